@@ -1,0 +1,47 @@
+# Shared build functions of the suite.
+
+# Adds every direct sub-folder of DIR that has a CMakeLists.txt, in name order.
+function(ferlan_add_subdirectories dir)
+  file(GLOB children RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}/${dir}" "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt")
+      add_subdirectory("${dir}/${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# Collects the .cpp files of a folder (not recursing into tests/ or bench/).
+function(ferlan_glob_sources out dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  list(FILTER srcs EXCLUDE REGEX "/bench/")
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# Test environment: no display, and a private folder for settings and logs.
+set(FERLAN_TEST_ENV
+  "QT_QPA_PLATFORM=offscreen"
+  "FERLAN_TEST_MODE=1")
+
+# ferlan_add_gtest(<name> SOURCES ... LIBS ...)
+# One GoogleTest program per folder; each test case runs on its own under CTest.
+function(ferlan_add_gtest name)
+  if(NOT FERLAN_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_SOURCES)
+    file(GLOB T_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_compile_definitions(${name} PRIVATE
+    FERLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    FERLAN_STAGE_DIR="${FERLAN_STAGE_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+    PROPERTIES ENVIRONMENT "${FERLAN_TEST_ENV}" TIMEOUT 300)
+endfunction()
