@@ -8,12 +8,12 @@
 #include "project/records/info_afr.h"
 #include "project/records/opt_calcul.h"
 #include "project/records/preferences_afr.h"
+#include "project/records/rec_source.h"
 #include "project/records/selectivite_ht.h"
 
 namespace fer::fixedpart {
 
-// Size of a supply record (TRecSource); the record itself lives in rec_source.h.
-inline constexpr std::size_t kRecSourceSize = 7828;
+inline constexpr std::size_t kRecSourceSize = sizeof(TRecSource);
 
 inline constexpr std::int64_t kCertifyOffset = 0;
 inline constexpr std::int64_t kInfoAfrOffset = kCertifyOffset + sizeof(TCertify);

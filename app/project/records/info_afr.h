@@ -45,7 +45,7 @@ struct TInfoAfr {
     WideText<17>  TypeAfr;        // 11842
     WideText<5>   IndiceG;        // 11876
     TDateTime     DateCreation;   // 11886
-    std::uint16_t nbIndices;      // 11894
+    std::uint16_t nbIndices;      // 11894 record counts of the lists, nbIndices .. nbASIs
     std::uint16_t nbCirs;         // 11896
     std::uint16_t nbTabs;         // 11898
     std::uint16_t nbKans;         // 11900
@@ -56,7 +56,7 @@ struct TInfoAfr {
     std::uint8_t  Status;         // 11912
     Bool8         AffFerlan400;   // 11913
     Bool8         AffFerlanLight; // 11914
-    WideText<13>  NameNorme;      // 11915
+    WideText<13>  NameNorme;      // 11915 mirrors the normal supply's NameNorme
     WideText<41>  GUID;           // 11941
     std::uint8_t  Filler[41];     // 12023 reserved; reserved
 };

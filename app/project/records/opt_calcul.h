@@ -96,7 +96,7 @@ struct TOptCalc {
     Bool8                TfMaxUC_Tab4AB;       // 10
     Bool8                CalcSpoParTab;        // 11
     WideText<4>          MonnaieAffaire;       // 12
-    float                MonnaieTauxConv;      // 20
+    float                MonnaieTauxConv;      // 20 base currency -> display currency; 1 = no conversion
     Bool8                IsCalcSI;             // 24
     Bool8                IsCalcDU;             // 25
     Bool8                IsCalcCI;             // 26
