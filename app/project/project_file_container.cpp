@@ -10,6 +10,8 @@ namespace fer {
 
 namespace {
 
+constexpr int64_t kInfoEnd = fixedpart::kInfoAfrOffset + static_cast<int64_t>(sizeof(TInfoAfr));
+
 struct TChunkTagRow {
     TChunkTag tag;
     char bytes[4];
@@ -208,31 +210,31 @@ QByteArray ChunkPayload(const QByteArray& file, const TChunkInfo& chunk)
 TRecordCounters ReadInfoCounters(const QByteArray& file)
 {
     TRecordCounters c;
-    if (file.size() < kOffsetInfoAfr + kSizeInfoAfr)
+    if (file.size() < kInfoEnd)
         return c;
-    const char* info = file.constData() + kOffsetInfoAfr;
-    c.nbIndices = ReadUInt16(info + kInfoOffsetNbIndices);
-    c.nbCirs = ReadUInt16(info + kInfoOffsetNbCirs);
-    c.nbTabs = ReadUInt16(info + kInfoOffsetNbTabs);
-    c.nbKans = ReadUInt16(info + kInfoOffsetNbKans);
-    c.nbChems = ReadUInt16(info + kInfoOffsetNbChems);
-    c.nbCirsAss = ReadUInt16(info + kInfoOffsetNbCirsAss);
-    c.nbASIs = ReadUInt16(info + kInfoOffsetNbASIs);
+    const char* info = file.constData() + fixedpart::kInfoAfrOffset;
+    c.nbIndices = ReadUInt16(info + offsetof(TInfoAfr, nbIndices));
+    c.nbCirs = ReadUInt16(info + offsetof(TInfoAfr, nbCirs));
+    c.nbTabs = ReadUInt16(info + offsetof(TInfoAfr, nbTabs));
+    c.nbKans = ReadUInt16(info + offsetof(TInfoAfr, nbKans));
+    c.nbChems = ReadUInt16(info + offsetof(TInfoAfr, nbChems));
+    c.nbCirsAss = ReadUInt16(info + offsetof(TInfoAfr, nbCirsAss));
+    c.nbASIs = ReadUInt16(info + offsetof(TInfoAfr, nbASIs));
     return c;
 }
 
 void WriteInfoCounters(QByteArray& file, const TRecordCounters& c)
 {
-    if (file.size() < kOffsetInfoAfr + kSizeInfoAfr)
+    if (file.size() < kInfoEnd)
         return;
-    char* info = file.data() + kOffsetInfoAfr;
-    WriteUInt16(info + kInfoOffsetNbIndices, c.nbIndices);
-    WriteUInt16(info + kInfoOffsetNbCirs, c.nbCirs);
-    WriteUInt16(info + kInfoOffsetNbTabs, c.nbTabs);
-    WriteUInt16(info + kInfoOffsetNbKans, c.nbKans);
-    WriteUInt16(info + kInfoOffsetNbChems, c.nbChems);
-    WriteUInt16(info + kInfoOffsetNbCirsAss, c.nbCirsAss);
-    WriteUInt16(info + kInfoOffsetNbASIs, c.nbASIs);
+    char* info = file.data() + fixedpart::kInfoAfrOffset;
+    WriteUInt16(info + offsetof(TInfoAfr, nbIndices), c.nbIndices);
+    WriteUInt16(info + offsetof(TInfoAfr, nbCirs), c.nbCirs);
+    WriteUInt16(info + offsetof(TInfoAfr, nbTabs), c.nbTabs);
+    WriteUInt16(info + offsetof(TInfoAfr, nbKans), c.nbKans);
+    WriteUInt16(info + offsetof(TInfoAfr, nbChems), c.nbChems);
+    WriteUInt16(info + offsetof(TInfoAfr, nbCirsAss), c.nbCirsAss);
+    WriteUInt16(info + offsetof(TInfoAfr, nbASIs), c.nbASIs);
 }
 
 int64_t ResyncSignature(const QByteArray& file, int64_t from, int64_t end)

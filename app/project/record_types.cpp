@@ -1,8 +1,12 @@
 #include "project/record_types.h"
 
+#include "project/records/rec_cir.h"
+
 #include <QCoreApplication>
 
 namespace fer {
+
+static_assert(kSizeRecCir == sizeof(TRecCir));
 
 namespace {
 
