@@ -87,7 +87,7 @@ TEST(ItemRecords, SmallRecordsReadFromHandBuiltImages)
     test::putLE(chemImg, 9 + 190, 0x00FF8040u, 4); // Couleur
     const auto chem = recordFrom<TRecChem>(chemImg);
     EXPECT_EQ(chem.ChemData.Aboutissant.text(), QStringLiteral("B2"));
-    EXPECT_EQ(chem.ChemData.Couleur, 0x00FF8040u);
+    EXPECT_EQ(test::val(chem.ChemData.Couleur), 0x00FF8040u);
 
     std::vector<std::uint8_t> indImg(sizeof(TRecIndice), 0);
     test::putUtf16(indImg, 9, u"B");

@@ -7,6 +7,14 @@
 
 namespace fer::test {
 
+// A copy of a record field: gtest compares through references, which must not
+// bind to a field of a packed record.
+template <typename T>
+constexpr T val(T value)
+{
+    return value;
+}
+
 // Deterministic pseudo-random bytes (every value 0..255 occurs).
 inline std::vector<std::uint8_t> noiseBytes(std::size_t n, std::uint32_t seed)
 {
