@@ -101,24 +101,14 @@ TEST(FixedPart, FieldsWrittenLandOnTheirBytes)
     EXPECT_EQ(cb[38], 0);
 }
 
-template <typename R>
-void expectCopyKeepsEveryByte(std::uint32_t seed)
-{
-    const auto image = noiseBytes(sizeof(R), seed);
-    const R read = recordFrom<R>(image);
-    R copy{};
-    copy = read; // the record is copied whole, reserved bytes included
-    EXPECT_EQ(bytesOf(copy), image) << typeid(R).name();
-}
-
 TEST(FixedPart, RecordsCopiedWholeKeepEveryByte)
 {
-    expectCopyKeepsEveryByte<TCertify>(1);
-    expectCopyKeepsEveryByte<TInfoAfr>(2);
-    expectCopyKeepsEveryByte<TPreferencesAfr>(3);
-    expectCopyKeepsEveryByte<TOptCalcul>(4);
-    expectCopyKeepsEveryByte<TRecSelectiviteHT>(5);
-    expectCopyKeepsEveryByte<TOptPrintAfr>(6);
+    test::expectCopyKeepsEveryByte<TCertify>(1);
+    test::expectCopyKeepsEveryByte<TInfoAfr>(2);
+    test::expectCopyKeepsEveryByte<TPreferencesAfr>(3);
+    test::expectCopyKeepsEveryByte<TOptCalcul>(4);
+    test::expectCopyKeepsEveryByte<TRecSelectiviteHT>(5);
+    test::expectCopyKeepsEveryByte<TOptPrintAfr>(6);
 }
 
 TEST(FixedPart, EditingOneFieldChangesOnlyItsBytes)

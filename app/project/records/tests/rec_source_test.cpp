@@ -40,10 +40,7 @@ TEST(RecSource, SixDiagramAndImageRecordsAtTheirStrides)
 
 TEST(RecSource, RecordCopiedWholeKeepsEveryByte)
 {
-    const auto image = test::noiseBytes(sizeof(TRecSource), 11);
-    TRecSource copy{};
-    copy = recordFrom<TRecSource>(image);
-    EXPECT_EQ(bytesOf(copy), image);
+    test::expectCopyKeepsEveryByte<TRecSource>(11);
 }
 
 TEST(RecSource, BackupSupplyFollowsTheNormalSelectivityRecord)
