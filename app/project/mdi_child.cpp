@@ -171,7 +171,8 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         if (!file->flush() && written > 0)
             written = 0;
     }
-    if (written > 0)
+    // A document being built or read carries no modified mark.
+    if (written > 0 && FDocState != tsInitialize)
         FAffModified = true;
     closeTarget();
     // 10. Counters of the information record.
