@@ -1,6 +1,8 @@
 #include "project/afr_list_items.h"
 
 #include "helpers/fer_exceptions.h"
+#include "project/list_libre.h"
+#include "project/project_file_container.h"
 #include "project/record_types.h"
 
 #include <algorithm>
@@ -127,13 +129,47 @@ int TAfrListItems::InsertItem(int& index)
     return Count();
 }
 
-int TAfrListItems::MajIdx(int index, int32_t aSeek, const void* value)
+int TAfrListItems::MajIdx(int index, int32_t aSeek, void* value)
 {
     if (index < 1)
         RaiseIndexError(index);
     if (index > FMaxItems)
         throw EListErrorFerlan(QStringLiteral("List capacity out of bounds (%1)").arg(index));
     return Count();
+}
+
+TIdx* TAfrListItems::IndexRecord(int index, int32_t aSeek, void* record, uint8_t recept, const QString& repere,
+                                 const QString& guid, const QString& dicKey)
+{
+    TIdx* item = GetIdx(index);
+    if (!item) {
+        if (index != Count() + 1)
+            RaiseIndexError(index);
+        item = Add();
+    }
+    const TDebRec header = MakeDebRec(recept, 0);
+    const bool initializing = FOwner && FOwner->DocState() == tsInitialize;
+    int32_t offset = aSeek;
+    if (offset == 0 && item->IdxSeek == 0) {
+        TListLibre* libre = FOwner ? FOwner->RecLibre() : nullptr;
+        offset = libre ? libre->GetRecLibre(header, recept) : (FOwner ? FOwner->AfrFileSize() : 0);
+        item->Nouveau = true;
+    } else if (offset == 0) {
+        offset = item->IdxSeek;
+    }
+    if (offset != 0 || initializing)
+        item->IdxSeek = offset;
+    FDic.RemoveItem(item); // a renamed record leaves its old key
+    item->Repere.setText(repere);
+    item->GUID.setText(guid);
+    item->Recept = recept;
+    std::memcpy(record, &header, sizeof header);
+    FDic.Add(dicKey, item);
+    if (FUsedCirNumbers)
+        FUsedCirNumbers->SetUniqueName(recept, repere.toUpper(), true);
+    else
+        SetUniqueName(repere.toUpper(), true);
+    return item;
 }
 
 int TAfrListItems::DeleteItem(int index, bool forceDel)

@@ -1,6 +1,10 @@
 #include "project/mdi_child.h"
 
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "circuits/list_indices.h"
 #include "helpers/message_dlg.h"
+#include "studies/list_chemins.h"
 #include "project/project_file_layout.h"
 #include "project/project_window_routines.h"
 #include "project/record_keys.h"
@@ -24,18 +28,20 @@ uint16_t InfoCount(int n) { return static_cast<uint16_t>(std::clamp(n, 0, 0xFFFF
 
 TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
 {
-    FCircuits = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecCirFirst);
-    FCircuitsAsso = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecCirAss);
-    FTableaux = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecTab);
-    FKanaPrefs = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecKan);
-    FChemins = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecChem);
-    FIndices = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecIndice);
-    FAsiList = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecASI);
+    FCircuits = std::make_unique<TListCircuits>(this, false);
+    FCircuitsAsso = std::make_unique<TListCircuits>(this, true);
+    FTableaux = std::make_unique<TListTableaux>(this);
+    FKanaPrefs = std::make_unique<TListKanaPrefs>(this);
+    FChemins = std::make_unique<TListChemins>(this);
+    FIndices = std::make_unique<TListIndices>(this);
+    FAsiList = std::make_unique<TListASI>(this);
     FRecLibre = std::make_unique<TListLibre>(this);
     FRecLibre->OnGetFileSize = [this] { return AfrFileSize(); };
 }
 
 TMDIChild::~TMDIChild() { FClose(); }
+
+TAfrListItems* TMDIChild::CircuitList() { return FCircuits.get(); }
 
 bool TMDIChild::OpenAff()
 {
@@ -222,21 +228,12 @@ int TMDIChild::FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& 
     switch (typUndo) {
     case kUndoCirAss: case kUndoNewCirAss: {
         const TRecordKeys k = RecordKeys(rec, kRecCirAss);
-        for (int i = 1; i <= list->Count(); ++i) {
-            const TIdx* item = list->GetIdx(i);
-            if (SameRef(item->Repere.text(), k.first) && SameRef(item->Cir.TabAmont.text(), k.second))
-                return i;
-        }
-        return 0;
+        const int p = FCircuitsAsso->NoItem(k.first, k.second);
+        return p > kAssocCirBase ? p - kAssocCirBase : p;
     }
     case kUndoChem: case kUndoNewChem: {
         const TRecordKeys k = RecordKeys(rec, kRecChem);
-        for (int i = 1; i <= list->Count(); ++i) {
-            const TIdx* item = list->GetIdx(i);
-            if (SameRef(item->Chem.Tenant.text(), k.first) && SameRef(item->Chem.About.text(), k.second))
-                return i;
-        }
-        return 0;
+        return std::max(0, FChemins->NoItem(k.first, k.second));
     }
     case kUndoASI: case kUndoNewASI:
         return list->NoItemByGUID(RecordKeys(rec, kRecASI).first);
@@ -261,12 +258,12 @@ bool TMDIChild::GetAndClearNouveau(const void* rec, uint16_t typUndo)
     return nouveau;
 }
 
-int TMDIChild::MajTabCirMaj(int posCir, const TRecCir& aRec)
+int TMDIChild::MajTabCirMaj(int posCir, TRecCir& aRec)
 {
     int pos = static_cast<uint16_t>(posCir);
     if (pos == 0)
         pos = FCircuits->NoItem(aRec.DataSais.RepCir.text());
-    TAfrListItems* list = FCircuits.get();
+    TListCircuits* list = FCircuits.get();
     if (pos > kMaxCirNumber) {
         list = FCircuitsAsso.get();
         pos -= kAssocCirBase;

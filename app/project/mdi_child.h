@@ -17,6 +17,12 @@
 namespace fer {
 
 struct TRecCir;
+class TListCircuits;
+class TListIndices;
+class TListTableaux;
+class TListKanaPrefs;
+class TListASI;
+class TListChemins;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -45,7 +51,7 @@ public:
     // (true when the record has no item yet); false for other undo types.
     bool GetAndClearNouveau(const void* rec, uint16_t typUndo);
     bool IsOlderFileVersion() const;
-    int MajTabCirMaj(int posCir, const TRecCir& aRec);
+    int MajTabCirMaj(int posCir, TRecCir& aRec);
     // Rewrites the information record when its record counters changed.
     void EcritInfosAfr();
 
@@ -72,15 +78,15 @@ public:
 
     // ---- lists
     uint8_t PrefixFormat() const override { return FOptGen.OptPrefix.PrefixBase.PrefixFormat; }
-    TAfrListItems* CircuitList() override { return FCircuits.get(); }
+    TAfrListItems* CircuitList() override;
     TListLibre* RecLibre() override { return FRecLibre.get(); }
-    TAfrListItems& Circuits() { return *FCircuits; }
-    TAfrListItems& CircuitsAsso() { return *FCircuitsAsso; }
-    TAfrListItems& Tableaux() { return *FTableaux; }
-    TAfrListItems& KanaPrefs() { return *FKanaPrefs; }
-    TAfrListItems& Chemins() { return *FChemins; }
-    TAfrListItems& Indices() { return *FIndices; }
-    TAfrListItems& AsiList() { return *FAsiList; }
+    TListCircuits& Circuits() { return *FCircuits; }
+    TListCircuits& CircuitsAsso() { return *FCircuitsAsso; }
+    TListTableaux& Tableaux() { return *FTableaux; }
+    TListKanaPrefs& KanaPrefs() { return *FKanaPrefs; }
+    TListChemins& Chemins() { return *FChemins; }
+    TListIndices& Indices() { return *FIndices; }
+    TListASI& AsiList() { return *FAsiList; }
     TListLibre& ListeLibre() { return *FRecLibre; }
 
     // Marks the distributions fed from board `repere` for recalculation.
@@ -104,7 +110,12 @@ private:
     bool FInDebug = false;
     TWarningSink FWarningSink;
 
-    std::unique_ptr<TAfrListItems> FCircuits, FCircuitsAsso, FTableaux, FKanaPrefs, FChemins, FIndices, FAsiList;
+    std::unique_ptr<TListCircuits> FCircuits, FCircuitsAsso;
+    std::unique_ptr<TListTableaux> FTableaux;
+    std::unique_ptr<TListKanaPrefs> FKanaPrefs;
+    std::unique_ptr<TListChemins> FChemins;
+    std::unique_ptr<TListIndices> FIndices;
+    std::unique_ptr<TListASI> FAsiList;
     std::unique_ptr<TListLibre> FRecLibre;
 };
 
