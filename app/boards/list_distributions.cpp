@@ -11,9 +11,7 @@ namespace {
 constexpr int kMaxDistributions = 32766;
 } // namespace
 
-TListTableaux::TListTableaux(TAfrListOwner* owner) : TAfrListItems(owner, kMaxDistributions, kRecTab) {}
-
-int TListTableaux::Add(int index, int32_t offset, TRecTab& rec) { return MajIdx(index, offset, &rec); }
+TListTableaux::TListTableaux(TAfrListOwner* owner) : TAfrRecordList(owner, kMaxDistributions, kRecTab) {}
 
 int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
 {
@@ -27,9 +25,7 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
     return Count();
 }
 
-TListKanaPrefs::TListKanaPrefs(TAfrListOwner* owner) : TAfrListItems(owner, kMaxDistributions, kRecKan) {}
-
-int TListKanaPrefs::Add(int index, int32_t offset, TRecKan& rec) { return MajIdx(index, offset, &rec); }
+TListKanaPrefs::TListKanaPrefs(TAfrListOwner* owner) : TAfrRecordList(owner, kMaxDistributions, kRecKan) {}
 
 int TListKanaPrefs::MajIdx(int index, int32_t aSeek, void* value)
 {
@@ -41,9 +37,7 @@ int TListKanaPrefs::MajIdx(int index, int32_t aSeek, void* value)
     return Count();
 }
 
-TListASI::TListASI(TAfrListOwner* owner) : TAfrListItems(owner, kMaxDistributions, kRecASI) {}
-
-int TListASI::Add(int index, int32_t offset, TRecASI& rec) { return MajIdx(index, offset, &rec); }
+TListASI::TListASI(TAfrListOwner* owner) : TAfrRecordList(owner, kMaxDistributions, kRecASI) {}
 
 int TListASI::MajIdx(int index, int32_t aSeek, void* value)
 {

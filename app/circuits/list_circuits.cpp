@@ -11,7 +11,7 @@ constexpr int kMaxCircuits = 32766;
 } // namespace
 
 TListCircuits::TListCircuits(TAfrListOwner* owner, bool associated)
-    : TAfrListItems(owner, kMaxCircuits, associated ? kRecCirAss : kRecCirFirst), FAssociated(associated)
+    : TAfrRecordList(owner, kMaxCircuits, associated ? kRecCirAss : kRecCirFirst), FAssociated(associated)
 {
 }
 
@@ -19,8 +19,6 @@ QString TListCircuits::AssocKey(const QString& repere, const QString& tableau)
 {
     return repere + QLatin1Char('\t') + tableau;
 }
-
-int TListCircuits::Add(int index, int32_t offset, TRecCir& rec) { return MajIdx(index, offset, &rec); }
 
 int TListCircuits::MajIdx(int index, int32_t aSeek, void* value)
 {

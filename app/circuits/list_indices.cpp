@@ -5,9 +5,7 @@
 
 namespace fer {
 
-TListIndices::TListIndices(TAfrListOwner* owner) : TAfrListItems(owner, 32766, kRecIndice) {}
-
-int TListIndices::Add(int index, int32_t offset, TRecIndice& rec) { return MajIdx(index, offset, &rec); }
+TListIndices::TListIndices(TAfrListOwner* owner) : TAfrRecordList(owner, 32766, kRecIndice) {}
 
 int TListIndices::MajIdx(int index, int32_t aSeek, void* value)
 {

@@ -25,6 +25,23 @@ struct CursorGuard {
     ~CursorGuard() { pos = saved; }
 };
 
+// Record access of the lists and dictionaries: their event when assigned,
+// else the owning project window.
+bool ReadVia(const TReadItemEvent& event, TAfrListOwner* owner, void* item, int32_t size, int32_t fSeek)
+{
+    if (event)
+        return event(item, size, fSeek);
+    return owner && owner->ReadAff(item, size, fSeek);
+}
+
+bool WriteVia(const TWriteItemEvent& event, TAfrListOwner* owner, const void* item, int32_t size, uint16_t typUndo,
+              int32_t fSeek)
+{
+    if (event)
+        return event(item, size, typUndo, fSeek) > 0;
+    return owner && owner->WriteAff(item, size, fSeek, typUndo) > 0;
+}
+
 } // namespace
 
 bool SameRef(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
@@ -57,19 +74,12 @@ void TAfrDicItems::RemoveItem(const TIdx* item)
         it = it.value() == item ? FItems.erase(it) : std::next(it);
 }
 
-bool TAfrDicItems::ReadItem(void* item, int32_t fSeek)
-{
-    if (OnReadItem)
-        return OnReadItem(item, Size(), fSeek);
-    return FOwner && FOwner->ReadAff(item, Size(), fSeek);
-}
+bool TAfrDicItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }
 
 bool TAfrDicItems::WriteItem(const void* item, int32_t fSeek, bool deleted)
 {
     FDelete = deleted;
-    if (OnWriteItem)
-        return OnWriteItem(item, Size(), TypeUndo(), fSeek) > 0;
-    return FOwner && FOwner->WriteAff(item, Size(), fSeek, TypeUndo()) > 0;
+    return WriteVia(OnWriteItem, FOwner, item, Size(), TypeUndo(), fSeek);
 }
 
 // ------------------------------------------------------------ TAfrListItems
@@ -419,19 +429,12 @@ void TAfrListItems::CopyList(TAfrListItems& listDest, bool clearList) const
         std::memcpy(static_cast<void*>(listDest.Add()), item.get(), sizeof(TIdx));
 }
 
-bool TAfrListItems::ReadItem(void* item, int32_t fSeek)
-{
-    if (OnReadItem)
-        return OnReadItem(item, Size(), fSeek);
-    return FOwner && FOwner->ReadAff(item, Size(), fSeek);
-}
+bool TAfrListItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }
 
 bool TAfrListItems::WriteItem(const void* item, int32_t fSeek, bool deleted)
 {
     FDelete = deleted;
-    if (OnWriteItem)
-        return OnWriteItem(item, Size(), TypeUndo(), fSeek) > 0;
-    return FOwner && FOwner->WriteAff(item, Size(), fSeek, TypeUndo()) > 0;
+    return WriteVia(OnWriteItem, FOwner, item, Size(), TypeUndo(), fSeek);
 }
 
 } // namespace fer

@@ -181,6 +181,16 @@ protected:
     TAfrDicItems FDic;
 };
 
+// A list of records of type R: Add indexes a record read from the file
+// (index = Count + 1) through the list's MajIdx.
+template <typename R>
+class TAfrRecordList : public TAfrListItems {
+public:
+    using TAfrListItems::TAfrListItems;
+    using TAfrListItems::Add;
+    int Add(int index, int32_t offset, R& rec) { return MajIdx(index, offset, &rec); }
+};
+
 // Reference comparison of the lists: ignoring case.
 bool SameRef(const QString& a, const QString& b);
 

@@ -134,7 +134,9 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         if (FInDebug)
             TraceWrite(rec, size, fSeek);
         const auto tRec = size > 8 ? static_cast<const uint8_t*>(rec)[8] : uint8_t{0};
-        if (!IsItemRecordType(tRec)) {
+        // A record must fill its slot exactly: a longer write would run into
+        // the next record, a shorter one would leave the old tail behind.
+        if (!IsItemRecordType(tRec) || size != SizeRec(tRec)) {
             MessageDlgEx(QStringLiteral("Erreur sur le type d'enregistrement"), mbWarning, mbOK, mbOK, this);
             closeTarget();
             return 0;

@@ -5,9 +5,7 @@
 
 namespace fer {
 
-TListChemins::TListChemins(TAfrListOwner* owner) : TAfrListItems(owner, 32766, kRecChem) {}
-
-int TListChemins::Add(int index, int32_t offset, TRecChem& rec) { return MajIdx(index, offset, &rec); }
+TListChemins::TListChemins(TAfrListOwner* owner) : TAfrRecordList(owner, 32766, kRecChem) {}
 
 int TListChemins::MajIdx(int index, int32_t aSeek, void* value)
 {

@@ -1,16 +1,13 @@
 #pragma once
 // The cable routes of a project.
 #include "project/afr_list_items.h"
+#include "project/records/rec_chem.h"
 
 namespace fer {
 
-struct TRecChem;
-
-class TListChemins : public TAfrListItems {
+class TListChemins : public TAfrRecordList<TRecChem> {
 public:
     explicit TListChemins(TAfrListOwner* owner);
-    int Add(int index, int32_t offset, TRecChem& rec);
-    using TAfrListItems::Add;
     int MajIdx(int index, int32_t aSeek, void* value) override;
     using TAfrListItems::NoItem;
     // Record number of the route between two ends, -1 when none.

@@ -7,8 +7,8 @@
 #include "project/project_window_routines.h"
 #include "project/records/rec_cir.h"
 #include "project_fixture.h"
+#include "qt_test_app.h"
 
-#include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,15 +17,6 @@ using namespace fer;
 using namespace fer::test;
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "project_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Records what the writer asks of the undo journal.
 class TFakeUndo : public TUndoRecorder {

@@ -12,9 +12,9 @@
 #include "project/records/rec_kan.h"
 #include "project/records/rec_tab.h"
 #include "project_fixture.h"
+#include "qt_test_app.h"
 #include "studies/list_chemins.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,15 +24,6 @@ using namespace fer;
 using namespace fer::test;
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "project_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 template <typename R>
 QByteArray Bytes(R rec, uint8_t type)
