@@ -4,6 +4,7 @@
 #include "project/project_file_layout.h"
 #include "project/record_types.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace fer {
@@ -117,6 +118,25 @@ bool Resync(const QByteArray& file, int64_t areaEnd, int64_t& pos, TDebRec& head
         return false;
     pos = found;
     return true;
+}
+
+// A free slot listed by a damaged index could lie over a live record, which a
+// later record would then overwrite: such slots, and those without a record
+// header, are not chained.
+void DropUnsafeFreeSlots(TAreaWalk& walk)
+{
+    std::vector<std::pair<int64_t, int64_t>> live;
+    for (const auto& e : walk.entries)
+        if (!e.free)
+            live.emplace_back(e.offset, int64_t(e.offset) + e.size);
+    std::sort(live.begin(), live.end());
+    auto overlapsLive = [&live](int64_t start, int64_t end) {
+        auto it = std::lower_bound(live.begin(), live.end(), std::make_pair(end, int64_t(0)));
+        return it != live.begin() && std::prev(it)->second > start;
+    };
+    std::erase_if(walk.entries, [&](const TAreaEntry& e) {
+        return e.free && (!HasRecordSignature(e.header) || overlapsLive(e.offset, int64_t(e.offset) + e.size));
+    });
 }
 
 } // namespace
@@ -325,6 +345,7 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
     }
     if (indexPayload.size() % kSizeDebRec != 0)
         StreamError(walk, areaEnd, onStreamError);
+    DropUnsafeFreeSlots(walk);
     return walk;
 }
 
