@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace fer {
 
@@ -193,6 +194,9 @@ TChunkScan ScanChunks(const QByteArray& file)
         throw EFerBadFile(QStringLiteral("Le fichier d'affaire est tronqué : il est plus court que son en-tête (%1 octets sur %2).")
                               .arg(file.size())
                               .arg(kFixedPartSize));
+    // Offsets in the file are 32-bit numbers.
+    if (file.size() > std::numeric_limits<int32_t>::max())
+        throw EFerBadFile(QStringLiteral("Le fichier d'affaire est trop volumineux pour être lu."));
     TChunkScan scan;
     int64_t remaining = file.size();
     // A trailer always lies past the fixed part; the fixed part is never cut.
