@@ -4,6 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "helpers/message_dlg.h"
+#include "projectwindow/log_dial.h"
 #include "studies/list_chemins.h"
 #include "project/project_file_layout.h"
 #include "project/project_window_routines.h"
@@ -288,8 +289,8 @@ bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, 
 {
     if (FIgnorerAlerte)
         return true;
-    if (FWarningSink)
-        return FWarningSink(ref, msg, helpNumber, type);
+    if (FLogDial)
+        return FLogDial->Warning(ref, msg, helpNumber, type);
     QString text = msg;
     if (!ref.trimmed().isEmpty())
         text = ref.trimmed() + QStringLiteral("\r\n") + msg;

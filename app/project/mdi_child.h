@@ -11,12 +11,12 @@
 
 #include <QFile>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 namespace fer {
 
 struct TRecCir;
+class TLogDial;
 class TListCircuits;
 class TListIndices;
 class TListTableaux;
@@ -71,8 +71,9 @@ public:
     // Warnings of checks and calculations: dropped when alerts are ignored, else
     // given to the calculation log when one is attached, else shown.
     bool Warning(const QString& ref, const QString& msg, int helpNumber, TMsgDlgType type) override;
-    using TWarningSink = std::function<bool(const QString&, const QString&, int, TMsgDlgType)>;
-    void SetWarningSink(TWarningSink sink) { FWarningSink = std::move(sink); }
+    // The calculation log window, when open (not owned).
+    void SetLogDial(TLogDial* log) { FLogDial = log; }
+    TLogDial* LogDial() const { return FLogDial; }
     bool FIgnorerAlerte = false;
     void ShowMessageEx(const QString& msg) override;
 
@@ -108,7 +109,7 @@ private:
     TUndoRecorder* FFerUndo = nullptr;
     bool FAffModified = false;
     bool FInDebug = false;
-    TWarningSink FWarningSink;
+    TLogDial* FLogDial = nullptr;
 
     std::unique_ptr<TListCircuits> FCircuits, FCircuitsAsso;
     std::unique_ptr<TListTableaux> FTableaux;

@@ -3,6 +3,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "helpers/message_dlg.h"
+#include "projectwindow/log_dial.h"
 #include "project/project_file_container.h"
 #include "project/project_window_routines.h"
 #include "project/records/rec_cir.h"
@@ -290,19 +291,26 @@ TEST_F(MdiChildFixture, OlderFileVersion)
 
 TEST_F(MdiChildFixture, TraceLinesInDebugMode)
 {
-    QStringList log;
-    child->SetWarningSink([&](const QString& ref, const QString& msg, int help, TMsgDlgType type) {
-        EXPECT_EQ(help, 0);
-        EXPECT_EQ(type, mtTrace);
-        log << ref + "|" + msg;
-        return true;
-    });
+    struct Log : TLogDial {
+        bool Warning(const QString& ref, const QString& msg, int help, TMsgDlgType type) override
+        {
+            EXPECT_EQ(help, 0);
+            EXPECT_EQ(type, mtTrace);
+            lines << ref + "|" + msg;
+            return true;
+        }
+        QStringList lines;
+    } log;
+    child->SetLogDial(&log);
     child->SetInDebug(true);
     const TRecCir c = Circuit("C1", 3);
     child->WriteAff(&c, sizeof c, kFixedPartSize, kUndoCir);
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].startsWith(QString("Ecriture : ").leftJustified(25) + "\tEclairage C1___"));
-    EXPECT_TRUE(log[0].endsWith("\t|37488"));
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines[0].startsWith(QString("Ecriture : ").leftJustified(25) + "\tEclairage C1___"));
+    EXPECT_TRUE(log.lines[0].endsWith("\t|37488"));
+    child->FIgnorerAlerte = true;
+    EXPECT_TRUE(child->Warning("C1", "dropped", 0, mtWarning));
+    EXPECT_EQ(log.lines.size(), 1);
 }
 
 TEST_F(MdiChildFixture, OpenedProjectReusesItsFreeSlot)
