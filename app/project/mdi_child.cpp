@@ -166,7 +166,9 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
             if (agree && IsItemWriteUndoType(typUndo) && GetAndClearNouveau(rec, typUndo))
                 expected = FFerUndo->ComputeNewRec(entryType, false, rec);
         }
-        GetAndClearNouveau(rec, typUndo);
+        // Only an item write is known to hold a whole record to read keys from.
+        if (IsItemWriteUndoType(typUndo))
+            GetAndClearNouveau(rec, typUndo);
         if (agree)
             FFerUndo->WriteUndoEntry(expected, entryType, position);
         else
