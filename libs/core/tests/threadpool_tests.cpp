@@ -170,44 +170,30 @@ TEST_F(PoolTest, RemoveTasksDisposesQueuedTasksOfAKind)
     EXPECT_EQ(ran.load(), pool.GetWorkerCount());
 }
 
-TEST_F(PoolTest, QueuedTasksStartInQueueOrder)
+TEST_F(PoolTest, FreedWorkerTakesTheFrontOfTheQueue)
 {
     if (pool.GetWorkerCount() == 0)
         GTEST_SKIP() << "one hardware thread";
-    std::mutex m;
-    std::vector<int> order;
-    struct Ordered : QVPoolTask {
-        int n;
-        std::mutex* m;
-        std::vector<int>* order;
-        std::atomic<int>* done;
-        void Run(QVThreadPool&) override
-        {
-            std::lock_guard<std::mutex> l(*m);
-            order->push_back(n);
-        }
-        void Dispose() override { ++*done; }
-    };
-    BlockWorkers();
-    // Leave exactly one worker free by releasing none: queue, then free all at once;
-    // the start order of queued tasks is the queue order.
-    std::vector<std::unique_ptr<Ordered>> ordered;
-    std::atomic<int> done{0};
-    for (int i = 0; i < 50; ++i) {
-        ordered.push_back(std::make_unique<Ordered>());
-        ordered.back()->n = i;
-        ordered.back()->m = &m;
-        ordered.back()->order = &order;
-        ordered.back()->done = &done;
+    // Every worker waits on a gate of its own, so exactly one can be freed.
+    int workers = pool.GetWorkerCount();
+    std::vector<std::unique_ptr<Gate>> gates;
+    for (int i = 0; i < workers; ++i) {
+        gates.push_back(std::make_unique<Gate>());
+        pool.AddTask(Make(0, gates.back().get()));
     }
-    for (auto& o : ordered)
-        pool.AddTask(o.get());
-    gate.Open();
-    ASSERT_TRUE(WaitFor([&] { return done.load() == 50; }));
-    // Tasks leave the queue in order; with several workers, neighbours may finish their
-    // (tiny) work out of order, but no task can overtake one queued far before it.
-    for (int i = 0; i < 50; ++i)
-        EXPECT_LE(std::abs(order[i] - i), pool.GetWorkerCount()) << i;
+    ASSERT_TRUE(WaitFor([&] { return running.load() == workers; }));
+    std::int32_t first = pool.NewTaskKind(), second = pool.NewTaskKind();
+    Gate held;
+    pool.AddTask(Make(first, &held));
+    pool.AddTask(Make(second, nullptr));
+    gates[0]->Open();
+    ASSERT_TRUE(WaitFor([&] { return running.load() == workers + 1; }));
+    EXPECT_EQ(pool.GetTaskCountOfKind(first), 0);
+    EXPECT_EQ(pool.GetTaskCountOfKind(second), 1);
+    held.Open();
+    for (auto& g : gates)
+        g->Open();
+    EXPECT_TRUE(WaitFor([&] { return disposed.load() == workers + 2; }));
 }
 
 TEST_F(PoolTest, IdlePoolStartsATaskPromptly)
