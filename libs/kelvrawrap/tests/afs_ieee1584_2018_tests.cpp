@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 
 #include "afs_test_support.h"
 #include "ieee1584_2018_reference.h"
@@ -36,6 +37,10 @@ void ExpectNear(double actual, double expected, const char* what) {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& os, const Case2018& c) {
+  return os << c.in.config << " " << c.in.v << " kV " << c.in.ibf << " kA";
+}
 
 class Ieee2018Cases : public ::testing::TestWithParam<Case2018> {};
 
