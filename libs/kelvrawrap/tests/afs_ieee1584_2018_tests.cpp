@@ -112,9 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The medium-voltage sample calculation of the standard's annex (4.16 kV,
 // VCB, 15 kA, 104 mm gap, 914.4 mm working distance, 1143 x 762 x 762 mm
-// enclosure, 197 ms). Expected values worked out by hand from the published
-// equations and coefficients; the rounded figures are those of the annex's
-// intermediate results.
+// enclosure, 197 ms). Expected values worked out separately from the
+// published equations and coefficients, rounded: Iarc600 = 11.117 kA,
+// Iarc2700 = 12.816 kA, Iarc14300 = 14.116 kA, Iarc = X2 = 12.979 kA,
+// CF = 1.2838 (W1 = 27.632 in for 762 mm at 4.16 kV, H1 = 1143 x 0.03937 = 45.0 in).
 TEST(Ieee2018WorkedExample, MediumVoltageVcb) {
   Engine e(3002, 4002);
   AFSDataBlock b = Given({2, 4160.0, 15000.0, 51, 104.0, 914.4, 1143.0, 762.0, 762.0, 0.197});
