@@ -24,7 +24,7 @@ double GetElapsedTimeInSeconds()
 {
     std::int64_t now = CounterNanoseconds();
     std::int64_t previous = g_previousCounter.exchange(now);
-    // As with the original counter arithmetic, both terms go through single precision.
+    // Both terms go through single precision before the division.
     return static_cast<double>(static_cast<float>(now - previous) / static_cast<float>(1e9));
 }
 

@@ -5,6 +5,8 @@
 
 #include <utf8.h>
 
+#include <qv/core/logger.h>
+
 namespace qv::core {
 
 namespace {
@@ -176,8 +178,10 @@ QVResult UTF8ToUTF16(std::string_view text, std::u16string& out)
     out.clear();
     if (text.empty())
         return QV_NOTHING;
-    if (!IsValidUTF8(text))
+    if (!IsValidUTF8(text)) {
+        QV_LOG_STRING(QVLogger::eWarning, "UTF-8 to UTF-16: the text is not valid UTF-8");
         return QV_E_INVALIDUTF8;
+    }
     utf8::unchecked::utf8to16(text.begin(), text.end(), std::back_inserter(out));
     return QV_SUCCESS;
 }
@@ -201,8 +205,10 @@ QVResult UTF8ToUTF32(std::string_view text, std::u32string& out)
     out.clear();
     if (text.empty())
         return QV_NOTHING;
-    if (!IsValidUTF8(text))
+    if (!IsValidUTF8(text)) {
+        QV_LOG_STRING(QVLogger::eWarning, "UTF-8 to UTF-32: the text is not valid UTF-8");
         return QV_E_INVALIDUTF8;
+    }
     utf8::unchecked::utf8to32(text.begin(), text.end(), std::back_inserter(out));
     return QV_SUCCESS;
 }
@@ -231,11 +237,14 @@ QVResult UTF16ToUTF8(std::u16string_view text, std::string& out)
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t u = text[i];
         if (u >= 0xD800 && u <= 0xDBFF) {
-            if (i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)
+            if (i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) {
+                QV_LOG_STRING(QVLogger::eWarning, "UTF-16 to UTF-8: unpaired high surrogate");
                 return QV_E_INVALIDARG;
+            }
             char32_t low = text[++i];
             AppendUTF8(out, (u << 10) + low - 0x35FDC00);
         } else if (u >= 0xDC00 && u <= 0xDFFF) {
+            QV_LOG_STRING(QVLogger::eWarning, "UTF-16 to UTF-8: unpaired low surrogate");
             return QV_E_INVALIDARG;
         } else {
             AppendUTF8(out, u);
@@ -272,8 +281,10 @@ QVResult UTF32ToUTF8(std::u32string_view text, std::string& out)
     if (text.empty())
         return QV_NOTHING;
     for (char32_t cp : text) {
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            QV_LOG_STRING(QVLogger::eWarning, "UTF-32 to UTF-8: invalid code point");
             return QV_E_INVALIDARG;
+        }
         AppendUTF8(out, cp);
     }
     return QV_SUCCESS;

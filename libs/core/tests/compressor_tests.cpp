@@ -2,6 +2,8 @@
 
 #include <qv/core/compressor.h>
 
+#include "log_capture.h"
+
 using namespace qv;
 using namespace qv::core;
 
@@ -65,4 +67,14 @@ TEST(Compressor, LargeBlocks)
     ASSERT_EQ(QVCompressor::Compress(data, packed), QV_SUCCESS);
     ASSERT_EQ(QVCompressor::Uncompress(packed, back), QV_SUCCESS);
     EXPECT_EQ(back, data);
+}
+
+TEST(Compressor, CorruptDataIsLogged)
+{
+    LogCapture log;
+    std::vector<std::uint8_t> packed, out;
+    ASSERT_EQ(QVCompressor::Compress(std::string(50, 'z'), packed), QV_SUCCESS);
+    packed.resize(packed.size() - 4);  // Adler-32 trailer gone
+    EXPECT_EQ(QVCompressor::Uncompress(packed, out), QVFailure(0x80020001));
+    EXPECT_NE(log.Text().find("WARNING [compressor.cpp->:"), std::string::npos);
 }

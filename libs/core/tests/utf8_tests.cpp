@@ -4,6 +4,8 @@
 
 #include <qv/core/utf8.h>
 
+#include "log_capture.h"
+
 using namespace qv;
 using namespace qv::core;
 
@@ -98,4 +100,12 @@ TEST(UTF8, StringPrintf)
     std::string big(2000, 'x');
     StringPrintf(s, "%s", big.c_str());
     EXPECT_EQ(s.size(), 1022u);
+}
+
+TEST(UTF8, InvalidConversionsAreLogged)
+{
+    LogCapture log;
+    std::u16string out;
+    EXPECT_EQ(UTF8ToUTF16("\xC3(", out), QV_E_INVALIDUTF8);
+    EXPECT_NE(log.Text().find("UTF-8 to UTF-16: the text is not valid UTF-8"), std::string::npos);
 }

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "graph_fixture.h"
@@ -169,4 +173,41 @@ TEST(UndirectedGraph, EdgesRunOncePerEdgeAndCountsMatch)
     EXPECT_FALSE(g->IsValidEdge(1));
     EXPECT_TRUE(g->IsValidEdge(2));
     EXPECT_EQ(g->AddEdge(3, 0, 0), 1);
+}
+
+TEST(UndirectedGraph, LoopIsMetTwiceAndParallelEdgesAreAllFound)
+{
+    GraphPtr g = MakeGraph(1);
+    for (int i = 0; i < 3; ++i)
+        g->AddNode(i);
+    std::int32_t loop = g->AddEdge(2, 2, 0);
+    std::vector<std::pair<std::int32_t, bool>> seen;
+    bool flag = false;
+    for (std::int32_t e = g->FirstIncidentEdge(2, &flag); e != -1; e = g->NextIncidentEdge(e, &flag))
+        seen.emplace_back(e, flag);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, loop);
+    EXPECT_EQ(seen[1].first, loop);
+    EXPECT_NE(seen[0].second, seen[1].second);
+
+    std::int32_t p1 = g->AddEdge(0, 1, 0), p2 = g->AddEdge(1, 0, 0);
+    std::vector<std::int32_t> found;
+    for (std::int32_t e = g->FindEdge(0, 1, -1); e != -1; e = g->FindEdge(0, 1, e))
+        found.push_back(e);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::int32_t>{p1, p2}));
+}
+
+TEST(DirectedGraph, ParallelArcsInOutgoingOrder)
+{
+    GraphPtr g = MakeGraph(0);
+    g->AddNode(0);
+    g->AddNode(1);
+    std::int32_t a = g->AddEdge(0, 1, 0), b = g->AddEdge(0, 1, 0);
+    EXPECT_EQ(g->FindEdge(0, 1, -1), b);  // the most recently attached first
+    EXPECT_EQ(g->FindEdge(0, 1, b), a);
+    EXPECT_EQ(g->FindEdge(0, 1, a), -1);
+    g->MoveEdgeEnd(a, 1, 0);
+    EXPECT_EQ(g->GetEdgeTo(a), 0);
+    EXPECT_EQ(g->CountIncidentEdges(0), 3);
 }

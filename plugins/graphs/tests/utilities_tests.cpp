@@ -250,3 +250,19 @@ TEST(CopyTo, WholeGraphKeepsValuesButNotWeights)
     EXPECT_EQ(target->GetUtilities()->FindPath(target->GetEdgeFrom(copied), target->GetEdgeTo(copied), 3, &path),
               QV_SUCCESS);
 }
+
+TEST(Traverse, DepthFirstTakesTheLastPushedNodeFirst)
+{
+    GraphPtr g = Nodes(1, 4);  // 0 in the middle of a star
+    g->AddEdge(0, 1, 0);
+    g->AddEdge(0, 2, 0);
+    g->AddEdge(0, 3, 0);
+    Recorder r;
+    std::int32_t start = 0;
+    ASSERT_EQ(g->GetUtilities()->Traverse(r, QVGraph::eDepthFirst, &start, nullptr), QV_SUCCESS);
+    // Incident edges of 0 come newest first (to 3, 2, 1); the stack then pops 1 first.
+    std::string processed;
+    for (std::size_t pos = r.log.find('P'); pos != std::string::npos; pos = r.log.find('P', pos + 1))
+        processed += r.log.substr(pos + 1, 1);
+    EXPECT_EQ(processed, "0123");
+}
