@@ -87,7 +87,7 @@ TEST(ItemRecords, SmallRecordsReadFromHandBuiltImages)
     test::putLE(chemImg, 9 + 190, 0x00FF8040u, 4); // Couleur
     const auto chem = recordFrom<TRecChem>(chemImg);
     EXPECT_EQ(chem.ChemData.Aboutissant.text(), QStringLiteral("B2"));
-    EXPECT_EQ(chem.ChemData.Couleur, 0x00FF8040u);
+    EXPECT_EQ(test::val(chem.ChemData.Couleur), 0x00FF8040u);
 
     std::vector<std::uint8_t> indImg(sizeof(TRecIndice), 0);
     test::putUtf16(indImg, 9, u"B");
@@ -97,23 +97,14 @@ TEST(ItemRecords, SmallRecordsReadFromHandBuiltImages)
     EXPECT_EQ(ind.Data.Approuv.text(), QStringLiteral("JD"));
 }
 
-template <typename R>
-void expectCopyKeepsEveryByte(std::uint32_t seed)
-{
-    const auto image = noiseBytes(sizeof(R), seed);
-    R copy{};
-    copy = recordFrom<R>(image);
-    EXPECT_EQ(bytesOf(copy), image) << typeid(R).name();
-}
-
 TEST(ItemRecords, RecordsCopiedWholeKeepEveryByte)
 {
-    expectCopyKeepsEveryByte<TRecTab>(41);
-    expectCopyKeepsEveryByte<TRecKan>(42);
-    expectCopyKeepsEveryByte<TRecASI>(43);
-    expectCopyKeepsEveryByte<TRecChem>(44);
-    expectCopyKeepsEveryByte<TRecIndice>(45);
-    expectCopyKeepsEveryByte<TTRec>(46);
+    test::expectCopyKeepsEveryByte<TRecTab>(41);
+    test::expectCopyKeepsEveryByte<TRecKan>(42);
+    test::expectCopyKeepsEveryByte<TRecASI>(43);
+    test::expectCopyKeepsEveryByte<TRecChem>(44);
+    test::expectCopyKeepsEveryByte<TRecIndice>(45);
+    test::expectCopyKeepsEveryByte<TTRec>(46);
 }
 
 TEST(TTRec, HoldsAnyRecordAtOffsetZeroPaddedWithZeros)

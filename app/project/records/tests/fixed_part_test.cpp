@@ -50,7 +50,7 @@ TEST(FixedPart, HandBuiltImageReadsAtTheRecordOffsets)
 {
     const auto image = handBuiltFixedPart();
     const auto cert = recordFrom<TCertify>(image, fixedpart::kCertifyOffset);
-    EXPECT_EQ(cert.Signature, fixedpart::kSignatureKW5);
+    EXPECT_EQ(test::val(cert.Signature), fixedpart::kSignatureKW5);
     EXPECT_EQ(cert.Version, 5);
     EXPECT_EQ(cert.Revision, 16);
     EXPECT_EQ(cert.Produit.text(), QStringLiteral("Ferlan BT 2026 é"));
@@ -59,8 +59,8 @@ TEST(FixedPart, HandBuiltImageReadsAtTheRecordOffsets)
     const auto info = recordFrom<TInfoAfr>(image, fixedpart::kInfoAfrOffset);
     EXPECT_EQ(info.Affaire.text(), QStringLiteral("Hôpital Nord"));
     EXPECT_EQ(info.Client.Nom.text(), QStringLiteral("M. Client"));
-    EXPECT_EQ(info.nbCirs, 1234);
-    EXPECT_EQ(info.nbASIs, 3);
+    EXPECT_EQ(test::val(info.nbCirs), 1234);
+    EXPECT_EQ(test::val(info.nbASIs), 3);
     EXPECT_EQ(info.GUID.text(), QStringLiteral("{GUID}"));
 
     const auto pref = recordFrom<TPreferencesAfr>(image, fixedpart::kPreferencesOffset);
@@ -69,7 +69,7 @@ TEST(FixedPart, HandBuiltImageReadsAtTheRecordOffsets)
 
     const auto calc = recordFrom<TOptCalcul>(image, fixedpart::kOptCalculOffset);
     EXPECT_EQ(calc.NameCons.MonnaieBase.text(), QStringLiteral("EUR"));
-    EXPECT_EQ(calc.OptCalc.MonnaieTauxConv, 1.5f);
+    EXPECT_EQ(test::val(calc.OptCalc.MonnaieTauxConv), 1.5f);
 
     const auto selN = recordFrom<TRecSelectiviteHT>(image, fixedpart::selectiviteOffset(true));
     EXPECT_EQ(selN.ProtHT.NatProtHT, TNatProtHT::pht_Fus);
@@ -101,24 +101,14 @@ TEST(FixedPart, FieldsWrittenLandOnTheirBytes)
     EXPECT_EQ(cb[38], 0);
 }
 
-template <typename R>
-void expectCopyKeepsEveryByte(std::uint32_t seed)
-{
-    const auto image = noiseBytes(sizeof(R), seed);
-    const R read = recordFrom<R>(image);
-    R copy{};
-    copy = read; // the record is copied whole, reserved bytes included
-    EXPECT_EQ(bytesOf(copy), image) << typeid(R).name();
-}
-
 TEST(FixedPart, RecordsCopiedWholeKeepEveryByte)
 {
-    expectCopyKeepsEveryByte<TCertify>(1);
-    expectCopyKeepsEveryByte<TInfoAfr>(2);
-    expectCopyKeepsEveryByte<TPreferencesAfr>(3);
-    expectCopyKeepsEveryByte<TOptCalcul>(4);
-    expectCopyKeepsEveryByte<TRecSelectiviteHT>(5);
-    expectCopyKeepsEveryByte<TOptPrintAfr>(6);
+    test::expectCopyKeepsEveryByte<TCertify>(1);
+    test::expectCopyKeepsEveryByte<TInfoAfr>(2);
+    test::expectCopyKeepsEveryByte<TPreferencesAfr>(3);
+    test::expectCopyKeepsEveryByte<TOptCalcul>(4);
+    test::expectCopyKeepsEveryByte<TRecSelectiviteHT>(5);
+    test::expectCopyKeepsEveryByte<TOptPrintAfr>(6);
 }
 
 TEST(FixedPart, EditingOneFieldChangesOnlyItsBytes)

@@ -39,12 +39,12 @@ TEST(RecCir, HandBuiltImageReadsTheNestedRecords)
     EXPECT_EQ(cir.DataSais.CabContenu, TContenu::tc3PPEN);
     EXPECT_EQ(cir.DataSais.TypRecepteur, 5);
     EXPECT_EQ(cir.Textes.Texte[7].text(), QStringLiteral("texte huit"));
-    EXPECT_EQ(cir.DataUnif.IdArticles[9], 777);
+    EXPECT_EQ(test::val(cir.DataUnif.IdArticles[9]), 777);
     EXPECT_EQ(cir.Img.FileName.text(), QStringLiteral("C:\\img\\moteur.bmp"));
     EXPECT_EQ(cir.CirCalcule, TTypeCalcul::tc_HorsEtude);
-    EXPECT_EQ(cir.RegCrans.NoCranPasLRtFin, 0.25);
+    EXPECT_EQ(test::val(cir.RegCrans.NoCranPasLRtFin), 0.25);
     EXPECT_EQ(cir.ReseauTerre.TypeResTerre, TTypeReseauTerre::rt_MesureTe);
-    EXPECT_EQ(cir.ReseauTerre.CPP2.Nbre, 4);
+    EXPECT_EQ(test::val(cir.ReseauTerre.CPP2.Nbre), 4);
     EXPECT_EQ(cir.Buffer[49], 0xEE);
 }
 

@@ -29,7 +29,7 @@ TEST(RecSource, SixDiagramAndImageRecordsAtTheirStrides)
     EXPECT_EQ(src.Repere.text(), QStringLiteral("TR1"));
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(src.DataUnif[k].PosCirAss, 10 + k);
-        EXPECT_EQ(src.Img[k].Height, 100 + k);
+        EXPECT_EQ(test::val(src.Img[k].Height), 100 + k);
         EXPECT_EQ(static_cast<std::uint32_t>(src.IdArticlesAppareils[k][9]), 0xA0000000u + std::uint32_t(k));
     }
     EXPECT_EQ(src.CabMode, TModePol::MIXTE);
@@ -40,10 +40,7 @@ TEST(RecSource, SixDiagramAndImageRecordsAtTheirStrides)
 
 TEST(RecSource, RecordCopiedWholeKeepsEveryByte)
 {
-    const auto image = test::noiseBytes(sizeof(TRecSource), 11);
-    TRecSource copy{};
-    copy = recordFrom<TRecSource>(image);
-    EXPECT_EQ(bytesOf(copy), image);
+    test::expectCopyKeepsEveryByte<TRecSource>(11);
 }
 
 TEST(RecSource, BackupSupplyFollowsTheNormalSelectivityRecord)
@@ -58,7 +55,7 @@ TEST(RecSource, BackupSupplyFollowsTheNormalSelectivityRecord)
     std::memcpy(fixed.data() + fixedpart::sourceOffset(true), &normale, sizeof normale);
     std::memcpy(fixed.data() + fixedpart::sourceOffset(false), &secours, sizeof secours);
     EXPECT_EQ(fixed[fixedpart::kSelectiviteSecoursOffset - 1], 0x5A);
-    EXPECT_EQ(recordFrom<TRecSource>(fixed, fixedpart::sourceOffset(true)).PrixGen, 12.5f);
+    EXPECT_EQ(test::val(recordFrom<TRecSource>(fixed, fixedpart::sourceOffset(true)).PrixGen), 12.5f);
     EXPECT_EQ(recordFrom<TRecSource>(fixed, 28110).Repere.text(), QStringLiteral("Secours"));
 }
 

@@ -1,11 +1,22 @@
 #pragma once
 // Helpers of the record tests: byte images of records.
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 namespace fer::test {
+
+// A copy of a record field: gtest compares through references, which must not
+// bind to a field of a packed record.
+template <typename T>
+constexpr T val(T value)
+{
+    return value;
+}
 
 // Deterministic pseudo-random bytes (every value 0..255 occurs).
 inline std::vector<std::uint8_t> noiseBytes(std::size_t n, std::uint32_t seed)
@@ -35,6 +46,17 @@ R recordFrom(const std::vector<std::uint8_t>& bytes, std::size_t offset = 0)
     R rec;
     std::memcpy(&rec, bytes.data() + offset, sizeof(R));
     return rec;
+}
+
+// A record read from arbitrary bytes and copied whole gives back the same bytes,
+// reserved bytes and odd Boolean values included.
+template <typename R>
+void expectCopyKeepsEveryByte(std::uint32_t seed)
+{
+    const auto image = noiseBytes(sizeof(R), seed);
+    R copy{};
+    copy = recordFrom<R>(image);
+    EXPECT_EQ(bytesOf(copy), image) << typeid(R).name();
 }
 
 inline void putUtf16(std::vector<std::uint8_t>& image, std::size_t offset, const char16_t* text)

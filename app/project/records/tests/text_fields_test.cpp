@@ -1,5 +1,7 @@
 #include "project/records/text_fields.h"
 
+#include "record_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,7 +25,7 @@ TEST(WideText, RoundTripsAndZeroFillsTheTail)
     EXPECT_EQ(t.text(), QStringLiteral("TGBT-é€"));
     EXPECT_EQ(t.length(), 7u);
     for (std::size_t i = 7; i < 26; ++i)
-        EXPECT_EQ(t.chars[i], 0) << i;
+        EXPECT_EQ(test::val(t.chars[i]), 0) << i;
 }
 
 TEST(WideText, CutsAtCapacityMinusOneAndKeepsTheTerminator)
@@ -36,7 +38,7 @@ TEST(WideText, CutsAtCapacityMinusOneAndKeepsTheTerminator)
         auto t = filledWide<26>(u'#');
         t.setText(QString(c.length, QChar(u'x')));
         EXPECT_EQ(t.text().size(), c.expected) << c.length;
-        EXPECT_EQ(t.chars[25], 0) << c.length;
+        EXPECT_EQ(test::val(t.chars[25]), 0) << c.length;
     }
 }
 
@@ -46,7 +48,7 @@ TEST(WideText, NeverKeepsHalfASurrogatePair)
     // "abc" + U+1F600 needs 5 units: the pair does not fit before the terminator.
     t.setText(QStringLiteral("abc") + QString::fromUcs4(U"\U0001F600"));
     EXPECT_EQ(t.text(), QStringLiteral("abc"));
-    EXPECT_EQ(t.chars[3], 0);
+    EXPECT_EQ(test::val(t.chars[3]), 0);
     // With room for it the pair is kept whole.
     WideText<6> u;
     u.setText(QStringLiteral("abc") + QString::fromUcs4(U"\U0001F600"));
