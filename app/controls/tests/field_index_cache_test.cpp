@@ -100,7 +100,7 @@ TEST(RecordDatasetDefinitions, DefinedDatasetsAreReadyWithTheirUnits)
     ASSERT_TRUE(SetCirConfRec(copy, -1, cir));
     TRecCir back{};
     ASSERT_TRUE(GetCirConfRec(copy, 0, back));
-    EXPECT_EQ(back.CirConformite.SeuilDuD, 7);
+    EXPECT_EQ(+back.CirConformite.SeuilDuD, 7); // a copy: members of packed records are not aligned
 }
 
 } // namespace

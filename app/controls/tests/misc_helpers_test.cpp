@@ -60,7 +60,7 @@ TEST(MiscHelpers, InitRecASI)
     EXPECT_EQ(sizeof rec, 721u);
     EXPECT_EQ(std::memcmp(&rec.DebR.Signature, "$DR$", 4), 0);
     EXPECT_EQ(rec.DebR.tRec, 76);
-    EXPECT_EQ(rec.DebR.LibreS, 0);
+    EXPECT_EQ(+rec.DebR.LibreS, 0); // a copy: packed members are not aligned
     EXPECT_EQ(rec.AsiData.RepTab.text(), QString(25, QLatin1Char('M')));
     EXPECT_EQ(rec.AsiData.ASI_Catalogue.text(), QStringLiteral("Generic 2017"));
     EXPECT_EQ(rec.AsiData.ContenuSortie, TContenu(3));

@@ -159,7 +159,7 @@ TEST_F(RecordDatasetTest, WordBoolIsWrittenBackAsAllBits)
     ds.SetRec(-1, in);
     TTestRec out{};
     ds.GetRec(0, out);
-    EXPECT_EQ(out.WFlag.raw, 0xFFFF);
+    EXPECT_EQ(+out.WFlag.raw, 0xFFFF); // copies: packed members are not aligned
 }
 
 TEST_F(RecordDatasetTest, TextsAreCutToTheirMembers)
@@ -172,7 +172,7 @@ TEST_F(RecordDatasetTest, TextsAreCutToTheirMembers)
     std::memset(&out, 0x55, sizeof out);
     ds.GetRec(0, out);
     EXPECT_EQ(out.TabAmont.text(), QString(25, QLatin1Char('x')));
-    EXPECT_EQ(out.TabAmont.chars[25], 0);
+    EXPECT_EQ(+out.TabAmont.chars[25], 0);
     EXPECT_EQ(out.MonnaieBase.text(), QString(20, QLatin1Char('y')));
     EXPECT_EQ(out.wfTxt[0], 0); // neighbours untouched by the cut
 }
@@ -205,9 +205,9 @@ TEST_F(RecordDatasetTest, GetRecWithSelectedMembersLeavesTheOthers)
     std::memset(&out, 0xAB, sizeof out);
     const TChampsList some{1, 5};
     ASSERT_TRUE(ds.GetRec(0, out, &some));
-    EXPECT_EQ(out.NbCab, kBlankSmallInt);
+    EXPECT_EQ(+out.NbCab, kBlankSmallInt);
     EXPECT_EQ(out.Kind, 200);
-    EXPECT_EQ(out.Code, 0xABAB);
+    EXPECT_EQ(+out.Code, 0xABAB);
     const TChampsList outside{200};
     EXPECT_THROW(ds.GetRec(0, out, &outside), platform::EListError);
 }

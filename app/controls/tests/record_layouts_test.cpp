@@ -244,7 +244,7 @@ TEST(RecordLayouts, CircuitBlankCableCountShowsEmptyAndComesBack)
     EXPECT_EQ(ds.GetStringField(QStringLiteral("RepCir")), QStringLiteral("C12"));
     TRecCir back{};
     ASSERT_TRUE(ds.GetRec(0, &back, offsetof(TRecCir, CirConformite)));
-    EXPECT_EQ(back.DataResult.NbCab, kBlankSmallInt);
+    EXPECT_EQ(+back.DataResult.NbCab, kBlankSmallInt); // a copy: packed members are not aligned
     // The whole circuit record is not what this declaration describes.
     EXPECT_THROW(ds.GetRec(0, back), EFerDataBaseError);
 }
