@@ -92,42 +92,28 @@ void TJvKprFerDataset::Loaded()
 
 TFieldDef DefinedFieldDef(const TEnreg& m)
 {
-    TFieldDef d;
-    d.Name = m.Name;
+    // The generator's definition, with the conventions of the defined datasets on top.
+    TFieldDef d = GeneratedFieldDef(m);
     switch (m.PascalType) {
-    case TTypePascal::toBoolean:
-    case TTypePascal::toWordBool: d.DataType = TFieldType::ftBoolean; break;
-    case TTypePascal::toByte: d.DataType = TFieldType::ftByte; break;
-    case TTypePascal::toShortInt:
-    case TTypePascal::toSmallInt: d.DataType = TFieldType::ftSmallint; break;
-    case TTypePascal::toWord: d.DataType = TFieldType::ftWord; break;
-    case TTypePascal::toInteger: d.DataType = TFieldType::ftInteger; break;
-    case TTypePascal::toReal48:
-    case TTypePascal::toSingle:
-    case TTypePascal::toDouble: d.DataType = TFieldType::ftFloat; break;
-    case TTypePascal::toString:
-    case TTypePascal::toPChar:
-        d.DataType = TFieldType::ftWideString;
-        d.Size = m.Len;
+    case TTypePascal::toByte:
+        d.DataType = TFieldType::ftByte;
+        d.Size = 0;
         break;
-    case TTypePascal::toArray: {
-        const int element = m.Size - m.Len;
-        if (element <= 1) {
+    case TTypePascal::toString:
+    case TTypePascal::toPChar: d.DataType = TFieldType::ftWideString; break;
+    case TTypePascal::toArray:
+        if (m.Size - m.Len <= 1) { // one-byte elements: a bytes field without children
             d.DataType = TFieldType::ftBytes;
             d.Size = m.Size;
-        } else {
-            d = GeneratedFieldDef(m);
+            d.ChildDefs.clear();
         }
         break;
-    }
-    case TTypePascal::toDate: d.DataType = TFieldType::ftDate; break;
-    case TTypePascal::toTime: d.DataType = TFieldType::ftTime; break;
-    case TTypePascal::toDateTime: d.DataType = TFieldType::ftDateTime; break;
     case TTypePascal::toInconnu:
         // A member without room still has its field, so that positions stay aligned.
         d.DataType = TFieldType::ftWideString;
         d.Size = 0;
         break;
+    default: break;
     }
     return d;
 }

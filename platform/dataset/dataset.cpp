@@ -202,12 +202,12 @@ TRow TDataSet::emptyRow() const
     return r;
 }
 
-void TDataSet::Append()
+void TDataSet::beginInsert(int at)
 {
     CheckActive();
     CheckBrowseMode();
     m_beforeInsert = m_cur;
-    m_insertAt = int(m_rows.size());
+    m_insertAt = at < 0 ? int(m_rows.size()) : at;
     m_buffer = emptyRow();
     m_modified = false;
     setState(TDataSetState::dsInsert);
@@ -216,18 +216,13 @@ void TDataSet::Append()
     notify([this](TDataLink* l) { l->recordChanged(*this, nullptr); });
 }
 
+void TDataSet::Append() { beginInsert(-1); }
+
 void TDataSet::Insert()
 {
     CheckActive();
     CheckBrowseMode();
-    m_beforeInsert = m_cur;
-    m_insertAt = m_cur < 0 ? 0 : m_cur;
-    m_buffer = emptyRow();
-    m_modified = false;
-    setState(TDataSetState::dsInsert);
-    if (OnNewRecord)
-        OnNewRecord(*this);
-    notify([this](TDataLink* l) { l->recordChanged(*this, nullptr); });
+    beginInsert(m_cur < 0 ? 0 : m_cur);
 }
 
 void TDataSet::Edit()
@@ -295,8 +290,7 @@ void TDataSet::Delete()
     m_rows.erase(m_rows.begin() + m_cur);
     if (m_cur >= int(m_rows.size()))
         m_cur = int(m_rows.size()) - 1;
-    m_eof = m_rows.empty() || m_cur == int(m_rows.size()) - 1 ? m_rows.empty() : false;
-    m_bof = m_rows.empty();
+    m_eof = m_bof = m_rows.empty();
     notifyDataSetChanged();
 }
 

@@ -126,6 +126,8 @@ protected:
 
 private:
     void notify(const std::function<void(TDataLink*)>& f);
+    // Starts a new row to be placed at `at` (-1: after the last row).
+    void beginInsert(int at);
     void checkBrowse(const char* what);
 
     std::vector<std::unique_ptr<TField>> m_fields;

@@ -5,38 +5,33 @@
 
 namespace platform {
 
-// Base of the errors raised by datasets and fields. The message is the text shown to the user.
-class EDatabaseError : public std::runtime_error {
+// A standard exception that carries the text shown to the user.
+template <typename Std>
+class TMessageError : public Std {
 public:
-    explicit EDatabaseError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit TMessageError(const QString& message) : Std(message.toStdString()), m_message(message) {}
     const QString& message() const noexcept { return m_message; }
 
 private:
     QString m_message;
+};
+
+// Base of the errors raised by datasets and fields.
+class EDatabaseError : public TMessageError<std::runtime_error> {
+public:
+    using TMessageError::TMessageError;
 };
 
 // An index outside a list (fields, rows, members).
-class EListError : public std::out_of_range {
+class EListError : public TMessageError<std::out_of_range> {
 public:
-    explicit EListError(int index)
-        : std::out_of_range(QStringLiteral("List index out of bounds (%1)").arg(index).toStdString()),
-          m_message(QStringLiteral("List index out of bounds (%1)").arg(index)) {}
-    const QString& message() const noexcept { return m_message; }
-
-private:
-    QString m_message;
+    explicit EListError(int index) : TMessageError(QStringLiteral("List index out of bounds (%1)").arg(index)) {}
 };
 
 // A text that cannot be read as the number or date asked for.
-class EConvertError : public std::runtime_error {
+class EConvertError : public TMessageError<std::runtime_error> {
 public:
-    explicit EConvertError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString& message() const noexcept { return m_message; }
-
-private:
-    QString m_message;
+    using TMessageError::TMessageError;
 };
 
 // Message of an error raised for a named component: "Name: text", or the text alone.
