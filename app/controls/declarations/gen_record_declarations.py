@@ -8,6 +8,7 @@ offsetof/sizeof expressions that the tests compare with the parsed declaration. 
 changed without running this script again fails those tests.
 
 Run from the repository root:  python3 app/controls/declarations/gen_record_declarations.py
+With --check it writes nothing and fails when the files differ from what it would write.
 """
 import os
 import re
@@ -91,6 +92,7 @@ class Leaf:
         self.decl = decl        # declaration type text
         self.access = access    # C++ member path from the root
         self.parents = parents  # names of the containing members, innermost last
+        self.comment = None     # a comment line written before the member
 
 
 def leaves_of(ctype, name, access, parents, root, count=None, index_base=1):
@@ -135,6 +137,8 @@ def leaves_of(ctype, name, access, parents, root, count=None, index_base=1):
                     leaf.names = prefix + leaf.names
                     leaf.parents = []
             out += sub
+        if prefix and out:
+            out[0].comment = name
         return out
     raise SystemExit("unknown type %s of %s" % (ctype, access))
 
@@ -215,6 +219,8 @@ def main():
         if decl_id == "TInfoAfr":
             lines = ["%s = Record" % recname]
         for leaf in leaves:
+            if leaf.comment:
+                lines.append("  // %s" % leaf.comment)
             lines.append("  %s: %s;" % (leaf.names, leaf.decl))
         lines.append("end;")
         body = "\n".join(lines)
@@ -225,8 +231,15 @@ def main():
             test.append("FER_LAYOUT_MEMBER(%s, \"%s\", %s)" % (root, leaf.names, leaf.access))
         test.append("FER_LAYOUT_END()")
     cpp += ["    };", "    return texts;", "}", "", "} // namespace fer", ""]
-    open(OUT_CPP, "w", encoding="utf-8").write("\n".join(cpp))
-    open(OUT_TEST, "w", encoding="utf-8").write("\n".join(test) + "\n")
+    outputs = {OUT_CPP: "\n".join(cpp), OUT_TEST: "\n".join(test) + "\n"}
+    if "--check" in sys.argv:
+        stale = [p for p, text in outputs.items()
+                 if not os.path.exists(p) or open(p, encoding="utf-8").read() != text]
+        if stale:
+            raise SystemExit("out of date, run gen_record_declarations.py: " + ", ".join(stale))
+        return
+    for path, text in outputs.items():
+        open(path, "w", encoding="utf-8").write(text)
 
 
 if __name__ == "__main__":

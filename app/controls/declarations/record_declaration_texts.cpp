@@ -824,6 +824,7 @@ end;)decl"},
   Desi1: array[0..40] of Char;
   Desi2: array[0..40] of Char;
   Desi3: array[0..40] of Char;
+  // LocAffaire
   AfSociete: array[0..40] of Char;
   AfNom: array[0..40] of Char;
   AfAdresse1: array[0..40] of Char;
@@ -835,6 +836,7 @@ end;)decl"},
   AfFax: array[0..25] of Char;
   AfeMail: array[0..50] of Char;
   AfMemo: array[0..512] of Char;
+  // Client
   ClSociete: array[0..40] of Char;
   ClNom: array[0..40] of Char;
   ClAdresse1: array[0..40] of Char;
@@ -846,6 +848,7 @@ end;)decl"},
   ClFax: array[0..25] of Char;
   CleMail: array[0..50] of Char;
   ClMemo: array[0..512] of Char;
+  // Etude
   EtSociete: array[0..40] of Char;
   EtNom: array[0..40] of Char;
   EtAdresse1: array[0..40] of Char;
@@ -857,6 +860,7 @@ end;)decl"},
   EtFax: array[0..25] of Char;
   EteMail: array[0..50] of Char;
   EtMemo: array[0..512] of Char;
+  // Oeuvre
   OeSociete: array[0..40] of Char;
   OeNom: array[0..40] of Char;
   OeAdresse1: array[0..40] of Char;
@@ -868,6 +872,7 @@ end;)decl"},
   OeFax: array[0..25] of Char;
   OeeMail: array[0..50] of Char;
   OeMemo: array[0..512] of Char;
+  // Controle
   CoSociete: array[0..40] of Char;
   CoNom: array[0..40] of Char;
   CoAdresse1: array[0..40] of Char;
@@ -879,6 +884,7 @@ end;)decl"},
   CoFax: array[0..25] of Char;
   CoeMail: array[0..50] of Char;
   CoMemo: array[0..512] of Char;
+  // Exploitant
   ExSociete: array[0..40] of Char;
   ExNom: array[0..40] of Char;
   ExAdresse1: array[0..40] of Char;

@@ -152,6 +152,17 @@ TEST_F(RecordDatasetTest, RandomRecordsRoundTripIntoTheSameRecord)
     }
 }
 
+TEST_F(RecordDatasetTest, SingleBlankHeldByADoubleIsBlankToo)
+{
+    TTestRec in = sample();
+    in.Precise = double(kBlankSingle);
+    ds.SetRec(-1, in);
+    EXPECT_EQ(ds.GetStringField(QStringLiteral("Precise")), QString());
+    in.Precise = 2.9876544e-38; // near the blank, not the blank
+    ds.SetRec(-1, in);
+    EXPECT_NE(ds.GetStringField(QStringLiteral("Precise")), QString());
+}
+
 TEST_F(RecordDatasetTest, WordBoolIsWrittenBackAsAllBits)
 {
     TTestRec in = sample();

@@ -92,6 +92,10 @@ TEST(RecordLayouts, ParsedOffsetsAndSizesEqualTheStructs)
             ASSERT_EQ(std::size_t(e.Size), m.size) << m.name;
         }
         EXPECT_EQ(std::size_t(parse.list->RecordSize()), coveredSize(l));
+        // A whole record is covered to its last byte (the circuit's two parts end where the next begins).
+        if (l.base == 0 && std::strcmp(l.id, "Circuits") != 0) {
+            EXPECT_EQ(coveredSize(l), l.structSize);
+        }
     }
 }
 
@@ -115,6 +119,7 @@ TEST(RecordLayouts, KnownSizesOfTheDatasets)
         EXPECT_EQ(std::size_t(parse.list->RecordSize()), x.bytes) << x.id;
     }
     EXPECT_EQ(offsetof(TRecCir, CirConformite), 4073u);
+    EXPECT_EQ(offsetof(TRecCir, Buffer), 4073u + 2311u);
 }
 
 // Makes random bytes a record the program could hold: Booleans 0/1 (WordBool 0/-1), texts
