@@ -198,7 +198,7 @@ void TDataSet::Prior()
 TRow TDataSet::emptyRow() const
 {
     TRow r;
-    r.resize(qsizetype(m_fields.size()));
+    r.resize(qsizetype(m_fields.size()) + kRowHiddenSlots);
     return r;
 }
 
@@ -248,6 +248,7 @@ void TDataSet::Post()
         return;
     if (BeforePost)
         BeforePost(*this);
+    rowPosted(m_buffer, m_state == TDataSetState::dsInsert);
     if (m_state == TDataSetState::dsInsert) {
         const int at = std::clamp(m_insertAt, 0, int(m_rows.size()));
         m_rows.insert(m_rows.begin() + at, m_buffer);
@@ -287,6 +288,7 @@ void TDataSet::Delete()
         Cancel();
     if (m_cur < 0)
         m_cur = 0;
+    rowDeleting(m_rows[size_t(m_cur)]);
     m_rows.erase(m_rows.begin() + m_cur);
     if (m_cur >= int(m_rows.size()))
         m_cur = int(m_rows.size()) - 1;
@@ -298,7 +300,9 @@ void TDataSet::ClearFields()
 {
     if (m_state != TDataSetState::dsEdit && m_state != TDataSetState::dsInsert)
         throw EDatabaseError(errorText(QStringLiteral("Dataset not in edit or insert mode")));
-    m_buffer = emptyRow();
+    // The fields are emptied; the row's own bookkeeping stays.
+    for (int i = 0; i < FieldCount() && i < m_buffer.size(); ++i)
+        m_buffer[i] = QVariant();
     m_modified = true;
     notify([this](TDataLink* l) { l->recordChanged(*this, nullptr); });
 }

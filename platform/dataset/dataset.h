@@ -22,8 +22,10 @@ enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields 
 enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
 using TLocateOptions = int;
 
-// One row: one value per top-level field (an invalid variant is a null value).
+// One row: one value per top-level field (an invalid variant is a null value), then
+// kRowHiddenSlots values that the dataset keeps for itself (change tracking).
 using TRow = QList<QVariant>;
+inline constexpr int kRowHiddenSlots = 2;
 
 class TDataSet {
 public:
@@ -117,6 +119,9 @@ protected:
     // Rows in insertion order; derived classes may reorder or refill them while browsing.
     std::vector<TRow> m_rows;
     virtual void doAfterOpen() {}
+    // Called when a row is stored by Post (inserted or changed) and before a row is deleted.
+    virtual void rowPosted(TRow& row, bool inserted) {}
+    virtual void rowDeleting(const TRow& row) {}
     void resetCursorAfterRowsChanged();
     void notifyDataSetChanged();
     void notifyScrolled();

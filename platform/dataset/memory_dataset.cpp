@@ -85,11 +85,105 @@ int TMemoryData::CopyFromDataSet(TDataSet& from)
 
 void TMemoryData::doAfterOpen()
 {
+    m_deletedKeys.clear();
     if (!Source || !LoadRecords)
         return;
     if (!Source->Active())
         Source->Open();
     CopyFromDataSet(*Source);
+    ClearChanges();
+}
+
+QVariantList TMemoryData::keyValues(const TRow& row) const
+{
+    QVariantList out;
+    for (TField* f : fieldList(KeyFieldNames))
+        out << row[f->Index()];
+    return out;
+}
+
+void TMemoryData::rowPosted(TRow& row, bool inserted)
+{
+    const int statusSlot = FieldCount();
+    if (inserted)
+        row[statusSlot] = int(rsInserted);
+    else if (row[statusSlot].toInt() == rsUnchanged)
+        row[statusSlot] = int(rsModified);
+}
+
+void TMemoryData::rowDeleting(const TRow& row)
+{
+    const int statusSlot = FieldCount();
+    if (row[statusSlot].toInt() != rsInserted && row[statusSlot + 1].isValid())
+        m_deletedKeys << row[statusSlot + 1].toList();
+}
+
+void TMemoryData::ClearChanges()
+{
+    m_deletedKeys.clear();
+    const int statusSlot = FieldCount();
+    const bool keyed = !KeyFieldNames.trimmed().isEmpty();
+    for (TRow& row : m_rows) {
+        row[statusSlot] = int(rsUnchanged);
+        row[statusSlot + 1] = keyed ? QVariant(keyValues(row)) : QVariant();
+    }
+}
+
+bool TMemoryData::HasChanges() const
+{
+    if (!m_deletedKeys.isEmpty())
+        return true;
+    for (const TRow& row : m_rows)
+        if (row[FieldCount()].toInt() != rsUnchanged)
+            return true;
+    return false;
+}
+
+void TMemoryData::copyFieldsTo(const TRow& row, TDataSet& target) const
+{
+    for (int i = 0; i < FieldCount(); ++i)
+        if (TField* t = target.FindField(Field(i).FieldName))
+            t->SetValue(row[i]);
+}
+
+void TMemoryData::ApplyChanges()
+{
+    if (!Source || ApplyMode == TApplyMode::amNone)
+        return;
+    CheckActive();
+    CheckBrowseMode();
+    if (!Source->Active())
+        Source->Open();
+    const bool merge = ApplyMode == TApplyMode::amMerge;
+    if (merge && KeyFieldNames.trimmed().isEmpty())
+        throw EDatabaseError(errorText(QStringLiteral("KeyFieldNames is needed to apply changes")));
+    const int statusSlot = FieldCount();
+    if (merge) {
+        for (const QVariantList& keys : m_deletedKeys)
+            if (Source->Locate(KeyFieldNames, keys))
+                Source->Delete();
+    }
+    for (const TRow& row : m_rows) {
+        const int status = row[statusSlot].toInt();
+        if (status == rsInserted) {
+            Source->Append();
+        } else if (status == rsModified && merge) {
+            if (Source->Locate(KeyFieldNames, row[statusSlot + 1].toList()))
+                Source->Edit();
+            else
+                Source->Append();
+        } else {
+            continue;
+        }
+        try {
+            copyFieldsTo(row, *Source);
+            Source->Post();
+        } catch (...) {
+            Source->Cancel();
+            throw;
+        }
+    }
+    ClearChanges();
 }
 
 } // namespace platform

@@ -27,8 +27,24 @@ public:
     // Copies the rows of another open dataset (fields matched by name); returns the row count.
     int CopyFromDataSet(TDataSet& from);
 
+    // Writes the rows inserted, changed and deleted since the loading (or the last apply)
+    // back to Source, finding rows by KeyFieldNames: amAppend writes the inserted rows only,
+    // amMerge all three kinds; amNone writes nothing. Fields are matched by name.
+    void ApplyChanges();
+    // Takes the current rows as the state of Source (nothing left to apply).
+    void ClearChanges();
+    bool HasChanges() const;
+
 protected:
     void doAfterOpen() override;
+    void rowPosted(TRow& row, bool inserted) override;
+    void rowDeleting(const TRow& row) override;
+
+private:
+    enum RowStatus { rsUnchanged = 0, rsInserted = 1, rsModified = 2 };
+    QVariantList keyValues(const TRow& row) const;
+    void copyFieldsTo(const TRow& row, TDataSet& target) const;
+    QList<QVariantList> m_deletedKeys;
 };
 
 } // namespace platform

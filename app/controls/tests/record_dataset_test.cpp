@@ -452,3 +452,52 @@ TEST(RecordDatasetDeclaration, GeneratorAsksAndReportsUnknownMembers)
 
 } // namespace
 } // namespace fer
+
+namespace fer {
+namespace {
+
+struct CountingLink : platform::TDataLink {
+    int changes = 0, records = 0;
+    void dataSetChanged(platform::TDataSet&) override { ++changes; }
+    void recordChanged(platform::TDataSet&, platform::TField*) override { ++records; }
+};
+
+TEST(RecordDatasetEvents, HandlersReplaceTheCopyAndControlsHearOnce)
+{
+    TJvKprFerDataset ds;
+    ds.Name = QStringLiteral("FerEv");
+    ds.SetRecordType(QStringLiteral("R = packed record\nA: SmallInt;\nB: Byte;\nend;"));
+    ds.Loaded();
+    ds.CreateFieldsFromRecordType();
+    ds.Open();
+    CountingLink link;
+    ds.addDataLink(&link);
+    std::uint8_t rec[3] = {5, 0, 7};
+    ASSERT_TRUE(ds.SetRec(-1, rec, sizeof rec));
+    EXPECT_EQ(link.changes, 1);
+    EXPECT_EQ(link.records, 0);
+
+    // A handler that posts part of its work and leaves the rest unposted.
+    ds.OnSetRec = [](TJvKprFerDataset& d, void* value, std::size_t) {
+        d.Field(0).SetAsInteger(static_cast<std::uint8_t*>(value)[0] * 10);
+        d.Post();
+        d.Edit();
+        d.Field(1).SetAsInteger(99);
+        return true;
+    };
+    ASSERT_TRUE(ds.SetRec(0, rec, sizeof rec));
+    EXPECT_EQ(ds.State(), platform::TDataSetState::dsBrowse);
+    EXPECT_EQ(ds.Field(0).AsInteger(), 50);
+    EXPECT_TRUE(ds.Field(1).IsNull()); // the unposted change was dropped
+    ds.OnGetRec = [](TJvKprFerDataset&, void* value, std::size_t size) {
+        std::memset(value, 0x42, size);
+        return false;
+    };
+    std::uint8_t out[3] = {};
+    EXPECT_FALSE(ds.GetRec(0, out, sizeof out));
+    EXPECT_EQ(out[2], 0x42);
+    ds.removeDataLink(&link);
+}
+
+} // namespace
+} // namespace fer

@@ -206,3 +206,80 @@ TEST(ArrayField, ElementsReadAndWriteTheirSlice)
 
 } // namespace
 } // namespace platform
+
+namespace platform {
+namespace {
+
+class ApplyChangesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const TFieldDefs defs = {{QStringLiteral("DistribAttache"), TFieldType::ftWideString, 20, {}},
+                                 {QStringLiteral("FolioID"), TFieldType::ftInteger, 0, {}},
+                                 {QStringLiteral("Titre"), TFieldType::ftWideString, 40, {}}};
+        source.FieldDefs = defs;
+        source.Open();
+        for (int i = 1; i <= 3; ++i) {
+            source.Append();
+            source.Field(0).SetAsString(QStringLiteral("TGBT"));
+            source.Field(1).SetAsInteger(i);
+            source.Field(2).SetAsString(QStringLiteral("folio %1").arg(i));
+            source.Post();
+        }
+        folios.FieldDefs = defs;
+        folios.Source = &source;
+        folios.LoadRecords = true;
+        folios.ApplyMode = TApplyMode::amMerge;
+        folios.KeyFieldNames = QStringLiteral("DistribAttache;FolioID");
+        folios.Open();
+    }
+    QString titleOf(int id)
+    {
+        return source.Lookup(QStringLiteral("DistribAttache;FolioID"), {QStringLiteral("TGBT"), id},
+                             QStringLiteral("Titre"))
+            .toString();
+    }
+    TMemoryData source, folios;
+};
+
+TEST_F(ApplyChangesTest, InsertedChangedAndDeletedRowsReachTheSource)
+{
+    EXPECT_FALSE(folios.HasChanges());
+    folios.SetRecNo(2);
+    folios.Edit();
+    folios.Field(1).SetAsInteger(20); // a key changes too
+    folios.Field(2).SetAsString(QStringLiteral("changed"));
+    folios.Post();
+    folios.SetRecNo(3);
+    folios.Delete();
+    folios.Append();
+    folios.Field(0).SetAsString(QStringLiteral("TGBT"));
+    folios.Field(1).SetAsInteger(4);
+    folios.Field(2).SetAsString(QStringLiteral("new"));
+    folios.Post();
+    EXPECT_TRUE(folios.HasChanges());
+    folios.ApplyChanges();
+    EXPECT_FALSE(folios.HasChanges());
+    EXPECT_EQ(source.RecordCount(), 3);
+    EXPECT_EQ(titleOf(1), QStringLiteral("folio 1"));
+    EXPECT_EQ(titleOf(20), QStringLiteral("changed"));
+    EXPECT_FALSE(source.Lookup(QStringLiteral("DistribAttache;FolioID"), {QStringLiteral("TGBT"), 3},
+                               QStringLiteral("Titre")).isValid());
+    EXPECT_EQ(titleOf(4), QStringLiteral("new"));
+}
+
+TEST_F(ApplyChangesTest, AppendModeWritesInsertedRowsOnly)
+{
+    folios.ApplyMode = TApplyMode::amAppend;
+    folios.First();
+    folios.Delete();
+    folios.Append();
+    folios.Field(0).SetAsString(QStringLiteral("TD1"));
+    folios.Field(1).SetAsInteger(1);
+    folios.Post();
+    folios.ApplyChanges();
+    EXPECT_EQ(source.RecordCount(), 4);
+}
+
+} // namespace
+} // namespace platform
