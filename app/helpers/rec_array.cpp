@@ -132,11 +132,11 @@ void TCirArray::FreeDeleter::operator()(void* p) const
     std::free(p);
 }
 
-TTRecBytes TCirArray::toBytes(const uint8_t* rec)
+TTRecBytes TCirArray::toBytes(const uint8_t* rec, std::size_t size)
 {
     TTRecBytes b{};
     if (rec)
-        std::memcpy(b.data(), rec, b.size());
+        std::memcpy(b.data(), rec, std::min(size, b.size()));
     return b;
 }
 
@@ -147,7 +147,7 @@ void TCirArray::Add(const TTRecBytes& rec)
 
 TTRecBytes TCirArray::Items(int index) const
 {
-    return toBytes(Item(index));
+    return toBytes(Item(index), recfields::kSizeTTRec);
 }
 
 void TCirArray::SetItems(int index, const TTRecBytes& rec)
@@ -272,13 +272,8 @@ void TCirArray::placeDistributions(std::vector<uint16_t>* list)
     }
 }
 
-void TCirArray::TriCirArray()
+void TCirArray::gatherByBusbar(const std::function<bool(int i, int n, const uint8_t* rec)>& step)
 {
-    struct Finally {
-        TCirArray* a;
-        ~Finally() noexcept(false) { a->placeDistributions(nullptr); }
-    };
-    Finally finally{this};
     // Busbar links that form a cycle could move items for ever: bound the passes.
     const long maxPasses = static_cast<long>(Count()) * Count() + 1;
     for (long pass = 0; pass < maxPasses; ++pass) {
@@ -288,21 +283,33 @@ void TCirArray::TriCirArray()
             if (!isCircuit(typeOf(rec)))
                 continue;
             const QString x = RecordMark(rec, recfields::kCirJdbAmont);
-            if (x.isEmpty())
-                continue;
-            const int n = findBusbarNeighbour(i, x);
-            if (n <= i)
-                continue;
-            const int p = typeOf(Item(n)) == 10 && n + 1 < Count() ? n + 1 : n;
-            const bool drive = RecordByte(rec, recfields::kCirTypRecepteur) == 10;
-            MoveItem(i, p);
-            if (drive)
-                MoveItem(i, p);
-            moved = true;
+            if (!x.isEmpty())
+                moved = step(i, findBusbarNeighbour(i, x), rec);
         }
         if (!moved)
             break;
     }
+}
+
+void TCirArray::TriCirArray()
+{
+    struct Finally {
+        TCirArray* a;
+        ~Finally() { a->placeDistributions(nullptr); }
+    };
+    Finally finally{this};
+    gatherByBusbar([this](int i, int n, const uint8_t* rec) {
+        if (n <= i)
+            return false;
+        // The circuit goes after the one that creates its busbar (after the
+        // record that follows a drive); a drive takes its next record along.
+        const int p = typeOf(Item(n)) == 10 && n + 1 < Count() ? n + 1 : n;
+        const bool drive = RecordByte(rec, recfields::kCirTypRecepteur) == 10;
+        MoveItem(i, p);
+        if (drive)
+            MoveItem(i, p);
+        return true;
+    });
 }
 
 void TCirArray::Tri(std::vector<uint16_t>* listeCir)
@@ -310,28 +317,15 @@ void TCirArray::Tri(std::vector<uint16_t>* listeCir)
     struct Finally {
         TCirArray* a;
         std::vector<uint16_t>* list;
-        ~Finally() noexcept(false) { a->placeDistributions(list); }
+        ~Finally() { a->placeDistributions(list); }
     };
     Finally finally{this, listeCir};
-    const long maxPasses = static_cast<long>(Count()) * Count() + 1;
-    for (long pass = 0; pass < maxPasses; ++pass) {
-        bool moved = false;
-        for (int i = 0; i < Count() && !moved; ++i) {
-            const uint8_t* rec = Item(i);
-            if (!isCircuit(typeOf(rec)))
-                continue;
-            const QString x = RecordMark(rec, recfields::kCirJdbAmont);
-            if (x.isEmpty())
-                continue;
-            const int n = findBusbarNeighbour(i, x);
-            if (n < 0 || n == i - 1)
-                continue;
-            moveWith(i, n, listeCir);
-            moved = true;
-        }
-        if (!moved)
-            break;
-    }
+    gatherByBusbar([this, listeCir](int i, int n, const uint8_t*) {
+        if (n < 0 || n == i - 1)
+            return false;
+        moveWith(i, n, listeCir);
+        return true;
+    });
 }
 
 } // namespace fer

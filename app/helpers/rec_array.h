@@ -82,7 +82,11 @@ public:
     TTRecBytes Items(int index) const;
     // Appends zero-filled items up to Index first when needed.
     void SetItems(int index, const TTRecBytes& rec);
-    void SetValue(int index, const uint8_t* rec) { SetItems(index, toBytes(rec)); }
+    // Copies `size` bytes of a record (the rest of the item zero-filled).
+    void SetValue(int index, const uint8_t* rec, std::size_t size = recfields::kSizeTTRec)
+    {
+        SetItems(index, toBytes(rec, size));
+    }
     TTRecBytes Value() const { return Items(Position()); }
 
     void* Filler() const { return m_filler.get(); }
@@ -99,11 +103,13 @@ public:
     void Tri(std::vector<uint16_t>* listeCir);
 
 private:
-    static TTRecBytes toBytes(const uint8_t* rec);
+    static TTRecBytes toBytes(const uint8_t* rec, std::size_t size);
     int findBusbarNeighbour(int i, const QString& x) const;
     int findFeeder(const QString& x) const;
     void moveWith(int from, int to, std::vector<uint16_t>* list);
     void placeDistributions(std::vector<uint16_t>* list);
+    // Passes over the circuits with an upstream busbar until `step` moves nothing.
+    void gatherByBusbar(const std::function<bool(int i, int n, const uint8_t* rec)>& step);
 
     struct FreeDeleter {
         void operator()(void* p) const;

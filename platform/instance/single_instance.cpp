@@ -66,12 +66,12 @@ void SingleInstance::close()
     }
 }
 
-bool SingleInstance::sendTo(const QString& commandLine, int timeoutMs)
+SingleInstance::SendResult SingleInstance::sendTo(const QString& commandLine, int timeoutMs)
 {
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return SendResult::NoInstance;
     QByteArray payload;
     {
         QDataStream out(&payload, QIODevice::WriteOnly);
@@ -79,16 +79,18 @@ bool SingleInstance::sendTo(const QString& commandLine, int timeoutMs)
         out << commandLine;
     }
     socket.write(payload);
+    // A live instance holds the socket even when it is too busy to answer:
+    // this start must not become a second first instance.
     if (!socket.waitForBytesWritten(kAnswerTimeoutMs))
-        return false;
+        return SendResult::NoAnswer;
     // The first instance answers once the text is in its pending block.
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(kAnswerTimeoutMs))
-            return false;
+            return SendResult::NoAnswer;
     }
     const QByteArray ack = socket.read(1);
     socket.disconnectFromServer();
-    return ack == "1";
+    return ack == "1" ? SendResult::Delivered : SendResult::NoAnswer;
 }
 
 bool SingleInstance::handOverOrListen(const QString& commandLine, bool* listenFailed)
@@ -97,14 +99,14 @@ bool SingleInstance::handOverOrListen(const QString& commandLine, bool* listenFa
         *listenFailed = false;
     if (m_server)
         return false;
-    if (sendTo(commandLine, kConnectTimeoutMs))
+    if (sendTo(commandLine, kConnectTimeoutMs) != SendResult::NoInstance)
         return true;
     // No running instance answered: take the lock so that two starts at the
     // same moment do not both become first, then look once more.
     QLockFile lock(m_lockPath);
     lock.setStaleLockTime(10000);
     lock.tryLock(kAnswerTimeoutMs);
-    if (sendTo(commandLine, kConnectTimeoutMs))
+    if (sendTo(commandLine, kConnectTimeoutMs) != SendResult::NoInstance)
         return true;
     QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer(this);

@@ -22,8 +22,9 @@ public:
     explicit SingleInstance(const QString& key, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when another instance runs and has taken `commandLine`: this
-    // process is a second start and should end. False when this process is
+    // True when another instance runs and has taken `commandLine` (or holds
+    // the socket without answering): this process is a second start and
+    // should end. False when this process is
     // now the first instance (listening). `listenFailed` tells that no socket
     // could be opened (the process then runs alone, reachable by no one).
     bool handOverOrListen(const QString& commandLine, bool* listenFailed = nullptr);
@@ -43,7 +44,8 @@ signals:
     void commandLineReceived();
 
 private:
-    bool sendTo(const QString& commandLine, int timeoutMs);
+    enum class SendResult { NoInstance, Delivered, NoAnswer };
+    SendResult sendTo(const QString& commandLine, int timeoutMs);
     void onNewConnection();
 
     QString m_key;

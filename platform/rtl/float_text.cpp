@@ -39,8 +39,17 @@ void splitFixed(const DecimalDigits& d, QString& intPart, QString& fracPart, int
     }
 }
 
-QString groupThousands(const QString& intPart, QChar sep)
+
+QString specialText(const DecimalDigits& d)
 {
+    return d.negative ? QStringLiteral("-INF") : QString::fromLatin1(d.digits.c_str());
+}
+
+} // namespace
+
+QString GroupThousands(const QString& intPart, QChar sep)
+{
+
     QString out;
     const int n = intPart.size();
     for (int i = 0; i < n; ++i) {
@@ -52,8 +61,6 @@ QString groupThousands(const QString& intPart, QChar sep)
     return out;
 }
 
-} // namespace
-
 QString FloatToStrGeneral(double value, int precision, const TFormatSettings& fs)
 {
     if (precision < 1)
@@ -62,7 +69,7 @@ QString FloatToStrGeneral(double value, int precision, const TFormatSettings& fs
         precision = 18;
     DecimalDigits d = toDecimalDigits(value);
     if (d.special)
-        return d.negative ? QStringLiteral("-INF") : QString::fromLatin1(d.digits.c_str());
+        return specialText(d);
     d.roundToSignificant(precision);
     if (d.isZero())
         return QStringLiteral("0");
@@ -106,7 +113,7 @@ QString FloatToStrFixed(double value, int decimals, QChar decimalSeparator)
         decimals = 18;
     DecimalDigits d = toDecimalDigits(value);
     if (d.special)
-        return d.negative ? QStringLiteral("-INF") : QString::fromLatin1(d.digits.c_str());
+        return specialText(d);
     d.roundToDecimals(decimals);
     QString intPart, fracPart;
     splitFixed(d, intPart, fracPart, decimals);
@@ -247,7 +254,7 @@ QString applySection(const Section& s, double value, const TFormatSettings& fs, 
     while (fracPart.size() > s.minFrac && fracPart.endsWith(QLatin1Char('0')))
         fracPart.chop(1);
     if (s.thousands)
-        intPart = groupThousands(intPart, fs.ThousandSeparator);
+        intPart = GroupThousands(intPart, fs.ThousandSeparator);
     QString out = s.prefix;
     if (withSign && value < 0 && !(d.isZero()))
         out.prepend(QLatin1Char('-'));

@@ -17,6 +17,8 @@ QString FloatToStrGeneral(double value, int precision, const TFormatSettings& fs
 // Fixed-point text with `decimals` places (rounded half away from zero on the
 // decimal digits), no thousands separator.
 QString FloatToStrFixed(double value, int decimals, QChar decimalSeparator);
+// Digits of an integer part with a separator every three digits.
+QString GroupThousands(const QString& intPart, QChar sep);
 // Picture format: '0' and '#' digit places, '.', ',' (thousands), "E+00",
 // quoted literals and up to three sections "positive;negative;zero".
 QString FormatFloat(const QString& format, double value, const TFormatSettings& fs = FormatSettings());

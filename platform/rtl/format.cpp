@@ -16,18 +16,6 @@ namespace {
     throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format));
 }
 
-QString groupThousands(const QString& intPart, QChar sep)
-{
-    QString out;
-    const int n = intPart.size();
-    for (int i = 0; i < n; ++i) {
-        out += intPart.at(i);
-        const int left = n - 1 - i;
-        if (left > 0 && left % 3 == 0)
-            out += sep;
-    }
-    return out;
-}
 
 QString exponentForm(double value, int precision, const TFormatSettings& fs)
 {
@@ -171,7 +159,7 @@ QString Format(const QString& format, std::initializer_list<FormatArg> argList, 
             QString intPart = text.section(QLatin1Char('.'), 0, 0);
             QString frac = text.section(QLatin1Char('.'), 1);
             if (conv != QLatin1Char('f'))
-                intPart = groupThousands(intPart, fs.ThousandSeparator);
+                intPart = GroupThousands(intPart, fs.ThousandSeparator);
             text = sign + intPart;
             if (!frac.isEmpty())
                 text += fs.DecimalSeparator + frac;

@@ -150,7 +150,7 @@ QStringList TIniDocument::sections() const
     return out;
 }
 
-QStringList TIniDocument::keys(const QString& section) const
+QStringList TIniDocument::entries(const QString& section, bool withValues) const
 {
     QStringList out;
     const int header = findSection(section);
@@ -160,22 +160,18 @@ QStringList TIniDocument::keys(const QString& section) const
     QString k, v;
     for (int i = header + 1; i < end; ++i)
         if (keyOf(m_lines.at(i), k, v))
-            out << k;
+            out << (withValues ? k + QLatin1Char('=') + v : k);
     return out;
+}
+
+QStringList TIniDocument::keys(const QString& section) const
+{
+    return entries(section, false);
 }
 
 QStringList TIniDocument::sectionValues(const QString& section) const
 {
-    QStringList out;
-    const int header = findSection(section);
-    if (header < 0)
-        return out;
-    const int end = sectionEnd(header);
-    QString k, v;
-    for (int i = header + 1; i < end; ++i)
-        if (keyOf(m_lines.at(i), k, v))
-            out << k + QLatin1Char('=') + v;
-    return out;
+    return entries(section, true);
 }
 
 void TIniDocument::writeString(const QString& section, const QString& key, const QString& value)

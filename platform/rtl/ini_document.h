@@ -37,6 +37,7 @@ private:
     int findSection(const QString& section) const;
     int sectionEnd(int header) const;
     int findKey(int header, const QString& key) const;
+    QStringList entries(const QString& section, bool withValues) const;
 
     QStringList m_lines;
     QString m_eol = QStringLiteral("\r\n");

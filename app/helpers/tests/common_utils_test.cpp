@@ -2,7 +2,7 @@
 #include "platform/registry/registry.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/sql/sqlite_compaction.h"
-#include "test_app.h"
+#include "platform/testing/test_application.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,7 +81,7 @@ TEST_F(RegistryReads, ReadRegValueByKind)
 
 TEST(CommonUtils, VersionListOfTheProgramAndOtherFiles)
 {
-    test::app();
+    platform::testing::app();
     platform::TStringList list;
     list.Add(QStringLiteral("old"));
     EXPECT_EQ(GetVersionInfoList(QCoreApplication::applicationFilePath(), QStringLiteral("040C"), &list), 0);

@@ -1,6 +1,6 @@
 #include "helpers/instance_check.h"
 #include "helpers/program_identity.h"
-#include "test_app.h"
+#include "platform/testing/test_application.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ TEST(InstanceCheck, CommandLineRoundTripsThroughCommaText)
 
 TEST(InstanceCheck, FirstInstanceHasAnEmptyBlock)
 {
-    test::app();
+    platform::testing::app();
     QTemporaryDir dir;
     qputenv("FERLAN_INSTANCE_DIR", dir.path().toLocal8Bit());
     InitProgramIdentity();

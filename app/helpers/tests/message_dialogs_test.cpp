@@ -2,7 +2,7 @@
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
-#include "test_app.h"
+#include "platform/testing/test_application.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ namespace {
 
 class DialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::app(); }
+    void SetUp() override { platform::testing::app(); }
     platform::ScopedDialogAnswers answers;
 };
 

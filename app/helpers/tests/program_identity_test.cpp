@@ -1,5 +1,5 @@
 #include "helpers/program_identity.h"
-#include "test_app.h"
+#include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(DecodeVersion, StopsAtTheFirstPartThatIsNotANumber)
 
 TEST(ProgramIdentity, ReadsTheBuildsVersionBlock)
 {
-    test::app();
+    platform::testing::app();
     InitProgramIdentity();
     EXPECT_EQ(ProgramVersion, QStringLiteral("5.16.0.21"));
     EXPECT_EQ(VersionKey, QStringLiteral("5.16"));

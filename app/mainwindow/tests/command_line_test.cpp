@@ -3,7 +3,7 @@
 #include "mainwindow/command_line.h"
 #include "mainwindow/folders.h"
 #include "mainwindow/main_window.h"
-#include "test_app.h"
+#include "platform/testing/test_application.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ TEST(CommandLine, FilesAndSwitches)
 
 TEST(MainWindow, ForwardedCommandLinesBecomePendingFiles)
 {
-    test::app();
+    platform::testing::app();
     QTemporaryDir dir;
     qputenv("FERLAN_INSTANCE_DIR", dir.path().toLocal8Bit());
     InitProgramIdentity();
@@ -59,7 +59,7 @@ TEST(MainWindow, ForwardedCommandLinesBecomePendingFiles)
 
 TEST(Folders, DefaultsLieInTheDataFolder)
 {
-    test::app();
+    platform::testing::app();
     TFolders f;
     EXPECT_TRUE(f.GetRepCFG().endsWith(QStringLiteral("/share/ferlan/Config/")));
     EXPECT_TRUE(f.GetRepBase().endsWith(QStringLiteral("/share/ferlan/Base/")));

@@ -1,5 +1,5 @@
 #include "mainwindow/main_window.h"
-#include "test_app.h"
+#include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 TEST(MainWindow, ShowsTheApplicationTitle)
 {
-    fer::test::app();
+    platform::testing::app();
     fer::TMainFerlan5 window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferlan BT 2026"));
