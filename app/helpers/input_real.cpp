@@ -4,6 +4,7 @@
 #include "platform/rtl/float_text.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,14 @@ TInputQueryForm::TInputQueryForm(const QString& msg, TMsgDlgType dlgType, TMsgDl
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     outer->addLayout(row);
+    // Buttons in dialog units of the message font, widened to the widest caption.
+    const QSize avg = AverageCharSize(font());
+    const QFontMetrics fm(font());
+    int buttonWidth = (50 * avg.width() + 2) / 4;
+    for (const ButtonDef& b : kButtons)
+        if (buttons & btn(b.button))
+            buttonWidth = std::max(buttonWidth, fm.horizontalAdvance(QString::fromUtf8(b.caption).remove(QLatin1Char('&'))) + 8);
+    const int buttonHeight = (14 * avg.height() + 4) / 8;
     const TMsgDlgBtn defaultBtn = (buttons & btn(mbOK)) ? mbOK : (buttons & btn(mbYes)) ? mbYes : mbRetry;
     for (const ButtonDef& b : kButtons) {
         if (!(buttons & btn(b.button)))
@@ -92,6 +101,7 @@ TInputQueryForm::TInputQueryForm(const QString& msg, TMsgDlgType dlgType, TMsgDl
         auto* pb = new QPushButton(QString::fromUtf8(b.caption), this);
         pb->setObjectName(QString::fromUtf8(b.name));
         pb->setDefault(b.button == defaultBtn);
+        pb->setFixedSize(buttonWidth, buttonHeight);
         row->addWidget(pb);
         const int result = b.result;
         connect(pb, &QPushButton::clicked, this, [this, result] {

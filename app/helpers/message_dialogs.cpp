@@ -4,6 +4,7 @@
 #include "platform/dialogs/task_dialog.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QWidget>
 #include <array>
@@ -170,6 +171,13 @@ int MessageDlgCheck(const QString& msg, const QString& checkCaption, bool& check
                     TMsgDlgButtons buttons, bool showCheck)
 {
     return MessageDlgVerify(msg, checkCaption, checked, dlgType, buttons, showCheck, nullptr);
+}
+
+QSize AverageCharSize(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return QSize(fm.horizontalAdvance(letters) / 52, fm.height());
 }
 
 QWidget* GetDialogParent(QWidget* wnd)

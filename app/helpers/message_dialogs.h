@@ -3,6 +3,8 @@
 // question goes through MessageDlgEx / ShowMessageEx (a task dialog: a title
 // by message type, the message's first line as main instruction, the rest as
 // text, the requested buttons, an expandable help text).
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -54,5 +56,9 @@ int MessageDlgCheck(const QString& msg, const QString& checkCaption, bool& check
 // main window; else null.
 QWidget* GetDialogParent(QWidget* wnd);
 inline bool IsVista() { return true; }
+// The extent of the 52 letters A-Z a-z in the font: width / 52, height.
+QSize AverageCharSize(const QFont& font);
+// The system's "explorer" look of list and tree controls is Qt's own style here.
+inline void ApplyExplorerTheme(QWidget*) {}
 
 } // namespace fer

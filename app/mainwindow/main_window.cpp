@@ -1,8 +1,13 @@
 #include "mainwindow/main_window.h"
 
+#include "helpers/cir_predicates.h"
+#include "helpers/common_utils.h"
+#include "helpers/help_topics.h"
 #include "helpers/instance_check.h"
 #include "helpers/timing_log.h"
 #include "mainwindow/command_line.h"
+#include "mainwindow/folders.h"
+#include "mainwindow/startup_configuration.h"
 #include "platform/paths/install_layout.h"
 
 #include <QLoggingCategory>
@@ -20,6 +25,48 @@ TMainFerlan5::TMainFerlan5(QWidget* parent)
     m_mdi->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(m_mdi);
     resize(1200, 800);
+    // Option set-up: the style lists offer the kinds 1 to 10.
+    AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    if (TraceLevel > 0) {
+        const QString trace = StartupTraceFile();
+        const QString rule(60, QLatin1Char('='));
+        WriteTraceLine(trace, rule, true);
+        WriteTraceLine(trace, QStringLiteral("Initialize File Menu"), true);
+        WriteTraceLine(trace, QStringLiteral("Passed"), true);
+        WriteTraceLine(trace, QStringLiteral("Initialize Display Menu"), true);
+        WriteTraceLine(trace, QStringLiteral("Passed"), true);
+        WriteTraceLine(trace, rule, true);
+    }
+}
+
+QString TMainFerlan5::GetRepCFG() const
+{
+    return Folders().GetRepCFG();
+}
+
+QString TMainFerlan5::GetRepBase() const
+{
+    return Folders().GetRepBase();
+}
+
+void TMainFerlan5::GetRepFolios(QString& folder) const
+{
+    Folders().GetRepFolios(folder);
+}
+
+void TMainFerlan5::GetModelAfrFileName(QString& path) const
+{
+    Folders().GetModelAfrFileName(path);
+}
+
+void TMainFerlan5::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // "Initialisation aide & remarques": the help topics named after the program.
+    LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
 }
 
 TMainFerlan5::~TMainFerlan5()

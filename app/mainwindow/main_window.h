@@ -19,6 +19,12 @@ public:
 
     QMdiArea* mdiArea() const { return m_mdi; }
 
+    // The program's folders (see TFolders).
+    QString GetRepCFG() const;
+    QString GetRepBase() const;
+    void GetRepFolios(QString& folder) const;
+    void GetModelAfrFileName(QString& path) const;
+
     // A command line (program path first): its files join the pending files
     // (sorted, without duplicates); the /AFR and /FBIM values are kept.
     void ProcessCommandLine(const platform::TStringList& items);
@@ -35,11 +41,15 @@ public slots:
 signals:
     void pendingFilesChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QMdiArea* m_mdi = nullptr;
     std::unique_ptr<platform::TStringList> m_pendingFiles;
     QString m_pendingTemplate;
     QString m_pendingBim;
+    bool m_shown = false;
 };
 
 } // namespace fer

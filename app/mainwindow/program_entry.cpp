@@ -1,5 +1,6 @@
 #include "mainwindow/program_entry.h"
 
+#include "helpers/cir_predicates.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/instance_check.h"
 #include "helpers/message_dialogs.h"
@@ -73,6 +74,7 @@ int ProgramEntry(QApplication& app)
     }
     TimingLog = nullptr;
     DM_LOG.reset();
+    CurrentStandardName.clear();
     CloseInstanceCheck();
     return code;
 }

@@ -5,6 +5,9 @@
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace fer {
 
 int TraceLevel = 0;
@@ -13,6 +16,13 @@ QString ProgramLanguage;
 QString OptionsRegKey()
 {
     return ProductRegKey + QLatin1Char('\\') + VersionKey + QStringLiteral("\\Options");
+}
+
+QString StartupTraceFile()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(dir);
+    return dir + QStringLiteral("/Pravelo_trace.txt");
 }
 
 void StartupConfigurationInit()

@@ -11,6 +11,9 @@ extern QString ProgramLanguage;
 
 // Does nothing in a second start.
 void StartupConfigurationInit();
+// The start-up trace file (written when TraceLevel is above 0): Pravelo_trace.txt
+// in the user's data folder.
+QString StartupTraceFile();
 // The registry key of the program's options: <ProductRegKey>\<VersionKey>\Options.
 QString OptionsRegKey();
 

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QtEndian>
 #include <cstring>
+#include <memory>
 
 namespace platform {
 
@@ -111,6 +113,23 @@ Hive loadHive(HKEY root)
     return h;
 }
 
+// Held while a hive is read, changed and written, so that two programs
+// writing settings at the same time do not lose each other's values.
+class HiveLock {
+public:
+    explicit HiveLock(HKEY root)
+    {
+        const QString file = registryHiveFile(root);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        m_lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
+        m_lock->setStaleLockTime(5000);
+        m_lock->tryLock(5000);
+    }
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};
+
 bool saveHive(Hive& h)
 {
     if (!h.doc.modified())
@@ -180,6 +199,7 @@ bool TRegistry::OpenKey(const QString& key, bool canCreate)
 {
     CloseKey();
     const QString path = normaliseKey(key);
+    HiveLock lock(m_root);
     Hive h = loadHive(m_root);
     if (!keyPresent(h.doc, path)) {
         if (!canCreate)
@@ -222,6 +242,7 @@ bool TRegistry::KeyExists(const QString& key) const
 bool TRegistry::DeleteKey(const QString& key)
 {
     const QString path = normaliseKey(key);
+    HiveLock lock(m_root);
     Hive h = loadHive(m_root);
     if (path.isEmpty() || !keyPresent(h.doc, path))
         return false;
@@ -309,6 +330,7 @@ void TRegistry::writeRaw(const QString& name, const QString& typedData)
 {
     if (!m_open || !m_writable)
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+    HiveLock lock(m_root);
     Hive h = loadHive(m_root);
     QString section = findSectionName(h.doc, m_path);
     if (section.isEmpty())
@@ -332,6 +354,7 @@ bool TRegistry::DeleteValue(const QString& name)
 {
     if (!m_open || !m_writable)
         return false;
+    HiveLock lock(m_root);
     Hive h = loadHive(m_root);
     const QString section = findSectionName(h.doc, m_path);
     if (section.isEmpty() || !h.doc.valueExists(section, escapeName(name)))

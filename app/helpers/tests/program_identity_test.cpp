@@ -1,4 +1,5 @@
 #include "helpers/program_identity.h"
+#include "platform/version_info.h"
 #include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ TEST(ProgramIdentity, ReadsTheBuildsVersionBlock)
     InitProgramIdentity();
     EXPECT_EQ(ProgramVersion, QStringLiteral("5.16.0.21"));
     EXPECT_EQ(VersionKey, QStringLiteral("5.16"));
+    EXPECT_EQ(VersionKey, QStringLiteral(FERLAN_VERSION_KEY));
     EXPECT_EQ(VersionMajor, 5);
     EXPECT_EQ(VersionBuild, 21);
     EXPECT_EQ(GetExeVersionInfo(vkCompanyName), QStringLiteral("Lumet"));

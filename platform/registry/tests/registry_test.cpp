@@ -81,3 +81,33 @@ TEST(RegistryPaths, UserHiveFollowsXdgConfigHome)
 }
 
 } // namespace
+
+#include <QThread>
+
+namespace {
+
+TEST_F(RegistryTest, ConcurrentWritersLoseNothing)
+{
+    auto writer = [](const QString& prefix) {
+        return QThread::create([prefix] {
+            for (int i = 0; i < 40; ++i) {
+                TRegistry reg;
+                reg.OpenKey(QStringLiteral("Software\\Lumet\\pravelo\\5.16\\Dialogs"), true);
+                reg.WriteInteger(prefix + QString::number(i), i);
+            }
+        });
+    };
+    QThread* a = writer(QStringLiteral("a"));
+    QThread* b = writer(QStringLiteral("b"));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
+    delete a;
+    delete b;
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("Software\\Lumet\\pravelo\\5.16\\Dialogs")));
+    EXPECT_EQ(reg.GetValueNames().size(), 80);
+}
+
+} // namespace
