@@ -343,7 +343,7 @@ void TJvKprFerDataset::rowToRecord(std::uint8_t* rec, const TChampsList* champs)
     if (champs) {
         for (std::uint16_t p : *champs) {
             if (int(p) >= FieldCount())
-                throw platform::EListError(p);
+                throw platform::listIndexError(p);
             copyOne(p);
         }
     } else {

@@ -7,7 +7,7 @@
 namespace fer {
 
 using platform::EConvertError;
-using platform::EListError;
+using platform::listIndexError;
 
 int TListChamps::Add()
 {
@@ -18,7 +18,7 @@ int TListChamps::Add()
 const TEnreg& TListChamps::at(int index) const
 {
     if (index < 0 || index >= Count())
-        throw EListError(index);
+        throw listIndexError(index);
     return m_items[size_t(index)];
 }
 
@@ -27,7 +27,7 @@ TEnreg TListChamps::Items(int index) const { return at(index); }
 void TListChamps::SetItems(int index, const TEnreg& entry)
 {
     if (index < 0 || index >= Count())
-        throw EListError(index);
+        throw listIndexError(index);
     m_items[size_t(index)] = entry;
 }
 

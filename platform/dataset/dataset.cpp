@@ -17,7 +17,7 @@ TDataSet::~TDataSet()
 TField& TDataSet::Field(int index) const
 {
     if (index < 0 || index >= int(m_fields.size()))
-        throw EListError(index);
+        throw listIndexError(index);
     return *m_fields[size_t(index)];
 }
 
@@ -347,7 +347,7 @@ void TDataSet::setActiveValue(TField& field, const QVariant& value)
         throw EDatabaseError(errorText(QStringLiteral("Field '%1' cannot be modified").arg(field.FieldName)));
     const int i = field.Index();
     if (i < 0 || i >= m_buffer.size())
-        throw EListError(i);
+        throw listIndexError(i);
     m_buffer[i] = value;
     m_modified = true;
     notify([this, &field](TDataLink* l) { l->recordChanged(*this, &field); });

@@ -1,38 +1,28 @@
 #pragma once
-// Errors of the dataset layer.
+// Errors of the dataset layer. Conversion and list-index errors are the run time's.
+#include "platform/rtl/rtl_errors.h"
+
 #include <QString>
 #include <stdexcept>
 
 namespace platform {
 
-// A standard exception that carries the text shown to the user.
-template <typename Std>
-class TMessageError : public Std {
+// Base of the errors raised by datasets and fields; the message is the text shown to the user.
+class EDatabaseError : public std::runtime_error {
 public:
-    explicit TMessageError(const QString& message) : Std(message.toStdString()), m_message(message) {}
+    explicit EDatabaseError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const noexcept { return m_message; }
 
 private:
     QString m_message;
 };
 
-// Base of the errors raised by datasets and fields.
-class EDatabaseError : public TMessageError<std::runtime_error> {
-public:
-    using TMessageError::TMessageError;
-};
-
-// An index outside a list (fields, rows, members).
-class EListError : public TMessageError<std::out_of_range> {
-public:
-    explicit EListError(int index) : TMessageError(QStringLiteral("List index out of bounds (%1)").arg(index)) {}
-};
-
-// A text that cannot be read as the number or date asked for.
-class EConvertError : public TMessageError<std::runtime_error> {
-public:
-    using TMessageError::TMessageError;
-};
+// The list-index error for a position outside a list.
+inline EListError listIndexError(int index)
+{
+    return EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
 
 // Message of an error raised for a named component: "Name: text", or the text alone.
 inline QString componentMessage(const QString& componentName, const QString& text)

@@ -2,7 +2,8 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/db_error.h"
-#include "platform/dataset/display_format.h"
+#include "platform/rtl/float_text.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QDate>
@@ -29,19 +30,9 @@ qint64 roundHalfEven(double v)
     return qint64(std::nearbyint(v));
 }
 
-double textToFloat(const QString& text, QChar decimalSeparator)
+double textToFloat(const QString& text)
 {
-    QString t = text.trimmed();
-    if (decimalSeparator != QLatin1Char('.')) {
-        if (t.contains(QLatin1Char('.')))
-            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-        t.replace(decimalSeparator, QLatin1Char('.'));
-    }
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return v;
+    return StrToFloat(text.trimmed());
 }
 
 } // namespace
@@ -148,7 +139,7 @@ double TField::AsFloat() const
     if (!v.isValid())
         return 0.0;
     if (v.typeId() == QMetaType::QString)
-        return textToFloat(v.toString(), numberFormatSettings().decimalSeparator);
+        return textToFloat(v.toString());
     if (v.typeId() == QMetaType::QByteArray)
         throw EDatabaseError(typeErrorText(QStringLiteral("Float"), FieldName));
     return v.toDouble();
@@ -239,7 +230,7 @@ QVariant TStringField::convert(const QVariant& value) const
 {
     QString s;
     if (value.typeId() == QMetaType::Double)
-        s = floatToText(value.toDouble());
+        s = FloatToStr(value.toDouble());
     else if (value.typeId() == QMetaType::Bool)
         s = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     else
@@ -343,7 +334,7 @@ QString TIntegerField::formatText(bool displayText) const
     const qint64 v = AsLargeInt();
     if (fmt.isEmpty())
         return QString::number(v);
-    return formatFloatPicture(fmt, double(v));
+    return FormatFloat(fmt, double(v));
 }
 
 int TIntegerField::DataSize() const { return m_dataSize; }
@@ -365,13 +356,13 @@ QVariant TFloatField::convert(const QVariant& value) const
 {
     double v = 0;
     if (value.typeId() == QMetaType::QString)
-        v = textToFloat(value.toString(), numberFormatSettings().decimalSeparator);
+        v = textToFloat(value.toString());
     else if (value.typeId() == QMetaType::QByteArray)
         throw EConvertError(QStringLiteral("Field '%1': raw data is not a number").arg(FieldName));
     else
         v = value.toDouble();
     if ((MinValue != 0 || MaxValue != 0) && (v < MinValue || v > MaxValue))
-        throw EDatabaseError(rangeError(floatToText(v), floatToText(MinValue), floatToText(MaxValue)));
+        throw EDatabaseError(rangeError(FloatToStr(v), FloatToStr(MinValue), FloatToStr(MaxValue)));
     if (DataType() == TFieldType::ftSingle)
         v = double(float(v));
     return QVariant(v);
@@ -380,7 +371,9 @@ QVariant TFloatField::convert(const QVariant& value) const
 QString TFloatField::formatText(bool displayText) const
 {
     const QString& fmt = (displayText || EditFormat.isEmpty()) ? DisplayFormat : EditFormat;
-    return formatFloatPicture(fmt, AsFloat());
+    if (fmt.isEmpty())
+        return FloatToStrGeneral(AsFloat(), Precision);
+    return FormatFloat(fmt, AsFloat());
 }
 
 void TFloatField::GetRawData(QByteArray& out) const
@@ -392,7 +385,7 @@ void TFloatField::GetRawData(QByteArray& out) const
 bool TFloatField::IsValidChar(QChar c) const
 {
     return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('E')
-           || c == QLatin1Char('e') || c == numberFormatSettings().decimalSeparator || m_extraValidChars.contains(c);
+           || c == QLatin1Char('e') || c == FormatSettings().DecimalSeparator || m_extraValidChars.contains(c);
 }
 
 void TFloatField::SetText(const QString& text)
@@ -404,8 +397,8 @@ void TFloatField::SetText(const QString& text)
     QString t = text;
     // Typed separators that this field accepts stand for the decimal separator.
     for (QChar c : m_extraValidChars)
-        t.replace(c, numberFormatSettings().decimalSeparator);
-    SetValue(QVariant(textToFloat(t, numberFormatSettings().decimalSeparator)));
+        t.replace(c, FormatSettings().DecimalSeparator);
+    SetValue(QVariant(textToFloat(t)));
 }
 
 // ---------------------------------------------------------------- Booleans
@@ -585,7 +578,7 @@ void TArrayField::setElements(const QList<TFieldDef>& childDefs)
 TField& TArrayField::Element(int i) const
 {
     if (i < 0 || i >= int(m_elements.size()))
-        throw EListError(i);
+        throw listIndexError(i);
     return *m_elements[size_t(i)];
 }
 

@@ -1,5 +1,6 @@
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset.h"
+#include "platform/rtl/format_settings.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -81,14 +82,21 @@ TEST_F(FieldClassesExTest, SameMaskSignalsOneLayoutChange)
 
 TEST_F(FieldClassesExTest, FloatAcceptsCommaAndPoint)
 {
-    auto& f = ds.Field(2);
-    EXPECT_TRUE(f.IsValidChar(QLatin1Char(',')));
-    EXPECT_TRUE(f.IsValidChar(QLatin1Char('.')));
-    EXPECT_FALSE(f.IsValidChar(QLatin1Char('x')));
-    f.SetText(QStringLiteral("2,5"));
-    EXPECT_EQ(f.AsFloat(), 2.5);
-    f.SetText(QStringLiteral("3.25"));
-    EXPECT_EQ(f.AsFloat(), 3.25);
+    // Either typed separator stands for the program's decimal separator, whichever it is.
+    for (QChar sep : {QLatin1Char('.'), QLatin1Char(',')}) {
+        platform::TFormatSettings fs = platform::TFormatSettings::invariant();
+        fs.DecimalSeparator = sep;
+        fs.ThousandSeparator = QLatin1Char(' ');
+        platform::FormatSettingsScope scope(fs);
+        auto& f = ds.Field(2);
+        EXPECT_TRUE(f.IsValidChar(QLatin1Char(',')));
+        EXPECT_TRUE(f.IsValidChar(QLatin1Char('.')));
+        EXPECT_FALSE(f.IsValidChar(QLatin1Char('x')));
+        f.SetText(QStringLiteral("2,5"));
+        EXPECT_EQ(f.AsFloat(), 2.5);
+        f.SetText(QStringLiteral("3.25"));
+        EXPECT_EQ(f.AsFloat(), 3.25);
+    }
 }
 
 TEST(FieldClassesEx, InstalledClassesServeEveryDataset)

@@ -1,5 +1,6 @@
 #include "controls/record_dataset_definitions.h"
 #include "helpers/field_index_cache.h"
+#include "platform/rtl/format_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,7 @@ TEST_F(FieldIndexCacheTest, AMissingFieldStopsTheFillingWithTheDatasetError)
 
 TEST(RecordDatasetDefinitions, DefinedDatasetsAreReadyWithTheirUnits)
 {
+    platform::FormatSettingsScope pointDecimals(platform::TFormatSettings::invariant());
     for (const auto& def : RecordDatasetDefinitions()) {
         auto ds = CreateRecordDataset(QString::fromLatin1(def.name));
         ASSERT_TRUE(ds) << def.name;

@@ -1,6 +1,7 @@
 #include "controls/plain_message.h"
 #include "controls/record_dataset.h"
 #include "platform/dataset/real48.h"
+#include "platform/rtl/format_settings.h"
 #include "project/records/blank_values.h"
 #include "project/records/packed_types.h"
 #include "project/records/text_fields.h"
@@ -102,6 +103,7 @@ protected:
         return r;
     }
     TJvKprFerDataset ds;
+    platform::FormatSettingsScope pointDecimals{platform::TFormatSettings::invariant()};
 };
 
 TEST_F(RecordDatasetTest, LayoutEqualsTheStruct)
