@@ -1,4 +1,4 @@
-#include "controls/plain_message.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "controls/record_dataset.h"
 #include "platform/dataset/real48.h"
 #include "platform/rtl/format_settings.h"
@@ -54,17 +54,20 @@ const char* kTestDecl = R"(TTestRec = packed record
   Old: Real48;
 end;)";
 
+// Records the plain messages shown while it lives.
 class MessageCapture {
 public:
-    MessageCapture()
+    QStringList messages() const
     {
-        m_old = SetPlainMessageHook([this](const QString& t) { messages << t; });
+        QStringList out;
+        for (const auto& d : platform::DialogTestHook::shown())
+            if (d.kind == QLatin1String("plain"))
+                out << d.content;
+        return out;
     }
-    ~MessageCapture() { SetPlainMessageHook(m_old); }
-    QStringList messages;
 
 private:
-    TPlainMessageHook m_old;
+    platform::ScopedDialogAnswers m_answers;
 };
 
 class RecordDatasetTest : public ::testing::Test {
@@ -392,7 +395,7 @@ TEST_F(RecordDatasetTest, MajPosCleanAndFillArray)
     MessageCapture capture;
     TJvKprFerDataset::CleanDataSet(ds);
     EXPECT_TRUE(ds.IsEmpty());
-    EXPECT_TRUE(capture.messages.isEmpty());
+    EXPECT_TRUE(capture.messages().isEmpty());
 }
 
 TEST(RecordDatasetDeclaration, FailingMemberIsShownAndEarlierMembersServe)
@@ -402,8 +405,8 @@ TEST(RecordDatasetDeclaration, FailingMemberIsShownAndEarlierMembersServe)
     ds.Name = QStringLiteral("FerMonnaie");
     ds.SetRecordType(QStringLiteral("TRecMonnaie = packed record\nCode: String[3];\nTaux: Currency;\nend;"));
     EXPECT_TRUE(ds.CreateRecordPas());
-    ASSERT_EQ(capture.messages.size(), 1);
-    EXPECT_EQ(capture.messages.front(),
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_EQ(capture.messages().front(),
               QStringLiteral("CreateRecordPas : FerMonnaie: Field 'Taux' is of an unknown type"));
     ds.CreateFieldsFromRecordType();
     ds.Open();
@@ -447,8 +450,8 @@ TEST(RecordDatasetDeclaration, GeneratorAsksAndReportsUnknownMembers)
     EXPECT_EQ(ds.FieldDefs[1].DataType, platform::TFieldType::ftArray);
     EXPECT_EQ(ds.FieldDefs[1].ChildDefs.size(), 4);
     EXPECT_EQ(ds.FieldDefs[1].ChildDefs[3].Name, QStringLiteral("4"));
-    ASSERT_EQ(capture.messages.size(), 1);
-    EXPECT_EQ(capture.messages.front(), QStringLiteral("Z : FerX: Field 'Z' is of an unknown type"));
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_EQ(capture.messages().front(), QStringLiteral("Z : FerX: Field 'Z' is of an unknown type"));
     EXPECT_EQ(ds.RecordPas(), nullptr);
 }
 
