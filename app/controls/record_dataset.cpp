@@ -29,6 +29,15 @@ private:
     TDataSet& m_ds;
 };
 
+// The value list of a field when it is of one of the classes C, else none.
+template <typename... C>
+IPickListField* pickListOf(TField* f)
+{
+    IPickListField* p = nullptr;
+    ((p = p ? p : static_cast<IPickListField*>(dynamic_cast<C*>(f))), ...);
+    return p;
+}
+
 template <typename T>
 T readAt(const std::uint8_t* rec, int offset)
 {
@@ -700,19 +709,7 @@ bool TJvKprFerDataset::SetLstMasque(const QString& FieldName, TLstMask Mask, std
 
 bool TJvKprFerDataset::SetLstMasque(TField* f, TLstMask Mask)
 {
-    if (!f)
-        return false;
-    IPickListField* p = nullptr;
-    if (auto* b = dynamic_cast<TByteFieldEx*>(f))
-        p = b;
-    else if (auto* s = dynamic_cast<TSmallintFieldEx*>(f))
-        p = s;
-    else if (auto* st = dynamic_cast<TStringFieldEx*>(f))
-        p = st;
-    else if (auto* w = dynamic_cast<TWideStringFieldEx*>(f))
-        p = w;
-    else if (auto* fl = dynamic_cast<TFloatFieldEx*>(f))
-        p = fl;
+    IPickListField* p = pickListOf<TByteFieldEx, TSmallintFieldEx, TStringFieldEx, TWideStringFieldEx, TFloatFieldEx>(f);
     if (!p || p->LstMask() == Mask)
         return false;
     TDataSet* ds = f->DataSet();
@@ -733,23 +730,8 @@ bool TJvKprFerDataset::ChangeList(const QString& FieldName, const QString& List,
 
 bool TJvKprFerDataset::ChangeList(TField* f, const QString& List)
 {
-    if (!f)
-        return false;
-    IPickListField* p = nullptr;
-    if (auto* a = dynamic_cast<TByteFieldEx*>(f))
-        p = a;
-    else if (auto* b = dynamic_cast<TSmallintFieldEx*>(f))
-        p = b;
-    else if (auto* c = dynamic_cast<TIntegerFieldEx*>(f))
-        p = c;
-    else if (auto* d = dynamic_cast<TStringFieldEx*>(f))
-        p = d;
-    else if (auto* e = dynamic_cast<TWideStringFieldEx*>(f))
-        p = e;
-    else if (auto* g = dynamic_cast<TFloatFieldEx*>(f))
-        p = g;
-    else if (auto* h = dynamic_cast<TBooleanFieldEx*>(f))
-        p = h;
+    IPickListField* p = pickListOf<TByteFieldEx, TSmallintFieldEx, TIntegerFieldEx, TStringFieldEx,
+                                   TWideStringFieldEx, TFloatFieldEx, TBooleanFieldEx>(f);
     if (!p)
         return false;
     QString text = List;

@@ -3,19 +3,13 @@
 #include "platform/rtl/rtl_errors.h"
 
 #include <QString>
-#include <stdexcept>
 
 namespace platform {
 
 // Base of the errors raised by datasets and fields; the message is the text shown to the user.
-class EDatabaseError : public std::runtime_error {
+class EDatabaseError : public ERtlError {
 public:
-    explicit EDatabaseError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString& message() const noexcept { return m_message; }
-
-private:
-    QString m_message;
+    using ERtlError::ERtlError;
 };
 
 // The list-index error for a position outside a list.
