@@ -457,59 +457,45 @@ TField& TJvKprFerDataset::selectField(const QString& name, std::int16_t index)
     return index < 0 ? FieldByName(name) : Field(index);
 }
 
-void TJvKprFerDataset::beginSet(TField&)
+TField& TJvKprFerDataset::fieldForSet(const QString& name, std::int16_t index)
 {
+    TField& f = selectField(name, index);
     if (State() != TDataSetState::dsInsert)
         Edit();
+    return f;
 }
 
 void TJvKprFerDataset::SetFieldValue(const QString& n, std::uint8_t v, std::int16_t i)
 {
-    TField& f = selectField(n, i);
-    beginSet(f);
-    f.SetAsInteger(v);
+    fieldForSet(n, i).SetAsInteger(v);
 }
 void TJvKprFerDataset::SetFieldValue(const QString& n, std::uint16_t v, std::int16_t i)
 {
-    TField& f = selectField(n, i);
-    beginSet(f);
-    f.SetAsInteger(v);
+    fieldForSet(n, i).SetAsInteger(v);
 }
 void TJvKprFerDataset::SetFieldValue(const QString& n, std::int16_t v, std::int16_t i)
 {
-    TField& f = selectField(n, i);
-    beginSet(f);
-    f.SetAsInteger(v);
+    fieldForSet(n, i).SetAsInteger(v);
 }
 void TJvKprFerDataset::SetFieldValue(const QString& n, std::int32_t v, std::int16_t i)
 {
-    TField& f = selectField(n, i);
-    beginSet(f);
-    f.SetAsInteger(v);
+    fieldForSet(n, i).SetAsInteger(v);
 }
 void TJvKprFerDataset::SetFieldValue(const QString& n, float v, std::int16_t i)
 {
-    TField& f = selectField(n, i);
-    beginSet(f);
-    f.SetAsFloat(double(v));
+    fieldForSet(n, i).SetAsFloat(double(v));
 }
 void TJvKprFerDataset::SetFieldValue(const QString& n, double v, std::int16_t i)
 {
-    TField& f = selectField(n, i);
-    beginSet(f);
-    f.SetAsFloat(v);
+    fieldForSet(n, i).SetAsFloat(v);
 }
 void TJvKprFerDataset::SetFieldValue(const QString& n, const QString& v, std::int16_t i)
 {
-    TField& f = selectField(n, i);
-    beginSet(f);
-    f.SetValue(QVariant(v));
+    fieldForSet(n, i).SetValue(QVariant(v));
 }
 void TJvKprFerDataset::SetFieldValue(const QString& n, bool v, std::int16_t i)
 {
-    TField& f = selectField(n, i);
-    beginSet(f);
-    f.SetValue(QVariant(v));
+    fieldForSet(n, i).SetValue(QVariant(v));
 }
 
 void TJvKprFerDataset::GetFieldValue(const QString& n, std::uint8_t& v, std::int16_t i)

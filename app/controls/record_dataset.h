@@ -170,7 +170,8 @@ public:
 
 private:
     platform::TField& selectField(const QString& name, std::int16_t index);
-    void beginSet(platform::TField& f);
+    // The field to set, the dataset put in the editing state unless it is inserting.
+    platform::TField& fieldForSet(const QString& name, std::int16_t index);
     void checkCopy(std::size_t size) const;
     void recordToRow(const std::uint8_t* rec, const TChampsList* champs);
     void rowToRecord(std::uint8_t* rec, const TChampsList* champs);
