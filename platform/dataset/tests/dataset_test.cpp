@@ -167,6 +167,43 @@ TEST_F(DataSetTest, DeleteMovesToNextRow)
     EXPECT_EQ(ds.Field(0).AsString(), QStringLiteral("z"));
 }
 
+TEST_F(DataSetTest, InsertPlacesTheRowBeforeTheCurrentOne)
+{
+    add(QStringLiteral("a"), 1, 0);
+    add(QStringLiteral("c"), 3, 0);
+    ds.SetRecNo(2);
+    ds.Insert();
+    ds.Field(0).SetAsString(QStringLiteral("b"));
+    ds.Post();
+    EXPECT_EQ(ds.RecNo(), 2);
+    ds.First();
+    QStringList order;
+    for (; !ds.Eof(); ds.Next())
+        order << ds.Field(0).AsString();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+}
+
+TEST_F(DataSetTest, TextsFollowFormatsAndTheTextEvent)
+{
+    add(QStringLiteral("x"), 12, 0.5);
+    auto& count = static_cast<TNumericField&>(ds.Field(1));
+    count.DisplayFormat = QStringLiteral("0 m");
+    EXPECT_EQ(count.DisplayText(), QStringLiteral("12 m"));
+    EXPECT_EQ(count.Text(), QStringLiteral("12 m")); // no edit format: the display format serves
+    count.EditFormat = QStringLiteral("0");
+    EXPECT_EQ(count.Text(), QStringLiteral("12"));
+    ds.Field(0).OnGetText = [](TField&, QString& text, bool display) {
+        if (display)
+            text = text.toUpper();
+    };
+    EXPECT_EQ(ds.Field(0).DisplayText(), QStringLiteral("X"));
+    EXPECT_EQ(ds.Field(0).AsString(), QStringLiteral("x"));
+    ds.Edit();
+    ds.Field(1).Clear();
+    EXPECT_EQ(count.DisplayText(), QString());
+    ds.Cancel();
+}
+
 TEST_F(DataSetTest, LoadRecordsCopiesTheSourceRowsOnOpen)
 {
     add(QStringLiteral("x"), 1, 0.25);
