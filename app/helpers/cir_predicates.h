@@ -1,0 +1,27 @@
+#pragma once
+// Predicates over a circuit record (held as bytes: TRecCir, or a TTRec whose
+// header says it is a circuit) and the program-wide values declared with the
+// records.
+#include <QString>
+#include <cstdint>
+#include <set>
+
+namespace fer {
+
+// The conductors of the circuit: neutral, protective conductor, PEN.
+bool CirHasNeutral(const uint8_t* cir);
+bool CirHasPE(const uint8_t* cir);
+bool CirIsPEN(const uint8_t* cir);
+// Receiver type 5 whose first attribute is the EV charging point (10) / 9.
+bool IsCirType5Attr10(const uint8_t* cir);
+bool IsCirType5Attr9(const uint8_t* cir);
+// A record of type code 11 whose first attribute is 1.
+bool IsRec11Attr1(const uint8_t* rec);
+
+// Style base kinds (1 .. 15) that the style lists offer.
+extern std::set<uint8_t> AllowedStyleKinds;
+inline const std::set<uint8_t> kInitialStyleKinds = {1, 2, 3, 4, 5, 6, 10};
+// The name of the current installation standard (set by the start-up configuration).
+extern QString CurrentStandardName;
+
+} // namespace fer
