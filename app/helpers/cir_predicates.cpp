@@ -1,7 +1,5 @@
 #include "helpers/cir_predicates.h"
 
-#include "helpers/record_bytes.h"
-
 namespace fer {
 
 std::set<uint8_t> AllowedStyleKinds = kInitialStyleKinds;
@@ -9,54 +7,57 @@ QString CurrentStandardName;
 
 namespace {
 
-// TContenu values.
-enum : uint8_t {
-    tcNeant = 0, tc3PT = 1, tc3PNT = 2, tc3P = 3, tc3PN = 4, tcPNT = 5, tcPN = 6, tc3PPEN = 7,
-    tc2P = 8, tc2PT = 9, tc1P = 10, tc1PT = 11
-};
 constexpr uint8_t kReceiverDivers = 5;
 constexpr uint8_t ad1ASIR1 = 9;
 constexpr uint8_t ad1BorneIRVE = 10;
 
-uint8_t contenu(const uint8_t* cir)
-{
-    return RecordByte(cir, recfields::kCirCabContenu);
-}
-
 } // namespace
 
-bool CirHasNeutral(const uint8_t* cir)
+bool CirHasNeutral(const TRecCir& cir)
 {
-    const uint8_t c = contenu(cir);
-    return c == tc3PNT || c == tc3PN || c == tcPNT || c == tcPN;
+    switch (cir.DataSais.CabContenu) {
+    case TContenu::tc3PNT:
+    case TContenu::tc3PN:
+    case TContenu::tcPNT:
+    case TContenu::tcPN:
+        return true;
+    default:
+        return false;
+    }
 }
 
-bool CirHasPE(const uint8_t* cir)
+bool CirHasPE(const TRecCir& cir)
 {
-    const uint8_t c = contenu(cir);
-    return c == tc3PT || c == tc3PNT || c == tcPNT || c == tc2PT || c == tc1PT;
+    switch (cir.DataSais.CabContenu) {
+    case TContenu::tc3PT:
+    case TContenu::tc3PNT:
+    case TContenu::tcPNT:
+    case TContenu::tc2PT:
+    case TContenu::tc1PT:
+        return true;
+    default:
+        return false;
+    }
 }
 
-bool CirIsPEN(const uint8_t* cir)
+bool CirIsPEN(const TRecCir& cir)
 {
-    return contenu(cir) == tc3PPEN;
+    return cir.DataSais.CabContenu == TContenu::tc3PPEN;
 }
 
-bool IsCirType5Attr10(const uint8_t* cir)
+bool IsCirType5Attr10(const TRecCir& cir)
 {
-    return RecordByte(cir, recfields::kCirTypRecepteur) == kReceiverDivers
-           && RecordByte(cir, recfields::kCirAttr1) == ad1BorneIRVE;
+    return cir.DataSais.TypRecepteur == kReceiverDivers && cir.CirAttr1 == ad1BorneIRVE;
 }
 
-bool IsCirType5Attr9(const uint8_t* cir)
+bool IsCirType5Attr9(const TRecCir& cir)
 {
-    return RecordByte(cir, recfields::kCirTypRecepteur) == kReceiverDivers
-           && RecordByte(cir, recfields::kCirAttr1) == ad1ASIR1;
+    return cir.DataSais.TypRecepteur == kReceiverDivers && cir.CirAttr1 == ad1ASIR1;
 }
 
-bool IsRec11Attr1(const uint8_t* rec)
+bool IsRec11Attr1(const TTRec& rec)
 {
-    return RecordByte(rec, recfields::kDebRecTRec) == 11 && RecordByte(rec, recfields::kCirAttr1) == 1;
+    return rec.DebR.tRec == 11 && rec.Cir.CirAttr1 == 1;
 }
 
 } // namespace fer

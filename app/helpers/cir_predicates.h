@@ -1,7 +1,9 @@
 #pragma once
-// Predicates over a circuit record (held as bytes: TRecCir, or a TTRec whose
-// header says it is a circuit) and the program-wide values declared with the
-// records.
+// Predicates over a circuit record and the program-wide values declared with
+// the records.
+#include "project/records/rec_cir.h"
+#include "project/records/tt_rec.h"
+
 #include <QString>
 #include <cstdint>
 #include <set>
@@ -9,14 +11,14 @@
 namespace fer {
 
 // The conductors of the circuit: neutral, protective conductor, PEN.
-bool CirHasNeutral(const uint8_t* cir);
-bool CirHasPE(const uint8_t* cir);
-bool CirIsPEN(const uint8_t* cir);
+bool CirHasNeutral(const TRecCir& cir);
+bool CirHasPE(const TRecCir& cir);
+bool CirIsPEN(const TRecCir& cir);
 // Receiver type 5 whose first attribute is the EV charging point (10) / 9.
-bool IsCirType5Attr10(const uint8_t* cir);
-bool IsCirType5Attr9(const uint8_t* cir);
+bool IsCirType5Attr10(const TRecCir& cir);
+bool IsCirType5Attr9(const TRecCir& cir);
 // A record of type code 11 whose first attribute is 1.
-bool IsRec11Attr1(const uint8_t* rec);
+bool IsRec11Attr1(const TTRec& rec);
 
 // Style base kinds (1 .. 15) that the style lists offer.
 extern std::set<uint8_t> AllowedStyleKinds;

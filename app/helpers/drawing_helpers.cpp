@@ -21,6 +21,12 @@ bool IsKeyDown(int key)
 {
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     switch (key) {
+    case 0x10: case 0xA0: case 0xA1: // the system's Shift key codes
+        return m & Qt::ShiftModifier;
+    case 0x11: case 0xA2: case 0xA3: // Ctrl
+        return m & Qt::ControlModifier;
+    case 0x12: case 0xA4: case 0xA5: // Alt
+        return m & Qt::AltModifier;
     case Qt::Key_Control: return m & Qt::ControlModifier;
     case Qt::Key_Shift: return m & Qt::ShiftModifier;
     case Qt::Key_Alt: return m & Qt::AltModifier;

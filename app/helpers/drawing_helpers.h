@@ -13,7 +13,8 @@ namespace fer {
 // Ctrl held, without AltGr (which the keyboard reports as Ctrl + right Alt).
 bool IsCtrlDownFrom(Qt::KeyboardModifiers modifiers);
 bool IsCtrlDown();
-// The key (a Qt key) is held: only the modifier keys can be asked.
+// The key is held (a Qt key or the system's key code of Shift, Ctrl or
+// Alt): only the modifier keys can be asked.
 bool IsKeyDown(int key);
 
 // 2 inside Rect shrunk by TolX / 2 and TolY / 2 on each side, 1 inside Rect

@@ -64,7 +64,8 @@ TInputQueryForm::TInputQueryForm(const QString& msg, TMsgDlgType dlgType, TMsgDl
     case mtError: sp = QStyle::SP_MessageBoxCritical; break;
     case mtInformation: sp = QStyle::SP_MessageBoxInformation; break;
     case mtConfirmation: sp = QStyle::SP_MessageBoxQuestion; break;
-    case mtCustom: break;
+    case mtCustom:
+    case mtTrace: break;
     }
     if (sp != QStyle::SP_CustomBase) {
         auto* image = new QLabel(this);

@@ -20,7 +20,8 @@ platform::TTaskDialogIcon iconOf(TMsgDlgType type)
     case mtError: return platform::TTaskDialogIcon::tiError;
     case mtInformation: return platform::TTaskDialogIcon::tiInformation;
     case mtConfirmation: return platform::TTaskDialogIcon::tiQuestion;
-    case mtCustom: break;
+    case mtCustom:
+    case mtTrace: break;
     }
     return platform::TTaskDialogIcon::tiBlank;
 }
@@ -93,7 +94,8 @@ QString DialogTitle(TMsgDlgType type)
     case mtError: return QStringLiteral("Error");
     case mtInformation: return QStringLiteral("Information");
     case mtConfirmation: return QStringLiteral("Confirm");
-    case mtCustom: break;
+    case mtCustom:
+    case mtTrace: break;
     }
     return QGuiApplication::applicationDisplayName();
 }

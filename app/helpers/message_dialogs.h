@@ -3,6 +3,8 @@
 // question goes through MessageDlgEx / ShowMessageEx (a task dialog: a title
 // by message type, the message's first line as main instruction, the rest as
 // text, the requested buttons, an expandable help text).
+#include "helpers/msg_dlg_type.h"
+
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -13,7 +15,6 @@ class QWidget;
 
 namespace fer {
 
-enum TMsgDlgType : int { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtCustom = 4 };
 
 enum TMsgDlgBtn : int {
     mbYes = 0, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose

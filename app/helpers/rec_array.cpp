@@ -1,6 +1,5 @@
 #include "helpers/rec_array.h"
 
-#include "helpers/record_bytes.h"
 #include "platform/rtl/rtl_errors.h"
 
 #include <cstdlib>
@@ -10,10 +9,9 @@ namespace fer {
 
 namespace {
 
-uint8_t typeOf(const uint8_t* rec)
-{
-    return rec[recfields::kDebRecTRec];
-}
+static_assert(sizeof(TTRec) == 7828 && sizeof(TRecCir) == 6434 && sizeof(TRecTab) == 6657
+              && sizeof(TRecKan) == 2663 && sizeof(TRecChem) == 312);
+static_assert(offsetof(TDebRec, tRec) == 8);
 
 bool isCircuit(uint8_t t)
 {
@@ -37,15 +35,15 @@ TRecArray::TRecArray(uint8_t typeRec)
 int TRecArray::SizeRec(uint8_t typeCode)
 {
     if (typeCode == 0)
-        return static_cast<int>(recfields::kSizeTTRec);
+        return static_cast<int>(sizeof(TTRec));
     if (typeCode >= 1 && typeCode <= 12)
-        return static_cast<int>(recfields::kSizeRecCir);
+        return static_cast<int>(sizeof(TRecCir));
     if (typeCode == 26 || typeCode == 28)
-        return static_cast<int>(recfields::kSizeRecTab);
+        return static_cast<int>(sizeof(TRecTab));
     if (typeCode == 27)
-        return static_cast<int>(recfields::kSizeRecKan);
+        return static_cast<int>(sizeof(TRecKan));
     if (typeCode == 33)
-        return static_cast<int>(recfields::kSizeRecChem);
+        return static_cast<int>(sizeof(TRecChem));
     return 0;
 }
 
@@ -132,31 +130,37 @@ void TCirArray::FreeDeleter::operator()(void* p) const
     std::free(p);
 }
 
-TTRecBytes TCirArray::toBytes(const uint8_t* rec, std::size_t size)
+TTRec TCirArray::toRec(const void* rec, std::size_t size)
 {
-    TTRecBytes b{};
+    TTRec r{};
     if (rec)
-        std::memcpy(b.data(), rec, std::min(size, b.size()));
-    return b;
+        std::memcpy(&r, rec, std::min(size, sizeof(TTRec)));
+    return r;
 }
 
-void TCirArray::Add(const TTRecBytes& rec)
+const TTRec& TCirArray::at(int index) const
 {
-    std::memcpy(TRecArray::Add(), rec.data(), rec.size());
+    // The item blocks of this array are TTRec-sized byte blocks.
+    return *reinterpret_cast<const TTRec*>(Item(index));
 }
 
-TTRecBytes TCirArray::Items(int index) const
+void TCirArray::Add(const TTRec& rec)
 {
-    return toBytes(Item(index), recfields::kSizeTTRec);
+    std::memcpy(TRecArray::Add(), &rec, sizeof(TTRec));
 }
 
-void TCirArray::SetItems(int index, const TTRecBytes& rec)
+TTRec TCirArray::Items(int index) const
+{
+    return at(index);
+}
+
+void TCirArray::SetItems(int index, const TTRec& rec)
 {
     if (index < 0)
         throw platform::EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
     while (Count() <= index)
         TRecArray::Add();
-    std::memcpy(Item(index), rec.data(), rec.size());
+    std::memcpy(Item(index), &rec, sizeof(TTRec));
 }
 
 void TCirArray::SetFiller(void* block)
@@ -168,7 +172,7 @@ int TCirArray::nbCirs() const
 {
     int n = 0;
     for (int i = 0; i < Count(); ++i)
-        if (isCircuit(typeOf(Item(i))))
+        if (isCircuit(at(i).DebR.tRec))
             ++n;
     return n;
 }
@@ -177,27 +181,37 @@ int TCirArray::NbArrivees() const
 {
     int n = 0;
     for (int i = 0; i < Count(); ++i) {
-        const uint8_t t = typeOf(Item(i));
+        const uint8_t t = at(i).DebR.tRec;
         if (t == 29 || t == 30)
             ++n;
     }
     return n;
 }
 
+namespace {
+
+// The mark an item is searched by: circuits, boards and busbar trunking have one.
+bool markOf(const TTRec& rec, QString& mark)
+{
+    const uint8_t t = rec.DebR.tRec;
+    if (isCircuit(t))
+        mark = rec.Cir.DataSais.RepCir.text();
+    else if (t == 26 || t == 28)
+        mark = rec.Tab.TabData.RepTab.text();
+    else if (t == 27)
+        mark = rec.Kan.KanData.RepKan.text();
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
 int TCirArray::IndexOfByType(const QString& mark, int typeRec) const
 {
     for (int i = 0; i < Count(); ++i) {
-        const uint8_t* rec = Item(i);
-        const uint8_t t = typeOf(rec);
-        std::size_t offset = 0;
-        if (isCircuit(t))
-            offset = recfields::kCirRepCir;
-        else if (t == 26 || t == 28)
-            offset = recfields::kTabRepTab;
-        else if (t == 27)
-            offset = recfields::kKanRepKan;
-        else
-            continue;
+        const TTRec& rec = at(i);
+        const uint8_t t = rec.DebR.tRec;
         if (typeRec != -1) {
             const bool family = (typeRec >= 1 && typeRec <= 12) ? isCircuit(t)
                                 : (typeRec == 26 || typeRec == 28) ? (t == 26 || t == 28)
@@ -205,7 +219,8 @@ int TCirArray::IndexOfByType(const QString& mark, int typeRec) const
             if (!family)
                 continue;
         }
-        if (RecordMark(rec, offset) == mark)
+        QString m;
+        if (markOf(rec, m) && m == mark)
             return i;
     }
     return -1;
@@ -219,13 +234,13 @@ int TCirArray::IndexOf(const QString& mark) const
 int TCirArray::findBusbarNeighbour(int i, const QString& x) const
 {
     for (int k = i - 1; k >= 0; --k) {
-        const uint8_t* rec = Item(k);
-        if (isCircuit(typeOf(rec)) && sameIgnoringCase(RecordMark(rec, recfields::kCirJdbAmont), x))
+        const TTRec& rec = at(k);
+        if (isCircuit(rec.DebR.tRec) && sameIgnoringCase(rec.Cir.DataSais.JdbAmont.text(), x))
             return k;
     }
     for (int k = i + 1; k < Count(); ++k) {
-        const uint8_t* rec = Item(k);
-        if (isCircuit(typeOf(rec)) && sameIgnoringCase(RecordMark(rec, recfields::kCirJdBAval), x))
+        const TTRec& rec = at(k);
+        if (isCircuit(rec.DebR.tRec) && sameIgnoringCase(rec.Cir.CtrlX2.JdBAval.text(), x))
             return k;
     }
     return -1;
@@ -234,9 +249,9 @@ int TCirArray::findBusbarNeighbour(int i, const QString& x) const
 int TCirArray::findFeeder(const QString& x) const
 {
     for (int k = 0; k < Count(); ++k) {
-        const uint8_t* rec = Item(k);
-        const uint8_t t = typeOf(rec);
-        if ((t == 6 || t == 7 || t == 9) && sameIgnoringCase(RecordMark(rec, recfields::kCirRepAval), x))
+        const TTRec& rec = at(k);
+        const uint8_t t = rec.DebR.tRec;
+        if ((t == 6 || t == 7 || t == 9) && sameIgnoringCase(rec.Cir.CtrlX2.RepAval.text(), x))
             return k;
     }
     return -1;
@@ -255,11 +270,12 @@ void TCirArray::moveWith(int from, int to, std::vector<uint16_t>* list)
 void TCirArray::placeDistributions(std::vector<uint16_t>* list)
 {
     for (int i = 0; i < Count(); ++i) {
-        const uint8_t* rec = Item(i);
-        const uint8_t t = typeOf(rec);
+        const TTRec& rec = at(i);
+        const uint8_t t = rec.DebR.tRec;
         if (t != 26 && t != 27 && t != 28)
             continue;
-        const QString mark = RecordMark(rec, t == 27 ? recfields::kKanRepKan : recfields::kTabRepTab);
+        QString mark;
+        markOf(rec, mark);
         const int f = findFeeder(mark);
         int target = f + 1;
         if (target == i)
@@ -272,17 +288,17 @@ void TCirArray::placeDistributions(std::vector<uint16_t>* list)
     }
 }
 
-void TCirArray::gatherByBusbar(const std::function<bool(int i, int n, const uint8_t* rec)>& step)
+void TCirArray::gatherByBusbar(const std::function<bool(int i, int n, const TTRec& rec)>& step)
 {
     // Busbar links that form a cycle could move items for ever: bound the passes.
     const long maxPasses = static_cast<long>(Count()) * Count() + 1;
     for (long pass = 0; pass < maxPasses; ++pass) {
         bool moved = false;
         for (int i = 0; i < Count() && !moved; ++i) {
-            const uint8_t* rec = Item(i);
-            if (!isCircuit(typeOf(rec)))
+            const TTRec& rec = at(i);
+            if (!isCircuit(rec.DebR.tRec))
                 continue;
-            const QString x = RecordMark(rec, recfields::kCirJdbAmont);
+            const QString x = rec.Cir.DataSais.JdbAmont.text();
             if (!x.isEmpty())
                 moved = step(i, findBusbarNeighbour(i, x), rec);
         }
@@ -298,13 +314,13 @@ void TCirArray::TriCirArray()
         ~Finally() { a->placeDistributions(nullptr); }
     };
     Finally finally{this};
-    gatherByBusbar([this](int i, int n, const uint8_t* rec) {
+    gatherByBusbar([this](int i, int n, const TTRec& rec) {
         if (n <= i)
             return false;
         // The circuit goes after the one that creates its busbar (after the
         // record that follows a drive); a drive takes its next record along.
-        const int p = typeOf(Item(n)) == 10 && n + 1 < Count() ? n + 1 : n;
-        const bool drive = RecordByte(rec, recfields::kCirTypRecepteur) == 10;
+        const int p = at(n).DebR.tRec == 10 && n + 1 < Count() ? n + 1 : n;
+        const bool drive = rec.Cir.DataSais.TypRecepteur == 10;
         MoveItem(i, p);
         if (drive)
             MoveItem(i, p);
@@ -320,7 +336,7 @@ void TCirArray::Tri(std::vector<uint16_t>* listeCir)
         ~Finally() { a->placeDistributions(list); }
     };
     Finally finally{this, listeCir};
-    gatherByBusbar([this, listeCir](int i, int n, const uint8_t*) {
+    gatherByBusbar([this, listeCir](int i, int n, const TTRec&) {
         if (n < 0 || n == i - 1)
             return false;
         moveWith(i, n, listeCir);

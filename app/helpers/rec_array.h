@@ -3,7 +3,7 @@
 // TCirArray holds items of the largest record size (TTRec, 7828 bytes) so that
 // any kind of record fits, and reorders them into distribution order.
 #include "helpers/fer_exceptions.h"
-#include "project/record_field_offsets.h"
+#include "project/records/tt_rec.h"
 
 #include <QList>
 #include <QString>
@@ -14,9 +14,6 @@
 #include <vector>
 
 namespace fer {
-
-// A whole project record of any kind, as bytes (the records' own types take its place later).
-using TTRecBytes = std::array<uint8_t, recfields::kSizeTTRec>;
 
 class ERecArray : public EFerError {
 public:
@@ -77,17 +74,17 @@ class TCirArray : public TRecArray {
 public:
     TCirArray() : TRecArray(0) {}
 
-    void Add(const TTRecBytes& rec);
+    void Add(const TTRec& rec);
     using TRecArray::Add;
-    TTRecBytes Items(int index) const;
+    TTRec Items(int index) const;
     // Appends zero-filled items up to Index first when needed.
-    void SetItems(int index, const TTRecBytes& rec);
+    void SetItems(int index, const TTRec& rec);
     // Copies `size` bytes of a record (the rest of the item zero-filled).
-    void SetValue(int index, const uint8_t* rec, std::size_t size = recfields::kSizeTTRec)
+    void SetValue(int index, const void* rec, std::size_t size = sizeof(TTRec))
     {
-        SetItems(index, toBytes(rec, size));
+        SetItems(index, toRec(rec, size));
     }
-    TTRecBytes Value() const { return Items(Position()); }
+    TTRec Value() const { return Items(Position()); }
 
     void* Filler() const { return m_filler.get(); }
     // The array owns the attached block (freed with free()).
@@ -103,13 +100,14 @@ public:
     void Tri(std::vector<uint16_t>* listeCir);
 
 private:
-    static TTRecBytes toBytes(const uint8_t* rec, std::size_t size);
+    static TTRec toRec(const void* rec, std::size_t size);
+    const TTRec& at(int index) const;
     int findBusbarNeighbour(int i, const QString& x) const;
     int findFeeder(const QString& x) const;
     void moveWith(int from, int to, std::vector<uint16_t>* list);
     void placeDistributions(std::vector<uint16_t>* list);
     // Passes over the circuits with an upstream busbar until `step` moves nothing.
-    void gatherByBusbar(const std::function<bool(int i, int n, const uint8_t* rec)>& step);
+    void gatherByBusbar(const std::function<bool(int i, int n, const TTRec& rec)>& step);
 
     struct FreeDeleter {
         void operator()(void* p) const;

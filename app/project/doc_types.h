@@ -1,5 +1,7 @@
 #pragma once
 // States and kinds of a project document.
+#include "helpers/msg_dlg_type.h"
+
 #include <cstdint>
 
 namespace fer {
@@ -25,7 +27,6 @@ enum TTypeVers : uint8_t {
     tv_CorruptFile,
 };
 
-// Message types of the calculation log (Warning).
-enum TMsgDlgType : uint8_t { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom, mtTrace };
+// Message types of the calculation log (Warning): TMsgDlgType of helpers/msg_dlg_type.h.
 
 } // namespace fer

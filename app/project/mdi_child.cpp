@@ -3,7 +3,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
-#include "helpers/message_dlg.h"
+#include "helpers/message_dialogs.h"
 #include "projectwindow/log_dial.h"
 #include "studies/list_chemins.h"
 #include "project/project_file_layout.h"
@@ -138,12 +138,12 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         // A record must fill its slot exactly: a longer write would run into
         // the next record, a shorter one would leave the old tail behind.
         if (!IsItemRecordType(tRec) || size != SizeRec(tRec)) {
-            MessageDlgEx(QStringLiteral("Erreur sur le type d'enregistrement"), mbWarning, mbOK, mbOK, this);
+            MessageDlgEx(QStringLiteral("Erreur sur le type d'enregistrement"), mtWarning, btn(mbOK), 0, this);
             closeTarget();
             return 0;
         }
         if (fSeek < kFixedPartSize || fSeek > fileSize) {
-            MessageDlgEx(QStringLiteral("Erreur de flux"), mbError, mbOK, mbOK, this);
+            MessageDlgEx(QStringLiteral("Erreur de flux"), mtError, btn(mbOK), 0, this);
             position = fileSize;
         }
     } else if (fSeek < 0 || fSeek > fileSize) {
@@ -296,7 +296,7 @@ bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, 
     QString text = msg;
     if (!ref.trimmed().isEmpty())
         text = ref.trimmed() + QStringLiteral("\r\n") + msg;
-    return MessageDlgEx(text, type == mtError ? mbError : mbWarning, mbOK | mbHelp, mbOK, this, helpNumber) == mrOk;
+    return MessageDlgEx(text, type == mtError ? mtError : mtWarning, mbOK | mbHelp, helpNumber, this) == mrOk;
 }
 
 void TMDIChild::ShowMessageEx(const QString& msg) { fer::ShowMessageEx(msg, this); }

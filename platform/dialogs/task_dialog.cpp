@@ -118,13 +118,17 @@ int TTaskDialog::Execute()
         texts->addWidget(l);
     }
     int result = 0;
+    // Command links stand under the text; plain custom buttons join the common ones.
+    QList<QAbstractButton*> plainCustom;
     for (int i = 0; i < CustomButtons.size(); ++i) {
         QAbstractButton* b = nullptr;
-        if (Options & doCommandLinks)
+        if (Options & doCommandLinks) {
             b = new QCommandLinkButton(QString(CustomButtons.at(i)).remove(QLatin1Char('&')), &dlg);
-        else
+            texts->addWidget(b);
+        } else {
             b = new QPushButton(CustomButtons.at(i), &dlg);
-        texts->addWidget(b);
+            plainCustom << b;
+        }
         QObject::connect(b, &QAbstractButton::clicked, &dlg, [&dlg, &result, i] {
             result = kTaskDialogFirstCustomResult + i;
             dlg.accept();
@@ -157,6 +161,8 @@ int TTaskDialog::Execute()
         bottom->addWidget(verify);
     }
     bottom->addStretch(1);
+    for (QAbstractButton* b : plainCustom)
+        bottom->addWidget(b);
     for (TCommonButton b : kOrder) {
         if (!(common & b))
             continue;

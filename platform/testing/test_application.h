@@ -3,7 +3,7 @@
 // translations and the override cursor need one).
 #include <QApplication>
 
-namespace platform::testing {
+namespace platform::test_support {
 
 inline QApplication& app()
 {
@@ -14,4 +14,4 @@ inline QApplication& app()
     return *a;
 }
 
-} // namespace platform::testing
+} // namespace platform::test_support

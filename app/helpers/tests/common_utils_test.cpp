@@ -81,7 +81,7 @@ TEST_F(RegistryReads, ReadRegValueByKind)
 
 TEST(CommonUtils, VersionListOfTheProgramAndOtherFiles)
 {
-    platform::testing::app();
+    platform::test_support::app();
     platform::TStringList list;
     list.Add(QStringLiteral("old"));
     EXPECT_EQ(GetVersionInfoList(QCoreApplication::applicationFilePath(), QStringLiteral("040C"), &list), 0);

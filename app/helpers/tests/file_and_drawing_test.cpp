@@ -73,14 +73,14 @@ TEST(LanguageModule, CodesAndLocales)
     EXPECT_EQ(LanguageExtToLocale(QStringLiteral("XYZ")), 0);
     EXPECT_EQ(LocaleToLanguageExt(QStringLiteral("fr_FR")), QStringLiteral("FRA"));
     EXPECT_EQ(LocaleToLanguageExt(QStringLiteral("de_DE")), QStringLiteral("DEU"));
-    platform::testing::app();
+    platform::test_support::app();
     EXPECT_EQ(LoadLocaleResourceModule(1033), nullptr); // no module beside the tests
     EXPECT_TRUE(LanguageModulePath(QStringLiteral("ENU")).endsWith(QStringLiteral(".ENU")));
 }
 
 TEST(LanguageModule, OverrideFromTheRegistryIsCopiedToTheUserHive)
 {
-    platform::testing::app();
+    platform::test_support::app();
     QTemporaryDir dir;
     qputenv("FERLAN_REGISTRY_DIR", dir.path().toLocal8Bit());
     QString self = QCoreApplication::applicationFilePath();
@@ -123,7 +123,7 @@ TEST(Drawing, HitTestAndPaleColor)
 
 TEST(Drawing, DottedLineSetsEveryStepthPoint)
 {
-    platform::testing::app();
+    platform::test_support::app();
     QImage img(20, 5, QImage::Format_RGB32);
     img.fill(Qt::white);
     {
@@ -142,7 +142,7 @@ TEST(Drawing, DottedLineSetsEveryStepthPoint)
 
 TEST(BusyCursor, NestsAndIgnoresExtraEnds)
 {
-    platform::testing::app();
+    platform::test_support::app();
     BeginBusyCursor();
     BeginBusyCursor();
     EndBusyCursor();

@@ -22,7 +22,7 @@ TEST(InstanceCheck, CommandLineRoundTripsThroughCommaText)
 
 TEST(InstanceCheck, FirstInstanceHasAnEmptyBlock)
 {
-    platform::testing::app();
+    platform::test_support::app();
     QTemporaryDir dir;
     qputenv("FERLAN_INSTANCE_DIR", dir.path().toLocal8Bit());
     InitProgramIdentity();

@@ -16,7 +16,7 @@ namespace {
 
 class DialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::testing::app(); }
+    void SetUp() override { platform::test_support::app(); }
     platform::ScopedDialogAnswers answers;
 };
 

@@ -33,7 +33,7 @@ TEST(DecodeVersion, StopsAtTheFirstPartThatIsNotANumber)
 
 TEST(ProgramIdentity, ReadsTheBuildsVersionBlock)
 {
-    platform::testing::app();
+    platform::test_support::app();
     InitProgramIdentity();
     EXPECT_EQ(ProgramVersion, QStringLiteral("5.16.0.21"));
     EXPECT_EQ(VersionKey, QStringLiteral("5.16"));

@@ -1,33 +1,35 @@
 #include "helpers/cir_predicates.h"
 #include "helpers/rec_array.h"
-#include "helpers/record_bytes.h"
 #include "platform/rtl/rtl_errors.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace fer;
-namespace rf = fer::recfields;
 
 namespace {
 
-TTRecBytes circuit(uint8_t type, const char* mark, const char* upstreamBusbar = "", const char* feeds = "",
-                   const char* createsBusbar = "")
+TTRec circuit(uint8_t type, const char* mark, const char* upstreamBusbar = "", const char* feeds = "",
+             const char* createsBusbar = "")
 {
-    TTRecBytes r{};
-    r[rf::kDebRecTRec] = type;
-    r[rf::kCirTypRecepteur] = type;
-    SetRecordMark(r.data(), rf::kCirRepCir, QString::fromLatin1(mark));
-    SetRecordMark(r.data(), rf::kCirJdbAmont, QString::fromLatin1(upstreamBusbar));
-    SetRecordMark(r.data(), rf::kCirRepAval, QString::fromLatin1(feeds));
-    SetRecordMark(r.data(), rf::kCirJdBAval, QString::fromLatin1(createsBusbar));
+    TTRec r{};
+    r.DebR.tRec = type;
+    r.Cir.DataSais.TypRecepteur = type;
+    r.Cir.DataSais.RepCir.setText(QString::fromLatin1(mark));
+    r.Cir.DataSais.JdbAmont.setText(QString::fromLatin1(upstreamBusbar));
+    r.Cir.CtrlX2.RepAval.setText(QString::fromLatin1(feeds));
+    r.Cir.CtrlX2.JdBAval.setText(QString::fromLatin1(createsBusbar));
     return r;
 }
 
-TTRecBytes board(const char* mark, uint8_t type = 26)
+TTRec board(const char* mark, uint8_t type = 26)
 {
-    TTRecBytes r{};
-    r[rf::kDebRecTRec] = type;
-    SetRecordMark(r.data(), type == 27 ? rf::kKanRepKan : rf::kTabRepTab, QString::fromLatin1(mark));
+    TTRec r{};
+    r.DebR.tRec = type;
+    if (type == 27)
+        r.Kan.KanData.RepKan.setText(QString::fromLatin1(mark));
+    else
+        r.Tab.TabData.RepTab.setText(QString::fromLatin1(mark));
     return r;
 }
 
@@ -35,11 +37,18 @@ QStringList order(const TCirArray& a)
 {
     QStringList out;
     for (int i = 0; i < a.Count(); ++i) {
-        const TTRecBytes r = a.Items(i);
-        const uint8_t t = r[rf::kDebRecTRec];
-        out << RecordMark(r.data(), t == 26 || t == 28 ? rf::kTabRepTab : t == 27 ? rf::kKanRepKan : rf::kCirRepCir);
+        const TTRec r = a.Items(i);
+        const uint8_t t = r.DebR.tRec;
+        out << (t == 26 || t == 28 ? r.Tab.TabData.RepTab.text()
+                : t == 27          ? r.Kan.KanData.RepKan.text()
+                                   : r.Cir.DataSais.RepCir.text());
     }
     return out;
+}
+
+bool allZero(const TTRec& r)
+{
+    return std::all_of(std::begin(r.Bytes), std::end(r.Bytes), [](uint8_t b) { return b == 0; });
 }
 
 TEST(CirPredicates, ConductorsAndReceiverAttributes)
@@ -51,24 +60,24 @@ TEST(CirPredicates, ConductorsAndReceiverAttributes)
         {8, false, false, false}, {9, false, true, false}, {10, false, false, false}, {11, false, true, false},
     };
     for (const Case& c : cases) {
-        TTRecBytes r{};
-        r[rf::kCirCabContenu] = c.contenu;
-        EXPECT_EQ(CirHasNeutral(r.data()), c.neutral) << int(c.contenu);
-        EXPECT_EQ(CirHasPE(r.data()), c.pe) << int(c.contenu);
-        EXPECT_EQ(CirIsPEN(r.data()), c.pen) << int(c.contenu);
+        TRecCir r{};
+        r.DataSais.CabContenu = static_cast<TContenu>(c.contenu);
+        EXPECT_EQ(CirHasNeutral(r), c.neutral) << int(c.contenu);
+        EXPECT_EQ(CirHasPE(r), c.pe) << int(c.contenu);
+        EXPECT_EQ(CirIsPEN(r), c.pen) << int(c.contenu);
     }
-    TTRecBytes r{};
-    r[rf::kCirTypRecepteur] = 5;
-    r[rf::kCirAttr1] = 10;
-    EXPECT_TRUE(IsCirType5Attr10(r.data()));
-    EXPECT_FALSE(IsCirType5Attr9(r.data()));
-    r[rf::kCirAttr1] = 9;
-    EXPECT_TRUE(IsCirType5Attr9(r.data()));
-    r[rf::kDebRecTRec] = 11;
-    r[rf::kCirAttr1] = 2;
-    EXPECT_FALSE(IsRec11Attr1(r.data()));
-    r[rf::kCirAttr1] = 1;
-    EXPECT_TRUE(IsRec11Attr1(r.data()));
+    TTRec r{};
+    r.Cir.DataSais.TypRecepteur = 5;
+    r.Cir.CirAttr1 = 10;
+    EXPECT_TRUE(IsCirType5Attr10(r.Cir));
+    EXPECT_FALSE(IsCirType5Attr9(r.Cir));
+    r.Cir.CirAttr1 = 9;
+    EXPECT_TRUE(IsCirType5Attr9(r.Cir));
+    r.DebR.tRec = 11;
+    r.Cir.CirAttr1 = 2;
+    EXPECT_FALSE(IsRec11Attr1(r));
+    r.Cir.CirAttr1 = 1;
+    EXPECT_TRUE(IsRec11Attr1(r));
     EXPECT_EQ(AllowedStyleKinds, (std::set<uint8_t>{1, 2, 3, 4, 5, 6, 10}));
 }
 
@@ -99,14 +108,17 @@ TEST(RecArray, SizesCreationAndCursor)
 TEST(CirArray, SetItemsExtendsWithZeroFilledItems)
 {
     TCirArray a;
-    const TTRecBytes rec = circuit(3, "C1");
+    const TTRec rec = circuit(3, "C1");
     a.SetItems(5, rec);
     ASSERT_EQ(a.Count(), 6);
-    for (int i = 0; i < 5; ++i) {
-        const TTRecBytes z = a.Items(i);
-        EXPECT_TRUE(std::all_of(z.begin(), z.end(), [](uint8_t b) { return b == 0; }));
-    }
-    EXPECT_EQ(a.Items(5), rec);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(allZero(a.Items(i)));
+    EXPECT_EQ(std::memcmp(a.Items(5).Bytes, rec.Bytes, sizeof(TTRec)), 0);
+    // A shorter record copied in: the rest of the item stays zero.
+    TRecCir cir{};
+    cir.DebR.tRec = 4;
+    a.SetValue(0, &cir, sizeof cir);
+    EXPECT_EQ(a.Items(0).DebR.tRec, 4);
     a.SetFiller(std::malloc(16));
     a.SetFiller(std::malloc(8)); // the first block is freed
     EXPECT_NE(a.Filler(), nullptr);
@@ -117,12 +129,12 @@ TEST(CirArray, CountsAndSearches)
     TCirArray a;
     a.Add(circuit(12, "X"));
     a.Add(circuit(1, "TD1"));
-    TTRecBytes other{};
-    other[rf::kDebRecTRec] = 13;
+    TTRec other{};
+    other.DebR.tRec = 13;
     a.Add(other);
     a.Add(board("TD1"));
-    TTRecBytes arrival{};
-    arrival[rf::kDebRecTRec] = 29;
+    TTRec arrival{};
+    arrival.DebR.tRec = 29;
     a.Add(arrival);
     EXPECT_EQ(a.nbCirs(), 2);
     EXPECT_EQ(a.NbArrivees(), 1);

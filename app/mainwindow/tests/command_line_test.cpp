@@ -37,7 +37,7 @@ TEST(CommandLine, FilesAndSwitches)
 
 TEST(MainWindow, ForwardedCommandLinesBecomePendingFiles)
 {
-    platform::testing::app();
+    platform::test_support::app();
     QTemporaryDir dir;
     qputenv("FERLAN_INSTANCE_DIR", dir.path().toLocal8Bit());
     InitProgramIdentity();
@@ -59,7 +59,7 @@ TEST(MainWindow, ForwardedCommandLinesBecomePendingFiles)
 
 TEST(Folders, DefaultsLieInTheDataFolder)
 {
-    platform::testing::app();
+    platform::test_support::app();
     TFolders f;
     EXPECT_TRUE(f.GetRepCFG().endsWith(QStringLiteral("/share/ferlan/Config/")));
     EXPECT_TRUE(f.GetRepBase().endsWith(QStringLiteral("/share/ferlan/Base/")));

@@ -7,7 +7,7 @@ namespace {
 
 TEST(MainWindow, ShowsTheApplicationTitle)
 {
-    platform::testing::app();
+    platform::test_support::app();
     fer::TMainFerlan5 window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferlan BT 2026"));

@@ -2,7 +2,8 @@
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "helpers/message_dlg.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "projectwindow/log_dial.h"
 #include "project/project_file_container.h"
 #include "project/project_window_routines.h"
@@ -64,9 +65,10 @@ struct MdiChildFixture : ::testing::Test {
     void SetUp() override
     {
         App();
-        SetMessageHook([this](const TMessageRequest& r) {
-            shown << r.text;
-            return int(mrOk);
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            shown << (s.instruction.isEmpty() ? s.content : s.instruction + QStringLiteral("\r\n") + s.content);
+            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
         });
         child = std::make_unique<TMDIChild>();
         child->SetTmpFileName(dir.filePath("afr.tmp"));
@@ -75,7 +77,7 @@ struct MdiChildFixture : ::testing::Test {
         f.open(QIODevice::WriteOnly);
         f.write(MakeFixedPart({}));
     }
-    void TearDown() override { SetMessageHook({}); }
+    void TearDown() override { platform::DialogTestHook::reset(); }
 
     QByteArray FileBytes() const
     {
