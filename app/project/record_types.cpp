@@ -1,12 +1,23 @@
 #include "project/record_types.h"
 
+#include "project/records/rec_asi.h"
+#include "project/records/rec_chem.h"
 #include "project/records/rec_cir.h"
+#include "project/records/rec_indice.h"
+#include "project/records/rec_kan.h"
+#include "project/records/rec_tab.h"
 
 #include <QCoreApplication>
 
 namespace fer {
 
 static_assert(kSizeRecCir == sizeof(TRecCir));
+static_assert(kSizeRecTab == sizeof(TRecTab));
+static_assert(kSizeRecKan == sizeof(TRecKan));
+static_assert(kSizeRecChem == sizeof(TRecChem));
+static_assert(kSizeRecIndice == sizeof(TRecIndice));
+static_assert(kSizeRecASI == sizeof(TRecASI));
+static_assert(kSizeDebRec == sizeof(TDebRec));
 
 namespace {
 
@@ -68,7 +79,7 @@ uint16_t UndoType(uint8_t tRec, bool deleted)
     return deleted ? row->undoDeleted : row->undoWrite;
 }
 
-bool TypeRecLabel(uint8_t tRec, QString& out)
+bool TypeRecName(uint8_t tRec, QString& out)
 {
     const auto* row = FindRow(tRec);
     if (!row || !row->label)

@@ -66,8 +66,8 @@ enum : uint16_t {
 int32_t SizeRec(uint8_t tRec);
 // Undo entry type of a write (deleted false) or of a creation/deletion (true).
 uint16_t UndoType(uint8_t tRec, bool deleted);
-// Trace label of a record type; false (and out untouched) for a code without one.
-bool TypeRecLabel(uint8_t tRec, QString& out);
+// Trace label of a record type; false (and out left unchanged) for a code without one.
+bool TypeRecName(uint8_t tRec, QString& out);
 // The types that may be written as item records of a project file.
 bool IsItemRecordType(uint8_t tRec);
 // An item write (8..13, 23) or its creation/deletion counterpart (15..20, 24).
