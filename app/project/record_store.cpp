@@ -189,10 +189,18 @@ int TRecordStore::AddRecord(TAfrListItems& list, void* rec, uint8_t tRec)
     list.InsertItem(index);
     MajIdx(list, index, seek, rec);
     list.GetIdx(index)->Nouveau = true;
+    const TUndoRecorder* undo = FWindow.FerUndo();
+    const bool journaled = undo && undo->UndoActif(WriteUndoType(list));
     if (!list.WriteItem(rec, seek, false)) {
         list.DeleteItem(index, true);
         return 0;
     }
+    // A record made outside an undo action is no creation of a later action:
+    // its first journaled rewrite must not turn into one (undoing it would
+    // delete a record that the action did not make).
+    if (!journaled)
+        if (TIdx* item = list.GetIdx(index))
+            item->Nouveau = false;
     return index;
 }
 

@@ -173,3 +173,20 @@ TEST_F(ProjectFixture, SavingEmptiesTheJournal)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), s);
 }
+
+// A record made outside any action (a new project, a read) survives the undo of
+// a later action that rewrote it.
+TEST_F(ProjectFixture, UndoOfARewriteKeepsARecordMadeOutsideTheAction)
+{
+    Add(Board("TGBT", ""));
+    const Snapshot before = Take();
+    undo->BeginUndo("Modifier");
+    TRecTab t{};
+    TRecordStore store = Store();
+    ASSERT_TRUE(store.ReadRecord(window->Tableaux(), 1, &t));
+    t.TabData.PtTab.setText("Local 1");
+    ASSERT_TRUE(store.WriteRecord(window->Tableaux(), 1, &t));
+    undo->EndUndo();
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+}
