@@ -1,6 +1,8 @@
 #include "project/afr_list_items.h"
 
 #include "helpers/fer_exceptions.h"
+#include "project/list_libre.h"
+#include "project/project_file_container.h"
 #include "project/record_types.h"
 
 #include <algorithm>
@@ -22,6 +24,23 @@ struct CursorGuard {
     explicit CursorGuard(int32_t& p) : pos(p), saved(p) {}
     ~CursorGuard() { pos = saved; }
 };
+
+// Record access of the lists and dictionaries: their event when assigned,
+// else the owning project window.
+bool ReadVia(const TReadItemEvent& event, TAfrListOwner* owner, void* item, int32_t size, int32_t fSeek)
+{
+    if (event)
+        return event(item, size, fSeek);
+    return owner && owner->ReadAff(item, size, fSeek);
+}
+
+bool WriteVia(const TWriteItemEvent& event, TAfrListOwner* owner, const void* item, int32_t size, uint16_t typUndo,
+              int32_t fSeek)
+{
+    if (event)
+        return event(item, size, typUndo, fSeek) > 0;
+    return owner && owner->WriteAff(item, size, fSeek, typUndo) > 0;
+}
 
 } // namespace
 
@@ -55,19 +74,12 @@ void TAfrDicItems::RemoveItem(const TIdx* item)
         it = it.value() == item ? FItems.erase(it) : std::next(it);
 }
 
-bool TAfrDicItems::ReadItem(void* item, int32_t fSeek)
-{
-    if (OnReadItem)
-        return OnReadItem(item, Size(), fSeek);
-    return FOwner && FOwner->ReadAff(item, Size(), fSeek);
-}
+bool TAfrDicItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }
 
 bool TAfrDicItems::WriteItem(const void* item, int32_t fSeek, bool deleted)
 {
     FDelete = deleted;
-    if (OnWriteItem)
-        return OnWriteItem(item, Size(), TypeUndo(), fSeek) > 0;
-    return FOwner && FOwner->WriteAff(item, Size(), fSeek, TypeUndo()) > 0;
+    return WriteVia(OnWriteItem, FOwner, item, Size(), TypeUndo(), fSeek);
 }
 
 // ------------------------------------------------------------ TAfrListItems
@@ -127,13 +139,47 @@ int TAfrListItems::InsertItem(int& index)
     return Count();
 }
 
-int TAfrListItems::MajIdx(int index, int32_t aSeek, const void* value)
+int TAfrListItems::MajIdx(int index, int32_t aSeek, void* value)
 {
     if (index < 1)
         RaiseIndexError(index);
     if (index > FMaxItems)
         throw EListErrorFerlan(QStringLiteral("List capacity out of bounds (%1)").arg(index));
     return Count();
+}
+
+TIdx* TAfrListItems::IndexRecord(int index, int32_t aSeek, void* record, uint8_t recept, const QString& repere,
+                                 const QString& guid, const QString& dicKey)
+{
+    TIdx* item = GetIdx(index);
+    if (!item) {
+        if (index != Count() + 1)
+            RaiseIndexError(index);
+        item = Add();
+    }
+    const TDebRec header = MakeDebRec(recept, 0);
+    const bool initializing = FOwner && FOwner->DocState() == tsInitialize;
+    int32_t offset = aSeek;
+    if (offset == 0 && item->IdxSeek == 0) {
+        TListLibre* libre = FOwner ? FOwner->RecLibre() : nullptr;
+        offset = libre ? libre->GetRecLibre(header, recept) : (FOwner ? FOwner->AfrFileSize() : 0);
+        item->Nouveau = true;
+    } else if (offset == 0) {
+        offset = item->IdxSeek;
+    }
+    if (offset != 0 || initializing)
+        item->IdxSeek = offset;
+    FDic.RemoveItem(item); // a renamed record leaves its old key
+    item->Repere.setText(repere);
+    item->GUID.setText(guid);
+    item->Recept = recept;
+    std::memcpy(record, &header, sizeof header);
+    FDic.Add(dicKey, item);
+    if (FUsedCirNumbers)
+        FUsedCirNumbers->SetUniqueName(recept, repere.toUpper(), true);
+    else
+        SetUniqueName(repere.toUpper(), true);
+    return item;
 }
 
 int TAfrListItems::DeleteItem(int index, bool forceDel)
@@ -383,19 +429,12 @@ void TAfrListItems::CopyList(TAfrListItems& listDest, bool clearList) const
         std::memcpy(static_cast<void*>(listDest.Add()), item.get(), sizeof(TIdx));
 }
 
-bool TAfrListItems::ReadItem(void* item, int32_t fSeek)
-{
-    if (OnReadItem)
-        return OnReadItem(item, Size(), fSeek);
-    return FOwner && FOwner->ReadAff(item, Size(), fSeek);
-}
+bool TAfrListItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }
 
 bool TAfrListItems::WriteItem(const void* item, int32_t fSeek, bool deleted)
 {
     FDelete = deleted;
-    if (OnWriteItem)
-        return OnWriteItem(item, Size(), TypeUndo(), fSeek) > 0;
-    return FOwner && FOwner->WriteAff(item, Size(), fSeek, TypeUndo()) > 0;
+    return WriteVia(OnWriteItem, FOwner, item, Size(), TypeUndo(), fSeek);
 }
 
 } // namespace fer

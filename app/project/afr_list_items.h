@@ -85,7 +85,7 @@ public:
     // returned there); returns the new count. A full list only shows a message.
     virtual int InsertItem(int& index);
     // Base check of the descendants' refresh of item `index` from a record.
-    virtual int MajIdx(int index, int32_t aSeek, const void* value);
+    virtual int MajIdx(int index, int32_t aSeek, void* value);
     // Deletes the 1-based item and returns the new count.
     virtual int DeleteItem(int index, bool forceDel);
     bool Efface(int index, bool forceDel);
@@ -156,6 +156,13 @@ public:
     static void SetDefaultPrefixFormat(uint8_t value);
 
 protected:
+    // The common steps of a descendant's MajIdx: the item at `index` (appended
+    // at Count+1); for a record new in the working copy (aSeek 0, not indexed
+    // yet) a slot from the project's free list and the Nouveau mark; IdxSeek,
+    // Recept and GUID; the record's header stamped ("$DR$", `recept`); the
+    // reference in the dictionary and in the name register.
+    TIdx* IndexRecord(int index, int32_t aSeek, void* record, uint8_t recept, const QString& repere,
+                      const QString& guid, const QString& dicKey);
     virtual bool MatchSearchItem(const TIdx& item) const;
     bool IsDistributionList() const;
     [[noreturn]] static void RaiseIndexError(int index);
@@ -172,6 +179,16 @@ protected:
     uint8_t FTypeRec;
     bool FDelete = false;
     TAfrDicItems FDic;
+};
+
+// A list of records of type R: Add indexes a record read from the file
+// (index = Count + 1) through the list's MajIdx.
+template <typename R>
+class TAfrRecordList : public TAfrListItems {
+public:
+    using TAfrListItems::TAfrListItems;
+    using TAfrListItems::Add;
+    int Add(int index, int32_t offset, R& rec) { return MajIdx(index, offset, &rec); }
 };
 
 // Reference comparison of the lists: ignoring case.

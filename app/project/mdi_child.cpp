@@ -1,6 +1,11 @@
 #include "project/mdi_child.h"
 
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "circuits/list_indices.h"
 #include "helpers/message_dlg.h"
+#include "projectwindow/log_dial.h"
+#include "studies/list_chemins.h"
 #include "project/project_file_layout.h"
 #include "project/project_window_routines.h"
 #include "project/record_keys.h"
@@ -24,18 +29,20 @@ uint16_t InfoCount(int n) { return static_cast<uint16_t>(std::clamp(n, 0, 0xFFFF
 
 TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
 {
-    FCircuits = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecCirFirst);
-    FCircuitsAsso = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecCirAss);
-    FTableaux = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecTab);
-    FKanaPrefs = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecKan);
-    FChemins = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecChem);
-    FIndices = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecIndice);
-    FAsiList = std::make_unique<TAfrListItems>(this, kMaxCirNumber, kRecASI);
+    FCircuits = std::make_unique<TListCircuits>(this, false);
+    FCircuitsAsso = std::make_unique<TListCircuits>(this, true);
+    FTableaux = std::make_unique<TListTableaux>(this);
+    FKanaPrefs = std::make_unique<TListKanaPrefs>(this);
+    FChemins = std::make_unique<TListChemins>(this);
+    FIndices = std::make_unique<TListIndices>(this);
+    FAsiList = std::make_unique<TListASI>(this);
     FRecLibre = std::make_unique<TListLibre>(this);
     FRecLibre->OnGetFileSize = [this] { return AfrFileSize(); };
 }
 
 TMDIChild::~TMDIChild() { FClose(); }
+
+TAfrListItems* TMDIChild::CircuitList() { return FCircuits.get(); }
 
 bool TMDIChild::OpenAff()
 {
@@ -128,7 +135,9 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         if (FInDebug)
             TraceWrite(rec, size, fSeek);
         const auto tRec = size > 8 ? static_cast<const uint8_t*>(rec)[8] : uint8_t{0};
-        if (!IsItemRecordType(tRec)) {
+        // A record must fill its slot exactly: a longer write would run into
+        // the next record, a shorter one would leave the old tail behind.
+        if (!IsItemRecordType(tRec) || size != SizeRec(tRec)) {
             MessageDlgEx(QStringLiteral("Erreur sur le type d'enregistrement"), mbWarning, mbOK, mbOK, this);
             closeTarget();
             return 0;
@@ -157,7 +166,9 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
             if (agree && IsItemWriteUndoType(typUndo) && GetAndClearNouveau(rec, typUndo))
                 expected = FFerUndo->ComputeNewRec(entryType, false, rec);
         }
-        GetAndClearNouveau(rec, typUndo);
+        // Only an item write is known to hold a whole record to read keys from.
+        if (IsItemWriteUndoType(typUndo))
+            GetAndClearNouveau(rec, typUndo);
         if (agree)
             FFerUndo->WriteUndoEntry(expected, entryType, position);
         else
@@ -222,21 +233,12 @@ int TMDIChild::FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& 
     switch (typUndo) {
     case kUndoCirAss: case kUndoNewCirAss: {
         const TRecordKeys k = RecordKeys(rec, kRecCirAss);
-        for (int i = 1; i <= list->Count(); ++i) {
-            const TIdx* item = list->GetIdx(i);
-            if (SameRef(item->Repere.text(), k.first) && SameRef(item->Cir.TabAmont.text(), k.second))
-                return i;
-        }
-        return 0;
+        const int p = FCircuitsAsso->NoItem(k.first, k.second);
+        return p > kAssocCirBase ? p - kAssocCirBase : p;
     }
     case kUndoChem: case kUndoNewChem: {
         const TRecordKeys k = RecordKeys(rec, kRecChem);
-        for (int i = 1; i <= list->Count(); ++i) {
-            const TIdx* item = list->GetIdx(i);
-            if (SameRef(item->Chem.Tenant.text(), k.first) && SameRef(item->Chem.About.text(), k.second))
-                return i;
-        }
-        return 0;
+        return std::max(0, FChemins->NoItem(k.first, k.second));
     }
     case kUndoASI: case kUndoNewASI:
         return list->NoItemByGUID(RecordKeys(rec, kRecASI).first);
@@ -261,12 +263,12 @@ bool TMDIChild::GetAndClearNouveau(const void* rec, uint16_t typUndo)
     return nouveau;
 }
 
-int TMDIChild::MajTabCirMaj(int posCir, const TRecCir& aRec)
+int TMDIChild::MajTabCirMaj(int posCir, TRecCir& aRec)
 {
     int pos = static_cast<uint16_t>(posCir);
     if (pos == 0)
         pos = FCircuits->NoItem(aRec.DataSais.RepCir.text());
-    TAfrListItems* list = FCircuits.get();
+    TListCircuits* list = FCircuits.get();
     if (pos > kMaxCirNumber) {
         list = FCircuitsAsso.get();
         pos -= kAssocCirBase;
@@ -289,8 +291,8 @@ bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, 
 {
     if (FIgnorerAlerte)
         return true;
-    if (FWarningSink)
-        return FWarningSink(ref, msg, helpNumber, type);
+    if (FLogDial)
+        return FLogDial->Warning(ref, msg, helpNumber, type);
     QString text = msg;
     if (!ref.trimmed().isEmpty())
         text = ref.trimmed() + QStringLiteral("\r\n") + msg;

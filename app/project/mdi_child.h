@@ -17,12 +17,18 @@
 
 #include <QFile>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 namespace fer {
 
 struct TRecCir;
+class TLogDial;
+class TListCircuits;
+class TListIndices;
+class TListTableaux;
+class TListKanaPrefs;
+class TListASI;
+class TListChemins;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -51,7 +57,7 @@ public:
     // (true when the record has no item yet); false for other undo types.
     bool GetAndClearNouveau(const void* rec, uint16_t typUndo);
     bool IsOlderFileVersion() const;
-    int MajTabCirMaj(int posCir, const TRecCir& aRec);
+    int MajTabCirMaj(int posCir, TRecCir& aRec);
     // Rewrites the information record when its record counters changed.
     void EcritInfosAfr();
 
@@ -71,22 +77,23 @@ public:
     // Warnings of checks and calculations: dropped when alerts are ignored, else
     // given to the calculation log when one is attached, else shown.
     bool Warning(const QString& ref, const QString& msg, int helpNumber, TMsgDlgType type) override;
-    using TWarningSink = std::function<bool(const QString&, const QString&, int, TMsgDlgType)>;
-    void SetWarningSink(TWarningSink sink) { FWarningSink = std::move(sink); }
+    // The calculation log window, when open (not owned).
+    void SetLogDial(TLogDial* log) { FLogDial = log; }
+    TLogDial* LogDial() const { return FLogDial; }
     bool FIgnorerAlerte = false;
     void ShowMessageEx(const QString& msg) override;
 
     // ---- lists
     uint8_t PrefixFormat() const override { return FOptGen.OptPrefix.PrefixBase.PrefixFormat; }
-    TAfrListItems* CircuitList() override { return FCircuits.get(); }
+    TAfrListItems* CircuitList() override;
     TListLibre* RecLibre() override { return FRecLibre.get(); }
-    TAfrListItems& Circuits() { return *FCircuits; }
-    TAfrListItems& CircuitsAsso() { return *FCircuitsAsso; }
-    TAfrListItems& Tableaux() { return *FTableaux; }
-    TAfrListItems& KanaPrefs() { return *FKanaPrefs; }
-    TAfrListItems& Chemins() { return *FChemins; }
-    TAfrListItems& Indices() { return *FIndices; }
-    TAfrListItems& AsiList() { return *FAsiList; }
+    TListCircuits& Circuits() { return *FCircuits; }
+    TListCircuits& CircuitsAsso() { return *FCircuitsAsso; }
+    TListTableaux& Tableaux() { return *FTableaux; }
+    TListKanaPrefs& KanaPrefs() { return *FKanaPrefs; }
+    TListChemins& Chemins() { return *FChemins; }
+    TListIndices& Indices() { return *FIndices; }
+    TListASI& AsiList() { return *FAsiList; }
     TListLibre& ListeLibre() { return *FRecLibre; }
 
     // Marks the distributions fed from board `repere` for recalculation.
@@ -208,9 +215,14 @@ private:
     TUndoRecorder* FFerUndo = nullptr;
     bool FAffModified = false;
     bool FInDebug = false;
-    TWarningSink FWarningSink;
+    TLogDial* FLogDial = nullptr;
 
-    std::unique_ptr<TAfrListItems> FCircuits, FCircuitsAsso, FTableaux, FKanaPrefs, FChemins, FIndices, FAsiList;
+    std::unique_ptr<TListCircuits> FCircuits, FCircuitsAsso;
+    std::unique_ptr<TListTableaux> FTableaux;
+    std::unique_ptr<TListKanaPrefs> FKanaPrefs;
+    std::unique_ptr<TListChemins> FChemins;
+    std::unique_ptr<TListIndices> FIndices;
+    std::unique_ptr<TListASI> FAsiList;
     std::unique_ptr<TListLibre> FRecLibre;
 };
 

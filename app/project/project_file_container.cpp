@@ -4,7 +4,9 @@
 #include "project/project_file_layout.h"
 #include "project/record_types.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace fer {
 
@@ -119,6 +121,25 @@ bool Resync(const QByteArray& file, int64_t areaEnd, int64_t& pos, TDebRec& head
     return true;
 }
 
+// A free slot listed by a damaged index could lie over a live record, which a
+// later record would then overwrite: such slots, and those without a record
+// header, are not chained.
+void DropUnsafeFreeSlots(TAreaWalk& walk)
+{
+    std::vector<std::pair<int64_t, int64_t>> live;
+    for (const auto& e : walk.entries)
+        if (!e.free)
+            live.emplace_back(e.offset, int64_t(e.offset) + e.size);
+    std::sort(live.begin(), live.end());
+    auto overlapsLive = [&live](int64_t start, int64_t end) {
+        auto it = std::lower_bound(live.begin(), live.end(), std::make_pair(end, int64_t(0)));
+        return it != live.begin() && std::prev(it)->second > start;
+    };
+    std::erase_if(walk.entries, [&](const TAreaEntry& e) {
+        return e.free && (!HasRecordSignature(e.header) || overlapsLive(e.offset, int64_t(e.offset) + e.size));
+    });
+}
+
 } // namespace
 
 bool IsLengthChunk(TChunkTag tag) { return Row(tag).length; }
@@ -173,6 +194,9 @@ TChunkScan ScanChunks(const QByteArray& file)
         throw EFerBadFile(QStringLiteral("Le fichier d'affaire est tronqué : il est plus court que son en-tête (%1 octets sur %2).")
                               .arg(file.size())
                               .arg(kFixedPartSize));
+    // Offsets in the file are 32-bit numbers.
+    if (file.size() > std::numeric_limits<int32_t>::max())
+        throw EFerBadFile(QStringLiteral("Le fichier d'affaire est trop volumineux pour être lu."));
     TChunkScan scan;
     int64_t remaining = file.size();
     // A trailer always lies past the fixed part; the fixed part is never cut.
@@ -325,6 +349,7 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
     }
     if (indexPayload.size() % kSizeDebRec != 0)
         StreamError(walk, areaEnd, onStreamError);
+    DropUnsafeFreeSlots(walk);
     return walk;
 }
 

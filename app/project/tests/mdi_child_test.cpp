@@ -1,12 +1,15 @@
 #include "project/mdi_child.h"
 
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
 #include "helpers/message_dlg.h"
+#include "projectwindow/log_dial.h"
 #include "project/project_file_container.h"
 #include "project/project_window_routines.h"
 #include "project/records/rec_cir.h"
 #include "project_fixture.h"
+#include "qt_test_app.h"
 
-#include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,15 +18,6 @@ using namespace fer;
 using namespace fer::test;
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "project_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Records what the writer asks of the undo journal.
 class TFakeUndo : public TUndoRecorder {
@@ -95,6 +89,7 @@ struct MdiChildFixture : ::testing::Test {
         TRecCir c{};
         c.DebR = MakeDebRec(type);
         c.DataSais.RepCir.setText(rep);
+        c.DataSais.TypRecepteur = type;
         return c;
     }
 };
@@ -150,7 +145,7 @@ TEST_F(MdiChildFixture, FirstJournaledWriteOfANewRecordIsACreation)
     child->SetDocState(tsInitialize);
     child->WriteAff(&old, sizeof old, -1, kUndoNone);
     child->SetDocState(tsOperational);
-    TIdx* item = child->Circuits().Add();
+    TIdx* item = child->Circuits().TAfrListItems::Add();
     item->Repere.setText("C1");
     item->IdxSeek = kFixedPartSize;
     item->Nouveau = true;
@@ -200,8 +195,8 @@ TEST_F(MdiChildFixture, FreeSlotHeaderJournalsTheWholeRecordOfAPendingDeletion)
 
 TEST_F(MdiChildFixture, CountersFollowTheListsAfterAWrite)
 {
-    child->Circuits().Add();
-    child->Tableaux().Add();
+    child->Circuits().TAfrListItems::Add();
+    child->Tableaux().TAfrListItems::Add();
     const TRecCir c = Circuit("C1");
     child->WriteAff(&c, sizeof c, -1, kUndoCir);
     const auto counters = ReadInfoCounters(FileBytes());
@@ -223,15 +218,60 @@ TEST_F(MdiChildFixture, WritesGoToTheSavedFileWhileStoring)
 
 TEST_F(MdiChildFixture, MajTabCirMajFindsCircuitsAndAssociatedCircuits)
 {
-    for (auto name : {"C1", "C2", "C3"})
-        child->Circuits().Add()->Repere.setText(name);
-    child->CircuitsAsso().Add()->Repere.setText("C1");
-    child->CircuitsAsso().Add()->Repere.setText("C2");
-    const TRecCir c = Circuit("C2");
-    EXPECT_EQ(child->MajTabCirMaj(32768, c), 2); // first associated circuit: its list's count
-    EXPECT_EQ(child->MajTabCirMaj(0, c), 3);
-    EXPECT_EQ(child->MajTabCirMaj(0, Circuit("NONE")), 3);
-    EXPECT_EQ(child->MajTabCirMaj(32767 + 9, c), 3); // no such associated circuit
+    child->SetDocState(tsInitialize);
+    int32_t offset = kFixedPartSize + 1000;
+    for (auto name : {"C1", "C2", "C3"}) {
+        TRecCir c = Circuit(name);
+        child->Circuits().Add(child->Circuits().Count() + 1, offset += kSizeRecCir, c);
+    }
+    for (auto name : {"A1", "A2"}) {
+        TRecCir c = Circuit(name, kRecCirAss);
+        c.DataSais.TabAmont.setText("TD1");
+        child->CircuitsAsso().Add(child->CircuitsAsso().Count() + 1, offset += kSizeRecCir, c);
+    }
+    child->SetDocState(tsOperational);
+    TRecCir a = Circuit("A9", kRecCirAss);
+    a.DataSais.TabAmont.setText("TD2");
+    const int32_t seekOfFirst = child->CircuitsAsso().GetIdx(1)->IdxSeek;
+    EXPECT_EQ(child->MajTabCirMaj(32768, a), 2); // the first associated circuit, refreshed
+    EXPECT_EQ(child->CircuitsAsso().GetIdx(1)->Repere.text(), "A9");
+    EXPECT_EQ(child->CircuitsAsso().GetIdx(1)->Cir.TabAmont.text(), "TD2");
+    EXPECT_EQ(child->CircuitsAsso().GetIdx(1)->IdxSeek, seekOfFirst);
+    TRecCir c2 = Circuit("C2", 7);
+    c2.DataSais.TabAmont.setText("TGBT");
+    EXPECT_EQ(child->MajTabCirMaj(0, c2), 3);
+    EXPECT_EQ(child->Circuits().GetIdx(2)->Cir.TabAmont.text(), "TGBT");
+    EXPECT_EQ(child->Circuits().GetIdx(2)->Recept, 7);
+    TRecCir none = Circuit("NONE");
+    EXPECT_EQ(child->MajTabCirMaj(0, none), 3);
+    EXPECT_EQ(child->MajTabCirMaj(32767 + 9, a), 3); // no such associated circuit
+}
+
+TEST_F(MdiChildFixture, NewRecordTakesAFreeSlotAndItsFirstWriteIsACreation)
+{
+    TFakeUndo undo;
+    child->SetUndoRecorder(&undo);
+    child->SetDocState(tsInitialize);
+    TRecCir old = Circuit("OLD", 3);
+    child->WriteAff(&old, sizeof old, -1, kUndoNone);
+    child->ListeLibre().MajIdx(old.DebR, kFixedPartSize, tcl_Add);
+    child->SetDocState(tsOperational);
+    TRecCir c = Circuit("C1", 2);
+    c.DebR.tRec = 0; // stamped by the list from the receiver type
+    child->Circuits().MajIdx(1, 0, &c);
+    const TIdx* item = child->Circuits().GetIdx(1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->IdxSeek, kFixedPartSize);
+    EXPECT_TRUE(item->Nouveau);
+    EXPECT_EQ(c.DebR.tRec, 2);
+    EXPECT_TRUE(HasRecordSignature(c.DebR));
+    EXPECT_EQ(child->ListeLibre().Count(), 0);
+    EXPECT_TRUE(child->Circuits().Dic().ItemExists("c1"));
+    undo.entries.clear();
+    child->WriteAff(&c, sizeof c, item->IdxSeek, kUndoCir);
+    ASSERT_FALSE(undo.entries.empty());
+    EXPECT_EQ(undo.entries[0].type, kUndoNewCir);
+    EXPECT_FALSE(item->Nouveau);
 }
 
 TEST_F(MdiChildFixture, OlderFileVersion)
@@ -251,19 +291,26 @@ TEST_F(MdiChildFixture, OlderFileVersion)
 
 TEST_F(MdiChildFixture, TraceLinesInDebugMode)
 {
-    QStringList log;
-    child->SetWarningSink([&](const QString& ref, const QString& msg, int help, TMsgDlgType type) {
-        EXPECT_EQ(help, 0);
-        EXPECT_EQ(type, mtTrace);
-        log << ref + "|" + msg;
-        return true;
-    });
+    struct Log : TLogDial {
+        bool Warning(const QString& ref, const QString& msg, int help, TMsgDlgType type) override
+        {
+            EXPECT_EQ(help, 0);
+            EXPECT_EQ(type, mtTrace);
+            lines << ref + "|" + msg;
+            return true;
+        }
+        QStringList lines;
+    } log;
+    child->SetLogDial(&log);
     child->SetInDebug(true);
     const TRecCir c = Circuit("C1", 3);
     child->WriteAff(&c, sizeof c, kFixedPartSize, kUndoCir);
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].startsWith(QString("Ecriture : ").leftJustified(25) + "\tEclairage C1___"));
-    EXPECT_TRUE(log[0].endsWith("\t|37488"));
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines[0].startsWith(QString("Ecriture : ").leftJustified(25) + "\tEclairage C1___"));
+    EXPECT_TRUE(log.lines[0].endsWith("\t|37488"));
+    child->FIgnorerAlerte = true;
+    EXPECT_TRUE(child->Warning("C1", "dropped", 0, mtWarning));
+    EXPECT_EQ(log.lines.size(), 1);
 }
 
 TEST_F(MdiChildFixture, OpenedProjectReusesItsFreeSlot)

@@ -273,3 +273,17 @@ TEST(ProjectFileContainer, IndexListsRecordsOutOfFileOrder)
     EXPECT_EQ(c.area.entries[0].offset, p.records[2].offset);
     EXPECT_EQ(c.area.entries[1].offset, p.records[0].offset);
 }
+
+TEST(ProjectFileContainer, IndexedFreeSlotOverALiveRecordIsNotChained)
+{
+    auto p = BuildFixtureProject(false);
+    TProjectFileWriter w(p.file);
+    const auto& live = p.records[1];
+    w.AppendChunk(TChunkTag::Index, BuildIndexPayload({
+                                        {live.offset + 100, 3, true}, // inside a live record
+                                        {live.offset, live.type, false},
+                                    }));
+    const auto c = ReadProjectContainer(w.Data(), kRefuse);
+    ASSERT_EQ(c.area.entries.size(), 1u);
+    EXPECT_FALSE(c.area.entries[0].free);
+}

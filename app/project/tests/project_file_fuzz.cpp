@@ -51,8 +51,14 @@ TEST(ProjectFileFuzz, EveryTruncationReadsOrIsRefused)
 {
     for (bool withIndex : {true, false}) {
         const auto p = BuildFixtureProject(withIndex);
-        // Every length near the interesting places, and a stride elsewhere.
-        for (qsizetype len = 0; len <= p.file.size(); len += (len < 64 || len > p.file.size() - 2048 || (len > kFixedPartSize - 16 && len < kFixedPartSize + 64)) ? 1 : 97)
+        // Every length near the start, the end of the fixed part and the
+        // chunks at the end; a stride elsewhere.
+        auto step = [&](qsizetype len) -> qsizetype {
+            const bool near = len < 64 || len > p.file.size() - 2048 ||
+                              (len > kFixedPartSize - 16 && len < kFixedPartSize + 64);
+            return near ? 1 : 97;
+        };
+        for (qsizetype len = 0; len <= p.file.size(); len += step(len))
             ReadAll(p.file.left(len));
     }
 }
@@ -109,7 +115,10 @@ TEST(ProjectFileFuzz, SeededRandomMutations)
                 case 1: f.truncate(std::max<qsizetype>(pos, 1)); break;                  // truncation
                 case 2: f.remove(pos, 1 + rng() % 64); break;                            // lost bytes
                 case 3: f.insert(pos, QByteArray(1 + rng() % 64, char(rng()))); break;   // spliced bytes
-                default: std::memcpy(f.data() + std::max<qsizetype>(0, std::min(pos, f.size() - 4)), "$DR$", std::min<qsizetype>(4, f.size())); break;
+                default: // a stray record mark
+                    if (f.size() >= 4)
+                        std::memcpy(f.data() + std::min(pos, f.size() - 4), "$DR$", 4);
+                    break;
                 }
                 if (f.isEmpty())
                     break;
