@@ -1,6 +1,7 @@
 // Project window: reading, writing and deleting circuits with the consequences
 // of a change (phase balancing, revision index, board flags).
 #include "project/mdi_child.h"
+#include "project/project_lists.h"
 
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dlg.h"

@@ -1,6 +1,7 @@
 // Project window: boards, busbar trunkings, UPS units, cable routes and
 // revision indices, with the board flags that their changes raise.
 #include "project/mdi_child.h"
+#include "project/project_lists.h"
 
 #include "helpers/message_dlg.h"
 #include "project/catalogue_files.h"

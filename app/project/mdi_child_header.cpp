@@ -1,6 +1,7 @@
 // Project window: the fixed part of the project file (version header,
 // information, preferences, calculation options, supplies) and the name prefixes.
 #include "project/mdi_child.h"
+#include "project/project_lists.h"
 
 #include "project/name_prefixes.h"
 #include "project/record_types.h"

@@ -1,6 +1,7 @@
 // Project window: whether a circuit may be attached under a board, the loop
 // test of the distribution tree, and the move of a circuit to another board.
 #include "project/mdi_child.h"
+#include "project/project_lists.h"
 
 #include "helpers/message_dlg.h"
 #include "project/record_store.h"

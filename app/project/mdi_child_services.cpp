@@ -1,5 +1,6 @@
 // Project window: the current distribution and small services of the views.
 #include "project/mdi_child.h"
+#include "project/project_lists.h"
 
 #include "project/record_store.h"
 #include "project/record_types.h"
@@ -11,7 +12,9 @@ void TMDIChild::SetCurTabIdx(const TCurDist& value)
     FCurDistrib.FCurTabIdx = value;
     FCurDistrib.FPCirDist.clear();
     FCurDistrib.FName.clear();
-    TAfrListItems* list = value.TypeDist == kRecKan ? FKanaPrefs.get() : FTableaux.get();
+    TAfrListItems* list = FTableaux.get();
+    if (value.TypeDist == kRecKan)
+        list = FKanaPrefs.get();
     if (const TIdx* item = list->GetIdx(value.IdxDist))
         FCurDistrib.FName = item->Repere.text();
     if (!FCurDistrib.FName.isEmpty())

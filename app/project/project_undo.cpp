@@ -3,6 +3,7 @@
 #include "project/afr_list_items.h"
 #include "project/list_libre.h"
 #include "project/mdi_child.h"
+#include "project/project_lists.h"
 #include "project/project_file_layout.h"
 #include "project/record_keys.h"
 #include "project/record_store.h"

@@ -11,9 +11,6 @@ namespace fer {
 class TAfrListItems;
 class TMDIChild;
 
-// Fills the keys of an index item from the record (of type tRec) at `seek`.
-void FillIdxFromRecord(TIdx& item, const void* rec, uint8_t tRec, int32_t seek);
-
 class TRecordStore {
 public:
     explicit TRecordStore(TMDIChild& window) : FWindow(window) {}
@@ -25,18 +22,18 @@ public:
     // The list of records of type tRec.
     TAfrListItems* ListOfRecType(uint8_t tRec) const;
 
-    // Appends a new record: stamps its header, gives it a slot and an index item
-    // (marked new), writes it; the item's 1-based position, 0 on failure.
-    int AddRecord(TAfrListItems& list, void* rec, uint8_t tRec);
+    // Appends a new record: gives it a slot and an index item (marked new) and
+    // writes it; the item's 1-based position, 0 on failure.
+    int AddRecord(TAfrListItems& list, void* rec);
     bool ReadRecord(TAfrListItems& list, int index, void* rec) const;
     // Rewrites record `index` in its slot and refreshes its item.
     bool WriteRecord(TAfrListItems& list, int index, const void* rec);
     // Deletes record `index`: its slot joins the free chain, its item goes.
     bool DeleteRecord(TAfrListItems& list, int index);
-    // Refreshes item `index` from `rec` (its offset `seek`) and its dictionary entry.
-    void MajIdx(TAfrListItems& list, int index, int32_t seek, const void* rec);
-    // Registers (or frees) the automatic number of a reference in the list's registers.
-    static void RegisterName(TAfrListItems& list, const TIdx& item, bool used);
+    // Refreshes item `index` from `rec` (its offset `seek`; 0 for a new record,
+    // which gets a slot) through the list, with the mode and state of a
+    // distribution; returns the item's offset.
+    int32_t MajIdx(TAfrListItems& list, int index, int32_t seek, const void* rec);
 
 private:
     TMDIChild& FWindow;

@@ -119,17 +119,17 @@ TEST_F(ProjectFixture, UndoCreationsOfEveryKindInReusedSlots)
     undo->BeginUndo("Création");
     {
         TRecKan k1 = kan("K1"), k2 = kan("K2");
-        store.AddRecord(window->KanaPrefs(), &k1, kRecKan);
-        store.AddRecord(window->KanaPrefs(), &k2, kRecKan);
+        store.AddRecord(window->KanaPrefs(), &k1);
+        store.AddRecord(window->KanaPrefs(), &k2);
         TRecIndice a = indice("A"), b = indice("B");
-        store.AddRecord(window->Indices(), &a, kRecIndice);
-        store.AddRecord(window->Indices(), &b, kRecIndice);
+        store.AddRecord(window->Indices(), &a);
+        store.AddRecord(window->Indices(), &b);
         TRecASI u1 = asi("{1}"), u2 = asi("{2}");
-        store.AddRecord(window->AsiList(), &u1, kRecASI);
-        store.AddRecord(window->AsiList(), &u2, kRecASI);
+        store.AddRecord(window->AsiList(), &u1);
+        store.AddRecord(window->AsiList(), &u2);
         TRecChem r1 = route("TGBT", "TD1"), r2 = route("TGBT", "TD2");
-        store.AddRecord(window->Chemins(), &r1, kRecChem);
-        store.AddRecord(window->Chemins(), &r2, kRecChem);
+        store.AddRecord(window->Chemins(), &r1);
+        store.AddRecord(window->Chemins(), &r2);
     }
     undo->EndUndo();
     undo->BeginUndo("Suppression");
@@ -144,10 +144,10 @@ TEST_F(ProjectFixture, UndoCreationsOfEveryKindInReusedSlots)
     for (int kind = 0; kind < 4; ++kind) {
         undo->BeginUndo("Reprise");
         switch (kind) {
-        case 0: { TRecKan k = kan("K3"); ASSERT_GT(store.AddRecord(window->KanaPrefs(), &k, kRecKan), 0); break; }
-        case 1: { TRecIndice i = indice("C"); ASSERT_GT(store.AddRecord(window->Indices(), &i, kRecIndice), 0); break; }
-        case 2: { TRecASI u = asi("{3}"); ASSERT_GT(store.AddRecord(window->AsiList(), &u, kRecASI), 0); break; }
-        case 3: { TRecChem r = route("TD1", "TD2"); ASSERT_GT(store.AddRecord(window->Chemins(), &r, kRecChem), 0); break; }
+        case 0: { TRecKan k = kan("K3"); ASSERT_GT(store.AddRecord(window->KanaPrefs(), &k), 0); break; }
+        case 1: { TRecIndice i = indice("C"); ASSERT_GT(store.AddRecord(window->Indices(), &i), 0); break; }
+        case 2: { TRecASI u = asi("{3}"); ASSERT_GT(store.AddRecord(window->AsiList(), &u), 0); break; }
+        case 3: { TRecChem r = route("TD1", "TD2"); ASSERT_GT(store.AddRecord(window->Chemins(), &r), 0); break; }
         }
         undo->EndUndo();
         EXPECT_EQ(window->ListeLibre().Count(), 3);

@@ -89,7 +89,7 @@ TEST_F(RecordAccess, CircuitNumbersAddressBothLists)
     Add(Board("TGBT", ""));
     Add(Circuit("C1", "TGBT", 3));
     TRecCir ass = Circuit("A1", "TGBT", 11);
-    ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &ass, kRecCirAss), 0);
+    ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &ass), 0);
     TRecCir r{};
     EXPECT_TRUE(window->LitCir(32768, r));
     EXPECT_EQ(r.DataSais.RepCir.text(), "A1");
@@ -206,7 +206,7 @@ TEST_F(RecordAccess, BoardWrites)
 
     TRecASI ups{};
     ups.AsiData.GUIDTab.setText("{B}");
-    ASSERT_GT(Store().AddRecord(window->AsiList(), &ups, kRecASI), 0);
+    ASSERT_GT(Store().AddRecord(window->AsiList(), &ups), 0);
     t.HorsData.ASI_Oui = false;
     window->EcritTab(i, t);
     EXPECT_EQ(window->AsiList().Count(), 0) << "turning the UPS off deletes its record";
@@ -222,7 +222,7 @@ TEST_F(RecordAccess, BusbarTrunkingItemHasNoBackup)
     TRecKan k{};
     k.KanData.RepKan.setText("K1");
     k.KanData.CircAmontKan.setText("C1");
-    ASSERT_GT(Store().AddRecord(window->KanaPrefs(), &k, kRecKan), 0);
+    ASSERT_GT(Store().AddRecord(window->KanaPrefs(), &k), 0);
     window->KanaPrefs().GetIdx(1)->Distrib.AmontS.setText("X");
     TRecKan r{};
     ASSERT_TRUE(window->LitKan(1, r));
@@ -264,7 +264,7 @@ TEST_F(RecordAccess, MovingACircuitTakesWhatHangsBelowItsBusbar)
     Add(below);
     TRecCir bar = Circuit("JDB1", "TGBT", 12);
     bar.CtrlX2.RepAval.setText("J1");
-    ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &bar, kRecCirAssJdb), 0);
+    ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &bar), 0);
     Add(Circuit("L2", "TGBT", 3)); // stays
 
     undo->BeginUndo("Déplacer");

@@ -5,6 +5,7 @@
 #include "project/list_libre.h"
 #include "project/mdi_child.h"
 #include "project/project_file_layout.h"
+#include "project/project_lists.h"
 #include "project/project_undo.h"
 #include "project/record_store.h"
 #include "project/record_types.h"
@@ -124,8 +125,8 @@ protected:
         return t;
     }
 
-    int Add(TRecCir c) { return Store().AddRecord(window->Circuits(), &c, c.DataSais.TypRecepteur); }
-    int Add(TRecTab t) { return Store().AddRecord(window->Tableaux(), &t, kRecTab); }
+    int Add(TRecCir c) { return Store().AddRecord(window->Circuits(), &c); }
+    int Add(TRecTab t) { return Store().AddRecord(window->Tableaux(), &t); }
 
     QTemporaryDir dir;
     std::unique_ptr<TMDIChild> window;
