@@ -9,7 +9,7 @@
 #include "project/records/info_afr.h"
 #include "project/records/preferences_afr.h"
 // Record services of the project window (mdi_child_header.cpp, mdi_child_circuits.cpp,
-// mdi_child_distribs.cpp, mdi_child_moves.cpp, mdi_child_services.cpp).
+// mdi_child_distribs.cpp, mdi_child_moves.cpp, mdi_child_commit.cpp, mdi_child_services.cpp).
 #include "editing/cur_distrib.h"
 #include "project/rec_fer.h"
 #include "project/records/opt_calcul.h"
@@ -187,7 +187,13 @@ public:
     bool AcceptAmont(const TRecCir& recCir, const QString& newAmont, const QString& newJdb, bool informe,
                      bool isNewCir);
     void DeplaceCircuitEtJdb(TRecCir& rec);
+    // Commits a circuit edited from FRecFer.OldCur (mdi_child_commit.cpp).
+    void EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool controleIB);
+    void RazLCheminAval(const TRecCir& rec);
+    void MarqueSymbolesModifies(TRecCir& rec);
     bool FaTrier = false;
+    bool bSetCurTab = false;
+    int FCompteurBoucle = 0;
     // Non-calculated utility domain of a board (style filters), none: calculated.
     std::function<bool(const QString& repTab)> TabIsC14100;
 

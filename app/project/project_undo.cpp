@@ -1,5 +1,6 @@
 #include "project/project_undo.h"
 
+#include "exchange/exchange_journal.h"
 #include "project/afr_list_items.h"
 #include "project/list_libre.h"
 #include "project/mdi_child.h"
@@ -60,6 +61,41 @@ TProjectUndo::~TProjectUndo()
 {
     if (FWindow.FerUndo() == FJournal.get())
         FWindow.SetUndoRecorder(nullptr);
+}
+
+void TProjectUndo::BeginUndo(const QString& name)
+{
+    if (FWindow.DocState() != tsCreateNew)
+        FJournal->BeginUndo(name);
+}
+
+void TProjectUndo::EndUndo()
+{
+    if (FWindow.DocState() != tsCreateNew)
+        FJournal->EndUndo();
+}
+
+void TProjectUndo::BeginActionReplay(const QString& name)
+{
+    struct Import {
+        const char* name;
+        TIOKind kind;
+    };
+    static const Import imports[] = {{"Import", ioImportText},
+                                     {"Importation Implantation", ioImportImplant},
+                                     {"Importation SPAC", ioImportSPAC}};
+    if (ExchangeJournal)
+        for (const Import& i : imports)
+            if (name.compare(QString::fromUtf8(i.name), Qt::CaseInsensitive) == 0)
+                ExchangeJournal->CancelLast(i.kind);
+    FAnnulerRenommerEncours = name == QStringLiteral("Renommer");
+    if (FWindow.InDebug())
+        FWindow.Warning(QStringLiteral("Annulation"), QStringLiteral("Annulation ") + name, 0, mtTrace);
+}
+
+void TProjectUndo::EndActionReplay(const QString&)
+{
+    FAnnulerRenommerEncours = false;
 }
 
 void TProjectUndo::ShowMessageEx(const QString& msg) { FWindow.ShowMessageEx(msg); }

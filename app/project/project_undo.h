@@ -11,6 +11,7 @@
 namespace fer {
 
 class TAfrListItems;
+class TExchangeJournal;
 class TMDIChild;
 struct TIdx;
 
@@ -22,8 +23,9 @@ public:
     ~TProjectUndo() override;
 
     TFerUndo& Journal() { return *FJournal; }
-    void BeginUndo(const QString& name) { FJournal->BeginUndo(name); }
-    void EndUndo() { FJournal->EndUndo(); }
+    // An undoable action, unless the project is being created.
+    void BeginUndo(const QString& name);
+    void EndUndo();
     // Window message 1424: undoes the last 1 + wParam actions.
     void HandleUndoMessage(int wParam) { FJournal->Undo(wParam + 1); }
 
@@ -31,11 +33,17 @@ public:
     std::function<void()> OnPrefsRestored;
     // Called once an undo run has replayed entries (views to rebuild).
     std::function<void(bool refresh)> OnUndone;
+    // The project's exchange journal, whose undone imports are marked cancelled.
+    TExchangeJournal* ExchangeJournal = nullptr;
+    // Set while an action named "Renommer" is replayed.
+    bool FAnnulerRenommerEncours = false;
 
     void ShowMessageEx(const QString& msg) override;
     QString TempPathForAfr() override;
     void BeginUndoReplay() override;
     void EndUndoReplay(bool replayed, bool refresh) override;
+    void BeginActionReplay(const QString& name) override;
+    void EndActionReplay(const QString& name) override;
     bool UndoEntry(const uint8_t* rec, int32_t size, int32_t offset, uint16_t typUndo) override;
 
 private:
