@@ -9,7 +9,7 @@
 #include "project/records/info_afr.h"
 #include "project/records/preferences_afr.h"
 // Record services of the project window (mdi_child_header.cpp, mdi_child_circuits.cpp,
-// mdi_child_distribs.cpp, mdi_child_moves.cpp, mdi_child_commit.cpp, mdi_child_services.cpp).
+// mdi_child_distribs.cpp, mdi_child_moves.cpp, mdi_child_commit.cpp, mdi_child_aval.cpp, mdi_child_services.cpp).
 #include "editing/cur_distrib.h"
 #include "project/rec_fer.h"
 #include "project/records/opt_calcul.h"
@@ -177,6 +177,18 @@ public:
     void CtrlChangeTabNonCalule2Calcule(const TRecTab& oldRec, const TRecTab& rec);
     void SetCirAval2Calcule(const QString& repTab);
     void SetCirAval2NonCalcule(const QString& repTab);
+    // The distribution fed by a circuit (mdi_child_aval.cpp).
+    bool ChargeAval(uint8_t typeRecepteur, const QString& repCir);
+    bool LitAval(const QString& reference);
+    bool LitAval(int item, uint8_t typeRecepteur);
+    void EcritTabAval(int index, const TRecCir& rec, const TRecTab& zOldAval, TRecTab zAval);
+    void EcritKanAval(int index, const TRecCir& rec, const TRecKan& zOldAval, TRecKan zAval);
+    // Catalogue files and TKR codes of both sides of a board.
+    void ResolveBoardCatalogues(TRecTab& rec);
+    // Stored panel sizes brought back into the window (after reading the preferences).
+    void AjusteOptAffiche();
+    // A trace line in the calculation log, when one is open.
+    void InDebug(const QString& msg);
     bool DistIsTab(const QString& reference);
     bool DistIsKan(const QString& reference);
     TTRec DonDist{};

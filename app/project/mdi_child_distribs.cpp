@@ -178,10 +178,8 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
     }
 }
 
-void TMDIChild::EcritTab(int index, TRecTab rec)
+void TMDIChild::ResolveBoardCatalogues(TRecTab& rec)
 {
-    if (index <= 0)
-        return;
     auto side = [&](const auto& amont, bool forced, auto& ficConst, uint8_t modeChoix, uint8_t prot,
                     TDataCompApp& comp, TDataAuxiliaire& aux) {
         if (amont.isEmpty() || forced || !ficConst.isEmpty() || modeChoix == 3 || !FCatalogues)
@@ -200,6 +198,13 @@ void TMDIChild::EcritTab(int index, TRecTab rec)
          rec.TabData.ProtTabN, rec.DataComplementN, rec.DataAuxiliaireN);
     side(rec.TabData.CircAmontS, rec.NSData.ProtecForceS, rec.NSData.FicConstTS, rec.NSData.ModeChoixProtecS,
          rec.TabData.ProtTabS, rec.DataComplementS, rec.DataAuxiliaireS);
+}
+
+void TMDIChild::EcritTab(int index, TRecTab rec)
+{
+    if (index <= 0)
+        return;
+    ResolveBoardCatalogues(rec);
     rec.HorsData.ModeTab = 1;
     if (!rec.TabData.CircAmontS.isEmpty())
         rec.HorsData.ModeTab = rec.TabData.CircAmontN.isEmpty() ? 3 : 2;
