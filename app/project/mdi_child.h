@@ -148,6 +148,8 @@ public:
     bool GetRecalculerMeA(const QString& repereDist);
     void BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec);
     void ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec);
+    // Writes a distribution as a consequence of another write (FModifInterne set meanwhile).
+    void EcritTabKanInterne(const QString& reference, const TTRec& rec);
     TRecFer FRecFer;
     bool FModifInterne = false;
     bool NoControleChildAss = false;

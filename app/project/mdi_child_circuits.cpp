@@ -5,37 +5,17 @@
 
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dlg.h"
+#include "project/record_compare.h"
 #include "project/record_store.h"
 #include "project/record_types.h"
 
-#include <QDateTime>
 #include <cstring>
 
 namespace fer {
 
 namespace {
 
-constexpr int32_t kSignature = 0x24524424; // "$DR$"
-
-TDateTime Now()
-{
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return double(epoch.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
-}
-
 QString F3(double v) { return QString::asprintf("%.3f", v); }
-
-template <typename T>
-bool BytesDiffer(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) != 0;
-}
-
-template <typename A, typename B>
-bool TextDiffers(const A& a, const B& b)
-{
-    return a.text().compare(b.text(), Qt::CaseInsensitive) != 0;
-}
 
 // Two contents that differ only by the protective conductor.
 bool SameButProtective(TContenu a, TContenu b)
@@ -177,7 +157,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
     if (rate != 1.0f && rate != 0.0f)
         rec.DataResult.PrixLiaison = rec.DataResult.PrixLiaison / rate;
     // 4. Header.
-    rec.DebR.Signature = kSignature;
+    rec.DebR.Signature = kRecordMark;
     rec.DebR.LibreS = 0;
     const uint8_t kind = rec.DataSais.TypRecepteur;
     rec.DebR.tRec = kind >= 1 && kind <= 12 ? kind : 0;
@@ -196,7 +176,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         // 6-7. What changed, and the stamps that follow.
         const bool calc = CalculationChange(rec, old);
         if (calc || DescriptiveChange(rec, old)) {
-            rec.DataHors.CirModifDonn = Now();
+            rec.DataHors.CirModifDonn = NowAsDateTime();
             if (controlEquilibre && calc)
                 FaEquilibrer = true;
             const QString indice = rec.CtrlX2.Indice.text();
@@ -229,7 +209,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         if (tab.isEmpty() || DistIsTab(tab))
             rec.DataSais.DistOrigine = 0;
         if (BytesDiffer(rec, stored)) {
-            rec.DataHors.CirModif = Now();
+            rec.DataHors.CirModif = NowAsDateTime();
             return store.WriteRecord(list, number, &rec);
         }
         return true;
@@ -275,6 +255,18 @@ bool TMDIChild::EffaceCir(uint16_t no)
     return deleted;
 }
 
+void TMDIChild::EcritTabKanInterne(const QString& reference, const TTRec& rec)
+{
+    FModifInterne = true;
+    try {
+        EcritTabKan(reference, rec);
+    } catch (...) {
+        FModifInterne = false;
+        throw;
+    }
+    FModifInterne = false;
+}
+
 void TMDIChild::SetRecalculerMeA(const QString& repereDist, bool value)
 {
     if (FModifInterne || repereDist.isEmpty())
@@ -294,14 +286,7 @@ void TMDIChild::SetRecalculerMeA(const QString& repereDist, bool value)
         dist.Tab.RecalculerMeA = value;
     else
         dist.Kan.RecalculerMeA = value;
-    FModifInterne = true;
-    try {
-        EcritTabKan(repereDist, dist);
-    } catch (...) {
-        FModifInterne = false;
-        throw;
-    }
-    FModifInterne = false;
+    EcritTabKanInterne(repereDist, dist);
 }
 
 bool TMDIChild::GetRecalculerMeA(const QString& repereDist)
@@ -339,14 +324,7 @@ void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec)
         dist.Kan.BornesModifies = TBorneState::tbs_Recalculer;
     else
         dist.Tab.BornesModifies = TBorneState::tbs_Recalculer;
-    FModifInterne = true;
-    try {
-        EcritTabKan(tab, dist);
-    } catch (...) {
-        FModifInterne = false;
-        throw;
-    }
-    FModifInterne = false;
+    EcritTabKanInterne(tab, dist);
 }
 
 void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
@@ -384,14 +362,7 @@ void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
         dist.Kan.RecalculerMeA = true;
     else
         dist.Tab.RecalculerMeA = true;
-    FModifInterne = true;
-    try {
-        EcritTabKan(tab, dist);
-    } catch (...) {
-        FModifInterne = false;
-        throw;
-    }
-    FModifInterne = false;
+    EcritTabKanInterne(tab, dist);
 }
 
 } // namespace fer

@@ -5,35 +5,15 @@
 
 #include "helpers/message_dlg.h"
 #include "project/catalogue_files.h"
+#include "project/record_compare.h"
 #include "project/record_store.h"
 #include "project/record_types.h"
 
-#include <QDateTime>
 #include <cstring>
 
 namespace fer {
 
 namespace {
-
-constexpr int32_t kSignature = 0x24524424; // "$DR$"
-
-TDateTime Now()
-{
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return double(epoch.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
-}
-
-template <typename T>
-bool BytesDiffer(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) != 0;
-}
-
-template <typename A, typename B>
-bool TextDiffers(const A& a, const B& b)
-{
-    return a.text().compare(b.text(), Qt::CaseInsensitive) != 0;
-}
 
 template <typename R>
 bool ReadOf(TMDIChild& w, TAfrListItems& list, int index, R& rec)
@@ -118,7 +98,7 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
 {
     if (index < 1 || index > FTableaux->Count())
         return;
-    rec.DebR.Signature = kSignature;
+    rec.DebR.Signature = kRecordMark;
     rec.DebR.LibreS = 0;
     uint8_t tRec = kRecTab;
     if (const TIdx* cir = FCircuits->GetIdx(FCircuits->NoItem(rec.TabData.CircAmontN.text())))
@@ -161,7 +141,7 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
             BornesDistModifies(now, was);
             std::memcpy(&rec, &now, sizeof rec);
         }
-        rec.HorsData.TabModif = Now();
+        rec.HorsData.TabModif = NowAsDateTime();
         TRecordStore(*this).WriteRecord(*FTableaux, index, &rec);
         if (isCurrent) {
             std::memcpy(&DonDist, &rec, sizeof rec);
@@ -215,7 +195,7 @@ void TMDIChild::EcritKan(int index, TRecKan rec)
 {
     if (index < 1 || index > FKanaPrefs->Count() || rec.KanData.RepKan.isEmpty())
         return;
-    rec.DebR.Signature = kSignature;
+    rec.DebR.Signature = kRecordMark;
     rec.DebR.LibreS = 0;
     rec.DebR.tRec = kRecKan;
     const QString repKan = rec.KanData.RepKan.text();
@@ -242,7 +222,7 @@ void TMDIChild::EcritKan(int index, TRecKan rec)
     if (!ProcessingPaste)
         ReadOf(*this, *FKanaPrefs, index, previous);
     if (BytesDiffer(rec, previous)) {
-        rec.HorsData.KanModif = Now();
+        rec.HorsData.KanModif = NowAsDateTime();
         if (!FModifInterne) {
             TTRec now{}, was{};
             std::memcpy(&now, &rec, sizeof rec);
@@ -272,7 +252,7 @@ void TMDIChild::EcritASIPrim(int index, TRecASI rec)
 {
     if (index < 1 || index > FAsiList->Count())
         return;
-    rec.DebR.Signature = kSignature;
+    rec.DebR.Signature = kRecordMark;
     rec.DebR.LibreS = 0;
     rec.DebR.tRec = kRecASI;
     const QString guid = rec.AsiData.GUIDTab.text();
@@ -312,7 +292,7 @@ void TMDIChild::EcritAsi(int index, TRecASI rec)
 bool TMDIChild::EcritChem(int item, TRecChem rec)
 {
     try {
-        rec.DebR.Signature = kSignature;
+        rec.DebR.Signature = kRecordMark;
         rec.DebR.tRec = kRecChem;
         TRecordStore(*this).WriteRecord(*FChemins, item, &rec);
         return true;
@@ -324,7 +304,7 @@ bool TMDIChild::EcritChem(int item, TRecChem rec)
 bool TMDIChild::EcritIndice(int item, TRecIndice rec)
 {
     try {
-        rec.DebR.Signature = kSignature;
+        rec.DebR.Signature = kRecordMark;
         rec.DebR.tRec = kRecIndice;
         TRecordStore(*this).WriteRecord(*FIndices, item, &rec);
         return true;

@@ -4,10 +4,10 @@
 #include "project/project_lists.h"
 
 #include "project/name_prefixes.h"
+#include "project/record_compare.h"
 #include "project/record_types.h"
 #include "project/records/fixed_part.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <cstring>
 
@@ -19,12 +19,6 @@ namespace {
 constexpr uint8_t kFileVersion[3] = {5, 16, 0};
 
 int32_t Offset(std::int64_t offset) { return static_cast<int32_t>(offset); }
-
-TDateTime NowAsDateTime()
-{
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return double(epoch.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
-}
 
 } // namespace
 

@@ -16,6 +16,31 @@ namespace {
 
 bool FeedsSomething(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9 || kind == 10; }
 
+// The circuits of `board` connected to busbar `jdb`, nested busbars included;
+// every busbar is walked once, so that a damaged project cannot loop.
+std::vector<int> CircuitsBelowBusbar(TAfrListItems& circuits, const QString& board, const QString& jdb)
+{
+    std::vector<int> found;
+    QSet<QString> seen;
+    std::vector<QString> busbars{jdb};
+    while (!busbars.empty()) {
+        const QString bar = busbars.back();
+        busbars.pop_back();
+        if (bar.isEmpty() || seen.contains(bar.toUpper()))
+            continue;
+        seen.insert(bar.toUpper());
+        for (int i = 1; i <= circuits.Count(); ++i) {
+            const TIdx* item = circuits.GetIdx(i);
+            if (!SameRef(item->Cir.TabAmont.text(), board) || !SameRef(item->Cir.JdbAmont.text(), bar))
+                continue;
+            found.push_back(i);
+            if (item->Recept == 10)
+                busbars.push_back(item->Cir.JdBAval.text());
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 bool TMDIChild::Bouclage(const QString& repTab, const QString& repCir, uint8_t modeCir)
@@ -137,25 +162,11 @@ bool TMDIChild::AcceptAmont(const TRecCir& recCir, const QString& newAmont, cons
 
     if (sais.TypRecepteur == 10) {
         // Whatever hangs below the busbar moves with it.
-        const QString board = sais.TabAmont.text();
-        QSet<QString> seen;
-        std::vector<QString> busbars{recCir.CtrlX2.JdBAval.text()};
-        while (!busbars.empty()) {
-            const QString jdb = busbars.back();
-            busbars.pop_back();
-            if (jdb.isEmpty() || seen.contains(jdb.toUpper()))
-                continue;
-            seen.insert(jdb.toUpper());
-            for (int i = 1; i <= FCircuits->Count(); ++i) {
-                const TIdx* item = FCircuits->GetIdx(i);
-                if (!SameRef(item->Cir.TabAmont.text(), board) || !SameRef(item->Cir.JdbAmont.text(), jdb))
-                    continue;
-                if (item->Recept == 10)
-                    busbars.push_back(item->Cir.JdBAval.text());
-                else if ((item->Recept == 6 || item->Recept == 7 || item->Recept == 9) &&
-                         Bouclage(newAmont, item->Repere.text(), item->Cir.ModeCir))
-                    return finish(refuse(QStringLiteral("Bouclage de tableaux (C104)"), 304));
-            }
+        for (const int i : CircuitsBelowBusbar(*FCircuits, sais.TabAmont.text(), recCir.CtrlX2.JdBAval.text())) {
+            const TIdx* item = FCircuits->GetIdx(i);
+            if ((item->Recept == 6 || item->Recept == 7 || item->Recept == 9) &&
+                Bouclage(newAmont, item->Repere.text(), item->Cir.ModeCir))
+                return finish(refuse(QStringLiteral("Bouclage de tableaux (C104)"), 304));
         }
     }
     return true;
@@ -197,24 +208,10 @@ void TMDIChild::DeplaceCircuitEtJdb(TRecCir& rec)
         moved.push_back({self, rec});
     }
     collectAssociated(oldRep);
-    // Everything connected to the circuit's busbar, nested busbars included (each once).
-    QSet<QString> seen;
-    std::vector<QString> busbars{FRecFer.OldCur.CtrlX2.JdBAval.text()};
-    while (!busbars.empty()) {
-        const QString jdb = busbars.back();
-        busbars.pop_back();
-        if (jdb.isEmpty() || seen.contains(jdb.toUpper()))
-            continue;
-        seen.insert(jdb.toUpper());
-        for (int i = 1; i <= FCircuits->Count(); ++i) {
-            const TIdx* item = FCircuits->GetIdx(i);
-            if (!SameRef(item->Cir.TabAmont.text(), oldTab) || !SameRef(item->Cir.JdbAmont.text(), jdb))
-                continue;
-            collect(i);
-            collectAssociated(item->Repere.text());
-            if (item->Recept == 10)
-                busbars.push_back(item->Cir.JdBAval.text());
-        }
+    // Everything connected to the circuit's busbar, nested busbars included.
+    for (const int i : CircuitsBelowBusbar(*FCircuits, oldTab, FRecFer.OldCur.CtrlX2.JdBAval.text())) {
+        collect(i);
+        collectAssociated(FCircuits->GetIdx(i)->Repere.text());
     }
 
     bool first = true;

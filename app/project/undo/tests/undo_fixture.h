@@ -16,6 +16,8 @@
 #include "project/records/rec_kan.h"
 #include "project/records/rec_tab.h"
 
+#include "../../tests/qt_test_app.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,15 +28,6 @@
 #include <vector>
 
 namespace fer::undotest {
-
-inline QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "project_undo_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 struct Snapshot {
     QByteArray fixedPart;
@@ -51,7 +44,7 @@ class ProjectFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App();
+        test::App();
         SetMessageHook([this](const TMessageRequest& r) {
             shown << r.text;
             return int(mrOk);
