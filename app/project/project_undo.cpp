@@ -107,13 +107,27 @@ void TProjectUndo::BeginUndoReplay()
     // New records of the replay go to the end and the counters are left alone:
     // the journal gives back the information record itself.
     FSavedState = FWindow.DocState();
+    FCurDistName = FWindow.FCurDistrib.FName;
     FWindow.SetDocState(tsInitialize);
 }
 
 void TProjectUndo::EndUndoReplay(bool replayed, bool refresh)
 {
     FWindow.SetDocState(FSavedState);
-    if (replayed && OnUndone)
+    if (!replayed)
+        return;
+    // The current distribution is found again by its name (its number may have
+    // changed), else the first board.
+    TCurDist cur;
+    if (const int t = FCurDistName.isEmpty() ? 0 : FWindow.Tableaux().NoItem(FCurDistName); t > 0)
+        cur = {t, FWindow.Tableaux().GetIdx(t)->Recept};
+    else if (const int k = FCurDistName.isEmpty() ? 0 : FWindow.KanaPrefs().NoItem(FCurDistName); k > 0)
+        cur = {k, kRecKan};
+    else if (FWindow.Tableaux().Count() > 0)
+        cur = {1, FWindow.Tableaux().GetIdx(1)->Recept};
+    if (cur.IdxDist > 0 || FWindow.CurTabIdx().IdxDist > 0)
+        FWindow.SetCurTabIdx(cur);
+    if (OnUndone)
         OnUndone(refresh);
 }
 
@@ -151,8 +165,37 @@ bool TProjectUndo::UndoEntry(const uint8_t* rec, int32_t size, int32_t offset, u
     case kUndoNewCir: case kUndoNewCirAss: case kUndoNewTab: case kUndoNewKan:
     case kUndoNewChem: case kUndoNewIndice: case kUndoNewASI:
         return ReplayCreation(rec, size, offset, typUndo);
+    case kUndoOptCalc:
+        WriteBack(rec, size, offset, typUndo);
+        if (size == int32_t(sizeof FWindow.FOptCalc))
+            std::memcpy(&FWindow.FOptCalc, rec, sizeof FWindow.FOptCalc);
+        return false;
+    case kUndoSrcNormale:
+    case kUndoSrcSecours:
+        WriteBack(rec, size, offset, typUndo);
+        if (TSource* source = (typUndo == kUndoSrcNormale ? FWindow.FNormale : FWindow.FSecours).get();
+            source && size == int32_t(sizeof(TRecSource))) {
+            TRecSource data;
+            std::memcpy(&data, rec, sizeof data);
+            if (typUndo == kUndoSrcSecours && data.Repere.isEmpty())
+                data.Verrou = false;
+            // The file holds prices in the base currency, the memory in the display currency.
+            const float rate = FWindow.TauxConv();
+            if (rate != 1.0f && data.PrixGen > 0)
+                data.PrixGen = data.PrixGen * rate;
+            source->FData = data;
+            source->TypeGen = typUndo == kUndoSrcNormale ? 1 : 2;
+        }
+        return true;
+    case kUndoSelHTNormale:
+    case kUndoSelHTSecours:
+        WriteBack(rec, size, offset, typUndo);
+        if (TSource* source = (typUndo == kUndoSelHTNormale ? FWindow.FNormale : FWindow.FSecours).get();
+            source && size == int32_t(sizeof(TRecSelectiviteHT)))
+            std::memcpy(&source->FRecSelectiviteHT, rec, sizeof(TRecSelectiviteHT));
+        return false;
     default:
-        // Options, supplies, HV selectivity, free-slot headers: the bytes alone.
+        // Free-slot headers: the bytes alone.
         WriteBack(rec, size, offset, typUndo);
         return false;
     }

@@ -59,6 +59,7 @@ private:
     TMDIChild& FWindow;
     std::unique_ptr<TFerUndo> FJournal;
     TDocState FSavedState = tsNone;
+    QString FCurDistName;
 };
 
 } // namespace fer

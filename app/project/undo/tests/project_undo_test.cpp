@@ -190,3 +190,38 @@ TEST_F(ProjectFixture, UndoOfARewriteKeepsARecordMadeOutsideTheAction)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), before);
 }
+
+TEST_F(ProjectFixture, UndoOfASupplyWriteGivesBackTheSupplyInMemory)
+{
+    window->FOptCalc.OptCalc.MonnaieTauxConv = 2.0f;
+    window->FNormale = TSource::CreateNormale();
+    window->FNormale->FData.Repere.setText("TR1");
+    window->FNormale->FData.PrixGen = 100.0f; // display currency
+    ASSERT_TRUE(window->EcritSource(true));
+    ASSERT_TRUE(window->LitSource(true));
+    undo->BeginUndo("Saisie source");
+    window->FNormale->FData.PrixGen = 500.0f;
+    window->FNormale->FRecSelectiviteHT.IkHT = 12.5f;
+    window->EcritSource(true);
+    undo->EndUndo();
+    undo->HandleUndoMessage(0);
+    EXPECT_FLOAT_EQ(window->FNormale->FData.PrixGen, 100.0f);
+    EXPECT_FLOAT_EQ(window->FNormale->FRecSelectiviteHT.IkHT, 0.0f);
+    EXPECT_EQ(window->FNormale->FData.Repere.text(), "TR1");
+}
+
+TEST_F(ProjectFixture, CurrentDistributionIsFoundAgainByName)
+{
+    Add(Board("TGBT", ""));
+    Add(Board("TD1", ""));
+    Add(Board("TD2", ""));
+    window->SetCurTabIdx({3, kRecTab});
+    undo->BeginUndo("Supprimer");
+    Store().DeleteRecord(window->Tableaux(), 1);
+    undo->EndUndo();
+    window->SetCurTabIdx({2, kRecTab}); // TD2 is now second
+    ASSERT_EQ(window->FCurDistrib.FName, "TD2");
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(window->CurTabIdx().IdxDist, 3);
+    EXPECT_EQ(window->FCurDistrib.FName, "TD2");
+}
