@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace fer {
@@ -104,6 +105,10 @@ public:
     TPreferencesAfr FOptGen{};
 
     // ================= record services of the project window =================
+    // -- undoable actions (the journal of project_undo.h, when the project has one)
+    void BeginUndo(const QString& name);
+    void EndUndo();
+    class TProjectUndo* FProjectUndo = nullptr;
     // -- header, information, preferences, options, supplies (mdi_child_header.cpp)
     bool LitVersion();
     bool LitVersion(const QString& fileName);
@@ -122,6 +127,13 @@ public:
     void SetOptCalc(const TOptCalcul& value);
     void SetOptGenTemp(const TPreferencesAfr& value) { FOptGen = value; }
     void SetOptCalcTemp(const TOptCalcul& value) { FOptCalc = value; }
+    // The source dialog as one undoable action ("Saisie source" / "Saisie secours").
+    void EditSource(bool srcNormale);
+    // A new supply in the empty slot, accepted in its dialog.
+    bool CreateSource(bool srcNormale);
+    // The supply dialog (subsystem 8): shows the supply, true when accepted.
+    std::function<bool(TSource& source, bool flag)> ShowSourceDialog;
+    int CellToDraw = 0;
     QString MkPrefixCirs(uint8_t cirType, const QString& distribName) const;
     void MajPrefixesCir(const QString& distribName);
     void MajPrefixes();

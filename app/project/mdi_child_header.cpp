@@ -4,6 +4,7 @@
 #include "project/project_lists.h"
 
 #include "project/name_prefixes.h"
+#include "project/project_undo.h"
 #include "project/record_compare.h"
 #include "project/record_types.h"
 #include "project/records/fixed_part.h"
@@ -190,6 +191,43 @@ void TMDIChild::SetOptCalc(const TOptCalcul& value)
         return;
     FOptCalc = value;
     SetAffModified(true);
+}
+
+void TMDIChild::BeginUndo(const QString& name)
+{
+    if (FProjectUndo)
+        FProjectUndo->BeginUndo(name);
+}
+
+void TMDIChild::EndUndo()
+{
+    if (FProjectUndo)
+        FProjectUndo->EndUndo();
+}
+
+void TMDIChild::EditSource(bool srcNormale)
+{
+    if (FDocState != tsOperational)
+        return;
+    BeginUndo(srcNormale ? QStringLiteral("Saisie source") : QStringLiteral("Saisie secours"));
+    try {
+        CellToDraw = -1;
+        TSource* source = (srcNormale ? FNormale : FSecours).get();
+        if (source && ShowSourceDialog)
+            ShowSourceDialog(*source, srcNormale ? false : !SecoursExiste());
+    } catch (...) {
+        EndUndo();
+        throw;
+    }
+    EndUndo();
+}
+
+bool TMDIChild::CreateSource(bool srcNormale)
+{
+    std::unique_ptr<TSource>& slot = srcNormale ? FNormale : FSecours;
+    if (!slot)
+        slot = !FNormale ? TSource::CreateNormale() : TSource::CreateSecours();
+    return slot && ShowSourceDialog && ShowSourceDialog(*slot, true);
 }
 
 QString TMDIChild::MkPrefixCirs(uint8_t cirType, const QString& distribName) const

@@ -55,12 +55,15 @@ TProjectUndo::TProjectUndo(TMDIChild& window, const QString& fileName)
     : FWindow(window), FJournal(std::make_unique<TFerUndo>(this, fileName))
 {
     FWindow.SetUndoRecorder(FJournal.get());
+    FWindow.FProjectUndo = this;
 }
 
 TProjectUndo::~TProjectUndo()
 {
     if (FWindow.FerUndo() == FJournal.get())
         FWindow.SetUndoRecorder(nullptr);
+    if (FWindow.FProjectUndo == this)
+        FWindow.FProjectUndo = nullptr;
 }
 
 void TProjectUndo::BeginUndo(const QString& name)

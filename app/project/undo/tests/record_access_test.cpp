@@ -385,3 +385,24 @@ TEST_F(RecordAccess, UndoOfPreferencesReloadsThePrefixes)
     EXPECT_EQ(window->FOptGen.OptPrefix.PrefixBase.PrefixCirs.text(), "Q");
     EXPECT_EQ(window->Circuits().UsedCirNumbers()->GetNamePrefix(0), "Q");
 }
+
+TEST_F(RecordAccess, SourceDialogIsOneUndoableAction)
+{
+    window->FNormale = TSource::CreateNormale();
+    window->EcritSource(true);
+    window->ShowSourceDialog = [this](TSource& s, bool) {
+        s.FData.PSource = 630;
+        window->EcritSource(true);
+        return true;
+    };
+    window->SetDocState(tsInitialize);
+    window->EditSource(true);
+    EXPECT_EQ(undo->Journal().Count(), 0) << "nothing outside the operational state";
+    window->SetDocState(tsOperational);
+    window->EditSource(true);
+    ASSERT_EQ(undo->Journal().Count(), 1);
+    EXPECT_EQ(undo->Journal().ListeUndo().first(), "Saisie source");
+    EXPECT_EQ(window->CellToDraw, -1);
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(window->FNormale->FData.PSource, 0);
+}
