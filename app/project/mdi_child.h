@@ -167,6 +167,10 @@ public:
     bool NoControleChildAss = false;
     bool FaEquilibrer = false; // phase balancing to be redone
     bool ProcessingPaste = false;
+    // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
+    std::function<void()> RebuildTreeView;
+    bool DelNotUpdateTreeView = false;
+    bool FRebuildTreeViewLater = false;
 
     // -- boards, busbar trunkings, UPS, routes, indices (mdi_child_distribs.cpp)
     bool LitTab(int index, TRecTab& rec);

@@ -250,8 +250,16 @@ bool TMDIChild::EffaceCir(uint16_t no)
     if (deleted)
         SetRecalculerMeA(rec.DataSais.TabAmont.text(), true);
     FDocState = state;
-    if (deleted)
+    if (deleted) {
         SetAffModified(true);
+        const uint8_t kind = rec.DataSais.TypRecepteur;
+        if (kind == 6 || kind == 7 || kind == 9) {
+            if (DelNotUpdateTreeView)
+                FRebuildTreeViewLater = true;
+            else if (RebuildTreeView)
+                RebuildTreeView();
+        }
+    }
     return deleted;
 }
 

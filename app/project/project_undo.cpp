@@ -111,12 +111,15 @@ void TProjectUndo::BeginUndoReplay()
     // the journal gives back the information record itself.
     FSavedState = FWindow.DocState();
     FCurDistName = FWindow.FCurDistrib.FName;
+    FSavedNoControle = FWindow.NoControleChildAss;
+    FWindow.NoControleChildAss = true;
     FWindow.SetDocState(tsInitialize);
 }
 
 void TProjectUndo::EndUndoReplay(bool replayed, bool refresh)
 {
     FWindow.SetDocState(FSavedState);
+    FWindow.NoControleChildAss = FSavedNoControle;
     if (!replayed)
         return;
     // The current distribution is found again by its name (its number may have

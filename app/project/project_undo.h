@@ -60,6 +60,7 @@ private:
     std::unique_ptr<TFerUndo> FJournal;
     TDocState FSavedState = tsNone;
     QString FCurDistName;
+    bool FSavedNoControle = false;
 };
 
 } // namespace fer

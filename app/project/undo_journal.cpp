@@ -127,11 +127,9 @@ void TFerUndo::BeginUndo(const QString& name)
         if (FUndo->seek(FUndoLastPos) && FUndo->write(reinterpret_cast<const char*>(bytes), 2) == 2) {
             FUndoCurrentAction = name.isEmpty() ? QStringLiteral("Last Action") : name;
         } else {
-            // The marker may be partly written: the action is abandoned.
-            FUndoCurrentAction = QStringLiteral("Last Action");
-            ++FUndoActivate;
-            EscapeUndo();
-            return;
+            // The action is abandoned, without leaving a partly written marker.
+            Truncate(FUndoLastPos);
+            FUndoCurrentAction.clear();
         }
     }
     ++FUndoActivate;

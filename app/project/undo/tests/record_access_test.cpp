@@ -406,3 +406,40 @@ TEST_F(RecordAccess, SourceDialogIsOneUndoableAction)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(window->FNormale->FData.PSource, 0);
 }
+
+TEST_F(RecordAccess, TooDeepBusbarCascadeIsRefusedEvenWithoutExplanation)
+{
+    Add(Board("TGBT", ""));
+    QString above;
+    for (int i = 1; i <= 6; ++i) {
+        TRecCir j = Circuit(QString("J%1").arg(i), "TGBT", 10);
+        j.CtrlX2.JdBAval.setText(QString("B%1").arg(i));
+        j.DataSais.JdbAmont.setText(above);
+        Add(j);
+        above = QString("B%1").arg(i);
+    }
+    TRecCir newBar = Circuit("J7", "TGBT", 10);
+    newBar.CtrlX2.JdBAval.setText("B7");
+    EXPECT_TRUE(window->AcceptAmont(newBar, "TGBT", "B5", false, true));
+    EXPECT_FALSE(window->AcceptAmont(newBar, "TGBT", "B6", false, true));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last(), "Trop de jeux de barres en cascade.\rIl est impossible de connecter le jeu de barre sur B6.");
+}
+
+TEST_F(RecordAccess, DeletingABoardFeederRebuildsTheTreeNowOrLater)
+{
+    Add(Board("TGBT", ""));
+    Add(Circuit("C1", "TGBT", 6));
+    Add(Circuit("C2", "TGBT", 6));
+    Add(Circuit("L1", "TGBT", 3));
+    int rebuilt = 0;
+    window->RebuildTreeView = [&] { ++rebuilt; };
+    window->EffaceCir(QString("L1"));
+    EXPECT_EQ(rebuilt, 0);
+    window->EffaceCir(QString("C1"));
+    EXPECT_EQ(rebuilt, 1);
+    window->DelNotUpdateTreeView = true;
+    window->EffaceCir(QString("C2"));
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_TRUE(window->FRebuildTreeViewLater);
+}
