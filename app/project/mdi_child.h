@@ -11,6 +11,7 @@
 // Record services of the project window (mdi_child_header.cpp, mdi_child_circuits.cpp,
 // mdi_child_distribs.cpp, mdi_child_moves.cpp, mdi_child_commit.cpp, mdi_child_aval.cpp, mdi_child_services.cpp).
 #include "editing/cur_distrib.h"
+#include "procedures/c_amont.h"
 #include "project/rec_fer.h"
 #include "project/records/opt_calcul.h"
 #include "sources/source.h"
@@ -235,6 +236,10 @@ public:
     const std::vector<int32_t>& CirDistrib() const { return FCurDistrib.FPCirDist; }
     int NoCirLoc2Gbl(int item) const;
     bool ChargeCurTab();
+    // Upstream data of a circuit (none: of the current distribution), normal and backup.
+    bool MajAmont(TRecCir* rec, bool fromSource);
+    std::unique_ptr<TCAmont> FAmont, FAmontS;
+    void GestRecalcChem(const TRecChem*, const TRecChem*, bool) {}
     static QString NettoieNomFichier(const QString& fileName);
     static QString CouleurValeur(uint8_t a, uint8_t b, double value);
     // ============================================================================

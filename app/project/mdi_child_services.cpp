@@ -50,8 +50,27 @@ bool TMDIChild::ChargeCurTab()
         store.ReadRecord(*FKanaPrefs, cur.IdxDist, &DonDist);
     }
     FRecFer.Amont = DonDist;
-    // The upstream data of the distribution come with the calculation procedures.
-    return true;
+    return MajAmont(nullptr, false);
+}
+
+bool TMDIChild::MajAmont(TRecCir* rec, bool fromSource)
+{
+    FAmontS.reset();
+    if (rec && rec->DataSais.ModeCir == 2) {
+        // The backup side is gathered as if the circuit were fed by the backup only.
+        rec->DataSais.ModeCir = 3;
+        try {
+            FAmontS = CAmontFactory()();
+            FAmontS->GetAllData(*this, rec, fromSource);
+        } catch (...) {
+            rec->DataSais.ModeCir = 2;
+            throw;
+        }
+        rec->DataSais.ModeCir = 2;
+    }
+    if (!FAmont)
+        FAmont = CAmontFactory()();
+    return FAmont->GetAllData(*this, rec, fromSource);
 }
 
 bool TMDIChild::DistIsTab(const QString& reference)

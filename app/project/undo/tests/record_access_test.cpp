@@ -1,5 +1,6 @@
 #include "undo_fixture.h"
 
+#include "helpers/fer_exceptions.h"
 #include "project/records/fixed_part.h"
 
 using namespace fer;
@@ -442,4 +443,33 @@ TEST_F(RecordAccess, DeletingABoardFeederRebuildsTheTreeNowOrLater)
     window->EffaceCir(QString("C2"));
     EXPECT_EQ(rebuilt, 1);
     EXPECT_TRUE(window->FRebuildTreeViewLater);
+}
+
+TEST_F(RecordAccess, UpstreamDataOfABothSuppliesCircuitLeaveItsMode)
+{
+    struct Failing : TCAmont {
+        std::vector<int>* modes;
+        bool GetAllData(TMDIChild&, TRecCir* rec, bool) override
+        {
+            modes->push_back(rec ? rec->DataSais.ModeCir : 0);
+            if (rec && rec->DataSais.ModeCir == 3)
+                throw EFerFile("amont");
+            return true;
+        }
+    };
+    std::vector<int> modes;
+    const TCAmontFactory saved = CAmontFactory();
+    CAmontFactory() = [&] {
+        auto a = std::make_unique<Failing>();
+        a->modes = &modes;
+        return a;
+    };
+    TRecCir c = Circuit("C1", "TGBT", 3);
+    c.DataSais.ModeCir = 2;
+    EXPECT_THROW(window->MajAmont(&c, false), EFerFile);
+    EXPECT_EQ(c.DataSais.ModeCir, 2);
+    c.DataSais.ModeCir = 1;
+    EXPECT_TRUE(window->MajAmont(&c, false));
+    EXPECT_EQ(modes, (std::vector<int>{3, 1}));
+    CAmontFactory() = saved;
 }
