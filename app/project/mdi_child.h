@@ -11,6 +11,7 @@
 // Record services of the project window (mdi_child_header.cpp, mdi_child_circuits.cpp,
 // mdi_child_distribs.cpp, mdi_child_moves.cpp, mdi_child_commit.cpp, mdi_child_aval.cpp, mdi_child_services.cpp).
 #include "editing/cur_distrib.h"
+#include "editing/edit_services.h"
 #include "procedures/c_amont.h"
 #include "project/rec_fer.h"
 #include "project/records/opt_calcul.h"
@@ -222,6 +223,7 @@ public:
     void EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool controleIB);
     void RazLCheminAval(const TRecCir& rec);
     void MarqueSymbolesModifies(TRecCir& rec);
+    TEditServices EditServices;
     bool FaTrier = false;
     bool bSetCurTab = false;
     int FCompteurBoucle = 0;

@@ -205,6 +205,9 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
     TRecCir stored{};
     store.ReadRecord(list, number, &stored);
     if (circuitList) {
+        if (!NoControleChildAss && EditServices.UpdateChildAss)
+            EditServices.UpdateChildAss(number);
+        store.ReadRecord(list, number, &stored);
         const QString tab = rec.DataSais.TabAmont.text();
         if (tab.isEmpty() || DistIsTab(tab))
             rec.DataSais.DistOrigine = 0;

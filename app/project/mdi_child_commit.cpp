@@ -4,6 +4,7 @@
 #include "project/project_lists.h"
 
 #include "helpers/fer_exceptions.h"
+#include "helpers/message_dlg.h"
 #include "project/record_store.h"
 #include "project/record_types.h"
 
@@ -99,8 +100,6 @@ void TMDIChild::MarqueSymbolesModifies(TRecCir& rec)
 
 void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool controleIB)
 {
-    (void)veriferTabKan;
-    (void)controleIB;
     const TRecCir old = FRecFer.OldCur;
     try {
         // 1-3. Rename, kind, board.
@@ -108,6 +107,8 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
         const bool renamed = !SameText(rec.DataSais.RepCir.text(), old.DataSais.RepCir.text());
         if (rec.DebR.tRec == 0)
             rec.DebR.tRec = rec.DataSais.TypRecepteur;
+        if (rec.DebR.tRec == 0 && EditServices.Style2TypRecepteur)
+            rec.DebR.tRec = EditServices.Style2TypRecepteur(rec.DataSais.Style.text());
         if (rec.DataSais.TypRecepteur == 0)
             rec.DataSais.TypRecepteur = rec.DebR.tRec;
         if (rec.DataSais.TabAmont.isEmpty())
@@ -158,19 +159,69 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
         // 7. Symbols to rebuild.
         MarqueSymbolesModifies(rec);
 
+        // 8. Design current, unless the consumption, receiver count and current
+        // are those of the circuit before the edit. (The slot holds the edited
+        // record by now: compared with it, a changed consumption would never
+        // give a new current.)
+        if (controleIB) {
+            TRecCir before = old;
+            if (before.DataSais.RepCir.isEmpty() && q > 0)
+                LitCir(q, before);
+            const bool same = before.DataSais.Consommation.text() == rec.DataSais.Consommation.text() &&
+                              before.DataSais.NbRecept == rec.DataSais.NbRecept &&
+                              before.DataResult.IBC == rec.DataResult.IBC && rec.DataResult.IBC != 0;
+            if (!same && EditServices.SetIB)
+                EditServices.SetIB(rec);
+        }
+        // 9. Polarity from the upstream.
+        if (EditServices.AffectPolNwCir) {
+            const uint8_t amont = FRecFer.Amont.DebR.tRec;
+            EditServices.AffectPolNwCir(rec, amont == kRecTransfo && rec.DataSais.JdbAmont.isEmpty());
+        }
+        // 10. The distribution fed by the circuit.
+        if (veriferTabKan && EditServices.ControleDistribAval)
+            EditServices.ControleDistribAval(rec, FRecFer.OldAval, FRecFer.Aval);
+
         // 11. The full write with its consequences.
         if (q > 0)
             EcritCir(q, rec, true, &old);
+
+        // 12. Cable content of the distribution fed.
+        const bool contentChanged =
+            rec.DataSais.TypRecepteur == 9
+                ? (FRecFer.Aval.Tab.HorsData.ContenuTab != FRecFer.OldAval.Tab.HorsData.ContenuTab ||
+                   FRecFer.Aval.Tab.TabData.UsTab != FRecFer.OldAval.Tab.TabData.UsTab)
+                : rec.DataSais.CabContenu != old.DataSais.CabContenu;
+        if (contentChanged && EditServices.AffectCabContenu)
+            EditServices.AffectCabContenu();
     } catch (const EFerError& e) {
         ShowMessageEx(e.message());
     }
 
-    // 14-15. The mode of the associated circuits follows the circuit.
-    bSetCurTab = false;
+    // 13. Recalculation marks below.
     const uint8_t kind = rec.DataSais.TypRecepteur;
+    if (EditServices.DistribARecalc) {
+        const QString warning =
+            kind == 10 ? EditServices.DistribARecalc(rec.DataSais.TabAmont.text(), rec.CtrlX2.JdBAval.text(), false,
+                                                     rec.DataSais.ModeCir)
+                       : EditServices.DistribARecalc(rec.CtrlX2.RepAval.text(), QString(), false, rec.DataSais.ModeCir);
+        if (!warning.isEmpty())
+            MessageDlgEx(warning, mbWarning, mbOK, mbOK, this);
+    }
+
+    // 14-15. Tree modes; the mode of the associated circuits follows the circuit.
+    bSetCurTab = false;
     const bool modesChanged = rec.DataSais.ModeCir != old.DataSais.ModeCir ||
                               !SameText(rec.DataSais.TabAmont.text(), old.DataSais.TabAmont.text()) ||
                               !SameText(rec.DataSais.JdbAmont.text(), old.DataSais.JdbAmont.text());
+    if (modesChanged && EditServices.MaJModeArbo) {
+        if (kind == 6 || kind == 7 || kind == 9)
+            EditServices.MaJModeArbo(rec.CtrlX2.RepAval.text(), rec.DataSais.JdbAmont.text(), rec.DataSais.RepCir.text(),
+                                     rec.DataSais.ModeCir, QString());
+        else if (kind == 10)
+            EditServices.MaJModeArbo(rec.DataSais.TabAmont.text(), rec.DataSais.JdbAmont.text(),
+                                     rec.DataSais.RepCir.text(), rec.DataSais.ModeCir, rec.CtrlX2.JdBAval.text());
+    }
     if (modesChanged && kind != 6 && kind != 7 && kind != 9 && kind != 10) {
         const QString board = rec.DataSais.TabAmont.text();
         for (int i = 1; i <= FCircuitsAsso->Count(); ++i) {

@@ -68,3 +68,35 @@ TEST_F(CircuitCommit, NewCircuitGoesToTheCurrentDistribution)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), before);
 }
+
+TEST_F(CircuitCommit, CommitCallsTheEditingServices)
+{
+    Add(Board("TGBT", ""));
+    TRecCir c = Circuit("C1", "TGBT", 3);
+    c.DataSais.Consommation.setText("100W");
+    c.DataResult.IBC = 1.0f;
+    Add(c);
+    window->SetCurTabIdx({1, kRecTab});
+    int setIB = 0, recalc = 0;
+    window->EditServices.SetIB = [&](TRecCir& r) {
+        ++setIB;
+        r.DataResult.IBC = 4.5f;
+    };
+    window->EditServices.DistribARecalc = [&](const QString&, const QString&, bool, uint8_t) {
+        ++recalc;
+        return QString("A recalculer");
+    };
+    window->FRecFer.OldCur = Read("C1");
+    TRecCir same = Read("C1");
+    window->EcritCirSais(same, 0, false, true);
+    EXPECT_EQ(setIB, 0) << "same consumption, receivers and current: no recomputation";
+    EXPECT_EQ(recalc, 1);
+    EXPECT_EQ(shown.last(), "A recalculer");
+
+    window->FRecFer.OldCur = Read("C1");
+    TRecCir more = Read("C1");
+    more.DataSais.Consommation.setText("200W");
+    window->EcritCirSais(more, 0, false, true);
+    EXPECT_EQ(setIB, 1);
+    EXPECT_FLOAT_EQ(Read("C1").DataResult.IBC, 4.5f);
+}
