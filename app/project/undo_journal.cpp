@@ -335,7 +335,10 @@ void TFerUndo::KeepLastActions()
 
 void TFerUndo::Undo(int count)
 {
-    if (!FUndo || FUndoListe.isEmpty() || count <= 0)
+    // An open action's entries sit at the end of the file: undoing now would
+    // take them for those of the last recorded action.
+    if (!FUndo || FUndoListe.isEmpty() || count <= 0 || !FUndoCurrentAction.isEmpty() || FUndoActivate > 0 ||
+        FUndoDisabled != 0)
         return;
     if (FOwner)
         FOwner->BeginUndoReplay();

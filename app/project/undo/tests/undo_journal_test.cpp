@@ -290,3 +290,22 @@ TEST(UndoJournal, CreationEntryKeysAndOldHeader)
     EXPECT_EQ(typ, kUndoNewASI);
     p.undo->EscapeUndo();
 }
+
+TEST(UndoJournal, NoUndoWhileAnActionIsOpen)
+{
+    FakeProject p;
+    {
+        TUndoStep step(p.undo.get(), "a");
+        p.Write(1, "q");
+    }
+    p.undo->BeginUndo("b");
+    p.Write(2, "r");
+    const QByteArray during = p.Content();
+    p.undo->Undo(1);
+    EXPECT_EQ(p.Content(), during);
+    EXPECT_EQ(p.undo->Count(), 1);
+    p.undo->EndUndo();
+    EXPECT_EQ(p.undo->Count(), 2);
+    p.undo->Undo(2);
+    EXPECT_EQ(p.Content().left(4), QByteArray("aaaa"));
+}
