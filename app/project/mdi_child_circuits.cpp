@@ -4,7 +4,7 @@
 #include "project/project_lists.h"
 
 #include "helpers/fer_exceptions.h"
-#include "helpers/message_dlg.h"
+#include "helpers/message_dialogs.h"
 #include "project/record_compare.h"
 #include "project/record_store.h"
 #include "project/record_types.h"
@@ -198,8 +198,8 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
     if (!item || (!circuitList && index <= kAssocCirBase))
         return false;
     if (!SameRef(item->Repere.text(), rec.DataSais.RepCir.text())) {
-        MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mbError,
-                     mbOK, mbOK, this);
+        MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mtError,
+                     btn(mbOK), 0, this);
         return false;
     }
     TRecCir stored{};

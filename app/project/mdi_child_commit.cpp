@@ -4,7 +4,7 @@
 #include "project/project_lists.h"
 
 #include "helpers/fer_exceptions.h"
-#include "helpers/message_dlg.h"
+#include "helpers/message_dialogs.h"
 #include "project/record_store.h"
 #include "project/record_types.h"
 
@@ -206,7 +206,7 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
                                                      rec.DataSais.ModeCir)
                        : EditServices.DistribARecalc(rec.CtrlX2.RepAval.text(), QString(), false, rec.DataSais.ModeCir);
         if (!warning.isEmpty())
-            MessageDlgEx(warning, mbWarning, mbOK, mbOK, this);
+            MessageDlgEx(warning, mtWarning, btn(mbOK), 0, this);
     }
 
     // 14-15. Tree modes; the mode of the associated circuits follows the circuit.

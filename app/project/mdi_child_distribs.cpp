@@ -3,7 +3,7 @@
 #include "project/mdi_child.h"
 #include "project/project_lists.h"
 
-#include "helpers/message_dlg.h"
+#include "helpers/message_dialogs.h"
 #include "project/catalogue_files.h"
 #include "project/record_compare.h"
 #include "project/record_store.h"
@@ -109,7 +109,7 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
 
     const QString repTab = rec.TabData.RepTab.text();
     if (!SameRef(FTableaux->GetIdx(index)->Repere.text(), repTab)) {
-        MessageDlgEx(QStringLiteral("Erreur d'écriture du tableau %1").arg(repTab), mbError, mbOK, mbOK, this);
+        MessageDlgEx(QStringLiteral("Erreur d'écriture du tableau %1").arg(repTab), mtError, btn(mbOK), 0, this);
         return;
     }
     const TCurDist cur = FCurDistrib.FCurTabIdx;
@@ -200,8 +200,8 @@ void TMDIChild::EcritKan(int index, TRecKan rec)
     rec.DebR.tRec = kRecKan;
     const QString repKan = rec.KanData.RepKan.text();
     if (!SameRef(FKanaPrefs->GetIdx(index)->Repere.text(), repKan)) {
-        MessageDlgEx(QStringLiteral("Erreur d'écriture de la canalisation préfabriquée %1").arg(repKan), mbError,
-                     mbOK, mbOK, this);
+        MessageDlgEx(QStringLiteral("Erreur d'écriture de la canalisation préfabriquée %1").arg(repKan), mtError,
+                     btn(mbOK), 0, this);
         return;
     }
     const TCurDist cur = FCurDistrib.FCurTabIdx;
@@ -257,7 +257,7 @@ void TMDIChild::EcritASIPrim(int index, TRecASI rec)
     rec.DebR.tRec = kRecASI;
     const QString guid = rec.AsiData.GUIDTab.text();
     if (!SameRef(FAsiList->GetIdx(index)->GUID.text(), guid)) {
-        MessageDlgEx(QStringLiteral("Erreur d'écriture de l'ASI %1").arg(guid), mbError, mbOK, mbOK, this);
+        MessageDlgEx(QStringLiteral("Erreur d'écriture de l'ASI %1").arg(guid), mtError, btn(mbOK), 0, this);
         return;
     }
     TRecASI previous{};

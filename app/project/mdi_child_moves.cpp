@@ -3,7 +3,7 @@
 #include "project/mdi_child.h"
 #include "project/project_lists.h"
 
-#include "helpers/message_dlg.h"
+#include "helpers/message_dialogs.h"
 #include "project/record_store.h"
 #include "project/record_types.h"
 
@@ -90,7 +90,7 @@ bool TMDIChild::AcceptAmont(const TRecCir& recCir, const QString& newAmont, cons
     };
     auto finish = [&](bool result) {
         if (!result && informe && !message.isEmpty())
-            MessageDlgEx(message, mbWarning, mbOK | mbHelp, mbOK, this, help);
+            MessageDlgEx(message, mtWarning, mbOK | mbHelp, help, this);
         return result;
     };
 

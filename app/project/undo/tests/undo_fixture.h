@@ -1,7 +1,8 @@
 #pragma once
 // A project window over a working copy in a temporary folder, with its undo
 // journal, and snapshots of everything an undo must give back.
-#include "helpers/message_dlg.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "project/list_libre.h"
 #include "project/mdi_child.h"
 #include "project/project_file_layout.h"
@@ -45,9 +46,10 @@ protected:
     void SetUp() override
     {
         test::App();
-        SetMessageHook([this](const TMessageRequest& r) {
-            shown << r.text;
-            return int(mrOk);
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            shown << (s.instruction.isEmpty() ? s.content : s.instruction + QStringLiteral("\r\n") + s.content);
+            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
         });
         window = std::make_unique<TMDIChild>();
         window->SetTmpFileName(dir.filePath("afr.tmp"));
@@ -62,7 +64,7 @@ protected:
     {
         undo.reset();
         window.reset();
-        SetMessageHook({});
+        platform::DialogTestHook::reset();
     }
 
     TRecordStore Store() { return TRecordStore(*window); }
