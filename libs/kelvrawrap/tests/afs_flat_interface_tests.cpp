@@ -48,7 +48,7 @@ TEST(AfsHandles, CreationByStandardIds) {
                {0x10000 + 3002, 4001, true, 2},                // low 16 bits decide
                {4001, 4001, true, 0},                          // no calculation model
                {3000, 4001, false, 0}, {3001, 4000, false, 0}, {9999, 4001, false, 0},
-               {1001, 4001, false, 0}};  // design standards are not built into this library yet
+               {1001, 4001, true, 0}};  // a design standard: a handle without calculation model
   for (const auto& c : cases) {
     HAFSEngine h = CreateAFSEngineInstance(c.arcFlash, c.safety);
     EXPECT_EQ(h != nullptr, c.created) << c.arcFlash << "/" << c.safety;
