@@ -204,10 +204,19 @@ TEST(IzSizing, ParallelConductorsGrowUntilTheCurrentIsCovered) {
   Load(s, c, 300.0);
   EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_SIZE_SATISFIES);
   EXPECT_EQ(s.out().parallelCount, 0);
-  // A method without grouping factor: the first count is kept within the maximum only.
-  Load(s, Circuit{"36", 1, 1, 17, 0.0, 3}, 8 * 679.0);
-  s.in().layout = 1;
-  EXPECT_EQ(s->DoIzSizing(), QVE_E_IZ_TABLE_EMPTY);  // method 36 is G: no table in the simplified grid
+}
+
+TEST(IzSizing, FirstCountAboveTheStandardsMaximumIsRefused) {
+  // NEC: no grouping factor, at most 20 conductors; 2000 kcmil copper 75 °C carries 665 A.
+  Sizer s(1051);
+  const Circuit c{"TRY", 1, 1, 0, 75.0, 3};
+  Load(s, c, 20 * 665.0);
+  ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+  EXPECT_EQ(s.out().parallelCount, 20);
+  EXPECT_EQ(s.out().size, KcmilSize(2000));
+  Load(s, c, 20 * 665.0 + 1.0);
+  EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_SIZE_SATISFIES);
+  EXPECT_EQ(s.out().parallelCount, 0);
 }
 
 TEST(IzSizing, CountLimitsSectionBoundsAndImposedValues) {
