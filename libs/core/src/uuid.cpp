@@ -30,6 +30,16 @@ constexpr struct {
     std::uint16_t number;
 } kModules[] = {{"os", 1}, {"core", 2}, {"gfx", 3}, {"ds", 4}, {"cn", 5}, {"gcs", 6}, {"vcr", 7}, {"elec", 10}};
 
+// 16 bytes in text order (first groups most significant first) into the GUID layout.
+void FromTextOrder(const std::uint8_t* bytes, QVUUID::UUID& id)
+{
+    id.data1 = static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+               static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+    id.data2 = static_cast<std::uint16_t>(bytes[4] << 8 | bytes[5]);
+    id.data3 = static_cast<std::uint16_t>(bytes[6] << 8 | bytes[7]);
+    std::memcpy(id.data4, bytes + 8, 8);
+}
+
 }  // namespace
 
 QVUUID::QVUUID() { Generate(m_id); }
@@ -47,11 +57,7 @@ QVResult QVUUID::Generate(UUID& id)
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-    id.data1 = static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
-               static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
-    id.data2 = static_cast<std::uint16_t>(bytes[4] << 8 | bytes[5]);
-    id.data3 = static_cast<std::uint16_t>(bytes[6] << 8 | bytes[7]);
-    std::memcpy(id.data4, bytes + 8, 8);
+    FromTextOrder(bytes, id);
     return QV_SUCCESS;
 }
 
@@ -93,11 +99,7 @@ bool QVUUID::FromString(const char* text, UUID& id)
         bytes[k++] = static_cast<std::uint8_t>(HexValue(text[i]) << 4 | HexValue(text[i + 1]));
         i += 2;
     }
-    id.data1 = static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
-               static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
-    id.data2 = static_cast<std::uint16_t>(bytes[4] << 8 | bytes[5]);
-    id.data3 = static_cast<std::uint16_t>(bytes[6] << 8 | bytes[7]);
-    std::memcpy(id.data4, bytes + 8, 8);
+    FromTextOrder(bytes, id);
     return true;
 }
 

@@ -46,6 +46,20 @@ QVResult ParseLong(const char* text, long long& value)
     return QV_SUCCESS;
 }
 
+// A real truncated toward zero into [low, high]; a not-a-number fails.
+template <class T>
+QVResult RealToInteger(double d, double low, double high, T& out)
+{
+    if (d < low)
+        return QV_E_TOOSMALL;
+    if (d > high)
+        return QV_E_TOOLARGE;
+    if (d != d)
+        return QV_E_FAIL;
+    out = static_cast<T>(d);
+    return QV_SUCCESS;
+}
+
 }  // namespace
 
 bool QVVariant::HasDataBlock(const Variant& h)
@@ -320,6 +334,17 @@ bool QVVariant::operator==(const QVVariant& other) const
     return std::memcmp(&m_header, &other.m_header, kHeader) == 0;
 }
 
+QVResult QVVariant::TextToInteger(bool convert, long long& value) const
+{
+    if (!convert)
+        return QV_E_FAIL;
+    if (IsEmpty()) {
+        value = 0;
+        return QV_NOTHING;
+    }
+    return ParseLong(GetCStringPtr(), value);
+}
+
 QVResult QVVariant::ToInt(std::int32_t& out, bool convert) const
 {
     if (IsNull())
@@ -348,26 +373,11 @@ QVResult QVVariant::ToInt(std::int32_t& out, bool convert) const
         return QV_SUCCESS;
     case eTypeFloat:
     case eTypeDouble:
-        if (!convert)
-            return QV_E_FAIL;
-        if (v.d < -2147483648.0)
-            return QV_E_TOOSMALL;
-        if (v.d > 2147483647.0)
-            return QV_E_TOOLARGE;
-        if (v.d != v.d)
-            return QV_E_FAIL;
-        out = static_cast<std::int32_t>(v.d);
-        return QV_SUCCESS;
+        return convert ? RealToInteger(v.d, -2147483648.0, 2147483647.0, out) : QV_E_FAIL;
     case eTypeString: {
-        if (!convert)
-            return QV_E_FAIL;
-        if (IsEmpty()) {
-            out = 0;
-            return QV_NOTHING;
-        }
         long long parsed = 0;
-        QVResult r = ParseLong(GetCStringPtr(), parsed);
-        if (r == QV_SUCCESS)
+        QVResult r = TextToInteger(convert, parsed);
+        if (r == QV_SUCCESS || r == QV_NOTHING)
             out = static_cast<std::int32_t>(parsed);
         return r;
     }
@@ -403,27 +413,15 @@ QVResult QVVariant::ToUnsigned(std::uint32_t& out, bool convert) const
         return QV_SUCCESS;
     case eTypeFloat:
     case eTypeDouble:
-        if (!convert)
-            return QV_E_FAIL;
-        if (v.d < 0.0)
-            return QV_E_TOOSMALL;
-        if (v.d > 4294967295.0)
-            return QV_E_TOOLARGE;
-        if (v.d != v.d)
-            return QV_E_FAIL;
-        out = static_cast<std::uint32_t>(v.d);
-        return QV_SUCCESS;
+        return convert ? RealToInteger(v.d, 0.0, 4294967295.0, out) : QV_E_FAIL;
     case eTypeString: {
-        if (!convert)
-            return QV_E_FAIL;
-        if (IsEmpty()) {
-            out = 0;
-            return QV_NOTHING;
-        }
         long long parsed = 0;
-        QVResult r = ParseLong(GetCStringPtr(), parsed);
-        if (r != QV_SUCCESS)
+        QVResult r = TextToInteger(convert, parsed);
+        if (r != QV_SUCCESS) {
+            if (r == QV_NOTHING)
+                out = 0;
             return r;
+        }
         if (parsed < 0)
             return QV_E_TOOSMALL;
         out = static_cast<std::uint32_t>(parsed);

@@ -176,3 +176,21 @@ TEST(Shutdown, ExitDrainsLoggerAndStopsPoolUnderLoad)
     EXPECT_EQ(CountOccurrences(text, "task line"), 2000 * 4);
     EXPECT_EQ(CountOccurrences(text, "main line"), 2000);
 }
+
+TEST(Shutdown, CrashHandlerFlushesTheLogAndEndsTheProcess)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer handles the fault itself";
+#endif
+    TempFolder folder;
+    std::string command = std::string("timeout 60 '") + CORE_EXIT_PROBE + "' '" + folder.Path() + "' 500 crash 2>/dev/null";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(WEXITSTATUS(status), 124) << "the probe hung";
+    std::vector<std::string> files;
+    ASSERT_EQ(ListDirectory(folder.Path().c_str(), "*.log", eListFiles, &files), 1u);
+    std::string text = ReadWhole(files[0]);
+    EXPECT_EQ(CountOccurrences(text, "main line"), 500);
+    EXPECT_NE(text.find("FATAL   [->:0] fatal signal 11"), std::string::npos);
+}

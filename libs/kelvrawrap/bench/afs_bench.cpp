@@ -33,8 +33,9 @@ int main() {
     block.version = AFS_DATABLOCK_VERSION;
     block.layout = AFS_LAYOUT_SIZING;
     AFSSizingData& d = block.data.sizing;
-    d.equipmentClass = static_cast<uint16_t>(2 + i % 4);
     d.voltage = (i % 3 == 0) ? 480.0 : (i % 3 == 1) ? 4160.0 : 13800.0;
+    // Above 1 kV the 2002 edition has distance exponents for switchgear and cables only.
+    d.equipmentClass = static_cast<uint16_t>(d.voltage < 1000.0 ? 2 + i % 4 : (i % 4 < 2 ? 2 : 5));
     d.boltedFaultCurrent = 5000.0 + (i % 40) * 1000.0;
     d.grounding = 2;
     d.electrodeConfig = static_cast<uint16_t>(51 + i % 3);

@@ -13,6 +13,13 @@ static_assert(offsetof(AFSSizingData, gap) == offsetof(ArcFlashSizingData, gap))
 static_assert(offsetof(AFSSizingData, currentFactor) == offsetof(ArcFlashSizingData, currentFactor));
 static_assert(offsetof(AFSSizingData, deviceDatum5) == offsetof(ArcFlashSizingData, deviceValue5));
 static_assert(offsetof(AFSSizingData, ppeCategory) == offsetof(ArcFlashSizingData, resultCategory));
+static_assert(offsetof(AFSSizingData, deviceRating) == offsetof(ArcFlashSizingData, deviceRating));
+static_assert(offsetof(AFSSizingData, deviceType) == offsetof(ArcFlashSizingData, deviceType));
+static_assert(offsetof(AFSSizingData, tripUnitType) == offsetof(ArcFlashSizingData, tripUnitType));
+static_assert(offsetof(AFSSizingData, deviceVoltage) == offsetof(ArcFlashSizingData, deviceVoltage));
+static_assert(offsetof(AFSSizingData, deviceDatum1) == offsetof(ArcFlashSizingData, deviceCurrent));
+static_assert(offsetof(AFSSizingData, deviceDatum2) == offsetof(ArcFlashSizingData, tripCurrent2));
+static_assert(offsetof(AFSSizingData, deviceDatum3) == offsetof(ArcFlashSizingData, tripCurrent1));
 static_assert(sizeof(AFSStudyCaseResult) == sizeof(qv::elec::ArcFlashStudyCaseResult));
 static_assert(sizeof(AFSBreakerQuery) == sizeof(qv::elec::BreakerClearingTimeQuery));
 static_assert(sizeof(AFSFuseQuery) == sizeof(qv::elec::FuseClearingTimeQuery));
@@ -40,35 +47,38 @@ void CopyInputs(const From& from, To& to) {
   to.currentFactor = from.currentFactor;
 }
 
-// The device part, by device kind: everything for a breaker, rating, class,
-// voltage and the first two data for a fuse, nothing otherwise.
-void CopyDevice(const AFSSizingData& from, ArcFlashSizingData& to, uint16_t kind) {
-  if (kind != 1 && kind != 2) return;
-  to.deviceRating = from.deviceRating;
-  to.deviceType = from.deviceType;
-  to.deviceVoltage = from.deviceVoltage;
-  to.deviceCurrent = from.deviceDatum1;
-  to.tripCurrent2 = from.deviceDatum2;
-  if (kind == 1) {
-    to.tripUnitType = from.tripUnitType;
-    to.tripCurrent1 = from.deviceDatum3;
-    to.deviceValue4 = from.deviceDatum4;
-    to.deviceValue5 = from.deviceDatum5;
-  }
+// Byte ranges of the device part, by device kind: everything for a breaker;
+// rating, class, voltage and the first two data for a fuse. The wrapper's
+// record and the engine's are the same bytes, so one copy serves both ways.
+struct ByteRange {
+  size_t from, to;
+};
+constexpr ByteRange kBreakerPart[] = {{112, 124}, {128, 176}};
+constexpr ByteRange kFusePart[] = {{112, 122}, {128, 152}};
+
+void CopyDevice(const void* from, void* to, uint16_t kind) {
+  const auto* src = static_cast<const unsigned char*>(from);
+  auto* dst = static_cast<unsigned char*>(to);
+  if (kind == 1)
+    for (const ByteRange& r : kBreakerPart) std::memcpy(dst + r.from, src + r.from, r.to - r.from);
+  else if (kind == 2)
+    for (const ByteRange& r : kFusePart) std::memcpy(dst + r.from, src + r.from, r.to - r.from);
 }
 
-void CopyDevice(const ArcFlashSizingData& from, AFSSizingData& to, uint16_t kind) {
+// Device fields between the legacy layout and the sizing data (same names).
+template <typename From, typename To>
+void CopyDeviceFields(const From& from, To& to, uint16_t kind) {
   if (kind != 1 && kind != 2) return;
   to.deviceRating = from.deviceRating;
   to.deviceType = from.deviceType;
   to.deviceVoltage = from.deviceVoltage;
-  to.deviceDatum1 = from.deviceCurrent;
-  to.deviceDatum2 = from.tripCurrent2;
+  to.deviceDatum1 = from.deviceDatum1;
+  to.deviceDatum2 = from.deviceDatum2;
   if (kind == 1) {
     to.tripUnitType = from.tripUnitType;
-    to.deviceDatum3 = from.tripCurrent1;
-    to.deviceDatum4 = from.deviceValue4;
-    to.deviceDatum5 = from.deviceValue5;
+    to.deviceDatum3 = from.deviceDatum3;
+    to.deviceDatum4 = from.deviceDatum4;
+    to.deviceDatum5 = from.deviceDatum5;
   }
 }
 
@@ -80,19 +90,7 @@ void LegacyToImage(const AFSLegacySizingData& l, AFSSizingData& img) {
   img.deviceKind = l.deviceKind;
   img.clearingTimeSource = l.clearingTimeSource;
   img.arcDuration = l.arcDuration;
-  if (l.deviceKind == 1 || l.deviceKind == 2) {
-    img.deviceRating = l.deviceRating;
-    img.deviceType = l.deviceType;
-    img.deviceVoltage = l.deviceVoltage;
-    img.deviceDatum1 = l.deviceDatum1;
-    img.deviceDatum2 = l.deviceDatum2;
-    if (l.deviceKind == 1) {
-      img.tripUnitType = l.tripUnitType;
-      img.deviceDatum3 = l.deviceDatum3;
-      img.deviceDatum4 = l.deviceDatum4;
-      img.deviceDatum5 = l.deviceDatum5;
-    }
-  }
+  CopyDeviceFields(l, img, l.deviceKind);
 }
 
 void ImageToLegacy(const AFSSizingData& img, AFSLegacySizingData& l) {
@@ -104,19 +102,7 @@ void ImageToLegacy(const AFSSizingData& img, AFSLegacySizingData& l) {
   l.deviceKind = img.deviceKind;
   l.clearingTimeSource = img.clearingTimeSource;
   l.arcDuration = img.arcDurationResult;
-  if (img.deviceKind == 1 || img.deviceKind == 2) {
-    l.deviceRating = img.deviceRating;
-    l.deviceType = img.deviceType;
-    l.deviceVoltage = img.deviceVoltage;
-    l.deviceDatum1 = img.deviceDatum1;
-    l.deviceDatum2 = img.deviceDatum2;
-    if (img.deviceKind == 1) {
-      l.tripUnitType = img.tripUnitType;
-      l.deviceDatum3 = img.deviceDatum3;
-      l.deviceDatum4 = img.deviceDatum4;
-      l.deviceDatum5 = img.deviceDatum5;
-    }
-  }
+  CopyDeviceFields(img, l, img.deviceKind);
   l.arcingCurrent = img.arcingCurrent;
   l.incidentEnergy = img.incidentEnergy;
   l.boundary = img.boundary;
@@ -134,7 +120,7 @@ int32_t LoadSizingBlock(ArcFlashSizingData& engine, const AFSDataBlock& block) {
   else if (block.layout == AFS_LAYOUT_LEGACY) LegacyToImage(block.data.legacy, img);
   CopyInputs(img, engine);
   if (engine.currentFactor == 0.0) engine.currentFactor = 1.0;
-  CopyDevice(img, engine, img.deviceKind);
+  CopyDevice(&img, &engine, img.deviceKind);
   return AFS_OK;
 }
 
@@ -145,7 +131,7 @@ int32_t ReadSizingBlock(const ArcFlashSizingData& engine, AFSDataBlock& block) {
   AFSSizingData img;
   std::memset(&img, 0, sizeof(img));
   CopyInputs(engine, img);
-  CopyDevice(engine, img, engine.deviceKind);
+  CopyDevice(&engine, &img, engine.deviceKind);
   img.reservedOutput = engine.reserved176;
   img.arcingCurrent = engine.resultArcingCurrent;
   img.arcDurationResult = engine.resultArcDuration;

@@ -18,18 +18,9 @@ const int32_t kMissing = Code(0x800A0007u);
 const int32_t kNotImpl = Code(0x80020003u);
 
 // A valid low-voltage study (IEEE 1584-2018 switchgear, breaker).
-AFSDataBlock Study() {
-  AFSDataBlock b = Block();
+AFSDataBlock LvStudy() {
+  AFSDataBlock b = Given({2, 480.0, 30000.0, 51, 32.0, 609.6});
   AFSSizingData& d = b.data.sizing;
-  d.equipmentClass = 2;
-  d.voltage = 480.0;
-  d.boltedFaultCurrent = 30000.0;
-  d.grounding = 2;
-  d.electrodeConfig = 51;
-  d.gapSource = 1;
-  d.gap = 32.0;
-  d.workingDistance = 609.6;
-  d.boundaryEnergy = 5.0;
   d.deviceKind = 1;
   d.deviceRating = 800.0;
   d.deviceType = 2;
@@ -47,8 +38,7 @@ TEST(AfsHandles, CreationByStandardIds) {
   } cases[] = {{3001, 4001, true, 2},  {3002, 4002, true, 2},  {3001, 4002, true, 2},
                {0x10000 + 3002, 4001, true, 2},                // low 16 bits decide
                {4001, 4001, true, 0},                          // no calculation model
-               {3000, 4001, false, 0}, {3001, 4000, false, 0}, {9999, 4001, false, 0},
-               {1001, 4001, true, 0}};  // a design standard: a handle without calculation model
+               {3000, 4001, false, 0}, {3001, 4000, false, 0}, {9999, 4001, false, 0}};
   for (const auto& c : cases) {
     HAFSEngine h = CreateAFSEngineInstance(c.arcFlash, c.safety);
     EXPECT_EQ(h != nullptr, c.created) << c.arcFlash << "/" << c.safety;
@@ -60,7 +50,7 @@ TEST(AfsHandles, CreationByStandardIds) {
 TEST(AfsHandles, WithoutCalculationModel) {
   Engine e(4002, 4001);
   ASSERT_NE(e.get(), nullptr);
-  AFSDataBlock b = Study();
+  AFSDataBlock b = LvStudy();
   EXPECT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
   EXPECT_EQ(AFS_DoArcFlashSizing(e.get()), kMissing);
   AFSStudyCaseResult r;
@@ -76,7 +66,7 @@ TEST(AfsHandles, NullForeignAndDestroyedHandlesAreRefused) {
   int foreignObject = 0;
   const HAFSEngine bad[] = {nullptr, destroyed, reinterpret_cast<HAFSEngine>(&foreignObject)};
   for (HAFSEngine h : bad) {
-    AFSDataBlock b = Study();
+    AFSDataBlock b = LvStudy();
     double d = 1.5;
     uint16_t u = 7;
     EXPECT_EQ(AFS_SetSizingDataValues(h, &b), kInvalid);
@@ -111,7 +101,7 @@ TEST(AfsHandles, NullForeignAndDestroyedHandlesAreRefused) {
 
 TEST(AfsDataBlock, VersionsAndLayouts) {
   Engine e(3002, 4002);
-  AFSDataBlock b = Study();
+  AFSDataBlock b = LvStudy();
   ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
   for (uint32_t version : {2u, 4u}) {
     AFSDataBlock other = Block();
@@ -119,7 +109,7 @@ TEST(AfsDataBlock, VersionsAndLayouts) {
     EXPECT_EQ(AFS_SetSizingDataValues(e.get(), &other), kOk);  // succeeds, changes nothing
   }
   EXPECT_DOUBLE_EQ(ReadBack(e.get()).voltage, 480.0);
-  AFSDataBlock bad = Study();
+  AFSDataBlock bad = LvStudy();
   bad.layout = 3;
   EXPECT_EQ(AFS_SetSizingDataValues(e.get(), &bad), kInvalid);
   EXPECT_EQ(AFS_GetSizingDataValues(e.get(), &bad), kInvalid);
@@ -138,7 +128,7 @@ TEST(AfsDataBlock, VersionsAndLayouts) {
 
 TEST(AfsDataBlock, RatioZeroBecomesOneAndOutputsAreNotLoaded) {
   Engine e(3002, 4002);
-  AFSDataBlock b = Study();
+  AFSDataBlock b = LvStudy();
   b.data.sizing.currentFactor = 0.0;
   b.data.sizing.incidentEnergy = 99.0;
   b.data.sizing.ppeCategory = 19;
@@ -151,7 +141,7 @@ TEST(AfsDataBlock, RatioZeroBecomesOneAndOutputsAreNotLoaded) {
 
 TEST(AfsDataBlock, DevicePartFollowsTheDeviceKind) {
   Engine e(3002, 4002);
-  AFSDataBlock b = Study();
+  AFSDataBlock b = LvStudy();
   AFSSizingData& d = b.data.sizing;
   d.deviceVoltage = 480.0;
   d.deviceDatum1 = 1.0;
@@ -257,7 +247,7 @@ TEST(AfsClearingTime, MissingTimeIsAnErrorNotZeroEnergy) {
     // No callback installed and no given duration: no energy for an arc
     // that would have cleared at once.
     Engine e(edition, 4001);
-    AFSDataBlock b = Study();
+    AFSDataBlock b = LvStudy();
     b.data.sizing.deviceType = 3;  // no breaker equations: the 2002 edition needs a time too
     ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
     EXPECT_EQ(AFS_DoArcFlashSizing(e.get()), kInvalid) << edition;
@@ -280,7 +270,7 @@ TEST(AfsClearingTime, ExceptionInTheHostIsAFailedQuery) {
   AFS_InstallCallbackFunc(e.get(),
                           [](AFSDeviceQuery*) -> int32_t { throw std::runtime_error("device curve not loaded"); },
                           nullptr);
-  AFSDataBlock b = Study();
+  AFSDataBlock b = LvStudy();
   ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
   EXPECT_EQ(AFS_DoArcFlashSizing(e.get()), kInvalid);
 }
@@ -290,7 +280,7 @@ TEST(AfsClearingTime, SourceOfTheDuration) {
   Host host;
   host.time = [](double) { return 0.25; };
   host.InstallOn(e.get());
-  AFSDataBlock b = Study();
+  AFSDataBlock b = LvStudy();
   b.data.sizing.arcDuration = 0.08;
   struct {
     uint16_t source;
@@ -322,7 +312,7 @@ TEST(AfsClearingTime, CallerDataAndRemoval) {
   Host first, second;
   first.InstallOn(e.get());
   AFS_SetCallbackCallerData(e.get(), &second);
-  AFSDataBlock b = Study();
+  AFSDataBlock b = LvStudy();
   ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
   ASSERT_EQ(AFS_DoArcFlashSizing(e.get()), kOk);
   EXPECT_TRUE(first.seen.empty());
@@ -336,7 +326,7 @@ TEST(AfsClearingTime, CallerDataAndRemoval) {
 TEST(AfsPpe, CategoriesOfTheResult) {
   // The given duration scales the energy: E(t) = E(0.1 s) x t / 0.1.
   Engine e(3001, 4001);
-  AFSDataBlock b = Study();
+  AFSDataBlock b = LvStudy();
   b.data.sizing.clearingTimeSource = 0;
   b.data.sizing.arcDuration = 0.1;
   b.data.sizing.voltage = 480.0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "afs_test_support.h"
 
@@ -91,6 +92,10 @@ struct General2002Case {
   double typicalGap;
 };
 
+std::ostream& operator<<(std::ostream& os, const General2002Case& c) {
+  return os << c.voltage << " V, class " << c.cls << ", " << c.ibf << " A";
+}
+
 class Ieee2002General : public ::testing::TestWithParam<General2002Case> {};
 
 TEST_P(Ieee2002General, MatchesSeparateEvaluation) {
@@ -169,6 +174,8 @@ struct DeviceCase {
   double rating, voltage, ibf;
   double calAt457;  // expected energy of the device equation, cal/cm2 at 457 mm
 };
+
+std::ostream& operator<<(std::ostream& os, const DeviceCase& c) { return os << c.what; }
 
 class Ieee2002Devices : public ::testing::TestWithParam<DeviceCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 
 #include "afs_test_support.h"
 #include "ieee1584_2018_reference.h"
@@ -37,6 +38,10 @@ void ExpectNear(double actual, double expected, const char* what) {
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& os, const Case2018& c) {
+  return os << c.in.config << " " << c.in.v << " kV " << c.in.ibf << " kA";
+}
+
 class Ieee2018Cases : public ::testing::TestWithParam<Case2018> {};
 
 TEST_P(Ieee2018Cases, MatchesSeparateEvaluation) {
@@ -46,19 +51,9 @@ TEST_P(Ieee2018Cases, MatchesSeparateEvaluation) {
   host.time = InverseTime;
   host.InstallOn(e.get());
 
-  AFSDataBlock b = Block();
+  AFSDataBlock b = Given({c.equipmentClass, c.in.v * 1000.0, c.in.ibf * 1000.0, ConfigCode(c.in.config), c.in.gap,
+                          c.in.d, c.in.h, c.in.w, c.in.depth});
   AFSSizingData& d = b.data.sizing;
-  d.equipmentClass = c.equipmentClass;
-  d.voltage = c.in.v * 1000.0;
-  d.boltedFaultCurrent = c.in.ibf * 1000.0;
-  d.grounding = 2;
-  d.electrodeConfig = ConfigCode(c.in.config);
-  d.gapSource = 1;
-  d.gap = c.in.gap;
-  d.workingDistance = c.in.d;
-  d.enclosureHeight = c.in.h;
-  d.enclosureWidth = c.in.w;
-  d.enclosureDepth = c.in.depth;
   d.deviceKind = 1;
   d.deviceRating = 630.0;
   d.currentFactor = c.factor;
@@ -117,25 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The medium-voltage sample calculation of the standard's annex (4.16 kV,
 // VCB, 15 kA, 104 mm gap, 914.4 mm working distance, 1143 x 762 x 762 mm
-// enclosure, 197 ms). Expected values worked out by hand from the published
-// equations and coefficients; the rounded figures are those of the annex's
-// intermediate results.
+// enclosure, 197 ms). Expected values worked out separately from the
+// published equations and coefficients, rounded: Iarc600 = 11.117 kA,
+// Iarc2700 = 12.816 kA, Iarc14300 = 14.116 kA, Iarc = X2 = 12.979 kA,
+// CF = 1.2838 (W1 = 27.632 in for 762 mm at 4.16 kV, H1 = 1143 x 0.03937 = 45.0 in).
 TEST(Ieee2018WorkedExample, MediumVoltageVcb) {
   Engine e(3002, 4002);
-  AFSDataBlock b = Block();
-  AFSSizingData& d = b.data.sizing;
-  d.equipmentClass = 2;
-  d.voltage = 4160.0;
-  d.boltedFaultCurrent = 15000.0;
-  d.electrodeConfig = 51;
-  d.gapSource = 1;
-  d.gap = 104.0;
-  d.workingDistance = 914.4;
-  d.enclosureHeight = 1143.0;
-  d.enclosureWidth = 762.0;
-  d.enclosureDepth = 762.0;
-  d.clearingTimeSource = 0;
-  d.arcDuration = 0.197;
+  AFSDataBlock b = Given({2, 4160.0, 15000.0, 51, 104.0, 914.4, 1143.0, 762.0, 762.0, 0.197});
   ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
   ASSERT_EQ(AFS_DoArcFlashSizing(e.get()), kOk);
   const AFSStudyCaseResult full = StudyCase(e.get(), 0);
@@ -153,20 +136,7 @@ TEST(Ieee2018WorkedExample, LowVoltageVcbByHand) {
   // (0.36 - 0.2304) / (0.36 x 35^2))) = 24.242 kA; EES = 20 in (typical box),
   // CF = -0.000302 x 400 + 0.03441 x 20 + 0.4325 = 1.0847; E = 9.560 J/cm2.
   Engine e(3002, 4002);
-  AFSDataBlock b = Block();
-  AFSSizingData& d = b.data.sizing;
-  d.equipmentClass = 2;
-  d.voltage = 480.0;
-  d.boltedFaultCurrent = 35000.0;
-  d.electrodeConfig = 51;
-  d.gapSource = 1;
-  d.gap = 32.0;
-  d.workingDistance = 609.6;
-  d.enclosureHeight = 610.0;
-  d.enclosureWidth = 610.0;
-  d.enclosureDepth = 254.0;
-  d.clearingTimeSource = 0;
-  d.arcDuration = 0.0613;
+  AFSDataBlock b = Given({2, 480.0, 35000.0, 51, 32.0, 609.6, 610.0, 610.0, 254.0, 0.0613});
   ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
   ASSERT_EQ(AFS_DoArcFlashSizing(e.get()), kOk);
   const AFSStudyCaseResult full = StudyCase(e.get(), 0);
@@ -192,20 +162,7 @@ TEST(Ieee2018, OrientationChoosesConfiguration) {
                {3, 2, "HCB", 610, 610, 254}};
   for (const auto& c : cases) {
     Engine e(3002, 4002);
-    AFSDataBlock b = Block();
-    AFSSizingData& d = b.data.sizing;
-    d.equipmentClass = c.equipmentClass;
-    d.voltage = 480.0;
-    d.boltedFaultCurrent = 25000.0;
-    d.electrodeConfig = c.orientation;
-    d.gapSource = 1;
-    d.gap = 32.0;
-    d.workingDistance = 609.6;
-    d.enclosureHeight = c.h;
-    d.enclosureWidth = c.w;
-    d.enclosureDepth = c.depth;
-    d.clearingTimeSource = 0;
-    d.arcDuration = 0.1;
+    AFSDataBlock b = Given({c.equipmentClass, 480.0, 25000.0, c.orientation, 32.0, 609.6, c.h, c.w, c.depth, 0.1});
     ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
     ASSERT_EQ(AFS_DoArcFlashSizing(e.get()), kOk) << c.config;
     const ref2018::Result r =
@@ -222,15 +179,8 @@ TEST(Ieee2018, TypicalGapWrittenBack) {
   } cases[] = {{2, 480, 32}, {3, 480, 25}, {4, 480, 25}, {5, 480, 13}, {2, 4160, 104}, {3, 13800, 152}};
   for (const auto& c : cases) {
     Engine e(3002, 4002);
-    AFSDataBlock b = Block();
-    AFSSizingData& d = b.data.sizing;
-    d.equipmentClass = c.equipmentClass;
-    d.voltage = c.voltage;
-    d.boltedFaultCurrent = 20000.0;
-    d.electrodeConfig = 51;
-    d.workingDistance = 609.6;
-    d.clearingTimeSource = 0;
-    d.arcDuration = 0.1;
+    AFSDataBlock b = Given({c.equipmentClass, c.voltage, 20000.0, 51, 0.0, 609.6, 0, 0, 0, 0.1});
+    b.data.sizing.gapSource = 0;
     ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
     ASSERT_EQ(AFS_DoArcFlashSizing(e.get()), kOk);
     double gap = 0;
@@ -267,18 +217,8 @@ TEST(Ieee2018, RangeChecksGiveTheirCodes) {
   };
   for (const auto& c : cases) {
     Engine e(3002, 4002);
-    AFSDataBlock b = Block();
-    AFSSizingData& d = b.data.sizing;
-    d.equipmentClass = 2;
-    d.voltage = 480.0;
-    d.boltedFaultCurrent = 20000.0;
-    d.electrodeConfig = 51;
-    d.gapSource = 1;
-    d.gap = 32.0;
-    d.workingDistance = 609.6;
-    d.clearingTimeSource = 0;
-    d.arcDuration = 0.1;
-    c.change(d);
+    AFSDataBlock b = Given({2, 480.0, 20000.0, 51, 32.0, 609.6, 0, 0, 0, 0.1});
+    c.change(b.data.sizing);
     ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
     EXPECT_EQ(AFS_DoArcFlashSizing(e.get()), Code(c.code)) << c.what;
     const AFSSizingData out = ReadBack(e.get());

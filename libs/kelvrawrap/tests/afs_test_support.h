@@ -35,6 +35,39 @@ inline AFSDataBlock Block() {
   return b;
 }
 
+// A study with a given gap and, when arcDuration > 0, a given arc duration
+// (otherwise the duration comes from the host callback).
+struct Study {
+  uint16_t equipmentClass;
+  double voltage, boltedFaultCurrent;  // V, A
+  uint16_t electrodeConfig;
+  double gap, workingDistance;         // mm
+  double height = 0, width = 0, depth = 0;
+  double arcDuration = 0;              // s
+};
+
+inline AFSDataBlock Given(const Study& s) {
+  AFSDataBlock b = Block();
+  AFSSizingData& d = b.data.sizing;
+  d.equipmentClass = s.equipmentClass;
+  d.voltage = s.voltage;
+  d.boltedFaultCurrent = s.boltedFaultCurrent;
+  d.grounding = 2;
+  d.electrodeConfig = s.electrodeConfig;
+  d.gapSource = 1;
+  d.gap = s.gap;
+  d.workingDistance = s.workingDistance;
+  d.boundaryEnergy = 5.0;
+  d.enclosureHeight = s.height;
+  d.enclosureWidth = s.width;
+  d.enclosureDepth = s.depth;
+  if (s.arcDuration > 0) {
+    d.clearingTimeSource = 0;
+    d.arcDuration = s.arcDuration;
+  }
+  return b;
+}
+
 // One call of the host callback, as the host saw it.
 struct SeenQuery {
   int32_t code;

@@ -60,6 +60,9 @@ TEST(PluginsMgr, EachCallMakesANewPluginObject)
     QVPlugin* b = GetPluginsMgr().CreatePlugin(0);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
+    // The caller owns the plug-in objects.
+    delete AsGraphPlugin(a);
+    delete AsGraphPlugin(b);
 }
 
 TEST(PluginsMgr, NumbersOutsideTheTableGiveNull)

@@ -1,5 +1,6 @@
 // Loads the thread pool and the active file logger, queues tasks that log, and returns
 // from main while tasks may still be running: process exit must drain and stop cleanly.
+// With a third argument "crash" it ends with an invalid memory access instead.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -50,5 +51,10 @@ int main(int argc, char** argv)
     }
     for (int i = 0; i < lines; ++i)
         QVLogger::GetActiveLogger(false)->FormatLogString(QVLogger::eInfo, __FILE__, __LINE__, "main line %d", i);
+    if (argc > 3 && std::string(argv[3]) == "crash") {
+        // The crash handler must still bring the queued lines and a FATAL line to the file.
+        volatile int* nowhere = nullptr;
+        *nowhere = 1;
+    }
     return 0;
 }

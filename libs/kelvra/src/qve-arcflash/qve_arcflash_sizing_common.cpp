@@ -85,6 +85,14 @@ QVResult QVArcFlashComputations::TakeGap(double voltageV, uint16_t equipmentClas
   return QVE_S_OK;
 }
 
+void QVArcFlashComputations::ClearResults(bool withDuration) {
+  m_data->resultArcingCurrent = 0.0;
+  if (withDuration) m_data->resultArcDuration = 0.0;
+  m_data->resultIncidentEnergy = 0.0;
+  m_data->resultBoundary = 0.0;
+  m_data->resultCategory = 0;
+}
+
 QVResult QVArcFlashComputations::WriteFinalResult(const ArcFlashStudyCase& full, const ArcFlashStudyCase& reduced) {
   if (!Finite(full) || !Finite(reduced)) return QVE_E_MATH_DOMAIN;
   const ArcFlashStudyCase& c = full.incidentEnergy > reduced.incidentEnergy ? full : reduced;

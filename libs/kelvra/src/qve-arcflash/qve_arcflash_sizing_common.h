@@ -58,6 +58,9 @@ class QVArcFlashComputations {
   // (maximum) gap, written back into id 7.
   QVResult TakeGap(double voltageV, uint16_t equipmentClass, double& gap);
 
+  // Clears the result ids (and the duration when asked) before a calculation.
+  void ClearResults(bool withDuration);
+
   // Step "final selection": the case with the higher energy (equal energies
   // choose the reduced case) goes into the result ids.
   QVResult WriteFinalResult(const ArcFlashStudyCase& full, const ArcFlashStudyCase& reduced);

@@ -112,6 +112,8 @@ public:
     static bool HasDataBlock(const Variant& header);
 
 private:
+    // A text read as a decimal number in the signed 32-bit range (0 for an empty text).
+    QVResult TextToInteger(bool convert, long long& value) const;
     QVResult SetBlock(std::uint16_t type, const void* data, std::uint32_t length, bool addZero);
     void FreeBlock();
 

@@ -32,10 +32,7 @@ class QVAFCpteIeee1584_2002 final : public QVArcFlashComputations {
   }
 
   QVResult ComputeArcFlash() override {
-    m_data->resultArcingCurrent = 0.0;
-    m_data->resultIncidentEnergy = 0.0;
-    m_data->resultBoundary = 0.0;
-    m_data->resultCategory = 0;
+    ClearResults(false);  // the duration stays for a source above 2
     QVResult r = ValidateSizingData();
     if (Failed(r)) return r;
     r = Prepare();

@@ -43,11 +43,7 @@ class QVAFCpteIeee1584_2018 final : public QVArcFlashComputations {
   }
 
   QVResult ComputeArcFlash() override {
-    m_data->resultArcingCurrent = 0.0;
-    m_data->resultArcDuration = 0.0;
-    m_data->resultIncidentEnergy = 0.0;
-    m_data->resultBoundary = 0.0;
-    m_data->resultCategory = 0;
+    ClearResults(true);
     QVResult r = ValidateSizingData();
     if (Failed(r)) return r;
     r = Prepare();
