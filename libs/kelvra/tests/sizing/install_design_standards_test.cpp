@@ -355,3 +355,34 @@ TEST(Nec2014, MethodsTablesAndCoefficients) {
 
 }  // namespace
 }  // namespace qv::elec
+
+namespace qv::elec {
+namespace {
+
+// IEC 60364-5-52 Tables B.52.17 (rows 1, 2 and 4) and B.52.18 (touching), as
+// published: n, factor.
+TEST(Iec60364, GroupingFactorsMatchThePublishedTables) {
+  StandardHolder s(1001);
+  struct Row {
+    const char* method;  // a method of the row
+    uint16_t n;
+    double factor;
+  };
+  const Row rows[] = {
+      {"1", 1, 1.00},  {"1", 2, 0.80},  {"1", 3, 0.70},  {"1", 4, 0.65},  {"1", 5, 0.60},  {"1", 6, 0.57},
+      {"1", 7, 0.54},  {"1", 8, 0.52},  {"1", 9, 0.50},  {"1", 12, 0.45}, {"1", 16, 0.41}, {"1", 20, 0.38},
+      {"20", 1, 1.00}, {"20", 2, 0.85}, {"20", 3, 0.79}, {"20", 4, 0.75}, {"20", 5, 0.73}, {"20", 6, 0.72},
+      {"20", 7, 0.72}, {"20", 8, 0.71}, {"20", 9, 0.70}, {"31", 1, 1.00}, {"31", 2, 0.88}, {"31", 3, 0.82},
+      {"31", 4, 0.77}, {"31", 5, 0.75}, {"31", 6, 0.73}, {"31", 7, 0.73}, {"31", 8, 0.72}, {"31", 9, 0.72},
+      {"72", 2, 0.75}, {"72", 3, 0.65}, {"72", 4, 0.60}, {"72", 5, 0.55}, {"72", 6, 0.50}, {"72", 7, 0.45},
+      {"72", 8, 0.43}, {"72", 9, 0.41}, {"72", 12, 0.36}, {"72", 16, 0.32}, {"72", 20, 0.29},
+  };
+  for (const Row& r : rows) {
+    const uint16_t id = s->GetInstallationMethodIDFromShortName(r.method);
+    EXPECT_EQ(s->GetParallelGroupingFactor(r.n, 2, IzInstallConditions{400.0, 3, id, 1, 0}), r.factor)
+        << r.method << " n=" << r.n;
+  }
+}
+
+}  // namespace
+}  // namespace qv::elec
