@@ -127,6 +127,50 @@ QVResult Prepare(const QVStandardForInstallDesign* standard, const QVCableIzData
 
 double WithTolerance(double iz, double t) { return t > 0.0 ? iz * (1.0 + t / 100.0) : iz; }
 
+// The imposed-size procedure, once the Iz of the imposed size is known (0 when
+// the table or the formulas have none).
+QVResult SizeImposed(const QVStandardForInstallDesign* standard, const QVIzSizingData& input, double iz, double t,
+                     Factors& factors, QVIzSizingResults& results) {
+  results.iz = iz;
+  const double k = input.correctionFactor;
+  const double izt = WithTolerance(iz, t);
+  if (k * izt == 0.0) return QVE_E_NO_SIZE_SATISFIES;
+  uint16_t n = 0;
+  const QVResult r = FindParallelCount(standard, input.designCurrent, k, izt, factors, n);
+  if (Failed(r)) return r;
+  if (!ApplyCountLimits(input, n)) return QVE_E_NO_SIZE_SATISFIES;
+  const double d = k * factors.f1 * factors.f2 * n;
+  if (d == 0.0) return QVE_E_DIV_BY_ZERO;
+  results.parallelCount = n;
+  results.requiredIz = input.designCurrent / d;
+  results.size = input.imposedSize;
+  results.section = BT::SectionFromSize(input.imposedSize);
+  results.correctedIz = iz * k * factors.f1 * factors.f2;
+  results.parallelFactor = factors.f1 * factors.f2;
+  return QVE_S_OK;
+}
+
+// The count of parallel conductors for the reference Iz (with tolerance):
+// imposed, or the smallest that covers the design current within the limits.
+// d is k·f1·f2·n.
+QVResult CountFor(const QVStandardForInstallDesign* standard, const QVIzSizingData& input, double izRef,
+                  Factors& factors, uint16_t& n, double& d) {
+  const double k = input.correctionFactor;
+  const double ib = input.designCurrent;
+  if ((input.flags & QV_IZS_IMPOSED_COUNT) != 0) {
+    n = input.imposedCount;
+    factors.For(n);
+    if (n * izRef * k * factors.f1 * factors.f2 < ib) return QVE_E_NO_SIZE_SATISFIES;
+  } else {
+    if (k * izRef == 0.0) return QVE_E_NO_SIZE_SATISFIES;
+    const QVResult r = FindParallelCount(standard, ib, k, izRef, factors, n);
+    if (Failed(r)) return r;
+    if (!ApplyCountLimits(input, n)) return QVE_E_NO_SIZE_SATISFIES;
+  }
+  d = k * factors.f1 * factors.f2 * n;
+  return d == 0.0 ? QVE_E_DIV_BY_ZERO : QVE_S_OK;
+}
+
 }  // namespace
 
 QVResult CommonTableSizing(const QVStandardForInstallDesign* standard, const QVCableIzData* table,
@@ -143,40 +187,17 @@ QVResult CommonTableSizing(const QVStandardForInstallDesign* standard, const QVC
   const double k = input.correctionFactor;
   const double ib = input.designCurrent;
   Factors factors(standard, input, p.conditions);
-  uint16_t n = 0;
 
   if (imposedSize) {
     double iz = 0.0;
-    if (Succeeded(BT::FindIzFromSize(input.imposedSize, table, iz))) results.iz = iz;
-    const double izt = WithTolerance(iz, p.tolerance);
-    if (k * izt == 0.0) return QVE_E_NO_SIZE_SATISFIES;
-    r = FindParallelCount(standard, ib, k, izt, factors, n);
-    if (Failed(r)) return r;
-    if (!ApplyCountLimits(input, n)) return QVE_E_NO_SIZE_SATISFIES;
-    const double d = k * factors.f1 * factors.f2 * n;
-    if (d == 0.0) return QVE_E_DIV_BY_ZERO;
-    results.parallelCount = n;
-    results.requiredIz = ib / d;
-    results.size = input.imposedSize;
-    results.section = BT::SectionFromSize(input.imposedSize);
-    results.correctedIz = iz * k * factors.f1 * factors.f2;
-    results.parallelFactor = factors.f1 * factors.f2;
-    return QVE_S_OK;
+    if (Failed(BT::FindIzFromSize(input.imposedSize, table, iz))) iz = 0.0;
+    return SizeImposed(standard, input, iz, p.tolerance, factors, results);
   }
 
-  const double izRef = WithTolerance(p.referenceIz, p.tolerance);
-  if (imposedCount) {
-    n = input.imposedCount;
-    factors.For(n);
-    if (n * izRef * k * factors.f1 * factors.f2 < ib) return QVE_E_NO_SIZE_SATISFIES;
-  } else {
-    if (k * izRef == 0.0) return QVE_E_NO_SIZE_SATISFIES;
-    r = FindParallelCount(standard, ib, k, izRef, factors, n);
-    if (Failed(r)) return r;
-    if (!ApplyCountLimits(input, n)) return QVE_E_NO_SIZE_SATISFIES;
-  }
-  const double d = k * factors.f1 * factors.f2 * n;
-  if (d == 0.0) return QVE_E_DIV_BY_ZERO;
+  uint16_t n = 0;
+  double d = 0.0;
+  r = CountFor(standard, input, WithTolerance(p.referenceIz, p.tolerance), factors, n, d);
+  if (Failed(r)) return r;
   const double ireq = ib / d;
   eConductorSize size = 0;
   double iz = 0.0;
@@ -244,25 +265,10 @@ QVResult CommonFormulaSizing(const QVStandardForInstallDesign* standard, const Q
   Factors factors(standard, input, conditions);
   const double k = input.correctionFactor;
   const double ib = input.designCurrent;
-  uint16_t n = 0;
 
   if (imposedSize) {
-    const double iz = FormulaIzAt(list, BT::SectionFromSize(input.imposedSize));
-    results.iz = iz;
-    const double izt = WithTolerance(iz, t);
-    if (k * izt == 0.0) return QVE_E_NO_SIZE_SATISFIES;
-    r = FindParallelCount(standard, ib, k, izt, factors, n);
-    if (Failed(r)) return r;
-    if (!ApplyCountLimits(input, n)) return QVE_E_NO_SIZE_SATISFIES;
-    const double d = k * factors.f1 * factors.f2 * n;
-    if (d == 0.0) return QVE_E_DIV_BY_ZERO;
-    results.parallelCount = n;
-    results.requiredIz = ib / d;
-    results.size = input.imposedSize;
-    results.section = BT::SectionFromSize(input.imposedSize);
-    results.correctedIz = iz * k * factors.f1 * factors.f2;
-    results.parallelFactor = factors.f1 * factors.f2;
-    return QVE_S_OK;
+    return SizeImposed(standard, input, FormulaIzAt(list, BT::SectionFromSize(input.imposedSize)), t, factors,
+                       results);
   }
 
   const eCondSizeDescriptionSystem system = SystemOf(list->maxSize);
@@ -275,20 +281,10 @@ QVResult CommonFormulaSizing(const QVStandardForInstallDesign* standard, const Q
   if (upperBound != 0 && BT::SectionFromSize(upperBound) < BT::SectionFromSize(upper)) upper = upperBound;
   const double upperSection = BT::SectionFromSize(upper);
   const double lowerSection = BT::SectionFromSize(lower);
-  const double izRef = WithTolerance(FormulaIzAt(list, upperSection), t);
-
-  if (imposedCount) {
-    n = input.imposedCount;
-    factors.For(n);
-    if (n * izRef * k * factors.f1 * factors.f2 < ib) return QVE_E_NO_SIZE_SATISFIES;
-  } else {
-    if (k * izRef == 0.0) return QVE_E_NO_SIZE_SATISFIES;
-    r = FindParallelCount(standard, ib, k, izRef, factors, n);
-    if (Failed(r)) return r;
-    if (!ApplyCountLimits(input, n)) return QVE_E_NO_SIZE_SATISFIES;
-  }
-  const double d = k * factors.f1 * factors.f2 * n;
-  if (d == 0.0) return QVE_E_DIV_BY_ZERO;
+  uint16_t n = 0;
+  double d = 0.0;
+  r = CountFor(standard, input, WithTolerance(FormulaIzAt(list, upperSection), t), factors, n, d);
+  if (Failed(r)) return r;
   const double ireq = ib / d / (1.0 + t / 100.0);
 
   for (const QVIzFormulaData* rec = list; rec->maxSize != 0; ++rec) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr InstallDesignProfile kProfile = {
     QV_STDID_WSS_IEC60364_5_52_2009, QV_STDID_SERIES_IEC60364_5_52, true, true, MetricSize(2000), 100000.0, 10000.0,
-    1000.0, 8, {60.0, 50.0}, 2, 0.01851, 0.02941, 50.0, 0.0, 20, 2};
+    1000.0, 8, {60.0, 50.0}, 2, 0.01851, 0.02941, 50.0, 0.0, 20, 2, {13, 6}, 2};
 
 enum : uint8_t { A1 = 1, A2, B1, B2, C, D1, D2, E, F, G, F_OR_E = 0xF0, F_G_OR_E = 0xF1 };
 
@@ -160,21 +160,6 @@ uint16_t QVStandardIec60364_5_52::GetInstallationMethodIDFromShortName(const cha
 uint16_t QVStandardIec60364_5_52::GetInstallationMethodType(uint16_t methodId) const {
   if (methodId == 0) return QV_IMT_NONE;
   return methodId >= 45 && methodId <= 48 ? QV_IMT_IN_GROUND : QV_IMT_IN_AIR;
-}
-
-QVResult QVStandardIec60364_5_52::GetIzTableLayout(uint16_t part, uint16_t& highestColumn,
-                                                   uint16_t& materialCount) const {
-  highestColumn = 0;
-  materialCount = 0;
-  if (part == 1) {
-    highestColumn = 13;
-  } else if (part == 2) {
-    highestColumn = 6;
-  } else {
-    return QVE_E_NOT_FOUND;
-  }
-  materialCount = 2;
-  return QVE_S_OK;
 }
 
 const QVCableIzData* QVStandardIec60364_5_52::GetIzTable(uint16_t part, uint16_t column, uint16_t material) const {

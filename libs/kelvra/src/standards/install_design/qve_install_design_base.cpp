@@ -43,6 +43,16 @@ QVResult InstallDesignStandardBase::GetSupportedFrequencies(std::vector<double>&
   return QVE_S_OK;
 }
 
+QVResult InstallDesignStandardBase::GetIzTableLayout(uint16_t part, uint16_t& highestColumn,
+                                                    uint16_t& materialCount) const {
+  highestColumn = 0;
+  materialCount = 0;
+  if (part < 1 || part > m_profile.izTablePartCount || part > 5) return QVE_E_NOT_FOUND;
+  highestColumn = m_profile.highestColumns[part - 1];
+  materialCount = m_profile.izTableMaterialCount;
+  return QVE_S_OK;
+}
+
 QVResult InstallDesignStandardBase::LinearTemperatureCoefficient(uint16_t material, double& coefficient,
                                                                  double& temperature) const {
   temperature = GetResistivityReferenceTemperature();

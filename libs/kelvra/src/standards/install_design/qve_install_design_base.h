@@ -29,7 +29,23 @@ struct InstallDesignProfile {
   double defaultIzTolerance;
   uint16_t countValue;
   uint16_t izTablePartCount;
+  uint16_t highestColumns[5];  // highest column number of each table part
+  uint16_t izTableMaterialCount;
 };
+
+// The operations that each installation-design standard answers in its own way.
+#define QVE_INSTALL_DESIGN_STANDARD_OPERATIONS                                                                  \
+  QVResult GetTemperatureCoefficient(uint16_t material, double& coefficient, double& temperature) const override; \
+  QVResult GetLinearReactance(eWiringSystemType type, uint16_t layout, double& reactance, double& frequency)      \
+      const override;                                                                                           \
+  uint16_t GetInstallationMethodIDFromShortName(const char* shortName) const override;                          \
+  uint16_t GetInstallationMethodType(uint16_t methodId) const override;                                         \
+  using QVStandardForInstallDesign::GetInstallationMethodType;                                                  \
+  const QVCableIzData* GetIzTable(uint16_t part, uint16_t column, uint16_t material) const override;            \
+  double GetParallelGroupingFactor(uint16_t n, eWiringSystemType type, const IzInstallConditions& conditions)    \
+      const override;                                                                                           \
+  double GetParallelArrangementFactor(uint16_t n, eWiringSystemType type, const IzInstallConditions& conditions) \
+      const override;
 
 class InstallDesignStandardBase : public QVStandardForInstallDesign {
  public:
@@ -55,6 +71,7 @@ class InstallDesignStandardBase : public QVStandardForInstallDesign {
   double GetDefaultIzTolerance() const override { return m_profile.defaultIzTolerance; }
   uint16_t GetCountValue() const override { return m_profile.countValue; }
   uint16_t GetIzTablePartCount() const override { return m_profile.izTablePartCount; }
+  QVResult GetIzTableLayout(uint16_t part, uint16_t& highestColumn, uint16_t& materialCount) const override;
 
  protected:
   // 0.004 per K at the reference temperature for copper and aluminium.

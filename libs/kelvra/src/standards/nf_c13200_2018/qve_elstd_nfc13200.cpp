@@ -12,7 +12,7 @@ namespace {
 
 constexpr InstallDesignProfile kProfile = {
     QV_STDID_EIDSGN_NF_C13200_2018, QV_STDID_SERIES_NF_C13200, true, false, MetricSize(1200), 100000.0, 10000.0,
-    245000.0, 8, {60.0, 50.0}, 2, 0.017241, 0.028264, 50.0, 5.0, 14, 4};
+    245000.0, 8, {60.0, 50.0}, 2, 0.017241, 0.028264, 50.0, 5.0, 14, 4, {4, 4, 4, 8}, 1};
 
 struct Method {
   FrenchShortName name;
@@ -149,21 +149,6 @@ uint16_t QVStandardNfC13200::GetInstallationMethodIDFromShortName(const char* sh
 uint16_t QVStandardNfC13200::GetInstallationMethodType(uint16_t methodId) const {
   const Method* m = FindMethod(methodId);
   return m != nullptr ? m->type : QV_IMT_NONE;
-}
-
-QVResult QVStandardNfC13200::GetIzTableLayout(uint16_t part, uint16_t& highestColumn,
-                                              uint16_t& materialCount) const {
-  highestColumn = 0;
-  materialCount = 0;
-  if (part >= 1 && part <= 3) {
-    highestColumn = 4;
-  } else if (part == 4) {
-    highestColumn = 8;
-  } else {
-    return QVE_E_NOT_FOUND;
-  }
-  materialCount = 1;
-  return QVE_S_OK;
 }
 
 const QVCableIzData* QVStandardNfC13200::GetIzTable(uint16_t part, uint16_t column, uint16_t material) const {

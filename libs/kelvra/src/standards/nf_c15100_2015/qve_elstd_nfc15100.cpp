@@ -13,7 +13,7 @@ namespace {
 
 constexpr InstallDesignProfile kProfile = {
     QV_STDID_EIDSGN_NF_C15100_2015, QV_STDID_SERIES_NF_C15100, true, true, MetricSize(630), 100000.0, 10000.0,
-    1000.0, 8, {60.0, 50.0}, 2, 0.01851, 0.02941, 50.0, 5.0, 12, 2};
+    1000.0, 8, {60.0, 50.0}, 2, 0.01851, 0.02941, 50.0, 5.0, 12, 2, {9, 4}, 2};
 
 enum : uint8_t { B = 1, C, D, E, F, F_OR_E = 0xF0, NONE = 0 };
 // f0 of the methods whose factor depends on the cable: 1.00 single-core, 0.90 multi-core.
@@ -247,21 +247,6 @@ uint16_t QVStandardNfC15100::GetInstallationMethodIDFromShortName(const char* sh
 uint16_t QVStandardNfC15100::GetInstallationMethodType(uint16_t methodId) const {
   const Method* m = FindMethod(methodId);
   return m != nullptr ? m->type : QV_IMT_NONE;
-}
-
-QVResult QVStandardNfC15100::GetIzTableLayout(uint16_t part, uint16_t& highestColumn,
-                                              uint16_t& materialCount) const {
-  highestColumn = 0;
-  materialCount = 0;
-  if (part == 1) {
-    highestColumn = 9;
-  } else if (part == 2) {
-    highestColumn = 4;
-  } else {
-    return QVE_E_NOT_FOUND;
-  }
-  materialCount = 2;
-  return QVE_S_OK;
 }
 
 const QVCableIzData* QVStandardNfC15100::GetIzTable(uint16_t part, uint16_t column, uint16_t material) const {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr InstallDesignProfile kProfile = {
     QV_STDID_WSS_NEC_2014, QV_STDID_SERIES_NEC, true, false, KcmilSize(2000), 100000.0, 10000.0, 1000.0, 20,
-    {60.0, 0.0}, 1, 0.017241, 0.028264, 60.0, 0.0, 6, 5};
+    {60.0, 0.0}, 1, 0.017241, 0.028264, 60.0, 0.0, 6, 5, {6, 6, 4, 4, 4}, 1};
 
 // Installation methods 1 to 7: short name, type and the table group of
 // single-core conductors.
@@ -128,21 +128,6 @@ uint16_t QVStandardNec2014::GetInstallationMethodType(uint16_t methodId) const {
   if (methodId == 1 || methodId == 2) return QV_IMT_IN_GROUND;
   if (methodId >= 3 && methodId <= 6) return QV_IMT_IN_AIR;
   return QV_IMT_NONE;
-}
-
-QVResult QVStandardNec2014::GetIzTableLayout(uint16_t part, uint16_t& highestColumn,
-                                             uint16_t& materialCount) const {
-  highestColumn = 0;
-  materialCount = 0;
-  if (part == 1 || part == 2) {
-    highestColumn = 6;
-  } else if (part >= 3 && part <= 5) {
-    highestColumn = 4;
-  } else {
-    return QVE_E_NOT_FOUND;
-  }
-  materialCount = 1;
-  return QVE_S_OK;
 }
 
 const QVCableIzData* QVStandardNec2014::GetIzTable(uint16_t part, uint16_t column, uint16_t) const {

@@ -9,18 +9,7 @@ class QVStandardNec2014 final : public InstallDesignStandardBase {
  public:
   explicit QVStandardNec2014(ICalcEngineClient* client);
 
-  QVResult GetTemperatureCoefficient(uint16_t material, double& coefficient, double& temperature) const override;
-  QVResult GetLinearReactance(eWiringSystemType type, uint16_t layout, double& reactance,
-                              double& frequency) const override;
-  uint16_t GetInstallationMethodIDFromShortName(const char* shortName) const override;
-  uint16_t GetInstallationMethodType(uint16_t methodId) const override;
-  using QVStandardForInstallDesign::GetInstallationMethodType;
-  QVResult GetIzTableLayout(uint16_t part, uint16_t& highestColumn, uint16_t& materialCount) const override;
-  const QVCableIzData* GetIzTable(uint16_t part, uint16_t column, uint16_t material) const override;
-  double GetParallelGroupingFactor(uint16_t n, eWiringSystemType type,
-                                   const IzInstallConditions& conditions) const override;
-  double GetParallelArrangementFactor(uint16_t n, eWiringSystemType type,
-                                      const IzInstallConditions& conditions) const override;
+  QVE_INSTALL_DESIGN_STANDARD_OPERATIONS
 };
 
 namespace nec2014 {
