@@ -3,6 +3,7 @@
 #include "kelvrawrap/izs_functions.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "handle_registry.h"
 #include "kelvra/qve_iz_sizing.h"
@@ -78,6 +79,17 @@ void LoadV1(const IZSSizingDataV1& b, QVIzSizingData& in) {
   in.layout = b.layout;
 }
 
+// The outputs that every kind carries; kinds 2 and 3 also the theoretical section.
+template <typename Kind>
+void StoreOutputs(const QVIzSizingResults& out, Kind& b) {
+  b.parallelCount = out.parallelCount;
+  b.requiredIz = out.requiredIz;
+  b.size = out.size;
+  b.section = out.section;
+  b.correctedIz = out.correctedIz;
+  if constexpr (!std::is_same_v<Kind, IZSSizingDataV1>) b.theoreticalSection = out.theoreticalSection;
+}
+
 }  // namespace
 
 HIZSEngine CreateIZSEngineInstance(int32_t standardId) {
@@ -147,36 +159,16 @@ int32_t IZS_GetSizingDataValues(HIZSEngine h, IZSDataBlock* block) {
     if (block->version != 1) return kOk;
     const QVIzSizingResults& out = *sizing->GetResults();
     switch (block->kind) {
-      case 1: {
-        IZSSizingDataV1& b = block->data.v1;
-        b.parallelCount = out.parallelCount;
-        b.requiredIz = out.requiredIz;
-        b.size = out.size;
-        b.section = out.section;
-        b.correctedIz = out.correctedIz;
+      case 1:
+        StoreOutputs(out, block->data.v1);
         return kOk;
-      }
-      case 2: {
-        IZSSizingDataV2& b = block->data.v2;
-        b.parallelCount = out.parallelCount;
-        b.requiredIz = out.requiredIz;
-        b.theoreticalSection = out.theoreticalSection;
-        b.size = out.size;
-        b.section = out.section;
-        b.correctedIz = out.correctedIz;
+      case 2:
+        StoreOutputs(out, block->data.v2);
         return kOk;
-      }
-      case 3: {
-        IZSSizingDataV3& b = block->data.v3;
-        b.parallelCount = out.parallelCount;
-        b.requiredIz = out.requiredIz;
-        b.theoreticalSection = out.theoreticalSection;
-        b.size = out.size;
-        b.section = out.section;
-        b.correctedIz = out.correctedIz;
-        b.toleranceUsed = out.tolerance;
+      case 3:
+        StoreOutputs(out, block->data.v3);
+        block->data.v3.toleranceUsed = out.tolerance;
         return kOk;
-      }
       default:
         return kInvalid;
     }

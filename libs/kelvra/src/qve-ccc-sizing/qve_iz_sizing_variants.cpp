@@ -47,18 +47,45 @@ uint16_t LoadedForQuery(uint16_t supply) {
   return 0;
 }
 
-class IecIzSizing final : public QVIzSizing {
+// A variant that selects a table by key: the shared steps of its table sizing
+// and of its Iz query.
+class TableIzSizing : public QVIzSizing {
  public:
   using QVIzSizing::QVIzSizing;
 
-  QVResult SizeByTable(const QVIzSizingData& in, QVIzSizingResults& out) override {
+ protected:
+  template <typename Select>
+  QVResult SizeOverTable(const QVIzSizingData& in, QVIzSizingResults& out, QVResult noStandard, Select select) {
     std::memset(&out, 0, sizeof out);
-    if (m_standard == nullptr) return QVE_E_NO_STANDARD;
+    if (m_standard == nullptr) return noStandard;
     if (!m_standard->SupportsIzTables()) return QVE_E_TABLE_SIZING;
     const QVCableIzData* table = nullptr;
-    const QVResult r = iec60364::SelectIzTable(KeyOf(in), IecLoadedForSizing(in.supplyType), table);
+    const QVResult r = select(KeyOf(in), table);
     if (Failed(r)) return r;
     return CommonTableSizing(m_standard, table, in, out);
+  }
+
+  template <typename Select>
+  QVResult IzFromTable(const QVIzConductorData& c, const IzInstallConditions& cond, double& iz, Select select) {
+    iz = 0.0;
+    if (m_standard == nullptr) return QVE_E_FAIL;
+    if (!m_standard->SupportsIzTables()) return QVE_E_TABLE_SIZING;
+    const QVCableIzData* table = nullptr;
+    const QVResult r = select(KeyOf(c, cond), table);
+    if (Failed(r)) return r;
+    return BT::FindIzFromSize(c.size, table, iz);
+  }
+};
+
+class IecIzSizing final : public TableIzSizing {
+ public:
+  using TableIzSizing::TableIzSizing;
+
+  QVResult SizeByTable(const QVIzSizingData& in, QVIzSizingResults& out) override {
+    const uint16_t loaded = IecLoadedForSizing(in.supplyType);
+    return SizeOverTable(in, out, QVE_E_NO_STANDARD, [loaded](const IzTableKey& key, const QVCableIzData*& t) {
+      return iec60364::SelectIzTable(key, loaded, t);
+    });
   }
 
   QVResult SizeByFormula(const QVIzSizingData&, QVIzSizingResults& out) override {
@@ -67,15 +94,10 @@ class IecIzSizing final : public QVIzSizing {
   }
 
   QVResult GetConductorIz(const QVIzConductorData& c, const IzInstallConditions& cond, double& iz) override {
-    iz = 0.0;
-    if (m_standard == nullptr) return QVE_E_FAIL;
-    if (!m_standard->SupportsIzTables()) return QVE_E_TABLE_SIZING;
     const uint16_t loaded = LoadedForQuery(cond.supplyType);
-    if (loaded == 0) return QVE_E_TABLE_SIZING;
-    const QVCableIzData* table = nullptr;
-    const QVResult r = iec60364::SelectIzTable(KeyOf(c, cond), loaded, table);
-    if (Failed(r)) return r;
-    return BT::FindIzFromSize(c.size, table, iz);
+    return IzFromTable(c, cond, iz, [loaded](const IzTableKey& key, const QVCableIzData*& t) {
+      return loaded == 0 ? QVE_E_TABLE_SIZING : iec60364::SelectIzTable(key, loaded, t);
+    });
   }
 
   QVResult GetConductorIzByFormula(const QVIzConductorData& c, const IzInstallConditions& cond,
@@ -91,18 +113,14 @@ class IecIzSizing final : public QVIzSizing {
   }
 };
 
-class NfC13200IzSizing final : public QVIzSizing {
+class NfC13200IzSizing final : public TableIzSizing {
  public:
-  using QVIzSizing::QVIzSizing;
+  using TableIzSizing::TableIzSizing;
 
   QVResult SizeByTable(const QVIzSizingData& in, QVIzSizingResults& out) override {
-    std::memset(&out, 0, sizeof out);
-    if (m_standard == nullptr) return QVE_E_NO_STANDARD;
-    if (!m_standard->SupportsIzTables()) return QVE_E_TABLE_SIZING;
-    const QVCableIzData* table = nullptr;
-    const QVResult r = nfc13200::SelectIzTable(*m_standard, KeyOf(in), table);
-    if (Failed(r)) return r;
-    return CommonTableSizing(m_standard, table, in, out);
+    return SizeOverTable(in, out, QVE_E_NO_STANDARD, [this](const IzTableKey& key, const QVCableIzData*& t) {
+      return nfc13200::SelectIzTable(*m_standard, key, t);
+    });
   }
 
   QVResult SizeByFormula(const QVIzSizingData&, QVIzSizingResults& out) override {
@@ -111,13 +129,9 @@ class NfC13200IzSizing final : public QVIzSizing {
   }
 
   QVResult GetConductorIz(const QVIzConductorData& c, const IzInstallConditions& cond, double& iz) override {
-    iz = 0.0;
-    if (m_standard == nullptr) return QVE_E_FAIL;
-    if (!m_standard->SupportsIzTables()) return QVE_E_TABLE_SIZING;
-    const QVCableIzData* table = nullptr;
-    const QVResult r = nfc13200::SelectIzTable(*m_standard, KeyOf(c, cond), table);
-    if (Failed(r)) return r;
-    return BT::FindIzFromSize(c.size, table, iz);
+    return IzFromTable(c, cond, iz, [this](const IzTableKey& key, const QVCableIzData*& t) {
+      return nfc13200::SelectIzTable(*m_standard, key, t);
+    });
   }
 };
 
@@ -204,28 +218,16 @@ class NfC15100IzSizing final : public QVIzSizing {
   }
 };
 
-class NecIzSizing final : public QVIzSizing {
+class NecIzSizing final : public TableIzSizing {
  public:
-  using QVIzSizing::QVIzSizing;
+  using TableIzSizing::TableIzSizing;
 
   QVResult SizeByTable(const QVIzSizingData& in, QVIzSizingResults& out) override {
-    std::memset(&out, 0, sizeof out);
-    if (m_standard == nullptr) return QVE_E_FAIL;
-    if (!m_standard->SupportsIzTables()) return QVE_E_TABLE_SIZING;
-    const QVCableIzData* table = nullptr;
-    const QVResult r = nec2014::SelectIzTable(KeyOf(in), table);
-    if (Failed(r)) return r;
-    return CommonTableSizing(m_standard, table, in, out);
+    return SizeOverTable(in, out, QVE_E_FAIL, &nec2014::SelectIzTable);
   }
 
   QVResult GetConductorIz(const QVIzConductorData& c, const IzInstallConditions& cond, double& iz) override {
-    iz = 0.0;
-    if (m_standard == nullptr) return QVE_E_FAIL;
-    if (!m_standard->SupportsIzTables()) return QVE_E_TABLE_SIZING;
-    const QVCableIzData* table = nullptr;
-    const QVResult r = nec2014::SelectIzTable(KeyOf(c, cond), table);
-    if (Failed(r)) return r;
-    return BT::FindIzFromSize(c.size, table, iz);
+    return IzFromTable(c, cond, iz, &nec2014::SelectIzTable);
   }
 };
 
