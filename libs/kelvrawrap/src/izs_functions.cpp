@@ -25,58 +25,36 @@ QVIzSizing* Live(HIZSEngine h) {
 
 constexpr uint32_t kOptionFlags = QV_IZS_IMPOSED_SIZE | QV_IZS_IMPOSED_COUNT | QV_IZS_TOLERANCE_GIVEN;
 
-void LoadV3(const IZSSizingDataV3& b, QVIzSizingData& in) {
+// The input fields that every kind carries; kinds 2 and 3 also the section
+// bounds and the count limits.
+template <typename Kind>
+void LoadCommon(const Kind& b, QVIzSizingData& in) {
   in.voltage = b.voltage;
   in.designCurrent = b.designCurrent;
   in.correctionFactor = b.correctionFactor;
   in.supplyType = b.supplyType;
   in.wiringSystemType = b.wiringSystemType;
-  std::memcpy(&in.reserved, &b.reserved, sizeof b.reserved);  // the u32 at 28
   in.material = b.material;
   in.insulation = b.insulation;
   in.maxTemperature = b.maxTemperature;
-  in.cableVoltageRange = b.cableVoltageRange;
   in.methodId = b.methodId;
   in.layout = b.layout;
-  in.minSection = b.minSection;
   in.maxSection = b.maxSection;
-  in.minParallelCount = b.minParallelCount;
-  in.maxParallelCount = b.maxParallelCount;
+  if constexpr (!std::is_same_v<Kind, IZSSizingDataV1>) {
+    in.minSection = b.minSection;
+    in.minParallelCount = b.minParallelCount;
+    in.maxParallelCount = b.maxParallelCount;
+  }
+}
+
+void LoadV3(const IZSSizingDataV3& b, QVIzSizingData& in) {
+  LoadCommon(b, in);
+  std::memcpy(&in.reserved, &b.reserved, sizeof b.reserved);  // the u32 at 28
+  in.cableVoltageRange = b.cableVoltageRange;
   in.flags = b.flags & kOptionFlags;
   if ((in.flags & QV_IZS_TOLERANCE_GIVEN) != 0) in.tolerance = b.tolerance;
   if ((in.flags & QV_IZS_IMPOSED_SIZE) != 0) in.imposedSize = b.imposedSize;
   if ((in.flags & QV_IZS_IMPOSED_COUNT) != 0) in.imposedCount = b.imposedCount;
-}
-
-void LoadV2(const IZSSizingDataV2& b, QVIzSizingData& in) {
-  in.voltage = b.voltage;
-  in.designCurrent = b.designCurrent;
-  in.correctionFactor = b.correctionFactor;
-  in.supplyType = b.supplyType;
-  in.wiringSystemType = b.wiringSystemType;
-  in.material = b.material;
-  in.insulation = b.insulation;
-  in.maxTemperature = b.maxTemperature;
-  in.methodId = b.methodId;
-  in.layout = b.layout;
-  in.minSection = b.minSection;
-  in.maxSection = b.maxSection;
-  in.minParallelCount = b.minParallelCount;
-  in.maxParallelCount = b.maxParallelCount;
-}
-
-void LoadV1(const IZSSizingDataV1& b, QVIzSizingData& in) {
-  in.voltage = b.voltage;
-  in.designCurrent = b.designCurrent;
-  in.correctionFactor = b.correctionFactor;
-  in.maxSection = b.maxSection;
-  in.supplyType = b.supplyType;
-  in.wiringSystemType = b.wiringSystemType;
-  in.material = b.material;
-  in.insulation = b.insulation;
-  in.maxTemperature = b.maxTemperature;
-  in.methodId = b.methodId;
-  in.layout = b.layout;
 }
 
 // The outputs that every kind carries; kinds 2 and 3 also the theoretical section.
@@ -137,10 +115,10 @@ int32_t IZS_SetSizingDataValues(HIZSEngine h, const IZSDataBlock* block) {
     std::memset(&in, 0, sizeof in);
     switch (block->kind) {
       case 1:
-        LoadV1(block->data.v1, in);
+        LoadCommon(block->data.v1, in);
         break;
       case 2:
-        LoadV2(block->data.v2, in);
+        LoadCommon(block->data.v2, in);
         break;
       default:
         LoadV3(block->data.v3, in);
