@@ -148,10 +148,16 @@ class NfC15100IzSizing final : public QVIzSizing {
     if (Failed(nfc15100::SelectIzTable(KeyOf(in), table, f0))) return QVE_E_TABLE_SIZING;
     if (f0 == 1.0) return CommonTableSizing(m_standard, table, in, out);
     // Size over a copy of the table corrected by the method factor.
-    std::vector<QVCableIzData> corrected;
-    for (const QVCableIzData* row = table; row->size != 0; ++row) corrected.push_back({row->size, 0, row->iz * f0});
-    corrected.push_back({0, 0, 0.0});
-    return CommonTableSizing(m_standard, corrected.data(), in, out);
+    try {
+      std::vector<QVCableIzData> corrected;
+      for (const QVCableIzData* row = table; row->size != 0; ++row) corrected.push_back({row->size, 0, row->iz * f0});
+      corrected.push_back({0, 0, 0.0});
+      return CommonTableSizing(m_standard, corrected.data(), in, out);
+    } catch (const std::bad_alloc& e) {
+      LogFormatted(m_context, kEngineLogCategory, 0, -1, "src\\qve-ccc-sizing\\qve_conductors_ccc_sizing", 0,
+                   kBadAllocMessage, e.what());
+      return QVE_E_OUT_OF_MEMORY;
+    }
   }
 
   QVResult SizeByFormula(const QVIzSizingData& in, QVIzSizingResults& out) override {
@@ -163,13 +169,19 @@ class NfC15100IzSizing final : public QVIzSizing {
       return QVE_E_FORMULA_SIZING;
     }
     if (f0 == 1.0) return CommonFormulaSizing(m_standard, list, in, out);
-    std::vector<QVIzFormulaData> corrected;
-    for (const QVIzFormulaData* rec = list; rec->maxSize != 0; ++rec) {
-      corrected.push_back(*rec);
-      corrected.back().a *= f0;
+    try {
+      std::vector<QVIzFormulaData> corrected;
+      for (const QVIzFormulaData* rec = list; rec->maxSize != 0; ++rec) {
+        corrected.push_back(*rec);
+        corrected.back().a *= f0;
+      }
+      corrected.push_back(QVIzFormulaData{});
+      return CommonFormulaSizing(m_standard, corrected.data(), in, out);
+    } catch (const std::bad_alloc& e) {
+      LogFormatted(m_context, kEngineLogCategory, 0, -1, "src\\qve-ccc-sizing\\qve_conductors_ccc_sizing", 0,
+                   kBadAllocMessage, e.what());
+      return QVE_E_OUT_OF_MEMORY;
     }
-    corrected.push_back(QVIzFormulaData{});
-    return CommonFormulaSizing(m_standard, corrected.data(), in, out);
   }
 
   QVResult GetConductorIz(const QVIzConductorData& c, const IzInstallConditions& cond, double& iz) override {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "kelvra/qve_elec_basic_tools.h"
 #include "kelvra/qve_iz_sizing.h"
@@ -399,6 +400,60 @@ TEST(IzSizing, FactoryAndBaseObject) {
   s.in().flags = QV_IZS_TOLERANCE_GIVEN;
   s.in().tolerance = -1.0;
   EXPECT_EQ(s->SizeFromCatalogue(s.in(), *s->GetResults()), QVE_E_INVALID_PARAM);
+}
+
+}  // namespace
+}  // namespace qv::elec
+
+namespace qv::elec {
+namespace {
+
+// A host that records the issues of the data check and answers `answer`.
+class IssueHost final : public ICalcEngineClient {
+ public:
+  explicit IssueHost(intptr_t answer) : m_answer(answer) {}
+  ~IssueHost() override = default;
+  intptr_t Request(ClientRequest* request) override {
+    if (request->code == CLIENT_REQ_IZ_DATA_CHECK) {
+      const auto* issue = static_cast<const int32_t*>(request->payload);
+      codes.push_back(issue[0]);
+      severities.push_back(static_cast<uint32_t>(issue[1]));
+      return m_answer;
+    }
+    return 0;
+  }
+  std::vector<int32_t> codes;
+  std::vector<uint32_t> severities;
+
+ private:
+  intptr_t m_answer;
+};
+
+TEST(IzSizing, DataCheckReportsMissingDataToTheHost) {
+  QVStandard* iec = QVStandard::Create(1001, nullptr);
+  {
+    IssueHost host(1);
+    std::unique_ptr<QVIzSizing> s(CreateNewIzSizingObject(iec, &host));
+    s->CheckSizingData(QVIzSizingData{});
+    EXPECT_EQ(host.codes, (std::vector<int32_t>{QVE_E_VOLTAGE_MISSING, QVE_E_CURRENT_MISSING,
+                                                QVE_E_INSTALL_METHOD_MISSING, QVE_E_UNKNOWN_MATERIAL,
+                                                QVE_E_INSULATION_TEMP_MISSING, QVE_E_UNKNOWN_LAYOUT,
+                                                QVE_E_DATA_INCOMPLETE}));
+    EXPECT_EQ(host.severities.front(), 3u);
+  }
+  {
+    IssueHost host(0);  // the host stops the check at the first issue
+    std::unique_ptr<QVIzSizing> s(CreateNewIzSizingObject(iec, &host));
+    QVIzSizingData d{};
+    d.voltage = 400.0;
+    s->CheckSizingData(d);
+    EXPECT_EQ(host.codes, (std::vector<int32_t>{QVE_E_CURRENT_MISSING}));
+  }
+  {
+    std::unique_ptr<QVIzSizing> s(CreateNewIzSizingObject(iec, nullptr));
+    s->CheckSizingData(QVIzSizingData{});  // without host nothing is sent
+  }
+  iec->Release();
 }
 
 }  // namespace
