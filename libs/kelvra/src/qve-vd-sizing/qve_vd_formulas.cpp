@@ -194,7 +194,9 @@ QVResult QVVDSizing::SectionExact(double duMax, double u, double i, double cosPh
   const double d = u - duMax;
   const double xp = x * l * ip;
   const double sinPhi = SinOf(cosPhi);
-  const double disc = (sinPhi * sinPhi + 1.0) * u * u - (d * sinPhi) * (d * sinPhi) - (sinPhi * u + xp) * (sinPhi * u + xp);
+  // The inverse of the exact drop: with a = I'·R, (d + a·cos + X'·sin)² + (X'·cos − a·sin)² = U², so
+  // a = −d·cos + √D with D = U² − (d·sin)² − X'² − 2·d·X'·sin, and S = ρ·L·I' / a = ρ·L·I'·(d·cos + √D) / E.
+  const double disc = u * u - (d * sinPhi) * (d * sinPhi) - xp * xp - 2.0 * d * xp * sinPhi;
   if (disc < 0.0) return QVE_E_MATH_DOMAIN;
   const double e = u * u - (xp * sinPhi + d) * (xp * sinPhi + d) - (xp * cosPhi) * (xp * cosPhi);
   if (e == 0.0) return QVE_E_DIV_BY_ZERO;

@@ -386,3 +386,68 @@ TEST(Iec60364, GroupingFactorsMatchThePublishedTables) {
 
 }  // namespace
 }  // namespace qv::elec
+
+namespace qv::elec {
+namespace {
+
+struct Column {
+  uint16_t standard, part, column, material;
+  std::vector<std::pair<eConductorSize, double>> rows;  // as published
+};
+
+// Whole columns against the published tables they reproduce.
+TEST(InstallDesignStandards, ColumnsMatchThePublishedTables) {
+  const auto mm = [](std::initializer_list<std::pair<double, double>> rows) {
+    std::vector<std::pair<eConductorSize, double>> out;
+    for (const auto& [s, iz] : rows) out.emplace_back(MetricSize(s), iz);
+    return out;
+  };
+  const std::vector<std::pair<double, double>> eXlpe2Cu = {
+      {1.5, 26},  {2.5, 36},  {4, 49},    {6, 63},    {10, 86},   {16, 115},  {25, 149}, {35, 185},
+      {50, 225},  {70, 289},  {95, 352},  {120, 410}, {150, 473}, {185, 542}, {240, 641}};  // B.52.12, E
+  const std::vector<std::pair<double, double>> fXlpe2Cu = {{25, 161},  {35, 200},  {50, 242},
+                                                           {70, 310},  {95, 377},  {120, 437},
+                                                           {150, 504}, {185, 575}, {240, 679}};  // B.52.12, F
+  std::vector<Column> columns;
+  columns.push_back({1001, 1, 12, 1, {}});
+  for (const auto& r : eXlpe2Cu) columns.back().rows.emplace_back(MetricSize(r.first), r.second);
+  columns.push_back({1001, 1, 13, 1, {}});
+  for (const auto& r : fXlpe2Cu) columns.back().rows.emplace_back(MetricSize(r.first), r.second);
+  columns.push_back({1022, 1, 9, 1, mm({{25, 161}, {35, 200}, {50, 242}, {70, 310}, {95, 377}, {120, 437},
+                                        {150, 504}, {185, 575}, {240, 679}, {300, 783}})});
+  // NEC Table 310.15(B)(16), copper 75 °C.
+  columns.push_back({1051, 1, 2, 1,
+                     {{AwgSize(14), 20},       {AwgSize(12), 25},       {AwgSize(10), 35},
+                      {AwgSize(8), 50},        {AwgSize(6), 65},        {AwgSize(4), 85},
+                      {AwgSize(3), 100},       {AwgSize(2), 115},       {AwgSize(1), 130},
+                      {AwgZerosSize(1), 150},  {AwgZerosSize(2), 175},  {AwgZerosSize(3), 200},
+                      {AwgZerosSize(4), 230},  {KcmilSize(250), 255},   {KcmilSize(300), 285},
+                      {KcmilSize(350), 310},   {KcmilSize(400), 335},   {KcmilSize(500), 380},
+                      {KcmilSize(600), 420},   {KcmilSize(700), 460},   {KcmilSize(750), 475},
+                      {KcmilSize(800), 490},   {KcmilSize(900), 520},   {KcmilSize(1000), 545},
+                      {KcmilSize(1250), 590},  {KcmilSize(1500), 625},  {KcmilSize(1750), 650},
+                      {KcmilSize(2000), 665}}});
+  // NEC Table 310.15(B)(16), aluminium 90 °C.
+  columns.push_back({1051, 1, 6, 2,
+                     {{AwgSize(12), 25},      {AwgSize(10), 35},      {AwgSize(8), 45},       {AwgSize(6), 55},
+                      {AwgSize(4), 75},       {AwgSize(3), 85},       {AwgSize(2), 100},      {AwgSize(1), 115},
+                      {AwgZerosSize(1), 135}, {AwgZerosSize(2), 150}, {AwgZerosSize(3), 175}, {AwgZerosSize(4), 205},
+                      {KcmilSize(250), 230},  {KcmilSize(300), 260},  {KcmilSize(350), 280},  {KcmilSize(400), 305},
+                      {KcmilSize(500), 350},  {KcmilSize(600), 385},  {KcmilSize(700), 425},  {KcmilSize(750), 435},
+                      {KcmilSize(800), 445},  {KcmilSize(900), 480},  {KcmilSize(1000), 500}, {KcmilSize(1250), 545},
+                      {KcmilSize(1500), 585}, {KcmilSize(1750), 615}, {KcmilSize(2000), 630}}});
+  for (const Column& c : columns) {
+    SCOPED_TRACE(testing::Message() << c.standard << " " << c.part << "/" << c.column);
+    StandardHolder s(c.standard);
+    const QVCableIzData* t = s->GetIzTable(c.part, c.column, c.material);
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(BT::GatIzTableItemsCount(t), c.rows.size());  // a column may go on beyond the published rows
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(t[i].size, c.rows[i].first) << i;
+      EXPECT_EQ(t[i].iz, c.rows[i].second) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv::elec

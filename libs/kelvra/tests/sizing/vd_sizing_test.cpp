@@ -238,3 +238,32 @@ TEST(VDSizing, CountAndSizeProcedures) {
 
 }  // namespace
 }  // namespace qv::elec
+
+namespace qv::elec {
+namespace {
+
+TEST(VDSizing, ExactModeUsesThePhaseVoltage) {
+  VD nec(1051);  // exact formulas
+  QVVDSizingData d = ThreePhase400(3.0);  // 12 V line, 12 / √3 per conductor
+  d.cosPhi = 0.85;
+  d.frequency = 60.0;
+  d.flags = QV_VDS_IMPOSED_COUNT;
+  d.imposedCount = 2;
+  QVVDSizingResults r{};
+  ASSERT_EQ(nec->DoVoltageDropSizing(d, r), QVE_S_OK);
+  const double duc = 12.0 / 1.7320508075688772;
+  double expected = 0.0;
+  ASSERT_EQ(nec->SectionExact(duc, 400.0 / 1.7320508075688772, 100.0, 0.85, 0.017241, 0.00015, 100.0, 2, expected),
+            QVE_S_OK);
+  EXPECT_DOUBLE_EQ(r.section, expected);
+  EXPECT_EQ(r.parallelCount, 2);
+  // The section found gives back the admitted drop with the exact drop formula.
+  double du = 0.0;
+  ASSERT_EQ(nec->VoltageDropFromSection(400.0 / 1.7320508075688772, 100.0, 0.85, 100.0, expected, 0.017241, 0.00015,
+                                        2, du),
+            QVE_S_OK);
+  EXPECT_NEAR(du, duc, 1e-9);
+}
+
+}  // namespace
+}  // namespace qv::elec
