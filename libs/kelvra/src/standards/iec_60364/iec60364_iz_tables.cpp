@@ -95,7 +95,7 @@ constexpr QVCableIzData kAlCol11[] = {
     QVE_MM2(25, 101),  QVE_MM2(35, 126),  QVE_MM2(50, 154),  QVE_MM2(70, 198),  QVE_MM2(95, 241),
     QVE_MM2(120, 280), QVE_MM2(150, 324), QVE_MM2(185, 371), QVE_MM2(240, 439), QVE_IZ_END};
 constexpr QVCableIzData kAlCol12[] = {
-    QVE_MM2(2.5, 28),  QVE_MM2(4, 38),    QVE_MM2(6, 49),    QVE_MM2(10, 67),   QVE_MM2(16, 91),
+    QVE_MM2(2.5, 28),  QVE_MM2(4, 38),    QVE_MM2(6, 49),    QVE_MM2(10, 67),   QVE_MM2(16, 90),
     QVE_MM2(25, 108),  QVE_MM2(35, 135),  QVE_MM2(50, 164),  QVE_MM2(70, 211),  QVE_MM2(95, 257),
     QVE_MM2(120, 300), QVE_MM2(150, 346), QVE_MM2(185, 397), QVE_MM2(240, 470), QVE_IZ_END};
 constexpr QVCableIzData kAlCol13[] = {QVE_MM2(25, 121),  QVE_MM2(35, 150),  QVE_MM2(50, 184),

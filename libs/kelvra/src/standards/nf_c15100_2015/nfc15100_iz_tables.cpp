@@ -21,7 +21,7 @@ constexpr QVCableIzData kCuCol3[] = {
     QVE_MM2(25, 101), QVE_MM2(35, 126), QVE_MM2(50, 153), QVE_MM2(70, 196), QVE_MM2(95, 238), QVE_MM2(120, 276),
     QVE_MM2(150, 319), QVE_MM2(185, 364), QVE_MM2(240, 430), QVE_MM2(300, 497), QVE_IZ_END};
 constexpr QVCableIzData kCuCol4[] = {
-    QVE_MM2(1.5, 19.5), QVE_MM2(2.5, 27), QVE_MM2(4, 36), QVE_MM2(6, 48), QVE_MM2(10, 63), QVE_MM2(16, 85),
+    QVE_MM2(1.5, 19.5), QVE_MM2(2.5, 27), QVE_MM2(4, 36), QVE_MM2(6, 46), QVE_MM2(10, 63), QVE_MM2(16, 85),
     QVE_MM2(25, 112), QVE_MM2(35, 138), QVE_MM2(50, 168), QVE_MM2(70, 213), QVE_MM2(95, 258), QVE_MM2(120, 299),
     QVE_MM2(150, 344), QVE_MM2(185, 392), QVE_MM2(240, 461), QVE_MM2(300, 530), QVE_MM2(400, 656),
     QVE_MM2(500, 749), QVE_MM2(630, 855), QVE_IZ_END};
@@ -53,10 +53,12 @@ constexpr QVCableIzData kCuCol9[] = {
 constexpr QVCableIzData kAlCol1[] = {
     QVE_MM2(10, 39), QVE_MM2(16, 53), QVE_MM2(25, 70), QVE_MM2(35, 86), QVE_MM2(50, 104), QVE_MM2(70, 133),
     QVE_MM2(95, 161), QVE_MM2(120, 186), QVE_IZ_END};
+// Column 2 from 25 mm²: the values of the column's coefficient form
+// (9.536 S^0.624), the lower of the figures found for these cells.
 constexpr QVCableIzData kAlCol2[] = {
-    QVE_MM2(10, 44), QVE_MM2(16, 59), QVE_MM2(25, 73), QVE_MM2(35, 90), QVE_MM2(50, 110), QVE_MM2(70, 140),
-    QVE_MM2(95, 170), QVE_MM2(120, 197), QVE_MM2(150, 227), QVE_MM2(185, 259), QVE_MM2(240, 305),
-    QVE_MM2(300, 351), QVE_IZ_END};
+    QVE_MM2(10, 44), QVE_MM2(16, 59), QVE_MM2(25, 71), QVE_MM2(35, 88), QVE_MM2(50, 110), QVE_MM2(70, 135),
+    QVE_MM2(95, 163), QVE_MM2(120, 189), QVE_MM2(150, 217), QVE_MM2(185, 248), QVE_MM2(240, 291), QVE_MM2(300, 335),
+    QVE_IZ_END};
 constexpr QVCableIzData kAlCol3[] = {
     QVE_MM2(10, 46), QVE_MM2(16, 61), QVE_MM2(25, 78), QVE_MM2(35, 96), QVE_MM2(50, 117), QVE_MM2(70, 150),
     QVE_MM2(95, 183), QVE_MM2(120, 212), QVE_MM2(150, 245), QVE_MM2(185, 280), QVE_MM2(240, 330),
