@@ -424,7 +424,7 @@ TEST_F(RecordAccess, TooDeepBusbarCascadeIsRefusedEvenWithoutExplanation)
     EXPECT_TRUE(window->AcceptAmont(newBar, "TGBT", "B5", false, true));
     EXPECT_FALSE(window->AcceptAmont(newBar, "TGBT", "B6", false, true));
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.last(), "Trop de jeux de barres en cascade.\rIl est impossible de connecter le jeu de barre sur B6.");
+    EXPECT_EQ(shown.last(), "Trop de jeux de barres en cascade.\r\nIl est impossible de connecter le jeu de barre sur B6.");
 }
 
 TEST_F(RecordAccess, DeletingABoardFeederRebuildsTheTreeNowOrLater)
