@@ -1,9 +1,9 @@
 #include "boards/list_distributions.h"
 
-#include "project/record_types.h"
-#include "project/records/rec_asi.h"
-#include "project/records/rec_kan.h"
-#include "project/records/rec_tab.h"
+#include "document/record_types.h"
+#include "document/records/rec_asi.h"
+#include "document/records/rec_kan.h"
+#include "document/records/rec_tab.h"
 
 namespace fer {
 

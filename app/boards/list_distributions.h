@@ -1,9 +1,9 @@
 #pragma once
 // The boards (and LV/LV transformers), busbar trunkings and UPS units of a project.
-#include "project/afr_list_items.h"
-#include "project/records/rec_asi.h"
-#include "project/records/rec_kan.h"
-#include "project/records/rec_tab.h"
+#include "document/afr_list_items.h"
+#include "document/records/rec_asi.h"
+#include "document/records/rec_kan.h"
+#include "document/records/rec_tab.h"
 
 namespace fer {
 

@@ -1,7 +1,7 @@
 #include "circuits/list_circuits.h"
 
-#include "project/record_types.h"
-#include "project/records/rec_cir.h"
+#include "document/record_types.h"
+#include "document/records/rec_cir.h"
 
 namespace fer {
 

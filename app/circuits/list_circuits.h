@@ -1,7 +1,7 @@
 #pragma once
 // The circuit list and the associated-circuit list of a project.
-#include "project/afr_list_items.h"
-#include "project/records/rec_cir.h"
+#include "document/afr_list_items.h"
+#include "document/records/rec_cir.h"
 
 namespace fer {
 

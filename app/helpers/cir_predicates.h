@@ -1,8 +1,8 @@
 #pragma once
 // Predicates over a circuit record and the program-wide values declared with
 // the records.
-#include "project/records/rec_cir.h"
-#include "project/records/tt_rec.h"
+#include "document/records/rec_cir.h"
+#include "document/records/tt_rec.h"
 
 #include <QString>
 #include <cstdint>

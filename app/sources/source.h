@@ -1,8 +1,8 @@
 #pragma once
 // A supply of the installation (normal or backup) as the project window holds
 // it: its record and its HV selectivity record.
-#include "project/records/rec_source.h"
-#include "project/records/selectivite_ht.h"
+#include "document/records/rec_source.h"
+#include "document/records/selectivite_ht.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The cable routes of a project.
-#include "project/afr_list_items.h"
-#include "project/records/rec_chem.h"
+#include "document/afr_list_items.h"
+#include "document/records/rec_chem.h"
 
 namespace fer {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the record declarations of the record datasets from the packed record structs.
 
-The structs of app/project/records are the one source of the layouts. This script turns
+The structs of app/document/records are the one source of the layouts. This script turns
 each record that a dataset shows into its declaration text (one member a line, nested
 records written out member by member) and writes, beside it, the table of the members'
 offsetof/sizeof expressions that the tests compare with the parsed declaration. A struct
@@ -15,7 +15,7 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-RECORDS = os.path.join(ROOT, "app", "project", "records")
+RECORDS = os.path.join(ROOT, "app", "document", "records")
 OUT_CPP = os.path.join(ROOT, "app", "controls", "declarations", "record_declaration_texts.cpp")
 OUT_TEST = os.path.join(ROOT, "app", "controls", "tests", "record_layouts.inc")
 
