@@ -312,6 +312,14 @@ namespace {
 
 const QDate kDateZero(1899, 12, 30);
 
+// The locale's long time format without its time-zone part.
+QString localTimeFormat()
+{
+    QString f = QLocale().timeFormat(QLocale::LongFormat);
+    f.remove(u't');
+    return f.trimmed();
+}
+
 TDateTime toDateTime(const QDateTime& dt)
 {
     return double(kDateZero.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
@@ -352,9 +360,9 @@ TDateTime TCustomFSpread8::GetTime(int32_t col, int32_t row)
     const QLocale loc;
     QTime tm = QTime::fromString(t, QStringLiteral("HHmmss"));
     if (!tm.isValid())
-        tm = loc.toTime(t, QLocale::ShortFormat);
+        tm = loc.toTime(t, localTimeFormat());
     if (!tm.isValid())
-        tm = loc.toTime(t, QLocale::LongFormat);
+        tm = loc.toTime(t, QLocale::ShortFormat);
     if (tm.isValid())
         return tm.msecsSinceStartOfDay() / 86400000.0;
     throw std::invalid_argument(QStringLiteral("'%1' n'est pas une heure correcte").arg(t).toStdString());
@@ -379,11 +387,11 @@ bool TCustomFSpread8::SetTime(int32_t col, int32_t row, TDateTime value)
     const QLocale loc;
     QString text;
     if (noDate)
-        text = loc.toString(dt.time(), QLocale::LongFormat);
+        text = loc.toString(dt.time(), localTimeFormat());
     else if (noTime)
         text = loc.toString(dt.date(), QLocale::ShortFormat);
     else
-        text = loc.toString(dt, QLocale::ShortFormat);
+        text = loc.toString(dt.date(), QLocale::ShortFormat) + u' ' + loc.toString(dt.time(), localTimeFormat());
     return SetValue(col, row, text);
 }
 
