@@ -1,0 +1,148 @@
+#include "platform/spread/spread_view.h"
+#include "platform/spread/ss_api.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <gtest/gtest.h>
+
+using namespace platform::spread;
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "platform_spread_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication a(argc, argv);
+    return a;
+}
+
+struct Recorder : SpreadNotifySink {
+    std::vector<std::pair<SpreadMessage, std::vector<int32_t>>> seen;
+    int32_t cancelLeaveCell = 0;
+    intptr_t spreadNotify(SpreadMessage m, intptr_t lParam) override
+    {
+        std::vector<int32_t> fields;
+        if (m == SpreadMessage::LeaveCell) {
+            auto* p = reinterpret_cast<SS_LeaveCellPacket*>(lParam);
+            fields = {p->Col, p->Row, p->NewCol, p->NewRow};
+            p->Cancel = cancelLeaveCell;
+        } else if (lParam && m != SpreadMessage::LeaveRow) {
+            auto* p = reinterpret_cast<const SS_CellPacket*>(lParam);
+            fields = {p->Col, p->Row};
+        }
+        seen.emplace_back(m, fields);
+        return 0;
+    }
+    bool has(SpreadMessage m) const
+    {
+        return std::any_of(seen.begin(), seen.end(), [m](const auto& s) { return s.first == m; });
+    }
+};
+
+struct SpreadViewTest : ::testing::Test {
+    SpreadViewTest() { app(); }
+};
+
+TEST_F(SpreadViewTest, EditingThroughTheViewSendsEditAndChangeNotifications)
+{
+    SpreadView view;
+    Recorder rec;
+    HSS h = view.sheet();
+    h->setSink(&rec);
+    SSSetMaxCols(h, 3);
+    SSSetMaxRows(h, 10);
+    TSS_CellType integer;
+    SSSetTypeInteger(h, &integer, 0, 100);
+    SSSetCellType(h, 2, -1, &integer);
+    view.refreshNow();
+    auto* m = view.tableModel();
+    ASSERT_TRUE(m->setData(m->index(3, 1), "42", Qt::EditRole));
+    EXPECT_EQ(SSGetData(h, 2, 4), "42");
+    ASSERT_GE(rec.seen.size(), 3u);
+    EXPECT_EQ(rec.seen[0].first, SpreadMessage::EditModeOn);
+    EXPECT_EQ(rec.seen[1].first, SpreadMessage::EditModeOff);
+    EXPECT_EQ(rec.seen[2].first, SpreadMessage::DataChange);
+    EXPECT_EQ(rec.seen[2].second, (std::vector<int32_t>{2, 4}));
+    rec.seen.clear();
+    // A value the cell type refuses is reported and the cell keeps its content.
+    EXPECT_FALSE(m->setData(m->index(3, 1), "abc", Qt::EditRole));
+    EXPECT_EQ(SSGetData(h, 2, 4), "42");
+    EXPECT_TRUE(rec.has(SpreadMessage::EditError));
+    EXPECT_FALSE(rec.has(SpreadMessage::DataChange));
+    h->setSink(nullptr);
+}
+
+TEST_F(SpreadViewTest, MovingTheCurrentCellSendsLeaveCellAndLeaveRowAndMayBeCancelled)
+{
+    SpreadView view;
+    Recorder rec;
+    HSS h = view.sheet();
+    h->setSink(&rec);
+    SSSetMaxCols(h, 3);
+    SSSetMaxRows(h, 10);
+    view.refreshNow();
+    view.setCurrentIndex(view.tableModel()->index(4, 2));
+    ASSERT_FALSE(rec.seen.empty());
+    EXPECT_EQ(rec.seen[0].first, SpreadMessage::LeaveCell);
+    EXPECT_EQ(rec.seen[0].second, (std::vector<int32_t>{1, 1, 3, 5}));
+    EXPECT_TRUE(rec.has(SpreadMessage::LeaveRow));
+    int32_t c = 0, r = 0;
+    SSGetActiveCell(h, c, r);
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(r, 5);
+    rec.cancelLeaveCell = 1;
+    view.setCurrentIndex(view.tableModel()->index(0, 0));
+    SSGetActiveCell(h, c, r);
+    EXPECT_EQ(r, 5);
+    h->setSink(nullptr);
+}
+
+TEST_F(SpreadViewTest, LayoutReachesTheView)
+{
+    SpreadView view;
+    view.resize(500, 300);
+    HSS h = view.sheet();
+    SSSetMaxCols(h, 5);
+    SSSetMaxRows(h, 50);
+    SSAddCellSpan(h, 2, 2, 2, 3);
+    SSShowCol(h, 4, false);
+    SSSetColWidthInPixels(h, 1, 120);
+    SSSetColHeaderRows(h, 2);
+    SSSetData(h, 1, SS_HEADER, "Circuit");
+    SSSetData(h, 1, SS_HEADER + 1, "Repère");
+    SSSetFreeze(h, 1, 0);
+    view.refreshNow();
+    EXPECT_EQ(view.rowSpan(1, 1), 3);
+    EXPECT_EQ(view.columnSpan(1, 1), 2);
+    EXPECT_TRUE(view.isColumnHidden(3));
+    EXPECT_EQ(view.columnWidth(0), 120);
+    EXPECT_EQ(view.tableModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Circuit\nRepère");
+    EXPECT_EQ(view.tableModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "B\n");
+    QRect rect;
+    EXPECT_TRUE(SSGetCellRect(h, 1, 1, rect));
+    EXPECT_FALSE(SSGetCellRect(h, 9, 1, rect));
+    EXPECT_TRUE(SSShowCell(h, 5, 50, 0));
+    EXPECT_FALSE(SSShowCell(h, 6, 50, 0));
+}
+
+TEST_F(SpreadViewTest, PostedNotificationsArriveFromTheEventLoopAndNotAfterTheGridIsGone)
+{
+    Recorder rec;
+    auto sheet = std::make_unique<SpreadSheet>();
+    sheet->setSink(&rec);
+    SS_CellPacket p{2, 3};
+    sheet->postNotify(SpreadMessage::Click, &p, sizeof p);
+    p.Row = 99; // the packet was copied
+    EXPECT_TRUE(rec.seen.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rec.seen.size(), 1u);
+    EXPECT_EQ(rec.seen[0].second, (std::vector<int32_t>{2, 3}));
+    sheet->postNotify(SpreadMessage::Click, &p, sizeof p);
+    sheet.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rec.seen.size(), 1u);
+}
+
+} // namespace
