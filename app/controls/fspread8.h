@@ -558,6 +558,7 @@ private:
     std::optional<SavedWindow> FMemStream;
 
     void applyWindowStyle();
+    void afterRowDeleted();
     void showWarning();
     // The colour with -1 replaced by the grid's defaults and 0x8000FFFF by -1.
     TColor cellColor(TColor c, bool background) const;

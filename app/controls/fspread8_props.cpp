@@ -9,14 +9,6 @@ namespace fer {
 
 using namespace platform::spread;
 
-namespace {
-template <class E>
-E enumOr(int value, int last, E fallback)
-{
-    return value >= 0 && value <= last ? E(value) : fallback;
-}
-} // namespace
-
 void TCustomFSpread8::SetEditModePermanent(bool v)
 {
     if (v != GetBool(13))

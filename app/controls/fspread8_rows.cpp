@@ -98,15 +98,20 @@ bool TCustomFSpread8::DelRowPrim(int32_t row)
     } else {
         ok = SSDelRow(Handle(), row);
     }
-    if (ok) {
-        --m_MaxEditRows;
-        m_MaxEditRows = MaxEditRows();
-        ClearDataRange(1, m_MaxEditRows + 1, GetMaxEditCols(), m_MaxEditRows + 1);
-        SetModifGlobale(true);
-    }
+    if (ok)
+        afterRowDeleted();
     if (FHotTrack)
         FHotTrackRow = hot;
     return m_MaxEditRows != before;
+}
+
+void TCustomFSpread8::afterRowDeleted()
+{
+    --m_MaxEditRows;
+    m_MaxEditRows = MaxEditRows();
+    // The row that came up below the last record is emptied.
+    ClearDataRange(1, m_MaxEditRows + 1, GetMaxEditCols(), m_MaxEditRows + 1);
+    SetModifGlobale(true);
 }
 
 bool TCustomFSpread8::DeleteaRow(int32_t row)
@@ -118,12 +123,8 @@ bool TCustomFSpread8::DeleteaRow(int32_t row)
         FHotTrackRow = -1;
     VRefreshRows(row, row, false);
     const bool ok = SSDelRow(Handle(), row);
-    if (ok) {
-        --m_MaxEditRows;
-        m_MaxEditRows = MaxEditRows();
-        ClearDataRange(1, m_MaxEditRows + 1, GetMaxEditCols(), m_MaxEditRows + 1);
-        SetModifGlobale(true);
-    }
+    if (ok)
+        afterRowDeleted();
     if (FHotTrack)
         FHotTrackRow = hot;
     return ok;

@@ -6,14 +6,6 @@ namespace fer {
 
 using namespace platform::spread;
 
-namespace {
-template <class E>
-E enumOr(int value, int last, E fallback)
-{
-    return value >= 0 && value <= last ? E(value) : fallback;
-}
-} // namespace
-
 // ---------------------------------------------------------------- header display
 
 TColumDisplay THeaderDisplay::Col() const

@@ -121,6 +121,13 @@ enum class TUsedAsTextStyle { TEXTICON, TEXTBITMAP, TEXTTEXT };
 enum class TPictureType { PICT_NONE, PICT_ICON, PICT_BITMAP, PICT_HANDLE };
 enum class TButtonType { TYPE_NORMAL, TYPE_2STATE };
 
+// A library code as a member of an enumeration; a code outside 0..last gives the fallback.
+template <class E>
+E enumOr(int value, int last, E fallback)
+{
+    return value >= 0 && value <= last ? E(value) : fallback;
+}
+
 // TDateTime: days since 30 December 1899, the fraction being the time of day.
 using TDateTime = double;
 

@@ -241,6 +241,26 @@ QString htmlEscape(const QString& s)
     return s.toHtmlEscaped().replace(QStringLiteral("\n"), QStringLiteral("<br>"));
 }
 
+// A range with its open edges (-1) closed on the grid's counts; withData
+// also stops the rows at the last one that holds data.
+void closeRange(const SpreadSheet& s, int32_t& col, int32_t& row, int32_t& col2, int32_t& row2, bool withData)
+{
+    if (col == -1)
+        col = 1, col2 = s.maxCols();
+    if (row == -1)
+        row = 1, row2 = s.maxRows();
+    if (col2 == -1)
+        col2 = s.maxCols();
+    if (row2 == -1)
+        row2 = s.maxRows();
+    if (withData) {
+        int32_t dc = 0, dr = 0;
+        s.dataCount(dc, dr);
+        row2 = std::min(row2, dr);
+        col2 = std::min(col2, s.maxCols());
+    }
+}
+
 } // namespace
 
 void SpreadFiles::dataBlock(const SpreadSheet& s, int32_t& col2, int32_t& row2)
@@ -313,14 +333,7 @@ QByteArray SpreadFiles::saveToBuffer(const SpreadSheet& s, bool dataOnly)
 QByteArray SpreadFiles::saveBlockToBuffer(const SpreadSheet& s, int32_t col, int32_t row, int32_t col2,
                                           int32_t row2, bool dataOnly, bool saveColInfo, bool saveRowInfo)
 {
-    if (col == -1)
-        col = 1, col2 = s.maxCols();
-    if (row == -1)
-        row = 1, row2 = s.maxRows();
-    if (col2 == -1)
-        col2 = s.maxCols();
-    if (row2 == -1)
-        row2 = s.maxRows();
+    closeRange(s, col, row, col2, row2, false);
     if (col < 1 || row < 1 || col2 < col || row2 < row || col2 > s.maxCols() || row2 > s.maxRows())
         return {};
     // Rows beyond the last stored one are empty: do not write them one by one.
@@ -560,18 +573,7 @@ bool SpreadFiles::exportRangeToText(const SpreadSheet& s, int32_t col, int32_t r
                                     const QString& fileName, const QString& cellDelim, const QString& colDelim,
                                     const QString& rowDelim, int32_t flags, const QString& logFile, bool unicode)
 {
-    if (col == -1)
-        col = 1, col2 = s.maxCols();
-    if (row == -1)
-        row = 1, row2 = s.maxRows();
-    if (col2 == -1)
-        col2 = s.maxCols();
-    if (row2 == -1)
-        row2 = s.maxRows();
-    int32_t dc = 0, dr = 0;
-    s.dataCount(dc, dr);
-    row2 = std::min(row2, dr);
-    col2 = std::min(col2, s.maxCols());
+    closeRange(s, col, row, col2, row2, true);
     if (col < 1 || row < 1 || col2 < col) {
         log(logFile, QStringLiteral("Export: empty range"));
         return false;
@@ -655,14 +657,7 @@ bool SpreadFiles::loadTextFile(SpreadSheet& s, const QString& fileName, const QS
 
 QString SpreadFiles::rangeToHtml(const SpreadSheet& s, int32_t col, int32_t row, int32_t col2, int32_t row2)
 {
-    if (col == -1)
-        col = 1, col2 = s.maxCols();
-    if (row == -1)
-        row = 1, row2 = s.maxRows();
-    int32_t dc = 0, dr = 0;
-    s.dataCount(dc, dr);
-    row2 = std::min(row2 == -1 ? s.maxRows() : row2, dr);
-    col2 = std::min(col2 == -1 ? s.maxCols() : col2, s.maxCols());
+    closeRange(s, col, row, col2, row2, true);
     QString h = QStringLiteral("<table border=\"1\" cellspacing=\"0\">\n<tr>");
     for (int32_t c = col; c <= col2; ++c)
         h += QStringLiteral("<th>%1</th>").arg(htmlEscape(s.data(c, SS_HEADER)));
@@ -697,14 +692,7 @@ bool SpreadFiles::exportRangeToHtml(const SpreadSheet& s, int32_t col, int32_t r
 QByteArray SpreadFiles::rangeToXml(const SpreadSheet& s, int32_t col, int32_t row, int32_t col2, int32_t row2,
                                    const QString& root, const QString& collection, int32_t)
 {
-    if (col == -1)
-        col = 1, col2 = s.maxCols();
-    if (row == -1)
-        row = 1, row2 = s.maxRows();
-    int32_t dc = 0, dr = 0;
-    s.dataCount(dc, dr);
-    row2 = std::min(row2 == -1 ? s.maxRows() : row2, dr);
-    col2 = std::min(col2 == -1 ? s.maxCols() : col2, s.maxCols());
+    closeRange(s, col, row, col2, row2, true);
     QByteArray bytes;
     QXmlStreamWriter w(&bytes);
     w.setAutoFormatting(true);

@@ -207,47 +207,34 @@ bool SpreadSheet::normaliseBlock(int32_t& col, int32_t& row, int32_t& col2, int3
     return true;
 }
 
-RowData* SpreadSheet::rowData(int32_t row, bool create)
+namespace {
+
+// The entry n (1-based, at most max) of a list that grows on demand.
+template <class T>
+T* lineAt(std::vector<T>& lines, int32_t n, int32_t max, bool create)
 {
-    SheetData& s = sheet();
-    if (row < 1 || row > s.maxRows)
+    if (n < 1 || n > max)
         return nullptr;
-    if (row > int32_t(s.rows.size())) {
+    if (n > int32_t(lines.size())) {
         if (!create)
             return nullptr;
-        s.rows.resize(row);
+        lines.resize(n);
     }
-    return &s.rows[row - 1];
+    return &lines[n - 1];
 }
 
-const RowData* SpreadSheet::rowData(int32_t row) const
+template <class T>
+const T* storedLine(const std::vector<T>& lines, int32_t n)
 {
-    const SheetData& s = sheet();
-    if (row < 1 || row > int32_t(s.rows.size()))
-        return nullptr;
-    return &s.rows[row - 1];
+    return n >= 1 && n <= int32_t(lines.size()) ? &lines[n - 1] : nullptr;
 }
 
-ColData* SpreadSheet::colData(int32_t col, bool create)
-{
-    SheetData& s = sheet();
-    if (col < 1 || col > s.maxCols)
-        return nullptr;
-    if (col > int32_t(s.cols.size())) {
-        if (!create)
-            return nullptr;
-        s.cols.resize(col);
-    }
-    return &s.cols[col - 1];
-}
+} // namespace
 
-const ColData* SpreadSheet::colData(int32_t col) const
-{
-    const SheetData& s = sheet();
-    if (col < 1 || col > int32_t(s.cols.size()))
-        return nullptr;
-    return &s.cols[col - 1];
-}
+RowData* SpreadSheet::rowData(int32_t row, bool create) { return lineAt(sheet().rows, row, sheet().maxRows, create); }
+const RowData* SpreadSheet::rowData(int32_t row) const { return storedLine(sheet().rows, row); }
+ColData* SpreadSheet::colData(int32_t col, bool create) { return lineAt(sheet().cols, col, sheet().maxCols, create); }
+const ColData* SpreadSheet::colData(int32_t col) const { return storedLine(sheet().cols, col); }
 
 Cell* SpreadSheet::cell(int32_t col, int32_t row, bool create)
 {
