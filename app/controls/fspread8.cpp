@@ -1,5 +1,6 @@
 #include "controls/fspread8.h"
 
+#include "controls/grid_cursors.h"
 #include "platform/spread/spread_files.h"
 
 #include <QEvent>
@@ -35,6 +36,7 @@ TCustomFSpread8::TCustomFSpread8(QObject* owner) : QWidget(qobject_cast<QWidget*
         SetFontCells(FFontCells);
     }
     SetCalendarNames();
+    RegisterGridCursors();
 }
 
 TCustomFSpread8::~TCustomFSpread8()

@@ -1,6 +1,8 @@
 #include "platform/spread/spread_view.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -225,12 +227,62 @@ Qt::ItemFlags SpreadTableModel::flags(const QModelIndex& index) const
     return f;
 }
 
+// ---------------------------------------------------------------- editors
+
+SpreadDelegate::SpreadDelegate(SpreadSheet* sheet, QObject* parent) : QStyledItemDelegate(parent), m_sheet(sheet) {}
+
+QWidget* SpreadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
+{
+    const TSS_CellType t = m_sheet->cellType(index.column() + 1, index.row() + 1);
+    if (t.Typ == SS_TYPE_COMBOBOX) {
+        auto* box = new QComboBox(parent);
+        box->addItems(t.ComboBox.Items);
+        box->setEditable((t.Style & SS_CB_DROPDOWN) != 0);
+        if (t.ComboBox.MaxRows > 0)
+            box->setMaxVisibleItems(t.ComboBox.MaxRows);
+        return box;
+    }
+    QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (t.Typ == SS_TYPE_EDIT && t.Edit.Len > 0)
+            line->setMaxLength(t.Edit.Len);
+        else if (t.Typ == SS_TYPE_PIC && !t.Mask.isEmpty())
+            line->setMaxLength(int(t.Mask.size()));
+    }
+    return w;
+}
+
+void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        const QString text = index.data(Qt::EditRole).toString();
+        const int i = box->findText(text);
+        if (i >= 0)
+            box->setCurrentIndex(i);
+        else if (box->isEditable())
+            box->setEditText(text);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        model->setData(index, box->currentText(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
 // ---------------------------------------------------------------- view
 
 SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_unique<SpreadSheet>())
 {
     m_model = new SpreadTableModel(m_sheet.get(), this);
     setModel(m_model);
+    setItemDelegate(new SpreadDelegate(m_sheet.get(), this));
     m_sheet->geometry = this;
     m_sheet->onChanged = [this](int32_t, int32_t, int32_t, int32_t) { scheduleRefresh(false); };
     m_sheet->onLayoutChanged = [this]() { scheduleRefresh(true); };
@@ -247,7 +299,6 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (m_syncing)
             return;
-        m_sheet->sheet().cols.size(); // columns are created on demand
         if (ColData* c = m_sheet->colData(section + 1, true))
             c->width = size / m_sheet->pixelsPerChar;
         SS_RangePacket p{section + 1, section + 1};
@@ -288,6 +339,7 @@ void SpreadView::refreshNow()
     m_layoutDirty = m_contentsDirty = false;
     if (layout)
         applyLayout();
+    queryVirtualRows();
     viewport()->update();
     if (m_frozen)
         m_frozen->viewport()->update();
@@ -500,9 +552,36 @@ void SpreadView::mousePressEvent(QMouseEvent* event)
 void SpreadView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
-    int32_t c = 0, r = 0;
-    if (topLeftCell(c, r))
-        m_sheet->settings.vPhysTop = r;
+    queryVirtualRows();
+}
+
+void SpreadView::queryVirtualRows()
+{
+    if (!m_sheet->getBool(28) || m_querying)
+        return;
+    int32_t c = 0, top = 0, bottom = 0;
+    if (!topLeftCell(c, top) || !bottomRightCell(c, bottom))
+        return;
+    GridSettings& st = m_sheet->settings;
+    const int32_t loadedEnd = st.vPhysTop + m_loadedRows - 1;
+    if (m_loadedRows > 0 && top >= st.vPhysTop && bottom <= loadedEnd)
+        return; // the visible rows are loaded
+    const int32_t buffer = std::max(st.vBufferSize, bottom - top + 1);
+    SS_VQueryDataPacket p;
+    p.Direction = top < st.vPhysTop ? 1 : 2; // 1 up, 2 down
+    p.Row = p.Direction == 1 ? std::max(1, bottom - buffer + 1 + st.vOverlap) : std::max(1, top - st.vOverlap);
+    p.RowsNeeded = buffer;
+    p.AtTop = p.Row <= 1;
+    m_querying = true;
+    m_sheet->notify(SpreadMessage::VQueryData, reinterpret_cast<intptr_t>(&p));
+    m_querying = false;
+    st.vPhysTop = p.Row;
+    m_loadedRows = p.RowsLoaded > 0 ? p.RowsLoaded : p.RowsNeeded;
+    if (p.AtBottom && st.vMax < 0) {
+        // The host has no more rows: the grid ends with the last loaded one.
+        st.vMax = p.Row + std::max(0, p.RowsLoaded) - 1;
+        scheduleRefresh(true);
+    }
 }
 
 void SpreadView::resizeEvent(QResizeEvent* event)

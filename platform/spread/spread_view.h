@@ -38,6 +38,19 @@ private:
     int m_cols = 0;
 };
 
+// Editors of the cells: a list for combo boxes, a line limited to the cell's length otherwise.
+class SpreadDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    SpreadDelegate(SpreadSheet* sheet, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    SpreadSheet* m_sheet;
+};
+
 class SpreadView : public QTableView, public SpreadGeometry {
     Q_OBJECT
 public:
@@ -83,6 +96,10 @@ private:
     void applyOperationMode();
     void updateFrozenGeometry();
     void sendCellMessage(SpreadMessage message, const QModelIndex& index);
+    // In virtual mode: asks the host for the rows that became visible (VQueryData).
+    void queryVirtualRows();
+    int32_t m_loadedRows = 0;
+    bool m_querying = false;
 };
 
 } // namespace platform::spread

@@ -1,4 +1,5 @@
 #include "controls/fspread8.h"
+#include "controls/grid_cursors.h"
 #include "grid_test_support.h"
 
 #include <QPalette>
@@ -21,6 +22,10 @@ TEST_F(GridWindow, OwnedByAFormTheGridHasItsWindowAndSheets)
     EXPECT_EQ(grid.Sheets()->SheetCount(), 1);
     EXPECT_EQ(grid.Sheets()->TabStripFont().pointSize(), 8);
     EXPECT_EQ(grid.FontCells().family(), "Arial");
+    EXPECT_EQ(ScreenCursorName(5), "crDrag");
+    EXPECT_EQ(ScreenCursorName(19), "crPanning_SE");
+    EXPECT_EQ(ScreenCursor(11).shape(), Qt::SizeAllCursor);
+    EXPECT_TRUE(ScreenCursorName(20).isEmpty());
 }
 
 TEST_F(GridWindow, WithoutAWindowedOwnerThereIsNoWindowUntilAParentComes)

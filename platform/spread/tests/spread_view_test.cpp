@@ -146,3 +146,48 @@ TEST_F(SpreadViewTest, PostedNotificationsArriveFromTheEventLoopAndNotAfterTheGr
 }
 
 } // namespace
+
+namespace {
+
+struct VirtualHost : SpreadNotifySink {
+    HSS sheet = nullptr;
+    std::vector<int32_t> asked;
+    intptr_t spreadNotify(SpreadMessage m, intptr_t lParam) override
+    {
+        if (m != SpreadMessage::VQueryData)
+            return 0;
+        auto* p = reinterpret_cast<SS_VQueryDataPacket*>(lParam);
+        asked.push_back(p->Row);
+        for (int32_t r = p->Row; r < p->Row + p->RowsNeeded && r <= 1000; ++r)
+            SSSetData(sheet, 1, r, QString::number(r));
+        p->RowsLoaded = std::min(p->RowsNeeded, 1000 - p->Row + 1);
+        p->AtBottom = p->Row + p->RowsNeeded > 1000;
+        return 0;
+    }
+};
+
+TEST_F(SpreadViewTest, VirtualModeAsksTheHostForTheRowsThatBecomeVisible)
+{
+    SpreadView view;
+    view.resize(400, 300);
+    VirtualHost host;
+    HSS h = view.sheet();
+    host.sheet = h;
+    h->setSink(&host);
+    SSSetMaxCols(h, 2);
+    SSSetMaxRows(h, 5000);
+    SSVSetBufferSize(h, 50, 5);
+    SSSetBool(h, 28, true);
+    view.refreshNow();
+    ASSERT_FALSE(host.asked.empty());
+    EXPECT_EQ(host.asked.front(), 1);
+    EXPECT_EQ(SSGetData(h, 1, 10), "10");
+    host.asked.clear();
+    ASSERT_TRUE(SSShowCell(h, 1, 500, 1));
+    ASSERT_FALSE(host.asked.empty());
+    EXPECT_LE(host.asked.back(), 500);
+    EXPECT_EQ(SSGetData(h, 1, 500), "500");
+    h->setSink(nullptr);
+}
+
+} // namespace
