@@ -1,7 +1,10 @@
 #include "platform/spread/spread_view.h"
 
 #include <QComboBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
@@ -547,6 +550,75 @@ void SpreadView::mousePressEvent(QMouseEvent* event)
                               int16_t(event->position().x()), int16_t(event->position().y()), 1};
         m_sheet->notify(SpreadMessage::RightClick, reinterpret_cast<intptr_t>(&p));
     }
+}
+
+namespace {
+
+// The Windows virtual-key code of a key, as the key notification carries it (0 when none).
+uint16_t virtualKey(int key)
+{
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return uint16_t(key);
+    switch (key) {
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    default: return key >= Qt::Key_F1 && key <= Qt::Key_F12 ? uint16_t(0x70 + key - Qt::Key_F1) : 0;
+    }
+}
+
+} // namespace
+
+TSS_SelBlock SpreadView::clipboardBlock() const
+{
+    if (!m_sheet->settings.blocks.empty())
+        return m_sheet->settings.blocks.back();
+    const TSS_CellCoord a = m_sheet->settings.active;
+    return {a, a};
+}
+
+void SpreadView::keyPressEvent(QKeyEvent* event)
+{
+    const uint16_t vk = virtualKey(event->key());
+    const bool shift = event->modifiers() & Qt::ShiftModifier, ctrl = event->modifiers() & Qt::ControlModifier;
+    if (vk != 0) {
+        const intptr_t lParam = intptr_t(vk) | (intptr_t((shift ? 1 : 0) | (ctrl ? 2 : 0)) << 16);
+        m_sheet->notify(SpreadMessage::KeyDown, lParam);
+    }
+    // The grid's own clipboard keys, when it handles the clipboard itself.
+    if (m_sheet->getBool(25) && state() != EditingState) {
+        const TSS_SelBlock b = clipboardBlock();
+        const bool copy = (ctrl && vk == 'C') || (ctrl && vk == 0x2D);
+        const bool cut = (ctrl && vk == 'X') || (shift && vk == 0x2E);
+        const bool paste = (ctrl && vk == 'V') || (shift && vk == 0x2D);
+        if (copy || cut) {
+            QGuiApplication::clipboard()->setText(m_sheet->clipOut(b.UL.Col, b.UL.Row, b.LR.Col, b.LR.Row, false));
+            if (cut && !(m_sheet->getBool(0) && m_sheet->lock(b.UL.Col, b.UL.Row)))
+                m_sheet->clearData(b.UL.Col, b.UL.Row, b.LR.Col, b.LR.Row);
+            event->accept();
+            return;
+        }
+        if (paste) {
+            const TSS_CellCoord a = m_sheet->settings.active;
+            m_sheet->clipIn(a.Col, a.Row, -1, -1, QGuiApplication::clipboard()->text(), false);
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void SpreadView::scrollContentsBy(int dx, int dy)

@@ -62,6 +62,8 @@ public:
     // Applies the model's layout (counts, sizes, spans, hidden rows and
     // columns, selection, frozen area) at once instead of at the next idle time.
     void refreshNow();
+    // The block that clipboard commands work on: the selection, else the active cell.
+    TSS_SelBlock clipboardBlock() const;
 
     // SpreadGeometry
     bool topLeftCell(int32_t& col, int32_t& row) const override;
@@ -77,6 +79,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -2,7 +2,9 @@
 #include "platform/spread/ss_api.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace platform::spread;
@@ -188,6 +190,32 @@ TEST_F(SpreadViewTest, VirtualModeAsksTheHostForTheRowsThatBecomeVisible)
     EXPECT_LE(host.asked.back(), 500);
     EXPECT_EQ(SSGetData(h, 1, 500), "500");
     h->setSink(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpreadViewTest, ClipboardKeysCopyAndPasteTabSeparatedText)
+{
+    SpreadView view;
+    HSS h = view.sheet();
+    SSSetMaxCols(h, 3);
+    SSSetMaxRows(h, 10);
+    SSSetData(h, 1, 1, "a");
+    SSSetData(h, 2, 1, "b");
+    SSSetBool(h, 25, true);
+    view.refreshNow();
+    SSSetSelectBlock(h, {1, 1}, {2, 1});
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view, &copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb\r\n");
+    SSDeSelectBlock(h);
+    SSSetActiveCell(h, 2, 5);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view, &paste);
+    EXPECT_EQ(SSGetData(h, 2, 5), "a");
+    EXPECT_EQ(SSGetData(h, 3, 5), "b");
 }
 
 } // namespace
