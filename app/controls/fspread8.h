@@ -10,6 +10,7 @@
 #include "controls/spread8_settings.h"
 #include "controls/spread8_types.h"
 #include "helpers/fer_exceptions.h"
+#include "platform/spread/spread_print.h"
 #include "platform/spread/spread_view.h"
 #include "platform/spread/ss_api.h"
 
@@ -246,6 +247,11 @@ public:
     bool SwapRange(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t colDest, int32_t rowDest);
     bool MoveRange(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t colDest, int32_t rowDest);
     bool CopyRange(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t colDest, int32_t rowDest);
+    // Prints on a paged device (printer or PDF) chosen by the print dialogs.
+    bool Print(const QString& jobName, const platform::spread::TSSPrintFormat& printFormat, intptr_t printProc,
+               intptr_t appData, const std::function<bool(int page)>& abortProc, QPagedPaintDevice* device);
+    bool SetPrintOptions(const platform::spread::TSSPrintFormat& printFormat, intptr_t printProc, intptr_t appData);
+    bool GetPrintOptions(platform::spread::TSSPrintFormat& printFormat, intptr_t& printProc, intptr_t& appData) const;
     bool Recalc();
     bool ReCalcCell(int32_t col, int32_t row);
     bool IsFormulaValid(const QString& formula) const;

@@ -177,6 +177,22 @@ bool TCustomFSpread8::CopyRange(int32_t col, int32_t row, int32_t col2, int32_t 
     return SSCopyRange(Handle(), col, row, col2, row2, colDest, rowDest);
 }
 
+bool TCustomFSpread8::Print(const QString& jobName, const TSSPrintFormat& printFormat, intptr_t printProc,
+                            intptr_t appData, const std::function<bool(int page)>& abortProc, QPagedPaintDevice* device)
+{
+    return SSPrint(Handle(), jobName, &printFormat, printProc, appData, abortProc, device);
+}
+
+bool TCustomFSpread8::SetPrintOptions(const TSSPrintFormat& printFormat, intptr_t printProc, intptr_t appData)
+{
+    return SSSetPrintOptions(Handle(), &printFormat, printProc, appData);
+}
+
+bool TCustomFSpread8::GetPrintOptions(TSSPrintFormat& printFormat, intptr_t& printProc, intptr_t& appData) const
+{
+    return SSGetPrintOptions(Handle(), &printFormat, &printProc, &appData);
+}
+
 bool TCustomFSpread8::Recalc() { return SSReCalc(Handle()); }
 bool TCustomFSpread8::ReCalcCell(int32_t col, int32_t row) { return SSReCalcCell(Handle(), col, row); }
 bool TCustomFSpread8::IsFormulaValid(const QString& formula) const { return SSValidateFormula(Handle(), formula); }

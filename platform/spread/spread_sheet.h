@@ -137,6 +137,8 @@ struct GridSettings {
     QFont tabStripFont;
     QFont defaultFont;
     int32_t autoSizeCols = 0, autoSizeRows = 0;
+    TSSPrintFormat printFormat;
+    intptr_t printProc = 0, printAppData = 0;
 };
 
 class SpreadSheet {

@@ -192,6 +192,33 @@ struct TSS_CellType {
     intptr_t hPict = 0;  // picture cells given a handle
 };
 
+// Print settings of a grid.
+#pragma pack(push, 1)
+struct TSSPrintFormat {
+    int32_t fDrawBorder = 1;
+    int32_t fDrawShadows = 0;
+    int32_t fDrawColors = 1;
+    int32_t fShowGrid = 1;
+    int32_t fShowColHeaders = 1;
+    int32_t fShowRowHeaders = 0;
+    int32_t fUseDataMax = 1; // stop at the last row and column holding data
+    int16_t dPrintType = 0;  // 0 all, 1 the cell range, 2 the page range
+    int32_t x1CellRange = 1, y1CellRange = 1, x2CellRange = -1, y2CellRange = -1;
+    int16_t nPageStart = 1, nPageEnd = -1;
+    float fMarginLeft = 0.5f, fMarginTop = 0.5f, fMarginRight = 0.5f, fMarginBottom = 0.5f; // inches
+    int32_t hDCPrinter = 0;
+    int16_t wOrientation = 0; // 0 as the device, 1 portrait, 2 landscape
+    uint8_t fSmartPrint = 0;
+    int16_t wScalingMethod = 0; // 0 none, 1 zoom
+    double ZoomFactor = 1.0;
+    int16_t nBestFitPagesWide = 1, nBestFitPagesTall = 1;
+    int32_t fCenterOnPageH = 0, fCenterOnPageV = 0;
+};
+static_assert(sizeof(TSSPrintFormat) == 95);
+#pragma pack(pop)
+
+enum : int16_t { SS_PRINTTYPE_ALL = 0, SS_PRINTTYPE_CELLRANGE = 1, SS_PRINTTYPE_PAGERANGE = 2 };
+
 // The cell type of a cell that was never given one: free text.
 TSS_CellType defaultCellType();
 

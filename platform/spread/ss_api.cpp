@@ -1037,16 +1037,6 @@ bool SSSetCellNoteRange(HSS h, int32_t col, int32_t row, int32_t col2, int32_t r
     return h && h->setNote(col, row, col2, row2, note);
 }
 
-int32_t SSGetPrintPageCount(HSS h)
-{
-    if (!h)
-        return 0;
-    int32_t cols = 0, rows = 0;
-    h->dataCount(cols, rows);
-    constexpr int32_t rowsPerPage = 50;
-    return std::max<int32_t>(1, (rows + rowsPerPage - 1) / rowsPerPage);
-}
-
 bool SSGetActionKey(HSS h, int16_t action, bool& shift, bool& ctrl, int16_t& key)
 {
     if (!h)

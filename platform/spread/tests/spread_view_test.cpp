@@ -219,3 +219,46 @@ TEST_F(SpreadViewTest, ClipboardKeysCopyAndPasteTabSeparatedText)
 }
 
 } // namespace
+
+#include "platform/spread/spread_print.h"
+
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST_F(SpreadViewTest, PrintingLaysTheRowsOnPagesAndHonoursTheAbort)
+{
+    SpreadSheet s;
+    s.setMaxCols(3);
+    s.setMaxRows(400);
+    for (int r = 1; r <= 200; ++r)
+        s.setData(1, r, QString::number(r));
+    TSSPrintFormat f;
+    const auto pages = SpreadPrinter::layout(s, f, QSize(500, 400));
+    ASSERT_GT(pages.size(), 1u);
+    EXPECT_EQ(pages.front().row1, 1);
+    EXPECT_EQ(pages.back().row2, 200); // stops at the last row with data
+    for (size_t i = 1; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i].row1, pages[i - 1].row2 + 1);
+    f.dPrintType = SS_PRINTTYPE_PAGERANGE;
+    f.nPageStart = 2;
+    f.nPageEnd = 2;
+    ASSERT_EQ(SpreadPrinter::layout(s, f, QSize(500, 400)).size(), 1u);
+    f.nPageStart = 9999;
+    EXPECT_TRUE(SpreadPrinter::layout(s, f, QSize(500, 400)).empty());
+
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath("grid.pdf"));
+    EXPECT_TRUE(SSPrint(&s, "Grille", nullptr, 0, 0, nullptr, &pdf));
+    EXPECT_GT(QFileInfo(dir.filePath("grid.pdf")).size(), 0);
+    QPdfWriter pdf2(dir.filePath("stopped.pdf"));
+    int asked = 0;
+    EXPECT_FALSE(SSPrint(&s, "Grille", nullptr, 0, 0, [&](int page) { return ++asked, page == 2; }, &pdf2));
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(SSPrint(&s, "Grille", nullptr, 0, 0, nullptr, nullptr));
+    EXPECT_GE(SSGetPrintPageCount(&s), 2);
+}
+
+} // namespace
