@@ -16,8 +16,9 @@ QApplication& app()
     static int argc = 1;
     static char name[] = "platform_spread_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication a(argc, argv);
-    return a;
+    // Never destroyed: tearing Qt down in the exit handlers crashes after the platform plug-in is gone.
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
 }
 
 struct Recorder : SpreadNotifySink {
