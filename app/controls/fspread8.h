@@ -404,6 +404,13 @@ public:
                                    int32_t spinInc);
     TSS_CellType* SetTypeNumber(TSS_CellType& ct, int32_t style, int16_t right, double min, double max,
                                 bool showSeparator);
+    TSS_CellType* SetTypeNumberEx(TSS_CellType& ct, int32_t style, int16_t right, double min, double max,
+                                  bool showSeparator, const QString& decimal, const QString& separator,
+                                  int16_t leadingZero, int16_t negStyle, bool spin, bool spinWrap, double spinInc);
+    TSS_CellType* SetTypePictureHandle(TSS_CellType& ct, int32_t style, intptr_t pict, intptr_t pal, bool deleteHandle);
+    TSS_CellType* SetTypeButton(TSS_CellType& ct, int32_t style, const QString& text, const QString& picture,
+                                int16_t pictureType, const QString& pictureDown, int16_t pictureDownType,
+                                int16_t buttonType, int16_t shadowSize, const platform::spread::TSuperBtnColor& colors);
     TSS_CellType* SetTypeCheckBox(TSS_CellType& ct, int32_t style, const QString& text);
     TSS_CellType* SetTypeCheckBoxPrim(TSS_CellType& ct, int32_t style, const QString& text,
                                       const intptr_t pictures[6], const int16_t pictureTypes[6]);
@@ -479,6 +486,8 @@ public:
     bool GetActionKey(int16_t action, bool& shift, bool& ctrl, int16_t& key) const;
     bool SetActionKey(int16_t action, bool shift, bool ctrl, int16_t key);
     bool OpenExcelFile(const QString& fileName, const QString& sheetName, const QString& logName);
+    bool GetTextTip(int16_t& status, int32_t& delay, QFont* font, TColor& back, TColor& fore) const;
+    bool TextTipSet(int16_t status, int32_t delay, const QFont* font, TColor back, TColor fore);
 
     // ---- sizing
     void AutoCalcMaxSize();

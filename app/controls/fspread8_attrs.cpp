@@ -49,6 +49,27 @@ TSS_CellType* TCustomFSpread8::SetTypeNumber(TSS_CellType& ct, int32_t style, in
 {
     return SSSetTypeNumber(Handle(), &ct, style, right, min, max, showSeparator);
 }
+TSS_CellType* TCustomFSpread8::SetTypeNumberEx(TSS_CellType& ct, int32_t style, int16_t right, double min, double max,
+                                               bool showSeparator, const QString& decimal, const QString& separator,
+                                               int16_t leadingZero, int16_t negStyle, bool spin, bool spinWrap,
+                                               double spinInc)
+{
+    return SSSetTypeNumberEx(Handle(), &ct, style, right, min, max, showSeparator, decimal, separator, leadingZero,
+                             negStyle, spin, spinWrap, spinInc);
+}
+TSS_CellType* TCustomFSpread8::SetTypePictureHandle(TSS_CellType& ct, int32_t style, intptr_t pict, intptr_t pal,
+                                                    bool deleteHandle)
+{
+    return SSSetTypePictureHandle(Handle(), &ct, style, pict, pal, deleteHandle);
+}
+TSS_CellType* TCustomFSpread8::SetTypeButton(TSS_CellType& ct, int32_t style, const QString& text,
+                                             const QString& picture, int16_t pictureType, const QString& pictureDown,
+                                             int16_t pictureDownType, int16_t buttonType, int16_t shadowSize,
+                                             const TSuperBtnColor& colors)
+{
+    return SSSetTypeButton(Handle(), &ct, style, text, picture, pictureType, pictureDown, pictureDownType, buttonType,
+                           shadowSize, &colors);
+}
 TSS_CellType* TCustomFSpread8::SetTypeCheckBox(TSS_CellType& ct, int32_t style, const QString& text)
 {
     return SSSetTypeCheckBox(Handle(), &ct, style, text, nullptr, nullptr);
@@ -359,6 +380,16 @@ bool TCustomFSpread8::SetCellNoteIndicator(int16_t v) { return SSSetCellNoteIndi
 int32_t TCustomFSpread8::GetPrintPageCount() const { return SSGetPrintPageCount(Handle()); }
 bool TCustomFSpread8::GetActionKey(int16_t a, bool& s, bool& c, int16_t& k) const { return SSGetActionKey(Handle(), a, s, c, k); }
 bool TCustomFSpread8::SetActionKey(int16_t a, bool s, bool c, int16_t k) { return SSSetActionKey(Handle(), a, s, c, k); }
+
+bool TCustomFSpread8::GetTextTip(int16_t& status, int32_t& delay, QFont* f, TColor& back, TColor& fore) const
+{
+    return SSGetTextTip(Handle(), status, delay, f, back, fore);
+}
+
+bool TCustomFSpread8::TextTipSet(int16_t status, int32_t delay, const QFont* f, TColor back, TColor fore)
+{
+    return SSSetTextTip(Handle(), status, delay, f, SysColorToRGB(back), SysColorToRGB(fore));
+}
 
 // ---------------------------------------------------------------- sizing
 

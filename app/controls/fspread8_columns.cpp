@@ -179,9 +179,14 @@ void TCustomFSpread8::UpdateColumn(int index, bool updateSize)
         case TColType::coCHECKBOX: {
             const TSpreadCheckBox* cb = c->cCheck();
             static const int32_t styles[] = {SS_CB_TEXTLEFT, SS_CB_CENTER, SS_CB_3STATE};
+            // A picture that holds an image goes by handle (type 6), any other as none.
             intptr_t pictures[6] = {};
             int16_t types[6] = {};
-            // Pictures are passed by handle in the library; the stand-in draws its own boxes.
+            for (int i = 0; i < 6; ++i)
+                if (!cb->Pictures[i].isNull()) {
+                    pictures[i] = reinterpret_cast<intptr_t>(&cb->Pictures[i]);
+                    types[i] = 6;
+                }
             SetTypeCheckBoxPrim(ct, styles[int(cb->Style)] | align, cb->Text, pictures, types);
             break;
         }

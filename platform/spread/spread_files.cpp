@@ -49,13 +49,14 @@ void readType(QDataStream& in, TSS_CellType& t)
     in >> t.Integer.Min >> t.Integer.Max >> t.Integer.fSpinWrap >> t.Integer.fSpinInc;
     in >> t.Float.Left >> t.Float.Right >> t.Float.Min >> t.Float.Max >> t.Float.fSetFormat >> a >> b >> c;
     t.Float.Format = {char16_t(a), char16_t(b), char16_t(c)};
-    in >> t.Date.Format.bCentury >> a >> t.Date.Format.nFormat >> t.Date.Format.bSpin >> t.Date.Min.nDay
-        >> t.Date.Min.nMonth >> t.Date.Min.nYear >> t.Date.Max.nDay >> t.Date.Max.nMonth >> t.Date.Max.nYear;
-    t.Date.Format.cSeparator = char16_t(a);
-    in >> t.Time.Format.b24Hour >> t.Time.Format.bSeconds >> a >> t.Time.Format.bSpin >> t.Time.HasMin
-        >> t.Time.HasMax >> t.Time.Min.nHour >> t.Time.Min.nMinute >> t.Time.Min.nSecond >> t.Time.Max.nHour
-        >> t.Time.Max.nMinute >> t.Time.Max.nSecond;
-    t.Time.Format.cSeparator = char16_t(a);
+    // The date and time formats are packed: their members are read through aligned locals.
+    qint32 f1 = 0, f2 = 0, f3 = 0;
+    in >> f1 >> a >> f2 >> f3 >> t.Date.Min.nDay >> t.Date.Min.nMonth >> t.Date.Min.nYear >> t.Date.Max.nDay
+        >> t.Date.Max.nMonth >> t.Date.Max.nYear;
+    t.Date.Format = {f1, char16_t(a), f2, f3};
+    in >> f1 >> f2 >> a >> f3 >> t.Time.HasMin >> t.Time.HasMax >> t.Time.Min.nHour >> t.Time.Min.nMinute
+        >> t.Time.Min.nSecond >> t.Time.Max.nHour >> t.Time.Max.nMinute >> t.Time.Max.nSecond;
+    t.Time.Format = {f1, f2, char16_t(a), f3};
     in >> t.ComboBox.Items >> t.ComboBox.MaxRows >> t.ComboBox.MaxEditLen >> t.ComboBox.ComboWidth
         >> t.ComboBox.AutoSearch;
     in >> t.Button.Text >> t.Button.Picture >> t.Button.PictureType >> t.Button.PictureDown
