@@ -2,6 +2,8 @@
 // grid's count of record rows in step.
 #include "controls/fspread8.h"
 
+#include <algorithm>
+
 namespace fer {
 
 using namespace platform::spread;
@@ -21,7 +23,8 @@ int32_t TCustomFSpread8::GetMaxEditCols()
         return OnGetMaxEditCols(this, m_MaxEditCols);
     const QString text = ClipOut(1, 1, -1, 1);
     const QString line = text.section(QStringLiteral("\r\n"), 0, 0);
-    if (line.isEmpty())
+    // A first row of empty cells (tabs alone) has no text.
+    if (line.isEmpty() || std::all_of(line.begin(), line.end(), [](QChar c) { return c == u'\t'; }))
         return m_MaxEditCols;
     return std::max<int32_t>(int32_t(line.count(u'\t')) + 1, m_MaxEditCols);
 }

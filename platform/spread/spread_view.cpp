@@ -72,9 +72,10 @@ bool SpreadTableModel::refreshCounts()
     const int rows = m_sheet->settings.bools[28] && m_sheet->settings.vMax >= 0 ? m_sheet->settings.vMax
                                                                               : m_sheet->maxRows();
     const int cols = m_sheet->maxCols();
-    if (rows == m_rows && cols == m_cols)
+    if (rows == m_rows && cols == m_cols && m_shownSheet == m_sheet->activeSheet())
         return false;
     beginResetModel();
+    m_shownSheet = m_sheet->activeSheet();
     m_rows = std::min(rows, m_sheet->maxRows());
     m_cols = cols;
     endResetModel();

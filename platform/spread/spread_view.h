@@ -36,6 +36,7 @@ private:
     SpreadSheet* m_sheet;
     int m_rows = 0;
     int m_cols = 0;
+    int m_shownSheet = 1;
 };
 
 // Editors of the cells: a list for combo boxes, a line limited to the cell's length otherwise.

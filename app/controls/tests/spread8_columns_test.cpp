@@ -155,6 +155,10 @@ TEST_F(GridColumns, HiddenColumnsAreNotCountedAsRecordColumns)
     EXPECT_TRUE(grid.IsColHidden(2));
     grid.ShowCol(2, false); // already hidden
     EXPECT_EQ(grid.m_MaxEditCols, 3);
+    EXPECT_EQ(grid.GetMaxEditCols(), 3); // no text in the first row: the count of visible columns
+    grid.OnGetMaxEditCols = [](TCustomFSpread8*, int32_t n) { return n + 10; };
+    EXPECT_EQ(grid.GetMaxEditCols(), 13);
+    grid.OnGetMaxEditCols = nullptr;
     grid.ShowCol(2, true);
     EXPECT_EQ(grid.m_MaxEditCols, 4);
 }
