@@ -1,7 +1,6 @@
 #include "controls/fspread8.h"
 
 #include "controls/grid_cursors.h"
-#include "platform/spread/spread_files.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -88,9 +87,7 @@ void TCustomFSpread8::CreateWnd()
     if (FMemStream) {
         FReading = true;
         h->settings = FMemStream->settings;
-        h->setMaxCols(FMemStream->maxCols);
-        h->setMaxRows(FMemStream->maxRows);
-        SpreadFiles::loadFromBuffer(*h, FMemStream->contents);
+        h->restoreSheets(std::move(FMemStream->sheets), FMemStream->activeSheet);
         FMemStream.reset();
         FReading = false;
         // The column definitions are sent again; then the fonts.
@@ -113,9 +110,8 @@ void TCustomFSpread8::DestroyWnd()
     // The settings outlive the window; the contents too, so that nothing typed is lost.
     SavedWindow saved;
     saved.settings = h->settings;
-    saved.maxCols = h->maxCols();
-    saved.maxRows = h->maxRows();
-    saved.contents = SpreadFiles::saveToBuffer(*h, false);
+    saved.sheets = h->allSheets();
+    saved.activeSheet = h->activeSheet();
     FMemStream = std::move(saved);
     h->setSink(nullptr);
     delete m_view;

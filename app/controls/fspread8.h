@@ -567,8 +567,8 @@ private:
     // The settings and contents carried over while the window is re-created.
     struct SavedWindow {
         platform::spread::GridSettings settings;
-        QByteArray contents;
-        int32_t maxRows = 0, maxCols = 0;
+        std::vector<platform::spread::SheetData> sheets;
+        int activeSheet = 1;
     };
     std::optional<SavedWindow> FMemStream;
 

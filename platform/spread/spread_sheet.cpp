@@ -127,6 +127,15 @@ bool SpreadSheet::moveSheets(int src1, int count, int dest1)
     return true;
 }
 
+void SpreadSheet::restoreSheets(std::vector<SheetData> sheets, int active1)
+{
+    if (sheets.empty())
+        return;
+    m_sheets = std::move(sheets);
+    m_activeSheet = std::clamp(active1 - 1, 0, int(m_sheets.size()) - 1);
+    layoutChanged();
+}
+
 // ---------------------------------------------------------------- dimensions
 
 bool SpreadSheet::setMaxCols(int32_t n)

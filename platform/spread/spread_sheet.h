@@ -158,6 +158,9 @@ public:
     bool insertSheets(int index1, int count);
     bool deleteSheets(int index1, int count);
     bool moveSheets(int src1, int count, int dest1);
+    // Every sheet with its contents, and putting them back (for a window re-creation).
+    const std::vector<SheetData>& allSheets() const { return m_sheets; }
+    void restoreSheets(std::vector<SheetData> sheets, int active1);
 
     // ---- dimensions
     int32_t maxCols() const { return sheet().maxCols; }

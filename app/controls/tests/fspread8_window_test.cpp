@@ -95,7 +95,11 @@ TEST_F(GridWindow, ChangingOptionsKeepsSettingsColumnsAndContentsButRestoresLibr
     grid.Grid()->SetColor(0x0000FF);
     grid.Style()->SetAppearance(TAppearance::ap3D);
     grid.SetEditEnterAction(TEditEnterAction::eaENTERACTION_DOWN);
+    grid.Sheets()->SetSheetCount(2);
+    grid.Sheets()->SetSheetName(2, "Second");
     grid.SetOptions(opNOSELECTBLOCK);
+    EXPECT_EQ(grid.Sheets()->SheetCount(), 2);
+    EXPECT_EQ(grid.Sheets()->GetSheetName(2), "Second");
     EXPECT_EQ(grid.MaxRows(), 20);
     EXPECT_EQ(grid.MaxCols(), 2);
     EXPECT_TRUE(grid.Protect());
