@@ -55,7 +55,8 @@ void TCustomFSpread8::HandleNeeded()
 
 void TCustomFSpread8::SetParentControl(QWidget* parent)
 {
-    setParent(parent);
+    if (parent != parentWidget())
+        setParent(parent);
     if (parent) {
         HandleNeeded();
         if (!FSheets)
