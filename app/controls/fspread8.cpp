@@ -330,4 +330,27 @@ intptr_t TCustomFSpread8::spreadNotify(SpreadMessage message, intptr_t lParam)
     }
 }
 
+void TCustomFSpread8::spreadCommand(SpreadCommand code)
+{
+    int32_t col = 0, row = 0;
+    const bool active = GetCellActive(col, row);
+    switch (code) {
+    case SpreadCommand::BlockSelected:
+        if (GetSelectBlock(ULSel, LRSel) && OnBlockSelected)
+            OnBlockSelected(this, ULSel.Col, ULSel.Row, LRSel.Col, LRSel.Row);
+        break;
+    case SpreadCommand::BlockDeselected:
+        if (OnBlockDeselected)
+            OnBlockDeselected(this);
+        break;
+    case SpreadCommand::ButtonDown:
+    case SpreadCommand::ButtonUp:
+        if (active && OnButtonClicked)
+            OnButtonClicked(this, col, row, code == SpreadCommand::ButtonDown ? 1 : 0);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace fer

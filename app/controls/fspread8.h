@@ -506,6 +506,7 @@ public:
 
     // ---- notifications from the library
     intptr_t spreadNotify(platform::spread::SpreadMessage message, intptr_t lParam) override;
+    void spreadCommand(platform::spread::SpreadCommand code) override;
     // Sends a notification to the control itself, as the library would.
     intptr_t SendNotify(platform::spread::SpreadMessage message, const void* packet);
     // Refusal text left by the change processing of a host.
@@ -522,6 +523,9 @@ public:
     std::function<void(TCustomFSpread8*, int32_t row1, int32_t row2)> OnRowHeightChange;
     std::function<void(TCustomFSpread8*, int32_t clickType, int32_t col, int32_t row, int32_t x, int32_t y)> OnRightClick;
     std::function<void(TCustomFSpread8*, const QString& status)> OnHintChange;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int32_t col2, int32_t row2)> OnBlockSelected;
+    std::function<void(TCustomFSpread8*)> OnBlockDeselected;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int buttonDown)> OnButtonClicked;
 
     // ---- the control's state (fields of the other parts of the control)
     int32_t m_MaxEditCols = 0;
@@ -536,6 +540,7 @@ public:
     int32_t FTextTip = 0;
     bool FHasVTips = false, FHasHTips = false;
     TColor clDefaultBackGround = clWindow, clDefaultForeground = clWindowText;
+    TSS_CellCoord ULSel{0, 0}, LRSel{0, 0}; // selection corners kept by the notifications
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

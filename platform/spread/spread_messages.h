@@ -111,12 +111,32 @@ struct SS_VQueryDataPacket {
     int32_t AtBottom = 0;
 };
 
+// Notification codes of the grid's command channel (the library's WM_COMMAND codes).
+enum class SpreadCommand : uint16_t {
+    SetFocus = 51,
+    KillFocus = 52,
+    InvalidData = 53,
+    BlockSelected = 54,
+    BlockChanged = 55,
+    UserFormulaEntered = 56,
+    AdvanceNext = 57,
+    AdvancePrev = 58,
+    ButtonDown = 59,
+    ButtonUp = 60,
+    TopRowChange = 61,
+    LeftColChange = 62,
+    TopLeftChange = 63,
+    BlockDeselected = 64,
+};
+
 // Receives the notifications of one grid. lParam points to the packet, or is
 // the value itself for the notifications that carry a single number.
 class SpreadNotifySink {
 public:
     virtual ~SpreadNotifySink() = default;
     virtual intptr_t spreadNotify(SpreadMessage message, intptr_t lParam) = 0;
+    // The command channel; nothing by default.
+    virtual void spreadCommand(SpreadCommand code) { (void)code; }
 };
 
 } // namespace platform::spread

@@ -1186,6 +1186,12 @@ intptr_t SpreadSheet::notify(SpreadMessage message, intptr_t lParam) const
     return m_sink->spreadNotify(message, lParam);
 }
 
+void SpreadSheet::command(SpreadCommand code) const
+{
+    if (m_sink)
+        m_sink->spreadCommand(code);
+}
+
 void SpreadSheet::postNotify(SpreadMessage message, const void* packet, size_t size) const
 {
     QByteArray copy(static_cast<const char*>(packet), qsizetype(size));

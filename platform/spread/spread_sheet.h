@@ -260,6 +260,7 @@ public:
     void setSink(SpreadNotifySink* sink) { m_sink = sink; }
     SpreadNotifySink* sink() const { return m_sink; }
     intptr_t notify(SpreadMessage message, intptr_t lParam) const;
+    void command(SpreadCommand code) const;
     // Queues a notification; the packet is copied. Needs a running event loop.
     void postNotify(SpreadMessage message, const void* packet, size_t size) const;
     TSS_CellCoord cellSendingMsg{0, 0};

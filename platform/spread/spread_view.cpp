@@ -539,12 +539,26 @@ void SpreadView::selectionChanged(const QItemSelection& selected, const QItemSel
             b.UL.Col = b.LR.Col = -1;
         blocks.push_back(b);
     }
+    const bool hadBlock = !m_sheet->settings.blocks.empty();
     m_sheet->settings.blocks = std::move(blocks);
+    if (m_sheet->settings.blocks.empty()) {
+        if (hadBlock)
+            m_sheet->command(SpreadCommand::BlockDeselected);
+    } else {
+        m_sheet->command(hadBlock ? SpreadCommand::BlockChanged : SpreadCommand::BlockSelected);
+    }
 }
 
 void SpreadView::mousePressEvent(QMouseEvent* event)
 {
     QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        const QModelIndex i = indexAt(event->position().toPoint());
+        if (i.isValid() && m_sheet->cellType(i.column() + 1, i.row() + 1).Typ == SS_TYPE_BUTTON) {
+            m_buttonDown = true;
+            m_sheet->command(SpreadCommand::ButtonDown);
+        }
+    }
     if (event->button() == Qt::RightButton) {
         const QModelIndex i = indexAt(event->position().toPoint());
         SS_RightClickPacket p{i.isValid() ? i.column() + 1 : -1, i.isValid() ? i.row() + 1 : -1,
@@ -622,10 +636,38 @@ void SpreadView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+void SpreadView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (m_buttonDown) {
+        m_buttonDown = false;
+        m_sheet->command(SpreadCommand::ButtonUp);
+    }
+}
+
+void SpreadView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    m_sheet->command(SpreadCommand::SetFocus);
+}
+
+void SpreadView::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    m_sheet->command(SpreadCommand::KillFocus);
+}
+
 void SpreadView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
     queryVirtualRows();
+    TSS_CellCoord now;
+    if (topLeftCell(now.Col, now.Row) && !(now == m_topLeft)) {
+        const bool row = now.Row != m_topLeft.Row, col = now.Col != m_topLeft.Col;
+        m_topLeft = now;
+        m_sheet->command(row && col ? SpreadCommand::TopLeftChange
+                                    : (row ? SpreadCommand::TopRowChange : SpreadCommand::LeftColChange));
+    }
 }
 
 void SpreadView::queryVirtualRows()

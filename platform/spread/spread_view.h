@@ -81,6 +81,9 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -103,6 +106,8 @@ private:
     // In virtual mode: asks the host for the rows that became visible (VQueryData).
     void queryVirtualRows();
     int32_t m_loadedRows = 0;
+    TSS_CellCoord m_topLeft{1, 1};
+    bool m_buttonDown = false;
     bool m_querying = false;
 };
 

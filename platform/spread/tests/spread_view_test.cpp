@@ -263,3 +263,38 @@ TEST_F(SpreadViewTest, PrintingLaysTheRowsOnPagesAndHonoursTheAbort)
 }
 
 } // namespace
+
+namespace {
+
+struct CommandRecorder : SpreadNotifySink {
+    std::vector<SpreadCommand> codes;
+    intptr_t spreadNotify(SpreadMessage, intptr_t) override { return 0; }
+    void spreadCommand(SpreadCommand code) override { codes.push_back(code); }
+};
+
+TEST_F(SpreadViewTest, CommandChannelReportsBlocksAndScrolling)
+{
+    SpreadView view;
+    view.resize(300, 200);
+    CommandRecorder rec;
+    HSS h = view.sheet();
+    h->setSink(&rec);
+    SSSetMaxCols(h, 5);
+    SSSetMaxRows(h, 200);
+    view.refreshNow();
+    auto* m = view.tableModel();
+    view.selectionModel()->select(QItemSelection(m->index(0, 0), m->index(2, 1)), QItemSelectionModel::ClearAndSelect);
+    view.selectionModel()->select(QItemSelection(m->index(0, 0), m->index(3, 1)), QItemSelectionModel::ClearAndSelect);
+    view.selectionModel()->clearSelection();
+    ASSERT_GE(rec.codes.size(), 3u);
+    EXPECT_EQ(rec.codes[0], SpreadCommand::BlockSelected);
+    EXPECT_EQ(rec.codes[1], SpreadCommand::BlockChanged);
+    EXPECT_EQ(rec.codes.back(), SpreadCommand::BlockDeselected);
+    rec.codes.clear();
+    SSShowCell(h, 1, 150, 1);
+    ASSERT_FALSE(rec.codes.empty());
+    EXPECT_EQ(rec.codes.back(), SpreadCommand::TopRowChange);
+    h->setSink(nullptr);
+}
+
+} // namespace
