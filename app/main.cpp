@@ -1,5 +1,5 @@
 // Entry of Pravelo.
-#include "mainwindow/main_window.h"
+#include "mainwindow/program_entry.h"
 
 #include <QApplication>
 
@@ -8,8 +8,5 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravelo"));
     QApplication::setOrganizationName(QStringLiteral("Lumet"));
-
-    fer::TMainFerlan5 window;
-    window.show();
-    return app.exec();
+    return fer::ProgramEntry(app);
 }

@@ -11,9 +11,10 @@ function(ferlan_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# Collects the .cpp files of a folder (not recursing into tests/ or bench/).
+# Collects the sources and headers of a folder (not recursing into tests/ or
+# bench/). Headers are listed so that AUTOMOC always sees them.
 function(ferlan_glob_sources out dir)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c" "${dir}/*.h")
   list(FILTER srcs EXCLUDE REGEX "/tests/")
   list(FILTER srcs EXCLUDE REGEX "/bench/")
   set(${out} ${srcs} PARENT_SCOPE)

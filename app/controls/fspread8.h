@@ -280,7 +280,7 @@ public:
     bool SetInteger(int32_t col, int32_t row, int32_t value);
     int32_t GetInteger(int32_t col, int32_t row);
     bool SetIntegerRange(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t value);
-    // Raise std::invalid_argument on a text that does not convert.
+    // Raise platform::EConvertError on a text that does not convert.
     TDateTime GetDate(int32_t col, int32_t row);
     TDateTime GetTime(int32_t col, int32_t row);
     bool SetDate(int32_t col, int32_t row, TDateTime value);

@@ -1,10 +1,13 @@
 // Cell, selection and layout operations: thin calls into the grid library.
 #include "controls/fspread8.h"
 
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/rtl_errors.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
-#include <stdexcept>
+#include <optional>
 
 namespace fer {
 
@@ -326,26 +329,62 @@ bool TCustomFSpread8::SetIntegerRange(int32_t col, int32_t row, int32_t col2, in
 
 namespace {
 
-const QDate kDateZero(1899, 12, 30);
-
-// The locale's long time format without its time-zone part.
-QString localTimeFormat()
+// A date in the program's short date order and separator ('/', '.' and '-' accepted too).
+std::optional<QDate> parseShortDate(const QString& text, const platform::TFormatSettings& fs)
 {
-    QString f = QLocale().timeFormat(QLocale::LongFormat);
-    f.remove(u't');
-    return f.trimmed();
+    QString t = text.trimmed();
+    for (QChar c : {QChar(u'/'), QChar(u'.'), QChar(u'-')})
+        t.replace(c, fs.DateSeparator);
+    const QStringList p = t.split(fs.DateSeparator, Qt::SkipEmptyParts);
+    if (p.size() != 3)
+        return std::nullopt;
+    bool ok[3];
+    const int n[3] = {p[0].toInt(&ok[0]), p[1].toInt(&ok[1]), p[2].toInt(&ok[2])};
+    if (!ok[0] || !ok[1] || !ok[2])
+        return std::nullopt;
+    int d, m, y, yLen;
+    switch (TCustomFSpread8::DateOrderCode(fs.ShortDateFormat)) {
+    case IDF_YYMMDD: y = n[0], m = n[1], d = n[2], yLen = int(p[0].size()); break;
+    case IDF_MMDDYY: m = n[0], d = n[1], y = n[2], yLen = int(p[2].size()); break;
+    default: d = n[0], m = n[1], y = n[2], yLen = int(p[2].size()); break;
+    }
+    if (yLen <= 2) {
+        // Two-digit years fall within fifty years of today.
+        const int now = QDate::currentDate().year();
+        y += 2000;
+        if (y > now + 50)
+            y -= 100;
+    }
+    const QDate date(y, m, d);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
-TDateTime toDateTime(const QDateTime& dt)
+// A time of day "h:n[:s]" with the program's separator, optionally followed by AM or PM.
+std::optional<double> parseTimeOfDay(const QString& text, const platform::TFormatSettings& fs)
 {
-    return double(kDateZero.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
-QDateTime fromDateTime(TDateTime v)
-{
-    const double days = std::floor(v);
-    const qint64 ms = qint64(std::llround((v - days) * 86400000.0));
-    return QDateTime(kDateZero.addDays(qint64(days)), QTime(0, 0)).addMSecs(ms);
+    QString t = text.trimmed().toUpper();
+    int add = -1;
+    if (t.endsWith(fs.TimePMString.toUpper()) || t.endsWith(fs.TimeAMString.toUpper())) {
+        add = t.endsWith(fs.TimePMString.toUpper()) ? 12 : 0;
+        t.chop(t.endsWith(fs.TimePMString.toUpper()) ? fs.TimePMString.size() : fs.TimeAMString.size());
+    }
+    const QStringList p = t.trimmed().split(fs.TimeSeparator);
+    if (p.size() < 2 || p.size() > 3)
+        return std::nullopt;
+    bool ok1, ok2, ok3 = true;
+    int h = p[0].toInt(&ok1);
+    const int m = p[1].toInt(&ok2), sec = p.size() == 3 ? p[2].toInt(&ok3) : 0;
+    if (!ok1 || !ok2 || !ok3)
+        return std::nullopt;
+    if (add >= 0) {
+        if (h < 1 || h > 12)
+            return std::nullopt;
+        h = h % 12 + add;
+    }
+    const QTime time(h, m, sec);
+    if (!time.isValid())
+        return std::nullopt;
+    return time.msecsSinceStartOfDay() / platform::MSecsPerDay;
 }
 
 } // namespace
@@ -355,17 +394,20 @@ TDateTime TCustomFSpread8::GetDate(int32_t col, int32_t row)
     const QString t = GetValue(col, row).trimmed();
     if (t.isEmpty())
         return 0;
-    const QLocale loc;
-    // A date cell keeps its value as yyyyMMdd; other cells hold locale texts.
-    QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
-    if (!d.isValid())
-        d = loc.toDate(t, QLocale::ShortFormat);
-    if (d.isValid())
-        return double(kDateZero.daysTo(d));
-    const QDateTime dt = loc.toDateTime(t, QLocale::ShortFormat);
-    if (dt.isValid())
-        return toDateTime(dt);
-    throw std::invalid_argument(QStringLiteral("'%1' n'est pas une date correcte").arg(t).toStdString());
+    const platform::TFormatSettings& fs = platform::FormatSettings();
+    // A date cell keeps its value as yyyyMMdd; other cells hold texts in the program's formats.
+    const QDate stored = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+    if (stored.isValid())
+        return platform::EncodeDate(stored.year(), stored.month(), stored.day());
+    const QString datePart = t.section(u' ', 0, 0), timePart = t.section(u' ', 1);
+    if (const auto d = parseShortDate(datePart, fs)) {
+        const TDateTime day = platform::EncodeDate(d->year(), d->month(), d->day());
+        if (timePart.isEmpty())
+            return day;
+        if (const auto tm = parseTimeOfDay(timePart, fs))
+            return day + *tm;
+    }
+    throw platform::EConvertError(QStringLiteral("'%1' is not a valid date").arg(t));
 }
 
 TDateTime TCustomFSpread8::GetTime(int32_t col, int32_t row)
@@ -373,42 +415,41 @@ TDateTime TCustomFSpread8::GetTime(int32_t col, int32_t row)
     const QString t = GetValue(col, row).trimmed();
     if (t.isEmpty())
         return 0;
-    const QLocale loc;
-    QTime tm = QTime::fromString(t, QStringLiteral("HHmmss"));
-    if (!tm.isValid())
-        tm = loc.toTime(t, localTimeFormat());
-    if (!tm.isValid())
-        tm = loc.toTime(t, QLocale::ShortFormat);
-    if (tm.isValid())
-        return tm.msecsSinceStartOfDay() / 86400000.0;
-    throw std::invalid_argument(QStringLiteral("'%1' n'est pas une heure correcte").arg(t).toStdString());
+    const platform::TFormatSettings& fs = platform::FormatSettings();
+    const QTime stored = QTime::fromString(t, QStringLiteral("HHmmss"));
+    if (stored.isValid())
+        return stored.msecsSinceStartOfDay() / platform::MSecsPerDay;
+    if (const auto tm = parseTimeOfDay(t, fs))
+        return *tm;
+    // A date and a time.
+    if (const auto d = parseShortDate(t.section(u' ', 0, 0), fs))
+        if (const auto tm = parseTimeOfDay(t.section(u' ', 1), fs))
+            return platform::EncodeDate(d->year(), d->month(), d->day()) + *tm;
+    throw platform::EConvertError(QStringLiteral("'%1' is not a valid time").arg(t));
 }
 
 bool TCustomFSpread8::SetDate(int32_t col, int32_t row, TDateTime value)
 {
     VRefreshRows(row, row, false);
-    const QDate d = kDateZero.addDays(qint64(std::floor(value)));
-    if (Handle() && Handle()->cellType(col, row).Typ == SS_TYPE_DATE)
-        return SetValue(col, row, d.toString(QStringLiteral("yyyyMMdd")));
-    return SetValue(col, row, QLocale().toString(d, QLocale::ShortFormat));
+    const TDateTime day = std::floor(value);
+    if (Handle() && Handle()->cellType(col, row).Typ == SS_TYPE_DATE) {
+        int y, m, d;
+        platform::DecodeDate(day, y, m, d);
+        return SetValue(col, row, QDate(y, m, d).toString(QStringLiteral("yyyyMMdd")));
+    }
+    return SetValue(col, row, platform::DateToStr(day));
 }
 
 bool TCustomFSpread8::SetTime(int32_t col, int32_t row, TDateTime value)
 {
     VRefreshRows(row, row, false);
-    const QDateTime dt = fromDateTime(value);
-    const bool noDate = std::floor(value) == 0, noTime = value == std::floor(value);
-    if (Handle() && Handle()->cellType(col, row).Typ == SS_TYPE_TIME)
-        return SetValue(col, row, dt.time().toString(QStringLiteral("HHmmss")));
-    const QLocale loc;
-    QString text;
-    if (noDate)
-        text = loc.toString(dt.time(), localTimeFormat());
-    else if (noTime)
-        text = loc.toString(dt.date(), QLocale::ShortFormat);
-    else
-        text = loc.toString(dt.date(), QLocale::ShortFormat) + u' ' + loc.toString(dt.time(), localTimeFormat());
-    return SetValue(col, row, text);
+    if (Handle() && Handle()->cellType(col, row).Typ == SS_TYPE_TIME) {
+        int h, n, sec, ms;
+        platform::DecodeTime(value, h, n, sec, ms);
+        return SetValue(col, row, QTime(h, n, sec).toString(QStringLiteral("HHmmss")));
+    }
+    // A zero date part or a zero time part is left out.
+    return SetValue(col, row, std::floor(value) == 0 ? platform::TimeToStr(value) : platform::DateTimeToStr(value));
 }
 
 // ---------------------------------------------------------------- sizes and geometry

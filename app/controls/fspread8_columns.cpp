@@ -2,6 +2,8 @@
 // cell types, headings and widths.
 #include "controls/fspread8.h"
 
+#include "platform/rtl/format_settings.h"
+
 #include <QDate>
 #include <QLocale>
 #include <cmath>
@@ -38,11 +40,11 @@ TTimeHMS hms(TDateTime t)
 
 void TCustomFSpread8::GetlocalFloatFormat(TSSFloatFormat& f)
 {
-    const QLocale loc;
-    const QString cur = loc.currencySymbol();
+    const platform::TFormatSettings& fs = platform::FormatSettings();
+    const QString cur = QLocale().currencySymbol();
     f.cCurrencySign = cur.isEmpty() ? 0 : cur.at(0).unicode();
-    f.cDecimalSign = loc.decimalPoint().isEmpty() ? u'.' : loc.decimalPoint().at(0).unicode();
-    f.cSeparator = loc.groupSeparator().isEmpty() ? 0 : loc.groupSeparator().at(0).unicode();
+    f.cDecimalSign = fs.DecimalSeparator.unicode();
+    f.cSeparator = fs.ThousandSeparator.unicode();
 }
 
 int32_t TCustomFSpread8::DateOrderCode(const QString& shortDateFormat)
@@ -61,16 +63,10 @@ int32_t TCustomFSpread8::DateOrderCode(const QString& shortDateFormat)
 
 void TCustomFSpread8::LocalDateFormat(TDateFormat& format)
 {
-    const QLocale loc;
-    const QString f = loc.dateFormat(QLocale::ShortFormat);
+    const platform::TFormatSettings& fs = platform::FormatSettings();
+    const QString f = fs.ShortDateFormat;
     format.bCentury = f.toUpper().contains(QStringLiteral("YYYY")) ? 1 : 0;
-    QChar sep = u'/';
-    for (QChar c : f)
-        if (!c.isLetter()) {
-            sep = c;
-            break;
-        }
-    format.cSeparator = sep.unicode();
+    format.cSeparator = fs.DateSeparator.unicode();
     format.nFormat = DateOrderCode(f);
     format.bSpin = 1;
 }

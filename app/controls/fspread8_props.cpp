@@ -3,6 +3,8 @@
 #include "controls/fspread8.h"
 
 #include <QCoreApplication>
+#include "platform/rtl/format_settings.h"
+
 #include <QLocale>
 
 namespace fer {
@@ -340,18 +342,16 @@ void TCustomFSpread8::SetCalText(const QString& shortDays, const QString& longDa
 
 void TCustomFSpread8::SetCalendarNames()
 {
-    const QLocale loc;
-    QString shortDays, longDays, shortMonths, longMonths;
-    // Sunday first, as the date picker lays out its weeks.
-    for (int d = 0; d < 7; ++d) {
-        const int day = d == 0 ? 7 : d;
-        shortDays += loc.dayName(day, QLocale::ShortFormat) + u'\t';
-        longDays += loc.dayName(day, QLocale::LongFormat) + u'\t';
-    }
-    for (int m = 1; m <= 12; ++m) {
-        shortMonths += loc.monthName(m, QLocale::ShortFormat) + u'\t';
-        longMonths += loc.monthName(m, QLocale::LongFormat) + u'\t';
-    }
+    const platform::TFormatSettings& fs = platform::FormatSettings();
+    auto tabList = [](const QStringList& names) {
+        QString s;
+        for (const QString& n : names)
+            s += n + u'\t';
+        return s;
+    };
+    // Day names Sunday first, as the date picker lays out its weeks.
+    const QString shortDays = tabList(fs.ShortDayNames), longDays = tabList(fs.LongDayNames);
+    const QString shortMonths = tabList(fs.ShortMonthNames), longMonths = tabList(fs.LongMonthNames);
     const QStringList buttons = QCoreApplication::translate("TCustomFSpread8", "&Ok\tA&nnuler").split(u'\t');
     SetCalText(shortDays, longDays, shortMonths, longMonths, buttons.value(0) + u'\t', buttons.value(1) + u'\t');
 }

@@ -2,19 +2,13 @@
 
 #include "controls/fspread8.h"
 
+#include "platform/rtl/format_settings.h"
+
 #include <QLocale>
 #include <cmath>
 #include <limits>
 
 namespace fer {
-
-int DigitCountOfMax(double maxValue, double minValue)
-{
-    const double m = std::max(std::fabs(maxValue), std::fabs(minValue));
-    if (!std::isfinite(m) || m < 10)
-        return 1;
-    return int(std::floor(std::log10(m))) + 1;
-}
 
 // ---------------------------------------------------------------- settings base
 
@@ -229,7 +223,7 @@ void TSpreadInt::SetMinValue(int32_t v)
 
 int32_t TSpreadDate::strSize()
 {
-    return QLocale().dateFormat(QLocale::ShortFormat).contains(QStringLiteral("yyyy"), Qt::CaseInsensitive) ? 11 : 9;
+    return platform::FormatSettings().ShortDateFormat.contains(QStringLiteral("yyyy"), Qt::CaseInsensitive) ? 11 : 9;
 }
 
 TSpreadDate::TSpreadDate(TColumn* owner) : TColumnSettings(owner) { setSize(strSize()); }

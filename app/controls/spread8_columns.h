@@ -3,6 +3,7 @@
 // library cell kind it uses with which settings, and how many bytes it takes
 // in the program record that a grid row stands for (FSize).
 #include "controls/spread8_types.h"
+#include "helpers/number_helpers.h"
 
 #include <QImage>
 #include <QString>
@@ -18,8 +19,6 @@ class TColumns;
 class TCustomFSpread8;
 using TByteSet = std::bitset<256>;
 
-// Digits needed for the integer part of the larger magnitude of two limits (at least 1).
-int DigitCountOfMax(double maxValue, double minValue);
 
 // Base of the nine settings classes; each keeps its column.
 class TColumnSettings {

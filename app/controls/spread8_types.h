@@ -1,5 +1,6 @@
 #pragma once
 // Enumerations and small helpers of the program's grid control.
+#include "platform/rtl/date_time.h"
 #include "platform/spread/spread_types.h"
 
 #include <QColor>
@@ -128,7 +129,6 @@ E enumOr(int value, int last, E fallback)
     return value >= 0 && value <= last ? E(value) : fallback;
 }
 
-// TDateTime: days since 30 December 1899, the fraction being the time of day.
-using TDateTime = double;
+using platform::TDateTime;
 
 } // namespace fer

@@ -44,6 +44,17 @@ public:
     using EFerFile::EFerFile;
 };
 
+// Run-time list errors: a position outside the list ("List index out of
+// bounds (%d)"), and beyond a list's capacity ("List capacity out of bounds (%d)").
+class EListError : public EFerError {
+public:
+    using EFerError::EFerError;
+};
+class EListErrorFerlan : public EListError {
+public:
+    using EListError::EListError;
+};
+
 // Cancel the start-up, the opening of a project, a print preview.
 class EFerAbortLaunch : public EFerError {
 public:

@@ -1,5 +1,6 @@
 #include "controls/fspread8.h"
-#include "grid_test_support.h"
+#include "platform/rtl/rtl_errors.h"
+#include "platform/testing/test_application.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,7 +10,12 @@ using namespace platform::spread;
 
 namespace {
 
-struct GridCells : gridtest::AppInit, ::testing::Test {
+// The application exists before any widget member of a fixture.
+struct AppInit {
+    AppInit() { platform::test_support::app(); }
+};
+
+struct GridCells : AppInit, ::testing::Test {
     QWidget form;
     TFSpread8 grid{&form};
     GridCells()
@@ -42,7 +48,7 @@ TEST_F(GridCells, DatesAndTimesAsText)
     ASSERT_TRUE(grid.SetTime(1, 3, 0.5));
     EXPECT_DOUBLE_EQ(grid.GetTime(1, 3), 0.5);
     grid.SetData(1, 4, "pas une date");
-    EXPECT_THROW(grid.GetDate(1, 4), std::invalid_argument);
+    EXPECT_THROW(grid.GetDate(1, 4), platform::EConvertError);
 }
 
 TEST_F(GridCells, NumbersOfTheWrongKindFallBackToZero)

@@ -1,5 +1,5 @@
 #include "controls/fspread8.h"
-#include "grid_test_support.h"
+#include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,13 @@ using namespace platform::spread;
 
 namespace {
 
+// The application exists before any widget member of a fixture.
+struct AppInit {
+    AppInit() { platform::test_support::app(); }
+};
+
 // A grid of five record columns and `records` record rows holding "r.c".
-struct GridRows : gridtest::AppInit, ::testing::Test {
+struct GridRows : AppInit, ::testing::Test {
     QWidget form;
     TFSpread8 grid{&form};
     std::vector<int32_t> changes; // rows of the change notifications

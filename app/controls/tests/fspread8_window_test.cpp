@@ -1,6 +1,6 @@
 #include "controls/fspread8.h"
 #include "controls/grid_cursors.h"
-#include "grid_test_support.h"
+#include "platform/testing/test_application.h"
 
 #include <QPalette>
 #include <gtest/gtest.h>
@@ -10,7 +10,12 @@ using namespace platform::spread;
 
 namespace {
 
-struct GridWindow : gridtest::AppInit, ::testing::Test {
+// The application exists before any widget member of a fixture.
+struct AppInit {
+    AppInit() { platform::test_support::app(); }
+};
+
+struct GridWindow : AppInit, ::testing::Test {
     QWidget form;
 };
 

@@ -1,5 +1,5 @@
 #include "controls/fspread8.h"
-#include "grid_test_support.h"
+#include "platform/testing/test_application.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -9,7 +9,12 @@ using namespace platform::spread;
 
 namespace {
 
-struct GridColumns : gridtest::AppInit, ::testing::Test {
+// The application exists before any widget member of a fixture.
+struct AppInit {
+    AppInit() { platform::test_support::app(); }
+};
+
+struct GridColumns : AppInit, ::testing::Test {
     QWidget form;
     TFSpread8 grid{&form};
     GridColumns() { grid.resize(800, 300); }

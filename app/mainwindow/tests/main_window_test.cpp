@@ -1,16 +1,13 @@
 #include "mainwindow/main_window.h"
+#include "platform/testing/test_application.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(MainWindow, ShowsTheApplicationTitle)
 {
-    int argc = 1;
-    char name[] = "mainwindow_tests";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
+    platform::test_support::app();
     fer::TMainFerlan5 window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferlan BT 2026"));

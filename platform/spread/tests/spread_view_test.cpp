@@ -1,5 +1,6 @@
 #include "platform/spread/spread_view.h"
 #include "platform/spread/ss_api.h"
+#include "platform/testing/test_application.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,15 +12,7 @@ using namespace platform::spread;
 
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "platform_spread_tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: tearing Qt down in the exit handlers crashes after the platform plug-in is gone.
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
+QApplication& app() { return platform::test_support::app(); }
 
 struct Recorder : SpreadNotifySink {
     std::vector<std::pair<SpreadMessage, std::vector<int32_t>>> seen;

@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Writes the record declarations of the record datasets from the packed record structs.
+
+The structs of app/project/records are the one source of the layouts. This script turns
+each record that a dataset shows into its declaration text (one member a line, nested
+records written out member by member) and writes, beside it, the table of the members'
+offsetof/sizeof expressions that the tests compare with the parsed declaration. A struct
+changed without running this script again fails those tests.
+
+Run from the repository root:  python3 app/controls/declarations/gen_record_declarations.py
+With --check it writes nothing and fails when the files differ from what it would write.
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+RECORDS = os.path.join(ROOT, "app", "project", "records")
+OUT_CPP = os.path.join(ROOT, "app", "controls", "declarations", "record_declaration_texts.cpp")
+OUT_TEST = os.path.join(ROOT, "app", "controls", "tests", "record_layouts.inc")
+
+# (id, dataset record name, C++ root struct, first member, end member (excluded), header note)
+DECLARATIONS = [
+    ("Circuits", "Circuits", "TRecCir", None, "CirConformite", "circuit record, up to its compliance part"),
+    ("CirConforme", "CirConforme", "TRecCir", "CirConformite", "Buffer", "compliance part of the circuit record"),
+    ("TRecSource", "TRecSource", "TRecSource", None, None, "supply record"),
+    ("TInfoAfr", "TInfoAfr", "TInfoAfr", None, None, "project information"),
+    ("TRecIndice", "TRecIndice", "TRecIndice", None, None, "revision index"),
+    ("ParametresCalcul", "Parametres", "TOptCalcul", None, None, "calculation options"),
+    ("ParametresPref", "Parametres", "TPreferencesAfr", None, None, "project preferences"),
+    ("TRecChem", "TRecChem", "TRecChem", None, None, "cable route"),
+    ("TDataASI", "TDataASI", "TDataAsi", None, None, "UPS data of a board"),
+    ("Tableau", "Tableau", "TRecTab", None, None, "board record"),
+    ("CanaPrefs", "CanaPrefs", "TRecKan", None, None, "busbar-trunking record"),
+    ("TRecSelectiviteHT", "TRecSelectiviteHT", "TRecSelectiviteHT", None, None, "HV selectivity"),
+    ("TCertify", "TCertify", "TCertify", None, None, "version header"),
+    ("TOptPrintAfr", "TOptPrintAfr", "TOptPrintAfr", None, None, "print parameters"),
+]
+
+# Prefixes of repeated blocks whose members the declaration names with a short prefix.
+BLOCK_PREFIX = {
+    ("TInfoAfr", "LocAffaire"): "Af",
+    ("TInfoAfr", "Client"): "Cl",
+    ("TInfoAfr", "Etude"): "Et",
+    ("TInfoAfr", "Oeuvre"): "Oe",
+    ("TInfoAfr", "Controle"): "Co",
+    ("TInfoAfr", "Exploitant"): "Ex",
+}
+
+SCALARS = {
+    "std::int8_t": ("ShortInt", 1), "std::uint8_t": ("Byte", 1), "std::int16_t": ("SmallInt", 2),
+    "std::uint16_t": ("Word", 2), "std::int32_t": ("Integer", 4), "std::uint32_t": ("Integer", 4),
+    "float": ("Single", 4), "double": ("Double", 8), "TDateTime": ("TDateTime", 8),
+    "Bool8": ("Boolean", 1), "Bool16": ("WordBool", 2), "char": ("AnsiChar", 1),
+    "std::int64_t": (None, 8), "std::uint64_t": (None, 8),
+}
+SCALARS.update({k[5:]: v for k, v in list(SCALARS.items()) if k.startswith("std::")})
+# Element words whose size the declaration parser knows.
+ELEMENT_OK = {"ShortInt": 1, "Byte": 1, "Boolean": 1, "SmallInt": 2, "Word": 2, "Integer": 4, "Single": 4,
+              "Double": 8}
+
+structs = {}   # name -> list of (type, name, count or None)
+enums = {}     # name -> underlying C++ type
+aliases = {}   # name -> (type, count or None)
+
+
+def read_headers():
+    member_re = re.compile(r"^    ([A-Za-z_][\w:<>, ]*?[\w>])\s+(\w+)(?:\[(\d+)\])?;")
+    for fn in sorted(os.listdir(RECORDS)):
+        if not fn.endswith(".h"):
+            continue
+        text = open(os.path.join(RECORDS, fn), encoding="utf-8").read()
+        for m in re.finditer(r"enum class (\w+) : ([\w:]+)", text):
+            enums[m.group(1)] = m.group(2)
+        for m in re.finditer(r"^using (\w+) = ([\w:]+)\[(\d+)\];", text, re.M):
+            aliases[m.group(1)] = (m.group(2), int(m.group(3)))
+        for m in re.finditer(r"^struct (\w+) \{\n(.*?)^\};", text, re.M | re.S):
+            members = []
+            for line in m.group(2).split("\n"):
+                code = line.split("//")[0]
+                if "(" in code or "static" in code or "return" in code:
+                    continue
+                mm = member_re.match(code.rstrip())
+                if mm:
+                    members.append((mm.group(1).strip(), mm.group(2), int(mm.group(3)) if mm.group(3) else None))
+            structs[m.group(1)] = members
+
+
+class Leaf:
+    def __init__(self, names, decl, access, parents):
+        self.names = names      # candidate name parts
+        self.decl = decl        # declaration type text
+        self.access = access    # C++ member path from the root
+        self.parents = parents  # names of the containing members, innermost last
+        self.comment = None     # a comment line written before the member
+
+
+def leaves_of(ctype, name, access, parents, root, count=None, index_base=1):
+    """Leaves of one member of type ctype (an array of `count` when count is set)."""
+    ctype = ctype.strip()
+    if count is not None:
+        return array_leaves(ctype, name, access, parents, root, 0, count - 1, index_base)
+    if ctype in aliases:
+        t, n = aliases[ctype]
+        return array_leaves(t, name, access, parents, root, 0, n - 1, 1)
+    m = re.fullmatch(r"RangeArray<(.+),\s*(-?\d+),\s*(-?\d+)>", ctype)
+    if m:
+        return array_leaves(m.group(1), name, access, parents, root, int(m.group(2)), int(m.group(3)), None,
+                            range_array=True)
+    m = re.fullmatch(r"WideText<(\d+)>", ctype)
+    if m:
+        return [Leaf(name, "array[0..%d] of Char" % (int(m.group(1)) - 1), access, parents)]
+    m = re.fullmatch(r"AnsiText<(\d+)>", ctype)
+    if m:
+        return [Leaf(name, "array[0..%d] of AnsiChar" % (int(m.group(1)) - 1), access, parents)]
+    m = re.fullmatch(r"ShortString<(\d+)>", ctype)
+    if m:
+        return [Leaf(name, "String[%s]" % m.group(1), access, parents)]
+    m = re.fullmatch(r"EnumSet<(\w+),\s*(\d+)>", ctype)
+    if m:
+        return [Leaf(name, "array[0..%d] of Byte" % (int(m.group(2)) - 1), access, parents)]
+    if ctype in enums:
+        word, _ = SCALARS[enums[ctype]]
+        return [Leaf(name, word, access, parents)]
+    if ctype in SCALARS:
+        word, size = SCALARS[ctype]
+        if word is None or word == "AnsiChar":
+            return [Leaf(name, "array[0..%d] of Byte" % (size - 1), access, parents)]
+        return [Leaf(name, word, access, parents)]
+    if ctype in structs:
+        out = []
+        prefix = BLOCK_PREFIX.get((root, name))
+        for (t, n, c) in structs[ctype]:
+            sub = leaves_of(t, n, access + "." + n, parents + [name], root, c)
+            if prefix:
+                for leaf in sub:
+                    leaf.names = prefix + leaf.names
+                    leaf.parents = []
+            out += sub
+        if prefix and out:
+            out[0].comment = name
+        return out
+    raise SystemExit("unknown type %s of %s" % (ctype, access))
+
+
+def scalar_word(ctype):
+    ctype = ctype.strip()
+    if ctype in enums:
+        return SCALARS[enums[ctype]]
+    return SCALARS.get(ctype)
+
+
+def array_leaves(etype, name, access, parents, root, lo, hi, index_base, range_array=False):
+    count = hi - lo + 1
+    sw = scalar_word(etype)
+    if sw:
+        word, size = sw
+        if word in ELEMENT_OK and ELEMENT_OK[word] == size:
+            return [Leaf(name, "array[%d..%d] of %s" % (lo, hi, word), access, parents)]
+        return [Leaf(name, "array[0..%d] of Byte" % (count * size - 1), access, parents)]
+    # Arrays of texts or records: one member per element, numbered from its index.
+    out = []
+    for k in range(count):
+        number = (lo + k) if range_array else (k + index_base)
+        sub_access = "%s%s[%d]" % (access, ".items" if range_array else "", k)
+        sub = leaves_of(etype, name, sub_access, parents, root)
+        for leaf in sub:
+            leaf.names = leaf.names + str(number)
+        out += sub
+    return out
+
+
+def resolve_names(leaves):
+    """Makes names unique (case-insensitive): a repeated name takes the distinguishing end of
+    its container's name (DataUnifN / DataUnifS give N / S) or, failing that, the container's name."""
+    for _ in range(6):
+        groups = {}
+        for leaf in leaves:
+            groups.setdefault(leaf.names.lower(), []).append(leaf)
+        dup = [g for g in groups.values() if len(g) > 1]
+        if not dup:
+            return
+        for g in dup:
+            parents = [leaf.parents[-1] if leaf.parents else "" for leaf in g]
+            common = os.path.commonprefix(parents)
+            suffixes = [p[len(common):] for p in parents]
+            by_suffix = all(0 < len(x) <= 3 for x in suffixes) and len(set(suffixes)) == len(g)
+            for leaf, parent, suffix in zip(g, parents, suffixes):
+                if not parent:
+                    continue
+                leaf.names = leaf.names + suffix if by_suffix else parent + leaf.names
+                leaf.parents = leaf.parents[:-1]
+    names = [leaf.names for leaf in leaves]
+    raise SystemExit("names still repeated: %s" % sorted(set(n for n in names if names.count(n) > 1)))
+
+
+def declaration(decl_id, recname, root, first, end):
+    members = structs[root]
+    start = 0 if first is None else [m[1] for m in members].index(first)
+    stop = len(members) if end is None else [m[1] for m in members].index(end)
+    leaves = []
+    for (t, n, c) in members[start:stop]:
+        leaves += leaves_of(t, n, n, [], root, c)
+    resolve_names(leaves)
+    return leaves, (members[start][1] if first else None)
+
+
+def main():
+    read_headers()
+    cpp = ["// Generated by gen_record_declarations.py from the packed record structs; do not edit.",
+           "#include \"controls/declarations/record_declaration_texts.h\"", "", "namespace fer {", "",
+           "const std::vector<TRecordDeclarationText>& RecordDeclarationTexts()", "{",
+           "    static const std::vector<TRecordDeclarationText> texts = {"]
+    test = ["// Generated by gen_record_declarations.py; do not edit.",
+            "// Per declaration: the members' offsets and sizes in their struct."]
+    for (decl_id, recname, root, first, end, note) in DECLARATIONS:
+        leaves, base = declaration(decl_id, recname, root, first, end)
+        lines = ["%s = Packed Record" % recname]
+        if decl_id == "TInfoAfr":
+            lines = ["%s = Record" % recname]
+        for leaf in leaves:
+            if leaf.comment:
+                lines.append("  // %s" % leaf.comment)
+            lines.append("  %s: %s;" % (leaf.names, leaf.decl))
+        lines.append("end;")
+        body = "\n".join(lines)
+        cpp.append("        {\"%s\", \"%s\", R\"decl(%s)decl\"}," % (decl_id, root, body))
+        base_expr = "offsetof(%s, %s)" % (root, base) if base else "0"
+        test.append("FER_LAYOUT_BEGIN(%s, %s, %s)" % (decl_id, root, base_expr))
+        for leaf in leaves:
+            test.append("FER_LAYOUT_MEMBER(%s, \"%s\", %s)" % (root, leaf.names, leaf.access))
+        test.append("FER_LAYOUT_END()")
+    cpp += ["    };", "    return texts;", "}", "", "} // namespace fer", ""]
+    outputs = {OUT_CPP: "\n".join(cpp), OUT_TEST: "\n".join(test) + "\n"}
+    if "--check" in sys.argv:
+        stale = [p for p, text in outputs.items()
+                 if not os.path.exists(p) or open(p, encoding="utf-8").read() != text]
+        if stale:
+            raise SystemExit("out of date, run gen_record_declarations.py: " + ", ".join(stale))
+        return
+    for path, text in outputs.items():
+        open(path, "w", encoding="utf-8").write(text)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,109 @@
+#include "controls/record_dataset_definitions.h"
+#include "helpers/field_index_cache.h"
+#include "platform/rtl/format_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace fer {
+namespace {
+
+class FieldIndexCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetFieldIndexes();
+        for (const char* name : {"FerCirs", "CirConf", "FerTabs", "FerASI", "FerKans", "FerGen", "FerSHT", "FerPref",
+                                 "FerParams"})
+            datasets[QString::fromLatin1(name)] = CreateRecordDataset(QString::fromLatin1(name));
+    }
+    void TearDown() override { ResetFieldIndexes(); }
+    platform::TDataSet* lookup(const QString& name)
+    {
+        auto it = datasets.find(name);
+        return it == datasets.end() ? nullptr : it->second.get();
+    }
+    std::map<QString, std::unique_ptr<TJvKprFerDataset>> datasets;
+};
+
+TEST_F(FieldIndexCacheTest, EveryEntryIsMinusOneBeforeFilling)
+{
+    EXPECT_EQ(FieldIndexCount(), 618);
+    EXPECT_EQ(IdxFerCirsNbCab, -1);
+    EXPECT_EQ(IdxCirConfIsDiagSelMasq, -1);
+    EXPECT_EQ(IdxFerASIContenuSortie, -1);
+}
+
+TEST_F(FieldIndexCacheTest, EntriesArePositionsInTheDeclarations)
+{
+    InitFieldIndexes([this](const QString& n) { return lookup(n); });
+    auto& cirs = *datasets[QStringLiteral("FerCirs")];
+    EXPECT_EQ(IdxFerCirsNbCab, cirs.RecordPas()->IndexOf(QStringLiteral("NbCab")));
+    EXPECT_EQ(cirs.Field(IdxFerCirsNbCab).FieldName, QStringLiteral("NbCab"));
+    // Looked up whatever the case: the cache spells KExp, the declaration KexP.
+    EXPECT_EQ(cirs.Field(IdxFerCirsKExp).FieldName.toLower(), QStringLiteral("kexp"));
+    EXPECT_LT(IdxFerASIContenuEntree, IdxFerASIContenuSortie);
+    EXPECT_LT(IdxFerASIContenuSortie, IdxFerASIRegNeSortie);
+    EXPECT_EQ(IdxFerTabsSignature, 0);
+    // Datasets the lookup does not give (here FerSelectivite, FerPJ) keep -1.
+    EXPECT_EQ(IdxFerSelectiviteIk3_Amont_IkMax, -1);
+    EXPECT_EQ(IdxFerPJIsPJActiver, -1);
+}
+
+TEST_F(FieldIndexCacheTest, AMissingFieldStopsTheFillingWithTheDatasetError)
+{
+    auto bare = std::make_unique<TJvKprFerDataset>();
+    bare->Name = QStringLiteral("CirConf");
+    bare->SetRecordType(QStringLiteral("CirConforme = packed record\nRepereProt: array[0..25] of Char;\nend;"));
+    bare->Loaded();
+    bare->CreateFieldsFromRecordType();
+    datasets[QStringLiteral("CirConf")] = std::move(bare);
+    try {
+        InitFieldIndexes([this](const QString& n) { return lookup(n); });
+        FAIL();
+    } catch (const platform::EDatabaseError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("CirConf: Field 'RepereContact' not found"));
+    }
+    EXPECT_NE(IdxFerCirsNbCab, -1);
+    EXPECT_EQ(IdxCirConfRepereProt, 0);
+    EXPECT_EQ(IdxCirConfRepereContact, -1);
+    EXPECT_EQ(IdxFerTabsRepTab, -1);
+}
+
+TEST(RecordDatasetDefinitions, DefinedDatasetsAreReadyWithTheirUnits)
+{
+    platform::FormatSettingsScope pointDecimals(platform::TFormatSettings::invariant());
+    for (const auto& def : RecordDatasetDefinitions()) {
+        auto ds = CreateRecordDataset(QString::fromLatin1(def.name));
+        ASSERT_TRUE(ds) << def.name;
+        ASSERT_NE(ds->RecordPas(), nullptr) << def.name;
+        EXPECT_EQ(ds->FieldCount(), ds->RecordPas()->Count()) << def.name;
+        EXPECT_EQ(ds->Signature, QString::fromLatin1(def.signature));
+    }
+    EXPECT_FALSE(CreateRecordDataset(QStringLiteral("FerNothing")));
+    auto cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
+    cirs->Open();
+    TRecCir cir{};
+    cir.DataSais.Longueur = 125;
+    cir.DataForc.SPH = 2.5f;
+    ASSERT_TRUE(SetCirRec(*cirs, -1, cir));
+    EXPECT_EQ(cirs->GetStringField(QStringLiteral("Longueur")), QStringLiteral("125 m"));
+    EXPECT_EQ(cirs->GetStringField(QStringLiteral("SPH")), QStringLiteral("2.5 mm²"));
+
+    // A copy of a defined dataset works at once.
+    auto conf = CreateRecordDataset(QStringLiteral("CirConf"));
+    TJvKprFerDataset copy;
+    conf->CopyStructureTo(copy);
+    EXPECT_EQ(copy.FieldCount(), 259);
+    EXPECT_EQ(copy.Signature, QStringLiteral("CONF"));
+    copy.Open();
+    cir.CirConformite.SeuilDuD = 7;
+    ASSERT_TRUE(SetCirConfRec(copy, -1, cir));
+    TRecCir back{};
+    ASSERT_TRUE(GetCirConfRec(copy, 0, back));
+    EXPECT_EQ(+back.CirConformite.SeuilDuD, 7); // a copy: members of packed records are not aligned
+}
+
+} // namespace
+} // namespace fer

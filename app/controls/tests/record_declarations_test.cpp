@@ -1,0 +1,142 @@
+#include "controls/record_declarations.h"
+
+#include <gtest/gtest.h>
+
+namespace fer {
+namespace {
+
+QStringList lines(const char* text) { return QString::fromUtf8(text).split(QLatin1Char('\n')); }
+
+TEST(RecordDeclarations, RecordLinesInEveryCase)
+{
+    for (const char* head : {"Circuits = Packed Record", "TInfoAfr = Record", "TOptCalcAuto= packed record",
+                             "Tableau = Packed Record"}) {
+        const auto p = ParseRecordDeclaration(lines(head), QStringLiteral("Ds"));
+        EXPECT_TRUE(p.recordFound) << head;
+        ASSERT_TRUE(p.list);
+        EXPECT_EQ(p.list->FRecName, QString::fromUtf8(head).section(QLatin1Char('='), 0, 0).trimmed().toLower());
+    }
+}
+
+struct MemberCase {
+    const char* line;
+    TTypePascal kind;
+    int size;
+    int len;
+    const char* nameType;
+};
+
+TEST(RecordDeclarations, MemberKindsSizesAndLengths)
+{
+    const MemberCase cases[] = {
+        {"TabAmont: array[0..25] of Char;", TTypePascal::toPChar, 52, 25, "string"},
+        {"MonnaieBase: String[20];", TTypePascal::toString, 21, 20, "string"},
+        {"wfTxt: Array[0..9] of Byte;", TTypePascal::toArray, 10, 9, "array"},
+        {"IdArticles: array[1..40] of Byte;", TTypePascal::toArray, 40, 39, "array"},
+        {"A: array[1..3] of double;", TTypePascal::toArray, 24, 16, "array"},
+        {"B: array[0..2] of smallint;", TTypePascal::toArray, 6, 4, "array"},
+        {"C: array[0..3] of integer;", TTypePascal::toArray, 16, 12, "array"},
+        {"D: array [0 .. 3] of Char;", TTypePascal::toPChar, 8, 3, "string"},
+        {"E: Array[0..50]of Char;", TTypePascal::toPChar, 102, 50, "string"},
+        {"F: array[0..MaxCh] of Char;", TTypePascal::toPChar, 2, 0, "string"},
+        {"G: string;", TTypePascal::toString, 1, 0, "string"},
+        {"H: Boolean;", TTypePascal::toBoolean, 1, 0, "boolean"},
+        {"I: WordBool;", TTypePascal::toWordBool, 2, 0, "wordbool"},
+        {"J: ShortInt;", TTypePascal::toShortInt, 1, 0, "shortint"},
+        {"K: Word;", TTypePascal::toWord, 2, 0, "word"},
+        {"L: LongInt;", TTypePascal::toInteger, 4, 0, "longint"},
+        {"M: Real;", TTypePascal::toDouble, 8, 0, "real"},
+        {"N: Real48;", TTypePascal::toReal48, 6, 0, "real48"},
+        {"O: Single;", TTypePascal::toSingle, 4, 0, "single"},
+        {"P: TDateTime;", TTypePascal::toDateTime, 8, 0, "tdatetime"},
+        {"Q: TDate;", TTypePascal::toDate, 8, 0, "tdate"},
+        {"R: NullField;", TTypePascal::toInconnu, 0, 0, "nullfield"},
+    };
+    for (const auto& c : cases) {
+        const auto p = ParseRecordDeclaration({QStringLiteral("X = packed record"), QString::fromUtf8(c.line),
+                                               QStringLiteral("end;")},
+                                              QStringLiteral("Ds"));
+        ASSERT_TRUE(p.list) << c.line;
+        ASSERT_EQ(p.list->Count(), 1) << c.line;
+        const TEnreg e = p.list->Items(0);
+        EXPECT_EQ(e.PascalType, c.kind) << c.line;
+        EXPECT_EQ(e.Size, c.size) << c.line;
+        EXPECT_EQ(e.Len, c.len) << c.line;
+        EXPECT_EQ(e.NameType, QString::fromUtf8(c.nameType)) << c.line;
+        EXPECT_TRUE(p.error.isEmpty()) << c.line;
+    }
+}
+
+TEST(RecordDeclarations, CommentsAndLayout)
+{
+    const auto p = ParseRecordDeclaration(lines(R"(type
+  Stray: Integer;
+  Circuits = Packed Record
+  //TDebRec
+  Signature: Integer; // signature
+  //Auxiliaires: TAuxilliaires; supprimé
+  NbRecords: Integer;
+  { block comment
+    Hidden1: Byte;
+    Hidden2: Byte;
+  end of the comment }
+  (* one-line comment *) kUtil: Single;   
+  Null: nullfield;
+  After: Byte; Second: Byte;
+  NoColon;
+  END;
+  Ignored: Byte;)"),
+                                          QStringLiteral("FerCirs"));
+    ASSERT_TRUE(p.list);
+    EXPECT_EQ(p.list->FRecName, QStringLiteral("circuits"));
+    ASSERT_EQ(p.list->Count(), 6);
+    const QStringList names = {QStringLiteral("Signature"), QStringLiteral("NbRecords"),
+                               QStringLiteral("(* one-line comment *) kUtil"), QStringLiteral("Null"),
+                               QStringLiteral("After"), QString()};
+    const int offsets[] = {0, 4, 8, 12, 12, 0}; // the failing entry stays all-zero
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(p.list->at(i).Offset, offsets[i]) << i;
+    }
+    EXPECT_EQ(p.list->at(0).Name, names[0]);
+    EXPECT_EQ(p.list->at(1).Name, names[1]);
+    EXPECT_EQ(p.list->at(2).PascalType, TTypePascal::toSingle);
+    EXPECT_EQ(p.list->at(4).Name, names[4]);
+    // A line without ':' still makes an entry; its type "nocolon" is unknown and stops the parse.
+    EXPECT_EQ(p.list->at(5).PascalType, TTypePascal::toInconnu);
+    EXPECT_EQ(p.error, QStringLiteral("FerCirs: Field '' is of an unknown type"));
+}
+
+TEST(RecordDeclarations, UnknownTypeKeepsEarlierMembersAndAZeroEntry)
+{
+    const auto p = ParseRecordDeclaration(lines("R = packed record\nA: Byte;\nPrix: Currency;\nB: Byte;\nend;"),
+                                          QStringLiteral("FerMonnaie"));
+    EXPECT_TRUE(p.recordFound);
+    ASSERT_EQ(p.list->Count(), 2);
+    EXPECT_EQ(p.list->at(0).Name, QStringLiteral("A"));
+    const TEnreg zero = p.list->Items(1);
+    EXPECT_TRUE(zero.Name.isEmpty());
+    EXPECT_EQ(zero.Size, 0);
+    EXPECT_EQ(zero.Offset, 0);
+    EXPECT_EQ(p.error, QStringLiteral("FerMonnaie: Field 'Prix' is of an unknown type"));
+}
+
+TEST(RecordDeclarations, RangeErrorsAndMissingRecordLine)
+{
+    auto p = ParseRecordDeclaration(lines("R = record\nA: array[] of Byte;\nend;"), QString());
+    EXPECT_EQ(p.error, QStringLiteral("'' is not a valid integer value"));
+    p = ParseRecordDeclaration(lines("R = record\nA: string[99999999999];\nend;"), QString());
+    EXPECT_FALSE(p.error.isEmpty());
+    p = ParseRecordDeclaration(lines("A: Byte;\nB: Byte;"), QString());
+    EXPECT_FALSE(p.recordFound);
+    EXPECT_FALSE(p.list);
+    p = ParseRecordDeclaration(lines("R = record\nA: byte\nend;"), QString()); // no ';'
+    EXPECT_FALSE(p.error.isEmpty());
+    // Only the last record of a text counts.
+    p = ParseRecordDeclaration(lines("R1 = record\nA: Byte;\nend;\nR2 = record\nB: Word;\nC: Word;\nend;"), QString());
+    EXPECT_EQ(p.list->FRecName, QStringLiteral("r2"));
+    EXPECT_EQ(p.list->Count(), 2);
+    EXPECT_EQ(p.list->RecordSize(), 4);
+}
+
+} // namespace
+} // namespace fer

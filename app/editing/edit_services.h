@@ -1,0 +1,33 @@
+#pragma once
+// What the commit of a circuit asks of the editing logic: the services are set
+// by the editing subsystem; an unset one does nothing.
+#include <QString>
+#include <functional>
+
+namespace fer {
+
+struct TRecCir;
+union TTRec;
+
+struct TEditServices {
+    // Re-derives the associated circuits of circuit number `no` from its record.
+    std::function<void(int no)> UpdateChildAss;
+    // Derives the polarity of a new or changed circuit from its upstream.
+    std::function<void(TRecCir& rec, bool transfoSecondary)> AffectPolNwCir;
+    // Checks and updates the distribution fed by the circuit.
+    std::function<void(TRecCir& rec, TTRec& oldAval, TTRec& aval)> ControleDistribAval;
+    // The distribution fed by the circuit being edited takes over its cable content.
+    std::function<void()> AffectCabContenu;
+    // Marks the distributions below for recalculation; a warning text, or empty.
+    std::function<QString(const QString& tab, const QString& aval, bool force, uint8_t modeCir)> DistribARecalc;
+    // Refreshes the tree modes below a distribution.
+    std::function<void(const QString& dist, const QString& jdbAmont, const QString& repCir, uint8_t modeCir,
+                       const QString& jdbAval)>
+        MaJModeArbo;
+    // Recomputes the design current of a circuit from its consumption.
+    std::function<void(TRecCir& rec)> SetIB;
+    // The receiver kind of a circuit style.
+    std::function<uint8_t(const QString& style)> Style2TypRecepteur;
+};
+
+} // namespace fer

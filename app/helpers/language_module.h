@@ -1,0 +1,43 @@
+#pragma once
+// The language of the user interface. French ("FRA") is built in; another
+// language comes from a translation module beside the program, named like
+// the program with the language's three-letter extension (Pravelo.ENU, a Qt
+// translation file), else with its two-letter form (Pravelo.EN).
+#include <QString>
+
+class QTranslator;
+
+namespace fer {
+
+struct TLanguageEntry {
+    int lcid;
+    const char* ext; // three-letter abbreviation
+    const char* locale; // Qt locale name
+};
+
+// The languages the program knows.
+const TLanguageEntry* LanguageTable(int& count);
+// The three-letter abbreviation of a locale ("fr_FR" -> "FRA", "en_US" -> "ENU").
+QString LocaleToLanguageExt(const QString& localeName);
+
+// The registry keys (HKCU, then HKLM) where a language is chosen per program:
+// a string value named by the program's path holding the abbreviation.
+const QStringList& LocaleOverrideKeys();
+
+// The language of a program (empty AppName: this one): the value stored
+// for its path, else the user's language. With LoadResources, installs the
+// matching translation module.
+QString GetLocaleOverride(const QString& appName, bool loadResources);
+QString GetExeLocaleOverride(bool loadResources);
+// The locale id whose extension is Code, or whose first two letters are Code (any case); 0 when none.
+int LanguageExtToLocale(const QString& code);
+void ApplyLanguageExt(const QString& code);
+// Loads <program>.<EXT>, else <program>.<EX>; installs it. Null when none loads.
+QTranslator* LoadLocaleResourceModule(int lcid);
+// Makes Module the installed translation (null: the built-in French),
+// freeing the previous one.
+QTranslator* SetResourceInstance(QTranslator* module);
+// The module file looked up for a language (for messages and tests).
+QString LanguageModulePath(const QString& ext);
+
+} // namespace fer

@@ -1,0 +1,172 @@
+#include "helpers/field_helpers.h"
+#include "helpers/number_helpers.h"
+#include "helpers/text_helpers.h"
+#include "platform/rtl/rtl_errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+TEST(TextHelpers, PadTrimRemove)
+{
+    EXPECT_EQ(PadLeftChar(QStringLiteral("12"), 5, QLatin1Char('0')), QStringLiteral("00012"));
+    EXPECT_EQ(PadRightChar(QStringLiteral("ABCDEF"), 3, QLatin1Char('.')), QStringLiteral("ABC"));
+    EXPECT_EQ(PadLeftChar(QStringLiteral("ABCDEF"), 3, QLatin1Char('.')), QStringLiteral("ABC"));
+    EXPECT_EQ(PadRight(QStringLiteral("a"), 3), QStringLiteral("a  "));
+    EXPECT_EQ(TrimLeftChar(QStringLiteral("000"), QLatin1Char('0')), QStringLiteral("0"));
+    EXPECT_EQ(TrimChar(QStringLiteral("xax"), QLatin1Char('x')), QStringLiteral("a"));
+    EXPECT_EQ(RemoveChar(QStringLiteral("  a  b "), QLatin1Char(' ')), QStringLiteral("ab"));
+    EXPECT_EQ(TrimRightChar(QString(), QLatin1Char(' ')), QString());
+    EXPECT_EQ(RemoveCharA(QByteArray(" a b "), ' '), QByteArray("ab"));
+    EXPECT_EQ(TrimLeftCharA(QByteArray("00"), '0'), QByteArray("0"));
+}
+
+TEST(TextHelpers, CountingAndSearching)
+{
+    EXPECT_EQ(CountSubStr(QStringLiteral("abab"), QStringLiteral("ab")), 2);
+    EXPECT_EQ(CountSubStr(QStringLiteral("aaaa"), QStringLiteral("aa")), 2);
+    EXPECT_EQ(CountSubStr(QStringLiteral("ab\u00a4ab"), QStringLiteral("ab")), 0);
+    EXPECT_EQ(CountSubStrP(u"aa", u"aaaa"), 2);
+    EXPECT_EQ(CountCharP(u'a', u"banana"), 3);
+    EXPECT_EQ(LastCharPos(QLatin1Char('\\'), QStringLiteral("a\\b\\c")), 4);
+    EXPECT_EQ(LastCharPos(QLatin1Char('x'), QStringLiteral("abc")), -1);
+    EXPECT_TRUE(IsDigits(QStringLiteral("0123")));
+    EXPECT_FALSE(IsDigits(QString()));
+    EXPECT_FALSE(IsDigits(QStringLiteral("1a")));
+    EXPECT_EQ(IndexOfText(QStringLiteral("B"), {QStringLiteral("a"), QStringLiteral("b")}), 1);
+    const char a[] = "abcd", b[] = "abXd";
+    EXPECT_EQ(FirstDiffPos(a, b, 4), 3);
+    EXPECT_EQ(FirstDiffPos(a, b, 2), 0);
+}
+
+TEST(FieldHelpers, TwoNumberings)
+{
+    const QString t = QStringLiteral("a;b;c");
+    EXPECT_EQ(GetField(2, QLatin1Char(';'), t), QStringLiteral("b"));
+    EXPECT_EQ(GetField(4, QLatin1Char(';'), t), QStringLiteral("?"));
+    EXPECT_EQ(GetField(0, QLatin1Char(';'), t), QStringLiteral("?"));
+    EXPECT_EQ(GetField(1, QLatin1Char(';'), QString()), QStringLiteral("?"));
+    EXPECT_EQ(GetField(2, QLatin1Char(';'), QStringLiteral("a;b\r")), QStringLiteral("b"));
+    EXPECT_EQ(ExtractField(1, t, QLatin1Char(';')), QStringLiteral("b"));
+    EXPECT_EQ(ExtractField(3, t, QLatin1Char(';')), QString());
+    EXPECT_EQ(ExtractField(0, QString(300, QLatin1Char('x')), QLatin1Char(';')).size(), 255);
+    EXPECT_EQ(GetLineField(2, QStringLiteral("a;b;"), QLatin1Char(';')), QStringLiteral("b"));
+    EXPECT_EQ(GetLineField(3, QStringLiteral("a;b;"), QLatin1Char(';')), QStringLiteral("?"));
+    EXPECT_EQ(GetLineField(2, QStringLiteral("l1\rl2"), QLatin1Char('\r')), QStringLiteral("l2"));
+    EXPECT_EQ(FieldPos(QStringLiteral("a; b ;b"), QStringLiteral(" b"), QLatin1Char(';')), 3);
+    EXPECT_EQ(FieldPos(QStringLiteral("a"), QStringLiteral(" a "), QLatin1Char(';')), 1);
+    EXPECT_EQ(FieldPos(QStringLiteral("a;B"), QStringLiteral("b"), QLatin1Char(';')), 0);
+    EXPECT_EQ(FieldIndexOf(u"B", u"A;B;C;", u';'), 1);
+    EXPECT_EQ(FieldIndexOf(u"C", u"A;B;C", u';'), -1);
+    EXPECT_EQ(FieldIndexOf(u"B", u"AB;B;", u';'), 1);
+    EXPECT_EQ(FieldIndexOfEx(u"b", u"A;B;", false, u';'), 1);
+    EXPECT_EQ(FieldIndexOfEx(u"b", u"A;B;", true, u';'), -1);
+    EXPECT_EQ(FieldIndexOfEx(nullptr, u"A;", true, u';'), -1);
+}
+
+TEST(FieldHelpers, BuffersStayInsideTheirSize)
+{
+    char16_t buf[4] = {u'z', u'z', u'z', u'z'};
+    ExtractFieldBuf(1, buf, 4, u"a;bcdef;g", u';');
+    EXPECT_EQ(std::u16string(buf), u"bcd");
+    ExtractFieldBufN(0, buf, u"wxyz", 2, u';');
+    EXPECT_EQ(std::u16string(buf), u"wx");
+    char abuf[8];
+    ExtractFieldBufA(2, abuf, 8, "1,2,3", ',');
+    EXPECT_STREQ(abuf, "3");
+    char16_t d[3];
+    StrLCopyW(d, 3, u"hello");
+    EXPECT_EQ(std::u16string(d), u"he");
+    StrLCopyW(d, 0, u"hello");
+    EXPECT_EQ(d[0], 0);
+}
+
+TEST(NumberHelpers, DecimalSeparatorRules)
+{
+    platform::TFormatSettings fr = platform::TFormatSettings::invariant();
+    fr.DecimalSeparator = QLatin1Char(',');
+    fr.ThousandSeparator = QLatin1Char(' ');
+    platform::FormatSettingsScope scope(fr);
+    EXPECT_DOUBLE_EQ(StrToRealVal(QStringLiteral("1,5")), 0);
+    EXPECT_DOUBLE_EQ(StrToRealVal(QStringLiteral("  1.5 ")), 1.5);
+    EXPECT_DOUBLE_EQ(StrToRealVal(QStringLiteral("1.5abc")), 0);
+    EXPECT_EQ(NormalizeDecimalSep(QStringLiteral("1.5")), QStringLiteral("1,5"));
+    EXPECT_EQ(NormalizeDecimalSep(QStringLiteral("1.5.6")), QStringLiteral("1,5.6"));
+    EXPECT_EQ(NormalizeDecimalSep(QStringLiteral("1.5.6"), rfReplaceAll), QStringLiteral("1,5,6"));
+    EXPECT_DOUBLE_EQ(StrToFloatNoThousands(QStringLiteral("1 234,5")), 1234.5);
+    EXPECT_THROW(StrToFloatNoThousands(QStringLiteral("x")), platform::EConvertError);
+    EXPECT_EQ(FloatToStrDec(12.5, 3), QStringLiteral("12.5"));
+    EXPECT_EQ(FloatToStrDec(12, 2), QStringLiteral("12"));
+    EXPECT_EQ(FloatToStrDec(-0.0001, 2), QStringLiteral("0"));
+    EXPECT_EQ(FloatToStrDec(1234.5678, 2), QStringLiteral("1234.57"));
+    char16_t buf[4];
+    FloatToStrDecBuf(12.25, 2, buf, 4);
+    EXPECT_EQ(std::u16string(buf), u"12.");
+}
+
+TEST(NumberHelpers, DigitsBitsAndPacking)
+{
+    EXPECT_EQ(DigitCountOfMax(0, 0), 1);
+    EXPECT_EQ(DigitCountOfMax(-150, 20), 3);
+    EXPECT_EQ(DigitCountOfMax(999, 0), 4);
+    EXPECT_EQ(IntDigitCount(0.5), 1);
+    EXPECT_EQ(IntDigitCount(-12345.6), 5);
+    EXPECT_EQ(PowerRound(2, 10), 1024);
+    EXPECT_EQ(PowerRound(0, 3), 0);
+    EXPECT_EQ(PowerRound(2.5, 1), 2); // half to even
+    uint32_t f = 0;
+    SetBit(f, 31, true);
+    SetBit(f, 3, true);
+    SetBit(f, 3, false);
+    EXPECT_EQ(f, 0x80000000u);
+    EXPECT_TRUE(TestBit(f, 31));
+    for (int a = 1; a <= 4; ++a)
+        for (int b = 1; b <= 4; ++b)
+            for (int c = 1; c <= 2; ++c) {
+                int x, y, z;
+                UnpackFlags3(PackFlags3(a, b, c), x, y, z);
+                EXPECT_EQ(std::tie(x, y, z), std::tie(a, b, c));
+            }
+    EXPECT_EQ(PackFlags3(4, 4, 2), 31);
+}
+
+TEST(NumberHelpers, PackedDates)
+{
+    // year 2001 = 1933 + 68, month 12 = 1 + 11 (bit 0 high, bits 13-15 = 3), day 25 = 1 + 24.
+    const uint16_t v = static_cast<uint16_t>((68 << 1) | 1 | (3 << 13) | (24 << 8));
+    int d, m, y;
+    DecodeDate16(v, d, m, y);
+    EXPECT_EQ(y, 2001);
+    EXPECT_EQ(m, 12);
+    EXPECT_EQ(d, 25);
+    EXPECT_DOUBLE_EQ(Date16ToDateTime(v), platform::EncodeDate(2001, 12, 25));
+    const uint16_t bad = static_cast<uint16_t>((68 << 1) | 1 | (7 << 13)); // month 16
+    EXPECT_THROW(Date16ToDateTime(bad), platform::EConvertError);
+}
+
+int compareWords(const uint16_t* a, const uint16_t* b, void* context)
+{
+    ++*static_cast<int*>(context);
+    return int(*a) - int(*b);
+}
+
+TEST(NumberHelpers, QuickSortWordsAndChecksum)
+{
+    std::vector<uint16_t> v;
+    for (int i = 0; i < 5000; ++i)
+        v.push_back(static_cast<uint16_t>((i * 7919) % 1000));
+    int calls = 0;
+    QuickSortWords(v.data(), static_cast<int>(v.size()), compareWords, &calls);
+    EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+    std::vector<uint16_t> sorted(3000, 5); // many equal items and an already sorted input
+    QuickSortWords(sorted.data(), 3000, compareWords, &calls);
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+    int32_t sum = 0x1200;
+    const uint8_t bytes[] = {0x0F, 0xF0, 0x01};
+    XorChecksumBuf(bytes, 3, sum);
+    EXPECT_EQ(sum, 0x12FE);
+}
+
+} // namespace

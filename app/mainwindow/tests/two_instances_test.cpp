@@ -1,0 +1,112 @@
+// Starts the program itself: a second start of the same version hands its
+// files to the first and ends; after the first has died, a start runs normally.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TwoInstances : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo::exists(program())) << program().toStdString();
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_env.insert(QStringLiteral("FERLAN_INSTANCE_DIR"), m_dir.filePath(QStringLiteral("instance")));
+        m_env.insert(QStringLiteral("FERLAN_REGISTRY_DIR"), m_dir.filePath(QStringLiteral("registry")));
+        m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+        m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("fer.instance.info=true"));
+    }
+    void TearDown() override
+    {
+        for (QProcess* p : m_started) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+            delete p;
+        }
+    }
+    static QString program() { return QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"); }
+    QString socketPath() const { return m_dir.filePath(QStringLiteral("instance/Pravelo5.16")); }
+
+    QProcess* start(const QStringList& args)
+    {
+        auto* p = new QProcess;
+        p->setProcessEnvironment(m_env);
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(program(), args);
+        m_started << p;
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+    // Waits until the running instance listens.
+    bool waitForListening(QProcess* p, int ms = 15000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (QFileInfo(socketPath()).exists() && p->state() == QProcess::Running) {
+                QThread::msleep(200);
+                return true;
+            }
+            p->waitForFinished(50);
+        }
+        return false;
+    }
+    bool waitForOutput(QProcess* p, const QByteArray& text, int ms = 15000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            p->waitForReadyRead(100);
+            m_output += p->readAllStandardError();
+            if (m_output.contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_env;
+    QList<QProcess*> m_started;
+    QByteArray m_output;
+};
+
+TEST_F(TwoInstances, SecondStartHandsItsFilesToTheFirstAndEnds)
+{
+    QProcess* first = start({});
+    ASSERT_TRUE(waitForListening(first));
+    QProcess* second = start({QStringLiteral("/tmp/projets/site a,1.afr"), QStringLiteral("/tmp/b.afr")});
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_TRUE(waitForOutput(first, "Pending file: /tmp/projets/site a,1.afr")) << m_output.constData();
+    EXPECT_TRUE(waitForOutput(first, "Pending file: /tmp/b.afr")) << m_output.constData();
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+TEST_F(TwoInstances, StartAfterACrashedFirstInstanceRunsNormally)
+{
+    QProcess* first = start({});
+    ASSERT_TRUE(waitForListening(first));
+    first->kill(); // no clean-up: the socket file stays behind
+    ASSERT_TRUE(first->waitForFinished(5000));
+    QProcess* next = start({});
+    // It does not hand over to the dead one: it keeps running and listens.
+    EXPECT_FALSE(next->waitForFinished(2000));
+    ASSERT_EQ(next->state(), QProcess::Running);
+    QProcess* later = start({QStringLiteral("/tmp/c.afr")});
+    ASSERT_TRUE(later->waitForFinished(15000));
+    EXPECT_EQ(later->exitCode(), 0);
+    EXPECT_TRUE(waitForOutput(next, "Pending file: /tmp/c.afr")) << m_output.constData();
+}
+
+} // namespace

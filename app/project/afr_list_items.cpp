@@ -1,0 +1,440 @@
+#include "project/afr_list_items.h"
+
+#include "helpers/fer_exceptions.h"
+#include "project/list_libre.h"
+#include "project/project_file_container.h"
+#include "project/record_types.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+uint8_t gDefaultPrefixFormat = 1;
+
+uint8_t ClampPrefixFormat(uint8_t v) { return v == 0 ? 1 : std::min<uint8_t>(v, 4); }
+
+// Restores a list's cursor when a walk ends, also on error.
+struct CursorGuard {
+    int32_t& pos;
+    int32_t saved;
+    explicit CursorGuard(int32_t& p) : pos(p), saved(p) {}
+    ~CursorGuard() { pos = saved; }
+};
+
+// Record access of the lists and dictionaries: their event when assigned,
+// else the owning project window.
+bool ReadVia(const TReadItemEvent& event, TAfrListOwner* owner, void* item, int32_t size, int32_t fSeek)
+{
+    if (event)
+        return event(item, size, fSeek);
+    return owner && owner->ReadAff(item, size, fSeek);
+}
+
+bool WriteVia(const TWriteItemEvent& event, TAfrListOwner* owner, const void* item, int32_t size, uint16_t typUndo,
+              int32_t fSeek)
+{
+    if (event)
+        return event(item, size, typUndo, fSeek) > 0;
+    return owner && owner->WriteAff(item, size, fSeek, typUndo) > 0;
+}
+
+} // namespace
+
+bool SameRef(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+
+// ------------------------------------------------------------- TAfrDicItems
+
+TAfrDicItems::TAfrDicItems(TAfrListOwner* owner, int capacity, uint8_t aTypeRec) : FOwner(owner), FTypeRec(aTypeRec)
+{
+    FItems.reserve(std::max(0, std::min(capacity, 1 << 16)));
+}
+
+int32_t TAfrDicItems::SizeRec(uint8_t tRec) { return fer::SizeRec(tRec); }
+uint16_t TAfrDicItems::UndoType(uint8_t tRec, bool deleted) { return fer::UndoType(tRec, deleted); }
+uint16_t TAfrDicItems::TypeUndo() const { return UndoType(FTypeRec, FDelete); }
+
+bool TAfrDicItems::TryGetIdx(const QString& key, TIdx*& value) const
+{
+    const auto it = FItems.constFind(Key(key));
+    value = it == FItems.constEnd() ? nullptr : it.value();
+    return value != nullptr;
+}
+
+bool TAfrDicItems::ItemExists(const QString& key) const { return FItems.contains(Key(key)); }
+void TAfrDicItems::Add(const QString& key, TIdx* item) { FItems.insert(Key(key), item); }
+void TAfrDicItems::Remove(const QString& key) { FItems.remove(Key(key)); }
+
+void TAfrDicItems::RemoveItem(const TIdx* item)
+{
+    for (auto it = FItems.begin(); it != FItems.end();)
+        it = it.value() == item ? FItems.erase(it) : std::next(it);
+}
+
+bool TAfrDicItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }
+
+bool TAfrDicItems::WriteItem(const void* item, int32_t fSeek, bool deleted)
+{
+    FDelete = deleted;
+    return WriteVia(OnWriteItem, FOwner, item, Size(), TypeUndo(), fSeek);
+}
+
+// ------------------------------------------------------------ TAfrListItems
+
+void TAfrListItems::SetDefaultPrefixFormat(uint8_t value) { gDefaultPrefixFormat = value; }
+
+TAfrListItems::TAfrListItems(TAfrListOwner* owner, int32_t nbMax, uint8_t aTypeRec)
+    : FOwner(owner), FMaxItems(nbMax), FTypeRec(aTypeRec), FDic(owner, nbMax, aTypeRec)
+{
+    if (SizeRec(aTypeRec) == 0)
+        throw EFerFile(QStringLiteral("Impossible de créer une liste sans items"));
+    const uint8_t digits = ClampPrefixFormat(owner ? owner->PrefixFormat() : gDefaultPrefixFormat);
+    auto refresh = [this](const QString& curDistr) { ActualizePrefix(curDistr); };
+    if (aTypeRec == kRecCirFirst) {
+        FUsedCirNumbers = std::make_unique<TAutoNameCir>(aTypeRec);
+        FUsedCirNumbers->SetPrefixFormat(digits);
+        FUsedCirNumbers->SetActualizePrefix(refresh);
+    } else {
+        FUsedNumbers = std::make_unique<TAutoName>(aTypeRec);
+        FUsedNumbers->SetPrefixFormat(digits);
+        FUsedNumbers->SetOnActualizePrefix(refresh);
+    }
+}
+
+TAfrListItems::~TAfrListItems() = default;
+
+void TAfrListItems::Clear()
+{
+    FDic.Clear();
+    FItems.clear();
+    FPosition = 0;
+}
+
+void TAfrListItems::RaiseIndexError(int index)
+{
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+TIdx* TAfrListItems::Add()
+{
+    FItems.push_back(std::make_unique<TIdx>());
+    return FItems.back().get();
+}
+
+int TAfrListItems::InsertItem(int& index)
+{
+    if (index < 1)
+        RaiseIndexError(index);
+    if (Count() >= FMaxItems) {
+        const QString msg = QStringLiteral("List capacity out of bounds (%1)").arg(Count());
+        if (FOwner)
+            FOwner->ShowMessageEx(msg);
+        return Count();
+    }
+    index = std::min(index, Count() + 1);
+    FItems.insert(FItems.begin() + (index - 1), std::make_unique<TIdx>());
+    return Count();
+}
+
+int TAfrListItems::MajIdx(int index, int32_t aSeek, void* value)
+{
+    if (index < 1)
+        RaiseIndexError(index);
+    if (index > FMaxItems)
+        throw EListErrorFerlan(QStringLiteral("List capacity out of bounds (%1)").arg(index));
+    return Count();
+}
+
+TIdx* TAfrListItems::IndexRecord(int index, int32_t aSeek, void* record, uint8_t recept, const QString& repere,
+                                 const QString& guid, const QString& dicKey)
+{
+    TIdx* item = GetIdx(index);
+    if (!item) {
+        if (index != Count() + 1)
+            RaiseIndexError(index);
+        item = Add();
+    }
+    const TDebRec header = MakeDebRec(recept, 0);
+    const bool initializing = FOwner && FOwner->DocState() == tsInitialize;
+    int32_t offset = aSeek;
+    if (offset == 0 && item->IdxSeek == 0) {
+        TListLibre* libre = FOwner ? FOwner->RecLibre() : nullptr;
+        offset = libre ? libre->GetRecLibre(header, recept) : (FOwner ? FOwner->AfrFileSize() : 0);
+        item->Nouveau = true;
+    } else if (offset == 0) {
+        offset = item->IdxSeek;
+    }
+    if (offset != 0 || initializing)
+        item->IdxSeek = offset;
+    FDic.RemoveItem(item); // a renamed record leaves its old key
+    item->Repere.setText(repere);
+    item->GUID.setText(guid);
+    item->Recept = recept;
+    std::memcpy(record, &header, sizeof header);
+    FDic.Add(dicKey, item);
+    if (FUsedCirNumbers)
+        FUsedCirNumbers->SetUniqueName(recept, repere.toUpper(), true);
+    else
+        SetUniqueName(repere.toUpper(), true);
+    return item;
+}
+
+int TAfrListItems::DeleteItem(int index, bool forceDel)
+{
+    if (index < 1 || index > Count())
+        RaiseIndexError(index);
+    TIdx* item = FItems[index - 1].get();
+    const QString repere = item->Repere.text();
+    try {
+        if (AutoUniqueName) {
+            if (FUsedNumbers && FUsedNumbers->HasUsedNumbers())
+                SetUniqueName(repere, false);
+            if (FUsedCirNumbers && FUsedCirNumbers->CirType2NamesList(item->Recept).HasUsedNumbers())
+                FUsedCirNumbers->SetUniqueName(repere, false);
+        }
+    } catch (...) {
+        // Freeing a name never stops a deletion.
+    }
+    // The dictionary must not keep a pointer to a freed item.
+    FDic.RemoveItem(item);
+    FItems.erase(FItems.begin() + (index - 1));
+    return Count();
+}
+
+bool TAfrListItems::Efface(int index, bool forceDel)
+{
+    const int before = Count();
+    return DeleteItem(index, forceDel) < before;
+}
+
+TIdx* TAfrListItems::GetIdx(int index) const
+{
+    if (index < 1 || index > Count())
+        return nullptr;
+    return FItems[index - 1].get();
+}
+
+void TAfrListItems::SetIdx(int index, const TIdx& value)
+{
+    if (TIdx* item = GetIdx(index))
+        std::memcpy(static_cast<void*>(item), &value, sizeof(TIdx));
+}
+
+int TAfrListItems::Walk(int from, const TIterProc& proc)
+{
+    for (int i = std::max(from, 0); i < Count(); ++i) {
+        FPosition = i;
+        bool result = false;
+        proc(this, FItems[i].get(), result);
+        if (result)
+            return i;
+    }
+    return -1;
+}
+
+int TAfrListItems::FirstThat(const TIterProc& proc)
+{
+    if (FSearchItem.isEmpty() || !proc)
+        return -1;
+    CursorGuard guard(FPosition);
+    return Walk(0, proc);
+}
+
+int TAfrListItems::FindNext(const TIterProc& proc)
+{
+    if (FSearchItem.isEmpty() || !proc)
+        return -1;
+    const int32_t start = FPosition;
+    const int found = Walk(start, proc);
+    if (found < 0)
+        FPosition = start;
+    return found;
+}
+
+bool TAfrListItems::MatchSearchItem(const TIdx& item) const { return SameRef(item.Repere.text(), FSearchItem); }
+
+int TAfrListItems::NoItem(const QString& value)
+{
+    FSearchItem = value;
+    for (int i = 0; i < Count(); ++i)
+        if (MatchSearchItem(*FItems[i]))
+            return i + 1;
+    return 0;
+}
+
+int TAfrListItems::NoItemByGUID(const QString& value)
+{
+    FSearchItem = value;
+    for (int i = 0; i < Count(); ++i)
+        if (SameRef(FItems[i]->GUID.text(), value))
+            return i + 1;
+    return 0;
+}
+
+int TAfrListItems::NumItem(const QString& guid, const QString& repere, const QString& tableau)
+{
+    // An empty GUID would match every item without one.
+    const int byGuid = guid.isEmpty() ? 0 : NoItemByGUID(guid);
+    return byGuid > 0 ? byGuid : NoItem(repere);
+}
+
+bool TAfrListItems::DoublonGUID(const QString& guid)
+{
+    FSearchItem = guid;
+    int n = 0;
+    for (const auto& item : FItems)
+        if (SameRef(item->GUID.text(), guid) && ++n >= 2)
+            return true;
+    return false;
+}
+
+bool TAfrListItems::VerifDoublon(const QString& repere, TWState wState, const QString& ref)
+{
+    const int threshold = wState == wt_NewIdx ? 0 : 1;
+    int n = 0;
+    for (const auto& item : FItems) {
+        if (!SameRef(item->Repere.text(), repere))
+            continue;
+        ++n;
+        if (wState == wt_NewIdx && !ref.isEmpty()) {
+            // A new distribution of the same name and feeding circuit is the same one.
+            if (FTypeRec == kRecTab) {
+                if (SameRef(ref, item->Distrib.AmontN.text()) || SameRef(ref, item->Distrib.AmontS.text()))
+                    --n;
+            } else if (FTypeRec == kRecKan || FTypeRec == kRecTransfo) {
+                if (SameRef(ref, item->Distrib.AmontN.text()))
+                    --n;
+            }
+        }
+        if (n > threshold)
+            return true;
+    }
+    return false;
+}
+
+bool TAfrListItems::SetUniqueName(const QString& name, bool value)
+{
+    bool result = false;
+    if (FUsedNumbers)
+        result = FUsedNumbers->SetUniqueName(name, value);
+    if (FUsedNumbersAutreDistrib)
+        result = FUsedNumbersAutreDistrib->SetUniqueName(name, value);
+    return result;
+}
+
+void TAfrListItems::ActualizePrefix(const QString& curDistr)
+{
+    for (const auto& item : FItems) {
+        const QString name = item->Repere.text().toUpper();
+        // AmontN of a distribution and TabAmont of a circuit share their place.
+        if (FUsedNumbers && (curDistr.isEmpty() || SameRef(item->Distrib.AmontN.text(), curDistr)))
+            FUsedNumbers->SetUniqueName(name, true);
+        if (FUsedCirNumbers)
+            FUsedCirNumbers->CirType2NamesList(item->Recept).SetUniqueName(name, true);
+    }
+}
+
+void TAfrListItems::SetTypeRec(uint8_t value)
+{
+    FTypeRec = value;
+    FDic.SetTypeRec(value);
+    const uint8_t maxLength = TAutoName::MaxLengthOfType(value);
+    if (FUsedNumbers)
+        FUsedNumbers->SetMaxLength(maxLength);
+    if (FUsedCirNumbers)
+        FUsedCirNumbers->SetMaxLength(maxLength);
+}
+
+bool TAfrListItems::IsDistributionList() const
+{
+    return FTypeRec == kRecTab || FTypeRec == kRecKan || FTypeRec == kRecTransfo;
+}
+
+void TAfrListItems::SetARecalTab(const QString& repere, bool isNorm, bool aRecalcCirAlim, int& loopCount)
+{
+    if (!IsDistributionList() || !FOwner)
+        return;
+    FOwner->SetTousArecalculer(repere);
+    ++loopCount;
+    TAfrListItems* circuits = FOwner->CircuitList();
+    if (!circuits)
+        return;
+    for (int i = 0; i < Count(); ++i) {
+        FOwner->ProcessMessages();
+        TIdx* item = FItems[i].get();
+        const QString feeder = isNorm ? item->Distrib.AmontN.text() : item->Distrib.AmontS.text();
+        const int p = circuits->NoItem(feeder);
+        const TIdx* cir = circuits->GetIdx(p);
+        if (!cir || !SameRef(cir->Cir.TabAmont.text(), repere))
+            continue;
+        const QString itemRepere = item->Repere.text();
+        if (item->Etat == kEtatARecalculer) {
+            item->Etat = kEtatDejaVu;
+        } else if (item->Etat != kEtatDejaVu) {
+            // An item reached a second time (state 16) is not entered again, so
+            // that a loop of distributions cannot recurse without end.
+            item->Etat = kEtatARecalculer;
+            FOwner->CheckNodeStateIndex(itemRepere, false);
+            if (aRecalcCirAlim)
+                FOwner->AReCalculerCirAlimTab(repere, false);
+            SetARecalTab(itemRepere, isNorm, aRecalcCirAlim, loopCount);
+        }
+        const double ratio = Count() > 0 ? static_cast<double>(loopCount) / Count() * 100.0 : 100.0;
+        FOwner->Progress(QStringLiteral("Distribution à recalculer : ") + itemRepere,
+                         std::min(100, static_cast<int>(std::nearbyint(ratio))));
+    }
+}
+
+void TAfrListItems::MajRecalcTab()
+{
+    if (!IsDistributionList() || !FOwner)
+        return;
+    for (const auto& item : FItems)
+        if (item->Etat == kEtatARecalculer)
+            FOwner->MarkDistributionRecordToRecalc(item->Repere.text(), item->Recept);
+}
+
+QString TAfrListItems::TabSuivCir(const QString& repere) const
+{
+    if (!IsDistributionList())
+        return {};
+    for (const auto& item : FItems)
+        if (SameRef(item->Distrib.AmontN.text(), repere) || SameRef(item->Distrib.AmontS.text(), repere))
+            return item->Repere.text();
+    return {};
+}
+
+QString TAfrListItems::TabSuivCirMode(const QString& repere, bool isNorm, uint8_t modeLoc) const
+{
+    if (!IsDistributionList())
+        return {};
+    for (const auto& item : FItems) {
+        const auto& d = item->Distrib;
+        const bool fedN = SameRef(d.AmontN.text(), repere);
+        if ((item->Recept != kRecTab && fedN && (d.ModeSecTab == 2 || d.ModeSecTab == modeLoc)) ||
+            (fedN && (isNorm || FTypeRec == kRecKan)) || (SameRef(d.AmontS.text(), repere) && !isNorm))
+            return item->Repere.text();
+    }
+    return {};
+}
+
+void TAfrListItems::CopyList(TAfrListItems& listDest, bool clearList) const
+{
+    if (clearList)
+        listDest.Clear();
+    for (const auto& item : FItems)
+        std::memcpy(static_cast<void*>(listDest.Add()), item.get(), sizeof(TIdx));
+}
+
+bool TAfrListItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }
+
+bool TAfrListItems::WriteItem(const void* item, int32_t fSeek, bool deleted)
+{
+    FDelete = deleted;
+    return WriteVia(OnWriteItem, FOwner, item, Size(), TypeUndo(), fSeek);
+}
+
+} // namespace fer

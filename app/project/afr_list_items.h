@@ -1,0 +1,197 @@
+#pragma once
+// Base of the project's record lists: an ordered list of index items (TIdx),
+// one per record of a kind in the working copy, with its reference dictionary,
+// its automatic-name registers and its record read/write path.
+#include "project/afr_list_owner.h"
+#include "project/auto_names.h"
+#include "project/idx.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace fer {
+
+class TAfrListItems;
+
+using TReadItemEvent = std::function<bool(void* item, int32_t sizeRec, int32_t fSeek)>;
+using TWriteItemEvent = std::function<int32_t(const void* item, int32_t sizeRec, uint16_t typUndo, int32_t fSeek)>;
+using TAffaireSizeEvent = std::function<int32_t()>;
+// Walk callback: sets result to true to stop on `item`.
+using TIterProc = std::function<void(TAfrListItems* sender, TIdx* item, bool& result)>;
+
+// Duplicate test of a reference: an update, a new item, a rename.
+enum TWState : uint8_t { wt_Update, wt_NewIdx, wt_Rename };
+
+// Reference-to-item dictionary of a list (the items belong to the list).
+class TAfrDicItems {
+public:
+    TAfrDicItems(TAfrListOwner* owner, int capacity, uint8_t aTypeRec);
+    virtual ~TAfrDicItems() = default;
+
+    bool TryGetIdx(const QString& key, TIdx*& value) const;
+    bool ItemExists(const QString& key) const;
+    void Add(const QString& key, TIdx* item);
+    void Remove(const QString& key);
+    // Removes every key that designates `item`.
+    void RemoveItem(const TIdx* item);
+    void Clear() { FItems.clear(); }
+    int Count() const { return static_cast<int>(FItems.size()); }
+
+    // Full record of a reference, through the owner's record access.
+    virtual bool GetRecord(const QString& key, void* rec) { return false; }
+    virtual bool SetRecord(const QString& key, const void* rec) { return false; }
+
+    bool ReadItem(void* item, int32_t fSeek);
+    bool WriteItem(const void* item, int32_t fSeek, bool deleted);
+
+    int32_t Size() const { return SizeRec(FTypeRec); }
+    uint16_t TypeUndo() const;
+    uint8_t TypeRec() const { return FTypeRec; }
+    void SetTypeRec(uint8_t value) { FTypeRec = value; }
+    TAfrListOwner* Owner() const { return FOwner; }
+    TReadItemEvent OnReadItem;
+    TWriteItemEvent OnWriteItem;
+    TAffaireSizeEvent OnGetFileSize;
+
+    static int32_t SizeRec(uint8_t tRec);
+    static uint16_t UndoType(uint8_t tRec, bool deleted);
+
+private:
+    static QString Key(const QString& key) { return key.toUpper(); }
+    TAfrListOwner* FOwner;
+    uint8_t FTypeRec;
+    bool FDelete = false;
+    QHash<QString, TIdx*> FItems;
+};
+
+class TAfrListItems {
+public:
+    // Raises EFerFile "Impossible de créer une liste sans items" for a type without size.
+    TAfrListItems(TAfrListOwner* owner, int32_t nbMax, uint8_t aTypeRec);
+    virtual ~TAfrListItems();
+    TAfrListItems(const TAfrListItems&) = delete;
+    TAfrListItems& operator=(const TAfrListItems&) = delete;
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    void Clear();
+
+    // Appends a zero-filled item.
+    TIdx* Add();
+    // Inserts a zero-filled item before 1-based `index` (clamped to Count+1 and
+    // returned there); returns the new count. A full list only shows a message.
+    virtual int InsertItem(int& index);
+    // Base check of the descendants' refresh of item `index` from a record.
+    virtual int MajIdx(int index, int32_t aSeek, void* value);
+    // Deletes the 1-based item and returns the new count.
+    virtual int DeleteItem(int index, bool forceDel);
+    bool Efface(int index, bool forceDel);
+
+    // 1-based access; none outside 1..Count.
+    TIdx* GetIdx(int index) const;
+    void SetIdx(int index, const TIdx& value);
+
+    // Cursor (0-based inside).
+    void First() { FPosition = 0; }
+    void Next() { ++FPosition; }
+    void Last() { FPosition = Count() - 1; }
+    TIdx* Value() const { return GetIdx(FPosition + 1); }
+    bool Eof() const { return FPosition >= Count(); }
+    int32_t Position() const { return FPosition; }
+
+    // 0-based position of the first item on which `proc` answers true, or -1.
+    virtual int FirstThat(const TIterProc& proc);
+    virtual int FindNext(const TIterProc& proc);
+    // 1-based position of the reference, 0 when none.
+    virtual int NoItem(const QString& value);
+    int NoItemByGUID(const QString& value);
+    virtual int NumItem(const QString& guid, const QString& repere, const QString& tableau);
+    virtual bool DoublonGUID(const QString& guid);
+    bool VerifDoublon(const QString& repere, TWState wState, const QString& ref);
+
+    bool SetUniqueName(const QString& name, bool value);
+    // Prefix-refresh handler of the registers: registers every existing name again.
+    void ActualizePrefix(const QString& curDistr);
+
+    // Distribution lists (26, 27, 28) only.
+    void SetARecalTab(const QString& repere, bool isNorm, bool aRecalcCirAlim, int& loopCount);
+    void MajRecalcTab();
+    QString TabSuivCir(const QString& repere) const;
+    QString TabSuivCirMode(const QString& repere, bool isNorm, uint8_t modeLoc) const;
+
+    void CopyList(TAfrListItems& listDest, bool clearList) const;
+
+    // Record access through the events, else through the owner.
+    bool ReadItem(void* item, int32_t fSeek);
+    bool WriteItem(const void* item, int32_t fSeek, bool deleted);
+
+    static int32_t SizeRec(uint8_t tRec) { return TAfrDicItems::SizeRec(tRec); }
+    static uint16_t UndoType(uint8_t tRec, bool deleted) { return TAfrDicItems::UndoType(tRec, deleted); }
+
+    int32_t Size() const { return SizeRec(FTypeRec); }
+    uint16_t TypeUndo() const { return UndoType(FTypeRec, FDelete); }
+    uint8_t TypeRec() const { return FTypeRec; }
+    void SetTypeRec(uint8_t value);
+    TAfrListOwner* Owner() const { return FOwner; }
+    int32_t MaxItems() const { return FMaxItems; }
+    TAutoName* UsedNumbers() const { return FUsedNumbers.get(); }
+    TAutoName* UsedNumbersAutreDistrib() const { return FUsedNumbersAutreDistrib; }
+    void SetUsedNumbersAutreDistrib(TAutoName* value) { FUsedNumbersAutreDistrib = value; }
+    TAutoNameCir* UsedCirNumbers() const { return FUsedCirNumbers.get(); }
+    const QString& SearchItem() const { return FSearchItem; }
+    void SetSearchItem(const QString& value) { FSearchItem = value; }
+    TAfrDicItems& Dic() { return FDic; }
+
+    TReadItemEvent OnReadItem;
+    TWriteItemEvent OnWriteItem;
+    TAffaireSizeEvent OnGetFileSize;
+    int32_t libre1 = 0;
+    bool AutoUniqueName = true;
+
+    // Digit count of automatic names for lists without a project window
+    // (from the settings file's preferences).
+    static void SetDefaultPrefixFormat(uint8_t value);
+
+protected:
+    // The common steps of a descendant's MajIdx: the item at `index` (appended
+    // at Count+1); for a record new in the working copy (aSeek 0, not indexed
+    // yet) a slot from the project's free list and the Nouveau mark; IdxSeek,
+    // Recept and GUID; the record's header stamped ("$DR$", `recept`); the
+    // reference in the dictionary and in the name register.
+    TIdx* IndexRecord(int index, int32_t aSeek, void* record, uint8_t recept, const QString& repere,
+                      const QString& guid, const QString& dicKey);
+    virtual bool MatchSearchItem(const TIdx& item) const;
+    bool IsDistributionList() const;
+    [[noreturn]] static void RaiseIndexError(int index);
+    int Walk(int from, const TIterProc& proc);
+
+    std::vector<std::unique_ptr<TIdx>> FItems;
+    int32_t FPosition = 0;
+    TAfrListOwner* FOwner;
+    int32_t FMaxItems;
+    std::unique_ptr<TAutoName> FUsedNumbers;
+    TAutoName* FUsedNumbersAutreDistrib = nullptr; // set by descendants, not owned
+    std::unique_ptr<TAutoNameCir> FUsedCirNumbers;
+    QString FSearchItem;
+    uint8_t FTypeRec;
+    bool FDelete = false;
+    TAfrDicItems FDic;
+};
+
+// A list of records of type R: Add indexes a record read from the file
+// (index = Count + 1) through the list's MajIdx.
+template <typename R>
+class TAfrRecordList : public TAfrListItems {
+public:
+    using TAfrListItems::TAfrListItems;
+    using TAfrListItems::Add;
+    int Add(int index, int32_t offset, R& rec) { return MajIdx(index, offset, &rec); }
+};
+
+// Reference comparison of the lists: ignoring case.
+bool SameRef(const QString& a, const QString& b);
+
+} // namespace fer

@@ -1,0 +1,313 @@
+#include "project/mdi_child.h"
+
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "circuits/list_indices.h"
+#include "helpers/message_dialogs.h"
+#include "projectwindow/log_dial.h"
+#include "studies/list_chemins.h"
+#include "project/project_file_layout.h"
+#include "project/project_window_routines.h"
+#include "project/record_keys.h"
+#include "project/record_types.h"
+#include "project/records/rec_cir.h"
+
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+// The file-format version that this program writes.
+constexpr uint8_t kCurrentVersion = 5;
+constexpr uint8_t kCurrentRevision = 16;
+constexpr uint8_t kCurrentIndice = 0;
+
+uint16_t InfoCount(int n) { return static_cast<uint16_t>(std::clamp(n, 0, 0xFFFF)); }
+
+} // namespace
+
+TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
+{
+    FCircuits = std::make_unique<TListCircuits>(this, false);
+    FCircuitsAsso = std::make_unique<TListCircuits>(this, true);
+    FTableaux = std::make_unique<TListTableaux>(this);
+    FKanaPrefs = std::make_unique<TListKanaPrefs>(this);
+    FChemins = std::make_unique<TListChemins>(this);
+    FIndices = std::make_unique<TListIndices>(this);
+    FAsiList = std::make_unique<TListASI>(this);
+    FRecLibre = std::make_unique<TListLibre>(this);
+    FRecLibre->OnGetFileSize = [this] { return AfrFileSize(); };
+}
+
+TMDIChild::~TMDIChild() { FClose(); }
+
+TAfrListItems* TMDIChild::CircuitList() { return FCircuits.get(); }
+
+bool TMDIChild::OpenAff()
+{
+    if (AffIsOpen())
+        return true;
+    if (FTmpFileName.isEmpty() || !QFile::exists(FTmpFileName))
+        return false;
+    auto file = std::make_unique<QFile>(FTmpFileName);
+    if (!file->open(QIODevice::ReadWrite))
+        return false;
+    FhTmpFileAfr = std::move(file);
+    return true;
+}
+
+void TMDIChild::FClose()
+{
+    if (FhTmpFileAfr)
+        FhTmpFileAfr->close();
+    FhTmpFileAfr.reset();
+}
+
+bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
+{
+    if (!rec || size <= 0)
+        return false;
+    std::memset(rec, 0, static_cast<size_t>(size));
+    const bool wasOpen = AffIsOpen();
+    if (!wasOpen && !OpenAff())
+        return false;
+    bool ok = false;
+    if (fSeek >= 0 && FhTmpFileAfr->seek(fSeek))
+        ok = FhTmpFileAfr->read(static_cast<char*>(rec), size) == size;
+    if (!wasOpen)
+        FClose();
+    return ok;
+}
+
+int32_t TMDIChild::AfrFileSize()
+{
+    if (AffIsOpen())
+        return static_cast<int32_t>(FhTmpFileAfr->size());
+    const QFileInfo info(FTmpFileName);
+    return info.exists() ? static_cast<int32_t>(info.size()) : 0;
+}
+
+bool TMDIChild::IsOlderFileVersion() const
+{
+    const auto v = std::make_tuple(FAutentic.Version, FAutentic.Revision, FAutentic.Indice);
+    return v < std::make_tuple(kCurrentVersion, kCurrentRevision, kCurrentIndice);
+}
+
+void TMDIChild::TraceWrite(const void* rec, int32_t size, int32_t fSeek)
+{
+    const auto tRec = size > 8 ? static_cast<const uint8_t*>(rec)[8] : uint8_t{0};
+    QString label;
+    TypeRecName(tRec, label);
+    const QString ref = size >= SizeRec(tRec) ? RecordTraceRef(rec, tRec) : QString();
+    const QString body = label + QLatin1Char(' ') + ref;
+    const QString head = QStringLiteral("Ecriture : ");
+    const QString line = tRec == kRecChem ? TraceRef(head, body, 30, QLatin1Char(' ')) : TraceRef(head, body);
+    Warning(line, QString::number(fSeek), 0, mtTrace);
+}
+
+int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16_t typUndo)
+{
+    if (!rec || size <= 0)
+        return 0;
+    // 1. Target: the file being saved during a save, else the working copy.
+    const bool storing = FDocState == tsStoring;
+    QFile* file = storing ? FhFileAfr : nullptr;
+    bool openedHere = false;
+    if (!storing) {
+        openedHere = !AffIsOpen();
+        if (!OpenAff())
+            return 0;
+        file = FhTmpFileAfr.get();
+    }
+    auto closeTarget = [&] {
+        if (openedHere)
+            FClose();
+    };
+    if (!file || !file->isOpen()) {
+        closeTarget();
+        return 0;
+    }
+    // 2-5. Position.
+    const auto fileSize = static_cast<int32_t>(file->size());
+    int32_t position = fSeek;
+    if (IsItemWriteUndoType(typUndo)) {
+        if (FInDebug)
+            TraceWrite(rec, size, fSeek);
+        const auto tRec = size > 8 ? static_cast<const uint8_t*>(rec)[8] : uint8_t{0};
+        // A record must fill its slot exactly: a longer write would run into
+        // the next record, a shorter one would leave the old tail behind.
+        if (!IsItemRecordType(tRec) || size != SizeRec(tRec)) {
+            MessageDlgEx(QStringLiteral("Erreur sur le type d'enregistrement"), mtWarning, btn(mbOK), 0, this);
+            closeTarget();
+            return 0;
+        }
+        if (fSeek < kFixedPartSize || fSeek > fileSize) {
+            MessageDlgEx(QStringLiteral("Erreur de flux"), mtError, btn(mbOK), 0, this);
+            position = fileSize;
+        }
+    } else if (fSeek < 0 || fSeek > fileSize) {
+        position = fileSize;
+    }
+    position = std::min(position, fileSize);
+    // 6. Journal.
+    if (FFerUndo && FFerUndo->UndoActif(typUndo)) {
+        uint16_t entryType = typUndo;
+        int32_t expected = size;
+        if (typUndo == kUndoLibre && FFerUndo->ItemToDel().Item != 0 && size > 8)
+            expected = SizeRec(static_cast<const uint8_t*>(rec)[8]);
+        bool agree = false;
+        if (position == fileSize) {
+            expected = FFerUndo->ComputeNewRec(entryType, true, rec);
+            agree = expected > 0;
+        } else if (file->seek(position)) {
+            const int32_t loaded = FFerUndo->ChargeBufUndo(*file, expected);
+            agree = loaded == expected;
+            if (agree && IsItemWriteUndoType(typUndo) && GetAndClearNouveau(rec, typUndo))
+                expected = FFerUndo->ComputeNewRec(entryType, false, rec);
+        }
+        // Only an item write is known to hold a whole record to read keys from.
+        if (IsItemWriteUndoType(typUndo))
+            GetAndClearNouveau(rec, typUndo);
+        if (agree)
+            FFerUndo->WriteUndoEntry(expected, entryType, position);
+        else
+            FFerUndo->EscapeUndo();
+    }
+    // 7-9. Write.
+    int32_t written = 0;
+    if (file->seek(position)) {
+        const qint64 n = file->write(static_cast<const char*>(rec), size);
+        written = n < 0 ? -1 : static_cast<int32_t>(n);
+        if (!file->flush() && written > 0)
+            written = 0;
+    }
+    // A document being built or read carries no modified mark.
+    if (written > 0 && FDocState != tsInitialize)
+        FAffModified = true;
+    closeTarget();
+    // 10. Counters of the information record.
+    if (FDocState != tsInitialize && FDocState != tsCreateNew &&
+        !(typUndo >= kUndoCertify && typUndo <= kUndoOptCalc))
+        EcritInfosAfr();
+    return written;
+}
+
+void TMDIChild::EcritInfosAfr()
+{
+    TInfoAfr infos = FInfos;
+    infos.nbCirs = InfoCount(FCircuits->Count());
+    infos.nbCirsAss = InfoCount(FCircuitsAsso->Count());
+    infos.nbTabs = InfoCount(FTableaux->Count());
+    infos.nbKans = InfoCount(FKanaPrefs->Count());
+    infos.nbChems = InfoCount(FChemins->Count());
+    infos.nbIndices = InfoCount(FIndices->Count());
+    infos.nbASIs = InfoCount(FAsiList->Count());
+    if (std::memcmp(&infos, &FInfos, sizeof infos) == 0)
+        return;
+    FInfos = infos;
+    WriteAff(&FInfos, sizeof FInfos, static_cast<int32_t>(fixedpart::kInfoAfrOffset), kUndoInfos);
+}
+
+TAfrListItems* TMDIChild::ListOfUndoType(uint16_t typUndo) const
+{
+    switch (typUndo) {
+    case kUndoCir: case kUndoNewCir: return FCircuits.get();
+    case kUndoCirAss: case kUndoNewCirAss: return FCircuitsAsso.get();
+    case kUndoTab: case kUndoNewTab: return FTableaux.get();
+    case kUndoKan: case kUndoNewKan: return FKanaPrefs.get();
+    case kUndoChem: case kUndoNewChem: return FChemins.get();
+    case kUndoIndice: case kUndoNewIndice: return FIndices.get();
+    case kUndoASI: case kUndoNewASI: return FAsiList.get();
+    default: return nullptr;
+    }
+}
+
+// 1-based position of the index item of `rec` in the list of its undo type, 0 when none.
+int TMDIChild::FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& list) const
+{
+    list = ListOfUndoType(typUndo);
+    if (!list)
+        return 0;
+    const uint8_t tRec = static_cast<const uint8_t*>(rec)[8];
+    switch (typUndo) {
+    case kUndoCirAss: case kUndoNewCirAss: {
+        const TRecordKeys k = RecordKeys(rec, kRecCirAss);
+        const int p = FCircuitsAsso->NoItem(k.first, k.second);
+        return p > kAssocCirBase ? p - kAssocCirBase : p;
+    }
+    case kUndoChem: case kUndoNewChem: {
+        const TRecordKeys k = RecordKeys(rec, kRecChem);
+        return std::max(0, FChemins->NoItem(k.first, k.second));
+    }
+    case kUndoASI: case kUndoNewASI:
+        return list->NoItemByGUID(RecordKeys(rec, kRecASI).first);
+    case kUndoCir: case kUndoNewCir:
+        return list->NoItem(RecordKeys(rec, kRecCirFirst).first);
+    default:
+        return list->NoItem(RecordKeys(rec, IsItemRecordType(tRec) ? tRec : list->TypeRec()).first);
+    }
+}
+
+bool TMDIChild::GetAndClearNouveau(const void* rec, uint16_t typUndo)
+{
+    if (!rec || !IsItemUndoType(typUndo))
+        return false;
+    TAfrListItems* list = nullptr;
+    const int p = FindIndexItem(rec, typUndo, list);
+    TIdx* item = list ? list->GetIdx(p) : nullptr;
+    if (!item)
+        return true;
+    const bool nouveau = item->Nouveau;
+    item->Nouveau = false;
+    return nouveau;
+}
+
+int TMDIChild::MajTabCirMaj(int posCir, TRecCir& aRec)
+{
+    int pos = static_cast<uint16_t>(posCir);
+    if (pos == 0)
+        pos = FCircuits->NoItem(aRec.DataSais.RepCir.text());
+    TListCircuits* list = FCircuits.get();
+    if (pos > kMaxCirNumber) {
+        list = FCircuitsAsso.get();
+        pos -= kAssocCirBase;
+    }
+    const TIdx* item = list->GetIdx(pos);
+    if (!item)
+        return FCircuits->Count();
+    return list->MajIdx(pos, item->IdxSeek, &aRec);
+}
+
+TItemToDel TMDIChild::ItemToDel() const { return FFerUndo ? FFerUndo->ItemToDel() : TItemToDel{}; }
+
+void TMDIChild::SetItemToDel(const TItemToDel& item)
+{
+    if (FFerUndo)
+        FFerUndo->SetItemToDel(item);
+}
+
+bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, TMsgDlgType type)
+{
+    if (FIgnorerAlerte)
+        return true;
+    if (FLogDial)
+        return FLogDial->Warning(ref, msg, helpNumber, type);
+    QString text = msg;
+    if (!ref.trimmed().isEmpty())
+        text = ref.trimmed() + QStringLiteral("\r\n") + msg;
+    return MessageDlgEx(text, type == mtError ? mtError : mtWarning, mbOK | mbHelp, helpNumber, this) == mrOk;
+}
+
+void TMDIChild::ShowMessageEx(const QString& msg) { fer::ShowMessageEx(msg, this); }
+
+void TMDIChild::RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim)
+{
+    int loopCount = 0;
+    FTableaux->SetARecalTab(repere, isNorm, aRecalcCirAlim, loopCount);
+    FKanaPrefs->SetARecalTab(repere, isNorm, aRecalcCirAlim, loopCount);
+    FTableaux->MajRecalcTab();
+    FKanaPrefs->MajRecalcTab();
+}
+
+} // namespace fer

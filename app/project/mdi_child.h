@@ -1,0 +1,272 @@
+#pragma once
+// The project window and its document: the working copy of the project file,
+// the record lists, and the record read/write path that every change takes.
+// The record logic is plain member functions, usable without showing the window.
+#include "project/afr_list_owner.h"
+#include "project/afr_list_items.h"
+#include "project/list_libre.h"
+#include "project/records/certify.h"
+#include "project/records/info_afr.h"
+#include "project/records/preferences_afr.h"
+// Record services of the project window (mdi_child_header.cpp, mdi_child_circuits.cpp,
+// mdi_child_distribs.cpp, mdi_child_moves.cpp, mdi_child_commit.cpp, mdi_child_aval.cpp, mdi_child_services.cpp).
+#include "editing/cur_distrib.h"
+#include "editing/edit_services.h"
+#include "procedures/c_amont.h"
+#include "project/rec_fer.h"
+#include "project/records/opt_calcul.h"
+#include "sources/source.h"
+
+#include <QFile>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace fer {
+
+struct TRecCir;
+class TLogDial;
+class TListCircuits;
+class TListIndices;
+class TListTableaux;
+class TListKanaPrefs;
+class TListASI;
+class TListChemins;
+
+// Highest circuit number of the circuit list; numbers above address associated circuits.
+inline constexpr int kMaxCirNumber = 32766;
+inline constexpr int kAssocCirBase = 32767;
+
+class TMDIChild : public QWidget, public TAfrListOwner {
+    Q_OBJECT
+public:
+    explicit TMDIChild(QWidget* parent = nullptr);
+    ~TMDIChild() override;
+
+    // ---- working copy
+    const QString& TmpFileName() const { return FTmpFileName; }
+    void SetTmpFileName(const QString& name) { FTmpFileName = name; }
+    // Opens the working copy for reading and writing (an existing file only).
+    bool OpenAff();
+    void FClose();
+    bool AffIsOpen() const { return FhTmpFileAfr && FhTmpFileAfr->isOpen(); }
+    // The file being saved, already open, that record writes go to while tsStoring.
+    void SetFileAfr(QFile* file) { FhFileAfr = file; }
+
+    bool ReadAff(void* rec, int32_t size, int32_t fSeek) override;
+    int32_t WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16_t typUndo) override;
+    int32_t AfrFileSize() override;
+    // For an item undo type: the Nouveau flag of the record's index item, cleared
+    // (true when the record has no item yet); false for other undo types.
+    bool GetAndClearNouveau(const void* rec, uint16_t typUndo);
+    bool IsOlderFileVersion() const;
+    int MajTabCirMaj(int posCir, TRecCir& aRec);
+    // Rewrites the information record when its record counters changed.
+    void EcritInfosAfr();
+
+    // ---- document state
+    TDocState DocState() const override { return FDocState; }
+    void SetDocState(TDocState state) { FDocState = state; }
+    bool AffModified() const override { return FAffModified; }
+    void SetAffModified(bool value) override { FAffModified = value; }
+    TItemToDel ItemToDel() const override;
+    void SetItemToDel(const TItemToDel& item) override;
+    void SetUndoRecorder(TUndoRecorder* undo) { FFerUndo = undo; }
+    TUndoRecorder* FerUndo() const { return FFerUndo; }
+
+    // ---- messages
+    bool InDebug() const override { return FInDebug; }
+    void SetInDebug(bool value) { FInDebug = value; }
+    // Warnings of checks and calculations: dropped when alerts are ignored, else
+    // given to the calculation log when one is attached, else shown.
+    bool Warning(const QString& ref, const QString& msg, int helpNumber, TMsgDlgType type) override;
+    // The calculation log window, when open (not owned).
+    void SetLogDial(TLogDial* log) { FLogDial = log; }
+    TLogDial* LogDial() const { return FLogDial; }
+    bool FIgnorerAlerte = false;
+    void ShowMessageEx(const QString& msg) override;
+
+    // ---- lists
+    uint8_t PrefixFormat() const override { return FOptGen.OptPrefix.PrefixBase.PrefixFormat; }
+    TAfrListItems* CircuitList() override;
+    TListLibre* RecLibre() override { return FRecLibre.get(); }
+    TListCircuits& Circuits() { return *FCircuits; }
+    TListCircuits& CircuitsAsso() { return *FCircuitsAsso; }
+    TListTableaux& Tableaux() { return *FTableaux; }
+    TListKanaPrefs& KanaPrefs() { return *FKanaPrefs; }
+    TListChemins& Chemins() { return *FChemins; }
+    TListIndices& Indices() { return *FIndices; }
+    TListASI& AsiList() { return *FAsiList; }
+    TListLibre& ListeLibre() { return *FRecLibre; }
+
+    // Marks the distributions fed from board `repere` for recalculation.
+    void RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim);
+
+    TCertify FAutentic{};
+    TInfoAfr FInfos{};
+    TPreferencesAfr FOptGen{};
+
+    // ================= record services of the project window =================
+    // -- undoable actions (the journal of project_undo.h, when the project has one)
+    void BeginUndo(const QString& name);
+    void EndUndo();
+    class TProjectUndo* FProjectUndo = nullptr;
+    // -- header, information, preferences, options, supplies (mdi_child_header.cpp)
+    bool LitVersion();
+    bool LitVersion(const QString& fileName);
+    static void LitVersionEx(const QString& fileName, TCertify& header);
+    bool EcritVersion();
+    bool LitInfosAfr();
+    bool MajInfosAfr();
+    bool EcritInfosAfrProp();
+    bool LitPref();
+    bool EcritPref();
+    bool LitConfig();
+    bool EcritConfig();
+    bool LitSource(bool srcNormale);
+    bool EcritSource(bool srcNormale);
+    void SetOptGen(const TPreferencesAfr& value);
+    void SetOptCalc(const TOptCalcul& value);
+    void SetOptGenTemp(const TPreferencesAfr& value) { FOptGen = value; }
+    void SetOptCalcTemp(const TOptCalcul& value) { FOptCalc = value; }
+    // The source dialog as one undoable action ("Saisie source" / "Saisie secours").
+    void EditSource(bool srcNormale);
+    // A new supply in the empty slot, accepted in its dialog.
+    bool CreateSource(bool srcNormale);
+    // The supply dialog (subsystem 8): shows the supply, true when accepted.
+    std::function<bool(TSource& source, bool flag)> ShowSourceDialog;
+    int CellToDraw = 0;
+    QString MkPrefixCirs(uint8_t cirType, const QString& distribName) const;
+    void MajPrefixesCir(const QString& distribName);
+    void MajPrefixes();
+    TOptCalcul FOptCalc{};
+    TTypeDoc FTypDoc = Doc_Afr;
+    QString ProductLabel; // product label of the running program, for the header
+    std::unique_ptr<TSource> FNormale, FSecours;
+    bool SecoursExiste() const;
+    // Price rate from the file's base currency to the display currency.
+    float TauxConv() const;
+    bool FPrinting = false; // the main window prints or previews
+
+    // -- circuits (mdi_child_circuits.cpp)
+    bool LitCir(const QString& repCir, TRecCir& rec);
+    bool LitCir(int item, TRecCir& rec);
+    bool LitCirAss(int item, TRecCir& rec);
+    bool LitCirLocal(int row, TRecCir& rec);
+    bool EcritCir(const QString& repCir, const TRecCir& rec, const TRecCir* oldRec);
+    bool EcritCir(int index, TRecCir rec, bool controlEquilibre, const TRecCir* oldRec);
+    bool EcritCirAss(int index, const TRecCir& rec);
+    bool EffaceCir(const QString& repCir);
+    bool EffaceCir(uint16_t no);
+    void SetRecalculerMeA(const QString& repereDist, bool value);
+    bool GetRecalculerMeA(const QString& repereDist);
+    void BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec);
+    void ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec);
+    // Writes a distribution as a consequence of another write (FModifInterne set meanwhile).
+    void EcritTabKanInterne(const QString& reference, const TTRec& rec);
+    TRecFer FRecFer;
+    bool FModifInterne = false;
+    bool NoControleChildAss = false;
+    bool FaEquilibrer = false; // phase balancing to be redone
+    bool ProcessingPaste = false;
+    // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
+    std::function<void()> RebuildTreeView;
+    bool DelNotUpdateTreeView = false;
+    bool FRebuildTreeViewLater = false;
+
+    // -- boards, busbar trunkings, UPS, routes, indices (mdi_child_distribs.cpp)
+    bool LitTab(int index, TRecTab& rec);
+    bool LitKan(int index, TRecKan& rec);
+    bool LitTabKan(const QString& reference, TTRec& rec);
+    bool LitAsi(int index, TRecASI& rec);
+    bool LitAsi(const QString& name, TRecASI& rec);
+    bool LitChem(int item, TRecChem& rec);
+    bool LitIndice(int item, TRecIndice& rec);
+    void EcritTabPrim(int index, TRecTab rec);
+    void EcritTab(int index, TRecTab rec);
+    void EcritKan(int index, TRecKan rec);
+    void EcritTabKan(const QString& reference, TTRec rec);
+    void EcritASIPrim(int index, TRecASI rec);
+    void EcritAsi(int index, TRecASI rec);
+    bool EcritChem(int item, TRecChem rec);
+    bool EcritIndice(int item, TRecIndice rec);
+    bool EffaceASI(const QString& guid);
+    static bool ArmoireModifie(TTRec& rec, const TTRec& oldRec);
+    static bool BornesDistModifies(TTRec& rec, const TTRec& oldRec);
+    static void AuxiliairesModifies(TDataAuxiliaire& aux);
+    void CtrlChangeTabNonCalule2Calcule(const TRecTab& oldRec, const TRecTab& rec);
+    void SetCirAval2Calcule(const QString& repTab);
+    void SetCirAval2NonCalcule(const QString& repTab);
+    // The distribution fed by a circuit (mdi_child_aval.cpp).
+    bool ChargeAval(uint8_t typeRecepteur, const QString& repCir);
+    bool LitAval(const QString& reference);
+    bool LitAval(int item, uint8_t typeRecepteur);
+    void EcritTabAval(int index, const TRecCir& rec, const TRecTab& zOldAval, TRecTab zAval);
+    void EcritKanAval(int index, const TRecCir& rec, const TRecKan& zOldAval, TRecKan zAval);
+    // Catalogue files and TKR codes of both sides of a board.
+    void ResolveBoardCatalogues(TRecTab& rec);
+    // Stored panel sizes brought back into the window (after reading the preferences).
+    void AjusteOptAffiche();
+    // A trace line in the calculation log, when one is open.
+    void InDebug(const QString& msg);
+    bool DistIsTab(const QString& reference);
+    bool DistIsKan(const QString& reference);
+    TTRec DonDist{};
+    class TCatalogueFiles* FCatalogues = nullptr; // catalogue-file resolution, none without catalogues
+
+    // -- upstream acceptance and moves (mdi_child_moves.cpp)
+    bool Bouclage(const QString& repTab, const QString& repCir, uint8_t modeCir);
+    bool AcceptAmont(const TRecCir& recCir, const QString& newAmont, const QString& newJdb, bool informe,
+                     bool isNewCir);
+    void DeplaceCircuitEtJdb(TRecCir& rec);
+    // Commits a circuit edited from FRecFer.OldCur (mdi_child_commit.cpp).
+    void EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool controleIB);
+    void RazLCheminAval(const TRecCir& rec);
+    void MarqueSymbolesModifies(TRecCir& rec);
+    TEditServices EditServices;
+    bool FaTrier = false;
+    bool bSetCurTab = false;
+    int FCompteurBoucle = 0;
+    // Non-calculated utility domain of a board (style filters), none: calculated.
+    std::function<bool(const QString& repTab)> TabIsC14100;
+
+    // -- current distribution and small services (mdi_child_services.cpp)
+    TCurDistrib FCurDistrib;
+    const TCurDist& CurTabIdx() const { return FCurDistrib.FCurTabIdx; }
+    void SetCurTabIdx(const TCurDist& value);
+    bool CurTabIdxIsTab() const;
+    const std::vector<int32_t>& CirDistrib() const { return FCurDistrib.FPCirDist; }
+    int NoCirLoc2Gbl(int item) const;
+    bool ChargeCurTab();
+    // Upstream data of a circuit (none: of the current distribution), normal and backup.
+    bool MajAmont(TRecCir* rec, bool fromSource);
+    std::unique_ptr<TCAmont> FAmont, FAmontS;
+    void GestRecalcChem(const TRecChem*, const TRecChem*, bool) {}
+    static QString NettoieNomFichier(const QString& fileName);
+    static QString CouleurValeur(uint8_t a, uint8_t b, double value);
+    // ============================================================================
+
+private:
+    TAfrListItems* ListOfUndoType(uint16_t typUndo) const;
+    int FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& list) const;
+    void TraceWrite(const void* rec, int32_t size, int32_t fSeek);
+
+    std::unique_ptr<QFile> FhTmpFileAfr;
+    QFile* FhFileAfr = nullptr;
+    QString FTmpFileName;
+    TDocState FDocState = tsNone;
+    TUndoRecorder* FFerUndo = nullptr;
+    bool FAffModified = false;
+    bool FInDebug = false;
+    TLogDial* FLogDial = nullptr;
+
+    std::unique_ptr<TListCircuits> FCircuits, FCircuitsAsso;
+    std::unique_ptr<TListTableaux> FTableaux;
+    std::unique_ptr<TListKanaPrefs> FKanaPrefs;
+    std::unique_ptr<TListChemins> FChemins;
+    std::unique_ptr<TListIndices> FIndices;
+    std::unique_ptr<TListASI> FAsiList;
+    std::unique_ptr<TListLibre> FRecLibre;
+};
+
+} // namespace fer

@@ -1,0 +1,379 @@
+// Project window: reading, writing and deleting circuits with the consequences
+// of a change (phase balancing, revision index, board flags).
+#include "project/mdi_child.h"
+#include "project/project_lists.h"
+
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+#include "project/record_compare.h"
+#include "project/record_store.h"
+#include "project/record_types.h"
+
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+QString F3(double v) { return QString::asprintf("%.3f", v); }
+
+// Two contents that differ only by the protective conductor.
+bool SameButProtective(TContenu a, TContenu b)
+{
+    using C = TContenu;
+    auto pair = [&](C x, C y) { return (a == x && b == y) || (a == y && b == x); };
+    return pair(C::tc3PT, C::tc3P) || pair(C::tc3PNT, C::tc3PN) || pair(C::tc3PNT, C::tc3PPEN) ||
+           pair(C::tc3PN, C::tc3PPEN) || pair(C::tcPNT, C::tcPN) || pair(C::tc2PT, C::tc2P);
+}
+
+bool DescriptiveChange(const TRecCir& r, const TRecCir& o)
+{
+    return TextDiffers(r.DataSais.zDesiCir, o.DataSais.zDesiCir) || TextDiffers(r.DataSais.RepCir, o.DataSais.RepCir) ||
+           TextDiffers(r.DataSais.Style, o.DataSais.Style) || BytesDiffer(r.Textes, o.Textes) ||
+           BytesDiffer(r.IdArticlesAppareils, o.IdArticlesAppareils);
+}
+
+bool CalculationChange(const TRecCir& r, const TRecCir& o)
+{
+    const TCirDataSais s = r.DataSais, t = o.DataSais;
+    const TCirResultForc f = r.DataForc, g = o.DataForc;
+    const TCirResultats x = r.DataResult, y = o.DataResult;
+    const TCirCtrlX1 c1 = r.CtrlX1, d1 = o.CtrlX1;
+    const TCirCtrlX2 c2 = r.CtrlX2, d2 = o.CtrlX2;
+    using C = TContenu;
+    if (TextDiffers(s.TabAmont, t.TabAmont) || F3(x.IBC) != F3(y.IBC) || TextDiffers(s.JdbAmont, t.JdbAmont) ||
+        s.CabContenu != t.CabContenu || s.NbRecept != t.NbRecept || s.Longueur != t.Longueur ||
+        s.ProtBase != t.ProtBase || s.ProtUC != t.ProtUC || s.DistOrigine != t.DistOrigine ||
+        s.ModeCir != t.ModeCir || TextDiffers(s.PtRecepteur, t.PtRecepteur) || TextDiffers(s.TypCable, t.TypCable) ||
+        s.AmeCable != t.AmeCable || s.CabMode != t.CabMode || TextDiffers(s.Pose, t.Pose) ||
+        s.Dist1erRecep != t.Dist1erRecep || F3(s.DUmax) != F3(t.DUmax) || F3(s.KT) != F3(t.KT) ||
+        F3(s.KN) != F3(t.KN) || F3(s.KexP) != F3(t.KexP) || F3(s.KFoison) != F3(t.KFoison) ||
+        s.TypRecepteur != t.TypRecepteur || f.NBCPH != g.NBCPH || f.SPH != g.SPH)
+        return true;
+    const C content = s.CabContenu;
+    if ((content == C::tc3PNT || content == C::tc3PN || content == C::tcPNT || content == C::tcPN) &&
+        (f.NBCN != g.NBCN || f.SN != g.SN))
+        return true;
+    if (!(content == C::tc3P || content == C::tc3PN || content == C::tcPN || content == C::tc2P) &&
+        (f.NBCPE != g.NBCPE || f.SPE != g.SPE))
+        return true;
+    return f.RefInterne.text() != g.RefInterne.text() || F3(f.ProtCalibre) != F3(g.ProtCalibre) ||
+           F3(f.INSUR) != F3(g.INSUR) || F3(f.INCC) != F3(g.INCC) || x.NbCab != y.NbCab ||
+           TextDiffers(c1.FicConst, d1.FicConst) || c1.Tempo != d1.Tempo || F3(c1.zzIrDiff) != F3(d1.zzIrDiff) ||
+           c1.zzTempoDiff != d1.zzTempoDiff || F3(s.CosPhi) != F3(t.CosPhi) || F3(s.kUtil) != F3(t.kUtil) ||
+           c2.ULMaxi != d2.ULMaxi;
+}
+
+} // namespace
+
+bool TMDIChild::LitCir(const QString& repCir, TRecCir& rec)
+{
+    const int item = FCircuits->NoItem(repCir);
+    if (item < 1) {
+        rec = TRecCir{};
+        return false;
+    }
+    return LitCir(item, rec);
+}
+
+bool TMDIChild::LitCir(int item, TRecCir& rec)
+{
+    rec = TRecCir{};
+    if (item <= 0)
+        return false;
+    TRecordStore store(*this);
+    try {
+        if (item >= kAssocCirBase) {
+            if (item - kAssocCirBase >= 1 && item - kAssocCirBase <= FCircuitsAsso->Count())
+                store.ReadRecord(*FCircuitsAsso, item - kAssocCirBase, &rec);
+        } else if (item <= FCircuits->Count()) {
+            store.ReadRecord(*FCircuits, item, &rec);
+        }
+    } catch (const EFerError& e) {
+        ShowMessageEx(e.message());
+        rec = TRecCir{};
+    }
+    const float rate = TauxConv();
+    if (rate != 1.0f && rec.DataResult.PrixLiaison < 1e10f)
+        rec.DataResult.PrixLiaison = rec.DataResult.PrixLiaison * rate;
+    return !rec.DataSais.RepCir.isEmpty();
+}
+
+bool TMDIChild::LitCirAss(int item, TRecCir& rec)
+{
+    if (item > kAssocCirBase)
+        item -= kAssocCirBase;
+    if (item < 1 || item > FCircuitsAsso->Count()) {
+        rec = TRecCir{};
+        return false;
+    }
+    return LitCir(item + kAssocCirBase, rec);
+}
+
+bool TMDIChild::LitCirLocal(int row, TRecCir& rec)
+{
+    if (row < 0 || row >= int(FCurDistrib.FPCirDist.size())) {
+        rec = TRecCir{};
+        return false;
+    }
+    return LitCir(FCurDistrib.FPCirDist[size_t(row)], rec);
+}
+
+bool TMDIChild::EcritCir(const QString& repCir, const TRecCir& rec, const TRecCir* oldRec)
+{
+    const int index = FCircuits->NoItem(repCir);
+    if (index < 1)
+        return false;
+    return EcritCir(index, rec, true, oldRec);
+}
+
+bool TMDIChild::EcritCirAss(int index, const TRecCir& rec)
+{
+    return EcritCir(index > kMaxCirNumber ? index : index + kAssocCirBase, rec, true, &rec);
+}
+
+bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TRecCir* oldRec)
+{
+    if (index <= 0 || rec.DataSais.RepCir.isEmpty())
+        return false;
+    TRecordStore store(*this);
+    // 1. The record as it was.
+    TRecCir old{};
+    if (oldRec) {
+        old = *oldRec;
+    } else if (index <= FCircuits->Count() && index < kAssocCirBase) {
+        store.ReadRecord(*FCircuits, index, &old);
+    } else if (index > kAssocCirBase && index - kAssocCirBase <= FCircuitsAsso->Count()) {
+        const TIdx* item = FCircuitsAsso->GetIdx(index - kAssocCirBase);
+        if (item && item->Recept == rec.DataSais.TypRecepteur)
+            store.ReadRecord(*FCircuitsAsso, index - kAssocCirBase, &old);
+    }
+    // 2. Calculation state into the index item.
+    if (index < kAssocCirBase)
+        if (TIdx* item = FCircuits->GetIdx(index))
+            item->Etat = rec.DataResult.EtatCir;
+    // 3. Prices go back to the base currency.
+    const float rate = TauxConv();
+    if (rate != 1.0f && rate != 0.0f)
+        rec.DataResult.PrixLiaison = rec.DataResult.PrixLiaison / rate;
+    // 4. Header.
+    rec.DebR.Signature = kRecordMark;
+    rec.DebR.LibreS = 0;
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    rec.DebR.tRec = kind >= 1 && kind <= 12 ? kind : 0;
+
+    if (BytesDiffer(rec, old)) {
+        // 5. Phase balancing and the board's flags.
+        const TCirDataSais s = rec.DataSais, t = old.DataSais;
+        const bool contentChanged = s.CabContenu != t.CabContenu && !SameButProtective(s.CabContenu, t.CabContenu);
+        const bool balance = TextDiffers(s.JdbAmont, t.JdbAmont) || contentChanged ||
+                             ((s.ModeCir == 3) != (t.ModeCir == 3)) || TextDiffers(s.Consommation, t.Consommation) ||
+                             s.NbRecept != t.NbRecept || s.KSimult != t.KSimult;
+        if (balance)
+            FaEquilibrer = true;
+        BornesCirModifies(rec, old);
+        ArmoireCirModifie(rec, old);
+        // 6-7. What changed, and the stamps that follow.
+        const bool calc = CalculationChange(rec, old);
+        if (calc || DescriptiveChange(rec, old)) {
+            rec.DataHors.CirModifDonn = NowAsDateTime();
+            if (controlEquilibre && calc)
+                FaEquilibrer = true;
+            const QString indice = rec.CtrlX2.Indice.text();
+            const QString current = FInfos.IndiceG.text();
+            if (indice == old.CtrlX2.Indice.text() && indice != current) {
+                rec.CtrlX2.Indice.setText(current);
+                if (index < kAssocCirBase)
+                    if (TIdx* item = FCircuits->GetIdx(index))
+                        item->Cir.Indice.setText(current);
+            }
+        }
+    }
+
+    // 8. Storing.
+    const bool circuitList = (rec.DebR.tRec >= 1 && rec.DebR.tRec <= 10) || index < kAssocCirBase;
+    TAfrListItems& list = circuitList ? *FCircuits : *FCircuitsAsso;
+    const int number = circuitList ? index : index - kAssocCirBase;
+    const TIdx* item = list.GetIdx(number);
+    if (!item || (!circuitList && index <= kAssocCirBase))
+        return false;
+    if (!SameRef(item->Repere.text(), rec.DataSais.RepCir.text())) {
+        MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mtError,
+                     btn(mbOK), 0, this);
+        return false;
+    }
+    TRecCir stored{};
+    store.ReadRecord(list, number, &stored);
+    if (circuitList) {
+        if (!NoControleChildAss && EditServices.UpdateChildAss)
+            EditServices.UpdateChildAss(number);
+        store.ReadRecord(list, number, &stored);
+        const QString tab = rec.DataSais.TabAmont.text();
+        if (tab.isEmpty() || DistIsTab(tab))
+            rec.DataSais.DistOrigine = 0;
+        if (BytesDiffer(rec, stored)) {
+            rec.DataHors.CirModif = NowAsDateTime();
+            return store.WriteRecord(list, number, &rec);
+        }
+        return true;
+    }
+    if (BytesDiffer(rec, stored))
+        return store.WriteRecord(list, number, &rec);
+    return true;
+}
+
+bool TMDIChild::EffaceCir(const QString& repCir)
+{
+    const int no = FCircuits->NoItem(repCir);
+    if (no <= 0)
+        return false;
+    return EffaceCir(static_cast<uint16_t>(no));
+}
+
+bool TMDIChild::EffaceCir(uint16_t no)
+{
+    if (no == 0)
+        return true;
+    const TDocState state = FDocState;
+    FDocState = tsInitialize;
+    bool deleted = false;
+    TRecCir rec{};
+    TRecordStore store(*this);
+    try {
+        if (no < kAssocCirBase) {
+            if (store.ReadRecord(*FCircuits, no, &rec))
+                deleted = store.DeleteRecord(*FCircuits, no);
+        } else if (store.ReadRecord(*FCircuitsAsso, no - kAssocCirBase, &rec)) {
+            deleted = store.DeleteRecord(*FCircuitsAsso, no - kAssocCirBase);
+        }
+    } catch (...) {
+        FDocState = state;
+        throw;
+    }
+    if (deleted)
+        SetRecalculerMeA(rec.DataSais.TabAmont.text(), true);
+    FDocState = state;
+    if (deleted) {
+        SetAffModified(true);
+        const uint8_t kind = rec.DataSais.TypRecepteur;
+        if (kind == 6 || kind == 7 || kind == 9) {
+            if (DelNotUpdateTreeView)
+                FRebuildTreeViewLater = true;
+            else if (RebuildTreeView)
+                RebuildTreeView();
+        }
+    }
+    return deleted;
+}
+
+void TMDIChild::EcritTabKanInterne(const QString& reference, const TTRec& rec)
+{
+    FModifInterne = true;
+    try {
+        EcritTabKan(reference, rec);
+    } catch (...) {
+        FModifInterne = false;
+        throw;
+    }
+    FModifInterne = false;
+}
+
+void TMDIChild::SetRecalculerMeA(const QString& repereDist, bool value)
+{
+    if (FModifInterne || repereDist.isEmpty())
+        return;
+    TTRec dist{};
+    const uint8_t amontType = FRecFer.Amont.DebR.tRec;
+    if ((amontType == kRecTab || amontType == kRecTransfo) && SameRef(FRecFer.Amont.Tab.TabData.RepTab.text(), repereDist))
+        dist = FRecFer.Amont;
+    else if (!LitTabKan(repereDist, dist))
+        return;
+    const uint8_t t = dist.DebR.tRec;
+    const bool isTab = t == kRecTab || t == kRecTransfo;
+    const bool current = isTab ? bool(dist.Tab.RecalculerMeA) : bool(dist.Kan.RecalculerMeA);
+    if (current == value)
+        return;
+    if (isTab)
+        dist.Tab.RecalculerMeA = value;
+    else
+        dist.Kan.RecalculerMeA = value;
+    EcritTabKanInterne(repereDist, dist);
+}
+
+bool TMDIChild::GetRecalculerMeA(const QString& repereDist)
+{
+    TTRec dist{};
+    if (SameRef(repereDist, FCurDistrib.FName))
+        dist = FRecFer.Amont;
+    else
+        LitTabKan(repereDist, dist);
+    return DistIsTab(repereDist) ? bool(dist.Tab.RecalculerMeA) : bool(dist.Kan.RecalculerMeA);
+}
+
+void TMDIChild::BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec)
+{
+    const QString tab = rec.DataSais.TabAmont.text();
+    TTRec dist{};
+    if (!LitTabKan(tab, dist))
+        return;
+    const uint8_t t = dist.DebR.tRec;
+    TBorneState state = TBorneState::tbs_Recalculer;
+    if (t == kRecTab || t == kRecTransfo || t == kRecJdb)
+        state = dist.Tab.BornesModifies;
+    else if (t == kRecKan)
+        state = dist.Kan.BornesModifies;
+    if (state == TBorneState::tbs_Recalculer)
+        return;
+    const bool changed = BytesDiffer(rec.Bornier, oldRec.Bornier) || rec.TypeBorne != oldRec.TypeBorne ||
+                         rec.DataResult.NbCab != oldRec.DataResult.NbCab ||
+                         TextDiffers(rec.DataResult.Cable, oldRec.DataResult.Cable) ||
+                         TextDiffers(rec.DataResult.Neutre, oldRec.DataResult.Neutre) ||
+                         TextDiffers(rec.DataResult.PE, oldRec.DataResult.PE);
+    if (!changed)
+        return;
+    if (t == kRecKan)
+        dist.Kan.BornesModifies = TBorneState::tbs_Recalculer;
+    else
+        dist.Tab.BornesModifies = TBorneState::tbs_Recalculer;
+    EcritTabKanInterne(tab, dist);
+}
+
+void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
+{
+    const QString tab = rec.DataSais.TabAmont.text();
+    TTRec dist{};
+    if (!LitTabKan(tab, dist))
+        return;
+    const uint8_t t = dist.DebR.tRec;
+    if (t != kRecTab && t != kRecKan && t != kRecTransfo && t != kRecJdb)
+        return;
+    const bool isKan = t == kRecKan;
+    if (isKan ? bool(dist.Kan.RecalculerMeA) : bool(dist.Tab.RecalculerMeA))
+        return;
+    const TCirDataUnif u = rec.DataUnif, v = oldRec.DataUnif;
+    const TCirResultForc f = rec.DataForc, g = oldRec.DataForc;
+    const TCirResultats x = rec.DataResult, y = oldRec.DataResult;
+    const TCirDataSais s = rec.DataSais, o = oldRec.DataSais;
+    const bool changed =
+        std::memcmp(u.Symboles, v.Symboles, sizeof u.Symboles) != 0 ||
+        std::memcmp(u.IdArticles, v.IdArticles, sizeof u.IdArticles) != 0 ||
+        BytesDiffer(rec.IdArticlesAppareils, oldRec.IdArticlesAppareils) ||
+        BytesDiffer(rec.Appareil2Data, oldRec.Appareil2Data) || BytesDiffer(rec.ReperesApp, oldRec.ReperesApp) ||
+        TextDiffers(f.RefInterne, g.RefInterne) || TextDiffers(f.RefInterneDTH, g.RefInterneDTH) ||
+        TextDiffers(f.ProtFamille1, g.ProtFamille1) || TextDiffers(f.ProtFamille2, g.ProtFamille2) ||
+        TextDiffers(f.ProtFamille3, g.ProtFamille3) ||
+        bool(rec.DataComplement.CdeIntegre) != bool(oldRec.DataComplement.CdeIntegre) ||
+        s.RepereCable.text() != o.RepereCable.text() || x.NbCab != y.NbCab || x.Cable.text() != y.Cable.text() ||
+        x.Neutre.text() != y.Neutre.text() || x.PE.text() != y.PE.text() || s.Longueur != o.Longueur ||
+        s.TypCable.text() != o.TypCable.text() || s.AmeCable != o.AmeCable || s.CabMode != o.CabMode ||
+        s.Pose.text() != o.Pose.text() || rec.CableCodeConstTKR.text() != oldRec.CableCodeConstTKR.text();
+    if (!changed)
+        return;
+    if (isKan)
+        dist.Kan.RecalculerMeA = true;
+    else
+        dist.Tab.RecalculerMeA = true;
+    EcritTabKanInterne(tab, dist);
+}
+
+} // namespace fer

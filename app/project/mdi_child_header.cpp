@@ -1,0 +1,260 @@
+// Project window: the fixed part of the project file (version header,
+// information, preferences, calculation options, supplies) and the name prefixes.
+#include "project/mdi_child.h"
+#include "project/project_lists.h"
+
+#include "project/name_prefixes.h"
+#include "project/project_undo.h"
+#include "project/record_compare.h"
+#include "project/record_types.h"
+#include "project/records/fixed_part.h"
+
+#include <QFile>
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+// The file version of the running program (its first three numbers).
+constexpr uint8_t kFileVersion[3] = {5, 16, 0};
+
+int32_t Offset(std::int64_t offset) { return static_cast<int32_t>(offset); }
+
+} // namespace
+
+bool TMDIChild::LitVersion()
+{
+    return ReadAff(&FAutentic, sizeof FAutentic, Offset(fixedpart::kCertifyOffset));
+}
+
+bool TMDIChild::LitVersion(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    TCertify header{};
+    if (f.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header))
+        return false;
+    FAutentic = header;
+    return true;
+}
+
+void TMDIChild::LitVersionEx(const QString& fileName, TCertify& header)
+{
+    header = TCertify{};
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    TCertify read{};
+    if (f.read(reinterpret_cast<char*>(&read), sizeof read) == qint64(sizeof read))
+        header = read;
+}
+
+bool TMDIChild::EcritVersion()
+{
+    FAutentic.Signature = fixedpart::kSignatureKW5;
+    FAutentic.Version = kFileVersion[0];
+    FAutentic.Revision = kFileVersion[1];
+    FAutentic.Indice = kFileVersion[2];
+    FAutentic.Produit.setText(FTypDoc == Doc_Mdl ? QString::fromLatin1(fixedpart::kProduitModele)
+                                                 : ProductLabel.left(30));
+    if (FAutentic.OrgVersion == 0) {
+        FAutentic.OrgVersion = FAutentic.Version;
+        FAutentic.OrgRevision = FAutentic.Revision;
+        FAutentic.OrgIndice = FAutentic.Indice;
+    }
+    return WriteAff(&FAutentic, sizeof FAutentic, Offset(fixedpart::kCertifyOffset), kUndoCertify) > 0;
+}
+
+bool TMDIChild::LitInfosAfr()
+{
+    return ReadAff(&FInfos, sizeof FInfos, Offset(fixedpart::kInfoAfrOffset));
+}
+
+bool TMDIChild::MajInfosAfr()
+{
+    const QString norme = FNormale ? FNormale->FData.NameNorme.text() : QString();
+    if (FDocState != tsInitialize && FDocState != tsCreateNew) {
+        const bool same = FInfos.nbIndices == FIndices->Count() && FInfos.nbCirs == FCircuits->Count() &&
+                          FInfos.nbTabs == FTableaux->Count() && FInfos.nbKans == FKanaPrefs->Count() &&
+                          FInfos.nbChems == FChemins->Count() && FInfos.nbCirsAss == FCircuitsAsso->Count() &&
+                          FInfos.nbASIs == FAsiList->Count() &&
+                          FInfos.NameNorme.text().left(13).compare(norme.left(13), Qt::CaseInsensitive) == 0;
+        if (same)
+            return false;
+    }
+    auto count = [](int n) { return static_cast<uint16_t>(std::clamp(n, 0, 0xFFFF)); };
+    FInfos.nbIndices = count(FIndices->Count());
+    FInfos.nbCirs = count(FCircuits->Count());
+    FInfos.nbTabs = count(FTableaux->Count());
+    FInfos.nbKans = count(FKanaPrefs->Count());
+    FInfos.nbChems = count(FChemins->Count());
+    FInfos.nbCirsAss = count(FCircuitsAsso->Count());
+    FInfos.nbASIs = count(FAsiList->Count());
+    FInfos.NameNorme.setText(norme);
+    return true;
+}
+
+bool TMDIChild::EcritInfosAfrProp()
+{
+    MajInfosAfr();
+    return WriteAff(&FInfos, sizeof FInfos, Offset(fixedpart::kInfoAfrOffset), kUndoInfos) > 0;
+}
+
+bool TMDIChild::LitPref()
+{
+    const bool ok = ReadAff(&FOptGen, sizeof FOptGen, Offset(fixedpart::kPreferencesOffset));
+    MajPrefixes();
+    return ok;
+}
+
+bool TMDIChild::EcritPref()
+{
+    return WriteAff(&FOptGen, sizeof FOptGen, Offset(fixedpart::kPreferencesOffset), kUndoPrefs) > 0;
+}
+
+bool TMDIChild::LitConfig()
+{
+    return ReadAff(&FOptCalc, sizeof FOptCalc, Offset(fixedpart::kOptCalculOffset));
+}
+
+bool TMDIChild::EcritConfig()
+{
+    return WriteAff(&FOptCalc, sizeof FOptCalc, Offset(fixedpart::kOptCalculOffset), kUndoOptCalc) > 0;
+}
+
+float TMDIChild::TauxConv() const
+{
+    return FOptCalc.OptCalc.MonnaieTauxConv;
+}
+
+bool TMDIChild::SecoursExiste() const
+{
+    return FNormale && FSecours && !FSecours->FData.Repere.isEmpty() &&
+           FSecours->FData.Repere.text().compare(FNormale->FData.Repere.text(), Qt::CaseInsensitive) != 0;
+}
+
+bool TMDIChild::LitSource(bool srcNormale)
+{
+    std::unique_ptr<TSource>& slot = srcNormale ? FNormale : FSecours;
+    if (!slot)
+        slot = srcNormale ? TSource::CreateNormale() : TSource::CreateSecours();
+    if (!slot)
+        return false;
+    TRecSource data{};
+    bool ok = ReadAff(&data, sizeof data, Offset(fixedpart::sourceOffset(srcNormale)));
+    const float rate = TauxConv();
+    if (rate != 1.0f && data.PrixGen > 0)
+        data.PrixGen = data.PrixGen * rate;
+    slot->FData = data;
+    if (ok) {
+        TRecSelectiviteHT sht{};
+        ok = ReadAff(&sht, sizeof sht, Offset(fixedpart::selectiviteOffset(srcNormale)));
+        slot->FRecSelectiviteHT = sht;
+    }
+    return ok;
+}
+
+bool TMDIChild::EcritSource(bool srcNormale)
+{
+    const TSource* source = (srcNormale ? FNormale : FSecours).get();
+    if (!source)
+        return false;
+    TRecSource data = source->FData;
+    const TRecSelectiviteHT sht = source->FRecSelectiviteHT;
+    const float rate = TauxConv();
+    // A rate of 0 would make every price infinite: it is no conversion either.
+    if (rate != 1.0f && rate != 0.0f && data.PrixGen > 0)
+        data.PrixGen = data.PrixGen / rate;
+    data.GenModif = NowAsDateTime();
+    bool ok = WriteAff(&data, sizeof data, Offset(fixedpart::sourceOffset(srcNormale)),
+                       srcNormale ? kUndoSrcNormale : kUndoSrcSecours) > 0;
+    if (ok)
+        ok = WriteAff(&sht, sizeof sht, Offset(fixedpart::selectiviteOffset(srcNormale)),
+                      srcNormale ? kUndoSelHTNormale : kUndoSelHTSecours) > 0;
+    return ok;
+}
+
+void TMDIChild::SetOptGen(const TPreferencesAfr& value)
+{
+    if (std::memcmp(&value, &FOptGen, sizeof FOptGen) == 0)
+        return;
+    FOptGen = value;
+    if (!FPrinting)
+        SetAffModified(true);
+}
+
+void TMDIChild::SetOptCalc(const TOptCalcul& value)
+{
+    if (std::memcmp(&value, &FOptCalc, sizeof FOptCalc) == 0)
+        return;
+    FOptCalc = value;
+    SetAffModified(true);
+}
+
+void TMDIChild::BeginUndo(const QString& name)
+{
+    if (FProjectUndo)
+        FProjectUndo->BeginUndo(name);
+}
+
+void TMDIChild::EndUndo()
+{
+    if (FProjectUndo)
+        FProjectUndo->EndUndo();
+}
+
+void TMDIChild::EditSource(bool srcNormale)
+{
+    if (FDocState != tsOperational)
+        return;
+    BeginUndo(srcNormale ? QStringLiteral("Saisie source") : QStringLiteral("Saisie secours"));
+    try {
+        CellToDraw = -1;
+        TSource* source = (srcNormale ? FNormale : FSecours).get();
+        if (source && ShowSourceDialog)
+            ShowSourceDialog(*source, srcNormale ? false : !SecoursExiste());
+    } catch (...) {
+        EndUndo();
+        throw;
+    }
+    EndUndo();
+}
+
+bool TMDIChild::CreateSource(bool srcNormale)
+{
+    std::unique_ptr<TSource>& slot = srcNormale ? FNormale : FSecours;
+    if (!slot)
+        slot = !FNormale ? TSource::CreateNormale() : TSource::CreateSecours();
+    return slot && ShowSourceDialog && ShowSourceDialog(*slot, true);
+}
+
+QString TMDIChild::MkPrefixCirs(uint8_t cirType, const QString& distribName) const
+{
+    const TOptPrefix prefix = FOptGen.OptPrefix;
+    return fer::MkPrefixCirs(prefix, cirType, distribName.isNull() ? FCurDistrib.FName : distribName);
+}
+
+void TMDIChild::MajPrefixesCir(const QString& distribName)
+{
+    if (FPrinting)
+        return;
+    const TOptPrefix prefix = FOptGen.OptPrefix;
+    // Cable, receiver and busbar registers belong to the circuit list (subsystem 6):
+    // until it exists only the circuit and associated-circuit registers are loaded.
+    fer::MajPrefixesCir(prefix, distribName.isNull() ? FCurDistrib.FName : distribName,
+                        {FCircuits->UsedCirNumbers(), nullptr, nullptr, nullptr, FCircuitsAsso->UsedNumbers()});
+}
+
+void TMDIChild::MajPrefixes()
+{
+    if (FPrinting)
+        return;
+    MajPrefixesCir(QString());
+    const TOptPrefix prefix = FOptGen.OptPrefix;
+    fer::MajPrefixesItems(prefix, {FTableaux->UsedNumbers(), FKanaPrefs->UsedNumbers(), nullptr,
+                                   FAsiList->UsedNumbers()});
+}
+
+} // namespace fer

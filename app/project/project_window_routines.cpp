@@ -1,0 +1,104 @@
+#include "project/project_window_routines.h"
+
+#include "platform/version_info.h"
+#include "project/mdi_child.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeDatabase>
+#include <QScreen>
+#include <QTabWidget>
+#include <QUuid>
+#include <cmath>
+
+namespace fer {
+
+QString GetTempPathForAfr()
+{
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty())
+        return {};
+    const QString root = QDir(temp).filePath(QStringLiteral("Pravelo ") + QStringLiteral(FERLAN_FILE_VERSION));
+    QDir().mkpath(root);
+    return QDir::toNativeSeparators(root) + QDir::separator();
+}
+
+int GetPageIndexByName(const QTabWidget* pages, const QString& name)
+{
+    if (!pages)
+        return 0;
+    for (int i = 0; i < pages->count(); ++i) {
+        const QWidget* page = pages->widget(i);
+        if (page && QString::compare(page->objectName(), name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
+}
+
+QString GetFileTypeName(const QString& fileName)
+{
+    const QMimeDatabase db;
+    const QMimeType type = db.mimeTypeForFile(QFileInfo(fileName).absoluteFilePath());
+    if (!type.isValid() || type.isDefault())
+        return {};
+    return type.comment().left(80);
+}
+
+int ScaleToScreenDpi(int value)
+{
+    int dpi = 96;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            dpi = static_cast<int>(std::lround(screen->logicalDotsPerInch()));
+    // MulDiv: rounded to the nearest, halves away from zero.
+    return static_cast<int>(std::lround(static_cast<double>(value) * dpi / 96.0));
+}
+
+TRecInfo* NewRecInfo()
+{
+    auto* info = new TRecInfo;
+    info->GUID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    return info;
+}
+
+void RecalcDistribsAdapter(TMDIChild* child, const QString& repere, bool isNorm)
+{
+    if (child)
+        child->RecalcDistribs(repere, isNorm, false);
+}
+
+QString TraceRef(const QString& head, const QString& body, int width, QChar fill)
+{
+    return (head.leftJustified(25, QLatin1Char(' ')) + QLatin1Char('\t') + body).leftJustified(width, fill) +
+           QLatin1Char('\t');
+}
+
+QString EtatCalculLabel(bool calcule)
+{
+    return calcule ? QCoreApplication::translate("fer", "Calculé") : QCoreApplication::translate("fer", "Non calculé");
+}
+
+QString EtatVerifLabel(bool verifie)
+{
+    return verifie ? QCoreApplication::translate("fer", "Vérifié") : QCoreApplication::translate("fer", "Non vérifié");
+}
+
+QString OuiNonLabel(bool oui)
+{
+    return oui ? QCoreApplication::translate("fer", "Oui") : QCoreApplication::translate("fer", "Non");
+}
+
+QString StateChangeText(const QString& text, const QString& oldLabel, const QString& newLabel)
+{
+    return text + QStringLiteral("  (%1 -> %2)").arg(oldLabel, newLabel);
+}
+
+QStringList& SharedScratchList()
+{
+    static QStringList list;
+    return list;
+}
+
+} // namespace fer

@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers of the record services: comparisons of packed records and
+// fields, the record mark and the current date and time in record form.
+#include "project/records/packed_types.h"
+
+#include <QDateTime>
+#include <cstring>
+
+namespace fer {
+
+// "$DR$" read as one little-endian integer.
+inline constexpr int32_t kRecordMark = 0x24524424;
+
+// The current date and time as a record stores it.
+inline TDateTime NowAsDateTime()
+{
+    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    return double(epoch.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
+}
+
+template <typename T>
+bool BytesDiffer(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) != 0;
+}
+
+// Two text fields differ, letter case ignored.
+template <typename A, typename B>
+bool TextDiffers(const A& a, const B& b)
+{
+    return a.text().compare(b.text(), Qt::CaseInsensitive) != 0;
+}
+
+} // namespace fer

@@ -1,0 +1,164 @@
+#include "project/record_store.h"
+
+#include "project/afr_list_items.h"
+#include "project/list_libre.h"
+#include "project/mdi_child.h"
+#include "project/project_lists.h"
+#include "project/record_types.h"
+#include "project/records/rec_asi.h"
+#include "project/records/rec_chem.h"
+#include "project/records/rec_cir.h"
+#include "project/records/rec_indice.h"
+#include "project/records/rec_kan.h"
+#include "project/records/rec_tab.h"
+
+#include <cstring>
+#include <vector>
+
+namespace fer {
+
+namespace {
+
+// The record of a list, copied out of raw bytes (packed fields are copied by value).
+template <typename T>
+T As(const void* rec)
+{
+    T r;
+    std::memcpy(&r, rec, sizeof r);
+    return r;
+}
+
+} // namespace
+
+uint16_t TRecordStore::WriteUndoType(const TAfrListItems& list)
+{
+    return UndoType(list.TypeRec(), false);
+}
+
+TAfrListItems* TRecordStore::ListOfMother(uint16_t mother) const
+{
+    switch (mother) {
+    case kUndoCir: return &FWindow.Circuits();
+    case kUndoCirAss: return &FWindow.CircuitsAsso();
+    case kUndoTab: return &FWindow.Tableaux();
+    case kUndoKan: return &FWindow.KanaPrefs();
+    case kUndoChem: return &FWindow.Chemins();
+    case kUndoIndice: return &FWindow.Indices();
+    case kUndoASI: return &FWindow.AsiList();
+    default: return nullptr;
+    }
+}
+
+TAfrListItems* TRecordStore::ListOfRecType(uint8_t tRec) const
+{
+    if (tRec >= kRecCirFirst && tRec <= kRecCirLast)
+        return &FWindow.Circuits();
+    switch (tRec) {
+    case kRecCirAss: case kRecCirAssJdb: return &FWindow.CircuitsAsso();
+    case kRecTab: case kRecTransfo: case kRecJdb: return &FWindow.Tableaux();
+    case kRecKan: return &FWindow.KanaPrefs();
+    case kRecChem: return &FWindow.Chemins();
+    case kRecIndice: return &FWindow.Indices();
+    case kRecASI: return &FWindow.AsiList();
+    default: return nullptr;
+    }
+}
+
+int32_t TRecordStore::MajIdx(TAfrListItems& list, int index, int32_t seek, const void* rec)
+{
+    // The lists stamp the header of the record they index: they get a copy.
+    std::vector<uint8_t> copy(static_cast<const uint8_t*>(rec), static_cast<const uint8_t*>(rec) + list.Size());
+    list.MajIdx(index, seek, copy.data());
+    TIdx* item = list.GetIdx(index);
+    if (!item)
+        return 0;
+    // Mode and state of a distribution follow its record too.
+    switch (list.TypeRec()) {
+    case kRecTab: {
+        const auto r = As<TRecTab>(rec);
+        item->Distrib.ModeSecTab = r.HorsData.ModeTab;
+        item->Etat = r.HorsData.ErroneTab;
+        break;
+    }
+    case kRecKan: {
+        const auto r = As<TRecKan>(rec);
+        item->Distrib.AmontS.clear();
+        item->Distrib.ModeSecTab = r.HorsData.ModeKan;
+        item->Etat = r.HorsData.ErroneKan;
+        break;
+    }
+    default:
+        break;
+    }
+    return item->IdxSeek;
+}
+
+int TRecordStore::AddRecord(TAfrListItems& list, void* rec)
+{
+    if (list.Size() <= 0 || list.Count() >= list.MaxItems())
+        return 0;
+    const int index = list.Count() + 1;
+    // The list takes a slot (free or at the end), marks the item new and stamps the header.
+    list.MajIdx(index, 0, rec);
+    TIdx* item = list.GetIdx(index);
+    if (!item)
+        return 0;
+    const int32_t seek = item->IdxSeek;
+    MajIdx(list, index, seek, rec);
+    const TUndoRecorder* undo = FWindow.FerUndo();
+    const bool journaled = undo && undo->UndoActif(WriteUndoType(list));
+    if (!list.WriteItem(rec, seek, false)) {
+        list.DeleteItem(index, true);
+        return 0;
+    }
+    // A record made outside an undo action is no creation of a later action:
+    // its first journaled rewrite must not turn into one (undoing it would
+    // delete a record that the action did not make).
+    if (!journaled)
+        if (TIdx* made = list.GetIdx(index))
+            made->Nouveau = false;
+    return index;
+}
+
+bool TRecordStore::ReadRecord(TAfrListItems& list, int index, void* rec) const
+{
+    const TIdx* item = list.GetIdx(index);
+    return item && list.ReadItem(rec, item->IdxSeek);
+}
+
+bool TRecordStore::WriteRecord(TAfrListItems& list, int index, const void* rec)
+{
+    const TIdx* item = list.GetIdx(index);
+    if (!item)
+        return false;
+    const int32_t seek = item->IdxSeek;
+    // The item takes the record's keys first, so that the writer finds the
+    // record's item (also under a new reference) and journals a rewrite.
+    std::vector<uint8_t> previous(size_t(list.Size()), 0);
+    const bool hadPrevious = list.ReadItem(previous.data(), seek);
+    MajIdx(list, index, seek, rec);
+    if (!list.WriteItem(rec, seek, false)) {
+        if (hadPrevious)
+            MajIdx(list, index, seek, previous.data());
+        return false;
+    }
+    return true;
+}
+
+bool TRecordStore::DeleteRecord(TAfrListItems& list, int index)
+{
+    const TIdx* item = list.GetIdx(index);
+    if (!item)
+        return false;
+    const int32_t seek = item->IdxSeek;
+    TDebRec head{};
+    if (!FWindow.ReadAff(&head, sizeof head, seek))
+        return false;
+    // The journal keeps the whole record with the header of the freed slot.
+    FWindow.SetItemToDel({static_cast<int16_t>(index), static_cast<int16_t>(WriteUndoType(list))});
+    FWindow.ListeLibre().MajIdx(head, seek, tcl_Add);
+    FWindow.SetItemToDel({});
+    return list.Efface(index, true);
+}
+
+} // namespace fer

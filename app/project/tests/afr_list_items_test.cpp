@@ -1,0 +1,200 @@
+#include "project/afr_list_items.h"
+
+#include "helpers/fer_exceptions.h"
+#include "memory_owner.h"
+#include "project/record_types.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+TIdx* AddDistrib(TAfrListItems& list, const QString& rep, const QString& amontN, const QString& amontS = {},
+                 uint8_t recept = kRecTab, uint8_t mode = 1)
+{
+    TIdx* item = list.Add();
+    item->Repere.setText(rep);
+    item->Distrib.AmontN.setText(amontN);
+    item->Distrib.AmontS.setText(amontS);
+    item->Distrib.ModeSecTab = mode;
+    item->Recept = recept;
+    return item;
+}
+
+TIdx* AddCircuit(TAfrListItems& list, const QString& rep, const QString& tabAmont)
+{
+    TIdx* item = list.Add();
+    item->Repere.setText(rep);
+    item->Cir.TabAmont.setText(tabAmont);
+    item->Recept = 1;
+    return item;
+}
+
+} // namespace
+
+TEST(AfrListItems, OutOfRangeAccessAndSearches)
+{
+    TMemoryOwner owner;
+    TAfrListItems list(&owner, 100, kRecTab);
+    AddDistrib(list, "TD1", "C1");
+    AddDistrib(list, "TD2", "C2");
+    EXPECT_EQ(list.GetIdx(0), nullptr);
+    EXPECT_EQ(list.GetIdx(3), nullptr);
+    EXPECT_NE(list.GetIdx(2), nullptr);
+    EXPECT_EQ(list.NoItem("td2"), 2);
+    EXPECT_EQ(list.NoItem("TD9"), 0);
+    list.Next();
+    list.SetSearchItem({});
+    EXPECT_EQ(list.FirstThat([](TAfrListItems*, TIdx*, bool& r) { r = true; }), -1);
+    EXPECT_EQ(list.Position(), 1);
+    list.SetSearchItem("x");
+    EXPECT_EQ(list.FirstThat([](TAfrListItems*, TIdx* i, bool& r) { r = i->Repere.text() == "TD2"; }), 1);
+    EXPECT_EQ(list.Position(), 1); // restored
+}
+
+TEST(AfrListItems, ListOfATypeWithoutSizeIsRefused)
+{
+    EXPECT_THROW(TAfrListItems(nullptr, 10, 29), EFerFile);
+}
+
+TEST(AfrListItems, InsertAndCapacity)
+{
+    TMemoryOwner owner;
+    TAfrListItems list(&owner, 2, kRecTab);
+    int pos = 0;
+    EXPECT_THROW(list.InsertItem(pos), EListError);
+    pos = 10;
+    EXPECT_EQ(list.InsertItem(pos), 1);
+    EXPECT_EQ(pos, 1);
+    pos = 1;
+    list.InsertItem(pos);
+    pos = 1;
+    EXPECT_EQ(list.InsertItem(pos), 2); // full: shown, not inserted
+    EXPECT_EQ(owner.messages, QStringList{"List capacity out of bounds (2)"});
+    EXPECT_THROW(list.MajIdx(0, 0, nullptr), EListError);
+    EXPECT_THROW(list.MajIdx(3, 0, nullptr), EListErrorFerlan);
+    EXPECT_EQ(list.MajIdx(2, 0, nullptr), 2);
+}
+
+TEST(AfrListItems, VerifDoublon)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    AddDistrib(boards, "TD1", "C1", "C9");
+    AddDistrib(boards, "TD2", "C2");
+    struct Case {
+        const char* rep;
+        TWState state;
+        const char* ref;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"td1", wt_NewIdx, "C1", false}, // same name, same feeding circuit: same board
+        {"TD1", wt_NewIdx, "C9", false}, // fed by its backup circuit
+        {"TD1", wt_NewIdx, "C5", true},
+        {"TD1", wt_NewIdx, "", true},
+        {"TD3", wt_NewIdx, "", false},
+        {"TD1", wt_Rename, "", false},   // present once: the edited item itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(boards.VerifDoublon(c.rep, c.state, c.ref), c.expected) << c.rep << " " << c.ref;
+    AddDistrib(boards, "TD1", "C7");
+    EXPECT_TRUE(boards.VerifDoublon("TD1", wt_Rename, ""));
+}
+
+TEST(AfrListItems, DeleteFreesNameAndDictionaryEntry)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    boards.UsedNumbers()->SetNamePrefix("TD");
+    TIdx* item = AddDistrib(boards, boards.UsedNumbers()->GetUniqueName(), "C1");
+    boards.Dic().Add("TD1", item);
+    EXPECT_TRUE(boards.UsedNumbers()->GetUsed(1));
+    EXPECT_TRUE(boards.Efface(1, false));
+    EXPECT_FALSE(boards.UsedNumbers()->GetUsed(1));
+    EXPECT_FALSE(boards.Dic().ItemExists("td1"));
+    EXPECT_THROW(boards.DeleteItem(1, false), EListError);
+}
+
+TEST(AfrListItems, PrefixChangeRegistersNamesOfTheDistribution)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    AddDistrib(boards, "TD1", "C1");
+    AddDistrib(boards, "TD4", "C2");
+    boards.UsedNumbers()->SetNamePrefix("TD");
+    EXPECT_TRUE(boards.UsedNumbers()->GetUsed(4));
+    EXPECT_EQ(boards.UsedNumbers()->GetUniqueName(), "TD2");
+}
+
+TEST(AfrListItems, RecalculationWalkOverALoopEnds)
+{
+    TMemoryOwner owner;
+    TAfrListItems circuits(&owner, 100, 1);
+    owner.circuits = &circuits;
+    AddCircuit(circuits, "CA", "TDB"); // feeds TDA from TDB
+    AddCircuit(circuits, "CB", "TDA"); // feeds TDB from TDA
+    TAfrListItems boards(&owner, 100, kRecTab);
+    TIdx* a = AddDistrib(boards, "TDA", "CA");
+    TIdx* b = AddDistrib(boards, "TDB", "CB");
+    for (int round = 0; round < 3; ++round) {
+        int loops = 0;
+        boards.SetARecalTab("TDA", true, false, loops);
+        EXPECT_LT(loops, 10);
+    }
+    EXPECT_EQ(b->Etat, kEtatDejaVu);
+    EXPECT_EQ(a->Etat, kEtatARecalculer);
+}
+
+TEST(AfrListItems, DownstreamSearches)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    AddDistrib(boards, "TD1", "C1", "CS1");
+    AddDistrib(boards, "TR1", "C2", "", kRecTransfo, 2);
+    EXPECT_EQ(boards.TabSuivCir("cs1"), "TD1");
+    EXPECT_EQ(boards.TabSuivCir("C9"), "");
+    EXPECT_EQ(boards.TabSuivCirMode("C1", true, 1), "TD1");
+    EXPECT_EQ(boards.TabSuivCirMode("C1", false, 1), "");
+    EXPECT_EQ(boards.TabSuivCirMode("CS1", false, 1), "TD1");
+    EXPECT_EQ(boards.TabSuivCirMode("C2", false, 3), "TR1"); // a transformer in both supplies
+    TAfrListItems routes(&owner, 100, kRecChem);
+    EXPECT_EQ(routes.TabSuivCir("C1"), "");
+}
+
+TEST(AfrListItems, NumItemPrefersGuidAndIgnoresAnEmptyOne)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    AddDistrib(boards, "TD1", "C1");
+    TIdx* two = AddDistrib(boards, "TD2", "C2");
+    two->GUID.setText("{ABC}");
+    EXPECT_EQ(boards.NumItem("{abc}", "TD1", {}), 2);
+    EXPECT_EQ(boards.NumItem("", "TD2", {}), 2);
+    EXPECT_FALSE(boards.DoublonGUID("{ABC}"));
+    boards.GetIdx(1)->GUID.setText("{abc}");
+    EXPECT_TRUE(boards.DoublonGUID("{ABC}"));
+}
+
+TEST(AfrListItems, RecordTypeTable)
+{
+    struct Case {
+        int code, size, undoWrite, undoDeleted;
+    };
+    const Case cases[] = {{1, 6434, 8, 15},    {10, 6434, 8, 15},   {11, 6434, 9, 16},  {12, 6434, 9, 16},
+                          {26, 6657, 10, 17},  {27, 2663, 11, 18},  {28, 6657, 10, 17}, {31, 6657, 0, 0},
+                          {33, 312, 12, 19},   {35, 201, 13, 20},   {58, 9, 1, 14},     {76, 721, 23, 24},
+                          {126, 9, 0, 0},      {0, 0, 0, 0},        {29, 0, 0, 0},      {255, 0, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TAfrListItems::SizeRec(c.code), c.size) << c.code;
+        EXPECT_EQ(TAfrListItems::UndoType(c.code, false), c.undoWrite) << c.code;
+        EXPECT_EQ(TAfrDicItems::UndoType(c.code, true), c.undoDeleted) << c.code;
+    }
+    QString label = "kept";
+    EXPECT_FALSE(TypeRecName(58, label));
+    EXPECT_EQ(label, "kept");
+    EXPECT_TRUE(TypeRecName(35, label));
+    EXPECT_EQ(label, "Indice de Révison");
+}

@@ -1,0 +1,102 @@
+#include "undo_fixture.h"
+
+using namespace fer;
+using namespace fer::undotest;
+
+namespace {
+
+class CircuitCommit : public ProjectFixture {
+protected:
+    TRecCir Read(const QString& rep)
+    {
+        TRecCir c{};
+        window->LitCir(rep, c);
+        return c;
+    }
+};
+
+} // namespace
+
+TEST_F(CircuitCommit, RenameAndMoveTakeTheAssociatedCircuits)
+{
+    Add(Board("TGBT", ""));
+    Add(Board("TD1", ""));
+    Add(Circuit("M1", "TGBT", 1));
+    TRecCir ass = Circuit("A1", "TGBT", 11);
+    ass.CtrlX2.RepAval.setText("M1");
+    ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &ass), 0);
+    window->SetCurTabIdx({1, kRecTab});
+    const Snapshot before = Take();
+
+    undo->BeginUndo("Saisie circuit");
+    window->FRecFer.OldCur = Read("M1");
+    TRecCir rec = Read("M1");
+    rec.DataSais.RepCir.setText("M2");
+    rec.DataSais.TabAmont.setText("TD1");
+    rec.DataSais.NbRecept = 3;
+    window->EcritCirSais(rec, 0, false, false);
+    undo->EndUndo();
+
+    EXPECT_EQ(window->Circuits().NoItem("M1"), 0);
+    const TRecCir m2 = Read("M2");
+    EXPECT_EQ(m2.DataSais.TabAmont.text(), "TD1");
+    EXPECT_EQ(m2.DataSais.NbRecept, 3);
+    EXPECT_EQ(m2.DataUnif.WfStPage, 8);
+    TRecCir a{};
+    ASSERT_TRUE(window->LitCirAss(1, a));
+    EXPECT_EQ(a.DataSais.TabAmont.text(), "TD1") << "found under the old name, moved with it";
+    EXPECT_TRUE(window->FaTrier);
+    EXPECT_TRUE(window->FaEquilibrer);
+
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+}
+
+TEST_F(CircuitCommit, NewCircuitGoesToTheCurrentDistribution)
+{
+    Add(Board("TGBT", ""));
+    window->SetCurTabIdx({1, kRecTab});
+    const Snapshot before = Take();
+    undo->BeginUndo("Nouveau circuit");
+    window->FRecFer.OldCur = TRecCir{};
+    TRecCir rec = Circuit("P1", "", 2);
+    window->EcritCirSais(rec, 0, false, false);
+    undo->EndUndo();
+    const TRecCir p1 = Read("P1");
+    EXPECT_EQ(p1.DataSais.TabAmont.text(), "TGBT");
+    EXPECT_EQ(p1.DebR.tRec, 2);
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+}
+
+TEST_F(CircuitCommit, CommitCallsTheEditingServices)
+{
+    Add(Board("TGBT", ""));
+    TRecCir c = Circuit("C1", "TGBT", 3);
+    c.DataSais.Consommation.setText("100W");
+    c.DataResult.IBC = 1.0f;
+    Add(c);
+    window->SetCurTabIdx({1, kRecTab});
+    int setIB = 0, recalc = 0;
+    window->EditServices.SetIB = [&](TRecCir& r) {
+        ++setIB;
+        r.DataResult.IBC = 4.5f;
+    };
+    window->EditServices.DistribARecalc = [&](const QString&, const QString&, bool, uint8_t) {
+        ++recalc;
+        return QString("A recalculer");
+    };
+    window->FRecFer.OldCur = Read("C1");
+    TRecCir same = Read("C1");
+    window->EcritCirSais(same, 0, false, true);
+    EXPECT_EQ(setIB, 0) << "same consumption, receivers and current: no recomputation";
+    EXPECT_EQ(recalc, 1);
+    EXPECT_EQ(shown.last(), "A recalculer");
+
+    window->FRecFer.OldCur = Read("C1");
+    TRecCir more = Read("C1");
+    more.DataSais.Consommation.setText("200W");
+    window->EcritCirSais(more, 0, false, true);
+    EXPECT_EQ(setIB, 1);
+    EXPECT_FLOAT_EQ(Read("C1").DataResult.IBC, 4.5f);
+}

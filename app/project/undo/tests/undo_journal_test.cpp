@@ -1,0 +1,311 @@
+#include "project/record_types.h"
+#include "project/records/rec_cir.h"
+#include "project/undo_journal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace fer;
+
+namespace {
+
+// A working copy in a real file, written the way the project window's writer
+// journals its writes: the bytes about to be overwritten go first into the journal.
+class FakeProject : public TUndoOwner {
+public:
+    FakeProject()
+    {
+        work.setFileName(dir.filePath("work.tmp"));
+        work.open(QIODevice::ReadWrite | QIODevice::Truncate);
+        work.write(QByteArray(4096, 'a'));
+        work.flush();
+        undo = std::make_unique<TFerUndo>(this, dir.filePath("undo.tmp"));
+    }
+
+    void Write(int32_t offset, const QByteArray& bytes, uint16_t typ = kUndoInfos)
+    {
+        if (undo->UndoActif(typ)) {
+            work.seek(offset);
+            const int32_t n = undo->ChargeBufUndo(work, int32_t(bytes.size()));
+            if (n == bytes.size())
+                undo->WriteUndoEntry(n, typ, offset);
+            else
+                undo->EscapeUndo();
+        }
+        work.seek(offset);
+        work.write(bytes);
+        work.flush();
+    }
+    QByteArray Content()
+    {
+        work.seek(0);
+        return work.readAll();
+    }
+
+    void ShowMessageEx(const QString& msg) override { messages << msg; }
+    bool UndoEntry(const uint8_t* rec, int32_t size, int32_t offset, uint16_t typUndo) override
+    {
+        EXPECT_FALSE(undo->UndoActif(typUndo)) << "the replay must not journal itself";
+        replayed.push_back(typUndo);
+        work.seek(offset);
+        work.write(reinterpret_cast<const char*>(rec), size);
+        work.flush();
+        return false;
+    }
+    void BeginUndoReplay() override { ++begun; }
+    void EndUndoReplay(bool replayedAny, bool) override { ended.push_back(replayedAny); }
+
+    QTemporaryDir dir;
+    QFile work;
+    std::unique_ptr<TFerUndo> undo;
+    QStringList messages;
+    std::vector<uint16_t> replayed;
+    int begun = 0;
+    std::vector<bool> ended;
+};
+
+QByteArray FileBytes(const QString& name)
+{
+    QFile f(name);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(UndoJournal, ActionWithoutEntryLeavesNoMarker)
+{
+    FakeProject p;
+    p.undo->BeginUndo("Rien");
+    EXPECT_TRUE(p.undo->UndoInProgress());
+    p.undo->EndUndo();
+    EXPECT_EQ(p.undo->Count(), 0);
+    EXPECT_EQ(p.undo->FileSize(), 0);
+    EXPECT_FALSE(p.undo->UndoInProgress());
+    EXPECT_FALSE(p.undo->AsUndo());
+}
+
+TEST(UndoJournal, EntryLayoutReadsBackwards)
+{
+    FakeProject p;
+    p.undo->BeginUndo("");
+    p.undo->SetItemToDel({3, 8});
+    p.Write(100, QByteArray("xyz"));
+    p.undo->SetItemToDel({});
+    p.undo->EndUndo();
+    ASSERT_EQ(p.undo->Count(), 1);
+    EXPECT_EQ(p.undo->ListeUndo().first(), "Last Action");
+
+    const QByteArray f = FileBytes(p.undo->UndoFileName());
+    const QByteArray expected = QByteArray::fromHex("554d"          // marker 0x4D55
+                                                    "64000000"      // offset 100
+                                                    "0300"          // type 3
+                                                    "616161"        // the bytes overwritten
+                                                    "03000800"      // pending deletion 3 of list 8
+                                                    "0700");        // n + 4
+    EXPECT_EQ(f.toHex(), expected.toHex());
+}
+
+TEST(UndoJournal, NestedActionsMakeOneNamedAfterOutermost)
+{
+    FakeProject p;
+    p.undo->BeginUndo("Dehors");
+    p.undo->BeginUndo("Dedans");
+    p.Write(10, "1");
+    p.undo->EndUndo();
+    p.Write(20, "2");
+    p.undo->EndUndo();
+    ASSERT_EQ(p.undo->Count(), 1);
+    EXPECT_EQ(p.undo->ListeUndo().first(), "Dehors");
+}
+
+TEST(UndoJournal, UndoRestoresEachStateInTurn)
+{
+    FakeProject p;
+    std::vector<QByteArray> snapshots{p.Content()};
+    const char* edits[][2] = {{"0", "AB"}, {"1", "CDEF"}, {"2", "G"}, {"3", "HIJ"}};
+    int i = 0;
+    for (auto& e : edits) {
+        p.undo->BeginUndo(QString("Action %1").arg(i));
+        p.Write(10 * i + 5, e[1]);
+        p.Write(7, e[0]); // overlapping writes within and across actions
+        p.Write(10 * i + 6, e[1]);
+        p.undo->EndUndo();
+        snapshots.push_back(p.Content());
+        ++i;
+    }
+    ASSERT_EQ(p.undo->Count(), 4);
+    for (int k = 4; k > 0; --k) {
+        p.undo->Undo(1);
+        EXPECT_EQ(p.Content(), snapshots[k - 1]) << "after undoing action " << k - 1;
+        EXPECT_EQ(p.undo->Count(), k - 1);
+    }
+    EXPECT_EQ(p.undo->FileSize(), 0);
+    EXPECT_EQ(p.begun, 4);
+}
+
+TEST(UndoJournal, UndoSeveralAtOnce)
+{
+    FakeProject p;
+    const QByteArray before = p.Content();
+    for (int i = 0; i < 3; ++i) {
+        TUndoStep step(p.undo.get(), "x");
+        p.Write(i, "z");
+    }
+    p.undo->Undo(3);
+    EXPECT_EQ(p.Content(), before);
+    EXPECT_EQ(p.undo->Count(), 0);
+}
+
+TEST(UndoJournal, KeepsTheTwentyMostRecentActions)
+{
+    FakeProject p;
+    std::vector<QByteArray> snapshots{p.Content()};
+    for (int i = 0; i < 21; ++i) {
+        TUndoStep step(p.undo.get(), QString("A%1").arg(i));
+        p.Write(i * 3, QByteArray(2, char('A' + i)));
+        p.Write(i * 3 + 1, QByteArray(2, char('a' + i)));
+        snapshots.push_back(p.Content());
+    }
+    EXPECT_EQ(p.undo->Count(), 20);
+    EXPECT_EQ(p.undo->ListeUndo().first(), "A1");
+    // 20 actions of one marker and two entries of 2 bytes each (14 bytes).
+    EXPECT_EQ(p.undo->FileSize(), 20 * (2 + 2 * 14));
+    p.undo->Undo(20);
+    EXPECT_EQ(p.Content(), snapshots[1]);
+    EXPECT_EQ(p.undo->Count(), 0);
+    EXPECT_EQ(p.undo->FileSize(), 0);
+    EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join("\n").toStdString();
+}
+
+TEST(UndoJournal, EscapeAndDisableMakeNoAction)
+{
+    FakeProject p;
+    p.undo->BeginUndo("a");
+    p.Write(1, "q");
+    p.undo->EscapeUndo();
+    EXPECT_EQ(p.undo->FileSize(), 0);
+    p.undo->EndUndo();
+    EXPECT_EQ(p.undo->Count(), 0);
+
+    p.undo->BeginDisableUndo();
+    p.undo->BeginUndo("b");
+    EXPECT_FALSE(p.undo->UndoActif(kUndoCir));
+    p.Write(2, "r");
+    p.undo->EndUndo();
+    p.undo->EndDisableUndo();
+    EXPECT_EQ(p.undo->Count(), 0);
+    EXPECT_EQ(p.undo->FileSize(), 0);
+    EXPECT_FALSE(p.undo->UndoInProgress());
+}
+
+TEST(UndoJournal, ClearUndoEmptiesButNotDuringAnAction)
+{
+    FakeProject p;
+    {
+        TUndoStep step(p.undo.get(), "a");
+        p.Write(1, "q");
+    }
+    p.undo->BeginUndo("b");
+    p.Write(2, "r");
+    p.undo->ClearUndo();
+    EXPECT_EQ(p.undo->Count(), 1);
+    p.undo->EndUndo();
+    p.undo->ClearUndo();
+    EXPECT_EQ(p.undo->Count(), 0);
+    EXPECT_EQ(p.undo->FileSize(), 0);
+}
+
+TEST(UndoJournal, CorruptTailIsNeverReplayed)
+{
+    FakeProject p;
+    {
+        TUndoStep step(p.undo.get(), "a");
+        p.Write(1, "q");
+    }
+    {
+        TUndoStep step(p.undo.get(), "b");
+        p.Write(2, "r");
+    }
+    const QByteArray before = p.Content();
+    // A length field pointing before the start of the file.
+    {
+        QFile f(p.undo->UndoFileName());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() - 2);
+        f.write(QByteArray::fromHex("ff7f"));
+    }
+    p.undo->Undo(1);
+    EXPECT_TRUE(p.replayed.empty());
+    EXPECT_EQ(p.Content(), before);
+    EXPECT_EQ(p.undo->Count(), 0) << "the untrusted journal is emptied";
+    EXPECT_EQ(p.undo->FileSize(), 0);
+}
+
+TEST(UndoJournal, UnwritableFileMeansNoUndo)
+{
+    QTemporaryDir dir;
+    struct Owner : TUndoOwner {
+        QStringList messages;
+        void ShowMessageEx(const QString& m) override { messages << m; }
+        bool UndoEntry(const uint8_t*, int32_t, int32_t, uint16_t) override { return false; }
+    } owner;
+    TFerUndo undo(&owner, dir.filePath("missing/folder/undo.tmp"));
+    EXPECT_EQ(owner.messages.size(), 1);
+    undo.BeginUndo("a");
+    EXPECT_FALSE(undo.UndoActif(kUndoCir));
+    undo.EndUndo();
+    EXPECT_EQ(undo.Count(), 0);
+}
+
+TEST(UndoJournal, CreationEntryKeysAndOldHeader)
+{
+    FakeProject p;
+    TRecCir cir{};
+    cir.DataSais.RepCir.setText("C12");
+    cir.DataSais.TabAmont.setText("TGBT");
+    p.undo->BeginUndo("a");
+    // The buffer holds the slot's old header, as the writer reads it before.
+    uint8_t* buf = const_cast<uint8_t*>(p.undo->Buffer());
+    std::memcpy(buf, "\x24\x44\x52\x24\x3a\x10\x20\x30\x40", 9);
+
+    uint16_t typ = kUndoCirAss;
+    EXPECT_EQ(p.undo->ComputeNewRec(typ, false, &cir), 104 + 9);
+    EXPECT_EQ(typ, kUndoNewCirAss);
+    TCirDataSais expect{};
+    expect.RepCir.setText("C12");
+    EXPECT_EQ(std::memcmp(p.undo->Buffer(), &expect.RepCir, 52), 0);
+    expect.TabAmont.setText("TGBT");
+    EXPECT_EQ(std::memcmp(p.undo->Buffer() + 52, &expect.TabAmont, 52), 0);
+    EXPECT_EQ(std::memcmp(p.undo->Buffer() + 104, "\x24\x44\x52\x24\x3a\x10\x20\x30\x40", 9), 0);
+
+    typ = kUndoCir;
+    EXPECT_EQ(p.undo->ComputeNewRec(typ, true, &cir), 52);
+    EXPECT_EQ(typ, kUndoNewCir);
+    typ = kUndoASI;
+    EXPECT_EQ(p.undo->ComputeNewRec(typ, true, &cir), 82);
+    EXPECT_EQ(typ, kUndoNewASI);
+    p.undo->EscapeUndo();
+}
+
+TEST(UndoJournal, NoUndoWhileAnActionIsOpen)
+{
+    FakeProject p;
+    {
+        TUndoStep step(p.undo.get(), "a");
+        p.Write(1, "q");
+    }
+    p.undo->BeginUndo("b");
+    p.Write(2, "r");
+    const QByteArray during = p.Content();
+    p.undo->Undo(1);
+    EXPECT_EQ(p.Content(), during);
+    EXPECT_EQ(p.undo->Count(), 1);
+    p.undo->EndUndo();
+    EXPECT_EQ(p.undo->Count(), 2);
+    p.undo->Undo(2);
+    EXPECT_EQ(p.Content().left(4), QByteArray("aaaa"));
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The undo journal of a project window. While an action is open, every record
+// write into the working copy first saves, in the undo file, the bytes it is
+// about to overwrite. Undoing reads the entries back from the end of the file
+// and hands each to the project window, which writes the bytes back and
+// repairs its lists.
+//
+// Undo file (little-endian, no header): a sequence of actions, each the UInt16
+// marker 0x4D55 followed by its entries. An entry is: Int32 offset in the
+// working copy, UInt16 undo type, the n saved bytes, the 4-byte pending
+// deletion (TItemToDel) and UInt16 n + 4, so that the file reads backwards.
+#include "project/undo_recorder.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace fer {
+
+inline constexpr uint16_t kUndoMarker = 0x4D55; // 'U', 'M'
+inline constexpr int32_t kUndoBufSize = 65520;
+inline constexpr int kUndoMaxActions = 20;
+
+// What the journal asks of its project window.
+class TUndoOwner {
+public:
+    virtual ~TUndoOwner() = default;
+    virtual void ShowMessageEx(const QString& msg) = 0;
+    // Folder of the temporary files of the project (empty: the undo file's folder).
+    virtual QString TempPathForAfr() { return {}; }
+    // Around an undo run: preparation, and the refresh once the entries are
+    // replayed (`replayed`: at least one entry was; `refresh`: an entry asked for it).
+    virtual void BeginUndoReplay() {}
+    virtual void EndUndoReplay(bool replayed, bool refresh) {}
+    // Around the replay of one recorded action.
+    virtual void BeginActionReplay(const QString& name) {}
+    virtual void EndActionReplay(const QString& name) {}
+    // Replays one entry (the journal is disabled meanwhile, and ItemToDel holds
+    // the entry's saved pending deletion); true when the views need a refresh.
+    virtual bool UndoEntry(const uint8_t* rec, int32_t size, int32_t offset, uint16_t typUndo) = 0;
+};
+
+class TFerUndo : public TUndoRecorder {
+public:
+    TFerUndo(TUndoOwner* owner, const QString& fileName);
+    ~TFerUndo() override;
+    TFerUndo(const TFerUndo&) = delete;
+    TFerUndo& operator=(const TFerUndo&) = delete;
+
+    void DeleteUndoFile();
+    const QString& UndoFileName() const { return FUndoFileName; }
+
+    void BeginDisableUndo() { ++FUndoDisabled; }
+    void EndDisableUndo();
+    int32_t DisableUndo() const { return FUndoDisabled; }
+
+    void BeginUndo(const QString& name);
+    void EndUndo();
+    void EscapeUndo() override;
+    bool UndoInProgress() const { return FUndoActivate > 0; }
+    bool AsUndo() const;
+    bool UndoActif(uint16_t typUndo) const override;
+    const QString& CurrentAction() const { return FUndoCurrentAction; }
+
+    TItemToDel ItemToDel() const override { return FItemToDel; }
+    void SetItemToDel(const TItemToDel& item) override { FItemToDel = item; }
+
+    int32_t ChargeBufUndo(QFile& file, int32_t size) override;
+    int32_t ComputeNewRec(uint16_t& typUndo, bool addFile, const void* rec) override;
+    bool WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset) override;
+
+    // Empties the journal (a save); ignored while an action is open.
+    void ClearUndo();
+    // Undoes the `count` most recent actions.
+    void Undo(int count);
+
+    int Count() const { return FUndoListe.size(); }
+    const QStringList& ListeUndo() const { return FUndoListe; }
+    // Size of the undo file (0 without one).
+    int64_t FileSize() const;
+    // The bytes of the entry being made or replayed.
+    const uint8_t* Buffer() const { return FUndoBuf.get(); }
+
+private:
+    void KeepLastActions();
+    bool ReopenUndoFile();
+    bool ReadAt(int64_t pos, void* data, int64_t size);
+    void Truncate(int64_t size);
+    // The rest of the file cannot be trusted: the journal is emptied.
+    void DropAll();
+
+    TUndoOwner* FOwner;
+    std::unique_ptr<QFile> FUndo;
+    QString FUndoFileName;
+    std::unique_ptr<uint8_t[]> FUndoBuf;
+    QString FUndoCurrentAction;
+    QStringList FUndoListe;
+    std::vector<int64_t> FActionStarts; // file position of each recorded action's marker
+    int64_t FUndoLastPos = 0;
+    int32_t FUndoDisabled = 0;
+    int32_t FUndoActivate = 0;
+    TItemToDel FItemToDel;
+};
+
+// Opens an undo action on construction and closes it on destruction.
+class TUndoStep {
+public:
+    TUndoStep(TFerUndo* undo, const QString& name) : FUndo(undo)
+    {
+        if (FUndo)
+            FUndo->BeginUndo(name);
+    }
+    ~TUndoStep()
+    {
+        if (FUndo)
+            FUndo->EndUndo();
+    }
+    TUndoStep(const TUndoStep&) = delete;
+    TUndoStep& operator=(const TUndoStep&) = delete;
+
+private:
+    TFerUndo* FUndo;
+};
+
+} // namespace fer

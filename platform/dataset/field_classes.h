@@ -1,0 +1,29 @@
+#pragma once
+// The table of field classes: which class a dataset creates for each field type.
+// Starts with the standard classes; a program may replace entries (all datasets
+// created afterwards use the new classes).
+#include "platform/dataset/field.h"
+#include "platform/dataset/field_type.h"
+
+#include <array>
+#include <memory>
+
+namespace platform {
+
+// Makes a field of one class; the dataset sets its name and size afterwards.
+using TFieldClass = std::unique_ptr<TField> (*)();
+
+using TFieldClassTable = std::array<TFieldClass, kFieldTypeCount>;
+
+// The data layer's default classes (none for the types no field is made of).
+const TFieldClassTable& standardFieldClasses();
+// The table that datasets use by default; writable.
+TFieldClassTable& defaultFieldClasses();
+
+template <typename F>
+std::unique_ptr<TField> makeFieldOf()
+{
+    return std::make_unique<F>();
+}
+
+} // namespace platform

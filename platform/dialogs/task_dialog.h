@@ -1,0 +1,57 @@
+#pragma once
+// The task dialog behind every message box of the program: a title, a main
+// instruction, a text, an icon, common buttons, custom buttons (shown as
+// command links on request), an expandable text, a verification box and a
+// help topic. Execute returns the chosen button's result code.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+
+enum class TTaskDialogIcon { tiBlank, tiWarning, tiQuestion, tiError, tiInformation, tiShield };
+
+// Common buttons (bit set) and their result codes.
+enum TCommonButton : unsigned {
+    cbOK = 1u << 0,     // result 1
+    cbYes = 1u << 1,    // result 6
+    cbNo = 1u << 2,     // result 7
+    cbCancel = 1u << 3, // result 2
+    cbRetry = 1u << 4,  // result 4
+    cbClose = 1u << 5,  // result 8
+};
+
+enum TTaskDialogOption : unsigned {
+    doCommandLinks = 1u << 0,
+    doAllowDialogCancel = 1u << 1,
+};
+
+inline constexpr int kTaskDialogFirstCustomResult = 100;
+
+class TTaskDialog {
+public:
+    QString Title;
+    QString Instruction;
+    QString Content;
+    TTaskDialogIcon Icon = TTaskDialogIcon::tiBlank;
+    unsigned CommonButtons = 0;
+    QStringList CustomButtons; // results 100, 101, ...
+    unsigned Options = 0;
+    QString ExpandedText;
+    QString ExpandControlText;   // caption while the text is shown
+    QString CollapsControlText;  // caption while it is hidden
+    QString VerifyText;          // empty: no verification box
+    bool VerifyResult = false;
+    QString HelpTopic;
+    QWidget* ModalParent = nullptr;
+
+    // Shows the dialog modally (or asks the test hook) and returns the result;
+    // 0 when it was closed without a choice. VerifyResult holds the box's state.
+    int Execute();
+
+    static int resultOf(TCommonButton button);
+    static QString captionOf(TCommonButton button);
+};
+
+} // namespace platform

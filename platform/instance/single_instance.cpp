@@ -1,0 +1,168 @@
+#include "platform/instance/single_instance.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString instanceDir(QString& suffix)
+{
+    suffix.clear();
+    const QString test = QString::fromLocal8Bit(qgetenv("FERLAN_INSTANCE_DIR"));
+    if (!test.isEmpty()) {
+        QDir().mkpath(test);
+        return test;
+    }
+    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty() && QDir(runtime).exists())
+        return runtime;
+    suffix = QStringLiteral("-%1").arg(::getuid());
+    return QDir::tempPath();
+}
+
+QString safeName(const QString& key)
+{
+    QString out;
+    for (QChar c : key)
+        out += (c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_')) ? c : QLatin1Char('_');
+    return out;
+}
+
+constexpr int kConnectTimeoutMs = 2000;
+constexpr int kAnswerTimeoutMs = 5000;
+// A command line is far below this; anything larger is not one of ours.
+constexpr qsizetype kMaxMessageBytes = 1 << 20;
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& key, QObject* parent)
+    : QObject(parent), m_key(key)
+{
+    QString suffix;
+    const QString dir = instanceDir(suffix);
+    m_socketPath = dir + QLatin1Char('/') + safeName(key) + suffix;
+    m_lockPath = m_socketPath + QStringLiteral(".lock");
+}
+
+SingleInstance::~SingleInstance()
+{
+    close();
+}
+
+void SingleInstance::close()
+{
+    if (m_server) {
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+    }
+}
+
+SingleInstance::SendResult SingleInstance::sendTo(const QString& commandLine, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_socketPath);
+    if (!socket.waitForConnected(timeoutMs))
+        return SendResult::NoInstance;
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out << commandLine;
+    }
+    socket.write(payload);
+    // A live instance holds the socket even when it is too busy to answer:
+    // this start must not become a second first instance.
+    if (!socket.waitForBytesWritten(kAnswerTimeoutMs))
+        return SendResult::NoAnswer;
+    // The first instance answers once the text is in its pending block.
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(kAnswerTimeoutMs))
+            return SendResult::NoAnswer;
+    }
+    const QByteArray ack = socket.read(1);
+    socket.disconnectFromServer();
+    return ack == "1" ? SendResult::Delivered : SendResult::NoAnswer;
+}
+
+bool SingleInstance::handOverOrListen(const QString& commandLine, bool* listenFailed)
+{
+    if (listenFailed)
+        *listenFailed = false;
+    if (m_server)
+        return false;
+    if (sendTo(commandLine, kConnectTimeoutMs) != SendResult::NoInstance)
+        return true;
+    // No running instance answered: take the lock so that two starts at the
+    // same moment do not both become first, then look once more.
+    QLockFile lock(m_lockPath);
+    lock.setStaleLockTime(10000);
+    lock.tryLock(kAnswerTimeoutMs);
+    if (sendTo(commandLine, kConnectTimeoutMs) != SendResult::NoInstance)
+        return true;
+    QLocalServer::removeServer(m_socketPath);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(m_socketPath)) {
+        delete m_server;
+        m_server = nullptr;
+        if (listenFailed)
+            *listenFailed = true;
+        return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    return false;
+}
+
+void SingleInstance::appendPending(const QString& commandLine)
+{
+    if (m_pending.isEmpty())
+        m_pending = commandLine;
+    else
+        m_pending += QLatin1Char(' ') + commandLine;
+    if (m_pending.size() > kMaxPendingText)
+        m_pending.truncate(kMaxPendingText);
+}
+
+void SingleInstance::onNewConnection()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        auto* buffer = new QByteArray;
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this, [buffer] { delete buffer; });
+        auto handle = [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            if (buffer->size() > kMaxMessageBytes) {
+                socket->abort();
+                return;
+            }
+            QDataStream in(*buffer);
+            in.setVersion(QDataStream::Qt_6_0);
+            QString text;
+            in.startTransaction();
+            in >> text;
+            if (!in.commitTransaction())
+                return; // wait for the rest
+            buffer->clear();
+            appendPending(text);
+            socket->write("1");
+            socket->flush();
+            emit commandLineReceived();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, handle);
+        // A client that never sends is dropped.
+        QTimer::singleShot(kAnswerTimeoutMs * 2, socket, [socket] { socket->abort(); });
+        if (socket->bytesAvailable() > 0)
+            handle();
+    }
+}
+
+} // namespace platform

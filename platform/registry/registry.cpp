@@ -1,0 +1,473 @@
+#include "platform/registry/registry.h"
+
+#include "platform/paths/install_layout.h"
+#include "platform/rtl/ini_document.h"
+#include "platform/rtl/text_encoding.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QtEndian>
+#include <cstring>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+QString normaliseKey(const QString& key)
+{
+    QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    return parts.join(QLatin1Char('\\'));
+}
+
+QString escapeName(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("@");
+    QString out;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        const bool edge = (i == 0 || i == name.size() - 1) && c == QLatin1Char(' ');
+        if (c == QLatin1Char('=') || c == QLatin1Char('\\') || edge || (i == 0 && (c == QLatin1Char(';') || c == QLatin1Char('[') || c == QLatin1Char('@'))))
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString escapeData(const QString& data)
+{
+    QString out;
+    int trailing = data.size();
+    while (trailing > 0 && data.at(trailing - 1).isSpace())
+        --trailing;
+    for (int i = 0; i < data.size(); ++i) {
+        const QChar c = data.at(i);
+        if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\r'))
+            out += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else if (i >= trailing || c.unicode() < 0x20)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString unescape(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
+            out += c;
+            continue;
+        }
+        const QChar e = text.at(++i);
+        if (e == QLatin1Char('r'))
+            out += QLatin1Char('\r');
+        else if (e == QLatin1Char('n'))
+            out += QLatin1Char('\n');
+        else if (e == QLatin1Char('t'))
+            out += QLatin1Char('\t');
+        else if (e == QLatin1Char('x') && i + 2 < text.size()) {
+            bool ok = false;
+            const int v = text.mid(i + 1, 2).toInt(&ok, 16);
+            if (ok) {
+                out += QChar(v);
+                i += 2;
+            } else {
+                out += e;
+            }
+        } else {
+            out += e;
+        }
+    }
+    return out;
+}
+
+struct Hive {
+    QString file;
+    TIniDocument doc;
+    TextEncoding encoding = TextEncoding::Utf8Bom;
+};
+
+Hive loadHive(HKEY root)
+{
+    Hive h;
+    h.file = registryHiveFile(root);
+    QString text;
+    TextEncoding enc;
+    if (readTextFile(h.file, text, &enc)) {
+        h.doc.parse(text);
+        if (enc != TextEncoding::Cp1252)
+            h.encoding = enc;
+    }
+    return h;
+}
+
+// Held while a hive is read, changed and written, so that two programs
+// writing settings at the same time do not lose each other's values.
+class HiveLock {
+public:
+    explicit HiveLock(HKEY root)
+    {
+        const QString file = registryHiveFile(root);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        m_lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
+        m_lock->setStaleLockTime(5000);
+        m_lock->tryLock(5000);
+    }
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+bool saveHive(Hive& h)
+{
+    if (!h.doc.modified())
+        return true;
+    QDir().mkpath(QFileInfo(h.file).absolutePath());
+    return writeTextFile(h.file, h.doc.serialize(), h.encoding);
+}
+
+QString findSectionName(const TIniDocument& doc, const QString& path)
+{
+    for (const QString& s : doc.sections())
+        if (QString::compare(normaliseKey(s), path, Qt::CaseInsensitive) == 0)
+            return s;
+    return QString();
+}
+
+bool keyPresent(const TIniDocument& doc, const QString& path)
+{
+    if (path.isEmpty())
+        return true;
+    const QString prefix = path + QLatin1Char('\\');
+    for (const QString& s : doc.sections()) {
+        const QString n = normaliseKey(s);
+        if (QString::compare(n, path, Qt::CaseInsensitive) == 0 || n.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+[[noreturn]] void invalidType(const QString& name)
+{
+    throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+}
+
+QByteArray fromHex(const QString& data)
+{
+    QString compact = data;
+    compact.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    return QByteArray::fromHex(compact.toLatin1());
+}
+
+} // namespace
+
+QString registryHiveFile(HKEY root)
+{
+    const QByteArray testDir = qgetenv("FERLAN_REGISTRY_DIR");
+    if (!testDir.isEmpty())
+        return QString::fromLocal8Bit(testDir)
+               + (root == HKEY::HKEY_CURRENT_USER ? QStringLiteral("/HKCU.ini") : QStringLiteral("/HKLM.ini"));
+    if (root == HKEY::HKEY_LOCAL_MACHINE)
+        return installEtcDir() + QStringLiteral("/registry.ini");
+    QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/Lumet/pravelo/registry.ini");
+}
+
+TRegistry::TRegistry(HKEY root) : m_root(root) {}
+
+void TRegistry::SetRootKey(HKEY root)
+{
+    CloseKey();
+    m_root = root;
+}
+
+bool TRegistry::OpenKey(const QString& key, bool canCreate)
+{
+    CloseKey();
+    const QString path = normaliseKey(key);
+    HiveLock lock(m_root);
+    Hive h = loadHive(m_root);
+    if (!keyPresent(h.doc, path)) {
+        if (!canCreate)
+            return false;
+        h.doc.ensureSection(path);
+        if (!saveHive(h))
+            return false;
+    }
+    m_path = path;
+    m_open = true;
+    m_writable = true;
+    return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const QString& key)
+{
+    CloseKey();
+    const QString path = normaliseKey(key);
+    Hive h = loadHive(m_root);
+    if (!keyPresent(h.doc, path))
+        return false;
+    m_path = path;
+    m_open = true;
+    m_writable = false;
+    return true;
+}
+
+void TRegistry::CloseKey()
+{
+    m_open = false;
+    m_writable = false;
+    m_path.clear();
+}
+
+bool TRegistry::KeyExists(const QString& key) const
+{
+    return keyPresent(loadHive(m_root).doc, normaliseKey(key));
+}
+
+bool TRegistry::DeleteKey(const QString& key)
+{
+    const QString path = normaliseKey(key);
+    HiveLock lock(m_root);
+    Hive h = loadHive(m_root);
+    if (path.isEmpty() || !keyPresent(h.doc, path))
+        return false;
+    const QString prefix = path + QLatin1Char('\\');
+    for (const QString& s : h.doc.sections()) {
+        const QString n = normaliseKey(s);
+        if (QString::compare(n, path, Qt::CaseInsensitive) == 0 || n.startsWith(prefix, Qt::CaseInsensitive))
+            h.doc.eraseSection(s);
+    }
+    return saveHive(h);
+}
+
+QStringList TRegistry::GetKeyNames() const
+{
+    QStringList out;
+    if (!m_open)
+        return out;
+    const QString prefix = m_path.isEmpty() ? QString() : m_path + QLatin1Char('\\');
+    for (const QString& s : loadHive(m_root).doc.sections()) {
+        const QString n = normaliseKey(s);
+        if (!n.startsWith(prefix, Qt::CaseInsensitive) || n.size() == prefix.size())
+            continue;
+        const QString child = n.mid(prefix.size()).section(QLatin1Char('\\'), 0, 0);
+        if (!out.contains(child, Qt::CaseInsensitive))
+            out << child;
+    }
+    return out;
+}
+
+QStringList TRegistry::GetValueNames() const
+{
+    QStringList out;
+    if (!m_open)
+        return out;
+    const TIniDocument doc = loadHive(m_root).doc;
+    const QString section = findSectionName(doc, m_path);
+    if (section.isEmpty())
+        return out;
+    for (const QString& k : doc.keys(section))
+        out << (k == QLatin1String("@") ? QString() : unescape(k));
+    return out;
+}
+
+TRegistry::Raw TRegistry::raw(const QString& name) const
+{
+    Raw r;
+    if (!m_open)
+        return r;
+    const TIniDocument doc = loadHive(m_root).doc;
+    const QString section = findSectionName(doc, m_path);
+    if (section.isEmpty())
+        return r;
+    bool found = false;
+    const QString value = doc.rawValue(section, escapeName(name), &found);
+    if (!found)
+        return r;
+    r.exists = true;
+    const int colon = value.indexOf(QLatin1Char(':'));
+    const QString type = colon > 0 ? value.left(colon).toLower() : QString();
+    const QString data = colon > 0 ? value.mid(colon + 1) : value;
+    if (type == QLatin1String("sz")) {
+        r.type = TRegDataType::rdString;
+        r.data = unescape(data);
+    } else if (type == QLatin1String("expand_sz")) {
+        r.type = TRegDataType::rdExpandString;
+        r.data = unescape(data);
+    } else if (type == QLatin1String("dword")) {
+        r.type = TRegDataType::rdInteger;
+        r.data = data.trimmed();
+    } else if (type == QLatin1String("qword")) {
+        r.type = TRegDataType::rdInt64;
+        r.data = data.trimmed();
+    } else if (type == QLatin1String("binary") || type == QLatin1String("hex")) {
+        r.type = TRegDataType::rdBinary;
+        r.data = data.trimmed();
+    } else {
+        // Written by hand: a plain text.
+        r.type = TRegDataType::rdString;
+        r.data = unescape(value);
+    }
+    return r;
+}
+
+void TRegistry::writeRaw(const QString& name, const QString& typedData)
+{
+    if (!m_open || !m_writable)
+        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+    HiveLock lock(m_root);
+    Hive h = loadHive(m_root);
+    QString section = findSectionName(h.doc, m_path);
+    if (section.isEmpty())
+        section = m_path;
+    h.doc.writeString(section, escapeName(name), typedData);
+    if (!saveHive(h))
+        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+}
+
+bool TRegistry::ValueExists(const QString& name) const
+{
+    return raw(name).exists;
+}
+
+TRegDataType TRegistry::GetDataType(const QString& name) const
+{
+    return raw(name).type;
+}
+
+bool TRegistry::DeleteValue(const QString& name)
+{
+    if (!m_open || !m_writable)
+        return false;
+    HiveLock lock(m_root);
+    Hive h = loadHive(m_root);
+    const QString section = findSectionName(h.doc, m_path);
+    if (section.isEmpty() || !h.doc.valueExists(section, escapeName(name)))
+        return false;
+    h.doc.deleteKey(section, escapeName(name));
+    return saveHive(h);
+}
+
+QString TRegistry::ReadString(const QString& name) const
+{
+    const Raw r = raw(name);
+    if (!r.exists)
+        return QString();
+    if (r.type != TRegDataType::rdString && r.type != TRegDataType::rdExpandString)
+        invalidType(name);
+    return r.data;
+}
+
+int32_t TRegistry::ReadInteger(const QString& name) const
+{
+    const Raw r = raw(name);
+    if (!r.exists || r.type != TRegDataType::rdInteger)
+        invalidType(name);
+    bool ok = false;
+    const qlonglong v = r.data.toLongLong(&ok);
+    if (!ok)
+        invalidType(name);
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
+bool TRegistry::ReadBool(const QString& name) const
+{
+    return ReadInteger(name) != 0;
+}
+
+QByteArray TRegistry::ReadBinaryData(const QString& name) const
+{
+    const Raw r = raw(name);
+    if (!r.exists || r.type != TRegDataType::rdBinary)
+        invalidType(name);
+    return fromHex(r.data);
+}
+
+double TRegistry::readDouble(const QString& name) const
+{
+    const QByteArray b = ReadBinaryData(name);
+    if (b.size() != 8)
+        invalidType(name);
+    double v = 0;
+    std::memcpy(&v, b.constData(), 8);
+    return v;
+}
+
+double TRegistry::ReadFloat(const QString& name) const
+{
+    return readDouble(name);
+}
+
+double TRegistry::ReadDateTime(const QString& name) const
+{
+    return readDouble(name);
+}
+
+int64_t TRegistry::ReadCurrency(const QString& name) const
+{
+    const QByteArray b = ReadBinaryData(name);
+    if (b.size() != 8)
+        invalidType(name);
+    return qFromLittleEndian<qint64>(b.constData());
+}
+
+void TRegistry::WriteString(const QString& name, const QString& value)
+{
+    writeRaw(name, QStringLiteral("sz:") + escapeData(value));
+}
+
+void TRegistry::WriteExpandString(const QString& name, const QString& value)
+{
+    writeRaw(name, QStringLiteral("expand_sz:") + escapeData(value));
+}
+
+void TRegistry::WriteInteger(const QString& name, int32_t value)
+{
+    writeRaw(name, QStringLiteral("dword:") + QString::number(value));
+}
+
+void TRegistry::WriteBool(const QString& name, bool value)
+{
+    WriteInteger(name, value ? 1 : 0);
+}
+
+void TRegistry::WriteBinaryData(const QString& name, const QByteArray& data)
+{
+    writeRaw(name, QStringLiteral("binary:") + QString::fromLatin1(data.toHex()));
+}
+
+void TRegistry::WriteFloat(const QString& name, double value)
+{
+    QByteArray b(8, '\0');
+    std::memcpy(b.data(), &value, 8);
+    WriteBinaryData(name, b);
+}
+
+void TRegistry::WriteDateTime(const QString& name, double value)
+{
+    WriteFloat(name, value);
+}
+
+void TRegistry::WriteCurrency(const QString& name, int64_t value)
+{
+    QByteArray b(8, '\0');
+    qToLittleEndian<qint64>(value, b.data());
+    WriteBinaryData(name, b);
+}
+
+} // namespace platform

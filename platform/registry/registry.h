@@ -1,0 +1,88 @@
+#pragma once
+// The registry stand-in: each hive is one INI file. A key path is a section
+// (names ignore letter case, "\" separates the levels), a value is an entry
+// "name=type:data" (sz, expand_sz, dword, qword, binary; an entry without a
+// type reads as a string; "@" names the default value).
+//   HKCU: $XDG_CONFIG_HOME/Lumet/pravelo/registry.ini (~/.config when unset)
+//   HKLM: <installation>/etc/registry.ini
+// FERLAN_REGISTRY_DIR, when set, holds both (HKCU.ini, HKLM.ini).
+#include "platform/rtl/rtl_errors.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace platform {
+
+enum class HKEY { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE };
+
+enum class TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdInt64, rdBinary };
+
+class ERegistryException : public ERtlError {
+public:
+    using ERtlError::ERtlError;
+};
+
+// The file that holds a hive.
+QString registryHiveFile(HKEY root);
+
+class TRegistry {
+public:
+    explicit TRegistry(HKEY root = HKEY::HKEY_CURRENT_USER);
+
+    HKEY RootKey() const { return m_root; }
+    void SetRootKey(HKEY root);
+    // A leading "\" is ignored; relative paths below an open key are not used
+    // by the program, so every path is taken from the root.
+    bool OpenKey(const QString& key, bool canCreate);
+    bool OpenKeyReadOnly(const QString& key);
+    void CloseKey();
+    const QString& CurrentPath() const { return m_path; }
+    bool KeyExists(const QString& key) const;
+    bool DeleteKey(const QString& key);
+    QStringList GetKeyNames() const;
+    QStringList GetValueNames() const;
+
+    bool ValueExists(const QString& name) const;
+    TRegDataType GetDataType(const QString& name) const;
+    bool DeleteValue(const QString& name);
+
+    // An absent string reads as an empty text; other absent or mistyped values
+    // raise ERegistryException "Invalid data type for 'name'".
+    QString ReadString(const QString& name) const;
+    int32_t ReadInteger(const QString& name) const;
+    bool ReadBool(const QString& name) const;
+    double ReadFloat(const QString& name) const;
+    double ReadDateTime(const QString& name) const;
+    int64_t ReadCurrency(const QString& name) const; // units of 1/10000
+    QByteArray ReadBinaryData(const QString& name) const;
+
+    // Raise ERegistryException "Failed to set data for 'name'" when the key is
+    // not open for writing or the hive file cannot be written.
+    void WriteString(const QString& name, const QString& value);
+    void WriteExpandString(const QString& name, const QString& value);
+    void WriteInteger(const QString& name, int32_t value);
+    void WriteBool(const QString& name, bool value);
+    void WriteFloat(const QString& name, double value);
+    void WriteDateTime(const QString& name, double value);
+    void WriteCurrency(const QString& name, int64_t value);
+    void WriteBinaryData(const QString& name, const QByteArray& data);
+
+private:
+    struct Raw {
+        bool exists = false;
+        TRegDataType type = TRegDataType::rdUnknown;
+        QString data;
+    };
+    Raw raw(const QString& name) const;
+    void writeRaw(const QString& name, const QString& typedData);
+    double readDouble(const QString& name) const;
+
+    HKEY m_root;
+    QString m_path;
+    bool m_open = false;
+    bool m_writable = false;
+};
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/rtl/ini_file.h"
+
+#include "platform/rtl/cp1252.h"
+#include "platform/rtl/float_text.h"
+
+#include <QFileInfo>
+
+namespace platform {
+
+TIniFile::TIniFile(const QString& fileName, bool autoSave)
+    : m_fileName(fileName), m_autoSave(autoSave)
+{
+    QString text;
+    if (readTextFile(fileName, text, &m_encoding))
+        m_doc.parse(text);
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& ident, const QString& def) const
+{
+    return m_doc.readString(section, ident, def);
+}
+
+int32_t TIniFile::ReadInteger(const QString& section, const QString& ident, int32_t def) const
+{
+    const QString s = ReadString(section, ident, QString());
+    return StrToIntDef(s, def);
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& ident, bool def) const
+{
+    return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+double TIniFile::ReadFloat(const QString& section, const QString& ident, double def) const
+{
+    const QString s = ReadString(section, ident, QString());
+    return StrToFloatDef(s, def);
+}
+
+void TIniFile::changed()
+{
+    if (m_autoSave)
+        UpdateFile();
+}
+
+void TIniFile::WriteString(const QString& section, const QString& ident, const QString& value)
+{
+    m_doc.writeString(section, ident, value);
+    changed();
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& ident, int32_t value)
+{
+    WriteString(section, ident, IntToStr(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& ident, bool value)
+{
+    WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniFile::WriteFloat(const QString& section, const QString& ident, double value)
+{
+    WriteString(section, ident, FloatToStr(value));
+}
+
+void TIniFile::ReadSections(TStringList& list) const
+{
+    list.Clear();
+    for (const QString& s : m_doc.sections())
+        list.Add(s);
+}
+
+void TIniFile::ReadSection(const QString& section, TStringList& list) const
+{
+    list.Clear();
+    for (const QString& k : m_doc.keys(section))
+        list.Add(k);
+}
+
+void TIniFile::ReadSectionValues(const QString& section, TStringList& list) const
+{
+    list.Clear();
+    for (const QString& kv : m_doc.sectionValues(section))
+        list.Add(kv);
+}
+
+void TIniFile::EraseSection(const QString& section)
+{
+    m_doc.eraseSection(section);
+    changed();
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& ident)
+{
+    m_doc.deleteKey(section, ident);
+    changed();
+}
+
+void TIniFile::UpdateFile()
+{
+    if (!m_doc.modified())
+        return;
+    const QString text = m_doc.serialize();
+    // A text that code page 1252 cannot hold is written as UTF-8 rather than lose characters.
+    if (m_encoding == TextEncoding::Cp1252 && fromCp1252(toCp1252(text)) != text)
+        m_encoding = TextEncoding::Utf8Bom;
+    if (m_fileName.isEmpty() || !writeTextFile(m_fileName, text, m_encoding))
+        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(m_fileName));
+    m_doc.setModified(false);
+}
+
+} // namespace platform

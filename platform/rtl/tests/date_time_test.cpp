@@ -1,0 +1,50 @@
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/rtl_errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(DateTime, EncodesDaysSince1899)
+{
+    EXPECT_DOUBLE_EQ(EncodeDate(1899, 12, 30), 0);
+    EXPECT_DOUBLE_EQ(EncodeDate(1900, 1, 1), 2);
+    EXPECT_DOUBLE_EQ(EncodeDate(2000, 1, 1), 36526);
+    EXPECT_DOUBLE_EQ(EncodeTime(12, 0, 0, 0), 0.5);
+    EXPECT_THROW(EncodeDate(2023, 2, 29), EConvertError);
+    EXPECT_THROW(EncodeTime(24, 0, 0, 0), EConvertError);
+    int y, m, d, h, n, s, ms;
+    DecodeDate(36526.75, y, m, d);
+    DecodeTime(36526.75, h, n, s, ms);
+    EXPECT_EQ(y, 2000);
+    EXPECT_EQ(m, 1);
+    EXPECT_EQ(d, 1);
+    EXPECT_EQ(h, 18);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(DayOfWeek(EncodeDate(2026, 12, 18)), 6); // a Friday
+    // Negative values keep the time of day as a positive fraction.
+    DecodeDate(-1.25, y, m, d);
+    DecodeTime(-1.25, h, n, s, ms);
+    EXPECT_EQ(d, 29);
+    EXPECT_EQ(h, 6);
+}
+
+TEST(DateTime, FormatsWithTheSettingsSeparators)
+{
+    TFormatSettings fs = TFormatSettings::invariant();
+    fs.DateSeparator = QLatin1Char('.');
+    fs.TimeSeparator = QLatin1Char('h');
+    const TDateTime t = EncodeDate(2026, 3, 7) + EncodeTime(9, 5, 4, 32);
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), t, fs), QStringLiteral("07.03.2026 09h05h04"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("d/m/yy h:mm z zzz"), t, fs), QStringLiteral("7.3.26 9h05 32 032"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("'at' hh:mm"), t, fs), QStringLiteral("at 09h05"));
+    fs = TFormatSettings::invariant();
+    EXPECT_EQ(DateTimeToStr(t, fs), QStringLiteral("07/03/2026 09:05:04"));
+    EXPECT_EQ(DateTimeToStr(EncodeDate(2026, 3, 7), fs), QStringLiteral("07/03/2026"));
+    // Elapsed times: the hours wrap at 24.
+    EXPECT_EQ(FormatDateTime(QStringLiteral("hh:nn:ss.zzz"), 25.0 / 24 + 1.5 / 86400, fs), QStringLiteral("01:00:01.500"));
+}
+
+} // namespace

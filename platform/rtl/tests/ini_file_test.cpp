@@ -1,0 +1,83 @@
+#include "platform/rtl/ini_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+}
+
+TEST(IniFile, WritesChangeOnlyTheirLine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.ini"));
+    const QByteArray original = "; comment\r\n[Main]\r\nName = Caf\xE9\r\n  Count=3\r\n\r\n[Other]\r\nx=\"quoted\"\r\n";
+    writeAll(path, original);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("main"), QStringLiteral("NAME"), QString()), QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Main"), QStringLiteral("count"), 0), 3);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Other"), QStringLiteral("x"), QString()), QStringLiteral("quoted"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Main"), QStringLiteral("Name"), -1), -1);
+    ini.WriteInteger(QStringLiteral("MAIN"), QStringLiteral("count"), 4);
+    ini.WriteString(QStringLiteral("Main"), QStringLiteral("New"), QStringLiteral("v"));
+    ini.WriteBool(QStringLiteral("Third"), QStringLiteral("On"), true);
+    EXPECT_EQ(readAll(path), QByteArray("; comment\r\n[Main]\r\nName = Caf\xE9\r\n  Count=4\r\nNew=v\r\n\r\n[Other]\r\nx=\"quoted\"\r\n[Third]\r\nOn=1\r\n"));
+    TIniFile again(path);
+    EXPECT_TRUE(again.ReadBool(QStringLiteral("third"), QStringLiteral("on"), false));
+}
+
+TEST(IniFile, KeepsUtf8AndLineEndsAndNeverLosesCharacters)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("u.ini"));
+    writeAll(path, "[S]\nk=\xC3\xA9t\xC3\xA9\n");
+    {
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("\u00e9t\u00e9"));
+        ini.WriteString(QStringLiteral("S"), QStringLiteral("k2"), QStringLiteral("x"));
+    }
+    EXPECT_EQ(readAll(path), QByteArray("[S]\nk=\xC3\xA9t\xC3\xA9\nk2=x\n"));
+    const QString fresh = dir.filePath(QStringLiteral("new.ini"));
+    {
+        TIniFile ini(fresh);
+        ini.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("\u0416"));
+    }
+    EXPECT_EQ(TIniFile(fresh).ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("\u0416"));
+}
+
+TEST(IniFile, SectionsEraseAndUnwritableFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("b.ini"));
+    writeAll(path, "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n");
+    TIniFile ini(path, false);
+    TStringList l;
+    ini.ReadSections(l);
+    EXPECT_EQ(l.CommaText(), QStringLiteral("A,B"));
+    ini.ReadSectionValues(QStringLiteral("A"), l);
+    EXPECT_EQ(l.CommaText(), QStringLiteral("x=1,y=2"));
+    ini.EraseSection(QStringLiteral("A"));
+    ini.DeleteKey(QStringLiteral("B"), QStringLiteral("z"));
+    EXPECT_EQ(readAll(path), QByteArray("[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n")); // not saved yet
+    ini.UpdateFile();
+    EXPECT_EQ(readAll(path), QByteArray("[B]\r\n"));
+    TIniFile bad(dir.filePath(QStringLiteral("missing/dir/c.ini")));
+    EXPECT_THROW(bad.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")), EIniFileException);
+}
+
+} // namespace
