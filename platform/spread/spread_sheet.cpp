@@ -679,36 +679,43 @@ double SpreadSheet::rowHeight(int32_t row) const
     return r && r->height >= 0 ? r->height : settings.defRowHeight;
 }
 
+namespace {
+
+// Sets the size of one row or column, or with n = -1 the default size of all.
+template <class Line>
+bool setLineSize(std::vector<Line>& lines, Line* line, int32_t n, double size, double& defaultSize,
+                 double Line::*member)
+{
+    if (size < 0 || size > 10000)
+        return false;
+    if (n == -1) {
+        defaultSize = size;
+        for (Line& l : lines)
+            l.*member = -1;
+        return true;
+    }
+    if (!line)
+        return false;
+    line->*member = size;
+    return true;
+}
+
+} // namespace
+
 bool SpreadSheet::setColWidth(int32_t col, double width)
 {
-    if (width < 0 || width > 10000)
+    ColData* c = col == -1 || width < 0 ? nullptr : colData(col, true);
+    if (!setLineSize(sheet().cols, c, col, width, settings.defColWidth, &ColData::width))
         return false;
-    if (col == -1) {
-        settings.defColWidth = width;
-        for (ColData& c : sheet().cols)
-            c.width = -1;
-    } else if (ColData* c = colData(col, true)) {
-        c->width = width;
-    } else {
-        return false;
-    }
     layoutChanged();
     return true;
 }
 
 bool SpreadSheet::setRowHeight(int32_t row, double height)
 {
-    if (height < 0 || height > 10000)
+    RowData* r = row == -1 || height < 0 ? nullptr : rowData(row, true);
+    if (!setLineSize(sheet().rows, r, row, height, settings.defRowHeight, &RowData::height))
         return false;
-    if (row == -1) {
-        settings.defRowHeight = height;
-        for (RowData& r : sheet().rows)
-            r.height = -1;
-    } else if (RowData* r = rowData(row, true)) {
-        r->height = height;
-    } else {
-        return false;
-    }
     layoutChanged();
     return true;
 }
