@@ -1,0 +1,356 @@
+#include "controls/fspread8.h"
+
+#include "controls/grid_cursors.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace fer {
+
+using namespace platform::spread;
+
+std::function<void(const QString&)> TCustomFSpread8::s_warningHook;
+
+TCustomFSpread8::TCustomFSpread8(QObject* owner) : QWidget(qobject_cast<QWidget*>(owner))
+{
+    // An owner that is not a widget does not own the control: the caller does.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FHeaderDisplay = std::make_unique<THeaderDisplay>(this);
+    FColumns = std::make_unique<TColumns>(this);
+    FGrid = std::make_unique<TGrid>(this);
+    FSpreadStyle = std::make_unique<TSpreadStyle>(this);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    FFontHeaders = font();
+    FFontCells = font();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (qobject_cast<QWidget*>(owner)) {
+        HandleNeeded();
+        FSheets = std::make_unique<TSheets>(this);
+        SetFontHeaders(FFontHeaders);
+        SetFontCells(FFontCells);
+    }
+    SetCalendarNames();
+    RegisterGridCursors();
+}
+
+TCustomFSpread8::~TCustomFSpread8()
+{
+    if (m_view)
+        m_view->sheet()->setSink(nullptr);
+    FColumns.reset(); // columns may reach the grid while they go
+}
+
+// ---------------------------------------------------------------- window
+
+void TCustomFSpread8::HandleNeeded()
+{
+    if (!m_view)
+        CreateWnd();
+}
+
+void TCustomFSpread8::SetParentControl(QWidget* parent)
+{
+    if (parent != parentWidget())
+        setParent(parent);
+    if (parent) {
+        HandleNeeded();
+        if (!FSheets)
+            FSheets = std::make_unique<TSheets>(this);
+    }
+}
+
+void TCustomFSpread8::RecreateWnd()
+{
+    if (!m_view)
+        return;
+    DestroyWnd();
+    CreateWnd();
+}
+
+uint32_t TCustomFSpread8::CreateParamsStyle() const
+{
+    uint32_t style = FBorderStyle == TBorderStyle::bsSingle ? 0x00800000u : 0u; // WS_BORDER
+    return style | FOptions;
+}
+
+void TCustomFSpread8::CreateWnd()
+{
+    m_view = new SpreadView(this);
+    layout()->addWidget(m_view);
+    HSS h = Handle();
+    h->setSink(this);
+    setFont(QFont(QStringLiteral("Arial"), font().pointSize()));
+    if (FMemStream) {
+        FReading = true;
+        h->settings = FMemStream->settings;
+        h->restoreSheets(std::move(FMemStream->sheets), FMemStream->activeSheet);
+        FMemStream.reset();
+        FReading = false;
+        // The column definitions are sent again; then the fonts.
+        UpdateColumns();
+        SetFontHeaders(FFontHeaders);
+        SetFontCells(FFontCells);
+    }
+    applyWindowStyle();
+    SetSpreadDefaults();
+    clDefaultBackGround = clWindow;
+    clDefaultForeground = clWindowText;
+    SetCellColor(-1, -1, clDefaultBackGround, clDefaultForeground);
+}
+
+void TCustomFSpread8::DestroyWnd()
+{
+    if (!m_view)
+        return;
+    HSS h = Handle();
+    // The settings outlive the window; the contents too, so that nothing typed is lost.
+    SavedWindow saved;
+    saved.settings = h->settings;
+    saved.sheets = h->allSheets();
+    saved.activeSheet = h->activeSheet();
+    FMemStream = std::move(saved);
+    h->setSink(nullptr);
+    delete m_view;
+    m_view = nullptr;
+}
+
+void TCustomFSpread8::applyWindowStyle()
+{
+    HSS h = Handle();
+    if (!h)
+        return;
+    m_view->setFrameShape(FBorderStyle == TBorderStyle::bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+    if (FOptions & opPROTECTDOC)
+        SSSetBool(h, 0, true);
+    if (FOptions & opNOGRIDLINES)
+        SSSetGridType(h, 0);
+    if (FOptions & opALLOWUSERFORMULAS)
+        SSSetBool(h, 12, true);
+    if (FOptions & opHIDECOLHEADERS)
+        SSSetColHeaderRows(h, 0);
+    if (FOptions & opHIDEROWHEADERS)
+        SSSetBool(h, 4, false);
+    if (FOptions & opNORESIZE)
+        SSSetUserResize(h, 0);
+    if (FOptions & opNOSELECTBLOCK)
+        SSSetSelBlockOptions(h, 0);
+}
+
+void TCustomFSpread8::SetSpreadDefaults()
+{
+    HSS h = Handle();
+    if (!h)
+        return;
+    SSSetGrayAreaColor(h, 0xFFFFFF, SysColorToRGB(int32_t(0x8000000B)));
+    SSSetGridColor(h, 0xC0C0C0);
+    SSSetAppearance(h, 0);
+    SSSetEditEnterAction(h, int16_t(TEditEnterAction::eaENTERACTION_SAME));
+    SSSetFont(h, -1, -1, font(), false);
+    SSSetButtonDrawMode(h, 1);
+}
+
+void TCustomFSpread8::SetLibraryOwner(intptr_t value) { SSSetOwner(Handle(), value); }
+intptr_t TCustomFSpread8::GetLibraryOwner() const { return SSGetOwner(Handle()); }
+
+void TCustomFSpread8::Avertir(const QString& texte)
+{
+    FAvertissement = texte;
+    QTimer::singleShot(0, this, &TCustomFSpread8::showWarning);
+}
+
+void TCustomFSpread8::showWarning()
+{
+    const QString text = FAvertissement;
+    if (s_warningHook)
+        s_warningHook(text);
+    else
+        QMessageBox::information(this, QString(), text, QMessageBox::Ok);
+}
+
+void TCustomFSpread8::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+
+void TCustomFSpread8::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange && parentWidget() && !m_view)
+        SetParentControl(parentWidget());
+}
+
+// ---------------------------------------------------------------- Booleans
+
+bool TCustomFSpread8::GetBool(int index) const
+{
+    if (index >= 0 && index <= 37)
+        return SSGetBool(Handle(), int16_t(index));
+    if (index >= 38 && index <= 53)
+        return (m_SetSSB >> index) & 1u;
+    return false;
+}
+
+void TCustomFSpread8::SetBool(int index, bool value)
+{
+    if (index >= 0 && index <= 37)
+        SSSetBool(Handle(), int16_t(index), value);
+    else if (index >= 38 && index <= 53)
+        m_SetSSB = value ? (m_SetSSB | (uint64_t(1) << index)) : (m_SetSSB & ~(uint64_t(1) << index));
+}
+
+// ---------------------------------------------------------------- window properties
+
+void TCustomFSpread8::SetColumns(const TColumns& value)
+{
+    if (FColumns->Count() > 0)
+        FColumns->Assign(value);
+}
+
+void TCustomFSpread8::SetScrollBars(TScrollStyle v)
+{
+    if (v == FScrollBars)
+        return;
+    SetBool(10, v == TScrollStyle::ssHorizontal || v == TScrollStyle::ssBoth);
+    SetBool(11, v == TScrollStyle::ssVertical || v == TScrollStyle::ssBoth);
+    FScrollBars = v;
+}
+
+void TCustomFSpread8::SetOptions(TOptionsSet v)
+{
+    if (v == FOptions)
+        return;
+    FOptions = v;
+    RecreateWnd();
+}
+
+void TCustomFSpread8::SetBorderStyle(TBorderStyle v)
+{
+    if (v == FBorderStyle)
+        return;
+    FBorderStyle = v;
+    RecreateWnd();
+}
+
+namespace {
+constexpr int16_t kButtonDrawCodes[] = {0, 1, 2, 4, 8, 16};
+}
+
+TButtonDrawMode TCustomFSpread8::ButtonDrawMode() const
+{
+    const int16_t code = SSGetButtonDrawMode(Handle());
+    for (int i = 0; i < 6; ++i)
+        if (kButtonDrawCodes[i] == code)
+            return TButtonDrawMode(i);
+    return TButtonDrawMode::bdmALWAYS;
+}
+
+void TCustomFSpread8::SetButtonDrawMode(TButtonDrawMode v) { SSSetButtonDrawMode(Handle(), kButtonDrawCodes[int(v)]); }
+
+int16_t TCustomFSpread8::TwoDigitYearMax() const { return SSGetTwoDigitYearMax(Handle()); }
+
+void TCustomFSpread8::SetTwoDigitYearMax(int16_t v)
+{
+    if (v == FTwoDigitYearMax)
+        return;
+    SSSetTwoDigitYearMax(Handle(), v);
+    FTwoDigitYearMax = v;
+}
+
+int32_t TCustomFSpread8::ColHeaderRows() const { return SSGetColHeaderRows(Handle()); }
+void TCustomFSpread8::SetColHeaderRows(int32_t v) { SSSetColHeaderRows(Handle(), v); }
+int32_t TCustomFSpread8::ColHeadersAutoTextIndex() const { return SSGetColHeadersAutoTextIndex(Handle()); }
+void TCustomFSpread8::SetColHeadersAutoTextIndex(int32_t v) { SSSetColHeadersAutoTextIndex(Handle(), v); }
+int32_t TCustomFSpread8::RowHeaderCols() const { return SSGetRowHeaderCols(Handle()); }
+void TCustomFSpread8::SetRowHeaderCols(int32_t v) { SSSetRowHeaderCols(Handle(), v); }
+int32_t TCustomFSpread8::RowHeadersAutoTextIndex() const { return SSGetRowHeadersAutoTextIndex(Handle()); }
+void TCustomFSpread8::SetRowHeadersAutoTextIndex(int32_t v) { SSSetRowHeadersAutoTextIndex(Handle(), v); }
+
+// ---------------------------------------------------------------- notifications
+
+intptr_t TCustomFSpread8::SendNotify(SpreadMessage message, const void* packet)
+{
+    return spreadNotify(message, reinterpret_cast<intptr_t>(packet));
+}
+
+intptr_t TCustomFSpread8::spreadNotify(SpreadMessage message, intptr_t lParam)
+{
+    const auto* cell = reinterpret_cast<const SS_CellPacket*>(lParam);
+    switch (message) {
+    case SpreadMessage::DblClk:
+        if (OnDblClick && cell)
+            OnDblClick(this, cell->Col, cell->Row);
+        return 0;
+    case SpreadMessage::Click:
+        if (OnClick && cell)
+            OnClick(this, cell->Col, cell->Row);
+        return 0;
+    case SpreadMessage::EditError:
+    case SpreadMessage::DataRestricted:
+        if (OnEditError && cell)
+            OnEditError(this, cell->Col, cell->Row, message == SpreadMessage::EditError ? 1 : 3);
+        return 0;
+    case SpreadMessage::RowRestricted:
+        if (OnEditError)
+            OnEditError(this, -1, int32_t(lParam), 4);
+        return 0;
+    case SpreadMessage::ColRestricted:
+        if (OnEditError)
+            OnEditError(this, int32_t(lParam), -1, 2);
+        return 0;
+    case SpreadMessage::DataChange:
+        if (cell) {
+            FModifGlobale = true;
+            if (OnChange)
+                OnChange(this, cell->Col, cell->Row);
+            SetBool(30, false);
+        }
+        return 0;
+    case SpreadMessage::ColWidthChange:
+        if (OnColWidthChange && lParam) {
+            const auto* p = reinterpret_cast<const SS_RangePacket*>(lParam);
+            OnColWidthChange(this, p->First, p->Last);
+        }
+        return 0;
+    case SpreadMessage::RowHeightChange:
+        if (OnRowHeightChange && lParam) {
+            const auto* p = reinterpret_cast<const SS_RangePacket*>(lParam);
+            OnRowHeightChange(this, p->First, p->Last);
+        }
+        return 0;
+    case SpreadMessage::RightClick:
+        if (OnRightClick && lParam) {
+            const auto* p = reinterpret_cast<const SS_RightClickPacket*>(lParam);
+            OnRightClick(this, p->ClickType, p->Col, p->Row, p->MouseX, p->MouseY);
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void TCustomFSpread8::spreadCommand(SpreadCommand code)
+{
+    int32_t col = 0, row = 0;
+    const bool active = GetCellActive(col, row);
+    switch (code) {
+    case SpreadCommand::BlockSelected:
+        if (GetSelectBlock(ULSel, LRSel) && OnBlockSelected)
+            OnBlockSelected(this, ULSel.Col, ULSel.Row, LRSel.Col, LRSel.Row);
+        break;
+    case SpreadCommand::BlockDeselected:
+        if (OnBlockDeselected)
+            OnBlockDeselected(this);
+        break;
+    case SpreadCommand::ButtonDown:
+    case SpreadCommand::ButtonUp:
+        if (active && OnButtonClicked)
+            OnButtonClicked(this, col, row, code == SpreadCommand::ButtonDown ? 1 : 0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,46 @@
+#pragma once
+// Text and value forms of cell contents, by cell type. A cell keeps its content
+// in one stored form per kind (numbers in C-locale text, dates as yyyyMMdd,
+// times as HHmmss, check boxes as 0/1/2, combo boxes as the item text); the
+// data text is what the cell shows, the value text its unformatted content.
+#include "platform/spread/spread_types.h"
+
+#include <optional>
+
+namespace platform::spread {
+
+// Signs used when number texts are shown or parsed.
+struct TextContext {
+    QChar decimal = u'.';
+    QChar thousands = u',';
+    QChar currency = u'$';
+    // Two-digit years up to this number belong to the 2000s, others to the 1900s.
+    int twoDigitYearMax = 59;
+};
+
+// The stored form of a data text typed or set into a cell of type t; none when
+// the text does not fit the type (not a number, outside the limits, not a list
+// item, not matching the mask...).
+std::optional<QString> dataToStored(const TSS_CellType& t, const QString& text, const TextContext& cx);
+
+// The stored form of a value text; none when it does not fit the type.
+std::optional<QString> valueToStored(const TSS_CellType& t, const QString& value);
+
+// What the cell shows.
+QString storedToData(const TSS_CellType& t, const QString& stored, const TextContext& cx);
+
+// The unformatted content.
+QString storedToValue(const TSS_CellType& t, const QString& stored);
+
+// The stored form re-checked against a new type of the cell (the content is
+// kept as its data text when it still fits, dropped otherwise).
+std::optional<QString> convertStored(const TSS_CellType& from, const TSS_CellType& to,
+                                     const QString& stored, const TextContext& cx);
+
+// Number parsing shared by the float and integer kinds.
+std::optional<double> parseNumberText(const QString& text, const TextContext& cx, bool stripThousands);
+
+// Fixed-point text of a number with the given decimals and signs.
+QString formatNumber(double value, int decimals, const TextContext& cx, bool separators, bool money);
+
+} // namespace platform::spread

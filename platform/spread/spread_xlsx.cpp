@@ -1,0 +1,301 @@
+#include "platform/spread/spread_xlsx.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <pugixml.hpp>
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include <map>
+#include <memory>
+
+namespace platform::spread {
+
+namespace {
+
+constexpr zip_uint64_t kMaxEntrySize = 200u * 1024u * 1024u;
+
+QString sheetNameFor(const QString& name)
+{
+    QString n = name;
+    n.replace(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]")), QStringLiteral("_"));
+    n = n.left(31);
+    if (n.trimmed().isEmpty())
+        n = QStringLiteral("Sheet1");
+    return n;
+}
+
+struct ZipCloser {
+    void operator()(zip_t* z) const { zip_discard(z); }
+};
+using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
+
+// Opens a workbook and checks every entry name.
+ZipPtr openZip(const QString& fileName, QString* error)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &err);
+    if (!z) {
+        if (error)
+            *error = QStringLiteral("Cannot open the workbook %1").arg(fileName);
+        return nullptr;
+    }
+    ZipPtr zp(z);
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(z, zip_uint64_t(i), 0);
+        if (!name || !SpreadXlsx::safeEntryName(QString::fromUtf8(name))) {
+            if (error)
+                *error = QStringLiteral("The workbook %1 holds an unsafe entry name").arg(fileName);
+            return nullptr;
+        }
+    }
+    return zp;
+}
+
+bool readEntry(zip_t* z, const QString& name, QByteArray& out)
+{
+    if (!SpreadXlsx::safeEntryName(name))
+        return false;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const QByteArray n = name.toUtf8();
+    if (zip_stat(z, n.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntrySize)
+        return false;
+    zip_file_t* f = zip_fopen(z, n.constData(), 0);
+    if (!f)
+        return false;
+    out.resize(qsizetype(st.size));
+    zip_int64_t got = 0;
+    while (zip_uint64_t(got) < st.size) {
+        const zip_int64_t r = zip_fread(f, out.data() + got, st.size - zip_uint64_t(got));
+        if (r <= 0)
+            break;
+        got += r;
+    }
+    zip_fclose(f);
+    return zip_uint64_t(got) == st.size;
+}
+
+bool parse(pugi::xml_document& doc, const QByteArray& bytes)
+{
+    return doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+}
+
+QString text(const pugi::char_t* s) { return QString::fromUtf8(s); }
+
+// The sheets of a workbook: names and entry paths, in order.
+bool sheetEntries(zip_t* z, std::vector<std::pair<QString, QString>>& sheets)
+{
+    QByteArray wb, rels;
+    if (!readEntry(z, QStringLiteral("xl/workbook.xml"), wb))
+        return false;
+    std::map<QString, QString> targets;
+    if (readEntry(z, QStringLiteral("xl/_rels/workbook.xml.rels"), rels)) {
+        pugi::xml_document d;
+        if (parse(d, rels))
+            for (pugi::xml_node r : d.child("Relationships").children("Relationship"))
+                targets[text(r.attribute("Id").value())] = text(r.attribute("Target").value());
+    }
+    pugi::xml_document doc;
+    if (!parse(doc, wb))
+        return false;
+    int i = 0;
+    for (pugi::xml_node s : doc.child("workbook").child("sheets").children("sheet")) {
+        ++i;
+        const QString rid = text(s.attribute("r:id").value());
+        QString target = targets.count(rid) ? targets[rid] : QStringLiteral("worksheets/sheet%1.xml").arg(i);
+        target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+        sheets.emplace_back(text(s.attribute("name").value()), target);
+    }
+    return true;
+}
+
+// Column and row of a cell reference such as "AB12" (1-based); false when bad.
+bool cellRef(const QString& ref, int32_t& col, int32_t& row)
+{
+    col = 0;
+    qsizetype i = 0;
+    while (i < ref.size() && ref.at(i).isLetter()) {
+        col = col * 26 + (ref.at(i).toUpper().unicode() - u'A' + 1);
+        if (col > 16384)
+            return false;
+        ++i;
+    }
+    bool ok = false;
+    row = ref.mid(i).toInt(&ok);
+    return ok && col >= 1 && row >= 1 && row <= 1048576;
+}
+
+QString siText(pugi::xml_node si)
+{
+    QString s;
+    if (pugi::xml_node t = si.child("t"))
+        s += text(t.text().get());
+    for (pugi::xml_node r : si.children("r"))
+        s += text(r.child("t").text().get());
+    return s;
+}
+
+} // namespace
+
+bool SpreadXlsx::safeEntryName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\'))
+        return false;
+    if (name.size() >= 2 && name.at(1) == u':')
+        return false;
+    const QStringList parts = QString(name).replace(u'\\', u'/').split(u'/');
+    return !parts.contains(QStringLiteral(".."));
+}
+
+bool SpreadXlsx::write(const SpreadSheet& s, const QString& fileName, const QString& sheetName, QString* error)
+{
+    if (fileName.isEmpty())
+        return false;
+    lxw_workbook* wb = workbook_new(QFile::encodeName(fileName).constData());
+    if (!wb) {
+        if (error)
+            *error = QStringLiteral("Cannot create %1").arg(fileName);
+        return false;
+    }
+    const QByteArray sheet = sheetNameFor(sheetName).toUtf8();
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.constData());
+    int32_t cols = 0, rows = 0;
+    s.dataCount(cols, rows);
+    bool headings = false;
+    for (int32_t c = 1; c <= s.maxCols(); ++c)
+        if (!s.data(c, SS_HEADER).isEmpty()) {
+            headings = true;
+            cols = std::max(cols, c);
+        }
+    lxw_row_t out = 0;
+    if (headings) {
+        for (int32_t c = 1; c <= cols; ++c)
+            worksheet_write_string(ws, 0, lxw_col_t(c - 1), s.data(c, SS_HEADER).toUtf8().constData(), nullptr);
+        out = 1;
+    }
+    for (int32_t r = 1; r <= rows && r <= 1048575; ++r, ++out)
+        for (int32_t c = 1; c <= cols && c <= 16384; ++c) {
+            if (!s.hasData(c, r))
+                continue;
+            const TSS_CellType t = s.cellType(c, r);
+            bool ok = false;
+            const double v = s.value(c, r).toDouble(&ok);
+            if ((t.Typ == SS_TYPE_FLOAT || t.Typ == SS_TYPE_INTEGER) && ok)
+                worksheet_write_number(ws, out, lxw_col_t(c - 1), v, nullptr);
+            else
+                worksheet_write_string(ws, out, lxw_col_t(c - 1), s.data(c, r).toUtf8().constData(), nullptr);
+        }
+    const lxw_error e = workbook_close(wb);
+    if (e != LXW_NO_ERROR && error)
+        *error = QString::fromUtf8(lxw_strerror(e));
+    return e == LXW_NO_ERROR;
+}
+
+bool SpreadXlsx::isWorkbook(const QString& fileName)
+{
+    ZipPtr z = openZip(fileName, nullptr);
+    if (!z)
+        return false;
+    zip_stat_t st;
+    return zip_stat(z.get(), "xl/workbook.xml", 0, &st) == 0;
+}
+
+bool SpreadXlsx::isBinaryWorkbook(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(8) == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+}
+
+bool SpreadXlsx::sheetNames(const QString& fileName, QStringList& names, QString* error)
+{
+    ZipPtr z = openZip(fileName, error);
+    std::vector<std::pair<QString, QString>> sheets;
+    if (!z || !sheetEntries(z.get(), sheets)) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("%1 is not a readable workbook").arg(fileName);
+        return false;
+    }
+    names.clear();
+    for (const auto& s : sheets)
+        names << s.first;
+    return true;
+}
+
+bool SpreadXlsx::readSheet(SpreadSheet& s, const QString& fileName, int index, QString* error)
+{
+    ZipPtr z = openZip(fileName, error);
+    std::vector<std::pair<QString, QString>> sheets;
+    if (!z || !sheetEntries(z.get(), sheets) || index < 0 || index >= int(sheets.size())) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("%1 has no sheet %2").arg(fileName).arg(index + 1);
+        return false;
+    }
+    QStringList shared;
+    QByteArray bytes;
+    if (readEntry(z.get(), QStringLiteral("xl/sharedStrings.xml"), bytes)) {
+        pugi::xml_document d;
+        if (parse(d, bytes))
+            for (pugi::xml_node si : d.child("sst").children("si"))
+                shared << siText(si);
+    }
+    if (!readEntry(z.get(), sheets[index].second, bytes)) {
+        if (error)
+            *error = QStringLiteral("Cannot read sheet %1 of %2").arg(index + 1).arg(fileName);
+        return false;
+    }
+    pugi::xml_document doc;
+    if (!parse(doc, bytes))
+        return false;
+    struct Value {
+        int32_t col, row;
+        QString text;
+    };
+    std::vector<Value> values;
+    int32_t maxCol = 0, maxRow = 0;
+    int32_t rowNo = 0;
+    for (pugi::xml_node r : doc.child("worksheet").child("sheetData").children("row")) {
+        rowNo = r.attribute("r") ? r.attribute("r").as_int() : rowNo + 1;
+        int32_t colNo = 0;
+        for (pugi::xml_node c : r.children("c")) {
+            int32_t col = colNo + 1, row = rowNo;
+            if (c.attribute("r") && !cellRef(text(c.attribute("r").value()), col, row))
+                continue;
+            colNo = col;
+            const QString type = text(c.attribute("t").value());
+            const QString v = text(c.child("v").text().get());
+            QString t;
+            if (type == u"s") {
+                bool ok = false;
+                const int i = v.toInt(&ok);
+                if (ok && i >= 0 && i < shared.size())
+                    t = shared[i];
+            } else if (type == u"inlineStr") {
+                t = siText(c.child("is"));
+            } else if (type == u"b") {
+                t = v == u"1" ? QStringLiteral("1") : QStringLiteral("0");
+            } else {
+                t = v;
+            }
+            if (t.isEmpty() || row < 1 || col < 1)
+                continue;
+            values.push_back({col, row, t});
+            maxCol = std::max(maxCol, col);
+            maxRow = std::max(maxRow, row);
+        }
+    }
+    if (maxCol > s.maxCols())
+        s.setMaxCols(maxCol);
+    if (maxRow > s.maxRows())
+        s.setMaxRows(maxRow);
+    s.clearData(-1, -1, -1, -1);
+    for (const Value& v : values)
+        if (!s.setValue(v.col, v.row, v.text))
+            s.setData(v.col, v.row, v.text);
+    return true;
+}
+
+} // namespace platform::spread

@@ -1,0 +1,293 @@
+#include "platform/spread/spread_view.h"
+#include "platform/spread/ss_api.h"
+#include "platform/testing/test_application.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using namespace platform::spread;
+
+namespace {
+
+QApplication& app() { return platform::test_support::app(); }
+
+struct Recorder : SpreadNotifySink {
+    std::vector<std::pair<SpreadMessage, std::vector<int32_t>>> seen;
+    int32_t cancelLeaveCell = 0;
+    intptr_t spreadNotify(SpreadMessage m, intptr_t lParam) override
+    {
+        std::vector<int32_t> fields;
+        if (m == SpreadMessage::LeaveCell) {
+            auto* p = reinterpret_cast<SS_LeaveCellPacket*>(lParam);
+            fields = {p->Col, p->Row, p->NewCol, p->NewRow};
+            p->Cancel = cancelLeaveCell;
+        } else if (lParam && m != SpreadMessage::LeaveRow) {
+            auto* p = reinterpret_cast<const SS_CellPacket*>(lParam);
+            fields = {p->Col, p->Row};
+        }
+        seen.emplace_back(m, fields);
+        return 0;
+    }
+    bool has(SpreadMessage m) const
+    {
+        return std::any_of(seen.begin(), seen.end(), [m](const auto& s) { return s.first == m; });
+    }
+};
+
+struct SpreadViewTest : ::testing::Test {
+    SpreadViewTest() { app(); }
+};
+
+TEST_F(SpreadViewTest, EditingThroughTheViewSendsEditAndChangeNotifications)
+{
+    SpreadView view;
+    Recorder rec;
+    HSS h = view.sheet();
+    h->setSink(&rec);
+    SSSetMaxCols(h, 3);
+    SSSetMaxRows(h, 10);
+    TSS_CellType integer;
+    SSSetTypeInteger(h, &integer, 0, 100);
+    SSSetCellType(h, 2, -1, &integer);
+    view.refreshNow();
+    auto* m = view.tableModel();
+    ASSERT_TRUE(m->setData(m->index(3, 1), "42", Qt::EditRole));
+    EXPECT_EQ(SSGetData(h, 2, 4), "42");
+    ASSERT_GE(rec.seen.size(), 3u);
+    EXPECT_EQ(rec.seen[0].first, SpreadMessage::EditModeOn);
+    EXPECT_EQ(rec.seen[1].first, SpreadMessage::EditModeOff);
+    EXPECT_EQ(rec.seen[2].first, SpreadMessage::DataChange);
+    EXPECT_EQ(rec.seen[2].second, (std::vector<int32_t>{2, 4}));
+    rec.seen.clear();
+    // A value the cell type refuses is reported and the cell keeps its content.
+    EXPECT_FALSE(m->setData(m->index(3, 1), "abc", Qt::EditRole));
+    EXPECT_EQ(SSGetData(h, 2, 4), "42");
+    EXPECT_TRUE(rec.has(SpreadMessage::EditError));
+    EXPECT_FALSE(rec.has(SpreadMessage::DataChange));
+    h->setSink(nullptr);
+}
+
+TEST_F(SpreadViewTest, MovingTheCurrentCellSendsLeaveCellAndLeaveRowAndMayBeCancelled)
+{
+    SpreadView view;
+    Recorder rec;
+    HSS h = view.sheet();
+    h->setSink(&rec);
+    SSSetMaxCols(h, 3);
+    SSSetMaxRows(h, 10);
+    view.refreshNow();
+    view.setCurrentIndex(view.tableModel()->index(4, 2));
+    ASSERT_FALSE(rec.seen.empty());
+    EXPECT_EQ(rec.seen[0].first, SpreadMessage::LeaveCell);
+    EXPECT_EQ(rec.seen[0].second, (std::vector<int32_t>{1, 1, 3, 5}));
+    EXPECT_TRUE(rec.has(SpreadMessage::LeaveRow));
+    int32_t c = 0, r = 0;
+    SSGetActiveCell(h, c, r);
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(r, 5);
+    rec.cancelLeaveCell = 1;
+    view.setCurrentIndex(view.tableModel()->index(0, 0));
+    SSGetActiveCell(h, c, r);
+    EXPECT_EQ(r, 5);
+    h->setSink(nullptr);
+}
+
+TEST_F(SpreadViewTest, LayoutReachesTheView)
+{
+    SpreadView view;
+    view.resize(500, 300);
+    HSS h = view.sheet();
+    SSSetMaxCols(h, 5);
+    SSSetMaxRows(h, 50);
+    SSAddCellSpan(h, 2, 2, 2, 3);
+    SSShowCol(h, 4, false);
+    SSSetColWidthInPixels(h, 1, 120);
+    SSSetColHeaderRows(h, 2);
+    SSSetData(h, 1, SS_HEADER, "Circuit");
+    SSSetData(h, 1, SS_HEADER + 1, "Repère");
+    SSSetFreeze(h, 1, 0);
+    view.refreshNow();
+    EXPECT_EQ(view.rowSpan(1, 1), 3);
+    EXPECT_EQ(view.columnSpan(1, 1), 2);
+    EXPECT_TRUE(view.isColumnHidden(3));
+    EXPECT_EQ(view.columnWidth(0), 120);
+    EXPECT_EQ(view.tableModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Circuit\nRepère");
+    EXPECT_EQ(view.tableModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "B\n");
+    QRect rect;
+    EXPECT_TRUE(SSGetCellRect(h, 1, 1, rect));
+    EXPECT_FALSE(SSGetCellRect(h, 9, 1, rect));
+    EXPECT_TRUE(SSShowCell(h, 5, 50, 0));
+    EXPECT_FALSE(SSShowCell(h, 6, 50, 0));
+}
+
+TEST_F(SpreadViewTest, PostedNotificationsArriveFromTheEventLoopAndNotAfterTheGridIsGone)
+{
+    Recorder rec;
+    auto sheet = std::make_unique<SpreadSheet>();
+    sheet->setSink(&rec);
+    SS_CellPacket p{2, 3};
+    sheet->postNotify(SpreadMessage::Click, &p, sizeof p);
+    p.Row = 99; // the packet was copied
+    EXPECT_TRUE(rec.seen.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rec.seen.size(), 1u);
+    EXPECT_EQ(rec.seen[0].second, (std::vector<int32_t>{2, 3}));
+    sheet->postNotify(SpreadMessage::Click, &p, sizeof p);
+    sheet.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rec.seen.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+struct VirtualHost : SpreadNotifySink {
+    HSS sheet = nullptr;
+    std::vector<int32_t> asked;
+    intptr_t spreadNotify(SpreadMessage m, intptr_t lParam) override
+    {
+        if (m != SpreadMessage::VQueryData)
+            return 0;
+        auto* p = reinterpret_cast<SS_VQueryDataPacket*>(lParam);
+        asked.push_back(p->Row);
+        for (int32_t r = p->Row; r < p->Row + p->RowsNeeded && r <= 1000; ++r)
+            SSSetData(sheet, 1, r, QString::number(r));
+        p->RowsLoaded = std::min(p->RowsNeeded, 1000 - p->Row + 1);
+        p->AtBottom = p->Row + p->RowsNeeded > 1000;
+        return 0;
+    }
+};
+
+TEST_F(SpreadViewTest, VirtualModeAsksTheHostForTheRowsThatBecomeVisible)
+{
+    SpreadView view;
+    view.resize(400, 300);
+    VirtualHost host;
+    HSS h = view.sheet();
+    host.sheet = h;
+    h->setSink(&host);
+    SSSetMaxCols(h, 2);
+    SSSetMaxRows(h, 5000);
+    SSVSetBufferSize(h, 50, 5);
+    SSSetBool(h, 28, true);
+    view.refreshNow();
+    ASSERT_FALSE(host.asked.empty());
+    EXPECT_EQ(host.asked.front(), 1);
+    EXPECT_EQ(SSGetData(h, 1, 10), "10");
+    host.asked.clear();
+    ASSERT_TRUE(SSShowCell(h, 1, 500, 1));
+    ASSERT_FALSE(host.asked.empty());
+    EXPECT_LE(host.asked.back(), 500);
+    EXPECT_EQ(SSGetData(h, 1, 500), "500");
+    h->setSink(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpreadViewTest, ClipboardKeysCopyAndPasteTabSeparatedText)
+{
+    SpreadView view;
+    HSS h = view.sheet();
+    SSSetMaxCols(h, 3);
+    SSSetMaxRows(h, 10);
+    SSSetData(h, 1, 1, "a");
+    SSSetData(h, 2, 1, "b");
+    SSSetBool(h, 25, true);
+    view.refreshNow();
+    SSSetSelectBlock(h, {1, 1}, {2, 1});
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view, &copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\tb\r\n");
+    SSDeSelectBlock(h);
+    SSSetActiveCell(h, 2, 5);
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&view, &paste);
+    EXPECT_EQ(SSGetData(h, 2, 5), "a");
+    EXPECT_EQ(SSGetData(h, 3, 5), "b");
+}
+
+} // namespace
+
+#include "platform/spread/spread_print.h"
+
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST_F(SpreadViewTest, PrintingLaysTheRowsOnPagesAndHonoursTheAbort)
+{
+    SpreadSheet s;
+    s.setMaxCols(3);
+    s.setMaxRows(400);
+    for (int r = 1; r <= 200; ++r)
+        s.setData(1, r, QString::number(r));
+    TSSPrintFormat f;
+    const auto pages = SpreadPrinter::layout(s, f, QSize(500, 400));
+    ASSERT_GT(pages.size(), 1u);
+    EXPECT_EQ(pages.front().row1, 1);
+    EXPECT_EQ(pages.back().row2, 200); // stops at the last row with data
+    for (size_t i = 1; i < pages.size(); ++i)
+        EXPECT_EQ(pages[i].row1, pages[i - 1].row2 + 1);
+    f.dPrintType = SS_PRINTTYPE_PAGERANGE;
+    f.nPageStart = 2;
+    f.nPageEnd = 2;
+    ASSERT_EQ(SpreadPrinter::layout(s, f, QSize(500, 400)).size(), 1u);
+    f.nPageStart = 9999;
+    EXPECT_TRUE(SpreadPrinter::layout(s, f, QSize(500, 400)).empty());
+
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath("grid.pdf"));
+    EXPECT_TRUE(SSPrint(&s, "Grille", nullptr, 0, 0, nullptr, &pdf));
+    EXPECT_GT(QFileInfo(dir.filePath("grid.pdf")).size(), 0);
+    QPdfWriter pdf2(dir.filePath("stopped.pdf"));
+    int asked = 0;
+    EXPECT_FALSE(SSPrint(&s, "Grille", nullptr, 0, 0, [&](int page) { return ++asked, page == 2; }, &pdf2));
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(SSPrint(&s, "Grille", nullptr, 0, 0, nullptr, nullptr));
+    EXPECT_GE(SSGetPrintPageCount(&s), 2);
+}
+
+} // namespace
+
+namespace {
+
+struct CommandRecorder : SpreadNotifySink {
+    std::vector<SpreadCommand> codes;
+    intptr_t spreadNotify(SpreadMessage, intptr_t) override { return 0; }
+    void spreadCommand(SpreadCommand code) override { codes.push_back(code); }
+};
+
+TEST_F(SpreadViewTest, CommandChannelReportsBlocksAndScrolling)
+{
+    SpreadView view;
+    view.resize(300, 200);
+    CommandRecorder rec;
+    HSS h = view.sheet();
+    h->setSink(&rec);
+    SSSetMaxCols(h, 5);
+    SSSetMaxRows(h, 200);
+    view.refreshNow();
+    auto* m = view.tableModel();
+    view.selectionModel()->select(QItemSelection(m->index(0, 0), m->index(2, 1)), QItemSelectionModel::ClearAndSelect);
+    view.selectionModel()->select(QItemSelection(m->index(0, 0), m->index(3, 1)), QItemSelectionModel::ClearAndSelect);
+    view.selectionModel()->clearSelection();
+    ASSERT_GE(rec.codes.size(), 3u);
+    EXPECT_EQ(rec.codes[0], SpreadCommand::BlockSelected);
+    EXPECT_EQ(rec.codes[1], SpreadCommand::BlockChanged);
+    EXPECT_EQ(rec.codes.back(), SpreadCommand::BlockDeselected);
+    rec.codes.clear();
+    SSShowCell(h, 1, 150, 1);
+    ASSERT_FALSE(rec.codes.empty());
+    EXPECT_EQ(rec.codes.back(), SpreadCommand::TopRowChange);
+    h->setSink(nullptr);
+}
+
+} // namespace
