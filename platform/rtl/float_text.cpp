@@ -3,13 +3,23 @@
 #include "platform/rtl/decimal_digits.h"
 #include "platform/rtl/rtl_errors.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
 
 namespace platform {
 
 namespace {
+
+// The "C" conventions for the final conversion: the process locale (set from
+// the user's environment at start) may use a comma as decimal separator.
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
 
 QString exponentText(int exp, bool forcePlus, int minDigits)
 {
@@ -331,7 +341,7 @@ bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& fs
     if (i != n)
         return false;
     char* end = nullptr;
-    const double v = std::strtod(ascii.c_str(), &end);
+    const double v = strtod_l(ascii.c_str(), &end, cLocale());
     if (end == nullptr || *end != '\0' || std::isinf(v))
         return false;
     value = v;

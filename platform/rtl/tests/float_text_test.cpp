@@ -1,6 +1,7 @@
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/rtl_errors.h"
+#include "platform/testing/comma_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,18 @@ TEST(StrToFloat, AcceptsOnlyTheSettingsSeparator)
     EXPECT_DOUBLE_EQ(v, 1.5);
     EXPECT_THROW(StrToFloat(QStringLiteral("abc"), point), EConvertError);
     EXPECT_DOUBLE_EQ(StrToFloatDef(QStringLiteral("abc"), 7, point), 7);
+}
+
+TEST(StrToFloat, IgnoresTheProcessLocaleDecimalSeparator)
+{
+    const test_support::CommaNumericLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma on this system";
+    double v = 0;
+    EXPECT_TRUE(TryStrToFloat(QStringLiteral("48.86"), v, TFormatSettings::invariant()));
+    EXPECT_DOUBLE_EQ(v, 48.86);
+    EXPECT_TRUE(TryStrToFloat(QStringLiteral("2,35"), v, french()));
+    EXPECT_DOUBLE_EQ(v, 2.35);
 }
 
 TEST(StrToInt, DecimalHexAndBounds)
