@@ -1,8 +1,11 @@
 #include "helpers/geo_infos.h"
 
+#include "platform/paths/install_layout.h"
+#include "platform/rtl/float_text.h"
 #include "platform/rtl/gettext_catalog.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -71,13 +74,73 @@ QStringList catalogueCandidates(const QString& localeRoot, const QString& langua
     return out;
 }
 
+struct Position {
+    double latitude = 0;
+    double longitude = 0;
+};
+
+// A coordinate written with the point as decimal separator, whatever the
+// program's number conventions; a value beyond `limit` degrees does not convert.
+bool toDegrees(const QString& text, double limit, double& value)
+{
+    double v = 0;
+    if (!platform::TryStrToFloat(text, v, platform::TFormatSettings::invariant()) || !(v >= -limit && v <= limit))
+        return false;
+    value = v;
+    return true;
+}
+
+// The rows "iso2,latitude,longitude[,...]" of the table; the first row of a
+// code counts. When the latitude does not convert the row gives 0 and 0;
+// when only the longitude does not, the longitude is 0.
+QHash<QString, Position> readPositionTable(const QString& path)
+{
+    QHash<QString, Position> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return out;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() < 3)
+            continue;
+        const QString iso2 = fields.at(0).trimmed().toUpper();
+        if (iso2.size() != 2 || out.contains(iso2))
+            continue;
+        Position p;
+        if (toDegrees(fields.at(1), 90, p.latitude))
+            toDegrees(fields.at(2), 180, p.longitude);
+        out.insert(iso2, p);
+    }
+    return out;
+}
+
 } // namespace
 
-TGeoInfos::TGeoInfos(const QString& jsonPath, const QString& language, const QString& localeRoot)
+TGeoInfos::TGeoInfos(const QString& jsonPath, const QString& language, const QString& localeRoot,
+                     const QString& positionsPath)
 {
     const QString lang = language.isEmpty() ? QLocale::system().name() : language;
     if (!readJson(jsonPath, lang, localeRoot))
         readFallback(lang);
+    readPositions(positionsPath);
+}
+
+QString TGeoInfos::defaultPositionsPath()
+{
+    return platform::installDataDir() + QStringLiteral("/Geo/country_positions.csv");
+}
+
+void TGeoInfos::readPositions(const QString& path)
+{
+    const QHash<QString, Position> table = readPositionTable(path);
+    for (TGeoRec& r : FSysGeo) {
+        const auto it = table.constFind(r.ISO2.toUpper());
+        if (it == table.constEnd())
+            continue;
+        r.Latitude = it->latitude;
+        r.Longitude = it->longitude;
+    }
 }
 
 bool TGeoInfos::readJson(const QString& path, const QString& language, const QString& localeRoot)

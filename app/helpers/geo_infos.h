@@ -4,8 +4,10 @@
 // codes data (/usr/share/iso-codes/json/iso_3166-1.json with the
 // translations of /usr/share/locale/<lang>/LC_MESSAGES/iso_3166-1.mo); when
 // that data is missing, a built-in table of the usual countries is used.
-// Nation holds the ISO numeric code; the data carries no positions, so
-// Latitude and Longitude are 0.
+// Nation holds the ISO numeric code. The ISO data carries no positions: they
+// come from the program's own table share/ferlan/Geo/country_positions.csv
+// (iso2,latitude,longitude,capital; the point as decimal separator), one
+// representative position per country; a country without a usable row keeps 0.
 #include <QString>
 #include <vector>
 
@@ -25,8 +27,10 @@ struct TGeoRec {
 class TGeoInfos {
 public:
     // Reads the data; `language` is a locale name ("fr_FR", "de"); empty: the user's.
+    // `positionsPath` is the table of positions.
     explicit TGeoInfos(const QString& jsonPath = defaultJsonPath(), const QString& language = QString(),
-                       const QString& localeRoot = QStringLiteral("/usr/share/locale"));
+                       const QString& localeRoot = QStringLiteral("/usr/share/locale"),
+                       const QString& positionsPath = defaultPositionsPath());
 
     int Count() const { return static_cast<int>(FSysGeo.size()); }
     int32_t Nation(int i) const { return FSysGeo.at(static_cast<size_t>(i)).Nation; }
@@ -41,10 +45,14 @@ public:
     bool FromFallback() const { return m_fallback; }
 
     static QString defaultJsonPath() { return QStringLiteral("/usr/share/iso-codes/json/iso_3166-1.json"); }
+    // <installation data folder>/Geo/country_positions.csv
+    static QString defaultPositionsPath();
 
 private:
     bool readJson(const QString& path, const QString& language, const QString& localeRoot);
     void readFallback(const QString& language);
+    // Fills Latitude and Longitude from the table; a missing file changes nothing.
+    void readPositions(const QString& path);
 
     std::vector<TGeoRec> FSysGeo;
     bool m_fallback = false;
