@@ -4,7 +4,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/instance_check.h"
 #include "helpers/message_dialogs.h"
-#include "helpers/program_identity.h"
+#include "helpers/start_sequence.h"
 #include "helpers/timing_log.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/startup_configuration.h"
@@ -44,8 +44,7 @@ void startTimingLog()
 
 int ProgramEntry(QApplication& app)
 {
-    InitProgramIdentity();
-    if (CheckOtherInstance(QCoreApplication::arguments()))
+    if (RunStartSequence(DefaultStartSteps(QCoreApplication::arguments())))
         return 0;
     int code = 0;
     try {
