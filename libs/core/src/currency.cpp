@@ -1,4 +1,5 @@
 #include <qv/core/currency.h>
+#include "c_locale_numbers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -93,7 +94,7 @@ std::string QVCurrency::ValueToString(double amount, std::int32_t code, const Fo
 {
     if (!format) {
         char buffer[512];
-        std::snprintf(buffer, sizeof buffer, "%f", amount);
+        detail::FormatC(buffer, sizeof buffer, "%f", amount);
         return buffer;
     }
     if (!row)
@@ -113,7 +114,7 @@ std::string QVCurrency::ValueToString(double amount, std::int32_t code, const Fo
     long double fraction = whole - integerPart * scale;
 
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.0Lf", integerPart);
+    detail::FormatC(buffer, sizeof buffer, "%.0Lf", integerPart);
     std::string digitsText = buffer;
     std::string integerText;
     bool group = !(format->flags & eNoGrouping) && format->thousandsSeparator;
@@ -125,7 +126,7 @@ std::string QVCurrency::ValueToString(double amount, std::int32_t code, const Fo
 
     std::string decimals;
     if (digits > 0) {
-        std::snprintf(buffer, sizeof buffer, "%0*.0Lf", static_cast<int>(exact), fraction);
+        detail::FormatC(buffer, sizeof buffer, "%0*.0Lf", static_cast<int>(exact), fraction);
         decimals = exact ? std::string(buffer) : std::string();
         decimals.append(digits - exact, '0');
         if (format->flags & eDropTrailingZeros)

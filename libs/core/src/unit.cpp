@@ -1,4 +1,5 @@
 #include <qv/core/unit.h>
+#include "c_locale_numbers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -212,7 +213,7 @@ QVResult QVUnit::ParseValue(const char* text, PV_Out& out, const PV_In& in)
     }
     std::string number = (integerDigits.empty() ? "0" : integerDigits) + "." +
                          (fractionDigits.empty() ? "0" : fractionDigits);
-    double value = std::strtod(number.c_str(), nullptr);
+    double value = detail::StrToDoubleC(number.c_str(), nullptr);
     out.value = negative ? -value : value;
     return QV_SUCCESS;
 }
@@ -227,7 +228,7 @@ std::uint32_t QVUnit::FormatValue(double value, const FV_In& in, char* buffer)
     else
         return 0;
     char scratch[2048];
-    int n = std::snprintf(scratch, sizeof scratch, "%.*f", decimals, value);
+    int n = detail::FormatC(scratch, sizeof scratch, "%.*f", decimals, value);
     if (n < 0)
         return 0;
     std::string text(scratch, static_cast<std::size_t>(n) < sizeof scratch ? static_cast<std::size_t>(n)

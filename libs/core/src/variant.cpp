@@ -1,4 +1,5 @@
 #include <qv/core/variant.h>
+#include "c_locale_numbers.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -459,7 +460,7 @@ QVResult QVVariant::ToDouble(double& out, bool convert) const
                 c = '.';
         errno = 0;
         char* end = nullptr;
-        double d = std::strtod(text.c_str(), &end);
+        double d = detail::StrToDoubleC(text.c_str(), &end);
         if (end == text.c_str() || errno == ERANGE)
             return QV_E_FAIL;
         out = d;
@@ -489,8 +490,8 @@ QVResult QVVariant::ToString(std::string& out, bool convert) const
     case eTypeUInt16:
     case eTypeUInt32:
     case eTypeUInt64: std::snprintf(buffer, sizeof buffer, "%" PRIu64, v.u); break;
-    case eTypeFloat: std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(static_cast<float>(v.d))); break;
-    case eTypeDouble: std::snprintf(buffer, sizeof buffer, "%f", v.d); break;
+    case eTypeFloat: detail::FormatC(buffer, sizeof buffer, "%f", static_cast<double>(static_cast<float>(v.d))); break;
+    case eTypeDouble: detail::FormatC(buffer, sizeof buffer, "%f", v.d); break;
     case eTypeUTCTime:
         out = QVUTCDate(QVUTCDate::TimePoint{v.u}).GetISO8601String(768);
         return QV_SUCCESS;
