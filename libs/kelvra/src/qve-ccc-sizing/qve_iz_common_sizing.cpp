@@ -139,10 +139,12 @@ QVResult Prepare(const QVStandardForInstallDesign* standard, const QVCableIzData
   p.openTop = CutShort(table);
   if (input.maxSection > 0.0 && BT::SectionFromSize(p.upper) > input.maxSection) {
     p.upper = upperBound;
-    p.openTop = false;
     r = BT::FindIzFromSize(p.upper, table, p.referenceIz);
     if (Failed(r)) return r;
   }
+  // A largest section at or below the largest held size keeps the sizing
+  // within the held rows.
+  if (input.maxSection > 0.0 && BT::SectionFromSize(p.upper) >= BT::SectionFromSize(upperBound)) p.openTop = false;
   return QVE_S_OK;
 }
 

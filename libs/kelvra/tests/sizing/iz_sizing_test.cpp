@@ -166,6 +166,71 @@ TEST(IzSizing, NfC13200NeighbouringSectionsAndVoltageRange) {
   EXPECT_EQ(s->DoIzSizingByFormula(), QVE_E_FORMULA_SIZING);
 }
 
+// Tables that hold only part of the standard's rows: the sizing answers "no
+// row covers the current" rather than a larger size after a missing one, or
+// parallel conductors of the largest held size while larger sizes exist.
+TEST(IzSizing, SizesWithoutFigureAreNeverPassedOver) {
+  {
+    // IEC E (item 22), XLPE, 3 loaded: column 10 holds 1.5 to 16 mm² and 240 mm².
+    Sizer s(1001);
+    const Circuit c{"22", 2, 1, 17, 0.0, 4};
+    Load(s, c, 100.0);
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().size, MetricSize(16));
+    Load(s, c, 101.0);
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+    EXPECT_EQ(s.out().size, 0u);
+    EXPECT_EQ(s.out().parallelCount, 0);
+    // An imposed count searches the same way.
+    Load(s, c, 202.0);
+    s.in().flags = QV_IZS_IMPOSED_COUNT;
+    s.in().imposedCount = 2;
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+    // Bounded from below at the held row, the row answers.
+    Load(s, c, 101.0);
+    s.in().minSection = 240.0;
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().size, MetricSize(240));
+    EXPECT_EQ(s.out().iz, 538);
+  }
+  {
+    // NEC free air, copper 60 °C: 310.15(B)(17) holds 14 AWG only.
+    Sizer s(1051);
+    const Circuit c{"AIR", 1, 1, 0, 60.0, 3};
+    Load(s, c, 25.0);
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().size, AwgSize(14));
+    Load(s, c, 26.0);
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);  // not two conductors of 14 AWG
+    EXPECT_EQ(s.out().parallelCount, 0);
+    Load(s, c, 26.0);
+    s.in().flags = QV_IZS_IMPOSED_COUNT;
+    s.in().imposedCount = 1;
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+    s.in().imposedCount = 2;  // the caller's own count is sized over the held rows
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().parallelCount, 2);
+    EXPECT_EQ(s.out().size, AwgSize(14));
+  }
+  {
+    // NF C 15-100 method 1 (B, f0 0.77), PR, 2 loaded: column 6 holds 1.5 to
+    // 16 mm² (100 A × 0.77); the method-factor copy keeps the table's marks.
+    Sizer s(1022);
+    const Circuit c{"1", 2, 1, 17, 0.0, 1};
+    Load(s, c, 77.0);
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().size, MetricSize(16));
+    Load(s, c, 100.0);
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+    // A largest section within the held rows limits the sizing to them.
+    Load(s, c, 100.0);
+    s.in().maxSection = 16.0;
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().parallelCount, 2);  // 0.8 × 2 × 77 A
+    EXPECT_EQ(s.out().size, MetricSize(16));
+  }
+}
+
 TEST(IzSizing, TableSelectionFailures) {
   struct Case {
     uint16_t standard;
