@@ -6,23 +6,14 @@
 
 #include "kelvra/qve_elec_basic_tools.h"
 #include "kelvra/qve_standard_install_design.h"
+#include "standard_holder.h"
 
 namespace qv::elec {
 namespace {
 
 namespace BT = QVElecBasicTools;
 
-struct StandardHolder {
-  explicit StandardHolder(uint16_t id) : base(QVStandard::Create(id, nullptr)) {
-    std_ = dynamic_cast<QVStandardForInstallDesign*>(base);
-  }
-  ~StandardHolder() {
-    if (base != nullptr) base->Release();
-  }
-  QVStandardForInstallDesign* operator->() const { return std_; }
-  QVStandard* base;
-  QVStandardForInstallDesign* std_;
-};
+using testing_support::StandardHolder;
 
 double IzOf(const QVCableIzData* t, eConductorSize size) {
   double iz = -1.0;

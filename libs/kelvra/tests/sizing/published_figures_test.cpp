@@ -15,23 +15,14 @@
 
 #include "kelvra/qve_elec_basic_tools.h"
 #include "kelvra/qve_standard_install_design.h"
+#include "standard_holder.h"
 
 namespace qv::elec {
 namespace {
 
 namespace BT = QVElecBasicTools;
 
-struct StandardHolder {
-  explicit StandardHolder(uint16_t id) : base(QVStandard::Create(id, nullptr)) {
-    std_ = dynamic_cast<QVStandardForInstallDesign*>(base);
-  }
-  ~StandardHolder() {
-    if (base != nullptr) base->Release();
-  }
-  QVStandardForInstallDesign* operator->() const { return std_; }
-  QVStandard* base;
-  QVStandardForInstallDesign* std_;
-};
+using testing_support::StandardHolder;
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> f;
