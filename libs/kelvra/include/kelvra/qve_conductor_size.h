@@ -31,9 +31,16 @@ enum eCondSizeDescriptionSystem : uint16_t {
 // ascending size order ended by a row of size 0.
 struct QVCableIzData {
   eConductorSize size;
-  uint32_t padding;
-  double iz;  // A
+  uint32_t marks;  // QV_IZROW_* bits, 0 for a plain row
+  double iz;       // A
 };
+
+// Row marks of a table that holds only part of the standard's rows.
+// On a row: the standard lists sizes just below it (between the previous row
+// and this one, or below the first row) whose figure the table does not hold.
+constexpr uint32_t QV_IZROW_GAP_BELOW = 0x1u;
+// On the end marker: the standard's table goes on beyond the last row.
+constexpr uint32_t QV_IZROW_CUT_SHORT = 0x2u;
 static_assert(sizeof(QVCableIzData) == 16);
 
 }  // namespace qv::elec

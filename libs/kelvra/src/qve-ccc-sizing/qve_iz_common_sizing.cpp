@@ -18,7 +18,26 @@ struct Preparation {
   eConductorSize upper = 0;
   double referenceIz = 0.0;
   IzInstallConditions conditions{};
+  // The table stops before the standard's last row and no largest section
+  // keeps the sizing below it: the largest Iz of the standard is unknown.
+  bool openTop = false;
 };
+
+// The end marker of a table carries whether the standard's table goes on.
+bool CutShort(const QVCableIzData* table) {
+  const QVCableIzData* row = table;
+  while (row->size != QV_CS_NONE) ++row;
+  return (row->marks & QV_IZROW_CUT_SHORT) != 0;
+}
+
+// A size found by current is the smallest that covers it only when the table
+// holds the figures of every size below it down to the start of the search.
+bool SmallestCovering(const QVCableIzData* table, eConductorSize size, eConductorSize lower) {
+  for (const QVCableIzData* row = table; row->size != QV_CS_NONE; ++row) {
+    if (row->size == size) return (row->marks & QV_IZROW_GAP_BELOW) == 0 || size == lower;
+  }
+  return false;
+}
 
 QVResult Tolerance(const QVStandardForInstallDesign* standard, const QVIzSizingData& input, double& t) {
   t = standard != nullptr ? standard->GetDefaultIzTolerance() : 0.0;
@@ -117,11 +136,15 @@ QVResult Prepare(const QVStandardForInstallDesign* standard, const QVCableIzData
   }
   r = BT::FindMaxIzFromTable(table, p.referenceIz, p.upper);
   if (Failed(r)) return r;
+  p.openTop = CutShort(table);
   if (input.maxSection > 0.0 && BT::SectionFromSize(p.upper) > input.maxSection) {
     p.upper = upperBound;
     r = BT::FindIzFromSize(p.upper, table, p.referenceIz);
     if (Failed(r)) return r;
   }
+  // A largest section at or below the largest held size keeps the sizing
+  // within the held rows.
+  if (input.maxSection > 0.0 && BT::SectionFromSize(p.upper) >= BT::SectionFromSize(upperBound)) p.openTop = false;
   return QVE_S_OK;
 }
 
@@ -152,19 +175,22 @@ QVResult SizeImposed(const QVStandardForInstallDesign* standard, const QVIzSizin
 
 // The count of parallel conductors for the reference Iz (with tolerance):
 // imposed, or the smallest that covers the design current within the limits.
-// d is k·f1·f2·n.
+// d is k·f1·f2·n. With an open top (izRef is not the standard's largest Iz)
+// a current that one conductor of the table does not cover has no answer.
 QVResult CountFor(const QVStandardForInstallDesign* standard, const QVIzSizingData& input, double izRef,
-                  Factors& factors, uint16_t& n, double& d) {
+                  bool openTop, Factors& factors, uint16_t& n, double& d) {
   const double k = input.correctionFactor;
   const double ib = input.designCurrent;
   if ((input.flags & QV_IZS_IMPOSED_COUNT) != 0) {
     n = input.imposedCount;
     factors.For(n);
-    if (n * izRef * k * factors.f1 * factors.f2 < ib) return QVE_E_NO_SIZE_SATISFIES;
+    if (n * izRef * k * factors.f1 * factors.f2 < ib)
+      return openTop ? QVE_E_NO_ROW_COVERS_CURRENT : QVE_E_NO_SIZE_SATISFIES;
   } else {
     if (k * izRef == 0.0) return QVE_E_NO_SIZE_SATISFIES;
     const QVResult r = FindParallelCount(standard, ib, k, izRef, factors, n);
-    if (Failed(r)) return r;
+    if (Failed(r)) return openTop ? QVE_E_NO_ROW_COVERS_CURRENT : r;
+    if (openTop && n > 1) return QVE_E_NO_ROW_COVERS_CURRENT;
     if (!ApplyCountLimits(input, n)) return QVE_E_NO_SIZE_SATISFIES;
   }
   d = k * factors.f1 * factors.f2 * n;
@@ -196,13 +222,14 @@ QVResult CommonTableSizing(const QVStandardForInstallDesign* standard, const QVC
 
   uint16_t n = 0;
   double d = 0.0;
-  r = CountFor(standard, input, WithTolerance(p.referenceIz, p.tolerance), factors, n, d);
+  r = CountFor(standard, input, WithTolerance(p.referenceIz, p.tolerance), p.openTop, factors, n, d);
   if (Failed(r)) return r;
   const double ireq = ib / d;
   eConductorSize size = 0;
   double iz = 0.0;
   r = BT::FindSizeFromIwithTol(ireq, p.tolerance, table, p.lower, p.upper, size, iz);
   if (Failed(r)) return r;
+  if (!SmallestCovering(table, size, p.lower)) return QVE_E_NO_ROW_COVERS_CURRENT;
   results.parallelCount = n;
   results.requiredIz = ireq;
   results.size = size;
@@ -283,7 +310,7 @@ QVResult CommonFormulaSizing(const QVStandardForInstallDesign* standard, const Q
   const double lowerSection = BT::SectionFromSize(lower);
   uint16_t n = 0;
   double d = 0.0;
-  r = CountFor(standard, input, WithTolerance(FormulaIzAt(list, upperSection), t), factors, n, d);
+  r = CountFor(standard, input, WithTolerance(FormulaIzAt(list, upperSection), t), false, factors, n, d);
   if (Failed(r)) return r;
   const double ireq = ib / d / (1.0 + t / 100.0);
 

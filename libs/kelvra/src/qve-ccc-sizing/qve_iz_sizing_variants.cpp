@@ -150,8 +150,9 @@ class NfC15100IzSizing final : public QVIzSizing {
     // Size over a copy of the table corrected by the method factor.
     try {
       std::vector<QVCableIzData> corrected;
-      for (const QVCableIzData* row = table; row->size != 0; ++row) corrected.push_back({row->size, 0, row->iz * f0});
-      corrected.push_back({0, 0, 0.0});
+      const QVCableIzData* row = table;
+      for (; row->size != 0; ++row) corrected.push_back({row->size, row->marks, row->iz * f0});
+      corrected.push_back(*row);  // the end marker with its marks
       return CommonTableSizing(m_standard, corrected.data(), in, out);
     } catch (const std::bad_alloc& e) {
       LogFormatted(m_context, kEngineLogCategory, 0, -1, "src\\qve-ccc-sizing\\qve_conductors_ccc_sizing", 0,

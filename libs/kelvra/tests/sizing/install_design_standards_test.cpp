@@ -6,23 +6,14 @@
 
 #include "kelvra/qve_elec_basic_tools.h"
 #include "kelvra/qve_standard_install_design.h"
+#include "standard_holder.h"
 
 namespace qv::elec {
 namespace {
 
 namespace BT = QVElecBasicTools;
 
-struct StandardHolder {
-  explicit StandardHolder(uint16_t id) : base(QVStandard::Create(id, nullptr)) {
-    std_ = dynamic_cast<QVStandardForInstallDesign*>(base);
-  }
-  ~StandardHolder() {
-    if (base != nullptr) base->Release();
-  }
-  QVStandardForInstallDesign* operator->() const { return std_; }
-  QVStandard* base;
-  QVStandardForInstallDesign* std_;
-};
+using testing_support::StandardHolder;
 
 double IzOf(const QVCableIzData* t, eConductorSize size) {
   double iz = -1.0;
@@ -100,7 +91,10 @@ TEST(InstallDesignStandards, EveryTableIsOrderedAndTerminated) {
           const QVCableIzData* t = s->GetIzTable(part, col, mat);
           if (t == nullptr) continue;
           ++tables;
-          ASSERT_NE(t->size, 0u);
+          if (t->size == 0) {  // a column whose figures the engine does not hold
+            EXPECT_EQ(t->marks, QV_IZROW_CUT_SHORT) << id << " " << part << "/" << col;
+            continue;
+          }
           int rows = 0;
           for (const QVCableIzData* r = t; r->size != 0; ++r, ++rows) {
             ASSERT_LT(rows, 64);
@@ -131,7 +125,7 @@ TEST(Iec60364, PublishedFigures) {
       {2, 3, 2, 2.5, 22},   {2, 3, 2, 300, 313},  {2, 5, 1, 1.5, 26},    {2, 5, 1, 300, 474},
       // Column 12 (E, XLPE, 2 loaded) and 13 (F, XLPE, 2 loaded) against Tables B.52.12/B.52.13.
       {1, 12, 1, 1.5, 26},  {1, 12, 1, 16, 115},  {1, 12, 1, 95, 352},   {1, 12, 1, 240, 641},
-      {1, 13, 1, 95, 377},  {1, 13, 1, 150, 504}, {1, 12, 2, 2.5, 28},   {1, 12, 2, 240, 470},
+      {1, 13, 1, 95, 377},  {1, 13, 1, 150, 504}, {1, 12, 2, 2.5, 28},   {1, 12, 2, 240, 500},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.part << "/" << r.column << "/" << r.material << " " << r.section);
@@ -149,6 +143,19 @@ TEST(Iec60364, PublishedFigures) {
   EXPECT_EQ(s->GetIzTable(1, 14, 1), nullptr);
   EXPECT_EQ(s->GetIzTable(2, 2, 1), nullptr);
   EXPECT_EQ(s->GetIzTable(1, 6, 3), nullptr);
+  // Rows without a published figure are absent: column 10 copper holds
+  // 1.5 to 16 mm² and 240 mm², the row after the missing sizes marked.
+  EXPECT_EQ(BT::FindIzFromSize(MetricSize(185), s->GetIzTable(1, 10, 1), iz), QVE_E_SIZE_NOT_IN_TABLE);
+  EXPECT_EQ(BT::FindIzFromSize(MetricSize(25), s->GetIzTable(1, 10, 1), iz), QVE_E_SIZE_NOT_IN_TABLE);
+  const QVCableIzData* col10 = s->GetIzTable(1, 10, 1);
+  ASSERT_EQ(BT::GatIzTableItemsCount(col10), 7);
+  EXPECT_EQ(col10[5].marks, 0u);
+  EXPECT_EQ(col10[6].size, MetricSize(240));
+  EXPECT_EQ(col10[6].marks, QV_IZROW_GAP_BELOW);
+  // Aluminium column 10 has no published figure at all: an empty column.
+  EXPECT_EQ(BT::FindIzFromSize(MetricSize(16), s->GetIzTable(1, 10, 2), iz), QVE_E_SIZE_NOT_IN_TABLE);
+  // Part 2 holds the method D1 figures (B.52.2 copper 240 mm² 336 A).
+  EXPECT_EQ(IzOf(s->GetIzTable(2, 3, 1), MetricSize(240)), 336);
 }
 
 TEST(Iec60364, InstallationMethods) {
@@ -240,8 +247,19 @@ TEST(NfC15100, MethodsTablesAndFactors) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(IzOf(t, MetricSize(r.section)), r.iz);
   }
-  EXPECT_EQ(s->GetIzTable(1, 3, 2)->size, MetricSize(10));
+  EXPECT_EQ(s->GetIzTable(1, 2, 2)->size, MetricSize(10));
+  // Aluminium column 3 (E, PVC, 3 loaded) has no published figure: the column
+  // exists and holds no row.
+  ASSERT_NE(s->GetIzTable(1, 3, 2), nullptr);
+  EXPECT_EQ(s->GetIzTable(1, 3, 2)->size, 0u);
   EXPECT_EQ(s->GetIzTable(1, 3, 3), nullptr);
+  // Method D keeps only its reference rows; 400 and 500 mm² of column 9 have
+  // no published figure.
+  double none = -1.0;
+  EXPECT_EQ(BT::FindIzFromSize(MetricSize(16), s->GetIzTable(2, 1, 1), none), QVE_E_SIZE_NOT_IN_TABLE);
+  EXPECT_EQ(none, 0.0);
+  EXPECT_EQ(BT::FindIzFromSize(MetricSize(400), s->GetIzTable(1, 9, 1), none), QVE_E_SIZE_NOT_IN_TABLE);
+  EXPECT_EQ(BT::FindIzFromSize(MetricSize(630), s->GetIzTable(1, 9, 1), none), QVE_S_OK);
   EXPECT_EQ(s->GetIzTable(2, 5, 1), nullptr);
 
   auto grouping = [&](uint16_t method, uint16_t n) {
@@ -289,6 +307,13 @@ TEST(NfC13200, MethodsTablesAndFactors) {
   EXPECT_EQ(IzOf(s->GetIzTable(4, 8, 0), MetricSize(1200)), 945);
   EXPECT_EQ(s->GetIzTable(1, 1, 2), nullptr);
   EXPECT_EQ(s->GetIzTable(4, 9, 0), nullptr);
+  // Only the reference rows are held: the sizes between them are absent.
+  double iz = -1.0;
+  EXPECT_EQ(BT::FindIzFromSize(MetricSize(25), s->GetIzTable(1, 1, 0), iz), QVE_E_SIZE_NOT_IN_TABLE);
+  EXPECT_EQ(iz, 0.0);
+  EXPECT_EQ(BT::FindIzFromSize(MetricSize(630), s->GetIzTable(4, 1, 0), iz), QVE_E_SIZE_NOT_IN_TABLE);
+  EXPECT_EQ(BT::GatIzTableItemsCount(s->GetIzTable(4, 3, 0)), 1);
+  EXPECT_EQ(BT::GatIzTableItemsCount(s->GetIzTable(1, 3, 0)), 0);  // aluminium in air: no figure
   auto grouping = [&](uint16_t method, uint16_t n) {
     return s->GetParallelGroupingFactor(n, 2, IzInstallConditions{20000.0, 3, method, 1, 0});
   };
@@ -324,6 +349,7 @@ TEST(Nec2014, MethodsTablesAndCoefficients) {
       {1, 1, KcmilSize(2000), 555},  {1, 3, AwgSize(18), 14},       {1, 2, AwgSize(12), 25},
       {1, 6, KcmilSize(500), 350},   {1, 5, AwgSize(12), 20},       {2, 1, AwgSize(14), 25},
       {3, 1, AwgSize(14), 34},       {5, 1, AwgSize(8), 57},        {1, 3, KcmilSize(1000), 615},
+      {1, 3, AwgSize(14), 25},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.part << "/" << r.column << " " << r.size);
@@ -333,6 +359,11 @@ TEST(Nec2014, MethodsTablesAndCoefficients) {
   EXPECT_EQ(s->GetIzTable(1, 1, 0)->size, AwgSize(14));
   EXPECT_EQ(s->GetIzTable(1, 7, 0), nullptr);
   EXPECT_EQ(s->GetIzTable(3, 5, 0), nullptr);
+  // 16 AWG at 90 °C and the other tables' rows have no published figure.
+  double none = -1.0;
+  EXPECT_EQ(BT::FindIzFromSize(AwgSize(16), s->GetIzTable(1, 3, 0), none), QVE_E_SIZE_NOT_IN_TABLE);
+  EXPECT_EQ(BT::FindIzFromSize(AwgSize(12), s->GetIzTable(2, 1, 0), none), QVE_E_SIZE_NOT_IN_TABLE);
+  EXPECT_EQ(BT::FindIzFromSize(AwgSize(14), s->GetIzTable(4, 1, 0), none), QVE_E_SIZE_NOT_IN_TABLE);
 
   double a = -1, t = 0.0;
   EXPECT_EQ(s->GetTemperatureCoefficient(1, a, t), QVE_S_OK);

@@ -62,6 +62,19 @@ void Load(Sizer& s, const Circuit& c, double ib, double k = 1.0) {
   d.layout = 1;
 }
 
+QVIzConductorData Conductor(uint16_t wiring, double voltage, uint16_t material, uint16_t insulation,
+                            double maxTemperature, eConductorSize size, uint16_t range) {
+  QVIzConductorData c{};
+  c.wiringSystemType = wiring;
+  c.voltage = voltage;
+  c.material = material;
+  c.insulation = insulation;
+  c.maxTemperature = maxTemperature;
+  c.size = size;
+  c.cableVoltageRange = range;
+  return c;
+}
+
 struct NeighbourCase {
   uint16_t standard;
   Circuit circuit;
@@ -74,8 +87,8 @@ TEST(IzSizing, NeighbouringSectionsAroundTableValues) {
   const NeighbourCase cases[] = {
       // IEC 60364-5-52, B1 (item 4), PVC, 3 loaded conductors: column 5 (10 mm² 50 A, 16 mm² 68 A).
       {1001, {"4", 2, 1, 16, 0.0, 3}, 49.99, 50.01, MetricSize(10), MetricSize(16), 50, 68},
-      // E (item 22), XLPE, 3 loaded: column 10 (185 mm² 450 A, 240 mm² 538 A).
-      {1001, {"22", 2, 1, 17, 0.0, 4}, 449.9, 450.1, MetricSize(185), MetricSize(240), 450, 538},
+      // E (item 22), XLPE, 3 loaded: column 10 (10 mm² 75 A, 16 mm² 100 A).
+      {1001, {"22", 2, 1, 17, 0.0, 4}, 74.9, 75.1, MetricSize(10), MetricSize(16), 75, 100},
       // Aluminium, C (item 20), 90 °C, 2 loaded: column 11 (25 mm² 101 A, 35 mm² 126 A).
       {1001, {"20", 2, 2, 0, 90.0, 1}, 100.99, 101.01, MetricSize(25), MetricSize(35), 101, 126},
       // A1 (item 1), 75 °C: the PVC class, 2 loaded: column 4 (2.5 mm² 19.5 A, 4 mm² 26 A).
@@ -83,13 +96,13 @@ TEST(IzSizing, NeighbouringSectionsAroundTableValues) {
       // NF C 15-100 (5 % tolerance), F single-core PR 2 loaded: column 9 (25 mm² 161 A, 35 mm² 200 A).
       {1022, {"13", 1, 1, 17, 0.0, 1}, 161 * 1.05 - 0.01, 161 * 1.05 + 0.01, MetricSize(25), MetricSize(35), 161,
        200},
-      // Method D (61, f0 0.80), PVC 3 loaded: part 2 column 1 × 0.8 (16 mm² 76.8 A, 25 mm² 98.4 A).
-      {1022, {"61", 2, 1, 16, 0.0, 3}, 76.8 * 1.05 - 0.01, 76.8 * 1.05 + 0.01, MetricSize(16), MetricSize(25),
-       76.8, 98.4},
+      // Method B (1, f0 0.77), PVC 3 loaded: part 1 column 1 × 0.77 (16 mm² 52.36 A, 25 mm² 68.53 A).
+      {1022, {"1", 2, 1, 16, 0.0, 3}, 52.36 * 1.05 - 0.01, 52.36 * 1.05 + 0.01, MetricSize(16), MetricSize(25),
+       52.36, 68.53},
       // NEC, tray, single conductors, copper 75 °C: 310.15(B)(16) (12 AWG 25 A, 10 AWG 35 A).
       {1051, {"TRY", 1, 1, 0, 75.0, 3}, 25.0, 25.01, AwgSize(12), AwgSize(10), 25, 35},
-      // NEC free air, aluminium 90 °C: 310.15(B)(17) (4/0 315 A, 250 kcmil 355 A).
-      {1051, {"AIR", 1, 2, 0, 90.0, 3}, 315.0, 315.5, AwgZerosSize(4), KcmilSize(250), 315, 355},
+      // NEC buried, aluminium 90 °C: 310.15(B)(16) (4/0 205 A, 250 kcmil 230 A).
+      {1051, {"UGB", 1, 2, 0, 90.0, 3}, 205.0, 205.5, AwgZerosSize(4), KcmilSize(250), 205, 230},
   };
   for (const NeighbourCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.standard << " " << c.circuit.method << " " << c.below);
@@ -116,23 +129,106 @@ TEST(IzSizing, NfC13200NeighbouringSectionsAndVoltageRange) {
   Load(s, c, t[0].iz * 1.05 - 0.01);
   ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
   EXPECT_EQ(s.out().size, MetricSize(16));
+  // The table holds 16 and 300 mm² only: a current above the 16 mm² row has
+  // no answer, since a size between them might carry it.
   Load(s, c, t[0].iz * 1.05 + 0.01);
+  EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+  EXPECT_EQ(s.out().size, 0u);
+  EXPECT_EQ(s.out().iz, 0.0);
+  Load(s, c, t[1].iz);
+  EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+  // Bounded from below at 300 mm², the held row answers.
+  Load(s, c, t[1].iz);
+  s.in().minSection = 300.0;
   ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
-  EXPECT_EQ(s.out().size, MetricSize(25));
-  EXPECT_EQ(s.out().iz, t[1].iz);
+  EXPECT_EQ(s.out().size, MetricSize(300));
+  EXPECT_EQ(s.out().iz, 718);
+  // An absent size has no Iz.
+  double iz = -1.0;
+  EXPECT_EQ(s->GetConductorIz(Conductor(2, 20000.0, 1, 17, 0.0, MetricSize(25), 1),
+                              IzInstallConditions{20000.0, 3, s.Method("11"), 1, 0}, iz),
+            QVE_E_SIZE_NOT_IN_TABLE);
+  EXPECT_EQ(iz, 0.0);
   // The range up to 7.2 kV has no table at 20 kV; up to 36 kV only the 90 °C class.
   Load(s, Circuit{"11", 2, 1, 17, 0.0, 3, 20000.0, 2}, 100.0);
   EXPECT_EQ(s->DoIzSizing(), QVE_E_IZ_TABLE_EMPTY);
   Load(s, Circuit{"11", 2, 1, 16, 0.0, 3, 20000.0, 1}, 100.0);
   EXPECT_EQ(s->DoIzSizing(), QVE_E_IZ_TABLE_EMPTY);
-  Load(s, Circuit{"11", 2, 1, 16, 0.0, 3, 5000.0, 0}, 100.0);
-  EXPECT_EQ(s->DoIzSizing(), QVE_S_OK);
+  // 70 °C class up to 7.2 kV, aluminium in air: part 3 column 3 (10 mm² 48 A).
+  Load(s, Circuit{"11", 2, 2, 16, 0.0, 3, 5000.0, 0}, 40.0);
+  ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+  EXPECT_EQ(s.out().iz, 48);
   // Single-core flat in the ground, aluminium: part 4 column 8.
   Load(s, Circuit{"62", 1, 2, 17, 0.0, 3, 20000.0, 1}, 10.0);
   s.in().layout = 2;
   ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
   EXPECT_EQ(s.out().iz, 101);
   EXPECT_EQ(s->DoIzSizingByFormula(), QVE_E_FORMULA_SIZING);
+}
+
+// Tables that hold only part of the standard's rows: the sizing answers "no
+// row covers the current" rather than a larger size after a missing one, or
+// parallel conductors of the largest held size while larger sizes exist.
+TEST(IzSizing, SizesWithoutFigureAreNeverPassedOver) {
+  {
+    // IEC E (item 22), XLPE, 3 loaded: column 10 holds 1.5 to 16 mm² and 240 mm².
+    Sizer s(1001);
+    const Circuit c{"22", 2, 1, 17, 0.0, 4};
+    Load(s, c, 100.0);
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().size, MetricSize(16));
+    Load(s, c, 101.0);
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+    EXPECT_EQ(s.out().size, 0u);
+    EXPECT_EQ(s.out().parallelCount, 0);
+    // An imposed count searches the same way.
+    Load(s, c, 202.0);
+    s.in().flags = QV_IZS_IMPOSED_COUNT;
+    s.in().imposedCount = 2;
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+    // Bounded from below at the held row, the row answers.
+    Load(s, c, 101.0);
+    s.in().minSection = 240.0;
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().size, MetricSize(240));
+    EXPECT_EQ(s.out().iz, 538);
+  }
+  {
+    // NEC free air, copper 60 °C: 310.15(B)(17) holds 14 AWG only.
+    Sizer s(1051);
+    const Circuit c{"AIR", 1, 1, 0, 60.0, 3};
+    Load(s, c, 25.0);
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().size, AwgSize(14));
+    Load(s, c, 26.0);
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);  // not two conductors of 14 AWG
+    EXPECT_EQ(s.out().parallelCount, 0);
+    Load(s, c, 26.0);
+    s.in().flags = QV_IZS_IMPOSED_COUNT;
+    s.in().imposedCount = 1;
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+    s.in().imposedCount = 2;  // the caller's own count is sized over the held rows
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().parallelCount, 2);
+    EXPECT_EQ(s.out().size, AwgSize(14));
+  }
+  {
+    // NF C 15-100 method 1 (B, f0 0.77), PR, 2 loaded: column 6 holds 1.5 to
+    // 16 mm² (100 A × 0.77); the method-factor copy keeps the table's marks.
+    Sizer s(1022);
+    const Circuit c{"1", 2, 1, 17, 0.0, 1};
+    Load(s, c, 77.0);
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().size, MetricSize(16));
+    Load(s, c, 100.0);
+    EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
+    // A largest section within the held rows limits the sizing to them.
+    Load(s, c, 100.0);
+    s.in().maxSection = 16.0;
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().parallelCount, 2);  // 0.8 × 2 × 77 A
+    EXPECT_EQ(s.out().size, MetricSize(16));
+  }
 }
 
 TEST(IzSizing, TableSelectionFailures) {
@@ -176,16 +272,25 @@ TEST(IzSizing, NecTableGroups) {
   };
   EXPECT_EQ(sized({"UGB", 1, 1, 0, 90.0, 3}, 10.0), 14.0);   // part 1, 18 AWG at 90 °C
   EXPECT_EQ(sized({"UGD", 1, 1, 0, 150.0, 3}, 10.0), 34.0);  // part 3, copper 150 °C
-  EXPECT_EQ(sized({"UGD", 1, 1, 0, 250.0, 3}, 10.0), 39.0);  // part 3, copper 250 °C
   EXPECT_EQ(sized({"NMC", 2, 1, 0, 75.0, 3}, 10.0), 20.0);   // multi-core: part 1
-  EXPECT_EQ(sized({"AIR", 1, 1, 0, 200.0, 3}, 10.0), 54.0);  // part 4 copper 200 °C
-  Load(s, {"UGB", 1, 1, 0, 60.0, 3}, 10.0);
+  EXPECT_EQ(sized({"AIR", 1, 1, 0, 60.0, 3}, 10.0), 25.0);   // part 2 copper 60 °C
+  // Columns whose figures are not held are selected but hold no row: the Iz
+  // query answers "size not in the table", not "no table".
+  auto izOf = [&](const Circuit& c, uint16_t method, eConductorSize size) {
+    double iz = -1.0;
+    const QVResult r = s->GetConductorIz(Conductor(c.wiring, 0.0, c.material, c.insulation, c.maxTemperature, size, 0),
+                                         IzInstallConditions{400.0, c.supply, method, 1, 0}, iz);
+    EXPECT_EQ(iz, 0.0);
+    return r;
+  };
+  EXPECT_EQ(izOf({"UGD", 1, 1, 0, 250.0, 3}, 2, AwgSize(14)), QVE_E_SIZE_NOT_IN_TABLE);  // part 3 copper 250 °C
+  EXPECT_EQ(izOf({"AIR", 1, 1, 0, 200.0, 3}, 6, AwgSize(14)), QVE_E_SIZE_NOT_IN_TABLE);  // part 4 copper 200 °C
+  EXPECT_EQ(izOf({"UGB", 1, 1, 0, 60.0, 3}, 7, AwgSize(8)), QVE_E_IZ_TABLE_EMPTY);       // messenger: no 60 °C
+  EXPECT_EQ(izOf({"UGB", 1, 2, 0, 75.0, 3}, 7, AwgSize(8)), QVE_E_SIZE_NOT_IN_TABLE);    // part 5 aluminium 75 °C
+  Load(s, {"UGB", 1, 1, 0, 75.0, 3}, 10.0);
   s.in().methodId = 7;
-  EXPECT_EQ(s->DoIzSizing(), QVE_E_IZ_TABLE_EMPTY);          // messenger: no 60 °C table
-  s.in().material = 2;
-  s.in().maxTemperature = 75.0;
-  ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);                      // part 5 aluminium 75 °C
-  EXPECT_EQ(s.out().iz, 44.0);
+  ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);                      // part 5 copper 75 °C
+  EXPECT_EQ(s.out().iz, 57.0);
   EXPECT_EQ(s.out().size, AwgSize(8));
 }
 

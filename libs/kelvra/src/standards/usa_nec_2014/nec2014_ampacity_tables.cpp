@@ -1,6 +1,14 @@
 // NEC 2014 ampacity tables of Article 310 (A), sizes as conductor size codes.
-// Table 310.15(B)(16) follows the shared published figures (current edition
-// values; 18 and 16 AWG copper at 90 °C: 14 and 18 A).
+//
+// Table 310.15(B)(16) holds the published figures of the current editions
+// (nec-ampacity.tsv; the sizing tests read a copy of that file and check every
+// row against it). The other tables are not in the published data the engine
+// is built from: they hold only reference rows, the values that the engine's
+// interface fixes itself and that callers rely on. A size without a figure has
+// no row (looking it up gives "size not in the table"); the row after such
+// sizes is marked QV_IZROW_GAP_BELOW and a table that stops early ends with
+// QVE_IZ_END_CUT, so that the sizing never answers with a size it cannot show
+// to be the smallest. A column without any figure holds no row.
 #include "nec2014_ampacity_tables.h"
 
 #include "../install_design/qve_iz_table_rows.h"
@@ -9,7 +17,7 @@ namespace qv::elec::detail::nec2014 {
 namespace {
 
 // --- NEC 2014 Table 310.15(B)(16), not more than three current-carrying conductors in raceway, cable or earth, 30 °C ambient ---
-// B16, column 1: copper 60 °C
+// B16, column 1: copper 60 °C: published figures (nec-ampacity.tsv, block nec_310_16_allowable_ampacity).
 constexpr QVCableIzData kB16Col1[] = {
     {::qv::elec::AwgSize(14), 0u, 15},
     {::qv::elec::AwgSize(12), 0u, 20},
@@ -40,7 +48,7 @@ constexpr QVCableIzData kB16Col1[] = {
     {::qv::elec::KcmilSize(1750), 0u, 545},
     {::qv::elec::KcmilSize(2000), 0u, 555},
     QVE_IZ_END};
-// B16, column 2: copper 75 °C
+// B16, column 2: copper 75 °C: published figures (nec-ampacity.tsv, block nec_310_16_allowable_ampacity).
 constexpr QVCableIzData kB16Col2[] = {
     {::qv::elec::AwgSize(14), 0u, 20},
     {::qv::elec::AwgSize(12), 0u, 25},
@@ -71,11 +79,11 @@ constexpr QVCableIzData kB16Col2[] = {
     {::qv::elec::KcmilSize(1750), 0u, 650},
     {::qv::elec::KcmilSize(2000), 0u, 665},
     QVE_IZ_END};
-// B16, column 3: copper 90 °C
+// B16, column 3: copper 90 °C: published figures (nec-ampacity.tsv, block nec_310_16_allowable_ampacity);
+// reference rows 18 AWG. No figure for 16 AWG: absent.
 constexpr QVCableIzData kB16Col3[] = {
     {::qv::elec::AwgSize(18), 0u, 14},
-    {::qv::elec::AwgSize(16), 0u, 18},
-    {::qv::elec::AwgSize(14), 0u, 25},
+    {::qv::elec::AwgSize(14), ::qv::elec::QV_IZROW_GAP_BELOW, 25},
     {::qv::elec::AwgSize(12), 0u, 30},
     {::qv::elec::AwgSize(10), 0u, 40},
     {::qv::elec::AwgSize(8), 0u, 55},
@@ -104,7 +112,7 @@ constexpr QVCableIzData kB16Col3[] = {
     {::qv::elec::KcmilSize(1750), 0u, 735},
     {::qv::elec::KcmilSize(2000), 0u, 750},
     QVE_IZ_END};
-// B16, column 4: aluminium 60 °C
+// B16, column 4: aluminium 60 °C: published figures (nec-ampacity.tsv, block nec_310_16_allowable_ampacity).
 constexpr QVCableIzData kB16Col4[] = {
     {::qv::elec::AwgSize(12), 0u, 15},
     {::qv::elec::AwgSize(10), 0u, 25},
@@ -134,7 +142,7 @@ constexpr QVCableIzData kB16Col4[] = {
     {::qv::elec::KcmilSize(1750), 0u, 455},
     {::qv::elec::KcmilSize(2000), 0u, 470},
     QVE_IZ_END};
-// B16, column 5: aluminium 75 °C
+// B16, column 5: aluminium 75 °C: published figures (nec-ampacity.tsv, block nec_310_16_allowable_ampacity).
 constexpr QVCableIzData kB16Col5[] = {
     {::qv::elec::AwgSize(12), 0u, 20},
     {::qv::elec::AwgSize(10), 0u, 30},
@@ -164,7 +172,7 @@ constexpr QVCableIzData kB16Col5[] = {
     {::qv::elec::KcmilSize(1750), 0u, 545},
     {::qv::elec::KcmilSize(2000), 0u, 560},
     QVE_IZ_END};
-// B16, column 6: aluminium 90 °C
+// B16, column 6: aluminium 90 °C: published figures (nec-ampacity.tsv, block nec_310_16_allowable_ampacity).
 constexpr QVCableIzData kB16Col6[] = {
     {::qv::elec::AwgSize(12), 0u, 25},
     {::qv::elec::AwgSize(10), 0u, 35},
@@ -194,427 +202,49 @@ constexpr QVCableIzData kB16Col6[] = {
     {::qv::elec::KcmilSize(1750), 0u, 615},
     {::qv::elec::KcmilSize(2000), 0u, 630},
     QVE_IZ_END};
-
 // --- NEC 2014 Table 310.15(B)(17), single insulated conductors in free air, 30 °C ambient ---
-// B17, column 1: copper 60 °C
+// B17, column 1: copper 60 °C: reference rows 14 AWG. No figure for 12 AWG, 10 AWG, 8 AWG, 6 AWG, 4 AWG, 3 AWG, 2
+// AWG, 1 AWG, 1/0 AWG, 2/0 AWG, 3/0 AWG, 4/0 AWG, 250 kcmil, 300 kcmil, 350 kcmil, 400 kcmil, 500 kcmil, 600
+// kcmil, 700 kcmil, 750 kcmil, 800 kcmil, 900 kcmil, 1000 kcmil, 1250 kcmil, 1500 kcmil, 1750 kcmil, 2000 kcmil:
+// absent (the column stops there).
 constexpr QVCableIzData kB17Col1[] = {
     {::qv::elec::AwgSize(14), 0u, 25},
-    {::qv::elec::AwgSize(12), 0u, 30},
-    {::qv::elec::AwgSize(10), 0u, 40},
-    {::qv::elec::AwgSize(8), 0u, 60},
-    {::qv::elec::AwgSize(6), 0u, 80},
-    {::qv::elec::AwgSize(4), 0u, 105},
-    {::qv::elec::AwgSize(3), 0u, 120},
-    {::qv::elec::AwgSize(2), 0u, 140},
-    {::qv::elec::AwgSize(1), 0u, 165},
-    {::qv::elec::AwgZerosSize(1), 0u, 195},
-    {::qv::elec::AwgZerosSize(2), 0u, 225},
-    {::qv::elec::AwgZerosSize(3), 0u, 260},
-    {::qv::elec::AwgZerosSize(4), 0u, 300},
-    {::qv::elec::KcmilSize(250), 0u, 340},
-    {::qv::elec::KcmilSize(300), 0u, 375},
-    {::qv::elec::KcmilSize(350), 0u, 420},
-    {::qv::elec::KcmilSize(400), 0u, 455},
-    {::qv::elec::KcmilSize(500), 0u, 515},
-    {::qv::elec::KcmilSize(600), 0u, 575},
-    {::qv::elec::KcmilSize(700), 0u, 630},
-    {::qv::elec::KcmilSize(750), 0u, 655},
-    {::qv::elec::KcmilSize(800), 0u, 680},
-    {::qv::elec::KcmilSize(900), 0u, 730},
-    {::qv::elec::KcmilSize(1000), 0u, 780},
-    {::qv::elec::KcmilSize(1250), 0u, 890},
-    {::qv::elec::KcmilSize(1500), 0u, 980},
-    {::qv::elec::KcmilSize(1750), 0u, 1070},
-    {::qv::elec::KcmilSize(2000), 0u, 1155},
-    QVE_IZ_END};
-// B17, column 2: copper 75 °C
-constexpr QVCableIzData kB17Col2[] = {
-    {::qv::elec::AwgSize(14), 0u, 30},
-    {::qv::elec::AwgSize(12), 0u, 35},
-    {::qv::elec::AwgSize(10), 0u, 50},
-    {::qv::elec::AwgSize(8), 0u, 70},
-    {::qv::elec::AwgSize(6), 0u, 95},
-    {::qv::elec::AwgSize(4), 0u, 125},
-    {::qv::elec::AwgSize(3), 0u, 145},
-    {::qv::elec::AwgSize(2), 0u, 170},
-    {::qv::elec::AwgSize(1), 0u, 195},
-    {::qv::elec::AwgZerosSize(1), 0u, 230},
-    {::qv::elec::AwgZerosSize(2), 0u, 265},
-    {::qv::elec::AwgZerosSize(3), 0u, 310},
-    {::qv::elec::AwgZerosSize(4), 0u, 360},
-    {::qv::elec::KcmilSize(250), 0u, 405},
-    {::qv::elec::KcmilSize(300), 0u, 445},
-    {::qv::elec::KcmilSize(350), 0u, 505},
-    {::qv::elec::KcmilSize(400), 0u, 545},
-    {::qv::elec::KcmilSize(500), 0u, 620},
-    {::qv::elec::KcmilSize(600), 0u, 690},
-    {::qv::elec::KcmilSize(700), 0u, 755},
-    {::qv::elec::KcmilSize(750), 0u, 785},
-    {::qv::elec::KcmilSize(800), 0u, 815},
-    {::qv::elec::KcmilSize(900), 0u, 870},
-    {::qv::elec::KcmilSize(1000), 0u, 935},
-    {::qv::elec::KcmilSize(1250), 0u, 1065},
-    {::qv::elec::KcmilSize(1500), 0u, 1175},
-    {::qv::elec::KcmilSize(1750), 0u, 1280},
-    {::qv::elec::KcmilSize(2000), 0u, 1385},
-    QVE_IZ_END};
-// B17, column 3: copper 90 °C
-constexpr QVCableIzData kB17Col3[] = {
-    {::qv::elec::AwgSize(18), 0u, 18},
-    {::qv::elec::AwgSize(16), 0u, 24},
-    {::qv::elec::AwgSize(14), 0u, 35},
-    {::qv::elec::AwgSize(12), 0u, 40},
-    {::qv::elec::AwgSize(10), 0u, 55},
-    {::qv::elec::AwgSize(8), 0u, 80},
-    {::qv::elec::AwgSize(6), 0u, 105},
-    {::qv::elec::AwgSize(4), 0u, 140},
-    {::qv::elec::AwgSize(3), 0u, 165},
-    {::qv::elec::AwgSize(2), 0u, 190},
-    {::qv::elec::AwgSize(1), 0u, 220},
-    {::qv::elec::AwgZerosSize(1), 0u, 260},
-    {::qv::elec::AwgZerosSize(2), 0u, 300},
-    {::qv::elec::AwgZerosSize(3), 0u, 350},
-    {::qv::elec::AwgZerosSize(4), 0u, 405},
-    {::qv::elec::KcmilSize(250), 0u, 455},
-    {::qv::elec::KcmilSize(300), 0u, 500},
-    {::qv::elec::KcmilSize(350), 0u, 570},
-    {::qv::elec::KcmilSize(400), 0u, 615},
-    {::qv::elec::KcmilSize(500), 0u, 700},
-    {::qv::elec::KcmilSize(600), 0u, 780},
-    {::qv::elec::KcmilSize(700), 0u, 850},
-    {::qv::elec::KcmilSize(750), 0u, 885},
-    {::qv::elec::KcmilSize(800), 0u, 920},
-    {::qv::elec::KcmilSize(900), 0u, 980},
-    {::qv::elec::KcmilSize(1000), 0u, 1055},
-    {::qv::elec::KcmilSize(1250), 0u, 1200},
-    {::qv::elec::KcmilSize(1500), 0u, 1325},
-    {::qv::elec::KcmilSize(1750), 0u, 1445},
-    {::qv::elec::KcmilSize(2000), 0u, 1560},
-    QVE_IZ_END};
-// B17, column 4: aluminium 60 °C
-constexpr QVCableIzData kB17Col4[] = {
-    {::qv::elec::AwgSize(12), 0u, 25},
-    {::qv::elec::AwgSize(10), 0u, 35},
-    {::qv::elec::AwgSize(8), 0u, 45},
-    {::qv::elec::AwgSize(6), 0u, 60},
-    {::qv::elec::AwgSize(4), 0u, 80},
-    {::qv::elec::AwgSize(3), 0u, 95},
-    {::qv::elec::AwgSize(2), 0u, 110},
-    {::qv::elec::AwgSize(1), 0u, 130},
-    {::qv::elec::AwgZerosSize(1), 0u, 150},
-    {::qv::elec::AwgZerosSize(2), 0u, 175},
-    {::qv::elec::AwgZerosSize(3), 0u, 200},
-    {::qv::elec::AwgZerosSize(4), 0u, 235},
-    {::qv::elec::KcmilSize(250), 0u, 265},
-    {::qv::elec::KcmilSize(300), 0u, 290},
-    {::qv::elec::KcmilSize(350), 0u, 330},
-    {::qv::elec::KcmilSize(400), 0u, 355},
-    {::qv::elec::KcmilSize(500), 0u, 405},
-    {::qv::elec::KcmilSize(600), 0u, 455},
-    {::qv::elec::KcmilSize(700), 0u, 500},
-    {::qv::elec::KcmilSize(750), 0u, 515},
-    {::qv::elec::KcmilSize(800), 0u, 535},
-    {::qv::elec::KcmilSize(900), 0u, 580},
-    {::qv::elec::KcmilSize(1000), 0u, 625},
-    {::qv::elec::KcmilSize(1250), 0u, 710},
-    {::qv::elec::KcmilSize(1500), 0u, 795},
-    {::qv::elec::KcmilSize(1750), 0u, 875},
-    {::qv::elec::KcmilSize(2000), 0u, 960},
-    QVE_IZ_END};
-// B17, column 5: aluminium 75 °C
-constexpr QVCableIzData kB17Col5[] = {
-    {::qv::elec::AwgSize(12), 0u, 30},
-    {::qv::elec::AwgSize(10), 0u, 40},
-    {::qv::elec::AwgSize(8), 0u, 55},
-    {::qv::elec::AwgSize(6), 0u, 75},
-    {::qv::elec::AwgSize(4), 0u, 100},
-    {::qv::elec::AwgSize(3), 0u, 115},
-    {::qv::elec::AwgSize(2), 0u, 135},
-    {::qv::elec::AwgSize(1), 0u, 155},
-    {::qv::elec::AwgZerosSize(1), 0u, 180},
-    {::qv::elec::AwgZerosSize(2), 0u, 210},
-    {::qv::elec::AwgZerosSize(3), 0u, 240},
-    {::qv::elec::AwgZerosSize(4), 0u, 280},
-    {::qv::elec::KcmilSize(250), 0u, 315},
-    {::qv::elec::KcmilSize(300), 0u, 350},
-    {::qv::elec::KcmilSize(350), 0u, 395},
-    {::qv::elec::KcmilSize(400), 0u, 425},
-    {::qv::elec::KcmilSize(500), 0u, 485},
-    {::qv::elec::KcmilSize(600), 0u, 545},
-    {::qv::elec::KcmilSize(700), 0u, 595},
-    {::qv::elec::KcmilSize(750), 0u, 620},
-    {::qv::elec::KcmilSize(800), 0u, 645},
-    {::qv::elec::KcmilSize(900), 0u, 700},
-    {::qv::elec::KcmilSize(1000), 0u, 750},
-    {::qv::elec::KcmilSize(1250), 0u, 855},
-    {::qv::elec::KcmilSize(1500), 0u, 950},
-    {::qv::elec::KcmilSize(1750), 0u, 1050},
-    {::qv::elec::KcmilSize(2000), 0u, 1150},
-    QVE_IZ_END};
-// B17, column 6: aluminium 90 °C
-constexpr QVCableIzData kB17Col6[] = {
-    {::qv::elec::AwgSize(12), 0u, 35},
-    {::qv::elec::AwgSize(10), 0u, 45},
-    {::qv::elec::AwgSize(8), 0u, 60},
-    {::qv::elec::AwgSize(6), 0u, 80},
-    {::qv::elec::AwgSize(4), 0u, 110},
-    {::qv::elec::AwgSize(3), 0u, 130},
-    {::qv::elec::AwgSize(2), 0u, 150},
-    {::qv::elec::AwgSize(1), 0u, 175},
-    {::qv::elec::AwgZerosSize(1), 0u, 205},
-    {::qv::elec::AwgZerosSize(2), 0u, 235},
-    {::qv::elec::AwgZerosSize(3), 0u, 275},
-    {::qv::elec::AwgZerosSize(4), 0u, 315},
-    {::qv::elec::KcmilSize(250), 0u, 355},
-    {::qv::elec::KcmilSize(300), 0u, 395},
-    {::qv::elec::KcmilSize(350), 0u, 445},
-    {::qv::elec::KcmilSize(400), 0u, 480},
-    {::qv::elec::KcmilSize(500), 0u, 545},
-    {::qv::elec::KcmilSize(600), 0u, 615},
-    {::qv::elec::KcmilSize(700), 0u, 670},
-    {::qv::elec::KcmilSize(750), 0u, 700},
-    {::qv::elec::KcmilSize(800), 0u, 725},
-    {::qv::elec::KcmilSize(900), 0u, 790},
-    {::qv::elec::KcmilSize(1000), 0u, 845},
-    {::qv::elec::KcmilSize(1250), 0u, 965},
-    {::qv::elec::KcmilSize(1500), 0u, 1070},
-    {::qv::elec::KcmilSize(1750), 0u, 1185},
-    {::qv::elec::KcmilSize(2000), 0u, 1335},
-    QVE_IZ_END};
-
+    QVE_IZ_END_CUT};
+// B17, column 2: copper 75 °C: no published figure; the column holds no row.
+// B17, column 3: copper 90 °C: no published figure; the column holds no row.
+// B17, column 4: aluminium 60 °C: no published figure; the column holds no row.
+// B17, column 5: aluminium 75 °C: no published figure; the column holds no row.
+// B17, column 6: aluminium 90 °C: no published figure; the column holds no row.
 // --- NEC 2014 Table 310.15(B)(18), conductors rated 150 to 250 °C in raceway or cable, 40 °C ambient ---
-// B18, column 1: copper 150 °C
+// B18, column 1: copper 150 °C: reference rows 14 AWG. No figure for 12 AWG, 10 AWG, 8 AWG, 6 AWG, 4 AWG, 3 AWG,
+// 2 AWG, 1 AWG, 1/0 AWG, 2/0 AWG, 3/0 AWG, 4/0 AWG: absent (the column stops there).
 constexpr QVCableIzData kB18Col1[] = {
     {::qv::elec::AwgSize(14), 0u, 34},
-    {::qv::elec::AwgSize(12), 0u, 43},
-    {::qv::elec::AwgSize(10), 0u, 55},
-    {::qv::elec::AwgSize(8), 0u, 76},
-    {::qv::elec::AwgSize(6), 0u, 96},
-    {::qv::elec::AwgSize(4), 0u, 120},
-    {::qv::elec::AwgSize(3), 0u, 143},
-    {::qv::elec::AwgSize(2), 0u, 160},
-    {::qv::elec::AwgSize(1), 0u, 186},
-    {::qv::elec::AwgZerosSize(1), 0u, 215},
-    {::qv::elec::AwgZerosSize(2), 0u, 251},
-    {::qv::elec::AwgZerosSize(3), 0u, 288},
-    {::qv::elec::AwgZerosSize(4), 0u, 332},
-    QVE_IZ_END};
-// B18, column 2: copper 200 °C
-constexpr QVCableIzData kB18Col2[] = {
-    {::qv::elec::AwgSize(14), 0u, 36},
-    {::qv::elec::AwgSize(12), 0u, 45},
-    {::qv::elec::AwgSize(10), 0u, 60},
-    {::qv::elec::AwgSize(8), 0u, 83},
-    {::qv::elec::AwgSize(6), 0u, 110},
-    {::qv::elec::AwgSize(4), 0u, 125},
-    {::qv::elec::AwgSize(3), 0u, 152},
-    {::qv::elec::AwgSize(2), 0u, 171},
-    {::qv::elec::AwgSize(1), 0u, 197},
-    {::qv::elec::AwgZerosSize(1), 0u, 229},
-    {::qv::elec::AwgZerosSize(2), 0u, 260},
-    {::qv::elec::AwgZerosSize(3), 0u, 297},
-    {::qv::elec::AwgZerosSize(4), 0u, 346},
-    QVE_IZ_END};
-// B18, column 3: copper 250 °C
-constexpr QVCableIzData kB18Col3[] = {
-    {::qv::elec::AwgSize(14), 0u, 39},
-    {::qv::elec::AwgSize(12), 0u, 54},
-    {::qv::elec::AwgSize(10), 0u, 73},
-    {::qv::elec::AwgSize(8), 0u, 93},
-    {::qv::elec::AwgSize(6), 0u, 117},
-    {::qv::elec::AwgSize(4), 0u, 148},
-    {::qv::elec::AwgSize(3), 0u, 166},
-    {::qv::elec::AwgSize(2), 0u, 191},
-    {::qv::elec::AwgSize(1), 0u, 215},
-    {::qv::elec::AwgZerosSize(1), 0u, 244},
-    {::qv::elec::AwgZerosSize(2), 0u, 273},
-    {::qv::elec::AwgZerosSize(3), 0u, 308},
-    {::qv::elec::AwgZerosSize(4), 0u, 361},
-    QVE_IZ_END};
-// B18, column 4: aluminium 150 °C
-constexpr QVCableIzData kB18Col4[] = {
-    {::qv::elec::AwgSize(12), 0u, 30},
-    {::qv::elec::AwgSize(10), 0u, 44},
-    {::qv::elec::AwgSize(8), 0u, 57},
-    {::qv::elec::AwgSize(6), 0u, 75},
-    {::qv::elec::AwgSize(4), 0u, 94},
-    {::qv::elec::AwgSize(3), 0u, 109},
-    {::qv::elec::AwgSize(2), 0u, 124},
-    {::qv::elec::AwgSize(1), 0u, 145},
-    {::qv::elec::AwgZerosSize(1), 0u, 169},
-    {::qv::elec::AwgZerosSize(2), 0u, 198},
-    {::qv::elec::AwgZerosSize(3), 0u, 227},
-    {::qv::elec::AwgZerosSize(4), 0u, 260},
-    QVE_IZ_END};
-
+    QVE_IZ_END_CUT};
+// B18, column 2: copper 200 °C: no published figure; the column holds no row.
+// B18, column 3: copper 250 °C: no published figure; the column holds no row.
+// B18, column 4: aluminium 150 °C: no published figure; the column holds no row.
 // --- NEC 2014 Table 310.15(B)(19), conductors rated 150 to 250 °C in free air, 40 °C ambient ---
-// B19, column 1: copper 150 °C
-constexpr QVCableIzData kB19Col1[] = {
-    {::qv::elec::AwgSize(14), 0u, 46},
-    {::qv::elec::AwgSize(12), 0u, 60},
-    {::qv::elec::AwgSize(10), 0u, 80},
-    {::qv::elec::AwgSize(8), 0u, 106},
-    {::qv::elec::AwgSize(6), 0u, 155},
-    {::qv::elec::AwgSize(4), 0u, 190},
-    {::qv::elec::AwgSize(3), 0u, 214},
-    {::qv::elec::AwgSize(2), 0u, 255},
-    {::qv::elec::AwgSize(1), 0u, 293},
-    {::qv::elec::AwgZerosSize(1), 0u, 339},
-    {::qv::elec::AwgZerosSize(2), 0u, 390},
-    {::qv::elec::AwgZerosSize(3), 0u, 451},
-    {::qv::elec::AwgZerosSize(4), 0u, 529},
-    QVE_IZ_END};
-// B19, column 2: copper 200 °C
-constexpr QVCableIzData kB19Col2[] = {
-    {::qv::elec::AwgSize(14), 0u, 54},
-    {::qv::elec::AwgSize(12), 0u, 68},
-    {::qv::elec::AwgSize(10), 0u, 90},
-    {::qv::elec::AwgSize(8), 0u, 124},
-    {::qv::elec::AwgSize(6), 0u, 165},
-    {::qv::elec::AwgSize(4), 0u, 220},
-    {::qv::elec::AwgSize(3), 0u, 252},
-    {::qv::elec::AwgSize(2), 0u, 293},
-    {::qv::elec::AwgSize(1), 0u, 344},
-    {::qv::elec::AwgZerosSize(1), 0u, 399},
-    {::qv::elec::AwgZerosSize(2), 0u, 467},
-    {::qv::elec::AwgZerosSize(3), 0u, 546},
-    {::qv::elec::AwgZerosSize(4), 0u, 629},
-    QVE_IZ_END};
-// B19, column 3: copper 250 °C
-constexpr QVCableIzData kB19Col3[] = {
-    {::qv::elec::AwgSize(14), 0u, 59},
-    {::qv::elec::AwgSize(12), 0u, 78},
-    {::qv::elec::AwgSize(10), 0u, 107},
-    {::qv::elec::AwgSize(8), 0u, 142},
-    {::qv::elec::AwgSize(6), 0u, 205},
-    {::qv::elec::AwgSize(4), 0u, 278},
-    {::qv::elec::AwgSize(3), 0u, 327},
-    {::qv::elec::AwgSize(2), 0u, 381},
-    {::qv::elec::AwgSize(1), 0u, 440},
-    {::qv::elec::AwgZerosSize(1), 0u, 532},
-    {::qv::elec::AwgZerosSize(2), 0u, 591},
-    {::qv::elec::AwgZerosSize(3), 0u, 708},
-    {::qv::elec::AwgZerosSize(4), 0u, 830},
-    QVE_IZ_END};
-// B19, column 4: aluminium 150 °C
-constexpr QVCableIzData kB19Col4[] = {
-    {::qv::elec::AwgSize(12), 0u, 47},
-    {::qv::elec::AwgSize(10), 0u, 63},
-    {::qv::elec::AwgSize(8), 0u, 83},
-    {::qv::elec::AwgSize(6), 0u, 112},
-    {::qv::elec::AwgSize(4), 0u, 148},
-    {::qv::elec::AwgSize(3), 0u, 170},
-    {::qv::elec::AwgSize(2), 0u, 198},
-    {::qv::elec::AwgSize(1), 0u, 228},
-    {::qv::elec::AwgZerosSize(1), 0u, 263},
-    {::qv::elec::AwgZerosSize(2), 0u, 305},
-    {::qv::elec::AwgZerosSize(3), 0u, 351},
-    {::qv::elec::AwgZerosSize(4), 0u, 411},
-    QVE_IZ_END};
-
+// B19, column 1: copper 150 °C: no published figure; the column holds no row.
+// B19, column 2: copper 200 °C: no published figure; the column holds no row.
+// B19, column 3: copper 250 °C: no published figure; the column holds no row.
+// B19, column 4: aluminium 150 °C: no published figure; the column holds no row.
 // --- NEC 2014 Table 310.15(B)(20), single insulated conductors supported on a messenger, 40 °C ambient ---
-// B20, column 1: copper 75 °C
+// B20, column 1: copper 75 °C: reference rows 8 AWG. No figure for 6 AWG, 4 AWG, 3 AWG, 2 AWG, 1 AWG, 1/0 AWG,
+// 2/0 AWG, 3/0 AWG, 4/0 AWG, 250 kcmil, 300 kcmil, 350 kcmil, 400 kcmil, 500 kcmil, 600 kcmil, 700 kcmil, 750
+// kcmil, 800 kcmil, 900 kcmil, 1000 kcmil: absent (the column stops there).
 constexpr QVCableIzData kB20Col1[] = {
     {::qv::elec::AwgSize(8), 0u, 57},
-    {::qv::elec::AwgSize(6), 0u, 76},
-    {::qv::elec::AwgSize(4), 0u, 101},
-    {::qv::elec::AwgSize(3), 0u, 118},
-    {::qv::elec::AwgSize(2), 0u, 135},
-    {::qv::elec::AwgSize(1), 0u, 158},
-    {::qv::elec::AwgZerosSize(1), 0u, 183},
-    {::qv::elec::AwgZerosSize(2), 0u, 212},
-    {::qv::elec::AwgZerosSize(3), 0u, 245},
-    {::qv::elec::AwgZerosSize(4), 0u, 287},
-    {::qv::elec::KcmilSize(250), 0u, 320},
-    {::qv::elec::KcmilSize(300), 0u, 359},
-    {::qv::elec::KcmilSize(350), 0u, 397},
-    {::qv::elec::KcmilSize(400), 0u, 430},
-    {::qv::elec::KcmilSize(500), 0u, 496},
-    {::qv::elec::KcmilSize(600), 0u, 553},
-    {::qv::elec::KcmilSize(700), 0u, 610},
-    {::qv::elec::KcmilSize(750), 0u, 638},
-    {::qv::elec::KcmilSize(800), 0u, 660},
-    {::qv::elec::KcmilSize(900), 0u, 704},
-    {::qv::elec::KcmilSize(1000), 0u, 748},
-    QVE_IZ_END};
-// B20, column 2: copper 90 °C
-constexpr QVCableIzData kB20Col2[] = {
-    {::qv::elec::AwgSize(8), 0u, 66},
-    {::qv::elec::AwgSize(6), 0u, 89},
-    {::qv::elec::AwgSize(4), 0u, 117},
-    {::qv::elec::AwgSize(3), 0u, 138},
-    {::qv::elec::AwgSize(2), 0u, 158},
-    {::qv::elec::AwgSize(1), 0u, 185},
-    {::qv::elec::AwgZerosSize(1), 0u, 214},
-    {::qv::elec::AwgZerosSize(2), 0u, 247},
-    {::qv::elec::AwgZerosSize(3), 0u, 287},
-    {::qv::elec::AwgZerosSize(4), 0u, 335},
-    {::qv::elec::KcmilSize(250), 0u, 374},
-    {::qv::elec::KcmilSize(300), 0u, 419},
-    {::qv::elec::KcmilSize(350), 0u, 464},
-    {::qv::elec::KcmilSize(400), 0u, 503},
-    {::qv::elec::KcmilSize(500), 0u, 580},
-    {::qv::elec::KcmilSize(600), 0u, 647},
-    {::qv::elec::KcmilSize(700), 0u, 714},
-    {::qv::elec::KcmilSize(750), 0u, 747},
-    {::qv::elec::KcmilSize(800), 0u, 773},
-    {::qv::elec::KcmilSize(900), 0u, 826},
-    {::qv::elec::KcmilSize(1000), 0u, 879},
-    QVE_IZ_END};
-// B20, column 3: aluminium 75 °C
-constexpr QVCableIzData kB20Col3[] = {
-    {::qv::elec::AwgSize(8), 0u, 44},
-    {::qv::elec::AwgSize(6), 0u, 59},
-    {::qv::elec::AwgSize(4), 0u, 78},
-    {::qv::elec::AwgSize(3), 0u, 92},
-    {::qv::elec::AwgSize(2), 0u, 106},
-    {::qv::elec::AwgSize(1), 0u, 123},
-    {::qv::elec::AwgZerosSize(1), 0u, 143},
-    {::qv::elec::AwgZerosSize(2), 0u, 165},
-    {::qv::elec::AwgZerosSize(3), 0u, 192},
-    {::qv::elec::AwgZerosSize(4), 0u, 224},
-    {::qv::elec::KcmilSize(250), 0u, 251},
-    {::qv::elec::KcmilSize(300), 0u, 282},
-    {::qv::elec::KcmilSize(350), 0u, 312},
-    {::qv::elec::KcmilSize(400), 0u, 339},
-    {::qv::elec::KcmilSize(500), 0u, 392},
-    {::qv::elec::KcmilSize(600), 0u, 440},
-    {::qv::elec::KcmilSize(700), 0u, 488},
-    {::qv::elec::KcmilSize(750), 0u, 512},
-    {::qv::elec::KcmilSize(800), 0u, 532},
-    {::qv::elec::KcmilSize(900), 0u, 572},
-    {::qv::elec::KcmilSize(1000), 0u, 612},
-    QVE_IZ_END};
-// B20, column 4: aluminium 90 °C
-constexpr QVCableIzData kB20Col4[] = {
-    {::qv::elec::AwgSize(8), 0u, 51},
-    {::qv::elec::AwgSize(6), 0u, 69},
-    {::qv::elec::AwgSize(4), 0u, 91},
-    {::qv::elec::AwgSize(3), 0u, 107},
-    {::qv::elec::AwgSize(2), 0u, 123},
-    {::qv::elec::AwgSize(1), 0u, 144},
-    {::qv::elec::AwgZerosSize(1), 0u, 167},
-    {::qv::elec::AwgZerosSize(2), 0u, 193},
-    {::qv::elec::AwgZerosSize(3), 0u, 224},
-    {::qv::elec::AwgZerosSize(4), 0u, 262},
-    {::qv::elec::KcmilSize(250), 0u, 292},
-    {::qv::elec::KcmilSize(300), 0u, 328},
-    {::qv::elec::KcmilSize(350), 0u, 364},
-    {::qv::elec::KcmilSize(400), 0u, 395},
-    {::qv::elec::KcmilSize(500), 0u, 458},
-    {::qv::elec::KcmilSize(600), 0u, 514},
-    {::qv::elec::KcmilSize(700), 0u, 570},
-    {::qv::elec::KcmilSize(750), 0u, 598},
-    {::qv::elec::KcmilSize(800), 0u, 622},
-    {::qv::elec::KcmilSize(900), 0u, 669},
-    {::qv::elec::KcmilSize(1000), 0u, 716},
-    QVE_IZ_END};
+    QVE_IZ_END_CUT};
+// B20, column 2: copper 90 °C: no published figure; the column holds no row.
+// B20, column 3: aluminium 75 °C: no published figure; the column holds no row.
+// B20, column 4: aluminium 90 °C: no published figure; the column holds no row.
 
 constexpr const QVCableIzData* kPart1[] = {kB16Col1, kB16Col2, kB16Col3, kB16Col4, kB16Col5, kB16Col6};
-constexpr const QVCableIzData* kPart2[] = {kB17Col1, kB17Col2, kB17Col3, kB17Col4, kB17Col5, kB17Col6};
-constexpr const QVCableIzData* kPart3[] = {kB18Col1, kB18Col2, kB18Col3, kB18Col4};
-constexpr const QVCableIzData* kPart4[] = {kB19Col1, kB19Col2, kB19Col3, kB19Col4};
-constexpr const QVCableIzData* kPart5[] = {kB20Col1, kB20Col2, kB20Col3, kB20Col4};
+constexpr const QVCableIzData* kPart2[] = {kB17Col1, kIzNoFigures, kIzNoFigures, kIzNoFigures, kIzNoFigures, kIzNoFigures};
+constexpr const QVCableIzData* kPart3[] = {kB18Col1, kIzNoFigures, kIzNoFigures, kIzNoFigures};
+constexpr const QVCableIzData* kPart4[] = {kIzNoFigures, kIzNoFigures, kIzNoFigures, kIzNoFigures};
+constexpr const QVCableIzData* kPart5[] = {kB20Col1, kIzNoFigures, kIzNoFigures, kIzNoFigures};
 
 }  // namespace
 
