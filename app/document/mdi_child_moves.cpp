@@ -1,6 +1,8 @@
 // Project window: whether a circuit may be attached under a board, the loop
 // test of the distribution tree, and the move of a circuit to another board.
 #include "document/mdi_child.h"
+#include "circuits/list_circuits.h"
+#include "editing/renomme_jdb.h"
 #include "document/project_lists.h"
 
 #include "helpers/message_dialogs.h"
@@ -18,29 +20,6 @@ bool FeedsSomething(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9 |
 
 // The circuits of `board` connected to busbar `jdb`, nested busbars included;
 // every busbar is walked once, so that a damaged project cannot loop.
-std::vector<int> CircuitsBelowBusbar(TAfrListItems& circuits, const QString& board, const QString& jdb)
-{
-    std::vector<int> found;
-    QSet<QString> seen;
-    std::vector<QString> busbars{jdb};
-    while (!busbars.empty()) {
-        const QString bar = busbars.back();
-        busbars.pop_back();
-        if (bar.isEmpty() || seen.contains(bar.toUpper()))
-            continue;
-        seen.insert(bar.toUpper());
-        for (int i = 1; i <= circuits.Count(); ++i) {
-            const TIdx* item = circuits.GetIdx(i);
-            if (!SameRef(item->Cir.TabAmont.text(), board) || !SameRef(item->Cir.JdbAmont.text(), bar))
-                continue;
-            found.push_back(i);
-            if (item->Recept == 10)
-                busbars.push_back(item->Cir.JdBAval.text());
-        }
-    }
-    return found;
-}
-
 } // namespace
 
 bool TMDIChild::Bouclage(const QString& repTab, const QString& repCir, uint8_t modeCir)
@@ -227,6 +206,26 @@ void TMDIChild::DeplaceCircuitEtJdb(TRecCir& rec)
         m.record.DataUnif.WfStPage = 8;
         if (kind == 12)
             m.record.CtrlX2.JdBAval.clear();
+    }
+
+    // 3. Busbars that the target board has already get new names.
+    {
+        QStringList targetBusbars;
+        for (int i = 1; i <= FCircuitsAsso->Count(); ++i) {
+            const TIdx* item = FCircuitsAsso->GetIdx(i);
+            if (item->Recept == 12 && SameRef(item->Cir.TabAmont.text(), newTab))
+                targetBusbars << item->Repere.text();
+        }
+        for (int i = 1; i <= FCircuits->Count(); ++i) {
+            const TIdx* item = FCircuits->GetIdx(i);
+            if (item->Recept == 10 && SameRef(item->Cir.TabAmont.text(), newTab) && !taken.contains(i))
+                targetBusbars << item->Cir.JdBAval.text();
+        }
+        std::vector<TRecCir*> records;
+        for (Moved& m : moved)
+            records.push_back(&m.record);
+        const TOptPrefix prefix = FOptGen.OptPrefix;
+        RenommeJdbDeplaces(targetBusbars, prefix.PrefixBase.PrefixJdb.text(), prefix.PrefixBase.PrefixFormat, records);
     }
 
     NoControleChildAss = true;
