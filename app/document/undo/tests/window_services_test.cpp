@@ -43,10 +43,13 @@ struct FakeMainWindow : TMainWindowServices {
         calls << QString("checks %1%2%3%4").arg(g).arg(b).arg(r).arg(res);
     }
     void SetMeAIcon(bool v) override { calls << QString("MeA %1").arg(v); }
+    int SourceSelectorIndex() const override { return source; }
+    void SetSourceSelectorIndex(int i) override { source = i; }
+    void UpdateMenuItems() override { calls << "menus"; }
 
     QString base;
     bool printing = false, dialog = false;
-    int busy = 0;
+    int busy = 0, source = 0;
     TMDIChild* lastActive = nullptr;
     TMDIChild* active = nullptr;
     QStringList calls;
@@ -417,6 +420,31 @@ TEST_F(WindowServices, CatalogueFilesComeFromTheMainWindowsBaseFolder)
     EXPECT_FALSE(files.IsPresent("../Generic.dis"));
     main.base.clear();
     EXPECT_FALSE(files.IsPresent("Generic.dis"));
+}
+
+TEST_F(WindowServices, UndoRebuildsTheTreeAndLeavesTheVanishedBackupSupply)
+{
+    int rebuilt = 0;
+    window->RebuildTreeView = [&] { ++rebuilt; };
+    undo->BeginUndo("Nouveau circuit");
+    Add(Circuit("C1", "TGBT"));
+    undo->EndUndo();
+    main.source = 1; // the backup supply shown, but the project has none
+    main.calls.clear();
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(window->Circuits().Count(), 0);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(main.source, 0);
+    EXPECT_TRUE(main.calls.contains("menus"));
+
+    // A deferred tree refresh is only marked.
+    window->DelNotUpdateTreeView = true;
+    undo->BeginUndo("Nouveau circuit");
+    Add(Circuit("C2", "TGBT"));
+    undo->EndUndo();
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_TRUE(window->FRebuildTreeViewLater);
 }
 
 } // namespace
