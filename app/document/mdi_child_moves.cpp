@@ -255,6 +255,12 @@ void TMDIChild::DeplaceCircuitEtJdb(TRecCir& rec)
             if (SameRef(r.DataSais.RepCir.text(), rec.DataSais.RepCir.text()) &&
                 r.DataSais.TypRecepteur == rec.DataSais.TypRecepteur)
                 rec = r;
+            // The index item takes the record first: its keys (board, and the
+            // name of a renamed busbar) are those that the write checks.
+            TAfrListItems& list = m.number > kAssocCirBase ? *FCircuitsAsso : *FCircuits;
+            const int position = m.number > kAssocCirBase ? m.number - kAssocCirBase : m.number;
+            if (const TIdx* item = list.GetIdx(position))
+                store.MajIdx(list, position, item->IdxSeek, &r);
             r.DataUnif.WfStPage = 8;
             EcritCir(m.number, r, true, nullptr);
         }
