@@ -8,7 +8,9 @@
 #include "catalogues/print_module_datasets.h"
 #include "circuits/list_circuits.h"
 #include "curves/sel_crb_frm.h"
+#include "calcrules/tensions_vide.h"
 #include "document/catalogue_files.h"
+#include "document/source_bim_mapping.h"
 #include "editing/renomme_jdb.h"
 #include "mainwindow/main_window_services.h"
 
@@ -445,6 +447,66 @@ TEST_F(WindowServices, UndoRebuildsTheTreeAndLeavesTheVanishedBackupSupply)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(rebuilt, 1);
     EXPECT_TRUE(window->FRebuildTreeViewLater);
+}
+
+TEST_F(WindowServices, BimSupplyFieldsAreTakenOnlyWhenGiven)
+{
+    TRecSource rec{};
+    rec.Repere.setText("SRC");
+    rec.PSource = 400;
+    rec.Schema = 2;
+    rec.Frequence = 1;
+    rec.NbSources = 1;
+    TSourceBim none;
+    TRecSource same = rec;
+    AppliqueSourceBim(*window, none, same, {});
+    EXPECT_EQ(std::memcmp(&same, &rec, sizeof rec), 0) << "an exchange that gives nothing changes nothing";
+
+    TSourceBim bim;
+    bim.SrcRepere = "TR1";
+    bim.SrcPuissance = 800;
+    bim.SrcSchema = 5; // out of range: kept
+    bim.SrcUTransfo = 410;
+    bim.SrcModePose = "13A";
+    bim.SrcFrequence = 60;
+    bim.SrcAmeLiaison = 2;
+    bim.SrcNbSrcActives = 2;
+    QStringList looked;
+    TSourceBimLookups lookups;
+    lookups.ChercheModePose = [&](const QString& code) { looked << code; };
+    lookups.GetFamilleMetal = [](uint8_t ame) { return ame == 2 ? QString("Aluminium") : QString("Cuivre"); };
+    SetTensionsVideRule([](TMDIChild&, int16_t u, int16_t& ua) { ua = static_cast<int16_t>(u * 105 / 100); });
+    AppliqueSourceBim(*window, bim, rec, lookups);
+    SetTensionsVideRule({});
+    EXPECT_EQ(rec.Repere.text(), "TR1");
+    EXPECT_EQ(rec.PSource, 800);
+    EXPECT_EQ(rec.CaractSource, 2);
+    EXPECT_FLOAT_EQ(rec.UccOuXd, 6.0f);
+    EXPECT_EQ(rec.Schema, 2);
+    EXPECT_EQ(rec.UTransfo, 410);
+    EXPECT_EQ(rec.UaVide, 430);
+    EXPECT_EQ(rec.PoseG.text(), "13A");
+    EXPECT_EQ(looked, QStringList{"13A"});
+    EXPECT_EQ(rec.Frequence, 2);
+    EXPECT_EQ(rec.AmeLiaison, 2);
+    EXPECT_EQ(rec.TypKanTr.text(), "Aluminium");
+    EXPECT_EQ(rec.NbSources, 2);
+
+    // 630 kVA and below: 4 %.
+    bim = TSourceBim{};
+    bim.SrcPuissance = 630;
+    AppliqueSourceBim(*window, bim, rec, {});
+    EXPECT_FLOAT_EQ(rec.UccOuXd, 4.0f);
+}
+
+TEST_F(WindowServices, SupplyFromATemplateOrBimNeedsItsSlotAndItsFiller)
+{
+    EXPECT_FALSE(window->CreateSourceApartirDe(true)) << "no supply in the slot";
+    window->FNormale = TSource::CreateNormale();
+    EXPECT_FALSE(window->CreateSourceImportBIM(true)) << "no filler installed";
+    EXPECT_TRUE(window->FIsNewRec);
+    window->FillSourceFromTemplate = [](TSource& s, bool normale) { return normale && s.IsNormale(); };
+    EXPECT_TRUE(window->CreateSourceApartirDe(true));
 }
 
 } // namespace
