@@ -254,6 +254,8 @@ public:
     int FCompteurBoucle = 0;
     // Non-calculated utility domain of a board (style filters), none: calculated.
     std::function<bool(const QString& repTab)> TabIsC14100;
+    // Non-calculated utility domain of a busbar circuit (its style filter), none: calculated.
+    std::function<bool(const TRecCir& busbar)> CirIsC14100;
 
     // -- current distribution and small services (mdi_child_services.cpp)
     TCurDistrib FCurDistrib;

@@ -76,7 +76,11 @@ bool TMDIChild::AcceptAmont(const TRecCir& recCir, const QString& newAmont, cons
     const TCirDataSais sais = recCir.DataSais;
     if (sais.Verrou)
         return finish(refuse(QStringLiteral(" Circuit verrouillé."), 0));
-    if (!DistIsTab(newAmont) && !DistIsKan(newAmont))
+    // The distribution must be a tab of the window (without tabs: a board or busbar trunking).
+    bool exists = DistIsTab(newAmont) || DistIsKan(newAmont);
+    if (Views.DistribTabs)
+        exists = Views.DistribTabs().contains(newAmont, Qt::CaseInsensitive);
+    if (!exists)
         return finish(refuse(QStringLiteral("Le repère de tableau n'existe pas (C103)"), 303));
 
     uint8_t mode = 1;
@@ -119,6 +123,10 @@ bool TMDIChild::AcceptAmont(const TRecCir& recCir, const QString& newAmont, cons
                     return false;
                 }
             }
+            // The busbar's own style filter tells its domain.
+            TRecCir busbar{};
+            if (LitCir(FCircuits->NoItem(jdb->Repere.text()), busbar))
+                nonCalculatedUpstream = CirIsC14100 ? CirIsC14100(busbar) : false;
         }
     }
     const bool calculated = recCir.CirCalcule != TTypeCalcul::tc_AutreReferentiel;

@@ -509,5 +509,22 @@ TEST_F(WindowServices, SupplyFromATemplateOrBimNeedsItsSlotAndItsFiller)
     EXPECT_TRUE(window->CreateSourceApartirDe(true));
 }
 
+TEST_F(WindowServices, BusbarDomainComesFromTheBusbarsOwnStyle)
+{
+    Add(Board("TGBT", ""));
+    TRecCir bus = Circuit("B1", "TGBT", 10);
+    bus.CtrlX2.JdBAval.setText("JDB1");
+    bus.DataSais.Style.setText("Tarif jaune");
+    Add(bus);
+    window->Views.DistribTabs = [] { return QStringList{"TGBT"}; };
+    window->TabIsC14100 = [](const QString&) { return true; };
+    window->CirIsC14100 = [](const TRecCir& b) { return b.DataSais.Style.text() == "Tarif jaune"; };
+    const TRecCir cir = Circuit("C1", "TGBT");
+    EXPECT_TRUE(window->AcceptAmont(cir, "TGBT", "", false, true) == false) << "board domain: not calculated";
+    EXPECT_FALSE(window->AcceptAmont(cir, "TGBT", "JDB1", false, true));
+    window->CirIsC14100 = [](const TRecCir&) { return false; };
+    EXPECT_TRUE(window->AcceptAmont(cir, "TGBT", "JDB1", false, true)) << "the busbar is calculated";
+}
+
 } // namespace
 } // namespace fer::undotest
