@@ -299,6 +299,7 @@ private:
     // Offers the distribution's diversity factor once when asked (FApplykFoist2JdbQ).
     template <typename R>
     void ApplykFoist2JdbQ(const R& rec);
+    bool CreateSourceFrom(bool srcNormale, const std::function<bool(TSource&, bool)>& fill);
     TAfrListItems* ListOfUndoType(uint16_t typUndo) const;
     int FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& list) const;
     void TraceWrite(const void* rec, int32_t size, int32_t fSeek);

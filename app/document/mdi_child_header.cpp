@@ -250,23 +250,18 @@ bool TMDIChild::CreateSource(bool srcNormale)
     return slot && ShowSourceDialog && ShowSourceDialog(*slot, true);
 }
 
-bool TMDIChild::CreateSourceApartirDe(bool srcNormale)
+bool TMDIChild::CreateSourceFrom(bool srcNormale, const std::function<bool(TSource&, bool)>& fill)
 {
     TSource* source = (srcNormale ? FNormale : FSecours).get();
     if (!source)
         return false;
     FIsNewRec = true;
-    return FillSourceFromTemplate && FillSourceFromTemplate(*source, srcNormale);
+    return fill && fill(*source, srcNormale);
 }
 
-bool TMDIChild::CreateSourceImportBIM(bool srcNormale)
-{
-    TSource* source = (srcNormale ? FNormale : FSecours).get();
-    if (!source)
-        return false;
-    FIsNewRec = true;
-    return FillSourceFromBim && FillSourceFromBim(*source, srcNormale);
-}
+bool TMDIChild::CreateSourceApartirDe(bool srcNormale) { return CreateSourceFrom(srcNormale, FillSourceFromTemplate); }
+
+bool TMDIChild::CreateSourceImportBIM(bool srcNormale) { return CreateSourceFrom(srcNormale, FillSourceFromBim); }
 
 void TMDIChild::SetEtatAss(const QString& repere, uint8_t etat)
 {
