@@ -63,6 +63,8 @@ void TListCircuits::SetEtatCir(TRecCir& rec, uint8_t etatCir, int index)
     uint8_t etat = etatCir;
     if (!FAssociated && rec.DataSais.TypRecepteur == 10) {
         for (const int i : CircuitsBelowBusbar(*this, rec.DataSais.TabAmont.text(), rec.CtrlX2.JdBAval.text())) {
+            if (GetIdx(i)->Recept != 10)
+                continue;
             const uint8_t below = GetIdx(i)->Etat;
             if (below == 16)
                 etat = 16;

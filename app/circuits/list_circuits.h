@@ -19,8 +19,8 @@ public:
     int NoItem(const QString& repere, const QString& tableau);
 
     // Puts the calculation state into the record and the index item of circuit
-    // `index`; a busbar circuit takes the worst state of the circuits below its
-    // busbar as well (16 an error, 2 to recalculate).
+    // `index`; a busbar circuit takes the worst state of the busbars below it as
+    // well (16 an error, 2 to recalculate).
     void SetEtatCir(TRecCir& rec, uint8_t etatCir, int index);
 
     // Dictionary key of an associated circuit: its reference and its board.

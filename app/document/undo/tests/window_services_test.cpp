@@ -143,15 +143,20 @@ TEST(RenommeJdbDeplaces, BusbarWithoutCollisionKeepsItsName)
     EXPECT_EQ(self.CtrlX2.JdBAval.text(), "JDB4");
 }
 
-TEST_F(WindowServices, BusbarCircuitTakesTheWorstStateOfTheCircuitsBelow)
+TEST_F(WindowServices, BusbarCircuitTakesTheWorstStateOfTheBusbarsBelow)
 {
     TRecCir bus = Circuit("B1", "TGBT", 10);
     bus.CtrlX2.JdBAval.setText("J1");
     const int b = Add(bus);
-    TRecCir child = Circuit("C1", "TGBT");
-    child.DataSais.JdbAmont.setText("J1");
-    child.DataResult.EtatCir = 16;
-    Add(child);
+    TRecCir plainBelow = Circuit("C1", "TGBT");
+    plainBelow.DataSais.JdbAmont.setText("J1");
+    plainBelow.DataResult.EtatCir = 2;
+    Add(plainBelow);
+    TRecCir nested = Circuit("B2", "TGBT", 10);
+    nested.DataSais.JdbAmont.setText("J1");
+    nested.CtrlX2.JdBAval.setText("J2");
+    nested.DataResult.EtatCir = 16;
+    Add(nested);
 
     TRecCir rec{};
     ASSERT_TRUE(window->LitCir(b, rec));
@@ -160,6 +165,17 @@ TEST_F(WindowServices, BusbarCircuitTakesTheWorstStateOfTheCircuitsBelow)
     ASSERT_TRUE(window->LitCir(b, rec));
     EXPECT_EQ(rec.DataResult.EtatCir, 16);
     EXPECT_EQ(window->Circuits().GetIdx(b)->Etat, 16);
+
+    // Plain circuits below do not count, nested busbars do.
+    TRecCir n{};
+    ASSERT_TRUE(window->LitCir(3, n));
+    n.DataResult.EtatCir = 0;
+    ASSERT_TRUE(window->EcritCir(3, n, true, nullptr));
+    ASSERT_TRUE(window->LitCir(b, rec));
+    rec.DataResult.EtatCir = 0;
+    ASSERT_TRUE(window->EcritCir(b, rec, true, nullptr));
+    ASSERT_TRUE(window->LitCir(b, rec));
+    EXPECT_EQ(rec.DataResult.EtatCir, 0);
 
     // A plain circuit keeps its own state.
     TRecCir plain{};
