@@ -165,10 +165,15 @@ void TMDIChild::InDebug(const QString& msg)
         return;
     const bool calAval = FRecFer.CalAval;
     FRecFer.CalAval = true;
-    if (Printing())
-        Warning(QStringLiteral("Debug Print"), msg, 0, mtWarning);
-    else
-        Warning(QStringLiteral("Debug"), msg, 0, mtInformation);
+    try {
+        if (Printing())
+            Warning(QStringLiteral("Debug Print"), msg, 0, mtWarning);
+        else
+            Warning(QStringLiteral("Debug"), msg, 0, mtInformation);
+    } catch (...) {
+        FRecFer.CalAval = calAval;
+        throw;
+    }
     FRecFer.CalAval = calAval;
 }
 
