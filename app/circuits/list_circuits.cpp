@@ -3,6 +3,8 @@
 #include "document/record_types.h"
 #include "document/records/rec_cir.h"
 
+#include <QSet>
+
 namespace fer {
 
 namespace {
@@ -54,6 +56,48 @@ int TListCircuits::NoItem(const QString& repere, const QString& tableau)
             return FAssociated ? i + kAssocOffset : i;
     }
     return 0;
+}
+
+void TListCircuits::SetEtatCir(TRecCir& rec, uint8_t etatCir, int index)
+{
+    uint8_t etat = etatCir;
+    if (!FAssociated && rec.DataSais.TypRecepteur == 10) {
+        for (const int i : CircuitsBelowBusbar(*this, rec.DataSais.TabAmont.text(), rec.CtrlX2.JdBAval.text())) {
+            if (GetIdx(i)->Recept != 10)
+                continue;
+            const uint8_t below = GetIdx(i)->Etat;
+            if (below == 16)
+                etat = 16;
+            else if (below == 2 && etat != 16)
+                etat = 2;
+        }
+    }
+    rec.DataResult.EtatCir = etat;
+    if (TIdx* item = GetIdx(index))
+        item->Etat = etat;
+}
+
+std::vector<int> CircuitsBelowBusbar(TAfrListItems& circuits, const QString& board, const QString& jdb)
+{
+    std::vector<int> found;
+    QSet<QString> seen;
+    std::vector<QString> busbars{jdb};
+    while (!busbars.empty()) {
+        const QString bar = busbars.back();
+        busbars.pop_back();
+        if (bar.isEmpty() || seen.contains(bar.toUpper()))
+            continue;
+        seen.insert(bar.toUpper());
+        for (int i = 1; i <= circuits.Count(); ++i) {
+            const TIdx* item = circuits.GetIdx(i);
+            if (!SameRef(item->Cir.TabAmont.text(), board) || !SameRef(item->Cir.JdbAmont.text(), bar))
+                continue;
+            found.push_back(i);
+            if (item->Recept == 10)
+                busbars.push_back(item->Cir.JdBAval.text());
+        }
+    }
+    return found;
 }
 
 } // namespace fer

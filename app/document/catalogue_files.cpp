@@ -1,5 +1,8 @@
 #include "document/catalogue_files.h"
 
+#include "mainwindow/folders.h"
+#include "mainwindow/main_window_services.h"
+
 #include "catalogues/fic_const.h"
 
 #include <QDir>
@@ -37,6 +40,20 @@ TCatalogueFiles::TCatalogueFiles(QString baseFolder, const TFicConst* ficConst, 
 {
 }
 
+TCatalogueFiles::TCatalogueFiles(const TFicConst* ficConst, TCatalogueMessage message)
+    : FFicConst(ficConst), FMessage(std::move(message))
+{
+}
+
+QString TCatalogueFiles::BaseFolder() const
+{
+    if (!FBaseFolder.isEmpty())
+        return FBaseFolder;
+    if (const TMainWindowServices* main = MainWindowServices())
+        return main->GetRepBase();
+    return Folders().GetRepBase();
+}
+
 bool TCatalogueFiles::IsPlainFileName(const QString& name)
 {
     if (name.isEmpty() || name == u"." || name.contains(u".."))
@@ -49,9 +66,10 @@ bool TCatalogueFiles::IsPlainFileName(const QString& name)
 
 bool TCatalogueFiles::IsPresent(const QString& fileName) const
 {
-    if (!IsPlainFileName(fileName) || FBaseFolder.isEmpty())
+    const QString base = BaseFolder();
+    if (!IsPlainFileName(fileName) || base.isEmpty())
         return false;
-    const QDir dir(FBaseFolder);
+    const QDir dir(base);
     QFileInfo info(dir.filePath(fileName));
     if (!info.exists()) {
         // Stored names come from a system whose file names ignore letter case.

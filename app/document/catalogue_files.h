@@ -17,6 +17,10 @@ using TCatalogueMessage = std::function<void(const QString& text, bool withHelp,
 class TCatalogueFiles {
 public:
     TCatalogueFiles(QString baseFolder, const TFicConst* ficConst, TCatalogueMessage message);
+    // The base folder is the main window's (key BASE), taken at each look-up so
+    // that a change of data folder is followed.
+    TCatalogueFiles(const TFicConst* ficConst, TCatalogueMessage message);
+    QString BaseFolder() const;
 
     // A catalogue file name taken from a record is a plain file name: no folder
     // part, no "..", no drive. Any other name never reaches the disk.

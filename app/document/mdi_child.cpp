@@ -6,6 +6,7 @@
 #include "helpers/message_dialogs.h"
 #include "projectwindow/log_dial.h"
 #include "studies/list_chemins.h"
+#include "document/file_version.h"
 #include "document/project_file_layout.h"
 #include "document/project_window_routines.h"
 #include "document/record_keys.h"
@@ -15,17 +16,6 @@
 #include <cstring>
 
 namespace fer {
-
-namespace {
-
-// The file-format version that this program writes.
-constexpr uint8_t kCurrentVersion = 5;
-constexpr uint8_t kCurrentRevision = 16;
-constexpr uint8_t kCurrentIndice = 0;
-
-uint16_t InfoCount(int n) { return static_cast<uint16_t>(std::clamp(n, 0, 0xFFFF)); }
-
-} // namespace
 
 TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
 {
@@ -91,7 +81,7 @@ int32_t TMDIChild::AfrFileSize()
 bool TMDIChild::IsOlderFileVersion() const
 {
     const auto v = std::make_tuple(FAutentic.Version, FAutentic.Revision, FAutentic.Indice);
-    return v < std::make_tuple(kCurrentVersion, kCurrentRevision, kCurrentIndice);
+    return v < std::make_tuple(kFileVersion, kFileRevision, kFileIndice);
 }
 
 void TMDIChild::TraceWrite(const void* rec, int32_t size, int32_t fSeek)
@@ -166,14 +156,17 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
             if (agree && IsItemWriteUndoType(typUndo) && GetAndClearNouveau(rec, typUndo))
                 expected = FFerUndo->ComputeNewRec(entryType, false, rec);
         }
-        // Only an item write is known to hold a whole record to read keys from.
-        if (IsItemWriteUndoType(typUndo))
-            GetAndClearNouveau(rec, typUndo);
         if (agree)
             FFerUndo->WriteUndoEntry(expected, entryType, position);
         else
             FFerUndo->EscapeUndo();
     }
+    // The "new" mark of a record serves its first write only, journaled or not:
+    // a record made outside an undo action is no creation of a later action
+    // (undoing that action would delete a record that it did not make). Only an
+    // item write is known to hold a whole record to read keys from.
+    if (IsItemWriteUndoType(typUndo))
+        GetAndClearNouveau(rec, typUndo);
     // 7-9. Write.
     int32_t written = 0;
     if (file->seek(position)) {
@@ -191,22 +184,6 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         !(typUndo >= kUndoCertify && typUndo <= kUndoOptCalc))
         EcritInfosAfr();
     return written;
-}
-
-void TMDIChild::EcritInfosAfr()
-{
-    TInfoAfr infos = FInfos;
-    infos.nbCirs = InfoCount(FCircuits->Count());
-    infos.nbCirsAss = InfoCount(FCircuitsAsso->Count());
-    infos.nbTabs = InfoCount(FTableaux->Count());
-    infos.nbKans = InfoCount(FKanaPrefs->Count());
-    infos.nbChems = InfoCount(FChemins->Count());
-    infos.nbIndices = InfoCount(FIndices->Count());
-    infos.nbASIs = InfoCount(FAsiList->Count());
-    if (std::memcmp(&infos, &FInfos, sizeof infos) == 0)
-        return;
-    FInfos = infos;
-    WriteAff(&FInfos, sizeof FInfos, static_cast<int32_t>(fixedpart::kInfoAfrOffset), kUndoInfos);
 }
 
 TAfrListItems* TMDIChild::ListOfUndoType(uint16_t typUndo) const
@@ -293,10 +270,8 @@ bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, 
         return true;
     if (FLogDial)
         return FLogDial->Warning(ref, msg, helpNumber, type);
-    QString text = msg;
-    if (!ref.trimmed().isEmpty())
-        text = ref.trimmed() + QStringLiteral("\r\n") + msg;
-    return MessageDlgEx(text, type == mtError ? mtError : mtWarning, mbOK | mbHelp, helpNumber, this) == mrOk;
+    MessageDlgEx(msg, type, mbOK | mbHelp, helpNumber, this);
+    return true;
 }
 
 void TMDIChild::ShowMessageEx(const QString& msg) { fer::ShowMessageEx(msg, this); }

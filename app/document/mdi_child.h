@@ -15,17 +15,24 @@
 #include "calculation/c_amont.h"
 #include "document/rec_fer.h"
 #include "document/records/opt_calcul.h"
+#include "document/records/rec_cir.h"
+#include "projectwindow/project_views.h"
 #include "sources/source.h"
 
 #include <QFile>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace fer {
 
 struct TRecCir;
 class TLogDial;
+class TUnifTab;
+class TSelCrbFrm;
+class TListeCirClasseConso;
+class TPrintModuleDatasets;
 class TListCircuits;
 class TListIndices;
 class TListTableaux;
@@ -61,8 +68,9 @@ public:
     bool GetAndClearNouveau(const void* rec, uint16_t typUndo);
     bool IsOlderFileVersion() const;
     int MajTabCirMaj(int posCir, TRecCir& aRec);
-    // Rewrites the information record when its record counters changed.
-    void EcritInfosAfr();
+    // Rewrites the information record when its counters or standard name changed;
+    // true when it was written.
+    bool EcritInfosAfr();
 
     // ---- document state
     TDocState DocState() const override { return FDocState; }
@@ -133,6 +141,15 @@ public:
     void EditSource(bool srcNormale);
     // A new supply in the empty slot, accepted in its dialog.
     bool CreateSource(bool srcNormale);
+    // A supply made from a template project (the project window of a new
+    // project opened from another one) or from a BIM exchange: the filling of
+    // the supply from those data belongs to the sources and exchange work and
+    // comes through the two hooks; none set: the supply is not created.
+    bool CreateSourceApartirDe(bool srcNormale);
+    bool CreateSourceImportBIM(bool srcNormale);
+    std::function<bool(TSource& source, bool normale)> FillSourceFromTemplate;
+    std::function<bool(TSource& source, bool normale)> FillSourceFromBim;
+    bool FIsNewRec = false;
     // The supply dialog (subsystem 8): shows the supply, true when accepted.
     std::function<bool(TSource& source, bool flag)> ShowSourceDialog;
     int CellToDraw = 0;
@@ -141,12 +158,14 @@ public:
     void MajPrefixes();
     TOptCalcul FOptCalc{};
     TTypeDoc FTypDoc = Doc_Afr;
-    QString ProductLabel; // product label of the running program, for the header
     std::unique_ptr<TSource> FNormale, FSecours;
     bool SecoursExiste() const;
     // Price rate from the file's base currency to the display currency.
     float TauxConv() const;
-    bool FPrinting = false; // the main window prints or previews
+    bool FPrinting = false; // the main window prints or previews (also asked of the main window)
+    bool Printing() const;
+    // The associated circuits fed from `repere` take the calculation state.
+    void SetEtatAss(const QString& repere, uint8_t etat);
 
     // -- circuits (mdi_child_circuits.cpp)
     bool LitCir(const QString& repCir, TRecCir& rec);
@@ -158,6 +177,11 @@ public:
     bool EcritCirAss(int index, const TRecCir& rec);
     bool EffaceCir(const QString& repCir);
     bool EffaceCir(uint16_t no);
+    // Deletes the circuit linked to `recCir` in the circuit list, else in the associated list.
+    void EffacerCircuitLie(const TRecCir& recCir);
+    // The circuit being edited in the circuit sheet.
+    TRecCir CurrentCir() const { return FRecFer.DonEcranCir; }
+    void SetCurrentCir(const TRecCir& rec);
     void SetRecalculerMeA(const QString& repereDist, bool value);
     bool GetRecalculerMeA(const QString& repereDist);
     void BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec);
@@ -212,6 +236,7 @@ public:
     bool DistIsTab(const QString& reference);
     bool DistIsKan(const QString& reference);
     TTRec DonDist{};
+    bool FApplykFoist2JdbQ = false; // offer the diversity factor to the circuits under the busbars
     class TCatalogueFiles* FCatalogues = nullptr; // catalogue-file resolution, none without catalogues
 
     // -- upstream acceptance and moves (mdi_child_moves.cpp)
@@ -229,6 +254,8 @@ public:
     int FCompteurBoucle = 0;
     // Non-calculated utility domain of a board (style filters), none: calculated.
     std::function<bool(const QString& repTab)> TabIsC14100;
+    // Non-calculated utility domain of a busbar circuit (its style filter), none: calculated.
+    std::function<bool(const TRecCir& busbar)> CirIsC14100;
 
     // -- current distribution and small services (mdi_child_services.cpp)
     TCurDistrib FCurDistrib;
@@ -242,11 +269,37 @@ public:
     bool MajAmont(TRecCir* rec, bool fromSource);
     std::unique_ptr<TCAmont> FAmont, FAmontS;
     void GestRecalcChem(const TRecChem*, const TRecChem*, bool) {}
+    // Message 1451: the current distribution is loaded again (active project only).
+    void ReloadCurDistrib();
+    void FormActivate();
+    void FormDeactivate();
+    TShowVision ShowGrid() const { return FShowGrid; }
+    void SetShowGrid(TShowVision value);
+    bool SrcNormaleActive() const;
+    bool ResultDialOn() const;
+    bool LibraryOn() const;
+    void SprFindCirFiltreCol();
+    bool FSprFindCir_FilterJdB = false;
+    void RafraichitVueActive();
+    TShowVision FShowGrid = TShowVision::tvNone;
+    bool FHidingLibrary = false;
+    // The views and panels of the window (none while it has none).
+    TProjectViews Views;
+    TUnifTab* UnifTab = nullptr;
+    TSelCrbFrm* SelCrbFrm = nullptr;
+    TListeCirClasseConso* ListeCirClasseConso = nullptr;
+    TPrintModuleDatasets* PrintDatasets = nullptr;
+    // The style base kinds offered for editing (style definitions of the project).
+    std::function<std::set<uint8_t>()> GetStyleMasque;
     static QString NettoieNomFichier(const QString& fileName);
     static QString CouleurValeur(uint8_t a, uint8_t b, double value);
     // ============================================================================
 
 private:
+    // Offers the distribution's diversity factor once when asked (FApplykFoist2JdbQ).
+    template <typename R>
+    void ApplykFoist2JdbQ(const R& rec);
+    bool CreateSourceFrom(bool srcNormale, const std::function<bool(TSource&, bool)>& fill);
     TAfrListItems* ListOfUndoType(uint16_t typUndo) const;
     int FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& list) const;
     void TraceWrite(const void* rec, int32_t size, int32_t fSeek);

@@ -5,6 +5,7 @@
 
 #include "document/record_store.h"
 #include "document/record_types.h"
+#include "catalogues/print_module_datasets.h"
 #include "projectwindow/log_dial.h"
 
 #include <cstring>
@@ -40,6 +41,8 @@ bool TMDIChild::ChargeAval(uint8_t typeRecepteur, const QString& repCir)
         found = FeederOf(*FTableaux, repCir);
     else if (typeRecepteur == 7)
         found = FeederOf(*FKanaPrefs, repCir);
+    if (PrintDatasets)
+        PrintDatasets->CloseDistribDatasets();
     if (!found)
         return !(typeRecepteur == 6 || typeRecepteur == 7 || typeRecepteur == 9);
     return LitAval(found->Repere.text());
@@ -53,6 +56,10 @@ bool TMDIChild::LitAval(const QString& reference)
     const uint8_t t = FRecFer.Aval.DebR.tRec;
     if ((t == kRecTab || t == kRecTransfo) && FRecFer.Aval.Tab.HorsData.ASI_Oui)
         LitAsi(FRecFer.Aval.Tab.TabEx.GUID.text(), FRecFer.AvalAsi);
+    if (PrintDatasets) {
+        PrintDatasets->CloseDistribDatasets();
+        PrintDatasets->OpenDistribDataset(FRecFer.Aval);
+    }
     return true;
 }
 
@@ -121,6 +128,8 @@ void TMDIChild::EcritKanAval(int index, const TRecCir& rec, const TRecKan& zOldA
     if (!item)
         return;
     zAval.KanData.CircAmontKan = rec.DataSais.RepCir;
+    if (EditServices.AffecterIAutoriseKan)
+        EditServices.AffecterIAutoriseKan(zAval, rec);
     if (zOldAval.KanData.ContenuKan != TContenu::tcNeant && zAval.KanData.ContenuKan != zOldAval.KanData.ContenuKan) {
         std::memset(zAval.DataUnif.Symboles, 0, sizeof zAval.DataUnif.Symboles);
         zAval.DataUnif.WfStPage = 8;
@@ -156,10 +165,15 @@ void TMDIChild::InDebug(const QString& msg)
         return;
     const bool calAval = FRecFer.CalAval;
     FRecFer.CalAval = true;
-    if (FPrinting)
-        Warning(QStringLiteral("Debug Print"), msg, 0, mtWarning);
-    else
-        Warning(QStringLiteral("Debug"), msg, 0, mtInformation);
+    try {
+        if (Printing())
+            Warning(QStringLiteral("Debug Print"), msg, 0, mtWarning);
+        else
+            Warning(QStringLiteral("Debug"), msg, 0, mtInformation);
+    } catch (...) {
+        FRecFer.CalAval = calAval;
+        throw;
+    }
     FRecFer.CalAval = calAval;
 }
 

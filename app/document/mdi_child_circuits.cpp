@@ -3,7 +3,10 @@
 #include "document/mdi_child.h"
 #include "document/project_lists.h"
 
+#include "catalogues/liste_cir_classe_conso.h"
+#include "curves/sel_crb_frm.h"
 #include "helpers/fer_exceptions.h"
+#include "mainwindow/main_window_services.h"
 #include "helpers/message_dialogs.h"
 #include "document/record_compare.h"
 #include "document/record_store.h"
@@ -148,10 +151,9 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         if (item && item->Recept == rec.DataSais.TypRecepteur)
             store.ReadRecord(*FCircuitsAsso, index - kAssocCirBase, &old);
     }
-    // 2. Calculation state into the index item.
+    // 2. Calculation state into the record and the index item.
     if (index < kAssocCirBase)
-        if (TIdx* item = FCircuits->GetIdx(index))
-            item->Etat = rec.DataResult.EtatCir;
+        FCircuits->SetEtatCir(rec, rec.DataResult.EtatCir, index);
     // 3. Prices go back to the base currency.
     const float rate = TauxConv();
     if (rate != 1.0f && rate != 0.0f)
@@ -250,6 +252,19 @@ bool TMDIChild::EffaceCir(uint16_t no)
         FDocState = state;
         throw;
     }
+    if (deleted && rec.DataSais.ClasseConso != 0 && ListeCirClasseConso) {
+        // The class loses the circuit: its simultaneity coefficients are shared again.
+        ListeCirClasseConso->PrepareListe(rec, false);
+        TRecCir gone = rec;
+        gone.DataSais.ClasseConso = 0;
+        gone.DataSais.RepCir.clear();
+        TShowVision view = TShowVision::tvNone;
+        if (FShowGrid == TShowVision::tvTableur || FShowGrid == TShowVision::tvUnifTab ||
+            FShowGrid == TShowVision::tvUnifGen)
+            view = FShowGrid;
+        if (ListeCirClasseConso->GestionClasseConso(view, gone, false))
+            ListeCirClasseConso->ApplyCoeffSimultaneite();
+    }
     if (deleted)
         SetRecalculerMeA(rec.DataSais.TabAmont.text(), true);
     FDocState = state;
@@ -264,6 +279,28 @@ bool TMDIChild::EffaceCir(uint16_t no)
         }
     }
     return deleted;
+}
+
+void TMDIChild::EffacerCircuitLie(const TRecCir& recCir)
+{
+    const QString linked = recCir.LinkedCir.text();
+    if (linked.isEmpty())
+        return;
+    if (const int no = FCircuits->NoItemByGUID(linked); no > 0 && EffaceCir(static_cast<uint16_t>(no)))
+        return;
+    if (const int no = FCircuitsAsso->NoItemByGUID(linked); no > 0)
+        EffaceCir(static_cast<uint16_t>(no + kAssocCirBase));
+}
+
+void TMDIChild::SetCurrentCir(const TRecCir& rec)
+{
+    FRecFer.DonEcranCir = rec;
+    if (ListeCirClasseConso)
+        ListeCirClasseConso->PrepareListe(rec, false);
+    if (Views.InspectorSetRecord)
+        Views.InspectorSetRecord(rec);
+    if (SelCrbFrm && SelCrbFrm->IsVisible())
+        SelCrbFrm->SetRecCir(rec);
 }
 
 void TMDIChild::EcritTabKanInterne(const QString& reference, const TTRec& rec)
@@ -284,9 +321,11 @@ void TMDIChild::SetRecalculerMeA(const QString& repereDist, bool value)
         return;
     TTRec dist{};
     const uint8_t amontType = FRecFer.Amont.DebR.tRec;
-    if ((amontType == kRecTab || amontType == kRecTransfo) && SameRef(FRecFer.Amont.Tab.TabData.RepTab.text(), repereDist))
+    if ((amontType == kRecTab || amontType == kRecTransfo) && SameRef(FRecFer.Amont.Tab.TabData.RepTab.text(), repereDist)) {
         dist = FRecFer.Amont;
-    else if (!LitTabKan(repereDist, dist))
+        if (TMainWindowServices* main = MainWindowServices())
+            main->SetMeAIcon(value);
+    } else if (!LitTabKan(repereDist, dist))
         return;
     const uint8_t t = dist.DebR.tRec;
     const bool isTab = t == kRecTab || t == kRecTransfo;
@@ -374,6 +413,8 @@ void TMDIChild::ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec)
     else
         dist.Tab.RecalculerMeA = true;
     EcritTabKanInterne(tab, dist);
+    if (TMainWindowServices* main = MainWindowServices())
+        main->UpdateMenuItems();
 }
 
 } // namespace fer

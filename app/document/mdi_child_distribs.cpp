@@ -4,6 +4,7 @@
 #include "document/project_lists.h"
 
 #include "helpers/message_dialogs.h"
+#include "mainwindow/main_window_services.h"
 #include "document/catalogue_files.h"
 #include "document/record_compare.h"
 #include "document/record_store.h"
@@ -14,6 +15,13 @@
 namespace fer {
 
 namespace {
+
+// The main window's enclosure button follows the current distribution's flag.
+void FollowMeAIcon(bool recalculer)
+{
+    if (TMainWindowServices* main = MainWindowServices())
+        main->SetMeAIcon(recalculer);
+}
 
 template <typename R>
 bool ReadOf(TMDIChild& w, TAfrListItems& list, int index, R& rec)
@@ -131,6 +139,11 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
     TRecTab previous{};
     if (!ProcessingPaste)
         ReadOf(*this, *FTableaux, index, previous);
+    // A change of network type goes down to the board's circuits and the boards below.
+    if (EditServices.TabMajTypeReseau)
+        EditServices.TabMajTypeReseau(rec, previous);
+    if (rec.TypeReseau != previous.TypeReseau)
+        FTableaux->GetIdx(index)->TypeReseau = static_cast<uint8_t>(rec.TypeReseau);
     if (BytesDiffer(rec, previous)) {
         CtrlChangeTabNonCalule2Calcule(previous, rec);
         if (!FModifInterne) {
@@ -141,6 +154,8 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
             BornesDistModifies(now, was);
             std::memcpy(&rec, &now, sizeof rec);
         }
+        if (SameRef(repTab, FCurDistrib.FName))
+            FollowMeAIcon(rec.RecalculerMeA);
         rec.HorsData.TabModif = NowAsDateTime();
         TRecordStore(*this).WriteRecord(*FTableaux, index, &rec);
         if (isCurrent) {
@@ -156,6 +171,8 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
                 FRecFer.AvalAsi = TRecASI{};
         }
     }
+    if (Views.SaveArmoireOfTab)
+        Views.SaveArmoireOfTab(rec);
 }
 
 void TMDIChild::ResolveBoardCatalogues(TRecTab& rec)
@@ -189,6 +206,28 @@ void TMDIChild::EcritTab(int index, TRecTab rec)
     if (!rec.TabData.CircAmontS.isEmpty())
         rec.HorsData.ModeTab = rec.TabData.CircAmontN.isEmpty() ? 3 : 2;
     EcritTabPrim(index, rec);
+    // The index item follows the board's upstream circuits, mode and state. Its
+    // reference stays: after a mismatch, the record must not take over the item
+    // of another board.
+    if (TIdx* item = FTableaux->GetIdx(index)) {
+        item->Distrib.AmontN = rec.TabData.CircAmontN;
+        item->Distrib.AmontS = rec.TabData.CircAmontS;
+        item->Distrib.ModeSecTab = rec.HorsData.ModeTab;
+        item->Etat = rec.HorsData.ErroneTab;
+    }
+    ApplykFoist2JdbQ(rec);
+}
+
+template <typename R>
+void TMDIChild::ApplykFoist2JdbQ(const R& rec)
+{
+    const bool ask = FApplykFoist2JdbQ;
+    FApplykFoist2JdbQ = false;
+    if (!ask || !EditServices.ApplykFoist2Jdb)
+        return;
+    TTRec copy{};
+    std::memcpy(&copy, &rec, sizeof rec);
+    EditServices.ApplykFoist2Jdb(copy);
 }
 
 void TMDIChild::EcritKan(int index, TRecKan rec)
@@ -230,9 +269,12 @@ void TMDIChild::EcritKan(int index, TRecKan rec)
             BornesDistModifies(now, was);
             std::memcpy(&rec, &now, sizeof rec);
         }
+        if (SameRef(repKan, FCurDistrib.FName))
+            FollowMeAIcon(rec.RecalculerMeA);
         // The store refreshes the item: reference, upstream circuit, mode, state.
         TRecordStore(*this).WriteRecord(*FKanaPrefs, index, &rec);
     }
+    ApplykFoist2JdbQ(rec);
 }
 
 void TMDIChild::EcritTabKan(const QString& reference, TTRec rec)

@@ -3,6 +3,10 @@
 #include "document/mdi_child.h"
 #include "document/project_lists.h"
 
+#include "boarddiagram/unif_tab.h"
+#include "circuits/list_circuits.h"
+#include "document/file_version.h"
+#include "mainwindow/main_window_services.h"
 #include "document/name_prefixes.h"
 #include "document/project_undo.h"
 #include "document/record_compare.h"
@@ -16,10 +20,15 @@ namespace fer {
 
 namespace {
 
-// The file version of the running program (its first three numbers).
-constexpr uint8_t kFileVersion[3] = {5, 16, 0};
-
 int32_t Offset(std::int64_t offset) { return static_cast<int32_t>(offset); }
+
+// The product label of the running program, as the main window gives it.
+QString ProductLabelOfProgram()
+{
+    if (const TMainWindowServices* main = MainWindowServices())
+        return main->ProductLabel();
+    return TMainWindowServices().ProductLabel();
+}
 
 } // namespace
 
@@ -54,11 +63,11 @@ void TMDIChild::LitVersionEx(const QString& fileName, TCertify& header)
 bool TMDIChild::EcritVersion()
 {
     FAutentic.Signature = fixedpart::kSignatureKW5;
-    FAutentic.Version = kFileVersion[0];
-    FAutentic.Revision = kFileVersion[1];
-    FAutentic.Indice = kFileVersion[2];
+    FAutentic.Version = kFileVersion;
+    FAutentic.Revision = kFileRevision;
+    FAutentic.Indice = kFileIndice;
     FAutentic.Produit.setText(FTypDoc == Doc_Mdl ? QString::fromLatin1(fixedpart::kProduitModele)
-                                                 : ProductLabel.left(30));
+                                                 : ProductLabelOfProgram().left(30));
     if (FAutentic.OrgVersion == 0) {
         FAutentic.OrgVersion = FAutentic.Version;
         FAutentic.OrgRevision = FAutentic.Revision;
@@ -94,6 +103,13 @@ bool TMDIChild::MajInfosAfr()
     FInfos.nbASIs = count(FAsiList->Count());
     FInfos.NameNorme.setText(norme);
     return true;
+}
+
+bool TMDIChild::EcritInfosAfr()
+{
+    if (!MajInfosAfr())
+        return false;
+    return WriteAff(&FInfos, sizeof FInfos, Offset(fixedpart::kInfoAfrOffset), kUndoInfos) > 0;
 }
 
 bool TMDIChild::EcritInfosAfrProp()
@@ -173,6 +189,10 @@ bool TMDIChild::EcritSource(bool srcNormale)
     if (ok)
         ok = WriteAff(&sht, sizeof sht, Offset(fixedpart::selectiviteOffset(srcNormale)),
                       srcNormale ? kUndoSelHTNormale : kUndoSelHTSecours) > 0;
+    // The circuits associated with the supply follow its calculation state.
+    SetEtatAss(data.Repere.text(), data.ARecalculer ? 2 : 0);
+    if (UnifTab)
+        UnifTab->UpdateFerDSSource(srcNormale);
     return ok;
 }
 
@@ -181,7 +201,7 @@ void TMDIChild::SetOptGen(const TPreferencesAfr& value)
     if (std::memcmp(&value, &FOptGen, sizeof FOptGen) == 0)
         return;
     FOptGen = value;
-    if (!FPrinting)
+    if (!Printing())
         SetAffModified(true);
 }
 
@@ -230,6 +250,44 @@ bool TMDIChild::CreateSource(bool srcNormale)
     return slot && ShowSourceDialog && ShowSourceDialog(*slot, true);
 }
 
+bool TMDIChild::CreateSourceFrom(bool srcNormale, const std::function<bool(TSource&, bool)>& fill)
+{
+    TSource* source = (srcNormale ? FNormale : FSecours).get();
+    if (!source)
+        return false;
+    FIsNewRec = true;
+    return fill && fill(*source, srcNormale);
+}
+
+bool TMDIChild::CreateSourceApartirDe(bool srcNormale) { return CreateSourceFrom(srcNormale, FillSourceFromTemplate); }
+
+bool TMDIChild::CreateSourceImportBIM(bool srcNormale) { return CreateSourceFrom(srcNormale, FillSourceFromBim); }
+
+void TMDIChild::SetEtatAss(const QString& repere, uint8_t etat)
+{
+    if (FCircuits->Count() == 0 || repere.isEmpty())
+        return;
+    for (int i = 1; i <= FCircuitsAsso->Count(); ++i) {
+        TIdx* item = FCircuitsAsso->GetIdx(i);
+        if (!SameRef(item->Cir.RepAval.text(), repere))
+            continue;
+        item->Etat = etat;
+        TRecCir rec{};
+        if (LitCirAss(i, rec)) {
+            rec.DataResult.EtatCir = etat;
+            EcritCirAss(i, rec);
+        }
+    }
+}
+
+bool TMDIChild::Printing() const
+{
+    if (FPrinting)
+        return true;
+    const TMainWindowServices* main = MainWindowServices();
+    return main && main->Printing();
+}
+
 QString TMDIChild::MkPrefixCirs(uint8_t cirType, const QString& distribName) const
 {
     const TOptPrefix prefix = FOptGen.OptPrefix;
@@ -238,7 +296,7 @@ QString TMDIChild::MkPrefixCirs(uint8_t cirType, const QString& distribName) con
 
 void TMDIChild::MajPrefixesCir(const QString& distribName)
 {
-    if (FPrinting)
+    if (Printing())
         return;
     const TOptPrefix prefix = FOptGen.OptPrefix;
     // Cable, receiver and busbar registers belong to the circuit list (subsystem 6):
@@ -249,7 +307,7 @@ void TMDIChild::MajPrefixesCir(const QString& distribName)
 
 void TMDIChild::MajPrefixes()
 {
-    if (FPrinting)
+    if (Printing())
         return;
     MajPrefixesCir(QString());
     const TOptPrefix prefix = FOptGen.OptPrefix;

@@ -1,6 +1,8 @@
 // Project window: whether a circuit may be attached under a board, the loop
 // test of the distribution tree, and the move of a circuit to another board.
 #include "document/mdi_child.h"
+#include "circuits/list_circuits.h"
+#include "editing/renomme_jdb.h"
 #include "document/project_lists.h"
 
 #include "helpers/message_dialogs.h"
@@ -18,29 +20,6 @@ bool FeedsSomething(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9 |
 
 // The circuits of `board` connected to busbar `jdb`, nested busbars included;
 // every busbar is walked once, so that a damaged project cannot loop.
-std::vector<int> CircuitsBelowBusbar(TAfrListItems& circuits, const QString& board, const QString& jdb)
-{
-    std::vector<int> found;
-    QSet<QString> seen;
-    std::vector<QString> busbars{jdb};
-    while (!busbars.empty()) {
-        const QString bar = busbars.back();
-        busbars.pop_back();
-        if (bar.isEmpty() || seen.contains(bar.toUpper()))
-            continue;
-        seen.insert(bar.toUpper());
-        for (int i = 1; i <= circuits.Count(); ++i) {
-            const TIdx* item = circuits.GetIdx(i);
-            if (!SameRef(item->Cir.TabAmont.text(), board) || !SameRef(item->Cir.JdbAmont.text(), bar))
-                continue;
-            found.push_back(i);
-            if (item->Recept == 10)
-                busbars.push_back(item->Cir.JdBAval.text());
-        }
-    }
-    return found;
-}
-
 } // namespace
 
 bool TMDIChild::Bouclage(const QString& repTab, const QString& repCir, uint8_t modeCir)
@@ -97,7 +76,11 @@ bool TMDIChild::AcceptAmont(const TRecCir& recCir, const QString& newAmont, cons
     const TCirDataSais sais = recCir.DataSais;
     if (sais.Verrou)
         return finish(refuse(QStringLiteral(" Circuit verrouillé."), 0));
-    if (!DistIsTab(newAmont) && !DistIsKan(newAmont))
+    // The distribution must be a tab of the window (without tabs: a board or busbar trunking).
+    bool exists = DistIsTab(newAmont) || DistIsKan(newAmont);
+    if (Views.DistribTabs)
+        exists = Views.DistribTabs().contains(newAmont, Qt::CaseInsensitive);
+    if (!exists)
         return finish(refuse(QStringLiteral("Le repère de tableau n'existe pas (C103)"), 303));
 
     uint8_t mode = 1;
@@ -140,6 +123,10 @@ bool TMDIChild::AcceptAmont(const TRecCir& recCir, const QString& newAmont, cons
                     return false;
                 }
             }
+            // The busbar's own style filter tells its domain.
+            TRecCir busbar{};
+            if (LitCir(FCircuits->NoItem(jdb->Repere.text()), busbar))
+                nonCalculatedUpstream = CirIsC14100 ? CirIsC14100(busbar) : false;
         }
     }
     const bool calculated = recCir.CirCalcule != TTypeCalcul::tc_AutreReferentiel;
@@ -229,6 +216,26 @@ void TMDIChild::DeplaceCircuitEtJdb(TRecCir& rec)
             m.record.CtrlX2.JdBAval.clear();
     }
 
+    // 3. Busbars that the target board has already get new names.
+    {
+        QStringList targetBusbars;
+        for (int i = 1; i <= FCircuitsAsso->Count(); ++i) {
+            const TIdx* item = FCircuitsAsso->GetIdx(i);
+            if (item->Recept == 12 && SameRef(item->Cir.TabAmont.text(), newTab))
+                targetBusbars << item->Repere.text();
+        }
+        for (int i = 1; i <= FCircuits->Count(); ++i) {
+            const TIdx* item = FCircuits->GetIdx(i);
+            if (item->Recept == 10 && SameRef(item->Cir.TabAmont.text(), newTab) && !taken.contains(i))
+                targetBusbars << item->Cir.JdBAval.text();
+        }
+        std::vector<TRecCir*> records;
+        for (Moved& m : moved)
+            records.push_back(&m.record);
+        const TOptPrefix prefix = FOptGen.OptPrefix;
+        RenommeJdbDeplaces(targetBusbars, prefix.PrefixBase.PrefixJdb.text(), prefix.PrefixBase.PrefixFormat, records);
+    }
+
     NoControleChildAss = true;
     try {
         std::sort(moved.begin(), moved.end(), [](const Moved& a, const Moved& b) { return a.number < b.number; });
@@ -256,6 +263,12 @@ void TMDIChild::DeplaceCircuitEtJdb(TRecCir& rec)
             if (SameRef(r.DataSais.RepCir.text(), rec.DataSais.RepCir.text()) &&
                 r.DataSais.TypRecepteur == rec.DataSais.TypRecepteur)
                 rec = r;
+            // The index item takes the record first: its keys (board, and the
+            // name of a renamed busbar) are those that the write checks.
+            TAfrListItems& list = m.number > kAssocCirBase ? *FCircuitsAsso : *FCircuits;
+            const int position = m.number > kAssocCirBase ? m.number - kAssocCirBase : m.number;
+            if (const TIdx* item = list.GetIdx(position))
+                store.MajIdx(list, position, item->IdxSeek, &r);
             r.DataUnif.WfStPage = 8;
             EcritCir(m.number, r, true, nullptr);
         }

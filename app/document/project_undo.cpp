@@ -1,5 +1,7 @@
 #include "document/project_undo.h"
 
+#include "mainwindow/main_window_services.h"
+
 #include "exchange/exchange_journal.h"
 #include "document/afr_list_items.h"
 #include "document/list_libre.h"
@@ -122,6 +124,14 @@ void TProjectUndo::EndUndoReplay(bool replayed, bool refresh)
     FWindow.NoControleChildAss = FSavedNoControle;
     if (!replayed)
         return;
+    TMainWindowServices* main = MainWindowServices();
+    // A backup supply that the undo took away is no longer the selected source.
+    if (main && !FWindow.SecoursExiste() && main->SourceSelectorIndex() == 1)
+        main->SetSourceSelectorIndex(0);
+    if (FWindow.DelNotUpdateTreeView)
+        FWindow.FRebuildTreeViewLater = true;
+    else if (FWindow.RebuildTreeView)
+        FWindow.RebuildTreeView();
     // The current distribution is found again by its name (its number may have
     // changed), else the first board.
     TCurDist cur;
@@ -133,6 +143,8 @@ void TProjectUndo::EndUndoReplay(bool replayed, bool refresh)
         cur = {1, FWindow.Tableaux().GetIdx(1)->Recept};
     if (cur.IdxDist > 0 || FWindow.CurTabIdx().IdxDist > 0)
         FWindow.SetCurTabIdx(cur);
+    if (main)
+        main->UpdateMenuItems();
     if (OnUndone)
         OnUndone(refresh);
 }

@@ -105,18 +105,10 @@ int TRecordStore::AddRecord(TAfrListItems& list, void* rec)
         return 0;
     const int32_t seek = item->IdxSeek;
     MajIdx(list, index, seek, rec);
-    const TUndoRecorder* undo = FWindow.FerUndo();
-    const bool journaled = undo && undo->UndoActif(WriteUndoType(list));
     if (!list.WriteItem(rec, seek, false)) {
         list.DeleteItem(index, true);
         return 0;
     }
-    // A record made outside an undo action is no creation of a later action:
-    // its first journaled rewrite must not turn into one (undoing it would
-    // delete a record that the action did not make).
-    if (!journaled)
-        if (TIdx* made = list.GetIdx(index))
-            made->Nouveau = false;
     return index;
 }
 

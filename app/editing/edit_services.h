@@ -7,6 +7,8 @@
 namespace fer {
 
 struct TRecCir;
+struct TRecKan;
+struct TRecTab;
 union TTRec;
 
 struct TEditServices {
@@ -26,6 +28,12 @@ struct TEditServices {
         MaJModeArbo;
     // Recomputes the design current of a circuit from its consumption.
     std::function<void(TRecCir& rec)> SetIB;
+    // Propagates a change of a board's network type to its circuits and the boards below.
+    std::function<void(TRecTab& rec, const TRecTab& previous)> TabMajTypeReseau;
+    // Offers the distribution's diversity factor to the circuits under its busbars.
+    std::function<void(const TTRec& rec)> ApplykFoist2Jdb;
+    // The allowed current of a busbar trunking, from the circuit that feeds it.
+    std::function<void(TRecKan& rec, const TRecCir& feeder)> AffecterIAutoriseKan;
     // The receiver kind of a circuit style.
     std::function<uint8_t(const QString& style)> Style2TypRecepteur;
 };

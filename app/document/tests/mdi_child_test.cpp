@@ -9,7 +9,7 @@
 #include "document/project_window_routines.h"
 #include "document/records/rec_cir.h"
 #include "project_fixture.h"
-#include "qt_test_app.h"
+#include "platform/testing/test_application.h"
 
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -64,7 +64,7 @@ struct MdiChildFixture : ::testing::Test {
 
     void SetUp() override
     {
-        App();
+        platform::test_support::app();
         platform::DialogTestHook::reset();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             shown << (s.instruction.isEmpty() ? s.content : s.instruction + QStringLiteral("\r\n") + s.content);
@@ -343,7 +343,7 @@ TEST_F(MdiChildFixture, OpenedProjectReusesItsFreeSlot)
 
 TEST(ProjectWindowRoutines, SharedRootAndSmallRoutines)
 {
-    App();
+    platform::test_support::app();
     const QString root = GetTempPathForAfr();
     EXPECT_TRUE(root.endsWith(QDir::separator()));
     EXPECT_TRUE(root.contains("Pravelo "));

@@ -12,7 +12,7 @@
 #include "document/records/rec_kan.h"
 #include "document/records/rec_tab.h"
 #include "project_fixture.h"
-#include "qt_test_app.h"
+#include "platform/testing/test_application.h"
 #include "studies/list_chemins.h"
 
 #include <QTemporaryDir>
@@ -89,7 +89,7 @@ struct RoundTrip : ::testing::Test {
 
     void SetUp() override
     {
-        App();
+        platform::test_support::app();
         TProjectFileWriter w;
         w.SetFixedPart(MakeFixedPart({3, 1, 3, 1, 1, 1, 1}));
         TRecIndice ind{};

@@ -100,3 +100,49 @@ TEST_F(CircuitCommit, CommitCallsTheEditingServices)
     EXPECT_EQ(setIB, 1);
     EXPECT_FLOAT_EQ(Read("C1").DataResult.IBC, 4.5f);
 }
+
+TEST_F(CircuitCommit, MovedBusbarTakesANameUniqueOnTheTargetBoard)
+{
+    TPreferencesAfr prefs = window->FOptGen;
+    prefs.OptPrefix.PrefixBase.PrefixJdb.setText("JDB");
+    prefs.OptPrefix.PrefixBase.PrefixFormat = 3;
+    window->FOptGen = prefs;
+    Add(Board("TGBT", ""));
+    Add(Board("TD1", ""));
+    auto busbar = [&](const QString& rep, const QString& tab, const QString& name) {
+        TRecCir b = Circuit(rep, tab, 10);
+        b.CtrlX2.JdBAval.setText(name);
+        Add(b);
+        TRecCir item = Circuit(name, tab, 12);
+        item.CtrlX2.RepAval.setText(rep);
+        ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &item), 0);
+    };
+    busbar("B1", "TGBT", "JDB1");
+    busbar("B2", "TD1", "JDB1");
+    TRecCir x = Circuit("X1", "TGBT", 2);
+    x.DataSais.JdbAmont.setText("JDB1");
+    Add(x);
+    window->SetCurTabIdx({1, kRecTab});
+    const Snapshot before = Take();
+
+    undo->BeginUndo("Saisie circuit");
+    window->FRecFer.OldCur = Read("B1");
+    TRecCir rec = Read("B1");
+    rec.DataSais.TabAmont.setText("TD1");
+    window->EcritCirSais(rec, 0, false, false);
+    undo->EndUndo();
+
+    const TRecCir b1 = Read("B1");
+    const QString name = b1.CtrlX2.JdBAval.text();
+    EXPECT_EQ(b1.DataSais.TabAmont.text(), "TD1");
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_NE(name.toUpper(), "JDB1");
+    EXPECT_EQ(Read("X1").DataSais.TabAmont.text(), "TD1");
+    EXPECT_EQ(Read("X1").DataSais.JdbAmont.text(), name) << "the circuit stays on its busbar";
+    EXPECT_GT(window->CircuitsAsso().NoItem(name, "TD1"), 0) << "the busbar item follows the new name";
+    EXPECT_GT(window->CircuitsAsso().NoItem("JDB1", "TD1"), 0) << "the target's own busbar is untouched";
+    EXPECT_EQ(Read("B2").CtrlX2.JdBAval.text(), "JDB1");
+
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+}

@@ -359,12 +359,20 @@ TEST_F(RecordAccess, HeaderInformationAndSupplies)
     EXPECT_FLOAT_EQ(window->FNormale->FData.PrixGen, 300.0f);
     EXPECT_GT(window->FNormale->FData.GenModif, 40000.0);
 
-    // The counters follow the lists once; an unchanged project writes nothing.
-    Add(Board("TGBT", ""));
+    // The counters and the standard name follow the lists once; an unchanged
+    // project writes nothing. A record write refreshes them itself.
+    window->FInfos.NameNorme.setText("");
     EXPECT_TRUE(window->MajInfosAfr());
     EXPECT_EQ(window->FInfos.NameNorme.text(), "NFC15100");
-    EXPECT_EQ(window->FInfos.nbTabs, 1);
     EXPECT_FALSE(window->MajInfosAfr());
+    EXPECT_FALSE(window->EcritInfosAfr());
+    Add(Board("TGBT", ""));
+    EXPECT_EQ(window->FInfos.nbTabs, 1);
+    EXPECT_EQ(window->FInfos.NameNorme.text(), "NFC15100");
+    EXPECT_FALSE(window->MajInfosAfr());
+    TInfoAfr stored{};
+    ASSERT_TRUE(window->ReadAff(&stored, sizeof stored, 41));
+    EXPECT_EQ(stored.nbTabs, 1) << "the write of the board rewrote the information record";
 }
 
 TEST_F(RecordAccess, UndoOfPreferencesReloadsThePrefixes)

@@ -17,7 +17,7 @@
 #include "document/records/rec_kan.h"
 #include "document/records/rec_tab.h"
 
-#include "../../tests/qt_test_app.h"
+#include "platform/testing/test_application.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,7 +45,7 @@ class ProjectFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::App();
+        platform::test_support::app();
         platform::DialogTestHook::reset();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             shown << (s.instruction.isEmpty() ? s.content : s.instruction + QStringLiteral("\r\n") + s.content);

@@ -1,0 +1,14 @@
+#pragma once
+// The board diagram view of a project window, as the project document uses it:
+// its folio mode and the reload of a supply into its source data.
+namespace fer {
+
+class TUnifTab {
+public:
+    virtual ~TUnifTab() = default;
+    // Reloads the normal (true) or backup supply record into the source data.
+    virtual void UpdateFerDSSource(bool normale) { (void)normale; }
+    bool FModeFolio = false;
+};
+
+} // namespace fer

@@ -1,0 +1,22 @@
+#pragma once
+// The fields of a BIM supply taken into a supply record, each only when the
+// exchange gives it.
+#include "document/records/rec_source.h"
+#include "exchange/source_bim.h"
+
+#include <functional>
+
+namespace fer {
+
+class TMDIChild;
+
+struct TSourceBimLookups {
+    // The installation-method table reports a code that it does not know.
+    std::function<void(const QString& code)> ChercheModePose;
+    // The cable family label of a core metal.
+    std::function<QString(uint8_t ame)> GetFamilleMetal;
+};
+
+void AppliqueSourceBim(TMDIChild& window, const TSourceBim& bim, TRecSource& rec, const TSourceBimLookups& lookups);
+
+} // namespace fer

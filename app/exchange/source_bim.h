@@ -1,0 +1,30 @@
+#pragma once
+// A supply as a BIM exchange describes it (the values the import read; empty
+// texts and zeros mean "not given").
+#include <QString>
+#include <cstdint>
+
+namespace fer {
+
+struct TSourceBim {
+    uint8_t SrcNature = 0;
+    QString NameNorme;
+    QString RepereTGBT;
+    QString SrcRepere;
+    int32_t SrcPuissance = 0; // kVA
+    int32_t SrcSchema = 0;    // earthing system 1..4
+    int32_t SrcUTransfo = 0;  // V
+    int32_t SrcCabContenu = 0;
+    int32_t SrcLiaisonTrTGBT = 0;
+    QString SrcModePose;
+    int32_t SrcLTRTGBT = 0;
+    int32_t SrcAmeLiaison = 0;
+    QString SrcFicherCable;
+    int32_t SrcFrequence = 50; // Hz
+    QString SrcGUID_;
+    int32_t SrcNbSrcMin = 0;
+    int32_t SrcNbSrcMax = 0;
+    int32_t SrcNbSrcActives = 0;
+};
+
+} // namespace fer

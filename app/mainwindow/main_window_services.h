@@ -1,0 +1,78 @@
+#pragma once
+// What a project window asks of the main window: its folders and product
+// label, its busy and dialog state, and the controls that follow the active
+// project (distribution and source selectors, display actions, enclosure
+// button). The main window installs its implementation; while none is
+// installed, MainWindowServices() is null and the project windows go without.
+#include "document/records/preferences_afr.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace fer {
+
+class TMDIChild;
+
+class TMainWindowServices {
+public:
+    virtual ~TMainWindowServices() = default;
+
+    // The product label of the running program (project file header).
+    virtual QString ProductLabel() const;
+    // The base folder (key BASE), ending with a separator: catalogue files live there.
+    virtual QString GetRepBase() const;
+
+    // A print or a preview is under way.
+    virtual bool Printing() const { return false; }
+    // The nesting busy counter.
+    virtual bool GetBusy() const { return false; }
+    virtual void SetBusy(bool) {}
+    // A dialog of the main window is under way.
+    virtual bool GetIsDlgEnCours() const { return false; }
+    // A zoom action of the views is under way.
+    virtual bool ZoomEnCours() const { return false; }
+    // Message 1444 (posted): the open dialogs come back to the front.
+    virtual void PostRameneDialogues() {}
+    // Message 1479 (posted): the tool windows that need an active project are hidden.
+    virtual void PostHideInactiveToolWindows() {}
+
+    // The project window that was active last, and the active one.
+    virtual TMDIChild* LastActiveChild() const { return nullptr; }
+    virtual TMDIChild* ActiveChild() const { return nullptr; }
+    // Set while the main window activates a project window itself.
+    virtual bool ActivatingForm() const { return false; }
+    virtual void SetActivatingForm(bool) {}
+
+    // The distribution selector: its items and its value.
+    virtual void SetDistribSelector(const QStringList& items, const QString& current) { (void)items, (void)current; }
+    // The source selector (item 0 normal supply, 1 backup supply).
+    virtual int SourceSelectorIndex() const { return 0; }
+    virtual void SetSourceSelectorIndex(int) {}
+    // The font lists follow the grid of the view.
+    virtual void UpdateFontCombos(QWidget*) {}
+    virtual void UpdateSchematiqueItems() {}
+    // Activates view `view` for the project window.
+    virtual void DispActiveWorkExecute(TMDIChild&, TShowVision) {}
+    // The checks of the graph, libraries, calculation report and results actions.
+    virtual void SetDisplayChecks(bool graphe, bool biblio, bool rapport, bool resultats)
+    {
+        (void)graphe, (void)biblio, (void)rapport, (void)resultats;
+    }
+    virtual bool ResultsChecked() const { return false; }
+    virtual bool LibrariesChecked() const { return false; }
+    // The main window shows the distribution tabs of the project windows.
+    virtual bool OngletsDistributionVisible() const { return true; }
+    // The help-bubbles setting.
+    virtual bool BullesAide() const { return false; }
+    // The enclosure-composition button shows its to-recalculate image.
+    virtual void SetMeAIcon(bool) {}
+    virtual void UpdateMenuItems() {}
+};
+
+// The main window's services; null while no main window exists.
+TMainWindowServices* MainWindowServices();
+void SetMainWindowServices(TMainWindowServices* services);
+
+} // namespace fer

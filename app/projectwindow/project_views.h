@@ -1,0 +1,41 @@
+#pragma once
+// The controls of a project window that its document services drive: the
+// action list, the distribution tabs, the trees, the search grid, the circuit
+// inspector and the enclosure data. A service left unset does nothing.
+#include "document/records/preferences_afr.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace fer {
+
+struct TRecCir;
+struct TRecTab;
+
+struct TProjectViews {
+    // The window's action list: normal (true) or suspended.
+    std::function<void(bool normal)> SetActionListState;
+    // The distribution tabs of the window and their visibility.
+    std::function<QStringList()> DistribTabs;
+    std::function<void(bool visible)> SetDistribTabsVisible;
+    // The node that was selected in the project tree is selected again.
+    std::function<void()> SelectTreeNodeAgain;
+    // The source-selector item that matches the tree type.
+    std::function<int()> TypeArbo2BtnCurSrc1ItemIndex;
+    // The help-bubbles menu item.
+    std::function<void(bool checked)> SetHelpBubblesItem;
+    // The grid whose fonts the main window's font lists follow: the route list
+    // of the route view for tvChemins, else the circuit grid.
+    std::function<QWidget*(TShowVision view)> FontGrid;
+    // Hides or shows a column of the circuit search grid.
+    std::function<void(int column, bool hidden)> SetSearchGridColumnHidden;
+    // The circuit inspector's record and compliance datasets get the circuit.
+    std::function<void(const TRecCir& rec)> InspectorSetRecord;
+    // The board's enclosure data go to the project configuration database.
+    std::function<void(const TRecTab& rec)> SaveArmoireOfTab;
+};
+
+} // namespace fer
