@@ -15,7 +15,7 @@ protected:
     {
         ResetFieldIndexes();
         for (const char* name : {"FerCirs", "CirConf", "FerTabs", "FerASI", "FerKans", "FerGen", "FerSHT", "FerPref",
-                                 "FerParams"})
+                                 "FerParams", "FerSelectivite", "FerPJ"})
             datasets[QString::fromLatin1(name)] = CreateRecordDataset(QString::fromLatin1(name));
     }
     void TearDown() override { ResetFieldIndexes(); }
@@ -46,7 +46,17 @@ TEST_F(FieldIndexCacheTest, EntriesArePositionsInTheDeclarations)
     EXPECT_LT(IdxFerASIContenuEntree, IdxFerASIContenuSortie);
     EXPECT_LT(IdxFerASIContenuSortie, IdxFerASIRegNeSortie);
     EXPECT_EQ(IdxFerTabsSignature, 0);
-    // Datasets the lookup does not give (here FerSelectivite, FerPJ) keep -1.
+    EXPECT_EQ(IdxFerSelectiviteIk3_Amont_IkMax, 0);
+    EXPECT_EQ(IdxFerSelectiviteIf_Aval_IkMax, 33);
+    EXPECT_EQ(IdxFerPJIsPJActiver, 2);
+}
+
+TEST_F(FieldIndexCacheTest, DatasetsTheLookupDoesNotGiveKeepMinusOne)
+{
+    datasets.erase(QStringLiteral("FerSelectivite"));
+    datasets.erase(QStringLiteral("FerPJ"));
+    InitFieldIndexes([this](const QString& n) { return lookup(n); });
+    EXPECT_NE(IdxFerParamsKRho2Te, -1);
     EXPECT_EQ(IdxFerSelectiviteIk3_Amont_IkMax, -1);
     EXPECT_EQ(IdxFerPJIsPJActiver, -1);
 }
@@ -77,10 +87,22 @@ TEST(RecordDatasetDefinitions, DefinedDatasetsAreReadyWithTheirUnits)
     for (const auto& def : RecordDatasetDefinitions()) {
         auto ds = CreateRecordDataset(QString::fromLatin1(def.name));
         ASSERT_TRUE(ds) << def.name;
+        EXPECT_EQ(ds->Signature, QString::fromLatin1(def.signature));
+        EXPECT_TRUE(ds->DeclarationError().isEmpty()) << def.name;
+        const QString name = QString::fromLatin1(def.name);
+        if (name == QLatin1String("FerWork") || name == QLatin1String("FerDic")) {
+            // No record line: no list, and copying a record is refused.
+            EXPECT_EQ(ds->RecordPas(), nullptr);
+            EXPECT_EQ(ds->FieldCount(), name == QLatin1String("FerWork") ? 2 : 0);
+            ds->Open();
+            std::uint8_t two[2] = {1, 2};
+            EXPECT_THROW(ds->SetRec(-1, two, sizeof two), EFerDataBaseError);
+            continue;
+        }
         ASSERT_NE(ds->RecordPas(), nullptr) << def.name;
         EXPECT_EQ(ds->FieldCount(), ds->RecordPas()->Count()) << def.name;
-        EXPECT_EQ(ds->Signature, QString::fromLatin1(def.signature));
     }
+    EXPECT_EQ(RecordDatasetDefinitions().size(), 50u);
     EXPECT_FALSE(CreateRecordDataset(QStringLiteral("FerNothing")));
     auto cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
     cirs->Open();
