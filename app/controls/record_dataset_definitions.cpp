@@ -340,10 +340,13 @@ std::unique_ptr<TJvKprFerDataset> CreateRecordDataset(const QString& name)
         if (name.compare(QLatin1String(def.name), Qt::CaseInsensitive) != 0)
             continue;
         const char* text = nullptr;
+        std::size_t recordSize = 0;
         const InlineDeclaration* inlined = nullptr;
         for (const auto& d : RecordDeclarationTexts())
-            if (std::strcmp(d.id, def.declaration) == 0)
+            if (std::strcmp(d.id, def.declaration) == 0) {
                 text = d.text;
+                recordSize = d.recordSize;
+            }
         for (const auto& d : inlineDeclarations())
             if (std::strcmp(d.id, def.declaration) == 0) {
                 inlined = &d;
@@ -354,6 +357,7 @@ std::unique_ptr<TJvKprFerDataset> CreateRecordDataset(const QString& name)
         auto ds = std::make_unique<TJvKprFerDataset>();
         ds->Name = QString::fromLatin1(def.name);
         ds->Signature = QString::fromLatin1(def.signature);
+        ds->RecordSize = recordSize;
         ds->SetRecordType(QString::fromUtf8(text));
         ds->Loaded();
         if (inlined) {

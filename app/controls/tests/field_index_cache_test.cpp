@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues/records/standard_receivers.h"
+#include "curves/records/joule_losses.h"
+#include "document/records/rec_source.h"
+#include "protection/records/switch_record.h"
+
+#include <cstring>
 #include <map>
 
 namespace fer {
@@ -125,6 +131,53 @@ TEST(RecordDatasetDefinitions, DefinedDatasetsAreReadyWithTheirUnits)
     TRecCir back{};
     ASSERT_TRUE(GetCirConfRec(copy, 0, back));
     EXPECT_EQ(+back.CirConformite.SeuilDuD, 7); // a copy: members of packed records are not aligned
+}
+
+} // namespace
+} // namespace fer
+
+namespace fer {
+namespace {
+
+// Datasets whose declaration leaves out the end of its record take whole records, copy the
+// members they declare and leave the rest of the record as it was.
+TEST(RecordDatasetDefinitions, PartialDeclarationsTakeWholeRecords)
+{
+    auto gen = CreateRecordDataset(QStringLiteral("FerGen"));
+    gen->Open();
+    TRecSource src{};
+    src.Repere.setText(QStringLiteral("TR1"));
+    std::memset(src.Reserve, 0xAB, sizeof src.Reserve);
+    ASSERT_TRUE(gen->SetRec(-1, src));
+    TRecSource back{};
+    ASSERT_TRUE(gen->GetRec(0, back));
+    EXPECT_EQ(back.Repere.text(), QStringLiteral("TR1"));
+    EXPECT_EQ(back.Reserve[0], 0); // not declared: left as the caller had it
+    // A record of another size is refused before anything is read or written.
+    std::uint8_t shorter[offsetof(TRecSource, Reserve)] = {};
+    EXPECT_THROW(gen->SetRec(-1, shorter, sizeof shorter), EFerDataBaseError);
+
+    auto receivers = CreateRecordDataset(QStringLiteral("FerPuisStd"));
+    receivers->Open();
+    TypStd rec{};
+    rec.UnMin = 230;
+    rec.PElectrique = 1500.0;
+    ASSERT_TRUE(receivers->SetRec(-1, rec));
+    TypStd out{};
+    out.UnMin = 400;
+    ASSERT_TRUE(receivers->GetRec(0, out));
+    EXPECT_EQ(+out.UnMin, 400);
+    EXPECT_EQ(+out.PElectrique, 1500.0);
+
+    auto inter = CreateRecordDataset(QStringLiteral("FerInter"));
+    EXPECT_EQ(inter->FieldCount(), 63);
+    EXPECT_EQ(inter->Field(7).FieldName, QStringLiteral("Cal20"));
+    auto pj = CreateRecordDataset(QStringLiteral("FerPJ"));
+    EXPECT_EQ(pj->FieldCount(), 180);
+    EXPECT_EQ(pj->RecordSize, sizeof(TPertesJoule));
+    TJvKprFerDataset copy;
+    pj->CopyStructureTo(copy);
+    EXPECT_EQ(copy.RecordSize, sizeof(TPertesJoule));
 }
 
 } // namespace

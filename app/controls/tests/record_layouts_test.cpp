@@ -84,7 +84,9 @@ TEST(RecordLayouts, ParsedOffsetsAndSizesEqualTheStructs)
         EXPECT_EQ(std::size_t(parse.list->RecordSize()), coveredSize(l));
         // A whole record is covered to its last byte (the circuit's two parts end where the next begins;
         // a few declarations leave the tail of their record out).
-        static const char* const partial[] = {"Circuits", "TInsertImgEx", "TTypInter", "TypStd", "TOptCalcAuto"};
+        static const char* const partial[] = {"Circuits", "TInsertImgEx", "TTypInter", "TypStd", "TOptCalcAuto", "TDataASI",
+                                              "TRecSource", "TInfoAfr", "TRecChem", "Tableau", "CanaPrefs",
+                                              "TRecSelectiviteHT"};
         if (l.base == 0 && std::none_of(std::begin(partial), std::end(partial),
                                         [&](const char* p) { return std::strcmp(l.id, p) == 0; })) {
             EXPECT_EQ(coveredSize(l), l.structSize);
@@ -101,8 +103,10 @@ TEST(RecordLayouts, KnownSizesOfTheDatasets)
     };
     const Expect expected[] = {
         {"Circuits", 248, 4073},           {"CirConforme", 259, 2311}, {"ParametresCalcul", 150, 1922},
-        {"TRecIndice", 9, 201},            {"TInfoAfr", 91, sizeof(TInfoAfr)},
-        {"TRecSelectiviteHT", 59, sizeof(TRecSelectiviteHT)},
+        {"TRecIndice", 9, 201},            {"TInfoAfr", 90, offsetof(TInfoAfr, Filler)},
+        {"TRecSelectiviteHT", 58, offsetof(TRecSelectiviteHT, Filler)},
+        {"TRecSource", 296, offsetof(TRecSource, Reserve)}, {"TRecChem", 29, offsetof(TRecChem, ChemData.Buffer)},
+        {"Tableau", 478, offsetof(TRecTab, Buffer)}, {"CanaPrefs", 315, offsetof(TRecKan, Buffer)},
         {"TRecCartouche", 11, sizeof(TRecCartouche)}, {"TBilan", 17, 243},
         {"TRecCoupe", 7, sizeof(TRecCoupe)}, {"TRecItineraire", 5, sizeof(TRecItineraire)},
         {"TNomCab", 5, sizeof(TNomCab)}, {"TListFolio", 4, sizeof(TListFolio)},
@@ -117,6 +121,7 @@ TEST(RecordLayouts, KnownSizesOfTheDatasets)
         {"TypClConso", 6, sizeof(TypClConso)}, {"TSaveHistory", 9, sizeof(TSaveHistory)}, {"TDistFav", 1, 26},
         {"TRecArcFlash", 51, sizeof(TRecArcFlash)}, {"TRecArcFlashDetail", 10, sizeof(TRecArcFlashDetail)},
         {"TPertesJoule", 180, 907}, {"TOptCalcAuto", 5, 5},
+        {"TDataASI", 51, offsetof(TRecASI, AsiData.Reserve)},
     };
     for (const auto& x : expected) {
         const auto parse =
