@@ -20,21 +20,6 @@ struct TGraph {
     WideText<55> Designation; // 94
 };
 
-// Proximite (18 bytes): grouping of laid circuits
-struct Proximite {
-    std::int16_t NbCirParal;               // 0
-    std::uint8_t EspacemtCir;              // 2
-    std::int16_t NbCouches;                // 3
-    std::int16_t NbCirMaxParCond;          // 5
-    std::int16_t NbCondH;                  // 7
-    std::int16_t NbCondV;                  // 9
-    std::uint8_t EspacemtCond;             // 11
-    std::uint8_t Disposition;              // 12
-    std::int16_t NbTablettes;              // 13
-    Bool8        IsDistInterTab;           // 15
-    std::int16_t NbCouchesComplementaires; // 16
-};
-
 // TListFolio (224 bytes): one line of the folio list
 struct TListFolio {
     std::int32_t  Folio;   // 0
@@ -113,10 +98,6 @@ struct TRecItineraire {
 static_assert(sizeof(TGraph) == 204);
 static_assert(alignof(TGraph) == 1);
 static_assert(offsetof(TGraph, Designation) == 94);
-
-static_assert(sizeof(Proximite) == 18);
-static_assert(alignof(Proximite) == 1);
-static_assert(offsetof(Proximite, NbCouchesComplementaires) == 16);
 
 static_assert(sizeof(TListFolio) == 224);
 static_assert(alignof(TListFolio) == 1);

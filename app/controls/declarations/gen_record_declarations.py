@@ -51,7 +51,7 @@ DECLARATIONS = [
     ("TNomKana", "TNomKana", "TNomKana", None, None, "bill of materials: busbar trunking"),
     ("TNomRecept", "TNomRecept", "TNomRecept", None, None, "bill of materials: receiver"),
     ("TGraph", "TGraph", "TGraph", None, None, "node of the distribution graph"),
-    ("Proximite", "Proximite", "Proximite", None, None, "grouping of laid circuits"),
+    ("Proximite", "Proximite", "TCirParal", None, None, "grouping of laid circuits"),
     ("TNomAppAss", "TNomRecept", "TNomAppAss", None, None, "bill of materials: associated device"),
     ("TypTCS", "TypTCS", "TypTCS", None, None, "selectivity row"),
     ("TInfoArmoireEx", "TInfoArmoireEx", "TInfoArmoireEx", None, None, "enclosure information"),

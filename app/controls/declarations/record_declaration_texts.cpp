@@ -2499,7 +2499,7 @@ end;)decl"},
   Arbre: array[0..20] of Char;
   Designation: array[0..54] of Char;
 end;)decl"},
-        {"Proximite", "Proximite", sizeof(Proximite), R"decl(Proximite = Packed Record
+        {"Proximite", "TCirParal", sizeof(TCirParal), R"decl(Proximite = Packed Record
   NbCirParal: SmallInt;
   EspacemtCir: Byte;
   NbCouches: SmallInt;

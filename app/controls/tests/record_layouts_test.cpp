@@ -111,7 +111,7 @@ TEST(RecordLayouts, KnownSizesOfTheDatasets)
         {"TRecCoupe", 7, sizeof(TRecCoupe)}, {"TRecItineraire", 5, sizeof(TRecItineraire)},
         {"TNomCab", 5, sizeof(TNomCab)}, {"TListFolio", 4, sizeof(TListFolio)},
         {"ParametresImpExp", 6, 12}, {"TNomProt", 9, sizeof(TNomProt)}, {"TNomKana", 6, sizeof(TNomKana)},
-        {"TNomRecept", 11, sizeof(TNomRecept)}, {"TGraph", 3, sizeof(TGraph)}, {"Proximite", 11, sizeof(Proximite)},
+        {"TNomRecept", 11, sizeof(TNomRecept)}, {"TGraph", 3, sizeof(TGraph)}, {"Proximite", 11, sizeof(TCirParal)},
         {"TNomAppAss", 3, sizeof(TNomAppAss)}, {"TypTCS", 49, sizeof(TypTCS)},
         {"TInfoArmoireEx", 82, sizeof(TInfoArmoireEx)}, {"TStylesFavoris", 2, sizeof(TStylesFavoris)},
         {"TCableDB", 58, 555}, {"TFolioRec", 34, sizeof(TFolioRec)}, {"TAssoFolioRec", 3, sizeof(TAssoFolioRec)},
