@@ -173,12 +173,20 @@ void TMemoryData::refilter()
 {
     if (!Active())
         return;
+    if (!m_filter)
+        m_filter = TFilterExpression(m_filterText, *this, m_filterOptions);
     CheckBrowseMode();
     applyFilter(restoreHidden());
 }
 
 void TMemoryData::SetFilter(const QString& expression)
 {
+    if (FieldCount() == 0) {
+        // No fields yet: the text is parsed when the dataset opens.
+        m_filterText = expression;
+        m_filter.reset();
+        return;
+    }
     TFilterExpression parsed(expression, *this, m_filterOptions);
     m_filterText = expression;
     m_filter = std::move(parsed);
@@ -189,17 +197,14 @@ void TMemoryData::SetFiltered(bool on)
 {
     if (on == m_filtered)
         return;
-    if (on && !m_filter)
-        m_filter = TFilterExpression(m_filterText, *this, m_filterOptions);
     m_filtered = on;
     refilter();
 }
 
 void TMemoryData::SetFilterOptions(TFilterOptions options)
 {
-    TFilterExpression parsed(m_filterText, *this, options);
     m_filterOptions = options;
-    m_filter = std::move(parsed);
+    m_filter.reset();
     refilter();
 }
 

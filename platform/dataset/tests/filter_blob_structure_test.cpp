@@ -127,6 +127,23 @@ TEST_F(FilteredDataSet, AppliedChangesIncludeHiddenRows)
     EXPECT_FALSE(copy.HasChanges());
 }
 
+TEST(FilterBeforeOpening, IsParsedWhenTheFieldsExist)
+{
+    TMemoryData ds;
+    ds.FieldDefs = {{QStringLiteral("N"), TFieldType::ftInteger, 0, {}}};
+    ds.SetFilter(QStringLiteral("N >= 2"));
+    ds.SetFiltered(true);
+    ds.Open();
+    for (int n : {1, 2, 3}) {
+        ds.Append();
+        ds.Field(0).SetAsInteger(n);
+        ds.Post();
+    }
+    EXPECT_EQ(ds.RecordCount(), 2);
+    ds.First();
+    EXPECT_EQ(ds.Field(0).AsInteger(), 2);
+}
+
 TEST(BlobStreams, ReadWriteAndRefuse)
 {
     TMemoryData ds;
