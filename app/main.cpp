@@ -1,10 +1,14 @@
 // Entry of Pravelo.
+#include "controls/field_classes_ex.h"
 #include "mainwindow/program_entry.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before anything creates a dataset: every field made from now on (queries included)
+    // is of the program's field classes.
+    fer::InstallFieldClassesEx();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pravelo"));
     QApplication::setOrganizationName(QStringLiteral("Lumet"));

@@ -107,6 +107,45 @@ const platform::TFieldClassTable& FieldClassesEx()
     return table;
 }
 
-void InstallFieldClassesEx() { platform::defaultFieldClasses() = FieldClassesEx(); }
+void RegisterFieldClassesEx()
+{
+    using platform::RegisterFieldClass;
+#define FER_REGISTER(C) RegisterFieldClass(QStringLiteral(#C), &makeFieldOf<C>)
+    FER_REGISTER(TStringFieldEx);
+    FER_REGISTER(TWideStringFieldEx);
+    FER_REGISTER(TIntegerFieldEx);
+    FER_REGISTER(TSmallintFieldEx);
+    FER_REGISTER(TLargeintFieldEx);
+    FER_REGISTER(TWordFieldEx);
+    FER_REGISTER(TAutoIncFieldEx);
+    FER_REGISTER(TFloatFieldEx);
+    FER_REGISTER(TCurrencyFieldEx);
+    FER_REGISTER(TBooleanFieldEx);
+    FER_REGISTER(TBCDFieldEx);
+    FER_REGISTER(TDateTimeFieldEx);
+    FER_REGISTER(TDateFieldEx);
+    FER_REGISTER(TTimeFieldEx);
+    FER_REGISTER(TBlobFieldEx);
+    FER_REGISTER(TMemoFieldEx);
+    FER_REGISTER(TGraphicFieldEx);
+    FER_REGISTER(TBytesFieldEx);
+    FER_REGISTER(TVarBytesFieldEx);
+    FER_REGISTER(TADTFieldEx);
+    FER_REGISTER(TArrayFieldEx);
+    FER_REGISTER(TDataSetFieldEx);
+    FER_REGISTER(TReferenceFieldEx);
+    FER_REGISTER(TVariantFieldEx);
+    FER_REGISTER(TInterfaceFieldEx);
+    FER_REGISTER(TIDispatchFieldEx);
+    FER_REGISTER(TGuidFieldEx);
+    FER_REGISTER(TAggregateFieldEx);
+#undef FER_REGISTER
+}
+
+void InstallFieldClassesEx()
+{
+    platform::defaultFieldClasses() = FieldClassesEx();
+    RegisterFieldClassesEx();
+}
 
 } // namespace fer

@@ -206,11 +206,17 @@ class TVariantFieldEx : public fieldex::WithImage<platform::TVariantField> {};
 class TInterfaceFieldEx : public fieldex::WithImage<platform::TInterfaceField> {};
 class TIDispatchFieldEx : public fieldex::WithImage<platform::TIDispatchField> {};
 class TGuidFieldEx : public fieldex::WithImage<platform::TGuidField> {};
+// Registered by name only: aggregate fields are not made from field types.
+class TAggregateFieldEx : public fieldex::WithImage<platform::TAggregateField> {};
 
 // The program's table: one class per field type.
 const platform::TFieldClassTable& FieldClassesEx();
-// Copies the program's table over the dataset layer's defaults; datasets created
-// afterwards (queries included) use the program's classes. Called once at start.
+// Registers the program's classes by name for stored definitions (all but TShortintFieldEx
+// and TByteFieldEx).
+void RegisterFieldClassesEx();
+// Copies the program's table over the dataset layer's defaults, so that datasets created
+// afterwards (queries included) use the program's classes, and registers the classes by
+// name. Called once at start, before any dataset exists.
 void InstallFieldClassesEx();
 
 } // namespace fer

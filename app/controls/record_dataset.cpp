@@ -228,13 +228,14 @@ void TJvKprFerDataset::checkCopy(std::size_t size) const
         throw EFerDataBaseError(errorText(QStringLiteral("L'enregistrement n'est pas défini pour %1").arg(Name)));
     const std::size_t declared = std::size_t(m_recordPas->RecordSize());
     // A declaration that stopped on a failing member still serves the members before it.
-    const bool fits = m_declarationError.isEmpty() ? declared == size : declared <= size;
+    const std::size_t expected = RecordSize ? RecordSize : declared;
+    const bool fits = m_declarationError.isEmpty() ? size == expected && declared <= size : declared <= size;
     if (!fits)
         throw EFerDataBaseError(errorText(
             QStringLiteral("L'enregistrement transmis fait %1 octets, sa déclaration %2 en décrit %3")
                 .arg(qulonglong(size))
                 .arg(m_recordPas->FRecName)
-                .arg(qulonglong(declared))));
+                .arg(qulonglong(m_declarationError.isEmpty() ? expected : declared))));
 }
 
 void TJvKprFerDataset::recordToRow(const std::uint8_t* rec, const TChampsList* champs)
@@ -642,6 +643,7 @@ void TJvKprFerDataset::CopyStructureTo(TJvKprFerDataset& t) const
         throw platform::EDatabaseError(t.errorText(QStringLiteral("Cannot perform this operation on an open dataset")));
     t.ObjectView = ObjectView;
     t.Signature = Signature;
+    t.RecordSize = RecordSize;
     t.SetRecordType(m_recordType);
     t.FieldDefs = FieldDefs;
     t.LoadRecords = LoadRecords;

@@ -44,6 +44,9 @@ public:
     QString Signature;
     TAddRecEvent OnSetRec;
     TAddRecEvent OnGetRec;
+    // Bytes of the records copied in and out when the declaration leaves out the end of its
+    // record; 0: exactly the bytes the declaration describes.
+    std::size_t RecordSize = 0;
     // True while the dataset is being designed: the field generator may run.
     bool Designing = false;
     // Design-time confirmation; answers No when not set.

@@ -6,24 +6,87 @@
 
 namespace fer {
 
+namespace {
+
+// FerWork has two member lines and no record line: it parses to no list and serves only as
+// the owner of the work pick lists. FerDic has no declaration at all.
+const char* const kWorkDeclaration = "FerWork";
+const char* const kNoDeclaration = "FerDic";
+
+struct InlineDeclaration {
+    const char* id;
+    const char* text;
+    std::vector<platform::TFieldDef> fields; // the fields of a declaration without a list
+};
+
+const std::vector<InlineDeclaration>& inlineDeclarations()
+{
+    static const std::vector<InlineDeclaration> decls = {
+        {kWorkDeclaration, "  ProtNeutreFus: Byte;\n  ProtNeutreDisj: Byte;",
+         {{QStringLiteral("ProtNeutreFus"), platform::TFieldType::ftByte, 0, {}},
+          {QStringLiteral("ProtNeutreDisj"), platform::TFieldType::ftByte, 0, {}}}},
+        {kNoDeclaration, "", {}},
+    };
+    return decls;
+}
+
+} // namespace
+
 const std::vector<TRecordDatasetDefinition>& RecordDatasetDefinitions()
 {
+    // The central data module's datasets in their component order (a look-up by signature
+    // takes the first), then those of the calculation-options form.
     static const std::vector<TRecordDatasetDefinition> defs = {
         {"FerCirs", "CI", "Circuits"},
         {"FerGen", "GEN", "TRecSource"},
         {"FerEtude", "ETD", "TInfoAfr"},
+        {"FerCartouche", "CA", "TRecCartouche"},
         {"FerIndices", "IND", "TRecIndice"},
         {"FerParams", "PAR", "ParametresCalcul"},
+        {"FerBilanPuissance", "BP", "TBilan"},
         {"FerChemins", "CHE", "TRecChem"},
+        {"FerCoupesChem", "CHC", "TRecCoupe"},
+        {"FerItinChem", "CHI", "TRecItineraire"},
+        {"FerNomCable", "NC", "TNomCab"},
+        {"FerLstFolios", "LDF", "TListFolio"},
         {"FerPref", "PRE", "ParametresPref"},
         {"CirConf", "CONF", "CirConforme"},
+        {"FerImpExp", "IMPEXP", "ParametresImpExp"},
+        {"FerNomProt", "NP", "TNomProt"},
+        {"FerNomKana", "NK", "TNomKana"},
+        {"FerNomRecept", "NR", "TNomRecept"},
+        {"FerGraph", "GRF", "TGraph"},
+        {"FerProximite", "PROX", "Proximite"},
+        {"FerNomAppAss", "NA", "TNomAppAss"},
+        {"FerSelectivite", "SEL", "TypTCS"},
+        {"FerWork", "WRK", kWorkDeclaration},
+        {"FerArmoire", "ARM", "TInfoArmoireEx"},
+        {"FerDic", "DIC", kNoDeclaration},
+        {"FerStylesFavoris", "STF", "TStylesFavoris"},
+        {"FerKanA", "KANA", "CanaPrefs"},
+        {"FerCableDS", "CBL", "TCableDB"},
+        {"FerFolios", "MFO", "TFolioRec"},
+        {"FerAssoFolios", "AFO", "TAssoFolioRec"},
+        {"FerImagesUnifTab", "IUT", "TInsertImgEx"},
+        {"FerDisj", "DISJ", "TTypDIS52"},
+        {"FerInter", "INTER", "TTypInter"},
+        {"FerExchange", "XCH", "TExchangeHistory"},
+        {"FerPuisStd", "PUI", "TypStd"},
+        {"FerPuisStdTrad", "PSTDL", "TypStdTrad"},
+        {"FerClConso", "CLC", "TypClConso"},
+        {"FerSaveHistory", "IUT", "TSaveHistory"},
         {"FerASI", "ASI", "TDataASI"},
         {"FerTabs", "TAB", "Tableau"},
         {"FerKans", "KAN", "CanaPrefs"},
-        {"FerKanA", "KANA", "CanaPrefs"},
+        {"FerDistribFavorites", "DFAV", "TDistFav"},
         {"FerSHT", "SHT", "TRecSelectiviteHT"},
         {"FerTabA", "TABA", "Tableau"},
         {"FerASIA", "ASI", "TDataASI"},
+        {"FerArmoireA", "ARM", "TInfoArmoireEx"},
+        {"FerAFS", "AFS", "TRecArcFlash"},
+        {"FerAFSDetail", "AFSD", "TRecArcFlashDetail"},
+        {"FerPJ", "PJ", "TPertesJoule"},
+        {"AutoCalc", "AC", "TOptCalcAuto"},
     };
     return defs;
 }
@@ -277,17 +340,32 @@ std::unique_ptr<TJvKprFerDataset> CreateRecordDataset(const QString& name)
         if (name.compare(QLatin1String(def.name), Qt::CaseInsensitive) != 0)
             continue;
         const char* text = nullptr;
+        std::size_t recordSize = 0;
+        const InlineDeclaration* inlined = nullptr;
         for (const auto& d : RecordDeclarationTexts())
-            if (std::strcmp(d.id, def.declaration) == 0)
+            if (std::strcmp(d.id, def.declaration) == 0) {
                 text = d.text;
+                recordSize = d.recordSize;
+            }
+        for (const auto& d : inlineDeclarations())
+            if (std::strcmp(d.id, def.declaration) == 0) {
+                inlined = &d;
+                text = d.text;
+            }
         if (!text)
             return nullptr;
         auto ds = std::make_unique<TJvKprFerDataset>();
         ds->Name = QString::fromLatin1(def.name);
         ds->Signature = QString::fromLatin1(def.signature);
+        ds->RecordSize = recordSize;
         ds->SetRecordType(QString::fromUtf8(text));
         ds->Loaded();
-        ds->CreateFieldsFromRecordType();
+        if (inlined) {
+            ds->FieldDefs = platform::TFieldDefs(inlined->fields.begin(), inlined->fields.end());
+            ds->CreateFields();
+        } else {
+            ds->CreateFieldsFromRecordType();
+        }
         for (const auto& f : kFormats) {
             if (ds->Name != QLatin1String(f.dataset))
                 continue;

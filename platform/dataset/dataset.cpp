@@ -92,6 +92,7 @@ void TDataSet::Open()
 {
     if (Active())
         return;
+    doBeforeOpen();
     if (m_fields.empty() && !FieldDefs.isEmpty())
         CreateFields();
     m_cur = m_rows.empty() ? -1 : 0;
@@ -112,6 +113,7 @@ void TDataSet::Close()
     m_cur = -1;
     m_eof = m_bof = true;
     setState(TDataSetState::dsInactive);
+    doAfterClose();
     notifyDataSetChanged();
 }
 
@@ -260,6 +262,7 @@ void TDataSet::Post()
     m_modified = false;
     m_bof = m_eof = false;
     setState(TDataSetState::dsBrowse);
+    doAfterPost();
     notifyDataSetChanged();
 }
 
@@ -489,6 +492,14 @@ void TDataSet::setState(TDataSetState s)
         return;
     m_state = s;
     notify([this](TDataLink* l) { l->stateChanged(*this); });
+}
+
+void TDataSet::placeCursor(int index)
+{
+    m_cur = m_rows.empty() ? -1 : std::clamp(index, 0, int(m_rows.size()) - 1);
+    m_bof = m_cur <= 0;
+    m_eof = m_rows.empty();
+    notifyDataSetChanged();
 }
 
 void TDataSet::resetCursorAfterRowsChanged()

@@ -118,11 +118,18 @@ public:
 protected:
     // Rows in insertion order; derived classes may reorder or refill them while browsing.
     std::vector<TRow> m_rows;
+    // Before the fields are made on opening (a dataset may take its structure from elsewhere).
+    virtual void doBeforeOpen() {}
     virtual void doAfterOpen() {}
+    virtual void doAfterClose() {}
+    // After a row was stored by Post.
+    virtual void doAfterPost() {}
     // Called when a row is stored by Post (inserted or changed) and before a row is deleted.
     virtual void rowPosted(TRow& row, bool inserted) {}
     virtual void rowDeleting(const TRow& row) {}
     void resetCursorAfterRowsChanged();
+    // Makes row `index` current (clamped to the rows; -1 when there are none) and tells the controls.
+    void placeCursor(int index);
     void notifyDataSetChanged();
     void notifyScrolled();
     void setState(TDataSetState s);

@@ -316,6 +316,15 @@ public:
     TDataSetField() : TObjectField(TFieldType::ftDataSet, 0) {}
 };
 
+// A field whose value is computed over the rows (a summary); it is made by name, never from a
+// field type, and holds no row value of its own.
+class TAggregateField : public TField {
+public:
+    TAggregateField() : TField(TFieldType::ftUnknown, 0) {}
+    QString Expression;
+    bool Active = false;
+};
+
 // An array of fixed-size elements held as raw bytes in the row; each element is a child
 // field of its own type reading and writing its slice of those bytes.
 class TArrayField : public TObjectField {

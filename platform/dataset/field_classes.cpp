@@ -1,5 +1,9 @@
 #include "platform/dataset/field_classes.h"
 
+#include "platform/dataset/db_error.h"
+
+#include <QHash>
+
 namespace platform {
 
 namespace {
@@ -66,6 +70,48 @@ TFieldClassTable& defaultFieldClasses()
 {
     static TFieldClassTable table = standardFieldClasses();
     return table;
+}
+
+namespace {
+
+struct RegisteredClass {
+    QString name;
+    TFieldClass make;
+};
+
+QHash<QString, RegisteredClass>& registry()
+{
+    static QHash<QString, RegisteredClass> classes;
+    return classes;
+}
+
+} // namespace
+
+void RegisterFieldClass(const QString& className, TFieldClass make)
+{
+    registry().insert(className.toLower(), RegisteredClass{className, make});
+}
+
+TFieldClass FindFieldClass(const QString& className)
+{
+    const auto it = registry().constFind(className.toLower());
+    return it == registry().constEnd() ? nullptr : it->make;
+}
+
+std::unique_ptr<TField> CreateFieldByClassName(const QString& className)
+{
+    if (TFieldClass make = FindFieldClass(className))
+        return make();
+    throw EDatabaseError(QStringLiteral("Class %1 not found").arg(className));
+}
+
+QStringList RegisteredFieldClassNames()
+{
+    QStringList out;
+    for (const auto& c : registry())
+        out << c.name;
+    out.sort(Qt::CaseInsensitive);
+    return out;
 }
 
 } // namespace platform

@@ -5,6 +5,9 @@
 #include "platform/dataset/field.h"
 #include "platform/dataset/field_type.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <array>
 #include <memory>
 
@@ -19,6 +22,15 @@ using TFieldClassTable = std::array<TFieldClass, kFieldTypeCount>;
 const TFieldClassTable& standardFieldClasses();
 // The table that datasets use by default; writable.
 TFieldClassTable& defaultFieldClasses();
+
+// Field classes registered by class name, for definitions that name the class of each stored
+// field object. Registering a name again replaces its class.
+void RegisterFieldClass(const QString& className, TFieldClass make);
+// The class registered under the name (case-insensitive), or none.
+TFieldClass FindFieldClass(const QString& className);
+// Makes a field of the registered class; EDatabaseError "Class x not found" when none is.
+std::unique_ptr<TField> CreateFieldByClassName(const QString& className);
+QStringList RegisteredFieldClassNames();
 
 template <typename F>
 std::unique_ptr<TField> makeFieldOf()

@@ -10,6 +10,7 @@ void TMemoryData::EmptyTable()
         return;
     CheckBrowseMode();
     m_rows.clear();
+    m_hidden.clear();
     resetCursorAfterRowsChanged();
 }
 
@@ -41,6 +42,7 @@ void TMemoryData::SortOnFields(const QString& fieldNames, bool caseInsensitive, 
     QList<int> keys;
     for (TField* f : fieldList(fieldNames))
         keys << f->Index();
+    restoreHidden();
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](const TRow& x, const TRow& y) {
         for (int k : keys) {
             const int c = compareValues(x[k], y[k], caseInsensitive);
@@ -49,6 +51,8 @@ void TMemoryData::SortOnFields(const QString& fieldNames, bool caseInsensitive, 
         }
         return false;
     });
+    if (m_filtered)
+        applyFilter(0);
     resetCursorAfterRowsChanged();
 }
 
@@ -83,15 +87,132 @@ int TMemoryData::CopyFromDataSet(TDataSet& from)
     return n;
 }
 
-void TMemoryData::doAfterOpen()
+void TMemoryData::doBeforeOpen()
 {
-    m_deletedKeys.clear();
-    if (!Source || !LoadRecords)
+    if (!Source || !LoadStructure || Source == this)
         return;
     if (!Source->Active())
         Source->Open();
-    CopyFromDataSet(*Source);
-    ClearChanges();
+    TFieldDefs defs;
+    for (int i = 0; i < Source->FieldCount(); ++i) {
+        const TField& f = Source->Field(i);
+        TFieldDef d{f.FieldName, f.DataType(), f.Size(), {}};
+        if (const auto* a = dynamic_cast<const TArrayField*>(&f))
+            for (int e = 0; e < a->ElementCount(); ++e)
+                d.ChildDefs << TFieldDef{a->Element(e).FieldName, a->Element(e).DataType(), a->Element(e).Size(), {}};
+        defs << d;
+    }
+    ClearFields_Structure();
+    FieldDefs = defs;
+    CreateFields();
+}
+
+void TMemoryData::doAfterOpen()
+{
+    m_deletedKeys.clear();
+    m_hidden.clear();
+    if (Source && LoadRecords) {
+        if (!Source->Active())
+            Source->Open();
+        CopyFromDataSet(*Source);
+        ClearChanges();
+    }
+    if (m_filtered)
+        refilter();
+}
+
+void TMemoryData::doAfterClose() { m_hidden.clear(); }
+
+void TMemoryData::doAfterPost()
+{
+    if (m_filtered)
+        applyFilter(restoreHidden());
+}
+
+// ---------------------------------------------------------------- filter
+
+int TMemoryData::restoreHidden()
+{
+    int cur = CurrentIndex();
+    for (auto& [at, row] : m_hidden) {
+        const int pos = std::min(at, int(m_rows.size()));
+        m_rows.insert(m_rows.begin() + pos, std::move(row));
+        if (cur >= pos)
+            ++cur;
+    }
+    m_hidden.clear();
+    return cur;
+}
+
+void TMemoryData::applyFilter(int currentFull)
+{
+    if (!m_filtered || !m_filter) {
+        placeCursor(currentFull);
+        return;
+    }
+    std::vector<TRow> kept;
+    int cur = -1, after = -1;
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        TRow& row = m_rows[size_t(i)];
+        if (m_filter->Matches([&row](int f) { return f >= 0 && f < row.size() ? row[f] : QVariant(); })) {
+            if (i == currentFull)
+                cur = int(kept.size());
+            else if (i > currentFull && after < 0)
+                after = int(kept.size());
+            kept.push_back(std::move(row));
+        } else {
+            m_hidden.emplace_back(i, std::move(row));
+        }
+    }
+    m_rows = std::move(kept);
+    // The current row when it is still shown, else the next shown one, else the last.
+    placeCursor(cur >= 0 ? cur : (after >= 0 ? after : int(m_rows.size()) - 1));
+}
+
+void TMemoryData::refilter()
+{
+    if (!Active())
+        return;
+    if (!m_filter)
+        m_filter = TFilterExpression(m_filterText, *this, m_filterOptions);
+    CheckBrowseMode();
+    applyFilter(restoreHidden());
+}
+
+void TMemoryData::SetFilter(const QString& expression)
+{
+    if (FieldCount() == 0) {
+        // No fields yet: the text is parsed when the dataset opens.
+        m_filterText = expression;
+        m_filter.reset();
+        return;
+    }
+    TFilterExpression parsed(expression, *this, m_filterOptions);
+    m_filterText = expression;
+    m_filter = std::move(parsed);
+    refilter();
+}
+
+void TMemoryData::SetFiltered(bool on)
+{
+    if (on == m_filtered)
+        return;
+    m_filtered = on;
+    refilter();
+}
+
+void TMemoryData::SetFilterOptions(TFilterOptions options)
+{
+    m_filterOptions = options;
+    m_filter.reset();
+    refilter();
+}
+
+std::unique_ptr<TBlobStream> TMemoryData::CreateBlobStream(TField& field, TBlobStreamMode mode)
+{
+    if (field.DataSet() != this)
+        throw EDatabaseError(errorText(QStringLiteral("Field '%1' is not in this dataset").arg(field.FieldName)));
+    return std::make_unique<TBlobStream>(field, mode);
 }
 
 QVariantList TMemoryData::keyValues(const TRow& row) const
@@ -123,10 +244,14 @@ void TMemoryData::ClearChanges()
     m_deletedKeys.clear();
     const int statusSlot = FieldCount();
     const bool keyed = !KeyFieldNames.trimmed().isEmpty();
-    for (TRow& row : m_rows) {
+    auto clear = [&](TRow& row) {
         row[statusSlot] = int(rsUnchanged);
         row[statusSlot + 1] = keyed ? QVariant(keyValues(row)) : QVariant();
-    }
+    };
+    for (TRow& row : m_rows)
+        clear(row);
+    for (auto& h : m_hidden)
+        clear(h.second);
 }
 
 bool TMemoryData::HasChanges() const
@@ -135,6 +260,9 @@ bool TMemoryData::HasChanges() const
         return true;
     for (const TRow& row : m_rows)
         if (row[FieldCount()].toInt() != rsUnchanged)
+            return true;
+    for (const auto& h : m_hidden)
+        if (h.second[FieldCount()].toInt() != rsUnchanged)
             return true;
     return false;
 }
@@ -158,6 +286,13 @@ void TMemoryData::ApplyChanges()
     if (merge && KeyFieldNames.trimmed().isEmpty())
         throw EDatabaseError(errorText(QStringLiteral("KeyFieldNames is needed to apply changes")));
     const int statusSlot = FieldCount();
+    // Hidden rows are written back too.
+    const int cur = restoreHidden();
+    struct Refilter {
+        TMemoryData& ds;
+        int cur;
+        ~Refilter() { ds.applyFilter(cur); }
+    } refilterAfter{*this, cur};
     if (merge) {
         for (const QVariantList& keys : m_deletedKeys)
             if (Source->Locate(KeyFieldNames, keys))

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the record declarations of the record datasets from the packed record structs.
 
-The structs of app/document/records are the one source of the layouts. This script turns
+The record structs (app/document/records and the records/ folders of the subsystems that own
+the other record kinds) are the one source of the layouts. This script turns
 each record that a dataset shows into its declaration text (one member a line, nested
 records written out member by member) and writes, beside it, the table of the members'
 offsetof/sizeof expressions that the tests compare with the parsed declaration. A struct
@@ -15,7 +16,10 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-RECORDS = os.path.join(ROOT, "app", "document", "records")
+# Folders of record structs, by owning subsystem.
+RECORD_DIRS = [os.path.join(ROOT, "app", sub, "records") for sub in (
+    "document", "catalogues", "studies", "curves", "print", "boarddiagram", "exchange", "mainwindow", "protection")]
+OUT_INCLUDES = os.path.join(ROOT, "app", "controls", "tests", "record_layouts_includes.inc")
 OUT_CPP = os.path.join(ROOT, "app", "controls", "declarations", "record_declaration_texts.cpp")
 OUT_TEST = os.path.join(ROOT, "app", "controls", "tests", "record_layouts.inc")
 
@@ -29,13 +33,72 @@ DECLARATIONS = [
     ("ParametresCalcul", "Parametres", "TOptCalcul", None, None, "calculation options"),
     ("ParametresPref", "Parametres", "TPreferencesAfr", None, None, "project preferences"),
     ("TRecChem", "TRecChem", "TRecChem", None, None, "cable route"),
-    ("TDataASI", "TDataASI", "TDataAsi", None, None, "UPS data of a board"),
+    # The UPS record with its header, without the reserve at its end.
+    ("TDataASI", "TDataASI", "TRecASI", None, None, "UPS record"),
     ("Tableau", "Tableau", "TRecTab", None, None, "board record"),
     ("CanaPrefs", "CanaPrefs", "TRecKan", None, None, "busbar-trunking record"),
     ("TRecSelectiviteHT", "TRecSelectiviteHT", "TRecSelectiviteHT", None, None, "HV selectivity"),
     ("TCertify", "TCertify", "TCertify", None, None, "version header"),
     ("TOptPrintAfr", "TOptPrintAfr", "TOptPrintAfr", None, None, "print parameters"),
+    ("TRecCartouche", "TRecCartouche", "TRecCartouche", None, None, "title block of a page"),
+    ("TBilan", "TBilan", "TBilan", None, None, "power balance line"),
+    ("TRecCoupe", "TRecCoupe", "TRecCoupe", None, None, "cable-route section"),
+    ("TRecItineraire", "TRecItineraire", "TRecItineraire", None, None, "route of a circuit"),
+    ("TNomCab", "TNomCab", "TNomCab", None, None, "bill of materials: cable"),
+    ("TListFolio", "TListFolio", "TListFolio", None, None, "line of the folio list"),
+    ("ParametresImpExp", "Parametres", "TParametresImpExp", None, None, "import/export settings"),
+    ("TNomProt", "TNomProt", "TNomProt", None, None, "bill of materials: protective device"),
+    ("TNomKana", "TNomKana", "TNomKana", None, None, "bill of materials: busbar trunking"),
+    ("TNomRecept", "TNomRecept", "TNomRecept", None, None, "bill of materials: receiver"),
+    ("TGraph", "TGraph", "TGraph", None, None, "node of the distribution graph"),
+    ("Proximite", "Proximite", "TCirParal", None, None, "grouping of laid circuits"),
+    ("TNomAppAss", "TNomRecept", "TNomAppAss", None, None, "bill of materials: associated device"),
+    ("TypTCS", "TypTCS", "TypTCS", None, None, "selectivity row"),
+    ("TInfoArmoireEx", "TInfoArmoireEx", "TInfoArmoireEx", None, None, "enclosure information"),
+    ("TStylesFavoris", "TStylesFavoris", "TStylesFavoris", None, None, "favourite style"),
+    ("TCableDB", "TCableDB", "TCableDB", None, None, "cable catalogue row"),
+    ("TFolioRec", "TFolioRec", "TFolioRec", None, None, "folio of a distribution"),
+    ("TAssoFolioRec", "TAssoFolioRec", "TAssoFolioRec", None, None, "folio association"),
+    # The stored members (the memory-only ones from Bmp on are not shown).
+    ("TInsertImgEx", "TInsertImgEx", "TInsertImgEx", None, "Bmp", "board-diagram image"),
+    ("TTypDIS52", "TTypDIS52", "TTypDIS52", None, None, "catalogue breaker"),
+    ("TTypInter", "TTypInter", "TTypInter", None, "Reserve", "catalogue switch"),
+    ("TExchangeHistory", "TExchangeHistory", "TExchangeHistory", None, None, "exchange journal entry"),
+    # The receiver up to its starting current ratio (the voltage range is not shown).
+    ("TypStd", "TypStd", "TypStd", None, "UnMin", "standard receiver"),
+    ("TypStdTrad", "TypStdTrad", "TypStdTrad", None, None, "standard receiver name"),
+    ("TypClConso", "TypClConso", "TypClConso", None, None, "consumption class"),
+    ("TSaveHistory", "TSaveHistory", "TSaveHistory", None, None, "save of the project"),
+    ("TDistFav", "TDistFav", "TDistFav", None, None, "favourite distribution"),
+    ("TRecArcFlash", "TRecArcFlash", "TRecArcFlash", None, None, "arc-flash study row"),
+    ("TRecArcFlashDetail", "TRecArcFlashDetail", "TRecArcFlashDetail", None, None, "arc-flash study case"),
+    ("TPertesJoule", "TPertesJoule", "TPertesJoule", None, None, "Joule-loss study"),
+    # The first five options (the dialog does not show the last two).
+    ("TOptCalcAuto", "TOptCalcAuto", "TOptCalcAuto", None, "AvecBilanPuissance", "automatic calculation"),
 ]
+
+# Declarations that leave out the end of their record and still take the whole record.
+WHOLE_RECORD = {"TInsertImgEx", "TTypInter", "TypStd", "TOptCalcAuto"}
+
+# Trailing members a declaration leaves out (unused reserves at the end of the record).
+DROPPED_TAIL = {"TDataASI": "Reserve", "TRecSource": "Reserve", "TInfoAfr": "Filler", "TRecChem": "Buffer",
+                "Tableau": "Buffer", "CanaPrefs": "Buffer", "TRecSelectiviteHT": "Filler"}
+
+# Declarations written "Name= packed record" rather than "Name = Packed Record".
+RECORD_LINES = {"TInfoAfr": "%s = Record", "TOptCalcAuto": "%s= packed record"}
+
+# Structs whose members are named after their container with "_" (Ik3_Amont_IkMax).
+JOINED_BLOCKS = {"TSelectivite"}
+
+# Arrays of numbers written out one member per element: element names by index.
+EXPANDED_ARRAYS = {
+    ("TPertesJoule", "CumulPJSectionBase"): lambda i: "CumulPJSectionBase%d" % i,
+    ("TPertesJoule", "CumulPJSectionOptimisee"): lambda i: "CumulPJSectionOptimisee%d" % i,
+    ("TPertesJoule", "CumulPJSectionBasePrix"): lambda i: "CumulPJSectionBasePrix%d" % i,
+    ("TPertesJoule", "CumulPJSectionOptimiseePrix"): lambda i: "CumulPJSectionOptimiseePrix%d" % i,
+    ("TTypInter", "CalibreDecl"): lambda i: "Cal%d" % (15 + 5 * i),
+    ("TTypInter", "Icm"): lambda i: "Icm%d" % (60, 133, 240, 415, 440, 500, 660, 1000)[i - 1],
+}
 
 # Prefixes of repeated blocks whose members the declaration names with a short prefix.
 BLOCK_PREFIX = {
@@ -64,12 +127,21 @@ enums = {}     # name -> underlying C++ type
 aliases = {}   # name -> (type, count or None)
 
 
+headers = []   # include paths of the headers read, relative to app/
+
+
 def read_headers():
     member_re = re.compile(r"^    ([A-Za-z_][\w:<>, ]*?[\w>])\s+(\w+)(?:\[(\d+)\])?;")
-    for fn in sorted(os.listdir(RECORDS)):
-        if not fn.endswith(".h"):
-            continue
-        text = open(os.path.join(RECORDS, fn), encoding="utf-8").read()
+    files = []
+    for d in RECORD_DIRS:
+        if os.path.isdir(d):
+            files += [os.path.join(d, fn) for fn in sorted(os.listdir(d)) if fn.endswith(".h")]
+    for path in files:
+        text = open(path, encoding="utf-8").read()
+        if "#pragma pack(push, 1)" in text:
+            headers.append(os.path.relpath(path, os.path.join(ROOT, "app")).replace(os.sep, "/"))
+        for m in re.finditer(r"^using (\w+) = (RangeArray<[^;]+>);", text, re.M):
+            aliases[m.group(1)] = (m.group(2), None)
         for m in re.finditer(r"enum class (\w+) : ([\w:]+)", text):
             enums[m.group(1)] = m.group(2)
         for m in re.finditer(r"^using (\w+) = ([\w:]+)\[(\d+)\];", text, re.M):
@@ -82,7 +154,10 @@ def read_headers():
                     continue
                 mm = member_re.match(code.rstrip())
                 if mm:
-                    members.append((mm.group(1).strip(), mm.group(2), int(mm.group(3)) if mm.group(3) else None))
+                    # "// 275 as 1P1D": the declaration names the member 1P1D.
+                    ov = re.search(r"//\s*\d*\s*as (\S+)", line)
+                    members.append((mm.group(1).strip(), mm.group(2), int(mm.group(3)) if mm.group(3) else None,
+                                    ov.group(1) if ov else None))
             structs[m.group(1)] = members
 
 
@@ -102,6 +177,8 @@ def leaves_of(ctype, name, access, parents, root, count=None, index_base=1):
         return array_leaves(ctype, name, access, parents, root, 0, count - 1, index_base)
     if ctype in aliases:
         t, n = aliases[ctype]
+        if n is None:
+            return leaves_of(t, name, access, parents, root)
         return array_leaves(t, name, access, parents, root, 0, n - 1, 1)
     m = re.fullmatch(r"RangeArray<(.+),\s*(-?\d+),\s*(-?\d+)>", ctype)
     if m:
@@ -130,8 +207,12 @@ def leaves_of(ctype, name, access, parents, root, count=None, index_base=1):
     if ctype in structs:
         out = []
         prefix = BLOCK_PREFIX.get((root, name))
-        for (t, n, c) in structs[ctype]:
-            sub = leaves_of(t, n, access + "." + n, parents + [name], root, c)
+        if ctype in JOINED_BLOCKS:
+            for (t, n, c, ov) in structs[ctype]:
+                out += leaves_of(t, name + "_" + (ov or n), access + "." + n, parents, root, c)
+            return out
+        for (t, n, c, ov) in structs[ctype]:
+            sub = leaves_of(t, ov or n, access + "." + n, parents + [name], root, c)
             if prefix:
                 for leaf in sub:
                     leaf.names = prefix + leaf.names
@@ -153,6 +234,11 @@ def scalar_word(ctype):
 def array_leaves(etype, name, access, parents, root, lo, hi, index_base, range_array=False):
     count = hi - lo + 1
     sw = scalar_word(etype)
+    expand = EXPANDED_ARRAYS.get((root, access))
+    if sw and expand:
+        word, _ = sw
+        return [Leaf(expand(lo + k), word, "%s%s[%d]" % (access, ".items" if range_array else "", k), parents)
+                for k in range(count)]
     if sw:
         word, size = sw
         if word in ELEMENT_OK and ELEMENT_OK[word] == size:
@@ -199,8 +285,13 @@ def declaration(decl_id, recname, root, first, end):
     start = 0 if first is None else [m[1] for m in members].index(first)
     stop = len(members) if end is None else [m[1] for m in members].index(end)
     leaves = []
-    for (t, n, c) in members[start:stop]:
-        leaves += leaves_of(t, n, n, [], root, c)
+    for (t, n, c, ov) in members[start:stop]:
+        sub = leaves_of(t, n, n, [], root, c)
+        if ov and len(sub) == 1:
+            sub[0].names = ov
+        leaves += sub
+    if decl_id in DROPPED_TAIL and leaves and leaves[-1].names == DROPPED_TAIL[decl_id]:
+        leaves.pop()
     resolve_names(leaves)
     return leaves, (members[start][1] if first else None)
 
@@ -208,30 +299,34 @@ def declaration(decl_id, recname, root, first, end):
 def main():
     read_headers()
     cpp = ["// Generated by gen_record_declarations.py from the packed record structs; do not edit.",
-           "#include \"controls/declarations/record_declaration_texts.h\"", "", "namespace fer {", "",
+           "#include \"controls/declarations/record_declaration_texts.h\"", ""]
+    cpp += ["#include \"%s\"" % h for h in sorted(headers)]
+    cpp += ["", "#include <cstddef>", "", "namespace fer {", "",
            "const std::vector<TRecordDeclarationText>& RecordDeclarationTexts()", "{",
            "    static const std::vector<TRecordDeclarationText> texts = {"]
     test = ["// Generated by gen_record_declarations.py; do not edit.",
             "// Per declaration: the members' offsets and sizes in their struct."]
     for (decl_id, recname, root, first, end, note) in DECLARATIONS:
         leaves, base = declaration(decl_id, recname, root, first, end)
-        lines = ["%s = Packed Record" % recname]
-        if decl_id == "TInfoAfr":
-            lines = ["%s = Record" % recname]
+        lines = [RECORD_LINES.get(decl_id, "%s = Packed Record") % recname]
         for leaf in leaves:
             if leaf.comment:
                 lines.append("  // %s" % leaf.comment)
             lines.append("  %s: %s;" % (leaf.names, leaf.decl))
         lines.append("end;")
         body = "\n".join(lines)
-        cpp.append("        {\"%s\", \"%s\", R\"decl(%s)decl\"}," % (decl_id, root, body))
+        # A declaration of a whole record (or of its start) is given records of the whole size.
+        size_expr = "sizeof(%s)" % root if first is None and (end is None or decl_id in WHOLE_RECORD) else "0"
+        cpp.append("        {\"%s\", \"%s\", %s, R\"decl(%s)decl\"}," % (decl_id, root, size_expr, body))
         base_expr = "offsetof(%s, %s)" % (root, base) if base else "0"
         test.append("FER_LAYOUT_BEGIN(%s, %s, %s)" % (decl_id, root, base_expr))
         for leaf in leaves:
             test.append("FER_LAYOUT_MEMBER(%s, \"%s\", %s)" % (root, leaf.names, leaf.access))
         test.append("FER_LAYOUT_END()")
     cpp += ["    };", "    return texts;", "}", "", "} // namespace fer", ""]
-    outputs = {OUT_CPP: "\n".join(cpp), OUT_TEST: "\n".join(test) + "\n"}
+    includes = ["// Generated by gen_record_declarations.py; do not edit."]
+    includes += ["#include \"%s\"" % h for h in sorted(headers)]
+    outputs = {OUT_CPP: "\n".join(cpp), OUT_TEST: "\n".join(test) + "\n", OUT_INCLUDES: "\n".join(includes) + "\n"}
     if "--check" in sys.argv:
         stale = [p for p, text in outputs.items()
                  if not os.path.exists(p) or open(p, encoding="utf-8").read() != text]

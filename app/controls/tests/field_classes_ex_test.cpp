@@ -114,3 +114,28 @@ TEST(FieldClassesEx, InstalledClassesServeEveryDataset)
 
 } // namespace
 } // namespace fer
+
+namespace fer {
+namespace {
+
+TEST(FieldClassesEx, TwentyEightClassesAreRegisteredByName)
+{
+    RegisterFieldClassesEx();
+    const QStringList names = platform::RegisteredFieldClassNames();
+    for (const char* c : {"TStringFieldEx", "TFloatFieldEx", "TDateTimeFieldEx", "TGuidFieldEx", "TAggregateFieldEx"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(c))) << c;
+    EXPECT_FALSE(names.contains(QStringLiteral("TShortintFieldEx")));
+    EXPECT_FALSE(names.contains(QStringLiteral("TByteFieldEx")));
+    EXPECT_EQ(names.filter(QStringLiteral("FieldEx")).size(), 28);
+    // A stored field object names its class; the name is found whatever its case.
+    auto f = platform::CreateFieldByClassName(QStringLiteral("tsmallintfieldex"));
+    EXPECT_NE(dynamic_cast<TSmallintFieldEx*>(f.get()), nullptr);
+    auto agg = platform::CreateFieldByClassName(QStringLiteral("TAggregateFieldEx"));
+    auto* image = dynamic_cast<IFieldImageEx*>(agg.get());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->ImageIndex(), -1);
+    EXPECT_THROW(platform::CreateFieldByClassName(QStringLiteral("TByteFieldEx")), platform::EDatabaseError);
+}
+
+} // namespace
+} // namespace fer

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues/records/standard_receivers.h"
+#include "curves/records/joule_losses.h"
+#include "document/records/rec_source.h"
+#include "protection/records/switch_record.h"
+
+#include <cstring>
 #include <map>
 
 namespace fer {
@@ -15,7 +21,7 @@ protected:
     {
         ResetFieldIndexes();
         for (const char* name : {"FerCirs", "CirConf", "FerTabs", "FerASI", "FerKans", "FerGen", "FerSHT", "FerPref",
-                                 "FerParams"})
+                                 "FerParams", "FerSelectivite", "FerPJ"})
             datasets[QString::fromLatin1(name)] = CreateRecordDataset(QString::fromLatin1(name));
     }
     void TearDown() override { ResetFieldIndexes(); }
@@ -46,7 +52,17 @@ TEST_F(FieldIndexCacheTest, EntriesArePositionsInTheDeclarations)
     EXPECT_LT(IdxFerASIContenuEntree, IdxFerASIContenuSortie);
     EXPECT_LT(IdxFerASIContenuSortie, IdxFerASIRegNeSortie);
     EXPECT_EQ(IdxFerTabsSignature, 0);
-    // Datasets the lookup does not give (here FerSelectivite, FerPJ) keep -1.
+    EXPECT_EQ(IdxFerSelectiviteIk3_Amont_IkMax, 0);
+    EXPECT_EQ(IdxFerSelectiviteIf_Aval_IkMax, 33);
+    EXPECT_EQ(IdxFerPJIsPJActiver, 2);
+}
+
+TEST_F(FieldIndexCacheTest, DatasetsTheLookupDoesNotGiveKeepMinusOne)
+{
+    datasets.erase(QStringLiteral("FerSelectivite"));
+    datasets.erase(QStringLiteral("FerPJ"));
+    InitFieldIndexes([this](const QString& n) { return lookup(n); });
+    EXPECT_NE(IdxFerParamsKRho2Te, -1);
     EXPECT_EQ(IdxFerSelectiviteIk3_Amont_IkMax, -1);
     EXPECT_EQ(IdxFerPJIsPJActiver, -1);
 }
@@ -77,10 +93,22 @@ TEST(RecordDatasetDefinitions, DefinedDatasetsAreReadyWithTheirUnits)
     for (const auto& def : RecordDatasetDefinitions()) {
         auto ds = CreateRecordDataset(QString::fromLatin1(def.name));
         ASSERT_TRUE(ds) << def.name;
+        EXPECT_EQ(ds->Signature, QString::fromLatin1(def.signature));
+        EXPECT_TRUE(ds->DeclarationError().isEmpty()) << def.name;
+        const QString name = QString::fromLatin1(def.name);
+        if (name == QLatin1String("FerWork") || name == QLatin1String("FerDic")) {
+            // No record line: no list, and copying a record is refused.
+            EXPECT_EQ(ds->RecordPas(), nullptr);
+            EXPECT_EQ(ds->FieldCount(), name == QLatin1String("FerWork") ? 2 : 0);
+            ds->Open();
+            std::uint8_t two[2] = {1, 2};
+            EXPECT_THROW(ds->SetRec(-1, two, sizeof two), EFerDataBaseError);
+            continue;
+        }
         ASSERT_NE(ds->RecordPas(), nullptr) << def.name;
         EXPECT_EQ(ds->FieldCount(), ds->RecordPas()->Count()) << def.name;
-        EXPECT_EQ(ds->Signature, QString::fromLatin1(def.signature));
     }
+    EXPECT_EQ(RecordDatasetDefinitions().size(), 50u);
     EXPECT_FALSE(CreateRecordDataset(QStringLiteral("FerNothing")));
     auto cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
     cirs->Open();
@@ -103,6 +131,53 @@ TEST(RecordDatasetDefinitions, DefinedDatasetsAreReadyWithTheirUnits)
     TRecCir back{};
     ASSERT_TRUE(GetCirConfRec(copy, 0, back));
     EXPECT_EQ(+back.CirConformite.SeuilDuD, 7); // a copy: members of packed records are not aligned
+}
+
+} // namespace
+} // namespace fer
+
+namespace fer {
+namespace {
+
+// Datasets whose declaration leaves out the end of its record take whole records, copy the
+// members they declare and leave the rest of the record as it was.
+TEST(RecordDatasetDefinitions, PartialDeclarationsTakeWholeRecords)
+{
+    auto gen = CreateRecordDataset(QStringLiteral("FerGen"));
+    gen->Open();
+    TRecSource src{};
+    src.Repere.setText(QStringLiteral("TR1"));
+    std::memset(src.Reserve, 0xAB, sizeof src.Reserve);
+    ASSERT_TRUE(gen->SetRec(-1, src));
+    TRecSource back{};
+    ASSERT_TRUE(gen->GetRec(0, back));
+    EXPECT_EQ(back.Repere.text(), QStringLiteral("TR1"));
+    EXPECT_EQ(back.Reserve[0], 0); // not declared: left as the caller had it
+    // A record of another size is refused before anything is read or written.
+    std::uint8_t shorter[offsetof(TRecSource, Reserve)] = {};
+    EXPECT_THROW(gen->SetRec(-1, shorter, sizeof shorter), EFerDataBaseError);
+
+    auto receivers = CreateRecordDataset(QStringLiteral("FerPuisStd"));
+    receivers->Open();
+    TypStd rec{};
+    rec.UnMin = 230;
+    rec.PElectrique = 1500.0;
+    ASSERT_TRUE(receivers->SetRec(-1, rec));
+    TypStd out{};
+    out.UnMin = 400;
+    ASSERT_TRUE(receivers->GetRec(0, out));
+    EXPECT_EQ(+out.UnMin, 400);
+    EXPECT_EQ(+out.PElectrique, 1500.0);
+
+    auto inter = CreateRecordDataset(QStringLiteral("FerInter"));
+    EXPECT_EQ(inter->FieldCount(), 63);
+    EXPECT_EQ(inter->Field(7).FieldName, QStringLiteral("Cal20"));
+    auto pj = CreateRecordDataset(QStringLiteral("FerPJ"));
+    EXPECT_EQ(pj->FieldCount(), 180);
+    EXPECT_EQ(pj->RecordSize, sizeof(TPertesJoule));
+    TJvKprFerDataset copy;
+    pj->CopyStructureTo(copy);
+    EXPECT_EQ(copy.RecordSize, sizeof(TPertesJoule));
 }
 
 } // namespace
