@@ -435,6 +435,17 @@ void TColumn::SetColID(const QString& v)
     columnsChanged();
 }
 
+void TColumn::ApplyIdAndLock()
+{
+    TCustomFSpread8* g = Grid();
+    if (!g || !g->HandleAllocated())
+        return;
+    if (!FColID.isEmpty())
+        platform::spread::SSSetColID(g->Handle(), FCol, FColID);
+    if (FLocked)
+        g->SetLock(targetCol(), -1, true);
+}
+
 int TColumn::GetColSize() const
 {
     int content = 0;
@@ -539,6 +550,9 @@ void TColumns::Assign(const TColumns& other)
     }
     FUpdating = false;
     Changed(nullptr);
+    // The IDs and locks given while the grid had fewer columns did not reach it.
+    for (const auto& c : FItems)
+        c->ApplyIdAndLock();
 }
 
 void TColumns::Changed(TColumn* item)

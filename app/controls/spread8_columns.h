@@ -266,6 +266,8 @@ public:
     TSpreadPic* cPic() const { return dynamic_cast<TSpreadPic*>(FSettings.get()); }
     TSpreadButton* cButton() const { return dynamic_cast<TSpreadButton*>(FSettings.get()); }
 
+    // Gives the column's ID and lock to the grid again.
+    void ApplyIdAndLock();
     // Characters the column needs.
     int GetColSize() const;
     // Reports a change of all columns to the grid.
