@@ -123,11 +123,15 @@ bool SpreadTabStrip::selectSheet(int sheet1)
     const int old = m_sheet->activeSheet();
     if (sheet1 == old || !sheetShown(sheet1))
         return false;
+    // A cell being edited is finished on its own sheet.
+    if (beforeSheetSwitch)
+        beforeSheetSwitch();
     m_sheet->notify(SpreadMessage::SheetChanging, sheetNotifyValue(old, sheet1));
     if (!m_sheet->setActiveSheet(sheet1))
         return false;
     m_sheet->notify(SpreadMessage::SheetChanged, sheetNotifyValue(old, sheet1));
     update();
+    emit sheetSelected(sheet1);
     return true;
 }
 

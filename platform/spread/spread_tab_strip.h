@@ -10,6 +10,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace platform::spread {
@@ -46,6 +47,13 @@ public:
     bool scrollTabs(int newLeft1);
 
     QSize sizeHint() const override;
+
+    // Called before another sheet is shown (the window finishes a cell edit).
+    std::function<void()> beforeSheetSwitch;
+
+signals:
+    // Another sheet is shown from the strip.
+    void sheetSelected(int sheet1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

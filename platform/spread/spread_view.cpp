@@ -295,6 +295,11 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
     connect(&m_refresh, &QTimer::timeout, this, &SpreadView::refreshNow);
     m_tabs = new SpreadTabStrip(m_sheet.get());
     addScrollBarWidget(m_tabs, Qt::AlignLeft);
+    m_tabs->beforeSheetSwitch = [this]() { finishEditing(); };
+    connect(m_tabs, &SpreadTabStrip::sheetSelected, this, [this]() {
+        refreshNow();
+        setFocus(); // the keyboard goes back to the cells
+    });
     if (QWidget* line = m_tabs->parentWidget())
         line->installEventFilter(this);
     horizontalHeader()->setDefaultSectionSize(m_sheet->colWidthPixels(1));
@@ -635,6 +640,18 @@ uint16_t virtualKey(int key)
 }
 
 } // namespace
+
+void SpreadView::finishEditing()
+{
+    // The editor of a cell is a shown direct child of the viewport (closed
+    // editors wait hidden there until they are deleted).
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isHidden())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
 
 TSS_SelBlock SpreadView::clipboardBlock() const
 {

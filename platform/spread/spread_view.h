@@ -66,6 +66,8 @@ public:
     // Applies the model's layout (counts, sizes, spans, hidden rows and
     // columns, selection, frozen area) at once instead of at the next idle time.
     void refreshNow();
+    // Finishes the edit of the current cell, keeping what was typed.
+    void finishEditing();
     // The block that clipboard commands work on: the selection, else the active cell.
     TSS_SelBlock clipboardBlock() const;
 

@@ -3,6 +3,7 @@
 #include "platform/testing/test_application.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -101,6 +102,14 @@ TEST_F(TabStripTest, TheStripShowsBesideTheScrollBarOnlyWithSeveralSheets)
     SSSetTabStripPolicy(h, 2);
     view.refreshNow();
     EXPECT_TRUE(strip->isHidden());
+    // As needed again: hiding sheets down to one hides the strip by itself.
+    SSSetTabStripPolicy(h, 0);
+    view.refreshNow();
+    EXPECT_FALSE(strip->isHidden());
+    SSSetSheetVisible(h, 2, false);
+    SSSetSheetVisible(h, 3, false);
+    view.refreshNow();
+    EXPECT_TRUE(strip->isHidden());
 }
 
 TEST_F(TabStripTest, ClickingATabShowsItsSheetBetweenTheTwoNotifications)
@@ -164,6 +173,32 @@ TEST_F(TabStripTest, ScrollButtonsMoveTheLeftSheetAndSkipHiddenSheets)
     // A hidden sheet is never shown from the strip.
     EXPECT_FALSE(strip->selectSheet(2));
     EXPECT_FALSE(strip->selectSheet(9));
+}
+
+TEST_F(TabStripTest, ACellBeingEditedIsFinishedOnItsOwnSheetBeforeTheSwitch)
+{
+    SSSetSheetCount(h, 2);
+    SSSetMaxCols(h, 3);
+    view.refreshNow();
+    view.activateWindow();
+    view.setFocus();
+    QApplication::processEvents();
+    const QModelIndex cell = view.tableModel()->index(1, 1);
+    view.setCurrentIndex(cell);
+    view.edit(cell);
+    QApplication::processEvents();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : view.viewport()->findChildren<QLineEdit*>())
+        if (!e->isHidden())
+            editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->setText("C12");
+    click(strip->tabRect(2).center());
+    QApplication::processEvents();
+    EXPECT_EQ(SSGetActiveSheet(h), 2);
+    EXPECT_TRUE(SSGetData(h, 2, 2).isEmpty());
+    SSSetActiveSheet(h, 1);
+    EXPECT_EQ(SSGetData(h, 2, 2), "C12");
 }
 
 } // namespace
