@@ -85,14 +85,31 @@ void TCustomFSpread8::CreateWnd()
     HSS h = Handle();
     h->setSink(this);
     setFont(QFont(QStringLiteral("Arial"), font().pointSize()));
-    if (FMemStream) {
-        FReading = true;
-        h->settings = FMemStream->settings;
-        h->restoreSheets(std::move(FMemStream->sheets), FMemStream->activeSheet);
-        FMemStream.reset();
-        FReading = false;
-        // The column definitions are sent again; then the fonts.
-        UpdateColumns();
+    // Columns changed while there was no window through plain fields leave
+    // no trace in the column stream: it is brought up to date first.
+    if (FMemStream || !FColStream.isEmpty())
+        FColStream = FColumns->SaveToStream();
+    if (FMemStream || !FColStream.isEmpty()) {
+        struct Reading {
+            bool& flag;
+            explicit Reading(bool& f) : flag(f) { flag = true; }
+            ~Reading() { flag = false; }
+        } reading(FReading);
+        // The columns are read back from the saved settings (reading a stream
+        // empties the collection first); the definitions saved while there was
+        // no window then replace them. Reading them sends them to the library.
+        if (FMemStream) {
+            h->settings = FMemStream->settings;
+            h->restoreSheets(std::move(FMemStream->sheets), FMemStream->activeSheet);
+            const QByteArray columns = std::move(FMemStream->columns);
+            FMemStream.reset();
+            FColumns->LoadFromStream(columns);
+        }
+        if (!FColStream.isEmpty()) {
+            const QByteArray columns = std::move(FColStream);
+            FColStream.clear();
+            FColumns->LoadFromStream(columns);
+        }
         SetFontHeaders(FFontHeaders);
         SetFontCells(FFontCells);
     }
@@ -113,10 +130,19 @@ void TCustomFSpread8::DestroyWnd()
     saved.settings = h->settings;
     saved.sheets = h->allSheets();
     saved.activeSheet = h->activeSheet();
+    saved.columns = FColumns->SaveToStream();
     FMemStream = std::move(saved);
     h->setSink(nullptr);
     delete m_view;
     m_view = nullptr;
+}
+
+void TCustomFSpread8::ColumnsChanged()
+{
+    // While there is no window the definitions are kept for CreateWnd.
+    if (HandleAllocated() || FReading || FColumns->FUpdating)
+        return;
+    FColStream = FColumns->SaveToStream();
 }
 
 void TCustomFSpread8::applyWindowStyle()
@@ -325,6 +351,20 @@ intptr_t TCustomFSpread8::spreadNotify(SpreadMessage message, intptr_t lParam)
             OnRightClick(this, p->ClickType, p->Col, p->Row, p->MouseX, p->MouseY);
         }
         return 0;
+    case SpreadMessage::SheetChanging:
+    case SpreadMessage::SheetChanged:
+    case SpreadMessage::TabScrolling:
+    case SpreadMessage::TabScrolled: {
+        // The value itself: previous sheet in the high word, new sheet in the low word.
+        const int prev = int((uint32_t(lParam) >> 16) & 0xFFFF), next = int(uint32_t(lParam) & 0xFFFF);
+        const TSheetChangeEvent& event = message == SpreadMessage::SheetChanging  ? OnSheetChanging
+                                         : message == SpreadMessage::SheetChanged ? OnSheetChanged
+                                         : message == SpreadMessage::TabScrolling ? OnTabScrolling
+                                                                                  : OnTabScrolled;
+        if (event)
+            event(this, prev, next);
+        return 0;
+    }
     default:
         return 0;
     }

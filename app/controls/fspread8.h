@@ -509,6 +509,11 @@ public:
     void spreadCommand(platform::spread::SpreadCommand code) override;
     // Sends a notification to the control itself, as the library would.
     intptr_t SendNotify(platform::spread::SpreadMessage message, const void* packet);
+    // The column definitions kept while the window does not exist (written at
+    // each column change then, read back by CreateWnd); empty when none.
+    const QByteArray& ColStream() const { return FColStream; }
+    // Called by the column collection after a change.
+    void ColumnsChanged();
     // Refusal text left by the change processing of a host.
     void SetDataChangeCanceled(const QString& text) { FDataChangeCanceled = text; }
 
@@ -526,6 +531,9 @@ public:
     std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int32_t col2, int32_t row2)> OnBlockSelected;
     std::function<void(TCustomFSpread8*)> OnBlockDeselected;
     std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int buttonDown)> OnButtonClicked;
+    // The sheet tab strip: a sheet is being shown / was shown, the tabs are
+    // being scrolled / were scrolled (old and new sheet numbers).
+    TSheetChangeEvent OnSheetChanging, OnSheetChanged, OnTabScrolling, OnTabScrolled;
 
     // ---- the control's state (fields of the other parts of the control)
     int32_t m_MaxEditCols = 0;
@@ -574,8 +582,10 @@ private:
         platform::spread::GridSettings settings;
         std::vector<platform::spread::SheetData> sheets;
         int activeSheet = 1;
+        QByteArray columns;
     };
     std::optional<SavedWindow> FMemStream;
+    QByteArray FColStream;
 
     void applyWindowStyle();
     void afterRowDeleted();

@@ -366,9 +366,15 @@ void TColumn::SetColumnType(TColType v)
         v = TColType::coEdit;
     if (v == FColumnType)
         return;
-    FSettings.reset();
     FColumnType = v;
-    switch (v) {
+    createSettings();
+    NotifyChanged();
+}
+
+void TColumn::createSettings()
+{
+    FSettings.reset();
+    switch (FColumnType) {
     case TColType::coDate: FSettings = std::make_unique<TSpreadDate>(this); break;
     case TColType::coEdit: FSettings = std::make_unique<TSpreadEdit>(this); break;
     case TColType::coPic: FSettings = std::make_unique<TSpreadPic>(this); break;
@@ -380,7 +386,6 @@ void TColumn::SetColumnType(TColType v)
     case TColType::coCHECKBOX: FSettings = std::make_unique<TSpreadCheckBox>(this); break;
     default: break; // static text, picture, owner draw: no settings
     }
-    NotifyChanged();
 }
 
 int32_t TColumn::targetCol() const
@@ -394,6 +399,12 @@ int32_t TColumn::targetCol() const
     return FCol;
 }
 
+void TColumn::columnsChanged() const
+{
+    if (TCustomFSpread8* g = Grid(); g && !FCollection->FUpdating)
+        g->ColumnsChanged();
+}
+
 void TColumn::SetVisible(bool v)
 {
     if (v == FVisible)
@@ -401,6 +412,7 @@ void TColumn::SetVisible(bool v)
     FVisible = v;
     if (TCustomFSpread8* g = Grid(); g && g->HandleAllocated())
         g->ShowCol(targetCol(), v);
+    columnsChanged();
 }
 
 void TColumn::SetLocked(bool v)
@@ -410,6 +422,7 @@ void TColumn::SetLocked(bool v)
     FLocked = v;
     if (TCustomFSpread8* g = Grid(); g && g->HandleAllocated())
         g->SetLock(targetCol(), -1, v);
+    columnsChanged();
 }
 
 void TColumn::SetColID(const QString& v)
@@ -419,6 +432,18 @@ void TColumn::SetColID(const QString& v)
     FColID = v;
     if (TCustomFSpread8* g = Grid(); g && g->HandleAllocated())
         platform::spread::SSSetColID(g->Handle(), FCol, v);
+    columnsChanged();
+}
+
+void TColumn::ApplyIdAndLock()
+{
+    TCustomFSpread8* g = Grid();
+    if (!g || !g->HandleAllocated())
+        return;
+    if (!FColID.isEmpty())
+        platform::spread::SSSetColID(g->Handle(), FCol, FColID);
+    if (FLocked)
+        g->SetLock(targetCol(), -1, true);
 }
 
 int TColumn::GetColSize() const
@@ -525,6 +550,9 @@ void TColumns::Assign(const TColumns& other)
     }
     FUpdating = false;
     Changed(nullptr);
+    // The IDs and locks given while the grid had fewer columns did not reach it.
+    for (const auto& c : FItems)
+        c->ApplyIdAndLock();
 }
 
 void TColumns::Changed(TColumn* item)
@@ -535,6 +563,7 @@ void TColumns::Changed(TColumn* item)
         FOwner->UpdateColumn(item->Index(), true);
     else
         FOwner->UpdateColumns();
+    FOwner->ColumnsChanged();
 }
 
 } // namespace fer

@@ -5,6 +5,8 @@
 #include "controls/spread8_types.h"
 #include "helpers/number_helpers.h"
 
+#include <QByteArray>
+#include <QDataStream>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,9 @@ public:
     explicit TColumnSettings(TColumn* owner) : FOwner(owner) {}
     virtual ~TColumnSettings() = default;
     TColumn* FOwner;
+    // The settings in and out of a column stream (see TColumns::SaveToStream).
+    virtual void write(QDataStream& out) const = 0;
+    virtual void read(QDataStream& in) = 0;
 
 protected:
     void setSize(int32_t size);
@@ -36,6 +41,8 @@ protected:
 class TSpreadCheckBox : public TColumnSettings {
 public:
     explicit TSpreadCheckBox(TColumn* owner);
+    void write(QDataStream& out) const override;
+    void read(QDataStream& in) override;
     TTransfertCheck aSubType() const { return FSubType; }
     void SetSubType(TTransfertCheck v);
     TStyleCheckBox Style = TStyleCheckBox::bsCENTER;
@@ -50,6 +57,8 @@ private:
 class TSpreadCombo : public TColumnSettings {
 public:
     explicit TSpreadCombo(TColumn* owner);
+    void write(QDataStream& out) const override;
+    void read(QDataStream& in) override;
     TTransfert aSubType() const { return FSubType; }
     void SetSubType(TTransfert v);
     const QStringList& PickList() const { return FPickList; }
@@ -74,6 +83,8 @@ private:
 class TSpreadEdit : public TColumnSettings {
 public:
     explicit TSpreadEdit(TColumn* owner);
+    void write(QDataStream& out) const override;
+    void read(QDataStream& in) override;
     TChaines aSubType() const { return FSubType; }
     void SetSubType(TChaines v);
     int32_t MaxLength() const { return FMaxLength; }
@@ -91,6 +102,8 @@ private:
 class TSpreadFloat : public TColumnSettings {
 public:
     explicit TSpreadFloat(TColumn* owner);
+    void write(QDataStream& out) const override;
+    void read(QDataStream& in) override;
     TReals aSubType() const { return FSubType; }
     void SetSubType(TReals v);
     TStyleFloatSet Style = 0;
@@ -113,6 +126,8 @@ private:
 class TSpreadInt : public TColumnSettings {
 public:
     explicit TSpreadInt(TColumn* owner);
+    void write(QDataStream& out) const override;
+    void read(QDataStream& in) override;
     TInts aSubType() const { return FSubType; }
     void SetSubType(TInts v);
     bool Spin = false;
@@ -133,6 +148,8 @@ private:
 class TSpreadDate : public TColumnSettings {
 public:
     explicit TSpreadDate(TColumn* owner);
+    void write(QDataStream& out) const override;
+    void read(QDataStream& in) override;
     TDates aSubType() const { return FSubType; }
     void SetSubType(TDates v);
     TDateTime MinDate = 0, MaxDate = 0;
@@ -147,6 +164,8 @@ private:
 class TSpreadTime : public TColumnSettings {
 public:
     explicit TSpreadTime(TColumn* owner);
+    void write(QDataStream& out) const override;
+    void read(QDataStream& in) override;
     TTimes aSubType() const { return FSubType; }
     void SetSubType(TTimes v);
     TDateTime MinTime = 0, MaxTime = 0;
@@ -166,6 +185,8 @@ private:
 class TSpreadPic : public TColumnSettings {
 public:
     explicit TSpreadPic(TColumn* owner);
+    void write(QDataStream& out) const override;
+    void read(QDataStream& in) override;
     TChaines aSubType = TChaines::etString;
     const QString& Mask() const { return FMask; }
     void SetMask(const QString& v);
@@ -190,6 +211,8 @@ struct TSpreadButtonColor {
 class TSpreadButton : public TColumnSettings {
 public:
     explicit TSpreadButton(TColumn* owner) : TColumnSettings(owner) {}
+    void write(QDataStream& out) const override;
+    void read(QDataStream& in) override;
     bool Actif() const { return FActif; }
     void SetActif(bool v);
     bool InvertFrame = true;
@@ -243,6 +266,8 @@ public:
     TSpreadPic* cPic() const { return dynamic_cast<TSpreadPic*>(FSettings.get()); }
     TSpreadButton* cButton() const { return dynamic_cast<TSpreadButton*>(FSettings.get()); }
 
+    // Gives the column's ID and lock to the grid again.
+    void ApplyIdAndLock();
     // Characters the column needs.
     int GetColSize() const;
     // Reports a change of all columns to the grid.
@@ -250,6 +275,9 @@ public:
     // Reports a change of this column alone.
     void NotifyItemChanged();
     TCustomFSpread8* Grid() const;
+    // The definition in and out of a column stream.
+    void write(QDataStream& out) const;
+    void read(QDataStream& in);
 
     TAlignmentV AlignmentV = TAlignmentV::alVCenter;
     TAlignmentH AlignmentH = TAlignmentH::alHLeft;
@@ -272,6 +300,10 @@ private:
     bool FLocked = false;
     // The grid column that a column's settings are applied to.
     int32_t targetCol() const;
+    // The settings object of the current kind, fresh.
+    void createSettings();
+    // Tells the grid that a definition changed (kept while it has no window).
+    void columnsChanged() const;
 };
 
 class TColumns {
@@ -288,6 +320,10 @@ public:
     void SetColID(int index, const QString& value);
     TCustomFSpread8* GetOwner() const { return FOwner; }
     int IndexOf(const TColumn* c) const;
+    // Every definition as a private byte stream, and a collection put back
+    // from one (false, and the columns unchanged, on a stream that is not one).
+    QByteArray SaveToStream() const;
+    bool LoadFromStream(const QByteArray& stream);
     // Change notification: null for all columns.
     void Changed(TColumn* item);
     // Column changes are not sent to the grid while this is set (loading).

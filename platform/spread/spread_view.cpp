@@ -293,6 +293,15 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &SpreadView::refreshNow);
+    m_tabs = new SpreadTabStrip(m_sheet.get());
+    addScrollBarWidget(m_tabs, Qt::AlignLeft);
+    m_tabs->beforeSheetSwitch = [this]() { finishEditing(); };
+    connect(m_tabs, &SpreadTabStrip::sheetSelected, this, [this]() {
+        refreshNow();
+        setFocus(); // the keyboard goes back to the cells
+    });
+    if (QWidget* line = m_tabs->parentWidget())
+        line->installEventFilter(this);
     horizontalHeader()->setDefaultSectionSize(m_sheet->colWidthPixels(1));
     verticalHeader()->setDefaultSectionSize(m_sheet->rowHeightPixels(1));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -409,7 +418,7 @@ void SpreadView::applyLayout()
     hh->setVisible(m_sheet->settings.colHeaderRows > 0);
     vh->setVisible(m_sheet->getBool(4) && m_sheet->settings.rowHeaderCols > 0);
     setShowGrid(m_sheet->settings.gridType != 0);
-    setHorizontalScrollBarPolicy(m_sheet->getBool(10) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    applyTabStrip();
     setVerticalScrollBarPolicy(m_sheet->getBool(11) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     hh->setSectionsMovable(m_sheet->getBool(35));
     vh->setSectionsMovable(m_sheet->getBool(36));
@@ -450,6 +459,41 @@ void SpreadView::applyLayout()
         updateFrozenGeometry();
     }
     m_syncing = false;
+}
+
+void SpreadView::applyTabStrip()
+{
+    const bool tabs = tabStripWanted(*m_sheet);
+    const bool bar = m_sheet->getBool(10);
+    // The strip lives on the scroll bar's line: that line shows whenever the strip does.
+    setHorizontalScrollBarPolicy(tabs ? Qt::ScrollBarAlwaysOn
+                                      : (bar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff));
+    horizontalScrollBar()->setVisible(bar || !tabs);
+    m_tabs->setVisible(tabs);
+    updateTabStripWidth();
+    m_tabs->update();
+}
+
+void SpreadView::updateTabStripWidth()
+{
+    QWidget* line = m_tabs->parentWidget();
+    if (!line)
+        return;
+    if (horizontalScrollBar()->isHidden()) {
+        m_tabs->setMinimumWidth(0);
+        m_tabs->setMaximumWidth(QWIDGETSIZE_MAX);
+        return;
+    }
+    // The strip takes its ratio of the line, the scroll bar the rest.
+    const double ratio = std::clamp(m_sheet->settings.tabStripRatio, 0.0, 1.0);
+    m_tabs->setFixedWidth(std::max(0, int(std::lround(line->width() * ratio))));
+}
+
+bool SpreadView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_tabs && watched == m_tabs->parentWidget() && event->type() == QEvent::Resize)
+        updateTabStripWidth();
+    return QTableView::eventFilter(watched, event);
 }
 
 void SpreadView::updateFrozenGeometry()
@@ -596,6 +640,18 @@ uint16_t virtualKey(int key)
 }
 
 } // namespace
+
+void SpreadView::finishEditing()
+{
+    // The editor of a cell is a shown direct child of the viewport (closed
+    // editors wait hidden there until they are deleted).
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isHidden())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
 
 TSS_SelBlock SpreadView::clipboardBlock() const
 {

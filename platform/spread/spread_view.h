@@ -4,6 +4,7 @@
 // the geometry questions of the library functions.
 #include "platform/spread/spread_geometry.h"
 #include "platform/spread/spread_sheet.h"
+#include "platform/spread/spread_tab_strip.h"
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
@@ -60,9 +61,13 @@ public:
 
     SpreadSheet* sheet() const { return m_sheet.get(); }
     SpreadTableModel* tableModel() const { return m_model; }
+    // The sheet tab strip, on the left of the horizontal scroll bar.
+    SpreadTabStrip* tabStrip() const { return m_tabs; }
     // Applies the model's layout (counts, sizes, spans, hidden rows and
     // columns, selection, frozen area) at once instead of at the next idle time.
     void refreshNow();
+    // Finishes the edit of the current cell, keeping what was typed.
+    void finishEditing();
     // The block that clipboard commands work on: the selection, else the active cell.
     TSS_SelBlock clipboardBlock() const;
 
@@ -86,6 +91,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<SpreadSheet> m_sheet;
@@ -96,12 +102,16 @@ private:
     bool m_syncing = false;
     TSS_CellCoord m_current{0, 0};
     QTableView* m_frozen = nullptr; // frozen columns, drawn over the left of the grid
+    SpreadTabStrip* m_tabs = nullptr;
 
     void scheduleRefresh(bool layout);
     void applyLayout();
     void applySelection();
     void applyOperationMode();
     void updateFrozenGeometry();
+    // Shows or hides the tab strip and shares the bottom line with the scroll bar.
+    void applyTabStrip();
+    void updateTabStripWidth();
     void sendCellMessage(SpreadMessage message, const QModelIndex& index);
     // In virtual mode: asks the host for the rows that became visible (VQueryData).
     void queryVirtualRows();

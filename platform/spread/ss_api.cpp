@@ -323,6 +323,8 @@ bool SSSetTabStripFont(HSS h, const QFont& font)
     if (!h)
         return false;
     h->settings.tabStripFont = font;
+    if (h->onLayoutChanged)
+        h->onLayoutChanged();
     return true;
 }
 
@@ -355,6 +357,8 @@ bool SSSetSheetName(HSS h, int16_t index, const QString& name)
     if (!s)
         return false;
     s->name = name;
+    if (h->onLayoutChanged)
+        h->onLayoutChanged(); // the tab strip shows the names
     return true;
 }
 
@@ -370,6 +374,8 @@ bool SSSetSheetVisible(HSS h, int16_t index, bool visible)
     if (!s)
         return false;
     s->visible = visible;
+    if (h->onLayoutChanged)
+        h->onLayoutChanged(); // the tab strip shows the visible sheets
     return true;
 }
 
