@@ -804,6 +804,15 @@ void shiftSpans(std::vector<CellSpan>& spans, bool columns, int32_t from, int32_
     spans = std::move(out);
 }
 
+// Moves the header texts, header attributes and spans of a sheet after rows
+// or columns were inserted (delta > 0) or deleted (delta < 0) at `from`.
+void shiftSheetLayout(SheetData& s, bool columns, int32_t from, int32_t delta)
+{
+    shiftHeaderKeys(s.headerText, columns, from, delta);
+    shiftHeaderKeys(s.headerAttr, columns, from, delta);
+    shiftSpans(s.spans, columns, from, delta);
+}
+
 bool rowHasData(const RowData& r)
 {
     return std::any_of(r.cells.begin(), r.cells.end(), [](const Cell& c) { return !c.stored.isEmpty(); });
@@ -828,9 +837,7 @@ bool SpreadSheet::insertRows(int32_t row, int32_t count)
                 s.rows.pop_back();
         }
     }
-    shiftHeaderKeys(s.headerText, false, row, count);
-    shiftHeaderKeys(s.headerAttr, false, row, count);
-    shiftSpans(s.spans, false, row, count);
+    shiftSheetLayout(s, false, row, count);
     layoutChanged();
     return true;
 }
@@ -847,9 +854,7 @@ bool SpreadSheet::deleteRows(int32_t row, int32_t count)
         const int32_t last = std::min<int32_t>(row - 1 + count, int32_t(s.rows.size()));
         s.rows.erase(s.rows.begin() + (row - 1), s.rows.begin() + last);
     }
-    shiftHeaderKeys(s.headerText, false, row, -count);
-    shiftHeaderKeys(s.headerAttr, false, row, -count);
-    shiftSpans(s.spans, false, row, -count);
+    shiftSheetLayout(s, false, row, -count);
     layoutChanged();
     return true;
 }
@@ -879,9 +884,7 @@ bool SpreadSheet::insertCols(int32_t col, int32_t count)
             r.cells.resize(s.maxCols);
     if (int32_t(s.cols.size()) > s.maxCols)
         s.cols.resize(s.maxCols);
-    shiftHeaderKeys(s.headerText, true, col, count);
-    shiftHeaderKeys(s.headerAttr, true, col, count);
-    shiftSpans(s.spans, true, col, count);
+    shiftSheetLayout(s, true, col, count);
     layoutChanged();
     return true;
 }
@@ -901,9 +904,7 @@ bool SpreadSheet::deleteCols(int32_t col, int32_t count)
     if (col <= int32_t(s.cols.size()))
         s.cols.erase(s.cols.begin() + (col - 1),
                      s.cols.begin() + std::min<int32_t>(col - 1 + count, int32_t(s.cols.size())));
-    shiftHeaderKeys(s.headerText, true, col, -count);
-    shiftHeaderKeys(s.headerAttr, true, col, -count);
-    shiftSpans(s.spans, true, col, -count);
+    shiftSheetLayout(s, true, col, -count);
     layoutChanged();
     return true;
 }
