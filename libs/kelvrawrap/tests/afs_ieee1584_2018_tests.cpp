@@ -133,8 +133,9 @@ TEST(Ieee2018WorkedExample, MediumVoltageVcb) {
 TEST(Ieee2018WorkedExample, LowVoltageVcbByHand) {
   // 480 V VCB, 35 kA, 32 mm, 609.6 mm, 610 x 610 x 254 mm, 61.3 ms.
   // By hand: Iarc600 = 26.890 kA, Iarc = 1 / sqrt((0.6/0.48)^2 (1/26.890^2 -
-  // (0.36 - 0.2304) / (0.36 x 35^2))) = 24.242 kA; EES = 20 in (typical box),
-  // CF = -0.000302 x 400 + 0.03441 x 20 + 0.4325 = 1.0847; E = 9.560 J/cm2.
+  // (0.36 - 0.2304) / (0.36 x 35^2))) = 24.242 kA; typical box of 610 mm:
+  // W1 = H1 = EES = 610 x 0.03937 = 24.016 in,
+  // CF = -0.000302 x 24.016^2 + 0.03441 x 24.016 + 0.4325 = 1.0847; E = 9.560 J/cm2.
   Engine e(3002, 4002);
   AFSDataBlock b = Given({2, 480.0, 35000.0, 51, 32.0, 609.6, 610.0, 610.0, 254.0, 0.0613});
   ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
