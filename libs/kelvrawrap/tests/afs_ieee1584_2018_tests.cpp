@@ -227,3 +227,41 @@ TEST(Ieee2018, RangeChecksGiveTheirCodes) {
     EXPECT_EQ(out.ppeCategory, 0) << c.what;
   }
 }
+
+TEST(Ieee2018, ArcingCurrentsTheModelCannotGiveAreRefused) {
+  // Far beyond the ranges of the published tables, an arcing-current
+  // polynomial or the variation factor turns negative; the energy of such a
+  // current would silently count as 0 (or pull the interpolation down), so
+  // the calculation is refused instead of reported.
+  struct {
+    const char* what;
+    uint16_t equipmentClass, config;
+    double voltage, current, gap;
+  } refused[] = {
+      {"VCB 480 V 250 kA: 600 V row negative", 2, 51, 480.0, 250000.0, 32.0},
+      {"VCB 4.16 kV 160 kA: 2700 V row negative", 2, 51, 4160.0, 160000.0, 104.0},
+      {"VCBB 25 kV: variation factor above 2", 2, 52, 25000.0, 20000.0, 152.0},
+  };
+  for (const auto& c : refused) {
+    Engine e(3002, 4002);
+    AFSDataBlock b = Given({c.equipmentClass, c.voltage, c.current, c.config, c.gap, 914.4, 0, 0, 0, 0.1});
+    ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
+    EXPECT_EQ(AFS_DoArcFlashSizing(e.get()), Code(0x80020052u)) << c.what;
+    const AFSSizingData out = ReadBack(e.get());
+    EXPECT_EQ(out.incidentEnergy, 0.0) << c.what;
+    EXPECT_EQ(out.ppeCategory, 0) << c.what;
+  }
+  // The edges of the published ranges still compute.
+  struct {
+    uint16_t config;
+    double voltage, current, gap;
+  } computed[] = {{51, 480.0, 106000.0, 32.0}, {51, 15000.0, 65000.0, 152.0}, {52, 15000.0, 65000.0, 152.0},
+                  {53, 600.0, 106000.0, 25.0}, {55, 208.0, 500.0, 10.0}};
+  for (const auto& c : computed) {
+    Engine e(3002, 4002);
+    AFSDataBlock b = Given({2, c.voltage, c.current, c.config, c.gap, 914.4, 0, 0, 0, 0.1});
+    ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
+    EXPECT_EQ(AFS_DoArcFlashSizing(e.get()), kOk) << c.config << " " << c.voltage << " V " << c.current << " A";
+    EXPECT_GT(ReadBack(e.get()).incidentEnergy, 0.0) << c.config << " " << c.voltage;
+  }
+}
