@@ -133,8 +133,9 @@ TEST(Ieee2018WorkedExample, MediumVoltageVcb) {
 TEST(Ieee2018WorkedExample, LowVoltageVcbByHand) {
   // 480 V VCB, 35 kA, 32 mm, 609.6 mm, 610 x 610 x 254 mm, 61.3 ms.
   // By hand: Iarc600 = 26.890 kA, Iarc = 1 / sqrt((0.6/0.48)^2 (1/26.890^2 -
-  // (0.36 - 0.2304) / (0.36 x 35^2))) = 24.242 kA; EES = 20 in (typical box),
-  // CF = -0.000302 x 400 + 0.03441 x 20 + 0.4325 = 1.0847; E = 9.560 J/cm2.
+  // (0.36 - 0.2304) / (0.36 x 35^2))) = 24.242 kA; typical box of 610 mm:
+  // W1 = H1 = EES = 610 x 0.03937 = 24.016 in,
+  // CF = -0.000302 x 24.016^2 + 0.03441 x 24.016 + 0.4325 = 1.0847; E = 9.560 J/cm2.
   Engine e(3002, 4002);
   AFSDataBlock b = Given({2, 480.0, 35000.0, 51, 32.0, 609.6, 610.0, 610.0, 254.0, 0.0613});
   ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
@@ -224,5 +225,43 @@ TEST(Ieee2018, RangeChecksGiveTheirCodes) {
     const AFSSizingData out = ReadBack(e.get());
     EXPECT_EQ(out.incidentEnergy, 0.0) << c.what;
     EXPECT_EQ(out.ppeCategory, 0) << c.what;
+  }
+}
+
+TEST(Ieee2018, ArcingCurrentsTheModelCannotGiveAreRefused) {
+  // Far beyond the ranges of the published tables, an arcing-current
+  // polynomial or the variation factor turns negative; the energy of such a
+  // current would silently count as 0 (or pull the interpolation down), so
+  // the calculation is refused instead of reported.
+  struct {
+    const char* what;
+    uint16_t equipmentClass, config;
+    double voltage, current, gap;
+  } refused[] = {
+      {"VCB 480 V 250 kA: 600 V row negative", 2, 51, 480.0, 250000.0, 32.0},
+      {"VCB 4.16 kV 160 kA: 2700 V row negative", 2, 51, 4160.0, 160000.0, 104.0},
+      {"VCBB 25 kV: variation factor above 2", 2, 52, 25000.0, 20000.0, 152.0},
+  };
+  for (const auto& c : refused) {
+    Engine e(3002, 4002);
+    AFSDataBlock b = Given({c.equipmentClass, c.voltage, c.current, c.config, c.gap, 914.4, 0, 0, 0, 0.1});
+    ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
+    EXPECT_EQ(AFS_DoArcFlashSizing(e.get()), Code(0x80020052u)) << c.what;
+    const AFSSizingData out = ReadBack(e.get());
+    EXPECT_EQ(out.incidentEnergy, 0.0) << c.what;
+    EXPECT_EQ(out.ppeCategory, 0) << c.what;
+  }
+  // The edges of the published ranges still compute.
+  struct {
+    uint16_t config;
+    double voltage, current, gap;
+  } computed[] = {{51, 480.0, 106000.0, 32.0}, {51, 15000.0, 65000.0, 152.0}, {52, 15000.0, 65000.0, 152.0},
+                  {53, 600.0, 106000.0, 25.0}, {55, 208.0, 500.0, 10.0}};
+  for (const auto& c : computed) {
+    Engine e(3002, 4002);
+    AFSDataBlock b = Given({2, c.voltage, c.current, c.config, c.gap, 914.4, 0, 0, 0, 0.1});
+    ASSERT_EQ(AFS_SetSizingDataValues(e.get(), &b), kOk);
+    EXPECT_EQ(AFS_DoArcFlashSizing(e.get()), kOk) << c.config << " " << c.voltage << " V " << c.current << " A";
+    EXPECT_GT(ReadBack(e.get()).incidentEnergy, 0.0) << c.config << " " << c.voltage;
   }
 }

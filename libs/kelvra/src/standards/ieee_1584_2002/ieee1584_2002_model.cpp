@@ -111,11 +111,11 @@ struct BreakerRow {
 // Breaker types: 1 and 5 power breaker, 2 moulded-case, 4 insulated-case.
 // Trip units: 1 thermal-magnetic, 2 magnetic, 12 electronic short-time,
 // 13 electronic instantaneous. The 600 V constant of the moulded-case
-// electronic row is the standard's 0.114 J/cm2 in cal/cm2.
+// electronic row is the published 4.600 J/cm2 (0.468 Ibf + 4.600) in cal/cm2.
 constexpr BreakerRow kBreakerRows[] = {
     {2, 2, 1, 2, 100, 400, 0.045, 0.13, 0.065, 0.04},
     {2, 2, 1, 2, 600, 1200, 0.053, 0.38, 0.08, 0.09},
-    {2, 2, 13, 13, 600, 1200, 0.09, 0.324, 0.112, 0.114 / 4.184},
+    {2, 2, 13, 13, 600, 1200, 0.09, 0.324, 0.112, 4.600 / 4.184},
     {2, 2, 1, 13, 1600, 6000, 0.107, 0.72, 0.164, 0.04},
     {4, 4, 1, 13, 1600, 6000, 0.107, 0.72, 0.164, 0.04},
     {1, 5, 13, 13, 800, 6300, 0.15, 0.88, 0.23, 0.07},

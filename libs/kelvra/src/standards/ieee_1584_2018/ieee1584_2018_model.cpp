@@ -39,6 +39,12 @@ QVResult ArcingCurrentAtRow2018(const ArcCurrentCoeffs2018& c, double ibf, doubl
   double poly = 0.0;
   for (int i = 3; i <= 9; ++i) poly = poly * ibf + c.k[i];  // k4 Ibf^6 + ... + k9 Ibf + k10
   iarc = std::pow(10.0, c.k[0] + c.k[1] * std::log10(ibf) + c.k[2] * std::log10(gap)) * poly;
+  // Far outside the ranges of the tables the polynomial turns negative: such a
+  // current has no energy, and counting it as 0 would understate the result.
+  if (!(iarc > 0.0) || !std::isfinite(iarc)) {
+    iarc = 0.0;
+    return QVE_E_MATH_DOMAIN;
+  }
   return QVE_S_OK;
 }
 

@@ -8,7 +8,8 @@
 
 namespace qv::elec::detail {
 
-// Intermediate arcing current at one of the voltage rows (600, 2700, 14 300 V).
+// Intermediate arcing current at one of the voltage rows (600, 2700, 14 300 V);
+// 0x80020052 when it does not come out positive.
 QVResult ArcingCurrentAtRow2018(const ArcCurrentCoeffs2018& c, double ibf, double gap, double& iarc);
 
 // Values of the three voltage rows, and the value interpolated for the

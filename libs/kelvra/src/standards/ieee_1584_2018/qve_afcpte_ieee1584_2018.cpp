@@ -168,6 +168,9 @@ class QVAFCpteIeee1584_2018 final : public QVArcFlashComputations {
     QVResult r = LoadCoefficients();
     if (Failed(r)) return r;
     const double f = 1.0 - 0.5 * VariationFactor2018(m_coeffs->variation, m_v);
+    // Well above the voltages of the tables the factor can turn negative, and
+    // with it every reduced current: refused rather than counted as no energy.
+    if (!(f > 0.0) || !std::isfinite(f)) return QVE_E_MATH_DOMAIN;
     Case2018& c = m_reduced;
     c.iarc.at600 = m_full.iarc.at600 * f;
     c.iarc.at2700 = m_full.iarc.at2700 * f;
