@@ -287,3 +287,39 @@ TEST(ProjectFileContainer, IndexedFreeSlotOverALiveRecordIsNotChained)
     ASSERT_EQ(c.area.entries.size(), 1u);
     EXPECT_FALSE(c.area.entries[0].free);
 }
+
+// A damaged index that lists one free slot twice, or two overlapping free
+// slots, would hand one place of the file to two records.
+TEST(ProjectFileContainer, IndexedFreeSlotsOverlappingEachOtherAreChainedOnce)
+{
+    auto p = BuildFixtureProject(false);
+    TProjectFileWriter w(p.file);
+    const auto& slot = p.records[1];
+    w.AppendChunk(TChunkTag::Index, BuildIndexPayload({
+                                        {slot.offset, slot.type, true},
+                                        {slot.offset, slot.type, true},       // listed twice
+                                        {p.records[0].offset, kRecTab, true}, // runs into the first
+                                    }));
+    // The live records are not listed: the slot above is the only one in use.
+    const auto c = ReadProjectContainer(w.Data(), kRefuse);
+    ASSERT_EQ(c.area.entries.size(), 1u);
+    EXPECT_TRUE(c.area.entries[0].free);
+    EXPECT_EQ(c.area.entries[0].offset, slot.offset);
+}
+
+TEST(ProjectFileContainer, IndexListingOneRecordTwiceIsAStreamError)
+{
+    auto p = BuildFixtureProject(false);
+    TProjectFileWriter w(p.file);
+    const auto& live = p.records[1];
+    w.AppendChunk(TChunkTag::Index, BuildIndexPayload({
+                                        {live.offset, live.type, false},
+                                        {live.offset, live.type, false},
+                                        {p.records[0].offset, p.records[0].type, false},
+                                    }));
+    EXPECT_THROW(ReadProjectContainer(w.Data(), kRefuse), EFerFile);
+    const auto c = ReadProjectContainer(w.Data(), kKeep);
+    EXPECT_TRUE(c.area.streamError);
+    ASSERT_EQ(c.area.entries.size(), 1u);
+    EXPECT_EQ(c.area.entries[0].offset, live.offset);
+}
