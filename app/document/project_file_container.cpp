@@ -333,6 +333,7 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
     walk.fromIndex = true;
     int64_t pos = kFixedPartSize; // end of the last record read
     TSlotRanges live;
+    bool stopped = false;
     const qsizetype count = indexPayload.size() / kSizeDebRec;
     for (qsizetype i = 0; i < count; ++i) {
         TDebRec entry{};
@@ -343,7 +344,8 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
         if (size == 0) {
             if (!Resync(file, areaEnd, pos, header)) {
                 StreamError(walk, pos, onStreamError);
-                return walk;
+                stopped = true;
+                break;
             }
             recordPos = pos;
             size = SizeRec(header.tRec & 0x7F);
@@ -361,15 +363,17 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
         // overwrite the other.
         if (recordPos < kFixedPartSize || recordPos + size > areaEnd || live.Overlaps(recordPos, recordPos + size)) {
             StreamError(walk, recordPos, onStreamError);
-            return walk;
+            stopped = true;
+            break;
         }
         live.Add(recordPos, recordPos + size);
         ReadDebRec(file, recordPos, header);
         AddRecord(walk, static_cast<int32_t>(recordPos), header, static_cast<uint8_t>(entry.tRec & 0x7F), size);
         pos = recordPos + size;
     }
-    if (indexPayload.size() % kSizeDebRec != 0)
+    if (!stopped && indexPayload.size() % kSizeDebRec != 0)
         StreamError(walk, areaEnd, onStreamError);
+    // Also when the walk ended early: the free slots come first in the index.
     DropUnsafeFreeSlots(walk);
     return walk;
 }

@@ -323,3 +323,23 @@ TEST(ProjectFileContainer, IndexListingOneRecordTwiceIsAStreamError)
     ASSERT_EQ(c.area.entries.size(), 1u);
     EXPECT_EQ(c.area.entries[0].offset, live.offset);
 }
+
+// A damaged index whose walk ends early (the rest kept) still checks its free
+// slots, which come first, against the records read.
+TEST(ProjectFileContainer, FreeSlotsAreCheckedWhenAnIndexedWalkEndsEarly)
+{
+    auto p = BuildFixtureProject(false);
+    TProjectFileWriter w(p.file);
+    const auto areaEnd = static_cast<int32_t>(ScanChunks(p.file).recordAreaEnd);
+    const auto& live = p.records[1];
+    w.AppendChunk(TChunkTag::Index, BuildIndexPayload({
+                                        {p.records[0].offset, kRecTab, true}, // runs into the live record
+                                        {live.offset, live.type, false},
+                                        {areaEnd - 10, kRecTab, false},       // ends the walk
+                                    }));
+    const auto c = ReadProjectContainer(w.Data(), kKeep);
+    EXPECT_TRUE(c.area.streamError);
+    ASSERT_EQ(c.area.entries.size(), 1u);
+    EXPECT_FALSE(c.area.entries[0].free);
+    EXPECT_EQ(c.area.entries[0].offset, live.offset);
+}
