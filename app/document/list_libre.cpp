@@ -132,7 +132,9 @@ bool TListLibre::Delete(int32_t aSeek)
 
 bool TListLibre::AddSlot(const TDebRec& xDebRec, int32_t aSeek)
 {
-    if (aSeek <= 0 || Count() >= kListLibreMaxItems)
+    // A slot already in the chain stays there once: chained twice, it would be
+    // handed out again while the record given it the first time lives there.
+    if (aSeek <= 0 || Count() >= kListLibreMaxItems || IsLibre(aSeek))
         return false;
     const bool initializing = !FOwner || FOwner->DocState() == tsInitialize;
     const bool wasModified = !initializing && FOwner->AffModified();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <map>
 
 namespace fer {
 
@@ -121,22 +122,38 @@ bool Resync(const QByteArray& file, int64_t areaEnd, int64_t& pos, TDebRec& head
     return true;
 }
 
-// A free slot listed by a damaged index could lie over a live record, which a
-// later record would then overwrite: such slots, and those without a record
+// Slots already accepted, by start offset: whether [start, end) meets one.
+class TSlotRanges {
+public:
+    bool Overlaps(int64_t start, int64_t end) const
+    {
+        auto it = m_ranges.lower_bound(end); // first range starting at or after `end`
+        return it != m_ranges.begin() && std::prev(it)->second > start;
+    }
+    void Add(int64_t start, int64_t end) { m_ranges.emplace(start, end); }
+
+private:
+    std::map<int64_t, int64_t> m_ranges;
+};
+
+// A free slot listed by a damaged index could lie over a live record or over
+// another free slot (listed twice, or overlapping): a later record given that
+// slot would overwrite the other one. Such slots, and those without a record
 // header, are not chained.
 void DropUnsafeFreeSlots(TAreaWalk& walk)
 {
-    std::vector<std::pair<int64_t, int64_t>> live;
+    TSlotRanges taken;
     for (const auto& e : walk.entries)
         if (!e.free)
-            live.emplace_back(e.offset, int64_t(e.offset) + e.size);
-    std::sort(live.begin(), live.end());
-    auto overlapsLive = [&live](int64_t start, int64_t end) {
-        auto it = std::lower_bound(live.begin(), live.end(), std::make_pair(end, int64_t(0)));
-        return it != live.begin() && std::prev(it)->second > start;
-    };
+            taken.Add(e.offset, int64_t(e.offset) + e.size);
     std::erase_if(walk.entries, [&](const TAreaEntry& e) {
-        return e.free && (!HasRecordSignature(e.header) || overlapsLive(e.offset, int64_t(e.offset) + e.size));
+        if (!e.free)
+            return false;
+        const int64_t end = int64_t(e.offset) + e.size;
+        if (!HasRecordSignature(e.header) || taken.Overlaps(e.offset, end))
+            return true;
+        taken.Add(e.offset, end);
+        return false;
     });
 }
 
@@ -315,6 +332,8 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
     TAreaWalk walk;
     walk.fromIndex = true;
     int64_t pos = kFixedPartSize; // end of the last record read
+    TSlotRanges live;
+    bool stopped = false;
     const qsizetype count = indexPayload.size() / kSizeDebRec;
     for (qsizetype i = 0; i < count; ++i) {
         TDebRec entry{};
@@ -325,7 +344,8 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
         if (size == 0) {
             if (!Resync(file, areaEnd, pos, header)) {
                 StreamError(walk, pos, onStreamError);
-                return walk;
+                stopped = true;
+                break;
             }
             recordPos = pos;
             size = SizeRec(header.tRec & 0x7F);
@@ -339,16 +359,21 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
             }
             continue;
         }
-        if (recordPos < kFixedPartSize || recordPos + size > areaEnd) {
+        // Two index entries over one slot would let a write of one record
+        // overwrite the other.
+        if (recordPos < kFixedPartSize || recordPos + size > areaEnd || live.Overlaps(recordPos, recordPos + size)) {
             StreamError(walk, recordPos, onStreamError);
-            return walk;
+            stopped = true;
+            break;
         }
+        live.Add(recordPos, recordPos + size);
         ReadDebRec(file, recordPos, header);
         AddRecord(walk, static_cast<int32_t>(recordPos), header, static_cast<uint8_t>(entry.tRec & 0x7F), size);
         pos = recordPos + size;
     }
-    if (indexPayload.size() % kSizeDebRec != 0)
+    if (!stopped && indexPayload.size() % kSizeDebRec != 0)
         StreamError(walk, areaEnd, onStreamError);
+    // Also when the walk ended early: the free slots come first in the index.
     DropUnsafeFreeSlots(walk);
     return walk;
 }

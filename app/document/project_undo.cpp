@@ -51,6 +51,18 @@ QString KeyText(const uint8_t* keys, std::size_t units)
     return textfield::readWide(keys, units);
 }
 
+// Whether a record of the project is indexed at `offset` (circuits and
+// associated circuits share a slot size, so every list is asked).
+bool SlotIndexed(const TRecordStore& store, int32_t offset)
+{
+    for (uint16_t mother : {kUndoCir, kUndoCirAss, kUndoTab, kUndoKan, kUndoChem, kUndoIndice, kUndoASI})
+        if (const TAfrListItems* list = store.ListOfMother(mother))
+            for (int i = 1; i <= list->Count(); ++i)
+                if (list->GetIdx(i)->IdxSeek == offset)
+                    return true;
+    return false;
+}
+
 } // namespace
 
 TProjectUndo::TProjectUndo(TMDIChild& window, const QString& fileName)
@@ -234,10 +246,13 @@ bool TProjectUndo::ReplayDeletedRecord(const uint8_t* rec, int32_t size, int32_t
     if (list->Count() == before)
         return false;
     TListLibre& libre = FWindow.ListeLibre();
+    int32_t at = offset;
     if (libre.IsLibre(offset))
         libre.MajIdx(TDebRec{}, offset, tcl_Delete);
-    WriteBack(rec, size, offset, store.WriteUndoType(*list));
-    store.MajIdx(*list, position, offset, rec);
+    else
+        at = FWindow.AfrFileSize(); // the slot went to another record since: the record comes back at the end
+    WriteBack(rec, size, at, store.WriteUndoType(*list));
+    store.MajIdx(*list, position, at, rec);
     return true;
 }
 
@@ -310,7 +325,7 @@ void TProjectUndo::RelinkFreeSlot(int32_t offset, const uint8_t* oldHeader)
     TDebRec head;
     std::memcpy(&head, oldHeader, sizeof head);
     TListLibre& libre = FWindow.ListeLibre();
-    if (libre.IsLibre(offset))
+    if (libre.IsLibre(offset) || libre.Count() >= kListLibreMaxItems)
         return;
     // The slot sat before `next` in the chain: after the item that now leads to
     // `next`, or first when none does.
@@ -338,8 +353,15 @@ bool TProjectUndo::ReplayCreation(const uint8_t* rec, int32_t size, int32_t offs
     if (!list || size < keySize)
         return false;
     const int index = FindCreated(*list, rec, offset, typUndo);
+    // Another record now holds the slot (the created one was changed outside
+    // the journal): neither a namesake elsewhere nor the slot is touched.
+    if (index > 0 && list->GetIdx(index)->IdxSeek != offset && SlotIndexed(store, offset))
+        return false;
     if (index > 0)
         list->DeleteItem(index, true); // the slot is handled below, not through the free chain
+    // A slot that a record still uses is neither freed nor cut off.
+    if (SlotIndexed(store, offset))
+        return index > 0;
     if (size >= keySize + kSizeDebRec) {
         // The record took a free slot: the slot's header and its place in the chain come back.
         WriteBack(rec + keySize, kSizeDebRec, offset, kUndoLibre);

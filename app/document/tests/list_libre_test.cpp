@@ -171,3 +171,17 @@ TEST(ListLibre, IgnoresSlotsBeyondItsCapacity)
         libre.MajIdx(MakeDebRec(kRecLibre), kFixedPartSize + 9 * i, tcl_Add);
     EXPECT_EQ(libre.Count(), kListLibreMaxItems);
 }
+
+// Freeing a slot twice (a damaged index listing it twice, a record deleted
+// twice) must not chain it twice: it would be given to two new records.
+TEST_F(ChainFixture, ASlotAlreadyChainedIsNotChainedAgain)
+{
+    Free(0);
+    Free(1);
+    EXPECT_FALSE(libre.MajIdx(HeaderAt(offsets[0]), offsets[0], tcl_Add));
+    EXPECT_EQ(libre.Count(), 2);
+    ExpectChainMatchesList();
+    EXPECT_EQ(libre.GetRecLibre(MakeDebRec(1), 1), offsets[0]);
+    EXPECT_FALSE(libre.IsLibre(offsets[0]));
+    EXPECT_EQ(libre.GetRecLibre(MakeDebRec(1), 1), offsets[1]);
+}

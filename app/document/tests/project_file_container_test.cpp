@@ -287,3 +287,59 @@ TEST(ProjectFileContainer, IndexedFreeSlotOverALiveRecordIsNotChained)
     ASSERT_EQ(c.area.entries.size(), 1u);
     EXPECT_FALSE(c.area.entries[0].free);
 }
+
+// A damaged index that lists one free slot twice, or two overlapping free
+// slots, would hand one place of the file to two records.
+TEST(ProjectFileContainer, IndexedFreeSlotsOverlappingEachOtherAreChainedOnce)
+{
+    auto p = BuildFixtureProject(false);
+    TProjectFileWriter w(p.file);
+    const auto& slot = p.records[1];
+    w.AppendChunk(TChunkTag::Index, BuildIndexPayload({
+                                        {slot.offset, slot.type, true},
+                                        {slot.offset, slot.type, true},       // listed twice
+                                        {p.records[0].offset, kRecTab, true}, // runs into the first
+                                    }));
+    // The live records are not listed: the slot above is the only one in use.
+    const auto c = ReadProjectContainer(w.Data(), kRefuse);
+    ASSERT_EQ(c.area.entries.size(), 1u);
+    EXPECT_TRUE(c.area.entries[0].free);
+    EXPECT_EQ(c.area.entries[0].offset, slot.offset);
+}
+
+TEST(ProjectFileContainer, IndexListingOneRecordTwiceIsAStreamError)
+{
+    auto p = BuildFixtureProject(false);
+    TProjectFileWriter w(p.file);
+    const auto& live = p.records[1];
+    w.AppendChunk(TChunkTag::Index, BuildIndexPayload({
+                                        {live.offset, live.type, false},
+                                        {live.offset, live.type, false},
+                                        {p.records[0].offset, p.records[0].type, false},
+                                    }));
+    EXPECT_THROW(ReadProjectContainer(w.Data(), kRefuse), EFerFile);
+    const auto c = ReadProjectContainer(w.Data(), kKeep);
+    EXPECT_TRUE(c.area.streamError);
+    ASSERT_EQ(c.area.entries.size(), 1u);
+    EXPECT_EQ(c.area.entries[0].offset, live.offset);
+}
+
+// A damaged index whose walk ends early (the rest kept) still checks its free
+// slots, which come first, against the records read.
+TEST(ProjectFileContainer, FreeSlotsAreCheckedWhenAnIndexedWalkEndsEarly)
+{
+    auto p = BuildFixtureProject(false);
+    TProjectFileWriter w(p.file);
+    const auto areaEnd = static_cast<int32_t>(ScanChunks(p.file).recordAreaEnd);
+    const auto& live = p.records[1];
+    w.AppendChunk(TChunkTag::Index, BuildIndexPayload({
+                                        {p.records[0].offset, kRecTab, true}, // runs into the live record
+                                        {live.offset, live.type, false},
+                                        {areaEnd - 10, kRecTab, false},       // ends the walk
+                                    }));
+    const auto c = ReadProjectContainer(w.Data(), kKeep);
+    EXPECT_TRUE(c.area.streamError);
+    ASSERT_EQ(c.area.entries.size(), 1u);
+    EXPECT_FALSE(c.area.entries[0].free);
+    EXPECT_EQ(c.area.entries[0].offset, live.offset);
+}

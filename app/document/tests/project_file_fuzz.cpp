@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace fer;
@@ -38,6 +39,14 @@ TOutcome ReadAll(const QByteArray& file)
                     sum += static_cast<unsigned char>(b);
             }
             (void)sum;
+            // No two ranges, live or free, share a byte: a write to one would
+            // overwrite the other.
+            std::vector<std::pair<int64_t, int64_t>> ranges;
+            for (const auto& e : c.area.entries)
+                ranges.emplace_back(e.offset, int64_t(e.offset) + e.size);
+            std::sort(ranges.begin(), ranges.end());
+            for (size_t i = 1; i < ranges.size(); ++i)
+                EXPECT_LE(ranges[i - 1].second, ranges[i].first) << "slots at " << ranges[i - 1].first << " and " << ranges[i].first;
         }
         return TOutcome::Read;
     } catch (const EFerFile&) {
@@ -127,4 +136,24 @@ TEST(ProjectFileFuzz, SeededRandomMutations)
         }
     }
     EXPECT_GT(read + refused, 0);
+}
+
+// Index entries pointed at other records, at one another and into records.
+TEST(ProjectFileFuzz, IndexEntriesAimedAtOtherSlots)
+{
+    const auto p = BuildFixtureProject(true);
+    const auto scan = ScanChunks(p.file);
+    const auto index = scan.Selected(TChunkTag::Index);
+    ASSERT_TRUE(index.has_value());
+    const qsizetype count = index->payloadSize / 9;
+    std::vector<int32_t> targets;
+    for (const auto& r : p.records)
+        for (int32_t d : {0, 1, 9, 100})
+            targets.push_back(r.offset + d);
+    for (qsizetype i = 0; i < count; ++i)
+        for (int32_t t : targets) {
+            QByteArray f = p.file;
+            std::memcpy(f.data() + index->payloadStart + i * 9 + 4, &t, 4);
+            ReadAll(f);
+        }
 }

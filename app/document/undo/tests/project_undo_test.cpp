@@ -225,3 +225,73 @@ TEST_F(ProjectFixture, CurrentDistributionIsFoundAgainByName)
     EXPECT_EQ(window->CurTabIdx().IdxDist, 3);
     EXPECT_EQ(window->FCurDistrib.FName, "TD2");
 }
+
+namespace {
+
+QString RepAt(TMDIChild& window, int32_t offset)
+{
+    TRecCir c{};
+    window.ReadAff(&c, sizeof c, offset);
+    return c.DataSais.RepCir.text();
+}
+
+} // namespace
+
+// The slot of a deleted record went to another record outside the journal
+// (undo disabled): undoing the deletion must not write over that record.
+TEST_F(ProjectFixture, UndoOfADeletionKeepsARecordThatTookItsSlotSince)
+{
+    TRecordStore store = Store();
+    TAfrListItems& cirs = window->Circuits();
+    ASSERT_GT(Add(Circuit("C1", "TGBT")), 0);
+    ASSERT_GT(Add(Circuit("C2", "TGBT")), 0);
+    const int32_t slot = cirs.GetIdx(1)->IdxSeek;
+    undo->BeginUndo("Supprimer");
+    ASSERT_TRUE(store.DeleteRecord(cirs, 1));
+    undo->EndUndo();
+    undo->Journal().BeginDisableUndo();
+    const int c3 = Add(Circuit("C3", "TGBT"));
+    undo->Journal().EndDisableUndo();
+    ASSERT_EQ(cirs.GetIdx(c3)->IdxSeek, slot);
+    const int32_t end = window->AfrFileSize();
+
+    undo->HandleUndoMessage(0);
+    ASSERT_EQ(cirs.Count(), 3);
+    EXPECT_EQ(RepAt(*window, slot), "C3");
+    EXPECT_EQ(cirs.GetIdx(Find(cirs, "C3"))->IdxSeek, slot);
+    const int c1 = Find(cirs, "C1");
+    ASSERT_GT(c1, 0);
+    EXPECT_EQ(cirs.GetIdx(c1)->IdxSeek, end);
+    EXPECT_EQ(RepAt(*window, end), "C1");
+    EXPECT_EQ(window->ListeLibre().Count(), 0);
+}
+
+// A record created in a reused slot was renamed outside the journal and a
+// namesake made elsewhere: undoing the creation must neither free the slot
+// under the renamed record nor delete the namesake.
+TEST_F(ProjectFixture, UndoOfACreationLeavesASlotThatAnotherRecordHolds)
+{
+    TRecordStore store = Store();
+    TAfrListItems& cirs = window->Circuits();
+    ASSERT_GT(Add(Circuit("C1", "TGBT")), 0);
+    ASSERT_GT(Add(Circuit("C2", "TGBT")), 0);
+    const int32_t slot = cirs.GetIdx(1)->IdxSeek;
+    ASSERT_TRUE(store.DeleteRecord(cirs, 1));
+    undo->BeginUndo("Nouveau circuit");
+    const int c5 = Add(Circuit("C5", "TGBT"));
+    undo->EndUndo();
+    ASSERT_EQ(cirs.GetIdx(c5)->IdxSeek, slot);
+    undo->Journal().BeginDisableUndo();
+    TRecCir c{};
+    ASSERT_TRUE(store.ReadRecord(cirs, c5, &c));
+    c.DataSais.RepCir.setText("C6");
+    ASSERT_TRUE(store.WriteRecord(cirs, c5, &c));
+    ASSERT_GT(Add(Circuit("C5", "TGBT")), 0);
+    undo->Journal().EndDisableUndo();
+    const Snapshot before = Take();
+
+    undo->HandleUndoMessage(0);
+    EXPECT_FALSE(window->ListeLibre().IsLibre(slot));
+    EXPECT_EQ(RepAt(*window, slot), "C6");
+    EXPECT_EQ(Take(), before);
+}
