@@ -114,5 +114,22 @@ TEST(IniFile, FloatsReadInEitherForm)
     EXPECT_DOUBLE_EQ(TIniFile(path).ReadFloat(QStringLiteral("N"), QStringLiteral("Written"), -1), 0.5);
 }
 
+// Section values read as single values do: blanks around and one pair of
+// matching quotes dropped.
+TEST(IniFile, SectionValuesReadLikeSingleValues)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("values.ini"));
+    writeAll(path, "[S]\r\nA = \"x y\" \r\nB='q'\r\nC=\"open\r\nD=plain\r\n;E=comment\r\n");
+    TIniFile ini(path);
+    TStringList list;
+    ini.ReadSectionValues(QStringLiteral("S"), list);
+    const QStringList expected = {QStringLiteral("A=x y"), QStringLiteral("B=q"), QStringLiteral("C=\"open"),
+                                  QStringLiteral("D=plain")};
+    EXPECT_EQ(list.items(), expected);
+    for (int i = 0; i < list.Count(); ++i)
+        EXPECT_EQ(ini.ReadString(QStringLiteral("S"), list.Names(i), QString()), list.ValueFromIndex(i));
+}
+
 } // namespace
 
