@@ -229,7 +229,8 @@ void formatInto(QString& out, const QString& format, TDateTime value, const TFor
         if (lc == QLatin1Char('c')) {
             ++i;
             formatInto(out, fs.ShortDateFormat, value, fs, depth + 1);
-            if (value - std::floor(value) != 0.0) {
+            // The time only when it shows (a fraction below a millisecond is midnight).
+            if (hour != 0 || minute != 0 || sec != 0 || msec != 0) {
                 out += QLatin1Char(' ');
                 formatInto(out, fs.LongTimeFormat, value, fs, depth + 1);
             }

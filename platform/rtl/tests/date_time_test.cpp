@@ -98,4 +98,26 @@ TEST(DateTime, AmPmMarkersFollowTheFormat)
         EXPECT_EQ(FormatDateTime(QString::fromLatin1(c.format), c.value, fs), QString::fromLatin1(c.text)) << c.format;
 }
 
+// The short form shows the time when the value's time of day is not midnight
+// once rounded to the millisecond.
+TEST(DateTime, DateTimeToStrShowsTheTimeWhenNotMidnight)
+{
+    const TFormatSettings fs = TFormatSettings::invariant();
+    const TDateTime day = EncodeDate(2026, 3, 7);
+    const struct {
+        TDateTime value;
+        const char* text;
+    } cases[] = {
+        {day, "07/03/2026"},
+        {day + 1e-10, "07/03/2026"},
+        {day + 1.0 - 1e-10, "08/03/2026"},
+        {day + EncodeTime(0, 0, 0, 1), "07/03/2026 00:00:00"},
+        {day + EncodeTime(13, 30, 0, 0), "07/03/2026 13:30:00"},
+        {-1.25, "29/12/1899 06:00:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateTimeToStr(c.value, fs), QString::fromLatin1(c.text)) << c.value;
+}
+
 } // namespace
+
