@@ -2,7 +2,9 @@
 
 #include "platform/rtl/float_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace fer {
@@ -18,6 +20,12 @@ double StrToFloatNoThousands(const QString& text)
     const platform::TFormatSettings& fs = platform::FormatSettings();
     QString t = text;
     t.remove(fs.ThousandSeparator);
+    // Where the locale groups digits with a non-breaking or narrow blank, a
+    // typed blank stands for it (and each of them for the others).
+    const QChar blanks[] = {QLatin1Char(' '), QChar(0x00A0), QChar(0x202F)};
+    if (std::find(std::begin(blanks), std::end(blanks), fs.ThousandSeparator) != std::end(blanks))
+        for (QChar b : blanks)
+            t.remove(b);
     return platform::StrToFloat(t, fs);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/cp1252.h"
+#include "platform/rtl/date_time.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -437,28 +438,36 @@ QVariant TDateTimeField::convert(const QVariant& value) const
 {
     double v = 0;
     switch (value.typeId()) {
-    case QMetaType::QDateTime: {
-        const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
-        v = double(base.msecsTo(value.toDateTime())) / double(kDayMs);
+    case QMetaType::QDateTime:
+        // The wall-clock date and time, as the run time stores them: the
+        // elapsed time from a local 1899 midnight would carry the time zone's
+        // summer time and historic offsets into the value.
+        v = QDateTimeToDateTime(value.toDateTime());
         break;
-    }
     case QMetaType::QDate:
         v = double(QDate(1899, 12, 30).daysTo(value.toDate()));
         break;
     case QMetaType::QString: {
+        // "dd/MM/yyyy hh:mm:ss" or "dd/MM/yyyy" (a time field also takes
+        // "hh:mm:ss"); the date and the time are read apart, so that a time
+        // that the local clock skips or repeats is kept as written.
         const QString t = value.toString().trimmed();
-        QDateTime dt = QDateTime::fromString(t, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-        if (!dt.isValid())
-            dt = QDateTime(QDate::fromString(t, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
-        if (!dt.isValid() && DataType() == TFieldType::ftTime) {
-            const QTime tm = QTime::fromString(t, QStringLiteral("hh:mm:ss"));
-            if (tm.isValid())
-                return QVariant(double(tm.msecsSinceStartOfDay()) / double(kDayMs));
+        const int blank = t.indexOf(QLatin1Char(' '));
+        const QDate d = QDate::fromString(blank < 0 ? t : t.left(blank), QStringLiteral("dd/MM/yyyy"));
+        QTime tm(0, 0);
+        bool ok = d.isValid();
+        if (ok && blank >= 0) {
+            tm = QTime::fromString(t.mid(blank + 1), QStringLiteral("hh:mm:ss"));
+            ok = tm.isValid();
         }
-        if (!dt.isValid() || !dt.date().isValid())
+        if (!ok && DataType() == TFieldType::ftTime) {
+            const QTime only = QTime::fromString(t, QStringLiteral("hh:mm:ss"));
+            if (only.isValid())
+                return QVariant(double(only.msecsSinceStartOfDay()) / double(kDayMs));
+        }
+        if (!ok)
             throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(t));
-        const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
-        v = double(base.msecsTo(dt)) / double(kDayMs);
+        v = DateAndTimeToDateTime(d, tm);
         break;
     }
     default:
@@ -471,17 +480,19 @@ QString TDateTimeField::valueText(double v) const
 {
     if (!std::isfinite(v))
         return QString::number(v);
-    const double days = std::floor(v);
-    const qint64 ms = qint64(std::llround((v - days) * double(kDayMs)));
-    const QDate d = QDate(1899, 12, 30).addDays(qint64(days));
-    const QTime t = QTime::fromMSecsSinceStartOfDay(int(std::min<qint64>(ms, kDayMs - 1)));
+    // Days and time of day as the run time splits them (a time rounding to
+    // midnight moves to the next day; a negative value's fraction is the time).
+    const QDateTime dt = DateTimeToQDateTime(v);
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    const bool midnight = t.msecsSinceStartOfDay() == 0;
     switch (DataType()) {
     case TFieldType::ftDate:
         return d.toString(QStringLiteral("dd/MM/yyyy"));
     case TFieldType::ftTime:
         return t.toString(QStringLiteral("hh:mm:ss"));
     default:
-        if (ms == 0)
+        if (midnight)
             return d.toString(QStringLiteral("dd/MM/yyyy"));
         return d.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + t.toString(QStringLiteral("hh:mm:ss"));
     }

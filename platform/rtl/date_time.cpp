@@ -84,11 +84,16 @@ int DayOfWeek(TDateTime value)
     return static_cast<int>(dow) + 1;
 }
 
+TDateTime DateAndTimeToDateTime(const QDate& date, const QTime& time)
+{
+    const double days = static_cast<double>(epoch().daysTo(date));
+    const double fraction = time.isValid() ? time.msecsSinceStartOfDay() / MSecsPerDay : 0.0;
+    return days < 0 ? days - fraction : days + fraction;
+}
+
 TDateTime QDateTimeToDateTime(const QDateTime& dt)
 {
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    return static_cast<double>(epoch().daysTo(d)) + t.msecsSinceStartOfDay() / MSecsPerDay;
+    return DateAndTimeToDateTime(dt.date(), dt.time());
 }
 
 QDateTime DateTimeToQDateTime(TDateTime value)
@@ -224,7 +229,8 @@ void formatInto(QString& out, const QString& format, TDateTime value, const TFor
         if (lc == QLatin1Char('c')) {
             ++i;
             formatInto(out, fs.ShortDateFormat, value, fs, depth + 1);
-            if (value - std::floor(value) != 0.0) {
+            // The time only when it shows (a fraction below a millisecond is midnight).
+            if (hour != 0 || minute != 0 || sec != 0 || msec != 0) {
                 out += QLatin1Char(' ');
                 formatInto(out, fs.LongTimeFormat, value, fs, depth + 1);
             }
@@ -232,7 +238,8 @@ void formatInto(QString& out, const QString& format, TDateTime value, const TFor
         }
         if (lc == QLatin1Char('a')) {
             if (format.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
-                out += hour < 12 ? QStringLiteral("am") : QStringLiteral("pm");
+                // The letters as the format spells them: "AM/PM" gives "PM", "am/pm" "pm".
+                out += hour < 12 ? format.mid(i, 2) : format.mid(i + 3, 2);
                 i += 5;
                 continue;
             }
@@ -242,7 +249,7 @@ void formatInto(QString& out, const QString& format, TDateTime value, const TFor
                 continue;
             }
             if (format.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
-                out += hour < 12 ? QStringLiteral("a") : QStringLiteral("p");
+                out += hour < 12 ? format.mid(i, 1) : format.mid(i + 2, 1);
                 i += 3;
                 continue;
             }

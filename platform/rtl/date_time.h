@@ -25,7 +25,10 @@ int DayOfWeek(TDateTime value);
 
 TDateTime Now();
 TDateTime Date();
+// The wall-clock date and time (time zones play no part); before 30/12/1899
+// the time of day is subtracted, as the run time composes such values.
 TDateTime QDateTimeToDateTime(const QDateTime& dt);
+TDateTime DateAndTimeToDateTime(const QDate& date, const QTime& time);
 QDateTime DateTimeToQDateTime(TDateTime value);
 
 // Format letters: d dd ddd dddd ddddd dddddd, m mm mmm mmmm (minutes after h),

@@ -29,6 +29,15 @@ bool keyOf(const QString& line, QString& key, QString& value)
     return true;
 }
 
+// The profile reader drops one pair of matching quotes around a value.
+QString unquoted(const QString& v)
+{
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\''))
+        && v.back() == v.front())
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
 bool sameName(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
@@ -126,13 +135,8 @@ QString TIniDocument::rawValue(const QString& section, const QString& key, bool*
 QString TIniDocument::readString(const QString& section, const QString& key, const QString& def) const
 {
     bool found = false;
-    QString v = rawValue(section, key, &found);
-    if (!found)
-        return def;
-    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\''))
-        && v.back() == v.front())
-        v = v.mid(1, v.size() - 2);
-    return v;
+    const QString v = rawValue(section, key, &found);
+    return found ? unquoted(v) : def;
 }
 
 QStringList TIniDocument::sections() const
@@ -160,7 +164,7 @@ QStringList TIniDocument::entries(const QString& section, bool withValues) const
     QString k, v;
     for (int i = header + 1; i < end; ++i)
         if (keyOf(m_lines.at(i), k, v))
-            out << (withValues ? k + QLatin1Char('=') + v : k);
+            out << (withValues ? k + QLatin1Char('=') + unquoted(v) : k);
     return out;
 }
 

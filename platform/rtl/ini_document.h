@@ -21,7 +21,7 @@ public:
     QString readString(const QString& section, const QString& key, const QString& def) const;
     QStringList sections() const;
     QStringList keys(const QString& section) const;
-    // "key=value" lines of a section, in file order.
+    // "key=value" lines of a section, in file order, values read as readString does.
     QStringList sectionValues(const QString& section) const;
 
     void writeString(const QString& section, const QString& key, const QString& value);

@@ -33,8 +33,13 @@ bool TIniFile::ReadBool(const QString& section, const QString& ident, bool def) 
 
 double TIniFile::ReadFloat(const QString& section, const QString& ident, double def) const
 {
+    // The program's own separator first (as the value was written), then the
+    // point, so that a file written under another locale still reads.
     const QString s = ReadString(section, ident, QString());
-    return StrToFloatDef(s, def);
+    double v = 0;
+    if (TryStrToFloat(s, v) || TryStrToFloat(s, v, TFormatSettings::invariant()))
+        return v;
+    return def;
 }
 
 void TIniFile::changed()

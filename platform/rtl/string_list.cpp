@@ -2,7 +2,11 @@
 
 #include "platform/rtl/rtl_errors.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
@@ -27,9 +31,40 @@ void TStringList::Put(int index, const QString& text)
     m_items[index] = text;
 }
 
+namespace {
+
+// Collators of the user's locale (one pair per thread, rebuilt when the
+// default locale changes).
+const QCollator& collator(bool caseSensitive)
+{
+    struct Cache {
+        QLocale locale;
+        QCollator sensitive;
+        QCollator insensitive;
+    };
+    thread_local std::unique_ptr<Cache> cache;
+    const QLocale current;
+    if (!cache || cache->locale != current) {
+        cache = std::make_unique<Cache>(Cache{current, QCollator(current), QCollator(current)});
+        cache->sensitive.setCaseSensitivity(Qt::CaseSensitive);
+        cache->insensitive.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return caseSensitive ? cache->sensitive : cache->insensitive;
+}
+
+} // namespace
+
+// Equal texts are those equal code by code (ignoring letter case unless case
+// sensitive); others are ordered as the user's language sorts words (accented
+// letters with their base letter), ties broken code by code.
 int TStringList::compare(const QString& a, const QString& b) const
 {
-    return QString::compare(a, b, m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const Qt::CaseSensitivity cs = m_caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int plain = QString::compare(a, b, cs);
+    if (plain == 0)
+        return 0;
+    const int collated = collator(m_caseSensitive).compare(a, b);
+    return collated != 0 ? collated : plain;
 }
 
 bool TStringList::findSorted(const QString& text, int& index) const

@@ -2,7 +2,9 @@
 #include "helpers/number_helpers.h"
 #include "helpers/text_helpers.h"
 #include "platform/rtl/rtl_errors.h"
+#include "platform/testing/comma_locale.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -167,6 +169,60 @@ TEST(NumberHelpers, QuickSortWordsAndChecksum)
     const uint8_t bytes[] = {0x0F, 0xF0, 0x01};
     XorChecksumBuf(bytes, 3, sum);
     EXPECT_EQ(sum, 0x12FE);
+}
+
+// Typed numbers with grouped digits: a locale that groups with a narrow or
+// non-breaking blank takes any of the blanks; others take only their own.
+TEST(NumberHelpers, ThousandsBlanksOfTypedNumbers)
+{
+    platform::TFormatSettings fr = platform::TFormatSettings::invariant();
+    fr.DecimalSeparator = QLatin1Char(',');
+    fr.ThousandSeparator = QChar(0x202F);
+    platform::TFormatSettings en = platform::TFormatSettings::invariant();
+    struct Case {
+        const platform::TFormatSettings* fs;
+        QString text;
+        double value; // NAN: a conversion error
+    };
+    const Case cases[] = {
+        {&fr, QStringLiteral("1 234,5"), 1234.5},
+        {&fr, QString::fromUtf16(u"1\u00A0234,5"), 1234.5},
+        {&fr, QString::fromUtf16(u"1\u202F234\u202F567,25"), 1234567.25},
+        {&fr, QStringLiteral(" 12,5 "), 12.5},
+        {&fr, QStringLiteral("1.234,5"), NAN},
+        {&en, QStringLiteral("1,234.5"), 1234.5},
+        {&en, QStringLiteral("1 234.5"), NAN},
+    };
+    for (const Case& c : cases) {
+        platform::FormatSettingsScope scope(*c.fs);
+        if (std::isnan(c.value))
+            EXPECT_THROW(StrToFloatNoThousands(c.text), platform::EConvertError) << c.text.toStdString();
+        else
+            EXPECT_DOUBLE_EQ(StrToFloatNoThousands(c.text), c.value) << c.text.toStdString();
+    }
+}
+
+// Texts for files and stored numbers do not depend on the process's C locale.
+TEST(NumberHelpers, IndependentOfTheProcessLocale)
+{
+    const platform::test_support::CommaNumericLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma on this system";
+    platform::FormatSettingsScope scope(platform::TFormatSettings::invariant());
+    const struct {
+        double v;
+        int decimals;
+        const char* text;
+    } written[] = {{12.5, 3, "12.5"}, {0.125, 2, "0.13"}, {-2.5, 0, "-3"}, {1234567.891, 2, "1234567.89"}, {1e-7, 3, "0"}};
+    for (const auto& c : written)
+        EXPECT_EQ(FloatToStrDec(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
+    const struct {
+        const char* text;
+        double v;
+    } read[] = {{"48.86", 48.86}, {" -0.5 ", -0.5}, {"1,5", 0}, {"2e3", 2000}};
+    for (const auto& c : read)
+        EXPECT_DOUBLE_EQ(StrToRealVal(QString::fromLatin1(c.text)), c.v) << c.text;
+    EXPECT_EQ(NormalizeDecimalSep(QStringLiteral("1,5")), QStringLiteral("1.5"));
 }
 
 } // namespace

@@ -48,3 +48,76 @@ TEST(DateTime, FormatsWithTheSettingsSeparators)
 }
 
 } // namespace
+
+namespace {
+
+// Wall-clock dates and times become values that decode to the same date and
+// time, on both sides of 30/12/1899.
+TEST(DateTime, QDateTimeRoundTrip)
+{
+    struct Case {
+        QDate date;
+        QTime time;
+        double value;
+    };
+    const Case cases[] = {
+        {QDate(1899, 12, 30), QTime(0, 0), 0.0},
+        {QDate(1899, 12, 30), QTime(6, 0), 0.25},
+        {QDate(2026, 7, 1), QTime(12, 0), 46204.5},
+        {QDate(1899, 12, 29), QTime(6, 0), -1.25},
+        {QDate(1899, 12, 28), QTime(18, 0), -2.75},
+    };
+    for (const Case& c : cases) {
+        const TDateTime v = QDateTimeToDateTime(QDateTime(c.date, c.time));
+        EXPECT_DOUBLE_EQ(v, c.value) << c.date.toString().toStdString();
+        EXPECT_DOUBLE_EQ(DateAndTimeToDateTime(c.date, c.time), c.value);
+        const QDateTime back = DateTimeToQDateTime(v);
+        EXPECT_EQ(back.date(), c.date) << c.value;
+        EXPECT_EQ(back.time(), c.time) << c.value;
+    }
+}
+
+// The AM/PM markers keep the letter case the format gives them.
+TEST(DateTime, AmPmMarkersFollowTheFormat)
+{
+    const TFormatSettings fs = TFormatSettings::invariant();
+    const TDateTime morning = EncodeDate(2026, 3, 7) + EncodeTime(9, 5, 0, 0);
+    const TDateTime evening = EncodeDate(2026, 3, 7) + EncodeTime(21, 5, 0, 0);
+    struct Case {
+        const char* format;
+        TDateTime value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"h:nn AM/PM", morning, "9:05 AM"},  {"h:nn AM/PM", evening, "9:05 PM"},
+        {"h:nn am/pm", evening, "9:05 pm"},  {"hh:nn a/p", evening, "09:05 p"},
+        {"hh:nn A/P", morning, "09:05 A"},   {"h:nn ampm", evening, "9:05 PM"},
+        {"hh:nn", evening, "21:05"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDateTime(QString::fromLatin1(c.format), c.value, fs), QString::fromLatin1(c.text)) << c.format;
+}
+
+// The short form shows the time when the value's time of day is not midnight
+// once rounded to the millisecond.
+TEST(DateTime, DateTimeToStrShowsTheTimeWhenNotMidnight)
+{
+    const TFormatSettings fs = TFormatSettings::invariant();
+    const TDateTime day = EncodeDate(2026, 3, 7);
+    const struct {
+        TDateTime value;
+        const char* text;
+    } cases[] = {
+        {day, "07/03/2026"},
+        {day + 1e-10, "07/03/2026"},
+        {day + 1.0 - 1e-10, "08/03/2026"},
+        {day + EncodeTime(0, 0, 0, 1), "07/03/2026 00:00:00"},
+        {day + EncodeTime(13, 30, 0, 0), "07/03/2026 13:30:00"},
+        {-1.25, "29/12/1899 06:00:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateTimeToStr(c.value, fs), QString::fromLatin1(c.text)) << c.value;
+}
+
+} // namespace
+

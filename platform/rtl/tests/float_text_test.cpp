@@ -84,6 +84,29 @@ TEST(StrToFloat, IgnoresTheProcessLocaleDecimalSeparator)
     EXPECT_DOUBLE_EQ(v, 2.35);
 }
 
+// Number texts come out the same whatever the process's C locale.
+TEST(FloatToStr, TextsIgnoreTheProcessLocale)
+{
+    const test_support::CommaNumericLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma on this system";
+    const TFormatSettings fs = TFormatSettings::invariant();
+    const struct {
+        QString text;
+        const char* expected;
+    } cases[] = {
+        {FloatToStr(1.0 / 3, fs), "0.333333333333333"},
+        {FloatToStr(1.5e20, fs), "1.5E20"},
+        {FloatToStrFixed(0.125, 2, QLatin1Char('.')), "0.13"},
+        {FormatFloat(QStringLiteral("#,##0.00"), 1234567.891, fs), "1,234,567.89"},
+        {FormatFloat(QStringLiteral("0.0E+00"), 12345, fs), "1.2E+04"},
+        {Format(QStringLiteral("%.2f|%e|%g"), {2.675, 1234.5, 0.5}, fs), "2.67|1.23450000000000E+003|0.5"},
+        {FloatToStr(2.5, french()), "2,5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, QString::fromLatin1(c.expected));
+}
+
 TEST(StrToInt, DecimalHexAndBounds)
 {
     int32_t v = 0;

@@ -1,4 +1,5 @@
 #include "platform/rtl/ini_file.h"
+#include "platform/rtl/format_settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,4 +81,55 @@ TEST(IniFile, SectionsEraseAndUnwritableFile)
     EXPECT_THROW(bad.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")), EIniFileException);
 }
 
+// Floating-point values are written with the program's decimal separator and
+// read back in that form or in the point form, whatever the locale; a text that
+// is neither gives the default.
+TEST(IniFile, FloatsReadInEitherForm)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("floats.ini"));
+    writeAll(path, "[N]\r\nPoint=1.5\r\nComma=2,25\r\nExp=1E-5\r\nBad=1.5x\r\nBlank=\r\n");
+    TFormatSettings fr = TFormatSettings::invariant();
+    fr.DecimalSeparator = QLatin1Char(',');
+    fr.ThousandSeparator = QChar(0x202F);
+    const struct {
+        const TFormatSettings settings;
+        const char* key;
+        double value;
+    } cases[] = {
+        {TFormatSettings::invariant(), "Point", 1.5}, {TFormatSettings::invariant(), "Comma", -1},
+        {TFormatSettings::invariant(), "Exp", 1e-5},  {TFormatSettings::invariant(), "Bad", -1},
+        {fr, "Point", 1.5},                           {fr, "Comma", 2.25},
+        {fr, "Bad", -1},                              {fr, "Blank", -1},
+        {fr, "Missing", -1},
+    };
+    for (const auto& c : cases) {
+        FormatSettingsScope scope(c.settings);
+        TIniFile ini(path);
+        EXPECT_DOUBLE_EQ(ini.ReadFloat(QStringLiteral("N"), QString::fromLatin1(c.key), -1), c.value) << c.key;
+    }
+    FormatSettingsScope scope(fr);
+    TIniFile ini(path);
+    ini.WriteFloat(QStringLiteral("N"), QStringLiteral("Written"), 0.5);
+    EXPECT_DOUBLE_EQ(TIniFile(path).ReadFloat(QStringLiteral("N"), QStringLiteral("Written"), -1), 0.5);
+}
+
+// Section values read as single values do: blanks around and one pair of
+// matching quotes dropped.
+TEST(IniFile, SectionValuesReadLikeSingleValues)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("values.ini"));
+    writeAll(path, "[S]\r\nA = \"x y\" \r\nB='q'\r\nC=\"open\r\nD=plain\r\n;E=comment\r\n");
+    TIniFile ini(path);
+    TStringList list;
+    ini.ReadSectionValues(QStringLiteral("S"), list);
+    const QStringList expected = {QStringLiteral("A=x y"), QStringLiteral("B=q"), QStringLiteral("C=\"open"),
+                                  QStringLiteral("D=plain")};
+    EXPECT_EQ(list.items(), expected);
+    for (int i = 0; i < list.Count(); ++i)
+        EXPECT_EQ(ini.ReadString(QStringLiteral("S"), list.Names(i), QString()), list.ValueFromIndex(i));
+}
+
 } // namespace
+

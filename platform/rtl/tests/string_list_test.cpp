@@ -1,6 +1,7 @@
 #include "platform/rtl/rtl_errors.h"
 #include "platform/rtl/string_list.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -59,4 +60,37 @@ TEST(StringList, TextReadsAnyLineEnd)
     EXPECT_EQ(l.Text(), QStringLiteral("a\r\nb\r\nc\r\nd\r\n"));
 }
 
+// Sorted lists follow the user's language: accented capitals sort with their
+// letter; equal texts stay those equal letter by letter (case aside).
+TEST(StringList, SortsInTheUsersLanguage)
+{
+    struct DefaultLocale {
+        QLocale saved;
+        explicit DefaultLocale(const QLocale& l) { QLocale::setDefault(l); }
+        ~DefaultLocale() { QLocale::setDefault(saved); }
+    } french(QLocale(QLocale::French, QLocale::France));
+    TStringList l;
+    l.SetSorted(true);
+    for (const char* name : {"Zimbabwe", "États-Unis", "Espagne", "Égypte", "Allemagne", "eau", "Eau", "Équateur"})
+        l.Add(QString::fromUtf8(name));
+    const QStringList expected = {QStringLiteral("Allemagne"), QStringLiteral("eau"),
+                                  QString::fromUtf8("Égypte"), QString::fromUtf8("Équateur"),
+                                  QStringLiteral("Espagne"), QString::fromUtf8("États-Unis"),
+                                  QStringLiteral("Zimbabwe")};
+    EXPECT_EQ(l.items(), expected);
+    EXPECT_EQ(l.IndexOf(QString::fromUtf8("équateur")), 3);
+    EXPECT_EQ(l.IndexOf(QStringLiteral("Equateur")), -1);
+    EXPECT_EQ(l.IndexOf(QStringLiteral("EAU")), 1);
+    TStringList cs;
+    cs.SetCaseSensitive(true);
+    cs.SetSorted(true);
+    cs.SetDuplicates(TDuplicates::dupAccept);
+    for (const char* name : {"b", "B", "a", "A", "b"})
+        cs.Add(QString::fromLatin1(name));
+    EXPECT_EQ(cs.Count(), 5);
+    EXPECT_EQ(cs.IndexOf(QStringLiteral("B")) >= 0 && cs[cs.IndexOf(QStringLiteral("B"))] == QStringLiteral("B"), true);
+    EXPECT_EQ(cs.IndexOf(QStringLiteral("c")), -1);
+}
+
 } // namespace
+
