@@ -12,10 +12,11 @@ namespace {
 
 double SinOf(double cosPhi) { return std::sin(std::acos(cosPhi)); }
 
-// ceil(v) as a 16-bit count; false when it does not fit.
+// ceil(v) as a 16-bit count; false when it does not fit. A negative v (a
+// negative admitted drop) has no count, even when it rounds up to zero.
 bool CeilCount(double v, uint16_t& n) {
   const double c = std::ceil(v);
-  if (!(c >= 0.0 && c <= 65535.0)) return false;
+  if (!(v >= 0.0 && c <= 65535.0)) return false;
   n = static_cast<uint16_t>(c);
   return true;
 }
@@ -201,6 +202,12 @@ QVResult QVVDSizing::SectionExact(double duMax, double u, double i, double cosPh
   const double e = u * u - (xp * sinPhi + d) * (xp * sinPhi + d) - (xp * cosPhi) * (xp * cosPhi);
   if (e == 0.0) return QVE_E_DIV_BY_ZERO;
   s = (d * cosPhi + std::sqrt(disc)) * rho * l * ip / e;
+  // A negative section is a negative I'·R: the reactance alone already
+  // exceeds the admitted drop, and no section keeps it.
+  if (!(s >= 0.0)) {
+    s = 0.0;
+    return QVE_E_FAIL;
+  }
   return QVE_S_OK;
 }
 

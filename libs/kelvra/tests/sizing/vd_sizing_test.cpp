@@ -103,6 +103,56 @@ TEST(VDSizing, PureFormulas) {
   EXPECT_EQ(n, 2);
 }
 
+TEST(VDSizing, ExactSectionWithReactanceWorkedByHand) {
+  VD vd(0);
+  // 230 V, 100 A, cos 0.8 (sin 0.6), 100 m, copper 0.0225, 0.08 mΩ/m, 8 V admitted:
+  // d = 222 V, X' = 0.8 V; D = 230² − (222·0.6)² − 0.8² − 2·222·0.8·0.6 = 34944;
+  // I'·R = √34944 − 222·0.8 = 9.3331431 V, so S = 0.0225·100·100 / 9.3331431 = 24.10763 mm².
+  double s = -1;
+  ASSERT_EQ(vd->SectionExact(8.0, 230.0, 100.0, 0.8, 0.0225, 0.00008, 100.0, 1, s), QVE_S_OK);
+  EXPECT_NEAR(s, 225.0 / (std::sqrt(34944.0) - 177.6), 1e-9);
+  EXPECT_NEAR(s, 24.107634, 1e-6);
+  // The exact drop over that section gives back the admitted 8 V.
+  double du = -1;
+  ASSERT_EQ(vd->VoltageDropExact(230.0, 100.0, 0.8, 0.0225 * 100.0 / s, 0.008, 1, du), QVE_S_OK);
+  EXPECT_NEAR(du, 8.0, 1e-9);
+  // The approximate section: 0.018 / (8 / 10000 − 0.000048) = 23.93617 mm², a little smaller.
+  double approx = -1;
+  ASSERT_EQ(vd->SectionApprox(8.0, 100.0, 0.8, 0.0225, 0.00008, 100.0, 1, approx), QVE_S_OK);
+  EXPECT_NEAR(approx, 0.018 / 0.000752, 1e-9);
+  // Two conductors share the current: each takes half, and the section halves with it.
+  double two = -1;
+  ASSERT_EQ(vd->SectionExact(8.0, 230.0, 200.0, 0.8, 0.0225, 0.00008, 100.0, 2, two), QVE_S_OK);
+  EXPECT_NEAR(two, s, 1e-9);
+}
+
+TEST(VDSizing, ExactSectionFailsWhenTheReactanceAloneExceedsTheDrop) {
+  VD vd(0);
+  // X'·sin φ = 0.0002·100·100·0.6 = 1.2 V above the 1 V admitted: no section keeps the drop,
+  // as the approximate formula already says.
+  double s = -1;
+  EXPECT_EQ(vd->SectionApprox(1.0, 100.0, 0.8, 0.0225, 0.0002, 100.0, 1, s), QVE_E_FAIL);
+  s = -1;
+  EXPECT_EQ(vd->SectionExact(1.0, 230.0, 100.0, 0.8, 0.0225, 0.0002, 100.0, 1, s), QVE_E_FAIL);
+  EXPECT_EQ(s, 0.0);
+  // In the exact mode the sizing with an imposed count reports the failure.
+  VD nec(1051);
+  ASSERT_EQ(nec->GetFormulaMode(), QV_VD_MODE_EXACT);
+  double section = -1;
+  EXPECT_EQ(nec->SectionForDrop(1.0, 230.0, 100.0, 0.8, 0.0225, 0.0002, 100.0, 1, section), QVE_E_FAIL);
+  EXPECT_EQ(section, 0.0);
+}
+
+TEST(VDSizing, NegativeAdmittedDropHasNoCount) {
+  VD vd(0);
+  // 5.2886 V over −100 V admitted would round up to zero conductors.
+  uint16_t n = 9;
+  EXPECT_EQ(vd->ParallelCountApprox(-100.0, 100.0, 1.0, 0.01851, 0.0, 35.0, 100.0, n), QVE_E_FAIL);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(vd->ParallelCountExact(-100.0, 230.0, 100.0, 1.0, 0.01851, 0.0, 35.0, 100.0, n), QVE_E_FAIL);
+  EXPECT_EQ(n, 0);
+}
+
 TEST(VDSizing, ModesAndBusbars) {
   VD iec(1001), nec(1051), forced(1001, 7);
   EXPECT_EQ(iec->GetFormulaMode(), QV_VD_MODE_APPROX);
