@@ -117,9 +117,15 @@ QVResult FindParallelCount(const QVStandardForInstallDesign* standard, double ib
 }
 
 // Smallest and largest admitted counts; false when n exceeds the largest.
-bool ApplyCountLimits(const QVIzSizingData& input, uint16_t& n) {
+// A count raised to the smallest one takes the factors of that count: more
+// conductors in parallel are grouped more tightly, and the factors of the
+// smaller count would overstate what each one carries.
+bool ApplyCountLimits(const QVIzSizingData& input, Factors& factors, uint16_t& n) {
   if (input.maxParallelCount != 0 && n > input.maxParallelCount) return false;
-  if (input.minParallelCount != 0 && n < input.minParallelCount) n = input.minParallelCount;
+  if (input.minParallelCount != 0 && n < input.minParallelCount) {
+    n = input.minParallelCount;
+    factors.For(n);
+  }
   return true;
 }
 
@@ -161,7 +167,8 @@ QVResult SizeImposed(const QVStandardForInstallDesign* standard, const QVIzSizin
   uint16_t n = 0;
   const QVResult r = FindParallelCount(standard, input.designCurrent, k, izt, factors, n);
   if (Failed(r)) return r;
-  if (!ApplyCountLimits(input, n)) return QVE_E_NO_SIZE_SATISFIES;
+  if (!ApplyCountLimits(input, factors, n)) return QVE_E_NO_SIZE_SATISFIES;
+  if (k * izt * factors.f1 * factors.f2 * n < input.designCurrent) return QVE_E_NO_SIZE_SATISFIES;
   const double d = k * factors.f1 * factors.f2 * n;
   if (d == 0.0) return QVE_E_DIV_BY_ZERO;
   results.parallelCount = n;
@@ -191,7 +198,7 @@ QVResult CountFor(const QVStandardForInstallDesign* standard, const QVIzSizingDa
     const QVResult r = FindParallelCount(standard, ib, k, izRef, factors, n);
     if (Failed(r)) return openTop ? QVE_E_NO_ROW_COVERS_CURRENT : r;
     if (openTop && n > 1) return QVE_E_NO_ROW_COVERS_CURRENT;
-    if (!ApplyCountLimits(input, n)) return QVE_E_NO_SIZE_SATISFIES;
+    if (!ApplyCountLimits(input, factors, n)) return QVE_E_NO_SIZE_SATISFIES;
   }
   d = k * factors.f1 * factors.f2 * n;
   return d == 0.0 ? QVE_E_DIV_BY_ZERO : QVE_S_OK;

@@ -328,13 +328,19 @@ TEST(IzSizing, FirstCountAboveTheStandardsMaximumIsRefused) {
 TEST(IzSizing, CountLimitsSectionBoundsAndImposedValues) {
   Sizer s(1001);
   const Circuit b1{"4", 2, 1, 16, 0.0, 3};  // column 5, up to 120 mm² 239 A
-  // Smallest count 4 over a found count of 2: the factor found for 2 stays.
+  // Smallest count 4 over a found count of 2: the four conductors take the factor of
+  // four (0.65), 300 / 2.6 = 115.4 A each, 50 mm² (134 A: 4 × 0.65 × 134 = 348.4 A). The
+  // factor of two (0.8) would give 93.75 A and 35 mm², which four grouped carry only
+  // 4 × 0.65 × 110 = 286 A.
   Load(s, b1, 300.0);
   s.in().minParallelCount = 4;
   ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
   EXPECT_EQ(s.out().parallelCount, 4);
-  EXPECT_DOUBLE_EQ(s.out().requiredIz, 300.0 / (0.8 * 4));
-  EXPECT_EQ(s.out().size, MetricSize(35));
+  EXPECT_DOUBLE_EQ(s.out().requiredIz, 300.0 / (0.65 * 4));
+  EXPECT_DOUBLE_EQ(s.out().parallelFactor, 0.65);
+  EXPECT_EQ(s.out().size, MetricSize(50));
+  EXPECT_DOUBLE_EQ(s.out().correctedIz, 134 * 0.65);
+  EXPECT_GE(4 * s.out().correctedIz, 300.0);
   // Largest count 1 below the count needed.
   Load(s, b1, 300.0);
   s.in().maxParallelCount = 1;
@@ -364,10 +370,13 @@ TEST(IzSizing, CountLimitsSectionBoundsAndImposedValues) {
   EXPECT_DOUBLE_EQ(s.out().requiredIz, 62.5);
   EXPECT_DOUBLE_EQ(s.out().correctedIz, 68 * 0.8);
   EXPECT_EQ(s.out().tolerance, 0.0);
+  // Raised to a smallest count of 3, the three conductors take the factor of three (0.70).
   s.in().minParallelCount = 3;
   ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
   EXPECT_EQ(s.out().parallelCount, 3);
-  EXPECT_DOUBLE_EQ(s.out().requiredIz, 100.0 / (0.8 * 3));
+  EXPECT_DOUBLE_EQ(s.out().requiredIz, 100.0 / (0.7 * 3));
+  EXPECT_DOUBLE_EQ(s.out().correctedIz, 68 * 0.7);
+  EXPECT_DOUBLE_EQ(s.out().parallelFactor, 0.7);
   // An imposed size outside the table.
   s.in().imposedSize = MetricSize(150);
   EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_SIZE_SATISFIES);
