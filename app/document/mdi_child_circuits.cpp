@@ -96,8 +96,10 @@ bool TMDIChild::LitCir(int item, TRecCir& rec)
         ShowMessageEx(e.message());
         rec = TRecCir{};
     }
+    // A rate of 0 is no conversion, as on writing: a price read as 0 would be
+    // written back as 0.
     const float rate = TauxConv();
-    if (rate != 1.0f && rec.DataResult.PrixLiaison < 1e10f)
+    if (rate != 1.0f && rate != 0.0f && rec.DataResult.PrixLiaison < 1e10f)
         rec.DataResult.PrixLiaison = rec.DataResult.PrixLiaison * rate;
     return !rec.DataSais.RepCir.isEmpty();
 }

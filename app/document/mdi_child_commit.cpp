@@ -141,6 +141,9 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
             // marks that have a moved circuit recalculated and redrawn.
             rec.DataSais.TabAmont = moving.DataSais.TabAmont;
             rec.DataSais.JdbAmont = moving.DataSais.JdbAmont;
+            // A moved busbar may have been renamed to stay unique on its new
+            // board: its circuits and busbar item already carry that name.
+            rec.CtrlX2.JdBAval = moving.CtrlX2.JdBAval;
             rec.DataResult.EtatCir = moving.DataResult.EtatCir;
             rec.DataUnif.WfStPage = moving.DataUnif.WfStPage;
             RazLCheminAval(rec);

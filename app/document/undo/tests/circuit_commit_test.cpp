@@ -146,3 +146,49 @@ TEST_F(CircuitCommit, MovedBusbarTakesANameUniqueOnTheTargetBoard)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), before);
 }
+
+TEST_F(CircuitCommit, RenamedAndMovedBusbarKeepsItsNewUniqueName)
+{
+    TPreferencesAfr prefs = window->FOptGen;
+    prefs.OptPrefix.PrefixBase.PrefixJdb.setText("JDB");
+    prefs.OptPrefix.PrefixBase.PrefixFormat = 3;
+    window->FOptGen = prefs;
+    Add(Board("TGBT", ""));
+    Add(Board("TD1", ""));
+    auto busbar = [&](const QString& rep, const QString& tab, const QString& name) {
+        TRecCir b = Circuit(rep, tab, 10);
+        b.CtrlX2.JdBAval.setText(name);
+        Add(b);
+        TRecCir item = Circuit(name, tab, 12);
+        item.CtrlX2.RepAval.setText(rep);
+        ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &item), 0);
+    };
+    busbar("B1", "TGBT", "JDB1");
+    busbar("B2", "TD1", "JDB1");
+    TRecCir x = Circuit("X1", "TGBT", 2);
+    x.DataSais.JdbAmont.setText("JDB1");
+    Add(x);
+    window->SetCurTabIdx({1, kRecTab});
+    const Snapshot before = Take();
+
+    undo->BeginUndo("Saisie circuit");
+    window->FRecFer.OldCur = Read("B1");
+    TRecCir rec = Read("B1");
+    rec.DataSais.RepCir.setText("B9");
+    rec.DataSais.TabAmont.setText("TD1");
+    window->EcritCirSais(rec, 0, false, false);
+    undo->EndUndo();
+
+    const TRecCir b9 = Read("B9");
+    const QString name = b9.CtrlX2.JdBAval.text();
+    EXPECT_EQ(b9.DataSais.TabAmont.text(), "TD1");
+    EXPECT_NE(name.toUpper(), "JDB1") << "two busbars of one board must not share a name";
+    EXPECT_EQ(Read("X1").DataSais.JdbAmont.text(), name) << "the circuit stays on its busbar";
+    EXPECT_GT(window->CircuitsAsso().NoItem(name, "TD1"), 0);
+    const int item = window->Circuits().NoItem("B9");
+    ASSERT_GT(item, 0);
+    EXPECT_EQ(window->Circuits().GetIdx(item)->Cir.JdBAval.text(), name) << "index item and record agree";
+
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+}

@@ -481,3 +481,53 @@ TEST_F(RecordAccess, UpstreamDataOfABothSuppliesCircuitLeaveItsMode)
     EXPECT_EQ(modes, (std::vector<int>{3, 1}));
     CAmontFactory() = saved;
 }
+
+TEST_F(RecordAccess, RouteAndIndexWritesReportWhetherTheyStored)
+{
+    TRecChem route{};
+    route.ChemData.Tenant.setText("TGBT");
+    route.ChemData.Aboutissant.setText("TD1");
+    TRecIndice index{};
+    index.Data.Indice.setText("A");
+    const Snapshot before = Take();
+    EXPECT_FALSE(window->EcritChem(1, route)) << "no route 1: nothing was stored";
+    EXPECT_FALSE(window->EcritIndice(1, index)) << "no index 1: nothing was stored";
+    EXPECT_EQ(Take(), before);
+
+    ASSERT_GT(Store().AddRecord(window->Chemins(), &route), 0);
+    ASSERT_GT(Store().AddRecord(window->Indices(), &index), 0);
+    route.ChemData.Aboutissant.setText("TD2");
+    index.Data.Indice.setText("B");
+    EXPECT_TRUE(window->EcritChem(1, route));
+    EXPECT_TRUE(window->EcritIndice(1, index));
+    TRecChem r{};
+    TRecIndice i{};
+    ASSERT_TRUE(window->LitChem(1, r));
+    ASSERT_TRUE(window->LitIndice(1, i));
+    EXPECT_EQ(r.ChemData.Aboutissant.text(), "TD2");
+    EXPECT_EQ(i.Data.Indice.text(), "B");
+}
+
+TEST_F(RecordAccess, PricesKeepTheirValueUnderARateOfZero)
+{
+    // Calculation options never set carry a rate of 0: no conversion either way.
+    window->FOptCalc.OptCalc.MonnaieTauxConv = 0.0f;
+    Add(Board("TGBT", ""));
+    TRecCir c = Circuit("C1", "TGBT", 3);
+    c.DataResult.PrixLiaison = 50.0f;
+    Add(c);
+    TRecCir r = Read("C1");
+    EXPECT_FLOAT_EQ(r.DataResult.PrixLiaison, 50.0f);
+    r.DataSais.Longueur = 7;
+    ASSERT_TRUE(window->EcritCir(1, r, true, nullptr));
+    TRecCir stored{};
+    Store().ReadRecord(window->Circuits(), 1, &stored);
+    EXPECT_FLOAT_EQ(stored.DataResult.PrixLiaison, 50.0f) << "the price survives a read and a write";
+
+    window->FNormale = TSource::CreateNormale();
+    window->FNormale->FData.PrixGen = 300.0f;
+    ASSERT_TRUE(window->EcritSource(true));
+    window->FNormale.reset();
+    ASSERT_TRUE(window->LitSource(true));
+    EXPECT_FLOAT_EQ(window->FNormale->FData.PrixGen, 300.0f);
+}
