@@ -177,6 +177,8 @@ public:
     bool EcritCirAss(int index, const TRecCir& rec);
     bool EffaceCir(const QString& repCir);
     bool EffaceCir(uint16_t no);
+    // Deletes the associated circuits of a circuit (those on its board that name it).
+    void EffaceCirAssDe(const TRecCir& recCir);
     // Deletes the circuit linked to `recCir` in the circuit list, else in the associated list.
     void EffacerCircuitLie(const TRecCir& recCir);
     // The circuit being edited in the circuit sheet.

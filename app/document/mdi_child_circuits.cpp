@@ -247,6 +247,8 @@ bool TMDIChild::EffaceCir(uint16_t no)
         if (no < kAssocCirBase) {
             if (store.ReadRecord(*FCircuits, no, &rec))
                 deleted = store.DeleteRecord(*FCircuits, no);
+            if (deleted)
+                EffaceCirAssDe(rec);
         } else if (store.ReadRecord(*FCircuitsAsso, no - kAssocCirBase, &rec)) {
             deleted = store.DeleteRecord(*FCircuitsAsso, no - kAssocCirBase);
         }
@@ -281,6 +283,22 @@ bool TMDIChild::EffaceCir(uint16_t no)
         }
     }
     return deleted;
+}
+
+void TMDIChild::EffaceCirAssDe(const TRecCir& recCir)
+{
+    // The associated circuits of a circuit (on its board, naming it as their
+    // downstream item) go with it: left behind they would name no circuit.
+    const QString board = recCir.DataSais.TabAmont.text();
+    const QString repCir = recCir.DataSais.RepCir.text();
+    if (repCir.isEmpty())
+        return;
+    TRecordStore store(*this);
+    for (int i = FCircuitsAsso->Count(); i >= 1; --i) {
+        const TIdx* item = FCircuitsAsso->GetIdx(i);
+        if (item && SameRef(item->Cir.TabAmont.text(), board) && SameRef(item->Cir.RepAval.text(), repCir))
+            store.DeleteRecord(*FCircuitsAsso, i);
+    }
 }
 
 void TMDIChild::EffacerCircuitLie(const TRecCir& recCir)

@@ -531,3 +531,30 @@ TEST_F(RecordAccess, PricesKeepTheirValueUnderARateOfZero)
     ASSERT_TRUE(window->LitSource(true));
     EXPECT_FLOAT_EQ(window->FNormale->FData.PrixGen, 300.0f);
 }
+
+TEST_F(RecordAccess, DeletingACircuitTakesItsAssociatedCircuits)
+{
+    Add(Board("TGBT", ""));
+    Add(Board("TD1", ""));
+    Add(Circuit("M1", "TGBT", 1));
+    auto associated = [&](const QString& rep, const QString& tab, const QString& repAval) {
+        TRecCir a = Circuit(rep, tab, 11);
+        a.CtrlX2.RepAval.setText(repAval);
+        ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &a), 0);
+    };
+    associated("A1", "TGBT", "M1");
+    associated("A2", "TGBT", "M2"); // another circuit's
+    associated("A3", "TGBT", "M1");
+    associated("A4", "TD1", "M1");  // a circuit M1 of another board
+    const Snapshot before = Take();
+    undo->BeginUndo("Supprimer");
+    ASSERT_TRUE(window->EffaceCir(QString("M1")));
+    undo->EndUndo();
+    EXPECT_EQ(window->CircuitsAsso().Count(), 2);
+    EXPECT_EQ(window->CircuitsAsso().NoItem("A1", "TGBT"), 0) << "no associated circuit names a deleted circuit";
+    EXPECT_EQ(window->CircuitsAsso().NoItem("A3", "TGBT"), 0);
+    EXPECT_GT(window->CircuitsAsso().NoItem("A2", "TGBT"), 0);
+    EXPECT_GT(window->CircuitsAsso().NoItem("A4", "TD1"), 0);
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+}
