@@ -141,6 +141,21 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
 {
     if (index <= 0 || rec.DataSais.RepCir.isEmpty())
         return false;
+    // The slot that the record goes to. A record that does not match its index
+    // item is refused before anything else is touched: the item of the other
+    // circuit keeps its state and revision index, as its record does.
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    const bool circuitList = (kind >= 1 && kind <= 10) || index < kAssocCirBase;
+    TAfrListItems& list = circuitList ? *FCircuits : *FCircuitsAsso;
+    const int number = circuitList ? index : index - kAssocCirBase;
+    const TIdx* item = list.GetIdx(number);
+    if (!item || (!circuitList && index <= kAssocCirBase))
+        return false;
+    if (!SameRef(item->Repere.text(), rec.DataSais.RepCir.text())) {
+        MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mtError,
+                     btn(mbOK), 0, this);
+        return false;
+    }
     TRecordStore store(*this);
     // 1. The record as it was.
     TRecCir old{};
@@ -163,7 +178,6 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
     // 4. Header.
     rec.DebR.Signature = kRecordMark;
     rec.DebR.LibreS = 0;
-    const uint8_t kind = rec.DataSais.TypRecepteur;
     rec.DebR.tRec = kind >= 1 && kind <= 12 ? kind : 0;
 
     if (BytesDiffer(rec, old)) {
@@ -188,24 +202,13 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
             if (indice == old.CtrlX2.Indice.text() && indice != current) {
                 rec.CtrlX2.Indice.setText(current);
                 if (index < kAssocCirBase)
-                    if (TIdx* item = FCircuits->GetIdx(index))
-                        item->Cir.Indice.setText(current);
+                    if (TIdx* slot = FCircuits->GetIdx(index))
+                        slot->Cir.Indice.setText(current);
             }
         }
     }
 
-    // 8. Storing.
-    const bool circuitList = (rec.DebR.tRec >= 1 && rec.DebR.tRec <= 10) || index < kAssocCirBase;
-    TAfrListItems& list = circuitList ? *FCircuits : *FCircuitsAsso;
-    const int number = circuitList ? index : index - kAssocCirBase;
-    const TIdx* item = list.GetIdx(number);
-    if (!item || (!circuitList && index <= kAssocCirBase))
-        return false;
-    if (!SameRef(item->Repere.text(), rec.DataSais.RepCir.text())) {
-        MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mtError,
-                     btn(mbOK), 0, this);
-        return false;
-    }
+    // 8. Storing (the slot and its reference were checked above).
     TRecCir stored{};
     store.ReadRecord(list, number, &stored);
     if (circuitList) {

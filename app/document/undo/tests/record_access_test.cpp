@@ -558,3 +558,24 @@ TEST_F(RecordAccess, DeletingACircuitTakesItsAssociatedCircuits)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), before);
 }
+
+TEST_F(RecordAccess, RefusedCircuitWriteLeavesTheOtherCircuitsItemAlone)
+{
+    window->FInfos.IndiceG.setText("B");
+    Add(Board("TGBT", ""));
+    TRecCir c1 = Circuit("C1", "TGBT", 3);
+    c1.CtrlX2.Indice.setText("A");
+    Add(c1);
+    const TIdx itemBefore = *window->Circuits().GetIdx(1);
+    const Snapshot before = Take();
+
+    TRecCir wrong = Circuit("C2", "TGBT", 3);
+    wrong.CtrlX2.Indice.setText("A");
+    wrong.DataResult.EtatCir = 16;
+    EXPECT_FALSE(window->EcritCir(1, wrong, true, &c1));
+    EXPECT_EQ(shown.last(), "Erreur d'écriture du circuit C2");
+    const TIdx* item = window->Circuits().GetIdx(1);
+    EXPECT_EQ(item->Etat, itemBefore.Etat) << "C1's item keeps the state of C1's record";
+    EXPECT_EQ(item->Cir.Indice.text(), itemBefore.Cir.Indice.text());
+    EXPECT_EQ(Take(), before);
+}
