@@ -13,6 +13,31 @@ protected:
         window->LitCir(rep, c);
         return c;
     }
+    // Busbar circuit B1 on TGBT feeds busbar JDB1 (with X1 on it); TD1 has a
+    // busbar JDB1 of its own (busbar circuit B2). Busbar names: "JDB" + 3 digits.
+    void CollidingBusbars()
+    {
+        TPreferencesAfr prefs = window->FOptGen;
+        prefs.OptPrefix.PrefixBase.PrefixJdb.setText("JDB");
+        prefs.OptPrefix.PrefixBase.PrefixFormat = 3;
+        window->FOptGen = prefs;
+        Add(Board("TGBT", ""));
+        Add(Board("TD1", ""));
+        auto busbar = [&](const QString& rep, const QString& tab, const QString& name) {
+            TRecCir b = Circuit(rep, tab, 10);
+            b.CtrlX2.JdBAval.setText(name);
+            Add(b);
+            TRecCir item = Circuit(name, tab, 12);
+            item.CtrlX2.RepAval.setText(rep);
+            ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &item), 0);
+        };
+        busbar("B1", "TGBT", "JDB1");
+        busbar("B2", "TD1", "JDB1");
+        TRecCir x = Circuit("X1", "TGBT", 2);
+        x.DataSais.JdbAmont.setText("JDB1");
+        Add(x);
+        window->SetCurTabIdx({1, kRecTab});
+    }
 };
 
 } // namespace
@@ -103,26 +128,7 @@ TEST_F(CircuitCommit, CommitCallsTheEditingServices)
 
 TEST_F(CircuitCommit, MovedBusbarTakesANameUniqueOnTheTargetBoard)
 {
-    TPreferencesAfr prefs = window->FOptGen;
-    prefs.OptPrefix.PrefixBase.PrefixJdb.setText("JDB");
-    prefs.OptPrefix.PrefixBase.PrefixFormat = 3;
-    window->FOptGen = prefs;
-    Add(Board("TGBT", ""));
-    Add(Board("TD1", ""));
-    auto busbar = [&](const QString& rep, const QString& tab, const QString& name) {
-        TRecCir b = Circuit(rep, tab, 10);
-        b.CtrlX2.JdBAval.setText(name);
-        Add(b);
-        TRecCir item = Circuit(name, tab, 12);
-        item.CtrlX2.RepAval.setText(rep);
-        ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &item), 0);
-    };
-    busbar("B1", "TGBT", "JDB1");
-    busbar("B2", "TD1", "JDB1");
-    TRecCir x = Circuit("X1", "TGBT", 2);
-    x.DataSais.JdbAmont.setText("JDB1");
-    Add(x);
-    window->SetCurTabIdx({1, kRecTab});
+    CollidingBusbars();
     const Snapshot before = Take();
 
     undo->BeginUndo("Saisie circuit");
@@ -149,26 +155,7 @@ TEST_F(CircuitCommit, MovedBusbarTakesANameUniqueOnTheTargetBoard)
 
 TEST_F(CircuitCommit, RenamedAndMovedBusbarKeepsItsNewUniqueName)
 {
-    TPreferencesAfr prefs = window->FOptGen;
-    prefs.OptPrefix.PrefixBase.PrefixJdb.setText("JDB");
-    prefs.OptPrefix.PrefixBase.PrefixFormat = 3;
-    window->FOptGen = prefs;
-    Add(Board("TGBT", ""));
-    Add(Board("TD1", ""));
-    auto busbar = [&](const QString& rep, const QString& tab, const QString& name) {
-        TRecCir b = Circuit(rep, tab, 10);
-        b.CtrlX2.JdBAval.setText(name);
-        Add(b);
-        TRecCir item = Circuit(name, tab, 12);
-        item.CtrlX2.RepAval.setText(rep);
-        ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &item), 0);
-    };
-    busbar("B1", "TGBT", "JDB1");
-    busbar("B2", "TD1", "JDB1");
-    TRecCir x = Circuit("X1", "TGBT", 2);
-    x.DataSais.JdbAmont.setText("JDB1");
-    Add(x);
-    window->SetCurTabIdx({1, kRecTab});
+    CollidingBusbars();
     const Snapshot before = Take();
 
     undo->BeginUndo("Saisie circuit");
