@@ -173,7 +173,8 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         FCircuits->SetEtatCir(rec, rec.DataResult.EtatCir, index);
     // 3. Prices go back to the base currency.
     const float rate = TauxConv();
-    if (rate != 1.0f && rate != 0.0f)
+    // A price of 1e10 or more is read as stored: it is written back as it is.
+    if (rate != 1.0f && rate != 0.0f && rec.DataResult.PrixLiaison < 1e10f)
         rec.DataResult.PrixLiaison = rec.DataResult.PrixLiaison / rate;
     // 4. Header.
     rec.DebR.Signature = kRecordMark;

@@ -183,6 +183,17 @@ TEST_F(RecordAccess, PricesAreConvertedBothWays)
     TRecCir stored{};
     Store().ReadRecord(window->Circuits(), 1, &stored);
     EXPECT_FLOAT_EQ(stored.DataResult.PrixLiaison, 50.0f);
+
+    // A price too large to be converted on reading keeps its stored value.
+    TRecCir big = Circuit("C2", "TGBT", 3);
+    big.DataResult.PrixLiaison = 1e12f;
+    const int i = Add(big);
+    TRecCir b = Read("C2");
+    EXPECT_FLOAT_EQ(b.DataResult.PrixLiaison, 1e12f);
+    b.DataSais.Longueur = 9;
+    ASSERT_TRUE(window->EcritCir(i, b, true, nullptr));
+    Store().ReadRecord(window->Circuits(), i, &stored);
+    EXPECT_FLOAT_EQ(stored.DataResult.PrixLiaison, 1e12f) << "read then written, the price is unchanged";
 }
 
 TEST_F(RecordAccess, BoardWrites)
