@@ -345,12 +345,20 @@ void TMDIChild::SetRecalculerMeA(const QString& repereDist, bool value)
         return;
     TTRec dist{};
     const uint8_t amontType = FRecFer.Amont.DebR.tRec;
-    if ((amontType == kRecTab || amontType == kRecTransfo) && SameRef(FRecFer.Amont.Tab.TabData.RepTab.text(), repereDist)) {
-        dist = FRecFer.Amont;
+    const bool amont =
+        (amontType == kRecTab || amontType == kRecTransfo) && SameRef(FRecFer.Amont.Tab.TabData.RepTab.text(), repereDist);
+    if (amont)
         if (TMainWindowServices* main = MainWindowServices())
             main->SetMeAIcon(value);
-    } else if (!LitTabKan(repereDist, dist))
-        return;
+    // The flag is set on the board as the working copy holds it: the window's
+    // copy of the upstream board is not refreshed by every write of that board
+    // (only while it is the current distribution), and writing it back would
+    // undo the changes made since it was read.
+    if (!LitTabKan(repereDist, dist)) {
+        if (!amont)
+            return;
+        dist = FRecFer.Amont;
+    }
     const uint8_t t = dist.DebR.tRec;
     const bool isTab = t == kRecTab || t == kRecTransfo;
     const bool current = isTab ? bool(dist.Tab.RecalculerMeA) : bool(dist.Kan.RecalculerMeA);
@@ -361,6 +369,8 @@ void TMDIChild::SetRecalculerMeA(const QString& repereDist, bool value)
     else
         dist.Kan.RecalculerMeA = value;
     EcritTabKanInterne(repereDist, dist);
+    if (TTRec written{}; amont && LitTabKan(repereDist, written))
+        FRecFer.Amont = written;
 }
 
 bool TMDIChild::GetRecalculerMeA(const QString& repereDist)

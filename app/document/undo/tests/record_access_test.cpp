@@ -590,3 +590,30 @@ TEST_F(RecordAccess, RefusedCircuitWriteLeavesTheOtherCircuitsItemAlone)
     EXPECT_EQ(item->Cir.Indice.text(), itemBefore.Cir.Indice.text());
     EXPECT_EQ(Take(), before);
 }
+
+TEST_F(RecordAccess, EnclosureFlagKeepsTheBoardsLaterChanges)
+{
+    Add(Board("TGBT", ""));
+    Add(Circuit("C1", "TGBT", 6));
+    Add(Board("TD1", "C1"));
+    Add(Circuit("L1", "TD1", 3));
+    window->SetCurTabIdx({1, kRecTab});
+    // The circuit sheet's upstream board is TD1, read before TD1 is edited.
+    ASSERT_TRUE(window->LitTabKan(QString("TD1"), window->FRecFer.Amont));
+    const int td1 = window->Tableaux().NoItem("TD1");
+    TRecTab t{};
+    ASSERT_TRUE(window->LitTab(td1, t));
+    t.NSData.IrDiffTN = 30;
+    window->EcritTab(td1, t);
+
+    const Snapshot before = Take();
+    undo->BeginUndo("Supprimer");
+    ASSERT_TRUE(window->EffaceCir(QString("L1")));
+    undo->EndUndo();
+    ASSERT_TRUE(window->LitTab(td1, t));
+    EXPECT_TRUE(t.RecalculerMeA);
+    EXPECT_FLOAT_EQ(t.NSData.IrDiffTN, 30) << "the board's edit made after the copy was read stays";
+    EXPECT_TRUE(window->FRecFer.Amont.Tab.RecalculerMeA) << "the window's copy follows the board";
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+}
