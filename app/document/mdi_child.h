@@ -162,6 +162,8 @@ public:
     bool SecoursExiste() const;
     // Price rate from the file's base currency to the display currency.
     float TauxConv() const;
+    // A circuit price held in the display currency, as the working copy stores it.
+    float PrixLiaisonStocke(float prix) const;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
     bool Printing() const;
     // The associated circuits fed from `repere` take the calculation state.

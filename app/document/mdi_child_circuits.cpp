@@ -104,6 +104,15 @@ bool TMDIChild::LitCir(int item, TRecCir& rec)
     return !rec.DataSais.RepCir.isEmpty();
 }
 
+float TMDIChild::PrixLiaisonStocke(float prix) const
+{
+    // A price of 1e10 or more is read as stored: it is written back as it is.
+    const float rate = TauxConv();
+    if (rate != 1.0f && rate != 0.0f && prix < 1e10f)
+        return prix / rate;
+    return prix;
+}
+
 bool TMDIChild::LitCirAss(int item, TRecCir& rec)
 {
     if (item > kAssocCirBase)
@@ -172,10 +181,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
     if (index < kAssocCirBase)
         FCircuits->SetEtatCir(rec, rec.DataResult.EtatCir, index);
     // 3. Prices go back to the base currency.
-    const float rate = TauxConv();
-    // A price of 1e10 or more is read as stored: it is written back as it is.
-    if (rate != 1.0f && rate != 0.0f && rec.DataResult.PrixLiaison < 1e10f)
-        rec.DataResult.PrixLiaison = rec.DataResult.PrixLiaison / rate;
+    rec.DataResult.PrixLiaison = PrixLiaisonStocke(rec.DataResult.PrixLiaison);
     // 4. Header.
     rec.DebR.Signature = kRecordMark;
     rec.DebR.LibreS = 0;

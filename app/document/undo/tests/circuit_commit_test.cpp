@@ -1,4 +1,5 @@
 #include "undo_fixture.h"
+#include "helpers/fer_exceptions.h"
 
 using namespace fer;
 using namespace fer::undotest;
@@ -178,4 +179,25 @@ TEST_F(CircuitCommit, RenamedAndMovedBusbarKeepsItsNewUniqueName)
 
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), before);
+}
+
+TEST_F(CircuitCommit, FailedCommitLeavesThePriceInTheBaseCurrency)
+{
+    window->FOptCalc.OptCalc.MonnaieTauxConv = 2.0f;
+    Add(Board("TGBT", ""));
+    TRecCir c = Circuit("C1", "TGBT", 3);
+    c.DataResult.PrixLiaison = 50.0f;
+    Add(c);
+    window->SetCurTabIdx({1, kRecTab});
+    window->EditServices.SetIB = [](TRecCir&) { throw EFerError("Puissance inconnue"); };
+    window->FRecFer.OldCur = Read("C1");
+    TRecCir rec = Read("C1");
+    ASSERT_FLOAT_EQ(rec.DataResult.PrixLiaison, 100.0f);
+    rec.DataSais.Consommation.setText("200W");
+    window->EcritCirSais(rec, 0, false, true);
+    EXPECT_EQ(shown.last(), "Puissance inconnue");
+    TRecCir stored{};
+    Store().ReadRecord(window->Circuits(), 1, &stored);
+    EXPECT_FLOAT_EQ(stored.DataResult.PrixLiaison, 50.0f) << "the slot never holds a displayed price";
+    EXPECT_FLOAT_EQ(Read("C1").DataResult.PrixLiaison, 100.0f);
 }
