@@ -162,6 +162,8 @@ public:
     bool SecoursExiste() const;
     // Price rate from the file's base currency to the display currency.
     float TauxConv() const;
+    // A circuit price held in the display currency, as the working copy stores it.
+    float PrixLiaisonStocke(float prix) const;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
     bool Printing() const;
     // The associated circuits fed from `repere` take the calculation state.
@@ -177,6 +179,8 @@ public:
     bool EcritCirAss(int index, const TRecCir& rec);
     bool EffaceCir(const QString& repCir);
     bool EffaceCir(uint16_t no);
+    // Deletes the associated circuits of a circuit (those on its board that name it).
+    void EffaceCirAssDe(const TRecCir& recCir);
     // Deletes the circuit linked to `recCir` in the circuit list, else in the associated list.
     void EffacerCircuitLie(const TRecCir& recCir);
     // The circuit being edited in the circuit sheet.

@@ -96,10 +96,21 @@ bool TMDIChild::LitCir(int item, TRecCir& rec)
         ShowMessageEx(e.message());
         rec = TRecCir{};
     }
+    // A rate of 0 is no conversion, as on writing: a price read as 0 would be
+    // written back as 0.
     const float rate = TauxConv();
-    if (rate != 1.0f && rec.DataResult.PrixLiaison < 1e10f)
+    if (rate != 1.0f && rate != 0.0f && rec.DataResult.PrixLiaison < 1e10f)
         rec.DataResult.PrixLiaison = rec.DataResult.PrixLiaison * rate;
     return !rec.DataSais.RepCir.isEmpty();
+}
+
+float TMDIChild::PrixLiaisonStocke(float prix) const
+{
+    // A price of 1e10 or more is read as stored: it is written back as it is.
+    const float rate = TauxConv();
+    if (rate != 1.0f && rate != 0.0f && prix < 1e10f)
+        return prix / rate;
+    return prix;
 }
 
 bool TMDIChild::LitCirAss(int item, TRecCir& rec)
@@ -139,6 +150,21 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
 {
     if (index <= 0 || rec.DataSais.RepCir.isEmpty())
         return false;
+    // The slot that the record goes to. A record that does not match its index
+    // item is refused before anything else is touched: the item of the other
+    // circuit keeps its state and revision index, as its record does.
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    const bool circuitList = (kind >= 1 && kind <= 10) || index < kAssocCirBase;
+    TAfrListItems& list = circuitList ? *FCircuits : *FCircuitsAsso;
+    const int number = circuitList ? index : index - kAssocCirBase;
+    const TIdx* item = list.GetIdx(number);
+    if (!item || (!circuitList && index <= kAssocCirBase))
+        return false;
+    if (!SameRef(item->Repere.text(), rec.DataSais.RepCir.text())) {
+        MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mtError,
+                     btn(mbOK), 0, this);
+        return false;
+    }
     TRecordStore store(*this);
     // 1. The record as it was.
     TRecCir old{};
@@ -155,13 +181,10 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
     if (index < kAssocCirBase)
         FCircuits->SetEtatCir(rec, rec.DataResult.EtatCir, index);
     // 3. Prices go back to the base currency.
-    const float rate = TauxConv();
-    if (rate != 1.0f && rate != 0.0f)
-        rec.DataResult.PrixLiaison = rec.DataResult.PrixLiaison / rate;
+    rec.DataResult.PrixLiaison = PrixLiaisonStocke(rec.DataResult.PrixLiaison);
     // 4. Header.
     rec.DebR.Signature = kRecordMark;
     rec.DebR.LibreS = 0;
-    const uint8_t kind = rec.DataSais.TypRecepteur;
     rec.DebR.tRec = kind >= 1 && kind <= 12 ? kind : 0;
 
     if (BytesDiffer(rec, old)) {
@@ -186,24 +209,13 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
             if (indice == old.CtrlX2.Indice.text() && indice != current) {
                 rec.CtrlX2.Indice.setText(current);
                 if (index < kAssocCirBase)
-                    if (TIdx* item = FCircuits->GetIdx(index))
-                        item->Cir.Indice.setText(current);
+                    if (TIdx* slot = FCircuits->GetIdx(index))
+                        slot->Cir.Indice.setText(current);
             }
         }
     }
 
-    // 8. Storing.
-    const bool circuitList = (rec.DebR.tRec >= 1 && rec.DebR.tRec <= 10) || index < kAssocCirBase;
-    TAfrListItems& list = circuitList ? *FCircuits : *FCircuitsAsso;
-    const int number = circuitList ? index : index - kAssocCirBase;
-    const TIdx* item = list.GetIdx(number);
-    if (!item || (!circuitList && index <= kAssocCirBase))
-        return false;
-    if (!SameRef(item->Repere.text(), rec.DataSais.RepCir.text())) {
-        MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mtError,
-                     btn(mbOK), 0, this);
-        return false;
-    }
+    // 8. Storing (the slot and its reference were checked above).
     TRecCir stored{};
     store.ReadRecord(list, number, &stored);
     if (circuitList) {
@@ -245,6 +257,8 @@ bool TMDIChild::EffaceCir(uint16_t no)
         if (no < kAssocCirBase) {
             if (store.ReadRecord(*FCircuits, no, &rec))
                 deleted = store.DeleteRecord(*FCircuits, no);
+            if (deleted)
+                EffaceCirAssDe(rec);
         } else if (store.ReadRecord(*FCircuitsAsso, no - kAssocCirBase, &rec)) {
             deleted = store.DeleteRecord(*FCircuitsAsso, no - kAssocCirBase);
         }
@@ -279,6 +293,22 @@ bool TMDIChild::EffaceCir(uint16_t no)
         }
     }
     return deleted;
+}
+
+void TMDIChild::EffaceCirAssDe(const TRecCir& recCir)
+{
+    // The associated circuits of a circuit (on its board, naming it as their
+    // downstream item) go with it: left behind they would name no circuit.
+    const QString board = recCir.DataSais.TabAmont.text();
+    const QString repCir = recCir.DataSais.RepCir.text();
+    if (repCir.isEmpty())
+        return;
+    TRecordStore store(*this);
+    for (int i = FCircuitsAsso->Count(); i >= 1; --i) {
+        const TIdx* item = FCircuitsAsso->GetIdx(i);
+        if (item && SameRef(item->Cir.TabAmont.text(), board) && SameRef(item->Cir.RepAval.text(), repCir))
+            store.DeleteRecord(*FCircuitsAsso, i);
+    }
 }
 
 void TMDIChild::EffacerCircuitLie(const TRecCir& recCir)
@@ -321,12 +351,20 @@ void TMDIChild::SetRecalculerMeA(const QString& repereDist, bool value)
         return;
     TTRec dist{};
     const uint8_t amontType = FRecFer.Amont.DebR.tRec;
-    if ((amontType == kRecTab || amontType == kRecTransfo) && SameRef(FRecFer.Amont.Tab.TabData.RepTab.text(), repereDist)) {
-        dist = FRecFer.Amont;
+    const bool amont =
+        (amontType == kRecTab || amontType == kRecTransfo) && SameRef(FRecFer.Amont.Tab.TabData.RepTab.text(), repereDist);
+    if (amont)
         if (TMainWindowServices* main = MainWindowServices())
             main->SetMeAIcon(value);
-    } else if (!LitTabKan(repereDist, dist))
-        return;
+    // The flag is set on the board as the working copy holds it: the window's
+    // copy of the upstream board is not refreshed by every write of that board
+    // (only while it is the current distribution), and writing it back would
+    // undo the changes made since it was read.
+    if (!LitTabKan(repereDist, dist)) {
+        if (!amont)
+            return;
+        dist = FRecFer.Amont;
+    }
     const uint8_t t = dist.DebR.tRec;
     const bool isTab = t == kRecTab || t == kRecTransfo;
     const bool current = isTab ? bool(dist.Tab.RecalculerMeA) : bool(dist.Kan.RecalculerMeA);
@@ -337,6 +375,8 @@ void TMDIChild::SetRecalculerMeA(const QString& repereDist, bool value)
     else
         dist.Kan.RecalculerMeA = value;
     EcritTabKanInterne(repereDist, dist);
+    if (TTRec written{}; amont && LitTabKan(repereDist, written))
+        FRecFer.Amont = written;
 }
 
 bool TMDIChild::GetRecalculerMeA(const QString& repereDist)

@@ -141,6 +141,9 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
             // marks that have a moved circuit recalculated and redrawn.
             rec.DataSais.TabAmont = moving.DataSais.TabAmont;
             rec.DataSais.JdbAmont = moving.DataSais.JdbAmont;
+            // A moved busbar may have been renamed to stay unique on its new
+            // board: its circuits and busbar item already carry that name.
+            rec.CtrlX2.JdBAval = moving.CtrlX2.JdBAval;
             rec.DataResult.EtatCir = moving.DataResult.EtatCir;
             rec.DataUnif.WfStPage = moving.DataUnif.WfStPage;
             RazLCheminAval(rec);
@@ -149,12 +152,15 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
             DeplaceCircuitEtJdb(rec);
         }
 
-        // 6. Index item and slot.
+        // 6. Index item and slot. The slot holds prices in the base currency,
+        // also when a later step fails before the full write of step 11.
         TRecordStore store(*this);
+        TRecCir slot = rec;
+        slot.DataResult.PrixLiaison = PrixLiaisonStocke(slot.DataResult.PrixLiaison);
         if (q <= FCircuits->Count())
-            store.WriteRecord(*FCircuits, q, &rec);
+            store.WriteRecord(*FCircuits, q, &slot);
         else
-            q = store.AddRecord(*FCircuits, &rec);
+            q = store.AddRecord(*FCircuits, &slot);
 
         // 7. Symbols to rebuild.
         MarqueSymbolesModifies(rec);

@@ -336,8 +336,8 @@ bool TMDIChild::EcritChem(int item, TRecChem rec)
     try {
         rec.DebR.Signature = kRecordMark;
         rec.DebR.tRec = kRecChem;
-        TRecordStore(*this).WriteRecord(*FChemins, item, &rec);
-        return true;
+        // A route or index that is not there, or a failed write, stores nothing.
+        return TRecordStore(*this).WriteRecord(*FChemins, item, &rec);
     } catch (...) {
         return false;
     }
@@ -348,8 +348,8 @@ bool TMDIChild::EcritIndice(int item, TRecIndice rec)
     try {
         rec.DebR.Signature = kRecordMark;
         rec.DebR.tRec = kRecIndice;
-        TRecordStore(*this).WriteRecord(*FIndices, item, &rec);
-        return true;
+        // A route or index that is not there, or a failed write, stores nothing.
+        return TRecordStore(*this).WriteRecord(*FIndices, item, &rec);
     } catch (...) {
         return false;
     }

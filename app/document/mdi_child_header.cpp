@@ -161,7 +161,8 @@ bool TMDIChild::LitSource(bool srcNormale)
     TRecSource data{};
     bool ok = ReadAff(&data, sizeof data, Offset(fixedpart::sourceOffset(srcNormale)));
     const float rate = TauxConv();
-    if (rate != 1.0f && data.PrixGen > 0)
+    // A rate of 0 is no conversion, as on writing.
+    if (rate != 1.0f && rate != 0.0f && data.PrixGen > 0)
         data.PrixGen = data.PrixGen * rate;
     slot->FData = data;
     if (ok) {

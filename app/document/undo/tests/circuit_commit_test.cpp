@@ -1,4 +1,5 @@
 #include "undo_fixture.h"
+#include "helpers/fer_exceptions.h"
 
 using namespace fer;
 using namespace fer::undotest;
@@ -12,6 +13,31 @@ protected:
         TRecCir c{};
         window->LitCir(rep, c);
         return c;
+    }
+    // Busbar circuit B1 on TGBT feeds busbar JDB1 (with X1 on it); TD1 has a
+    // busbar JDB1 of its own (busbar circuit B2). Busbar names: "JDB" + 3 digits.
+    void CollidingBusbars()
+    {
+        TPreferencesAfr prefs = window->FOptGen;
+        prefs.OptPrefix.PrefixBase.PrefixJdb.setText("JDB");
+        prefs.OptPrefix.PrefixBase.PrefixFormat = 3;
+        window->FOptGen = prefs;
+        Add(Board("TGBT", ""));
+        Add(Board("TD1", ""));
+        auto busbar = [&](const QString& rep, const QString& tab, const QString& name) {
+            TRecCir b = Circuit(rep, tab, 10);
+            b.CtrlX2.JdBAval.setText(name);
+            Add(b);
+            TRecCir item = Circuit(name, tab, 12);
+            item.CtrlX2.RepAval.setText(rep);
+            ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &item), 0);
+        };
+        busbar("B1", "TGBT", "JDB1");
+        busbar("B2", "TD1", "JDB1");
+        TRecCir x = Circuit("X1", "TGBT", 2);
+        x.DataSais.JdbAmont.setText("JDB1");
+        Add(x);
+        window->SetCurTabIdx({1, kRecTab});
     }
 };
 
@@ -103,26 +129,7 @@ TEST_F(CircuitCommit, CommitCallsTheEditingServices)
 
 TEST_F(CircuitCommit, MovedBusbarTakesANameUniqueOnTheTargetBoard)
 {
-    TPreferencesAfr prefs = window->FOptGen;
-    prefs.OptPrefix.PrefixBase.PrefixJdb.setText("JDB");
-    prefs.OptPrefix.PrefixBase.PrefixFormat = 3;
-    window->FOptGen = prefs;
-    Add(Board("TGBT", ""));
-    Add(Board("TD1", ""));
-    auto busbar = [&](const QString& rep, const QString& tab, const QString& name) {
-        TRecCir b = Circuit(rep, tab, 10);
-        b.CtrlX2.JdBAval.setText(name);
-        Add(b);
-        TRecCir item = Circuit(name, tab, 12);
-        item.CtrlX2.RepAval.setText(rep);
-        ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &item), 0);
-    };
-    busbar("B1", "TGBT", "JDB1");
-    busbar("B2", "TD1", "JDB1");
-    TRecCir x = Circuit("X1", "TGBT", 2);
-    x.DataSais.JdbAmont.setText("JDB1");
-    Add(x);
-    window->SetCurTabIdx({1, kRecTab});
+    CollidingBusbars();
     const Snapshot before = Take();
 
     undo->BeginUndo("Saisie circuit");
@@ -145,4 +152,52 @@ TEST_F(CircuitCommit, MovedBusbarTakesANameUniqueOnTheTargetBoard)
 
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), before);
+}
+
+TEST_F(CircuitCommit, RenamedAndMovedBusbarKeepsItsNewUniqueName)
+{
+    CollidingBusbars();
+    const Snapshot before = Take();
+
+    undo->BeginUndo("Saisie circuit");
+    window->FRecFer.OldCur = Read("B1");
+    TRecCir rec = Read("B1");
+    rec.DataSais.RepCir.setText("B9");
+    rec.DataSais.TabAmont.setText("TD1");
+    window->EcritCirSais(rec, 0, false, false);
+    undo->EndUndo();
+
+    const TRecCir b9 = Read("B9");
+    const QString name = b9.CtrlX2.JdBAval.text();
+    EXPECT_EQ(b9.DataSais.TabAmont.text(), "TD1");
+    EXPECT_NE(name.toUpper(), "JDB1") << "two busbars of one board must not share a name";
+    EXPECT_EQ(Read("X1").DataSais.JdbAmont.text(), name) << "the circuit stays on its busbar";
+    EXPECT_GT(window->CircuitsAsso().NoItem(name, "TD1"), 0);
+    const int item = window->Circuits().NoItem("B9");
+    ASSERT_GT(item, 0);
+    EXPECT_EQ(window->Circuits().GetIdx(item)->Cir.JdBAval.text(), name) << "index item and record agree";
+
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+}
+
+TEST_F(CircuitCommit, FailedCommitLeavesThePriceInTheBaseCurrency)
+{
+    window->FOptCalc.OptCalc.MonnaieTauxConv = 2.0f;
+    Add(Board("TGBT", ""));
+    TRecCir c = Circuit("C1", "TGBT", 3);
+    c.DataResult.PrixLiaison = 50.0f;
+    Add(c);
+    window->SetCurTabIdx({1, kRecTab});
+    window->EditServices.SetIB = [](TRecCir&) { throw EFerError("Puissance inconnue"); };
+    window->FRecFer.OldCur = Read("C1");
+    TRecCir rec = Read("C1");
+    ASSERT_FLOAT_EQ(rec.DataResult.PrixLiaison, 100.0f);
+    rec.DataSais.Consommation.setText("200W");
+    window->EcritCirSais(rec, 0, false, true);
+    EXPECT_EQ(shown.last(), "Puissance inconnue");
+    TRecCir stored{};
+    Store().ReadRecord(window->Circuits(), 1, &stored);
+    EXPECT_FLOAT_EQ(stored.DataResult.PrixLiaison, 50.0f) << "the slot never holds a displayed price";
+    EXPECT_FLOAT_EQ(Read("C1").DataResult.PrixLiaison, 100.0f);
 }

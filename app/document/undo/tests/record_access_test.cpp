@@ -183,6 +183,17 @@ TEST_F(RecordAccess, PricesAreConvertedBothWays)
     TRecCir stored{};
     Store().ReadRecord(window->Circuits(), 1, &stored);
     EXPECT_FLOAT_EQ(stored.DataResult.PrixLiaison, 50.0f);
+
+    // A price too large to be converted on reading keeps its stored value.
+    TRecCir big = Circuit("C2", "TGBT", 3);
+    big.DataResult.PrixLiaison = 1e12f;
+    const int i = Add(big);
+    TRecCir b = Read("C2");
+    EXPECT_FLOAT_EQ(b.DataResult.PrixLiaison, 1e12f);
+    b.DataSais.Longueur = 9;
+    ASSERT_TRUE(window->EcritCir(i, b, true, nullptr));
+    Store().ReadRecord(window->Circuits(), i, &stored);
+    EXPECT_FLOAT_EQ(stored.DataResult.PrixLiaison, 1e12f) << "read then written, the price is unchanged";
 }
 
 TEST_F(RecordAccess, BoardWrites)
@@ -480,4 +491,129 @@ TEST_F(RecordAccess, UpstreamDataOfABothSuppliesCircuitLeaveItsMode)
     EXPECT_TRUE(window->MajAmont(&c, false));
     EXPECT_EQ(modes, (std::vector<int>{3, 1}));
     CAmontFactory() = saved;
+}
+
+TEST_F(RecordAccess, RouteAndIndexWritesReportWhetherTheyStored)
+{
+    TRecChem route{};
+    route.ChemData.Tenant.setText("TGBT");
+    route.ChemData.Aboutissant.setText("TD1");
+    TRecIndice index{};
+    index.Data.Indice.setText("A");
+    const Snapshot before = Take();
+    EXPECT_FALSE(window->EcritChem(1, route)) << "no route 1: nothing was stored";
+    EXPECT_FALSE(window->EcritIndice(1, index)) << "no index 1: nothing was stored";
+    EXPECT_EQ(Take(), before);
+
+    ASSERT_GT(Store().AddRecord(window->Chemins(), &route), 0);
+    ASSERT_GT(Store().AddRecord(window->Indices(), &index), 0);
+    route.ChemData.Aboutissant.setText("TD2");
+    index.Data.Indice.setText("B");
+    EXPECT_TRUE(window->EcritChem(1, route));
+    EXPECT_TRUE(window->EcritIndice(1, index));
+    TRecChem r{};
+    TRecIndice i{};
+    ASSERT_TRUE(window->LitChem(1, r));
+    ASSERT_TRUE(window->LitIndice(1, i));
+    EXPECT_EQ(r.ChemData.Aboutissant.text(), "TD2");
+    EXPECT_EQ(i.Data.Indice.text(), "B");
+}
+
+TEST_F(RecordAccess, PricesKeepTheirValueUnderARateOfZero)
+{
+    // Calculation options never set carry a rate of 0: no conversion either way.
+    window->FOptCalc.OptCalc.MonnaieTauxConv = 0.0f;
+    Add(Board("TGBT", ""));
+    TRecCir c = Circuit("C1", "TGBT", 3);
+    c.DataResult.PrixLiaison = 50.0f;
+    Add(c);
+    TRecCir r = Read("C1");
+    EXPECT_FLOAT_EQ(r.DataResult.PrixLiaison, 50.0f);
+    r.DataSais.Longueur = 7;
+    ASSERT_TRUE(window->EcritCir(1, r, true, nullptr));
+    TRecCir stored{};
+    Store().ReadRecord(window->Circuits(), 1, &stored);
+    EXPECT_FLOAT_EQ(stored.DataResult.PrixLiaison, 50.0f) << "the price survives a read and a write";
+
+    window->FNormale = TSource::CreateNormale();
+    window->FNormale->FData.PrixGen = 300.0f;
+    ASSERT_TRUE(window->EcritSource(true));
+    window->FNormale.reset();
+    ASSERT_TRUE(window->LitSource(true));
+    EXPECT_FLOAT_EQ(window->FNormale->FData.PrixGen, 300.0f);
+}
+
+TEST_F(RecordAccess, DeletingACircuitTakesItsAssociatedCircuits)
+{
+    Add(Board("TGBT", ""));
+    Add(Board("TD1", ""));
+    Add(Circuit("M1", "TGBT", 1));
+    auto associated = [&](const QString& rep, const QString& tab, const QString& repAval) {
+        TRecCir a = Circuit(rep, tab, 11);
+        a.CtrlX2.RepAval.setText(repAval);
+        ASSERT_GT(Store().AddRecord(window->CircuitsAsso(), &a), 0);
+    };
+    associated("A1", "TGBT", "M1");
+    associated("A2", "TGBT", "M2"); // another circuit's
+    associated("A3", "TGBT", "M1");
+    associated("A4", "TD1", "M1");  // a circuit M1 of another board
+    const Snapshot before = Take();
+    undo->BeginUndo("Supprimer");
+    ASSERT_TRUE(window->EffaceCir(QString("M1")));
+    undo->EndUndo();
+    EXPECT_EQ(window->CircuitsAsso().Count(), 2);
+    EXPECT_EQ(window->CircuitsAsso().NoItem("A1", "TGBT"), 0) << "no associated circuit names a deleted circuit";
+    EXPECT_EQ(window->CircuitsAsso().NoItem("A3", "TGBT"), 0);
+    EXPECT_GT(window->CircuitsAsso().NoItem("A2", "TGBT"), 0);
+    EXPECT_GT(window->CircuitsAsso().NoItem("A4", "TD1"), 0);
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
+}
+
+TEST_F(RecordAccess, RefusedCircuitWriteLeavesTheOtherCircuitsItemAlone)
+{
+    window->FInfos.IndiceG.setText("B");
+    Add(Board("TGBT", ""));
+    TRecCir c1 = Circuit("C1", "TGBT", 3);
+    c1.CtrlX2.Indice.setText("A");
+    Add(c1);
+    const TIdx itemBefore = *window->Circuits().GetIdx(1);
+    const Snapshot before = Take();
+
+    TRecCir wrong = Circuit("C2", "TGBT", 3);
+    wrong.CtrlX2.Indice.setText("A");
+    wrong.DataResult.EtatCir = 16;
+    EXPECT_FALSE(window->EcritCir(1, wrong, true, &c1));
+    EXPECT_EQ(shown.last(), "Erreur d'écriture du circuit C2");
+    const TIdx* item = window->Circuits().GetIdx(1);
+    EXPECT_EQ(item->Etat, itemBefore.Etat) << "C1's item keeps the state of C1's record";
+    EXPECT_EQ(item->Cir.Indice.text(), itemBefore.Cir.Indice.text());
+    EXPECT_EQ(Take(), before);
+}
+
+TEST_F(RecordAccess, EnclosureFlagKeepsTheBoardsLaterChanges)
+{
+    Add(Board("TGBT", ""));
+    Add(Circuit("C1", "TGBT", 6));
+    Add(Board("TD1", "C1"));
+    Add(Circuit("L1", "TD1", 3));
+    window->SetCurTabIdx({1, kRecTab});
+    // The circuit sheet's upstream board is TD1, read before TD1 is edited.
+    ASSERT_TRUE(window->LitTabKan(QString("TD1"), window->FRecFer.Amont));
+    const int td1 = window->Tableaux().NoItem("TD1");
+    TRecTab t{};
+    ASSERT_TRUE(window->LitTab(td1, t));
+    t.NSData.IrDiffTN = 30;
+    window->EcritTab(td1, t);
+
+    const Snapshot before = Take();
+    undo->BeginUndo("Supprimer");
+    ASSERT_TRUE(window->EffaceCir(QString("L1")));
+    undo->EndUndo();
+    ASSERT_TRUE(window->LitTab(td1, t));
+    EXPECT_TRUE(t.RecalculerMeA);
+    EXPECT_FLOAT_EQ(t.NSData.IrDiffTN, 30) << "the board's edit made after the copy was read stays";
+    EXPECT_TRUE(window->FRecFer.Amont.Tab.RecalculerMeA) << "the window's copy follows the board";
+    undo->HandleUndoMessage(0);
+    EXPECT_EQ(Take(), before);
 }
