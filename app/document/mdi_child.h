@@ -210,7 +210,8 @@ public:
     bool LitAsi(const QString& name, TRecASI& rec);
     bool LitChem(int item, TRecChem& rec);
     bool LitIndice(int item, TRecIndice& rec);
-    void EcritTabPrim(int index, TRecTab rec);
+    // False only when the working copy refused the write.
+    bool EcritTabPrim(int index, TRecTab rec);
     void EcritTab(int index, TRecTab rec);
     void EcritKan(int index, TRecKan rec);
     void EcritTabKan(const QString& reference, TTRec rec);

@@ -102,10 +102,10 @@ bool TMDIChild::LitIndice(int item, TRecIndice& rec)
     }
 }
 
-void TMDIChild::EcritTabPrim(int index, TRecTab rec)
+bool TMDIChild::EcritTabPrim(int index, TRecTab rec)
 {
     if (index < 1 || index > FTableaux->Count())
-        return;
+        return true;
     rec.DebR.Signature = kRecordMark;
     rec.DebR.LibreS = 0;
     uint8_t tRec = kRecTab;
@@ -118,7 +118,7 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
     const QString repTab = rec.TabData.RepTab.text();
     if (!SameRef(FTableaux->GetIdx(index)->Repere.text(), repTab)) {
         MessageDlgEx(QStringLiteral("Erreur d'écriture du tableau %1").arg(repTab), mtError, btn(mbOK), 0, this);
-        return;
+        return true;
     }
     const TCurDist cur = FCurDistrib.FCurTabIdx;
     const bool isCurrent = cur.IdxDist == index && (cur.TypeDist == kRecTab || cur.TypeDist == kRecTransfo);
@@ -157,7 +157,8 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
         if (SameRef(repTab, FCurDistrib.FName))
             FollowMeAIcon(rec.RecalculerMeA);
         rec.HorsData.TabModif = NowAsDateTime();
-        TRecordStore(*this).WriteRecord(*FTableaux, index, &rec);
+        if (!TRecordStore(*this).WriteRecord(*FTableaux, index, &rec))
+            return false;
         if (isCurrent) {
             std::memcpy(&DonDist, &rec, sizeof rec);
             if (amontIsCurrent)
@@ -173,6 +174,7 @@ void TMDIChild::EcritTabPrim(int index, TRecTab rec)
     }
     if (Views.SaveArmoireOfTab)
         Views.SaveArmoireOfTab(rec);
+    return true;
 }
 
 void TMDIChild::ResolveBoardCatalogues(TRecTab& rec)
@@ -205,7 +207,9 @@ void TMDIChild::EcritTab(int index, TRecTab rec)
     rec.HorsData.ModeTab = 1;
     if (!rec.TabData.CircAmontS.isEmpty())
         rec.HorsData.ModeTab = rec.TabData.CircAmontN.isEmpty() ? 3 : 2;
-    EcritTabPrim(index, rec);
+    // A board the working copy refused keeps its index item as it was.
+    if (!EcritTabPrim(index, rec))
+        return;
     // The index item follows the board's upstream circuits, mode and state. Its
     // reference stays: after a mismatch, the record must not take over the item
     // of another board.
