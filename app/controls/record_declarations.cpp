@@ -49,6 +49,9 @@ int TListChamps::RecordSize() const
 
 namespace {
 
+// Largest record a declaration may describe.
+constexpr std::int64_t kMaxRecordBytes = std::int64_t(1) << 24;
+
 // Raised for a member whose type word the parser does not know.
 struct UnknownType {
     QString text;
@@ -129,6 +132,9 @@ TEnreg parseMember(const QString& t, const QString& l, const QString& componentN
         element = blank >= 0 ? after.mid(blank + 1).trimmed() : QString();
         word = type.left(open).trimmed();
         range = rangeValue(r);
+        if (range < 0)
+            throw EConvertError(platform::componentMessage(
+                componentName, QStringLiteral("Field '%1' has reversed bounds [%2]").arg(e.Name, r)));
     }
 
     struct Kind {
@@ -147,22 +153,34 @@ TEnreg parseMember(const QString& t, const QString& l, const QString& componentN
         {"tdatetime", TTypePascal::toDateTime, 8}, {"nullfield", TTypePascal::toInconnu, 0},
     };
 
+    // Sizes are worked out in 64 bits and refused beyond kMaxRecordBytes, so that no
+    // member wraps around to a negative or overlapping size.
+    auto checkedSize = [&](std::int64_t bytes) {
+        if (bytes > kMaxRecordBytes)
+            throw EConvertError(platform::componentMessage(
+                componentName, QStringLiteral("Field '%1' is too large (%2 bytes)").arg(e.Name).arg(bytes)));
+        return std::int32_t(bytes);
+    };
     e.NameType = word;
     if (word == QLatin1String("string")) {
         e.PascalType = TTypePascal::toString;
         e.Len = bracketed ? range : 0;
+        // A short string keeps its length in one byte.
+        if (e.Len > 255)
+            throw EConvertError(platform::componentMessage(
+                componentName, QStringLiteral("Field '%1': a string holds at most 255 characters").arg(e.Name)));
         e.Size = e.Len + 1;
     } else if (word == QLatin1String("array") && bracketed) {
         if (element == QLatin1String("char")) {
             e.PascalType = TTypePascal::toPChar;
             e.NameType = QStringLiteral("string");
             e.Len = range;
-            e.Size = (range + 1) * 2;
+            e.Size = checkedSize((std::int64_t(range) + 1) * 2);
         } else {
             const int es = elementSize(element);
             e.PascalType = TTypePascal::toArray;
-            e.Len = range * es;
-            e.Size = (range + 1) * es;
+            e.Size = checkedSize((std::int64_t(range) + 1) * es);
+            e.Len = e.Size - es;
         }
     } else {
         bool found = false;
@@ -224,7 +242,12 @@ TDeclarationParse ParseRecordDeclaration(const QStringList& lines, const QString
                     continue;
                 const int index = out.list->Add();
                 TEnreg e = parseMember(t, l, componentName);
-                e.Offset = index == 0 ? 0 : out.list->at(index - 1).Offset + out.list->at(index - 1).Size;
+                const std::int64_t offset =
+                    index == 0 ? 0 : std::int64_t(out.list->at(index - 1).Offset) + out.list->at(index - 1).Size;
+                if (offset + e.Size > kMaxRecordBytes)
+                    throw EConvertError(platform::componentMessage(
+                        componentName, QStringLiteral("Record '%1' is too large").arg(out.list->FRecName)));
+                e.Offset = std::int32_t(offset);
                 out.list->SetItems(index, e);
             } else if (l.contains(QStringLiteral("record"))) {
                 out.list = std::make_unique<TListChamps>();
