@@ -197,6 +197,44 @@ TEST(DeclarationBadInputMutations, RealDeclarationsDamagedAtRandom)
     }
 }
 
+// Every real declaration: a zero record, and a random record once it has been through a row
+// (booleans made 0/1, string lengths cut to their capacity), come back byte for byte, and
+// nothing outside the record is written.
+TEST(DeclarationBadInputRoundTrip, RealDeclarationsKeepTheBytesOfARecord)
+{
+    platform::ScopedDialogAnswers answers;
+    std::mt19937 rng(4242);
+    for (const TRecordDeclarationText& t : RecordDeclarationTexts()) {
+        TJvKprFerDataset ds;
+        ds.Name = QStringLiteral("FerReal");
+        ds.RecordSize = t.recordSize;
+        ds.SetRecordType(QString::fromUtf8(t.text));
+        ASSERT_TRUE(ds.CreateRecordPas()) << t.id;
+        ASSERT_TRUE(ds.DeclarationError().isEmpty()) << t.id << ": " << ds.DeclarationError().toStdString();
+        ds.CreateFieldsFromRecordType();
+        const std::size_t size = t.recordSize ? t.recordSize : std::size_t(ds.DeclaredSize());
+
+        GuardedRecord zero(size, 0);
+        GuardedRecord back(size, 0);
+        ASSERT_TRUE(ds.SetRec(-1, zero.data(), size)) << t.id;
+        ASSERT_TRUE(ds.GetRec(0, back.data(), size)) << t.id;
+        EXPECT_TRUE(back.guardsIntact()) << t.id;
+        EXPECT_EQ(std::memcmp(zero.data(), back.data(), size), 0) << t.id << ": a zero record changed";
+
+        GuardedRecord random(size);
+        for (std::size_t i = 0; i < size; ++i)
+            random.data()[i] = std::uint8_t(rng());
+        GuardedRecord once(size, 0);
+        GuardedRecord twice(size, 0);
+        ASSERT_TRUE(ds.SetRec(0, random.data(), size)) << t.id;
+        ASSERT_TRUE(ds.GetRec(0, once.data(), size)) << t.id;
+        ASSERT_TRUE(ds.SetRec(0, once.data(), size)) << t.id;
+        ASSERT_TRUE(ds.GetRec(0, twice.data(), size)) << t.id;
+        EXPECT_TRUE(once.guardsIntact() && twice.guardsIntact() && random.guardsIntact()) << t.id;
+        EXPECT_EQ(std::memcmp(once.data(), twice.data(), size), 0) << t.id << ": a record changed on its way back";
+    }
+}
+
 #pragma pack(push, 1)
 struct TSmallRec {
     std::int32_t A;
@@ -271,10 +309,27 @@ TEST_F(RecordCopyMisuse, FailsClearlyAndStaysInsideTheRecord)
              d.Open();
              d.GetFieldDataRec(d.Field(0), tiny.data(), int(tiny.size()));
          }},
+        {"record size set below the declaration",
+         [&](TJvKprFerDataset& d) {
+             d.RecordSize = tiny.size();
+             d.SetRec(-1, tiny.data(), tiny.size());
+             d.GetRec(0, tiny.data(), tiny.size());
+         }},
+        {"record size larger, record given at the declared size",
+         [&](TJvKprFerDataset& d) {
+             d.RecordSize = rec.size() + 8;
+             d.SetRec(-1, rec.data(), rec.size());
+             d.GetRec(0, rec.data(), rec.size());
+         }},
+        {"negative row indexes", [&](TJvKprFerDataset& d) {
+             d.SetRec(-5, rec.data(), rec.size());
+             d.GetRec(-7, rec.data(), rec.size());
+         }},
         {"text field number out of range", [](TJvKprFerDataset& d) { d.Open(); d.GetStr(0, 99); }},
     };
     for (const MisuseCase& c : cases) {
         ds.Close();
+        ds.RecordSize = 0;
         runsOrFailsClearly([&] { c.action(ds); });
         EXPECT_TRUE(rec.guardsIntact()) << c.label;
         EXPECT_TRUE(tiny.guardsIntact()) << c.label;
