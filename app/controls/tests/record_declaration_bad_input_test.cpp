@@ -179,7 +179,7 @@ TEST(DeclarationBadInputMutations, RealDeclarationsDamagedAtRandom)
     const std::string alphabet = "[].;:,=-0123456789 aAbcdefgilnorstyz{}()*/\n";
     const auto& texts = RecordDeclarationTexts();
     ASSERT_FALSE(texts.empty());
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 400; ++round) {
         const TRecordDeclarationText& t = texts[rng() % texts.size()];
         std::string s = t.text;
         const int edits = 1 + int(rng() % 4);
