@@ -325,6 +325,12 @@ TEST_F(RecordCopyMisuse, FailsClearlyAndStaysInsideTheRecord)
              d.SetRec(-5, rec.data(), rec.size());
              d.GetRec(-7, rec.data(), rec.size());
          }},
+        {"array fill of a field that is no array",
+         [](TJvKprFerDataset& d) {
+             d.Open();
+             d.Append();
+             TJvKprFerDataset::FillArrayField(d, std::vector<std::int32_t>{1, 2, 3}, QStringLiteral("Bytes"), 1000);
+         }},
         {"text field number out of range", [](TJvKprFerDataset& d) { d.Open(); d.GetStr(0, 99); }},
     };
     for (const MisuseCase& c : cases) {
