@@ -259,6 +259,9 @@ void closeRange(const SpreadSheet& s, int32_t& col, int32_t& row, int32_t& col2,
         s.dataCount(dc, dr);
         row2 = std::min(row2, dr);
         col2 = std::min(col2, s.maxCols());
+        // A block that starts before the grid holds nothing (not billions of empty cells).
+        if (col < 1 || row < 1)
+            col = row = 1, col2 = row2 = 0;
     }
 }
 

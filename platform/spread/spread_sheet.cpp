@@ -827,6 +827,9 @@ bool SpreadSheet::insertRows(int32_t row, int32_t count)
         return false;
     if (count == 0)
         return true;
+    // Rows pushed past the grid limit cannot be kept, and are not allocated.
+    if (row <= int32_t(s.rows.size()) && int64_t(s.rows.size()) + count > 2000000000)
+        return false;
     if (row <= int32_t(s.rows.size())) {
         s.rows.insert(s.rows.begin() + (row - 1), size_t(count), RowData{});
         // Rows pushed past the last row keep their data: the grid grows rather than lose them.
@@ -862,7 +865,7 @@ bool SpreadSheet::deleteRows(int32_t row, int32_t count)
 bool SpreadSheet::insertCols(int32_t col, int32_t count)
 {
     SheetData& s = sheet();
-    if (count < 0 || col < 1 || col > s.maxCols + 1)
+    if (count < 0 || count > 32000 || col < 1 || col > s.maxCols + 1) // a grid holds at most 32000 columns
         return false;
     if (count == 0)
         return true;
@@ -1087,7 +1090,8 @@ bool SpreadSheet::clipIn(int32_t col, int32_t row, int32_t col2, int32_t row2, c
 
 bool SpreadSheet::addSpan(int32_t col, int32_t row, int32_t numCols, int32_t numRows)
 {
-    if (numCols < 1 || numRows < 1 || !validDataCell(col, row) || !validDataCell(col + numCols - 1, row + numRows - 1))
+    if (numCols < 1 || numRows < 1 || !validDataCell(col, row) || numCols > maxCols() - col + 1
+        || numRows > maxRows() - row + 1)
         return false;
     for (const CellSpan& sp : sheet().spans)
         if (col <= sp.col + sp.numCols - 1 && sp.col <= col + numCols - 1 && row <= sp.row + sp.numRows - 1

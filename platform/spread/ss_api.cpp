@@ -1557,21 +1557,32 @@ bool SSGetAutoSizeVisible(HSS h, int32_t& visibleCols, int32_t& visibleRows)
 }
 
 bool SSInsRow(HSS h, int32_t row) { return h && h->insertRows(row, 1); }
-bool SSInsRowRange(HSS h, int32_t row, int32_t row2) { return h && row2 >= row && h->insertRows(row, row2 - row + 1); }
+namespace {
+// The count of lines from n to n2, or -1 when n2 comes before n or the count
+// does not fit (the grid then refuses the call).
+int32_t lineCount(int32_t n, int32_t n2)
+{
+    const int64_t count = int64_t(n2) - int64_t(n) + 1;
+    return count < 1 || count > INT32_MAX ? -1 : int32_t(count);
+}
+} // namespace
+
+bool SSInsRowRange(HSS h, int32_t row, int32_t row2) { return h && h->insertRows(row, lineCount(row, row2)); }
 bool SSDelRow(HSS h, int32_t row) { return h && h->deleteRows(row, 1); }
-bool SSDelRowRange(HSS h, int32_t row, int32_t row2) { return h && row2 >= row && h->deleteRows(row, row2 - row + 1); }
+bool SSDelRowRange(HSS h, int32_t row, int32_t row2) { return h && h->deleteRows(row, lineCount(row, row2)); }
 bool SSInsCol(HSS h, int32_t col) { return h && h->insertCols(col, 1); }
-bool SSInsColRange(HSS h, int32_t col, int32_t col2) { return h && col2 >= col && h->insertCols(col, col2 - col + 1); }
+bool SSInsColRange(HSS h, int32_t col, int32_t col2) { return h && h->insertCols(col, lineCount(col, col2)); }
 bool SSDelCol(HSS h, int32_t col) { return h && h->deleteCols(col, 1); }
-bool SSDelColRange(HSS h, int32_t col, int32_t col2) { return h && col2 >= col && h->deleteCols(col, col2 - col + 1); }
+bool SSDelColRange(HSS h, int32_t col, int32_t col2) { return h && h->deleteCols(col, lineCount(col, col2)); }
 
 bool SSSort(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, const TSS_Sort& sort)
 {
     if (!h)
         return false;
     return h->sort(col, row, col2, row2, sort.SortBy == 0,
-                   {{sort.Key1Reference, sort.Key1Order}, {sort.Key2Reference, sort.Key2Order},
-                    {sort.Key3Reference, sort.Key3Order}});
+                   {{int32_t(sort.Key1Reference), int16_t(sort.Key1Order)},
+                    {int32_t(sort.Key2Reference), int16_t(sort.Key2Order)},
+                    {int32_t(sort.Key3Reference), int16_t(sort.Key3Order)}}); // packed fields: by value
 }
 
 bool SSSortEx(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, int16_t sortBy, const TSS_SortKEY* keys,
@@ -1581,7 +1592,7 @@ bool SSSortEx(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, int16
         return false;
     std::vector<std::pair<int32_t, int16_t>> k;
     for (int i = 0; i < keyCount; ++i)
-        k.emplace_back(keys[i].Reference, keys[i].wOrder);
+        k.emplace_back(int32_t(keys[i].Reference), int16_t(keys[i].wOrder)); // packed fields: by value
     return h->sort(col, row, col2, row2, sortBy == 0, k);
 }
 
