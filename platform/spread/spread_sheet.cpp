@@ -804,6 +804,16 @@ void shiftSpans(std::vector<CellSpan>& spans, bool columns, int32_t from, int32_
     spans = std::move(out);
 }
 
+// Erases `count` elements from 1-based position `first`, within what is stored.
+template <class Vec>
+void eraseStored(Vec& v, int32_t first, int32_t count)
+{
+    if (first > int32_t(v.size()))
+        return;
+    const int32_t last = std::min<int32_t>(first - 1 + count, int32_t(v.size()));
+    v.erase(v.begin() + (first - 1), v.begin() + last);
+}
+
 // Moves the header texts, header attributes and spans of a sheet after rows
 // or columns were inserted (delta > 0) or deleted (delta < 0) at `from`.
 void shiftSheetLayout(SheetData& s, bool columns, int32_t from, int32_t delta)
@@ -853,10 +863,7 @@ bool SpreadSheet::deleteRows(int32_t row, int32_t count)
     count = std::min(count, s.maxRows - row + 1);
     if (count == 0)
         return true;
-    if (row <= int32_t(s.rows.size())) {
-        const int32_t last = std::min<int32_t>(row - 1 + count, int32_t(s.rows.size()));
-        s.rows.erase(s.rows.begin() + (row - 1), s.rows.begin() + last);
-    }
+    eraseStored(s.rows, row, count);
     shiftSheetLayout(s, false, row, -count);
     layoutChanged();
     return true;
@@ -901,12 +908,8 @@ bool SpreadSheet::deleteCols(int32_t col, int32_t count)
     if (count == 0)
         return true;
     for (RowData& r : s.rows)
-        if (col <= int32_t(r.cells.size()))
-            r.cells.erase(r.cells.begin() + (col - 1),
-                          r.cells.begin() + std::min<int32_t>(col - 1 + count, int32_t(r.cells.size())));
-    if (col <= int32_t(s.cols.size()))
-        s.cols.erase(s.cols.begin() + (col - 1),
-                     s.cols.begin() + std::min<int32_t>(col - 1 + count, int32_t(s.cols.size())));
+        eraseStored(r.cells, col, count);
+    eraseStored(s.cols, col, count);
     shiftSheetLayout(s, true, col, -count);
     layoutChanged();
     return true;
