@@ -9,7 +9,7 @@ namespace platform {
 const std::array<const char*, kVersionKeyCount>& versionKeyNames()
 {
     static const std::array<const char*, kVersionKeyCount> names = {
-        "CompanyName", "FileDescription", "FileVersion", "InternalName", "LegalCopyright",
+        "CompanyName",     "FileDescription",  "FileVersion", "InternalName",   "LegalCopyright",
         "LegalTradeMarks", "OriginalFilename", "ProductName", "ProductVersion", "Comments"};
     return names;
 }

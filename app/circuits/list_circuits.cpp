@@ -14,8 +14,7 @@ constexpr int kMaxCircuits = 32766;
 
 TListCircuits::TListCircuits(TAfrListOwner* owner, bool associated)
     : TAfrRecordList(owner, kMaxCircuits, associated ? kRecCirAss : kRecCirFirst), FAssociated(associated)
-{
-}
+{}
 
 QString TListCircuits::AssocKey(const QString& repere, const QString& tableau)
 {

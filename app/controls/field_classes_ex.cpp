@@ -7,8 +7,8 @@
 
 namespace fer {
 
-using platform::TFieldType;
 using platform::makeFieldOf;
+using platform::TFieldType;
 
 TFloatFieldEx::TFloatFieldEx() { m_extraValidChars = QStringLiteral(",."); }
 

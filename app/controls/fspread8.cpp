@@ -365,8 +365,7 @@ intptr_t TCustomFSpread8::spreadNotify(SpreadMessage message, intptr_t lParam)
             event(this, prev, next);
         return 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -388,8 +387,7 @@ void TCustomFSpread8::spreadCommand(SpreadCommand code)
         if (active && OnButtonClicked)
             OnButtonClicked(this, col, row, code == SpreadCommand::ButtonDown ? 1 : 0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -31,8 +31,8 @@ public:
 };
 
 class TCustomFSpread8;
-using TClipBoardEvent = std::function<bool(TCustomFSpread8* sender, int32_t col, int32_t row, int32_t col2,
-                                           int32_t row2, bool& handled)>;
+using TClipBoardEvent =
+    std::function<bool(TCustomFSpread8* sender, int32_t col, int32_t row, int32_t col2, int32_t row2, bool& handled)>;
 using TRowEvent = std::function<bool(TCustomFSpread8* sender, int32_t row)>;
 using TCellEvent = std::function<void(TCustomFSpread8* sender, int32_t col, int32_t row)>;
 
@@ -103,8 +103,8 @@ public:
     void SetHeaderRowOffset(uint8_t v) { FHeaderRowOffset = v; }
 
     // ---- library Booleans behind published properties
-#define FSPREAD8_BOOL(Name, Index)                                                                                   \
-    bool Name() const { return GetBool(Index); }                                                                    \
+#define FSPREAD8_BOOL(Name, Index) \
+    bool Name() const { return GetBool(Index); } \
     void Set##Name(bool v) { SetBool(Index, v); }
     FSPREAD8_BOOL(Protect, 0)
     FSPREAD8_BOOL(AutoCalc, 7)
@@ -355,8 +355,8 @@ public:
     bool LoadTabFile(const QString& fileName);
     bool SaveTabFile(const QString& fileName);
     bool SaveToHTML(const QString& fileName, bool appendFlag, const QString& logFile);
-    bool SaveRangeToHTML(int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& fileName,
-                         bool appendFlag, const QString& logFile);
+    bool SaveRangeToHTML(int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& fileName, bool appendFlag,
+                         const QString& logFile);
     bool SaveToXML(const QString& fileName, const QString& root, const QString& collection, int32_t flags,
                    const QString& logFile);
     bool SaveRangeToXML(int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& fileName,
@@ -397,8 +397,8 @@ public:
     TSS_CellType* SetTypeTime(TSS_CellType& ct, int32_t style, const platform::spread::TTimeFormat* format,
                               const platform::spread::TTimeHMS* min, const platform::spread::TTimeHMS* max);
     TSS_CellType* SetTypeFloat(TSS_CellType& ct, int32_t style, int16_t left, int16_t right, double min, double max);
-    TSS_CellType* SetTypeFloatExt(TSS_CellType& ct, int32_t style, int16_t left, int16_t right, double min,
-                                  double max, const platform::spread::TSSFloatFormat* format);
+    TSS_CellType* SetTypeFloatExt(TSS_CellType& ct, int32_t style, int16_t left, int16_t right, double min, double max,
+                                  const platform::spread::TSSFloatFormat* format);
     TSS_CellType* SetTypeInteger(TSS_CellType& ct, int32_t min, int32_t max);
     TSS_CellType* SetTypeIntegerEx(TSS_CellType& ct, int32_t style, int32_t min, int32_t max, bool spinWrap,
                                    int32_t spinInc);
@@ -412,8 +412,8 @@ public:
                                 int16_t pictureType, const QString& pictureDown, int16_t pictureDownType,
                                 int16_t buttonType, int16_t shadowSize, const platform::spread::TSuperBtnColor& colors);
     TSS_CellType* SetTypeCheckBox(TSS_CellType& ct, int32_t style, const QString& text);
-    TSS_CellType* SetTypeCheckBoxPrim(TSS_CellType& ct, int32_t style, const QString& text,
-                                      const intptr_t pictures[6], const int16_t pictureTypes[6]);
+    TSS_CellType* SetTypeCheckBoxPrim(TSS_CellType& ct, int32_t style, const QString& text, const intptr_t pictures[6],
+                                      const int16_t pictureTypes[6]);
     TSS_CellType* SetTypeOwnerDraw(TSS_CellType& ct, int32_t style);
     TSS_CellType* SetTypePic(TSS_CellType& ct, int32_t style, const QString& mask);
     TSS_CellType* SetTypePicture(TSS_CellType& ct, int32_t style, const QString& pictName);
@@ -427,8 +427,7 @@ public:
     bool SetCellTypeRange(int32_t col, int32_t row, int32_t col2, int32_t row2, const TSS_CellType& ct);
     bool GetCellColor(int32_t col, int32_t row, TColor& background, TColor& foreground) const;
     bool SetCellColor(int32_t col, int32_t row, TColor background, TColor foreground);
-    bool SetCellColorRange(int32_t col, int32_t row, int32_t col2, int32_t row2, TColor background,
-                           TColor foreground);
+    bool SetCellColorRange(int32_t col, int32_t row, int32_t col2, int32_t row2, TColor background, TColor foreground);
     bool GetGrayAreaColor(TColor& background, TColor& foreground) const;
     bool SetGrayAreaColor(TColor background, TColor foreground);
     bool GetOddEvenRowColor(TColor& backOdd, TColor& foreOdd, TColor& backEven, TColor& foreEven) const;
@@ -526,7 +525,8 @@ public:
     std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int kind)> OnEditError;
     std::function<void(TCustomFSpread8*, int32_t col1, int32_t col2)> OnColWidthChange;
     std::function<void(TCustomFSpread8*, int32_t row1, int32_t row2)> OnRowHeightChange;
-    std::function<void(TCustomFSpread8*, int32_t clickType, int32_t col, int32_t row, int32_t x, int32_t y)> OnRightClick;
+    std::function<void(TCustomFSpread8*, int32_t clickType, int32_t col, int32_t row, int32_t x, int32_t y)>
+        OnRightClick;
     std::function<void(TCustomFSpread8*, const QString& status)> OnHintChange;
     std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int32_t col2, int32_t row2)> OnBlockSelected;
     std::function<void(TCustomFSpread8*)> OnBlockDeselected;

@@ -11,7 +11,8 @@ using namespace platform::spread;
 
 // ---------------------------------------------------------------- cell-type builders
 
-TSS_CellType* TCustomFSpread8::SetTypeEdit(TSS_CellType& ct, int32_t style, int32_t len, int16_t chrSet, int16_t chrCase)
+TSS_CellType* TCustomFSpread8::SetTypeEdit(TSS_CellType& ct, int32_t style, int32_t len, int16_t chrSet,
+                                           int16_t chrCase)
 {
     return SSSetTypeEdit(Handle(), &ct, style, len, chrSet, chrCase);
 }
@@ -30,8 +31,8 @@ TSS_CellType* TCustomFSpread8::SetTypeFloat(TSS_CellType& ct, int32_t style, int
 {
     return SSSetTypeFloat(Handle(), &ct, style, left, right, min, max);
 }
-TSS_CellType* TCustomFSpread8::SetTypeFloatExt(TSS_CellType& ct, int32_t style, int16_t left, int16_t right,
-                                               double min, double max, const TSSFloatFormat* format)
+TSS_CellType* TCustomFSpread8::SetTypeFloatExt(TSS_CellType& ct, int32_t style, int16_t left, int16_t right, double min,
+                                               double max, const TSSFloatFormat* format)
 {
     return SSSetTypeFloatExt(Handle(), &ct, style, left, right, min, max, format);
 }
@@ -99,9 +100,8 @@ TSS_CellType* TCustomFSpread8::SetTypeComboBox(TSS_CellType& ct, int32_t style, 
 {
     return SSSetTypeComboBox(Handle(), &ct, style, items);
 }
-TSS_CellType* TCustomFSpread8::SetTypeComboBoxEx(TSS_CellType& ct, int32_t style, const QString& items,
-                                                 int16_t maxRows, int16_t maxEditLen, int16_t comboWidth,
-                                                 intptr_t hWndDropDown)
+TSS_CellType* TCustomFSpread8::SetTypeComboBoxEx(TSS_CellType& ct, int32_t style, const QString& items, int16_t maxRows,
+                                                 int16_t maxEditLen, int16_t comboWidth, intptr_t hWndDropDown)
 {
     return SSSetTypeComboBoxEx(Handle(), &ct, style, items, maxRows, maxEditLen, comboWidth, hWndDropDown, 2);
 }
@@ -181,7 +181,10 @@ bool TCustomFSpread8::SetOddEvenRowColor(TColor bo, TColor fo, TColor be, TColor
     return SSSetOddEvenRowColor(Handle(), SysColorToRGB(bo), SysColorToRGB(fo), SysColorToRGB(be), SysColorToRGB(fe));
 }
 bool TCustomFSpread8::GetSelColor(TColor& b, TColor& f) const { return SSGetSelColor(Handle(), b, f); }
-bool TCustomFSpread8::SetSelColor(TColor b, TColor f) { return SSSetSelColor(Handle(), SysColorToRGB(b), SysColorToRGB(f)); }
+bool TCustomFSpread8::SetSelColor(TColor b, TColor f)
+{
+    return SSSetSelColor(Handle(), SysColorToRGB(b), SysColorToRGB(f));
+}
 
 TColor TCustomFSpread8::SelBkColor() const
 {
@@ -313,7 +316,8 @@ bool TCustomFSpread8::AddCustomFunction(const QString& name, int16_t paramCnt, i
 {
     return SSAddCustomFunction(Handle(), name, paramCnt, proc);
 }
-bool TCustomFSpread8::AddCustomFunctionExt(const QString& name, int16_t minP, int16_t maxP, intptr_t proc, int32_t flags)
+bool TCustomFSpread8::AddCustomFunctionExt(const QString& name, int16_t minP, int16_t maxP, intptr_t proc,
+                                           int32_t flags)
 {
     return SSAddCustomFunctionExt(Handle(), name, minP, maxP, proc, flags);
 }
@@ -345,7 +349,10 @@ int16_t TCustomFSpread8::GetFormulaLen(int32_t col, int32_t row)
 
 // ---------------------------------------------------------------- texts and notes
 
-void TCustomFSpread8::SetTitle(int32_t colNo, const QString& title) { SetData(colNo, SS_HEADER + FHeaderRowOffset, title); }
+void TCustomFSpread8::SetTitle(int32_t colNo, const QString& title)
+{
+    SetData(colNo, SS_HEADER + FHeaderRowOffset, title);
+}
 
 int32_t TCustomFSpread8::GetButtonText(int32_t col, int32_t row, QString& text)
 {
@@ -360,7 +367,10 @@ bool TCustomFSpread8::SetButtonText(int32_t col, int32_t row, const QString& tex
 }
 
 bool TCustomFSpread8::IsFetchCellNote() const { return SSIsFetchCellNote(Handle()); }
-int32_t TCustomFSpread8::GetLengthCellNote(int32_t col, int32_t row) const { return SSGetCellNote(Handle(), col, row, nullptr); }
+int32_t TCustomFSpread8::GetLengthCellNote(int32_t col, int32_t row) const
+{
+    return SSGetCellNote(Handle(), col, row, nullptr);
+}
 
 QString TCustomFSpread8::GetCellNote(int32_t col, int32_t row) const
 {
@@ -370,7 +380,10 @@ QString TCustomFSpread8::GetCellNote(int32_t col, int32_t row) const
     return note.left(32767);
 }
 
-bool TCustomFSpread8::SetCellNote(int32_t col, int32_t row, const QString& note) { return SSSetCellNote(Handle(), col, row, note); }
+bool TCustomFSpread8::SetCellNote(int32_t col, int32_t row, const QString& note)
+{
+    return SSSetCellNote(Handle(), col, row, note);
+}
 bool TCustomFSpread8::SetCellNoteRange(int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& note)
 {
     return SSSetCellNoteRange(Handle(), col, row, col2, row2, note);
@@ -378,8 +391,14 @@ bool TCustomFSpread8::SetCellNoteRange(int32_t col, int32_t row, int32_t col2, i
 int16_t TCustomFSpread8::GetCellNoteIndicator() const { return SSGetCellNoteIndicator(Handle()); }
 bool TCustomFSpread8::SetCellNoteIndicator(int16_t v) { return SSSetCellNoteIndicator(Handle(), v); }
 int32_t TCustomFSpread8::GetPrintPageCount() const { return SSGetPrintPageCount(Handle()); }
-bool TCustomFSpread8::GetActionKey(int16_t a, bool& s, bool& c, int16_t& k) const { return SSGetActionKey(Handle(), a, s, c, k); }
-bool TCustomFSpread8::SetActionKey(int16_t a, bool s, bool c, int16_t k) { return SSSetActionKey(Handle(), a, s, c, k); }
+bool TCustomFSpread8::GetActionKey(int16_t a, bool& s, bool& c, int16_t& k) const
+{
+    return SSGetActionKey(Handle(), a, s, c, k);
+}
+bool TCustomFSpread8::SetActionKey(int16_t a, bool s, bool c, int16_t k)
+{
+    return SSSetActionKey(Handle(), a, s, c, k);
+}
 
 bool TCustomFSpread8::GetTextTip(int16_t& status, int32_t& delay, QFont* f, TColor& back, TColor& fore) const
 {
@@ -399,7 +418,7 @@ int32_t TCustomFSpread8::TextWidthPixels(const QString& text, const QFont& f) co
 }
 
 std::vector<int32_t> TCustomFSpread8::StretchWidths(int32_t clientWidth, int32_t rowHeaderWidth,
-                                                   std::vector<int32_t> widths)
+                                                    std::vector<int32_t> widths)
 {
     if (widths.empty())
         return widths;

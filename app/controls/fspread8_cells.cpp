@@ -471,7 +471,10 @@ double TCustomFSpread8::GetRowHeight(int32_t row)
     return SSGetRowHeight(Handle(), row, h) ? h : 0;
 }
 
-bool TCustomFSpread8::SetColWidthInPixels(int32_t col, int16_t width) { return SSSetColWidthInPixels(Handle(), col, width); }
+bool TCustomFSpread8::SetColWidthInPixels(int32_t col, int16_t width)
+{
+    return SSSetColWidthInPixels(Handle(), col, width);
+}
 
 int32_t TCustomFSpread8::GetColWidthInPixels(int32_t col) const
 {

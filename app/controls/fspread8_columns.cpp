@@ -121,23 +121,27 @@ void TCustomFSpread8::UpdateColumn(int index, bool updateSize)
         case TColType::coEdit: {
             const TSpreadEdit* e = c->cEdit();
             int32_t style = align | 0x800000;
-            if (e->Style & esAutoHScroll) style |= ES_AUTOHSCROLL;
-            if (e->Style & esMultiline) style |= ES_MULTILINE;
-            if (e->Style & esWantReturn) style |= ES_WANTRETURN;
-            if (e->Style & esReadOnly) style |= ES_READONLY;
+            if (e->Style & esAutoHScroll)
+                style |= ES_AUTOHSCROLL;
+            if (e->Style & esMultiline)
+                style |= ES_MULTILINE;
+            if (e->Style & esWantReturn)
+                style |= ES_WANTRETURN;
+            if (e->Style & esReadOnly)
+                style |= ES_READONLY;
             SSSetTypeEdit(h, &ct, style, int16_t(e->MaxLength()), int16_t(e->CharSet), int16_t(e->CharCase));
             break;
         }
-        case TColType::coPic:
-            SSSetTypePic(h, &ct, align | 0x800000, c->cPic()->Mask());
-            break;
+        case TColType::coPic: SSSetTypePic(h, &ct, align | 0x800000, c->cPic()->Mask()); break;
         case TColType::coFloat: {
             const TSpreadFloat* f = c->cFloat();
             int32_t style = align;
-            if (f->Style & fsMoney) style |= FS_MONEY;
-            if (f->Style & fsSeparator) style |= FS_SEPARATOR;
-            SSSetTypeFloatExt(h, &ct, style, int16_t(f->Mantisse), int16_t(f->Decimals()), f->MinValue(),
-                              f->MaxValue(), nullptr);
+            if (f->Style & fsMoney)
+                style |= FS_MONEY;
+            if (f->Style & fsSeparator)
+                style |= FS_SEPARATOR;
+            SSSetTypeFloatExt(h, &ct, style, int16_t(f->Mantisse), int16_t(f->Decimals()), f->MinValue(), f->MaxValue(),
+                              nullptr);
             break;
         }
         case TColType::coInteger: {
@@ -146,9 +150,7 @@ void TCustomFSpread8::UpdateColumn(int index, bool updateSize)
                                 n->SpinInc);
             break;
         }
-        case TColType::coStaticText:
-            SSSetTypeStaticText(h, &ct, 0x800001);
-            break;
+        case TColType::coStaticText: SSSetTypeStaticText(h, &ct, 0x800001); break;
         case TColType::coTime: {
             const TSpreadTime* t = c->cTime();
             const TTimeHMS lo = hms(t->MinTime), hi = hms(t->MaxTime);
@@ -186,9 +188,7 @@ void TCustomFSpread8::UpdateColumn(int index, bool updateSize)
             SetTypeCheckBoxPrim(ct, styles[int(cb->Style)] | align, cb->Text, pictures, types);
             break;
         }
-        case TColType::coOWNERDRAW:
-            SSSetTypeOwnerDraw(h, &ct, 0);
-            break;
+        case TColType::coOWNERDRAW: SSSetTypeOwnerDraw(h, &ct, 0); break;
         default:
             apply = false; // default and picture columns get no cell type
             break;

@@ -16,8 +16,8 @@ QByteArray TCustomFSpread8::SaveToBuffer(int32_t& bufferLen, bool dataOnly)
     return b;
 }
 
-QByteArray TCustomFSpread8::SaveBlockToBufferExt(int32_t col, int32_t row, int32_t col2, int32_t row2,
-                                                 int32_t& buffLen, bool dataOnly, bool saveColInfo, bool saveRowInfo)
+QByteArray TCustomFSpread8::SaveBlockToBufferExt(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t& buffLen,
+                                                 bool dataOnly, bool saveColInfo, bool saveRowInfo)
 {
     const QByteArray b = SSSaveBlockToBufferExt(Handle(), col, row, col2, row2, dataOnly, saveColInfo, saveRowInfo);
     buffLen = int32_t(b.size());
@@ -43,8 +43,8 @@ bool TCustomFSpread8::SaveRangeToHTML(int32_t col, int32_t row, int32_t col2, in
     return SSExportRangeToHTML(Handle(), col, row, col2, row2, fileName, appendFlag, logFile);
 }
 
-bool TCustomFSpread8::SaveToXML(const QString& fileName, const QString& root, const QString& collection,
-                                int32_t flags, const QString& logFile)
+bool TCustomFSpread8::SaveToXML(const QString& fileName, const QString& root, const QString& collection, int32_t flags,
+                                const QString& logFile)
 {
     return SSExportToXML(Handle(), fileName, root, collection, flags, logFile);
 }
@@ -56,8 +56,8 @@ bool TCustomFSpread8::SaveRangeToXML(int32_t col, int32_t row, int32_t col2, int
     return SSExportRangeToXML(Handle(), col, row, col2, row2, fileName, root, collection, flags, logFile);
 }
 
-bool TCustomFSpread8::SaveToXMLBuffer(const QString& root, const QString& collection, QByteArray& buffer,
-                                      int32_t flags, const QString& logFile)
+bool TCustomFSpread8::SaveToXMLBuffer(const QString& root, const QString& collection, QByteArray& buffer, int32_t flags,
+                                      const QString& logFile)
 {
     return SSExportToXMLBuffer(Handle(), root, collection, buffer, flags, logFile);
 }

@@ -62,8 +62,7 @@ void TCustomFSpread8::SetSelectBlockOptions(TSelBlockOptSet v)
     try {
         SSSetSelBlockOptions(Handle(), v);
         FSelBlockOpt = v;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TCustomFSpread8::SetUserResize(TUserResizeSet v)
@@ -73,8 +72,7 @@ void TCustomFSpread8::SetUserResize(TUserResizeSet v)
     try {
         SSSetUserResize(Handle(), v);
         FUserResize = v;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 TUserResizeColRow TCustomFSpread8::UserResizeCol(int32_t aCol) const
@@ -132,8 +130,7 @@ void TCustomFSpread8::SetVirtualScrollBuffer(TVModeStyleSet v)
     try {
         SSVSetStyle(Handle(), v);
         FVModeStyle = v;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 int32_t TCustomFSpread8::VirtualCurRowCount() const { return SSVGetPhysBufferSize(Handle()); }
@@ -154,15 +151,15 @@ void TCustomFSpread8::SetVScrollSpecialType(TVScrollSpecialTypeSet v)
     try {
         SSVScrollSetSpecial(Handle(), VScrollSpecial(), v);
         FVScrollSpecialType = v;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 TScrollBarTrack TCustomFSpread8::SrollBarTrack() const
 {
     const bool v = GetBool(33), h = GetBool(32);
     return v && h ? TScrollBarTrack::sbTrackBoth
-                  : (v ? TScrollBarTrack::sbTrackVertical : (h ? TScrollBarTrack::sbTrackHorizontal : TScrollBarTrack::sbTrackOff));
+                  : (v ? TScrollBarTrack::sbTrackVertical
+                       : (h ? TScrollBarTrack::sbTrackHorizontal : TScrollBarTrack::sbTrackOff));
 }
 
 void TCustomFSpread8::SetSrollBarTrack(TScrollBarTrack v)
@@ -177,7 +174,10 @@ void TCustomFSpread8::SetSrollBarTrack(TScrollBarTrack v)
 
 // ---------------------------------------------------------------- active cell
 
-bool TCustomFSpread8::GetCellActive(int32_t& aCol, int32_t& aRow) const { return SSGetActiveCell(Handle(), aCol, aRow); }
+bool TCustomFSpread8::GetCellActive(int32_t& aCol, int32_t& aRow) const
+{
+    return SSGetActiveCell(Handle(), aCol, aRow);
+}
 
 bool TCustomFSpread8::SetCellActive(int32_t aCol, int32_t aRow)
 {

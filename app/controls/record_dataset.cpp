@@ -57,10 +57,7 @@ void writeAt(std::uint8_t* rec, int offset, T v)
 TJvKprFerDataset::TJvKprFerDataset() = default;
 TJvKprFerDataset::~TJvKprFerDataset() = default;
 
-platform::TFieldClass TJvKprFerDataset::GetFieldClass(TFieldType type) const
-{
-    return FieldClassesEx()[size_t(type)];
-}
+platform::TFieldClass TJvKprFerDataset::GetFieldClass(TFieldType type) const { return FieldClassesEx()[size_t(type)]; }
 
 // ---------------------------------------------------------------- declaration
 
@@ -231,11 +228,11 @@ void TJvKprFerDataset::checkCopy(std::size_t size) const
     const std::size_t expected = RecordSize ? RecordSize : declared;
     const bool fits = m_declarationError.isEmpty() ? size == expected && declared <= size : declared <= size;
     if (!fits)
-        throw EFerDataBaseError(errorText(
-            QStringLiteral("L'enregistrement transmis fait %1 octets, sa déclaration %2 en décrit %3")
-                .arg(qulonglong(size))
-                .arg(m_recordPas->FRecName)
-                .arg(qulonglong(m_declarationError.isEmpty() ? expected : declared))));
+        throw EFerDataBaseError(
+            errorText(QStringLiteral("L'enregistrement transmis fait %1 octets, sa déclaration %2 en décrit %3")
+                          .arg(qulonglong(size))
+                          .arg(m_recordPas->FRecName)
+                          .arg(qulonglong(m_declarationError.isEmpty() ? expected : declared))));
 }
 
 void TJvKprFerDataset::recordToRow(const std::uint8_t* rec, const TChampsList* champs)
@@ -486,10 +483,7 @@ void TJvKprFerDataset::SetFieldValue(const QString& n, float v, std::int16_t i)
 {
     fieldForSet(n, i).SetAsFloat(double(v));
 }
-void TJvKprFerDataset::SetFieldValue(const QString& n, double v, std::int16_t i)
-{
-    fieldForSet(n, i).SetAsFloat(v);
-}
+void TJvKprFerDataset::SetFieldValue(const QString& n, double v, std::int16_t i) { fieldForSet(n, i).SetAsFloat(v); }
 void TJvKprFerDataset::SetFieldValue(const QString& n, const QString& v, std::int16_t i)
 {
     fieldForSet(n, i).SetValue(QVariant(v));
@@ -545,8 +539,7 @@ QString TJvKprFerDataset::FieldText(TField& f)
             if (auto* p = dynamic_cast<IPickListField*>(&f); p && !p->PickList().isEmpty())
                 return f.AsBoolean() ? QStringLiteral("1") : QStringLiteral("0");
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return f.DisplayText();
@@ -622,8 +615,8 @@ bool TJvKprFerDataset::GetFieldDataRec(TField& f, void* Buffer, int DataLen)
 {
     if (!hasActiveRow())
         return false;
-    const bool blob = f.DataType() == TFieldType::ftBlob || f.DataType() == TFieldType::ftMemo
-                      || f.DataType() == TFieldType::ftGraphic;
+    const bool blob = f.DataType() == TFieldType::ftBlob || f.DataType() == TFieldType::ftMemo ||
+                      f.DataType() == TFieldType::ftGraphic;
     const bool present = blob || !f.IsNull();
     if (present && Buffer && DataLen > 0) {
         QByteArray raw;
@@ -666,8 +659,8 @@ void TJvKprFerDataset::CopyStructureTo(TJvKprFerDataset& t) const
                 tf->MinValue = sf->MinValue;
                 tf->MaxValue = sf->MaxValue;
             }
-        if (dynamic_cast<TIntegerFieldEx*>(&s) || dynamic_cast<TSmallintFieldEx*>(&s)
-            || dynamic_cast<TByteFieldEx*>(&s))
+        if (dynamic_cast<TIntegerFieldEx*>(&s) || dynamic_cast<TSmallintFieldEx*>(&s) ||
+            dynamic_cast<TByteFieldEx*>(&s))
             if (auto* ti = dynamic_cast<platform::TIntegerField*>(&f)) {
                 auto& si = static_cast<platform::TIntegerField&>(s);
                 ti->MinValue = si.MinValue;
@@ -697,7 +690,8 @@ bool TJvKprFerDataset::SetLstMasque(const QString& FieldName, TLstMask Mask, std
 
 bool TJvKprFerDataset::SetLstMasque(TField* f, TLstMask Mask)
 {
-    IPickListField* p = pickListOf<TByteFieldEx, TSmallintFieldEx, TStringFieldEx, TWideStringFieldEx, TFloatFieldEx>(f);
+    IPickListField* p =
+        pickListOf<TByteFieldEx, TSmallintFieldEx, TStringFieldEx, TWideStringFieldEx, TFloatFieldEx>(f);
     if (!p || p->LstMask() == Mask)
         return false;
     TDataSet* ds = f->DataSet();
@@ -718,8 +712,8 @@ bool TJvKprFerDataset::ChangeList(const QString& FieldName, const QString& List,
 
 bool TJvKprFerDataset::ChangeList(TField* f, const QString& List)
 {
-    IPickListField* p = pickListOf<TByteFieldEx, TSmallintFieldEx, TIntegerFieldEx, TStringFieldEx,
-                                   TWideStringFieldEx, TFloatFieldEx, TBooleanFieldEx>(f);
+    IPickListField* p = pickListOf<TByteFieldEx, TSmallintFieldEx, TIntegerFieldEx, TStringFieldEx, TWideStringFieldEx,
+                                   TFloatFieldEx, TBooleanFieldEx>(f);
     if (!p)
         return false;
     QString text = List;

@@ -161,8 +161,8 @@ public:
     static void CleanDataSet(platform::TDataSet& Sender);
     static void FillArrayField(TJvKprFerDataset& Sender, const std::vector<std::int32_t>& ARecord,
                                const QString& AfieldName, int ALastNo);
-    static void FillArrayField(TJvKprFerDataset& Sender, const std::vector<double>& ARecord,
-                               const QString& AfieldName, int ALastNo);
+    static void FillArrayField(TJvKprFerDataset& Sender, const std::vector<double>& ARecord, const QString& AfieldName,
+                               int ALastNo);
     static void FillArrayField(TJvKprFerDataset& Sender, const QStringList& ARecord, const QString& AfieldName,
                                int ALastNo);
     static void FillArrayField(TJvKprFerDataset& Sender, const std::vector<std::uint8_t>& ARecord,

@@ -22,7 +22,8 @@ struct InlineDeclaration {
 const std::vector<InlineDeclaration>& inlineDeclarations()
 {
     static const std::vector<InlineDeclaration> decls = {
-        {kWorkDeclaration, "  ProtNeutreFus: Byte;\n  ProtNeutreDisj: Byte;",
+        {kWorkDeclaration,
+         "  ProtNeutreFus: Byte;\n  ProtNeutreDisj: Byte;",
          {{QStringLiteral("ProtNeutreFus"), platform::TFieldType::ftByte, 0, {}},
           {QStringLiteral("ProtNeutreDisj"), platform::TFieldType::ftByte, 0, {}}}},
         {kNoDeclaration, "", {}},

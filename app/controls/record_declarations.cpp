@@ -143,13 +143,13 @@ TEnreg parseMember(const QString& t, const QString& l, const QString& componentN
         int size;
     };
     static const Kind kinds[] = {
-        {"boolean", TTypePascal::toBoolean, 1},   {"byte", TTypePascal::toByte, 1},
-        {"shortint", TTypePascal::toShortInt, 1}, {"wordbool", TTypePascal::toWordBool, 2},
-        {"word", TTypePascal::toWord, 2},         {"smallint", TTypePascal::toSmallInt, 2},
-        {"integer", TTypePascal::toInteger, 4},   {"longint", TTypePascal::toInteger, 4},
-        {"real", TTypePascal::toDouble, 8},       {"real48", TTypePascal::toReal48, 6},
-        {"single", TTypePascal::toSingle, 4},     {"double", TTypePascal::toDouble, 8},
-        {"tdate", TTypePascal::toDate, 8},        {"ttime", TTypePascal::toTime, 8},
+        {"boolean", TTypePascal::toBoolean, 1},    {"byte", TTypePascal::toByte, 1},
+        {"shortint", TTypePascal::toShortInt, 1},  {"wordbool", TTypePascal::toWordBool, 2},
+        {"word", TTypePascal::toWord, 2},          {"smallint", TTypePascal::toSmallInt, 2},
+        {"integer", TTypePascal::toInteger, 4},    {"longint", TTypePascal::toInteger, 4},
+        {"real", TTypePascal::toDouble, 8},        {"real48", TTypePascal::toReal48, 6},
+        {"single", TTypePascal::toSingle, 4},      {"double", TTypePascal::toDouble, 8},
+        {"tdate", TTypePascal::toDate, 8},         {"ttime", TTypePascal::toTime, 8},
         {"tdatetime", TTypePascal::toDateTime, 8}, {"nullfield", TTypePascal::toInconnu, 0},
     };
 

@@ -337,10 +337,7 @@ TColumn::~TColumn() = default;
 int TColumn::Index() const { return FCollection->IndexOf(this); }
 TCustomFSpread8* TColumn::Grid() const { return FCollection->GetOwner(); }
 
-QString TColumn::DisplayName() const
-{
-    return FText.isEmpty() ? QStringLiteral("TColumn") : FText;
-}
+QString TColumn::DisplayName() const { return FText.isEmpty() ? QStringLiteral("TColumn") : FText; }
 
 void TColumn::NotifyChanged() { FCollection->Changed(nullptr); }
 void TColumn::NotifyItemChanged() { FCollection->Changed(this); }
@@ -533,18 +530,27 @@ void TColumns::Assign(const TColumns& other)
         c->SetColID(src->ColID());
         c->FSize = src->FSize;
         // The settings of the kind, copied member by member.
-        if (src->cCheck()) *c->cCheck() = *src->cCheck();
-        if (src->cCombo()) *c->cCombo() = *src->cCombo();
-        if (src->cEdit()) *c->cEdit() = *src->cEdit();
-        if (src->cFloat()) *c->cFloat() = *src->cFloat();
-        if (src->cInt()) *c->cInt() = *src->cInt();
-        if (src->cDate()) *c->cDate() = *src->cDate();
-        if (src->cTime()) *c->cTime() = *src->cTime();
-        if (src->cPic()) *c->cPic() = *src->cPic();
-        if (src->cButton()) *c->cButton() = *src->cButton();
-        for (TColumnSettings* s : std::initializer_list<TColumnSettings*>{
-                 c->cCheck(), c->cCombo(), c->cEdit(), c->cFloat(), c->cInt(), c->cDate(), c->cTime(), c->cPic(),
-                 c->cButton()})
+        if (src->cCheck())
+            *c->cCheck() = *src->cCheck();
+        if (src->cCombo())
+            *c->cCombo() = *src->cCombo();
+        if (src->cEdit())
+            *c->cEdit() = *src->cEdit();
+        if (src->cFloat())
+            *c->cFloat() = *src->cFloat();
+        if (src->cInt())
+            *c->cInt() = *src->cInt();
+        if (src->cDate())
+            *c->cDate() = *src->cDate();
+        if (src->cTime())
+            *c->cTime() = *src->cTime();
+        if (src->cPic())
+            *c->cPic() = *src->cPic();
+        if (src->cButton())
+            *c->cButton() = *src->cButton();
+        for (TColumnSettings* s :
+             std::initializer_list<TColumnSettings*>{c->cCheck(), c->cCombo(), c->cEdit(), c->cFloat(), c->cInt(),
+                                                     c->cDate(), c->cTime(), c->cPic(), c->cButton()})
             if (s)
                 s->FOwner = c;
     }

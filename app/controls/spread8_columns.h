@@ -21,7 +21,6 @@ class TColumns;
 class TCustomFSpread8;
 using TByteSet = std::bitset<256>;
 
-
 // Base of the nine settings classes; each keeps its column.
 class TColumnSettings {
 public:

@@ -66,7 +66,14 @@ using TVModeStyleSet = uint8_t;
 enum TVScrollSpecialType : uint8_t { VSCROLL_NOHOMEEND = 1, VSCROLL_NOPAGEUPDN = 2, VSCROLL_NOUPDN = 4 };
 using TVScrollSpecialTypeSet = uint8_t;
 
-enum class TButtonDrawMode { bdmALWAYS, bdmCURRENTCELL, bdmCURRENTCOLUMN, bdmCURRENTROW, bdmcALWAYSBUTTON, bdmcALWAYSCOMBO };
+enum class TButtonDrawMode {
+    bdmALWAYS,
+    bdmCURRENTCELL,
+    bdmCURRENTCOLUMN,
+    bdmCURRENTROW,
+    bdmcALWAYSBUTTON,
+    bdmcALWAYSCOMBO
+};
 enum class TColumDisplay { cdBlank, cdNumbers, cdLetters };
 enum TGridStyleBit : uint8_t { gtHorizontal = 1, gtVERTICAL = 2, gtSOLID = 4 };
 using TSetGridStyle = uint8_t;
@@ -84,8 +91,15 @@ enum class TTabEnhancedShape { tesRounded, tesSquare, tesTriangle, tesDefault };
 enum class TOperationMode { omNormal, omRead, omRow, omSingle, omMulti, omExtended };
 enum class TUnitType { utNORMAL, utDEFAULT, utTWIPS };
 enum class TEditEnterAction {
-    eaENTERACTION_NONE, eaENTERACTION_UP, eaENTERACTION_DOWN, eaENTERACTION_LEFT, eaENTERACTION_RIGHT,
-    eaENTERACTION_NEXT, eaENTERACTION_PREVIOUS, eaENTERACTION_SAME, eaENTERACTION_NEXTROW
+    eaENTERACTION_NONE,
+    eaENTERACTION_UP,
+    eaENTERACTION_DOWN,
+    eaENTERACTION_LEFT,
+    eaENTERACTION_RIGHT,
+    eaENTERACTION_NEXT,
+    eaENTERACTION_PREVIOUS,
+    eaENTERACTION_SAME,
+    eaENTERACTION_NEXTROW
 };
 enum class TActiveCellHighlightStyle { acHighlightStyleOff, HighlightStyleNormal };
 enum class TUserResizeColRow { urDefault, urOn, urOff };
@@ -93,8 +107,19 @@ enum class TScrollBarTrack { sbTrackOff, sbTrackVertical, sbTrackHorizontal, sbT
 
 // Column model.
 enum class TColType {
-    coDefault, coDate, coEdit, coPic, coFloat, coInteger, coStaticText, coTime, coPicture, coButton, coCombobox,
-    coCHECKBOX, coOWNERDRAW
+    coDefault,
+    coDate,
+    coEdit,
+    coPic,
+    coFloat,
+    coInteger,
+    coStaticText,
+    coTime,
+    coPicture,
+    coButton,
+    coCombobox,
+    coCHECKBOX,
+    coOWNERDRAW
 };
 enum class TAlignmentV { alVTop, alVCenter, alVBottom };
 enum class TAlignmentH { alHLeft, alHCenter, alHRight };

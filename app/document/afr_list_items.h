@@ -186,8 +186,8 @@ protected:
 template <typename R>
 class TAfrRecordList : public TAfrListItems {
 public:
-    using TAfrListItems::TAfrListItems;
     using TAfrListItems::Add;
+    using TAfrListItems::TAfrListItems;
     int Add(int index, int32_t offset, R& rec) { return MajIdx(index, offset, &rec); }
 };
 

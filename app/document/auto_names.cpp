@@ -30,10 +30,7 @@ void SetAllowCutPrefixName(bool allow) { gAllowCutPrefixName.store(allow); }
 
 // ---------------------------------------------------------------- TAutoName
 
-TAutoName::TAutoName(uint8_t typeRec)
-    : FBits(1, true), FMaxLength(MaxLengthOfType(typeRec)), FKindRecord(typeRec)
-{
-}
+TAutoName::TAutoName(uint8_t typeRec) : FBits(1, true), FMaxLength(MaxLengthOfType(typeRec)), FKindRecord(typeRec) {}
 
 uint8_t TAutoName::MaxLengthOfType(uint8_t typeRec)
 {
@@ -171,10 +168,9 @@ void TAutoName::Clear()
 // ------------------------------------------------------------- TAutoNameCir
 
 TAutoNameCir::TAutoNameCir(uint8_t typeRec)
-    : FDefaultNames(typeRec),
-      FKindNames{TAutoName(typeRec), TAutoName(typeRec), TAutoName(typeRec), TAutoName(typeRec),
-                 TAutoName(typeRec), TAutoName(typeRec), TAutoName(typeRec), TAutoName(typeRec),
-                 TAutoName(typeRec), TAutoName(typeRec)}
+    : FDefaultNames(typeRec), FKindNames{TAutoName(typeRec), TAutoName(typeRec), TAutoName(typeRec), TAutoName(typeRec),
+                                         TAutoName(typeRec), TAutoName(typeRec), TAutoName(typeRec), TAutoName(typeRec),
+                                         TAutoName(typeRec), TAutoName(typeRec)}
 {
     FMaxLength = FDefaultNames.MaxLength();
 }
@@ -242,24 +238,32 @@ void TAutoNameCir::SetActualizePrefix(const TActualizePrefixEvent& handler)
 // ------------------------------------------------------------ TAutoNameProt
 
 TAutoNameProt::TAutoNameProt()
-    : FRegisters{TAutoName(kApp1Disj), TAutoName(kApp1Fus), TAutoName(kApp1Autre), TAutoName(kApp2),
-                 TAutoName(kApp3)}
-{
-}
+    : FRegisters{TAutoName(kApp1Disj), TAutoName(kApp1Fus), TAutoName(kApp1Autre), TAutoName(kApp2), TAutoName(kApp3)}
+{}
 
 uint8_t TAutoNameProt::TypeProt2Index(uint8_t typeProt)
 {
     switch (typeProt) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 10: case 17:
-        return kApp1Disj;
-    case 11: case 12: case 14:
-        return kApp1Autre;
-    case 13:
-        return kApp2;
-    case 7: case 8: case 9: case 16: case 18: case 19: case 20:
-        return kApp1Fus;
-    default:
-        return 0;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 10:
+    case 17: return kApp1Disj;
+    case 11:
+    case 12:
+    case 14: return kApp1Autre;
+    case 13: return kApp2;
+    case 7:
+    case 8:
+    case 9:
+    case 16:
+    case 18:
+    case 19:
+    case 20: return kApp1Fus;
+    default: return 0;
     }
 }
 

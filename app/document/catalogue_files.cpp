@@ -15,10 +15,13 @@ namespace {
 bool HasCompanion(uint8_t protLoc)
 {
     switch (protLoc) {
-    case 6: case 7: case 16: case 18: case 19: case 20:
-        return true;
-    default:
-        return false;
+    case 6:
+    case 7:
+    case 16:
+    case 18:
+    case 19:
+    case 20: return true;
+    default: return false;
     }
 }
 
@@ -26,10 +29,12 @@ bool HasCompanion(uint8_t protLoc)
 bool IsSwitchFuseKind(uint8_t protLoc)
 {
     switch (protLoc) {
-    case 7: case 16: case 18: case 19: case 20:
-        return true;
-    default:
-        return false;
+    case 7:
+    case 16:
+    case 18:
+    case 19:
+    case 20: return true;
+    default: return false;
     }
 }
 
@@ -37,13 +42,11 @@ bool IsSwitchFuseKind(uint8_t protLoc)
 
 TCatalogueFiles::TCatalogueFiles(QString baseFolder, const TFicConst* ficConst, TCatalogueMessage message)
     : FBaseFolder(std::move(baseFolder)), FFicConst(ficConst), FMessage(std::move(message))
-{
-}
+{}
 
 TCatalogueFiles::TCatalogueFiles(const TFicConst* ficConst, TCatalogueMessage message)
     : FFicConst(ficConst), FMessage(std::move(message))
-{
-}
+{}
 
 QString TCatalogueFiles::BaseFolder() const
 {
@@ -104,8 +107,11 @@ void TCatalogueFiles::MajFicConst(const TNameCons& nc, uint8_t protLoc, QString&
         return choixInter ? comp : other.text();
     };
     switch (protLoc) {
-    case 1: case 17: ficConstLoc = nc.DisFichier.text(); break;
-    case 2: case 3: case 4: ficConstLoc = nc.PdjFichier.text(); break;
+    case 1:
+    case 17: ficConstLoc = nc.DisFichier.text(); break;
+    case 2:
+    case 3:
+    case 4: ficConstLoc = nc.PdjFichier.text(); break;
     case 5: ficConstLoc = nc.PdmFichier.text(); break;
     case 6:
         ficConstLoc = nc.dMAFichier.text();
@@ -161,8 +167,8 @@ QString TCatalogueFiles::CodeOf(const QString& fileName) const
     return entry ? entry->CodeConstTKR.left(5) : QString();
 }
 
-bool TCatalogueFiles::MajProtCodeConstTKR(uint8_t protLoc, const QString& ficConst, QString& cdeCode,
-                                          QString& protCode, const QString* companion) const
+bool TCatalogueFiles::MajProtCodeConstTKR(uint8_t protLoc, const QString& ficConst, QString& cdeCode, QString& protCode,
+                                          const QString* companion) const
 {
     const bool equalOnEntry = protCode.compare(cdeCode, Qt::CaseInsensitive) == 0;
     bool changed = false;

@@ -11,6 +11,9 @@ TIdxLibres GetIdxLibres(const TIdx& item)
     return l;
 }
 
-void SetIdxLibres(TIdx& item, const TIdxLibres& libres) { std::memcpy(static_cast<void*>(&item), &libres, sizeof libres); }
+void SetIdxLibres(TIdx& item, const TIdxLibres& libres)
+{
+    std::memcpy(static_cast<void*>(&item), &libres, sizeof libres);
+}
 
 } // namespace fer

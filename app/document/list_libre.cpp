@@ -34,9 +34,8 @@ void TListLibre::SetItems(int index, const TIdxLibres& value)
 int TListLibre::FindPosition(int32_t offset)
 {
     FSeekSearch = offset;
-    return FirstThat([this](TAfrListItems*, TIdx* item, bool& result) {
-        result = GetIdxLibres(*item).Position == FSeekSearch;
-    });
+    return FirstThat(
+        [this](TAfrListItems*, TIdx* item, bool& result) { result = GetIdxLibres(*item).Position == FSeekSearch; });
 }
 
 bool TListLibre::IsLibre(int32_t value) { return FindPosition(value) > 0; }
@@ -65,9 +64,8 @@ int32_t TListLibre::PremRecLibre(uint8_t tRec)
     int32_t result = -1;
     if (wanted > 0) {
         FTypeSearch = tRec;
-        const int p = FirstThat([wanted](TAfrListItems*, TIdx* item, bool& r) {
-            r = SizeRec(GetIdxLibres(*item).TypeRec) == wanted;
-        });
+        const int p = FirstThat(
+            [wanted](TAfrListItems*, TIdx* item, bool& r) { r = SizeRec(GetIdxLibres(*item).TypeRec) == wanted; });
         if (p > 0) {
             const int32_t position = Items(p).Position;
             // A slot past the end of the working copy, or inside its fixed part,
@@ -97,13 +95,9 @@ int32_t TListLibre::GetRecLibre(const TDebRec& debRec, uint8_t typeRec)
 bool TListLibre::MajIdx(const TDebRec& xDebRec, int32_t aSeek, TTypAction action)
 {
     switch (action) {
-    case tcl_Delete:
-        return Delete(aSeek);
-    case tcl_Add:
-        return AddSlot(xDebRec, aSeek);
-    case tcl_Create:
-        Trace(QStringLiteral("Création Libre: "), xDebRec.tRec, aSeek);
-        return false;
+    case tcl_Delete: return Delete(aSeek);
+    case tcl_Add: return AddSlot(xDebRec, aSeek);
+    case tcl_Create: Trace(QStringLiteral("Création Libre: "), xDebRec.tRec, aSeek); return false;
     }
     return false;
 }

@@ -180,8 +180,7 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         FAffModified = true;
     closeTarget();
     // 10. Counters of the information record.
-    if (FDocState != tsInitialize && FDocState != tsCreateNew &&
-        !(typUndo >= kUndoCertify && typUndo <= kUndoOptCalc))
+    if (FDocState != tsInitialize && FDocState != tsCreateNew && !(typUndo >= kUndoCertify && typUndo <= kUndoOptCalc))
         EcritInfosAfr();
     return written;
 }
@@ -189,13 +188,20 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
 TAfrListItems* TMDIChild::ListOfUndoType(uint16_t typUndo) const
 {
     switch (typUndo) {
-    case kUndoCir: case kUndoNewCir: return FCircuits.get();
-    case kUndoCirAss: case kUndoNewCirAss: return FCircuitsAsso.get();
-    case kUndoTab: case kUndoNewTab: return FTableaux.get();
-    case kUndoKan: case kUndoNewKan: return FKanaPrefs.get();
-    case kUndoChem: case kUndoNewChem: return FChemins.get();
-    case kUndoIndice: case kUndoNewIndice: return FIndices.get();
-    case kUndoASI: case kUndoNewASI: return FAsiList.get();
+    case kUndoCir:
+    case kUndoNewCir: return FCircuits.get();
+    case kUndoCirAss:
+    case kUndoNewCirAss: return FCircuitsAsso.get();
+    case kUndoTab:
+    case kUndoNewTab: return FTableaux.get();
+    case kUndoKan:
+    case kUndoNewKan: return FKanaPrefs.get();
+    case kUndoChem:
+    case kUndoNewChem: return FChemins.get();
+    case kUndoIndice:
+    case kUndoNewIndice: return FIndices.get();
+    case kUndoASI:
+    case kUndoNewASI: return FAsiList.get();
     default: return nullptr;
     }
 }
@@ -208,21 +214,22 @@ int TMDIChild::FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& 
         return 0;
     const uint8_t tRec = static_cast<const uint8_t*>(rec)[8];
     switch (typUndo) {
-    case kUndoCirAss: case kUndoNewCirAss: {
+    case kUndoCirAss:
+    case kUndoNewCirAss: {
         const TRecordKeys k = RecordKeys(rec, kRecCirAss);
         const int p = FCircuitsAsso->NoItem(k.first, k.second);
         return p > kAssocCirBase ? p - kAssocCirBase : p;
     }
-    case kUndoChem: case kUndoNewChem: {
+    case kUndoChem:
+    case kUndoNewChem: {
         const TRecordKeys k = RecordKeys(rec, kRecChem);
         return std::max(0, FChemins->NoItem(k.first, k.second));
     }
-    case kUndoASI: case kUndoNewASI:
-        return list->NoItemByGUID(RecordKeys(rec, kRecASI).first);
-    case kUndoCir: case kUndoNewCir:
-        return list->NoItem(RecordKeys(rec, kRecCirFirst).first);
-    default:
-        return list->NoItem(RecordKeys(rec, IsItemRecordType(tRec) ? tRec : list->TypeRec()).first);
+    case kUndoASI:
+    case kUndoNewASI: return list->NoItemByGUID(RecordKeys(rec, kRecASI).first);
+    case kUndoCir:
+    case kUndoNewCir: return list->NoItem(RecordKeys(rec, kRecCirFirst).first);
+    default: return list->NoItem(RecordKeys(rec, IsItemRecordType(tRec) ? tRec : list->TypeRec()).first);
     }
 }
 

@@ -241,7 +241,7 @@ public:
     bool DistIsTab(const QString& reference);
     bool DistIsKan(const QString& reference);
     TTRec DonDist{};
-    bool FApplykFoist2JdbQ = false; // offer the diversity factor to the circuits under the busbars
+    bool FApplykFoist2JdbQ = false;               // offer the diversity factor to the circuits under the busbars
     class TCatalogueFiles* FCatalogues = nullptr; // catalogue-file resolution, none without catalogues
 
     // -- upstream acceptance and moves (mdi_child_moves.cpp)

@@ -93,9 +93,8 @@ void TMDIChild::EcritTabAval(int index, const TRecCir& rec, const TRecTab& zOldA
 
     const TTabData n = zAval.TabData, o = zOldAval.TabData;
     const bool redraw = zOldAval.HorsData.ContenuTab != TContenu::tcNeant
-                            ? (zAval.HorsData.ContenuTab != zOldAval.HorsData.ContenuTab ||
-                               n.ProtTabN != o.ProtTabN || n.ProtUCN != o.ProtUCN || n.ProtTabS != o.ProtTabS ||
-                               n.ProtUCS != o.ProtUCS)
+                            ? (zAval.HorsData.ContenuTab != zOldAval.HorsData.ContenuTab || n.ProtTabN != o.ProtTabN ||
+                               n.ProtUCN != o.ProtUCN || n.ProtTabS != o.ProtTabS || n.ProtUCS != o.ProtUCS)
                             : rec.PosThermique != FRecFer.OldCur.PosThermique;
     if (redraw) {
         std::memset(zAval.DataUnifN.Symboles, 0, sizeof zAval.DataUnifN.Symboles);
@@ -111,7 +110,9 @@ void TMDIChild::EcritTabAval(int index, const TRecCir& rec, const TRecTab& zOldA
         if (zAval.NSData.IrDiffTN == 0)
             zAval.NSData.IrDiffTN = 500;
         break;
-    case 1: case 6: case 7: zAval.NSData.IrDiffTN = 0; break;
+    case 1:
+    case 6:
+    case 7: zAval.NSData.IrDiffTN = 0; break;
     default: break;
     }
     item->Etat = DownstreamState(zAval.HorsData.ErroneTab, rec.DataResult.EtatCir);

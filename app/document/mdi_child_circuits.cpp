@@ -46,12 +46,11 @@ bool CalculationChange(const TRecCir& r, const TRecCir& o)
     using C = TContenu;
     if (TextDiffers(s.TabAmont, t.TabAmont) || F3(x.IBC) != F3(y.IBC) || TextDiffers(s.JdbAmont, t.JdbAmont) ||
         s.CabContenu != t.CabContenu || s.NbRecept != t.NbRecept || s.Longueur != t.Longueur ||
-        s.ProtBase != t.ProtBase || s.ProtUC != t.ProtUC || s.DistOrigine != t.DistOrigine ||
-        s.ModeCir != t.ModeCir || TextDiffers(s.PtRecepteur, t.PtRecepteur) || TextDiffers(s.TypCable, t.TypCable) ||
-        s.AmeCable != t.AmeCable || s.CabMode != t.CabMode || TextDiffers(s.Pose, t.Pose) ||
-        s.Dist1erRecep != t.Dist1erRecep || F3(s.DUmax) != F3(t.DUmax) || F3(s.KT) != F3(t.KT) ||
-        F3(s.KN) != F3(t.KN) || F3(s.KexP) != F3(t.KexP) || F3(s.KFoison) != F3(t.KFoison) ||
-        s.TypRecepteur != t.TypRecepteur || f.NBCPH != g.NBCPH || f.SPH != g.SPH)
+        s.ProtBase != t.ProtBase || s.ProtUC != t.ProtUC || s.DistOrigine != t.DistOrigine || s.ModeCir != t.ModeCir ||
+        TextDiffers(s.PtRecepteur, t.PtRecepteur) || TextDiffers(s.TypCable, t.TypCable) || s.AmeCable != t.AmeCable ||
+        s.CabMode != t.CabMode || TextDiffers(s.Pose, t.Pose) || s.Dist1erRecep != t.Dist1erRecep ||
+        F3(s.DUmax) != F3(t.DUmax) || F3(s.KT) != F3(t.KT) || F3(s.KN) != F3(t.KN) || F3(s.KexP) != F3(t.KexP) ||
+        F3(s.KFoison) != F3(t.KFoison) || s.TypRecepteur != t.TypRecepteur || f.NBCPH != g.NBCPH || f.SPH != g.SPH)
         return true;
     const C content = s.CabContenu;
     if ((content == C::tc3PNT || content == C::tc3PN || content == C::tcPNT || content == C::tcPN) &&
@@ -351,8 +350,8 @@ void TMDIChild::SetRecalculerMeA(const QString& repereDist, bool value)
         return;
     TTRec dist{};
     const uint8_t amontType = FRecFer.Amont.DebR.tRec;
-    const bool amont =
-        (amontType == kRecTab || amontType == kRecTransfo) && SameRef(FRecFer.Amont.Tab.TabData.RepTab.text(), repereDist);
+    const bool amont = (amontType == kRecTab || amontType == kRecTransfo) &&
+                       SameRef(FRecFer.Amont.Tab.TabData.RepTab.text(), repereDist);
     if (amont)
         if (TMainWindowServices* main = MainWindowServices())
             main->SetMeAIcon(value);

@@ -222,8 +222,8 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
                               !SameText(rec.DataSais.JdbAmont.text(), old.DataSais.JdbAmont.text());
     if (modesChanged && EditServices.MaJModeArbo) {
         if (kind == 6 || kind == 7 || kind == 9)
-            EditServices.MaJModeArbo(rec.CtrlX2.RepAval.text(), rec.DataSais.JdbAmont.text(), rec.DataSais.RepCir.text(),
-                                     rec.DataSais.ModeCir, QString());
+            EditServices.MaJModeArbo(rec.CtrlX2.RepAval.text(), rec.DataSais.JdbAmont.text(),
+                                     rec.DataSais.RepCir.text(), rec.DataSais.ModeCir, QString());
         else if (kind == 10)
             EditServices.MaJModeArbo(rec.DataSais.TabAmont.text(), rec.DataSais.JdbAmont.text(),
                                      rec.DataSais.RepCir.text(), rec.DataSais.ModeCir, rec.CtrlX2.JdBAval.text());

@@ -179,8 +179,8 @@ bool TMDIChild::EcritTabPrim(int index, TRecTab rec)
 
 void TMDIChild::ResolveBoardCatalogues(TRecTab& rec)
 {
-    auto side = [&](const auto& amont, bool forced, auto& ficConst, uint8_t modeChoix, uint8_t prot,
-                    TDataCompApp& comp, TDataAuxiliaire& aux) {
+    auto side = [&](const auto& amont, bool forced, auto& ficConst, uint8_t modeChoix, uint8_t prot, TDataCompApp& comp,
+                    TDataAuxiliaire& aux) {
         if (amont.isEmpty() || forced || !ficConst.isEmpty() || modeChoix == 3 || !FCatalogues)
             return;
         QString file;
@@ -404,11 +404,11 @@ bool TMDIChild::BornesDistModifies(TTRec& rec, const TTRec& oldRec)
         const TRecTab& o = oldRec.Tab;
         if (r.BornesModifies == TBorneState::tbs_Recalculer)
             return false;
-        changed = (t != kRecJdb && BytesDiffer(r.Schematique, o.Schematique)) ||
-                  (!r.TabData.CircAmontN.isEmpty() &&
-                   (BytesDiffer(r.BornierN, o.BornierN) || r.TypeBorneN != o.TypeBorneN)) ||
-                  (!r.TabData.CircAmontS.isEmpty() &&
-                   (BytesDiffer(r.BornierS, o.BornierS) || r.TypeBorneS != o.TypeBorneS));
+        changed =
+            (t != kRecJdb && BytesDiffer(r.Schematique, o.Schematique)) ||
+            (!r.TabData.CircAmontN.isEmpty() &&
+             (BytesDiffer(r.BornierN, o.BornierN) || r.TypeBorneN != o.TypeBorneN)) ||
+            (!r.TabData.CircAmontS.isEmpty() && (BytesDiffer(r.BornierS, o.BornierS) || r.TypeBorneS != o.TypeBorneS));
         if (changed)
             rec.Tab.BornesModifies = TBorneState::tbs_Recalculer;
     } else if (t == kRecKan) {

@@ -32,10 +32,7 @@ QString ProductLabelOfProgram()
 
 } // namespace
 
-bool TMDIChild::LitVersion()
-{
-    return ReadAff(&FAutentic, sizeof FAutentic, Offset(fixedpart::kCertifyOffset));
-}
+bool TMDIChild::LitVersion() { return ReadAff(&FAutentic, sizeof FAutentic, Offset(fixedpart::kCertifyOffset)); }
 
 bool TMDIChild::LitVersion(const QString& fileName)
 {
@@ -76,10 +73,7 @@ bool TMDIChild::EcritVersion()
     return WriteAff(&FAutentic, sizeof FAutentic, Offset(fixedpart::kCertifyOffset), kUndoCertify) > 0;
 }
 
-bool TMDIChild::LitInfosAfr()
-{
-    return ReadAff(&FInfos, sizeof FInfos, Offset(fixedpart::kInfoAfrOffset));
-}
+bool TMDIChild::LitInfosAfr() { return ReadAff(&FInfos, sizeof FInfos, Offset(fixedpart::kInfoAfrOffset)); }
 
 bool TMDIChild::MajInfosAfr()
 {
@@ -130,20 +124,14 @@ bool TMDIChild::EcritPref()
     return WriteAff(&FOptGen, sizeof FOptGen, Offset(fixedpart::kPreferencesOffset), kUndoPrefs) > 0;
 }
 
-bool TMDIChild::LitConfig()
-{
-    return ReadAff(&FOptCalc, sizeof FOptCalc, Offset(fixedpart::kOptCalculOffset));
-}
+bool TMDIChild::LitConfig() { return ReadAff(&FOptCalc, sizeof FOptCalc, Offset(fixedpart::kOptCalculOffset)); }
 
 bool TMDIChild::EcritConfig()
 {
     return WriteAff(&FOptCalc, sizeof FOptCalc, Offset(fixedpart::kOptCalculOffset), kUndoOptCalc) > 0;
 }
 
-float TMDIChild::TauxConv() const
-{
-    return FOptCalc.OptCalc.MonnaieTauxConv;
-}
+float TMDIChild::TauxConv() const { return FOptCalc.OptCalc.MonnaieTauxConv; }
 
 bool TMDIChild::SecoursExiste() const
 {
@@ -312,8 +300,8 @@ void TMDIChild::MajPrefixes()
         return;
     MajPrefixesCir(QString());
     const TOptPrefix prefix = FOptGen.OptPrefix;
-    fer::MajPrefixesItems(prefix, {FTableaux->UsedNumbers(), FKanaPrefs->UsedNumbers(), nullptr,
-                                   FAsiList->UsedNumbers()});
+    fer::MajPrefixesItems(prefix,
+                          {FTableaux->UsedNumbers(), FKanaPrefs->UsedNumbers(), nullptr, FAsiList->UsedNumbers()});
 }
 
 } // namespace fer

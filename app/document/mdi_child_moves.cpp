@@ -249,8 +249,7 @@ void TMDIChild::DeplaceCircuitEtJdb(TRecCir& rec)
             if (!jdb.isEmpty()) {
                 bool named = false;
                 for (const Moved& other : moved)
-                    if (other.record.DataSais.TypRecepteur == 12 &&
-                        SameRef(other.record.DataSais.RepCir.text(), jdb))
+                    if (other.record.DataSais.TypRecepteur == 12 && SameRef(other.record.DataSais.RepCir.text(), jdb))
                         named = true;
                 for (int i = 1; i <= FCircuitsAsso->Count() && !named; ++i) {
                     const TIdx* item = FCircuitsAsso->GetIdx(i);

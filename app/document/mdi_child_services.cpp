@@ -189,10 +189,7 @@ bool TMDIChild::MajAmont(TRecCir* rec, bool fromSource)
     return FAmont->GetAllData(*this, rec, fromSource);
 }
 
-bool TMDIChild::DistIsTab(const QString& reference)
-{
-    return !reference.isEmpty() && FTableaux->NoItem(reference) > 0;
-}
+bool TMDIChild::DistIsTab(const QString& reference) { return !reference.isEmpty() && FTableaux->NoItem(reference) > 0; }
 
 bool TMDIChild::DistIsKan(const QString& reference)
 {

@@ -22,16 +22,11 @@ struct TChunkTagRow {
 };
 
 constexpr TChunkTagRow kChunkTags[kChunkTagCount] = {
-    {TChunkTag::ParamImp, {'Q', 'M', 'I', '\0'}, true},
-    {TChunkTag::Coupes, {'E', 'P', 'C', '\0'}, true},
-    {TChunkTag::Itineraires, {'N', 'T', 'I', '\0'}, true},
-    {TChunkTag::Bib, {'4', 'E', 'V', '\0'}, false},
-    {TChunkTag::Sty, {'S', 't', 'y', '\0'}, false},
-    {TChunkTag::Cfg, {'C', 'f', 'g', '\0'}, false},
-    {TChunkTag::Csf, {'$', 'C', 's', 'F'}, false},
-    {TChunkTag::Index, {'x', 'd', 'I', '\0'}, true},
-    {TChunkTag::Dev, {'$', 'd', 'e', 'V'}, false},
-    {TChunkTag::VuesChemins, {'H', 'C', 'V', '\0'}, true},
+    {TChunkTag::ParamImp, {'Q', 'M', 'I', '\0'}, true},    {TChunkTag::Coupes, {'E', 'P', 'C', '\0'}, true},
+    {TChunkTag::Itineraires, {'N', 'T', 'I', '\0'}, true}, {TChunkTag::Bib, {'4', 'E', 'V', '\0'}, false},
+    {TChunkTag::Sty, {'S', 't', 'y', '\0'}, false},        {TChunkTag::Cfg, {'C', 'f', 'g', '\0'}, false},
+    {TChunkTag::Csf, {'$', 'C', 's', 'F'}, false},         {TChunkTag::Index, {'x', 'd', 'I', '\0'}, true},
+    {TChunkTag::Dev, {'$', 'd', 'e', 'V'}, false},         {TChunkTag::VuesChemins, {'H', 'C', 'V', '\0'}, true},
 };
 
 const TChunkTagRow& Row(TChunkTag tag) { return kChunkTags[static_cast<int>(tag)]; }
@@ -58,8 +53,9 @@ void WriteUInt16(char* p, int value)
 
 QString DamagedTrailer(TChunkTag tag)
 {
-    return QStringLiteral("Le fichier d'affaire est endommagé : le bloc \"%1\" de la fin du fichier "
-                          "désigne des données hors du fichier.")
+    return QStringLiteral(
+               "Le fichier d'affaire est endommagé : le bloc \"%1\" de la fin du fichier "
+               "désigne des données hors du fichier.")
         .arg(ChunkTagText(tag));
 }
 
@@ -68,8 +64,7 @@ bool CountersReached(const TRecordCounters& read, const TRecordCounters& wanted)
 {
     return read.nbCirs == wanted.nbCirs && read.nbCirsAss == wanted.nbCirsAss &&
            read.nbTabs == std::max(wanted.nbTabs, 1) && read.nbKans == wanted.nbKans &&
-           read.nbChems == wanted.nbChems && read.nbIndices == wanted.nbIndices &&
-           read.nbASIs == wanted.nbASIs;
+           read.nbChems == wanted.nbChems && read.nbIndices == wanted.nbIndices && read.nbASIs == wanted.nbASIs;
 }
 
 void CountRecord(TRecordCounters& read, uint8_t type)
@@ -208,9 +203,10 @@ void CheckProjectSignature(const QByteArray& file)
 TChunkScan ScanChunks(const QByteArray& file)
 {
     if (file.size() < kFixedPartSize)
-        throw EFerBadFile(QStringLiteral("Le fichier d'affaire est tronqué : il est plus court que son en-tête (%1 octets sur %2).")
-                              .arg(file.size())
-                              .arg(kFixedPartSize));
+        throw EFerBadFile(
+            QStringLiteral("Le fichier d'affaire est tronqué : il est plus court que son en-tête (%1 octets sur %2).")
+                .arg(file.size())
+                .arg(kFixedPartSize));
     // Offsets in the file are 32-bit numbers.
     if (file.size() > std::numeric_limits<int32_t>::max())
         throw EFerBadFile(QStringLiteral("Le fichier d'affaire est trop volumineux pour être lu."));
@@ -354,8 +350,8 @@ TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteAr
             // A free slot is only trusted inside the record area.
             if (recordPos >= kFixedPartSize && recordPos < areaEnd) {
                 ReadDebRec(file, recordPos, header);
-                walk.entries.push_back({static_cast<int32_t>(recordPos), header,
-                                        static_cast<uint8_t>(entry.tRec & 0x7F), size, true});
+                walk.entries.push_back(
+                    {static_cast<int32_t>(recordPos), header, static_cast<uint8_t>(entry.tRec & 0x7F), size, true});
             }
             continue;
         }
@@ -464,10 +460,7 @@ TDebRec MakeDebRec(uint8_t tRec, int32_t libreS)
     return h;
 }
 
-bool HasRecordSignature(const TDebRec& header)
-{
-    return std::memcmp(&header.Signature, kRecordSignature, 4) == 0;
-}
+bool HasRecordSignature(const TDebRec& header) { return std::memcmp(&header.Signature, kRecordSignature, 4) == 0; }
 
 bool ReadDebRec(const QByteArray& data, int64_t offset, TDebRec& out)
 {

@@ -54,8 +54,8 @@ struct TChunkInfo {
 
 // The chunks found at the end of a file, cut off one by one from the end.
 struct TChunkScan {
-    int64_t recordAreaEnd = 0;    // end of the record area once every chunk is cut off
-    std::vector<TChunkInfo> met;  // in the order met, the last chunk of the file first
+    int64_t recordAreaEnd = 0;   // end of the record area once every chunk is cut off
+    std::vector<TChunkInfo> met; // in the order met, the last chunk of the file first
 
     // The chunk of a kind that counts: for start chunks the one nearest to the
     // end (later ones are cut off unused), for length chunks the one nearest to
@@ -84,19 +84,19 @@ void WriteInfoCounters(QByteArray& file, const TRecordCounters& counters);
 
 // One record or free slot of the record area.
 struct TAreaEntry {
-    int32_t offset = 0;   // file offset of the slot
-    TDebRec header{};     // the header as stored at that offset
-    uint8_t type = 0;     // record type code, free flag cleared
-    int32_t size = 0;     // slot size of that type
-    bool free = false;    // a free slot (not to be read as a record)
+    int32_t offset = 0; // file offset of the slot
+    TDebRec header{};   // the header as stored at that offset
+    uint8_t type = 0;   // record type code, free flag cleared
+    int32_t size = 0;   // slot size of that type
+    bool free = false;  // a free slot (not to be read as a record)
 };
 
 struct TAreaWalk {
     std::vector<TAreaEntry> entries; // in reading order
     bool fromIndex = false;
-    bool streamError = false;        // ended early on damage, kept by the policy
+    bool streamError = false; // ended early on damage, kept by the policy
     int64_t errorPos = -1;
-    TRecordCounters read;            // records read per kind
+    TRecordCounters read; // records read per kind
 };
 
 // Asked when the area cannot be read on ("Erreur de flux / Continuer ?"):

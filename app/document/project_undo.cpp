@@ -40,16 +40,14 @@ uint16_t WriteTypeOfCreation(uint16_t typUndo)
 int32_t KeySize(uint16_t creationType)
 {
     switch (creationType) {
-    case kUndoNewCirAss: case kUndoNewChem: return 104;
+    case kUndoNewCirAss:
+    case kUndoNewChem: return 104;
     case kUndoNewASI: return 82;
     default: return 52;
     }
 }
 
-QString KeyText(const uint8_t* keys, std::size_t units)
-{
-    return textfield::readWide(keys, units);
-}
+QString KeyText(const uint8_t* keys, std::size_t units) { return textfield::readWide(keys, units); }
 
 // Whether a record of the project is indexed at `offset` (circuits and
 // associated circuits share a slot size, so every list is asked).
@@ -98,9 +96,8 @@ void TProjectUndo::BeginActionReplay(const QString& name)
         const char* name;
         TIOKind kind;
     };
-    static const Import imports[] = {{"Import", ioImportText},
-                                     {"Importation Implantation", ioImportImplant},
-                                     {"Importation SPAC", ioImportSPAC}};
+    static const Import imports[] = {
+        {"Import", ioImportText}, {"Importation Implantation", ioImportImplant}, {"Importation SPAC", ioImportSPAC}};
     if (ExchangeJournal)
         for (const Import& i : imports)
             if (name.compare(QString::fromUtf8(i.name), Qt::CaseInsensitive) == 0)
@@ -110,10 +107,7 @@ void TProjectUndo::BeginActionReplay(const QString& name)
         FWindow.Warning(QStringLiteral("Annulation"), QStringLiteral("Annulation ") + name, 0, mtTrace);
 }
 
-void TProjectUndo::EndActionReplay(const QString&)
-{
-    FAnnulerRenommerEncours = false;
-}
+void TProjectUndo::EndActionReplay(const QString&) { FAnnulerRenommerEncours = false; }
 
 void TProjectUndo::ShowMessageEx(const QString& msg) { FWindow.ShowMessageEx(msg); }
 
@@ -174,8 +168,7 @@ bool TProjectUndo::UndoEntry(const uint8_t* rec, int32_t size, int32_t offset, u
             return ReplayDeletedRecord(rec, size, offset);
         WriteBack(rec, size, offset, typUndo);
         return false;
-    case kUndoCertify:
-        return false;
+    case kUndoCertify: return false;
     case kUndoInfos:
         WriteBack(rec, size, offset, typUndo);
         if (size == int32_t(sizeof FWindow.FInfos))
@@ -189,12 +182,20 @@ bool TProjectUndo::UndoEntry(const uint8_t* rec, int32_t size, int32_t offset, u
                 OnPrefsRestored();
         }
         return false;
-    case kUndoCir: case kUndoCirAss: case kUndoTab: case kUndoKan:
-    case kUndoChem: case kUndoIndice: case kUndoASI:
-        return ReplayRewrite(rec, size, offset, typUndo);
-    case kUndoNewCir: case kUndoNewCirAss: case kUndoNewTab: case kUndoNewKan:
-    case kUndoNewChem: case kUndoNewIndice: case kUndoNewASI:
-        return ReplayCreation(rec, size, offset, typUndo);
+    case kUndoCir:
+    case kUndoCirAss:
+    case kUndoTab:
+    case kUndoKan:
+    case kUndoChem:
+    case kUndoIndice:
+    case kUndoASI: return ReplayRewrite(rec, size, offset, typUndo);
+    case kUndoNewCir:
+    case kUndoNewCirAss:
+    case kUndoNewTab:
+    case kUndoNewKan:
+    case kUndoNewChem:
+    case kUndoNewIndice:
+    case kUndoNewASI: return ReplayCreation(rec, size, offset, typUndo);
     case kUndoOptCalc:
         WriteBack(rec, size, offset, typUndo);
         if (size == int32_t(sizeof FWindow.FOptCalc))
@@ -302,8 +303,7 @@ int TProjectUndo::FindCreated(TAfrListItems& list, const uint8_t* keys, int32_t 
         switch (typUndo) {
         case kUndoNewASI: return SameRef(item.GUID.text(), first);
         case kUndoNewCirAss: return SameRef(item.Repere.text(), first) && SameRef(item.Cir.TabAmont.text(), second);
-        case kUndoNewChem:
-            return SameRef(item.Chem.Tenant.text(), first) && SameRef(item.Chem.About.text(), second);
+        case kUndoNewChem: return SameRef(item.Chem.Tenant.text(), first) && SameRef(item.Chem.About.text(), second);
         default: return SameRef(item.Repere.text(), first);
         }
     };

@@ -8,7 +8,6 @@
 #include "document/records/rec_kan.h"
 #include "document/records/rec_tab.h"
 
-
 namespace fer {
 
 namespace {
@@ -34,19 +33,14 @@ TRecordKeys RecordKeys(const void* rec, uint8_t tRec)
     switch (tRec) {
     case kRecTab:
     case kRecTransfo:
-    case kRecJdb:
-        return {WideAt<26>(rec, offsetof(TRecTab, TabData) + offsetof(TTabData, RepTab)), {}};
-    case kRecKan:
-        return {WideAt<26>(rec, offsetof(TRecKan, KanData) + offsetof(TKanData, RepKan)), {}};
+    case kRecJdb: return {WideAt<26>(rec, offsetof(TRecTab, TabData) + offsetof(TTabData, RepTab)), {}};
+    case kRecKan: return {WideAt<26>(rec, offsetof(TRecKan, KanData) + offsetof(TKanData, RepKan)), {}};
     case kRecChem:
         return {WideAt<26>(rec, offsetof(TRecChem, ChemData) + offsetof(TChemData, Tenant)),
                 WideAt<26>(rec, offsetof(TRecChem, ChemData) + offsetof(TChemData, Aboutissant))};
-    case kRecIndice:
-        return {WideAt<5>(rec, offsetof(TRecIndice, Data) + offsetof(TIndData, Indice)), {}};
-    case kRecASI:
-        return {WideAt<41>(rec, offsetof(TRecASI, AsiData) + offsetof(TDataAsi, GUIDTab)), {}};
-    default:
-        return {};
+    case kRecIndice: return {WideAt<5>(rec, offsetof(TRecIndice, Data) + offsetof(TIndData, Indice)), {}};
+    case kRecASI: return {WideAt<41>(rec, offsetof(TRecASI, AsiData) + offsetof(TDataAsi, GUIDTab)), {}};
+    default: return {};
     }
 }
 

@@ -30,10 +30,7 @@ T As(const void* rec)
 
 } // namespace
 
-uint16_t TRecordStore::WriteUndoType(const TAfrListItems& list)
-{
-    return UndoType(list.TypeRec(), false);
-}
+uint16_t TRecordStore::WriteUndoType(const TAfrListItems& list) { return UndoType(list.TypeRec(), false); }
 
 TAfrListItems* TRecordStore::ListOfMother(uint16_t mother) const
 {
@@ -54,8 +51,11 @@ TAfrListItems* TRecordStore::ListOfRecType(uint8_t tRec) const
     if (tRec >= kRecCirFirst && tRec <= kRecCirLast)
         return &FWindow.Circuits();
     switch (tRec) {
-    case kRecCirAss: case kRecCirAssJdb: return &FWindow.CircuitsAsso();
-    case kRecTab: case kRecTransfo: case kRecJdb: return &FWindow.Tableaux();
+    case kRecCirAss:
+    case kRecCirAssJdb: return &FWindow.CircuitsAsso();
+    case kRecTab:
+    case kRecTransfo:
+    case kRecJdb: return &FWindow.Tableaux();
     case kRecKan: return &FWindow.KanaPrefs();
     case kRecChem: return &FWindow.Chemins();
     case kRecIndice: return &FWindow.Indices();
@@ -87,8 +87,7 @@ int32_t TRecordStore::MajIdx(TAfrListItems& list, int index, int32_t seek, const
         item->Etat = r.HorsData.ErroneKan;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return item->IdxSeek;
 }

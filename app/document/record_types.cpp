@@ -91,8 +91,7 @@ bool TypeRecName(uint8_t tRec, QString& out)
 bool IsItemRecordType(uint8_t tRec)
 {
     return (tRec >= kRecCirFirst && tRec <= kRecCirAssJdb) || tRec == kRecTab || tRec == kRecKan ||
-           tRec == kRecTransfo || tRec == kRecJdb || tRec == kRecChem || tRec == kRecIndice ||
-           tRec == kRecASI;
+           tRec == kRecTransfo || tRec == kRecJdb || tRec == kRecChem || tRec == kRecIndice || tRec == kRecASI;
 }
 
 bool IsItemWriteUndoType(uint16_t typUndo)

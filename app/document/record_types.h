@@ -8,20 +8,20 @@ namespace fer {
 
 // Codes carried by TDebRec::tRec.
 enum : uint8_t {
-    kRecCirFirst = 1,      // circuits 1..10 (the receiver kind)
+    kRecCirFirst = 1, // circuits 1..10 (the receiver kind)
     kRecCirLast = 10,
-    kRecCirAss = 11,       // associated circuit
-    kRecCirAssJdb = 12,    // associated circuit of a busbar
-    kRecTab = 26,          // board
-    kRecKan = 27,          // busbar trunking
-    kRecTransfo = 28,      // LV/LV transformer stored as a board
-    kRecJdb = 31,          // busbar, stored with a board's size
-    kRecChem = 33,         // cable route
-    kRecIndice = 35,       // revision index
-    kRecLibre = 58,        // free record slot (header only)
-    kRecASI = 76,          // UPS of a board
-    kRecSchType = 126,     // typical circuit block (header only)
-    kRecFreeFlag = 0x80,   // marks a free slot in the record index
+    kRecCirAss = 11,     // associated circuit
+    kRecCirAssJdb = 12,  // associated circuit of a busbar
+    kRecTab = 26,        // board
+    kRecKan = 27,        // busbar trunking
+    kRecTransfo = 28,    // LV/LV transformer stored as a board
+    kRecJdb = 31,        // busbar, stored with a board's size
+    kRecChem = 33,       // cable route
+    kRecIndice = 35,     // revision index
+    kRecLibre = 58,      // free record slot (header only)
+    kRecASI = 76,        // UPS of a board
+    kRecSchType = 126,   // typical circuit block (header only)
+    kRecFreeFlag = 0x80, // marks a free slot in the record index
 };
 
 // Slot sizes of the record kinds.
@@ -36,7 +36,7 @@ inline constexpr int32_t kSizeDebRec = 9;
 // Undo entry types (16-bit) handed to the working-copy writer.
 enum : uint16_t {
     kUndoNone = 0,
-    kUndoLibre = 1,       // header of a free slot
+    kUndoLibre = 1, // header of a free slot
     kUndoCertify = 2,
     kUndoInfos = 3,
     kUndoPrefs = 4,

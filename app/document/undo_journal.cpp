@@ -66,10 +66,7 @@ TFerUndo::TFerUndo(TUndoOwner* owner, const QString& fileName)
     }
 }
 
-TFerUndo::~TFerUndo()
-{
-    DeleteUndoFile();
-}
+TFerUndo::~TFerUndo() { DeleteUndoFile(); }
 
 bool TFerUndo::ReopenUndoFile()
 {
@@ -99,15 +96,9 @@ void TFerUndo::EndDisableUndo()
         --FUndoDisabled;
 }
 
-int64_t TFerUndo::FileSize() const
-{
-    return FUndo ? FUndo->size() : 0;
-}
+int64_t TFerUndo::FileSize() const { return FUndo ? FUndo->size() : 0; }
 
-bool TFerUndo::AsUndo() const
-{
-    return FUndoBuf && !FUndoFileName.isEmpty() && !FUndoListe.isEmpty();
-}
+bool TFerUndo::AsUndo() const { return FUndoBuf && !FUndoFileName.isEmpty() && !FUndoListe.isEmpty(); }
 
 bool TFerUndo::UndoActif(uint16_t typUndo) const
 {
@@ -181,34 +172,25 @@ int32_t TFerUndo::ComputeNewRec(uint16_t& typUndo, bool addFile, const void* rec
 
     int32_t size = kKeySize;
     switch (typUndo) {
-    case kUndoCir:
-        std::memcpy(buf, r + kCirRepCir, kKeySize);
-        break;
+    case kUndoCir: std::memcpy(buf, r + kCirRepCir, kKeySize); break;
     case kUndoCirAss:
         std::memcpy(buf, r + kCirRepCir, kKeySize);
         std::memcpy(buf + kKeySize, r + kCirTabAmont, kKeySize);
         size = 2 * kKeySize;
         break;
-    case kUndoTab:
-        std::memcpy(buf, r + kTabRepTab, kKeySize);
-        break;
-    case kUndoKan:
-        std::memcpy(buf, r + kKanRepKan, kKeySize);
-        break;
+    case kUndoTab: std::memcpy(buf, r + kTabRepTab, kKeySize); break;
+    case kUndoKan: std::memcpy(buf, r + kKanRepKan, kKeySize); break;
     case kUndoChem:
         std::memcpy(buf, r + kChemTenant, kKeySize);
         std::memcpy(buf + kKeySize, r + kChemAbout, kKeySize);
         size = 2 * kKeySize;
         break;
-    case kUndoIndice:
-        std::memcpy(buf, r + kIndIndice, sizeof(TIndData::Indice));
-        break;
+    case kUndoIndice: std::memcpy(buf, r + kIndIndice, sizeof(TIndData::Indice)); break;
     case kUndoASI:
         std::memcpy(buf, r + kAsiGuid, kGuidKeySize);
         size = kGuidKeySize;
         break;
-    default:
-        break;
+    default: break;
     }
     typUndo = CreationType(typUndo);
     if (!addFile) {
@@ -348,65 +330,65 @@ void TFerUndo::Undo(int count)
     bool refresh = false;
     bool corrupt = false;
     try {
-    while (processed < count && !FUndoListe.isEmpty()) {
-        const QString name = FUndoListe.last();
-        if (FOwner)
-            FOwner->BeginActionReplay(name);
-        int64_t p = FUndo->size();
-        // p >= 2: the marker of the first action goes too, leaving an empty file.
-        while (p >= 2) {
-            uint16_t v = 0;
-            if (!ReadAt(p - 2, &v, 2) || v == 0) {
-                corrupt = true;
-                break;
-            }
-            if (v == kUndoMarker) {
-                Truncate(p - 2);
-                break;
-            }
-            const int64_t s = p - 2 - int64_t(v) - kEntryHead;
-            const int32_t n = int32_t(v) - 4;
-            int32_t offset = 0;
-            uint16_t typUndo = 0;
-            TItemToDel saved;
-            if (s < 0 || n <= 0 || n > kUndoBufSize || !ReadAt(s, &offset, 4) || !ReadAt(s + 4, &typUndo, 2) ||
-                !ReadAt(s + kEntryHead, FUndoBuf.get(), n) || !ReadAt(s + kEntryHead + n, &saved.Item, 2) ||
-                !ReadAt(s + kEntryHead + n + 2, &saved.Mother, 2) || offset < 0) {
-                corrupt = true;
-                break;
-            }
-            FItemToDel = saved;
-            BeginDisableUndo();
-            try {
-                if (FOwner && FOwner->UndoEntry(FUndoBuf.get(), n, offset, typUndo))
-                    refresh = true;
-            } catch (...) {
+        while (processed < count && !FUndoListe.isEmpty()) {
+            const QString name = FUndoListe.last();
+            if (FOwner)
+                FOwner->BeginActionReplay(name);
+            int64_t p = FUndo->size();
+            // p >= 2: the marker of the first action goes too, leaving an empty file.
+            while (p >= 2) {
+                uint16_t v = 0;
+                if (!ReadAt(p - 2, &v, 2) || v == 0) {
+                    corrupt = true;
+                    break;
+                }
+                if (v == kUndoMarker) {
+                    Truncate(p - 2);
+                    break;
+                }
+                const int64_t s = p - 2 - int64_t(v) - kEntryHead;
+                const int32_t n = int32_t(v) - 4;
+                int32_t offset = 0;
+                uint16_t typUndo = 0;
+                TItemToDel saved;
+                if (s < 0 || n <= 0 || n > kUndoBufSize || !ReadAt(s, &offset, 4) || !ReadAt(s + 4, &typUndo, 2) ||
+                    !ReadAt(s + kEntryHead, FUndoBuf.get(), n) || !ReadAt(s + kEntryHead + n, &saved.Item, 2) ||
+                    !ReadAt(s + kEntryHead + n + 2, &saved.Mother, 2) || offset < 0) {
+                    corrupt = true;
+                    break;
+                }
+                FItemToDel = saved;
+                BeginDisableUndo();
+                try {
+                    if (FOwner && FOwner->UndoEntry(FUndoBuf.get(), n, offset, typUndo))
+                        refresh = true;
+                } catch (...) {
+                    EndDisableUndo();
+                    FItemToDel = {};
+                    Truncate(s);
+                    throw;
+                }
                 EndDisableUndo();
                 FItemToDel = {};
                 Truncate(s);
-                throw;
+                replayedAny = true;
+                p = s;
             }
-            EndDisableUndo();
-            FItemToDel = {};
-            Truncate(s);
-            replayedAny = true;
-            p = s;
+            if (FOwner)
+                FOwner->EndActionReplay(name);
+            FUndoListe.removeLast();
+            if (!FActionStarts.empty())
+                FActionStarts.pop_back();
+            ++processed;
+            if (corrupt) {
+                // What is left in the file can no longer be told apart: replaying it
+                // would write foreign bytes into the project.
+                DropAll();
+                break;
+            }
+            if (!replayedAny)
+                break;
         }
-        if (FOwner)
-            FOwner->EndActionReplay(name);
-        FUndoListe.removeLast();
-        if (!FActionStarts.empty())
-            FActionStarts.pop_back();
-        ++processed;
-        if (corrupt) {
-            // What is left in the file can no longer be told apart: replaying it
-            // would write foreign bytes into the project.
-            DropAll();
-            break;
-        }
-        if (!replayedAny)
-            break;
-    }
     } catch (...) {
         // The project window gets its state back whatever happened.
         if (FOwner)

@@ -24,9 +24,6 @@ void EndBusyCursor()
         QGuiApplication::restoreOverrideCursor();
 }
 
-int BusyCursorDepth()
-{
-    return g_depth;
-}
+int BusyCursorDepth() { return g_depth; }
 
 } // namespace fer

@@ -19,10 +19,8 @@ bool CirHasNeutral(const TRecCir& cir)
     case TContenu::tc3PNT:
     case TContenu::tc3PN:
     case TContenu::tcPNT:
-    case TContenu::tcPN:
-        return true;
-    default:
-        return false;
+    case TContenu::tcPN: return true;
+    default: return false;
     }
 }
 
@@ -33,17 +31,12 @@ bool CirHasPE(const TRecCir& cir)
     case TContenu::tc3PNT:
     case TContenu::tcPNT:
     case TContenu::tc2PT:
-    case TContenu::tc1PT:
-        return true;
-    default:
-        return false;
+    case TContenu::tc1PT: return true;
+    default: return false;
     }
 }
 
-bool CirIsPEN(const TRecCir& cir)
-{
-    return cir.DataSais.CabContenu == TContenu::tc3PPEN;
-}
+bool CirIsPEN(const TRecCir& cir) { return cir.DataSais.CabContenu == TContenu::tc3PPEN; }
 
 bool IsCirType5Attr10(const TRecCir& cir)
 {
@@ -55,9 +48,6 @@ bool IsCirType5Attr9(const TRecCir& cir)
     return cir.DataSais.TypRecepteur == kReceiverDivers && cir.CirAttr1 == ad1ASIR1;
 }
 
-bool IsRec11Attr1(const TTRec& rec)
-{
-    return rec.DebR.tRec == 11 && rec.Cir.CirAttr1 == 1;
-}
+bool IsRec11Attr1(const TTRec& rec) { return rec.DebR.tRec == 11 && rec.Cir.CirAttr1 == 1; }
 
 } // namespace fer

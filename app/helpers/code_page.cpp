@@ -10,10 +10,8 @@ QByteArray WideToAnsiCP(const QString& text, int codePage)
         return QByteArray();
     switch (codePage) {
     case CP_ACP:
-    case 1252:
-        return platform::toCp1252(text);
-    case 28591:
-        return text.toLatin1();
+    case 1252: return platform::toCp1252(text);
+    case 28591: return text.toLatin1();
     case 20127: {
         QByteArray out = text.toLatin1();
         for (char& c : out)
@@ -21,10 +19,8 @@ QByteArray WideToAnsiCP(const QString& text, int codePage)
                 c = '?';
         return out;
     }
-    case CP_UTF8:
-        return text.toUtf8();
-    default:
-        return QByteArray();
+    case CP_UTF8: return text.toUtf8();
+    default: return QByteArray();
     }
 }
 
@@ -34,15 +30,11 @@ QString AnsiToWideCP(const QByteArray& text, int codePage)
         return QString();
     switch (codePage) {
     case CP_ACP:
-    case 1252:
-        return platform::fromCp1252(text);
+    case 1252: return platform::fromCp1252(text);
     case 28591:
-    case 20127:
-        return QString::fromLatin1(text);
-    case CP_UTF8:
-        return QString::fromUtf8(text);
-    default:
-        return QString();
+    case 20127: return QString::fromLatin1(text);
+    case CP_UTF8: return QString::fromUtf8(text);
+    default: return QString();
     }
 }
 

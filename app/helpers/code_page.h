@@ -5,7 +5,7 @@
 
 namespace fer {
 
-inline constexpr int CP_ACP = 0;     // the system's single-byte code page: 1252 here
+inline constexpr int CP_ACP = 0; // the system's single-byte code page: 1252 here
 inline constexpr int CP_UTF8 = 65001;
 
 // Code pages 0/1252, 28591 (Latin-1), 20127 (ASCII) and 65001 (UTF-8); an

@@ -71,10 +71,7 @@ QByteArray AnsiDecimalToDot(const QByteArray& text)
     return t;
 }
 
-QByteArray FloatToAnsiDot(double x)
-{
-    return AnsiDecimalToDot(platform::toCp1252(platform::FloatToStr(x)));
-}
+QByteArray FloatToAnsiDot(double x) { return AnsiDecimalToDot(platform::toCp1252(platform::FloatToStr(x))); }
 
 QByteArray ConcatAnsi3(const QByteArray& a, const QByteArray& sep, const QByteArray& b)
 {
@@ -111,7 +108,10 @@ QByteArray StripParens(const QByteArray& value)
 
 QString ReadRegStringMulti(const QString& name, const QString& subKey)
 {
-    struct Place { platform::HKEY root; QString prefix; };
+    struct Place {
+        platform::HKEY root;
+        QString prefix;
+    };
     const Place places[] = {
         {platform::HKEY::HKEY_CURRENT_USER, QStringLiteral("\\SOFTWARE\\")},
         {platform::HKEY::HKEY_CURRENT_USER, QStringLiteral("\\SOFTWARE\\Wow6432Node\\")},
@@ -140,20 +140,13 @@ QVariant ReadRegValue(platform::HKEY root, const QString& key, const QString& na
     switch (kind) {
     case varSmallint:
     case varInteger:
-    case varSingle4:
-        return QVariant(reg.ReadInteger(name));
-    case varDouble:
-        return QVariant(reg.ReadFloat(name));
-    case varCurrency:
-        return QVariant(static_cast<qlonglong>(reg.ReadCurrency(name)));
-    case varDate:
-        return QVariant(reg.ReadDateTime(name));
-    case varBoolean:
-        return QVariant(reg.ReadBool(name));
-    case varString:
-        return QVariant(reg.ReadString(name));
-    default:
-        return QVariant();
+    case varSingle4: return QVariant(reg.ReadInteger(name));
+    case varDouble: return QVariant(reg.ReadFloat(name));
+    case varCurrency: return QVariant(static_cast<qlonglong>(reg.ReadCurrency(name)));
+    case varDate: return QVariant(reg.ReadDateTime(name));
+    case varBoolean: return QVariant(reg.ReadBool(name));
+    case varString: return QVariant(reg.ReadString(name));
+    default: return QVariant();
     }
 }
 

@@ -39,8 +39,16 @@ QString ReadRegStringMulti(const QString& name, const QString& subKey);
 // Boolean, 256 string. Null first; an empty string when the key cannot be
 // opened; null for other kinds. A value of another stored type raises
 // ERegistryException.
-enum : int { varSmallint = 2, varInteger = 3, varSingle4 = 4, varDouble = 5, varCurrency = 6, varDate = 7,
-             varBoolean = 11, varString = 256 };
+enum : int {
+    varSmallint = 2,
+    varInteger = 3,
+    varSingle4 = 4,
+    varDouble = 5,
+    varCurrency = 6,
+    varDate = 7,
+    varBoolean = 11,
+    varString = 256
+};
 QVariant ReadRegValue(platform::HKEY root, const QString& key, const QString& name, int kind);
 
 // Compacts the database Source into the new file Destination. The databases

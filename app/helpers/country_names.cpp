@@ -66,14 +66,8 @@ std::unique_ptr<platform::TStringList> countryList(const TGeoInfos& geo, bool by
 
 } // namespace
 
-std::unique_ptr<platform::TStringList> GetCountryList(const TGeoInfos& geo)
-{
-    return countryList(geo, false);
-}
+std::unique_ptr<platform::TStringList> GetCountryList(const TGeoInfos& geo) { return countryList(geo, false); }
 
-std::unique_ptr<platform::TStringList> GetCountryListByName(const TGeoInfos& geo)
-{
-    return countryList(geo, true);
-}
+std::unique_ptr<platform::TStringList> GetCountryListByName(const TGeoInfos& geo) { return countryList(geo, true); }
 
 } // namespace fer

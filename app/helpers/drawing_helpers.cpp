@@ -12,20 +12,23 @@ bool IsCtrlDownFrom(Qt::KeyboardModifiers modifiers)
     return (modifiers & Qt::ControlModifier) && !(modifiers & Qt::GroupSwitchModifier);
 }
 
-bool IsCtrlDown()
-{
-    return IsCtrlDownFrom(QGuiApplication::queryKeyboardModifiers());
-}
+bool IsCtrlDown() { return IsCtrlDownFrom(QGuiApplication::queryKeyboardModifiers()); }
 
 bool IsKeyDown(int key)
 {
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     switch (key) {
-    case 0x10: case 0xA0: case 0xA1: // the system's Shift key codes
+    case 0x10:
+    case 0xA0:
+    case 0xA1: // the system's Shift key codes
         return m & Qt::ShiftModifier;
-    case 0x11: case 0xA2: case 0xA3: // Ctrl
+    case 0x11:
+    case 0xA2:
+    case 0xA3: // Ctrl
         return m & Qt::ControlModifier;
-    case 0x12: case 0xA4: case 0xA5: // Alt
+    case 0x12:
+    case 0xA4:
+    case 0xA5: // Alt
         return m & Qt::AltModifier;
     case Qt::Key_Control: return m & Qt::ControlModifier;
     case Qt::Key_Shift: return m & Qt::ShiftModifier;
@@ -50,10 +53,7 @@ int HitTestRect(const QPoint& point, const QRect& rect, int tolX, int tolY)
     return 0;
 }
 
-void ClipCanvasToRect(const QRect& rect, QPainter& painter)
-{
-    painter.setClipRect(rect);
-}
+void ClipCanvasToRect(const QRect& rect, QPainter& painter) { painter.setClipRect(rect); }
 
 void DottedLineTo(platform::TCanvas& canvas, int x1, int y1, int x2, int y2, int step)
 {

@@ -9,8 +9,7 @@ namespace fer {
 // Base of the program's own exceptions; carries the text shown to the user.
 class EFerError : public std::runtime_error {
 public:
-    explicit EFerError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit EFerError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const noexcept { return m_message; }
 
 private:

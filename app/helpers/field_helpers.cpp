@@ -51,7 +51,8 @@ QString ExtractField(int n, const QString& text, QChar sep)
     bool exists = false;
     const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
     const auto f = fieldOf(view, n, char16_t(sep.unicode()), exists);
-    return QString(reinterpret_cast<const QChar*>(f.data()), static_cast<qsizetype>(std::min<size_t>(f.size(), kMaxFieldLength)));
+    return QString(reinterpret_cast<const QChar*>(f.data()),
+                   static_cast<qsizetype>(std::min<size_t>(f.size(), kMaxFieldLength)));
 }
 
 char16_t* ExtractFieldBuf(int n, char16_t* dest, int destSize, const char16_t* text, char16_t sep)

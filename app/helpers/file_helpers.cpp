@@ -12,10 +12,7 @@
 
 namespace fer {
 
-QString GetExePath()
-{
-    return platform::programDir() + QLatin1Char('/');
-}
+QString GetExePath() { return platform::programDir() + QLatin1Char('/'); }
 
 QString SearchInPath(const QString& fileName)
 {
@@ -38,7 +35,8 @@ platform::TStringList* ListFilesByMasks(platform::TStringList* list, const QStri
     const QDir dir(folder);
     if (!dir.exists())
         return list;
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (int n = 0;; ++n) {
         const QString mask = ExtractField(n, masks, QLatin1Char(';'));
         if (mask.isEmpty()) {

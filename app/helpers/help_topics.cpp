@@ -14,10 +14,7 @@ std::unique_ptr<QStringList>& memo()
     return lines;
 }
 
-bool isTopicLine(const QString& line)
-{
-    return line.startsWith(QLatin1String(".Topic"), Qt::CaseInsensitive);
-}
+bool isTopicLine(const QString& line) { return line.startsWith(QLatin1String(".Topic"), Qt::CaseInsensitive); }
 
 } // namespace
 
@@ -35,10 +32,7 @@ void LoadHelpTopics(QWidget* mainWindow, const QString& fileName)
     }
 }
 
-void ClearHelpTopics()
-{
-    memo().reset();
-}
+void ClearHelpTopics() { memo().reset(); }
 
 int TopicNumberOfLine(const QString& line)
 {
@@ -67,7 +61,8 @@ QString GetHelpTopicText(int n)
     bool first = true;
     for (++i; i < lines.size() && !isTopicLine(lines.at(i)); ++i) {
         const QString& line = lines.at(i);
-        if (!line.isEmpty() && (line.at(0) == QLatin1Char('-') || line.at(0) == QChar(0x2022) || line.at(0) == QChar(149)))
+        if (!line.isEmpty() &&
+            (line.at(0) == QLatin1Char('-') || line.at(0) == QChar(0x2022) || line.at(0) == QChar(149)))
             out += QStringLiteral("\r  ");
         out += line + QLatin1Char(' ');
         if (first) {

@@ -25,11 +25,18 @@ struct ButtonDef {
 };
 
 const ButtonDef kButtons[] = {
-    {mbYes, "&Yes", "Yes", mrYes}, {mbNo, "&No", "No", mrNo}, {mbOK, "OK", "OK", mrOk},
-    {mbCancel, "Cancel", "Cancel", mrCancel}, {mbAbort, "&Abort", "Abort", mrAbort},
-    {mbRetry, "&Retry", "Retry", mrRetry}, {mbIgnore, "&Ignore", "Ignore", mrIgnore}, {mbAll, "&All", "All", mrAll},
-    {mbNoToAll, "N&o to All", "NoToAll", mrNoToAll}, {mbYesToAll, "Yes to &All", "YesToAll", mrYesToAll},
-    {mbHelp, "&Help", "Help", 0}, {mbClose, "&Close", "Close", 0},
+    {mbYes, "&Yes", "Yes", mrYes},
+    {mbNo, "&No", "No", mrNo},
+    {mbOK, "OK", "OK", mrOk},
+    {mbCancel, "Cancel", "Cancel", mrCancel},
+    {mbAbort, "&Abort", "Abort", mrAbort},
+    {mbRetry, "&Retry", "Retry", mrRetry},
+    {mbIgnore, "&Ignore", "Ignore", mrIgnore},
+    {mbAll, "&All", "All", mrAll},
+    {mbNoToAll, "N&o to All", "NoToAll", mrNoToAll},
+    {mbYesToAll, "Yes to &All", "YesToAll", mrYesToAll},
+    {mbHelp, "&Help", "Help", 0},
+    {mbClose, "&Close", "Close", 0},
 };
 
 QString displayText(double value, int decimals)
@@ -93,7 +100,8 @@ TInputQueryForm::TInputQueryForm(const QString& msg, TMsgDlgType dlgType, TMsgDl
     int buttonWidth = (50 * avg.width() + 2) / 4;
     for (const ButtonDef& b : kButtons)
         if (buttons & btn(b.button))
-            buttonWidth = std::max(buttonWidth, fm.horizontalAdvance(QString::fromUtf8(b.caption).remove(QLatin1Char('&'))) + 8);
+            buttonWidth =
+                std::max(buttonWidth, fm.horizontalAdvance(QString::fromUtf8(b.caption).remove(QLatin1Char('&'))) + 8);
     const int buttonHeight = (14 * avg.height() + 4) / 8;
     const TMsgDlgBtn defaultBtn = (buttons & btn(mbOK)) ? mbOK : (buttons & btn(mbYes)) ? mbYes : mbRetry;
     for (const ButtonDef& b : kButtons) {

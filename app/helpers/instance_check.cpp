@@ -44,10 +44,7 @@ InstanceNotifier& instanceNotifier()
     return n;
 }
 
-QString InstanceBlockName()
-{
-    return QFileInfo(platform::programFilePath()).fileName() + VersionKey;
-}
+QString InstanceBlockName() { return QFileInfo(platform::programFilePath()).fileName() + VersionKey; }
 
 QString BuildCommandLine(const QStringList& arguments)
 {
@@ -84,9 +81,6 @@ void ClearInstanceCmdLine()
         instance()->clearPending();
 }
 
-void CloseInstanceCheck()
-{
-    instance().reset();
-}
+void CloseInstanceCheck() { instance().reset(); }
 
 } // namespace fer

@@ -106,10 +106,7 @@ QString GetLocaleOverride(const QString& appName, bool loadResources)
     return language;
 }
 
-QString GetExeLocaleOverride(bool loadResources)
-{
-    return GetLocaleOverride(QString(), loadResources);
-}
+QString GetExeLocaleOverride(bool loadResources) { return GetLocaleOverride(QString(), loadResources); }
 
 int LanguageExtToLocale(const QString& code)
 {

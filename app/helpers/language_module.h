@@ -11,7 +11,7 @@ namespace fer {
 
 struct TLanguageEntry {
     int lcid;
-    const char* ext; // three-letter abbreviation
+    const char* ext;    // three-letter abbreviation
     const char* locale; // Qt locale name
 };
 

@@ -18,15 +18,9 @@ LogClock& clock()
 
 } // namespace
 
-void SetLogClock(LogClock c)
-{
-    clock() = std::move(c);
-}
+void SetLogClock(LogClock c) { clock() = std::move(c); }
 
-platform::TDateTime LogNow()
-{
-    return clock() ? clock()() : platform::Now();
-}
+platform::TDateTime LogNow() { return clock() ? clock()() : platform::Now(); }
 
 QString NextNumberedCopyName(const QString& fileName)
 {

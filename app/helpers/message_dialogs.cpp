@@ -26,21 +26,24 @@ platform::TTaskDialogIcon iconOf(TMsgDlgType type)
     return platform::TTaskDialogIcon::tiBlank;
 }
 
-bool has(TMsgDlgButtons set, TMsgDlgBtn b)
-{
-    return (set & btn(b)) != 0;
-}
+bool has(TMsgDlgButtons set, TMsgDlgBtn b) { return (set & btn(b)) != 0; }
 
 // The five common buttons of the task dialog; Abort becomes Close.
 unsigned commonButtons(TMsgDlgButtons buttons, bool withAbort)
 {
     unsigned out = 0;
-    if (has(buttons, mbOK)) out |= platform::cbOK;
-    if (has(buttons, mbYes)) out |= platform::cbYes;
-    if (has(buttons, mbNo)) out |= platform::cbNo;
-    if (has(buttons, mbCancel)) out |= platform::cbCancel;
-    if (has(buttons, mbRetry)) out |= platform::cbRetry;
-    if (withAbort && has(buttons, mbAbort)) out |= platform::cbClose;
+    if (has(buttons, mbOK))
+        out |= platform::cbOK;
+    if (has(buttons, mbYes))
+        out |= platform::cbYes;
+    if (has(buttons, mbNo))
+        out |= platform::cbNo;
+    if (has(buttons, mbCancel))
+        out |= platform::cbCancel;
+    if (has(buttons, mbRetry))
+        out |= platform::cbRetry;
+    if (withAbort && has(buttons, mbAbort))
+        out |= platform::cbClose;
     return out;
 }
 
@@ -52,16 +55,21 @@ void prepare(platform::TTaskDialog& d, const QString& msg, TMsgDlgType type, QWi
     d.Icon = iconOf(type);
 }
 
-int messageDlg(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, int helpCtx,
-               const QString* helpText, QWidget* parentWnd, bool noParent)
+int messageDlg(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, int helpCtx, const QString* helpText,
+               QWidget* parentWnd, bool noParent)
 {
     platform::TTaskDialog d;
     prepare(d, msg, dlgType, noParent ? nullptr : GetDialogParent(parentWnd));
     d.CommonButtons = commonButtons(buttons, true);
-    struct Custom { TMsgDlgBtn button; const char* caption; int result; };
-    static const Custom customs[] = {
-        {mbIgnore, "&Ignore", mrIgnore}, {mbAll, "&All", mrAll}, {mbNoToAll, "N&o to All", mrNoToAll},
-        {mbYesToAll, "Yes to &All", mrYesToAll}};
+    struct Custom {
+        TMsgDlgBtn button;
+        const char* caption;
+        int result;
+    };
+    static const Custom customs[] = {{mbIgnore, "&Ignore", mrIgnore},
+                                     {mbAll, "&All", mrAll},
+                                     {mbNoToAll, "N&o to All", mrNoToAll},
+                                     {mbYesToAll, "Yes to &All", mrYesToAll}};
     std::array<int, 4> remembered{};
     int count = 0;
     for (const Custom& c : customs)

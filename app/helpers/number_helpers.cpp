@@ -110,15 +110,9 @@ void SetBit(uint32_t& flags, int n, bool value)
         flags &= ~(1u << n);
 }
 
-bool TestBit(uint32_t flags, int n)
-{
-    return n >= 0 && n <= 31 && (flags & (1u << n)) != 0;
-}
+bool TestBit(uint32_t flags, int n) { return n >= 0 && n <= 31 && (flags & (1u << n)) != 0; }
 
-void SwapInt(int32_t& a, int32_t& b)
-{
-    std::swap(a, b);
-}
+void SwapInt(int32_t& a, int32_t& b) { std::swap(a, b); }
 
 uint8_t PackFlags3(int a, int b, int c)
 {
@@ -159,7 +153,9 @@ void QuickSortWords(uint16_t* items, int count, TWordCompare compare, void* cont
 {
     if (!items || count < 2 || !compare)
         return;
-    struct Range { int lo, hi; };
+    struct Range {
+        int lo, hi;
+    };
     Range stack[512];
     int top = 0;
     stack[top++] = {0, count - 1};

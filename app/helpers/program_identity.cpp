@@ -26,10 +26,7 @@ QString GetFileVersionInfoStr(const QString& fileName, int keyIndex)
     return platform::programVersionBlock(self.fileName()).values[static_cast<size_t>(keyIndex)];
 }
 
-QString GetExeVersionInfo(int keyIndex)
-{
-    return GetFileVersionInfoStr(platform::programFilePath(), keyIndex);
-}
+QString GetExeVersionInfo(int keyIndex) { return GetFileVersionInfoStr(platform::programFilePath(), keyIndex); }
 
 QString TruncVersion(const QString& text, int n)
 {

@@ -9,24 +9,17 @@ namespace fer {
 
 namespace {
 
-static_assert(sizeof(TTRec) == 7828 && sizeof(TRecCir) == 6434 && sizeof(TRecTab) == 6657
-              && sizeof(TRecKan) == 2663 && sizeof(TRecChem) == 312);
+static_assert(sizeof(TTRec) == 7828 && sizeof(TRecCir) == 6434 && sizeof(TRecTab) == 6657 && sizeof(TRecKan) == 2663 &&
+              sizeof(TRecChem) == 312);
 static_assert(offsetof(TDebRec, tRec) == 8);
 
-bool isCircuit(uint8_t t)
-{
-    return t >= 1 && t <= 12;
-}
+bool isCircuit(uint8_t t) { return t >= 1 && t <= 12; }
 
-bool sameIgnoringCase(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+bool sameIgnoringCase(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
-TRecArray::TRecArray(uint8_t typeRec)
-    : m_typeRec(typeRec), m_size(SizeRec(typeRec))
+TRecArray::TRecArray(uint8_t typeRec) : m_typeRec(typeRec), m_size(SizeRec(typeRec))
 {
     if (m_size == 0)
         throw ERecArray(QStringLiteral("Impossible de créer une liste sans items"));
@@ -61,10 +54,7 @@ uint8_t* TRecArray::Item(int index)
     return m_items[static_cast<size_t>(index)].get();
 }
 
-const uint8_t* TRecArray::Item(int index) const
-{
-    return const_cast<TRecArray*>(this)->Item(index);
-}
+const uint8_t* TRecArray::Item(int index) const { return const_cast<TRecArray*>(this)->Item(index); }
 
 void TRecArray::Delete(int index)
 {
@@ -125,10 +115,7 @@ void TRecArray::MoveItem(int from, int to)
     m_items.insert(m_items.begin() + to, std::move(item));
 }
 
-void TCirArray::FreeDeleter::operator()(void* p) const
-{
-    std::free(p);
-}
+void TCirArray::FreeDeleter::operator()(void* p) const { std::free(p); }
 
 TTRec TCirArray::toRec(const void* rec, std::size_t size)
 {
@@ -144,15 +131,9 @@ const TTRec& TCirArray::at(int index) const
     return *reinterpret_cast<const TTRec*>(Item(index));
 }
 
-void TCirArray::Add(const TTRec& rec)
-{
-    std::memcpy(TRecArray::Add(), &rec, sizeof(TTRec));
-}
+void TCirArray::Add(const TTRec& rec) { std::memcpy(TRecArray::Add(), &rec, sizeof(TTRec)); }
 
-TTRec TCirArray::Items(int index) const
-{
-    return at(index);
-}
+TTRec TCirArray::Items(int index) const { return at(index); }
 
 void TCirArray::SetItems(int index, const TTRec& rec)
 {
@@ -163,10 +144,7 @@ void TCirArray::SetItems(int index, const TTRec& rec)
     std::memcpy(Item(index), &rec, sizeof(TTRec));
 }
 
-void TCirArray::SetFiller(void* block)
-{
-    m_filler.reset(block);
-}
+void TCirArray::SetFiller(void* block) { m_filler.reset(block); }
 
 int TCirArray::nbCirs() const
 {
@@ -213,9 +191,10 @@ int TCirArray::IndexOfByType(const QString& mark, int typeRec) const
         const TTRec& rec = at(i);
         const uint8_t t = rec.DebR.tRec;
         if (typeRec != -1) {
-            const bool family = (typeRec >= 1 && typeRec <= 12) ? isCircuit(t)
+            const bool family = (typeRec >= 1 && typeRec <= 12)    ? isCircuit(t)
                                 : (typeRec == 26 || typeRec == 28) ? (t == 26 || t == 28)
-                                : typeRec == 27 ? t == 27 : false;
+                                : typeRec == 27                    ? t == 27
+                                                                   : false;
             if (!family)
                 continue;
         }
@@ -226,10 +205,7 @@ int TCirArray::IndexOfByType(const QString& mark, int typeRec) const
     return -1;
 }
 
-int TCirArray::IndexOf(const QString& mark) const
-{
-    return IndexOfByType(mark, -1);
-}
+int TCirArray::IndexOf(const QString& mark) const { return IndexOfByType(mark, -1); }
 
 int TCirArray::findBusbarNeighbour(int i, const QString& x) const
 {

@@ -80,10 +80,7 @@ public:
     // Appends zero-filled items up to Index first when needed.
     void SetItems(int index, const TTRec& rec);
     // Copies `size` bytes of a record (the rest of the item zero-filled).
-    void SetValue(int index, const void* rec, std::size_t size = sizeof(TTRec))
-    {
-        SetItems(index, toRec(rec, size));
-    }
+    void SetValue(int index, const void* rec, std::size_t size = sizeof(TTRec)) { SetItems(index, toRec(rec, size)); }
     TTRec Value() const { return Items(Position()); }
 
     void* Filler() const { return m_filler.get(); }

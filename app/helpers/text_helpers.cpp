@@ -55,10 +55,7 @@ QByteArray RemoveCharA(const QByteArray& text, char c)
     return t.size() == 1 ? t : t.replace(QByteArray(1, c), QByteArray());
 }
 
-int CountChar(const QString& text, QChar c)
-{
-    return static_cast<int>(text.count(c));
-}
+int CountChar(const QString& text, QChar c) { return static_cast<int>(text.count(c)); }
 
 int CountSubStr(const QString& text, const QString& sub)
 {

@@ -36,10 +36,7 @@ bool TDM_LOG::Creer_fichier_log(const QString& fileName)
     return f.open(QIODevice::WriteOnly);
 }
 
-void TDM_LOG::line(const QString& text)
-{
-    WriteLogLine(FileNameInt, text, true);
-}
+void TDM_LOG::line(const QString& text) { WriteLogLine(FileNameInt, text, true); }
 
 void TDM_LOG::Ajouter_ligne(const QString& comments)
 {
@@ -69,8 +66,8 @@ void TDM_LOG::TempsDebut(const QString& commentaire)
 void TDM_LOG::endLine(const QString& commentaire, platform::TDateTime start, platform::TDateTime& end)
 {
     end = LogNow();
-    Ajouter_ligne(commentaire + QStringLiteral(" fin : ") + platform::DateTimeToStr(end) + QStringLiteral("  ") + kEcoule
-                  + FormatElapsed(end - start));
+    Ajouter_ligne(commentaire + QStringLiteral(" fin : ") + platform::DateTimeToStr(end) + QStringLiteral("  ") +
+                  kEcoule + FormatElapsed(end - start));
 }
 
 void TDM_LOG::TempsFin(const QString& commentaire)

@@ -36,10 +36,7 @@ void TFolders::SetFolder(const QString& key, const QString& folder)
     m_folders.insert(key.toUpper(), QDir::cleanPath(folder));
 }
 
-QString TFolders::ProgramFolder() const
-{
-    return withSeparator(platform::programDir());
-}
+QString TFolders::ProgramFolder() const { return withSeparator(platform::programDir()); }
 
 void TFolders::GetModelAfrFileName(QString& path) const
 {

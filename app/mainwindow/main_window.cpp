@@ -17,8 +17,7 @@ namespace fer {
 
 Q_LOGGING_CATEGORY(lcInstance, "fer.instance")
 
-TMainFerlan5::TMainFerlan5(QWidget* parent)
-    : QMainWindow(parent)
+TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     m_mdi = new QMdiArea(this);
@@ -39,25 +38,13 @@ TMainFerlan5::TMainFerlan5(QWidget* parent)
     }
 }
 
-QString TMainFerlan5::GetRepCFG() const
-{
-    return Folders().GetRepCFG();
-}
+QString TMainFerlan5::GetRepCFG() const { return Folders().GetRepCFG(); }
 
-QString TMainFerlan5::GetRepBase() const
-{
-    return Folders().GetRepBase();
-}
+QString TMainFerlan5::GetRepBase() const { return Folders().GetRepBase(); }
 
-void TMainFerlan5::GetRepFolios(QString& folder) const
-{
-    Folders().GetRepFolios(folder);
-}
+void TMainFerlan5::GetRepFolios(QString& folder) const { Folders().GetRepFolios(folder); }
 
-void TMainFerlan5::GetModelAfrFileName(QString& path) const
-{
-    Folders().GetModelAfrFileName(path);
-}
+void TMainFerlan5::GetModelAfrFileName(QString& path) const { Folders().GetModelAfrFileName(path); }
 
 void TMainFerlan5::showEvent(QShowEvent* event)
 {

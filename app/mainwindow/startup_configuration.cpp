@@ -13,10 +13,7 @@ namespace fer {
 int TraceLevel = 0;
 QString ProgramLanguage;
 
-QString OptionsRegKey()
-{
-    return ProductRegKey + QLatin1Char('\\') + VersionKey + QStringLiteral("\\Options");
-}
+QString OptionsRegKey() { return ProductRegKey + QLatin1Char('\\') + VersionKey + QStringLiteral("\\Options"); }
 
 QString StartupTraceFile()
 {

@@ -8,12 +8,17 @@ namespace platform {
 bool IsBlobField(const TField& field)
 {
     switch (field.DataType()) {
-    case TFieldType::ftBlob: case TFieldType::ftMemo: case TFieldType::ftGraphic: case TFieldType::ftFmtMemo:
-    case TFieldType::ftParadoxOle: case TFieldType::ftDBaseOle: case TFieldType::ftTypedBinary:
-    case TFieldType::ftOraBlob: case TFieldType::ftOraClob: case TFieldType::ftWideMemo:
-        return true;
-    default:
-        return false;
+    case TFieldType::ftBlob:
+    case TFieldType::ftMemo:
+    case TFieldType::ftGraphic:
+    case TFieldType::ftFmtMemo:
+    case TFieldType::ftParadoxOle:
+    case TFieldType::ftDBaseOle:
+    case TFieldType::ftTypedBinary:
+    case TFieldType::ftOraBlob:
+    case TFieldType::ftOraClob:
+    case TFieldType::ftWideMemo: return true;
+    default: return false;
     }
 }
 

@@ -60,14 +60,9 @@ std::unique_ptr<TField> TDataSet::CreateFieldFromDef(const TFieldDef& def) const
     case TFieldType::ftWideString:
     case TFieldType::ftFixedWideChar:
     case TFieldType::ftBytes:
-    case TFieldType::ftVarBytes:
-        f->SetSize(def.Size);
-        break;
-    case TFieldType::ftArray:
-        static_cast<TArrayField&>(*f).setElements(def.ChildDefs);
-        break;
-    default:
-        break;
+    case TFieldType::ftVarBytes: f->SetSize(def.Size); break;
+    case TFieldType::ftArray: static_cast<TArrayField&>(*f).setElements(def.ChildDefs); break;
+    default: break;
     }
     return f;
 }
@@ -394,8 +389,8 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& keyValues, T
     CheckBrowseMode();
     const QList<TField*> keys = fieldList(keyFields);
     if (keys.size() != keyValues.size())
-        throw EDatabaseError(errorText(QStringLiteral("Locate: %1 key values for %2 key fields")
-                                           .arg(keyValues.size()).arg(keys.size())));
+        throw EDatabaseError(errorText(
+            QStringLiteral("Locate: %1 key values for %2 key fields").arg(keyValues.size()).arg(keys.size())));
     for (int r = 0; r < int(m_rows.size()); ++r) {
         bool all = true;
         for (int k = 0; k < keys.size() && all; ++k)

@@ -45,7 +45,7 @@ public:
     int FieldCount() const { return int(m_fields.size()); }
     // Field at a position; EListError outside the fields.
     TField& Field(int index) const;
-    TField* FindField(const QString& name) const; // case-insensitive
+    TField* FindField(const QString& name) const;   // case-insensitive
     TField& FieldByName(const QString& name) const; // EDatabaseError "Field 'x' not found"
     // Adds a field object owned by the dataset (a persistent field); the dataset must be closed.
     TField& AddField(std::unique_ptr<TField> field);
@@ -145,10 +145,10 @@ private:
     std::vector<std::unique_ptr<TField>> m_fields;
     std::vector<TDataLink*> m_links;
     TDataSetState m_state = TDataSetState::dsInactive;
-    int m_cur = -1;       // current row, -1 none
-    int m_insertAt = -1;  // place of the row being inserted
+    int m_cur = -1;      // current row, -1 none
+    int m_insertAt = -1; // place of the row being inserted
     int m_beforeInsert = -1;
-    TRow m_buffer;        // row being edited or inserted
+    TRow m_buffer; // row being edited or inserted
     bool m_modified = false;
     bool m_eof = true, m_bof = true;
     int m_disableCount = 0;

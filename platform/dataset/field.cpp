@@ -26,15 +26,9 @@ QString typeErrorText(const QString& what, const QString& fieldName)
 }
 
 // Delphi's Round: half to even.
-qint64 roundHalfEven(double v)
-{
-    return qint64(std::nearbyint(v));
-}
+qint64 roundHalfEven(double v) { return qint64(std::nearbyint(v)); }
 
-double textToFloat(const QString& text)
-{
-    return StrToFloat(text.trimmed());
-}
+double textToFloat(const QString& text) { return StrToFloat(text.trimmed()); }
 
 } // namespace
 
@@ -116,8 +110,7 @@ qint64 TField::AsLargeInt() const
         return 0;
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return roundHalfEven(v.toDouble());
+    case QMetaType::Float: return roundHalfEven(v.toDouble());
     case QMetaType::QString: {
         bool ok = false;
         const qint64 r = v.toString().trimmed().toLongLong(&ok);
@@ -125,12 +118,9 @@ qint64 TField::AsLargeInt() const
             throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
         return r;
     }
-    case QMetaType::Bool:
-        return v.toBool() ? 1 : 0;
-    case QMetaType::QByteArray:
-        throw EDatabaseError(typeErrorText(QStringLiteral("Integer"), FieldName));
-    default:
-        return v.toLongLong();
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
+    case QMetaType::QByteArray: throw EDatabaseError(typeErrorText(QStringLiteral("Integer"), FieldName));
+    default: return v.toLongLong();
     }
 }
 
@@ -183,10 +173,7 @@ QByteArray TField::AsBytes() const
     return out;
 }
 
-QString TField::formatText(bool) const
-{
-    return rawValue().toString();
-}
+QString TField::formatText(bool) const { return rawValue().toString(); }
 
 QString TField::textOf(bool displayText) const
 {
@@ -264,10 +251,10 @@ void TWideStringField::GetRawData(QByteArray& out) const
 // ---------------------------------------------------------------- integers
 
 TIntegerField::TIntegerField(TFieldType type)
-    : TNumericField(type, 0), m_minRange(std::numeric_limits<qint32>::min()),
+    : TNumericField(type, 0),
+      m_minRange(std::numeric_limits<qint32>::min()),
       m_maxRange(std::numeric_limits<qint32>::max())
-{
-}
+{}
 
 TSmallintField::TSmallintField() : TIntegerField(TFieldType::ftSmallint)
 {
@@ -312,14 +299,9 @@ QVariant TIntegerField::convert(const QVariant& value) const
         break;
     }
     case QMetaType::Double:
-    case QMetaType::Float:
-        v = roundHalfEven(value.toDouble());
-        break;
-    case QMetaType::Bool:
-        v = value.toBool() ? 1 : 0;
-        break;
-    default:
-        v = value.toLongLong();
+    case QMetaType::Float: v = roundHalfEven(value.toDouble()); break;
+    case QMetaType::Bool: v = value.toBool() ? 1 : 0; break;
+    default: v = value.toLongLong();
     }
     const bool user = MinValue != 0 || MaxValue != 0;
     const qint64 lo = user ? MinValue : m_minRange;
@@ -346,10 +328,7 @@ void TIntegerField::GetRawData(QByteArray& out) const
     out = QByteArray(reinterpret_cast<const char*>(&v), m_dataSize); // little-endian low bytes
 }
 
-bool TIntegerField::IsValidChar(QChar c) const
-{
-    return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
-}
+bool TIntegerField::IsValidChar(QChar c) const { return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-'); }
 
 // ---------------------------------------------------------------- floats
 
@@ -385,8 +364,8 @@ void TFloatField::GetRawData(QByteArray& out) const
 
 bool TFloatField::IsValidChar(QChar c) const
 {
-    return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('E')
-           || c == QLatin1Char('e') || c == FormatSettings().DecimalSeparator || m_extraValidChars.contains(c);
+    return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('E') ||
+           c == QLatin1Char('e') || c == FormatSettings().DecimalSeparator || m_extraValidChars.contains(c);
 }
 
 void TFloatField::SetText(const QString& text)
@@ -408,11 +387,11 @@ QVariant TBooleanField::convert(const QVariant& value) const
 {
     if (value.typeId() == QMetaType::QString) {
         const QString t = value.toString().trimmed().toUpper();
-        if (t == QStringLiteral("TRUE") || t == QStringLiteral("T") || t == QStringLiteral("1")
-            || t == QStringLiteral("Y"))
+        if (t == QStringLiteral("TRUE") || t == QStringLiteral("T") || t == QStringLiteral("1") ||
+            t == QStringLiteral("Y"))
             return QVariant(true);
-        if (t == QStringLiteral("FALSE") || t == QStringLiteral("F") || t == QStringLiteral("0")
-            || t == QStringLiteral("N"))
+        if (t == QStringLiteral("FALSE") || t == QStringLiteral("F") || t == QStringLiteral("0") ||
+            t == QStringLiteral("N"))
             return QVariant(false);
         throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(value.toString()));
     }
@@ -421,10 +400,7 @@ QVariant TBooleanField::convert(const QVariant& value) const
     return QVariant(value.toBool());
 }
 
-QString TBooleanField::formatText(bool) const
-{
-    return AsBoolean() ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString TBooleanField::formatText(bool) const { return AsBoolean() ? QStringLiteral("True") : QStringLiteral("False"); }
 
 void TBooleanField::GetRawData(QByteArray& out) const
 {
@@ -444,9 +420,7 @@ QVariant TDateTimeField::convert(const QVariant& value) const
         // summer time and historic offsets into the value.
         v = QDateTimeToDateTime(value.toDateTime());
         break;
-    case QMetaType::QDate:
-        v = double(QDate(1899, 12, 30).daysTo(value.toDate()));
-        break;
+    case QMetaType::QDate: v = double(QDate(1899, 12, 30).daysTo(value.toDate())); break;
     case QMetaType::QString: {
         // "dd/MM/yyyy hh:mm:ss" or "dd/MM/yyyy" (a time field also takes
         // "hh:mm:ss"); the date and the time are read apart, so that a time
@@ -470,8 +444,7 @@ QVariant TDateTimeField::convert(const QVariant& value) const
         v = DateAndTimeToDateTime(d, tm);
         break;
     }
-    default:
-        v = value.toDouble();
+    default: v = value.toDouble();
     }
     return QVariant(v);
 }
@@ -487,10 +460,8 @@ QString TDateTimeField::valueText(double v) const
     const QTime t = dt.time();
     const bool midnight = t.msecsSinceStartOfDay() == 0;
     switch (DataType()) {
-    case TFieldType::ftDate:
-        return d.toString(QStringLiteral("dd/MM/yyyy"));
-    case TFieldType::ftTime:
-        return t.toString(QStringLiteral("hh:mm:ss"));
+    case TFieldType::ftDate: return d.toString(QStringLiteral("dd/MM/yyyy"));
+    case TFieldType::ftTime: return t.toString(QStringLiteral("hh:mm:ss"));
     default:
         if (midnight)
             return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -543,20 +514,16 @@ int elementByteSize(TFieldType type)
 {
     switch (type) {
     case TFieldType::ftSmallint:
-    case TFieldType::ftWord:
-        return 2;
+    case TFieldType::ftWord: return 2;
     case TFieldType::ftInteger:
     case TFieldType::ftSingle:
-    case TFieldType::ftLongWord:
-        return 4;
+    case TFieldType::ftLongWord: return 4;
     case TFieldType::ftFloat:
     case TFieldType::ftDateTime:
     case TFieldType::ftDate:
     case TFieldType::ftTime:
-    case TFieldType::ftLargeint:
-        return 8;
-    default:
-        return 1;
+    case TFieldType::ftLargeint: return 8;
+    default: return 1;
     }
 }
 
@@ -620,11 +587,31 @@ QVariant TArrayField::elementValue(int i) const
     const char* p = b.constData() + off;
     const TField& e = Element(i);
     switch (e.DataType()) {
-    case TFieldType::ftSmallint: { qint16 v; std::memcpy(&v, p, 2); return QVariant(qint64(v)); }
-    case TFieldType::ftWord: { quint16 v; std::memcpy(&v, p, 2); return QVariant(qint64(v)); }
-    case TFieldType::ftInteger: { qint32 v; std::memcpy(&v, p, 4); return QVariant(qint64(v)); }
-    case TFieldType::ftSingle: { float v; std::memcpy(&v, p, 4); return QVariant(double(v)); }
-    case TFieldType::ftFloat: { double v; std::memcpy(&v, p, 8); return QVariant(v); }
+    case TFieldType::ftSmallint: {
+        qint16 v;
+        std::memcpy(&v, p, 2);
+        return QVariant(qint64(v));
+    }
+    case TFieldType::ftWord: {
+        quint16 v;
+        std::memcpy(&v, p, 2);
+        return QVariant(qint64(v));
+    }
+    case TFieldType::ftInteger: {
+        qint32 v;
+        std::memcpy(&v, p, 4);
+        return QVariant(qint64(v));
+    }
+    case TFieldType::ftSingle: {
+        float v;
+        std::memcpy(&v, p, 4);
+        return QVariant(double(v));
+    }
+    case TFieldType::ftFloat: {
+        double v;
+        std::memcpy(&v, p, 8);
+        return QVariant(v);
+    }
     case TFieldType::ftByte: return QVariant(qint64(quint8(*p)));
     case TFieldType::ftShortint: return QVariant(qint64(qint8(*p)));
     case TFieldType::ftBoolean: return QVariant(*p != 0);
@@ -641,10 +628,26 @@ void TArrayField::setElementValue(int i, const QVariant& v)
     const TField& e = Element(i);
     switch (e.DataType()) {
     case TFieldType::ftSmallint:
-    case TFieldType::ftWord: { const auto x = quint16(v.toLongLong()); std::memcpy(p, &x, 2); break; }
-    case TFieldType::ftInteger: { const auto x = qint32(v.toLongLong()); std::memcpy(p, &x, 4); break; }
-    case TFieldType::ftSingle: { const auto x = float(v.toDouble()); std::memcpy(p, &x, 4); break; }
-    case TFieldType::ftFloat: { const double x = v.toDouble(); std::memcpy(p, &x, 8); break; }
+    case TFieldType::ftWord: {
+        const auto x = quint16(v.toLongLong());
+        std::memcpy(p, &x, 2);
+        break;
+    }
+    case TFieldType::ftInteger: {
+        const auto x = qint32(v.toLongLong());
+        std::memcpy(p, &x, 4);
+        break;
+    }
+    case TFieldType::ftSingle: {
+        const auto x = float(v.toDouble());
+        std::memcpy(p, &x, 4);
+        break;
+    }
+    case TFieldType::ftFloat: {
+        const double x = v.toDouble();
+        std::memcpy(p, &x, 8);
+        break;
+    }
     case TFieldType::ftBoolean: *p = v.toBool() ? 1 : 0; break;
     case TFieldType::ftByte:
     case TFieldType::ftShortint: *p = char(v.toLongLong()); break;

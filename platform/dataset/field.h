@@ -85,7 +85,12 @@ public:
     QVariant convertForCompare(const QVariant& value) const;
 
     // Binding, used by the dataset and array fields.
-    void bind(TDataSet* dataSet, int index) { m_dataSet = dataSet; m_index = index; m_parent = nullptr; }
+    void bind(TDataSet* dataSet, int index)
+    {
+        m_dataSet = dataSet;
+        m_index = index;
+        m_parent = nullptr;
+    }
     void bindElement(TArrayField* parent, int index);
 
 protected:
@@ -140,8 +145,16 @@ public:
     using TField::TField;
     QString DisplayFormat;
     QString EditFormat;
-    void SetDisplayFormat(const QString& f) { DisplayFormat = f; layoutChanged(); }
-    void SetEditFormat(const QString& f) { EditFormat = f; layoutChanged(); }
+    void SetDisplayFormat(const QString& f)
+    {
+        DisplayFormat = f;
+        layoutChanged();
+    }
+    void SetEditFormat(const QString& f)
+    {
+        EditFormat = f;
+        layoutChanged();
+    }
 };
 
 class TIntegerField : public TNumericField {

@@ -10,7 +10,7 @@ namespace platform {
 struct TFieldDef {
     QString Name;
     TFieldType DataType = TFieldType::ftUnknown;
-    int Size = 0;              // characters of a text field, bytes of a bytes field, elements of an array
+    int Size = 0;               // characters of a text field, bytes of a bytes field, elements of an array
     QList<TFieldDef> ChildDefs; // one per element of an array field
 };
 

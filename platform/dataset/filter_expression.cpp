@@ -8,9 +8,9 @@ namespace platform {
 
 struct TFilterExpression::Node {
     enum Kind { Const, FieldRef, Not, And, Or, Compare, IsNull } kind = Const;
-    QString op;      // comparison operator
-    QVariant value;  // constant
-    int field = -1;  // field index
+    QString op;          // comparison operator
+    QVariant value;      // constant
+    int field = -1;      // field index
     bool negate = false; // "is not null"
     std::unique_ptr<Node> left, right;
 };
@@ -83,7 +83,8 @@ std::vector<Token> tokenize(const QString& s, const TDataSet& ds)
             ++i;
         } else if (c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
             QString op(c);
-            if (i + 1 < n && (s[i + 1] == QLatin1Char('=') || (c == QLatin1Char('<') && s[i + 1] == QLatin1Char('>'))) &&
+            if (i + 1 < n &&
+                (s[i + 1] == QLatin1Char('=') || (c == QLatin1Char('<') && s[i + 1] == QLatin1Char('>'))) &&
                 c != QLatin1Char('=')) {
                 op += s[i + 1];
                 ++i;
@@ -188,9 +189,7 @@ private:
                 fail(QStringLiteral("missing )"));
             return inner;
         }
-        case Token::Text:
-            n->value = t.text;
-            return n;
+        case Token::Text: n->value = t.text; return n;
         case Token::Number: {
             bool ok = false;
             const double d = t.text.toDouble(&ok);
@@ -211,7 +210,8 @@ private:
             n->field = m_ds.FieldByName(t.text).Index();
             return n;
         default:
-            fail(t.kind == Token::End ? QStringLiteral("unexpected end") : QStringLiteral("unexpected '%1'").arg(t.text));
+            fail(t.kind == Token::End ? QStringLiteral("unexpected end")
+                                      : QStringLiteral("unexpected '%1'").arg(t.text));
         }
     }
 
@@ -225,12 +225,19 @@ bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 bool isNumeric(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool: case QMetaType::Short:
-    case QMetaType::UShort: case QMetaType::UChar: case QMetaType::Char: case QMetaType::SChar:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::Char:
+    case QMetaType::SChar: return true;
+    default: return false;
     }
 }
 
@@ -273,7 +280,8 @@ bool compare(const Node& n, const std::function<QVariant(int)>& valueOf, TFilter
         const Qt::CaseSensitivity cs = (options & foCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
         const QString x = a.toString();
         QString y = b.toString();
-        const bool partial = !(options & foNoPartialCompare) && n.right->kind == Node::Const && y.endsWith(QLatin1Char('*'));
+        const bool partial =
+            !(options & foNoPartialCompare) && n.right->kind == Node::Const && y.endsWith(QLatin1Char('*'));
         if (partial && (n.op == QLatin1String("=") || n.op == QLatin1String("<>"))) {
             y.chop(1);
             const bool starts = x.startsWith(y, cs);

@@ -21,15 +21,9 @@ HookState& state()
 
 } // namespace
 
-void DialogTestHook::setHandler(Handler handler)
-{
-    state().handler = std::move(handler);
-}
+void DialogTestHook::setHandler(Handler handler) { state().handler = std::move(handler); }
 
-void DialogTestHook::push(const DialogAnswer& answer)
-{
-    state().queue.push_back(answer);
-}
+void DialogTestHook::push(const DialogAnswer& answer) { state().queue.push_back(answer); }
 
 void DialogTestHook::reset()
 {
@@ -38,10 +32,7 @@ void DialogTestHook::reset()
     state().shown.clear();
 }
 
-bool DialogTestHook::active()
-{
-    return state().handler != nullptr || !state().queue.empty();
-}
+bool DialogTestHook::active() { return state().handler != nullptr || !state().queue.empty(); }
 
 std::optional<DialogAnswer> DialogTestHook::answer(const DialogSnapshot& shown)
 {
@@ -56,9 +47,6 @@ std::optional<DialogAnswer> DialogTestHook::answer(const DialogSnapshot& shown)
     return state().handler(shown);
 }
 
-const QList<DialogSnapshot>& DialogTestHook::shown()
-{
-    return state().shown;
-}
+const QList<DialogSnapshot>& DialogTestHook::shown() { return state().shown; }
 
 } // namespace platform

@@ -11,24 +11,24 @@ namespace platform {
 
 // What a dialog would have shown.
 struct DialogSnapshot {
-    QString kind;        // "task", "input"
+    QString kind; // "task", "input"
     QString title;
     QString instruction;
     QString content;
     QString expandedText;
     QString verifyText;
     bool verifyChecked = false;
-    QStringList commonButtons;  // captions of the common buttons
-    QStringList customButtons;  // captions of the custom buttons / command links
+    QStringList commonButtons; // captions of the common buttons
+    QStringList customButtons; // captions of the custom buttons / command links
     int icon = 0;
     QString helpTopic;
-    QString value;       // initial text of an input
+    QString value; // initial text of an input
 };
 
 struct DialogAnswer {
-    int result = 0;                 // the dialog's result code
-    std::optional<bool> verified;   // the verification box's state, when answered
-    QString value;                  // the typed text of an input dialog
+    int result = 0;               // the dialog's result code
+    std::optional<bool> verified; // the verification box's state, when answered
+    QString value;                // the typed text of an input dialog
 };
 
 class DialogTestHook {
@@ -50,7 +50,11 @@ public:
 // Sets the hook for a test's scope.
 class ScopedDialogAnswers {
 public:
-    ScopedDialogAnswers() { DialogTestHook::reset(); DialogTestHook::setHandler([](const DialogSnapshot&) { return DialogAnswer{}; }); }
+    ScopedDialogAnswers()
+    {
+        DialogTestHook::reset();
+        DialogTestHook::setHandler([](const DialogSnapshot&) { return DialogAnswer{}; });
+    }
     ~ScopedDialogAnswers() { DialogTestHook::reset(); }
 };
 

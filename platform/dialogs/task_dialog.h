@@ -39,9 +39,9 @@ public:
     QStringList CustomButtons; // results 100, 101, ...
     unsigned Options = 0;
     QString ExpandedText;
-    QString ExpandControlText;   // caption while the text is shown
-    QString CollapsControlText;  // caption while it is hidden
-    QString VerifyText;          // empty: no verification box
+    QString ExpandControlText;  // caption while the text is shown
+    QString CollapsControlText; // caption while it is hidden
+    QString VerifyText;         // empty: no verification box
     bool VerifyResult = false;
     QString HelpTopic;
     QWidget* ModalParent = nullptr;

@@ -32,7 +32,9 @@ QString safeName(const QString& key)
 {
     QString out;
     for (QChar c : key)
-        out += (c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_')) ? c : QLatin1Char('_');
+        out += (c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_'))
+                   ? c
+                   : QLatin1Char('_');
     return out;
 }
 
@@ -43,8 +45,7 @@ constexpr qsizetype kMaxMessageBytes = 1 << 20;
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), m_key(key)
+SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), m_key(key)
 {
     QString suffix;
     const QString dir = instanceDir(suffix);
@@ -52,10 +53,7 @@ SingleInstance::SingleInstance(const QString& key, QObject* parent)
     m_lockPath = m_socketPath + QStringLiteral(".lock");
 }
 
-SingleInstance::~SingleInstance()
-{
-    close();
-}
+SingleInstance::~SingleInstance() { close(); }
 
 void SingleInstance::close()
 {

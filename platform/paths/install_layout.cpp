@@ -13,24 +13,12 @@ QString programFilePath()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
-QString programDir()
-{
-    return QFileInfo(programFilePath()).absolutePath();
-}
+QString programDir() { return QFileInfo(programFilePath()).absolutePath(); }
 
-QString installRoot()
-{
-    return QDir::cleanPath(programDir() + QStringLiteral("/.."));
-}
+QString installRoot() { return QDir::cleanPath(programDir() + QStringLiteral("/..")); }
 
-QString installEtcDir()
-{
-    return installRoot() + QStringLiteral("/etc");
-}
+QString installEtcDir() { return installRoot() + QStringLiteral("/etc"); }
 
-QString installDataDir()
-{
-    return installRoot() + QStringLiteral("/share/ferlan");
-}
+QString installDataDir() { return installRoot() + QStringLiteral("/share/ferlan"); }
 
 } // namespace platform

@@ -51,7 +51,8 @@ QString findPathIgnoringCase(const QString& path)
         } else if (QFileInfo::exists(join + part)) {
             next = part;
         } else {
-            const QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList entries =
+                QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             for (const QString& e : entries)
                 if (QString::compare(e, part, Qt::CaseInsensitive) == 0) {
                     next = e;
@@ -61,7 +62,8 @@ QString findPathIgnoringCase(const QString& path)
                 return QString();
         }
         current = join + next;
-        result = (result.isEmpty() || result.endsWith(QLatin1Char('/'))) ? result + next : result + QLatin1Char('/') + next;
+        result =
+            (result.isEmpty() || result.endsWith(QLatin1Char('/'))) ? result + next : result + QLatin1Char('/') + next;
     }
     return result.isEmpty() ? path : result;
 }
@@ -72,16 +74,17 @@ void StoredPathResolver::addMapping(const QString& windowsPrefix, const QString&
     while (prefix.endsWith(QLatin1Char('/')))
         prefix.chop(1);
     m_mappings.append({prefix, QDir::cleanPath(localFolder)});
-    std::stable_sort(m_mappings.begin(), m_mappings.end(),
-                     [](const Mapping& a, const Mapping& b) { return a.windowsPrefix.size() > b.windowsPrefix.size(); });
+    std::stable_sort(m_mappings.begin(), m_mappings.end(), [](const Mapping& a, const Mapping& b) {
+        return a.windowsPrefix.size() > b.windowsPrefix.size();
+    });
 }
 
 QString StoredPathResolver::mapped(const QString& stored, const QString& base) const
 {
     const QString p = normaliseSeparators(stored.trimmed());
     for (const Mapping& m : m_mappings) {
-        if (p.size() >= m.windowsPrefix.size() && p.startsWith(m.windowsPrefix, Qt::CaseInsensitive)
-            && (p.size() == m.windowsPrefix.size() || p.at(m.windowsPrefix.size()) == QLatin1Char('/')))
+        if (p.size() >= m.windowsPrefix.size() && p.startsWith(m.windowsPrefix, Qt::CaseInsensitive) &&
+            (p.size() == m.windowsPrefix.size() || p.at(m.windowsPrefix.size()) == QLatin1Char('/')))
             return m.local + p.mid(m.windowsPrefix.size());
     }
     const QString root = windowsRoot(p);

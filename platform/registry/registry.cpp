@@ -29,7 +29,8 @@ QString escapeName(const QString& name)
     for (int i = 0; i < name.size(); ++i) {
         const QChar c = name.at(i);
         const bool edge = (i == 0 || i == name.size() - 1) && c == QLatin1Char(' ');
-        if (c == QLatin1Char('=') || c == QLatin1Char('\\') || edge || (i == 0 && (c == QLatin1Char(';') || c == QLatin1Char('[') || c == QLatin1Char('@'))))
+        if (c == QLatin1Char('=') || c == QLatin1Char('\\') || edge ||
+            (i == 0 && (c == QLatin1Char(';') || c == QLatin1Char('[') || c == QLatin1Char('@'))))
             out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else
             out += c;
@@ -177,8 +178,8 @@ QString registryHiveFile(HKEY root)
 {
     const QByteArray testDir = qgetenv("FERLAN_REGISTRY_DIR");
     if (!testDir.isEmpty())
-        return QString::fromLocal8Bit(testDir)
-               + (root == HKEY::HKEY_CURRENT_USER ? QStringLiteral("/HKCU.ini") : QStringLiteral("/HKLM.ini"));
+        return QString::fromLocal8Bit(testDir) +
+               (root == HKEY::HKEY_CURRENT_USER ? QStringLiteral("/HKCU.ini") : QStringLiteral("/HKLM.ini"));
     if (root == HKEY::HKEY_LOCAL_MACHINE)
         return installEtcDir() + QStringLiteral("/registry.ini");
     QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
@@ -234,10 +235,7 @@ void TRegistry::CloseKey()
     m_path.clear();
 }
 
-bool TRegistry::KeyExists(const QString& key) const
-{
-    return keyPresent(loadHive(m_root).doc, normaliseKey(key));
-}
+bool TRegistry::KeyExists(const QString& key) const { return keyPresent(loadHive(m_root).doc, normaliseKey(key)); }
 
 bool TRegistry::DeleteKey(const QString& key)
 {
@@ -340,15 +338,9 @@ void TRegistry::writeRaw(const QString& name, const QString& typedData)
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
 }
 
-bool TRegistry::ValueExists(const QString& name) const
-{
-    return raw(name).exists;
-}
+bool TRegistry::ValueExists(const QString& name) const { return raw(name).exists; }
 
-TRegDataType TRegistry::GetDataType(const QString& name) const
-{
-    return raw(name).type;
-}
+TRegDataType TRegistry::GetDataType(const QString& name) const { return raw(name).type; }
 
 bool TRegistry::DeleteValue(const QString& name)
 {
@@ -385,10 +377,7 @@ int32_t TRegistry::ReadInteger(const QString& name) const
     return static_cast<int32_t>(static_cast<uint32_t>(v));
 }
 
-bool TRegistry::ReadBool(const QString& name) const
-{
-    return ReadInteger(name) != 0;
-}
+bool TRegistry::ReadBool(const QString& name) const { return ReadInteger(name) != 0; }
 
 QByteArray TRegistry::ReadBinaryData(const QString& name) const
 {
@@ -408,15 +397,9 @@ double TRegistry::readDouble(const QString& name) const
     return v;
 }
 
-double TRegistry::ReadFloat(const QString& name) const
-{
-    return readDouble(name);
-}
+double TRegistry::ReadFloat(const QString& name) const { return readDouble(name); }
 
-double TRegistry::ReadDateTime(const QString& name) const
-{
-    return readDouble(name);
-}
+double TRegistry::ReadDateTime(const QString& name) const { return readDouble(name); }
 
 int64_t TRegistry::ReadCurrency(const QString& name) const
 {
@@ -441,10 +424,7 @@ void TRegistry::WriteInteger(const QString& name, int32_t value)
     writeRaw(name, QStringLiteral("dword:") + QString::number(value));
 }
 
-void TRegistry::WriteBool(const QString& name, bool value)
-{
-    WriteInteger(name, value ? 1 : 0);
-}
+void TRegistry::WriteBool(const QString& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
 void TRegistry::WriteBinaryData(const QString& name, const QByteArray& data)
 {
@@ -458,10 +438,7 @@ void TRegistry::WriteFloat(const QString& name, double value)
     WriteBinaryData(name, b);
 }
 
-void TRegistry::WriteDateTime(const QString& name, double value)
-{
-    WriteFloat(name, value);
-}
+void TRegistry::WriteDateTime(const QString& name, double value) { WriteFloat(name, value); }
 
 void TRegistry::WriteCurrency(const QString& name, int64_t value)
 {

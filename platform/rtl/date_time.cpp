@@ -25,10 +25,7 @@ void splitStamp(TDateTime value, int64_t& days, int64_t& msOfDay)
 
 } // namespace
 
-bool IsValidDate(int year, int month, int day)
-{
-    return year >= 1 && year <= 9999 && QDate::isValid(year, month, day);
-}
+bool IsValidDate(int year, int month, int day) { return year >= 1 && year <= 9999 && QDate::isValid(year, month, day); }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& out)
 {
@@ -91,10 +88,7 @@ TDateTime DateAndTimeToDateTime(const QDate& date, const QTime& time)
     return days < 0 ? days - fraction : days + fraction;
 }
 
-TDateTime QDateTimeToDateTime(const QDateTime& dt)
-{
-    return DateAndTimeToDateTime(dt.date(), dt.time());
-}
+TDateTime QDateTimeToDateTime(const QDateTime& dt) { return DateAndTimeToDateTime(dt.date(), dt.time()); }
 
 QDateTime DateTimeToQDateTime(TDateTime value)
 {
@@ -103,22 +97,13 @@ QDateTime DateTimeToQDateTime(TDateTime value)
     return QDateTime(epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
-TDateTime Now()
-{
-    return QDateTimeToDateTime(QDateTime::currentDateTime());
-}
+TDateTime Now() { return QDateTimeToDateTime(QDateTime::currentDateTime()); }
 
-TDateTime Date()
-{
-    return std::floor(Now());
-}
+TDateTime Date() { return std::floor(Now()); }
 
 namespace {
 
-QString two(int v)
-{
-    return QString::number(v).rightJustified(2, QLatin1Char('0'));
-}
+QString two(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 
 void formatInto(QString& out, const QString& format, TDateTime value, const TFormatSettings& fs, int depth);
 
@@ -137,9 +122,9 @@ void formatInto(QString& out, const QString& format, TDateTime value, const TFor
     const int n = format.size();
     bool lastWasHour = false;
     // Is there an hour-12 directive (am/pm)?
-    const bool ampm = format.contains(QLatin1String("am/pm"), Qt::CaseInsensitive)
-                      || format.contains(QLatin1String("ampm"), Qt::CaseInsensitive)
-                      || format.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
+    const bool ampm = format.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
+                      format.contains(QLatin1String("ampm"), Qt::CaseInsensitive) ||
+                      format.contains(QLatin1String("a/p"), Qt::CaseInsensitive);
     int i = 0;
     auto run = [&](QChar c) {
         int count = 0;
@@ -283,14 +268,8 @@ QString DateTimeToStr(TDateTime value, const TFormatSettings& fs)
     return FormatDateTime(QStringLiteral("c"), value, fs);
 }
 
-QString DateToStr(TDateTime value, const TFormatSettings& fs)
-{
-    return FormatDateTime(fs.ShortDateFormat, value, fs);
-}
+QString DateToStr(TDateTime value, const TFormatSettings& fs) { return FormatDateTime(fs.ShortDateFormat, value, fs); }
 
-QString TimeToStr(TDateTime value, const TFormatSettings& fs)
-{
-    return FormatDateTime(fs.LongTimeFormat, value, fs);
-}
+QString TimeToStr(TDateTime value, const TFormatSettings& fs) { return FormatDateTime(fs.LongTimeFormat, value, fs); }
 
 } // namespace platform

@@ -44,15 +44,9 @@ void roundDigits(DecimalDigits& d, int keep)
 
 } // namespace
 
-void DecimalDigits::roundToDecimals(int decimals)
-{
-    roundDigits(*this, exponent + decimals);
-}
+void DecimalDigits::roundToDecimals(int decimals) { roundDigits(*this, exponent + decimals); }
 
-void DecimalDigits::roundToSignificant(int count)
-{
-    roundDigits(*this, count);
-}
+void DecimalDigits::roundToSignificant(int count) { roundDigits(*this, count); }
 
 DecimalDigits toDecimalDigits(double value, int precision)
 {

@@ -8,8 +8,8 @@ namespace platform {
 
 struct DecimalDigits {
     bool negative = false;
-    std::string digits; // significant digits without leading zeros; empty for zero
-    int exponent = 0;   // the value is 0.d1d2d3... x 10^exponent
+    std::string digits;   // significant digits without leading zeros; empty for zero
+    int exponent = 0;     // the value is 0.d1d2d3... x 10^exponent
     bool special = false; // infinity or NaN (text in `digits`)
 
     // Rounds to `decimals` places after the decimal point.

@@ -49,7 +49,6 @@ void splitFixed(const DecimalDigits& d, QString& intPart, QString& fracPart, int
     }
 }
 
-
 QString specialText(const DecimalDigits& d)
 {
     return d.negative ? QStringLiteral("-INF") : QString::fromLatin1(d.digits.c_str());
@@ -59,7 +58,6 @@ QString specialText(const DecimalDigits& d)
 
 QString GroupThousands(const QString& intPart, QChar sep)
 {
-
     QString out;
     const int n = intPart.size();
     for (int i = 0; i < n; ++i) {
@@ -110,10 +108,7 @@ QString FloatToStrGeneral(double value, int precision, const TFormatSettings& fs
     return out;
 }
 
-QString FloatToStr(double value, const TFormatSettings& fs)
-{
-    return FloatToStrGeneral(value, 15, fs);
-}
+QString FloatToStr(double value, const TFormatSettings& fs) { return FloatToStrGeneral(value, 15, fs); }
 
 QString FloatToStrFixed(double value, int decimals, QChar decimalSeparator)
 {
@@ -137,11 +132,11 @@ QString FloatToStrFixed(double value, int decimals, QChar decimalSeparator)
 namespace {
 
 struct Section {
-    QString prefix;      // literal text before the first digit place
-    QString suffix;      // literal text after the last digit place
-    int minInt = 0;      // '0' places before the point
-    int minFrac = 0;     // '0' places after the point
-    int maxFrac = 0;     // all places after the point
+    QString prefix;  // literal text before the first digit place
+    QString suffix;  // literal text after the last digit place
+    int minInt = 0;  // '0' places before the point
+    int minFrac = 0; // '0' places after the point
+    int maxFrac = 0; // all places after the point
     bool thousands = false;
     bool hasExponent = false;
     bool exponentPlus = false;
@@ -214,8 +209,8 @@ Section parseSection(const QString& text)
             s.thousands = true;
             continue;
         }
-        if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && i + 1 < text.size()
-            && (text.at(i + 1) == QLatin1Char('+') || text.at(i + 1) == QLatin1Char('-'))) {
+        if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && i + 1 < text.size() &&
+            (text.at(i + 1) == QLatin1Char('+') || text.at(i + 1) == QLatin1Char('-'))) {
             s.hasExponent = true;
             s.exponentPlus = text.at(i + 1) == QLatin1Char('+');
             i += 2;
@@ -377,16 +372,16 @@ bool TryStrToInt64(const QString& text, int64_t& value)
     if (i < n && text.at(i) == QLatin1Char('$')) {
         base = 16;
         ++i;
-    } else if (i + 1 < n && text.at(i) == QLatin1Char('0')
-               && (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
+    } else if (i + 1 < n && text.at(i) == QLatin1Char('0') &&
+               (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     }
     if (i >= n)
         return false;
     uint64_t acc = 0;
-    const uint64_t limit = neg ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
-                               : uint64_t(std::numeric_limits<int64_t>::max());
+    const uint64_t limit =
+        neg ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
     for (; i < n; ++i) {
         const int digit = QChar(text.at(i)).digitValue();
         int v = -1;
@@ -415,7 +410,8 @@ bool TryStrToInt(const QString& text, int32_t& value)
         return false;
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
         // Hexadecimal texts of 8 digits stand for the 32-bit pattern.
-        if (v > 0 && v <= 0xFFFFFFFFLL && (text.contains(QLatin1Char('$')) || text.contains(QLatin1String("0x"), Qt::CaseInsensitive))) {
+        if (v > 0 && v <= 0xFFFFFFFFLL &&
+            (text.contains(QLatin1Char('$')) || text.contains(QLatin1String("0x"), Qt::CaseInsensitive))) {
             value = static_cast<int32_t>(static_cast<uint32_t>(v));
             return true;
         }
@@ -439,9 +435,6 @@ int32_t StrToIntDef(const QString& text, int32_t def)
     return TryStrToInt(text, v) ? v : def;
 }
 
-QString IntToStr(int64_t value)
-{
-    return QString::number(value);
-}
+QString IntToStr(int64_t value) { return QString::number(value); }
 
 } // namespace platform

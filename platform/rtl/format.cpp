@@ -16,7 +16,6 @@ namespace {
     throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format));
 }
 
-
 QString exponentForm(double value, int precision, const TFormatSettings& fs)
 {
     // d.dddE+ddd with `precision` significant digits (at most 18).
@@ -179,8 +178,7 @@ QString Format(const QString& format, std::initializer_list<FormatArg> argList, 
             text = FloatToStrGeneral(v, precision >= 0 ? precision : 15, fs);
             break;
         }
-        default:
-            invalid(format);
+        default: invalid(format);
         }
         if (width > text.size()) {
             const QString pad(width - text.size(), QLatin1Char(' '));

@@ -27,10 +27,7 @@ TFormatSettings& settingsStore()
 
 } // namespace
 
-TFormatSettings TFormatSettings::invariant()
-{
-    return fromLocale(QLocale::c());
-}
+TFormatSettings TFormatSettings::invariant() { return fromLocale(QLocale::c()); }
 
 TFormatSettings TFormatSettings::fromLocale(const QLocale& locale)
 {
@@ -55,25 +52,15 @@ TFormatSettings TFormatSettings::fromLocale(const QLocale& locale)
     return s;
 }
 
-TFormatSettings& FormatSettings()
-{
-    return settingsStore();
-}
+TFormatSettings& FormatSettings() { return settingsStore(); }
 
-void ReinitFormatSettings(const QLocale& locale)
-{
-    settingsStore() = TFormatSettings::fromLocale(locale);
-}
+void ReinitFormatSettings(const QLocale& locale) { settingsStore() = TFormatSettings::fromLocale(locale); }
 
-FormatSettingsScope::FormatSettingsScope(const TFormatSettings& settings)
-    : m_saved(FormatSettings())
+FormatSettingsScope::FormatSettingsScope(const TFormatSettings& settings) : m_saved(FormatSettings())
 {
     FormatSettings() = settings;
 }
 
-FormatSettingsScope::~FormatSettingsScope()
-{
-    FormatSettings() = m_saved;
-}
+FormatSettingsScope::~FormatSettingsScope() { FormatSettings() = m_saved; }
 
 } // namespace platform

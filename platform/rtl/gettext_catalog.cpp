@@ -31,7 +31,8 @@ bool TGettextCatalog::load(const QString& path)
     const quint32 count = word(8);
     const quint32 origTable = word(12);
     const quint32 transTable = word(16);
-    if (count > 1000000 || origTable >= static_cast<quint32>(data.size()) || transTable >= static_cast<quint32>(data.size()))
+    if (count > 1000000 || origTable >= static_cast<quint32>(data.size()) ||
+        transTable >= static_cast<quint32>(data.size()))
         return false;
     auto text = [&](quint32 table, quint32 i, bool& ok) -> QByteArray {
         const quint32 len = word(table + 8 * i);

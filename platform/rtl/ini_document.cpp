@@ -32,16 +32,12 @@ bool keyOf(const QString& line, QString& key, QString& value)
 // The profile reader drops one pair of matching quotes around a value.
 QString unquoted(const QString& v)
 {
-    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\''))
-        && v.back() == v.front())
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
         return v.mid(1, v.size() - 2);
     return v;
 }
 
-bool sameName(const QString& a, const QString& b)
-{
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
@@ -49,9 +45,8 @@ void TIniDocument::parse(const QString& text)
 {
     m_lines.clear();
     m_modified = false;
-    m_eol = text.contains(QLatin1String("\r\n")) || !text.contains(QLatin1Char('\n'))
-                ? QStringLiteral("\r\n")
-                : QStringLiteral("\n");
+    m_eol = text.contains(QLatin1String("\r\n")) || !text.contains(QLatin1Char('\n')) ? QStringLiteral("\r\n")
+                                                                                      : QStringLiteral("\n");
     if (text.isEmpty()) {
         m_finalEol = true;
         return;
@@ -110,10 +105,7 @@ int TIniDocument::findKey(int header, const QString& key) const
     return -1;
 }
 
-bool TIniDocument::sectionExists(const QString& section) const
-{
-    return findSection(section) >= 0;
-}
+bool TIniDocument::sectionExists(const QString& section) const { return findSection(section) >= 0; }
 
 bool TIniDocument::valueExists(const QString& section, const QString& key) const
 {
@@ -168,15 +160,9 @@ QStringList TIniDocument::entries(const QString& section, bool withValues) const
     return out;
 }
 
-QStringList TIniDocument::keys(const QString& section) const
-{
-    return entries(section, false);
-}
+QStringList TIniDocument::keys(const QString& section) const { return entries(section, false); }
 
-QStringList TIniDocument::sectionValues(const QString& section) const
-{
-    return entries(section, true);
-}
+QStringList TIniDocument::sectionValues(const QString& section) const { return entries(section, true); }
 
 void TIniDocument::writeString(const QString& section, const QString& key, const QString& value)
 {

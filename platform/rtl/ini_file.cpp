@@ -7,8 +7,7 @@
 
 namespace platform {
 
-TIniFile::TIniFile(const QString& fileName, bool autoSave)
-    : m_fileName(fileName), m_autoSave(autoSave)
+TIniFile::TIniFile(const QString& fileName, bool autoSave) : m_fileName(fileName), m_autoSave(autoSave)
 {
     QString text;
     if (readTextFile(fileName, text, &m_encoding))

@@ -7,8 +7,7 @@ namespace platform {
 
 class ERtlError : public std::runtime_error {
 public:
-    explicit ERtlError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit ERtlError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const noexcept { return m_message; }
 
 private:

@@ -154,8 +154,7 @@ int TStringList::IndexOf(const QString& text) const
 
 void TStringList::Sort()
 {
-    std::sort(m_items.begin(), m_items.end(),
-              [this](const QString& a, const QString& b) { return compare(a, b) < 0; });
+    std::sort(m_items.begin(), m_items.end(), [this](const QString& a, const QString& b) { return compare(a, b) < 0; });
 }
 
 void TStringList::SetSorted(bool sorted)

@@ -75,10 +75,8 @@ QString decodeText(const QByteArray& bytes, TextEncoding* found)
 QByteArray encodeText(const QString& text, TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Utf8:
-        return text.toUtf8();
-    case TextEncoding::Utf8Bom:
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf8: return text.toUtf8();
+    case TextEncoding::Utf8Bom: return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     case TextEncoding::Utf16LE: {
         QStringEncoder enc(QStringEncoder::Utf16LE);
         return QByteArray("\xFF\xFE") + QByteArray(enc(text));
@@ -87,8 +85,7 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
         QStringEncoder enc(QStringEncoder::Utf16BE);
         return QByteArray("\xFE\xFF") + QByteArray(enc(text));
     }
-    case TextEncoding::Cp1252:
-        break;
+    case TextEncoding::Cp1252: break;
     }
     return toCp1252(text);
 }

@@ -46,8 +46,8 @@ std::optional<QDate> parseDate(const TSS_CellType& t, const QString& text, const
             return n;
         QLocale loc;
         for (int i = 1; i <= 12; ++i) {
-            if (p.compare(loc.monthName(i, QLocale::ShortFormat), Qt::CaseInsensitive) == 0
-                || p.compare(QLocale::c().monthName(i, QLocale::ShortFormat), Qt::CaseInsensitive) == 0) {
+            if (p.compare(loc.monthName(i, QLocale::ShortFormat), Qt::CaseInsensitive) == 0 ||
+                p.compare(QLocale::c().monthName(i, QLocale::ShortFormat), Qt::CaseInsensitive) == 0) {
                 ok = true;
                 return i;
             }
@@ -55,15 +55,9 @@ std::optional<QDate> parseDate(const TSS_CellType& t, const QString& text, const
         return 0;
     };
     switch (f.nFormat) {
-    case IDF_MMDDYY:
-        m = monthOf(parts[0], okM), d = parts[1].toInt(&okD), y = parts[2].toInt(&okY);
-        break;
-    case IDF_YYMMDD:
-        y = parts[0].toInt(&okY), m = monthOf(parts[1], okM), d = parts[2].toInt(&okD);
-        break;
-    default:
-        d = parts[0].toInt(&okD), m = monthOf(parts[1], okM), y = parts[2].toInt(&okY);
-        break;
+    case IDF_MMDDYY: m = monthOf(parts[0], okM), d = parts[1].toInt(&okD), y = parts[2].toInt(&okY); break;
+    case IDF_YYMMDD: y = parts[0].toInt(&okY), m = monthOf(parts[1], okM), d = parts[2].toInt(&okD); break;
+    default: d = parts[0].toInt(&okD), m = monthOf(parts[1], okM), y = parts[2].toInt(&okY); break;
     }
     if (!okD || !okM || !okY)
         return std::nullopt;
@@ -156,13 +150,32 @@ bool maskAccepts(const QString& mask, const QString& text)
     for (int i = 0; i < text.size(); ++i) {
         const QChar m = mask.at(i), c = text.at(i);
         switch (m.unicode()) {
-        case u'9': if (!c.isDigit()) return false; break;
-        case u'A': if (!c.isLetter()) return false; break;
-        case u'N': if (!c.isLetterOrNumber()) return false; break;
-        case u'U': if (!c.isLetter()) return false; break;
-        case u'L': if (!c.isLetter()) return false; break;
-        case u'X': case u'?': break;
-        default: if (c != m) return false; break;
+        case u'9':
+            if (!c.isDigit())
+                return false;
+            break;
+        case u'A':
+            if (!c.isLetter())
+                return false;
+            break;
+        case u'N':
+            if (!c.isLetterOrNumber())
+                return false;
+            break;
+        case u'U':
+            if (!c.isLetter())
+                return false;
+            break;
+        case u'L':
+            if (!c.isLetter())
+                return false;
+            break;
+        case u'X':
+        case u'?': break;
+        default:
+            if (c != m)
+                return false;
+            break;
         }
     }
     return true;
@@ -310,8 +323,7 @@ std::optional<QString> dataToStored(const TSS_CellType& t, const QString& text, 
             s = s.toUpper();
         return s;
     }
-    default:
-        return text;
+    default: return text;
     }
 }
 
@@ -336,7 +348,7 @@ std::optional<QString> valueToStored(const TSS_CellType& t, const QString& value
         TSS_CellType any = t;
         TextContext cx;
         return dataToStored(any, formatDate(t, d), cx).has_value() ? std::optional<QString>(value.trimmed())
-                                                                  : std::nullopt;
+                                                                   : std::nullopt;
     }
     case SS_TYPE_TIME: {
         const QTime tm = QTime::fromString(value.trimmed(), QStringLiteral("HHmmss"));
@@ -389,8 +401,7 @@ QString storedToData(const TSS_CellType& t, const QString& stored, const TextCon
         const QTime tm = QTime::fromString(stored, QStringLiteral("HHmmss"));
         return tm.isValid() ? formatTime(t, tm) : stored;
     }
-    default:
-        return stored;
+    default: return stored;
     }
 }
 

@@ -34,8 +34,8 @@ QString storedToValue(const TSS_CellType& t, const QString& stored);
 
 // The stored form re-checked against a new type of the cell (the content is
 // kept as its data text when it still fits, dropped otherwise).
-std::optional<QString> convertStored(const TSS_CellType& from, const TSS_CellType& to,
-                                     const QString& stored, const TextContext& cx);
+std::optional<QString> convertStored(const TSS_CellType& from, const TSS_CellType& to, const QString& stored,
+                                     const TextContext& cx);
 
 // Number parsing shared by the float and integer kinds.
 std::optional<double> parseNumberText(const QString& text, const TextContext& cx, bool stripThousands);

@@ -34,10 +34,9 @@ void writeType(QDataStream& out, const TSS_CellType& t)
         << t.Time.Max.nHour << t.Time.Max.nMinute << t.Time.Max.nSecond;
     out << t.ComboBox.Items << t.ComboBox.MaxRows << t.ComboBox.MaxEditLen << t.ComboBox.ComboWidth
         << t.ComboBox.AutoSearch;
-    out << t.Button.Text << t.Button.Picture << t.Button.PictureType << t.Button.PictureDown
-        << t.Button.PictureDownType << t.Button.ButtonType << t.Button.ShadowSize << t.Button.Colors.Color
-        << t.Button.Colors.ColorBorder << t.Button.Colors.ColorShadow << t.Button.Colors.ColorHighlight
-        << t.Button.Colors.ColorText;
+    out << t.Button.Text << t.Button.Picture << t.Button.PictureType << t.Button.PictureDown << t.Button.PictureDownType
+        << t.Button.ButtonType << t.Button.ShadowSize << t.Button.Colors.Color << t.Button.Colors.ColorBorder
+        << t.Button.Colors.ColorShadow << t.Button.Colors.ColorHighlight << t.Button.Colors.ColorText;
     out << t.CheckBox.Text << t.Mask << t.PictName;
 }
 
@@ -51,18 +50,18 @@ void readType(QDataStream& in, TSS_CellType& t)
     t.Float.Format = {char16_t(a), char16_t(b), char16_t(c)};
     // The date and time formats are packed: their members are read through aligned locals.
     qint32 f1 = 0, f2 = 0, f3 = 0;
-    in >> f1 >> a >> f2 >> f3 >> t.Date.Min.nDay >> t.Date.Min.nMonth >> t.Date.Min.nYear >> t.Date.Max.nDay
-        >> t.Date.Max.nMonth >> t.Date.Max.nYear;
+    in >> f1 >> a >> f2 >> f3 >> t.Date.Min.nDay >> t.Date.Min.nMonth >> t.Date.Min.nYear >> t.Date.Max.nDay >>
+        t.Date.Max.nMonth >> t.Date.Max.nYear;
     t.Date.Format = {f1, char16_t(a), f2, f3};
-    in >> f1 >> f2 >> a >> f3 >> t.Time.HasMin >> t.Time.HasMax >> t.Time.Min.nHour >> t.Time.Min.nMinute
-        >> t.Time.Min.nSecond >> t.Time.Max.nHour >> t.Time.Max.nMinute >> t.Time.Max.nSecond;
+    in >> f1 >> f2 >> a >> f3 >> t.Time.HasMin >> t.Time.HasMax >> t.Time.Min.nHour >> t.Time.Min.nMinute >>
+        t.Time.Min.nSecond >> t.Time.Max.nHour >> t.Time.Max.nMinute >> t.Time.Max.nSecond;
     t.Time.Format = {f1, f2, char16_t(a), f3};
-    in >> t.ComboBox.Items >> t.ComboBox.MaxRows >> t.ComboBox.MaxEditLen >> t.ComboBox.ComboWidth
-        >> t.ComboBox.AutoSearch;
-    in >> t.Button.Text >> t.Button.Picture >> t.Button.PictureType >> t.Button.PictureDown
-        >> t.Button.PictureDownType >> t.Button.ButtonType >> t.Button.ShadowSize >> t.Button.Colors.Color
-        >> t.Button.Colors.ColorBorder >> t.Button.Colors.ColorShadow >> t.Button.Colors.ColorHighlight
-        >> t.Button.Colors.ColorText;
+    in >> t.ComboBox.Items >> t.ComboBox.MaxRows >> t.ComboBox.MaxEditLen >> t.ComboBox.ComboWidth >>
+        t.ComboBox.AutoSearch;
+    in >> t.Button.Text >> t.Button.Picture >> t.Button.PictureType >> t.Button.PictureDown >>
+        t.Button.PictureDownType >> t.Button.ButtonType >> t.Button.ShadowSize >> t.Button.Colors.Color >>
+        t.Button.Colors.ColorBorder >> t.Button.Colors.ColorShadow >> t.Button.Colors.ColorHighlight >>
+        t.Button.Colors.ColorText;
     in >> t.CheckBox.Text >> t.Mask >> t.PictName;
 }
 
@@ -104,9 +103,12 @@ AttrPtr readAttr(QDataStream& in)
     bool lock;
     QString font;
     in >> hb >> back >> hf >> fore >> hl >> lock >> hfont >> font >> hbord;
-    if (hb) a->back = back;
-    if (hf) a->fore = fore;
-    if (hl) a->lock = lock;
+    if (hb)
+        a->back = back;
+    if (hf)
+        a->fore = fore;
+    if (hl)
+        a->lock = lock;
     if (hfont) {
         QFont f;
         f.fromString(font);
@@ -147,8 +149,8 @@ void writeBlock(QDataStream& out, const SpreadSheet& s, int32_t col, int32_t row
 bool readBlock(QDataStream& in, Block& b, bool dataOnly)
 {
     in >> b.col >> b.row >> b.cols >> b.rows;
-    if (in.status() != QDataStream::Ok || b.cols < 0 || b.rows < 0 || b.col < 1 || b.row < 1
-        || qint64(b.cols) * b.rows > 50'000'000)
+    if (in.status() != QDataStream::Ok || b.cols < 0 || b.rows < 0 || b.col < 1 || b.row < 1 ||
+        qint64(b.cols) * b.rows > 50'000'000)
         return false;
     b.cells.resize(size_t(b.cols) * size_t(b.rows));
     for (Cell& c : b.cells) {
@@ -237,10 +239,7 @@ QString xmlName(QString s, int32_t col)
     return out;
 }
 
-QString htmlEscape(const QString& s)
-{
-    return s.toHtmlEscaped().replace(QStringLiteral("\n"), QStringLiteral("<br>"));
-}
+QString htmlEscape(const QString& s) { return s.toHtmlEscaped().replace(QStringLiteral("\n"), QStringLiteral("<br>")); }
 
 // A range with its open edges (-1) closed on the grid's counts; withData
 // also stops the rows at the last one that holds data.
@@ -267,10 +266,7 @@ void closeRange(const SpreadSheet& s, int32_t& col, int32_t& row, int32_t& col2,
 
 } // namespace
 
-void SpreadFiles::dataBlock(const SpreadSheet& s, int32_t& col2, int32_t& row2)
-{
-    s.dataCount(col2, row2);
-}
+void SpreadFiles::dataBlock(const SpreadSheet& s, int32_t& col2, int32_t& row2) { s.dataCount(col2, row2); }
 
 void SpreadFiles::log(const QString& logFile, const QString& text)
 {
@@ -334,8 +330,8 @@ QByteArray SpreadFiles::saveToBuffer(const SpreadSheet& s, bool dataOnly)
     return bytes;
 }
 
-QByteArray SpreadFiles::saveBlockToBuffer(const SpreadSheet& s, int32_t col, int32_t row, int32_t col2,
-                                          int32_t row2, bool dataOnly, bool saveColInfo, bool saveRowInfo)
+QByteArray SpreadFiles::saveBlockToBuffer(const SpreadSheet& s, int32_t col, int32_t row, int32_t col2, int32_t row2,
+                                          bool dataOnly, bool saveColInfo, bool saveRowInfo)
 {
     closeRange(s, col, row, col2, row2, false);
     if (col < 1 || row < 1 || col2 < col || row2 < row || col2 > s.maxCols() || row2 > s.maxRows())
@@ -516,8 +512,8 @@ bool SpreadFiles::loadTabFile(SpreadSheet& s, const QString& fileName)
     return all;
 }
 
-QList<QStringList> SpreadFiles::parseDelimited(const QString& text0, const QString& cellDelim,
-                                               const QString& colDelim, const QString& rowDelim)
+QList<QStringList> SpreadFiles::parseDelimited(const QString& text0, const QString& cellDelim, const QString& colDelim,
+                                               const QString& rowDelim)
 {
     QString text = text0;
     QString rd = rowDelim.isEmpty() ? QStringLiteral("\r\n") : rowDelim;
@@ -627,8 +623,7 @@ bool SpreadFiles::exportRangeToText(const SpreadSheet& s, int32_t col, int32_t r
 }
 
 bool SpreadFiles::loadTextFile(SpreadSheet& s, const QString& fileName, const QString& cellDelim,
-                               const QString& colDelim, const QString& rowDelim, int32_t flags,
-                               const QString& logFile)
+                               const QString& colDelim, const QString& rowDelim, int32_t flags, const QString& logFile)
 {
     QString text;
     if (fileName.isEmpty() || !readText(fileName, text)) {
@@ -654,7 +649,8 @@ bool SpreadFiles::loadTextFile(SpreadSheet& s, const QString& fileName, const QS
         for (int32_t c = 0; c < int32_t(rows[r].size()); ++c)
             if (!s.setData(c + 1, r + 1, rows[r][c])) {
                 all = false;
-                log(logFile, QStringLiteral("Import: row %1 column %2: \"%3\" refused").arg(r + 1).arg(c + 1).arg(rows[r][c]));
+                log(logFile,
+                    QStringLiteral("Import: row %1 column %2: \"%3\" refused").arg(r + 1).arg(c + 1).arg(rows[r][c]));
             }
     return all;
 }
@@ -671,8 +667,8 @@ QString SpreadFiles::rangeToHtml(const SpreadSheet& s, int32_t col, int32_t row,
         for (int32_t c = col; c <= col2; ++c) {
             const TSS_CellType t = s.cellType(c, r);
             const bool right = t.Typ == SS_TYPE_FLOAT || t.Typ == SS_TYPE_INTEGER;
-            h += (right ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>")) + htmlEscape(s.data(c, r))
-                 + QStringLiteral("</td>");
+            h += (right ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>")) + htmlEscape(s.data(c, r)) +
+                 QStringLiteral("</td>");
         }
         h += QStringLiteral("</tr>\n");
     }
@@ -684,9 +680,10 @@ bool SpreadFiles::exportRangeToHtml(const SpreadSheet& s, int32_t col, int32_t r
 {
     const QString table = rangeToHtml(s, col, row, col2, row2);
     const bool appending = append && QFile::exists(fileName);
-    const QString doc = appending ? table
-                                  : QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n")
-                                        + table + QStringLiteral("</body></html>\n");
+    const QString doc = appending
+                            ? table
+                            : QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n") +
+                                  table + QStringLiteral("</body></html>\n");
     const bool ok = writeFile(fileName, doc.toUtf8(), appending);
     if (!ok)
         log(logFile, QStringLiteral("HTML export: cannot write %1").arg(fileName));

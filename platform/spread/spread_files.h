@@ -44,8 +44,8 @@ public:
     static bool exportRangeToText(const SpreadSheet& s, int32_t col, int32_t row, int32_t col2, int32_t row2,
                                   const QString& fileName, const QString& cellDelim, const QString& colDelim,
                                   const QString& rowDelim, int32_t flags, const QString& logFile, bool unicode);
-    static bool loadTextFile(SpreadSheet& s, const QString& fileName, const QString& cellDelim,
-                             const QString& colDelim, const QString& rowDelim, int32_t flags, const QString& logFile);
+    static bool loadTextFile(SpreadSheet& s, const QString& fileName, const QString& cellDelim, const QString& colDelim,
+                             const QString& rowDelim, int32_t flags, const QString& logFile);
     // The rows of a delimited text (shared with the tests).
     static QList<QStringList> parseDelimited(const QString& text, const QString& cellDelim, const QString& colDelim,
                                              const QString& rowDelim);
@@ -59,8 +59,8 @@ public:
     static QByteArray rangeToXml(const SpreadSheet& s, int32_t col, int32_t row, int32_t col2, int32_t row2,
                                  const QString& root, const QString& collection, int32_t flags);
     static bool exportRangeToXml(const SpreadSheet& s, int32_t col, int32_t row, int32_t col2, int32_t row2,
-                                 const QString& fileName, const QString& root, const QString& collection,
-                                 int32_t flags, const QString& logFile);
+                                 const QString& fileName, const QString& root, const QString& collection, int32_t flags,
+                                 const QString& logFile);
 
     // The block of a grid that holds data: (1, 1) to the last column and row with data.
     static void dataBlock(const SpreadSheet& s, int32_t& col2, int32_t& row2);

@@ -97,9 +97,9 @@ bool SpreadPrinter::print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedP
     if (f.wOrientation == 1 || f.wOrientation == 2)
         device.setPageOrientation(f.wOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The margins of the print settings become the device's: painting starts at their corner.
-    device.setPageMargins(QMarginsF(f.fMarginLeft * 72.0, f.fMarginTop * 72.0, f.fMarginRight * 72.0,
-                                    f.fMarginBottom * 72.0),
-                          QPageLayout::Point);
+    device.setPageMargins(
+        QMarginsF(f.fMarginLeft * 72.0, f.fMarginTop * 72.0, f.fMarginRight * 72.0, f.fMarginBottom * 72.0),
+        QPageLayout::Point);
     const QSize area = printableArea(f, device.pageLayout());
     const auto pages = layout(s, f, area);
     if (pages.empty())
@@ -162,12 +162,15 @@ bool SpreadPrinter::print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedP
             y += h;
         }
         if (f.fDrawBorder)
-            p.drawRect(QRect(0, 0, std::max(1, headerW + [&] {
-                                      int w = 0;
-                                      for (int32_t c = pg.col1; c <= pg.col2; ++c)
-                                          w += s.isColHidden(c) ? 0 : s.colWidthPixels(c);
-                                      return w;
-                                  }()),
+            p.drawRect(QRect(0, 0,
+                             std::max(
+                                 1, headerW +
+                                        [&] {
+                                            int w = 0;
+                                            for (int32_t c = pg.col1; c <= pg.col2; ++c)
+                                                w += s.isColHidden(c) ? 0 : s.colWidthPixels(c);
+                                            return w;
+                                        }()),
                              y));
         p.restore();
     }
@@ -212,9 +215,9 @@ int32_t SSGetPrintPageCount(HSS h)
         return 0;
     // Counted on the grid's print settings and an A4 portrait page.
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-    return int32_t(SpreadPrinter::layout(*h, h->settings.printFormat,
-                                         SpreadPrinter::printableArea(h->settings.printFormat, a4))
-                       .size());
+    return int32_t(
+        SpreadPrinter::layout(*h, h->settings.printFormat, SpreadPrinter::printableArea(h->settings.printFormat, a4))
+            .size());
 }
 
 } // namespace platform::spread

@@ -9,7 +9,6 @@
 
 namespace platform::spread {
 
-
 // One printed page: its rows and columns.
 struct PrintPage {
     int32_t col1, col2, row1, row2;

@@ -34,10 +34,7 @@ void editAttr(AttrPtr& p, const std::function<void(CellAttr&)>& f)
 
 } // namespace
 
-SpreadSheet::SpreadSheet()
-{
-    reset();
-}
+SpreadSheet::SpreadSheet() { reset(); }
 
 void SpreadSheet::reset()
 {
@@ -284,10 +281,10 @@ TextContext SpreadSheet::textContext() const
 {
     QLocale loc;
     TextContext cx;
-    cx.decimal = settings.defFloatFormat.cDecimalSign ? QChar(settings.defFloatFormat.cDecimalSign)
-                                                      : loc.decimalPoint().at(0);
-    cx.thousands = settings.defFloatFormat.cSeparator ? QChar(settings.defFloatFormat.cSeparator)
-                                                      : loc.groupSeparator().at(0);
+    cx.decimal =
+        settings.defFloatFormat.cDecimalSign ? QChar(settings.defFloatFormat.cDecimalSign) : loc.decimalPoint().at(0);
+    cx.thousands =
+        settings.defFloatFormat.cSeparator ? QChar(settings.defFloatFormat.cSeparator) : loc.groupSeparator().at(0);
     const QString cur = loc.currencySymbol();
     cx.currency = settings.defFloatFormat.cCurrencySign ? QChar(settings.defFloatFormat.cCurrencySign)
                                                         : (cur.isEmpty() ? QChar() : cur.at(0));
@@ -366,8 +363,7 @@ bool SpreadSheet::hasData(int32_t col, int32_t row) const
     return c && !c->stored.isEmpty();
 }
 
-bool SpreadSheet::setDataRange(int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& text,
-                               bool asValue)
+bool SpreadSheet::setDataRange(int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& text, bool asValue)
 {
     if (!normaliseBlock(col, row, col2, row2))
         return false;
@@ -387,7 +383,8 @@ bool SpreadSheet::clearData(int32_t col, int32_t row, int32_t col2, int32_t row2
     if (area(col, row) == Area::Header) {
         auto& ht = sheet().headerText;
         std::erase_if(ht, [&](const auto& kv) {
-            return (col == -1 || kv.first.first == normHeader(col)) && (row == -1 || kv.first.second == normHeader(row));
+            return (col == -1 || kv.first.first == normHeader(col)) &&
+                   (row == -1 || kv.first.second == normHeader(row));
         });
         layoutChanged();
         return true;
@@ -557,8 +554,8 @@ bool SpreadSheet::setCellType(int32_t col, int32_t row, int32_t col2, int32_t ro
         }
     }
     auto shared = std::make_shared<const TSS_CellType>(t);
-    return applyAttr(col, row, col2, row2, [&](CellAttr& a) { a.type = shared; },
-                     [](CellAttr& a) { a.type.reset(); });
+    return applyAttr(
+        col, row, col2, row2, [&](CellAttr& a) { a.type = shared; }, [](CellAttr& a) { a.type.reset(); });
 }
 
 bool SpreadSheet::setColor(int32_t col, int32_t row, int32_t col2, int32_t row2, SSColor back, SSColor fore)
@@ -566,10 +563,19 @@ bool SpreadSheet::setColor(int32_t col, int32_t row, int32_t col2, int32_t row2,
     return applyAttr(
         col, row, col2, row2,
         [&](CellAttr& a) {
-            if (back == kNoColor) a.back.reset(); else a.back = back;
-            if (fore == kNoColor) a.fore.reset(); else a.fore = fore;
+            if (back == kNoColor)
+                a.back.reset();
+            else
+                a.back = back;
+            if (fore == kNoColor)
+                a.fore.reset();
+            else
+                a.fore = fore;
         },
-        [](CellAttr& a) { a.back.reset(); a.fore.reset(); });
+        [](CellAttr& a) {
+            a.back.reset();
+            a.fore.reset();
+        });
 }
 
 void SpreadSheet::color(int32_t col, int32_t row, SSColor& back, SSColor& fore) const
@@ -580,7 +586,8 @@ void SpreadSheet::color(int32_t col, int32_t row, SSColor& back, SSColor& fore) 
 
 bool SpreadSheet::setLock(int32_t col, int32_t row, int32_t col2, int32_t row2, bool locked)
 {
-    return applyAttr(col, row, col2, row2, [&](CellAttr& a) { a.lock = locked; }, [](CellAttr& a) { a.lock.reset(); });
+    return applyAttr(
+        col, row, col2, row2, [&](CellAttr& a) { a.lock = locked; }, [](CellAttr& a) { a.lock.reset(); });
 }
 
 bool SpreadSheet::lock(int32_t col, int32_t row) const
@@ -598,7 +605,8 @@ bool SpreadSheet::lock(int32_t col, int32_t row) const
 
 bool SpreadSheet::setFont(int32_t col, int32_t row, int32_t col2, int32_t row2, const QFont& f)
 {
-    return applyAttr(col, row, col2, row2, [&](CellAttr& a) { a.font = f; }, [](CellAttr& a) { a.font.reset(); });
+    return applyAttr(
+        col, row, col2, row2, [&](CellAttr& a) { a.font = f; }, [](CellAttr& a) { a.font.reset(); });
 }
 
 QFont SpreadSheet::font(int32_t col, int32_t row) const
@@ -1093,12 +1101,12 @@ bool SpreadSheet::clipIn(int32_t col, int32_t row, int32_t col2, int32_t row2, c
 
 bool SpreadSheet::addSpan(int32_t col, int32_t row, int32_t numCols, int32_t numRows)
 {
-    if (numCols < 1 || numRows < 1 || !validDataCell(col, row) || numCols > maxCols() - col + 1
-        || numRows > maxRows() - row + 1)
+    if (numCols < 1 || numRows < 1 || !validDataCell(col, row) || numCols > maxCols() - col + 1 ||
+        numRows > maxRows() - row + 1)
         return false;
     for (const CellSpan& sp : sheet().spans)
-        if (col <= sp.col + sp.numCols - 1 && sp.col <= col + numCols - 1 && row <= sp.row + sp.numRows - 1
-            && sp.row <= row + numRows - 1)
+        if (col <= sp.col + sp.numCols - 1 && sp.col <= col + numCols - 1 && row <= sp.row + sp.numRows - 1 &&
+            sp.row <= row + numRows - 1)
             return false;
     if (numCols > 1 || numRows > 1)
         sheet().spans.push_back({col, row, numCols, numRows});
@@ -1145,10 +1153,7 @@ bool SpreadSheet::setActiveCell(int32_t col, int32_t row)
     return true;
 }
 
-bool SpreadSheet::getBool(int index) const
-{
-    return index >= 0 && index < 38 && settings.bools[index];
-}
+bool SpreadSheet::getBool(int index) const { return index >= 0 && index < 38 && settings.bools[index]; }
 
 bool SpreadSheet::setBool(int index, bool value)
 {
@@ -1231,10 +1236,7 @@ void SpreadSheet::postNotify(SpreadMessage message, const void* packet, size_t s
 
 namespace platform::spread {
 
-int32_t SpreadSheet::colWidthPixels(int32_t col) const
-{
-    return int32_t(std::lround(colWidth(col) * pixelsPerChar));
-}
+int32_t SpreadSheet::colWidthPixels(int32_t col) const { return int32_t(std::lround(colWidth(col) * pixelsPerChar)); }
 
 int32_t SpreadSheet::rowHeightPixels(int32_t row) const
 {

@@ -76,8 +76,8 @@ struct SheetData {
     bool visible = true;
     int32_t maxCols = 26;
     int32_t maxRows = 500;
-    std::vector<RowData> rows; // index r - 1; grows up to the last touched row
-    std::vector<ColData> cols; // index c - 1
+    std::vector<RowData> rows;                                 // index r - 1; grows up to the last touched row
+    std::vector<ColData> cols;                                 // index c - 1
     std::map<std::pair<int32_t, int32_t>, QString> headerText; // (col, row), one of them a header address
     std::map<std::pair<int32_t, int32_t>, CellAttr> headerAttr;
     std::vector<CellSpan> spans;
@@ -174,8 +174,8 @@ public:
     bool validDataCell(int32_t col, int32_t row) const;
 
     // ---- contents
-    bool setData(int32_t col, int32_t row, const QString& text);      // data text, typed form
-    bool setValue(int32_t col, int32_t row, const QString& value);    // unformatted value
+    bool setData(int32_t col, int32_t row, const QString& text);   // data text, typed form
+    bool setValue(int32_t col, int32_t row, const QString& value); // unformatted value
     QString data(int32_t col, int32_t row) const;
     QString value(int32_t col, int32_t row) const;
     bool hasData(int32_t col, int32_t row) const;
@@ -229,7 +229,8 @@ public:
     bool swapRange(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t colDest, int32_t rowDest);
     // Sorts the rows (byRows) or columns of a block on up to three keys: column
     // (or row) numbers, order 1 ascending, 2 descending, 0 unused.
-    bool sort(int32_t col, int32_t row, int32_t col2, int32_t row2, bool byRows, const std::vector<std::pair<int32_t, int16_t>>& keys);
+    bool sort(int32_t col, int32_t row, int32_t col2, int32_t row2, bool byRows,
+              const std::vector<std::pair<int32_t, int16_t>>& keys);
 
     // ---- clipboard text: rows end with CR LF, cells separated by tabs
     QString clipOut(int32_t col, int32_t row, int32_t col2, int32_t row2, bool values) const;
@@ -299,8 +300,8 @@ private:
     Cell* cell(int32_t col, int32_t row, bool create);
     // Applies f to every attribute layer named by a block, clearing the
     // attribute in the layers below it (so the newest setting shows).
-    bool applyAttr(int32_t col, int32_t row, int32_t col2, int32_t row2,
-                   const std::function<void(CellAttr&)>& set, const std::function<void(CellAttr&)>& clear);
+    bool applyAttr(int32_t col, int32_t row, int32_t col2, int32_t row2, const std::function<void(CellAttr&)>& set,
+                   const std::function<void(CellAttr&)>& clear);
     template <class Get>
     auto resolve(int32_t col, int32_t row, Get get) const -> decltype(get(m_defaultAttr));
     bool normaliseBlock(int32_t& col, int32_t& row, int32_t& col2, int32_t& row2) const;

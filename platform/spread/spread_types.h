@@ -134,9 +134,9 @@ struct TSS_CellType {
     int32_t Style = 0;
 
     struct {
-        int32_t Len = 0;       // maximum length, 0 = no limit
-        int16_t ChrSet = 0;    // 0 any, 1 alpha, 2 alphanumeric, 3 numeric
-        int16_t ChrCase = 1;   // 0 lower, 1 as typed, 2 upper
+        int32_t Len = 0;     // maximum length, 0 = no limit
+        int16_t ChrSet = 0;  // 0 any, 1 alpha, 2 alphanumeric, 3 numeric
+        int16_t ChrCase = 1; // 0 lower, 1 as typed, 2 upper
     } Edit;
     struct {
         int32_t Min = 0;
@@ -145,8 +145,8 @@ struct TSS_CellType {
         int32_t fSpinInc = 1;
     } Integer;
     struct {
-        int16_t Left = 0;     // digits before the decimal sign
-        int16_t Right = 0;    // decimals
+        int16_t Left = 0;  // digits before the decimal sign
+        int16_t Right = 0; // decimals
         double Min = 0;
         double Max = 0;
         int32_t fSetFormat = 0;
@@ -178,7 +178,7 @@ struct TSS_CellType {
         int16_t PictureType = 0;
         QString PictureDown;
         int16_t PictureDownType = 0;
-        int16_t ButtonType = 0;   // 0 normal, 1 two-state
+        int16_t ButtonType = 0; // 0 normal, 1 two-state
         int16_t ShadowSize = 1;
         TSuperBtnColor Colors;
     } Button;
@@ -187,9 +187,9 @@ struct TSS_CellType {
         intptr_t Pictures[6] = {0, 0, 0, 0, 0, 0};
         int16_t PictureTypes[6] = {0, 0, 0, 0, 0, 0};
     } CheckBox;
-    QString Mask;        // masked edit
-    QString PictName;    // picture cells
-    intptr_t hPict = 0;  // picture cells given a handle
+    QString Mask;       // masked edit
+    QString PictName;   // picture cells
+    intptr_t hPict = 0; // picture cells given a handle
 };
 
 // Print settings of a grid.

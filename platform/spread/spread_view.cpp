@@ -69,8 +69,8 @@ SpreadTableModel::SpreadTableModel(SpreadSheet* sheet, QObject* parent) : QAbstr
 
 bool SpreadTableModel::refreshCounts()
 {
-    const int rows = m_sheet->settings.bools[28] && m_sheet->settings.vMax >= 0 ? m_sheet->settings.vMax
-                                                                              : m_sheet->maxRows();
+    const int rows =
+        m_sheet->settings.bools[28] && m_sheet->settings.vMax >= 0 ? m_sheet->settings.vMax : m_sheet->maxRows();
     const int cols = m_sheet->maxCols();
     if (rows == m_rows && cols == m_cols && m_shownSheet == m_sheet->activeSheet())
         return false;
@@ -124,16 +124,13 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
         const QColor c = toQColor(fore);
         return c.isValid() ? QVariant(c) : QVariant();
     }
-    case Qt::FontRole:
-        return m_sheet->font(col, row);
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(alignmentOf(m_sheet->cellType(col, row)));
+    case Qt::FontRole: return m_sheet->font(col, row);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(alignmentOf(m_sheet->cellType(col, row)));
     case Qt::ToolTipRole: {
         const QString n = m_sheet->note(col, row);
         return n.isEmpty() ? QVariant() : QVariant(n);
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -150,10 +147,11 @@ bool SpreadTableModel::setData(const QModelIndex& index, const QVariant& value, 
     if (role == Qt::CheckStateRole) {
         const TSS_CellType t = m_sheet->cellType(col, row);
         const int state = value.toInt();
-        m_sheet->editText() = state == Qt::Checked ? QStringLiteral("1")
-                                                   : (state == Qt::PartiallyChecked && (t.Style & SS_CB_3STATE) == SS_CB_3STATE
-                                                          ? QStringLiteral("2")
-                                                          : QStringLiteral("0"));
+        m_sheet->editText() =
+            state == Qt::Checked
+                ? QStringLiteral("1")
+                : (state == Qt::PartiallyChecked && (t.Style & SS_CB_3STATE) == SS_CB_3STATE ? QStringLiteral("2")
+                                                                                             : QStringLiteral("0"));
     } else if (role == Qt::EditRole) {
         m_sheet->editText() = value.toString();
     } else {
@@ -204,12 +202,9 @@ QVariant SpreadTableModel::headerData(int section, Qt::Orientation orientation, 
     const bool horizontal = orientation == Qt::Horizontal;
     const int32_t n = section + 1;
     switch (role) {
-    case Qt::DisplayRole:
-        return horizontal ? columnHeaderText(n) : rowHeaderText(n);
-    case Qt::FontRole:
-        return horizontal ? m_sheet->font(n, SS_HEADER) : m_sheet->font(SS_HEADER, n);
-    default:
-        return {};
+    case Qt::DisplayRole: return horizontal ? columnHeaderText(n) : rowHeaderText(n);
+    case Qt::FontRole: return horizontal ? m_sheet->font(n, SS_HEADER) : m_sheet->font(SS_HEADER, n);
+    default: return {};
     }
 }
 
@@ -225,8 +220,8 @@ Qt::ItemFlags SpreadTableModel::flags(const QModelIndex& index) const
         return f;
     if (t.Typ == SS_TYPE_CHECKBOX)
         return f | Qt::ItemIsUserCheckable;
-    if (t.Typ != SS_TYPE_STATICTEXT && t.Typ != SS_TYPE_BUTTON && t.Typ != SS_TYPE_PICTURE
-        && t.Typ != SS_TYPE_OWNERDRAW && !(t.Style & ES_READONLY && t.Typ == SS_TYPE_EDIT))
+    if (t.Typ != SS_TYPE_STATICTEXT && t.Typ != SS_TYPE_BUTTON && t.Typ != SS_TYPE_PICTURE &&
+        t.Typ != SS_TYPE_OWNERDRAW && !(t.Style & ES_READONLY && t.Typ == SS_TYPE_EDIT))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -306,7 +301,8 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
     verticalHeader()->setDefaultSectionSize(m_sheet->rowHeightPixels(1));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { sendCellMessage(SpreadMessage::Click, i); });
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { sendCellMessage(SpreadMessage::Click, i); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { sendCellMessage(SpreadMessage::DblClk, i); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
@@ -466,8 +462,7 @@ void SpreadView::applyTabStrip()
     const bool tabs = tabStripWanted(*m_sheet);
     const bool bar = m_sheet->getBool(10);
     // The strip lives on the scroll bar's line: that line shows whenever the strip does.
-    setHorizontalScrollBarPolicy(tabs ? Qt::ScrollBarAlwaysOn
-                                      : (bar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff));
+    setHorizontalScrollBarPolicy(tabs ? Qt::ScrollBarAlwaysOn : (bar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff));
     horizontalScrollBar()->setVisible(bar || !tabs);
     m_tabs->setVisible(tabs);
     updateTabStripWidth();
@@ -802,8 +797,8 @@ bool SpreadView::cellRect(int32_t col, int32_t row, QRect& rect) const
     }
     if (col < 1 || row < 1 || col > m_model->columnCount() || row > m_model->rowCount())
         return false;
-    rect = visualRect(m_model->index(row - 1, col - 1)).translated(verticalHeader()->width(),
-                                                                  horizontalHeader()->height());
+    rect = visualRect(m_model->index(row - 1, col - 1))
+               .translated(verticalHeader()->width(), horizontalHeader()->height());
     return true;
 }
 
@@ -841,9 +836,6 @@ bool SpreadView::isVisible(int32_t col, int32_t row, bool partial) const
     return partial ? vp.intersects(r) : vp.contains(r);
 }
 
-int32_t SpreadView::rowHeaderWidth() const
-{
-    return verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
-}
+int32_t SpreadView::rowHeaderWidth() const { return verticalHeader()->isVisible() ? verticalHeader()->width() : 0; }
 
 } // namespace platform::spread

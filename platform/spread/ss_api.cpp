@@ -8,16 +8,16 @@ namespace platform::spread {
 namespace {
 
 // Getter/setter pairs over one field of the settings.
-#define SS_FIELD(Type, Get, Set, field)                                                                     \
-    Type Get(HSS h) { return h ? Type(h->settings.field) : Type{}; }                                        \
-    bool Set(HSS h, Type v)                                                                                 \
-    {                                                                                                       \
-        if (!h)                                                                                             \
-            return false;                                                                                   \
-        h->settings.field = v;                                                                              \
-        if (h->onLayoutChanged)                                                                             \
-            h->onLayoutChanged();                                                                           \
-        return true;                                                                                        \
+#define SS_FIELD(Type, Get, Set, field) \
+    Type Get(HSS h) { return h ? Type(h->settings.field) : Type{}; } \
+    bool Set(HSS h, Type v) \
+    { \
+        if (!h) \
+            return false; \
+        h->settings.field = v; \
+        if (h->onLayoutChanged) \
+            h->onLayoutChanged(); \
+        return true; \
     }
 
 QStringList splitItems(const QString& items)
@@ -218,10 +218,7 @@ bool SSGetActiveCell(HSS h, int32_t& col, int32_t& row)
 
 bool SSSetActiveCell(HSS h, int32_t col, int32_t row) { return h && h->setActiveCell(col, row); }
 
-bool SSGetTopLeftPrev(HSS h, int32_t& col, int32_t& row)
-{
-    return SSGetTopLeftCell(h, col, row);
-}
+bool SSGetTopLeftPrev(HSS h, int32_t& col, int32_t& row) { return SSGetTopLeftCell(h, col, row); }
 
 bool SSGetFreeze(HSS h, int32_t& cols, int32_t& rows)
 {
@@ -477,8 +474,8 @@ TSS_CellType* SSSetTypeNumber(HSS h, TSS_CellType* ct, int32_t style, int16_t ri
 }
 
 TSS_CellType* SSSetTypeNumberEx(HSS h, TSS_CellType* ct, int32_t style, int16_t right, double min, double max,
-                                bool showSeparator, const QString& decimal, const QString& separator, int16_t,
-                                int16_t, bool, bool, double)
+                                bool showSeparator, const QString& decimal, const QString& separator, int16_t, int16_t,
+                                bool, bool, double)
 {
     TSSFloatFormat f;
     f.cDecimalSign = decimal.isEmpty() ? 0 : decimal.at(0).unicode();
@@ -1123,8 +1120,8 @@ bool SSSetSelectBlock(HSS h, const TSS_CellCoord& ul, const TSS_CellCoord& lr)
     if (!h)
         return false;
     auto okCoord = [&](int32_t n, int32_t max) { return n == -1 || (n >= 1 && n <= max); };
-    if (!okCoord(ul.Col, h->maxCols()) || !okCoord(lr.Col, h->maxCols()) || !okCoord(ul.Row, h->maxRows())
-        || !okCoord(lr.Row, h->maxRows()))
+    if (!okCoord(ul.Col, h->maxCols()) || !okCoord(lr.Col, h->maxCols()) || !okCoord(ul.Row, h->maxRows()) ||
+        !okCoord(lr.Row, h->maxRows()))
         return false;
     h->settings.blocks.assign(1, TSS_SelBlock{ul, lr});
     if (h->onLayoutChanged)
@@ -1180,10 +1177,7 @@ bool SSGetCurrSelBlockPos(HSS h, int32_t& col, int32_t& row)
 
 bool SSIsCellInSelection(HSS h, int32_t col, int32_t row) { return h && h->isCellSelected(col, row); }
 
-intptr_t SSSelModeSendMessage(HSS h, uint16_t, intptr_t, intptr_t, intptr_t)
-{
-    return h ? 0 : -1;
-}
+intptr_t SSSelModeSendMessage(HSS h, uint16_t, intptr_t, intptr_t, intptr_t) { return h ? 0 : -1; }
 
 bool SSGetSel(HSS h, int32_t& selStart, int32_t& selEnd)
 {
@@ -1243,8 +1237,7 @@ intptr_t SSComboBoxSendMessage(HSS h, int32_t col, int32_t row, uint16_t msg, in
         items.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(lParam)));
         return store() ? items.size() - 1 : -1;
     }
-    case CB_GETCOUNT:
-        return items.size();
+    case CB_GETCOUNT: return items.size();
     case CB_GETCURSEL: {
         if (row < 1)
             return -1;
@@ -1259,9 +1252,7 @@ intptr_t SSComboBoxSendMessage(HSS h, int32_t col, int32_t row, uint16_t msg, in
         out[s.size()] = 0;
         return s.size();
     }
-    case CB_RESETCONTENT:
-        items.clear();
-        return store() ? 0 : -1;
+    case CB_RESETCONTENT: items.clear(); return store() ? 0 : -1;
     case CB_SETCURSEL: {
         if (row < 1)
             return -1;
@@ -1271,8 +1262,7 @@ intptr_t SSComboBoxSendMessage(HSS h, int32_t col, int32_t row, uint16_t msg, in
         }
         return h->setData(col, row, items.at(int(wParam))) ? wParam : -1;
     }
-    default:
-        return -1;
+    default: return -1;
     }
 }
 

@@ -132,23 +132,24 @@ bool SSSetSheetVisible(HSS h, int16_t index, bool visible);
 
 // ---- cell types (the builders fill the caller's record and return it)
 TSS_CellType* SSSetTypeEdit(HSS h, TSS_CellType* ct, int32_t style, int32_t len, int16_t chrSet, int16_t chrCase);
-TSS_CellType* SSSetTypeDate(HSS h, TSS_CellType* ct, int32_t style, const TDateFormat* format,
-                            const TDateDMY* min, const TDateDMY* max);
-TSS_CellType* SSSetTypeTime(HSS h, TSS_CellType* ct, int32_t style, const TTimeFormat* format,
-                            const TTimeHMS* min, const TTimeHMS* max);
-TSS_CellType* SSSetTypeFloat(HSS h, TSS_CellType* ct, int32_t style, int16_t left, int16_t right, double min, double max);
+TSS_CellType* SSSetTypeDate(HSS h, TSS_CellType* ct, int32_t style, const TDateFormat* format, const TDateDMY* min,
+                            const TDateDMY* max);
+TSS_CellType* SSSetTypeTime(HSS h, TSS_CellType* ct, int32_t style, const TTimeFormat* format, const TTimeHMS* min,
+                            const TTimeHMS* max);
+TSS_CellType* SSSetTypeFloat(HSS h, TSS_CellType* ct, int32_t style, int16_t left, int16_t right, double min,
+                             double max);
 TSS_CellType* SSSetTypeFloatExt(HSS h, TSS_CellType* ct, int32_t style, int16_t left, int16_t right, double min,
                                 double max, const TSSFloatFormat* format);
 TSS_CellType* SSSetTypeInteger(HSS h, TSS_CellType* ct, int32_t min, int32_t max);
-TSS_CellType* SSSetTypeIntegerExt(HSS h, TSS_CellType* ct, int32_t style, int32_t min, int32_t max,
-                                  bool spinWrap, int32_t spinInc);
+TSS_CellType* SSSetTypeIntegerExt(HSS h, TSS_CellType* ct, int32_t style, int32_t min, int32_t max, bool spinWrap,
+                                  int32_t spinInc);
 TSS_CellType* SSSetTypeNumber(HSS h, TSS_CellType* ct, int32_t style, int16_t right, double min, double max,
                               bool showSeparator);
 TSS_CellType* SSSetTypeNumberEx(HSS h, TSS_CellType* ct, int32_t style, int16_t right, double min, double max,
                                 bool showSeparator, const QString& decimal, const QString& separator,
                                 int16_t leadingZero, int16_t negStyle, bool spin, bool spinWrap, double spinInc);
-TSS_CellType* SSSetTypeCheckBox(HSS h, TSS_CellType* ct, int32_t style, const QString& text,
-                                const intptr_t pictures[6], const int16_t pictureTypes[6]);
+TSS_CellType* SSSetTypeCheckBox(HSS h, TSS_CellType* ct, int32_t style, const QString& text, const intptr_t pictures[6],
+                                const int16_t pictureTypes[6]);
 TSS_CellType* SSSetTypeOwnerDraw(HSS h, TSS_CellType* ct, int32_t style);
 TSS_CellType* SSSetTypePic(HSS h, TSS_CellType* ct, int32_t style, const QString& mask);
 TSS_CellType* SSSetTypePicture(HSS h, TSS_CellType* ct, int32_t style, const QString& pictName);

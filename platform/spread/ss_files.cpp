@@ -175,19 +175,19 @@ bool SSExportToTextFileU(HSS h, const QString& fileName, const QString& cellDeli
 }
 
 bool SSExportRangeToTextFile(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& fileName,
-                             const QString& cellDelim, const QString& colDelim, const QString& rowDelim,
-                             int32_t flags, const QString& logFile)
+                             const QString& cellDelim, const QString& colDelim, const QString& rowDelim, int32_t flags,
+                             const QString& logFile)
 {
-    return h && SpreadFiles::exportRangeToText(*h, col, row, col2, row2, fileName, cellDelim, colDelim, rowDelim,
-                                               flags, logFile, false);
+    return h && SpreadFiles::exportRangeToText(*h, col, row, col2, row2, fileName, cellDelim, colDelim, rowDelim, flags,
+                                               logFile, false);
 }
 
 bool SSExportRangeToTextFileU(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& fileName,
-                              const QString& cellDelim, const QString& colDelim, const QString& rowDelim,
-                              int32_t flags, const QString& logFile)
+                              const QString& cellDelim, const QString& colDelim, const QString& rowDelim, int32_t flags,
+                              const QString& logFile)
 {
-    return h && SpreadFiles::exportRangeToText(*h, col, row, col2, row2, fileName, cellDelim, colDelim, rowDelim,
-                                               flags, logFile, true);
+    return h && SpreadFiles::exportRangeToText(*h, col, row, col2, row2, fileName, cellDelim, colDelim, rowDelim, flags,
+                                               logFile, true);
 }
 
 } // namespace platform::spread

@@ -49,10 +49,10 @@ bool SSExportToTextFile(HSS h, const QString& fileName, const QString& cellDelim
 bool SSExportToTextFileU(HSS h, const QString& fileName, const QString& cellDelim, const QString& colDelim,
                          const QString& rowDelim, int32_t flags, const QString& logFile);
 bool SSExportRangeToTextFile(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& fileName,
-                             const QString& cellDelim, const QString& colDelim, const QString& rowDelim,
-                             int32_t flags, const QString& logFile);
+                             const QString& cellDelim, const QString& colDelim, const QString& rowDelim, int32_t flags,
+                             const QString& logFile);
 bool SSExportRangeToTextFileU(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& fileName,
-                              const QString& cellDelim, const QString& colDelim, const QString& rowDelim,
-                              int32_t flags, const QString& logFile);
+                              const QString& cellDelim, const QString& colDelim, const QString& rowDelim, int32_t flags,
+                              const QString& logFile);
 
 } // namespace platform::spread

@@ -12,8 +12,8 @@ public:
     {
         const char* current = std::setlocale(LC_ALL, nullptr);
         m_saved = current ? current : "C";
-        static const char* const names[] = {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8",
-                                            "fr_FR", "de_DE", "it_IT.UTF-8", "es_ES.UTF-8", "nl_NL.UTF-8"};
+        static const char* const names[] = {"fr_FR.UTF-8", "fr_FR.utf8",  "de_DE.UTF-8", "de_DE.utf8", "fr_FR",
+                                            "de_DE",       "it_IT.UTF-8", "es_ES.UTF-8", "nl_NL.UTF-8"};
         for (const char* name : names) {
             if (std::setlocale(LC_ALL, name) && std::localeconv()->decimal_point[0] == ',') {
                 m_active = true;

@@ -36,9 +36,7 @@ int main(int argc, char** argv)
             col->SetColumnType(TColType::coCombobox);
             col->cCombo()->SetPickList({"Cuivre", "Aluminium"});
             break;
-        default:
-            col->cEdit()->SetMaxLength(30);
-            break;
+        default: col->cEdit()->SetMaxLength(30); break;
         }
     }
     grid.SetMaxRows(rows);
@@ -76,6 +74,7 @@ int main(int argc, char** argv)
     std::printf("grid control %d rows x %d columns (float, integer, combo, edit)\n", rows, cols);
     std::printf("fill:        %lld ms\n", static_cast<long long>(fill));
     std::printf("scroll end:  %lld ms\n", static_cast<long long>(scroll));
-    std::printf("read back:   %lld ms (%lld characters)\n", static_cast<long long>(read), static_cast<long long>(chars));
+    std::printf("read back:   %lld ms (%lld characters)\n", static_cast<long long>(read),
+                static_cast<long long>(chars));
     return 0;
 }

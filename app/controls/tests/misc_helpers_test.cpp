@@ -80,7 +80,9 @@ TEST(MiscHelpers, GetLanguageKeyBindsTheName)
         EXPECT_EQ(GetLanguageKey(QStringLiteral("Fr"), db), 3);
         EXPECT_EQ(GetLanguageKey(QStringLiteral("O'Brien"), db), 7);
         EXPECT_EQ(GetLanguageKey(QStringLiteral("x' OR '1'='1"), db), -1);
-        EXPECT_EQ(GetLanguageKey(QStringLiteral("FRA"), db, [](const QString& l) { return l.left(2).toLower().replace(0, 1, l.left(1)); }), 3);
+        EXPECT_EQ(GetLanguageKey(QStringLiteral("FRA"), db,
+                                 [](const QString& l) { return l.left(2).toLower().replace(0, 1, l.left(1)); }),
+                  3);
         q.exec(QStringLiteral("DROP TABLE FieldList_Users"));
         EXPECT_THROW(GetLanguageKey(QStringLiteral("Fr"), db), std::runtime_error);
         db.close();

@@ -244,8 +244,9 @@ struct TSmallRec {
 };
 #pragma pack(pop)
 
-const char* kSmallDecl = "TSmallRec = packed record\n A: Integer;\n S: String[10];\n W: array[0..5] of Char;\n"
-                         " Bytes: array[0..3] of Byte;\nend;";
+const char* kSmallDecl =
+    "TSmallRec = packed record\n A: Integer;\n S: String[10];\n W: array[0..5] of Char;\n"
+    " Bytes: array[0..3] of Byte;\nend;";
 
 class RecordCopyMisuse : public ::testing::Test {
 protected:
@@ -273,10 +274,22 @@ TEST_F(RecordCopyMisuse, FailsClearlyAndStaysInsideTheRecord)
     const TChampsList outOfRange{0, 200};
     const MisuseCase cases[] = {
         {"null record in", [](TJvKprFerDataset& d) { d.SetRec(-1, nullptr, sizeof(TSmallRec)); }},
-        {"null record out", [](TJvKprFerDataset& d) { d.Open(); d.GetRec(0, nullptr, sizeof(TSmallRec)); }},
+        {"null record out",
+         [](TJvKprFerDataset& d) {
+             d.Open();
+             d.GetRec(0, nullptr, sizeof(TSmallRec));
+         }},
         {"get from a closed dataset", [&](TJvKprFerDataset& d) { d.GetRec(0, rec.data(), rec.size()); }},
-        {"get with no row", [&](TJvKprFerDataset& d) { d.Open(); d.GetRec(-1, rec.data(), rec.size()); }},
-        {"get row past the end", [&](TJvKprFerDataset& d) { d.Open(); d.GetRec(5, rec.data(), rec.size()); }},
+        {"get with no row",
+         [&](TJvKprFerDataset& d) {
+             d.Open();
+             d.GetRec(-1, rec.data(), rec.size());
+         }},
+        {"get row past the end",
+         [&](TJvKprFerDataset& d) {
+             d.Open();
+             d.GetRec(5, rec.data(), rec.size());
+         }},
         {"set members out of range", [&](TJvKprFerDataset& d) { d.SetRec(-1, rec.data(), rec.size(), &outOfRange); }},
         {"get members out of range",
          [&](TJvKprFerDataset& d) {
@@ -297,7 +310,12 @@ TEST_F(RecordCopyMisuse, FailsClearlyAndStaysInsideTheRecord)
              QString v;
              d.GetFieldValue(QStringLiteral("S"), v);
          }},
-        {"texts of a row past the end", [](TJvKprFerDataset& d) { d.Open(); d.GetStr(7, 3); d.GetStringsFields(9); }},
+        {"texts of a row past the end",
+         [](TJvKprFerDataset& d) {
+             d.Open();
+             d.GetStr(7, 3);
+             d.GetStringsFields(9);
+         }},
         {"raw value into a small buffer",
          [&](TJvKprFerDataset& d) {
              d.SetRec(-1, rec.data(), rec.size());
@@ -321,7 +339,8 @@ TEST_F(RecordCopyMisuse, FailsClearlyAndStaysInsideTheRecord)
              d.SetRec(-1, rec.data(), rec.size());
              d.GetRec(0, rec.data(), rec.size());
          }},
-        {"negative row indexes", [&](TJvKprFerDataset& d) {
+        {"negative row indexes",
+         [&](TJvKprFerDataset& d) {
              d.SetRec(-5, rec.data(), rec.size());
              d.GetRec(-7, rec.data(), rec.size());
          }},
@@ -331,7 +350,11 @@ TEST_F(RecordCopyMisuse, FailsClearlyAndStaysInsideTheRecord)
              d.Append();
              TJvKprFerDataset::FillArrayField(d, std::vector<std::int32_t>{1, 2, 3}, QStringLiteral("Bytes"), 1000);
          }},
-        {"text field number out of range", [](TJvKprFerDataset& d) { d.Open(); d.GetStr(0, 99); }},
+        {"text field number out of range",
+         [](TJvKprFerDataset& d) {
+             d.Open();
+             d.GetStr(0, 99);
+         }},
     };
     for (const MisuseCase& c : cases) {
         ds.Close();

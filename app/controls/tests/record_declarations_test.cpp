@@ -9,8 +9,8 @@ QStringList lines(const char* text) { return QString::fromUtf8(text).split(QLati
 
 TEST(RecordDeclarations, RecordLinesInEveryCase)
 {
-    for (const char* head : {"Circuits = Packed Record", "TInfoAfr = Record", "TOptCalcAuto= packed record",
-                             "Tableau = Packed Record"}) {
+    for (const char* head :
+         {"Circuits = Packed Record", "TInfoAfr = Record", "TOptCalcAuto= packed record", "Tableau = Packed Record"}) {
         const auto p = ParseRecordDeclaration(lines(head), QStringLiteral("Ds"));
         EXPECT_TRUE(p.recordFound) << head;
         ASSERT_TRUE(p.list);
@@ -53,9 +53,9 @@ TEST(RecordDeclarations, MemberKindsSizesAndLengths)
         {"R: NullField;", TTypePascal::toInconnu, 0, 0, "nullfield"},
     };
     for (const auto& c : cases) {
-        const auto p = ParseRecordDeclaration({QStringLiteral("X = packed record"), QString::fromUtf8(c.line),
-                                               QStringLiteral("end;")},
-                                              QStringLiteral("Ds"));
+        const auto p = ParseRecordDeclaration(
+            {QStringLiteral("X = packed record"), QString::fromUtf8(c.line), QStringLiteral("end;")},
+            QStringLiteral("Ds"));
         ASSERT_TRUE(p.list) << c.line;
         ASSERT_EQ(p.list->Count(), 1) << c.line;
         const TEnreg e = p.list->Items(0);
@@ -90,9 +90,9 @@ TEST(RecordDeclarations, CommentsAndLayout)
     ASSERT_TRUE(p.list);
     EXPECT_EQ(p.list->FRecName, QStringLiteral("circuits"));
     ASSERT_EQ(p.list->Count(), 6);
-    const QStringList names = {QStringLiteral("Signature"), QStringLiteral("NbRecords"),
-                               QStringLiteral("(* one-line comment *) kUtil"), QStringLiteral("Null"),
-                               QStringLiteral("After"), QString()};
+    const QStringList names = {
+        QStringLiteral("Signature"), QStringLiteral("NbRecords"), QStringLiteral("(* one-line comment *) kUtil"),
+        QStringLiteral("Null"),      QStringLiteral("After"),     QString()};
     const int offsets[] = {0, 4, 8, 12, 12, 0}; // the failing entry stays all-zero
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(p.list->at(i).Offset, offsets[i]) << i;

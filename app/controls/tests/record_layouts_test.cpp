@@ -31,9 +31,15 @@ struct RecordLayout {
     std::vector<MemberLayout> members;
 };
 
-#define FER_LAYOUT_BEGIN(id, Root, base) {#id, sizeof(Root), std::size_t(base), {
+#define FER_LAYOUT_BEGIN(id, Root, base) \
+    { \
+#id, sizeof(Root), std::size_t(base), \
+        {
 #define FER_LAYOUT_MEMBER(Root, name, path) {name, offsetof(Root, path), sizeof(static_cast<Root*>(nullptr)->path)},
-#define FER_LAYOUT_END() }},
+#define FER_LAYOUT_END() \
+    } \
+    } \
+    ,
 
 const std::vector<RecordLayout>& layouts()
 {
@@ -84,9 +90,9 @@ TEST(RecordLayouts, ParsedOffsetsAndSizesEqualTheStructs)
         EXPECT_EQ(std::size_t(parse.list->RecordSize()), coveredSize(l));
         // A whole record is covered to its last byte (the circuit's two parts end where the next begins;
         // a few declarations leave the tail of their record out).
-        static const char* const partial[] = {"Circuits", "TInsertImgEx", "TTypInter", "TypStd", "TOptCalcAuto", "TDataASI",
-                                              "TRecSource", "TInfoAfr", "TRecChem", "Tableau", "CanaPrefs",
-                                              "TRecSelectiviteHT"};
+        static const char* const partial[] = {"Circuits",     "TInsertImgEx", "TTypInter",  "TypStd",
+                                              "TOptCalcAuto", "TDataASI",     "TRecSource", "TInfoAfr",
+                                              "TRecChem",     "Tableau",      "CanaPrefs",  "TRecSelectiviteHT"};
         if (l.base == 0 && std::none_of(std::begin(partial), std::end(partial),
                                         [&](const char* p) { return std::strcmp(l.id, p) == 0; })) {
             EXPECT_EQ(coveredSize(l), l.structSize);
@@ -102,25 +108,48 @@ TEST(RecordLayouts, KnownSizesOfTheDatasets)
         std::size_t bytes;
     };
     const Expect expected[] = {
-        {"Circuits", 248, 4073},           {"CirConforme", 259, 2311}, {"ParametresCalcul", 150, 1922},
-        {"TRecIndice", 9, 201},            {"TInfoAfr", 90, offsetof(TInfoAfr, Filler)},
+        {"Circuits", 248, 4073},
+        {"CirConforme", 259, 2311},
+        {"ParametresCalcul", 150, 1922},
+        {"TRecIndice", 9, 201},
+        {"TInfoAfr", 90, offsetof(TInfoAfr, Filler)},
         {"TRecSelectiviteHT", 58, offsetof(TRecSelectiviteHT, Filler)},
-        {"TRecSource", 296, offsetof(TRecSource, Reserve)}, {"TRecChem", 29, offsetof(TRecChem, ChemData.Buffer)},
-        {"Tableau", 478, offsetof(TRecTab, Buffer)}, {"CanaPrefs", 315, offsetof(TRecKan, Buffer)},
-        {"TRecCartouche", 11, sizeof(TRecCartouche)}, {"TBilan", 17, 243},
-        {"TRecCoupe", 7, sizeof(TRecCoupe)}, {"TRecItineraire", 5, sizeof(TRecItineraire)},
-        {"TNomCab", 5, sizeof(TNomCab)}, {"TListFolio", 4, sizeof(TListFolio)},
-        {"ParametresImpExp", 6, 12}, {"TNomProt", 9, sizeof(TNomProt)}, {"TNomKana", 6, sizeof(TNomKana)},
-        {"TNomRecept", 11, sizeof(TNomRecept)}, {"TGraph", 3, sizeof(TGraph)}, {"Proximite", 11, sizeof(TCirParal)},
-        {"TNomAppAss", 3, sizeof(TNomAppAss)}, {"TypTCS", 49, sizeof(TypTCS)},
-        {"TInfoArmoireEx", 82, sizeof(TInfoArmoireEx)}, {"TStylesFavoris", 2, sizeof(TStylesFavoris)},
-        {"TCableDB", 58, 555}, {"TFolioRec", 34, sizeof(TFolioRec)}, {"TAssoFolioRec", 3, sizeof(TAssoFolioRec)},
-        {"TInsertImgEx", 31, offsetof(TInsertImgEx, Bmp)}, {"TTypDIS52", 148, sizeof(TTypDIS52)},
-        {"TTypInter", 63, offsetof(TTypInter, Reserve)}, {"TExchangeHistory", 14, 2164},
-        {"TypStd", 18, offsetof(TypStd, UnMin)}, {"TypStdTrad", 4, sizeof(TypStdTrad)},
-        {"TypClConso", 6, sizeof(TypClConso)}, {"TSaveHistory", 9, sizeof(TSaveHistory)}, {"TDistFav", 1, 26},
-        {"TRecArcFlash", 51, sizeof(TRecArcFlash)}, {"TRecArcFlashDetail", 10, sizeof(TRecArcFlashDetail)},
-        {"TPertesJoule", 180, 907}, {"TOptCalcAuto", 5, 5},
+        {"TRecSource", 296, offsetof(TRecSource, Reserve)},
+        {"TRecChem", 29, offsetof(TRecChem, ChemData.Buffer)},
+        {"Tableau", 478, offsetof(TRecTab, Buffer)},
+        {"CanaPrefs", 315, offsetof(TRecKan, Buffer)},
+        {"TRecCartouche", 11, sizeof(TRecCartouche)},
+        {"TBilan", 17, 243},
+        {"TRecCoupe", 7, sizeof(TRecCoupe)},
+        {"TRecItineraire", 5, sizeof(TRecItineraire)},
+        {"TNomCab", 5, sizeof(TNomCab)},
+        {"TListFolio", 4, sizeof(TListFolio)},
+        {"ParametresImpExp", 6, 12},
+        {"TNomProt", 9, sizeof(TNomProt)},
+        {"TNomKana", 6, sizeof(TNomKana)},
+        {"TNomRecept", 11, sizeof(TNomRecept)},
+        {"TGraph", 3, sizeof(TGraph)},
+        {"Proximite", 11, sizeof(TCirParal)},
+        {"TNomAppAss", 3, sizeof(TNomAppAss)},
+        {"TypTCS", 49, sizeof(TypTCS)},
+        {"TInfoArmoireEx", 82, sizeof(TInfoArmoireEx)},
+        {"TStylesFavoris", 2, sizeof(TStylesFavoris)},
+        {"TCableDB", 58, 555},
+        {"TFolioRec", 34, sizeof(TFolioRec)},
+        {"TAssoFolioRec", 3, sizeof(TAssoFolioRec)},
+        {"TInsertImgEx", 31, offsetof(TInsertImgEx, Bmp)},
+        {"TTypDIS52", 148, sizeof(TTypDIS52)},
+        {"TTypInter", 63, offsetof(TTypInter, Reserve)},
+        {"TExchangeHistory", 14, 2164},
+        {"TypStd", 18, offsetof(TypStd, UnMin)},
+        {"TypStdTrad", 4, sizeof(TypStdTrad)},
+        {"TypClConso", 6, sizeof(TypClConso)},
+        {"TSaveHistory", 9, sizeof(TSaveHistory)},
+        {"TDistFav", 1, 26},
+        {"TRecArcFlash", 51, sizeof(TRecArcFlash)},
+        {"TRecArcFlashDetail", 10, sizeof(TRecArcFlashDetail)},
+        {"TPertesJoule", 180, 907},
+        {"TOptCalcAuto", 5, 5},
         {"TDataASI", 51, offsetof(TRecASI, AsiData.Reserve)},
     };
     for (const auto& x : expected) {

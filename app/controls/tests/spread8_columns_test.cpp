@@ -33,30 +33,124 @@ TEST_F(GridColumns, RecordFieldSizesFollowTheKindAndSubType)
         {"edit 255", [](TColumn* c) { c->cEdit()->SetMaxLength(255); }, 256},
         {"edit 256", [](TColumn* c) { c->cEdit()->SetMaxLength(256); }, 4},
         {"edit 0", [](TColumn* c) { c->cEdit()->SetMaxLength(0); }, 4},
-        {"edit pchar", [](TColumn* c) { c->cEdit()->SetSubType(TChaines::etPChar); c->cEdit()->SetMaxLength(25); }, 52},
+        {"edit pchar",
+         [](TColumn* c) {
+             c->cEdit()->SetSubType(TChaines::etPChar);
+             c->cEdit()->SetMaxLength(25);
+         },
+         52},
         {"check byte", [](TColumn* c) { c->SetColumnType(TColType::coCHECKBOX); }, 1},
-        {"check word", [](TColumn* c) { c->SetColumnType(TColType::coCHECKBOX); c->cCheck()->SetSubType(TTransfertCheck::trcWord); }, 2},
+        {"check word",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coCHECKBOX);
+             c->cCheck()->SetSubType(TTransfertCheck::trcWord);
+         },
+         2},
         {"combo string", [](TColumn* c) { c->SetColumnType(TColType::coCombobox); }, 11},
-        {"combo pchar", [](TColumn* c) { c->SetColumnType(TColType::coCombobox); c->cCombo()->SetSubType(TTransfert::trsPChar); }, 22},
-        {"combo pchar 0", [](TColumn* c) { c->SetColumnType(TColType::coCombobox); c->cCombo()->SetSubType(TTransfert::trsPChar); c->cCombo()->SetMaxLength(0); }, 4},
-        {"combo short keeps size", [](TColumn* c) { c->SetColumnType(TColType::coCombobox); c->cCombo()->SetSubType(TTransfert::trsShort); c->cCombo()->SetMaxLength(40); }, 2},
-        {"combo byte", [](TColumn* c) { c->SetColumnType(TColType::coCombobox); c->cCombo()->SetSubType(TTransfert::trsByte); }, 1},
-        {"combo single", [](TColumn* c) { c->SetColumnType(TColType::coCombobox); c->cCombo()->SetSubType(TTransfert::trsSingle); }, 4},
+        {"combo pchar",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coCombobox);
+             c->cCombo()->SetSubType(TTransfert::trsPChar);
+         },
+         22},
+        {"combo pchar 0",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coCombobox);
+             c->cCombo()->SetSubType(TTransfert::trsPChar);
+             c->cCombo()->SetMaxLength(0);
+         },
+         4},
+        {"combo short keeps size",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coCombobox);
+             c->cCombo()->SetSubType(TTransfert::trsShort);
+             c->cCombo()->SetMaxLength(40);
+         },
+         2},
+        {"combo byte",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coCombobox);
+             c->cCombo()->SetSubType(TTransfert::trsByte);
+         },
+         1},
+        {"combo single",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coCombobox);
+             c->cCombo()->SetSubType(TTransfert::trsSingle);
+         },
+         4},
         {"float single", [](TColumn* c) { c->SetColumnType(TColType::coFloat); }, 4},
-        {"float real48", [](TColumn* c) { c->SetColumnType(TColType::coFloat); c->cFloat()->SetSubType(TReals::ftReal48); }, 6},
-        {"float double", [](TColumn* c) { c->SetColumnType(TColType::coFloat); c->cFloat()->SetSubType(TReals::ftDouble); }, 8},
+        {"float real48",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coFloat);
+             c->cFloat()->SetSubType(TReals::ftReal48);
+         },
+         6},
+        {"float double",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coFloat);
+             c->cFloat()->SetSubType(TReals::ftDouble);
+         },
+         8},
         {"int shortint", [](TColumn* c) { c->SetColumnType(TColType::coInteger); }, 1},
-        {"int word", [](TColumn* c) { c->SetColumnType(TColType::coInteger); c->cInt()->SetSubType(TInts::itWord); }, 2},
-        {"int longint", [](TColumn* c) { c->SetColumnType(TColType::coInteger); c->cInt()->SetSubType(TInts::itLongInt); }, 4},
+        {"int word",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coInteger);
+             c->cInt()->SetSubType(TInts::itWord);
+         },
+         2},
+        {"int longint",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coInteger);
+             c->cInt()->SetSubType(TInts::itLongInt);
+         },
+         4},
         {"date str", [](TColumn* c) { c->SetColumnType(TColType::coDate); }, dateStr},
-        {"date date", [](TColumn* c) { c->SetColumnType(TColType::coDate); c->cDate()->SetSubType(TDates::dtDate); }, 8},
+        {"date date",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coDate);
+             c->cDate()->SetSubType(TDates::dtDate);
+         },
+         8},
         {"time time", [](TColumn* c) { c->SetColumnType(TColType::coTime); }, 8},
-        {"time str 12h", [](TColumn* c) { c->SetColumnType(TColType::coTime); c->cTime()->SetSubType(TTimes::ttStr); }, 9},
-        {"time str 12h seconds", [](TColumn* c) { c->SetColumnType(TColType::coTime); c->cTime()->SetSubType(TTimes::ttStr); c->cTime()->SetDispSeconds(true); }, 12},
-        {"time str 24h", [](TColumn* c) { c->SetColumnType(TColType::coTime); c->cTime()->SetSubType(TTimes::ttStr); c->cTime()->SetStyle(TStyleTime::ts24HOUR); }, 6},
-        {"pic mask", [](TColumn* c) { c->SetColumnType(TColType::coPic); c->cPic()->SetMask("99-99"); }, 6},
-        {"edit to owner draw", [](TColumn* c) { c->cEdit()->SetMaxLength(30); c->SetColumnType(TColType::coOWNERDRAW); }, 31},
-        {"edit to button", [](TColumn* c) { c->cEdit()->SetMaxLength(7); c->SetColumnType(TColType::coButton); }, 8},
+        {"time str 12h",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coTime);
+             c->cTime()->SetSubType(TTimes::ttStr);
+         },
+         9},
+        {"time str 12h seconds",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coTime);
+             c->cTime()->SetSubType(TTimes::ttStr);
+             c->cTime()->SetDispSeconds(true);
+         },
+         12},
+        {"time str 24h",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coTime);
+             c->cTime()->SetSubType(TTimes::ttStr);
+             c->cTime()->SetStyle(TStyleTime::ts24HOUR);
+         },
+         6},
+        {"pic mask",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coPic);
+             c->cPic()->SetMask("99-99");
+         },
+         6},
+        {"edit to owner draw",
+         [](TColumn* c) {
+             c->cEdit()->SetMaxLength(30);
+             c->SetColumnType(TColType::coOWNERDRAW);
+         },
+         31},
+        {"edit to button",
+         [](TColumn* c) {
+             c->cEdit()->SetMaxLength(7);
+             c->SetColumnType(TColType::coButton);
+         },
+         8},
         {"default is edit", [](TColumn* c) { c->SetColumnType(TColType::coDefault); }, 11},
     };
     for (const Case& cs : cases) {
@@ -211,14 +305,41 @@ TEST_F(GridColumns, EveryColumnKindReadsBackWhatWasWritten)
     const Case cases[] = {
         {"edit", [](TColumn* c) { c->cEdit()->SetMaxLength(20); }, "Départ 1", "Départ 1", "Départ 1"},
         {"edit upper", [](TColumn* c) { c->cEdit()->CharCase = TCharCase::ecUpperCase; }, "tgbt", "TGBT", "TGBT"},
-        {"integer", [](TColumn* c) { c->SetColumnType(TColType::coInteger); c->cInt()->SetSubType(TInts::itSmallInt); c->cInt()->SetMaxValue(400); }, "125", "125", "125"},
-        {"float", [](TColumn* c) { c->SetColumnType(TColType::coFloat); c->cFloat()->SetMaxValue(1000); c->cFloat()->SetDecimals(1); }, "230.5", "230.5", "230.5"},
-        {"combo", [](TColumn* c) { c->SetColumnType(TColType::coCombobox); c->cCombo()->SetPickList({"TT", "TN-S", "IT"}); }, "IT", "IT", "2"},
+        {"integer",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coInteger);
+             c->cInt()->SetSubType(TInts::itSmallInt);
+             c->cInt()->SetMaxValue(400);
+         },
+         "125", "125", "125"},
+        {"float",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coFloat);
+             c->cFloat()->SetMaxValue(1000);
+             c->cFloat()->SetDecimals(1);
+         },
+         "230.5", "230.5", "230.5"},
+        {"combo",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coCombobox);
+             c->cCombo()->SetPickList({"TT", "TN-S", "IT"});
+         },
+         "IT", "IT", "2"},
         {"check", [](TColumn* c) { c->SetColumnType(TColType::coCHECKBOX); }, "1", "1", "1"},
         {"static", [](TColumn* c) { c->SetColumnType(TColType::coStaticText); }, "Total", "Total", "Total"},
-        {"button", [](TColumn* c) { c->SetColumnType(TColType::coButton); c->cButton()->SetActif(true); }, "…", "…", "…"},
+        {"button",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coButton);
+             c->cButton()->SetActif(true);
+         },
+         "…", "…", "…"},
         {"picture", [](TColumn* c) { c->SetColumnType(TColType::coPicture); }, "img", "img", "img"},
-        {"mask", [](TColumn* c) { c->SetColumnType(TColType::coPic); c->cPic()->SetMask("AA-99"); }, "QF-12", "QF-12", "QF-12"},
+        {"mask",
+         [](TColumn* c) {
+             c->SetColumnType(TColType::coPic);
+             c->cPic()->SetMask("AA-99");
+         },
+         "QF-12", "QF-12", "QF-12"},
         {"owner draw", [](TColumn* c) { c->SetColumnType(TColType::coOWNERDRAW); }, "x", "x", "x"},
     };
     for (const Case& cs : cases) {

@@ -54,10 +54,7 @@ TEST(AfrListItems, OutOfRangeAccessAndSearches)
     EXPECT_EQ(list.Position(), 1); // restored
 }
 
-TEST(AfrListItems, ListOfATypeWithoutSizeIsRefused)
-{
-    EXPECT_THROW(TAfrListItems(nullptr, 10, 29), EFerFile);
-}
+TEST(AfrListItems, ListOfATypeWithoutSizeIsRefused) { EXPECT_THROW(TAfrListItems(nullptr, 10, 29), EFerFile); }
 
 TEST(AfrListItems, InsertAndCapacity)
 {
@@ -93,10 +90,8 @@ TEST(AfrListItems, VerifDoublon)
     const Case cases[] = {
         {"td1", wt_NewIdx, "C1", false}, // same name, same feeding circuit: same board
         {"TD1", wt_NewIdx, "C9", false}, // fed by its backup circuit
-        {"TD1", wt_NewIdx, "C5", true},
-        {"TD1", wt_NewIdx, "", true},
-        {"TD3", wt_NewIdx, "", false},
-        {"TD1", wt_Rename, "", false},   // present once: the edited item itself
+        {"TD1", wt_NewIdx, "C5", true},  {"TD1", wt_NewIdx, "", true},
+        {"TD3", wt_NewIdx, "", false},   {"TD1", wt_Rename, "", false}, // present once: the edited item itself
     };
     for (const auto& c : cases)
         EXPECT_EQ(boards.VerifDoublon(c.rep, c.state, c.ref), c.expected) << c.rep << " " << c.ref;
@@ -183,10 +178,10 @@ TEST(AfrListItems, RecordTypeTable)
     struct Case {
         int code, size, undoWrite, undoDeleted;
     };
-    const Case cases[] = {{1, 6434, 8, 15},    {10, 6434, 8, 15},   {11, 6434, 9, 16},  {12, 6434, 9, 16},
-                          {26, 6657, 10, 17},  {27, 2663, 11, 18},  {28, 6657, 10, 17}, {31, 6657, 0, 0},
-                          {33, 312, 12, 19},   {35, 201, 13, 20},   {58, 9, 1, 14},     {76, 721, 23, 24},
-                          {126, 9, 0, 0},      {0, 0, 0, 0},        {29, 0, 0, 0},      {255, 0, 0, 0}};
+    const Case cases[] = {{1, 6434, 8, 15},   {10, 6434, 8, 15},  {11, 6434, 9, 16},  {12, 6434, 9, 16},
+                          {26, 6657, 10, 17}, {27, 2663, 11, 18}, {28, 6657, 10, 17}, {31, 6657, 0, 0},
+                          {33, 312, 12, 19},  {35, 201, 13, 20},  {58, 9, 1, 14},     {76, 721, 23, 24},
+                          {126, 9, 0, 0},     {0, 0, 0, 0},       {29, 0, 0, 0},      {255, 0, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(TAfrListItems::SizeRec(c.code), c.size) << c.code;
         EXPECT_EQ(TAfrListItems::UndoType(c.code, false), c.undoWrite) << c.code;

@@ -71,7 +71,7 @@ TEST(AutoName, RecognisesNumbers)
         int expected;
     };
     const Case cases[] = {
-        {"TD", "td1.12", 12}, {"C", "C1A", -1}, {"C", "C 12", 12}, {"", "12", 12}, {"", "A12", -1},
+        {"TD", "td1.12", 12}, {"C", "C1A", -1}, {"C", "C 12", 12}, {"", "12", 12},         {"", "A12", -1},
         {"C", "X12", -1},     {"C", "C", -1},   {"C", "C.", -1},   {"C", "C40000", 40000},
     };
     for (const auto& c : cases) {
@@ -166,9 +166,8 @@ TEST(AutoNameCir, PrefixFormatZeroCountsAsOne)
 
 TEST(AutoNameProt, DeviceKindsMapToRegisters)
 {
-    const std::pair<int, int> cases[] = {{0, 0},    {1, 129},  {6, 129},  {10, 129}, {17, 129}, {7, 130},
-                                         {20, 130}, {11, 131}, {14, 131}, {13, 132}, {15, 0},   {21, 0},
-                                         {255, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},    {1, 129},  {6, 129},  {10, 129}, {17, 129}, {7, 130}, {20, 130},
+                                         {11, 131}, {14, 131}, {13, 132}, {15, 0},   {21, 0},   {255, 0}};
     for (auto [kind, reg] : cases)
         EXPECT_EQ(TAutoNameProt::TypeProt2Index(kind), reg) << kind;
     TAutoNameProt p;

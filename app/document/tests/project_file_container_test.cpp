@@ -156,12 +156,12 @@ TEST(ProjectFileContainer, TrailersPointingOutsideTheFileAreRefused)
         int32_t value;
     };
     const Case cases[] = {
-        {"QMI", 7},                        // length below its own trailer
-        {"QMI", 1 << 30},                  // length beyond the file
+        {"QMI", 7},       // length below its own trailer
+        {"QMI", 1 << 30}, // length beyond the file
         {"QMI", -5},
-        {"EPC", kFixedPartSize + 100},     // length reaching into the fixed part
-        {"Sty", kFixedPartSize - 1},       // start inside the fixed part
-        {"Cfg", 1 << 30},                  // start after the trailer
+        {"EPC", kFixedPartSize + 100}, // length reaching into the fixed part
+        {"Sty", kFixedPartSize - 1},   // start inside the fixed part
+        {"Cfg", 1 << 30},              // start after the trailer
         {"$CsF", -1},
     };
     for (const auto& c : cases) {
@@ -251,8 +251,8 @@ TEST(ProjectFileContainer, IndexEntriesOutsideTheAreaAreNotFollowed)
     TProjectFileWriter w(p.file);
     const auto areaEnd = static_cast<int32_t>(ScanChunks(p.file).recordAreaEnd);
     w.AppendChunk(TChunkTag::Index, BuildIndexPayload({
-                                        {100, 3, true},              // free slot inside the fixed part: dropped
-                                        {areaEnd + 50, 3, true},     // free slot past the end: dropped
+                                        {100, 3, true},          // free slot inside the fixed part: dropped
+                                        {areaEnd + 50, 3, true}, // free slot past the end: dropped
                                         {p.records[0].offset, p.records[0].type, false},
                                         {areaEnd - 10, kRecTab, false}, // record running past the end
                                     }));
@@ -335,7 +335,7 @@ TEST(ProjectFileContainer, FreeSlotsAreCheckedWhenAnIndexedWalkEndsEarly)
     w.AppendChunk(TChunkTag::Index, BuildIndexPayload({
                                         {p.records[0].offset, kRecTab, true}, // runs into the live record
                                         {live.offset, live.type, false},
-                                        {areaEnd - 10, kRecTab, false},       // ends the walk
+                                        {areaEnd - 10, kRecTab, false}, // ends the walk
                                     }));
     const auto c = ReadProjectContainer(w.Data(), kKeep);
     EXPECT_TRUE(c.area.streamError);

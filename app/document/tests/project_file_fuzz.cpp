@@ -46,7 +46,8 @@ TOutcome ReadAll(const QByteArray& file)
                 ranges.emplace_back(e.offset, int64_t(e.offset) + e.size);
             std::sort(ranges.begin(), ranges.end());
             for (size_t i = 1; i < ranges.size(); ++i)
-                EXPECT_LE(ranges[i - 1].second, ranges[i].first) << "slots at " << ranges[i - 1].first << " and " << ranges[i].first;
+                EXPECT_LE(ranges[i - 1].second, ranges[i].first)
+                    << "slots at " << ranges[i - 1].first << " and " << ranges[i].first;
         }
         return TOutcome::Read;
     } catch (const EFerFile&) {
@@ -63,8 +64,8 @@ TEST(ProjectFileFuzz, EveryTruncationReadsOrIsRefused)
         // Every length near the start, the end of the fixed part and the
         // chunks at the end; a stride elsewhere.
         auto step = [&](qsizetype len) -> qsizetype {
-            const bool near = len < 64 || len > p.file.size() - 2048 ||
-                              (len > kFixedPartSize - 16 && len < kFixedPartSize + 64);
+            const bool near =
+                len < 64 || len > p.file.size() - 2048 || (len > kFixedPartSize - 16 && len < kFixedPartSize + 64);
             return near ? 1 : 97;
         };
         for (qsizetype len = 0; len <= p.file.size(); len += step(len))
@@ -97,9 +98,19 @@ TEST(ProjectFileFuzz, BadTrailerValues)
 {
     const auto p = BuildFixtureProject(true);
     const auto scan = ScanChunks(p.file);
-    const int32_t values[] = {INT32_MIN, -1, 0, 1, 7, 8, 9, kFixedPartSize - 1, kFixedPartSize,
-                              kFixedPartSize + 1, static_cast<int32_t>(p.file.size()) - 8,
-                              static_cast<int32_t>(p.file.size()), INT32_MAX};
+    const int32_t values[] = {INT32_MIN,
+                              -1,
+                              0,
+                              1,
+                              7,
+                              8,
+                              9,
+                              kFixedPartSize - 1,
+                              kFixedPartSize,
+                              kFixedPartSize + 1,
+                              static_cast<int32_t>(p.file.size()) - 8,
+                              static_cast<int32_t>(p.file.size()),
+                              INT32_MAX};
     for (const auto& c : scan.met)
         for (int32_t v : values) {
             QByteArray f = p.file;
@@ -120,11 +131,11 @@ TEST(ProjectFileFuzz, SeededRandomMutations)
             for (int e = 0; e < edits; ++e) {
                 const auto pos = static_cast<qsizetype>(rng() % f.size());
                 switch (rng() % 5) {
-                case 0: f[pos] = static_cast<char>(rng()); break;                        // random byte
-                case 1: f.truncate(std::max<qsizetype>(pos, 1)); break;                  // truncation
-                case 2: f.remove(pos, 1 + rng() % 64); break;                            // lost bytes
-                case 3: f.insert(pos, QByteArray(1 + rng() % 64, char(rng()))); break;   // spliced bytes
-                default: // a stray record mark
+                case 0: f[pos] = static_cast<char>(rng()); break;                      // random byte
+                case 1: f.truncate(std::max<qsizetype>(pos, 1)); break;                // truncation
+                case 2: f.remove(pos, 1 + rng() % 64); break;                          // lost bytes
+                case 3: f.insert(pos, QByteArray(1 + rng() % 64, char(rng()))); break; // spliced bytes
+                default:                                                               // a stray record mark
                     if (f.size() >= 4)
                         std::memcpy(f.data() + std::min(pos, f.size() - 4), "$DR$", 4);
                     break;

@@ -106,10 +106,17 @@ struct RoundTrip : ::testing::Test {
         asi.AsiData.GUIDTab.setText("{G-TD1}");
         asi.AsiData.ASI_Repere.setText("ASI1");
         QByteArray ass = Circuit("C1", "TD1", kRecCirAss);
-        const QByteArray records[] = {
-            Bytes(ind, kRecIndice), Board("TGBT", ""), Circuit("C1", "TGBT", 6), Board("TD1", "C1"),
-            Circuit("C2", "TD1", 3), Board("TR1", "C4", kRecTransfo), ass, Bytes(kan, kRecKan),
-            Circuit("C3", "TGBT", 7), Bytes(asi, kRecASI), Bytes(chem, kRecChem)};
+        const QByteArray records[] = {Bytes(ind, kRecIndice),
+                                      Board("TGBT", ""),
+                                      Circuit("C1", "TGBT", 6),
+                                      Board("TD1", "C1"),
+                                      Circuit("C2", "TD1", 3),
+                                      Board("TR1", "C4", kRecTransfo),
+                                      ass,
+                                      Bytes(kan, kRecKan),
+                                      Circuit("C3", "TGBT", 7),
+                                      Bytes(asi, kRecASI),
+                                      Bytes(chem, kRecChem)};
         for (const auto& r : records) {
             const int32_t at = w.AppendRecord(r);
             liveRecords[at] = r;
@@ -139,7 +146,6 @@ struct RoundTrip : ::testing::Test {
         Load(*child, file, c.area);
         return child;
     }
-
 };
 
 } // namespace

@@ -51,9 +51,11 @@ protected:
 TEST_F(RegistryReads, MultiLooksInTheThreePlacesInOrder)
 {
     EXPECT_EQ(ReadRegStringMulti(QStringLiteral("Path"), QStringLiteral("Orvo\\Tool")), QString());
-    write(platform::HKEY::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Orvo\\Tool"), QStringLiteral("Path"), QStringLiteral("lm"));
+    write(platform::HKEY::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Orvo\\Tool"), QStringLiteral("Path"),
+          QStringLiteral("lm"));
     EXPECT_EQ(ReadRegStringMulti(QStringLiteral("Path"), QStringLiteral("Orvo\\Tool")), QStringLiteral("lm"));
-    write(platform::HKEY::HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\Wow6432Node\\Orvo\\Tool"), QStringLiteral("Path"), QStringLiteral("wow"));
+    write(platform::HKEY::HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\Wow6432Node\\Orvo\\Tool"),
+          QStringLiteral("Path"), QStringLiteral("wow"));
     EXPECT_EQ(ReadRegStringMulti(QStringLiteral("Path"), QStringLiteral("Orvo\\Tool")), QStringLiteral("wow"));
     write(platform::HKEY::HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\Orvo\\Tool"), QStringLiteral("Path"), QString());
     EXPECT_EQ(ReadRegStringMulti(QStringLiteral("Path"), QStringLiteral("Orvo\\Tool")), QStringLiteral("wow"));
@@ -76,7 +78,8 @@ TEST_F(RegistryReads, ReadRegValueByKind)
     EXPECT_FALSE(ReadRegValue(hkcu, QStringLiteral("K"), QStringLiteral("S"), 99).isValid());
     const QVariant missingKey = ReadRegValue(hkcu, QStringLiteral("Nope"), QStringLiteral("S"), varInteger);
     EXPECT_EQ(missingKey.typeId(), QMetaType::QString);
-    EXPECT_THROW(ReadRegValue(hkcu, QStringLiteral("K"), QStringLiteral("S"), varInteger), platform::ERegistryException);
+    EXPECT_THROW(ReadRegValue(hkcu, QStringLiteral("K"), QStringLiteral("S"), varInteger),
+                 platform::ERegistryException);
 }
 
 TEST(CommonUtils, VersionListOfTheProgramAndOtherFiles)
@@ -95,13 +98,15 @@ TEST(CommonUtils, VersionListOfTheProgramAndOtherFiles)
 TEST(CommonUtils, CompactionErrorsReachTheCaller)
 {
     QTemporaryDir dir;
-    EXPECT_THROW(CompactJetDatabase(dir.filePath(QStringLiteral("none.cdb")), dir.filePath(QStringLiteral("out.cdb")), QStringLiteral("pw")),
+    EXPECT_THROW(CompactJetDatabase(dir.filePath(QStringLiteral("none.cdb")), dir.filePath(QStringLiteral("out.cdb")),
+                                    QStringLiteral("pw")),
                  platform::EDatabaseError);
     QFile junk(dir.filePath(QStringLiteral("junk.cdb")));
     junk.open(QIODevice::WriteOnly);
     junk.write("this is not a database, only some text that is long enough to be read as a header block");
     junk.close();
-    EXPECT_THROW(CompactJetDatabase(junk.fileName(), dir.filePath(QStringLiteral("out.cdb")), QString()), platform::EDatabaseError);
+    EXPECT_THROW(CompactJetDatabase(junk.fileName(), dir.filePath(QStringLiteral("out.cdb")), QString()),
+                 platform::EDatabaseError);
 }
 
 } // namespace

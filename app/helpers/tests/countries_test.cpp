@@ -9,9 +9,17 @@ namespace {
 
 TEST(Countries, StripCountryName)
 {
-    const struct { const char* in; const char* out; } cases[] = {
-        {"Fran\xc3\xa7" "ais (France)", "France"}, {"English (United States, Texas)", "United States"},
-        {"Belgique", "Belgique"}, {"x (", ""}, {"x (a", "a"},
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Fran\xc3\xa7"
+         "ais (France)",
+         "France"},
+        {"English (United States, Texas)", "United States"},
+        {"Belgique", "Belgique"},
+        {"x (", ""},
+        {"x (a", "a"},
     };
     for (const auto& c : cases) {
         QString t = QString::fromUtf8(c.in);
@@ -65,9 +73,6 @@ TEST(Countries, FallbackTableWhenTheDataIsMissing)
     EXPECT_EQ(byName->Values(QStringLiteral("France")), QStringLiteral("FRA"));
 }
 
-TEST(Countries, SharedInstanceIsCreatedOnce)
-{
-    EXPECT_EQ(&GeoInfos(), &GeoInfos());
-}
+TEST(Countries, SharedInstanceIsCreatedOnce) { EXPECT_EQ(&GeoInfos(), &GeoInfos()); }
 
 } // namespace

@@ -28,7 +28,8 @@ TEST(FileHelpers, ListFilesByMasksKeepsMaskOrderAndExactExtensions)
     QTemporaryDir dir;
     for (const char* n : {"b.sty", "a.STY", "c.blk", "d.styx", "e.txt"})
         touch(dir.filePath(QString::fromLatin1(n)));
-    std::unique_ptr<platform::TStringList> list(ListFilesByMasks(nullptr, dir.path(), QStringLiteral("*.sty;;*.blk"), false));
+    std::unique_ptr<platform::TStringList> list(
+        ListFilesByMasks(nullptr, dir.path(), QStringLiteral("*.sty;;*.blk"), false));
     EXPECT_EQ(list->items(), (QStringList{QStringLiteral("a.STY"), QStringLiteral("b.sty"), QStringLiteral("c.blk")}));
     platform::TStringList own;
     own.Add(QStringLiteral("stale"));
@@ -44,11 +45,14 @@ TEST(FileHelpers, ListFilesByMasksKeepsMaskOrderAndExactExtensions)
 
 TEST(FileHelpers, MinimizePath)
 {
-    EXPECT_EQ(MinimizePath(QStringLiteral("C:\\Program Files\\Orvo\\Data\\file.txt"), 20), QStringLiteral("C:\\...\\Data\\file.txt"));
+    EXPECT_EQ(MinimizePath(QStringLiteral("C:\\Program Files\\Orvo\\Data\\file.txt"), 20),
+              QStringLiteral("C:\\...\\Data\\file.txt"));
     EXPECT_EQ(MinimizePath(QStringLiteral("C:\\Program Files\\Orvo\\Data\\file.txt"), 5), QStringLiteral("C:\\Pr"));
     EXPECT_EQ(MinimizePath(QStringLiteral("C:\\short"), 40), QStringLiteral("C:\\short"));
-    EXPECT_EQ(MinimizePath(QStringLiteral("\\\\server\\share\\a\\b\\file.txt"), 22), QStringLiteral("\\\\server\\...\\file.txt"));
-    EXPECT_EQ(MinimizePath(QStringLiteral("/home/user/projects/site/file.afr"), 20), QStringLiteral("/home/.../file.afr"));
+    EXPECT_EQ(MinimizePath(QStringLiteral("\\\\server\\share\\a\\b\\file.txt"), 22),
+              QStringLiteral("\\\\server\\...\\file.txt"));
+    EXPECT_EQ(MinimizePath(QStringLiteral("/home/user/projects/site/file.afr"), 20),
+              QStringLiteral("/home/.../file.afr"));
     EXPECT_EQ(MinimizePath(QStringLiteral("C:\\a\\averyveryverylongfilename.txt"), 12).size(), 12);
 }
 

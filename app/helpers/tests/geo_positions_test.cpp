@@ -62,20 +62,24 @@ TEST_F(GeoPositions, ShippedTableGivesTheCapitalsPositions)
 
 TEST_F(GeoPositions, ARowThatDoesNotConvertKeepsZeros)
 {
-    const QString path = write("iso2,latitude,longitude,capital\n"
-                               "FR,abc,2.35,Paris\n"      // latitude fails: both 0
-                               "DE,52.52,xyz,Berlin\n"    // longitude fails: it alone is 0
-                               "IT,91,12.50,Rome\n"       // beyond the pole: both 0
-                               "ES,40.42,-200,Madrid\n"   // beyond the antimeridian: longitude 0
-                               "BE,50.85\n"               // too short: ignored
-                               "be, 50.85 , 4.35 ,Brussels\n"
-                               "CH,46.95,7.45,Bern\n"
-                               "CH,1,1,second row of a code\n"
-                               "XX,1,1,not a country\n"
-                               "\n");
+    const QString path = write(
+        "iso2,latitude,longitude,capital\n"
+        "FR,abc,2.35,Paris\n"    // latitude fails: both 0
+        "DE,52.52,xyz,Berlin\n"  // longitude fails: it alone is 0
+        "IT,91,12.50,Rome\n"     // beyond the pole: both 0
+        "ES,40.42,-200,Madrid\n" // beyond the antimeridian: longitude 0
+        "BE,50.85\n"             // too short: ignored
+        "be, 50.85 , 4.35 ,Brussels\n"
+        "CH,46.95,7.45,Bern\n"
+        "CH,1,1,second row of a code\n"
+        "XX,1,1,not a country\n"
+        "\n");
     const TGeoInfos geo(kNoIsoData, QStringLiteral("fr"), QString(), path);
-    const struct { const char* iso2; double lat, lon; } cases[] = {
-        {"FR", 0, 0}, {"DE", 52.52, 0}, {"IT", 0, 0}, {"ES", 40.42, 0},
+    const struct {
+        const char* iso2;
+        double lat, lon;
+    } cases[] = {
+        {"FR", 0, 0},        {"DE", 52.52, 0},    {"IT", 0, 0}, {"ES", 40.42, 0},
         {"BE", 50.85, 4.35}, {"CH", 46.95, 7.45}, {"AT", 0, 0},
     };
     for (const auto& c : cases) {
@@ -123,7 +127,8 @@ TEST_F(GeoPositions, ShippedTableHasOneRowForEveryIsoCodeAndNoOther)
     if (!iso.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "no ISO codes data on this system";
     QSet<QString> codes;
-    for (const QJsonValue& v : QJsonDocument::fromJson(iso.readAll()).object().value(QStringLiteral("3166-1")).toArray())
+    for (const QJsonValue& v :
+         QJsonDocument::fromJson(iso.readAll()).object().value(QStringLiteral("3166-1")).toArray())
         codes.insert(v.toObject().value(QStringLiteral("alpha_2")).toString());
     ASSERT_GT(codes.size(), 240);
 

@@ -22,7 +22,11 @@ protected:
 
 TEST_F(DialogsTest, FirstLineIsTheInstruction)
 {
-    const struct { const char* msg; const char* instruction; const char* content; } cases[] = {
+    const struct {
+        const char* msg;
+        const char* instruction;
+        const char* content;
+    } cases[] = {
         {"Only text", "", "Only text"},
         {"A\r\nB\r\nC", "A", "B\r\nC"},
         {"A\rB", "A", "B"},
@@ -50,7 +54,8 @@ TEST_F(DialogsTest, ButtonsAndResults)
     const TMsgDlgButtons b = mbYes | mbNo | mbAll | mbYesToAll;
     EXPECT_EQ(MessageDlgEx(QStringLiteral("Q"), mtWarning, b, 0), mrAll);
     EXPECT_EQ(MessageDlgEx(QStringLiteral("Q"), mtWarning, b, 0), mrYesToAll);
-    EXPECT_EQ(DialogTestHook::shown().back().customButtons, (QStringList{QStringLiteral("&All"), QStringLiteral("Yes to &All")}));
+    EXPECT_EQ(DialogTestHook::shown().back().customButtons,
+              (QStringList{QStringLiteral("&All"), QStringLiteral("Yes to &All")}));
     // Abort shows as Close and answers 8.
     DialogTestHook::push(8);
     EXPECT_EQ(MessageDlgEx(QStringLiteral("Q"), mtError, mbAbort | mbRetry, 0), 8);
@@ -67,7 +72,9 @@ TEST_F(DialogsTest, HelpTopicInTheExpandableArea)
     {
         QFile f(file);
         f.open(QIODevice::WriteOnly);
-        f.write(".Topic intro 12\r\nHeading\r\nfirst line\r\nsecond\r\n- a dash\r\n\x95 bullet\r\n.TOPIC other 13\r\nX\r\n");
+        f.write(
+            ".Topic intro 12\r\nHeading\r\nfirst line\r\nsecond\r\n- a dash\r\n\x95 bullet\r\n.TOPIC other "
+            "13\r\nX\r\n");
     }
     LoadHelpTopics(nullptr, file);
     EXPECT_EQ(GetHelpTopicText(12), QStringLiteral("Heading \rfirst line second \r  - a dash \r  \u2022 bullet"));

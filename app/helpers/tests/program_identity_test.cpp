@@ -10,9 +10,18 @@ namespace {
 
 TEST(TruncVersion, CutsPointsThenCommas)
 {
-    const struct { const char* in; int n; const char* out; } cases[] = {
-        {"5.16.0.21", 2, "5.16"}, {"5 . 16 . 0 . 21", 2, "5.16"}, {"5, 16, 0, 21", 2, "5,16"},
-        {"5.16", 3, "5.16"}, {"5.16.0.21", 1, "5"}, {"5.16.0.21", 4, "5.16.0.21"}, {"", 2, ""},
+    const struct {
+        const char* in;
+        int n;
+        const char* out;
+    } cases[] = {
+        {"5.16.0.21", 2, "5.16"},
+        {"5 . 16 . 0 . 21", 2, "5.16"},
+        {"5, 16, 0, 21", 2, "5,16"},
+        {"5.16", 3, "5.16"},
+        {"5.16.0.21", 1, "5"},
+        {"5.16.0.21", 4, "5.16.0.21"},
+        {"", 2, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TruncVersion(QString::fromLatin1(c.in), c.n), QString::fromLatin1(c.out)) << c.in;

@@ -10,7 +10,7 @@ using namespace fer;
 namespace {
 
 TTRec circuit(uint8_t type, const char* mark, const char* upstreamBusbar = "", const char* feeds = "",
-             const char* createsBusbar = "")
+              const char* createsBusbar = "")
 {
     TTRec r{};
     r.DebR.tRec = type;
@@ -53,10 +53,13 @@ bool allZero(const TTRec& r)
 
 TEST(CirPredicates, ConductorsAndReceiverAttributes)
 {
-    struct Case { uint8_t contenu; bool neutral, pe, pen; };
+    struct Case {
+        uint8_t contenu;
+        bool neutral, pe, pen;
+    };
     const Case cases[] = {
-        {0, false, false, false}, {1, false, true, false}, {2, true, true, false}, {3, false, false, false},
-        {4, true, false, false}, {5, true, true, false}, {6, true, false, false}, {7, false, false, true},
+        {0, false, false, false}, {1, false, true, false}, {2, true, true, false},    {3, false, false, false},
+        {4, true, false, false},  {5, true, true, false},  {6, true, false, false},   {7, false, false, true},
         {8, false, false, false}, {9, false, true, false}, {10, false, false, false}, {11, false, true, false},
     };
     for (const Case& c : cases) {

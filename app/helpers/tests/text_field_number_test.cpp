@@ -213,7 +213,8 @@ TEST(NumberHelpers, IndependentOfTheProcessLocale)
         double v;
         int decimals;
         const char* text;
-    } written[] = {{12.5, 3, "12.5"}, {0.125, 2, "0.13"}, {-2.5, 0, "-3"}, {1234567.891, 2, "1234567.89"}, {1e-7, 3, "0"}};
+    } written[] = {
+        {12.5, 3, "12.5"}, {0.125, 2, "0.13"}, {-2.5, 0, "-3"}, {1234567.891, 2, "1234567.89"}, {1e-7, 3, "0"}};
     for (const auto& c : written)
         EXPECT_EQ(FloatToStrDec(c.v, c.decimals), QString::fromLatin1(c.text)) << c.v;
     const struct {

@@ -51,9 +51,8 @@ TEST_F(LogTest, LineStartsWithDateTimeAndDash)
     WriteLogLine(path("a.log"), QStringLiteral("hello"), true);
     WriteLogLine(path("a.log"), QString(), true);
     WriteLogLine(path("a.log"), QStringLiteral("raw"), false);
-    EXPECT_EQ(lines(path("a.log")),
-              (QStringList{QStringLiteral("18/12/2026 10:00:00 - hello"), QStringLiteral("18/12/2026 10:00:00 - "),
-                           QStringLiteral("raw")}));
+    EXPECT_EQ(lines(path("a.log")), (QStringList{QStringLiteral("18/12/2026 10:00:00 - hello"),
+                                                 QStringLiteral("18/12/2026 10:00:00 - "), QStringLiteral("raw")}));
 }
 
 TEST_F(LogTest, FullLogMovesToTheNextNumberedCopy)
@@ -101,7 +100,8 @@ TEST_F(LogTest, ProcedureIsFramedByHashesAndElapsedTimeWraps)
     const QString hashes(124, QLatin1Char('#'));
     EXPECT_EQ(l[0], QStringLiteral("18/12/2026 10:00:00 - ") + hashes);
     EXPECT_EQ(l[1], QStringLiteral("18/12/2026 10:00:00 - Calcul d\u00EF\u00BF\u00BDbut : 18/12/2026 10:00:00"));
-    EXPECT_EQ(l[2], QStringLiteral("19/12/2026 11:00:00 - Calcul fin : 19/12/2026 11:00:00  temps \u00EF\u00BF\u00BDcoul\u00EF\u00BF\u00BD : 01:00:00.500"));
+    EXPECT_EQ(l[2], QStringLiteral("19/12/2026 11:00:00 - Calcul fin : 19/12/2026 11:00:00  temps "
+                                   "\u00EF\u00BF\u00BDcoul\u00EF\u00BF\u00BD : 01:00:00.500"));
     EXPECT_EQ(l[3], QStringLiteral("19/12/2026 11:00:00 - ") + hashes);
     EXPECT_EQ(l[4], QStringLiteral("19/12/2026 11:00:00 - "));
 }
@@ -127,7 +127,9 @@ TEST_F(LogTest, GlobalStartLineOnceAndClosingTotals)
     // The accented letters are stored as the three bytes the log has always held.
     QFile f(path("g.log"));
     f.open(QIODevice::ReadOnly);
-    EXPECT_TRUE(f.readAll().contains("Temps d\xEF\xBF\xBD" "but"));
+    EXPECT_TRUE(
+        f.readAll().contains("Temps d\xEF\xBF\xBD"
+                             "but"));
 }
 
 } // namespace

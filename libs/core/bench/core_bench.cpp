@@ -30,7 +30,7 @@ struct CountTask : QVPoolTask {
     // Counted on Dispose, the pool's last use of the task.
     void Dispose() override { ++*done; }
 };
-}  // namespace
+} // namespace
 
 // Queue throughput: many tiny tasks through every worker.
 static void PoolThroughput(benchmark::State& state)

@@ -17,10 +17,7 @@ locale_t CLocale()
 
 } // namespace
 
-double StrToDoubleC(const char* text, char** end)
-{
-    return strtod_l(text, end, CLocale());
-}
+double StrToDoubleC(const char* text, char** end) { return strtod_l(text, end, CLocale()); }
 
 int FormatC(char* buffer, std::size_t size, const char* format, ...)
 {

@@ -62,7 +62,7 @@ QVResult Pack(const void* data, std::uint32_t size, std::vector<std::uint8_t>& o
     return QV_SUCCESS;
 }
 
-}  // namespace
+} // namespace
 
 QVResult QVCompressor::RawCompress(const void* data, std::uint32_t size, std::vector<std::uint8_t>& out)
 {
@@ -141,4 +141,4 @@ QVResult QVCompressor::Uncompress(const std::vector<std::uint8_t>& data, std::st
     return r;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -19,8 +19,7 @@ void OnFatalSignal(int sig)
 {
     if (!g_inCrash.exchange(true)) {
         char text[96];
-        std::snprintf(text, sizeof text, "fatal signal %d (%s) received, ending the process", sig,
-                      strsignal(sig));
+        std::snprintf(text, sizeof text, "fatal signal %d (%s) received, ending the process", sig, strsignal(sig));
         ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
         ignored = ::write(STDERR_FILENO, "\n", 1);
         (void)ignored;
@@ -30,7 +29,7 @@ void OnFatalSignal(int sig)
     ::raise(sig);
 }
 
-}  // namespace
+} // namespace
 
 void InstallCrashHandler()
 {
@@ -49,4 +48,4 @@ void InstallCrashHandler()
     });
 }
 
-}  // namespace qv::core::detail
+} // namespace qv::core::detail

@@ -6,4 +6,4 @@ namespace qv::core::detail {
 void InstallCrashHandler();
 void FlushLoggersOnCrash(const char* text);
 
-}  // namespace qv::core::detail
+} // namespace qv::core::detail

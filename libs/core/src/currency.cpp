@@ -10,8 +10,8 @@ namespace qv::core {
 namespace {
 
 const QVCurrency::ISO4217 kCurrencies[] = {
-    {978, 2, "EUR", "\xE2\x82\xAC"}, {840, 2, "USD", "$"},  {826, 2, "GBP", "\xC2\xA3"}, {756, 2, "CHF", "Fr."},
-    {208, 2, "DKK", "kr."},          {950, 0, "XAF", "FCFA"}, {952, 0, "XOF", "CFA"},     {953, 0, "XPF", "CFP"},
+    {978, 2, "EUR", "\xE2\x82\xAC"}, {840, 2, "USD", "$"},    {826, 2, "GBP", "\xC2\xA3"}, {756, 2, "CHF", "Fr."},
+    {208, 2, "DKK", "kr."},          {950, 0, "XAF", "FCFA"}, {952, 0, "XOF", "CFA"},      {953, 0, "XPF", "CFP"},
 };
 
 #define NBSP "\xC2\xA0"
@@ -29,7 +29,7 @@ void Add(std::string& out, const char* text)
         out += text;
 }
 
-}  // namespace
+} // namespace
 
 bool QVCurrency::operator==(const QVCurrency& other) const
 {
@@ -37,8 +37,7 @@ bool QVCurrency::operator==(const QVCurrency& other) const
         return true;
     if (m_value.code == other.m_value.code && m_value.amount == other.m_value.amount)
         return true;
-    return m_value.amount == 0.0 && other.m_value.amount == 0.0 && m_value.code != eNone &&
-           other.m_value.code != eNone;
+    return m_value.amount == 0.0 && other.m_value.amount == 0.0 && m_value.code != eNone && other.m_value.code != eNone;
 }
 
 QVCurrency& QVCurrency::operator+=(double v)
@@ -108,7 +107,7 @@ std::string QVCurrency::ValueToString(double amount, std::int32_t code, const Fo
     long double scale = std::pow(10.0L, static_cast<long double>(exact));
     long double scaled = std::fabs(static_cast<long double>(amount)) * scale;
     long double whole = std::floor(scaled);
-    if (scaled - whole > 0.5L)  // exactly one half rounds down
+    if (scaled - whole > 0.5L) // exactly one half rounds down
         whole += 1.0L;
     long double integerPart = std::floor(whole / scale);
     long double fraction = whole - integerPart * scale;
@@ -162,4 +161,4 @@ std::string QVCurrency::ValueToString(double amount, std::int32_t code, const Fo
     return out;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

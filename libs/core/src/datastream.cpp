@@ -19,7 +19,7 @@ void PutLE32(std::uint8_t* p, std::uint32_t v)
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
-}  // namespace
+} // namespace
 
 QVDataStream::QVDataStream(QVIODevice* device) : m_device(device)
 {
@@ -161,8 +161,7 @@ QVDataStream& QVDataStream::operator>>(std::string& text)
         std::string bytes(length, '\0');
         if (Read(bytes.data(), length))
             text = std::move(bytes);
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     return *this;
 }
 
@@ -229,8 +228,8 @@ QVDataStream& QVDataStream::operator>>(QVVariant& value)
         value.Reset();
         return *this;
     }
-    bool withData = header.flags == 0 && (header.type == eTypeBlob || header.type == eTypeString ||
-                                          header.type == eTypeUUID);
+    bool withData =
+        header.flags == 0 && (header.type == eTypeBlob || header.type == eTypeString || header.type == eTypeUUID);
     if (!withData || header.value.length == 0) {
         value = header;
         return *this;
@@ -256,4 +255,4 @@ QVDataStream& QVDataStream::operator>>(QVVariant& value)
     return *this;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -145,4 +145,4 @@ std::uint32_t QVFile::ReadLine(std::string& line)
     return static_cast<std::uint32_t>(line.size());
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -100,13 +100,12 @@ struct Lister {
         if (!callback || !*callback)
             return true;
         std::string path = Slashed(full);
-        FileEntity entity{userData, path.c_str(),
-                          (isDir ? 1u : 0u) | (hidden && scan ? 2u : 0u), isDir ? 0 : size};
+        FileEntity entity{userData, path.c_str(), (isDir ? 1u : 0u) | (hidden && scan ? 2u : 0u), isDir ? 0 : size};
         return (*callback)(&entity);
     }
 };
 
-}  // namespace
+} // namespace
 
 QVResult GetProcessDirectory(std::string& out)
 {
@@ -240,8 +239,7 @@ QVResult RenameFile(const char* from, const char* to)
     return ec ? QV_E_FAIL : QV_SUCCESS;
 }
 
-std::uint32_t ListDirectory(const char* folder, const char* pattern, std::uint32_t flags,
-                            std::vector<std::string>* out)
+std::uint32_t ListDirectory(const char* folder, const char* pattern, std::uint32_t flags, std::vector<std::string>* out)
 {
     if (!IsValidUTF8(folder) || (pattern && !IsValidUTF8(pattern)))
         return 0;
@@ -320,4 +318,4 @@ QVResult WriteUTF8File(const char* path, const char* text, bool append)
     return result;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -86,8 +86,7 @@ std::locale MakeFormattingLocale(const std::string& name)
     for (const std::string& candidate : {name + ".UTF-8", name + ".utf8", name}) {
         try {
             return std::locale(candidate.c_str());
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     try {
         return std::locale("");
@@ -344,7 +343,7 @@ private:
     std::unordered_map<std::string, TranslationSet> m_sets;
 };
 
-}  // namespace
+} // namespace
 
 QVLocale::QVLocale() = default;
 QVLocale::QVLocale(const QVLocale&) {}
@@ -361,7 +360,7 @@ std::ostream& QVLocale::StreamUTCDate(std::ostream& out, const QVUTCDate& date, 
     case 1: format = "%x"; break;
     case 2: format = "%X"; break;
     case 3: format = "%x %X"; break;
-    default: return out;  // neither the date nor the time asked for
+    default: return out; // neither the date nor the time asked for
     }
     std::locale previous = out.imbue(GetFormattingLocale());
     out << std::put_time(&tm, format);
@@ -426,4 +425,4 @@ QVLocalizer& GetLocalizer()
     return *localizer;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -16,8 +16,7 @@ class CountingFileSink final : public spdlog::sinks::sink {
 public:
     explicit CountingFileSink(const std::string& fileName)
         : m_file(std::make_shared<spdlog::sinks::basic_file_sink_mt>(fileName, false))
-    {
-    }
+    {}
 
     void log(const spdlog::details::log_msg& msg) override
     {
@@ -44,8 +43,7 @@ public:
     bool WaitWritten(std::uint64_t count, int timeoutMs)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                  [&] { return m_written >= count; });
+        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_written >= count; });
     }
 
 private:
@@ -55,4 +53,4 @@ private:
     std::uint64_t m_written = 0;
 };
 
-}  // namespace qv::core::detail
+} // namespace qv::core::detail

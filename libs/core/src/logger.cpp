@@ -89,15 +89,13 @@ public:
             m_sink = std::make_shared<detail::CountingFileSink>(MakeFileName(folder, prefix));
             m_sink->set_pattern("%Y/%m/%d %H:%M:%S.%f %v");
             m_pool = std::make_shared<spdlog::details::thread_pool>(8192, 1);
-            m_logger = std::make_shared<spdlog::async_logger>("qvcore", m_sink, m_pool,
-                                                              spdlog::async_overflow_policy::block);
+            m_logger =
+                std::make_shared<spdlog::async_logger>("qvcore", m_sink, m_pool, spdlog::async_overflow_policy::block);
             m_logger->set_level(spdlog::level::trace);
-            m_logger->set_error_handler([](const std::string& msg) {
-                std::fprintf(stderr, "core logger: %s\n", msg.c_str());
-            });
+            m_logger->set_error_handler(
+                [](const std::string& msg) { std::fprintf(stderr, "core logger: %s\n", msg.c_str()); });
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "core logger: cannot create the log file in '%s': %s\n", folder.c_str(),
-                         e.what());
+            std::fprintf(stderr, "core logger: cannot create the log file in '%s': %s\n", folder.c_str(), e.what());
             m_logger.reset();
             m_pool.reset();
             m_sink.reset();
@@ -202,8 +200,8 @@ public:
     void Shutdown()
     {
         std::unique_lock<std::shared_mutex> lock(m_state);
-        m_logger.reset();  // queued messages keep the logger alive until written
-        m_pool.reset();    // joins the worker after it has written every queued message
+        m_logger.reset(); // queued messages keep the logger alive until written
+        m_pool.reset();   // joins the worker after it has written every queued message
         if (m_sink)
             m_sink->flush();
     }
@@ -231,7 +229,7 @@ private:
     std::int32_t m_userValue = 4;
 };
 
-}  // namespace
+} // namespace
 
 QVLogger::QVLogger() = default;
 QVLogger::QVLogger(const QVLogger&) {}
@@ -321,6 +319,6 @@ void FlushLoggersOnCrash(const char* text)
         logger->CrashFlush(text);
 }
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace qv::core
+} // namespace qv::core

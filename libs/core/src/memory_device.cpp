@@ -10,10 +10,7 @@ QVIODevice::QVIODevice(const QVIODevice&) {}
 QVIODevice& QVIODevice::operator=(const QVIODevice&) { return *this; }
 QVIODevice::~QVIODevice() = default;
 
-std::uint32_t QVIODevice::GetCursorPos() const
-{
-    return const_cast<QVIODevice*>(this)->MoveCursor(0, eCurrent);
-}
+std::uint32_t QVIODevice::GetCursorPos() const { return const_cast<QVIODevice*>(this)->MoveCursor(0, eCurrent); }
 
 QVMemoryDevice::QVMemoryDevice() = default;
 
@@ -25,10 +22,7 @@ QVMemoryDevice::QVMemoryDevice(const void* data, std::uint32_t size)
     }
 }
 
-QVMemoryDevice::QVMemoryDevice(const QVMemoryDevice& other) : QVIODevice(other)
-{
-    SetData(other.m_data, other.m_size);
-}
+QVMemoryDevice::QVMemoryDevice(const QVMemoryDevice& other) : QVIODevice(other) { SetData(other.m_data, other.m_size); }
 
 QVMemoryDevice::QVMemoryDevice(QVMemoryDevice&& other) noexcept
     : m_data(other.m_data), m_capacity(other.m_capacity), m_size(other.m_size), m_cursor(other.m_cursor)
@@ -168,4 +162,4 @@ std::uint8_t* QVMemoryDevice::GrowDataPtr(std::uint32_t count)
     return m_data;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -10,7 +10,7 @@
 
 namespace qv {
 const char* const g_pszExt_SymbolLibrary = "orvosl";
-}  // namespace qv
+} // namespace qv
 
 namespace qv::core {
 
@@ -42,7 +42,7 @@ std::size_t ExtensionDot(const std::string& path)
     return dot;
 }
 
-}  // namespace
+} // namespace
 
 QVPath::QVPath() = default;
 
@@ -218,7 +218,7 @@ QVResult QVPath::MoveUp(std::uint32_t levels)
             continue;
         std::string head = m_text->substr(0, i);
         if (head.empty())
-            head = "/";  // the root of an absolute path
+            head = "/"; // the root of an absolute path
         if (DirectoryExists(head.c_str()) == QV_YES) {
             *m_text = head;
             if (++done == levels)
@@ -315,4 +315,4 @@ QVResult IsDirectoryName(const char* text)
     return QV_YES;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

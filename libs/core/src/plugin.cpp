@@ -29,12 +29,9 @@ bool HasExtension(const std::string& name)
     return dot != std::string::npos && (slash == std::string::npos || dot > slash);
 }
 
-void* TryLoad(const std::string& path)
-{
-    return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-}
+void* TryLoad(const std::string& path) { return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
 
-}  // namespace
+} // namespace
 
 void* QVLibrary::Load(const char* name)
 {
@@ -45,7 +42,7 @@ void* QVLibrary::Load(const char* name)
         if (c == '\\')
             c = '/';
     if (file.empty())
-        return nullptr;  // dlopen of an empty name would answer the program itself
+        return nullptr; // dlopen of an empty name would answer the program itself
     if (!HasExtension(file))
         file += ".so";
     if (file.find('/') != std::string::npos)
@@ -139,4 +136,4 @@ QVPluginsMgr& GetPluginsMgr()
     return *mgr;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

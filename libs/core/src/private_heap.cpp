@@ -15,7 +15,7 @@ struct Chunk {
     Chunk* next;
 };
 
-constexpr std::size_t kHeader = 4;  // total size of the block, in front of it
+constexpr std::size_t kHeader = 4; // total size of the block, in front of it
 
 class PrivateHeapImpl final : public QVPrivateHeap {
 public:
@@ -35,13 +35,12 @@ public:
         if (total > 0xFFFFFFFFu)
             return nullptr;
         if (!m_created) {
-            m_created = true;  // the platform heap: the chunk list, empty
+            m_created = true; // the platform heap: the chunk list, empty
             m_arenaStart = m_arenaEnd = nullptr;
         }
         if (total < m_threshold) {
             std::uint64_t arenaSize = 100ull * m_threshold;
-            if (!m_arenaStart ||
-                static_cast<std::uint64_t>(m_arenaEnd - m_arenaStart) + total > arenaSize) {
+            if (!m_arenaStart || static_cast<std::uint64_t>(m_arenaEnd - m_arenaStart) + total > arenaSize) {
                 auto* arena = static_cast<std::uint8_t*>(Platform(static_cast<std::size_t>(arenaSize), true));
                 if (arena)
                     m_arenaStart = m_arenaEnd = arena;
@@ -64,7 +63,7 @@ public:
         std::uint32_t total;
         std::memcpy(&total, header, sizeof total);
         if (total < m_threshold)
-            return;  // an arena block: released with the heap
+            return; // an arena block: released with the heap
         Chunk* chunk = reinterpret_cast<Chunk*>(header) - 1;
         Unlink(chunk);
         std::free(chunk);
@@ -119,16 +118,13 @@ private:
     Chunk* m_chunks = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 QVPrivateHeap::QVPrivateHeap() = default;
 QVPrivateHeap::QVPrivateHeap(const QVPrivateHeap&) {}
 QVPrivateHeap& QVPrivateHeap::operator=(const QVPrivateHeap&) { return *this; }
 QVPrivateHeap::~QVPrivateHeap() = default;
 
-QVPrivateHeap* QVPrivateHeap::Create(std::uint32_t threshold)
-{
-    return new (std::nothrow) PrivateHeapImpl(threshold);
-}
+QVPrivateHeap* QVPrivateHeap::Create(std::uint32_t threshold) { return new (std::nothrow) PrivateHeapImpl(threshold); }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -32,10 +32,7 @@ std::uint32_t QVRefCounted::GetUseCount() const { return m_useCount; }
 
 QVPlacementRefCounted::QVPlacementRefCounted() : m_useCount(1) {}
 QVPlacementRefCounted::QVPlacementRefCounted(const QVPlacementRefCounted& other) : m_useCount(other.m_useCount) {}
-QVPlacementRefCounted::QVPlacementRefCounted(QVPlacementRefCounted&& other) noexcept
-    : m_useCount(other.m_useCount)
-{
-}
+QVPlacementRefCounted::QVPlacementRefCounted(QVPlacementRefCounted&& other) noexcept : m_useCount(other.m_useCount) {}
 QVPlacementRefCounted& QVPlacementRefCounted::operator=(const QVPlacementRefCounted& other)
 {
     m_useCount = other.m_useCount;
@@ -63,4 +60,4 @@ void QVPlacementRefCounted::Release()
 
 std::uint32_t QVPlacementRefCounted::GetUseCount() const { return m_useCount; }
 
-}  // namespace qv::core
+} // namespace qv::core

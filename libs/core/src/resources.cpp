@@ -62,7 +62,7 @@ public:
             for (auto it = group.begin(); it != group.end(); ++it)
                 if (it->second == resource) {
                     group.erase(it);
-                    return QV_SUCCESS;  // the registry's reference passes to the caller
+                    return QV_SUCCESS; // the registry's reference passes to the caller
                 }
         return QV_NOTHING;
     }
@@ -133,7 +133,7 @@ private:
     std::unique_ptr<std::unordered_map<std::string, Group>> m_groups;
 };
 
-}  // namespace
+} // namespace
 
 QVResource::QVResource() = default;
 QVResource::QVResource(void*) {}
@@ -159,4 +159,4 @@ QVResourcesMgr& GetResourcesMgr()
     return *mgr;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

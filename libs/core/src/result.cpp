@@ -16,4 +16,4 @@ QVResult errnoToQVResult(std::int32_t errorNumber)
     }
 }
 
-}  // namespace qv
+} // namespace qv

@@ -11,7 +11,7 @@ void AtExit()
     StopThreadPoolAtExit();
     FlushLoggersAtExit();
 }
-}  // namespace
+} // namespace
 
 void RegisterExitHandler()
 {
@@ -19,4 +19,4 @@ void RegisterExitHandler()
     std::call_once(once, [] { std::atexit(&AtExit); });
 }
 
-}  // namespace qv::core::detail
+} // namespace qv::core::detail

@@ -7,4 +7,4 @@ void RegisterExitHandler();
 void StopThreadPoolAtExit();
 void FlushLoggersAtExit();
 
-}  // namespace qv::core::detail
+} // namespace qv::core::detail

@@ -16,7 +16,7 @@ std::int64_t CounterNanoseconds()
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
-}  // namespace
+} // namespace
 
 eWindowsVersion GetWindowsVersion() { return eWindows10; }
 
@@ -31,8 +31,8 @@ double GetElapsedTimeInSeconds()
 std::string QVVersion32ToString(const std::uint32_t& version)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%i.%i.%i", static_cast<int>(version >> 24), static_cast<int>((version >> 16) & 0xFF),
-                  static_cast<int>(version & 0xFFFF));
+    std::snprintf(text, sizeof text, "%i.%i.%i", static_cast<int>(version >> 24),
+                  static_cast<int>((version >> 16) & 0xFF), static_cast<int>(version & 0xFFFF));
     return text;
 }
 
@@ -50,4 +50,4 @@ QVResult ParseQVVersion32(const char* text, std::uint32_t* version)
     return QV_SUCCESS;
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -77,9 +77,8 @@ public:
         std::vector<QVPoolTask*> removed;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            auto keep = std::stable_partition(m_queue.begin(), m_queue.end(), [kind](QVPoolTask* t) {
-                return kind != 0 && t->m_kind != kind;
-            });
+            auto keep = std::stable_partition(m_queue.begin(), m_queue.end(),
+                                              [kind](QVPoolTask* t) { return kind != 0 && t->m_kind != kind; });
             removed.assign(keep, m_queue.end());
             m_queue.erase(keep, m_queue.end());
         }
@@ -104,7 +103,7 @@ public:
             if (!t.joinable())
                 continue;
             if (t.get_id() == std::this_thread::get_id())
-                t.detach();  // exit called from a task: this worker cannot join itself
+                t.detach(); // exit called from a task: this worker cannot join itself
             else
                 t.join();
         }
@@ -150,7 +149,7 @@ private:
 
 ThreadPoolImpl* g_pool = nullptr;
 
-}  // namespace
+} // namespace
 
 QVPoolTask::QVPoolTask(std::int32_t kind) : m_kind(kind) {}
 QVPoolTask::~QVPoolTask() = default;
@@ -180,6 +179,6 @@ void StopThreadPoolAtExit()
         g_pool->Stop();
 }
 
-}  // namespace detail
+} // namespace detail
 
-}  // namespace qv::core
+} // namespace qv::core

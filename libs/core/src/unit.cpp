@@ -21,32 +21,64 @@ struct UnitRow {
 
 constexpr std::int16_t kEnd = QVUnit::g_iInvalidUnit;
 
-const UnitRow kAngle[] = {{0, "rad", nullptr}, {1, "\xC2\xB0", nullptr}, {1, "deg", "\xC2\xB0"}, {kEnd, nullptr, nullptr}};
-const UnitRow kAngularSpeed[] = {{0, "rad/s", nullptr}, {1, "hz", "Hz"}, {100, "rpm", nullptr}, {kEnd, nullptr, nullptr}};
+const UnitRow kAngle[] = {
+    {0, "rad", nullptr}, {1, "\xC2\xB0", nullptr}, {1, "deg", "\xC2\xB0"}, {kEnd, nullptr, nullptr}};
+const UnitRow kAngularSpeed[] = {
+    {0, "rad/s", nullptr}, {1, "hz", "Hz"}, {100, "rpm", nullptr}, {kEnd, nullptr, nullptr}};
 const UnitRow kFrequency[] = {{0, "hz", "Hz"}, {kEnd, nullptr, nullptr}};
-const UnitRow kLength[] = {{-3, "mm", nullptr},  {-2, "cm", nullptr},    {0, "m", nullptr},
-                           {3, "km", nullptr},   {1000, "in.", nullptr}, {1001, "ft.", nullptr},
+const UnitRow kLength[] = {{-3, "mm", nullptr},    {-2, "cm", nullptr},    {0, "m", nullptr},
+                           {3, "km", nullptr},     {1000, "in.", nullptr}, {1001, "ft.", nullptr},
                            {1002, "yd.", nullptr}, {1003, "mi.", nullptr}, {kEnd, nullptr, nullptr}};
 const UnitRow kWatt[] = {{0, "w", "W"}, {kEnd, nullptr, nullptr}};
-const UnitRow kRatio[] = {{0, nullptr, nullptr}, {2, "%", nullptr}, {3, "\xE2\x80\xB0", nullptr}, {100, "pu", nullptr},
+const UnitRow kRatio[] = {{0, nullptr, nullptr},
+                          {2, "%", nullptr},
+                          {3, "\xE2\x80\xB0", nullptr},
+                          {100, "pu", nullptr},
                           {kEnd, nullptr, nullptr}};
-const UnitRow kTemperature[] = {{0, "k", "K"}, {1, "\xC2\xB0" "c", "\xC2\xB0" "C"}, {2, "\xC2\xB0" "f", "\xC2\xB0" "F"},
+const UnitRow kTemperature[] = {{0, "k", "K"},
+                                {1,
+                                 "\xC2\xB0"
+                                 "c",
+                                 "\xC2\xB0"
+                                 "C"},
+                                {2,
+                                 "\xC2\xB0"
+                                 "f",
+                                 "\xC2\xB0"
+                                 "F"},
                                 {kEnd, nullptr, nullptr}};
-const UnitRow kTime[] = {{-6, "\xC2\xB5s", nullptr}, {-3, "ms", nullptr}, {0, "s", nullptr}, {1, "min", nullptr},
-                         {2, "h", nullptr}, {100, "d", nullptr}, {kEnd, nullptr, nullptr}};
+const UnitRow kTime[] = {{-6, "\xC2\xB5s", nullptr}, {-3, "ms", nullptr}, {0, "s", nullptr},       {1, "min", nullptr},
+                         {2, "h", nullptr},          {100, "d", nullptr}, {kEnd, nullptr, nullptr}};
 const UnitRow kActivePower[] = {{0, "w", "W"}, {3, "kw", "kW"}, {6, "mw", "MW"}, {kEnd, nullptr, nullptr}};
 const UnitRow kApparentPower[] = {{0, "va", "VA"},
-                                  {0, "v\xE2\x8B\x85" "a", "V\xE2\x8B\x85" "A"},
+                                  {0,
+                                   "v\xE2\x8B\x85"
+                                   "a",
+                                   "V\xE2\x8B\x85"
+                                   "A"},
                                   {3, "kva", "kVA"},
-                                  {3, "kv\xE2\x8B\x85" "a", "kV\xE2\x8B\x85" "A"},
+                                  {3,
+                                   "kv\xE2\x8B\x85"
+                                   "a",
+                                   "kV\xE2\x8B\x85"
+                                   "A"},
                                   {6, "mva", "MVA"},
-                                  {6, "mv\xE2\x8B\x85" "a", "MV\xE2\x8B\x85" "A"},
+                                  {6,
+                                   "mv\xE2\x8B\x85"
+                                   "a",
+                                   "MV\xE2\x8B\x85"
+                                   "A"},
                                   {kEnd, nullptr, nullptr}};
 const UnitRow kCurrent[] = {{0, "a", "A"}, {3, "ka", "kA"}, {6, "ma", "MA"}, {kEnd, nullptr, nullptr}};
-const UnitRow kLinearImpedance[] = {{-3, "m\xCE\xA9/m", nullptr}, {100, "\xCE\xA9/km", nullptr}, {kEnd, nullptr, nullptr}};
-const UnitRow kImpedance[] = {{-3, "m\xCE\xA9", nullptr}, {0, "\xCE\xA9", nullptr}, {3, "k\xCE\xA9", nullptr},
-                              {6, nullptr, "M\xCE\xA9"}, {kEnd, nullptr, nullptr}};
-const UnitRow kReactivePower[] = {{0, "var", "VAR"}, {3, "kvar", "kVAR"}, {6, "mvar", "MVAR"}, {kEnd, nullptr, nullptr}};
+const UnitRow kLinearImpedance[] = {
+    {-3, "m\xCE\xA9/m", nullptr}, {100, "\xCE\xA9/km", nullptr}, {kEnd, nullptr, nullptr}};
+const UnitRow kImpedance[] = {{-3, "m\xCE\xA9", nullptr},
+                              {0, "\xCE\xA9", nullptr},
+                              {3, "k\xCE\xA9", nullptr},
+                              {6, nullptr, "M\xCE\xA9"},
+                              {kEnd, nullptr, nullptr}};
+const UnitRow kReactivePower[] = {
+    {0, "var", "VAR"}, {3, "kvar", "kVAR"}, {6, "mvar", "MVAR"}, {kEnd, nullptr, nullptr}};
 const UnitRow kResistivity[] = {{0, "\xCE\xA9m", nullptr},
                                 {0, "\xCE\xA9\xE2\x8B\x85m", nullptr},
                                 {-6, "\xCE\xA9mm\xC2\xB2/m", nullptr},
@@ -106,7 +138,7 @@ bool IsBlank(char32_t cp) { return cp == 0x20 || cp == 0xA0; }
 
 constexpr double kDegree = 0.017453292519943295;
 
-}  // namespace
+} // namespace
 
 const char* QVUnit::GetUnitSymbol(eMeasure measure, std::int16_t unit)
 {
@@ -211,8 +243,8 @@ QVResult QVUnit::ParseValue(const char* text, PV_Out& out, const PV_In& in)
         out.unit = match->unit;
         out.measure = in.measure;
     }
-    std::string number = (integerDigits.empty() ? "0" : integerDigits) + "." +
-                         (fractionDigits.empty() ? "0" : fractionDigits);
+    std::string number =
+        (integerDigits.empty() ? "0" : integerDigits) + "." + (fractionDigits.empty() ? "0" : fractionDigits);
     double value = detail::StrToDoubleC(number.c_str(), nullptr);
     out.value = negative ? -value : value;
     return QV_SUCCESS;
@@ -231,8 +263,8 @@ std::uint32_t QVUnit::FormatValue(double value, const FV_In& in, char* buffer)
     int n = detail::FormatC(scratch, sizeof scratch, "%.*f", decimals, value);
     if (n < 0)
         return 0;
-    std::string text(scratch, static_cast<std::size_t>(n) < sizeof scratch ? static_cast<std::size_t>(n)
-                                                                            : sizeof scratch - 1);
+    std::string text(scratch,
+                     static_cast<std::size_t>(n) < sizeof scratch ? static_cast<std::size_t>(n) : sizeof scratch - 1);
     if (in.measure != 0)
         if (const UnitRow* r = FindRow(in.measure, in.unit); r && Shown(*r)) {
             text += ' ';
@@ -243,4 +275,4 @@ std::uint32_t QVUnit::FormatValue(double value, const FV_In& in, char* buffer)
     return static_cast<std::uint32_t>(text.size() + 1);
 }
 
-}  // namespace qv::core
+} // namespace qv::core

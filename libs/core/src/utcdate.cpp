@@ -6,8 +6,8 @@ namespace qv::core {
 
 QVUTCDate::QVUTCDate() : m_tp(GetUTCTP()) {}
 
-QVUTCDate::QVUTCDate(std::uint16_t year, std::uint8_t month, std::uint8_t day, std::uint8_t hour,
-                     std::uint8_t minute, std::uint8_t second)
+QVUTCDate::QVUTCDate(std::uint16_t year, std::uint8_t month, std::uint8_t day, std::uint8_t hour, std::uint8_t minute,
+                     std::uint8_t second)
 {
     // Refused fields leave the null time point.
     SetGregorianTP(m_tp, year, month, day, hour, minute, static_cast<std::uint32_t>(second) * 1000u);
@@ -104,4 +104,4 @@ std::string QVUTCDate::GetISO8601String(std::uint32_t flags) const
     return std::string(buffer, n);
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -56,7 +56,7 @@ std::uint32_t Span(const char* text, const char* set, bool wanted)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 bool IsValidUTF8(const char* text)
 {
@@ -65,15 +65,9 @@ bool IsValidUTF8(const char* text)
     return IsValidUTF8(std::string_view(text));
 }
 
-bool IsValidUTF8(std::string_view text)
-{
-    return utf8::is_valid(text.begin(), text.end());
-}
+bool IsValidUTF8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
 
-std::uint32_t GetUTF8Length(const char* text)
-{
-    return text ? GetUTF8Length(std::string_view(text)) : 0;
-}
+std::uint32_t GetUTF8Length(const char* text) { return text ? GetUTF8Length(std::string_view(text)) : 0; }
 
 std::uint32_t GetUTF8Length(std::string_view text)
 {
@@ -346,4 +340,4 @@ const char* StringPrintf(std::string& str, const char* format, ...)
     return str.c_str();
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -40,7 +40,7 @@ void FromTextOrder(const std::uint8_t* bytes, QVUUID::UUID& id)
     std::memcpy(id.data4, bytes + 8, 8);
 }
 
-}  // namespace
+} // namespace
 
 QVUUID::QVUUID() { Generate(m_id); }
 QVUUID::QVUUID(const UUID& id) : m_id(id) {}
@@ -64,8 +64,8 @@ QVResult QVUUID::Generate(UUID& id)
 std::string QVUUID::ToString(const UUID& id, bool upper)
 {
     char text[40];
-    const char* f = upper ? "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X"
-                          : "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x";
+    const char* f =
+        upper ? "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X" : "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x";
     std::snprintf(text, sizeof text, f, id.data1, id.data2, id.data3, id.data4[0], id.data4[1], id.data4[2],
                   id.data4[3], id.data4[4], id.data4[5], id.data4[6], id.data4[7]);
     return text;
@@ -158,9 +158,7 @@ const char* QVTI::Parse(const char* text, std::uint16_t* module, QVUUID::UUID* i
     }
     if (found != 5)
         return nullptr;
-    auto field = [&](int i) {
-        return std::string(text + colons[i] + 1, colons[i + 1] - colons[i] - 1);
-    };
+    auto field = [&](int i) { return std::string(text + colons[i] + 1, colons[i + 1] - colons[i] - 1); };
     std::uint16_t mod = GetModuleFromString(field(0).c_str());
     if (module)
         *module = mod;
@@ -212,4 +210,4 @@ std::string QVTI::Domain() const
     return std::string(second + 1, third);
 }
 
-}  // namespace qv::core
+} // namespace qv::core

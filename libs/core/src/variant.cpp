@@ -61,12 +61,11 @@ QVResult RealToInteger(double d, double low, double high, T& out)
     return QV_SUCCESS;
 }
 
-}  // namespace
+} // namespace
 
 bool QVVariant::HasDataBlock(const Variant& h)
 {
-    return h.flags == 0 && (h.type == eTypeBlob || h.type == eTypeString || h.type == eTypeUUID) &&
-           h.value.length > 0;
+    return h.flags == 0 && (h.type == eTypeBlob || h.type == eTypeString || h.type == eTypeUUID) && h.value.length > 0;
 }
 
 QVVariant::QVVariant() : m_header(NullHeader()) {}
@@ -257,8 +256,7 @@ std::uint32_t QVVariant::GetSize() const
         return 0;
     switch (m_header.type) {
     case eTypeBlob:
-    case eTypeString:
-        return IsEmpty() ? 0 : m_header.value.length;
+    case eTypeString: return IsEmpty() ? 0 : m_header.value.length;
     case eTypeInt8:
     case eTypeUInt8: return 1;
     case eTypeInt16:
@@ -284,10 +282,7 @@ bool QVVariant::IsReal() const
 bool QVVariant::IsString() const { return !IsNull() && m_header.type == eTypeString; }
 
 const std::int64_t* QVVariant::GetSignedValuePtr() const { return IsSignedInt() ? &m_header.value.i : nullptr; }
-const std::uint64_t* QVVariant::GetUnsignedValuePtr() const
-{
-    return IsUnsignedInt() ? &m_header.value.u : nullptr;
-}
+const std::uint64_t* QVVariant::GetUnsignedValuePtr() const { return IsUnsignedInt() ? &m_header.value.u : nullptr; }
 const double* QVVariant::GetRealValuePtr() const { return IsReal() ? &m_header.value.d : nullptr; }
 const QVUTCDate::TimePoint* QVVariant::GetTimePointValuePtr() const
 {
@@ -356,9 +351,7 @@ QVResult QVVariant::ToInt(std::int32_t& out, bool convert) const
     case eTypeInt16:
     case eTypeInt32:
     case eTypeUInt8:
-    case eTypeUInt16:
-        out = static_cast<std::int32_t>(v.i);
-        return QV_SUCCESS;
+    case eTypeUInt16: out = static_cast<std::int32_t>(v.i); return QV_SUCCESS;
     case eTypeInt64:
         if (v.i < INT32_MIN)
             return QV_E_TOOSMALL;
@@ -373,8 +366,7 @@ QVResult QVVariant::ToInt(std::int32_t& out, bool convert) const
         out = static_cast<std::int32_t>(v.u);
         return QV_SUCCESS;
     case eTypeFloat:
-    case eTypeDouble:
-        return convert ? RealToInteger(v.d, -2147483648.0, 2147483647.0, out) : QV_E_FAIL;
+    case eTypeDouble: return convert ? RealToInteger(v.d, -2147483648.0, 2147483647.0, out) : QV_E_FAIL;
     case eTypeString: {
         long long parsed = 0;
         QVResult r = TextToInteger(convert, parsed);
@@ -404,17 +396,14 @@ QVResult QVVariant::ToUnsigned(std::uint32_t& out, bool convert) const
         return QV_SUCCESS;
     case eTypeUInt8:
     case eTypeUInt16:
-    case eTypeUInt32:
-        out = static_cast<std::uint32_t>(v.u);
-        return QV_SUCCESS;
+    case eTypeUInt32: out = static_cast<std::uint32_t>(v.u); return QV_SUCCESS;
     case eTypeUInt64:
         if (v.u > UINT32_MAX)
             return QV_E_TOOLARGE;
         out = static_cast<std::uint32_t>(v.u);
         return QV_SUCCESS;
     case eTypeFloat:
-    case eTypeDouble:
-        return convert ? RealToInteger(v.d, 0.0, 4294967295.0, out) : QV_E_FAIL;
+    case eTypeDouble: return convert ? RealToInteger(v.d, 0.0, 4294967295.0, out) : QV_E_FAIL;
     case eTypeString: {
         long long parsed = 0;
         QVResult r = TextToInteger(convert, parsed);
@@ -492,9 +481,7 @@ QVResult QVVariant::ToString(std::string& out, bool convert) const
     case eTypeUInt64: std::snprintf(buffer, sizeof buffer, "%" PRIu64, v.u); break;
     case eTypeFloat: detail::FormatC(buffer, sizeof buffer, "%f", static_cast<double>(static_cast<float>(v.d))); break;
     case eTypeDouble: detail::FormatC(buffer, sizeof buffer, "%f", v.d); break;
-    case eTypeUTCTime:
-        out = QVUTCDate(QVUTCDate::TimePoint{v.u}).GetISO8601String(768);
-        return QV_SUCCESS;
+    case eTypeUTCTime: out = QVUTCDate(QVUTCDate::TimePoint{v.u}).GetISO8601String(768); return QV_SUCCESS;
     case eTypeUUID: {
         QVUUID::UUID id{};
         if (m_block)
@@ -523,4 +510,4 @@ QVResult QVVariant::ToMemoryDevice(QVMemoryDevice& out) const
     return out.SetData(DataOf(m_block), m_block->value.length);
 }
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -47,7 +47,7 @@ TEST(Compressor, BadFramesAndCorruptDataAreRefused)
     std::vector<std::uint8_t> packed;
     ASSERT_EQ(QVCompressor::Compress(std::string(20, 'q'), packed), QV_SUCCESS);
     std::vector<std::uint8_t> tooSmall = packed;
-    tooSmall[8] = 10;  // announces 10 bytes for 20
+    tooSmall[8] = 10; // announces 10 bytes for 20
     EXPECT_EQ(QVCompressor::Uncompress(tooSmall, out), QVFailure(0x80020001));
     std::vector<std::uint8_t> garbage = packed;
     for (std::size_t i = 12; i < garbage.size(); ++i)
@@ -74,7 +74,7 @@ TEST(Compressor, CorruptDataIsLogged)
     LogCapture log;
     std::vector<std::uint8_t> packed, out;
     ASSERT_EQ(QVCompressor::Compress(std::string(50, 'z'), packed), QV_SUCCESS);
-    packed.resize(packed.size() - 4);  // Adler-32 trailer gone
+    packed.resize(packed.size() - 4); // Adler-32 trailer gone
     EXPECT_EQ(QVCompressor::Uncompress(packed, out), QVFailure(0x80020001));
     EXPECT_NE(log.Text().find("WARNING [compressor.cpp->:"), std::string::npos);
 }

@@ -15,13 +15,14 @@ TEST(UTCDate, FieldValidation)
         int y, m, d, h, min;
         std::uint32_t ms;
         bool ok;
-    } cases[] = {{2024, 2, 29, 0, 0, 0, true},      {2023, 2, 29, 0, 0, 0, false}, {2023, 4, 31, 0, 0, 0, false},
-                 {2024, 4, 30, 0, 0, 0, true},      {2024, 1, 1, 23, 59, 59999, true}, {2024, 1, 1, 0, 0, 60000, false},
-                 {0, 1, 1, 0, 0, 0, false},         {2024, 13, 1, 0, 0, 0, false}, {2024, 1, 0, 0, 0, 0, false},
-                 {1900, 2, 29, 0, 0, 0, false},     {2000, 2, 29, 0, 0, 0, true},  {2024, 1, 1, 24, 0, 0, false}};
+    } cases[] = {{2024, 2, 29, 0, 0, 0, true},  {2023, 2, 29, 0, 0, 0, false},     {2023, 4, 31, 0, 0, 0, false},
+                 {2024, 4, 30, 0, 0, 0, true},  {2024, 1, 1, 23, 59, 59999, true}, {2024, 1, 1, 0, 0, 60000, false},
+                 {0, 1, 1, 0, 0, 0, false},     {2024, 13, 1, 0, 0, 0, false},     {2024, 1, 0, 0, 0, 0, false},
+                 {1900, 2, 29, 0, 0, 0, false}, {2000, 2, 29, 0, 0, 0, true},      {2024, 1, 1, 24, 0, 0, false}};
     for (const Case& c : cases) {
         QVUTCDate::TimePoint tp{123};
-        EXPECT_EQ(QVUTCDate::SetGregorianTP(tp, c.y, c.m, c.d, c.h, c.min, c.ms), c.ok) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(QVUTCDate::SetGregorianTP(tp, c.y, c.m, c.d, c.h, c.min, c.ms), c.ok)
+            << c.y << "-" << c.m << "-" << c.d;
         if (!c.ok)
             EXPECT_EQ(tp.packed, 123u);
     }
@@ -52,7 +53,7 @@ TEST(UTCDate, LocalOffsetAcrossMidnight)
 {
     const char* previous = std::getenv("TZ");
     std::string saved = previous ? previous : "";
-    ::setenv("TZ", "UTC-1", 1);  // one hour east of UTC, no daylight saving
+    ::setenv("TZ", "UTC-1", 1); // one hour east of UTC, no daylight saving
     ::tzset();
     EXPECT_EQ(QVUTCDate::UTCToLocalMinutes(), 60);
     QVUTCDate lateEvening(2024, 12, 31, 23, 30, 0);

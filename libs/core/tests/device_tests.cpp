@@ -32,7 +32,7 @@ TEST(MemoryDevice, ReadsAreAllOrNothing)
     QVMemoryDevice d;
     EXPECT_EQ(d.SetData("abcde", 5), QV_SUCCESS);
     char c;
-    EXPECT_EQ(d.ReadBytes(&c, 1), 0u);  // the cursor stands at the end
+    EXPECT_EQ(d.ReadBytes(&c, 1), 0u); // the cursor stands at the end
     EXPECT_EQ(d.MoveCursor(0, QVIODevice::eBegin), 0u);
     EXPECT_EQ(d.ReadBytes(&c, 1), 1u);
     d.MoveCursor(2, QVIODevice::eBegin);

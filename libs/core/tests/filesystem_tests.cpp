@@ -20,7 +20,7 @@ std::vector<std::string> Names(std::vector<std::string> paths, const std::string
     return paths;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FileSystem, ExistenceTests)
 {
@@ -125,7 +125,9 @@ TEST(FileSystem, ReadUTF8File)
         std::size_t length;
         QVResult result;
         const char* text;
-    } cases[] = {{"\xEF\xBB\xBF" "abc", 6, QV_SUCCESS, "abc"},
+    } cases[] = {{"\xEF\xBB\xBF"
+                  "abc",
+                  6, QV_SUCCESS, "abc"},
                  {"\xEF\xBB\xBF", 3, QV_NOTHING, ""},
                  {"", 0, QV_NOTHING, ""},
                  {"\xFF", 1, QV_E_INVALIDUTF8, "\xFF"},
@@ -145,9 +147,13 @@ TEST(FileSystem, WriteUTF8File)
 {
     TempFolder t;
     EXPECT_EQ(WriteUTF8File(t.File("f").c_str(), "abc", false), QV_SUCCESS);
-    EXPECT_EQ(t.Read("f"), "\xEF\xBB\xBF" "abc");
+    EXPECT_EQ(t.Read("f"),
+              "\xEF\xBB\xBF"
+              "abc");
     EXPECT_EQ(WriteUTF8File(t.File("f").c_str(), "abc", true), QV_SUCCESS);
-    EXPECT_EQ(t.Read("f"), "\xEF\xBB\xBF" "abcabc");
+    EXPECT_EQ(t.Read("f"),
+              "\xEF\xBB\xBF"
+              "abcabc");
     EXPECT_EQ(WriteUTF8File(t.File("g").c_str(), "\xC3", false), QV_E_INVALIDUTF8);
     EXPECT_EQ(WriteUTF8File(t.File("no/dir/f").c_str(), "x", false), QVFailure(0x8002002A));
 }

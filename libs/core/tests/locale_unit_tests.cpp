@@ -95,7 +95,7 @@ TEST(Localizer, TranslatesFromFilesOfTheCurrentLocale)
     EXPECT_EQ(loc.GetTranslation("missing"), nullptr);
     const QVLocale* de = GetLocalesMgr().GetLocaleByName("de_DE");
     loc.SetLocale(de);
-    EXPECT_EQ(loc.Translate("hello", out), QV_E_INVALIDARG);  // no translation set for de_DE
+    EXPECT_EQ(loc.Translate("hello", out), QV_E_INVALIDARG); // no translation set for de_DE
     loc.SetLocale(nullptr);
 }
 
@@ -107,7 +107,8 @@ TEST(Units, Conversions)
         std::int16_t from, to;
         double out;
     } cases[] = {{1500, 120, 0, 3, 1.5}, {1.5, 120, 3, 0, 1500}, {180, 1, 1, 0, 3.141592653589793},
-                 {25, 15, 2, 0, 0.25},   {5, 8, -3, 0, 0.005},  {2, 8, 0, -2, 200}, {3, 8, 1000, 0, 3}};
+                 {25, 15, 2, 0, 0.25},   {5, 8, -3, 0, 0.005},   {2, 8, 0, -2, 200},
+                 {3, 8, 1000, 0, 3}};
     for (const Case& c : cases) {
         double v = c.in;
         EXPECT_EQ(QVUnit::ConvertValue(v, c.measure, c.from, c.to), QV_SUCCESS);
@@ -130,7 +131,10 @@ TEST(Units, Parsing)
     EXPECT_EQ(QVUnit::ParseValue("12,5 KV", out, in), QV_SUCCESS);
     EXPECT_EQ(out.unit, 3);
     EXPECT_EQ(QVUnit::ParseValue("12,5 xV", out, in), QV_E_FAIL);
-    EXPECT_EQ(QVUnit::ParseValue("-1\xC2\xA0" "234", out, in), QV_SUCCESS);
+    EXPECT_EQ(QVUnit::ParseValue("-1\xC2\xA0"
+                                 "234",
+                                 out, in),
+              QV_SUCCESS);
     EXPECT_EQ(out.value, -1234);
     EXPECT_EQ(out.unit, 0);
     EXPECT_EQ(QVUnit::ParseValue("", out, in), QV_NOTHING);

@@ -46,7 +46,7 @@ struct FileLoggerTest : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FileLoggerTest, FileLiesInTheFolderAndStartsWithThePrefix)
 {
@@ -114,7 +114,7 @@ TEST_F(FileLoggerTest, ManyThreadsLoseNoLine)
         th.join();
     std::string name;
     logger->GetLogFileName(name);
-    logger->Destroy();  // destruction drains the queue
+    logger->Destroy(); // destruction drains the queue
     logger = nullptr;
     EXPECT_EQ(CountOccurrences(ReadWhole(name), "[load.cpp->:"), kThreads * kLines);
 }
@@ -183,7 +183,8 @@ TEST(Shutdown, CrashHandlerFlushesTheLogAndEndsTheProcess)
     GTEST_SKIP() << "the address sanitizer handles the fault itself";
 #endif
     TempFolder folder;
-    std::string command = std::string("timeout 60 '") + CORE_EXIT_PROBE + "' '" + folder.Path() + "' 500 crash 2>/dev/null";
+    std::string command =
+        std::string("timeout 60 '") + CORE_EXIT_PROBE + "' '" + folder.Path() + "' 500 crash 2>/dev/null";
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);

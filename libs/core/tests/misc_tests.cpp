@@ -23,14 +23,14 @@ TEST(PrivateHeap, SmallBlocksShareAnArena)
     EXPECT_EQ(b - a, 14);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(a[i], 0);
-    heap->Free(a);  // arena blocks stay
+    heap->Free(a); // arena blocks stay
     std::uint8_t* last = b;
     for (int i = 2; i < 457; ++i)
         last = static_cast<std::uint8_t*>(heap->Alloc(10, 0));
     EXPECT_EQ(last - a, 456 * 14);
     auto* next = static_cast<std::uint8_t*>(heap->Alloc(10, 0));
-    EXPECT_NE(next - last, 14);  // a new arena
-    void* large = heap->Alloc(60, 0);  // total 64: not below the threshold
+    EXPECT_NE(next - last, 14);       // a new arena
+    void* large = heap->Alloc(60, 0); // total 64: not below the threshold
     ASSERT_NE(large, nullptr);
     heap->Free(large);
     heap->Free(nullptr);
@@ -53,7 +53,7 @@ struct Res : QVResource {
     int* destroyed;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ResourcesMgr, RegistrationLookupAndPurge)
 {
@@ -130,9 +130,9 @@ TEST(TextIdentifier, Syntax)
     struct Case {
         const char* text;
         bool valid;
-    } cases[] = {{"qv:core::::", false},        {"qv:core:::::t", false},  {"qv:Elec::::t", false},
-                 {"qv:elec:::123456789:t", false}, {"qv:elec:::1f:t", true},  {"xv:core::::t", false},
-                 {"qv:core:d d:::t", false},    {"qv:gcs:a-b.c~:::t?#", true}};
+    } cases[] = {{"qv:core::::", false},           {"qv:core:::::t", false},     {"qv:Elec::::t", false},
+                 {"qv:elec:::123456789:t", false}, {"qv:elec:::1f:t", true},     {"xv:core::::t", false},
+                 {"qv:core:d d:::t", false},       {"qv:gcs:a-b.c~:::t?#", true}};
     for (const Case& c : cases)
         EXPECT_EQ(QVTI::IsValid(c.text), c.valid) << c.text;
     EXPECT_EQ(QVTI::GetModuleFromString("elec"), 10);

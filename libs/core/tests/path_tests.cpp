@@ -31,7 +31,8 @@ TEST(Path, Append)
         const char* base;
         const char* add;
         const char* expected;
-    } cases[] = {{"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/b", "a/b"}, {"a/", "/b", "a//b"}, {"a", "x\\y", "a/x/y"}};
+    } cases[] = {
+        {"a", "b", "a/b"}, {"a/", "b", "a/b"}, {"a", "/b", "a/b"}, {"a/", "/b", "a//b"}, {"a", "x\\y", "a/x/y"}};
     for (const Case& c : cases) {
         QVPath p(c.base);
         p.Append(c.add);
@@ -67,7 +68,10 @@ TEST(Path, AppendToPathAndExtension)
         const char* base;
         const char* ext;
         const char* expected;
-    } exts[] = {{"a/b.txt", "pdf", "a/b.pdf"}, {"a/b.txt", ".pdf", "a/b.pdf"}, {"a/b.txt", "", "a/b"}, {"a.d/b", "x", "a.d/b.x"}};
+    } exts[] = {{"a/b.txt", "pdf", "a/b.pdf"},
+                {"a/b.txt", ".pdf", "a/b.pdf"},
+                {"a/b.txt", "", "a/b"},
+                {"a.d/b", "x", "a.d/b.x"}};
     for (const Ext& e : exts) {
         EXPECT_EQ(AppendExtensionToPath(e.base, e.ext, out), QV_SUCCESS);
         EXPECT_EQ(out, e.expected);
@@ -81,7 +85,9 @@ TEST(Path, SplitPath)
         const char* dir;
         const char* name;
         const char* ext;
-    } cases[] = {{"C:/dir/file.tar.gz", "C:/dir/", "file.tar", "gz"}, {"a.b/c", "a.b/", "c", ""}, {"file", "", "file", ""},
+    } cases[] = {{"C:/dir/file.tar.gz", "C:/dir/", "file.tar", "gz"},
+                 {"a.b/c", "a.b/", "c", ""},
+                 {"file", "", "file", ""},
                  {"d\\f.x", "d\\", "f", "x"}};
     for (const Case& c : cases) {
         std::string dir, name, ext;
@@ -98,8 +104,9 @@ TEST(Path, DirectoryNames)
     struct Case {
         const char* text;
         QVResult expected;
-    } cases[] = {{"abc", QV_YES},   {"a?b", QV_NOTHING},  {"abc.", QV_NOTHING}, {"abc ", QV_NOTHING},
-                 {"\xC3\xA9t\xC3\xA9", QV_YES}, {"", QV_NOTHING}, {"a/b", QV_NOTHING}, {"\xC3", QV_E_INVALIDUTF8}};
+    } cases[] = {{"abc", QV_YES},      {"a?b", QV_NOTHING},           {"abc.", QV_NOTHING},
+                 {"abc ", QV_NOTHING}, {"\xC3\xA9t\xC3\xA9", QV_YES}, {"", QV_NOTHING},
+                 {"a/b", QV_NOTHING},  {"\xC3", QV_E_INVALIDUTF8}};
     for (const Case& c : cases)
         EXPECT_EQ(IsDirectoryName(c.text), c.expected) << c.text;
     EXPECT_STREQ(g_pszExt_SymbolLibrary, "orvosl");

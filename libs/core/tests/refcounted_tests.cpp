@@ -26,7 +26,7 @@ struct Placed : QVPlacementRefCounted {
     int* destroyed;
 };
 
-}  // namespace
+} // namespace
 
 TEST(RefCounted, NewObjectCountsOneAndLastReleaseDestroysOnce)
 {
@@ -71,7 +71,7 @@ TEST(PlacementRefCounted, LastReleaseRunsDestructorAndFreesTheBlock)
     obj->AddRef();
     obj->Release();
     EXPECT_EQ(destroyed, 0);
-    obj->Release();  // frees with free(); a mismatch would show under the sanitizers
+    obj->Release(); // frees with free(); a mismatch would show under the sanitizers
     EXPECT_EQ(destroyed, 1);
 }
 
@@ -81,8 +81,12 @@ TEST(ErrnoToQVResult, MapsTheListedNumbers)
         int err;
         QVResult expected;
     } cases[] = {
-        {0, QV_SUCCESS},          {ENOENT, QVFailure(0x8002002A)}, {EACCES, QVFailure(0x80020006)},
-        {EINVAL, QVFailure(0x80020002)}, {EFBIG, QVFailure(0x8002002E)}, {28, QVFailure(0x80020001)},
+        {0, QV_SUCCESS},
+        {ENOENT, QVFailure(0x8002002A)},
+        {EACCES, QVFailure(0x80020006)},
+        {EINVAL, QVFailure(0x80020002)},
+        {EFBIG, QVFailure(0x8002002E)},
+        {28, QVFailure(0x80020001)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errnoToQVResult(c.err), c.expected) << c.err;

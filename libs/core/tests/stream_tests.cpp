@@ -20,7 +20,7 @@ std::vector<std::uint8_t> Bytes(const QVDataStream& s)
     return std::vector<std::uint8_t>(d->GetData(), d->GetData() + d->GetSize());
 }
 
-}  // namespace
+} // namespace
 
 TEST(DataStream, TextsAndTheirLengths)
 {

@@ -38,11 +38,9 @@ struct Gate {
 };
 
 struct Task : QVPoolTask {
-    Task(std::int32_t kind, Gate* gate, std::atomic<int>* running, std::atomic<int>* ran,
-         std::atomic<int>* disposed)
+    Task(std::int32_t kind, Gate* gate, std::atomic<int>* running, std::atomic<int>* ran, std::atomic<int>* disposed)
         : QVPoolTask(kind), gate(gate), running(running), ran(ran), disposed(disposed)
-    {
-    }
+    {}
     void Run(QVThreadPool&) override
     {
         ++*running;
@@ -103,7 +101,7 @@ struct PoolTest : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PoolTest, HasOneWorkerFewerThanHardwareThreads)
 {
@@ -165,7 +163,7 @@ TEST_F(PoolTest, RemoveTasksDisposesQueuedTasksOfAKind)
     pool.RemoveTasks(0);
     EXPECT_EQ(disposed.load(), 5);
     EXPECT_EQ(pool.GetTaskCount(), 0);
-    gate.Open();  // the running tasks finish and are disposed normally
+    gate.Open(); // the running tasks finish and are disposed normally
     EXPECT_TRUE(WaitFor([&] { return disposed.load() == 5 + pool.GetWorkerCount(); }));
     EXPECT_EQ(ran.load(), pool.GetWorkerCount());
 }

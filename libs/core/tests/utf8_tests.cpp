@@ -15,8 +15,9 @@ TEST(UTF8, Validation)
         const char* text;
         bool valid;
     } cases[] = {
-        {"", true},           {"\xC3\xA9", true},        {"\xC3", false},     {"\xC0\x80", false},
-        {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false}, {"abc", true},   {"\xF0\x9F\x98\x80", true},
+        {"", true},          {"\xC3\xA9", true},         {"\xC3", false},
+        {"\xC0\x80", false}, {"\xED\xA0\x80", false},    {"\xF4\x90\x80\x80", false},
+        {"abc", true},       {"\xF0\x9F\x98\x80", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsValidUTF8(c.text), c.valid) << c.text;
@@ -26,10 +27,14 @@ TEST(UTF8, Validation)
 
 TEST(UTF8, CountingAndSearching)
 {
-    EXPECT_EQ(GetUTF8Length("\xC3\xA9" "abc"), 4u);
+    EXPECT_EQ(GetUTF8Length("\xC3\xA9"
+                            "abc"),
+              4u);
     EXPECT_EQ(GetUTF8Length("\xC3"), 0u);
     EXPECT_EQ(GetUTF8Length(static_cast<const char*>(nullptr)), 0u);
-    const char* text = "\xC3\xA9" "abc";
+    const char* text =
+        "\xC3\xA9"
+        "abc";
     EXPECT_EQ(GetUTF8Distance(text, text + 3), 2u);
     EXPECT_EQ(GetUTF8Distance(text + 3, text), 0u);
     EXPECT_EQ(CountUTF8CodePoint("a.b.c", U'.'), 2u);
@@ -44,7 +49,9 @@ TEST(UTF8, ReplaceCodePoint)
 {
     EXPECT_EQ(ReplaceUTF8CodePoint("a.b.c", U'.', U'/'), "a/b/c");
     EXPECT_EQ(ReplaceUTF8CodePoint("abc", U'.', U'/'), "abc");
-    EXPECT_EQ(ReplaceUTF8CodePoint("a.b", U'.', 0x20AC), "a\xE2\x82\xAC" "b");
+    EXPECT_EQ(ReplaceUTF8CodePoint("a.b", U'.', 0x20AC),
+              "a\xE2\x82\xAC"
+              "b");
     EXPECT_EQ(ReplaceUTF8CodePoint("a.b", U'.', 0), "a");
     EXPECT_EQ(ReplaceUTF8CodePoint(nullptr, U'.', U'/'), "");
 }
@@ -64,7 +71,7 @@ TEST(UTF8, Conversions)
     EXPECT_EQ(UTF16ToUTF8(pair, u8), QV_SUCCESS);
     EXPECT_EQ(u8, "\xF0\x9F\x98\x80");
     const char16_t lone[] = {u'a', 0xD83D, u'b', 0};
-    EXPECT_EQ(UTF16ToUTF8(lone, u8), QV_E_INVALIDARG);  // reported, never thrown
+    EXPECT_EQ(UTF16ToUTF8(lone, u8), QV_E_INVALIDARG); // reported, never thrown
     EXPECT_EQ(u8, "a");
 
     std::u32string u32;
@@ -83,8 +90,8 @@ TEST(UTF8, HexaStrings)
         const char* text;
         bool ok;
         std::int32_t value;
-    } cases[] = {{"1A", true, 26},   {"ff", true, 255},      {"FFFFFFFF", true, -1}, {"123456789", false, 0},
-                 {"0x10", false, 0}, {"", false, 0},         {"-1", false, 0},       {"7fffffff", true, 2147483647}};
+    } cases[] = {{"1A", true, 26},   {"ff", true, 255}, {"FFFFFFFF", true, -1}, {"123456789", false, 0},
+                 {"0x10", false, 0}, {"", false, 0},    {"-1", false, 0},       {"7fffffff", true, 2147483647}};
     for (const Case& c : cases) {
         std::int32_t v = 12345;
         EXPECT_EQ(i32FromHexaString(c.text, &v), c.ok) << c.text;

@@ -35,7 +35,7 @@ QVVariant Text(const char* t)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Variant, DefaultIsNull)
 {
@@ -82,7 +82,8 @@ TEST(Variant, TextConversions)
         const char* text;
         QVResult result;
         std::int32_t value;
-    } ints[] = {{" 42xyz", QV_SUCCESS, 42}, {"99999999999", QV_E_TOOLARGE, 0}, {"-5", QV_SUCCESS, -5}, {"abc", QV_E_FAIL, 0}};
+    } ints[] = {
+        {" 42xyz", QV_SUCCESS, 42}, {"99999999999", QV_E_TOOLARGE, 0}, {"-5", QV_SUCCESS, -5}, {"abc", QV_E_FAIL, 0}};
     for (const IntCase& c : ints) {
         std::int32_t v = 0;
         EXPECT_EQ(Text(c.text).ToInt(v, true), c.result) << c.text;

@@ -11,8 +11,9 @@ constexpr double kInfiniteEquivalent = 1.0e20;
 double QVPhysicsCalcs::ConvertEnergyJoule2Cal(double joules) { return joules / kJoulesPerCalorie; }
 double QVPhysicsCalcs::ConvertEnergyCal2Joule(double calories) { return calories * kJoulesPerCalorie; }
 
-double QVPhysicsCalcs::ConvertFootInch2Foot(const QVSizeInFootInch& size) {
-  return static_cast<double>(size.feet) + size.inches / 12.0;
+double QVPhysicsCalcs::ConvertFootInch2Foot(const QVSizeInFootInch& size)
+{
+    return static_cast<double>(size.feet) + size.inches / 12.0;
 }
 
 double QVPhysicsCalcs::ConvertInch2Millimeter(double inches) { return inches * kMillimetresPerInch; }
@@ -22,9 +23,11 @@ double QVPhysicsCalcs::ConvertMeter2Foot(double metres) { return metres / kMetre
 
 double QVPhysicsCalcs::GetInfiniteEquivalentValue(ePhysicalQuantityType) { return kInfiniteEquivalent; }
 
-bool QVPhysicsCalcs::IsValueEquivalentToInfinite(double value, ePhysicalQuantityType) {
-  if (std::isnan(value)) return false;
-  return std::fabs(value) >= kInfiniteEquivalent;
+bool QVPhysicsCalcs::IsValueEquivalentToInfinite(double value, ePhysicalQuantityType)
+{
+    if (std::isnan(value))
+        return false;
+    return std::fabs(value) >= kInfiniteEquivalent;
 }
 
-}  // namespace qv::mp
+} // namespace qv::mp

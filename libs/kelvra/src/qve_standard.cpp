@@ -9,10 +9,10 @@ namespace {
 constexpr const char* kSourcePath = "src\\qve_standard";
 
 struct StandardEntry {
-  uint16_t id;
-  QVStandard* (*make)(ICalcEngineClient*);
-  const char* failure;
-  int32_t line;
+    uint16_t id;
+    QVStandard* (*make)(ICalcEngineClient*);
+    const char* failure;
+    int32_t line;
 };
 
 constexpr StandardEntry kStandards[] = {
@@ -35,40 +35,46 @@ constexpr StandardEntry kStandards[] = {
      "Error while Loading Standard : QV_STDID_SAFETY_NFPA70E_2015", 71},
 };
 
-}  // namespace
+} // namespace
 
 IQVDestroySelf::~IQVDestroySelf() = default;
 
 QVStandard::QVStandard(ICalcEngineClient* client) : m_context(AcquireEngineContext(client)) {}
 
-QVStandard::~QVStandard() {
-  ReleaseEngineContext(m_context);
-  m_context = nullptr;
+QVStandard::~QVStandard()
+{
+    ReleaseEngineContext(m_context);
+    m_context = nullptr;
 }
 
 EngineClientContext* QVStandard::GetClientContext() const { return m_context; }
 
 void QVStandard::DestroySelf() { Release(); }
 
-QVStandard* QVStandard::Create(uint32_t id, ICalcEngineClient* client) {
-  EngineClientContext* logging = AcquireEngineContext(client);
-  const auto low = static_cast<uint16_t>(id & 0xFFFFu);
-  QVStandard* standard = nullptr;
-  bool known = false;
-  for (const StandardEntry& e : kStandards) {
-    if (e.id != low) continue;
-    known = true;
-    standard = e.make(client);
-    if (standard == nullptr) LogFixed(logging, e.failure, kSourcePath, e.line);
-    break;
-  }
-  if (!known) LogFixed(logging, "Error Loading Standard : Invalid id", kSourcePath, 75);
-  ReleaseEngineContext(logging);
-  return standard;
+QVStandard* QVStandard::Create(uint32_t id, ICalcEngineClient* client)
+{
+    EngineClientContext* logging = AcquireEngineContext(client);
+    const auto low = static_cast<uint16_t>(id & 0xFFFFu);
+    QVStandard* standard = nullptr;
+    bool known = false;
+    for (const StandardEntry& e : kStandards) {
+        if (e.id != low)
+            continue;
+        known = true;
+        standard = e.make(client);
+        if (standard == nullptr)
+            LogFixed(logging, e.failure, kSourcePath, e.line);
+        break;
+    }
+    if (!known)
+        LogFixed(logging, "Error Loading Standard : Invalid id", kSourcePath, 75);
+    ReleaseEngineContext(logging);
+    return standard;
 }
 
-QVDestroySelf<QVStandard> QVStandard::Unique(uint32_t id, ICalcEngineClient* client) {
-  return QVDestroySelf<QVStandard>(Create(id, client));
+QVDestroySelf<QVStandard> QVStandard::Unique(uint32_t id, ICalcEngineClient* client)
+{
+    return QVDestroySelf<QVStandard>(Create(id, client));
 }
 
-}  // namespace qv::elec
+} // namespace qv::elec

@@ -17,4 +17,4 @@ QVStandard* MakeStandardIeee1584_2018(ICalcEngineClient* client);
 QVStandard* MakeStandardNfpa70e2012(ICalcEngineClient* client);
 QVStandard* MakeStandardNfpa70e2015(ICalcEngineClient* client);
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

@@ -7,4 +7,4 @@ namespace qv::elec::detail {
 
 QVStandard* MakeStandardIec60909_0_2002(ICalcEngineClient*) { return nullptr; }
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

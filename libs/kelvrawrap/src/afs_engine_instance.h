@@ -8,11 +8,11 @@
 #include "kelvrawrap/afs_records.h"
 
 struct AFSEngineInstance {
-  qv::elec::QVArcFlashSizing* sizing = nullptr;
-  qv::elec::QVStandard* arcFlashStandard = nullptr;
-  qv::elec::QVStandard* safetyStandard = nullptr;
-  AFSDeviceTimeCallback callback = nullptr;
-  void* callerData = nullptr;
+    qv::elec::QVArcFlashSizing* sizing = nullptr;
+    qv::elec::QVStandard* arcFlashStandard = nullptr;
+    qv::elec::QVStandard* safetyStandard = nullptr;
+    AFSDeviceTimeCallback callback = nullptr;
+    void* callerData = nullptr;
 };
 
 namespace kelvrawrap {
@@ -21,4 +21,4 @@ namespace kelvrawrap {
 int32_t LoadSizingBlock(qv::elec::ArcFlashSizingData& engine, const AFSDataBlock& block);
 int32_t ReadSizingBlock(const qv::elec::ArcFlashSizingData& engine, AFSDataBlock& block);
 
-}  // namespace kelvrawrap
+} // namespace kelvrawrap

@@ -10,17 +10,17 @@ namespace kelvrawrap {
 enum class HandleKind { ArcFlash, AdmissibleCurrent, DesignStandard };
 
 class HandleRegistry {
- public:
-  static HandleRegistry& Instance();
+public:
+    static HandleRegistry& Instance();
 
-  void Add(const void* handle, HandleKind kind);
-  // True when the handle was live (and is now removed).
-  bool Remove(const void* handle, HandleKind kind);
-  bool Contains(const void* handle, HandleKind kind) const;
+    void Add(const void* handle, HandleKind kind);
+    // True when the handle was live (and is now removed).
+    bool Remove(const void* handle, HandleKind kind);
+    bool Contains(const void* handle, HandleKind kind) const;
 
- private:
-  mutable std::mutex m_mutex;
-  std::unordered_map<const void*, HandleKind> m_handles;
+private:
+    mutable std::mutex m_mutex;
+    std::unordered_map<const void*, HandleKind> m_handles;
 };
 
-}  // namespace kelvrawrap
+} // namespace kelvrawrap

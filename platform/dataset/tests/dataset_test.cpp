@@ -106,7 +106,8 @@ TEST_F(DataSetTest, LocateAndLookup)
     EXPECT_FALSE(ds.Locate(QStringLiteral("Name"), {QStringLiteral("gamma")}));
     EXPECT_TRUE(ds.Locate(QStringLiteral("Name"), {QStringLiteral("Be")}, loPartialKey));
     EXPECT_EQ(ds.RecNo(), 2);
-    EXPECT_DOUBLE_EQ(ds.Lookup(QStringLiteral("Name"), {QStringLiteral("Alpha")}, QStringLiteral("Ratio")).toDouble(), 0.1);
+    EXPECT_DOUBLE_EQ(ds.Lookup(QStringLiteral("Name"), {QStringLiteral("Alpha")}, QStringLiteral("Ratio")).toDouble(),
+                     0.1);
     EXPECT_FALSE(ds.Lookup(QStringLiteral("Name"), {QStringLiteral("Zeta")}, QStringLiteral("Ratio")).isValid());
 }
 
@@ -272,8 +273,8 @@ protected:
     }
     QString titleOf(int id)
     {
-        return source.Lookup(QStringLiteral("DistribAttache;FolioID"), {QStringLiteral("TGBT"), id},
-                             QStringLiteral("Titre"))
+        return source
+            .Lookup(QStringLiteral("DistribAttache;FolioID"), {QStringLiteral("TGBT"), id}, QStringLiteral("Titre"))
             .toString();
     }
     TMemoryData source, folios;
@@ -300,8 +301,9 @@ TEST_F(ApplyChangesTest, InsertedChangedAndDeletedRowsReachTheSource)
     EXPECT_EQ(source.RecordCount(), 3);
     EXPECT_EQ(titleOf(1), QStringLiteral("folio 1"));
     EXPECT_EQ(titleOf(20), QStringLiteral("changed"));
-    EXPECT_FALSE(source.Lookup(QStringLiteral("DistribAttache;FolioID"), {QStringLiteral("TGBT"), 3},
-                               QStringLiteral("Titre")).isValid());
+    EXPECT_FALSE(
+        source.Lookup(QStringLiteral("DistribAttache;FolioID"), {QStringLiteral("TGBT"), 3}, QStringLiteral("Titre"))
+            .isValid());
     EXPECT_EQ(titleOf(4), QStringLiteral("new"));
 }
 

@@ -182,11 +182,13 @@ TEST(BlobStreams, ReadWriteAndRefuse)
 TEST(LoadStructure, TakesTheSourceFieldsOnOpening)
 {
     TMemoryData src;
-    src.FieldDefs = {{QStringLiteral("Id"), TFieldType::ftInteger, 0, {}},
-                     {QStringLiteral("Txt"), TFieldType::ftWideString, 12, {}},
-                     {QStringLiteral("Arr"), TFieldType::ftArray, 2,
-                      {{QStringLiteral("1"), TFieldType::ftSmallint, 0, {}},
-                       {QStringLiteral("2"), TFieldType::ftSmallint, 0, {}}}}};
+    src.FieldDefs = {
+        {QStringLiteral("Id"), TFieldType::ftInteger, 0, {}},
+        {QStringLiteral("Txt"), TFieldType::ftWideString, 12, {}},
+        {QStringLiteral("Arr"),
+         TFieldType::ftArray,
+         2,
+         {{QStringLiteral("1"), TFieldType::ftSmallint, 0, {}}, {QStringLiteral("2"), TFieldType::ftSmallint, 0, {}}}}};
     TMemoryData ds;
     ds.FieldDefs = {{QStringLiteral("Old"), TFieldType::ftFloat, 0, {}}};
     ds.Source = &src;

@@ -27,7 +27,9 @@ TEST(TaskDialog, TestHookRecordsAndAnswers)
     EXPECT_EQ(s.commonButtons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
     EXPECT_EQ(s.customButtons.size(), 2);
     // Queue empty: the handler answers.
-    DialogTestHook::setHandler([](const DialogSnapshot& shown) { return DialogAnswer{shown.commonButtons.size(), std::nullopt, QString()}; });
+    DialogTestHook::setHandler([](const DialogSnapshot& shown) {
+        return DialogAnswer{shown.commonButtons.size(), std::nullopt, QString()};
+    });
     EXPECT_EQ(d.Execute(), 2);
     EXPECT_TRUE(d.VerifyResult); // unchanged without an answer for it
 }

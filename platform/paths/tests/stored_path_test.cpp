@@ -41,11 +41,14 @@ TEST(StoredPath, DrivesSharesRelativeAndLocalPaths)
     touch(dir.filePath(QStringLiteral("Projets/Site A/plan.afr")));
     StoredPathResolver r;
     r.setFallbackRoot(dir.path());
-    EXPECT_EQ(r.resolve(QStringLiteral("D:\\PROJETS\\site a\\PLAN.AFR")), dir.filePath(QStringLiteral("Projets/Site A/plan.afr")));
-    EXPECT_EQ(r.resolve(QStringLiteral("\\\\server\\share\\Projets\\plan.afr")), dir.filePath(QStringLiteral("Projets/plan.afr")));
+    EXPECT_EQ(r.resolve(QStringLiteral("D:\\PROJETS\\site a\\PLAN.AFR")),
+              dir.filePath(QStringLiteral("Projets/Site A/plan.afr")));
+    EXPECT_EQ(r.resolve(QStringLiteral("\\\\server\\share\\Projets\\plan.afr")),
+              dir.filePath(QStringLiteral("Projets/plan.afr")));
     EXPECT_EQ(r.resolve(QStringLiteral("site a\\plan.afr"), dir.filePath(QStringLiteral("projets"))),
               dir.filePath(QStringLiteral("Projets/Site A/plan.afr")));
-    EXPECT_EQ(r.resolve(dir.filePath(QStringLiteral("Projets/Site A/plan.afr"))), dir.filePath(QStringLiteral("Projets/Site A/plan.afr")));
+    EXPECT_EQ(r.resolve(dir.filePath(QStringLiteral("Projets/Site A/plan.afr"))),
+              dir.filePath(QStringLiteral("Projets/Site A/plan.afr")));
     EXPECT_EQ(windowsRoot(QStringLiteral("\\\\srv\\sh\\x")), QStringLiteral("//srv/sh"));
     EXPECT_EQ(windowsRoot(QStringLiteral("/usr/x")), QString());
 }

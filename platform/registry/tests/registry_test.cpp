@@ -74,7 +74,8 @@ TEST(RegistryPaths, UserHiveFollowsXdgConfigHome)
     qputenv("XDG_CONFIG_HOME", "/tmp/cfg");
     EXPECT_EQ(registryHiveFile(HKEY::HKEY_CURRENT_USER), QStringLiteral("/tmp/cfg/Lumet/pravelo/registry.ini"));
     qunsetenv("XDG_CONFIG_HOME");
-    EXPECT_TRUE(registryHiveFile(HKEY::HKEY_CURRENT_USER).endsWith(QStringLiteral("/.config/Lumet/pravelo/registry.ini")));
+    EXPECT_TRUE(
+        registryHiveFile(HKEY::HKEY_CURRENT_USER).endsWith(QStringLiteral("/.config/Lumet/pravelo/registry.ini")));
     EXPECT_TRUE(registryHiveFile(HKEY::HKEY_LOCAL_MACHINE).endsWith(QStringLiteral("/etc/registry.ini")));
     if (!saved.isEmpty())
         qputenv("XDG_CONFIG_HOME", saved);

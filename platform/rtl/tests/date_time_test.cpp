@@ -44,7 +44,8 @@ TEST(DateTime, FormatsWithTheSettingsSeparators)
     EXPECT_EQ(DateTimeToStr(t, fs), QStringLiteral("07/03/2026 09:05:04"));
     EXPECT_EQ(DateTimeToStr(EncodeDate(2026, 3, 7), fs), QStringLiteral("07/03/2026"));
     // Elapsed times: the hours wrap at 24.
-    EXPECT_EQ(FormatDateTime(QStringLiteral("hh:nn:ss.zzz"), 25.0 / 24 + 1.5 / 86400, fs), QStringLiteral("01:00:01.500"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("hh:nn:ss.zzz"), 25.0 / 24 + 1.5 / 86400, fs),
+              QStringLiteral("01:00:01.500"));
 }
 
 } // namespace
@@ -61,10 +62,8 @@ TEST(DateTime, QDateTimeRoundTrip)
         double value;
     };
     const Case cases[] = {
-        {QDate(1899, 12, 30), QTime(0, 0), 0.0},
-        {QDate(1899, 12, 30), QTime(6, 0), 0.25},
-        {QDate(2026, 7, 1), QTime(12, 0), 46204.5},
-        {QDate(1899, 12, 29), QTime(6, 0), -1.25},
+        {QDate(1899, 12, 30), QTime(0, 0), 0.0},    {QDate(1899, 12, 30), QTime(6, 0), 0.25},
+        {QDate(2026, 7, 1), QTime(12, 0), 46204.5}, {QDate(1899, 12, 29), QTime(6, 0), -1.25},
         {QDate(1899, 12, 28), QTime(18, 0), -2.75},
     };
     for (const Case& c : cases) {
@@ -89,9 +88,8 @@ TEST(DateTime, AmPmMarkersFollowTheFormat)
         const char* text;
     };
     const Case cases[] = {
-        {"h:nn AM/PM", morning, "9:05 AM"},  {"h:nn AM/PM", evening, "9:05 PM"},
-        {"h:nn am/pm", evening, "9:05 pm"},  {"hh:nn a/p", evening, "09:05 p"},
-        {"hh:nn A/P", morning, "09:05 A"},   {"h:nn ampm", evening, "9:05 PM"},
+        {"h:nn AM/PM", morning, "9:05 AM"}, {"h:nn AM/PM", evening, "9:05 PM"}, {"h:nn am/pm", evening, "9:05 pm"},
+        {"hh:nn a/p", evening, "09:05 p"},  {"hh:nn A/P", morning, "09:05 A"},  {"h:nn ampm", evening, "9:05 PM"},
         {"hh:nn", evening, "21:05"},
     };
     for (const Case& c : cases)
@@ -120,4 +118,3 @@ TEST(DateTime, DateTimeToStrShowsTheTimeWhenNotMidnight)
 }
 
 } // namespace
-

@@ -20,10 +20,22 @@ TFormatSettings french()
 TEST(FloatToStr, ShortestFifteenDigitForms)
 {
     const TFormatSettings fs = TFormatSettings::invariant();
-    const struct { double v; const char* text; } cases[] = {
-        {0, "0"}, {1, "1"}, {-2.5, "-2.5"}, {0.1, "0.1"}, {1.0 / 3, "0.333333333333333"},
-        {0.0001, "0.0001"}, {0.00001, "1E-5"}, {1e14, "100000000000000"}, {1e15, "1E15"},
-        {1.5e20, "1.5E20"}, {123.456, "123.456"}, {0.1 + 0.2, "0.3"},
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {1, "1"},
+        {-2.5, "-2.5"},
+        {0.1, "0.1"},
+        {1.0 / 3, "0.333333333333333"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-5"},
+        {1e14, "100000000000000"},
+        {1e15, "1E15"},
+        {1.5e20, "1.5E20"},
+        {123.456, "123.456"},
+        {0.1 + 0.2, "0.3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FloatToStr(c.v, fs), QString::fromLatin1(c.text)) << c.v;
@@ -44,11 +56,24 @@ TEST(FloatToStrFixed, RoundsHalfAwayFromZeroOnDecimalDigits)
 TEST(FormatFloat, PictureFormats)
 {
     const TFormatSettings fs = TFormatSettings::invariant();
-    const struct { const char* fmt; double v; const char* text; } cases[] = {
-        {"0.00", 3.14159, "3.14"}, {"0.00", 0.5, "0.50"}, {"#.##", 0.5, ".5"}, {"0.###", 2.5, "2.5"},
-        {"0.###", 2, "2"}, {"#,##0.00", 1234567.891, "1,234,567.89"}, {"0", 2.5, "3"}, {"0", -2.5, "-3"},
-        {"000", 7, "007"}, {"0.0E+00", 12345, "1.2E+04"}, {"0.00;(0.00)", -1.5, "(1.50)"},
-        {"0.0;-0.0;'zero'", 0, "zero"}, {"0.0 'A'", 2, "2.0 A"},
+    const struct {
+        const char* fmt;
+        double v;
+        const char* text;
+    } cases[] = {
+        {"0.00", 3.14159, "3.14"},
+        {"0.00", 0.5, "0.50"},
+        {"#.##", 0.5, ".5"},
+        {"0.###", 2.5, "2.5"},
+        {"0.###", 2, "2"},
+        {"#,##0.00", 1234567.891, "1,234,567.89"},
+        {"0", 2.5, "3"},
+        {"0", -2.5, "-3"},
+        {"000", 7, "007"},
+        {"0.0E+00", 12345, "1.2E+04"},
+        {"0.00;(0.00)", -1.5, "(1.50)"},
+        {"0.0;-0.0;'zero'", 0, "zero"},
+        {"0.0 'A'", 2, "2.0 A"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloat(QString::fromLatin1(c.fmt), c.v, fs), QString::fromLatin1(c.text)) << c.fmt;
@@ -126,13 +151,15 @@ TEST(StrToInt, DecimalHexAndBounds)
 TEST(Format, DirectivesWidthsAndErrors)
 {
     const TFormatSettings fs = TFormatSettings::invariant();
-    EXPECT_EQ(Format(QStringLiteral("%s (Code: %d)"), {QStringLiteral("Boom"), 12}, fs), QStringLiteral("Boom (Code: %1)").arg(12));
+    EXPECT_EQ(Format(QStringLiteral("%s (Code: %d)"), {QStringLiteral("Boom"), 12}, fs),
+              QStringLiteral("Boom (Code: %1)").arg(12));
     EXPECT_EQ(Format(QStringLiteral("%5d|%-5d|%.3d"), {42, 42, 7}, fs), QStringLiteral("   42|42   |007"));
     EXPECT_EQ(Format(QStringLiteral("%.2f %f"), {2.675, 1.0}, fs), QStringLiteral("2.67 1.00"));
     EXPECT_EQ(Format(QStringLiteral("%*.*f"), {6, 1, 3.14159}, fs), QStringLiteral("   3.1"));
     EXPECT_EQ(Format(QStringLiteral("%n"), {1234567.5}, fs), QStringLiteral("1,234,567.50"));
     EXPECT_EQ(Format(QStringLiteral("%x %.4x"), {255, 10}, fs), QStringLiteral("FF 000A"));
-    EXPECT_EQ(Format(QStringLiteral("%1:s %0:s"), {QStringLiteral("a"), QStringLiteral("b")}, fs), QStringLiteral("b a"));
+    EXPECT_EQ(Format(QStringLiteral("%1:s %0:s"), {QStringLiteral("a"), QStringLiteral("b")}, fs),
+              QStringLiteral("b a"));
     EXPECT_EQ(Format(QStringLiteral("100%%"), {}, fs), QStringLiteral("100%"));
     EXPECT_EQ(Format(QStringLiteral("%e"), {1234.5}, fs), QStringLiteral("1.23450000000000E+003"));
     EXPECT_THROW(Format(QStringLiteral("%d"), {QStringLiteral("x")}, fs), EConvertError);

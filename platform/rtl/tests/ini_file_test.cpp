@@ -37,7 +37,8 @@ TEST(IniFile, WritesChangeOnlyTheirLine)
     ini.WriteInteger(QStringLiteral("MAIN"), QStringLiteral("count"), 4);
     ini.WriteString(QStringLiteral("Main"), QStringLiteral("New"), QStringLiteral("v"));
     ini.WriteBool(QStringLiteral("Third"), QStringLiteral("On"), true);
-    EXPECT_EQ(readAll(path), QByteArray("; comment\r\n[Main]\r\nName = Caf\xE9\r\n  Count=4\r\nNew=v\r\n\r\n[Other]\r\nx=\"quoted\"\r\n[Third]\r\nOn=1\r\n"));
+    EXPECT_EQ(readAll(path), QByteArray("; comment\r\n[Main]\r\nName = Caf\xE9\r\n  "
+                                        "Count=4\r\nNew=v\r\n\r\n[Other]\r\nx=\"quoted\"\r\n[Third]\r\nOn=1\r\n"));
     TIniFile again(path);
     EXPECT_TRUE(again.ReadBool(QStringLiteral("third"), QStringLiteral("on"), false));
 }
@@ -58,7 +59,8 @@ TEST(IniFile, KeepsUtf8AndLineEndsAndNeverLosesCharacters)
         TIniFile ini(fresh);
         ini.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("\u0416"));
     }
-    EXPECT_EQ(TIniFile(fresh).ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()), QStringLiteral("\u0416"));
+    EXPECT_EQ(TIniFile(fresh).ReadString(QStringLiteral("S"), QStringLiteral("k"), QString()),
+              QStringLiteral("\u0416"));
 }
 
 TEST(IniFile, SectionsEraseAndUnwritableFile)
@@ -97,10 +99,14 @@ TEST(IniFile, FloatsReadInEitherForm)
         const char* key;
         double value;
     } cases[] = {
-        {TFormatSettings::invariant(), "Point", 1.5}, {TFormatSettings::invariant(), "Comma", -1},
-        {TFormatSettings::invariant(), "Exp", 1e-5},  {TFormatSettings::invariant(), "Bad", -1},
-        {fr, "Point", 1.5},                           {fr, "Comma", 2.25},
-        {fr, "Bad", -1},                              {fr, "Blank", -1},
+        {TFormatSettings::invariant(), "Point", 1.5},
+        {TFormatSettings::invariant(), "Comma", -1},
+        {TFormatSettings::invariant(), "Exp", 1e-5},
+        {TFormatSettings::invariant(), "Bad", -1},
+        {fr, "Point", 1.5},
+        {fr, "Comma", 2.25},
+        {fr, "Bad", -1},
+        {fr, "Blank", -1},
         {fr, "Missing", -1},
     };
     for (const auto& c : cases) {
@@ -132,4 +138,3 @@ TEST(IniFile, SectionValuesReadLikeSingleValues)
 }
 
 } // namespace
-

@@ -34,9 +34,16 @@ TEST(MalformedInput, BrokenCataloguesAreRefused)
 {
     QTemporaryDir dir;
     const QByteArray bad[] = {
-        QByteArray(), QByteArray("short"), QByteArray("\xde\x12\x04\x95" "\0\0\0\0" "\xff\xff\xff\x7f", 12) + QByteArray(16, '\0'),
-        QByteArray("\xde\x12\x04\x95", 4) + QByteArray(4, '\0') + QByteArray("\x01\0\0\0", 4) + QByteArray("\x1c\0\0\0", 4)
-            + QByteArray("\x24\0\0\0", 4) + QByteArray(8, '\0') + QByteArray("\xff\xff\0\0\0\0\0\0", 8) + QByteArray(8, '\0'),
+        QByteArray(),
+        QByteArray("short"),
+        QByteArray("\xde\x12\x04\x95"
+                   "\0\0\0\0"
+                   "\xff\xff\xff\x7f",
+                   12) +
+            QByteArray(16, '\0'),
+        QByteArray("\xde\x12\x04\x95", 4) + QByteArray(4, '\0') + QByteArray("\x01\0\0\0", 4) +
+            QByteArray("\x1c\0\0\0", 4) + QByteArray("\x24\0\0\0", 4) + QByteArray(8, '\0') +
+            QByteArray("\xff\xff\0\0\0\0\0\0", 8) + QByteArray(8, '\0'),
     };
     int i = 0;
     for (const QByteArray& b : bad) {

@@ -75,7 +75,7 @@ TEST(StringList, SortsInTheUsersLanguage)
         l.Add(QString::fromUtf8(name));
     const QStringList expected = {QStringLiteral("Allemagne"), QStringLiteral("eau"),
                                   QString::fromUtf8("Égypte"), QString::fromUtf8("Équateur"),
-                                  QStringLiteral("Espagne"), QString::fromUtf8("États-Unis"),
+                                  QStringLiteral("Espagne"),   QString::fromUtf8("États-Unis"),
                                   QStringLiteral("Zimbabwe")};
     EXPECT_EQ(l.items(), expected);
     EXPECT_EQ(l.IndexOf(QString::fromUtf8("équateur")), 3);
@@ -93,4 +93,3 @@ TEST(StringList, SortsInTheUsersLanguage)
 }
 
 } // namespace
-

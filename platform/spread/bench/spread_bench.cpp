@@ -32,7 +32,10 @@ int main(int argc, char** argv)
     SSSetBool(h, 8, false); // no redraw while filling
     for (int32_t r = 1; r <= rows; ++r)
         for (int32_t c = 1; c <= cols; ++c)
-            SSSetData(h, c, r, c == 5 ? QString::number(r * 0.25) : c == 6 ? QString::number(r) : QStringLiteral("R%1C%2").arg(r).arg(c));
+            SSSetData(h, c, r,
+                      c == 5   ? QString::number(r * 0.25)
+                      : c == 6 ? QString::number(r)
+                               : QStringLiteral("R%1C%2").arg(r).arg(c));
     SSSetBool(h, 8, true);
     app.processEvents();
     const qint64 fill = t.restart();
@@ -55,7 +58,9 @@ int main(int argc, char** argv)
     std::printf("grid %d rows x %d columns\n", rows, cols);
     std::printf("fill:        %lld ms\n", static_cast<long long>(fill));
     std::printf("scroll end:  %lld ms\n", static_cast<long long>(scroll));
-    std::printf("read back:   %lld ms (%lld characters)\n", static_cast<long long>(read), static_cast<long long>(chars));
-    std::printf("clip out:    %lld ms (%lld characters)\n", static_cast<long long>(clip), static_cast<long long>(block.size()));
+    std::printf("read back:   %lld ms (%lld characters)\n", static_cast<long long>(read),
+                static_cast<long long>(chars));
+    std::printf("clip out:    %lld ms (%lld characters)\n", static_cast<long long>(clip),
+                static_cast<long long>(block.size()));
     return 0;
 }

@@ -20,8 +20,8 @@ namespace {
 constexpr int32_t kCols = 6, kRows = 8;
 
 // Addresses and counts no small grid can hold (-1 "all" and headers are tested apart).
-const int32_t kBad[] = {0, -2, -3, kCols + 1, kRows + 1, 32001, -32768, -32766, 65536, INT32_MIN, INT32_MIN + 1,
-                        INT32_MAX, INT32_MAX - 1};
+const int32_t kBad[] = {0,      -2,    -3,        kCols + 1,     kRows + 1, 32001,        -32768,
+                        -32766, 65536, INT32_MIN, INT32_MIN + 1, INT32_MAX, INT32_MAX - 1};
 // Addresses with a meaning of their own: all, the header, valid edges.
 const int32_t kSpecial[] = {-1, SS_HEADER, 1, kCols, kRows};
 
@@ -51,11 +51,29 @@ std::vector<Call> calls()
     // ---- single cells: the odd number as column, then as row
     add("SetData col", [](HSS h, int32_t x) { SSSetData(h, x, 1, "a"); });
     add("SetData row", [](HSS h, int32_t x) { SSSetData(h, 1, x, "a"); });
-    add("GetData", [](HSS h, int32_t x) { (void)SSGetData(h, x, x); (void)SSGetDataLen(h, 1, x); });
-    add("SetValue", [](HSS h, int32_t x) { SSSetValue(h, x, 2, "1"); (void)SSGetValue(h, 2, x); (void)SSGetValueLen(h, x, 1); });
-    add("Float", [](HSS h, int32_t x) { double d; SSSetFloat(h, x, 1, 1.5); SSGetFloat(h, 1, x, d); });
-    add("Integer", [](HSS h, int32_t x) { int32_t i; SSSetInteger(h, 1, x, 7); SSGetInteger(h, x, 1, i); });
-    add("Clear", [](HSS h, int32_t x) { SSClear(h, x, 1); SSClearData(h, 1, x); });
+    add("GetData", [](HSS h, int32_t x) {
+        (void)SSGetData(h, x, x);
+        (void)SSGetDataLen(h, 1, x);
+    });
+    add("SetValue", [](HSS h, int32_t x) {
+        SSSetValue(h, x, 2, "1");
+        (void)SSGetValue(h, 2, x);
+        (void)SSGetValueLen(h, x, 1);
+    });
+    add("Float", [](HSS h, int32_t x) {
+        double d;
+        SSSetFloat(h, x, 1, 1.5);
+        SSGetFloat(h, 1, x, d);
+    });
+    add("Integer", [](HSS h, int32_t x) {
+        int32_t i;
+        SSSetInteger(h, 1, x, 7);
+        SSGetInteger(h, x, 1, i);
+    });
+    add("Clear", [](HSS h, int32_t x) {
+        SSClear(h, x, 1);
+        SSClearData(h, 1, x);
+    });
     add("CellType", [](HSS h, int32_t x) {
         TSS_CellType t;
         SSGetCellType(h, x, 1, &t);
@@ -64,45 +82,155 @@ std::vector<Call> calls()
         SSSetCellType(h, x, x, nullptr);
         SSGetCellType(h, 1, 1, nullptr);
     });
-    add("Color", [](HSS h, int32_t x) { SSColor b, f; SSGetColor(h, x, 1, b, f); SSSetColor(h, 1, x, 1, 2); });
-    add("Lock", [](HSS h, int32_t x) { SSGetLock(h, x, 1); SSSetLock(h, 1, x, true); });
+    add("Color", [](HSS h, int32_t x) {
+        SSColor b, f;
+        SSGetColor(h, x, 1, b, f);
+        SSSetColor(h, 1, x, 1, 2);
+    });
+    add("Lock", [](HSS h, int32_t x) {
+        SSGetLock(h, x, 1);
+        SSSetLock(h, 1, x, true);
+    });
     add("Border", [](HSS h, int32_t x) {
-        int32_t t, s; SSColor c; int32_t st[4]; SSColor co[4];
+        int32_t t, s;
+        SSColor c;
+        int32_t st[4];
+        SSColor co[4];
         SSGetBorder(h, x, 1, t, s, c);
         SSSetBorder(h, 1, x, x, x, 0);
         SSGetBorderEx(h, x, x, st, co);
     });
-    add("Font", [](HSS h, int32_t x) { (void)SSGetFont(h, x, 1); SSSetFont(h, 1, x, QFont(), false); });
-    add("PageBreak", [](HSS h, int32_t x) { SSGetColPageBreak(h, x); SSSetColPageBreak(h, x, true); SSGetRowPageBreak(h, x); SSSetRowPageBreak(h, x, true); });
-    add("Hidden", [](HSS h, int32_t x) { SSIsRowHidden(h, x); SSIsColHidden(h, x); SSShowCol(h, x, false); SSShowRow(h, x, false); SSShowCol(h, x, true); SSShowRow(h, x, true); });
-    add("Formula", [](HSS h, int32_t x) { QString f; SSSetFormula(h, x, 1, "A1+1", true); SSGetFormula(h, 1, x, f); SSGetFormulaLen(h, x, x); SSReCalcCell(h, x, 1); });
-    add("ButtonText", [](HSS h, int32_t x) { QString t; SSGetButtonText(h, x, 1, t); SSSetButtonText(h, 1, x, "b"); });
-    add("CellNote", [](HSS h, int32_t x) { QString n; SSGetCellNote(h, x, 1, &n); SSGetCellNote(h, 1, x, nullptr); SSSetCellNote(h, x, x, "n"); });
-    add("ColID", [](HSS h, int32_t x) { QString id; SSGetColID(h, x, id); SSSetColID(h, x, "id"); });
-    add("UserResize", [](HSS h, int32_t x) { SSGetUserResizeCol(h, x); SSSetUserResizeCol(h, x, 1); SSGetUserResizeRow(h, x); SSSetUserResizeRow(h, x, int16_t(x)); });
-    add("ActiveCell", [](HSS h, int32_t x) { int32_t c, r; SSSetActiveCell(h, x, 1); SSSetActiveCell(h, 1, x); SSGetActiveCell(h, c, r); SSShowActiveCell(h, int16_t(x)); });
-    add("Freeze", [](HSS h, int32_t x) { int32_t c, r; SSSetFreeze(h, x, 0); SSSetFreeze(h, 0, x); SSGetFreeze(h, c, r); });
-    add("StartingNumbers", [](HSS h, int32_t x) { int32_t c, r; SSSetStartingNumbers(h, x, x); SSGetStartingNumbers(h, c, r); (void)SSGetData(h, SS_HEADER, 1); });
-    add("HeaderRows", [](HSS h, int32_t x) { SSSetColHeaderRows(h, x); SSSetRowHeaderCols(h, x); (void)SSGetData(h, 1, SS_HEADER); (void)SSGetData(h, SS_HEADER, SS_HEADER + 3); });
-    add("AutoText", [](HSS h, int32_t x) { SSSetColHeadersAutoTextIndex(h, x); SSSetRowHeadersAutoTextIndex(h, x); (void)SSGetData(h, 1, SS_HEADER); });
-    add("Settings by number", [](HSS h, int32_t x) { SSGetBool(h, int16_t(x)); SSSetBool(h, int16_t(x), true); });
-    add("Sizes", [](HSS h, int32_t x) {
-        double d; int32_t p;
-        SSSetColWidth(h, x, 12); SSGetColWidth(h, x, d); SSSetRowHeight(h, x, 20); SSGetRowHeight(h, x, d);
-        SSSetColWidthInPixels(h, x, x); SSGetColWidthInPixels(h, x, p); SSSetRowHeightInPixels(h, x, x); SSGetRowHeightInPixels(h, x, p);
-        SSSetColWidth(h, 1, double(x)); SSSetRowHeight(h, 1, double(x));
-        SSColWidthToLogUnits(h, double(x)); SSRowHeightToLogUnits(h, x, double(x));
-        SSLogUnitsToColWidth(h, int16_t(x), d); SSLogUnitsToRowHeight(h, x, int16_t(x), d);
+    add("Font", [](HSS h, int32_t x) {
+        (void)SSGetFont(h, x, 1);
+        SSSetFont(h, 1, x, QFont(), false);
     });
-    add("MaxText", [](HSS h, int32_t x) { double w, hh; SSGetMaxTextColWidth(h, x, w); SSGetMaxTextRowHeight(h, x, hh); SSGetMaxTextCellSize(h, x, x, w, hh); });
-    add("ShowCell and visible", [](HSS h, int32_t x) { SSShowCell(h, x, x, int16_t(x)); SSGetVisible(h, x, 1, int16_t(x)); });
-    add("Pixels", [](HSS h, int32_t x) { int32_t c = x, r = x; QRect rc; SSGetCellFromPixel(h, c, r, x, x); SSGetCellRect(h, x, x, rc); });
-    add("UserData", [](HSS h, int32_t x) { int32_t d; SSSetColUserData(h, x, 1); SSGetColUserData(h, x, d); SSSetRowUserData(h, x, 1); SSGetRowUserData(h, x, d); });
+    add("PageBreak", [](HSS h, int32_t x) {
+        SSGetColPageBreak(h, x);
+        SSSetColPageBreak(h, x, true);
+        SSGetRowPageBreak(h, x);
+        SSSetRowPageBreak(h, x, true);
+    });
+    add("Hidden", [](HSS h, int32_t x) {
+        SSIsRowHidden(h, x);
+        SSIsColHidden(h, x);
+        SSShowCol(h, x, false);
+        SSShowRow(h, x, false);
+        SSShowCol(h, x, true);
+        SSShowRow(h, x, true);
+    });
+    add("Formula", [](HSS h, int32_t x) {
+        QString f;
+        SSSetFormula(h, x, 1, "A1+1", true);
+        SSGetFormula(h, 1, x, f);
+        SSGetFormulaLen(h, x, x);
+        SSReCalcCell(h, x, 1);
+    });
+    add("ButtonText", [](HSS h, int32_t x) {
+        QString t;
+        SSGetButtonText(h, x, 1, t);
+        SSSetButtonText(h, 1, x, "b");
+    });
+    add("CellNote", [](HSS h, int32_t x) {
+        QString n;
+        SSGetCellNote(h, x, 1, &n);
+        SSGetCellNote(h, 1, x, nullptr);
+        SSSetCellNote(h, x, x, "n");
+    });
+    add("ColID", [](HSS h, int32_t x) {
+        QString id;
+        SSGetColID(h, x, id);
+        SSSetColID(h, x, "id");
+    });
+    add("UserResize", [](HSS h, int32_t x) {
+        SSGetUserResizeCol(h, x);
+        SSSetUserResizeCol(h, x, 1);
+        SSGetUserResizeRow(h, x);
+        SSSetUserResizeRow(h, x, int16_t(x));
+    });
+    add("ActiveCell", [](HSS h, int32_t x) {
+        int32_t c, r;
+        SSSetActiveCell(h, x, 1);
+        SSSetActiveCell(h, 1, x);
+        SSGetActiveCell(h, c, r);
+        SSShowActiveCell(h, int16_t(x));
+    });
+    add("Freeze", [](HSS h, int32_t x) {
+        int32_t c, r;
+        SSSetFreeze(h, x, 0);
+        SSSetFreeze(h, 0, x);
+        SSGetFreeze(h, c, r);
+    });
+    add("StartingNumbers", [](HSS h, int32_t x) {
+        int32_t c, r;
+        SSSetStartingNumbers(h, x, x);
+        SSGetStartingNumbers(h, c, r);
+        (void)SSGetData(h, SS_HEADER, 1);
+    });
+    add("HeaderRows", [](HSS h, int32_t x) {
+        SSSetColHeaderRows(h, x);
+        SSSetRowHeaderCols(h, x);
+        (void)SSGetData(h, 1, SS_HEADER);
+        (void)SSGetData(h, SS_HEADER, SS_HEADER + 3);
+    });
+    add("AutoText", [](HSS h, int32_t x) {
+        SSSetColHeadersAutoTextIndex(h, x);
+        SSSetRowHeadersAutoTextIndex(h, x);
+        (void)SSGetData(h, 1, SS_HEADER);
+    });
+    add("Settings by number", [](HSS h, int32_t x) {
+        SSGetBool(h, int16_t(x));
+        SSSetBool(h, int16_t(x), true);
+    });
+    add("Sizes", [](HSS h, int32_t x) {
+        double d;
+        int32_t p;
+        SSSetColWidth(h, x, 12);
+        SSGetColWidth(h, x, d);
+        SSSetRowHeight(h, x, 20);
+        SSGetRowHeight(h, x, d);
+        SSSetColWidthInPixels(h, x, x);
+        SSGetColWidthInPixels(h, x, p);
+        SSSetRowHeightInPixels(h, x, x);
+        SSGetRowHeightInPixels(h, x, p);
+        SSSetColWidth(h, 1, double(x));
+        SSSetRowHeight(h, 1, double(x));
+        SSColWidthToLogUnits(h, double(x));
+        SSRowHeightToLogUnits(h, x, double(x));
+        SSLogUnitsToColWidth(h, int16_t(x), d);
+        SSLogUnitsToRowHeight(h, x, int16_t(x), d);
+    });
+    add("MaxText", [](HSS h, int32_t x) {
+        double w, hh;
+        SSGetMaxTextColWidth(h, x, w);
+        SSGetMaxTextRowHeight(h, x, hh);
+        SSGetMaxTextCellSize(h, x, x, w, hh);
+    });
+    add("ShowCell and visible", [](HSS h, int32_t x) {
+        SSShowCell(h, x, x, int16_t(x));
+        SSGetVisible(h, x, 1, int16_t(x));
+    });
+    add("Pixels", [](HSS h, int32_t x) {
+        int32_t c = x, r = x;
+        QRect rc;
+        SSGetCellFromPixel(h, c, r, x, x);
+        SSGetCellRect(h, x, x, rc);
+    });
+    add("UserData", [](HSS h, int32_t x) {
+        int32_t d;
+        SSSetColUserData(h, x, 1);
+        SSGetColUserData(h, x, d);
+        SSSetRowUserData(h, x, 1);
+        SSGetRowUserData(h, x, d);
+    });
     add("Spans", [](HSS h, int32_t x) {
         int32_t a, b, c, d;
-        SSAddCellSpan(h, x, 1, 2, 2); SSAddCellSpan(h, 1, x, 2, 2);
-        SSAddCellSpan(h, 1, 5, x, 1); SSAddCellSpan(h, 1, 5, 1, x); SSAddCellSpan(h, 5, 5, x, x);
-        SSGetCellSpan(h, x, x, a, b, c, d); SSRemoveCellSpan(h, x, x);
+        SSAddCellSpan(h, x, 1, 2, 2);
+        SSAddCellSpan(h, 1, x, 2, 2);
+        SSAddCellSpan(h, 1, 5, x, 1);
+        SSAddCellSpan(h, 1, 5, 1, x);
+        SSAddCellSpan(h, 5, 5, x, x);
+        SSGetCellSpan(h, x, x, a, b, c, d);
+        SSRemoveCellSpan(h, x, x);
     });
     add("Selection", [](HSS h, int32_t x) {
         TSS_CellCoord ul{x, 1}, lr{1, x};
@@ -115,10 +243,18 @@ std::vector<Call> calls()
         SSIsCellInSelection(h, x, x);
         SSSetMultiSelBlocks(h, &b, int16_t(x < 0 ? x : 0));
         SSSetMultiSelBlocks(h, nullptr, 3);
-        int32_t c, r; SSGetCurrSelBlockPos(h, c, r);
+        int32_t c, r;
+        SSGetCurrSelBlockPos(h, c, r);
         SSDeSelectBlock(h);
     });
-    add("Editor selection", [](HSS h, int32_t x) { QString t; SSSetSel(h, x, x); SSGetSelText(h, t); SSReplaceSel(h, "z"); int32_t a, b; SSGetSel(h, a, b); });
+    add("Editor selection", [](HSS h, int32_t x) {
+        QString t;
+        SSSetSel(h, x, x);
+        SSGetSelText(h, t);
+        SSReplaceSel(h, "z");
+        int32_t a, b;
+        SSGetSel(h, a, b);
+    });
     add("Combo messages", [](HSS h, int32_t x) {
         TSS_CellType t;
         SSSetTypeComboBox(h, &t, 0, "a\tb\t");
@@ -132,32 +268,73 @@ std::vector<Call> calls()
         SSComboBoxSendMessage(h, 1, x, CB_GETCURSEL, 0, 0);
         SSComboBoxSendMessage(h, 1, 1, uint16_t(x), x, x);
     });
-    add("Action keys", [](HSS h, int32_t x) { bool s, c; int16_t k; SSGetActionKey(h, int16_t(x), s, c, k); SSSetActionKey(h, int16_t(x), true, true, int16_t(x)); });
-    add("Cursor", [](HSS h, int32_t x) { SSGetCursor(h, int16_t(x)); SSSetCursor(h, int16_t(x), 0); });
+    add("Action keys", [](HSS h, int32_t x) {
+        bool s, c;
+        int16_t k;
+        SSGetActionKey(h, int16_t(x), s, c, k);
+        SSSetActionKey(h, int16_t(x), true, true, int16_t(x));
+    });
+    add("Cursor", [](HSS h, int32_t x) {
+        SSGetCursor(h, int16_t(x));
+        SSSetCursor(h, int16_t(x), 0);
+    });
     add("Grid settings", [](HSS h, int32_t x) {
-        SSSetColHeaderDisplay(h, int16_t(x)); SSSetRowHeaderDisplay(h, int16_t(x)); SSSetGridType(h, x);
-        SSSetOperationMode(h, int16_t(x)); SSSetUnitType(h, int16_t(x)); SSSetEditEnterAction(h, int16_t(x));
-        SSSetSelBlockOptions(h, x); SSSetUserResize(h, x); SSSetButtonDrawMode(h, int16_t(x));
-        SSSetTwoDigitYearMax(h, int16_t(x)); SSSetRefStyle(h, int16_t(x)); SSSetIteration(h, true, int16_t(x), double(x));
-        SSSetAutoSizeVisible(h, x, x); SSSetTextTip(h, int16_t(x), x, nullptr, 0, 0);
-        SSSetHighlightAlphaBlend(h, 0, int16_t(x)); SSSetCellNoteIndicator(h, int16_t(x));
+        SSSetColHeaderDisplay(h, int16_t(x));
+        SSSetRowHeaderDisplay(h, int16_t(x));
+        SSSetGridType(h, x);
+        SSSetOperationMode(h, int16_t(x));
+        SSSetUnitType(h, int16_t(x));
+        SSSetEditEnterAction(h, int16_t(x));
+        SSSetSelBlockOptions(h, x);
+        SSSetUserResize(h, x);
+        SSSetButtonDrawMode(h, int16_t(x));
+        SSSetTwoDigitYearMax(h, int16_t(x));
+        SSSetRefStyle(h, int16_t(x));
+        SSSetIteration(h, true, int16_t(x), double(x));
+        SSSetAutoSizeVisible(h, x, x);
+        SSSetTextTip(h, int16_t(x), x, nullptr, 0, 0);
+        SSSetHighlightAlphaBlend(h, 0, int16_t(x));
+        SSSetCellNoteIndicator(h, int16_t(x));
         (void)SSGetPrintPageCount(h);
         (void)SSGetData(h, 1, 1);
     });
-    add("Virtual rows", [](HSS h, int32_t x) { int32_t s, o; SSVSetMax(h, x); SSVSetBufferSize(h, x, x); SSVGetBufferSize(h, s, o); SSVSetStyle(h, x); SSVGetPhysBufferSize(h); SSVGetPhysBufferTop(h); });
+    add("Virtual rows", [](HSS h, int32_t x) {
+        int32_t s, o;
+        SSVSetMax(h, x);
+        SSVSetBufferSize(h, x, x);
+        SSVGetBufferSize(h, s, o);
+        SSVSetStyle(h, x);
+        SSVGetPhysBufferSize(h);
+        SSVGetPhysBufferTop(h);
+    });
     add("Sheets", [](HSS h, int32_t x) {
         const auto s = int16_t(x);
-        SSSetSheetCount(h, s); SSSetActiveSheet(h, s); SSSetSheet(h, s); SSSetTabStripLeftSheet(h, s);
-        SSInsertSheets(h, s, 1); SSInsertSheets(h, 1, s); SSDeleteSheets(h, s, 1); SSDeleteSheets(h, 1, s);
-        SSMoveSheets(h, s, 1, 1); SSMoveSheets(h, 1, s, 1); SSMoveSheets(h, 1, 1, s); SSResetSheet(h, s);
-        (void)SSGetSheetName(h, s); SSSetSheetName(h, s, "n"); SSGetSheetVisible(h, s); SSSetSheetVisible(h, s, false);
+        SSSetSheetCount(h, s);
+        SSSetActiveSheet(h, s);
+        SSSetSheet(h, s);
+        SSSetTabStripLeftSheet(h, s);
+        SSInsertSheets(h, s, 1);
+        SSInsertSheets(h, 1, s);
+        SSDeleteSheets(h, s, 1);
+        SSDeleteSheets(h, 1, s);
+        SSMoveSheets(h, s, 1, 1);
+        SSMoveSheets(h, 1, s, 1);
+        SSMoveSheets(h, 1, 1, s);
+        SSResetSheet(h, s);
+        (void)SSGetSheetName(h, s);
+        SSSetSheetName(h, s, "n");
+        SSGetSheetVisible(h, s);
+        SSSetSheetVisible(h, s, false);
         SSSetTabStripRatio(h, double(x));
         (void)SSGetData(h, 1, 1);
     });
     // ---- blocks: the odd number in each corner
     for (int corner = 0; corner < 4; ++corner) {
         auto block = [corner](int32_t x, int32_t& c, int32_t& r, int32_t& c2, int32_t& r2) {
-            c = 1; r = 1; c2 = 3; r2 = 3;
+            c = 1;
+            r = 1;
+            c2 = 3;
+            r2 = 3;
             (corner == 0 ? c : corner == 1 ? r : corner == 2 ? c2 : r2) = x;
         };
         add("ranges", [block](HSS h, int32_t x) {
@@ -165,44 +342,76 @@ std::vector<Call> calls()
             block(x, c, r, c2, r2);
             TSS_CellType t;
             SSSetTypeEdit(h, &t, 0, 10, 0, 0);
-            SSSetDataRange(h, c, r, c2, r2, "d"); SSSetValueRange(h, c, r, c2, r2, "1");
-            SSSetFloatRange(h, c, r, c2, r2, 2.5); SSSetIntegerRange(h, c, r, c2, r2, 3);
-            SSSetCellTypeRange(h, c, r, c2, r2, &t); SSSetCellTypeRange(h, c, r, c2, r2, nullptr);
-            SSSetColorRange(h, c, r, c2, r2, 1, 2); SSSetLockRange(h, c, r, c2, r2, true);
-            SSSetBorderRange(h, c, r, c2, r2, 15, 1, 0); SSSetFontRange(h, c, r, c2, r2, QFont(), false);
-            SSSetFormulaRange(h, c, r, c2, r2, "1+1", true); SSSetCellNoteRange(h, c, r, c2, r2, "n");
-            (void)SSClipOut(h, c, r, c2, r2); (void)SSClipValueOut(h, c, r, c2, r2);
-            SSClipIn(h, c, r, c2, r2, "a\tb\r\nc\td\r\n"); SSClipValueIn(h, c, r, c2, r2, "1\t2\r\n");
+            SSSetDataRange(h, c, r, c2, r2, "d");
+            SSSetValueRange(h, c, r, c2, r2, "1");
+            SSSetFloatRange(h, c, r, c2, r2, 2.5);
+            SSSetIntegerRange(h, c, r, c2, r2, 3);
+            SSSetCellTypeRange(h, c, r, c2, r2, &t);
+            SSSetCellTypeRange(h, c, r, c2, r2, nullptr);
+            SSSetColorRange(h, c, r, c2, r2, 1, 2);
+            SSSetLockRange(h, c, r, c2, r2, true);
+            SSSetBorderRange(h, c, r, c2, r2, 15, 1, 0);
+            SSSetFontRange(h, c, r, c2, r2, QFont(), false);
+            SSSetFormulaRange(h, c, r, c2, r2, "1+1", true);
+            SSSetCellNoteRange(h, c, r, c2, r2, "n");
+            (void)SSClipOut(h, c, r, c2, r2);
+            (void)SSClipValueOut(h, c, r, c2, r2);
+            SSClipIn(h, c, r, c2, r2, "a\tb\r\nc\td\r\n");
+            SSClipValueIn(h, c, r, c2, r2, "1\t2\r\n");
             SSClipIn(h, c, r, c2, r2, QString(100000, u'\t'));
-            SSCopyRange(h, c, r, c2, r2, 1, 1); SSCopyRange(h, 1, 1, 2, 2, c, r);
-            SSMoveRange(h, c, r, c2, r2, 4, 4); SSMoveRange(h, 1, 1, 2, 2, c2, r2);
-            SSSwapRange(h, c, r, c2, r2, 4, 4); SSSwapRange(h, 1, 1, 2, 2, c, r2);
-            TSS_Sort so; so.Key1Reference = x; so.Key1Order = 1; so.Key2Reference = 1; so.Key2Order = int16_t(x);
+            SSCopyRange(h, c, r, c2, r2, 1, 1);
+            SSCopyRange(h, 1, 1, 2, 2, c, r);
+            SSMoveRange(h, c, r, c2, r2, 4, 4);
+            SSMoveRange(h, 1, 1, 2, 2, c2, r2);
+            SSSwapRange(h, c, r, c2, r2, 4, 4);
+            SSSwapRange(h, 1, 1, 2, 2, c, r2);
+            TSS_Sort so;
+            so.Key1Reference = x;
+            so.Key1Order = 1;
+            so.Key2Reference = 1;
+            so.Key2Order = int16_t(x);
             SSSort(h, c, r, c2, r2, so);
-            so.SortBy = 1; SSSort(h, c, r, c2, r2, so);
+            so.SortBy = 1;
+            SSSort(h, c, r, c2, r2, so);
             TSS_SortKEY keys[2] = {{x, 2}, {1, int16_t(x)}};
-            SSSortEx(h, c, r, c2, r2, 0, keys, 2); SSSortEx(h, c, r, c2, r2, 1, keys, int16_t(x < 0 ? x : 2));
+            SSSortEx(h, c, r, c2, r2, 0, keys, 2);
+            SSSortEx(h, c, r, c2, r2, 1, keys, int16_t(x < 0 ? x : 2));
             SSSortEx(h, c, r, c2, r2, int16_t(x), nullptr, 3);
             QByteArray xml;
             (void)SSSaveBlockToBufferExt(h, c, r, c2, r2, false, true, true);
             SSExportRangeToXMLBuffer(h, c, r, c2, r2, "r", "c", xml, x, QString());
-            SSClearRange(h, c, r, c2, r2); SSClearDataRange(h, c, r, c2, r2);
+            SSClearRange(h, c, r, c2, r2);
+            SSClearDataRange(h, c, r, c2, r2);
         });
     }
     // ---- rows and columns: the odd number as start, then as end
     add("insert/delete", [](HSS h, int32_t x) {
-        SSInsRow(h, x); SSDelRow(h, x); SSInsCol(h, x); SSDelCol(h, x);
-        SSInsRowRange(h, x, 2); SSInsRowRange(h, 2, x); SSDelRowRange(h, x, 2); SSDelRowRange(h, 2, x);
-        SSInsColRange(h, x, 2); SSInsColRange(h, 2, x); SSDelColRange(h, x, 2); SSDelColRange(h, 2, x);
-        SSInsRowRange(h, x, x); SSDelColRange(h, x, x);
+        SSInsRow(h, x);
+        SSDelRow(h, x);
+        SSInsCol(h, x);
+        SSDelCol(h, x);
+        SSInsRowRange(h, x, 2);
+        SSInsRowRange(h, 2, x);
+        SSDelRowRange(h, x, 2);
+        SSDelRowRange(h, 2, x);
+        SSInsColRange(h, x, 2);
+        SSInsColRange(h, 2, x);
+        SSDelColRange(h, x, 2);
+        SSDelColRange(h, 2, x);
+        SSInsRowRange(h, x, x);
+        SSDelColRange(h, x, x);
     });
     add("dimensions", [](HSS h, int32_t x) {
         if (x > 1000000 || x < -1000000)
             return; // a grid that large is allowed; filling it is not this test's business
-        SSSetMaxCols(h, x); SSSetMaxRows(h, x);
+        SSSetMaxCols(h, x);
+        SSSetMaxRows(h, x);
         int32_t c, r;
-        SSGetDataCnt(h, c, r); SSGetFirstValidCell(h, c, r); SSGetLastValidCell(h, c, r);
-        SSGetTopLeftCell(h, c, r); SSGetBottomRightCell(h, c, r);
+        SSGetDataCnt(h, c, r);
+        SSGetFirstValidCell(h, c, r);
+        SSGetLastValidCell(h, c, r);
+        SSGetTopLeftCell(h, c, r);
+        SSGetBottomRightCell(h, c, r);
         (void)SSClipOut(h, -1, -1, -1, -1);
         (void)SSSaveToBuffer(h, false);
     });
@@ -286,7 +495,8 @@ TEST(BadArgumentsAnswers, DamagedBuffersAreRefused)
     EXPECT_FALSE(SSSaveToFile(nullptr, dir.filePath("x.ss7"), false));
     EXPECT_FALSE(SSIsExcelFile(missing));
     EXPECT_EQ(SSIsExcel2007File(missing), 0);
-    QByteArray list; int16_t count = 0, wb = 0;
+    QByteArray list;
+    int16_t count = 0, wb = 0;
     EXPECT_FALSE(SSGetExcelSheetList(missing, list, count, QString(), wb));
     for (int16_t handle : {int16_t(-1), int16_t(0), int16_t(64), int16_t(32767), int16_t(-32768)})
         EXPECT_FALSE(SSImportExcelSheet(g.get(), handle, 0, QString())) << handle;
@@ -300,8 +510,17 @@ TEST(BadArgumentsAnswers, TextsThatDoNotFitTheCellType)
 {
     auto g = smallGrid();
     const QString huge(1 << 20, u'9');
-    const QString texts[] = {QString(), huge, "abc", "-", "1e400", "-1e400", "nan", "inf", QString(3, QChar(0)),
-                             "\t\r\n", "99999999999999999999"};
+    const QString texts[] = {QString(),
+                             huge,
+                             "abc",
+                             "-",
+                             "1e400",
+                             "-1e400",
+                             "nan",
+                             "inf",
+                             QString(3, QChar(0)),
+                             "\t\r\n",
+                             "99999999999999999999"};
     std::vector<TSS_CellType> types(6);
     SSSetTypeInteger(g.get(), &types[0], 0, 10);
     SSSetTypeFloat(g.get(), &types[1], 0, 3, 2, -5, 5);
@@ -314,7 +533,8 @@ TEST(BadArgumentsAnswers, TextsThatDoNotFitTheCellType)
         for (const QString& s : texts) {
             SSSetData(g.get(), 1, 1, s);
             SSSetValue(g.get(), 1, 1, s);
-            double d; int32_t i;
+            double d;
+            int32_t i;
             SSGetFloat(g.get(), 1, 1, d);
             SSGetInteger(g.get(), 1, 1, i);
             QString out;

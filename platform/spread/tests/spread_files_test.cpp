@@ -90,8 +90,8 @@ TEST(SpreadFiles, DelimitedTextExportsAndImportsWithEnclosedCells)
     const QString cellDelim(QChar(1));
     ASSERT_TRUE(SpreadFiles::exportRangeToText(s, -1, -1, -1, -1, path, cellDelim, ";", "\r\n", 0, {}, false));
     const QString text = readAll(path);
-    EXPECT_EQ(text.section("\r\n", 0, 0), cellDelim + "C1" + cellDelim + ";" + cellDelim + "16.00" + cellDelim + ";"
-                                             + cellDelim + "a;b" + cellDelim);
+    EXPECT_EQ(text.section("\r\n", 0, 0), cellDelim + "C1" + cellDelim + ";" + cellDelim + "16.00" + cellDelim + ";" +
+                                              cellDelim + "a;b" + cellDelim);
     SpreadSheet t;
     ASSERT_TRUE(SpreadFiles::loadTextFile(t, path, cellDelim, ";", "\r\n", 0, {}));
     EXPECT_EQ(t.data(3, 1), "a;b");

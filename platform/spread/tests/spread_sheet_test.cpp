@@ -122,12 +122,17 @@ TEST(SpreadSheetCells, ValuesThatDoNotFitTheTypeAreRefusedAndKeepTheCell)
     TSS_CellType pic = typed(SS_TYPE_PIC);
     pic.Mask = "99";
     const Case cases[] = {
-        {"integer text", integer, "abc"},          {"integer above", integer, "11"},
+        {"integer text", integer, "abc"},
+        {"integer above", integer, "11"},
         {"integer overflow", typed(SS_TYPE_INTEGER), "99999999999"},
-        {"float text", flt, "x1"},                 {"float above", flt, "1.5"},
-        {"float nan", typed(SS_TYPE_FLOAT), "nan"}, {"combo not listed", combo, "B"},
-        {"check other", typed(SS_TYPE_CHECKBOX), "yes"}, {"date", typed(SS_TYPE_DATE), "31/02/2024"},
-        {"time", typed(SS_TYPE_TIME), "25:00"},    {"mask", pic, "1a"},
+        {"float text", flt, "x1"},
+        {"float above", flt, "1.5"},
+        {"float nan", typed(SS_TYPE_FLOAT), "nan"},
+        {"combo not listed", combo, "B"},
+        {"check other", typed(SS_TYPE_CHECKBOX), "yes"},
+        {"date", typed(SS_TYPE_DATE), "31/02/2024"},
+        {"time", typed(SS_TYPE_TIME), "25:00"},
+        {"mask", pic, "1a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

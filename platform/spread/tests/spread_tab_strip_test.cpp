@@ -64,8 +64,7 @@ TEST(TabStripPolicy, ShowsAsNeededAlwaysOrNever)
         bool shown;
     };
     const Case cases[] = {
-        {0, 1, false, false}, {0, 2, false, true}, {0, 2, true, false},
-        {1, 1, false, true},  {2, 3, false, false},
+        {0, 1, false, false}, {0, 2, false, true}, {0, 2, true, false}, {1, 1, false, true}, {2, 3, false, false},
     };
     for (const Case& c : cases) {
         SpreadSheet grid;

@@ -249,7 +249,8 @@ TEST_F(SpreadViewTest, PrintingLaysTheRowsOnPagesAndHonoursTheAbort)
     EXPECT_GT(QFileInfo(dir.filePath("grid.pdf")).size(), 0);
     QPdfWriter pdf2(dir.filePath("stopped.pdf"));
     int asked = 0;
-    EXPECT_FALSE(SSPrint(&s, "Grille", nullptr, 0, 0, [&](int page) { return ++asked, page == 2; }, &pdf2));
+    EXPECT_FALSE(SSPrint(
+        &s, "Grille", nullptr, 0, 0, [&](int page) { return ++asked, page == 2; }, &pdf2));
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(SSPrint(&s, "Grille", nullptr, 0, 0, nullptr, nullptr));
     EXPECT_GE(SSGetPrintPageCount(&s), 2);

@@ -55,8 +55,9 @@ TEST(SqliteCompaction, WritesASmallerCopyAndRefusesBadFiles)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    EXPECT_THROW(CompactSqliteDatabase(src, dst), EDatabaseError);                      // destination exists
-    EXPECT_THROW(CompactSqliteDatabase(dir.filePath(QStringLiteral("none.cdb")), dir.filePath(QStringLiteral("c.cdb"))), EDatabaseError);
+    EXPECT_THROW(CompactSqliteDatabase(src, dst), EDatabaseError); // destination exists
+    EXPECT_THROW(CompactSqliteDatabase(dir.filePath(QStringLiteral("none.cdb")), dir.filePath(QStringLiteral("c.cdb"))),
+                 EDatabaseError);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none.cdb"))));
 }
 

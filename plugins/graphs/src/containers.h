@@ -63,4 +63,4 @@ private:
     std::int32_t m_top = -1;
 };
 
-}  // namespace qv::core
+} // namespace qv::core

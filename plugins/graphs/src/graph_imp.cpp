@@ -12,8 +12,7 @@ QVGraphImp<G>::QVGraphImp()
       m_weights(m_graph, 0),
       m_utilities(std::make_unique<QVUtilitiesImp<G>>(*this)),
       m_edgeValues(m_graph)
-{
-}
+{}
 
 template <class G>
 QVGraphImp<G>::~QVGraphImp() = default;
@@ -190,7 +189,7 @@ std::int32_t QVGraphUndirectedImp::FindEdge(std::int32_t from, std::int32_t to, 
 template class QVGraphImp<lemon::ListDigraph>;
 template class QVGraphImp<lemon::ListGraph>;
 
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs
 
 namespace qv::core::graphs {
 
@@ -201,9 +200,8 @@ QVGraph* NewGraph(std::int16_t kind)
             return new QVGraphDirectedImp();
         if (kind == 1)
             return new QVGraphUndirectedImp();
-    } catch (...) {
-    }
+    } catch (...) {}
     return nullptr;
 }
 
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs

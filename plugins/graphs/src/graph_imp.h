@@ -149,11 +149,11 @@ private:
 using QVGraphDirectedImp = QVGraphImp<lemon::ListDigraph>;
 using QVGraphUndirectedImp = QVGraphImp<lemon::ListGraph>;
 
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs
 
 namespace qv::core::graphs {
 
 // A new empty graph of kind 0 (directed) or 1 (undirected); null otherwise.
 QVGraph* NewGraph(std::int16_t kind);
 
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs

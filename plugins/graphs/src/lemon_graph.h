@@ -40,4 +40,4 @@ struct LemonKind<lemon::ListGraph> {
 template <class G>
 constexpr bool kUndirected = std::is_same_v<G, lemon::ListGraph>;
 
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs

@@ -14,7 +14,7 @@ public:
     QVGraph* CreateGraph(std::int16_t kind) override { return graphs::NewGraph(kind); }
 };
 
-}  // namespace qv::core
+} // namespace qv::core
 
 extern "C" QV_GRAPHS_API qv::core::QVPlugin* CreatePlugin()
 {

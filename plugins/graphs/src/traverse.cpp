@@ -16,8 +16,7 @@ class Traversal {
 public:
     Traversal(QVGraph& graph, QVGraph::QVVisitor& visitor, QVPopPush<std::int32_t>& container)
         : m_graph(graph), m_visitor(visitor), m_container(container)
-    {
-    }
+    {}
 
     QVResult Prepare()
     {
@@ -77,7 +76,7 @@ private:
     bool m_found = false;
 };
 
-}  // namespace
+} // namespace
 
 QVResult QVBaseUtilitiesImp::Traverse(QVGraph::QVVisitor& visitor, std::int16_t kind, const std::int32_t* start,
                                       const std::int32_t* target)
@@ -124,4 +123,4 @@ bool QVBaseUtilitiesImp::PathExists(std::int32_t from, std::int32_t to, std::int
     return FindPath(from, to, kind, nullptr) == QV_SUCCESS;
 }
 
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs

@@ -38,7 +38,7 @@ void CollectPath(const G& g, const Search& search, typename G::Node from, typena
     std::reverse(path.begin(), path.end());
 }
 
-}  // namespace
+} // namespace
 
 template <class G>
 QVResult QVUtilitiesImp<G>::FindPath(std::int32_t from, std::int32_t to, std::int16_t kind,
@@ -129,16 +129,14 @@ std::int32_t QVUtilitiesImp<G>::ComponentBetween(std::int32_t from, std::int32_t
 }
 
 template <class G>
-QVResult QVUtilitiesImp<G>::PartitionEdgesBetween(std::int32_t from, std::int32_t to,
-                                                  std::vector<std::int32_t>* inside,
+QVResult QVUtilitiesImp<G>::PartitionEdgesBetween(std::int32_t from, std::int32_t to, std::vector<std::int32_t>* inside,
                                                   std::vector<std::int32_t>* outside)
 {
     try {
         std::vector<std::int32_t> components;
         std::int32_t component = ComponentBetween(from, to, components);
         for (std::int32_t e = m_imp.FirstEdge(); e != -1; e = m_imp.NextEdge(e)) {
-            std::vector<std::int32_t>* list =
-                components[static_cast<std::size_t>(e)] == component ? inside : outside;
+            std::vector<std::int32_t>* list = components[static_cast<std::size_t>(e)] == component ? inside : outside;
             if (list)
                 list->push_back(e);
         }
@@ -227,4 +225,4 @@ QVResult QVUtilitiesImp<G>::CopyTo(QVGraph& target, std::vector<std::int32_t>* n
 template class QVUtilitiesImp<lemon::ListDigraph>;
 template class QVUtilitiesImp<lemon::ListGraph>;
 
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs

@@ -50,9 +50,9 @@ private:
     QVGraphImp<G>& m_imp;
 };
 
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs
 
 namespace qv::core::graphs {
 extern template class QVUtilitiesImp<lemon::ListDigraph>;
 extern template class QVUtilitiesImp<lemon::ListGraph>;
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs

@@ -30,7 +30,7 @@ void Build(QVGraph& graph, pugi::xml_document& doc)
     }
 }
 
-}  // namespace
+} // namespace
 
 QVResult QVBaseUtilitiesImp::SaveXml(const char* path, std::string* text, int flags)
 {
@@ -63,4 +63,4 @@ std::string QVBaseUtilitiesImp::SaveXmlToString(int flags)
     return text;
 }
 
-}  // namespace qv::core::graphs
+} // namespace qv::core::graphs

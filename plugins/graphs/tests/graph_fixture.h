@@ -27,9 +27,6 @@ struct GraphDeleter {
 };
 using GraphPtr = std::unique_ptr<QVGraph, GraphDeleter>;
 
-inline GraphPtr MakeGraph(std::int16_t kind)
-{
-    return GraphPtr(Plugin() ? Plugin()->CreateGraph(kind) : nullptr);
-}
+inline GraphPtr MakeGraph(std::int16_t kind) { return GraphPtr(Plugin() ? Plugin()->CreateGraph(kind) : nullptr); }
 
-}  // namespace graphtest
+} // namespace graphtest

@@ -79,7 +79,7 @@ TEST_P(GraphKinds, ValuesHoldAddresses)
     std::int32_t a = g->AddNode(address), b = g->AddNode(address);
     std::int32_t e = g->AddEdge(a, b, address);
     EXPECT_EQ(g->GetEdgeValue(e), address);
-    EXPECT_EQ(g->FindNodeByValue(address), b);  // the one added last
+    EXPECT_EQ(g->FindNodeByValue(address), b); // the one added last
     EXPECT_EQ(g->FindEdgeByValue(address), e);
     EXPECT_EQ(g->FindNodeByValue(1), -1);
     EXPECT_EQ(g->SetEdgeValue(e, 7), e);
@@ -204,7 +204,7 @@ TEST(DirectedGraph, ParallelArcsInOutgoingOrder)
     g->AddNode(0);
     g->AddNode(1);
     std::int32_t a = g->AddEdge(0, 1, 0), b = g->AddEdge(0, 1, 0);
-    EXPECT_EQ(g->FindEdge(0, 1, -1), b);  // the most recently attached first
+    EXPECT_EQ(g->FindEdge(0, 1, -1), b); // the most recently attached first
     EXPECT_EQ(g->FindEdge(0, 1, b), a);
     EXPECT_EQ(g->FindEdge(0, 1, a), -1);
     g->MoveEdgeEnd(a, 1, 0);

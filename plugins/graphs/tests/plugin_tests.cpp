@@ -49,7 +49,7 @@ struct PluginDir {
     ~PluginDir() { ::unsetenv("FERLAN_PLUGIN_DIR"); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(PluginsMgr, EachCallMakesANewPluginObject)
 {
@@ -109,7 +109,7 @@ TEST(Library, LoadByBareNameFindsThePluginFolderBesideCore)
     void* handle = QVLibrary::Load("graphs");
     ASSERT_NE(handle, nullptr);
     EXPECT_NE(QVLibrary::GetSymbol(handle, "CreatePlugin"), nullptr);
-    EXPECT_EQ(QVLibrary::Unload(handle), QV_SUCCESS);  // the loader still counts other loads
+    EXPECT_EQ(QVLibrary::Unload(handle), QV_SUCCESS); // the loader still counts other loads
 }
 
 // The whole road: plug-in from the stage tree, a graph, a path search, its XML.

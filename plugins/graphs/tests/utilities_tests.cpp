@@ -23,10 +23,7 @@ struct Recorder : QVGraph::QVVisitor {
         Add("D" + std::to_string(e) + ">" + std::to_string(n));
         return follow ? QV_SUCCESS : QV_NOTHING;
     }
-    void Examine(std::int32_t e, std::int32_t n) override
-    {
-        Add("X" + std::to_string(e) + ">" + std::to_string(n));
-    }
+    void Examine(std::int32_t e, std::int32_t n) override { Add("X" + std::to_string(e) + ">" + std::to_string(n)); }
 };
 
 GraphPtr Nodes(std::int16_t kind, int count)
@@ -43,11 +40,11 @@ std::vector<std::int32_t> Sorted(std::vector<std::int32_t> v)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Traverse, BreadthFirstOnAPathCallsTheVisitorInOrder)
 {
-    GraphPtr g = Nodes(1, 3);  // s=0, a=1, b=2
+    GraphPtr g = Nodes(1, 3); // s=0, a=1, b=2
     std::int32_t sa = g->AddEdge(0, 1, 0), ab = g->AddEdge(1, 2, 0);
     Recorder r;
     std::int32_t start = 0;
@@ -116,7 +113,7 @@ TEST(Traverse, DirectedGraphFollowsArcDirection)
 TEST(FindPath, SearchesOnASquare)
 {
     for (std::int16_t kind : {std::int16_t(0), std::int16_t(1)}) {
-        GraphPtr g = Nodes(kind, 5);  // a b c d, and 4 alone
+        GraphPtr g = Nodes(kind, 5); // a b c d, and 4 alone
         g->AddEdge(0, 1, 0);
         g->AddEdge(1, 2, 0);
         g->AddEdge(2, 3, 0);
@@ -142,7 +139,7 @@ TEST(FindPath, SearchesOnASquare)
 
 TEST(FindPath, WeightedSearchTakesTheLighterRoute)
 {
-    GraphPtr g = Nodes(1, 3);  // a=0, b=1, middle=2
+    GraphPtr g = Nodes(1, 3); // a=0, b=1, middle=2
     std::int32_t direct = g->AddEdge(0, 1, 0);
     std::int32_t first = g->AddEdge(0, 2, 0), second = g->AddEdge(2, 1, 0);
     g->SetEdgeWeight(direct, 5);
@@ -176,7 +173,7 @@ TEST(Components, TriangleWithPendantEdge)
 // Chain a-b-c with a cycle c-d-e-c hanging at c.
 GraphPtr ChainWithCycle(std::int16_t kind, std::vector<std::int32_t>& chain, std::vector<std::int32_t>& cycle)
 {
-    GraphPtr g = Nodes(kind, 6);  // a0 b1 c2 d3 e4, 5 isolated
+    GraphPtr g = Nodes(kind, 6); // a0 b1 c2 d3 e4, 5 isolated
     chain = {g->AddEdge(0, 1, 0), g->AddEdge(1, 2, 0)};
     cycle = {g->AddEdge(2, 3, 0), g->AddEdge(3, 4, 0), g->AddEdge(4, 2, 0)};
     return g;
@@ -189,10 +186,10 @@ TEST(Partition, ChainEdgesAreInsideTheCycleOutside)
     std::vector<std::int32_t> inside, outside{99};
     ASSERT_EQ(g->GetUtilities()->PartitionEdgesBetween(0, 2, &inside, &outside), QV_SUCCESS);
     EXPECT_EQ(Sorted(inside), Sorted(chain));
-    EXPECT_EQ(outside.front(), 99);  // appended, not cleared
+    EXPECT_EQ(outside.front(), 99); // appended, not cleared
     outside.erase(outside.begin());
     EXPECT_EQ(Sorted(outside), Sorted(cycle));
-    EXPECT_EQ(g->CountEdges(), 5);  // the temporary edge is gone
+    EXPECT_EQ(g->CountEdges(), 5); // the temporary edge is gone
     EXPECT_EQ(g->GetMaxEdgeId(), 5);
 }
 
@@ -207,8 +204,8 @@ TEST(Reduce, UndirectedRemovesIsolatedNodesDirectedKeepsThem)
     GraphPtr d = ChainWithCycle(0, chain, cycle);
     d->GetUtilities()->ReduceToEdgesBetween(0, 2);
     EXPECT_EQ(d->CountEdges(), 2);
-    EXPECT_TRUE(d->IsValidNode(5));   // had no arc before
-    EXPECT_FALSE(d->IsValidNode(3));  // lost all its arcs
+    EXPECT_TRUE(d->IsValidNode(5));  // had no arc before
+    EXPECT_FALSE(d->IsValidNode(3)); // lost all its arcs
     EXPECT_TRUE(d->IsValidNode(2));
 }
 
@@ -225,7 +222,7 @@ TEST(CopyTo, FilterCopiesOneEdgeAndItsEnds)
     ASSERT_EQ(g->GetUtilities()->CopyTo(*target, &nodes, &edges, &filter), QV_SUCCESS);
     EXPECT_EQ(target->CountNodes(), 2);
     EXPECT_EQ(target->CountEdges(), 1);
-    EXPECT_EQ(nodes, (std::vector<std::int32_t>{-1, -1, 1, 0}));  // node 3 comes first
+    EXPECT_EQ(nodes, (std::vector<std::int32_t>{-1, -1, 1, 0})); // node 3 comes first
     ASSERT_EQ(edges.size(), 2u);
     EXPECT_EQ(edges[0], -1);
     EXPECT_EQ(target->GetEdgeValue(edges[1]), 20);
@@ -253,7 +250,7 @@ TEST(CopyTo, WholeGraphKeepsValuesButNotWeights)
 
 TEST(Traverse, DepthFirstTakesTheLastPushedNodeFirst)
 {
-    GraphPtr g = Nodes(1, 4);  // 0 in the middle of a star
+    GraphPtr g = Nodes(1, 4); // 0 in the middle of a star
     g->AddEdge(0, 1, 0);
     g->AddEdge(0, 2, 0);
     g->AddEdge(0, 3, 0);

@@ -42,7 +42,9 @@ protected:
     }
     TCatalogueFiles Resolver()
     {
-        return TCatalogueFiles(base.path(), &fic, [this](const QString& t, bool h, int n) { shown.push_back({t, h, n}); });
+        return TCatalogueFiles(base.path(), &fic, [this](const QString& t, bool h, int n) {
+            shown.push_back({t, h, n});
+        });
     }
 
     QTemporaryDir base;

@@ -144,10 +144,26 @@ TEST_F(ProjectFixture, UndoCreationsOfEveryKindInReusedSlots)
     for (int kind = 0; kind < 4; ++kind) {
         undo->BeginUndo("Reprise");
         switch (kind) {
-        case 0: { TRecKan k = kan("K3"); ASSERT_GT(store.AddRecord(window->KanaPrefs(), &k), 0); break; }
-        case 1: { TRecIndice i = indice("C"); ASSERT_GT(store.AddRecord(window->Indices(), &i), 0); break; }
-        case 2: { TRecASI u = asi("{3}"); ASSERT_GT(store.AddRecord(window->AsiList(), &u), 0); break; }
-        case 3: { TRecChem r = route("TD1", "TD2"); ASSERT_GT(store.AddRecord(window->Chemins(), &r), 0); break; }
+        case 0: {
+            TRecKan k = kan("K3");
+            ASSERT_GT(store.AddRecord(window->KanaPrefs(), &k), 0);
+            break;
+        }
+        case 1: {
+            TRecIndice i = indice("C");
+            ASSERT_GT(store.AddRecord(window->Indices(), &i), 0);
+            break;
+        }
+        case 2: {
+            TRecASI u = asi("{3}");
+            ASSERT_GT(store.AddRecord(window->AsiList(), &u), 0);
+            break;
+        }
+        case 3: {
+            TRecChem r = route("TD1", "TD2");
+            ASSERT_GT(store.AddRecord(window->Chemins(), &r), 0);
+            break;
+        }
         }
         undo->EndUndo();
         EXPECT_EQ(window->ListeLibre().Count(), 3);

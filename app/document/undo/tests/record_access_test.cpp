@@ -443,7 +443,8 @@ TEST_F(RecordAccess, TooDeepBusbarCascadeIsRefusedEvenWithoutExplanation)
     EXPECT_TRUE(window->AcceptAmont(newBar, "TGBT", "B5", false, true));
     EXPECT_FALSE(window->AcceptAmont(newBar, "TGBT", "B6", false, true));
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.last(), "Trop de jeux de barres en cascade.\r\nIl est impossible de connecter le jeu de barre sur B6.");
+    EXPECT_EQ(shown.last(),
+              "Trop de jeux de barres en cascade.\r\nIl est impossible de connecter le jeu de barre sur B6.");
 }
 
 TEST_F(RecordAccess, DeletingABoardFeederRebuildsTheTreeNowOrLater)
@@ -556,7 +557,7 @@ TEST_F(RecordAccess, DeletingACircuitTakesItsAssociatedCircuits)
     associated("A1", "TGBT", "M1");
     associated("A2", "TGBT", "M2"); // another circuit's
     associated("A3", "TGBT", "M1");
-    associated("A4", "TD1", "M1");  // a circuit M1 of another board
+    associated("A4", "TD1", "M1"); // a circuit M1 of another board
     const Snapshot before = Take();
     undo->BeginUndo("Supprimer");
     ASSERT_TRUE(window->EffaceCir(QString("M1")));

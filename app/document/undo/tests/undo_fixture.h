@@ -33,8 +33,8 @@ namespace fer::undotest {
 struct Snapshot {
     QByteArray fixedPart;
     qint64 fileSize = 0;
-    std::map<int, std::vector<QByteArray>> items;   // per record type: index item + record bytes
-    std::vector<QByteArray> freeChain;              // list items and the headers of the slots
+    std::map<int, std::vector<QByteArray>> items; // per record type: index item + record bytes
+    std::vector<QByteArray> freeChain;            // list items and the headers of the slots
     int32_t libre1 = 0;
     QByteArray infos;
 
@@ -81,8 +81,8 @@ protected:
         Snapshot s;
         s.fixedPart = ReadBytes(0, kFixedPartSize);
         s.fileSize = window->AfrFileSize();
-        TAfrListItems* lists[] = {&window->Circuits(), &window->CircuitsAsso(), &window->Tableaux(),
-                                  &window->KanaPrefs(), &window->Chemins(), &window->Indices(),
+        TAfrListItems* lists[] = {&window->Circuits(),  &window->CircuitsAsso(), &window->Tableaux(),
+                                  &window->KanaPrefs(), &window->Chemins(),      &window->Indices(),
                                   &window->AsiList()};
         for (TAfrListItems* list : lists)
             for (int i = 1; i <= list->Count(); ++i) {

@@ -100,12 +100,13 @@ TEST(UndoJournal, EntryLayoutReadsBackwards)
     EXPECT_EQ(p.undo->ListeUndo().first(), "Last Action");
 
     const QByteArray f = FileBytes(p.undo->UndoFileName());
-    const QByteArray expected = QByteArray::fromHex("554d"          // marker 0x4D55
-                                                    "64000000"      // offset 100
-                                                    "0300"          // type 3
-                                                    "616161"        // the bytes overwritten
-                                                    "03000800"      // pending deletion 3 of list 8
-                                                    "0700");        // n + 4
+    const QByteArray expected = QByteArray::fromHex(
+        "554d"     // marker 0x4D55
+        "64000000" // offset 100
+        "0300"     // type 3
+        "616161"   // the bytes overwritten
+        "03000800" // pending deletion 3 of list 8
+        "0700");   // n + 4
     EXPECT_EQ(f.toHex(), expected.toHex());
 }
 

@@ -36,10 +36,7 @@ struct FakeMainWindow : TMainWindowServices {
     {
         calls << "selector " + items.join(',') + " = " + current;
     }
-    void DispActiveWorkExecute(TMDIChild&, TShowVision view) override
-    {
-        calls << "view " + QString::number(int(view));
-    }
+    void DispActiveWorkExecute(TMDIChild&, TShowVision view) override { calls << "view " + QString::number(int(view)); }
     void SetDisplayChecks(bool g, bool b, bool r, bool res) override
     {
         calls << QString("checks %1%2%3%4").arg(g).arg(b).arg(r).arg(res);
@@ -328,8 +325,7 @@ TEST_F(WindowServices, ActivationHandsTheWindowsStateToTheMainWindow)
     window->FOptGen = prefs;
 
     window->FormActivate();
-    EXPECT_EQ(main.calls,
-              (QStringList{"busy", "selector TGBT,TD1 = TGBT", "view 2", "checks 1001", "1479", "idle"}));
+    EXPECT_EQ(main.calls, (QStringList{"busy", "selector TGBT,TD1 = TGBT", "view 2", "checks 1001", "1479", "idle"}));
     EXPECT_TRUE(tabsVisible);
 
     // The last active window only brings the dialogs back.

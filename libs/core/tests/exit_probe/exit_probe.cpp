@@ -29,7 +29,7 @@ struct LogTask : QVPoolTask {
     void Dispose() override { delete this; }
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

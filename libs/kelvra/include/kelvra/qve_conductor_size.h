@@ -13,8 +13,9 @@ namespace qv::elec {
 using eConductorSize = uint32_t;
 
 constexpr eConductorSize QV_CS_NONE = 0;
-constexpr eConductorSize MetricSize(double mm2) {
-  return static_cast<eConductorSize>(1000000 + static_cast<uint32_t>(mm2 * 100.0 + 0.5));
+constexpr eConductorSize MetricSize(double mm2)
+{
+    return static_cast<eConductorSize>(1000000 + static_cast<uint32_t>(mm2 * 100.0 + 0.5));
 }
 constexpr eConductorSize AwgSize(uint32_t gauge) { return 2001000 - 10 * gauge; }
 constexpr eConductorSize AwgZerosSize(uint32_t zeros) { return 2001000 + zeros; }
@@ -22,17 +23,17 @@ constexpr eConductorSize KcmilSize(uint32_t kcmil) { return 3000000 + 10 * kcmil
 
 // Size systems.
 enum eCondSizeDescriptionSystem : uint16_t {
-  CSDS_NONE = 0,
-  CSDS_METRIC = 1,
-  CSDS_AWG_KCMIL = 2,
+    CSDS_NONE = 0,
+    CSDS_METRIC = 1,
+    CSDS_AWG_KCMIL = 2,
 };
 
 // One row of an admissible-current table; a table is an array of rows in
 // ascending size order ended by a row of size 0.
 struct QVCableIzData {
-  eConductorSize size;
-  uint32_t marks;  // QV_IZROW_* bits, 0 for a plain row
-  double iz;       // A
+    eConductorSize size;
+    uint32_t marks; // QV_IZROW_* bits, 0 for a plain row
+    double iz;      // A
 };
 
 // Row marks of a table that holds only part of the standard's rows.
@@ -43,4 +44,4 @@ constexpr uint32_t QV_IZROW_GAP_BELOW = 0x1u;
 constexpr uint32_t QV_IZROW_CUT_SHORT = 0x2u;
 static_assert(sizeof(QVCableIzData) == 16);
 
-}  // namespace qv::elec
+} // namespace qv::elec

@@ -12,12 +12,12 @@
 
 namespace qv::elec {
 
-using eCircuitContent = uint16_t;    // 1..9 AC contents, 20 DC two conductors
-using ePowerSupplyType = uint16_t;   // 1 ph-N, 2 ph-ph, 3 three-phase, 4 3ph+N, 5 other, 10 DC
-using ePowerUnitType = uint16_t;     // 0 A .. 10 metric horsepower
-using eConsumptionType = uint16_t;   // 1 current, 2 active, 3 reactive, 4 apparent
-using eMaterial = uint16_t;          // < 15 conductive, > 15 insulation, 0 unknown
-using eConductorLayout = uint16_t;   // low five bits: 1 trefoil, 2 flat, 4 spaced; higher bits flags
+using eCircuitContent = uint16_t;  // 1..9 AC contents, 20 DC two conductors
+using ePowerSupplyType = uint16_t; // 1 ph-N, 2 ph-ph, 3 three-phase, 4 3ph+N, 5 other, 10 DC
+using ePowerUnitType = uint16_t;   // 0 A .. 10 metric horsepower
+using eConsumptionType = uint16_t; // 1 current, 2 active, 3 reactive, 4 apparent
+using eMaterial = uint16_t;        // < 15 conductive, > 15 insulation, 0 unknown
+using eConductorLayout = uint16_t; // low five bits: 1 trefoil, 2 flat, 4 spaced; higher bits flags
 
 namespace QVElecBasicTools {
 
@@ -57,5 +57,5 @@ KELVRA_API eConductorSize SizeFromText(const char* text, eCondSizeDescriptionSys
 KELVRA_API uint32_t ListToFlags32(const std::vector<uint32_t>& bits);
 KELVRA_API QVResult Flags32ToList(uint32_t word, std::vector<uint32_t>& bits);
 
-}  // namespace QVElecBasicTools
-}  // namespace qv::elec
+} // namespace QVElecBasicTools
+} // namespace qv::elec

@@ -78,4 +78,4 @@ constexpr QVResult QVE_E_AF_CURRENT_FACTOR = Code(0x800A020Eu);
 constexpr QVResult QVE_E_AF_STUDY_CASE = Code(0x800A0212u);
 constexpr QVResult QVE_E_NODE_HAS_BRANCHES = Code(0x800A03E9u);
 
-}  // namespace qv::elec
+} // namespace qv::elec

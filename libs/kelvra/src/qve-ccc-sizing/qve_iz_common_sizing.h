@@ -19,4 +19,4 @@ double FormulaIz(const QVIzFormulaData& record, double section);
 // The first record of a list whose range holds the section, or null.
 const QVIzFormulaData* FormulaRecordFor(const QVIzFormulaData* list, double section);
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

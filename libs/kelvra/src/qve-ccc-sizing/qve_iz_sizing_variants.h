@@ -10,4 +10,4 @@ bool HasIzSizingVariant(uint16_t standardId);
 // or when memory runs out.
 QVIzSizing* MakeIzSizingVariant(QVStandardForInstallDesign* standard, ICalcEngineClient* client);
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

@@ -10,14 +10,15 @@
 namespace qv::elec::detail {
 
 inline QVResult AppendCodes(EngineClientContext* context, std::vector<uint16_t>& list,
-                            std::initializer_list<uint16_t> codes, const char* file, int32_t line) {
-  try {
-    list.insert(list.end(), codes.begin(), codes.end());
-    return QVE_S_OK;
-  } catch (const std::bad_alloc& e) {
-    LogFormatted(context, kEngineLogCategory, 0, -1, file, line, kBadAllocMessage, e.what());
-    return QVE_E_OUT_OF_MEMORY;
-  }
+                            std::initializer_list<uint16_t> codes, const char* file, int32_t line)
+{
+    try {
+        list.insert(list.end(), codes.begin(), codes.end());
+        return QVE_S_OK;
+    } catch (const std::bad_alloc& e) {
+        LogFormatted(context, kEngineLogCategory, 0, -1, file, line, kBadAllocMessage, e.what());
+        return QVE_E_OUT_OF_MEMORY;
+    }
 }
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

@@ -9,97 +9,97 @@
 
 /* Kind 3: the whole input record, then the outputs (144 bytes). */
 typedef struct IZSSizingDataV3 {
-  double voltage;            /* 0   V */
-  double designCurrent;      /* 8   A */
-  double correctionFactor;   /* 16  factor applied to the admissible current */
-  uint16_t supplyType;       /* 24  conductor arrangement code */
-  uint16_t wiringSystemType; /* 26 */
-  uint32_t reserved;         /* 28 */
-  uint16_t material;         /* 32 */
-  uint16_t insulation;       /* 34 */
-  uint32_t padding0;
-  double maxTemperature;     /* 40  °C */
-  uint16_t cableVoltageRange;/* 48 */
-  uint16_t methodId;         /* 50  installation method data */
-  uint16_t layout;           /* 52  installation method data */
-  uint16_t padding1;
-  double minSection;         /* 56  mm² */
-  double maxSection;         /* 64  mm² */
-  uint16_t minParallelCount; /* 72 */
-  uint16_t maxParallelCount; /* 74 */
-  uint32_t flags;            /* 76  0x100 size, 0x200 count imposed, 0x400 tolerance given */
-  double tolerance;          /* 80  with flag 0x400 */
-  uint32_t imposedSize;      /* 88  with flag 0x100 */
-  uint16_t imposedCount;     /* 92  with flag 0x200 */
-  uint16_t parallelCount;    /* 94  output */
-  double requiredIz;         /* 96  output */
-  double theoreticalSection; /* 104 output */
-  uint32_t size;             /* 112 output */
-  uint32_t padding2;
-  double section;            /* 120 output */
-  double correctedIz;        /* 128 output */
-  double toleranceUsed;      /* 136 output */
+    double voltage;            /* 0   V */
+    double designCurrent;      /* 8   A */
+    double correctionFactor;   /* 16  factor applied to the admissible current */
+    uint16_t supplyType;       /* 24  conductor arrangement code */
+    uint16_t wiringSystemType; /* 26 */
+    uint32_t reserved;         /* 28 */
+    uint16_t material;         /* 32 */
+    uint16_t insulation;       /* 34 */
+    uint32_t padding0;
+    double maxTemperature;      /* 40  °C */
+    uint16_t cableVoltageRange; /* 48 */
+    uint16_t methodId;          /* 50  installation method data */
+    uint16_t layout;            /* 52  installation method data */
+    uint16_t padding1;
+    double minSection;         /* 56  mm² */
+    double maxSection;         /* 64  mm² */
+    uint16_t minParallelCount; /* 72 */
+    uint16_t maxParallelCount; /* 74 */
+    uint32_t flags;            /* 76  0x100 size, 0x200 count imposed, 0x400 tolerance given */
+    double tolerance;          /* 80  with flag 0x400 */
+    uint32_t imposedSize;      /* 88  with flag 0x100 */
+    uint16_t imposedCount;     /* 92  with flag 0x200 */
+    uint16_t parallelCount;    /* 94  output */
+    double requiredIz;         /* 96  output */
+    double theoreticalSection; /* 104 output */
+    uint32_t size;             /* 112 output */
+    uint32_t padding2;
+    double section;       /* 120 output */
+    double correctedIz;   /* 128 output */
+    double toleranceUsed; /* 136 output */
 } IZSSizingDataV3;
 
 /* Kind 2 (112 bytes). */
 typedef struct IZSSizingDataV2 {
-  double voltage;            /* 0 */
-  double designCurrent;      /* 8 */
-  double correctionFactor;   /* 16 */
-  uint16_t supplyType;       /* 24 */
-  uint16_t wiringSystemType; /* 26 */
-  uint16_t material;         /* 28 */
-  uint16_t insulation;       /* 30 */
-  double maxTemperature;     /* 32 */
-  uint16_t methodId;         /* 40 */
-  uint16_t layout;           /* 42 */
-  uint32_t padding0;
-  double minSection;         /* 48 */
-  double maxSection;         /* 56 */
-  uint16_t minParallelCount; /* 64 */
-  uint16_t maxParallelCount; /* 66 */
-  uint16_t parallelCount;    /* 68 output */
-  uint16_t padding1;
-  double requiredIz;         /* 72 output */
-  double theoreticalSection; /* 80 output */
-  uint32_t size;             /* 88 output */
-  uint32_t padding2;
-  double section;            /* 96 output */
-  double correctedIz;        /* 104 output */
+    double voltage;            /* 0 */
+    double designCurrent;      /* 8 */
+    double correctionFactor;   /* 16 */
+    uint16_t supplyType;       /* 24 */
+    uint16_t wiringSystemType; /* 26 */
+    uint16_t material;         /* 28 */
+    uint16_t insulation;       /* 30 */
+    double maxTemperature;     /* 32 */
+    uint16_t methodId;         /* 40 */
+    uint16_t layout;           /* 42 */
+    uint32_t padding0;
+    double minSection;         /* 48 */
+    double maxSection;         /* 56 */
+    uint16_t minParallelCount; /* 64 */
+    uint16_t maxParallelCount; /* 66 */
+    uint16_t parallelCount;    /* 68 output */
+    uint16_t padding1;
+    double requiredIz;         /* 72 output */
+    double theoreticalSection; /* 80 output */
+    uint32_t size;             /* 88 output */
+    uint32_t padding2;
+    double section;     /* 96 output */
+    double correctedIz; /* 104 output */
 } IZSSizingDataV2;
 
 /* Kind 1 (96 bytes). */
 typedef struct IZSSizingDataV1 {
-  double voltage;            /* 0 */
-  double designCurrent;      /* 8 */
-  double correctionFactor;   /* 16 */
-  double maxSection;         /* 24 */
-  uint16_t supplyType;       /* 32 */
-  uint16_t wiringSystemType; /* 34 */
-  uint16_t material;         /* 36 */
-  uint16_t insulation;       /* 38 */
-  double maxTemperature;     /* 40 */
-  uint16_t methodId;         /* 48 */
-  uint16_t layout;           /* 50 */
-  uint16_t parallelCount;    /* 52 output */
-  uint16_t padding0;
-  double requiredIz;         /* 56 output */
-  double unused;             /* 64 */
-  uint32_t size;             /* 72 output */
-  uint32_t padding1;
-  double section;            /* 80 output */
-  double correctedIz;        /* 88 output */
+    double voltage;            /* 0 */
+    double designCurrent;      /* 8 */
+    double correctionFactor;   /* 16 */
+    double maxSection;         /* 24 */
+    uint16_t supplyType;       /* 32 */
+    uint16_t wiringSystemType; /* 34 */
+    uint16_t material;         /* 36 */
+    uint16_t insulation;       /* 38 */
+    double maxTemperature;     /* 40 */
+    uint16_t methodId;         /* 48 */
+    uint16_t layout;           /* 50 */
+    uint16_t parallelCount;    /* 52 output */
+    uint16_t padding0;
+    double requiredIz; /* 56 output */
+    double unused;     /* 64 */
+    uint32_t size;     /* 72 output */
+    uint32_t padding1;
+    double section;     /* 80 output */
+    double correctedIz; /* 88 output */
 } IZSSizingDataV1;
 
 /* Versioned block: version 1 only; kind 1, 2 or 3. */
 typedef struct IZSDataBlock {
-  uint32_t version;
-  uint32_t kind;
-  union {
-    IZSSizingDataV1 v1;
-    IZSSizingDataV2 v2;
-    IZSSizingDataV3 v3;
-  } data;
+    uint32_t version;
+    uint32_t kind;
+    union {
+        IZSSizingDataV1 v1;
+        IZSSizingDataV2 v2;
+        IZSSizingDataV3 v3;
+    } data;
 } IZSDataBlock;
 
 KELVRAWRAP_STATIC_ASSERT(sizeof(IZSSizingDataV3) == 144, "IZSSizingDataV3 is 144 bytes");

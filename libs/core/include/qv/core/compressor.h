@@ -23,11 +23,11 @@ public:
     QVCompressor& operator=(const QVCompressor&) { return *this; }
     QVCompressor& operator=(QVCompressor&&) noexcept { return *this; }
 
-    static constexpr std::uint32_t kFirstMagic = 0x4F52564F;   // "OVRO"
-    static constexpr std::uint32_t kSecondMagic = 0x7A6C6962;  // "bilz"
+    static constexpr std::uint32_t kFirstMagic = 0x4F52564F;  // "OVRO"
+    static constexpr std::uint32_t kSecondMagic = 0x7A6C6962; // "bilz"
 
 protected:
     static const std::uint32_t g_szHdrSize;
 };
 
-}  // namespace qv::core
+} // namespace qv::core

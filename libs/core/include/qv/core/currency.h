@@ -77,4 +77,4 @@ private:
     Value m_value;
 };
 
-}  // namespace qv::core
+} // namespace qv::core

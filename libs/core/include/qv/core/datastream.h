@@ -56,8 +56,8 @@ private:
     bool Read(void* data, std::uint32_t count);
     bool ReadLength(std::uint32_t& length);
 
-    std::uint32_t m_flags = 0;  // bit 31: the stream owns its device
+    std::uint32_t m_flags = 0; // bit 31: the stream owns its device
     QVIODevice* m_device = nullptr;
 };
 
-}  // namespace qv::core
+} // namespace qv::core

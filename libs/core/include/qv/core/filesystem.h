@@ -12,9 +12,9 @@ namespace qv::core {
 
 struct FileEntity {
     void* userData;
-    const char* path;     // full path with slashes; valid during the callback only
-    std::uint32_t flags;  // bit 0 directory, bit 1 hidden
-    std::uint64_t size;   // 0 for a directory
+    const char* path;    // full path with slashes; valid during the callback only
+    std::uint32_t flags; // bit 0 directory, bit 1 hidden
+    std::uint64_t size;  // 0 for a directory
 };
 
 enum eListFlags : std::uint32_t {
@@ -49,4 +49,4 @@ QV_CORE_API std::uint32_t ScanDirectory(const char* folder, const char* pattern,
 QV_CORE_API QVResult ReadUTF8File(const char* path, std::string& out);
 QV_CORE_API QVResult WriteUTF8File(const char* path, const char* text, bool append);
 
-}  // namespace qv::core
+} // namespace qv::core

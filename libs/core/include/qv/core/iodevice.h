@@ -102,4 +102,4 @@ private:
     std::FILE* m_file = nullptr;
 };
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -75,4 +75,4 @@ protected:
 QV_CORE_API QVLocalesMgr& GetLocalesMgr();
 QV_CORE_API QVLocalizer& GetLocalizer();
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -14,11 +14,11 @@ class QV_CORE_API QVLogger {
 public:
     // Category of a message; it selects the level written in the log.
     enum eCategory : std::int32_t {
-        eDebug = 0,    // DEBUG
-        eInfo = 1,     // INFO
-        eWarning = 2,  // WARNING
-        eError = 3,    // WARNING
-        eFatal = 4,    // FATAL
+        eDebug = 0,   // DEBUG
+        eInfo = 1,    // INFO
+        eWarning = 2, // WARNING
+        eError = 3,   // WARNING
+        eFatal = 4,   // FATAL
     };
 
     // Levels of the log lines.
@@ -30,8 +30,8 @@ public:
     };
 
     virtual QVResult LogString(const char* text, eCategory category, const char* file, std::int32_t line) = 0;
-    virtual QVResult FormatLogStringV(eCategory category, const char* file, std::int32_t line,
-                                      const char* format, va_list args) = 0;
+    virtual QVResult FormatLogStringV(eCategory category, const char* file, std::int32_t line, const char* format,
+                                      va_list args) = 0;
     virtual QVResult EnableCategory(eCategory category, bool enable) = 0;
     virtual bool IsCategoryEnabled(eCategory category) = 0;
     virtual void SetUserValue(std::int32_t value) = 0;
@@ -39,8 +39,8 @@ public:
     virtual void Destroy() = 0;
     virtual ~QVLogger();
 
-    QVResult FormatLogString(eCategory category, const char* file, std::int32_t line, const char* format,
-                             ...) const __attribute__((format(printf, 5, 6)));
+    QVResult FormatLogString(eCategory category, const char* file, std::int32_t line, const char* format, ...) const
+        __attribute__((format(printf, 5, 6)));
 
     // The level of a category (categories outside 0..4 give WARNING).
     static eLevel LevelOfCategory(eCategory category);
@@ -74,17 +74,17 @@ protected:
     ~QVFileLogger() override;
 };
 
-}  // namespace qv::core
+} // namespace qv::core
 
 // Convenience: log through the active logger (if any) with the caller's file and line.
-#define QV_LOG_STRING(category, text)                                                        \
-    do {                                                                                     \
+#define QV_LOG_STRING(category, text) \
+    do { \
         if (::qv::core::QVLogger* qvLogger_ = ::qv::core::QVLogger::GetActiveLogger(false)) \
-            qvLogger_->LogString((text), (category), __FILE__, __LINE__);                    \
+            qvLogger_->LogString((text), (category), __FILE__, __LINE__); \
     } while (0)
 
-#define QV_LOG_FORMAT(category, ...)                                                         \
-    do {                                                                                     \
+#define QV_LOG_FORMAT(category, ...) \
+    do { \
         if (::qv::core::QVLogger* qvLogger_ = ::qv::core::QVLogger::GetActiveLogger(false)) \
-            qvLogger_->FormatLogString((category), __FILE__, __LINE__, __VA_ARGS__);         \
+            qvLogger_->FormatLogString((category), __FILE__, __LINE__, __VA_ARGS__); \
     } while (0)

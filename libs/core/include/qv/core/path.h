@@ -9,7 +9,7 @@
 namespace qv {
 // File extension (without dot) of the symbol-library files.
 QV_CORE_API extern const char* const g_pszExt_SymbolLibrary;
-}  // namespace qv
+} // namespace qv
 
 namespace qv::core {
 
@@ -54,4 +54,4 @@ QV_CORE_API QVResult AppendExtensionToPath(const char* base, const char* extensi
 QV_CORE_API QVResult SplitPath(const char* path, std::string* dir, std::string* name, std::string* ext);
 QV_CORE_API QVResult IsDirectoryName(const char* text);
 
-}  // namespace qv::core
+} // namespace qv::core

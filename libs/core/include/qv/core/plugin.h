@@ -58,4 +58,4 @@ public:
 // The plug-in manager of the process.
 QV_CORE_API QVPluginsMgr& GetPluginsMgr();
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -26,4 +26,4 @@ protected:
     QVPrivateHeap& operator=(const QVPrivateHeap&);
 };
 
-}  // namespace qv::core
+} // namespace qv::core

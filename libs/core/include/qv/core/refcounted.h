@@ -48,4 +48,4 @@ protected:
     std::uint32_t m_useCount;
 };
 
-}  // namespace qv::core
+} // namespace qv::core

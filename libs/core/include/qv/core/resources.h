@@ -38,11 +38,10 @@ public:
     virtual void ReleaseIdle() = 0;
     virtual void ReleaseIdleInGroup(const std::string* group) = 0;
     virtual bool ContainsResource(QVResource* resource) = 0;
-    virtual std::uint32_t ListResources(std::int32_t kind, std::vector<QVResource*>& out,
-                                        const std::string* group) = 0;
+    virtual std::uint32_t ListResources(std::int32_t kind, std::vector<QVResource*>& out, const std::string* group) = 0;
     virtual ~QVResourcesMgr();
 };
 
 QV_CORE_API QVResourcesMgr& GetResourcesMgr();
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -19,9 +19,9 @@ inline constexpr QVResult QV_E_NOTMPBUFFER = QVFailure(0x80010001u);
 inline constexpr QVResult QV_E_OUTOFMEMORY = QVFailure(0x80010002u);
 inline constexpr QVResult QV_E_FAIL = QVFailure(0x80020001u);
 inline constexpr QVResult QV_E_INVALIDARG = QVFailure(0x80020002u);
-inline constexpr QVResult QV_E_UNSUPPORTED = QVFailure(0x80020003u);  // graphs: unknown kind or flags
+inline constexpr QVResult QV_E_UNSUPPORTED = QVFailure(0x80020003u); // graphs: unknown kind or flags
 inline constexpr QVResult QV_E_READONLY = QVFailure(0x80020004u);
-inline constexpr QVResult QV_E_BADALLOC = QVFailure(0x80020005u);     // graphs: out of memory
+inline constexpr QVResult QV_E_BADALLOC = QVFailure(0x80020005u); // graphs: out of memory
 inline constexpr QVResult QV_E_ACCESSDENIED = QVFailure(0x80020006u);
 inline constexpr QVResult QV_E_INVALIDUTF8 = QVFailure(0x8002000Au);
 inline constexpr QVResult QV_E_DIRINUSE = QVFailure(0x8002001Eu);
@@ -45,4 +45,4 @@ inline constexpr bool QVFailed(QVResult r) { return r < 0; }
 // Translates a run-time error number (errno) into a result code.
 QV_CORE_API QVResult errnoToQVResult(std::int32_t errorNumber);
 
-}  // namespace qv
+} // namespace qv

@@ -23,4 +23,4 @@ QV_CORE_API double GetElapsedTimeInSeconds();
 QV_CORE_API std::string QVVersion32ToString(const std::uint32_t& version);
 QV_CORE_API QVResult ParseQVVersion32(const char* text, std::uint32_t* version);
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -50,4 +50,4 @@ protected:
 // The pool of the process, created on the first call.
 QV_CORE_API QVThreadPool& GetThreadPool();
 
-}  // namespace qv::core
+} // namespace qv::core

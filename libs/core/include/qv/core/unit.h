@@ -10,7 +10,7 @@ namespace qv::core {
 class QV_CORE_API QVUnit {
 public:
     using eMeasure = std::uint16_t;
-    using eSIPrefixes = std::int16_t;  // decimal exponent of most units (-3 milli, 3 kilo)
+    using eSIPrefixes = std::int16_t; // decimal exponent of most units (-3 milli, 3 kilo)
 
     static constexpr std::int16_t g_iDefaultUnit = 0;
     static constexpr std::int16_t g_iInvalidUnit = 23294;
@@ -18,7 +18,7 @@ public:
     struct PV_In {
         eMeasure measure;
         std::int32_t unused;
-        std::uint32_t decimalSeparator;  // code point
+        std::uint32_t decimalSeparator; // code point
     };
     struct PV_Out {
         std::int16_t unit;
@@ -28,7 +28,7 @@ public:
     struct FV_In {
         std::int16_t unit;
         eMeasure measure;
-        std::int32_t decimals;  // 0 none, -1 six, 1..9
+        std::int32_t decimals; // 0 none, -1 six, 1..9
     };
 
     static const char* GetUnitSymbol(eMeasure measure, std::int16_t unit);
@@ -43,4 +43,4 @@ public:
     QVUnit& operator=(QVUnit&&) noexcept { return *this; }
 };
 
-}  // namespace qv::core
+} // namespace qv::core

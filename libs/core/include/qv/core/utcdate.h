@@ -23,7 +23,7 @@ public:
         eLocal = 0x1000000,
     };
 
-    QVUTCDate();  // now
+    QVUTCDate(); // now
     QVUTCDate(const TimePoint& tp) : m_tp(tp) {}
     explicit QVUTCDate(std::uint64_t packed) : m_tp{packed} {}
     QVUTCDate(std::uint16_t year, std::uint8_t month, std::uint8_t day, std::uint8_t hour, std::uint8_t minute,
@@ -62,4 +62,4 @@ private:
     TimePoint m_tp{0};
 };
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -47,7 +47,6 @@ QV_CORE_API bool i32FromHexaString(const char* text, std::int32_t* value = nullp
 
 // printf-style formatting into str (output cut at 1022 bytes); returns str.c_str().
 QV_CORE_API const char* StringPrintfVA(std::string& str, const char* format, va_list args);
-QV_CORE_API const char* StringPrintf(std::string& str, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+QV_CORE_API const char* StringPrintf(std::string& str, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-}  // namespace qv::core
+} // namespace qv::core

@@ -18,7 +18,7 @@ public:
     };
     static_assert(sizeof(UUID) == 16);
 
-    QVUUID();  // a new identifier
+    QVUUID(); // a new identifier
     QVUUID(const UUID& id);
     QVUUID(const UUID* id);
     QVUUID(const QVUUID&) = default;
@@ -78,4 +78,4 @@ private:
     std::int32_t m_result = 0;
 };
 
-}  // namespace qv::core
+} // namespace qv::core

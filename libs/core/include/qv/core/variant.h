@@ -29,7 +29,7 @@ enum eTypeID : std::uint16_t {
     eTypeUUID = 51,
 };
 
-}  // namespace qv
+} // namespace qv
 
 namespace qv::core {
 
@@ -118,7 +118,7 @@ private:
     void FreeBlock();
 
     alignas(8) Variant m_header;
-    Variant* m_block = nullptr;  // malloc'ed: header copy + data
+    Variant* m_block = nullptr; // malloc'ed: header copy + data
 };
 
-}  // namespace qv::core
+} // namespace qv::core

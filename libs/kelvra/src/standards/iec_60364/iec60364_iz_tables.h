@@ -11,4 +11,4 @@ namespace qv::elec::detail::iec60364 {
 // ground): columns 3 to 6. Null for any other part, column or material.
 const QVCableIzData* IzTable(uint16_t part, uint16_t column, uint16_t material);
 
-}  // namespace qv::elec::detail::iec60364
+} // namespace qv::elec::detail::iec60364

@@ -7,15 +7,15 @@ namespace qv::elec::detail {
 
 // What the admissible-current sizing knows of a conductor when it looks up a table.
 struct IzTableKey {
-  double voltage;
-  uint16_t supplyType;
-  eWiringSystemType wiringType;
-  uint16_t material;
-  uint16_t insulation;
-  double maxTemperature;
-  uint16_t cableVoltageRange;
-  uint16_t methodId;
-  uint16_t layout;
+    double voltage;
+    uint16_t supplyType;
+    eWiringSystemType wiringType;
+    uint16_t material;
+    uint16_t insulation;
+    double maxTemperature;
+    uint16_t cableVoltageRange;
+    uint16_t methodId;
+    uint16_t layout;
 };
 
 namespace iec60364 {
@@ -27,13 +27,13 @@ uint16_t ReferenceMethod(uint16_t methodId, eWiringSystemType type, uint16_t lay
 // QVE_E_IZ_TABLE_EMPTY when the key has no table.
 QVResult SelectIzTable(const IzTableKey& key, uint16_t loaded, const QVCableIzData*& table);
 
-}  // namespace iec60364
+} // namespace iec60364
 
 class QVStandardIec60364_5_52 final : public InstallDesignStandardBase {
- public:
-  explicit QVStandardIec60364_5_52(ICalcEngineClient* client);
+public:
+    explicit QVStandardIec60364_5_52(ICalcEngineClient* client);
 
-  QVE_INSTALL_DESIGN_STANDARD_OPERATIONS
+    QVE_INSTALL_DESIGN_STANDARD_OPERATIONS
 };
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

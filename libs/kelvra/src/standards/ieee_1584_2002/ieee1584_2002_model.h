@@ -11,11 +11,11 @@ namespace qv::elec::detail {
 
 // Equipment classes of the sizing data.
 enum eEquipmentClass : uint16_t {
-  EQ_OPEN_AIR = 1,
-  EQ_SWITCHGEAR = 2,
-  EQ_MCC = 3,
-  EQ_PANELBOARD = 4,
-  EQ_CABLE = 5,
+    EQ_OPEN_AIR = 1,
+    EQ_SWITCHGEAR = 2,
+    EQ_MCC = 3,
+    EQ_PANELBOARD = 4,
+    EQ_CABLE = 5,
 };
 
 // Empirical arcing current (kA) of systems up to 15 kV.
@@ -36,8 +36,8 @@ QVResult GeneralBoundary2002(double x, double en, double cf, double tMs, double 
 // Circuit-breaker equations. The trip current used for the applicability test
 // and whether the equations apply to the device and the fault.
 double BreakerTripCurrent2002(double rating, double trip1, double trip2);
-bool BreakerEquationsApply2002(double vV, double ibfA, double tripCurrentA, uint16_t breakerType,
-                               uint16_t tripUnit, double rating);
+bool BreakerEquationsApply2002(double vV, double ibfA, double tripCurrentA, uint16_t breakerType, uint16_t tripUnit,
+                               double rating);
 // Incident energy at 457 mm in cal/cm2; 0x800A0006 outside the table.
 QVResult BreakerEnergy457_2002(double vV, double ibf, uint16_t breakerType, uint16_t tripUnit, double rating,
                                double& cal);
@@ -54,4 +54,4 @@ QVResult DeviceEnergyAndBoundary2002(double distance, double x, double en457, do
 QVResult HighVoltageEnergy2002(double vkV, double ibf, double tS, double distance, double& energy);
 QVResult HighVoltageBoundary2002(double vkV, double ibf, double tS, double eb, double& boundary);
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

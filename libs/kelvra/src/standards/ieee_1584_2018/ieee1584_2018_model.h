@@ -16,9 +16,9 @@ QVResult ArcingCurrentAtRow2018(const ArcCurrentCoeffs2018& c, double ibf, doubl
 // system voltage: the value up to 600 V (given) when V <= 0.6, X3 up to
 // 2.7 kV, X2 above.
 struct RowValues2018 {
-  double at600 = 0.0;
-  double at2700 = 0.0;
-  double at14300 = 0.0;
+    double at600 = 0.0;
+    double at2700 = 0.0;
+    double at14300 = 0.0;
 };
 double InterpolateByVoltage2018(const RowValues2018& rows, double vkV, double valueUpTo600V);
 
@@ -30,8 +30,8 @@ QVResult FinalArcingCurrentLv2018(double vkV, double ibf, double iarc600, double
 double VariationFactor2018(const double k[7], double vkV);
 
 // Enclosure-size correction factor CF (1 for the open-air configurations).
-QVResult EnclosureCorrection2018(const EnclosureCoeffs2018& c, uint16_t config, double vkV, double height,
-                                 double width, double depth, double& cf, bool* shallow = nullptr);
+QVResult EnclosureCorrection2018(const EnclosureCoeffs2018& c, uint16_t config, double vkV, double height, double width,
+                                 double depth, double& cf, bool* shallow = nullptr);
 
 // Incident energy at one row for a clearing time T. For the voltage rows ia and
 // ib are that row's arcing current; for the equation up to 600 V ia is the
@@ -43,4 +43,4 @@ QVResult EnergyAtRow2018(const EnergyCoeffs2018& c, double gap, double ibf, doub
 QVResult BoundaryAtRow2018(const EnergyCoeffs2018& c, double gap, double ibf, double ia, double ib, double cf,
                            double tMs, double& boundary);
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

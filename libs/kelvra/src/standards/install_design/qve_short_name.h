@@ -7,11 +7,11 @@
 namespace qv::elec::detail {
 
 struct FrenchShortName {
-  uint8_t number;
-  char last;  // last character of the short name: a digit or a letter
+    uint8_t number;
+    char last; // last character of the short name: a digit or a letter
 };
 
 // The index of the first entry matching the text, or -1.
 int FindFrenchShortName(const char* text, const FrenchShortName* names, int count, long lowest, long highest);
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

@@ -12,4 +12,4 @@ namespace qv::elec::detail::nfc13200 {
 // cables): columns 1 to 8. Null for any other part or column.
 const QVCableIzData* IzTable(uint16_t part, uint16_t column);
 
-}  // namespace qv::elec::detail::nfc13200
+} // namespace qv::elec::detail::nfc13200

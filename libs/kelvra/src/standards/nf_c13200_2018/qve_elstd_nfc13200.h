@@ -6,19 +6,18 @@
 namespace qv::elec::detail {
 
 class QVStandardNfC13200 final : public InstallDesignStandardBase {
- public:
-  explicit QVStandardNfC13200(ICalcEngineClient* client);
+public:
+    explicit QVStandardNfC13200(ICalcEngineClient* client);
 
-  QVE_INSTALL_DESIGN_STANDARD_OPERATIONS
+    QVE_INSTALL_DESIGN_STANDARD_OPERATIONS
 };
 
 namespace nfc13200 {
 
 // The table of a key for a standard whose own identifier must be 1012;
 // QVE_E_IZ_TABLE_EMPTY for any combination without table.
-QVResult SelectIzTable(const QVStandardForInstallDesign& standard, const IzTableKey& key,
-                       const QVCableIzData*& table);
+QVResult SelectIzTable(const QVStandardForInstallDesign& standard, const IzTableKey& key, const QVCableIzData*& table);
 
-}  // namespace nfc13200
+} // namespace nfc13200
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

@@ -19,13 +19,13 @@ QVResult SelectIzTable(const IzTableKey& key, const QVCableIzData*& table, doubl
 // The formula list of a key (before f0), null when there is none.
 QVResult SelectIzFormulas(const IzTableKey& key, const QVIzFormulaData*& list, double& f0);
 
-}  // namespace nfc15100
+} // namespace nfc15100
 
 class QVStandardNfC15100 final : public InstallDesignStandardBase {
- public:
-  explicit QVStandardNfC15100(ICalcEngineClient* client);
+public:
+    explicit QVStandardNfC15100(ICalcEngineClient* client);
 
-  QVE_INSTALL_DESIGN_STANDARD_OPERATIONS
+    QVE_INSTALL_DESIGN_STANDARD_OPERATIONS
 };
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

@@ -15,4 +15,4 @@ QVResult ClassifyIncidentEnergyNfpa70e(double energyCal, uint16_t& category);
 QVResult ComputeApproachBoundaryNfpa70e2012(ApproachBoundary& rec);
 QVResult ComputeApproachBoundaryNfpa70e2015(ApproachBoundary& rec);
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

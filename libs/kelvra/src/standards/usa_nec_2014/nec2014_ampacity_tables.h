@@ -11,4 +11,4 @@ namespace qv::elec::detail::nec2014 {
 // their metal and temperature columns. Null for an unknown part or column.
 const QVCableIzData* AmpacityTable(uint16_t part, uint16_t column);
 
-}  // namespace qv::elec::detail::nec2014
+} // namespace qv::elec::detail::nec2014

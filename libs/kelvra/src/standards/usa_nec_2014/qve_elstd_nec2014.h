@@ -6,16 +6,16 @@
 namespace qv::elec::detail {
 
 class QVStandardNec2014 final : public InstallDesignStandardBase {
- public:
-  explicit QVStandardNec2014(ICalcEngineClient* client);
+public:
+    explicit QVStandardNec2014(ICalcEngineClient* client);
 
-  QVE_INSTALL_DESIGN_STANDARD_OPERATIONS
+    QVE_INSTALL_DESIGN_STANDARD_OPERATIONS
 };
 
 namespace nec2014 {
 
 QVResult SelectIzTable(const IzTableKey& key, const QVCableIzData*& table);
 
-}  // namespace nec2014
+} // namespace nec2014
 
-}  // namespace qv::elec::detail
+} // namespace qv::elec::detail

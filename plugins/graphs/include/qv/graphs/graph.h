@@ -25,7 +25,7 @@ protected:
 
 class QV_GRAPHS_INTERFACE QVGraph : public QVDestroyable<QVGraph> {
 public:
-    using Value = std::intptr_t;  // opaque to the plug-in: stored, compared, copied
+    using Value = std::intptr_t; // opaque to the plug-in: stored, compared, copied
     enum eKind : std::int16_t { eDirected = 0, eUndirected = 1 };
     enum eSearch : std::int16_t { eBreadthFirst = 1, eDepthFirst = 2, eWeighted = 3 };
 
@@ -117,9 +117,6 @@ public:
 };
 
 // The graph plug-in behind a plug-in object made by plug-in number 0.
-inline QVGraph::QVGraphPlugin* AsGraphPlugin(QVPlugin* plugin)
-{
-    return static_cast<QVGraph::QVGraphPlugin*>(plugin);
-}
+inline QVGraph::QVGraphPlugin* AsGraphPlugin(QVPlugin* plugin) { return static_cast<QVGraph::QVGraphPlugin*>(plugin); }
 
-}  // namespace qv::core
+} // namespace qv::core
