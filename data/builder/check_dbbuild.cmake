@@ -1,0 +1,16 @@
+# A good script gives a database; a bad one (a Jet-style "text" literal) leaves
+# the previous database as it was and fails.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(WRITE "${WORK}/good.sql" "CREATE TABLE T (A TEXT); INSERT INTO T VALUES ('x');\n")
+file(WRITE "${WORK}/bad.sql" "INSERT INTO T VALUES (\"y\");\n")
+execute_process(COMMAND "${TOOL}" "${WORK}/db.sqlite" "${WORK}/good.sql" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${WORK}/db.sqlite")
+  message(FATAL_ERROR "good script not built (${rc})")
+endif()
+file(SHA256 "${WORK}/db.sqlite" before)
+execute_process(COMMAND "${TOOL}" "${WORK}/db.sqlite" "${WORK}/good.sql" "${WORK}/bad.sql" RESULT_VARIABLE rc ERROR_QUIET)
+file(SHA256 "${WORK}/db.sqlite" after)
+if(rc EQUAL 0 OR NOT before STREQUAL after OR EXISTS "${WORK}/db.sqlite.tmp")
+  message(FATAL_ERROR "bad script accepted or database changed (${rc})")
+endif()
