@@ -166,8 +166,6 @@ public:
     float PrixLiaisonStocke(float prix) const;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
     bool Printing() const;
-    // The associated circuits fed from `repere` take the calculation state.
-    void SetEtatAss(const QString& repere, uint8_t etat);
 
     // -- circuits (mdi_child_circuits.cpp)
     bool LitCir(const QString& repCir, TRecCir& rec);
@@ -195,6 +193,20 @@ public:
     TRecFer FRecFer;
     bool FModifInterne = false;
     bool NoControleChildAss = false;
+    // Keep the GUIDs that written records carry; an undo of a renaming is running.
+    bool FConserverRepere = false;
+    bool FAnnulerRenommerEncours = false;
+    // Rebuilds the busbar tree and busbar register of the current distribution (cur_distrib.cpp).
+    void CreateJdbTree();
+    // Name of the board or busbar trunking fed by circuit `repCir`.
+    QString TabSuivCir(const QString& repCir) const;
+    // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).
+    QString RepCableFromRepCir(const TRecCir& rec) const;
+    QString RepReceptFromRepCir(const TRecCir& rec) const;
+    void SetRepCable(TRecCir& rec);
+    void ClearRepCable(TRecCir& rec);
+    // Adds to `list` the busbars that NF C 14-100 allows for the circuit.
+    void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator);
     bool FaEquilibrer = false; // phase balancing to be redone
     bool ProcessingPaste = false;
     // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
