@@ -31,7 +31,11 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
     FRecLibre->OnGetFileSize = [this] { return AfrFileSize(); };
 }
 
-TMDIChild::~TMDIChild() { ReleaseTmpFiles(); }
+TMDIChild::~TMDIChild()
+{
+    ReleaseTmpFiles();
+    ReleaseArchiveFolder();
+}
 
 TAfrListItems* TMDIChild::CircuitList() { return FCircuits.get(); }
 

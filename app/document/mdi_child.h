@@ -304,13 +304,13 @@ public:
     static QString CouleurValeur(uint8_t a, uint8_t b, double value);
     // ================= the project file: opening, reading, saving =================
     // (mdi_child_open.cpp, mdi_child_read.cpp, mdi_child_save.cpp)
-    QString FFileName;                // the project file
-    bool FOnlyRead = false;           // opened read-only
+    QString FFileName;                 // the project file
+    bool FOnlyRead = false;            // opened read-only
     TTypeVers FVersInitiale = tv_None; // origin of the document
-    TCertify FOrigineVersion{};       // the header the file had when opened
-    QString FIndiceOuverture;         // the general revision index at the last opening or save
-    TOptPrintAfr FParamImp{};         // print parameters ("QMI" chunk)
-    TWorkingFolder FWork;             // the private working folder and its side files
+    TCertify FOrigineVersion{};        // the header the file had when opened
+    QString FIndiceOuverture;          // the general revision index at the last opening or save
+    TOptPrintAfr FParamImp{};          // print parameters ("QMI" chunk)
+    TWorkingFolder FWork;              // the private working folder and its side files
     bool FStyInclus = false, FCfgInclus = false, FBibInclus = false, FDevInclus = false, FCSFInclus = false;
     bool StreamIdxPresent = false;
     bool FOpenAborted = false;
@@ -346,6 +346,8 @@ public:
     void SaveHistory(int saveType);
     // Releases the lock, the handles and the working folder.
     void ReleaseTmpFiles();
+    // Deletes the private folder of an extracted archive (when the window closes).
+    void ReleaseArchiveFolder();
     // Passwords of a protected file: asks for one (masked); false when cancelled.
     // `prompt` never holds the password; none set: a masked input dialog.
     std::function<bool(const QString& prompt, QString& password)> AskPassword;

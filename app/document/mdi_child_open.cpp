@@ -109,6 +109,10 @@ void TMDIChild::ReleaseTmpFiles()
     if (FWork.IsSet())
         RemoveWorkingFolder(FWork);
     FWork = TWorkingFolder{};
+}
+
+void TMDIChild::ReleaseArchiveFolder()
+{
     if (!FArchiveFolder.isEmpty()) {
         TWorkingFolder a;
         a.folder = FArchiveFolder;
@@ -129,6 +133,7 @@ bool TMDIChild::LockProjectFile()
 bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
 {
     FileUpdated = false;
+    FFileLock.Unlock(); // this window's own lock (a reopening) is no other holder
     if (FTypDoc != Doc_Archive)
         FTypDoc = name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive) ? Doc_Mdl : Doc_Afr;
     FOnlyRead = fileReadOnly;

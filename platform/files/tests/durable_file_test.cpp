@@ -68,19 +68,17 @@ TEST(DurableFile, AnAbortedWriteLeavesTheTargetAndNoTemporaryFile)
     EXPECT_TRUE(Leftovers(dir.path(), {"p.afr"}).isEmpty());
 }
 
-TEST(DurableFile, AFolderThatCannotTakeTheFileLeavesTheTargetAsItWas)
+TEST(DurableFile, AFailedRenameLeavesTheTargetAsItWasAndNoTemporaryFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    // A folder cannot be replaced by a file: the rename fails after the data was written.
     QTemporaryDir dir;
     const QString target = dir.filePath("p.afr");
-    ASSERT_TRUE(WriteFileAtomically(target, "old"));
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0500);
+    ASSERT_TRUE(QDir().mkpath(target + "/inside"));
     QString error;
     EXPECT_FALSE(WriteFileAtomically(target, "new", &error));
     EXPECT_FALSE(error.isEmpty());
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
-    EXPECT_EQ(Read(target), "old");
+    EXPECT_TRUE(QFileInfo(target + "/inside").isDir());
+    EXPECT_TRUE(Leftovers(dir.path(), {}).isEmpty());
 }
 
 TEST(DurableFile, LinkOrCopyKeepsTheSourceAndReplacesTheBackup)
