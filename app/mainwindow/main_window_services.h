@@ -82,6 +82,13 @@ public:
     virtual uint32_t ColorFortProb() const { return 0x0000FF; }
     virtual uint32_t ColorCoordProt() const { return 0x800000; }
     virtual uint32_t ColorLimitation() const { return 0x808080; }
+    // The user's name and initials (save history).
+    virtual QString UserName() const { return {}; }
+    virtual QString UserInitials() const { return {}; }
+    // Progress of a long operation: a text over `max` steps, the position, the end.
+    virtual void Progress(const QString& text, qint64 max) { (void)text, (void)max; }
+    virtual void ProgressStep(qint64 position) { (void)position; }
+    virtual void ProgressEnd() {}
 };
 
 // The main window's services; null while no main window exists.
