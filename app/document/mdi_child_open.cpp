@@ -104,6 +104,7 @@ bool TMDIChild::InitAfr()
 void TMDIChild::ReleaseTmpFiles()
 {
     FClose();
+    DB_CFG.reset();
     FFileLock.Unlock();
     FOwnedUndo.reset();
     if (FWork.IsSet())
