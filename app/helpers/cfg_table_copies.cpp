@@ -130,6 +130,7 @@ void resetFamily(SqlConnection& c, const QString& programFile, const QStringList
         for (int i = 0; i < statements.size(); ++i)
             dropInto(c, statements.at(i), dropError, ignored.value(i));
         QStringList available;
+        const QStringList present = c.tableNames();
         for (const QString& table : tables) {
             const auto r = c.select(QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE type = 'table' AND "
                                                    "name = ? COLLATE NOCASE")
@@ -137,6 +138,9 @@ void resetFamily(SqlConnection& c, const QString& programFile, const QStringList
                                     {table});
             if (r.value(0).toInt() > 0)
                 available << table;
+            else if (!present.contains(table, Qt::CaseInsensitive))
+                // Nothing to rebuild the table from: the drops are undone.
+                throw ESqlError(QStringLiteral("no such table: %1 (%2)").arg(table, programFile), 1);
         }
         QStringList availableKeys;
         for (const QString& table : available)
