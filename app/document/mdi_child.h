@@ -13,6 +13,7 @@
 #include "editing/cur_distrib.h"
 #include "editing/edit_services.h"
 #include "calculation/c_amont.h"
+#include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "document/records/opt_calcul.h"
 #include "document/records/rec_cir.h"
@@ -39,6 +40,9 @@ class TListTableaux;
 class TListKanaPrefs;
 class TListASI;
 class TListChemins;
+class TCatalogueConnection;
+class TFerCables;
+class TPuisStd;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -293,6 +297,16 @@ public:
     TUnifTab* UnifTab = nullptr;
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
+    // The project's configuration database (its copies of the cable, standard
+    // receiver and consumption class tables), none while not open; not owned.
+    TCatalogueConnection* DB_CFG = nullptr;
+    // The window's cable catalogue and standard receivers.
+    std::shared_ptr<TFerCables> FerCables;
+    std::shared_ptr<TPuisStd> PuisStd;
+    // The calculation work record of the circuit being calculated.
+    TRecCan FRecCan;
+    // Recreates the project's cable tables in its configuration database.
+    std::function<void()> CheckInfosTableCables;
     TPrintModuleDatasets* PrintDatasets = nullptr;
     // The style base kinds offered for editing (style definitions of the project).
     std::function<std::set<uint8_t>()> GetStyleMasque;
