@@ -13,6 +13,7 @@
 #include "editing/cur_distrib.h"
 #include "editing/edit_services.h"
 #include "calculation/c_amont.h"
+#include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "document/records/opt_calcul.h"
 #include "document/records/rec_cir.h"
@@ -42,6 +43,9 @@ class TListTableaux;
 class TListKanaPrefs;
 class TListASI;
 class TListChemins;
+class TCatalogueConnection;
+class TFerCables;
+class TPuisStd;
 class TProjectUndo;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
@@ -170,8 +174,6 @@ public:
     float PrixLiaisonStocke(float prix) const;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
     bool Printing() const;
-    // The associated circuits fed from `repere` take the calculation state.
-    void SetEtatAss(const QString& repere, uint8_t etat);
 
     // -- circuits (mdi_child_circuits.cpp)
     bool LitCir(const QString& repCir, TRecCir& rec);
@@ -199,6 +201,20 @@ public:
     TRecFer FRecFer;
     bool FModifInterne = false;
     bool NoControleChildAss = false;
+    // Keep the GUIDs that written records carry; an undo of a renaming is running.
+    bool FConserverRepere = false;
+    bool FAnnulerRenommerEncours = false;
+    // Rebuilds the busbar tree and busbar register of the current distribution (cur_distrib.cpp).
+    void CreateJdbTree();
+    // Name of the board or busbar trunking fed by circuit `repCir`.
+    QString TabSuivCir(const QString& repCir) const;
+    // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).
+    QString RepCableFromRepCir(const TRecCir& rec) const;
+    QString RepReceptFromRepCir(const TRecCir& rec) const;
+    void SetRepCable(TRecCir& rec);
+    void ClearRepCable(TRecCir& rec);
+    // Adds to `list` the busbars that NF C 14-100 allows for the circuit.
+    void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator);
     bool FaEquilibrer = false; // phase balancing to be redone
     bool ProcessingPaste = false;
     // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
@@ -297,6 +313,16 @@ public:
     TUnifTab* UnifTab = nullptr;
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
+    // The project's configuration database (its copies of the cable, standard
+    // receiver and consumption class tables), none while not open; not owned.
+    TCatalogueConnection* DB_CFG = nullptr;
+    // The window's cable catalogue and standard receivers.
+    std::shared_ptr<TFerCables> FerCables;
+    std::shared_ptr<TPuisStd> PuisStd;
+    // The calculation work record of the circuit being calculated.
+    TRecCan FRecCan;
+    // Recreates the project's cable tables in its configuration database.
+    std::function<void()> CheckInfosTableCables;
     TPrintModuleDatasets* PrintDatasets = nullptr;
     // The style base kinds offered for editing (style definitions of the project).
     std::function<std::set<uint8_t>()> GetStyleMasque;
