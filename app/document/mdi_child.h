@@ -13,6 +13,7 @@
 #include "editing/cur_distrib.h"
 #include "editing/edit_services.h"
 #include "calculation/c_amont.h"
+#include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "document/records/opt_calcul.h"
 #include "document/records/rec_cir.h"
@@ -43,6 +44,9 @@ class TListTableaux;
 class TListKanaPrefs;
 class TListASI;
 class TListChemins;
+class TCatalogueConnection;
+class TFerCables;
+class TPuisStd;
 class TProjectUndo;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
@@ -171,8 +175,6 @@ public:
     float PrixLiaisonStocke(float prix) const;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
     bool Printing() const;
-    // The associated circuits fed from `repere` take the calculation state.
-    void SetEtatAss(const QString& repere, uint8_t etat);
 
     // -- circuits (mdi_child_circuits.cpp)
     bool LitCir(const QString& repCir, TRecCir& rec);
@@ -200,6 +202,20 @@ public:
     TRecFer FRecFer;
     bool FModifInterne = false;
     bool NoControleChildAss = false;
+    // Keep the GUIDs that written records carry; an undo of a renaming is running.
+    bool FConserverRepere = false;
+    bool FAnnulerRenommerEncours = false;
+    // Rebuilds the busbar tree and busbar register of the current distribution (cur_distrib.cpp).
+    void CreateJdbTree();
+    // Name of the board or busbar trunking fed by circuit `repCir`.
+    QString TabSuivCir(const QString& repCir) const;
+    // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).
+    QString RepCableFromRepCir(const TRecCir& rec) const;
+    QString RepReceptFromRepCir(const TRecCir& rec) const;
+    void SetRepCable(TRecCir& rec);
+    void ClearRepCable(TRecCir& rec);
+    // Adds to `list` the busbars that NF C 14-100 allows for the circuit.
+    void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator);
     bool FaEquilibrer = false; // phase balancing to be redone
     bool ProcessingPaste = false;
     // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
@@ -298,6 +314,16 @@ public:
     TUnifTab* UnifTab = nullptr;
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
+    // The project's configuration database (its copies of the cable, standard
+    // receiver and consumption class tables), none while not open; not owned.
+    TCatalogueConnection* DB_CFG = nullptr;
+    // The window's cable catalogue and standard receivers.
+    std::shared_ptr<TFerCables> FerCables;
+    std::shared_ptr<TPuisStd> PuisStd;
+    // The calculation work record of the circuit being calculated.
+    TRecCan FRecCan;
+    // Recreates the project's cable tables in its configuration database.
+    std::function<void()> CheckInfosTableCables;
     TPrintModuleDatasets* PrintDatasets = nullptr;
     // The style base kinds offered for editing (style definitions of the project).
     std::function<std::set<uint8_t>()> GetStyleMasque;
@@ -355,6 +381,11 @@ public:
     // Opens a project file: archive extraction, opening mode, passwords, reading.
     bool OpenDocument(QString& fileName, bool& readOnly, bool reopen);
     bool ReadFilePrim(const QString& name, bool fileReadOnly);
+    // Brings the working copy of an older file to the current layout (after asking).
+    bool LectureAffaireV5(const QString& name);
+    // The conversion question: 0 cancel, 1 convert a study, 2 convert an
+    // as-built project, 3 convert and open read-only; none set: a Yes/No box.
+    std::function<int(const QString& question)> AskConversion;
     // Reads the working copy: chunks become side files, records fill the lists.
     void ReadProjectStream();
     void ClearProjectLists();
