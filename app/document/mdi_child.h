@@ -357,7 +357,9 @@ public:
 
     // ---- configuration database of the project (mdi_child_cfg.cpp)
     // The connection to the project's configuration database; made on first use.
-    std::unique_ptr<platform::SqlConnection> DB_CFG;
+    std::unique_ptr<platform::SqlConnection> FCfgDb;
+    // The catalogue code's connection to the same database (DB_CFG points at it).
+    std::unique_ptr<TCatalogueConnection> FCatalogueCfg;
     QString FDBNameCFG;
     platform::SqlConnection* CfgConnection() override;
     void SetCfgConnection(std::unique_ptr<platform::SqlConnection> connection) override;

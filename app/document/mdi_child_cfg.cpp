@@ -1,5 +1,6 @@
 // The project window's configuration database.
-#include "catalogues/program_databases.h"
+#include "catalogues/database_open.h"
+#include "catalogues/catalogue_connection.h"
 #include "document/mdi_child.h"
 #include "document/project_cfg_database.h"
 #include "helpers/cfg_side_files.h"
@@ -19,14 +20,14 @@ QString TMDIChild::GetDBNameCFG()
 
 platform::SqlConnection* TMDIChild::CfgConnection()
 {
-    if (!DB_CFG && QFileInfo(GetDBNameCFG()).isFile())
-        DB_CFG = OpenCfgConnection(GetDBNameCFG());
-    return DB_CFG.get();
+    if (!FCfgDb && QFileInfo(GetDBNameCFG()).isFile())
+        FCfgDb = OpenCfgConnection(GetDBNameCFG());
+    return FCfgDb.get();
 }
 
 void TMDIChild::SetCfgConnection(std::unique_ptr<platform::SqlConnection> connection)
 {
-    DB_CFG = std::move(connection);
+    FCfgDb = std::move(connection);
 }
 
 bool TMDIChild::GetIsModeCompare() const
@@ -42,13 +43,18 @@ void TMDIChild::OpenCfgDatabase()
     bool inclus = false;
     OpenProjectCfgDatabase(*this, workingCopy, FFileName, inclus, ModelCfgFileName());
     FCfgInclus = FCfgInclus || inclus;
+    // The catalogue code reads the same database through its own connection.
+    if (!DB_CFG) {
+        FCatalogueCfg = std::make_unique<TCatalogueConnection>(GetDBNameCFG());
+        DB_CFG = FCatalogueCfg.get();
+    }
 }
 
 bool TMDIChild::CheckTablePuissanceStd(bool repriseFicStd)
 {
     (void)repriseFicStd;
     platform::SqlConnection* c = CfgConnection();
-    const QString source = ProgramDatabases().PuisStdDataBase.databaseName();
+    const QString source = PuisStdDatabaseFile();
     if (!c || source.isEmpty() || !QFileInfo(source).isFile())
         return false;
     return !RestoreMissingTables(*c, source,
@@ -62,7 +68,7 @@ bool TMDIChild::CheckTableClasseConso(bool repriseFicStd)
 {
     (void)repriseFicStd;
     platform::SqlConnection* c = CfgConnection();
-    const QString source = ProgramDatabases().ClasseConsoDataBase.databaseName();
+    const QString source = ClasseConsoDatabaseFile();
     if (!c || source.isEmpty() || !QFileInfo(source).isFile())
         return false;
     return !RestoreMissingTables(*c, source, {QStringLiteral("ClasseConso"), QStringLiteral("ClasseConsoTrad")},

@@ -1,6 +1,6 @@
 #include "document/project_cfg_database.h"
 
-#include "catalogues/program_databases.h"
+#include "catalogues/database_open.h"
 #include "document/side_files.h"
 #include "helpers/cfg_side_files.h"
 #include "helpers/cfg_table_copies.h"
@@ -122,7 +122,7 @@ void OpenProjectCfgDatabase(TCfgDocument& document, const QString& workingCopy, 
         if (QFileInfo(modelFile).isFile() && platform::UpgradeSchemaFromModel(*connection, modelFile))
             document.SetFileUpdated(true);
         document.SetCfgConnection(std::move(connection));
-        const QString cables = ProgramDatabases().CableDatabase.databaseName();
+        const QString cables = CableDatabaseFile();
         if (!cables.isEmpty() && QFileInfo(cables).isFile())
             CheckCableTables(&document, name, document.CfgConnection(), cctAll, false);
     } catch (const platform::ERtlError& e) {

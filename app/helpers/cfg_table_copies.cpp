@@ -1,6 +1,6 @@
 #include "helpers/cfg_table_copies.h"
 
-#include "catalogues/program_databases.h"
+#include "catalogues/database_open.h"
 #include "helpers/cfg_document.h"
 #include "helpers/jet_db_helpers.h"
 #include "helpers/message_dialogs.h"
@@ -71,7 +71,8 @@ void copyStep(TCfgDocument* document, const QString& dbFileName, SqlConnection* 
         return;
     bool copied = true;
     try {
-        SelectIntoFile(ProgramDatabases().CableDatabase, name, dbFileName);
+        SqlConnection source(CableDatabaseFile(), platform::TConnectMode::cmRead);
+        SelectIntoFile(source, name, dbFileName);
     } catch (const ESqlError&) {
         if (!t.copyFailureIgnored)
             throw;
@@ -158,53 +159,42 @@ void resetFamily(SqlConnection& c, const QString& programFile, const QStringList
 
 // Replaces Table of the program database Program by the project's copy, keyed
 // on Key, and, when LabelTable is given, the label rows of Condition.
-void saveAsDefault(TCfgDocument& document, SqlConnection& program, const QString& table, const QStringList& key,
+void saveAsDefault(TCfgDocument& document, const QString& file, const QString& table, const QStringList& key,
                    const QString& labelTable = QString(), const QString& condition = QString())
 {
-    const bool wasOpen = program.isOpen();
-    const QString file = program.databaseName();
-    program.close();
     std::optional<ESqlError> error;
-    {
-        SqlConnection target(file);
-        target.setBusyTimeout(program.busyTimeout());
-        bool copied = false;
-        try {
-            target.open();
-            ReplaceTableFromFile(target, table, document.GetDBNameCFG(), true, &copied);
-        } catch (const ESqlError& e) {
-            error = e;
-        }
-        if (copied) {
-            platform::AddPrimaryKey(target, table, key);
-            if (!labelTable.isEmpty()) {
-                try {
-                    target.attach(document.GetDBNameCFG(), kProject, true);
-                    const QString qLabel = platform::QuoteIdentifier(labelTable);
-                    const auto n = target.select(
-                        QStringLiteral("SELECT count(*) FROM %1.%2 WHERE %3").arg(kProject, qLabel, condition));
-                    if (n.value(0).toInt() > 0) {
-                        QStringList cols;
-                        for (const auto& col : target.tableColumns(labelTable))
-                            cols << platform::QuoteIdentifier(col.name);
-                        platform::SqlTransaction t(target);
-                        target.execute(QStringLiteral("DELETE FROM main.%1 WHERE %2").arg(qLabel, condition));
-                        target.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 WHERE %4")
-                                           .arg(qLabel, cols.join(QStringLiteral(", ")), kProject, condition));
-                        t.commit();
-                    }
-                } catch (const ESqlError& e) {
-                    if (!error)
-                        error = e;
-                }
-                target.detach(kProject);
-            }
-        }
+    SqlConnection target(file);
+    bool copied = false;
+    try {
+        target.open();
+        ReplaceTableFromFile(target, table, document.GetDBNameCFG(), true, &copied);
+    } catch (const ESqlError& e) {
+        error = e;
     }
-    if (wasOpen) {
-        try {
-            program.open();
-        } catch (const platform::EDatabaseError&) {}
+    if (copied) {
+        platform::AddPrimaryKey(target, table, key);
+        if (!labelTable.isEmpty()) {
+            try {
+                target.attach(document.GetDBNameCFG(), kProject, true);
+                const QString qLabel = platform::QuoteIdentifier(labelTable);
+                const auto n = target.select(
+                    QStringLiteral("SELECT count(*) FROM %1.%2 WHERE %3").arg(kProject, qLabel, condition));
+                if (n.value(0).toInt() > 0) {
+                    QStringList cols;
+                    for (const auto& col : target.tableColumns(labelTable))
+                        cols << platform::QuoteIdentifier(col.name);
+                    platform::SqlTransaction t(target);
+                    target.execute(QStringLiteral("DELETE FROM main.%1 WHERE %2").arg(qLabel, condition));
+                    target.execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 WHERE %4")
+                                       .arg(qLabel, cols.join(QStringLiteral(", ")), kProject, condition));
+                    t.commit();
+                }
+            } catch (const ESqlError& e) {
+                if (!error)
+                    error = e;
+            }
+            target.detach(kProject);
+        }
     }
     if (error)
         throw *error;
@@ -258,8 +248,7 @@ void CheckCableTables(TCfgDocument* document, const QString& dbFileName, SqlConn
                     if (code == cctCPRCables && document && document->GetFileUpdated() && connection) {
                         // The cable table of a converted project is replaced by the catalogue's, in one transaction.
                         connection->open();
-                        ReplaceTableFromFile(*connection, QStringLiteral("CablesTable"),
-                                             ProgramDatabases().CableDatabase.databaseName(), true);
+                        ReplaceTableFromFile(*connection, QStringLiteral("CablesTable"), CableDatabaseFile(), true);
                         platform::AddPrimaryKey(*connection, QStringLiteral("CablesTable"), {QStringLiteral("ID")});
                     }
                     copyStep(document, dbFileName, connection, reset, code);
@@ -294,7 +283,7 @@ void DropCfgTable(TCfgDocument& document, const QString& tableName, int selectio
     bool copied = false;
     try {
         c->open();
-        ReplaceTableFromFile(*c, tableName, ProgramDatabases().CableDatabase.databaseName(), true, &copied);
+        ReplaceTableFromFile(*c, tableName, CableDatabaseFile(), true, &copied);
     } catch (const ESqlError& e) {
         error = e;
     }
@@ -313,25 +302,25 @@ void SaveCableTableAsDefault(TCfgDocument& document, const QString& tableName)
     const QString key = tableName.compare(QLatin1String("CablesNormeTable"), Qt::CaseInsensitive) == 0
                             ? QStringLiteral("IDSection")
                             : QStringLiteral("ID");
-    saveAsDefault(document, ProgramDatabases().CableDatabase, tableName, {key});
+    saveAsDefault(document, CableDatabaseFile(), tableName, {key});
 }
 
 void SavePuisStandardAsDefault(TCfgDocument& document)
 {
-    saveAsDefault(document, ProgramDatabases().PuisStdDataBase, QStringLiteral("PuisStandard"),
-                  {QStringLiteral("IDRec")}, QStringLiteral("PuisStandardTrad"), QStringLiteral("IDEntity>0"));
+    saveAsDefault(document, PuisStdDatabaseFile(), QStringLiteral("PuisStandard"), {QStringLiteral("IDRec")},
+                  QStringLiteral("PuisStandardTrad"), QStringLiteral("IDEntity>0"));
 }
 
 void SaveUserPuisStandardAsDefault(TCfgDocument& document)
 {
-    saveAsDefault(document, ProgramDatabases().PuisStdDataBase, QStringLiteral("UserPuisStandard"),
-                  {QStringLiteral("IDRec")}, QStringLiteral("PuisStandardTrad"), QStringLiteral("IDEntity<0"));
+    saveAsDefault(document, PuisStdDatabaseFile(), QStringLiteral("UserPuisStandard"), {QStringLiteral("IDRec")},
+                  QStringLiteral("PuisStandardTrad"), QStringLiteral("IDEntity<0"));
 }
 
 void SaveClasseConsoAsDefault(TCfgDocument& document)
 {
-    saveAsDefault(document, ProgramDatabases().ClasseConsoDataBase, QStringLiteral("ClasseConso"),
-                  {QStringLiteral("IDRec")}, QStringLiteral("ClasseConsoTrad"), QStringLiteral("IDEntity<0"));
+    saveAsDefault(document, ClasseConsoDatabaseFile(), QStringLiteral("ClasseConso"), {QStringLiteral("IDRec")},
+                  QStringLiteral("ClasseConsoTrad"), QStringLiteral("IDEntity<0"));
 }
 
 void ResetPuisStandardTables(TCfgDocument* document, int mode)
@@ -354,7 +343,7 @@ void ResetPuisStandardTables(TCfgDocument* document, int mode)
         if (mode == 2)
             statements << QStringLiteral("DROP TABLE PuisStandardTrad;"), ignored << true;
         try {
-            resetFamily(*c, ProgramDatabases().PuisStdDataBase.databaseName(), statements, ignored,
+            resetFamily(*c, PuisStdDatabaseFile(), statements, ignored,
                         {QStringLiteral("PuisStandard"), QStringLiteral("UserPuisStandard"),
                          QStringLiteral("PuisStandardTrad")},
                         {QStringLiteral("IDRec"), QStringLiteral("IDRec"), QString()});
@@ -375,7 +364,7 @@ void ResetClasseConsoTables(TCfgDocument* document)
     std::optional<ESqlError> error;
     if (c) {
         try {
-            resetFamily(*c, ProgramDatabases().ClasseConsoDataBase.databaseName(),
+            resetFamily(*c, ClasseConsoDatabaseFile(),
                         {QStringLiteral("DROP TABLE ClasseConso;"), QStringLiteral("DROP TABLE ClasseConsoTrad;")},
                         {false, false}, {QStringLiteral("ClasseConso"), QStringLiteral("ClasseConsoTrad")},
                         {QStringLiteral("IDRec"), QString()});

@@ -39,7 +39,7 @@ QString MsgTableMiseAJour(const QString& table);
 QString MsgTableRecreee(const QString& table);
 
 // Copies the cable tables the project's configuration database lacks from the
-// program's cable database (ProgramDatabases().CableDatabase) into DbFileName
+// program's cable database (CableDatabaseFile) into DbFileName
 // and gives them their keys; warns about each copy. Raises
 // ECableTableNotFound when CablesTable is still missing at the end; other
 // errors are shown.

@@ -1,4 +1,4 @@
-#include "catalogues/program_databases.h"
+#include "catalogues/catalogue_databases.h"
 #include "cfg_test_support.h"
 #include "document/project_cfg_database.h"
 #include "helpers/cfg_side_files.h"
@@ -200,11 +200,11 @@ TEST_F(CfgOpening, CableTablesAreCheckedWhenTheCatalogueIsKnown)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("Base")));
     const QString cdb = makeDb(dir.filePath(QStringLiteral("Base/Pravelo.cdb")), QLatin1String(kCableCatalogue));
-    ProgramDatabases().CableDatabase.setDatabaseName(cdb);
+    SetCatalogueDatabasesFolder(QFileInfo(cdb).path());
     FakeCfgDocument doc;
     doc.newFile = true;
     open(doc);
-    ProgramDatabases().CableDatabase.setDatabaseName(QString());
+    CloseCatalogueDatabases();
     EXPECT_EQ(rowCount(cfg, QStringLiteral("CablesTable")), 3);
     EXPECT_TRUE(doc.warnings.isEmpty());
 }
@@ -217,7 +217,7 @@ TEST_F(CfgOpening, HostileFolderNamesReachNoSql)
         QDir().mkpath(base + QStringLiteral("/work"));
         QDir().mkpath(base + QStringLiteral("/Base"));
         const QString cdb = makeDb(base + QStringLiteral("/Base/Pravelo.cdb"), QLatin1String(kCableCatalogue));
-        ProgramDatabases().CableDatabase.setDatabaseName(cdb);
+        SetCatalogueDatabasesFolder(QFileInfo(cdb).path());
         working = base + QStringLiteral("/work/x.tmp");
         cfg = GetCfgFileName(working);
         FakeCfgDocument doc;
@@ -227,7 +227,7 @@ TEST_F(CfgOpening, HostileFolderNamesReachNoSql)
         EXPECT_EQ(rowCount(cdb, QStringLiteral("CablesTable")), 3);
         EXPECT_TRUE(hasTable(cfg, QStringLiteral("PertesJoule")));
     }
-    ProgramDatabases().CableDatabase.setDatabaseName(QString());
+    CloseCatalogueDatabases();
 }
 
 } // namespace

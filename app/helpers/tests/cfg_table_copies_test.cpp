@@ -1,4 +1,5 @@
-#include "catalogues/program_databases.h"
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/database_open.h"
 #include "cfg_test_support.h"
 #include "helpers/cfg_side_files.h"
 #include "helpers/cfg_table_copies.h"
@@ -22,7 +23,7 @@ protected:
     {
         platform::test_support::app();
         cables = makeDb(dir.filePath(QStringLiteral("Pravelo.cdb")), QLatin1String(kCableCatalogue));
-        ProgramDatabases().CableDatabase.setDatabaseName(cables);
+        SetCatalogueDatabasesFolder(dir.path());
         cfg = dir.filePath(QStringLiteral("work/afrcfg.cfg"));
         QDir().mkpath(dir.filePath(QStringLiteral("work")));
         makeDb(cfg, QStringLiteral("CREATE TABLE Mine (v TEXT(3));"));
@@ -30,15 +31,12 @@ protected:
         doc.connection = std::make_unique<SqlConnection>(cfg);
         doc.connection->open();
     }
-    void TearDown() override
-    {
-        ProgramDatabases().CableDatabase.setDatabaseName(QString());
-        ProgramDatabases().PuisStdDataBase.setDatabaseName(QString());
-    }
+    void TearDown() override { CloseCatalogueDatabases(); }
     void copyAllFive()
     {
+        SqlConnection source(cables, platform::TConnectMode::cmRead);
         for (const char* t : {"CablesTable", "CablesNormeTable", "ConstCablesTable", "CPRCables", "FRType"})
-            platform::SelectIntoFile(ProgramDatabases().CableDatabase, QLatin1String(t), cfg);
+            platform::SelectIntoFile(source, QLatin1String(t), cfg);
     }
     platform::ScopedDialogAnswers answers;
     QTemporaryDir dir;
@@ -167,7 +165,6 @@ TEST_F(CfgTableCopies, SaveAsDefaultIntoALockedCatalogueChangesNothing)
     holder.open();
     holder.beginTransaction();
     holder.execute(QStringLiteral("UPDATE CablesTable SET Nom = 'x' WHERE ID = 1"));
-    ProgramDatabases().CableDatabase.setBusyTimeout(200);
     try {
         SaveCableTableAsDefault(doc, QStringLiteral("CablesTable"));
         FAIL();
@@ -177,7 +174,6 @@ TEST_F(CfgTableCopies, SaveAsDefaultIntoALockedCatalogueChangesNothing)
     }
     holder.rollback();
     holder.close();
-    ProgramDatabases().CableDatabase.setBusyTimeout(3000);
     EXPECT_EQ(fileBytes(cables), before);
     SaveCableTableAsDefault(doc, QStringLiteral("CablesTable"));
     EXPECT_EQ(rowCount(cables, QStringLiteral("CablesTable")), 2);
@@ -192,7 +188,6 @@ TEST_F(CfgTableCopies, SaveReceiversAsDefaultReplacesTheirLabels)
                                                "Texte TEXT(50));"
                                                "INSERT INTO PuisStandardTrad VALUES (1, 'FRA', 'Four'), (-1, 'FRA', "
                                                "'Perso');"));
-    ProgramDatabases().PuisStdDataBase.setDatabaseName(puis);
     doc.connection->executeScript(QStringLiteral(
         "CREATE TABLE PuisStandard (IDRec INTEGER, Nom TEXT(20));"
         "INSERT INTO PuisStandard VALUES (1, 'Four'), (2, 'Pompe');"
@@ -216,7 +211,6 @@ TEST_F(CfgTableCopies, ResetOfUserReceiversKeepsTheStandardOnes)
                                                "CREATE TABLE UserPuisStandard (IDRec INTEGER, Nom TEXT(20));"
                                                "INSERT INTO UserPuisStandard VALUES (7, 'Défaut');"
                                                "CREATE TABLE PuisStandardTrad (IDEntity INTEGER, Texte TEXT(50));"));
-    ProgramDatabases().PuisStdDataBase.setDatabaseName(puis);
     doc.connection->executeScript(
         QStringLiteral("CREATE TABLE PuisStandard (IDRec INTEGER, Nom TEXT(20));"
                        "INSERT INTO PuisStandard VALUES (1, 'Four'), (2, 'Pompe');"
@@ -238,7 +232,6 @@ TEST_F(CfgTableCopies, ResetWithoutAProgramTableKeepsTheProjectsTables)
 {
     const QString clc =
         makeDb(dir.filePath(QStringLiteral("Pravelo.clc")), QStringLiteral("CREATE TABLE Other (x INTEGER);"));
-    ProgramDatabases().ClasseConsoDataBase.setDatabaseName(clc);
     doc.connection->executeScript(
         QStringLiteral("CREATE TABLE ClasseConso (IDRec INTEGER); INSERT INTO ClasseConso "
                        "VALUES (1); CREATE TABLE ClasseConsoTrad (IDEntity INTEGER);"));
@@ -247,7 +240,6 @@ TEST_F(CfgTableCopies, ResetWithoutAProgramTableKeepsTheProjectsTables)
     EXPECT_EQ(rowCount(cfg, QStringLiteral("ClasseConso")), 1);
     EXPECT_TRUE(hasTable(cfg, QStringLiteral("ClasseConsoTrad")));
     EXPECT_EQ(doc.classeChecks, 1);
-    ProgramDatabases().ClasseConsoDataBase.setDatabaseName(QString());
 }
 
 TEST_F(CfgTableCopies, ParamFichierGetsItsMissingColumnsAndKeepsItsRows)
