@@ -360,6 +360,11 @@ public:
     // Opens a project file: archive extraction, opening mode, passwords, reading.
     bool OpenDocument(QString& fileName, bool& readOnly, bool reopen);
     bool ReadFilePrim(const QString& name, bool fileReadOnly);
+    // Brings the working copy of an older file to the current layout (after asking).
+    bool LectureAffaireV5(const QString& name);
+    // The conversion question: 0 cancel, 1 convert a study, 2 convert an
+    // as-built project, 3 convert and open read-only; none set: a Yes/No box.
+    std::function<int(const QString& question)> AskConversion;
     // Reads the working copy: chunks become side files, records fill the lists.
     void ReadProjectStream();
     void ClearProjectLists();
