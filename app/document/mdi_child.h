@@ -326,8 +326,6 @@ public:
     QWidget* ActiveControl() const;
     // Opened read-only: the project may not be modified.
     bool GetModifInterdite() const { return FOnlyRead; }
-    // The main window runs the batch comparison.
-    bool GetIsModeCompare() const;
     // The work views by view kind (tvTableur .. tvChemins); none for the other kinds.
     TWorks* FWorks[4] = {nullptr, nullptr, nullptr, nullptr};
     TWorks* ActiveWorkView() const;

@@ -1,8 +1,7 @@
 // What the work views use of their project window: the active control, the
-// auxiliary grids, the read-only and comparison states and the active view.
+// auxiliary grids, the read-only state and the active view.
 #include "controls/works.h"
 #include "document/mdi_child.h"
-#include "mainwindow/main_window_services.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -20,12 +19,6 @@ QWidget* TMDIChild::ActiveControl() const
 {
     QWidget* f = QApplication::focusWidget();
     return f && (f == this || isAncestorOf(f)) ? f : nullptr;
-}
-
-bool TMDIChild::GetIsModeCompare() const
-{
-    const TMainWindowServices* main = MainWindowServices();
-    return main && main->IsModeCompare();
 }
 
 TWorks* TMDIChild::ActiveWorkView() const

@@ -89,8 +89,6 @@ public:
     virtual void Progress(const QString& text, qint64 max) { (void)text, (void)max; }
     virtual void ProgressStep(qint64 position) { (void)position; }
     virtual void ProgressEnd() {}
-    // The batch comparison mode of the command line.
-    virtual bool IsModeCompare() const { return false; }
     // The dialog being shown, owner of the choice lists (none when no dialog runs).
     virtual QWidget* DlgEnCours() const { return nullptr; }
 };
