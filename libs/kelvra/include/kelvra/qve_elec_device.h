@@ -36,6 +36,13 @@ public:
     void GetAllZ2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
                   QVSCImpedanceSetModelSTP& set, eDeviceBranchType branchType) const;
 
+    // Reports an issue of one of the device's properties to the host
+    // (request 229): 2 go on, 4 stop.
+    static int ReportPropertyIssue(const QVElecDevice& device, int code, unsigned int propertyId)
+    {
+        return device.DealWithEntityPropertyIssue(code, propertyId);
+    }
+
 protected:
     virtual void GetAllZ0Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
                              eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
@@ -45,6 +52,14 @@ protected:
                              eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
     int DealWithEntityPropertyIssue(int code, unsigned int propertyId) const;
     void BindChain(bool build) override;
+    // The sets of the IEC 60909-0 standard's device computer; all zero for
+    // another standard.
+    void ComputeZ0(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                   eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
+    void ComputeZ1(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                   eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
+    void ComputeZ2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                   eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
 
 private:
     QVPropertyBase* m_props[5] = {};

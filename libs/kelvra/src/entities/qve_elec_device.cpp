@@ -51,9 +51,7 @@ bool QVElecDevice::IsValid() const { return IsRecordUsable() && SlotsValid(m_pro
 
 bool QVElecDevice::IsGenerator() const { return GetDeviceType() == QV_DEVTYPE_SYNCHRONOUS_GENERATOR; }
 
-bool QVElecDevice::AreDataValidForShortCircuitCalculations() const { return false; }
 
-int QVElecDevice::ComputeDeductedPropertyValues() { return QVE_S_OK; }
 
 void QVElecDevice::GetAllZ0Imp(QVStandard*, const QVStandardSCC::QVDeviceZkComputationContext&, eDeviceBranchType,
                                QVSCImpedanceSetModelSTP& set) const
@@ -135,7 +133,6 @@ void QVPowerElecCalcNetworkNode::BindChain(bool build)
 
 bool QVPowerElecCalcNetworkNode::IsValid() const { return IsRecordUsable() && SlotsValid(m_props, 2); }
 
-bool QVPowerElecCalcNetworkNode::AreDataValidForShortCircuitCalculations() const { return false; }
 
 unsigned int QVPowerElecCalcNetworkNode::GetBranchCount() const
 {
@@ -213,7 +210,6 @@ void QVPowerElecCalcNetworkBranch::BindChain(bool build)
 
 bool QVPowerElecCalcNetworkBranch::IsValid() const { return IsRecordUsable() && SlotsValid(m_props, 2); }
 
-bool QVPowerElecCalcNetworkBranch::AreDataValidForShortCircuitCalculations() const { return false; }
 
 eDeviceType QVPowerElecCalcNetworkBranch::GetDeviceType() const
 {

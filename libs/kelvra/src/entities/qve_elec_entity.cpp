@@ -15,6 +15,8 @@ QVElecEntity::~QVElecEntity() = default;
 
 bool QVElecEntity::IsDerivedFromType(unsigned char type) const
 {
+    if (!m_record)
+        return false;
     const auto& registry = detail::QVElecEntityInstance::Shared();
     unsigned char t = m_record->entityType;
     // The registry's parents always lead down to 0; the bound keeps a corrupt
