@@ -42,6 +42,9 @@ public:
     {
         return device.DealWithEntityPropertyIssue(code, propertyId);
     }
+    // Positive and negative sequence of one branch through one concrete view.
+    void GetAllZ1Z2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                    QVSCImpedanceSetModelSTP& z1, QVSCImpedanceSetModelSTP& z2, eDeviceBranchType branchType) const;
 
 protected:
     virtual void GetAllZ0Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
@@ -116,6 +119,9 @@ public:
                   QVSCImpedanceSetModelSTP& set) const;
     void GetAllZ2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
                   QVSCImpedanceSetModelSTP& set) const;
+    // GetAllZ1 and GetAllZ2 of one concrete device view.
+    void GetAllZ1Z2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                    QVSCImpedanceSetModelSTP& z1, QVSCImpedanceSetModelSTP& z2) const;
 
     bool IsValid() const override;
     bool AreDataValidForShortCircuitCalculations() const override;

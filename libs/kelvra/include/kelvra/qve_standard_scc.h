@@ -60,8 +60,8 @@ class KELVRA_API QVStandardSCC : public QVStandard {
 public:
     // What a device impedance computation needs to know of its call.
     struct QVDeviceZkComputationContext {
-        uint32_t flags = 0;     // bit 0: no correction factors
-        uint16_t location = 0;  // fault side of the transformer, or unit location
+        uint32_t flags = 0;    // bit 0: no correction factors
+        uint16_t location = 0; // fault side of the transformer, or unit location
     };
 
     virtual int GetConstantOne() const = 0;
@@ -122,20 +122,17 @@ public:
                                 Set* z0) const;
     virtual bool AreDeviceDataValid(const QVElecDevice& device) const;
     virtual bool HasCorrectionFactor(uint16_t deviceType) const;
-    virtual int ComputePowerConnectionZk(const QVPowerConnection& c, const Ctx& ctx, Set* z1, Set* z2,
-                                         Set* z0) const;
-    virtual int ComputeGeneratorZk(const QVSynchronousGenerator& g, const Ctx& ctx, Set* z1, Set* z2,
-                                   Set* z0) const;
-    virtual int ComputeSynchronousMotorZk(const QVSynchronousMotor& m, const Ctx& ctx, Set* z1, Set* z2,
-                                          Set* z0) const;
+    virtual int ComputePowerConnectionZk(const QVPowerConnection& c, const Ctx& ctx, Set* z1, Set* z2, Set* z0) const;
+    virtual int ComputeGeneratorZk(const QVSynchronousGenerator& g, const Ctx& ctx, Set* z1, Set* z2, Set* z0) const;
+    virtual int ComputeSynchronousMotorZk(const QVSynchronousMotor& m, const Ctx& ctx, Set* z1, Set* z2, Set* z0) const;
     virtual int ComputeAsynchronousMotorZk(const QVAsynchronousMotor& m, const Ctx& ctx, Set* z1, Set* z2,
                                            Set* z0) const;
     virtual int ComputeTransformerZk(const QVTransformer& t, const Ctx& ctx, Set* z1, Set* z2, Set* z0) const;
     virtual int ComputeNetworkFeederZk(const QVNetworkFeeder& f, const Ctx& ctx, Set* z1, Set* z2, Set* z0) const;
     virtual double ComputeKT(const QVTransformer& t, double u) const;
     virtual int ComputeTransformerK(const QVTransformer& t, const Ctx& ctx, double& k) const;
-    virtual int ComputePowerStationUnitFactors(const QVSynchronousGenerator& g, const QVTransformer& t,
-                                               const Ctx& ctx, double a[3], double b[3]) const;
+    virtual int ComputePowerStationUnitFactors(const QVSynchronousGenerator& g, const QVTransformer& t, const Ctx& ctx,
+                                               double a[3], double b[3]) const;
     virtual double GetSynchronousMotorRX(const QVSynchronousMotor& m) const;
     virtual double GetAsynchronousMotorRX(const QVAsynchronousMotor& m) const;
     virtual double GetGeneratorRX(const QVSynchronousGenerator& g) const;

@@ -53,18 +53,18 @@ void QVElecDevice::ComputeZ2(QVStandard* standard, const Ctx& context, eDeviceBr
         c->ComputeDeviceZk(*this, context, branch, nullptr, &set, nullptr);
 }
 
-#define QVE_DEVICE_Z_OPERATIONS(Class)                                                                             \
-    void Class::GetAllZ0Imp(QVStandard* s, const Ctx& c, eDeviceBranchType b, Set& set) const                      \
-    {                                                                                                              \
-        ComputeZ0(s, c, b, set);                                                                                   \
-    }                                                                                                              \
-    void Class::GetAllZ1Imp(QVStandard* s, const Ctx& c, eDeviceBranchType b, Set& set) const                      \
-    {                                                                                                              \
-        ComputeZ1(s, c, b, set);                                                                                   \
-    }                                                                                                              \
-    void Class::GetAllZ2Imp(QVStandard* s, const Ctx& c, eDeviceBranchType b, Set& set) const                      \
-    {                                                                                                              \
-        ComputeZ2(s, c, b, set);                                                                                   \
+#define QVE_DEVICE_Z_OPERATIONS(Class) \
+    void Class::GetAllZ0Imp(QVStandard* s, const Ctx& c, eDeviceBranchType b, Set& set) const \
+    { \
+        ComputeZ0(s, c, b, set); \
+    } \
+    void Class::GetAllZ1Imp(QVStandard* s, const Ctx& c, eDeviceBranchType b, Set& set) const \
+    { \
+        ComputeZ1(s, c, b, set); \
+    } \
+    void Class::GetAllZ2Imp(QVStandard* s, const Ctx& c, eDeviceBranchType b, Set& set) const \
+    { \
+        ComputeZ2(s, c, b, set); \
     }
 
 QVE_DEVICE_Z_OPERATIONS(QVNetworkFeeder)

@@ -90,7 +90,6 @@ const char* QVNetworkFeeder::GetClassificationEntityPropertyId(unsigned int id) 
     return TextOf(kFeederTexts, id);
 }
 
-
 } // namespace qv::elec
 
 namespace qv::elec {

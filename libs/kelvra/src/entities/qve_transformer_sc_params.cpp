@@ -37,9 +37,8 @@ uint16_t QVTransformer::GetVoltageTransformationType() const
     return u1 > u2 ? 1 : 2;
 }
 
-void QVTransformer::GetSCCParamValues0(const QVPowerElecCalcNetworkNode& node1,
-                                       const QVPowerElecCalcNetworkNode& node2, double& u1, double& u2, double& kt,
-                                       double& zc) const
+void QVTransformer::GetSCCParamValues0(const QVPowerElecCalcNetworkNode& node1, const QVPowerElecCalcNetworkNode& node2,
+                                       double& u1, double& u2, double& kt, double& zc) const
 {
     kt = 1.0;
     zc = 1.0;

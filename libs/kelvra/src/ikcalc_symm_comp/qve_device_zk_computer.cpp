@@ -74,18 +74,38 @@ double LowSide(double a, double b)
 
 QVDeviceZkComputer::~QVDeviceZkComputer() = default;
 
+namespace {
+
+// The device as its concrete class: the object itself when it is one, else
+// a view built over its record.
+template <typename T>
+struct As {
+    explicit As(const QVElecDevice& device)
+        : direct(dynamic_cast<const T*>(&device)), built(direct != nullptr ? nullptr : device.GetData())
+    {}
+    const T& Get() const { return direct != nullptr ? *direct : built; }
+    const T* direct;
+    T built;
+};
+
+} // namespace
+
 int QVDeviceZkComputer::ComputeDeviceZk(const QVElecDevice& device, const Ctx& ctx, uint16_t branch, Set* z1, Set* z2,
                                         Set* z0) const
 {
-    QVData* r = device.GetData();
     switch (device.GetDeviceType()) {
-    case QV_DEVTYPE_SYNCHRONOUS_GENERATOR: return ComputeGeneratorZk(QVSynchronousGenerator(r), ctx, z1, z2, z0);
-    case QV_DEVTYPE_NETWORK_FEEDER: return ComputeNetworkFeederZk(QVNetworkFeeder(r), ctx, z1, z2, z0);
-    case QV_DEVTYPE_TRANSFORMER: return ComputeTransformerZk(QVTransformer(r), ctx, z1, z2, z0);
-    case QV_DEVTYPE_TRANSFORMER_3W: return ComputeTransformer3WZk(QVTransformer3Windings(r), branch, ctx, z1, z2, z0);
-    case QV_DEVTYPE_ASYNCHRONOUS_MOTOR: return ComputeAsynchronousMotorZk(QVAsynchronousMotor(r), ctx, z1, z2, z0);
-    case QV_DEVTYPE_SYNCHRONOUS_MOTOR: return ComputeSynchronousMotorZk(QVSynchronousMotor(r), ctx, z1, z2, z0);
-    case QV_DEVTYPE_POWER_CONNECTION: return ComputePowerConnectionZk(QVPowerConnection(r), ctx, z1, z2, z0);
+    case QV_DEVTYPE_SYNCHRONOUS_GENERATOR:
+        return ComputeGeneratorZk(As<QVSynchronousGenerator>(device).Get(), ctx, z1, z2, z0);
+    case QV_DEVTYPE_NETWORK_FEEDER: return ComputeNetworkFeederZk(As<QVNetworkFeeder>(device).Get(), ctx, z1, z2, z0);
+    case QV_DEVTYPE_TRANSFORMER: return ComputeTransformerZk(As<QVTransformer>(device).Get(), ctx, z1, z2, z0);
+    case QV_DEVTYPE_TRANSFORMER_3W:
+        return ComputeTransformer3WZk(As<QVTransformer3Windings>(device).Get(), branch, ctx, z1, z2, z0);
+    case QV_DEVTYPE_ASYNCHRONOUS_MOTOR:
+        return ComputeAsynchronousMotorZk(As<QVAsynchronousMotor>(device).Get(), ctx, z1, z2, z0);
+    case QV_DEVTYPE_SYNCHRONOUS_MOTOR:
+        return ComputeSynchronousMotorZk(As<QVSynchronousMotor>(device).Get(), ctx, z1, z2, z0);
+    case QV_DEVTYPE_POWER_CONNECTION:
+        return ComputePowerConnectionZk(As<QVPowerConnection>(device).Get(), ctx, z1, z2, z0);
     default: return QVE_S_OK;
     }
 }
@@ -189,10 +209,17 @@ bool QVDeviceZkComputer::AreDeviceDataValid(const QVElecDevice& device) const
     }
     case QV_DEVTYPE_TRANSFORMER_3W: {
         const QVTransformer3Windings t(r);
-        for (auto [v, id] : {std::pair{t.GetVoltageA(), 10u}, {t.GetVoltageB(), 11u}, {t.GetVoltageC(), 12u},
-                             {t.GetApparentPower_AB(), 13u}, {t.GetApparentPower_AC(), 15u},
-                             {t.GetApparentPower_BC(), 14u}, {t.GetTotalLoss_AB(), 16u}, {t.GetTotalLoss_AC(), 18u},
-                             {t.GetTotalLoss_BC(), 17u}, {t.GetSCvoltage_AB(), 19u}, {t.GetSCvoltage_AC(), 21u},
+        for (auto [v, id] : {std::pair{t.GetVoltageA(), 10u},
+                             {t.GetVoltageB(), 11u},
+                             {t.GetVoltageC(), 12u},
+                             {t.GetApparentPower_AB(), 13u},
+                             {t.GetApparentPower_AC(), 15u},
+                             {t.GetApparentPower_BC(), 14u},
+                             {t.GetTotalLoss_AB(), 16u},
+                             {t.GetTotalLoss_AC(), 18u},
+                             {t.GetTotalLoss_BC(), 17u},
+                             {t.GetSCvoltage_AB(), 19u},
+                             {t.GetSCvoltage_AC(), 21u},
                              {t.GetSCvoltage_BC(), 20u}})
             c.Positive(v, id);
         break;
@@ -272,8 +299,7 @@ int QVDeviceZkComputer::ComputeTransformerK(const QVTransformer& t, const Ctx& c
     }
 }
 
-int QVDeviceZkComputer::ComputeTransformerZk(const QVTransformer& t, const Ctx& ctx, Set* z1, Set* z2,
-                                             Set* z0) const
+int QVDeviceZkComputer::ComputeTransformerZk(const QVTransformer& t, const Ctx& ctx, Set* z1, Set* z2, Set* z0) const
 {
     const double u1 = t.GetPrimaryVoltage(), s = t.GetApparentPower();
     const double zt = Div(t.GetSCvoltage() * u1 * u1, s);
@@ -492,8 +518,7 @@ double QVDeviceZkComputer::GetAsynchronousMotorRX(const QVAsynchronousMotor& m) 
     }
 }
 
-int QVDeviceZkComputer::ComputeSynchronousMotorZk(const QVSynchronousMotor& m, const Ctx&, Set* z1, Set* z2,
-                                                  Set*) const
+int QVDeviceZkComputer::ComputeSynchronousMotorZk(const QVSynchronousMotor& m, const Ctx&, Set* z1, Set* z2, Set*) const
 {
     if (z1 == nullptr && z2 == nullptr)
         return QVE_S_OK;
@@ -632,8 +657,8 @@ int QVDeviceZkComputer::ComputePowerConnectionZk(const QVPowerConnection& c, con
         xPerMetre = 0.0;
         if (const QVStandardForInstallDesign* design = c.GetInstallDesignStandard()) {
             double frequency = 0.0;
-            if (Failed(design->GetLinearReactance(c.GetPWCNContent(), c.GetPWCNConductorLayout(), xPerMetre,
-                                                  frequency)))
+            if (Failed(
+                    design->GetLinearReactance(c.GetPWCNContent(), c.GetPWCNConductorLayout(), xPerMetre, frequency)))
                 xPerMetre = 0.0;
         }
     }

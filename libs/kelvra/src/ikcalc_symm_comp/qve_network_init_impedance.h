@@ -9,8 +9,7 @@ namespace qv::elec::detail {
 
 class QVEdgeImpedanceSink {
 public:
-    virtual void ComputeEdgeImpedances(int32_t edge, const QVPowerElecCalcNetworkBranch& branch,
-                                       QVStandard* standard,
+    virtual void ComputeEdgeImpedances(int32_t edge, const QVPowerElecCalcNetworkBranch& branch, QVStandard* standard,
                                        const QVStandardSCC::QVDeviceZkComputationContext& context) = 0;
     // Multiplies the edge's sets by k; infinite members stay infinite.
     virtual void ScaleEdgeImpedances(int32_t edge, double k) = 0;

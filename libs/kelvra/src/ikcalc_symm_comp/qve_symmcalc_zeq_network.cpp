@@ -44,8 +44,7 @@ public:
         if (m_zero) {
             branch.GetAllZ0(standard, context, m_sets.At(0, edge));
         } else {
-            branch.GetAllZ1(standard, context, m_sets.At(0, edge));
-            branch.GetAllZ2(standard, context, m_sets.At(1, edge));
+            branch.GetAllZ1Z2(standard, context, m_sets.At(0, edge), m_sets.At(1, edge));
         }
     }
     void ScaleEdgeImpedances(int32_t edge, double k) override
@@ -63,10 +62,13 @@ class SequenceReduction final : public QVReductionVisitor {
 public:
     SequenceReduction(QVGraph& work, QVSCPointResult& record, bool zeroSequence, double* outCoefficient,
                       ICalcEngineClient* client)
-        : m_work(work), m_record(record), m_zero(zeroSequence), m_sets(zeroSequence ? 1 : 2),
-          m_out(outCoefficient), m_client(client)
-    {
-    }
+        : m_work(work),
+          m_record(record),
+          m_zero(zeroSequence),
+          m_sets(zeroSequence ? 1 : 2),
+          m_out(outCoefficient),
+          m_client(client)
+    {}
 
     QVResult OnStart(int32_t svn, int32_t tvn) override
     {
@@ -146,8 +148,7 @@ class EarthedSourceSearch final : public QVGraph::QVVisitor {
 public:
     EarthedSourceSearch(QVGraph& work, std::vector<int32_t>& sources, GroundingCount* count)
         : m_work(work), m_sources(sources), m_count(count)
-    {
-    }
+    {}
     void Start(int32_t) override { m_sources.clear(); }
     void Reach(int32_t) override {}
     void Process(int32_t n) override { m_current = n; }

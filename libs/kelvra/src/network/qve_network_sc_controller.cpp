@@ -22,8 +22,7 @@ double Magnitude(const std::complex<double>& v) { return std::hypot(v.real(), v.
 QVNetworkShortCircuitControllerImp::QVNetworkShortCircuitControllerImp(IQVPowerElecCalcNetwork& network,
                                                                        EngineClientContext* context)
     : m_network(network), m_context(AcquireEngineContext(context))
-{
-}
+{}
 
 QVNetworkShortCircuitControllerImp::~QVNetworkShortCircuitControllerImp() { ReleaseEngineContext(m_context); }
 
@@ -96,8 +95,7 @@ QVResult QVNetworkShortCircuitControllerImp::ComputeShortCircuitAt(const QVPower
         LogFormatted(m_context, kEngineLogCategory, 0, 0, kSourcePath, __LINE__, kBadAllocMessage, e.what());
         return result.result = QVE_E_OUT_OF_MEMORY;
     } catch (const std::exception& e) {
-        LogFormatted(m_context, kEngineLogCategory, 0, 0, kSourcePath, __LINE__, "Short circuit failed: %s",
-                     e.what());
+        LogFormatted(m_context, kEngineLogCategory, 0, 0, kSourcePath, __LINE__, "Short circuit failed: %s", e.what());
         return result.result = QVE_E_FAIL;
     }
 }
@@ -113,8 +111,7 @@ QVResult RunAllNodes(IQVPowerElecCalcNetwork& network, QVSCPointResultMap& resul
         LogFormatted(context, kEngineLogCategory, 0, 0, kSourcePath, __LINE__, kBadAllocMessage, e.what());
         return QVE_E_OUT_OF_MEMORY;
     } catch (const std::exception& e) {
-        LogFormatted(context, kEngineLogCategory, 0, 0, kSourcePath, __LINE__, "Short circuits failed: %s",
-                     e.what());
+        LogFormatted(context, kEngineLogCategory, 0, 0, kSourcePath, __LINE__, "Short circuits failed: %s", e.what());
         return QVE_E_FAIL;
     }
 }

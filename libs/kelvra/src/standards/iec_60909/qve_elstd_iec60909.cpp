@@ -60,8 +60,7 @@ class QVStandardSCCIec60909 final : public QVStandardSCC {
 public:
     explicit QVStandardSCCIec60909(ICalcEngineClient* client)
         : QVStandardSCC(client), m_factors(*this), m_calculator(*this), m_computer(*this)
-    {
-    }
+    {}
 
     // Lets the host adjust the factors and options once, at creation.
     void AskHostForSettings()
