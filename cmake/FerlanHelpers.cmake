@@ -25,13 +25,15 @@ set(FERLAN_TEST_ENV
   "QT_QPA_PLATFORM=offscreen"
   "FERLAN_TEST_MODE=1")
 
-# ferlan_add_gtest(<name> SOURCES ... LIBS ...)
+# ferlan_add_gtest(<name> SOURCES ... LIBS ... [TEST_PREFIX <prefix>])
 # One GoogleTest program per folder; each test case runs on its own under CTest.
+# TEST_PREFIX sets the programs' CTest names apart when one folder builds the
+# same tests twice (plain and under a sanitizer).
 function(ferlan_add_gtest name)
   if(NOT FERLAN_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TEST_PREFIX" "SOURCES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
     file(GLOB T_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
@@ -43,6 +45,7 @@ function(ferlan_add_gtest name)
     FERLAN_STAGE_DIR="${FERLAN_STAGE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    TEST_PREFIX "${T_TEST_PREFIX}"
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "${FERLAN_TEST_ENV}" TIMEOUT 300)
 endfunction()
