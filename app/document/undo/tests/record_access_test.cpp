@@ -336,6 +336,7 @@ TEST_F(RecordAccess, SmallServices)
     Add(Circuit("C3", "TGBT", 3));
     EXPECT_FALSE(window->ChargeCurTab());
     window->SetCurTabIdx({1, kRecTab});
+    EXPECT_FALSE(window->ChargeCurTab()) << "no upstream data are gathered yet: no success is claimed";
     ASSERT_EQ(window->CirDistrib().size(), 2u);
     EXPECT_EQ(window->NoCirLoc2Gbl(1), 3);
     EXPECT_EQ(window->NoCirLoc2Gbl(-1), 0);
