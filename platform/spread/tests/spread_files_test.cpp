@@ -247,6 +247,30 @@ TEST(SpreadXlsxFiles, WorkbookRoundTripsNumbersAndTexts)
     EXPECT_EQ(t.value(2, 3), "2.5");
 }
 
+TEST(SpreadXlsxFiles, PasswordIsRefusedAndNoUnprotectedFileWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("secret.xlsx"), log = dir.filePath("log.txt");
+    SpreadSheet s;
+    fill(s);
+    EXPECT_FALSE(SSSaveExcel2007File(&s, path, "motdepasse", 0, log));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(readAll(log).contains("password"));
+    EXPECT_TRUE(SSSaveExcel2007File(&s, path, {}, 0, log));
+    EXPECT_TRUE(SSIsExcelFile(path));
+}
+
+TEST(SpreadFiles, FormulasAreStoredButDependenciesAreNeverBuilt)
+{
+    SpreadSheet s;
+    fill(s);
+    EXPECT_TRUE(SSSetFormula(&s, 3, 3, "B1*2", false));
+    QString formula;
+    SSGetFormula(&s, 3, 3, formula);
+    EXPECT_EQ(formula, "B1*2");
+    EXPECT_FALSE(SSBuildDependencies(&s)) << "no formula is computed: no success is claimed";
+}
+
 TEST(SpreadXlsxFiles, TextFileIsNotAWorkbook)
 {
     QTemporaryDir dir;
