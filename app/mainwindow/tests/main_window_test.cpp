@@ -22,7 +22,9 @@ TEST(MainWindow, StartupTraceNamesNoStepThatDidNotRun)
     QFile::remove(fer::StartupTraceFile());
     const int saved = fer::TraceLevel;
     fer::TraceLevel = 1;
-    { fer::TMainFerlan5 window; }
+    {
+        fer::TMainFerlan5 window;
+    }
     fer::TraceLevel = saved;
     QFile f(fer::StartupTraceFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
