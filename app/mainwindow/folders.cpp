@@ -1,8 +1,11 @@
 #include "mainwindow/folders.h"
 
 #include "platform/paths/install_layout.h"
+#include "platform/paths/stored_path.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace fer {
 
@@ -10,37 +13,192 @@ namespace {
 
 QString withSeparator(const QString& folder)
 {
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         return folder;
     return folder + QLatin1Char('/');
 }
 
+struct Macro {
+    const char* macro;
+    const char* key; // nullptr: the program's folder
+};
+
+// The order in which folders are tried and macros looked for.
+const Macro kMacros[] = {
+    {"$[AFR]", "AFR"},           {"$[BASE]", "BASE"},          {"$[CFG]", "CFG"},
+    {"$[FOLIOS]", "FOLIOS"},     {"$[SCHFER]", "ORVOSCHEMA"},  {"$[LOGOS]", "LABELS"},
+    {"$[USERDOCS]", "USERDOCS"}, {"$[SCHUSER]", "USERSCHEMA"}, {"$[FERLAN]", nullptr},
+};
+
+const TRequiredFile kRequired[] = {
+    {1018, "Pravelo.fbt"}, {1019, "Pravelo.bib"},  {1020, "NORMES.NRM"},  {1021, "PROTECT.NCO"},
+    {1022, "PROTECT.PTC"}, {1023, "MONNAIES.DAT"}, {1024, "Pravelo.cdb"},
+};
+
+QString toStoredRest(const QString& rest)
+{
+    QString out = rest;
+    out.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return out;
+}
+
 } // namespace
+
+QString ExpandedFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return {};
+    QString f = folder;
+    f.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return withSeparator(QDir::cleanPath(QFileInfo(f).absoluteFilePath()));
+}
 
 TFolders::TFolders()
 {
+    m_dirs.SetCaseSensitive(false);
     const QString data = platform::installDataDir();
-    m_folders.insert(QStringLiteral("CFG"), data + QStringLiteral("/Config"));
-    m_folders.insert(QStringLiteral("BASE"), data + QStringLiteral("/Base"));
-    m_folders.insert(QStringLiteral("FOLIOS"), data + QStringLiteral("/Folios"));
+    SetRepCFG(data + QStringLiteral("/Config"));
+    SetRepBase(data + QStringLiteral("/Base"));
+    SetRepFolios(data + QStringLiteral("/Folios"));
+}
+
+void TFolders::SetDirectories(const QStringList& lines)
+{
+    m_dirs.Clear();
+    for (const QString& l : lines)
+        m_dirs.Add(l);
 }
 
 QString TFolders::Folder(const QString& key) const
 {
-    const auto it = m_folders.constFind(key.toUpper());
-    return it == m_folders.constEnd() ? QString() : withSeparator(*it);
+    const int i = m_dirs.IndexOfName(key);
+    return i < 0 ? QString() : m_dirs.ValueFromIndex(i);
 }
 
 void TFolders::SetFolder(const QString& key, const QString& folder)
 {
-    m_folders.insert(key.toUpper(), QDir::cleanPath(folder));
+    const QString value = withSeparator(folder);
+    const int i = m_dirs.IndexOfName(key);
+    if (i < 0)
+        m_dirs.Add(key + QLatin1Char('=') + value);
+    else
+        m_dirs.Put(i, m_dirs.Names(i) + QLatin1Char('=') + value);
 }
+
+QStringList TFolders::Keys() const
+{
+    QStringList out;
+    for (int i = 0; i < m_dirs.Count(); ++i)
+        out << m_dirs.Names(i);
+    return out;
+}
+
+void TFolders::set(const QString& key, const QString& folder)
+{
+    if (folder == Folder(key))
+        return;
+    SetFolder(key, folder);
+}
+
+void TFolders::SetRepCFG(const QString& f)
+{
+    set(QStringLiteral("CFG"), f);
+    set(QStringLiteral("Common"), RepCFG());
+}
+
+QString TFolders::RepForms() const
+{
+    const QString sch = RepSchFer();
+    return sch.isEmpty() ? QString() : sch + QStringLiteral("Formes/");
+}
+
+QString TFolders::unc(const QString& key) const { return ExpandedFolder(Folder(key)); }
 
 QString TFolders::ProgramFolder() const { return withSeparator(platform::programDir()); }
 
 void TFolders::GetModelAfrFileName(QString& path) const
 {
     path = ProgramFolder() + QStringLiteral("ModelAfr") + QStringLiteral(".cfg");
+}
+
+QString TFolders::RelativePath(const QString& fileName, const QString& projectFolder) const
+{
+    if (fileName.isEmpty() || fileName.contains(QLatin1String("$[")))
+        return fileName;
+    QString local = fileName;
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString full = QDir::cleanPath(QFileInfo(local).absoluteFilePath());
+    const auto fold = [&](const QString& folder, const char* macro, QString& out) {
+        if (folder.isEmpty() || folder == QLatin1String("/") || !full.startsWith(folder))
+            return false;
+        out = QLatin1String(macro) + toStoredRest(full.mid(folder.size()));
+        return true;
+    };
+    QString out;
+    if (!projectFolder.isEmpty() && fold(ExpandedFolder(projectFolder), "$[CURAFR]", out))
+        return out;
+    for (const Macro& m : kMacros) {
+        const QString folder = m.key ? unc(QLatin1String(m.key)) : ExpandedFolder(ProgramFolder());
+        if (fold(folder, m.macro, out))
+            return out;
+    }
+    return full;
+}
+
+QString TFolders::AbsolutePath(const QString& fileName, const QString& projectFolder) const
+{
+    if (fileName.isEmpty() || !fileName.contains(QLatin1String("$[")))
+        return fileName;
+    QString result;
+    bool replaced = false;
+    const auto expand = [&](const QString& macro, const QString& folder) {
+        const qsizetype at = fileName.indexOf(macro);
+        if (at < 0)
+            return false;
+        if (folder.isEmpty() || folder == QLatin1String("/"))
+            return false;
+        result = fileName.left(at) + folder + fileName.mid(at + macro.size());
+        replaced = true;
+        return true;
+    };
+    if (!projectFolder.isEmpty() && fileName.contains(QLatin1String("$[CURAFR]")))
+        expand(QStringLiteral("$[CURAFR]"), ExpandedFolder(projectFolder));
+    if (!replaced) {
+        for (const Macro& m : kMacros) {
+            if (!fileName.contains(QLatin1String(m.macro)))
+                continue;
+            expand(QLatin1String(m.macro), m.key ? unc(QLatin1String(m.key)) : ExpandedFolder(ProgramFolder()));
+            break;
+        }
+    }
+    if (!replaced)
+        result = fileName;
+    result.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!replaced)
+        result = QFileInfo(result).absoluteFilePath();
+    // Doubled separators: a folder ends with one, so a macro followed by one gives a single one.
+    while (result.contains(QLatin1String("//")))
+        result.replace(QLatin1String("//"), QLatin1String("/"));
+    const QString found = platform::findPathIgnoringCase(result);
+    return found.isEmpty() ? result : found;
+}
+
+const TRequiredFile* RequiredConfigFiles(int& count)
+{
+    count = static_cast<int>(std::size(kRequired));
+    return kRequired;
+}
+
+int FirstMissingRequiredFile(const QString& folder)
+{
+    const QString dir = withSeparator(folder);
+    for (const TRequiredFile& r : kRequired) {
+        const QString found = platform::findPathIgnoringCase(dir + QLatin1String(r.name));
+        QFile f(found);
+        if (found.isEmpty() || !QFileInfo(found).isFile() || !f.open(QIODevice::ReadOnly))
+            return r.code;
+    }
+    return 0;
 }
 
 TFolders& Folders()

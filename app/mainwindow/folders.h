@@ -1,11 +1,19 @@
 #pragma once
-// The program's folders, usable without a window: the program folder, the
-// configuration folder (CFG), the catalogue and database folder (BASE) and
-// the folio-template folder (FOLIOS). By default they lie in the
-// installation's data folder (<root>/share/ferlan/Config, Base, Folios);
-// an entry can be set to another folder.
-#include <QMap>
+// The program's data folders, usable without a window: one list of lines
+// "key=folder" (keys looked up without regard to case, every folder stored
+// with a trailing separator), each folder offered as a property, and the path
+// macros with which stored file names are kept relative to these folders
+// ("$[CFG]\Folios\a.emf"). Until the settings fill the list, the
+// configuration, catalogue and folio folders are those of the installation's
+// data folder (<root>/share/ferlan/Config, Base, Folios).
+//
+// Linux forms: the expanded ("UNC") form of a folder is its absolute, cleaned
+// path with a trailing "/"; folder names compare exactly, since folders that
+// differ by letter case are different folders here.
+#include "platform/rtl/string_list.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace fer {
 
@@ -13,22 +21,101 @@ class TFolders {
 public:
     TFolders();
 
-    // The entry's folder with its trailing separator; empty for an unknown entry.
-    QString Folder(const QString& key) const;
-    void SetFolder(const QString& key, const QString& folder);
-    QStringList Keys() const { return m_folders.keys(); }
+    // The list of lines "key=folder"; writing it replaces all its lines at once.
+    const platform::TStringList& Directories() const { return m_dirs; }
+    void SetDirectories(const QStringList& lines);
 
-    QString GetRepCFG() const { return Folder(QStringLiteral("CFG")); }
-    QString GetRepBase() const { return Folder(QStringLiteral("BASE")); }
-    void GetRepFolios(QString& folder) const { folder = Folder(QStringLiteral("FOLIOS")); }
+    // The entry's folder as stored (trailing separator); empty for an unknown entry.
+    QString Folder(const QString& key) const;
+    // Stores the folder with a trailing separator (adds the key when absent).
+    void SetFolder(const QString& key, const QString& folder);
+    QStringList Keys() const;
+
+    QString RepAFR() const { return Folder(QStringLiteral("AFR")); }
+    QString RepBase() const { return Folder(QStringLiteral("BASE")); }
+    QString RepCFG() const { return Folder(QStringLiteral("CFG")); }
+    QString RepFolios() const { return Folder(QStringLiteral("FOLIOS")); }
+    QString RepTampons() const { return Folder(QStringLiteral("LABELS")); }
+    QString RepUserDocs() const { return Folder(QStringLiteral("USERDOCS")); }
+    QString RepSchFer() const { return Folder(QStringLiteral("ORVOSCHEMA")); }
+    QString RepSchUser() const { return Folder(QStringLiteral("USERSCHEMA")); }
+    QString RepUserBO() const { return Folder(QStringLiteral("BASEOUVRAGE")); }
+    QString RepNormes() const { return Folder(QStringLiteral("Normes")); }
+    QString RepCommon() const { return Folder(QStringLiteral("Common")); }
+    QString RepDoc() const { return Folder(QStringLiteral("DOC")); }
+    QString RepEditeur() const { return Folder(QStringLiteral("SYMBEDITOR")); }
+    QString RepFerDess() const { return Folder(QStringLiteral("FERDESS")); }
+    // The shapes of the maker's diagrams: its "Formes" sub-folder (empty without one).
+    QString RepForms() const;
+
+    // Setters: a changed folder is stored with a trailing separator. Setting
+    // the configuration folder also sets "Common" to it.
+    void SetRepAFR(const QString& f) { set(QStringLiteral("AFR"), f); }
+    void SetRepBase(const QString& f) { set(QStringLiteral("BASE"), f); }
+    void SetRepCFG(const QString& f);
+    void SetRepFolios(const QString& f) { set(QStringLiteral("FOLIOS"), f); }
+    void SetRepTampons(const QString& f) { set(QStringLiteral("LABELS"), f); }
+    void SetRepUserDocs(const QString& f) { set(QStringLiteral("USERDOCS"), f); }
+    void SetRepSchFer(const QString& f) { set(QStringLiteral("ORVOSCHEMA"), f); }
+    void SetRepSchUser(const QString& f) { set(QStringLiteral("USERSCHEMA"), f); }
+    void SetRepUserBO(const QString& f) { set(QStringLiteral("BASEOUVRAGE"), f); }
+    void SetRepNormes(const QString& f) { set(QStringLiteral("Normes"), f); }
+    void SetRepCommon(const QString& f) { set(QStringLiteral("Common"), f); }
+    void SetRepDoc(const QString& f) { set(QStringLiteral("DOC"), f); }
+    void SetRepEditeur(const QString& f) { set(QStringLiteral("SYMBEDITOR"), f); }
+    void SetRepFerDess(const QString& f) { set(QStringLiteral("FERDESS"), f); }
+
+    // Expanded forms (absolute, cleaned, trailing "/"); empty when the folder is.
+    QString UNCRepAFR() const { return unc(QStringLiteral("AFR")); }
+    QString UNCRepBase() const { return unc(QStringLiteral("BASE")); }
+    QString UNCRepCFG() const { return unc(QStringLiteral("CFG")); }
+    QString UNCRepFolios() const { return unc(QStringLiteral("FOLIOS")); }
+    QString UNCRepSchFer() const { return unc(QStringLiteral("ORVOSCHEMA")); }
+    QString UNCRepTampons() const { return unc(QStringLiteral("LABELS")); }
+    QString UNCRepUserDocs() const { return unc(QStringLiteral("USERDOCS")); }
+    QString UNCRepSchUser() const { return unc(QStringLiteral("USERSCHEMA")); }
+
+    // Compatibility names of the main window's getters.
+    QString GetRepCFG() const { return RepCFG(); }
+    QString GetRepBase() const { return RepBase(); }
+    void GetRepFolios(QString& folder) const { folder = RepFolios(); }
     // The program's folder with its trailing separator.
     QString ProgramFolder() const;
     // The model configuration database: <program folder>ModelAfr.cfg
     void GetModelAfrFileName(QString& path) const;
 
+    // The stored form of a file name: the first folder that holds it replaced
+    // by its macro ($[CURAFR] for `projectFolder` when given, then $[AFR],
+    // $[BASE], $[CFG], $[FOLIOS], $[SCHFER], $[LOGOS], $[USERDOCS], $[SCHUSER],
+    // $[FERLAN]) and the rest written with "\"; a name under none of them comes
+    // back absolute. Empty names and names holding "$[" come back unchanged.
+    QString RelativePath(const QString& fileName, const QString& projectFolder = QString()) const;
+    // The local form of a stored name: its first macro (written exactly as
+    // above) replaced by the folder, "\" and "/" both taken as separators,
+    // doubled separators reduced, and the file found whatever its letter case.
+    // A name without "$[" comes back unchanged.
+    QString AbsolutePath(const QString& fileName, const QString& projectFolder = QString()) const;
+
 private:
-    QMap<QString, QString> m_folders;
+    void set(const QString& key, const QString& folder);
+    QString unc(const QString& key) const;
+
+    platform::TStringList m_dirs;
 };
+
+// The files a configuration folder must hold, with the start-up code that a
+// missing one shows, in the order they are tested.
+struct TRequiredFile {
+    int code;
+    const char* name;
+};
+const TRequiredFile* RequiredConfigFiles(int& count);
+// 0 when every required file exists in the folder (found whatever its letter
+// case) and opens for reading; else the code of the first that does not.
+int FirstMissingRequiredFile(const QString& folder);
+
+// The expanded form of a folder: absolute, cleaned, with a trailing "/".
+QString ExpandedFolder(const QString& folder);
 
 // The program's folders (one for the whole run).
 TFolders& Folders();

@@ -139,6 +139,47 @@ bool saveHive(Hive& h)
     return writeTextFile(h.file, h.doc.serialize(), h.encoding);
 }
 
+// A hive kept in memory by an open TRegistryBatch of this thread, with the
+// lock held for its life.
+struct BatchState {
+    int depth = 0;
+    Hive hive;
+    std::unique_ptr<HiveLock> lock;
+};
+
+std::unique_ptr<BatchState>& batchOf(HKEY root)
+{
+    static thread_local std::unique_ptr<BatchState> states[2];
+    return states[root == HKEY::HKEY_CURRENT_USER ? 0 : 1];
+}
+
+// Runs `fn` on the hive to read: the batch's copy, else the file.
+template <typename Fn>
+auto readHive(HKEY root, Fn fn)
+{
+    if (const auto& b = batchOf(root))
+        return fn(static_cast<const TIniDocument&>(b->hive.doc));
+    const Hive h = loadHive(root);
+    return fn(h.doc);
+}
+
+// Runs `fn` on the hive to change; `fn` answers whether it changed something
+// that must be written. Outside a batch the file is read and written under
+// the lock; inside, only the batch's copy changes. False when writing failed.
+template <typename Fn>
+bool changeHive(HKEY root, Fn fn)
+{
+    if (const auto& b = batchOf(root)) {
+        fn(b->hive.doc);
+        return true;
+    }
+    HiveLock lock(root);
+    Hive h = loadHive(root);
+    if (!fn(h.doc))
+        return true;
+    return saveHive(h);
+}
+
 QString findSectionName(const TIniDocument& doc, const QString& path)
 {
     for (const QString& s : doc.sections())
@@ -200,15 +241,18 @@ bool TRegistry::OpenKey(const QString& key, bool canCreate)
 {
     CloseKey();
     const QString path = normaliseKey(key);
-    HiveLock lock(m_root);
-    Hive h = loadHive(m_root);
-    if (!keyPresent(h.doc, path)) {
+    bool present = true;
+    const bool written = changeHive(m_root, [&](TIniDocument& doc) {
+        if (keyPresent(doc, path))
+            return false;
+        present = false;
         if (!canCreate)
             return false;
-        h.doc.ensureSection(path);
-        if (!saveHive(h))
-            return false;
-    }
+        doc.ensureSection(path);
+        return true;
+    });
+    if ((!present && !canCreate) || !written)
+        return false;
     m_path = path;
     m_open = true;
     m_writable = true;
@@ -219,8 +263,7 @@ bool TRegistry::OpenKeyReadOnly(const QString& key)
 {
     CloseKey();
     const QString path = normaliseKey(key);
-    Hive h = loadHive(m_root);
-    if (!keyPresent(h.doc, path))
+    if (!readHive(m_root, [&](const TIniDocument& doc) { return keyPresent(doc, path); }))
         return false;
     m_path = path;
     m_open = true;
@@ -235,22 +278,29 @@ void TRegistry::CloseKey()
     m_path.clear();
 }
 
-bool TRegistry::KeyExists(const QString& key) const { return keyPresent(loadHive(m_root).doc, normaliseKey(key)); }
+bool TRegistry::KeyExists(const QString& key) const
+{
+    const QString path = normaliseKey(key);
+    return readHive(m_root, [&](const TIniDocument& doc) { return keyPresent(doc, path); });
+}
 
 bool TRegistry::DeleteKey(const QString& key)
 {
     const QString path = normaliseKey(key);
-    HiveLock lock(m_root);
-    Hive h = loadHive(m_root);
-    if (path.isEmpty() || !keyPresent(h.doc, path))
-        return false;
-    const QString prefix = path + QLatin1Char('\\');
-    for (const QString& s : h.doc.sections()) {
-        const QString n = normaliseKey(s);
-        if (QString::compare(n, path, Qt::CaseInsensitive) == 0 || n.startsWith(prefix, Qt::CaseInsensitive))
-            h.doc.eraseSection(s);
-    }
-    return saveHive(h);
+    bool found = false;
+    const bool written = changeHive(m_root, [&](TIniDocument& doc) {
+        if (path.isEmpty() || !keyPresent(doc, path))
+            return false;
+        found = true;
+        const QString prefix = path + QLatin1Char('\\');
+        for (const QString& s : doc.sections()) {
+            const QString n = normaliseKey(s);
+            if (QString::compare(n, path, Qt::CaseInsensitive) == 0 || n.startsWith(prefix, Qt::CaseInsensitive))
+                doc.eraseSection(s);
+        }
+        return true;
+    });
+    return found && written;
 }
 
 QStringList TRegistry::GetKeyNames() const
@@ -259,7 +309,8 @@ QStringList TRegistry::GetKeyNames() const
     if (!m_open)
         return out;
     const QString prefix = m_path.isEmpty() ? QString() : m_path + QLatin1Char('\\');
-    for (const QString& s : loadHive(m_root).doc.sections()) {
+    const QStringList sections = readHive(m_root, [](const TIniDocument& doc) { return doc.sections(); });
+    for (const QString& s : sections) {
         const QString n = normaliseKey(s);
         if (!n.startsWith(prefix, Qt::CaseInsensitive) || n.size() == prefix.size())
             continue;
@@ -275,11 +326,11 @@ QStringList TRegistry::GetValueNames() const
     QStringList out;
     if (!m_open)
         return out;
-    const TIniDocument doc = loadHive(m_root).doc;
-    const QString section = findSectionName(doc, m_path);
-    if (section.isEmpty())
-        return out;
-    for (const QString& k : doc.keys(section))
+    const QStringList keys = readHive(m_root, [&](const TIniDocument& doc) {
+        const QString section = findSectionName(doc, m_path);
+        return section.isEmpty() ? QStringList() : doc.keys(section);
+    });
+    for (const QString& k : keys)
         out << (k == QLatin1String("@") ? QString() : unescape(k));
     return out;
 }
@@ -289,12 +340,11 @@ TRegistry::Raw TRegistry::raw(const QString& name) const
     Raw r;
     if (!m_open)
         return r;
-    const TIniDocument doc = loadHive(m_root).doc;
-    const QString section = findSectionName(doc, m_path);
-    if (section.isEmpty())
-        return r;
     bool found = false;
-    const QString value = doc.rawValue(section, escapeName(name), &found);
+    const QString value = readHive(m_root, [&](const TIniDocument& doc) {
+        const QString section = findSectionName(doc, m_path);
+        return section.isEmpty() ? QString() : doc.rawValue(section, escapeName(name), &found);
+    });
     if (!found)
         return r;
     r.exists = true;
@@ -328,13 +378,14 @@ void TRegistry::writeRaw(const QString& name, const QString& typedData)
 {
     if (!m_open || !m_writable)
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
-    HiveLock lock(m_root);
-    Hive h = loadHive(m_root);
-    QString section = findSectionName(h.doc, m_path);
-    if (section.isEmpty())
-        section = m_path;
-    h.doc.writeString(section, escapeName(name), typedData);
-    if (!saveHive(h))
+    const bool written = changeHive(m_root, [&](TIniDocument& doc) {
+        QString section = findSectionName(doc, m_path);
+        if (section.isEmpty())
+            section = m_path;
+        doc.writeString(section, escapeName(name), typedData);
+        return true;
+    });
+    if (!written)
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
 }
 
@@ -346,13 +397,16 @@ bool TRegistry::DeleteValue(const QString& name)
 {
     if (!m_open || !m_writable)
         return false;
-    HiveLock lock(m_root);
-    Hive h = loadHive(m_root);
-    const QString section = findSectionName(h.doc, m_path);
-    if (section.isEmpty() || !h.doc.valueExists(section, escapeName(name)))
-        return false;
-    h.doc.deleteKey(section, escapeName(name));
-    return saveHive(h);
+    bool found = false;
+    const bool written = changeHive(m_root, [&](TIniDocument& doc) {
+        const QString section = findSectionName(doc, m_path);
+        if (section.isEmpty() || !doc.valueExists(section, escapeName(name)))
+            return false;
+        found = true;
+        doc.deleteKey(section, escapeName(name));
+        return true;
+    });
+    return found && written;
 }
 
 QString TRegistry::ReadString(const QString& name) const
@@ -445,6 +499,125 @@ void TRegistry::WriteCurrency(const QString& name, int64_t value)
     QByteArray b(8, '\0');
     qToLittleEndian<qint64>(value, b.data());
     WriteBinaryData(name, b);
+}
+
+QList<TRegValue> TRegistry::GetValues() const
+{
+    QList<TRegValue> out;
+    for (const QString& name : GetValueNames()) {
+        const Raw r = raw(name);
+        if (!r.exists)
+            continue;
+        TRegValue v;
+        v.name = name;
+        v.type = r.type;
+        switch (r.type) {
+        case TRegDataType::rdString:
+        case TRegDataType::rdExpandString: v.data = r.data; break;
+        case TRegDataType::rdInteger:
+        case TRegDataType::rdInt64: {
+            bool ok = false;
+            const qlonglong n = r.data.toLongLong(&ok);
+            if (!ok)
+                v.type = TRegDataType::rdUnknown;
+            v.data = n;
+            break;
+        }
+        case TRegDataType::rdBinary: v.data = fromHex(r.data); break;
+        case TRegDataType::rdUnknown: break;
+        }
+        out << v;
+    }
+    return out;
+}
+
+void TRegistry::WriteValue(const TRegValue& value)
+{
+    switch (value.type) {
+    case TRegDataType::rdString: WriteString(value.name, value.data.toString()); return;
+    case TRegDataType::rdExpandString: WriteExpandString(value.name, value.data.toString()); return;
+    case TRegDataType::rdInteger:
+        WriteInteger(value.name, static_cast<int32_t>(static_cast<uint32_t>(value.data.toLongLong())));
+        return;
+    case TRegDataType::rdInt64:
+        writeRaw(value.name, QStringLiteral("qword:") + QString::number(value.data.toLongLong()));
+        return;
+    case TRegDataType::rdBinary: WriteBinaryData(value.name, value.data.toByteArray()); return;
+    case TRegDataType::rdUnknown: break;
+    }
+    throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(value.name));
+}
+
+namespace {
+
+bool copyTree(TRegistry& from, const QString& fromKey, TRegistry& to, const QString& toKey)
+{
+    if (!from.OpenKeyReadOnly(fromKey))
+        return false;
+    const QList<TRegValue> values = from.GetValues();
+    const QStringList children = from.GetKeyNames();
+    if (!to.OpenKey(toKey, true))
+        return false;
+    try {
+        for (const TRegValue& v : values)
+            if (v.type != TRegDataType::rdUnknown)
+                to.WriteValue(v);
+    } catch (const ERegistryException&) {
+        return false;
+    }
+    bool ok = true;
+    for (const QString& child : children)
+        ok = copyTree(from, fromKey + QLatin1Char('\\') + child, to, toKey + QLatin1Char('\\') + child) && ok;
+    return ok;
+}
+
+} // namespace
+
+bool CopyKeyTree(HKEY fromRoot, const QString& fromKey, HKEY toRoot, const QString& toKey)
+{
+    TRegistryBatch batch(toRoot);
+    TRegistry from(fromRoot);
+    TRegistry to(toRoot);
+    const bool ok = copyTree(from, normaliseKey(fromKey), to, normaliseKey(toKey));
+    return batch.Commit() && ok;
+}
+
+TRegistryBatch::TRegistryBatch(HKEY root) : m_root(root)
+{
+    std::unique_ptr<BatchState>& state = batchOf(root);
+    if (state) {
+        ++state->depth;
+        return;
+    }
+    m_outer = true;
+    auto fresh = std::make_unique<BatchState>();
+    fresh->depth = 1;
+    fresh->lock = std::make_unique<HiveLock>(root);
+    fresh->hive = loadHive(root);
+    state = std::move(fresh);
+}
+
+TRegistryBatch::~TRegistryBatch()
+{
+    std::unique_ptr<BatchState>& state = batchOf(m_root);
+    if (!state)
+        return;
+    if (--state->depth == 0)
+        state.reset();
+}
+
+bool TRegistryBatch::Commit()
+{
+    if (m_done || !m_outer)
+        return true;
+    m_done = true;
+    std::unique_ptr<BatchState>& state = batchOf(m_root);
+    if (!state)
+        return false;
+    const bool ok = saveHive(state->hive);
+    if (ok)
+        state->hive.doc.setModified(false);
+    return ok;
 }
 
 } // namespace platform

@@ -11,7 +11,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
+#include <memory>
 
 namespace platform {
 
@@ -26,6 +28,14 @@ public:
 
 // The file that holds a hive.
 QString registryHiveFile(HKEY root);
+
+// One value of a key with its type: a text (string, expandable string), a
+// number (qint64 for integers and 64-bit integers) or bytes (binary).
+struct TRegValue {
+    QString name;
+    TRegDataType type = TRegDataType::rdUnknown;
+    QVariant data;
+};
 
 class TRegistry {
 public:
@@ -69,6 +79,12 @@ public:
     void WriteCurrency(const QString& name, int64_t value);
     void WriteBinaryData(const QString& name, const QByteArray& data);
 
+    // Every value of the open key with its type, in the stored order.
+    QList<TRegValue> GetValues() const;
+    // Writes a value with its type; a value of unknown type is refused
+    // (ERegistryException "Failed to set data for 'name'").
+    void WriteValue(const TRegValue& value);
+
 private:
     struct Raw {
         bool exists = false;
@@ -83,6 +99,34 @@ private:
     QString m_path;
     bool m_open = false;
     bool m_writable = false;
+};
+
+// Copies a key with all its values and sub-keys, creating what is missing in
+// the target and replacing values of the same name. False when the source key
+// does not exist or a write failed.
+bool CopyKeyTree(HKEY fromRoot, const QString& fromKey, HKEY toRoot, const QString& toKey);
+
+// Keeps a hive in memory, under its lock, from construction to Commit: every
+// TRegistry of that hive reads and writes the copy, so that many values cost
+// one read and one write of the file. Commit writes the whole hive at once
+// through a temporary file (a failed write leaves the file as it was); a batch
+// destroyed without Commit forgets its changes. Batches of one hive nest: only
+// the outermost one reads and writes the file.
+class TRegistryBatch {
+public:
+    explicit TRegistryBatch(HKEY root);
+    ~TRegistryBatch();
+    TRegistryBatch(const TRegistryBatch&) = delete;
+    TRegistryBatch& operator=(const TRegistryBatch&) = delete;
+
+    // True when the changes are written (or nothing changed, or the batch is
+    // nested in another one, which writes them).
+    bool Commit();
+
+private:
+    HKEY m_root;
+    bool m_outer = false;
+    bool m_done = false;
 };
 
 } // namespace platform

@@ -166,17 +166,18 @@ TEST(Iec60364, PublishedFigures)
     EXPECT_EQ(s->GetIzTable(1, 14, 1), nullptr);
     EXPECT_EQ(s->GetIzTable(2, 2, 1), nullptr);
     EXPECT_EQ(s->GetIzTable(1, 6, 3), nullptr);
-    // Rows without a published figure are absent: column 10 copper holds
-    // 1.5 to 16 mm² and 240 mm², the row after the missing sizes marked.
-    EXPECT_EQ(BT::FindIzFromSize(MetricSize(185), s->GetIzTable(1, 10, 1), iz), QVE_E_SIZE_NOT_IN_TABLE);
-    EXPECT_EQ(BT::FindIzFromSize(MetricSize(25), s->GetIzTable(1, 10, 1), iz), QVE_E_SIZE_NOT_IN_TABLE);
+    // Sizes that no single combination's figure gives are derived: column 10
+    // copper holds 1.5 to 240 mm² without a marked row (25 mm² from B.52.10/11 F,
+    // 185 mm² from B.52.3 B1); aluminium column 10 2.5 to 240 mm².
+    EXPECT_EQ(IzOf(s->GetIzTable(1, 10, 1), MetricSize(25)), 131);
+    EXPECT_EQ(IzOf(s->GetIzTable(1, 10, 1), MetricSize(185)), 449);
     const QVCableIzData* col10 = s->GetIzTable(1, 10, 1);
-    ASSERT_EQ(BT::GatIzTableItemsCount(col10), 7);
-    EXPECT_EQ(col10[5].marks, 0u);
-    EXPECT_EQ(col10[6].size, MetricSize(240));
-    EXPECT_EQ(col10[6].marks, QV_IZROW_GAP_BELOW);
-    // Aluminium column 10 has no published figure at all: an empty column.
-    EXPECT_EQ(BT::FindIzFromSize(MetricSize(16), s->GetIzTable(1, 10, 2), iz), QVE_E_SIZE_NOT_IN_TABLE);
+    ASSERT_EQ(BT::GatIzTableItemsCount(col10), 15);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(col10[i].marks, 0u) << i;
+    EXPECT_EQ(col10[14].size, MetricSize(240));
+    EXPECT_EQ(IzOf(s->GetIzTable(1, 10, 2), MetricSize(16)), 79);
+    EXPECT_EQ(BT::GatIzTableItemsCount(s->GetIzTable(1, 10, 2)), 14);
     // Part 2 holds the method D1 figures (B.52.2 copper 240 mm² 336 A).
     EXPECT_EQ(IzOf(s->GetIzTable(2, 3, 1), MetricSize(240)), 336);
 }

@@ -191,22 +191,26 @@ TEST(IzSizing, NfC13200NeighbouringSectionsAndVoltageRange)
 TEST(IzSizing, SizesWithoutFigureAreNeverPassedOver)
 {
     {
-        // IEC E (item 22), XLPE, 3 loaded: column 10 holds 1.5 to 16 mm² and 240 mm².
+        // IEC E (item 22), XLPE, 3 loaded: column 10 holds every size from 1.5 to
+        // 240 mm², so the size after 16 mm² is 25 mm² (derived, 131 A).
         Sizer s(1001);
         const Circuit c{"22", 2, 1, 17, 0.0, 4};
         Load(s, c, 100.0);
         ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
         EXPECT_EQ(s.out().size, MetricSize(16));
         Load(s, c, 101.0);
-        EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
-        EXPECT_EQ(s.out().size, 0u);
-        EXPECT_EQ(s.out().parallelCount, 0);
+        ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+        EXPECT_EQ(s.out().size, MetricSize(25));
+        EXPECT_EQ(s.out().iz, 131);
         // An imposed count searches the same way.
         Load(s, c, 202.0);
         s.in().flags = QV_IZS_IMPOSED_COUNT;
         s.in().imposedCount = 2;
-        EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_ROW_COVERS_CURRENT);
-        // Bounded from below at the held row, the row answers.
+        ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+        EXPECT_EQ(s.out().parallelCount, 2);
+        EXPECT_DOUBLE_EQ(s.out().requiredIz, 202.0 / 1.6); // 126.25 A: 25 mm²
+        EXPECT_EQ(s.out().size, MetricSize(25));
+        // Bounded from below, the bound's row answers.
         Load(s, c, 101.0);
         s.in().minSection = 240.0;
         ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);

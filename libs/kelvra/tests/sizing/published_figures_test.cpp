@@ -2,9 +2,11 @@
 // published figures (copies in data/: iec60364-5-52-capacities.tsv and
 // nec-ampacity.tsv). A row is either the published figure of a combination
 // that its column serves, or one of the reference rows that the engine's
-// interface fixes (listed here); nothing else.
+// interface fixes (listed here); nothing else. The simplified IEC table also
+// holds derived cells (listed here with the rows they come from).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -15,6 +17,7 @@
 
 #include "kelvra/qve_elec_basic_tools.h"
 #include "kelvra/qve_standard_install_design.h"
+#include "published_capacities.h"
 #include "standard_holder.h"
 
 namespace qv::elec {
@@ -24,55 +27,11 @@ namespace BT = QVElecBasicTools;
 
 using testing_support::StandardHolder;
 
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> f;
-    std::stringstream ss(line);
-    std::string item;
-    while (std::getline(ss, item, '\t'))
-        f.push_back(item);
-    return f;
-}
-
-// Key of a published column: table, insulation, loaded conductors, metal, method.
-using Key = std::tuple<std::string, std::string, std::string, std::string, std::string>;
-using Column = std::map<eConductorSize, double>;
-
-std::map<Key, Column> ReadCapacities()
-{
-    std::map<Key, Column> out;
-    std::ifstream in(std::string(FERLAN_TEST_DATA_DIR) + "/iec60364-5-52-capacities.tsv");
-    EXPECT_TRUE(in.good());
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || line.rfind("table\t", 0) == 0)
-            continue;
-        const auto f = Fields(line);
-        if (f.size() < 7)
-            continue;
-        out[Key{f[0], f[1], f[2], f[3], f[4]}][MetricSize(std::stod(f[5]))] = std::stod(f[6]);
-    }
-    return out;
-}
-
-// The published key of a combination "method insulation loaded" (insulation
-// PVC, XLPE or PR) for a metal.
-Key KeyOf(const std::string& combination, const std::string& metal)
-{
-    std::stringstream ss(combination);
-    std::string method, insulation, loaded;
-    ss >> method >> insulation >> loaded;
-    if (insulation == "PR")
-        insulation = "XLPE";
-    const bool pvc = insulation == "PVC";
-    if (method == "E" || method == "F" || method == "G") {
-        if (loaded == "2")
-            return Key{pvc ? "B.52.10/11" : "B.52.12/13", insulation, loaded, metal, method};
-        return Key{pvc ? "B.52.12" : "B.52.13", insulation, loaded, metal, method + " trefoil"};
-    }
-    const char* table = pvc ? (loaded == "2" ? "B.52.2" : "B.52.4") : (loaded == "2" ? "B.52.3" : "B.52.5");
-    return Key{table, insulation, loaded, metal, method};
-}
+using testing_support::KeyOf;
+using testing_support::ReadCapacities;
+using Key = testing_support::CapacityKey;
+using Column = testing_support::CapacityColumn;
+std::vector<std::string> Fields(const std::string& line) { return testing_support::TabFields(line); }
 
 // Reference rows: (standard, part, column, material, size) -> Iz.
 using RefKey = std::tuple<uint16_t, uint16_t, uint16_t, uint16_t, eConductorSize>;
@@ -158,20 +117,7 @@ void CheckComplete(const QVCableIzData* t, const Column& published, uint16_t id,
 }
 
 // The combinations that each simplified-table column serves.
-const std::map<uint16_t, std::vector<std::string>> kIecColumns = {
-    {2, {"A2 PVC 3"}},
-    {3, {"A1 PVC 3", "A2 PVC 2"}},
-    {4, {"A1 PVC 2", "B2 PVC 3"}},
-    {5, {"A2 XLPE 3", "B1 PVC 3", "B2 PVC 2"}},
-    {6, {"A1 XLPE 3", "A2 XLPE 2", "B1 PVC 2", "C PVC 3"}},
-    {7, {"A1 XLPE 2", "B2 XLPE 3", "E PVC 3"}},
-    {8, {"B1 XLPE 3", "B2 XLPE 2", "C PVC 2", "F PVC 3"}},
-    {9, {"C XLPE 3", "E PVC 2"}},
-    {10, {"B1 XLPE 2", "E XLPE 3", "F PVC 2"}},
-    {11, {"C XLPE 2", "F XLPE 3"}},
-    {12, {"E XLPE 2"}},
-    {13, {"F XLPE 2"}},
-};
+const std::map<uint16_t, std::vector<std::string>>& kIecColumns = testing_support::IecSimplifiedColumns();
 // NF C 15-100 methods B (= B1), C, E and F.
 const std::map<uint16_t, std::vector<std::string>> kNfColumns = {
     {1, {"B1 PVC 3"}},
@@ -219,6 +165,158 @@ TEST(PublishedFigures, Iec60364SimplifiedTable)
     int checked = 0;
     CheckSimplified(1001, kIecColumns, checked);
     EXPECT_GE(checked, 230);
+}
+
+// Size ranges of the simplified table's columns, in mm².
+struct ColumnRange {
+    double cuFirst, alFirst, last;
+};
+ColumnRange RangeOf(uint16_t column)
+{
+    if (column <= 4)
+        return {1.5, 2.5, 25};
+    if (column == 5)
+        return {1.5, 2.5, 120};
+    if (column <= 12)
+        return {1.5, 2.5, 240};
+    return {25, 25, 240};
+}
+
+const double kMetricSizes[] = {1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300};
+
+// Cells that the published figures of the column's combinations give only
+// jointly: each takes the smallest published figure among its column's
+// combinations at that size and metal; `from` names the published rows that
+// carry that smallest figure.
+struct DerivedCell {
+    uint16_t column, material;
+    double section;
+    const char* from;
+};
+const DerivedCell kDerivedCells[] = {
+    {7, 1, 1.5, "B.52.3 A1"},
+    {7, 1, 2.5, "B.52.3 A1, B.52.5 B2"},
+    {7, 1, 4, "B.52.3 A1, B.52.5 B2"},
+    {7, 1, 6, "B.52.5 B2"},
+    {7, 1, 25, "B.52.5 B2"},
+    {7, 1, 35, "B.52.5 B2"},
+    {7, 1, 50, "B.52.5 B2"},
+    {7, 1, 70, "B.52.5 B2"},
+    {7, 1, 95, "B.52.5 B2"},
+    {7, 1, 120, "B.52.5 B2"},
+    {10, 1, 25, "B.52.10/11 F"},
+    {10, 1, 35, "B.52.10/11 F"},
+    {10, 1, 50, "B.52.10/11 F"},
+    {10, 1, 70, "B.52.10/11 F"},
+    {10, 1, 95, "B.52.10/11 F"},
+    {10, 1, 120, "B.52.10/11 F"},
+    {10, 1, 150, "B.52.3 B1"},
+    {10, 1, 185, "B.52.3 B1"},
+    {7, 2, 2.5, "B.52.3 A1"},
+    {7, 2, 4, "B.52.3 A1"},
+    {7, 2, 6, "B.52.3 A1, B.52.5 B2"},
+    {7, 2, 10, "B.52.3 A1, B.52.5 B2"},
+    {7, 2, 16, "B.52.3 A1, B.52.5 B2"},
+    {7, 2, 25, "B.52.3 A1, B.52.5 B2"},
+    {7, 2, 35, "B.52.3 A1, B.52.5 B2"},
+    {7, 2, 50, "B.52.5 B2"},
+    {7, 2, 70, "B.52.5 B2"},
+    {7, 2, 95, "B.52.5 B2"},
+    {7, 2, 120, "B.52.5 B2"},
+    {7, 2, 150, "B.52.5 B2"},
+    {7, 2, 185, "B.52.5 B2"},
+    {7, 2, 240, "B.52.5 B2"},
+    {9, 2, 6, "B.52.10/11 E"},
+    {9, 2, 10, "B.52.10/11 E"},
+    {10, 2, 2.5, "B.52.3 B1"},
+    {10, 2, 4, "B.52.3 B1"},
+    {10, 2, 6, "B.52.3 B1"},
+    {10, 2, 10, "B.52.3 B1"},
+    {10, 2, 16, "B.52.3 B1"},
+    {10, 2, 25, "B.52.10/11 F"},
+    {10, 2, 35, "B.52.10/11 F"},
+    {10, 2, 50, "B.52.10/11 F"},
+    {10, 2, 70, "B.52.10/11 F"},
+    {10, 2, 95, "B.52.10/11 F"},
+    {10, 2, 120, "B.52.10/11 F"},
+    {10, 2, 150, "B.52.3 B1"},
+    {10, 2, 185, "B.52.3 B1"},
+    {10, 2, 240, "B.52.3 B1"},
+};
+
+std::string NameOf(const Key& k) { return std::get<0>(k) + " " + std::get<4>(k); }
+
+// Every size of every column's range, copper and aluminium, has its row, and
+// the row is a reference row, a published figure of one of the column's
+// combinations, or a derived cell; a derived cell holds the smallest figure of
+// the combinations and comes from the rows it names.
+TEST(PublishedFigures, Iec60364SimplifiedTableHasEveryCellOfItsRanges)
+{
+    const auto capacities = ReadCapacities();
+    std::map<std::tuple<uint16_t, uint16_t, eConductorSize>, std::string> derived;
+    for (const DerivedCell& d : kDerivedCells)
+        derived[{d.column, d.material, MetricSize(d.section)}] = d.from;
+    StandardHolder s(1001);
+    size_t derivedSeen = 0;
+    for (const auto& [col, combinations] : kIecColumns) {
+        for (uint16_t mat : {1, 2}) {
+            const std::string metal = mat == 1 ? "Cu" : "Al";
+            const QVCableIzData* t = s->GetIzTable(1, col, mat);
+            ASSERT_NE(t, nullptr);
+            const ColumnRange range = RangeOf(col);
+            const double first = mat == 1 ? range.cuFirst : range.alFirst;
+            std::vector<eConductorSize> expectedSizes;
+            for (double section : kMetricSizes)
+                if (section >= first && section <= range.last)
+                    expectedSizes.push_back(MetricSize(section));
+            std::vector<eConductorSize> held;
+            for (const QVCableIzData* r = t; r->size != 0; ++r) {
+                held.push_back(r->size);
+                EXPECT_EQ(r->marks, 0u) << "column " << col << " " << metal << " " << r->size;
+            }
+            EXPECT_EQ(held, expectedSizes) << "column " << col << " " << metal;
+            for (const QVCableIzData* r = t; r->size != 0; ++r) {
+                SCOPED_TRACE(testing::Message() << "column " << col << " " << metal << " size " << r->size);
+                // The published figures of the column's combinations at this size.
+                std::vector<std::pair<double, std::string>> figures;
+                for (const std::string& c : combinations) {
+                    const Key k = KeyOf(c, metal);
+                    const auto it = capacities.find(k);
+                    if (it == capacities.end())
+                        continue;
+                    const auto f = it->second.find(r->size);
+                    if (f != it->second.end())
+                        figures.emplace_back(f->second, NameOf(k));
+                }
+                const auto ref = ReferenceRows().find(RefKey{1001, 1, col, mat, r->size});
+                const auto d = derived.find({col, mat, r->size});
+                if (ref != ReferenceRows().end()) {
+                    EXPECT_EQ(r->iz, ref->second) << "reference row";
+                    EXPECT_EQ(d, derived.end()) << "a reference row is not derived";
+                } else if (d != derived.end()) {
+                    ++derivedSeen;
+                    ASSERT_FALSE(figures.empty()) << "derived from " << d->second;
+                    double smallest = figures.front().first;
+                    for (const auto& f : figures)
+                        smallest = std::min(smallest, f.first);
+                    std::string from;
+                    for (const auto& f : figures)
+                        if (f.first == smallest)
+                            from += (from.empty() ? "" : ", ") + f.second;
+                    EXPECT_EQ(r->iz, smallest) << "derived from " << d->second;
+                    EXPECT_EQ(from, d->second) << "derived from " << d->second;
+                } else {
+                    std::string published;
+                    for (const auto& f : figures)
+                        if (f.first == r->iz)
+                            published = f.second;
+                    EXPECT_FALSE(published.empty())
+                        << "Iz " << r->iz << " is neither published, derived nor a reference row";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(derivedSeen, std::size(kDerivedCells));
 }
 
 TEST(PublishedFigures, Iec60364MethodD1)

@@ -1,18 +1,21 @@
 // IEC 60364-5-52 admissible currents in A, conductors at 70 °C (PVC) or
 // 90 °C (XLPE/EPR), 30 °C ambient air, 20 °C ground.
 //
-// Every value is traceable to one of two sources:
+// Every value is traceable to one of three sources:
 //  - the published figures of IEC 60364-5-52:2009 Annex B (Tables B.52.2 to
 //    B.52.5 and B.52.10 to B.52.13), kept in iec60364-5-52-capacities.tsv
 //    (the sizing tests read a copy of that file, tests/sizing/data, and check
 //    every row of these tables against it);
 //  - reference rows: the few values that the engine's interface fixes itself
 //    and that callers rely on; they are kept as fixed, also where they differ
-//    from the published figure.
-// A size of the standard's column with neither source has no row: looking it
-// up gives "size not in the table", and a row after such sizes is marked
-// QV_IZROW_GAP_BELOW (a table that stops early ends with QVE_IZ_END_CUT) so
-// that the sizing never answers with a size it cannot show to be the smallest.
+//    from the published figure;
+//  - derived rows, marked "derived from" with the published rows they come
+//    from: a size of a column's range that neither source gives takes the
+//    smallest published figure among the column's combinations at that size
+//    and metal, so that it never states more current than the standard allows
+//    for any combination the column serves.
+// Every column holds every size of its range: sizing never meets a missing
+// size inside these tables.
 #include "iec60364_iz_tables.h"
 
 #include "../install_design/qve_iz_table_rows.h"
@@ -25,7 +28,8 @@ namespace {
 // reference methods, insulations and numbers of loaded conductors named with
 // it.) A row is kept where its value is the published figure of one of the
 // column's combinations; a column that serves one combination only takes
-// that combination's published figures.
+// that combination's published figures; the other sizes of the column's
+// range are derived rows.
 // Simplified table, copper.
 // Column 2 (A2 PVC 3): published figures of B.52.4 A2; reference rows 1.5, 2.5 mm2.
 constexpr QVCableIzData kCuCol2[] = {QVE_MM2(1.5, 13), QVE_MM2(2.5, 17.5), QVE_MM2(4, 23),  QVE_MM2(6, 29),
@@ -47,10 +51,25 @@ constexpr QVCableIzData kCuCol6[] = {QVE_MM2(1.5, 17),  QVE_MM2(2.5, 23),  QVE_M
                                      QVE_MM2(10, 54),   QVE_MM2(16, 73),   QVE_MM2(25, 95),   QVE_MM2(35, 117),
                                      QVE_MM2(50, 141),  QVE_MM2(70, 179),  QVE_MM2(95, 216),  QVE_MM2(120, 249),
                                      QVE_MM2(150, 285), QVE_MM2(185, 324), QVE_MM2(240, 380), QVE_IZ_END};
-// Column 7 (A1 XLPE 2, B2 XLPE 3, E PVC 3): published figures of B.52.3 A1, B.52.5 B2. No figure for 1.5, 2.5, 4,
-// 6, 25, 35, 50, 70, 95, 120 mm2: absent.
-constexpr QVCableIzData kCuCol7[] = {QVE_MM2_GAP(10, 60), QVE_MM2(16, 80),   QVE_MM2_GAP(150, 318),
-                                     QVE_MM2(185, 362),   QVE_MM2(240, 424), QVE_IZ_END};
+// Column 7 (A1 XLPE 2, B2 XLPE 3, E PVC 3): published figures of B.52.3 A1 (10, 16, 150, 185, 240 mm2); the
+// other sizes derived: the smaller published figure of B.52.3 A1 and B.52.5 B2 at that size (E PVC 3 is not in
+// the published file).
+constexpr QVCableIzData kCuCol7[] = {QVE_MM2(1.5, 19),  // derived from B.52.3 A1
+                                     QVE_MM2(2.5, 26),  // derived from B.52.3 A1, B.52.5 B2
+                                     QVE_MM2(4, 35),    // derived from B.52.3 A1, B.52.5 B2
+                                     QVE_MM2(6, 44),    // derived from B.52.5 B2
+                                     QVE_MM2(10, 60),   // B.52.3 A1
+                                     QVE_MM2(16, 80),   // B.52.3 A1
+                                     QVE_MM2(25, 105),  // derived from B.52.5 B2
+                                     QVE_MM2(35, 128),  // derived from B.52.5 B2
+                                     QVE_MM2(50, 154),  // derived from B.52.5 B2
+                                     QVE_MM2(70, 194),  // derived from B.52.5 B2
+                                     QVE_MM2(95, 233),  // derived from B.52.5 B2
+                                     QVE_MM2(120, 268), // derived from B.52.5 B2
+                                     QVE_MM2(150, 318), // B.52.3 A1
+                                     QVE_MM2(185, 362), // B.52.3 A1
+                                     QVE_MM2(240, 424), // B.52.3 A1
+                                     QVE_IZ_END};
 // Column 8 (B1 XLPE 3, B2 XLPE 2, C PVC 2, F PVC 3): published figures of B.52.12 F trefoil, B.52.2 C.
 constexpr QVCableIzData kCuCol8[] = {QVE_MM2(1.5, 19.5), QVE_MM2(2.5, 27),  QVE_MM2(4, 36),    QVE_MM2(6, 46),
                                      QVE_MM2(10, 63),    QVE_MM2(16, 85),   QVE_MM2(25, 110),  QVE_MM2(35, 137),
@@ -61,10 +80,25 @@ constexpr QVCableIzData kCuCol9[] = {QVE_MM2(1.5, 22),  QVE_MM2(2.5, 30),  QVE_M
                                      QVE_MM2(10, 70),   QVE_MM2(16, 94),   QVE_MM2(25, 119),  QVE_MM2(35, 147),
                                      QVE_MM2(50, 179),  QVE_MM2(70, 229),  QVE_MM2(95, 278),  QVE_MM2(120, 322),
                                      QVE_MM2(150, 371), QVE_MM2(185, 424), QVE_MM2(240, 500), QVE_IZ_END};
-// Column 10 (B1 XLPE 2, E XLPE 3, F PVC 2): published figures of B.52.3 B1; reference rows 1.5, 240 mm2. No
-// figure for 25, 35, 50, 70, 95, 120, 150, 185 mm2: absent.
-constexpr QVCableIzData kCuCol10[] = {QVE_MM2(1.5, 23), QVE_MM2(2.5, 31), QVE_MM2(4, 42),        QVE_MM2(6, 54),
-                                      QVE_MM2(10, 75),  QVE_MM2(16, 100), QVE_MM2_GAP(240, 538), QVE_IZ_END};
+// Column 10 (B1 XLPE 2, E XLPE 3, F PVC 2): published figures of B.52.3 B1 (1.5 to 16 mm2); reference row 240
+// mm2; the other sizes derived: the smaller published figure of B.52.3 B1 and B.52.10/11 F at that size (E XLPE 3
+// is not in the published file).
+constexpr QVCableIzData kCuCol10[] = {QVE_MM2(1.5, 23),  // reference row
+                                      QVE_MM2(2.5, 31),  // B.52.3 B1
+                                      QVE_MM2(4, 42),    // B.52.3 B1
+                                      QVE_MM2(6, 54),    // B.52.3 B1
+                                      QVE_MM2(10, 75),   // B.52.3 B1
+                                      QVE_MM2(16, 100),  // B.52.3 B1
+                                      QVE_MM2(25, 131),  // derived from B.52.10/11 F
+                                      QVE_MM2(35, 162),  // derived from B.52.10/11 F
+                                      QVE_MM2(50, 196),  // derived from B.52.10/11 F
+                                      QVE_MM2(70, 251),  // derived from B.52.10/11 F
+                                      QVE_MM2(95, 304),  // derived from B.52.10/11 F
+                                      QVE_MM2(120, 352), // derived from B.52.10/11 F
+                                      QVE_MM2(150, 393), // derived from B.52.3 B1
+                                      QVE_MM2(185, 449), // derived from B.52.3 B1
+                                      QVE_MM2(240, 538), // reference row
+                                      QVE_IZ_END};
 // Column 11 (C XLPE 2, F XLPE 3): published figures of B.52.13 F trefoil, B.52.3 C.
 constexpr QVCableIzData kCuCol11[] = {QVE_MM2(1.5, 24),  QVE_MM2(2.5, 33),  QVE_MM2(4, 45),    QVE_MM2(6, 58),
                                       QVE_MM2(10, 80),   QVE_MM2(16, 107),  QVE_MM2(25, 135),  QVE_MM2(35, 169),
@@ -98,18 +132,62 @@ constexpr QVCableIzData kAlCol6[] = {QVE_MM2(2.5, 18.5), QVE_MM2(4, 25),    QVE_
                                      QVE_MM2(16, 58),    QVE_MM2(25, 73),   QVE_MM2(35, 90),   QVE_MM2(50, 110),
                                      QVE_MM2(70, 140),   QVE_MM2(95, 170),  QVE_MM2(120, 197), QVE_MM2(150, 226),
                                      QVE_MM2(185, 256),  QVE_MM2(240, 300), QVE_IZ_END};
-// Column 7 (A1 XLPE 2, B2 XLPE 3, E PVC 3): no published figure; no figure held, the column holds no row.
+// Column 7 (A1 XLPE 2, B2 XLPE 3, E PVC 3): every size derived: the smaller published figure of B.52.3 A1 and
+// B.52.5 B2 at that size (E PVC 3 is not in the published file).
+constexpr QVCableIzData kAlCol7[] = {QVE_MM2(2.5, 20),  // derived from B.52.3 A1
+                                     QVE_MM2(4, 27),    // derived from B.52.3 A1
+                                     QVE_MM2(6, 35),    // derived from B.52.3 A1, B.52.5 B2
+                                     QVE_MM2(10, 48),   // derived from B.52.3 A1, B.52.5 B2
+                                     QVE_MM2(16, 64),   // derived from B.52.3 A1, B.52.5 B2
+                                     QVE_MM2(25, 84),   // derived from B.52.3 A1, B.52.5 B2
+                                     QVE_MM2(35, 103),  // derived from B.52.3 A1, B.52.5 B2
+                                     QVE_MM2(50, 124),  // derived from B.52.5 B2
+                                     QVE_MM2(70, 156),  // derived from B.52.5 B2
+                                     QVE_MM2(95, 188),  // derived from B.52.5 B2
+                                     QVE_MM2(120, 216), // derived from B.52.5 B2
+                                     QVE_MM2(150, 240), // derived from B.52.5 B2
+                                     QVE_MM2(185, 272), // derived from B.52.5 B2
+                                     QVE_MM2(240, 318), // derived from B.52.5 B2
+                                     QVE_IZ_END};
 // Column 8 (B1 XLPE 3, B2 XLPE 2, C PVC 2, F PVC 3): published figures of B.52.2 C, B.52.3 B2.
 constexpr QVCableIzData kAlCol8[] = {QVE_MM2(2.5, 21),  QVE_MM2(4, 28),    QVE_MM2(6, 36),    QVE_MM2(10, 49),
                                      QVE_MM2(16, 66),   QVE_MM2(25, 83),   QVE_MM2(35, 103),  QVE_MM2(50, 125),
                                      QVE_MM2(70, 160),  QVE_MM2(95, 195),  QVE_MM2(120, 226), QVE_MM2(150, 261),
                                      QVE_MM2(185, 298), QVE_MM2(240, 352), QVE_IZ_END};
-// Column 9 (C XLPE 3, E PVC 2): published figures of B.52.10/11 E, B.52.5 C. No figure for 6, 10 mm2: absent.
-constexpr QVCableIzData kAlCol9[] = {QVE_MM2(2.5, 23),  QVE_MM2(4, 31),    QVE_MM2_GAP(16, 73), QVE_MM2(25, 90),
-                                     QVE_MM2(35, 112),  QVE_MM2(50, 136),  QVE_MM2(70, 174),    QVE_MM2(95, 211),
-                                     QVE_MM2(120, 245), QVE_MM2(150, 283), QVE_MM2(185, 323),   QVE_MM2(240, 382),
+// Column 9 (C XLPE 3, E PVC 2): published figures of B.52.10/11 E, B.52.5 C; 6 and 10 mm2 derived: the smaller
+// published figure of B.52.5 C and B.52.10/11 E at that size.
+constexpr QVCableIzData kAlCol9[] = {QVE_MM2(2.5, 23),  // B.52.10/11 E
+                                     QVE_MM2(4, 31),    // B.52.10/11 E
+                                     QVE_MM2(6, 40),    // derived from B.52.10/11 E
+                                     QVE_MM2(10, 55),   // derived from B.52.10/11 E
+                                     QVE_MM2(16, 73),   // B.52.10/11 E
+                                     QVE_MM2(25, 90),   // B.52.10/11 E
+                                     QVE_MM2(35, 112),  // B.52.10/11 E
+                                     QVE_MM2(50, 136),  // B.52.10/11 E
+                                     QVE_MM2(70, 174),  // B.52.10/11 E
+                                     QVE_MM2(95, 211),  // B.52.10/11 E
+                                     QVE_MM2(120, 245), // B.52.10/11 E
+                                     QVE_MM2(150, 283), // B.52.10/11 E
+                                     QVE_MM2(185, 323), // B.52.10/11 E
+                                     QVE_MM2(240, 382), // B.52.10/11 E
                                      QVE_IZ_END};
-// Column 10 (B1 XLPE 2, E XLPE 3, F PVC 2): no published figure; no figure held, the column holds no row.
+// Column 10 (B1 XLPE 2, E XLPE 3, F PVC 2): every size derived: the smaller published figure of B.52.3 B1 and
+// B.52.10/11 F at that size (E XLPE 3 is not in the published file; F starts at 16 mm2).
+constexpr QVCableIzData kAlCol10[] = {QVE_MM2(2.5, 25),  // derived from B.52.3 B1
+                                      QVE_MM2(4, 33),    // derived from B.52.3 B1
+                                      QVE_MM2(6, 43),    // derived from B.52.3 B1
+                                      QVE_MM2(10, 59),   // derived from B.52.3 B1
+                                      QVE_MM2(16, 79),   // derived from B.52.3 B1
+                                      QVE_MM2(25, 102),  // derived from B.52.10/11 F
+                                      QVE_MM2(35, 126),  // derived from B.52.10/11 F
+                                      QVE_MM2(50, 153),  // derived from B.52.10/11 F
+                                      QVE_MM2(70, 196),  // derived from B.52.10/11 F
+                                      QVE_MM2(95, 237),  // derived from B.52.10/11 F
+                                      QVE_MM2(120, 275), // derived from B.52.10/11 F
+                                      QVE_MM2(150, 307), // derived from B.52.3 B1
+                                      QVE_MM2(185, 351), // derived from B.52.3 B1
+                                      QVE_MM2(240, 412), // derived from B.52.3 B1
+                                      QVE_IZ_END};
 // Column 11 (C XLPE 2, F XLPE 3): published figures of B.52.3 C.
 constexpr QVCableIzData kAlCol11[] = {QVE_MM2(2.5, 26),  QVE_MM2(4, 35),    QVE_MM2(6, 45),    QVE_MM2(10, 62),
                                       QVE_MM2(16, 84),   QVE_MM2(25, 101),  QVE_MM2(35, 126),  QVE_MM2(50, 154),
@@ -175,8 +253,8 @@ constexpr QVCableIzData kAlD6[] = {QVE_MM2(2.5, 22),  QVE_MM2(4, 28),    QVE_MM2
 
 constexpr const QVCableIzData* kPart1Cu[] = {kCuCol2, kCuCol3, kCuCol4,  kCuCol5,  kCuCol6,  kCuCol7,
                                              kCuCol8, kCuCol9, kCuCol10, kCuCol11, kCuCol12, kCuCol13};
-constexpr const QVCableIzData* kPart1Al[] = {kAlCol2, kAlCol3, kAlCol4,      kAlCol5,  kAlCol6,  kIzNoFigures,
-                                             kAlCol8, kAlCol9, kIzNoFigures, kAlCol11, kAlCol12, kAlCol13};
+constexpr const QVCableIzData* kPart1Al[] = {kAlCol2, kAlCol3, kAlCol4,  kAlCol5,  kAlCol6,  kAlCol7,
+                                             kAlCol8, kAlCol9, kAlCol10, kAlCol11, kAlCol12, kAlCol13};
 constexpr const QVCableIzData* kPart2Cu[] = {kCuD3, kCuD4, kCuD5, kCuD6};
 constexpr const QVCableIzData* kPart2Al[] = {kAlD3, kAlD4, kAlD5, kAlD6};
 
