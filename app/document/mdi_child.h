@@ -29,6 +29,10 @@
 #include <memory>
 #include <set>
 
+namespace platform {
+class SqlConnection;
+}
+
 namespace fer {
 
 struct TRecCir;
@@ -43,7 +47,6 @@ class TListTableaux;
 class TListKanaPrefs;
 class TListASI;
 class TListChemins;
-class TCatalogueConnection;
 class TFerCables;
 class TPuisStd;
 class TProjectUndo;
@@ -315,7 +318,7 @@ public:
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
     // The project's configuration database (its copies of the cable, standard
     // receiver and consumption class tables), none while not open; not owned.
-    TCatalogueConnection* DB_CFG = nullptr;
+    platform::SqlConnection* DB_CFG = nullptr;
     // The window's cable catalogue and standard receivers.
     std::shared_ptr<TFerCables> FerCables;
     std::shared_ptr<TPuisStd> PuisStd;
