@@ -362,7 +362,7 @@ public:
     // The connection to the project's configuration database; made on first use.
     std::unique_ptr<platform::SqlConnection> FCfgDb;
     // The catalogue code's connection to the same database (DB_CFG points at it).
-    std::unique_ptr<TCatalogueConnection> FCatalogueCfg;
+    std::unique_ptr<platform::SqlConnection> FCatalogueCfg;
     QString FDBNameCFG;
     platform::SqlConnection* CfgConnection() override;
     void SetCfgConnection(std::unique_ptr<platform::SqlConnection> connection) override;
