@@ -39,6 +39,8 @@ namespace fer {
 struct TRecCir;
 class TLogDial;
 class TUnifTab;
+class TCustomFSpread8;
+class TWorks;
 class TSelCrbFrm;
 class TListeCirClasseConso;
 class TPrintModuleDatasets;
@@ -315,6 +317,24 @@ public:
     // The views and panels of the window (none while it has none).
     TProjectViews Views;
     TUnifTab* UnifTab = nullptr;
+    // -- what the work views use of the window (mdi_child_works.cpp)
+    // The symbol-library grid and the four find-result grids.
+    TCustomFSpread8* FSpreadBiblio = nullptr;
+    TCustomFSpread8* FSprFindCir = nullptr;
+    TCustomFSpread8* FSprFindDist = nullptr;
+    TCustomFSpread8* FSprFindIndice = nullptr;
+    TCustomFSpread8* FSprFindBiblio = nullptr;
+    bool IsAuxiliaryGrid(const TCustomFSpread8* grid) const;
+    // The window's active control: the widget inside the window that has the focus, else none.
+    QWidget* ActiveControl() const;
+    // Opened read-only: the project may not be modified.
+    bool GetModifInterdite() const { return FOnlyRead; }
+    // The work views by view kind (tvTableur .. tvChemins); none for the other kinds.
+    TWorks* FWorks[4] = {nullptr, nullptr, nullptr, nullptr};
+    TWorks* ActiveWorkView() const;
+    // A message to the active work view; 0 without one.
+    intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
+    void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
     // The project's configuration database (its copies of the cable, standard
