@@ -1,81 +1,391 @@
 #include "circuits/list_circuits.h"
 
+#include "boards/list_distributions.h"
+#include "helpers/fer_exceptions.h"
+#include "mainwindow/main_window_services.h"
+#include "mainwindow/program_limits.h"
+#include "document/mdi_child.h"
+#include "document/project_file_layout.h"
 #include "document/record_types.h"
 #include "document/records/rec_cir.h"
 
 #include <QSet>
+#include <cmath>
+#include <cstring>
 
 namespace fer {
 
 namespace {
-constexpr int kAssocOffset = 32767;
-constexpr int kMaxCircuits = 32766;
+
+TMDIChild* DocumentOf(TAfrListOwner* owner)
+{
+    if (auto* doc = dynamic_cast<TMDIChild*>(owner))
+        return doc;
+    const TMainWindowServices* main = MainWindowServices();
+    return main ? main->ActiveChild() : nullptr;
+}
+
+TAfrListOwner* RequireDocument(TAfrListOwner* owner)
+{
+    if (!DocumentOf(owner))
+        throw EFerError(QStringLiteral("Impossible de créer une liste de circuits sans affaire"));
+    return owner ? owner : DocumentOf(owner);
+}
+
+uint8_t ClampDigits(uint8_t v) { return v == 0 ? 1 : std::min<uint8_t>(v, 4); }
+
+QString Cut(const QString& s) { return s.left(kMaxMarkLength); }
+
 } // namespace
 
+int32_t TListCircuits::Capacity(int maxCirs, bool associated)
+{
+    if (!associated)
+        return maxCirs;
+    // Round(max * 20 / 100 + max), halves to even.
+    return static_cast<int32_t>(std::nearbyint(double(maxCirs) * 20.0 / 100.0 + double(maxCirs)));
+}
+
 TListCircuits::TListCircuits(TAfrListOwner* owner, bool associated)
-    : TAfrRecordList(owner, kMaxCircuits, associated ? kRecCirAss : kRecCirFirst), FAssociated(associated)
-{}
+    : TAfrRecordList(RequireDocument(owner), Capacity(MaxCirs(), associated), associated ? kRecCirAss : kRecCirFirst),
+      FCirsAsso(associated),
+      FCurDoc(DocumentOf(owner))
+{
+    SetCirsAsso(associated);
+    if (associated)
+        return;
+    FJdbTree = std::make_unique<QStringList>();
+    FUsedNumbersJdb = std::make_unique<TAutoName>(kRecJdb);
+    const uint8_t digits = ClampDigits(FCurDoc->PrefixFormat());
+    auto refresh = [this](const QString& curDistr) { ActualizePrefix(curDistr); };
+    FUsedNumbersRepCable = std::make_unique<TAutoName>(127);
+    FUsedNumbersRepCable->SetOnActualizePrefix(refresh);
+    FUsedNumbersRepCable->SetPrefixFormat(digits);
+    FUsedNumbersRepRecept = std::make_unique<TAutoName>(128);
+    FUsedNumbersRepRecept->SetOnActualizePrefix(refresh);
+    FUsedNumbersRepRecept->SetPrefixFormat(digits);
+    FBouclageDeJdb = std::make_unique<QStringList>();
+}
+
+TListCircuits::~TListCircuits() = default;
+
+void TListCircuits::SetCirsAsso(bool value)
+{
+    FCirsAsso = value;
+    SetTypeRec(value ? kRecCirAss : kRecCirFirst);
+}
 
 QString TListCircuits::AssocKey(const QString& repere, const QString& tableau)
 {
     return repere + QLatin1Char('\t') + tableau;
 }
 
-int TListCircuits::MajIdx(int index, int32_t aSeek, void* value)
+TListCircuits* TListCircuits::Other() const { return FCirsAsso ? &FCurDoc->Circuits() : &FCurDoc->CircuitsAsso(); }
+
+// ------------------------------------------------------------------ access
+
+void TListCircuits::GetItems(int index, TRecCir& rec)
 {
-    TAfrListItems::MajIdx(index, aSeek, value);
-    auto* rec = static_cast<TRecCir*>(value);
-    uint8_t kind = rec->DataSais.TypRecepteur;
-    if (kind < kRecCirFirst || kind > kRecCirAssJdb)
-        kind = (rec->DebR.tRec >= kRecCirFirst && rec->DebR.tRec <= kRecCirAssJdb) ? rec->DebR.tRec : TypeRec();
-    const QString repere = rec->DataSais.RepCir.text();
-    const QString tabAmont = rec->DataSais.TabAmont.text();
-    TIdx* item = IndexRecord(index, aSeek, value, kind, repere, rec->CirEx.GUID.text(),
-                             FAssociated ? AssocKey(repere, tabAmont) : repere);
-    auto& c = item->Cir;
-    c.TabAmont.setText(tabAmont);
-    c.JdbAmont.setText(rec->DataSais.JdbAmont.text());
-    c.JdBAval.setText(rec->CtrlX2.JdBAval.text());
-    c.RepAval.setText(rec->CtrlX2.RepAval.text());
-    c.ModeCir = rec->DataSais.ModeCir;
-    c.Indice.setText(rec->CtrlX2.Indice.text());
-    c.VitalCir = static_cast<uint8_t>(rec->CirVital.VitalCir);
-    c.VitalDureeFonct = rec->CirVital.VitalDureeFonct;
-    item->TypeReseau = static_cast<uint8_t>(rec->TypeReseau);
-    item->Etat = rec->DataResult.EtatCir;
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    const TIdx* item = GetIdx(index);
+    if (!item || item->IdxSeek < kFixedPartSize)
+        RaiseIndexError(index);
+    ReadItem(&rec, item->IdxSeek);
+}
+
+void TListCircuits::SetItems(int index, const TRecCir& rec)
+{
+    const TIdx* item = GetIdx(index);
+    if (!item || item->IdxSeek < kFixedPartSize)
+        RaiseIndexError(index);
+    WriteItem(&rec, item->IdxSeek, false);
+}
+
+bool TListCircuits::GetValue(TRecCir& rec)
+{
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    const TIdx* item = Value();
+    return item && ReadItem(&rec, item->IdxSeek);
+}
+
+int TListCircuits::Add(int index, int32_t aSeek, TRecCir& rec)
+{
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    if (FCirsAsso == (kind >= 1 && kind <= 10))
+        return Other()->Add(index, aSeek, rec); // the list of the record's kind indexes it
+    if (FCurDoc->DocState() != tsInitialize) {
+        TIdx* found = nullptr;
+        const QString key =
+            FCirsAsso ? AssocKey(rec.DataSais.RepCir.text(), rec.DataSais.TabAmont.text()) : rec.DataSais.RepCir.text();
+        if (Dic().TryGetIdx(key, found))
+            return MajIdx(index, aSeek, &rec);
+    }
+    TAfrListItems::Add();
+    const int added = Count();
+    try {
+        return MajIdx(added, aSeek, &rec);
+    } catch (...) {
+        if (Count() == added && GetIdx(added)->Repere.isEmpty())
+            TAfrListItems::DeleteItem(added, true);
+        throw;
+    }
+}
+
+int TListCircuits::InsertItem(int& index)
+{
+    const int before = Count();
+    TAfrListItems::InsertItem(index);
+    if (Count() > before) {
+        if (TIdx* item = GetIdx(index))
+            item->Cir.TabAmont.setText(Cut(FCurDoc->FCurDistrib.FName));
+        if (!FCirsAsso)
+            FCurDoc->FCurDistrib.BuildIdxCir();
+    }
     return Count();
 }
 
-int TListCircuits::NoItem(const QString& repere, const QString& tableau)
+void GetDicItem(TAfrDicItems& dic, const QString& mark, void* rec)
 {
-    SetSearchItem(repere);
+    std::memset(rec, 0, static_cast<size_t>(dic.Size()));
+    TIdx* item = nullptr;
+    if (dic.TryGetIdx(mark, item))
+        dic.ReadItem(rec, item->IdxSeek);
+}
+
+void SetDicItem(TAfrDicItems& dic, const QString& mark, const void* rec)
+{
+    TIdx* item = nullptr;
+    if (dic.TryGetIdx(mark, item))
+        dic.WriteItem(rec, item->IdxSeek, false);
+}
+
+// ---------------------------------------------------------------- searches
+
+int TListCircuits::IndexOf(const QString& repere) const
+{
+    for (int i = 1; i <= Count(); ++i)
+        if (SameRef(GetIdx(i)->Repere.text(), repere))
+            return i;
+    return -1;
+}
+
+bool TListCircuits::MatchSearchItem(const TIdx& item) const
+{
+    if (!SameRef(item.Repere.text(), FSearchItem))
+        return false;
+    return FTabSearch.isNull() || SameRef(item.Cir.TabAmont.text(), FTabSearch);
+}
+
+int TListCircuits::NoItem(const QString& value)
+{
+    if (FCirsAsso)
+        return -1;
+    FTabSearch = QString();
+    return TAfrListItems::NoItem(value);
+}
+
+int TListCircuits::NoItem(const QString& circuit, const QString& tableau)
+{
+    FSearchItem = circuit;
+    FTabSearch = tableau.isNull() ? QStringLiteral("") : tableau;
+    int found = 0;
+    for (int i = 0; i < Count() && found == 0; ++i)
+        if (MatchSearchItem(*FItems[size_t(i)]))
+            found = i + 1;
+    FTabSearch = QString();
+    if (found > 0 && FCirsAsso)
+        return found + kCirAssOffset;
+    return found;
+}
+
+int TListCircuits::NumItem(const QString& guid, const QString& repere, const QString& tableau)
+{
+    const int byGuid = guid.isEmpty() ? 0 : NoItemByGUID(guid);
+    if (byGuid > 0)
+        return byGuid;
+    if (FCirsAsso && !tableau.isEmpty())
+        return NoItem(repere, tableau);
+    return NoItem(repere);
+}
+
+int TListCircuits::GetNbCirInTab(const QString& tab) const
+{
+    int n = 0;
+    for (int i = 1; i <= Count(); ++i)
+        if (SameRef(GetIdx(i)->Cir.TabAmont.text(), tab))
+            ++n;
+    return n;
+}
+
+int TListCircuits::GetFirstLastCirInTab(const QString& tab, bool bFirst) const
+{
+    int found = 0;
+    for (int i = 1; i <= Count(); ++i)
+        if (SameRef(GetIdx(i)->Cir.TabAmont.text(), tab)) {
+            found = i;
+            if (bFirst)
+                break;
+        }
+    return found;
+}
+
+int TListCircuits::GetFirstLastCirInJdb(const QString& tab, const QString& jdb, bool bFirst) const
+{
+    int found = 0;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (SameRef(item->Repere.text(), repere) && SameRef(item->Cir.TabAmont.text(), tableau))
-            return FAssociated ? i + kAssocOffset : i;
-    }
-    return 0;
-}
-
-void TListCircuits::SetEtatCir(TRecCir& rec, uint8_t etatCir, int index)
-{
-    uint8_t etat = etatCir;
-    if (!FAssociated && rec.DataSais.TypRecepteur == 10) {
-        for (const int i : CircuitsBelowBusbar(*this, rec.DataSais.TabAmont.text(), rec.CtrlX2.JdBAval.text())) {
-            if (GetIdx(i)->Recept != 10)
-                continue;
-            const uint8_t below = GetIdx(i)->Etat;
-            if (below == 16)
-                etat = 16;
-            else if (below == 2 && etat != 16)
-                etat = 2;
+        if (SameRef(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdbAmont.text(), jdb)) {
+            found = i;
+            if (bFirst)
+                break;
         }
     }
-    rec.DataResult.EtatCir = etat;
-    if (TIdx* item = GetIdx(index))
-        item->Etat = etat;
+    return found;
 }
 
+void TListCircuits::GetCircuits(const QString& distrib, std::vector<int32_t>& list) const
+{
+    list.clear();
+    list.push_back(0);
+    for (int i = 1; i <= Count(); ++i)
+        if (SameRef(GetIdx(i)->Cir.TabAmont.text(), distrib))
+            list.push_back(i);
+}
+
+int TListCircuits::GetNbJdb() const
+{
+    if (FCirsAsso)
+        return 0;
+    int n = 0;
+    for (int i = 1; i <= Count(); ++i)
+        if (GetIdx(i)->Recept == 10)
+            ++n;
+    return n;
+}
+
+bool TListCircuits::JdbExist() const
+{
+    for (int i = 1; i <= Count(); ++i)
+        if (GetIdx(i)->Recept == 10)
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- renaming
+
+void TListCircuits::WriteBack(int index, TRecCir& rec, const TRecCir* old)
+{
+    if (FCirsAsso)
+        FCurDoc->EcritCirAss(index, rec);
+    else
+        FCurDoc->EcritCir(index, rec, true, old);
+}
+
+void TListCircuits::RenameDistribMark(const QString& oldName, const QString& newName)
+{
+    if (oldName.isEmpty())
+        return;
+    for (int i = 1; i <= Count(); ++i) {
+        TIdx* item = GetIdx(i);
+        if (!SameRef(item->Cir.RepAval.text(), oldName))
+            continue;
+        TRecCir rec{};
+        FCirsAsso ? FCurDoc->LitCirAss(i, rec) : FCurDoc->LitCir(i, rec);
+        const TRecCir old = rec;
+        const bool hasMark = !rec.DataSais.RepCir.isEmpty();
+        item->Cir.RepAval.setText(Cut(newName));
+        rec.CtrlX2.RepAval.setText(Cut(newName));
+        if (hasMark)
+            WriteBack(i, rec, &old);
+    }
+}
+
+void TListCircuits::Rename(const QString& oldName, const QString& newName)
+{
+    if (FCirsAsso) {
+        RenameDistribMark(oldName, newName);
+        return;
+    }
+    FCurDoc->CircuitsAsso().RenameDistribMark(oldName, newName);
+    TIdx* item = nullptr;
+    if (!Dic().TryGetIdx(oldName, item))
+        return;
+    const uint8_t kind = item->Recept;
+    if (kind == 6 || kind == 9)
+        FCurDoc->Tableaux().CirRenamed(oldName, newName);
+    else if (kind == 7)
+        FCurDoc->KanaPrefs().CirRenamed(oldName, newName);
+}
+
+void TListCircuits::TabRenamed(const QString& oldName, const QString& newName)
+{
+    if (oldName.isEmpty())
+        return;
+    for (int i = 1; i <= Count(); ++i) {
+        TIdx* item = GetIdx(i);
+        bool read = false, write = false;
+        TRecCir rec{};
+        TRecCir old{};
+        // One reading per entry: a record changed on both sides keeps both changes.
+        auto readOnce = [&] {
+            if (read)
+                return;
+            read = true;
+            FCirsAsso ? FCurDoc->LitCirAss(i, rec) : FCurDoc->LitCir(i, rec);
+            old = rec;
+            write = !rec.DataSais.RepCir.isEmpty();
+        };
+        if (SameRef(item->Cir.TabAmont.text(), oldName)) {
+            readOnce();
+            item->Cir.TabAmont.setText(Cut(newName));
+            rec.DataSais.TabAmont.setText(Cut(newName));
+        }
+        if (!FCirsAsso && SameRef(item->Cir.RepAval.text(), oldName)) {
+            readOnce();
+            item->Cir.RepAval.setText(Cut(newName));
+            rec.CtrlX2.RepAval.setText(Cut(newName));
+            rec.CtrlX2.RepRecept.setText(Cut(newName));
+        }
+        if (write)
+            WriteBack(i, rec, &old);
+    }
+}
+
+void TListCircuits::ClearPrefixName()
+{
+    for (TAutoName* r :
+         {FUsedNumbersJdb.get(), FUsedNumbersRepCable.get(), FUsedNumbersRepRecept.get(), FUsedNumbers.get()})
+        if (r)
+            r->ClearPrefixName();
+    if (FUsedCirNumbers)
+        FUsedCirNumbers->ClearPrefixName();
+}
+
+// ---------------------------------------------------- busbar name register
+
+QString TListCircuits::GetUniqueNameJdb()
+{
+    if (!FUsedNumbersJdb)
+        return {};
+    return FUsedNumbersJdb->GetUniqueName().trimmed();
+}
+
+void TListCircuits::SetUniqueNameJdb(const QString& name, bool value)
+{
+    if (FUsedNumbersJdb)
+        FUsedNumbersJdb->SetUniqueName(name, value);
+}
+
+void TListCircuits::DeleteJdb(const QString& jdb) { SetUniqueNameJdb(jdb, false); }
+
+void TListCircuits::InsertJdb(const QString& jdbAmont, const QString& jdb)
+{
+    InsertAJdb(jdbAmont, jdb);
+    SetUniqueNameJdb(jdb, true);
+}
+
+// Positions (1-based) of the circuits of `board` connected to busbar `jdb`,
+// descending into the busbars of the busbar circuits met (each busbar once).
 std::vector<int> CircuitsBelowBusbar(TAfrListItems& circuits, const QString& board, const QString& jdb)
 {
     std::vector<int> found;

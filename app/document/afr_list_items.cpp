@@ -65,13 +65,31 @@ bool TAfrDicItems::TryGetIdx(const QString& key, TIdx*& value) const
 }
 
 bool TAfrDicItems::ItemExists(const QString& key) const { return FItems.contains(Key(key)); }
-void TAfrDicItems::Add(const QString& key, TIdx* item) { FItems.insert(Key(key), item); }
-void TAfrDicItems::Remove(const QString& key) { FItems.remove(Key(key)); }
+void TAfrDicItems::Add(const QString& key, TIdx* item)
+{
+    const QString k = Key(key);
+    const auto it = FItems.constFind(k);
+    if (it != FItems.constEnd())
+        FKeysOfItem.remove(it.value(), k);
+    FItems.insert(k, item);
+    FKeysOfItem.insert(item, k);
+}
+
+void TAfrDicItems::Remove(const QString& key)
+{
+    const QString k = Key(key);
+    const auto it = FItems.constFind(k);
+    if (it == FItems.constEnd())
+        return;
+    FKeysOfItem.remove(it.value(), k);
+    FItems.remove(k);
+}
 
 void TAfrDicItems::RemoveItem(const TIdx* item)
 {
-    for (auto it = FItems.begin(); it != FItems.end();)
-        it = it.value() == item ? FItems.erase(it) : std::next(it);
+    for (const QString& k : FKeysOfItem.values(item))
+        FItems.remove(k);
+    FKeysOfItem.remove(item);
 }
 
 bool TAfrDicItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }

@@ -38,7 +38,11 @@ public:
     void Remove(const QString& key);
     // Removes every key that designates `item`.
     void RemoveItem(const TIdx* item);
-    void Clear() { FItems.clear(); }
+    void Clear()
+    {
+        FItems.clear();
+        FKeysOfItem.clear();
+    }
     int Count() const { return static_cast<int>(FItems.size()); }
 
     // Full record of a reference, through the owner's record access.
@@ -66,6 +70,8 @@ private:
     uint8_t FTypeRec;
     bool FDelete = false;
     QHash<QString, TIdx*> FItems;
+    // The keys of each item, so that an item leaves the dictionary without a walk.
+    QMultiHash<const TIdx*, QString> FKeysOfItem;
 };
 
 class TAfrListItems {

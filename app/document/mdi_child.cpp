@@ -11,6 +11,7 @@
 #include "document/project_window_routines.h"
 #include "document/record_keys.h"
 #include "document/record_types.h"
+#include "document/project_undo.h"
 #include "document/records/rec_cir.h"
 
 #include <cstring>
@@ -19,6 +20,7 @@ namespace fer {
 
 TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
 {
+    FCurDistrib.FOwner = this;
     FCircuits = std::make_unique<TListCircuits>(this, false);
     FCircuitsAsso = std::make_unique<TListCircuits>(this, true);
     FTableaux = std::make_unique<TListTableaux>(this);
@@ -30,7 +32,11 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
     FRecLibre->OnGetFileSize = [this] { return AfrFileSize(); };
 }
 
-TMDIChild::~TMDIChild() { FClose(); }
+TMDIChild::~TMDIChild()
+{
+    ReleaseTmpFiles();
+    ReleaseArchiveFolder();
+}
 
 TAfrListItems* TMDIChild::CircuitList() { return FCircuits.get(); }
 

@@ -13,11 +13,15 @@
 #include "editing/cur_distrib.h"
 #include "editing/edit_services.h"
 #include "calculation/c_amont.h"
+#include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "document/records/opt_calcul.h"
 #include "document/records/rec_cir.h"
 #include "projectwindow/project_views.h"
 #include "sources/source.h"
+#include "document/records/opt_print_afr.h"
+#include "document/working_folder.h"
+#include "platform/files/durable_file.h"
 
 #include <QFile>
 #include <QWidget>
@@ -39,6 +43,10 @@ class TListTableaux;
 class TListKanaPrefs;
 class TListASI;
 class TListChemins;
+class TCatalogueConnection;
+class TFerCables;
+class TPuisStd;
+class TProjectUndo;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -166,8 +174,6 @@ public:
     float PrixLiaisonStocke(float prix) const;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
     bool Printing() const;
-    // The associated circuits fed from `repere` take the calculation state.
-    void SetEtatAss(const QString& repere, uint8_t etat);
 
     // -- circuits (mdi_child_circuits.cpp)
     bool LitCir(const QString& repCir, TRecCir& rec);
@@ -195,6 +201,20 @@ public:
     TRecFer FRecFer;
     bool FModifInterne = false;
     bool NoControleChildAss = false;
+    // Keep the GUIDs that written records carry; an undo of a renaming is running.
+    bool FConserverRepere = false;
+    bool FAnnulerRenommerEncours = false;
+    // Rebuilds the busbar tree and busbar register of the current distribution (cur_distrib.cpp).
+    void CreateJdbTree();
+    // Name of the board or busbar trunking fed by circuit `repCir`.
+    QString TabSuivCir(const QString& repCir) const;
+    // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).
+    QString RepCableFromRepCir(const TRecCir& rec) const;
+    QString RepReceptFromRepCir(const TRecCir& rec) const;
+    void SetRepCable(TRecCir& rec);
+    void ClearRepCable(TRecCir& rec);
+    // Adds to `list` the busbars that NF C 14-100 allows for the circuit.
+    void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator);
     bool FaEquilibrer = false; // phase balancing to be redone
     bool ProcessingPaste = false;
     // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
@@ -293,11 +313,86 @@ public:
     TUnifTab* UnifTab = nullptr;
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
+    // The project's configuration database (its copies of the cable, standard
+    // receiver and consumption class tables), none while not open; not owned.
+    TCatalogueConnection* DB_CFG = nullptr;
+    // The window's cable catalogue and standard receivers.
+    std::shared_ptr<TFerCables> FerCables;
+    std::shared_ptr<TPuisStd> PuisStd;
+    // The calculation work record of the circuit being calculated.
+    TRecCan FRecCan;
+    // Recreates the project's cable tables in its configuration database.
+    std::function<void()> CheckInfosTableCables;
     TPrintModuleDatasets* PrintDatasets = nullptr;
     // The style base kinds offered for editing (style definitions of the project).
     std::function<std::set<uint8_t>()> GetStyleMasque;
     static QString NettoieNomFichier(const QString& fileName);
     static QString CouleurValeur(uint8_t a, uint8_t b, double value);
+    // ================= the project file: opening, reading, saving =================
+    // (mdi_child_open.cpp, mdi_child_read.cpp, mdi_child_save.cpp)
+    QString FFileName;                 // the project file
+    bool FOnlyRead = false;            // opened read-only
+    TTypeVers FVersInitiale = tv_None; // origin of the document
+    TCertify FOrigineVersion{};        // the header the file had when opened
+    QString FIndiceOuverture;          // the general revision index at the last opening or save
+    TOptPrintAfr FParamImp{};          // print parameters ("QMI" chunk)
+    TWorkingFolder FWork;              // the private working folder and its side files
+    bool FStyInclus = false, FCfgInclus = false, FBibInclus = false, FDevInclus = false, FCSFInclus = false;
+    bool StreamIdxPresent = false;
+    bool FOpenAborted = false;
+    bool FSavingFile = false;
+    bool SaveBeforeClose = false;
+    bool FFlag_REWRITEFILE = false;
+    bool FileUpdated = false;
+    bool FLectureSeule = false;
+    // The cable-route view's two grids as their rows of tab-separated cells
+    // ("EPC": cross-sections, "NTI": routes), and whether each must be recalculated.
+    QStringList FGridCoupes, FGridItineraires;
+    bool FRecalcCoupes = true, FRecalcItine = true;
+    // Captions of the distribution tabs, in order (none: the lists' order).
+    std::function<QStringList()> DistribTabCaptions;
+
+    bool IsNewFile() const { return FVersInitiale == tv_NewDoc || FVersInitiale == tv_CorruptFile; }
+    bool IsModified() const;
+    const QString& FileName() const { return FFileName; }
+    // Sets up a private working folder, an empty working copy and a new undo journal.
+    bool InitAfr();
+    // Opens a project file: archive extraction, opening mode, passwords, reading.
+    bool OpenDocument(QString& fileName, bool& readOnly, bool reopen);
+    bool ReadFilePrim(const QString& name, bool fileReadOnly);
+    // Brings the working copy of an older file to the current layout (after asking).
+    bool LectureAffaireV5(const QString& name);
+    // The conversion question: 0 cancel, 1 convert a study, 2 convert an
+    // as-built project, 3 convert and open read-only; none set: a Yes/No box.
+    std::function<int(const QString& question)> AskConversion;
+    // Reads the working copy: chunks become side files, records fill the lists.
+    void ReadProjectStream();
+    void ClearProjectLists();
+    void CheckAsiBoards();
+    // Saves under `newName` (empty: in place); true on success. A failed chunk
+    // saves under the next free name, given back in `newName`.
+    bool WriteFile(QString& newName);
+    bool BackupTargetFile(const QString& target);
+    // Appends a row of the save history (a TSaveType value) when the project keeps one.
+    void SaveHistory(int saveType);
+    // Releases the lock, the handles and the working folder.
+    void ReleaseTmpFiles();
+    // Deletes the private folder of an extracted archive (when the window closes).
+    void ReleaseArchiveFolder();
+    // Passwords of a protected file: asks for one (masked); false when cancelled.
+    // `prompt` never holds the password; none set: a masked input dialog.
+    std::function<bool(const QString& prompt, QString& password)> AskPassword;
+    // A modification password: 1 the right password was given, 2 read-only, 0 cancel.
+    std::function<int(const QString& fileName, const QString& writePassword)> AskWritePassword;
+    QString FArchiveFolder; // private folder of an extracted archive
+    // The lock on the project file held while it is open.
+    platform::TFileLock FFileLock;
+    // Settings of a save (the main window's, or set by the caller).
+    struct TSaveSettings {
+        bool fastSave = true;
+        bool incrementalSave = false;
+        bool backupOnNewIndice = false;
+    } FSaveSettings;
     // ============================================================================
 
 private:
@@ -325,6 +420,17 @@ private:
     std::unique_ptr<TListIndices> FIndices;
     std::unique_ptr<TListASI> FAsiList;
     std::unique_ptr<TListLibre> FRecLibre;
+    std::unique_ptr<TProjectUndo> FOwnedUndo;
+    // Chunk writers of a save (to the file being saved).
+    void EcritParamImp(QFile& f);
+    void EcritResultsChem(QFile& f, int fileType);
+    void EcritSideFile(QFile& f, const QString& fileName, int tag, const QString& missing);
+    void EcritCfg(QFile& f, bool fast);
+    void EcritCsF(QFile& f);
+    void EcritIndexAff(QFile& f);
+    bool CopyWorkingFile(QFile& target, bool fast, QString& error);
+    bool ReopenFrom(const QString& fileName);
+    bool LockProjectFile();
 };
 
 } // namespace fer

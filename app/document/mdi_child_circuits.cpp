@@ -125,7 +125,7 @@ bool TMDIChild::LitCirAss(int item, TRecCir& rec)
 
 bool TMDIChild::LitCirLocal(int row, TRecCir& rec)
 {
-    if (row < 0 || row >= int(FCurDistrib.FPCirDist.size())) {
+    if (row < 1 || row >= int(FCurDistrib.FPCirDist.size())) {
         rec = TRecCir{};
         return false;
     }

@@ -161,6 +161,13 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
             store.WriteRecord(*FCircuits, q, &slot);
         else
             q = store.AddRecord(*FCircuits, &slot);
+        // The index upkeep settled the record's marks, names and GUID: the
+        // commit goes on with them (the full write checks the mark).
+        if (q > 0) {
+            const float prix = rec.DataResult.PrixLiaison;
+            rec = slot;
+            rec.DataResult.PrixLiaison = prix;
+        }
 
         // 7. Symbols to rebuild.
         MarqueSymbolesModifies(rec);

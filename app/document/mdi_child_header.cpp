@@ -179,7 +179,7 @@ bool TMDIChild::EcritSource(bool srcNormale)
         ok = WriteAff(&sht, sizeof sht, Offset(fixedpart::selectiviteOffset(srcNormale)),
                       srcNormale ? kUndoSelHTNormale : kUndoSelHTSecours) > 0;
     // The circuits associated with the supply follow its calculation state.
-    SetEtatAss(data.Repere.text(), data.ARecalculer ? 2 : 0);
+    FCircuitsAsso->SetEtatAss(data.Repere.text(), data.ARecalculer ? 2 : 0);
     if (UnifTab)
         UnifTab->UpdateFerDSSource(srcNormale);
     return ok;
@@ -252,23 +252,6 @@ bool TMDIChild::CreateSourceApartirDe(bool srcNormale) { return CreateSourceFrom
 
 bool TMDIChild::CreateSourceImportBIM(bool srcNormale) { return CreateSourceFrom(srcNormale, FillSourceFromBim); }
 
-void TMDIChild::SetEtatAss(const QString& repere, uint8_t etat)
-{
-    if (FCircuits->Count() == 0 || repere.isEmpty())
-        return;
-    for (int i = 1; i <= FCircuitsAsso->Count(); ++i) {
-        TIdx* item = FCircuitsAsso->GetIdx(i);
-        if (!SameRef(item->Cir.RepAval.text(), repere))
-            continue;
-        item->Etat = etat;
-        TRecCir rec{};
-        if (LitCirAss(i, rec)) {
-            rec.DataResult.EtatCir = etat;
-            EcritCirAss(i, rec);
-        }
-    }
-}
-
 bool TMDIChild::Printing() const
 {
     if (FPrinting)
@@ -288,10 +271,9 @@ void TMDIChild::MajPrefixesCir(const QString& distribName)
     if (Printing())
         return;
     const TOptPrefix prefix = FOptGen.OptPrefix;
-    // Cable, receiver and busbar registers belong to the circuit list (subsystem 6):
-    // until it exists only the circuit and associated-circuit registers are loaded.
     fer::MajPrefixesCir(prefix, distribName.isNull() ? FCurDistrib.FName : distribName,
-                        {FCircuits->UsedCirNumbers(), nullptr, nullptr, nullptr, FCircuitsAsso->UsedNumbers()});
+                        {FCircuits->UsedCirNumbers(), FCircuits->UsedNumbersRepCable(),
+                         FCircuits->UsedNumbersRepRecept(), FCircuits->UsedNumbersJdb(), FCircuitsAsso->UsedNumbers()});
 }
 
 void TMDIChild::MajPrefixes()

@@ -12,17 +12,14 @@ namespace fer {
 void TMDIChild::SetCurTabIdx(const TCurDist& value)
 {
     FCurDistrib.FCurTabIdx = value;
-    FCurDistrib.FPCirDist.clear();
+    FCurDistrib.FPCirDist.assign(1, 0);
     FCurDistrib.FName.clear();
     TAfrListItems* list = FTableaux.get();
     if (value.TypeDist == kRecKan)
         list = FKanaPrefs.get();
     if (const TIdx* item = list->GetIdx(value.IdxDist))
         FCurDistrib.FName = item->Repere.text();
-    if (!FCurDistrib.FName.isEmpty())
-        for (int i = 1; i <= FCircuits->Count(); ++i)
-            if (SameRef(FCircuits->GetIdx(i)->Cir.TabAmont.text(), FCurDistrib.FName))
-                FCurDistrib.FPCirDist.push_back(i);
+    FCurDistrib.BuildIdxCir();
     ChargeCurTab();
 }
 
@@ -147,7 +144,8 @@ bool TMDIChild::CurTabIdxIsTab() const
 
 int TMDIChild::NoCirLoc2Gbl(int item) const
 {
-    if (item < 0 || item >= int(FCurDistrib.FPCirDist.size()))
+    // Entry 0 of the list holds no circuit.
+    if (item < 1 || item >= int(FCurDistrib.FPCirDist.size()))
         return 0;
     return FCurDistrib.FPCirDist[size_t(item)];
 }

@@ -253,7 +253,7 @@ bool TProjectUndo::ReplayDeletedRecord(const uint8_t* rec, int32_t size, int32_t
     else
         at = FWindow.AfrFileSize(); // the slot went to another record since: the record comes back at the end
     WriteBack(rec, size, at, store.WriteUndoType(*list));
-    store.MajIdx(*list, position, at, rec);
+    store.MajIdxOf(*list, position, at, rec);
     return true;
 }
 
@@ -274,7 +274,7 @@ bool TProjectUndo::ReplayRewrite(const uint8_t* rec, int32_t size, int32_t offse
         if (list->GetIdx(i)->IdxSeek == offset)
             index = i;
     if (index > 0)
-        store.MajIdx(*list, index, offset, rec);
+        store.MajIdxOf(*list, index, offset, rec);
 
     if (typUndo == kUndoCir || typUndo == kUndoCirAss) {
         TRecCir was, now;

@@ -5,6 +5,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeDatabase>
@@ -15,13 +20,36 @@
 
 namespace fer {
 
+namespace {
+
+// A folder of ours only: a real folder (not a link), owned by this user, that
+// nobody else may enter (made 0700 when it was not).
+bool PrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    return (st.st_mode & 077) == 0 || ::chmod(native.constData(), 0700) == 0;
+}
+
+} // namespace
+
 QString GetTempPathForAfr()
 {
     const QString temp = QDir::tempPath();
     if (temp.isEmpty())
         return {};
-    const QString root = QDir(temp).filePath(QStringLiteral("Pravelo ") + QStringLiteral(FERLAN_FILE_VERSION));
-    QDir().mkpath(root);
+    // The shared temporary folder: a name taken by someone else gives way to
+    // one that carries the user's number.
+    QString root = QDir(temp).filePath(QStringLiteral("Pravelo ") + QStringLiteral(FERLAN_FILE_VERSION));
+    if (!PrivateFolder(root)) {
+        root += QStringLiteral("-%1").arg(::getuid());
+        if (!PrivateFolder(root))
+            return {};
+    }
     return QDir::toNativeSeparators(root) + QDir::separator();
 }
 

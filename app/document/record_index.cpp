@@ -6,6 +6,8 @@
 #include "document/mdi_child.h"
 #include "studies/list_chemins.h"
 
+#include <set>
+
 namespace fer {
 
 namespace {
@@ -31,15 +33,24 @@ std::vector<TIndexEntry> BuildRecordIndexEntries(TMDIChild& child, const QString
     AppendList(out, child.Indices());
     AppendList(out, child.Circuits());
     AppendList(out, child.CircuitsAsso());
+    // Distributions in tab order, then every one without a tab (each once).
+    std::set<const TIdx*> listed;
+    TAfrListItems* lists[] = {&child.Tableaux(), &child.KanaPrefs()};
     for (const QString& caption : tabCaptions) {
-        TAfrListItems* lists[] = {&child.Tableaux(), &child.KanaPrefs()};
         for (TAfrListItems* list : lists) {
             if (const TIdx* item = list->GetIdx(list->NoItem(caption))) {
-                out.push_back({item->IdxSeek, item->Recept, false});
+                if (listed.insert(item).second)
+                    out.push_back({item->IdxSeek, item->Recept, false});
                 break;
             }
         }
     }
+    for (TAfrListItems* list : lists)
+        for (int i = 1; i <= list->Count(); ++i) {
+            const TIdx* item = list->GetIdx(i);
+            if (listed.insert(item).second)
+                out.push_back({item->IdxSeek, item->Recept, false});
+        }
     AppendList(out, child.AsiList());
     AppendList(out, child.Chemins());
     return out;

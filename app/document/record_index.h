@@ -14,6 +14,7 @@ class TMDIChild;
 // 128), the revision indices, circuits and associated circuits, the boards,
 // transformers and busbar trunkings in the order of the distribution tabs
 // (each caption looked up among the boards, then the busbar trunkings), then
+// the boards and busbar trunkings that no tab shows (in list order), then
 // the UPS units and the cable routes. The type of a record entry is its item's Recept.
 std::vector<TIndexEntry> BuildRecordIndexEntries(TMDIChild& child, const QStringList& tabCaptions);
 

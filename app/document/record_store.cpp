@@ -64,11 +64,28 @@ TAfrListItems* TRecordStore::ListOfRecType(uint8_t tRec) const
     }
 }
 
-int32_t TRecordStore::MajIdx(TAfrListItems& list, int index, int32_t seek, const void* rec)
+int32_t TRecordStore::MajIdxOf(TAfrListItems& list, int index, int32_t seek, const void* rec)
 {
-    // The lists stamp the header of the record they index: they get a copy.
     std::vector<uint8_t> copy(static_cast<const uint8_t*>(rec), static_cast<const uint8_t*>(rec) + list.Size());
-    list.MajIdx(index, seek, copy.data());
+    // Only the index follows the record: no renaming is carried into other records.
+    const bool annuler = FWindow.FAnnulerRenommerEncours, noChild = FWindow.NoControleChildAss;
+    FWindow.FAnnulerRenommerEncours = true;
+    FWindow.NoControleChildAss = true;
+    struct Restore {
+        TMDIChild& w;
+        bool a, n;
+        ~Restore()
+        {
+            w.FAnnulerRenommerEncours = a;
+            w.NoControleChildAss = n;
+        }
+    } restore{FWindow, annuler, noChild};
+    return MajIdx(list, index, seek, copy.data());
+}
+
+int32_t TRecordStore::MajIdx(TAfrListItems& list, int index, int32_t seek, void* rec)
+{
+    list.MajIdx(index, seek, rec);
     TIdx* item = list.GetIdx(index);
     if (!item)
         return 0;
@@ -117,7 +134,7 @@ bool TRecordStore::ReadRecord(TAfrListItems& list, int index, void* rec) const
     return item && list.ReadItem(rec, item->IdxSeek);
 }
 
-bool TRecordStore::WriteRecord(TAfrListItems& list, int index, const void* rec)
+bool TRecordStore::WriteRecord(TAfrListItems& list, int index, void* rec)
 {
     const TIdx* item = list.GetIdx(index);
     if (!item)
@@ -130,7 +147,7 @@ bool TRecordStore::WriteRecord(TAfrListItems& list, int index, const void* rec)
     MajIdx(list, index, seek, rec);
     if (!list.WriteItem(rec, seek, false)) {
         if (hadPrevious)
-            MajIdx(list, index, seek, previous.data());
+            MajIdxOf(list, index, seek, previous.data());
         return false;
     }
     return true;

@@ -26,14 +26,19 @@ public:
     // writes it; the item's 1-based position, 0 on failure.
     int AddRecord(TAfrListItems& list, void* rec);
     bool ReadRecord(TAfrListItems& list, int index, void* rec) const;
-    // Rewrites record `index` in its slot and refreshes its item.
-    bool WriteRecord(TAfrListItems& list, int index, const void* rec);
+    // Rewrites record `index` in its slot and refreshes its item; the record
+    // is written as the list's upkeep leaves it (marks, names, GUID).
+    bool WriteRecord(TAfrListItems& list, int index, void* rec);
     // Deletes record `index`: its slot joins the free chain, its item goes.
     bool DeleteRecord(TAfrListItems& list, int index);
     // Refreshes item `index` from `rec` (its offset `seek`; 0 for a new record,
     // which gets a slot) through the list, with the mode and state of a
-    // distribution; returns the item's offset.
-    int32_t MajIdx(TAfrListItems& list, int index, int32_t seek, const void* rec);
+    // distribution; returns the item's offset. The record takes what the
+    // list's upkeep changes in it.
+    int32_t MajIdx(TAfrListItems& list, int index, int32_t seek, void* rec);
+    // The same for a record that must stay as it is (a record given back by
+    // the undo journal): the list works on a copy.
+    int32_t MajIdxOf(TAfrListItems& list, int index, int32_t seek, const void* rec);
 
 private:
     TMDIChild& FWindow;

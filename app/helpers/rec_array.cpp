@@ -133,6 +133,14 @@ const TTRec& TCirArray::at(int index) const
 
 void TCirArray::Add(const TTRec& rec) { std::memcpy(TRecArray::Add(), &rec, sizeof(TTRec)); }
 
+void TCirArray::Insert(int index, const TTRec& rec)
+{
+    if (index < 0 || index > Count())
+        throw platform::EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    Add(rec);
+    MoveItem(Count() - 1, index);
+}
+
 TTRec TCirArray::Items(int index) const { return at(index); }
 
 void TCirArray::SetItems(int index, const TTRec& rec)

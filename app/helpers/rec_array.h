@@ -76,6 +76,8 @@ public:
 
     void Add(const TTRec& rec);
     using TRecArray::Add;
+    // Inserts a copy of rec at index (0 .. Count).
+    void Insert(int index, const TTRec& rec);
     TTRec Items(int index) const;
     // Appends zero-filled items up to Index first when needed.
     void SetItems(int index, const TTRec& rec);

@@ -69,6 +69,13 @@ public:
     // The enclosure-composition button shows its to-recalculate image.
     virtual void SetMeAIcon(bool) {}
     virtual void UpdateMenuItems() {}
+    // The user's name and initials (save history).
+    virtual QString UserName() const { return {}; }
+    virtual QString UserInitials() const { return {}; }
+    // Progress of a long operation: a text over `max` steps, the position, the end.
+    virtual void Progress(const QString& text, qint64 max) { (void)text, (void)max; }
+    virtual void ProgressStep(qint64 position) { (void)position; }
+    virtual void ProgressEnd() {}
 };
 
 // The main window's services; null while no main window exists.

@@ -1,15 +1,10 @@
 #pragma once
 // Compaction of a SQLite database into a new file ("VACUUM INTO").
-#include "platform/rtl/rtl_errors.h"
+#include "platform/dataset/db_error.h"
 
 #include <QString>
 
 namespace platform {
-
-class EDatabaseError : public ERtlError {
-public:
-    using ERtlError::ERtlError;
-};
 
 // Writes a compacted copy of Source to Destination, which must not exist yet.
 // Raises EDatabaseError when the source is missing or not a database, when the

@@ -113,6 +113,32 @@ TEST(AfrListItems, DeleteFreesNameAndDictionaryEntry)
     EXPECT_THROW(boards.DeleteItem(1, false), EListError);
 }
 
+TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
+{
+    TMemoryOwner owner;
+    TAfrListItems boards(&owner, 100, kRecTab);
+    TIdx* a = AddDistrib(boards, "TD1", "C1");
+    TIdx* b = AddDistrib(boards, "TD2", "C2");
+    TAfrDicItems& dic = boards.Dic();
+    dic.Add("TD1", a);
+    dic.Add("OLD", a);
+    dic.Add("TD2", b);
+    dic.RemoveItem(a);
+    EXPECT_FALSE(dic.ItemExists("td1"));
+    EXPECT_FALSE(dic.ItemExists("old"));
+    EXPECT_TRUE(dic.ItemExists("TD2"));
+    // A key taken over by another item is that item's: dropping the first leaves it.
+    dic.Add("X", a);
+    dic.Add("x", b);
+    dic.RemoveItem(a);
+    TIdx* found = nullptr;
+    ASSERT_TRUE(dic.TryGetIdx("X", found));
+    EXPECT_EQ(found, b);
+    dic.Remove("X");
+    dic.RemoveItem(b);
+    EXPECT_EQ(dic.Count(), 0);
+}
+
 TEST(AfrListItems, PrefixChangeRegistersNamesOfTheDistribution)
 {
     TMemoryOwner owner;

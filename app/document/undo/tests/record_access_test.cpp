@@ -332,16 +332,22 @@ TEST_F(RecordAccess, SmallServices)
     Add(Circuit("C3", "TGBT", 3));
     EXPECT_FALSE(window->ChargeCurTab());
     window->SetCurTabIdx({1, kRecTab});
-    ASSERT_EQ(window->CirDistrib().size(), 2u);
-    EXPECT_EQ(window->NoCirLoc2Gbl(1), 3);
+    // Entry 0 holds no circuit; the rows follow.
+    ASSERT_EQ(window->CirDistrib(), (std::vector<int32_t>{0, 1, 3}));
+    EXPECT_EQ(window->NoCirLoc2Gbl(0), 0);
+    EXPECT_EQ(window->NoCirLoc2Gbl(1), 1);
+    EXPECT_EQ(window->NoCirLoc2Gbl(2), 3);
     EXPECT_EQ(window->NoCirLoc2Gbl(-1), 0);
-    EXPECT_EQ(window->NoCirLoc2Gbl(2), 0);
+    EXPECT_EQ(window->NoCirLoc2Gbl(3), 0);
     EXPECT_TRUE(window->CurTabIdxIsTab());
     EXPECT_EQ(window->FRecFer.Amont.Tab.TabData.RepTab.text(), "TGBT");
     TRecCir r{};
+    EXPECT_FALSE(window->LitCirLocal(0, r));
     EXPECT_TRUE(window->LitCirLocal(1, r));
+    EXPECT_EQ(r.DataSais.RepCir.text(), "C1");
+    EXPECT_TRUE(window->LitCirLocal(2, r));
     EXPECT_EQ(r.DataSais.RepCir.text(), "C3");
-    EXPECT_FALSE(window->LitCirLocal(2, r));
+    EXPECT_FALSE(window->LitCirLocal(3, r));
 }
 
 TEST_F(RecordAccess, HeaderInformationAndSupplies)

@@ -140,47 +140,44 @@ TEST(RenommeJdbDeplaces, BusbarWithoutCollisionKeepsItsName)
     EXPECT_EQ(self.CtrlX2.JdBAval.text(), "JDB4");
 }
 
-TEST_F(WindowServices, BusbarCircuitTakesTheWorstStateOfTheBusbarsBelow)
+TEST_F(WindowServices, CircuitWrittenBelowABusbarTakesTheStateOfTheBusbarsAbove)
 {
     TRecCir bus = Circuit("B1", "TGBT", 10);
     bus.CtrlX2.JdBAval.setText("J1");
+    bus.DataResult.EtatCir = 16;
     const int b = Add(bus);
     TRecCir plainBelow = Circuit("C1", "TGBT");
     plainBelow.DataSais.JdbAmont.setText("J1");
-    plainBelow.DataResult.EtatCir = 2;
-    Add(plainBelow);
+    const int c = Add(plainBelow);
     TRecCir nested = Circuit("B2", "TGBT", 10);
     nested.DataSais.JdbAmont.setText("J1");
     nested.CtrlX2.JdBAval.setText("J2");
-    nested.DataResult.EtatCir = 16;
-    Add(nested);
+    const int n = Add(nested);
 
+    // Below a busbar in error, a circuit or a busbar written as calculated is to recalculate.
+    for (const int i : {c, n}) {
+        TRecCir rec{};
+        ASSERT_TRUE(window->LitCir(i, rec));
+        rec.DataResult.EtatCir = 0;
+        ASSERT_TRUE(window->EcritCir(i, rec, true, nullptr));
+        ASSERT_TRUE(window->LitCir(i, rec));
+        EXPECT_EQ(rec.DataResult.EtatCir, 2) << i;
+        EXPECT_EQ(window->Circuits().GetIdx(i)->Etat, 2) << i;
+    }
+    // The busbar itself sits on the board: what is below it does not count.
     TRecCir rec{};
     ASSERT_TRUE(window->LitCir(b, rec));
     rec.DataResult.EtatCir = 0;
     ASSERT_TRUE(window->EcritCir(b, rec, true, nullptr));
     ASSERT_TRUE(window->LitCir(b, rec));
-    EXPECT_EQ(rec.DataResult.EtatCir, 16);
-    EXPECT_EQ(window->Circuits().GetIdx(b)->Etat, 16);
-
-    // Plain circuits below do not count, nested busbars do.
-    TRecCir n{};
-    ASSERT_TRUE(window->LitCir(3, n));
-    n.DataResult.EtatCir = 0;
-    ASSERT_TRUE(window->EcritCir(3, n, true, nullptr));
-    ASSERT_TRUE(window->LitCir(b, rec));
-    rec.DataResult.EtatCir = 0;
-    ASSERT_TRUE(window->EcritCir(b, rec, true, nullptr));
-    ASSERT_TRUE(window->LitCir(b, rec));
     EXPECT_EQ(rec.DataResult.EtatCir, 0);
-
-    // A plain circuit keeps its own state.
-    TRecCir plain{};
-    ASSERT_TRUE(window->LitCir(2, plain));
-    plain.DataResult.EtatCir = 0;
-    ASSERT_TRUE(window->EcritCir(2, plain, true, nullptr));
-    ASSERT_TRUE(window->LitCir(2, plain));
-    EXPECT_EQ(plain.DataResult.EtatCir, 0);
+    EXPECT_EQ(window->Circuits().GetIdx(b)->Etat, 0);
+    // Below a calculated busbar the circuit keeps its own state.
+    ASSERT_TRUE(window->LitCir(c, rec));
+    rec.DataResult.EtatCir = 0;
+    ASSERT_TRUE(window->EcritCir(c, rec, true, nullptr));
+    ASSERT_TRUE(window->LitCir(c, rec));
+    EXPECT_EQ(rec.DataResult.EtatCir, 0);
 }
 
 TEST_F(WindowServices, RecordMadeOutsideAnActionCarriesNoNewMark)
@@ -273,8 +270,10 @@ TEST_F(WindowServices, LinkedCircuitIsDeletedByItsGuid)
     TRecCir b = Circuit("C2", "TGBT");
     b.CirEx.GUID.setText("{B}");
     a.LinkedCir.setText("{b}");
+    window->FConserverRepere = true; // records placed with the GUIDs and links they carry
     Add(a);
     Add(b);
+    window->FConserverRepere = false;
     window->EffacerCircuitLie(a);
     EXPECT_EQ(window->Circuits().Count(), 1);
     EXPECT_EQ(window->Circuits().NoItem(QStringLiteral("C2")), 0);

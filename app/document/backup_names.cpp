@@ -1,0 +1,75 @@
+#include "document/backup_names.h"
+
+#include <QFileInfo>
+
+namespace fer {
+
+bool FileNameTaken(const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); }
+
+QString NameWithoutExtension(const QString& fileName)
+{
+    const qsizetype slash = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot > slash ? fileName.left(dot) : fileName;
+}
+
+QString SimpleBackupName(const QString& target, bool model)
+{
+    return NameWithoutExtension(target) + (model ? QStringLiteral(".~mdl") : QStringLiteral(".~afr"));
+}
+
+QString VersionBackupName(const QString& fileName, int version, int revision)
+{
+    return NameWithoutExtension(fileName) + QStringLiteral("_V%1%2.afr").arg(version).arg(revision);
+}
+
+QString NumberedBackupName(const QString& target, const TFileExists& exists)
+{
+    const QString base = NameWithoutExtension(target) + QLatin1Char('-');
+    for (qint64 n = 0;; ++n) {
+        const QString name = base + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) + QStringLiteral(".afrbk");
+        if (!exists(name))
+            return name;
+    }
+}
+
+QString FileNameComponent(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char('_');
+    if (out == QLatin1String(".") || out == QLatin1String(".."))
+        out.fill(QLatin1Char('_'));
+    return out;
+}
+
+QString IndexBackupName(const QString& target, const QString& indice)
+{
+    return NameWithoutExtension(target) + QLatin1Char('-') + FileNameComponent(indice) + QStringLiteral(".afrbk");
+}
+
+QString NextFreeTargetName(const QString& target, const TFileExists& exists)
+{
+    QString base = NameWithoutExtension(target);
+    qint64 n = 1;
+    // "Proj(3).afr": the count goes on from 4.
+    if (target.size() >= 5 && target.at(target.size() - 5) == QLatin1Char(')')) {
+        const qsizetype open = base.lastIndexOf(QLatin1Char('('));
+        if (open >= 0) {
+            bool ok = false;
+            const qint64 m = base.mid(open + 1, base.size() - open - 2).toLongLong(&ok);
+            if (ok && m >= 0) {
+                n = m + 1;
+                base = base.left(open);
+            }
+        }
+    }
+    for (;; ++n) {
+        const QString name = base + QStringLiteral("(%1).afr").arg(n);
+        if (!exists(name))
+            return name;
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,383 @@
+// Project window: opening a project file into a private working copy.
+#include "document/mdi_child.h"
+
+#include "boards/list_distributions.h"
+#include "converters/conversion_chain.h"
+#include "document/file_version.h"
+#include "document/project_file_layout.h"
+#include "document/project_undo.h"
+#include "document/project_window_routines.h"
+#include "document/records/fixed_part.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+#include "platform/files/durable_file.h"
+#include "platform/zip/zip_archive.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QInputDialog>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+// What the header probe reads of a current file.
+struct THeaderInfo {
+    int result = 255; // 2 error, 3 cannot open, 6 current, 7 older or empty name, 255 not a project
+    TCertify header{};
+    QString readPW, writePW;
+    bool readOnly = false;
+};
+
+THeaderInfo ReadHeaderInfo(const QString& fileName)
+{
+    THeaderInfo h;
+    if (fileName.isEmpty()) {
+        h.result = 7;
+        return h;
+    }
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        h.result = 3;
+        return h;
+    }
+    if (f.read(reinterpret_cast<char*>(&h.header), sizeof h.header) != qint64(sizeof h.header)) {
+        h.result = 255;
+        return h;
+    }
+    if (h.header.Signature == fixedpart::kSignaturePAC) {
+        h.result = 7;
+        return h;
+    }
+    if (h.header.Signature != fixedpart::kSignatureKW5) {
+        h.result = 255;
+        return h;
+    }
+    h.result = 6;
+    if (h.header.Revision >= 15 && h.header.Revision <= 16) {
+        TPreferencesAfr prefs{};
+        if (f.seek(fixedpart::kPreferencesOffset) &&
+            f.read(reinterpret_cast<char*>(&prefs), sizeof prefs) == qint64(sizeof prefs)) {
+            h.readPW = prefs.OptEnregAfr.ReadPW.text();
+            h.writePW = prefs.OptEnregAfr.WritePW.text();
+            h.readOnly = prefs.OptEnregAfr.ReadOnly;
+        }
+    }
+    return h;
+}
+
+bool AskMasked(const TMDIChild& w, const QString& prompt, QString& password)
+{
+    if (w.AskPassword)
+        return w.AskPassword(prompt, password);
+    bool ok = false;
+    password =
+        QInputDialog::getText(nullptr, QStringLiteral("Mot de passe"), prompt, QLineEdit::Password, QString(), &ok);
+    return ok;
+}
+
+} // namespace
+
+bool TMDIChild::InitAfr()
+{
+    ReleaseTmpFiles();
+    if (!CreateWorkingFolder(FFileName, FWork))
+        return false;
+    FTmpFileName = FWork.tmpFileName;
+    QFile work(FTmpFileName);
+    if (!work.open(QIODevice::ReadWrite))
+        return false;
+    work.close();
+    QByteArray undoName = QFile::encodeName(FWork.folder + QStringLiteral("~AFXXXXXX.tmp"));
+    const int fd = ::mkstemps(undoName.data(), 4);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    FOwnedUndo.reset();
+    FOwnedUndo = std::make_unique<TProjectUndo>(*this, QFile::decodeName(undoName));
+    return OpenAff();
+}
+
+void TMDIChild::ReleaseTmpFiles()
+{
+    FClose();
+    FFileLock.Unlock();
+    FOwnedUndo.reset();
+    if (FWork.IsSet())
+        RemoveWorkingFolder(FWork);
+    FWork = TWorkingFolder{};
+}
+
+void TMDIChild::ReleaseArchiveFolder()
+{
+    if (!FArchiveFolder.isEmpty()) {
+        TWorkingFolder a;
+        a.folder = FArchiveFolder;
+        RemoveWorkingFolder(a);
+        FArchiveFolder.clear();
+    }
+}
+
+bool TMDIChild::LockProjectFile()
+{
+    if (FFileName.isEmpty() || !QFileInfo::exists(FFileName))
+        return false;
+    using M = platform::TFileLock::TMode;
+    return FFileLock.Lock(FFileName, FOnlyRead ? M::Shared : M::Exclusive) ||
+           (FOnlyRead ? false : FFileLock.Lock(FFileName, M::Shared));
+}
+
+bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
+{
+    FileUpdated = false;
+    FFileLock.Unlock(); // this window's own lock (a reopening) is no other holder
+    if (FTypDoc != Doc_Archive)
+        FTypDoc = name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive) ? Doc_Mdl : Doc_Afr;
+    FOnlyRead = fileReadOnly;
+    {
+        QFile probe(name);
+        if (!probe.open(fileReadOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
+            if (!fileReadOnly && probe.open(QIODevice::ReadOnly)) {
+                const int answer = MessageDlgEx(QStringLiteral("'%1'\rest protégé en écriture.\rVoulez-vous ouvrir le "
+                                                               "fichier en lecture seule ?")
+                                                    .arg(QFileInfo(name).fileName()),
+                                                mtConfirmation, mbYes | mbNo, 0, this);
+                if (answer != mrYes)
+                    return false;
+                FOnlyRead = true;
+            } else {
+                ShowMessageEx(QStringLiteral("Erreur à l'ouverture de l'affaire\r%1 n'est pas accessible\r%2")
+                                  .arg(name, probe.errorString()));
+                return false;
+            }
+        }
+    }
+    // Another window or instance holds the file: the sharing question.
+    if (!FOnlyRead && platform::FileIsLockedByOther(name, platform::TFileLock::TMode::Exclusive)) {
+        const bool newDoc = FVersInitiale == tv_NewDoc;
+        const int answer = newDoc ? mrYes
+                                  : MessageDlgEx(QStringLiteral("'%1'\rest modifié par un autre utilisateur.\r"
+                                                                "Voulez-vous ouvrir le fichier en lecture seule ?")
+                                                     .arg(QFileInfo(name).fileName()),
+                                                 mtConfirmation, mbYes | mbNo, 0, this);
+        if (answer != mrYes)
+            return false;
+        FOnlyRead = true;
+    }
+    const QString keepName = FFileName;
+    FFileName = name;
+    if (!InitAfr()) {
+        FFileName = keepName;
+        return false;
+    }
+    // The working copy: a byte-for-byte copy; the user's file is only read.
+    FClose();
+    QString error;
+    if (!platform::CopyFileAtomically(name, FTmpFileName, &error)) {
+        ShowMessageEx(QStringLiteral("%1: %2").arg(name, error));
+        return false;
+    }
+    LitVersionEx(name, FAutentic);
+    FOrigineVersion = FAutentic;
+    try {
+        if (!LectureAffaireV5(name))
+            return false;
+    } catch (const EFerFile& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
+        return false;
+    }
+    try {
+        const TDocState state = FDocState;
+        FDocState = tsInitialize;
+        try {
+            ReadProjectStream();
+        } catch (...) {
+            FDocState = state;
+            throw;
+        }
+        FDocState = state;
+        if (FTableaux->Count() == 0)
+            throw EFerBadFile(QStringLiteral("Erreur de lecture de l'affaire %1").arg(name));
+    } catch (const EFerFile& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
+        return false;
+    } catch (const EFerAbortOpen& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
+        return false;
+    }
+    if (FileUpdated)
+        FAffModified = true;
+    if (FVersInitiale == tv_NewDoc) {
+        FTypDoc = Doc_Afr;
+        FOnlyRead = false;
+    }
+    OpenAff();
+    if (FVersInitiale != tv_NewDoc)
+        LockProjectFile();
+    if (FTypDoc != Doc_Mdl && FileUpdated)
+        SaveHistory(2 /* sConvert */);
+    return true;
+}
+
+bool TMDIChild::LectureAffaireV5(const QString& name)
+{
+    if (FVersInitiale != tv_NewDoc)
+        FVersInitiale = tv_Ferlan5;
+    auto warn = [this](const QString& msg) { Warning(QStringLiteral(" "), msg, 0, mtWarning); };
+    if (GenerationOf(FAutentic) == TFileGeneration::Older) {
+        // The older generation: its 4.3 converter library is not part of this system.
+        if (FAutentic.Revision <= 3) {
+            MessageDlgEx(QStringLiteral("Pravelo %1.%2 a détecté une affaire de version %3.%4 \rPravelo ne peut "
+                                        "convertir les affaires d'une version antérieure à 4.%5")
+                             .arg(kFileVersion)
+                             .arg(kFileRevision)
+                             .arg(FAutentic.Version)
+                             .arg(FAutentic.Revision)
+                             .arg(4),
+                         mtWarning, btn(mbOK), 0, this);
+            return false;
+        }
+        TConversionStep step{"TFerFile16", "Convert16To32", 1, 6};
+        auto converter = DefaultConverters(warn)(step);
+        converter->SetOriginalFileName(name);
+        return converter->LoadFromFile(FTmpFileName) && converter->Convert(FTmpFileName, false, FOnlyRead);
+    }
+    if (GenerationOf(FAutentic) != TFileGeneration::Current)
+        throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
+    const int cmp = CompareWithCurrentVersion(FAutentic);
+    if (cmp > 0) {
+        TCertify current{};
+        current.Version = kFileVersion;
+        current.Revision = kFileRevision;
+        current.Indice = kFileIndice;
+        throw EFerBadFile(QStringLiteral("Le format de l'affaire ne peut être lu par cette version de Pravelo (%1->%2)")
+                              .arg(VersionText(current), VersionText(FAutentic)));
+    }
+    if (cmp == 0)
+        return true;
+    bool installee = false;
+    const bool model = name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive);
+    if (!model && !FileUpdated) {
+        const QString question = QStringLiteral(
+                                     "Pravelo a détecté un changement de format (%1.%2.%3->%4.%5.%6).\r"
+                                     "Convertir l'affaire :\r%7 ?")
+                                     .arg(FAutentic.Version)
+                                     .arg(FAutentic.Revision)
+                                     .arg(FAutentic.Indice)
+                                     .arg(kFileVersion)
+                                     .arg(kFileRevision)
+                                     .arg(kFileIndice)
+                                     .arg(name);
+        int choice = 0; // 0 cancel, 1 convert a study, 2 convert an as-built project, 3 read-only
+        if (AskConversion)
+            choice = AskConversion(question);
+        else
+            choice = MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes ? 1 : 0;
+        if (choice == 0)
+            return false;
+        installee = choice == 2;
+        FLectureSeule = FLectureSeule || choice == 3;
+    }
+    TCertify header = FAutentic;
+    const TChainResult r =
+        ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead, DefaultConverters(warn));
+    if (!r.ok)
+        return false;
+    FAutentic = header;
+    FileUpdated = true;
+    return true;
+}
+
+bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
+{
+    QString name = QFileInfo(fileName).absoluteFilePath();
+    if (name.endsWith(QStringLiteral(".afrbk"), Qt::CaseInsensitive)) {
+        // Unpacked in a private folder, never in the shared temporary folder.
+        TWorkingFolder archive;
+        if (!CreateWorkingFolder(name, archive))
+            return false;
+        const auto r = platform::ExtractArchiveToFolder(name, archive.folder);
+        QString extracted;
+        if (r.ok)
+            for (const QString& entry : r.names)
+                if (entry.endsWith(QStringLiteral(".afr"), Qt::CaseInsensitive)) {
+                    extracted = archive.folder + entry;
+                    break;
+                }
+        if (extracted.isEmpty()) {
+            RemoveWorkingFolder(archive);
+            ShowMessageEx(r.ok ? QStringLiteral("L'archive %1 ne contient aucune affaire.").arg(name) : r.error);
+            return false;
+        }
+        FArchiveFolder = archive.folder;
+        FTypDoc = Doc_Archive;
+        name = extracted;
+    }
+    const THeaderInfo info = ReadHeaderInfo(name);
+    int mode = info.result;
+    if (mode == 6 && !readOnly && info.writePW.isEmpty()) {
+        if (info.readOnly) {
+            mode = MessageDlgEx(QStringLiteral("%1\rdevrait être ouvert en lecture seule sauf si \rdes modifications "
+                                               "doivent y être apportées.\rOuvrir en lecture seule ?")
+                                    .arg(name),
+                                mtConfirmation, mbYes | mbNo | mbCancel, 0, this);
+            mode = mode == mrYes ? 6 : mode == mrNo ? 7 : 2;
+        } else {
+            mode = 7;
+        }
+    }
+    const bool gen = name.endsWith(QStringLiteral(".GEN"), Qt::CaseInsensitive) ||
+                     name.endsWith(QStringLiteral(".afr"), Qt::CaseInsensitive);
+    switch (mode) {
+    case 2:
+        if (gen)
+            throw EFerFileExit(QStringLiteral("Abandon de l'ouverture d'une affaire"));
+        throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
+    case 3: throw EFerBadFile(QStringLiteral("%1: %2").arg(name, QFile(name).errorString()));
+    case 6: readOnly = true; break;
+    case 7: readOnly = readOnly || !QFileInfo(name).isWritable(); break;
+    default: throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
+    }
+    if (!reopen && !info.readPW.isEmpty()) {
+        QString typed;
+        if (!AskMasked(*this, QStringLiteral("Tapez le mot de passe du fichier à ouvrir \n\r%1").arg(name), typed))
+            throw EFerFileExit(QStringLiteral("Abandon de la création d'une affaire"));
+        if (typed != info.readPW)
+            throw EFerBadFile(
+                QStringLiteral("Mot de passe incorrect\n\rImpossible d'ouvrir le document\n\r%1").arg(name));
+    }
+    if (!reopen && !info.writePW.isEmpty()) {
+        int choice = 0;
+        if (AskWritePassword) {
+            choice = AskWritePassword(name, info.writePW);
+        } else {
+            QString typed;
+            choice = AskMasked(*this, QStringLiteral("'%1' a été protégé en écriture.").arg(QFileInfo(name).fileName()),
+                               typed)
+                         ? (typed == info.writePW ? 1 : 2)
+                         : 0;
+        }
+        if (choice == 0)
+            throw EFerFileExit(QStringLiteral("Abandon de la création d'une affaire"));
+        readOnly = choice == 2;
+    }
+    if (readOnly && FVersInitiale != tv_NewDoc)
+        ShowMessageEx(QStringLiteral("L'affaire %1 est ouverte en lecture seule").arg(name));
+    if (!ReadFilePrim(name, readOnly))
+        return false;
+    fileName = name;
+    return true;
+}
+
+bool TMDIChild::ReopenFrom(const QString& fileName)
+{
+    const bool readOnly = FOnlyRead;
+    FVersInitiale = tv_Ferlan5;
+    return ReadFilePrim(fileName, readOnly);
+}
+
+} // namespace fer

@@ -1,0 +1,345 @@
+// Project window: reading the working copy of a project file. The trailing
+// chunks become side files of the working folder or window data, the fixed
+// part goes into memory and the record area fills the record lists.
+#include "document/mdi_child.h"
+
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "circuits/list_indices.h"
+#include "document/project_file_container.h"
+#include "document/project_file_layout.h"
+#include "document/record_keys.h"
+#include "document/record_types.h"
+#include "document/records/rec_asi.h"
+#include "document/records/rec_chem.h"
+#include "document/records/rec_cir.h"
+#include "document/records/rec_indice.h"
+#include "document/records/rec_kan.h"
+#include "document/records/rec_tab.h"
+#include "document/side_files.h"
+#include "document/project_window_routines.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+#include "platform/files/durable_file.h"
+#include "platform/zip/zip_archive.h"
+#include "studies/list_chemins.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+#include <set>
+
+namespace fer {
+
+namespace {
+
+const QString kAbortOpen = QStringLiteral("Abandon de l'ouverture d'une affaire");
+
+template <typename R>
+R RecordAt(const QByteArray& file, const TAreaEntry& e)
+{
+    R r{};
+    std::memcpy(&r, file.constData() + e.offset, std::min<size_t>(sizeof r, size_t(e.size)));
+    return r;
+}
+
+// Rows of a grid chunk: UTF-16 text, each row ended by a carriage return.
+QStringList GridRows(const QByteArray& payload)
+{
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(payload.constData()), payload.size() / 2);
+    QStringList rows = text.split(QLatin1Char('\r'));
+    if (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    for (QString& r : rows)
+        if (r.startsWith(QLatin1Char('\n')))
+            r.remove(0, 1);
+    return rows;
+}
+
+} // namespace
+
+void TMDIChild::ClearProjectLists()
+{
+    FIndices->Clear();
+    FRecLibre->Clear();
+    FCircuits->Clear();
+    FCircuitsAsso->Clear();
+    FTableaux->Clear();
+    FAsiList->Clear();
+    FKanaPrefs->Clear();
+    FChemins->Clear();
+}
+
+void TMDIChild::ReadProjectStream()
+{
+    ClearProjectLists();
+    FStyInclus = FCfgInclus = FBibInclus = FDevInclus = FCSFInclus = false;
+    FOpenAborted = false;
+    FGridCoupes.clear();
+    FGridItineraires.clear();
+    FRecalcCoupes = FRecalcItine = true;
+    FClose();
+
+    QFile in(FTmpFileName);
+    if (!in.open(QIODevice::ReadOnly))
+        throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, in.errorString()));
+    const QByteArray file = in.readAll();
+    in.close();
+    CheckProjectSignature(file);
+    const TChunkScan scan = ScanChunks(file);
+
+    // Chunks, from the end of the file: a start chunk counts once (the one
+    // nearest to the end), each length chunk is handled in turn.
+    QByteArray index;
+    bool bibMet = false, cfgMet = false, styMet = false, csfMet = false, devMet = false;
+    auto saveSide = [&](const TChunkInfo& c, const QString& name) {
+        QString error;
+        if (!platform::WriteFileAtomically(name, ChunkPayload(file, c), &error))
+            throw EFerFile(QStringLiteral("%1: %2").arg(name, error));
+    };
+    for (const TChunkInfo& c : scan.met) {
+        switch (c.tag) {
+        case TChunkTag::Coupes:
+            FGridCoupes = GridRows(ChunkPayload(file, c));
+            FRecalcCoupes = FGridCoupes.isEmpty();
+            break;
+        case TChunkTag::Itineraires:
+            FGridItineraires = GridRows(ChunkPayload(file, c));
+            FRecalcItine = FGridItineraires.isEmpty();
+            break;
+        case TChunkTag::ParamImp: {
+            const QByteArray p = ChunkPayload(file, c);
+            FParamImp = TOptPrintAfr{};
+            std::memcpy(&FParamImp, p.constData(), std::min<size_t>(sizeof FParamImp, size_t(p.size())));
+            break;
+        }
+        case TChunkTag::Index: index = ChunkPayload(file, c); break;
+        case TChunkTag::VuesChemins: break;
+        case TChunkTag::Bib:
+            if (!bibMet)
+                saveSide(c, FWork.bib);
+            bibMet = FBibInclus = true;
+            break;
+        case TChunkTag::Cfg:
+            if (!cfgMet)
+                saveSide(c, FWork.cfg);
+            cfgMet = FCfgInclus = true;
+            break;
+        case TChunkTag::Sty:
+            if (!styMet)
+                saveSide(c, FWork.sty);
+            styMet = FStyInclus = true;
+            break;
+        case TChunkTag::Dev:
+            if (!devMet)
+                saveSide(c, FWork.dev);
+            devMet = FDevInclus = true;
+            break;
+        case TChunkTag::Csf:
+            if (!csfMet) {
+                const auto r = platform::ExtractZipDataToFolder(ChunkPayload(file, c), FWork.csf);
+                if (!r.ok)
+                    Warning(QStringLiteral(" "), r.error, 0, mtWarning);
+                FCSFInclus = r.ok;
+            }
+            csfMet = true;
+            break;
+        }
+    }
+    // The working copy loses its chunks.
+    if (!QFile::resize(FTmpFileName, scan.recordAreaEnd))
+        throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, platform::SystemErrorText(errno)));
+
+    // Styles.
+    if (!QFileInfo(FWork.sty).isFile()) {
+        const QString oldSide = QFileInfo(FFileName).path() + QLatin1Char('/') +
+                                QFileInfo(FFileName).completeBaseName() + QStringLiteral(".sty");
+        if (!FFileName.isEmpty() && QFileInfo(oldSide).isFile()) {
+            platform::CopyFileAtomically(oldSide, FWork.sty);
+        } else {
+            FVersInitiale = tv_CorruptFile;
+            const QString missing = QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée.");
+            const int answer =
+                MessageDlgEx(missing + QStringLiteral("\r\nVoulez-vous utiliser la bibliothèque par défaut ?"),
+                             mtConfirmation, mbYes | mbNo, 0, this);
+            if (answer == mrYes) {
+                Warning(QStringLiteral(" "),
+                        missing + QStringLiteral("\rVoulez-vous utiliser la bibliothèque par défaut ?"), 0, mtWarning);
+                if (!CopyConfigFile(QStringLiteral("Pravelo.sty"), FWork.sty))
+                    platform::WriteFileAtomically(FWork.sty, EmptyStyleFile());
+            } else {
+                platform::WriteFileAtomically(FWork.sty, EmptyStyleFile());
+            }
+        }
+    }
+    // Configuration database.
+    if (!QFileInfo(FWork.cfg).isFile()) {
+        const QString oldSide = QFileInfo(FFileName).path() + QLatin1Char('/') +
+                                QFileInfo(FFileName).completeBaseName() + QStringLiteral(".cfg");
+        if (!FFileName.isEmpty() && QFileInfo(oldSide).isFile())
+            platform::CopyFileAtomically(oldSide, FWork.cfg);
+        else
+            CopyModelCfg(FWork.cfg);
+    }
+    if (!FGridItineraires.isEmpty() || !FGridCoupes.isEmpty()) {
+        // stored grids are up to date
+    }
+    // Symbol library.
+    if (!QFileInfo(FWork.bib).isFile() || QFileInfo(FWork.bib).size() == 0) {
+        Warning(QStringLiteral(" "),
+                QStringLiteral("La bibliothèque de symboles de l'affaire n'a pas été trouvée.\r"
+                               "La bibliothèque par défaut sera utilisée."),
+                0, mtWarning);
+        FVersInitiale = tv_CorruptFile;
+        CopyConfigFile(QStringLiteral("Pravelo.bib"), FWork.bib);
+    }
+
+    // Fixed part.
+    LitVersion();
+    LitInfosAfr();
+    FIndiceOuverture = FInfos.IndiceG.text().left(5);
+    LitPref();
+    AjusteOptAffiche();
+    LitConfig();
+    LitSource(true);
+    LitSource(false);
+    if (FSecours && FNormale &&
+        FSecours->FData.Repere.text().left(26).compare(FNormale->FData.Repere.text().left(26), Qt::CaseInsensitive) ==
+            0) {
+        FSecours->FData = TRecSource{};
+    }
+    if (FSecours && FSecours->FData.Repere.isEmpty())
+        FSecours->FData = TRecSource{};
+    EnsureProjectCfgTables(FWork.cfg);
+
+    // Records.
+    StreamIdxPresent = !index.isEmpty();
+    const TStreamErrorPolicy policy = [this](int64_t) {
+        return MessageDlgEx(QStringLiteral("Erreur de flux\r\nContinuer ?"), mtConfirmation, mbYes | mbNo, 0, this) ==
+               mrYes;
+    };
+    TAreaWalk walk;
+    if (StreamIdxPresent)
+        walk = WalkIndexedArea(file, scan.recordAreaEnd, index, policy);
+    else
+        walk = WalkRecordArea(file, scan.recordAreaEnd, ReadInfoCounters(file), policy);
+
+    const TDocState before = FDocState;
+    FDocState = tsInitialize;
+    auto trace = [this](const QString& ref, const QString& msg) {
+        if (FInDebug)
+            Warning(ref, msg, 0, mtTrace);
+    };
+    for (const TAreaEntry& e : walk.entries) {
+        if (e.free) {
+            TDebRec h = e.header;
+            h.tRec = e.type;
+            FRecLibre->MajIdx(h, e.offset, tcl_Add);
+            continue;
+        }
+        QByteArray rec = file.mid(e.offset, e.size);
+        void* p = rec.data();
+        QString label;
+        TypeRecName(e.type, label);
+        const QString traceRef =
+            TraceRef(QStringLiteral("Index : "), label + QLatin1Char(' ') + RecordTraceRef(p, e.type));
+        if (e.type <= kRecCirAssJdb) {
+            const auto cir = RecordAt<TRecCir>(file, e);
+            const QString rep = cir.DataSais.RepCir.text();
+            if (rep.isEmpty()) {
+                trace(rep, QStringLiteral("Circuit sans repère"));
+                continue;
+            }
+            const uint8_t kind = cir.DataSais.TypRecepteur;
+            if (kind >= 1 && kind <= 10) {
+                if (FCircuits->NoItem(rep) > 0) {
+                    trace(rep, QStringLiteral("Doublon de Circuit"));
+                    continue;
+                }
+                FCircuits->MajIdx(FCircuits->Count() + 1, e.offset, p);
+            } else if (kind == kRecCirAss || kind == kRecCirAssJdb) {
+                if (FCircuitsAsso->NoItem(rep, cir.DataSais.TabAmont.text()) > 0) {
+                    trace(rep, QStringLiteral("Doublon de Circuit"));
+                    continue;
+                }
+                FCircuitsAsso->MajIdx(FCircuitsAsso->Count() + 1, e.offset, p);
+            } else {
+                continue;
+            }
+            if (e.type != kind)
+                trace(TraceRef(QStringLiteral("Erreur : "), label), QString::number(e.offset));
+        } else if (e.type == kRecTab || e.type == kRecTransfo) {
+            const auto tab = RecordAt<TRecTab>(file, e);
+            const QString rep = tab.TabData.RepTab.text();
+            if (rep.isEmpty() || FTableaux->NoItem(rep) > 0 || FKanaPrefs->NoItem(rep) > 0) {
+                trace(rep, e.type == kRecTab ? QStringLiteral("Doublon de Tableau")
+                                             : QStringLiteral("Doublon de Transformateur"));
+                continue;
+            }
+            FTableaux->MajIdx(FTableaux->Count() + 1, e.offset, p);
+        } else if (e.type == kRecKan) {
+            const auto kan = RecordAt<TRecKan>(file, e);
+            const QString rep = kan.KanData.RepKan.text();
+            if (rep.isEmpty() || FTableaux->NoItem(rep) > 0 || FKanaPrefs->NoItem(rep) > 0) {
+                trace(rep, QStringLiteral("Doublon de CanaPref"));
+                continue;
+            }
+            FKanaPrefs->MajIdx(FKanaPrefs->Count() + 1, e.offset, p);
+        } else if (e.type == kRecChem) {
+            const auto chem = RecordAt<TRecChem>(file, e);
+            if (chem.ChemData.Tenant.isEmpty() || chem.ChemData.Aboutissant.isEmpty())
+                continue;
+            FChemins->MajIdx(FChemins->Count() + 1, e.offset, p);
+        } else if (e.type == kRecIndice) {
+            const auto ind = RecordAt<TRecIndice>(file, e);
+            bool atOffset = false;
+            for (int i = 1; i <= FIndices->Count() && !atOffset; ++i)
+                atOffset = FIndices->GetIdx(i)->IdxSeek == e.offset;
+            if (ind.Data.Indice.isEmpty() || atOffset)
+                continue;
+            FIndices->MajIdx(FIndices->Count() + 1, e.offset, p);
+        } else if (e.type == kRecASI) {
+            const auto asi = RecordAt<TRecASI>(file, e);
+            if (asi.AsiData.GUIDTab.isEmpty()) {
+                trace(QString(), QStringLiteral("Doublon de ASI"));
+                continue;
+            }
+            FAsiList->MajIdx(FAsiList->Count() + 1, e.offset, p);
+        } else if (e.type == kRecJdb) {
+            continue;
+        } else {
+            FDocState = before;
+            FOpenAborted = true;
+            ShowMessageEx(QStringLiteral("Erreur de flux"));
+            throw EFerAbortOpen(kAbortOpen);
+        }
+        trace(traceRef, QString::number(e.offset));
+    }
+    FDocState = before;
+    MajInfosAfr();
+    CheckAsiBoards();
+}
+
+void TMDIChild::CheckAsiBoards()
+{
+    std::set<QString> boardsSeen;
+    for (int i = FAsiList->Count(); i >= 1; --i) {
+        const TIdx* item = FAsiList->GetIdx(i);
+        if (!item)
+            continue;
+        const QString guid = item->GUID.text().toUpper();
+        if (FTableaux->NoItemByGUID(guid) > 0) {
+            if (boardsSeen.insert(guid).second)
+                continue;
+            const QString name = item->Repere.text();
+            FAsiList->Efface(i, true);
+            FAsiList->SetUniqueName(name, false);
+        } else {
+            EffaceASI(guid);
+        }
+    }
+}
+
+} // namespace fer

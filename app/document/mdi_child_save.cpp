@@ -1,0 +1,401 @@
+// Project window: saving. The new file is built beside its target (fixed
+// part and records, from the working copy as it is or rebuilt without free
+// slots, then the chunks), flushed, the previous target kept as its backup by
+// link or copy, and renamed over the target: at every moment the target is
+// the old file or the new one, whole.
+#include "document/mdi_child.h"
+
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "circuits/list_indices.h"
+#include "document/backup_names.h"
+#include "document/project_file_container.h"
+#include "document/project_file_layout.h"
+#include "document/project_undo.h"
+#include "document/record_index.h"
+#include "document/record_types.h"
+#include "document/records/rec_asi.h"
+#include "document/records/rec_cir.h"
+#include "document/records/rec_kan.h"
+#include "document/records/rec_tab.h"
+#include "document/save_history.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/main_window_services.h"
+#include "platform/sql/sqlite_compaction.h"
+#include "platform/zip/zip_archive.h"
+#include "platform/version_info.h"
+#include "studies/list_chemins.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+const QString kWriteError = QStringLiteral("Erreur d'écriture du fichier d'affaire");
+
+QString Code(int n) { return QStringLiteral(" (E%1)").arg(n, 3, 10, QLatin1Char('0')); }
+
+bool WriteAll(QFile& f, const QByteArray& bytes) { return f.write(bytes) == bytes.size(); }
+
+void AppendChunk(QFile& f, TChunkTag tag, const QByteArray& payload)
+{
+    if (!f.seek(f.size()))
+        throw EFerFile(f.errorString());
+    const auto start = static_cast<int32_t>(f.pos());
+    TChunkTrailer t{};
+    const auto bytes = ChunkTagBytes(tag);
+    std::memcpy(t.Tag, bytes.data(), 4);
+    t.Value = IsLengthChunk(tag) ? static_cast<int32_t>(payload.size() + sizeof t) : start;
+    if (!WriteAll(f, payload) || f.write(reinterpret_cast<const char*>(&t), sizeof t) != qint64(sizeof t))
+        throw EFerFile(f.errorString());
+}
+
+bool ReferenceSet(const QByteArray& rec, uint8_t type)
+{
+    auto as = [&](auto r) {
+        std::memcpy(&r, rec.constData(), std::min<size_t>(sizeof r, size_t(rec.size())));
+        return r;
+    };
+    if (type <= kRecCirAssJdb)
+        return !as(TRecCir{}).DataSais.RepCir.isEmpty();
+    if (type == kRecTab || type == kRecTransfo)
+        return !as(TRecTab{}).TabData.RepTab.isEmpty();
+    if (type == kRecKan)
+        return !as(TRecKan{}).KanData.RepKan.isEmpty();
+    if (type == kRecASI)
+        return !as(TRecASI{}).AsiData.RepTab.isEmpty();
+    return true;
+}
+
+bool SameName(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+bool TMDIChild::IsModified() const { return (IsNewFile() || FAffModified) && !FOnlyRead; }
+
+void TMDIChild::EcritParamImp(QFile& f)
+{
+    TOptPrintAfr p = FParamImp;
+    reinterpret_cast<uint8_t*>(&p)[0] = 1; // every distribution
+    AppendChunk(f, TChunkTag::ParamImp, QByteArray(reinterpret_cast<const char*>(&p), sizeof p));
+}
+
+void TMDIChild::EcritResultsChem(QFile& f, int fileType)
+{
+    const QStringList* rows = fileType == 2 ? &FGridCoupes : fileType == 3 ? &FGridItineraires : nullptr;
+    if (!rows || rows->isEmpty())
+        return;
+    QString text;
+    for (const QString& row : *rows)
+        text += row + QLatin1Char('\r');
+    const QByteArray payload(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    AppendChunk(f, fileType == 2 ? TChunkTag::Coupes : TChunkTag::Itineraires, payload);
+}
+
+void TMDIChild::EcritSideFile(QFile& f, const QString& fileName, int tag, const QString& missing)
+{
+    QFile side(fileName);
+    if (!side.open(QIODevice::ReadOnly) || side.size() == 0)
+        throw EFerFile(missing);
+    AppendChunk(f, static_cast<TChunkTag>(tag), side.readAll());
+}
+
+void TMDIChild::EcritCfg(QFile& f, bool fast)
+{
+    if (!QFileInfo(FWork.cfg).isFile())
+        throw EFerFile(QStringLiteral("Erreur d'écriture du fichier configuration."));
+    QByteArray bytes;
+    if (!fast) {
+        // Compacted into a private copy; the project's database stays as it is.
+        const QString compact = FWork.folder + QStringLiteral("afrcfg.compact");
+        QFile::remove(compact);
+        try {
+            platform::CompactSqliteDatabase(FWork.cfg, compact);
+            QFile c(compact);
+            if (c.open(QIODevice::ReadOnly))
+                bytes = c.readAll();
+        } catch (...) {
+            bytes.clear();
+        }
+        QFile::remove(compact);
+    }
+    if (bytes.isEmpty()) {
+        QFile c(FWork.cfg);
+        if (c.open(QIODevice::ReadOnly))
+            bytes = c.readAll();
+    }
+    if (bytes.isEmpty())
+        throw EFerFile(QStringLiteral("Erreur de lecture du fichier de configuration de l'affaire."));
+    AppendChunk(f, TChunkTag::Cfg, bytes);
+}
+
+void TMDIChild::EcritCsF(QFile& f)
+{
+    if (!QFileInfo(FWork.csf).isDir())
+        return;
+    const QString archive = FWork.folder + QStringLiteral("_csf.zip");
+    QString error;
+    if (platform::ZipFolder(archive, FWork.csf, &error)) {
+        QFile a(archive);
+        if (a.open(QIODevice::ReadOnly) && a.size() > 0)
+            AppendChunk(f, TChunkTag::Csf, a.readAll());
+    }
+    QFile::remove(archive);
+}
+
+void TMDIChild::EcritIndexAff(QFile& f)
+{
+    QStringList captions = DistribTabCaptions ? DistribTabCaptions() : QStringList();
+    AppendChunk(f, TChunkTag::Index, BuildIndexPayload(BuildRecordIndexEntries(*this, captions)));
+}
+
+bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
+{
+    FIndiceOuverture = FInfos.IndiceG.text().left(5);
+    if (FhTmpFileAfr)
+        FhTmpFileAfr->flush();
+    QFile source(FTmpFileName);
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), source.errorString());
+        return false;
+    }
+    if (fast) {
+        for (;;) {
+            const QByteArray block = source.read(1 << 20);
+            if (block.isEmpty())
+                break;
+            if (!WriteAll(target, block)) {
+                error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), target.errorString());
+                return false;
+            }
+        }
+        return source.error() == QFileDevice::NoError;
+    }
+    // Compacting: the fixed part as the working copy stores it, then the live
+    // records in the lists' order, each with LibreS 0.
+    const QByteArray fixed = source.read(kFixedPartSize);
+    if (fixed.size() != kFixedPartSize || !WriteAll(target, fixed)) {
+        error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), target.errorString());
+        return false;
+    }
+    for (const TIndexEntry& e : CompactingRecordOrder(*this)) {
+        const int32_t size = SizeRec(e.type);
+        if (size <= 0 || !source.seek(e.offset))
+            continue;
+        QByteArray rec = source.read(size);
+        if (rec.size() != size || !ReferenceSet(rec, e.type))
+            continue;
+        const int32_t zero = 0;
+        std::memcpy(rec.data() + offsetof(TDebRec, LibreS), &zero, sizeof zero);
+        if (!WriteAll(target, rec)) {
+            error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), target.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TMDIChild::BackupTargetFile(const QString& target)
+{
+    if (!QFileInfo::exists(target))
+        return true;
+    QString error;
+    bool ok = true;
+    if (SameName(target, FFileName) &&
+        (FOrigineVersion.Version != FAutentic.Version || FOrigineVersion.Revision != FAutentic.Revision)) {
+        const QString name = VersionBackupName(FFileName, FOrigineVersion.Version, FOrigineVersion.Revision);
+        ok = platform::LinkOrCopyFile(target, name, &error);
+        if (ok) {
+            FOrigineVersion.Version = FAutentic.Version;
+            FOrigineVersion.Revision = FAutentic.Revision;
+            for (const char* ext : {".sty", ".rap", ".cfg", ".dev"}) {
+                const QString side = NameWithoutExtension(target) + QLatin1String(ext);
+                if (QFileInfo(side).isFile() &&
+                    platform::LinkOrCopyFile(side, NameWithoutExtension(name) + QLatin1String(ext)))
+                    QFile::remove(side);
+            }
+        }
+    } else if (FSaveSettings.incrementalSave) {
+        const QString name =
+            FSaveSettings.backupOnNewIndice ? IndexBackupName(target, FIndiceOuverture) : NumberedBackupName(target);
+        ok = platform::ZipFiles(name, QFileInfo(target).absolutePath(), {target}, &error);
+    } else {
+        ok = platform::LinkOrCopyFile(target, SimpleBackupName(target, FTypDoc == Doc_Mdl), &error);
+    }
+    if (!ok)
+        ShowMessageEx(
+            QStringLiteral("Le fichier de sauvegarde de l'affaire %1 ne peut être créé\r(%2)").arg(target, error));
+    return ok;
+}
+
+void TMDIChild::SaveHistory(int saveType)
+{
+    if (!FOptGen.OptEnregAfr.SaveHistoryActive || FTypDoc == Doc_Mdl || !HasSaveHistoryTable(FWork.cfg))
+        return;
+    TSaveHistoryEvent e;
+    e.saveType = static_cast<TSaveType>(saveType);
+    e.newDocument = FVersInitiale == tv_NewDoc;
+    e.origin = FOrigineVersion;
+    e.dateCreation = FInfos.DateCreation;
+    e.fileName = FFileName;
+    e.indiceG = FInfos.IndiceG.text().left(5);
+    e.status = FInfos.Status;
+    e.exeVersion = QStringLiteral(FERLAN_FILE_VERSION).section(QLatin1Char('.'), 0, 3);
+    if (const TMainWindowServices* main = MainWindowServices()) {
+        e.userName = main->UserName();
+        e.userInitials = main->UserInitials();
+    }
+    QString error;
+    if (!AppendSaveHistory(FWork.cfg, e, &error))
+        ShowMessageEx(error);
+}
+
+bool TMDIChild::WriteFile(QString& newName)
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (main)
+        main->SetBusy(true);
+    FSavingFile = true;
+    struct TEnd {
+        TMDIChild& w;
+        TMainWindowServices* main;
+        ~TEnd()
+        {
+            w.FSavingFile = false;
+            if (main)
+                main->SetBusy(false);
+        }
+    } end{*this, main};
+
+    bool fast = FSaveSettings.fastSave;
+    if (FOnlyRead && (newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName))) {
+        MessageDlgEx(QStringLiteral("'%1'\rest en lecture seule.").arg(QFileInfo(FFileName).fileName()), mtWarning,
+                     btn(mbOK), 0, this);
+        return false;
+    }
+    // Header, information, preferences and options into the working copy.
+    EcritVersion();
+    QString prev;
+    if (!newName.isEmpty()) {
+        prev = QFileInfo(FInfos.AfrName.text()).completeBaseName();
+        FInfos.AfrName.setText(QFileInfo(newName).absoluteFilePath().left(260));
+    }
+    if (IsNewFile() || !newName.isEmpty()) {
+        const QString name = QFileInfo(newName.isEmpty() ? FFileName : newName).completeBaseName();
+        if (FInfos.Affaire.isEmpty() || FInfos.Affaire.text().compare(prev, Qt::CaseInsensitive) == 0)
+            FInfos.Affaire.setText(name.left(40));
+    }
+    EcritInfosAfrProp();
+    FOnlyRead = false;
+    EcritConfig();
+    EcritPref();
+    if (IsNewFile() || !newName.isEmpty()) {
+        SaveHistory(newName.isEmpty() || IsNewFile() ? sMaj : sNew);
+        fast = false;
+    } else {
+        SaveHistory(sMaj);
+    }
+    QString target = newName.isEmpty() ? FFileName : newName;
+    if (target.isEmpty())
+        return false;
+    target = QFileInfo(target).absoluteFilePath();
+
+    platform::TAtomicFile out(target);
+    QString error;
+    bool ok = out.Open();
+    if (!ok)
+        error = QStringLiteral("%1: %2").arg(target, out.ErrorText());
+    if (ok && !CopyWorkingFile(out.File(), fast, error)) {
+        ok = false;
+        if (error.isEmpty())
+            error = kWriteError + Code(1);
+    }
+    if (!ok) {
+        ShowMessageEx(error.isEmpty() ? kWriteError + Code(1) : error);
+        return false;
+    }
+    // Chunks: each failure is reported and the next chunk still written.
+    bool chunksOk = true;
+    const TDocState state = FDocState;
+    FDocState = tsStoring;
+    SetFileAfr(&out.File());
+    auto chunk = [&](int code, const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const EFerFile& e) {
+            chunksOk = false;
+            ShowMessageEx(code >= 3 && code <= 6
+                              ? QStringLiteral("%1: %2").arg(out.TempName(), QString::fromUtf8(e.what()))
+                              : QString::fromUtf8(e.what()) + QLatin1Char('\r') + kWriteError + Code(code));
+        } catch (const std::exception& e) {
+            chunksOk = false;
+            ShowMessageEx(QString::fromUtf8(e.what()) + QLatin1Char('\r') + kWriteError + Code(10));
+        }
+    };
+    QFile& f = out.File();
+    chunk(2, [&] { EcritParamImp(f); });
+    chunk(10, [&] { EcritResultsChem(f, 2); });
+    chunk(10, [&] { EcritResultsChem(f, 3); });
+    chunk(3, [&] {
+        EcritSideFile(f, FWork.bib, int(TChunkTag::Bib),
+                      QStringLiteral("La bibliothèque de symboles de l'affaire n'a pas été trouvée."));
+    });
+    chunk(4, [&] {
+        EcritSideFile(f, FWork.sty, int(TChunkTag::Sty),
+                      QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée."));
+    });
+    chunk(5, [&] { EcritCfg(f, fast); });
+    chunk(7, [&] { EcritCsF(f); });
+    if (fast)
+        chunk(8, [&] { EcritIndexAff(f); });
+    SetFileAfr(nullptr);
+    FDocState = state;
+
+    if (!chunksOk && QFileInfo::exists(target)) {
+        // An existing good file is not replaced by an incomplete one.
+        target = NextFreeTargetName(target);
+        out.SetTarget(target);
+        newName = target;
+    }
+    if (!BackupTargetFile(target))
+        return false;
+    // The lock of the open file is released for the rename and taken again on the new file.
+    const bool inPlace = SameName(target, FFileName);
+    if (inPlace)
+        FFileLock.Unlock();
+    if (!out.Commit()) {
+        ShowMessageEx(QStringLiteral("%1->%2: %3").arg(out.TempName(), target, out.ErrorText()) + QLatin1Char('\r') +
+                      kWriteError + Code(11));
+        if (inPlace)
+            LockProjectFile();
+        return false;
+    }
+    // The calculation log's file beside the target (a failure is of no consequence).
+    if (QFileInfo(FWork.rap).isFile())
+        platform::CopyFileAtomically(FWork.rap, NameWithoutExtension(target) + QStringLiteral(".rap"));
+
+    if (!newName.isEmpty())
+        FFileName = target;
+    FFileLock.Unlock();
+    LockProjectFile();
+    if (FProjectUndo)
+        FProjectUndo->Journal().ClearUndo();
+    FAffModified = false;
+    FVersInitiale = tv_Ferlan5;
+    FTypDoc = FFileName.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive) ? Doc_Mdl : Doc_Afr;
+    if (!fast && !SaveBeforeClose)
+        return ReopenFrom(FFileName);
+    FDocState = tsOperational;
+    OpenAff();
+    return true;
+}
+
+} // namespace fer

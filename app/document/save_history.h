@@ -1,0 +1,44 @@
+#pragma once
+// The save history of a project: one row per creation, conversion or save in
+// the table "SaveHistory" of the project's configuration database.
+#include "document/records/certify.h"
+#include "document/records/packed_types.h"
+
+#include <QString>
+#include <vector>
+
+namespace fer {
+
+enum TSaveType : int { sInconnu, sNew, sConvert, sMaj };
+
+struct TSaveHistoryRow {
+    QString exeVersion;
+    int saveType = 0;
+    QString indiceG;
+    TDateTime dateMaj = 0;
+    int advancement = 0;
+    QString userName, userInitials;
+};
+
+// What a new row needs of the project.
+struct TSaveHistoryEvent {
+    TSaveType saveType = sMaj;
+    bool newDocument = false;
+    TCertify origin{};          // the header the file had when opened
+    TDateTime dateCreation = 0; // the project's creation date
+    QString fileName;           // the project file (its date for the reconstructed save)
+    QString indiceG;
+    int status = 0;
+    QString exeVersion; // the running program
+    QString userName, userInitials;
+};
+
+// Appends the event's row (and, the first time for an existing project, the
+// two rows that reconstruct its past). Values are bound, never pasted into
+// the SQL text. False with `error` set on a database error.
+bool AppendSaveHistory(const QString& cfgFile, const TSaveHistoryEvent& event, QString* error = nullptr);
+// The rows in order (IDVersion not zero).
+std::vector<TSaveHistoryRow> ReadSaveHistory(const QString& cfgFile);
+bool HasSaveHistoryTable(const QString& cfgFile);
+
+} // namespace fer

@@ -1,0 +1,72 @@
+#include "document/side_files.h"
+
+#include "mainwindow/folders.h"
+#include "platform/files/durable_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace fer {
+
+QByteArray EmptyStyleFile()
+{
+    QByteArray b("STY", 4); // "STY" and its zero byte
+    const int32_t sixteen = 16;
+    b.append(reinterpret_cast<const char*>(&sixteen), 4);
+    return b;
+}
+
+bool CopyConfigFile(const QString& name, const QString& target)
+{
+    const QString source = Folders().GetRepCFG() + name;
+    if (!QFileInfo(source).isFile())
+        return false;
+    // A whole copy with the usual mode: a read-only original gives a writable copy.
+    QFile::remove(target);
+    if (!platform::CopyFileAtomically(source, target))
+        return false;
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool EnsureProjectCfgTables(const QString& cfgFile)
+{
+    const QString connection = QStringLiteral("cfg-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool created = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(cfgFile);
+        if (db.open()) {
+            if (!db.tables().contains(QStringLiteral("SaveHistory"), Qt::CaseInsensitive)) {
+                QSqlQuery q(db);
+                created = q.exec(QStringLiteral(
+                    "CREATE TABLE SaveHistory (IDVersion INTEGER PRIMARY KEY AUTOINCREMENT, ExeVersion TEXT, "
+                    "SaveType INTEGER, IndiceG TEXT, DateMaj REAL, Advancement INTEGER, UserName TEXT, "
+                    "UserInitials TEXT)"));
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return created;
+}
+
+bool CopyModelCfg(const QString& target)
+{
+    QString model;
+    Folders().GetModelAfrFileName(model);
+    QFile::remove(target);
+    if (QFileInfo(model).isFile()) {
+        if (!platform::CopyFileAtomically(model, target))
+            return false;
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    EnsureProjectCfgTables(target);
+    return QFileInfo(target).size() > 0;
+}
+
+} // namespace fer

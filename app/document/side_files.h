@@ -1,0 +1,22 @@
+#pragma once
+// Default side files of a project: the configuration folder's symbol library
+// and styles, the model configuration database, and the empty style file.
+#include <QByteArray>
+#include <QString>
+
+namespace fer {
+
+// "STY", a zero byte and the Int32 16: a style file without styles.
+QByteArray EmptyStyleFile();
+// Copies a configuration-folder file (`name` in the CFG folder) to `target`,
+// writable whatever the original's mode; false when it is missing.
+bool CopyConfigFile(const QString& name, const QString& target);
+// Makes `target` a project configuration database from the model
+// configuration (ModelAfr.cfg of the program folder); without a model, a new
+// database with the tables the project keeps (the save history). Never
+// changes the model.
+bool CopyModelCfg(const QString& target);
+// Creates the project tables a configuration database lacks; true when one was created.
+bool EnsureProjectCfgTables(const QString& cfgFile);
+
+} // namespace fer

@@ -1,0 +1,55 @@
+// Names of the files a save leaves beside its target.
+#include "document/backup_names.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace fer;
+
+namespace {
+
+struct NameCase {
+    const char* label;
+    QString got;
+    const char* expected;
+};
+
+TFileExists Taken(std::set<QString> names)
+{
+    return [names = std::move(names)](const QString& n) { return names.count(n) > 0; };
+}
+
+std::set<QString> NumberedUpTo(int last)
+{
+    std::set<QString> s;
+    for (int i = 0; i <= last; ++i)
+        s.insert(QStringLiteral("/p/Proj-%1.afrbk").arg(i, 3, 10, QLatin1Char('0')));
+    return s;
+}
+
+class BackupNames : public ::testing::TestWithParam<NameCase> {};
+
+} // namespace
+
+TEST_P(BackupNames, FollowTheirRule) { EXPECT_EQ(GetParam().got.toStdString(), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BackupNames,
+    ::testing::Values(
+        NameCase{"simple", SimpleBackupName("/p/Proj.afr", false), "/p/Proj.~afr"},
+        NameCase{"model", SimpleBackupName("/p/Modele.mdl", true), "/p/Modele.~mdl"},
+        NameCase{"dotted_folder", SimpleBackupName("/p.v2/Proj", false), "/p.v2/Proj.~afr"},
+        NameCase{"version", VersionBackupName("/p/Proj.afr", 5, 15), "/p/Proj_V515.afr"},
+        NameCase{"first_numbered", NumberedBackupName("/p/Proj.afr", Taken({})), "/p/Proj-000.afrbk"},
+        NameCase{"gap_numbered", NumberedBackupName("/p/Proj.afr", Taken({"/p/Proj-000.afrbk", "/p/Proj-002.afrbk"})),
+                 "/p/Proj-001.afrbk"},
+        NameCase{"after_999", NumberedBackupName("/p/Proj.afr", Taken(NumberedUpTo(999))), "/p/Proj-1000.afrbk"},
+        NameCase{"index", IndexBackupName("/p/Proj.afr", "B"), "/p/Proj-B.afrbk"},
+        NameCase{"index_with_separators", IndexBackupName("/p/Proj.afr", "../x"), "/p/Proj-.._x.afrbk"},
+        NameCase{"index_dotdot", IndexBackupName("/p/Proj.afr", ".."), "/p/Proj-__.afrbk"},
+        NameCase{"next_free", NextFreeTargetName("/p/Proj.afr", Taken({})), "/p/Proj(1).afr"},
+        NameCase{"next_free_taken", NextFreeTargetName("/p/Proj.afr", Taken({"/p/Proj(1).afr"})), "/p/Proj(2).afr"},
+        NameCase{"next_after_count", NextFreeTargetName("/p/Proj(1).afr", Taken({})), "/p/Proj(2).afr"},
+        NameCase{"not_a_count", NextFreeTargetName("/p/Proj(a).afr", Taken({})), "/p/Proj(a)(1).afr"}),
+    [](const auto& info) { return std::string(info.param.label); });

@@ -1,0 +1,385 @@
+// Opening a project file into its working copy and saving it back: fast and
+// compacting saves, backups, failed chunks, read-only files, the lock, and a
+// save killed at any moment.
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "circuits/list_indices.h"
+#include "document/backup_names.h"
+#include "document/mdi_child.h"
+#include "document/project_window_routines.h"
+#include "document/save_history.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/files/durable_file.h"
+#include "platform/testing/test_application.h"
+#include "platform/zip/zip_archive.h"
+#include "project_file_fixture.h"
+#include "studies/list_chemins.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct ProjectSave : ::testing::Test {
+    QTemporaryDir dir;
+    TProjectOnDisk project;
+    QByteArray original;
+    QStringList messages;
+
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            messages << s.instruction + QLatin1Char('|') + s.content;
+            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+        });
+        SetUpConfigFolder(dir.filePath("cfg"));
+        project = WriteProjectFile(dir.path());
+        original = ReadAll(project.file);
+    }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+
+    std::unique_ptr<TMDIChild> Open(QString name = {}, bool readOnly = false, bool mustOpen = true)
+    {
+        auto child = std::make_unique<TMDIChild>();
+        QString file = name.isEmpty() ? project.file : name;
+        if (!child->OpenDocument(file, readOnly, false)) {
+            if (mustOpen)
+                ADD_FAILURE() << "not opened: " << messages.join("\n").toStdString();
+            return nullptr;
+        }
+        child->SetDocState(tsOperational);
+        return child;
+    }
+
+    static bool Save(TMDIChild& child, bool fast, QString newName = {})
+    {
+        child.FSaveSettings.fastSave = fast;
+        return child.WriteFile(newName);
+    }
+};
+
+void ExpectProjectLists(TMDIChild& c)
+{
+    EXPECT_EQ(c.Circuits().Count(), 4);
+    EXPECT_EQ(c.CircuitsAsso().Count(), 1);
+    EXPECT_EQ(c.Tableaux().Count(), 2);
+    EXPECT_EQ(c.KanaPrefs().Count(), 1);
+    EXPECT_EQ(c.Chemins().Count(), 1);
+    EXPECT_EQ(c.Indices().Count(), 1);
+    EXPECT_EQ(c.AsiList().Count(), 1);
+    EXPECT_GT(c.Circuits().NoItem("C4"), 0);
+    EXPECT_GT(c.Tableaux().NoItem("TD1"), 0);
+}
+
+} // namespace
+
+TEST_F(ProjectSave, OpeningFillsTheListsAndSideFilesAndLeavesTheFileAsItWas)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    ExpectProjectLists(*c);
+    EXPECT_EQ(c->ListeLibre().libre1, project.freeSlot);
+    EXPECT_EQ(c->FGridCoupes, project.coupes);
+    EXPECT_EQ(c->FGridItineraires, project.itineraires);
+    EXPECT_FALSE(c->FRecalcCoupes);
+    EXPECT_EQ(ReadAll(c->FWork.bib), project.bib);
+    EXPECT_EQ(ReadAll(c->FWork.sty), project.sty);
+    EXPECT_TRUE(HasSaveHistoryTable(c->FWork.cfg));
+    EXPECT_TRUE(c->FBibInclus && c->FStyInclus && c->FCfgInclus);
+    // The working copy has lost its chunks; the user's file has not changed.
+    EXPECT_EQ(QFileInfo(c->TmpFileName()).size(), ScanChunks(original).recordAreaEnd);
+    EXPECT_EQ(ReadAll(project.file), original);
+    // A private working folder under the working root.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(c->FWork.folder).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(IsInsideFolder(c->FWork.folder, QDir::fromNativeSeparators(GetTempPathForAfr())));
+    EXPECT_TRUE(platform::FileIsLockedByOther(project.file, platform::TFileLock::TMode::Shared));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+TEST_F(ProjectSave, ClosingReleasesTheLockAndRemovesOnlyTheWorkingFolder)
+{
+    QString folder;
+    {
+        auto c = Open();
+        ASSERT_TRUE(c);
+        folder = c->FWork.folder;
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_FALSE(platform::FileIsLockedByOther(project.file, platform::TFileLock::TMode::Exclusive));
+    EXPECT_EQ(ReadAll(project.file), original);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("cfg/Pravelo.bib")));
+}
+
+TEST_F(ProjectSave, ASecondWindowIsAskedAndOpensReadOnly)
+{
+    auto first = Open();
+    ASSERT_TRUE(first);
+    auto second = Open();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->FOnlyRead);
+    EXPECT_TRUE(messages.join("\n").contains("est modifié par un autre utilisateur"));
+}
+
+TEST_F(ProjectSave, FastAndCompactingSavesComeBackWithRecordsGridsAndHistory)
+{
+    {
+        auto c = Open();
+        ASSERT_TRUE(c);
+        ASSERT_TRUE(Save(*c, true));
+        EXPECT_FALSE(c->AffModified());
+    }
+    const QByteArray fast = ReadAll(project.file);
+    EXPECT_TRUE(ScanChunks(fast).Selected(TChunkTag::Index).has_value());
+    {
+        auto c = Open();
+        ASSERT_TRUE(c);
+        ExpectProjectLists(*c);
+        EXPECT_TRUE(c->StreamIdxPresent);
+        EXPECT_EQ(c->ListeLibre().libre1, project.freeSlot);
+        EXPECT_EQ(c->FGridCoupes, project.coupes);
+        EXPECT_EQ(c->FGridItineraires, project.itineraires);
+        // First history of an existing project: its creation, its last save, this save.
+        const auto rows = ReadSaveHistory(c->FWork.cfg);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].saveType, sNew);
+        EXPECT_EQ(rows[0].exeVersion, "5.12.0");
+        EXPECT_EQ(rows[1].exeVersion, "5.16.0");
+        EXPECT_EQ(rows[2].saveType, sMaj);
+        ASSERT_TRUE(Save(*c, false));
+        // The window goes on with a working copy of the saved file.
+        ExpectProjectLists(*c);
+        EXPECT_EQ(c->ListeLibre().Count(), 0);
+    }
+    const QByteArray compact = ReadAll(project.file);
+    EXPECT_FALSE(ScanChunks(compact).Selected(TChunkTag::Index).has_value());
+    EXPECT_LT(ScanChunks(compact).recordAreaEnd, ScanChunks(fast).recordAreaEnd);
+    auto c = Open();
+    ASSERT_TRUE(c);
+    ExpectProjectLists(*c);
+    EXPECT_EQ(c->ListeLibre().Count(), 0);
+    EXPECT_EQ(c->FGridCoupes, project.coupes);
+    EXPECT_EQ(ReadAll(c->FWork.bib), project.bib);
+    EXPECT_EQ(ReadSaveHistory(c->FWork.cfg).size(), 4u);
+    // The header of a save: current version, origin kept, product label.
+    TCertify h{};
+    std::memcpy(&h, compact.constData(), sizeof h);
+    EXPECT_EQ(h.Revision, 16);
+    EXPECT_EQ(h.OrgRevision, 12);
+    EXPECT_FALSE(h.Produit.text().isEmpty());
+    // Every chunk a save writes.
+    for (TChunkTag t : {TChunkTag::ParamImp, TChunkTag::Coupes, TChunkTag::Itineraires, TChunkTag::Bib, TChunkTag::Sty,
+                        TChunkTag::Cfg})
+        EXPECT_TRUE(ScanChunks(compact).Selected(t).has_value()) << ChunkTagText(t).toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+TEST_F(ProjectSave, ThreeIncrementalSavesKeepEachPreviousFileInItsArchive)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    c->FSaveSettings.incrementalSave = true;
+    QByteArray before = ReadAll(project.file);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Save(*c, true));
+        const QString archive = dir.filePath(QStringLiteral("Proj-%1.afrbk").arg(i, 3, 10, QLatin1Char('0')));
+        std::vector<platform::TZipEntry> entries;
+        ASSERT_TRUE(platform::ReadZipEntries(ReadAll(archive), entries).ok) << i;
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, "Proj.afr");
+        EXPECT_EQ(entries[0].data, before) << i;
+        before = ReadAll(project.file);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Proj.~afr")));
+}
+
+TEST_F(ProjectSave, ABackupPerRevisionIndexIsReplacedAtEachSave)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    c->FSaveSettings.incrementalSave = true;
+    c->FSaveSettings.backupOnNewIndice = true;
+    c->FInfos.IndiceG.setText("B/..");
+    ASSERT_TRUE(Save(*c, true));
+    const QByteArray first = ReadAll(project.file);
+    ASSERT_TRUE(Save(*c, true));
+    const QString archive = dir.filePath("Proj-B_...afrbk");
+    std::vector<platform::TZipEntry> entries;
+    ASSERT_TRUE(platform::ReadZipEntries(ReadAll(archive), entries).ok);
+    EXPECT_EQ(entries.at(0).data, first);
+}
+
+TEST_F(ProjectSave, ASaveInPlaceKeepsThePreviousFileAsItsBackup)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(Save(*c, true));
+    EXPECT_EQ(ReadAll(dir.filePath("Proj.~afr")), original);
+    // A file opened from another version is kept under its version name instead.
+    c->FOrigineVersion.Revision = 15;
+    const QByteArray second = ReadAll(project.file);
+    ASSERT_TRUE(Save(*c, true));
+    EXPECT_EQ(ReadAll(dir.filePath("Proj_V515.afr")), second);
+    EXPECT_EQ(ReadAll(dir.filePath("Proj.~afr")), original);
+    EXPECT_EQ(c->FOrigineVersion.Revision, 16);
+}
+
+TEST_F(ProjectSave, AFailedChunkSavesUnderTheNextFreeNameAndLeavesTheTarget)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    WriteAll(c->FWork.bib, QByteArray());
+    QString name;
+    EXPECT_TRUE(c->WriteFile(name));
+    EXPECT_EQ(QFileInfo(name).fileName(), "Proj(1).afr");
+    EXPECT_EQ(ReadAll(project.file), original);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("La bibliothèque de symboles de l'affaire n'a pas été trouvée."));
+    // The same failure on the new name goes on counting.
+    messages.clear();
+    name.clear();
+    WriteAll(c->FWork.bib, QByteArray());
+    EXPECT_TRUE(c->WriteFile(name));
+    EXPECT_EQ(QFileInfo(name).fileName(), "Proj(2).afr");
+}
+
+TEST_F(ProjectSave, AReadOnlyProjectIsNotSavedInPlace)
+{
+    auto c = Open({}, true);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->FOnlyRead);
+    EXPECT_FALSE(c->IsModified());
+    messages.clear();
+    QString none;
+    EXPECT_FALSE(c->WriteFile(none));
+    EXPECT_TRUE(messages.join("\n").contains("est en lecture seule."));
+    EXPECT_EQ(ReadAll(project.file), original);
+    // Under another name it is saved (always compacting).
+    QString other = dir.filePath("Copie.afr");
+    EXPECT_TRUE(c->WriteFile(other));
+    EXPECT_TRUE(ScanChunks(ReadAll(other)).met.size() >= 6);
+    EXPECT_EQ(c->FileName(), QFileInfo(other).absoluteFilePath());
+    EXPECT_EQ(c->FInfos.Affaire.text(), "Copie");
+}
+
+TEST_F(ProjectSave, AFileThatIsNotAProjectIsRefusedAndLeftAlone)
+{
+    const QString bogus = dir.filePath("bogus.afr");
+    WriteAll(bogus, QByteArray(50000, 'x'));
+    TMDIChild c;
+    QString name = bogus;
+    bool ro = false;
+    EXPECT_THROW(c.OpenDocument(name, ro, false), EFerBadFile);
+    EXPECT_EQ(ReadAll(bogus), QByteArray(50000, 'x'));
+}
+
+TEST_F(ProjectSave, AnArchiveOpensFromAPrivateFolderAndAnEmptyOneIsAbandoned)
+{
+    const QString archive = dir.filePath("Proj-000.afrbk");
+    ASSERT_TRUE(platform::ZipFiles(archive, dir.path(), {project.file}));
+    {
+        auto c = Open(archive);
+        ASSERT_TRUE(c);
+        ExpectProjectLists(*c);
+        EXPECT_TRUE(IsInsideFolder(c->FileName(), QDir::fromNativeSeparators(GetTempPathForAfr())));
+    }
+    const QString empty = dir.filePath("Vide.afrbk");
+    WriteAll(dir.filePath("note.txt"), "x");
+    ASSERT_TRUE(platform::ZipFiles(empty, dir.path(), {dir.filePath("note.txt")}));
+    messages.clear();
+    EXPECT_FALSE(Open(empty, false, false));
+    EXPECT_TRUE(messages.join("\n").contains("ne contient aucune affaire"));
+}
+
+TEST_F(ProjectSave, AnOlderVersionIsRefusedWithAMessage)
+{
+    QByteArray older = original;
+    older[5] = 12;
+    const QString name = dir.filePath("Old.afr");
+    WriteAll(name, older);
+    messages.clear();
+    EXPECT_FALSE(Open(name, false, false));
+    const QString said = messages.join("\n");
+    EXPECT_TRUE(said.contains("(5.12.0->5.16.0)")) << said.toStdString();
+    EXPECT_TRUE(said.contains("TFerFile512")) << said.toStdString();
+    EXPECT_EQ(ReadAll(name), older);
+    // A newer file is refused before any question.
+    QByteArray newer = original;
+    newer[5] = 17;
+    WriteAll(name, newer);
+    messages.clear();
+    EXPECT_FALSE(Open(name, false, false));
+    EXPECT_TRUE(messages.join("\n").contains("ne peut être lu par cette version de Pravelo (5.16.0->5.17.0)"))
+        << messages.join("\n").toStdString();
+    EXPECT_EQ(ReadAll(name), newer);
+}
+
+// A child process opens the project and saves it in place; it is killed at
+// each step of the durable writes in turn, then at random moments.
+TEST_F(ProjectSave, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
+{
+    std::mt19937 rng(14);
+    QByteArray current = original;
+    const QString backup = dir.filePath("Proj.~afr");
+    for (int round = 0; round < 100; ++round) {
+        const int killAt = round < 12 ? round : -1;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
+                return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+            });
+            int step = 0;
+            platform::SetDurableStepHook([&](const char*) {
+                if (step++ == killAt)
+                    ::raise(SIGKILL);
+            });
+            auto c = std::make_unique<TMDIChild>();
+            QString file = project.file;
+            bool ro = false;
+            const bool ok = c->OpenDocument(file, ro, false);
+            c->FSaveSettings.fastSave = round % 2 == 0;
+            QString none;
+            const bool saved = ok && c->WriteFile(none);
+            ::_exit(saved ? 0 : 3);
+        }
+        if (killAt < 0) {
+            ::usleep(std::uniform_int_distribution<int>(0, 40000)(rng));
+            ::kill(pid, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (WIFEXITED(status))
+            ASSERT_EQ(WEXITSTATUS(status), 0) << round;
+        const QByteArray now = ReadAll(project.file);
+        if (now != current) {
+            // A new file, whole: it reads, and the backup holds the file before it.
+            ASSERT_NO_THROW(ReadProjectContainer(now, {})) << round;
+            ASSERT_EQ(ReadAll(backup), current) << round;
+        }
+        if (QFileInfo::exists(backup))
+            ASSERT_NO_THROW(ReadProjectContainer(ReadAll(backup), {})) << round;
+        current = now;
+        for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            if (n.startsWith(".Proj"))
+                QFile::remove(dir.filePath(n)); // temporary files of killed writers
+    }
+    auto c = Open();
+    ASSERT_TRUE(c);
+    ExpectProjectLists(*c);
+}

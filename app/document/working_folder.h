@@ -1,0 +1,27 @@
+#pragma once
+// The private working folder of one open project: a folder "FER…" under the
+// working root (mode 0700), holding the working copy, the undo file and the
+// side files taken out of the project file's chunks.
+#include <QString>
+
+namespace fer {
+
+struct TWorkingFolder {
+    QString folder;      // ends with a separator
+    QString tmpFileName; // the working copy: the project's cleaned name with ".tmp"
+    QString bib, sty, cfg, dev, rap, csf;
+
+    bool IsSet() const { return !folder.isEmpty(); }
+};
+
+// Side-file names of a folder (ending with a separator).
+TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectFileName);
+// A new private folder under the working root; false when none can be made.
+bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out);
+// Deletes the folder and what it holds, only when it lies inside the working
+// root (never anything else); true when it is gone.
+bool RemoveWorkingFolder(const TWorkingFolder& folder);
+// `path` names `folder` itself or something inside it (both made absolute and clean).
+bool IsInsideFolder(const QString& path, const QString& folder);
+
+} // namespace fer

@@ -1,0 +1,279 @@
+#include "platform/files/durable_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+TDurableStepHook& Hook()
+{
+    static TDurableStepHook hook;
+    return hook;
+}
+
+QByteArray Native(const QString& name) { return QFile::encodeName(name); }
+
+mode_t CurrentUmask()
+{
+    const mode_t old = ::umask(0);
+    ::umask(old);
+    return old;
+}
+
+bool SyncFd(int fd) { return ::fsync(fd) == 0; }
+
+// A name beside `target` that no other file has: `target`'s folder,
+// "." + its name + a unique suffix; the file is created with mode 0600.
+int CreateBeside(const QString& target, QString& tempName)
+{
+    const QFileInfo info(target);
+    QByteArray pattern = Native(info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".XXXXXX"));
+    const int fd = ::mkstemp(pattern.data());
+    if (fd >= 0)
+        tempName = QFile::decodeName(pattern);
+    return fd;
+}
+
+void SetError(QString* out, const QString& text)
+{
+    if (out)
+        *out = text;
+}
+
+} // namespace
+
+void SetDurableStepHook(TDurableStepHook hook) { Hook() = std::move(hook); }
+
+void DurableStep(const char* step)
+{
+    if (Hook())
+        Hook()(step);
+}
+
+QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+bool SyncFolder(const QString& folder)
+{
+    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = SyncFd(fd);
+    ::close(fd);
+    return ok;
+}
+
+TAtomicFile::TAtomicFile(QString target) : m_target(QFileInfo(target).absoluteFilePath()) {}
+
+TAtomicFile::~TAtomicFile() { Abort(); }
+
+void TAtomicFile::SetTarget(const QString& target) { m_target = QFileInfo(target).absoluteFilePath(); }
+
+bool TAtomicFile::Open()
+{
+    Abort();
+    const int fd = CreateBeside(m_target, m_tempName);
+    if (fd < 0) {
+        m_error = SystemErrorText(errno);
+        return false;
+    }
+    m_file = std::make_unique<QFile>();
+    if (!m_file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlink(Native(m_tempName).constData());
+        m_error = m_file->errorString();
+        m_file.reset();
+        m_tempName.clear();
+        return false;
+    }
+    m_committed = false;
+    return true;
+}
+
+bool TAtomicFile::Commit()
+{
+    if (!m_file || !m_file->isOpen()) {
+        m_error = QStringLiteral("no file open");
+        return false;
+    }
+    if (!m_file->flush()) {
+        m_error = m_file->errorString();
+        return false;
+    }
+    const int fd = m_file->handle();
+    DurableStep("written");
+    // The new file takes the mode of the file it replaces, else the usual one.
+    struct stat st {};
+    const mode_t mode =
+        ::stat(Native(m_target).constData(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (::fchmod(fd, mode) != 0 || !SyncFd(fd)) {
+        m_error = SystemErrorText(errno);
+        return false;
+    }
+    DurableStep("synced");
+    m_file->close();
+    if (::rename(Native(m_tempName).constData(), Native(m_target).constData()) != 0) {
+        m_error = SystemErrorText(errno);
+        return false;
+    }
+    m_committed = true;
+    DurableStep("renamed");
+    SyncFolder(QFileInfo(m_target).absolutePath());
+    DurableStep("folder-synced");
+    m_file.reset();
+    m_tempName.clear();
+    return true;
+}
+
+void TAtomicFile::Abort()
+{
+    if (m_file) {
+        m_file->close();
+        m_file.reset();
+    }
+    if (!m_committed && !m_tempName.isEmpty())
+        ::unlink(Native(m_tempName).constData());
+    m_tempName.clear();
+}
+
+bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error)
+{
+    TAtomicFile f(target);
+    if (!f.Open()) {
+        SetError(error, f.ErrorText());
+        return false;
+    }
+    if (f.File().write(data) != data.size()) {
+        SetError(error, f.File().errorString());
+        return false;
+    }
+    if (!f.Commit()) {
+        SetError(error, f.ErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        SetError(error, in.errorString());
+        return false;
+    }
+    TAtomicFile out(target);
+    if (!out.Open()) {
+        SetError(error, out.ErrorText());
+        return false;
+    }
+    QByteArray buffer;
+    for (;;) {
+        buffer = in.read(1 << 20);
+        if (buffer.isEmpty())
+            break;
+        if (out.File().write(buffer) != buffer.size()) {
+            SetError(error, out.File().errorString());
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        SetError(error, in.errorString());
+        return false;
+    }
+    DurableStep("copied");
+    if (!out.Commit()) {
+        SetError(error, out.ErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool LinkOrCopyFile(const QString& source, const QString& target, QString* error)
+{
+    const QString absTarget = QFileInfo(target).absoluteFilePath();
+    // A hard link under a private name, then renamed over the target: the
+    // target's name always shows a whole file.
+    QString tempName;
+    const int fd = CreateBeside(absTarget, tempName);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(Native(tempName).constData());
+        if (::link(Native(source).constData(), Native(tempName).constData()) == 0) {
+            DurableStep("linked");
+            if (::rename(Native(tempName).constData(), Native(absTarget).constData()) == 0) {
+                SyncFolder(QFileInfo(absTarget).absolutePath());
+                return true;
+            }
+            const int e = errno;
+            ::unlink(Native(tempName).constData());
+            SetError(error, SystemErrorText(e));
+            return false;
+        }
+    }
+    // Links refused (another file system, or a file system without links).
+    return CopyFileAtomically(source, absTarget, error);
+}
+
+TFileLock::~TFileLock() { Unlock(); }
+
+namespace {
+
+struct flock MakeLock(TFileLock::TMode mode)
+{
+    struct flock fl {};
+    fl.l_type = mode == TFileLock::TMode::Exclusive ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0; // the whole file
+    fl.l_pid = 0;
+    return fl;
+}
+
+} // namespace
+
+bool TFileLock::Lock(const QString& fileName, TMode mode)
+{
+    Unlock();
+    m_conflict = false;
+    const int flags = (mode == TMode::Exclusive ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    const int fd = ::open(Native(fileName).constData(), flags);
+    if (fd < 0)
+        return false;
+    struct flock fl = MakeLock(mode);
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+        m_conflict = errno == EAGAIN || errno == EACCES;
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_fileName = fileName;
+    return true;
+}
+
+void TFileLock::Unlock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // closing the description releases its lock
+    m_fd = -1;
+    m_fileName.clear();
+}
+
+bool FileIsLockedByOther(const QString& fileName, TFileLock::TMode mode)
+{
+    const int fd = ::open(Native(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock fl = MakeLock(mode);
+    const bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+} // namespace platform

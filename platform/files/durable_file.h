@@ -1,0 +1,94 @@
+#pragma once
+// Files that appear only whole: a new content is written beside its target
+// (same folder, so the rename stays on one file system), flushed to disk,
+// renamed over the target and the folder flushed. Backups are made by hard
+// link, or by a whole copy where links are refused, never by moving the
+// original away. A process killed at any moment leaves either the old or the
+// new file in place, never a part of one.
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// Test hook: called with the name of each step of a durable write ("written",
+// "synced", "renamed", "folder-synced", "linked", "copied"); none by default.
+using TDurableStepHook = std::function<void(const char* step)>;
+void SetDurableStepHook(TDurableStepHook hook);
+void DurableStep(const char* step);
+
+// A new content for `target`, written in a private temporary file of the
+// target's folder. Commit() makes it the target; destroying an uncommitted
+// file deletes the temporary file and leaves the target as it was.
+class TAtomicFile {
+public:
+    explicit TAtomicFile(QString target);
+    ~TAtomicFile();
+    TAtomicFile(const TAtomicFile&) = delete;
+    TAtomicFile& operator=(const TAtomicFile&) = delete;
+
+    // Creates the temporary file (mode 0600, or the target's mode once committed).
+    bool Open();
+    QFile& File() { return *m_file; }
+    const QString& TempName() const { return m_tempName; }
+    const QString& Target() const { return m_target; }
+    // Another target in the same folder (the temporary file stays where it is).
+    void SetTarget(const QString& target);
+    // Flushes, keeps the mode of an existing target, renames over it and
+    // flushes the folder. False (with ErrorText) leaves the target untouched.
+    bool Commit();
+    void Abort();
+    const QString& ErrorText() const { return m_error; }
+
+private:
+    QString m_target;
+    QString m_tempName;
+    std::unique_ptr<QFile> m_file;
+    QString m_error;
+    bool m_committed = false;
+};
+
+// Writes `data` as the whole content of `target`.
+bool WriteFileAtomically(const QString& target, const QByteArray& data, QString* error = nullptr);
+// Makes `target` a whole copy of `source` (replacing it in one step).
+bool CopyFileAtomically(const QString& source, const QString& target, QString* error = nullptr);
+// Makes `target` a second name of `source` by hard link (replacing an
+// existing `target` in one step), else a whole copy. `source` stays in place.
+bool LinkOrCopyFile(const QString& source, const QString& target, QString* error = nullptr);
+// Flushes a folder's entries (after a rename or a new file in it).
+bool SyncFolder(const QString& folder);
+// The text of the last system error (errno).
+QString SystemErrorText(int error);
+
+// An advisory lock on an open file, held by this open file description
+// (Linux open-file-description locks): another process, or another window of
+// this one, that asks for a conflicting lock is refused. Released on Unlock or
+// destruction; the file itself is never changed.
+class TFileLock {
+public:
+    enum class TMode { Shared, Exclusive };
+    TFileLock() = default;
+    ~TFileLock();
+    TFileLock(const TFileLock&) = delete;
+    TFileLock& operator=(const TFileLock&) = delete;
+
+    // False when the file cannot be opened or another holder conflicts
+    // (Conflict() then tells which).
+    bool Lock(const QString& fileName, TMode mode);
+    void Unlock();
+    bool Locked() const { return m_fd >= 0; }
+    bool Conflict() const { return m_conflict; }
+    const QString& FileName() const { return m_fileName; }
+
+private:
+    int m_fd = -1;
+    bool m_conflict = false;
+    QString m_fileName;
+};
+
+// True when some other holder has a lock on `fileName` that conflicts with `mode`.
+bool FileIsLockedByOther(const QString& fileName, TFileLock::TMode mode);
+
+} // namespace platform

@@ -1,0 +1,175 @@
+// Durable writes: whole files only, modes kept, backups by link or copy, and
+// a writer killed at any step leaves the old or the new content.
+#include "platform/files/durable_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray Read(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray Content(char c, int size) { return QByteArray(size, c); }
+
+// Files of the folder other than those named.
+QStringList Leftovers(const QString& folder, const QStringList& known)
+{
+    QStringList out;
+    for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (!known.contains(n))
+            out << n;
+    return out;
+}
+
+} // namespace
+
+TEST(DurableFile, ReplacesTheTargetWholeAndKeepsItsMode)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("p.afr");
+    ASSERT_TRUE(WriteFileAtomically(target, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(WriteFileAtomically(target, "new content"));
+    EXPECT_EQ(Read(target), "new content");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(Leftovers(dir.path(), {"p.afr"}).isEmpty());
+}
+
+TEST(DurableFile, AnAbortedWriteLeavesTheTargetAndNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("p.afr");
+    ASSERT_TRUE(WriteFileAtomically(target, "old"));
+    {
+        TAtomicFile f(target);
+        ASSERT_TRUE(f.Open());
+        EXPECT_EQ(QFileInfo(f.TempName()).absolutePath(), QFileInfo(target).absolutePath());
+        f.File().write("half");
+    }
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_TRUE(Leftovers(dir.path(), {"p.afr"}).isEmpty());
+}
+
+TEST(DurableFile, AFailedRenameLeavesTheTargetAsItWasAndNoTemporaryFile)
+{
+    // A folder cannot be replaced by a file: the rename fails after the data was written.
+    QTemporaryDir dir;
+    const QString target = dir.filePath("p.afr");
+    ASSERT_TRUE(QDir().mkpath(target + "/inside"));
+    QString error;
+    EXPECT_FALSE(WriteFileAtomically(target, "new", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(target + "/inside").isDir());
+    EXPECT_TRUE(Leftovers(dir.path(), {}).isEmpty());
+}
+
+TEST(DurableFile, LinkOrCopyKeepsTheSourceAndReplacesTheBackup)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("p.afr"), backup = dir.filePath("p.~afr");
+    ASSERT_TRUE(WriteFileAtomically(source, "current"));
+    ASSERT_TRUE(WriteFileAtomically(backup, "older backup"));
+    ASSERT_TRUE(LinkOrCopyFile(source, backup));
+    EXPECT_EQ(Read(source), "current");
+    EXPECT_EQ(Read(backup), "current");
+    // Replacing the source afterwards (a save) leaves the backup on the old bytes.
+    ASSERT_TRUE(WriteFileAtomically(source, "saved"));
+    EXPECT_EQ(Read(backup), "current");
+    EXPECT_TRUE(Leftovers(dir.path(), {"p.afr", "p.~afr"}).isEmpty());
+}
+
+TEST(FileLock, AnExclusiveHolderRefusesOthersUntilReleased)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("p.afr");
+    ASSERT_TRUE(WriteFileAtomically(name, "x"));
+    TFileLock first, second;
+    ASSERT_TRUE(first.Lock(name, TFileLock::TMode::Exclusive));
+    EXPECT_FALSE(second.Lock(name, TFileLock::TMode::Shared));
+    EXPECT_TRUE(second.Conflict());
+    EXPECT_TRUE(FileIsLockedByOther(name, TFileLock::TMode::Shared));
+    first.Unlock();
+    EXPECT_FALSE(FileIsLockedByOther(name, TFileLock::TMode::Exclusive));
+    EXPECT_TRUE(second.Lock(name, TFileLock::TMode::Shared));
+    TFileLock third;
+    EXPECT_TRUE(third.Lock(name, TFileLock::TMode::Shared)); // readers share
+    EXPECT_FALSE(first.Lock(name, TFileLock::TMode::Exclusive));
+    EXPECT_EQ(Read(name), "x");
+}
+
+namespace {
+
+// A child that replaces `target` by `next` after keeping `backup` by link:
+// killed at hook step `killAt` (-1: never), or after `delayUs` microseconds.
+pid_t SpawnSaver(const QString& target, const QString& backup, const QByteArray& next, int killAt)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    int step = 0;
+    SetDurableStepHook([&](const char*) {
+        if (step++ == killAt)
+            ::raise(SIGKILL);
+    });
+    bool ok = LinkOrCopyFile(target, backup);
+    ok = ok && WriteFileAtomically(target, next);
+    ::_exit(ok ? 0 : 3);
+}
+
+} // namespace
+
+TEST(DurableFile, AKilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("p.afr"), backup = dir.filePath("p.~afr");
+    std::mt19937 rng(20261219);
+    QByteArray current = Content('a', 300000);
+    ASSERT_TRUE(WriteFileAtomically(target, current));
+    for (int round = 0; round < 100; ++round) {
+        const QByteArray next = Content(char('b' + round % 20), 200000 + round * 977);
+        // The first rounds kill at each step in turn, the others at a random time.
+        const int killAt = round < 8 ? round : -1;
+        const pid_t pid = SpawnSaver(target, backup, next, killAt);
+        ASSERT_GT(pid, 0);
+        if (killAt < 0) {
+            ::usleep(std::uniform_int_distribution<int>(0, 3000)(rng));
+            ::kill(pid, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const QByteArray now = Read(target);
+        ASSERT_TRUE(now == current || now == next) << "round " << round << ": target size " << now.size();
+        if (QFileInfo::exists(backup)) {
+            const QByteArray b = Read(backup);
+            // The backup is a whole earlier state: the file before this save or an earlier one.
+            ASSERT_TRUE(b == current || b.size() >= 200000) << "round " << round;
+            ASSERT_EQ(b.count(b.at(0)), b.size()) << "round " << round;
+        }
+        if (WIFEXITED(status))
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+        current = now;
+        // Temporary files of killed writers are the only leftovers allowed; clean them.
+        for (const QString& n : Leftovers(dir.path(), {"p.afr", "p.~afr"})) {
+            ASSERT_TRUE(n.startsWith(".p.")) << n.toStdString();
+            QFile::remove(dir.filePath(n));
+        }
+    }
+}

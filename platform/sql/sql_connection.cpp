@@ -1,0 +1,407 @@
+#include "platform/sql/sql_connection.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
+// Finalises a statement when it goes out of scope.
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool: sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0); break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long: sqlite3_bind_int64(stmt, index, v.toLongLong()); break;
+    case QMetaType::ULongLong:
+    case QMetaType::ULong: sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(v.toULongLong())); break;
+    case QMetaType::Double:
+    case QMetaType::Float: sqlite3_bind_double(stmt, index, v.toDouble()); break;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                          sqlite3_column_bytes(stmt, i)));
+    case SQLITE_BLOB: {
+        const void* p = sqlite3_column_blob(stmt, i);
+        return QVariant(QByteArray(static_cast<const char*>(p), sqlite3_column_bytes(stmt, i)));
+    }
+    default: return QVariant();
+    }
+}
+
+TFieldType kindOfStorage(int storage)
+{
+    switch (storage) {
+    case SQLITE_INTEGER: return TFieldType::ftInteger;
+    case SQLITE_FLOAT: return TFieldType::ftFloat;
+    case SQLITE_TEXT: return TFieldType::ftWideString;
+    case SQLITE_BLOB: return TFieldType::ftBlob;
+    default: return TFieldType::ftUnknown;
+    }
+}
+
+bool onlyBlanksAndSemicolons(const char* tail)
+{
+    for (; tail && *tail; ++tail)
+        if (*tail != ';' && *tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString SqliteFileUri(const QString& fileName, const char* mode)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) +
+           QStringLiteral("?mode=") + QLatin1String(mode);
+}
+
+SqlConnection::SqlConnection(const QString& fileName, TConnectMode mode) : m_fileName(fileName), m_mode(mode) {}
+
+SqlConnection::~SqlConnection() { close(); }
+
+void SqlConnection::setDatabaseName(const QString& fileName)
+{
+    if (fileName != m_fileName)
+        close();
+    m_fileName = fileName;
+}
+
+void SqlConnection::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeout = milliseconds;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+ESqlError SqlConnection::lastError() const
+{
+    if (!m_db)
+        return ESqlError(QStringLiteral("Connection closed (%1)").arg(m_fileName), SQLITE_MISUSE);
+    return ESqlError(QStringLiteral("%1 (%2)").arg(utf8(sqlite3_errmsg(m_db)), m_fileName),
+                     sqlite3_errcode(m_db) & 0xff, sqlite3_extended_errcode(m_db));
+}
+
+void SqlConnection::requireOpen() const
+{
+    if (!m_db)
+        throw ESqlError(QStringLiteral("Operation is not allowed when the object is closed. (%1)").arg(m_fileName),
+                        SQLITE_MISUSE);
+}
+
+void SqlConnection::open(bool checkIntegrity)
+{
+    if (m_db)
+        return;
+    const QFileInfo info(m_fileName);
+    if (m_fileName.isEmpty() || (!m_create && !info.isFile()))
+        throw ESqlError(QStringLiteral("Could not find file '%1'.").arg(m_fileName), SQLITE_CANTOPEN);
+    if (checkIntegrity && info.isFile() && info.size() == 0)
+        throw ESqlError(QStringLiteral("file is not a database (%1)").arg(m_fileName), SQLITE_NOTADB);
+    const bool readOnly = m_mode == TConnectMode::cmRead;
+    const char* access = readOnly ? "ro" : (m_create ? "rwc" : "rw");
+    const QByteArray uri = SqliteFileUri(m_fileName, access).toUtf8();
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_URI | (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      (m_create && !readOnly ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(uri.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString text = db ? utf8(sqlite3_errmsg(db)) : QStringLiteral("unable to open database file");
+        sqlite3_close_v2(db);
+        throw ESqlError(QStringLiteral("%1 (%2)").arg(text, m_fileName), rc & 0xff, rc);
+    }
+    m_db = db;
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, m_busyTimeout);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    try {
+        // Reading the schema tells a database from any other file.
+        select(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        if (!readOnly) {
+            select(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            if (m_mode == TConnectMode::cmShareExclusive) {
+                select(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+                executeScript(QStringLiteral("BEGIN EXCLUSIVE; COMMIT;"));
+            }
+        }
+        if (checkIntegrity) {
+            SqlRecordset r = select(QStringLiteral("PRAGMA quick_check"));
+            if (r.rowCount() != 1 || r.value(0).toString() != QLatin1String("ok"))
+                throw ESqlError(QStringLiteral("database disk image is malformed (%1)").arg(m_fileName),
+                                SQLITE_CORRUPT);
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void SqlConnection::close()
+{
+    if (!m_db)
+        return;
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void SqlConnection::beginTransaction()
+{
+    requireOpen();
+    if (inTransaction())
+        throw ESqlError(QStringLiteral("cannot start a transaction within a transaction (%1)").arg(m_fileName),
+                        SQLITE_ERROR);
+    executeScript(m_mode == TConnectMode::cmRead ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void SqlConnection::commit()
+{
+    requireOpen();
+    if (!inTransaction())
+        throw ESqlError(QStringLiteral("cannot commit - no transaction is active (%1)").arg(m_fileName), SQLITE_ERROR);
+    executeScript(QStringLiteral("COMMIT"));
+}
+
+void SqlConnection::rollback()
+{
+    if (m_db && inTransaction())
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool SqlConnection::inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }
+
+int SqlConnection::execute(const QString& sql, const QVariantList& values)
+{
+    requireOpen();
+    const QByteArray text = sql.toUtf8();
+    Statement s;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &s.stmt, &tail) != SQLITE_OK)
+        throw lastError();
+    if (!onlyBlanksAndSemicolons(tail))
+        throw ESqlError(QStringLiteral("only one statement may be run at a time (%1)").arg(m_fileName), SQLITE_ERROR);
+    if (!s.stmt)
+        return 0;
+    if (sqlite3_bind_parameter_count(s.stmt) != values.size())
+        throw ESqlError(QStringLiteral("%1 values for %2 parameters (%3)")
+                            .arg(values.size())
+                            .arg(sqlite3_bind_parameter_count(s.stmt))
+                            .arg(m_fileName),
+                        SQLITE_RANGE);
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(s.stmt, i + 1, values.at(i));
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {}
+    if (rc != SQLITE_DONE)
+        throw lastError();
+    return sqlite3_changes(m_db);
+}
+
+void SqlConnection::executeScript(const QString& sql)
+{
+    requireOpen();
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw lastError();
+}
+
+SqlRecordset SqlConnection::select(const QString& sql, const QVariantList& values)
+{
+    requireOpen();
+    const QByteArray text = sql.toUtf8();
+    Statement s;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &s.stmt, &tail) != SQLITE_OK)
+        throw lastError();
+    if (!s.stmt || !onlyBlanksAndSemicolons(tail))
+        throw ESqlError(QStringLiteral("a query must be one statement (%1)").arg(m_fileName), SQLITE_ERROR);
+    if (sqlite3_bind_parameter_count(s.stmt) != values.size())
+        throw ESqlError(QStringLiteral("%1 values for %2 parameters (%3)")
+                            .arg(values.size())
+                            .arg(sqlite3_bind_parameter_count(s.stmt))
+                            .arg(m_fileName),
+                        SQLITE_RANGE);
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(s.stmt, i + 1, values.at(i));
+    const int n = sqlite3_column_count(s.stmt);
+    QList<SqlColumn> columns;
+    for (int i = 0; i < n; ++i) {
+        SqlColumn c;
+        c.name = utf8(sqlite3_column_name(s.stmt, i));
+        c.declaredType = utf8(sqlite3_column_decltype(s.stmt, i));
+        const SqlFieldKind k = FieldKindOfDeclaredType(c.declaredType);
+        c.kind = k.kind;
+        c.size = k.size;
+        columns << c;
+    }
+    std::vector<QVariantList> rows;
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        if (rows.empty())
+            for (int i = 0; i < n; ++i)
+                if (columns[i].kind == TFieldType::ftUnknown && columns[i].declaredType.isEmpty())
+                    columns[i].kind = kindOfStorage(sqlite3_column_type(s.stmt, i));
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << columnValue(s.stmt, i);
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        throw lastError();
+    return SqlRecordset(std::move(columns), std::move(rows));
+}
+
+qint64 SqlConnection::lastInsertRowId() const
+{
+    requireOpen();
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+QStringList SqlConnection::tableNames()
+{
+    SqlRecordset r =
+        select(QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' AND name NOT "
+                              "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+    QStringList names;
+    for (r.first(); !r.eof(); r.next())
+        names << r.value(0).toString();
+    return names;
+}
+
+bool SqlConnection::tableExists(const QString& table) { return tableNames().contains(table, Qt::CaseInsensitive); }
+
+QList<SqlColumn> SqlConnection::tableColumns(const QString& table)
+{
+    SqlRecordset r =
+        select(QStringLiteral("SELECT name, type FROM pragma_table_info(?, 'main') ORDER BY cid"), {table});
+    QList<SqlColumn> columns;
+    for (r.first(); !r.eof(); r.next()) {
+        SqlColumn c;
+        c.name = r.value(0).toString();
+        c.declaredType = r.value(1).toString();
+        const SqlFieldKind k = FieldKindOfDeclaredType(c.declaredType);
+        c.kind = k.kind;
+        c.size = k.size;
+        columns << c;
+    }
+    return columns;
+}
+
+int SqlConnection::userVersion()
+{
+    SqlRecordset r = select(QStringLiteral("PRAGMA main.user_version"));
+    return r.isEmpty() ? 0 : int(r.value(0).toLongLong());
+}
+
+void SqlConnection::setUserVersion(int version)
+{
+    executeScript(QStringLiteral("PRAGMA main.user_version = %1").arg(version));
+}
+
+void SqlConnection::attach(const QString& fileName, const QString& schema, bool readOnly)
+{
+    requireOpen();
+    if (!QFileInfo(fileName).isFile())
+        throw ESqlError(QStringLiteral("Could not find file '%1'.").arg(fileName), SQLITE_CANTOPEN);
+    try {
+        execute(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QuoteIdentifier(schema)),
+                {SqliteFileUri(fileName, readOnly ? "ro" : "rw")});
+        // A file that is not a database fails here rather than in the copy.
+        select(QStringLiteral("SELECT count(*) FROM %1.sqlite_schema").arg(QuoteIdentifier(schema)));
+    } catch (const ESqlError& e) {
+        sqlite3_exec(m_db, QStringLiteral("DETACH DATABASE %1").arg(QuoteIdentifier(schema)).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+        throw ESqlError(QString(e.message()).replace(m_fileName, fileName), e.code(), e.extendedCode());
+    }
+}
+
+void SqlConnection::detach(const QString& schema)
+{
+    if (m_db)
+        sqlite3_exec(m_db, QStringLiteral("DETACH DATABASE %1").arg(QuoteIdentifier(schema)).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+}
+
+SqlTransaction::SqlTransaction(SqlConnection& connection) : m_connection(connection)
+{
+    m_savepoint = connection.inTransaction();
+    if (m_savepoint)
+        connection.executeScript(QStringLiteral("SAVEPOINT ferlan_step"));
+    else
+        connection.beginTransaction();
+}
+
+SqlTransaction::~SqlTransaction()
+{
+    if (!m_done)
+        rollback();
+}
+
+void SqlTransaction::commit()
+{
+    if (m_done)
+        return;
+    if (m_savepoint)
+        m_connection.executeScript(QStringLiteral("RELEASE ferlan_step"));
+    else
+        m_connection.commit();
+    m_done = true;
+}
+
+void SqlTransaction::rollback()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (!m_connection.inTransaction())
+        return;
+    if (m_savepoint) {
+        try {
+            m_connection.executeScript(QStringLiteral("ROLLBACK TO ferlan_step; RELEASE ferlan_step"));
+        } catch (const ESqlError&) {}
+    } else {
+        m_connection.rollback();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,272 @@
+#include "platform/zip/zip_archive.h"
+
+#include "platform/files/durable_file.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+struct TZipCloser {
+    void operator()(zip_t* z) const
+    {
+        if (z)
+            zip_discard(z);
+    }
+};
+using TZipPtr = std::unique_ptr<zip_t, TZipCloser>;
+
+struct TSourceFree {
+    void operator()(zip_source_t* s) const
+    {
+        if (s)
+            zip_source_free(s);
+    }
+};
+using TSourcePtr = std::unique_ptr<zip_source_t, TSourceFree>;
+
+void SetError(QString* out, const QString& text)
+{
+    if (out)
+        *out = text;
+}
+
+TZipResult Fail(const QString& text)
+{
+    TZipResult r;
+    r.error = text;
+    return r;
+}
+
+// The whole content of a written buffer source.
+bool ReadBack(zip_source_t* src, QByteArray& out)
+{
+    if (zip_source_open(src) < 0)
+        return false;
+    zip_source_seek(src, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(src);
+    zip_source_seek(src, 0, SEEK_SET);
+    bool ok = size >= 0;
+    if (ok) {
+        out.resize(static_cast<qsizetype>(size));
+        ok = zip_source_read(src, out.data(), static_cast<zip_uint64_t>(size)) == size;
+    }
+    zip_source_close(src);
+    return ok;
+}
+
+bool IsLinkEntry(zip_t* z, zip_uint64_t index)
+{
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(z, index, 0, &opsys, &attributes) != 0)
+        return false;
+    if (opsys != ZIP_OPSYS_UNIX)
+        return false;
+    const mode_t mode = static_cast<mode_t>(attributes >> 16);
+    return S_ISLNK(mode) || S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode);
+}
+
+} // namespace
+
+QString NormalizedEntryName(const QString& name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return n;
+}
+
+bool IsSafeEntryName(const QString& name)
+{
+    const QString n = NormalizedEntryName(name);
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')))
+        return false;
+    if (n.size() >= 2 && n.at(1) == QLatin1Char(':'))
+        return false;
+    for (const QChar c : n)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    QStringList parts = n.split(QLatin1Char('/'));
+    if (parts.last().isEmpty()) // a folder entry "a/b/"
+        parts.removeLast();
+    if (parts.isEmpty())
+        return false;
+    for (const QString& p : parts)
+        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+bool ZipFiles(const QString& archive, const QString& baseFolder, const QStringList& files, QString* error)
+{
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);
+    zip_error_fini(&zerr);
+    if (!buffer) {
+        SetError(error, QStringLiteral("zip: out of memory"));
+        return false;
+    }
+    TSourcePtr keep(buffer);
+    zip_source_keep(buffer);
+    zip_error_init(&zerr);
+    TZipPtr z(zip_open_from_source(buffer, ZIP_TRUNCATE, &zerr));
+    zip_error_fini(&zerr);
+    if (!z) {
+        zip_source_free(buffer); // the reference taken for the archive
+        SetError(error, QStringLiteral("zip: cannot create the archive"));
+        return false;
+    }
+    const QDir base(baseFolder);
+    std::vector<QByteArray> contents; // kept alive until the archive is closed
+    contents.reserve(static_cast<size_t>(files.size()));
+    for (const QString& path : files) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            SetError(error, QStringLiteral("%1: %2").arg(path, f.errorString()));
+            return false;
+        }
+        contents.push_back(f.readAll());
+        const QByteArray name = base.relativeFilePath(QFileInfo(path).absoluteFilePath()).toUtf8();
+        zip_source_t* s = zip_source_buffer(z.get(), contents.back().constData(),
+                                            static_cast<zip_uint64_t>(contents.back().size()), 0);
+        if (!s || zip_file_add(z.get(), name.constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            if (s)
+                zip_source_free(s);
+            SetError(error, QStringLiteral("zip: %1").arg(QString::fromUtf8(zip_strerror(z.get()))));
+            return false;
+        }
+    }
+    if (zip_close(z.get()) != 0) {
+        SetError(error, QStringLiteral("zip: %1").arg(QString::fromUtf8(zip_strerror(z.get()))));
+        return false;
+    }
+    (void)z.release(); // closed
+    QByteArray bytes;
+    if (!ReadBack(buffer, bytes)) {
+        SetError(error, QStringLiteral("zip: cannot read the archive back"));
+        return false;
+    }
+    return WriteFileAtomically(archive, bytes, error);
+}
+
+bool ZipFolder(const QString& archive, const QString& folder, QString* error)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    if (files.isEmpty()) {
+        SetError(error, QStringLiteral("%1: no file to archive").arg(folder));
+        return false;
+    }
+    return ZipFiles(archive, folder, files, error);
+}
+
+TZipResult ReadZipEntries(const QByteArray& archive, std::vector<TZipEntry>& out, const TZipLimits& limits)
+{
+    out.clear();
+    if (archive.isEmpty())
+        return Fail(QStringLiteral("Archive vide"));
+    zip_error_t zerr;
+    zip_error_init(&zerr);
+    zip_source_t* src =
+        zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()), 0, &zerr);
+    zip_error_fini(&zerr);
+    if (!src)
+        return Fail(QStringLiteral("Archive illisible"));
+    zip_error_init(&zerr);
+    TZipPtr z(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
+    zip_error_fini(&zerr);
+    if (!z) {
+        zip_source_free(src);
+        return Fail(QStringLiteral("Archive illisible"));
+    }
+    const zip_int64_t count = zip_get_num_entries(z.get(), 0);
+    if (count < 0 || count > limits.maxEntries)
+        return Fail(QStringLiteral("Archive refusée : trop d'entrées"));
+    TZipResult result;
+    int64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* rawName = zip_get_name(z.get(), index, ZIP_FL_ENC_GUESS);
+        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
+        if (!IsSafeEntryName(name))
+            return Fail(QStringLiteral("Archive refusée : nom d'entrée interdit \"%1\"").arg(name));
+        if (IsLinkEntry(z.get(), index))
+            return Fail(QStringLiteral("Archive refusée : lien \"%1\"").arg(name));
+        if (NormalizedEntryName(name).endsWith(QLatin1Char('/')))
+            continue; // a folder: made when a file needs it
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            return Fail(QStringLiteral("Archive illisible"));
+        if (st.size > static_cast<zip_uint64_t>(limits.maxEntrySize) ||
+            total + static_cast<int64_t>(st.size) > limits.maxTotalSize)
+            return Fail(QStringLiteral("Archive refusée : taille excessive"));
+        total += static_cast<int64_t>(st.size);
+        zip_file_t* f = zip_fopen_index(z.get(), index, 0);
+        if (!f)
+            return Fail(QStringLiteral("Archive illisible"));
+        TZipEntry e;
+        e.name = NormalizedEntryName(name);
+        e.data.resize(static_cast<qsizetype>(st.size));
+        const zip_int64_t got = st.size ? zip_fread(f, e.data.data(), st.size) : 0;
+        // One byte more than announced tells a lying size.
+        char extra = 0;
+        const zip_int64_t more = zip_fread(f, &extra, 1);
+        zip_fclose(f);
+        if (got != static_cast<zip_int64_t>(st.size) || more != 0)
+            return Fail(QStringLiteral("Archive illisible"));
+        result.names << e.name;
+        out.push_back(std::move(e));
+    }
+    result.ok = true;
+    return result;
+}
+
+TZipResult ExtractZipDataToFolder(const QByteArray& archive, const QString& folder, const TZipLimits& limits)
+{
+    std::vector<TZipEntry> entries;
+    TZipResult r = ReadZipEntries(archive, entries, limits);
+    if (!r.ok)
+        return r;
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder))
+        return Fail(QStringLiteral("%1: impossible de créer le dossier").arg(folder));
+    QStringList written;
+    for (const auto& e : entries) {
+        const QString path = dir.absoluteFilePath(e.name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QString error;
+        if (!WriteFileAtomically(path, e.data, &error)) {
+            for (const QString& w : written)
+                QFile::remove(w);
+            return Fail(QStringLiteral("%1: %2").arg(path, error));
+        }
+        written << path;
+    }
+    return r;
+}
+
+TZipResult ExtractArchiveToFolder(const QString& archive, const QString& folder, const TZipLimits& limits)
+{
+    QFile f(archive);
+    if (!f.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("%1: %2").arg(archive, f.errorString()));
+    // The archive is read whole; one larger than the caps could not be unpacked anyway.
+    if (f.size() > limits.maxTotalSize + (int64_t(64) << 20))
+        return Fail(QStringLiteral("Archive refusée : taille excessive"));
+    return ExtractZipDataToFolder(f.readAll(), folder, limits);
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// Zip archives over libzip. Archives are written whole (built in memory, then
+// written beside their name and renamed), and read with every entry checked
+// before anything is written: no absolute path, no drive, no "..", no link,
+// sizes and entry count capped. A refused archive writes nothing.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct TZipLimits {
+    int maxEntries = 4096;
+    int64_t maxEntrySize = int64_t(1) << 31; // 2 GiB
+    int64_t maxTotalSize = int64_t(1) << 32; // 4 GiB
+};
+
+struct TZipEntry {
+    QString name; // relative, "/" separated
+    QByteArray data;
+};
+
+struct TZipResult {
+    bool ok = false;
+    QString error;
+    QStringList names; // the entries, in archive order (files only)
+};
+
+// Whether a stored entry name may be written under a folder: relative, no
+// drive ("C:"), no ".." or empty component, no control character. Backslashes
+// count as separators.
+bool IsSafeEntryName(const QString& name);
+// The entry name with backslashes turned into "/".
+QString NormalizedEntryName(const QString& name);
+
+// An archive holding `files` (paths), each stored under its path relative to
+// `baseFolder`; written whole over `archive`.
+bool ZipFiles(const QString& archive, const QString& baseFolder, const QStringList& files, QString* error = nullptr);
+// An archive of the files of `folder` and its subfolders (none: no archive and false).
+bool ZipFolder(const QString& archive, const QString& folder, QString* error = nullptr);
+
+// Reads every entry of an archive held in memory, checked as above.
+TZipResult ReadZipEntries(const QByteArray& archive, std::vector<TZipEntry>& out, const TZipLimits& limits = {});
+// Unpacks an archive file into `folder` (created when missing); on a refused
+// archive the entries already written are removed.
+TZipResult ExtractArchiveToFolder(const QString& archive, const QString& folder, const TZipLimits& limits = {});
+TZipResult ExtractZipDataToFolder(const QByteArray& archive, const QString& folder, const TZipLimits& limits = {});
+
+} // namespace platform
