@@ -53,6 +53,8 @@ void CloseCatalogueDatabases()
     d.folder.clear();
 }
 
+QString CatalogueDatabasesFolder() { return State().folder; }
+
 QString CurrentLangue() { return State().langue; }
 void SetCurrentLangue(const QString& langue) { State().langue = langue; }
 QString LabelOfFieldUSER(const QString& table, const QString& field)

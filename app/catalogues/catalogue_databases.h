@@ -17,6 +17,8 @@ TCatalogueConnection& PuisStdDataBase();
 TCatalogueConnection& ClasseConsoDataBase();
 // Closes the three connections and forgets the folder.
 void CloseCatalogueDatabases();
+// The folder of the three databases; empty while none is set.
+QString CatalogueDatabasesFolder();
 
 // The label language ("FRA" until changed).
 QString CurrentLangue();

@@ -19,6 +19,7 @@
 #include "document/records/rec_cir.h"
 #include "projectwindow/project_views.h"
 #include "sources/source.h"
+#include "helpers/cfg_document.h"
 #include "document/records/opt_print_afr.h"
 #include "document/working_folder.h"
 #include "platform/files/durable_file.h"
@@ -52,7 +53,7 @@ class TProjectUndo;
 inline constexpr int kMaxCirNumber = 32766;
 inline constexpr int kAssocCirBase = 32767;
 
-class TMDIChild : public QWidget, public TAfrListOwner {
+class TMDIChild : public QWidget, public TAfrListOwner, public TCfgDocument {
     Q_OBJECT
 public:
     explicit TMDIChild(QWidget* parent = nullptr);
@@ -353,6 +354,28 @@ public:
     std::function<QStringList()> DistribTabCaptions;
 
     bool IsNewFile() const { return FVersInitiale == tv_NewDoc || FVersInitiale == tv_CorruptFile; }
+
+    // ---- configuration database of the project (mdi_child_cfg.cpp)
+    // The connection to the project's configuration database; made on first use.
+    std::unique_ptr<platform::SqlConnection> FCfgDb;
+    // The catalogue code's connection to the same database (DB_CFG points at it).
+    std::unique_ptr<TCatalogueConnection> FCatalogueCfg;
+    QString FDBNameCFG;
+    platform::SqlConnection* CfgConnection() override;
+    void SetCfgConnection(std::unique_ptr<platform::SqlConnection> connection) override;
+    QString GetDBNameCFG() override;
+    bool GetIsNewFile() const override { return IsNewFile(); }
+    bool GetFileUpdated() const override { return FileUpdated; }
+    void SetFileUpdated(bool value) override { FileUpdated = value; }
+    bool GetIsModeCompare() const override;
+    TTypeDoc GetTypDoc() const override { return FTypDoc; }
+    TCertify GetOrigineVersion() const override { return FOrigineVersion; }
+    TOptPertesJoule GetOptPertesJoule() const override { return FOptCalc.OptPertesJoule; }
+    bool CheckTablePuissanceStd(bool repriseFicStd) override;
+    bool CheckTableClasseConso(bool repriseFicStd) override;
+    // Opens the configuration database (checked, recovered from the model when
+    // unreadable, upgraded, cable tables checked); errors are shown and raised.
+    void OpenCfgDatabase();
     bool IsModified() const;
     const QString& FileName() const { return FFileName; }
     // Sets up a private working folder, an empty working copy and a new undo journal.

@@ -1,5 +1,6 @@
 // Project window: opening a project file into a private working copy.
 #include "document/mdi_child.h"
+#include "catalogues/catalogue_connection.h"
 
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
@@ -105,6 +106,10 @@ bool TMDIChild::InitAfr()
 void TMDIChild::ReleaseTmpFiles()
 {
     FClose();
+    if (DB_CFG == FCatalogueCfg.get())
+        DB_CFG = nullptr;
+    FCatalogueCfg.reset();
+    FCfgDb.reset();
     FFileLock.Unlock();
     FOwnedUndo.reset();
     if (FWork.IsSet())

@@ -68,7 +68,17 @@ public:
     // The default standard of new projects.
     QString DefaultNorme() const { return m_settings.DefaultNorme; }
     void SetDefaultNorme(const QString& name) { m_settings.DefaultNorme = name; }
-    bool MDBExclusive() const { return !m_settings.MDBShared; }
+    bool MDBExclusive() const override { return !m_settings.MDBShared; }
+    bool IsModeCompare() const override { return const_cast<TMainFerlan5*>(this)->GetIsModeCompare(); }
+    uint32_t ColorSelAmont() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAmont); }
+    uint32_t ColorSelAval() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAval); }
+    uint32_t ColorSelColler() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelColler); }
+    uint32_t ColorFaibProb() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorFaibProb); }
+    uint32_t ColorFortProb() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorFortProb); }
+    uint32_t ColorCoordProt() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorCoordProt); }
+    uint32_t ColorLimitation() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorLimitation); }
+    QString UserName() const override { return m_settings.UserName; }
+    QString UserInitials() const override { return m_settings.UserInitials; }
 
     // A command line (program path first): its files join the pending files
     // (sorted, without duplicates); the /AFR and /FBIM values are kept.

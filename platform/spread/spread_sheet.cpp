@@ -137,7 +137,7 @@ void SpreadSheet::restoreSheets(std::vector<SheetData> sheets, int active1)
 
 bool SpreadSheet::setMaxCols(int32_t n)
 {
-    if (n < 0 || n > 32000)
+    if (n < 0 || n > kMaxGridCols)
         return false;
     SheetData& s = sheet();
     s.maxCols = n;
@@ -153,7 +153,7 @@ bool SpreadSheet::setMaxCols(int32_t n)
 
 bool SpreadSheet::setMaxRows(int32_t n)
 {
-    if (n < 0 || n > 2000000000)
+    if (n < 0 || n > kMaxGridRows)
         return false;
     SheetData& s = sheet();
     s.maxRows = n;

@@ -115,4 +115,21 @@ TEST_F(MainWindowTest, RelativeAndAbsolutePathsUseTheProgramsFolders)
     EXPECT_EQ(window.AbsolutePath(QStringLiteral("$[CFG]\\NORMES.NRM"), false), file);
 }
 
+TEST(MainWindow, StartupTraceNamesNoStepThatDidNotRun)
+{
+    platform::test_support::app();
+    QFile::remove(fer::StartupTraceFile());
+    const int saved = fer::TraceLevel;
+    fer::TraceLevel = 1;
+    {
+        fer::TMainFerlan5 window;
+    }
+    fer::TraceLevel = saved;
+    QFile f(fer::StartupTraceFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString trace = QString::fromUtf8(f.readAll());
+    EXPECT_FALSE(trace.contains(QStringLiteral("Menu"))) << trace.toStdString();
+    EXPECT_FALSE(trace.contains(QStringLiteral("Passed"))) << trace.toStdString();
+}
+
 } // namespace
