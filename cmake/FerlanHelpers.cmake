@@ -20,29 +20,36 @@ function(ferlan_glob_sources out dir)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
-# Test environment: no display, and a private folder for settings and logs.
-set(FERLAN_TEST_ENV
-  "QT_QPA_PLATFORM=offscreen"
-  "FERLAN_TEST_MODE=1")
-
-# ferlan_add_gtest(<name> SOURCES ... LIBS ...)
+# ferlan_add_gtest(<name> SOURCES ... LIBS ... [TEST_PREFIX <prefix>] [SANITIZE])
 # One GoogleTest program per folder; each test case runs on its own under CTest.
+# Every program starts from platform/testing/test_main.cpp, which gives each
+# test process its own settings, instance, XDG and temporary folders and no
+# display. SANITIZE builds the program with AddressSanitizer and UBSan (its
+# SOURCES then list the code under test too); TEST_PREFIX sets its CTest names
+# apart when one folder builds the same tests twice.
 function(ferlan_add_gtest name)
   if(NOT FERLAN_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SANITIZE" "TEST_PREFIX" "SOURCES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
     file(GLOB T_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ferlan_test_main)
+  if(T_SANITIZE)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:ferlan_asan_options>)
+    target_compile_options(${name} PRIVATE
+      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${name} PRIVATE -fsanitize=address,undefined)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   target_compile_definitions(${name} PRIVATE
     FERLAN_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     FERLAN_STAGE_DIR="${FERLAN_STAGE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    TEST_PREFIX "${T_TEST_PREFIX}"
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "${FERLAN_TEST_ENV}" TIMEOUT 300)
+    PROPERTIES TIMEOUT 300)
 endfunction()

@@ -2,7 +2,9 @@
 
 namespace fer {
 
-bool TCAmont::GetAllData(TMDIChild&, TRecCir*, bool) { return true; }
+// Nothing is gathered yet: the answer says so, so that no caller takes empty
+// upstream data for gathered data.
+bool TCAmont::GetAllData(TMDIChild&, TRecCir*, bool) { return false; }
 
 TCAmontFactory& CAmontFactory()
 {

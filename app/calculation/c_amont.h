@@ -1,7 +1,7 @@
 #pragma once
 // Upstream data of the circuit being handled (impedances and short-circuit
 // data of what feeds it). The network walks that fill them come with the
-// calculation procedures; until then the gathering reports success.
+// calculation procedures; until then the gathering answers false.
 #include <functional>
 #include <memory>
 
@@ -13,7 +13,8 @@ struct TRecCir;
 class TCAmont {
 public:
     virtual ~TCAmont() = default;
-    // Gathers the upstream data of `rec` (none: of the current distribution).
+    // Gathers the upstream data of `rec` (none: of the current distribution);
+    // false when they could not be gathered.
     virtual bool GetAllData(TMDIChild& window, TRecCir* rec, bool fromSource);
 };
 

@@ -297,98 +297,15 @@ void TCustomFSpread8::SetRowHeadersAutoTextIndex(int32_t v) { SSSetRowHeadersAut
 
 intptr_t TCustomFSpread8::SendNotify(SpreadMessage message, const void* packet)
 {
+    // The program's own notifications: the sender reads the change error itself.
+    const bool old = FSendingNotify;
+    FSendingNotify = true;
+    struct Restore {
+        bool& flag;
+        bool old;
+        ~Restore() { flag = old; }
+    } restore{FSendingNotify, old};
     return spreadNotify(message, reinterpret_cast<intptr_t>(packet));
-}
-
-intptr_t TCustomFSpread8::spreadNotify(SpreadMessage message, intptr_t lParam)
-{
-    const auto* cell = reinterpret_cast<const SS_CellPacket*>(lParam);
-    switch (message) {
-    case SpreadMessage::DblClk:
-        if (OnDblClick && cell)
-            OnDblClick(this, cell->Col, cell->Row);
-        return 0;
-    case SpreadMessage::Click:
-        if (OnClick && cell)
-            OnClick(this, cell->Col, cell->Row);
-        return 0;
-    case SpreadMessage::EditError:
-    case SpreadMessage::DataRestricted:
-        if (OnEditError && cell)
-            OnEditError(this, cell->Col, cell->Row, message == SpreadMessage::EditError ? 1 : 3);
-        return 0;
-    case SpreadMessage::RowRestricted:
-        if (OnEditError)
-            OnEditError(this, -1, int32_t(lParam), 4);
-        return 0;
-    case SpreadMessage::ColRestricted:
-        if (OnEditError)
-            OnEditError(this, int32_t(lParam), -1, 2);
-        return 0;
-    case SpreadMessage::DataChange:
-        if (cell) {
-            FModifGlobale = true;
-            if (OnChange)
-                OnChange(this, cell->Col, cell->Row);
-            SetBool(30, false);
-        }
-        return 0;
-    case SpreadMessage::ColWidthChange:
-        if (OnColWidthChange && lParam) {
-            const auto* p = reinterpret_cast<const SS_RangePacket*>(lParam);
-            OnColWidthChange(this, p->First, p->Last);
-        }
-        return 0;
-    case SpreadMessage::RowHeightChange:
-        if (OnRowHeightChange && lParam) {
-            const auto* p = reinterpret_cast<const SS_RangePacket*>(lParam);
-            OnRowHeightChange(this, p->First, p->Last);
-        }
-        return 0;
-    case SpreadMessage::RightClick:
-        if (OnRightClick && lParam) {
-            const auto* p = reinterpret_cast<const SS_RightClickPacket*>(lParam);
-            OnRightClick(this, p->ClickType, p->Col, p->Row, p->MouseX, p->MouseY);
-        }
-        return 0;
-    case SpreadMessage::SheetChanging:
-    case SpreadMessage::SheetChanged:
-    case SpreadMessage::TabScrolling:
-    case SpreadMessage::TabScrolled: {
-        // The value itself: previous sheet in the high word, new sheet in the low word.
-        const int prev = int((uint32_t(lParam) >> 16) & 0xFFFF), next = int(uint32_t(lParam) & 0xFFFF);
-        const TSheetChangeEvent& event = message == SpreadMessage::SheetChanging  ? OnSheetChanging
-                                         : message == SpreadMessage::SheetChanged ? OnSheetChanged
-                                         : message == SpreadMessage::TabScrolling ? OnTabScrolling
-                                                                                  : OnTabScrolled;
-        if (event)
-            event(this, prev, next);
-        return 0;
-    }
-    default: return 0;
-    }
-}
-
-void TCustomFSpread8::spreadCommand(SpreadCommand code)
-{
-    int32_t col = 0, row = 0;
-    const bool active = GetCellActive(col, row);
-    switch (code) {
-    case SpreadCommand::BlockSelected:
-        if (GetSelectBlock(ULSel, LRSel) && OnBlockSelected)
-            OnBlockSelected(this, ULSel.Col, ULSel.Row, LRSel.Col, LRSel.Row);
-        break;
-    case SpreadCommand::BlockDeselected:
-        if (OnBlockDeselected)
-            OnBlockDeselected(this);
-        break;
-    case SpreadCommand::ButtonDown:
-    case SpreadCommand::ButtonUp:
-        if (active && OnButtonClicked)
-            OnButtonClicked(this, col, row, code == SpreadCommand::ButtonDown ? 1 : 0);
-        break;
-    default: break;
-    }
 }
 
 } // namespace fer

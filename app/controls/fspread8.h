@@ -10,6 +10,7 @@
 #include "controls/spread8_settings.h"
 #include "controls/spread8_types.h"
 #include "helpers/fer_exceptions.h"
+#include "platform/spread/spread_messages.h"
 #include "platform/spread/spread_print.h"
 #include "platform/spread/spread_view.h"
 #include "platform/spread/ss_api.h"
@@ -324,6 +325,126 @@ public:
     QString ClipOut(int32_t col, int32_t row, int32_t col2, int32_t row2);
     bool ClipIn(int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& text);
 
+    // ---- program records (one record per row, one field per column definition)
+    // TransferFlag: 0 = record size only, 1 = grid to record, 2 = record to grid.
+    virtual uint16_t TransferItem(int32_t aCol, int32_t aRow, void* dataPtr, uint16_t transferFlag);
+    virtual uint16_t Transfer(void* dataPtr, uint16_t transferFlag);
+    uint16_t TransferRows(int32_t aRow, void* dataPtr, uint16_t transferFlag);
+    uint16_t TransferRowsPrim(int32_t aRow, int32_t firstCol, int32_t lastCol, void* dataPtr, uint16_t transferFlag);
+    uint16_t SetFieldValue(int32_t aCol, int32_t aRow, void* data);
+    uint16_t GetFieldValue(int32_t aCol, int32_t aRow, void* data);
+    uint16_t SetFieldValueByID(const QString& colID, int32_t aRow, void* data);
+    uint16_t GetFieldValueByID(const QString& colID, int32_t aRow, void* data);
+    QString GetColID(int32_t index) const;
+    void SetColID(int32_t index, const QString& value);
+    // Raises EDatabaseError "Champ '%s' non trouvé" for an ID no column has.
+    int32_t GetColFromID(const QString& colID) const;
+    QString GetDataByID(const QString& colID, int32_t aRow);
+    void SetDataByID(const QString& colID, int32_t aRow, const QString& value);
+    void MoveCol(int32_t colSrc, int32_t colDst);
+    int32_t TrueIndexToListIndex(int32_t col, int32_t row, int32_t index);
+    int32_t ListTextToTrueIndex(int32_t col, int32_t row, const QString& text);
+    int32_t GetDataLen(int32_t aCol, int32_t aRow);
+    int32_t GetDataFieldLen(int32_t aCol, int32_t aRow);
+    bool GetDataCnt(int32_t& colCnt, int32_t& rowCnt) const;
+    bool IswbTransfer(int32_t aCol, int32_t aRow);
+    bool IsRowEmpty(int32_t aRow);
+    bool IsColEmpty(int32_t aCol);
+    // The grid column of definition k (by ID when it has one) and the definition of grid column n.
+    int32_t GridColOfDef(int k) const;
+    TColumn* DefOfGridCol(int32_t col) const;
+
+    // ---- editing protocol
+    virtual bool CanUndo() { return true; }
+    virtual bool TestCellsOk(int32_t p1, int32_t r1);
+    virtual bool VSaveData(int32_t aRow, const void* data, uint16_t len);
+    virtual bool VReadData(platform::spread::TSS_VQueryData* query);
+    bool GetDefaultRow(int32_t aRow, TByteSet& setB, void*& dataPtr, int32_t sizeBuf);
+    bool GetDefaultRowPrim(int32_t aRow, const TByteSet& setB);
+    void GetColEmpty(int32_t aRow, TByteSet& setB);
+    void RowsEditOK(int32_t aRow);
+    void DoSaveData();
+    bool CanClose();
+    bool EndFocus();
+    void DoSendEdit(bool isPre, const TSS_CellCoord& coord);
+    int32_t RowToSave() const { return m_ToSaveRow; }
+    void SetRowToSave(int32_t v) { m_ToSaveRow = v; }
+    bool InitializeSpread() const { return wb_initialize; }
+    void SetInitializeSpread(bool v) { wb_initialize = v; }
+    bool isNewRow() const { return FisNewRow; }
+    bool ControlDataOnChange() const { return FControlDataOnChange; }
+    void SetControlDataOnChange(bool v) { FControlDataOnChange = v; }
+    bool inPaste() const { return FinPaste; }
+    bool PasteAborte() const { return FPasteAborte; }
+    void SetPasteAborte(bool v) { FPasteAborte = v; }
+    bool inInsRow() const { return FinInsRow; }
+    bool PasteInsertRow() const { return m_bInsPaste; }
+    void SetPasteInsertRow(bool v) { m_bInsPaste = v; }
+    bool bCompleteRow() const { return m_bCompleteRow; }
+    // The pending record buffer (empty until the first change).
+    const std::vector<uint8_t>& PendingBuffer() const { return m_DataBuf; }
+    // True while the pending row's last save was refused by the host.
+    bool SaveRefused() const { return FSaveRefused; }
+
+    // ---- clipboard, undo and combo lists
+    virtual bool PasteFromClipBoard();
+    virtual bool CopyToClipBoard();
+    virtual bool CutToClipBoard();
+    virtual bool Del();
+    virtual bool Paste();
+    virtual bool Copy();
+    virtual bool Cut();
+    // The keyboard state read by the copy (Shift adds the headings); tests may replace it.
+    static std::function<Qt::KeyboardModifiers()> s_keyState;
+    // A cell editor is open.
+    bool IsEditing() const;
+    // The block that clipboard commands work on: the selection, else the active cell.
+    TSS_SelBlock clipboardBlock() const;
+    QString ClipValueOut(int32_t col, int32_t row, int32_t col2, int32_t row2);
+    bool ClipValueIn(int32_t col, int32_t row, int32_t col2, int32_t row2, const QString& text);
+    QString GetEntete(int32_t aCol0, int32_t aCol1);
+    // Rows and columns of a clipboard text; false for no text.
+    static bool GetCellAvailTxt(const QString* p, int32_t& aRow, int32_t& aCol);
+    void SetLstMasque(int32_t aCol, int32_t aRow, const TByteSet& set);
+    void SetLstMasqueByID(const QString& colID, int32_t aRow, const TByteSet& set);
+    void ChangeListe(int32_t aCol, const QString& list);
+    void ChangeListe(int32_t aCol, int32_t aRow, const QString& list);
+    void ChangeListeByID(const QString& colID, const QString& list);
+    void ChangeListeCell(int32_t aCol, int32_t aRow, const QString& list);
+    void ChangeListeCellByID(const QString& colID, int32_t aRow, const QString& list);
+    void GetPrimaryList(int32_t aCol, int32_t aRow, QString& list);
+    void ComboCell2DropDown(int32_t aCol, int32_t aRow, bool dropDown);
+    void ComboBoxClear(int32_t aCol, int32_t aRow);
+    int32_t GetSelComboBox(int32_t aCol, int32_t aRow);
+    void SetSelComboBox(int32_t aCol, int32_t aRow, int32_t value);
+
+    // ---- notifications: tips, hot tracking, keys
+    virtual void DoVTip(int32_t aRow, QString& s);
+    virtual void DoHTip(int32_t aCol, QString& s);
+    int32_t TextTip() const { return FTextTip; }
+    void SetTextTip(int32_t value);
+    bool HotTrack() const { return FHotTrack; }
+    void SetHotTrack(bool value);
+    int32_t HotTrackCol() const { return FHotTrackCol; }
+    void SetHotTrackCol(int32_t value);
+    int32_t HotTrackRow() const { return FHotTrackRow; }
+    void SetHotTrackRow(int32_t value);
+    int32_t LeftCol() const { return FLeftCol; }
+    int32_t TopRow() const { return FTopRow; }
+    // The status text of a column (its definition's StrMsg) to the hint handler.
+    void ShowColumnHint(int32_t col) { showColumnHint(col); }
+    // The grid's own handling of a typed character (clipboard characters, then OnKeyPress).
+    void KeyPress(QChar& key);
+    // The scroll tip text for a thumb position (empty: no tip).
+    QString ScrollTipText(bool vertical, int32_t position);
+
+    // ---- virtual mode paging
+    void VRefreshBuffer();
+    void VRefreshClient(bool bClear);
+    void VSetRefreshSpread();
+    void VSetRefreshRows(int32_t aRow, int32_t row2);
+    bool PageLoaded(int32_t page) const { return page >= 0 && size_t(page) < m_BigSet.size() && m_BigSet[page]; }
+
     // ---- rows and columns
     int32_t MaxEditRows();
     void SetMaxEditRows(int32_t v) { m_MaxEditRows = v; }
@@ -535,6 +656,56 @@ public:
     // being scrolled / were scrolled (old and new sheet numbers).
     TSheetChangeEvent OnSheetChanging, OnSheetChanged, OnTabScrolling, OnTabScrolled;
 
+    // ---- events of the editing protocol and of the library's notifications
+    std::function<void(TCustomFSpread8*, int32_t row, TByteSet& setB, void*& dataPtr, int32_t bufSize, bool& changed)>
+        OnDefaultRow;
+    std::function<bool(TCustomFSpread8*, platform::spread::TSS_VQueryData* query)> OnVReadData;
+    std::function<bool(TCustomFSpread8*, int32_t row, const void* data, uint16_t len)> OnVSaveData;
+    std::function<bool(TCustomFSpread8*, int32_t currentRow, int32_t nbRows)> OnTestCellsOK;
+    TCellEvent OnEnterCell, OnExitCell;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int32_t newCol, int32_t newRow, bool& cancel)>
+        OnLeaveCell;
+    std::function<void(TCustomFSpread8*, int32_t row, bool rowWasLast, bool rowChanged, bool allCellsHaveData,
+                       int32_t newRow, bool newRowIsLast, bool& cancel)>
+        OnLeaveRow;
+    std::function<void(TCustomFSpread8*, int32_t row, bool rowIsLast)> OnEnterRow;
+    std::function<void(TCustomFSpread8*, int32_t row, int32_t rowsNeeded, int32_t& rowsLoaded, int16_t direction,
+                       bool& atTop, bool& atBottom)>
+        OnQueryData;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int mode, bool changeMade)> OnEditMode;
+    std::function<bool(TCustomFSpread8*, int32_t col, int32_t row, QString& value)> OnPasteValue;
+    std::function<bool(TCustomFSpread8*, int32_t col, const QString& sel, int32_t& index)> OnComboGetTrueIndex;
+    std::function<bool(TCustomFSpread8*, int32_t col, int32_t& index)> OnComboSetTrueIndex;
+    std::function<bool(TCustomFSpread8*, int32_t locate, QString&caption)> OnVScrollTip, OnHScrollTip;
+    std::function<void(TCustomFSpread8*, int32_t oldLeft, int32_t oldTop, int32_t newLeft, int32_t newTop)>
+        OnTopLeftChange;
+    std::function<void(TCustomFSpread8*, QChar& key)> OnKeyPress;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row, intptr_t dc, const QRect& rect, int32_t style,
+                       const QString& data)>
+        OnDrawItem;
+    std::function<void(TCustomFSpread8*, platform::spread::SS_DragDropPacket& p)> OnDragDropBlock;
+    std::function<void(TCustomFSpread8*, int32_t row, int32_t rowsBeingCleared)> OnVirtualClearData;
+    TCellEvent OnComboSelChange, OnComboDropDown;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int16_t selChange)> OnComboCloseUp;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int16_t& multiLine, int16_t& tipWidth,
+                       QString& tipText, bool& showTip)>
+        OnTextTipFetch;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row)> OnEditChange;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t& state, int32_t& defaultAction)> OnBeforeUserSort;
+    std::function<void(TCustomFSpread8*, int32_t col)> OnAfterUserSort;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int16_t userAction, int16_t cursorPos,
+                       int32_t& cancel)>
+        OnBeforeEditMode;
+    std::function<void(TCustomFSpread8*, bool isVertical, int32_t index, QString& text, int16_t& width)>
+        OnBeforeScrollTip;
+    std::function<void(TCustomFSpread8*, int32_t first, int32_t last, int32_t dest, int32_t&cancel)> OnBeforeColMove,
+        OnBeforeRowMove;
+    std::function<void(TCustomFSpread8*, int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t curCol,
+                       int32_t curRow)>
+        OnSelChange;
+    TCellEvent OnUserFormulaEntered;
+    std::function<void(TCustomFSpread8*, bool next)> OnAdvance;
+
     // ---- the control's state (fields of the other parts of the control)
     int32_t m_MaxEditCols = 0;
     int32_t m_MaxEditRows = 0;
@@ -549,6 +720,21 @@ public:
     bool FHasVTips = false, FHasHTips = false;
     TColor clDefaultBackGround = clWindow, clDefaultForeground = clWindowText;
     TSS_CellCoord ULSel{0, 0}, LRSel{0, 0}; // selection corners kept by the notifications
+    // Editing protocol.
+    uint16_t m_LenDataBuf = 0;
+    std::vector<uint8_t> m_DataBuf; // the pending record; allocated once, kept for the grid's life
+    bool m_bReadVB = false;         // a virtual page read is running
+    bool wb_InPostEdit = false, wb_InPreEdit = false;
+    bool m_bInsPaste = false, FinPaste = false, FPasteAborte = false, m_bCompleteRow = false;
+    bool FisNewRow = false;
+    bool FControlDataOnChange = false;
+    int32_t LastRowEdited = 0;
+    std::vector<bool> m_BigSet; // one bit per virtual page: page read
+    bool FInTransferItem = false;
+    bool FSaveRefused = false; // the host refused to store the pending row: it stays pending
+    bool LocalAutoclipbord = false;
+    int32_t FLeftCol = 0, FTopRow = 0;
+    int32_t PagesRead = 0; // count of virtual pages read (for measurements)
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -587,6 +773,21 @@ private:
     std::optional<SavedWindow> FMemStream;
     QByteArray FColStream;
 
+    // One record field to and from a cell (see the field table of the record transfer).
+    bool FieldToText(TColumn& def, TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p, QString& text);
+    void TextToField(TColumn& def, const TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p);
+    void keepPendingCopy(int32_t aRow, const uint8_t* p, uint32_t size);
+    // Raises the change error stored by the change processing, if any (and empties it).
+    void raiseDataChangeError();
+    // The change, leave-cell and leave-row processing of the library's notifications.
+    void processDataChange(int32_t col, int32_t row);
+    intptr_t processLeaveCell(platform::spread::SS_LeaveCellPacket& p);
+    void processLeaveRow(platform::spread::SS_LeaveRowPacket& p);
+    void showColumnHint(int32_t col);
+    void setComboItems(int32_t col, int32_t row, const QStringList& items);
+    intptr_t dispatchNotify(platform::spread::SpreadMessage message, intptr_t lParam);
+    bool FSendingNotify = false; // the notification being processed was sent by the program
+    QString FTipText;            // the text handed back to the library by the last text-tip request
     void applyWindowStyle();
     void afterRowDeleted();
     void showWarning();

@@ -13,11 +13,6 @@ namespace fer {
 
 using namespace platform::spread;
 
-void TCustomFSpread8::VRefreshRows(int32_t, int32_t, bool)
-{
-    // Rows are all present outside virtual mode; the virtual page loading hooks in here.
-}
-
 bool TCustomFSpread8::GetSelectBlock(TSS_CellCoord& ul, TSS_CellCoord& lr) const
 {
     const bool ok = SSGetSelectBlock(Handle(), ul, lr);

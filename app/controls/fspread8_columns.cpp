@@ -2,9 +2,9 @@
 // cell types, headings and widths.
 #include "controls/fspread8.h"
 
+#include "platform/rtl/date_time.h"
 #include "platform/rtl/format_settings.h"
 
-#include <QDate>
 #include <QLocale>
 #include <cmath>
 
@@ -25,8 +25,9 @@ TDateDMY dmy(TDateTime d, TDateDMY fallback)
 {
     if (d == 0)
         return fallback;
-    const QDate q = QDate(1899, 12, 30).addDays(qint64(std::floor(d)));
-    return {q.day(), q.month(), q.year()};
+    int year = 0, month = 0, day = 0;
+    platform::DecodeDate(d, year, month, day);
+    return {day, month, year};
 }
 
 TTimeHMS hms(TDateTime t)

@@ -5,7 +5,35 @@
 
 #include <QFileInfo>
 
+#include <optional>
+#include <tuple>
+
 namespace fer {
+
+namespace {
+
+// A converter whose layouts this version cannot rewrite.
+class TUnavailableConverter : public TFerFileConverter {
+public:
+    TUnavailableConverter(TConversionStep step, TWarningSink warn) : m_step(step), m_warn(std::move(warn)) {}
+    void SetOriginalFileName(const QString& name) override { m_name = name; }
+    bool LoadFromFile(const QString&) override { return true; }
+    bool Convert(const QString&, bool, bool) override
+    {
+        if (m_warn)
+            m_warn(QStringLiteral("%1 : la conversion de l'affaire %2 (%3) n'est pas disponible dans cette version.")
+                       .arg(QString::fromLatin1(m_step.converter), QFileInfo(m_name).fileName(),
+                            QString::fromLatin1(m_step.operation)));
+        return false;
+    }
+
+private:
+    TConversionStep m_step;
+    TWarningSink m_warn;
+    QString m_name;
+};
+
+} // namespace
 
 TFileGeneration GenerationOf(const TCertify& header)
 {
@@ -16,42 +44,84 @@ TFileGeneration GenerationOf(const TCertify& header)
     return TFileGeneration::Unknown;
 }
 
-TConversionResult LectureAffaireV5(const TCertify& header, const QString& fileName, const QString& workingCopy)
+int CompareWithCurrentVersion(const TCertify& h)
 {
-    (void)workingCopy;
-    TConversionResult r;
-    const QString name = QFileInfo(fileName).fileName();
-    if (GenerationOf(header) == TFileGeneration::Older) {
-        r.message = QStringLiteral(
-                        "Le fichier %1 est d'une ancienne génération de fichiers d'affaire : "
-                        "il ne peut pas être converti par cette version.")
-                        .arg(name);
-        return r;
+    const auto file = std::make_tuple(h.Version, h.Revision, h.Indice);
+    const auto current = std::make_tuple(kFileVersion, kFileRevision, kFileIndice);
+    return file < current ? -1 : file > current ? 1 : 0;
+}
+
+QString VersionText(const TCertify& h)
+{
+    return QStringLiteral("%1.%2.%3").arg(h.Version).arg(h.Revision).arg(h.Indice);
+}
+
+std::optional<TConversionStep> StepFor(const TCertify& h)
+{
+    if (h.Version != 5)
+        return std::nullopt;
+    switch (h.Revision) {
+    case 0: return TConversionStep{nullptr, nullptr, 1, 0};
+    case 1: return TConversionStep{"TFerFile51", "Convert51To52", 2, 0};
+    case 2: return TConversionStep{nullptr, nullptr, 3, 0, true};
+    case 3: return TConversionStep{"TFerFile53", "Convert53To54", 4, 0};
+    case 4: return TConversionStep{"TFerFile54", "Convert54To55", 5, 0};
+    case 5: return TConversionStep{"TFerFile55", "Convert55To56", 6, 0};
+    case 6: return TConversionStep{"TFerFile56", "Convert56To57", 7, 0};
+    case 7:
+        if (h.Indice == 0)
+            return TConversionStep{"TFerFile57", "Convert57To571", 7, 1};
+        if (h.Indice == 1)
+            return TConversionStep{"TFerFile571", "Convert571To58", 8, 0};
+        return std::nullopt;
+    case 8: return TConversionStep{"TFerFile58", "Convert58To59", 9, 0};
+    case 9: return TConversionStep{"TFerFile59", "Convert59To510", 10, 0};
+    case 10:
+        if (h.Indice == 0)
+            return TConversionStep{"TFerFile510", "Convert510To5101", 10, 1};
+        if (h.Indice == 1)
+            return TConversionStep{"TFerFile5101", "Convert5101To511", 11, 0};
+        return std::nullopt;
+    case 11: return TConversionStep{"TFerFile511", "Convert511To512", 12, 0};
+    case 12: return TConversionStep{"TFerFile512", "Convert512To513", 13, 0};
+    case 13: return TConversionStep{"TFerFile513", "Convert513To514", 14, 0};
+    case 14: return TConversionStep{"TFerFile514", "Convert514To515", 15, 0};
+    case 15: return TConversionStep{"TFerFile515", "Convert515To516", 16, 0};
+    default: return std::nullopt;
     }
-    if (GenerationOf(header) != TFileGeneration::Current) {
-        r.message = QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name);
-        return r;
+}
+
+TConverterFactory DefaultConverters(TWarningSink warn)
+{
+    return [warn](const TConversionStep& step) -> std::unique_ptr<TFerFileConverter> {
+        return std::make_unique<TUnavailableConverter>(step, warn);
+    };
+}
+
+TChainResult ConvertToCurrentVersion(TCertify& header, const QString& fileName, const QString& workingCopy,
+                                     bool affaireInstallee, bool readOnly, const TConverterFactory& converters)
+{
+    TChainResult r;
+    for (;;) {
+        if (CompareWithCurrentVersion(header) == 0) {
+            r.ok = true;
+            return r;
+        }
+        const auto step = StepFor(header);
+        if (!step || CompareWithCurrentVersion(header) > 0)
+            return r;
+        if (step->converter) {
+            std::unique_ptr<TFerFileConverter> c = converters ? converters(*step) : nullptr;
+            if (!c)
+                return r;
+            c->SetOriginalFileName(fileName);
+            if (!c->LoadFromFile(workingCopy) || !c->Convert(workingCopy, affaireInstallee, readOnly))
+                return r;
+        }
+        r.from52 = r.from52 || step->from52;
+        header.Revision = step->toRevision;
+        header.Indice = step->toIndice;
     }
-    if (header.Version == kFileVersion && header.Revision == kFileRevision) {
-        r.ok = true;
-        return r;
-    }
-    if (header.Version > kFileVersion || (header.Version == kFileVersion && header.Revision > kFileRevision)) {
-        r.message = QStringLiteral(
-                        "Le fichier %1 a été enregistré par une version plus récente (%2.%3) : "
-                        "il ne peut pas être ouvert.")
-                        .arg(name)
-                        .arg(header.Version)
-                        .arg(header.Revision);
-        return r;
-    }
-    r.message = QStringLiteral(
-                    "Le fichier %1 est de la version %2.%3 : sa conversion n'est pas disponible "
-                    "dans cette version.")
-                    .arg(name)
-                    .arg(header.Version)
-                    .arg(header.Revision);
-    return r;
 }
 
 } // namespace fer

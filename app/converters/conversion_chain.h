@@ -1,24 +1,57 @@
 #pragma once
-// Older project files: the header probe and the conversion of a working copy
-// to the current layout, one version at a time. Conversions of the record
-// layouts are not available yet: a file of another version is refused with a
-// message and its working copy left as it was.
+// Older project files: the steps that bring a working copy from its file
+// version to the current one, one version at a time. A step either only
+// changes the header or runs the converter of its version; converters of the
+// record layouts that are not available answer false and say why, so such a
+// file is refused with a message and its working copy never half converted.
 #include "document/records/certify.h"
 
 #include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace fer {
 
 enum class TFileGeneration { Current, Older, Unknown };
 TFileGeneration GenerationOf(const TCertify& header);
+// -1, 0 or 1 as the header's (Version, Revision, Indice) compares with the current version.
+int CompareWithCurrentVersion(const TCertify& header);
+// "version.revision.index".
+QString VersionText(const TCertify& header);
 
-struct TConversionResult {
-    bool ok = false;        // the working copy is in the current layout
-    bool converted = false; // a conversion changed it
-    QString message;        // why it was refused
+// One step of the chain, chosen by the header.
+struct TConversionStep {
+    const char* converter = nullptr; // none: the step only changes the header
+    const char* operation = nullptr;
+    uint8_t toRevision = 0, toIndice = 0;
+    bool from52 = false; // the file came from version 5.2
 };
+// The step for a header of version 5; none for a header no row selects.
+std::optional<TConversionStep> StepFor(const TCertify& header);
 
-// Brings the working copy of `fileName` (with `header`) to the current layout.
-TConversionResult LectureAffaireV5(const TCertify& header, const QString& fileName, const QString& workingCopy);
+// A converter object of one version step.
+class TFerFileConverter {
+public:
+    virtual ~TFerFileConverter() = default;
+    virtual void SetOriginalFileName(const QString& name) = 0;
+    virtual bool LoadFromFile(const QString& workingCopy) = 0;
+    // Rewrites the working copy in the next version's layout.
+    virtual bool Convert(const QString& workingCopy, bool affaireInstallee, bool readOnly) = 0;
+};
+using TWarningSink = std::function<void(const QString& msg)>;
+using TConverterFactory = std::function<std::unique_ptr<TFerFileConverter>(const TConversionStep&)>;
+// The converters of this version: each says it is not available and answers false.
+TConverterFactory DefaultConverters(TWarningSink warn);
+
+struct TChainResult {
+    bool ok = false;
+    bool from52 = false;
+};
+// Runs the chain on the working copy; `header` follows the steps (the caller
+// writes it into the working copy afterwards).
+TChainResult ConvertToCurrentVersion(TCertify& header, const QString& fileName, const QString& workingCopy,
+                                     bool affaireInstallee, bool readOnly, const TConverterFactory& converters);
 
 } // namespace fer

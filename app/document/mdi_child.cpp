@@ -1,4 +1,5 @@
 #include "document/mdi_child.h"
+#include "catalogues/catalogue_connection.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"

@@ -13,11 +13,13 @@
 #include "editing/cur_distrib.h"
 #include "editing/edit_services.h"
 #include "calculation/c_amont.h"
+#include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "document/records/opt_calcul.h"
 #include "document/records/rec_cir.h"
 #include "projectwindow/project_views.h"
 #include "sources/source.h"
+#include "helpers/cfg_document.h"
 #include "document/records/opt_print_afr.h"
 #include "document/working_folder.h"
 #include "platform/files/durable_file.h"
@@ -42,13 +44,16 @@ class TListTableaux;
 class TListKanaPrefs;
 class TListASI;
 class TListChemins;
+class TCatalogueConnection;
+class TFerCables;
+class TPuisStd;
 class TProjectUndo;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
 inline constexpr int kAssocCirBase = 32767;
 
-class TMDIChild : public QWidget, public TAfrListOwner {
+class TMDIChild : public QWidget, public TAfrListOwner, public TCfgDocument {
     Q_OBJECT
 public:
     explicit TMDIChild(QWidget* parent = nullptr);
@@ -312,6 +317,16 @@ public:
     TUnifTab* UnifTab = nullptr;
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
+    // The project's configuration database (its copies of the cable, standard
+    // receiver and consumption class tables), none while not open; not owned.
+    TCatalogueConnection* DB_CFG = nullptr;
+    // The window's cable catalogue and standard receivers.
+    std::shared_ptr<TFerCables> FerCables;
+    std::shared_ptr<TPuisStd> PuisStd;
+    // The calculation work record of the circuit being calculated.
+    TRecCan FRecCan;
+    // Recreates the project's cable tables in its configuration database.
+    std::function<void()> CheckInfosTableCables;
     TPrintModuleDatasets* PrintDatasets = nullptr;
     // The style base kinds offered for editing (style definitions of the project).
     std::function<std::set<uint8_t>()> GetStyleMasque;
@@ -342,6 +357,28 @@ public:
     std::function<QStringList()> DistribTabCaptions;
 
     bool IsNewFile() const { return FVersInitiale == tv_NewDoc || FVersInitiale == tv_CorruptFile; }
+
+    // ---- configuration database of the project (mdi_child_cfg.cpp)
+    // The connection to the project's configuration database; made on first use.
+    std::unique_ptr<platform::SqlConnection> FCfgDb;
+    // The catalogue code's connection to the same database (DB_CFG points at it).
+    std::unique_ptr<TCatalogueConnection> FCatalogueCfg;
+    QString FDBNameCFG;
+    platform::SqlConnection* CfgConnection() override;
+    void SetCfgConnection(std::unique_ptr<platform::SqlConnection> connection) override;
+    QString GetDBNameCFG() override;
+    bool GetIsNewFile() const override { return IsNewFile(); }
+    bool GetFileUpdated() const override { return FileUpdated; }
+    void SetFileUpdated(bool value) override { FileUpdated = value; }
+    bool GetIsModeCompare() const override;
+    TTypeDoc GetTypDoc() const override { return FTypDoc; }
+    TCertify GetOrigineVersion() const override { return FOrigineVersion; }
+    TOptPertesJoule GetOptPertesJoule() const override { return FOptCalc.OptPertesJoule; }
+    bool CheckTablePuissanceStd(bool repriseFicStd) override;
+    bool CheckTableClasseConso(bool repriseFicStd) override;
+    // Opens the configuration database (checked, recovered from the model when
+    // unreadable, upgraded, cable tables checked); errors are shown and raised.
+    void OpenCfgDatabase();
     bool IsModified() const;
     const QString& FileName() const { return FFileName; }
     // Sets up a private working folder, an empty working copy and a new undo journal.
@@ -349,6 +386,11 @@ public:
     // Opens a project file: archive extraction, opening mode, passwords, reading.
     bool OpenDocument(QString& fileName, bool& readOnly, bool reopen);
     bool ReadFilePrim(const QString& name, bool fileReadOnly);
+    // Brings the working copy of an older file to the current layout (after asking).
+    bool LectureAffaireV5(const QString& name);
+    // The conversion question: 0 cancel, 1 convert a study, 2 convert an
+    // as-built project, 3 convert and open read-only; none set: a Yes/No box.
+    std::function<int(const QString& question)> AskConversion;
     // Reads the working copy: chunks become side files, records fill the lists.
     void ReadProjectStream();
     void ClearProjectLists();

@@ -1,8 +1,10 @@
 // Project window: opening a project file into a private working copy.
 #include "document/mdi_child.h"
+#include "catalogues/catalogue_connection.h"
 
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
+#include "document/file_version.h"
 #include "document/project_file_layout.h"
 #include "document/project_undo.h"
 #include "document/project_window_routines.h"
@@ -104,6 +106,10 @@ bool TMDIChild::InitAfr()
 void TMDIChild::ReleaseTmpFiles()
 {
     FClose();
+    if (DB_CFG == FCatalogueCfg.get())
+        DB_CFG = nullptr;
+    FCatalogueCfg.reset();
+    FCfgDb.reset();
     FFileLock.Unlock();
     FOwnedUndo.reset();
     if (FWork.IsSet())
@@ -182,12 +188,13 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     }
     LitVersionEx(name, FAutentic);
     FOrigineVersion = FAutentic;
-    const TConversionResult conversion = LectureAffaireV5(FAutentic, name, FTmpFileName);
-    if (!conversion.ok) {
-        MessageDlgEx(conversion.message, mtWarning, btn(mbOK), 0, this);
+    try {
+        if (!LectureAffaireV5(name))
+            return false;
+    } catch (const EFerFile& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
         return false;
     }
-    FileUpdated = conversion.converted;
     try {
         const TDocState state = FDocState;
         FDocState = tsInitialize;
@@ -218,6 +225,75 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         LockProjectFile();
     if (FTypDoc != Doc_Mdl && FileUpdated)
         SaveHistory(2 /* sConvert */);
+    return true;
+}
+
+bool TMDIChild::LectureAffaireV5(const QString& name)
+{
+    if (FVersInitiale != tv_NewDoc)
+        FVersInitiale = tv_Ferlan5;
+    auto warn = [this](const QString& msg) { Warning(QStringLiteral(" "), msg, 0, mtWarning); };
+    if (GenerationOf(FAutentic) == TFileGeneration::Older) {
+        // The older generation: its 4.3 converter library is not part of this system.
+        if (FAutentic.Revision <= 3) {
+            MessageDlgEx(QStringLiteral("Pravelo %1.%2 a détecté une affaire de version %3.%4 \rPravelo ne peut "
+                                        "convertir les affaires d'une version antérieure à 4.%5")
+                             .arg(kFileVersion)
+                             .arg(kFileRevision)
+                             .arg(FAutentic.Version)
+                             .arg(FAutentic.Revision)
+                             .arg(4),
+                         mtWarning, btn(mbOK), 0, this);
+            return false;
+        }
+        TConversionStep step{"TFerFile16", "Convert16To32", 1, 6};
+        auto converter = DefaultConverters(warn)(step);
+        converter->SetOriginalFileName(name);
+        return converter->LoadFromFile(FTmpFileName) && converter->Convert(FTmpFileName, false, FOnlyRead);
+    }
+    if (GenerationOf(FAutentic) != TFileGeneration::Current)
+        throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
+    const int cmp = CompareWithCurrentVersion(FAutentic);
+    if (cmp > 0) {
+        TCertify current{};
+        current.Version = kFileVersion;
+        current.Revision = kFileRevision;
+        current.Indice = kFileIndice;
+        throw EFerBadFile(QStringLiteral("Le format de l'affaire ne peut être lu par cette version de Pravelo (%1->%2)")
+                              .arg(VersionText(current), VersionText(FAutentic)));
+    }
+    if (cmp == 0)
+        return true;
+    bool installee = false;
+    const bool model = name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive);
+    if (!model && !FileUpdated) {
+        const QString question = QStringLiteral(
+                                     "Pravelo a détecté un changement de format (%1.%2.%3->%4.%5.%6).\r"
+                                     "Convertir l'affaire :\r%7 ?")
+                                     .arg(FAutentic.Version)
+                                     .arg(FAutentic.Revision)
+                                     .arg(FAutentic.Indice)
+                                     .arg(kFileVersion)
+                                     .arg(kFileRevision)
+                                     .arg(kFileIndice)
+                                     .arg(name);
+        int choice = 0; // 0 cancel, 1 convert a study, 2 convert an as-built project, 3 read-only
+        if (AskConversion)
+            choice = AskConversion(question);
+        else
+            choice = MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes ? 1 : 0;
+        if (choice == 0)
+            return false;
+        installee = choice == 2;
+        FLectureSeule = FLectureSeule || choice == 3;
+    }
+    TCertify header = FAutentic;
+    const TChainResult r =
+        ConvertToCurrentVersion(header, name, FTmpFileName, installee, FOnlyRead, DefaultConverters(warn));
+    if (!r.ok)
+        return false;
+    FAutentic = header;
+    FileUpdated = true;
     return true;
 }
 

@@ -213,6 +213,7 @@ void TMDIChild::ReadProjectStream()
     if (FSecours && FSecours->FData.Repere.isEmpty())
         FSecours->FData = TRecSource{};
     EnsureProjectCfgTables(FWork.cfg);
+    OpenCfgDatabase();
 
     // Records.
     StreamIdxPresent = !index.isEmpty();

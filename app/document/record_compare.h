@@ -2,8 +2,8 @@
 // Small helpers of the record services: comparisons of packed records and
 // fields, the record mark and the current date and time in record form.
 #include "document/records/packed_types.h"
+#include "platform/rtl/date_time.h"
 
-#include <QDateTime>
 #include <cstring>
 
 namespace fer {
@@ -11,12 +11,8 @@ namespace fer {
 // "$DR$" read as one little-endian integer.
 inline constexpr int32_t kRecordMark = 0x24524424;
 
-// The current date and time as a record stores it.
-inline TDateTime NowAsDateTime()
-{
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    return double(epoch.msecsTo(QDateTime::currentDateTime())) / 86400000.0;
-}
+// The current date and time as a record stores it: the wall-clock time.
+inline TDateTime NowAsDateTime() { return platform::Now(); }
 
 template <typename T>
 bool BytesDiffer(const T& a, const T& b)

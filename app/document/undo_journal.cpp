@@ -22,6 +22,8 @@ constexpr int32_t kKeySize = 52;     // one reference: 26 UTF-16 units
 constexpr int32_t kGuidKeySize = 82; // a UPS's board GUID: 41 UTF-16 units
 constexpr int32_t kEntryHead = 6;    // offset + type
 constexpr int32_t kEntryTail = 6;    // pending deletion + length
+// The most bytes one entry saves: a whole entry fits the buffer it is replayed from.
+constexpr int32_t kMaxEntryData = kUndoBufSize - kEntryHead - kEntryTail;
 
 constexpr std::size_t kCirRepCir = offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, RepCir);
 constexpr std::size_t kCirTabAmont = offsetof(TRecCir, DataSais) + offsetof(TCirDataSais, TabAmont);
@@ -204,7 +206,7 @@ bool TFerUndo::WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset)
 {
     if (!FUndo || size <= 0)
         return false;
-    if (size > kUndoBufSize - kEntryHead - kEntryTail) {
+    if (size > kMaxEntryData) {
         EscapeUndo();
         return false;
     }
@@ -351,7 +353,7 @@ void TFerUndo::Undo(int count)
                 int32_t offset = 0;
                 uint16_t typUndo = 0;
                 TItemToDel saved;
-                if (s < 0 || n <= 0 || n > kUndoBufSize || !ReadAt(s, &offset, 4) || !ReadAt(s + 4, &typUndo, 2) ||
+                if (s < 0 || n <= 0 || n > kMaxEntryData || !ReadAt(s, &offset, 4) || !ReadAt(s + 4, &typUndo, 2) ||
                     !ReadAt(s + kEntryHead, FUndoBuf.get(), n) || !ReadAt(s + kEntryHead + n, &saved.Item, 2) ||
                     !ReadAt(s + kEntryHead + n + 2, &saved.Mother, 2) || offset < 0) {
                     corrupt = true;

@@ -26,14 +26,11 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     resize(1200, 800);
     // Option set-up: the style lists offer the kinds 1 to 10.
     AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    // The start-up trace names only the steps that ran: the window builds no menu.
     if (TraceLevel > 0) {
         const QString trace = StartupTraceFile();
         const QString rule(60, QLatin1Char('='));
         WriteTraceLine(trace, rule, true);
-        WriteTraceLine(trace, QStringLiteral("Initialize File Menu"), true);
-        WriteTraceLine(trace, QStringLiteral("Passed"), true);
-        WriteTraceLine(trace, QStringLiteral("Initialize Display Menu"), true);
-        WriteTraceLine(trace, QStringLiteral("Passed"), true);
         WriteTraceLine(trace, rule, true);
     }
 }

@@ -7,6 +7,7 @@
 #include "document/records/preferences_afr.h"
 
 #include <QString>
+#include <cstdint>
 #include <QStringList>
 
 class QWidget;
@@ -69,6 +70,18 @@ public:
     // The enclosure-composition button shows its to-recalculate image.
     virtual void SetMeAIcon(bool) {}
     virtual void UpdateMenuItems() {}
+    // The program's configuration databases are opened exclusively (setting MDBExclusive).
+    virtual bool MDBExclusive() const { return false; }
+    // The batch comparison mode runs.
+    virtual bool IsModeCompare() const { return false; }
+    // The curve colours of the preferences (colour words, blue in the high byte).
+    virtual uint32_t ColorSelAmont() const { return 0x800000; }
+    virtual uint32_t ColorSelAval() const { return 0x008000; }
+    virtual uint32_t ColorSelColler() const { return 0x808000; }
+    virtual uint32_t ColorFaibProb() const { return 0x00C0C0; }
+    virtual uint32_t ColorFortProb() const { return 0x0000FF; }
+    virtual uint32_t ColorCoordProt() const { return 0x800000; }
+    virtual uint32_t ColorLimitation() const { return 0x808080; }
     // The user's name and initials (save history).
     virtual QString UserName() const { return {}; }
     virtual QString UserInitials() const { return {}; }

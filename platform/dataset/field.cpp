@@ -420,7 +420,7 @@ QVariant TDateTimeField::convert(const QVariant& value) const
         // summer time and historic offsets into the value.
         v = QDateTimeToDateTime(value.toDateTime());
         break;
-    case QMetaType::QDate: v = double(QDate(1899, 12, 30).daysTo(value.toDate())); break;
+    case QMetaType::QDate: v = DateAndTimeToDateTime(value.toDate(), QTime()); break;
     case QMetaType::QString: {
         // "dd/MM/yyyy hh:mm:ss" or "dd/MM/yyyy" (a time field also takes
         // "hh:mm:ss"); the date and the time are read apart, so that a time

@@ -2,20 +2,39 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-QString instanceDir(QString& suffix)
+// A folder of this user's alone (mode 0700) in the temporary folder: a socket
+// under a predictable name in a folder every user writes to could be taken
+// first by someone else. Empty when the name is held by something else (a
+// file, a link, another user's folder).
+QString privateTempDir()
 {
-    suffix.clear();
+    const QByteArray path = QFile::encodeName(QDir::tempPath() + QStringLiteral("/ferlan-%1").arg(::getuid()));
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return {};
+    if ((st.st_mode & 0077) != 0 && ::chmod(path.constData(), 0700) != 0)
+        return {};
+    return QFile::decodeName(path);
+}
+
+QString instanceDir()
+{
     const QString test = QString::fromLocal8Bit(qgetenv("FERLAN_INSTANCE_DIR"));
     if (!test.isEmpty()) {
         QDir().mkpath(test);
@@ -24,8 +43,7 @@ QString instanceDir(QString& suffix)
     const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
     if (!runtime.isEmpty() && QDir(runtime).exists())
         return runtime;
-    suffix = QStringLiteral("-%1").arg(::getuid());
-    return QDir::tempPath();
+    return privateTempDir();
 }
 
 QString safeName(const QString& key)
@@ -47,9 +65,10 @@ constexpr qsizetype kMaxMessageBytes = 1 << 20;
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), m_key(key)
 {
-    QString suffix;
-    const QString dir = instanceDir(suffix);
-    m_socketPath = dir + QLatin1Char('/') + safeName(key) + suffix;
+    const QString dir = instanceDir();
+    if (dir.isEmpty())
+        return; // no safe place: the process runs alone
+    m_socketPath = dir + QLatin1Char('/') + safeName(key);
     m_lockPath = m_socketPath + QStringLiteral(".lock");
 }
 
@@ -97,6 +116,11 @@ bool SingleInstance::handOverOrListen(const QString& commandLine, bool* listenFa
         *listenFailed = false;
     if (m_server)
         return false;
+    if (m_socketPath.isEmpty()) {
+        if (listenFailed)
+            *listenFailed = true;
+        return false;
+    }
     if (sendTo(commandLine, kConnectTimeoutMs) != SendResult::NoInstance)
         return true;
     // No running instance answered: take the lock so that two starts at the

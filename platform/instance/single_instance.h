@@ -6,7 +6,9 @@
 // blank); a later start connects, hands over its command line and ends. A
 // socket left by a crashed first instance is removed by the next start.
 // The socket and its lock live in FERLAN_INSTANCE_DIR when set, else in
-// $XDG_RUNTIME_DIR, else in the temporary folder (with the user id in the name).
+// $XDG_RUNTIME_DIR, else in ferlan-<user id>, a folder of the user's alone
+// (mode 0700) in the temporary folder. When that name is held by anything
+// else, no socket is opened and the process runs alone.
 #include <QObject>
 #include <QString>
 

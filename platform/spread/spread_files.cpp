@@ -1,6 +1,7 @@
 #include "platform/spread/spread_files.h"
 
 #include "platform/rtl/cp1252.h"
+#include "platform/spread/read_guard.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -123,6 +124,21 @@ AttrPtr readAttr(QDataStream& in)
     return a;
 }
 
+// The fewest bytes an item of a grid buffer takes: a count read from the
+// buffer is believed only as far as the bytes left can hold that many items.
+constexpr qint64 kMinStringBytes = 4; // a string's length field
+constexpr qint64 kMinLineBytes = 8;   // a column's width or a row's height
+constexpr qint64 kMinHeaderTextBytes = 4 + 4 + kMinStringBytes;
+constexpr qint64 kMinSpanBytes = 4 * 4;
+
+qint64 minCellBytes(bool dataOnly) { return dataOnly ? kMinStringBytes : 3 * kMinStringBytes + 1; }
+
+bool bytesLeftHold(const QDataStream& in, qint64 count, qint64 itemBytes)
+{
+    const qint64 left = in.device() ? in.device()->bytesAvailable() : 0;
+    return count >= 0 && count <= left / itemBytes;
+}
+
 // A block of cells with their origin.
 struct Block {
     int32_t col = 1, row = 1, cols = 0, rows = 0;
@@ -149,11 +165,17 @@ void writeBlock(QDataStream& out, const SpreadSheet& s, int32_t col, int32_t row
 bool readBlock(QDataStream& in, Block& b, bool dataOnly)
 {
     in >> b.col >> b.row >> b.cols >> b.rows;
-    if (in.status() != QDataStream::Ok || b.cols < 0 || b.rows < 0 || b.col < 1 || b.row < 1 ||
-        qint64(b.cols) * b.rows > 50'000'000)
+    if (in.status() != QDataStream::Ok || b.cols < 0 || b.rows < 0 || b.col < 1 || b.row < 1 || b.cols > kMaxGridCols ||
+        b.rows > kMaxGridRows)
         return false;
-    b.cells.resize(size_t(b.cols) * size_t(b.rows));
-    for (Cell& c : b.cells) {
+    const qint64 count = qint64(b.cols) * b.rows;
+    if (!bytesLeftHold(in, count, minCellBytes(dataOnly)))
+        return false;
+    if (count == 0)
+        b.cols = b.rows = 0; // no cell: nothing to place
+    b.cells.reserve(size_t(count));
+    for (qint64 i = 0; i < count; ++i) {
+        Cell c;
         in >> c.stored;
         if (!dataOnly) {
             in >> c.note >> c.formula;
@@ -161,6 +183,7 @@ bool readBlock(QDataStream& in, Block& b, bool dataOnly)
         }
         if (in.status() != QDataStream::Ok)
             return false;
+        b.cells.push_back(std::move(c));
     }
     return true;
 }
@@ -189,7 +212,8 @@ bool readLines(QDataStream& in, bool cols, int32_t& first, std::vector<ColData>&
 {
     int32_t last = 0;
     in >> first >> last;
-    if (in.status() != QDataStream::Ok || first < 1 || last < first - 1 || last - first > 5'000'000)
+    if (in.status() != QDataStream::Ok || first < 1 || last < first - 1 ||
+        !bytesLeftHold(in, qint64(last) - first + 1, kMinLineBytes))
         return false;
     for (int32_t i = first; i <= last; ++i) {
         if (cols) {
@@ -350,7 +374,9 @@ QByteArray SpreadFiles::saveBlockToBuffer(const SpreadSheet& s, int32_t col, int
     return bytes;
 }
 
-bool SpreadFiles::loadFromBuffer(SpreadSheet& s, const QByteArray& buffer)
+namespace {
+
+bool readBuffer(SpreadSheet& s, const QByteArray& buffer)
 {
     QDataStream in(buffer);
     in.setVersion(QDataStream::Qt_6_0);
@@ -372,10 +398,15 @@ bool SpreadFiles::loadFromBuffer(SpreadSheet& s, const QByteArray& buffer)
         int32_t firstCol = 0, firstRow = 0;
         if ((colInfo && !readLines(in, true, firstCol, cd, rd)) || (rowInfo && !readLines(in, false, firstRow, cd, rd)))
             return false;
-        if (b.col + b.cols - 1 > s.maxCols() || b.row + b.rows - 1 > s.maxRows())
+        if (qint64(b.col) + b.cols - 1 > s.maxCols() || qint64(b.row) + b.rows - 1 > s.maxRows())
             return false;
         const auto saved = s.onChanged;
         s.onChanged = nullptr;
+        struct Restore {
+            SpreadSheet& s;
+            const std::function<void(int32_t, int32_t, int32_t, int32_t)>& saved;
+            ~Restore() { s.onChanged = saved; }
+        } restore{s, saved};
         for (int32_t r = 0; r < b.rows; ++r)
             for (int32_t c = 0; c < b.cols; ++c) {
                 const Cell& src = b.cells[size_t(r) * b.cols + c];
@@ -397,7 +428,6 @@ bool SpreadFiles::loadFromBuffer(SpreadSheet& s, const QByteArray& buffer)
                 *r = std::move(rd[i]);
                 r->cells = std::move(cells);
             }
-        s.onChanged = saved;
         if (s.onLayoutChanged)
             s.onLayoutChanged();
         return true;
@@ -406,7 +436,8 @@ bool SpreadFiles::loadFromBuffer(SpreadSheet& s, const QByteArray& buffer)
         return false;
     SheetData sh;
     in >> sh.maxCols >> sh.maxRows;
-    if (in.status() != QDataStream::Ok || sh.maxCols < 0 || sh.maxRows < 0)
+    if (in.status() != QDataStream::Ok || sh.maxCols < 0 || sh.maxRows < 0 || sh.maxCols > kMaxGridCols ||
+        sh.maxRows > kMaxGridRows)
         return false;
     Block b;
     if (!readBlock(in, b, dataOnly) || b.cols > sh.maxCols || b.rows > sh.maxRows)
@@ -415,7 +446,7 @@ bool SpreadFiles::loadFromBuffer(SpreadSheet& s, const QByteArray& buffer)
     if (!dataOnly) {
         quint32 n = 0;
         in >> n;
-        if (n > 10'000'000)
+        if (in.status() != QDataStream::Ok || !bytesLeftHold(in, n, kMinHeaderTextBytes))
             return false;
         for (quint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
             int32_t c, r;
@@ -429,7 +460,7 @@ bool SpreadFiles::loadFromBuffer(SpreadSheet& s, const QByteArray& buffer)
             return false;
         sh.rows = std::move(rows);
         in >> n;
-        if (n > 10'000'000)
+        if (in.status() != QDataStream::Ok || !bytesLeftHold(in, n, kMinSpanBytes))
             return false;
         for (quint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
             CellSpan sp;
@@ -449,7 +480,7 @@ bool SpreadFiles::loadFromBuffer(SpreadSheet& s, const QByteArray& buffer)
                 c.stored.clear();
     }
     if (int32_t(sh.rows.size()) < b.rows)
-        sh.rows.resize(b.rows);
+        sh.rows.resize(b.rows); // b.rows is 0 when the block holds no cell
     for (int32_t r = 0; r < b.rows; ++r) {
         auto& cells = sh.rows[r].cells;
         if (int32_t(cells.size()) < b.cols)
@@ -468,6 +499,13 @@ bool SpreadFiles::loadFromBuffer(SpreadSheet& s, const QByteArray& buffer)
     if (s.onLayoutChanged)
         s.onLayoutChanged();
     return true;
+}
+
+} // namespace
+
+bool SpreadFiles::loadFromBuffer(SpreadSheet& s, const QByteArray& buffer)
+{
+    return readKeepingGridOnFailure(s, [&] { return readBuffer(s, buffer); });
 }
 
 bool SpreadFiles::saveToFile(const SpreadSheet& s, const QString& fileName, bool dataOnly)
@@ -492,6 +530,11 @@ bool SpreadFiles::saveTabFile(const SpreadSheet& s, const QString& fileName)
 }
 
 bool SpreadFiles::loadTabFile(SpreadSheet& s, const QString& fileName)
+{
+    return readKeepingGridOnFailure(s, [&] { return readTabFile(s, fileName); });
+}
+
+bool SpreadFiles::readTabFile(SpreadSheet& s, const QString& fileName)
 {
     QString text;
     if (fileName.isEmpty() || !readText(fileName, text))
@@ -623,6 +666,13 @@ bool SpreadFiles::exportRangeToText(const SpreadSheet& s, int32_t col, int32_t r
 }
 
 bool SpreadFiles::loadTextFile(SpreadSheet& s, const QString& fileName, const QString& cellDelim,
+                               const QString& colDelim, const QString& rowDelim, int32_t flags, const QString& logFile)
+{
+    return readKeepingGridOnFailure(
+        s, [&] { return readTextFile(s, fileName, cellDelim, colDelim, rowDelim, flags, logFile); });
+}
+
+bool SpreadFiles::readTextFile(SpreadSheet& s, const QString& fileName, const QString& cellDelim,
                                const QString& colDelim, const QString& rowDelim, int32_t flags, const QString& logFile)
 {
     QString text;

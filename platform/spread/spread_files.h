@@ -68,6 +68,11 @@ public:
     static void log(const QString& logFile, const QString& text);
     // Reads a text file whatever its encoding (BOM, UTF-8, else Windows-1252).
     static bool readText(const QString& fileName, QString& text);
+
+private:
+    static bool readTabFile(SpreadSheet& s, const QString& fileName);
+    static bool readTextFile(SpreadSheet& s, const QString& fileName, const QString& cellDelim, const QString& colDelim,
+                             const QString& rowDelim, int32_t flags, const QString& logFile);
 };
 
 } // namespace platform::spread

@@ -2,6 +2,7 @@
 // Notifications of the grid library to the control that owns a grid. A sent
 // notification is a direct call of the sink; a posted one is queued and
 // delivered from the event loop (see SpreadSheet::postNotify).
+#include <cstddef>
 #include <cstdint>
 
 namespace platform::spread {
@@ -67,13 +68,13 @@ struct SS_LeaveCellPacket {
 
 struct SS_LeaveRowPacket {
     int32_t Row = 0;
-    int32_t RowWasLast = 0;
-    int32_t RowChangeMade = 0;
-    int32_t AllCellsHaveData = 0;
     int32_t NewRow = 0;
+    int32_t InEditMode = 0;
+    int32_t RowChanged = 0;
     int32_t NewRowIsLast = 0;
+    int32_t AllCellsHaveData = 0;
+    int32_t RowWasLast = 0;
     int32_t Cancel = 0;
-    int32_t Reserved = 0;
 };
 static_assert(sizeof(SS_LeaveRowPacket) == 32);
 
@@ -102,13 +103,66 @@ struct SS_ComboCloseUpPacket {
     int16_t SelChange = 0;
 };
 
+#pragma pack(push, 1)
 struct SS_VQueryDataPacket {
     int32_t Row = 0;
     int32_t RowsNeeded = 0;
     int32_t RowsLoaded = 0;
-    int32_t Direction = 0;
+    int16_t Direction = 0; // 1 up, 2 down
     int32_t AtTop = 0;
     int32_t AtBottom = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(SS_VQueryDataPacket) == 22);
+using TSS_VQueryData = SS_VQueryDataPacket;
+
+// The text-tip packet: the proposed tip text from byte 24, a longer text returned at byte 2074.
+#pragma pack(push, 1)
+struct SS_TextTipPacket {
+    int32_t ShowTip = 0;
+    int16_t MultiLine = 0;
+    uint8_t Reserved1[8] = {};
+    int16_t TipWidth = 0;
+    int32_t Col = 0;
+    int32_t Row = 0;
+    char16_t TipText[1025] = {};
+    intptr_t hText = 0;
+};
+#pragma pack(pop)
+static_assert(offsetof(SS_TextTipPacket, Col) == 16 && offsetof(SS_TextTipPacket, TipText) == 24);
+static_assert(offsetof(SS_TextTipPacket, hText) == 2074);
+
+struct SS_ScrollTipPacket {
+    int32_t fIsVertical = 0;
+    int32_t Index = 0;
+    char16_t szText[1025] = {};
+    int16_t nWidth = 0;
+};
+static_assert(offsetof(SS_ScrollTipPacket, nWidth) == 2058);
+
+struct SS_BeforeEditModePacket {
+    int32_t Col = 0;
+    int32_t Row = 0;
+    int16_t wUserAction = 0;
+    int16_t wCursorPos = 0;
+    int32_t fCancel = 0;
+};
+
+struct SS_MovePacket {
+    int32_t First = 0;
+    int32_t Last = 0;
+    int32_t Dest = 0;
+    int32_t fCancel = 0;
+};
+
+struct SS_DragDropPacket {
+    int32_t Col, Row, Col2, Row2, NewCol, NewRow, NewCol2, NewRow2, Overwrite, Action, DataOnly, Cancel;
+};
+
+struct SS_UserSortPacket {
+    int32_t lCol = 0;
+    int32_t lState = 0;
+    int32_t lDefaultAction = 0;
 };
 
 // Notification codes of the grid's command channel (the library's WM_COMMAND codes).

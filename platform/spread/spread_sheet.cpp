@@ -137,7 +137,7 @@ void SpreadSheet::restoreSheets(std::vector<SheetData> sheets, int active1)
 
 bool SpreadSheet::setMaxCols(int32_t n)
 {
-    if (n < 0 || n > 32000)
+    if (n < 0 || n > kMaxGridCols)
         return false;
     SheetData& s = sheet();
     s.maxCols = n;
@@ -153,7 +153,7 @@ bool SpreadSheet::setMaxCols(int32_t n)
 
 bool SpreadSheet::setMaxRows(int32_t n)
 {
-    if (n < 0 || n > 2000000000)
+    if (n < 0 || n > kMaxGridRows)
         return false;
     SheetData& s = sheet();
     s.maxRows = n;
@@ -978,6 +978,29 @@ bool SpreadSheet::copyRange(int32_t col, int32_t row, int32_t col2, int32_t row2
 
 bool SpreadSheet::swapRange(int32_t col, int32_t row, int32_t col2, int32_t row2, int32_t colDest, int32_t rowDest)
 {
+    const bool wholeColumns = row == -1 && rowDest == -1 && col > 0 && colDest > 0;
+    if (wholeColumns) {
+        // Whole columns take their settings along: width, ID, cell type and headings.
+        const int32_t w = std::max(col2, col) - col + 1;
+        for (int32_t c = 0; c < w && colDest + c <= maxCols() && col + c <= maxCols(); ++c) {
+            colData(col + c, true);
+            colData(colDest + c, true);
+            std::swap(*colData(col + c, true), *colData(colDest + c, true));
+            auto& headers = sheet().headerText;
+            std::map<std::pair<int32_t, int32_t>, QString> moved;
+            for (auto it = headers.begin(); it != headers.end();) {
+                if (it->first.first == col + c || it->first.first == colDest + c) {
+                    const int32_t other = it->first.first == col + c ? colDest + c : col + c;
+                    moved[{other, it->first.second}] = it->second;
+                    it = headers.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            headers.insert(moved.begin(), moved.end());
+        }
+        rowDest = 1;
+    }
     if (!normaliseBlock(col, row, col2, row2) || !validDataCell(colDest, rowDest))
         return false;
     const int32_t w = col2 - col + 1, h = row2 - row + 1;

@@ -83,6 +83,10 @@ struct SheetData {
     std::vector<CellSpan> spans;
 };
 
+// The most columns and rows a sheet may have.
+inline constexpr int32_t kMaxGridCols = 32000;
+inline constexpr int32_t kMaxGridRows = 2000000000;
+
 // Which part of the grid an address names.
 enum class Area { Data, Header, All, Invalid };
 

@@ -537,7 +537,8 @@ void SpreadView::currentChanged(const QModelIndex& current, const QModelIndex& p
         return;
     SS_LeaveCellPacket lc{old.Col, old.Row, now.Col, now.Row, 0};
     m_sheet->cellSendingMsg = old;
-    m_sheet->notify(SpreadMessage::LeaveCell, reinterpret_cast<intptr_t>(&lc));
+    // An owner that answers 1 has left the row itself as part of leaving the cell.
+    const bool rowsDone = m_sheet->notify(SpreadMessage::LeaveCell, reinterpret_cast<intptr_t>(&lc)) == 1;
     if (lc.Cancel) {
         m_syncing = true;
         if (m_sheet->validDataCell(old.Col, old.Row))
@@ -545,7 +546,7 @@ void SpreadView::currentChanged(const QModelIndex& current, const QModelIndex& p
         m_syncing = false;
         return;
     }
-    if (old.Row != now.Row) {
+    if (old.Row != now.Row && !rowsDone) {
         SS_LeaveRowPacket lr;
         lr.Row = old.Row;
         lr.NewRow = now.Row;
@@ -646,6 +647,14 @@ void SpreadView::finishEditing()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+QWidget* SpreadView::openEditor() const
+{
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!editor->isHidden())
+            return editor;
+    return nullptr;
 }
 
 TSS_SelBlock SpreadView::clipboardBlock() const

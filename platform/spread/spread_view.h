@@ -68,6 +68,10 @@ public:
     void refreshNow();
     // Finishes the edit of the current cell, keeping what was typed.
     void finishEditing();
+    // True while a cell editor is open.
+    bool editing() const { return state() == EditingState; }
+    // The open cell editor, null when none.
+    QWidget* openEditor() const;
     // The block that clipboard commands work on: the selection, else the active cell.
     TSS_SelBlock clipboardBlock() const;
 

@@ -1,5 +1,7 @@
 #include "platform/spread/spread_xlsx.h"
 
+#include "platform/spread/read_guard.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <pugixml.hpp>
@@ -14,6 +16,9 @@ namespace platform::spread {
 namespace {
 
 constexpr zip_uint64_t kMaxEntrySize = 200u * 1024u * 1024u;
+// The columns and rows a workbook's sheet can have.
+constexpr int32_t kMaxWorkbookCols = 16384;
+constexpr int32_t kMaxWorkbookRows = 1048576;
 
 QString sheetNameFor(const QString& name)
 {
@@ -118,13 +123,13 @@ bool cellRef(const QString& ref, int32_t& col, int32_t& row)
     qsizetype i = 0;
     while (i < ref.size() && ref.at(i).isLetter()) {
         col = col * 26 + (ref.at(i).toUpper().unicode() - u'A' + 1);
-        if (col > 16384)
+        if (col > kMaxWorkbookCols)
             return false;
         ++i;
     }
     bool ok = false;
     row = ref.mid(i).toInt(&ok);
-    return ok && col >= 1 && row >= 1 && row <= 1048576;
+    return ok && col >= 1 && row >= 1 && row <= kMaxWorkbookRows;
 }
 
 QString siText(pugi::xml_node si)
@@ -227,6 +232,14 @@ bool SpreadXlsx::sheetNames(const QString& fileName, QStringList& names, QString
 
 bool SpreadXlsx::readSheet(SpreadSheet& s, const QString& fileName, int index, QString* error)
 {
+    const bool read = readKeepingGridOnFailure(s, [&] { return readSheetInto(s, fileName, index, error); });
+    if (!read && error && error->isEmpty())
+        *error = QStringLiteral("%1 is damaged: sheet %2 cannot be read").arg(fileName).arg(index + 1);
+    return read;
+}
+
+bool SpreadXlsx::readSheetInto(SpreadSheet& s, const QString& fileName, int index, QString* error)
+{
     ZipPtr z = openZip(fileName, error);
     std::vector<std::pair<QString, QString>> sheets;
     if (!z || !sheetEntries(z.get(), sheets) || index < 0 || index >= int(sheets.size())) {
@@ -256,12 +269,15 @@ bool SpreadXlsx::readSheet(SpreadSheet& s, const QString& fileName, int index, Q
     };
     std::vector<Value> values;
     int32_t maxCol = 0, maxRow = 0;
-    int32_t rowNo = 0;
+    int64_t rowNo = 0;
     for (pugi::xml_node r : doc.child("worksheet").child("sheetData").children("row")) {
-        rowNo = r.attribute("r") ? r.attribute("r").as_int() : rowNo + 1;
+        rowNo = r.attribute("r") ? r.attribute("r").as_llong() : rowNo + 1;
+        // A row outside a workbook's rows is damage: refused before the grid grows.
+        if (rowNo < 1 || rowNo > kMaxWorkbookRows)
+            return false;
         int32_t colNo = 0;
         for (pugi::xml_node c : r.children("c")) {
-            int32_t col = colNo + 1, row = rowNo;
+            int32_t col = colNo + 1, row = int32_t(rowNo);
             if (c.attribute("r") && !cellRef(text(c.attribute("r").value()), col, row))
                 continue;
             colNo = col;

@@ -24,6 +24,9 @@ public:
     static bool readSheet(SpreadSheet& s, const QString& fileName, int index, QString* error);
     // Whether a zip entry name may be read (no absolute path, no drive, no "..").
     static bool safeEntryName(const QString& name);
+
+private:
+    static bool readSheetInto(SpreadSheet& s, const QString& fileName, int index, QString* error);
 };
 
 } // namespace platform::spread

@@ -933,8 +933,9 @@ bool SSSetDefFloatFormat(HSS h, const TSSFloatFormat& format)
     return true;
 }
 
-// Formulas are kept with their cells; the stand-in computes none of them.
-bool SSBuildDependencies(HSS h) { return h != nullptr; }
+// Formulas are kept with their cells; the stand-in computes none of them, so
+// building their dependencies never succeeds.
+bool SSBuildDependencies(HSS) { return false; }
 bool SSAddCustomFunction(HSS h, const QString& name, int16_t, intptr_t) { return h && !name.isEmpty(); }
 bool SSAddCustomFunctionExt(HSS h, const QString& name, int16_t, int16_t, intptr_t, int32_t)
 {

@@ -231,6 +231,7 @@ intptr_t SSGetCursor(HSS h, int16_t type);
 bool SSSetCursor(HSS h, int16_t type, intptr_t cursor);
 bool SSGetDefFloatFormat(HSS h, TSSFloatFormat& format);
 bool SSSetDefFloatFormat(HSS h, const TSSFloatFormat& format);
+// False: formulas are stored with their cells but never computed.
 bool SSBuildDependencies(HSS h);
 bool SSAddCustomFunction(HSS h, const QString& name, int16_t paramCnt, intptr_t proc);
 bool SSAddCustomFunctionExt(HSS h, const QString& name, int16_t minParams, int16_t maxParams, intptr_t proc,

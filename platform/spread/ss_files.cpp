@@ -134,8 +134,16 @@ bool SSExportToExcel(HSS h, const QString& fileName, const QString& sheetName, c
     return ok;
 }
 
-bool SSSaveExcel2007File(HSS h, const QString& fileName, const QString&, int16_t, const QString& logFile)
+bool SSSaveExcel2007File(HSS h, const QString& fileName, const QString& password, int16_t, const QString& logFile)
 {
+    // The workbook writer has no encryption: a file the caller believes
+    // protected is not written unprotected.
+    if (!password.isEmpty()) {
+        SpreadFiles::log(logFile, QStringLiteral("%1: workbooks cannot be protected by a password here; "
+                                                 "the workbook was not written")
+                                      .arg(fileName));
+        return false;
+    }
     return SSExportToExcel(h, fileName, h ? SSGetSheetName(h, int16_t(h->activeSheet())) : QString(), logFile);
 }
 

@@ -38,6 +38,7 @@ bool SSGetExcelSheetList(const QString& fileName, QByteArray& list, int16_t& cou
                          int16_t& workbookHandle);
 bool SSImportExcelSheet(HSS h, int16_t workbookHandle, int16_t sheetIndex, const QString& sheetName);
 bool SSExportToExcel(HSS h, const QString& fileName, const QString& sheetName, const QString& logFile);
+// A password is refused (false, a line in the log, no file written): the writer has no encryption.
 bool SSSaveExcel2007File(HSS h, const QString& fileName, const QString& password, int16_t flags,
                          const QString& logFile);
 bool SSOpenExcel2007File(HSS h, const QString& fileName, const QString& password, int16_t sheet, int16_t excelSheet,

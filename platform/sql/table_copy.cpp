@@ -78,8 +78,11 @@ void SelectIntoFile(SqlConnection& source, const QString& table, const QString& 
     }
 }
 
-void ReplaceTableFromFile(SqlConnection& target, const QString& table, const QString& sourceFile, bool dropFirst)
+void ReplaceTableFromFile(SqlConnection& target, const QString& table, const QString& sourceFile, bool dropFirst,
+                          bool* copied)
 {
+    if (copied)
+        *copied = false;
     target.open();
     target.attach(sourceFile, kFrom, true);
     bool dropFailed = false;
@@ -103,8 +106,16 @@ void ReplaceTableFromFile(SqlConnection& target, const QString& table, const QSt
         throw naming(e, target.databaseName(), sourceFile);
     }
     target.detach(kFrom);
+    if (copied)
+        *copied = true;
     if (dropFailed)
         throw dropError;
+}
+
+void CopyTableBetweenSchemas(SqlConnection& connection, const QString& table, const QString& fromSchema,
+                             const QString& toSchema)
+{
+    copyTable(connection, table, fromSchema, toSchema);
 }
 
 bool AddPrimaryKey(SqlConnection& connection, const QString& table, const QStringList& columns)

@@ -23,8 +23,16 @@ void SelectIntoFile(SqlConnection& source, const QString& table, const QString& 
 // fails everything is rolled back (Target keeps its old table) and the copy's
 // error is raised. When only the drop failed (the table did not exist, say),
 // the copy is committed and the drop's error raised afterwards. Target must
-// have no open transaction.
-void ReplaceTableFromFile(SqlConnection& target, const QString& table, const QString& sourceFile, bool dropFirst);
+// have no open transaction. Copied, when given, tells whether the copy was
+// committed (also when the drop's error is raised afterwards).
+void ReplaceTableFromFile(SqlConnection& target, const QString& table, const QString& sourceFile, bool dropFirst,
+                          bool* copied = nullptr);
+
+// Creates Table in schema ToSchema of the connection ("main" or an attached
+// name) from FromSchema's definition (column order and declared types, no
+// key) and fills it with FromSchema's rows. Inside the caller's transaction.
+void CopyTableBetweenSchemas(SqlConnection& connection, const QString& table, const QString& fromSchema,
+                             const QString& toSchema);
 
 // "ALTER TABLE t ADD CONSTRAINT pk_t PRIMARY KEY (columns)": a unique index
 // named pk_<Table> on the columns. False when it cannot be made (duplicates,

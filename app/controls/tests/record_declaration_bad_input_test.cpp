@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -168,7 +169,10 @@ TEST_P(DeclarationBadInput, ParsesSafelyAndCopiesInsideTheRecord)
 
 INSTANTIATE_TEST_SUITE_P(Table, DeclarationBadInput, ::testing::ValuesIn(kDeclCases),
                          [](const ::testing::TestParamInfo<DeclCase>& info) {
-                             return "case" + std::to_string(info.index);
+                             std::string name;
+                             for (const char* c = info.param.label; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name + "_" + std::to_string(info.index);
                          });
 
 // Seeded random damage to every real declaration.

@@ -1,6 +1,7 @@
 #pragma once
 // Nested records of the circuit record that the supply and distribution records share.
-// Generated from the record layouts; packed, little-endian, every offset checked below.
+// Written by hand: packed, little-endian, every offset checked by the static_asserts below.
+// app/controls/declarations/gen_record_declarations.py reads it to write the record declarations.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Enumerations stored in records of more than one family (one byte holding the ordinal).
-// Generated from the record layouts.
+// Written by hand; app/controls/declarations/gen_record_declarations.py reads their underlying types.
 #include <cstddef>
 #include <cstdint>
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+
 using namespace fer;
 using namespace fer::test;
 
@@ -83,8 +86,13 @@ TEST(ProjectFileContainer, CompactingSaveKeepsLiveRecordsOnly)
     TProjectFileWriter w;
     w.SetFixedPart(p.file.left(kFixedPartSize));
     for (const auto& e : c.area.entries)
-        if (!e.free)
-            w.AppendLiveRecord(p.file.mid(e.offset, e.size));
+        if (!e.free) {
+            // Records held in memory may still carry the link of a slot they were once in.
+            QByteArray record = p.file.mid(e.offset, e.size);
+            const int32_t staleLink = 4242;
+            std::memcpy(record.data() + offsetof(TDebRec, LibreS), &staleLink, sizeof staleLink);
+            w.AppendLiveRecord(record);
+        }
     w.AppendChunk(TChunkTag::ParamImp, p.paramImp);
     const auto c2 = ReadProjectContainer(w.Data(), kRefuse);
     ExpectSameSlots(p, w.Data(), c2.area, false);

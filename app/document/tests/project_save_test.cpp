@@ -314,8 +314,19 @@ TEST_F(ProjectSave, AnOlderVersionIsRefusedWithAMessage)
     WriteAll(name, older);
     messages.clear();
     EXPECT_FALSE(Open(name, false, false));
-    EXPECT_TRUE(messages.join("\n").contains("5.12")) << messages.join("\n").toStdString();
+    const QString said = messages.join("\n");
+    EXPECT_TRUE(said.contains("(5.12.0->5.16.0)")) << said.toStdString();
+    EXPECT_TRUE(said.contains("TFerFile512")) << said.toStdString();
     EXPECT_EQ(ReadAll(name), older);
+    // A newer file is refused before any question.
+    QByteArray newer = original;
+    newer[5] = 17;
+    WriteAll(name, newer);
+    messages.clear();
+    EXPECT_FALSE(Open(name, false, false));
+    EXPECT_TRUE(messages.join("\n").contains("ne peut être lu par cette version de Pravelo (5.16.0->5.17.0)"))
+        << messages.join("\n").toStdString();
+    EXPECT_EQ(ReadAll(name), newer);
 }
 
 // A child process opens the project and saves it in place; it is killed at

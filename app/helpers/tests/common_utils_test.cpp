@@ -3,6 +3,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/sql/sqlite_compaction.h"
 #include "platform/testing/test_application.h"
+#include "platform/version_info.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,7 +89,7 @@ TEST(CommonUtils, VersionListOfTheProgramAndOtherFiles)
     platform::TStringList list;
     list.Add(QStringLiteral("old"));
     EXPECT_EQ(GetVersionInfoList(QCoreApplication::applicationFilePath(), QStringLiteral("040C"), &list), 0);
-    EXPECT_EQ(list.Values(QStringLiteral("FileVersion")), QStringLiteral("5.16.0.21"));
+    EXPECT_EQ(list.Values(QStringLiteral("FileVersion")), QStringLiteral(FERLAN_FILE_VERSION));
     EXPECT_EQ(list.IndexOfName(QStringLiteral("Comments")), -1);
     EXPECT_EQ(GetVersionInfoList(QStringLiteral("/etc/hostname"), QStringLiteral("040C"), &list), 0);
     EXPECT_EQ(list.Count(), 0);

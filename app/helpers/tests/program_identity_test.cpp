@@ -40,15 +40,20 @@ TEST(DecodeVersion, StopsAtTheFirstPartThatIsNotANumber)
     EXPECT_EQ(d, 4);
 }
 
+// The version comes from the one place the build defines it (the project's
+// version, written into the version block); nothing repeats the number.
 TEST(ProgramIdentity, ReadsTheBuildsVersionBlock)
 {
     platform::test_support::app();
     InitProgramIdentity();
-    EXPECT_EQ(ProgramVersion, QStringLiteral("5.16.0.21"));
-    EXPECT_EQ(VersionKey, QStringLiteral("5.16"));
+    EXPECT_EQ(ProgramVersion, QStringLiteral(FERLAN_FILE_VERSION));
     EXPECT_EQ(VersionKey, QStringLiteral(FERLAN_VERSION_KEY));
-    EXPECT_EQ(VersionMajor, 5);
-    EXPECT_EQ(VersionBuild, 21);
+    EXPECT_EQ(VersionKey, TruncVersion(QStringLiteral(FERLAN_FILE_VERSION), 2));
+    int16_t major = 0, minor = 0, release = 0, build = 0;
+    DecodeVersion(QStringLiteral(FERLAN_FILE_VERSION), major, minor, release, build);
+    EXPECT_EQ(VersionMajor, FERLAN_FILE_VERSION_MAJOR);
+    EXPECT_EQ(VersionMajor, major);
+    EXPECT_EQ(VersionBuild, build);
     EXPECT_EQ(GetExeVersionInfo(vkCompanyName), QStringLiteral("Lumet"));
     EXPECT_EQ(GetExeVersionInfo(42), QString());
     EXPECT_EQ(GetFileVersionInfoStr(QStringLiteral("/etc/hostname"), vkFileVersion), QString());

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 
 #include "afs_test_support.h"
 
@@ -159,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(ClassesAndGroundings, Ieee2002General,
                                            General2002Case{4160, 10000, 1, 1, 910, 0, 102},
                                            General2002Case{4160, 25000, 2, 3, 910, 0, 102},
                                            General2002Case{13800, 20000, 2, 2, 910, 0, 153},
-                                           General2002Case{13800, 8000, 5, 1, 455, 0, 13}));
+                                           General2002Case{13800, 8000, 5, 1, 455, 0, 13}),
+                         [](const ::testing::TestParamInfo<General2002Case>& info) {
+                             const General2002Case& c = info.param;
+                             return std::to_string(int(c.voltage)) + "V_" + std::to_string(int(c.ibf)) + "A_class" +
+                                    std::to_string(c.cls) + "_" + std::to_string(info.index);
+                         });
 
 TEST(Ieee2002, MotorControlCentreAbove1kVHasNoDistanceExponent)
 {

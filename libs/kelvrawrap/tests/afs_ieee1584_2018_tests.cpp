@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
+#include <string>
 
 #include "afs_test_support.h"
 #include "ieee1584_2018_reference.h"
@@ -40,12 +41,21 @@ void ExpectNear(double actual, double expected, const char* what)
     EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected))) << what;
 }
 
-} // namespace
-
-std::ostream& operator<<(std::ostream& os, const Case2018& c)
+void PrintTo(const Case2018& c, std::ostream* os)
 {
-    return os << c.in.config << " " << c.in.v << " kV " << c.in.ibf << " kA";
+    *os << c.in.config << " " << c.in.v << " kV " << c.in.ibf << " kA " << c.in.h << " x " << c.in.w << " x "
+        << c.in.depth << " mm";
 }
+
+// A case's name: configuration, voltage, current and its place in the table.
+std::string CaseName(const ::testing::TestParamInfo<Case2018>& info)
+{
+    const Case2018& c = info.param;
+    return c.in.config + "_" + std::to_string(int(c.in.v * 1000.0 + 0.5)) + "V_" + std::to_string(int(c.in.ibf)) +
+           "kA_" + std::to_string(info.index);
+}
+
+} // namespace
 
 class Ieee2018Cases : public ::testing::TestWithParam<Case2018> {};
 
@@ -99,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Low voltage, the equations up to 600 V.
         Case2018{{"VCB", 0.48, 35, 32, 609.6, 610, 610, 254}, 2, 1.0},
-        Case2018{{"VCB", 0.48, 20, 25, 457.2, 500, 500, 200}, 4, 1.0}, // shallow enclosure
+        Case2018{{"VCB", 0.48, 20, 25, 457.2, 500, 500, 200}, 4, 1.0},   // shallow enclosure
+        Case2018{{"VCB", 0.48, 20, 25, 457.2, 500, 500, 203.2}, 4, 1.0}, // shallow at the deepest
         Case2018{{"VCBB", 0.208, 10, 25, 457.2, 508, 508, 508}, 3, 1.0},
         Case2018{{"HCB", 0.48, 20, 25, 457.2, 400, 400, 200}, 4, 0.8}, // shallow, reduced query current
         Case2018{{"VOA", 0.48, 40, 32, 609.6, 0, 0, 0}, 1, 1.0}, Case2018{{"HOA", 0.24, 5, 32, 457.2, 0, 0, 0}, 1, 1.0},
@@ -110,10 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case2018{{"HCB", 2.4, 12, 104, 914.4, 1300, 1300, 1300}, 2, 1.0},
         // Above 2.7 kV: X2.
         Case2018{{"VCB", 4.16, 15, 104, 914.4, 1143, 762, 762}, 2, 1.0},
+        Case2018{{"VCB", 4.16, 15, 104, 914.4, 1400, 762, 762}, 2, 1.0}, // height above the 49 in cap
         Case2018{{"HCB", 4.16, 30, 104, 914.4, 900, 700, 700}, 3, 1.0},
         Case2018{{"VCBB", 13.8, 25, 152, 914.4, 1400, 1400, 1400}, 2, 1.0},
         Case2018{{"VOA", 13.8, 20, 152, 914.4, 0, 0, 0}, 1, 0.9},
-        Case2018{{"HOA", 14.3, 40, 152, 914.4, 0, 0, 0}, 1, 1.0}));
+        Case2018{{"HOA", 14.3, 40, 152, 914.4, 0, 0, 0}, 1, 1.0}),
+    CaseName);
 
 // The medium-voltage sample calculation of the standard's annex (4.16 kV,
 // VCB, 15 kA, 104 mm gap, 914.4 mm working distance, 1143 x 762 x 762 mm

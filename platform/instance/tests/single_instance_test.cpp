@@ -1,13 +1,20 @@
 #include "platform/instance/single_instance.h"
 
+#include "platform/testing/scoped_env.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace platform;
+using platform::test_support::ScopedEnv;
 
 namespace {
 
@@ -87,5 +94,74 @@ TEST_F(SingleInstanceTest, StaleSocketOfACrashedInstanceIsReplaced)
     EXPECT_FALSE(failed);
     EXPECT_TRUE(probe.isFirst());
 }
+
+// Without a runtime folder the socket goes in a folder of the user's alone in
+// the temporary folder; a name held by anything else opens no socket.
+enum class TempEntry { Absent, OpenFolder, LinkToAFolder, PlainFile };
+
+struct NoRuntimeCase {
+    const char* name;
+    TempEntry entry;
+    bool listens;
+};
+
+void PrintTo(const NoRuntimeCase& c, std::ostream* os) { *os << c.name; }
+
+class SingleInstanceWithoutRuntimeFolder : public ::testing::TestWithParam<NoRuntimeCase> {
+protected:
+    QTemporaryDir m_tmp;
+    int argc = 1;
+    char name[2] = "t";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication app{argc, argv};
+};
+
+TEST_P(SingleInstanceWithoutRuntimeFolder, SocketGoesInAPrivateFolder)
+{
+    const NoRuntimeCase& c = GetParam();
+    ScopedEnv tmp("TMPDIR", m_tmp.path().toLocal8Bit().constData());
+    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    ScopedEnv test("FERLAN_INSTANCE_DIR", nullptr);
+    const QString folder = m_tmp.filePath(QStringLiteral("ferlan-%1").arg(::getuid()));
+    const QByteArray folderName = QFile::encodeName(folder);
+    QTemporaryDir elsewhere;
+    switch (c.entry) {
+    case TempEntry::Absent: break;
+    case TempEntry::OpenFolder:
+        ASSERT_EQ(::mkdir(folderName.constData(), 0777), 0);
+        ::chmod(folderName.constData(), 0777);
+        break;
+    case TempEntry::LinkToAFolder: ASSERT_TRUE(QFile::link(elsewhere.path(), folder)); break;
+    case TempEntry::PlainFile: {
+        QFile f(folder);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        break;
+    }
+    }
+    SingleInstance first(QStringLiteral("Pravelo5.16"));
+    bool failed = false;
+    EXPECT_FALSE(first.handOverOrListen(QStringLiteral("x"), &failed));
+    EXPECT_EQ(first.isFirst(), c.listens);
+    EXPECT_EQ(failed, !c.listens);
+    if (c.listens) {
+        EXPECT_EQ(first.socketPath(), folder + QStringLiteral("/Pravelo5.16"));
+        struct stat st {};
+        ASSERT_EQ(::lstat(folderName.constData(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+    } else {
+        EXPECT_TRUE(first.socketPath().isEmpty());
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "nothing is put where the link points";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFolder, SingleInstanceWithoutRuntimeFolder,
+                         ::testing::Values(NoRuntimeCase{"FolderMadeWhenAbsent", TempEntry::Absent, true},
+                                           NoRuntimeCase{"OpenFolderClosedToOthers", TempEntry::OpenFolder, true},
+                                           NoRuntimeCase{"LinkRefused", TempEntry::LinkToAFolder, false},
+                                           NoRuntimeCase{"FileRefused", TempEntry::PlainFile, false}),
+                         [](const ::testing::TestParamInfo<NoRuntimeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -9,9 +9,11 @@
 
 #include <QTemporaryDir>
 
+#include <cctype>
 #include <climits>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 using namespace platform::spread;
 
@@ -43,6 +45,8 @@ struct Call {
     const char* name;
     std::function<void(HSS, int32_t)> run;
 };
+
+void PrintTo(const Call& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Call> calls()
 {
@@ -440,7 +444,12 @@ TEST_P(BadArguments, NeverCrashAndLeaveAUsableGrid)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFunctions, BadArguments, ::testing::ValuesIn(calls()),
-                         [](const ::testing::TestParamInfo<Call>& i) { return std::to_string(i.index); });
+                         [](const ::testing::TestParamInfo<Call>& i) {
+                             std::string name;
+                             for (const char* c = i.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name + "_" + std::to_string(i.index);
+                         });
 
 // Writes to a cell outside the grid change nothing and are refused.
 TEST(BadArgumentsAnswers, CellsOutsideTheGridAreRefused)

@@ -3,10 +3,16 @@
 #include "platform/spread/ss_api.h"
 #include "platform/spread/ss_files.h"
 
+#include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zip.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
 
 using namespace platform::spread;
 
@@ -68,6 +74,86 @@ TEST(SpreadFiles, DamagedBufferChangesNothing)
         EXPECT_EQ(t.data(1, 1), "kept");
     }
 }
+
+// Grid buffers whose counts claim more than they hold: refused at once, before
+// anything the size of the claim is allocated, and the grid is unchanged.
+struct DamagedBuffer {
+    const char* name;
+    std::function<void(QDataStream&)> write;
+};
+
+void PrintTo(const DamagedBuffer& c, std::ostream* os) { *os << c.name; }
+
+QByteArray bufferOf(const DamagedBuffer& c)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << quint32(0x46535338) << quint16(1); // the grid buffer's magic and version
+    c.write(out);
+    return bytes;
+}
+
+enum : quint8 { kWholeGrid = 1, kBlock = 2 };
+
+class SpreadFilesDamagedBuffer : public ::testing::TestWithParam<DamagedBuffer> {};
+
+TEST_P(SpreadFilesDamagedBuffer, IsRefusedWithTheGridUnchanged)
+{
+    const QByteArray buf = bufferOf(GetParam());
+    SpreadSheet t;
+    t.setMaxCols(4);
+    t.setMaxRows(20);
+    t.setData(1, 1, "kept");
+    t.setData(2, SS_HEADER, "Ib");
+    EXPECT_FALSE(SpreadFiles::loadFromBuffer(t, buf));
+    EXPECT_FALSE(SSLoadFromBuffer(&t, buf));
+    EXPECT_EQ(t.data(1, 1), "kept");
+    EXPECT_EQ(t.data(2, SS_HEADER), "Ib");
+    EXPECT_EQ(t.maxCols(), 4);
+    EXPECT_EQ(t.maxRows(), 20);
+    EXPECT_LE(t.sheet().rows.size(), 20u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TinyBufferHugeCount, SpreadFilesDamagedBuffer,
+    ::testing::Values(
+        // 26 bytes announcing a block of 5000 x 10000 cells.
+        DamagedBuffer{
+            "BlockOfFiftyMillionCells",
+            [](QDataStream& o) { o << quint8(kBlock) << false << false << false << 1 << 1 << 5000 << 10000; }},
+        DamagedBuffer{"DataOnlyBlockOfFiftyMillionCells",
+                      [](QDataStream& o) { o << quint8(kBlock) << true << false << false << 1 << 1 << 5000 << 10000; }},
+        DamagedBuffer{"BlockPastTheLastRow",
+                      [](QDataStream& o) {
+                          o << quint8(kBlock) << true << false << false << 1 << 2000000000 << 1 << 2000000000;
+                      }},
+        DamagedBuffer{"WholeGridOfHugeCounts",
+                      [](QDataStream& o) {
+                          o << quint8(kWholeGrid) << false << 32000 << 2000000000 << 1 << 1 << 32000 << 60000;
+                      }},
+        DamagedBuffer{"WholeGridWiderThanAnyGrid",
+                      [](QDataStream& o) { o << quint8(kWholeGrid) << true << 2000000000 << 10 << 1 << 1 << 0 << 0; }},
+        DamagedBuffer{"HugeHeaderTextCount",
+                      [](QDataStream& o) {
+                          o << quint8(kWholeGrid) << false << 4 << 20 << 1 << 1 << 0 << 0 << quint32(0xFFFFFFFF);
+                      }},
+        DamagedBuffer{"HugeColumnLineCount",
+                      [](QDataStream& o) {
+                          o << quint8(kWholeGrid) << false << 4 << 20 << 1 << 1 << 0 << 0 << quint32(0) << 1
+                            << 2000000000;
+                      }},
+        DamagedBuffer{"HugeRowLineCountOfABlock",
+                      [](QDataStream& o) {
+                          o << quint8(kBlock) << true << false << true << 1 << 1 << 1 << 1 << QString("x") << 1
+                            << 2000000000;
+                      }},
+        DamagedBuffer{"HugeSpanCount",
+                      [](QDataStream& o) {
+                          o << quint8(kWholeGrid) << false << 4 << 20 << 1 << 1 << 0 << 0 << quint32(0) << 1 << 0 << 1
+                            << 0 << quint32(0xFFFFFFF0);
+                      }}),
+    [](const ::testing::TestParamInfo<DamagedBuffer>& info) { return std::string(info.param.name); });
 
 TEST(SpreadFiles, BlockBufferGoesBackToItsPlace)
 {
@@ -161,6 +247,30 @@ TEST(SpreadXlsxFiles, WorkbookRoundTripsNumbersAndTexts)
     EXPECT_EQ(t.value(2, 3), "2.5");
 }
 
+TEST(SpreadXlsxFiles, PasswordIsRefusedAndNoUnprotectedFileWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("secret.xlsx"), log = dir.filePath("log.txt");
+    SpreadSheet s;
+    fill(s);
+    EXPECT_FALSE(SSSaveExcel2007File(&s, path, "motdepasse", 0, log));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(readAll(log).contains("password"));
+    EXPECT_TRUE(SSSaveExcel2007File(&s, path, {}, 0, log));
+    EXPECT_TRUE(SSIsExcelFile(path));
+}
+
+TEST(SpreadFiles, FormulasAreStoredButDependenciesAreNeverBuilt)
+{
+    SpreadSheet s;
+    fill(s);
+    EXPECT_TRUE(SSSetFormula(&s, 3, 3, "B1*2", false));
+    QString formula;
+    SSGetFormula(&s, 3, 3, formula);
+    EXPECT_EQ(formula, "B1*2");
+    EXPECT_FALSE(SSBuildDependencies(&s)) << "no formula is computed: no success is claimed";
+}
+
 TEST(SpreadXlsxFiles, TextFileIsNotAWorkbook)
 {
     QTemporaryDir dir;
@@ -174,6 +284,66 @@ TEST(SpreadXlsxFiles, TextFileIsNotAWorkbook)
     int16_t count = 0, handle = 0;
     EXPECT_FALSE(SSGetExcelSheetList(path, list, count, {}, handle));
 }
+
+// A workbook of one sheet whose sheet part is `sheetXml`, written entry by entry.
+void writeWorkbook(const QString& path, const QByteArray& sheetXml)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(z, nullptr);
+    static const QByteArray workbook = "<workbook><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>";
+    static const QByteArray rels =
+        "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
+        "</Relationships>";
+    const std::pair<const char*, const QByteArray*> entries[] = {
+        {"xl/workbook.xml", &workbook}, {"xl/_rels/workbook.xml.rels", &rels}, {"xl/worksheets/sheet1.xml", &sheetXml}};
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* src = zip_source_buffer(z, bytes->constData(), zip_uint64_t(bytes->size()), 0);
+        ASSERT_GE(zip_file_add(z, name, src, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+struct DamagedSheet {
+    const char* name;
+    const char* rows; // the sheetData element's content
+};
+
+void PrintTo(const DamagedSheet& c, std::ostream* os) { *os << c.name; }
+
+class SpreadXlsxDamagedSheet : public ::testing::TestWithParam<DamagedSheet> {};
+
+TEST_P(SpreadXlsxDamagedSheet, IsRefusedWithTheGridUnchanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("damaged.xlsx");
+    writeWorkbook(path, QByteArray("<worksheet><sheetData>") + GetParam().rows + "</sheetData></worksheet>");
+    ASSERT_LT(QFileInfo(path).size(), 1024);
+    SpreadSheet t;
+    t.setMaxCols(4);
+    t.setMaxRows(20);
+    t.setData(1, 1, "kept");
+    QString error;
+    EXPECT_FALSE(SpreadXlsx::readSheet(t, path, 0, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(SSOpenExcel2007File(&t, path, {}, 0, 0, {}));
+    EXPECT_EQ(t.data(1, 1), "kept");
+    EXPECT_EQ(t.maxRows(), 20);
+    EXPECT_EQ(t.maxCols(), 4);
+    EXPECT_LE(t.sheet().rows.size(), 20u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowNumbersOutsideTheSheet, SpreadXlsxDamagedSheet,
+    ::testing::Values(DamagedSheet{"HugeRowNumber", "<row r=\"2000000000\"><c><v>1</v></c></row>"},
+                      DamagedSheet{"RowNumberBeyondInt", "<row r=\"99999999999\"><c><v>1</v></c></row>"},
+                      DamagedSheet{"RowJustPastTheLast", "<row r=\"1048577\"><c><v>1</v></c></row>"},
+                      DamagedSheet{"RowZero", "<row r=\"0\"><c><v>1</v></c></row>"},
+                      DamagedSheet{"NegativeRow", "<row r=\"-3\"><c><v>1</v></c></row>"},
+                      DamagedSheet{"CountingOnPastTheLast",
+                                   "<row r=\"1048576\"><c><v>1</v></c></row>"
+                                   "<row><c><v>2</v></c></row>"}),
+    [](const ::testing::TestParamInfo<DamagedSheet>& info) { return std::string(info.param.name); });
 
 TEST(SpreadXlsxFiles, WorkbookWithUnsafeEntryNameIsRefused)
 {

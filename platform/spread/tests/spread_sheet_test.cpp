@@ -198,8 +198,15 @@ TEST(SpreadSheetRows, InsertAndDeleteMoveContentsSpansAndRowHeaders)
     CellSpan sp;
     ASSERT_TRUE(s.spanAt(2, 6, sp));
     EXPECT_EQ(sp.row, 6);
+    // The header of the first row after the deleted block moves up with it.
+    s.setData(SS_HEADER, 4, "h4");
+    ASSERT_TRUE(s.setColor(SS_HEADER, 4, SS_HEADER, 4, 0x0000FF, 0));
     ASSERT_TRUE(s.deleteRows(1, 3));
     EXPECT_EQ(s.data(1, 1), "2");
+    EXPECT_EQ(s.data(SS_HEADER, 1), "h4");
+    SSColor back = 0, fore = 0;
+    s.color(SS_HEADER, 1, back, fore);
+    EXPECT_EQ(back, 0x0000FF);
     EXPECT_EQ(s.data(SS_HEADER, 2), "h3");
 }
 

@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "containers.h"
+#include <qv/core/pop_push.h>
 #include "utilities_imp.h"
 
 namespace qv::core::graphs {

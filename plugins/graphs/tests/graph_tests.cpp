@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,10 @@ protected:
     GraphPtr g = MakeGraph(GetParam());
 };
 
-INSTANTIATE_TEST_SUITE_P(BothKinds, GraphKinds, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothKinds, GraphKinds, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<std::int16_t>& info) {
+                             return "Kind" + std::to_string(info.param);
+                         });
 
 TEST(Graph, UnknownKindGivesNull)
 {

@@ -8,6 +8,7 @@
 #include "record_test_util.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 #include <algorithm>
 
@@ -97,15 +98,10 @@ TEST(ItemRecords, SmallRecordsReadFromHandBuiltImages)
     EXPECT_EQ(ind.Data.Approuv.text(), QStringLiteral("JD"));
 }
 
-TEST(ItemRecords, RecordsCopiedWholeKeepEveryByte)
-{
-    test::expectCopyKeepsEveryByte<TRecTab>(41);
-    test::expectCopyKeepsEveryByte<TRecKan>(42);
-    test::expectCopyKeepsEveryByte<TRecASI>(43);
-    test::expectCopyKeepsEveryByte<TRecChem>(44);
-    test::expectCopyKeepsEveryByte<TRecIndice>(45);
-    test::expectCopyKeepsEveryByte<TTRec>(46);
-}
+// The item records are copied whole, as bytes.
+static_assert(std::is_trivially_copyable_v<TRecTab> && std::is_trivially_copyable_v<TRecKan> &&
+              std::is_trivially_copyable_v<TRecASI> && std::is_trivially_copyable_v<TRecChem> &&
+              std::is_trivially_copyable_v<TRecIndice> && std::is_trivially_copyable_v<TTRec>);
 
 TEST(TTRec, HoldsAnyRecordAtOffsetZeroPaddedWithZeros)
 {

@@ -4,6 +4,7 @@
 #include "record_test_util.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace fer {
 namespace {
@@ -101,15 +102,10 @@ TEST(FixedPart, FieldsWrittenLandOnTheirBytes)
     EXPECT_EQ(cb[38], 0);
 }
 
-TEST(FixedPart, RecordsCopiedWholeKeepEveryByte)
-{
-    test::expectCopyKeepsEveryByte<TCertify>(1);
-    test::expectCopyKeepsEveryByte<TInfoAfr>(2);
-    test::expectCopyKeepsEveryByte<TPreferencesAfr>(3);
-    test::expectCopyKeepsEveryByte<TOptCalcul>(4);
-    test::expectCopyKeepsEveryByte<TRecSelectiviteHT>(5);
-    test::expectCopyKeepsEveryByte<TOptPrintAfr>(6);
-}
+// The records of the fixed part are copied whole, as bytes.
+static_assert(std::is_trivially_copyable_v<TCertify> && std::is_trivially_copyable_v<TInfoAfr> &&
+              std::is_trivially_copyable_v<TPreferencesAfr> && std::is_trivially_copyable_v<TOptCalcul> &&
+              std::is_trivially_copyable_v<TRecSelectiviteHT> && std::is_trivially_copyable_v<TOptPrintAfr>);
 
 TEST(FixedPart, EditingOneFieldChangesOnlyItsBytes)
 {

@@ -3,6 +3,7 @@
 #include "record_test_util.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace fer {
 namespace {
@@ -48,14 +49,9 @@ TEST(RecCir, HandBuiltImageReadsTheNestedRecords)
     EXPECT_EQ(cir.Buffer[49], 0xEE);
 }
 
-TEST(RecCir, RecordCopiedWholeKeepsEveryByte)
-{
-    const auto image = test::noiseBytes(sizeof(TRecCir), 21);
-    TRecCir working{};
-    working = recordFrom<TRecCir>(image); // file -> working record
-    TRecCir form = working;               // working record -> form
-    EXPECT_EQ(bytesOf(form), image);
-}
+// The record is copied whole, file to working record to form: the compiler
+// checks that a copy is one of bytes.
+static_assert(std::is_trivially_copyable_v<TRecCir>);
 
 TEST(RecCir, FieldsWrittenLandOnTheirBytes)
 {

@@ -4,6 +4,7 @@
 #include "record_test_util.h"
 
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace fer {
 namespace {
@@ -38,10 +39,7 @@ TEST(RecSource, SixDiagramAndImageRecordsAtTheirStrides)
     EXPECT_EQ(src.VitalAlimSecours, TTypeAlimSecuriteVital::tasRemplacement);
 }
 
-TEST(RecSource, RecordCopiedWholeKeepsEveryByte)
-{
-    test::expectCopyKeepsEveryByte<TRecSource>(11);
-}
+static_assert(std::is_trivially_copyable_v<TRecSource>); // copied whole, as bytes
 
 TEST(RecSource, BackupSupplyFollowsTheNormalSelectivityRecord)
 {

@@ -2,6 +2,10 @@
 
 #include "helpers/fer_exceptions.h"
 #include "document/records/fixed_part.h"
+#include "platform/testing/scoped_env.h"
+
+#include <QDate>
+#include <ctime>
 
 using namespace fer;
 using namespace fer::undotest;
@@ -332,6 +336,7 @@ TEST_F(RecordAccess, SmallServices)
     Add(Circuit("C3", "TGBT", 3));
     EXPECT_FALSE(window->ChargeCurTab());
     window->SetCurTabIdx({1, kRecTab});
+    EXPECT_FALSE(window->ChargeCurTab()) << "no upstream data are gathered yet: no success is claimed";
     // Entry 0 holds no circuit; the rows follow.
     ASSERT_EQ(window->CirDistrib(), (std::vector<int32_t>{0, 1, 3}));
     EXPECT_EQ(window->NoCirLoc2Gbl(0), 0);
@@ -624,3 +629,58 @@ TEST_F(RecordAccess, EnclosureFlagKeepsTheBoardsLaterChanges)
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), before);
 }
+
+namespace {
+
+// The wall-clock time of the C library under the current TZ, in record form:
+// days since 30/12/1899 and the time of day.
+double WallClockNow()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const double days =
+        double(QDate(1899, 12, 30).daysTo(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)));
+    return days + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+}
+
+// Modification times are the wall-clock time whatever the time zone (the
+// zone's offsets of 1899 play no part).
+class ModificationTimes : public RecordAccess, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ModificationTimes, AreTheWallClockTime)
+{
+    platform::test_support::ScopedEnv tz("TZ", GetParam());
+    tzset();
+    const double before = WallClockNow();
+    Add(Board("TGBT", ""));
+    Add(Circuit("C1", "TGBT", 3));
+    TRecCir c = Read("C1");
+    c.DataResult.IBC = 20.0f;
+    ASSERT_TRUE(window->EcritCir(1, c, true, nullptr));
+    window->FNormale = TSource::CreateNormale();
+    ASSERT_TRUE(window->EcritSource(true));
+    window->FNormale.reset();
+    ASSERT_TRUE(window->LitSource(true));
+    const double after = WallClockNow();
+    const double second = 1.0 / 86400.0;
+    const TRecCir written = Read("C1");
+    const double stamps[] = {window->FNormale->FData.GenModif, written.DataHors.CirModif,
+                             written.DataHors.CirModifDonn};
+    for (double stamp : stamps) {
+        EXPECT_GE(stamp, before - second);
+        EXPECT_LE(stamp, after + second);
+    }
+    tzset();
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeZones, ModificationTimes, ::testing::Values("Europe/Paris", "Australia/Sydney", "UTC"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == '/')
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace

@@ -246,6 +246,42 @@ TEST(UndoJournal, CorruptTailIsNeverReplayed)
     EXPECT_EQ(p.undo->FileSize(), 0);
 }
 
+// A damaged journal longer than the replay buffer whose last length field
+// claims more than any entry holds (the largest written is 65508 bytes saved,
+// length 65512): nothing is read into the buffer, the journal is emptied.
+class UndoJournalOversizedLength : public ::testing::TestWithParam<uint16_t> {};
+
+TEST_P(UndoJournalOversizedLength, IsEmptiedNotReplayed)
+{
+    FakeProject p;
+    {
+        TUndoStep step(p.undo.get(), "big");
+        for (int i = 0; i < 20; ++i)
+            p.Write(0, QByteArray(4000, char('b' + i % 20)));
+    }
+    ASSERT_GT(p.undo->FileSize(), 0xFFFF + 16);
+    const QByteArray before = p.Content();
+    {
+        QFile f(p.undo->UndoFileName());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() - 2);
+        const uint16_t length = GetParam();
+        f.write(reinterpret_cast<const char*>(&length), 2);
+    }
+    p.undo->Undo(1);
+    EXPECT_TRUE(p.replayed.empty());
+    EXPECT_EQ(p.Content(), before);
+    EXPECT_EQ(p.undo->Count(), 0) << "the untrusted journal is emptied";
+    EXPECT_EQ(p.undo->FileSize(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LengthsAboveTheBuffer, UndoJournalOversizedLength,
+                         ::testing::Values(uint16_t(65508 + 4 + 1), uint16_t(0xFFF0), uint16_t(0xFFF4),
+                                           uint16_t(0xFFF5), uint16_t(0xFFFF)),
+                         [](const ::testing::TestParamInfo<uint16_t>& info) {
+                             return "Length" + QString::number(info.param, 16).toUpper().toStdString();
+                         });
+
 TEST(UndoJournal, UnwritableFileMeansNoUndo)
 {
     QTemporaryDir dir;

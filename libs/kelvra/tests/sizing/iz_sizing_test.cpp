@@ -375,6 +375,12 @@ TEST(IzSizing, CountLimitsSectionBoundsAndImposedValues)
     Load(s, b1, 300.0);
     s.in().maxParallelCount = 1;
     EXPECT_EQ(s->DoIzSizing(), QVE_E_NO_SIZE_SATISFIES);
+    // Largest count equal to the count needed.
+    Load(s, b1, 300.0);
+    s.in().maxParallelCount = 2;
+    ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
+    EXPECT_EQ(s.out().parallelCount, 2);
+    EXPECT_GE(2 * s.out().correctedIz, 300.0);
     // Largest section 70 mm² (171 A): 180 A takes two conductors of 50 mm² (112.5 A each).
     Load(s, b1, 180.0);
     s.in().maxSection = 70.0;

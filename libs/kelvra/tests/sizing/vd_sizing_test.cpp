@@ -59,9 +59,9 @@ TEST(VDSizing, PureFormulas)
     // cos 0.8: approx (0.1 * 0.8 + 0.08 * 0.6) * 100 = 12.8 V; exact adds the quadrature term.
     EXPECT_EQ(vd->VoltageDropApprox(100.0, 0.8, 0.1, 0.08, 1, du), QVE_S_OK);
     EXPECT_NEAR(du, 12.8, 1e-12);
+    // Quadrature term 100 x (0.08 x 0.8 - 0.1 x 0.6) = 0.4 V: 230 + 12.8 - sqrt(230² - 0.4²) = 12.8003478 V.
     EXPECT_EQ(vd->VoltageDropExact(230.0, 100.0, 0.8, 0.1, 0.08, 1, exact), QVE_S_OK);
-    const double q = 100.0 * (0.08 * 0.8 - 0.1 * 0.6);
-    EXPECT_NEAR(exact, 230.0 + 12.8 - std::sqrt(230.0 * 230.0 - q * q), 1e-9);
+    EXPECT_NEAR(exact, 12.8003478263, 1e-9);
     EXPECT_EQ(vd->VoltageDropExact(1.0, 100.0, 0.0, 1.0, 0.0, 1, exact), QVE_E_FAIL);
 
     double c = -1;

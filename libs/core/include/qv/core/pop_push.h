@@ -1,5 +1,5 @@
 #pragma once
-// Queue and stack of the traversal: fixed storage reserved up front, no wrap-around.
+// Queue and stack of fixed capacity: storage reserved up front, no wrap-around.
 #include <cstdint>
 #include <cstdio>
 #include <new>

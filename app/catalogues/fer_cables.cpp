@@ -1,0 +1,686 @@
+#include "catalogues/fer_cables.h"
+
+#include "catalogues/cable_labels.h"
+#include "catalogues/catalogue_databases.h"
+#include "document/mdi_child.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+
+#include <QLocale>
+#include <QSet>
+
+namespace fer {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A sorted list of texts, without letter case, keeping each text once.
+class TSortedNoCase {
+public:
+    // True when the text was new.
+    bool Add(const QString& s)
+    {
+        const QString key = s.toLower();
+        if (m_keys.contains(key))
+            return false;
+        m_keys.insert(key);
+        m_items << s;
+        return true;
+    }
+    QStringList Sorted() const
+    {
+        QStringList out = m_items;
+        std::sort(out.begin(), out.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        return out;
+    }
+    int Count() const { return int(m_items.size()); }
+
+private:
+    QSet<QString> m_keys;
+    QStringList m_items;
+};
+
+int IndexOfNoCase(const QStringList& list, const QString& s)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].compare(s, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString RowLabel(const TCatalogueRows& q)
+{
+    return FamilyLabel(q.asString("FamilleCable"), int(q.asInteger("TempMax")));
+}
+
+QString Joined(const QStringList& items)
+{
+    QString out;
+    for (const QString& s : items)
+        out += s + kCrLf;
+    return out;
+}
+
+QChar LocaleDecimalSeparator() { return QLocale().decimalPoint().at(0); }
+} // namespace
+
+// ---------------------------------------------------------------- connections
+
+TCatalogueConnection& TFerCables::GetCablesConnection(const TMDIChild* curDoc)
+{
+    if (curDoc == nullptr || curDoc->DB_CFG == nullptr)
+        return CableDatabase();
+    if (AffChoixCables() && curDoc->FRecCan.IsSecMinRequises)
+        return CableDatabase();
+    return *curDoc->DB_CFG;
+}
+
+TCatalogueConnection& TFerCables::GetProjectOrCableConnection(const TMDIChild* curDoc)
+{
+    if (curDoc != nullptr && curDoc->DB_CFG != nullptr)
+        return *curDoc->DB_CFG;
+    return CableDatabase();
+}
+
+// ---------------------------------------------------------------- creation
+
+TFerCables::TFerCables(TMDIChild* curDoc, const QString& codeFabricant)
+    : CurDoc(curDoc), FSections(LocaleDecimalSeparator())
+{
+    const TOptDefValues defValues = curDoc != nullptr ? curDoc->FOptGen.OptDefValues : ProgramOptDefValues();
+    CableDatabase(); // the central database must open; a failure reaches the caller
+    FCodeFabricant = codeFabricant;
+    TCatalogueConnection& connection = Connection();
+    connection.open();
+    VerifTableCablesAffaire(curDoc, connection);
+    try {
+        ReadAuthorisedRows();
+    } catch (const ECatalogueDbError& e) {
+        ShowMessageEx(e.message());
+        FCodeFabricant = defValues.DefaultConstructeurCable.text();
+        ReadAuthorisedRows();
+    }
+    const QString defaultCable = defValues.DefaultCable.text();
+    TSortedNoCase work;
+    for (FDAOQuery.first(); !FDAOQuery.eof(); FDAOQuery.next()) {
+        // The default family takes the temperature of its catalogue rows: a
+        // fixed "(90°C)" would name no family of a 70 °C default.
+        if (!defaultCable.isEmpty() &&
+            FDAOQuery.asString("FamilleCable").compare(defaultCable, Qt::CaseInsensitive) == 0)
+            FDefaultFamille = FamilyLabel(defaultCable, int(FDAOQuery.asInteger("TempMax")));
+        if (work.Add(RowLabel(FDAOQuery))) {
+            FListeFamilles << RowLabel(FDAOQuery);
+            FListeFamillesEquiv << FDAOQuery.asString("FamilleCuAl");
+        }
+    }
+    if (!FDAOQuery.isEmpty()) {
+        FDAOQuery.last();
+        FIsCableV54 = FDAOQuery.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
+    }
+    if (FDefaultFamille.isEmpty() && !FDAOQuery.isEmpty()) {
+        FDAOQuery.first();
+        FDefaultFamille = RowLabel(FDAOQuery);
+    }
+    const QString idTable = FDAOQuery.isEmpty() ? QString() : FDAOQuery.asString("IDTableNorme");
+    FSections.LoadFromDatabase(connection, idTable, [](const QString& id) {
+        MessageDlgEx(QStringLiteral("La table interne des sections de câbles normalisées %1 est absente ou "
+                                    "endommagée. Elle est remplacée par la table des sections normalisées par défaut")
+                         .arg(id),
+                     mtWarning, TMsgDlgButtons{mbOK}, 0);
+    });
+    LitConstCables();
+}
+
+TFerCables::~TFerCables() = default;
+
+void TFerCables::ReadAuthorisedRows()
+{
+    FDAOQuery = Connection().select(
+        QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 ORDER BY FamilleCable, ID"),
+        {FCodeFabricant});
+}
+
+void TFerCables::ReInitDAOQuery(TMDIChild* curDoc)
+{
+    CurDoc = curDoc;
+    TCatalogueConnection& connection = Connection();
+    connection.open();
+    VerifTableCablesAffaire(curDoc, connection);
+}
+
+void TFerCables::LitConstCables()
+{
+    static const float metric[cteCount] = {34.0f, 16.0f, 25.0f, 300.0f, 25.0f,  35.0f, 0.0f,
+                                           10.0f, 16.0f, 35.0f, 47.0f,  800.0f, 1.5f};
+    static const float awg[cteCount] = {33.62f, 16.8f, 26.7f,  304.0f, 26.7f,  33.62f, 0.0f,
+                                        13.3f,  26.7f, 33.62f, 53.5f,  800.0f, 16.0f};
+    const float* defaults = FSections.IsAWG() ? awg : metric;
+    for (int i = 0; i < cteCount; ++i)
+        FCte[size_t(i)] = defaults[i];
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT SectionReelle FROM ConstCablesTable WHERE IDTableNorme=? ORDER BY ID"),
+        {FSections.IsAWG() ? QStringLiteral("AWG") : QStringLiteral("MM2")});
+    int n = 0;
+    for (q.first(); !q.eof() && n < cteCount; q.next(), ++n)
+        FCte[size_t(n)] = float(q.value(0).toDouble());
+}
+
+QString TFerCables::RelitFerCables(TMDIChild* curDoc, const QString& codeFabricant, const QString& repere)
+{
+    const QString code = codeFabricant.isEmpty() ? CodeFabricantCableDefaut() : codeFabricant;
+    if (curDoc == nullptr)
+        return code;
+    if (curDoc->FerCables && curDoc->FerCables->CodeFabricant().compare(code, Qt::CaseInsensitive) != 0)
+        curDoc->FerCables.reset();
+    if (!curDoc->FerCables)
+        curDoc->FerCables = std::make_shared<TFerCables>(curDoc, code);
+    curDoc->FerCables->SetRepere(repere);
+    return code;
+}
+
+void TFerCables::VerifTableCablesAffaire(TMDIChild* curDoc, TCatalogueConnection& connection)
+{
+    if (&connection == &CableDatabase() || !connection.tableExists(QStringLiteral("CablesTable")))
+        return;
+    const QStringList columns = connection.tableColumns(QStringLiteral("CablesTable"));
+    const bool obsolete = IndexOfNoCase(columns, QStringLiteral("TempsPose")) >= 0;
+    if (obsolete || !connection.tableExists(QStringLiteral("CPRCables"))) {
+        connection.execute(QStringLiteral("DROP TABLE CablesTable"));
+        if (curDoc != nullptr && curDoc->CheckInfosTableCables)
+            curDoc->CheckInfosTableCables();
+    }
+}
+
+// ---------------------------------------------------------------- family lists
+
+namespace {
+QString FamilyList(const TMDIChild* curDoc, const QString& code, bool withTemperature)
+{
+    try {
+        TCatalogueRows q = TFerCables::GetCablesConnection(curDoc).select(
+            QStringLiteral(
+                "SELECT * FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 ORDER BY FamilleCable, ID"),
+            {code});
+        TSortedNoCase list;
+        for (q.first(); !q.eof(); q.next())
+            list.Add(withTemperature ? RowLabel(q) : q.asString("FamilleCable"));
+        return Joined(list.Sorted());
+    } catch (const std::exception& e) {
+        SetStartupStageCode(1016);
+        throw EFerAbortLaunch(QStringLiteral("Pravelo n'a pas été installé correctement\rVeuillez réinstaller le "
+                                             "produit.") +
+                              QStringLiteral("\r\r") + QString::fromStdString(e.what()));
+    }
+}
+} // namespace
+
+QString TFerCables::GetDefaultListeFamille(const TMDIChild* curDoc, const QString& codeFabricant)
+{
+    return FamilyList(curDoc, codeFabricant, true);
+}
+
+QString TFerCables::GetDefaultListeFamilleSansTemperature(const TMDIChild* curDoc, const QString& codeFabricant)
+{
+    return FamilyList(curDoc, codeFabricant, false);
+}
+
+QString TFerCables::GetFamilles(TModePol cabMode) const
+{
+    const QString cond = cabMode == TModePol::Cond_Isole ? QStringLiteral("TypeConduct=1")
+                                                         : QStringLiteral("(TypeConduct=0 OR TypeConduct=2)");
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND %1 ORDER BY ID").arg(cond),
+        {FCodeFabricant});
+    QStringList out;
+    for (q.first(); !q.eof(); q.next()) {
+        const QString label = RowLabel(q);
+        if (IndexOfNoCase(FListeFamilles, label) >= 0 && IndexOfNoCase(out, label) < 0)
+            out << label;
+    }
+    return Joined(out);
+}
+
+QString TFerCables::GetAFamille(TModePol cabMode, const QString& typCable) const
+{
+    const QString cond = cabMode == TModePol::Cond_Isole ? QStringLiteral("TypeConduct=1")
+                                                         : QStringLiteral("(TypeConduct=0 OR TypeConduct=2)");
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND %1 ORDER BY ID").arg(cond),
+        {FCodeFabricant});
+    return q.isEmpty() ? typCable : RowLabel(q);
+}
+
+bool TFerCables::IsFamilleTorsade(const QString& famille) const
+{
+    const int i = IndexOfNoCase(FListeFamilles, famille.isEmpty() ? FFamille : famille);
+    if (i < 0)
+        return false;
+    return !Connection()
+                .select(QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND FamilleCable=? AND "
+                                       "TypeConduct=2"),
+                        {FCodeFabricant, FListeFamillesEquiv[i]})
+                .isEmpty();
+}
+
+bool TFerCables::IsFamilleTorsadeSimple(const TMDIChild* curDoc, const QString& famille)
+{
+    QString name = famille;
+    const int open = int(famille.indexOf(QLatin1Char('(')));
+    if (open >= 0)
+        name = famille.left(std::max(0, open - 1));
+    return !GetCablesConnection(curDoc)
+                .select(QStringLiteral("SELECT ID FROM CablesTable WHERE FamilleCable=? AND TypeConduct=2"), {name})
+                .isEmpty();
+}
+
+bool TFerCables::IsCondIsol(const QString& famille) const
+{
+    const int i = IndexOfNoCase(FListeFamilles, famille);
+    if (i < 0)
+        return false;
+    return !Connection()
+                .select(QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND FamilleCable=? AND "
+                                       "(NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=1) AND TypeConduct=1"),
+                        {FCodeFabricant, FListeFamillesEquiv[i]})
+                .isEmpty();
+}
+
+bool TFerCables::IsWithCondIsol() const
+{
+    return !Connection()
+                .select(QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND (NbConducteur IS NULL OR "
+                                       "NbConducteur=0 OR NbConducteur=1) AND TypeConduct=1"),
+                        {FCodeFabricant})
+                .isEmpty();
+}
+
+QString TFerCables::GetFamilleMetal(const QString& famille, uint8_t ame) const
+{
+    const uint8_t metal = ame == 3 ? 1 : ame == 4 ? 2 : ame;
+    const int i = IndexOfNoCase(FListeFamilles, famille);
+    if (i < 0)
+        return famille;
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 AND FamilleCuAl=? AND "
+                       "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) ORDER BY ID"),
+        {FCodeFabricant, FListeFamillesEquiv[i], int(metal)});
+    return q.isEmpty() ? famille : RowLabel(q);
+}
+
+int TFerCables::GetMetalFamille(const QString& famille, uint8_t ame)
+{
+    if (FIsCableV54)
+        return ame;
+    FNomIsolant = GetIsolant(famille);
+    TCatalogueRows q = Connection().select(QStringLiteral("SELECT MetalAme FROM CablesTable WHERE CodeFabricant=? AND "
+                                                          "IsAutorise<>0 AND FamilleCable=? ORDER BY ID"),
+                                           {FCodeFabricant, FNomIsolant});
+    return q.isEmpty() ? ame : int(q.value(0).toLongLong());
+}
+
+uint8_t TFerCables::GetTempMaxAdm(const QString& isolant)
+{
+    uint8_t t = ExtractTempMax(isolant);
+    if (t == 0) {
+        for (FDAOQuery.first(); !FDAOQuery.eof(); FDAOQuery.next()) {
+            if (FDAOQuery.asString("FamilleCable").compare(isolant, Qt::CaseInsensitive) == 0) {
+                t = uint8_t(FDAOQuery.asInteger("TempMax"));
+                break;
+            }
+        }
+    }
+    FTempMax = t;
+    SetTempMaxPose();
+    return t;
+}
+
+// ---------------------------------------------------------------- burial and fire classes
+
+bool TFerCables::IsEnterrable(const TMDIChild* curDoc, const QString& codeFabricant, const QString& famille)
+{
+    TCatalogueRows q = GetCablesConnection(curDoc).select(
+        QStringLiteral("SELECT IsEnterrable FROM CablesTable WHERE CodeFabricant=? AND FamilleCable=? ORDER BY ID"),
+        {codeFabricant, GetIsolant(famille)});
+    return !q.isEmpty() && q.value(0).toLongLong() != 0;
+}
+
+uint8_t TFerCables::FindFirstClasseOf(const TMDIChild* curDoc, const QString& fabricant, const QString& famille)
+{
+    TCatalogueRows q = GetProjectOrCableConnection(curDoc).select(
+        QStringLiteral("SELECT DISTINCT ClasseCPR FROM CPRCables WHERE Fabricant=? AND FamilleCable=?"),
+        {fabricant, famille});
+    return q.isEmpty() ? 0 : uint8_t(q.value(0).toLongLong());
+}
+
+bool TFerCables::ClasseExisteDansDB(const TMDIChild* curDoc, const QString& fabricant, const QString& famille,
+                                    int classe)
+{
+    return !GetProjectOrCableConnection(curDoc)
+                .select(QStringLiteral("SELECT ClasseCPR FROM CPRCables WHERE Fabricant=? AND FamilleCable=? AND "
+                                       "ClasseCPR=?"),
+                        {fabricant, famille, classe})
+                .isEmpty();
+}
+
+bool TFerCables::GetFRTypeOf(const TMDIChild* curDoc, const QString& fabricant, const QString& famille)
+{
+    TCatalogueRows q = GetProjectOrCableConnection(curDoc).select(
+        QStringLiteral("SELECT TypeFR FROM FRType WHERE Fabricant=? AND FamilleCable=?"), {fabricant, famille});
+    return !q.isEmpty() && q.value(0).toLongLong() != 0;
+}
+
+// ---------------------------------------------------------------- manufacturers
+
+namespace {
+TCatalogueRows Manufacturers(const TMDIChild* curDoc)
+{
+    return TFerCables::GetProjectOrCableConnection(curDoc).select(
+        QStringLiteral("SELECT DISTINCT CodeFabricant, RepriseAfr54 FROM CablesTable ORDER BY RepriseAfr54 DESC, "
+                       "CodeFabricant"));
+}
+} // namespace
+
+QString TFerCables::GetConstructeurs(const TMDIChild* curDoc)
+{
+    TCatalogueRows q = Manufacturers(curDoc);
+    QString out;
+    for (q.first(); !q.eof(); q.next())
+        out += q.value(0).toString() + kCrLf;
+    return out;
+}
+
+QString TFerCables::GetConstructeurs_Version(const TMDIChild* curDoc)
+{
+    TCatalogueRows q = Manufacturers(curDoc);
+    QString out;
+    for (q.first(); !q.eof(); q.next())
+        out += q.value(0).toString() + QLatin1Char('=') + (q.value(1).toLongLong() != 0 ? u'1' : u'0') + kCrLf;
+    return out;
+}
+
+// ---------------------------------------------------------------- section tables
+
+QString TFerCables::GetCodeTabNorme(const TMDIChild* curDoc, const QString& codeFabricant)
+{
+    TCatalogueRows q = GetCablesConnection(curDoc).select(
+        QStringLiteral("SELECT IDTableNorme FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 ORDER BY ID"),
+        {codeFabricant});
+    return q.isEmpty() ? QString() : q.value(0).toString();
+}
+
+QString TFerCables::GetListSecNorm(const TMDIChild* curDoc, const QString& codeFabricant, TAutorisation selection)
+{
+    QString cond;
+    if (selection == TAutorisation::sa_Autorise)
+        cond = QStringLiteral(" AND IsAutorise<>0");
+    else if (selection == TAutorisation::sa_NotAutorise)
+        cond = QStringLiteral(" AND IsAutorise=0");
+    TCatalogueRows q = GetCablesConnection(curDoc).select(
+        QStringLiteral("SELECT SectionTxt FROM CablesNormeTable WHERE IDTable=?%1 ORDER BY SectionReelle").arg(cond),
+        {GetCodeTabNorme(curDoc, codeFabricant)});
+    QString out;
+    for (q.first(); !q.eof(); q.next())
+        out += q.value(0).toString() + kCrLf;
+    return out;
+}
+
+QString TFerCables::GetTypeCable(const TMDIChild* curDoc, const QString& codeFabricant)
+{
+    TCatalogueRows q = GetCablesConnection(curDoc).select(
+        QStringLiteral("SELECT DISTINCT N.TypeCable FROM CablesNormeTable AS N LEFT JOIN CablesTable AS C ON "
+                       "N.IDTable=C.IDTableNorme WHERE C.CodeFabricant=?"),
+        {codeFabricant});
+    return q.isEmpty() ? QString() : q.value(0).toString();
+}
+
+bool TFerCables::IsTypeAWG(const TMDIChild* curDoc, const QString& codeFabricant)
+{
+    return GetTypeCable(curDoc, codeFabricant) == QLatin1String("AWG");
+}
+
+QString TFerCables::IDTableForFabricant(const TMDIChild* curDoc, const QString& codeFabricant)
+{
+    TCatalogueRows q = GetCablesConnection(curDoc).select(
+        QStringLiteral("SELECT IDTableNorme FROM CablesTable WHERE CodeFabricant=? ORDER BY ID"), {codeFabricant});
+    return q.isEmpty() ? codeFabricant : q.value(0).toString();
+}
+
+double TFerCables::GetSecReelNorme(const TMDIChild* curDoc, const QString& codeFabricant, const QString& secNorme)
+{
+    TCatalogueRows q = GetCablesConnection(curDoc).select(
+        QStringLiteral("SELECT SectionTxt, SectionReelle FROM CablesNormeTable WHERE IDTable=? ORDER BY SectionReelle"),
+        {IDTableForFabricant(curDoc, codeFabricant)});
+    for (q.first(); !q.eof(); q.next())
+        if (q.value(0).toString().compare(secNorme, Qt::CaseInsensitive) == 0)
+            return q.value(1).toDouble();
+    return 0.0;
+}
+
+QStringList TFerCables::ListesSectionNormalisees(const TMDIChild* curDoc, const QString& idTable)
+{
+    TCatalogueRows q = GetCablesConnection(curDoc).select(
+        QStringLiteral("SELECT SectionTxt FROM CablesNormeTable WHERE IDTable=? AND IsAutorise<>0 ORDER BY "
+                       "SectionReelle"),
+        {idTable});
+    TStandardSections normaliser(LocaleDecimalSeparator());
+    QStringList out;
+    for (q.first(); !q.eof(); q.next())
+        out << normaliser.NormaliseSeparateur(q.value(0).toString());
+    return out;
+}
+
+void TFerCables::SetTypeCableStd(TMDIChild* curDoc, TRecCir& rec)
+{
+    const int codeNorme = curDoc != nullptr ? curDoc->FRecCan.DefVar.CODE_NORME : 0;
+    const bool hot = GetTempMaxIsol(rec, 0, codeNorme) == 90;
+    rec.DataSais.TypCable.setText(FamilyLabel(hot ? QStringLiteral("PR") : QStringLiteral("PVC"), hot ? 90 : 70));
+    rec.CableCodeConstTKR.setText(RelitFerCables(curDoc, QStringLiteral("INT"), rec.DataSais.RepCir.text()));
+}
+
+// ---------------------------------------------------------------- rows
+
+TCableDB TFerCables::LitCableDB(const TCatalogueRows& q)
+{
+    TCableDB r{};
+    auto i = [&](int col) { return q.value(col).toLongLong(); };
+    auto d = [&](int col) { return q.value(col).toDouble(); };
+    auto t = [&](int col) { return q.value(col).toString(); };
+    r.ID = int32_t(i(0));
+    r.IsAutorise = i(1) != 0;
+    r.FamilleCable.setText(t(2));
+    r.TempMax = uint8_t(i(3));
+    r.SectionCommerciale.setText(t(4));
+    r.SectionTxt.setText(t(5));
+    r.SectionReelle = d(6);
+    r.SectionReduiteTxt.setText(t(7));
+    r.SectionReduite = d(8);
+    r.NbConducteur = uint8_t(i(9));
+    r.MetalAme = uint8_t(i(10));
+    r.IsArme = i(11) != 0;
+    r.TypeConduct = uint8_t(i(12));
+    r.VertJaune = i(13) != 0;
+    r.FamilleCuAl.setText(t(14));
+    r.TempAmbMin = int16_t(i(15));
+    r.TempAmbMax = int16_t(i(16));
+    r.TempMaxCC = int16_t(i(17));
+    r.IDFabricant.setText(t(18));
+    r.IsEnterrable = i(19) != 0;
+    r.CodeFabricant.setText(t(20));
+    r.IDTableNorme.setText(t(21));
+    r.CodePays.setText(t(22));
+    r.Version.setText(t(23));
+    r.Diametre = double(i(27)); // a whole number of millimetres
+    r.Poids = d(29);
+    return r;
+}
+
+TCableDB TFerCables::GetData(int32_t code)
+{
+    TCatalogueRows q = Connection().select(QStringLiteral("SELECT * FROM CablesTable WHERE ID=?"), {code});
+    if (q.rowCount() != 1)
+        return TCableDB{};
+    return LitCableDB(q);
+}
+
+// ---------------------------------------------------------------- current family
+
+uint8_t TFerCables::GetNbCondRequis(uint8_t ame) const
+{
+    if (FCabPol == UNIPOL)
+        return 1;
+    uint8_t n = 3;
+    switch (FCabContenu) {
+    case TContenu::tc3PT:
+    case TContenu::tc3PN:
+    case TContenu::tc3PPEN: n = 4; break;
+    case TContenu::tc3PNT: n = 5; break;
+    case TContenu::tc1P: n = 1; break;
+    case TContenu::tcPN:
+    case TContenu::tc2P:
+    case TContenu::tc1PT: n = 2; break;
+    default: n = 3; break;
+    }
+    const auto c = uint8_t(FCabContenu);
+    const bool separatePe = c == 1 || c == 2 || c == 5 || c == 9 || c == 11;
+    if (separatePe && (FCabPol == TSEPAREE || ame == 4))
+        --n;
+    return n;
+}
+
+int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
+                               uint8_t nbCondSup, bool forced, int16_t un)
+{
+    FCabContenu = contenu;
+    FUAssigne = un;
+    FNbCondSup = nbCondSup;
+    famille = GetFamilleMetal(famille, ameCable).left(30);
+    FFamille = famille;
+    SetAmeCable(ameCable);
+    FTempMax = GetTempMaxAdm(famille);
+    FNomIsolant.clear();
+    FSqlIsArme = QStringLiteral("IsArme=0");
+    FSqlIsCondIsol = QStringLiteral("TypeConduct=1");
+    FIgnoreNonAutor = forced ? QStringLiteral("(IsAutorise<>0 OR IsAutorise=0)") : QStringLiteral("IsAutorise<>0");
+    if (isCondIsol) {
+        FCabPol = UNIPOL;
+        if (CurDoc != nullptr)
+            CurDoc->FRecCan.CabPol = UNIPOL;
+    }
+    FListSectionsReel.clear(), FListSectionsTxt.clear(), FListSectionsReelCablesConcentriques.clear();
+    FNomIsolant = FamilleCableSansTemperature(famille);
+    FNbCondMax = GetNbCondRequis(ameCable);
+    const int nbCond = (FIsCableV54 && FNbCondMax == 5 ? 4 : FNbCondMax) + nbCondSup;
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? AND "
+                       "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR "
+                       "NbConducteur=?) AND SectionReelle>=? AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY ID")
+            .arg(FIgnoreNonAutor),
+        {FCodeFabricant, FNomIsolant, int(FTempMax), int(FAmeCable), nbCond, sec, int(FUAssigne)});
+    if (q.isEmpty()) {
+        if (CurDoc != nullptr)
+            CurDoc->FRecCan.IErrDon = 46;
+        FDAOQuery = q;
+        return 0;
+    }
+    if (CurDoc != nullptr && CurDoc->FRecCan.IErrDon == 46)
+        CurDoc->FRecCan.IErrDon = 0;
+    const bool v54 = q.rowCount() == 1 || q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
+    FSMinFileReel =
+        v54 ? (FAmeCable == 2 ? 10.0 : 1.5) : std::max(q.asFloat("SectionReelle"), FSections.SMinNormeReel());
+    FDataDB = LitCableDB(q);
+    FIsCableAll = q.asString("SectionCommerciale").trimmed().isEmpty() &&
+                  q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) != 0;
+    FTempMax = uint8_t(q.asInteger("TempMax"));
+    FSqlIsArme = q.asBoolean("IsArme") ? QStringLiteral("IsArme<>0") : QStringLiteral("IsArme=0");
+    FSqlIsCondIsol =
+        q.asInteger("TypeConduct") == 1 ? QStringLiteral("TypeConduct=1") : QStringLiteral("TypeConduct<>1");
+    SetTempMaxPose();
+    const QStringList& reels = FSections.ListeSectReelNorme();
+    if (q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0 || FIsCableAll) {
+        const int i = int(reels.indexOf(FSections.LookupText(FSMinFileReel)));
+        if (i >= 0) {
+            q.last();
+            FSMaxFileReel =
+                forced ? FSections.SMaxNormeReel() : std::min(q.asFloat("SectionReelle"), FSections.SMaxNormeReel());
+            int j = int(reels.indexOf(FSections.LookupText(FCte[cteSMaxV54])));
+            if (j < 0)
+                j = int(reels.indexOf(FSections.LookupText(FSMaxFileReel)));
+            for (int k = i; j >= i && k <= j; ++k) {
+                FListSectionsReel << reels[k];
+                FListSectionsTxt << FSections.ListeSectNorme()[k];
+            }
+        }
+    } else {
+        for (q.first(); !q.eof(); q.next()) {
+            const QString reel = FSections.LookupText(q.asFloat("SectionReelle"), false);
+            if (FListSectionsReel.isEmpty() || FListSectionsReel.back() != reel) {
+                FListSectionsReel << reel;
+                FListSectionsTxt << FSections.NormaliseSeparateur(q.asString("SectionTxt"));
+            }
+        }
+        q.last();
+        FSMaxFileReel = std::min(q.asFloat("SectionReelle"), FSections.SMaxNormeReel());
+    }
+    q.first();
+    const int count = q.rowCount();
+    FDAOQuery = q;
+    return count;
+}
+
+double TFerCables::GetSection(double sec) const
+{
+    const QString text = FSections.LookupText(sec, false);
+    if (FListSectionsReel.contains(text, Qt::CaseInsensitive))
+        return sec;
+    for (const QString& s : FListSectionsReel)
+        if (FSections.NumberOf(s) >= sec)
+            return FSections.NumberOf(s);
+    return 0.0;
+}
+
+int TFerCables::GetNumSection(double sec) const
+{
+    return int(FListSectionsReel.indexOf(FSections.LookupText(sec))) + 1;
+}
+
+int TFerCables::GetNumSectionSupEgale(double sec) const
+{
+    const int i = int(FListSectionsReel.indexOf(FSections.LookupText(sec)));
+    if (i >= 0)
+        return i + 1;
+    const double rounded = FSections.Round(sec);
+    for (int k = 0; k < FListSectionsReel.size(); ++k)
+        if (FSections.NumberOf(FListSectionsReel[k]) >= rounded)
+            return k + 1;
+    return 0;
+}
+
+int TFerCables::GetNumSectMin(double sec) const
+{
+    const int n = GetNumSection(sec);
+    return n == 0 ? 1 : n;
+}
+
+double TFerCables::GetSectionIdx(int idx) const
+{
+    if (idx <= 0 || idx > FListSectionsReel.size())
+        return 0.0;
+    return FSections.NumberOf(FListSectionsReel[idx - 1]);
+}
+
+QString TFerCables::GetSectionTxt(int idx) const
+{
+    if (idx <= 0 || idx > FListSectionsTxt.size())
+        return QStringLiteral("???");
+    return FListSectionsTxt[idx - 1];
+}
+
+QString TFerCables::GetDesignationCond(uint8_t nb, const QString& section, const QString& commerciale) const
+{
+    if (FIsCableV54 || FIsCableAll || commerciale.isEmpty())
+        return QStringLiteral("%1x%2").arg(nb).arg(SectionSansUnite(section, FSections.IsMETRIC()));
+    return commerciale;
+}
+
+} // namespace fer

@@ -1,0 +1,172 @@
+#pragma once
+// The cable catalogue of one cable manufacturer, as a project window (or the
+// main window, without one) sees it: the manufacturer's authorised families,
+// the standard section lists of its section table, the sizing constants, the
+// current family's section lists and the family queries of the catalogue.
+#include "catalogues/catalogue_connection.h"
+#include "catalogues/records/cable_db.h"
+#include "catalogues/standard_sections.h"
+#include "document/rec_can.h"
+#include "document/records/preferences_afr.h"
+#include "document/records/shared_enums.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+namespace fer {
+
+class TMDIChild;
+struct TRecCir;
+
+// Selection of standard sections by authorisation.
+enum class TAutorisation { sa_Tout, sa_Autorise, sa_NotAutorise };
+
+class TFerCables {
+public:
+    // Reads the manufacturer's catalogue on the document's cable connection.
+    TFerCables(TMDIChild* curDoc, const QString& codeFabricant);
+    ~TFerCables();
+    TFerCables(const TFerCables&) = delete;
+    TFerCables& operator=(const TFerCables&) = delete;
+
+    // ---- class operations (no object; the document may be none)
+    // The cable connection of a document: its configuration database, else the
+    // program's cable database (also while the main window shows the program's
+    // cables for a section choice that requires minimum sections).
+    static TCatalogueConnection& GetCablesConnection(const TMDIChild* curDoc);
+    // The connection of the fire-class and older-version reads: the document's
+    // configuration database whenever it has one.
+    static TCatalogueConnection& GetProjectOrCableConnection(const TMDIChild* curDoc);
+    // Makes the document hold the catalogue of a manufacturer (empty: the
+    // default one) and returns the code used.
+    static QString RelitFerCables(TMDIChild* curDoc, const QString& codeFabricant, const QString& repere);
+    // Rebuilds a project's outdated cable table (an obsolete TempsPose column, or no CPRCables table).
+    static void VerifTableCablesAffaire(TMDIChild* curDoc, TCatalogueConnection& connection);
+    static QString GetDefaultListeFamille(const TMDIChild* curDoc, const QString& codeFabricant);
+    static QString GetDefaultListeFamilleSansTemperature(const TMDIChild* curDoc, const QString& codeFabricant);
+    static bool IsEnterrable(const TMDIChild* curDoc, const QString& codeFabricant, const QString& famille);
+    static uint8_t FindFirstClasseOf(const TMDIChild* curDoc, const QString& fabricant, const QString& famille);
+    static bool ClasseExisteDansDB(const TMDIChild* curDoc, const QString& fabricant, const QString& famille,
+                                   int classe);
+    static bool GetFRTypeOf(const TMDIChild* curDoc, const QString& fabricant, const QString& famille);
+    static bool IsFamilleTorsadeSimple(const TMDIChild* curDoc, const QString& famille);
+    // Manufacturers: every code followed by CR LF; lines "code=flag" (flag 1 for
+    // manufacturers taken over from projects of version 5.4).
+    static QString GetConstructeurs(const TMDIChild* curDoc);
+    static QString GetConstructeurs_Version(const TMDIChild* curDoc);
+    // Section tables.
+    static QString GetCodeTabNorme(const TMDIChild* curDoc, const QString& codeFabricant);
+    static QString GetListSecNorm(const TMDIChild* curDoc, const QString& codeFabricant, TAutorisation selection);
+    static QString GetTypeCable(const TMDIChild* curDoc, const QString& codeFabricant);
+    static bool IsTypeAWG(const TMDIChild* curDoc, const QString& codeFabricant);
+    static QString IDTableForFabricant(const TMDIChild* curDoc, const QString& codeFabricant);
+    static double GetSecReelNorme(const TMDIChild* curDoc, const QString& codeFabricant, const QString& secNorme);
+    static QStringList ListesSectionNormalisees(const TMDIChild* curDoc, const QString& idTable);
+    // The standard cable type of a circuit's temperature class ("PR (90°C)" or
+    // "PVC (70°C)"), whose catalogue becomes the "INT" one.
+    static void SetTypeCableStd(TMDIChild* curDoc, TRecCir& rec);
+    // A row of CablesTable read into its record.
+    static TCableDB LitCableDB(const TCatalogueRows& rows);
+
+    // ---- instance operations
+    const QString& CodeFabricant() const { return FCodeFabricant; }
+    const QStringList& ListeFamilles() const { return FListeFamilles; }
+    const QStringList& ListeFamillesEquiv() const { return FListeFamillesEquiv; }
+    const QString& DefaultFamille() const { return FDefaultFamille; }
+    bool IsCableV54() const { return FIsCableV54; }
+    const TStandardSections& Sections() const { return FSections; }
+    // The thirteen sizing constants, in the order of ConstCablesTable's rows.
+    enum TConstante {
+        cteSPEReductible,
+        cteSMinRedCu,
+        cteSMinRedAl,
+        cteSecStdMax,
+        cteSpoMinCu,
+        cteSpoMinAlu,
+        cteSBasculeCabMultiParal,
+        cteSMiniCuIsolateur,
+        cteSMiniAlIsolateur,
+        cteSBasculeNPhEnParal,
+        ctePEReductibleV54,
+        cteSMaxV54,
+        cteSectionMin,
+        cteCount
+    };
+    float Constante(TConstante c) const { return FCte[c]; }
+    void SetRepere(const QString& value) { FRepere = value; }
+    const QString& Repere() const { return FRepere; }
+    void ReInitDAOQuery(TMDIChild* curDoc);
+    void LitConstCables();
+
+    QString GetFamilles(TModePol cabMode) const;
+    QString GetAFamille(TModePol cabMode, const QString& typCable) const;
+    bool IsFamilleTorsade(const QString& famille) const;
+    bool IsCondIsol(const QString& famille) const;
+    bool IsWithCondIsol() const;
+    QString GetFamilleMetal(const QString& famille, uint8_t ame) const;
+    int GetMetalFamille(const QString& famille, uint8_t ame);
+    uint8_t GetTempMaxAdm(const QString& isolant);
+    void SetTempMaxPose() { FTempMaxPose = FTempMax >= 90 ? 90 : 70; }
+    uint8_t TempMax() const { return FTempMax; }
+    uint8_t TempMaxPose() const { return FTempMaxPose; }
+    // Row `code` of the cable table; all zero unless exactly one row has it.
+    TCableDB GetData(int32_t code);
+
+    // Current family's section lists (filled by SelectSections).
+    int SelectSections(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
+                       uint8_t nbCondSup, bool forced, int16_t un);
+    const QStringList& ListSectionsReel() const { return FListSectionsReel; }
+    const QStringList& ListSectionsTxt() const { return FListSectionsTxt; }
+    double SMinFileReel() const { return FSMinFileReel; }
+    double SMaxFileReel() const { return FSMaxFileReel; }
+    bool IsCableAll() const { return FIsCableAll; }
+    double GetSection(double sec) const;
+    int GetNumSection(double sec) const;
+    int GetNumSectionSupEgale(double sec) const;
+    int GetNumSectMin(double sec) const;
+    double GetSectionIdx(int idx) const;
+    QString GetSectionTxt(int idx) const;
+    int GetCount() const { return int(FListSectionsReel.size()); }
+    QString GetDesignationCond(uint8_t nb, const QString& section, const QString& commerciale) const;
+
+    // Conductors a catalogue cable must hold for the current content and pole type.
+    uint8_t GetNbCondRequis(uint8_t ame) const;
+    void SetAmeCable(uint8_t ame) { FAmeCable = ame == 3 ? 1 : ame == 4 ? 2 : ame; }
+    TContenu CabContenu() const { return FCabContenu; }
+    void SetCabContenu(TContenu c) { FCabContenu = c; }
+    TypPol CabPol() const { return FCabPol; }
+    void SetCabPol(TypPol p) { FCabPol = p; }
+
+private:
+    TCatalogueConnection& Connection() const { return GetCablesConnection(CurDoc); }
+    // Authorised rows of the manufacturer, by family then ID.
+    void ReadAuthorisedRows();
+
+    TMDIChild* CurDoc = nullptr;
+    QString FCodeFabricant;
+    TCatalogueRows FDAOQuery; // the manufacturer's authorised rows after creation
+    QStringList FListeFamilles, FListeFamillesEquiv;
+    QStringList FListSectionsReel, FListSectionsReelCablesConcentriques, FListSectionsTxt;
+    QString FDefaultFamille;
+    QString FFamille, FNomIsolant, FRepere;
+    QString FSqlIsArme, FSqlIsCondIsol, FIgnoreNonAutor;
+    TContenu FCabContenu = TContenu::tcNeant;
+    TypPol FCabPol = MULTIPOL;
+    uint8_t FAmeCable = 1;
+    uint8_t FNbCondMax = 0;
+    uint8_t FTempMax = 0;
+    uint8_t FTempMaxPose = 70;
+    uint8_t FNbCondSup = 0;
+    int16_t FUAssigne = 0;
+    double FSMaxFileReel = 0, FSMinFileReel = 0;
+    bool FMultiPrior = true;
+    bool FIsCableV54 = false;
+    bool FIsCableAll = false;
+    TCableDB FDataDB{};
+    TStandardSections FSections;
+    std::array<float, cteCount> FCte{};
+};
+
+} // namespace fer

@@ -1,0 +1,131 @@
+#pragma once
+// Standard receivers and the design current of a circuit: the consumption text
+// of a circuit (16A, 2.5kW, 10 kVA ...) or its standard receiver turned into
+// the consumption of one receiver, its unit, the receiver content and voltage,
+// the circuit's design current IB, the current of one receiver and the
+// per-phase share of a three-phase circuit feeding single-phase receivers.
+#include "catalogues/catalogue_connection.h"
+#include "document/records/shared_enums.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace fer {
+
+class TMDIChild;
+struct TRecCir;
+
+// Consumption unit kinds.
+enum : uint8_t { tcoNone = 0, tcoA = 1, tcokW = 2, tcoW = 3, tcokVA = 4, tcoVA = 5, tcokVAR = 6 };
+
+struct TPStdValues {
+    int16_t IDPuisStd = 0;
+    QString Consommation;
+    QString NomRecepteur;
+    TContenu Poles = TContenu::tcNeant;
+};
+
+class TPuisStd {
+public:
+    // Frequency codes of the normal and backup supplies: 2 60 Hz, 3 direct current, other 50 Hz.
+    TPuisStd(TMDIChild* curDoc, uint8_t frequenceN, uint8_t frequenceS);
+
+    // ---- class operations
+    static uint8_t GetPoles(TContenu contenu);
+    static uint8_t GetPolesAutor(TContenu contenuAlim);
+    static TContenu GetDefaultContenuWithPoles(TContenu contenuAlim, uint8_t polRec);
+    static TContenu ElimineTerre(TContenu contenu);
+    static TContenu ConvertContenu(uint8_t typRecepteur, TContenu contenu, const QString& consommation);
+    // The number part of a consumption text ("10,50" gives "10.5", "12.0" "12").
+    static QString GetConso(const QString& conso);
+    // A consumption text without blanks, its number normalised and its unit in
+    // upper case ("10,50 kw" gives "10.5KW"); a text with "+N" only loses its blanks.
+    static QString ElimineZeroAndEspaces(const QString& conso);
+    static uint8_t TypeConsoFromUnite(const QString& unite);
+
+    // ---- state
+    // The upstream distribution without a project window (with one, it is read
+    // from the project before each lookup): phase-to-phase and phase-to-neutral
+    // voltages in V and content.
+    void SetUpstream(int16_t unCir, int16_t uoCir, TContenu contenu);
+    // The project's default consumption unit kind and power-balance unit kind
+    // (kW for both without a project window).
+    void SetUnits(uint8_t defaultTypeConso, uint8_t uniteElecBilan);
+    // The standard code of the project's calculation (transformers fed between phases).
+    void SetCodeNorme(int32_t codeNorme) { FCodeNorme = codeNorme; }
+
+    double ConsoElec() const { return FConsoElec; }
+    uint8_t TypeConso() const { return FTypeConso; }
+    void SetTypeConso(uint8_t v) { FTypeConso = v; }
+    int16_t IDPuisStd() const { return FIDPuisStd; }
+    uint8_t NbPoles() const { return FNbPoles; }
+    int16_t UnCir() const { return FUnCir; }
+    double IbParPhase() const { return FIbParPhase; }
+    const QString& Consommation() const { return FConsommation; }
+    double InRecepteur() const { return FInRecepteur; }
+    int16_t URecepteur() const { return FURecepteur; }
+    const QString& FileName() const { return FFileName; }
+    bool ConsoLimited() const { return FLimited; }
+    // Without a project window, the messages that would have gone to its log.
+    const QStringList& Messages() const { return FMessages; }
+
+    // ---- operations on circuits
+    void TestTable();
+    void SetConso(TRecCir& rec);
+    void UpdateConso(TRecCir& rec, bool toUpdateFromTable);
+    void SetIB(TRecCir& rec, bool toUpdateFromTable);
+    double GetIB(TRecCir& rec, double kSimult);
+    double GetConsoElec(const TRecCir& rec, double ib);
+    QString GetConsoText(const TRecCir& rec, double ib);
+    TContenu UpdateContenuRec(uint8_t typeRecepteur, TContenu contenuAlim, int traitErr, TContenu contenuRec);
+    // The standard receiver of an electric power (`consoElec` W, receiver kind,
+    // pole code): its id, label, and the efficiency and utilisation factor it sets.
+    int16_t FindIDPuisStd(double consoElec, uint8_t typeRecepteur, uint8_t nbPoles, QString& label, float& rendement,
+                          float& kUtil);
+    QString FindNomRecepteur();
+
+private:
+    TCatalogueConnection& Connection() const;
+    void LitDistribAmont(uint8_t mode);
+    void AnalyseConso(uint8_t uniteElecBilan);
+    uint8_t AdapteTypeConsoDC(uint8_t kind) const;
+    uint8_t GetTypeConsoUnite(const QString& unite) const;
+    QString GetUniteConso() const;
+    int16_t ChercheIDPuisStd();
+    void LitPuisStd();
+    void CalculIbParPhase(const TRecCir& rec, double ib);
+    void Report(const QString& msg, int topic);
+    void SetIErrDon(int32_t code);
+    bool IsDC() const { return FFrequenceN == 3; }
+    // Statement and its twin on UserPuisStandard joined by UNION.
+    TCatalogueRows SelectWithUser(const QString& where, QVariantList values);
+
+    TMDIChild* CurDoc;
+    TCatalogueRows FDAOQuery;
+    int16_t FUnCir = 0, FUoCir = 0, FURecepteur = 0;
+    uint8_t FMode = 1;
+    uint8_t FTypeConso = 0;
+    double FConsoElec = 0;
+    int16_t FIDPuisStd = 0;
+    QString FConsommation;
+    uint8_t FTypeRecepteur = 0;
+    QString FRepCir, FTabAmont;
+    uint8_t FNbPoles = 0;
+    TContenu FContenu = TContenu::tcNeant;
+    uint8_t FFrequenceN, FFrequenceS;
+    QString FFileName;
+    QString FStrFreq = QStringLiteral("Is50Hz<>0");
+    double FIbParPhase = 0;
+    double FInRecepteur = 0;
+    TContenu FAmontContenu = TContenu::tcNeant;
+    uint8_t FDefaultTypeConso = tcokW;
+    uint8_t FUniteElecBilan = tcokW;
+    int32_t FCodeNorme = 0;
+    int32_t FIErrDon = 0;
+    bool FLimited = false;
+    QStringList FMessages;
+    TPStdValues PStdValues;
+};
+
+} // namespace fer

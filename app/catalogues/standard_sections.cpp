@@ -1,0 +1,271 @@
+#include "catalogues/standard_sections.h"
+
+#include "catalogues/catalogue_connection.h"
+#include "platform/rtl/float_text.h"
+
+#include <cmath>
+
+namespace fer {
+
+TStandardSections::TStandardSections(QChar decimalSeparator) : m_sep(decimalSeparator) {}
+
+QString TStandardSections::NormaliseSeparateur(const QString& s) const
+{
+    QString out = s;
+    if (m_sep != QLatin1Char('.')) {
+        const int i = int(out.indexOf(QLatin1Char('.')));
+        if (i >= 0)
+            out[i] = m_sep;
+    }
+    if (m_sep != QLatin1Char(',')) {
+        const int i = int(out.indexOf(QLatin1Char(',')));
+        if (i >= 0)
+            out[i] = m_sep;
+    }
+    return out;
+}
+
+double TStandardSections::Round(double section) const
+{
+    const double scale = std::pow(10.0, -m_dec);
+    return std::nearbyint(section * scale) / scale; // halves to the even neighbour
+}
+
+QString TStandardSections::LookupText(double section, bool round) const
+{
+    platform::TFormatSettings fs = platform::TFormatSettings::invariant();
+    fs.DecimalSeparator = m_sep;
+    fs.ThousandSeparator = m_sep == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    return NormaliseSeparateur(platform::FloatToStr(round ? Round(section) : section, fs));
+}
+
+double TStandardSections::NumberOf(const QString& text) const
+{
+    platform::TFormatSettings fs = platform::TFormatSettings::invariant();
+    fs.DecimalSeparator = m_sep;
+    return platform::StrToFloatDef(text, 0.0, fs);
+}
+
+int TStandardSections::IndexOf(const QStringList& list, const QString& text) const
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int TStandardSections::FirstNotBelow(const QStringList& list, double rounded) const
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (NumberOf(list[i]) >= rounded)
+            return i;
+    return -1;
+}
+
+void TStandardSections::Load(const QString& idTable, const std::vector<TStandardSectionRow>& rows,
+                             const std::vector<TStandardSectionRow>& nordicRows)
+{
+    m_labels.clear(), m_reels.clear(), m_reduced.clear(), m_reducedUni.clear();
+    m_nordicLabels.clear(), m_nordicReels.clear();
+    m_nordic = idTable == QLatin1String("NOR");
+    m_isAWG = !rows.empty() && rows.front().typeCable.compare(QLatin1String("AWG"), Qt::CaseInsensitive) == 0;
+    m_isMETRIC = !rows.empty() && rows.front().typeCable.compare(QLatin1String("METRIC"), Qt::CaseInsensitive) == 0;
+    for (const TStandardSectionRow& r : rows) {
+        const bool reducedOnly = m_nordic && r.sectionTxt == QStringLiteral("21 mm²");
+        if (!reducedOnly) {
+            m_labels << NormaliseSeparateur(r.sectionTxt);
+            m_reels << LookupText(r.sectionReelle, false);
+        }
+        m_reduced << LookupText(r.sectionReduite, false);
+        m_reducedUni << LookupText(r.sectionReduiteUni, false);
+    }
+    if (m_nordic) {
+        QString previous;
+        for (const TStandardSectionRow& r : nordicRows) {
+            const QString text = LookupText(r.sectionReduite, false).trimmed();
+            if (text != previous) {
+                m_nordicLabels << NormaliseSeparateur(text + QStringLiteral(" mm²"));
+                m_nordicReels << text;
+            }
+            previous = text;
+        }
+    }
+    m_sMin = m_reels.isEmpty() ? 0.0 : NumberOf(m_reels.front());
+    m_sMax = m_reels.isEmpty() ? 0.0 : NumberOf(m_reels.back());
+    CalcDecimales();
+}
+
+namespace {
+std::vector<TStandardSectionRow> ReadRows(TCatalogueConnection& db, const QString& idTable, const char* order)
+{
+    TCatalogueRows q = db.select(QStringLiteral("SELECT * FROM CablesNormeTable WHERE IDTable=? AND IsAutorise<>0 "
+                                                "ORDER BY %1")
+                                     .arg(QLatin1String(order)),
+                                 {idTable});
+    std::vector<TStandardSectionRow> rows;
+    for (q.first(); !q.eof(); q.next()) {
+        TStandardSectionRow r;
+        r.sectionTxt = q.value(3).toString();
+        r.sectionReelle = q.value(4).toDouble();
+        r.sectionReduite = q.value(5).toDouble();
+        r.sectionReduiteUni = q.value(6).toDouble();
+        r.typeCable = q.value(7).toString();
+        rows.push_back(r);
+    }
+    return rows;
+}
+} // namespace
+
+void TStandardSections::LoadFromDatabase(TCatalogueConnection& db, const QString& idTable,
+                                         const std::function<void(const QString&)>& missing)
+{
+    std::vector<TStandardSectionRow> rows = ReadRows(db, idTable, "SectionReelle");
+    const bool nordic = idTable == QLatin1String("NOR");
+    if (rows.empty()) {
+        if (missing)
+            missing(idTable);
+        rows = ReadRows(db, QStringLiteral("MM2"), "SectionReelle");
+    }
+    std::vector<TStandardSectionRow> nordicRows;
+    if (nordic)
+        nordicRows = ReadRows(db, idTable, "SectionReduite");
+    Load(idTable, rows, nordicRows);
+    m_nordic = nordic;
+}
+
+void TStandardSections::CalcDecimales()
+{
+    m_dec = 0;
+    for (QString entry : m_reels) {
+        const int comma = int(entry.indexOf(QLatin1Char(',')));
+        if (comma >= 0)
+            entry[comma] = QLatin1Char('.');
+        int p = int(entry.indexOf(QLatin1Char('.'))) + 1;
+        if (p > 0)
+            p = p - int(entry.size());
+        m_dec = std::min(m_dec, p);
+    }
+}
+
+QString TStandardSections::GetSecNorme(double sReel) const
+{
+    if (m_labels.isEmpty())
+        return QString();
+    const int i = IndexOf(m_reels, LookupText(sReel));
+    return i >= 0 && i < m_labels.size() ? m_labels[i] : QString();
+}
+
+QString TStandardSections::GetSecNormeSupEgale(double sReel) const
+{
+    if (m_labels.isEmpty())
+        return QString();
+    const int n = GetNumSectionNormeSupEgale(sReel);
+    return n > 0 && n <= m_labels.size() ? m_labels[n - 1] : QString();
+}
+
+QString TStandardSections::GetSectionNorme(double sec) const
+{
+    if (m_labels.isEmpty())
+        return QStringLiteral("0");
+    int i = IndexOf(m_reels, LookupText(sec));
+    if (i < 0)
+        i = FirstNotBelow(m_reels, Round(sec));
+    return i >= 0 && i < m_labels.size() ? m_labels[i] : QStringLiteral("0");
+}
+
+double TStandardSections::GetSecReelNorme(const QString& label) const
+{
+    const int i = IndexOf(m_labels, label);
+    return i >= 0 && i < m_reels.size() ? NumberOf(m_reels[i]) : 0.0;
+}
+
+int TStandardSections::GetNumSectionNormeSupEgale(double sec) const
+{
+    int i = IndexOf(m_reels, LookupText(sec));
+    if (i < 0)
+        i = FirstNotBelow(m_reels, Round(sec));
+    return i + 1;
+}
+
+int TStandardSections::GetNumSectNorme(double section, bool isForce, bool isPE,
+                                       const std::function<void(const QString&, int)>& warn) const
+{
+    const double s = Round(section);
+    const QStringList& list = isPE && m_nordic ? m_nordicReels : m_reels;
+    const int i = IndexOf(list, LookupText(section));
+    if (i >= 0)
+        return i + 1;
+    if (!warn)
+        return 0;
+    bool due = s > 0 && !m_nordic && !m_reels.isEmpty() && s > NumberOf(m_reels.front());
+    if (!due)
+        due = m_nordic && !m_nordicReels.isEmpty() && s > NumberOf(m_nordicReels.front());
+    if (due) {
+        if (isForce) {
+            warn(QStringLiteral("Section forcée trop faible (G8)"), 249);
+        } else {
+            platform::TFormatSettings fs = platform::TFormatSettings::invariant();
+            fs.DecimalSeparator = m_sep;
+            warn(QStringLiteral("Section de câble %1 non trouvée (C88)")
+                     .arg(platform::FloatToStr(s, fs) + QStringLiteral(" mm²")),
+                 288);
+        }
+    }
+    return 0;
+}
+
+double TStandardSections::GetSectIdxNormeReel(int idx) const
+{
+    if (idx <= 0 || idx > m_reels.size())
+        return 0.0;
+    return NumberOf(m_reels[idx - 1]);
+}
+
+double TStandardSections::GetSectIdxRedNormeReel(int idx, bool singleCoreV54) const
+{
+    const QStringList& list = singleCoreV54 ? m_reducedUni : m_reduced;
+    if (idx <= 0 || idx > list.size())
+        return 0.0;
+    return NumberOf(list[idx - 1]);
+}
+
+double TStandardSections::GetSectionNormeReel(double secTheo, int* iErrDon) const
+{
+    const double e = Round(secTheo);
+    int i = IndexOf(m_reels, LookupText(secTheo));
+    if (i < 0)
+        i = FirstNotBelow(m_reels, e);
+    if (i >= 0)
+        return NumberOf(m_reels[i]);
+    if (iErrDon != nullptr)
+        *iErrDon = 4;
+    return e;
+}
+
+double TStandardSections::GetSecRedNormeReel(double secPh, bool singleCoreV54) const
+{
+    const double e = Round(secPh);
+    const int i = IndexOf(m_reels, LookupText(secPh));
+    if (i < 0)
+        return e;
+    const QStringList& list = singleCoreV54 ? m_reducedUni : m_reduced;
+    return i < list.size() ? NumberOf(list[i]) : e;
+}
+
+QString TStandardSections::GetSecNormeCablesNordiques(double sReel) const
+{
+    if (!m_nordic || m_nordicLabels.isEmpty())
+        return QString();
+    const int i = IndexOf(m_nordicReels, LookupText(sReel));
+    return i >= 0 && i < m_nordicLabels.size() ? m_nordicLabels[i] : QString();
+}
+
+QString SectionSansUnite(const QString& label, bool isMetric)
+{
+    const int p = int(label.indexOf(isMetric ? QStringLiteral("mm²") : QStringLiteral("kcmil"))) + 1;
+    if (p <= 1)
+        return label;
+    return label.left(p - 1).trimmed();
+}
+
+} // namespace fer

@@ -1,0 +1,245 @@
+// The shipped cable database and the cable catalogue object read from it; the
+// agreement of the catalogue with the engine's admissible-current tables.
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
+
+#include "kelvra/qve_elec_basic_tools.h"
+#include "kelvra/qve_standard_install_design.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+
+namespace fer {
+namespace {
+
+QString StagedConfig()
+{
+    return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config"));
+}
+
+class CableDatabaseTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCatalogueDatabasesFolder(StagedConfig());
+        SetProgramOptDefValues(TOptDefValues{});
+        SetCodeFabricantCableDefaut(QStringLiteral("DIZI"));
+    }
+    void TearDown() override { CloseCatalogueDatabases(); }
+};
+
+TEST_F(CableDatabaseTest, MetricSectionTableHoldsTheIec60228Sizes)
+{
+    TCatalogueRows q = CableDatabase().select(
+        QStringLiteral("SELECT SectionTxt, SectionReelle, SectionReduite, IsAutorise, TypeCable FROM CablesNormeTable "
+                       "WHERE IDTable='mm2' ORDER BY SectionReelle"));
+    ASSERT_EQ(q.rowCount(), 24);
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("0.5 mm²"));
+    std::map<QString, std::pair<double, double>> rows;
+    int authorised = 0;
+    for (; !q.eof(); q.next()) {
+        rows[q.value(0).toString()] = {q.value(1).toDouble(), q.value(2).toDouble()};
+        authorised += q.value(3).toInt();
+        EXPECT_EQ(q.value(4).toString(), QStringLiteral("METRIC"));
+    }
+    EXPECT_EQ(authorised, 19); // 1.5 to 630 mm²
+    // Reduced sections of IEC 60364-5-54 Table 54.2 (50 mm² being 47.5 mm² real).
+    const std::pair<const char*, double> reduced[] = {
+        {"16 mm²", 16},  {"25 mm²", 16},  {"35 mm²", 16},  {"50 mm²", 25},   {"70 mm²", 35},  {"95 mm²", 47.5},
+        {"120 mm²", 70}, {"150 mm²", 95}, {"185 mm²", 95}, {"240 mm²", 120}, {"300 mm²", 150}};
+    for (const auto& [label, red] : reduced)
+        EXPECT_EQ(rows.at(QString::fromUtf8(label)).second, red) << label;
+    EXPECT_EQ(rows.at(QStringLiteral("50 mm²")).first, 47.5);
+}
+
+TEST_F(CableDatabaseTest, CatalogueOfTheDefaultManufacturer)
+{
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    EXPECT_TRUE(cables.ListeFamilles().contains(QStringLiteral("XLPE-1KV (90°C)")));
+    EXPECT_TRUE(cables.ListeFamilles().contains(QStringLiteral("PVC-1KV-AL (70°C)")));
+    EXPECT_EQ(cables.ListeFamilles().size(), cables.ListeFamillesEquiv().size());
+    EXPECT_EQ(cables.ListeFamilles().size(), 5);
+    EXPECT_FALSE(cables.IsCableV54());
+    EXPECT_TRUE(cables.Sections().IsMETRIC());
+    EXPECT_EQ(cables.Sections().ListNormeCount(), 19);
+    EXPECT_EQ(cables.Sections().SMinNormeReel(), 1.5);
+    EXPECT_EQ(cables.Sections().SMaxNormeReel(), 630);
+    // No default family in the preferences: the label of the first row.
+    EXPECT_EQ(cables.DefaultFamille(), QStringLiteral("COND-ISOLE (70°C)"));
+    EXPECT_EQ(cables.Constante(TFerCables::cteSPEReductible), 34.0f);
+    EXPECT_EQ(cables.Constante(TFerCables::cteSectionMin), 1.5f);
+    EXPECT_EQ(cables.GetFamilleMetal(QStringLiteral("XLPE-1KV (90°C)"), 2), QStringLiteral("XLPE-1KV-AL (90°C)"));
+    EXPECT_EQ(cables.GetFamilleMetal(QStringLiteral("XLPE-1KV (90°C)"), 3), QStringLiteral("XLPE-1KV (90°C)"));
+    EXPECT_EQ(cables.GetFamilleMetal(QStringLiteral("INCONNU (90°C)"), 2), QStringLiteral("INCONNU (90°C)"));
+    EXPECT_TRUE(cables.IsCondIsol(QStringLiteral("COND-ISOLE (70°C)")));
+    EXPECT_FALSE(cables.IsCondIsol(QStringLiteral("XLPE-1KV (90°C)")));
+    EXPECT_TRUE(cables.IsWithCondIsol());
+    EXPECT_FALSE(cables.IsFamilleTorsade(QStringLiteral("XLPE-1KV (90°C)")));
+    EXPECT_EQ(cables.GetTempMaxAdm(QStringLiteral("PVC-1KV")), 70);
+    EXPECT_EQ(cables.TempMaxPose(), 70);
+}
+
+TEST_F(CableDatabaseTest, DefaultFamilyTakesItsCatalogueTemperature)
+{
+    TOptDefValues def{};
+    def.DefaultConstructeurCable.setText(QStringLiteral("DIZI"));
+    def.DefaultCable.setText(QStringLiteral("pvc-1kv"));
+    SetProgramOptDefValues(def);
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    // A fixed "(90°C)" would name no family of this 70 °C default.
+    EXPECT_EQ(cables.DefaultFamille(), QStringLiteral("pvc-1kv (70°C)"));
+    EXPECT_TRUE(cables.ListeFamilles().contains(cables.DefaultFamille(), Qt::CaseInsensitive));
+}
+
+TEST_F(CableDatabaseTest, ClassOperationsOfTheCatalogue)
+{
+    EXPECT_EQ(TFerCables::GetConstructeurs(nullptr), QStringLiteral("DIZI\r\nINT\r\n"));
+    EXPECT_EQ(TFerCables::GetConstructeurs_Version(nullptr), QStringLiteral("DIZI=0\r\nINT=0\r\n"));
+    EXPECT_EQ(TFerCables::IDTableForFabricant(nullptr, QStringLiteral("XYZ")), QStringLiteral("XYZ"));
+    EXPECT_EQ(TFerCables::GetCodeTabNorme(nullptr, QStringLiteral("dizi")), QStringLiteral("MM2"));
+    EXPECT_EQ(TFerCables::GetTypeCable(nullptr, QStringLiteral("DIZI")), QStringLiteral("METRIC"));
+    EXPECT_FALSE(TFerCables::IsTypeAWG(nullptr, QStringLiteral("DIZI")));
+    EXPECT_EQ(TFerCables::GetSecReelNorme(nullptr, QStringLiteral("DIZI"), QStringLiteral("50 MM²")), 47.5);
+    EXPECT_EQ(TFerCables::GetSecReelNorme(nullptr, QStringLiteral("DIZI"), QStringLiteral("51 mm²")), 0.0);
+    EXPECT_TRUE(TFerCables::GetListSecNorm(nullptr, QStringLiteral("DIZI"), TAutorisation::sa_NotAutorise)
+                    .startsWith(QStringLiteral("0.5 mm²\r\n0.75 mm²\r\n1 mm²\r\n800 mm²")));
+    EXPECT_EQ(TFerCables::ListesSectionNormalisees(nullptr, QStringLiteral("MM2")).size(), 19);
+    EXPECT_TRUE(TFerCables::IsEnterrable(nullptr, QStringLiteral("DIZI"), QStringLiteral("XLPE-1KV (90°C)")));
+    EXPECT_FALSE(TFerCables::IsEnterrable(nullptr, QStringLiteral("DIZI"), QStringLiteral("PVC-1KV (70°C)")));
+    EXPECT_EQ(TFerCables::FindFirstClasseOf(nullptr, QStringLiteral("DIZI"), QStringLiteral("XLPE-1KV")), 4);
+    EXPECT_TRUE(TFerCables::ClasseExisteDansDB(nullptr, QStringLiteral("DIZI"), QStringLiteral("XLPE-1KV"), 5));
+    EXPECT_FALSE(TFerCables::ClasseExisteDansDB(nullptr, QStringLiteral("DIZI"), QStringLiteral("XLPE-1KV"), 6));
+    EXPECT_FALSE(TFerCables::GetFRTypeOf(nullptr, QStringLiteral("DIZI"), QStringLiteral("XLPE-1KV")));
+    // A value that holds quotes or SQL is only a value.
+    EXPECT_EQ(TFerCables::GetDefaultListeFamille(nullptr, QStringLiteral("DIZI' OR '1'='1")), QString());
+    const QString families = TFerCables::GetDefaultListeFamille(nullptr, QStringLiteral("INT"));
+    EXPECT_EQ(families, QStringLiteral("PR (90°C)\r\nPVC (70°C)\r\n"));
+    EXPECT_EQ(TFerCables::GetDefaultListeFamilleSansTemperature(nullptr, QStringLiteral("INT")),
+              QStringLiteral("PR\r\nPVC\r\n"));
+}
+
+TEST_F(CableDatabaseTest, RowsByIdentifier)
+{
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    TCatalogueRows q = CableDatabase().select(
+        QStringLiteral("SELECT ID FROM CablesTable WHERE SectionCommerciale='5G10' AND FamilleCable='XLPE-1KV'"));
+    ASSERT_EQ(q.rowCount(), 1);
+    const TCableDB row = cables.GetData(int32_t(q.value(0).toInt()));
+    EXPECT_EQ(row.SectionCommerciale.text(), QStringLiteral("5G10"));
+    EXPECT_EQ(row.SectionReelle, 10);
+    EXPECT_EQ(row.NbConducteur, 5);
+    EXPECT_TRUE(bool(row.VertJaune));
+    EXPECT_EQ(row.MetalAme, 1);
+    EXPECT_EQ(row.CodeFabricant.text(), QStringLiteral("DIZI"));
+    EXPECT_GT(row.Diametre, 0.0);
+    EXPECT_EQ(row.Rc, 0.0); // not among the columns the record reads
+    const TCableDB none = cables.GetData(-5);
+    EXPECT_EQ(none.ID, 0);
+}
+
+TEST_F(CableDatabaseTest, FewerConstantRowsKeepTheOtherDefaults)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* f : {"Pravelo.cdb", "Pravelo.pui", "Pravelo.clc"})
+        ASSERT_TRUE(QFile::copy(QDir(StagedConfig()).filePath(QLatin1String(f)), dir.filePath(QLatin1String(f))));
+    SetCatalogueDatabasesFolder(dir.path());
+    CableDatabase().execute(QStringLiteral("UPDATE ConstCablesTable SET SectionReelle=SectionReelle+1 WHERE ID<=5"));
+    CableDatabase().execute(QStringLiteral("DELETE FROM ConstCablesTable WHERE ID>5"));
+    {
+        TFerCables cables(nullptr, QStringLiteral("DIZI"));
+        EXPECT_EQ(cables.Constante(TFerCables::cteSPEReductible), 35.0f);
+        EXPECT_EQ(cables.Constante(TFerCables::cteSpoMinCu), 26.0f);
+        EXPECT_EQ(cables.Constante(TFerCables::cteSpoMinAlu), 35.0f);
+        EXPECT_EQ(cables.Constante(TFerCables::cteSMaxV54), 800.0f);
+    }
+    CableDatabase().execute(QStringLiteral("DELETE FROM ConstCablesTable"));
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    EXPECT_EQ(cables.Constante(TFerCables::cteSPEReductible), 34.0f);
+    EXPECT_EQ(cables.Constante(TFerCables::cteSMiniCuIsolateur), 10.0f);
+}
+
+TEST_F(CableDatabaseTest, SectionListOfAFamily)
+{
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    cables.SetCabPol(MULTIPOL);
+    QString family = QStringLiteral("XLPE-1KV (90°C)");
+    const int rows = cables.SelectSections(TContenu::tc3PNT, family, 1, false, 0, 0, false, 400);
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(cables.ListSectionsReel().front(), QStringLiteral("1.5"));
+    EXPECT_EQ(cables.ListSectionsReel().back(), QStringLiteral("300"));
+    EXPECT_EQ(cables.ListSectionsTxt().at(8), QStringLiteral("50 mm²"));
+    EXPECT_EQ(cables.GetSectionIdx(9), 47.5);
+    EXPECT_EQ(cables.GetSectionTxt(0), QStringLiteral("???"));
+    EXPECT_EQ(cables.GetNumSection(47.5), 9);
+    EXPECT_EQ(cables.GetSection(11), 16);
+    // The aluminium variant of the family, asked from the copper label.
+    family = QStringLiteral("XLPE-1KV (90°C)");
+    EXPECT_GT(cables.SelectSections(TContenu::tc3PNT, family, 2, false, 0, 0, false, 400), 0);
+    EXPECT_EQ(family, QStringLiteral("XLPE-1KV-AL (90°C)"));
+    EXPECT_EQ(cables.ListSectionsReel().front(), QStringLiteral("16"));
+    // Section-only families offer the standard list.
+    TFerCables intCables(nullptr, QStringLiteral("INT"));
+    family = QStringLiteral("PR (90°C)");
+    EXPECT_GT(intCables.SelectSections(TContenu::tc3PNT, family, 1, false, 0, 0, false, 400), 0);
+    EXPECT_TRUE(intCables.IsCableAll());
+    EXPECT_EQ(intCables.ListSectionsReel().size(), 19);
+    // Above every section: nothing.
+    family = QStringLiteral("XLPE-1KV (90°C)");
+    EXPECT_EQ(cables.SelectSections(TContenu::tc3PNT, family, 1, false, 1000, 0, false, 400), 0);
+}
+
+// Every size that the engine's IEC 60364-5-52 tables answer is a standard
+// section of the metric table with exactly the engine's section, and every
+// family of that metal holds it from the family's smallest size up.
+TEST_F(CableDatabaseTest, EverySizeOfTheEngineTablesIsInTheCatalogue)
+{
+    using namespace qv::elec;
+    QVStandard* base = QVStandard::Create(1001, nullptr);
+    ASSERT_NE(base, nullptr);
+    auto* iec = dynamic_cast<QVStandardForInstallDesign*>(base);
+    ASSERT_NE(iec, nullptr);
+    std::map<uint16_t, std::set<eConductorSize>> sizesByMetal;
+    for (uint16_t part = 1; part <= 2; ++part)
+        for (uint16_t col = 1; col <= 13; ++col)
+            for (uint16_t mat : {1, 2})
+                if (const QVCableIzData* t = iec->GetIzTable(part, col, mat))
+                    for (const QVCableIzData* r = t; r->size != 0; ++r)
+                        sizesByMetal[mat].insert(r->size);
+    base->Release();
+    ASSERT_EQ(sizesByMetal[1].size(), 16u); // copper 1.5 to 300 mm²
+    ASSERT_EQ(sizesByMetal[2].size(), 15u); // aluminium 2.5 to 300 mm²
+
+    std::set<double> standard;
+    TCatalogueRows n = CableDatabase().select(
+        QStringLiteral("SELECT SectionReelle FROM CablesNormeTable WHERE IDTable='MM2' AND IsAutorise<>0"));
+    for (; !n.eof(); n.next())
+        standard.insert(n.value(0).toDouble());
+
+    for (const auto& [metal, sizes] : sizesByMetal) {
+        // Families of the metal: their sections.
+        std::map<QString, std::set<double>> families;
+        TCatalogueRows q = CableDatabase().select(
+            QStringLiteral("SELECT CodeFabricant, FamilleCable, SectionReelle FROM CablesTable WHERE MetalAme=? OR "
+                           "MetalAme=0"),
+            {int(metal)});
+        for (; !q.eof(); q.next())
+            families[q.value(0).toString() + QLatin1Char('/') + q.value(1).toString()].insert(q.value(2).toDouble());
+        ASSERT_GE(families.size(), 4u);
+        for (eConductorSize size : sizes) {
+            const double section = QVElecBasicTools::SectionFromSize(size);
+            EXPECT_EQ(standard.count(section), 1u) << "metal " << metal << " section " << section;
+            for (const auto& [family, held] : families)
+                if (section >= *held.begin())
+                    EXPECT_EQ(held.count(section), 1u) << family.toStdString() << " section " << section;
+        }
+    }
+}
+
+} // namespace
+} // namespace fer

@@ -1,0 +1,220 @@
+// Design current of a circuit from its consumption, standard receivers.
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/puis_std.h"
+#include "document/records/rec_cir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+
+namespace fer {
+namespace {
+
+QString StagedConfig()
+{
+    return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config"));
+}
+
+TRecCir Circuit(const char* conso, TContenu cable, TContenu receivers, float cosPhi, uint8_t kind = 5, int16_t nb = 1)
+{
+    TRecCir rec{};
+    rec.DataSais.Consommation.setText(QString::fromUtf8(conso));
+    rec.DataSais.CabContenu = cable;
+    rec.ContenuRecepteur = receivers;
+    rec.DataSais.CosPhi = cosPhi;
+    rec.DataSais.KFoison = 1;
+    rec.DataSais.NbRecept = nb;
+    rec.DataSais.TypRecepteur = kind;
+    rec.DataSais.ModeCir = 1;
+    return rec;
+}
+
+struct IbCase {
+    const char* name;
+    const char* conso;
+    TContenu cable, receivers;
+    float cosPhi;
+    uint8_t kind;
+    float rendement;
+    double ib;
+};
+
+class DesignCurrent : public testing::TestWithParam<IbCase> {};
+
+// A 400 V three-phase board (phase-to-neutral 231 V), simultaneity 1.
+TEST_P(DesignCurrent, OfTheConsumptionOnA400VoltBoard)
+{
+    const IbCase& c = GetParam();
+    TPuisStd std(nullptr, 1, 0);
+    std.SetUpstream(400, 231, TContenu::tc3PNT);
+    TRecCir rec = Circuit(c.conso, c.cable, c.receivers, c.cosPhi, c.kind);
+    rec.Rendement = c.rendement;
+    std.SetIB(rec, false);
+    EXPECT_NEAR(rec.DataResult.IBC, c.ib, 5e-5);
+    EXPECT_EQ(std.GetIB(rec, 0), std::round(c.ib * 10000) / 10000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, DesignCurrent,
+    testing::Values(IbCase{"ThirtyKilowatts", "30kW", TContenu::tc3PNT, TContenu::tc3PN, 0.85f, 5, 1, 50.9427},
+                    IbCase{"TenKilowatts", "10 kW", TContenu::tc3P, TContenu::tc3P, 0.8f, 5, 1, 18.0422},
+                    IbCase{"SinglePhaseCable", "3kW", TContenu::tcPN, TContenu::tcPN, 1.0f, 5, 1, 12.9904},
+                    IbCase{"Motor", "7.5kW", TContenu::tc3PT, TContenu::tc3P, 0.85f, 1, 0.9f, 14.1507},
+                    IbCase{"MotorEfficiencyOnlyForMotors", "7,5 kw", TContenu::tc3PT, TContenu::tc3P, 0.85f, 5, 0.9f,
+                           12.7357}),
+    [](const testing::TestParamInfo<IbCase>& i) { return std::string(i.param.name); });
+
+TEST(DesignCurrent, FourSingleReceiversShareThePhases)
+{
+    TPuisStd std(nullptr, 1, 0);
+    std.SetUpstream(400, 231, TContenu::tc3PNT);
+    TRecCir rec = Circuit("10A", TContenu::tc3PT, TContenu::tcPN, 1.0f, 2, 4);
+    std.UpdateConso(rec, false);
+    EXPECT_EQ(std.GetIB(rec, 0), 40);
+    EXPECT_EQ(std.IbParPhase(), 60);
+    EXPECT_EQ(std.InRecepteur(), 10);
+    // On a cable with neutral the single-phase receivers divide by three.
+    TRecCir withNeutral = Circuit("10A", TContenu::tc3PN, TContenu::tcPN, 1.0f, 2, 3);
+    std.UpdateConso(withNeutral, false);
+    EXPECT_EQ(std.GetIB(withNeutral, 0), 10);
+    EXPECT_EQ(std.IbParPhase(), 0); // three receivers: evenly shared
+}
+
+TEST(DesignCurrent, TooHighConsumptionIsLimitedAndReported)
+{
+    TPuisStd std(nullptr, 1, 0);
+    std.SetUpstream(400, 231, TContenu::tc3PNT);
+    TRecCir rec = Circuit("1500000W", TContenu::tc3PNT, TContenu::tc3PN, 1.0f);
+    std.UpdateConso(rec, false);
+    EXPECT_EQ(std.ConsoElec(), 999999);
+    EXPECT_EQ(rec.DataSais.Consommation.text(), QStringLiteral("999999W"));
+    EXPECT_EQ(std.Messages(), QStringList{QStringLiteral("Consommation trop élevée")});
+}
+
+TEST(DesignCurrent, UpstreamWithoutVoltageGivesTheSmallestCurrent)
+{
+    TPuisStd std(nullptr, 1, 0);
+    TRecCir rec = Circuit("30kW", TContenu::tc3PNT, TContenu::tc3PN, 0.85f);
+    std.SetIB(rec, false);
+    EXPECT_FLOAT_EQ(rec.DataResult.IBC, 0.0001f);
+}
+
+TEST(DesignCurrent, DirectCurrentSupplySkipsCosPhiAndRootThree)
+{
+    TPuisStd std(nullptr, 3, 0);
+    std.SetUpstream(400, 231, TContenu::tc3PNT);
+    TRecCir rec = Circuit("10kVA", TContenu::tc3PNT, TContenu::tc3PN, 0.5f);
+    std.SetIB(rec, false);
+    EXPECT_EQ(std.TypeConso(), tcokW);
+    EXPECT_EQ(rec.DataSais.Consommation.text(), QStringLiteral("10kW"));
+    EXPECT_NEAR(rec.DataResult.IBC, 25.0, 1e-6);
+}
+
+TEST(ConsumptionTexts, NormalisedAndAnalysed)
+{
+    EXPECT_EQ(TPuisStd::ElimineZeroAndEspaces(QStringLiteral("10,50 kw")), QStringLiteral("10.5KW"));
+    EXPECT_EQ(TPuisStd::ElimineZeroAndEspaces(QStringLiteral("3*32A + N")), QStringLiteral("3*32A+N"));
+    EXPECT_EQ(TPuisStd::GetConso(QStringLiteral("12.0")), QStringLiteral("12"));
+    EXPECT_EQ(TPuisStd::GetConso(QStringLiteral("  ")), QStringLiteral("0"));
+    EXPECT_EQ(TPuisStd::TypeConsoFromUnite(QStringLiteral("KVAR")), tcokVAR);
+    TPuisStd std(nullptr, 1, 0);
+    std.SetUpstream(400, 231, TContenu::tc3PNT);
+    TRecCir rec = Circuit("10,50 kw", TContenu::tc3PNT, TContenu::tc3PN, 1.0f);
+    std.UpdateConso(rec, false);
+    EXPECT_EQ(std.TypeConso(), tcokW);
+    EXPECT_EQ(std.ConsoElec(), 10.5);
+    EXPECT_EQ(rec.DataSais.Consommation.text(), QStringLiteral("10.5kW"));
+    TRecCir plusN = Circuit("3*32A+N", TContenu::tc3PNT, TContenu::tc3PN, 1.0f);
+    std.UpdateConso(plusN, false);
+    EXPECT_EQ(std.TypeConso(), tcoNone);
+    EXPECT_EQ(std.ConsoElec(), 0);
+    // A text without unit takes the default unit.
+    TRecCir bare = Circuit("12", TContenu::tc3PNT, TContenu::tc3PN, 1.0f);
+    std.UpdateConso(bare, false);
+    EXPECT_EQ(std.TypeConso(), tcokW);
+    EXPECT_EQ(rec.DataSais.Consommation.text(), QStringLiteral("10.5kW"));
+}
+
+TEST(ConsumptionTexts, ContentsAndPoles)
+{
+    EXPECT_EQ(TPuisStd::GetPoles(TContenu::tc3PNT), 3);
+    EXPECT_EQ(TPuisStd::GetPoles(TContenu::tc3P), 2);
+    EXPECT_EQ(TPuisStd::GetPoles(TContenu::tcPN), 1);
+    EXPECT_EQ(TPuisStd::GetPoles(TContenu::tcNeant), 0);
+    EXPECT_EQ(TPuisStd::GetPolesAutor(TContenu::tcNeant), 3);
+    EXPECT_EQ(TPuisStd::GetDefaultContenuWithPoles(TContenu::tc3P, 1), TContenu::tc2P);
+    EXPECT_EQ(TPuisStd::GetDefaultContenuWithPoles(TContenu::tc3PNT, 1), TContenu::tcPN);
+    EXPECT_EQ(TPuisStd::ElimineTerre(TContenu::tc3PNT), TContenu::tc3PN);
+    EXPECT_EQ(TPuisStd::ConvertContenu(2, TContenu::tc3PNT, QStringLiteral("3*32A+N")), TContenu::tc3PN);
+    EXPECT_EQ(TPuisStd::ConvertContenu(2, TContenu::tc3P, QStringLiteral("2*16A")), TContenu::tc2P);
+    EXPECT_EQ(TPuisStd::ConvertContenu(4, TContenu::tcPNT, QString()), TContenu::tcPN);
+    TPuisStd std(nullptr, 1, 0);
+    std.SetUpstream(400, 231, TContenu::tc3P);
+    EXPECT_EQ(std.UpdateContenuRec(2, TContenu::tc3P, 2, TContenu::tcPN), TContenu::tc2P);
+    EXPECT_EQ(std.URecepteur(), 400);
+    EXPECT_EQ(std.UpdateContenuRec(2, TContenu::tc3PNT, 0, TContenu::tcPNT), TContenu::tcPN);
+    EXPECT_EQ(std.URecepteur(), 231);
+}
+
+class StandardReceivers : public testing::Test {
+protected:
+    void SetUp() override { SetCatalogueDatabasesFolder(StagedConfig()); }
+    void TearDown() override { CloseCatalogueDatabases(); }
+};
+
+TEST_F(StandardReceivers, MotorOfTheTableSetsTheCircuit)
+{
+    TPuisStd std(nullptr, 1, 0);
+    std.TestTable();
+    EXPECT_EQ(std.FileName(), QStringLiteral("Pravelo"));
+    EXPECT_TRUE(std.Messages().isEmpty());
+    std.SetUpstream(400, 231, TContenu::tc3PT);
+    TRecCir rec = Circuit("7.5kW", TContenu::tc3PT, TContenu::tc3P, 1.0f, 1);
+    rec.UsePStd = true;
+    std.SetConso(rec);
+    ASSERT_GT(rec.IDPuisStd, 0);
+    EXPECT_EQ(rec.NomRecepteur.text(), QStringLiteral("Moteur 7,5 kW"));
+    std.SetIB(rec, true);
+    EXPECT_GT(rec.DataSais.CosPhi, 0.5f);
+    EXPECT_LT(rec.Rendement, 1.0f);
+    // The table power already holds the efficiency.
+    const double expected = 7500.0 / rec.Rendement / 400 / rec.DataSais.CosPhi / std::sqrt(3.0);
+    EXPECT_NEAR(rec.DataResult.IBC, expected, 2e-3);
+}
+
+TEST_F(StandardReceivers, PowerIsFoundWithinAMillionth)
+{
+    TPuisStd std(nullptr, 1, 0);
+    std.SetUpstream(400, 231, TContenu::tc3PT);
+    TRecCir rec = Circuit("250kVA", TContenu::tc3PT, TContenu::tc3P, 1.0f, 9);
+    std.UpdateContenuRec(9, TContenu::tc3PT, 0, TContenu::tc3P);
+    QString label;
+    float rendement = 1, kUtil = 0;
+    EXPECT_GT(std.FindIDPuisStd(250000 * (1 + 4e-7), 9, 2, label, rendement, kUtil), 0);
+    EXPECT_EQ(label, QStringLiteral("250kVA"));
+    EXPECT_EQ(kUtil, 1.0f);
+    EXPECT_EQ(std.FindIDPuisStd(250000 * (1 + 1e-5), 9, 2, label, rendement, kUtil), 0);
+}
+
+TEST_F(StandardReceivers, MissingProductKeyFallsBackThenWarns)
+{
+    QTemporaryDir dir;
+    for (const char* f : {"Pravelo.cdb", "Pravelo.pui", "Pravelo.clc"})
+        ASSERT_TRUE(QFile::copy(QDir(StagedConfig()).filePath(QLatin1String(f)), dir.filePath(QLatin1String(f))));
+    SetCatalogueDatabasesFolder(dir.path());
+    PuisStdDataBase().execute(QStringLiteral("UPDATE PuisStandard SET Fichier='Ferlan'"));
+    TPuisStd std(nullptr, 1, 0);
+    std.TestTable();
+    EXPECT_EQ(std.FileName(), QStringLiteral("Ferlan"));
+    EXPECT_TRUE(std.Messages().isEmpty());
+    PuisStdDataBase().execute(QStringLiteral("DELETE FROM PuisStandard"));
+    TPuisStd none(nullptr, 1, 0);
+    none.TestTable();
+    EXPECT_EQ(none.Messages(), QStringList{QStringLiteral("Fichier des puissances standard Ferlan non trouvé")});
+}
+
+} // namespace
+} // namespace fer

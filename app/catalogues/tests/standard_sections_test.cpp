@@ -1,0 +1,118 @@
+// Standard section lists: rounding digit, decimal separators, lookups.
+#include "catalogues/standard_sections.h"
+
+#include <gtest/gtest.h>
+
+namespace fer {
+namespace {
+
+std::vector<TStandardSectionRow> Rows(std::initializer_list<double> sections)
+{
+    std::vector<TStandardSectionRow> rows;
+    for (double s : sections) {
+        TStandardSectionRow r;
+        r.sectionTxt = QString::number(s) + QStringLiteral(" mm²");
+        r.sectionReelle = s;
+        r.sectionReduite = s > 35 ? s / 2 : s;
+        r.sectionReduiteUni = r.sectionReduite;
+        r.typeCable = QStringLiteral("METRIC");
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+TEST(StandardSections, RoundingDigitFollowsTheFinestEntry)
+{
+    TStandardSections s;
+    s.Load(QStringLiteral("MM2"), Rows({0.75, 1.5, 2.5, 4, 6, 10, 16, 25, 35, 50}));
+    EXPECT_EQ(s.Dec(), -2);
+    EXPECT_TRUE(s.IsMETRIC());
+    EXPECT_FALSE(s.IsAWG());
+    EXPECT_EQ(s.GetSecNorme(0.754), QStringLiteral("0.75 mm²"));
+    EXPECT_EQ(s.GetSecNorme(2.4999), QStringLiteral("2.5 mm²"));
+    EXPECT_EQ(s.SMinNormeReel(), 0.75);
+    EXPECT_EQ(s.SMaxNormeReel(), 50);
+    TStandardSections whole;
+    whole.Load(QStringLiteral("MM2"), Rows({10, 16, 25}));
+    EXPECT_EQ(whole.Dec(), 0);
+}
+
+TEST(StandardSections, CommaLocaleHoldsAndFindsItsOwnTexts)
+{
+    TStandardSections s(QLatin1Char(','));
+    s.Load(QStringLiteral("MM2"), Rows({1.5, 2.5, 4}));
+    EXPECT_EQ(s.ListeSectReelNorme().front(), QStringLiteral("1,5"));
+    EXPECT_EQ(s.ListeSectNorme().front(), QStringLiteral("1,5 mm²"));
+    EXPECT_EQ(s.GetSecNorme(1.5), QStringLiteral("1,5 mm²"));
+    EXPECT_EQ(s.GetSecReelNorme(QStringLiteral("2,5 MM²")), 2.5);
+    EXPECT_EQ(s.Dec(), -1);
+    TStandardSections point;
+    point.Load(QStringLiteral("MM2"), Rows({1.5, 2.5, 4}));
+    EXPECT_EQ(point.GetSecNorme(1.5), QStringLiteral("1.5 mm²"));
+    EXPECT_EQ(point.GetSecReelNorme(QStringLiteral("2.5 mm²")), 2.5);
+}
+
+TEST(StandardSections, LabelAndPositionLookups)
+{
+    TStandardSections s;
+    s.Load(QStringLiteral("MM2"), Rows({1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70}));
+    EXPECT_EQ(s.GetSecNormeSupEgale(80), QString());
+    EXPECT_EQ(s.GetSecNormeSupEgale(70), QStringLiteral("70 mm²"));
+    EXPECT_EQ(s.GetSecNormeSupEgale(12), QStringLiteral("16 mm²"));
+    EXPECT_EQ(s.GetSectionNorme(0), QStringLiteral("1.5 mm²"));
+    EXPECT_EQ(s.GetNumSectionNormeSupEgale(36), 9);
+    EXPECT_EQ(s.GetSectIdxNormeReel(0), 0.0);
+    EXPECT_EQ(s.GetSectIdxNormeReel(11), 0.0);
+    EXPECT_EQ(s.GetSectIdxNormeReel(1), 1.5);
+    EXPECT_EQ(s.GetSectIdxRedNormeReel(10, false), 35);
+    EXPECT_EQ(s.GetSecRedNormeReel(70, false), 35);
+    EXPECT_EQ(s.GetSecRedNormeReel(37, false), 37);
+    int err = 0;
+    EXPECT_EQ(s.GetSectionNormeReel(12, &err), 16);
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(s.GetSectionNormeReel(80, &err), 80);
+    EXPECT_EQ(err, 4);
+    TStandardSections empty;
+    empty.Load(QStringLiteral("MM2"), {});
+    EXPECT_EQ(empty.GetSectionNorme(0), QStringLiteral("0"));
+    EXPECT_EQ(empty.SMaxNormeReel(), 0.0);
+}
+
+TEST(StandardSections, MissingSectionAboveTheFirstWarnsOnlyWithAProject)
+{
+    TStandardSections s;
+    s.Load(QStringLiteral("MM2"), Rows({1.5, 2.5, 35, 50}));
+    QStringList messages;
+    auto warn = [&](const QString& msg, int topic) { messages << msg + QStringLiteral("|") + QString::number(topic); };
+    EXPECT_EQ(s.GetNumSectNorme(35, false, false, warn), 3);
+    EXPECT_EQ(s.GetNumSectNorme(1, false, false, warn), 0); // below the first: no warning
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(s.GetNumSectNorme(37, false, false, warn), 0);
+    EXPECT_EQ(s.GetNumSectNorme(37, true, false, warn), 0);
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Section de câble 37 mm² non trouvée (C88)|288"),
+                                     QStringLiteral("Section forcée trop faible (G8)|249")}));
+    EXPECT_EQ(s.GetNumSectNorme(37, false, false, nullptr), 0);
+}
+
+TEST(StandardSections, NordicTableKeepsItsReducedOnlyRow)
+{
+    std::vector<TStandardSectionRow> rows = Rows({16, 21, 25});
+    rows[1].sectionTxt = QStringLiteral("21 mm²");
+    TStandardSections s;
+    s.Load(QStringLiteral("NOR"), rows, rows);
+    EXPECT_TRUE(s.IsCablesNordiques());
+    EXPECT_EQ(s.ListeSectNorme(), (QStringList{QStringLiteral("16 mm²"), QStringLiteral("25 mm²")}));
+    EXPECT_EQ(s.ListeSectReelRedNorme().size(), 3);
+    EXPECT_EQ(s.GetSecNormeCablesNordiques(21), QStringLiteral("21 mm²"));
+}
+
+TEST(StandardSections, LabelWithoutUnit)
+{
+    EXPECT_EQ(SectionSansUnite(QStringLiteral("16 mm²"), true), QStringLiteral("16"));
+    EXPECT_EQ(SectionSansUnite(QStringLiteral("250 kcmil"), false), QStringLiteral("250"));
+    EXPECT_EQ(SectionSansUnite(QStringLiteral("250"), false), QStringLiteral("250"));
+    EXPECT_EQ(SectionSansUnite(QStringLiteral("mm²"), true), QStringLiteral("mm²"));
+}
+
+} // namespace
+} // namespace fer

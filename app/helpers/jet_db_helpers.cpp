@@ -1,0 +1,273 @@
+#include "helpers/jet_db_helpers.h"
+
+#include "controls/record_dataset.h"
+#include "helpers/common_utils.h"
+#include "helpers/message_dialogs.h"
+#include "helpers/record_field_lists.h"
+#include "platform/sql/jet_types.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fer {
+
+using platform::ESqlError;
+using platform::SqlConnection;
+using platform::TFieldType;
+
+namespace {
+
+bool flushToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool ExecSQLList(SqlConnection* connection, const QList<TSqlStatement>& statements, bool showErrors)
+{
+    try {
+        if (!connection)
+            throw ESqlError(QStringLiteral("No connection"), 21);
+        connection->open();
+        connection->beginTransaction();
+        for (const TSqlStatement& s : statements) {
+            try {
+                connection->execute(platform::TranslateJetStatement(s.sql), s.values);
+            } catch (const ESqlError& e) {
+                // The engine's own failures end the transaction: nothing more may be committed.
+                if (e.isEngineFailure() || !connection->inTransaction())
+                    throw;
+                ShowMessageEx(e.message());
+            }
+        }
+        connection->commit();
+        return true;
+    } catch (const ESqlError& e) {
+        if (connection)
+            connection->rollback();
+        if (!showErrors)
+            throw;
+        ShowMessageEx(e.message());
+        return false;
+    }
+}
+
+bool ExecSQLList(SqlConnection* connection, const QStringList& statements, bool showErrors)
+{
+    QList<TSqlStatement> list;
+    for (const QString& s : statements)
+        list.append({s, {}});
+    return ExecSQLList(connection, list, showErrors);
+}
+
+bool TableExists(SqlConnection* connection, const QString& tableName)
+{
+    if (!connection)
+        return false;
+    const bool wasOpen = connection->isOpen();
+    try {
+        connection->open();
+    } catch (const platform::EDatabaseError&) {}
+    if (!connection->isOpen())
+        return false;
+    bool found = false;
+    try {
+        found = connection->tableExists(tableName);
+    } catch (const platform::EDatabaseError&) {
+        found = false;
+    }
+    if (!wasOpen)
+        connection->close();
+    return found;
+}
+
+bool WaitTableExists(SqlConnection* connection, const QString& tableName, const std::function<void(int)>& pause)
+{
+    for (int attempt = 0; attempt < 11; ++attempt) {
+        if (attempt > 0) {
+            if (pause)
+                pause(100);
+            else
+                QThread::msleep(100);
+        }
+        if (TableExists(connection, tableName))
+            return true;
+    }
+    return false;
+}
+
+QString GetLastFieldString(SqlConnection& connection, const QString& sql, const QString& fieldName,
+                           const QVariantList& values)
+{
+    connection.open();
+    platform::SqlRecordset r = connection.select(sql, values);
+    if (r.isEmpty())
+        return {};
+    r.last();
+    if (fieldName.isEmpty())
+        return r.value(0).isNull() ? QString() : r.value(0).toString();
+    return r.asString(fieldName);
+}
+
+void GetFieldVariant(SqlConnection& connection, const QString& sql, const QString& fieldName, QVariant& value,
+                     bool showError, const QVariantList& values)
+{
+    value = 0;
+    try {
+        connection.open();
+        platform::SqlRecordset r = connection.select(sql, values);
+        if (!r.isEmpty()) {
+            r.last();
+            value = r.value(fieldName);
+        }
+    } catch (const platform::EDatabaseError& e) {
+        if (showError)
+            ShowMessageEx(e.message());
+    }
+}
+
+int GetSQLRecordCount(SqlConnection& connection, const QString& sql, const QVariantList& values)
+{
+    try {
+        connection.open();
+        return connection.select(sql, values).rowCount();
+    } catch (const platform::EDatabaseError& e) {
+        ShowMessageEx(e.message());
+        return 0;
+    }
+}
+
+void CompactDatabaseFile(const QString& fileName, const QString& password)
+{
+    const QString copy = fileName + QStringLiteral(".afrcpt");
+    QFile::remove(copy);
+    CompactJetDatabase(fileName, copy, password);
+    if (!QFileInfo::exists(copy))
+        return;
+    // The copy is on disk before it takes the original's place in one rename, so
+    // that a crash or a full disk leaves either file whole.
+    QString error;
+    if (!flushToDisk(copy)) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(fileName).constData()) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    } else {
+        flushToDisk(QFileInfo(fileName).absolutePath());
+        return;
+    }
+    QFile::remove(copy);
+    ShowMessageEx(error);
+}
+
+QString JetColumnTypeFor(TFieldType kind, int size, bool forField)
+{
+    switch (kind) {
+    case TFieldType::ftString:
+    case TFieldType::ftWideString:
+        return size > 255 ? QStringLiteral("MEMO NULL") : QStringLiteral("TEXT(%1) NULL").arg(size);
+    case TFieldType::ftSmallint:
+    case TFieldType::ftWord: return QStringLiteral("SMALLINT NULL");
+    case TFieldType::ftInteger: return QStringLiteral("INTEGER NULL");
+    case TFieldType::ftBoolean: return QStringLiteral("BIT NULL");
+    case TFieldType::ftFloat: return QStringLiteral("SINGLE NULL");
+    case TFieldType::ftCurrency: return QStringLiteral("CURRENCY NULL");
+    case TFieldType::ftDate: return QStringLiteral("DATE NULL");
+    case TFieldType::ftTime: return QStringLiteral("TIME NULL");
+    case TFieldType::ftDateTime: return QStringLiteral("DATETIME NULL");
+    case TFieldType::ftByte:
+        if (forField)
+            return QStringLiteral("BYTE NULL");
+        break;
+    default: break;
+    }
+    int n = size - 1;
+    if (forField && n < 0)
+        n = 0;
+    return QStringLiteral("TEXT(%1) NULL").arg(n);
+}
+
+namespace {
+
+bool addColumn(SqlConnection& connection, const QString& tableName, const QString& columnName, const QString& type)
+{
+    try {
+        connection.open();
+        connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
+                               .arg(platform::QuoteIdentifier(tableName), platform::QuoteIdentifier(columnName),
+                                    platform::SqliteColumnType(type)));
+        return true;
+    } catch (const platform::EDatabaseError& e) {
+        ShowMessageEx(e.message());
+        return false;
+    }
+}
+
+bool hasColumn(const QList<platform::SqlColumn>& columns, const QString& name)
+{
+    for (const auto& c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool AddColumnForField(SqlConnection& connection, const platform::TField& field, const QString& tableName)
+{
+    return addColumn(connection, tableName, field.FieldName, JetColumnTypeFor(field.DataType(), field.Size(), true));
+}
+
+bool AddColumnOfType(SqlConnection& connection, const QString& tableName, const QString& columnName, int size,
+                     TFieldType kind)
+{
+    return addColumn(connection, tableName, columnName, JetColumnTypeFor(kind, size, false));
+}
+
+void AddMissingColumns(TJvKprFerDataset& dataset, SqlConnection& connection, const QString& tableName)
+{
+    static const QStringList reserved = {QStringLiteral("GUID"), QStringLiteral("MEMO"), QStringLiteral("DATE")};
+    const QStringList hidden = GetHiddenFieldsList(dataset.Signature);
+    auto columns = [&]() {
+        try {
+            connection.open();
+            return connection.tableColumns(tableName);
+        } catch (const platform::EDatabaseError&) {
+            return QList<platform::SqlColumn>();
+        }
+    };
+    QList<platform::SqlColumn> present = columns();
+    for (int i = 0; i < dataset.FieldCount(); ++i) {
+        if (present.size() >= 255)
+            break;
+        const platform::TField& field = dataset.Field(i);
+        const QString& name = field.FieldName;
+        if (hidden.contains(name, Qt::CaseInsensitive) || hasColumn(present, name))
+            continue;
+        if ((!hidden.isEmpty() || reserved.contains(name, Qt::CaseInsensitive)) &&
+            hasColumn(present, name + QLatin1Char('_')))
+            continue;
+        AddColumnForField(connection, field, tableName);
+        present = columns();
+    }
+}
+
+void AddQuotedItem(QString& list, const QString& item)
+{
+    if (!list.isEmpty())
+        list += QLatin1Char(',');
+    list += platform::QuoteLiteral(item);
+}
+
+} // namespace fer

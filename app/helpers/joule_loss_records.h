@@ -1,0 +1,27 @@
+#pragma once
+// The Joule-loss studies of a project's circuits: one row of table PertesJoule
+// of the project's configuration database per circuit GUID, or the study of
+// the Joule-loss form while it is open and initialised. GUIDs go in as bound
+// values. Database errors (missing table, lock) are raised (ESqlError).
+#include "curves/records/joule_losses.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace fer {
+
+class TCfgDocument;
+
+// The study of a circuit. Without a row, one is created from the project's
+// Joule-loss options (enabled when the project enables studies and the flag of
+// the receiver type is set). The cost curves are computed from the loss curves.
+void GetPertesJouleRec(TCfgDocument& document, const QString& cirGuid, uint8_t typRecepteur, TPertesJoule& rec);
+// Stores the study in the circuit's row (a new row when it has none).
+void SavePertesJoule(TCfgDocument& document, const QString& cirGuid, const TPertesJoule& rec);
+// Stores the study (Store set, or no form open), else hands it to the open
+// and initialised form; with a form open but not initialised nothing is stored.
+void SetPertesJouleRec(TCfgDocument& document, const QString& cirGuid, const TPertesJoule& rec, bool store);
+// A copy of the source circuit's row for the new circuit; nothing without a source row.
+void CopyPertesJoule(TCfgDocument& document, const QString& sourceGuid, const QString& newGuid);
+
+} // namespace fer

@@ -1,0 +1,246 @@
+#include "mainwindow/settings_file.h"
+
+#include "document/file_version.h"
+#include "document/mdi_child.h"
+#include "document/records/fixed_part.h"
+#include "helpers/country_names.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/folders.h"
+#include "platform/files/durable_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+bool IsBlockOffset(int32_t fSeek)
+{
+    return fSeek == fixedpart::kInfoAfrOffset || fSeek == fixedpart::kPreferencesOffset ||
+           fSeek == fixedpart::kOptCalculOffset || fSeek == fixedpart::kSourceNormaleOffset ||
+           fSeek == fixedpart::kSourceSecoursOffset;
+}
+
+TCertify CurrentHeader()
+{
+    TCertify h{};
+    h.Signature = fixedpart::kSignatureKW5;
+    h.Version = kFileVersion;
+    h.Revision = kFileRevision;
+    h.Indice = kFileIndice;
+    return h;
+}
+
+bool IsCurrent(const TCertify& h)
+{
+    return h.Signature == fixedpart::kSignatureKW5 && h.Version == kFileVersion && h.Revision == kFileRevision &&
+           h.Indice == kFileIndice;
+}
+
+// The passwords of a preferences block stay in their project only.
+void WithoutPasswords(char* prefs)
+{
+    auto* p = reinterpret_cast<TPreferencesAfr*>(prefs);
+    p->OptEnregAfr.ReadPW.clear();
+    p->OptEnregAfr.WritePW.clear();
+}
+
+QString ErrorReading(const QString& name)
+{
+    return QStringLiteral("Erreur lors de la lecture du fichier %1.\rVérifiez que le fichier existe.").arg(name);
+}
+
+} // namespace
+
+TSettingsFile::TSettingsFile(QString fileName) : FFileName(std::move(fileName)) {}
+
+QString TSettingsFile::DefaultFileName() { return Folders().GetRepCFG() + QStringLiteral("Pravelo.wpa"); }
+
+QString TSettingsFile::GetWPAName(const QString& repertoire, const QString& user)
+{
+    QString name = user;
+    for (QChar& c : name)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = QLatin1Char('-');
+    return repertoire + QStringLiteral("Pravelo_") + name + QStringLiteral(".wpa");
+}
+
+bool TSettingsFile::ConvertCFG(TCertify& autentic, QByteArray& image)
+{
+    const QString bad = QStringLiteral("Mauvais format du fichier de configuration %1").arg("Pravelo.wpa");
+    if (image.size() < int(sizeof(TCertify)) || autentic.Signature != fixedpart::kSignatureKW5)
+        throw EConvertCfg(bad); // the 16-bit-era settings end at 5.1, which no step converts
+    QByteArray work = image;
+    TCertify h = autentic;
+    const auto newer = std::make_tuple(h.Version, h.Revision) > std::make_tuple(kFileVersion, kFileRevision);
+    if (newer)
+        throw EConvertCfg(bad);
+    auto ask = [this](int v, int r, int nv, int nr) {
+        const QString q =
+            QStringLiteral("Convertir le fichier de configuration v%1.%2 en v%3.%4 ?").arg(v).arg(r).arg(nv).arg(nr);
+        return AskConvert ? AskConvert(q) : true;
+    };
+    auto dataStep = [&](int toRevision, int toIndice) {
+        if (!ask(h.Version, h.Revision, 5, toRevision))
+            return false;
+        if (!ConvertStep || !ConvertStep(h.Version, h.Revision, work))
+            return false;
+        h.Revision = uint8_t(toRevision);
+        h.Indice = uint8_t(toIndice);
+        return true;
+    };
+    bool ok = true;
+    while (ok && !IsCurrent(h)) {
+        if (h.Version != 5) {
+            ok = false;
+            break;
+        }
+        switch (h.Revision) {
+        case 0: h.Revision = 1, h.Indice = 0; break;
+        case 1: ok = false; break; // no step from 5.1 in this version
+        case 2: h.Revision = 3, h.Indice = 0; break;
+        case 3: h.Revision = 4, h.Indice = 0; break;
+        case 4: ok = dataStep(5, 0); break;
+        case 5: ok = dataStep(6, 0); break;
+        case 6: ok = dataStep(7, 0); break;
+        case 7:
+            if (h.Indice == 0)
+                ok = dataStep(7, 1);
+            else if (h.Indice == 1)
+                ok = dataStep(8, 0);
+            else
+                ok = false;
+            break;
+        case 8: ok = dataStep(9, 0); break;
+        case 9: ok = dataStep(10, 0); break;
+        case 10:
+            if (h.Indice == 0)
+                h.Indice = 1;
+            else if (h.Indice == 1)
+                ok = dataStep(11, 0);
+            else
+                ok = false;
+            break;
+        case 11: ok = dataStep(12, 0); break;
+        case 12: ok = dataStep(13, 0); break;
+        case 13: ok = dataStep(14, 0); break;
+        case 14: ok = dataStep(15, 0); break;
+        case 15: h.Revision = 16, h.Indice = 0; break;
+        default: ok = false; break;
+        }
+    }
+    if (!ok)
+        throw EConvertCfg(bad);
+    // The old content is kept once, beside the file, before it is replaced.
+    const QString keep = QFileInfo(FFileName).absolutePath() + QStringLiteral("/Pravelo.~WPA");
+    if (!QFileInfo::exists(keep))
+        platform::WriteFileAtomically(keep, image);
+    std::memcpy(work.data(), &h, sizeof h);
+    if (!platform::WriteFileAtomically(FFileName, work))
+        throw EConvertCfg(bad);
+    image = work;
+    autentic = h;
+    return true;
+}
+
+bool TSettingsFile::LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QString& folder, TMDIChild* child)
+{
+    QFile f(FFileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (!folder.isEmpty())
+            return false;
+        const QString msg = ErrorReading(FFileName);
+        MessageDlgEx(msg, mtError, btn(mbOK), 0);
+        throw EReadCfg(msg);
+    }
+    QByteArray image = f.readAll();
+    f.close();
+    if (rec && recSize > 0)
+        std::memset(rec, 0, size_t(recSize));
+    TCertify header{};
+    const bool haveHeader = image.size() >= int(sizeof header);
+    if (haveHeader)
+        std::memcpy(&header, image.constData(), sizeof header);
+    bool result = haveHeader && IsCurrent(header);
+    if (!result)
+        result = ConvertCFG(header, image);
+    auto readAt = [&](int64_t offset, void* out, int64_t size) {
+        if (!out || size <= 0)
+            return false;
+        const int64_t available = std::clamp<int64_t>(image.size() - offset, 0, size);
+        if (available > 0)
+            std::memcpy(out, image.constData() + offset, size_t(available));
+        return available == size;
+    };
+    if (IsBlockOffset(fSeek)) {
+        result = readAt(fSeek, rec, recSize);
+        if (fSeek == fixedpart::kOptCalculOffset && rec && recSize >= int(sizeof(TOptCalcul))) {
+            auto* o = static_cast<TOptCalcul*>(rec);
+            o->OptCalc.NonAssSurchCC = false;
+            o->OptCalc.CalcSpoParTab = false;
+        }
+        return result;
+    }
+    if (fSeek == -1) {
+        if (!child)
+            return false;
+        TInfoAfr infos{};
+        TPreferencesAfr prefs{};
+        TOptCalcul calc{};
+        result = readAt(fixedpart::kInfoAfrOffset, &infos, sizeof infos) &&
+                 readAt(fixedpart::kPreferencesOffset, &prefs, sizeof prefs) &&
+                 readAt(fixedpart::kOptCalculOffset, &calc, sizeof calc);
+        child->FInfos = infos;
+        child->SetOptGen(prefs);
+        TPreferencesAfr p = child->FOptGen;
+        QString code;
+        CountryToISO3(p.OptDefValues.DefautEtude.Pays.text(), code);
+        p.OptDefValues.DefautEtude.Pays.setText(code);
+        child->SetOptGen(p);
+        calc.OptCalc.CalcSpoParTab = false;
+        child->SetOptCalc(calc);
+        return result;
+    }
+    return result;
+}
+
+bool TSettingsFile::StoreWPA(int32_t fSeek, int32_t recSize, const void* rec, const TMDIChild* child)
+{
+    QByteArray image;
+    {
+        QFile f(FFileName);
+        if (f.open(QIODevice::ReadOnly))
+            image = f.readAll();
+    }
+    if (image.isEmpty())
+        image = QByteArray(kWpaFileSize, '\0');
+    const TCertify header = CurrentHeader();
+    if (image.size() < int(sizeof header))
+        image.resize(sizeof header);
+    std::memcpy(image.data(), &header, sizeof header);
+    auto writeAt = [&](int64_t offset, const void* data, int64_t size) {
+        if (image.size() < offset + size)
+            image.resize(offset + size, '\0');
+        std::memcpy(image.data() + offset, data, size_t(size));
+    };
+    if (IsBlockOffset(fSeek) && rec && recSize > 0) {
+        writeAt(fSeek, rec, recSize);
+        // Preferences: the passwords belong to their project, never to the defaults.
+        if (fSeek == fixedpart::kPreferencesOffset && recSize >= int(sizeof(TPreferencesAfr)))
+            WithoutPasswords(image.data() + fSeek);
+    } else if (fSeek == -1 && child) {
+        QByteArray whole(kWpaFileSize, '\0');
+        std::memcpy(whole.data(), &header, sizeof header);
+        std::memcpy(whole.data() + fixedpart::kInfoAfrOffset, &child->FInfos, sizeof child->FInfos);
+        std::memcpy(whole.data() + fixedpart::kPreferencesOffset, &child->FOptGen, sizeof child->FOptGen);
+        WithoutPasswords(whole.data() + fixedpart::kPreferencesOffset);
+        std::memcpy(whole.data() + fixedpart::kOptCalculOffset, &child->FOptCalc, sizeof child->FOptCalc);
+        image.replace(0, kWpaFileSize, whole);
+    }
+    return platform::WriteFileAtomically(FFileName, image);
+}
+
+} // namespace fer

@@ -1,0 +1,42 @@
+// Writes the settings file Pravelo.wpa from the defaults' INI file, through
+// the program's own settings-file writer.
+#include "document/records/fixed_part.h"
+#include "mainwindow/settings_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wpa_writer <defaults.ini> <Pravelo.wpa>\n");
+        return 2;
+    }
+    QSettings ini(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    fer::TInfoAfr infos{};
+    fer::TPreferencesAfr prefs{};
+    prefs.OptEnregAfr.SaveHistoryActive = ini.value("Preferences/SaveHistoryActive", 1).toInt() != 0;
+    prefs.OptLastUse.LastCurSel = static_cast<fer::TShowVision>(ini.value("Preferences/LastCurSel", 1).toInt());
+    fer::TOptCalcul calc{};
+    calc.OptCalc.MonnaieAffaire.setText(ini.value("Calcul/MonnaieAffaire", "EUR").toString());
+    calc.OptCalc.MonnaieTauxConv = ini.value("Calcul/MonnaieTauxConv", 1.0).toFloat();
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    QFile::remove(out);
+    fer::TSettingsFile wpa(out);
+    const bool ok = wpa.StoreWPA(fer::fixedpart::kInfoAfrOffset, sizeof infos, &infos) &&
+                    wpa.StoreWPA(fer::fixedpart::kPreferencesOffset, sizeof prefs, &prefs) &&
+                    wpa.StoreWPA(fer::fixedpart::kOptCalculOffset, sizeof calc, &calc);
+    if (!ok || QFile(out).size() != fer::kWpaFileSize) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,78 @@
+// The entry point of every test program. Before any test runs, the process
+// gets folders of its own for the settings files, the running-instance
+// socket, the XDG folders and the temporary files, so that a test that forgets
+// its own set-up can never read or change a real user's settings. The folders
+// are set again before each test (a test that unsets one in its tear-down does
+// not open the real ones to the next), and removed at the end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct PrivateFolders {
+    std::string root;
+    std::vector<std::pair<const char*, std::string>> variables;
+
+    void apply() const
+    {
+        for (const auto& [name, path] : variables) {
+            ::mkdir(path.c_str(), 0700);
+            ::setenv(name, path.c_str(), 1);
+        }
+        // Tests never need a display.
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+};
+
+class ReapplyBeforeEachTest : public ::testing::EmptyTestEventListener {
+public:
+    explicit ReapplyBeforeEachTest(const PrivateFolders& folders) : m_folders(folders) {}
+    void OnTestStart(const ::testing::TestInfo&) override { m_folders.apply(); }
+
+private:
+    const PrivateFolders& m_folders;
+};
+
+bool MakePrivateFolders(PrivateFolders& f)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/ferlan-test-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return false;
+    f.root = pattern;
+    const std::pair<const char*, const char*> layout[] = {
+        {"FERLAN_REGISTRY_DIR", "registry"}, {"FERLAN_INSTANCE_DIR", "instance"},
+        {"XDG_CONFIG_HOME", "config"},       {"XDG_DATA_HOME", "data"},
+        {"XDG_CACHE_HOME", "cache"},         {"XDG_STATE_HOME", "state"},
+        {"XDG_RUNTIME_DIR", "runtime"},      {"TMPDIR", "tmp"}};
+    for (const auto& [name, folder] : layout)
+        f.variables.emplace_back(name, f.root + "/" + folder);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    PrivateFolders folders;
+    if (!MakePrivateFolders(folders)) {
+        std::fprintf(stderr, "cannot make the tests' private folders\n");
+        return 2;
+    }
+    folders.apply();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReapplyBeforeEachTest(folders));
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(folders.root, ignored);
+    return result;
+}
