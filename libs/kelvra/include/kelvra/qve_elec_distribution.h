@@ -92,6 +92,12 @@ public:
     const char* GetClassificationEntityPropertyId(unsigned int propertyId) const override;
 
 protected:
+    void GetAllZ0Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ1Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ2Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
     void BindChain(bool build) override;
     void AfterInit() override;
     void InitDefaults() override;

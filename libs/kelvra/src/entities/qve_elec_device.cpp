@@ -51,10 +51,6 @@ bool QVElecDevice::IsValid() const { return IsRecordUsable() && SlotsValid(m_pro
 
 bool QVElecDevice::IsGenerator() const { return GetDeviceType() == QV_DEVTYPE_SYNCHRONOUS_GENERATOR; }
 
-bool QVElecDevice::AreDataValidForShortCircuitCalculations() const { return false; }
-
-int QVElecDevice::ComputeDeductedPropertyValues() { return QVE_S_OK; }
-
 void QVElecDevice::GetAllZ0Imp(QVStandard*, const QVStandardSCC::QVDeviceZkComputationContext&, eDeviceBranchType,
                                QVSCImpedanceSetModelSTP& set) const
 {
@@ -111,6 +107,19 @@ void QVElecDevice::GetAllZ2(QVStandard* standard, const QVStandardSCC::QVDeviceZ
         static_cast<const QVElecDevice&>(*made).GetAllZ2Imp(standard, context, branchType, set);
 }
 
+void QVElecDevice::GetAllZ1Z2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                              QVSCImpedanceSetModelSTP& z1, QVSCImpedanceSetModelSTP& z2,
+                              eDeviceBranchType branchType) const
+{
+    z1 = QVSCImpedanceSetModelSTP{};
+    z2 = QVSCImpedanceSetModelSTP{};
+    if (auto made = ConcreteDevice(*this)) {
+        const auto& device = static_cast<const QVElecDevice&>(*made);
+        device.GetAllZ1Imp(standard, context, branchType, z1);
+        device.GetAllZ2Imp(standard, context, branchType, z2);
+    }
+}
+
 int QVElecDevice::DealWithEntityPropertyIssue(int code, unsigned int propertyId) const
 {
     return ReportIssue(code, propertyId, GetClassificationEntityPropertyId(propertyId), false);
@@ -134,8 +143,6 @@ void QVPowerElecCalcNetworkNode::BindChain(bool build)
 }
 
 bool QVPowerElecCalcNetworkNode::IsValid() const { return IsRecordUsable() && SlotsValid(m_props, 2); }
-
-bool QVPowerElecCalcNetworkNode::AreDataValidForShortCircuitCalculations() const { return false; }
 
 unsigned int QVPowerElecCalcNetworkNode::GetBranchCount() const
 {
@@ -213,8 +220,6 @@ void QVPowerElecCalcNetworkBranch::BindChain(bool build)
 
 bool QVPowerElecCalcNetworkBranch::IsValid() const { return IsRecordUsable() && SlotsValid(m_props, 2); }
 
-bool QVPowerElecCalcNetworkBranch::AreDataValidForShortCircuitCalculations() const { return false; }
-
 eDeviceType QVPowerElecCalcNetworkBranch::GetDeviceType() const
 {
     if (m_props[0] == nullptr)
@@ -258,6 +263,17 @@ void QVPowerElecCalcNetworkBranch::GetAllZ1(QVStandard* standard,
     if (m_props[0] == nullptr || GetDeviceDataPtr() == nullptr)
         return;
     QVElecDevice(static_cast<QVData*>(GetDeviceDataPtr())).GetAllZ1(standard, context, set, GetDeviceBranchType());
+}
+
+void QVPowerElecCalcNetworkBranch::GetAllZ1Z2(QVStandard* standard,
+                                              const QVStandardSCC::QVDeviceZkComputationContext& context,
+                                              QVSCImpedanceSetModelSTP& z1, QVSCImpedanceSetModelSTP& z2) const
+{
+    z1 = QVSCImpedanceSetModelSTP{};
+    z2 = QVSCImpedanceSetModelSTP{};
+    if (m_props[0] == nullptr || GetDeviceDataPtr() == nullptr)
+        return;
+    QVElecDevice(static_cast<QVData*>(GetDeviceDataPtr())).GetAllZ1Z2(standard, context, z1, z2, GetDeviceBranchType());
 }
 
 void QVPowerElecCalcNetworkBranch::GetAllZ2(QVStandard* standard,

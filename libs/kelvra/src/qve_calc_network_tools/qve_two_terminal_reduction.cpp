@@ -49,10 +49,13 @@ public:
 
         QVGraph::QVUtilities* u = g.GetUtilities();
         u->ReduceToEdgesBetween(svn, tvn);
+        const int32_t nodes = g.CountNodes(), edgesKept = g.CountEdges();
         const QVResult started = v.OnStart(svn, tvn);
         if (Failed(started))
             return started;
-        u->ReduceToEdgesBetween(svn, tvn);
+        // Once more only when the visitor changed the graph.
+        if (g.CountNodes() != nodes || g.CountEdges() != edgesKept)
+            u->ReduceToEdgesBetween(svn, tvn);
 
         marked.assign(static_cast<size_t>(g.GetMaxEdgeId() + 1), false);
         if (g.IsValidNode(target)) {
