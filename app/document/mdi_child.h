@@ -219,6 +219,9 @@ public:
     bool FAnnulerRenommerEncours = false;
     // Rebuilds the busbar tree and busbar register of the current distribution (cur_distrib.cpp).
     void CreateJdbTree();
+    // Marks a distribution, its circuits and what it feeds to recalculate
+    // (the callback of the busbar recalculation walk; distrib_recalc.cpp).
+    void ARecalDistribution(const QString& distribution, bool normale);
     // Name of the board or busbar trunking fed by circuit `repCir`.
     QString TabSuivCir(const QString& repCir) const;
     // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).
