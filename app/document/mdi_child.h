@@ -30,6 +30,10 @@
 #include <memory>
 #include <set>
 
+namespace platform {
+class SqlConnection;
+}
+
 namespace fer {
 
 struct TRecCir;
@@ -46,7 +50,6 @@ class TListTableaux;
 class TListKanaPrefs;
 class TListASI;
 class TListChemins;
-class TCatalogueConnection;
 class TFerCables;
 class TPuisStd;
 class TProjectUndo;
@@ -54,6 +57,8 @@ class TProjectUndo;
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
 inline constexpr int kAssocCirBase = 32767;
+
+enum class TCloseAnswer { Refused, Close };
 
 class TMDIChild : public QWidget, public TAfrListOwner, public TCfgDocument {
     Q_OBJECT
@@ -87,7 +92,12 @@ public:
     TDocState DocState() const override { return FDocState; }
     void SetDocState(TDocState state) { FDocState = state; }
     bool AffModified() const override { return FAffModified; }
-    void SetAffModified(bool value) override { FAffModified = value; }
+    // Changes made while the document is being built or read never mark it modified.
+    void SetAffModified(bool value) override
+    {
+        if (FDocState != tsInitialize)
+            FAffModified = value;
+    }
     TItemToDel ItemToDel() const override;
     void SetItemToDel(const TItemToDel& item) override;
     void SetUndoRecorder(TUndoRecorder* undo) { FFerUndo = undo; }
@@ -209,6 +219,9 @@ public:
     bool FAnnulerRenommerEncours = false;
     // Rebuilds the busbar tree and busbar register of the current distribution (cur_distrib.cpp).
     void CreateJdbTree();
+    // Marks a distribution, its circuits and what it feeds to recalculate
+    // (the callback of the busbar recalculation walk; distrib_recalc.cpp).
+    void ARecalDistribution(const QString& distribution, bool normale);
     // Name of the board or busbar trunking fed by circuit `repCir`.
     QString TabSuivCir(const QString& repCir) const;
     // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).
@@ -336,7 +349,7 @@ public:
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
     // The project's configuration database (its copies of the cable, standard
     // receiver and consumption class tables), none while not open; not owned.
-    TCatalogueConnection* DB_CFG = nullptr;
+    platform::SqlConnection* DB_CFG = nullptr;
     // The window's cable catalogue and standard receivers.
     std::shared_ptr<TFerCables> FerCables;
     std::shared_ptr<TPuisStd> PuisStd;
@@ -373,13 +386,30 @@ public:
     // Captions of the distribution tabs, in order (none: the lists' order).
     std::function<QStringList()> DistribTabCaptions;
 
+    // ---- life cycle (mdi_child_life.cpp)
+    QString FOriginalFileName;
+    bool FReopen = false;
+    bool FFermetureEnCours = false;
+    // Opens the named file, or creates a new document "Document<n>" when no such file exists.
+    void SetFileName(const QString& value);
+    // Sets the name and the caption (" - Modifications non autorisées" / " - Lecture seule").
+    void ForceFileName(const QString& value);
+    bool ModifInterdite() const;
+    bool CreateDocument();
+    bool InitCreation();
+    bool InitCatalogueData();
+    // The close question; appClosing: the program ends (Yes and No only, always closes).
+    TCloseAnswer FormCloseQuery(bool appClosing);
+    // The name a new project is saved under when the close question is answered Yes.
+    std::function<QString()> SaveAsName;
+    static int NextNewDocNumber();
     bool IsNewFile() const { return FVersInitiale == tv_NewDoc || FVersInitiale == tv_CorruptFile; }
 
     // ---- configuration database of the project (mdi_child_cfg.cpp)
     // The connection to the project's configuration database; made on first use.
     std::unique_ptr<platform::SqlConnection> FCfgDb;
     // The catalogue code's connection to the same database (DB_CFG points at it).
-    std::unique_ptr<TCatalogueConnection> FCatalogueCfg;
+    std::unique_ptr<platform::SqlConnection> FCatalogueCfg;
     QString FDBNameCFG;
     platform::SqlConnection* CfgConnection() override;
     void SetCfgConnection(std::unique_ptr<platform::SqlConnection> connection) override;

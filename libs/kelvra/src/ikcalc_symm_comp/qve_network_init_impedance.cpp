@@ -2,7 +2,7 @@
 #include "ikcalc_symm_comp/qve_network_init_impedance.h"
 
 #include <cmath>
-#include <deque>
+#include <vector>
 #include <map>
 #include <new>
 
@@ -43,7 +43,7 @@ struct Walk {
     QVEdgeImpedanceSink& sink;
     std::vector<bool> sourceAdjacent;
     std::vector<bool> processed;
-    std::deque<Zone> zones;
+    std::vector<Zone> zones; // last pushed, first walked
     QVResult result = 0;
     double* outCoefficient = nullptr;
 };

@@ -135,6 +135,13 @@ QVResult QVNetworkShortCircuitControllerImp::SizeAndComputeShortCircuits(QVSCPoi
         if (device.IsValid() && device.GetDeviceType() == QV_DEVTYPE_NETWORK_FEEDER)
             QVNetworkFeeder(record).ComputeDeductedPropertyValues();
     }
+    for (QVData* record : devices) {
+        const QVElecDevice device(record);
+        if (!device.IsValid() || device.GetDeviceType() != QV_DEVTYPE_POWER_CONNECTION)
+            continue;
+        QVPowerConnection(record).DoConductorSizing_AdmissibleCurrent();
+        QVPowerConnection(record).DoConductorSizing_VoltageDrop();
+    }
     return RunAllNodes(m_network, results, excluded, m_context);
 }
 
