@@ -471,3 +471,27 @@ TEST_F(LabelLookups, SmallIntegerFieldGetsItsOrderListOnlyWithAPickList)
     EXPECT_EQ(dynamic_cast<IBaseZeroField*>(protField)->OrdreList(), (QStringList{"3", "1", "2"}));
     EXPECT_EQ(otherOrdre->OrdreList(), QStringList{"kept"});
 }
+
+// ---- The shipped style library and manufacturer list ----
+
+TEST(ShippedProgramFiles, StyleLibraryIsAHeaderOfVersion16)
+{
+    QFile f(stagedConfig() + "Pravelo.sty");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("STY\0\x10\0\0\0", 8));
+}
+
+TEST(ShippedProgramFiles, ManufacturerListHoldsShortNamesDiziFirst)
+{
+    QFile f(stagedBase() + "Orvo.CST");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_GT(bytes.size(), 0);
+    ASSERT_EQ(bytes.size() % 7, 0);
+    for (int at = 0; at < bytes.size(); at += 7) {
+        const int length = static_cast<unsigned char>(bytes[at]);
+        EXPECT_GE(length, 1);
+        EXPECT_LE(length, 6);
+    }
+    EXPECT_EQ(bytes.left(7), QByteArray("\x04" "DIZI\0\0", 7));
+}
