@@ -594,8 +594,8 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     FNbCondMax = GetNbCondRequis(ameCable);
     const int nbCond = (FIsCableV54 && FNbCondMax == 5 ? 4 : FNbCondMax) + nbCondSup;
     TCatalogueRows q = Connection().select(
-        QStringLiteral("SELECT ID, FamilleCable, TempMax, SectionCommerciale, SectionTxt, SectionReelle, IsArme, "
-                       "TypeConduct, Version FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND "
+        QStringLiteral("SELECT ID, FamilleCable, TempMax, SectionTxt, SectionReelle FROM CablesTable WHERE "
+                       "CodeFabricant=? AND %1 AND FamilleCable=? AND "
                        "TempMax>=? AND "
                        "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR "
                        "NbConducteur=?) AND SectionReelle>=? AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY ID")
@@ -609,20 +609,18 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     }
     if (CurDoc != nullptr && CurDoc->FRecCan.IErrDon == 46)
         CurDoc->FRecCan.IErrDon = 0;
-    const bool v54 = q.rowCount() == 1 || q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
-    FSMinFileReel =
-        v54 ? (FAmeCable == 2 ? 10.0 : 1.5) : std::max(q.asFloat("SectionReelle"), FSections.SMinNormeReel());
     FDataDB = LitCableDB(Connection().select(QStringLiteral("SELECT %1 FROM CablesTable WHERE ID=?").arg(kCableColumns),
                                              {q.value(QStringLiteral("ID"))}));
-    FIsCableAll = q.asString("SectionCommerciale").trimmed().isEmpty() &&
-                  q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) != 0;
-    FTempMax = uint8_t(q.asInteger("TempMax"));
-    FSqlIsArme = q.asBoolean("IsArme") ? QStringLiteral("IsArme<>0") : QStringLiteral("IsArme=0");
-    FSqlIsCondIsol =
-        q.asInteger("TypeConduct") == 1 ? QStringLiteral("TypeConduct=1") : QStringLiteral("TypeConduct<>1");
+    const bool version54 = FDataDB.Version.text().compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
+    const bool v54 = q.rowCount() == 1 || version54;
+    FSMinFileReel = v54 ? (FAmeCable == 2 ? 10.0 : 1.5) : std::max(FDataDB.SectionReelle, FSections.SMinNormeReel());
+    FIsCableAll = FDataDB.SectionCommerciale.text().trimmed().isEmpty() && !version54;
+    FTempMax = FDataDB.TempMax;
+    FSqlIsArme = bool(FDataDB.IsArme) ? QStringLiteral("IsArme<>0") : QStringLiteral("IsArme=0");
+    FSqlIsCondIsol = FDataDB.TypeConduct == 1 ? QStringLiteral("TypeConduct=1") : QStringLiteral("TypeConduct<>1");
     SetTempMaxPose();
     const QStringList& reels = FSections.ListeSectReelNorme();
-    if (q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0 || FIsCableAll) {
+    if (version54 || FIsCableAll) {
         const int i = int(reels.indexOf(FSections.LookupText(FSMinFileReel)));
         if (i >= 0) {
             q.last();
