@@ -651,6 +651,54 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     return count;
 }
 
+QStringList TFerCables::AllSections(TContenu contenu, const QString& famille, uint8_t ameCable, bool isCondIsol,
+                                    uint8_t nbCondSup, int16_t un)
+{
+    FCabContenu = contenu;
+    FUAssigne = un;
+    FNbCondSup = nbCondSup;
+    FFamille = famille;
+    SetAmeCable(ameCable);
+    FTempMax = GetTempMaxAdm(famille);
+    FIgnoreNonAutor = QStringLiteral("(IsAutorise<>0 OR IsAutorise=0)");
+    if (isCondIsol) {
+        FCabPol = UNIPOL;
+        if (CurDoc != nullptr)
+            CurDoc->FRecCan.CabPol = UNIPOL;
+    }
+    FNbCondMax = GetNbCondRequis(ameCable);
+    FNomIsolant = FamilleCableSansTemperature(famille);
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? AND "
+                       "MetalAme=? AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=?) AND SectionReelle>=0 "
+                       "AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY NbConducteur, ID")
+            .arg(FIgnoreNonAutor),
+        {FCodeFabricant, FNomIsolant, int(FTempMax), int(FAmeCable), int(FNbCondMax), int(FUAssigne)});
+    QStringList ids;
+    for (; !q.eof(); q.next())
+        ids << q.value(0).toString();
+    return ids;
+}
+
+bool TFerCables::IsPhaseExactExist(TContenu contenu, const QString& famille, uint8_t ameCable, double sec,
+                                   uint8_t nbCondSup, bool isForc, int16_t un)
+{
+    (void)contenu, (void)nbCondSup;
+    const QString label = GetFamilleMetal(famille, ameCable);
+    const uint8_t n = GetNbCondRequis(ameCable);
+    const int count = FIsCableV54 && n == 5 ? 4 : n;
+    const uint8_t saved = FTempMax, savedPose = FTempMaxPose;
+    const uint8_t tempMax = GetTempMaxAdm(label);
+    FTempMax = saved, FTempMaxPose = savedPose;
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? AND "
+                       "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR "
+                       "NbConducteur=?) AND SectionReelle=? AND (Un>=? OR Un=0 OR Un IS NULL) LIMIT 1")
+            .arg(isForc ? QStringLiteral("(IsAutorise<>0 OR IsAutorise=0)") : QStringLiteral("IsAutorise<>0")),
+        {FCodeFabricant, FamilleCableSansTemperature(label), int(tempMax), int(ameCable), count, sec, int(un)});
+    return !q.isEmpty();
+}
+
 double TFerCables::GetSection(double sec) const
 {
     const QString text = FSections.LookupText(sec, false);
