@@ -5,6 +5,7 @@
 #include "helpers/cfg_table_copies.h"
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/folders.h"
+#include "mainwindow/main_window_services.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 
@@ -228,6 +229,29 @@ TEST_F(CfgOpening, HostileFolderNamesReachNoSql)
         EXPECT_TRUE(hasTable(cfg, QStringLiteral("PertesJoule")));
     }
     CloseCatalogueDatabases();
+}
+
+} // namespace
+
+namespace {
+
+class ExclusiveServices : public TMainWindowServices {
+public:
+    bool MDBExclusive() const override { return true; }
+};
+
+TEST(CfgSideFiles, ProgramFolderDatabaseIsExclusiveWhenTheSettingIsOn)
+{
+    QTemporaryDir dir;
+    const QString saved = Folders().GetRepCFG();
+    Folders().SetFolder(QStringLiteral("CFG"), dir.path());
+    ExclusiveServices services;
+    TMainWindowServices* before = MainWindowServices();
+    SetMainWindowServices(&services);
+    const auto mode = OpenCfgConnection(dir.filePath(QStringLiteral("Pravelo.fbt")))->mode();
+    SetMainWindowServices(before);
+    Folders().SetFolder(QStringLiteral("CFG"), saved);
+    EXPECT_EQ(mode, platform::TConnectMode::cmShareExclusive);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // feeder values deduced from the model.
 #include <cmath>
 
+#include "kelvra/qve_elec_computations.h"
 #include "kelvra/qve_standard_scc.h"
 #include "network_fixture.h"
 #include "test_model.h"
@@ -311,6 +312,102 @@ TEST_F(FeederDeductionTest, NodeReportsBothIssuesUnlessTheHostStops)
     EXPECT_FALSE(n.AreDataValidForShortCircuitCalculations());
     EXPECT_EQ(host.seen.size(), 1u);
 }
+
+} // namespace
+} // namespace qv::elec::testing
+
+namespace qv::elec::testing {
+namespace {
+
+// A host that asks for the unit transformer's factor K_T,S = 1.
+class UnitOptionHost : public RecordingHost {
+public:
+    intptr_t Request(ClientRequest* request) override
+    {
+        if (request->code == CLIENT_REQ_VOLTAGE_FACTORS && ktsOne)
+            static_cast<QVVoltageFactorSet*>(request->payload)->options |= SCC_OPT_KTS_ONE;
+        return RecordingHost::Request(request);
+    }
+    bool ktsOne = false;
+};
+
+struct UnitSideCase {
+    const char* name;
+    bool ktsOne;
+};
+
+class UnitFaultBetweenGeneratorAndTransformer : public NetworkTest, public ::testing::WithParamInterface<UnitSideCase> {
+protected:
+    ICalcEngineClient* ClientForNetwork() override
+    {
+        host.ktsOne = GetParam().ktsOne;
+        return &host;
+    }
+    UnitOptionHost host;
+};
+
+TEST_P(UnitFaultBetweenGeneratorAndTransformer, UsesKGSAndKTS)
+{
+    ASSERT_EQ(net->AddStandard(2001), QVE_S_OK);
+    auto* standard = static_cast<QVStandardSCC*>(net->GetSCCStandard(0));
+    auto bus = [&](double v) {
+        auto n = net->CreateNode();
+        n.SetVoltage(cx(v, 0));
+        n.SetSCCstandard(standard);
+        return n;
+    };
+    auto internal = bus(10500), genBus = bus(10500), hv = bus(115000), grid = bus(115000);
+    QVSynchronousGenerator g(net->CreateDeviceData(QVSynchronousGenerator::TYPE()));
+    g.Init(true);
+    g.SetSCCstandard(standard);
+    g.SetVoltage(10500);
+    g.SetNetworkVoltage(10500);
+    g.SetApparentPower(50e6);
+    g.SetCosPhi(0.85);
+    g.SetX1SubTransientFactor(0.15);
+    g.SetX1TransientFactor(0.25);
+    g.SetX1SteadyStateFactor(1.8);
+    net->CreateBranch(internal, genBus).SetDeviceDataPtr(g.GetData());
+    QVTransformer t(net->CreateDeviceData(QVTransformer::TYPE()));
+    t.Init(true);
+    t.SetSCCstandard(standard);
+    t.SetPrimaryVoltage(10500);
+    t.SetSecondaryNoLoadVoltage(115000);
+    t.SetApparentPower(50e6);
+    t.SetSCvoltage(0.12);
+    t.SetTotalLoss(200000);
+    net->CreateBranch(genBus, hv).SetDeviceDataPtr(t.GetData());
+    QVNetworkFeeder f(net->CreateDeviceData(QVNetworkFeeder::TYPE()));
+    f.Init(true);
+    f.SetSCCstandard(standard);
+    f.SetVoltage(110000);
+    f.SetPCC3Max(5e9);
+    f.SetRXCC3Max(0.1);
+    net->CreateBranch(grid, hv).SetDeviceDataPtr(f.GetData());
+    ASSERT_EQ(net->BuildPowerStationUnits(nullptr), QVE_S_OK);
+    ASSERT_TRUE(g.IsPartOfAPowerStationUnit());
+
+    QVSCPointResult p{};
+    ASSERT_EQ(net->GetShortCircuitController()->ComputeShortCircuitAt(genBus, p, nullptr), QVE_S_OK);
+    QVStandardSCC::QVDeviceZkComputationContext raw{};
+    raw.flags = 1;
+    QVSCImpedanceSetModelSTP zg, zt, zq;
+    g.GetAllZ1(standard, raw, zg, QV_DBT_NONE);
+    t.GetAllZ1(standard, raw, zt, QV_DBT_NONE);
+    f.GetAllZ1(standard, {}, zq, QV_DBT_NONE);
+    const double sin = std::sqrt(1 - 0.85 * 0.85);
+    const double xt = std::sqrt(0.12 * 0.12 - (200000.0 / 50e6) * (200000.0 / 50e6));
+    const double kgs = 1.1 / (1 + 0.15 * sin);
+    const double kts = GetParam().ktsOne ? 1.0 : 1.1 / (1 - xt * sin);
+    const double r2 = (10500.0 / 115000.0) * (10500.0 / 115000.0);
+    cx expected = kts * zt.SubTransientMax + zq.SubTransientMax * r2;
+    QVElecComputations::ParallelImpedance(kgs * zg.SubTransientMax, expected);
+    EXPECT_NEAR(std::abs(p.impedances.Z1.SubTransientMax - expected), 0.0, 1e-9 * std::abs(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, UnitFaultBetweenGeneratorAndTransformer,
+                         ::testing::Values(UnitSideCase{"Corrected", false}, UnitSideCase{"KTSOne", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qv::elec::testing
