@@ -127,7 +127,7 @@ TFerCables::TFerCables(TMDIChild* curDoc, const QString& codeFabricant)
         MessageDlgEx(QStringLiteral("La table interne des sections de câbles normalisées %1 est absente ou "
                                     "endommagée. Elle est remplacée par la table des sections normalisées par défaut")
                          .arg(id),
-                     mtWarning, TMsgDlgButtons{mbOK}, 0);
+                     mtWarning, btn(mbOK), 0);
     });
     LitConstCables();
 }
@@ -257,11 +257,18 @@ bool TFerCables::IsFamilleTorsade(const QString& famille) const
     const int i = IndexOfNoCase(FListeFamilles, famille.isEmpty() ? FFamille : famille);
     if (i < 0)
         return false;
-    return !Connection()
-                .select(QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND FamilleCable=? AND "
-                                       "TypeConduct=2"),
-                        {FCodeFabricant, FListeFamillesEquiv[i]})
-                .isEmpty();
+    // The answer of a family does not change while the catalogue is read.
+    const auto known = FTorsade.constFind(i);
+    if (known != FTorsade.constEnd())
+        return known.value();
+    const bool twisted =
+        !Connection()
+             .select(QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND FamilleCable=? AND "
+                                    "TypeConduct=2 LIMIT 1"),
+                     {FCodeFabricant, FListeFamillesEquiv[i]})
+             .isEmpty();
+    FTorsade.insert(i, twisted);
+    return twisted;
 }
 
 bool TFerCables::IsFamilleTorsadeSimple(const TMDIChild* curDoc, const QString& famille)
@@ -302,11 +309,18 @@ QString TFerCables::GetFamilleMetal(const QString& famille, uint8_t ame) const
     const int i = IndexOfNoCase(FListeFamilles, famille);
     if (i < 0)
         return famille;
+    // The variants of the manufacturer's families do not change while its catalogue is read.
+    const int key = i * 16 + metal;
+    const auto known = FFamilleMetal.constFind(key);
+    if (known != FFamilleMetal.constEnd())
+        return known.value().isEmpty() ? famille : known.value();
     TCatalogueRows q = Connection().select(
         QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 AND FamilleCuAl=? AND "
-                       "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) ORDER BY ID"),
+                       "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) ORDER BY ID LIMIT 1"),
         {FCodeFabricant, FListeFamillesEquiv[i], int(metal)});
-    return q.isEmpty() ? famille : RowLabel(q);
+    const QString label = q.isEmpty() ? QString() : RowLabel(q);
+    FFamilleMetal.insert(key, label);
+    return label.isEmpty() ? famille : label;
 }
 
 int TFerCables::GetMetalFamille(const QString& famille, uint8_t ame)
@@ -481,6 +495,12 @@ void TFerCables::SetTypeCableStd(TMDIChild* curDoc, TRecCir& rec)
 
 // ---------------------------------------------------------------- rows
 
+const QString TFerCables::kCableColumns = QStringLiteral(
+    "ID, IsAutorise, FamilleCable, TempMax, SectionCommerciale, SectionTxt, SectionReelle, SectionReduiteTxt, "
+    "SectionReduite, NbConducteur, MetalAme, IsArme, TypeConduct, VertJaune, FamilleCuAl, TempAmbMin, TempAmbMax, "
+    "TempMaxCC, IDFabricant, IsEnterrable, CodeFabricant, IDTableNorme, CodePays, Version, TypeAme, Souplesse, "
+    "RayCourb, Diametre, SectionTotale, Poids");
+
 TCableDB TFerCables::LitCableDB(const TCatalogueRows& q)
 {
     TCableDB r{};
@@ -518,7 +538,8 @@ TCableDB TFerCables::LitCableDB(const TCatalogueRows& q)
 
 TCableDB TFerCables::GetData(int32_t code)
 {
-    TCatalogueRows q = Connection().select(QStringLiteral("SELECT * FROM CablesTable WHERE ID=?"), {code});
+    TCatalogueRows q =
+        Connection().select(QStringLiteral("SELECT %1 FROM CablesTable WHERE ID=?").arg(kCableColumns), {code});
     if (q.rowCount() != 1)
         return TCableDB{};
     return LitCableDB(q);
@@ -573,7 +594,9 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     FNbCondMax = GetNbCondRequis(ameCable);
     const int nbCond = (FIsCableV54 && FNbCondMax == 5 ? 4 : FNbCondMax) + nbCondSup;
     TCatalogueRows q = Connection().select(
-        QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? AND "
+        QStringLiteral("SELECT ID, FamilleCable, TempMax, SectionTxt, SectionReelle FROM CablesTable WHERE "
+                       "CodeFabricant=? AND %1 AND FamilleCable=? AND "
+                       "TempMax>=? AND "
                        "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR "
                        "NbConducteur=?) AND SectionReelle>=? AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY ID")
             .arg(FIgnoreNonAutor),
@@ -586,19 +609,18 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     }
     if (CurDoc != nullptr && CurDoc->FRecCan.IErrDon == 46)
         CurDoc->FRecCan.IErrDon = 0;
-    const bool v54 = q.rowCount() == 1 || q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
-    FSMinFileReel =
-        v54 ? (FAmeCable == 2 ? 10.0 : 1.5) : std::max(q.asFloat("SectionReelle"), FSections.SMinNormeReel());
-    FDataDB = LitCableDB(q);
-    FIsCableAll = q.asString("SectionCommerciale").trimmed().isEmpty() &&
-                  q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) != 0;
-    FTempMax = uint8_t(q.asInteger("TempMax"));
-    FSqlIsArme = q.asBoolean("IsArme") ? QStringLiteral("IsArme<>0") : QStringLiteral("IsArme=0");
-    FSqlIsCondIsol =
-        q.asInteger("TypeConduct") == 1 ? QStringLiteral("TypeConduct=1") : QStringLiteral("TypeConduct<>1");
+    FDataDB = LitCableDB(Connection().select(QStringLiteral("SELECT %1 FROM CablesTable WHERE ID=?").arg(kCableColumns),
+                                             {q.value(QStringLiteral("ID"))}));
+    const bool version54 = FDataDB.Version.text().compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
+    const bool v54 = q.rowCount() == 1 || version54;
+    FSMinFileReel = v54 ? (FAmeCable == 2 ? 10.0 : 1.5) : std::max(FDataDB.SectionReelle, FSections.SMinNormeReel());
+    FIsCableAll = FDataDB.SectionCommerciale.text().trimmed().isEmpty() && !version54;
+    FTempMax = FDataDB.TempMax;
+    FSqlIsArme = bool(FDataDB.IsArme) ? QStringLiteral("IsArme<>0") : QStringLiteral("IsArme=0");
+    FSqlIsCondIsol = FDataDB.TypeConduct == 1 ? QStringLiteral("TypeConduct=1") : QStringLiteral("TypeConduct<>1");
     SetTempMaxPose();
     const QStringList& reels = FSections.ListeSectReelNorme();
-    if (q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0 || FIsCableAll) {
+    if (version54 || FIsCableAll) {
         const int i = int(reels.indexOf(FSections.LookupText(FSMinFileReel)));
         if (i >= 0) {
             q.last();
@@ -627,6 +649,54 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     const int count = q.rowCount();
     FDAOQuery = q;
     return count;
+}
+
+QStringList TFerCables::AllSections(TContenu contenu, const QString& famille, uint8_t ameCable, bool isCondIsol,
+                                    uint8_t nbCondSup, int16_t un)
+{
+    FCabContenu = contenu;
+    FUAssigne = un;
+    FNbCondSup = nbCondSup;
+    FFamille = famille;
+    SetAmeCable(ameCable);
+    FTempMax = GetTempMaxAdm(famille);
+    FIgnoreNonAutor = QStringLiteral("(IsAutorise<>0 OR IsAutorise=0)");
+    if (isCondIsol) {
+        FCabPol = UNIPOL;
+        if (CurDoc != nullptr)
+            CurDoc->FRecCan.CabPol = UNIPOL;
+    }
+    FNbCondMax = GetNbCondRequis(ameCable);
+    FNomIsolant = FamilleCableSansTemperature(famille);
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? AND "
+                       "MetalAme=? AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=?) AND SectionReelle>=0 "
+                       "AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY NbConducteur, ID")
+            .arg(FIgnoreNonAutor),
+        {FCodeFabricant, FNomIsolant, int(FTempMax), int(FAmeCable), int(FNbCondMax), int(FUAssigne)});
+    QStringList ids;
+    for (; !q.eof(); q.next())
+        ids << q.value(0).toString();
+    return ids;
+}
+
+bool TFerCables::IsPhaseExactExist(TContenu contenu, const QString& famille, uint8_t ameCable, double sec,
+                                   uint8_t nbCondSup, bool isForc, int16_t un)
+{
+    (void)contenu, (void)nbCondSup;
+    const QString label = GetFamilleMetal(famille, ameCable);
+    const uint8_t n = GetNbCondRequis(ameCable);
+    const int count = FIsCableV54 && n == 5 ? 4 : n;
+    const uint8_t saved = FTempMax, savedPose = FTempMaxPose;
+    const uint8_t tempMax = GetTempMaxAdm(label);
+    FTempMax = saved, FTempMaxPose = savedPose;
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? AND "
+                       "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR "
+                       "NbConducteur=?) AND SectionReelle=? AND (Un>=? OR Un=0 OR Un IS NULL) LIMIT 1")
+            .arg(isForc ? QStringLiteral("(IsAutorise<>0 OR IsAutorise=0)") : QStringLiteral("IsAutorise<>0")),
+        {FCodeFabricant, FamilleCableSansTemperature(label), int(tempMax), int(ameCable), count, sec, int(un)});
+    return !q.isEmpty();
 }
 
 double TFerCables::GetSection(double sec) const

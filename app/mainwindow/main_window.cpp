@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 
 #include "document/mdi_child.h"
+#include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/common_utils.h"
@@ -138,8 +139,9 @@ TMainFerlan5::~TMainFerlan5()
     if (TimingLog)
         TimingLog->Fermer_fichier(true);
     // The scratch file of the selectivity checks in the program's temporary folder.
-    const QString temp = QDir::tempPath() + QStringLiteral("/Pravelo ") + VersionKey + QStringLiteral("/CRCE_IKT");
-    QFile::remove(temp);
+    const QString temp = GetTempPathForAfr();
+    if (!temp.isEmpty())
+        QFile::remove(QDir::fromNativeSeparators(temp) + QStringLiteral("CRCE_IKT"));
 }
 
 QString TMainFerlan5::GetRepCFG() const { return Folders().GetRepCFG(); }

@@ -255,3 +255,31 @@ TEST(CfgSideFiles, ProgramFolderDatabaseIsExclusiveWhenTheSettingIsOn)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShippedDatabases, ModelAndMethodMapHaveTheirTables)
+{
+    const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
+    SqlConnection model(stage + QStringLiteral("/bin/ModelAfr.cfg"), platform::TConnectMode::cmRead);
+    model.open(true);
+    EXPECT_GE(model.userVersion(), 1);
+    const auto param = model.tableColumns(QStringLiteral("ParamFichier"));
+    ASSERT_EQ(param.size(), 16);
+    EXPECT_EQ(param.first().name, QStringLiteral("IDDossier"));
+    EXPECT_EQ(param.last().name, QStringLiteral("PT_addCircuitOnApp"));
+    const auto pj = model.tableColumns(QStringLiteral("PertesJoule"));
+    ASSERT_EQ(pj.size(), 98);
+    EXPECT_EQ(pj.at(0).name, QStringLiteral("Num"));
+    EXPECT_EQ(pj.at(1).name, QStringLiteral("CirGUID"));
+    EXPECT_EQ(pj.last().name, QStringLiteral("PuissanceJouleMoyenneAnneeMaxOptimisee"));
+    EXPECT_EQ(model.select(QStringLiteral("SELECT * FROM PertesJoule")).rowCount(), 0);
+    SqlConnection map(stage + QStringLiteral("/share/ferlan/Config/mdp.map"), platform::TConnectMode::cmRead);
+    map.open(true);
+    const auto cols = map.tableColumns(QStringLiteral("Mapping_mdp"));
+    ASSERT_EQ(cols.size(), 5);
+    EXPECT_EQ(cols.at(3).kind, platform::TFieldType::ftBoolean);
+    EXPECT_EQ(map.select(QStringLiteral("SELECT * FROM Mapping_mdp")).rowCount(), 0);
+}
+
+} // namespace
