@@ -153,7 +153,9 @@ void TMDIChild::EcritCsF(QFile& f)
 
 void TMDIChild::EcritIndexAff(QFile& f)
 {
-    QStringList captions = DistribTabCaptions ? DistribTabCaptions() : QStringList();
+    const QStringList captions = DistribTabCaptions  ? DistribTabCaptions()
+                                 : Views.DistribTabs ? Views.DistribTabs()
+                                                     : QStringList();
     AppendChunk(f, TChunkTag::Index, BuildIndexPayload(BuildRecordIndexEntries(*this, captions)));
 }
 

@@ -1,4 +1,7 @@
 #include "mainwindow/main_window.h"
+#include "projectwindow/project_window.h"
+
+#include <QTimer>
 
 #include "helpers/cir_predicates.h"
 #include "helpers/common_utils.h"
@@ -51,6 +54,19 @@ void TMainFerlan5::showEvent(QShowEvent* event)
     m_shown = true;
     // "Initialisation aide & remarques": the help topics named after the program.
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
+    // The files of the command line open once the window shows, later ones as they come.
+    connect(this, &TMainFerlan5::pendingFilesChanged, this, &TMainFerlan5::OpenPendingFiles, Qt::QueuedConnection);
+    QTimer::singleShot(0, this, &TMainFerlan5::OpenPendingFiles);
+}
+
+void TMainFerlan5::OpenPendingFiles()
+{
+    if (!m_pendingFiles)
+        return;
+    const QStringList files = m_pendingFiles->items();
+    m_pendingFiles->Clear();
+    for (const QString& f : files)
+        OpenProjectWindow(m_mdi, f);
 }
 
 TMainFerlan5::~TMainFerlan5()

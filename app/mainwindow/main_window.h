@@ -37,6 +37,8 @@ public slots:
     // A second start has handed its command line over: take it, empty the
     // block, bring the window to the front and process the list.
     void AppHook();
+    // Opens the waiting files, each in a project window.
+    void OpenPendingFiles();
 
 signals:
     void pendingFilesChanged();

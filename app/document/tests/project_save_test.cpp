@@ -341,6 +341,9 @@ TEST_F(ProjectSave, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            // The working folders of killed children stay inside the test's folder.
+            QDir().mkpath(dir.filePath("tmp"));
+            qputenv("TMPDIR", QFile::encodeName(dir.filePath("tmp")));
             platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
                 return platform::DialogAnswer{mrYes, std::nullopt, QString()};
             });
