@@ -219,6 +219,9 @@ public:
     bool FAnnulerRenommerEncours = false;
     // Rebuilds the busbar tree and busbar register of the current distribution (cur_distrib.cpp).
     void CreateJdbTree();
+    // Marks a distribution, its circuits and what it feeds to recalculate
+    // (the callback of the busbar recalculation walk; distrib_recalc.cpp).
+    void ARecalDistribution(const QString& distribution, bool normale);
     // Name of the board or busbar trunking fed by circuit `repCir`.
     QString TabSuivCir(const QString& repCir) const;
     // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).
@@ -226,6 +229,9 @@ public:
     QString RepReceptFromRepCir(const TRecCir& rec) const;
     void SetRepCable(TRecCir& rec);
     void ClearRepCable(TRecCir& rec);
+    // Whether the board is the main board of the normal (backup) supply (main_boards.cpp).
+    bool TabIsTGBTN(const QString& board) const;
+    bool TabIsTGBTS(const QString& board) const;
     // Adds to `list` the busbars that NF C 14-100 allows for the circuit.
     void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator);
     bool FaEquilibrer = false; // phase balancing to be redone
