@@ -8,6 +8,9 @@ public:
     virtual ~TUnifTab() = default;
     // Reloads the normal (true) or backup supply record into the source data.
     virtual void UpdateFerDSSource(bool normale) { (void)normale; }
+    // Empties the view's five record datasets (circuits, circuit configurations,
+    // boards, busbar trunkings, preferences). The diagram view gives them; here none.
+    virtual void ClearDatasets() {}
     bool FModeFolio = false;
 };
 

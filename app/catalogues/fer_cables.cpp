@@ -183,8 +183,9 @@ void TFerCables::VerifTableCablesAffaire(TMDIChild* curDoc, TCatalogueConnection
 {
     if (&connection == &CableDatabase() || !connection.tableExists(QStringLiteral("CablesTable")))
         return;
-    const QStringList columns = connection.tableColumns(QStringLiteral("CablesTable"));
-    const bool obsolete = IndexOfNoCase(columns, QStringLiteral("TempsPose")) >= 0;
+    bool obsolete = false;
+    for (const platform::SqlColumn& column : connection.tableColumns(QStringLiteral("CablesTable")))
+        obsolete = obsolete || column.name.compare(QLatin1String("TempsPose"), Qt::CaseInsensitive) == 0;
     if (obsolete || !connection.tableExists(QStringLiteral("CPRCables"))) {
         connection.execute(QStringLiteral("DROP TABLE CablesTable"));
         if (curDoc != nullptr && curDoc->CheckInfosTableCables)

@@ -4,14 +4,14 @@
 // with them, held as texts in the decimal convention of the locale captured
 // when they were built, and the lookups between sections and labels.
 // Positions are 1-based; 0 means not found.
+#include "catalogues/catalogue_connection.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace fer {
-
-class TCatalogueConnection;
 
 // One row of a section table as the lists take it.
 struct TStandardSectionRow {

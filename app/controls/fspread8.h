@@ -418,6 +418,10 @@ public:
     int32_t GetSelComboBox(int32_t aCol, int32_t aRow);
     void SetSelComboBox(int32_t aCol, int32_t aRow, int32_t value);
 
+    // The grid's own window messages: 0x1000 reloads the visible virtual rows,
+    // 0x1002 forces the end of an update. Answers 0.
+    intptr_t GridMessage(uint32_t msg);
+
     // ---- notifications: tips, hot tracking, keys
     virtual void DoVTip(int32_t aRow, QString& s);
     virtual void DoHTip(int32_t aCol, QString& s);

@@ -57,7 +57,12 @@ void sendBackspace(QWidget* editor)
 
 bool TCustomFSpread8::IsEditing() const
 {
-    return (m_view && m_view->editing()) || (HandleAllocated() && SSGetEditMode(Handle()));
+    if (HandleAllocated() && SSGetEditMode(Handle()))
+        return true;
+    // The window opens a cell editor as soon as a cell is current: the cell is
+    // being edited once the user has typed into it.
+    auto* line = m_view && m_view->editing() ? qobject_cast<QLineEdit*>(m_view->openEditor()) : nullptr;
+    return line && line->isModified();
 }
 
 // ---------------------------------------------------------------- slot operations

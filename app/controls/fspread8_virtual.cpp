@@ -108,4 +108,20 @@ void TCustomFSpread8::VRefreshClient(bool bClear)
         VRefreshRows(std::max(maxEdit - 1, 1), maxEdit, false);
 }
 
+intptr_t TCustomFSpread8::GridMessage(uint32_t msg)
+{
+    if (msg == 0x1000) {
+        VRefreshBuffer();
+    } else if (msg == 0x1002) {
+        FNoRepaint = false;
+        if (!ReDraw()) {
+            FUpdateCount = 0;
+            SetReDraw(true);
+            if (m_view)
+                m_view->refreshNow();
+        }
+    }
+    return 0;
+}
+
 } // namespace fer

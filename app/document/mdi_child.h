@@ -30,11 +30,17 @@
 #include <memory>
 #include <set>
 
+namespace platform {
+class SqlConnection;
+}
+
 namespace fer {
 
 struct TRecCir;
 class TLogDial;
 class TUnifTab;
+class TCustomFSpread8;
+class TWorks;
 class TSelCrbFrm;
 class TListeCirClasseConso;
 class TPrintModuleDatasets;
@@ -44,7 +50,6 @@ class TListTableaux;
 class TListKanaPrefs;
 class TListASI;
 class TListChemins;
-class TCatalogueConnection;
 class TFerCables;
 class TPuisStd;
 class TProjectUndo;
@@ -312,11 +317,29 @@ public:
     // The views and panels of the window (none while it has none).
     TProjectViews Views;
     TUnifTab* UnifTab = nullptr;
+    // -- what the work views use of the window (mdi_child_works.cpp)
+    // The symbol-library grid and the four find-result grids.
+    TCustomFSpread8* FSpreadBiblio = nullptr;
+    TCustomFSpread8* FSprFindCir = nullptr;
+    TCustomFSpread8* FSprFindDist = nullptr;
+    TCustomFSpread8* FSprFindIndice = nullptr;
+    TCustomFSpread8* FSprFindBiblio = nullptr;
+    bool IsAuxiliaryGrid(const TCustomFSpread8* grid) const;
+    // The window's active control: the widget inside the window that has the focus, else none.
+    QWidget* ActiveControl() const;
+    // Opened read-only: the project may not be modified.
+    bool GetModifInterdite() const { return FOnlyRead; }
+    // The work views by view kind (tvTableur .. tvChemins); none for the other kinds.
+    TWorks* FWorks[4] = {nullptr, nullptr, nullptr, nullptr};
+    TWorks* ActiveWorkView() const;
+    // A message to the active work view; 0 without one.
+    intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
+    void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
     // The project's configuration database (its copies of the cable, standard
     // receiver and consumption class tables), none while not open; not owned.
-    TCatalogueConnection* DB_CFG = nullptr;
+    platform::SqlConnection* DB_CFG = nullptr;
     // The window's cable catalogue and standard receivers.
     std::shared_ptr<TFerCables> FerCables;
     std::shared_ptr<TPuisStd> PuisStd;
@@ -359,7 +382,7 @@ public:
     // The connection to the project's configuration database; made on first use.
     std::unique_ptr<platform::SqlConnection> FCfgDb;
     // The catalogue code's connection to the same database (DB_CFG points at it).
-    std::unique_ptr<TCatalogueConnection> FCatalogueCfg;
+    std::unique_ptr<platform::SqlConnection> FCatalogueCfg;
     QString FDBNameCFG;
     platform::SqlConnection* CfgConnection() override;
     void SetCfgConnection(std::unique_ptr<platform::SqlConnection> connection) override;

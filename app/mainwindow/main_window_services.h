@@ -89,6 +89,8 @@ public:
     virtual void Progress(const QString& text, qint64 max) { (void)text, (void)max; }
     virtual void ProgressStep(qint64 position) { (void)position; }
     virtual void ProgressEnd() {}
+    // The dialog being shown, owner of the choice lists (none when no dialog runs).
+    virtual QWidget* DlgEnCours() const { return nullptr; }
 };
 
 // The main window's services; null while no main window exists.

@@ -136,6 +136,12 @@ struct GridSettings {
     int16_t textTipStatus = 0;
     int32_t textTipDelay = 500;
     SSColor textTipBack = 0xFFFFFF, textTipFore = 0;
+    // Header and corner colours of the enhanced look (kNoColor: the style's own).
+    SSColor enhancedColHeader[10] = {kNoColor, kNoColor, kNoColor, kNoColor, kNoColor,
+                                     kNoColor, kNoColor, kNoColor, kNoColor, kNoColor};
+    SSColor enhancedRowHeader[10] = {kNoColor, kNoColor, kNoColor, kNoColor, kNoColor,
+                                     kNoColor, kNoColor, kNoColor, kNoColor, kNoColor};
+    SSColor enhancedCorner[6] = {kNoColor, kNoColor, kNoColor, kNoColor, kNoColor, kNoColor};
     int16_t tabStripLeftSheet = 0, tabStripPolicy = 0, tabEnhancedShape = 0;
     double tabStripRatio = 0.5;
     QFont tabStripFont;

@@ -1,6 +1,7 @@
 #include "platform/spread/ss_api.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace platform::spread {
@@ -1585,6 +1586,96 @@ bool SSSortEx(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, int16
     for (int i = 0; i < keyCount; ++i)
         k.emplace_back(int32_t(keys[i].Reference), int16_t(keys[i].wOrder)); // packed fields: by value
     return h->sort(col, row, col2, row2, sortBy == 0, k);
+}
+
+// ---------------------------------------------------------------- searching
+
+namespace {
+
+bool cellMatches(const QString& cell, const QString& text, int16_t flags)
+{
+    const Qt::CaseSensitivity cs = (flags & SS_SEARCHFLAGS_CASESENSITIVE) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (flags & SS_SEARCHFLAGS_PARTIALMATCH)
+        return !text.isEmpty() && cell.contains(text, cs);
+    return cell.compare(text, cs) == 0;
+}
+
+} // namespace
+
+int32_t SSSearchCol(HSS h, int32_t col, int32_t rowStart, int32_t rowEnd, const QString& text, int16_t flags)
+{
+    if (!h || col < 1 || col > h->maxCols() || text.isEmpty())
+        return -1;
+    int32_t cols = 0, rows = 0;
+    h->dataCount(cols, rows);
+    const int32_t last = rowEnd < 0 ? rows : std::min({rowEnd, rows, h->maxRows()});
+    for (int32_t r = std::max(rowStart, 0) + 1; r <= last; ++r)
+        if (h->hasData(col, r) && cellMatches(h->data(col, r), text, flags))
+            return r;
+    return -1;
+}
+
+int32_t SSSearchRow(HSS h, int32_t row, int32_t colStart, int32_t colEnd, const QString& text, int16_t flags)
+{
+    if (!h || row < 1 || row > h->maxRows() || text.isEmpty())
+        return -1;
+    int32_t cols = 0, rows = 0;
+    h->dataCount(cols, rows);
+    const int32_t last = colEnd < 0 ? cols : std::min({colEnd, cols, h->maxCols()});
+    for (int32_t c = std::max(colStart, 0) + 1; c <= last; ++c)
+        if (h->hasData(c, row) && cellMatches(h->data(c, row), text, flags))
+            return c;
+    return -1;
+}
+
+// ---------------------------------------------------------------- enhanced header colours
+
+bool SSSetEnhancedColumnHeaderColors(HSS h, const SSColor colors[10])
+{
+    if (!h || !colors)
+        return false;
+    std::copy(colors, colors + 10, h->settings.enhancedColHeader);
+    return true;
+}
+
+bool SSSetEnhancedRowHeaderColors(HSS h, const SSColor colors[10])
+{
+    if (!h || !colors)
+        return false;
+    std::copy(colors, colors + 10, h->settings.enhancedRowHeader);
+    return true;
+}
+
+bool SSSetEnhancedCornerColors(HSS h, const SSColor colors[6])
+{
+    if (!h || !colors)
+        return false;
+    std::copy(colors, colors + 6, h->settings.enhancedCorner);
+    return true;
+}
+
+bool SSGetEnhancedColumnHeaderColors(HSS h, SSColor colors[10])
+{
+    if (!h || !colors)
+        return false;
+    std::copy(h->settings.enhancedColHeader, h->settings.enhancedColHeader + 10, colors);
+    return true;
+}
+
+bool SSGetEnhancedRowHeaderColors(HSS h, SSColor colors[10])
+{
+    if (!h || !colors)
+        return false;
+    std::copy(h->settings.enhancedRowHeader, h->settings.enhancedRowHeader + 10, colors);
+    return true;
+}
+
+bool SSGetEnhancedCornerColors(HSS h, SSColor colors[6])
+{
+    if (!h || !colors)
+        return false;
+    std::copy(h->settings.enhancedCorner, h->settings.enhancedCorner + 6, colors);
+    return true;
 }
 
 } // namespace platform::spread

@@ -374,4 +374,21 @@ bool SSSort(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, const T
 bool SSSortEx(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, int16_t sortBy, const TSS_SortKEY* keys,
               int16_t keyCount);
 
+// Searching: the first row after rowStart (first column after colStart) up to
+// rowEnd (colEnd; -1 or beyond the data: to the last one holding data) whose
+// cell matches text; -1 when none. Flags: 2 a part of the cell may match,
+// 8 letter case counts; 0 the whole cell, any case.
+enum : int16_t { SS_SEARCHFLAGS_PARTIALMATCH = 2, SS_SEARCHFLAGS_CASESENSITIVE = 8 };
+int32_t SSSearchCol(HSS h, int32_t col, int32_t rowStart, int32_t rowEnd, const QString& text, int16_t flags);
+int32_t SSSearchRow(HSS h, int32_t row, int32_t colStart, int32_t colEnd, const QString& text, int16_t flags);
+
+// The colours of the enhanced headers: ten for the column headers, ten for the
+// row headers, six for the corner.
+bool SSSetEnhancedColumnHeaderColors(HSS h, const SSColor colors[10]);
+bool SSSetEnhancedRowHeaderColors(HSS h, const SSColor colors[10]);
+bool SSSetEnhancedCornerColors(HSS h, const SSColor colors[6]);
+bool SSGetEnhancedColumnHeaderColors(HSS h, SSColor colors[10]);
+bool SSGetEnhancedRowHeaderColors(HSS h, SSColor colors[10]);
+bool SSGetEnhancedCornerColors(HSS h, SSColor colors[6]);
+
 } // namespace platform::spread

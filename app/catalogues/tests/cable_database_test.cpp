@@ -2,6 +2,8 @@
 // agreement of the catalogue with the engine's admissible-current tables.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "document/mdi_child.h"
+#include "platform/testing/test_application.h"
 
 #include "kelvra/qve_elec_basic_tools.h"
 #include "kelvra/qve_standard_install_design.h"
@@ -192,6 +194,56 @@ TEST_F(CableDatabaseTest, SectionListOfAFamily)
     // Above every section: nothing.
     family = QStringLiteral("XLPE-1KV (90°C)");
     EXPECT_EQ(cables.SelectSections(TContenu::tc3PNT, family, 1, false, 1000, 0, false, 400), 0);
+}
+
+// Copies of the shipped databases in a temporary folder, as the catalogue's databases.
+struct DatabaseCopies {
+    QTemporaryDir dir;
+    DatabaseCopies()
+    {
+        for (const char* f : {"Pravelo.cdb", "Pravelo.pui", "Pravelo.clc"})
+            QFile::copy(QDir(StagedConfig()).filePath(QLatin1String(f)), dir.filePath(QLatin1String(f)));
+        SetCatalogueDatabasesFolder(dir.path());
+    }
+};
+
+TEST_F(CableDatabaseTest, ProjectCopyIsReadAndAnOutdatedCopyRebuilt)
+{
+    platform::test_support::app();
+    DatabaseCopies copies;
+    ASSERT_TRUE(QFile::copy(copies.dir.filePath(QStringLiteral("Pravelo.cdb")),
+                            copies.dir.filePath(QStringLiteral("project.cfg"))));
+    TCatalogueConnection cfg(copies.dir.filePath(QStringLiteral("project.cfg")));
+    cfg.open();
+    cfg.execute(QStringLiteral("UPDATE CablesTable SET CodeFabricant='PROJ' WHERE CodeFabricant='INT'"));
+    TMDIChild child;
+    child.DB_CFG = &cfg;
+    EXPECT_EQ(TFerCables::GetConstructeurs(&child), QStringLiteral("DIZI\r\nPROJ\r\n"));
+    EXPECT_EQ(TFerCables::GetConstructeurs(nullptr), QStringLiteral("DIZI\r\nINT\r\n"));
+    EXPECT_EQ(&TFerCables::GetCablesConnection(&child), &cfg);
+    // The program's cables for a section choice that requires minimum sections.
+    SetAffChoixCables(true);
+    child.FRecCan.IsSecMinRequises = true;
+    EXPECT_EQ(&TFerCables::GetCablesConnection(&child), &CableDatabase());
+    EXPECT_EQ(&TFerCables::GetProjectOrCableConnection(&child), &cfg);
+    SetAffChoixCables(false);
+    child.FRecCan.IsSecMinRequises = false;
+
+    // An obsolete column: the project's table is dropped and rebuilt by the project window.
+    int rebuilt = 0;
+    child.CheckInfosTableCables = [&] { ++rebuilt; };
+    TFerCables::VerifTableCablesAffaire(&child, cfg);
+    EXPECT_EQ(rebuilt, 0);
+    cfg.execute(QStringLiteral("ALTER TABLE CablesTable ADD COLUMN TempsPose INTEGER"));
+    TFerCables::VerifTableCablesAffaire(&child, cfg);
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_FALSE(cfg.tableExists(QStringLiteral("CablesTable")));
+    // The program's database is never rebuilt.
+    CableDatabase().execute(QStringLiteral("ALTER TABLE CablesTable ADD COLUMN TempsPose INTEGER"));
+    TFerCables::VerifTableCablesAffaire(&child, CableDatabase());
+    EXPECT_TRUE(CableDatabase().tableExists(QStringLiteral("CablesTable")));
+    EXPECT_EQ(rebuilt, 1);
+    child.DB_CFG = nullptr;
 }
 
 // Every size that the engine's IEC 60364-5-52 tables answer is a standard

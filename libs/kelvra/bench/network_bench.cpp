@@ -2,16 +2,26 @@
 // ComputeEquivalentImpedances over 5,000 radial nodes; prints the median of
 // several runs against the goals (20 ms and 50 ms).
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
+
+#include <time.h>
 
 #include "kelvra/qve_calc_network.h"
 #include "kelvra/qve_equivalent_impedance_calculator.h"
 #include "test_model.h"
 
 using namespace qv::elec;
-using Clock = std::chrono::steady_clock;
+
+namespace {
+// CPU time of this thread in milliseconds: steadier than wall time on a busy machine.
+double ThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+} // namespace
 
 namespace {
 
@@ -57,9 +67,9 @@ int main()
             std::fprintf(stderr, "no graph plug-in\n");
             return 1;
         }
-        const auto t0 = Clock::now();
+        const double c0 = ThreadMs();
         const QVResult r = network->BuildFromModel(&model);
-        build.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        build.push_back(ThreadMs() - c0);
         nodes = network->CountNodes();
         network->Destroy();
         if (r != QVE_S_OK) {
@@ -67,7 +77,7 @@ int main()
             return 1;
         }
     }
-    std::printf("BuildFromModel, %d items (%u nodes): %.2f ms (goal 20 ms)\n", kItems, nodes, Median(build));
+    std::printf("BuildFromModel, %d items (%u nodes): %.2f ms CPU (goal 20 ms)\n", kItems, nodes, Median(build));
 
     QVEquivalentImpedanceCalculator* calc = QVEquivalentImpedanceCalculator::Create();
     std::vector<int32_t> ids;
@@ -81,9 +91,9 @@ int main()
     size_t entries = 0;
     for (int run = 0; run < kRuns; ++run) {
         QVEquivalentImpedanceMap map;
-        const auto t0 = Clock::now();
+        const double c0 = ThreadMs();
         const QVResult r = calc->ComputeEquivalentImpedances({ids[0]}, map);
-        radial.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        radial.push_back(ThreadMs() - c0);
         entries = map.size();
         if (r != QVE_S_OK) {
             std::fprintf(stderr, "ComputeEquivalentImpedances failed: %x\n", static_cast<unsigned>(r));
@@ -91,7 +101,7 @@ int main()
         }
     }
     calc->Destroy();
-    std::printf("ComputeEquivalentImpedances, %d radial nodes (%zu results): %.2f ms (goal 50 ms)\n", kItems, entries,
-                Median(radial));
+    std::printf("ComputeEquivalentImpedances, %d radial nodes (%zu results): %.2f ms CPU (goal 50 ms)\n", kItems,
+                entries, Median(radial));
     return 0;
 }

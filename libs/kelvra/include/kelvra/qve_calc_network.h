@@ -16,6 +16,7 @@
 #include "kelvra/qve_elec_sources.h"
 #include "kelvra/qve_engine_client.h"
 #include "kelvra/qve_sc_impedance_sets.h"
+#include "kelvra/qve_sc_point_result.h"
 
 namespace qv::model {
 class IQVElecModel;
@@ -23,18 +24,6 @@ struct QVModelItem;
 } // namespace qv::model
 
 namespace qv::elec {
-
-// Results of one short-circuit point.
-struct QVSCPointResult {
-    using cx = std::complex<double>;
-    QVSCSymmImpedanceSetModelSTP impedances{};
-    QVSCCurrentSetModelSTP currents{};
-    cx furtherCurrents[4]{};
-    cx IkE2E[6]{};
-    cx ip{};
-    double kappa = 0.0;
-    int32_t result = 0;
-};
 
 using QVSCPointResultMap = std::unordered_map<QVData*, QVSCPointResult>;
 using QVBranchList = std::vector<QVPowerElecCalcNetworkBranch>;

@@ -36,6 +36,16 @@ public:
     void GetAllZ2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
                   QVSCImpedanceSetModelSTP& set, eDeviceBranchType branchType) const;
 
+    // Reports an issue of one of the device's properties to the host
+    // (request 229): 2 go on, 4 stop.
+    static int ReportPropertyIssue(const QVElecDevice& device, int code, unsigned int propertyId)
+    {
+        return device.DealWithEntityPropertyIssue(code, propertyId);
+    }
+    // Positive and negative sequence of one branch through one concrete view.
+    void GetAllZ1Z2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                    QVSCImpedanceSetModelSTP& z1, QVSCImpedanceSetModelSTP& z2, eDeviceBranchType branchType) const;
+
 protected:
     virtual void GetAllZ0Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
                              eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
@@ -45,6 +55,14 @@ protected:
                              eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
     int DealWithEntityPropertyIssue(int code, unsigned int propertyId) const;
     void BindChain(bool build) override;
+    // The sets of the IEC 60909-0 standard's device computer; all zero for
+    // another standard.
+    void ComputeZ0(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                   eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
+    void ComputeZ1(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                   eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
+    void ComputeZ2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                   eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const;
 
 private:
     QVPropertyBase* m_props[5] = {};
@@ -101,6 +119,9 @@ public:
                   QVSCImpedanceSetModelSTP& set) const;
     void GetAllZ2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
                   QVSCImpedanceSetModelSTP& set) const;
+    // GetAllZ1 and GetAllZ2 of one concrete device view.
+    void GetAllZ1Z2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                    QVSCImpedanceSetModelSTP& z1, QVSCImpedanceSetModelSTP& z2) const;
 
     bool IsValid() const override;
     bool AreDataValidForShortCircuitCalculations() const override;

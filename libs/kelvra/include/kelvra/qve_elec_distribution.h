@@ -88,15 +88,32 @@ public:
     QVE_ENTITY_PROPERTY(double, GetInPh3, SetInPh3, 25)
     QVE_ENTITY_PROPERTY(double, GetInN, SetInN, 26)
 
+    // Phase conductors by admissible current, with the neutral and protective
+    // conductors derived from them; results also into the model's item.
+    int DoConductorSizing_AdmissibleCurrent();
+    // Phase conductors enlarged where the voltage drop asks it, and the
+    // relative drop of the result.
+    int DoConductorSizing_VoltageDrop();
+    // Not supported: 0x80020003.
+    int CheckConductorSizesConformity_AdmissibleCurrent();
+
     bool IsValid() const override;
     const char* GetClassificationEntityPropertyId(unsigned int propertyId) const override;
 
 protected:
+    void GetAllZ0Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ1Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ2Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
     void BindChain(bool build) override;
     void AfterInit() override;
     void InitDefaults() override;
 
 private:
+    void DeriveNeutral();
+
     QVPropertyBase* m_props[27] = {};
 };
 

@@ -65,9 +65,10 @@ public:
     static unsigned char TYPE() { return 1; }
     static unsigned char PARENTTYPE() { return 0; }
 
-    unsigned char GetType() const { return m_record->entityType; }
+    // Without a record: type 0, id -1, derived from nothing.
+    unsigned char GetType() const { return m_record ? m_record->entityType : 0; }
     bool IsDerivedFromType(unsigned char type) const;
-    int GetId() const { return m_record->id; }
+    int GetId() const { return m_record ? m_record->id : -1; }
     IQVPowerElecCalcNetwork& GetNetwork() const { return *m_record->network; }
     QVData* GetData() const { return m_record.Get(); }
 

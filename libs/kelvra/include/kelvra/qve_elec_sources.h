@@ -30,6 +30,12 @@ public:
     int ComputeDeductedPropertyValues() override;
 
 protected:
+    void GetAllZ0Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ1Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ2Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
     void BindChain(bool build) override;
     void AfterInit() override;
 
@@ -60,10 +66,25 @@ public:
     QVResult SetSecondaryNetworkVoltage(const double& value) { return WriteValue<double>(m_props[4], value); }
     bool IsPartOfAPowerStationUnit() const;
 
+    // 0 undetermined, 1 primary above secondary, 2 otherwise.
+    uint16_t GetVoltageTransformationType() const;
+    // Rated voltages matching the two nodes of a branch, correction factor and
+    // impedance conversion factor (U2 / U1)^2.
+    void GetSCCParamValues0(const QVPowerElecCalcNetworkNode& node1, const QVPowerElecCalcNetworkNode& node2,
+                            double& u1, double& u2, double& kt, double& zc) const;
+    // Correction factor at a side (1 primary, 2 secondary) and rated ratio U2 / U1.
+    int GetSCCParamValues(uint16_t location, QVStandard* standard, double& k, double& ratio) const;
+
     bool IsValid() const override;
     const char* GetClassificationEntityPropertyId(unsigned int propertyId) const override;
 
 protected:
+    void GetAllZ0Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ1Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ2Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
     void BindChain(bool build) override;
     void AfterInit() override;
 
@@ -99,9 +120,26 @@ public:
     QVE_ENTITY_PROPERTY(std::complex<double>, GetZ0_BC, SetZ0_BC, 19)
     QVE_ENTITY_PROPERTY(std::complex<double>, GetZ0_AC, SetZ0_AC, 20)
 
+    void GetSCCParamValues0(const QVPowerElecCalcNetworkNode& node1, const QVPowerElecCalcNetworkNode& node2,
+                            eDeviceBranchType branch, double& u1, double& u2, double& kt, double& zc) const;
+    int GetSCCParamValues(uint16_t location, QVStandard* standard, eDeviceBranchType branch, double& k,
+                          double& ratio) const;
+    int GetBranchRatedTransformerRatio(eDeviceBranchType branch, double& ratio) const;
+    // 1, 2 or 3: the winding whose rated voltage is closest to v.
+    uint16_t GetTransformerLocationClosestToVoltage(double v) const;
+    double GetBranchPowerLoss(eDeviceBranchType branch) const;
+    double GetBranchApparentPower(eDeviceBranchType branch) const;
+    double GetBranchSCvoltage(eDeviceBranchType branch) const;
+
     bool IsValid() const override;
 
 protected:
+    void GetAllZ0Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ1Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ2Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
     void BindChain(bool build) override;
     void AfterInit() override;
 
@@ -135,6 +173,12 @@ public:
     const char* GetClassificationEntityPropertyId(unsigned int propertyId) const override;
 
 protected:
+    void GetAllZ0Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ1Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ2Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
     void BindChain(bool build) override;
     void AfterInit() override;
 
@@ -191,6 +235,10 @@ public:
     const char* GetClassificationEntityPropertyId(unsigned int propertyId) const override;
 
 protected:
+    void GetAllZ1Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ2Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
     void BindChain(bool build) override;
     void AfterInit() override;
 
@@ -214,6 +262,10 @@ public:
     const char* GetClassificationEntityPropertyId(unsigned int propertyId) const override;
 
 protected:
+    void GetAllZ1Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
+    void GetAllZ2Imp(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                     eDeviceBranchType branchType, QVSCImpedanceSetModelSTP& set) const override;
     void BindChain(bool build) override;
     void AfterInit() override;
 

@@ -2,6 +2,8 @@
 #include "kelvra/qve_elec_device.h"
 
 #include "kelvra/qve_calc_network.h"
+#include "kelvra/qve_elec_distribution.h"
+#include "kelvra/qve_elec_sources.h"
 
 namespace qv::elec {
 
@@ -51,10 +53,6 @@ bool QVElecDevice::IsValid() const { return IsRecordUsable() && SlotsValid(m_pro
 
 bool QVElecDevice::IsGenerator() const { return GetDeviceType() == QV_DEVTYPE_SYNCHRONOUS_GENERATOR; }
 
-bool QVElecDevice::AreDataValidForShortCircuitCalculations() const { return false; }
-
-int QVElecDevice::ComputeDeductedPropertyValues() { return QVE_S_OK; }
-
 void QVElecDevice::GetAllZ0Imp(QVStandard*, const QVStandardSCC::QVDeviceZkComputationContext&, eDeviceBranchType,
                                QVSCImpedanceSetModelSTP& set) const
 {
@@ -75,14 +73,31 @@ void QVElecDevice::GetAllZ2Imp(QVStandard*, const QVStandardSCC::QVDeviceZkCompu
 
 namespace {
 
-// The concrete device of the record, built for the call; null when the
-// record's class is not a device.
-std::unique_ptr<QVElecEntity> ConcreteDevice(const QVElecEntity& entity)
+// Calls f with the record's concrete device class, built on the stack for the
+// call; nothing for a record whose class is not a device.
+template <typename F>
+void WithConcreteDevice(QVData* record, F f)
 {
-    std::unique_ptr<QVElecEntity> made = detail::QVElecEntityInstance::Shared().PrototypeFor(entity);
-    if (made && !entity.IsDerivedFromType(QVElecDevice::TYPE()))
-        made.reset();
-    return made;
+    auto run = [&](auto device) {
+        device.Init(true);
+        f(static_cast<const QVElecDevice&>(device));
+    };
+    if (record == nullptr)
+        return;
+    switch (record->entityType) {
+    case 4: run(QVElecDevice(record)); break;
+    case 5: run(QVImpedance(record)); break;
+    case 6: run(QVNetworkFeeder(record)); break;
+    case 7: run(QVTransformer(record)); break;
+    case 8: run(QVTransformer3Windings(record)); break;
+    case 9: run(QVAsynchronousMotor(record)); break;
+    case 10: run(QVSynchronousMotor(record)); break;
+    case 11: run(QVSynchronousGenerator(record)); break;
+    case 13: run(QVPowerConnection(record)); break;
+    case 14: run(QVElecDistribution(record)); break;
+    case 15: run(QVBusbar(record)); break;
+    default: break;
+    }
 }
 
 } // namespace
@@ -91,24 +106,36 @@ void QVElecDevice::GetAllZ0(QVStandard* standard, const QVStandardSCC::QVDeviceZ
                             QVSCImpedanceSetModelSTP& set, eDeviceBranchType branchType) const
 {
     set = QVSCImpedanceSetModelSTP{};
-    if (auto made = ConcreteDevice(*this))
-        static_cast<const QVElecDevice&>(*made).GetAllZ0Imp(standard, context, branchType, set);
+    WithConcreteDevice(m_record.Get(),
+                       [&](const QVElecDevice& d) { d.GetAllZ0Imp(standard, context, branchType, set); });
 }
 
 void QVElecDevice::GetAllZ1(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
                             QVSCImpedanceSetModelSTP& set, eDeviceBranchType branchType) const
 {
     set = QVSCImpedanceSetModelSTP{};
-    if (auto made = ConcreteDevice(*this))
-        static_cast<const QVElecDevice&>(*made).GetAllZ1Imp(standard, context, branchType, set);
+    WithConcreteDevice(m_record.Get(),
+                       [&](const QVElecDevice& d) { d.GetAllZ1Imp(standard, context, branchType, set); });
 }
 
 void QVElecDevice::GetAllZ2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
                             QVSCImpedanceSetModelSTP& set, eDeviceBranchType branchType) const
 {
     set = QVSCImpedanceSetModelSTP{};
-    if (auto made = ConcreteDevice(*this))
-        static_cast<const QVElecDevice&>(*made).GetAllZ2Imp(standard, context, branchType, set);
+    WithConcreteDevice(m_record.Get(),
+                       [&](const QVElecDevice& d) { d.GetAllZ2Imp(standard, context, branchType, set); });
+}
+
+void QVElecDevice::GetAllZ1Z2(QVStandard* standard, const QVStandardSCC::QVDeviceZkComputationContext& context,
+                              QVSCImpedanceSetModelSTP& z1, QVSCImpedanceSetModelSTP& z2,
+                              eDeviceBranchType branchType) const
+{
+    z1 = QVSCImpedanceSetModelSTP{};
+    z2 = QVSCImpedanceSetModelSTP{};
+    WithConcreteDevice(m_record.Get(), [&](const QVElecDevice& device) {
+        device.GetAllZ1Imp(standard, context, branchType, z1);
+        device.GetAllZ2Imp(standard, context, branchType, z2);
+    });
 }
 
 int QVElecDevice::DealWithEntityPropertyIssue(int code, unsigned int propertyId) const
@@ -134,8 +161,6 @@ void QVPowerElecCalcNetworkNode::BindChain(bool build)
 }
 
 bool QVPowerElecCalcNetworkNode::IsValid() const { return IsRecordUsable() && SlotsValid(m_props, 2); }
-
-bool QVPowerElecCalcNetworkNode::AreDataValidForShortCircuitCalculations() const { return false; }
 
 unsigned int QVPowerElecCalcNetworkNode::GetBranchCount() const
 {
@@ -213,8 +238,6 @@ void QVPowerElecCalcNetworkBranch::BindChain(bool build)
 
 bool QVPowerElecCalcNetworkBranch::IsValid() const { return IsRecordUsable() && SlotsValid(m_props, 2); }
 
-bool QVPowerElecCalcNetworkBranch::AreDataValidForShortCircuitCalculations() const { return false; }
-
 eDeviceType QVPowerElecCalcNetworkBranch::GetDeviceType() const
 {
     if (m_props[0] == nullptr)
@@ -258,6 +281,17 @@ void QVPowerElecCalcNetworkBranch::GetAllZ1(QVStandard* standard,
     if (m_props[0] == nullptr || GetDeviceDataPtr() == nullptr)
         return;
     QVElecDevice(static_cast<QVData*>(GetDeviceDataPtr())).GetAllZ1(standard, context, set, GetDeviceBranchType());
+}
+
+void QVPowerElecCalcNetworkBranch::GetAllZ1Z2(QVStandard* standard,
+                                              const QVStandardSCC::QVDeviceZkComputationContext& context,
+                                              QVSCImpedanceSetModelSTP& z1, QVSCImpedanceSetModelSTP& z2) const
+{
+    z1 = QVSCImpedanceSetModelSTP{};
+    z2 = QVSCImpedanceSetModelSTP{};
+    if (m_props[0] == nullptr || GetDeviceDataPtr() == nullptr)
+        return;
+    QVElecDevice(static_cast<QVData*>(GetDeviceDataPtr())).GetAllZ1Z2(standard, context, z1, z2, GetDeviceBranchType());
 }
 
 void QVPowerElecCalcNetworkBranch::GetAllZ2(QVStandard* standard,

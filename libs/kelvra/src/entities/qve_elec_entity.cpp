@@ -15,6 +15,8 @@ QVElecEntity::~QVElecEntity() = default;
 
 bool QVElecEntity::IsDerivedFromType(unsigned char type) const
 {
+    if (!m_record)
+        return false;
     const auto& registry = detail::QVElecEntityInstance::Shared();
     unsigned char t = m_record->entityType;
     // The registry's parents always lead down to 0; the bound keeps a corrupt
@@ -70,14 +72,33 @@ unsigned int QVElecEntity::PropertyCount() const { return m_record ? m_record->P
 void QVElecEntity::BindProperties(QVPropertyBase** slots, const QVPropertySpec* specs, size_t count, bool create)
 {
     QVData* r = m_record.Get();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i)
         slots[i] = nullptr;
-        if (r == nullptr)
-            continue;
-        if ((r->flags & QVData::FLAG_BUILT) != 0 || !create) {
-            slots[i] = r->GetProperty(specs[i].id);
-            continue;
+    if (r == nullptr || count == 0)
+        return;
+    if ((r->flags & QVData::FLAG_BUILT) != 0 || !create) {
+        // One pass over the record's list: each slot takes the first item of
+        // its identifier (the newest).
+        size_t bound = 0;
+        for (QVPropertyBase* p = r->firstProperty; p != nullptr && bound < count; p = p->next) {
+            size_t j = p->propertyId - specs[0].id;
+            if (p->propertyId < specs[0].id || j >= count || specs[j].id != p->propertyId) {
+                j = count;
+                for (size_t k = 0; k < count; ++k) {
+                    if (specs[k].id == p->propertyId) {
+                        j = k;
+                        break;
+                    }
+                }
+            }
+            if (j < count && slots[j] == nullptr) {
+                slots[j] = p;
+                ++bound;
+            }
         }
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) {
         if (r->network == nullptr)
             continue;
         QVPropertyBase* p = r->network->CreateProperty(r, specs[i].id, specs[i].size);

@@ -90,8 +90,6 @@ const char* QVNetworkFeeder::GetClassificationEntityPropertyId(unsigned int id) 
     return TextOf(kFeederTexts, id);
 }
 
-int QVNetworkFeeder::ComputeDeductedPropertyValues() { return QVE_S_OK; }
-
 } // namespace qv::elec
 
 namespace qv::elec {

@@ -41,13 +41,6 @@ using qv::core::QVGraph;
 
 // ---- sub-interfaces ----
 
-QVNetworkShortCircuitControllerImp::QVNetworkShortCircuitControllerImp(IQVPowerElecCalcNetwork& network,
-                                                                       EngineClientContext* context)
-    : m_network(network), m_context(AcquireEngineContext(context))
-{}
-
-QVNetworkShortCircuitControllerImp::~QVNetworkShortCircuitControllerImp() { ReleaseEngineContext(m_context); }
-
 QVNetworkVoltageZoneToolsImp::QVNetworkVoltageZoneToolsImp(IQVPowerElecCalcNetwork& network,
                                                            EngineClientContext* context)
     : m_network(network), m_context(AcquireEngineContext(context))
@@ -59,7 +52,12 @@ QVResult QVNetworkVoltageZoneToolsImp::GetZoneNodes(const QVPowerElecCalcNetwork
 {
     if (!start.IsValid() || &start.GetNetwork() != &m_network)
         return QVE_E_INVALID_ARG;
-    return CollectZoneNodes(*m_network.GetGraph(), start, nodes, m_context);
+    try {
+        return CollectZoneNodes(*m_network.GetGraph(), start, nodes, m_context);
+    } catch (const std::bad_alloc& e) {
+        LogFormatted(m_context, kEngineLogCategory, 0, 0, kSourcePath, __LINE__, kBadAllocMessage, e.what());
+        return QVE_E_OUT_OF_MEMORY;
+    }
 }
 
 QVResult QVNetworkVoltageZoneToolsImp::SetZoneVoltage(const QVPowerElecCalcNetworkNode& start, double voltage,
@@ -68,8 +66,13 @@ QVResult QVNetworkVoltageZoneToolsImp::SetZoneVoltage(const QVPowerElecCalcNetwo
     if (!start.IsValid() || &start.GetNetwork() != &m_network)
         return QVE_E_INVALID_ARG;
     QVNodeList zone;
-    if (CollectZoneNodes(*m_network.GetGraph(), start, zone, m_context) != QVE_S_OK)
-        return QVE_E_FAIL;
+    try {
+        if (CollectZoneNodes(*m_network.GetGraph(), start, zone, m_context) != QVE_S_OK)
+            return QVE_E_FAIL;
+    } catch (const std::bad_alloc& e) {
+        LogFormatted(m_context, kEngineLogCategory, 0, 0, kSourcePath, __LINE__, kBadAllocMessage, e.what());
+        return QVE_E_OUT_OF_MEMORY;
+    }
     const std::complex<double> u(voltage, 0.0);
     for (auto& node : zone) {
         node.SetVoltage(u);

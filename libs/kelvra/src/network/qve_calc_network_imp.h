@@ -13,19 +13,16 @@
 
 namespace qv::elec::detail {
 
-// Short-circuit runs of a network; the computations are not part of this
-// library yet, so every run answers "not supported".
+// Data checks and short-circuit runs of a network.
 class QVNetworkShortCircuitControllerImp final : public IQVNetworkShortCircuitController {
 public:
     QVNetworkShortCircuitControllerImp(IQVPowerElecCalcNetwork& network, EngineClientContext* context);
     ~QVNetworkShortCircuitControllerImp() override;
-    QVResult CheckNetworkData() override { return QVE_E_NOT_IMPL; }
-    QVResult ComputeShortCircuitAt(const QVPowerElecCalcNetworkNode&, QVSCPointResult&, const QVBranchList*) override
-    {
-        return QVE_E_NOT_IMPL;
-    }
-    QVResult ComputeShortCircuits(QVSCPointResultMap&, const QVBranchList*) override { return QVE_E_NOT_IMPL; }
-    QVResult SizeAndComputeShortCircuits(QVSCPointResultMap&, const QVBranchList*) override { return QVE_E_NOT_IMPL; }
+    QVResult CheckNetworkData() override;
+    QVResult ComputeShortCircuitAt(const QVPowerElecCalcNetworkNode& node, QVSCPointResult& result,
+                                   const QVBranchList* excluded) override;
+    QVResult ComputeShortCircuits(QVSCPointResultMap& results, const QVBranchList* excluded) override;
+    QVResult SizeAndComputeShortCircuits(QVSCPointResultMap& results, const QVBranchList* excluded) override;
 
 private:
     IQVPowerElecCalcNetwork& m_network;
@@ -113,6 +110,16 @@ public:
 
     EngineClientContext* GetClientContext() const override { return m_context; }
     bool* GetBranchIterationFlag() override { return &m_iterationFlag; }
+
+    // The device records in registry (creation) order.
+    std::vector<QVData*> DeviceRecords() const
+    {
+        std::vector<QVData*> records;
+        records.reserve(m_devices.size());
+        for (const auto& [id, record] : m_devices)
+            records.push_back(record);
+        return records;
+    }
 
 private:
     // A record handed out by this network and still in use.

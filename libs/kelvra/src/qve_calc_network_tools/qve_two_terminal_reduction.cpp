@@ -1,7 +1,6 @@
 // Reduction of the network between sources and a target to one edge.
 #include <algorithm>
 #include <atomic>
-#include <deque>
 #include <new>
 #include <unordered_map>
 
@@ -36,6 +35,10 @@ public:
 
     QVResult Run(const std::vector<int32_t>& sources, int32_t target)
     {
+        // One edge between the one source and the target (a radial block):
+        // the block between the virtual nodes is the whole graph.
+        const bool singleBranch = sources.size() == 1 && sources[0] != target && g.CountEdges() == 1 &&
+                                  g.CountNodes() == 2 && g.FindEdge(sources[0], target, -1) != -1;
         svn = g.AddNode(0);
         g.SetNodeDebugText(svn, "SVN");
         for (int32_t s : sources) {
@@ -48,11 +51,15 @@ public:
         g.SetEdgeDebugText(tve, "TVE");
 
         QVGraph::QVUtilities* u = g.GetUtilities();
-        u->ReduceToEdgesBetween(svn, tvn);
+        if (!singleBranch)
+            u->ReduceToEdgesBetween(svn, tvn);
+        const int32_t nodes = g.CountNodes(), edgesKept = g.CountEdges();
         const QVResult started = v.OnStart(svn, tvn);
         if (Failed(started))
             return started;
-        u->ReduceToEdgesBetween(svn, tvn);
+        // Once more only when the visitor changed the graph.
+        if (g.CountNodes() != nodes || g.CountEdges() != edgesKept)
+            u->ReduceToEdgesBetween(svn, tvn);
 
         marked.assign(static_cast<size_t>(g.GetMaxEdgeId() + 1), false);
         if (g.IsValidNode(target)) {
@@ -258,7 +265,7 @@ private:
     int32_t svn = -1;
     int32_t tvn = -1;
     std::vector<bool> marked;
-    std::deque<int32_t> work;
+    std::vector<int32_t> work; // used as a stack
     std::vector<int32_t> edges;
     std::vector<std::pair<int32_t, std::vector<int32_t>>> groups;
     std::unordered_map<int32_t, size_t> groupOf;

@@ -1,0 +1,26 @@
+#include "catalogues/record_dataset_module.h"
+
+#include "controls/record_dataset_definitions.h"
+
+#include <QString>
+#include <memory>
+
+namespace fer {
+
+const std::vector<TJvKprFerDataset*>& PrintModuleRecordDatasets()
+{
+    static std::vector<std::unique_ptr<TJvKprFerDataset>> owned;
+    static std::vector<TJvKprFerDataset*> datasets;
+    if (datasets.empty()) {
+        for (const auto& def : RecordDatasetDefinitions()) {
+            auto ds = CreateRecordDataset(QLatin1String(def.name));
+            if (!ds)
+                continue;
+            datasets.push_back(ds.get());
+            owned.push_back(std::move(ds));
+        }
+    }
+    return datasets;
+}
+
+} // namespace fer

@@ -1,0 +1,65 @@
+#pragma once
+// The base of a project window's work views (quick-entry grid, board diagram,
+// general diagram, cable routes): the operations through which the project
+// window drives whichever view is shown, edit commands that work on any grid
+// of the project window, and the distribution the view last prepared.
+//
+// A work view is a widget that is never shown itself: its top panel (Panel1,
+// declared by each view) moves into the project window. Window messages to the
+// view are calls of Message.
+#include "editing/cur_distrib.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace fer {
+
+class TMDIChild;
+struct TRecCir;
+
+class TWorks : public QWidget {
+    Q_OBJECT
+public:
+    // The project window owns the view and is its parent.
+    explicit TWorks(TMDIChild* owner);
+
+    TMDIChild* FCurAffaire = nullptr; // the project window (not owned)
+    TCurDist FOldCurTab;              // the distribution the view last prepared; zeros: none
+
+    // Every view gives these.
+    virtual void ActiveWork(bool actif) = 0;
+    virtual void ValidateBoundsRect() {}
+    virtual void FocusWork() = 0;
+    // Empties the board diagram's datasets when the current distribution is another
+    // than the one prepared, then remembers the current one.
+    virtual void BeforChangeCurTab(const TCurDist& value);
+    virtual void AfterChangeCurTab(const TCurDist& value) = 0;
+    // Circuit Num of the current distribution as the view holds it (0: at the
+    // active cell, -1: the new circuit after the last); 0 when filled.
+    virtual int32_t GetCurrentCir(int32_t num, TRecCir& recCir) = 0;
+    virtual void EditCir() = 0;
+    // The main window's Delete, Cut, Paste and Copy on the project window's active control.
+    virtual bool DoDelete();
+    virtual void DoCut();
+    virtual void DoPaste();
+    virtual void DoCopy();
+    virtual int32_t DistributionAval() = 0;
+    virtual void DoAfterBusy() {}
+    virtual void Affectation(uint8_t etendue, int32_t aValue, const QString& undoText,
+                             const std::function<void(TRecCir& rec, int32_t num, int32_t value)>& affect)
+    {
+        (void)etendue, (void)aValue, (void)undoText, (void)affect;
+    }
+    // Clears the prepared distribution: the next activation rebuilds the view.
+    void InitOldCurTab() { FOldCurTab = TCurDist{}; }
+
+    // A window message sent to the view; the base answers none of them.
+    virtual intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
+    {
+        (void)msg, (void)wParam, (void)lParam;
+        return 0;
+    }
+};
+
+} // namespace fer

@@ -1,0 +1,45 @@
+// What the work views use of their project window: the active control, the
+// auxiliary grids, the read-only state and the active view.
+#include "controls/works.h"
+#include "document/mdi_child.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace fer {
+
+bool TMDIChild::IsAuxiliaryGrid(const TCustomFSpread8* grid) const
+{
+    return grid && (grid == FSpreadBiblio || grid == FSprFindCir || grid == FSprFindDist || grid == FSprFindIndice ||
+                    grid == FSprFindBiblio);
+}
+
+QWidget* TMDIChild::ActiveControl() const
+{
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == this || isAncestorOf(f)) ? f : nullptr;
+}
+
+TWorks* TMDIChild::ActiveWorkView() const
+{
+    const int kind = int(FShowGrid);
+    return kind >= 1 && kind <= 4 ? FWorks[kind - 1] : nullptr;
+}
+
+intptr_t TMDIChild::SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam)
+{
+    TWorks* view = ActiveWorkView();
+    return view ? view->Message(msg, wParam, lParam) : 0;
+}
+
+void TMDIChild::PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam)
+{
+    QPointer<TMDIChild> self(this);
+    QTimer::singleShot(0, this, [self, msg, wParam, lParam]() {
+        if (self)
+            self->SendToActiveView(msg, wParam, lParam);
+    });
+}
+
+} // namespace fer
