@@ -9,7 +9,8 @@ first. A file may include a file of its own folder, of a folder on a lower
 level, or of a folder on its own level as long as no loop between folders
 results; it may never include a folder on a higher level. The layers file
 lists, one line each, the upward includes and loops that the code still has
-(`allow <file> -> <folder>`, `loop <folder> -> <folder>`): no other is accepted.
+(`allow <file> -> <folder>`, `loop <folder> -> <folder>`, where a folder may be
+a pattern such as app/*): no other is accepted.
 
 usage: check_layers.py <source root> <layers file> [<stamp file>]
 Prints each offending include and exits 1; touches the stamp file when clean.
@@ -152,11 +153,13 @@ def check(root, layers_path):
                     where = f'{rel}:{line}: #include "{match.group(1)}"'
                     if target_level is None:
                         problems.append(f"{where}: folder {target} is on no level")
-                    elif (rel, target) in allowed:
+                    elif any(fnmatch.fnmatchcase(rel, f) and fnmatch.fnmatchcase(target, t) for f, t in allowed):
                         continue
                     elif target_level > source_level:
                         problems.append(f"{where}: {source} may not include {target} (a higher layer)")
-                    elif target_level == source_level and (source, target) not in loops:
+                    elif target_level == source_level and not any(
+                        fnmatch.fnmatchcase(source, a) and fnmatch.fnmatchcase(target, b) for a, b in loops
+                    ):
                         edges.setdefault(source, set()).add(target)
                         witness.setdefault((source, target), where)
     cycle = find_cycle(edges)
@@ -175,6 +178,8 @@ def main(argv):
         print("The include graph breaks the layers of " + argv[2] + ":")
         for p in problems:
             print("  " + p)
+        print("Move the code to the layer it belongs to; where the include must stay for now, list it")
+        print("in that file (allow <file> -> <folder>, or loop <folder> -> <folder>) with the reason.")
         return 1
     if len(argv) == 4:
         with open(argv[3], "w", encoding="utf-8") as f:
