@@ -5,10 +5,12 @@
 // current family's section lists and the family queries of the catalogue.
 #include "catalogues/catalogue_connection.h"
 #include "catalogues/records/cable_db.h"
+#include "catalogues/section_sel.h"
 #include "catalogues/standard_sections.h"
 #include "document/rec_can.h"
 #include "document/records/preferences_afr.h"
 #include "document/records/shared_enums.h"
+#include "helpers/msg_dlg_type.h"
 
 #include <QString>
 #include <QStringList>
@@ -139,7 +141,35 @@ public:
     TypPol CabPol() const { return FCabPol; }
     void SetCabPol(TypPol p) { FCabPol = p; }
 
+    // ---- section choice of a circuit
+    // Chooses the catalogue cables of a circuit whose family was selected
+    // (SelectSections) for its phase, neutral and PE sections and writes them,
+    // their labels and designations into the circuit. `enSaisie`: messages in
+    // message boxes; `avertir`: messages at all; `fromSaisie`: the chosen
+    // sections go back into the circuit's sections.
+    void SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool avertir, bool fromSaisie);
+    // The first cable of the current family for a section (and a reduced section:
+    // above 0 at least that, 0 none, below 0 any).
+    TCableDB FindCableSection(uint8_t ame, const QString& filtre, double section, double sectionReduite,
+                              bool multiCond);
+    TSectionSel ChoixCableMulti(TRecCir& rec, bool enSaisie);
+    TSectionSel SetASectUni(double section, const QString& famille, uint8_t ame, bool enSaisie, bool avertir,
+                            bool nbConducteursNonLimite, bool rechercheSimple);
+    TSectionSel SetASectUniEx(double section, const QString& famille, const QString& repCir, uint8_t ame, bool enSaisie,
+                              bool avertir, bool nbConducteursNonLimite, bool rechercheSimple);
+    void SetNbreCondPolesEnParalDC(const TRecCir& rec);
+    void VerifSectionChoisie(bool force, const QString& nom, bool& avertir, bool enSaisie, double secTheo,
+                             double secChoisie);
+    void VerifSectionsForcees(TRecCir& rec, bool enSaisie, bool avertir);
+    void ControleCoherenceConEnParalDC(TRecCir& rec, bool enSaisie);
+    const TSectionSel& DataPh() const { return FDataPh; }
+    const TSectionSel& DataNe() const { return FDataNe; }
+    const TSectionSel& DataPe() const { return FDataPe; }
+    bool RemediationSetASectUni() const { return FRemediationSetASectUni; }
+
 private:
+    void Warn(const QString& mark, const QString& msg, int topic, TMsgDlgType type, bool enSaisie) const;
+    void SetCabPolFromDocument();
     TCatalogueConnection& Connection() const { return GetCablesConnection(CurDoc); }
     // Authorised rows of the manufacturer, by family then ID.
     void ReadAuthorisedRows();
@@ -167,6 +197,12 @@ private:
     TCableDB FDataDB{};
     TStandardSections FSections;
     std::array<float, cteCount> FCte{};
+    TSectionSel FDataPh, FDataNe, FDataPe;
+    uint8_t FNbreConPoles = 1;
+    int16_t FNbreCabParal = 0;
+    double FSPhTheo = 0, FSNeTheo = 0, FSPeTheo = 0;
+    bool FRemediationSetASectUni = false;
+    int NbCablesSectUni = 0;
 };
 
 } // namespace fer

@@ -50,10 +50,9 @@ QString TListCircuits::NextCirName(uint8_t kind) { return Cut(FUsedCirNumbers->G
 
 void TListCircuits::DropKey(const TIdx& entry) { Dic().RemoveItem(&entry); }
 
-void TListCircuits::IndexKey(TIdx& entry)
+void TListCircuits::IndexKey(TIdx& entry, const QString& mark)
 {
     DropKey(entry);
-    const QString mark = entry.Repere.text();
     if (mark.isEmpty())
         return;
     Dic().Add(FCirsAsso ? AssocKey(mark, entry.Cir.TabAmont.text()) : mark, &entry);
@@ -204,7 +203,7 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         c.VitalDureeFonct = vital.VitalDureeFonct;
         c.VitalDureeIncendie = vital.DureeIncendie;
         StampHeader(rec, kind);
-        IndexKey(*e);
+        IndexKey(*e, mark);
         // 14.
         if (!init) {
             if (appended)
@@ -221,7 +220,7 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         } else if (TIdx* e = GetIdx(index)) {
             DropKey(*e);
             std::memcpy(static_cast<void*>(e), &previous, sizeof previous);
-            IndexKey(*e);
+            IndexKey(*e, e->Repere.text());
             FUsedCirNumbers->SetUniqueName(e->Repere.text(), true);
         }
         FCurDoc->FCurDistrib.BuildIdxCir();
@@ -374,7 +373,7 @@ int TListCircuits::MajIdxAsso(int index, int32_t aSeek, TRecCir& rec)
     if (FCurDoc->Circuits().Dic().TryGetIdx(c.RepAval.text(), circuit))
         e->Etat = circuit->Etat;
     StampHeader(rec, kind);
-    IndexKey(*e);
+    IndexKey(*e, mark);
     return std::max(Count(), index);
 }
 

@@ -52,6 +52,7 @@ TListCircuits::TListCircuits(TAfrListOwner* owner, bool associated)
       FCurDoc(DocumentOf(owner))
 {
     SetCirsAsso(associated);
+    FItems.reserve(size_t(std::min(MaxItems(), 1 << 16)));
     if (associated)
         return;
     FJdbTree = std::make_unique<QStringList>();

@@ -179,7 +179,7 @@ private:
     bool IsSupplyName(const QString& name) const;
     QString NextCirName(uint8_t kind);
     void SetCircuitNameUsed(const TIdx& entry, bool used);
-    void IndexKey(TIdx& entry);
+    void IndexKey(TIdx& entry, const QString& mark);
     void DropKey(const TIdx& entry);
     void WriteBack(int index, TRecCir& rec, const TRecCir* old);
     QString LstJdbAvalPrim(const QString& tab, const QString& jdb);

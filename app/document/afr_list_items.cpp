@@ -51,6 +51,7 @@ bool SameRef(const QString& a, const QString& b) { return QString::compare(a, b,
 TAfrDicItems::TAfrDicItems(TAfrListOwner* owner, int capacity, uint8_t aTypeRec) : FOwner(owner), FTypeRec(aTypeRec)
 {
     FItems.reserve(std::max(0, std::min(capacity, 1 << 16)));
+    FKeyOfItem.reserve(std::max(0, std::min(capacity, 1 << 16)));
 }
 
 int32_t TAfrDicItems::SizeRec(uint8_t tRec) { return fer::SizeRec(tRec); }
@@ -65,14 +66,38 @@ bool TAfrDicItems::TryGetIdx(const QString& key, TIdx*& value) const
 }
 
 bool TAfrDicItems::ItemExists(const QString& key) const { return FItems.contains(Key(key)); }
+void TAfrDicItems::Unlink(const TIdx* item, const QString& key)
+{
+    const auto it = FKeyOfItem.find(item);
+    if (it == FKeyOfItem.end())
+        return;
+    if (it.value() != key) {
+        FMoreKeys.remove(item, key);
+        return;
+    }
+    // The item's first key goes: a further key takes its place.
+    const auto more = FMoreKeys.find(item);
+    if (more == FMoreKeys.end()) {
+        FKeyOfItem.erase(it);
+    } else {
+        it.value() = more.value();
+        FMoreKeys.erase(more);
+    }
+}
+
 void TAfrDicItems::Add(const QString& key, TIdx* item)
 {
     const QString k = Key(key);
-    const auto it = FItems.constFind(k);
-    if (it != FItems.constEnd())
-        FKeysOfItem.remove(it.value(), k);
-    FItems.insert(k, item);
-    FKeysOfItem.insert(item, k);
+    TIdx*& slot = FItems[k];
+    if (slot == item)
+        return;
+    if (slot)
+        Unlink(slot, k);
+    slot = item;
+    if (FKeyOfItem.contains(item))
+        FMoreKeys.insert(item, k);
+    else
+        FKeyOfItem.insert(item, k);
 }
 
 void TAfrDicItems::Remove(const QString& key)
@@ -81,15 +106,22 @@ void TAfrDicItems::Remove(const QString& key)
     const auto it = FItems.constFind(k);
     if (it == FItems.constEnd())
         return;
-    FKeysOfItem.remove(it.value(), k);
+    Unlink(it.value(), k);
     FItems.remove(k);
 }
 
 void TAfrDicItems::RemoveItem(const TIdx* item)
 {
-    for (const QString& k : FKeysOfItem.values(item))
+    const auto it = FKeyOfItem.constFind(item);
+    if (it == FKeyOfItem.constEnd())
+        return;
+    FItems.remove(it.value());
+    FKeyOfItem.erase(it);
+    if (FMoreKeys.isEmpty())
+        return;
+    for (const QString& k : FMoreKeys.values(item))
         FItems.remove(k);
-    FKeysOfItem.remove(item);
+    FMoreKeys.remove(item);
 }
 
 bool TAfrDicItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }

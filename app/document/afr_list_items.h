@@ -41,7 +41,8 @@ public:
     void Clear()
     {
         FItems.clear();
-        FKeysOfItem.clear();
+        FKeyOfItem.clear();
+        FMoreKeys.clear();
     }
     int Count() const { return static_cast<int>(FItems.size()); }
 
@@ -69,9 +70,12 @@ private:
     TAfrListOwner* FOwner;
     uint8_t FTypeRec;
     bool FDelete = false;
+    void Unlink(const TIdx* item, const QString& key);
     QHash<QString, TIdx*> FItems;
-    // The keys of each item, so that an item leaves the dictionary without a walk.
-    QMultiHash<const TIdx*, QString> FKeysOfItem;
+    // The key of each item, and the further keys of items that have several,
+    // so that an item leaves the dictionary without a walk.
+    QHash<const TIdx*, QString> FKeyOfItem;
+    QMultiHash<const TIdx*, QString> FMoreKeys;
 };
 
 class TAfrListItems {

@@ -58,6 +58,8 @@ class TProjectUndo;
 inline constexpr int kMaxCirNumber = 32766;
 inline constexpr int kAssocCirBase = 32767;
 
+enum class TCloseAnswer { Refused, Close };
+
 class TMDIChild : public QWidget, public TAfrListOwner, public TCfgDocument {
     Q_OBJECT
 public:
@@ -90,7 +92,12 @@ public:
     TDocState DocState() const override { return FDocState; }
     void SetDocState(TDocState state) { FDocState = state; }
     bool AffModified() const override { return FAffModified; }
-    void SetAffModified(bool value) override { FAffModified = value; }
+    // Changes made while the document is being built or read never mark it modified.
+    void SetAffModified(bool value) override
+    {
+        if (FDocState != tsInitialize)
+            FAffModified = value;
+    }
     TItemToDel ItemToDel() const override;
     void SetItemToDel(const TItemToDel& item) override;
     void SetUndoRecorder(TUndoRecorder* undo) { FFerUndo = undo; }
@@ -212,6 +219,9 @@ public:
     bool FAnnulerRenommerEncours = false;
     // Rebuilds the busbar tree and busbar register of the current distribution (cur_distrib.cpp).
     void CreateJdbTree();
+    // Marks a distribution, its circuits and what it feeds to recalculate
+    // (the callback of the busbar recalculation walk; distrib_recalc.cpp).
+    void ARecalDistribution(const QString& distribution, bool normale);
     // Name of the board or busbar trunking fed by circuit `repCir`.
     QString TabSuivCir(const QString& repCir) const;
     // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).
@@ -376,6 +386,23 @@ public:
     // Captions of the distribution tabs, in order (none: the lists' order).
     std::function<QStringList()> DistribTabCaptions;
 
+    // ---- life cycle (mdi_child_life.cpp)
+    QString FOriginalFileName;
+    bool FReopen = false;
+    bool FFermetureEnCours = false;
+    // Opens the named file, or creates a new document "Document<n>" when no such file exists.
+    void SetFileName(const QString& value);
+    // Sets the name and the caption (" - Modifications non autorisées" / " - Lecture seule").
+    void ForceFileName(const QString& value);
+    bool ModifInterdite() const;
+    bool CreateDocument();
+    bool InitCreation();
+    bool InitCatalogueData();
+    // The close question; appClosing: the program ends (Yes and No only, always closes).
+    TCloseAnswer FormCloseQuery(bool appClosing);
+    // The name a new project is saved under when the close question is answered Yes.
+    std::function<QString()> SaveAsName;
+    static int NextNewDocNumber();
     bool IsNewFile() const { return FVersInitiale == tv_NewDoc || FVersInitiale == tv_CorruptFile; }
 
     // ---- configuration database of the project (mdi_child_cfg.cpp)

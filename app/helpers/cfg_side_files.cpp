@@ -100,6 +100,8 @@ std::unique_ptr<platform::SqlConnection> OpenCfgConnection(const QString& fileNa
                                                          : platform::TConnectMode::cmShareDenyNone);
     } else {
         connection->setMode(platform::TConnectMode::cmReadWrite);
+        // A working copy: its lasting form is the project file written at saving.
+        connection->setDiskSync(false);
     }
     return connection;
 }

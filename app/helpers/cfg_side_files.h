@@ -39,7 +39,8 @@ QString GetCfgDatabaseName(TCfgDocument* document);
 // A connection (not opened) to a configuration database. A database of the
 // configuration folder itself is shared (cmShareDenyNone), or exclusive when
 // the main window's MDBExclusive setting is on; any other (a working folder)
-// is opened read-write.
+// is opened read-write without flushing each commit to the disk (the project
+// file written at saving is its lasting form).
 std::unique_ptr<platform::SqlConnection> OpenCfgConnection(const QString& fileName);
 
 } // namespace fer

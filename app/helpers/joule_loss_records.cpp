@@ -65,32 +65,34 @@ bool studyEnabled(const TOptPertesJoule& o, uint8_t typRecepteur)
     }
 }
 
-float realOf(const SqlRecordset& r, const QString& name) { return float(r.asFloat(name)); }
-
+// The row read by selectStudy: Num, CirGUID, then storedColumns() in order.
 void readStudy(const SqlRecordset& r, TPertesJoule& rec)
 {
+    int col = 0;
+    auto next = [&]() { return r.value(col++); };
+    auto real = [&]() { return float(next().toDouble()); };
+    auto integer = [&]() { return next().toLongLong(); };
     rec = TPertesJoule{};
-    rec.Num = int32_t(r.asInteger(QStringLiteral("Num")));
-    rec.CirGUID.setText(r.asString(QStringLiteral("CirGUID")));
-    rec.IsPJActiver = r.asBoolean(QStringLiteral("IsPJActiver"));
-    rec.AugmenterSph = int16_t(r.asInteger(QStringLiteral("AugmenterSph")));
-    rec.FacteurPerte = realOf(r, QStringLiteral("FacteurPerte"));
-    rec.TauxAccroissementElec = realOf(r, QStringLiteral("TauxAccroissementElec"));
-    rec.CodeCableOptimise.setText(r.asString(QStringLiteral("CodeCableOptimise")));
+    rec.Num = int32_t(integer());
+    rec.CirGUID.setText(next().toString());
+    rec.IsPJActiver = integer() != 0;
+    rec.AugmenterSph = int16_t(integer());
+    rec.FacteurPerte = real();
+    rec.TauxAccroissementElec = real();
+    rec.CodeCableOptimise.setText(next().toString());
     for (int i = 0; i <= 40; ++i) {
-        rec.CumulPJSectionBase.set(i, realOf(r, QStringLiteral("CumulPJSectionBase%1").arg(i)));
-        rec.CumulPJSectionOptimisee.set(i, realOf(r, QStringLiteral("CumulPJSectionOptimisee%1").arg(i)));
+        rec.CumulPJSectionBase.set(i, real());
+        rec.CumulPJSectionOptimisee.set(i, real());
     }
-    rec.DiminutionPertes = realOf(r, QStringLiteral("DiminutionPertes"));
-    rec.R1PhCir = realOf(r, QStringLiteral("R1PhCir"));
-    rec.R1NeCir = realOf(r, QStringLiteral("R1NeCir"));
-    rec.SectionNormaliseBaseEnNonCableForcer.setText(
-        r.asString(QStringLiteral("SectionNormaliseBaseEnNonCableForcer")));
-    rec.PrixElectricite = realOf(r, QStringLiteral("PrixElectricite"));
-    rec.PrixElectriciteTauxAugmAnnuel = realOf(r, QStringLiteral("PrixElectriciteTauxAugmAnnuel"));
-    rec.AnneeMax = int16_t(r.asInteger(QStringLiteral("AnneeMax")));
-    rec.PuissanceJouleMoyenneAnneeMaxBase = realOf(r, QStringLiteral("PuissanceJouleMoyenneAnneeMaxBase"));
-    rec.PuissanceJouleMoyenneAnneeMaxOptimisee = realOf(r, QStringLiteral("PuissanceJouleMoyenneAnneeMaxOptimisee"));
+    rec.DiminutionPertes = real();
+    rec.R1PhCir = real();
+    rec.R1NeCir = real();
+    rec.SectionNormaliseBaseEnNonCableForcer.setText(next().toString());
+    rec.PrixElectricite = real();
+    rec.PrixElectriciteTauxAugmAnnuel = real();
+    rec.AnneeMax = int16_t(integer());
+    rec.PuissanceJouleMoyenneAnneeMaxBase = real();
+    rec.PuissanceJouleMoyenneAnneeMaxOptimisee = real();
 }
 
 // The stored values of a study, in the order of storedColumns().

@@ -31,6 +31,16 @@ QTranslator*& installed()
     return t;
 }
 
+// Set once the overrides were cleared: no fallback on the user's language.
+bool gOverridesCleared = false;
+
+QString overrideValueName(const QString& appName)
+{
+    QString module = appName.isEmpty() ? platform::programFilePath() : appName.left(260);
+    GetLongPathNameEx(module);
+    return module;
+}
+
 } // namespace
 
 const TLanguageEntry* LanguageTable(int& count)
@@ -62,8 +72,7 @@ const QStringList& LocaleOverrideKeys()
 
 QString GetLocaleOverride(const QString& appName, bool loadResources)
 {
-    QString module = appName.isEmpty() ? platform::programFilePath() : appName.left(260);
-    GetLongPathNameEx(module);
+    const QString module = overrideValueName(appName);
     QString language;
     for (platform::HKEY root : {platform::HKEY::HKEY_CURRENT_USER, platform::HKEY::HKEY_LOCAL_MACHINE}) {
         for (const QString& key : LocaleOverrideKeys()) {
@@ -92,10 +101,10 @@ QString GetLocaleOverride(const QString& appName, bool loadResources)
         }
     }
     const QString userLanguage = LocaleToLanguageExt(QLocale::system().name());
-    if (language.isEmpty())
+    if (language.isEmpty() && !gOverridesCleared)
         language = userLanguage;
     if (loadResources) {
-        if (QString::compare(language, QLatin1String("FRA"), Qt::CaseInsensitive) == 0) {
+        if (language.isEmpty() || QString::compare(language, QLatin1String("FRA"), Qt::CaseInsensitive) == 0) {
             SetResourceInstance(nullptr);
             if (!userLanguage.startsWith(QLatin1String("FR")))
                 ApplyLanguageExt(QStringLiteral("FRA"));
@@ -107,6 +116,30 @@ QString GetLocaleOverride(const QString& appName, bool loadResources)
 }
 
 QString GetExeLocaleOverride(bool loadResources) { return GetLocaleOverride(QString(), loadResources); }
+
+void SaveLocaleOverride(const QString& language, const QString& appName)
+{
+    try {
+        platform::TRegistry reg(platform::HKEY::HKEY_CURRENT_USER);
+        if (reg.OpenKey(LocaleOverrideKeys().first(), true))
+            reg.WriteString(overrideValueName(appName), language);
+    } catch (const platform::ERegistryException&) {
+        // the language then follows the user's at the next start
+    }
+}
+
+void ClearLocaleOverrides(const QString& appName)
+{
+    const QString module = overrideValueName(appName);
+    for (const QString& key : LocaleOverrideKeys()) {
+        platform::TRegistry reg(platform::HKEY::HKEY_CURRENT_USER);
+        if (reg.OpenKey(key, false))
+            reg.DeleteValue(module);
+    }
+    gOverridesCleared = true;
+}
+
+void RestoreUserLanguageFallback() { gOverridesCleared = false; }
 
 int LanguageExtToLocale(const QString& code)
 {

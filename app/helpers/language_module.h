@@ -25,10 +25,20 @@ QString LocaleToLanguageExt(const QString& localeName);
 const QStringList& LocaleOverrideKeys();
 
 // The language of a program (empty AppName: this one): the value stored
-// for its path, else the user's language. With LoadResources, installs the
-// matching translation module.
+// for its path, else the user's language (until the overrides are cleared:
+// then empty, which means the built-in French). With LoadResources, installs
+// the matching translation module.
 QString GetLocaleOverride(const QString& appName, bool loadResources);
 QString GetExeLocaleOverride(bool loadResources);
+// Writes the language as the program's override (empty AppName: this one),
+// in the current user's first place.
+void SaveLocaleOverride(const QString& language, const QString& appName = QString());
+// Deletes the program's override from every per-user place (none is created).
+// For the rest of the run a program without override takes the built-in
+// French instead of the user's language.
+void ClearLocaleOverrides(const QString& appName = QString());
+// A new run: a program without override takes the user's language again.
+void RestoreUserLanguageFallback();
 // The locale id whose extension is Code, or whose first two letters are Code (any case); 0 when none.
 int LanguageExtToLocale(const QString& code);
 void ApplyLanguageExt(const QString& code);

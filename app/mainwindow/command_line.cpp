@@ -1,5 +1,6 @@
 #include "mainwindow/command_line.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace fer {
@@ -52,6 +53,72 @@ TCommandLine ParseCommandLine(const platform::TStringList& items, const QString&
             continue;
         }
         out.files << item;
+    }
+    return out;
+}
+
+QString SwitchValue(const platform::TStringList& items, const QString& name)
+{
+    for (int i = 0; i < items.Count(); ++i) {
+        QString item = items[i];
+        if (item.size() >= 2 && item.startsWith(QLatin1Char('"')) && item.endsWith(QLatin1Char('"')))
+            item = item.mid(1, item.size() - 2);
+        if (!IsProgramSwitch(item) || QString::compare(switchName(item), name, Qt::CaseInsensitive) != 0)
+            continue;
+        QString value = item.mid(switchName(item).size() + 1);
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return {};
+}
+
+bool IsModeCompare(const platform::TStringList& items)
+{
+    return QString::compare(SwitchValue(items, QStringLiteral("/C")), QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+}
+
+double ReadTolerance(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString DifferencesFileName(const QString& projectFile)
+{
+    const QFileInfo info(projectFile);
+    const QString name = info.fileName();
+    if (!name.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive))
+        return {};
+    return info.absolutePath() + QLatin1Char('/') + name.left(name.size() - 4) + QStringLiteral("~2.afr");
+}
+
+QStringList AbsoluteCommandLine(const QStringList& arguments, const QString& folder)
+{
+    const QDir base(folder);
+    const auto absolute = [&](const QString& name) {
+        return name.isEmpty() || QDir::isAbsolutePath(name) ? name : QDir::cleanPath(base.absoluteFilePath(name));
+    };
+    QStringList out;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (i == 0) {
+            out << a;
+            continue;
+        }
+        if (IsProgramSwitch(a)) {
+            const QString name = switchName(a);
+            if (QString::compare(name, QLatin1String("/AFR"), Qt::CaseInsensitive) == 0 ||
+                QString::compare(name, QLatin1String("/FBIM"), Qt::CaseInsensitive) == 0)
+                out << name + QLatin1Char('=') + absolute(a.mid(name.size() + 1));
+            else
+                out << a;
+            continue;
+        }
+        out << absolute(a);
     }
     return out;
 }

@@ -23,4 +23,20 @@ struct TCommandLine {
 // program's own path or switches are not files.
 TCommandLine ParseCommandLine(const platform::TStringList& items, const QString& programPath);
 
+// The value of a switch ("/TOL=0.5" -> "0.5"; names compared without regard
+// to case, double quotes around the value removed); empty when absent.
+QString SwitchValue(const platform::TStringList& items, const QString& name);
+// The batch comparison mode: "/C" equals "Y" (any case).
+bool IsModeCompare(const platform::TStringList& items);
+// The comparison threshold of "/TOL" in percent: "." and "," both read as the
+// decimal separator; 0 when the text is not a number.
+double ReadTolerance(const QString& text);
+// The differences file of a batch comparison: next to the project, its name
+// with ".afr" replaced by "~2.afr" (any case); empty when the file is not a
+// project (".afr").
+QString DifferencesFileName(const QString& projectFile);
+// Relative file names of a command line made absolute against `folder`
+// (switch values too); the program path and other switches are kept.
+QStringList AbsoluteCommandLine(const QStringList& arguments, const QString& folder);
+
 } // namespace fer

@@ -9,39 +9,51 @@
 
 namespace fer {
 
+bool FatalQuitInProgress = false;
+
 namespace {
-bool g_fatalQuit = false;
-}
-
-bool FatalQuitFlag() { return g_fatalQuit; }
-void ResetFatalQuitFlag() { g_fatalQuit = false; }
-
-void FatalQuit(const QString* message)
+std::function<void(const QString&)>& windowStep()
 {
-    g_fatalQuit = true;
-    if (message && !message->isEmpty())
-        ShowMessageEx(*message);
-    if (qApp) {
-        QWidget* main = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QStringLiteral("MainFerlan5")) {
-                main = w;
-                continue;
-            }
+    static std::function<void(const QString&)> step;
+    return step;
+}
+} // namespace
+
+bool FatalQuitFlag() { return FatalQuitInProgress; }
+
+void ResetFatalQuitFlag() { FatalQuitInProgress = false; }
+
+void SetFatalQuitWindowStep(std::function<void(const QString& text)> step) { windowStep() = std::move(step); }
+
+void FatalQuit(const QString& text)
+{
+    FatalQuitInProgress = true;
+    if (const auto& step = windowStep()) {
+        try {
+            step(text);
+        } catch (...) {
+            QCoreApplication::quit();
+        }
+        throw EFerFileSilence();
+    }
+    if (text.size() > 1)
+        MessageDlgEx(text, mtWarning, btn(mbOK), 0);
+    if (qApp)
+        for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();
-        }
-        if (main)
-            main->close();
-    }
+    QCoreApplication::quit();
     throw EFerFileSilence();
 }
+
+void FatalQuit(const QString* message) { FatalQuit(message ? *message : QString()); }
 
 TAppRegistryStorage& JvAppRegistryStorageForms()
 {
     static TAppRegistryStorage storage{platform::HKEY::HKEY_CURRENT_USER, QString()};
-    if (storage.Path.isEmpty())
-        storage.Path = ProductRegKey + u'\\' + VersionKey + QStringLiteral("\\Forms");
+    // Named once the version key is known.
+    if (storage.Path.isEmpty() && !VersionKey.isEmpty())
+        storage.Path = ProductRegKey + u'\\' + VersionKey + QStringLiteral("\\Dialogs");
     return storage;
 }
 

@@ -1,25 +1,51 @@
 #include "mainwindow/main_window.h"
 
+#include "document/mdi_child.h"
+#include "helpers/busy_cursor.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/common_utils.h"
+#include "helpers/fer_exceptions.h"
 #include "helpers/help_topics.h"
 #include "helpers/instance_check.h"
+#include "helpers/message_dialogs.h"
+#include "helpers/program_identity.h"
 #include "helpers/timing_log.h"
+#include "mainwindow/batch_compare.h"
 #include "mainwindow/command_line.h"
+#include "mainwindow/fatal_quit.h"
 #include "mainwindow/folders.h"
+#include "mainwindow/main_settings_stores.h"
+#include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/paths/install_layout.h"
+#include "platform/paths/stored_path.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLoggingCategory>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 
 namespace fer {
 
 Q_LOGGING_CATEGORY(lcInstance, "fer.instance")
 
+namespace {
+
+const QString kPlacement = QStringLiteral("MainWindow.Placement");
+const QString kBarLayout = QStringLiteral("Layout");
+
+} // namespace
+
 TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setObjectName(QStringLiteral("MainFerlan5"));
     m_mdi = new QMdiArea(this);
     m_mdi->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(m_mdi);
@@ -33,6 +59,79 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
         WriteTraceLine(trace, rule, true);
         WriteTraceLine(trace, rule, true);
     }
+
+    // The stores over the registry of the current user, named after the language.
+    TSettingsHooks hooks;
+    hooks.changeRep = [this](const QString& key, const QString& stored) { return ChangeRep(key, stored); };
+    hooks.locateProjects = [](const QString& stored) {
+        QString folder = stored;
+        return StartupUi().chooseDataFolder && StartupUi().chooseDataFolder(QStringLiteral("AFR"), folder) ? folder
+                                                                                                           : QString();
+    };
+    hooks.afterLanguageRestore = [this] {
+        // Every value of the language key exists from now on.
+        m_stores->Langue().SaveValues();
+        CheckRequiredFiles();
+        CheckSystemFonts();
+    };
+    hooks.restorePlacement = [this](platform::TRegistry& reg) {
+        if (reg.ValueExists(kPlacement))
+            restoreGeometry(reg.ReadBinaryData(kPlacement));
+        platform::TRegistry bars(platform::HKEY::HKEY_CURRENT_USER);
+        if (bars.OpenKeyReadOnly(VersionRegKey() + QStringLiteral("\\Express Bar")) && bars.ValueExists(kBarLayout))
+            restoreState(bars.ReadBinaryData(kBarLayout));
+    };
+    hooks.savePlacement = [this](platform::TRegistry& reg) {
+        reg.WriteBinaryData(kPlacement, saveGeometry());
+        platform::TRegistry bars(platform::HKEY::HKEY_CURRENT_USER);
+        if (bars.OpenKey(VersionRegKey() + QStringLiteral("\\Express Bar"), true))
+            bars.WriteBinaryData(kBarLayout, saveState());
+    };
+    m_settings.PartnerEdition =
+        !EditionCode.isEmpty() && EditionCode.compare(QLatin1String("ORVO"), Qt::CaseInsensitive);
+    m_stores = std::make_unique<TMainSettingsStores>(m_settings, Folders(), VersionRegKey(), ProductKey,
+                                                     AppLanguage.toUpper(), std::move(hooks));
+
+    // Busy and dialog periods act on the command surfaces and the active project.
+    m_busy.hooks.enableMenus = [this](bool enable) { EnableMenus(enable); };
+    m_busy.hooks.hasActiveChild = [this] { return ActiveChild() != nullptr; };
+    m_busy.hooks.viewRefusesDialogs = [this] {
+        const TMDIChild* child = ActiveChild();
+        return child &&
+               (child->ShowGrid() == TShowVision::tvArmoire || child->ShowGrid() == TShowVision::tvNomenclature);
+    };
+    m_busy.hooks.terminating = [] { return QCoreApplication::closingDown(); };
+
+    m_pendingTimer.setInterval(8000);
+    connect(&m_pendingTimer, &QTimer::timeout, this, &TMainFerlan5::retryPendingFiles);
+    m_compareTimer.setSingleShot(true);
+    m_compareTimer.setInterval(300000);
+    connect(&m_compareTimer, &QTimer::timeout, this, [this] {
+        m_overtime = true;
+        QCoreApplication::quit();
+    });
+    SetFatalQuitWindowStep([this](const QString& text) { fatalStop(text); });
+    SetMainWindowServices(this);
+}
+
+TMainFerlan5::~TMainFerlan5()
+{
+    SetFatalQuitWindowStep({});
+    // A store that has not saved by now saves as the window goes.
+    if (m_shown && !m_saved && !FatalQuitInProgress) {
+        try {
+            m_stores->SaveAll();
+        } catch (...) {}
+    }
+    if (MainWindowServices() == this)
+        SetMainWindowServices(nullptr);
+    m_pendingTimer.stop();
+    m_pendingFiles.reset();
+    if (TimingLog)
+        TimingLog->Fermer_fichier(true);
+    // The scratch file of the selectivity checks in the program's temporary folder.
+    const QString temp = QDir::tempPath() + QStringLiteral("/Pravelo ") + VersionKey + QStringLiteral("/CRCE_IKT");
+    QFile::remove(temp);
 }
 
 QString TMainFerlan5::GetRepCFG() const { return Folders().GetRepCFG(); }
@@ -43,40 +142,304 @@ void TMainFerlan5::GetRepFolios(QString& folder) const { Folders().GetRepFolios(
 
 void TMainFerlan5::GetModelAfrFileName(QString& path) const { Folders().GetModelAfrFileName(path); }
 
+TMDIChild* TMainFerlan5::ActiveChild() const
+{
+    const QMdiSubWindow* sub = m_mdi ? m_mdi->activeSubWindow() : nullptr;
+    return sub ? qobject_cast<TMDIChild*>(sub->widget()) : nullptr;
+}
+
+QString TMainFerlan5::activeProjectFolder() const
+{
+    const TMDIChild* child = ActiveChild();
+    if (!child)
+        return {};
+    const QString file = child->windowFilePath().isEmpty() ? child->TmpFileName() : child->windowFilePath();
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath() + QLatin1Char('/');
+}
+
+QString TMainFerlan5::RelativePath(const QString& fileName, bool dansAfr) const
+{
+    return Folders().RelativePath(fileName, dansAfr ? activeProjectFolder() : QString());
+}
+
+QString TMainFerlan5::AbsolutePath(const QString& fileName, bool dansAfr) const
+{
+    return Folders().AbsolutePath(fileName, dansAfr ? activeProjectFolder() : QString());
+}
+
+void TMainFerlan5::SetSettingsStoresActive(bool active) { m_stores->SetSettingsStoresActive(active); }
+
+void TMainFerlan5::EnableMenus(bool enable)
+{
+    if (m_busy.Busy())
+        return;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        sub->setEnabled(enable);
+    if (enable && m_openMultiples)
+        return;
+    if (menuBar())
+        menuBar()->setEnabled(enable);
+}
+
+bool TMainFerlan5::EnableWindows(QObject* sender, bool enable, bool forceExecute)
+{
+    return m_busy.EnableWindows(sender, enable, forceExecute);
+}
+
+// ---- folders ----
+
+QString TMainFerlan5::ChangeRep(const QString& typePath, const QString& actualPath)
+{
+    // The installation's folder for the key, valid when it exists and holds its key file.
+    QString install;
+    {
+        platform::TRegistry lm(platform::HKEY::HKEY_LOCAL_MACHINE);
+        if (lm.OpenKeyReadOnly(LanguageRegKey()) && lm.ValueExists(typePath)) {
+            try {
+                install = ExistingFolder(lm.ReadString(typePath));
+            } catch (const platform::ERegistryException&) {
+                install.clear();
+            }
+        }
+        const QString keyFile = typePath == QLatin1String("CFG")    ? QStringLiteral("Pravelo.fbt")
+                                : typePath == QLatin1String("BASE") ? QStringLiteral("PraveloDB.inf")
+                                                                    : QString();
+        if (!install.isEmpty() && !keyFile.isEmpty() && platform::findPathIgnoringCase(install + keyFile).isEmpty())
+            install.clear();
+    }
+    QString folder = actualPath;
+    if (install.isEmpty() || !StartupUi().restoreCfgDialog)
+        return StartupUi().chooseDataFolder && StartupUi().chooseDataFolder(typePath, folder) ? folder : QString();
+    // The installation's folder is offered first (folder dialog "Répertoire").
+    const int answer =
+        MessageDlgEx(QStringLiteral("Répertoire %1 introuvable : %2\nRestaurer le répertoire de l'installation (%3) ?")
+                         .arg(typePath, actualPath, install),
+                     mtConfirmation, mbYes | mbNo, 0);
+    if (answer == mrYes)
+        return install;
+    return StartupUi().chooseDataFolder && StartupUi().chooseDataFolder(typePath, folder) ? folder : QString();
+}
+
+bool TMainFerlan5::CfgChanged(const QString& cfgPath)
+{
+    const QString previous = Folders().RepCFG();
+    if (cfgPath.isEmpty())
+        return false;
+    try {
+        QCoreApplication::processEvents();
+        Folders().SetRepCFG(cfgPath);
+        ReInitModules();
+        Folders().SetRepDoc(QDir::cleanPath(Folders().RepCFG() + QStringLiteral("../Documents")) + QLatin1Char('/'));
+        return true;
+    } catch (const std::exception& e) {
+        Folders().SetRepCFG(previous);
+        if (!previous.isEmpty()) {
+            try {
+                ReInitModules();
+            } catch (const std::exception&) {
+                // the message below tells the failure
+            }
+        }
+        ShowMessageEx(QStringLiteral("%1 (Code: %2)\n%3")
+                          .arg(QStringLiteral("Erreur à l'exécution de Pravelo"))
+                          .arg(1011)
+                          .arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
+bool TMainFerlan5::BaseChanged(const QString& basePath)
+{
+    if (basePath.isEmpty() || basePath == Folders().RepBase() ||
+        platform::findPathIgnoringCase(QDir(basePath).filePath(QStringLiteral("PraveloDB.inf"))).isEmpty())
+        return false;
+    Folders().SetRepBase(basePath);
+    return true;
+}
+
+void TMainFerlan5::CheckBaseFolder()
+{
+    const QString base = Folders().RepBase();
+    if (QFileInfo(base).isDir() && !platform::findPathIgnoringCase(base + QStringLiteral("PraveloDB.inf")).isEmpty())
+        return;
+    QApplication::beep();
+    MessageDlgEx(QStringLiteral("Le dossier \"%1\" n'a pas été trouvé ou n'est pas valide\rVeuillez choisir un autre "
+                                "dossier")
+                     .arg(base),
+                 mtWarning, btn(mbOK), 0);
+    // The preferences dialog (its folders page) is not built yet: the folder chooser stands in.
+    QString folder = base;
+    if (StartupUi().chooseDataFolder && StartupUi().chooseDataFolder(QStringLiteral("BASE"), folder))
+        BaseChanged(folder);
+}
+
+bool TMainFerlan5::CheckRequiredFiles(const QString& folder)
+{
+    const int code = FirstMissingRequiredFile(folder.isEmpty() ? Folders().RepCFG() : folder);
+    if (code == 0)
+        return true;
+    if (!folder.isEmpty())
+        return false;
+    FatalQuit(QStringLiteral("%1 (Code: %2)\n%3")
+                  .arg(QStringLiteral("Erreur au chargement de Pravelo"))
+                  .arg(code)
+                  .arg(QStringLiteral("Certains fichiers indispensables au bon fonctionnement de Pravelo n'ont pas "
+                                      "été trouvés.\rImpossible de poursuivre.")));
+}
+
+void TMainFerlan5::CheckSystemFonts()
+{
+    // The drawing fonts resolve through the font configuration: a family
+    // without its own files takes the configured substitute. Only a system
+    // without any font lacks them.
+    const QStringList families = QFontDatabase::families();
+    const bool present = !families.isEmpty() && !QFontInfo(QFont(QStringLiteral("Arial"))).family().isEmpty();
+    if (!present)
+        MessageDlgEx(QStringLiteral("Certaines fontes du système sont absentes.\rDes anomalies d'affichage peuvent "
+                                    "apparaître."),
+                     mtWarning, btn(mbOK), 0);
+}
+
+void TMainFerlan5::ReInitModules()
+{
+    m_stores->Langue().SaveValues();
+    m_stores->SetLanguage(AppLanguage);
+    m_stores->Langue().SetActive(true);
+    if (m_settings.DefaultNorme.isEmpty())
+        m_settings.DefaultNorme = QStringLiteral("C1510002");
+    m_stores->Langue().RestoreValues();
+    m_stores->Options().RestoreValues();
+}
+
+// ---- showing, command line, closing ----
+
 void TMainFerlan5::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (m_shown)
         return;
     m_shown = true;
+    try {
+        firstShow();
+    } catch (const EFerFileSilence&) {
+        // a fatal stop: the window is closing
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+    }
+}
+
+void TMainFerlan5::firstShow()
+{
+    // The stores restore before the window's own show handler.
+    m_stores->RestoreAll();
+    if (FatalQuitInProgress)
+        return;
+    TSplashBox::FreeSplash();
+    CheckBaseFolder();
     // "Initialisation aide & remarques": the help topics named after the program.
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
+    FerlanInitialized = true;
+    QTimer::singleShot(0, this, &TMainFerlan5::deferredStart);
 }
 
-TMainFerlan5::~TMainFerlan5()
+bool TMainFerlan5::GetIsModeCompare()
 {
-    if (TimingLog)
-        TimingLog->Fermer_fichier(true);
+    if (m_compareChecked)
+        return m_isModeCompare;
+    m_compareChecked = true;
+    m_isModeCompare = false;
+    if (m_arguments.size() > 1) {
+        m_params = std::make_unique<platform::TStringList>(m_arguments);
+        m_isModeCompare = fer::IsModeCompare(*m_params);
+    }
+    return m_isModeCompare;
 }
 
-void TMainFerlan5::ProcessCommandLine(const platform::TStringList& items)
+void TMainFerlan5::deferredStart()
 {
+    if (m_arguments.size() <= 1 || m_inCreate)
+        return;
+    try {
+        const bool compare = GetIsModeCompare();
+        platform::TStringList items(m_arguments);
+        if (compare) {
+            m_overtime = false;
+            if (QString::compare(SwitchValue(items, QStringLiteral("/NOTIMELIMIT")), QLatin1String("Y"),
+                                 Qt::CaseInsensitive) != 0)
+                m_compareTimer.start();
+        }
+        TSplashBox::FreeSplash();
+        ProcessCommandLine(items);
+        if (compare) {
+            TBatchCommands commands;
+            commands.activeProjectFile = [this] {
+                const TMDIChild* child = ActiveChild();
+                return child ? (child->windowFilePath().isEmpty() ? child->TmpFileName() : child->windowFilePath())
+                             : QString();
+            };
+            commands.quit = [this] { QTimer::singleShot(0, this, &QWidget::close); };
+            BeginBusyCursor();
+            RunBatchCompare(items, commands, [this] { return m_overtime; });
+            EndBusyCursor();
+        }
+    } catch (...) {
+        // failures of the command line's processing are swallowed
+    }
+    if (m_pendingFiles && m_pendingFiles->Count() > 0)
+        m_pendingTimer.start();
+}
+
+void TMainFerlan5::ProcessCommandLine(const platform::TStringList& items) { OpenCommandLineFiles(items); }
+
+void TMainFerlan5::OpenCommandLineFiles(const platform::TStringList& items)
+{
+    m_inCreate = true;
+    BeginBusyCursor();
+    m_openMultiples = true;
     const TCommandLine line = ParseCommandLine(items, platform::programFilePath());
-    if (!line.files.isEmpty() && !m_pendingFiles) {
-        m_pendingFiles = std::make_unique<platform::TStringList>();
-        m_pendingFiles->SetSorted(true);
-        m_pendingFiles->SetDuplicates(platform::TDuplicates::dupIgnore);
+    try {
+        for (const QString& f : line.files) {
+            if (OpenOrActivate && OpenOrActivate(f))
+                continue;
+            if (!m_pendingFiles) {
+                m_pendingFiles = std::make_unique<platform::TStringList>();
+                m_pendingFiles->SetSorted(true);
+                m_pendingFiles->SetDuplicates(platform::TDuplicates::dupIgnore);
+            }
+            m_pendingFiles->Add(f);
+            qCInfo(lcInstance).noquote() << "Pending file:" << f;
+        }
+    } catch (...) {
+        m_openMultiples = false;
+        EndBusyCursor();
+        m_inCreate = false;
+        throw;
     }
-    for (const QString& f : line.files) {
-        m_pendingFiles->Add(f);
-        qCInfo(lcInstance).noquote() << "Pending file:" << f;
-    }
-    if (!line.templateFile.isEmpty())
-        m_pendingTemplate = line.templateFile;
-    if (!line.bimFile.isEmpty())
-        m_pendingBim = line.bimFile;
+    m_openMultiples = false;
+    EndBusyCursor();
+    m_inCreate = false;
+    // "/AFR": the project of the BIM import, opened when it exists.
+    m_pendingTemplate = line.templateFile;
+    if (!m_pendingTemplate.isEmpty() && QFileInfo::exists(m_pendingTemplate) && OpenOrActivate)
+        OpenOrActivate(m_pendingTemplate);
+    // "/FBIM": the BIM import runs without questions (not built yet: the name is kept).
+    m_pendingBim = line.bimFile;
     if (!line.files.isEmpty() || !line.templateFile.isEmpty() || !line.bimFile.isEmpty())
         emit pendingFilesChanged();
+}
+
+void TMainFerlan5::retryPendingFiles()
+{
+    if (!m_pendingFiles || GetBusy() || GetIsDlgEnCours())
+        return;
+    // A file the open reports as failed no longer waits; without a way to open
+    // projects here the files cannot wait for ever either.
+    const QStringList files = m_pendingFiles->items();
+    m_pendingFiles->Clear();
+    for (const QString& f : files)
+        if (OpenOrActivate)
+            OpenOrActivate(f);
+    m_pendingTimer.stop();
 }
 
 void TMainFerlan5::AppHook()
@@ -88,8 +451,54 @@ void TMainFerlan5::AppHook()
         showNormal();
     raise();
     activateWindow();
-    if (list.Count() > 1)
-        ProcessCommandLine(list);
+    if (list.Count() > 1) {
+        try {
+            OpenCommandLineFiles(list);
+        } catch (...) {
+            // nothing crosses the event loop
+        }
+        if (m_pendingFiles && m_pendingFiles->Count() > 0 && m_shown)
+            m_pendingTimer.start();
+    }
+}
+
+void TMainFerlan5::closeEvent(QCloseEvent* event)
+{
+    const bool pending = m_pendingFiles && m_pendingFiles->Count() > 0 && OpenOrActivate;
+    const bool allowed = FatalQuitInProgress || (!GetBusy() && !GetIsDlgEnCours() && !pending);
+    if (!allowed) {
+        if (pending)
+            m_pendingTimer.start();
+        event->ignore();
+        return;
+    }
+    SetSettingsStoresActive(!FatalQuitInProgress);
+    if (m_shown && !FatalQuitInProgress) {
+        try {
+            m_stores->SaveAll();
+        } catch (...) {
+            // a failed write throws nothing across the event loop
+        }
+        m_saved = true;
+    }
+    event->accept();
+}
+
+void TMainFerlan5::fatalStop(const QString& text)
+{
+    SetSettingsStoresActive(false);
+    for (int i = 0; i < m_stores->Count(); ++i)
+        m_stores->Store(i).SetActive(false);
+    TSplashBox::FreeSplash();
+    if (text.size() > 1)
+        MessageDlgEx(text, mtWarning, btn(mbOK), 0);
+    if (FerlanInitialized)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible() && !w->inherits("fer::TMDIChild"))
+                w->close();
+    ErreurSignalee = true;
+    QTimer::singleShot(0, this, &QWidget::close);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 } // namespace fer

@@ -1,17 +1,27 @@
 #pragma once
 // The main window of Pravelo: a multi-document frame for the project windows.
+// It keeps the program's settings (restored at its first showing, saved when
+// a close is accepted), its busy and dialog counters, and takes the files of
+// the command line and of a second start.
+#include "mainwindow/busy_state.h"
+#include "mainwindow/main_settings.h"
+#include "mainwindow/main_window_services.h"
 #include "platform/rtl/string_list.h"
 
 #include <QMainWindow>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 class QMdiArea;
 
 namespace fer {
 
+class TMainSettingsStores;
+
 inline constexpr const char* kApplicationTitle = "Ferlan BT 2026";
 
-class TMainFerlan5 : public QMainWindow {
+class TMainFerlan5 : public QMainWindow, public TMainWindowServices {
     Q_OBJECT
 public:
     explicit TMainFerlan5(QWidget* parent = nullptr);
@@ -21,21 +31,79 @@ public:
 
     // The program's folders (see TFolders).
     QString GetRepCFG() const;
-    QString GetRepBase() const;
+    QString GetRepBase() const override;
     void GetRepFolios(QString& folder) const;
     void GetModelAfrFileName(QString& path) const;
+    // Stored and local forms of file names; DansAfr: the name belongs to the
+    // active project, whose folder then comes first.
+    QString RelativePath(const QString& fileName, bool dansAfr) const;
+    QString AbsolutePath(const QString& fileName, bool dansAfr) const;
+
+    // The settings and their stores.
+    TMainSettings& Settings() { return m_settings; }
+    TMainSettingsStores& Stores() { return *m_stores; }
+    void SetSettingsStoresActive(bool active);
+
+    // Busy and dialog state.
+    bool GetBusy() const override { return m_busy.Busy(); }
+    void SetBusy(bool busy) override { m_busy.SetBusy(busy); }
+    bool GetIsDlgEnCours() const override { return m_busy.IsDlgEnCours(); }
+    bool EnableWindows(QObject* sender, bool enable, bool forceExecute);
+    void EnableMenus(bool enable);
+    TBusyState& BusyState() { return m_busy; }
+    TMDIChild* ActiveChild() const override;
+
+    // Folder changes (preferences dialog) and the start-up checks.
+    bool CfgChanged(const QString& cfgPath);
+    bool BaseChanged(const QString& basePath);
+    QString ChangeRep(const QString& typePath, const QString& actualPath);
+    void CheckBaseFolder();
+    // Without a folder: the configuration folder, and a missing file stops the
+    // program (FatalQuit); with one, only the answer.
+    bool CheckRequiredFiles(const QString& folder = QString());
+    void CheckSystemFonts();
+    // Re-initialises the standards and the language-dependent settings after
+    // a change of the configuration folder.
+    void ReInitModules();
+    // The default standard of new projects.
+    QString DefaultNorme() const { return m_settings.DefaultNorme; }
+    void SetDefaultNorme(const QString& name) { m_settings.DefaultNorme = name; }
+    bool MDBExclusive() const override { return !m_settings.MDBShared; }
+    bool IsModeCompare() const override { return const_cast<TMainFerlan5*>(this)->GetIsModeCompare(); }
+    uint32_t ColorSelAmont() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAmont); }
+    uint32_t ColorSelAval() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAval); }
+    uint32_t ColorSelColler() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelColler); }
+    uint32_t ColorFaibProb() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorFaibProb); }
+    uint32_t ColorFortProb() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorFortProb); }
+    uint32_t ColorCoordProt() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorCoordProt); }
+    uint32_t ColorLimitation() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorLimitation); }
+    QString UserName() const override { return m_settings.UserName; }
+    QString UserInitials() const override { return m_settings.UserInitials; }
 
     // A command line (program path first): its files join the pending files
     // (sorted, without duplicates); the /AFR and /FBIM values are kept.
     void ProcessCommandLine(const platform::TStringList& items);
+    // Opens the files of a parameter list and runs the /AFR and /FBIM steps.
+    void OpenCommandLineFiles(const platform::TStringList& items);
+    // Opens a project file or activates it when open; false when it could not
+    // be opened now (it then waits among the pending files). Until the
+    // project documents open from here, every name waits.
+    std::function<bool(const QString& fileName)> OpenOrActivate;
     // The files waiting to be opened (created by the first command line that has some).
     const platform::TStringList* PendingFiles() const { return m_pendingFiles.get(); }
     const QString& PendingTemplate() const { return m_pendingTemplate; }
     const QString& PendingBimFile() const { return m_pendingBim; }
+    // The batch comparison mode of the program's command line.
+    bool GetIsModeCompare();
+    // The program's own command line (set by the entry).
+    void SetProgramArguments(const QStringList& arguments) { m_arguments = arguments; }
+
+    bool FerlanInitialized = false;
+    bool ErreurSignalee = false;
 
 public slots:
     // A second start has handed its command line over: take it, empty the
-    // block, bring the window to the front and process the list.
+    // block, bring the window to the front and open its files.
     void AppHook();
 
 signals:
@@ -43,13 +111,33 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void firstShow();
+    void deferredStart();
+    void retryPendingFiles();
+    void fatalStop(const QString& text);
+    QString activeProjectFolder() const;
+
     QMdiArea* m_mdi = nullptr;
+    TMainSettings m_settings;
+    std::unique_ptr<TMainSettingsStores> m_stores;
+    TBusyState m_busy;
     std::unique_ptr<platform::TStringList> m_pendingFiles;
+    QTimer m_pendingTimer;
     QString m_pendingTemplate;
     QString m_pendingBim;
+    QStringList m_arguments;
+    std::unique_ptr<platform::TStringList> m_params;
+    bool m_compareChecked = false;
+    bool m_isModeCompare = false;
+    bool m_inCreate = false;
     bool m_shown = false;
+    bool m_saved = false;
+    bool m_openMultiples = false;
+    bool m_overtime = false;
+    QTimer m_compareTimer;
 };
 
 } // namespace fer

@@ -6,7 +6,10 @@
 #include "helpers/message_dialogs.h"
 #include "helpers/start_sequence.h"
 #include "helpers/timing_log.h"
+#include "mainwindow/command_line.h"
+#include "mainwindow/fatal_quit.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/registry/registry.h"
 
@@ -40,41 +43,62 @@ void startTimingLog()
         TimingLog = DM_LOG.get();
 }
 
+void endRun()
+{
+    TSplashBox::FreeSplash();
+    TimingLog = nullptr;
+    DM_LOG.reset();
+    CurrentStandardName.clear();
+    CloseInstanceCheck();
+}
+
 } // namespace
 
 int ProgramEntry(QApplication& app)
 {
-    if (RunStartSequence(DefaultStartSteps(QCoreApplication::arguments())))
+    // Relative names are made absolute against this start's folder, so that a
+    // first instance running elsewhere finds them.
+    const QStringList arguments = AbsoluteCommandLine(QCoreApplication::arguments(), QDir::currentPath());
+    // 1. Identity and single-instance check: a second start has handed its command line over.
+    if (RunStartSequence(DefaultStartSteps(arguments)))
         return 0;
     int code = 0;
     try {
+        // 3. The start-up configuration; the splash with the standard's logo
+        // only when the command line holds no parameter.
         StartupConfigurationInit();
+        if (arguments.size() <= 1) {
+            TSplashBox::ShowSplash();
+            TSplashBox::LoadOMRA(ReadDefaultStdLogo());
+            TSplashBox::Complete();
+        } else {
+            TSplashBox::ShowSplash();
+        }
         QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+        // 4.4 The timing log (the central data and image modules come with their subsystems).
         try {
             startTimingLog();
         } catch (const std::exception& e) {
             ShowMessageEx(QString::fromUtf8(e.what()));
-            CloseInstanceCheck();
+            endRun();
             return 1;
         }
+        // 4.6 The main window and the message loop.
         TMainFerlan5 window;
+        window.SetProgramArguments(arguments);
         QObject::connect(&instanceNotifier(), &InstanceNotifier::InstanceMessage, &window, &TMainFerlan5::AppHook);
-        platform::TStringList own;
-        for (const QString& a : QCoreApplication::arguments())
-            own.Add(a);
-        window.ProcessCommandLine(own);
         window.show();
-        code = app.exec();
+        if (!FatalQuitInProgress)
+            code = app.exec();
+        if (FatalQuitInProgress || window.ErreurSignalee)
+            code = 1;
     } catch (const EFerFileSilence&) {
         code = 1;
     } catch (const EFerError& e) {
         ShowMessageEx(e.message());
         code = 1;
     }
-    TimingLog = nullptr;
-    DM_LOG.reset();
-    CurrentStandardName.clear();
-    CloseInstanceCheck();
+    endRun();
     return code;
 }
 

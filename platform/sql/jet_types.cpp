@@ -1,5 +1,6 @@
 #include "platform/sql/jet_types.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace platform {
@@ -16,7 +17,9 @@ bool startsWithWord(const QString& text, const char* word)
 
 } // namespace
 
-SqlFieldKind FieldKindOfDeclaredType(const QString& declared)
+namespace {
+
+SqlFieldKind kindOf(const QString& declared)
 {
     const QString t = declared.trimmed().toUpper();
     SqlFieldKind k;
@@ -59,6 +62,21 @@ SqlFieldKind FieldKindOfDeclaredType(const QString& declared)
         k.kind = TFieldType::ftGuid;
         k.size = 38;
     }
+    return k;
+}
+
+} // namespace
+
+SqlFieldKind FieldKindOfDeclaredType(const QString& declared)
+{
+    // Results repeat the same few declared types: their kinds are kept once found.
+    thread_local QHash<QString, SqlFieldKind> known;
+    const auto it = known.constFind(declared);
+    if (it != known.constEnd())
+        return *it;
+    const SqlFieldKind k = kindOf(declared);
+    if (known.size() < 1024)
+        known.insert(declared, k);
     return k;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sql/sql_connection.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 #include <sqlite3.h>
 
@@ -10,10 +11,16 @@ namespace {
 
 QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
-// Finalises a statement when it goes out of scope.
+// A kept statement made ready for its next run when it goes out of scope.
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
+    ~Statement()
+    {
+        if (stmt) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    }
 };
 
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v)
@@ -94,6 +101,42 @@ QString SqliteFileUri(const QString& fileName, const char* mode)
            QStringLiteral("?mode=") + QLatin1String(mode);
 }
 
+struct SqlConnection::StatementCache {
+    QHash<QString, sqlite3_stmt*> statements;
+};
+
+sqlite3_stmt* SqlConnection::prepared(const QString& sql)
+{
+    if (m_cache) {
+        const auto it = m_cache->statements.constFind(sql);
+        if (it != m_cache->statements.constEnd())
+            return *it;
+    }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail) !=
+        SQLITE_OK)
+        throw lastError();
+    if (!onlyBlanksAndSemicolons(tail)) {
+        sqlite3_finalize(stmt);
+        throw ESqlError(QStringLiteral("only one statement may be run at a time (%1)").arg(m_fileName), SQLITE_ERROR);
+    }
+    if (!stmt)
+        return nullptr;
+    if (!m_cache)
+        m_cache = std::make_unique<StatementCache>();
+    if (m_cache->statements.size() >= 64) {
+        for (sqlite3_stmt* old : std::as_const(m_cache->statements))
+            sqlite3_finalize(old);
+        m_cache->statements.clear();
+    }
+    m_cache->statements.insert(sql, stmt);
+    return stmt;
+}
+
+SqlConnection::SqlConnection() = default;
+
 SqlConnection::SqlConnection(const QString& fileName, TConnectMode mode) : m_fileName(fileName), m_mode(mode) {}
 
 SqlConnection::~SqlConnection() { close(); }
@@ -158,6 +201,8 @@ void SqlConnection::open(bool checkIntegrity)
         select(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
         if (!readOnly) {
             select(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            if (!m_diskSync)
+                executeScript(QStringLiteral("PRAGMA synchronous=OFF"));
             if (m_mode == TConnectMode::cmShareExclusive) {
                 select(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
                 executeScript(QStringLiteral("BEGIN EXCLUSIVE; COMMIT;"));
@@ -179,6 +224,11 @@ void SqlConnection::close()
 {
     if (!m_db)
         return;
+    if (m_cache) {
+        for (sqlite3_stmt* stmt : std::as_const(m_cache->statements))
+            sqlite3_finalize(stmt);
+        m_cache.reset();
+    }
     if (!sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(m_db);
@@ -213,13 +263,8 @@ bool SqlConnection::inTransaction() const { return m_db && !sqlite3_get_autocomm
 int SqlConnection::execute(const QString& sql, const QVariantList& values)
 {
     requireOpen();
-    const QByteArray text = sql.toUtf8();
     Statement s;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &s.stmt, &tail) != SQLITE_OK)
-        throw lastError();
-    if (!onlyBlanksAndSemicolons(tail))
-        throw ESqlError(QStringLiteral("only one statement may be run at a time (%1)").arg(m_fileName), SQLITE_ERROR);
+    s.stmt = prepared(sql);
     if (!s.stmt)
         return 0;
     if (sqlite3_bind_parameter_count(s.stmt) != values.size())
@@ -247,12 +292,9 @@ void SqlConnection::executeScript(const QString& sql)
 SqlRecordset SqlConnection::select(const QString& sql, const QVariantList& values)
 {
     requireOpen();
-    const QByteArray text = sql.toUtf8();
     Statement s;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &s.stmt, &tail) != SQLITE_OK)
-        throw lastError();
-    if (!s.stmt || !onlyBlanksAndSemicolons(tail))
+    s.stmt = prepared(sql);
+    if (!s.stmt)
         throw ESqlError(QStringLiteral("a query must be one statement (%1)").arg(m_fileName), SQLITE_ERROR);
     if (sqlite3_bind_parameter_count(s.stmt) != values.size())
         throw ESqlError(QStringLiteral("%1 values for %2 parameters (%3)")
@@ -262,6 +304,9 @@ SqlRecordset SqlConnection::select(const QString& sql, const QVariantList& value
                         SQLITE_RANGE);
     for (int i = 0; i < values.size(); ++i)
         bindValue(s.stmt, i + 1, values.at(i));
+    // The first step comes before the column list: a statement kept from an
+    // earlier run is prepared again there when the schema changed since.
+    int rc = sqlite3_step(s.stmt);
     const int n = sqlite3_column_count(s.stmt);
     QList<SqlColumn> columns;
     for (int i = 0; i < n; ++i) {
@@ -271,15 +316,12 @@ SqlRecordset SqlConnection::select(const QString& sql, const QVariantList& value
         const SqlFieldKind k = FieldKindOfDeclaredType(c.declaredType);
         c.kind = k.kind;
         c.size = k.size;
+        if (rc == SQLITE_ROW && c.kind == TFieldType::ftUnknown && c.declaredType.isEmpty())
+            c.kind = kindOfStorage(sqlite3_column_type(s.stmt, i));
         columns << c;
     }
     std::vector<QVariantList> rows;
-    int rc;
-    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-        if (rows.empty())
-            for (int i = 0; i < n; ++i)
-                if (columns[i].kind == TFieldType::ftUnknown && columns[i].declaredType.isEmpty())
-                    columns[i].kind = kindOfStorage(sqlite3_column_type(s.stmt, i));
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(s.stmt)) {
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i)

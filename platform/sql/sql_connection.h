@@ -20,8 +20,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -42,7 +44,7 @@ enum class TConnectMode {
 
 class SqlConnection {
 public:
-    SqlConnection() = default;
+    SqlConnection();
     explicit SqlConnection(const QString& fileName, TConnectMode mode = TConnectMode::cmReadWrite);
     ~SqlConnection();
     SqlConnection(const SqlConnection&) = delete;
@@ -59,6 +61,11 @@ public:
     // When set, opening creates a missing file as an empty database; by default
     // a missing file fails ("Could not find file '...'.").
     void setCreateIfMissing(bool create) { m_create = create; }
+    // With DiskSync off, commits are not flushed to the disk (PRAGMA synchronous
+    // OFF): for scratch copies whose lasting form is written elsewhere. A commit
+    // still survives the program's own end; only a crash of the system can lose
+    // it. On by default; applies from the next opening.
+    void setDiskSync(bool on) { m_diskSync = on; }
 
     // Opens the database (nothing when already open). The file is checked to be
     // a database; with CheckIntegrity its pages are checked too, and an empty
@@ -109,13 +116,18 @@ public:
     ESqlError lastError() const;
 
 private:
+    struct StatementCache;
     void requireOpen() const;
+    // The prepared form of one statement, kept for the next run of the same text.
+    sqlite3_stmt* prepared(const QString& sql);
 
     sqlite3* m_db = nullptr;
     QString m_fileName;
     TConnectMode m_mode = TConnectMode::cmReadWrite;
     int m_busyTimeout = 3000;
     bool m_create = false;
+    bool m_diskSync = true;
+    std::unique_ptr<StatementCache> m_cache;
 };
 
 // A transaction that rolls back unless committed: BEGIN when the connection has

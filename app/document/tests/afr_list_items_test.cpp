@@ -137,6 +137,11 @@ TEST(AfrListItems, DictionaryDropsTheKeysOfAnItemAndOnlyThose)
     dic.Remove("X");
     dic.RemoveItem(b);
     EXPECT_EQ(dic.Count(), 0);
+    // An item under an empty key and a named one leaves both.
+    dic.Add("", a);
+    dic.Add("TD1", a);
+    dic.RemoveItem(a);
+    EXPECT_EQ(dic.Count(), 0);
 }
 
 TEST(AfrListItems, PrefixChangeRegistersNamesOfTheDistribution)

@@ -1,19 +1,118 @@
+// The main window over a private registry: its first showing restores the
+// settings and checks the configuration folder, its close saves them.
+#include "helpers/fer_exceptions.h"
+#include "mainwindow/fatal_quit.h"
+#include "mainwindow/main_settings_stores.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/startup_configuration.h"
-#include "platform/testing/test_application.h"
+#include "mainwindow/restore_configuration.h"
+#include "startup_fixture.h"
 
-#include <QFile>
-#include <gtest/gtest.h>
+using namespace fer;
+using fer::test_support::kVersionKey;
 
 namespace {
 
-TEST(MainWindow, ShowsTheApplicationTitle)
+class MainWindowTest : public fer::test_support::StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        FatalQuitInProgress = false;
+        SaveLocaleOverride(QStringLiteral("FRA"));
+        InitStartupConfig();
+    }
+    void TearDown() override
+    {
+        FatalQuitInProgress = false;
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(MainWindowTest, ShowsTheApplicationTitleWithoutDialogs)
 {
-    platform::test_support::app();
-    fer::TMainFerlan5 window;
+    TMainFerlan5 window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferlan BT 2026"));
     EXPECT_NE(window.mdiArea(), nullptr);
+    EXPECT_TRUE(window.FerlanInitialized);
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(chooserKeys.isEmpty()) << chooserKeys.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Folders().RepCFG(), install + QStringLiteral("Config/"));
+    EXPECT_EQ(Folders().RepAFR(), documents());
+}
+
+TEST_F(MainWindowTest, CloseSavesEveryTableAndTheNextStartReadsThem)
+{
+    {
+        TMainFerlan5 window;
+        window.show();
+        window.Settings().ShowTips = true;
+        window.Settings().PGlobal.ColorMiniOp = 0x0A0B0C;
+        window.Settings().UserInitials = QStringLiteral("AL");
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_EQ(userValue(kVersionKey + QStringLiteral("\\Options"), QStringLiteral("TipOfDay")), QStringLiteral("TRUE"));
+    EXPECT_EQ(userValue(kVersionKey + QStringLiteral("\\Options"), QStringLiteral("AutoCalc_AvecRapport")),
+              QStringLiteral("TRUE"));
+    EXPECT_EQ(userValue(kVersionKey + QStringLiteral("\\FRA"), QStringLiteral("MDBShared")), QStringLiteral("TRUE"));
+    EXPECT_EQ(userValue(QStringLiteral("Software\\Lumet\\pravelo\\User"), QStringLiteral("UserInitials")),
+              QStringLiteral("AL"));
+    EXPECT_EQ(userValue(kVersionKey + QStringLiteral("\\Options\\Themes\\OP"), QStringLiteral("ClrMiniOp")),
+              QString::number(0x0A0B0C));
+    EXPECT_EQ(userValue(kVersionKey + QStringLiteral("\\Options\\Themes\\Differential"),
+                        QStringLiteral("ClrDifferentialNotCalculatedOp")),
+              QString::number(0xFF0000));
+    EXPECT_EQ(userValue(kVersionKey + QStringLiteral("\\Options"), QStringLiteral("MainWindow.Placement")),
+              QStringLiteral("<binary>"));
+    Folders() = TFolders();
+    TMainFerlan5 next;
+    next.show();
+    EXPECT_TRUE(next.Settings().ShowTips);
+    EXPECT_EQ(next.Settings().PGlobal.ColorMiniOp, 0x0A0B0C);
+    EXPECT_EQ(next.Settings().UserInitials, QStringLiteral("AL"));
+}
+
+TEST_F(MainWindowTest, MissingRequiredFileStopsWithItsCodeAndKeepsTheSettings)
+{
+    {
+        // A set-up account: every value written once.
+        TMainFerlan5 window;
+        window.show();
+        ASSERT_TRUE(window.close());
+    }
+    ASSERT_TRUE(QFile::remove(install + QStringLiteral("Config/PROTECT.PTC")));
+    const QByteArray before = userHive();
+    dialogs.clear();
+    Folders() = TFolders();
+    TMainFerlan5 window;
+    window.show();
+    EXPECT_TRUE(FatalQuitInProgress);
+    EXPECT_TRUE(window.ErreurSignalee);
+    EXPECT_FALSE(window.FerlanInitialized);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("(Code: 1022)"))) << dialogs.first().toStdString();
+    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("Impossible de poursuivre.")));
+    window.close();
+    EXPECT_EQ(userHive(), before);
+}
+
+TEST_F(MainWindowTest, CloseIsRefusedWhileBusyOrInADialog)
+{
+    TMainFerlan5 window;
+    window.show();
+    window.SetBusy(true);
+    EXPECT_FALSE(window.close());
+    window.SetBusy(false);
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(MainWindowTest, RelativeAndAbsolutePathsUseTheProgramsFolders)
+{
+    TMainFerlan5 window;
+    window.show();
+    const QString file = install + QStringLiteral("Config/Normes.nrm");
+    EXPECT_EQ(window.RelativePath(file, true), QStringLiteral("$[CFG]Normes.nrm"));
+    EXPECT_EQ(window.AbsolutePath(QStringLiteral("$[CFG]\\NORMES.NRM"), false), file);
 }
 
 TEST(MainWindow, StartupTraceNamesNoStepThatDidNotRun)

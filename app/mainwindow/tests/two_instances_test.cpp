@@ -2,6 +2,7 @@
 // files to the first and ends; after the first has died, a start runs normally.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -23,6 +24,14 @@ protected:
         m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
         m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
         m_env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("fer.instance.info=true"));
+        m_env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        m_env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        m_env.remove(QStringLiteral("LC_ALL"));
+        // The installation's registry of the stage tree.
+        QDir().mkpath(m_dir.filePath(QStringLiteral("registry")));
+        QDir().mkpath(m_dir.filePath(QStringLiteral("home")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/etc/registry.ini"),
+                                m_dir.filePath(QStringLiteral("registry/HKLM.ini"))));
     }
     void TearDown() override
     {
@@ -37,10 +46,12 @@ protected:
     static QString program() { return QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"); }
     QString socketPath() const { return m_dir.filePath(QStringLiteral("instance/Pravelo5.16")); }
 
-    QProcess* start(const QStringList& args)
+    QProcess* start(const QStringList& args, const QString& folder = QString())
     {
         auto* p = new QProcess;
         p->setProcessEnvironment(m_env);
+        if (!folder.isEmpty())
+            p->setWorkingDirectory(folder);
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(program(), args);
         m_started << p;
@@ -91,6 +102,19 @@ TEST_F(TwoInstances, SecondStartHandsItsFilesToTheFirstAndEnds)
     EXPECT_TRUE(waitForOutput(first, "Pending file: /tmp/projets/site a,1.afr")) << m_output.constData();
     EXPECT_TRUE(waitForOutput(first, "Pending file: /tmp/b.afr")) << m_output.constData();
     EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+TEST_F(TwoInstances, SecondStartFromAnotherFolderHandsOverAnAbsoluteName)
+{
+    QProcess* first = start({});
+    ASSERT_TRUE(waitForListening(first));
+    const QString folder = QDir(m_dir.filePath(QStringLiteral("elsewhere"))).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcess* second = start({QStringLiteral("chantier/b.afr"), QStringLiteral("/AFR=modele.afr")}, folder);
+    ASSERT_TRUE(second->waitForFinished(15000));
+    EXPECT_EQ(second->exitCode(), 0);
+    const QByteArray expected = "Pending file: " + QDir(folder).filePath(QStringLiteral("chantier/b.afr")).toUtf8();
+    EXPECT_TRUE(waitForOutput(first, expected)) << m_output.constData();
 }
 
 TEST_F(TwoInstances, StartAfterACrashedFirstInstanceRunsNormally)

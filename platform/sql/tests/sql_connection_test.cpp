@@ -516,3 +516,43 @@ TEST_F(SqlConnectionTest, UpgradeAddsTheModelsTablesAndColumnsAndDropsNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SqlConnectionStatements, RepeatedTextFollowsSchemaChangesAndReopening)
+{
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir.filePath(QStringLiteral("a.cfg")));
+    SqlConnection c(path);
+    c.open();
+    const QString all = QStringLiteral("SELECT * FROM t WHERE k = ?");
+    EXPECT_EQ(c.select(all, {QStringLiteral("a")}).fieldCount(), 3);
+    c.execute(QStringLiteral("ALTER TABLE t ADD COLUMN extra TEXT(5) DEFAULT 'e'"));
+    SqlRecordset r = c.select(all, {QStringLiteral("a")});
+    EXPECT_EQ(r.fieldCount(), 4);
+    EXPECT_EQ(r.asString(QStringLiteral("extra")), QStringLiteral("e"));
+    // A failed run leaves the statement usable, with no value left bound.
+    EXPECT_THROW(c.execute(QStringLiteral("INSERT INTO t (k) VALUES (?)"), {}), ESqlError);
+    EXPECT_EQ(c.execute(QStringLiteral("INSERT INTO t (k) VALUES (?)"), {QStringLiteral("z")}), 1);
+    c.close();
+    c.open();
+    EXPECT_EQ(c.select(all, {QStringLiteral("z")}).rowCount(), 1);
+    // Many different texts: older prepared statements are let go.
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(c.select(QStringLiteral("SELECT %1 AS v").arg(i)).asInteger(QStringLiteral("v")), i);
+}
+
+TEST(SqlConnectionStatements, DiskSyncOffOnlyWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir.filePath(QStringLiteral("a.cfg")));
+    SqlConnection c(path);
+    c.open();
+    EXPECT_EQ(c.select(QStringLiteral("PRAGMA synchronous")).value(0).toInt(), 2);
+    c.close();
+    c.setDiskSync(false);
+    c.open();
+    EXPECT_EQ(c.select(QStringLiteral("PRAGMA synchronous")).value(0).toInt(), 0);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// The section choice of a circuit against the shipped catalogue, and its
+// agreement with the engine's admissible-current sizing.
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
+#include "document/mdi_child.h"
+#include "document/records/rec_cir.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+
+#include "kelvra/qve_elec_basic_tools.h"
+#include "kelvra/qve_iz_sizing.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <memory>
+
+namespace fer {
+namespace {
+
+QString StagedConfig()
+{
+    return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config"));
+}
+
+class SectionChoice : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            shown << (s.instruction.isEmpty() ? s.content : s.instruction);
+            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+        });
+        SetCatalogueDatabasesFolder(StagedConfig());
+        child = std::make_unique<TMDIChild>();
+        child->FRecCan.CabPol = MULTIPOL;
+    }
+    void TearDown() override
+    {
+        child.reset();
+        CloseCatalogueDatabases();
+        platform::DialogTestHook::reset();
+    }
+
+    // A three-phase circuit with neutral and PE of the phase section, multi-core.
+    TRecCir Circuit(const char* family, uint8_t metal, double section)
+    {
+        TRecCir rec{};
+        rec.DataSais.RepCir.setText(QStringLiteral("C1"));
+        rec.DataSais.TypCable.setText(QString::fromUtf8(family));
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.AmeCable = metal;
+        rec.DataSais.CabMode = TModePol::MULTI;
+        rec.DataSais.Longueur = 50;
+        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = float(section);
+        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
+        rec.CableCodeConstTKR.setText(QStringLiteral("DIZI"));
+        return rec;
+    }
+    // The catalogue choice of a circuit of `section`, as the calculation makes it.
+    TRecCir Choose(const char* family, uint8_t metal, double section)
+    {
+        TRecCir rec = Circuit(family, metal, section);
+        TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+        QString label = rec.DataSais.TypCable.text();
+        child->FerCables->SelectSections(rec.DataSais.CabContenu, label, metal, false, 0, 0, false, 400);
+        rec.DataSais.TypCable.setText(label);
+        child->FerCables->SetSections(rec, false, false, true, false);
+        return rec;
+    }
+
+    std::unique_ptr<TMDIChild> child;
+    QStringList shown;
+};
+
+TEST_F(SectionChoice, FiveCoreGreenYellowCableOfThePhaseSection)
+{
+    const TRecCir rec = Choose("XLPE-1KV (90°C)", 1, 10);
+    EXPECT_EQ(rec.DataResult.Cable.text(), QStringLiteral("5G10"));
+    EXPECT_EQ(rec.IDCablePh.text(), QStringLiteral("DIZ-XC-5G10"));
+    EXPECT_EQ(rec.IDCablePe.text(), QStringLiteral("DIZ-XC-5G10"));
+    EXPECT_EQ(rec.DataForc.SPH, 10.0f);
+    EXPECT_EQ(rec.SPhNorme.text(), QStringLiteral("10 mm²"));
+    EXPECT_EQ(child->FRecCan.IErrDon, 0);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SectionChoice, SmallestSectionOfTheFamilyWhenTheCircuitNeedsLess)
+{
+    // The aluminium family starts at 16 mm²: 2.5 mm² takes 16 mm², more than
+    // twice as large. No candidate has the asked section, so the smallest copper
+    // area wins: the four-core cable with the PE beside it.
+    const TRecCir rec = Choose("XLPE-1KV (90°C)", 2, 2.5);
+    EXPECT_EQ(rec.DataResult.Cable.text(), QStringLiteral("4X16"));
+    EXPECT_EQ(rec.DataForc.SPH, 16.0f);
+    EXPECT_EQ(rec.DataSais.CabMode, TModePol::MULTI_et_T);
+    EXPECT_EQ(rec.IDCablePe.text(), QStringLiteral("DIZ-XA-1X16"));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(), QStringLiteral("La section de phase est surdimensionnée."));
+}
+
+TEST_F(SectionChoice, NoCableAboveTheFamilysLargestSection)
+{
+    const TRecCir rec = Choose("XLPE-1KV (90°C)", 1, 400);
+    EXPECT_EQ(child->FRecCan.IErrDon, 43);
+    EXPECT_EQ(rec.DataResult.EtatCir, 4);
+    EXPECT_EQ(rec.DataForc.SPH, 400.0f); // the theoretical section is kept
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("Aucun câble correspondant aux critères")));
+}
+
+// An Iz sizing of the engine, IEC 60364-5-52, one conductor per phase.
+struct EngineSizing {
+    qv::elec::QVStandard* standard = qv::elec::QVStandard::Create(1001, nullptr);
+    std::unique_ptr<qv::elec::QVIzSizing> sizing{qv::elec::CreateNewIzSizingObject(standard, nullptr)};
+    ~EngineSizing()
+    {
+        sizing.reset();
+        standard->Release();
+    }
+    // Section in mm² for a design current, a method item, copper/aluminium, PVC (16) or XLPE (17).
+    double Size(double ib, const char* item, uint16_t material, uint16_t insulation, double k = 1.0)
+    {
+        auto* design = dynamic_cast<qv::elec::QVStandardForInstallDesign*>(standard);
+        qv::elec::QVIzSizingData& d = *sizing->GetSizingData();
+        d = qv::elec::QVIzSizingData{};
+        d.voltage = 400;
+        d.designCurrent = ib;
+        d.correctionFactor = k;
+        d.supplyType = 3;
+        d.wiringSystemType = 2;
+        d.material = material;
+        d.insulation = insulation;
+        d.methodId = design->GetInstallationMethodIDFromShortName(item);
+        d.layout = 1;
+        if (sizing->DoIzSizing() != qv::elec::QVE_S_OK)
+            return 0;
+        return sizing->GetResults()->section;
+    }
+};
+
+struct ChainCase {
+    const char* name;
+    double ib;
+    const char* item;
+    uint16_t material, insulation;
+    double k;
+    const char* family;
+    double section;
+    const char* cable;
+};
+
+class EngineAndCatalogue : public SectionChoice, public testing::WithParamInterface<ChainCase> {};
+
+// 50.94 A on three loaded conductors: the engine's section, then the catalogue cable of exactly that section.
+TEST_P(EngineAndCatalogue, CatalogueTakesTheEnginesSection)
+{
+    const ChainCase& c = GetParam();
+    EngineSizing engine;
+    const double section = engine.Size(c.ib, c.item, c.material, c.insulation, c.k);
+    EXPECT_EQ(section, c.section);
+    const TRecCir rec = Choose(c.family, uint8_t(c.material), section);
+    EXPECT_EQ(rec.DataForc.SPH, float(c.section));
+    EXPECT_EQ(rec.DataResult.Cable.text(), QString::fromUtf8(c.cable));
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, EngineAndCatalogue,
+    testing::Values(
+        // Method C (item 20), PVC, 30 °C: B.52.4 gives 41 A at 6 mm², 57 A at 10 mm².
+        ChainCase{"CopperMethodC", 50.94, "20", 1, 16, 1.0, "PVC-1KV (70°C)", 10, "5G10"},
+        // B1 (item 4), XLPE, 40 °C (0.91) and two circuits bunched (0.80): Iz 69.98 A; 66 A at 10, 88 A at 16.
+        ChainCase{"CopperB1Corrected", 50.94, "4", 1, 17, 0.91 * 0.80, "XLPE-1KV (90°C)", 16, "5G16"},
+        // Aluminium, method C, PVC: 44 A at 10 mm², 59 A at 16 mm².
+        ChainCase{"AluminiumMethodC", 50.94, "20", 2, 16, 1.0, "PVC-1KV (70°C)", 16, "5G16"},
+        // 47.5 mm², the engine's section of the 50 mm² size, is the catalogue's.
+        ChainCase{"FiftySquareMillimetres", 130, "20", 1, 16, 1.0, "PVC-1KV (70°C)", 47.5, "5G50"}),
+    [](const testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace fer

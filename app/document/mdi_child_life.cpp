@@ -1,0 +1,188 @@
+// Project window: the document's life: naming, opening or creating, the
+// modified and modifications-forbidden states, and the close question.
+#include "document/mdi_child.h"
+
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/save_history.h"
+#include "document/side_files.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/folders.h"
+#include "mainwindow/main_window_services.h"
+#include "mainwindow/settings_file.h"
+#include "platform/rtl/date_time.h"
+#include "sources/source_least.h"
+
+#include <QFileInfo>
+#include <QUuid>
+
+namespace fer {
+
+namespace {
+
+int& NewDocCounter()
+{
+    static int counter = 1;
+    return counter;
+}
+
+} // namespace
+
+int TMDIChild::NextNewDocNumber() { return NewDocCounter()++; }
+
+bool TMDIChild::ModifInterdite() const { return FLectureSeule; }
+
+void TMDIChild::ForceFileName(const QString& value)
+{
+    FFileName = value;
+    QString caption = QFileInfo(value).fileName();
+    if (ModifInterdite())
+        caption += QStringLiteral(" - Modifications non autorisées");
+    else if (FOnlyRead)
+        caption += QStringLiteral(" - Lecture seule");
+    setWindowTitle(caption);
+}
+
+void TMDIChild::SetFileName(const QString& value)
+{
+    FDocState = tsInitialize;
+    try {
+        if (QFileInfo(value).isFile()) {
+            QString name = value;
+            bool readOnly = FOnlyRead;
+            if (!OpenDocument(name, readOnly, FReopen)) {
+                FAffModified = false;
+                throw EFerBadFile(QStringLiteral("Abandon de l'ouverture d'une affaire"));
+            }
+            FOriginalFileName = name;
+            FOnlyRead = FOnlyRead || readOnly;
+            ForceFileName(name);
+            if (IsNewFile())
+                ForceFileName(QStringLiteral("Document%1").arg(NextNewDocNumber()));
+        } else {
+            FFileName = QStringLiteral("Document%1").arg(NextNewDocNumber());
+            if (!CreateDocument()) {
+                FAffModified = false;
+                throw EFerFileExit(QStringLiteral("Abandon de la création d'une affaire"));
+            }
+            ForceFileName(FFileName);
+            if (FTypDoc != Doc_Mdl)
+                SaveHistory(sNew);
+        }
+    } catch (...) {
+        FFileName.clear();
+        FAffModified = false;
+        FOpenAborted = true;
+        FDocState = tsOperational;
+        throw;
+    }
+    FDocState = tsOperational;
+    if (RebuildTreeView)
+        RebuildTreeView();
+}
+
+bool TMDIChild::InitCreation()
+{
+    FInfos.nbCirs = FInfos.nbCirsAss = FInfos.nbTabs = FInfos.nbKans = FInfos.nbChems = 0;
+    FInfos.PrixAfr = 0;
+    FInfos.Status = 0;
+    FInfos.DateCreation = platform::Now();
+    if (!InitAfr())
+        return false;
+    // The library and the styles from the configuration folder, as writable copies.
+    FBibInclus = CopyConfigFile(QStringLiteral("Pravelo.bib"), FWork.bib);
+    FStyInclus = CopyConfigFile(QStringLiteral("Pravelo.sty"), FWork.sty);
+    if (!FStyInclus)
+        FStyInclus = platform::WriteFileAtomically(FWork.sty, EmptyStyleFile());
+    EcritVersion();
+    EcritInfosAfr();
+    EcritPref();
+    EcritConfig();
+    return true;
+}
+
+bool TMDIChild::InitCatalogueData()
+{
+    if (IsNewFile() || FVersInitiale == tv_NewDoc) {
+        FOptCalc.OptCalc.MonnaieTauxConv = 1.0f;
+        if (FOptCalc.OptCalc.MonnaieAffaire.isEmpty())
+            FOptCalc.OptCalc.MonnaieAffaire.setText(QStringLiteral("EUR"));
+    }
+    MajPrefixes();
+    return true;
+}
+
+bool TMDIChild::CreateDocument()
+{
+    FVersInitiale = tv_NewDoc;
+    FNormale = TSource::CreateNormale();
+    FSecours = TSource::CreateSecours();
+    // The defaults of the settings file; a missing file leaves zeros.
+    TSettingsFile settings(TSettingsFile::DefaultFileName());
+    try {
+        settings.LoadWPA(-1, 0, nullptr, Folders().GetRepCFG(), this);
+    } catch (const EFerError&) {}
+    FInfos = TInfoAfr{};
+    FInfos.GUID.setText(QUuid::createUuid().toString().left(40));
+    FOptGen.OptLastUse.LastTabName.clear();
+    if (static_cast<int>(FOptGen.OptLastUse.LastCurSel) <= 0)
+        FOptGen.OptLastUse.LastCurSel = TShowVision::tvTableur;
+    if (!InitCreation())
+        return false;
+    CopyModelCfg(FWork.cfg);
+    InitCatalogueData();
+    EcritVersion();
+    EcritConfig();
+    EcritSource(true);
+    EcritSource(false);
+    FDocState = tsCreateNew;
+    bool created = false;
+    if (ShowSourceDialog)
+        created = CreateSource(true);
+    else
+        created = ShowSourceLeast(*this, *FNormale);
+    if (!created) {
+        FVersInitiale = tv_None;
+        return false;
+    }
+    EcritSource(true);
+    FOrigineVersion = FAutentic;
+    OpenAff();
+    return true;
+}
+
+TCloseAnswer TMDIChild::FormCloseQuery(bool appClosing)
+{
+    if (FFermetureEnCours || FSavingFile || FDocState == tsInitialize || FDocState == tsStoring ||
+        FDocState == tsCreateNew)
+        return TCloseAnswer::Refused;
+    FFermetureEnCours = true;
+    struct TReset {
+        bool& flag;
+        ~TReset() { flag = false; }
+    } reset{FFermetureEnCours};
+    const TMainWindowServices* main = MainWindowServices();
+    if (!appClosing && main && main->GetIsDlgEnCours())
+        return TCloseAnswer::Refused;
+    if (!IsModified())
+        return TCloseAnswer::Close;
+    const QString question = QStringLiteral(
+                                 "L'affaire a été modifiée\r\nVoulez-vous enregistrer les modifications "
+                                 "apportées à :\r\"%1\" ?")
+                                 .arg(windowTitle());
+    const int answer =
+        MessageDlgEx(question, mtConfirmation, appClosing ? (mbYes | mbNo) : (mbYes | mbNo | mbCancel), 0, this);
+    if (answer == mrYes) {
+        SaveBeforeClose = true;
+        QString name = IsNewFile() && SaveAsName ? SaveAsName() : QString();
+        const bool saved = (!IsNewFile() || !name.isEmpty()) && WriteFile(name);
+        SaveBeforeClose = false;
+        return saved || appClosing ? TCloseAnswer::Close : TCloseAnswer::Refused;
+    }
+    if (answer == mrNo || appClosing)
+        return TCloseAnswer::Close;
+    return TCloseAnswer::Refused;
+}
+
+} // namespace fer

@@ -1,0 +1,103 @@
+#include "document/sample_project.h"
+
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/mdi_child.h"
+#include "document/record_store.h"
+#include "document/record_types.h"
+#include "document/records/rec_cir.h"
+#include "document/records/rec_tab.h"
+#include "helpers/fer_exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace fer {
+
+namespace {
+
+void SetError(QString* out, const QString& text)
+{
+    if (out)
+        *out = text;
+}
+
+} // namespace
+
+bool WriteSampleProject(const QString& iniFile, const QString& target, QString* error)
+{
+    if (!QFileInfo(iniFile).isFile()) {
+        SetError(error, QStringLiteral("%1: fichier absent").arg(iniFile));
+        return false;
+    }
+    QSettings ini(iniFile, QSettings::IniFormat);
+    TMDIChild child;
+    child.ShowSourceDialog = [&](TSource& source, bool) {
+        TRecSource& s = source.FData;
+        s = TRecSource{};
+        s.Repere.setText(ini.value("Source/Repere", "SOURCE").toString());
+        s.PSource = static_cast<int16_t>(ini.value("Source/PSource").toInt());
+        s.UTransfo = static_cast<int16_t>(ini.value("Source/UTransfo").toInt());
+        s.UaVide = static_cast<int16_t>(ini.value("Source/UaVide").toInt());
+        s.Schema = static_cast<uint8_t>(ini.value("Source/Schema").toInt());
+        s.NameNorme.setText(ini.value("Source/NameNorme").toString());
+        s.Frequence = static_cast<uint8_t>(ini.value("Source/Frequence", 50).toInt());
+        s.NatSource = 1;
+        s.TypeGen = 1;
+        return true;
+    };
+    try {
+        child.SetFileName(QString()); // a new document
+        child.FInfos.Affaire.setText(ini.value("Projet/Affaire").toString());
+        child.FInfos.NoAffaire.setText(ini.value("Projet/NoAffaire").toString());
+        child.SetDocState(tsOperational);
+        TRecordStore store(child);
+        const QStringList groups = ini.childGroups();
+        for (const QString& g : groups) {
+            if (!g.startsWith(QLatin1String("Board.")))
+                continue;
+            TRecTab board{};
+            board.DebR.tRec = kRecTab;
+            board.TabData.RepTab.setText(g.mid(6));
+            board.TabData.CircAmontN.setText(ini.value(g + "/Feeder").toString());
+            if (store.AddRecord(child.Tableaux(), &board) <= 0) {
+                SetError(error, QStringLiteral("%1: tableau non écrit").arg(g));
+                return false;
+            }
+        }
+        for (const QString& g : groups) {
+            if (!g.startsWith(QLatin1String("Circuit.")))
+                continue;
+            TRecCir cir{};
+            const auto type = static_cast<uint8_t>(ini.value(g + "/Type").toInt());
+            cir.DebR.tRec = type;
+            cir.DataSais.RepCir.setText(g.mid(8));
+            cir.DataSais.TabAmont.setText(ini.value(g + "/Board").toString());
+            cir.DataSais.TypRecepteur = type;
+            cir.DataSais.ModeCir = 1;
+            cir.DataSais.NbRecept = 1;
+            cir.DataSais.zDesiCir.setText(ini.value(g + "/Designation").toString());
+            cir.DataSais.Longueur = static_cast<int16_t>(ini.value(g + "/Length").toInt());
+            cir.DataSais.kUtil = cir.DataSais.KFoison = cir.DataSais.KSimult = 1.0f;
+            cir.DataSais.CosPhi = 0.85f;
+            if (store.AddRecord(child.Circuits(), &cir) <= 0) {
+                SetError(error, QStringLiteral("%1: circuit non écrit").arg(g));
+                return false;
+            }
+        }
+        QFile::remove(target);
+        QString name = target;
+        child.FSaveSettings.fastSave = false;
+        if (!child.WriteFile(name) || QFileInfo(name) != QFileInfo(target)) {
+            SetError(error, QStringLiteral("%1: enregistrement impossible").arg(target));
+            return false;
+        }
+    } catch (const EFerError& e) {
+        SetError(error, e.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace fer

@@ -1,0 +1,12 @@
+#pragma once
+// The sample project: a readable description (INI: supply, boards, circuits)
+// turned into a project file through the project window's own creation and save.
+#include <QString>
+
+namespace fer {
+
+// Writes the project described by `iniFile` as `target`; the configuration
+// folder in use gives the library and styles. False with `error` set on failure.
+bool WriteSampleProject(const QString& iniFile, const QString& target, QString* error = nullptr);
+
+} // namespace fer

@@ -1,0 +1,173 @@
+// A project's life: a new document, the sample project, captions and the close question.
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/mdi_child.h"
+#include "document/records/rec_tab.h"
+#include "document/sample_project.h"
+#include "document/save_history.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "project_file_fixture.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+const QString kSampleDescription = QDir::cleanPath(QStringLiteral(FERLAN_TEST_DATA_DIR "/../../../../data/samples/exemple.ini"));
+
+struct ProjectLife : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList shown;
+    int answer = mrYes;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            shown << s.instruction + QLatin1Char('|') + s.content;
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
+        });
+        SetUpConfigFolder(dir.filePath("cfg"));
+    }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+
+    static void ExpectSample(TMDIChild& c)
+    {
+        ASSERT_TRUE(c.FNormale);
+        EXPECT_EQ(c.FNormale->FData.Repere.text(), "SOURCE");
+        EXPECT_EQ(c.FNormale->FData.PSource, 630);
+        EXPECT_EQ(c.FNormale->FData.UTransfo, 20000);
+        EXPECT_EQ(c.FNormale->FData.UaVide, 400);
+        EXPECT_EQ(c.FNormale->FData.NameNorme.text(), "C1510002");
+        EXPECT_FALSE(c.SecoursExiste());
+        EXPECT_EQ(c.Tableaux().Count(), 2);
+        EXPECT_EQ(c.Circuits().Count(), 7);
+        TRecTab td1{};
+        ASSERT_TRUE(c.LitTab(c.Tableaux().NoItem("TD1"), td1));
+        EXPECT_EQ(td1.TabData.CircAmontN.text(), "C5");
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectLife, ANameThatIsNoFileMakesANewDocumentThatSavesAndReopens)
+{
+    TMDIChild c;
+    c.SetFileName(dir.filePath("nowhere.afr"));
+    EXPECT_TRUE(c.FileName().startsWith("Document"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere.afr")));
+    EXPECT_EQ(c.FVersInitiale, tv_NewDoc);
+    EXPECT_TRUE(c.IsNewFile());
+    EXPECT_TRUE(c.IsModified());
+    EXPECT_EQ(c.DocState(), tsOperational);
+    EXPECT_EQ(c.Tableaux().Count(), 1);
+    EXPECT_GT(c.Tableaux().NoItem("TGBT"), 0);
+    EXPECT_FLOAT_EQ(c.FOptCalc.OptCalc.MonnaieTauxConv, 1.0f);
+    EXPECT_EQ(c.FOptGen.OptLastUse.LastCurSel, TShowVision::tvTableur);
+    // The defaults' library and styles are writable copies; the originals stay.
+    EXPECT_EQ(ReadAll(c.FWork.bib), ReadAll(dir.filePath("cfg/Pravelo.bib")));
+    EXPECT_TRUE(QFileInfo(c.FWork.bib).isWritable());
+    const QString name = QFileInfo(c.FileName()).fileName();
+    TMDIChild next;
+    next.SetFileName(QString());
+    EXPECT_NE(QFileInfo(next.FileName()).fileName(), name);
+
+    QString target = dir.filePath("Neuf.afr");
+    ASSERT_TRUE(c.WriteFile(target));
+    EXPECT_FALSE(c.IsNewFile());
+    TMDIChild reopened;
+    reopened.SetFileName(target);
+    EXPECT_EQ(reopened.FileName(), QFileInfo(target).absoluteFilePath());
+    EXPECT_EQ(reopened.Tableaux().Count(), 1);
+    EXPECT_EQ(reopened.FNormale->FData.Repere.text(), "SOURCE");
+    EXPECT_EQ(reopened.FInfos.Affaire.text(), "Neuf");
+}
+
+TEST_F(ProjectLife, TheSampleDescriptionGivesOneSupplyTwoBoardsSevenCircuits)
+{
+    const QString target = dir.filePath("Exemple.afr");
+    QString error;
+    ASSERT_TRUE(WriteSampleProject(kSampleDescription, target, &error)) << error.toStdString();
+    TMDIChild c;
+    c.SetFileName(target);
+    ExpectSample(c);
+}
+
+TEST_F(ProjectLife, TheStagedSampleOpensWithItsRecords)
+{
+    const QString staged = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr");
+    ASSERT_TRUE(QFileInfo(staged).isFile());
+    // Opened from a copy: the staged file is only ever read.
+    const QString copy = dir.filePath("Exemple.afr");
+    ASSERT_TRUE(QFile::copy(staged, copy));
+    TMDIChild c;
+    c.SetFileName(copy);
+    ExpectSample(c);
+    const auto rows = ReadSaveHistory(c.FWork.cfg);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().saveType, sNew);
+}
+
+TEST_F(ProjectLife, CaptionsTellReadOnlyAndForbiddenModifications)
+{
+    TMDIChild c;
+    c.ForceFileName("/p/Proj.afr");
+    EXPECT_EQ(c.windowTitle(), "Proj.afr");
+    c.FOnlyRead = true;
+    c.ForceFileName("/p/Proj.afr");
+    EXPECT_EQ(c.windowTitle(), "Proj.afr - Lecture seule");
+    c.FLectureSeule = true;
+    c.ForceFileName("/p/Proj.afr");
+    EXPECT_EQ(c.windowTitle(), "Proj.afr - Modifications non autorisées");
+}
+
+TEST_F(ProjectLife, TheCloseQuestion)
+{
+    const TProjectOnDisk p = WriteProjectFile(dir.path());
+    TMDIChild c;
+    c.SetFileName(p.file);
+    ASSERT_FALSE(c.IsNewFile()) << int(c.FVersInitiale);
+    ASSERT_FALSE(c.AffModified());
+    shown.clear();
+    // Not modified: closes without a question.
+    EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Close);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString() << c.IsNewFile() << c.AffModified();
+    // Busy states refuse without a question.
+    for (TDocState s : {tsInitialize, tsStoring, tsCreateNew}) {
+        c.SetDocState(s);
+        EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Refused);
+    }
+    c.SetDocState(tsOperational);
+    c.SetAffModified(true);
+    answer = mrCancel;
+    EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Refused);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("L'affaire a été modifiée"));
+    answer = mrNo;
+    const QByteArray before = ReadAll(p.file);
+    EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Close);
+    EXPECT_EQ(ReadAll(p.file), before); // nothing written
+    answer = mrYes;
+    EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Close);
+    EXPECT_NE(ReadAll(p.file), before);
+    EXPECT_FALSE(c.IsModified());
+}
+
+TEST_F(ProjectLife, ASaveThatDoesNotHappenKeepsTheWindowOpenUnlessTheProgramEnds)
+{
+    TMDIChild c;
+    c.SetFileName(QString());
+    ASSERT_TRUE(c.IsNewFile());
+    c.SaveAsName = [] { return QString(); }; // the Save As dialog cancelled
+    answer = mrYes;
+    EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Refused);
+    EXPECT_TRUE(c.IsModified());
+    EXPECT_EQ(c.FormCloseQuery(true), TCloseAnswer::Close);
+    ASSERT_FALSE(shown.isEmpty());
+}

@@ -1,0 +1,174 @@
+#pragma once
+// The settings the main window keeps in the registry: the user's preferences,
+// the automatic calculation's options, the display colours and the many
+// options of the program, each with its built-in value. The settings stores
+// (main_settings_stores.h) fill and save them.
+#include "mainwindow/records/opt_calc_auto.h"
+
+#include <QMap>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace fer {
+
+struct TOptAfficheU {
+    bool TrackCirs = false;
+    bool AtteindreOpenDlg = true;
+    bool AideContexte = true;
+    bool TailleSymbBib = false;
+    bool SymbSelectType = true;
+};
+
+struct TOptEnregU {
+    bool FastSave = true;
+    bool AskInfos = true;
+    bool IndiceRev = true;
+    bool ChpsEtude = true;
+    bool AskConst = true;
+};
+
+struct TOptPrintU {
+    bool PrintColorSchema = true;
+    QString DefaultLogo;  // at most 25 characters
+    QString DefaultLogo2; // at most 25
+    QString DefaultLogo3; // at most 25
+    QString DefaultLogo4; // at most 255
+};
+
+// The user's preferences (property OptGenU).
+struct TPreferencesU {
+    TOptAfficheU OptAfficheU;
+    TOptEnregU OptEnregU;
+    TOptPrintU OptPrintU;
+    bool LastFile = false;
+    uint8_t NumberLastFile = 0;
+    bool BarreEtat = true;
+};
+
+// Display colours (Windows colour references 0x00BBGGRR) and the most cables
+// in parallel of the automatic sizing (property PGlobal).
+struct TGlobalData {
+    int32_t ColorChem = 0, ColorItin = 0x800000, ColorSelAmont = 0x800000, ColorSelAval = 0xFF0000,
+            ColorSelColler = 0x008000, ColorFaibProb = 0x00FF00, ColorFortProb = 0x808000, ColorCoordProt = 0xFF0000,
+            ColorLimitation = 0xFF0000;
+    int32_t ColorEtat = 0, ColorNCFEtat = 0xFF00FF, ColorFEtat = 0x0000FF, ColorEtatCritique = 0, ColorEtatSecurite = 0;
+    int32_t ColorForc = 0x808080, ColorIN = 0x4080FF, ColorCC = 0x00FFFF, ColorCI = 0x00FF00, ColorDU = 0x49B662,
+            ColorProtNC = 0xFAAA05, Color1NC = 0xFFFF00, ColorNcalc = 0xFFA6FF, ColorConfNC = 0;
+    int32_t ColorForcOp = 0x808080, ColorInOp = 0x4080FF, ColorCcOp = 0x00FFFF, ColorCiOp = 0x00FF00,
+            ColorDuOp = 0x49B662, ColorMiniOp = 0xFF0000, Color1Op = 0xFFFF00, ColorNcalcOp = 0xFFA6FF,
+            ColorNconfOp = 0xFF00FF;
+    int32_t ColorIKTHTotalOp = 0x008000, ColorIKTHPartialOp = 0x4B9EE3, ColorIKTHNullOp = 0x0000FF;
+    int32_t ColorDifferentialTotalOp = 0x008000, ColorDifferentialPartialOp = 0x4B9EE3,
+            ColorDifferentialNullOp = 0x0000FF, ColorDifferentialNotCalculatedOp = 0xFF0000,
+            ColorDifferentialNotapplicableOp = 0;
+    uint8_t NbMaxCabParalAuto = 8;
+};
+
+// The options of the main window kept by the stores.
+struct TMainSettings {
+    TPreferencesU OptGenU;
+    TOptCalcAuto CalcAuto{{0}, TCalcAutoArret::caa_SurErreur, {1}, {0}, {1}, {1}, {1}};
+    TGlobalData PGlobal;
+    int CurrentThemeIndex = 0;
+
+    bool RespectCurOptRegionales = false;
+    int32_t OddRowColor = 0xF7ECE4;
+    int32_t EvenRowColor = 0xFFFFFF;
+    QRect PrintMargins; // left, top, right, bottom
+    bool PrintMarginsSet = false;
+    bool ShowTips = false;
+    uint8_t PrefActivePage = 0;
+    uint8_t CalcActivePage = 0;
+    bool UseRepAff = true;
+    int16_t XImage = 0;
+    int16_t YImage = 0;
+    float CoefImageX = 25;
+    float CoefImageY = 25;
+    bool Proportional = false;
+    bool InDebug = false;
+    bool AllowCutPrefixName = false;
+    bool CalculAuto_StopCirTermErrone = true;
+    bool CalculAuto_StopCirErrone = true;
+    bool CompareVersion = false;
+    bool FiltreCourbes = false;
+    bool OngletsDistributionVisible = false;
+    bool CanModifBiblio = false;
+    bool HintGraphAfr = true;
+    bool IncrementialSave = false;
+    bool BackupOnNewIndice = true;
+    QString ModelExportAuto;
+    QString ModelImportAuto;
+    QString FormatImage;
+    QString ImageFilter;
+    bool WatchDog = false;
+    int WatchDogTimeout = 40;
+    bool UseDevuDora32 = true;
+    bool AffChoixCables = false;
+    bool FTrackingZoomFolio = false;
+    bool ExportUnifTabForCmdEditorRestore = true;
+    bool UnifGenHighlightOtherRepositoryBoard = true;
+    uint8_t UnifTabDisplayAux = 0;
+    bool ExportUnifTabCart = true;
+    bool TVStateIcon = true;
+    bool PreviewDrawPhysicalPage = false;
+    bool ShrinkUnifGen = false;
+    bool UseGDIPlusDrawing = true;
+    bool FichierAttacheAfficherCheminComplet = false;
+    bool ControlUGenLabels = true;
+    QString UrlWebBrowser;
+    bool ShowWebBrowser = false;
+    bool WorkspaceBkGnd = false;
+    bool WorkspaceTutos = true;
+    bool ColorCirSpread = true;
+    bool ColorCirUnifTab = true;
+    bool DrawSelectiviteHTBT = true;
+    bool ImportFerlanHT = true;
+    bool BoxCableHT = false;
+    bool EarthingNetwork = true;
+    bool ViewCategorizedDocument = true;
+    bool HideInactiveTools = true;
+    bool ArcFlashActif = true;
+    QString FSystemStyle = QStringLiteral("Windows");
+    bool GALogging = false;
+    bool FTimesLogging = false;
+    bool SpreadSoftColors = false;
+    bool BoutonReduire = true;
+    bool LoadScheduleSiteProd = true;
+    bool MatomoLoggingSiteProd = true;
+    bool PasserelleVXL = false;
+
+    // Language-dependent options.
+    QString DefaultNorme = QStringLiteral("C1510002");
+    bool SelectiviteVisible = true;
+    bool CoordinationVisible = true;
+    QString DefaultIndice = QStringLiteral("A");
+    bool MDBShared = true;
+    bool InfoArmoireVisible = true;
+    bool ExportNEM = false;
+    bool ExportLumet = false;
+    bool ExportLegrand = false;
+    bool ExportKoraline = false;
+
+    // The user.
+    QString UserName;
+    QString UserInitials;
+
+    // What the option values show or hide.
+    bool CompareVisible = false;      // command "Compare"
+    bool ExportLumetVisible = false;  // command and sub-menu of the edition firm's export
+    bool ExportLegrandVisible = true; // the two commands (visible until a FALSE flag hides them)
+    bool PartnerEdition = false;      // one of the two partner editions runs
+
+    // Component properties kept beside the Options values: the recent-file
+    // lists by name, the status-bar command's tick and the recovery panel's width.
+    QMap<QString, QStringList> RecentLists;
+    bool StatusBarChecked = true;
+    int RecoveryPanelWidth = 0;
+};
+
+// The names of the 28 recently used catalogue-file lists.
+const QStringList& RecentCatalogueListNames();
+
+} // namespace fer

@@ -1,0 +1,67 @@
+#include "mainwindow/splash_box.h"
+
+#include "mainwindow/main_window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <memory>
+
+namespace fer {
+
+namespace {
+struct Splash {
+    std::unique_ptr<QWidget> window;
+    QLabel* reference = nullptr;
+    QString logo;
+};
+Splash& splash()
+{
+    static Splash s;
+    return s;
+}
+} // namespace
+
+void TSplashBox::ShowSplash()
+{
+    Splash& s = splash();
+    if (s.window || !QGuiApplication::instance())
+        return;
+    s.window = std::make_unique<QWidget>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    auto* layout = new QVBoxLayout(s.window.get());
+    auto* title = new QLabel(QString::fromUtf8(kApplicationTitle), s.window.get());
+    QFont f = title->font();
+    f.setPointSize(f.pointSize() * 2);
+    title->setFont(f);
+    layout->addWidget(title, 0, Qt::AlignCenter);
+    s.reference = new QLabel(s.window.get());
+    s.reference->hide();
+    layout->addWidget(s.reference, 0, Qt::AlignCenter);
+    s.window->resize(420, 200);
+    s.window->show();
+}
+
+void TSplashBox::LoadOMRA(const QString& name) { splash().logo = name; }
+
+void TSplashBox::Complete()
+{
+    Splash& s = splash();
+    if (!s.window || s.logo.isEmpty())
+        return;
+    s.reference->setText(QStringLiteral("Référencé par ") + s.logo);
+    s.reference->show();
+}
+
+void TSplashBox::FreeSplash()
+{
+    Splash& s = splash();
+    s.window.reset();
+    s.reference = nullptr;
+}
+
+bool TSplashBox::Exists() { return splash().window != nullptr; }
+
+const QString& TSplashBox::LogoName() { return splash().logo; }
+
+} // namespace fer

@@ -1,0 +1,20 @@
+#pragma once
+// The splash window shown while the program starts: the application's title
+// and, for some default standards, the reference logo ("Référencé par").
+#include <QString>
+
+namespace fer {
+
+class TSplashBox {
+public:
+    // Creates and shows the splash once (nothing without a display).
+    static void ShowSplash();
+    // The reference logo of that name, shown by Complete.
+    static void LoadOMRA(const QString& name);
+    static void Complete();
+    static void FreeSplash();
+    static bool Exists();
+    static const QString& LogoName();
+};
+
+} // namespace fer

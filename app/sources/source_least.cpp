@@ -1,0 +1,36 @@
+#include "sources/source_least.h"
+
+#include "boards/list_distributions.h"
+#include "document/mdi_child.h"
+#include "document/record_store.h"
+#include "document/record_types.h"
+#include "document/records/rec_tab.h"
+#include "sources/source.h"
+
+namespace fer {
+
+void InitialiseRecSource(TRecSource& rec, const QString& nameNorme)
+{
+    rec = TRecSource{};
+    rec.Repere.setText(QStringLiteral("SOURCE"));
+    rec.NameNorme.setText(nameNorme.left(12));
+    rec.NatSource = 1; // an AC transformer supply
+    rec.Frequence = 50;
+    rec.UaVide = 400;
+    rec.TypeGen = 1;
+}
+
+bool ShowSourceLeast(TMDIChild& child, TSource& source)
+{
+    if (source.FData.Repere.isEmpty())
+        InitialiseRecSource(source.FData, QStringLiteral("C1510002"));
+    if (child.Tableaux().Count() > 0)
+        return true;
+    TRecTab board{};
+    board.DebR.tRec = kRecTab;
+    board.TabData.RepTab.setText(QStringLiteral("TGBT"));
+    board.TabData.CircAmontN.setText(source.FData.Repere.text());
+    return TRecordStore(child).AddRecord(child.Tableaux(), &board) > 0;
+}
+
+} // namespace fer

@@ -1,0 +1,19 @@
+#pragma once
+// What a new project needs of a supply until the supply dialog exists: the
+// defaults of a new supply record, and the main board it feeds.
+#include "document/records/rec_source.h"
+
+#include <QString>
+
+namespace fer {
+
+class TMDIChild;
+class TSource;
+
+// A normal supply of the given standard: "SOURCE", AC, 50 Hz, 400 V.
+void InitialiseRecSource(TRecSource& rec, const QString& nameNorme);
+// Accepts the supply's defaults and adds its main board "TGBT" when the
+// project has no board; true when the board exists afterwards.
+bool ShowSourceLeast(TMDIChild& child, TSource& source);
+
+} // namespace fer

@@ -1,0 +1,30 @@
+// Writes the sample project from its description through the program's own
+// project creation and save.
+#include "document/sample_project.h"
+#include "mainwindow/folders.h"
+#include "platform/dialogs/dialog_test_hook.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: sample_writer <description.ini> <config folder> <Exemple.afr>\n");
+        return 2;
+    }
+    // No display: a message would only be printed.
+    platform::DialogTestHook::setHandler([](const platform::DialogSnapshot& s) {
+        std::fprintf(stderr, "%s %s\n", qPrintable(s.instruction), qPrintable(s.content));
+        return platform::DialogAnswer{};
+    });
+    fer::Folders().SetFolder(QStringLiteral("CFG"), QString::fromLocal8Bit(argv[2]) + QLatin1Char('/'));
+    QString error;
+    if (!fer::WriteSampleProject(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[3]), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
