@@ -127,7 +127,7 @@ TFerCables::TFerCables(TMDIChild* curDoc, const QString& codeFabricant)
         MessageDlgEx(QStringLiteral("La table interne des sections de câbles normalisées %1 est absente ou "
                                     "endommagée. Elle est remplacée par la table des sections normalisées par défaut")
                          .arg(id),
-                     mtWarning, TMsgDlgButtons{mbOK}, 0);
+                     mtWarning, btn(mbOK), 0);
     });
     LitConstCables();
 }
@@ -257,11 +257,18 @@ bool TFerCables::IsFamilleTorsade(const QString& famille) const
     const int i = IndexOfNoCase(FListeFamilles, famille.isEmpty() ? FFamille : famille);
     if (i < 0)
         return false;
-    return !Connection()
-                .select(QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND FamilleCable=? AND "
-                                       "TypeConduct=2"),
-                        {FCodeFabricant, FListeFamillesEquiv[i]})
-                .isEmpty();
+    // The answer of a family does not change while the catalogue is read.
+    const auto known = FTorsade.constFind(i);
+    if (known != FTorsade.constEnd())
+        return known.value();
+    const bool twisted =
+        !Connection()
+             .select(QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND FamilleCable=? AND "
+                                    "TypeConduct=2 LIMIT 1"),
+                     {FCodeFabricant, FListeFamillesEquiv[i]})
+             .isEmpty();
+    FTorsade.insert(i, twisted);
+    return twisted;
 }
 
 bool TFerCables::IsFamilleTorsadeSimple(const TMDIChild* curDoc, const QString& famille)
@@ -302,11 +309,18 @@ QString TFerCables::GetFamilleMetal(const QString& famille, uint8_t ame) const
     const int i = IndexOfNoCase(FListeFamilles, famille);
     if (i < 0)
         return famille;
+    // The variants of the manufacturer's families do not change while its catalogue is read.
+    const int key = i * 16 + metal;
+    const auto known = FFamilleMetal.constFind(key);
+    if (known != FFamilleMetal.constEnd())
+        return known.value().isEmpty() ? famille : known.value();
     TCatalogueRows q = Connection().select(
         QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 AND FamilleCuAl=? AND "
-                       "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) ORDER BY ID"),
+                       "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) ORDER BY ID LIMIT 1"),
         {FCodeFabricant, FListeFamillesEquiv[i], int(metal)});
-    return q.isEmpty() ? famille : RowLabel(q);
+    const QString label = q.isEmpty() ? QString() : RowLabel(q);
+    FFamilleMetal.insert(key, label);
+    return label.isEmpty() ? famille : label;
 }
 
 int TFerCables::GetMetalFamille(const QString& famille, uint8_t ame)
@@ -481,6 +495,12 @@ void TFerCables::SetTypeCableStd(TMDIChild* curDoc, TRecCir& rec)
 
 // ---------------------------------------------------------------- rows
 
+const QString TFerCables::kCableColumns = QStringLiteral(
+    "ID, IsAutorise, FamilleCable, TempMax, SectionCommerciale, SectionTxt, SectionReelle, SectionReduiteTxt, "
+    "SectionReduite, NbConducteur, MetalAme, IsArme, TypeConduct, VertJaune, FamilleCuAl, TempAmbMin, TempAmbMax, "
+    "TempMaxCC, IDFabricant, IsEnterrable, CodeFabricant, IDTableNorme, CodePays, Version, TypeAme, Souplesse, "
+    "RayCourb, Diametre, SectionTotale, Poids");
+
 TCableDB TFerCables::LitCableDB(const TCatalogueRows& q)
 {
     TCableDB r{};
@@ -518,7 +538,8 @@ TCableDB TFerCables::LitCableDB(const TCatalogueRows& q)
 
 TCableDB TFerCables::GetData(int32_t code)
 {
-    TCatalogueRows q = Connection().select(QStringLiteral("SELECT * FROM CablesTable WHERE ID=?"), {code});
+    TCatalogueRows q =
+        Connection().select(QStringLiteral("SELECT %1 FROM CablesTable WHERE ID=?").arg(kCableColumns), {code});
     if (q.rowCount() != 1)
         return TCableDB{};
     return LitCableDB(q);
@@ -573,7 +594,9 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     FNbCondMax = GetNbCondRequis(ameCable);
     const int nbCond = (FIsCableV54 && FNbCondMax == 5 ? 4 : FNbCondMax) + nbCondSup;
     TCatalogueRows q = Connection().select(
-        QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? AND "
+        QStringLiteral("SELECT ID, FamilleCable, TempMax, SectionCommerciale, SectionTxt, SectionReelle, IsArme, "
+                       "TypeConduct, Version FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND "
+                       "TempMax>=? AND "
                        "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR "
                        "NbConducteur=?) AND SectionReelle>=? AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY ID")
             .arg(FIgnoreNonAutor),
@@ -589,7 +612,8 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     const bool v54 = q.rowCount() == 1 || q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
     FSMinFileReel =
         v54 ? (FAmeCable == 2 ? 10.0 : 1.5) : std::max(q.asFloat("SectionReelle"), FSections.SMinNormeReel());
-    FDataDB = LitCableDB(q);
+    FDataDB = LitCableDB(Connection().select(QStringLiteral("SELECT %1 FROM CablesTable WHERE ID=?").arg(kCableColumns),
+                                             {q.value(QStringLiteral("ID"))}));
     FIsCableAll = q.asString("SectionCommerciale").trimmed().isEmpty() &&
                   q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) != 0;
     FTempMax = uint8_t(q.asInteger("TempMax"));

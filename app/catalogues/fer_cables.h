@@ -12,6 +12,7 @@
 #include "document/records/shared_enums.h"
 #include "helpers/msg_dlg_type.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -69,8 +70,12 @@ public:
     // The standard cable type of a circuit's temperature class ("PR (90°C)" or
     // "PVC (70°C)"), whose catalogue becomes the "INT" one.
     static void SetTypeCableStd(TMDIChild* curDoc, TRecCir& rec);
-    // A row of CablesTable read into its record.
+    // A row of CablesTable read into its record, from a query of kCableColumns.
     static TCableDB LitCableDB(const TCatalogueRows& rows);
+    // The columns of CablesTable that a record reads, in the record's order
+    // (positions 0 to 29 of the table), named so that a project copy whose
+    // columns lie in another order is read the same way.
+    static const QString kCableColumns;
 
     // ---- instance operations
     const QString& CodeFabricant() const { return FCodeFabricant; }
@@ -197,6 +202,8 @@ private:
     TCableDB FDataDB{};
     TStandardSections FSections;
     std::array<float, cteCount> FCte{};
+    mutable QHash<int, bool> FTorsade;         // twisted families, by position in FListeFamilles
+    mutable QHash<int, QString> FFamilleMetal; // metal variants, by family position and metal
     TSectionSel FDataPh, FDataNe, FDataPe;
     uint8_t FNbreConPoles = 1;
     int16_t FNbreCabParal = 0;

@@ -46,7 +46,7 @@ bool NeutralSection(TContenu c)
 void TFerCables::Warn(const QString& mark, const QString& msg, int topic, TMsgDlgType type, bool enSaisie) const
 {
     if (enSaisie)
-        MessageDlgEx(msg, type, TMsgDlgButtons{mbOK}, 0);
+        MessageDlgEx(msg, type, btn(mbOK), 0);
     else if (CurDoc != nullptr)
         CurDoc->Warning(mark.isEmpty() ? FRepere : mark, msg, topic, type);
 }
@@ -72,9 +72,9 @@ TCableDB TFerCables::FindCableSection(uint8_t ame, const QString& filtre, double
     if (FIgnoreNonAutor.isEmpty())
         FIgnoreNonAutor = kAnyRow;
     QString sql = QStringLiteral(
-                      "SELECT * FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND "
+                      "SELECT %1 FROM CablesTable WHERE CodeFabricant=? AND %2 AND FamilleCable=? AND "
                       "TempMax>=? AND (MetalAme=? OR MetalAme=0 OR MetalAme IS NULL)")
-                      .arg(FIgnoreNonAutor);
+                      .arg(kCableColumns, FIgnoreNonAutor);
     QVariantList values{FCodeFabricant, FNomIsolant, int(FTempMax), int(ame)};
     if (multiCond) {
         sql += QStringLiteral(
@@ -97,6 +97,8 @@ TCableDB TFerCables::FindCableSection(uint8_t ame, const QString& filtre, double
         }
         sql += QStringLiteral(" ORDER BY ID");
     }
+    if (!FIsCableAll)
+        sql += QStringLiteral(" LIMIT 1"); // only the first row is read
     TCatalogueRows q = Connection().select(sql, values);
     if (q.isEmpty()) {
         TCableDB none{};
@@ -285,12 +287,13 @@ TSectionSel TFerCables::SetASectUni(double section, const QString& famille, uint
     const QString name = FamilleCableSansTemperature(famille);
     auto step = [&](int n, TCatalogueRows& rows) {
         rows = Connection().select(
-            QStringLiteral("SELECT * FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? "
+            QStringLiteral("SELECT %4 FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? "
                            "AND (MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR "
                            "NbConducteur=0 OR NbConducteur=?) AND %2 AND %3 AND (Un>=? OR Un=0 OR Un IS NULL) AND "
                            "SectionReelle>=? AND (SectionReduite=0 OR SectionReduite IS NULL OR "
-                           "SectionReduite=SectionReelle) ORDER BY ID")
-                .arg(FIgnoreNonAutor.isEmpty() ? kAuthorised : FIgnoreNonAutor, FSqlIsArme, FSqlIsCondIsol),
+                           "SectionReduite=SectionReelle) ORDER BY ID LIMIT 2")
+                .arg(FIgnoreNonAutor.isEmpty() ? kAuthorised : FIgnoreNonAutor, FSqlIsArme, FSqlIsCondIsol,
+                     kCableColumns),
             {FCodeFabricant, name, int(tempMax), int(FAmeCable), n, int(FUAssigne), s});
         return !rows.isEmpty();
     };
@@ -585,7 +588,7 @@ void TFerCables::ControleCoherenceConEnParalDC(TRecCir& rec, bool enSaisie)
                                 "séparé (Pôles = \"Multi+T\")")
                                 .arg(expected);
         if (enSaisie)
-            MessageDlgEx(msg, mtError, TMsgDlgButtons{mbOK}, 0);
+            MessageDlgEx(msg, mtError, btn(mbOK), 0);
         else
             CurDoc->Warning(rec.DataSais.RepCir.text(), msg, 0, mtError);
     }

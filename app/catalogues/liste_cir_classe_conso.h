@@ -1,26 +1,35 @@
 #pragma once
 // The circuits of a board that share a consumption class, as the project
-// document uses them when a circuit is deleted or becomes the edited one.
+// document uses them when a circuit is deleted or becomes the edited one: the
+// working list of the circuits that share the class of the circuit being edited.
 #include "document/records/preferences_afr.h"
+#include "helpers/rec_array.h"
 
 namespace fer {
 
 struct TRecCir;
+class TMDIChild;
 
-class TListeCirClasseConso {
+class TListeCirClasseConso : public TCirArray {
 public:
-    virtual ~TListeCirClasseConso() = default;
-    // Builds the list of the current board's circuits that share the circuit's class.
-    virtual void PrepareListe(const TRecCir& rec, bool flag) { (void)rec, (void)flag; }
-    // Takes the circuit out of its class list and reassigns the class's
-    // simultaneity coefficients; true when they are to be applied.
-    virtual bool GestionClasseConso(TShowVision view, const TRecCir& rec, bool flag)
-    {
-        (void)view, (void)rec, (void)flag;
-        return false;
-    }
-    // Writes the class's simultaneity coefficient into each circuit of the list.
-    virtual void ApplyCoeffSimultaneite() {}
+    explicit TListeCirClasseConso(TMDIChild* owner = nullptr) : FCurDoc(owner) {}
+    ~TListeCirClasseConso() override = default;
+    // Rebuilds the list for `rec`: the circuits on its busbar (of the current
+    // distribution with `currentDistrib`, else of the project) that share its class.
+    virtual void PrepareListe(const TRecCir& rec, bool currentDistrib);
+    // The treatment after `rec` was edited (`classeChanged`: its class changed);
+    // true when simultaneity factors are to be applied. The factor of the edited
+    // circuit is then KSimultOfEdited().
+    virtual bool GestionClasseConso(TShowVision view, const TRecCir& rec, bool classeChanged);
+    // Writes every circuit of the list back into the project.
+    virtual void ApplyCoeffSimultaneite();
+    void DelCirListe(const TRecCir& rec);
+    void AddReplaceCirListe(const TRecCir& rec, bool addIfNotExists);
+    float KSimultOfEdited() const { return FKSimult; }
+
+private:
+    TMDIChild* FCurDoc;
+    float FKSimult = 0;
 };
 
 } // namespace fer

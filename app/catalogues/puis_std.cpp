@@ -323,7 +323,8 @@ void TPuisStd::AnalyseConso(uint8_t uniteElecBilan)
         QString n = number;
         n.replace(QLatin1Char(','), QLatin1Char('.'));
         double value = 0;
-        platform::TryStrToFloat(n, value, platform::TFormatSettings::invariant());
+        static const platform::TFormatSettings invariant = platform::TFormatSettings::invariant();
+        platform::TryStrToFloat(n, value, invariant);
         FConsoElec = value;
     }
     if (FConsoElec > 999999) {
@@ -532,7 +533,7 @@ TContenu TPuisStd::UpdateContenuRec(uint8_t typeRecepteur, TContenu alim, int tr
         FURecepteur = FUnCir;
     if (!message.isEmpty()) {
         if (traitErr == 1)
-            MessageDlgEx(message, mtWarning, TMsgDlgButtons{mbOK}, 0);
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0);
         else if (traitErr == 2) {
             if (CurDoc != nullptr)
                 CurDoc->Warning(FRepCir, message, 0, mtWarning);

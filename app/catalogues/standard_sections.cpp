@@ -7,7 +7,12 @@
 
 namespace fer {
 
-TStandardSections::TStandardSections(QChar decimalSeparator) : m_sep(decimalSeparator) {}
+TStandardSections::TStandardSections(QChar decimalSeparator) : m_sep(decimalSeparator)
+{
+    m_fs = platform::TFormatSettings::invariant();
+    m_fs.DecimalSeparator = m_sep;
+    m_fs.ThousandSeparator = m_sep == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+}
 
 QString TStandardSections::NormaliseSeparateur(const QString& s) const
 {
@@ -33,17 +38,12 @@ double TStandardSections::Round(double section) const
 
 QString TStandardSections::LookupText(double section, bool round) const
 {
-    platform::TFormatSettings fs = platform::TFormatSettings::invariant();
-    fs.DecimalSeparator = m_sep;
-    fs.ThousandSeparator = m_sep == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    return NormaliseSeparateur(platform::FloatToStr(round ? Round(section) : section, fs));
+    return NormaliseSeparateur(platform::FloatToStr(round ? Round(section) : section, m_fs));
 }
 
 double TStandardSections::NumberOf(const QString& text) const
 {
-    platform::TFormatSettings fs = platform::TFormatSettings::invariant();
-    fs.DecimalSeparator = m_sep;
-    return platform::StrToFloatDef(text, 0.0, fs);
+    return platform::StrToFloatDef(text, 0.0, m_fs);
 }
 
 int TStandardSections::IndexOf(const QStringList& list, const QString& text) const
@@ -204,10 +204,8 @@ int TStandardSections::GetNumSectNorme(double section, bool isForce, bool isPE,
         if (isForce) {
             warn(QStringLiteral("Section forcée trop faible (G8)"), 249);
         } else {
-            platform::TFormatSettings fs = platform::TFormatSettings::invariant();
-            fs.DecimalSeparator = m_sep;
             warn(QStringLiteral("Section de câble %1 non trouvée (C88)")
-                     .arg(platform::FloatToStr(s, fs) + QStringLiteral(" mm²")),
+                     .arg(platform::FloatToStr(s, m_fs) + QStringLiteral(" mm²")),
                  288);
         }
     }

@@ -5,6 +5,7 @@
 // when they were built, and the lookups between sections and labels.
 // Positions are 1-based; 0 means not found.
 #include "catalogues/catalogue_connection.h"
+#include "platform/rtl/format_settings.h"
 
 #include <QChar>
 #include <QString>
@@ -86,6 +87,7 @@ private:
     void CalcDecimales();
 
     QChar m_sep;
+    platform::TFormatSettings m_fs; // the number conventions of the lists
     int m_dec = 0;
     bool m_isAWG = false;
     bool m_isMETRIC = false;

@@ -178,9 +178,16 @@ bool TCellSearch::poll()
 {
     if (FatalQuitFlag())
         FatalQuit(nullptr);
-    QPointer<TCellSearch> self(this);
-    QCoreApplication::processEvents();
-    return self && !bFin && FSpread;
+    // The pending events are taken a few times a second, which keeps "Fermer"
+    // usable without paying an event pass for every row searched.
+    if (!FPollClock.isValid() || FPollClock.elapsed() >= 30) {
+        QPointer<TCellSearch> self(this);
+        QCoreApplication::processEvents();
+        if (!self)
+            return false;
+        FPollClock.restart();
+    }
+    return !bFin && FSpread;
 }
 
 void TCellSearch::BtnSuivantClick()

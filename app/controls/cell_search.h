@@ -5,6 +5,7 @@
 #include "mainwindow/fatal_quit.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
 
@@ -68,6 +69,7 @@ protected:
 private:
     explicit TCellSearch(QWidget* owner);
     std::unique_ptr<platform::TSettingsStore> FormPlacement1;
+    QElapsedTimer FPollClock;
     // Processes the pending events; false when the search is to stop.
     bool poll();
     void search();

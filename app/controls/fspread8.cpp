@@ -114,6 +114,7 @@ void TCustomFSpread8::CreateWnd()
         SetFontCells(FFontCells);
     }
     applyWindowStyle();
+    connectScrollTips();
     SetSpreadDefaults();
     clDefaultBackGround = clWindow;
     clDefaultForeground = clWindowText;

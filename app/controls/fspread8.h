@@ -16,6 +16,8 @@
 #include "platform/spread/ss_api.h"
 
 #include <QFont>
+#include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -441,6 +443,16 @@ public:
     void KeyPress(QChar& key);
     // The scroll tip text for a thumb position (empty: no tip).
     QString ScrollTipText(bool vertical, int32_t position);
+    bool HasVTips() const { return FHasVTips; }
+    void SetHasVTips(bool v) { FHasVTips = v; }
+    bool HasHTips() const { return FHasHTips; }
+    void SetHasHTips(bool v) { FHasHTips = v; }
+    // Scrolling with the middle button held: lines scrolled for a distance in pixels.
+    static int32_t PanStep(int32_t d);
+    bool Panning() const { return FPanning; }
+    void SetPanning(bool v) { FPanning = v; }
+    // The scroll tip shown while the thumb is dragged (empty when hidden).
+    const QString& ShownScrollTip() const { return FShownTip; }
 
     // ---- virtual mode paging
     void VRefreshBuffer();
@@ -778,8 +790,9 @@ private:
     QByteArray FColStream;
 
     // One record field to and from a cell (see the field table of the record transfer).
-    bool FieldToText(TColumn& def, TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p, QString& text);
+    bool FieldToText(TColumn& def, const TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p, QString& text);
     void TextToField(TColumn& def, const TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p);
+    void setFieldText(const TSS_CellType& ct, int32_t col, int32_t row, const QString& text);
     void keepPendingCopy(int32_t aRow, const uint8_t* p, uint32_t size);
     // Raises the change error stored by the change processing, if any (and empties it).
     void raiseDataChangeError();
@@ -790,6 +803,14 @@ private:
     void showColumnHint(int32_t col);
     void setComboItems(int32_t col, int32_t row, const QStringList& items);
     intptr_t dispatchNotify(platform::spread::SpreadMessage message, intptr_t lParam);
+    bool FPanning = false;
+    QString FShownTip;
+    QPoint FPanStart;
+    std::unique_ptr<QTimer> FPanTimer;
+    void connectScrollTips();
+    void showScrollTip(bool vertical, int value);
+    void panTick();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool FSendingNotify = false; // the notification being processed was sent by the program
     QString FTipText;            // the text handed back to the library by the last text-tip request
     void applyWindowStyle();

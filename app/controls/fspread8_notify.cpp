@@ -6,6 +6,10 @@
 #include "platform/rtl/rtl_errors.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
 #include <cstring>
 
 namespace fer {
@@ -482,18 +486,17 @@ void TCustomFSpread8::SetHotTrackRow(int32_t value)
 
 void TCustomFSpread8::KeyPress(QChar& key)
 {
-    const bool editing = SSGetEditMode(Handle());
+    const bool editing = IsEditing();
     if (!AutoClipboard() && !editing) {
-        if (key.unicode() == 3) {
-            Copy();
-            return;
-        }
-        if (key.unicode() == 22) {
-            Paste();
-            return;
-        }
-        if (key.unicode() == 24) {
-            Cut();
+        const char16_t c = key.unicode();
+        if (c == 3 || c == 22 || c == 24) {
+            key = QChar(0); // handled here
+            if (c == 3)
+                Copy();
+            else if (c == 22)
+                Paste();
+            else
+                Cut();
             return;
         }
     }
@@ -508,6 +511,98 @@ void TCustomFSpread8::KeyPress(QChar& key)
     }
     if (OnKeyPress)
         OnKeyPress(this, key);
+}
+
+// ---------------------------------------------------------------- scroll tips and panning
+
+void TCustomFSpread8::connectScrollTips()
+{
+    if (!m_view)
+        return;
+    QScrollBar* v = m_view->verticalScrollBar();
+    QScrollBar* h = m_view->horizontalScrollBar();
+    connect(v, &QScrollBar::sliderMoved, this, [this](int value) { showScrollTip(true, value); });
+    connect(h, &QScrollBar::sliderMoved, this, [this](int value) { showScrollTip(false, value); });
+    for (QScrollBar* bar : {v, h})
+        connect(bar, &QScrollBar::sliderReleased, this, [this]() {
+            FShownTip.clear();
+            QToolTip::hideText();
+        });
+    m_view->viewport()->installEventFilter(this);
+}
+
+void TCustomFSpread8::showScrollTip(bool vertical, int value)
+{
+    // The thumb position counts rows (columns) from 0.
+    const QString text = ScrollTipText(vertical, value + 1);
+    if (text.isEmpty()) {
+        FShownTip.clear();
+        QToolTip::hideText();
+        return;
+    }
+    if (text == FShownTip)
+        return;
+    FShownTip = text;
+    QPoint at = QCursor::pos();
+    if (vertical && m_view)
+        at.setX(m_view->verticalScrollBar()->mapToGlobal(QPoint(0, 0)).x() - 2 - 40);
+    else if (m_view)
+        at.setY(m_view->horizontalScrollBar()->mapToGlobal(QPoint(0, 0)).y() - 5 - 20);
+    QToolTip::showText(at, text, this);
+}
+
+int32_t TCustomFSpread8::PanStep(int32_t d)
+{
+    const int32_t step = d / 18;
+    return std::abs(step) >= 3 ? step * 2 : step;
+}
+
+bool TCustomFSpread8::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_view && watched == m_view->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress && FPanning) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::MiddleButton) {
+                // Scrolls while the middle button is held, one step per tick.
+                FPanStart = e->position().toPoint();
+                if (!FPanTimer) {
+                    FPanTimer = std::make_unique<QTimer>();
+                    FPanTimer->setInterval(500);
+                    connect(FPanTimer.get(), &QTimer::timeout, this, &TCustomFSpread8::panTick);
+                }
+                m_view->viewport()->setCursor(Qt::SizeAllCursor);
+                FPanTimer->start();
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease && FPanTimer && FPanTimer->isActive()) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::MiddleButton) {
+                FPanTimer->stop();
+                m_view->viewport()->unsetCursor();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCustomFSpread8::panTick()
+{
+    if (!m_view || !(QGuiApplication::mouseButtons() & Qt::MiddleButton)) {
+        if (FPanTimer)
+            FPanTimer->stop();
+        if (m_view)
+            m_view->viewport()->unsetCursor();
+        return;
+    }
+    const QPoint now = m_view->viewport()->mapFromGlobal(QCursor::pos());
+    const int32_t dx = PanStep(FPanStart.x() - now.x()), dy = PanStep(FPanStart.y() - now.y());
+    QScrollBar* h = m_view->horizontalScrollBar();
+    QScrollBar* v = m_view->verticalScrollBar();
+    for (int32_t i = 0; i < std::abs(dx); ++i)
+        h->triggerAction(dx > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    for (int32_t i = 0; i < std::abs(dy); ++i)
+        v->triggerAction(dy > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
 }
 
 } // namespace fer

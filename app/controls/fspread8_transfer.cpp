@@ -112,8 +112,7 @@ QString integerText(int64_t v) { return QString::number(v); }
 QString comboSingleText(float v, int decimals)
 {
     const double d = QString::number(double(v), 'g', 7).toDouble();
-    QString t = std::floor(d) == d ? QString::number(d, 'f', 0) : QString::number(d, 'f', decimals);
-    return t.replace(u'.', QLocale().decimalPoint());
+    return std::floor(d) == d ? QString::number(d, 'f', 0) : QString::number(d, 'f', decimals);
 }
 
 } // namespace
@@ -149,7 +148,8 @@ TColumn* TCustomFSpread8::DefOfGridCol(int32_t col) const
 // Formats the field at p for the cell (col, row) of library type ct; false when
 // nothing is to be written. Float and integer values are clamped to the cell
 // type's range and the clamped value is written back into the record.
-bool TCustomFSpread8::FieldToText(TColumn& def, TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p, QString& text)
+bool TCustomFSpread8::FieldToText(TColumn& def, const TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p,
+                                  QString& text)
 {
     const int32_t size = def.FSize;
     text.clear();
@@ -167,7 +167,7 @@ bool TCustomFSpread8::FieldToText(TColumn& def, TSS_CellType& ct, int32_t col, i
             return true;
         int y, m, dd;
         platform::DecodeDate(std::floor(v), y, m, dd);
-        text = storedToData(ct, QDate(y, m, dd).toString(QStringLiteral("yyyyMMdd")), Handle()->textContext());
+        text = QDate(y, m, dd).toString(QStringLiteral("yyyyMMdd"));
         return true;
     }
     case SS_TYPE_EDIT:
@@ -221,10 +221,12 @@ bool TCustomFSpread8::FieldToText(TColumn& def, TSS_CellType& ct, int32_t col, i
         const int decimals = f ? f->Decimals() : ct.Float.Right;
         const int wanted = (f && (f->Style & fsNoDecimals) && std::floor(v) == v) ? 0 : decimals;
         if (ct.Float.Right != wanted) {
-            ct.Float.Right = int16_t(wanted);
-            SSSetCellType(Handle(), col, row, &ct);
+            TSS_CellType own = ct;
+            own.Float.Right = int16_t(wanted);
+            SSSetCellType(Handle(), col, row, &own);
         }
-        SSFloatFormat(Handle(), &ct, v, text, false);
+        // The fixed-point text of the cell's decimals, as the cell's value.
+        text = QString::number(v, 'f', std::clamp(wanted, 0, 20));
         return true;
     }
     case SS_TYPE_INTEGER: {
@@ -279,7 +281,7 @@ bool TCustomFSpread8::FieldToText(TColumn& def, TSS_CellType& ct, int32_t col, i
             return true;
         int h, m, sec, ms;
         platform::DecodeTime(v, h, m, sec, ms);
-        text = storedToData(ct, QTime(h, m, sec).toString(QStringLiteral("HHmmss")), Handle()->textContext());
+        text = QTime(h, m, sec).toString(QStringLiteral("HHmmss"));
         return true;
     }
     case SS_TYPE_COMBOBOX: {
@@ -358,7 +360,7 @@ void TCustomFSpread8::TextToField(TColumn& def, const TSS_CellType& ct, int32_t 
     case SS_TYPE_FLOAT: {
         const TSpreadFloat* f = def.cFloat();
         const TReals sub = f ? f->aSubType() : TReals::ftSingle;
-        const bool empty = !SSGetDataLen(Handle(), col, row);
+        const bool empty = !Handle()->hasData(col, row);
         double v = 0;
         if (!empty)
             SSGetFloat(Handle(), col, row, v);
@@ -377,7 +379,7 @@ void TCustomFSpread8::TextToField(TColumn& def, const TSS_CellType& ct, int32_t 
     case SS_TYPE_INTEGER: {
         const TSpreadInt* n = def.cInt();
         const TInts sub = n ? n->aSubType() : TInts::itInteger;
-        const bool empty = !SSGetDataLen(Handle(), col, row);
+        const bool empty = !Handle()->hasData(col, row);
         int32_t v = 0;
         if (!empty)
             SSGetInteger(Handle(), col, row, v);
@@ -470,6 +472,15 @@ void TCustomFSpread8::TextToField(TColumn& def, const TSS_CellType& ct, int32_t 
 
 // ---------------------------------------------------------------- transfers
 
+void TCustomFSpread8::setFieldText(const TSS_CellType& ct, int32_t col, int32_t row, const QString& text)
+{
+    // Combo boxes take their item text; the other kinds their value text.
+    if (ct.Typ == SS_TYPE_COMBOBOX)
+        SSSetData(Handle(), col, row, text);
+    else
+        SSSetValue(Handle(), col, row, text);
+}
+
 uint16_t TCustomFSpread8::TransferItem(int32_t aCol, int32_t aRow, void* dataPtr, uint16_t transferFlag)
 {
     struct Flag {
@@ -491,7 +502,7 @@ uint16_t TCustomFSpread8::TransferItem(int32_t aCol, int32_t aRow, void* dataPtr
         if (transferFlag == 2) {
             QString text;
             if (FieldToText(*def, ct, aCol, aRow, p, text))
-                SSSetData(Handle(), aCol, aRow, text);
+                setFieldText(ct, aCol, aRow, text);
         } else if (transferFlag == 1) {
             TextToField(*def, ct, aCol, aRow, p);
         }
@@ -512,12 +523,12 @@ uint16_t TCustomFSpread8::TransferRows(int32_t aRow, void* dataPtr, uint16_t tra
             continue;
         if (p && transferFlag != 0 && HandleAllocated()) {
             const int32_t gc = GridColOfDef(k);
-            TSS_CellType ct;
-            if (SSGetCellType(Handle(), gc, aRow, &ct)) {
+            const TSS_CellType& ct = Handle()->cellTypeRef(gc, aRow);
+            if (Handle()->area(gc, aRow) == platform::spread::Area::Data) {
                 if (transferFlag == 2) {
                     QString text;
                     if (FieldToText(*def, ct, gc, aRow, p + total, text))
-                        SetData(gc, aRow, text);
+                        setFieldText(ct, gc, aRow, text);
                 } else {
                     TextToField(*def, ct, gc, aRow, p + total);
                 }
@@ -577,7 +588,7 @@ uint16_t TCustomFSpread8::TransferRowsPrim(int32_t aRow, int32_t firstCol, int32
     if (transferFlag == 2 && p && HandleAllocated()) {
         if (line.size() > 65520 / 2)
             line.truncate(65520 / 2);
-        SSClipIn(Handle(), firstCol, aRow, lastCol, aRow, line);
+        SSClipValueIn(Handle(), firstCol, aRow, lastCol, aRow, line);
         keepPendingCopy(aRow, p, total);
     }
     return uint16_t(total);

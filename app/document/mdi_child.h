@@ -229,6 +229,9 @@ public:
     QString RepReceptFromRepCir(const TRecCir& rec) const;
     void SetRepCable(TRecCir& rec);
     void ClearRepCable(TRecCir& rec);
+    // Whether the board is the main board of the normal (backup) supply (main_boards.cpp).
+    bool TabIsTGBTN(const QString& board) const;
+    bool TabIsTGBTS(const QString& board) const;
     // Adds to `list` the busbars that NF C 14-100 allows for the circuit.
     void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator);
     bool FaEquilibrer = false; // phase balancing to be redone

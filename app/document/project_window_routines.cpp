@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMimeDatabase>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QUuid>
 #include <cmath>
@@ -39,12 +40,18 @@ bool PrivateFolder(const QString& path)
 
 QString GetTempPathForAfr()
 {
-    const QString temp = QDir::tempPath();
+    // The user's cache folder ($XDG_CACHE_HOME/Lumet): a shared /tmp is
+    // emptied at reboot, which would lose the working copies the recovery
+    // panel offers back.
+    QString temp = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (temp.isEmpty())
+        temp = QDir::tempPath();
     if (temp.isEmpty())
         return {};
-    // The shared temporary folder: a name taken by someone else gives way to
-    // one that carries the user's number.
-    QString root = QDir(temp).filePath(QStringLiteral("Pravelo ") + QStringLiteral(FERLAN_FILE_VERSION));
+    temp += QStringLiteral("/Lumet");
+    QDir().mkpath(temp);
+    // A name taken by someone else gives way to one that carries the user's number.
+    QString root = QDir(temp).filePath(QStringLiteral("Pravelo ") + QStringLiteral(FERLAN_VERSION_KEY));
     if (!PrivateFolder(root)) {
         root += QStringLiteral("-%1").arg(::getuid());
         if (!PrivateFolder(root))

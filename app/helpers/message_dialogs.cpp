@@ -56,7 +56,8 @@ void prepare(platform::TTaskDialog& d, const QString& msg, TMsgDlgType type, QWi
 }
 
 int messageDlg(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, int helpCtx, const QString* helpText,
-               QWidget* parentWnd, bool noParent)
+               QWidget* parentWnd, bool noParent, const QString* shownCaption = nullptr,
+               const QString* hiddenCaption = nullptr)
 {
     platform::TTaskDialog d;
     prepare(d, msg, dlgType, noParent ? nullptr : GetDialogParent(parentWnd));
@@ -84,8 +85,8 @@ int messageDlg(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, 
         help = GetHelpTopicText(helpCtx);
     if (!help.isEmpty()) {
         d.ExpandedText = help;
-        d.ExpandControlText = QStringLiteral("Masquer l'aide");
-        d.CollapsControlText = QStringLiteral("Afficher l'aide");
+        d.ExpandControlText = shownCaption ? *shownCaption : QStringLiteral("Masquer l'aide");
+        d.CollapsControlText = hiddenCaption ? *hiddenCaption : QStringLiteral("Afficher l'aide");
     }
     const int r = d.Execute();
     if (r >= platform::kTaskDialogFirstCustomResult && r < platform::kTaskDialogFirstCustomResult + count)
@@ -139,6 +140,20 @@ int MessageDlgEx(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons
                  QWidget* parentWnd, bool noParent)
 {
     return messageDlg(msg, dlgType, buttons, 0, &helpText, parentWnd, noParent);
+}
+
+int MessageDlgHelpText(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, const QVariant& help,
+                       QWidget* parentWnd, const QString* shownCaption, const QString* hiddenCaption)
+{
+    // A topic number first; a text that is no known topic is the help itself.
+    QString text;
+    bool ok = false;
+    const int topic = help.typeId() == QMetaType::QString ? 0 : help.toInt(&ok);
+    if ((buttons & btn(mbHelp)) || topic > 0)
+        text = GetHelpTopicText(topic);
+    if (text.isEmpty() && help.typeId() == QMetaType::QString)
+        text = help.toString();
+    return messageDlg(msg, dlgType, buttons, 0, &text, parentWnd, false, shownCaption, hiddenCaption);
 }
 
 void ShowMessageEx(const QString& msg, QWidget* parentWnd)

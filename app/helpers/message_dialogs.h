@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <cstdint>
 
 class QWidget;
@@ -64,6 +65,11 @@ int MessageDlgEx(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons
 int MessageDlgEx(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, const QString& helpText,
                  QWidget* parentWnd = nullptr, bool noParent = false);
 void ShowMessageEx(const QString& msg, QWidget* parentWnd = nullptr);
+// MessageDlgEx whose help is a topic number or a free text (an int or a text
+// in Help), with the captions of the help control while the help is shown and
+// while it is hidden ("Masquer l'aide" / "Afficher l'aide" when none).
+int MessageDlgHelpText(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, const QVariant& help,
+                       QWidget* parentWnd, const QString* shownCaption, const QString* hiddenCaption);
 int MessageDlgVerify(const QString& msg, const QString& verifyText, bool& verified, TMsgDlgType dlgType,
                      TMsgDlgButtons buttons, bool withVerify, QWidget* parentWnd = nullptr);
 // Command links for each caption: results 100, 101 ...

@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 
 #include "document/mdi_child.h"
+#include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/common_utils.h"
@@ -11,9 +12,15 @@
 #include "helpers/program_identity.h"
 #include "helpers/timing_log.h"
 #include "mainwindow/batch_compare.h"
+#include "document/records/opt_calcul.h"
+#include "document/records/fixed_part.h"
 #include "mainwindow/command_line.h"
+#include "mainwindow/dwg_editor_folder.h"
+#include "mainwindow/settings_file.h"
+#include "mainwindow/standards_lists.h"
 #include "mainwindow/fatal_quit.h"
 #include "mainwindow/folders.h"
+#include "mainwindow/languages.h"
 #include "mainwindow/main_settings_stores.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
@@ -71,6 +78,8 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     hooks.afterLanguageRestore = [this] {
         // Every value of the language key exists from now on.
         m_stores->Langue().SaveValues();
+        if (!m_gestNormes)
+            createStandardsManager();
         CheckRequiredFiles();
         CheckSystemFonts();
     };
@@ -130,8 +139,9 @@ TMainFerlan5::~TMainFerlan5()
     if (TimingLog)
         TimingLog->Fermer_fichier(true);
     // The scratch file of the selectivity checks in the program's temporary folder.
-    const QString temp = QDir::tempPath() + QStringLiteral("/Pravelo ") + VersionKey + QStringLiteral("/CRCE_IKT");
-    QFile::remove(temp);
+    const QString temp = GetTempPathForAfr();
+    if (!temp.isEmpty())
+        QFile::remove(QDir::fromNativeSeparators(temp) + QStringLiteral("CRCE_IKT"));
 }
 
 QString TMainFerlan5::GetRepCFG() const { return Folders().GetRepCFG(); }
@@ -302,13 +312,68 @@ void TMainFerlan5::CheckSystemFonts()
 
 void TMainFerlan5::ReInitModules()
 {
+    // 1. The language values in force are written; the store follows the current language.
     m_stores->Langue().SaveValues();
     m_stores->SetLanguage(AppLanguage);
     m_stores->Langue().SetActive(true);
-    if (m_settings.DefaultNorme.isEmpty())
-        m_settings.DefaultNorme = QStringLiteral("C1510002");
+    // 2. A new standards manager for the new configuration folder keeps the default standard.
+    const QString keep = m_gestNormes ? m_gestNormes->DefaultNorme() : QStringLiteral("C1510002");
+    m_gestNormes.reset();
+    m_settings.DefaultNorme = keep;
+    createStandardsManager();
+    // 4. The language values and the Options values are read again.
     m_stores->Langue().RestoreValues();
     m_stores->Options().RestoreValues();
+    if (m_gestNormes)
+        m_gestNormes->SetDefaultNorme(m_settings.DefaultNorme);
+    UpdateFolderMonitor();
+}
+
+void TMainFerlan5::createStandardsManager()
+{
+    m_gestNormes = std::make_unique<TGestionNormes>(TGestionNormes::DefaultFileName());
+    m_gestNormes->SetDefaultNorme(m_settings.DefaultNorme);
+}
+
+QString TMainFerlan5::DefaultNorme() const { return m_gestNormes ? m_gestNormes->DefaultNorme() : QString(); }
+
+void TMainFerlan5::SetDefaultNorme(const QString& name)
+{
+    m_settings.DefaultNorme = name;
+    if (!m_gestNormes)
+        createStandardsManager();
+    m_gestNormes->SetDefaultNorme(name);
+}
+
+int32_t TMainFerlan5::DefaultCodeNorme() const { return m_gestNormes ? m_gestNormes->GetCodeNorme() : 0; }
+
+bool TMainFerlan5::IsNormeUseTabSPEC15100() const { return fer::IsNormeUseTabSPEC15100(DefaultCodeNorme()); }
+
+bool TMainFerlan5::GblPreferences(TPreferencesAfr& prefs) const
+{
+    TSettingsFile file(TSettingsFile::DefaultFileName());
+    return file.LoadWPA(static_cast<int32_t>(fixedpart::kPreferencesOffset), sizeof prefs, &prefs);
+}
+
+bool TMainFerlan5::GblOptCalc(TOptCalcul& options) const
+{
+    TSettingsFile file(TSettingsFile::DefaultFileName());
+    return file.LoadWPA(static_cast<int32_t>(fixedpart::kOptCalculOffset), sizeof options, &options);
+}
+
+QString TMainFerlan5::RepDwgEditorCFG() const { return DwgEditorDataFolder(AppLanguage); }
+
+void TMainFerlan5::UpdateFolderMonitor()
+{
+    if (!m_folderMonitor) {
+        m_folderMonitor = new QFileSystemWatcher(this);
+        // The symbol tool windows of the open projects follow the folder once they exist.
+    }
+    if (!m_folderMonitor->directories().isEmpty())
+        m_folderMonitor->removePaths(m_folderMonitor->directories());
+    const QString folder = Folders().RepSchFer();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        m_folderMonitor->addPath(folder);
 }
 
 // ---- showing, command line, closing ----
@@ -335,6 +400,7 @@ void TMainFerlan5::firstShow()
     if (FatalQuitInProgress)
         return;
     TSplashBox::FreeSplash();
+    UpdateFolderMonitor();
     CheckBaseFolder();
     // "Initialisation aide & remarques": the help topics named after the program.
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));

@@ -9,6 +9,7 @@
 #include "platform/rtl/string_list.h"
 
 #include <QMainWindow>
+#include <QFileSystemWatcher>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@ class QMdiArea;
 namespace fer {
 
 class TMainSettingsStores;
+class TGestionNormes;
+struct TOptCalcul;
 
 inline constexpr const char* kApplicationTitle = "Ferlan BT 2026";
 
@@ -65,9 +68,20 @@ public:
     // Re-initialises the standards and the language-dependent settings after
     // a change of the configuration folder.
     void ReInitModules();
-    // The default standard of new projects.
-    QString DefaultNorme() const { return m_settings.DefaultNorme; }
-    void SetDefaultNorme(const QString& name) { m_settings.DefaultNorme = name; }
+    // The default standard of new projects: the standards manager's (empty
+    // without one); setting it creates the manager when missing.
+    QString DefaultNorme() const;
+    void SetDefaultNorme(const QString& name);
+    // Numeric code of the default standard (0 without a manager).
+    int32_t DefaultCodeNorme() const;
+    // The default standard uses the special tables of NF C 15-100.
+    bool IsNormeUseTabSPEC15100() const;
+    TGestionNormes* GestNormes() const { return m_gestNormes.get(); }
+    // The global preferences and calculation options of the settings file; false when unread.
+    bool GblPreferences(TPreferencesAfr& prefs) const;
+    bool GblOptCalc(TOptCalcul& options) const;
+    // The data folder of the outside DWG editor (empty when none).
+    QString RepDwgEditorCFG() const;
     bool MDBExclusive() const override { return !m_settings.MDBShared; }
     bool IsModeCompare() const override { return const_cast<TMainFerlan5*>(this)->GetIsModeCompare(); }
     uint32_t ColorSelAmont() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAmont); }
@@ -118,11 +132,20 @@ private:
     void deferredStart();
     void retryPendingFiles();
     void fatalStop(const QString& text);
+    void createStandardsManager();
+
+public:
+    // Points the watch of the maker's diagrams folder at it (when set and existing).
+    void UpdateFolderMonitor();
+
+private:
     QString activeProjectFolder() const;
 
     QMdiArea* m_mdi = nullptr;
     TMainSettings m_settings;
     std::unique_ptr<TMainSettingsStores> m_stores;
+    std::unique_ptr<TGestionNormes> m_gestNormes;
+    QFileSystemWatcher* m_folderMonitor = nullptr;
     TBusyState m_busy;
     std::unique_ptr<platform::TStringList> m_pendingFiles;
     QTimer m_pendingTimer;

@@ -16,6 +16,8 @@ struct DialogSnapshot {
     QString instruction;
     QString content;
     QString expandedText;
+    QString expandCaption;   // the help control's caption while the text is shown
+    QString collapseCaption; // and while it is hidden
     QString verifyText;
     bool verifyChecked = false;
     QStringList commonButtons; // captions of the common buttons

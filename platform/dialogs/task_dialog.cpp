@@ -73,6 +73,8 @@ int TTaskDialog::Execute()
         snap.instruction = Instruction;
         snap.content = Content;
         snap.expandedText = ExpandedText;
+        snap.expandCaption = ExpandControlText;
+        snap.collapseCaption = CollapsControlText;
         snap.verifyText = VerifyText;
         snap.verifyChecked = VerifyResult;
         for (TCommonButton b : kOrder)

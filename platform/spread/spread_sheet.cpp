@@ -305,7 +305,7 @@ bool SpreadSheet::setData(int32_t col, int32_t row, const QString& text)
     }
     if (!validDataCell(col, row))
         return false;
-    const auto stored = dataToStored(cellType(col, row), text, textContext());
+    const auto stored = dataToStored(cellTypeRef(col, row), text, textContext());
     if (!stored)
         return false;
     if (stored->isEmpty() && !cellAt(col, row))
@@ -323,7 +323,7 @@ bool SpreadSheet::setValue(int32_t col, int32_t row, const QString& value)
         return setData(col, row, value);
     if (!validDataCell(col, row))
         return false;
-    const auto stored = valueToStored(cellType(col, row), value);
+    const auto stored = valueToStored(cellTypeRef(col, row), value);
     if (!stored)
         return false;
     if (stored->isEmpty() && !cellAt(col, row))
@@ -344,7 +344,7 @@ QString SpreadSheet::data(int32_t col, int32_t row) const
     const Cell* c = cellAt(col, row);
     if (!c || c->stored.isEmpty())
         return QString();
-    return storedToData(cellType(col, row), c->stored, textContext());
+    return storedToData(cellTypeRef(col, row), c->stored, textContext());
 }
 
 QString SpreadSheet::value(int32_t col, int32_t row) const
@@ -354,7 +354,7 @@ QString SpreadSheet::value(int32_t col, int32_t row) const
     const Cell* c = cellAt(col, row);
     if (!c || c->stored.isEmpty())
         return QString();
-    return storedToValue(cellType(col, row), c->stored);
+    return storedToValue(cellTypeRef(col, row), c->stored);
 }
 
 bool SpreadSheet::hasData(int32_t col, int32_t row) const
@@ -421,6 +421,66 @@ bool SpreadSheet::clear(int32_t col, int32_t row, int32_t col2, int32_t row2)
     }
     changed(col, row, col2, row2);
     return true;
+}
+
+namespace {
+
+// What a cell shows: text kinds show their content as it is stored.
+QString shownText(const TSS_CellType& t, const QString& stored, const TextContext& cx)
+{
+    switch (t.Typ) {
+    case SS_TYPE_EDIT:
+    case SS_TYPE_COMBOBOX:
+    case SS_TYPE_STATICTEXT:
+    case SS_TYPE_NONE: return stored;
+    default: return storedToData(t, stored, cx);
+    }
+}
+
+bool textMatches(const QString& cell, const QString& text, int16_t flags)
+{
+    const Qt::CaseSensitivity cs = (flags & 8) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (flags & 2)
+        return cell.contains(text, cs);
+    return cell.size() == text.size() && cell.compare(text, cs) == 0;
+}
+
+} // namespace
+
+int32_t SpreadSheet::searchCol(int32_t col, int32_t rowStart, int32_t rowEnd, const QString& text, int16_t flags) const
+{
+    if (col < 1 || col > maxCols() || text.isEmpty())
+        return -1;
+    const SheetData& s = sheet();
+    const TextContext cx = textContext();
+    int32_t last = std::min<int32_t>(int32_t(s.rows.size()), maxRows());
+    if (rowEnd >= 0)
+        last = std::min(last, rowEnd);
+    for (int32_t r = std::max(rowStart, 0) + 1; r <= last; ++r) {
+        const RowData& row = s.rows[size_t(r - 1)];
+        if (col > int32_t(row.cells.size()) || row.cells[size_t(col - 1)].stored.isEmpty())
+            continue;
+        if (textMatches(shownText(cellTypeRef(col, r), row.cells[size_t(col - 1)].stored, cx), text, flags))
+            return r;
+    }
+    return -1;
+}
+
+int32_t SpreadSheet::searchRow(int32_t row, int32_t colStart, int32_t colEnd, const QString& text, int16_t flags) const
+{
+    if (row < 1 || row > maxRows() || text.isEmpty() || row > int32_t(sheet().rows.size()))
+        return -1;
+    const RowData& r = sheet().rows[size_t(row - 1)];
+    const TextContext cx = textContext();
+    int32_t last = std::min<int32_t>(int32_t(r.cells.size()), maxCols());
+    if (colEnd >= 0)
+        last = std::min(last, colEnd);
+    for (int32_t c = std::max(colStart, 0) + 1; c <= last; ++c) {
+        const QString& stored = r.cells[size_t(c - 1)].stored;
+        if (!stored.isEmpty() && textMatches(shownText(cellTypeRef(c, row), stored, cx), text, flags))
+            return c;
+    }
+    return -1;
 }
 
 void SpreadSheet::dataCount(int32_t& cols, int32_t& rows) const
@@ -526,10 +586,13 @@ auto SpreadSheet::resolve(int32_t col, int32_t row, Get get) const -> decltype(g
     return get(m_defaultAttr);
 }
 
-TSS_CellType SpreadSheet::cellType(int32_t col, int32_t row) const
+TSS_CellType SpreadSheet::cellType(int32_t col, int32_t row) const { return cellTypeRef(col, row); }
+
+const TSS_CellType& SpreadSheet::cellTypeRef(int32_t col, int32_t row) const
 {
-    auto t = resolve(col, row, [](const CellAttr& a) { return a.type; });
-    return t ? *t : defaultCellType();
+    static const TSS_CellType fallback = defaultCellType();
+    const auto* t = resolve(col, row, [](const CellAttr& a) { return a.type.get(); });
+    return t ? *t : fallback;
 }
 
 bool SpreadSheet::setCellType(int32_t col, int32_t row, int32_t col2, int32_t row2, const TSS_CellType& t)

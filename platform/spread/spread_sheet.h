@@ -199,6 +199,12 @@ public:
 
     // ---- cell types and attributes
     TSS_CellType cellType(int32_t col, int32_t row) const;
+    // The same without a copy; valid until the cell types change.
+    const TSS_CellType& cellTypeRef(int32_t col, int32_t row) const;
+    // The first row after rowStart up to rowEnd (column after colStart up to
+    // colEnd) holding a match of text in column col (row row); -1 when none.
+    int32_t searchCol(int32_t col, int32_t rowStart, int32_t rowEnd, const QString& text, int16_t flags) const;
+    int32_t searchRow(int32_t row, int32_t colStart, int32_t colEnd, const QString& text, int16_t flags) const;
     bool setCellType(int32_t col, int32_t row, int32_t col2, int32_t row2, const TSS_CellType& t);
     bool setColor(int32_t col, int32_t row, int32_t col2, int32_t row2, SSColor back, SSColor fore);
     void color(int32_t col, int32_t row, SSColor& back, SSColor& fore) const;

@@ -673,6 +673,15 @@ void SpreadView::keyPressEvent(QKeyEvent* event)
         const intptr_t lParam = intptr_t(vk) | (intptr_t((shift ? 1 : 0) | (ctrl ? 2 : 0)) << 16);
         m_sheet->notify(SpreadMessage::KeyDown, lParam);
     }
+    // The typed character goes to the owner, which may take it (it becomes 0).
+    if (!event->text().isEmpty() && state() != EditingState) {
+        char16_t ch = event->text().at(0).unicode();
+        m_sheet->notify(SpreadMessage::KeyPress, reinterpret_cast<intptr_t>(&ch));
+        if (ch == 0) {
+            event->accept();
+            return;
+        }
+    }
     // The grid's own clipboard keys, when it handles the clipboard itself.
     if (m_sheet->getBool(25) && state() != EditingState) {
         const TSS_SelBlock b = clipboardBlock();

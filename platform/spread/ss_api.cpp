@@ -1590,42 +1590,14 @@ bool SSSortEx(HSS h, int32_t col, int32_t row, int32_t col2, int32_t row2, int16
 
 // ---------------------------------------------------------------- searching
 
-namespace {
-
-bool cellMatches(const QString& cell, const QString& text, int16_t flags)
-{
-    const Qt::CaseSensitivity cs = (flags & SS_SEARCHFLAGS_CASESENSITIVE) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (flags & SS_SEARCHFLAGS_PARTIALMATCH)
-        return !text.isEmpty() && cell.contains(text, cs);
-    return cell.compare(text, cs) == 0;
-}
-
-} // namespace
-
 int32_t SSSearchCol(HSS h, int32_t col, int32_t rowStart, int32_t rowEnd, const QString& text, int16_t flags)
 {
-    if (!h || col < 1 || col > h->maxCols() || text.isEmpty())
-        return -1;
-    int32_t cols = 0, rows = 0;
-    h->dataCount(cols, rows);
-    const int32_t last = rowEnd < 0 ? rows : std::min({rowEnd, rows, h->maxRows()});
-    for (int32_t r = std::max(rowStart, 0) + 1; r <= last; ++r)
-        if (h->hasData(col, r) && cellMatches(h->data(col, r), text, flags))
-            return r;
-    return -1;
+    return h ? h->searchCol(col, rowStart, rowEnd, text, flags) : -1;
 }
 
 int32_t SSSearchRow(HSS h, int32_t row, int32_t colStart, int32_t colEnd, const QString& text, int16_t flags)
 {
-    if (!h || row < 1 || row > h->maxRows() || text.isEmpty())
-        return -1;
-    int32_t cols = 0, rows = 0;
-    h->dataCount(cols, rows);
-    const int32_t last = colEnd < 0 ? cols : std::min({colEnd, cols, h->maxCols()});
-    for (int32_t c = std::max(colStart, 0) + 1; c <= last; ++c)
-        if (h->hasData(c, row) && cellMatches(h->data(c, row), text, flags))
-            return c;
-    return -1;
+    return h ? h->searchRow(row, colStart, colEnd, text, flags) : -1;
 }
 
 // ---------------------------------------------------------------- enhanced header colours

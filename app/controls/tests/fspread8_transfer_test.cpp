@@ -405,4 +405,47 @@ TEST_F(GridRecords, NameValueListsMapCodesToTexts)
     EXPECT_EQ(grid.ListTextToTrueIndex(1, 1, "Trente"), 0);
 }
 
+TEST_F(GridRecords, ShownRecordGridHasBlankFieldsEmptyAndClampedValues)
+{
+    form.resize(420, 200);
+    grid.resize(420, 200);
+    TColumn* name = grid.Columns()->Add();
+    name->SetText("Repère");
+    name->cEdit()->SetMaxLength(10);
+    TColumn* pct = grid.Columns()->Add();
+    pct->SetText("Taux");
+    pct->SetColumnType(TColType::coInteger);
+    pct->cInt()->SetSubType(TInts::itSmallInt);
+    pct->cInt()->SetMaxValue(100);
+    TColumn* len = grid.Columns()->Add();
+    len->SetText("Longueur");
+    len->SetColumnType(TColType::coFloat);
+    len->cFloat()->SetMaxValue(1000);
+    len->cFloat()->SetDecimals(1);
+    grid.UpdateColumns();
+    grid.SetMaxRows(5);
+    grid.SetMaxCols(3);
+#pragma pack(push, 1)
+    struct Rec {
+        uint8_t name[11];
+        int16_t pct;
+        float len;
+    };
+#pragma pack(pop)
+    Rec a{{2, 'C', '1'}, 150, 12.5f};
+    Rec b{{2, 'C', '2'}, -32767, std::bit_cast<float>(uint32_t(0x0122A9D3))};
+    grid.TransferRows(1, &a, 2);
+    grid.TransferRows(2, &b, 2);
+    form.show();
+    grid.View()->refreshNow();
+    const QImage shot = grid.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(grid.GetData(2, 1), "100");
+    EXPECT_EQ(a.pct, 100);
+    EXPECT_EQ(grid.GetData(2, 2), "");
+    EXPECT_EQ(grid.GetData(3, 2), "");
+    EXPECT_EQ(grid.View()->model()->data(grid.View()->model()->index(0, 1)).toString(), "100");
+    EXPECT_EQ(grid.View()->model()->data(grid.View()->model()->index(1, 1)).toString(), "");
+}
+
 } // namespace

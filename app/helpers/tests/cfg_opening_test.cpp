@@ -5,6 +5,7 @@
 #include "helpers/cfg_table_copies.h"
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/folders.h"
+#include "mainwindow/main_window_services.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 
@@ -228,6 +229,57 @@ TEST_F(CfgOpening, HostileFolderNamesReachNoSql)
         EXPECT_TRUE(hasTable(cfg, QStringLiteral("PertesJoule")));
     }
     CloseCatalogueDatabases();
+}
+
+} // namespace
+
+namespace {
+
+class ExclusiveServices : public TMainWindowServices {
+public:
+    bool MDBExclusive() const override { return true; }
+};
+
+TEST(CfgSideFiles, ProgramFolderDatabaseIsExclusiveWhenTheSettingIsOn)
+{
+    QTemporaryDir dir;
+    const QString saved = Folders().GetRepCFG();
+    Folders().SetFolder(QStringLiteral("CFG"), dir.path());
+    ExclusiveServices services;
+    TMainWindowServices* before = MainWindowServices();
+    SetMainWindowServices(&services);
+    const auto mode = OpenCfgConnection(dir.filePath(QStringLiteral("Pravelo.fbt")))->mode();
+    SetMainWindowServices(before);
+    Folders().SetFolder(QStringLiteral("CFG"), saved);
+    EXPECT_EQ(mode, platform::TConnectMode::cmShareExclusive);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShippedDatabases, ModelAndMethodMapHaveTheirTables)
+{
+    const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
+    SqlConnection model(stage + QStringLiteral("/bin/ModelAfr.cfg"), platform::TConnectMode::cmRead);
+    model.open(true);
+    EXPECT_GE(model.userVersion(), 1);
+    const auto param = model.tableColumns(QStringLiteral("ParamFichier"));
+    ASSERT_EQ(param.size(), 16);
+    EXPECT_EQ(param.first().name, QStringLiteral("IDDossier"));
+    EXPECT_EQ(param.last().name, QStringLiteral("PT_addCircuitOnApp"));
+    const auto pj = model.tableColumns(QStringLiteral("PertesJoule"));
+    ASSERT_EQ(pj.size(), 98);
+    EXPECT_EQ(pj.at(0).name, QStringLiteral("Num"));
+    EXPECT_EQ(pj.at(1).name, QStringLiteral("CirGUID"));
+    EXPECT_EQ(pj.last().name, QStringLiteral("PuissanceJouleMoyenneAnneeMaxOptimisee"));
+    EXPECT_EQ(model.select(QStringLiteral("SELECT * FROM PertesJoule")).rowCount(), 0);
+    SqlConnection map(stage + QStringLiteral("/share/ferlan/Config/mdp.map"), platform::TConnectMode::cmRead);
+    map.open(true);
+    const auto cols = map.tableColumns(QStringLiteral("Mapping_mdp"));
+    ASSERT_EQ(cols.size(), 5);
+    EXPECT_EQ(cols.at(3).kind, platform::TFieldType::ftBoolean);
+    EXPECT_EQ(map.select(QStringLiteral("SELECT * FROM Mapping_mdp")).rowCount(), 0);
 }
 
 } // namespace

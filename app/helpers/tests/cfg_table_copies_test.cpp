@@ -203,6 +203,30 @@ TEST_F(CfgTableCopies, SaveReceiversAsDefaultReplacesTheirLabels)
         QStringLiteral("Perso"));
 }
 
+TEST_F(CfgTableCopies, SaveClassesAsDefaultReplacesTheUsersLabelsOnly)
+{
+    const QString clc = makeDb(dir.filePath(QStringLiteral("Pravelo.clc")),
+                               QStringLiteral("CREATE TABLE ClasseConso (IDRec INTEGER, Nom TEXT(20));"
+                                              "INSERT INTO ClasseConso VALUES (1, 'A');"
+                                              "CREATE TABLE ClasseConsoTrad (IDEntity INTEGER, Texte TEXT(50));"
+                                              "INSERT INTO ClasseConsoTrad VALUES (1, 'Classe A'), (-1, 'Ancienne');"));
+    doc.connection->executeScript(
+        QStringLiteral("CREATE TABLE ClasseConso (IDRec INTEGER, Nom TEXT(20));"
+                       "INSERT INTO ClasseConso VALUES (1, 'A'), (2, 'B');"
+                       "CREATE TABLE ClasseConsoTrad (IDEntity INTEGER, Texte TEXT(50));"
+                       "INSERT INTO ClasseConsoTrad VALUES (1, 'Classe A projet'), (-2, 'Nouvelle'), (-3, 'Autre');"));
+    SaveClasseConsoAsDefault(doc);
+    EXPECT_EQ(rowCount(clc, QStringLiteral("ClasseConso")), 2);
+    SqlConnection c(clc);
+    c.open();
+    EXPECT_EQ(c.select(QStringLiteral("SELECT Texte FROM ClasseConsoTrad WHERE IDEntity > 0"))
+                  .asString(QStringLiteral("Texte")),
+              QStringLiteral("Classe A"));
+    EXPECT_EQ(c.select(QStringLiteral("SELECT * FROM ClasseConsoTrad WHERE IDEntity < 0")).rowCount(), 2);
+    // Its key came with the copy.
+    EXPECT_THROW(c.execute(QStringLiteral("INSERT INTO ClasseConso VALUES (2, 'x')")), platform::ESqlError);
+}
+
 TEST_F(CfgTableCopies, ResetOfUserReceiversKeepsTheStandardOnes)
 {
     const QString puis = makeDb(dir.filePath(QStringLiteral("Pravelo.pui")),

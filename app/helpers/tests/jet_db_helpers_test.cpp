@@ -12,6 +12,7 @@
 using namespace fer;
 using platform::DialogTestHook;
 using platform::SqlConnection;
+using platform::SqlRecordset;
 using platform::TFieldType;
 
 namespace {
@@ -285,6 +286,39 @@ TEST(RecordFieldLists, SplitAndLookUp)
     EXPECT_EQ(GetModelKeyFields(QStringLiteral("ETD")), QStringList{});
     EXPECT_TRUE(IsRecordListKind(QStringLiteral("CHE")));
     EXPECT_FALSE(IsRecordListKind(QStringLiteral("che")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExecSqlListEngineFailure, AFullDiskStopsTheListAndKeepsTheDatabase)
+{
+    platform::test_support::app();
+    platform::ScopedDialogAnswers answers;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.cfg"));
+    {
+        SqlConnection c(path);
+        c.setCreateIfMissing(true);
+        c.open();
+        c.executeScript(QStringLiteral("CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('kept');"));
+    }
+    SqlConnection c(path);
+    c.open();
+    // The database may not grow past its present pages: the next big insert finds the disk full.
+    const int pages = c.select(QStringLiteral("PRAGMA page_count")).value(0).toInt();
+    c.executeScript(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    QList<TSqlStatement> list;
+    list.append({QStringLiteral("DELETE FROM t"), {}});
+    list.append({QStringLiteral("INSERT INTO t VALUES (?)"), {QString(100000, QLatin1Char('x'))}});
+    list.append({QStringLiteral("INSERT INTO t VALUES ('after')"), {}});
+    EXPECT_FALSE(ExecSQLList(&c, list, true));
+    EXPECT_EQ(DialogTestHook::shown().size(), 1);
+    EXPECT_FALSE(c.inTransaction());
+    SqlRecordset r = c.select(QStringLiteral("SELECT v FROM t"));
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.asString(QStringLiteral("v")), QStringLiteral("kept"));
 }
 
 } // namespace

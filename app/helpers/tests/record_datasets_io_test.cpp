@@ -159,3 +159,19 @@ TEST(InsertDefaultModelElements, CircuitModelStartsWithGuid)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecordDatasetsFill, ProjectWindowOpensItsConfigurationDatabase)
+{
+    window->OpenCfgDatabase();
+    ASSERT_TRUE(window->CfgConnection());
+    EXPECT_TRUE(window->CfgConnection()->isOpen());
+    EXPECT_EQ(window->CfgConnection()->databaseName(), dir.filePath(QStringLiteral("afrcfg.cfg")));
+    EXPECT_EQ(window->CfgConnection()->mode(), platform::TConnectMode::cmReadWrite);
+    EXPECT_TRUE(window->DB_CFG); // the catalogue code's connection to the same file
+    window->OpenCfgDatabase();   // a second call keeps the connection
+    EXPECT_TRUE(window->CfgConnection()->isOpen());
+}
+
+} // namespace

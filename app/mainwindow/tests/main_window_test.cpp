@@ -115,6 +115,43 @@ TEST_F(MainWindowTest, RelativeAndAbsolutePathsUseTheProgramsFolders)
     EXPECT_EQ(window.AbsolutePath(QStringLiteral("$[CFG]\\NORMES.NRM"), false), file);
 }
 
+TEST_F(MainWindowTest, ConfigurationChangeRewritesAndRereadsTheSettings)
+{
+    TMainFerlan5 window;
+    window.show();
+    ASSERT_NE(window.GestNormes(), nullptr);
+    EXPECT_EQ(window.DefaultNorme(), QStringLiteral("C1510002"));
+    window.SetDefaultNorme(QStringLiteral("C1510024"));
+    // An Options value changed in memory and not written yet.
+    window.Settings().ShowTips = true;
+    const QString other = root + QStringLiteral("/other/");
+    QDir().mkpath(other);
+    touch(other + QStringLiteral("Pravelo.fbt"));
+    EXPECT_FALSE(window.CfgChanged(QString()));
+    ASSERT_TRUE(window.CfgChanged(other));
+    EXPECT_EQ(Folders().RepCFG(), other);
+    EXPECT_EQ(Folders().RepCommon(), other);
+    EXPECT_EQ(window.DefaultNorme(), QStringLiteral("C1510024"));
+    EXPECT_FALSE(window.Settings().ShowTips);
+    EXPECT_EQ(userValue(kVersionKey + QStringLiteral("\\FRA"), QStringLiteral("CFG")), other);
+    EXPECT_EQ(userValue(kVersionKey + QStringLiteral("\\FRA"), QStringLiteral("DefaultNorme")),
+              QStringLiteral("C1510024"));
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(MainWindowTest, BaseChangeNeedsTheReferenceList)
+{
+    TMainFerlan5 window;
+    window.show();
+    const QString other = root + QStringLiteral("/base2/");
+    QDir().mkpath(other);
+    EXPECT_FALSE(window.BaseChanged(other));
+    touch(other + QStringLiteral("PraveloDB.inf"));
+    EXPECT_FALSE(window.BaseChanged(Folders().RepBase()));
+    EXPECT_TRUE(window.BaseChanged(other));
+    EXPECT_EQ(Folders().RepBase(), other);
+}
+
 TEST(MainWindow, StartupTraceNamesNoStepThatDidNotRun)
 {
     platform::test_support::app();

@@ -1,0 +1,454 @@
+#include "boards/board_list.h"
+
+#include "calculation/current_sums.h"
+#include "circuits/list_circuits.h"
+#include "helpers/fer_exceptions.h"
+#include "document/mdi_child.h"
+#include "document/project_file_layout.h"
+#include "document/record_store.h"
+#include "document/record_types.h"
+#include "sources/source.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+constexpr int kMaxDistributions = 32766;
+constexpr int kBornierLength = 15;
+
+TMDIChild* Doc(TAfrListOwner* owner) { return dynamic_cast<TMDIChild*>(owner); }
+
+// A value that is not a number counts as set.
+bool Set(float v) { return v != 0.0f || std::isnan(v); }
+
+} // namespace
+
+void LitTabDic(TAfrDicItems& dic, const QString& mark, TRecTab& rec) { GetDicItem(dic, mark, &rec); }
+
+void EcritTabDic(TAfrDicItems& dic, const QString& mark, const TRecTab& rec) { SetDicItem(dic, mark, &rec); }
+
+bool ContenusCompatibles(TContenu a, TContenu b)
+{
+    using C = TContenu;
+    auto in = [](TContenu x, std::initializer_list<TContenu> set) {
+        for (const TContenu s : set)
+            if (x == s)
+                return true;
+        return false;
+    };
+    if (a == b)
+        return true;
+    for (const auto& group :
+         {std::initializer_list<C>{C::tcPNT, C::tcPN}, std::initializer_list<C>{C::tc2P, C::tc2PT},
+          std::initializer_list<C>{C::tc3PT, C::tc3P}, std::initializer_list<C>{C::tc3PNT, C::tc3PN, C::tc3PPEN}})
+        if (in(a, group) && in(b, group))
+            return true;
+    return false;
+}
+
+TListTableaux::TListTableaux(TAfrListOwner* owner) : TAfrRecordList(owner, kMaxDistributions, kRecTab) {}
+
+int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
+{
+    TAfrListItems::MajIdx(index, aSeek, value);
+    auto* rec = static_cast<TRecTab*>(value);
+    const uint8_t kind = rec->DebR.tRec == kRecTransfo ? kRecTransfo : kRecTab;
+    const QString repere = rec->TabData.RepTab.text();
+    TIdx* item = IndexRecord(index, aSeek, value, kind, repere, rec->TabEx.GUID.text(), repere);
+    item->Distrib.AmontN.setText(rec->TabData.CircAmontN.text());
+    item->Distrib.AmontS.setText(rec->TabData.CircAmontS.text());
+    item->Distrib.AvecASI = rec->HorsData.ASI_Oui;
+    return Count();
+}
+
+int TListTableaux::Add(int no, int32_t aSeek, TRecTab& rec)
+{
+    TAfrListOwner* owner = Owner();
+    const bool init = owner && owner->DocState() == tsInitialize;
+    if (!init && Dic().ItemExists(rec.TabData.RepTab.text()))
+        return MajIdx(no, aSeek, &rec);
+    return MajIdx(Count() + 1, aSeek, &rec);
+}
+
+void TListTableaux::GetItems(int index, TRecTab& rec)
+{
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    if (const TIdx* item = GetIdx(index))
+        ReadItem(&rec, item->IdxSeek);
+}
+
+void TListTableaux::SetItems(int index, const TRecTab& rec)
+{
+    const TIdx* item = GetIdx(index);
+    if (!item || item->IdxSeek < kFixedPartSize)
+        RaiseIndexError(index);
+    WriteItem(&rec, item->IdxSeek, false);
+}
+
+bool TListTableaux::GetValue(TRecTab& rec)
+{
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    const TIdx* item = Value();
+    if (!item)
+        RaiseIndexError(Position());
+    return ReadItem(&rec, item->IdxSeek);
+}
+
+int TListTableaux::IndexOf(const QString& mark) const
+{
+    if (mark.isEmpty())
+        return -1;
+    for (int i = 1; i <= Count(); ++i)
+        if (SameRef(GetIdx(i)->Repere.text(), mark))
+            return i;
+    return -1;
+}
+
+int TListTableaux::Aval(const QString& repCir) const
+{
+    if (repCir.isEmpty())
+        return 0;
+    for (int i = 1; i <= Count(); ++i) {
+        const TIdx* item = GetIdx(i);
+        if ((item->Recept == kRecTab || item->Recept == kRecTransfo) &&
+            (SameRef(item->Distrib.AmontN.text(), repCir) || SameRef(item->Distrib.AmontS.text(), repCir)))
+            return i;
+    }
+    return 0;
+}
+
+bool TListTableaux::IsTab(const QString& name) { return name.isEmpty() || Dic().ItemExists(name); }
+
+bool TListTableaux::IsTransfo(const QString& name)
+{
+    TIdx* item = nullptr;
+    return !name.isEmpty() && Dic().TryGetIdx(name, item) && item->Recept == kRecTransfo;
+}
+
+int TListTableaux::NoTabSuivCirMode(const QString& repCir, bool isNorm) const
+{
+    if (repCir.isEmpty())
+        return -1;
+    for (int i = 1; i <= Count(); ++i) {
+        const TIdx* item = GetIdx(i);
+        if (SameRef(isNorm ? item->Distrib.AmontN.text() : item->Distrib.AmontS.text(), repCir))
+            return i;
+    }
+    return -1;
+}
+
+int TListTableaux::NoCirAlimTab(const QString& board, bool modeNormal)
+{
+    TIdx* item = nullptr;
+    TMDIChild* doc = Doc(Owner());
+    if (!doc || board.isEmpty() || !Dic().TryGetIdx(board, item))
+        return 0;
+    const QString feeder = modeNormal ? item->Distrib.AmontN.text() : item->Distrib.AmontS.text();
+    return feeder.isEmpty() ? 0 : std::max(0, doc->Circuits().NoItem(feeder));
+}
+
+int TListTableaux::NumTabAval(const QString& repCir) const
+{
+    if (repCir.isEmpty())
+        return 0;
+    for (int i = 1; i <= Count(); ++i) {
+        const TIdx* item = GetIdx(i);
+        if (SameRef(item->Distrib.AmontN.text(), repCir) || SameRef(item->Distrib.AmontS.text(), repCir))
+            return i;
+    }
+    return 0;
+}
+
+QString TListTableaux::TabAval(const QString& repCir) const
+{
+    const TIdx* item = GetIdx(NumTabAval(repCir));
+    return item ? item->Repere.text() : QString();
+}
+
+bool TListTableaux::IsTabAlimPar2Branches(const QString& board) const
+{
+    if (board.isEmpty())
+        return false;
+    for (int i = 1; i <= Count(); ++i) {
+        const TIdx* item = GetIdx(i);
+        const QString n = item->Distrib.AmontN.text(), s = item->Distrib.AmontS.text();
+        if (SameRef(item->Repere.text(), board) && !n.isEmpty() && !s.isEmpty() && !SameRef(n, s))
+            return true;
+    }
+    return false;
+}
+
+bool TListTableaux::SecoursSepare(const QString& board) const
+{
+    const TIdx* item = GetIdx(IndexOf(board));
+    if (!item)
+        return false;
+    const QString n = item->Distrib.AmontN.text(), s = item->Distrib.AmontS.text();
+    return !n.isEmpty() && !s.isEmpty() && !SameRef(n, s);
+}
+
+bool TListTableaux::IsTableauVerrouille(const QString& board)
+{
+    TIdx* item = nullptr;
+    return Dic().TryGetIdx(board, item) && IsTableauVerrouille(*item);
+}
+
+bool TListTableaux::IsTableauVerrouille(const TIdx& entry)
+{
+    TMDIChild* doc = Doc(Owner());
+    if (!doc || entry.Repere.isEmpty())
+        return false;
+    const QString mark = entry.Repere.text();
+    auto feederLocked = [&](const QString& feeder) {
+        TRecCir c{};
+        GetDicItem(doc->Circuits().Dic(), feeder, &c);
+        return bool(c.DataSais.Verrou);
+    };
+    const QString n = entry.Distrib.AmontN.text(), s = entry.Distrib.AmontS.text();
+    bool locked = false;
+    if (!n.isEmpty())
+        locked = doc->TabIsTGBTN(mark) ? (doc->FNormale && doc->FNormale->FData.Verrou) : feederLocked(n);
+    if (!locked && !s.isEmpty() && !SameRef(s, n))
+        locked = doc->TabIsTGBTS(mark) ? (doc->FSecours && doc->FSecours->FData.Verrou) : feederLocked(s);
+    return locked;
+}
+
+void TListTableaux::CirRenamed(const QString& oldName, const QString& newName)
+{
+    TMDIChild* doc = Doc(Owner());
+    if (!doc || oldName.isEmpty() || SameRef(oldName, newName))
+        return;
+    const QString cut = newName.left(25);
+    TTRec& aval = doc->FRecFer.Aval;
+    const bool avalIsBoard = aval.DebR.tRec == kRecTab || aval.DebR.tRec == kRecTransfo;
+    for (int i = 1; i <= Count(); ++i) {
+        TIdx* item = GetIdx(i);
+        TRecTab rec{};
+        bool read = false;
+        if (SameRef(item->Distrib.AmontN.text(), oldName)) {
+            GetItems(i, rec);
+            read = true;
+            item->Distrib.AmontN.setText(cut);
+            rec.TabData.CircAmontN.setText(cut);
+            if (avalIsBoard && SameRef(aval.Tab.TabData.CircAmontN.text(), oldName))
+                aval.Tab.TabData.CircAmontN.setText(cut);
+        }
+        if (SameRef(item->Distrib.AmontS.text(), oldName)) {
+            if (!read)
+                GetItems(i, rec);
+            read = true;
+            item->Distrib.AmontS.setText(cut);
+            rec.TabData.CircAmontS.setText(cut);
+            if (avalIsBoard && SameRef(aval.Tab.TabData.CircAmontS.text(), oldName))
+                aval.Tab.TabData.CircAmontS.setText(cut);
+        }
+        // Written as it stands: the record keeps its kind (board or transformer)
+        // while the renamed feeder is not indexed under its new mark yet.
+        if (read && !rec.TabData.RepTab.isEmpty())
+            TRecordStore(*doc).WriteRecord(*this, i, &rec);
+    }
+}
+
+void TListTableaux::SigmaIComplet()
+{
+    for (int i = 1; i <= Count(); ++i) {
+        TRecTab rec{};
+        GetItems(i, rec);
+        SigmaIT(rec);
+        SetItems(i, rec);
+    }
+}
+
+void TListTableaux::SigmaIT(TRecTab& rec)
+{
+    const uint8_t mode = rec.HorsData.ModeTab;
+    if (mode == 1 || mode == 2)
+        SigmaITN(rec);
+    if (rec.HorsData.ModeTab == 2 || rec.HorsData.ModeTab == 3)
+        SigmaITS(rec);
+    TRecTab copy = rec;
+    NettoyerBilanNormal(copy, true);
+    NettoyerBilanSecours(copy, true);
+}
+
+namespace {
+
+// The feeder circuit of a board's side, read into `cir`; false when unknown.
+bool Feeder(TMDIChild& doc, const QString& mark, TRecCir& cir)
+{
+    cir = TRecCir{};
+    if (mark.isEmpty() || !doc.Circuits().Dic().ItemExists(mark))
+        return false;
+    GetDicItem(doc.Circuits().Dic(), mark, &cir);
+    return true;
+}
+
+} // namespace
+
+void TListTableaux::SigmaITN(TRecTab& rec)
+{
+    TMDIChild* doc = Doc(Owner());
+    if (!doc)
+        return;
+    // 1-2. The feeder gives the board its contents and mode when they are unset.
+    TRecCir feeder{};
+    bool found = Feeder(*doc, rec.TabData.CircAmontN.text(), feeder);
+    if (!found)
+        found = Feeder(*doc, rec.TabData.CircAmontS.text(), feeder);
+    TTabHorsData h = rec.HorsData;
+    if (found) {
+        if (h.ContenuTab == TContenu::tcNeant)
+            h.ContenuTab = GetPolariteAmont(*doc, rec.TabData.RepTab.text(), feeder.DataSais.CabContenu,
+                                            feeder.DataSais.ModeCir == 3);
+        if (h.ModeTab == 0)
+            h.ModeTab = feeder.DataSais.ModeCir;
+    }
+    if (h.ContenuTab == TContenu::tcNeant)
+        h.ContenuTab = TContenu::tc3PNT;
+    rec.HorsData = h;
+    // 3. The overload rating of the head protection.
+    const float surch = !rec.TabData.CircAmontN.isEmpty() ? rec.NSData.InSurchProtN : rec.NSData.InSurchProtS;
+    const float inSurch = surch >= 0.01f ? surch : (found ? float(feeder.DataForc.INSUR) : 0.0f);
+    // 4.
+    TTabBilanData b = rec.BilanData;
+    TBilanPuissance bp = rec.BilanPuissancePN;
+    CumulIPhases(*doc, rec.TabData.RepTab.text(), h.ContenuTab, b.IrThSurIZ, kModesNormal, bp, rec.TabData.UsTab,
+                 rec.BilTabVide, b.IAutoriseTab, b.IDispoTab, b.SigmaITab, b.CosPhiTab, rec.TabData.kFoistT, inSurch);
+    rec.BilanData = b;
+    rec.BilanPuissancePN = bp;
+}
+
+void TListTableaux::SigmaITS(TRecTab& rec)
+{
+    TMDIChild* doc = Doc(Owner());
+    if (!doc)
+        return;
+    TRecCir feeder{};
+    const bool found = Feeder(*doc, rec.TabData.CircAmontS.text(), feeder);
+    TTabHorsData h = rec.HorsData;
+    if (found && h.ContenuTab == TContenu::tcNeant)
+        h.ContenuTab = GetPolariteAmont(*doc, rec.TabData.RepTab.text(), feeder.DataSais.CabContenu, true);
+    if (h.ContenuTab == TContenu::tcNeant)
+        h.ContenuTab = TContenu::tc3PNT;
+    rec.HorsData = h;
+    const float surch = rec.NSData.InSurchProtS;
+    const float inSurch = surch >= 0.01f ? surch : (found ? float(feeder.DataForc.INSUR) : 0.0f);
+    TBilanTabSecours b = rec.BilanSecours;
+    TBilanPuissance bp = rec.BilanPuissancePS;
+    CumulIPhases(*doc, rec.TabData.RepTab.text(), h.ContenuTab, b.IrThSurIZS, kModesSecours, bp, rec.TabData.UsTab,
+                 rec.BilTabVide, b.IAutoriseTabS, b.IDispoTabS, b.SigmaITabS, b.CosPhiTabS, rec.TabData.kFoistT,
+                 inSurch);
+    rec.BilanSecours = b;
+    rec.BilanPuissancePS = bp;
+}
+
+bool TListTableaux::NettoyerBilanNormal(TRecTab& rec, bool toSave)
+{
+    if (rec.HorsData.ModeTab != 3)
+        return false;
+    bool cleared = false;
+    TTabBilanData b = rec.BilanData;
+    if (Set(b.IAutoriseTab) || Set(b.IDispoTab) || Set(b.SigmaITab) || Set(b.CosPhiTab) || Set(b.IrThSurIZ)) {
+        b.IAutoriseTab = b.IDispoTab = b.SigmaITab = b.CosPhiTab = b.IrThSurIZ = 0;
+        rec.BilanData = b;
+        cleared = true;
+    }
+    TTabHorsData h = rec.HorsData;
+    if (Set(h.ZZI1Tab) || Set(h.ZZI2Tab) || Set(h.ZZI3Tab) || Set(h.CosPhiReel) || !h.RepartiPhase.isEmpty()) {
+        h.ZZI1Tab = h.ZZI2Tab = h.ZZI3Tab = h.CosPhiReel = 0;
+        h.RepartiPhase.clear();
+        rec.HorsData = h;
+        cleared = true;
+    }
+    if (cleared && toSave)
+        if (TMDIChild* doc = Doc(Owner())) {
+            TTRec t{};
+            std::memcpy(static_cast<void*>(&t), &rec, sizeof rec);
+            doc->EcritTabKan(rec.TabData.RepTab.text(), t);
+        }
+    return cleared;
+}
+
+bool TListTableaux::NettoyerBilanSecours(TRecTab& rec, bool toSave)
+{
+    if (rec.HorsData.ModeTab != 1)
+        return false;
+    TBilanTabSecours b = rec.BilanSecours;
+    if (!(Set(b.IAutoriseTabS) || Set(b.IDispoTabS) || Set(b.SigmaITabS) || Set(b.CosPhiTabS) || Set(b.IrThSurIZS) ||
+          Set(b.ZZI1TabS) || Set(b.ZZI2TabS) || Set(b.ZZI3TabS) || Set(b.CosPhiReelS) || !b.RepartiPhaseS.isEmpty()))
+        return false;
+    b.IAutoriseTabS = b.IDispoTabS = b.SigmaITabS = b.CosPhiTabS = b.IrThSurIZS = 0;
+    b.ZZI1TabS = b.ZZI2TabS = b.ZZI3TabS = b.CosPhiReelS = 0;
+    b.RepartiPhaseS.clear();
+    rec.BilanSecours = b;
+    if (toSave)
+        if (TMDIChild* doc = Doc(Owner())) {
+            TTRec t{};
+            std::memcpy(static_cast<void*>(&t), &rec, sizeof rec);
+            doc->EcritTabKan(rec.TabData.RepTab.text(), t);
+        }
+    return true;
+}
+
+QString TListTableaux::ListeAmontsPossibles(const QString& amontsExclus, uint8_t modeDist) const
+{
+    const QStringList excluded = amontsExclus.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+    QString out;
+    for (int i = 1; i <= Count(); ++i) {
+        const TIdx* item = GetIdx(i);
+        const uint8_t m = item->Distrib.ModeSecTab;
+        if ((m == 2 || m == modeDist) && !excluded.contains(item->Repere.text(), Qt::CaseInsensitive))
+            out += item->Repere.text() + QLatin1Char('\r');
+    }
+    return out;
+}
+
+void TListTableaux::DeleteBornier(const QString& distribution, const QString& bornier)
+{
+    RenameBornierEx(distribution, bornier, false, QString());
+}
+
+void TListTableaux::RenameBornier(const QString& distribution, const QString& oldName, bool conserverBornes,
+                                  const QString& newName)
+{
+    if (!IsTableauVerrouille(distribution))
+        RenameBornierEx(distribution, oldName, conserverBornes, newName);
+}
+
+void TListTableaux::RenameBornierEx(const QString& distribution, const QString& oldName, bool conserverBornes,
+                                    const QString& newName)
+{
+    const QString cut = newName.left(kBornierLength);
+    for (int i = 1; i <= Count(); ++i) {
+        if (!SameRef(GetIdx(i)->Repere.text(), distribution))
+            continue;
+        auto apply = [&](TBorniers& b) {
+            if (b.NumBornier.text() != oldName)
+                return false;
+            b.NumBornier.setText(cut);
+            if (!conserverBornes) {
+                b.ForceBorne = false;
+                b.BorneNum.clear();
+            }
+            return true;
+        };
+        TRecTab rec{};
+        GetItems(i, rec);
+        TBorniers n = rec.BornierN;
+        if (apply(n)) {
+            rec.BornierN = n;
+            SetItems(i, rec);
+        }
+        GetItems(i, rec);
+        TBorniers s = rec.BornierS;
+        if (apply(s)) {
+            rec.BornierS = s;
+            SetItems(i, rec);
+        }
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,65 @@
+#include "calcrules/power_rules.h"
+
+#include "document/mdi_child.h"
+
+#include <cmath>
+
+namespace fer {
+
+namespace {
+
+bool ThreePhase(TContenu c)
+{
+    const auto v = static_cast<uint8_t>(c);
+    return (v >= 1 && v <= 4) || v == 7;
+}
+
+bool SinglePhase(TContenu c)
+{
+    const auto v = static_cast<uint8_t>(c);
+    return v == 5 || v == 6 || v == 10 || v == 11;
+}
+
+} // namespace
+
+double CoefPuissancePhases(TContenu contenu)
+{
+    const auto v = static_cast<uint8_t>(contenu);
+    if (v <= 4 || v == 7)
+        return 3.0;
+    if (v == 8 || v == 9)
+        return std::sqrt(3.0);
+    return 1.0;
+}
+
+double CalculCourantCosPhi(double u, TContenu contenu, double cosPhi, double compensation, double i)
+{
+    if (i < 1e-4)
+        return 0;
+    if (u <= 0.01)
+        return i;
+    const double c = SinglePhase(contenu) ? 1.0 : std::sqrt(3.0);
+    const double sinPhi = std::sqrt(std::max(0.0, 1.0 - cosPhi * cosPhi));
+    const double a = i * cosPhi;
+    const double r = i * sinPhi - compensation * 1000.0 / u / c;
+    return std::sqrt(a * a + r * r);
+}
+
+double CalculIPhaseEquil(const TMDIChild& doc, double u, TContenu contenu, bool monophase, double i, double cosPhi)
+{
+    if (i <= 0.01)
+        return 0;
+    const uint8_t unit = doc.FOptCalc.OptBilanPuis.UniteBilan;
+    if (unit == 1)
+        return i;
+    if ((unit >= 4 && unit <= 6) || doc.FRecFer.DefVar.NrmFrequence == 0)
+        cosPhi = 1;
+    double p = i * u * cosPhi;
+    if (ThreePhase(contenu) && !monophase)
+        p *= std::sqrt(3.0);
+    if (unit == 2 || unit == 4 || unit == 6)
+        p /= 1000.0;
+    return p;
+}
+
+} // namespace fer

@@ -1,0 +1,20 @@
+#pragma once
+// Phase coefficients, compensated currents and the power of a current in the
+// project's balance unit.
+#include "document/records/shared_enums.h"
+
+#include <cstdint>
+
+namespace fer {
+
+class TMDIChild;
+
+// 3 for three-phase contents (0-4, 7), √3 for two phases (8, 9), 1 otherwise.
+double CoefPuissancePhases(TContenu contenu);
+// The current without the reactive compensation (kvar) installed.
+double CalculCourantCosPhi(double u, TContenu contenu, double cosPhi, double compensation, double i);
+// The power of current `i` in the project's balance unit (UniteBilan: 1 the
+// current itself, 2 kW, 3 W, 4 kVA, 5 VA, 6 kVA without cos φ ...).
+double CalculIPhaseEquil(const TMDIChild& doc, double u, TContenu contenu, bool monophase, double i, double cosPhi);
+
+} // namespace fer

@@ -1,0 +1,144 @@
+#include "calculation/current_sums.h"
+
+#include "calcrules/power_rules.h"
+#include "circuits/list_circuits.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+#include "document/mdi_child.h"
+#include "document/records/rec_cir.h"
+
+#include <cmath>
+
+namespace fer {
+
+namespace {
+
+bool IsFeeder(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9; }
+
+double Sin(double cosPhi) { return std::sqrt(std::max(0.0, 1.0 - cosPhi * cosPhi)); }
+
+} // namespace
+
+void CalculIDispoSousJdB(TMDIChild& doc, TRecCir& busbar, const QString& repTab, double factor)
+{
+    TListCircuits& circuits = doc.Circuits();
+    const QString tab = repTab.trimmed();
+    const QString jdb = busbar.CtrlX2.JdBAval.text();
+    double p = 0, q = 0;
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        const TIdx* item = circuits.GetIdx(i);
+        if (!SameRef(item->Cir.TabAmont.text(), tab) || !SameRef(item->Cir.JdbAmont.text(), jdb))
+            continue;
+        try {
+            TRecCir c{};
+            circuits.GetItems(i, c);
+            const double o = CoefPuissancePhases(c.DataSais.CabContenu);
+            const double ib = c.DataResult.IBC;
+            const double cosPhi = std::min(1.0, double(c.DataSais.CosPhi));
+            if (c.DataSais.TypRecepteur == 8) {
+                q -= o * ib * c.DataSais.kUtil;
+            } else {
+                p += o * ib * cosPhi * c.DataSais.kUtil;
+                q += o * ib * Sin(cosPhi) * c.DataSais.kUtil;
+            }
+        } catch (const EFerError& e) {
+            ShowMessageEx(e.message());
+        }
+    }
+    double current = 0;
+    if (p >= 0.01) {
+        const double cosPhi = std::sqrt(1.0 / ((q / p) * (q / p) + 1.0));
+        current = p * factor / (CoefPuissancePhases(busbar.DataSais.CabContenu) * cosPhi) * busbar.DataSais.KSimult;
+    }
+    busbar.CirConformite.IDispoSousJdB =
+        float(std::nearbyint(double(busbar.DataResult.IBC) * double(busbar.DataSais.kUtil)) - current);
+}
+
+void CumulIPhases(TMDIChild& doc, const QString& repTab, TContenu contenu, float& irThSurIz, uint8_t modes,
+                  TBilanPuissance& bilan, float us, bool vide, float iAutorise, float& iDispo, float& sigmaI,
+                  float& cosPhi, float kFoist, float inSurch)
+{
+    // 1.
+    const double k = CoefPuissancePhases(contenu);
+    double irTh = 0;
+    iDispo = sigmaI = cosPhi = 0;
+    bilan.CompensationPReactive = 0;
+    double p = 0, q = 0;
+    // 2.
+    TListCircuits& circuits = doc.Circuits();
+    const QString tab = repTab.trimmed();
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        const TIdx* item = circuits.GetIdx(i);
+        const uint8_t mode = std::min<uint8_t>(item->Cir.ModeCir, 7);
+        if (!SameRef(item->Cir.TabAmont.text(), tab) || !(modes & (1u << mode)))
+            continue;
+        try {
+            TRecCir c{};
+            circuits.GetItems(i, c);
+            const uint8_t kind = c.DataSais.TypRecepteur;
+            if (kind == 10) {
+                CalculIDispoSousJdB(doc, c, tab, 1.0);
+                doc.EcritCir(i, c, true, &c);
+                continue;
+            }
+            const double o = CoefPuissancePhases(c.DataSais.CabContenu);
+            const double ib = c.DataResult.IBC;
+            const double util = c.DataSais.kUtil, simult = c.DataSais.KSimult;
+            const double cp = c.DataSais.CosPhi, sp = Sin(cp);
+            if (kind == 8) {
+                q -= o * ib * util;
+                bilan.CompensationPReactive += c.PuisCir;
+            } else if (!c.DataSais.JdbAmont.isEmpty()) {
+                const QString jdb = c.DataSais.JdbAmont.text();
+                for (int j = 1; j <= circuits.Count(); ++j) {
+                    const TIdx* bar = circuits.GetIdx(j);
+                    if (!SameRef(bar->Cir.TabAmont.text(), tab) || !SameRef(bar->Cir.JdBAval.text(), jdb))
+                        continue;
+                    double v = 1;
+                    if (!IsFeeder(kind)) {
+                        TRecCir b{};
+                        circuits.GetItems(j, b);
+                        v = b.DataSais.KSimult;
+                    }
+                    p += o * ib * cp * util * simult * v;
+                    q += o * ib * sp * util * simult * v;
+                }
+            } else {
+                const double v = IsFeeder(kind) ? 1.0 : double(kFoist);
+                p += o * ib * cp * util * simult * v;
+                q += o * ib * sp * util * simult * v;
+            }
+            irTh += double(c.DataResult.IrthMax) * o / k;
+        } catch (const EFerError& e) {
+            ShowMessageEx(e.message());
+            break;
+        }
+    }
+    // 3-5.
+    if (p >= 0.01) {
+        cosPhi = float(std::sqrt(1.0 / ((q / p) * (q / p) + 1.0)));
+        sigmaI = float(p / (k * double(cosPhi)));
+    }
+    iDispo = vide ? 0.0f : float(std::nearbyint(double(iAutorise) - double(sigmaI)));
+    irThSurIz = inSurch > 1 ? float(irTh / inSurch) : 0.0f;
+    // 6.
+    auto power = [&](double i) { return float(CalculIPhaseEquil(doc, us, contenu, false, i, cosPhi)); };
+    if (bilan.CompensationPReactive > 1e-4f) {
+        bilan.INonCompense = float(CalculCourantCosPhi(us, contenu, cosPhi, bilan.CompensationPReactive, iAutorise));
+        bilan.PNonCompense = power(bilan.INonCompense);
+    } else {
+        bilan.INonCompense = iAutorise;
+        bilan.PNonCompense = power(iAutorise);
+    }
+    bilan.PAutorise = power(iAutorise);
+    bilan.PDisponible = power(iDispo);
+    bilan.SigmaPTab = power(sigmaI);
+}
+
+TContenu GetPolariteAmont(TMDIChild& doc, const QString& repTab, TContenu feederContents, bool backup)
+{
+    (void)doc, (void)repTab, (void)backup;
+    return feederContents;
+}
+
+} // namespace fer
