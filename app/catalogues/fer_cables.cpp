@@ -594,8 +594,8 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     FNbCondMax = GetNbCondRequis(ameCable);
     const int nbCond = (FIsCableV54 && FNbCondMax == 5 ? 4 : FNbCondMax) + nbCondSup;
     TCatalogueRows q = Connection().select(
-        QStringLiteral("SELECT ID, FamilleCable, TempMax, SectionCommerciale, SectionTxt, SectionReelle, IsArme, "
-                       "TypeConduct, Version FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND "
+        QStringLiteral("SELECT ID, FamilleCable, TempMax, SectionTxt, SectionReelle FROM CablesTable WHERE "
+                       "CodeFabricant=? AND %1 AND FamilleCable=? AND "
                        "TempMax>=? AND "
                        "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR "
                        "NbConducteur=?) AND SectionReelle>=? AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY ID")
@@ -609,20 +609,18 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     }
     if (CurDoc != nullptr && CurDoc->FRecCan.IErrDon == 46)
         CurDoc->FRecCan.IErrDon = 0;
-    const bool v54 = q.rowCount() == 1 || q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
-    FSMinFileReel =
-        v54 ? (FAmeCable == 2 ? 10.0 : 1.5) : std::max(q.asFloat("SectionReelle"), FSections.SMinNormeReel());
     FDataDB = LitCableDB(Connection().select(QStringLiteral("SELECT %1 FROM CablesTable WHERE ID=?").arg(kCableColumns),
                                              {q.value(QStringLiteral("ID"))}));
-    FIsCableAll = q.asString("SectionCommerciale").trimmed().isEmpty() &&
-                  q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) != 0;
-    FTempMax = uint8_t(q.asInteger("TempMax"));
-    FSqlIsArme = q.asBoolean("IsArme") ? QStringLiteral("IsArme<>0") : QStringLiteral("IsArme=0");
-    FSqlIsCondIsol =
-        q.asInteger("TypeConduct") == 1 ? QStringLiteral("TypeConduct=1") : QStringLiteral("TypeConduct<>1");
+    const bool version54 = FDataDB.Version.text().compare(QLatin1String("54"), Qt::CaseInsensitive) == 0;
+    const bool v54 = q.rowCount() == 1 || version54;
+    FSMinFileReel = v54 ? (FAmeCable == 2 ? 10.0 : 1.5) : std::max(FDataDB.SectionReelle, FSections.SMinNormeReel());
+    FIsCableAll = FDataDB.SectionCommerciale.text().trimmed().isEmpty() && !version54;
+    FTempMax = FDataDB.TempMax;
+    FSqlIsArme = bool(FDataDB.IsArme) ? QStringLiteral("IsArme<>0") : QStringLiteral("IsArme=0");
+    FSqlIsCondIsol = FDataDB.TypeConduct == 1 ? QStringLiteral("TypeConduct=1") : QStringLiteral("TypeConduct<>1");
     SetTempMaxPose();
     const QStringList& reels = FSections.ListeSectReelNorme();
-    if (q.asString("Version").compare(QLatin1String("54"), Qt::CaseInsensitive) == 0 || FIsCableAll) {
+    if (version54 || FIsCableAll) {
         const int i = int(reels.indexOf(FSections.LookupText(FSMinFileReel)));
         if (i >= 0) {
             q.last();
@@ -651,6 +649,54 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
     const int count = q.rowCount();
     FDAOQuery = q;
     return count;
+}
+
+QStringList TFerCables::AllSections(TContenu contenu, const QString& famille, uint8_t ameCable, bool isCondIsol,
+                                    uint8_t nbCondSup, int16_t un)
+{
+    FCabContenu = contenu;
+    FUAssigne = un;
+    FNbCondSup = nbCondSup;
+    FFamille = famille;
+    SetAmeCable(ameCable);
+    FTempMax = GetTempMaxAdm(famille);
+    FIgnoreNonAutor = QStringLiteral("(IsAutorise<>0 OR IsAutorise=0)");
+    if (isCondIsol) {
+        FCabPol = UNIPOL;
+        if (CurDoc != nullptr)
+            CurDoc->FRecCan.CabPol = UNIPOL;
+    }
+    FNbCondMax = GetNbCondRequis(ameCable);
+    FNomIsolant = FamilleCableSansTemperature(famille);
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? AND "
+                       "MetalAme=? AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=?) AND SectionReelle>=0 "
+                       "AND (Un>=? OR Un=0 OR Un IS NULL) ORDER BY NbConducteur, ID")
+            .arg(FIgnoreNonAutor),
+        {FCodeFabricant, FNomIsolant, int(FTempMax), int(FAmeCable), int(FNbCondMax), int(FUAssigne)});
+    QStringList ids;
+    for (; !q.eof(); q.next())
+        ids << q.value(0).toString();
+    return ids;
+}
+
+bool TFerCables::IsPhaseExactExist(TContenu contenu, const QString& famille, uint8_t ameCable, double sec,
+                                   uint8_t nbCondSup, bool isForc, int16_t un)
+{
+    (void)contenu, (void)nbCondSup;
+    const QString label = GetFamilleMetal(famille, ameCable);
+    const uint8_t n = GetNbCondRequis(ameCable);
+    const int count = FIsCableV54 && n == 5 ? 4 : n;
+    const uint8_t saved = FTempMax, savedPose = FTempMaxPose;
+    const uint8_t tempMax = GetTempMaxAdm(label);
+    FTempMax = saved, FTempMaxPose = savedPose;
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT ID FROM CablesTable WHERE CodeFabricant=? AND %1 AND FamilleCable=? AND TempMax>=? AND "
+                       "(MetalAme=? OR MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR "
+                       "NbConducteur=?) AND SectionReelle=? AND (Un>=? OR Un=0 OR Un IS NULL) LIMIT 1")
+            .arg(isForc ? QStringLiteral("(IsAutorise<>0 OR IsAutorise=0)") : QStringLiteral("IsAutorise<>0")),
+        {FCodeFabricant, FamilleCableSansTemperature(label), int(tempMax), int(ameCable), count, sec, int(un)});
+    return !q.isEmpty();
 }
 
 double TFerCables::GetSection(double sec) const

@@ -124,6 +124,13 @@ public:
     // Current family's section lists (filled by SelectSections).
     int SelectSections(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
                        uint8_t nbCondSup, bool forced, int16_t un);
+    // Identifiers of every row of a family for the section-choice dialog, by
+    // conductor count then ID; empty when none.
+    QStringList AllSections(TContenu contenu, const QString& famille, uint8_t ameCable, bool isCondIsol,
+                            uint8_t nbCondSup, int16_t un);
+    // A row of the family holds exactly that phase section.
+    bool IsPhaseExactExist(TContenu contenu, const QString& famille, uint8_t ameCable, double sec, uint8_t nbCondSup,
+                           bool isForc, int16_t un);
     const QStringList& ListSectionsReel() const { return FListSectionsReel; }
     const QStringList& ListSectionsTxt() const { return FListSectionsTxt; }
     double SMinFileReel() const { return FSMinFileReel; }

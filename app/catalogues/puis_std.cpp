@@ -480,6 +480,99 @@ QString TPuisStd::FindNomRecepteur()
     return q.isEmpty() ? QString() : q.value(0).toString();
 }
 
+QString TPuisStd::GetListeRecepts(uint8_t recepteur, TContenu contenuAlim, uint8_t mode, int& idx)
+{
+    LitDistribAmont(mode);
+    const QString where = QStringLiteral(
+                              "N.Langue=? AND M.Fichier=? AND M.TypRecept=? AND (M.Polarite=? OR "
+                              "M.Polarite=0) AND ?>=M.UnMin AND ?<=M.UnMax AND M.") +
+                          FStrFreq;
+    const QVariantList values{CurrentLangue(), FFileName,  recepteur, GetPolesAutor(contenuAlim),
+                              FURecepteur,     FURecepteur};
+    QVariantList all = values;
+    all << CurrentLangue() << QStringLiteral("User") << recepteur << GetPolesAutor(contenuAlim) << FURecepteur
+        << FURecepteur;
+    TCatalogueRows q = Connection().select(
+        QStringLiteral(
+            "SELECT N.LongName AS NamePuisStd, M.* FROM PuisStandard AS M LEFT JOIN PuisStandardTrad AS N ON "
+            "M.IDRec=N.IDEntity WHERE %1 UNION SELECT N.LongName AS NamePuisStd, M.* FROM UserPuisStandard "
+            "AS M LEFT JOIN PuisStandardTrad AS N ON M.IDRec=N.IDEntity WHERE %1")
+            .arg(where),
+        all);
+    QString out;
+    int line = 0;
+    for (; !q.eof(); q.next()) {
+        ++line;
+        const int id = int(q.asInteger(QStringLiteral("IDRec")));
+        QString name = q.asString(QStringLiteral("NamePuisStd"));
+        if (name.trimmed().isEmpty())
+            name = QStringLiteral("???");
+        const int polarite = int(q.asInteger(QStringLiteral("Polarite")));
+        QString poles;
+        if (polarite >= 1 && polarite <= 3)
+            poles = QStringLiteral("%1P").arg(polarite + 1);
+        else if (recepteur == 9 || recepteur == 200)
+            poles = QStringLiteral("%1P").arg(GetPoles(contenuAlim) + 1);
+        else
+            poles = QStringLiteral(" ");
+        out += QString::number(id) + QLatin1Char('\t') + q.asString(QStringLiteral("Consom")) + QLatin1Char('\t') +
+               name + QLatin1Char('\t') + poles + QLatin1Char('\t') + q.asString(QStringLiteral("UnMin")) +
+               QStringLiteral(" V à ") + q.asString(QStringLiteral("UnMax")) + QStringLiteral(" V\r\n");
+        if (id == idx)
+            idx = line;
+    }
+    return out;
+}
+
+QString TPuisStd::GetListeTransfos(uint8_t recepteur, TContenu contenuAlim, uint8_t mode)
+{
+    LitDistribAmont(mode);
+    FDAOQuery = SelectWithUser(
+        QStringLiteral("TypRecept=? AND (Polarite=? OR Polarite=0) AND ?>=UnMin AND ?<=UnMax AND ") + FStrFreq,
+        {recepteur, GetPolesAutor(contenuAlim), FURecepteur, FURecepteur});
+    QString out;
+    for (FDAOQuery.first(); !FDAOQuery.eof(); FDAOQuery.next())
+        out += FDAOQuery.asString(QStringLiteral("Consom")) + QStringLiteral("\r\n");
+    return out;
+}
+
+namespace {
+uint8_t PolesOfText(const QString& text)
+{
+    if (text == QLatin1String("3P"))
+        return 2;
+    if (text == QLatin1String("4P"))
+        return 3;
+    return 1;
+}
+} // namespace
+
+void TPuisStd::ListeToValues(const QStringList& fields, TRecCir& rec)
+{
+    rec.IDPuisStd = int16_t(fields.value(0).toInt());
+    rec.DataSais.Consommation.setText(fields.value(1).left(12));
+    rec.NomRecepteur.setText(fields.value(2).left(60));
+    rec.ContenuRecepteur = GetDefaultContenuWithPoles(rec.DataSais.CabContenu, PolesOfText(fields.value(3)));
+}
+
+void TPuisStd::ListeToValues(const QStringList& fields, TContenu cabContenu)
+{
+    ClearPStdValues();
+    PStdValues.IDPuisStd = int16_t(fields.value(0).toInt());
+    PStdValues.Consommation = fields.value(1).left(12);
+    PStdValues.NomRecepteur = fields.value(2).left(60);
+    PStdValues.Poles = GetDefaultContenuWithPoles(cabContenu, PolesOfText(fields.value(3)));
+}
+
+void TPuisStd::SetTransfoEquiv(TRecCir& rec, uint8_t typeTransfo)
+{
+    FIDPuisStd = 0;
+    FTypeRecepteur = typeTransfo == 1 ? 200 : typeTransfo;
+    FIDPuisStd = ChercheIDPuisStd();
+    rec.IDPuisStd = FIDPuisStd;
+    rec.NomRecepteur.setText(FindNomRecepteur().left(60));
+}
+
 // ---------------------------------------------------------------- circuits
 
 TContenu TPuisStd::UpdateContenuRec(uint8_t typeRecepteur, TContenu alim, int traitErr, TContenu contenuRec)

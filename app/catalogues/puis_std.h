@@ -84,6 +84,20 @@ public:
     int16_t FindIDPuisStd(double consoElec, uint8_t typeRecepteur, uint8_t nbPoles, QString& label, float& rendement,
                           float& kUtil);
     QString FindNomRecepteur();
+    // The standard receivers of a kind for a supply content, one line each:
+    // id, consumption, name ("???" when blank), poles ("2P" ...), "Umin V à Umax V",
+    // tab-separated; `idx` (the current receiver's id on entry) becomes its
+    // 1-based line when listed.
+    QString GetListeRecepts(uint8_t recepteur, TContenu contenuAlim, uint8_t mode, int& idx);
+    // The consumption labels of the standard transformers of a kind, one per line.
+    QString GetListeTransfos(uint8_t recepteur, TContenu contenuAlim, uint8_t mode);
+    // A picked list line applied to a circuit, or kept until applied.
+    static void ListeToValues(const QStringList& fields, TRecCir& rec);
+    void ListeToValues(const QStringList& fields, TContenu cabContenu);
+    void ClearPStdValues() { PStdValues = TPStdValues{}; }
+    const TPStdValues& PickedValues() const { return PStdValues; }
+    // Gives a transformer circuit its standard receiver.
+    void SetTransfoEquiv(TRecCir& rec, uint8_t typeTransfo);
 
 private:
     TCatalogueConnection& Connection() const;

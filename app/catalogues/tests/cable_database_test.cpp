@@ -196,6 +196,18 @@ TEST_F(CableDatabaseTest, SectionListOfAFamily)
     EXPECT_EQ(cables.SelectSections(TContenu::tc3PNT, family, 1, false, 1000, 0, false, 400), 0);
 }
 
+TEST_F(CableDatabaseTest, EveryRowOfAFamilyAndExactPhaseSections)
+{
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    cables.SetCabPol(MULTIPOL);
+    const QStringList ids = cables.AllSections(TContenu::tc3PNT, QStringLiteral("XLPE-1KV (90°C)"), 1, false, 0, 400);
+    EXPECT_EQ(ids.size(), 26); // the 5-core rows: 5G 1.5 to 300 mm², 4X+1G 25 to 300 mm²
+    EXPECT_TRUE(cables.IsPhaseExactExist(TContenu::tc3PNT, QStringLiteral("XLPE-1KV (90°C)"), 1, 47.5, 0, false, 400));
+    EXPECT_FALSE(cables.IsPhaseExactExist(TContenu::tc3PNT, QStringLiteral("XLPE-1KV (90°C)"), 1, 50, 0, false, 400));
+    EXPECT_FALSE(cables.IsPhaseExactExist(TContenu::tc3PNT, QStringLiteral("XLPE-1KV (90°C)"), 2, 10, 0, false, 400));
+    EXPECT_TRUE(cables.IsPhaseExactExist(TContenu::tc3PNT, QStringLiteral("XLPE-1KV (90°C)"), 2, 16, 0, false, 400));
+}
+
 // Copies of the shipped databases in a temporary folder, as the catalogue's databases.
 struct DatabaseCopies {
     QTemporaryDir dir;

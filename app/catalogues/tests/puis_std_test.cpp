@@ -199,6 +199,34 @@ TEST_F(StandardReceivers, PowerIsFoundWithinAMillionth)
     EXPECT_EQ(std.FindIDPuisStd(250000 * (1 + 1e-5), 9, 2, label, rendement, kUtil), 0);
 }
 
+TEST_F(StandardReceivers, ListsOfStandardReceiversAndTransformers)
+{
+    TPuisStd std(nullptr, 1, 0);
+    std.SetUpstream(400, 231, TContenu::tc3PNT);
+    // A single-phase supply allows single-phase receivers (pole code 1) of 231 V.
+    std.UpdateContenuRec(2, TContenu::tcPN, 0, TContenu::tcPN);
+    int idx = 0;
+    const QStringList sockets =
+        std.GetListeRecepts(2, TContenu::tcPN, 1, idx).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(sockets.size(), 3);
+    const QStringList first = sockets.front().split(QLatin1Char('\t'));
+    ASSERT_EQ(first.size(), 5);
+    EXPECT_EQ(first[3], QStringLiteral("2P"));
+    EXPECT_EQ(first[4], QStringLiteral("230 V à 240 V"));
+    idx = first[0].toInt() + 1;
+    std.GetListeRecepts(2, TContenu::tcPN, 1, idx);
+    EXPECT_EQ(idx, 2); // the second line holds that receiver
+    std.UpdateContenuRec(9, TContenu::tc3PT, 0, TContenu::tc3P);
+    const QString transfos = std.GetListeTransfos(9, TContenu::tc3PT, 1);
+    EXPECT_TRUE(transfos.startsWith(QStringLiteral("25kVA\r\n50kVA\r\n")));
+    TRecCir rec{};
+    rec.DataSais.CabContenu = TContenu::tc3PNT;
+    TPuisStd::ListeToValues(first, rec);
+    EXPECT_EQ(rec.IDPuisStd, first[0].toInt());
+    EXPECT_EQ(rec.ContenuRecepteur, TContenu::tcPN);
+    EXPECT_EQ(rec.NomRecepteur.text(), first[2]);
+}
+
 TEST_F(StandardReceivers, MissingProductKeyFallsBackThenWarns)
 {
     QTemporaryDir dir;

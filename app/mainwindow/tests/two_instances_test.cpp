@@ -117,6 +117,29 @@ TEST_F(TwoInstances, SecondStartFromAnotherFolderHandsOverAnAbsoluteName)
     EXPECT_TRUE(waitForOutput(first, expected)) << m_output.constData();
 }
 
+class FreshAccount : public TwoInstances, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FreshAccount, StartsInFrenchFromTheInstallation)
+{
+    m_env.insert(QStringLiteral("LANG"), QString::fromLatin1(GetParam()));
+    QProcess* first = start({});
+    ASSERT_TRUE(waitForListening(first));
+    QFile hive(m_dir.filePath(QStringLiteral("registry/HKCU.ini")));
+    ASSERT_TRUE(hive.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(hive.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("ResetUsersKeysVers=sz:5.16.0.21"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[Software\\Lumet\\pravelo\\5.16\\FRA]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CFG=sz:" FERLAN_STAGE_DIR "/share/ferlan/Config/")))
+        << text.toStdString();
+    EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("home/Documents/Pravelo"))).isDir());
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FreshAccount, ::testing::Values("C.UTF-8", "fr_FR.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return i.index == 0 ? std::string("C") : std::string("fr_FR");
+                         });
+
 TEST_F(TwoInstances, StartAfterACrashedFirstInstanceRunsNormally)
 {
     QProcess* first = start({});
