@@ -156,7 +156,10 @@ def check(root, layers_path):
                     elif any(fnmatch.fnmatchcase(rel, f) and fnmatch.fnmatchcase(target, t) for f, t in allowed):
                         continue
                     elif target_level > source_level:
-                        problems.append(f"{where}: {source} may not include {target} (a higher layer)")
+                        problems.append(
+                            f"{where}: {source} may not include {target} (a higher layer)"
+                            f" [to keep it for now: allow {rel} -> {target}]"
+                        )
                     elif target_level == source_level and not any(
                         fnmatch.fnmatchcase(source, a) and fnmatch.fnmatchcase(target, b) for a, b in loops
                     ):
@@ -165,7 +168,13 @@ def check(root, layers_path):
     cycle = find_cycle(edges)
     if cycle:
         steps = [witness[(a, b)] for a, b in zip(cycle, cycle[1:])]
-        problems.append("loop between folders " + " -> ".join(cycle) + ":\n    " + "\n    ".join(steps))
+        problems.append(
+            "loop between folders "
+            + " -> ".join(cycle)
+            + ":\n    "
+            + "\n    ".join(steps)
+            + f"\n    [to keep it for now: loop {cycle[-2]} -> {cycle[-1]}]"
+        )
     return problems
 
 
