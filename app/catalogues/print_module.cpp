@@ -411,4 +411,60 @@ void TPrintModule1::SpecialInit(TJvKprFerDataset* cirConf, TJvKprFerDataset* fer
     }
 }
 
+QString TPrintModule1::ChargeListe(const TChargeListeProject* project, const QString& table, const QString& langue,
+                                   const QString& fieldName)
+{
+    const auto is = [&](const char* name) { return fieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    const auto list = [&](const QString& t, const char* field) {
+        return ListOfField(false, t, false, langue, QString::fromLatin1(field));
+    };
+    const QString wrk = QStringLiteral("WRK");
+    const int nature = project ? project->NatSource : 0;
+    if (is("ProtNeutre") || is("PolProtN") || is("PolProtS"))
+        return ListOfField(false, wrk, false, FLangueExport.isEmpty() ? FCurrentLanguageShort : FLangueExport,
+                           QStringLiteral("ProtNeutreDisj"));
+    if (is("CabMode"))
+        return list(wrk, nature == 8 ? "CabMode" : "CabModeCENELEC");
+    if (is("SchemaDC"))
+        return nature == 8 ? list(wrk, "SchemaDC") : list(QStringLiteral("GEN"), "Schema");
+    if (is("Selectivite"))
+        return list(wrk, "Selectivite");
+    if (is("EspCabEnter") || is("EspacemtCir")) {
+        const int buried = project ? project->PoseBuriedKind : 0;
+        return buried == 1 || buried == 3 ? list(wrk, "EspCabEnter") : list(QStringLiteral("CI"), "EspacemtCir");
+    }
+    if (is("ClasseConso") && ClassesConsoList)
+        return ClassesConsoList();
+    return ListOfField(false, table, false, langue, fieldName);
+}
+
+std::optional<QByteArray> TPrintModule1::LoadMetafile(const QString& imageName)
+{
+    const bool wasOpen = TranslateDataBase.isOpen();
+    std::optional<QByteArray> result;
+    try {
+        if (!wasOpen)
+            OpenWithReadOnlyFallBack(TranslateDataBase);
+        platform::SqlRecordset rs = TranslateDataBase.select(
+            QStringLiteral("SELECT IMG FROM Metafiles_TABLE WHERE ImageName = ? LIMIT 1"), {imageName});
+        if (!rs.isEmpty() && !rs.value(0).toByteArray().isEmpty())
+            result = rs.value(0).toByteArray();
+    } catch (...) {
+        if (!wasOpen)
+            TranslateDataBase.close();
+        throw;
+    }
+    if (!wasOpen)
+        TranslateDataBase.close();
+    return result;
+}
+
+QString LabelOfDicField(const QString& fieldName)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return {};
+    return module->LabelOfField(false, QStringLiteral("DIC"), false, module->CurrentLangue(), fieldName);
+}
+
 } // namespace fer

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace fer {
 
@@ -35,6 +36,12 @@ struct TDataModuleFolders {
     QString repBase;           // catalogue folder
     QString startupCFG;        // configuration folder found at start-up
     bool mdbExclusive = false; // the program's databases are opened exclusively
+};
+
+// What the pick lists of printing and exchanges read of a project.
+struct TChargeListeProject {
+    int NatSource = 0;      // nature code of the project's normal supply
+    int PoseBuriedKind = 0; // buried kind of the project's current installation method
 };
 
 class TPrintModule1 {
@@ -120,6 +127,16 @@ public:
     static void SpecialInit(TJvKprFerDataset* cirConf, TJvKprFerDataset* ferCirs, TJvKprFerDataset* ferGen);
     // Status texts of InitAllPickLists for the splash window.
     std::function<void(const QString&)> SplashStatus;
+    // The pick list of a field for printing and exchanges, with the lists that
+    // depend on the project (Project: none without a project window).
+    QString ChargeListe(const TChargeListeProject* project, const QString& table, const QString& langue,
+                        const QString& fieldName);
+    // A picture of the pictures table by name: its bytes, none when the name is
+    // unknown or its picture empty. The program database is opened for the
+    // look-up when it was closed, and closed again.
+    std::optional<QByteArray> LoadMetafile(const QString& imageName);
+    // The consumption classes of the main window (short names); none: the field list's.
+    std::function<QString()> ClassesConsoList;
 
 private:
     bool usersList(bool folioMode) const { return InPrinting || InImportExport || folioMode; }
@@ -134,6 +151,10 @@ private:
 // Opens Connection: as set, then read-only when that fails; the second
 // failure raises.
 void OpenWithReadOnlyFallBack(platform::SqlConnection& connection);
+
+// The label of a dictionary text (table DIC) in the current language; empty
+// without data module.
+QString LabelOfDicField(const QString& fieldName);
 
 // The program's data module; null before the program's entry makes it.
 TPrintModule1* PrintModule1();

@@ -493,5 +493,74 @@ TEST(ShippedProgramFiles, ManufacturerListHoldsShortNamesDiziFirst)
         EXPECT_GE(length, 1);
         EXPECT_LE(length, 6);
     }
-    EXPECT_EQ(bytes.left(7), QByteArray("\x04" "DIZI\0\0", 7));
+    EXPECT_EQ(bytes.left(7), QByteArray("\x04"
+                                        "DIZI\0\0",
+                                        7));
+}
+
+// ---- Pick lists of printing and exchanges, pictures ----
+
+class ChargeListeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString cols = QString::fromLatin1(kFieldListColumns);
+        makeDb(dir.filePath("Pravelo.fbt"),
+               "CREATE TABLE FieldList_Orvo " + cols + "; CREATE TABLE FieldList_Users " + cols +
+                   "; CREATE TABLE Metafiles_TABLE (ImageName TEXT COLLATE NOCASE, IMG BLOB);"
+                   "INSERT INTO Metafiles_TABLE VALUES ('Rang circuit', x'0102'), ('Vide', x'');"
+                   "INSERT INTO FieldList_Orvo (TableName, FieldName, Language, PickList) VALUES "
+                   "('WRK', 'CabMode', 'FR', 'wrk-cabmode'), ('WRK', 'CabModeCENELEC', 'FR', 'cenelec'),"
+                   "('WRK', 'SchemaDC', 'FR', 'wrk-schemadc'), ('GEN', 'Schema', 'FR', 'gen-schema'),"
+                   "('WRK', 'EspCabEnter', 'FR', 'buried'), ('CI', 'EspacemtCir', 'FR', 'in-air'),"
+                   "('WRK', 'Selectivite', 'FR', 'sel'), ('WRK', 'ProtNeutreDisj', 'FR', 'neutre-fr'),"
+                   "('WRK', 'ProtNeutreDisj', 'EN', 'neutre-en'), ('CI', 'ClasseConso', 'FR', 'from-list'),"
+                   "('CI', 'RepCir', 'FR', 'repcir');");
+        module.Folders.startupCFG = dir.path() + "/";
+        module.InitTranslateDataBase();
+        module.FCurrentLanguageShort = QStringLiteral("FR");
+    }
+    QString load(int nature, int buried, const char* table, const char* field)
+    {
+        TChargeListeProject project{nature, buried};
+        return module.ChargeListe(&project, QString::fromLatin1(table), QStringLiteral("FR"),
+                                  QString::fromLatin1(field));
+    }
+    QTemporaryDir dir;
+    TPrintModule1 module;
+};
+
+TEST_F(ChargeListeTest, ProjectDependentLists)
+{
+    module.OpenTranslateDataBase();
+    EXPECT_EQ(load(8, 0, "CI", "CabMode"), QStringLiteral("wrk-cabmode"));
+    EXPECT_EQ(load(1, 0, "CI", "cabmode"), QStringLiteral("cenelec"));
+    EXPECT_EQ(module.ChargeListe(nullptr, "CI", "FR", "CabMode"), QStringLiteral("cenelec"));
+    EXPECT_EQ(load(8, 0, "GEN", "SchemaDC"), QStringLiteral("wrk-schemadc"));
+    EXPECT_EQ(load(2, 0, "GEN", "SchemaDC"), QStringLiteral("gen-schema"));
+    EXPECT_EQ(load(0, 1, "CI", "EspacemtCir"), QStringLiteral("buried"));
+    EXPECT_EQ(load(0, 3, "CI", "EspCabEnter"), QStringLiteral("buried"));
+    EXPECT_EQ(load(0, 2, "CI", "EspacemtCir"), QStringLiteral("in-air"));
+    EXPECT_EQ(load(0, 0, "CI", "Selectivite"), QStringLiteral("sel"));
+    EXPECT_EQ(load(0, 0, "CI", "RepCir"), QStringLiteral("repcir"));
+    EXPECT_EQ(load(0, 0, "CI", "ProtNeutre"), QStringLiteral("neutre-fr"));
+    module.FLangueExport = QStringLiteral("EN");
+    EXPECT_EQ(load(0, 0, "CI", "PolProtS"), QStringLiteral("neutre-en"));
+    EXPECT_EQ(load(0, 0, "CI", "ClasseConso"), QStringLiteral("from-list"));
+    module.ClassesConsoList = [] { return QStringLiteral("classes"); };
+    EXPECT_EQ(load(0, 0, "CI", "ClasseConso"), QStringLiteral("classes"));
+    module.CloseAll();
+}
+
+TEST_F(ChargeListeTest, PictureByNameLeavesTheConnectionAsFound)
+{
+    EXPECT_FALSE(module.TranslateDataBase.isOpen());
+    EXPECT_EQ(module.LoadMetafile("rang circuit"), QByteArray("\x01\x02", 2));
+    EXPECT_FALSE(module.LoadMetafile("Inconnu").has_value());
+    EXPECT_FALSE(module.LoadMetafile("Vide").has_value());
+    EXPECT_FALSE(module.TranslateDataBase.isOpen());
+    module.OpenTranslateDataBase();
+    EXPECT_FALSE(module.LoadMetafile("Inconnu").has_value());
+    EXPECT_TRUE(module.TranslateDataBase.isOpen());
+    module.CloseAll();
 }
