@@ -57,7 +57,20 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
     auto* rec = static_cast<TRecTab*>(value);
     const uint8_t kind = rec->DebR.tRec == kRecTransfo ? kRecTransfo : kRecTab;
     const QString repere = rec->TabData.RepTab.text();
+    const TIdx* before = GetIdx(index);
+    const QString old = before ? before->Repere.text() : QString();
     TIdx* item = IndexRecord(index, aSeek, value, kind, repere, rec->TabEx.GUID.text(), repere);
+    // A renamed board: its old name is released, its circuits follow it.
+    if (!old.isEmpty() && !SameRef(old, repere)) {
+        if (!ConserverIndexBrule)
+            SetUniqueName(old.toUpper(), false);
+        TMDIChild* doc = Doc(Owner());
+        if (doc && !doc->FAnnulerRenommerEncours && doc->DocState() != tsInitialize) {
+            doc->Circuits().TabRenamed(old, repere);
+            doc->CircuitsAsso().TabRenamed(old, repere);
+        }
+        item = GetIdx(index);
+    }
     item->Distrib.AmontN.setText(rec->TabData.CircAmontN.text());
     item->Distrib.AmontS.setText(rec->TabData.CircAmontS.text());
     item->Distrib.AvecASI = rec->HorsData.ASI_Oui;

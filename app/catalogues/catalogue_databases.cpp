@@ -1,5 +1,7 @@
 #include "catalogues/catalogue_databases.h"
 
+#include "catalogues/print_module.h"
+
 #include <QDir>
 #include <memory>
 
@@ -55,12 +57,20 @@ void CloseCatalogueDatabases()
 
 QString CatalogueDatabasesFolder() { return State().folder; }
 
-QString CurrentLangue() { return State().langue; }
+QString CurrentLangue()
+{
+    if (TPrintModule1* module = PrintModule1())
+        return module->CurrentLangue();
+    return State().langue;
+}
 void SetCurrentLangue(const QString& langue) { State().langue = langue; }
 QString LabelOfFieldUSER(const QString& table, const QString& field)
 {
-    (void)table;
-    return field;
+    TPrintModule1* module = PrintModule1();
+    if (!module || !module->TranslateDataBase.isOpen())
+        return field;
+    const QString label = module->LabelOfFieldUSER(table, field, false, CurrentLangue());
+    return label.isEmpty() ? field : label;
 }
 
 QString CodeFabricantCableDefaut() { return State().codeCable; }

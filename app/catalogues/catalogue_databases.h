@@ -23,8 +23,9 @@ QString CatalogueDatabasesFolder();
 // The label language ("FRA" until changed).
 QString CurrentLangue();
 void SetCurrentLangue(const QString& langue);
-// The label of a user field in the current language; the field's name while no
-// label database is open.
+// The label of a user field in the users' list, in the current language (the
+// data module's once it exists); the field's name while no label database is
+// open or the list has no label for it.
 QString LabelOfFieldUSER(const QString& table, const QString& field);
 
 // The program-wide default cable manufacturer code, "DIZI" at start.

@@ -7,6 +7,7 @@
 #include "mainwindow/main_window_services.h"
 #include "platform/rtl/float_text.h"
 #include "protection/arrondi_reglage.h"
+#include "sources/source.h"
 
 #include <cmath>
 
@@ -186,6 +187,32 @@ uint8_t TPuisStd::TypeConsoFromUnite(const QString& unite)
         if (unite.compare(QLatin1String(units[k]), Qt::CaseInsensitive) == 0)
             return uint8_t(k + 1);
     return tcoNone;
+}
+
+double TPuisStd::GetConsoElecBilanDistrib(const TMDIChild* doc, uint8_t unite, uint8_t recept, double tension,
+                                          double ib, TContenu contenuCir, TContenu contenu, double cosPhiM,
+                                          double rapportTransfo)
+{
+    (void)rapportTransfo; // does not change the result
+    if (!(tension > 0))
+        return 0;
+    if (ib < 0.0001)
+        ib = 0.0001;
+    if (unite == tcoA)
+        return ib;
+    double p = tension * ib;
+    const bool dc = doc != nullptr && doc->FNormale && doc->FNormale->FData.Frequence == 3;
+    const int code = doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0;
+    const bool inRange = (code >= 81 && code <= 199) || (code >= 221 && code <= 255);
+    const bool transformerBetweenPhases =
+        recept == 9 && IsThreePhase(contenuCir) && (IsSinglePhase(contenu) || IsTwoPole(contenu)) && inRange;
+    if (!dc && !transformerBetweenPhases) {
+        if (unite == tcokW || unite == tcoW)
+            p *= cosPhiM == 0 ? 0.01 : cosPhiM;
+        if (IsThreePhase(contenu))
+            p *= kSqrt3;
+    }
+    return unite == tcokW || unite == tcokVA ? p / 1000 : p;
 }
 
 // ---------------------------------------------------------------- state

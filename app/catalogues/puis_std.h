@@ -44,6 +44,13 @@ public:
     static QString ElimineZeroAndEspaces(const QString& conso);
     static uint8_t TypeConsoFromUnite(const QString& unite);
 
+    // Consumption of a distribution for the power balance, in the power-balance
+    // unit `unite` of the project active in the main window (`doc`; none: kW,
+    // alternating supply, standard code 0): `tension` V, `ib` A, cos φ `cosPhiM`.
+    static double GetConsoElecBilanDistrib(const TMDIChild* doc, uint8_t unite, uint8_t recept, double tension,
+                                           double ib, TContenu contenuCir, TContenu contenu, double cosPhiM,
+                                           double rapportTransfo);
+
     // ---- state
     // The upstream distribution without a project window (with one, it is read
     // from the project before each lookup): phase-to-phase and phase-to-neutral

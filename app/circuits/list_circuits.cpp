@@ -352,6 +352,24 @@ void TListCircuits::TabRenamed(const QString& oldName, const QString& newName)
     }
 }
 
+bool TListCircuits::EffaceTabCirs(const QString& tab, bool forceDel)
+{
+    if (tab.isEmpty())
+        return true;
+    for (int i = Count(); i >= 1; --i) {
+        const TIdx* item = GetIdx(i);
+        if (!item || !SameRef(item->Cir.TabAmont.text(), tab))
+            continue;
+        TRecCir rec{};
+        FCurDoc->LitCir(FCirsAsso ? i + kCirAssOffset : i, rec);
+        if (rec.DataSais.Verrou && !forceDel)
+            return false;
+        if (!FCurDoc->EffaceCir(static_cast<uint16_t>(FCirsAsso ? i + kCirAssOffset : i)))
+            return false;
+    }
+    return true;
+}
+
 void TListCircuits::ClearPrefixName()
 {
     for (TAutoName* r :

@@ -90,6 +90,9 @@ public:
     void Rename(const QString& oldName, const QString& newName);
     void TabRenamed(const QString& oldName, const QString& newName);
     void ClearPrefixName();
+    // Deletes every item of board `tab`, from the last; false at the first one
+    // that stays (a locked circuit without forceDel). True for an empty name.
+    bool EffaceTabCirs(const QString& tab, bool forceDel);
 
     // ---- busbar name register and busbar tree (main list)
     QString GetUniqueNameJdb();

@@ -174,8 +174,9 @@ void TCellSearch::BtnCloseClick()
     done(QDialog::Rejected);
 }
 
-bool TCellSearch::poll()
+bool TCellSearch::poll(bool& processed)
 {
+    processed = false;
     if (FatalQuitFlag())
         FatalQuit(nullptr);
     // The pending events are taken a few times a second, which keeps "Fermer"
@@ -185,6 +186,7 @@ bool TCellSearch::poll()
         QCoreApplication::processEvents();
         if (!self)
             return false;
+        processed = true;
         FPollClock.restart();
     }
     return !bFin && FSpread;
@@ -221,15 +223,28 @@ void TCellSearch::search()
     const int32_t blockSize = int32_t(1) << std::clamp(g->VirtualRows(), 0, 30);
     int32_t found = -1, offset = 0, pass = 1, block = 1;
     auto nextBlockRow = [&]() { return ((ar / blockSize) + block) * blockSize + 1; };
+    // The grid's extent, read again whenever events ran (they may change it).
+    int32_t maxCols = g->MaxCols(), maxEditRows = g->MaxEditRows(), maxEditCols = g->GetMaxEditCols();
+    auto step = [&]() {
+        bool processed = false;
+        if (!poll(processed))
+            return false;
+        if (processed) {
+            g = FSpread;
+            maxCols = g->MaxCols();
+            maxEditRows = g->MaxEditRows();
+            maxEditCols = g->GetMaxEditCols();
+        }
+        return true;
+    };
     if (dxPkEdSens->currentIndex() == 1) {
         int32_t startRow = ar;
         while (found == -1) {
-            if (g->MaxCols() < ac + offset)
+            if (maxCols < ac + offset)
                 break;
-            if (!poll())
+            if (!step())
                 return;
-            g = FSpread;
-            found = platform::spread::SSSearchCol(g->Handle(), ac + offset, startRow, g->MaxEditRows(), text, flags);
+            found = platform::spread::SSSearchCol(g->Handle(), ac + offset, startRow, maxEditRows, text, flags);
             if (found >= 1) {
                 g->SetActiveCell({ac + offset, found});
                 FFounded = true;
@@ -239,14 +254,14 @@ void TCellSearch::search()
             // Only a grid in virtual mode holds its rows block by block: the
             // same column is searched again once the next block is loaded.
             const int32_t next = nextBlockRow();
-            if (virtualMode && next < g->MaxEditRows()) {
+            if (virtualMode && next < maxEditRows) {
                 g->VRefreshRows(next, next, false);
                 ++block;
                 continue;
             }
             ++offset;
             startRow = 0;
-            if (ac + offset > g->MaxCols() && pass == 1) {
+            if (ac + offset > maxCols && pass == 1) {
                 pass = 2;
                 offset = 1 - ac;
             }
@@ -254,12 +269,11 @@ void TCellSearch::search()
     } else {
         int32_t startCol = ac;
         while (found == -1) {
-            if (g->MaxEditRows() < ar + offset)
+            if (maxEditRows < ar + offset)
                 break;
-            if (!poll())
+            if (!step())
                 return;
-            g = FSpread;
-            found = platform::spread::SSSearchRow(g->Handle(), ar + offset, startCol, g->GetMaxEditCols(), text, flags);
+            found = platform::spread::SSSearchRow(g->Handle(), ar + offset, startCol, maxEditCols, text, flags);
             if (found >= 1) {
                 g->SetActiveCell({found, ar + offset});
                 FFounded = true;
@@ -268,12 +282,12 @@ void TCellSearch::search()
             found = -1;
             ++offset;
             const int32_t next = nextBlockRow();
-            if (virtualMode && next < ar + offset && next < g->MaxEditRows()) {
+            if (virtualMode && next < ar + offset && next < maxEditRows) {
                 g->VRefreshRows(next, next, false);
                 ++block;
             }
             startCol = 0;
-            if (ar + offset > g->MaxEditRows() && pass == 1) {
+            if (ar + offset > maxEditRows && pass == 1) {
                 pass = 2;
                 offset = 1 - ar;
             }

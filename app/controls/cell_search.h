@@ -70,8 +70,8 @@ private:
     explicit TCellSearch(QWidget* owner);
     std::unique_ptr<platform::TSettingsStore> FormPlacement1;
     QElapsedTimer FPollClock;
-    // Processes the pending events; false when the search is to stop.
-    bool poll();
+    // Processes the pending events (a few times a second); false when the search is to stop.
+    bool poll(bool& processed);
     void search();
     void rememberText();
 };

@@ -382,6 +382,7 @@ public:
     bool FFlag_REWRITEFILE = false;
     bool FileUpdated = false;
     bool FLectureSeule = false;
+    bool SaveHistoryCreate = false; // the save-history table was created while reading
     // The cable-route view's two grids as their rows of tab-separated cells
     // ("EPC": cross-sections, "NTI": routes), and whether each must be recalculated.
     QStringList FGridCoupes, FGridItineraires;
@@ -449,6 +450,8 @@ public:
     // saves under the next free name, given back in `newName`.
     bool WriteFile(QString& newName);
     bool BackupTargetFile(const QString& target);
+    // Copies the project's outside files into the folder of `newFileName` (never replacing a file there).
+    void CopieExternalFile(const QString& newFileName);
     // Appends a row of the save history (a TSaveType value) when the project keeps one.
     void SaveHistory(int saveType);
     // Releases the lock, the handles and the working folder.

@@ -9,6 +9,7 @@
 #include "document/project_undo.h"
 #include "document/project_window_routines.h"
 #include "document/records/fixed_part.h"
+#include "document/save_history.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "platform/files/durable_file.h"
@@ -223,8 +224,15 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     OpenAff();
     if (FVersInitiale != tv_NewDoc)
         LockProjectFile();
-    if (FTypDoc != Doc_Mdl && FileUpdated)
-        SaveHistory(2 /* sConvert */);
+    if (FTypDoc != Doc_Mdl && FVersInitiale != tv_NewDoc) {
+        if (FileUpdated) {
+            SaveHistory(sConvert);
+        } else if (SaveHistoryCreate) {
+            // A history that starts now: the project differs from its file.
+            FAffModified = true;
+            SaveHistory(sMaj);
+        }
+    }
     return true;
 }
 

@@ -212,7 +212,7 @@ void TMDIChild::ReadProjectStream()
     }
     if (FSecours && FSecours->FData.Repere.isEmpty())
         FSecours->FData = TRecSource{};
-    EnsureProjectCfgTables(FWork.cfg);
+    SaveHistoryCreate = EnsureProjectCfgTables(FWork.cfg);
     OpenCfgDatabase();
 
     // Records.

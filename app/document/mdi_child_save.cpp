@@ -153,7 +153,9 @@ void TMDIChild::EcritCsF(QFile& f)
 
 void TMDIChild::EcritIndexAff(QFile& f)
 {
-    QStringList captions = DistribTabCaptions ? DistribTabCaptions() : QStringList();
+    const QStringList captions = DistribTabCaptions  ? DistribTabCaptions()
+                                 : Views.DistribTabs ? Views.DistribTabs()
+                                                     : QStringList();
     AppendChunk(f, TChunkTag::Index, BuildIndexPayload(BuildRecordIndexEntries(*this, captions)));
 }
 
@@ -352,7 +354,11 @@ bool TMDIChild::WriteFile(QString& newName)
         EcritSideFile(f, FWork.sty, int(TChunkTag::Sty),
                       QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée."));
     });
-    chunk(5, [&] { EcritCfg(f, fast); });
+    chunk(5, [&] {
+        if (FVersInitiale != tv_FileRecup)
+            CopieExternalFile(newName);
+        EcritCfg(f, fast);
+    });
     chunk(7, [&] { EcritCsF(f); });
     if (fast)
         chunk(8, [&] { EcritIndexAff(f); });

@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+#include "projectwindow/project_window.h"
 
 #include "document/mdi_child.h"
 #include "document/project_window_routines.h"
@@ -70,6 +71,11 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     createStatusLine();
     // Option set-up: the style lists offer the kinds 1 to 10.
     AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    // Files are opened in project windows of the MDI area.
+    // A name that is no file waits among the pending files.
+    OpenOrActivate = [this](const QString& fileName) {
+        return QFileInfo(fileName).isFile() && OpenProjectWindow(m_mdi, fileName) != nullptr;
+    };
     // The start-up trace names only the steps that ran: the window builds no menu.
     if (TraceLevel > 0) {
         const QString trace = StartupTraceFile();
@@ -325,7 +331,12 @@ void TMainFerlan5::GetModelAfrFileName(QString& path) const { Folders().GetModel
 TMDIChild* TMainFerlan5::ActiveChild() const
 {
     const QMdiSubWindow* sub = m_mdi ? m_mdi->activeSubWindow() : nullptr;
-    return sub ? qobject_cast<TMDIChild*>(sub->widget()) : nullptr;
+    if (!sub || !sub->widget())
+        return nullptr;
+    if (auto* child = qobject_cast<TMDIChild*>(sub->widget()))
+        return child;
+    // A project window frame holds its document as its central part.
+    return sub->widget()->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QString TMainFerlan5::activeProjectFolder() const

@@ -28,13 +28,16 @@ int main(int argc, char** argv)
     fer::TOptCalcul calc{};
     calc.OptCalc.MonnaieAffaire.setText(ini.value("Calcul/MonnaieAffaire", "EUR").toString());
     calc.OptCalc.MonnaieTauxConv = ini.value("Calcul/MonnaieTauxConv", 1.0).toFloat();
+    // Built whole under a private name, then put in place in one step: a
+    // reader of the file never sees it without its blocks.
     const QString out = QString::fromLocal8Bit(argv[2]);
-    QFile::remove(out);
-    fer::TSettingsFile wpa(out);
+    const QString work = out + QStringLiteral(".new");
+    QFile::remove(work);
+    fer::TSettingsFile wpa(work);
     const bool ok = wpa.StoreWPA(fer::fixedpart::kInfoAfrOffset, sizeof infos, &infos) &&
                     wpa.StoreWPA(fer::fixedpart::kPreferencesOffset, sizeof prefs, &prefs) &&
                     wpa.StoreWPA(fer::fixedpart::kOptCalculOffset, sizeof calc, &calc);
-    if (!ok || QFile(out).size() != fer::kWpaFileSize) {
+    if (!ok || QFile(work).size() != fer::kWpaFileSize || std::rename(qPrintable(work), qPrintable(out)) != 0) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }

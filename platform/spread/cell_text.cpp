@@ -1,5 +1,7 @@
 #include "platform/spread/cell_text.h"
 
+#include <charconv>
+
 #include <QDate>
 #include <QLocale>
 #include <QTime>
@@ -7,6 +9,31 @@
 #include <limits>
 
 namespace platform::spread {
+
+double toDoubleC(const QString& text, bool* ok)
+{
+    char buffer[64];
+    const qsizetype n = text.size();
+    bool good = n > 0 && n < qsizetype(sizeof buffer);
+    for (qsizetype i = 0; good && i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        good = c < 128 && c != ' ';
+        buffer[i] = char(c);
+    }
+    double v = 0;
+    if (good) {
+        const char* first = buffer[0] == '+' ? buffer + 1 : buffer;
+        const auto r = std::from_chars(first, buffer + n, v);
+        good = r.ec == std::errc() && r.ptr == buffer + n;
+    }
+    if (!good) {
+        // Anything unusual goes the long way.
+        return text.toDouble(ok);
+    }
+    if (ok)
+        *ok = true;
+    return v;
+}
 
 TSS_CellType defaultCellType()
 {
@@ -220,7 +247,7 @@ std::optional<double> parseNumberText(const QString& text, const TextContext& cx
     if (s.isEmpty())
         return std::nullopt;
     bool ok = false;
-    const double v = s.toDouble(&ok);
+    const double v = toDoubleC(s, &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
@@ -379,7 +406,7 @@ QString storedToData(const TSS_CellType& t, const QString& stored, const TextCon
     switch (t.Typ) {
     case SS_TYPE_FLOAT: {
         bool ok = false;
-        const double v = stored.toDouble(&ok);
+        const double v = toDoubleC(stored, &ok);
         if (!ok)
             return stored;
         TextContext c = cx;

@@ -37,6 +37,10 @@ QString storedToValue(const TSS_CellType& t, const QString& stored);
 std::optional<QString> convertStored(const TSS_CellType& from, const TSS_CellType& to, const QString& stored,
                                      const TextContext& cx);
 
+// A number in the C locale's form ("1234.5", "-2e-3"), read without the
+// locale machinery of QString::toDouble; ok false when it is not one.
+double toDoubleC(const QString& text, bool* ok);
+
 // Number parsing shared by the float and integer kinds.
 std::optional<double> parseNumberText(const QString& text, const TextContext& cx, bool stripThousands);
 

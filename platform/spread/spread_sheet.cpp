@@ -279,7 +279,21 @@ void SpreadSheet::layoutChanged() const
 
 TextContext SpreadSheet::textContext() const
 {
-    QLocale loc;
+    // Asking the system locale for its signs is slow: the context is kept as
+    // long as the locale and the grid's own signs stay the same.
+    const QLocale loc;
+    const TSSFloatFormat& f = settings.defFloatFormat;
+    if (m_cxCache && m_cxCache->locale == loc && m_cxCache->decimal == f.cDecimalSign &&
+        m_cxCache->separator == f.cSeparator && m_cxCache->currency == f.cCurrencySign &&
+        m_cxCache->context.twoDigitYearMax == settings.twoDigitYearMax)
+        return m_cxCache->context;
+    TextContext cx = computeTextContext(loc);
+    m_cxCache = ContextCache{loc, f.cDecimalSign, f.cSeparator, f.cCurrencySign, cx};
+    return cx;
+}
+
+TextContext SpreadSheet::computeTextContext(const QLocale& loc) const
+{
     TextContext cx;
     cx.decimal =
         settings.defFloatFormat.cDecimalSign ? QChar(settings.defFloatFormat.cDecimalSign) : loc.decimalPoint().at(0);

@@ -10,6 +10,7 @@
 #include "platform/spread/spread_types.h"
 
 #include <QFont>
+#include <QLocale>
 #include <functional>
 #include <map>
 #include <memory>
@@ -312,6 +313,13 @@ private:
     QString m_editText;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     CellAttr m_defaultAttr;
+    struct ContextCache {
+        QLocale locale;
+        char16_t decimal, separator, currency;
+        TextContext context;
+    };
+    mutable std::optional<ContextCache> m_cxCache;
+    TextContext computeTextContext(const QLocale& loc) const;
 
     Cell* cell(int32_t col, int32_t row, bool create);
     // Applies f to every attribute layer named by a block, clearing the

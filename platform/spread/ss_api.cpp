@@ -623,10 +623,10 @@ bool SSGetFloat(HSS h, int32_t col, int32_t row, double& value)
     if (!h || !h->hasData(col, row))
         return false;
     QString v = h->value(col, row);
-    if (h->cellType(col, row).Typ == SS_TYPE_COMBOBOX)
+    if (h->cellTypeRef(col, row).Typ == SS_TYPE_COMBOBOX)
         v = h->data(col, row);
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    const double d = toDoubleC(v, &ok);
     if (!ok)
         return false;
     value = d;
@@ -651,7 +651,7 @@ bool SSGetInteger(HSS h, int32_t col, int32_t row, int32_t& value)
     const QString v = h->value(col, row);
     qlonglong n = v.toLongLong(&ok);
     if (!ok) {
-        const double d = v.toDouble(&ok);
+        const double d = toDoubleC(v, &ok);
         if (!ok || !std::isfinite(d) || std::fabs(d) > 2147483647.0)
             return false;
         n = std::llround(d);

@@ -218,3 +218,51 @@ INSTANTIATE_TEST_SUITE_P(Table, Contents,
 
 } // namespace
 } // namespace fer::circuittest
+
+namespace fer::circuittest {
+namespace {
+
+TEST_F(CircuitFixture, RenamedBoardTakesItsCircuitsAndFeederAlongAndFreesItsName)
+{
+    TRecTab td = Board(window->Tableaux().UsedNumbers()->GetUniqueName(), "F1"); // TD1
+    Add(td);
+    Add(Feeder("F1", "TGBT", "TD1"));
+    Add(Circuit("C1", "TD1"));
+    Add(Associated("A1", "TD1", "C1"));
+    TRecTab t{};
+    window->Tableaux().GetItems(1, t);
+    t.TabData.RepTab.setText("TD7");
+    ASSERT_TRUE(Store().WriteRecord(window->Tableaux(), 1, &t));
+    EXPECT_EQ(Read(circuits(), 1).CtrlX2.RepAval.text(), "TD7");
+    EXPECT_EQ(Read(circuits(), 2).DataSais.TabAmont.text(), "TD7");
+    EXPECT_EQ(Read(asso(), 1).DataSais.TabAmont.text(), "TD7");
+    EXPECT_FALSE(window->Tableaux().UsedNumbers()->GetUsed(1)) << "TD1 is free again";
+    EXPECT_TRUE(window->Tableaux().UsedNumbers()->GetUsed(7));
+    ExpectEntriesMatchRecords();
+    // With the old names kept, TD7 stays taken after a second renaming.
+    window->Tableaux().ConserverIndexBrule = true;
+    window->Tableaux().GetItems(1, t);
+    t.TabData.RepTab.setText("TD8");
+    ASSERT_TRUE(Store().WriteRecord(window->Tableaux(), 1, &t));
+    EXPECT_TRUE(window->Tableaux().UsedNumbers()->GetUsed(7));
+    EXPECT_EQ(Read(circuits(), 2).DataSais.TabAmont.text(), "TD8");
+}
+
+TEST_F(CircuitFixture, DeletingTheCircuitsOfABoardStopsAtALockedOne)
+{
+    EXPECT_TRUE(circuits().EffaceTabCirs("", false));
+    Add(Circuit("C1", "TD1"));
+    TRecCir locked = Circuit("C2", "TD1");
+    locked.DataSais.Verrou = true;
+    Add(locked);
+    Add(Circuit("C3", "TGBT"));
+    Add(Circuit("C4", "TD1"));
+    EXPECT_FALSE(circuits().EffaceTabCirs("TD1", false));
+    EXPECT_EQ(circuits().Count(), 3) << "C4 went, the locked C2 and C1 before it stay";
+    EXPECT_TRUE(circuits().EffaceTabCirs("td1", true));
+    ASSERT_EQ(circuits().Count(), 1);
+    EXPECT_EQ(circuits().GetIdx(1)->Repere.text(), "C3");
+}
+
+} // namespace
+} // namespace fer::circuittest

@@ -113,6 +113,23 @@ TEST(DesignCurrent, DirectCurrentSupplySkipsCosPhiAndRootThree)
     EXPECT_NEAR(rec.DataResult.IBC, 25.0, 1e-6);
 }
 
+TEST(DesignCurrent, ConsumptionOfADistributionForThePowerBalance)
+{
+    const double s3 = std::sqrt(3.0);
+    EXPECT_NEAR(
+        TPuisStd::GetConsoElecBilanDistrib(nullptr, tcokW, 6, 400, 100, TContenu::tc3PNT, TContenu::tc3PN, 0.8, 1),
+        400 * 100 * 0.8 * s3 / 1000, 1e-9);
+    EXPECT_NEAR(
+        TPuisStd::GetConsoElecBilanDistrib(nullptr, tcokVA, 6, 400, 100, TContenu::tc3PNT, TContenu::tc3PN, 0.8, 1),
+        400 * 100 * s3 / 1000, 1e-9);
+    EXPECT_EQ(TPuisStd::GetConsoElecBilanDistrib(nullptr, tcoA, 6, 400, 100, TContenu::tc3PNT, TContenu::tc3PN, 0.8, 1),
+              100);
+    EXPECT_EQ(TPuisStd::GetConsoElecBilanDistrib(nullptr, tcokW, 6, 0, 100, TContenu::tc3PNT, TContenu::tc3PN, 0.8, 1),
+              0);
+    EXPECT_NEAR(TPuisStd::GetConsoElecBilanDistrib(nullptr, tcoW, 6, 230, 10, TContenu::tcPN, TContenu::tcPN, 0, 1),
+                230 * 10 * 0.01, 1e-9);
+}
+
 TEST(ConsumptionTexts, NormalisedAndAnalysed)
 {
     EXPECT_EQ(TPuisStd::ElimineZeroAndEspaces(QStringLiteral("10,50 kw")), QStringLiteral("10.5KW"));

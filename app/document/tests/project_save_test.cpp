@@ -18,6 +18,8 @@
 #include "studies/list_chemins.h"
 
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -341,6 +343,9 @@ TEST_F(ProjectSave, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            // The working folders of killed children stay inside the test's folder.
+            QDir().mkpath(dir.filePath("tmp"));
+            qputenv("TMPDIR", QFile::encodeName(dir.filePath("tmp")));
             platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
                 return platform::DialogAnswer{mrYes, std::nullopt, QString()};
             });
@@ -382,4 +387,70 @@ TEST_F(ProjectSave, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     auto c = Open();
     ASSERT_TRUE(c);
     ExpectProjectLists(*c);
+}
+
+namespace {
+
+void ExecOn(const QString& cfg, const QStringList& statements)
+{
+    const QString name = QStringLiteral("fixture-cfg");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(cfg);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString& s : statements)
+            ASSERT_TRUE(q.exec(s)) << s.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
+
+TEST_F(ProjectSave, SavingUnderANewNameCopiesTheOutsideFilesBesideIt)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    QDir().mkpath(dir.filePath("Plans"));
+    QDir().mkpath(dir.filePath("img"));
+    WriteAll(dir.filePath("Plans/Proj-A.pdf"), "attachment");
+    WriteAll(dir.filePath("img/Proj-1.png"), "image");
+    QTemporaryDir elsewhere;
+    WriteAll(elsewhere.filePath("outside.pdf"), "elsewhere");
+    ExecOn(c->FWork.cfg, {"CREATE TABLE Folios (FichierAttache TEXT, ModeleID INTEGER)",
+                          "INSERT INTO Folios VALUES ('$[CURAFR]\\Plans\\Proj-A.pdf', 1)",
+                          "INSERT INTO Folios VALUES ('" + elsewhere.filePath("outside.pdf") + "', 1)",
+                          "CREATE TABLE ImagesDoc (FileName TEXT, DistributionGUID TEXT, CircuitGUID TEXT)",
+                          "INSERT INTO ImagesDoc VALUES ('$[CURAFR]\\img\\Proj-1.png', 'a', 'b')"});
+    QDir().mkpath(dir.filePath("other/Plans"));
+    WriteAll(dir.filePath("other/Plans/Proj-A.pdf"), "already there");
+    QString target = dir.filePath("other/Other.afr");
+    ASSERT_TRUE(c->WriteFile(target));
+    EXPECT_EQ(ReadAll(dir.filePath("other/Plans/Proj-A.pdf")), "already there"); // never overwritten
+    EXPECT_EQ(ReadAll(dir.filePath("other/img/Other-1.png")), "image");          // follows the project's name
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("other/outside.pdf")));
+    EXPECT_EQ(ReadAll(dir.filePath("Plans/Proj-A.pdf")), "attachment");
+    EXPECT_EQ(ReadAll(dir.filePath("img/Proj-1.png")), "image");
+    // Nothing was written outside the new folder's Plans and img.
+    EXPECT_EQ(QDir(dir.filePath("other")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"img", "Other.afr", "Plans"}));
+}
+
+TEST_F(ProjectSave, AHistoryThatStartsAtOpeningMarksTheProjectModified)
+{
+    // A configuration chunk without the history table.
+    const QString cfg = dir.filePath("bare.cfg");
+    ExecOn(cfg, {"CREATE TABLE Autre (x INTEGER)"});
+    TProjectFileWriter w(original.left(ScanChunks(original).recordAreaEnd));
+    w.AppendChunk(TChunkTag::Bib, project.bib);
+    w.AppendChunk(TChunkTag::Sty, project.sty);
+    w.AppendChunk(TChunkTag::Cfg, ReadAll(cfg));
+    WriteAll(project.file, w.Data());
+    auto c = Open();
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->AffModified());
+    const auto rows = ReadSaveHistory(c->FWork.cfg);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].saveType, sMaj);
 }

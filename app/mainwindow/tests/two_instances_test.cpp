@@ -124,9 +124,22 @@ TEST_P(FreshAccount, StartsInFrenchFromTheInstallation)
     m_env.insert(QStringLiteral("LANG"), QString::fromLatin1(GetParam()));
     QProcess* first = start({});
     ASSERT_TRUE(waitForListening(first));
-    QFile hive(m_dir.filePath(QStringLiteral("registry/HKCU.ini")));
-    ASSERT_TRUE(hive.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(hive.readAll());
+    // The restore writes the user's hive during the start; on a loaded machine
+    // that may end after the instance listens, so wait for the finished hive.
+    const QString hivePath = m_dir.filePath(QStringLiteral("registry/HKCU.ini"));
+    QString text;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 15000) {
+        QFile hive(hivePath);
+        if (hive.open(QIODevice::ReadOnly)) {
+            text = QString::fromUtf8(hive.readAll());
+            if (text.contains(QStringLiteral("ResetUsersKeysVers=")) && text.contains(QStringLiteral("CFG="))
+                && QFileInfo(m_dir.filePath(QStringLiteral("home/Documents/Pravelo"))).isDir())
+                break;
+        }
+        QThread::msleep(100);
+    }
     EXPECT_TRUE(text.contains(QStringLiteral("ResetUsersKeysVers=sz:5.16.0.21"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("[Software\\Lumet\\pravelo\\5.16\\FRA]")));
     EXPECT_TRUE(text.contains(QStringLiteral("CFG=sz:" FERLAN_STAGE_DIR "/share/ferlan/Config/")))

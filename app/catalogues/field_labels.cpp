@@ -1,0 +1,122 @@
+#include "catalogues/field_labels.h"
+
+#include "platform/sql/jet_types.h"
+
+namespace fer {
+
+namespace {
+QString rowKey(const QString& table, const QString& fieldName)
+{
+    return table.toUpper() + QChar(0x1f) + fieldName.toUpper();
+}
+} // namespace
+
+QString FieldListTableName(TFieldList list)
+{
+    return list == TFieldList::flOrvo ? QStringLiteral("FieldList_Orvo") : QStringLiteral("FieldList_Users");
+}
+
+void TFieldLabels::SetLanguagesTable(bool on)
+{
+    m_languagesTable = on;
+    m_transposed.clear();
+}
+
+void TFieldLabels::Clear()
+{
+    m_rows.clear();
+    m_transposed.clear();
+}
+
+const TFieldLabels::Rows& TFieldLabels::rowsOf(TFieldList list, const QString& language)
+{
+    const QString key = QString::number(int(list)) + language.toUpper();
+    auto it = m_rows.constFind(key);
+    if (it != m_rows.constEnd())
+        return *it;
+    platform::SqlRecordset rs =
+        m_db.select(QStringLiteral("SELECT TableName, FieldName, Label, PickList, Description FROM %1 "
+                                   "WHERE Language = ?")
+                        .arg(platform::QuoteIdentifier(FieldListTableName(list))),
+                    {language});
+    Rows rows;
+    rows.reserve(rs.rowCount());
+    for (; !rs.eof(); rs.next()) {
+        const QString k = rowKey(rs.value(0).toString(), rs.value(1).toString());
+        if (!rows.contains(k)) // the first equal key, as a seek finds it
+            rows.insert(k, Row{rs.value(2).toString(), rs.value(3).toString(), rs.value(4).toString()});
+    }
+    return *m_rows.insert(key, std::move(rows));
+}
+
+QString TFieldLabels::Lookup(TFieldList list, TFieldColumn column, const QString& table, const QString& fieldName,
+                             bool langueFixe, const QString& language)
+{
+    QString keyLanguage;
+    try {
+        keyLanguage = langueFixe ? language : TransposeLanguage(language);
+    } catch (const platform::EDatabaseError&) {
+        return {};
+    }
+    const QString k = rowKey(table, fieldName);
+    auto pick = [&](const Row& r) {
+        switch (column) {
+        case TFieldColumn::fcLabel: return r.label;
+        case TFieldColumn::fcPickList: return r.pickList;
+        case TFieldColumn::fcDescription: return r.description;
+        }
+        return QString();
+    };
+    const Rows& rows = rowsOf(list, keyLanguage);
+    auto it = rows.constFind(k);
+    if (it != rows.constEnd())
+        return pick(*it);
+    if (language.size() == 3) {
+        const Rows& shortRows = rowsOf(list, language.left(2));
+        auto s = shortRows.constFind(k);
+        if (s != shortRows.constEnd())
+            return pick(*s);
+    }
+    return {};
+}
+
+QString TFieldLabels::TransposeLanguage(const QString& language)
+{
+    if (!m_languagesTable || language == m_currentShort || language.size() != 3)
+        return language;
+    auto it = m_transposed.constFind(language);
+    if (it != m_transposed.constEnd())
+        return *it;
+    platform::SqlRecordset rs =
+        m_db.select(QStringLiteral("SELECT 1 FROM FieldList_Users WHERE Language = ? LIMIT 1"), {language});
+    const QString result = rs.isEmpty() ? language.left(2) : language;
+    m_transposed.insert(language, result);
+    return result;
+}
+
+std::optional<QStringList> TFieldLabels::LabelsOfField(TFieldList list, const QString& table, const QString& fieldName)
+{
+    platform::SqlRecordset rs = m_db.select(QStringLiteral("SELECT Label FROM %1 WHERE TableName = ? AND FieldName = ?")
+                                                .arg(platform::QuoteIdentifier(FieldListTableName(list))),
+                                            {table, fieldName});
+    if (rs.isEmpty())
+        return std::nullopt;
+    QStringList labels;
+    for (; !rs.eof(); rs.next())
+        labels << rs.value(0).toString();
+    return labels;
+}
+
+QStringList PickListLines(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = t.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace fer

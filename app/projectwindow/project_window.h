@@ -1,0 +1,48 @@
+#pragma once
+// The project window's frame: a main window inside a sub-window of the main
+// window's MDI area, with the navigation pane (its groups, the distribution
+// tree in "Etude") and the project document (TMDIChild) in the middle. Closing
+// asks the document's close question.
+#include <QMainWindow>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QTableWidget;
+class QToolBox;
+class QTreeWidget;
+
+namespace fer {
+
+class TMDIChild;
+
+class TProjectWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TProjectWindow(QWidget* parent = nullptr);
+    ~TProjectWindow() override;
+
+    TMDIChild& Document() { return *m_child; }
+    // Opens `fileName` (a name that is no file: a new project); false when the
+    // opening was abandoned (its message already shown).
+    bool Open(const QString& fileName);
+    // The distribution tree and the circuit list follow the document.
+    void RebuildTreeView();
+    QTreeWidget* DistributionTree() const { return m_tree; }
+    QToolBox* NavigationPane() const { return m_nav; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowCircuitsOf(const QString& distribution);
+    TMDIChild* m_child = nullptr;
+    QToolBox* m_nav = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    QTableWidget* m_circuits = nullptr;
+};
+
+// A project window for `fileName` in a sub-window of `area`; null when the
+// opening was abandoned.
+QMdiSubWindow* OpenProjectWindow(QMdiArea* area, const QString& fileName);
+
+} // namespace fer

@@ -1,0 +1,145 @@
+// The project window's frame and its distribution tree.
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/mdi_child.h"
+#include "document/record_store.h"
+#include "document/records/rec_cir.h"
+#include "document/records/rec_tab.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "project_file_fixture.h"
+#include "projectwindow/distribution_tree.h"
+#include "projectwindow/project_window.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolBox>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct ProjectWindow : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList shown;
+    int answer = mrNo;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            shown << s.instruction + QLatin1Char('|') + s.content;
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
+        });
+        SetUpConfigFolder(dir.filePath("cfg"));
+    }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+
+    QString Sample()
+    {
+        const QString copy = dir.filePath("Exemple.afr");
+        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy);
+        return copy;
+    }
+};
+
+void AddBoard(TMDIChild& c, const QString& rep, const QString& feeder)
+{
+    TRecTab t{};
+    t.DebR.tRec = kRecTab;
+    t.TabData.RepTab.setText(rep);
+    t.TabData.CircAmontN.setText(feeder);
+    ASSERT_GT(TRecordStore(c).AddRecord(c.Tableaux(), &t), 0);
+}
+
+void AddCircuit(TMDIChild& c, const QString& rep, const QString& board, uint8_t type = 6)
+{
+    TRecCir r{};
+    r.DebR.tRec = type;
+    r.DataSais.RepCir.setText(rep);
+    r.DataSais.TabAmont.setText(board);
+    r.DataSais.TypRecepteur = type;
+    ASSERT_GT(TRecordStore(c).AddRecord(c.Circuits(), &r), 0);
+}
+
+QStringList Shape(const std::vector<TDistribNode>& nodes)
+{
+    QStringList out;
+    for (const auto& n : nodes)
+        out << QString(n.depth, QLatin1Char('-')) + n.name;
+    return out;
+}
+
+} // namespace
+
+TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(Sample()));
+    QTreeWidget* tree = w.DistributionTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "TGBT");
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "TD1");
+    auto* table = w.findChild<QTableWidget*>();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rowCount(), 5);
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(w.NavigationPane()->itemText(0), "Etude");
+    EXPECT_EQ(w.windowTitle(), "Exemple.afr");
+}
+
+TEST_F(ProjectWindow, EachDistributionOnceUnderItsFeederAndLoopsCut)
+{
+    TMDIChild c;
+    c.SetFileName(QString()); // a new project: supply "SOURCE" feeding "TGBT"
+    c.SetDocState(tsOperational);
+    AddCircuit(c, "C1", "TGBT");
+    AddCircuit(c, "C2", "TD1");
+    AddCircuit(c, "C3", "TD3");
+    AddCircuit(c, "C4", "TD4");
+    AddBoard(c, "TD2", "C2"); // under TD1
+    AddBoard(c, "TD1", "C1"); // under TGBT
+    AddBoard(c, "TD3", "C4"); // TD3 and TD4 feed each other
+    AddBoard(c, "TD4", "C3");
+    AddBoard(c, "ORPH", "C9"); // unknown feeder
+    const QStringList shape = Shape(BuildDistributionTree(c));
+    EXPECT_EQ(shape.first(), "TGBT");
+    EXPECT_TRUE(shape.contains("-TD1"));
+    EXPECT_TRUE(shape.contains("--TD2"));
+    EXPECT_TRUE(shape.contains("ORPH"));
+    EXPECT_EQ(shape.size(), 6); // every distribution once
+    EXPECT_EQ(shape.filter("TD3").size(), 1);
+    EXPECT_EQ(shape.filter("TD4").size(), 1);
+}
+
+TEST_F(ProjectWindow, ClosingAModifiedProjectAsksAndAnAbandonedOpeningGivesNoWindow)
+{
+    QMdiArea area;
+    QMdiSubWindow* sub = OpenProjectWindow(&area, Sample());
+    ASSERT_TRUE(sub);
+    auto* w = qobject_cast<TProjectWindow*>(sub->widget());
+    ASSERT_TRUE(w);
+    w->Document().SetAffModified(true);
+    answer = mrCancel;
+    EXPECT_FALSE(sub->close());
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    answer = mrNo;
+    EXPECT_TRUE(sub->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+
+    const QString bogus = dir.filePath("bogus.afr");
+    WriteAll(bogus, QByteArray(100, 'x'));
+    shown.clear();
+    EXPECT_EQ(OpenProjectWindow(&area, bogus), nullptr);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(ReadAll(bogus), QByteArray(100, 'x'));
+}

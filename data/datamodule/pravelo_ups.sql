@@ -1,0 +1,25 @@
+-- The UPS catalogues of the catalogue folder, shipped empty.
+CREATE TABLE UPSTable (
+  NoOrdre        INTEGER PRIMARY KEY AUTOINCREMENT,
+  ASI_Actif      BOOLEAN,
+  ASI_Catalogue  TEXT(60) COLLATE NOCASE,
+  IDFabricant    TEXT(10) COLLATE NOCASE,
+  ASI_Reference  TEXT(60) COLLATE NOCASE,
+  CodeTKR        TEXT(50),
+  ASI_Un         DOUBLE,
+  ASI_Puissance  DOUBLE,
+  nI3Max DOUBLE, t3Max DOUBLE, nI2Max DOUBLE, t2Max DOUBLE, nI1Max DOUBLE, t1Max DOUBLE,
+  nI3Min DOUBLE, t3Min DOUBLE, nI2Min DOUBLE, t2Min DOUBLE, nI1Min DOUBLE, t1Min DOUBLE,
+  ISurchA DOUBLE, ISurchB DOUBLE, ISurchC DOUBLE, ISurchD DOUBLE, ISurchE DOUBLE,
+  tSurchA DOUBLE, tSurchB DOUBLE, tSurchC DOUBLE, tSurchD DOUBLE, tSurchE DOUBLE,
+  PosTransfo     SMALLINT,
+  ContenuEntree  SMALLINT,
+  ContenuSortie  SMALLINT,
+  RegNeSortie    SMALLINT,
+  WithIsoGalva   BOOLEAN,
+  Ukr            DOUBLE,
+  ASI_OffLine    BOOLEAN,
+  CodePays       TEXT(3),
+  Icw            DOUBLE,
+  Tcw            DOUBLE
+);
