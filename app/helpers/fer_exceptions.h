@@ -54,6 +54,12 @@ public:
     using EListError::EListError;
 };
 
+// A long operation's project window was closed while events ran.
+class ECloseMIChild : public EFerError {
+public:
+    ECloseMIChild() : EFerError(QStringLiteral("MDIChild Closed")) {}
+};
+
 // Cancel the start-up, the opening of a project, a print preview.
 class EFerAbortLaunch : public EFerError {
 public:

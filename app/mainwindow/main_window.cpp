@@ -13,6 +13,9 @@
 #include "helpers/program_identity.h"
 #include "helpers/timing_log.h"
 #include "mainwindow/batch_compare.h"
+#include "mainwindow/creation_stages.h"
+#include "mainwindow/dialog_filters.h"
+#include "mainwindow/menu_setup.h"
 #include "document/records/opt_calcul.h"
 #include "document/records/fixed_part.h"
 #include "mainwindow/command_line.h"
@@ -38,6 +41,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolTip>
 
 namespace fer {
 
@@ -58,6 +68,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     m_mdi->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(m_mdi);
     resize(1200, 800);
+    createStatusLine();
     // Option set-up: the style lists offer the kinds 1 to 10.
     AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     // Files are opened in project windows of the MDI area.
@@ -127,6 +138,165 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     });
     SetFatalQuitWindowStep([this](const QString& text) { fatalStop(text); });
     SetMainWindowServices(this);
+    formCreate();
+}
+
+void TMainFerlan5::createStatusLine()
+{
+    QStatusBar* line = statusBar();
+    line->setObjectName(QStringLiteral("StatusLine"));
+    line->setSizeGripEnabled(true);
+    m_panel0 = new QLabel(line);
+    m_panel0->setObjectName(QStringLiteral("StatusPanel0"));
+    m_panel0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->addWidget(m_panel0, 1);
+    m_progressBar = new QProgressBar(line);
+    m_progressBar->setObjectName(QStringLiteral("ProgressBar"));
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setMaximumWidth(200);
+    m_progressBar->hide();
+    line->addWidget(m_progressBar);
+    static const int widths[3] = {40, 40, 34};
+    for (int i = 0; i < 3; ++i) {
+        m_panels[i] = new QLabel(line);
+        m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 2));
+        m_panels[i]->setAlignment(Qt::AlignCenter);
+        m_panels[i]->setFixedWidth(widths[i]);
+        line->addPermanentWidget(m_panels[i]);
+    }
+
+    m_progress.hooks.previewActive = [] { return false; };
+    m_progress.hooks.activeChild = [this]() -> QObject* { return ActiveChild(); };
+    m_progress.hooks.statusVisible = [this] { return statusBar()->isVisible() || !isVisible(); };
+    m_progress.hooks.hasTree = [](QObject*) { return true; };
+    m_progress.hooks.blocksPumping = [](QObject*) { return false; };
+    m_progress.hooks.viewGone = [](QObject*) { return false; };
+    m_progress.hooks.pump = [] { QCoreApplication::processEvents(); };
+    m_progress.hooks.show = [this](const TStatusLineState& state) { showStatusLine(state); };
+}
+
+void TMainFerlan5::formCreate()
+{
+    // Creation never fails: a failing stage leaves its code for the first showing.
+    const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    const int ppi = qRound(dpi);
+    FActivePrinterIndex = -1;
+    const QString program = Folders().ProgramFolder();
+    m_repCommon = program + QStringLiteral("Common/");
+    m_repNormes = program + QStringLiteral("Common/Normes/");
+    setAcceptDrops(true);
+    m_mdi->setAcceptDrops(true);
+    FCurUnifGenBaseUGenItemIndex = -1;
+    const auto splash = [](const QString& text) { TSplashBox::SetStatus(text); };
+
+    std::vector<TCreationStage> first;
+    // The display theme is the toolkit's own.
+    first.push_back({QString(), 1002, true, [] {}});
+    // Working copies left by an earlier run are looked for when the recovery panel is shown.
+    first.push_back({QString(), 1003, true, [] {}});
+    first.push_back({QString(), 1004, true, [] {
+                         platform::TRegistry reg(platform::HKEY::HKEY_CURRENT_USER);
+                         if (!reg.OpenKey(VersionRegKey(), true))
+                             throw EFerError(QStringLiteral("registry"));
+                         reg.CloseKey();
+                         if (!reg.OpenKey(VersionRegKey() + QStringLiteral("\\Express Bar"), true))
+                             throw EFerError(QStringLiteral("registry"));
+                         reg.CloseKey();
+                     }});
+    if (RunCreationStages(first, splash)) {
+        splash(QStringLiteral("Initialisation des menus et modules"));
+        m_openFilter = QtDialogFilter(kOpenProjectFilter);
+        m_saveFilter = QtDialogFilter(kSaveProjectFilter);
+        FillFuseSelectivityTables(m_fuseSel);
+        QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kMainWindowTitle));
+        setWindowTitle(QString::fromUtf8(kMainWindowTitle));
+        BuildCommandSurfaces(*this, m_surfaces);
+        std::vector<TCreationStage> rest;
+        rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});
+        rest.push_back({QStringLiteral("Initialisation des menus"), 1100, false, [this] {
+                            TMenuSetupInputs in;
+                            in.boxInited = BoxInited;
+                            // Without a print system the PDF output is the default printer.
+                            in.hasDefaultPrinter = true;
+                            const TMenuSetupResult result = InitMenus(in);
+                            ApplyMenuSetup(m_surfaces, result);
+                            if (QToolBar* boxes = m_surfaces.toolbars.value(QStringLiteral("dxBarBox")))
+                                boxes->setVisible(BoxInited > 0);
+                            if (result.printerWarning)
+                                MessageDlgEx(kNoPrinterWarning, mtWarning, btn(mbOK), 0);
+                        }});
+        rest.push_back({QStringLiteral("Initialisation des modules"), 1200, false, [] {}});
+        rest.push_back({QStringLiteral("Initialisation des styles de circuits"), 1300, false, [] {}});
+        rest.push_back({QStringLiteral("Initialisation des sources"), 1400, false, [] {}});
+        rest.push_back({QStringLiteral("Initialisation des schémas"), 1500, false, [] {}});
+        rest.push_back({QStringLiteral("Initialisation des protections tableaux"), 1600, false, [] {}});
+        rest.push_back({QStringLiteral("Initialisation des protections circuits"), 1700, false, [] {}});
+        rest.push_back({QStringLiteral("Initialisation des outils de sélection"), 1800, false, [] {}});
+        rest.push_back({QString(), 0, false, [this] {
+                            m_curSrcItems = QStringLiteral("Source Normale\tSource Secours").split(QLatin1Char('\t'));
+                        }});
+        if (RunCreationStages(rest, splash))
+            FCountNewDoc = 1;
+        splash(QString());
+    }
+    CorrectionHiDPI = 1.0;
+    ScaleStatusPanels(ppi, 96);
+}
+
+void TMainFerlan5::InitCalcBoxes()
+{
+    BoxInited = 0;
+    TSplashBox::SetStatus(QStringLiteral("Initialisation boîtes à calculs"));
+    // The calculation boxes 1000 to 1009 are outside programs of the Windows
+    // installation: none is found here, and their submenu stays hidden.
+}
+
+int TMainFerlan5::StatusPanelWidth(int panel) const
+{
+    return panel >= 2 && panel <= 4 && m_panels[panel - 2] ? m_panels[panel - 2]->width() : 0;
+}
+
+void TMainFerlan5::ScaleStatusPanels(int numerator, int denominator)
+{
+    if (numerator == denominator || denominator == 0)
+        return;
+    for (QLabel* panel : m_panels)
+        if (panel)
+            panel->setFixedWidth(static_cast<int>(static_cast<qint64>(panel->width()) * numerator / denominator));
+}
+
+void TMainFerlan5::SetHint(const QString& hint)
+{
+    if (PhaseBalancingHint && PhaseBalancingHint(hint))
+        return;
+    if (statusBar()->isVisible() || !isVisible())
+        m_panel0->setText(hint);
+}
+
+QString TMainFerlan5::StatusText() const { return m_panel0 ? m_panel0->text() : QString(); }
+
+void TMainFerlan5::Progress(QObject* sender, int min, const QString& msg, int value, int max)
+{
+    m_progress.Progress(sender, min, msg, value, max);
+}
+
+void TMainFerlan5::showStatusLine(const TStatusLineState& state)
+{
+    m_panel0->setText(state.panel0);
+    m_panel0->setAlignment((state.panel0Left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    m_progressBar->setRange(state.barMin, state.barMax > state.barMin ? state.barMax : state.barMin + 1);
+    m_progressBar->setValue(qBound(m_progressBar->minimum(), state.barValue, m_progressBar->maximum()));
+    m_progressBar->setVisible(state.barVisible);
+    statusBar()->repaint();
+}
+
+bool TMainFerlan5::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::StatusTip: SetHint(static_cast<QStatusTipEvent*>(event)->tip()); return true;
+    default: break;
+    }
+    return QMainWindow::event(event);
 }
 
 TMainFerlan5::~TMainFerlan5()

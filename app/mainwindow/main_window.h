@@ -4,6 +4,9 @@
 // a close is accepted), its busy and dialog counters, and takes the files of
 // the command line and of a second start.
 #include "mainwindow/busy_state.h"
+#include "mainwindow/command_surfaces.h"
+#include "mainwindow/fuse_selectivity.h"
+#include "mainwindow/progress_reporter.h"
 #include "mainwindow/main_settings.h"
 #include "mainwindow/main_window_services.h"
 #include "platform/rtl/string_list.h"
@@ -14,7 +17,9 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QMdiArea;
+class QProgressBar;
 
 namespace fer {
 
@@ -23,6 +28,8 @@ class TGestionNormes;
 struct TOptCalcul;
 
 inline constexpr const char* kApplicationTitle = "Ferlan BT 2026";
+// The main window's title and the application title once it is created.
+inline constexpr const char* kMainWindowTitle = "Pravelo";
 
 class TMainFerlan5 : public QMainWindow, public TMainWindowServices {
     Q_OBJECT
@@ -115,6 +122,40 @@ public:
     bool FerlanInitialized = false;
     bool ErreurSignalee = false;
 
+    // Creation.
+    int32_t FActivePrinterIndex = -1;
+    int32_t FCurUnifGenBaseUGenItemIndex = -1;
+    int32_t FCountNewDoc = 1;
+    uint8_t BoxInited = 0;
+    double CorrectionHiDPI = 1.0;
+    QString RepCommon() const { return m_repCommon; }
+    QString RepNormes() const { return m_repNormes; }
+    const QString& OpenDialogFilter() const { return m_openFilter; }
+    const QString& SaveDialogFilter() const { return m_saveFilter; }
+    const TFuseSelectivity& FuseSelectivity() const { return m_fuseSel; }
+    // The two items of the current-source selector.
+    const QStringList& CurSrcItems() const { return m_curSrcItems; }
+    void InitCalcBoxes();
+    // The commands, ribbon tabs, toolbars and submenus of the window.
+    const TCommandSurfaces& Surfaces() const { return m_surfaces; }
+    QAction* Command(const QString& name) const { return m_surfaces.action(name); }
+    // Widths of status panels 2 to 4 (Caps Lock, Num Lock, Insert).
+    int StatusPanelWidth(int panel) const;
+    void ScaleStatusPanels(int numerator, int denominator);
+
+    // Status line, hints and progress.
+    void SetHint(const QString& hint);
+    // Progress of the work of `sender` (a project window, or none); raises
+    // ECloseMIChild when the active project window went while events ran.
+    void Progress(QObject* sender, int min, const QString& msg, int value, int max);
+    bool ProcessInProgress() const { return m_progress.ProcessInProgress(); }
+    bool InPrinting() const { return m_progress.InPrinting; }
+    void SetInPrinting(bool printing) { m_progress.InPrinting = printing; }
+    QString StatusText() const;
+    QProgressBar* ProgressBar() const { return m_progressBar; }
+    // The phase-balancing window shows the hints on its own status line while open.
+    std::function<bool(const QString& hint)> PhaseBalancingHint;
+
 public slots:
     // A second start has handed its command line over: take it, empty the
     // block, bring the window to the front and open its files.
@@ -124,10 +165,14 @@ signals:
     void pendingFilesChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void formCreate();
+    void createStatusLine();
+    void showStatusLine(const TStatusLineState& state);
     void firstShow();
     void deferredStart();
     void retryPendingFiles();
@@ -142,6 +187,17 @@ private:
     QString activeProjectFolder() const;
 
     QMdiArea* m_mdi = nullptr;
+    QLabel* m_panel0 = nullptr;
+    QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
+    QProgressBar* m_progressBar = nullptr;
+    TProgressReporter m_progress;
+    TCommandSurfaces m_surfaces;
+    TFuseSelectivity m_fuseSel;
+    QString m_repCommon;
+    QString m_repNormes;
+    QString m_openFilter;
+    QString m_saveFilter;
+    QStringList m_curSrcItems;
     TMainSettings m_settings;
     std::unique_ptr<TMainSettingsStores> m_stores;
     std::unique_ptr<TGestionNormes> m_gestNormes;

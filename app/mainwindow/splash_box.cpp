@@ -14,6 +14,7 @@ namespace {
 struct Splash {
     std::unique_ptr<QWidget> window;
     QLabel* reference = nullptr;
+    QLabel* status = nullptr;
     QString logo;
 };
 Splash& splash()
@@ -38,6 +39,8 @@ void TSplashBox::ShowSplash()
     s.reference = new QLabel(s.window.get());
     s.reference->hide();
     layout->addWidget(s.reference, 0, Qt::AlignCenter);
+    s.status = new QLabel(s.window.get());
+    layout->addWidget(s.status, 0, Qt::AlignLeft | Qt::AlignBottom);
     s.window->resize(420, 200);
     s.window->show();
 }
@@ -53,11 +56,27 @@ void TSplashBox::Complete()
     s.reference->show();
 }
 
+void TSplashBox::SetStatus(const QString& text)
+{
+    Splash& s = splash();
+    if (!s.window || !s.status)
+        return;
+    s.status->setText(text);
+    s.status->repaint();
+}
+
+QString TSplashBox::Status()
+{
+    const Splash& s = splash();
+    return s.status ? s.status->text() : QString();
+}
+
 void TSplashBox::FreeSplash()
 {
     Splash& s = splash();
     s.window.reset();
     s.reference = nullptr;
+    s.status = nullptr;
 }
 
 bool TSplashBox::Exists() { return splash().window != nullptr; }

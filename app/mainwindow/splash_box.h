@@ -12,6 +12,9 @@ public:
     // The reference logo of that name, shown by Complete.
     static void LoadOMRA(const QString& name);
     static void Complete();
+    // The status line of the splash (an empty text clears it); nothing without a splash.
+    static void SetStatus(const QString& text);
+    static QString Status();
     static void FreeSplash();
     static bool Exists();
     static const QString& LogoName();

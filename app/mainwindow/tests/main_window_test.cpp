@@ -1,11 +1,15 @@
 // The main window over a private registry: its first showing restores the
 // settings and checks the configuration folder, its close saves them.
 #include "helpers/fer_exceptions.h"
+#include "mainwindow/creation_stages.h"
 #include "mainwindow/fatal_quit.h"
 #include "mainwindow/main_settings_stores.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/restore_configuration.h"
 #include "startup_fixture.h"
+
+#include <QProgressBar>
+#include <QStatusTipEvent>
 
 using namespace fer;
 using fer::test_support::kVersionKey;
@@ -32,7 +36,19 @@ TEST_F(MainWindowTest, ShowsTheApplicationTitleWithoutDialogs)
 {
     TMainFerlan5 window;
     window.show();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Ferlan BT 2026"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Pravelo"));
+    EXPECT_EQ(StartupCode, 0);
+    // The commands and their surfaces.
+    ASSERT_NE(window.Command(QStringLiteral("ActFileOpen")), nullptr);
+    EXPECT_FALSE(window.Surfaces().isVisible(QStringLiteral("Boite1")));
+    EXPECT_TRUE(window.Surfaces().isVisible(QStringLiteral("FileMenu")));
+    EXPECT_FALSE(window.Surfaces().isVisible(QStringLiteral("dxRibbonFolios")));
+    EXPECT_TRUE(window.Surfaces().isVisible(QStringLiteral("dxRibbonAccueil")));
+    EXPECT_EQ(window.FCountNewDoc, 1);
+    EXPECT_EQ(window.BoxInited, 0);
+    EXPECT_EQ(window.CurSrcItems(), (QStringList{QStringLiteral("Source Normale"), QStringLiteral("Source Secours")}));
+    EXPECT_EQ(window.OpenDialogFilter(),
+              QStringLiteral("Fichiers Pravelo (*.afr);;Modèles Pravelo (*.mdl);;Archive Pravelo (*.afrbk)"));
     EXPECT_NE(window.mdiArea(), nullptr);
     EXPECT_TRUE(window.FerlanInitialized);
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
@@ -167,6 +183,28 @@ TEST(MainWindow, StartupTraceNamesNoStepThatDidNotRun)
     const QString trace = QString::fromUtf8(f.readAll());
     EXPECT_FALSE(trace.contains(QStringLiteral("Menu"))) << trace.toStdString();
     EXPECT_FALSE(trace.contains(QStringLiteral("Passed"))) << trace.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, HintsGoToTheFirstPanelOfTheStatusLine)
+{
+    TMainFerlan5 window;
+    window.show();
+    QStatusTipEvent tip(QStringLiteral("Ouvrir un projet"));
+    QCoreApplication::sendEvent(&window, &tip);
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Ouvrir un projet"));
+    window.PhaseBalancingHint = [](const QString&) { return true; };
+    QStatusTipEvent other(QStringLiteral("Autre"));
+    QCoreApplication::sendEvent(&window, &other);
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Ouvrir un projet"));
+    // Work reported without a project window stops: its window is gone.
+    EXPECT_THROW(window.Progress(nullptr, 0, QStringLiteral("x"), 1, 10), ECloseMIChild);
+    EXPECT_FALSE(window.ProgressBar()->isVisible());
+    EXPECT_FALSE(window.ProcessInProgress());
+    EXPECT_TRUE(window.close());
 }
 
 } // namespace

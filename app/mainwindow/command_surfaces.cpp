@@ -1,0 +1,140 @@
+#include "mainwindow/command_surfaces.h"
+
+#include "mainwindow/ribbon_layout.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace fer {
+
+namespace {
+
+QString commandText(const QString& name)
+{
+    QString text = name.startsWith(QLatin1String("Act")) ? name.mid(3) : name;
+    return text;
+}
+
+QAction* commandAction(QMainWindow& window, TCommandSurfaces& s, const QString& name)
+{
+    QAction*& a = s.actions[name];
+    if (!a) {
+        a = new QAction(commandText(name), &window);
+        a->setObjectName(name);
+    }
+    return a;
+}
+
+void fillMenu(QMainWindow& window, TCommandSurfaces& s, QMenu* menu, const QStringList& items)
+{
+    for (const QString& item : items) {
+        if (const TSubMenuDef* nested = FindNestedMenu(item)) {
+            QMenu* sub = menu->addMenu(nested->caption);
+            sub->setObjectName(item);
+            s.menus.insert(item, sub);
+            fillMenu(window, s, sub, nested->items);
+        } else {
+            menu->addAction(commandAction(window, s, item));
+        }
+    }
+}
+
+} // namespace
+
+void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
+{
+    // The menu bar and its ten submenus.
+    QMenuBar* bar = window.menuBar();
+    for (const TSubMenuDef& def : MainMenuDefs()) {
+        QMenu* menu = bar->addMenu(def.caption);
+        menu->setObjectName(QString::fromLatin1(def.name));
+        s.menus.insert(QString::fromLatin1(def.name), menu);
+        fillMenu(window, s, menu, def.items);
+    }
+
+    // Every toolbar by index, with its caption.
+    for (const TToolbarDef& def : ToolbarDefs()) {
+        auto* tb = new QToolBar(def.caption, &window);
+        tb->setObjectName(QString::fromLatin1(def.name));
+        tb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        for (const QString& item : def.items)
+            tb->addAction(commandAction(window, s, item));
+        s.toolbars.insert(QString::fromLatin1(def.name), tb);
+    }
+
+    // The ribbon: one page per tab, its groups side by side.
+    s.ribbon = new QTabWidget(&window);
+    s.ribbon->setObjectName(QStringLiteral("dxRibbon1"));
+    s.ribbon->setDocumentMode(true);
+    for (const TRibbonTabDef& tab : RibbonTabDefs()) {
+        auto* page = new QWidget(s.ribbon);
+        page->setObjectName(QString::fromLatin1(tab.name));
+        auto* row = new QHBoxLayout(page);
+        row->setContentsMargins(2, 2, 2, 2);
+        for (const QString& group : tab.groups)
+            if (QToolBar* tb = s.toolbars.value(group)) {
+                tb->setMovable(false);
+                row->addWidget(tb);
+            }
+        row->addStretch(1);
+        s.tabIndex.insert(QString::fromLatin1(tab.name), s.ribbon->addTab(page, tab.caption));
+    }
+    auto* host = new QToolBar(QStringLiteral("Ruban"), &window);
+    host->setObjectName(QStringLiteral("RibbonHost"));
+    host->setMovable(false);
+    host->setFloatable(false);
+    host->addWidget(s.ribbon);
+    window.addToolBar(Qt::TopToolBarArea, host);
+
+    // The quick-access bar stands beside the ribbon.
+    s.quickAccess = s.toolbars.value(QStringLiteral("dxBarQuikAccess"));
+    if (s.quickAccess) {
+        s.quickAccess->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        window.addToolBar(Qt::TopToolBarArea, s.quickAccess);
+    }
+    // The toolbar list of the display menu.
+    if (QMenu* list = s.menus.value(QStringLiteral("dxBarToolbarsListItem1")))
+        for (const TToolbarDef& def : ToolbarDefs())
+            if (QToolBar* tb = s.toolbars.value(QString::fromLatin1(def.name)))
+                if (tb->parentWidget() == &window && tb != host)
+                    list->addAction(tb->toggleViewAction());
+}
+
+void TCommandSurfaces::setVisible(const QString& name, bool visible)
+{
+    if (QAction* a = actions.value(name))
+        a->setVisible(visible);
+    if (QMenu* m = menus.value(name))
+        m->menuAction()->setVisible(visible);
+    if (ribbon && tabIndex.contains(name))
+        ribbon->setTabVisible(tabIndex.value(name), visible);
+}
+
+bool TCommandSurfaces::isVisible(const QString& name) const
+{
+    if (QAction* a = actions.value(name))
+        return a->isVisible();
+    if (QMenu* m = menus.value(name))
+        return m->menuAction()->isVisible();
+    if (ribbon && tabIndex.contains(name))
+        return ribbon->isTabVisible(tabIndex.value(name));
+    return false;
+}
+
+void ApplyMenuSetup(TCommandSurfaces& s, const TMenuSetupResult& r)
+{
+    for (auto it = r.visible.cbegin(); it != r.visible.cend(); ++it)
+        s.setVisible(it.key(), it.value());
+    for (auto it = r.captions.cbegin(); it != r.captions.cend(); ++it)
+        if (QAction* a = s.actions.value(it.key()))
+            a->setText(it.value());
+    for (const QString& tab : r.hiddenTabs)
+        s.setVisible(tab, false);
+}
+
+} // namespace fer

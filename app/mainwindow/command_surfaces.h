@@ -1,0 +1,37 @@
+#pragma once
+// The widgets of the command surfaces: one QAction per command, the ribbon
+// (a tab bar whose pages hold their groups as tool bars), the menu bar with
+// its submenus, and the quick-access bar.
+#include "mainwindow/menu_setup.h"
+
+#include <QHash>
+#include <QString>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+
+namespace fer {
+
+struct TCommandSurfaces {
+    QHash<QString, QAction*> actions;   // by command name
+    QHash<QString, QToolBar*> toolbars; // by toolbar name (ribbon groups and bars)
+    QHash<QString, QMenu*> menus;       // by submenu name
+    QHash<QString, int> tabIndex;       // ribbon tab name -> page
+    QTabWidget* ribbon = nullptr;
+    QToolBar* quickAccess = nullptr;
+
+    QAction* action(const QString& name) const { return actions.value(name); }
+    // Shows or hides a command, a submenu or a ribbon tab by name.
+    void setVisible(const QString& name, bool visible);
+    bool isVisible(const QString& name) const;
+};
+
+// Builds the surfaces into the window; the window owns every widget.
+void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& surfaces);
+// Applies the menu set-up's decisions.
+void ApplyMenuSetup(TCommandSurfaces& surfaces, const TMenuSetupResult& result);
+
+} // namespace fer

@@ -1,0 +1,45 @@
+#include "mainwindow/progress_reporter.h"
+
+#include <QPointer>
+
+namespace fer {
+
+void TProgressReporter::Progress(QObject* sender, int min, const QString& msg, int value, int max)
+{
+    if (hooks.previewActive && hooks.previewActive())
+        return;
+    m_inProgress = true;
+    QObject* active = hooks.activeChild ? hooks.activeChild() : nullptr;
+    const bool forActive = sender && sender == active;
+    if (forActive && (!hooks.statusVisible || hooks.statusVisible())) {
+        m_state.barMin = min;
+        if (max > 0)
+            m_state.barMax = max;
+        m_state.barValue = value;
+        if (!msg.isEmpty() || value == 0)
+            m_state.panel0 = msg;
+        m_state.panel0Left = max <= 0;
+    }
+    m_state.barVisible = forActive && max > 0;
+
+    bool closed = false;
+    if (!InPrinting && (!active || !hooks.hasTree || hooks.hasTree(active))) {
+        const QPointer<QObject> watched(active);
+        const bool blocked = active && hooks.blocksPumping && hooks.blocksPumping(active);
+        if ((min != 0 || max != 0 || value != 0 || !msg.isEmpty()) && !blocked && hooks.pump)
+            hooks.pump();
+        // The window may have gone while events ran.
+        QObject* now = hooks.activeChild ? hooks.activeChild() : nullptr;
+        if (!active || watched.isNull() || !now || (hooks.viewGone && hooks.viewGone(now)))
+            closed = true;
+    }
+    if (!msg.isEmpty() || value == 0)
+        m_state.panel0 = msg;
+    if (hooks.show)
+        hooks.show(m_state);
+    m_inProgress = false;
+    if (closed)
+        throw ECloseMIChild();
+}
+
+} // namespace fer

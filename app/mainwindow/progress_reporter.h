@@ -1,0 +1,56 @@
+#pragma once
+// The progress sink of long operations: panel 0 of the status line and the
+// progress bar beside it follow the active project window's work; between
+// steps the interface breathes, and an operation whose project window was
+// closed meanwhile is stopped with ECloseMIChild.
+#include "helpers/fer_exceptions.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace fer {
+
+// What the status line shows.
+struct TStatusLineState {
+    QString panel0;
+    bool panel0Left = true;
+    int barMin = 0;
+    int barMax = 100;
+    int barValue = 0;
+    bool barVisible = false;
+};
+
+class TProgressReporter {
+public:
+    struct Hooks {
+        std::function<bool()> previewActive;               // the active control is a print preview
+        std::function<QObject*()> activeChild;             // the active project window (none: null)
+        std::function<bool()> statusVisible;               // the status bar is shown
+        std::function<bool(QObject*)> hasTree;             // the project window still has its tree
+        std::function<bool(QObject*)> blocksPumping;       // the project window forbids message pumping
+        std::function<bool(QObject*)> viewGone;            // its general-diagram view is gone
+        std::function<void()> pump;                        // lets pending events run
+        std::function<void(const TStatusLineState&)> show; // repaints the status line
+    };
+
+    Hooks hooks;
+    bool InPrinting = false;
+
+    // Min, Msg, Value, Max of a step of the work of `sender` (may be null);
+    // Max <= 0: only the message counts.
+    void Progress(QObject* sender, int min, const QString& msg, int value, int max);
+
+    bool ProcessInProgress() const { return m_inProgress; }
+    const TStatusLineState& State() const { return m_state; }
+    TStatusLineState& State() { return m_state; }
+
+private:
+    TStatusLineState m_state;
+    bool m_inProgress = false;
+};
+
+// The widest a hint window grows on a screen of that width.
+inline int HintMaxWidth(int screenWidth) { return screenWidth / 5; }
+
+} // namespace fer
