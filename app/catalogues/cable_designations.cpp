@@ -1,4 +1,5 @@
 #include "catalogues/cable_designations.h"
+#include "catalogues/conductor_contents.h"
 
 #include "catalogues/standard_sections.h"
 #include "document/records/rec_cir.h"
@@ -9,21 +10,6 @@
 namespace fer {
 
 namespace {
-bool HasPE(TContenu c)
-{
-    const auto v = uint8_t(c);
-    return v == 1 || v == 2 || v == 5 || v == 7 || v == 9 || v == 11;
-}
-bool SeparatePE(TContenu c)
-{
-    const auto v = uint8_t(c);
-    return v == 1 || v == 2 || v == 5 || v == 9 || v == 11;
-}
-bool NeutralCable(TContenu c)
-{
-    const auto v = uint8_t(c);
-    return v == 2 || v == 4 || v == 5 || v == 6;
-}
 // Delphi's Round: halves to even.
 double RoundEven(double v) { return std::nearbyint(v); }
 
@@ -94,22 +80,22 @@ void NewEcritCable(TRecCir& rec, const TCableChoice& c, bool earthNetwork)
         const QString u = SingleCore(c.Ph, rec.SPhNorme.text(), c);
         rec.DataResult.Cable.setText(nPh == 1 ? QStringLiteral("%1X(%2)").arg(n).arg(u)
                                               : QStringLiteral("%1X%2X(%3)").arg(nPh).arg(n).arg(u));
-        if (NeutralCable(c.Contenu)) {
+        if (ContenuNeutralConductor(c.Contenu)) {
             const QString un = SingleCore(c.Ne, rec.SNeNorme.text(), c);
             rec.DataResult.Neutre.setText(nNe == 1 ? un : QStringLiteral("%1X(%2)").arg(nNe).arg(un));
         }
-        if (HasPE(c.Contenu)) {
+        if (ContenuHasPE(c.Contenu)) {
             const QString up = SingleCore(c.Pe, rec.SPeNorme.text(), c);
             rec.DataResult.PE.setText(nPe == 1 ? up : QStringLiteral("%1X(%2)").arg(nPe).arg(up));
         }
     } else {
         int nb = std::max(nPh, nNe);
-        if (HasPE(c.Contenu) && c.CabPol == MULTIPOL)
+        if (ContenuHasPE(c.Contenu) && c.CabPol == MULTIPOL)
             nb = std::max(nb, nPe);
         rec.DataResult.NbCab = int16_t(nb);
         if (c.Ph.HasCable())
             rec.DataResult.Cable.setText(c.Ph.CableDB.SectionCommerciale.text());
-        if (HasPE(c.Contenu) && c.CabPol == TSEPAREE && c.Pe.HasCable()) {
+        if (ContenuHasPE(c.Contenu) && c.CabPol == TSEPAREE && c.Pe.HasCable()) {
             if (c.RemediationSetASectUni && c.Pe.CableDB.NbConducteur > 0)
                 nPe = (nPe + c.Pe.CableDB.NbConducteur - 1) / c.Pe.CableDB.NbConducteur;
             const QString d = c.Pe.CableDB.SectionCommerciale.text();
@@ -126,7 +112,7 @@ void AddInituleLES(TRecCir& rec, const TCableChoice& c, bool earthNetwork)
     const uint8_t state = rec.DataResult.EtatCir;
     if (bool(rec.DataSais.Verrou) && state != 2 && state != 16)
         return;
-    if ((HasPE(c.Contenu) || earthNetwork) && c.LESnecessaire)
+    if ((ContenuHasPE(c.Contenu) || earthNetwork) && c.LESnecessaire)
         rec.DataResult.PE.setText((rec.DataResult.PE.text() + QStringLiteral("+ ") + c.LabelLES).left(30));
 }
 
@@ -159,12 +145,12 @@ void SetDimensionsLiaison(TRecCir& rec, const TCableChoice& c)
         const double hph = k * dph;
         double hne = 0, hpe = 0;
         weight = (nPh * cph + c.NbCondSup) * wph;
-        if (NeutralCable(c.Contenu) && c.Ne.HasCable() && dne > 0.01) {
+        if (ContenuNeutralConductor(c.Contenu) && c.Ne.HasCable() && dne > 0.01) {
             width = RoundEven(width + (separe ? 2 * nNe * dne : nNe * dne));
             weight += nNe * wne;
             hne = dne;
         }
-        if (HasPE(c.Contenu) && c.Pe.HasCable() && dpe > 0.01) {
+        if (ContenuHasPE(c.Contenu) && c.Pe.HasCable() && dpe > 0.01) {
             width = RoundEven(width + (separe ? 2 * nPe * dpe : nPe * dpe));
             weight += nPe * wpe;
             hpe = dpe;
@@ -178,7 +164,7 @@ void SetDimensionsLiaison(TRecCir& rec, const TCableChoice& c)
     } else {
         width = RoundEven(nPh * dph);
         weight = nPh * wph;
-        if (HasPE(c.Contenu) && c.CabPol == TSEPAREE && c.Pe.HasCable() && dpe > 0.01) {
+        if (ContenuHasPE(c.Contenu) && c.CabPol == TSEPAREE && c.Pe.HasCable() && dpe > 0.01) {
             width = RoundEven(width + nPe * dpe);
             weight += nPe * wpe;
         }
@@ -193,7 +179,7 @@ void SetDimensionsLiaison(TRecCir& rec, const TCableChoice& c)
     bool isC15500 = false;
     for (const char* r : c15500)
         isC15500 = isC15500 || c.RefCalculIk == QLatin1String(r);
-    if (isC15500 && c.Pe.HasCable() && !bool(rec.IsPEAccole) && SeparatePE(c.Contenu) && !separe &&
+    if (isC15500 && c.Pe.HasCable() && !bool(rec.IsPEAccole) && ContenuSeparatePE(c.Contenu) && !separe &&
         c.DocCabPol != MULTIPOL)
         width = RoundEven(width + (rec.DataForc.NBCPH < 2 ? dpe : dpe * rec.DataForc.NBCPE));
     rec.CtrlX2.LargLiaison = int16_t(width);

@@ -3,6 +3,7 @@
 #include "calcrules/cable_results.h"
 #include "catalogues/cable_designations.h"
 #include "catalogues/cable_labels.h"
+#include "catalogues/conductor_contents.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
@@ -21,26 +22,6 @@ const QString kNoCable = QStringLiteral(
     "Aucun câble correspondant aux critères n'a été trouvé dans le catalogue. "
     "Tentez un calcul en modifiant les options ou paramètres.");
 
-bool HasPE(TContenu c)
-{
-    const auto v = uint8_t(c);
-    return v == 1 || v == 2 || v == 5 || v == 7 || v == 9 || v == 11;
-}
-bool SeparatePE(TContenu c)
-{
-    const auto v = uint8_t(c);
-    return v == 1 || v == 2 || v == 5 || v == 9 || v == 11;
-}
-bool HasNeutral(TContenu c)
-{
-    const auto v = uint8_t(c);
-    return v == 2 || v == 4 || v == 5 || v == 6 || v == 7;
-}
-bool NeutralSection(TContenu c)
-{
-    const auto v = uint8_t(c);
-    return v == 2 || v == 4 || v == 5 || v == 6;
-}
 } // namespace
 
 void TFerCables::Warn(const QString& mark, const QString& msg, int topic, TMsgDlgType type, bool enSaisie) const
@@ -129,7 +110,7 @@ void TFerCables::SetNbreCondPolesEnParalDC(const TRecCir& rec)
         FNbreConPoles = FCabContenu == TContenu::tc2P || FCabContenu == TContenu::tc2PT ? 4 : 2;
     } else {
         FCabPol = MULTIPOL;
-        FNbreConPoles = HasPE(FCabContenu) ? 5 : 4;
+        FNbreConPoles = ContenuHasPE(FCabContenu) ? 5 : 4;
     }
 }
 
@@ -163,11 +144,11 @@ TSectionSel TFerCables::ChoixCableMulti(TRecCir& rec, bool enSaisie)
     };
     auto same = [&](double a, double b) { return FSections.Round(a) == b; };
     // C1: PE reduced inside the cable.
-    if (FCabPol != TSEPAREE && HasPE(c) && spe > 0 && spe < sph) {
+    if (FCabPol != TSEPAREE && ContenuHasPE(c) && spe > 0 && spe < sph) {
         const TCableDB row = FindCableSection(FAmeCable, QStringLiteral("VertJaune<>0"), f.SPH, f.SPE, false);
         if (row.ID > 0) {
-            const TSectionSel s = take(row, row.SectionReelle, NeutralSection(c) ? row.SectionReelle : 0,
-                                       HasPE(c) ? row.SectionReduite : 0, FCabPol);
+            const TSectionSel s = take(row, row.SectionReelle, ContenuNeutralConductor(c) ? row.SectionReelle : 0,
+                                       ContenuHasPE(c) ? row.SectionReduite : 0, FCabPol);
             if (same(s.Sph, sph) && (FMultiPrior || (same(s.Sne, sn) && FSections.Round(s.Spe) >= spe)))
                 return s;
         }
@@ -178,26 +159,26 @@ TSectionSel TFerCables::ChoixCableMulti(TRecCir& rec, bool enSaisie)
          (CurDoc != nullptr && (CurDoc->FRecCan.DefVar.IsDemiNeAutorSansDecl || CurDoc->FRecCan.DefVar.Is1P1DAuto))) &&
         (bool(rec.CtrlX1.ModeChoixProtec) || bool(rec.DataForc.ProtecForce));
     auto reducedPe = [&]() -> bool {
-        if (!(FCabPol != TSEPAREE && HasPE(c) && spe > 0 && spe < sph))
+        if (!(FCabPol != TSEPAREE && ContenuHasPE(c) && spe > 0 && spe < sph))
             return false;
         const TCableDB row = FindCableSection(FAmeCable, QStringLiteral("VertJaune=0"), f.SPH, f.SPE, false);
         if (row.ID <= 0)
             return false;
-        double s2 = NeutralSection(c) ? row.SectionReelle : 0;
-        const double s3 = HasPE(c) ? row.SectionReduite : 0;
+        double s2 = ContenuNeutralConductor(c) ? row.SectionReelle : 0;
+        const double s3 = ContenuHasPE(c) ? row.SectionReduite : 0;
         if (c == TContenu::tc3PPEN)
             s2 = s3;
         const TSectionSel s = take(row, row.SectionReelle, s2, s3, FCabPol);
         return same(s.Sph, sph) && (FMultiPrior || (same(s.Sne, sn) && FSections.Round(s.Spe) >= spe));
     };
     auto reducedNeutral = [&]() -> bool {
-        if (!(HasNeutral(c) && sn > 0 && sn < sph))
+        if (!(ContenuHasNeutral(c) && sn > 0 && sn < sph))
             return false;
         const TCableDB row = FindCableSection(FAmeCable, QStringLiteral("VertJaune=0"), f.SPH, f.SN, false);
         if (row.ID <= 0)
             return false;
         const double s2 = row.SectionReduite;
-        const double s3 = c == TContenu::tc3PPEN ? s2 : SeparatePE(c) ? row.SectionReelle : 0;
+        const double s3 = c == TContenu::tc3PPEN ? s2 : ContenuSeparatePE(c) ? row.SectionReelle : 0;
         const TSectionSel s = take(row, row.SectionReelle, s2, s3, FCabPol);
         return same(s.Sph, sph) && (FMultiPrior || (FSections.Round(s.Sne) >= sn && same(s.Spe, spe)));
     };
@@ -208,15 +189,15 @@ TSectionSel TFerCables::ChoixCableMulti(TRecCir& rec, bool enSaisie)
         const TCableDB row = FindCableSection(FAmeCable, filter, f.SPH, 0, multi);
         if (row.ID <= 0)
             return false;
-        const TSectionSel s = take(row, row.SectionReelle, HasNeutral(c) ? row.SectionReelle : 0,
-                                   HasPE(c) ? row.SectionReelle : 0, FCabPol);
+        const TSectionSel s = take(row, row.SectionReelle, ContenuHasNeutral(c) ? row.SectionReelle : 0,
+                                   ContenuHasPE(c) ? row.SectionReelle : 0, FCabPol);
         return same(s.Sph, sph) && (FMultiPrior || (same(s.Sne, sn) && same(s.Spe, spe)));
     };
-    if (FCabPol != TSEPAREE && HasPE(c) && spe > 0 && equal(QStringLiteral("VertJaune<>0"), false))
+    if (FCabPol != TSEPAREE && ContenuHasPE(c) && spe > 0 && equal(QStringLiteral("VertJaune<>0"), false))
         return result;
     if ((FCabPol != TSEPAREE || FNbCondSup > 0) && equal(QStringLiteral("VertJaune=0"), FNbCondSup > 0))
         return result;
-    if (!bool(rec.IsDeuxConParPole) && FNbreConPoles > 1 && FCabPol != TSEPAREE && SeparatePE(c))
+    if (!bool(rec.IsDeuxConParPole) && FNbreConPoles > 1 && FCabPol != TSEPAREE && ContenuSeparatePE(c))
         --FNbreConPoles;
     // C4: reduced neutral or PE with the PE outside.
     {
@@ -231,7 +212,7 @@ TSectionSel TFerCables::ChoixCableMulti(TRecCir& rec, bool enSaisie)
         if (row.ID > 0) {
             double s2 = 0, s3 = 0;
             TypPol pol = TSEPAREE;
-            if (HasNeutral(c)) {
+            if (ContenuHasNeutral(c)) {
                 s2 = row.SectionReduite;
                 pol = FCabPol;
             } else if (peContents) {
@@ -253,7 +234,8 @@ TSectionSel TFerCables::ChoixCableMulti(TRecCir& rec, bool enSaisie)
     if (c != TContenu::tc3PPEN) {
         const TCableDB row = FindCableSection(FAmeCable, QStringLiteral("VertJaune=0"), f.SPH, 0, FNbCondSup > 0);
         if (row.ID > 0) {
-            const TSectionSel s = take(row, row.SectionReelle, NeutralSection(c) ? row.SectionReelle : 0, 0, TSEPAREE);
+            const TSectionSel s =
+                take(row, row.SectionReelle, ContenuNeutralConductor(c) ? row.SectionReelle : 0, 0, TSEPAREE);
             if (same(s.Sph, sph) && (f.SN == 0 || (f.SN > 0 && sn == FSections.Round(s.Sph)))) {
                 FCabPol = TSEPAREE;
                 return s;
@@ -396,9 +378,9 @@ void TFerCables::VerifSectionsForcees(TRecCir& rec, bool enSaisie, bool avertir)
     const TRecCan& can = CurDoc->FRecCan;
     const TContenu c = rec.DataSais.CabContenu;
     bool met = rec.DataForc.SPH == can.SPHX;
-    if (HasPE(c))
+    if (ContenuHasPE(c))
         met = met && rec.DataForc.SPE == can.SPEX;
-    if (NeutralSection(c))
+    if (ContenuNeutralConductor(c))
         met = met && rec.DataForc.SN == can.SNX;
     if (met)
         return;
@@ -468,8 +450,8 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 FDataNe = FDataPh;
             if (FDataNe.HasCable())
                 rec.IDCableNe.setText(FDataNe.CableDB.IDFabricant.text());
-            if (HasPE(c) && (rec.DataSais.AmeCable == 4 ||
-                             (rec.DataForc.SPE != rec.DataForc.SPH && phSection != rec.DataForc.SPE))) {
+            if (ContenuHasPE(c) && (rec.DataSais.AmeCable == 4 ||
+                                    (rec.DataForc.SPE != rec.DataForc.SPH && phSection != rec.DataForc.SPE))) {
                 const bool copperPe = rec.DataSais.AmeCable == 4;
                 FDataPe = SetASectUniEx(rec.DataForc.SPE, copperPe ? GetFamilleMetal(family, 1) : family, rep,
                                         copperPe ? 1 : FAmeCable, enSaisie, avertir, false, true);
@@ -494,7 +476,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
             }
             FDataNe = FDataPh;
             rec.IDCableNe.setText(rec.IDCablePh.text());
-            if (!(SeparatePE(c) && FCabPol == TSEPAREE)) {
+            if (!(ContenuSeparatePE(c) && FCabPol == TSEPAREE)) {
                 FDataPe = FDataPh;
                 rec.IDCablePe.setText(rec.IDCablePh.text());
             } else {
@@ -523,10 +505,10 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
             bool warn = avertir;
             VerifSectionChoisie(bool(rec.DataForc.SPHForce), QStringLiteral("phase"), warn, enSaisie, FSPhTheo,
                                 can.SPHX);
-            if ((FCabPol == MULTIPOL || FCabPol == TSEPAREE) && HasNeutral(c))
+            if ((FCabPol == MULTIPOL || FCabPol == TSEPAREE) && ContenuHasNeutral(c))
                 VerifSectionChoisie(bool(rec.DataForc.SNForce), QStringLiteral("neutre"), warn, enSaisie, FSNeTheo,
                                     can.SNX);
-            if (SeparatePE(c) || (c == TContenu::tc3PPEN && FCabPol != MULTIPOL))
+            if (ContenuSeparatePE(c) || (c == TContenu::tc3PPEN && FCabPol != MULTIPOL))
                 VerifSectionChoisie(bool(rec.DataForc.SPEForce), QStringLiteral("PE ou PEN"), warn, enSaisie, FSPeTheo,
                                     can.SPEX);
             const bool allForced =
@@ -576,7 +558,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
 
 void TFerCables::ControleCoherenceConEnParalDC(TRecCir& rec, bool enSaisie)
 {
-    if (CurDoc == nullptr || !bool(rec.IsDeuxConParPole) || !HasPE(rec.DataSais.CabContenu) ||
+    if (CurDoc == nullptr || !bool(rec.IsDeuxConParPole) || !ContenuHasPE(rec.DataSais.CabContenu) ||
         rec.DataSais.CabMode != TModePol::MULTI)
         return;
     const int expected = (rec.DataForc.NBCPH + 1) / 2;

@@ -1,4 +1,5 @@
 #include "catalogues/puis_std.h"
+#include "catalogues/conductor_contents.h"
 
 #include "catalogues/catalogue_databases.h"
 #include "document/mdi_child.h"
@@ -32,11 +33,6 @@ bool IsTwoPole(TContenu c)
 {
     const auto v = uint8_t(c);
     return v == 8 || v == 9;
-}
-bool HasNeutral(TContenu c)
-{
-    return c == TContenu::tc3PNT || c == TContenu::tc3PN || c == TContenu::tcPNT || c == TContenu::tcPN ||
-           c == TContenu::tc3PPEN;
 }
 bool IsLetter(QChar c) { return c.isLetter(); }
 } // namespace
@@ -125,13 +121,13 @@ TContenu TPuisStd::ConvertContenu(uint8_t kind, TContenu c, const QString& conso
     }
     if (kind == 2) {
         if (conso.contains(QLatin1String("2*")))
-            return HasNeutral(c) ? TContenu::tcPN : TContenu::tc2P;
+            return ContenuHasNeutral(c) ? TContenu::tcPN : TContenu::tc2P;
         if (conso.contains(QLatin1String("3*")))
-            return HasNeutral(c) && conso.contains(QLatin1String("+N")) ? TContenu::tc3PN : TContenu::tc3P;
+            return ContenuHasNeutral(c) && conso.contains(QLatin1String("+N")) ? TContenu::tc3PN : TContenu::tc3P;
         return c;
     }
     if (kind == 3)
-        return HasNeutral(c) ? TContenu::tcPN : TContenu::tc2P;
+        return ContenuHasNeutral(c) ? TContenu::tcPN : TContenu::tc2P;
     return c;
 }
 
