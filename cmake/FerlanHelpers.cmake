@@ -53,3 +53,33 @@ function(ferlan_add_gtest name)
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES TIMEOUT 300)
 endfunction()
+
+# ferlan_check_layers(<target> ...)
+# Checks the #include graph of app/, platform/, libs/ and plugins/ against the
+# layers declared in cmake/layers.txt before the given targets build: an
+# include into a higher layer, or a new loop between folders, is a build error.
+function(ferlan_check_layers)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(GLOB_RECURSE layered_sources CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/app/*.h" "${CMAKE_SOURCE_DIR}/app/*.cpp"
+    "${CMAKE_SOURCE_DIR}/platform/*.h" "${CMAKE_SOURCE_DIR}/platform/*.cpp"
+    "${CMAKE_SOURCE_DIR}/libs/*.h" "${CMAKE_SOURCE_DIR}/libs/*.cpp"
+    "${CMAKE_SOURCE_DIR}/plugins/*.h" "${CMAKE_SOURCE_DIR}/plugins/*.cpp")
+  set(stamp "${CMAKE_BINARY_DIR}/layers_checked.txt")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_layers.py"
+            "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/cmake/layers.txt" "${stamp}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/cmake/check_layers.py" "${CMAKE_SOURCE_DIR}/cmake/layers.txt" ${layered_sources}
+    COMMENT "Checking the include graph against cmake/layers.txt"
+    VERBATIM)
+  add_custom_target(ferlan_layers ALL DEPENDS "${stamp}")
+  if(FERLAN_BUILD_TESTS)
+    add_test(NAME LayerCheck.RefusesIncludesAgainstTheLayers
+             COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_layers_test.py")
+  endif()
+  foreach(target IN LISTS ARGN)
+    if(TARGET ${target})
+      add_dependencies(${target} ferlan_layers)
+    endif()
+  endforeach()
+endfunction()

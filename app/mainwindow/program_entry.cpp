@@ -11,6 +11,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
+#include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
 
 #include <QApplication>
@@ -58,7 +59,11 @@ int ProgramEntry(QApplication& app)
 {
     // Relative names are made absolute against this start's folder, so that a
     // first instance running elsewhere finds them.
-    const QStringList arguments = AbsoluteCommandLine(QCoreApplication::arguments(), QDir::currentPath());
+    QStringList arguments = AbsoluteCommandLine(QCoreApplication::arguments(), QDir::currentPath());
+    // The program's own name is never a file to open: started by a relative
+    // path, it no longer resolves once the start-up changes the current folder.
+    if (!arguments.isEmpty())
+        arguments[0] = platform::programFilePath();
     // 1. Identity and single-instance check: a second start has handed its command line over.
     if (RunStartSequence(DefaultStartSteps(arguments)))
         return 0;
