@@ -97,6 +97,15 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
         s.quickAccess->setToolButtonStyle(Qt::ToolButtonTextOnly);
         window.addToolBar(Qt::TopToolBarArea, s.quickAccess);
     }
+    // The bars outside the ribbon dock in the top area and start hidden; the
+    // toolbar list shows them.
+    for (const TToolbarDef& def : ToolbarDefs()) {
+        QToolBar* tb = s.toolbars.value(QString::fromLatin1(def.name));
+        if (tb && tb != s.quickAccess && tb->parentWidget() == &window) {
+            window.addToolBar(Qt::TopToolBarArea, tb);
+            tb->hide();
+        }
+    }
     // The toolbar list of the display menu.
     if (QMenu* list = s.menus.value(QStringLiteral("dxBarToolbarsListItem1")))
         for (const TToolbarDef& def : ToolbarDefs())

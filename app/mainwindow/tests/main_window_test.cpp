@@ -9,6 +9,7 @@
 #include "startup_fixture.h"
 
 #include <QProgressBar>
+#include <QToolBar>
 #include <QStatusTipEvent>
 
 using namespace fer;
@@ -44,6 +45,10 @@ TEST_F(MainWindowTest, ShowsTheApplicationTitleWithoutDialogs)
     EXPECT_TRUE(window.Surfaces().isVisible(QStringLiteral("FileMenu")));
     EXPECT_FALSE(window.Surfaces().isVisible(QStringLiteral("dxRibbonFolios")));
     EXPECT_TRUE(window.Surfaces().isVisible(QStringLiteral("dxRibbonAccueil")));
+    // Bars outside the ribbon stay out of the way until the user shows them.
+    EXPECT_FALSE(window.Surfaces().toolbars.value(QStringLiteral("dxBarWhorkspace"))->isVisible());
+    EXPECT_TRUE(window.Surfaces().quickAccess->isVisible());
+    EXPECT_TRUE(window.Surfaces().toolbars.value(QStringLiteral("dxBarAffaire"))->isVisible());
     EXPECT_EQ(window.FCountNewDoc, 1);
     EXPECT_EQ(window.BoxInited, 0);
     EXPECT_EQ(window.CurSrcItems(), (QStringList{QStringLiteral("Source Normale"), QStringLiteral("Source Secours")}));
