@@ -7,7 +7,6 @@
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
-#include "sources/source.h"
 
 #include <cmath>
 #include <cstring>
