@@ -2,7 +2,7 @@
 // What the record lists ask of the project window that owns them. The project
 // window (TMDIChild) implements it; lists owned elsewhere (the typical blocks of
 // the settings) have no owner.
-#include "document/doc_types.h"
+#include "helpers/doc_types.h"
 #include "document/undo_recorder.h"
 
 #include <QString>

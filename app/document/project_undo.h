@@ -1,7 +1,7 @@
 #pragma once
 // The undo journal of a project window and the replay of its entries onto the
 // window's working copy and lists.
-#include "document/doc_types.h"
+#include "helpers/doc_types.h"
 #include "document/undo_journal.h"
 
 #include <QString>

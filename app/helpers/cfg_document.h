@@ -2,7 +2,7 @@
 // What the configuration-database helpers need of a project window: its
 // configuration database and connection, the state of its opening, its
 // warnings and the rebuilding of its receiver tables.
-#include "document/doc_types.h"
+#include "helpers/doc_types.h"
 #include "document/records/certify.h"
 #include "document/records/opt_calcul.h"
 #include "helpers/msg_dlg_type.h"

@@ -4,7 +4,7 @@
 // the summary state of the open projects and the width of the status line's
 // first panel. Pure rules over the state they are given, so that they are
 // checked without a window.
-#include "document/doc_types.h"
+#include "helpers/doc_types.h"
 #include "document/records/preferences_afr.h"
 
 #include <QList>

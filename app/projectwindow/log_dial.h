@@ -1,7 +1,7 @@
 #pragma once
 // The project's calculation log (the tool window comes with the project
 // window's views): warnings and trace lines written against a reference.
-#include "document/doc_types.h"
+#include "helpers/doc_types.h"
 
 #include <QString>
 #include <QStringList>
