@@ -1,4 +1,5 @@
 #include "document/mdi_child.h"
+#include "compare/export_rec.h"
 #include "catalogues/catalogue_connection.h"
 
 #include "boards/list_distributions.h"
@@ -37,6 +38,8 @@ TMDIChild::~TMDIChild()
 {
     ReleaseTmpFiles();
     ReleaseArchiveFolder();
+    // The program-wide record dump goes with any project window that closes.
+    ReleaseExportRec();
 }
 
 TAfrListItems* TMDIChild::CircuitList() { return FCircuits.get(); }
