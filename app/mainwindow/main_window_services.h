@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace fer {
@@ -93,6 +94,8 @@ public:
     virtual void ProgressEnd() {}
     // The dialog being shown, owner of the choice lists (none when no dialog runs).
     virtual QWidget* DlgEnCours() const { return nullptr; }
+    // A project window closes (its frame or document as `closing`).
+    virtual void ChildClosed(QObject* closing) { (void)closing; }
 };
 
 // The main window's services; null while no main window exists.
