@@ -57,7 +57,7 @@ bool SameAt(const QString& list, qsizetype at, const QString& name)
 
 int StName2NoAbs(const QString& name, const QString& list, bool asso)
 {
-    if (list.isEmpty())
+    if (list.isEmpty() || name.isEmpty())
         return 0;
     // Whole items only: the item boundaries are tabs or the ends of the list.
     int index = 0;
