@@ -73,34 +73,22 @@ QString ProjectStyleFile(const TMDIChild& doc)
 TStyleStandard ProjectStyleStandard(const TMDIChild& doc)
 {
     TStyleStandard s;
-    s.DefVar = doc.FRecFer.DefVar;
+    s.DefVar = doc.FRecCan.DefVar;
+    s.KnParDef = doc.FRecCan.KnParDef;
+    s.ProtUCParDef = doc.FRecCan.ProtUCParDef;
     return s;
-}
-
-template <typename T>
-T ReadAt(const TDefVarSi& d, std::size_t offset)
-{
-    T v{};
-    std::memcpy(&v, reinterpret_cast<const char*>(&d) + offset, sizeof(T));
-    return v;
-}
-
-QString ShortAt(const TDefVarSi& d, std::size_t offset, std::size_t capacity)
-{
-    return textfield::readShort(reinterpret_cast<const char*>(&d) + offset, capacity);
 }
 
 } // namespace
 
-// Offsets of the standard record (367 bytes) that the styles read.
-bool StandardAFDDRequis(const TDefVarSi& d) { return ReadAt<uint8_t>(d, 342) != 0; }
-QString StandardRefCalculIz(const TDefVarSi& d) { return ShortAt(d, 290, 25); }
-QString StandardRefCalculIk(const TDefVarSi& d) { return ShortAt(d, 316, 25); }
+bool StandardAFDDRequis(const TDefVarSi& d) { return d.AFDDRequis; }
+QString StandardRefCalculIz(const TDefVarSi& d) { return d.RefCalculIz.text(); }
+QString StandardRefCalculIk(const TDefVarSi& d) { return d.RefCalculIk.text(); }
 float StandardDULimit(const TDefVarSi& d, bool lighting, bool publicNetwork)
 {
-    // DU_ECLAI_PRIVE 118, DU_AUTRE_PRIVE 122, DU_ECLAI_PUBLI 126, DU_AUTRE_PUBLI 130
-    const std::size_t offset = 118 + (publicNetwork ? 8 : 0) + (lighting ? 0 : 4);
-    return ReadAt<float>(d, offset);
+    if (publicNetwork)
+        return lighting ? d.DU_ECLAI_PUBLI : d.DU_AUTRE_PUBLI;
+    return lighting ? d.DU_ECLAI_PRIVE : d.DU_AUTRE_PRIVE;
 }
 
 float CoefProtRecepteur(const TStyle& style, uint8_t protBase, float x)

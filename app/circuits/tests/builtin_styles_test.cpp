@@ -151,7 +151,7 @@ TEST_F(StyleFixture, BuiltInStyleRecordsCarryTheirModesAndDiagrams)
 TEST_F(StyleFixture, ArcFaultDetectionGoesToSingleSocketLightingAndHeating)
 {
     TStyleDef def(nullptr);
-    reinterpret_cast<uint8_t*>(&def.LRecFer.DefVar)[342] = 1; // the standard requires arc-fault detection
+    def.LRecFer.DefVar.AFDDRequis = true;
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE(n);
         auto st = std::make_unique<TStyle>();
