@@ -20,6 +20,7 @@ class PaletteSizes : public ::testing::TestWithParam<PaletteCase> {};
 
 TEST_P(PaletteSizes, FollowTheScreen)
 {
+    platform::test_support::app();
     const PaletteCase& c = GetParam();
     PrepareMainWindowUnit(c.dpi);
     EXPECT_EQ(SymbolPaletteSmall(), c.small);
