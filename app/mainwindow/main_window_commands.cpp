@@ -202,24 +202,7 @@ void TMainFerlan5::UpdateMenuItems()
             m_surfaces.curDist->setEditText(child->FCurDistrib.FName);
     }
     // The menu groups.
-    TMenuState menu;
-    menu.hasActiveChild = c.p;
-    menu.operational = c.operational;
-    menu.networkGroup = c.networkGroup;
-    menu.synopticGroup = false;
-    menu.view = c.view;
-    menu.treeNodeSelected = c.node;
-    const TMenuEnabling groups = MenuEnabling(menu);
-    const auto group = [this](const char* name, bool enabled) {
-        if (QMenu* m = m_surfaces.menus.value(QString::fromLatin1(name)))
-            m->setEnabled(enabled);
-    };
-    group("EditMenu", groups.edit);
-    group("dxBarSubItem6", groups.insertion);
-    group("Sources1", groups.sources);
-    group("Distributions1", groups.distributions);
-    group("Circuits1", groups.circuits);
-    group("Window1", groups.windows);
+    UpdateMainMenus();
     updateFrameTitle();
     m_inUpdateMenu = false;
 }

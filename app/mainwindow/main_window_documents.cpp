@@ -421,7 +421,7 @@ void TMainFerlan5::dropEvent(QDropEvent* event)
         this, [this, files] { OpenDroppedFiles(files, nullptr); }, Qt::QueuedConnection);
 }
 
-bool TMainFerlan5::eventFilter(QObject* watched, QEvent* event)
+bool TMainFerlan5::viewportDropEvent(QObject* watched, QEvent* event)
 {
     if (m_mdi && watched == m_mdi->viewport()) {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
@@ -453,7 +453,7 @@ bool TMainFerlan5::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return false;
 }
 
 // ---- recent files ----

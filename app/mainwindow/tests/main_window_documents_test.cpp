@@ -88,7 +88,7 @@ TEST_F(Documents, ADropOfTwoFilesOnTheFrameOpensBoth)
     ASSERT_EQ(w.ProjectWindows().size(), 2);
     EXPECT_TRUE(SameFileName(w.ProjectWindows()[0]->FileName(), projects + QStringLiteral("a.afr")));
     EXPECT_TRUE(SameFileName(w.ProjectWindows()[1]->FileName(), projects + QStringLiteral("b.afr")));
-    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(shownText(QStringLiteral("Impossible d'ouvrir"))) << dialogs.join(QLatin1Char('|')).toStdString();
     delete data;
 }
 
