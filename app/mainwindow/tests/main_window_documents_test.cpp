@@ -28,6 +28,10 @@ protected:
         SaveLocaleOverride(QStringLiteral("FRA"));
         InitStartupConfig();
         fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
+        // The shipped standards file, so that the sample's standard is known.
+        QFile::remove(install + QStringLiteral("Config/Normes.nrm"));
+        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
+                    install + QStringLiteral("Config/Normes.nrm"));
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             dialogs << s.instruction + QLatin1Char('\n') + s.content;
             return platform::DialogAnswer{answer, std::nullopt, QString()};
@@ -268,6 +272,9 @@ TEST_F(Documents, ClosingAModifiedProjectAsksAndYesSaves)
     }
     child->SetDocState(tsOperational);
     child->SetAffModified(true);
+    ASSERT_TRUE(child->IsModified()) << child->FOnlyRead << " " << child->windowTitle().toStdString() << " "
+                                     << dialogs.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(w.GetIsDlgEnCours());
     answer = mrYes;
     dialogs.clear();
     QMdiSubWindow* sub = w.SubWindowOf(child);
