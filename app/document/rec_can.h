@@ -59,6 +59,9 @@ struct TRecCan {
     float R0Phcir = 0, R0Necir = 0, R0Pecir = 0, R0TeCir = 0;
     float R1PhCir = 0, R1NCir = 0, R1PECir = 0, R1TeCir = 0;
     float Zboucle = 0; // the last fault-loop impedance computed
+    // ... of the busbar trunking the circuit feeds
+    float R0PhPhKan = 0, R0PhNKan = 0, R1PhPhKan = 0, R1PhNkan = 0, XPhKan = 0, XPhNkan = 0;
+    float KLongCana = 1; // share of the upstream trunking's drop taken at the circuit's tap-off
 
     // ---- impedances upstream of the circuit (Ω), normal and backup supply
     float R0PhPhRefAMN = 0, R1PhPhRefAMN = 0, XPhRefAMN = 0, XPhPhRefAMN = 0;
