@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
@@ -59,6 +60,20 @@ const TSrce& Source(const TMDIChild& doc, bool normal)
     return normal ? amont->FSrceN : amont->FSrceS;
 }
 
+// No installation method: an empty code or "/", blanks aside.
+bool SansModePose(const QString& pose)
+{
+    bool slash = false;
+    for (const QChar ch : pose) {
+        if (ch == QLatin1Char(' '))
+            continue;
+        if (ch != QLatin1Char('/') || slash)
+            return false;
+        slash = true;
+    }
+    return true;
+}
+
 // A finite value, else 0: nothing non-finite reaches a record.
 double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
@@ -90,9 +105,15 @@ int FamilleNorme(int code) { return (code >= 1 && code <= 80) || (code >= 200 &&
 
 bool IsGuideCalcul(const TRecCan& can)
 {
-    const QString ref = can.DefVar.RefCalculIk.text();
-    for (const char* e : {"C15 500 (2015)", "C15 500 (2018)", "C15 500 (2020)", "C15 500 (2025)", "C15 500 (2026)"})
-        if (ref == QLatin1String(e))
+    // The editions "C15 500 (2015)" ... "C15 500 (2026)", compared on the stored bytes.
+    const auto& ref = can.DefVar.RefCalculIk;
+    static constexpr char kPrefix[] = "C15 500 (20";
+    constexpr std::size_t n = sizeof kPrefix - 1;
+    if (ref.length() != n + 3 || std::memcmp(ref.bytes, kPrefix, n) != 0 || ref.bytes[n + 2] != ')')
+        return false;
+    const char* year = ref.bytes + n;
+    for (const char* e : {"15", "18", "20", "25", "26"})
+        if (year[0] == e[0] && year[1] == e[1])
             return true;
     return false;
 }
@@ -101,9 +122,15 @@ int TempMaxCable(const TMDIChild& doc, const TRecCir& rec)
 {
     if (doc.FerCables)
         return doc.FerCables->TempMaxPose();
-    // Without a catalogue the circuit's cable type tells the insulation.
-    const QString type = rec.DataSais.TypCable.text();
-    return type.contains(QLatin1String("PVC"), Qt::CaseInsensitive) || type.contains(QLatin1String("70")) ? 70 : 90;
+    // Without a catalogue the circuit's cable type tells the insulation ("PVC (70°C)").
+    const auto& type = rec.DataSais.TypCable;
+    const std::size_t len = type.length();
+    for (std::size_t i = 0; i + 1 < len; ++i) {
+        const char16_t a = type.chars[i], b = type.chars[i + 1];
+        if ((a == u'7' && b == u'0') || ((a == u'P' || a == u'p') && (b == u'V' || b == u'v')))
+            return 70;
+    }
+    return 90;
 }
 
 double GetRhoConducteur(const TMDIChild& doc, int metal, int f, bool pe, double section, int tempMax)
@@ -148,12 +175,11 @@ double GetRhoTempGuide(const TMDIChild& doc, const TRecCir& rec, int f, double s
     return Fini(rho20 * (1 + 0.004 * (theta - 20)));
 }
 
-double CalculRConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, const QString& pose,
-                         double length, double section, int nb)
+namespace {
+
+// The resistance of a run whose installation method is known to be given.
+double RConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, double length, double section, int nb)
 {
-    const QString p = pose.trimmed();
-    if (p.isEmpty() || p == QLatin1String("/") || !(length * section * nb > 0))
-        return 0;
     const TRecCan& can = doc.FRecCan;
     const TDefVarSi& n = can.DefVar;
     const int code = n.CODE_NORME;
@@ -167,7 +193,8 @@ double CalculRConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, boo
     const bool uni = family == 1 ? (!can.PENPresent && separe) : separe;
     if (kind == 9 && ((family == 1 && can.PENPresent) || (family == 2 && !separe)))
         kind = 3;
-    const int state = EtatProtectionCir(doc, rec);
+    // The protection state matters for kinds 3, 5 and 9 only.
+    const int state = (kind == 3 || kind == 5 || kind == 9) ? EtatProtectionCir(doc, rec) : 0;
     int f = 1;
     if (kind == 1 || kind == 7) {
         f = 0;
@@ -183,12 +210,47 @@ double CalculRConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, boo
     }
     if (code == 201)
         f = rec.IsCirIntermitent ? (v == 2 ? 1 : 0) : 1;
-    const bool fire = rec.CirVital.IsVital || rec.CirVital.VitalCir == TTypeVital::tvCritique ||
-                      rec.CirVital.VitalCir == TTypeVital::tvSecurite;
-    const double rho = (IsGuideCalcul(can) || (fire && kind == 15))
+    const auto fire = [&] {
+        return rec.CirVital.IsVital || rec.CirVital.VitalCir == TTypeVital::tvCritique ||
+               rec.CirVital.VitalCir == TTypeVital::tvSecurite;
+    };
+    const double rho = (IsGuideCalcul(can) || (kind == 15 && fire()))
                            ? GetRhoTempGuide(doc, rec, f, section, pe)
                            : GetRhoConducteur(doc, rec.DataSais.AmeCable, f, pe, section, TempMaxCable(doc, rec));
     return Fini(rho / nb / section * length / 1000.0);
+}
+
+// The circuit's own installation method is missing (blank, or "/").
+bool SansModePoseCir(const TRecCir& rec)
+{
+    const auto& p = rec.DataSais.Pose;
+    bool slash = false;
+    for (std::size_t i = 0; i < p.capacity && p.chars[i] != 0; ++i) {
+        if (p.chars[i] == u' ')
+            continue;
+        if (p.chars[i] != u'/' || slash)
+            return false;
+        slash = true;
+    }
+    return true;
+}
+
+} // namespace
+
+double CalculRConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, const QString& pose,
+                         double length, double section, int nb)
+{
+    if (!(length * section * nb > 0) || SansModePose(pose))
+        return 0;
+    return RConducteur(doc, rec, kind, pe, length, section, nb);
+}
+
+double CalculRConducteurCir(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
+                            int nb)
+{
+    if (!(length * section * nb > 0) || SansModePoseCir(rec))
+        return 0;
+    return RConducteur(doc, rec, kind, pe, length, section, nb);
 }
 
 double CalculXConducteur(const TMDIChild& doc, const TRecCir& rec, double length, bool pe, int nb)
@@ -212,7 +274,7 @@ double CalculXConducteur(const TMDIChild& doc, const TRecCir& rec, double length
 double CalculRPhase(const TMDIChild& doc, const TRecCir& rec, int kind, bool earth, double length)
 {
     const TCirResultForc& f = rec.DataForc;
-    const double r = CalculRConducteur(doc, rec, kind, false, rec.DataSais.Pose.text(), length, f.SPH, f.NBCPH);
+    const double r = CalculRConducteurCir(doc, rec, kind, false, length, f.SPH, f.NBCPH);
     if (earth && rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe)
         return r + rec.ReseauTerre.Rte;
     double g = 1;
@@ -230,16 +292,15 @@ void CalculXCir(TMDIChild& doc, const TRecCir& rec)
     TRecCan& c = doc.FRecCan;
     const TCirResultForc& f = rec.DataForc;
     const double l = rec.DataSais.Longueur;
-    const QString pose = rec.DataSais.Pose.text();
     c.XPhCir = float(CalculXConducteur(doc, rec, l, false, f.NBCPH));
     c.XNCir = float(CalculXConducteur(doc, rec, l, false, f.NBCN));
     c.XPECir = float(CalculXConducteur(doc, rec, l, true, f.NBCPE));
-    c.R0Phcir = float(CalculRConducteur(doc, rec, 7, false, pose, l, f.SPH, f.NBCPH));
-    c.R0Necir = float(CalculRConducteur(doc, rec, 7, false, pose, l, f.SN, f.NBCN));
-    c.R0Pecir = float(CalculRConducteur(doc, rec, 7, true, pose, l, f.SPE, f.NBCPE));
-    c.R1PhCir = float(CalculRConducteur(doc, rec, 8, false, pose, l, f.SPH, f.NBCPH));
-    c.R1NCir = float(CalculRConducteur(doc, rec, 8, false, pose, l, f.SN, f.NBCN));
-    c.R1PECir = float(CalculRConducteur(doc, rec, 8, true, pose, l, f.SPE, f.NBCPE));
+    c.R0Phcir = float(CalculRConducteurCir(doc, rec, 7, false, l, f.SPH, f.NBCPH));
+    c.R0Necir = float(CalculRConducteurCir(doc, rec, 7, false, l, f.SN, f.NBCN));
+    c.R0Pecir = float(CalculRConducteurCir(doc, rec, 7, true, l, f.SPE, f.NBCPE));
+    c.R1PhCir = float(CalculRConducteurCir(doc, rec, 8, false, l, f.SPH, f.NBCPH));
+    c.R1NCir = float(CalculRConducteurCir(doc, rec, 8, false, l, f.SN, f.NBCN));
+    c.R1PECir = float(CalculRConducteurCir(doc, rec, 8, true, l, f.SPE, f.NBCPE));
     TResTerre earth = rec.ReseauTerre;
     CalculRXResTerre(doc, earth, true);
     c.XTeCir = earth.Xte;
@@ -326,9 +387,8 @@ Boucle BoucleCircuit(TMDIChild& doc, const TRecCir& rec, Defaut kind, double len
     const TCirResultForc& f = rec.DataForc;
     Boucle b;
     if (kind == Defaut::PhNe) {
-        const QString pose = rec.DataSais.Pose.text();
-        b.r = CalculRConducteur(doc, rec, 1, false, pose, length, f.SPH, f.NBCPH) +
-              CalculRConducteur(doc, rec, 1, false, pose, length, f.SN, f.NBCN);
+        b.r = CalculRConducteurCir(doc, rec, 1, false, length, f.SPH, f.NBCPH) +
+              CalculRConducteurCir(doc, rec, 1, false, length, f.SN, f.NBCN);
         b.x = CalculXConducteur(doc, rec, length, false, f.NBCPH) + CalculXConducteur(doc, rec, length, false, f.NBCN);
     } else {
         b.r = CalculRPhase(doc, rec, 1, false, length);

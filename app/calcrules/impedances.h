@@ -32,6 +32,9 @@ double GetRhoTempGuide(const TMDIChild& doc, const TRecCir& rec, int f, double s
 // Resistance of a run (kind 1, 3, 4, 5, 7, 8, 9 or 15); 0 without installation method, length, section or number.
 double CalculRConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, const QString& pose,
                          double length, double section, int nb);
+// The same over the circuit's own installation method.
+double CalculRConducteurCir(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
+                            int nb);
 // Reactance of a run by the cable arrangement and the supply frequency.
 double CalculXConducteur(const TMDIChild& doc, const TRecCir& rec, double length, bool pe, int nb);
 // Loop resistance of the phase conductors (out and back, or through the earth network).

@@ -192,7 +192,6 @@ double CalculChuteTension(TMDIChild& doc, const TRecCir& rec, int n, bool forced
     const bool neutre = c == 5 && trunking;
     const TRecKan& kan = can.Aval.Kan;
     double l = 0, l1 = 0, r = 0, x = 0, longVital = rec.CirVital.LongVital;
-    const QString pose = ds.Pose.text();
     if (trunking) {
         l = kan.KanData.LongKan;
         if (l == 0)
@@ -208,7 +207,7 @@ double CalculChuteTension(TMDIChild& doc, const TRecCir& rec, int n, bool forced
     } else {
         l = ds.Longueur;
         l1 = ds.Dist1erRecep;
-        r = CalculRConducteur(doc, rec, 4, false, pose, 1, s, n);
+        r = CalculRConducteurCir(doc, rec, 4, false, 1, s, n);
         x = CalculXConducteur(doc, rec, 1, false, n);
     }
     longVital = std::min<double>(longVital, ds.Longueur);
@@ -219,7 +218,7 @@ double CalculChuteTension(TMDIChild& doc, const TRecCir& rec, int n, bool forced
     const bool vital = rec.CirVital.IsVital || rec.CirVital.VitalCir == TTypeVital::tvCritique ||
                        rec.CirVital.VitalCir == TTypeVital::tvSecurite;
     if (vital && longVital > 0 && !trunking)
-        rv = CalculRConducteur(doc, rec, 15, false, pose, 1, s, n);
+        rv = CalculRConducteurCir(doc, rec, 15, false, 1, s, n);
     double uo = 0;
     GetTensionsDU(doc, rec, u, uo);
     const double ld = l - l1;
@@ -232,9 +231,9 @@ double CalculChuteTension(TMDIChild& doc, const TRecCir& rec, int n, bool forced
             const bool pe = rec.DataForc.SPEForce || forcedPE;
             const double spe = pe ? rec.DataForc.SPE : s;
             const int npe = pe ? rec.DataForc.NBCPE : n;
-            const double rr = CalculRConducteur(doc, rec, 4, true, pose, 1, spe, npe);
+            const double rr = CalculRConducteurCir(doc, rec, 4, true, 1, spe, npe);
             r += rr;
-            rv += vital && longVital > 0 ? CalculRConducteur(doc, rec, 15, true, pose, 1, spe, npe) : rr;
+            rv += vital && longVital > 0 ? CalculRConducteurCir(doc, rec, 15, true, 1, spe, npe) : rr;
         }
         x = 0;
     }

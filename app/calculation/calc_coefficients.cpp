@@ -23,13 +23,4 @@ float ModuleZ(float r, float x)
 
 float MaxDe3(float a, float b, float c) { return std::max(a, std::max(b, c)); }
 
-float MinPositif3(float a, float b, float c)
-{
-    if (b <= 0 || (c > 0 && c < b))
-        b = c;
-    if (a > 0 && !(a > b && b > 0))
-        b = a;
-    return b;
-}
-
 } // namespace fer

@@ -11,8 +11,5 @@ double CoefTypeHarmo(uint8_t frequencyCode);
 float ModuleZ(float r, float x);
 // The largest of three values.
 float MaxDe3(float a, float b, float c);
-// The smallest positive of a, b, c (c replaces b when b is not positive or c is
-// positive and smaller; then a replaces that when positive and not larger).
-float MinPositif3(float a, float b, float c);
 
 } // namespace fer

@@ -52,7 +52,10 @@ struct TRecCan {
     int16_t NBCI = 0, NBCDU = 0, NBCCC = 0, NBCUC = 0;
     int32_t NumPRCC = 0;
     int32_t NumTabSel = 0;
-    int32_t NumPoseCol = 0; // row of the installation method found last
+    int32_t NumPoseCol = 0;                            // row of the installation method found last
+    float SecMax = 0;                                  // largest section of the sizing loop
+    float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
+    bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit
 
     // ---- conductor impedances of the circuit (Ω): 0 at 20 °C, 1 at the second temperature case
     float XPhCir = 0, XNCir = 0, XPECir = 0, XTeCir = 0;
