@@ -18,3 +18,9 @@ void CopieResultatsCable(TMDIChild& doc, TRecCir& rec)
 }
 
 } // namespace fer
+
+namespace fer {
+
+void EcritCableCalcul(TMDIChild& doc, TRecCir& rec, bool etendu) { (void)doc, (void)rec, (void)etendu; }
+
+} // namespace fer

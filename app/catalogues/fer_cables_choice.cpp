@@ -413,9 +413,14 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
     };
     try {
         const uint8_t state = rec.DataResult.EtatCir;
-        if (FIsCableV54 || FIsCableAll || !(!bool(rec.DataSais.Verrou) || state == 2 || state == 16)) {
-            // Catalogues of the 5.4 layout or with all standard sections keep
-            // their choice from the standard lists (not handled here).
+        if (FIsCableV54 || FIsCableAll) {
+            // Section-only catalogues choose from the standard lists.
+            SetSectionsV54(rec);
+            ControleCoherenceConEnParalDC(rec, enSaisie);
+            cleanup();
+            return;
+        }
+        if (bool(rec.DataSais.Verrou) && state != 2 && state != 16) {
             cleanup();
             return;
         }
@@ -493,6 +498,14 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 if (FDataPe.HasCable()) {
                     rec.IDCablePe.setText(FDataPe.CableDB.IDFabricant.text());
                     can.SPEX = float(FDataPe.CableDB.SectionReelle);
+                    const int n = FDataPe.CableDB.NbConducteur;
+                    const int nbcpe = rec.DataForc.NBCPE;
+                    if (FRemediationSetASectUni && n > 0 && nbcpe < ((nbcpe + n - 1) / n) * n)
+                        Warn(QString(),
+                             QStringLiteral("Le câble 1x%1 n'existe pas dans le catalogue. Le nombre de conducteurs a "
+                                            "été augmenté")
+                                 .arg(FSections.GetSecNorme(rec.DataForc.SPE)),
+                             0, mtInformation, enSaisie);
                 }
             }
         }
@@ -503,6 +516,8 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
         }
         if (rec.DataSais.Longueur != -1 || fromSaisie) {
             bool warn = avertir;
+            if (avertir)
+                VerifAutorisations(rec, enSaisie);
             VerifSectionChoisie(bool(rec.DataForc.SPHForce), QStringLiteral("phase"), warn, enSaisie, FSPhTheo,
                                 can.SPHX);
             if ((FCabPol == MULTIPOL || FCabPol == TSEPAREE) && ContenuHasNeutral(c))
@@ -534,20 +549,8 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
         rec.SPeNorme.setText(FSections.GetSecNorme(rec.DataForc.SPE).left(10));
         if (rec.DataSais.CabMode == TModePol::MULTI && can.CabPol == TSEPAREE)
             rec.DataSais.CabMode = TModePol::MULTI_et_T;
-        TCableChoice choice;
-        choice.CabPol = FCabPol;
-        choice.DocCabPol = can.CabPol;
-        choice.Contenu = FCabContenu;
-        choice.NbCondSup = FNbCondSup;
-        choice.NbreCabParal = FNbreCabParal;
-        choice.Ph = FDataPh, choice.Ne = FDataNe, choice.Pe = FDataPe;
-        choice.RemediationSetASectUni = FRemediationSetASectUni;
-        choice.StandardSectionsOnly = FIsCableV54 || FIsCableAll;
-        choice.Metric = FSections.IsMETRIC();
-        choice.LESnecessaire = can.LESnecessaire;
-        choice.RefCalculIk = can.DefVar.RefCalculIk;
-        choice.LabelLES = LabelOfFieldUSER(QStringLiteral("WRK"), QStringLiteral("LES"));
-        NewEcritCable(rec, choice);
+        // A reported cable problem on a multi-core link keeps the older designations.
+        WriteDesignations(rec, can.IErrDon == 43 && can.CabPol != UNIPOL);
         ControleCoherenceConEnParalDC(rec, enSaisie);
     } catch (...) {
         cleanup();

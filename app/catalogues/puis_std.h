@@ -105,6 +105,12 @@ public:
     const TPStdValues& PickedValues() const { return PStdValues; }
     // Gives a transformer circuit its standard receiver.
     void SetTransfoEquiv(TRecCir& rec, uint8_t typeTransfo);
+    // Applies a consumption text the user entered: the picked list row, or the
+    // standard receiver the text names, then the consumption and design current.
+    void UpdatePStd(TRecCir& rec, const QString& consommation);
+    // A unit the receiver kind does not take (kVAR other than on a capacitor
+    // bank, apparent power on a motor ...): error 27, reported; true then.
+    bool DiscordanceConso();
 
 private:
     TCatalogueConnection& Connection() const;

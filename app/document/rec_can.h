@@ -11,7 +11,7 @@ namespace fer {
 
 // Values of the standard in use that the calculation reads.
 struct TDefVar {
-    QString NOM_CABLE;
+    uint8_t NOM_CABLE = 0; // 0: designations with "G" for green-yellow and "+N"/"+G" joints
     int32_t CODE_NORME = 0;
     bool IsDemiNeAutorSansDecl = false;
     bool Is1P1DAuto = false;
@@ -30,6 +30,11 @@ struct TRecCan {
     bool AffListeSections = false;
     bool IsSecMinRequises = false;
     bool LESnecessaire = false;
+    // The consumption of the circuit being calculated: unit kind, single-phase
+    // or two-phase, number of the standard choice.
+    uint8_t TypConsom = 0;
+    bool Mono = false, Bi = false;
+    int32_t NumChoixStd = 0;
     TDefVar DefVar;
     TTRec Amont{}; // upstream distribution cached for the calculation
     TTRec Aval{};  // downstream distribution cached for the calculation
