@@ -169,7 +169,7 @@ void TFerCables::WriteDesignations(TRecCir& rec, bool older)
     choice.StandardSectionsOnly = FIsCableV54 || FIsCableAll;
     choice.Metric = FSections.IsMETRIC();
     choice.LESnecessaire = can.LESnecessaire;
-    choice.RefCalculIk = can.DefVar.RefCalculIk;
+    choice.RefCalculIk = can.DefVar.RefCalculIk.text();
     choice.LabelLES = LabelOfFieldUSER(QStringLiteral("WRK"), QStringLiteral("LES"));
     NewEcritCable(rec, choice);
     if (choice.StandardSectionsOnly && rec.DataSais.Longueur != 0)

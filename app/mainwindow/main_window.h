@@ -98,6 +98,7 @@ public:
     uint32_t ColorFortProb() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorFortProb); }
     uint32_t ColorCoordProt() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorCoordProt); }
     uint32_t ColorLimitation() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorLimitation); }
+    uint8_t NbMaxCabParalAuto() const override { return m_settings.PGlobal.NbMaxCabParalAuto; }
     QString UserName() const override { return m_settings.UserName; }
     QString UserInitials() const override { return m_settings.UserInitials; }
 

@@ -82,6 +82,8 @@ public:
     virtual uint32_t ColorFortProb() const { return 0x0000FF; }
     virtual uint32_t ColorCoordProt() const { return 0x800000; }
     virtual uint32_t ColorLimitation() const { return 0x808080; }
+    // The preferred largest number of conductors in parallel (0: not set).
+    virtual uint8_t NbMaxCabParalAuto() const { return 0; }
     // The user's name and initials (save history).
     virtual QString UserName() const { return {}; }
     virtual QString UserInitials() const { return {}; }

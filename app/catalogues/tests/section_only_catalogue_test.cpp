@@ -59,6 +59,9 @@ protected:
     }
     void Choose(TRecCir& rec)
     {
+        // The calculation's conductor counts, which the choice copies into the circuit.
+        child->FRecCan.NBCPHX = rec.DataForc.NBCPH, child->FRecCan.NBCNX = rec.DataForc.NBCN;
+        child->FRecCan.NBCPEX = rec.DataForc.NBCPE;
         TFerCables::RelitFerCables(child.get(), QStringLiteral("INT"), QStringLiteral("C7"));
         QString label = rec.DataSais.TypCable.text();
         child->FerCables->SelectSections(rec.DataSais.CabContenu, label, 1, false, 0, 0, false, 400);
