@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace fer {
@@ -74,6 +75,8 @@ public:
     virtual bool MDBExclusive() const { return false; }
     // The batch comparison mode runs.
     virtual bool IsModeCompare() const { return false; }
+    // The version-comparison option (record dumps on opening and saving).
+    virtual bool CompareVersion() const { return false; }
     // The curve colours of the preferences (colour words, blue in the high byte).
     virtual uint32_t ColorSelAmont() const { return 0x800000; }
     virtual uint32_t ColorSelAval() const { return 0x008000; }
@@ -93,6 +96,8 @@ public:
     virtual void ProgressEnd() {}
     // The dialog being shown, owner of the choice lists (none when no dialog runs).
     virtual QWidget* DlgEnCours() const { return nullptr; }
+    // A project window closes (its frame or document as `closing`).
+    virtual void ChildClosed(QObject* closing) { (void)closing; }
 };
 
 // The main window's services; null while no main window exists.

@@ -74,7 +74,10 @@ void Finish(const TProtFiles& pf, TTypDIS& dis)
 
 } // namespace
 
-bool SameRefInterne(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+bool SameRefInterne(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
 
 bool IsBreakerFileKind(int kind) { return (kind >= 1 && kind <= 6) || kind == 10 || kind == 17; }
 
