@@ -214,6 +214,11 @@ public:
     TSectionSel ChoixCableMulti(TRecCir& rec, bool enSaisie);
     TSectionSel SetASectUni(double section, const QString& famille, uint8_t ame, bool enSaisie, bool avertir,
                             bool nbConducteursNonLimite, bool rechercheSimple);
+    // The single-core PE of any family of the family's temperature, the smallest from `section` up.
+    TSectionSel FindPESansFamille(double section, const QString& famille, uint8_t ame, bool avertir, bool enSaisie);
+    // Whether the current family's single conductor has no commercial designation.
+    void SetPESepStd();
+    bool IsPESepStd() const { return FIsPESepStd; }
     TSectionSel SetASectUniEx(double section, const QString& famille, const QString& repCir, uint8_t ame, bool enSaisie,
                               bool avertir, bool nbConducteursNonLimite, bool rechercheSimple);
     void SetNbreCondPolesEnParalDC(const TRecCir& rec);
@@ -274,6 +279,7 @@ private:
     bool FRemediationSetASectUni = false;
     int NbCablesSectUni = 0;
     bool FSectionsPossibles = false;
+    bool FIsPESepStd = false;
     TSectionsPossibles FPossiblesUniCu, FPossiblesMultCu, FPossiblesUniAl, FPossiblesMultAl;
 };
 

@@ -339,6 +339,38 @@ TSectionSel TFerCables::SetASectUniEx(double section, const QString& famille, co
     return r;
 }
 
+TSectionSel TFerCables::FindPESansFamille(double section, const QString& famille, uint8_t ame, bool avertir,
+                                          bool enSaisie)
+{
+    const double s = FSections.Round(section);
+    SetAmeCable(ame);
+    const uint8_t tempMax = GetTempMaxAdm(famille);
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT %1 FROM CablesTable WHERE CodeFabricant=? AND %2 AND TempMax=? AND (MetalAme=? OR "
+                       "MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=1) "
+                       "AND (TypeConduct IS NULL OR TypeConduct<>1) AND SectionReelle>=? AND (Un>=? OR Un=0 OR Un IS "
+                       "NULL) ORDER BY SectionReelle, ID LIMIT 1")
+            .arg(kCableColumns, FIgnoreNonAutor.isEmpty() ? kAuthorised : FIgnoreNonAutor),
+        {FCodeFabricant, int(tempMax), int(FAmeCable), s, int(FUAssigne)});
+    TSectionSel result;
+    if (!q.isEmpty())
+        result.CableDB = LitCableDB(q);
+    else if (avertir)
+        Warn(QString(), kNoCable, 0, mtWarning, enSaisie);
+    return result;
+}
+
+void TFerCables::SetPESepStd()
+{
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT SectionCommerciale FROM CablesTable WHERE CodeFabricant=? AND (IsAutorise<>0 OR "
+                       "IsAutorise=0) AND FamilleCable=? AND TempMax>=? AND (MetalAme=? OR MetalAme=0 OR MetalAme IS "
+                       "NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=1) AND SectionReelle>=0 AND "
+                       "(Un>=0 OR Un=0 OR Un IS NULL) ORDER BY ID LIMIT 1"),
+        {FCodeFabricant, FNomIsolant, int(FTempMax), int(FAmeCable)});
+    FIsPESepStd = !q.isEmpty() && q.value(0).toString().trimmed().isEmpty();
+}
+
 void TFerCables::VerifSectionChoisie(bool force, const QString& nom, bool& avertir, bool enSaisie, double secTheo,
                                      double secChoisie)
 {
@@ -402,6 +434,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
     const TypPol keptPol = can.CabPol;
     FNbCondSup = rec.CirOptions.NbCondSup;
     SetCabPolFromDocument();
+    FIsPESepStd = false;
     bool forcedNow = false;
     auto cleanup = [&] {
         FRemediationSetASectUni = false;
@@ -486,6 +519,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 rec.IDCablePe.setText(rec.IDCablePh.text());
             } else {
                 can.CabPol = TSEPAREE;
+                SetPESepStd();
                 NbCablesSectUni = rec.DataForc.NBCPE;
                 const uint8_t metal = rec.DataSais.AmeCable == 4 ? 1 : FAmeCable;
                 FDataPe = SetASectUniEx(rec.DataForc.SPE, family, rep, metal, false, false, true, twisted);
@@ -494,6 +528,8 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                     FDataPe = SetASectUniEx(rec.DataForc.SPE, blank >= 0 ? family.left(blank) : QString(), rep, metal,
                                             false, false, true, true);
                 }
+                if (!FDataPe.HasCable())
+                    FDataPe = FindPESansFamille(rec.DataForc.SPE, family, metal, false, false);
                 NbCablesSectUni = 0;
                 if (FDataPe.HasCable()) {
                     rec.IDCablePe.setText(FDataPe.CableDB.IDFabricant.text());

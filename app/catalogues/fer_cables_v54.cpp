@@ -167,6 +167,7 @@ void TFerCables::WriteDesignations(TRecCir& rec, bool older)
     choice.Ph = FDataPh, choice.Ne = FDataNe, choice.Pe = FDataPe;
     choice.RemediationSetASectUni = FRemediationSetASectUni;
     choice.StandardSectionsOnly = FIsCableV54 || FIsCableAll;
+    choice.PESepStd = FIsPESepStd;
     choice.Metric = FSections.IsMETRIC();
     choice.LESnecessaire = can.LESnecessaire;
     choice.RefCalculIk = can.DefVar.RefCalculIk.text();

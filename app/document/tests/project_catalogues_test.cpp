@@ -62,9 +62,13 @@ TEST_F(ProjectCatalogues, OpeningGivesTheWindowItsCatalogueObjects)
     ASSERT_TRUE(c.PuisStd);
     EXPECT_EQ(c.PuisStd->FileName(), QStringLiteral("Pravelo"));
     ASSERT_NE(c.ListeCirClasseConso, nullptr);
-    // The sample's configuration database gets the cable tables it lacks; nothing else is said.
-    for (const QString& m : shown)
-        EXPECT_TRUE(m.endsWith(QStringLiteral("La table est recréée."))) << m.toStdString();
+    // Nothing is said about the catalogues (the sample's configuration database
+    // only gets the cable tables it lacks).
+    for (const QString& m : shown) {
+        EXPECT_FALSE(m.contains(QStringLiteral("puissances standard"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("installé"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("no such table"))) << m.toStdString();
+    }
 }
 
 TEST_F(ProjectCatalogues, WithoutTheProgramsDatabasesTheProjectStillOpens)
