@@ -229,6 +229,8 @@ bool TMainFerlan5::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == statusBar() && event->type() == QEvent::Resize)
         StatusLineResize();
+    if (viewportDropEvent(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -167,3 +167,14 @@ TEST_F(DeviceFiles, HeadersFromTheCatalogueLists)
     EXPECT_TRUE(ChercheFicConst(pf, "../nouveau.dug", 1, h));
     EXPECT_EQ(h.FormatType, -1);
 }
+
+TEST_F(DeviceFiles, ReferencesBeyondAsciiCompareWithoutCase)
+{
+    ASSERT_TRUE(dir.Write("acc.dmi", std::vector<TTypDIS>{Breaker("Gén3"), Breaker("GEN3")}));
+    TTypDIS d;
+    TEnTeteDis h;
+    EXPECT_EQ(GetTypDisByRef(pf, "acc.dmi", 2, false, d, h, QString::fromUtf8(" GÉN3")), 1);
+    EXPECT_EQ(GetTypDisByRef(pf, "acc.dmi", 2, false, d, h, "gen3\t"), 2);
+    EXPECT_EQ(IndexOfRefProt(2, dta, QString::fromUtf8("gÉn3")), 1);
+    EXPECT_EQ(IndexOfRefProt(2, dta, "GEN"), -1);
+}
