@@ -231,8 +231,16 @@ TCatalogueConnection& TPuisStd::Connection() const
     TMDIChild* doc = MainWindowServices() != nullptr && MainWindowServices()->ActiveChild() != nullptr
                          ? MainWindowServices()->ActiveChild()
                          : CurDoc;
-    if (doc != nullptr && doc->DB_CFG != nullptr && doc->DB_CFG->isOpen())
-        return *doc->DB_CFG;
+    if (doc != nullptr && doc->DB_CFG != nullptr && doc->DB_CFG->isOpen()) {
+        // A project database without the standard-power tables cannot answer:
+        // the program's database does.
+        if (FCheckedCfg != doc->DB_CFG) {
+            FCheckedCfg = doc->DB_CFG;
+            FCfgHasTables = doc->DB_CFG->tableExists(QStringLiteral("PuisStandard"));
+        }
+        if (FCfgHasTables)
+            return *doc->DB_CFG;
+    }
     return PuisStdDataBase();
 }
 

@@ -153,6 +153,8 @@ private:
     bool FLimited = false;
     QStringList FMessages;
     TPStdValues PStdValues;
+    mutable const TCatalogueConnection* FCheckedCfg = nullptr; // the project database last looked at
+    mutable bool FCfgHasTables = false;                        // it holds the standard-power tables
 };
 
 } // namespace fer

@@ -12,6 +12,7 @@
 #include "sources/source.h"
 #include "mainwindow/main_window_services.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace fer {
@@ -58,15 +59,20 @@ void TMDIChild::OpenCfgDatabase()
 
 void TMDIChild::CreateCatalogueObjects()
 {
-    // Without the program's catalogue databases (no data module) there is nothing to read.
+    // Without the program's catalogue databases (no data module, or an
+    // installation without them) there is nothing to read: the project opens
+    // without the objects.
+    const QDir folder(CatalogueDatabasesFolder());
     if (CatalogueDatabasesFolder().isEmpty())
         return;
     try {
         const QString code = FOptGen.OptDefValues.DefaultConstructeurCable.text().left(6);
         if (!code.isEmpty())
             SetCodeFabricantCableDefaut(code);
-        if (!FerCables)
+        if (!FerCables && QFileInfo(folder.filePath(QStringLiteral("Pravelo.cdb"))).isFile())
             FerCables = std::make_shared<TFerCables>(this, CodeFabricantCableDefaut());
+        if (!QFileInfo(folder.filePath(QStringLiteral("Pravelo.pui"))).isFile())
+            return;
         // The standard receivers and classes are read from the project's copies.
         if (CheckTablePuissanceStd(false))
             FileUpdated = true;

@@ -1,7 +1,9 @@
 // Design current of a circuit from its consumption, standard receivers.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/puis_std.h"
+#include "document/mdi_child.h"
 #include "document/records/rec_cir.h"
+#include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +335,21 @@ INSTANTIATE_TEST_SUITE_P(Units, ConsumptionUnit,
                                          UnitCase{"CurrentOnAMotor", "16A", 1, false},
                                          UnitCase{"ApparentPowerOnLighting", "10kVA", 3, false}),
                          [](const testing::TestParamInfo<UnitCase>& i) { return std::string(i.param.name); });
+
+TEST_F(StandardReceivers, ProjectDatabaseWithoutTheTablesLeavesTheProgramsToAnswer)
+{
+    platform::test_support::app();
+    QTemporaryDir dir;
+    TCatalogueConnection empty(dir.filePath(QStringLiteral("afrcfg.cfg")));
+    empty.setCreateIfMissing(true);
+    empty.open();
+    TMDIChild child;
+    child.DB_CFG = &empty;
+    TPuisStd std(&child, 1, 0);
+    EXPECT_NO_THROW(std.TestTable());
+    EXPECT_EQ(std.FileName(), QStringLiteral("Pravelo"));
+    child.DB_CFG = nullptr;
+}
 
 } // namespace
 } // namespace fer

@@ -12,6 +12,7 @@
 #include "platform/testing/test_application.h"
 #include "project_file_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -78,6 +79,20 @@ TEST_F(ProjectCatalogues, WithoutTheProgramsDatabasesTheProjectStillOpens)
     EXPECT_EQ(c.Circuits().Count(), 7);
     EXPECT_FALSE(c.FerCables);
     EXPECT_FALSE(c.PuisStd);
+}
+
+TEST_F(ProjectCatalogues, AMissingProgramDatabaseLeavesOnlyItsObjectOut)
+{
+    const QString config = dir.filePath("catalogues");
+    QDir().mkpath(config);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.cdb"),
+                            config + QStringLiteral("/Pravelo.cdb")));
+    SetCatalogueDatabasesFolder(config);
+    TMDIChild c;
+    c.SetFileName(SampleCopy());
+    EXPECT_EQ(c.Circuits().Count(), 7);
+    EXPECT_TRUE(c.FerCables);
+    EXPECT_FALSE(c.PuisStd); // no standard-power database
 }
 
 TEST_F(ProjectCatalogues, ChangedClassAsksForTheQuickEntryGridToBeReloaded)
