@@ -151,6 +151,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     SetMainWindowServices(this);
     formCreate();
     installCommandState();
+    installCompareCommand();
 }
 
 void TMainFerlan5::createStatusLine()
@@ -326,6 +327,7 @@ TMainFerlan5::~TMainFerlan5()
             disconnect(sub, nullptr, this, nullptr);
     }
     CloseBoxSelectivite();
+    uninstallCompareCommand();
     SetFatalQuitWindowStep({});
     // A store that has not saved by now saves as the window goes.
     if (m_shown && !m_saved && !FatalQuitInProgress) {
@@ -654,13 +656,7 @@ void TMainFerlan5::deferredStart()
         TSplashBox::FreeSplash();
         ProcessCommandLine(items);
         if (compare) {
-            TBatchCommands commands;
-            commands.activeProjectFile = [this] {
-                const TMDIChild* child = ActiveChild();
-                return child ? (child->windowFilePath().isEmpty() ? child->TmpFileName() : child->windowFilePath())
-                             : QString();
-            };
-            commands.quit = [this] { QTimer::singleShot(0, this, &QWidget::close); };
+            const TBatchCommands commands = BatchCommands();
             BeginBusyCursor();
             RunBatchCompare(items, commands, [this] { return m_overtime; });
             EndBusyCursor();
