@@ -151,6 +151,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     SetMainWindowServices(this);
     formCreate();
     installCommandState();
+    installCompareCommand();
 }
 
 void TMainFerlan5::createStatusLine()
@@ -326,6 +327,7 @@ TMainFerlan5::~TMainFerlan5()
             disconnect(sub, nullptr, this, nullptr);
     }
     CloseBoxSelectivite();
+    uninstallCompareCommand();
     SetFatalQuitWindowStep({});
     // A store that has not saved by now saves as the window goes.
     if (m_shown && !m_saved && !FatalQuitInProgress) {
@@ -588,6 +590,9 @@ void TMainFerlan5::firstShow()
     m_stores->RestoreAll();
     if (FatalQuitInProgress)
         return;
+    // A failed creation stage is told once and ends the start.
+    if (!reportCreationFailure())
+        return;
     // The program's databases, from the folders just restored.
     TSplashBox::SetStatus(QStringLiteral("Initialisation de la base de données"));
     try {
@@ -605,6 +610,7 @@ void TMainFerlan5::firstShow()
     ReadGblFerCables();
     // "Initialisation aide & remarques": the help topics named after the program.
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
+    prepareFirstShowing();
     FerlanInitialized = true;
     // The program's watchdog of network walks.
     TWatchDog::Enabled = [this] { return m_settings.WatchDog; };
@@ -632,8 +638,12 @@ bool TMainFerlan5::GetIsModeCompare()
 
 void TMainFerlan5::deferredStart()
 {
-    if (m_arguments.size() <= 1 || m_inCreate)
+    if (m_arguments.size() <= 1 || m_inCreate) {
+        // Without a command line the files that came early are released.
+        if (m_pendingFiles && m_pendingFiles->Count() > 0)
+            m_pendingTimer.start();
         return;
+    }
     try {
         const bool compare = GetIsModeCompare();
         platform::TStringList items(m_arguments);
@@ -646,13 +656,7 @@ void TMainFerlan5::deferredStart()
         TSplashBox::FreeSplash();
         ProcessCommandLine(items);
         if (compare) {
-            TBatchCommands commands;
-            commands.activeProjectFile = [this] {
-                const TMDIChild* child = ActiveChild();
-                return child ? (child->windowFilePath().isEmpty() ? child->TmpFileName() : child->windowFilePath())
-                             : QString();
-            };
-            commands.quit = [this] { QTimer::singleShot(0, this, &QWidget::close); };
+            const TBatchCommands commands = BatchCommands();
             BeginBusyCursor();
             RunBatchCompare(items, commands, [this] { return m_overtime; });
             EndBusyCursor();

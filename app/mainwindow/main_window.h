@@ -3,6 +3,7 @@
 // It keeps the program's settings (restored at its first showing, saved when
 // a close is accepted), its busy and dialog counters, and takes the files of
 // the command line and of a second start.
+#include "mainwindow/batch_compare.h"
 #include "mainwindow/busy_state.h"
 #include "mainwindow/command_rules.h"
 #include "mainwindow/command_state.h"
@@ -160,6 +161,13 @@ public:
     bool FerlanInitialized = false;
     bool ErreurSignalee = false;
 
+    // The "Compare" command: the active project's test dump and its comparison
+    // (enabled while a project window is active).
+    void ActCompareExecute();
+    void ActCompareUpdate();
+    // The commands of the batch comparison run on the active project.
+    TBatchCommands BatchCommands();
+
     // The outside selectivity program started from the window (none when not
     // running): it ends with the window, which no longer waits for it.
     void SetBoxSelectivite(QProcess* process);
@@ -284,6 +292,8 @@ protected:
 
 private:
     void installCommandState();
+    void installCompareCommand();
+    void uninstallCompareCommand();
     // The data module's field-label database is closed (after the folder search).
     void closeFieldLabels();
     void formCreate();
@@ -296,6 +306,11 @@ private:
     void removePendingFile(const QString& fileName);
     void refreshRecentMenu();
     void wireCommands();
+    // The first showing's steps (main_window_first_show.cpp): the report of a
+    // failed creation (false: the start ends), and the surfaces and files
+    // made ready before the window is initialised.
+    bool reportCreationFailure();
+    void prepareFirstShowing();
     void updateFrameTitle();
     void fatalStop(const QString& text);
     void createStandardsManager();
@@ -353,6 +368,7 @@ private:
     QHash<QString, std::function<void(TMDIChild*)>> m_commandHandlers;
     bool m_overtime = false;
     bool m_destroying = false;
+    bool m_compareVisible = false;
     bool m_zoomTrackBarEnabled = false;
     QTimer m_compareTimer;
 };

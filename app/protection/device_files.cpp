@@ -253,7 +253,6 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
                    const QString& ref)
 {
     dis = TTypDIS{};
-    (void)fitSteps;
     if (!IsBreakerFileKind(kind) || fileName.isEmpty() || ref.isEmpty())
         return -1;
     try {
@@ -281,6 +280,17 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
             break;
         }
         Finish(pf, dis);
+        if (fitSteps) {
+            // An empty primary step table takes the fine one's number.
+            if (dis.NoCranLRI == 0) {
+                dis.NoCranLRI = dis.NoCransLRiFin;
+                dis.NoCransLRiFin = 0;
+            }
+            if (dis.NoCranCRI == 0) {
+                dis.NoCranCRI = dis.NoCranCRiFin;
+                dis.NoCranCRiFin = 0;
+            }
+        }
         return found;
     } catch (...) {
         return -1;

@@ -104,4 +104,21 @@ TSelLogicResult VerifTempsSelLogique(int tDeclench, double t, double tempoDiff, 
 bool IsSelLogicPossibleFiles(const QString& fileAval, const QString& fileAmont, int typeSelLogic, bool markSCH,
                              int tempoMin, int tempoMax);
 
+// What the derating of a protection reads of the board being calculated and of the upstream data.
+struct TCoefTempInput {
+    bool Marine = false;          // the standard is a marine one
+    double AvalLocDeclasstTh = 0; // board being calculated: thermal relays' derating
+    int AvalModeTab = 0;          // its supply mode
+    double AvalKDeclFusN = 0, AvalKDeclFusS = 0;
+    double AmontLocDeclasstTh = 0; // upstream data
+    double AmontKDeclFusA = 0;
+};
+// The derating coefficient of a protection; 1 when none applies.
+double GetCoefTempProt(const TCoefTempInput& in, int kind, bool board, bool force, double given, int mode);
+// The current a switch must carry; `warnSum` is set when the board it feeds
+// is protected by fuses or switches (the sum of the downstream ratings counts).
+double GetIbInterrupteur(int kind, int boardKind, double ibc, double incc, double insur, double kSurC, bool& warnSum);
+// "Assurez vous que le calibre de l'interrupteur est ≥ à la somme ..."
+QString SwitchRatingSumText();
+
 } // namespace fer

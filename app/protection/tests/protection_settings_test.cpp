@@ -199,3 +199,35 @@ TEST(ProtectionSettings, LogicSelectivityTimes)
         EXPECT_TRUE(start.isEmpty() ? r.Message.isEmpty() : r.Message.startsWith(start)) << r.Message.toStdString();
     }
 }
+
+TEST(ProtectionSettings, DeratingAndSwitchCurrent)
+{
+    TCoefTempInput in;
+    in.AvalLocDeclasstTh = 0.9;
+    in.AvalModeTab = 3;
+    in.AvalKDeclFusN = 0.8;
+    in.AvalKDeclFusS = 0.7;
+    in.AmontKDeclFusA = 0.95;
+    struct Case {
+        int kind;
+        bool board, force;
+        double given;
+        int mode;
+        double k;
+    } cases[] = {
+        {6, true, true, 0, 0, 0.9},      {7, true, true, 0, 0, 0.7}, {7, false, true, 0.85, 0, 0.85},
+        {7, false, true, 0.85, 2, 0.95}, {6, false, true, 0, 0, 1}, // a stored 0 reads 1
+        {1, true, true, 0, 0, 1},        {7, true, false, 0, 0, 1},  {7, true, true, 0, 4, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(GetCoefTempProt(in, c.kind, c.board, c.force, c.given, c.mode), c.k)
+            << c.kind << " " << c.mode;
+    bool warn = false;
+    EXPECT_EQ(GetIbInterrupteur(11, 7, 40, 0, 0, 1, warn), 40);
+    EXPECT_TRUE(warn);
+    EXPECT_EQ(GetIbInterrupteur(11, 1, 40, 0, 0, 1, warn), 40);
+    EXPECT_FALSE(warn);
+    EXPECT_EQ(GetIbInterrupteur(7, 0, 40, 63, 0, 1.05, warn), 60);
+    EXPECT_EQ(GetIbInterrupteur(1, 0, 40, 0, 50, 1.25, warn), 40);
+    EXPECT_EQ(GetIbInterrupteur(0, 0, 40, 0, 50, 1.25, warn), 40);
+}
