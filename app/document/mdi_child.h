@@ -352,12 +352,19 @@ public:
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
+    // The window's own consumption-class list (ListeCirClasseConso points at it).
+    std::shared_ptr<TListeCirClasseConso> FListeCirClasseConso;
+    // The quick-entry grid is to be reloaded (consumption factors changed).
+    bool RefreshSpread = false;
     // The project's configuration database (its copies of the cable, standard
     // receiver and consumption class tables), none while not open; not owned.
     platform::SqlConnection* DB_CFG = nullptr;
     // The window's cable catalogue and standard receivers.
     std::shared_ptr<TFerCables> FerCables;
     std::shared_ptr<TPuisStd> PuisStd;
+    // The cable catalogue of the project's default manufacturer and the standard
+    // receivers of its supplies, on the configuration database (mdi_child_cfg.cpp).
+    void CreateCatalogueObjects();
     // The calculation work record of the circuit being calculated.
     TRecCan FRecCan;
     // Recreates the project's cable tables in its configuration database.
@@ -389,7 +396,7 @@ public:
     bool FVerInitiale52 = false;           // the file came from version 5.2
     bool FBilanBilanCompletAFaire = false; // the complete power balance is due at the end of the opening
     // The standard's calculation references and kind for the record updates of
-    // an opening; none set: empty references, not a marine standard.
+    // an opening; none set: those of the standards record in FRecCan.DefVar.
     std::function<TStandardRefs()> StandardRefs;
     // The cable-route view's two grids as their rows of tab-separated cells
     // ("EPC": cross-sections, "NTI": routes), and whether each must be recalculated.

@@ -314,6 +314,11 @@ private:
     void removePendingFile(const QString& fileName);
     void refreshRecentMenu();
     void wireCommands();
+    // The first showing's steps (main_window_first_show.cpp): the report of a
+    // failed creation (false: the start ends), and the surfaces and files
+    // made ready before the window is initialised.
+    bool reportCreationFailure();
+    void prepareFirstShowing();
     void updateFrameTitle();
     void fatalStop(const QString& text);
     void createStandardsManager();
