@@ -590,6 +590,9 @@ void TMainFerlan5::firstShow()
     m_stores->RestoreAll();
     if (FatalQuitInProgress)
         return;
+    // A failed creation stage is told once and ends the start.
+    if (!reportCreationFailure())
+        return;
     // The program's databases, from the folders just restored.
     TSplashBox::SetStatus(QStringLiteral("Initialisation de la base de données"));
     try {
@@ -607,6 +610,7 @@ void TMainFerlan5::firstShow()
     ReadGblFerCables();
     // "Initialisation aide & remarques": the help topics named after the program.
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
+    prepareFirstShowing();
     FerlanInitialized = true;
     // The program's watchdog of network walks.
     TWatchDog::Enabled = [this] { return m_settings.WatchDog; };
@@ -634,8 +638,12 @@ bool TMainFerlan5::GetIsModeCompare()
 
 void TMainFerlan5::deferredStart()
 {
-    if (m_arguments.size() <= 1 || m_inCreate)
+    if (m_arguments.size() <= 1 || m_inCreate) {
+        // Without a command line the files that came early are released.
+        if (m_pendingFiles && m_pendingFiles->Count() > 0)
+            m_pendingTimer.start();
         return;
+    }
     try {
         const bool compare = GetIsModeCompare();
         platform::TStringList items(m_arguments);
