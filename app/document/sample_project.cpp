@@ -1,6 +1,7 @@
 #include "document/sample_project.h"
 
 #include "boards/list_distributions.h"
+#include "calcrules/tensions_vide.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
 #include "document/record_store.h"
@@ -39,7 +40,9 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, QString* 
         s.Repere.setText(ini.value("Source/Repere", "SOURCE").toString());
         s.PSource = static_cast<int16_t>(ini.value("Source/PSource").toInt());
         s.UTransfo = static_cast<int16_t>(ini.value("Source/UTransfo").toInt());
-        s.UaVide = static_cast<int16_t>(ini.value("Source/UaVide").toInt());
+        s.UnQ = ini.value("Source/UnQ").toInt();
+        s.NatureAlim = static_cast<TContenu>(ini.value("Source/NatureAlim").toInt());
+        SetTensionsVide(child, s.UTransfo, s.UaVide, s.UVideTransfo);
         s.Schema = static_cast<uint8_t>(ini.value("Source/Schema").toInt());
         s.NameNorme.setText(ini.value("Source/NameNorme").toString());
         s.Frequence = static_cast<uint8_t>(ini.value("Source/Frequence", 50).toInt());
@@ -61,6 +64,11 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, QString* 
             board.DebR.tRec = kRecTab;
             board.TabData.RepTab.setText(g.mid(6));
             board.TabData.CircAmontN.setText(ini.value(g + "/Feeder").toString());
+            // Voltage and conductors are written as the board's feeder gives
+            // them, so that opening the sample has nothing to complete.
+            board.TabData.UsTab = static_cast<int16_t>(ini.value(g + "/Voltage").toInt());
+            SetTensionsVide(child, board.TabData.UsTab, board.TabData.U0Tab, board.UVideTransfo);
+            board.HorsData.ContenuTab = static_cast<TContenu>(ini.value(g + "/Contenu").toInt());
             if (store.AddRecord(child.Tableaux(), &board) <= 0) {
                 SetError(error, QStringLiteral("%1: tableau non écrit").arg(g));
                 return false;
@@ -81,6 +89,7 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, QString* 
             cir.DataSais.Longueur = static_cast<int16_t>(ini.value(g + "/Length").toInt());
             cir.DataSais.kUtil = cir.DataSais.KFoison = cir.DataSais.KSimult = 1.0f;
             cir.DataSais.CosPhi = 0.85f;
+            cir.DataSais.CabContenu = static_cast<TContenu>(ini.value(g + "/Contenu").toInt());
             if (store.AddRecord(child.Circuits(), &cir) <= 0) {
                 SetError(error, QStringLiteral("%1: circuit non écrit").arg(g));
                 return false;

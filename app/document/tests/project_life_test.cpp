@@ -45,8 +45,9 @@ struct ProjectLife : ::testing::Test {
         ASSERT_TRUE(c.FNormale);
         EXPECT_EQ(c.FNormale->FData.Repere.text(), "SOURCE");
         EXPECT_EQ(c.FNormale->FData.PSource, 630);
-        EXPECT_EQ(c.FNormale->FData.UTransfo, 20000);
-        EXPECT_EQ(c.FNormale->FData.UaVide, 400);
+        EXPECT_EQ(c.FNormale->FData.UTransfo, 400);
+        EXPECT_EQ(c.FNormale->FData.UnQ, 20000);
+        EXPECT_EQ(c.FNormale->FData.NatureAlim, TContenu::tc3PNT);
         EXPECT_EQ(c.FNormale->FData.NameNorme.text(), "C1510002");
         EXPECT_FALSE(c.SecoursExiste());
         EXPECT_EQ(c.Tableaux().Count(), 2);
@@ -54,6 +55,15 @@ struct ProjectLife : ::testing::Test {
         TRecTab td1{};
         ASSERT_TRUE(c.LitTab(c.Tableaux().NoItem("TD1"), td1));
         EXPECT_EQ(td1.TabData.CircAmontN.text(), "C5");
+        // Every board carries its voltage and conductors, so opening the
+        // sample completes nothing and reports nothing.
+        for (int i = 1; i <= c.Tableaux().Count(); ++i) {
+            TRecTab board{};
+            ASSERT_TRUE(c.LitTab(i, board));
+            EXPECT_EQ(board.TabData.UsTab, 400) << board.TabData.RepTab.text().toStdString();
+            EXPECT_GT(board.TabData.U0Tab, 400);
+            EXPECT_EQ(board.HorsData.ContenuTab, TContenu::tc3PNT);
+        }
     }
 };
 
@@ -109,9 +119,12 @@ TEST_F(ProjectLife, TheStagedSampleOpensWithItsRecords)
     // Opened from a copy: the staged file is only ever read.
     const QString copy = dir.filePath("Exemple.afr");
     ASSERT_TRUE(QFile::copy(staged, copy));
+    shown.clear();
     TMDIChild c;
     c.SetFileName(copy);
     ExpectSample(c);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
+    EXPECT_FALSE(c.AffModified());
     const auto rows = ReadSaveHistory(c.FWork.cfg);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().saveType, sNew);
