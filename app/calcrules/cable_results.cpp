@@ -5,16 +5,176 @@
 
 namespace fer {
 
+namespace {
+
+bool IsFuseBase(uint8_t base) { return base == 7 || base == 16 || base == 18 || base == 19 || base == 20; }
+
+void CopieDesignation(const TRecCan& can, TRecCir& rec)
+{
+    rec.DataForc.ProtFamille1.setText(can.ProtXfamille1.left(25));
+    rec.DataForc.ProtFamille2.setText(can.ProtXfamille2.left(25));
+    rec.DataForc.ProtFamille3.setText(can.ProtXfamille3.left(25));
+    rec.DataForc.RefInterne.setText(can.ProtXRefInterne.left(25));
+}
+
+bool ContenuSansPE(TContenu c)
+{
+    return c == TContenu::tcNeant || c == TContenu::tc3P || c == TContenu::tc3PN || c == TContenu::tcPN ||
+           c == TContenu::tc2P || c == TContenu::tc1P;
+}
+
+bool ContenuSansNeutre(TContenu c)
+{
+    return c == TContenu::tcNeant || c == TContenu::tc3PT || c == TContenu::tc3P || c == TContenu::tc2P ||
+           c == TContenu::tc2PT || c == TContenu::tc1P || c == TContenu::tc1PT;
+}
+
+} // namespace
+
 void CopieResultatsCable(TMDIChild& doc, TRecCir& rec)
 {
     const TRecCan& can = doc.FRecCan;
-    const bool phForced = bool(rec.DataForc.SPHForce);
-    if (!phForced)
-        rec.DataForc.SPH = can.SPHX;
-    if (!phForced || !bool(rec.DataForc.SNForce))
-        rec.DataForc.SN = can.SNX;
-    if (!phForced || !bool(rec.DataForc.SPEForce))
-        rec.DataForc.SPE = can.SPEX;
+    TCirResultForc& f = rec.DataForc;
+    const uint8_t mode = rec.CtrlX1.ModeChoixProtec;
+    if (!f.ProtecForce && mode != 3) {
+        CopieDesignation(can, rec);
+        f.ProtCalibre = can.protXCalibre;
+        f.INSUR = can.INSURX;
+        f.INCC = can.INCCX;
+    } else if (mode == 3 && IsFuseBase(can.ProtFictiveCir)) {
+        f.INSUR = can.INSURX;
+        f.INCC = can.INCCX;
+    }
+    const TContenu c = rec.DataSais.CabContenu;
+    if (!f.SPHForce) {
+        f.NBCPH = can.NBCPHX, f.SPH = can.SPHX;
+        f.NBCN = can.NBCNX, f.SN = can.SNX;
+        f.NBCPE = can.NBCPEX, f.SPE = can.SPEX;
+        return;
+    }
+    if (ContenuSansPE(c))
+        f.NBCPE = can.NBCPEX, f.SPE = can.SPEX;
+    if (ContenuSansNeutre(c))
+        f.NBCN = can.NBCNX, f.SN = can.SNX;
+}
+
+void CopieReperesCable(TMDIChild& doc, TRecCir& rec)
+{
+    if (rec.DataForc.ProtecForce || rec.DataSais.Verrou || rec.CtrlX1.ModeChoixProtec == 3)
+        return;
+    CopieDesignation(doc.FRecCan, rec);
+}
+
+void SauveProtCir(TMDIChild& doc, const TRecCir& rec)
+{
+    TRecCan& can = doc.FRecCan;
+    can.ProtXfamille1 = rec.DataForc.ProtFamille1.text();
+    can.ProtXfamille2 = rec.DataForc.ProtFamille2.text();
+    can.ProtXfamille3 = rec.DataForc.ProtFamille3.text();
+    can.ProtXRefInterne = rec.DataForc.RefInterne.text();
+    can.protXCalibre = rec.DataForc.ProtCalibre;
+    can.INSURX = rec.DataForc.INSUR;
+    can.INCCX = rec.DataForc.INCC;
+}
+
+void InitResultatsCir(TMDIChild& doc, TRecCir& rec)
+{
+    TRecCan& can = doc.FRecCan;
+    const TContenu c = rec.DataSais.CabContenu;
+    if (!rec.DataForc.SPHForce && !rec.DataForc.NBCPHForce) {
+        switch (rec.DataSais.CabMode) {
+        case TModePol::MULTI:
+        case TModePol::MIXTE: can.CabPol = MULTIPOL; break;
+        case TModePol::MULTI_et_T: {
+            const bool sansPE = c == TContenu::tc3P || c == TContenu::tc3PN || c == TContenu::tcPN ||
+                                c == TContenu::tc3PPEN || c == TContenu::tc2P;
+            can.CabPol = sansPE ? MULTIPOL : TSEPAREE;
+            break;
+        }
+        case TModePol::UNI_Trefle:
+        case TModePol::UNI_Jointif:
+        case TModePol::UNI_Separe:
+        case TModePol::Cond_Isole: can.CabPol = UNIPOL; break;
+        default: break;
+        }
+    }
+    can.INSURX = can.INCCX = 0;
+    can.NBCPHX = can.NBCNX = can.NBCPEX = 0;
+    can.SPHX = can.SNX = can.SPEX = 0;
+    can.ProtXfamille1.clear(), can.ProtXfamille2.clear(), can.ProtXfamille3.clear(), can.ProtXRefInterne.clear();
+    can.protXCalibre = 0;
+    can.NumCab = can.NumCabIN = can.NumCabDU = can.NumChoixStd = can.NumCabCC = can.NumCabUC = 0;
+    can.SIzTheo = can.SI = can.SDU = can.SUC = can.SCC = 0;
+    can.NBCI = can.NBCDU = can.NBCCC = can.NBCUC = 0;
+
+    rec.DataResult.IrthMax = rec.DataResult.IrMagMax = 0;
+    rec.CtrlX1.tMaxProt = 0;
+    rec.CtrlX1.ICC1max = rec.CtrlX1.ICC2Min = 0;
+    rec.CtrlX1.zzLongSel = 0;
+    rec.PCProtectionVerifIcu = 0;
+    if (rec.CtrlX1.ModeChoixProtec != 3) {
+        rec.CtrlX1.PCProtection = rec.CtrlX1.PCAssocie = 0;
+        const uint8_t b = rec.DataSais.ProtBase;
+        if (b == 6 || b == 8 || b == 9) {
+            rec.CtrlX1.Contacteur.clear();
+            rec.CtrlX1.RelaisTh.clear();
+        }
+    }
+    if (rec.DataSais.TypRecepteur != 10)
+        return;
+    rec.DataResult.Cable.clear(), rec.DataResult.Neutre.clear(), rec.DataResult.PE.clear();
+    rec.DataResult.Critere.clear();
+    rec.DataResult.LChemin = 0;
+    rec.DataResult.PrixLiaison = 0;
+    rec.CtrlX2.DUCir = 0;
+    rec.CtrlX2.LargLiaison = rec.CtrlX2.hLiaison = 0;
+    rec.CtrlX2.PoidsLiaison = rec.CtrlX2.DUD = rec.CtrlX2.CosPhiD = rec.CtrlX2.IDsurIN = 0;
+    rec.CtrlX1.ICC3 = rec.CtrlX1.ID = rec.CtrlX1.ICC1 = 0;
+    rec.DataSais.KT = rec.DataSais.KN = rec.DataSais.KexP = 1;
+    if (c != TContenu::tc3PNT && c != TContenu::tc3PN && c != TContenu::tc3PPEN) {
+        rec.DataHarmoV5 = TCirHarmoV5{};
+        const uint8_t b = rec.DataSais.ProtBase;
+        const bool keepDDR = b == 7 || b == 11 || b == 16 || b == 18 || b == 19 || b == 20;
+        const Bool8 ddr = rec.ConfHarmoV5.DDRSepare;
+        rec.ConfHarmoV5 = TCirConfV5{};
+        if (keepDDR)
+            rec.ConfHarmoV5.DDRSepare = ddr;
+    }
+}
+
+void ForceResultatsCir(TRecCir& rec, TRecCir& saved, bool force, const TRecCan& state)
+{
+    TCirResultForc& f = rec.DataForc;
+    if (!force) {
+        const TCirResultForc& s = saved.DataForc;
+        f.NBCPHForce = s.NBCPHForce, f.SPHForce = s.SPHForce;
+        f.NBCNForce = s.NBCNForce, f.SNForce = s.SNForce;
+        f.NBCPEForce = s.NBCPEForce, f.SPEForce = s.SPEForce;
+        f.ProtecForce = s.ProtecForce;
+        return;
+    }
+    saved = rec;
+    f.NBCPHForce = f.SPHForce = f.NBCNForce = f.SNForce = f.NBCPEForce = f.SPEForce = true;
+    if (rec.DataSais.ProtBase != 15)
+        f.ProtecForce = true;
+    if (!state.TPresente && !state.PENPresent)
+        f.NBCPEForce = f.SPEForce = false;
+    if (!state.NPresent && !state.PENPresent)
+        f.NBCNForce = f.SNForce = false;
+}
+
+void EffaceConformiteNeutre(TMDIChild& doc, TRecCir& rec)
+{
+    const bool sansNeutre = rec.DataForc.SN < 0.5f;
+    if (sansNeutre)
+        rec.CirConformite.I2LimNE = rec.CirConformite.KS2NE = 0;
+    const uint8_t b = rec.DataSais.ProtBase;
+    if (b == 7 || b == 8 || b == 9 || b == 11 || b == 16 || b == 18 || b == 19 || b == 20) {
+        rec.CirConformite.IccMonoIT = 0;
+        rec.CirConformite.PdCMonoDJ = 0;
+    }
+    if (rec.DataSais.TypRecepteur == 7 && sansNeutre)
+        doc.FRecCan.Aval.Kan.KanConformite.Io2toNE = 0;
 }
 
 } // namespace fer

@@ -1,13 +1,29 @@
 #pragma once
-// What the circuit calculation gives back to a circuit after its cables are chosen.
+// What the circuit calculation gives back to a circuit (protection designation,
+// rating, required currents, conductors), and the resets around a sizing.
 namespace fer {
 
 class TMDIChild;
 struct TRecCir;
+struct TRecCan;
 
-// Copies the chosen sections of the calculation state (SPHX, SNX, SPEX) into
-// the circuit's sections: all three when the phase section is not forced,
-// else only those that are not forced.
+// Copies the protection designation, rating and required currents of the
+// sizing into the circuit unless its protection is forced or entered by hand
+// (mode 3: only the fuse currents), then the conductor counts and sections:
+// all six when the phase section is not forced, else only the PE values of
+// contents without PE and the neutral values of contents without neutral.
 void CopieResultatsCable(TMDIChild& doc, TRecCir& rec);
+// Copies only the protection designation (not for a forced, locked or hand-entered protection).
+void CopieReperesCable(TMDIChild& doc, TRecCir& rec);
+// Puts the circuit's protection designation, rating and required currents into the calculation record.
+void SauveProtCir(TMDIChild& doc, const TRecCir& rec);
+// Clears the sizing results of the calculation record and of the circuit before it is sized.
+void InitResultatsCir(TMDIChild& doc, TRecCir& rec);
+// force: saves the circuit into `saved` and forces its conductor values and
+// protection (the PE flags only with a PE or PEN, the neutral ones only with a
+// neutral or PEN); otherwise puts the seven forced flags back from `saved`.
+void ForceResultatsCir(TRecCir& rec, TRecCir& saved, bool force, const TRecCan& state);
+// Clears the neutral and single-pole IT conformity results that do not apply.
+void EffaceConformiteNeutre(TMDIChild& doc, TRecCir& rec);
 
 } // namespace fer

@@ -60,7 +60,7 @@ double CalculIPhaseEquil(const TMDIChild& doc, double u, TContenu contenu, bool 
     const uint8_t unit = doc.FOptCalc.OptBilanPuis.UniteBilan;
     if (unit == 1)
         return i;
-    if ((unit >= 4 && unit <= 6) || doc.FRecFer.DefVar.NrmFrequence == 0)
+    if ((unit >= 4 && unit <= 6) || doc.FRecCan.DefVar.NrmFrequence == 0)
         cosPhi = 1;
     double p = i * u * cosPhi;
     if (ThreePhase(contenu) && !monophase)

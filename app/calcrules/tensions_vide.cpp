@@ -1,23 +1,66 @@
 #include "calcrules/tensions_vide.h"
 
+#include "document/mdi_child.h"
+#include "document/records/rec_cir.h"
+#include "document/records/tt_rec.h"
+
+#include <cmath>
+#include <cstdlib>
+
 namespace fer {
 
-namespace {
-TTensionsVideRule& Rule()
+bool TensionsEgales(int16_t u1, int16_t u2)
 {
-    static TTensionsVideRule rule;
-    return rule;
+    if (u1 == u2)
+        return true;
+    if (u1 == 0 || u2 == 0)
+        return false;
+    const double d = std::abs(double(u1) - double(u2));
+    return d / u2 * 100.0 < 0.3 && d / u1 * 100.0 < 0.3;
 }
-} // namespace
 
-void SetTensionsVideRule(TTensionsVideRule rule) { Rule() = std::move(rule); }
-
-void SetTensionsVide(TMDIChild& window, int16_t uNominale, int16_t& uaVide)
+int16_t CalculTensionVide(int16_t u, float factor)
 {
-    if (Rule())
-        Rule()(window, uNominale, uaVide);
-    else
-        uaVide = uNominale;
+    if (factor == 0)
+        factor = 1.05f;
+    double v = std::nearbyint(double(u) * double(factor));
+    if (u > 300) {
+        const double ten = std::floor(v / 10.0) * 10.0;
+        v = (v - ten) >= 5 ? ten + 10 : ten;
+    }
+    if (!std::isfinite(v) || v > 32767 || v < -32768)
+        return u;
+    return static_cast<int16_t>(v);
+}
+
+void SetTensionsVide(TMDIChild& doc, int16_t u, int16_t& uaVide, int16_t& uTransfoVide)
+{
+    uaVide = CalculTensionVide(u, doc.FRecCan.DefVar.COEF_U_VIDE);
+    const int code = doc.FRecCan.DefVar.CODE_NORME;
+    uTransfoVide = ((code >= 81 && code <= 199) || code > 220) ? CalculTensionVide(u, 1.05f) : uaVide;
+}
+
+void SetTensionsVide(TMDIChild& doc, int16_t u, int16_t& uaVide)
+{
+    int16_t transfo = 0;
+    SetTensionsVide(doc, u, uaVide, transfo);
+}
+
+void GetTensionsCir(TMDIChild& doc, const TRecCir& rec, TContenu contenuAval, const TTRec& amont, int16_t& uTransfoVide,
+                    int16_t& u0, int16_t& us)
+{
+    if (rec.DataSais.TypRecepteur == 9) {
+        TRecTab& aval = doc.FRecCan.Aval.Tab;
+        SetTensionsVide(doc, aval.TabData.UsTab, aval.TabData.U0Tab, aval.UVideTransfo);
+        return;
+    }
+    const bool board = amont.recordType() != 27;
+    int16_t u = board ? amont.Tab.TabData.UsTab : amont.Kan.KanData.UsKan;
+    const TPhase phase = board ? amont.Tab.HorsData.TabPhase : amont.Kan.HorsData.KanPhase;
+    if (phase == TPhase::TetraPh && (contenuAval == TContenu::tcPNT || contenuAval == TContenu::tcPN))
+        u = static_cast<int16_t>(std::nearbyint(u / std::sqrt(3.0)));
+    us = u;
+    u0 = uTransfoVide = CalculTensionVide(u, doc.FRecCan.DefVar.COEF_U_VIDE);
 }
 
 } // namespace fer

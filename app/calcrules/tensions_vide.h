@@ -1,17 +1,32 @@
 #pragma once
-// No-load voltages of a supply or transformer from its nominal voltage. The
-// rule of the installation standards (a factor for some standards) is set by
-// the calculation rules; until then the no-load voltage is the nominal one.
+// Voltages of a distribution: the equality test, the no-load voltages of a
+// supply or transformer from its nominal voltage, and those of a circuit.
+#include "document/records/shared_enums.h"
+
 #include <cstdint>
-#include <functional>
 
 namespace fer {
 
 class TMDIChild;
+struct TRecCir;
+union TTRec;
 
-using TTensionsVideRule = std::function<void(TMDIChild& window, int16_t uNominale, int16_t& uaVide)>;
-void SetTensionsVideRule(TTensionsVideRule rule);
-
-void SetTensionsVide(TMDIChild& window, int16_t uNominale, int16_t& uaVide);
+// Equal, or within 0.3 % of each other measured on either voltage.
+bool TensionsEgales(int16_t u1, int16_t u2);
+// round(U × factor) (a factor of 0 counts as 1.05, halves to even); above
+// 300 V brought to the nearest ten (a last digit 5 goes up).
+int16_t CalculTensionVide(int16_t u, float factor);
+// The no-load voltage by the standard's factor, and the transformer no-load
+// voltage (factor 1.05 for standard codes 81 to 199 and above 220, the same
+// value otherwise).
+void SetTensionsVide(TMDIChild& doc, int16_t u, int16_t& uaVide, int16_t& uTransfoVide);
+void SetTensionsVide(TMDIChild& doc, int16_t u, int16_t& uaVide);
+// The voltages of the distribution fed by `rec` under the upstream record
+// `amont`: an LV/LV transformer circuit gives the transformer's own voltages
+// (from the calculation record's downstream record); otherwise the nominal
+// voltage is the upstream's, phase to neutral for single-phase contents under
+// a four-wire upstream, and both no-load outputs follow from it.
+void GetTensionsCir(TMDIChild& doc, const TRecCir& rec, TContenu contenuAval, const TTRec& amont, int16_t& uTransfoVide,
+                    int16_t& u0, int16_t& us);
 
 } // namespace fer

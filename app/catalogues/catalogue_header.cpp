@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <cstring>
 
@@ -87,7 +88,7 @@ const QStringList& autreExts()
 
 } // namespace
 
-QString AnsiText(const QByteArray& bytes)
+QString AnsiBytesText(const QByteArray& bytes)
 {
     QStringDecoder decoder("windows-1252");
     return decoder.isValid() ? QString(decoder(bytes)) : QString::fromLatin1(bytes);
@@ -194,9 +195,9 @@ bool IsUserFile(const QString& fichier, const QString& nameConst, const QString&
 
 QString NameConstFromHeaderFile(const TEnTeteDis& header, bool avecEnteteDis)
 {
-    QString name = AnsiText(header.Fabricant) + QLatin1Char(' ') + AnsiText(header.Annee);
+    QString name = AnsiBytesText(header.Fabricant) + QLatin1Char(' ') + AnsiBytesText(header.Annee);
     if (header.Norme.size() >= 2)
-        name += QLatin1Char('/') + AnsiText(header.Norme);
+        name += QLatin1Char('/') + AnsiBytesText(header.Norme);
     if (avecEnteteDis && header.FormatType > 0) {
         const QStringList marks = QStringLiteral("\t(Tarnel)").split(QLatin1Char('\t'));
         name += QLatin1Char(' ') + marks.value(header.FormatType);
@@ -280,8 +281,17 @@ TListNameConst::TListNameConst(const QString& folder)
     const QByteArray bytes = f.readAll();
     for (int at = 0; at + 7 <= bytes.size(); at += 7) {
         const int length = std::min(static_cast<unsigned char>(bytes[at]), static_cast<unsigned char>(6));
-        m_names << AnsiText(bytes.mid(at + 1, length));
+        m_names << AnsiBytesText(bytes.mid(at + 1, length));
     }
+}
+
+bool WriteCatalogueFile(const QString& path, const TEnTeteDis& header, const QByteArray& records)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = WriteEnTeteDis(header) + records;
+    return f.write(bytes) == bytes.size() && f.commit();
 }
 
 QString TListNameConst::NameConstOfCodeConstr(int value) const

@@ -85,7 +85,12 @@ private:
     QStringList m_names;
 };
 
+// Writes a binary catalogue: the header, then the records as given (whole
+// records of the kind's size). Written beside and renamed into place; false
+// when the file cannot be written.
+bool WriteCatalogueFile(const QString& path, const TEnTeteDis& header, const QByteArray& records);
+
 // Text of cp1252 bytes.
-QString AnsiText(const QByteArray& bytes);
+QString AnsiBytesText(const QByteArray& bytes);
 
 } // namespace fer

@@ -545,7 +545,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
         choice.StandardSectionsOnly = FIsCableV54 || FIsCableAll;
         choice.Metric = FSections.IsMETRIC();
         choice.LESnecessaire = can.LESnecessaire;
-        choice.RefCalculIk = can.DefVar.RefCalculIk;
+        choice.RefCalculIk = can.DefVar.RefCalculIk.text();
         choice.LabelLES = LabelOfFieldUSER(QStringLiteral("WRK"), QStringLiteral("LES"));
         NewEcritCable(rec, choice);
         ControleCoherenceConEnParalDC(rec, enSaisie);

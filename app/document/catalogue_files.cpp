@@ -161,10 +161,11 @@ QString TCatalogueFiles::CodeOf(const QString& fileName) const
 {
     if (!FFicConst || fileName.isEmpty())
         return {};
-    int kind = -1;
+    int kind = 0;
     const int index = FFicConst->IndexOf(kind, fileName);
-    const TFicConstEntry* entry = index >= 0 ? FFicConst->Entry(kind, index) : nullptr;
-    return entry ? entry->CodeConstTKR.left(5) : QString();
+    const TStringListConst* list = FFicConst->GetFilesOfTypeEx(kind);
+    const THeaderFicConst* entry = list && index >= 0 ? list->Objects(index) : nullptr;
+    return entry ? AnsiBytesText(entry->Header.CodeConstrTKR).left(5) : QString();
 }
 
 bool TCatalogueFiles::MajProtCodeConstTKR(uint8_t protLoc, const QString& ficConst, QString& cdeCode, QString& protCode,
@@ -205,16 +206,17 @@ void TCatalogueFiles::MajCanaCodeConstTKR(const QString& ficConstKan, QString& c
         return;
     int kind;
     if (ficConstKan.endsWith(u".kan", Qt::CaseInsensitive))
-        kind = FFicConst->IndexOfProt(27);
+        kind = TFicConst::IndexOfProt(27, false);
     else if (ficConstKan.endsWith(u".kas", Qt::CaseInsensitive))
-        kind = FFicConst->IndexOfProt(32);
+        kind = TFicConst::IndexOfProt(32, false);
     else
         return;
-    if (!FFicConst->HasKind(kind))
+    const TStringListConst* list = FFicConst->GetFilesOfTypeEx(kind);
+    if (!list)
         return;
     const int index = FFicConst->IndexOf(kind, ficConstKan);
-    if (const TFicConstEntry* entry = index >= 0 ? FFicConst->Entry(kind, index) : nullptr)
-        canaCode = entry->CodeConstTKR.left(5);
+    if (const THeaderFicConst* entry = index >= 0 ? list->Objects(index) : nullptr)
+        canaCode = AnsiBytesText(entry->Header.CodeConstrTKR).left(5);
 }
 
 } // namespace fer

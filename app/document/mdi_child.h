@@ -431,6 +431,8 @@ public:
     // The name a new project is saved under when the close question is answered Yes.
     std::function<QString()> SaveAsName;
     static int NextNewDocNumber();
+    // Loads the localized "Non" and "Oui" that the project windows' lists show (start-up).
+    static void LocalsLoaded();
     bool IsNewFile() const { return FVersInitiale == tv_NewDoc || FVersInitiale == tv_CorruptFile; }
 
     // ---- configuration database of the project (mdi_child_cfg.cpp)

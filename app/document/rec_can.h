@@ -1,6 +1,7 @@
 #pragma once
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
+#include "calcrules/def_var_si.h"
 #include "document/records/rec_cir.h"
 #include "document/records/tt_rec.h"
 
@@ -8,15 +9,6 @@
 #include <cstdint>
 
 namespace fer {
-
-// Values of the standard in use that the calculation reads.
-struct TDefVar {
-    QString NOM_CABLE;
-    int32_t CODE_NORME = 0;
-    bool IsDemiNeAutorSansDecl = false;
-    bool Is1P1DAuto = false;
-    QString RefCalculIk; // short-circuit calculation reference
-};
 
 // Pole types of a circuit's cables.
 enum TypPol : uint8_t { MULTIPOL = 0, UNIPOL = 1, TSEPAREE = 2 };
@@ -30,9 +22,57 @@ struct TRecCan {
     bool AffListeSections = false;
     bool IsSecMinRequises = false;
     bool LESnecessaire = false;
-    TDefVar DefVar;
     TTRec Amont{}; // upstream distribution cached for the calculation
     TTRec Aval{};  // downstream distribution cached for the calculation
+
+    // ---- the standard in use and the values derived from it on each load
+    TDefVarSi DefVar{};
+    float COEF_C_MIN = 0, COEF_C_MAX = 0, COEF_U_VID = 0;
+    float KRHOX[6][2]{}; // [temperature case 1..6][insulation 1 PVC, 2 PR], stored from 0
+    float RHO20[4]{};    // by conductor metal 1..4, stored from 0
+    uint8_t MaxCondParalManu = 0, MaxCondParalAuto = 0;
+    float KnParDef = 0;
+    uint8_t ProtUCParDef = 0;
+    float SCoeffIz = 0;
+    QString NormeLoad; // the standard whose tables are loaded
+
+    // ---- cable state of the circuit being sized
+    bool NPresent = false, PENPresent = false, TPresente = false, DCUni = false;
+    bool Mono = false, Bi = false, Tri = false, Tetra = false;
+    int16_t TypConsom = 0;
+
+    // ---- results of the sizing
+    QString ProtXfamille1, ProtXfamille2, ProtXfamille3, ProtXRefInterne;
+    double protXCalibre = 0;
+    float INSURX = 0, INCCX = 0;
+    uint8_t ProtFictiveCir = 0;
+    int16_t NBCPHX = 0, NBCNX = 0, NBCPEX = 0;
+    int32_t NumCabIN = 0, NumCabDU = 0, NumChoixStd = 0, NumCabCC = 0, NumCabUC = 0;
+    float SIzTheo = 0, SI = 0, SDU = 0, SUC = 0, SCC = 0;
+    int16_t NBCI = 0, NBCDU = 0, NBCCC = 0, NBCUC = 0;
+    int32_t NumPRCC = 0;
+    int32_t NumTabSel = 0;
+    int32_t NumPoseCol = 0; // row of the installation method found last
+
+    // ---- conductor impedances of the circuit (Ω): 0 at 20 °C, 1 at the second temperature case
+    float XPhCir = 0, XNCir = 0, XPECir = 0, XTeCir = 0;
+    float R0Phcir = 0, R0Necir = 0, R0Pecir = 0, R0TeCir = 0;
+    float R1PhCir = 0, R1NCir = 0, R1PECir = 0, R1TeCir = 0;
+    float Zboucle = 0; // the last fault-loop impedance computed
+
+    // ---- impedances upstream of the circuit (Ω), normal and backup supply
+    float R0PhPhRefAMN = 0, R1PhPhRefAMN = 0, XPhRefAMN = 0, XPhPhRefAMN = 0;
+    float R0PhNeRefAMN = 0, R1PhNRefAMN = 0, XPhNRefAMN = 0;
+    float R0PhPeRefAMN = 0, R1PhPERefAMN = 0, XPhPERefAMN = 0;
+    float R0PhTeRefAmN = 0, R1PhTeRefAmN = 0, XPhTeRefAmN = 0;
+    float Ru0PhPh2AmN = 0, Xu0PhPh2AmN = 0, Ru1PhPh3AmN = 0, Xu1PhPh3AmN = 0;
+    float R0PhPhRefAMS = 0, R1PhPhRefAMS = 0, XPhRefAMS = 0, XPhPhRefAMS = 0;
+    float R0PhNeRefAMS = 0, R1PhNRefAMS = 0, XPhNRefAMS = 0;
+    float R0PhPeRefAMS = 0, R1PhPERefAMS = 0, XPhPERefAMS = 0;
+    float R0PhTeRefAmS = 0, R1PhTeRefAmS = 0, XPhTeRefAmS = 0;
+    float Ru0PhPh2AmS = 0, Xu0PhPh2AmS = 0, Ru1PhPh3AmS = 0, Xu1PhPh3AmS = 0;
+    float RPEAmontN = 0, RPEAmontS = 0;
+    float DUamontN = 0, DUamontS = 0; // voltage drop at the circuit's origin, %
 };
 
 } // namespace fer

@@ -1,7 +1,6 @@
 #pragma once
 // The project window's work record: the circuit being edited and the
 // distributions around it.
-#include "calcrules/def_var_si.h"
 #include "document/records/rec_asi.h"
 #include "document/records/rec_cir.h"
 #include "document/records/tt_rec.h"
@@ -17,7 +16,6 @@ struct TRecFer {
     TRecASI AvalAsi{};     // the UPS of that distribution
     bool CalAval = false;
     int32_t IErrDon = 0;
-    TDefVarSi DefVar{}; // the standard of the project
 };
 
 } // namespace fer

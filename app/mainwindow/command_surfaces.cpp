@@ -1,8 +1,10 @@
 #include "mainwindow/command_surfaces.h"
 
+#include "mainwindow/command_captions.h"
 #include "mainwindow/ribbon_layout.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,8 +18,10 @@ namespace {
 
 QString commandText(const QString& name)
 {
-    QString text = name.startsWith(QLatin1String("Act")) ? name.mid(3) : name;
-    return text;
+    const QString caption = CommandCaption(name);
+    if (!caption.isEmpty())
+        return caption;
+    return name.startsWith(QLatin1String("Act")) ? name.mid(3) : name;
 }
 
 QAction* commandAction(QMainWindow& window, TCommandSurfaces& s, const QString& name)
@@ -26,8 +30,30 @@ QAction* commandAction(QMainWindow& window, TCommandSurfaces& s, const QString& 
     if (!a) {
         a = new QAction(commandText(name), &window);
         a->setObjectName(name);
+        const QString hint = CommandHint(name);
+        a->setToolTip(hint.isEmpty() ? PlainCaption(a->text()) : hint);
+        a->setStatusTip(a->toolTip());
+        const QString keys = CommandShortcut(name);
+        if (!keys.isEmpty())
+            a->setShortcut(QKeySequence(keys, QKeySequence::PortableText));
     }
     return a;
+}
+
+// A combo of a ribbon group; its command's enabled state drives it.
+QComboBox* groupCombo(QMainWindow& window, TCommandSurfaces& s, QToolBar* tb, const QString& command,
+                      const QString& objectName, bool editable)
+{
+    QAction* a = commandAction(window, s, command);
+    auto* combo = new QComboBox(tb);
+    combo->setObjectName(objectName);
+    combo->setEditable(editable);
+    combo->setMinimumContentsLength(14);
+    combo->setToolTip(a->toolTip());
+    tb->addWidget(combo);
+    combo->setEnabled(a->isEnabled());
+    QObject::connect(a, &QAction::changed, combo, [a, combo] { combo->setEnabled(a->isEnabled()); });
+    return combo;
 }
 
 void fillMenu(QMainWindow& window, TCommandSurfaces& s, QMenu* menu, const QStringList& items)
@@ -62,8 +88,18 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
         auto* tb = new QToolBar(def.caption, &window);
         tb->setObjectName(QString::fromLatin1(def.name));
         tb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        for (const QString& item : def.items)
-            tb->addAction(commandAction(window, s, item));
+        for (const QString& item : def.items) {
+            if (item == QLatin1String("ActSrcCur")) {
+                s.curSrc = groupCombo(window, s, tb, item, QStringLiteral("BtnCurSrc1"), false);
+                s.curSrc->addItems({QStringLiteral("Source normale"), QStringLiteral("Source secours")});
+            } else if (item == QLatin1String("ActDistCur")) {
+                s.curDist = groupCombo(window, s, tb, item, QStringLiteral("BtnCurDist1"), true);
+            } else if (item == QLatin1String("dxBarComboCoucheMEA")) {
+                s.layerCombo = groupCombo(window, s, tb, item, item, false);
+            } else {
+                tb->addAction(commandAction(window, s, item));
+            }
+        }
         s.toolbars.insert(QString::fromLatin1(def.name), tb);
     }
 
@@ -144,6 +180,31 @@ void ApplyMenuSetup(TCommandSurfaces& s, const TMenuSetupResult& r)
             a->setText(it.value());
     for (const QString& tab : r.hiddenTabs)
         s.setVisible(tab, false);
+    // The toolbar list offers the bars that stay listed.
+    if (QMenu* list = s.menus.value(QStringLiteral("dxBarToolbarsListItem1")))
+        for (QAction* entry : list->actions())
+            entry->setVisible(!r.unlistedToolbars.contains(PlainCaption(entry->text())) &&
+                              !r.unlistedToolbars.contains(entry->text()));
+    for (const QString& caption : r.shownToolbars)
+        for (QToolBar* tb : std::as_const(s.toolbars))
+            if (tb->windowTitle() == caption)
+                tb->setVisible(true);
+    if (s.layerCombo && !r.layerItems.isEmpty()) {
+        s.layerCombo->clear();
+        s.layerCombo->addItems(r.layerItems);
+    }
+    ShowSelectivityCommand(s, r.isVisible(QStringLiteral("ActDispSelectivite")));
+}
+
+void ShowSelectivityCommand(TCommandSurfaces& s, bool value)
+{
+    QAction* a = s.action(QStringLiteral("ActDispSelectivite"));
+    if (!a)
+        return;
+    a->setVisible(value);
+    // Its menu button goes with it when it ends hidden.
+    if (!a->isVisible())
+        s.setVisible(QStringLiteral("dxBarButtonShowSel"), false);
 }
 
 } // namespace fer

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAction;
+class QComboBox;
 class QMainWindow;
 class QMenu;
 class QTabWidget;
@@ -22,6 +23,9 @@ struct TCommandSurfaces {
     QHash<QString, int> tabIndex;       // ribbon tab name -> page
     QTabWidget* ribbon = nullptr;
     QToolBar* quickAccess = nullptr;
+    QComboBox* curSrc = nullptr;     // the source shown: 0 normal, 1 backup (command ActSrcCur)
+    QComboBox* curDist = nullptr;    // the current distribution's name (command ActDistCur)
+    QComboBox* layerCombo = nullptr; // the layers of the enclosure view
 
     QAction* action(const QString& name) const { return actions.value(name); }
     // Shows or hides a command, a submenu or a ribbon tab by name.
@@ -33,5 +37,7 @@ struct TCommandSurfaces {
 void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& surfaces);
 // Applies the menu set-up's decisions.
 void ApplyMenuSetup(TCommandSurfaces& surfaces, const TMenuSetupResult& result);
+// Shows or hides the selectivity-curves command; hidden, its menu button goes too.
+void ShowSelectivityCommand(TCommandSurfaces& surfaces, bool value);
 
 } // namespace fer

@@ -1,5 +1,7 @@
 #include "mainwindow/folders.h"
 
+#include "mainwindow/startup_configuration.h"
+
 #include "platform/paths/install_layout.h"
 #include "platform/paths/stored_path.h"
 
@@ -102,8 +104,21 @@ void TFolders::set(const QString& key, const QString& folder)
 
 void TFolders::SetRepCFG(const QString& f)
 {
+    const QString before = RepCFG();
     set(QStringLiteral("CFG"), f);
+    if (RepCFG() != before)
+        m_pageDistributeurExiste = !DistributorPageFile().isEmpty();
     set(QStringLiteral("Common"), RepCFG());
+}
+
+QString TFolders::DistributorPageFile() const
+{
+    const QString cfg = RepCFG();
+    if (cfg.isEmpty() || DistributorPage.isEmpty())
+        return {};
+    const QString name = DistributorPage + QLatin1Char('_') + AppLanguage.toUpper() + QStringLiteral(".HTM");
+    const QString found = platform::findPathIgnoringCase(cfg + name);
+    return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
 }
 
 QString TFolders::RepForms() const

@@ -49,7 +49,8 @@ public:
     QString RepForms() const;
 
     // Setters: a changed folder is stored with a trailing separator. Setting
-    // the configuration folder also sets "Common" to it.
+    // the configuration folder also sets "Common" to it and, when it changed,
+    // records whether it holds the distributor page.
     void SetRepAFR(const QString& f) { set(QStringLiteral("AFR"), f); }
     void SetRepBase(const QString& f) { set(QStringLiteral("BASE"), f); }
     void SetRepCFG(const QString& f);
@@ -96,11 +97,20 @@ public:
     // A name without "$[" comes back unchanged.
     QString AbsolutePath(const QString& fileName, const QString& projectFolder = QString()) const;
 
+    // The installation's distributor page: <name>_<LANGUAGE>.HTM in the
+    // configuration folder, found whatever its letter case.
+    QString DistributorPage = QStringLiteral("Distributeur");
+    // The page's file in the configuration folder now (empty when absent).
+    QString DistributorPageFile() const;
+    // Whether the configuration folder held the page when it was last changed.
+    bool PageDistributeurExiste() const { return m_pageDistributeurExiste; }
+
 private:
     void set(const QString& key, const QString& folder);
     QString unc(const QString& key) const;
 
     platform::TStringList m_dirs;
+    bool m_pageDistributeurExiste = false;
 };
 
 // The files a configuration folder must hold, with the start-up code that a

@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 #include "projectwindow/project_window.h"
 
+#include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
 #include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
@@ -14,6 +15,7 @@
 #include "helpers/timing_log.h"
 #include "mainwindow/batch_compare.h"
 #include "mainwindow/creation_stages.h"
+#include "mainwindow/data_folder_change.h"
 #include "mainwindow/dialog_filters.h"
 #include "mainwindow/menu_setup.h"
 #include "document/records/opt_calcul.h"
@@ -26,6 +28,7 @@
 #include "mainwindow/folders.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_settings_stores.h"
+#include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/paths/install_layout.h"
@@ -139,6 +142,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     SetFatalQuitWindowStep([this](const QString& text) { fatalStop(text); });
     SetMainWindowServices(this);
     formCreate();
+    installCommandState();
 }
 
 void TMainFerlan5::createStatusLine()
@@ -301,6 +305,7 @@ bool TMainFerlan5::event(QEvent* event)
 
 TMainFerlan5::~TMainFerlan5()
 {
+    m_destroying = true;
     SetFatalQuitWindowStep({});
     // A store that has not saved by now saves as the window goes.
     if (m_shown && !m_saved && !FatalQuitInProgress) {
@@ -360,18 +365,6 @@ QString TMainFerlan5::AbsolutePath(const QString& fileName, bool dansAfr) const
 
 void TMainFerlan5::SetSettingsStoresActive(bool active) { m_stores->SetSettingsStoresActive(active); }
 
-void TMainFerlan5::EnableMenus(bool enable)
-{
-    if (m_busy.Busy())
-        return;
-    for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        sub->setEnabled(enable);
-    if (enable && m_openMultiples)
-        return;
-    if (menuBar())
-        menuBar()->setEnabled(enable);
-}
-
 bool TMainFerlan5::EnableWindows(QObject* sender, bool enable, bool forceExecute)
 {
     return m_busy.EnableWindows(sender, enable, forceExecute);
@@ -381,34 +374,7 @@ bool TMainFerlan5::EnableWindows(QObject* sender, bool enable, bool forceExecute
 
 QString TMainFerlan5::ChangeRep(const QString& typePath, const QString& actualPath)
 {
-    // The installation's folder for the key, valid when it exists and holds its key file.
-    QString install;
-    {
-        platform::TRegistry lm(platform::HKEY::HKEY_LOCAL_MACHINE);
-        if (lm.OpenKeyReadOnly(LanguageRegKey()) && lm.ValueExists(typePath)) {
-            try {
-                install = ExistingFolder(lm.ReadString(typePath));
-            } catch (const platform::ERegistryException&) {
-                install.clear();
-            }
-        }
-        const QString keyFile = typePath == QLatin1String("CFG")    ? QStringLiteral("Pravelo.fbt")
-                                : typePath == QLatin1String("BASE") ? QStringLiteral("PraveloDB.inf")
-                                                                    : QString();
-        if (!install.isEmpty() && !keyFile.isEmpty() && platform::findPathIgnoringCase(install + keyFile).isEmpty())
-            install.clear();
-    }
-    QString folder = actualPath;
-    if (install.isEmpty() || !StartupUi().restoreCfgDialog)
-        return StartupUi().chooseDataFolder && StartupUi().chooseDataFolder(typePath, folder) ? folder : QString();
-    // The installation's folder is offered first (folder dialog "Répertoire").
-    const int answer =
-        MessageDlgEx(QStringLiteral("Répertoire %1 introuvable : %2\nRestaurer le répertoire de l'installation (%3) ?")
-                         .arg(typePath, actualPath, install),
-                     mtConfirmation, mbYes | mbNo, 0);
-    if (answer == mrYes)
-        return install;
-    return StartupUi().chooseDataFolder && StartupUi().chooseDataFolder(typePath, folder) ? folder : QString();
+    return ChangeDataFolder(typePath, actualPath);
 }
 
 bool TMainFerlan5::CfgChanged(const QString& cfgPath)
@@ -420,13 +386,17 @@ bool TMainFerlan5::CfgChanged(const QString& cfgPath)
         QCoreApplication::processEvents();
         Folders().SetRepCFG(cfgPath);
         ReInitModules();
+        SyncDataModuleFolders(MDBExclusive());
+        ReadGblFerCables();
         Folders().SetRepDoc(QDir::cleanPath(Folders().RepCFG() + QStringLiteral("../Documents")) + QLatin1Char('/'));
         return true;
     } catch (const std::exception& e) {
         Folders().SetRepCFG(previous);
+        SyncDataModuleFolders(MDBExclusive());
         if (!previous.isEmpty()) {
             try {
                 ReInitModules();
+                ReadGblFerCables();
             } catch (const std::exception&) {
                 // the message below tells the failure
             }
@@ -580,9 +550,19 @@ void TMainFerlan5::firstShow()
     m_stores->RestoreAll();
     if (FatalQuitInProgress)
         return;
+    // The program's databases, from the folders just restored.
+    TSplashBox::SetStatus(QStringLiteral("Initialisation de la base de données"));
+    try {
+        OpenProgramDatabases(MDBExclusive(), AppLanguage);
+    } catch (const std::exception& e) {
+        StartupCode = 1011;
+        FatalQuit(OpenDatabasesFailureMessage(QString::fromStdString(e.what())));
+    }
     TSplashBox::FreeSplash();
     UpdateFolderMonitor();
     CheckBaseFolder();
+    // The program's cable catalogue for the settings file's default manufacturer.
+    ReadGblFerCables();
     // "Initialisation aide & remarques": the help topics named after the program.
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
     FerlanInitialized = true;

@@ -4,6 +4,7 @@
 // a close is accepted), its busy and dialog counters, and takes the files of
 // the command line and of a second start.
 #include "mainwindow/busy_state.h"
+#include "mainwindow/command_state.h"
 #include "mainwindow/command_surfaces.h"
 #include "mainwindow/fuse_selectivity.h"
 #include "mainwindow/progress_reporter.h"
@@ -23,6 +24,7 @@ class QProgressBar;
 
 namespace fer {
 
+class TFerCables;
 class TMainSettingsStores;
 class TGestionNormes;
 struct TOptCalcul;
@@ -59,7 +61,23 @@ public:
     void SetBusy(bool busy) override { m_busy.SetBusy(busy); }
     bool GetIsDlgEnCours() const override { return m_busy.IsDlgEnCours(); }
     bool EnableWindows(QObject* sender, bool enable, bool forceExecute);
+    // Enables or disables the command surfaces (nothing while busy, printing
+    // or being destroyed); enabling recomputes the main menus' states.
     void EnableMenus(bool enable);
+    // ---- command state (main_window_command_state.cpp)
+    // What a key does in the main window now.
+    TShortCutAction FormShortCut(int key, Qt::KeyboardModifiers modifiers) const;
+    // The enabled states of the main menus for the active project.
+    TMenuEnabling MainMenusState() const;
+    // Applies them (nothing while a dialog or a print runs).
+    void UpdateMainMenus();
+    // The state of the first open project that is not operational.
+    TDocState DocsState() const;
+    // A project window closes: the zoom track bar stays enabled while more than one other remains.
+    void ChildClosed(QObject* closing) override;
+    bool ZoomTrackBarEnabled() const { return m_zoomTrackBarEnabled; }
+    // The first status panel is never narrower than 200 pixels at 96 dots per inch.
+    void StatusLineResize();
     TBusyState& BusyState() { return m_busy; }
     TMDIChild* ActiveChild() const override;
 
@@ -89,6 +107,13 @@ public:
     bool GblOptCalc(TOptCalcul& options) const;
     // The data folder of the outside DWG editor (empty when none).
     QString RepDwgEditorCFG() const;
+    // The program's cable catalogue (no project window), for the default
+    // cable manufacturer; none until the settings file's preferences are read.
+    TFerCables* GblFerCables() const { return m_gblFerCables.get(); }
+    // Reads the settings file's default preferences; when read, their cable
+    // manufacturer becomes the default one and the program's cable catalogue
+    // is made anew for it. False when unread; raises what the catalogue raises.
+    bool ReadGblFerCables();
     bool MDBExclusive() const override { return !m_settings.MDBShared; }
     bool IsModeCompare() const override { return const_cast<TMainFerlan5*>(this)->GetIsModeCompare(); }
     uint32_t ColorSelAmont() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAmont); }
@@ -98,6 +123,7 @@ public:
     uint32_t ColorFortProb() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorFortProb); }
     uint32_t ColorCoordProt() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorCoordProt); }
     uint32_t ColorLimitation() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorLimitation); }
+    uint8_t NbMaxCabParalAuto() const override { return m_settings.PGlobal.NbMaxCabParalAuto; }
     QString UserName() const override { return m_settings.UserName; }
     QString UserInitials() const override { return m_settings.UserInitials; }
 
@@ -166,10 +192,12 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void installCommandState();
     void formCreate();
     void createStatusLine();
     void showStatusLine(const TStatusLineState& state);
@@ -201,6 +229,7 @@ private:
     TMainSettings m_settings;
     std::unique_ptr<TMainSettingsStores> m_stores;
     std::unique_ptr<TGestionNormes> m_gestNormes;
+    std::unique_ptr<TFerCables> m_gblFerCables;
     QFileSystemWatcher* m_folderMonitor = nullptr;
     TBusyState m_busy;
     std::unique_ptr<platform::TStringList> m_pendingFiles;
@@ -216,6 +245,8 @@ private:
     bool m_saved = false;
     bool m_openMultiples = false;
     bool m_overtime = false;
+    bool m_destroying = false;
+    bool m_zoomTrackBarEnabled = false;
     QTimer m_compareTimer;
 };
 

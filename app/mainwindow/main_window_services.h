@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace fer {
@@ -82,6 +83,8 @@ public:
     virtual uint32_t ColorFortProb() const { return 0x0000FF; }
     virtual uint32_t ColorCoordProt() const { return 0x800000; }
     virtual uint32_t ColorLimitation() const { return 0x808080; }
+    // The preferred largest number of conductors in parallel (0: not set).
+    virtual uint8_t NbMaxCabParalAuto() const { return 0; }
     // The user's name and initials (save history).
     virtual QString UserName() const { return {}; }
     virtual QString UserInitials() const { return {}; }
@@ -91,6 +94,8 @@ public:
     virtual void ProgressEnd() {}
     // The dialog being shown, owner of the choice lists (none when no dialog runs).
     virtual QWidget* DlgEnCours() const { return nullptr; }
+    // A project window closes (its frame or document as `closing`).
+    virtual void ChildClosed(QObject* closing) { (void)closing; }
 };
 
 // The main window's services; null while no main window exists.

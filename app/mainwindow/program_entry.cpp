@@ -9,6 +9,7 @@
 #include "mainwindow/command_line.h"
 #include "mainwindow/fatal_quit.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/paths/install_layout.h"
@@ -49,6 +50,7 @@ void endRun()
     TSplashBox::FreeSplash();
     TimingLog = nullptr;
     DM_LOG.reset();
+    FreeProgramModules();
     CurrentStandardName.clear();
     CloseInstanceCheck();
 }
@@ -80,8 +82,9 @@ int ProgramEntry(QApplication& app)
             TSplashBox::ShowSplash();
         }
         QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
-        // 4.4 The timing log (the central data and image modules come with their subsystems).
+        // 4.4 The central data module, the image module, then the timing log.
         try {
+            CreateProgramModules();
             startTimingLog();
         } catch (const std::exception& e) {
             ShowMessageEx(QString::fromUtf8(e.what()));

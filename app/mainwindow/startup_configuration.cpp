@@ -1,10 +1,14 @@
 #include "mainwindow/startup_configuration.h"
 
+#include "document/mdi_child.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/instance_check.h"
 #include "helpers/language_module.h"
+#include "helpers/localized_texts.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/program_identity.h"
+#include "mainwindow/choix_rep_form.h"
+#include "mainwindow/folio_text_hook.h"
 #include "mainwindow/restore_cfg_form.h"
 #include "mainwindow/restore_configuration.h"
 #include "platform/paths/stored_path.h"
@@ -63,7 +67,19 @@ int defaultRestoreDialog()
 
 void defaultInformation(const QString& text) { ShowMessageEx(text); }
 
-TStartupUi makeDefaultUi() { return TStartupUi{defaultChooseDataFolder, defaultRestoreDialog, defaultInformation}; }
+int defaultChoixRepDialog(const QString& key, const QString& folder)
+{
+    switch (ExecChoixRepForm(key, folder)) {
+    case TChoixRep::Restore: return 1;
+    case TChoixRep::Choose: return 2;
+    default: return 0;
+    }
+}
+
+TStartupUi makeDefaultUi()
+{
+    return TStartupUi{defaultChooseDataFolder, defaultRestoreDialog, defaultInformation, defaultChoixRepDialog};
+}
 
 QString withSeparator(const QString& folder)
 {
@@ -146,8 +162,11 @@ void InitStartupConfig()
     // 1-2. The language override and the edition's product key.
     AppLanguage = GetExeLocaleOverride(true);
     ProductKey = ProductKeyForEdition(EditionCode);
-    // 4. The interface language.
+    // 3. Texts of diagram images are drawn through the program's hook.
+    InstallFolioTextHook();
+    // 4. The interface language, then the project windows' "Non" and "Oui" in it.
     InitAppLanguage();
+    TMDIChild::LocalsLoaded();
     // 6. A language whose configuration is installed in neither hive: French.
     CfgRoot = HKEY::HKEY_CURRENT_USER;
     if (CheckCfgKey(HKEY::HKEY_CURRENT_USER, LanguageRegKey()) != 0) {
@@ -185,6 +204,8 @@ void InitStartupConfig()
     case 1: RestoreConfiguration(); break;
     default: ShowRestoreCfgDialog(); break;
     }
+    // 9. "False" and "True" in the interface language.
+    LoadLocalizedBooleans();
 }
 
 QString StandardLogoName(const QString& standard)

@@ -42,6 +42,9 @@ struct TStartupUi {
     std::function<int()> restoreCfgDialog;
     // An information box.
     std::function<void(const QString& text)> information;
+    // The dialog that replaces a folder that is not valid, for its key and
+    // folder: 0 cancel, 1 restore the installation's folder, 2 choose one.
+    std::function<int(const QString& key, const QString& folder)> choixRepDialog;
 };
 TStartupUi& StartupUi();
 // Puts the program's own dialogs back.

@@ -5,6 +5,7 @@
 #include "document/records/rec_cir.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "mainwindow/main_window_services.h"
 #include "projectwindow/distribution_tree.h"
 
 #include <QCloseEvent>
@@ -118,9 +119,11 @@ void TProjectWindow::ShowCircuitsOf(const QString& distribution)
 
 void TProjectWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_child->FormCloseQuery(false) == TCloseAnswer::Close)
+    if (m_child->FormCloseQuery(false) == TCloseAnswer::Close) {
         event->accept();
-    else
+        if (TMainWindowServices* services = MainWindowServices())
+            services->ChildClosed(this);
+    } else
         event->ignore();
 }
 

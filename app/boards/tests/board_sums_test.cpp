@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         CircuitFixture::SetUp();
-        window->FRecFer.DefVar.NrmFrequence = 50;
+        window->FRecCan.DefVar.NrmFrequence = 50;
         window->FOptCalc.OptBilanPuis.UniteBilan = 4; // kVA
         TRecTab td1 = Board("TD1", "F1");
         td1.TabData.UsTab = 400;
@@ -154,7 +154,7 @@ class PowerUnits : public CircuitFixture, public ::testing::WithParamInterface<P
 
 TEST_P(PowerUnits, PowerOfACurrent)
 {
-    window->FRecFer.DefVar.NrmFrequence = 50;
+    window->FRecCan.DefVar.NrmFrequence = 50;
     window->FOptCalc.OptBilanPuis.UniteBilan = GetParam().unit;
     EXPECT_NEAR(CalculIPhaseEquil(*window, 400, GetParam().contenu, false, GetParam().current, GetParam().cosPhi),
                 GetParam().expected, 1e-6);

@@ -35,6 +35,8 @@
 #include "exchange/records/exchange_history.h"
 #include "mainwindow/records/opt_calc_auto.h"
 #include "print/records/folio_record.h"
+#include "protection/records/curve_record.h"
+#include "protection/records/device_records.h"
 #include "protection/records/switch_record.h"
 #include "studies/records/power_balance_line.h"
 #include "studies/records/route_section.h"

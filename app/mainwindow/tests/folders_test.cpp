@@ -135,3 +135,28 @@ TEST_F(FoldersTest, RequiredFilesStopAtTheFirstMissingWhateverTheirCase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FoldersTest, DistributorPageIsRecordedWhenTheConfigurationFolderChanges)
+{
+    // The page of the interface language, whatever the letter case of its file.
+    QDir().mkpath(root + QStringLiteral("/Config2"));
+    QFile page(root + QStringLiteral("/Config2/distributeur_fra.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    EXPECT_FALSE(f.PageDistributeurExiste());
+    f.SetRepCFG(root + QStringLiteral("/Config2"));
+    EXPECT_TRUE(f.PageDistributeurExiste());
+    EXPECT_EQ(f.DistributorPageFile(), page.fileName());
+    // The same folder again changes nothing, even once the page is gone.
+    QFile::remove(page.fileName());
+    f.SetRepCFG(root + QStringLiteral("/Config2/"));
+    EXPECT_TRUE(f.PageDistributeurExiste());
+    // Another folder without the page clears it.
+    f.SetRepCFG(root + QStringLiteral("/Config"));
+    EXPECT_FALSE(f.PageDistributeurExiste());
+    EXPECT_EQ(f.RepCommon(), root + QStringLiteral("/Config/"));
+}
+
+} // namespace

@@ -148,6 +148,7 @@ TEST_F(MainWindowTest, ConfigurationChangeRewritesAndRereadsTheSettings)
     const QString other = root + QStringLiteral("/other/");
     QDir().mkpath(other);
     touch(other + QStringLiteral("Pravelo.fbt"));
+    copyShippedConfig(other);
     EXPECT_FALSE(window.CfgChanged(QString()));
     ASSERT_TRUE(window.CfgChanged(other));
     EXPECT_EQ(Folders().RepCFG(), other);

@@ -1,9 +1,13 @@
 // The start-up configuration and the restore of the user's configuration.
 #include "helpers/fer_exceptions.h"
+#include "helpers/localized_texts.h"
+#include "mainwindow/folio_text_hook.h"
 #include "mainwindow/restore_configuration.h"
 #include "startup_fixture.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QTranslator>
 
 using namespace fer;
 using fer::test_support::kVersionKey;
@@ -226,6 +230,52 @@ TEST_F(StartupConfig, EditionKeysNeedTheirOwnKey)
     ASSERT_TRUE(lm.OpenKey(QStringLiteral("Software\\Orvo\\Ferlan RX Edition"), true));
     EXPECT_EQ(ProductKeyForEdition(QStringLiteral("rx_deu")), QStringLiteral("Software\\Orvo\\Ferlan RX Edition"));
     EXPECT_EQ(ProductKeyForEdition(QStringLiteral("VELDAN_ME")), ProductRegKey);
+}
+
+} // namespace
+
+namespace {
+
+// A translation that names the Boolean texts in English.
+class EnglishBooleans : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QString s = QString::fromUtf8(source);
+        if (s == QLatin1String("False"))
+            return QStringLiteral("No value");
+        if (s == QLatin1String("True"))
+            return QStringLiteral("Yes value");
+        if (s == QLatin1String("Oui"))
+            return QStringLiteral("Yes");
+        if (s == QLatin1String("Non"))
+            return QStringLiteral("No");
+        return {};
+    }
+};
+
+TEST_F(StartupConfig, InstallsTheFolioHookAndTheBooleanTextsOfTheLanguage)
+{
+    ResetFolioTextHook();
+    SaveLocaleOverride(QStringLiteral("FRA"));
+    InitStartupConfig();
+    EXPECT_TRUE(FolioTextHook());
+    EXPECT_EQ(LocalizedFalse(), QStringLiteral("False"));
+    EXPECT_EQ(LocalizedTrue(), QStringLiteral("True"));
+    EXPECT_EQ(LocalizedNon(), QStringLiteral("Non"));
+    EXPECT_EQ(LocalizedOui(), QStringLiteral("Oui"));
+    EnglishBooleans english;
+    QCoreApplication::installTranslator(&english);
+    InitStartupConfig();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(LocalizedFalse(), QStringLiteral("No value"));
+    EXPECT_EQ(LocalizedTrue(), QStringLiteral("Yes value"));
+    EXPECT_EQ(LocalizedNon(), QStringLiteral("No"));
+    EXPECT_EQ(LocalizedOui(), QStringLiteral("Yes"));
+    LoadLocalizedBooleans();
+    LoadLocalizedYesNo();
+    EXPECT_EQ(LocalizedTrue(), QStringLiteral("True"));
 }
 
 } // namespace

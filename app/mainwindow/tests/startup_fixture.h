@@ -36,8 +36,10 @@ protected:
         for (const char* sub : {"Config", "Base", "Folios", "Logos", "Schemas", "Demos"})
             QDir().mkpath(install + QLatin1String(sub));
         for (const char* file :
-             {"Pravelo.fbt", "Pravelo.bib", "Normes.nrm", "PROTECT.NCO", "PROTECT.PTC", "MONNAIES.DAT", "Pravelo.cdb"})
+             {"Pravelo.fbt", "Pravelo.bib", "Normes.nrm", "PROTECT.NCO", "PROTECT.PTC", "MONNAIES.DAT"})
             touch(install + QStringLiteral("Config/") + QLatin1String(file));
+        // The settings file and the cable catalogue are read at the first showing: the shipped ones.
+        copyShippedConfig(install + QStringLiteral("Config/"));
         touch(install + QStringLiteral("Base/PraveloDB.inf"));
         touch(install + QStringLiteral("Demos/Exemple.afr"));
         ProgramVersion = QStringLiteral("5.16.0.21");
@@ -56,6 +58,10 @@ protected:
         };
         StartupUi().restoreCfgDialog = [this] { return dialogChoice; };
         StartupUi().information = [this](const QString& text) { informations << text; };
+        StartupUi().choixRepDialog = [this](const QString& key, const QString&) {
+            choixRepKeys << key;
+            return choixRepChoice;
+        };
         platform::DialogTestHook::reset();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             dialogs << s.instruction + QLatin1Char('\n') + s.content;
@@ -76,6 +82,16 @@ protected:
     {
         QFile f(path);
         f.open(QIODevice::WriteOnly);
+    }
+    // The shipped settings file and cable catalogue, copied into a configuration folder.
+    static void copyShippedConfig(const QString& folder)
+    {
+        for (const char* file : {"Pravelo.wpa", "Pravelo.cdb"}) {
+            QFile::remove(folder + QLatin1String(file));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/") + QLatin1String(file),
+                                    folder + QLatin1String(file)))
+                << file;
+        }
     }
 
     void writeInstallation()
@@ -130,6 +146,9 @@ protected:
     QString chosenFolder;
     int dialogChoice = 2;
     QStringList chooserKeys;
+    // The folder dialog's answer: 0 cancel, 1 restore, 2 choose.
+    int choixRepChoice = 0;
+    QStringList choixRepKeys;
     QStringList informations;
     QStringList dialogs;
 };

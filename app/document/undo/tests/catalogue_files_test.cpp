@@ -34,6 +34,24 @@ protected:
         nc.SecFichier.setText("absent.sec");
         nc.ConFichier.setText("absent.con");
     }
+    // A catalogue file of one record whose header gives the costing-tool code.
+    void Catalogue(const QString& name, const QByteArray& code)
+    {
+        TEnTeteDis h;
+        h.Fabricant = "ACME";
+        h.Annee = "2024";
+        h.Signature = kIdFicBaseSignature;
+        h.Version = NumVersionDe(name.mid(name.lastIndexOf('.')));
+        h.CodeConstrTKR = code;
+        ASSERT_TRUE(WriteCatalogueFile(QDir(base.path()).filePath(name), h,
+                                       QByteArray(GetRecordSizeOfFicExt(name.mid(name.lastIndexOf('.'))), '\0')));
+    }
+    void Rescan()
+    {
+        const QString folder = base.path() + "/";
+        fic.SetFolders(folder, folder);
+        fic.Update();
+    }
     void Touch(const QString& name, const QByteArray& content)
     {
         QFile f(QDir(base.path()).filePath(name));
@@ -122,10 +140,9 @@ TEST_F(CatalogueFiles, NamesCannotLeaveTheBaseFolder)
 
 TEST_F(CatalogueFiles, TkrCodesFollowTheFiles)
 {
-    const int dug = fic.AddKind(".dug");
-    const int dmi = fic.AddKind(".dmi");
-    fic.AddFile(dug, "DISJ.dug", "ABCDEFG");
-    fic.AddFile(dmi, "Inter.dmi", "INT");
+    Catalogue("DISJ.dug", "ABCDEFG"); // the header keeps five characters
+    Catalogue("Inter.dmi", "INT");
+    Rescan();
     const auto r = Resolver();
 
     // Equal on entry: both follow the new file.
@@ -159,9 +176,9 @@ TEST_F(CatalogueFiles, TkrCodesFollowTheFiles)
 
 TEST_F(CatalogueFiles, BusbarTrunkingCodeByExtension)
 {
-    const int kan = fic.AddKind(".kan");
-    fic.SetProtKind(27, kan);
-    fic.AddFile(kan, "rail.kan", "RAIL1");
+    Catalogue("rail.kan", "RAIL1");
+    Catalogue("autre.kas", "RAIL2");
+    Rescan();
     const auto r = Resolver();
     QString code = "keep";
     r.MajCanaCodeConstTKR("RAIL.KAN", code);
@@ -173,4 +190,6 @@ TEST_F(CatalogueFiles, BusbarTrunkingCodeByExtension)
     EXPECT_EQ(code, "keep");
     r.MajCanaCodeConstTKR("rail.txt", code);
     EXPECT_EQ(code, "keep");
+    r.MajCanaCodeConstTKR("AUTRE.kas", code);
+    EXPECT_EQ(code, "RAIL2");
 }

@@ -52,13 +52,13 @@ TEST_F(ProjectFixture, LoadingTheDistributionFedByACircuit)
 TEST_F(ProjectFixture, BoardWriteResolvesItsCatalogueFile)
 {
     QTemporaryDir base;
-    {
-        QFile f(QDir(base.path()).filePath("disj.dug"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("x");
-    }
-    TFicConst fic;
-    fic.AddFile(fic.AddKind(".dug"), "disj.dug", "MAKR1");
+    TEnTeteDis header;
+    header.Signature = kIdFicBaseSignature;
+    header.Version = NumVersionDe(".dug");
+    header.CodeConstrTKR = "MAKR1";
+    ASSERT_TRUE(WriteCatalogueFile(QDir(base.path()).filePath("disj.dug"), header,
+                                   QByteArray(GetRecordSizeOfFicExt(".dug"), '\0')));
+    TFicConst fic(base.path() + "/", base.path() + "/");
     std::vector<QString> messages;
     TCatalogueFiles catalogues(base.path(), &fic, [&](const QString& t, bool, int) { messages.push_back(t); });
     window->FCatalogues = &catalogues;

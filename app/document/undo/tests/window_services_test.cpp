@@ -486,9 +486,8 @@ TEST_F(WindowServices, BimSupplyFieldsAreTakenOnlyWhenGiven)
     TSourceBimLookups lookups;
     lookups.ChercheModePose = [&](const QString& code) { looked << code; };
     lookups.GetFamilleMetal = [](uint8_t ame) { return ame == 2 ? QString("Aluminium") : QString("Cuivre"); };
-    SetTensionsVideRule([](TMDIChild&, int16_t u, int16_t& ua) { ua = static_cast<int16_t>(u * 105 / 100); });
+    window->FRecCan.DefVar.COEF_U_VIDE = 1.05f;
     AppliqueSourceBim(*window, bim, rec, lookups);
-    SetTensionsVideRule({});
     EXPECT_EQ(rec.Repere.text(), "TR1");
     EXPECT_EQ(rec.PSource, 800);
     EXPECT_EQ(rec.CaractSource, 2);

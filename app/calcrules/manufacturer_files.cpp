@@ -1,0 +1,149 @@
+#include "calcrules/manufacturer_files.h"
+
+#include "document/catalogue_files.h"
+#include "document/records/opt_calcul.h"
+#include "platform/paths/stored_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
+namespace fer {
+
+namespace {
+
+constexpr int kMaxCount = std::numeric_limits<std::int16_t>::max();
+
+QString ExtensionOf(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const int dot = name.lastIndexOf(u'.');
+    return dot >= 0 ? name.mid(dot) : QString();
+}
+
+int CappedCount(qint64 whole, int largestCount, bool* cut)
+{
+    qint64 count = whole;
+    int limit = largestCount > 0 ? std::min(largestCount, kMaxCount) : kMaxCount;
+    if (count > limit)
+        count = limit;
+    if (cut)
+        *cut = whole > count;
+    return int(count);
+}
+
+} // namespace
+
+QString CatalogueFilePath(const QString& folder, const QString& fileName)
+{
+    if (folder.isEmpty() || !TCatalogueFiles::IsPlainFileName(fileName))
+        return {};
+    const QString path = platform::findPathIgnoringCase(QDir(folder).filePath(fileName));
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+int LitEnTeteFichierConst(const QString& fileName, int recordSize, int largestCount, TEnTeteDis& header,
+                          QByteArray& records, bool* cut)
+{
+    records.clear();
+    if (cut)
+        *cut = false;
+    if (recordSize <= 0)
+        return 0;
+    QFile f(fileName);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return 0;
+    TEnTeteDis read;
+    if (!ReadEnTeteDis(f.read(kEnTeteDisSize), read))
+        return 0;
+    const qint64 whole = (f.size() - kEnTeteDisSize) / recordSize;
+    if (whole <= 0 || !ControleEntete(read, ExtensionOf(fileName)))
+        return 0;
+    const int count = CappedCount(whole, largestCount, cut);
+    records = f.read(qint64(count) * recordSize);
+    if (records.size() != qint64(count) * recordSize) {
+        records.clear();
+        return 0;
+    }
+    header = read;
+    return count;
+}
+
+int LitFichierConstSansEnTete(const QString& fileName, int recordSize, int largestCount, QByteArray& records)
+{
+    records.clear();
+    QFile f(fileName);
+    if (recordSize <= 0 || !f.open(QIODevice::ReadOnly))
+        return 0;
+    const int count = CappedCount(f.size() / recordSize, largestCount, nullptr);
+    records = f.read(qint64(count) * recordSize);
+    if (records.size() != qint64(count) * recordSize) {
+        records.clear();
+        return 0;
+    }
+    return count;
+}
+
+int ChargeFichierEnMemoire(const QString& fileName, int recordSize, QByteArray& stream)
+{
+    stream.clear();
+    QFile f(fileName);
+    if (recordSize <= 0 || !f.exists() || !f.open(QIODevice::ReadOnly))
+        return 0;
+    stream = f.readAll();
+    if (stream.size() != f.size()) {
+        stream.clear();
+        return 0;
+    }
+    return int(std::min<qint64>(stream.size() / recordSize, std::numeric_limits<int>::max()));
+}
+
+namespace {
+
+template <class R>
+void LoadKind(TConsSlot<R>& slot, const QString& name, const char* message, const QString& folder, QStringList& missing,
+              QStringList* notes)
+{
+    if (name.isEmpty())
+        return;
+    slot.Clear();
+    slot.Entete = TEnTeteDis();
+    slot.Fic = name;
+    const QString path = CatalogueFilePath(folder, name);
+    bool cut = false;
+    const int count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, slot, &cut);
+    if (count == 0)
+        missing << QString::fromUtf8(message).arg(name);
+    else if (cut && notes)
+        *notes << QStringLiteral("Fichier %1 : seuls les %2 premiers enregistrements sont lus").arg(name).arg(count);
+}
+
+} // namespace
+
+QStringList VerifFichiersConstructeur(TDtaCons& d, const TNameCons& n, const QString& folder, QStringList* notes)
+{
+    static const char* const kDis = "Fichier disjoncteurs %1 non trouvé";
+    static const char* const kFus = "Fichier fusibles %1 non trouvé";
+    static const char* const kInt = "Fichier interrupteurs %1 non trouvé";
+    static const char* const kKan = "Fichier canalisations préfabriquées %1 non trouvé";
+    QStringList missing;
+    LoadKind(d.Dis, n.DisFichier.text(), kDis, folder, missing, notes);
+    LoadKind(d.Pdj, n.PdjFichier.text(), kDis, folder, missing, notes);
+    LoadKind(d.Djm, n.PdmFichier.text(), kDis, folder, missing, notes);
+    LoadKind(d.Dma, n.dMAFichier.text(), kDis, folder, missing, notes);
+    LoadKind(d.Dth, n.dThFichier.text(), kDis, folder, missing, notes);
+    LoadKind(d.AMt, n.aMtFichier.text(), kFus, folder, missing, notes);
+    LoadKind(d.G1t, n.g1TFichier.text(), kFus, folder, missing, notes);
+    LoadKind(d.Fus, n.FusFichier.text(), kFus, folder, missing, notes);
+    LoadKind(d.FusAM, n.FaMFichier.text(), kFus, folder, missing, notes);
+    LoadKind(d.Int, n.IntFichier.text(), kInt, folder, missing, notes);
+    LoadKind(d.Kan, n.KanFichier.text(), kKan, folder, missing, notes);
+    LoadKind(d.Kas, n.KasFichier.text(), kKan, folder, missing, notes);
+    LoadKind(d.FusAR, n.FaRFichier.text(), kFus, folder, missing, notes);
+    LoadKind(d.FusGR, n.FgRFichier.text(), kFus, folder, missing, notes);
+    LoadKind(d.FusGS, n.FgSFichier.text(), kFus, folder, missing, notes);
+    return missing;
+}
+
+} // namespace fer

@@ -1,0 +1,61 @@
+#pragma once
+// Reading the manufacturers' catalogue files of a project: a file's header and
+// records, a file without header, a whole file into memory, and the loading of
+// every device file that a project names, with the list of those missing.
+#include "catalogues/catalogue_header.h"
+#include "document/dta_cons.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstring>
+
+namespace fer {
+
+struct TNameCons;
+
+// The header and the records of FileName (a full path). The header must be of
+// this program and of the version of the file's kind, and the file must hold
+// at least one whole record; a trailing part of a record is left out. With
+// LargestCount above 0 at most that many records are read; `cut` tells
+// whether the file held more. 0 on a missing, refused or unreadable file.
+int LitEnTeteFichierConst(const QString& fileName, int recordSize, int largestCount, TEnTeteDis& header,
+                          QByteArray& records, bool* cut = nullptr);
+
+// The same into a slot of the device files: its header, count and records,
+// never more than the slot's capacity. The slot's name is left alone.
+template <class R>
+int LitEnTeteFichierConst(const QString& fileName, TConsSlot<R>& slot, bool* cut = nullptr)
+{
+    QByteArray bytes;
+    TEnTeteDis header;
+    const int count = LitEnTeteFichierConst(fileName, int(sizeof(R)), slot.Capacity, header, bytes, cut);
+    slot.Recs.assign(size_t(count), R{});
+    if (count > 0)
+        std::memcpy(static_cast<void*>(slot.Recs.data()), bytes.constData(), size_t(count) * sizeof(R));
+    slot.nb = std::int16_t(count);
+    slot.Entete = count > 0 ? header : TEnTeteDis();
+    return count;
+}
+
+// The whole records of a file without header, at most LargestCount when above
+// 0; 0 when the file cannot be read.
+int LitFichierConstSansEnTete(const QString& fileName, int recordSize, int largestCount, QByteArray& records);
+
+// The file's bytes into Stream; the result is the number of whole records of
+// RecordSize it holds, 0 for a missing or unreadable file.
+int ChargeFichierEnMemoire(const QString& fileName, int recordSize, QByteArray& stream);
+
+// Loads every device file that the project names into its slot. Names that
+// are not plain file names never reach the disk and count as missing; the
+// look-up in Folder ignores letter case. Gives the missing-file messages, in
+// the kinds' order; `notes` receives one line per file with more records than
+// its slot holds (its first records are kept).
+QStringList VerifFichiersConstructeur(TDtaCons& dtaCons, const TNameCons& names, const QString& folder,
+                                      QStringList* notes = nullptr);
+
+// The path of a catalogue file of Folder named by a project, letter case
+// ignored; empty when the name is not a plain file name or no such file exists.
+QString CatalogueFilePath(const QString& folder, const QString& fileName);
+
+} // namespace fer

@@ -1,0 +1,29 @@
+#pragma once
+// The standards file "Normes.nrm": loading a project's standard into the
+// calculation record, the default standard and the values derived from it.
+#include <QString>
+
+namespace fer {
+
+class TMDIChild;
+struct TRecCan;
+
+// The name of the default standard.
+inline constexpr const char* kNormeDefaut = "C1510002";
+
+// Loads the standard `name` from `cfgFolder` + "Normes.nrm" into can.DefVar.
+// True when a record of that name was found or, in a modifiable project, the
+// default standard was put in its place (then `name` becomes "C1510002" and a
+// warning tells why). A read-only project without a match gets the default
+// standard's values, keeps its name and the result is false.
+bool ChargeFichierNorme(TMDIChild& doc, TRecCan& can, QString& name, const QString& cfgFolder);
+// Writes the default standard into can.DefVar; its frequency is that of the
+// project's normal supply when there is one (50, 60 or 0 for direct current).
+void InitNormeDefaut(TRecCan& can, const TMDIChild* doc = nullptr);
+// Parallel-conductor and circuit-style defaults of the loaded standard;
+// `prefParalleles` is the main window's preference (0 when not set).
+void InitParamNorme(TRecCan& can, int prefParalleles);
+// Voltage factors and resistivity tables of the loaded standard.
+void CopieCoefNorme(TRecCan& can);
+
+} // namespace fer

@@ -1,0 +1,216 @@
+#include "calc_fixture.h"
+
+#include "calcrules/def_var_si.h"
+#include "calcrules/standards_fields.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace fer::calctest {
+namespace {
+
+TDefVarSi Record(const QString& name, uint8_t code, float cuivre = 18.51f)
+{
+    TDefVarSi r{};
+    r.NORME.setText(name);
+    r.CODE_NORME = code;
+    r.R0_20_CU = cuivre;
+    r.NrmFrequence = 50;
+    return r;
+}
+
+class StandardsFile : public CalcFixture {
+protected:
+    QString folder() const { return dir.path() + QStringLiteral("/"); }
+    void Write(const std::vector<TDefVarSi>& records, int extraBytes = 0)
+    {
+        QFile f(folder() + QStringLiteral("Normes.nrm"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const TDefVarSi& r : records)
+            f.write(reinterpret_cast<const char*>(&r), sizeof r);
+        if (extraBytes > 0) {
+            TDefVarSi shortOne = Record(QStringLiteral("COURT"), 99);
+            f.write(reinterpret_cast<const char*>(&shortOne), extraBytes);
+        }
+    }
+    bool Load(QString& name) { return ChargeFichierNorme(*window, can(), name, folder()); }
+};
+
+TEST_F(StandardsFile, FindsTheFirstRecordOfThatNameAndDerivesItsValues)
+{
+    TDefVarSi marine = Record("MARINE", 40, 17.5f);
+    marine.IsTypeMarine = true;
+    marine.R2_PVC300 = 1.34f;
+    Write({Record("A", 1), marine, Record("MARINE", 41)});
+    QString name = "MARINE";
+    EXPECT_TRUE(Load(name));
+    EXPECT_EQ(name, "MARINE");
+    EXPECT_EQ(can().DefVar.CODE_NORME, 40) << "the first of two records of the same name";
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(can().MaxCondParalManu, 20);
+    EXPECT_EQ(can().MaxCondParalAuto, 20);
+    EXPECT_FLOAT_EQ(can().KnParDef, 1.0f);
+    EXPECT_EQ(can().ProtUCParDef, 7);
+    EXPECT_FLOAT_EQ(can().SCoeffIz, 2.5f);
+    EXPECT_FLOAT_EQ(can().RHO20[0], 17.5f);
+    EXPECT_FLOAT_EQ(can().RHO20[2], 17.5f);
+    EXPECT_FLOAT_EQ(can().KRHOX[3][0], 1.34f);
+}
+
+struct MissCase {
+    const char* label;
+    bool fileExists;
+    bool readOnly;
+    bool expectResult;
+    int expectedWarnings;
+    const char* expectedName;
+    const char* warning;
+};
+
+class StandardsMiss : public StandardsFile, public ::testing::WithParamInterface<MissCase> {};
+
+TEST_P(StandardsMiss, FallsBackOnTheDefaultStandard)
+{
+    const MissCase& c = GetParam();
+    if (c.fileExists)
+        Write({Record("c1510002", 7), Record("AUTRE", 8, 99.0f)});
+    window->FOnlyRead = c.readOnly;
+    can().DefVar.IsTypeMarine = false;
+    can().DefVar.CODE_NORME = 77; // left by a previous load
+    QString name = "C1510002";
+    if (c.readOnly)
+        name = "PROJET";
+    EXPECT_EQ(Load(name), c.expectResult);
+    EXPECT_EQ(name, c.expectedName);
+    ASSERT_EQ(shown.size(), c.expectedWarnings);
+    if (c.expectedWarnings > 0) {
+        EXPECT_TRUE(shown[0].contains(c.warning)) << shown[0].toStdString();
+    }
+    // Never the last record scanned: the default standard's values.
+    EXPECT_EQ(can().DefVar.NORME.text(), "C1510002");
+    EXPECT_FLOAT_EQ(can().DefVar.R0_20_CU, 18.51f);
+    EXPECT_FLOAT_EQ(can().DefVar.C_MAX, 1.05f);
+    EXPECT_EQ(can().DefVar.CODE_NORME, 0);
+    EXPECT_FLOAT_EQ(can().COEF_C_MAX, 1.05f);
+    EXPECT_FLOAT_EQ(can().KRHOX[1][1], 1.28f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StandardsMiss,
+                         ::testing::Values(MissCase{"NoFile", false, false, true, 1, "C1510002", "(S11)"},
+                                           MissCase{"CaseDiffers", true, false, true, 1, "C1510002",
+                                                    "ne correspond pas au pays"},
+                                           MissCase{"ReadOnly", true, true, false, 0, "PROJET", ""},
+                                           MissCase{"ReadOnlyNoFile", false, true, false, 0, "PROJET", ""}),
+                         [](const ::testing::TestParamInfo<MissCase>& i) { return std::string(i.param.label); });
+
+TEST_F(StandardsFile, EmptyFileAndShortLastRecordAreNotMatches)
+{
+    Write({}, 0);
+    QString name = "X";
+    EXPECT_TRUE(Load(name));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("ne correspond pas au pays"));
+    EXPECT_EQ(name, "C1510002");
+
+    shown.clear();
+    Write({Record("A", 1)}, 200); // the short record is named COURT
+    name = "COURT";
+    EXPECT_TRUE(Load(name));
+    EXPECT_EQ(name, "C1510002") << "a short last record is ignored";
+    EXPECT_EQ(shown.size(), 1);
+}
+
+struct FrequencyCase {
+    const char* label;
+    uint8_t natSource;
+    uint8_t frequence;
+    int16_t expected;
+};
+
+class DefaultFrequency : public StandardsFile, public ::testing::WithParamInterface<FrequencyCase> {};
+
+TEST_P(DefaultFrequency, TakesTheNormalSupplysFrequency)
+{
+    window->FNormale->FData.NatSource = GetParam().natSource;
+    window->FNormale->FData.Frequence = GetParam().frequence;
+    can().DefVar.NrmFrequence = 0;
+    QString name = "ABSENT";
+    Load(name);
+    EXPECT_EQ(can().DefVar.NrmFrequence, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DefaultFrequency,
+                         ::testing::Values(FrequencyCase{"Code50", 1, 1, 50}, FrequencyCase{"Code60", 1, 2, 60},
+                                           FrequencyCase{"CodeDC", 1, 3, 0}, FrequencyCase{"Battery", 8, 1, 0},
+                                           FrequencyCase{"Unset", 1, 0, 50}),
+                         [](const ::testing::TestParamInfo<FrequencyCase>& i) { return std::string(i.param.label); });
+
+TEST_F(StandardsFile, DefaultsFollowTheStandardCodeAndThePreference)
+{
+    can().DefVar.IsTypeMarine = false;
+    const struct {
+        int code, pref, manu, autoN;
+        float kn;
+    } rows[] = {{13, 0, 20, 20, 0.72f}, {122, 8, 20, 8, 0.73f}, {235, 30, 30, 30, 0.73f}, {1, 255, 255, 255, 0.72f}};
+    for (const auto& r : rows) {
+        can().DefVar.CODE_NORME = uint8_t(r.code);
+        InitParamNorme(can(), r.pref);
+        EXPECT_EQ(can().MaxCondParalManu, r.manu) << r.code;
+        EXPECT_EQ(can().MaxCondParalAuto, r.autoN) << r.code;
+        EXPECT_FLOAT_EQ(can().KnParDef, r.kn) << r.code;
+        EXPECT_EQ(can().ProtUCParDef, 1);
+        EXPECT_FLOAT_EQ(can().SCoeffIz, 16.0f);
+    }
+}
+
+TEST(StandardsFields, RefusesUnknownFieldsBadNumbersAndLongTexts)
+{
+    TDefVarSi r{};
+    QString error;
+    EXPECT_TRUE(SetDefVarField(r, "C_MAX", "1.05", &error));
+    EXPECT_FLOAT_EQ(r.C_MAX, 1.05f);
+    EXPECT_TRUE(SetDefVarField(r, "NrmFrequence", "-1", &error));
+    EXPECT_EQ(r.NrmFrequence, -1);
+    EXPECT_TRUE(SetDefVarField(r, "RefCalculIk", "C15 500 (2026)", &error));
+    EXPECT_EQ(r.RefCalculIk.text(), "C15 500 (2026)");
+    EXPECT_FALSE(SetDefVarField(r, "NORME", "THIRTEEN_CHARS", &error));
+    EXPECT_FALSE(SetDefVarField(r, "C_MAX", "1,05", &error));
+    EXPECT_FALSE(SetDefVarField(r, "C_MAX", "inf", &error));
+    EXPECT_FALSE(SetDefVarField(r, "BCENELEC", "2", &error));
+    EXPECT_FALSE(SetDefVarField(r, "DU_DEMARRAGE", "256", &error));
+    EXPECT_FALSE(SetDefVarField(r, "NoSuchField", "1", &error));
+    EXPECT_TRUE(error.contains("NoSuchField"));
+    EXPECT_EQ(DefVarFieldNames().size(), 61);
+}
+
+// The shipped file, written by the build from data/standards.
+TEST_F(StandardsFile, ShippedFileHoldsTheDefaultStandardAndADirectCurrentTwin)
+{
+    const QString config = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/");
+    const QFileInfo info(config + QStringLiteral("Normes.nrm"));
+    ASSERT_TRUE(info.exists());
+    EXPECT_GT(info.size(), 0);
+    EXPECT_EQ(info.size() % 367, 0);
+    QString name = "C1510002";
+    ASSERT_TRUE(ChargeFichierNorme(*window, can(), name, config));
+    EXPECT_TRUE(shown.isEmpty());
+    const TDefVarSi& d = can().DefVar;
+    EXPECT_EQ(d.CODE_NORME, 13);
+    EXPECT_EQ(d.NrmFrequence, 50);
+    EXPECT_TRUE(d.BCENELEC);
+    EXPECT_TRUE(d.NrmActive);
+    EXPECT_TRUE(d.IsHarmoCEI);
+    EXPECT_FLOAT_EQ(d.KNeutre, 0.86f);
+    EXPECT_EQ(d.RefCalculIz.text(), "IEC 60364-5-52");
+    EXPECT_FALSE(d.RefCalculIk.text().startsWith("C15 500"));
+    EXPECT_FLOAT_EQ(d.R0_20_CU, 18.51f);
+    EXPECT_FLOAT_EQ(d.R1_PR, 1.28f);
+    EXPECT_FLOAT_EQ(d.C_MIN, 0.95f);
+    EXPECT_EQ(d.DU_DEMARRAGE, 15);
+    name = "CEI60364DC";
+    ASSERT_TRUE(ChargeFichierNorme(*window, can(), name, config));
+    EXPECT_EQ(can().DefVar.NrmFrequence, 0);
+}
+
+} // namespace
+} // namespace fer::calctest

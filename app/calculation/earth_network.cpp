@@ -1,0 +1,57 @@
+#include "calculation/earth_network.h"
+
+#include "document/mdi_child.h"
+#include "document/records/cir_parts.h"
+
+namespace fer {
+
+bool AdapteContenuResTerre(TTypeReseauTerre kind, TContenu& contenu)
+{
+    if (kind != TTypeReseauTerre::rt_MesureTe && kind != TTypeReseauTerre::rt_CuNuTe)
+        return false;
+    switch (contenu) {
+    case TContenu::tc3PT: contenu = TContenu::tc3P; break;
+    case TContenu::tc3PNT: contenu = TContenu::tc3PN; break;
+    case TContenu::tcPNT: contenu = TContenu::tcPN; break;
+    case TContenu::tc3PPEN: contenu = TContenu::tc3PN; break;
+    case TContenu::tc2PT: contenu = TContenu::tc2P; break;
+    case TContenu::tc1PT: contenu = TContenu::tc1P; break;
+    default: break;
+    }
+    return true;
+}
+
+void CalculRXElementTerre(const TMDIChild& doc, const TElementResTerre& e, double& r, double& x)
+{
+    r = x = 0;
+    if (double(e.Long) * double(e.Nbre) * double(e.SectionCu) <= 0)
+        return;
+    r = double(doc.FRecCan.DefVar.R0_20_CU) / 1000.0 * e.Long / e.Nbre / e.SectionCu;
+    x = double(e.XTeParM) / 1000.0 * e.Long / e.Nbre;
+}
+
+void CalculRXResTerre(const TMDIChild& doc, TResTerre& res, bool avecCP)
+{
+    res.Rte = res.Xte = 0;
+    if (res.TypeResTerre == TTypeReseauTerre::rt_MesureTe) {
+        // A measured network is known by its impedance only: leaving it out
+        // would make every fault loop through it look stronger than it is.
+        res.Rte = res.ZteMesure;
+        return;
+    }
+    if (res.TypeResTerre != TTypeReseauTerre::rt_CuNuTe)
+        return;
+    double r = 0, x = 0, sr = 0, sx = 0;
+    CalculRXElementTerre(doc, res.CPP1, r, x);
+    sr += r, sx += x;
+    CalculRXElementTerre(doc, res.CPP2, r, x);
+    sr += r, sx += x;
+    if (avecCP) {
+        CalculRXElementTerre(doc, res.CP, r, x);
+        sr += r, sx += x;
+    }
+    res.Rte = float(sr);
+    res.Xte = float(sx);
+}
+
+} // namespace fer

@@ -1,0 +1,22 @@
+#pragma once
+// A circuit's earth network (measured, or bare-copper conductors) in the
+// calculations: what it replaces in the contents and its impedances.
+#include "document/records/shared_enums.h"
+
+namespace fer {
+
+class TMDIChild;
+struct TResTerre;
+struct TElementResTerre;
+
+// For a measured (1) or bare-copper (2) earth network the protective
+// conductor of the contents is dropped (3PPEN becomes 3PN); true for those kinds.
+bool AdapteContenuResTerre(TTypeReseauTerre kind, TContenu& contenu);
+// R and X (Ω) of one bare-copper element; both 0 without length, number or section.
+void CalculRXElementTerre(const TMDIChild& doc, const TElementResTerre& e, double& r, double& x);
+// Writes Rte and Xte (Ω) of the network: the sum of its first two bare-copper
+// elements, and of the third with `avecCP`; a measured network takes its
+// measured impedance as resistance; no network gives 0.
+void CalculRXResTerre(const TMDIChild& doc, TResTerre& res, bool avecCP);
+
+} // namespace fer

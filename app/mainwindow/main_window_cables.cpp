@@ -1,0 +1,32 @@
+// The main window's cable catalogue of the program (no project window).
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
+#include "document/records/preferences_afr.h"
+#include "mainwindow/folders.h"
+#include "mainwindow/main_window.h"
+
+#include <memory>
+
+namespace fer {
+
+bool TMainFerlan5::ReadGblFerCables()
+{
+    auto prefs = std::make_unique<TPreferencesAfr>();
+    if (!GblPreferences(*prefs))
+        return false;
+    // A settings file that names no manufacturer keeps the current default: an
+    // empty code names no catalogue at all.
+    const QString code = prefs->OptDefValues.DefaultConstructeurCable.text().trimmed();
+    if (code.isEmpty())
+        prefs->OptDefValues.DefaultConstructeurCable.setText(CodeFabricantCableDefaut());
+    else
+        SetCodeFabricantCableDefaut(code);
+    SetProgramOptDefValues(prefs->OptDefValues);
+    if (CatalogueDatabasesFolder() != Folders().RepCFG())
+        SetCatalogueDatabasesFolder(Folders().RepCFG());
+    m_gblFerCables.reset();
+    m_gblFerCables = std::make_unique<TFerCables>(nullptr, CodeFabricantCableDefaut());
+    return true;
+}
+
+} // namespace fer

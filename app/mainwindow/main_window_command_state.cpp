@@ -1,0 +1,235 @@
+// The main window's command state: enabling of its command surfaces around
+// busy periods, the enabled state of the main menus, the keys swallowed while
+// busy, the summary state of the open projects, the width of the status
+// line's first panel and the closing of a project window. The rules are those
+// of command_state.h; this file applies them to the window's widgets.
+#include "document/mdi_child.h"
+#include "mainwindow/command_state.h"
+#include "mainwindow/main_window.h"
+#include "projectwindow/project_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolBox>
+#include <QTreeWidget>
+
+namespace fer {
+
+namespace {
+
+// The frame of a project document, when it has one.
+TProjectWindow* frameOf(QWidget* child)
+{
+    for (QWidget* w = child; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<TProjectWindow*>(w))
+            return frame;
+    return nullptr;
+}
+
+QString activeGroupName(const TProjectWindow* frame)
+{
+    const QToolBox* nav = frame ? frame->NavigationPane() : nullptr;
+    return nav && nav->currentIndex() >= 0 ? nav->itemText(nav->currentIndex()) : QString();
+}
+
+void setMenuEnabled(const TCommandSurfaces& s, const QString& menu, bool enabled)
+{
+    if (QMenu* m = s.menus.value(menu))
+        m->menuAction()->setEnabled(enabled);
+}
+
+// Swallows the keys of the main window's own widgets while a process, a print
+// or a dialog forbids commands (filtered before the shortcuts act).
+class ShortCutFilter : public QObject {
+public:
+    explicit ShortCutFilter(TMainFerlan5& window) : QObject(&window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &m_window)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (m_window.FormShortCut(key->key(), key->modifiers())) {
+        case TShortCutAction::Pass: return false;
+        case TShortCutAction::Swallow:
+            // Accepting the override keeps the shortcut from acting; the key itself is dropped.
+            event->accept();
+            return true;
+        case TShortCutAction::Quit:
+            if (event->type() == QEvent::KeyPress)
+                QMetaObject::invokeMethod(&m_window, &QWidget::close, Qt::QueuedConnection);
+            event->accept();
+            return true;
+        case TShortCutAction::Help:
+            if (event->type() == QEvent::KeyPress)
+                if (QAction* help = m_window.Command(QStringLiteral("ActHelpContents")))
+                    help->trigger();
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    TMainFerlan5& m_window;
+};
+
+} // namespace
+
+void TMainFerlan5::installCommandState()
+{
+    qApp->installEventFilter(new ShortCutFilter(*this));
+    statusBar()->installEventFilter(this);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateMainMenus(); });
+    // A dialog period suspends the active project's actions and its tree panel.
+    m_busy.hooks.dialogPeriod = [this](bool open) {
+        TMDIChild* child = ActiveChild();
+        if (!child)
+            return;
+        if (child->Views.SetActionListState)
+            child->Views.SetActionListState(!open);
+        if (TProjectWindow* frame = frameOf(child))
+            if (frame->NavigationPane())
+                frame->NavigationPane()->setEnabled(!open);
+        child->setEnabled(true);
+    };
+}
+
+TShortCutAction TMainFerlan5::FormShortCut(int key, Qt::KeyboardModifiers modifiers) const
+{
+    TShortCutState s;
+    s.processInProgress = ProcessInProgress();
+    const TMDIChild* child = ActiveChild();
+    s.hasActiveChild = child != nullptr;
+    s.activeState = child ? child->DocState() : tsNone;
+    s.printingOrDialog = InPrinting() || GetIsDlgEnCours();
+    const bool altGr = modifiers.testFlag(Qt::GroupSwitchModifier);
+    s.ctrlDown = modifiers.testFlag(Qt::ControlModifier) && !altGr;
+    s.leftAltDown = modifiers.testFlag(Qt::AltModifier) && !altGr;
+    return FilterShortCut(key, s);
+}
+
+void TMainFerlan5::EnableMenus(bool enable)
+{
+    if (m_destroying || InPrinting() || m_busy.Busy())
+        return;
+    // 1. The project windows.
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        sub->setEnabled(enable);
+    // 2. While several files open, the rest waits for the last.
+    if (enable && m_openMultiples)
+        return;
+    // 3-5. The ribbon, the menu bar, the tool bars and the docked panels.
+    if (menuBar())
+        menuBar()->setEnabled(enable);
+    if (m_surfaces.ribbon)
+        m_surfaces.ribbon->setEnabled(enable);
+    if (m_surfaces.quickAccess)
+        m_surfaces.quickAccess->setEnabled(enable);
+    for (QToolBar* bar : m_surfaces.toolbars)
+        if (bar)
+            bar->setEnabled(enable);
+    for (QDockWidget* dock : findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        dock->setEnabled(enable);
+    // 6. The menus take their own states again.
+    if (enable)
+        UpdateMainMenus();
+}
+
+TMenuEnabling TMainFerlan5::MainMenusState() const
+{
+    TMenuState s;
+    TMDIChild* child = ActiveChild();
+    s.hasActiveChild = child != nullptr;
+    if (child) {
+        const TProjectWindow* frame = frameOf(child);
+        const QString group = activeGroupName(frame);
+        s.operational = child->DocState() == tsOperational;
+        s.networkGroup = group == QLatin1String("Etude") || group == QLatin1String("Synoptique");
+        s.synopticGroup = group == QLatin1String("Synoptique");
+        s.view = child->ShowGrid();
+        s.treeNodeSelected = frame && frame->DistributionTree() && frame->DistributionTree()->currentItem();
+        const QMimeData* data = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
+        s.clipboardHasData = data && !data->formats().isEmpty();
+    }
+    return MenuEnabling(s);
+}
+
+void TMainFerlan5::UpdateMainMenus()
+{
+    // While a dialog or a print runs the states stay as they are.
+    if (GetIsDlgEnCours() || InPrinting())
+        return;
+    const TMenuEnabling e = MainMenusState();
+    setMenuEnabled(m_surfaces, QStringLiteral("EditMenu"), e.edit);
+    setMenuEnabled(m_surfaces, QStringLiteral("Window1"), e.windows);
+    setMenuEnabled(m_surfaces, QStringLiteral("Circuits1"), e.circuits);
+    setMenuEnabled(m_surfaces, QStringLiteral("Distributions1"), e.distributions);
+    setMenuEnabled(m_surfaces, QStringLiteral("Sources1"), e.sources);
+    setMenuEnabled(m_surfaces, QStringLiteral("dxBarSubItem6"), e.insertion);
+    if (QAction* paste = m_surfaces.action(QStringLiteral("ActEditPaste")))
+        paste->setEnabled(e.paste);
+    // The project's lock and history sub-menus need a project.
+    setMenuEnabled(m_surfaces, QStringLiteral("VerrouillerAffaire"), e.edit);
+    setMenuEnabled(m_surfaces, QStringLiteral("Historiques"), e.edit);
+}
+
+TDocState TMainFerlan5::DocsState() const
+{
+    QList<TDocState> states;
+    const QList<QMdiSubWindow*> subs = m_mdi->subWindowList(QMdiArea::StackingOrder);
+    // The front window first.
+    for (auto it = subs.crbegin(); it != subs.crend(); ++it) {
+        QWidget* w = (*it)->widget();
+        TMDIChild* child = w ? qobject_cast<TMDIChild*>(w) : nullptr;
+        if (!child && w)
+            child = w->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly);
+        if (child)
+            states << child->DocState();
+    }
+    return fer::DocsState(states);
+}
+
+void TMainFerlan5::ChildClosed(QObject* closing)
+{
+    int remaining = 0;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (sub != closing && sub->widget() != closing && !sub->isAncestorOf(qobject_cast<QWidget*>(closing)))
+            ++remaining;
+    m_zoomTrackBarEnabled = remaining > 1;
+    if (QWidget* zoom = findChild<QWidget*>(QStringLiteral("trckbrZoom")))
+        zoom->setEnabled(m_zoomTrackBarEnabled);
+}
+
+void TMainFerlan5::StatusLineResize()
+{
+    const int dpi = screen() ? qRound(screen()->logicalDotsPerInch()) : 96;
+    // The panel takes the free width of the line (its stretch), never less than the least width.
+    m_panel0->setMinimumWidth(fer::StatusPanelWidth(0, {}, dpi));
+}
+
+bool TMainFerlan5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == statusBar() && event->type() == QEvent::Resize)
+        StatusLineResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace fer

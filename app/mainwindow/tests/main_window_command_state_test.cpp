@@ -1,0 +1,143 @@
+// The main window's command state on its widgets: the keys swallowed while a
+// print or a dialog runs, the command surfaces around busy periods, the main
+// menus without a project, the summary state of the open projects and the
+// zoom track bar as project windows close.
+#include "document/mdi_child.h"
+#include "mainwindow/fatal_quit.h"
+#include "mainwindow/main_window.h"
+#include "startup_fixture.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolBar>
+
+using namespace fer;
+
+namespace {
+
+class CommandStateWindow : public fer::test_support::StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        FatalQuitInProgress = false;
+        SaveLocaleOverride(QStringLiteral("FRA"));
+        InitStartupConfig();
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FatalQuitInProgress = false;
+        StartupFixture::TearDown();
+    }
+    // Sends a key to a widget of the window as the shortcut machinery does: true when swallowed.
+    bool overrideAccepted(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent e(QEvent::ShortcutOverride, key, modifiers);
+        e.ignore();
+        QCoreApplication::sendEvent(window->mdiArea(), &e);
+        return e.isAccepted();
+    }
+    bool menuEnabled(const QString& name) const
+    {
+        return window->Surfaces().menus.value(name)->menuAction()->isEnabled();
+    }
+    std::unique_ptr<TMainFerlan5> window;
+};
+
+TEST_F(CommandStateWindow, KeysWhilePrinting)
+{
+    EXPECT_EQ(window->FormShortCut(Qt::Key_F5, Qt::NoModifier), TShortCutAction::Pass);
+    EXPECT_FALSE(overrideAccepted(Qt::Key_F5));
+    window->SetInPrinting(true);
+    EXPECT_EQ(window->FormShortCut(Qt::Key_F5, Qt::NoModifier), TShortCutAction::Swallow);
+    EXPECT_EQ(window->FormShortCut(Qt::Key_S, Qt::ControlModifier), TShortCutAction::Swallow);
+    EXPECT_EQ(window->FormShortCut(Qt::Key_A, Qt::NoModifier), TShortCutAction::Pass);
+    // AltGr is no Ctrl: its characters still reach the window.
+    EXPECT_EQ(window->FormShortCut(Qt::Key_At, Qt::ControlModifier | Qt::GroupSwitchModifier), TShortCutAction::Pass);
+    EXPECT_TRUE(overrideAccepted(Qt::Key_F5));
+    // F1 is always taken: it opens the help.
+    int help = 0;
+    QObject::connect(window->Command(QStringLiteral("ActHelpContents")), &QAction::triggered, [&help] { ++help; });
+    EXPECT_EQ(window->FormShortCut(Qt::Key_F1, Qt::NoModifier), TShortCutAction::Help);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->mdiArea(), &f1);
+    EXPECT_EQ(help, 1);
+    window->SetInPrinting(false);
+    EXPECT_FALSE(overrideAccepted(Qt::Key_F5));
+}
+
+TEST_F(CommandStateWindow, BusyPeriodsDisableTheSurfacesUntilTheOutermostEnds)
+{
+    ASSERT_NE(window->Surfaces().ribbon, nullptr);
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    window->SetBusy(true);
+    window->SetBusy(true);
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+    EXPECT_FALSE(window->Surfaces().ribbon->isEnabled());
+    EXPECT_FALSE(window->Surfaces().quickAccess->isEnabled());
+    window->SetBusy(false);
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+    window->SetBusy(false);
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    EXPECT_TRUE(window->Surfaces().ribbon->isEnabled());
+    EXPECT_TRUE(window->Surfaces().quickAccess->isEnabled());
+    // An unpaired leave changes nothing.
+    window->SetBusy(false);
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    EXPECT_EQ(window->BusyState().BusyCount(), 0);
+}
+
+TEST_F(CommandStateWindow, MainMenusNeedAProject)
+{
+    window->UpdateMainMenus();
+    for (const char* menu : {"EditMenu", "Window1", "Circuits1", "Distributions1", "Sources1", "dxBarSubItem6",
+                             "VerrouillerAffaire", "Historiques"})
+        EXPECT_FALSE(menuEnabled(QString::fromLatin1(menu))) << menu;
+    EXPECT_TRUE(menuEnabled(QStringLiteral("FileMenu")));
+    EXPECT_FALSE(window->Command(QStringLiteral("ActEditPaste"))->isEnabled());
+}
+
+TEST_F(CommandStateWindow, DocsStateIsTheFirstProjectNotOperational)
+{
+    EXPECT_EQ(window->DocsState(), tsNone);
+    auto* a = new TMDIChild;
+    auto* b = new TMDIChild;
+    a->SetDocState(tsOperational);
+    b->SetDocState(tsOperational);
+    window->mdiArea()->addSubWindow(a)->show();
+    window->mdiArea()->addSubWindow(b)->show();
+    EXPECT_EQ(window->DocsState(), tsOperational);
+    a->SetDocState(tsStoring);
+    EXPECT_EQ(window->DocsState(), tsStoring);
+    for (TMDIChild* c : {a, b})
+        c->SetDocState(tsOperational);
+}
+
+TEST_F(CommandStateWindow, ZoomTrackBarFollowsTheProjectWindowsLeft)
+{
+    auto* zoom = new QSlider(window.get());
+    zoom->setObjectName(QStringLiteral("trckbrZoom"));
+    QList<QMdiSubWindow*> subs;
+    for (int i = 0; i < 3; ++i) {
+        subs << window->mdiArea()->addSubWindow(new QWidget);
+        subs.last()->show();
+    }
+    window->ChildClosed(subs[0]->widget());
+    EXPECT_TRUE(window->ZoomTrackBarEnabled());
+    EXPECT_TRUE(zoom->isEnabled());
+    delete subs[0];
+    window->ChildClosed(subs[1]);
+    EXPECT_FALSE(window->ZoomTrackBarEnabled());
+    EXPECT_FALSE(zoom->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+#include "protection/device_curves.h"
+
+#include "calcrules/manufacturer_files.h"
+#include "protection/device_files.h"
+
+#include <QFileInfo>
+#include <cmath>
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+bool IsFuseDevice(int kind) { return (kind >= 7 && kind <= 9) || kind == 16 || (kind >= 18 && kind <= 20); }
+
+bool IsEmpty(const TPointCourbe& p) { return p.x == 0 || p.y == 0; }
+
+bool IsValidPoint(const TPointCourbe& p) { return p.x > 0 && p.y > 0; }
+
+double TextValue(const QString& text)
+{
+    bool ok = false;
+    const double v = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+// The band's bounds of a semiconductor fuse from its own curve.
+void ToleranceFromCurve(const TDataCourbe& match, TDataCourbe& first, TDataCourbe& second)
+{
+    const double p = match.TolTInst >= 1 && match.TolTInst <= 99 ? match.TolTInst / 100.0 : 0.1;
+    first = match;
+    second = match;
+    for (int i = 1; i <= 12; ++i) {
+        TPointCourbe a = first.PtData.at(i), b = second.PtData.at(i);
+        a.x += p * match.PtData.at(i).x;
+        b.x -= p * match.PtData.at(i).x;
+        first.PtData.set(i, a);
+        second.PtData.set(i, b);
+    }
+    second.MinMax = 1;
+}
+
+} // namespace
+
+QString CurveFileName(const QString& deviceFile)
+{
+    const int dot = deviceFile.lastIndexOf(u'.');
+    return (dot >= 0 ? deviceFile.left(dot) : deviceFile) + QStringLiteral(".crb");
+}
+
+int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QString& deviceFile)
+{
+    const QString name = CurveFileName(deviceFile);
+    if (!curves.NomFichierCrbes.isEmpty() && name.compare(curves.NomFichierCrbes, Qt::CaseInsensitive) == 0)
+        return 1;
+    const QString path = CatalogueFilePath(folder, name);
+    if (path.isEmpty())
+        return 0;
+    QByteArray bytes;
+    const int count = ChargeFichierEnMemoire(path, kCurveRecordSize, bytes);
+    curves.NomFichierCrbes = name;
+    curves.TabCourbes = bytes;
+    return count;
+}
+
+int CurveCount(const TCourbesEnMemoire& curves) { return int(curves.TabCourbes.size() / kCurveRecordSize); }
+
+bool CurveAt(const TCourbesEnMemoire& curves, int n, TDataCourbe& curve)
+{
+    if (n < 0 || n >= CurveCount(curves))
+        return false;
+    std::memcpy(static_cast<void*>(&curve), curves.TabCourbes.constData() + qsizetype(n) * kCurveRecordSize,
+                sizeof curve);
+    return true;
+}
+
+int VoltageClass(int kind, int curveKind, double u)
+{
+    if (IsFuseDevice(kind) && curveKind == 4) {
+        if (u <= 250)
+            return 250;
+        if (u <= 440)
+            return 440;
+        if (u <= 550)
+            return 550;
+        if (u <= 725)
+            return 725;
+        return 1000;
+    }
+    if (u > 240 && u <= 415)
+        return 400;
+    if (u > 200 && u <= 240)
+        return 230;
+    if (u > 499 && u <= 690)
+        return 660;
+    return 1000;
+}
+
+int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurveRequest& r, TDataCourbe& first,
+                   TDataCourbe& second)
+{
+    first = TDataCourbe{};
+    second = TDataCourbe{};
+    const QString name = QString(r.NameText).replace(u',', u'.');
+    const int vclass = VoltageClass(r.Kind, r.CurveKind, r.Voltage);
+    if (ChargeFicCourbes(curves, folder, r.File) <= 0)
+        return 0;
+    const int k = r.CurveKind;
+    const bool semi = r.Kind >= 18 && r.Kind <= 20;
+    const auto matches = [&](const TDataCourbe& c, int pos) {
+        if (r.Number != -1) {
+            if (c.Num != r.Number)
+                return false;
+            if (k == 4 || k == 5)
+                return c.TypCrbe == vclass && c.fnc == k;
+            return c.MinMax == pos && (c.TypCrbe <= r.Delay || c.TypCrbe == 1);
+        }
+        if (IsFuseDevice(r.Kind) && k == 4)
+            return c.Nom.text() == name && (semi || c.TypCrbe == vclass) && c.fnc == k;
+        if (semi && k == 11)
+            return TextValue(name) <= TextValue(c.Nom.text()) && c.fnc == k;
+        return c.Nom.text() == name && c.MinMax == pos && (k == 0 || c.fnc == k);
+    };
+    const auto find = [&](int pos, TDataCourbe& out) {
+        TDataCourbe c;
+        for (int n = 0; CurveAt(curves, n, c); ++n)
+            if (matches(c, pos)) {
+                out = c;
+                return n + 1;
+            }
+        return 0;
+    };
+    TDataCourbe match;
+    const int at = find(0, match);
+    if (at == 0)
+        return 0;
+    first = match;
+    if (k != 0) {
+        second = match;
+        if (r.Kind == 6 || r.Kind == 10)
+            second.MinMax = 1;
+        return at;
+    }
+    // The second bound of the tripping band.
+    const auto fromNeighbour = [&] {
+        const int companion = at >= 4 ? at - 2 : (at >= 2 ? at - 1 : at);
+        CurveAt(curves, companion - 1, second);
+    };
+    if (r.Kind == 8 || r.Kind == 16) {
+        fromNeighbour();
+        return at;
+    }
+    if (semi) {
+        ToleranceFromCurve(match, first, second);
+        return at;
+    }
+    const bool companionKind = (r.Kind >= 1 && r.Kind <= 7) || r.Kind == 9 || r.Kind == 10 || r.Kind == 17;
+    if (companionKind || r.Association) {
+        if (find(1, second) > 0)
+            return at;
+        if (r.Kind == 7 || r.Kind == 9) {
+            fromNeighbour();
+            return at;
+        }
+        second = TDataCourbe{};
+        return 0;
+    }
+    return at;
+}
+
+bool IsCourbeValide(const TDataCourbe& curve)
+{
+    for (int i = 1; i <= 12; ++i)
+        if (IsValidPoint(curve.PtData.at(i)))
+            return true;
+    return false;
+}
+
+double InterpoleLogLog(double y1, double y2, double x1, double x2, double x)
+{
+    if (y1 <= 0 || y2 <= 0 || x1 <= 0 || x2 <= 0 || x <= 0)
+        return y1;
+    const double lx1 = std::log10(x1), lx2 = std::log10(x2);
+    if (!(lx2 - lx1 > 1e-10))
+        return y1;
+    const double ly1 = std::log10(y1), ly2 = std::log10(y2);
+    const double y = std::pow(10.0, ly1 - (ly1 - ly2) * (std::log10(x) - lx1) / (lx2 - lx1));
+    return std::isfinite(y) ? y : y1;
+}
+
+int DernierPointCourbe(const TDataCourbe& curve, int index)
+{
+    if (index < 1 || index > 12)
+        return 0;
+    const TPointCourbe p = curve.PtData.at(index);
+    for (int i = index - 1; i >= 1; --i) {
+        const TPointCourbe q = curve.PtData.at(i);
+        if (q.x != p.x || q.y != p.y)
+            return i;
+    }
+    return 0;
+}
+
+float InterpolePoints12(int first, int last, const TDataCourbe& curve, double x)
+{
+    if (first <= 0)
+        first = 1;
+    if (last <= 0 || last > 12)
+        last = 12;
+    if (first > 12)
+        return -1;
+    int start = 0;
+    for (int i = first; i <= 12; ++i)
+        if (IsValidPoint(curve.PtData.at(i))) {
+            start = i;
+            break;
+        }
+    if (start == 0)
+        return -1;
+    if (last < start)
+        start = 2;
+    if (IsEmpty(curve.PtData.at(last))) {
+        int l = 12;
+        while (l >= 1 && !IsValidPoint(curve.PtData.at(l)))
+            --l;
+        last = l < 1 || l < start ? 12 : l;
+    }
+    if (IsEmpty(curve.PtData.at(start)) || IsEmpty(curve.PtData.at(last)) || last < start)
+        return -1;
+    const TPointCourbe s = curve.PtData.at(start);
+    const TPointCourbe e = curve.PtData.at(last);
+    if (start == last)
+        return float(s.y);
+    if (x > e.x) {
+        const int prev = DernierPointCourbe(curve, last);
+        if (prev < 1)
+            return float(e.y);
+        const TPointCourbe p = curve.PtData.at(prev);
+        return float(InterpoleLogLog(p.y, e.y, p.x, e.x, x));
+    }
+    for (int i = start; i <= last; ++i) {
+        const TPointCourbe p = curve.PtData.at(i);
+        if (p.y == 0)
+            return float(curve.PtData.at(i - 1 >= 1 ? i - 1 : 1).y);
+        if (p.x < x)
+            continue;
+        if (i == start)
+            return float(s.y);
+        const int prev = DernierPointCourbe(curve, i);
+        if (prev < 1)
+            return float(p.y);
+        const TPointCourbe q = curve.PtData.at(prev);
+        return float(InterpoleLogLog(q.y, p.y, q.x, p.x, x));
+    }
+    return float(e.y);
+}
+
+double GetValeurCourbeFusible(TCourbesEnMemoire& curves, const QString& folder, int kind, const QString& file,
+                              bool firstBound, double current, double rating)
+{
+    if (!IsFuseDevice(kind) || current <= 0 || rating <= 0)
+        return -1;
+    TCurveRequest r;
+    r.Kind = kind;
+    r.File = file;
+    r.CurveKind = 0;
+    r.NameText = QString::number(rating, 'g', 15);
+    TDataCourbe a, b;
+    if (LitProtFichier(curves, folder, r, a, b) <= 0)
+        return -1;
+    return InterpolePoints12(1, 12, firstBound ? a : b, current);
+}
+
+void GetNumCourbesDisj(const QString& ref, const TDtaCons& dta, int kind, int& decl, int& i2t, int& ip)
+{
+    decl = i2t = ip = -1;
+    const int at = IndexOfRefProt(kind, dta, ref);
+    const TConsSlot<TTypDIS>* slot = nullptr;
+    switch (kind) {
+    case 1:
+    case 17: slot = &dta.Dis; break;
+    case 2:
+    case 3:
+    case 4: slot = &dta.Pdj; break;
+    case 5: slot = &dta.Djm; break;
+    case 6:
+    case 10: slot = &dta.Dma; break;
+    default: break;
+    }
+    const TTypDIS* d = slot && at > 0 ? slot->At(at) : nullptr;
+    if (!d)
+        return;
+    decl = d->CrbesDecl;
+    i2t = d->CrbesI2t;
+    ip = d->CrbesIp;
+}
+
+} // namespace fer

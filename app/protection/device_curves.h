@@ -1,0 +1,69 @@
+#pragma once
+// The curve files beside the device files: loading one into memory, finding a
+// device's curves in it, and reading a value on a curve by log-log
+// interpolation between its points.
+#include "document/dta_cons.h"
+#include "protection/records/curve_record.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace fer {
+
+// The curve file in memory: its name (no folder) and its bytes.
+struct TCourbesEnMemoire {
+    QString NomFichierCrbes;
+    QByteArray TabCourbes;
+};
+
+inline constexpr int kCurveRecordSize = int(sizeof(TDataCourbe));
+
+// The curve file name of a device file: its extension replaced by ".crb".
+QString CurveFileName(const QString& deviceFile);
+// 1 when that curve file is already in memory, 0 when it is not in Folder,
+// else the number of curves loaded.
+int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QString& deviceFile);
+int CurveCount(const TCourbesEnMemoire& curves);
+// Curve n (0-based) of the file in memory; false past its end.
+bool CurveAt(const TCourbesEnMemoire& curves, int n, TDataCourbe& curve);
+
+// The voltage class of the curves of a device kind (curve kind k).
+int VoltageClass(int kind, int curveKind, double voltage);
+
+struct TCurveRequest {
+    int Kind = 0;             // device kind
+    QString File;             // device file
+    bool Association = false; // the curves of an associated device
+    double Voltage = 400;
+    int CurveKind = 0; // k: 0 tripping, 4 energy, 5 peak, 11 energy correction
+    int Delay = 0;     // delay value compared with the curves' delay class
+    QString NameText;  // a fuse's rating as text, else the curve reference
+    int Number = -1;   // curve number, −1 to search by name
+};
+
+// Finds a device's curve (and the second bound of its band) in the curve file
+// of its device file; the 1-based place of the curve, 0 when there is none.
+int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurveRequest& request, TDataCourbe& first,
+                   TDataCourbe& second);
+
+// y at x on points First to Last (1 to 12, 0 for the ends); −1 when the curve
+// has no valid point there. Beyond the last point the last distinct segment
+// is extended.
+float InterpolePoints12(int first, int last, const TDataCourbe& curve, double x);
+// y at x on the line through (x1, y1) and (x2, y2) on log-log axes; y1 when
+// the abscissas are equal or any value is 0 or below.
+double InterpoleLogLog(double y1, double y2, double x1, double x2, double x);
+// Walking down from the point before Index, the first point that differs from
+// point Index; 0 when none.
+int DernierPointCourbe(const TDataCourbe& curve, int index);
+// A curve with at least one point whose values are both above 0.
+bool IsCourbeValide(const TDataCourbe& curve);
+
+// The value on a fuse's tripping curve at a current: on its first bound, or
+// its second; −1 when it has no curve.
+double GetValeurCourbeFusible(TCourbesEnMemoire& curves, const QString& folder, int kind, const QString& file,
+                              bool firstBound, double current, double rating);
+// The three curve numbers of the breaker of a reference; −1 each when it is not in the file.
+void GetNumCourbesDisj(const QString& ref, const TDtaCons& dta, int kind, int& decl, int& i2t, int& ip);
+
+} // namespace fer

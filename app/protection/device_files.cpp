@@ -1,0 +1,274 @@
+#include "protection/device_files.h"
+
+#include "calcrules/manufacturer_files.h"
+#include "catalogues/fic_const.h"
+
+#include <QFile>
+
+namespace fer {
+
+namespace {
+
+bool IsDth(const QString& fileName) { return fileName.toUpper().endsWith(QStringLiteral(".DTH")); }
+
+// The breaker slot of a kind; none for another kind or a thermal name.
+TConsSlot<TTypDIS>* BreakerSlot(TDtaCons& d, int kind, const QString& fileName)
+{
+    switch (kind) {
+    case 1:
+    case 17: return &d.Dis;
+    case 2:
+    case 3:
+    case 4: return &d.Pdj;
+    case 5: return &d.Djm;
+    case 6:
+    case 10: return IsDth(fileName) ? nullptr : &d.Dma;
+    default: return nullptr;
+    }
+}
+const TConsSlot<TTypDIS>* BreakerSlot(const TDtaCons& d, int kind, const QString& fileName)
+{
+    return BreakerSlot(const_cast<TDtaCons&>(d), kind, fileName);
+}
+
+// Name, header and count of the slot a kind and name use.
+struct SlotView {
+    QString* fic = nullptr;
+    std::int16_t* nb = nullptr;
+    TEnTeteDis* entete = nullptr;
+};
+
+SlotView ViewOf(TDtaCons& d, int kind, const QString& fileName)
+{
+    if ((kind == 6 || kind == 10) && IsDth(fileName))
+        return {&d.Dth.Fic, &d.Dth.nb, &d.Dth.Entete};
+    if (kind == 11)
+        return {&d.Int.Fic, &d.Int.nb, &d.Int.Entete};
+    if (TConsSlot<TTypDIS>* s = BreakerSlot(d, kind, fileName))
+        return {&s->Fic, &s->nb, &s->Entete};
+    return {};
+}
+
+bool IsCharge(TDtaCons& d, const QString& fileName, int kind)
+{
+    const SlotView v = ViewOf(d, kind, fileName);
+    if (!v.fic)
+        return false;
+    const bool same = !fileName.isEmpty() && v.fic->compare(fileName, Qt::CaseInsensitive) == 0;
+    if (!fileName.isEmpty())
+        *v.fic = fileName;
+    return same;
+}
+
+void Finish(const TProtFiles& pf, TTypDIS& dis)
+{
+    if (dis.SurclassCrCC == 0 || !pf.SourceCCBatterie)
+        dis.SurclassCrCC = 1;
+    dis.IrmgMin *= dis.SurclassCrCC;
+    dis.IrmgMax *= dis.SurclassCrCC;
+    if (dis.TDeclench == 0)
+        dis.TDeclench = 30;
+    if (pf.SourceCCBatterie)
+        dis.Tolerance_CC = dis.TolCrCC;
+}
+
+} // namespace
+
+bool SameRefInterne(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool IsBreakerFileKind(int kind) { return (kind >= 1 && kind <= 6) || kind == 10 || kind == 17; }
+
+bool IsFicConstCharge(TDtaCons& dta, const QString& fileName, int kind)
+{
+    return IsBreakerFileKind(kind) && IsCharge(dta, fileName, kind);
+}
+
+bool IsFicInterCharge(TDtaCons& dta, const QString& fileName, int kind)
+{
+    return kind == 11 && IsCharge(dta, fileName, kind);
+}
+
+void StockeFicConst(TDtaCons& dta, int kind, const QString& fileName, const TEnTeteDis& header, int count)
+{
+    const SlotView v = ViewOf(dta, kind, fileName);
+    if (!v.fic)
+        return;
+    *v.fic = fileName;
+    *v.entete = header;
+    *v.nb = std::int16_t(count);
+}
+
+int GetEnteteFicCharge(const TDtaCons& dta, int kind, QString& fileName, TEnTeteDis& header, const QString& nameHint)
+{
+    if (!IsBreakerFileKind(kind) && kind != 11)
+        return -1;
+    const SlotView v = ViewOf(const_cast<TDtaCons&>(dta), kind, nameHint);
+    fileName = *v.fic;
+    header = *v.entete;
+    return *v.nb;
+}
+
+int ChargeFicConst(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header)
+{
+    if (!IsBreakerFileKind(kind) || !pf.DtaCons || fileName.isEmpty())
+        return -1;
+    TDtaCons& d = *pf.DtaCons;
+    QString name;
+    if (IsFicConstCharge(d, fileName, kind)) {
+        const int count = GetEnteteFicCharge(d, kind, name, header, fileName);
+        return (kind == 1 || kind == 17) && d.Dis.Recs.empty() ? -1 : count;
+    }
+    const QString path = CatalogueFilePath(pf.RepBase, fileName);
+    int count = 0;
+    if ((kind == 6 || kind == 10) && IsDth(fileName)) {
+        d.Dth.Clear();
+        count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, d.Dth);
+    } else {
+        TConsSlot<TTypDIS>& slot = *BreakerSlot(d, kind, fileName);
+        slot.Clear();
+        count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, slot);
+    }
+    GetEnteteFicCharge(d, kind, name, header, fileName);
+    StockeFicConst(d, kind, fileName, header, count);
+    if ((kind == 1 || kind == 17) && d.Dis.Recs.empty())
+        return -1;
+    return count;
+}
+
+int ChargeFicInter(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header)
+{
+    if (kind != 11 || !pf.DtaCons || fileName.isEmpty())
+        return -1;
+    TDtaCons& d = *pf.DtaCons;
+    if (!IsFicInterCharge(d, fileName, kind)) {
+        d.Int.Clear();
+        const QString path = CatalogueFilePath(pf.RepBase, fileName);
+        const int count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, d.Int);
+        StockeFicConst(d, kind, fileName, d.Int.Entete, count);
+    }
+    header = d.Int.Entete;
+    return d.Int.nb > 0 ? d.Int.nb : -1;
+}
+
+bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header)
+{
+    header = TEnTeteDis();
+    header.FormatType = -1;
+    if (fileName.isEmpty() || kind == 0 || kind == 15 || !pf.FicConst)
+        return false;
+    int index = TFicConst::IndexOfProt(std::uint8_t(kind), false);
+    const TStringListConst* list = pf.FicConst->GetFilesOfTypeEx(index);
+    if (!list)
+        return false;
+    const int at = pf.FicConst->IndexOf(index, fileName);
+    if (at >= 0 && list->Objects(at)) {
+        header = list->Objects(at)->Header;
+        return true;
+    }
+    const bool readable = (kind >= 1 && kind <= 7) || kind == 10 || kind == 11 || (kind >= 16 && kind <= 20);
+    const QString path = readable ? CatalogueFilePath(pf.RepBase, fileName) : QString();
+    if (!path.isEmpty()) {
+        QFile f(path);
+        TEnTeteDis read;
+        if (f.open(QIODevice::ReadOnly) && ReadEnTeteDis(f.read(kEnTeteDisSize), read))
+            header = read;
+    }
+    return true;
+}
+
+TOlDonLimDj GetCoefsI2tIcr(const TTypDIS& dis)
+{
+    return {float(dis.I2tA), float(dis.I2tB), float(dis.I2tX), float(dis.IcrA), float(dis.IcrB), float(dis.IcrX)};
+}
+
+int IndexOfRefProt(int kind, const TDtaCons& dta, const QString& ref)
+{
+    if (ref.trimmed().isEmpty())
+        return -1;
+    const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind, QString());
+    if (!slot)
+        return -1;
+    for (int n = 1; n <= slot->nb; ++n)
+        if (const TTypDIS* r = slot->At(n); r && SameRefInterne(r->RefInterne.text(), ref))
+            return n;
+    return -1;
+}
+
+QString RefInterneDeIndex(const TDtaCons& dta, int kind, int position)
+{
+    const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind, QString());
+    const TTypDIS* r = slot ? slot->At(position) : nullptr;
+    return r ? r->RefInterne.text().trimmed().toUpper() : QString();
+}
+
+int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSteps, TTypDIS& dis, TEnTeteDis& header,
+                   const QString& ref)
+{
+    dis = TTypDIS{};
+    (void)fitSteps;
+    if (!IsBreakerFileKind(kind) || fileName.isEmpty() || ref.isEmpty())
+        return -1;
+    try {
+        if (ChargeFicConst(pf, fileName, kind, header) <= 0)
+            return -1;
+        const TConsSlot<TTypDIS>* slot = BreakerSlot(*pf.DtaCons, kind, fileName);
+        if (!slot)
+            return -1;
+        int found = -1;
+        for (int n = 1; n <= slot->nb; ++n) {
+            const TTypDIS* r = slot->At(n);
+            if (!r || !SameRefInterne(r->RefInterne.text(), ref))
+                continue;
+            dis = *r;
+            if (kind == 1 || kind == 17) {
+                if (dis.TypeDecl == 3)
+                    dis.TypeDecl = 4;
+                if (dis.Technologie == 7)
+                    dis.Technologie = 17;
+            }
+            if (pf.OlDonLimDjAmont)
+                *pf.OlDonLimDjAmont = GetCoefsI2tIcr(dis);
+            found = n;
+            break;
+        }
+        Finish(pf, dis);
+        return found;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int GetTypDisByIndex(TProtFiles& pf, const QString& fileName, int kind, TTypDIS& dis, TEnTeteDis& header, int position)
+{
+    dis = TTypDIS{};
+    if (!IsBreakerFileKind(kind) || fileName.isEmpty() || !pf.DtaCons)
+        return -1;
+    if (ChargeFicConst(pf, fileName, kind, header) <= 0)
+        return -1;
+    const QString ref = RefInterneDeIndex(*pf.DtaCons, kind, position);
+    return GetTypDisByRef(pf, fileName, kind, true, dis, header, ref);
+}
+
+int GetTypInterByRef(TProtFiles& pf, const QString& fileName, int kind, TTypInter& inter, TEnTeteDis& header,
+                     const QString& ref)
+{
+    inter = TTypInter{};
+    if (kind != 11 || fileName.isEmpty() || ref.isEmpty())
+        return -1;
+    try {
+        if (ChargeFicInter(pf, fileName, kind, header) <= 0)
+            return -1;
+        const TDtaCons& d = *pf.DtaCons;
+        for (int n = 1; n <= d.Int.nb; ++n)
+            if (const TTypInter* r = d.Int.At(n); r && SameRefInterne(r->RefInterne.text(), ref)) {
+                inter = *r;
+                return n;
+            }
+    } catch (...) {}
+    return -1;
+}
+
+} // namespace fer

@@ -1,0 +1,151 @@
+// Curve files in memory, finding a device's curves and reading them.
+#include "protection/device_curves.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace fer;
+
+namespace {
+
+TDataCourbe Curve(std::initializer_list<std::pair<double, double>> xy, const char* nom = "", int num = 0,
+                  int minMax = 0, int fnc = 0, int typ = 0)
+{
+    TDataCourbe c{};
+    c.Num = num;
+    c.Nom.setText(nom);
+    c.MinMax = minMax;
+    c.fnc = fnc;
+    c.TypCrbe = typ;
+    int i = 1;
+    for (const auto& [x, y] : xy)
+        c.PtData.set(i++, TPointCourbe{y, x});
+    return c;
+}
+
+// The total-clearing curve of a 63 A gG fuse: (current A, time s).
+TDataCourbe Gg63(int minMax = 0) { return Curve({{100.8, 3600}, {320, 5}, {550, 0.4}, {1260, 0.01}}, "63", 0, minMax); }
+
+bool WriteCurves(const QString& path, const std::vector<TDataCourbe>& curves)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    for (const TDataCourbe& c : curves)
+        f.write(reinterpret_cast<const char*>(&c), sizeof c);
+    return true;
+}
+
+} // namespace
+
+TEST(CurveInterpolation, LogLogBetweenTwoPoints)
+{
+    EXPECT_NEAR(InterpoleLogLog(5, 0.4, 320, 550, 400), 1.766, 0.001);
+    EXPECT_DOUBLE_EQ(InterpoleLogLog(5, 0.4, 320, 320, 400), 5); // equal abscissas
+    for (const auto& [y1, y2, x1, x2, x] : std::vector<std::array<double, 5>>{
+             {0, 0.4, 320, 550, 400}, {5, -1, 320, 550, 400}, {5, 0.4, 0, 550, 400}, {5, 0.4, 320, 550, 0}}) {
+        const double y = InterpoleLogLog(y1, y2, x1, x2, x);
+        EXPECT_FALSE(std::isnan(y));
+        EXPECT_EQ(y, y1);
+    }
+}
+
+TEST(CurveInterpolation, PointsOfACurve)
+{
+    const TDataCourbe g = Gg63();
+    struct Case {
+        double x;
+        double y, tolerance;
+    } cases[] = {
+        {400, 1.77, 0.005},
+        {200, 72.7, 0.05},
+        {320, 5.0, 1e-6},
+        {550, 0.4, 1e-6},
+        {50, 3600, 1e-3}, // before the first point: the first value
+        {2000, 0.01 * std::pow(2000.0 / 1260, std::log(0.01 / 0.4) / std::log(1260.0 / 550)), 1e-6},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(InterpolePoints12(0, 0, g, c.x), c.y, c.tolerance) << c.x;
+    // A repeated last point: the last distinct segment is extended.
+    TDataCourbe rep = Curve({{100, 10}, {200, 1}, {200, 1}});
+    EXPECT_NEAR(InterpolePoints12(0, 0, rep, 400), 0.1, 1e-6);
+    EXPECT_EQ(DernierPointCourbe(rep, 3), 1);
+    EXPECT_EQ(DernierPointCourbe(Curve({{1, 1}, {1, 1}}), 2), 0);
+    // Two points at the same x: the first value.
+    TDataCourbe same = Curve({{100, 10}, {100, 5}, {200, 1}});
+    EXPECT_NEAR(InterpolePoints12(0, 0, same, 100), 10, 1e-6);
+    // Points 10 to 12 empty: points 1 to 9 serve.
+    TDataCourbe nine{};
+    for (int i = 1; i <= 9; ++i)
+        nine.PtData.set(i, TPointCourbe{1000.0 / i, 10.0 * i});
+    EXPECT_NEAR(InterpolePoints12(0, 0, nine, 45), 1000.0 / 4.5, 1e-3);
+    EXPECT_NEAR(InterpolePoints12(0, 0, nine, 180), 1000.0 / 18, 1e-3);
+    // No valid point: −1, never 0.
+    EXPECT_EQ(InterpolePoints12(0, 0, TDataCourbe{}, 10), -1);
+    EXPECT_FALSE(IsCourbeValide(TDataCourbe{}));
+    EXPECT_TRUE(IsCourbeValide(g));
+    // A single point gives its value.
+    EXPECT_EQ(InterpolePoints12(0, 0, Curve({{10, 3}}), 100), 3);
+}
+
+TEST(CurveFiles, LoadedOnceAndFoundByNameOrNumber)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    const TDataCourbe breaker0 = Curve({{10, 100}, {50, 0.01}}, "C", 7, 0, 0, 1);
+    const TDataCourbe breaker1 = Curve({{20, 100}, {100, 0.01}}, "C", 7, 1, 0, 1);
+    const TDataCourbe energy = Curve({{1000, 5000}}, "C", 7, 0, 4, 400);
+    ASSERT_TRUE(WriteCurves(folder + "fus.crb", {Curve({{1, 1}}, "40"), Gg63(0), Gg63(1)}));
+    ASSERT_TRUE(WriteCurves(folder + "Disj.crb", {energy, breaker1, breaker0}));
+    TCourbesEnMemoire mem;
+    EXPECT_EQ(ChargeFicCourbes(mem, folder, "fus.fsb"), 3);
+    ASSERT_TRUE(QFile::remove(folder + "fus.crb"));
+    EXPECT_EQ(ChargeFicCourbes(mem, folder, "FUS.fsb"), 1); // kept in memory
+    EXPECT_EQ(ChargeFicCourbes(mem, folder, "absent.fsb"), 0);
+    EXPECT_EQ(ChargeFicCourbes(mem, folder, "../fus.fsb"), 0);
+
+    TCurveRequest fuse;
+    fuse.Kind = 7;
+    fuse.File = "fus.fsb";
+    fuse.NameText = "63";
+    TDataCourbe a, b;
+    mem = {};
+    ASSERT_TRUE(WriteCurves(folder + "fus.crb", {Curve({{1, 1}}, "40"), Gg63(0), Gg63(1)}));
+    EXPECT_EQ(LitProtFichier(mem, folder, fuse, a, b), 2);
+    EXPECT_EQ(b.MinMax, 1);
+    EXPECT_NEAR(GetValeurCourbeFusible(mem, folder, 7, "fus.fsb", true, 400, 63), 1.77, 0.005);
+    EXPECT_EQ(GetValeurCourbeFusible(mem, folder, 7, "fus.fsb", true, 400, 50), -1);
+    EXPECT_EQ(GetValeurCourbeFusible(mem, folder, 1, "fus.fsb", true, 400, 63), -1);
+
+    TCurveRequest dis;
+    dis.Kind = 1;
+    dis.File = "disj.dug";
+    dis.Number = 7;
+    dis.Delay = 0;
+    EXPECT_EQ(LitProtFichier(mem, folder, dis, a, b), 3);
+    EXPECT_EQ(a.PtData.at(1).x, 10);
+    EXPECT_EQ(b.PtData.at(1).x, 20);
+    dis.CurveKind = 4;
+    dis.Voltage = 400;
+    EXPECT_EQ(LitProtFichier(mem, folder, dis, a, b), 1);
+    dis.Voltage = 110; // reads the 1000 V curves: none
+    EXPECT_EQ(LitProtFichier(mem, folder, dis, a, b), 0);
+    dis.Number = 8;
+    dis.CurveKind = 0;
+    EXPECT_EQ(LitProtFichier(mem, folder, dis, a, b), 0);
+}
+
+TEST(CurveFiles, VoltageClasses)
+{
+    struct Case {
+        int kind, curveKind;
+        double u;
+        int vclass;
+    } cases[] = {{1, 0, 110, 1000}, {1, 0, 450, 1000}, {1, 4, 400, 400}, {2, 0, 230, 230}, {1, 0, 690, 660},
+                 {1, 0, 200, 1000}, {7, 4, 400, 440},  {7, 4, 230, 250}, {7, 0, 400, 400}, {18, 4, 690, 725}};
+    for (const Case& c : cases)
+        EXPECT_EQ(VoltageClass(c.kind, c.curveKind, c.u), c.vclass) << c.kind << " " << c.curveKind << " " << c.u;
+}

@@ -1,0 +1,169 @@
+// Device files in memory: loading once, records by reference and position,
+// the readings of the general file and the DC-battery factor.
+#include "catalogues/fic_const.h"
+#include "device_file_fixture.h"
+#include "protection/device_files.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::testing;
+
+namespace {
+
+TTypDIS Breaker(const char* ref, std::uint8_t typeDecl = 1, std::uint8_t techno = 1)
+{
+    TTypDIS d{};
+    d.RefInterne.setText(ref);
+    d.Calibre = 100;
+    d.TypeDecl = typeDecl;
+    d.Technologie = techno;
+    d.IrmgMin = 500;
+    d.IrmgMax = 1000;
+    d.SurclassCrCC = 1.5f;
+    d.Tolerance_CC = 20;
+    d.TolCrCC = 10;
+    d.I2tA = 2;
+    d.IcrX = 3;
+    return d;
+}
+
+class DeviceFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::vector<TTypDIS> records{Breaker("GEN1", 3, 7), Breaker(" Gen2 ", 2, 1)};
+        ASSERT_TRUE(dir.Write("gen.dug", records));
+        ASSERT_TRUE(dir.Write("mod.dmi", records));
+        TTypInter sw{};
+        sw.RefInterne.setText("INT40");
+        sw.Calibre = 40;
+        ASSERT_TRUE(dir.Write("int.itr", std::vector<TTypInter>{sw}));
+        TypDth th{};
+        th.THERM.setText("TH1");
+        ASSERT_TRUE(dir.Write("th.dth", std::vector<TypDth>{th, th}));
+        pf.DtaCons = &dta;
+        pf.RepBase = dir.Path();
+        pf.OlDonLimDjAmont = &coefs;
+    }
+
+    DeviceFolder dir;
+    TDtaCons dta;
+    TOlDonLimDj coefs;
+    TProtFiles pf;
+};
+
+} // namespace
+
+TEST_F(DeviceFiles, AFileIsReadOnceWhateverTheLetterCase)
+{
+    TEnTeteDis h;
+    EXPECT_EQ(ChargeFicConst(pf, "gen.dug", 1, h), 2);
+    EXPECT_EQ(h.Fabricant, "DIZI");
+    ASSERT_TRUE(QFile::remove(dir.Path() + "gen.dug"));
+    EXPECT_EQ(ChargeFicConst(pf, "GEN.DUG", 17, h), 2); // from memory
+    EXPECT_EQ(dta.Dis.Fic, "GEN.DUG");
+    // Another kind, another slot; an unknown kind or an empty name: −1.
+    EXPECT_EQ(ChargeFicConst(pf, "mod.dmi", 3, h), 2);
+    EXPECT_EQ(dta.Pdj.nb, 2);
+    EXPECT_EQ(ChargeFicConst(pf, "mod.dmi", 7, h), -1);
+    EXPECT_EQ(ChargeFicConst(pf, "", 1, h), -1);
+    // The thermal file of kinds 6 and 10 goes into its own slot.
+    EXPECT_EQ(ChargeFicConst(pf, "TH.DTH", 6, h), 2);
+    EXPECT_EQ(dta.Dth.nb, 2);
+    EXPECT_EQ(dta.Dma.nb, 0);
+    // A general file without records: −1.
+    TDtaCons other;
+    pf.DtaCons = &other;
+    EXPECT_EQ(ChargeFicConst(pf, "absent.dug", 1, h), -1);
+    EXPECT_EQ(ChargeFicConst(pf, "absent.dmi", 2, h), 0);
+}
+
+TEST_F(DeviceFiles, RecordsByReference)
+{
+    TTypDIS d;
+    TEnTeteDis h;
+    struct Case {
+        const char* name;
+        const char* file;
+        int kind;
+        const char* ref;
+        int position, typeDecl, techno;
+    } cases[] = {
+        {"general file readings", "gen.dug", 1, "gen1", 1, 4, 17},
+        {"trimmed reference", "gen.dug", 17, "GEN2", 2, 2, 1},
+        {"modular file unchanged", "mod.dmi", 2, " gen1 ", 1, 3, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetTypDisByRef(pf, c.file, c.kind, false, d, h, c.ref), c.position) << c.name;
+        EXPECT_EQ(d.TypeDecl, c.typeDecl) << c.name;
+        EXPECT_EQ(d.Technologie, c.techno) << c.name;
+        // Not a DC battery: factor 1, settings unchanged.
+        EXPECT_EQ(d.SurclassCrCC, 1.0f) << c.name;
+        EXPECT_EQ(d.IrmgMin, 500) << c.name;
+        EXPECT_EQ(d.TDeclench, 30) << c.name;
+        EXPECT_EQ(d.Tolerance_CC, 20) << c.name;
+    }
+    EXPECT_EQ(coefs.CoefI2tA, 2.0f);
+    EXPECT_EQ(coefs.CoefIcrX, 3.0f);
+    // Not found: zeroed but for the factor and the delay.
+    EXPECT_EQ(GetTypDisByRef(pf, "gen.dug", 1, false, d, h, "NONE"), -1);
+    EXPECT_EQ(d.SurclassCrCC, 1.0f);
+    EXPECT_EQ(d.TDeclench, 30);
+    EXPECT_EQ(d.Calibre, 0);
+    EXPECT_EQ(d.RefInterne.text(), "");
+    EXPECT_EQ(GetTypDisByRef(pf, "gen.dug", 1, false, d, h, ""), -1);
+    EXPECT_EQ(GetTypDisByRef(pf, "gen.dug", 11, false, d, h, "GEN1"), -1);
+}
+
+TEST_F(DeviceFiles, DirectCurrentBatteryRaisesTheShortCircuitSettings)
+{
+    pf.SourceCCBatterie = true;
+    TTypDIS d;
+    TEnTeteDis h;
+    EXPECT_EQ(GetTypDisByRef(pf, "mod.dmi", 2, false, d, h, "GEN1"), 1);
+    EXPECT_FLOAT_EQ(d.SurclassCrCC, 1.5f);
+    EXPECT_DOUBLE_EQ(d.IrmgMin, 750);
+    EXPECT_DOUBLE_EQ(d.IrmgMax, 1500);
+    EXPECT_EQ(d.Tolerance_CC, 10);
+}
+
+TEST_F(DeviceFiles, PositionsAndSwitches)
+{
+    TTypDIS d;
+    TEnTeteDis h;
+    EXPECT_EQ(GetTypDisByIndex(pf, "gen.dug", 1, d, h, 2), 2);
+    EXPECT_EQ(d.RefInterne.text(), " Gen2 ");
+    EXPECT_EQ(GetTypDisByIndex(pf, "gen.dug", 1, d, h, 3), -1);
+    EXPECT_EQ(IndexOfRefProt(1, dta, "gen2"), 2);
+    EXPECT_EQ(IndexOfRefProt(1, dta, "   "), -1);
+    EXPECT_EQ(IndexOfRefProt(11, dta, "gen2"), -1);
+    EXPECT_EQ(RefInterneDeIndex(dta, 1, 2), "GEN2");
+    TTypInter sw;
+    EXPECT_EQ(GetTypInterByRef(pf, "int.itr", 11, sw, h, "int40"), 1);
+    EXPECT_EQ(sw.Calibre, 40);
+    EXPECT_EQ(GetTypInterByRef(pf, "int.itr", 11, sw, h, "INT63"), -1);
+    EXPECT_EQ(sw.Calibre, 0);
+    EXPECT_EQ(ChargeFicInter(pf, "absent.itr", 11, h), -1);
+    EXPECT_EQ(ChargeFicInter(pf, "int.itr", 7, h), -1);
+}
+
+TEST_F(DeviceFiles, HeadersFromTheCatalogueLists)
+{
+    TFicConst fic(dir.Path(), dir.Path());
+    pf.FicConst = &fic;
+    TEnTeteDis h;
+    EXPECT_TRUE(ChercheFicConst(pf, "GEN.dug", 1, h));
+    EXPECT_EQ(h.Fabricant, "DIZI");
+    // No list for the kind (no .fsb file): false, an empty header.
+    EXPECT_FALSE(ChercheFicConst(pf, "x.fsb", 7, h));
+    EXPECT_EQ(h.FormatType, -1);
+    EXPECT_FALSE(ChercheFicConst(pf, "gen.dug", 15, h));
+    // Listed kind, unlisted file: read from the folder when it is there.
+    ASSERT_TRUE(WriteCatalogueFile(dir.Path() + "nouveau.dug", DeviceHeader(".dug"), {}));
+    EXPECT_TRUE(ChercheFicConst(pf, "nouveau.dug", 1, h));
+    EXPECT_EQ(h.Fabricant, "DIZI");
+    EXPECT_TRUE(ChercheFicConst(pf, "../nouveau.dug", 1, h));
+    EXPECT_EQ(h.FormatType, -1);
+}
