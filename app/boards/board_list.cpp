@@ -2,7 +2,7 @@
 
 #include "boards/list_slots.h"
 #include "boards/redraw_lock.h"
-#include "calcrules/power_rules.h"
+#include "calcrules/tensions_vide.h"
 #include "calculation/current_sums.h"
 #include "circuits/list_circuits.h"
 #include "helpers/fer_exceptions.h"
@@ -551,7 +551,7 @@ bool TListTableaux::NettoyerBilanSecours(TRecTab& rec, bool toSave)
 }
 
 void TListTableaux::ListeTabNRaccordab(bool saufTabSelNw, const QString& repTab, QString& result, TContenu polT,
-                                       float unT, uint8_t neuT, const QString& repTabARac)
+                                       int16_t unT, uint8_t neuT, const QString& repTabARac)
 {
     TMDIChild* doc = Doc(Owner());
     const QString source = doc && doc->FNormale ? doc->FNormale->FData.Repere.text() : QString();

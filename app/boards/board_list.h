@@ -74,7 +74,7 @@ public:
     // Appends to `result`, one a line (CR LF, none after the last), the boards
     // that a supply of contents polT, voltage unT and earthing neuT may feed,
     // then the new board `repTabARac` when it differs from repTab.
-    void ListeTabNRaccordab(bool saufTabSelNw, const QString& repTab, QString& result, TContenu polT, float unT,
+    void ListeTabNRaccordab(bool saufTabSelNw, const QString& repTab, QString& result, TContenu polT, int16_t unT,
                             uint8_t neuT, const QString& repTabARac);
 
     // The boards whose mode is 2 or `modeDist`, each followed by CR, except those of `amontsExclus`.

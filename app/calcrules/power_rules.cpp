@@ -22,14 +22,6 @@ bool SinglePhase(TContenu c)
 
 } // namespace
 
-bool TensionsEgales(double a, double b)
-{
-    if (a == b)
-        return true;
-    const double d = std::fabs(a - b);
-    return d <= 0.003 * std::fabs(a) && d <= 0.003 * std::fabs(b);
-}
-
 double CoefPuissancePhases(TContenu contenu)
 {
     const auto v = static_cast<uint8_t>(contenu);

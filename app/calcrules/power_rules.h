@@ -9,8 +9,6 @@ namespace fer {
 
 class TMDIChild;
 
-// Two voltages equal, or within 0.3 % of each other (relative to each).
-bool TensionsEgales(double a, double b);
 // 3 for three-phase contents (0-4, 7), √3 for two phases (8, 9), 1 otherwise.
 double CoefPuissancePhases(TContenu contenu);
 // The current without the reactive compensation (kvar) installed.

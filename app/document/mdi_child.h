@@ -380,6 +380,9 @@ public:
     // The window's cable catalogue and standard receivers.
     std::shared_ptr<TFerCables> FerCables;
     std::shared_ptr<TPuisStd> PuisStd;
+    // The design current of a circuit from its consumption through PuisStd
+    // (app/catalogues/puis_std_window.cpp); false without the service.
+    bool SetIBPuisStd(TRecCir& rec);
     // The calculation work record of the circuit being calculated.
     TRecCan FRecCan;
     // Recreates the project's cable tables in its configuration database.

@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         CircuitFixture::SetUp();
-        window->FRecFer.DefVar.NrmFrequence = 50;
+        window->FRecCan.DefVar.NrmFrequence = 50;
         Add(Board("TGBT", "SRC"));
         Add(Feeder("F1", "TGBT", "KA1", 7));
         TRecKan k{};
