@@ -72,4 +72,18 @@ QString NextFreeTargetName(const QString& target, const TFileExists& exists)
     }
 }
 
+QString RecoveryName(const QString& fileName, const TFileExists& exists)
+{
+    const QString base = NameWithoutExtension(fileName);
+    const qsizetype at = base.indexOf(QStringLiteral("[RECUP"));
+    if (at < 0)
+        return base + QStringLiteral("[RECUP].afr");
+    const QString stem = base.left(at);
+    for (int n = 1;; ++n) {
+        const QString name = stem + QStringLiteral("[RECUP%1].afr").arg(n);
+        if (!exists(name))
+            return name;
+    }
+}
+
 } // namespace fer

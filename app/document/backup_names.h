@@ -27,6 +27,10 @@ QString IndexBackupName(const QString& target, const QString& indice);
 // B + "(" + n + ").afr" with the first n (following an "(m)" already in the
 // name) whose file does not exist.
 QString NextFreeTargetName(const QString& target, const TFileExists& exists = FileNameTaken);
+// The name a repaired project is saved under: B + "[RECUP].afr"; a name that
+// already holds "[RECUP" gives the part before it + "[RECUP" + n + "].afr"
+// with the first n from 1 whose file does not exist.
+QString RecoveryName(const QString& fileName, const TFileExists& exists = FileNameTaken);
 // The text made safe as one file-name component.
 QString FileNameComponent(const QString& text);
 

@@ -1,4 +1,7 @@
 #include "document/mdi_child.h"
+#include "compare/export_rec.h"
+#include "boarddiagram/symbols.h"
+#include "platform/sql/sql_connection.h"
 #include "catalogues/catalogue_connection.h"
 
 #include "boards/list_distributions.h"
@@ -37,6 +40,8 @@ TMDIChild::~TMDIChild()
 {
     ReleaseTmpFiles();
     ReleaseArchiveFolder();
+    // The program-wide record dump goes with any project window that closes.
+    ReleaseExportRec();
 }
 
 TAfrListItems* TMDIChild::CircuitList() { return FCircuits.get(); }
@@ -284,6 +289,8 @@ bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, 
         return true;
     if (FLogDial)
         return FLogDial->Warning(ref, msg, helpNumber, type);
+    if (ref.trimmed().isEmpty() && msg.isEmpty())
+        return true; // an empty line belongs to the log only
     MessageDlgEx(msg, type, mbOK | mbHelp, helpNumber, this);
     return true;
 }

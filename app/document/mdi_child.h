@@ -22,6 +22,7 @@
 #include "helpers/cfg_document.h"
 #include "document/records/opt_print_afr.h"
 #include "document/working_folder.h"
+#include "document/project_updates.h"
 #include "platform/files/durable_file.h"
 
 #include <QFile>
@@ -53,6 +54,7 @@ class TListChemins;
 class TFerCables;
 class TPuisStd;
 class TProjectUndo;
+class TSymboles;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -407,9 +409,15 @@ public:
     bool FSavingFile = false;
     bool SaveBeforeClose = false;
     bool FFlag_REWRITEFILE = false;
+    QString FNewNameForRecup; // the name a repaired or very old file must be saved under
     bool FileUpdated = false;
     bool FLectureSeule = false;
-    bool SaveHistoryCreate = false; // the save-history table was created while reading
+    bool SaveHistoryCreate = false;        // the save-history table was created while reading
+    bool FVerInitiale52 = false;           // the file came from version 5.2
+    bool FBilanBilanCompletAFaire = false; // the complete power balance is due at the end of the opening
+    // The standard's calculation references and kind for the record updates of
+    // an opening; none set: empty references, not a marine standard.
+    std::function<TStandardRefs()> StandardRefs;
     // The cable-route view's two grids as their rows of tab-separated cells
     // ("EPC": cross-sections, "NTI": routes), and whether each must be recalculated.
     QStringList FGridCoupes, FGridItineraires;
@@ -468,6 +476,9 @@ public:
     bool ReadFilePrim(const QString& name, bool fileReadOnly);
     // Brings the working copy of an older file to the current layout (after asking).
     bool LectureAffaireV5(const QString& name);
+    // A damaged distribution tree: the repair question, then the repair or the
+    // deletion; a repaired project is to be saved under a recovery name.
+    void AskTreeRepair(const QString& name);
     // The conversion question: 0 cancel, 1 convert a study, 2 convert an
     // as-built project, 3 convert and open read-only; none set: a Yes/No box.
     std::function<int(const QString& question)> AskConversion;
@@ -481,8 +492,46 @@ public:
     bool BackupTargetFile(const QString& target);
     // Copies the project's outside files into the folder of `newFileName` (never replacing a file there).
     void CopieExternalFile(const QString& newFileName);
+    // Before a converted project is saved under a new name: still studied (every
+    // circuit to recalculate) or installed (everything locked, then calculated);
+    // false when the user cancels (mdi_child_convert_save.cpp).
+    bool UpdateAfrBeforeSave();
+    // The usage events of a save: the program keeps no usage tracking, so none
+    // is sent.
+    void SendSaveUsage() {}
+    bool FAffaireInstallee = false; // an installed project, calculated on opening and saved under a new name
+    // The whole-project calculation; none set: not calculated.
+    std::function<void(TMDIChild& doc)> CalculGlobalAffaire;
     // Appends a row of the save history (a TSaveType value) when the project keeps one.
     void SaveHistory(int saveType);
+    // Writes a copy of the project (working copy and chunks) as `target`, the
+    // document and its file left as they are; false when the copy failed.
+    bool WriteProjectCopy(const QString& target);
+    // Project-level commands of the window (projectwindow/project_commands.cpp).
+    // Zips a copy of the project with its side files into `aFile`, or, without
+    // one, beside the copy; the archive's name, empty when the copy failed.
+    QString ZipAFR(const QString& aFile);
+    // Balances the phases of the project; the modified flag is kept.
+    void EquilAffaire();
+    // The phase balancing of the normal then backup supply (project-wide
+    // studies); none set: nothing to balance.
+    std::function<bool(TMDIChild& doc)> EquilibrerPhases;
+    // Checks the distribution tree: circuits whose distribution is neither a
+    // board nor a busbar trunking are damaged; with bErase 1 or 2 they are
+    // deleted. True when damaged elements were found.
+    bool VerifArbo(uint8_t bErase, bool verifTablesAnnexes);
+    // Set-up after loading (projectwindow/project_setup.cpp).
+    // Boards without a voltage or a supply content take them from their feeder.
+    void VerifTensionsDistrib();
+    // Opens the project's symbol library (unless reconnect) and finds the
+    // identifiers of the standard receiver symbols.
+    void OpenBiblioAfr(bool reconnect = false);
+    // An alternate symbol of the preferences is kept only when the library
+    // holds a receiver of kind 10 with a complement of 1 or 3 to 12 under it.
+    void CheckAlternateSymbol();
+    std::unique_ptr<TSymboles> FSymboles;
+    std::unique_ptr<platform::SqlConnection> FSymbolesLib;
+    QString FTabSymb[12];
     // Releases the lock, the handles and the working folder.
     void ReleaseTmpFiles();
     // Deletes the private folder of an extracted archive (when the window closes).

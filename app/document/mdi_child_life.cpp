@@ -1,6 +1,7 @@
 // Project window: the document's life: naming, opening or creating, the
 // modified and modifications-forbidden states, and the close question.
 #include "document/mdi_child.h"
+#include "compare/export_rec.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -70,6 +71,13 @@ void TMDIChild::SetFileName(const QString& value)
             if (FTypDoc != Doc_Mdl)
                 SaveHistory(sNew);
         }
+        // Boards without voltage or supply content take them from their feeders.
+        VerifTensionsDistrib();
+        // The record dump of the project as read, for a later comparison.
+        const TMainWindowServices* main = MainWindowServices();
+        if (main && ((main->CompareVersion() && !IsNewFile()) || main->IsModeCompare()))
+            ExportRecords(nullptr, FFileName, true, this, false);
+        CheckAlternateSymbol();
     } catch (...) {
         FFileName.clear();
         FAffModified = false;
@@ -80,6 +88,14 @@ void TMDIChild::SetFileName(const QString& value)
     FDocState = tsOperational;
     if (RebuildTreeView)
         RebuildTreeView();
+    if (FBilanBilanCompletAFaire) {
+        FBilanBilanCompletAFaire = false;
+        try {
+            CalculBilanTous(*this);
+        } catch (const std::exception& e) {
+            ShowMessageEx(QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 bool TMDIChild::InitCreation()
@@ -92,6 +108,7 @@ bool TMDIChild::InitCreation()
         return false;
     // The library and the styles from the configuration folder, as writable copies.
     FBibInclus = CopyConfigFile(QStringLiteral("Pravelo.bib"), FWork.bib);
+    OpenBiblioAfr();
     FStyInclus = CopyConfigFile(QStringLiteral("Pravelo.sty"), FWork.sty);
     if (!FStyInclus)
         FStyInclus = platform::WriteFileAtomically(FWork.sty, EmptyStyleFile());

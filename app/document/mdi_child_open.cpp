@@ -1,5 +1,7 @@
 // Project window: opening a project file into a private working copy.
 #include "document/mdi_child.h"
+#include "document/project_archives.h"
+#include "boarddiagram/symbols.h"
 #include "catalogues/catalogue_connection.h"
 
 #include "boards/list_distributions.h"
@@ -12,6 +14,9 @@
 #include "document/save_history.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "mainwindow/standards_lists.h"
+#include "document/backup_names.h"
+#include "platform/dialogs/task_dialog.h"
 #include "platform/files/durable_file.h"
 #include "platform/zip/zip_archive.h"
 
@@ -33,6 +38,8 @@ struct THeaderInfo {
     TCertify header{};
     QString readPW, writePW;
     bool readOnly = false;
+    uint8_t natSource = 0; // of the normal supply
+    QString nameNorme;     // the standard the normal supply names
 };
 
 THeaderInfo ReadHeaderInfo(const QString& fileName)
@@ -68,6 +75,12 @@ THeaderInfo ReadHeaderInfo(const QString& fileName)
             h.writePW = prefs.OptEnregAfr.WritePW.text();
             h.readOnly = prefs.OptEnregAfr.ReadOnly;
         }
+    }
+    TRecSource source{};
+    if (f.seek(fixedpart::kSourceNormaleOffset) &&
+        f.read(reinterpret_cast<char*>(&source), sizeof source) == qint64(sizeof source)) {
+        h.natSource = source.NatSource;
+        h.nameNorme = source.NameNorme.text();
     }
     return h;
 }
@@ -111,6 +124,9 @@ void TMDIChild::ReleaseTmpFiles()
         DB_CFG = nullptr;
     FCatalogueCfg.reset();
     FCfgDb.reset();
+    if (FSymboles)
+        FSymboles->SetDataBase(nullptr);
+    FSymbolesLib.reset();
     FFileLock.Unlock();
     FOwnedUndo.reset();
     if (FWork.IsSet())
@@ -140,6 +156,7 @@ bool TMDIChild::LockProjectFile()
 bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
 {
     FileUpdated = false;
+    FVerInitiale52 = false;
     FFileLock.Unlock(); // this window's own lock (a reopening) is no other holder
     if (FTypDoc != Doc_Archive)
         FTypDoc = name.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive) ? Doc_Mdl : Doc_Afr;
@@ -187,14 +204,17 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         ShowMessageEx(QStringLiteral("%1: %2").arg(name, error));
         return false;
     }
-    LitVersionEx(name, FAutentic);
-    FOrigineVersion = FAutentic;
-    try {
-        if (!LectureAffaireV5(name))
+    if (!name.endsWith(QStringLiteral(".GEN"), Qt::CaseInsensitive)) {
+        LitVersionEx(name, FAutentic);
+        FOrigineVersion = FAutentic;
+        FVerInitiale52 = FOrigineVersion.Version == 5 && FOrigineVersion.Revision == 2;
+        try {
+            if (!LectureAffaireV5(name))
+                return false;
+        } catch (const EFerFile& e) {
+            MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
             return false;
-    } catch (const EFerFile& e) {
-        MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
-        return false;
+        }
     }
     try {
         const TDocState state = FDocState;
@@ -215,6 +235,37 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
         return false;
     }
+    OpenBiblioAfr();
+    const TStandardRefs refs = StandardRefs ? StandardRefs() : TStandardRefs{};
+    {
+        // Record updates on the lists, while the document is still being read.
+        const TDocState state = FDocState;
+        FDocState = tsInitialize;
+        struct TRestore {
+            TDocState& target;
+            TDocState value;
+            ~TRestore() { target = value; }
+        } restore{FDocState, state};
+        if (FileUpdated) {
+            if (FVerInitiale52)
+                MajFichier52(*this);
+            FBilanBilanCompletAFaire = true;
+        }
+        if (VersionCode(FOrigineVersion) < 581 && MajCriteresCodes(*this))
+            FileUpdated = true;
+        if (FileUpdated)
+            MajFichierConverti(*this, refs);
+        AskTreeRepair(name);
+        VerifValeursCircuits(*this);
+    }
+    // Files of 5.0, and of 5.1 before its index 3, are written again under their own name.
+    const bool configDefault =
+        QFileInfo(name).fileName().compare(QStringLiteral("InitVenthor.dat"), Qt::CaseInsensitive) == 0;
+    if (!configDefault && FNewNameForRecup.isEmpty() && FOrigineVersion.Version == 5 &&
+        (FOrigineVersion.Revision == 0 || (FOrigineVersion.Revision == 1 && FOrigineVersion.Indice < 3))) {
+        FNewNameForRecup = name;
+        FFlag_REWRITEFILE = true;
+    }
     if (FileUpdated)
         FAffModified = true;
     if (FVersInitiale == tv_NewDoc) {
@@ -234,6 +285,31 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         }
     }
     return true;
+}
+
+void TMDIChild::AskTreeRepair(const QString& name)
+{
+    if (!VerifArbo(0, true))
+        return;
+    platform::TTaskDialog dialog;
+    dialog.Title = QStringLiteral("Confirm");
+    dialog.Instruction = QStringLiteral("L'affaire \"%1\" comporte des erreurs.").arg(QFileInfo(name).fileName());
+    dialog.Content = QStringLiteral("Des circuits sont probablement endommagés.\rVoulez-vous corriger l'affaire ?");
+    dialog.Icon = platform::TTaskDialogIcon::tiWarning;
+    dialog.CustomButtons = {QStringLiteral("Réparer les éléments endommagés"),
+                            QStringLiteral("Supprimer les éléments endommagés")};
+    dialog.CommonButtons = platform::cbCancel;
+    dialog.Options = platform::doCommandLinks;
+    dialog.ModalParent = this;
+    const int answer = dialog.Execute();
+    if (answer != platform::kTaskDialogFirstCustomResult && answer != platform::kTaskDialogFirstCustomResult + 1)
+        return;
+    if (VerifArbo(static_cast<uint8_t>(answer - 99), false)) {
+        // Repaired: the project is saved under a recovery name, never over its file.
+        FNewNameForRecup = RecoveryName(name);
+        FFlag_REWRITEFILE = true;
+        FAffModified = true;
+    }
 }
 
 bool TMDIChild::LectureAffaireV5(const QString& name)
@@ -313,17 +389,11 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
         TWorkingFolder archive;
         if (!CreateWorkingFolder(name, archive))
             return false;
-        const auto r = platform::ExtractArchiveToFolder(name, archive.folder);
-        QString extracted;
-        if (r.ok)
-            for (const QString& entry : r.names)
-                if (entry.endsWith(QStringLiteral(".afr"), Qt::CaseInsensitive)) {
-                    extracted = archive.folder + entry;
-                    break;
-                }
+        QString error;
+        const QString extracted = ExtractProjectArchive(name, archive.folder, error);
         if (extracted.isEmpty()) {
             RemoveWorkingFolder(archive);
-            ShowMessageEx(r.ok ? QStringLiteral("L'archive %1 ne contient aucune affaire.").arg(name) : r.error);
+            ShowMessageEx(error);
             return false;
         }
         FArchiveFolder = archive.folder;
@@ -339,6 +409,12 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
                                     .arg(name),
                                 mtConfirmation, mbYes | mbNo | mbCancel, 0, this);
             mode = mode == mrYes ? 6 : mode == mrNo ? 7 : 2;
+        } else if (info.header.Version == kFileVersion && info.header.Revision == kFileRevision &&
+                   QFileInfo(TGestionNormes::DefaultFileName()).isFile()) {
+            // A standard missing from the standards file: the project opens read-only.
+            mode = TGestionNormes(TGestionNormes::DefaultFileName()).ControleNorme(info.natSource, info.nameNorme);
+            if (mode == 6)
+                FLectureSeule = true;
         } else {
             mode = 7;
         }

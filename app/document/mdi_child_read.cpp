@@ -2,6 +2,7 @@
 // chunks become side files of the working folder or window data, the fixed
 // part goes into memory and the record area fills the record lists.
 #include "document/mdi_child.h"
+#include "document/project_archives.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstring>
 #include <set>
@@ -139,7 +141,7 @@ void TMDIChild::ReadProjectStream()
             break;
         case TChunkTag::Csf:
             if (!csfMet) {
-                const auto r = platform::ExtractZipDataToFolder(ChunkPayload(file, c), FWork.csf);
+                const auto r = ExtractSideFilesChunk(file, scan, FWork.csf);
                 if (!r.ok)
                     Warning(QStringLiteral(" "), r.error, 0, mtWarning);
                 FCSFInclus = r.ok;
@@ -233,6 +235,16 @@ void TMDIChild::ReadProjectStream()
         if (FInDebug)
             Warning(ref, msg, 0, mtTrace);
     };
+    // The references met so far, as the lists compare them (letter case
+    // ignored): the duplicate tests stay one look-up each on large projects.
+    QSet<QString> circuitRefs, assocRefs, distribRefs;
+    circuitRefs.reserve(int(walk.entries.size()));
+    auto key = [](const QString& ref) { return ref.toCaseFolded(); };
+    auto assocKey = [&key](const QString& ref, const QString& tab) { return key(ref) + QChar(0) + key(tab); };
+    auto added = [](TAfrListItems& list, int before, QSet<QString>& refs, const QString& k) {
+        if (list.Count() > before)
+            refs.insert(k);
+    };
     for (const TAreaEntry& e : walk.entries) {
         if (e.free) {
             TDebRec h = e.header;
@@ -255,17 +267,23 @@ void TMDIChild::ReadProjectStream()
             }
             const uint8_t kind = cir.DataSais.TypRecepteur;
             if (kind >= 1 && kind <= 10) {
-                if (FCircuits->NoItem(rep) > 0) {
+                const QString k = key(rep);
+                if (circuitRefs.contains(k)) {
                     trace(rep, QStringLiteral("Doublon de Circuit"));
                     continue;
                 }
-                FCircuits->MajIdx(FCircuits->Count() + 1, e.offset, p);
+                const int before = FCircuits->Count();
+                FCircuits->MajIdx(before + 1, e.offset, p);
+                added(*FCircuits, before, circuitRefs, k);
             } else if (kind == kRecCirAss || kind == kRecCirAssJdb) {
-                if (FCircuitsAsso->NoItem(rep, cir.DataSais.TabAmont.text()) > 0) {
+                const QString k = assocKey(rep, cir.DataSais.TabAmont.text());
+                if (assocRefs.contains(k)) {
                     trace(rep, QStringLiteral("Doublon de Circuit"));
                     continue;
                 }
-                FCircuitsAsso->MajIdx(FCircuitsAsso->Count() + 1, e.offset, p);
+                const int before = FCircuitsAsso->Count();
+                FCircuitsAsso->MajIdx(before + 1, e.offset, p);
+                added(*FCircuitsAsso, before, assocRefs, k);
             } else {
                 continue;
             }
@@ -274,20 +292,26 @@ void TMDIChild::ReadProjectStream()
         } else if (e.type == kRecTab || e.type == kRecTransfo) {
             const auto tab = RecordAt<TRecTab>(file, e);
             const QString rep = tab.TabData.RepTab.text();
-            if (rep.isEmpty() || FTableaux->NoItem(rep) > 0 || FKanaPrefs->NoItem(rep) > 0) {
+            const QString k = key(rep);
+            if (rep.isEmpty() || distribRefs.contains(k)) {
                 trace(rep, e.type == kRecTab ? QStringLiteral("Doublon de Tableau")
                                              : QStringLiteral("Doublon de Transformateur"));
                 continue;
             }
-            FTableaux->MajIdx(FTableaux->Count() + 1, e.offset, p);
+            const int before = FTableaux->Count();
+            FTableaux->MajIdx(before + 1, e.offset, p);
+            added(*FTableaux, before, distribRefs, k);
         } else if (e.type == kRecKan) {
             const auto kan = RecordAt<TRecKan>(file, e);
             const QString rep = kan.KanData.RepKan.text();
-            if (rep.isEmpty() || FTableaux->NoItem(rep) > 0 || FKanaPrefs->NoItem(rep) > 0) {
+            const QString k = key(rep);
+            if (rep.isEmpty() || distribRefs.contains(k)) {
                 trace(rep, QStringLiteral("Doublon de CanaPref"));
                 continue;
             }
-            FKanaPrefs->MajIdx(FKanaPrefs->Count() + 1, e.offset, p);
+            const int before = FKanaPrefs->Count();
+            FKanaPrefs->MajIdx(before + 1, e.offset, p);
+            added(*FKanaPrefs, before, distribRefs, k);
         } else if (e.type == kRecChem) {
             const auto chem = RecordAt<TRecChem>(file, e);
             if (chem.ChemData.Tenant.isEmpty() || chem.ChemData.Aboutissant.isEmpty())

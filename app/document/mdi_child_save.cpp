@@ -397,10 +397,68 @@ bool TMDIChild::WriteFile(QString& newName)
     FAffModified = false;
     FVersInitiale = tv_Ferlan5;
     FTypDoc = FFileName.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive) ? Doc_Mdl : Doc_Afr;
+    if (!fast)
+        FAffaireInstallee = false;
     if (!fast && !SaveBeforeClose)
         return ReopenFrom(FFileName);
     FDocState = tsOperational;
     OpenAff();
+    return true;
+}
+
+bool TMDIChild::WriteProjectCopy(const QString& target)
+{
+    EcritInfosAfrProp();
+    EcritConfig();
+    EcritPref();
+    const bool fast = FSaveSettings.fastSave;
+    const QString keepIndice = FIndiceOuverture;
+    platform::TAtomicFile out(target);
+    QString error;
+    bool ok = out.Open();
+    if (!ok)
+        error = QStringLiteral("%1: %2").arg(target, out.ErrorText());
+    if (ok && !CopyWorkingFile(out.File(), fast, error))
+        ok = false;
+    FIndiceOuverture = keepIndice;
+    if (!ok) {
+        ShowMessageEx(error.isEmpty() ? kWriteError + Code(19) : error);
+        return false;
+    }
+    const TDocState state = FDocState;
+    FDocState = tsStoring;
+    SetFileAfr(&out.File());
+    auto chunk = [&](int code, const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const EFerFile& e) {
+            ShowMessageEx(QStringLiteral("%1: %2").arg(target, QString::fromUtf8(e.what())));
+        } catch (const std::exception&) {
+            ShowMessageEx(kWriteError + Code(code));
+        }
+    };
+    QFile& f = out.File();
+    chunk(12, [&] { EcritParamImp(f); });
+    chunk(12, [&] { EcritResultsChem(f, 2); });
+    chunk(12, [&] { EcritResultsChem(f, 3); });
+    chunk(13, [&] {
+        EcritSideFile(f, FWork.bib, int(TChunkTag::Bib),
+                      QStringLiteral("La bibliothèque de symboles de l'affaire n'a pas été trouvée."));
+    });
+    chunk(14, [&] {
+        EcritSideFile(f, FWork.sty, int(TChunkTag::Sty),
+                      QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée."));
+    });
+    chunk(15, [&] { EcritCfg(f, fast); });
+    chunk(17, [&] { EcritCsF(f); });
+    if (fast)
+        chunk(18, [&] { EcritIndexAff(f); });
+    SetFileAfr(nullptr);
+    FDocState = state;
+    if (!out.Commit()) {
+        ShowMessageEx(QStringLiteral("%1: %2").arg(target, out.ErrorText()));
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "projectwindow/project_window.h"
 
 #include "catalogues/fer_cables.h"
+#include "catalogues/fic_const.h"
 #include "document/mdi_child.h"
 #include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
@@ -306,6 +307,7 @@ bool TMainFerlan5::event(QEvent* event)
 TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
+    CloseBoxSelectivite();
     SetFatalQuitWindowStep({});
     // A store that has not saved by now saves as the window goes.
     if (m_shown && !m_saved && !FatalQuitInProgress) {
@@ -415,6 +417,11 @@ bool TMainFerlan5::BaseChanged(const QString& basePath)
         platform::findPathIgnoringCase(QDir(basePath).filePath(QStringLiteral("PraveloDB.inf"))).isEmpty())
         return false;
     Folders().SetRepBase(basePath);
+    SyncDataModuleFolders(MDBExclusive());
+    // The catalogue files of the new folder (the first showing's folder search
+    // leaves them to the creation that follows it).
+    if (!m_folderSearch)
+        RefreshFichiersConstructeurs();
     return true;
 }
 
@@ -429,9 +436,18 @@ void TMainFerlan5::CheckBaseFolder()
                      .arg(base),
                  mtWarning, btn(mbOK), 0);
     // The preferences dialog (its folders page) is not built yet: the folder chooser stands in.
-    QString folder = base;
-    if (StartupUi().chooseDataFolder && StartupUi().chooseDataFolder(QStringLiteral("BASE"), folder))
-        BaseChanged(folder);
+    m_folderSearch = true;
+    try {
+        QString folder = base;
+        if (StartupUi().chooseDataFolder && StartupUi().chooseDataFolder(QStringLiteral("BASE"), folder))
+            BaseChanged(folder);
+    } catch (...) {
+        m_folderSearch = false;
+        closeFieldLabels();
+        throw;
+    }
+    m_folderSearch = false;
+    closeFieldLabels();
 }
 
 bool TMainFerlan5::CheckRequiredFiles(const QString& folder)
@@ -561,6 +577,8 @@ void TMainFerlan5::firstShow()
     TSplashBox::FreeSplash();
     UpdateFolderMonitor();
     CheckBaseFolder();
+    // The manufacturers' catalogue files of the folders.
+    CreateFichiersConstructeurs();
     // The program's cable catalogue for the settings file's default manufacturer.
     ReadGblFerCables();
     // "Initialisation aide & remarques": the help topics named after the program.

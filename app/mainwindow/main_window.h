@@ -13,6 +13,7 @@
 #include "platform/rtl/string_list.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QFileSystemWatcher>
 #include <QTimer>
 #include <functional>
@@ -20,11 +21,13 @@
 
 class QLabel;
 class QMdiArea;
+class QProcess;
 class QProgressBar;
 
 namespace fer {
 
 class TFerCables;
+class TFicConst;
 class TMainSettingsStores;
 class TGestionNormes;
 struct TOptCalcul;
@@ -114,6 +117,12 @@ public:
     // manufacturer becomes the default one and the program's cable catalogue
     // is made anew for it. False when unread; raises what the catalogue raises.
     bool ReadGblFerCables();
+    // The manufacturers' catalogue files of the catalogue and configuration
+    // folders: made once at start, refreshed when the catalogue folder changes.
+    TFicConst* FichiersConstructeurs() const { return m_fichiersConstructeurs.get(); }
+    void CreateFichiersConstructeurs();
+    // Scans the folders again (nothing before the files are made).
+    void RefreshFichiersConstructeurs();
     bool MDBExclusive() const override { return !m_settings.MDBShared; }
     bool IsModeCompare() const override { return const_cast<TMainFerlan5*>(this)->GetIsModeCompare(); }
     uint32_t ColorSelAmont() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAmont); }
@@ -147,6 +156,12 @@ public:
 
     bool FerlanInitialized = false;
     bool ErreurSignalee = false;
+
+    // The outside selectivity program started from the window (none when not
+    // running): it ends with the window, which no longer waits for it.
+    void SetBoxSelectivite(QProcess* process);
+    QProcess* BoxSelectivite() const;
+    void CloseBoxSelectivite();
 
     // Creation.
     int32_t FActivePrinterIndex = -1;
@@ -198,6 +213,8 @@ protected:
 
 private:
     void installCommandState();
+    // The data module's field-label database is closed (after the folder search).
+    void closeFieldLabels();
     void formCreate();
     void createStatusLine();
     void showStatusLine(const TStatusLineState& state);
@@ -230,6 +247,9 @@ private:
     std::unique_ptr<TMainSettingsStores> m_stores;
     std::unique_ptr<TGestionNormes> m_gestNormes;
     std::unique_ptr<TFerCables> m_gblFerCables;
+    std::unique_ptr<TFicConst> m_fichiersConstructeurs;
+    QPointer<QProcess> m_boxSelectivite;
+    bool m_folderSearch = false;
     QFileSystemWatcher* m_folderMonitor = nullptr;
     TBusyState m_busy;
     std::unique_ptr<platform::TStringList> m_pendingFiles;

@@ -1,6 +1,9 @@
-// The main window's cable catalogue of the program (no project window).
+// The main window's catalogue objects of the program (no project window):
+// the cable catalogue and the manufacturers' catalogue files.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/fic_const.h"
+#include "catalogues/print_module.h"
 #include "document/records/preferences_afr.h"
 #include "mainwindow/folders.h"
 #include "mainwindow/main_window.h"
@@ -27,6 +30,25 @@ bool TMainFerlan5::ReadGblFerCables()
     m_gblFerCables.reset();
     m_gblFerCables = std::make_unique<TFerCables>(nullptr, CodeFabricantCableDefaut());
     return true;
+}
+
+void TMainFerlan5::CreateFichiersConstructeurs()
+{
+    m_fichiersConstructeurs = std::make_unique<TFicConst>(Folders().RepBase(), Folders().RepCFG());
+}
+
+void TMainFerlan5::RefreshFichiersConstructeurs()
+{
+    if (!m_fichiersConstructeurs)
+        return;
+    m_fichiersConstructeurs->SetFolders(Folders().RepBase(), Folders().RepCFG());
+    m_fichiersConstructeurs->Update();
+}
+
+void TMainFerlan5::closeFieldLabels()
+{
+    if (TPrintModule1* module = PrintModule1())
+        module->TranslateDataBase.close();
 }
 
 } // namespace fer

@@ -75,6 +75,8 @@ public:
     virtual bool MDBExclusive() const { return false; }
     // The batch comparison mode runs.
     virtual bool IsModeCompare() const { return false; }
+    // The version-comparison option (record dumps on opening and saving).
+    virtual bool CompareVersion() const { return false; }
     // The curve colours of the preferences (colour words, blue in the high byte).
     virtual uint32_t ColorSelAmont() const { return 0x800000; }
     virtual uint32_t ColorSelAval() const { return 0x008000; }

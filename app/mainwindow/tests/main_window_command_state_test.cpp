@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolBar>
@@ -138,6 +139,18 @@ TEST_F(CommandStateWindow, ZoomTrackBarFollowsTheProjectWindowsLeft)
     window->ChildClosed(subs[1]);
     EXPECT_FALSE(window->ZoomTrackBarEnabled());
     EXPECT_FALSE(zoom->isEnabled());
+}
+
+TEST_F(CommandStateWindow, SelectivityProgramEndsWithTheWindow)
+{
+    window->CloseBoxSelectivite(); // none running: nothing
+    QProcess program;
+    program.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(program.waitForStarted());
+    window->SetBoxSelectivite(&program);
+    EXPECT_EQ(window->BoxSelectivite(), &program);
+    window.reset();
+    EXPECT_EQ(program.state(), QProcess::NotRunning);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // catalogue is made for the settings file's manufacturer.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/fic_const.h"
 #include "catalogues/print_module.h"
 #include "controls/images_module.h"
 #include "mainwindow/creation_stages.h"
@@ -130,6 +131,52 @@ TEST_F(ProgramModulesTest, ConfigurationFolderWithoutSettingsFileKeepsTheOldOne)
     // The missing settings file, then the change's failure with its code.
     ASSERT_FALSE(dialogs.isEmpty());
     EXPECT_TRUE(dialogs.last().contains(QStringLiteral("(Code: 1011)"))) << dialogs.last().toStdString();
+    window.close();
+}
+
+TEST_F(ProgramModulesTest, CatalogueFilesFollowTheCatalogueFolder)
+{
+    shipDatabases();
+    TMainFerlan5 window;
+    window.show();
+    ASSERT_NE(window.FichiersConstructeurs(), nullptr);
+    EXPECT_EQ(window.FichiersConstructeurs()->BaseFolder(), install + QStringLiteral("Base/"));
+    EXPECT_EQ(window.FichiersConstructeurs()->CfgFolder(), install + QStringLiteral("Config/"));
+    const QString other = root + QStringLiteral("/base2/");
+    QDir().mkpath(other);
+    touch(other + QStringLiteral("PraveloDB.inf"));
+    ASSERT_TRUE(window.BaseChanged(other));
+    EXPECT_EQ(window.FichiersConstructeurs()->BaseFolder(), other);
+    EXPECT_EQ(PrintModule1()->Folders.repBase, other);
+    window.close();
+}
+
+TEST_F(ProgramModulesTest, FolderSearchAtFirstShowingClosesTheFieldLabels)
+{
+    shipDatabases();
+    // The user's catalogue folder lost its reference list: the first showing asks for another one.
+    TMainFerlan5* first = new TMainFerlan5;
+    first->show();
+    ASSERT_TRUE(first->close());
+    delete first;
+    // The folder is still there but no longer a catalogue folder.
+    ASSERT_TRUE(QFile::remove(install + QStringLiteral("Base/PraveloDB.inf")));
+    const QString other = root + QStringLiteral("/base2/");
+    QDir().mkpath(other);
+    touch(other + QStringLiteral("PraveloDB.inf"));
+    QFile::copy(kShipped + QStringLiteral("Base/Pravelo.ups"), other + QStringLiteral("Pravelo.ups"));
+    chosenFolder = other;
+    dialogs.clear();
+    Folders() = TFolders();
+    TMainFerlan5 window;
+    window.show();
+    EXPECT_EQ(chooserKeys, QStringList{QStringLiteral("BASE")});
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("n'a pas été trouvé ou n'est pas valide")));
+    EXPECT_EQ(Folders().RepBase(), other);
+    EXPECT_FALSE(PrintModule1()->TranslateDataBase.isOpen());
+    ASSERT_NE(window.FichiersConstructeurs(), nullptr);
+    EXPECT_EQ(window.FichiersConstructeurs()->BaseFolder(), other);
     window.close();
 }
 

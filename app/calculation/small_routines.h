@@ -1,0 +1,26 @@
+#pragma once
+// Small comparisons of the calculation rules, and the sizing-criterion codes
+// ("#1" short circuit, "#2" current, "#3" protection of persons, "#4" voltage
+// drop, "#5" minimum section, "#6" forced section) of a circuit's criterion text.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace fer {
+
+// The smallest positive of three values as the fault-current rules take it:
+// of a and b the positive one when the other is 0, else the smaller (b on a
+// tie); then c when both it and that result are positive and c is not larger.
+float MinPositif3(float a, float b, float c);
+
+// The code of criterion n ("#n"); empty outside 1..the number of names.
+QString CodeCritere(int n, const QStringList& names);
+// The criterion names replaced by their codes: a name counts at the start of
+// the text or right after "(" or "-"; its first occurrence (letter case
+// ignored) is replaced.
+QString CritereTexteToCode(const QString& text, const QStringList& names);
+// The names of the six criteria in the program's language (the pick list of
+// the circuit's criterion field); none set: no names are known.
+std::function<QStringList()>& SizingCriteriaNames();
+
+} // namespace fer

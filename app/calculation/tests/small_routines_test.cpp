@@ -1,0 +1,55 @@
+// The smallest positive of three values and the sizing-criterion codes.
+#include "calculation/small_routines.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+struct MinCase {
+    const char* name;
+    float a, b, c, expected;
+};
+
+class MinPositif3Cases : public ::testing::TestWithParam<MinCase> {};
+
+TEST_P(MinPositif3Cases, GivesTheRoutinesValue)
+{
+    const MinCase& c = GetParam();
+    EXPECT_FLOAT_EQ(MinPositif3(c.a, c.b, c.c), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MinPositif3Cases,
+                         ::testing::Values(MinCase{"NoneButTheThird", 0, 0, 5, 0}, MinCase{"ThirdSmaller", 0, 4, 2, 2},
+                                           MinCase{"FirstAlone", 6, 0, 0, 6}, MinCase{"SmallerOfTwo", 3, 7, 0, 3},
+                                           MinCase{"ThirdEqual", 3, 7, 3, 3}, MinCase{"ThirdLarger", 3, 7, 9, 3},
+                                           MinCase{"NegativeKept", -5, 3, 0, -5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const QStringList kNames{"CC", "Iz", "CI", "DU", "Smin", "Forc"};
+
+TEST(SizingCriteria, NamesAtTheStartOrAfterAParenthesisOrDashBecomeCodes)
+{
+    struct Case {
+        QString text, expected;
+    };
+    const Case cases[] = {
+        {"", ""},           {"Iz", "#2"},         {"(Iz)-CI", "(#2)-#3"},
+        {"DU", "#4"},       {"Smin-Iz", "#5-#2"}, {"xIz", "xIz"}, // inside a word: not a name
+        {"#2-#3", "#2-#3"},                                       // already coded
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CritereTexteToCode(c.text, kNames), c.expected) << c.text.toStdString();
+}
+
+TEST(SizingCriteria, CodesOnlyForKnownCriteria)
+{
+    EXPECT_EQ(CodeCritere(1, kNames), "#1");
+    EXPECT_EQ(CodeCritere(6, kNames), "#6");
+    EXPECT_EQ(CodeCritere(0, kNames), "");
+    EXPECT_EQ(CodeCritere(7, kNames), "");
+    EXPECT_EQ(CritereTexteToCode("Iz", {}), "Iz");
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// The record dump of a project: its calculation options, supplies, circuits,
+// boards (with their UPS) and busbar trunkings as lines "key=value", written
+// beside the project file as ".Ref" (the values as read) or ".Tst" (after a
+// recalculation), so that two dumps compare line by line.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QObject;
+
+namespace fer {
+
+class TMDIChild;
+struct TOptCalcul;
+struct TRecSource;
+struct TRecCir;
+struct TRecTab;
+struct TRecASI;
+struct TRecKan;
+
+class TExportRec {
+public:
+    // Writes the dump of FCurDoc under `fileName` with its extension replaced by
+    // `ext`; the number of records written (sources, circuits, boards, busbar
+    // trunkings), -1 and nothing written when `fileName` is not a ".afr" file.
+    int WriteDump(const QString& fileName, const QString& ext);
+
+    // Each appends the lines of one record, its section line first.
+    void ExportPar(const TOptCalcul& opt);
+    void ExportGen(const TRecSource& src);
+    void ExportCir(const TRecCir& rec);
+    void ExportTab(const TRecTab& rec);
+    void ExportAsi(const TRecASI& rec);
+    void ExportKan(const TRecKan& rec);
+
+    TMDIChild* FCurDoc = nullptr;
+    QStringList FListElem;
+    // Circuit marks of the last reference dump, in the order written: a test
+    // dump writes its circuits in this order.
+    QStringList FListRefElem;
+
+private:
+    void Add(const QString& key, const QString& value) { FListElem << key + QLatin1Char('=') + value; }
+    // Runs one section writer; a failure is shown and the dump goes on.
+    void Guarded(const std::function<void()>& write);
+    bool FromVersion(int version, int revision) const;
+};
+
+// The program-wide exporter (made by the first export), and its release when a
+// project window closes.
+TExportRec* ExportRec();
+void ReleaseExportRec();
+
+// The comparison window: shown after a test dump when asked or when already
+// visible. Set by the window's owner; none set: no window.
+struct TCompareWindowHooks {
+    std::function<void(QObject* sender)> show;
+    std::function<bool()> visible;
+};
+TCompareWindowHooks& CompareWindowHooks();
+
+// Writes the dump of `doc` beside `fileName`: ".Ref" when `isRef`, else ".Tst"
+// (then opens the comparison window when `showWindow` or when it is visible).
+// Numbers are written with "." whatever the program's settings.
+void ExportRecords(QObject* sender, const QString& fileName, bool isRef, TMDIChild* doc, bool showWindow);
+
+// The overwrite question for a project opened as older than 5.2: true when the
+// user answered No (save under another name); on Yes the header kept from the
+// opening takes the document's own. Later projects are not asked (false).
+bool ConfirmOverwrite51(TMDIChild& doc);
+
+} // namespace fer

@@ -1,0 +1,186 @@
+// The record dump of an open project and the overwrite question of 5.1 projects.
+#include "compare/export_rec.h"
+#include "circuits/list_circuits.h"
+#include "document/mdi_child.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/rtl/format_settings.h"
+#include "platform/testing/test_application.h"
+#include "../../document/tests/project_file_fixture.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct RecordDump : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<TMDIChild> doc;
+    QString project;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
+            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+        });
+        SetUpConfigFolder(dir.filePath("cfg"));
+        project = dir.filePath("Exemple.afr");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), project));
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(project);
+        ASSERT_EQ(doc->Circuits().Count(), 7);
+        ReleaseExportRec();
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        ReleaseExportRec();
+        platform::DialogTestHook::reset();
+    }
+    QStringList Lines(const QString& ext) const
+    {
+        const QByteArray bytes = ReadAll(dir.filePath("Exemple" + ext));
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        return lines;
+    }
+    static int Count(const QStringList& lines, const QString& line) { return int(lines.count(line)); }
+};
+
+} // namespace
+
+TEST_F(RecordDump, AReferenceDumpHoldsEveryRecordInSectionOrder)
+{
+    ExportRecords(nullptr, doc->FileName(), true, doc.get(), false);
+    const QStringList lines = Lines(".Ref");
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), "Signature=PAR");
+    EXPECT_EQ(Count(lines, "Signature=PAR"), 1);
+    EXPECT_EQ(Count(lines, "Signature=GEN"), 1);
+    EXPECT_EQ(Count(lines, "Signature=CIR"), 7);
+    EXPECT_EQ(Count(lines, "Signature=TAB"), 2);
+    EXPECT_EQ(Count(lines, "Signature=KAN"), 0);
+    EXPECT_TRUE(lines.contains("Repere=SOURCE"));
+    // Circuits come before boards; the circuit's title line carries mark and style.
+    EXPECT_LT(lines.indexOf("Signature=CIR"), lines.indexOf("Signature=TAB"));
+    const int cir = int(lines.indexOf("Signature=CIR"));
+    EXPECT_TRUE(lines[cir + 2].startsWith(QStringLiteral("RepCir=C1  \u00A8  ("))) << lines[cir + 2].toStdString();
+    EXPECT_TRUE(lines[cir + 2].endsWith(')'));
+    EXPECT_TRUE(lines.contains("RepTab=TGBT"));
+    EXPECT_EQ(ExportRec()->FListRefElem.size(), 7);
+    EXPECT_EQ(ExportRec()->FListRefElem.first(), "C1");
+}
+
+TEST_F(RecordDump, ATestDumpFollowsTheReferenceOrderAndNeedsAReference)
+{
+    // Without a reference since the exporter was made: no circuit at all.
+    ExportRecords(nullptr, doc->FileName(), false, doc.get(), false);
+    EXPECT_EQ(Count(Lines(".Tst"), "Signature=CIR"), 0);
+    EXPECT_EQ(Count(Lines(".Tst"), "Signature=GEN"), 1);
+
+    ExportRecords(nullptr, doc->FileName(), true, doc.get(), false);
+    ExportRec()->FListRefElem = QStringList{"C3", "gone", "C1"};
+    ExportRecords(nullptr, doc->FileName(), false, doc.get(), false);
+    const QStringList lines = Lines(".Tst");
+    EXPECT_EQ(Count(lines, "Signature=CIR"), 2);
+    const int first = int(lines.indexOf("Signature=CIR"));
+    EXPECT_TRUE(lines[first + 2].startsWith("RepCir=C3 "));
+}
+
+TEST_F(RecordDump, OnlyAProjectFileIsDumped)
+{
+    ExportRec()->FCurDoc = doc.get();
+    EXPECT_EQ(ExportRec()->WriteDump(dir.filePath("Exemple.mdl"), ".Ref"), -1);
+    EXPECT_EQ(ExportRec()->WriteDump(dir.filePath("Exemple.AFR"), ".Ref"), 1 + 7 + 2);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Exemple.mdl.Ref")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("Exemple.Ref")));
+}
+
+TEST_F(RecordDump, NumbersUseThePointWhateverTheSettingsAndTheSettingsComeBack)
+{
+    platform::TFormatSettings comma = platform::FormatSettings();
+    comma.DecimalSeparator = QLatin1Char(',');
+    const platform::FormatSettingsScope scope(comma);
+    doc->FOptCalc.OptCalcProt.kDeclasstTh = 0.1f;
+    doc->FOptCalc.OptCalcProt.kDeclasstFus = 0.0f;
+    doc->FOptCalc.OptCalcCab.SMaxMulti = 400.0f;
+    ExportRecords(nullptr, doc->FileName(), true, doc.get(), false);
+    const QStringList lines = Lines(".Ref");
+    EXPECT_TRUE(lines.contains("kDeclasstTh=0.100000001490116"));
+    EXPECT_TRUE(lines.contains("kDeclasstFus=0"));
+    EXPECT_TRUE(lines.contains("SMaxMulti=400"));
+    EXPECT_EQ(platform::FormatSettings().DecimalSeparator, QLatin1Char(','));
+}
+
+TEST_F(RecordDump, EarthKeysOfTheOptionsOnlyFromVersion58)
+{
+    struct Case {
+        uint8_t version, revision;
+        bool present;
+    };
+    for (const Case c : {Case{5, 7, false}, Case{5, 8, true}, Case{5, 16, true}, Case{4, 9, false}, Case{6, 0, true}}) {
+        doc->FOrigineVersion.Version = c.version;
+        doc->FOrigineVersion.Revision = c.revision;
+        ExportRecords(nullptr, doc->FileName(), true, doc.get(), false);
+        const QStringList lines = Lines(".Ref");
+        const bool found =
+            std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("KRho1Te="); });
+        EXPECT_EQ(found, c.present) << int(c.version) << "." << int(c.revision);
+    }
+}
+
+TEST_F(RecordDump, TheComparisonWindowOpensAfterATestDumpWhenAskedOrVisible)
+{
+    int shown = 0;
+    bool visible = false;
+    CompareWindowHooks().show = [&](QObject*) { ++shown; };
+    CompareWindowHooks().visible = [&] { return visible; };
+    ExportRecords(nullptr, doc->FileName(), true, doc.get(), true);
+    EXPECT_EQ(shown, 0);
+    ExportRecords(nullptr, doc->FileName(), false, doc.get(), false);
+    EXPECT_EQ(shown, 0);
+    visible = true;
+    ExportRecords(nullptr, doc->FileName(), false, doc.get(), false);
+    EXPECT_EQ(shown, 1);
+    visible = false;
+    ExportRecords(nullptr, doc->FileName(), false, doc.get(), true);
+    EXPECT_EQ(shown, 2);
+    CompareWindowHooks() = TCompareWindowHooks{};
+}
+
+TEST_F(RecordDump, TheOverwriteQuestionOnlyForProjectsOlderThan52)
+{
+    struct Case {
+        const char* name;
+        uint8_t version, revision;
+        int answer;
+        bool asked, result, headerTaken;
+    };
+    const Case cases[] = {
+        {"5.1 kept under another name", 5, 1, mrNo, true, true, false},
+        {"5.1 overwritten", 5, 1, mrYes, true, false, true},
+        {"4.9 overwritten", 4, 9, mrYes, true, false, true},
+        {"5.2 not asked", 5, 2, mrNo, false, false, false},
+        {"5.16 not asked", 5, 16, mrNo, false, false, false},
+    };
+    for (const Case& c : cases) {
+        doc->FOrigineVersion = doc->FAutentic;
+        doc->FOrigineVersion.Version = c.version;
+        doc->FOrigineVersion.Revision = c.revision;
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::push(c.answer);
+        EXPECT_EQ(ConfirmOverwrite51(*doc), c.result) << c.name;
+        EXPECT_EQ(platform::DialogTestHook::shown().size(), c.asked ? 1 : 0) << c.name;
+        const bool taken = doc->FOrigineVersion.Version == doc->FAutentic.Version &&
+                           doc->FOrigineVersion.Revision == doc->FAutentic.Revision;
+        EXPECT_EQ(taken,
+                  c.headerTaken || (c.version == doc->FAutentic.Version && c.revision == doc->FAutentic.Revision))
+            << c.name;
+    }
+}

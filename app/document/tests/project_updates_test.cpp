@@ -1,0 +1,329 @@
+// Record updates of a project on opening: the value check of the circuits, the
+// 5.2 updates, criterion codes, calculation references and breaking checks.
+#include "boards/list_distributions.h"
+#include "calculation/small_routines.h"
+#include "circuits/list_circuits.h"
+#include "document/mdi_child.h"
+#include "document/project_updates.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/dialogs/task_dialog.h"
+#include "platform/testing/test_application.h"
+#include "projectwindow/log_dial.h"
+#include "project_file_fixture.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+struct ProjectUpdates : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<TMDIChild> doc;
+    TLogDial log;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
+            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+        });
+        SetUpConfigFolder(dir.filePath("cfg"));
+        const QString copy = dir.filePath("Exemple.afr");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(copy);
+        ASSERT_EQ(doc->Circuits().Count(), 7);
+        doc->SetLogDial(&log);
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        platform::DialogTestHook::reset();
+    }
+    TRecCir Cir(int i) const
+    {
+        TRecCir rec{};
+        doc->Circuits().GetItems(i, rec);
+        return rec;
+    }
+    void SetCir(int i, const TRecCir& rec) { doc->Circuits().SetItems(i, rec); }
+    QStringList LogOf(const QString& ref) const
+    {
+        QStringList out;
+        for (const QString& l : log.Lines())
+            if (l.startsWith(ref.leftJustified(28, ' ')))
+                out << l.mid(28);
+        return out;
+    }
+};
+
+struct ValueCase {
+    const char* name;
+    float ikLimMinExt;
+    float expected;
+    const char* report; // empty: none
+};
+
+class CircuitValueCheck : public ProjectUpdates, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(CircuitValueCheck, RepairsValuesThatCannotBeComputedWith)
+{
+    const ValueCase& c = GetParam();
+    TRecCir rec = Cir(1);
+    rec.CtrlX1.ID = 8000;
+    rec.CtrlX1.ICC2Min = 0;
+    rec.CtrlX1.ICC1 = 6000;
+    rec.IkLimMinExt = c.ikLimMinExt;
+    rec.IkLimMaxExt = 3;
+    rec.IkLimMax = 4;
+    rec.DataHors.IfMax = 5;
+    SetCir(1, rec);
+    const bool reported = VerifValeursCircuits(*doc);
+    const TRecCir after = Cir(1);
+    EXPECT_FLOAT_EQ(after.IkLimMinExt, c.expected);
+    EXPECT_FLOAT_EQ(after.IkLimMaxExt, 3);
+    EXPECT_FLOAT_EQ(after.DataHors.IfMax, 5);
+    const QString rep = rec.DataSais.RepCir.text();
+    if (*c.report) {
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(LogOf(rep), QStringList{c.report});
+        EXPECT_TRUE(log.Lines().first().endsWith("Mise à jour"));
+        EXPECT_TRUE(log.Lines().last().endsWith(
+            "Des erreurs ont été détectées, le calcul complet de l'affaire est nécessaire."));
+    } else {
+        EXPECT_FALSE(reported);
+        EXPECT_TRUE(LogOf(rep).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CircuitValueCheck,
+                         ::testing::Values(ValueCase{"ZeroQuietly", 0, 6.0f, ""},
+                                           ValueCase{"InfiniteReported", kInf, 6.0f, "IkLimMinExt = INF"},
+                                           ValueCase{"NotANumberReported", kNaN, 6.0f, "IkLimMinExt = NaN"},
+                                           ValueCase{"ValidKept", 2.5f, 2.5f, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectUpdates, EveryUnusableFieldTakesItsSourceAndIsReported)
+{
+    TRecCir rec = Cir(2);
+    rec.CtrlX1.ID = 9000;
+    rec.DataResult.ICCMaxAv = 11;
+    rec.DataResult.ICCMaxAm = 12;
+    rec.IkLimMinExt = 1;
+    rec.IkLimMaxExt = kNaN;
+    rec.IkLimMax = -kInf;
+    rec.DataHors.IfMax = kNaN;
+    SetCir(2, rec);
+    VerifValeursCircuits(*doc);
+    const TRecCir after = Cir(2);
+    EXPECT_FLOAT_EQ(after.IkLimMaxExt, 11);
+    EXPECT_FLOAT_EQ(after.IkLimMax, 12);
+    EXPECT_FLOAT_EQ(after.DataHors.IfMax, 9000);
+    EXPECT_EQ(LogOf(rec.DataSais.RepCir.text()), (QStringList{"IkLimMaxExt = NaN", "IkLimMax = INF", "IfMax = NaN"}));
+    // One heading for the whole walk.
+    EXPECT_EQ(log.Lines().filter("Mise à jour").size(), 1);
+}
+
+TEST_F(ProjectUpdates, AFileFrom52HalvesTheImpedancesOfTwoParallelTransformersOnce)
+{
+    TRecSource& s = doc->FNormale->FData;
+    s.NbSourceMax = 2;
+    s.NbSourceMin = 2;
+    s.R0PhPhG = 10;
+    s.XPhG = 8;
+    s.R1PhPhG = 6;
+    s.XPhNG = 4;
+    s.R1PhPeG = 3;
+    s.R0PhPeG = 0;
+    s.XPhPeG = 7;
+    s.XPhPeMinG = 0;
+    s.IDG = 20;
+    s.IfMaxG = 0;
+    s.LiaisonTrTGBT = TLiaison::tlNeant;
+    s.NatSource = 1;
+    s.STGForce = true;
+    s.STG = 95;
+    s.NBTG = 3;
+    TRecCir rec = Cir(1);
+    rec.DataSais.ProtBase = 12;
+    rec.PosThermique = 0;
+    rec.DataUnif.WfStPage = 0x81;
+    SetCir(1, rec);
+    MajFichier52(*doc);
+    EXPECT_FLOAT_EQ(s.R0PhPhG, 5);
+    EXPECT_FLOAT_EQ(s.XPhG, 4);
+    EXPECT_FLOAT_EQ(s.R1PhPhG, 3);
+    EXPECT_FLOAT_EQ(s.XPhNG, 2);
+    EXPECT_FLOAT_EQ(s.R0PhPeG, 3); // a zero takes its positive-sequence value, after the division
+    EXPECT_FLOAT_EQ(s.XPhPeMinG, 7);
+    EXPECT_FLOAT_EQ(s.IfMaxG, 20);
+    EXPECT_EQ(s.LiaisonTrTGBT, TLiaison::tlCEP);
+    EXPECT_TRUE(s.SpoForce);
+    EXPECT_FLOAT_EQ(s.Spo, 95);
+    EXPECT_EQ(s.Npo, 3);
+    EXPECT_TRUE(s.IsHTEnParallele);
+    const TRecCir after = Cir(1);
+    EXPECT_EQ(after.PosThermique, 3);
+    EXPECT_EQ(after.DataUnif.WfStPage, 0x09);
+    // The supply as written reads back the same.
+    ASSERT_TRUE(doc->LitSource(true));
+    EXPECT_FLOAT_EQ(doc->FNormale->FData.R0PhPhG, 5);
+}
+
+TEST_F(ProjectUpdates, CriterionCodesStopAtTheFirstCircuitAlreadyCoded)
+{
+    SizingCriteriaNames() = [] { return QStringList{"CC", "Iz", "CI", "DU", "Smin", "Forc"}; };
+    TRecCir first = Cir(1);
+    first.DataResult.Critere.setText("#2");
+    first.DataResult.EtatCir = 0;
+    SetCir(1, first);
+    TRecCir second = Cir(2);
+    second.DataResult.Critere.setText("Iz");
+    SetCir(2, second);
+    EXPECT_FALSE(MajCriteresCodes(*doc));
+    EXPECT_EQ(Cir(2).DataResult.Critere.text(), "Iz");
+    // A first circuit in state 2 lets the walk go on.
+    first.DataResult.EtatCir = 2;
+    SetCir(1, first);
+    second.CtrlX2.LMaxProtegee.setText("(DU)");
+    SetCir(2, second);
+    EXPECT_TRUE(MajCriteresCodes(*doc));
+    EXPECT_EQ(Cir(2).DataResult.Critere.text(), "#2");
+    EXPECT_EQ(Cir(2).CtrlX2.LMaxProtegee.text(), "(#4)");
+    SizingCriteriaNames() = nullptr;
+}
+
+TEST_F(ProjectUpdates, CalculationReferencesLeaveOtherReferencesAlone)
+{
+    TRecCir other = Cir(3);
+    other.CirCalcule = TTypeCalcul::tc_AutreReferentiel;
+    other.RefCalculIz.setText("UTE");
+    SetCir(3, other);
+    UpdateRefCalcul(*doc, TStandardRefs{"NF C 15-100", "IEC 60909", false});
+    EXPECT_EQ(Cir(3).RefCalculIz.text(), "UTE");
+    EXPECT_EQ(Cir(1).RefCalculIz.text(), "NF C 15-100");
+    EXPECT_EQ(Cir(1).RefCalculIk.text(), "IEC 60909");
+}
+
+TEST_F(ProjectUpdates, BreakingChecksTurnOnForOlderFilesExceptADirectCurrentSupply)
+{
+    for (const uint8_t nature : {uint8_t(8), uint8_t(0)}) {
+        TRecCir rec = Cir(1);
+        rec.IsVerifIcu = false;
+        SetCir(1, rec);
+        doc->FNormale->FData.NatSource = nature;
+        doc->FOrigineVersion.Version = 4;
+        MajFichierConverti(*doc, TStandardRefs{});
+        EXPECT_EQ(bool(Cir(1).IsVerifIcu), nature != 8) << int(nature);
+    }
+    TRecTab tab{};
+    doc->Tableaux().GetItems(1, tab);
+    EXPECT_TRUE(tab.IsVerifIcu);
+}
+
+TEST_F(ProjectUpdates, NetworkTypesOfAnOrdinarySupplyAllBecomeTheStandard)
+{
+    doc->FNormale->FData.NatSource = 0;
+    TRecCir rec = Cir(4);
+    rec.TypeReseau = TTypeReseau::tr_AutreReferentiel;
+    SetCir(4, rec);
+    MajTypeReseau(*doc, true, TStandardRefs{"A", "B", false});
+    EXPECT_EQ(Cir(4).TypeReseau, TTypeReseau::tr_Norme);
+    EXPECT_EQ(doc->Circuits().GetIdx(4)->TypeReseau, uint8_t(TTypeReseau::tr_Norme));
+    for (int i = 1; i <= doc->Tableaux().Count(); ++i)
+        EXPECT_EQ(doc->Tableaux().GetIdx(i)->TypeReseau, uint8_t(TTypeReseau::tr_Norme));
+    EXPECT_TRUE(doc->AffModified());
+}
+
+TEST_F(ProjectUpdates, ContentsOfTheMainBoardFollowTheSupplyUnderItsPoles)
+{
+    doc->FNormale->FData.Schema = 3;
+    doc->FNormale->FData.NatureAlim = TContenu::tc3PPEN;
+    const int tgbt = doc->Tableaux().NoItem("TGBT");
+    TRecTab tab{};
+    doc->Tableaux().GetItems(tgbt, tab);
+    tab.TabData.ProtTabN = 1;
+    tab.NSData.PolProtN = 4;
+    tab.HorsData.ContenuTab = TContenu::tc3PN;
+    tab.HorsData.ErroneTab = 0;
+    doc->Tableaux().SetItems(tgbt, tab);
+    MajContenuTableaux(*doc);
+    doc->Tableaux().GetItems(tgbt, tab);
+    EXPECT_EQ(tab.HorsData.ContenuTab, TContenu::tc3PNT);
+    EXPECT_EQ(tab.HorsData.ErroneTab, 2);
+    // Without a neutral pole mode the value stays.
+    TRecTab plain{};
+    plain.TabData.ProtTabN = 1;
+    plain.NSData.PolProtN = 1;
+    plain.TabData.ProtTabS = 15;
+    plain.NSData.PolProtS = 4;
+    EXPECT_EQ(ContenuSelonPolarite(3, TContenu::tc3PPEN, plain), TContenu::tc3PPEN);
+    EXPECT_EQ(ContenuSelonPolarite(2, TContenu::tc3PPEN, tab), TContenu::tc3PPEN);
+}
+
+TEST(VersionCodes, AreVersionRevisionAndIndexInOneNumber)
+{
+    TCertify h{};
+    h.Version = 5;
+    h.Revision = 8;
+    h.Indice = 1;
+    EXPECT_EQ(VersionCode(h), 581);
+    h.Indice = 0;
+    EXPECT_LT(VersionCode(h), 581);
+}
+
+} // namespace
+
+namespace {
+
+struct ConversionSave : ProjectUpdates {
+    int Run(int answer)
+    {
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::push(answer);
+        return doc->UpdateAfrBeforeSave();
+    }
+};
+
+} // namespace
+
+TEST_F(ConversionSave, StudiedMarksEveryCircuitToRecalculate)
+{
+    ASSERT_TRUE(Run(platform::kTaskDialogFirstCustomResult));
+    for (int i = 1; i <= doc->Circuits().Count(); ++i)
+        EXPECT_EQ(Cir(i).DataResult.EtatCir, 2) << i;
+    EXPECT_TRUE(doc->FNormale->FData.ARecalculer);
+    EXPECT_FALSE(doc->FAffaireInstallee);
+    EXPECT_EQ(platform::DialogTestHook::shown().first().instruction, "Conversion de l'affaire");
+}
+
+TEST_F(ConversionSave, InstalledLocksEverythingAndCalculates)
+{
+    int calculated = 0;
+    doc->CalculGlobalAffaire = [&](TMDIChild&) { ++calculated; };
+    ASSERT_TRUE(Run(platform::kTaskDialogFirstCustomResult + 1));
+    for (int i = 1; i <= doc->Circuits().Count(); ++i)
+        EXPECT_TRUE(Cir(i).DataSais.Verrou) << i;
+    EXPECT_TRUE(doc->FNormale->FData.Verrou);
+    EXPECT_TRUE(doc->FAffaireInstallee);
+    EXPECT_EQ(calculated, 1);
+}
+
+TEST_F(ConversionSave, CancelChangesNothing)
+{
+    const TRecCir before = Cir(1);
+    EXPECT_FALSE(Run(mrCancel));
+    const TRecCir after = Cir(1);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    EXPECT_FALSE(doc->FNormale->FData.Verrou);
+    EXPECT_FALSE(doc->FNormale->FData.ARecalculer);
+}

@@ -1,0 +1,95 @@
+// Project-level commands of the project window: the zipped copy of a project,
+// the phase balancing and the distribution-tree check.
+#include "document/mdi_child.h"
+
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/working_folder.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/main_window_services.h"
+#include "platform/zip/zip_archive.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace fer {
+
+QString TMDIChild::ZipAFR(const QString& aFile)
+{
+    // The copy goes to a private folder of the working root, never beside another user's files.
+    TWorkingFolder folder;
+    if (!CreateWorkingFolder(FFileName, folder))
+        return QString();
+    const QString base = QFileInfo(FFileName).completeBaseName();
+    const QString copy = folder.folder + QFileInfo(FFileName).fileName();
+    const bool modified = FAffModified;
+    QString archive;
+    if (WriteProjectCopy(copy)) {
+        archive = aFile.isEmpty()
+                      ? QDir::cleanPath(folder.folder + QStringLiteral("../_") + base + QStringLiteral(".zip"))
+                      : QFileInfo(aFile).absoluteFilePath();
+        QStringList files;
+        for (const QFileInfo& fi : QDir(folder.folder).entryInfoList(QDir::Files))
+            if (fi.completeBaseName() == base)
+                files << fi.absoluteFilePath();
+        QString error;
+        if (!platform::ZipFiles(archive, folder.folder, files, &error)) {
+            ShowMessageEx(error);
+            archive.clear();
+        }
+    }
+    RemoveWorkingFolder(folder);
+    FAffModified = modified;
+    return archive;
+}
+
+void TMDIChild::EquilAffaire()
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (main)
+        main->SetBusy(true);
+    const bool modified = FAffModified;
+    struct TEnd {
+        TMDIChild& w;
+        TMainWindowServices* main;
+        bool modified;
+        ~TEnd()
+        {
+            w.FAffModified = modified;
+            if (main)
+                main->SetBusy(false);
+        }
+    } end{*this, main, modified};
+    if (EquilibrerPhases)
+        FaEquilibrer = EquilibrerPhases(*this);
+}
+
+bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
+{
+    (void)verifTablesAnnexes;
+    bool damaged = false;
+    for (TListCircuits* list : {FCircuits.get(), FCircuitsAsso.get()}) {
+        for (int i = list->Count(); i >= 1; --i) {
+            const TIdx* item = list->GetIdx(i);
+            if (!item)
+                continue;
+            const QString distrib = item->Cir.TabAmont.text();
+            if (FTableaux->NoItem(distrib) > 0 || FKanaPrefs->NoItem(distrib) > 0)
+                continue;
+            damaged = true;
+            const QString rep = item->Repere.text();
+            Warning(rep, QStringLiteral("Distribution amont %1 introuvable").arg(distrib), 0, mtWarning);
+            if (bErase != 0)
+                EffaceCir(static_cast<uint16_t>(list == FCircuits.get() ? i : i + kAssocCirBase));
+        }
+    }
+    if (bErase != 0 && damaged) {
+        SetAffModified(true);
+        MessageDlgEx(QStringLiteral("L'affaire \"%1\" a été réparée.\rVeuillez contrôler l'intégrité de l'affaire.")
+                         .arg(QFileInfo(FFileName).fileName()),
+                     mtWarning, btn(mbOK), 0, this);
+    }
+    return damaged;
+}
+
+} // namespace fer

@@ -1,0 +1,102 @@
+// Set-up of a project window after its records are loaded: the voltages and
+// supply contents of the boards, the project's symbol library and the
+// alternate symbol of the preferences.
+#include "document/mdi_child.h"
+
+#include "boarddiagram/symbols.h"
+#include "boards/list_distributions.h"
+#include "calcrules/tensions_vide.h"
+#include "circuits/list_circuits.h"
+#include "document/record_types.h"
+#include "document/records/rec_kan.h"
+#include "document/records/rec_tab.h"
+#include "document/records/tt_rec.h"
+#include "platform/sql/sql_connection.h"
+
+namespace fer {
+
+void TMDIChild::VerifTensionsDistrib()
+{
+    for (int i = 1; i <= FTableaux->Count(); ++i) {
+        TRecTab rec{};
+        if (!LitTab(i, rec))
+            continue;
+        if (rec.TabData.UsTab > 0 && rec.HorsData.ContenuTab != TContenu::tcNeant)
+            continue;
+        const bool normal = !rec.TabData.CircAmontN.isEmpty();
+        if (!normal && rec.TabData.CircAmontS.isEmpty())
+            continue;
+        const QString rep = rec.TabData.RepTab.text();
+        int16_t v = 0;
+        bool contentFilled = false;
+        TSource* supply = normal ? FNormale.get() : FSecours.get();
+        if (supply && (normal ? TabIsTGBTN(rep) : TabIsTGBTS(rep))) {
+            v = supply->FData.UTransfo;
+            if (rec.HorsData.ContenuTab == TContenu::tcNeant) {
+                rec.HorsData.ContenuTab = supply->FData.NatureAlim;
+                contentFilled = true;
+            }
+        } else {
+            const QString feeder = normal ? rec.TabData.CircAmontN.text() : rec.TabData.CircAmontS.text();
+            const int no = FCircuits->NoItem(feeder);
+            TRecCir cir{};
+            if (no <= 0 || !LitCir(no, cir))
+                continue;
+            if (rec.HorsData.ContenuTab == TContenu::tcNeant) {
+                rec.HorsData.ContenuTab = cir.DataSais.CabContenu;
+                contentFilled = true;
+            }
+            TTRec up{};
+            if (LitTabKan(cir.DataSais.TabAmont.text(), up))
+                v = up.DebR.tRec == kRecKan ? up.Kan.KanData.UsKan : up.Tab.TabData.UsTab;
+        }
+        if (contentFilled) {
+            Warning(rep, rep + QStringLiteral(": Alimentation non définie"), 0, mtInformation);
+        } else if (v > 0) {
+            rec.TabData.UsTab = v;
+            SetTensionsVide(*this, v, rec.TabData.U0Tab);
+            SetTensionsVide(*this, v, rec.UVideTransfo);
+            Warning(rep, QStringLiteral("Tension de distribution incorrecte (corrigé)"), 0, mtInformation);
+        } else {
+            continue;
+        }
+        EcritTab(i, rec);
+        SetAffModified(true);
+    }
+}
+
+void TMDIChild::OpenBiblioAfr(bool reconnect)
+{
+    if (!FSymboles)
+        FSymboles = std::make_unique<TSymboles>(true);
+    if (!reconnect) {
+        FSymboles->SetDataBase(nullptr);
+        FSymbolesLib = std::make_unique<platform::SqlConnection>(FWork.bib);
+        FSymboles->FDataBaseName = FWork.bib;
+        FSymboles->SetDataBase(FSymbolesLib.get());
+        FSymboles->Open();
+    }
+    static constexpr int kGenres[12] = {1, 2, 3, 4, 5, 0, 0, 8, 9, 0, 10, 0};
+    for (int i = 0; i < 12; ++i) {
+        const int id = FSymboles->SearchID(3, kGenres[i], 0, 0);
+        FTabSymb[i] = id > 0 ? QString::number(id) : QString();
+    }
+    CellToDraw = -1;
+}
+
+void TMDIChild::CheckAlternateSymbol()
+{
+    const uint8_t id = FOptGen.AlternateSymbAfr;
+    if (id == 0)
+        return;
+    if (!FSymboles)
+        OpenBiblioAfr();
+    const TSymbole& s = FSymboles->GetSymb(id);
+    if (s.FsFnc == 3 && (s.FCompl == 1 || (s.FCompl >= 3 && s.FCompl <= 12)) && s.FGenre == 10)
+        return;
+    TPreferencesAfr prefs = FOptGen;
+    prefs.AlternateSymbAfr = 0;
+    SetOptGen(prefs);
+}
+
+} // namespace fer

@@ -1,0 +1,149 @@
+// Project-level commands: the zipped copy, the phase balancing and the
+// distribution-tree check with its repair question on opening.
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/mdi_child.h"
+#include "document/record_store.h"
+#include "document/records/rec_cir.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/dialogs/task_dialog.h"
+#include "platform/testing/test_application.h"
+#include "platform/zip/zip_archive.h"
+#include "project_file_fixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct ProjectCommands : ::testing::Test {
+    QTemporaryDir dir;
+    QList<platform::DialogSnapshot> shown;
+    int answer = mrYes;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            shown << s;
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
+        });
+        SetUpConfigFolder(dir.filePath("cfg"));
+    }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+    QString Sample()
+    {
+        const QString copy = dir.filePath("Exemple.afr");
+        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy);
+        return copy;
+    }
+    static void AddOrphan(TMDIChild& c, const QString& rep)
+    {
+        TRecCir r{};
+        r.DebR.tRec = 1;
+        r.DataSais.RepCir.setText(rep);
+        r.DataSais.TabAmont.setText("NOWHERE");
+        r.DataSais.TypRecepteur = 1;
+        ASSERT_GT(TRecordStore(c).AddRecord(c.Circuits(), &r), 0);
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectCommands, TheZippedCopyHoldsAProjectThatOpensAndTheFlagIsKept)
+{
+    TMDIChild c;
+    c.SetFileName(Sample());
+    c.SetAffModified(true);
+    const QByteArray before = ReadAll(c.FileName());
+    const QString archive = c.ZipAFR(dir.filePath("Exemple.afrbk"));
+    ASSERT_EQ(archive, dir.filePath("Exemple.afrbk"));
+    EXPECT_TRUE(c.AffModified());
+    EXPECT_EQ(ReadAll(c.FileName()), before); // the user's file is untouched
+    const auto r = platform::ExtractArchiveToFolder(archive, dir.filePath("out"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.names, QStringList{"Exemple.afr"});
+    TMDIChild reopened;
+    reopened.SetFileName(archive);
+    EXPECT_EQ(reopened.Circuits().Count(), 7);
+    EXPECT_EQ(reopened.Tableaux().Count(), 2);
+}
+
+TEST_F(ProjectCommands, WithoutATargetTheArchiveGoesToThePrivateRootAndTheCopyIsGone)
+{
+    TMDIChild c;
+    c.SetFileName(Sample());
+    const QString archive = c.ZipAFR(QString());
+    ASSERT_FALSE(archive.isEmpty());
+    EXPECT_TRUE(archive.endsWith("/_Exemple.zip"));
+    EXPECT_TRUE(QFileInfo(archive).isFile());
+    // Only the archive is left: the folder of the copy is removed.
+    for (const QFileInfo& fi : QDir(QFileInfo(archive).path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        EXPECT_FALSE(QDir(fi.absoluteFilePath()).exists(QStringLiteral("Exemple.afr"))) << fi.fileName().toStdString();
+    QFile::remove(archive);
+}
+
+TEST_F(ProjectCommands, PhaseBalancingKeepsTheModifiedFlag)
+{
+    TMDIChild c;
+    c.SetFileName(Sample());
+    for (const bool modified : {false, true}) {
+        c.SetAffModified(modified);
+        c.EquilibrerPhases = [](TMDIChild& d) {
+            d.SetAffModified(true);
+            return true;
+        };
+        c.FaEquilibrer = false;
+        c.EquilAffaire();
+        EXPECT_EQ(c.AffModified(), modified);
+        EXPECT_TRUE(c.FaEquilibrer);
+    }
+}
+
+TEST_F(ProjectCommands, TheTreeCheckFindsCircuitsWithoutDistributionAndDeletesThemOnlyWhenAsked)
+{
+    TMDIChild c;
+    c.SetFileName(Sample());
+    AddOrphan(c, "X1");
+    EXPECT_TRUE(c.VerifArbo(0, false));
+    EXPECT_GT(c.Circuits().NoItem("X1"), 0);
+    EXPECT_TRUE(c.VerifArbo(2, false));
+    EXPECT_EQ(c.Circuits().NoItem("X1"), 0);
+    EXPECT_EQ(c.Circuits().Count(), 7);
+    EXPECT_FALSE(c.VerifArbo(0, false));
+}
+
+TEST_F(ProjectCommands, ADamagedTreeOnOpeningIsRepairedUnderARecoveryNameOrLeftOnCancel)
+{
+    const QString file = Sample();
+    {
+        TMDIChild c;
+        c.SetFileName(file);
+        AddOrphan(c, "X1");
+        QString same;
+        ASSERT_TRUE(c.WriteFile(same));
+    }
+    struct Case {
+        int answer;
+        bool repaired;
+    };
+    for (const Case k : {Case{mrCancel, false}, Case{platform::kTaskDialogFirstCustomResult + 1, true}}) {
+        shown.clear();
+        answer = k.answer;
+        TMDIChild c;
+        c.SetFileName(file);
+        const bool asked = std::any_of(shown.begin(), shown.end(), [](const platform::DialogSnapshot& s) {
+            return s.instruction == "L'affaire \"Exemple.afr\" comporte des erreurs.";
+        });
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(c.FFlag_REWRITEFILE, k.repaired);
+        EXPECT_EQ(c.Circuits().NoItem("X1") > 0, !k.repaired);
+        EXPECT_EQ(c.FNewNameForRecup, k.repaired ? dir.filePath("Exemple[RECUP].afr") : QString());
+        EXPECT_EQ(c.Circuits().Count(), k.repaired ? 7 : 8);
+    }
+}
