@@ -1,4 +1,5 @@
-// The project window's design current of a circuit through its standard powers.
+// The project window's design current of a circuit through its standard powers, and the smallest section of its cables.
+#include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
 #include "document/mdi_child.h"
 
@@ -11,5 +12,7 @@ bool TMDIChild::SetIBPuisStd(TRecCir& rec)
     PuisStd->SetIB(rec, false);
     return true;
 }
+
+float TMDIChild::SMinNormeReel() const { return FerCables ? FerCables->FSMinNormeReel : 1.5f; }
 
 } // namespace fer

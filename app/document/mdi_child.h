@@ -13,6 +13,7 @@
 #include "editing/cur_distrib.h"
 #include "editing/edit_services.h"
 #include "calculation/c_amont.h"
+#include "document/dta_cons2.h"
 #include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "document/records/opt_calcul.h"
@@ -385,6 +386,14 @@ public:
     // The design current of a circuit from its consumption through PuisStd
     // (app/catalogues/puis_std_window.cpp); false without the service.
     bool SetIBPuisStd(TRecCir& rec);
+    // The catalogue of the supply being edited (the work record's DtaCons2),
+    // loaded by DonAppGen (app/editing/source_equipment_data.cpp) from the
+    // catalogue folder for nature 1 (transformers) or 2 (generator sets).
+    TDtaCons2 DtaCons2;
+    void DonAppGen(uint8_t nature, const QString& fichier);
+    // The smallest standard section of the project's cables (mm²; 1.5 until
+    // they are read), app/catalogues/puis_std_window.cpp.
+    float SMinNormeReel() const;
     // The calculation work record of the circuit being calculated.
     TRecCan FRecCan;
     // Recreates the project's cable tables in its configuration database.

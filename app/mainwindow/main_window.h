@@ -108,6 +108,8 @@ public:
     // The global preferences and calculation options of the settings file; false when unread.
     bool GblPreferences(TPreferencesAfr& prefs) const;
     bool GblOptCalc(TOptCalcul& options) const;
+    bool GetGblOptCalc(TOptCalcul& options) const override { return GblOptCalc(options); }
+    QString GetDefaultNorme() const override { return DefaultNorme(); }
     // The data folder of the outside DWG editor (empty when none).
     QString RepDwgEditorCFG() const;
     // The program's cable catalogue (no project window), for the default

@@ -2,6 +2,7 @@
 // A supply of the installation (normal or backup): its record and its HV
 // selectivity record, the working copies of the main board it feeds and of
 // that board's UPS, and the intermediate values of its calculation.
+#include "catalogues/records/source_catalogue_records.h"
 #include "document/records/rec_asi.h"
 #include "document/records/rec_source.h"
 #include "document/records/rec_tab.h"
@@ -14,6 +15,17 @@
 namespace fer {
 
 class TMDIChild;
+
+// The supplies' catalogues shipped in the catalogue folder, used when the
+// calculation options name none.
+inline constexpr char kShippedTransformerFile[] = "Transfos.ztr";
+inline constexpr char kShippedGeneratorFile[] = "Groupes.zge";
+inline constexpr char kShippedTransformerCatalogue[] = "Standard";
+
+// The default section (mm²) of the equipotential conductor of a supply's link
+// by metal (1 copper, 2 aluminium), voltage (V) and transformer power (kVA);
+// 0 for another metal or above 400 V.
+float SectionPoParDefaut(uint8_t metal, int voltage, int puissanceKVA);
 
 class TSource {
 public:
@@ -45,6 +57,37 @@ public:
     // record, which keeps TypeGen 2 and its GUID.
     void DeleteSecours(bool savedData);
     bool LoadFromFile(const QString&) { return false; }
+
+    // ---- defaults and catalogues (source_defaults.cpp, source_catalogues.cpp)
+    // Fills FData with the defaults of a new supply of kind typeGen (nature 0:
+    // chosen by the standard's frequency and the kind) and copies it to rec.
+    void DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& rec, const QString& nameNorme = {});
+    void InitCoefs();
+    void InitCable();
+    // The default HV short-circuit powers (MVA) of the record.
+    void InitPccHT(TRecSource& rec) const;
+    void InitReseauTerre(TRecSource& rec) const;
+    // The catalogue file of nature 1 (transformers) or 2 (generator sets); empty otherwise.
+    QString FichiersParDefaut(uint8_t typSrce) const;
+    QString CatalogueParDefaut(uint8_t typSrce) const;
+    // Replaces a missing or foreign catalogue file name by the default one; true when it changed.
+    bool CtrlFicSource(uint8_t natSource, TRecSource& rec) const;
+    // Whether catalogue transformer `tr` suits the record (tous: every entry does).
+    static bool IsTransfoOk(const TTypTR& tr, const TRecSource& rec, bool tous, float aPSource);
+    QString GetListeFabricantsTransfo() const;
+    static TRecSource GetDataTr(const TTypTR& tr, const TRecSource& rec, TRecSelectiviteHT& sht);
+    // 1-based position of the first catalogue transformer that suits FData, 0 when none.
+    int ChercheTransfo(bool messages);
+    // Catalogue look-up and nominal currents; the project's data error code.
+    int32_t ChercheDonneesSource(uint8_t nature);
+    bool CtrlCatalogueTransfo(bool remplacer);
+    // The inrush data from the transformer database "Orvo.tra" of the catalogue folder.
+    bool MajTeNeTransfo();
+    static float CalculIbTrHT(const TRecSource& rec);
+    static float CalculIkTrHT(const TRecSource& rec);
+    void SetPCCHTMax(double value);
+    void SetUnQ(int32_t value);
+    static float CalculIk2MaxG(const TRecSource& rec);
 
     TRecSource FSaveData{};
     TRecSelectiviteHT FSaveRecSelectiviteHT{};
