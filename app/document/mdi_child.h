@@ -13,7 +13,6 @@
 #include "editing/cur_distrib.h"
 #include "editing/edit_services.h"
 #include "calculation/c_amont.h"
-#include "document/dta_cons2.h"
 #include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "document/records/opt_calcul.h"
@@ -377,6 +376,10 @@ public:
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
+    // The window's own consumption-class list (ListeCirClasseConso points at it).
+    std::shared_ptr<TListeCirClasseConso> FListeCirClasseConso;
+    // The quick-entry grid is to be reloaded (consumption factors changed).
+    bool RefreshSpread = false;
     // The project's configuration database (its copies of the cable, standard
     // receiver and consumption class tables), none while not open; not owned.
     platform::SqlConnection* DB_CFG = nullptr;
@@ -386,14 +389,16 @@ public:
     // The design current of a circuit from its consumption through PuisStd
     // (app/catalogues/puis_std_window.cpp); false without the service.
     bool SetIBPuisStd(TRecCir& rec);
-    // The catalogue of the supply being edited (the work record's DtaCons2),
-    // loaded by DonAppGen (app/editing/source_equipment_data.cpp) from the
-    // catalogue folder for nature 1 (transformers) or 2 (generator sets).
-    TDtaCons2 DtaCons2;
+    // Loads the catalogue of the supply being edited into FRecCan.DtaCons2
+    // (app/document/source_catalogue_load.cpp) from the catalogue folder for
+    // nature 1 (transformers) or 2 (generator sets).
     void DonAppGen(uint8_t nature, const QString& fichier);
     // The smallest standard section of the project's cables (mm²; 1.5 until
     // they are read), app/catalogues/puis_std_window.cpp.
     float SMinNormeReel() const;
+    // The cable catalogue of the project's default manufacturer and the standard
+    // receivers of its supplies, on the configuration database (mdi_child_cfg.cpp).
+    void CreateCatalogueObjects();
     // The calculation work record of the circuit being calculated.
     TRecCan FRecCan;
     // Recreates the project's cable tables in its configuration database.
@@ -425,7 +430,7 @@ public:
     bool FVerInitiale52 = false;           // the file came from version 5.2
     bool FBilanBilanCompletAFaire = false; // the complete power balance is due at the end of the opening
     // The standard's calculation references and kind for the record updates of
-    // an opening; none set: empty references, not a marine standard.
+    // an opening; none set: those of the standards record in FRecCan.DefVar.
     std::function<TStandardRefs()> StandardRefs;
     // The cable-route view's two grids as their rows of tab-separated cells
     // ("EPC": cross-sections, "NTI": routes), and whether each must be recalculated.

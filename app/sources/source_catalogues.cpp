@@ -65,7 +65,7 @@ QString TSource::GetListeFabricantsTransfo() const
     if (!FAffaire)
         return {};
     QStringList names;
-    for (const TTypTR& tr : FAffaire->DtaCons2.TabTR.Recs) {
+    for (const TTypTR& tr : FAffaire->FRecCan.DtaCons2.TabTR) {
         const QString name = Trim(tr.Catalogue.text());
         if (!names.contains(name, Qt::CaseInsensitive))
             names << name;
@@ -101,13 +101,13 @@ int TSource::ChercheTransfo(bool messages)
         return 0;
     int found = 0;
     if (FData.PSource > 0 && FData.NatSource == 1 && FAffaire) {
-        const auto& table = FAffaire->DtaCons2.TabTR;
-        for (int i = 1; i <= table.nb && found == 0; ++i)
-            if (const TTypTR* tr = table.At(i); tr && IsTransfoOk(*tr, FData, false, FData.PSource)) {
+        const auto& table = FAffaire->FRecCan.DtaCons2.TabTR;
+        for (int i = 1; i <= int(table.size()) && found == 0; ++i)
+            if (const TTypTR* tr = &table[size_t(i - 1)]; IsTransfoOk(*tr, FData, false, FData.PSource)) {
                 FData = GetDataTr(*tr, FData, FRecSelectiviteHT);
                 found = i;
             }
-        if (found == 0 && messages && table.nb > 0)
+        if (found == 0 && messages && !table.empty())
             Message(FAffaire, QStringLiteral("Il n'y aucun élément correspondant aux critères dans le catalogue %1.")
                                   .arg(FData.CatalogueTransfo.text()));
     }
@@ -130,9 +130,9 @@ int32_t TSource::ChercheDonneesSource(uint8_t nature)
             FNumTr = ChercheTransfo(false);
             found = FNumTr > 0 || FRecSelectiviteHT.ckFerlanHT == 1;
         } else if (nature == 2 && FAffaire) {
-            const auto& table = FAffaire->DtaCons2.TabGE;
-            for (int i = 1; i <= table.nb && !found; ++i)
-                if (const TTypGE* ge = table.At(i); ge && ge->PNominale == FData.PSource) {
+            const auto& table = FAffaire->FRecCan.DtaCons2.TabGE;
+            for (int i = 1; i <= int(table.size()) && !found; ++i)
+                if (const TTypGE* ge = &table[size_t(i - 1)]; ge->PNominale == FData.PSource) {
                     FNumGe = i;
                     FData.UccOuXd = ge->XdGE;
                     FData.Xo = ge->XoGE;
@@ -158,12 +158,12 @@ bool TSource::CtrlCatalogueTransfo(bool remplacer)
 {
     if (!FAffaire || FAffaire->ModifInterdite() || (FData.Verrou && FData.TechnoTransfo != 0))
         return false;
-    const auto& table = FAffaire->DtaCons2.TabTR;
+    const auto& table = FAffaire->FRecCan.DtaCons2.TabTR;
     const QString defaut = CatalogueParDefaut(1);
     auto find = [&](const QString& catalogue, int typ) {
-        for (int i = 1; i <= table.nb; ++i) {
-            const TTypTR* tr = table.At(i);
-            if (tr && Trim(tr->Catalogue.text()).compare(Trim(catalogue), Qt::CaseInsensitive) == 0 &&
+        for (const TTypTR& entry : table) {
+            const TTypTR* tr = &entry;
+            if (Trim(tr->Catalogue.text()).compare(Trim(catalogue), Qt::CaseInsensitive) == 0 &&
                 (typ < 0 || tr->Typ == typ))
                 return tr;
         }

@@ -71,7 +71,7 @@ TEST_F(SourceDefaults, NormalSupplyOfA50HzStandard)
     EXPECT_EQ(d.SPHG, 1.5f);
     EXPECT_TRUE(d.ARecalculer);
     EXPECT_TRUE(d.IsCalcSI && d.IsCalcCC && d.IsCalcDU);
-    EXPECT_GT(window->DtaCons2.TabTR.nb, 0) << "the shipped transformers are loaded";
+    EXPECT_GT(window->FRecCan.DtaCons2.NbTypTr, 0) << "the shipped transformers are loaded";
     EXPECT_NEAR(normale().FRecSelectiviteHT.IkHT, 0.0f, 1e-6f) << "no network voltage yet";
 }
 
@@ -91,7 +91,7 @@ TEST_F(SourceDefaults, BackupSupplyFollowsTheNormalOne)
     EXPECT_EQ(d.FichierSource.text(), "Groupes.zge");
     EXPECT_TRUE(d.CatalogueTransfo.isEmpty());
     EXPECT_EQ(d.TypeGen, 2);
-    EXPECT_GT(window->DtaCons2.TabGE.nb, 0);
+    EXPECT_GT(window->FRecCan.DtaCons2.NbTypGE, 0);
 }
 
 TEST_F(SourceDefaults, DirectCurrentStandardGivesABattery)
