@@ -30,6 +30,7 @@ class TFerCables;
 class TFicConst;
 class TMainSettingsStores;
 class TGestionNormes;
+class TStyleDef;
 struct TOptCalcul;
 
 inline constexpr const char* kApplicationTitle = "Ferlan BT 2026";
@@ -246,6 +247,12 @@ private:
     TMainSettings m_settings;
     std::unique_ptr<TMainSettingsStores> m_stores;
     std::unique_ptr<TGestionNormes> m_gestNormes;
+
+public:
+    // The program-wide style service over the configuration folder's library.
+    std::unique_ptr<TStyleDef> FStyleGbl;
+
+private:
     std::unique_ptr<TFerCables> m_gblFerCables;
     std::unique_ptr<TFicConst> m_fichiersConstructeurs;
     QPointer<QProcess> m_boxSelectivite;
