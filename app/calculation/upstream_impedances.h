@@ -4,14 +4,22 @@
 // do, these leave the record unchanged.
 #include "document/records/rec_kan.h"
 #include "document/records/rec_tab.h"
+#include "document/records/shared_enums.h"
+
+#include <QString>
 
 namespace fer {
 
 class TMDIChild;
+struct TRecCan;
 
 // The source impedances seen by a board or LV/LV transformer.
 void CalculZSourceTab(TMDIChild& document, TRecTab& rec);
 // The upstream impedances of a busbar trunking.
 void AjouteZAmontBTBT(TMDIChild& document, TRecKan& rec);
+// Copies the upstream impedances, drops and PE resistances of the board or
+// busbar trunking feeding the circuit (can.Amont) into the circuit's
+// reference-upstream fields of the calculation record, normal and backup.
+void CalculZAmontCir(TRecCan& can, const QString& repCir, bool reseauTerre, TContenu contenu);
 
 } // namespace fer

@@ -34,11 +34,13 @@ std::map<int, QCursor>& table()
 
 void RegisterGridCursors()
 {
-    if (!table().empty())
+    if (table().count(kFirst) != 0)
         return;
     for (int i = 0; i < int(std::size(kCursors)); ++i)
         table().emplace(kFirst + i, QCursor(kCursors[i].shape));
 }
+
+void RegisterScreenCursor(int number, const QCursor& cursor) { table()[number] = cursor; }
 
 QCursor ScreenCursor(int number)
 {

@@ -8,6 +8,8 @@ namespace fer {
 
 // Fills the table once (later calls do nothing).
 void RegisterGridCursors();
+// Registers a cursor under a number (replacing the one registered there).
+void RegisterScreenCursor(int number, const QCursor& cursor);
 // The cursor registered under a number; the arrow when none is.
 QCursor ScreenCursor(int number);
 // The resource name of a registered number ("crDrag" for 5 ...); empty when none.

@@ -1,4 +1,6 @@
 #include "document/mdi_child.h"
+#include <cerrno>
+#include <unistd.h>
 #include "compare/export_rec.h"
 #include "boarddiagram/symbols.h"
 #include "platform/sql/sql_connection.h"
@@ -53,7 +55,8 @@ bool TMDIChild::OpenAff()
     if (FTmpFileName.isEmpty() || !QFile::exists(FTmpFileName))
         return false;
     auto file = std::make_unique<QFile>(FTmpFileName);
-    if (!file->open(QIODevice::ReadWrite))
+    // Records are read and written whole at their offsets: no buffer in between.
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
     FhTmpFileAfr = std::move(file);
     return true;
@@ -74,9 +77,15 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
     const bool wasOpen = AffIsOpen();
     if (!wasOpen && !OpenAff())
         return false;
+    // One positioned read (the working copy is opened without a buffer).
     bool ok = false;
-    if (fSeek >= 0 && FhTmpFileAfr->seek(fSeek))
-        ok = FhTmpFileAfr->read(static_cast<char*>(rec), size) == size;
+    if (fSeek >= 0) {
+        ssize_t n;
+        do
+            n = ::pread(FhTmpFileAfr->handle(), rec, size_t(size), fSeek);
+        while (n < 0 && errno == EINTR);
+        ok = n == size;
+    }
     if (!wasOpen)
         FClose();
     return ok;

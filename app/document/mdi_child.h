@@ -389,7 +389,7 @@ public:
     bool FVerInitiale52 = false;           // the file came from version 5.2
     bool FBilanBilanCompletAFaire = false; // the complete power balance is due at the end of the opening
     // The standard's calculation references and kind for the record updates of
-    // an opening; none set: empty references, not a marine standard.
+    // an opening; none set: those of the standards record in FRecCan.DefVar.
     std::function<TStandardRefs()> StandardRefs;
     // The cable-route view's two grids as their rows of tab-separated cells
     // ("EPC": cross-sections, "NTI": routes), and whether each must be recalculated.

@@ -1,6 +1,9 @@
 // Project window: the document's life: naming, opening or creating, the
 // modified and modifications-forbidden states, and the close question.
 #include "document/mdi_child.h"
+#include "document/project_repairs.h"
+#include "helpers/program_identity.h"
+#include "platform/registry/registry.h"
 #include "compare/export_rec.h"
 
 #include "boards/list_distributions.h"
@@ -86,8 +89,17 @@ void TMDIChild::SetFileName(const QString& value)
         throw;
     }
     FDocState = tsOperational;
+    RefreshBoardIndexes(*this);
     if (RebuildTreeView)
         RebuildTreeView();
+    if (FAffaireInstallee && CalculGlobalAffaire) {
+        // A project from an installation source is calculated now; a failure is shown and the opening goes on.
+        try {
+            CalculGlobalAffaire(*this);
+        } catch (const std::exception& e) {
+            ShowMessageEx(QString::fromUtf8(e.what()));
+        }
+    }
     if (FBilanBilanCompletAFaire) {
         FBilanBilanCompletAFaire = false;
         try {
@@ -116,6 +128,23 @@ bool TMDIChild::InitCreation()
     EcritInfosAfr();
     EcritPref();
     EcritConfig();
+    // The study office's company and name from the installation's registry key when empty.
+    if (FInfos.Etude.Societe.isEmpty() || FInfos.Etude.Nom.isEmpty()) {
+        try {
+            platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+            if (reg.OpenKeyReadOnly(ProductRegKey + QLatin1Char('\\') + VersionKey)) {
+                if (FInfos.Etude.Societe.isEmpty())
+                    FInfos.Etude.Societe.setText(reg.ReadString(QStringLiteral("CompanyName")).left(40));
+                if (FInfos.Etude.Nom.isEmpty())
+                    FInfos.Etude.Nom.setText(reg.ReadString(QStringLiteral("UserName")).left(40));
+            }
+        } catch (const std::exception&) {
+            // A value of another type leaves the study office as it is.
+        }
+    }
+    EcritInfosAfr();
+    EcritPref();
+    EcritConfig();
     return true;
 }
 
@@ -141,6 +170,11 @@ bool TMDIChild::CreateDocument()
         settings.LoadWPA(-1, 0, nullptr, Folders().GetRepCFG(), this);
     } catch (const EFerError&) {}
     FInfos = TInfoAfr{};
+    const TMainWindowServices* main = MainWindowServices();
+    if (!main || main->ChpsEtude()) {
+        FInfos.Etude = FOptGen.OptDefValues.DefautEtude;
+        FInfos.LocAffaire.Pays = FOptGen.OptDefValues.DefautEtude.Pays;
+    }
     FInfos.GUID.setText(QUuid::createUuid().toString().left(40));
     FOptGen.OptLastUse.LastTabName.clear();
     if (static_cast<int>(FOptGen.OptLastUse.LastCurSel) <= 0)

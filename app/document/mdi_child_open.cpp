@@ -1,6 +1,7 @@
 // Project window: opening a project file into a private working copy.
 #include "document/mdi_child.h"
 #include "document/project_archives.h"
+#include "document/project_repairs.h"
 #include "boarddiagram/symbols.h"
 #include "catalogues/catalogue_connection.h"
 
@@ -200,7 +201,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     // The working copy: a byte-for-byte copy; the user's file is only read.
     FClose();
     QString error;
-    if (!platform::CopyFileAtomically(name, FTmpFileName, &error)) {
+    if (!CopyToWorkingCopy(name, FTmpFileName, &error)) {
         ShowMessageEx(QStringLiteral("%1: %2").arg(name, error));
         return false;
     }
@@ -236,7 +237,9 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         return false;
     }
     OpenBiblioAfr();
-    const TStandardRefs refs = StandardRefs ? StandardRefs() : TStandardRefs{};
+    // The updates read and write every record: the working copy stays open for them.
+    OpenAff();
+    const TStandardRefs refs = StandardRefs ? StandardRefs() : StandardRefsOf(*this);
     {
         // Record updates on the lists, while the document is still being read.
         const TDocState state = FDocState;
@@ -246,6 +249,9 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
             TDocState value;
             ~TRestore() { target = value; }
         } restore{FDocState, state};
+        // Values brought into their allowed ranges, references in upper case.
+        ClampDiversityFactors(*this);
+        UpperCaseReferences(*this);
         if (FileUpdated) {
             if (FVerInitiale52)
                 MajFichier52(*this);

@@ -87,8 +87,12 @@ void TMDIChild::ReadProjectStream()
     QFile in(FTmpFileName);
     if (!in.open(QIODevice::ReadOnly))
         throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, in.errorString()));
-    const QByteArray file = in.readAll();
-    in.close();
+    // The working copy is read through a map of the file (kept while `in` is
+    // open). Once the chunks are cut off, only the record area is touched.
+    const qint64 size = in.size();
+    const uchar* mapped = size > 0 ? in.map(0, size) : nullptr;
+    const QByteArray file =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)) : in.readAll();
     CheckProjectSignature(file);
     const TChunkScan scan = ScanChunks(file);
 
@@ -98,7 +102,7 @@ void TMDIChild::ReadProjectStream()
     bool bibMet = false, cfgMet = false, styMet = false, csfMet = false, devMet = false;
     auto saveSide = [&](const TChunkInfo& c, const QString& name) {
         QString error;
-        if (!platform::WriteFileAtomically(name, ChunkPayload(file, c), &error))
+        if (!WriteWorkingFile(name, ChunkPayload(file, c), &error))
             throw EFerFile(QStringLiteral("%1: %2").arg(name, error));
     };
     for (const TChunkInfo& c : scan.met) {
@@ -245,6 +249,7 @@ void TMDIChild::ReadProjectStream()
         if (list.Count() > before)
             refs.insert(k);
     };
+    QByteArray scratch;
     for (const TAreaEntry& e : walk.entries) {
         if (e.free) {
             TDebRec h = e.header;
@@ -252,12 +257,19 @@ void TMDIChild::ReadProjectStream()
             FRecLibre->MajIdx(h, e.offset, tcl_Add);
             continue;
         }
-        QByteArray rec = file.mid(e.offset, e.size);
-        void* p = rec.data();
-        QString label;
-        TypeRecName(e.type, label);
-        const QString traceRef =
-            TraceRef(QStringLiteral("Index : "), label + QLatin1Char(' ') + RecordTraceRef(p, e.type));
+        // The record's bytes in a buffer kept from one record to the next.
+        scratch.resize(e.size);
+        std::memcpy(scratch.data(), file.constData() + e.offset, size_t(e.size));
+        void* p = scratch.data();
+        // Trace texts are made only in trace mode.
+        auto label = [&e] {
+            QString l;
+            TypeRecName(e.type, l);
+            return l;
+        };
+        auto traceRef = [&] {
+            return TraceRef(QStringLiteral("Index : "), label() + QLatin1Char(' ') + RecordTraceRef(p, e.type));
+        };
         if (e.type <= kRecCirAssJdb) {
             const auto cir = RecordAt<TRecCir>(file, e);
             const QString rep = cir.DataSais.RepCir.text();
@@ -287,8 +299,8 @@ void TMDIChild::ReadProjectStream()
             } else {
                 continue;
             }
-            if (e.type != kind)
-                trace(TraceRef(QStringLiteral("Erreur : "), label), QString::number(e.offset));
+            if (e.type != kind && FInDebug)
+                trace(TraceRef(QStringLiteral("Erreur : "), label()), QString::number(e.offset));
         } else if (e.type == kRecTab || e.type == kRecTransfo) {
             const auto tab = RecordAt<TRecTab>(file, e);
             const QString rep = tab.TabData.RepTab.text();
@@ -340,7 +352,8 @@ void TMDIChild::ReadProjectStream()
             ShowMessageEx(QStringLiteral("Erreur de flux"));
             throw EFerAbortOpen(kAbortOpen);
         }
-        trace(traceRef, QString::number(e.offset));
+        if (FInDebug)
+            trace(traceRef(), QString::number(e.offset));
     }
     FDocState = before;
     MajInfosAfr();

@@ -113,6 +113,12 @@ bool IsVersionAtMost(const TCertify& v, int version, int revisionBelow)
 
 } // namespace
 
+TStandardRefs StandardRefsOf(const TMDIChild& doc)
+{
+    const TDefVarSi& v = doc.FRecCan.DefVar;
+    return TStandardRefs{v.RefCalculIz.text(), v.RefCalculIk.text(), bool(v.IsTypeMarine)};
+}
+
 int VersionCode(const TCertify& header) { return header.Version * 100 + header.Revision * 10 + header.Indice; }
 
 bool VerifValeursCircuits(TMDIChild& doc)

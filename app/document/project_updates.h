@@ -38,6 +38,9 @@ struct TStandardRefs {
     bool isTypeMarine = false;
 };
 
+// The references and kind of the project's standard (its standards record).
+TStandardRefs StandardRefsOf(const TMDIChild& doc);
+
 // Version code of a header: Version × 100 + Revision × 10 + Indice.
 int VersionCode(const TCertify& header);
 

@@ -52,13 +52,19 @@ struct TRecCan {
     int16_t NBCI = 0, NBCDU = 0, NBCCC = 0, NBCUC = 0;
     int32_t NumPRCC = 0;
     int32_t NumTabSel = 0;
-    int32_t NumPoseCol = 0; // row of the installation method found last
+    int32_t NumPoseCol = 0;                            // row of the installation method found last
+    float SecMax = 0;                                  // largest section of the sizing loop
+    float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
+    bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit
 
     // ---- conductor impedances of the circuit (Ω): 0 at 20 °C, 1 at the second temperature case
     float XPhCir = 0, XNCir = 0, XPECir = 0, XTeCir = 0;
     float R0Phcir = 0, R0Necir = 0, R0Pecir = 0, R0TeCir = 0;
     float R1PhCir = 0, R1NCir = 0, R1PECir = 0, R1TeCir = 0;
     float Zboucle = 0; // the last fault-loop impedance computed
+    // ... of the busbar trunking the circuit feeds
+    float R0PhPhKan = 0, R0PhNKan = 0, R1PhPhKan = 0, R1PhNkan = 0, XPhKan = 0, XPhNkan = 0;
+    float KLongCana = 1; // share of the upstream trunking's drop taken at the circuit's tap-off
 
     // ---- impedances upstream of the circuit (Ω), normal and backup supply
     float R0PhPhRefAMN = 0, R1PhPhRefAMN = 0, XPhRefAMN = 0, XPhPhRefAMN = 0;

@@ -4,9 +4,15 @@
 #include "document/project_window_routines.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fer {
 
@@ -39,6 +45,79 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
     if (!::mkdtemp(pattern.data())) // mode 0700
         return false;
     out = WorkingFolderNames(QFile::decodeName(pattern), projectFileName);
+    return true;
+}
+
+bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    const int out = ::open(QFile::encodeName(workingCopy).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        return fail(QString::fromLocal8Bit(std::strerror(e)));
+    }
+    bool ok = true;
+    // The kernel copies the bytes; a file system that cannot falls back to reads and writes.
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0)
+            break;
+        if (n > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
+            ok = false;
+            break;
+        }
+        std::vector<char> buffer(1 << 20);
+        for (;;) {
+            const ssize_t r = ::read(in, buffer.data(), buffer.size());
+            if (r == 0)
+                break;
+            if (r < 0) {
+                if (errno == EINTR)
+                    continue;
+                ok = false;
+                break;
+            }
+            for (ssize_t done = 0; ok && done < r;) {
+                const ssize_t w = ::write(out, buffer.data() + done, size_t(r - done));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0)
+                    ok = false;
+                else
+                    done += w;
+            }
+            if (!ok)
+                break;
+        }
+        break;
+    }
+    const int e = errno;
+    ::close(in);
+    if (::close(out) != 0 && ok)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return ok || fail(QString::fromLocal8Bit(std::strerror(e)));
+}
+
+bool WriteWorkingFile(const QString& name, const QByteArray& data, QString* error)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size() || !f.flush()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
     return true;
 }
 

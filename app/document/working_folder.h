@@ -21,6 +21,12 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out);
 // Deletes the folder and what it holds, only when it lies inside the working
 // root (never anything else); true when it is gone.
 bool RemoveWorkingFolder(const TWorkingFolder& folder);
+// Copies the project file into its working copy (replacing what the working
+// copy holds). Not flushed to the disk: the project file stays the durable
+// form, and the working copy lives only as long as its window.
+bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QString* error = nullptr);
+// Writes a side file of the working folder, not flushed to the disk (like the working copy).
+bool WriteWorkingFile(const QString& name, const QByteArray& data, QString* error = nullptr);
 // `path` names `folder` itself or something inside it (both made absolute and clean).
 bool IsInsideFolder(const QString& path, const QString& folder);
 

@@ -25,14 +25,14 @@ const QString& LocalizedOui() { return texts().oui; }
 
 void LoadLocalizedBooleans()
 {
-    texts().falseText = QCoreApplication::translate("fer::Booleans", "False");
-    texts().trueText = QCoreApplication::translate("fer::Booleans", "True");
+    texts().falseText = QCoreApplication::translate("fer", "False");
+    texts().trueText = QCoreApplication::translate("fer", "True");
 }
 
 void LoadLocalizedYesNo()
 {
-    texts().non = QCoreApplication::translate("fer::TMDIChild", "Non");
-    texts().oui = QCoreApplication::translate("fer::TMDIChild", "Oui");
+    texts().non = QCoreApplication::translate("fer", "Non");
+    texts().oui = QCoreApplication::translate("fer", "Oui");
 }
 
 } // namespace fer

@@ -34,6 +34,7 @@
 #include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
+#include "mainwindow/watch_dog.h"
 #include "platform/paths/install_layout.h"
 #include "platform/paths/stored_path.h"
 
@@ -79,8 +80,14 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     // Files are opened in project windows of the MDI area.
     // A name that is no file waits among the pending files.
+    // The opening queues the files it cannot open now and reports its own failures.
     OpenOrActivate = [this](const QString& fileName) {
-        return QFileInfo(fileName).isFile() && OpenProjectWindow(m_mdi, fileName) != nullptr;
+        try {
+            OpenOrCreateDocument(fileName, false, false);
+        } catch (const std::exception&) {
+            // reported by the opening
+        }
+        return true;
     };
     // The start-up trace names only the steps that ran: the window builds no menu.
     if (TraceLevel > 0) {
@@ -146,6 +153,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     SetMainWindowServices(this);
     formCreate();
     installCommandState();
+    installCompareCommand();
 }
 
 void TMainFerlan5::createStatusLine()
@@ -193,6 +201,8 @@ void TMainFerlan5::formCreate()
     m_repNormes = program + QStringLiteral("Common/Normes/");
     setAcceptDrops(true);
     m_mdi->setAcceptDrops(true);
+    m_mdi->viewport()->setAcceptDrops(true);
+    m_mdi->viewport()->installEventFilter(this);
     FCurUnifGenBaseUGenItemIndex = -1;
     const auto splash = [](const QString& text) { TSplashBox::SetStatus(text); };
 
@@ -218,6 +228,7 @@ void TMainFerlan5::formCreate()
         QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kMainWindowTitle));
         setWindowTitle(QString::fromUtf8(kMainWindowTitle));
         BuildCommandSurfaces(*this, m_surfaces);
+        wireCommands();
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});
         rest.push_back({QStringLiteral("Initialisation des menus"), 1100, false, [this] {
@@ -313,7 +324,16 @@ TMainFerlan5::~TMainFerlan5()
     m_destroying = true;
     if (TBaseDAO::Main().FStyleGbl == FStyleGbl.get())
         TBaseDAO::Main().FStyleGbl = nullptr;
+    // The project windows go with the frame: nothing reacts to their going.
+    m_appClosing = true;
+    if (m_mdi) {
+        disconnect(m_mdi, nullptr, this, nullptr);
+        m_mdi->viewport()->removeEventFilter(this);
+        for (QMdiSubWindow* sub : m_mdi->subWindowList())
+            disconnect(sub, nullptr, this, nullptr);
+    }
     CloseBoxSelectivite();
+    uninstallCompareCommand();
     SetFatalQuitWindowStep({});
     // A store that has not saved by now saves as the window goes.
     if (m_shown && !m_saved && !FatalQuitInProgress) {
@@ -323,6 +343,10 @@ TMainFerlan5::~TMainFerlan5()
     }
     if (MainWindowServices() == this)
         SetMainWindowServices(nullptr);
+    if (GlobalWatchDog() == m_watchDog)
+        SetGlobalWatchDog(nullptr);
+    TWatchDog::Enabled = {};
+    TWatchDog::TimeoutSetting = {};
     m_pendingTimer.stop();
     m_pendingFiles.reset();
     if (TimingLog)
@@ -601,6 +625,14 @@ void TMainFerlan5::firstShow()
     // "Initialisation aide & remarques": the help topics named after the program.
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
     FerlanInitialized = true;
+    // The program's watchdog of network walks.
+    TWatchDog::Enabled = [this] { return m_settings.WatchDog; };
+    TWatchDog::TimeoutSetting = [this] { return m_settings.WatchDogTimeout; };
+    if (!m_watchDog) {
+        m_watchDog = new TWatchDog(QStringLiteral("Erreur dans la structure du réseau"), -1, this);
+        SetGlobalWatchDog(m_watchDog);
+    }
+    UpdateMenuItems();
     QTimer::singleShot(0, this, &TMainFerlan5::deferredStart);
 }
 
@@ -633,13 +665,7 @@ void TMainFerlan5::deferredStart()
         TSplashBox::FreeSplash();
         ProcessCommandLine(items);
         if (compare) {
-            TBatchCommands commands;
-            commands.activeProjectFile = [this] {
-                const TMDIChild* child = ActiveChild();
-                return child ? (child->windowFilePath().isEmpty() ? child->TmpFileName() : child->windowFilePath())
-                             : QString();
-            };
-            commands.quit = [this] { QTimer::singleShot(0, this, &QWidget::close); };
+            const TBatchCommands commands = BatchCommands();
             BeginBusyCursor();
             RunBatchCompare(items, commands, [this] { return m_overtime; });
             EndBusyCursor();
@@ -657,27 +683,24 @@ void TMainFerlan5::OpenCommandLineFiles(const platform::TStringList& items)
 {
     m_inCreate = true;
     BeginBusyCursor();
-    m_openMultiples = true;
+    SetOpenMultiples(true);
     const TCommandLine line = ParseCommandLine(items, platform::programFilePath());
     try {
+        for (const QString& f : line.files)
+            qCInfo(lcInstance).noquote() << "Opening file:" << f;
         for (const QString& f : line.files) {
             if (OpenOrActivate && OpenOrActivate(f))
                 continue;
-            if (!m_pendingFiles) {
-                m_pendingFiles = std::make_unique<platform::TStringList>();
-                m_pendingFiles->SetSorted(true);
-                m_pendingFiles->SetDuplicates(platform::TDuplicates::dupIgnore);
-            }
-            m_pendingFiles->Add(f);
+            queuePendingFile(f);
             qCInfo(lcInstance).noquote() << "Pending file:" << f;
         }
     } catch (...) {
-        m_openMultiples = false;
+        SetOpenMultiples(false);
         EndBusyCursor();
         m_inCreate = false;
         throw;
     }
-    m_openMultiples = false;
+    SetOpenMultiples(false);
     EndBusyCursor();
     m_inCreate = false;
     // "/AFR": the project of the BIM import, opened when it exists.
@@ -688,20 +711,6 @@ void TMainFerlan5::OpenCommandLineFiles(const platform::TStringList& items)
     m_pendingBim = line.bimFile;
     if (!line.files.isEmpty() || !line.templateFile.isEmpty() || !line.bimFile.isEmpty())
         emit pendingFilesChanged();
-}
-
-void TMainFerlan5::retryPendingFiles()
-{
-    if (!m_pendingFiles || GetBusy() || GetIsDlgEnCours())
-        return;
-    // A file the open reports as failed no longer waits; without a way to open
-    // projects here the files cannot wait for ever either.
-    const QStringList files = m_pendingFiles->items();
-    m_pendingFiles->Clear();
-    for (const QString& f : files)
-        if (OpenOrActivate)
-            OpenOrActivate(f);
-    m_pendingTimer.stop();
 }
 
 void TMainFerlan5::AppHook()
@@ -734,6 +743,15 @@ void TMainFerlan5::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Each project window asks its own close question; one refusal keeps the program open.
+    if (!FatalQuitInProgress && m_mdi) {
+        m_mdi->closeAllSubWindows();
+        if (!ProjectWindows().isEmpty()) {
+            event->ignore();
+            return;
+        }
+    }
+    m_appClosing = true;
     SetSettingsStoresActive(!FatalQuitInProgress);
     if (m_shown && !FatalQuitInProgress) {
         try {

@@ -3,7 +3,9 @@
 // It keeps the program's settings (restored at its first showing, saved when
 // a close is accepted), its busy and dialog counters, and takes the files of
 // the command line and of a second start.
+#include "mainwindow/batch_compare.h"
 #include "mainwindow/busy_state.h"
+#include "mainwindow/command_rules.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/command_surfaces.h"
 #include "mainwindow/fuse_selectivity.h"
@@ -15,12 +17,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QProcess;
 class QProgressBar;
 
@@ -158,6 +162,13 @@ public:
     bool FerlanInitialized = false;
     bool ErreurSignalee = false;
 
+    // The "Compare" command: the active project's test dump and its comparison
+    // (enabled while a project window is active).
+    void ActCompareExecute();
+    void ActCompareUpdate();
+    // The commands of the batch comparison run on the active project.
+    TBatchCommands BatchCommands();
+
     // The outside selectivity program started from the window (none when not
     // running): it ends with the window, which no longer waits for it.
     void SetBoxSelectivite(QProcess* process);
@@ -198,6 +209,70 @@ public:
     // The phase-balancing window shows the hints on its own status line while open.
     std::function<bool(const QString& hint)> PhaseBalancingHint;
 
+    // ---- project windows (main_window_documents.cpp)
+    // Opens `fileName` in a new project window, or creates a new project for
+    // an empty name; null when none was opened (queued, limit, failure).
+    TMDIChild* OpenOrCreateDocument(const QString& fileName, bool readOnly, bool asNew);
+    // Brings the project window of `fileName` to the front; false when none.
+    bool FindOpenDocument(const QString& fileName);
+    // The project windows in the frame's creation order.
+    QList<TMDIChild*> ProjectWindows() const;
+    QMdiSubWindow* SubWindowOf(const TMDIChild* child) const;
+    void BringToFront(TMDIChild* child);
+    TMDIChild* LastActiveChild() const override { return m_lastActiveChild; }
+    bool ActivatingForm() const override { return m_activatingForm; }
+    void SetActivatingForm(bool value) override { m_activatingForm = value; }
+    void AskOpenFailure(const QString& fileName);
+    void SetOpenMultiples(bool value);
+    bool OpenMultiples() const { return m_openMultiples; }
+    // Inserting a file into a project: accepted, nothing is done.
+    bool InsertFile(const QString&, bool) { return true; }
+    // Files dropped on the frame (target none) or on a project window.
+    bool OpenDroppedFiles(const QStringList& files, TMDIChild* target);
+    void ActFileNew1Execute();
+    void ActFileNewExecute();
+    void ActFileOpenExecute();
+    void OpenRecentFile(const QString& fileName);
+    bool TemplatesAvailable() const;
+    // The choices of the Open command and of the template dialog (tests set
+    // them; none: the file dialog, and no template dialog yet).
+    std::function<QStringList(bool& readOnly)> ChooseFilesToOpen;
+    std::function<bool(QString& folder, QString& model)> ChooseTemplate;
+    // The recent project files, newest first.
+    QStringList RecentFiles() const;
+    void AddRecentFile(const QString& fileName);
+    void RemoveRecentFile(const QString& fileName);
+
+    // ---- commands (main_window_commands.cpp)
+    // Runs a command for `sender` (a project window) or the active project window.
+    void RunCommand(const QString& name, QObject* sender);
+    TMDIChild* CommandTarget(const QString& name, QObject* sender) const;
+    // The state of a project window as the command rules read it.
+    TCommandContext CommandContext(TMDIChild* child) const;
+    // Refreshes every command state in one pass (nothing while busy, printing,
+    // in a dialog, before the first showing or after the close).
+    void UpdateMenuItems() override;
+    void ApplyCommandStates(const TCommandContext& context);
+    // One refresh after the current events (coalesced).
+    void ScheduleCommandUpdate();
+    // The active project window changed (sender: the project window, or none).
+    void ActiveFormChange(QObject* sender);
+    // The work of the project commands that later parts of the program provide, by command name.
+    QHash<QString, std::function<void(TMDIChild&)>> ProjectCommandHooks;
+    // The work views add what they know to the command state (selections, cells, locks).
+    std::function<void(TMDIChild&, TCommandContext&)> ViewCommandState;
+    bool ActFileSaveExecute(TMDIChild& child);
+    bool ActFileSaveAsExecute(TMDIChild& child, bool asModel = false);
+    void ActFileDeleteExecute();
+    void SendByMail(TMDIChild& child);
+    // A document that Save writes under a new name only.
+    static bool NeedsSaveAs(const TMDIChild& child);
+    QString ProposedSaveName(const TMDIChild& child) const;
+    // The choice of the save dialog: `chosen` from `proposed`; false when cancelled.
+    std::function<bool(QString& chosen, const QString& proposed, bool overwritePrompt)> ChooseSaveName;
+    std::function<QString()> ChooseFileToDelete;
+    bool OpenAfterFromSaveAs() const { return m_openAfterFromSaveAs; }
+
 public slots:
     // A second start has handed its command line over: take it, empty the
     // block, bring the window to the front and open its files.
@@ -210,10 +285,16 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Drags and drops on the MDI area's viewport; true when handled.
+    bool viewportDropEvent(QObject* watched, QEvent* event);
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void installCommandState();
+    void installCompareCommand();
+    void uninstallCompareCommand();
     // The data module's field-label database is closed (after the folder search).
     void closeFieldLabels();
     void formCreate();
@@ -222,6 +303,11 @@ private:
     void firstShow();
     void deferredStart();
     void retryPendingFiles();
+    void queuePendingFile(const QString& fileName);
+    void removePendingFile(const QString& fileName);
+    void refreshRecentMenu();
+    void wireCommands();
+    void updateFrameTitle();
     void fatalStop(const QString& text);
     void createStandardsManager();
 
@@ -271,10 +357,25 @@ private:
     bool m_shown = false;
     bool m_saved = false;
     bool m_openMultiples = false;
+    bool m_openByMRU = false;
+    bool m_useRepAfr = true;
+    bool m_activatingForm = false;
+    TMDIChild* m_lastActiveChild = nullptr;
+    bool m_inUpdateMenu = false;
+    bool m_updateScheduled = false;
+    bool m_appClosing = false;
+    bool m_openAfterFromSaveAs = false;
+    QString m_oldFileName;
+    class TWatchDog* m_watchDog = nullptr;
+    QHash<QString, std::function<void(TMDIChild*)>> m_commandHandlers;
     bool m_overtime = false;
     bool m_destroying = false;
+    bool m_compareVisible = false;
     bool m_zoomTrackBarEnabled = false;
     QTimer m_compareTimer;
 };
+
+// A recent-file entry's text: its ampersands shown as such.
+QString RecentEntryText(const QString& fileName);
 
 } // namespace fer

@@ -186,6 +186,7 @@ void TMainFerlan5::UpdateMainMenus()
     setMenuEnabled(m_surfaces, QStringLiteral("dxBarSubItem6"), e.insertion);
     if (QAction* paste = m_surfaces.action(QStringLiteral("ActEditPaste")))
         paste->setEnabled(e.paste);
+    ActCompareUpdate();
     // The project's lock and history sub-menus need a project.
     setMenuEnabled(m_surfaces, QStringLiteral("VerrouillerAffaire"), e.edit);
     setMenuEnabled(m_surfaces, QStringLiteral("Historiques"), e.edit);
@@ -229,6 +230,8 @@ bool TMainFerlan5::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == statusBar() && event->type() == QEvent::Resize)
         StatusLineResize();
+    if (viewportDropEvent(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -77,6 +77,8 @@ public:
     virtual bool IsModeCompare() const { return false; }
     // The version-comparison option (record dumps on opening and saving).
     virtual bool CompareVersion() const { return false; }
+    // The user option that fills a new project's study office from the defaults.
+    virtual bool ChpsEtude() const { return true; }
     // The curve colours of the preferences (colour words, blue in the high byte).
     virtual uint32_t ColorSelAmont() const { return 0x800000; }
     virtual uint32_t ColorSelAval() const { return 0x008000; }

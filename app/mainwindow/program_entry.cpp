@@ -1,5 +1,6 @@
 #include "mainwindow/program_entry.h"
 
+#include "controls/images_module.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/instance_check.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/command_line.h"
 #include "mainwindow/fatal_quit.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/main_window_unit.h"
 #include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
@@ -66,6 +68,8 @@ int ProgramEntry(QApplication& app)
     // path, it no longer resolves once the start-up changes the current folder.
     if (!arguments.isEmpty())
         arguments[0] = platform::programFilePath();
+    // 2. The main window unit's preparations (they have no effect a second start could see).
+    PrepareMainWindowUnit(TImagesModule::ScreenDpi());
     // 1. Identity and single-instance check: a second start has handed its command line over.
     if (RunStartSequence(DefaultStartSteps(arguments)))
         return 0;

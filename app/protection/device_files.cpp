@@ -3,6 +3,8 @@
 #include "calcrules/manufacturer_files.h"
 #include "catalogues/fic_const.h"
 
+#include "platform/rtl/cp1252.h"
+
 #include <QFile>
 
 namespace fer {
@@ -71,6 +73,48 @@ void Finish(const TProtFiles& pf, TTypDIS& dis)
     if (pf.SourceCCBatterie)
         dis.Tolerance_CC = dis.TolCrCC;
 }
+
+// A reference prepared for the scans: trimmed, its ASCII letters folded; the
+// records' bytes are compared without decoding them unless a byte is not ASCII.
+class RefKey {
+public:
+    explicit RefKey(const QString& ref) : m_text(ref.trimmed())
+    {
+        m_bytes = platform::toCp1252(m_text);
+        for (char& c : m_bytes) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                m_ascii = false;
+            c = Fold(c);
+        }
+    }
+    bool Matches(const ShortString<25>& s) const
+    {
+        size_t begin = 0, end = s.length();
+        while (begin < end && IsBlank(s.bytes[begin]))
+            ++begin;
+        while (end > begin && IsBlank(s.bytes[end - 1]))
+            --end;
+        bool ascii = m_ascii;
+        for (size_t i = begin; i < end && ascii; ++i)
+            ascii = static_cast<unsigned char>(s.bytes[i]) < 0x80;
+        if (!ascii)
+            return SameRefInterne(s.text(), m_text);
+        if (end - begin != size_t(m_bytes.size()))
+            return false;
+        for (size_t i = begin; i < end; ++i)
+            if (Fold(s.bytes[i]) != m_bytes[qsizetype(i - begin)])
+                return false;
+        return true;
+    }
+
+private:
+    static char Fold(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+    static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+    QString m_text;
+    QByteArray m_bytes;
+    bool m_ascii = true;
+};
 
 } // namespace
 
@@ -191,8 +235,9 @@ int IndexOfRefProt(int kind, const TDtaCons& dta, const QString& ref)
     const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind, QString());
     if (!slot)
         return -1;
+    const RefKey key(ref);
     for (int n = 1; n <= slot->nb; ++n)
-        if (const TTypDIS* r = slot->At(n); r && SameRefInterne(r->RefInterne.text(), ref))
+        if (const TTypDIS* r = slot->At(n); r && key.Matches(r->RefInterne))
             return n;
     return -1;
 }
@@ -208,7 +253,6 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
                    const QString& ref)
 {
     dis = TTypDIS{};
-    (void)fitSteps;
     if (!IsBreakerFileKind(kind) || fileName.isEmpty() || ref.isEmpty())
         return -1;
     try {
@@ -218,9 +262,10 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
         if (!slot)
             return -1;
         int found = -1;
+        const RefKey key(ref);
         for (int n = 1; n <= slot->nb; ++n) {
             const TTypDIS* r = slot->At(n);
-            if (!r || !SameRefInterne(r->RefInterne.text(), ref))
+            if (!r || !key.Matches(r->RefInterne))
                 continue;
             dis = *r;
             if (kind == 1 || kind == 17) {
@@ -235,6 +280,17 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
             break;
         }
         Finish(pf, dis);
+        if (fitSteps) {
+            // An empty primary step table takes the fine one's number.
+            if (dis.NoCranLRI == 0) {
+                dis.NoCranLRI = dis.NoCransLRiFin;
+                dis.NoCransLRiFin = 0;
+            }
+            if (dis.NoCranCRI == 0) {
+                dis.NoCranCRI = dis.NoCranCRiFin;
+                dis.NoCranCRiFin = 0;
+            }
+        }
         return found;
     } catch (...) {
         return -1;
@@ -262,8 +318,9 @@ int GetTypInterByRef(TProtFiles& pf, const QString& fileName, int kind, TTypInte
         if (ChargeFicInter(pf, fileName, kind, header) <= 0)
             return -1;
         const TDtaCons& d = *pf.DtaCons;
+        const RefKey key(ref);
         for (int n = 1; n <= d.Int.nb; ++n)
-            if (const TTypInter* r = d.Int.At(n); r && SameRefInterne(r->RefInterne.text(), ref)) {
+            if (const TTypInter* r = d.Int.At(n); r && key.Matches(r->RefInterne)) {
                 inter = *r;
                 return n;
             }

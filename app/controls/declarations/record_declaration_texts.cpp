@@ -37,6 +37,7 @@
 #include "print/records/folio_record.h"
 #include "protection/records/curve_record.h"
 #include "protection/records/device_records.h"
+#include "protection/records/steps_record.h"
 #include "protection/records/switch_record.h"
 #include "studies/records/power_balance_line.h"
 #include "studies/records/route_section.h"

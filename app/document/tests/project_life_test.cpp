@@ -2,6 +2,8 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
+#include "helpers/program_identity.h"
+#include "platform/registry/registry.h"
 #include "document/records/rec_tab.h"
 #include "document/sample_project.h"
 #include "document/save_history.h"
@@ -19,7 +21,8 @@ using namespace fer::test;
 
 namespace {
 
-const QString kSampleDescription = QDir::cleanPath(QStringLiteral(FERLAN_TEST_DATA_DIR "/../../../../data/samples/exemple.ini"));
+const QString kSampleDescription =
+    QDir::cleanPath(QStringLiteral(FERLAN_TEST_DATA_DIR "/../../../../data/samples/exemple.ini"));
 
 struct ProjectLife : ::testing::Test {
     QTemporaryDir dir;
@@ -170,4 +173,28 @@ TEST_F(ProjectLife, ASaveThatDoesNotHappenKeepsTheWindowOpenUnlessTheProgramEnds
     EXPECT_TRUE(c.IsModified());
     EXPECT_EQ(c.FormCloseQuery(true), TCloseAnswer::Close);
     ASSERT_FALSE(shown.isEmpty());
+}
+
+TEST_F(ProjectLife, ANewProjectsStudyOfficeTakesTheInstallationsCompanyAndUserWhenEmpty)
+{
+    const QString key = ProductRegKey + QLatin1Char('\\') + VersionKey;
+    {
+        platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey(key, true));
+        reg.WriteString("CompanyName", "Bureau Ferlan Est");
+        reg.WriteString("UserName", QString(50, QLatin1Char('u')));
+    }
+    TMDIChild c;
+    c.SetFileName(QString());
+    EXPECT_EQ(c.FInfos.Etude.Societe.text(), "Bureau Ferlan Est");
+    EXPECT_EQ(c.FInfos.Etude.Nom.text().size(), 40) << "cut to 40 characters";
+    // A value of another kind leaves the office as it is.
+    {
+        platform::TRegistry reg(platform::HKEY::HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey(key, true));
+        reg.WriteInteger("CompanyName", 7);
+    }
+    TMDIChild other;
+    other.SetFileName(QString());
+    EXPECT_TRUE(other.FInfos.Etude.Societe.isEmpty());
 }

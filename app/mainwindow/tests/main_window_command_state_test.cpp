@@ -153,4 +153,27 @@ TEST_F(CommandStateWindow, SelectivityProgramEndsWithTheWindow)
     EXPECT_EQ(program.state(), QProcess::NotRunning);
 }
 
+TEST_F(CommandStateWindow, CompareNeedsAnActiveProject)
+{
+    QAction* compare = window->Command(QStringLiteral("ActCompare"));
+    ASSERT_NE(compare, nullptr);
+    window->UpdateMainMenus();
+    EXPECT_FALSE(compare->isEnabled());
+    // Without a project the command and the batch run do nothing but quit.
+    window->ActCompareExecute();
+    EXPECT_TRUE(window->BatchCommands().activeProjectFile().isEmpty());
+    auto* child = new TMDIChild;
+    child->SetDocState(tsOperational);
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child);
+    sub->show();
+    window->mdiArea()->setActiveSubWindow(sub);
+    ASSERT_EQ(window->ActiveChild(), child);
+    window->UpdateMainMenus();
+    EXPECT_TRUE(compare->isEnabled());
+    EXPECT_TRUE(menuEnabled(QStringLiteral("EditMenu")));
+    EXPECT_TRUE(menuEnabled(QStringLiteral("Window1")));
+    window->BatchCommands().setReadOnly();
+    EXPECT_TRUE(child->FLectureSeule);
+}
+
 } // namespace

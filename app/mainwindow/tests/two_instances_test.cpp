@@ -99,8 +99,8 @@ TEST_F(TwoInstances, SecondStartHandsItsFilesToTheFirstAndEnds)
     ASSERT_TRUE(second->waitForFinished(15000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_TRUE(waitForOutput(first, "Pending file: /tmp/projets/site a,1.afr")) << m_output.constData();
-    EXPECT_TRUE(waitForOutput(first, "Pending file: /tmp/b.afr")) << m_output.constData();
+    EXPECT_TRUE(waitForOutput(first, "Opening file: /tmp/projets/site a,1.afr")) << m_output.constData();
+    EXPECT_TRUE(waitForOutput(first, "Opening file: /tmp/b.afr")) << m_output.constData();
     EXPECT_EQ(first->state(), QProcess::Running);
 }
 
@@ -113,7 +113,7 @@ TEST_F(TwoInstances, SecondStartFromAnotherFolderHandsOverAnAbsoluteName)
     QProcess* second = start({QStringLiteral("chantier/b.afr"), QStringLiteral("/AFR=modele.afr")}, folder);
     ASSERT_TRUE(second->waitForFinished(15000));
     EXPECT_EQ(second->exitCode(), 0);
-    const QByteArray expected = "Pending file: " + QDir(folder).filePath(QStringLiteral("chantier/b.afr")).toUtf8();
+    const QByteArray expected = "Opening file: " + QDir(folder).filePath(QStringLiteral("chantier/b.afr")).toUtf8();
     EXPECT_TRUE(waitForOutput(first, expected)) << m_output.constData();
 }
 
@@ -134,8 +134,8 @@ TEST_P(FreshAccount, StartsInFrenchFromTheInstallation)
         QFile hive(hivePath);
         if (hive.open(QIODevice::ReadOnly)) {
             text = QString::fromUtf8(hive.readAll());
-            if (text.contains(QStringLiteral("ResetUsersKeysVers=")) && text.contains(QStringLiteral("CFG="))
-                && QFileInfo(m_dir.filePath(QStringLiteral("home/Documents/Pravelo"))).isDir())
+            if (text.contains(QStringLiteral("ResetUsersKeysVers=")) && text.contains(QStringLiteral("CFG=")) &&
+                QFileInfo(m_dir.filePath(QStringLiteral("home/Documents/Pravelo"))).isDir())
                 break;
         }
         QThread::msleep(100);
@@ -166,7 +166,7 @@ TEST_F(TwoInstances, StartAfterACrashedFirstInstanceRunsNormally)
     QProcess* later = start({QStringLiteral("/tmp/c.afr")});
     ASSERT_TRUE(later->waitForFinished(15000));
     EXPECT_EQ(later->exitCode(), 0);
-    EXPECT_TRUE(waitForOutput(next, "Pending file: /tmp/c.afr")) << m_output.constData();
+    EXPECT_TRUE(waitForOutput(next, "Opening file: /tmp/c.afr")) << m_output.constData();
 }
 
 } // namespace

@@ -167,3 +167,33 @@ TEST_F(DeviceFiles, HeadersFromTheCatalogueLists)
     EXPECT_TRUE(ChercheFicConst(pf, "../nouveau.dug", 1, h));
     EXPECT_EQ(h.FormatType, -1);
 }
+
+TEST_F(DeviceFiles, ReferencesBeyondAsciiCompareWithoutCase)
+{
+    ASSERT_TRUE(dir.Write("acc.dmi", std::vector<TTypDIS>{Breaker("Gén3"), Breaker("GEN3")}));
+    TTypDIS d;
+    TEnTeteDis h;
+    EXPECT_EQ(GetTypDisByRef(pf, "acc.dmi", 2, false, d, h, QString::fromUtf8(" GÉN3")), 1);
+    EXPECT_EQ(GetTypDisByRef(pf, "acc.dmi", 2, false, d, h, "gen3\t"), 2);
+    EXPECT_EQ(IndexOfRefProt(2, dta, QString::fromUtf8("gÉn3")), 1);
+    EXPECT_EQ(IndexOfRefProt(2, dta, "GEN"), -1);
+}
+
+TEST_F(DeviceFiles, FittingTheStepNumbersFillsEmptyPrimaryTables)
+{
+    TTypDIS b = Breaker("E1");
+    b.NoCransLRiFin = 5;
+    b.NoCranCRI = 3;
+    b.NoCranCRiFin = 4;
+    ASSERT_TRUE(dir.Write("steps.dmt", std::vector<TTypDIS>{b}));
+    TTypDIS d;
+    TEnTeteDis h;
+    ASSERT_EQ(GetTypDisByRef(pf, "steps.dmt", 5, false, d, h, "E1"), 1);
+    EXPECT_EQ(d.NoCranLRI, 0);
+    EXPECT_EQ(d.NoCransLRiFin, 5);
+    ASSERT_EQ(GetTypDisByRef(pf, "steps.dmt", 5, true, d, h, "E1"), 1);
+    EXPECT_EQ(d.NoCranLRI, 5);
+    EXPECT_EQ(d.NoCransLRiFin, 0);
+    EXPECT_EQ(d.NoCranCRI, 3); // a primary table given stays with its fine one
+    EXPECT_EQ(d.NoCranCRiFin, 4);
+}

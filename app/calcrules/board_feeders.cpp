@@ -1,0 +1,308 @@
+#include "calcrules/board_feeders.h"
+
+#include "boards/board_list.h"
+#include "calcrules/tensions_vide.h"
+#include "calcrules/voltage_drop.h"
+#include "calculation/c_amont.h"
+#include "circuits/list_circuits.h"
+#include "document/afr_list_items.h"
+#include "document/idx.h"
+#include "document/mdi_child.h"
+#include "document/records/rec_cir.h"
+#include "editing/earth_presence.h"
+#include "sources/source.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace fer {
+
+namespace {
+
+using C = TContenu;
+
+constexpr double kSqrt3 = 1.7320508075688772;
+
+bool In(C c, std::initializer_list<C> set)
+{
+    for (const C v : set)
+        if (c == v)
+            return true;
+    return false;
+}
+
+bool P4(uint8_t pole) { return pole == 4 || pole == 5 || pole == 6 || pole == 10 || pole == 12 || pole == 13; }
+
+bool Triphase(C c) { return (static_cast<int>(c) >= 1 && static_cast<int>(c) <= 4) || c == C::tc3PPEN; }
+
+// The upstream values of one side of the circuit and the fields of the fed board they go to.
+struct Side {
+    float R0PhPhRef, R1PhPhRef, XPhRef, XPhPhRef, R0PhNeRef, R1PhNRef, XPhNRef;
+    float R0PhPeRef, R1PhPERef, XPhPERef, R0PhTeRef, R1PhTeRef, XPhTeRef;
+    float Ru0PhPh2, Xu0PhPh2, Ru1PhPh3, Xu1PhPh3, RPEAmont, DUamont;
+    float *R0PhPh, *R1PhPh, *XPh, *XPhPh, *R0PhNe, *R1PhNe, *XPhN, *R0PhPe, *R1PhPE, *XPhPE;
+    float *R0PhTe, *R1PhTe, *XPhTe, *R0Ph2, *X0Ph2, *R1Ph3, *X1Ph3, *RPECumule, *DUamontTab;
+};
+
+Side Normale(TRecCan& c, TRecTab& t)
+{
+    TTabInfoData& i = t.InfoData;
+    TCalculASI& a = t.CalculASI;
+    return Side{c.R0PhPhRefAMN, c.R1PhPhRefAMN,       c.XPhRefAMN,    c.XPhPhRefAMN, c.R0PhNeRefAMN, c.R1PhNRefAMN,
+                c.XPhNRefAMN,   c.R0PhPeRefAMN,       c.R1PhPERefAMN, c.XPhPERefAMN, c.R0PhTeRefAmN, c.R1PhTeRefAmN,
+                c.XPhTeRefAmN,  c.Ru0PhPh2AmN,        c.Xu0PhPh2AmN,  c.Ru1PhPh3AmN, c.Xu1PhPh3AmN,  c.RPEAmontN,
+                c.DUamontN,     &i.R0PhPhAmN,         &i.R1PhPhAmN,   &i.XPhAmN,     &i.XPhPhAmN,    &i.R0PhNeAmN,
+                &i.R1PhNeAmN,   &i.XPhNAmN,           &i.R0PhPeAmN,   &i.R1PhPEAmN,  &i.XPhPEAmN,    &i.R0PhTeAmN,
+                &i.R1PhTeAmN,   &i.XPhTeAmN,          &a.R0Ph2_N,     &a.X0Ph2_N,    &a.R1Ph3_N,     &a.X1Ph3_N,
+                &t.RPECumuleN,  &t.NSData.DUamontTabN};
+}
+
+Side Secours(TRecCan& c, TRecTab& t)
+{
+    TTabInfoData& i = t.InfoData;
+    TCalculASI& a = t.CalculASI;
+    return Side{c.R0PhPhRefAMS, c.R1PhPhRefAMS,       c.XPhRefAMS,    c.XPhPhRefAMS, c.R0PhNeRefAMS, c.R1PhNRefAMS,
+                c.XPhNRefAMS,   c.R0PhPeRefAMS,       c.R1PhPERefAMS, c.XPhPERefAMS, c.R0PhTeRefAmS, c.R1PhTeRefAmS,
+                c.XPhTeRefAmS,  c.Ru0PhPh2AmS,        c.Xu0PhPh2AmS,  c.Ru1PhPh3AmS, c.Xu1PhPh3AmS,  c.RPEAmontS,
+                c.DUamontS,     &i.R0PhPhAmS,         &i.R1PhPhAmS,   &i.XPhAmS,     &i.XPhPhAmS,    &i.R0PhNeAmS,
+                &i.R1PhNeAmS,   &i.XPhNAmS,           &i.R0PhPeAmS,   &i.R1PhPEAmS,  &i.XPhPEAmS,    &i.R0PhTeAmS,
+                &i.R1PhTeAmS,   &i.XPhTeAmS,          &a.R0Ph2_S,     &a.X0Ph2_S,    &a.R1Ph3_S,     &a.X1Ph3_S,
+                &t.RPECumuleS,  &t.NSData.DUamontTabS};
+}
+
+void CopieCote(TMDIChild& doc, TRecCir& rec, const Side& s, bool normal)
+{
+    const TRecCan& c = doc.FRecCan;
+    const TRecTab& t = c.Aval.Tab;
+    *s.R0PhPh = 2 * c.R0Phcir + s.R0PhPhRef;
+    *s.R1PhPh = 2 * c.R1PhCir + s.R1PhPhRef;
+    *s.XPhPh = 2 * c.XPhCir + s.XPhPhRef;
+    *s.XPh = s.XPhRef + c.XPhCir;
+    *s.R0Ph2 = 2 * c.R0Phcir + s.Ru0PhPh2;
+    *s.X0Ph2 = 2 * c.XPhCir + s.Xu0PhPh2;
+    *s.R1Ph3 = 2 * c.R1PhCir + s.Ru1PhPh3;
+    *s.X1Ph3 = 2 * c.XPhCir + s.Xu1PhPh3;
+    const C board = t.HorsData.ContenuTab;
+    const C cir = rec.DataSais.CabContenu;
+    if (In(board, {C::tc3PNT, C::tc3PN, C::tcPNT, C::tcPN, C::tc3PPEN})) {
+        if (t.HorsData.ASI_Oui && In(cir, {C::tc3PT, C::tc3P, C::tc2P, C::tc2PT, C::tc1P, C::tc1PT})) {
+            *s.R0PhNe = *s.R0PhPh, *s.R1PhNe = *s.R1PhPh, *s.XPhN = *s.XPhPh;
+        } else {
+            *s.R0PhNe = s.R0PhNeRef + c.R0Phcir + c.R0Necir;
+            *s.R1PhNe = s.R1PhNRef + c.R1PhCir + c.R1NCir;
+            *s.XPhN = s.XPhNRef + c.XPhCir + c.XNCir;
+        }
+    } else {
+        *s.R0PhNe = *s.R1PhNe = *s.XPhN = 0;
+    }
+    *s.R0PhPe = s.R0PhPeRef + c.R0Phcir + c.R0Pecir;
+    *s.R1PhPE = s.R1PhPERef + c.R1PhCir + c.R1PECir;
+    *s.XPhPE = s.XPhPERef + c.XPhCir + c.XPECir;
+    const float lep = 0; // a board tied to the local equipotential bond adds nothing more
+    *s.RPECumule = s.RPEAmont + c.R1PECir + lep;
+    if (PresenceReseauTerre(doc, normal)) {
+        *s.R0PhTe = s.R0PhTeRef + c.R0Phcir + c.R0TeCir;
+        *s.R1PhTe = s.R1PhTeRef + c.R1PhCir + c.R1TeCir;
+        *s.XPhTe = s.XPhTeRef + c.XPhCir + c.XTeCir;
+        if (c.R0Pecir == 0 && c.R1PECir == 0 && c.XPECir == 0) {
+            *s.R0PhPe = *s.R0PhTe, *s.R1PhPE = *s.R1PhTe, *s.XPhPE = *s.XPhTe;
+            *s.RPECumule = s.RPEAmont + c.R1TeCir + lep;
+        }
+    } else {
+        *s.R0PhTe = *s.R1PhTe = *s.XPhTe = 0;
+    }
+    const TSource* src = normal ? doc.FNormale.get() : doc.FSecours.get();
+    const bool horsEtude =
+        rec.CirCalcule == TTypeCalcul::tc_HorsEtude || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
+    if (horsEtude && src != nullptr && src->FData.NatSource == 6) {
+        *s.DUamontTab = 0;
+        rec.CtrlX2.DUCir = 0;
+    } else {
+        *s.DUamontTab = float(ChuteTensionCir(doc, rec.DataForc.NBCPH, rec, rec.DataForc.SPH)) + s.DUamont;
+    }
+}
+
+// The earthing system and reference voltage of the distribution upstream of
+// another feeder (a circuit mark, or a distribution itself).
+bool LitAmontFeeder(TMDIChild& doc, const QString& ref, TTRec& dist)
+{
+    TRecCir feeder{};
+    if (doc.LitCir(ref, feeder) && SameRef(feeder.DataSais.RepCir.text(), ref))
+        return doc.LitTabKan(feeder.DataSais.TabAmont.text(), dist);
+    return doc.LitTabKan(ref, dist);
+}
+
+uint8_t VerifSource(const TMDIChild& doc, const TSource* src, int16_t usAval)
+{
+    const uint8_t schema = doc.FAmont ? doc.FAmont->FSchemaReseauA : 0;
+    if (src == nullptr)
+        return 0;
+    if (src->FData.Schema != schema)
+        return 1;
+    return TensionsEgales(src->FData.UTransfo, usAval) ? 0 : 2;
+}
+
+uint8_t VerifDistribution(TMDIChild& doc, const QString& ref, const TRecCir& rec, int16_t usAval)
+{
+    TTRec dist{};
+    if (!LitAmontFeeder(doc, ref, dist))
+        return 0;
+    const bool kan = dist.recordType() == 27;
+    const uint8_t schema = kan ? dist.Kan.KanData.KanNeutre : dist.Tab.TabData.TabNeutre;
+    if (schema != (doc.FAmont ? doc.FAmont->FSchemaReseauA : 0))
+        return 1;
+    double u = kan ? dist.Kan.KanData.UsKan : dist.Tab.TabData.UsTab;
+    const C contenu = kan ? dist.Kan.KanData.ContenuKan : dist.Tab.HorsData.ContenuTab;
+    const C cir = rec.DataSais.CabContenu;
+    if (Triphase(contenu) && (cir == C::tcPNT || cir == C::tcPN))
+        u = std::nearbyint(u / kSqrt3);
+    return TensionsEgales(static_cast<int16_t>(u), usAval) ? 0 : 2;
+}
+
+struct ContenuSchema {
+    C contenu = C::tcNeant;
+    uint8_t schema = 0;
+};
+
+ContenuSchema GetContenuSchemaAlim(TMDIChild& doc, int circuit, bool backup)
+{
+    ContenuSchema out;
+    const TSource* src = backup ? doc.FSecours.get() : doc.FNormale.get();
+    TRecCir rec{};
+    if (circuit >= 1 && circuit <= doc.Circuits().Count()) {
+        doc.Circuits().GetItems(circuit, rec);
+        out.contenu = rec.DataSais.CabContenu;
+        TTRec dist{};
+        if (doc.LitTabKan(rec.DataSais.TabAmont.text(), dist))
+            out.schema = dist.recordType() == 27 ? dist.Kan.KanData.KanNeutre : dist.Tab.TabData.TabNeutre;
+        else if (src != nullptr)
+            out.schema = src->FData.Schema;
+        return out;
+    }
+    if (src != nullptr) {
+        out.contenu = src->FData.NatureAlim;
+        out.schema = src->FData.Schema;
+    }
+    return out;
+}
+
+} // namespace
+
+void CopieImpedancesAmontTab(TMDIChild& doc, TRecCir& rec)
+{
+    TRecCan& c = doc.FRecCan;
+    TRecTab& t = c.Aval.Tab;
+    const uint8_t mode = rec.DataSais.ModeCir;
+    if (mode == 1 || mode == 2)
+        CopieCote(doc, rec, Normale(c, t), true);
+    if (mode == 2 || mode == 3)
+        CopieCote(doc, rec, Secours(c, t), false);
+}
+
+bool TypesReseauCompatibles(TContenu n, TContenu s, uint8_t poleN, uint8_t poleS)
+{
+    switch (n) {
+    case C::tc3PT:
+    case C::tc3P: return s == C::tc3PT || s == C::tc3P;
+    case C::tc3PNT:
+    case C::tc3PN: return s == C::tc3PNT || s == C::tc3PN || P4(poleS);
+    case C::tcPNT:
+    case C::tcPN: return s == C::tcPNT || s == C::tcPN;
+    case C::tc3PPEN: {
+        const auto nul = [](uint8_t p) { return p == 0 || p == 20; };
+        if (s == C::tc3PPEN && nul(poleN) && nul(poleS))
+            return true;
+        if (s == C::tc3PPEN && !P4(poleN) && !P4(poleS))
+            return true;
+        return P4(poleN) && P4(poleS);
+    }
+    case C::tc2P:
+    case C::tc2PT: return s == C::tc2P || s == C::tc2PT;
+    default: return false;
+    }
+}
+
+uint8_t VerifTensionsAlimTab(TMDIChild& doc, const QString& amontN, const TRecCir& rec, const QString& amontS)
+{
+    if (amontN.isEmpty() || amontS.isEmpty() || SameRef(amontN, amontS))
+        return 0;
+    TRecTab& aval = doc.FRecCan.Aval.Tab;
+    const int16_t us = aval.TabData.UsTab;
+    const QString rep = rec.DataSais.RepCir.text();
+    const bool estNormale = SameRef(rep, amontN);
+    const QString other = estNormale ? amontS : amontN;
+    const TSource* src = estNormale ? doc.FSecours.get() : doc.FNormale.get();
+    uint8_t result = 0;
+    if (src != nullptr && SameRef(src->FData.Repere.text(), other))
+        result = VerifSource(doc, src, us);
+    else
+        result = VerifDistribution(doc, other, rec, us);
+    if (doc.SecoursExiste() && doc.FSecours->FData.Frequence != doc.FNormale->FData.Frequence)
+        result = 5;
+    if (result != 0)
+        aval.HorsData.ErroneTab = 16;
+    return result;
+}
+
+TContenu ContenuTabAlimNS(TMDIChild& doc, const QString& board, bool secoursSeul, uint8_t poleS, uint8_t poleN,
+                          bool actif, uint8_t schemaAmont, TContenu contenuCir)
+{
+    TContenu result = contenuCir;
+    if (!actif)
+        return result;
+    int index = doc.FRecCan.NumTabSel;
+    if (index < 1)
+        index = doc.Tableaux().IndexOf(board);
+    const TIdx* idx = index >= 1 ? doc.Tableaux().GetIdx(index) : nullptr;
+    if (idx == nullptr || idx->Recept != 26 || idx->Distrib.AmontN.isEmpty() || idx->Distrib.AmontS.isEmpty() ||
+        SameRef(idx->Distrib.AmontN.text(), idx->Distrib.AmontS.text()))
+        return result;
+    ContenuSchema n{contenuCir, schemaAmont}, s{contenuCir, schemaAmont};
+    if (secoursSeul)
+        n = GetContenuSchemaAlim(doc, doc.Circuits().NoItem(idx->Distrib.AmontN.text()), false);
+    else
+        s = GetContenuSchemaAlim(doc, doc.Circuits().NoItem(idx->Distrib.AmontS.text()), true);
+    const bool g = TypesReseauCompatibles(n.contenu, s.contenu, poleN, poleS);
+    const auto avecNeutre = [](C c) { return In(c, {C::tc3PNT, C::tc3PN, C::tc3PPEN}); };
+    if (g && n.schema == 3 && s.schema == 3 && avecNeutre(n.contenu) && avecNeutre(s.contenu) &&
+        ((n.contenu == C::tc3PPEN) != (s.contenu == C::tc3PPEN)))
+        result = n.contenu == C::tc3PPEN ? s.contenu : n.contenu;
+    if (g && n.schema == s.schema)
+        return result;
+    doc.Warning(
+        board,
+        QStringLiteral("Les alimentations du tableau %1 ont leurs schémas de liaisons à la terre, tension et/ou "
+                       "polarité incohérents.")
+            .arg(board),
+        0, mtError);
+    return TContenu::tcNeant;
+}
+
+void VerifProtTabPEN(TRecTab& rec)
+{
+    if (rec.HorsData.ContenuTab != C::tc3PPEN)
+        return;
+    const auto coupe4 = [](bool set, uint8_t base, uint8_t pole) { return set && base != 0 && base != 15 && P4(pole); };
+    if (!rec.TabData.CircAmontN.isEmpty()) {
+        if (coupe4(true, rec.TabData.ProtTabN, rec.NSData.PolProtN))
+            rec.HorsData.ContenuTab = C::tc3PNT;
+    } else if (coupe4(!rec.TabData.CircAmontS.isEmpty(), rec.TabData.ProtTabS, rec.NSData.PolProtS)) {
+        rec.HorsData.ContenuTab = C::tc3PNT;
+    }
+}
+
+void MajIDispoTabAval(TMDIChild& doc, const TRecCir& rec, double courant)
+{
+    TRecTab& t = doc.FRecCan.Aval.Tab;
+    const uint8_t mode = rec.DataSais.ModeCir;
+    if (mode == 1 || mode == 2) {
+        t.BilanData.IAutoriseTab = float(courant);
+        t.BilanData.IDispoTab = float(std::nearbyint(courant - t.BilanData.SigmaITab));
+    }
+    if (mode == 2 || mode == 3) {
+        t.BilanSecours.IAutoriseTabS = float(courant);
+        t.BilanSecours.IDispoTabS = float(std::nearbyint(courant - t.BilanSecours.SigmaITabS));
+    }
+}
+
+} // namespace fer

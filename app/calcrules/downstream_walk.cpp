@@ -1,0 +1,131 @@
+#include "calcrules/downstream_walk.h"
+
+#include "boards/board_list.h"
+#include "boards/list_distributions.h"
+#include "calcrules/tensions_vide.h"
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
+#include "document/mdi_child.h"
+#include "document/records/rec_cir.h"
+
+#include <QSet>
+#include <vector>
+
+namespace fer {
+
+namespace {
+
+QString Reference(const TTRec& dist)
+{
+    return dist.recordType() == 27 ? dist.Kan.KanData.RepKan.text() : dist.Tab.TabData.RepTab.text();
+}
+
+QString Key(const QString& ref) { return ref.toUpper(); }
+
+// Circuits fed from `reference` whose receiver kind is one of `kinds`, with their downstream marks.
+std::vector<int> CircuitsDe(TMDIChild& doc, const QString& reference, std::initializer_list<uint8_t> kinds)
+{
+    std::vector<int> out;
+    TListCircuits& list = doc.Circuits();
+    for (int i = 1; i <= list.Count(); ++i) {
+        const TIdx* e = list.GetIdx(i);
+        if (e == nullptr || !SameRef(e->Cir.TabAmont.text(), reference))
+            continue;
+        for (const uint8_t k : kinds)
+            if (e->Recept == k)
+                out.push_back(i);
+    }
+    return out;
+}
+
+void Parcourt(TMDIChild& doc, const QString& reference, QSet<QString>& seen)
+{
+    for (const int i : CircuitsDe(doc, reference, {6, 7, 9})) {
+        TRecCir rec{};
+        if (!doc.LitCir(i, rec))
+            continue;
+        const QString aval = rec.CtrlX2.RepAval.text();
+        if (aval.isEmpty() || seen.contains(Key(aval)))
+            continue;
+        seen.insert(Key(aval));
+        TTRec dist{};
+        if (!doc.LitTabKan(aval, dist))
+            continue;
+        MajTensionsAval(doc, dist);
+        Parcourt(doc, aval, seen);
+    }
+}
+
+} // namespace
+
+void MajTensionsAval(TMDIChild& doc, const TTRec& dist)
+{
+    const QString reference = Reference(dist);
+    if (reference.isEmpty())
+        return;
+    for (const int i : CircuitsDe(doc, reference, {6, 7})) {
+        TRecCir rec{};
+        if (!doc.LitCir(i, rec))
+            continue;
+        const QString aval = rec.CtrlX2.RepAval.text();
+        TTRec fed{};
+        if (aval.isEmpty() || SameRef(aval, reference) || !doc.LitTabKan(aval, fed))
+            continue;
+        if (fed.recordType() == 27) {
+            TRecKan& k = fed.Kan;
+            int16_t transfo = 0;
+            GetTensionsCir(doc, rec, k.KanData.ContenuKan, dist, transfo, k.KanData.U0Kan, k.KanData.UsKan);
+        } else {
+            TRecTab& t = fed.Tab;
+            GetTensionsCir(doc, rec, t.HorsData.ContenuTab, dist, t.UVideTransfo, t.TabData.U0Tab, t.TabData.UsTab);
+        }
+        doc.EcritTabKanInterne(aval, fed);
+    }
+}
+
+void ParcourtAval(TMDIChild& doc, const QString& reference)
+{
+    QSet<QString> seen{Key(reference)};
+    Parcourt(doc, reference, seen);
+}
+
+void CalculAvalSource(TMDIChild& doc)
+{
+    // The distributions fed by a circuit; the others are the network's heads.
+    QSet<QString> fed;
+    TListCircuits& circuits = doc.Circuits();
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        const TIdx* e = circuits.GetIdx(i);
+        if (e != nullptr && (e->Recept == 6 || e->Recept == 7 || e->Recept == 9) && !e->Cir.RepAval.isEmpty())
+            fed.insert(Key(e->Cir.RepAval.text()));
+    }
+    std::vector<QString> level;
+    for (TAfrListItems* list :
+         {static_cast<TAfrListItems*>(&doc.Tableaux()), static_cast<TAfrListItems*>(&doc.KanaPrefs())})
+        for (int i = 1; i <= list->Count(); ++i)
+            if (const TIdx* e = list->GetIdx(i); e != nullptr && !fed.contains(Key(e->Repere.text())))
+                level.push_back(e->Repere.text());
+    QSet<QString> seen;
+    for (const QString& r : level)
+        seen.insert(Key(r));
+    while (!level.empty()) {
+        std::vector<QString> next, kans;
+        for (const QString& r : level) {
+            TTRec dist{};
+            if (!doc.LitTabKan(r, dist))
+                continue;
+            MajTensionsAval(doc, dist);
+            for (const int i : CircuitsDe(doc, r, {6, 7, 9})) {
+                const QString aval = circuits.GetIdx(i)->Cir.RepAval.text();
+                if (aval.isEmpty() || seen.contains(Key(aval)))
+                    continue;
+                seen.insert(Key(aval));
+                (doc.KanaPrefs().NoItem(aval) > 0 ? kans : next).push_back(aval);
+            }
+        }
+        next.insert(next.end(), kans.begin(), kans.end());
+        level.swap(next);
+    }
+}
+
+} // namespace fer

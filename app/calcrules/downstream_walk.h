@@ -1,0 +1,20 @@
+#pragma once
+// The walk that pushes the voltages of a distribution down to the boards and
+// busbar trunkings it feeds. Each distribution is visited at most once, so a
+// loop in the network cannot make the walk run for ever.
+#include <QString>
+
+namespace fer {
+
+class TMDIChild;
+union TTRec;
+
+// Updates the voltages of every board and busbar trunking fed from `dist`.
+void MajTensionsAval(TMDIChild& doc, const TTRec& dist);
+// Runs MajTensionsAval on every distribution of the project, from the ones no
+// circuit feeds down, level by level (boards before trunkings on a level).
+void CalculAvalSource(TMDIChild& doc);
+// Runs MajTensionsAval on the distributions fed from `reference`, recursively.
+void ParcourtAval(TMDIChild& doc, const QString& reference);
+
+} // namespace fer

@@ -1,0 +1,263 @@
+#include "calc_fixture.h"
+
+#include "calcrules/cable_state.h"
+#include "calcrules/impedances.h"
+#include "calculation/c_amont.h"
+
+#include <cmath>
+
+namespace fer::calctest {
+namespace {
+
+class Impedances : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.Pose.setText("13");
+        rec.DataSais.TypCable.setText("PR (90°C)");
+        rec.DataSais.AmeCable = 1;
+        rec.DataSais.CabMode = TModePol::MULTI;
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.ProtBase = 1;
+        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
+        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 16;
+        TRecTab up = Board("TD1", "");
+        up.DebR.tRec = 26;
+        up.TabData.U0Tab = 420;
+        up.HorsData.TabPhase = TPhase::TetraPh;
+        can().Amont = TTRec::from(up);
+    }
+    double R(int kind, double length = 100, double section = 16, int n = 1)
+    {
+        return CalculRConducteur(*window, rec, kind, false, rec.DataSais.Pose.text(), length, section, n);
+    }
+    TRecCir rec{};
+};
+
+TEST_F(Impedances, NoInstallationMethodOrLengthMeansNoResistance)
+{
+    EXPECT_GT(R(1), 0);
+    for (const char* pose : {"", "/", " / "}) {
+        rec.DataSais.Pose.setText(pose);
+        EXPECT_EQ(R(1), 0) << pose;
+    }
+    rec.DataSais.Pose.setText("13");
+    EXPECT_EQ(R(1, 0), 0);
+    EXPECT_EQ(R(1, -1), 0) << "a circuit without length (-1) has no negative resistance";
+    EXPECT_EQ(R(1, 100, 0), 0);
+    EXPECT_EQ(R(1, 100, 16, 0), 0);
+    EXPECT_EQ(CalculXConducteur(*window, rec, 0, false, 1), 0);
+    // No impedance at all (no method, direct current): no current, never a division by zero.
+    rec.DataSais.Pose.setText("/");
+    window->FNormale->FData.Frequence = 3;
+    TIkCircuit ik;
+    CalculIk3Cir(*window, rec, 100, false, ik);
+    EXPECT_EQ(ik.IkN, 0);
+    EXPECT_TRUE(std::isfinite(can().Zboucle));
+}
+
+TEST_F(Impedances, TemperatureCaseByKindProtectionAndStandard)
+{
+    const double rho20 = 18.51 / 16 * 100 / 1000;
+    const struct {
+        const char* label;
+        int kind;
+        uint8_t protBase;
+        bool cenelec;
+        double multiplier;
+    } rows[] = {
+        {"kind 1 at 20 °C", 1, 1, true, 1.0},    {"kind 7 at 20 °C", 7, 7, true, 1.0},
+        {"kind 8 case 2", 8, 1, true, 1.28},     {"kind 5 breaker case 2", 5, 1, true, 1.28},
+        {"kind 5 fuse case 3", 5, 7, true, 1.6}, {"kind 5 non-CENELEC case 3", 5, 1, false, 1.6},
+        {"kind 4 case 2", 4, 1, true, 1.28},
+    };
+    for (const auto& r : rows) {
+        rec.DataSais.ProtBase = r.protBase;
+        can().DefVar.BCENELEC = r.cenelec;
+        EXPECT_NEAR(R(r.kind), rho20 * r.multiplier, 1e-7) << r.label;
+    }
+}
+
+TEST_F(Impedances, LargePvcCablesUseTheirOwnRows)
+{
+    rec.DataSais.TypCable.setText("PVC (70°C)");
+    rec.DataSais.ProtBase = 7; // kind 5 of a fuse: case 3
+    const double base = 18.51 / 400 * 100 / 1000;
+    EXPECT_NEAR(R(5, 100, 400), base * 1.34, 1e-8) << "PVC above 300 mm²: the 300 row";
+    EXPECT_NEAR(R(5, 100, 300), base * 400 / 300 * 1.38, 1e-8);
+    rec.DataSais.TypCable.setText("PR (90°C)");
+    EXPECT_NEAR(R(5, 100, 400), base * 1.6, 1e-8) << "PR keeps its row";
+    EXPECT_EQ(GetRhoConducteur(*window, 5, 1, false, 16, 90), 0) << "unknown metal";
+    EXPECT_EQ(GetRhoConducteur(*window, 1, 6, false, 16, 90), 0) << "row outside the table";
+    EXPECT_NEAR(GetRhoConducteur(*window, 4, 0, false, 16, 90), 29.41, 1e-4) << "metal 4 counts as aluminium";
+    EXPECT_NEAR(GetRhoConducteur(*window, 4, 0, true, 16, 90), 18.51, 1e-4) << "... but not for a PE";
+}
+
+TEST_F(Impedances, ReactanceByArrangementAndFrequency)
+{
+    const struct {
+        TModePol mode;
+        bool pe;
+        double perMetre;
+    } rows[] = {{TModePol::MULTI, false, 0.00008},       {TModePol::UNI_Trefle, false, 0.00008},
+                {TModePol::UNI_Jointif, false, 0.00009}, {TModePol::MULTI_et_T, true, 0.00009},
+                {TModePol::MULTI_et_T, false, 0.00008},  {TModePol::UNI_Separe, false, 0.00013},
+                {TModePol::Cond_Isole, false, 0.00013},  {TModePol::mCEP, false, 0.00013}};
+    for (const auto& r : rows) {
+        rec.DataSais.CabMode = r.mode;
+        EXPECT_NEAR(CalculXConducteur(*window, rec, 100, r.pe, 2), 100 * r.perMetre / 2, 1e-9) << int(r.mode);
+    }
+    rec.DataSais.CabMode = TModePol::MULTI;
+    window->FNormale->FData.Frequence = 2;
+    EXPECT_NEAR(CalculXConducteur(*window, rec, 100, false, 1), 100 * 0.00008 * 1.2, 1e-9) << "60 Hz";
+    window->FNormale->FData.Frequence = 3;
+    EXPECT_EQ(CalculXConducteur(*window, rec, 100, false, 1), 0) << "direct current";
+}
+
+TEST_F(Impedances, RingCircuitFedFromBothEndsAtMidLength)
+{
+    const double open = CalculRPhase(*window, rec, 1, false, 100);
+    rec.CirBoucle = true;
+    rec.DataSais.Dist1erRecep = 50;
+    window->FAmont = std::make_unique<TCAmont>();
+    TIkCircuit ring, straight;
+    CalculIk3Cir(*window, rec, 100, false, ring);
+    const float zRing = can().Zboucle;
+    rec.CirBoucle = false;
+    CalculIk3Cir(*window, rec, 25, false, straight);
+    EXPECT_NEAR(zRing, can().Zboucle, 1e-7) << "a quarter of the one-way run";
+    EXPECT_NEAR(CalculRPhase(*window, rec, 1, false, 25), open / 4, 1e-9);
+}
+
+TEST_F(Impedances, ContentsThatCannotCarryTheFaultGiveNoCurrent)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    const struct {
+        TContenu c;
+        bool ik3, ik2, ik1;
+    } rows[] = {{TContenu::tc3PNT, true, true, true},
+                {TContenu::tc3P, true, true, false},
+                {TContenu::tcPN, false, false, true},
+                {TContenu::tc2PT, false, true, false},
+                {TContenu::tc1P, false, false, false}};
+    for (const auto& r : rows) {
+        rec.DataSais.CabContenu = r.c;
+        TIkCircuit a, b, c;
+        CalculIk3Cir(*window, rec, 100, false, a);
+        CalculIk2Cir(*window, rec, 100, false, b);
+        CalculIk1Cir(*window, rec, 100, false, c);
+        EXPECT_EQ(a.IkN > 0, r.ik3) << int(r.c);
+        EXPECT_EQ(b.IkN > 0, r.ik2) << int(r.c);
+        EXPECT_EQ(c.IkN > 0, r.ik1) << int(r.c);
+        if (!r.ik3)
+            EXPECT_EQ(a.KappaN, 1);
+    }
+}
+
+TEST_F(Impedances, TwoPhaseCurrentIsHalfTheThreePhaseOneTimesRootThree)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    TIkCircuit ik3, ik2;
+    CalculIk3Cir(*window, rec, 100, false, ik3);
+    CalculIk2Cir(*window, rec, 100, false, ik2);
+    EXPECT_NEAR(ik2.IkN, ik3.IkN * std::sqrt(3.0) / 2, 0.5);
+}
+
+TEST_F(Impedances, BackupOnlyCircuitLeavesTheNormalCells)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    rec.DataSais.ModeCir = 3;
+    TIkCircuit ik;
+    ik.IkN = 1234;
+    ik.IpN = 0.05f;
+    CalculIk3Cir(*window, rec, 100, false, ik);
+    EXPECT_EQ(ik.IkN, 1234);
+    EXPECT_EQ(ik.IpN, 0) << "values below 0.1 are cleared";
+    EXPECT_GT(ik.IkS, 0);
+    EXPECT_EQ(ik.IkLim, ik.IkS);
+    EXPECT_EQ(ik.IpMax, ik.IpS);
+}
+
+TEST_F(Impedances, PeakFactorTable)
+{
+    const struct {
+        double i, n;
+    } rows[] = {{-1, 0},      {0, 0},       {1, 1.5},     {5000, 1.5},  {5001, 1.7},  {10000, 1.7},
+                {10001, 2.0}, {20000, 2.0}, {20001, 2.1}, {50000, 2.1}, {50001, 2.2}, {NAN, 0}};
+    for (const auto& r : rows)
+        EXPECT_EQ(FacteurNCrete(r.i), r.n) << r.i;
+    EXPECT_EQ(CalculIpCrete(6000), 6000 * 1.7);
+    EXPECT_EQ(CalculKappa(*window, 6000, 1, 1), 1.7);
+    can().DefVar.NrmFrequence = 0;
+    EXPECT_EQ(CalculKappa(*window, 6000, 1, 1), 1) << "direct current: no peak";
+    EXPECT_EQ(CosPhiCC(*window, 2), 1);
+    can().DefVar.NrmFrequence = 50;
+    can().DefVar.IsTypeMarine = true;
+    EXPECT_EQ(CalculKappa(*window, 6000, 0, 1), 0);
+    EXPECT_NEAR(CalculKappa(*window, 6000, 1, 0.1), std::sqrt(2.0) * (1.02 + 0.98 * std::exp(-0.3)), 1e-12);
+    EXPECT_NEAR(CalculKappa(*window, 6000, 1, 100), std::sqrt(2.0) * 1.02, 1e-12) << "resistive loop: κ 1.02";
+    EXPECT_NEAR(CalculKappa(*window, 6000, 1e-300, -1), 2 * std::sqrt(2.0), 1e-12) << "overflow gives 2√2";
+}
+
+TEST_F(Impedances, ShortCircuitPowerFactor)
+{
+    const struct {
+        double ik, cos;
+    } rows[] = {{3, 0.9}, {4.5, 0.8}, {6, 0.7}, {10, 0.5}, {20, 0.3}, {50, 0.25}, {51, 0.2}};
+    for (const auto& r : rows)
+        EXPECT_EQ(CosPhiCC(*window, r.ik), r.cos) << r.ik;
+    can().DefVar.BCENELEC = false;
+    EXPECT_EQ(CosPhiCC(*window, 3), 0.3);
+    EXPECT_EQ(CosPhiDepuisIpIk(*window, 5, 0), 1);
+    EXPECT_EQ(CosPhiDepuisIpIk(*window, 5, 3), 0.3) << "not marine: the table";
+    can().DefVar.IsTypeMarine = true;
+    const double kappa = 1.02 + 0.98 * std::exp(-3 * 0.2);
+    EXPECT_NEAR(CosPhiDepuisIpIk(*window, std::sqrt(2.0) * kappa * 10, 10), std::cos(std::atan(1 / 0.2)), 1e-6);
+    EXPECT_NEAR(CosPhiDepuisIpIk(*window, 10, 10), std::cos(std::atan(1 / 0.9999)), 1e-9) << "κ below 1.02";
+    double r = 1, x = 1;
+    CalculRXDepuisIpIk(10, std::sqrt(2.0) * kappa * 10, 400, r, x);
+    EXPECT_NEAR(r / x, 0.2, 1e-6);
+    EXPECT_NEAR(std::hypot(r, x), 400.0 / 10 / 1000, 1e-9);
+    CalculRXDepuisIpIk(0, 1, 400, r, x);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(x, 0);
+}
+
+TEST_F(Impedances, ResistivityRatioAndUpsLimit)
+{
+    EXPECT_EQ(RapportRhoR2R1(can()), 1);
+    can().DefVar.BCENELEC = false;
+    EXPECT_NEAR(RapportRhoR2R1(can()), 1.6 / 1.28, 1e-6);
+    can().DefVar.R1_PR = 0;
+    EXPECT_EQ(RapportRhoR2R1(can()), 1) << "no ratio without its divisor";
+    EXPECT_EQ(LimiteIccASI(true, 100, 30, 4, 1), 120);
+    EXPECT_EQ(LimiteIccASI(true, 200, 30, 4, 1), 200);
+    EXPECT_EQ(LimiteIccASI(false, 100, 30, 4, 2), 60);
+    EXPECT_EQ(LimiteIccASI(false, 100, 0, 4, 2), 100);
+}
+
+TEST_F(Impedances, EarthNetworkAndConductorFieldsOfTheRecord)
+{
+    rec.DataSais.Longueur = 100;
+    rec.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;
+    rec.ReseauTerre.CPP1 = TElementResTerre{50, 1, 25, 0.0001f};
+    rec.ReseauTerre.CP = TElementResTerre{10, 2, 35, 0.0002f};
+    window->FOptCalc.OptCalcCab.KRho1Te = 1.2f;
+    InitEtatCalculCir(*window, rec);
+    CalculXCir(*window, rec);
+    const double rte = 18.51 / 1000 * 50 / 25 + 18.51 / 1000 * 10 / 2 / 35;
+    EXPECT_NEAR(can().R0TeCir, rte, 1e-6);
+    EXPECT_NEAR(can().R1TeCir, rte * 1.2, 1e-6);
+    EXPECT_NEAR(can().XTeCir, 0.0001 / 1000 * 50 + 0.0002 / 1000 * 10 / 2, 1e-9);
+    EXPECT_NEAR(can().R0Pecir, can().R0Phcir, 1e-9);
+    EXPECT_NEAR(can().R1PhCir / can().R0Phcir, 1.28, 1e-5);
+    rec.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    rec.ReseauTerre.ZteMesure = 2.5f;
+    CalculXCir(*window, rec);
+    EXPECT_FLOAT_EQ(can().R0TeCir, 2.5f) << "a measured network keeps its impedance";
+}
+
+} // namespace
+} // namespace fer::calctest

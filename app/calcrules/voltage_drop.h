@@ -1,0 +1,39 @@
+#pragma once
+// Voltage drops: the standard's limits, the drop at a circuit's origin, the
+// drop along its cable or the busbar trunking it feeds (the exact phasor drop
+// of a series impedance, on the phase-to-neutral voltage Uo with the factor b
+// of the contents), at motor starting, and the circuit's total.
+// Drops in % of the voltage at the origin, voltages in V, currents in A.
+#include <QString>
+
+namespace fer {
+
+class TMDIChild;
+struct TRecCir;
+
+// The standard's limit for a receiver kind (public or private supply); `defaut` without a supply.
+double GetDUMaxOption(const TMDIChild* doc, int typRecepteur, double defaut);
+// Drop along the busbar trunking upstream of the circuit (FRecCan.Amont).
+double CalculDUKana(const TMDIChild& doc);
+// Drop at the circuit's origin; 0 when its drop is not checked.
+double DUAmontCir(const TMDIChild& doc, const TRecCir& rec);
+// The circuit's total drop; writes DeltaUFinLig and DeltaUV (0 without the check).
+double CalculDUCir(TMDIChild& doc, TRecCir& rec, bool flag);
+// Warns when the diversity factor is below the one of a single receiver at the end.
+void VerifDURepartie(TMDIChild& doc, const TRecCir& rec, bool dialog);
+
+// Voltage U of the calculation and the phase-to-neutral voltage Uo of the drops.
+void GetTensionsDU(const TMDIChild& doc, const TRecCir& rec, double& u, double& uo);
+// Distribution factor of receivers spread along the line.
+double CoefRepartitionRecepteurs(const TRecCir& rec);
+// The drop of `n` conductors in parallel of section `s` at current `i` and power factor `cosPhi`.
+double CalculChuteTension(TMDIChild& doc, const TRecCir& rec, int n, bool forcedPE, bool trunking, double& u,
+                          double cosPhi, double i, double s);
+double ChuteTensionConducteurs(TMDIChild& doc, int n, const TRecCir& rec, bool trunking, double& u, double factor,
+                               double cosPhi, double s);
+// The running drop of the circuit, stored into CtrlX2.DUCir.
+double ChuteTensionCir(TMDIChild& doc, int n, TRecCir& rec, double s);
+// The drop at motor starting (receiver kinds 1, 3 and 5), with its warning.
+double ChuteTensionDemarrage(TMDIChild& doc, TRecCir& rec);
+
+} // namespace fer

@@ -1,0 +1,78 @@
+#pragma once
+// The comparison of a project's reference dump (".Ref") with its test dump
+// (".Tst"): the lines are paired by position, the pairs whose values differ
+// (beyond a threshold in percent) become rows of the difference grid, with one
+// title row per record, and the grid is written as the difference file
+// (".Dif"). The grid is kept here, without a window, so that the comparison
+// runs the same from the "Compare" command and from the batch run.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace fer {
+
+class TMDIChild;
+
+// One grid row: number, field name, reference value, test value, greyed
+// mark, section name.
+using TDiffRow = std::array<QString, 6>;
+
+class TFenFerlanComp {
+public:
+    TFenFerlanComp();
+
+    // The threshold in percent (0 to 100).
+    double FSeuilComp = 0;
+    double SeuilComp() const { return FSeuilComp; }
+    void SetSeuilComp(double value);
+    // Options of the comparison: "Light" drops the lines marked "#", "Détails
+    // R et X" keeps the lines marked "*".
+    bool Light = false;
+    bool DetailsRX = false;
+
+    // The reference and test lines, filtered and rewritten by the comparison.
+    QStringList FListV512, FListV513;
+    // The last compared test dump, without folder and extension.
+    QString FFileSourceDiff;
+    // The project whose dumps are compared (its versions head the columns).
+    TMDIChild* CurDoc = nullptr;
+    // The difference grid, row 0 its header.
+    QList<TDiffRow> Rows;
+    int DifferencesCount() const { return m_differences; }
+    // The window's caption and the first panel of its status line.
+    QString Caption;
+    QString Status;
+    // The message box and the replace question (tests replace them).
+    std::function<void(const QString&)> Message;
+    std::function<bool(const QString&)> ConfirmReplace;
+
+    // Loads the pair of a test dump: 2 when both files were read with the same
+    // number of lines and compared, else 0.
+    int OpenTable(const QString& testDump);
+    void FilterLines();
+    void CompareFiles();
+    bool LinesDiffer(int index);
+    // Writes the grid beside `fileName` with the extension ".Dif" (".Dif.CSV"
+    // for a batch name holding "~2" with counted differences); a name without
+    // folder is written in the current folder. With `toPrompt`, an existing
+    // file is replaced only when the user agrees.
+    void SaveToFileDiff(const QString& fileName, bool toPrompt, const QString& fileAffaire);
+    // Compares the pair of a test dump and writes its difference file beside it.
+    void CompareVersions(const QString& testDump);
+
+    // A value for the grid, "." as separator, with the digits its size calls for.
+    static QString FormatSignificant(const QString& text, double x);
+
+private:
+    void initGridHeader();
+    void addDiffRow(int index, bool title);
+
+    int m_differences = 0;
+};
+
+// The program's comparison window (made on first use).
+TFenFerlanComp& FenFerlanComp();
+
+} // namespace fer

@@ -1,0 +1,180 @@
+#include "document/project_repairs.h"
+
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/mdi_child.h"
+#include "document/records/rec_asi.h"
+#include "document/records/rec_kan.h"
+
+#include <cmath>
+
+namespace fer {
+
+namespace {
+
+bool Clamp(float& value, float minimum)
+{
+    if (std::isnan(value) || value < minimum) {
+        value = minimum;
+        return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+bool Upper(WideText<N>& field)
+{
+    const QString text = field.text();
+    const QString upper = text.toUpper();
+    if (upper == text)
+        return false;
+    field.setText(upper);
+    return true;
+}
+
+template <typename R>
+bool ReadAt(TAfrListItems& list, int i, R& rec)
+{
+    rec = R{};
+    const TIdx* item = list.GetIdx(i);
+    return item && list.ReadItem(&rec, item->IdxSeek);
+}
+
+template <typename R>
+void WriteAt(TAfrListItems& list, int i, const R& rec)
+{
+    if (const TIdx* item = list.GetIdx(i))
+        list.WriteItem(&rec, item->IdxSeek, false);
+}
+
+// The index item shows the reference as its record now holds it.
+void UpperItem(TAfrListItems& list, int i)
+{
+    if (TIdx* item = list.GetIdx(i))
+        item->Repere.setText(item->Repere.text().toUpper());
+}
+
+} // namespace
+
+std::function<TDiversityMinimums()>& DiversityMinimums()
+{
+    static std::function<TDiversityMinimums()> provider;
+    return provider;
+}
+
+bool ClampDiversityFactors(TMDIChild& doc)
+{
+    return DiversityMinimums() ? ClampDiversityFactors(doc, DiversityMinimums()()) : false;
+}
+
+bool ClampDiversityFactors(TMDIChild& doc, const TDiversityMinimums& m)
+{
+    bool changed = false;
+    TListCircuits& cirs = doc.Circuits();
+    for (int i = 1; i <= cirs.Count(); ++i) {
+        TRecCir rec{};
+        cirs.GetItems(i, rec);
+        bool c = Clamp(rec.DataSais.kUtil, m.kUtil);
+        c = Clamp(rec.DataSais.KFoison, m.kFoison) || c;
+        c = Clamp(rec.DataSais.KSimult, m.kSimult) || c;
+        if (c) {
+            cirs.SetItems(i, rec);
+            changed = true;
+        }
+    }
+    TListTableaux& boards = doc.Tableaux();
+    for (int i = 1; i <= boards.Count(); ++i) {
+        TRecTab rec{};
+        boards.GetItems(i, rec);
+        if (Clamp(rec.TabData.kFoistT, m.kFoistT)) {
+            boards.SetItems(i, rec);
+            changed = true;
+        }
+    }
+    TListKanaPrefs& kans = doc.KanaPrefs();
+    for (int i = 1; i <= kans.Count(); ++i) {
+        TRecKan rec{};
+        if (ReadAt(kans, i, rec) && Clamp(rec.KanData.KFoistK, m.kFoistK)) {
+            WriteAt(kans, i, rec);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool UpperCaseReferences(TMDIChild& doc)
+{
+    bool changed = false;
+    TListCircuits& cirs = doc.Circuits();
+    for (int i = 1; i <= cirs.Count(); ++i) {
+        TRecCir rec{};
+        cirs.GetItems(i, rec);
+        bool c = Upper(rec.DataSais.RepCir);
+        c = Upper(rec.DataSais.TabAmont) || c;
+        c = Upper(rec.DataSais.JdbAmont) || c;
+        c = Upper(rec.CtrlX2.RepAval) || c;
+        c = Upper(rec.CtrlX2.JdBAval) || c;
+        c = Upper(rec.CtrlX2.RepRecept) || c;
+        c = Upper(rec.DataSais.RepereCable) || c;
+        if (c) {
+            cirs.SetItems(i, rec);
+            UpperItem(cirs, i);
+            changed = true;
+        }
+    }
+    TListTableaux& boards = doc.Tableaux();
+    for (int i = 1; i <= boards.Count(); ++i) {
+        TRecTab rec{};
+        boards.GetItems(i, rec);
+        bool c = Upper(rec.TabData.RepTab);
+        c = Upper(rec.TabData.CircAmontN) || c;
+        c = Upper(rec.TabData.CircAmontS) || c;
+        if (c) {
+            boards.SetItems(i, rec);
+            UpperItem(boards, i);
+            changed = true;
+        }
+    }
+    TListKanaPrefs& kans = doc.KanaPrefs();
+    for (int i = 1; i <= kans.Count(); ++i) {
+        TRecKan rec{};
+        if (!ReadAt(kans, i, rec))
+            continue;
+        bool c = Upper(rec.KanData.RepKan);
+        c = Upper(rec.KanData.CircAmontKan) || c;
+        if (c) {
+            WriteAt(kans, i, rec);
+            UpperItem(kans, i);
+            changed = true;
+        }
+    }
+    TListASI& asis = doc.AsiList();
+    for (int i = 1; i <= asis.Count(); ++i) {
+        TRecASI rec{};
+        if (!ReadAt(asis, i, rec))
+            continue;
+        bool c = Upper(rec.AsiData.RepTab);
+        c = Upper(rec.AsiData.ASI_Repere) || c;
+        if (c) {
+            WriteAt(asis, i, rec);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void RefreshBoardIndexes(TMDIChild& doc)
+{
+    const uint8_t code = doc.FRecCan.DefVar.CODE_NORME;
+    const bool byLetter = code == 'h' || code == 'k' || code == 'n' || code == 'w' || code == 'x' || code == 'y';
+    if (!byLetter && !(code >= 228 && code <= 233))
+        return;
+    TListTableaux& boards = doc.Tableaux();
+    for (int i = 1; i <= boards.Count(); ++i) {
+        TRecTab rec{};
+        boards.GetItems(i, rec);
+        boards.MajIdx(i, boards.GetIdx(i)->IdxSeek, &rec);
+    }
+}
+
+} // namespace fer

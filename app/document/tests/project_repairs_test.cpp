@@ -1,0 +1,122 @@
+// Repairs after reading: diversity factors at their minimum, references in
+// upper case, board index items refreshed for some standards.
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
+#include "document/mdi_child.h"
+#include "document/project_repairs.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "project_file_fixture.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct ProjectRepairs : ::testing::Test {
+    QTemporaryDir dir;
+    QString file;
+    std::unique_ptr<TMDIChild> doc;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
+            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+        });
+        SetUpConfigFolder(dir.filePath("cfg"));
+        file = dir.filePath("Exemple.afr");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), file));
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(file);
+        ASSERT_EQ(doc->Circuits().Count(), 7);
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        DiversityMinimums() = nullptr;
+        platform::DialogTestHook::reset();
+    }
+    TRecCir Cir(int i)
+    {
+        TRecCir r{};
+        doc->Circuits().GetItems(i, r);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectRepairs, FactorsBelowTheirMinimumOrNotANumberTakeIt)
+{
+    TRecCir c = Cir(1);
+    c.DataSais.kUtil = 0.05f;
+    c.DataSais.KFoison = std::numeric_limits<float>::quiet_NaN();
+    c.DataSais.KSimult = 0.9f;
+    doc->Circuits().SetItems(1, c);
+    const TDiversityMinimums m{0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+    EXPECT_TRUE(ClampDiversityFactors(*doc, m));
+    const TRecCir after = Cir(1);
+    EXPECT_FLOAT_EQ(after.DataSais.kUtil, 0.1f);
+    EXPECT_FLOAT_EQ(after.DataSais.KFoison, 0.2f);
+    EXPECT_FLOAT_EQ(after.DataSais.KSimult, 0.9f);
+    TRecTab t{};
+    doc->Tableaux().GetItems(1, t);
+    EXPECT_GE(t.TabData.kFoistT, 0.4f);
+    // Nothing left below: a second pass changes nothing.
+    EXPECT_FALSE(ClampDiversityFactors(*doc, m));
+}
+
+TEST_F(ProjectRepairs, ReferencesInLowerCaseAreStoredInUpperCaseAfterOpening)
+{
+    TRecCir c = Cir(2);
+    const QString rep = c.DataSais.RepCir.text();
+    c.DataSais.RepCir.setText(rep.toLower());
+    c.DataSais.RepereCable.setText("cab-1");
+    doc->Circuits().SetItems(2, c);
+    TRecTab td1{};
+    const int no = doc->Tableaux().NoItem("TD1");
+    doc->Tableaux().GetItems(no, td1);
+    td1.TabData.RepTab.setText("td1");
+    td1.TabData.CircAmontN.setText("c5");
+    doc->Tableaux().SetItems(no, td1);
+    QString same;
+    ASSERT_TRUE(doc->WriteFile(same));
+    doc.reset();
+
+    TMDIChild reopened;
+    reopened.SetFileName(file);
+    const int at = reopened.Circuits().NoItem(rep);
+    ASSERT_GT(at, 0);
+    TRecCir r{};
+    reopened.Circuits().GetItems(at, r);
+    EXPECT_EQ(r.DataSais.RepCir.text(), rep.toUpper());
+    EXPECT_EQ(r.DataSais.RepereCable.text(), "CAB-1");
+    TRecTab t{};
+    reopened.Tableaux().GetItems(reopened.Tableaux().NoItem("TD1"), t);
+    EXPECT_EQ(t.TabData.RepTab.text(), "TD1");
+    EXPECT_EQ(t.TabData.CircAmontN.text(), "C5");
+    EXPECT_FALSE(UpperCaseReferences(reopened));
+}
+
+TEST_F(ProjectRepairs, BoardIndexesFollowTheirRecordsOnlyForTheNamedStandards)
+{
+    for (const uint8_t code : {uint8_t('k'), uint8_t(230), uint8_t(13)}) {
+        TRecTab t{};
+        const int no = doc->Tableaux().NoItem("TD1");
+        doc->Tableaux().GetItems(no, t);
+        t.TabData.CircAmontN.setText("C4");
+        doc->Tableaux().SetItems(no, t);
+        doc->Tableaux().GetIdx(no)->Distrib.AmontN.setText("C5");
+        doc->FRecCan.DefVar.CODE_NORME = code;
+        RefreshBoardIndexes(*doc);
+        EXPECT_EQ(doc->Tableaux().GetIdx(doc->Tableaux().NoItem("TD1"))->Distrib.AmontN.text(),
+                  code == 13 ? "C5" : "C4")
+            << int(code);
+    }
+}

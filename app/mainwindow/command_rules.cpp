@@ -1,0 +1,292 @@
+#include "mainwindow/command_rules.h"
+
+#include <QSet>
+
+namespace fer {
+
+namespace {
+
+using V = TShowVision;
+
+bool in(const QString& name, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (name == QLatin1String(n))
+            return true;
+    return false;
+}
+
+bool sheetOrBoard(V v) { return v == V::tvTableur || v == V::tvUnifTab; }
+
+// Rule S: the supplies.
+std::optional<bool> sources(const QString& name, const TCommandContext& c)
+{
+    const bool menuSources = c.p && c.operational && c.networkGroup;
+    if (!menuSources)
+        return false;
+    if (name == QLatin1String("ActSrcNormale"))
+        return true;
+    if (name == QLatin1String("ActSrcSecours"))
+        return c.noDC;
+    return c.editable && c.hasBackup; // ActSrcRaccordSecours, ActSrcDelSecours
+}
+
+// Rule D and the table's own rules: the distributions.
+std::optional<bool> distributions(const QString& name, const TCommandContext& c)
+{
+    if (!c.p || !c.study || !c.node)
+        return false;
+    if (in(name, {"ActDistTri", "ActDistDel"}))
+        return c.dists;
+    if (in(name, {"ActDistVerrou", "ActDistDeverrouille"}))
+        return c.curDistHasCircuits;
+    if (sheetOrBoard(c.view)) {
+        if (name == QLatin1String("ActDistInfo"))
+            return true;
+        if (name == QLatin1String("ActDistAval"))
+            return c.onScreenKind == 6 || c.onScreenKind == 7 || c.onScreenKind == 9;
+        return c.curDistIsTab && !c.curDistIsTransfo && c.noDC; // ActDistOnduleur
+    }
+    if (c.view == V::tvUnifGen) {
+        if (name == QLatin1String("ActDistInfo"))
+            return c.activeCell == 2;
+        if (name == QLatin1String("ActDistAval"))
+            return c.activeCell == 1 &&
+                   (c.onScreenKind == 6 || c.onScreenKind == 7 || c.onScreenKind == 9 || c.onScreenKind == 10);
+        return c.activeCell == 2 && !c.curDistIsTransfo && c.noDC;
+    }
+    return false;
+}
+
+// Rule E: phase balancing of the current distribution.
+bool balancing(const TCommandContext& c)
+{
+    if (!c.p || !c.study || !c.node)
+        return false;
+    bool on = false;
+    if (sheetOrBoard(c.view))
+        on = true;
+    else if (c.view == V::tvUnifGen)
+        on = c.activeCell == 2;
+    return on && c.noDC;
+}
+
+// Rule N: the previous and next circuits.
+bool neighbour(const QString& name, const TCommandContext& c)
+{
+    if (!c.onScreenRef)
+        return false;
+    if (name == QLatin1String("ActCirSucc"))
+        return c.neighbours > 65535;
+    return (c.neighbours & 0xFFFF) != 0;
+}
+
+// Rule C: the circuits.
+std::optional<bool> circuits(const QString& name, const TCommandContext& c)
+{
+    if (!c.p || !c.study || !c.node)
+        return false;
+    if (!c.curDistFound)
+        return std::nullopt;
+    const bool lockCmd = in(name, {"ActCirVerrouille", "ActCirDeverrouiller"});
+    const bool lockValue = name == QLatin1String("ActCirVerrouille") ? c.lockEnabled : c.unlockEnabled;
+    if (sheetOrBoard(c.view)) {
+        if (name == QLatin1String("ActCirEdit"))
+            return c.newCir && c.circuitSelected;
+        if (in(name, {"ActCirNew", "ActCirInsert"}))
+            return c.newCir;
+        if (name == QLatin1String("ActCirInsertAsso"))
+            return c.newCir && c.view == V::tvUnifTab;
+        if (name == QLatin1String("ActCirTri"))
+            return true;
+        if (name == QLatin1String("ActCirAmont"))
+            return c.fedByCircuit;
+        if (lockCmd) {
+            if (c.view == V::tvTableur && c.pasting)
+                return std::nullopt;
+            return lockValue;
+        }
+        return neighbour(name, c);
+    }
+    if (c.view == V::tvUnifGen) {
+        const bool cirCell = c.activeCell == 1 || c.activeCell == 3;
+        if (name == QLatin1String("ActCirEdit"))
+            return c.newCir && cirCell;
+        if (in(name, {"ActCirNew", "ActCirInsert"}))
+            return c.newCir && (c.activeCell == 2 || c.activeCell == 3 || c.leftCell == 2 || c.leftCell == 3);
+        if (name == QLatin1String("ActCirInsertAsso"))
+            return false;
+        if (name == QLatin1String("ActCirTri"))
+            return cirCell;
+        if (name == QLatin1String("ActCirAmont"))
+            return c.activeCell == 2 && c.fedByCircuit;
+        if (lockCmd)
+            return lockValue;
+        return cirCell && neighbour(name, c);
+    }
+    return false;
+}
+
+bool sheetFind(const TCommandContext& c)
+{
+    if (!c.p)
+        return false;
+    const bool inView = (c.study || c.routesGroup) && c.node && (c.view == V::tvTableur || c.view == V::tvChemins);
+    const bool inInfo = c.infoGroup && (c.infoLibraryNode || c.infoRevisionNode) && !c.findChecked;
+    return inView || inInfo;
+}
+
+} // namespace
+
+const QStringList& RuledCommands()
+{
+    static const QStringList names = {
+        QStringLiteral("ActSrcNormale"),
+        QStringLiteral("ActSrcSecours"),
+        QStringLiteral("ActSrcRaccordSecours"),
+        QStringLiteral("ActSrcDelSecours"),
+        QStringLiteral("ActSrcCur"),
+        QStringLiteral("ActDistInfo"),
+        QStringLiteral("ActDistOnduleur"),
+        QStringLiteral("ActDistAval"),
+        QStringLiteral("ActDistTri"),
+        QStringLiteral("ActDistDel"),
+        QStringLiteral("ActDistVerrou"),
+        QStringLiteral("ActDistDeverrouille"),
+        QStringLiteral("ActDistFind"),
+        QStringLiteral("ActDistCur"),
+        QStringLiteral("ActDistColonne"),
+        QStringLiteral("ActDistEquilibrage"),
+        QStringLiteral("ActCirEdit"),
+        QStringLiteral("ActCirNew"),
+        QStringLiteral("ActCirInsert"),
+        QStringLiteral("ActCirInsertAsso"),
+        QStringLiteral("ActCirTri"),
+        QStringLiteral("ActCirAmont"),
+        QStringLiteral("ActCirPred"),
+        QStringLiteral("ActCirSucc"),
+        QStringLiteral("ActCirVerrouille"),
+        QStringLiteral("ActCirDeverrouiller"),
+        QStringLiteral("ActCirFind"),
+        QStringLiteral("ActCirCalcul"),
+        QStringLiteral("ActCirBlockNew"),
+        QStringLiteral("ActCirBlockIns"),
+        QStringLiteral("ActEditSheetFind"),
+        QStringLiteral("ActEditSheetFindMore"),
+        QStringLiteral("ActOutilVerrouille"),
+        QStringLiteral("ActOutilDeverrouille"),
+        QStringLiteral("ActOutilRenommer"),
+        QStringLiteral("ActOutilSupprimeReperes"),
+        QStringLiteral("ActOutilRevision"),
+        QStringLiteral("ActOutilBilanP"),
+        QStringLiteral("ActEquilGlobale"),
+        QStringLiteral("ActOutilEquilibre"),
+        QStringLiteral("ActMenuLangue"),
+        QStringLiteral("ActFileSave"),
+        QStringLiteral("ActFileSaveAs"),
+        QStringLiteral("ActFileSaveMdl"),
+        QStringLiteral("ActFileDelete"),
+        QStringLiteral("ActFilePreview"),
+        QStringLiteral("ActFilePrint"),
+        QStringLiteral("ActFilePageSetup"),
+        QStringLiteral("ActFileProperties"),
+        QStringLiteral("ActFileExit"),
+        QStringLiteral("ActFileEnvoyer"),
+        QStringLiteral("ActFileArchiver"),
+        QStringLiteral("ActFileeTransmit"),
+        QStringLiteral("ActFirst"),
+        QStringLiteral("ActFileNew1"),
+        QStringLiteral("ActFileNew"),
+        QStringLiteral("ActFileClose"),
+    };
+    return names;
+}
+
+std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c)
+{
+    const bool held = c.printing || c.busy;
+    if (name.startsWith(QLatin1String("ActSrc"))) {
+        if (name == QLatin1String("ActSrcCur"))
+            return c.p && c.hasBackup;
+        if (name == QLatin1String("ActSrcNouvelleAffaireAPartir"))
+            return std::nullopt;
+        if (held)
+            return std::nullopt;
+        return sources(name, c);
+    }
+    if (in(name, {"ActDistInfo", "ActDistAval", "ActDistTri", "ActDistOnduleur", "ActDistDel", "ActDistVerrou",
+                  "ActDistDeverrouille"})) {
+        if (held)
+            return std::nullopt;
+        return distributions(name, c);
+    }
+    if (name == QLatin1String("ActDistFind"))
+        return c.p && c.study;
+    if (in(name, {"ActDistCur", "ActDistColonne"}))
+        return c.p;
+    if (name == QLatin1String("ActDistEquilibrage"))
+        return balancing(c);
+    if (in(name, {"ActCirEdit", "ActCirNew", "ActCirInsert", "ActCirInsertAsso", "ActCirTri", "ActCirAmont",
+                  "ActCirVerrouille", "ActCirDeverrouiller", "ActCirPred", "ActCirSucc"})) {
+        if (held)
+            return std::nullopt;
+        return circuits(name, c);
+    }
+    if (name == QLatin1String("ActCirFind"))
+        return c.p && c.operational && c.study;
+    if (name == QLatin1String("ActCirCalcul")) {
+        if (c.printing)
+            return std::nullopt;
+        return c.p && c.study && c.node && (c.view == V::tvTableur || c.view == V::tvUnifTab || c.view == V::tvUnifGen);
+    }
+    if (name == QLatin1String("ActCirBlockNew"))
+        return c.p && c.blockSelected && (c.view == V::tvTableur || c.view == V::tvUnifTab || c.view == V::tvUnifGen);
+    if (name == QLatin1String("ActCirBlockIns"))
+        return c.p && c.newCir;
+    if (name == QLatin1String("ActEditSheetFind"))
+        return sheetFind(c);
+    if (name == QLatin1String("ActEditSheetFindMore"))
+        return c.p && (c.view == V::tvTableur || c.view == V::tvChemins) && !c.findChecked;
+    if (in(name, {"ActOutilVerrouille", "ActOutilDeverrouille", "ActOutilBilanP"}))
+        return c.p;
+    if (in(name, {"ActOutilRenommer", "ActOutilSupprimeReperes"}))
+        return c.p && c.editable;
+    if (name == QLatin1String("ActOutilRevision"))
+        return c.p && !(c.infoGroup && c.infoRevisionNode);
+    if (in(name, {"ActEquilGlobale", "ActOutilEquilibre"}))
+        return c.p && c.noDC;
+    if (name == QLatin1String("ActMenuLangue"))
+        return c.projectWindows == 0;
+    // The file commands.
+    if (name == QLatin1String("ActFileSave"))
+        return c.p && c.editable && (c.modified || c.isNew);
+    if (in(name, {"ActFileSaveAs", "ActFileSaveMdl", "ActFilePreview", "ActFilePrint", "ActFilePageSetup",
+                  "ActFileEnvoyer", "ActFileArchiver", "ActFileeTransmit", "ActFileClose"}))
+        return c.p;
+    if (name == QLatin1String("ActFileProperties"))
+        return c.p && !(c.infoGroup && c.infoProjectNode);
+    if (in(name, {"ActFileDelete", "ActFileExit", "ActFileNew1", "ActFileNew"}))
+        return true;
+    if (name == QLatin1String("ActFirst"))
+        return false;
+    return std::nullopt;
+}
+
+bool IsSenderAware(const QString& name)
+{
+    return in(name, {"ActSrcNormale",         "ActSrcSecours",     "ActCirFind",      "ActOutilRevision",
+                     "ActDispRapCalcul",      "ActDispGraph",      "ActDispResultat", "ActDispLibrary",
+                     "ActDispCirInspector",   "ActDispOnglets",    "ActDispCellFont", "ActDispHeaderFont",
+                     "ActOutilConstructeurs", "ActOutilOptions",   "ActDispBibAfr",   "ActFileSave",
+                     "ActFileSaveAs",         "ActFileSaveMdl",    "ActFilePreview",  "ActFilePrint",
+                     "ActFilePageSetup",      "ActFileProperties", "ActFileEnvoyer",  "ActFileArchiver",
+                     "ActFileeTransmit",      "ActFileClose"});
+}
+
+bool RunsWithoutProject(const QString& name)
+{
+    return in(name, {"ActCirBlockDel", "ActOutilGrpChps", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
+                     "ActFileOpenMRU", "ActFileDelete", "ActFileExit"});
+}
+
+} // namespace fer

@@ -1,0 +1,430 @@
+// The main window's commands: each action runs through RunCommand, which
+// finds its project window (the sender when it is one and the command takes
+// it, else the active one); the command states are applied in one pass
+// (UpdateMenuItems); the active project window's changes refresh them.
+#include "mainwindow/main_window.h"
+
+#include "document/mdi_child.h"
+#include "helpers/busy_cursor.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/command_rules.h"
+#include "mainwindow/command_state.h"
+#include "mainwindow/document_opening.h"
+#include "mainwindow/folders.h"
+#include "mainwindow/ribbon_layout.h"
+#include "projectwindow/project_window.h"
+#include "boards/list_distributions.h"
+#include "sources/source.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBox>
+#include <QTreeWidget>
+
+namespace fer {
+
+namespace {
+
+TProjectWindow* frameOf(TMDIChild* child)
+{
+    return child ? qobject_cast<TProjectWindow*>(child->parentWidget()) : nullptr;
+}
+
+// Groups of the navigation pane by position.
+enum { kGroupStudy = 0, kGroupInfos = 1, kGroupSynoptic = 2, kGroupRoutes = 3 };
+
+} // namespace
+
+TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
+{
+    TCommandContext c;
+    c.busy = GetBusy();
+    c.printing = InPrinting();
+    c.projectWindows = static_cast<int>(ProjectWindows().size());
+    if (!child)
+        return c;
+    c.p = true;
+    c.operational = child->DocState() == tsOperational;
+    if (TProjectWindow* frame = frameOf(child)) {
+        const int group = frame->NavigationPane() ? frame->NavigationPane()->currentIndex() : -1;
+        c.study = group == kGroupStudy;
+        c.infoGroup = group == kGroupInfos;
+        c.routesGroup = group == kGroupRoutes;
+        c.networkGroup = group == kGroupStudy || group == kGroupSynoptic;
+        c.node = frame->DistributionTree() && frame->DistributionTree()->currentItem() != nullptr;
+    }
+    c.editable = !child->ModifInterdite();
+    c.dists = child->Tableaux().Count() + child->KanaPrefs().Count() > 1;
+    c.noDC = child->FNormale && child->FNormale->FData.NatSource != 8;
+    c.hasBackup = child->SecoursExiste();
+    c.view = child->ShowGrid();
+    c.modified = child->AffModified();
+    c.isNew = child->FVersInitiale == tv_NewDoc;
+    c.curDistFound = !child->FCurDistrib.FName.isEmpty() && child->CurTabIdx().IdxDist > 0;
+    c.curDistIsTab = child->CurTabIdx().TypeDist == 26;
+    c.curDistIsTransfo = child->CurTabIdx().TypeDist == 28;
+    c.curDistHasCircuits = child->CirDistrib().size() > 1;
+    // Circuits may be created in the current distribution of an editable project.
+    c.newCir = c.editable && c.curDistFound;
+    const TRecCir cir = child->CurrentCir();
+    c.onScreenKind = cir.DataSais.TypRecepteur;
+    c.onScreenRef = !cir.DataSais.RepCir.text().isEmpty();
+    if (QAction* find = Command(QStringLiteral("ActCirFind")))
+        c.findChecked = find->isChecked();
+    // What the work views know (selections, active cells, locks) they add themselves.
+    if (ViewCommandState)
+        ViewCommandState(*child, c);
+    return c;
+}
+
+TMDIChild* TMainFerlan5::CommandTarget(const QString& name, QObject* sender) const
+{
+    if (IsSenderAware(name))
+        if (auto* child = qobject_cast<TMDIChild*>(sender))
+            return child;
+    return ActiveChild();
+}
+
+void TMainFerlan5::RunCommand(const QString& name, QObject* sender)
+{
+    TMDIChild* target = CommandTarget(name, sender);
+    if (!target && !RunsWithoutProject(name))
+        return;
+    const auto own = m_commandHandlers.constFind(name);
+    try {
+        if (own != m_commandHandlers.cend())
+            own.value()(target);
+        else if (target && ProjectCommandHooks.contains(name))
+            ProjectCommandHooks.value(name)(*target);
+    } catch (const EFerFileSilence&) {
+    } catch (const EFerFileExit&) {
+    } catch (const EFerError& e) {
+        ShowMessageEx(e.message(), this);
+    } catch (const std::exception& e) {
+        // Nothing crosses the event loop.
+        ShowMessageEx(QString::fromUtf8(e.what()), this);
+    }
+    FCurUnifGenBaseUGenItemIndex = -1;
+    UpdateMenuItems();
+}
+
+void TMainFerlan5::wireCommands()
+{
+    const auto on = [this](const char* name, std::function<void(TMDIChild*)> handler) {
+        m_commandHandlers.insert(QString::fromLatin1(name), std::move(handler));
+    };
+    on("ActFileNew1", [this](TMDIChild*) { ActFileNew1Execute(); });
+    on("ActFileNew", [this](TMDIChild*) { ActFileNewExecute(); });
+    on("ActFileOpen", [this](TMDIChild*) { ActFileOpenExecute(); });
+    on("ActFileSave", [this](TMDIChild* c) { ActFileSaveExecute(*c); });
+    on("ActFileSaveAs", [this](TMDIChild* c) { ActFileSaveAsExecute(*c); });
+    on("ActFileSaveMdl", [this](TMDIChild* c) { ActFileSaveAsExecute(*c, true); });
+    on("ActFileClose", [this](TMDIChild* c) {
+        if (QMdiSubWindow* sub = SubWindowOf(c))
+            sub->close();
+    });
+    on("ActFileExit", [this](TMDIChild*) { close(); });
+    on("ActFileDelete", [this](TMDIChild*) { ActFileDeleteExecute(); });
+    on("ActFileEnvoyer", [this](TMDIChild* c) { SendByMail(*c); });
+    on("ActFileeTransmit", [this](TMDIChild* c) { SendByMail(*c); });
+    on("ActFirst", [](TMDIChild*) {});
+    on("ActCirCalcul", [this](TMDIChild* c) {
+        if (GetIsDlgEnCours() || ProjectWindows().isEmpty())
+            return;
+        if (ProjectCommandHooks.contains(QStringLiteral("ActCirCalcul")))
+            ProjectCommandHooks.value(QStringLiteral("ActCirCalcul"))(*c);
+    });
+    on("ActWindowCascade", [this](TMDIChild*) { m_mdi->cascadeSubWindows(); });
+    on("ActWindowTileHorizontal", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
+    on("ActWindowTileVertical", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
+    on("ActWindowArrangeAll", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
+
+    for (auto it = m_surfaces.actions.cbegin(); it != m_surfaces.actions.cend(); ++it) {
+        const QString name = it.key();
+        connect(it.value(), &QAction::triggered, this, [this, name] { RunCommand(name, nullptr); });
+    }
+    if (m_surfaces.curSrc)
+        connect(m_surfaces.curSrc, &QComboBox::currentIndexChanged, this, [this](int) {
+            if (!m_activatingForm && !m_inUpdateMenu)
+                RunCommand(QStringLiteral("ActSrcCur"), nullptr);
+        });
+    if (m_surfaces.curDist)
+        connect(m_surfaces.curDist, &QComboBox::activated, this, [this](int) {
+            if (!m_activatingForm && !m_inUpdateMenu)
+                RunCommand(QStringLiteral("ActDistCur"), nullptr);
+        });
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { ActiveFormChange(nullptr); });
+}
+
+void TMainFerlan5::ScheduleCommandUpdate()
+{
+    if (m_updateScheduled)
+        return;
+    m_updateScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_updateScheduled = false;
+        UpdateMenuItems();
+    });
+}
+
+void TMainFerlan5::UpdateMenuItems()
+{
+    if (!FerlanInitialized || InPrinting() || GetBusy() || m_appClosing || GetIsDlgEnCours())
+        return;
+    m_inUpdateMenu = true;
+    TMDIChild* child = ActiveChild();
+    const TCommandContext c = CommandContext(child);
+    ApplyCommandStates(c);
+    // The selectors follow the active project.
+    QAction* curSrc = Command(QStringLiteral("ActSrcCur"));
+    if (m_surfaces.curSrc && curSrc && !curSrc->isEnabled())
+        m_surfaces.curSrc->setCurrentIndex(0);
+    QAction* curDist = Command(QStringLiteral("ActDistCur"));
+    if (m_surfaces.curDist && curDist) {
+        if (!curDist->isEnabled())
+            m_surfaces.curDist->clear();
+        else if (child && child->DocState() != tsInitialize && !child->FCurDistrib.FName.isEmpty() &&
+                 m_surfaces.curDist->currentText() != child->FCurDistrib.FName)
+            m_surfaces.curDist->setEditText(child->FCurDistrib.FName);
+    }
+    // The menu groups.
+    UpdateMainMenus();
+    updateFrameTitle();
+    m_inUpdateMenu = false;
+}
+
+void TMainFerlan5::ApplyCommandStates(const TCommandContext& c)
+{
+    for (const QString& name : RuledCommands()) {
+        QAction* a = m_surfaces.actions.value(name);
+        if (!a)
+            continue;
+        if (const std::optional<bool> enabled = CommandEnabled(name, c))
+            a->setEnabled(*enabled);
+    }
+}
+
+void TMainFerlan5::ActiveFormChange(QObject* sender)
+{
+    if (m_appClosing)
+        return;
+    auto* given = qobject_cast<TMDIChild*>(sender);
+    TMDIChild* now = given ? given : ActiveChild();
+    const bool changed = now != m_lastActiveChild;
+    if (GetBusy() && changed && m_lastActiveChild && ProjectWindows().contains(m_lastActiveChild)) {
+        // Busy: the previous project window stays in front.
+        if (QMdiSubWindow* sub = SubWindowOf(m_lastActiveChild)) {
+            m_activatingForm = true;
+            m_mdi->setActiveSubWindow(sub);
+            m_activatingForm = false;
+        }
+        return;
+    }
+    if (!now)
+        m_lastActiveChild = nullptr;
+    else if (changed) {
+        m_lastActiveChild = now;
+        const QString file = now->FileName();
+        const QString folder =
+            now->FTypDoc == Doc_Afr && !file.isEmpty() ? QFileInfo(file).absolutePath() : Folders().RepAFR();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            QDir::setCurrent(folder);
+    }
+    if (changed || (now && now == ActiveChild())) {
+        UpdateMenuItems();
+        FCurUnifGenBaseUGenItemIndex = -1;
+    }
+    updateFrameTitle();
+}
+
+void TMainFerlan5::updateFrameTitle()
+{
+    const QMdiSubWindow* sub = m_mdi ? m_mdi->activeSubWindow() : nullptr;
+    const QString title = QString::fromUtf8(kMainWindowTitle);
+    if (sub && sub->isMaximized() && !sub->windowTitle().isEmpty())
+        setWindowTitle(QStringLiteral("%1 - [%2]").arg(title, sub->windowTitle()));
+    else
+        setWindowTitle(title);
+}
+
+// ---- saving ----
+
+bool TMainFerlan5::NeedsSaveAs(const TMDIChild& child)
+{
+    const QString name = child.FileName();
+    return child.FVersInitiale == tv_NewDoc || child.FVersInitiale == tv_CorruptFile || child.FTypDoc == Doc_Archive ||
+           child.FVersInitiale != tv_Ferlan5 || name.endsWith(QLatin1String(".tmp"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".~afr"), Qt::CaseInsensitive);
+}
+
+bool TMainFerlan5::ActFileSaveExecute(TMDIChild& child)
+{
+    BeginBusyCursor();
+    bool saved = false;
+    try {
+        m_oldFileName.clear();
+        if (child.FTypDoc == Doc_Archive) {
+            m_oldFileName = child.FileName();
+            child.ForceFileName(QDir(QFileInfo(child.FileName()).absolutePath())
+                                    .filePath(QStringLiteral("Document%1").arg(FCountNewDoc)));
+        }
+        if (NeedsSaveAs(child)) {
+            saved = ActFileSaveAsExecute(child);
+        } else {
+            QString name;
+            saved = child.WriteFile(name);
+        }
+    } catch (const EFerError& e) {
+        ShowMessageEx(e.message(), this);
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()), this);
+    }
+    while (GetBusy())
+        SetBusy(false);
+    FCurUnifGenBaseUGenItemIndex = -1;
+    EndBusyCursor();
+    UpdateMenuItems();
+    return saved;
+}
+
+QString TMainFerlan5::ProposedSaveName(const TMDIChild& child) const
+{
+    QString proposed = QFileInfo(child.FileName()).fileName();
+    const QString title = child.FInfos.Affaire.text();
+    if (!title.isEmpty() && proposed.startsWith(QLatin1String("Document"))) {
+        proposed = title;
+        for (const QChar bad : QStringLiteral("\\/:*?\"<>|"))
+            proposed.replace(bad, QLatin1Char('-'));
+    }
+    return proposed;
+}
+
+bool TMainFerlan5::ActFileSaveAsExecute(TMDIChild& child, bool asModel)
+{
+    const bool mayReplace = child.FVersInitiale == tv_NewDoc || child.FVersInitiale == tv_Ferlan5;
+    QString folder = m_useRepAfr ? Folders().RepAFR() : QDir::currentPath();
+    if (asModel)
+        folder = QDir::cleanPath(Folders().GetRepCFG() + QStringLiteral("../Template"));
+    QString proposed =
+        asModel ? QFileInfo(child.FileName()).completeBaseName() + QStringLiteral(".mdl") : ProposedSaveName(child);
+    QString chosen;
+    bool accepted = false;
+    if (ChooseSaveName) {
+        accepted = ChooseSaveName(chosen, QDir(folder).filePath(proposed), mayReplace);
+    } else {
+        QFileDialog dialog(this, QString(), QDir(folder).filePath(proposed),
+                           QStringLiteral("Fichiers Pravelo (*.afr);;Modèles Pravelo (*.mdl)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("afr"));
+        if (!mayReplace)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (asModel || child.FTypDoc == Doc_Mdl)
+            dialog.selectNameFilter(QStringLiteral("Modèles Pravelo (*.mdl)"));
+        accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        if (accepted)
+            chosen = dialog.selectedFiles().constFirst();
+    }
+    if (!accepted) {
+        if (!m_oldFileName.isEmpty())
+            child.ForceFileName(m_oldFileName);
+        return false;
+    }
+    try {
+        if (!asModel && !NeedsSaveAs(child) && SameFileName(chosen, child.FileName())) {
+            QString none;
+            return child.WriteFile(none);
+        }
+        const QString ext = QFileInfo(chosen).suffix().toLower();
+        if (ext != QLatin1String("afr") && ext != QLatin1String("mdl"))
+            chosen += QStringLiteral(".afr");
+        child.FTypDoc = chosen.endsWith(QLatin1String(".mdl"), Qt::CaseInsensitive) ? Doc_Mdl : Doc_Afr;
+        // A recovered or converted project never replaces a file.
+        if (!mayReplace && QFileInfo::exists(chosen))
+            throw EFerError(QStringLiteral("Impossible d'enregistrer le fichier \r%1\r\rUn fichier d'affaire récupéré "
+                                           "ne peut remplacer un fichier existant.\rChangez le nom du fichier ou le "
+                                           "dossier de destination.")
+                                .arg(chosen));
+        if (QFileInfo::exists(chosen) && !QFileInfo(chosen).isWritable())
+            throw EFerError(QStringLiteral("Impossible d'enregistrer le fichier \r%1\r\rLe fichier d'affaire "
+                                           "sélectionné est en cours d'utilisation.\rChangez le nom du fichier ou le "
+                                           "dossier de destination.")
+                                .arg(chosen));
+        m_openAfterFromSaveAs = true;
+        QString target = chosen;
+        const bool written = child.WriteFile(target);
+        m_openAfterFromSaveAs = false;
+        if (written && child.FTypDoc != Doc_Mdl)
+            AddRecentFile(child.FileName().isEmpty() ? target : child.FileName());
+        if (QMdiSubWindow* sub = SubWindowOf(&child)) {
+            sub->setWindowTitle(child.windowTitle());
+            if (TProjectWindow* frame = frameOf(&child))
+                frame->setWindowTitle(child.windowTitle());
+        }
+        FCurUnifGenBaseUGenItemIndex = -1;
+        return written;
+    } catch (const std::exception& e) {
+        m_openAfterFromSaveAs = false;
+        const auto* fer = dynamic_cast<const EFerError*>(&e);
+        ShowMessageEx(fer ? fer->message() : QString::fromUtf8(e.what()), this);
+        return false;
+    }
+}
+
+void TMainFerlan5::ActFileDeleteExecute()
+{
+    QString name;
+    if (ChooseFileToDelete)
+        name = ChooseFileToDelete();
+    else
+        name = QFileDialog::getOpenFileName(this, QString(), QDir::currentPath(), kOpenCommandFilter);
+    if (name.isEmpty())
+        return;
+    if (MessageDlgEx(QStringLiteral("Suppimer l'affaire :\r%1").arg(name), mtConfirmation, mbYes | mbNo, 0, this) !=
+        mrYes)
+        return;
+    if (!name.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive))
+        return;
+    // An open project is not deleted under its window.
+    for (TMDIChild* child : ProjectWindows())
+        if (SameFileName(child->FileName(), name)) {
+            ShowMessageEx(QStringLiteral("Le fichier %1 est déjà ouvert").arg(name), this);
+            return;
+        }
+    if (!QFile::remove(name))
+        return;
+    const QFileInfo info(name);
+    for (const char* ext : {".sty", ".rap", ".vue", ".bib", ".cfg", ".dev", ".mdb"})
+        QFile::remove(QDir(info.absolutePath()).filePath(info.completeBaseName() + QLatin1String(ext)));
+}
+
+void TMainFerlan5::SendByMail(TMDIChild& child)
+{
+    const QString mailer = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (mailer.isEmpty()) {
+        ShowMessageEx(QStringLiteral("Aucun client de messagerie n'est disponible pour envoyer l'affaire."), this);
+        return;
+    }
+    // The project file itself is attached (the mail client copies it).
+    const QString file = child.FileName();
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        ShowMessageEx(QStringLiteral("Enregistrez l'affaire avant de l'envoyer."), this);
+        return;
+    }
+    QProcess::startDetached(mailer, {QStringLiteral("--attach"), file});
+}
+
+} // namespace fer

@@ -1,0 +1,104 @@
+// The main window's "Compare" command: the active project's test dump beside
+// its file, compared with its reference dump in the comparison window; and
+// the commands the batch comparison run drives.
+#include "compare/dump_comparison.h"
+#include "compare/export_rec.h"
+#include "document/mdi_child.h"
+#include "mainwindow/batch_compare.h"
+#include "mainwindow/main_window.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace fer {
+
+namespace {
+QString projectFileOf(const TMDIChild* child)
+{
+    if (!child)
+        return {};
+    if (!child->FileName().isEmpty())
+        return child->FileName();
+    return child->windowFilePath().isEmpty() ? child->TmpFileName() : child->windowFilePath();
+}
+
+QString testDumpOf(const QString& projectFile)
+{
+    const QFileInfo fi(projectFile);
+    return fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".Tst");
+}
+} // namespace
+
+void TMainFerlan5::installCompareCommand()
+{
+    QAction*& compare = m_surfaces.actions[QStringLiteral("ActCompare")];
+    if (!compare) {
+        compare = new QAction(QStringLiteral("Compare"), this);
+        compare->setObjectName(QStringLiteral("ActCompare"));
+    }
+    connect(compare, &QAction::triggered, this, [this] { ActCompareExecute(); });
+    // The comparison window follows the dumps the command writes.
+    CompareWindowHooks().show = [this](QObject*) {
+        TMDIChild* child = ActiveChild();
+        if (!child)
+            return;
+        TFenFerlanComp& window = FenFerlanComp();
+        window.CurDoc = child;
+        m_compareVisible = true;
+        window.CompareVersions(testDumpOf(projectFileOf(child)));
+    };
+    CompareWindowHooks().visible = [this] { return m_compareVisible; };
+    ActCompareUpdate();
+}
+
+void TMainFerlan5::uninstallCompareCommand()
+{
+    CompareWindowHooks() = {};
+    if (FenFerlanComp().CurDoc && FenFerlanComp().CurDoc == ActiveChild())
+        FenFerlanComp().CurDoc = nullptr;
+}
+
+void TMainFerlan5::ActCompareExecute()
+{
+    TMDIChild* child = ActiveChild();
+    if (!child)
+        return;
+    ExportRecords(this, projectFileOf(child), false, child, true);
+}
+
+void TMainFerlan5::ActCompareUpdate()
+{
+    if (QAction* compare = m_surfaces.action(QStringLiteral("ActCompare")))
+        compare->setEnabled(ActiveChild() != nullptr);
+}
+
+TBatchCommands TMainFerlan5::BatchCommands()
+{
+    TBatchCommands c;
+    c.activeProjectFile = [this] { return projectFileOf(ActiveChild()); };
+    c.enableSaveHistory = [this] {
+        if (TMDIChild* child = ActiveChild()) {
+            TPreferencesAfr prefs = child->FOptGen;
+            prefs.OptEnregAfr.SaveHistoryActive = true;
+            child->SetOptGen(prefs);
+        }
+    };
+    c.compare = [this] { ActCompareExecute(); };
+    c.setThreshold = [](double percent) { FenFerlanComp().SetSeuilComp(percent); };
+    c.writeDifferences = [](const QString& differencesFile, const QString& projectFile) {
+        FenFerlanComp().SaveToFileDiff(differencesFile, false, projectFile);
+    };
+    c.closeComparison = [this] {
+        m_compareVisible = false;
+        FenFerlanComp().CurDoc = nullptr;
+    };
+    c.setReadOnly = [this] {
+        if (TMDIChild* child = ActiveChild())
+            child->FLectureSeule = true;
+    };
+    c.quit = [this] { QTimer::singleShot(0, this, &QWidget::close); };
+    return c;
+}
+
+} // namespace fer

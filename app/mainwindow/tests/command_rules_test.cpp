@@ -1,0 +1,170 @@
+// The enabling rules of the project commands over the active project's state.
+#include "mainwindow/command_rules.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace fer;
+using V = TShowVision;
+
+namespace {
+
+// A project shown in its study group on the sheet view, a node selected,
+// editable, circuits allowed, several distributions, an AC supply.
+TCommandContext Study(V view = V::tvTableur)
+{
+    TCommandContext c;
+    c.projectWindows = 1;
+    c.p = c.operational = c.networkGroup = c.study = c.node = true;
+    c.editable = c.newCir = c.dists = c.noDC = true;
+    c.curDistFound = c.curDistIsTab = c.curDistHasCircuits = true;
+    c.view = view;
+    return c;
+}
+
+enum class Want { On, Off, Keep };
+
+struct RuleCase {
+    const char* label;
+    const char* command;
+    std::function<TCommandContext()> context;
+    Want want;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.label; }
+
+class CommandRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(CommandRules, StateOfTheCommand)
+{
+    const RuleCase& c = GetParam();
+    const std::optional<bool> state = CommandEnabled(QString::fromLatin1(c.command), c.context());
+    switch (c.want) {
+    case Want::On: EXPECT_EQ(state, std::optional<bool>(true)); break;
+    case Want::Off: EXPECT_EQ(state, std::optional<bool>(false)); break;
+    case Want::Keep: EXPECT_FALSE(state.has_value()); break;
+    }
+}
+
+TCommandContext with(TCommandContext c, const std::function<void(TCommandContext&)>& change)
+{
+    change(c);
+    return c;
+}
+
+const RuleCase kCases[] = {
+    // No project window: the project commands are off, the others stay usable.
+    {"NoProjectSrcNormale", "ActSrcNormale", [] { return TCommandContext{}; }, Want::Off},
+    {"NoProjectCirNew", "ActCirNew", [] { return TCommandContext{}; }, Want::Off},
+    {"NoProjectDistDel", "ActDistDel", [] { return TCommandContext{}; }, Want::Off},
+    {"NoProjectSaveAs", "ActFileSaveAs", [] { return TCommandContext{}; }, Want::Off},
+    {"NoProjectNew", "ActFileNew1", [] { return TCommandContext{}; }, Want::On},
+    {"NoProjectLanguage", "ActMenuLangue", [] { return TCommandContext{}; }, Want::On},
+    {"ProjectLanguage", "ActMenuLangue", [] { return Study(); }, Want::Off},
+    // P, Study, Node.
+    {"StudySrcNormale", "ActSrcNormale", [] { return Study(); }, Want::On},
+    {"NotOperationalSrcNormale", "ActSrcNormale", [] { return with(Study(), [](auto& c) { c.operational = false; }); },
+     Want::Off},
+    {"InfoGroupCirFind", "ActCirFind", [] { return with(Study(), [](auto& c) { c.study = false; }); }, Want::Off},
+    {"StudyCirFind", "ActCirFind", [] { return Study(); }, Want::On},
+    {"NoNodeDistInfo", "ActDistInfo", [] { return with(Study(), [](auto& c) { c.node = false; }); }, Want::Off},
+    {"NoNodeCalcul", "ActCirCalcul", [] { return with(Study(), [](auto& c) { c.node = false; }); }, Want::Off},
+    {"SheetCalcul", "ActCirCalcul", [] { return Study(); }, Want::On},
+    {"RoutesViewCalcul", "ActCirCalcul", [] { return Study(V::tvChemins); }, Want::Off},
+    // Editable.
+    {"ReadOnlyRenommer", "ActOutilRenommer", [] { return with(Study(), [](auto& c) { c.editable = false; }); },
+     Want::Off},
+    {"ReadOnlyRaccordSecours", "ActSrcRaccordSecours",
+     [] { return with(Study(), [](auto& c) { c.editable = false, c.hasBackup = true; }); }, Want::Off},
+    {"BackupRaccordSecours", "ActSrcRaccordSecours", [] { return with(Study(), [](auto& c) { c.hasBackup = true; }); },
+     Want::On},
+    {"NoBackupDelSecours", "ActSrcDelSecours", [] { return Study(); }, Want::Off},
+    {"ReadOnlySave", "ActFileSave",
+     [] { return with(Study(), [](auto& c) { c.editable = false, c.modified = true; }); }, Want::Off},
+    {"ModifiedSave", "ActFileSave", [] { return with(Study(), [](auto& c) { c.modified = true; }); }, Want::On},
+    {"NewSave", "ActFileSave", [] { return with(Study(), [](auto& c) { c.isNew = true; }); }, Want::On},
+    {"UnchangedSave", "ActFileSave", [] { return Study(); }, Want::Off},
+    // NewCir.
+    {"NewCirAllowed", "ActCirNew", [] { return Study(); }, Want::On},
+    {"NewCirRefused", "ActCirInsert", [] { return with(Study(), [](auto& c) { c.newCir = false; }); }, Want::Off},
+    {"BlockInsNoNewCir", "ActCirBlockIns", [] { return with(Study(), [](auto& c) { c.newCir = false; }); }, Want::Off},
+    {"AssoOnSheet", "ActCirInsertAsso", [] { return Study(); }, Want::Off},
+    {"AssoOnBoardDiagram", "ActCirInsertAsso", [] { return Study(V::tvUnifTab); }, Want::On},
+    {"EditWithoutSelection", "ActCirEdit", [] { return Study(); }, Want::Off},
+    {"EditWithSelection", "ActCirEdit", [] { return with(Study(), [](auto& c) { c.circuitSelected = true; }); },
+     Want::On},
+    {"NoCurrentDistributionKeeps", "ActCirNew", [] { return with(Study(), [](auto& c) { c.curDistFound = false; }); },
+     Want::Keep},
+    // Dists.
+    {"OneDistributionDel", "ActDistDel", [] { return with(Study(), [](auto& c) { c.dists = false; }); }, Want::Off},
+    {"SeveralDistributionsTri", "ActDistTri", [] { return Study(); }, Want::On},
+    {"EmptyDistributionLock", "ActDistVerrou",
+     [] { return with(Study(), [](auto& c) { c.curDistHasCircuits = false; }); }, Want::Off},
+    // NoDC.
+    {"BatterySecours", "ActSrcSecours", [] { return with(Study(), [](auto& c) { c.noDC = false; }); }, Want::Off},
+    {"BatteryOnduleur", "ActDistOnduleur", [] { return with(Study(), [](auto& c) { c.noDC = false; }); }, Want::Off},
+    {"BatteryEquilibrage", "ActDistEquilibrage", [] { return with(Study(), [](auto& c) { c.noDC = false; }); },
+     Want::Off},
+    {"BatteryEquilGlobale", "ActEquilGlobale", [] { return with(Study(), [](auto& c) { c.noDC = false; }); },
+     Want::Off},
+    {"AcOnduleur", "ActDistOnduleur", [] { return Study(); }, Want::On},
+    {"TransformerOnduleur", "ActDistOnduleur",
+     [] { return with(Study(), [](auto& c) { c.curDistIsTab = false, c.curDistIsTransfo = true; }); }, Want::Off},
+    // Views.
+    {"GeneralDistCellInfo", "ActDistInfo", [] { return with(Study(V::tvUnifGen), [](auto& c) { c.activeCell = 2; }); },
+     Want::On},
+    {"GeneralCircuitCellInfo", "ActDistInfo",
+     [] { return with(Study(V::tvUnifGen), [](auto& c) { c.activeCell = 1; }); }, Want::Off},
+    {"GeneralAmontFedBySupply", "ActCirAmont",
+     [] { return with(Study(V::tvUnifGen), [](auto& c) { c.activeCell = 2; }); }, Want::Off},
+    {"GeneralAmontFedByCircuit", "ActCirAmont",
+     [] { return with(Study(V::tvUnifGen), [](auto& c) { c.activeCell = 2, c.fedByCircuit = true; }); }, Want::On},
+    {"GeneralAmontCircuitCell", "ActCirAmont",
+     [] { return with(Study(V::tvUnifGen), [](auto& c) { c.activeCell = 1, c.fedByCircuit = true; }); }, Want::Off},
+    {"AvalOnBoardCircuit", "ActDistAval", [] { return with(Study(), [](auto& c) { c.onScreenKind = 6; }); }, Want::On},
+    {"AvalOnMotor", "ActDistAval", [] { return with(Study(), [](auto& c) { c.onScreenKind = 2; }); }, Want::Off},
+    {"EnclosureViewDistInfo", "ActDistInfo", [] { return Study(V::tvArmoire); }, Want::Off},
+    {"NextWithHighWord", "ActCirSucc",
+     [] { return with(Study(), [](auto& c) { c.onScreenRef = true, c.neighbours = 0x10000; }); }, Want::On},
+    {"NextWithLowWordOnly", "ActCirSucc",
+     [] { return with(Study(), [](auto& c) { c.onScreenRef = true, c.neighbours = 0xFFFF; }); }, Want::Off},
+    {"PreviousWithLowWord", "ActCirPred",
+     [] { return with(Study(), [](auto& c) { c.onScreenRef = true, c.neighbours = 1; }); }, Want::On},
+    {"PreviousWithoutReference", "ActCirPred", [] { return with(Study(), [](auto& c) { c.neighbours = 1; }); },
+     Want::Off},
+    {"SheetFindInfoLibrary", "ActEditSheetFind",
+     [] { return with(Study(), [](auto& c) { c.study = false, c.infoGroup = true, c.infoLibraryNode = true; }); },
+     Want::On},
+    {"SheetFindInfoLibraryWhileSearching", "ActEditSheetFind",
+     [] {
+         return with(Study(), [](auto& c) {
+             c.study = false, c.infoGroup = true, c.infoLibraryNode = true, c.findChecked = true;
+         });
+     },
+     Want::Off},
+    // Busy or printing: sources, distributions and circuits keep their states.
+    {"BusyKeepsSources", "ActSrcNormale", [] { return with(Study(), [](auto& c) { c.busy = true; }); }, Want::Keep},
+    {"PrintingKeepsDistributions", "ActDistDel", [] { return with(Study(), [](auto& c) { c.printing = true; }); },
+     Want::Keep},
+    {"BusyKeepsCircuits", "ActCirNew", [] { return with(Study(), [](auto& c) { c.busy = true; }); }, Want::Keep},
+    {"PrintingKeepsCalcul", "ActCirCalcul", [] { return with(Study(), [](auto& c) { c.printing = true; }); },
+     Want::Keep},
+    {"BusyStillRulesSaveAs", "ActFileSaveAs", [] { return with(Study(), [](auto& c) { c.busy = true; }); }, Want::On},
+    {"FirstFolioNever", "ActFirst", [] { return Study(); }, Want::Off},
+    {"UnknownCommandKeeps", "ActHelpAbout", [] { return Study(); }, Want::Keep},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandRules, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<RuleCase>& i) { return std::string(i.param.label); });
+
+TEST(CommandRouting, SenderAwareAndProjectlessCommands)
+{
+    EXPECT_TRUE(IsSenderAware(QStringLiteral("ActSrcNormale")));
+    EXPECT_TRUE(IsSenderAware(QStringLiteral("ActOutilRevision")));
+    EXPECT_FALSE(IsSenderAware(QStringLiteral("ActDistInfo")));
+    EXPECT_TRUE(RunsWithoutProject(QStringLiteral("ActCirBlockDel")));
+    EXPECT_FALSE(RunsWithoutProject(QStringLiteral("ActDistArcFlash")));
+    EXPECT_FALSE(RunsWithoutProject(QStringLiteral("ActCirNew")));
+}
+
+} // namespace

@@ -1,0 +1,338 @@
+// The main window's project windows: opening (six at most, already open,
+// names, drops, queued requests), command routing, saving and closing.
+#include "document/mdi_child.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/document_opening.h"
+#include "mainwindow/main_window.h"
+#include "project_file_fixture.h"
+#include "startup_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QUrl>
+
+using namespace fer;
+
+namespace {
+
+class Documents : public fer::test_support::StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        SaveLocaleOverride(QStringLiteral("FRA"));
+        InitStartupConfig();
+        fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
+        // The shipped standards file, so that the sample's standard is known.
+        QFile::remove(install + QStringLiteral("Config/Normes.nrm"));
+        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
+                    install + QStringLiteral("Config/Normes.nrm"));
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
+        });
+        projects = root + QStringLiteral("/projets/");
+        QDir().mkpath(projects);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        StartupFixture::TearDown();
+    }
+    TMainFerlan5& shown()
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        QCoreApplication::processEvents();
+        return *window;
+    }
+    QString sample(const QString& name)
+    {
+        const QString path = projects + name;
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), path));
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        return path;
+    }
+    bool shownText(const QString& part) const
+    {
+        for (const QString& d : dialogs)
+            if (d.contains(part))
+                return true;
+        return false;
+    }
+    QString projects;
+    int answer = mrOk;
+    std::unique_ptr<TMainFerlan5> window;
+};
+
+TEST_F(Documents, ADropOfTwoFilesOnTheFrameOpensBoth)
+{
+    TMainFerlan5& w = shown();
+    auto* data = new QMimeData;
+    data->setUrls(
+        {QUrl::fromLocalFile(sample(QStringLiteral("a.afr"))), QUrl::fromLocalFile(sample(QStringLiteral("b.afr")))});
+    // A drop follows the drag's entry, which chooses its target.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    ASSERT_TRUE(w.FerlanInitialized);
+    ASSERT_FALSE(w.GetBusy());
+    ASSERT_TRUE(w.isEnabled());
+    ASSERT_TRUE(w.acceptDrops());
+    QApplication::sendEvent(&w, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.ProjectWindows().size(), 2);
+    EXPECT_TRUE(SameFileName(w.ProjectWindows()[0]->FileName(), projects + QStringLiteral("a.afr")));
+    EXPECT_TRUE(SameFileName(w.ProjectWindows()[1]->FileName(), projects + QStringLiteral("b.afr")));
+    EXPECT_FALSE(shownText(QStringLiteral("Impossible d'ouvrir"))) << dialogs.join(QLatin1Char('|')).toStdString();
+    delete data;
+}
+
+TEST_F(Documents, SevenOpeningsGiveSixWindowsAndTheLimitMessage)
+{
+    TMainFerlan5& w = shown();
+    for (int i = 1; i <= 7; ++i)
+        w.OpenOrCreateDocument(sample(QStringLiteral("p%1.afr").arg(i)), false, false);
+    EXPECT_EQ(w.ProjectWindows().size(), kMaxProjectWindows);
+    EXPECT_TRUE(shownText(QStringLiteral("Vous avez atteint le nombre maximum d'affaires ouvertes simultanément (6)")));
+    EXPECT_TRUE(shownText(QStringLiteral("Veuillez fermer une affaire afin de pouvoir ouvrir :\r") + projects +
+                          QStringLiteral("p7.afr")) ||
+                shownText(projects + QStringLiteral("p7.afr")));
+    dialogs.clear();
+    w.ActFileNew1Execute();
+    EXPECT_EQ(w.ProjectWindows().size(), kMaxProjectWindows);
+    EXPECT_TRUE(shownText(QStringLiteral("créer une nouvelle affaire")));
+}
+
+TEST_F(Documents, AnOpenFileComesToTheFrontAndNamesKeepTheirCase)
+{
+    TMainFerlan5& w = shown();
+    const QString a = sample(QStringLiteral("Proj.afr"));
+    const QString b = sample(QStringLiteral("proj.afr"));
+    TMDIChild* first = w.OpenOrCreateDocument(a, false, false);
+    TMDIChild* second = w.OpenOrCreateDocument(b, false, false);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(w.ActiveChild(), second);
+    EXPECT_EQ(w.OpenOrCreateDocument(a, false, false), nullptr);
+    EXPECT_EQ(w.ProjectWindows().size(), 2);
+    EXPECT_EQ(w.ActiveChild(), first);
+    EXPECT_TRUE(shownText(QStringLiteral("Le fichier %1 est déjà ouvert").arg(a)));
+    EXPECT_TRUE(w.FindOpenDocument(b));
+    EXPECT_EQ(w.ActiveChild(), second);
+}
+
+TEST_F(Documents, ForeignExtensionsAreRefusedAndABareNameIsAProject)
+{
+    TMainFerlan5& w = shown();
+    QFile txt(projects + QStringLiteral("x.txt"));
+    ASSERT_TRUE(txt.open(QIODevice::WriteOnly));
+    txt.close();
+    EXPECT_EQ(w.OpenOrCreateDocument(projects + QStringLiteral("x.txt"), false, false), nullptr);
+    EXPECT_TRUE(shownText(
+        QStringLiteral("%1: Le fichier '%1' n'est pas une affaire Pravelo").arg(projects + QStringLiteral("x.txt"))));
+    EXPECT_TRUE(w.ProjectWindows().isEmpty());
+    sample(QStringLiteral("Usine.afr"));
+    TMDIChild* usine = w.OpenOrCreateDocument(projects + QStringLiteral("Usine"), false, false);
+    ASSERT_NE(usine, nullptr);
+    EXPECT_TRUE(SameFileName(usine->FileName(), projects + QStringLiteral("Usine.afr")));
+    // A missing file is reported and opens nothing.
+    dialogs.clear();
+    EXPECT_EQ(w.OpenOrCreateDocument(projects + QStringLiteral("absent.afr"), false, false), nullptr);
+    EXPECT_TRUE(shownText(QStringLiteral("Impossible d'ouvrir le fichier:")));
+}
+
+struct NameCase {
+    const char* label;
+    const char* name;
+    const char* completed; // null: refused
+};
+
+class ProjectNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(ProjectNames, CompletionAndExtensionCheck)
+{
+    const NameCase& c = GetParam();
+    const QString filter =
+        QStringLiteral("Fichiers Pravelo (*.afr);;Modèles Pravelo (*.mdl);;Archive Pravelo (*.afrbk)");
+    if (!c.completed) {
+        EXPECT_THROW(CompleteProjectFileName(QString::fromUtf8(c.name), filter), EExtError);
+        return;
+    }
+    EXPECT_EQ(CompleteProjectFileName(QString::fromUtf8(c.name), filter), QString::fromUtf8(c.completed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProjectNames,
+    ::testing::Values(NameCase{"Bare", "/p/Usine", "/p/Usine.afr"}, NameCase{"Afr", "/p/x.afr", "/p/x.afr"},
+                      NameCase{"UpperAfr", "/p/x.AFR", "/p/x.AFR"}, NameCase{"Mdl", "/p/x.mdl", "/p/x.mdl"},
+                      NameCase{"Tmp", "/p/x.tmp", "/p/x.tmp"}, NameCase{"Backup", "/p/x.~afr", "/p/x.~afr"},
+                      NameCase{"Archive", "/p/x.afrbk", "/p/x.afrbk"}, NameCase{"Text", "/p/x.txt", nullptr},
+                      NameCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<NameCase>& i) { return std::string(i.param.label); });
+
+TEST(DocumentNames, AnsiTextAndFileNameComparison)
+{
+    EXPECT_TRUE(IsAnsiText(QString()));
+    EXPECT_TRUE(IsAnsiText(QStringLiteral("Étude château")));
+    EXPECT_FALSE(IsAnsiText(QStringLiteral("Δ projet")));
+    EXPECT_TRUE(SameFileName(QStringLiteral("/a/b/../c.afr"), QStringLiteral("/a/c.afr")));
+    EXPECT_FALSE(SameFileName(QStringLiteral("/a/Proj.afr"), QStringLiteral("/a/proj.afr")));
+    EXPECT_FALSE(SameFileName(QString(), QString()));
+}
+
+TEST_F(Documents, RequestsBeforeTheFirstShowingWaitAmongThePendingFiles)
+{
+    window = std::make_unique<TMainFerlan5>();
+    TMainFerlan5& w = *window;
+    const QString a = sample(QStringLiteral("early.afr"));
+    EXPECT_EQ(w.OpenOrCreateDocument(a, false, false), nullptr);
+    EXPECT_EQ(w.OpenOrCreateDocument(QString(), false, true), nullptr);
+    ASSERT_NE(w.PendingFiles(), nullptr);
+    EXPECT_EQ(w.PendingFiles()->Count(), 1);
+    w.show();
+    QCoreApplication::processEvents();
+    // Busy: the request waits too.
+    w.SetBusy(true);
+    EXPECT_EQ(w.OpenOrCreateDocument(a, false, false), nullptr);
+    EXPECT_EQ(w.PendingFiles()->Count(), 1);
+    w.SetBusy(false);
+    ASSERT_NE(w.OpenOrCreateDocument(a, false, false), nullptr);
+    EXPECT_EQ(w.PendingFiles()->Count(), 0);
+}
+
+TEST_F(Documents, ACommandActsOnItsSenderProjectOrTheActiveOne)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* first = w.OpenOrCreateDocument(sample(QStringLiteral("s1.afr")), false, false);
+    TMDIChild* second = w.OpenOrCreateDocument(sample(QStringLiteral("s2.afr")), false, false);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(w.ActiveChild(), second);
+    QList<TMDIChild*> targets;
+    for (const char* name : {"ActSrcNormale", "ActDistInfo"})
+        w.ProjectCommandHooks.insert(QString::fromLatin1(name), [&targets](TMDIChild& c) { targets << &c; });
+    w.RunCommand(QStringLiteral("ActSrcNormale"), first);   // takes its sender
+    w.RunCommand(QStringLiteral("ActSrcNormale"), nullptr); // the active project
+    w.RunCommand(QStringLiteral("ActDistInfo"), first);     // always the active project
+    EXPECT_EQ(targets, (QList<TMDIChild*>{first, second, second}));
+    // Without a project window nothing runs.
+    w.mdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    targets.clear();
+    w.RunCommand(QStringLiteral("ActSrcNormale"), nullptr);
+    EXPECT_TRUE(targets.isEmpty());
+    // A failing command shows its message and leaves the event loop alone.
+    w.ProjectCommandHooks.insert(QStringLiteral("ActFileProperties"),
+                                 [](TMDIChild&) { throw EFerError(QStringLiteral("échec")); });
+    TMDIChild* third = w.OpenOrCreateDocument(sample(QStringLiteral("s3.afr")), false, false);
+    ASSERT_NE(third, nullptr);
+    dialogs.clear();
+    EXPECT_NO_THROW(w.RunCommand(QStringLiteral("ActFileProperties"), nullptr));
+    EXPECT_TRUE(shownText(QStringLiteral("échec")));
+}
+
+TEST_F(Documents, CommandStatesFollowTheActiveProject)
+{
+    TMainFerlan5& w = shown();
+    QAction* save = w.Command(QStringLiteral("ActFileSaveAs"));
+    QAction* calc = w.Command(QStringLiteral("ActCirCalcul"));
+    ASSERT_TRUE(save && calc);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(w.Command(QStringLiteral("ActSrcNormale"))->isEnabled());
+    EXPECT_TRUE(w.Command(QStringLiteral("ActFileNew1"))->isEnabled());
+    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("st.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_FALSE(w.Command(QStringLiteral("ActFileSave"))->isEnabled()); // not modified
+    w.mdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(w.LastActiveChild(), nullptr);
+}
+
+TEST_F(Documents, ClosingAModifiedProjectAsksAndYesSaves)
+{
+    TMainFerlan5& w = shown();
+    const QString path = sample(QStringLiteral("modif.afr"));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(child, nullptr);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    child->SetDocState(tsOperational);
+    child->SetAffModified(true);
+    ASSERT_TRUE(child->IsModified()) << child->FOnlyRead << " " << child->windowTitle().toStdString() << " "
+                                     << dialogs.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(w.GetIsDlgEnCours());
+    answer = mrYes;
+    dialogs.clear();
+    QMdiSubWindow* sub = w.SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownText(QStringLiteral("L'affaire a été modifiée")));
+    EXPECT_TRUE(w.ProjectWindows().isEmpty());
+    EXPECT_GT(QFileInfo(path).lastModified(), old.addSecs(60));
+}
+
+TEST_F(Documents, SaveOfATemporaryProjectRunsSaveAsAndARecoveredOneReplacesNothing)
+{
+    TMainFerlan5& w = shown();
+    const QString tmp = sample(QStringLiteral("recup.tmp"));
+    TMDIChild* child = w.OpenOrCreateDocument(tmp, false, false);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(TMainFerlan5::NeedsSaveAs(*child));
+    QStringList proposals;
+    QString answerName = projects + QStringLiteral("sauve");
+    w.ChooseSaveName = [&](QString& chosen, const QString& proposed, bool) {
+        proposals << proposed;
+        chosen = answerName;
+        return true;
+    };
+    EXPECT_TRUE(w.ActFileSaveExecute(*child));
+    ASSERT_EQ(proposals.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(projects + QStringLiteral("sauve.afr")));
+    EXPECT_TRUE(w.RecentFiles().contains(FileNameKey(projects + QStringLiteral("sauve.afr"))));
+
+    // A recovered project never replaces an existing file.
+    const QString other = sample(QStringLiteral("existant.afr"));
+    const QByteArray before = [&] {
+        QFile f(other);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    child->FVersInitiale = tv_FileRecup;
+    answerName = other;
+    dialogs.clear();
+    EXPECT_FALSE(w.ActFileSaveAsExecute(*child));
+    EXPECT_TRUE(shownText(QStringLiteral("Un fichier d'affaire récupéré ne peut remplacer un fichier existant.")));
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(Documents, RecentEntriesShowTheirAmpersands)
+{
+    EXPECT_EQ(RecentEntryText(QStringLiteral("/p/A&B.afr")), QStringLiteral("/p/A&&B.afr"));
+    TMainFerlan5& w = shown();
+    const QString a = sample(QStringLiteral("r&d.afr"));
+    ASSERT_NE(w.OpenOrCreateDocument(a, false, false), nullptr);
+    EXPECT_EQ(w.RecentFiles().value(0), FileNameKey(a));
+    // Models stay out of the list.
+    const QString m = sample(QStringLiteral("modele.mdl"));
+    w.OpenOrCreateDocument(m, false, false);
+    EXPECT_FALSE(w.RecentFiles().contains(FileNameKey(m)));
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// The shipped DIZI catalogues read back from the stage tree: listed by the
+// catalogue service, loaded into the device slots, every device with both
+// bounds of its tripping band, and the figures the rules are checked on.
+#include "calcrules/manufacturer_files.h"
+#include "catalogues/fic_const.h"
+#include "document/records/opt_calcul.h"
+#include "protection/device_curves.h"
+#include "protection/device_files.h"
+#include "protection/fuse_choice.h"
+#include "protection/trip_steps.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+QString Base() { return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/"; }
+QString Cfg() { return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config")) + "/"; }
+
+class StagedDevices : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nc = TNameCons{};
+        nc.DisFichier.setText("DiziBoitiers.dug");
+        nc.PdjFichier.setText("DiziModulaires.dmi");
+        nc.FusFichier.setText("DiziGG.fsb");
+        nc.IntFichier.setText("DiziInter.itr");
+        missing = VerifFichiersConstructeur(dta, nc, Base());
+    }
+    const TTypDIS* ByRef(const TConsSlot<TTypDIS>& slot, const char* ref)
+    {
+        for (int n = 1; n <= slot.nb; ++n)
+            if (slot.At(n)->RefInterne.text() == QLatin1String(ref))
+                return slot.At(n);
+        return nullptr;
+    }
+
+    TNameCons nc{};
+    TDtaCons dta;
+    QStringList missing;
+};
+
+} // namespace
+
+TEST_F(StagedDevices, ListedAndLoaded)
+{
+    TFicConst fic(Base(), Cfg());
+    EXPECT_TRUE(fic.LastErrors().isEmpty()) << fic.LastErrors().join("; ").toStdString();
+    struct Case {
+        int list;
+        const char* file;
+    } cases[] = {{1, "DiziBoitiers.dug"}, {2, "DiziModulaires.dmi"}, {10, "DiziGG.fsb"}, {24, "DiziInter.itr"}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(fic.GetFilesOfType(c.list).contains(c.file)) << c.file;
+        const TStringListConst* list = fic.GetFilesOfTypeEx(c.list);
+        ASSERT_NE(list, nullptr) << c.file;
+        const THeaderFicConst* h = list->HeaderOfShortName(c.file);
+        ASSERT_NE(h, nullptr) << c.file;
+        EXPECT_EQ(h->Header.Fabricant, "DIZI");
+        EXPECT_EQ(h->Header.FormatType, 1);
+        EXPECT_EQ(fic.ListNameConst().NameConstOfCodeConstr(h->Header.CodeConstr), "DIZI");
+        EXPECT_GT(h->NbElements, 0) << c.file;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join("; ").toStdString();
+    EXPECT_EQ(dta.Pdj.nb, 42);
+    EXPECT_EQ(dta.Dis.nb, 8);
+    EXPECT_EQ(dta.Fus.nb, 23);
+    EXPECT_GT(dta.Int.nb, 0);
+}
+
+TEST_F(StagedDevices, EveryDeviceHasBothBoundsOfItsTrippingBand)
+{
+    TCourbesEnMemoire mem;
+    struct File {
+        const TConsSlot<TTypDIS>* slot;
+        const char* name;
+        int kind;
+    } files[] = {{&dta.Pdj, "DiziModulaires.dmi", 2}, {&dta.Dis, "DiziBoitiers.dug", 1}};
+    for (const File& f : files)
+        for (int n = 1; n <= f.slot->nb; ++n) {
+            TCurveRequest r;
+            r.Kind = f.kind;
+            r.File = f.name;
+            r.Number = f.slot->At(n)->CrbesDecl;
+            TDataCourbe lower, upper;
+            EXPECT_GT(LitProtFichier(mem, Base(), r, lower, upper), 0) << f.name << " " << n;
+            EXPECT_TRUE(IsCourbeValide(lower) && IsCourbeValide(upper)) << f.name << " " << n;
+            EXPECT_EQ(upper.MinMax, 1);
+        }
+    for (int n = 1; n <= dta.Fus.nb; ++n) {
+        TCurveRequest r;
+        r.Kind = 7;
+        r.File = "DiziGG.fsb";
+        r.NameText = QString::number(dta.Fus.At(n)->Calibre, 'g', 15);
+        TDataCourbe lower, upper;
+        EXPECT_GT(LitProtFichier(mem, Base(), r, lower, upper), 0) << r.NameText.toStdString();
+        EXPECT_TRUE(IsCourbeValide(lower) && IsCourbeValide(upper)) << r.NameText.toStdString();
+    }
+}
+
+TEST_F(StagedDevices, ModularBreakerFigures)
+{
+    struct Case {
+        const char* ref;
+        double irmgMin, irmgMax;
+    } cases[] = {{"DZC16", 80, 160}, {"DZB16", 48, 80}, {"DZD16", 160, 320}};
+    for (const Case& c : cases) {
+        const TTypDIS* d = ByRef(dta.Pdj, c.ref);
+        ASSERT_NE(d, nullptr) << c.ref;
+        EXPECT_EQ(d->IrmgMin, c.irmgMin) << c.ref;
+        EXPECT_EQ(d->IrmgMax, c.irmgMax) << c.ref;
+        EXPECT_FLOAT_EQ(d->Icn, 6) << c.ref;
+    }
+    // C16: total clearing within 0.1 s at 10 In, no tripping before 0.1 s at 5 In.
+    const TTypDIS* c16 = ByRef(dta.Pdj, "DZC16");
+    TCourbesEnMemoire mem;
+    TCurveRequest r;
+    r.Kind = 2;
+    r.File = "DiziModulaires.dmi";
+    r.Number = c16->CrbesDecl;
+    TDataCourbe lower, upper;
+    ASSERT_GT(LitProtFichier(mem, Base(), r, lower, upper), 0);
+    EXPECT_LE(InterpolePoints12(0, 0, upper, 10), 0.1f);
+    EXPECT_GE(InterpolePoints12(0, 0, lower, 5), 0.1f);
+    EXPECT_GE(InterpolePoints12(0, 0, lower, 1.13), 3600.0f);
+    EXPECT_LE(InterpolePoints12(0, 0, upper, 2.55), 60.0f);
+    EXPECT_TRUE(ByRef(dta.Pdj, "DZCD3016")->DDR.at(1));
+}
+
+TEST_F(StagedDevices, GgFuseFigures)
+{
+    const TTypgG* fuses = dta.Fus.Recs.data();
+    int g63 = 0;
+    for (int n = 1; n <= dta.Fus.nb; ++n)
+        if (dta.Fus.At(n)->Calibre == 63)
+            g63 = n;
+    ASSERT_GT(g63, 0);
+    EXPECT_NEAR(dta.Fus.At(g63)->I2, 100.8, 1e-9);
+    struct Case {
+        double current, time, tolerance;
+    } cases[] = {{100.8, 3600, 1}, {320, 5.00, 0.005}, {550, 0.400, 0.0005}, {400, 1.77, 0.005}, {200, 72.7, 0.05}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(GetTempsFusible(fuses, dta.Fus.nb, g63, false, c.current, 63), c.time, c.tolerance) << c.current;
+    EXPECT_NEAR(dta.Fus.At(g63)->Exp.at(2), -4.66, 0.005);
+    TCourbesEnMemoire mem;
+    EXPECT_NEAR(GetValeurCourbeFusible(mem, Base(), 7, "DiziGG.fsb", false, 400, 63), 1.77, 0.005);
+    // The choice on the shipped file.
+    TFuseState state;
+    TFuseDemand d;
+    d.A = 63;
+    TTypgG fuse;
+    ChoixFusible(dta, state, {}, d, fuse);
+    EXPECT_EQ(fuse.Calibre, 63);
+    d.A = 63.1;
+    ChoixFusible(dta, state, {}, d, fuse);
+    EXPECT_EQ(fuse.Calibre, 80);
+    EXPECT_TRUE(IsCalibreFusibleStd(nullptr, 7, 7, 63, 100));
+}
+
+TEST_F(StagedDevices, ElectronicUnitSteps)
+{
+    const TTypDIS* e250 = ByRef(dta.Dis, "DZE250");
+    ASSERT_NE(e250, nullptr);
+    TCrans crans(Base() + "Crans2014.cra", "DIZI", "DiziBoitiers.dug", *e250);
+    ASSERT_TRUE(crans.IsFileOk());
+    EXPECT_TRUE(crans.LRIPresent());
+    double step, primary, fine;
+    EXPECT_NEAR(crans.GetValues(ccLRi, step, false, primary, fine, 190, 250), 200, 1e-9);
+    EXPECT_NEAR(step, 0.8, 1e-9);
+}

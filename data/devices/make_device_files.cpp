@@ -1,0 +1,401 @@
+// Writes the device catalogues of the generic maker DIZI into the catalogue
+// folder: modular breakers (.dmi), moulded-case breakers (.dug), gG fuses
+// (.fsb), switches and residual-current devices (.itr), the curve file of each
+// catalogue (.crb) and the trip-unit steps file (Crans2014.cra), from the
+// readable tables beside this file. A bad line stops the build.
+#include "catalogues/catalogue_header.h"
+#include "protection/records/curve_record.h"
+#include "protection/records/device_records.h"
+#include "protection/records/steps_record.h"
+#include "protection/records/switch_record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+using namespace fer;
+
+namespace {
+
+using Rows = std::vector<QStringList>;
+
+Rows ReadTable(const QString& path, int columns)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    Rows rows;
+    int line = 0;
+    while (!f.atEnd()) {
+        ++line;
+        const QString text = QString::fromUtf8(f.readLine()).remove(u'\n').remove(u'\r');
+        if (text.trimmed().isEmpty() || text.startsWith(u'#'))
+            continue;
+        QStringList fields = text.split(u'\t');
+        while (fields.size() < columns)
+            fields << QString();
+        if (fields.size() != columns)
+            throw std::runtime_error(path.toStdString() + ":" + std::to_string(line) + ": " +
+                                     std::to_string(fields.size()) + " fields, " + std::to_string(columns) +
+                                     " expected");
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+double Number(const QString& text, const char* what)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw std::runtime_error(std::string("not a number for ") + what + ": '" + text.toStdString() + "'");
+    return v;
+}
+
+std::vector<double> Numbers(const QString& text, const char* what)
+{
+    std::vector<double> v;
+    for (const QString& part : text.split(u';', Qt::SkipEmptyParts))
+        v.push_back(Number(part, what));
+    return v;
+}
+
+TEnTeteDis Header(const QString& ext, const QByteArray& title)
+{
+    TEnTeteDis h;
+    h.CodeConstr = 1; // line 1 of Orvo.CST
+    h.FormatType = 1;
+    h.Fabricant = "DIZI";
+    h.Titre = title;
+    h.Pays = "International";
+    h.Norme = "IEC";
+    h.Annee = "2026";
+    h.DateCreation = 46023; // 1 January 2026
+    h.MaJ = 46023;
+    h.Signature = kIdFicBaseSignature;
+    h.Version = NumVersionDe(ext);
+    h.CodeConstrTKR = "DIZI";
+    return h;
+}
+
+template <class R>
+QByteArray Bytes(const std::vector<R>& records)
+{
+    QByteArray b(int(records.size() * sizeof(R)), '\0');
+    if (!records.empty())
+        std::memcpy(b.data(), records.data(), size_t(b.size()));
+    return b;
+}
+
+void Save(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void SaveCatalogue(const QString& path, const TEnTeteDis& header, const QByteArray& records)
+{
+    if (!WriteCatalogueFile(path, header, records))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+TDataCourbe Curve(int num, const QString& nom, int minMax, const std::vector<std::pair<double, double>>& xy)
+{
+    if (xy.size() > 12)
+        throw std::runtime_error("more than 12 points");
+    TDataCourbe c{};
+    c.Num = num;
+    c.Nom.setText(nom);
+    c.MinMax = minMax;
+    c.fnc = 0;
+    for (size_t i = 0; i < xy.size(); ++i) {
+        if (i > 0 && !(xy[i].first > xy[i - 1].first && xy[i].second < xy[i - 1].second))
+            throw std::runtime_error("curve points not in order: " + nom.toStdString());
+        c.PtData.set(int(i) + 1, TPointCourbe{xy[i].second, xy[i].first});
+    }
+    return c;
+}
+
+void SetColumns(RangeArray<double, 1, 8>& a, double value, int upTo)
+{
+    for (int c = 1; c <= 8; ++c)
+        a.set(c, c <= upTo ? value : 0);
+}
+
+// Modular breakers: curve pairs in multiples of In.
+void Modular(const QString& src, const QString& out)
+{
+    const Rows breakers = ReadTable(src + "/modular_breakers.tsv", 7);
+    const Rows tests = ReadTable(src + "/modular_tests.tsv", 4);
+    std::vector<TTypDIS> records;
+    std::vector<TDataCourbe> curves;
+    for (const QStringList& row : breakers) {
+        const int kind = int(Number(row[1], "kind"));
+        const double noTrip = Number(row[3], "no_trip_xIn");
+        const double trip = Number(row[4], "trip_xIn");
+        const double icn = Number(row[5], "Icn_kA");
+        const double residual = row[6].trimmed().isEmpty() ? 0 : Number(row[6], "residual_mA");
+        for (double in : Numbers(row[2], "ratings_A")) {
+            TTypDIS d{};
+            const int num = int(records.size()) + 1;
+            d.RefInterne.setText(row[0] + QString::number(in));
+            d.RefCoupure.setText(row[0]);
+            d.Technologie = std::uint8_t(kind);
+            d.Calibre = in;
+            d.CaliBlocCoupure = in;
+            for (int c = 1; c <= 11; ++c)
+                d.CalibreDec.set(c, in);
+            for (int p : {0, 2, 3, 5}) // 1P1D, 2P2D, 3P3D, 4P4D
+                d.Poles.set(p + 1, Bool8{1});
+            d.IrThMin = in;
+            d.IrmgMin = noTrip * in;
+            d.IrmgMax = trip * in;
+            d.TypeDecl = 1;
+            SetColumns(d.PdcNom, icn, 4);
+            SetColumns(d.PdcIT, icn, 4);
+            SetColumns(d.Icu1TN, icn, 4);
+            for (int c = 1; c <= 8; ++c)
+                d.PdF.set(c, c <= 4 ? float(icn * 1.7) : 0.0f);
+            d.Icn = float(icn);
+            d.CrbesDecl = num;
+            d.CrbesI2t = -1;
+            d.CrbesIp = -1;
+            if (residual > 0) {
+                d.DDR.set(1, Bool8{1});
+                d.IrDiff_Min = residual;
+                d.IrDiff_Max = residual;
+                d.TypeDifferentiel = 1;
+            }
+            records.push_back(d);
+            for (int bound : {0, 1}) {
+                std::vector<std::pair<double, double>> xy;
+                for (const QStringList& t : tests)
+                    if (int(Number(t[0], "bound")) == bound)
+                        xy.emplace_back(Number(t[1], "I_xIn"), Number(in <= 32 ? t[2] : t[3], "time_s"));
+                const double inst = bound == 0 ? noTrip : trip;
+                xy.emplace_back(inst, 0.1);
+                xy.emplace_back(inst * 1.5, 0.005); // ours: the clearing of the instantaneous release
+                curves.push_back(Curve(num, d.RefInterne.text(), bound, xy));
+            }
+        }
+    }
+    SaveCatalogue(out + "/DiziModulaires.dmi", Header(".dmi", "Disjoncteurs modulaires DIZI"), Bytes(records));
+    Save(out + "/DiziModulaires.crb", Bytes(curves));
+}
+
+// Moulded-case breakers: thermal-magnetic and electronic units.
+void Moulded(const QString& src, const QString& out)
+{
+    const Rows rows = ReadTable(src + "/moulded_breakers.tsv", 7);
+    std::vector<TTypDIS> records;
+    std::vector<TDataCourbe> curves;
+    for (const QStringList& row : rows) {
+        const bool electronic = Number(row[2], "electronic") != 0;
+        const double imMin = Number(row[3], "Im_min_xIn");
+        const double imMax = Number(row[4], "Im_max_xIn");
+        const double icu = Number(row[5], "Icu_kA");
+        const double n = Number(row[6], "n");
+        for (double in : Numbers(row[1], "ratings_A")) {
+            TTypDIS d{};
+            const int num = int(records.size()) + 1;
+            d.RefInterne.setText(row[0] + QString::number(in));
+            d.RefCoupure.setText(row[0]);
+            d.RefDecl.setText(electronic ? QStringLiteral("EL") : QStringLiteral("TM"));
+            d.Technologie = 1;
+            d.Calibre = in;
+            d.CaliBlocCoupure = in;
+            for (int c = 1; c <= 11; ++c)
+                d.CalibreDec.set(c, in);
+            for (int p : {3, 4, 5}) // 3P3D, 4P3D, 4P4D
+                d.Poles.set(p + 1, Bool8{1});
+            d.TypeDecl = electronic ? 2 : 1;
+            d.Tolerance_CC = 20;
+            d.TolCrCC = 20;
+            SetColumns(d.PdcNom, icu, 4);
+            SetColumns(d.PdcIT, icu * 0.25, 4);
+            SetColumns(d.Icu1TN, icu, 4);
+            for (int c = 1; c <= 8; ++c)
+                d.PdF.set(c, c <= 4 ? float(n * icu) : 0.0f);
+            d.Icn = float(icu);
+            d.IrmgMin = imMin * in;
+            d.IrmgMax = imMax * in;
+            if (electronic) {
+                d.IrThMin = 0.4 * in;
+                d.NoCranLRI = 1; // Ir in multiples of In
+                d.NoCranCRI = 2; // Isd in multiples of Ir
+                d.NoCranCRt = 3;
+                d.ReglInIr = 2;
+                d.TempoMin_CR = 0;
+                d.TempoMax_CR = 400;
+                d.Selectif = true;
+            } else {
+                d.IrThMin = in;
+            }
+            d.CrbesDecl = num;
+            d.CrbesI2t = -1;
+            d.CrbesIp = -1;
+            records.push_back(d);
+            // Multiples of In; the points between overload and short circuit are ours.
+            std::vector<std::pair<double, double>> lower = {{1.05, 7200}};
+            if (imMin * 0.8 > 3.5)
+                lower.emplace_back(3, 20);
+            lower.emplace_back(imMin * 0.8, 0.2);
+            lower.emplace_back(imMin * 0.8 * 1.5, 0.005);
+            curves.push_back(Curve(num, d.RefInterne.text(), 0, lower));
+            curves.push_back(Curve(num, d.RefInterne.text(), 1,
+                                   {{1.30, 7200}, {3, 60}, {imMax * 1.2, 0.05}, {imMax * 1.2 * 1.5, 0.01}}));
+        }
+    }
+    SaveCatalogue(out + "/DiziBoitiers.dug", Header(".dug", "Disjoncteurs boitier moule DIZI"), Bytes(records));
+    Save(out + "/DiziBoitiers.crb", Bytes(curves));
+}
+
+double ConventionalTime(double in)
+{
+    if (in <= 63)
+        return 3600;
+    if (in <= 160)
+        return 7200;
+    if (in <= 400)
+        return 10800;
+    return 14400;
+}
+
+double I2Factor(double in)
+{
+    if (in <= 4)
+        return 2.1;
+    if (in < 16)
+        return 1.9;
+    return 1.6;
+}
+
+// gG fuses: three operating-time segments per fuse and the curve pair.
+void GgFuses(const QString& src, const QString& out)
+{
+    const Rows rows = ReadTable(src + "/gg_fuses.tsv", 3);
+    struct Published {
+        double in, m5, m04;
+    };
+    std::vector<Published> published;
+    for (const QStringList& r : rows)
+        if (!r[1].trimmed().isEmpty())
+            published.push_back({Number(r[0], "rating_A"), Number(r[1], "I_5s_A") / Number(r[0], "rating_A"),
+                                 Number(r[2], "I_0.4s_A") / Number(r[0], "rating_A")});
+    std::vector<TTypgG> records;
+    std::vector<TDataCourbe> curves;
+    for (const QStringList& r : rows) {
+        const double in = Number(r[0], "rating_A");
+        const Published* near = &published.front();
+        for (const Published& p : published)
+            if (std::fabs(p.in - in) < std::fabs(near->in - in))
+                near = &p;
+        const double i5 = r[1].trimmed().isEmpty() ? near->m5 * in : Number(r[1], "I_5s_A");
+        const double i04 = r[2].trimmed().isEmpty() ? near->m04 * in : Number(r[2], "I_0.4s_A");
+        const double i2 = I2Factor(in) * in;
+        const std::vector<std::pair<double, double>> pts = {
+            {i2, ConventionalTime(in)}, {i5, 5}, {i04, 0.4}, {20 * in, 0.01}};
+        TTypgG f{};
+        f.RefInterne.setText(QStringLiteral("DZG%1").arg(in));
+        f.Nom.setText(QStringLiteral("gG %1 A").arg(in));
+        f.Calibre = in;
+        f.I2 = i2;
+        for (int k = 1; k <= 3; ++k) {
+            const auto [x1, t1] = pts[size_t(k - 1)];
+            const auto [x2, t2] = pts[size_t(k)];
+            const float e = float(std::log(t2 / t1) / std::log(x2 / x1));
+            f.Exp.set(k, e);
+            f.Fact.set(k, float(t1 / std::pow(x1, double(e))));
+            f.Id_In.set(k, float(x2 / in));
+        }
+        records.push_back(f);
+        std::vector<std::pair<double, double>> lower;
+        for (const auto& [x, t] : pts)
+            lower.emplace_back(x * 0.8, t);
+        const QString nom = QString::number(in, 'g', 15);
+        curves.push_back(Curve(0, nom, 0, lower));
+        curves.push_back(Curve(0, nom, 1, pts));
+    }
+    SaveCatalogue(out + "/DiziGG.fsb", Header(".fsb", "Fusibles gG DIZI"), Bytes(records));
+    Save(out + "/DiziGG.crb", Bytes(curves));
+}
+
+// Switches and residual-current devices: no withstand data published, none given.
+void Switches(const QString& src, const QString& out)
+{
+    const Rows rows = ReadTable(src + "/switches.tsv", 5);
+    std::vector<TTypInter> records;
+    for (const QStringList& row : rows) {
+        const double residual = row[3].trimmed().isEmpty() ? 0 : Number(row[3], "residual_mA");
+        const bool selective = row[4].trimmed() == u"S";
+        for (double in : Numbers(row[1], "ratings_A")) {
+            TTypInter s{};
+            s.RefInterne.setText(row[0] + QString::number(in));
+            s.RefCoupure.setText(row[0]);
+            s.Fonction = 1;
+            s.Calibre = in;
+            for (int c = 1; c <= 11; ++c)
+                s.CalibreDecl.set(c, in);
+            s.NbPole = std::uint8_t(Number(row[2], "poles"));
+            s.IsCoupVis = true;
+            if (residual > 0) {
+                s.TypeDDR = selective ? 2 : 1;
+                s.IDiffMin = residual;
+                s.IDiffMax = residual;
+                s.TempoMin = std::int16_t(selective ? 130 : 0);
+                s.TempoMax = std::int16_t(selective ? 500 : 300);
+                s.TypeDifferentiel = 1;
+            }
+            records.push_back(s);
+        }
+    }
+    SaveCatalogue(out + "/DiziInter.itr", Header(".itr", "Interrupteurs DIZI"), Bytes(records));
+}
+
+void Steps(const QString& src, const QString& out)
+{
+    const Rows rows = ReadTable(src + "/steps.tsv", 4);
+    std::vector<TFileCrans> records;
+    for (const QStringList& row : rows) {
+        TFileCrans r{};
+        r.IDFabricant.setText(QStringLiteral("DIZI"));
+        r.IDFichDisj = std::int16_t(Number(row[0], "id"));
+        r.ModeReglage = std::uint8_t(Number(row[1], "mode"));
+        r.Unite.setText(row[2]);
+        if (row[3].size() > 150)
+            throw std::runtime_error("step values longer than 150 characters");
+        r.ChampCrans.setText(row[3]);
+        records.push_back(r);
+    }
+    Save(out + "/Crans2014.cra", Bytes(records));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <source folder> <catalogue folder>\n", argv[0]);
+        return 2;
+    }
+    const QString src = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    try {
+        QDir().mkpath(out);
+        Modular(src, out);
+        Moulded(src, out);
+        GgFuses(src, out);
+        Switches(src, out);
+        Steps(src, out);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
