@@ -321,6 +321,12 @@ void TMainSettingsStores::buildOptions()
                 items.SetCommaText(reg.ReadString(list));
                 m_s.RecentLists.insert(list, items.items());
             }
+            // The recent project files of the file menu.
+            if (reg.ValueExists(QStringLiteral("dxBarMRUListItem1.Items"))) {
+                platform::TStringList items;
+                items.SetCommaText(reg.ReadString(QStringLiteral("dxBarMRUListItem1.Items")));
+                m_s.RecentLists.insert(QStringLiteral("dxBarMRUListItem1"), items.items());
+            }
             if (reg.ValueExists(QStringLiteral("ActDispStateBar.Checked")))
                 m_s.StatusBarChecked =
                     reg.ReadString(QStringLiteral("ActDispStateBar.Checked")) == QLatin1String("TRUE");
@@ -333,6 +339,9 @@ void TMainSettingsStores::buildOptions()
         [this](platform::TRegistry& reg) {
             for (const QString& list : RecentCatalogueListNames())
                 reg.WriteString(list, platform::TStringList(m_s.RecentLists.value(list)).CommaText());
+            reg.WriteString(
+                QStringLiteral("dxBarMRUListItem1.Items"),
+                platform::TStringList(m_s.RecentLists.value(QStringLiteral("dxBarMRUListItem1"))).CommaText());
             reg.WriteString(QStringLiteral("ActDispStateBar.Checked"),
                             m_s.StatusBarChecked ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
             reg.WriteInteger(QStringLiteral("JvNavPaneToolPanel1.Width"), m_s.RecoveryPanelWidth);

@@ -596,6 +596,9 @@ void TMainFerlan5::firstShow()
     m_stores->RestoreAll();
     if (FatalQuitInProgress)
         return;
+    // A failed creation stage is told once and ends the start.
+    if (!reportCreationFailure())
+        return;
     // The circuit styles of the program: without the library the start-up stops (1017).
     try {
         FStyleGbl = std::make_unique<TStyleDef>(nullptr);
@@ -624,6 +627,7 @@ void TMainFerlan5::firstShow()
     ReadGblFerCables();
     // "Initialisation aide & remarques": the help topics named after the program.
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
+    prepareFirstShowing();
     FerlanInitialized = true;
     // The program's watchdog of network walks.
     TWatchDog::Enabled = [this] { return m_settings.WatchDog; };
@@ -651,8 +655,12 @@ bool TMainFerlan5::GetIsModeCompare()
 
 void TMainFerlan5::deferredStart()
 {
-    if (m_arguments.size() <= 1 || m_inCreate)
+    if (m_arguments.size() <= 1 || m_inCreate) {
+        // Without a command line the files that came early are released.
+        if (m_pendingFiles && m_pendingFiles->Count() > 0)
+            m_pendingTimer.start();
         return;
+    }
     try {
         const bool compare = GetIsModeCompare();
         platform::TStringList items(m_arguments);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -333,6 +334,28 @@ TEST_F(Documents, RecentEntriesShowTheirAmpersands)
     const QString m = sample(QStringLiteral("modele.mdl"));
     w.OpenOrCreateDocument(m, false, false);
     EXPECT_FALSE(w.RecentFiles().contains(FileNameKey(m)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Documents, RecentFilesComeBackAtTheNextStart)
+{
+    const QString a = sample(QStringLiteral("suivant.afr"));
+    {
+        TMainFerlan5& w = shown();
+        ASSERT_NE(w.OpenOrCreateDocument(a, false, false), nullptr);
+        EXPECT_TRUE(w.close());
+        window.reset();
+    }
+    TMainFerlan5& next = shown();
+    EXPECT_EQ(next.RecentFiles().value(0), FileNameKey(a));
+    QAction* recent = next.Command(QStringLiteral("ActFileOpenMRU"));
+    ASSERT_NE(recent, nullptr);
+    ASSERT_NE(recent->menu(), nullptr);
+    ASSERT_EQ(recent->menu()->actions().size(), 1);
+    EXPECT_EQ(recent->menu()->actions()[0]->toolTip(), FileNameKey(a));
 }
 
 } // namespace
