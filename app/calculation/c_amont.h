@@ -32,6 +32,10 @@ struct TDonAmont {
     QString RepPhA;                        // its phase repartition
     float IfMaxA = 0;                      // greatest fault current upstream, A
     bool IsAlimVariatA = false;            // fed through a drive
+    uint8_t ProtA = 0, ProtSurchA = 0;     // device kinds of the upstream protection and of its overload part
+    uint8_t PosTherVariatA = 0;            // overload position of the upstream drive circuit
+    float IBVariatA = 0;                   // current of the upstream drive, A
+    float InSurSurchA = 0;                 // overload setting of the upstream protection, A
 };
 
 // The LV/LV transformers upstream: none until the network walk gathers them.

@@ -2,6 +2,7 @@
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
 #include "calcrules/def_var_si.h"
+#include "document/dta_cons2.h"
 #include "document/records/rec_cir.h"
 #include "document/records/tt_rec.h"
 
@@ -34,7 +35,8 @@ struct TRecCan {
     float KnParDef = 0;
     uint8_t ProtUCParDef = 0;
     float SCoeffIz = 0;
-    QString NormeLoad; // the standard whose tables are loaded
+    QString NormeLoad;  // the standard whose tables are loaded
+    TDtaCons2 DtaCons2; // its installation methods and current-capacity coefficients
 
     // ---- cable state of the circuit being sized
     bool NPresent = false, PENPresent = false, TPresente = false, DCUni = false;

@@ -1,0 +1,155 @@
+#include "calcrules/install_tables.h"
+
+#include "calcrules/standards_file.h"
+#include "document/mdi_child.h"
+#include "mainwindow/folders.h"
+
+#include <QFile>
+
+#include <initializer_list>
+
+namespace fer {
+
+namespace {
+
+// Reads records of one size from the start of a file into `out` (at most
+// `capacity`); the count read, -1 when the file is missing. A short last
+// record is not counted.
+template <typename R, std::size_t N>
+int LitTable(const QString& path, std::array<R, N>& out, bool& tropLong)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    int n = 0;
+    R r{};
+    while (f.read(reinterpret_cast<char*>(&r), sizeof r) == qint64(sizeof r)) {
+        if (std::size_t(n) == N) {
+            tropLong = true;
+            break;
+        }
+        out[std::size_t(n++)] = r;
+    }
+    return n;
+}
+
+bool In(const QString& v, std::initializer_list<const char*> set)
+{
+    for (const char* s : set)
+        if (v.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int CodeNorme(const TMDIChild* doc) { return doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0; }
+
+bool CodeTypePEMin(int c)
+{
+    const auto in = [c](int a, int b) { return c >= a && c <= b; };
+    return in(1, 17) || in(19, 24) || c == 26 || c == 27 || in(29, 31) || c == 33 || in(37, 37) || in(39, 47) ||
+           in(81, 98) || in(101, 111) || in(113, 115) || in(118, 126) || c == 128;
+}
+
+} // namespace
+
+QString DossierConfiguration() { return Folders().GetRepCFG(); }
+
+bool ChargeTablesModesPose(TMDIChild& doc, QString& name, const QString& cfgFolder)
+{
+    TRecCan& can = doc.FRecCan;
+    if (name.isEmpty())
+        name = QString::fromLatin1(kNormeDefaut);
+    bool result = true;
+    if (can.NormeLoad.isEmpty() || can.NormeLoad.compare(name, Qt::CaseInsensitive) != 0) {
+        result = ChargeFichierNorme(doc, can, name, cfgFolder);
+        TDtaCons2& t = can.DtaCons2;
+        bool tropLong = false;
+        const QString pse = cfgFolder + name + QStringLiteral(".pse");
+        const int nPose = LitTable(pse, t.PoseCol, tropLong);
+        if (nPose < 0 && !doc.GetModifInterdite())
+            throw EErrFichiersNormes(QStringLiteral("Fichier des tables des Modes de Pose non trouvé ") + pse);
+        if (nPose >= 0)
+            t.nbTypPose = int16_t(nPose);
+        const QString cof = cfgFolder + name + QStringLiteral(".cof");
+        const int nCoef = LitTable(cof, t.CoefPose, tropLong);
+        if (nCoef < 0 && !doc.GetModifInterdite())
+            throw EErrFichiersNormes(QStringLiteral("Fichier des tables des Coeff. de Pose non trouvé ") + cof);
+        if (nCoef >= 0)
+            t.nbTypCoef = int16_t(nCoef);
+        if (tropLong)
+            doc.Warning(QString(),
+                        QStringLiteral("Les tables des modes de pose de la norme %1 ont plus de %2 modes ou %3 "
+                                       "colonnes : les suivants sont ignorés.")
+                            .arg(name)
+                            .arg(TDtaCons2::kMaxPose)
+                            .arg(TDtaCons2::kMaxCoef),
+                        0, mtWarning);
+        if (nPose > 0) {
+            can.NormeLoad = name;
+            QString liste;
+            for (int i = 0; i < t.nbTypPose; ++i) {
+                const QString item = QLatin1Char('\t') + t.PoseCol[std::size_t(i)].Pose.text();
+                if (liste.size() + item.size() > TDtaCons2::kMaxListe)
+                    break;
+                liste += item;
+            }
+            t.ListeModePose = liste;
+        }
+    }
+    if (!CodeTypePEMin(can.DefVar.CODE_NORME) && doc.FOptCalc.OptCalcCab.TypePEMin == 1) {
+        TOptCalcul opt = doc.FOptCalc;
+        opt.OptCalcCab.TypePEMin = 0;
+        doc.SetOptCalc(opt);
+    }
+    return result;
+}
+
+bool IsPose72AB73AB(const TMDIChild* doc, const QString& pose)
+{
+    const int c = CodeNorme(doc);
+    return (c == '*' || c == 'X' || c == 'e' || c == 'q') && In(pose, {"72A", "72B", "73A", "73B"});
+}
+
+bool IsPose72CF73CF85(const TMDIChild* doc, const QString& pose)
+{
+    const int c = CodeNorme(doc);
+    return (c == 'e' || c == 'q') &&
+           In(pose, {"72C", "72D", "72E", "72F", "73C", "73D", "73E", "73F", "85", "85A", "85B", "85C"});
+}
+
+bool IsPose3135Norme(const TMDIChild* doc, const QString& pose, int cabMode)
+{
+    if (doc == nullptr)
+        return false;
+    const int c = CodeNorme(doc);
+    if (!(c == 122 || c == 123 || c == 234 || c == 235))
+        return false;
+    const bool uni = cabMode == int(TModePol::UNI_Jointif) || cabMode == int(TModePol::UNI_Separe);
+    return In(pose, {"72", "73"}) || (In(pose, {"31", "32", "34", "35"}) && uni);
+}
+
+int IndexModePose(const TMDIChild& doc, const QString& pose)
+{
+    const TDtaCons2& t = doc.FRecCan.DtaCons2;
+    const QString key = pose.trimmed();
+    for (int i = 0; i < t.nbTypPose; ++i) {
+        const QString code = t.PoseCol[std::size_t(i)].Pose.text();
+        if (code.isEmpty())
+            break;
+        if (code.compare(key, Qt::CaseInsensitive) == 0)
+            return i + 1;
+    }
+    return 0;
+}
+
+bool IsPoseEnterree(TMDIChild& doc, const QString& pose)
+{
+    const int row = IndexModePose(doc, pose);
+    doc.FRecCan.NumPoseCol = row;
+    if (row < 1)
+        return false;
+    const uint8_t t = doc.FRecCan.DtaCons2.PoseCol[std::size_t(row - 1)].TypePose;
+    return t == 1 || t == 2;
+}
+
+} // namespace fer

@@ -1,0 +1,143 @@
+#include "calc_fixture.h"
+
+#include "calcrules/capacity_fit.h"
+#include "calcrules/install_tables.h"
+#include "calculation/install_method.h"
+#include "platform/dataset/real48.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace fer::calctest {
+namespace {
+
+const QString kConfig = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/");
+
+double Iz(const TTypCoef& c, double s)
+{
+    const bool low = s <= 16;
+    const double a = platform::real48ToDouble(low ? c.A16Cu.bytes : c.A25Cu.bytes);
+    const double n = platform::real48ToDouble(low ? c.n16Cu.bytes : c.n25Cu.bytes);
+    return a * std::pow(s, n);
+}
+
+TEST(CapacityFit, NeverAboveTheTable)
+{
+    // Method C, copper, PVC, three loaded conductors, up to 16 mm².
+    const std::vector<std::pair<double, double>> c = {{1.5, 17.5}, {2.5, 24}, {4, 32}, {6, 41}, {10, 57}, {16, 76}};
+    const TCoefIz f = AjusteCoefIz(c);
+    for (const auto& [s, i] : c)
+        EXPECT_LE(f.A * std::pow(s, f.n), i + 1e-9) << s;
+    EXPECT_NEAR(f.A * std::pow(16.0, f.n), 75.4, 0.05);
+    EXPECT_EQ(AjusteCoefIz({{16, 76}}).A, 0) << "one point gives no fit";
+    EXPECT_EQ(AjusteCoefIz({{0, 76}, {-1, 3}}).A, 0);
+}
+
+class InstallTables : public CalcFixture {};
+
+TEST_F(InstallTables, ShippedTablesLoadWithTheStandardAndListTheMethods)
+{
+    QString name = "C1510002";
+    ASSERT_TRUE(ChargeTablesModesPose(*window, name, kConfig));
+    const TDtaCons2& t = can().DtaCons2;
+    EXPECT_EQ(can().NormeLoad, "C1510002");
+    EXPECT_EQ(can().DefVar.CODE_NORME, 13) << "the standard is loaded with its tables";
+    EXPECT_EQ(t.nbTypPose, 10);
+    EXPECT_EQ(t.ListeModePose, "\tA1\tA2\tB1\tB2\tC\tD1\tD2\tE\tF\tG");
+    EXPECT_GT(t.nbTypCoef, 30);
+    EXPECT_EQ(QFileInfo(kConfig + "C1510002.pse").size(), 10 * 93);
+    EXPECT_EQ(QFileInfo(kConfig + "C1510002.cof").size() % 49, 0);
+
+    // Method C for a multi-core cable (PR without a catalogue) of three loaded conductors.
+    std::bitset<256> reported;
+    can().CabPol = MULTIPOL;
+    const int col = ChercheModePose(*window, "c", reported, "C1", TContenu::tc3PNT);
+    EXPECT_EQ(can().NumPoseCol, 5);
+    EXPECT_EQ(col, 4 * 4 + 3) << "PR, three loaded";
+    const TTypPos& c = t.PoseCol[4];
+    const TTypCoef* pvc3 = nullptr;
+    for (int i = 0; i < t.nbTypCoef; ++i)
+        if (t.CoefPose[std::size_t(i)].Col == c.MPVC3)
+            pvc3 = &t.CoefPose[std::size_t(i)];
+    ASSERT_NE(pvc3, nullptr);
+    EXPECT_NEAR(Iz(*pvc3, 16), 75.4, 0.05);
+    EXPECT_LE(Iz(*pvc3, 95), 223);
+    EXPECT_GT(Iz(*pvc3, 95), 200);
+    EXPECT_EQ(ChercheModePose(*window, "C", reported, "C1", TContenu::tcPN), 4 * 4 + 4);
+    EXPECT_EQ(ChercheModePose(*window, "C", reported, "C1", TContenu::tcNeant), 0);
+
+    EXPECT_EQ(ChercheModePose(*window, "13", reported, "C1", TContenu::tc3PNT), 0);
+    EXPECT_EQ(can().NumPoseCol, 0);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("(C80)"));
+    ChercheModePose(*window, "13", reported, "C2", TContenu::tc3PNT);
+    EXPECT_EQ(shown.size(), 1) << "reported once";
+
+    EXPECT_TRUE(IsPoseEnterree(*window, "D2"));
+    EXPECT_TRUE(IsPoseEnterree(*window, "d1")) << "buried ducts count as buried for the temperature";
+    EXPECT_FALSE(IsPoseEnterree(*window, "C"));
+    EXPECT_EQ(c.TypePose, 0);
+    EXPECT_EQ(t.PoseCol[5].TypePose, 2) << "D1 stays an ordinary method for the cable filter";
+    EXPECT_EQ(t.PoseCol[7].MPVC3, 0) << "E has no published three-loaded column";
+}
+
+TEST_F(InstallTables, ReloadsOnlyForAnotherStandard)
+{
+    QString name = "C1510002";
+    ASSERT_TRUE(ChargeTablesModesPose(*window, name, kConfig));
+    can().DtaCons2.nbTypPose = 3; // what a reload would put back
+    name = "c1510002";
+    EXPECT_TRUE(ChargeTablesModesPose(*window, name, kConfig));
+    EXPECT_EQ(can().DtaCons2.nbTypPose, 3) << "the same standard but for the letter case";
+    name = "CEI60364";
+    EXPECT_TRUE(ChargeTablesModesPose(*window, name, kConfig));
+    EXPECT_EQ(can().DtaCons2.nbTypPose, 10);
+    EXPECT_EQ(can().NormeLoad, "CEI60364");
+}
+
+TEST_F(InstallTables, MissingTablesRaiseInAModifiableProject)
+{
+    QTemporaryDir empty;
+    const QString folder = empty.path() + "/";
+    QFile::copy(kConfig + "Normes.nrm", folder + "Normes.nrm");
+    QString name = "C1510002";
+    EXPECT_THROW(ChargeTablesModesPose(*window, name, folder), EErrFichiersNormes);
+    window->FOnlyRead = true;
+    can().NormeLoad.clear();
+    can().DtaCons2.nbTypPose = 4;
+    EXPECT_NO_THROW(ChargeTablesModesPose(*window, name, folder));
+    EXPECT_EQ(can().DtaCons2.nbTypPose, 4) << "a read-only project keeps its count";
+    EXPECT_TRUE(can().NormeLoad.isEmpty());
+}
+
+TEST_F(InstallTables, MoreThan120MethodsAreDroppedWithOneWarning)
+{
+    QTemporaryDir dir2;
+    const QString folder = dir2.path() + "/";
+    QFile::copy(kConfig + "Normes.nrm", folder + "Normes.nrm");
+    QFile pse(folder + "C1510002.pse"), cof(folder + "C1510002.cof");
+    ASSERT_TRUE(pse.open(QIODevice::WriteOnly) && cof.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 125; ++i) {
+        TTypPos p{};
+        p.Pose.setText(QString::number(100 + i));
+        pse.write(reinterpret_cast<const char*>(&p), sizeof p);
+    }
+    pse.close();
+    cof.close();
+    QString name = "C1510002";
+    ChargeTablesModesPose(*window, name, folder);
+    EXPECT_EQ(can().DtaCons2.nbTypPose, 120);
+    EXPECT_EQ(can().DtaCons2.ListeModePose.size(), 480) << "120 methods of 3 characters";
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(can().DtaCons2.nbTypCoef, 0);
+}
+
+TEST(InstallPredicates, VdeAndFamilyMethods)
+{
+    EXPECT_FALSE(IsPose72AB73AB(nullptr, "72A"));
+    EXPECT_FALSE(IsPose3135Norme(nullptr, "72", 0));
+}
+
+} // namespace
+} // namespace fer::calctest
