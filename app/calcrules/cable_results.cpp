@@ -178,3 +178,9 @@ void EffaceConformiteNeutre(TMDIChild& doc, TRecCir& rec)
 }
 
 } // namespace fer
+
+namespace fer {
+
+void EcritCableCalcul(TMDIChild& doc, TRecCir& rec, bool etendu) { (void)doc, (void)rec, (void)etendu; }
+
+} // namespace fer

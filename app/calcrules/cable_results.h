@@ -27,3 +27,13 @@ void ForceResultatsCir(TRecCir& rec, TRecCir& saved, bool force, const TRecCan& 
 void EffaceConformiteNeutre(TMDIChild& doc, TRecCir& rec);
 
 } // namespace fer
+
+namespace fer {
+
+// Computes and writes the cable data of a circuit (resistance, reactance,
+// link sizes) for catalogues of the 5.4 layout or offering every standard
+// section; `etendu` as the cable code passes it (true). The calculation rules
+// complete it; until then the circuit is left as it is.
+void EcritCableCalcul(TMDIChild& doc, TRecCir& rec, bool etendu);
+
+} // namespace fer

@@ -9,6 +9,7 @@
 #include "catalogues/standard_sections.h"
 #include "document/rec_can.h"
 #include "document/records/preferences_afr.h"
+#include "document/records/rec_cir.h"
 #include "document/records/shared_enums.h"
 #include "helpers/msg_dlg_type.h"
 
@@ -21,10 +22,23 @@
 namespace fer {
 
 class TMDIChild;
-struct TRecCir;
+struct TRecSource;
 
 // Selection of standard sections by authorisation.
 enum class TAutorisation { sa_Tout, sa_Autorise, sa_NotAutorise };
+
+// The minimum phase-section solution with i cables in parallel (position i - 1).
+struct TSolNbxSPhMin {
+    double Sec = 0;
+    int16_t nCb = 0;
+    double Fs = 0;
+};
+using TTabSolNbxSPhMin = std::array<TSolNbxSPhMin, 20>;
+// A forced-section result with its minimum phase-section solutions.
+struct TSectionsPossibles {
+    TCirResultForc DataForc{};
+    TTabSolNbxSPhMin TabSolNbxSPhMin{};
+};
 
 class TFerCables {
 public:
@@ -120,6 +134,39 @@ public:
     uint8_t TempMaxPose() const { return FTempMaxPose; }
     // Row `code` of the cable table; all zero unless exactly one row has it.
     TCableDB GetData(int32_t code);
+    // Writes `value` into row `code` when exactly one row has it (its conductor
+    // type stays, the diameter is stored as a whole number).
+    void SetData(int32_t code, const TCableDB& value);
+
+    // ---- cable list of the circuit sheet
+    // The catalogue cables offered for a circuit's phase (`tabConduct` 0),
+    // neutral (1) or PE (2) cable, multi-core (`cabPol` 0), of the document's
+    // pole type (1) or single-core (2), narrowed step by step (manufacturer,
+    // family, metal, temperature, conductors); `query` is left on the rows
+    // (with `premApp`, on the circuit's current cable). The number of rows.
+    int FindAllCablesDispo(TRecCir& rec, TCatalogueRows& query, uint8_t cabPol, uint8_t tabConduct, bool premApp);
+    // Takes the current row of `cables` as the circuit's cable: pole type,
+    // cable mode, sections, counts and labels, every section and count forced.
+    void SetDatasSelect(TRecCir& rec, const TCatalogueRows& cables);
+    // The forced-section results the list's choice takes when set (single-core
+    // and multi-core, copper and aluminium).
+    bool SectionsPossibles() const { return FSectionsPossibles; }
+    void SetSectionsPossibles(const TSectionsPossibles& uniCu, const TSectionsPossibles& multCu,
+                              const TSectionsPossibles& uniAl, const TSectionsPossibles& multAl);
+    static QString GetNomMetal(uint8_t metal);
+
+    // ---- cables of older project versions
+    // The family of the current catalogue for a 5.4 cable type ("PR", "PRC",
+    // "H07RN-F" ...): the type, manufacturer and country codes become those of
+    // the first matching row. False when none matched; never raises.
+    static bool ConvertV54ToV55(const TMDIChild* curDoc, QString& typCable, QString& codeFabricant, QString& codePays);
+    // The largest section of the family's 5-core rows; without any, the
+    // temperature written in the circuit's type (60 when it has none).
+    static double GetLimitSansPEV54(const TMDIChild* curDoc, const TRecCir& rec);
+    // The circuit's designations in the older form of section-only catalogues.
+    void EcritCableOldVersions(TRecCir& rec) const;
+    // Positions of the document's chosen sections in the standard list.
+    void SFileToSNorme();
 
     // Current family's section lists (filled by SelectSections).
     int SelectSections(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
@@ -167,6 +214,11 @@ public:
     TSectionSel ChoixCableMulti(TRecCir& rec, bool enSaisie);
     TSectionSel SetASectUni(double section, const QString& famille, uint8_t ame, bool enSaisie, bool avertir,
                             bool nbConducteursNonLimite, bool rechercheSimple);
+    // The single-core PE of any family of the family's temperature, the smallest from `section` up.
+    TSectionSel FindPESansFamille(double section, const QString& famille, uint8_t ame, bool avertir, bool enSaisie);
+    // Whether the current family's single conductor has no commercial designation.
+    void SetPESepStd();
+    bool IsPESepStd() const { return FIsPESepStd; }
     TSectionSel SetASectUniEx(double section, const QString& famille, const QString& repCir, uint8_t ame, bool enSaisie,
                               bool avertir, bool nbConducteursNonLimite, bool rechercheSimple);
     void SetNbreCondPolesEnParalDC(const TRecCir& rec);
@@ -174,6 +226,9 @@ public:
                              double secChoisie);
     void VerifSectionsForcees(TRecCir& rec, bool enSaisie, bool avertir);
     void ControleCoherenceConEnParalDC(TRecCir& rec, bool enSaisie);
+    // The choice for catalogues of the 5.4 layout or offering every standard
+    // section: the standard lists give the sections, the family's first row the cable.
+    void SetSectionsV54(TRecCir& rec);
     const TSectionSel& DataPh() const { return FDataPh; }
     const TSectionSel& DataNe() const { return FDataNe; }
     const TSectionSel& DataPe() const { return FDataPe; }
@@ -183,6 +238,12 @@ private:
     void Warn(const QString& mark, const QString& msg, int topic, TMsgDlgType type, bool enSaisie) const;
     void SetCabPolFromDocument();
     TCatalogueConnection& Connection() const { return GetCablesConnection(CurDoc); }
+    // The authorisation checks of forced cables after a choice that admitted non-authorised rows.
+    void VerifAutorisations(const TRecCir& rec, bool enSaisie);
+    // The designations after a choice: the current writer, or the older one.
+    void WriteDesignations(TRecCir& rec, bool older);
+    // "La liaison comprend un câble hors catalogue..." for a circuit.
+    void WarnHorsCatalogue(const TRecCir& rec);
     // Authorised rows of the manufacturer, by family then ID.
     void ReadAuthorisedRows();
 
@@ -217,6 +278,9 @@ private:
     double FSPhTheo = 0, FSNeTheo = 0, FSPeTheo = 0;
     bool FRemediationSetASectUni = false;
     int NbCablesSectUni = 0;
+    bool FSectionsPossibles = false;
+    bool FIsPESepStd = false;
+    TSectionsPossibles FPossiblesUniCu, FPossiblesMultCu, FPossiblesUniAl, FPossiblesMultAl;
 };
 
 } // namespace fer

@@ -339,6 +339,38 @@ TSectionSel TFerCables::SetASectUniEx(double section, const QString& famille, co
     return r;
 }
 
+TSectionSel TFerCables::FindPESansFamille(double section, const QString& famille, uint8_t ame, bool avertir,
+                                          bool enSaisie)
+{
+    const double s = FSections.Round(section);
+    SetAmeCable(ame);
+    const uint8_t tempMax = GetTempMaxAdm(famille);
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT %1 FROM CablesTable WHERE CodeFabricant=? AND %2 AND TempMax=? AND (MetalAme=? OR "
+                       "MetalAme=0 OR MetalAme IS NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=1) "
+                       "AND (TypeConduct IS NULL OR TypeConduct<>1) AND SectionReelle>=? AND (Un>=? OR Un=0 OR Un IS "
+                       "NULL) ORDER BY SectionReelle, ID LIMIT 1")
+            .arg(kCableColumns, FIgnoreNonAutor.isEmpty() ? kAuthorised : FIgnoreNonAutor),
+        {FCodeFabricant, int(tempMax), int(FAmeCable), s, int(FUAssigne)});
+    TSectionSel result;
+    if (!q.isEmpty())
+        result.CableDB = LitCableDB(q);
+    else if (avertir)
+        Warn(QString(), kNoCable, 0, mtWarning, enSaisie);
+    return result;
+}
+
+void TFerCables::SetPESepStd()
+{
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT SectionCommerciale FROM CablesTable WHERE CodeFabricant=? AND (IsAutorise<>0 OR "
+                       "IsAutorise=0) AND FamilleCable=? AND TempMax>=? AND (MetalAme=? OR MetalAme=0 OR MetalAme IS "
+                       "NULL) AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=1) AND SectionReelle>=0 AND "
+                       "(Un>=0 OR Un=0 OR Un IS NULL) ORDER BY ID LIMIT 1"),
+        {FCodeFabricant, FNomIsolant, int(FTempMax), int(FAmeCable)});
+    FIsPESepStd = !q.isEmpty() && q.value(0).toString().trimmed().isEmpty();
+}
+
 void TFerCables::VerifSectionChoisie(bool force, const QString& nom, bool& avertir, bool enSaisie, double secTheo,
                                      double secChoisie)
 {
@@ -402,6 +434,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
     const TypPol keptPol = can.CabPol;
     FNbCondSup = rec.CirOptions.NbCondSup;
     SetCabPolFromDocument();
+    FIsPESepStd = false;
     bool forcedNow = false;
     auto cleanup = [&] {
         FRemediationSetASectUni = false;
@@ -413,9 +446,14 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
     };
     try {
         const uint8_t state = rec.DataResult.EtatCir;
-        if (FIsCableV54 || FIsCableAll || !(!bool(rec.DataSais.Verrou) || state == 2 || state == 16)) {
-            // Catalogues of the 5.4 layout or with all standard sections keep
-            // their choice from the standard lists (not handled here).
+        if (FIsCableV54 || FIsCableAll) {
+            // Section-only catalogues choose from the standard lists.
+            SetSectionsV54(rec);
+            ControleCoherenceConEnParalDC(rec, enSaisie);
+            cleanup();
+            return;
+        }
+        if (bool(rec.DataSais.Verrou) && state != 2 && state != 16) {
             cleanup();
             return;
         }
@@ -481,6 +519,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                 rec.IDCablePe.setText(rec.IDCablePh.text());
             } else {
                 can.CabPol = TSEPAREE;
+                SetPESepStd();
                 NbCablesSectUni = rec.DataForc.NBCPE;
                 const uint8_t metal = rec.DataSais.AmeCable == 4 ? 1 : FAmeCable;
                 FDataPe = SetASectUniEx(rec.DataForc.SPE, family, rep, metal, false, false, true, twisted);
@@ -489,10 +528,20 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
                     FDataPe = SetASectUniEx(rec.DataForc.SPE, blank >= 0 ? family.left(blank) : QString(), rep, metal,
                                             false, false, true, true);
                 }
+                if (!FDataPe.HasCable())
+                    FDataPe = FindPESansFamille(rec.DataForc.SPE, family, metal, false, false);
                 NbCablesSectUni = 0;
                 if (FDataPe.HasCable()) {
                     rec.IDCablePe.setText(FDataPe.CableDB.IDFabricant.text());
                     can.SPEX = float(FDataPe.CableDB.SectionReelle);
+                    const int n = FDataPe.CableDB.NbConducteur;
+                    const int nbcpe = rec.DataForc.NBCPE;
+                    if (FRemediationSetASectUni && n > 0 && nbcpe < ((nbcpe + n - 1) / n) * n)
+                        Warn(QString(),
+                             QStringLiteral("Le câble 1x%1 n'existe pas dans le catalogue. Le nombre de conducteurs a "
+                                            "été augmenté")
+                                 .arg(FSections.GetSecNorme(rec.DataForc.SPE)),
+                             0, mtInformation, enSaisie);
                 }
             }
         }
@@ -503,6 +552,8 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
         }
         if (rec.DataSais.Longueur != -1 || fromSaisie) {
             bool warn = avertir;
+            if (avertir)
+                VerifAutorisations(rec, enSaisie);
             VerifSectionChoisie(bool(rec.DataForc.SPHForce), QStringLiteral("phase"), warn, enSaisie, FSPhTheo,
                                 can.SPHX);
             if ((FCabPol == MULTIPOL || FCabPol == TSEPAREE) && ContenuHasNeutral(c))
@@ -534,20 +585,8 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
         rec.SPeNorme.setText(FSections.GetSecNorme(rec.DataForc.SPE).left(10));
         if (rec.DataSais.CabMode == TModePol::MULTI && can.CabPol == TSEPAREE)
             rec.DataSais.CabMode = TModePol::MULTI_et_T;
-        TCableChoice choice;
-        choice.CabPol = FCabPol;
-        choice.DocCabPol = can.CabPol;
-        choice.Contenu = FCabContenu;
-        choice.NbCondSup = FNbCondSup;
-        choice.NbreCabParal = FNbreCabParal;
-        choice.Ph = FDataPh, choice.Ne = FDataNe, choice.Pe = FDataPe;
-        choice.RemediationSetASectUni = FRemediationSetASectUni;
-        choice.StandardSectionsOnly = FIsCableV54 || FIsCableAll;
-        choice.Metric = FSections.IsMETRIC();
-        choice.LESnecessaire = can.LESnecessaire;
-        choice.RefCalculIk = can.DefVar.RefCalculIk.text();
-        choice.LabelLES = LabelOfFieldUSER(QStringLiteral("WRK"), QStringLiteral("LES"));
-        NewEcritCable(rec, choice);
+        // A reported cable problem on a multi-core link keeps the older designations.
+        WriteDesignations(rec, can.IErrDon == 43 && can.CabPol != UNIPOL);
         ControleCoherenceConEnParalDC(rec, enSaisie);
     } catch (...) {
         cleanup();

@@ -75,6 +75,8 @@ bool TListeCirClasseConso::GestionClasseConso(TShowVision view, const TRecCir& r
     bool result = false;
     FKSimult = rec.DataSais.KSimult;
     if (classeChanged) {
+        if (FCurDoc != nullptr)
+            FCurDoc->RefreshSpread = true; // the quick-entry grid is to be reloaded
         DelCirListe(rec);
         float ignored = 0;
         result = classes.AffecterCoef2Cirs(FCurDoc, *this, 0, QString(), ignored);

@@ -1,5 +1,6 @@
 #include "catalogues/print_module.h"
 
+#include "catalogues/catalogue_databases.h"
 #include "catalogues/record_dataset_module.h"
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset.h"
@@ -209,6 +210,9 @@ void TPrintModule1::OpenDataBase()
 {
     OpenTranslateDataBase();
     InitCableDataBase();
+    // The catalogue objects read the same folder's cable, standard-receiver and class databases.
+    if (Folders.mainWindow && !Folders.repCFG.isEmpty() && CatalogueDatabasesFolder() != Folders.repCFG)
+        SetCatalogueDatabasesFolder(Folders.repCFG);
     InitSecReelIntAdmiDatabase();
     // The users' list must be readable before anything else reads labels.
     TranslateDataBase.select(

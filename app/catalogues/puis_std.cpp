@@ -231,8 +231,16 @@ TCatalogueConnection& TPuisStd::Connection() const
     TMDIChild* doc = MainWindowServices() != nullptr && MainWindowServices()->ActiveChild() != nullptr
                          ? MainWindowServices()->ActiveChild()
                          : CurDoc;
-    if (doc != nullptr && doc->DB_CFG != nullptr && doc->DB_CFG->isOpen())
-        return *doc->DB_CFG;
+    if (doc != nullptr && doc->DB_CFG != nullptr && doc->DB_CFG->isOpen()) {
+        // A project database without the standard-power tables cannot answer:
+        // the program's database does.
+        if (FCheckedCfg != doc->DB_CFG) {
+            FCheckedCfg = doc->DB_CFG;
+            FCfgHasTables = doc->DB_CFG->tableExists(QStringLiteral("PuisStandard"));
+        }
+        if (FCfgHasTables)
+            return *doc->DB_CFG;
+    }
     return PuisStdDataBase();
 }
 
@@ -765,8 +773,10 @@ void TPuisStd::UpdateConso(TRecCir& rec, bool toUpdateFromTable)
     }
     if (FTypeRecepteur != 1 || rec.Rendement <= 0.001f)
         rec.Rendement = 1;
-    if (!FConsommation.isEmpty() && FConsommation != QLatin1String("0"))
+    if (!FConsommation.isEmpty() && FConsommation != QLatin1String("0")) {
         rec.DataSais.Consommation.setText(FConsommation.left(12));
+        DiscordanceConso();
+    }
     if (FIDPuisStd != 0 && FTypeRecepteur == 9) {
         const double cosPhi = FDAOQuery.isEmpty() ? 0.0 : FDAOQuery.asFloat("CosPhi");
         if (cosPhi != 1)
@@ -930,6 +940,51 @@ void TPuisStd::CalculIbParPhase(const TRecCir& rec, double ib)
         const double x = 3 * ib / n;
         FIbParPhase = (n - n % 3) * x / 3 + x;
     }
+}
+
+void TPuisStd::UpdatePStd(TRecCir& rec, const QString& consommation)
+{
+    FConsommation = QString(consommation).remove(QLatin1Char('"'));
+    rec.DataSais.Consommation.setText(FConsommation.left(12));
+    if (PStdValues.IDPuisStd == 0) {
+        const int16_t id = ChercheIDPuisStd();
+        if (id > 0) {
+            FIDPuisStd = id;
+            rec.IDPuisStd = id;
+            rec.NomRecepteur.setText(FindNomRecepteur().left(60));
+            rec.DataSais.Consommation.setText(FConsommation.left(12));
+            SetConso(rec);
+            SetIB(rec, true);
+            return;
+        }
+        rec.IDPuisStd = 0;
+        rec.NomRecepteur.clear();
+    } else {
+        rec.IDPuisStd = PStdValues.IDPuisStd;
+        rec.NomRecepteur.setText(PStdValues.NomRecepteur.left(60));
+        rec.ContenuRecepteur = PStdValues.Poles;
+    }
+    SetConso(rec);
+    SetIB(rec, true);
+}
+
+bool TPuisStd::DiscordanceConso()
+{
+    const TRecCan* can = CurDoc != nullptr ? &CurDoc->FRecCan : nullptr;
+    bool wrong = false;
+    if (FTypeConso == tcokVAR && FTypeRecepteur != 8)
+        wrong = true;
+    else if (FTypeRecepteur == 1)
+        wrong = FTypeConso == tcokVA || FTypeConso == tcoVA ||
+                ((FTypeConso == tcokW || FTypeConso == tcoW) && can != nullptr && (can->Mono || can->Bi) &&
+                 can->NumChoixStd != 0);
+    else if (FTypeRecepteur == 8)
+        wrong = can != nullptr && can->TypConsom >= 2 && can->TypConsom != tcokVAR;
+    if (!wrong)
+        return false;
+    SetIErrDon(27);
+    Report(QStringLiteral("Unité de consommation interdite pour ce type de récepteur (C27)"), 227);
+    return true;
 }
 
 } // namespace fer

@@ -105,6 +105,12 @@ public:
     const TPStdValues& PickedValues() const { return PStdValues; }
     // Gives a transformer circuit its standard receiver.
     void SetTransfoEquiv(TRecCir& rec, uint8_t typeTransfo);
+    // Applies a consumption text the user entered: the picked list row, or the
+    // standard receiver the text names, then the consumption and design current.
+    void UpdatePStd(TRecCir& rec, const QString& consommation);
+    // A unit the receiver kind does not take (kVAR other than on a capacitor
+    // bank, apparent power on a motor ...): error 27, reported; true then.
+    bool DiscordanceConso();
 
 private:
     TCatalogueConnection& Connection() const;
@@ -147,6 +153,8 @@ private:
     bool FLimited = false;
     QStringList FMessages;
     TPStdValues PStdValues;
+    mutable const TCatalogueConnection* FCheckedCfg = nullptr; // the project database last looked at
+    mutable bool FCfgHasTables = false;                        // it holds the standard-power tables
 };
 
 } // namespace fer

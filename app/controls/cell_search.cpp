@@ -45,6 +45,13 @@ TCellSearch::TCellSearch(QWidget* owner) : QDialog(owner)
     BtnSuivant = new QPushButton(QStringLiteral("Sui&vant"), this);
     BtnSuivant->setDefault(true);
     BtnClose = new QPushButton(QStringLiteral("Fermer"), this);
+    // Names of the controls, as the stored placement names the active one.
+    MRUFind->setObjectName(QStringLiteral("MRUFind"));
+    dxPkEdSens->setObjectName(QStringLiteral("dxPkEdSens"));
+    dxChkCasse->setObjectName(QStringLiteral("dxChkCasse"));
+    dxChkCellule->setObjectName(QStringLiteral("dxChkCellule"));
+    BtnSuivant->setObjectName(QStringLiteral("BtnSuivant"));
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(MRUFind, 0, 1, 1, 2);
     grid->addWidget(BtnSuivant, 0, 3);
@@ -92,6 +99,12 @@ TCellSearch* TCellSearch::CreateDlg(QWidget* owner, TCustomFSpread8* grid, const
     s.AddInteger(
         QStringLiteral("RechercheSens"), 0, [d](int& v) { d->dxPkEdSens->setCurrentIndex(v == 1 ? 1 : 0); },
         [d]() { return d->dxPkEdSens->currentIndex(); });
+    s.AddText(
+        QStringLiteral("ActiveControl"), QString(), [d](QString& v) { d->FStoredActiveControl = v; },
+        [d]() {
+            const QWidget* f = d->focusWidget();
+            return f != nullptr && d->isAncestorOf(f) ? f->objectName() : QString();
+        });
     s.AddInteger(
         QStringLiteral("Left"), -1, [](int&) {}, [d]() { return d->x(); });
     s.AddInteger(
@@ -154,6 +167,12 @@ void TCellSearch::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (MRUFind->isEnabled())
         MRUFind->setFocus();
+    // The control that was active when the placement was stored becomes active again.
+    if (!FStoredActiveControl.isEmpty()) {
+        QWidget* w = findChild<QWidget*>(FStoredActiveControl);
+        if (w != nullptr && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+            w->setFocus();
+    }
 }
 
 void TCellSearch::reject()

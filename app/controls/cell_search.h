@@ -69,6 +69,7 @@ protected:
 private:
     explicit TCellSearch(QWidget* owner);
     std::unique_ptr<platform::TSettingsStore> FormPlacement1;
+    QString FStoredActiveControl; // the name of the active control of the stored placement
     QElapsedTimer FPollClock;
     // Processes the pending events (a few times a second); false when the search is to stop.
     bool poll(bool& processed);

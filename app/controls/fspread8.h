@@ -17,11 +17,16 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QKeyEvent;
+class QLineEdit;
+class QPainter;
 
 namespace fer {
 
@@ -449,6 +454,24 @@ public:
     void SetHasHTips(bool v) { FHasHTips = v; }
     // Scrolling with the middle button held: lines scrolled for a distance in pixels.
     static int32_t PanStep(int32_t d);
+    // The panning cursor (numbers 11 to 19) for the lines scrolled each way.
+    static int PanCursor(int32_t dx, int32_t dy);
+    // One step of the pan loop with the mouse at `pos` (viewport coordinates).
+    void PanTo(const QPoint& pos);
+    // The mark of the panning start point, while panning.
+    bool PanMarkVisible() const;
+    QRect PanMarkGeometry() const;
+
+    // ---- painting
+    // Raised after each repaint of the cells, with the repainted rectangle 2
+    // pixels larger on each side; not while an update is running.
+    std::function<void(TCustomFSpread8*, QPainter& canvas, const QRect& rect)> OnPaint;
+    virtual void DoPaint(QPainter& canvas, const QRect& rect);
+    // A repaint wider and taller than 90 % of the client area shows the busy cursor.
+    static bool IsFullRepaint(const QRect& update, const QSize& client);
+    bool GridPainting() const { return FGridPainting; }
+    // Paints the client area with its decoration into `painter` (a print of the grid).
+    void PrintClient(QPainter& painter);
     bool Panning() const { return FPanning; }
     void SetPanning(bool v) { FPanning = v; }
     // The scroll tip shown while the thumb is dragged (empty when hidden).
@@ -807,6 +830,17 @@ private:
     QString FShownTip;
     QPoint FPanStart;
     std::unique_ptr<QTimer> FPanTimer;
+    QPointer<QWidget> FPanMark, FPaintLayer;
+    bool FGridPainting = false;
+    bool FPaintBusy = false;
+    void createPaintLayers();
+    void beginGridPaint(const QRect& update);
+    void paintOver(QPainter& painter, const QRect& rect);
+    void endGridPaint();
+    void stopPan();
+    intptr_t drawItem(const platform::spread::SS_DrawItemPacket* p);
+    // A character typed in the cell editor; true when taken here.
+    bool typedInEditor(QLineEdit& line, const QKeyEvent& e);
     void connectScrollTips();
     void showScrollTip(bool vertical, int value);
     void panTick();

@@ -2,12 +2,18 @@
 // record processing; tips, hot tracking of the headers and the clipboard keys.
 #include "controls/fspread8.h"
 
+#include "controls/grid_cursors.h"
+#include "controls/grid_overlays.h"
 #include "helpers/busy_cursor.h"
 #include "platform/rtl/rtl_errors.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QToolTip>
 #include <cstring>
@@ -171,7 +177,7 @@ intptr_t TCustomFSpread8::dispatchNotify(SpreadMessage message, intptr_t lParam)
             OnRowHeightChange(this, p->First, p->Last);
         }
         return 0;
-    case SpreadMessage::DrawItem: return 0; // the library draws the cells itself here
+    case SpreadMessage::DrawItem: return drawItem(reinterpret_cast<const SS_DrawItemPacket*>(lParam));
     case SpreadMessage::VQueryData: {
         if (!lParam)
             return 1;
@@ -529,6 +535,7 @@ void TCustomFSpread8::connectScrollTips()
             QToolTip::hideText();
         });
     m_view->viewport()->installEventFilter(this);
+    createPaintLayers();
 }
 
 void TCustomFSpread8::showScrollTip(bool vertical, int value)
@@ -557,10 +564,56 @@ int32_t TCustomFSpread8::PanStep(int32_t d)
     return std::abs(step) >= 3 ? step * 2 : step;
 }
 
+int TCustomFSpread8::PanCursor(int32_t dx, int32_t dy)
+{
+    int n = dx > 0 ? 14 : dx < 0 ? 17 : 11; // neutral, west, east
+    if (dy > 0)
+        n += 1; // north
+    else if (dy < 0)
+        n += 2; // south
+    return n;
+}
+
+bool TCustomFSpread8::PanMarkVisible() const { return FPanMark && FPanMark->isVisible(); }
+
+QRect TCustomFSpread8::PanMarkGeometry() const { return FPanMark ? FPanMark->geometry() : QRect(); }
+
+bool TCustomFSpread8::typedInEditor(QLineEdit& line, const QKeyEvent& e)
+{
+    const QString text = e.text();
+    if (text.isEmpty() || text.at(0).unicode() < 32 || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    // The typed character replaces the one after the caret.
+    if (!line.hasSelectedText() && line.cursorPosition() < line.text().size())
+        line.setSelection(line.cursorPosition(), 1);
+    QChar key = text.at(0);
+    const QChar typed = key;
+    if (OnKeyPress)
+        OnKeyPress(this, key);
+    if (key == typed)
+        return false; // the editor takes it
+    if (!key.isNull())
+        line.insert(QString(key));
+    return true;
+}
+
 bool TCustomFSpread8::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_view && event->type() == QEvent::KeyPress && watched->parent() == m_view->viewport()) {
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+            return typedInEditor(*line, *static_cast<QKeyEvent*>(event));
+    }
     if (m_view && watched == m_view->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress && FPanning) {
+        if (event->type() == QEvent::ChildPolished) {
+            // A cell editor: what the user types in it passes here first.
+            if (auto* line = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child()))
+                line->installEventFilter(this);
+        } else if (event->type() == QEvent::Paint) {
+            beginGridPaint(static_cast<QPaintEvent*>(event)->rect());
+        } else if (event->type() == QEvent::Resize) {
+            if (FPaintLayer)
+                FPaintLayer->setGeometry(m_view->viewport()->rect());
+        } else if (event->type() == QEvent::MouseButtonPress && FPanning) {
             auto* e = static_cast<QMouseEvent*>(event);
             if (e->button() == Qt::MiddleButton) {
                 // Scrolls while the middle button is held, one step per tick.
@@ -570,15 +623,17 @@ bool TCustomFSpread8::eventFilter(QObject* watched, QEvent* event)
                     FPanTimer->setInterval(500);
                     connect(FPanTimer.get(), &QTimer::timeout, this, &TCustomFSpread8::panTick);
                 }
-                m_view->viewport()->setCursor(Qt::SizeAllCursor);
+                if (!FPanMark)
+                    FPanMark = new TPanMark(m_view->viewport());
+                static_cast<TPanMark*>(FPanMark.data())->ShowAt(FPanStart);
+                m_view->viewport()->setCursor(ScreenCursor(PanCursor(0, 0)));
                 FPanTimer->start();
                 return true;
             }
         } else if (event->type() == QEvent::MouseButtonRelease && FPanTimer && FPanTimer->isActive()) {
             auto* e = static_cast<QMouseEvent*>(event);
             if (e->button() == Qt::MiddleButton) {
-                FPanTimer->stop();
-                m_view->viewport()->unsetCursor();
+                stopPan();
                 return true;
             }
         }
@@ -586,23 +641,45 @@ bool TCustomFSpread8::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TCustomFSpread8::stopPan()
+{
+    if (FPanTimer)
+        FPanTimer->stop();
+    if (FPanMark)
+        FPanMark->hide();
+    if (m_view)
+        m_view->viewport()->unsetCursor();
+}
+
 void TCustomFSpread8::panTick()
 {
     if (!m_view || !(QGuiApplication::mouseButtons() & Qt::MiddleButton)) {
-        if (FPanTimer)
-            FPanTimer->stop();
-        if (m_view)
-            m_view->viewport()->unsetCursor();
+        stopPan();
         return;
     }
-    const QPoint now = m_view->viewport()->mapFromGlobal(QCursor::pos());
+    PanTo(m_view->viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void TCustomFSpread8::PanTo(const QPoint& now)
+{
+    if (!m_view)
+        return;
     const int32_t dx = PanStep(FPanStart.x() - now.x()), dy = PanStep(FPanStart.y() - now.y());
+    m_view->viewport()->setCursor(ScreenCursor(PanCursor(dx, dy)));
+    if (dx == 0 && dy == 0)
+        return;
+    // The mark is taken away while the cells scroll, then drawn again at the start point.
+    const bool marked = PanMarkVisible();
+    if (marked)
+        FPanMark->hide();
     QScrollBar* h = m_view->horizontalScrollBar();
     QScrollBar* v = m_view->verticalScrollBar();
     for (int32_t i = 0; i < std::abs(dx); ++i)
         h->triggerAction(dx > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
     for (int32_t i = 0; i < std::abs(dy); ++i)
         v->triggerAction(dy > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    if (marked)
+        static_cast<TPanMark*>(FPanMark.data())->ShowAt(FPanStart);
 }
 
 } // namespace fer

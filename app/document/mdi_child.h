@@ -352,12 +352,19 @@ public:
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     TSelCrbFrm* SelCrbFrm = nullptr;
     TListeCirClasseConso* ListeCirClasseConso = nullptr;
+    // The window's own consumption-class list (ListeCirClasseConso points at it).
+    std::shared_ptr<TListeCirClasseConso> FListeCirClasseConso;
+    // The quick-entry grid is to be reloaded (consumption factors changed).
+    bool RefreshSpread = false;
     // The project's configuration database (its copies of the cable, standard
     // receiver and consumption class tables), none while not open; not owned.
     platform::SqlConnection* DB_CFG = nullptr;
     // The window's cable catalogue and standard receivers.
     std::shared_ptr<TFerCables> FerCables;
     std::shared_ptr<TPuisStd> PuisStd;
+    // The cable catalogue of the project's default manufacturer and the standard
+    // receivers of its supplies, on the configuration database (mdi_child_cfg.cpp).
+    void CreateCatalogueObjects();
     // The calculation work record of the circuit being calculated.
     TRecCan FRecCan;
     // Recreates the project's cable tables in its configuration database.

@@ -1,12 +1,18 @@
 // The project window's configuration database.
 #include "catalogues/database_open.h"
 #include "catalogues/catalogue_connection.h"
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
+#include "catalogues/puis_std.h"
 #include "document/mdi_child.h"
 #include "document/project_cfg_database.h"
 #include "helpers/cfg_side_files.h"
 #include "helpers/cfg_table_copies.h"
+#include "helpers/message_dialogs.h"
+#include "sources/source.h"
 #include "mainwindow/main_window_services.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace fer {
@@ -47,6 +53,38 @@ void TMDIChild::OpenCfgDatabase()
     if (!DB_CFG) {
         FCatalogueCfg = std::make_unique<TCatalogueConnection>(GetDBNameCFG());
         DB_CFG = FCatalogueCfg.get();
+    }
+    CreateCatalogueObjects();
+}
+
+void TMDIChild::CreateCatalogueObjects()
+{
+    // Without the program's catalogue databases (no data module, or an
+    // installation without them) there is nothing to read: the project opens
+    // without the objects.
+    const QDir folder(CatalogueDatabasesFolder());
+    if (CatalogueDatabasesFolder().isEmpty())
+        return;
+    try {
+        const QString code = FOptGen.OptDefValues.DefaultConstructeurCable.text().left(6);
+        if (!code.isEmpty())
+            SetCodeFabricantCableDefaut(code);
+        if (!FerCables && QFileInfo(folder.filePath(QStringLiteral("Pravelo.cdb"))).isFile())
+            FerCables = std::make_shared<TFerCables>(this, CodeFabricantCableDefaut());
+        if (!QFileInfo(folder.filePath(QStringLiteral("Pravelo.pui"))).isFile())
+            return;
+        // The standard receivers and classes are read from the project's copies.
+        if (CheckTablePuissanceStd(false))
+            FileUpdated = true;
+        if (CheckTableClasseConso(false))
+            FileUpdated = true;
+        const uint8_t frequenceN = FNormale ? FNormale->FData.Frequence : 0;
+        const uint8_t frequenceS = FSecours && !FSecours->FData.Repere.isEmpty() ? FSecours->FData.Frequence : 0;
+        PuisStd = std::make_shared<TPuisStd>(this, frequenceN, frequenceS);
+        PuisStd->TestTable();
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+        throw;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "compare/export_rec.h"
 
 #include "boards/list_distributions.h"
+#include "catalogues/liste_cir_classe_conso.h"
 #include "circuits/list_circuits.h"
 #include "document/save_history.h"
 #include "document/side_files.h"
@@ -50,6 +51,10 @@ void TMDIChild::ForceFileName(const QString& value)
 
 void TMDIChild::SetFileName(const QString& value)
 {
+    if (!FListeCirClasseConso) {
+        FListeCirClasseConso = std::make_shared<TListeCirClasseConso>(this);
+        ListeCirClasseConso = FListeCirClasseConso.get();
+    }
     FDocState = tsInitialize;
     try {
         if (QFileInfo(value).isFile()) {

@@ -85,6 +85,14 @@ public:
     bool ZoomTrackBarEnabled() const { return m_zoomTrackBarEnabled; }
     // The first status panel is never narrower than 200 pixels at 96 dots per inch.
     void StatusLineResize();
+    // The window or the application becomes active: the dialog in progress
+    // comes back to the front (when the application is activated) and the
+    // command surfaces are enabled again (nothing while printing or closing).
+    void FormActivate(bool fromApplication);
+    // Brings the dialog in progress back to the front, once events are processed.
+    void PostRameneDialogues() override;
+    // Immediately (the handler of the posted request).
+    void RameneDialogues();
     TBusyState& BusyState() { return m_busy; }
     TMDIChild* ActiveChild() const override;
 

@@ -59,6 +59,19 @@ Normal et secours'),
 Totale
 Fonct.
 Par courbes'),
+('WRK', 'ProtNeutreDisj', 'FRA', 1036, 'Pôles', 0, '', '11=1P1D
+1=2P1D
+2=2P2D
+3=3P3D
+5=4P3D
+4=4P4D
+6=4P3D+N/2
+12=4P3D+N>'),
+('WRK', 'ProtNeutreFus', 'FRA', 1036, 'Pôles', 0, '', '7=1P
+8=2P
+9=3P
+10=4P
+13=3P+N>'),
 ('WRK', 'CabMode', 'FRA', 1036, 'Mode de pose', 0, '', 'Multiconducteur
 Multiconducteur et PE
 Mixte

@@ -132,6 +132,25 @@ struct SS_TextTipPacket {
 static_assert(offsetof(SS_TextTipPacket, Col) == 16 && offsetof(SS_TextTipPacket, TipText) == 24);
 static_assert(offsetof(SS_TextTipPacket, hText) == 2074);
 
+// An owner-drawn cell to paint: DC is the painter, Rect left, top, right and
+// bottom (right and bottom excluded), Data the cell's text. The handles are
+// pointer-sized here, so Rect and the fields after it lie 4 bytes later than
+// in a 32-bit layout.
+#pragma pack(push, 1)
+struct SS_DrawItemPacket {
+    uint16_t CtlType = 0;
+    int32_t Col = 0;
+    int32_t Row = 0;
+    int32_t ItemState = 0;
+    intptr_t DC = 0;
+    int32_t Rect[4] = {};
+    int32_t Style = 0;
+    const char16_t* Data = nullptr;
+};
+#pragma pack(pop)
+static_assert(offsetof(SS_DrawItemPacket, Col) == 2 && offsetof(SS_DrawItemPacket, Row) == 6);
+static_assert(offsetof(SS_DrawItemPacket, DC) == 14);
+
 struct SS_ScrollTipPacket {
     int32_t fIsVertical = 0;
     int32_t Index = 0;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace platform::spread {
@@ -273,6 +274,29 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, co
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int32_t col = index.column() + 1, row = index.row() + 1;
+    const TSS_CellType t = m_sheet->cellType(col, row);
+    if (t.Typ == SS_TYPE_OWNERDRAW) {
+        const QString text = m_sheet->data(col, row);
+        SS_DrawItemPacket p;
+        p.Col = col;
+        p.Row = row;
+        p.DC = reinterpret_cast<intptr_t>(painter);
+        const QRect r = option.rect;
+        p.Rect[0] = r.left(), p.Rect[1] = r.top(), p.Rect[2] = r.right() + 1, p.Rect[3] = r.bottom() + 1;
+        p.Style = t.Style;
+        p.Data = reinterpret_cast<const char16_t*>(text.utf16());
+        painter->save();
+        const intptr_t drawn = m_sheet->notify(SpreadMessage::DrawItem, reinterpret_cast<intptr_t>(&p));
+        painter->restore();
+        if (drawn != 0)
+            return;
+    }
+    QStyledItemDelegate::paint(painter, option, index);
 }
 
 // ---------------------------------------------------------------- view
@@ -637,12 +661,15 @@ uint16_t virtualKey(int key)
 
 } // namespace
 
+// A layer the owner draws over the cells (it lets the mouse through): no cell editor.
+bool SpreadView::isOverlay(const QWidget* w) { return w->testAttribute(Qt::WA_TransparentForMouseEvents); }
+
 void SpreadView::finishEditing()
 {
     // The editor of a cell is a shown direct child of the viewport (closed
     // editors wait hidden there until they are deleted).
     for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (editor->isHidden())
+        if (editor->isHidden() || isOverlay(editor))
             continue;
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -652,7 +679,7 @@ void SpreadView::finishEditing()
 QWidget* SpreadView::openEditor() const
 {
     for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!editor->isHidden())
+        if (!editor->isHidden() && !isOverlay(editor))
             return editor;
     return nullptr;
 }

@@ -48,6 +48,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // Owner-drawn cells are painted by the owner (DrawItem); a cell it does not draw is painted here.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     SpreadSheet* m_sheet;
@@ -72,6 +74,8 @@ public:
     bool editing() const { return state() == EditingState; }
     // The open cell editor, null when none.
     QWidget* openEditor() const;
+    // A child of the viewport that the owner draws over the cells (it lets the mouse through).
+    static bool isOverlay(const QWidget* w);
     // The block that clipboard commands work on: the selection, else the active cell.
     TSS_SelBlock clipboardBlock() const;
 

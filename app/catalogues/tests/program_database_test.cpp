@@ -115,8 +115,8 @@ TEST(ShippedProgramDatabase, EveryKeyIsADeclaredFieldNumberedAsDeclared)
 {
     SqlConnection c(stagedFbt(), platform::TConnectMode::cmRead);
     c.open();
-    const QStringList workLists = {"Selectivite",    "CabMode", "CabModeCENELEC", "SchemaDC", "EspCabEnter",
-                                   "ProtNeutreDisj", "LES"};
+    const QStringList workLists = {"Selectivite", "CabMode",        "CabModeCENELEC", "SchemaDC",
+                                   "EspCabEnter", "ProtNeutreDisj", "ProtNeutreFus",  "LES"};
     platform::SqlRecordset rs = c.select(QStringLiteral("SELECT TableName, FieldName, Ordre FROM FieldList_Orvo"));
     for (; !rs.eof(); rs.next()) {
         const QString table = rs.value(0).toString(), field = rs.value(1).toString();

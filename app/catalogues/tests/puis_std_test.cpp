@@ -1,7 +1,9 @@
 // Design current of a circuit from its consumption, standard receivers.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/puis_std.h"
+#include "document/mdi_child.h"
 #include "document/records/rec_cir.h"
+#include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +261,94 @@ TEST_F(StandardReceivers, MissingProductKeyFallsBackThenWarns)
     TPuisStd none(nullptr, 1, 0);
     none.TestTable();
     EXPECT_EQ(none.Messages(), QStringList{QStringLiteral("Fichier des puissances standard Ferlan non trouvé")});
+}
+
+TEST_F(StandardReceivers, EnteredTextOfAStandardReceiverTakesItsRow)
+{
+    TPuisStd std(nullptr, 1, 0);
+    std.TestTable();
+    std.SetUpstream(400, 231, TContenu::tc3PT);
+    TRecCir rec = Circuit("3.3kW", TContenu::tc3PT, TContenu::tc3P, 0.8f, 1);
+    rec.UsePStd = true;
+    std.SetConso(rec);
+    EXPECT_EQ(rec.IDPuisStd, 0);
+    std.UpdatePStd(rec, QStringLiteral("\"7.5kW\""));
+    ASSERT_GT(rec.IDPuisStd, 0);
+    EXPECT_EQ(rec.NomRecepteur.text(), QStringLiteral("Moteur 7,5 kW"));
+    EXPECT_EQ(rec.DataSais.Consommation.text(), QStringLiteral("7.5kW"));
+    EXPECT_GT(rec.DataResult.IBC, 10.0); // the design current of the motor, from its row
+    // A text of no standard receiver: the circuit keeps its text and loses the receiver.
+    std.UpdatePStd(rec, QStringLiteral("12kW"));
+    EXPECT_EQ(rec.IDPuisStd, 0);
+    EXPECT_TRUE(rec.NomRecepteur.isEmpty());
+    EXPECT_EQ(rec.DataSais.Consommation.text(), QStringLiteral("12kW"));
+    // The motor's cos φ and efficiency stay the circuit's.
+    EXPECT_NEAR(rec.DataResult.IBC, 12000 / 400.0 / rec.DataSais.CosPhi / std::sqrt(3.0) / rec.Rendement, 1e-3);
+}
+
+TEST_F(StandardReceivers, PickedListRowIsAppliedToTheCircuit)
+{
+    TPuisStd std(nullptr, 1, 0);
+    std.SetUpstream(400, 231, TContenu::tc3PNT);
+    TRecCir rec = Circuit("10A", TContenu::tcPN, TContenu::tcPN, 1.0f, 2);
+    rec.UsePStd = true;
+    std.SetConso(rec);
+    int idx = 0;
+    const QStringList line = std.GetListeRecepts(2, TContenu::tcPN, 1, idx)
+                                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+                                 .front()
+                                 .split(QLatin1Char('\t'));
+    std.ListeToValues(line, TContenu::tcPN);
+    std.UpdatePStd(rec, line[1]);
+    EXPECT_EQ(rec.IDPuisStd, line[0].toInt());
+    EXPECT_EQ(rec.NomRecepteur.text(), line[2]);
+    EXPECT_EQ(rec.DataSais.Consommation.text(), line[1]);
+    EXPECT_EQ(rec.ContenuRecepteur, TContenu::tcPN);
+}
+
+struct UnitCase {
+    const char* name;
+    const char* conso;
+    uint8_t kind;
+    bool refused;
+};
+
+class ConsumptionUnit : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(ConsumptionUnit, AllowedForTheReceiverKind)
+{
+    const UnitCase& c = GetParam();
+    TPuisStd std(nullptr, 1, 0);
+    std.SetUpstream(400, 231, TContenu::tc3PT);
+    TRecCir rec = Circuit(c.conso, TContenu::tc3PT, TContenu::tc3P, 0.9f, c.kind);
+    std.SetIB(rec, false);
+    const QString c27 = QStringLiteral("Unité de consommation interdite pour ce type de récepteur (C27)");
+    EXPECT_EQ(std.Messages().contains(c27), c.refused) << std.Messages().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ConsumptionUnit,
+                         testing::Values(UnitCase{"ReactivePowerOnHeating", "10kVAR", 4, true},
+                                         UnitCase{"ReactivePowerOnACapacitorBank", "10kVAR", 8, false},
+                                         UnitCase{"ApparentPowerOnAMotor", "10kVA", 1, true},
+                                         UnitCase{"VoltAmperesOnAMotor", "900VA", 1, true},
+                                         UnitCase{"ActivePowerOnAMotor", "10kW", 1, false},
+                                         UnitCase{"CurrentOnAMotor", "16A", 1, false},
+                                         UnitCase{"ApparentPowerOnLighting", "10kVA", 3, false}),
+                         [](const testing::TestParamInfo<UnitCase>& i) { return std::string(i.param.name); });
+
+TEST_F(StandardReceivers, ProjectDatabaseWithoutTheTablesLeavesTheProgramsToAnswer)
+{
+    platform::test_support::app();
+    QTemporaryDir dir;
+    TCatalogueConnection empty(dir.filePath(QStringLiteral("afrcfg.cfg")));
+    empty.setCreateIfMissing(true);
+    empty.open();
+    TMDIChild child;
+    child.DB_CFG = &empty;
+    TPuisStd std(&child, 1, 0);
+    EXPECT_NO_THROW(std.TestTable());
+    EXPECT_EQ(std.FileName(), QStringLiteral("Pravelo"));
+    child.DB_CFG = nullptr;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <memory>
+#include <tuple>
 
 namespace fer {
 namespace {
@@ -180,6 +181,41 @@ INSTANTIATE_TEST_SUITE_P(
         // 47.5 mm², the engine's section of the 50 mm² size, is the catalogue's.
         ChainCase{"FiftySquareMillimetres", 130, "20", 1, 16, 1.0, "PVC-1KV (70°C)", 47.5, "5G50"}),
     [](const testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
+
+TEST_F(SectionChoice, PeOfAnyFamilyOfTheSameTemperature)
+{
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+    TFerCables& cables = *child->FerCables;
+    // The smallest single-core row from the section up, whatever its family, at the family's temperature.
+    const TSectionSel hot = cables.FindPESansFamille(14, QStringLiteral("XLPE-1KV (90°C)"), 1, true, true);
+    ASSERT_TRUE(hot.HasCable());
+    EXPECT_EQ(hot.CableDB.SectionReelle, 16.0);
+    EXPECT_EQ(hot.CableDB.TempMax, 90);
+    EXPECT_EQ(hot.CableDB.NbConducteur, 1);
+    EXPECT_NE(hot.CableDB.TypeConduct, 1);
+    const TSectionSel cool = cables.FindPESansFamille(14, QStringLiteral("PVC-1KV (70°C)"), 1, true, true);
+    ASSERT_TRUE(cool.HasCable());
+    EXPECT_EQ(cool.CableDB.TempMax, 70);
+    EXPECT_TRUE(shown.isEmpty());
+    // Above every section: no cable, and the message when asked.
+    EXPECT_FALSE(cables.FindPESansFamille(5000, QStringLiteral("XLPE-1KV (90°C)"), 1, false, true).HasCable());
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(cables.FindPESansFamille(5000, QStringLiteral("XLPE-1KV (90°C)"), 1, true, true).HasCable());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("Aucun câble correspondant aux critères")));
+}
+
+TEST_F(SectionChoice, SingleConductorWithoutDesignationIsTheStandardSeparatePe)
+{
+    for (const auto& [code, family, expected] :
+         {std::tuple{"DIZI", "XLPE-1KV (90°C)", false}, std::tuple{"INT", "PR (90°C)", true}}) {
+        TFerCables::RelitFerCables(child.get(), QString::fromLatin1(code), QStringLiteral("C1"));
+        QString label = QString::fromUtf8(family);
+        child->FerCables->SelectSections(TContenu::tc3PT, label, 1, false, 0, 0, false, 400);
+        child->FerCables->SetPESepStd();
+        EXPECT_EQ(child->FerCables->IsPESepStd(), expected) << code;
+    }
+}
 
 } // namespace
 } // namespace fer

@@ -154,4 +154,21 @@ TEST_F(SearchGrid, DialogShowsItsCaptions)
     EXPECT_EQ(d->dxPkEdSens->itemText(1), "Par colonne");
 }
 
+TEST_F(SearchGrid, StoredPlacementKeepsTheActiveControl)
+{
+    {
+        std::unique_ptr<TCellSearch> d(TCellSearch::CreateDlg(nullptr, &grid, "cuivre\r\n", storage));
+        d->RestoreFormPlacement();
+        d->show();
+        EXPECT_EQ(d->focusWidget(), d->MRUFind); // the text list first
+        d->dxChkCellule->setFocus();
+        d->hide();
+        d->SaveFormPlacement();
+    }
+    std::unique_ptr<TCellSearch> d(TCellSearch::CreateDlg(nullptr, &grid, "cuivre\r\n", storage));
+    d->RestoreFormPlacement();
+    d->show();
+    EXPECT_EQ(d->focusWidget(), d->dxChkCellule);
+}
+
 } // namespace
