@@ -15,6 +15,7 @@
 #include "document/save_history.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "mainwindow/main_window_services.h"
 #include "mainwindow/standards_lists.h"
 #include "document/backup_names.h"
 #include "platform/dialogs/task_dialog.h"
@@ -121,6 +122,16 @@ bool TMDIChild::InitAfr()
 void TMDIChild::ReleaseTmpFiles()
 {
     FClose();
+    // In version-comparison mode the record dumps beside the project are temporary.
+    const TMainWindowServices* main = MainWindowServices();
+    if (main && main->CompareVersion() && !main->AppClosing() && QFileInfo(FFileName).isAbsolute()) {
+        const QString base = NameWithoutExtension(FFileName);
+        QFile::remove(base + QStringLiteral(".Ref"));
+        if (QFileInfo::exists(base + QStringLiteral(".Tst"))) {
+            QFile::remove(base + QStringLiteral(".Tst"));
+            QFile::remove(base + QStringLiteral(".Dif"));
+        }
+    }
     if (DB_CFG == FCatalogueCfg.get())
         DB_CFG = nullptr;
     FCatalogueCfg.reset();

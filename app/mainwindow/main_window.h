@@ -34,6 +34,7 @@ class TFerCables;
 class TFicConst;
 class TMainSettingsStores;
 class TGestionNormes;
+class TStyleDef;
 struct TOptCalcul;
 
 inline constexpr const char* kApplicationTitle = "Ferlan BT 2026";
@@ -85,6 +86,14 @@ public:
     bool ZoomTrackBarEnabled() const { return m_zoomTrackBarEnabled; }
     // The first status panel is never narrower than 200 pixels at 96 dots per inch.
     void StatusLineResize();
+    // The window or the application becomes active: the dialog in progress
+    // comes back to the front (when the application is activated) and the
+    // command surfaces are enabled again (nothing while printing or closing).
+    void FormActivate(bool fromApplication);
+    // Brings the dialog in progress back to the front, once events are processed.
+    void PostRameneDialogues() override;
+    // Immediately (the handler of the posted request).
+    void RameneDialogues();
     TBusyState& BusyState() { return m_busy; }
     TMDIChild* ActiveChild() const override;
 
@@ -339,6 +348,12 @@ private:
     TMainSettings m_settings;
     std::unique_ptr<TMainSettingsStores> m_stores;
     std::unique_ptr<TGestionNormes> m_gestNormes;
+
+public:
+    // The program-wide style service over the configuration folder's library.
+    std::unique_ptr<TStyleDef> FStyleGbl;
+
+private:
     std::unique_ptr<TFerCables> m_gblFerCables;
     std::unique_ptr<TFicConst> m_fichiersConstructeurs;
     QPointer<QProcess> m_boxSelectivite;

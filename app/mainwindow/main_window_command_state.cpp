@@ -98,6 +98,10 @@ void TMainFerlan5::installCommandState()
     qApp->installEventFilter(new ShortCutFilter(*this));
     statusBar()->installEventFilter(this);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateMainMenus(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            FormActivate(true);
+    });
     // A dialog period suspends the active project's actions and its tree panel.
     m_busy.hooks.dialogPeriod = [this](bool open) {
         TMDIChild* child = ActiveChild();
@@ -224,6 +228,29 @@ void TMainFerlan5::StatusLineResize()
     const int dpi = screen() ? qRound(screen()->logicalDotsPerInch()) : 96;
     // The panel takes the free width of the line (its stretch), never less than the least width.
     m_panel0->setMinimumWidth(fer::StatusPanelWidth(0, {}, dpi));
+}
+
+void TMainFerlan5::FormActivate(bool fromApplication)
+{
+    if (InPrinting() || m_destroying || !m_shown)
+        return;
+    if (fromApplication && GetIsDlgEnCours())
+        PostRameneDialogues();
+    EnableMenus(true);
+}
+
+void TMainFerlan5::PostRameneDialogues()
+{
+    QMetaObject::invokeMethod(this, &TMainFerlan5::RameneDialogues, Qt::QueuedConnection);
+}
+
+void TMainFerlan5::RameneDialogues()
+{
+    if (auto* dialog = qobject_cast<QWidget*>(m_busy.DlgEnCours())) {
+        QWidget* top = dialog->window();
+        top->raise();
+        top->activateWindow();
+    }
 }
 
 bool TMainFerlan5::eventFilter(QObject* watched, QEvent* event)

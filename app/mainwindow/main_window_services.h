@@ -84,6 +84,8 @@ public:
     virtual bool CompareVersion() const { return false; }
     // The user option that fills a new project's study office from the defaults.
     virtual bool ChpsEtude() const { return true; }
+    // The program is ending (every project window closes).
+    virtual bool AppClosing() const { return false; }
     // The curve colours of the preferences (colour words, blue in the high byte).
     virtual uint32_t ColorSelAmont() const { return 0x800000; }
     virtual uint32_t ColorSelAval() const { return 0x008000; }

@@ -2,6 +2,7 @@
 #include "compare/export_rec.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
+#include "mainwindow/main_window_services.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/rtl/format_settings.h"
@@ -182,5 +183,38 @@ TEST_F(RecordDump, TheOverwriteQuestionOnlyForProjectsOlderThan52)
         EXPECT_EQ(taken,
                   c.headerTaken || (c.version == doc->FAutentic.Version && c.revision == doc->FAutentic.Revision))
             << c.name;
+    }
+}
+
+namespace {
+
+struct CompareServices : TMainWindowServices {
+    bool compare = true, closing = false;
+    bool CompareVersion() const override { return compare; }
+    bool AppClosing() const override { return closing; }
+};
+
+} // namespace
+
+TEST_F(RecordDump, TheDumpsOfAClosingProjectGoInComparisonModeOnly)
+{
+    struct Case {
+        bool compare, closing, gone;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        CompareServices services;
+        services.compare = c.compare;
+        services.closing = c.closing;
+        SetMainWindowServices(&services);
+        TMDIChild w;
+        w.SetFileName(project);
+        for (const char* ext : {".Ref", ".Tst", ".Dif"})
+            WriteAll(dir.filePath(QStringLiteral("Exemple") + ext), "dump");
+        w.ReleaseTmpFiles();
+        SetMainWindowServices(nullptr);
+        for (const char* ext : {".Ref", ".Tst", ".Dif"})
+            EXPECT_EQ(QFileInfo::exists(dir.filePath(QStringLiteral("Exemple") + ext)), !c.gone)
+                << ext << " compare " << c.compare << " closing " << c.closing;
+        EXPECT_TRUE(QFileInfo::exists(project)) << "the project file stays";
     }
 }

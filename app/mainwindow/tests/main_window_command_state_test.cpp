@@ -8,6 +8,8 @@
 #include "startup_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -174,6 +176,27 @@ TEST_F(CommandStateWindow, CompareNeedsAnActiveProject)
     EXPECT_TRUE(menuEnabled(QStringLiteral("Window1")));
     window->BatchCommands().setReadOnly();
     EXPECT_TRUE(child->FLectureSeule);
+}
+
+TEST_F(CommandStateWindow, ActivationDuringADialogPeriodKeepsTheSurfacesDisabled)
+{
+    auto* child = new TMDIChild;
+    child->SetDocState(tsOperational);
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child);
+    sub->show();
+    window->mdiArea()->setActiveSubWindow(sub);
+    QDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(window->EnableWindows(&dialog, true, false));
+    EXPECT_TRUE(window->GetIsDlgEnCours());
+    window->FormActivate(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.isVisible());
+    // The dialog period holds one busy level: the surfaces stay disabled until it ends.
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+    ASSERT_TRUE(window->EnableWindows(&dialog, false, false));
+    EXPECT_FALSE(window->GetIsDlgEnCours());
+    EXPECT_TRUE(window->menuBar()->isEnabled());
 }
 
 } // namespace
