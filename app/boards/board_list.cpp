@@ -1,12 +1,17 @@
 #include "boards/board_list.h"
 
+#include "boards/list_slots.h"
+#include "boards/redraw_lock.h"
+#include "calcrules/tensions_vide.h"
 #include "calculation/current_sums.h"
 #include "circuits/list_circuits.h"
 #include "helpers/fer_exceptions.h"
 #include "document/mdi_child.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
+#include "document/project_file_container.h"
 #include "document/record_types.h"
+#include "helpers/guid_text.h"
 
 #include <cmath>
 #include <cstring>
@@ -22,6 +27,15 @@ TMDIChild* Doc(TAfrListOwner* owner) { return dynamic_cast<TMDIChild*>(owner); }
 
 // A value that is not a number counts as set.
 bool Set(float v) { return v != 0.0f || std::isnan(v); }
+
+// Whether a feeder circuit of the board (normal or backup mark) is indexed.
+bool FeederKnown(TMDIChild& doc, const TRecTab& rec)
+{
+    for (const QString& mark : {rec.TabData.CircAmontN.text(), rec.TabData.CircAmontS.text()})
+        if (!mark.isEmpty() && doc.Circuits().Dic().ItemExists(mark))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -54,25 +68,156 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
 {
     TAfrListItems::MajIdx(index, aSeek, value);
     auto* rec = static_cast<TRecTab*>(value);
-    const uint8_t kind = rec->DebR.tRec == kRecTransfo ? kRecTransfo : kRecTab;
+    TMDIChild* doc = Doc(Owner());
+    TRedrawLock redraw(doc);
+    const bool init = Owner() && Owner()->DocState() == tsInitialize;
     const QString repere = rec->TabData.RepTab.text();
-    const TIdx* before = GetIdx(index);
-    const QString old = before ? before->Repere.text() : QString();
-    TIdx* item = IndexRecord(index, aSeek, value, kind, repere, rec->TabEx.GUID.text(), repere);
-    // A renamed board: its old name is released, its circuits follow it.
-    if (!old.isEmpty() && !SameRef(old, repere)) {
-        if (!ConserverIndexBrule)
-            SetUniqueName(old.toUpper(), false);
-        TMDIChild* doc = Doc(Owner());
-        if (doc && !doc->FAnnulerRenommerEncours && doc->DocState() != tsInitialize) {
-            doc->Circuits().TabRenamed(old, repere);
-            doc->CircuitsAsso().TabRenamed(old, repere);
-        }
-        item = GetIdx(index);
+    TIdx* item = GetIdx(index);
+    if (!item && index != Count() + 1)
+        RaiseIndexError(index);
+    // 2. The kind: from the header while reading the file, else from the feeder.
+    uint8_t kind = rec->DebR.tRec == kRecTransfo ? kRecTransfo : kRecTab;
+    int current = index;
+    if (init && rec->DebR.tRec != 0) {
+        kind = rec->DebR.tRec;
+    } else {
+        // A feeder not indexed (yet, or under its new mark while it is renamed)
+        // leaves the kind the board already has.
+        if (item && (item->Recept == kRecTab || item->Recept == kRecTransfo))
+            kind = item->Recept;
+        if (doc && FeederKnown(*doc, *rec))
+            kind = doc->GetTypeTab(rec->TabData.CircAmontN.text(), rec->TabData.CircAmontS.text());
+        current = NoItem(repere);
     }
+    // 3.
+    const bool appended = item == nullptr;
+    if (appended)
+        item = Add();
+    const QString old = item->Repere.text();
+    const QString oldGuid = item->GUID.text();
+    // 4. A new name for this entry: a renamed board or a new one.
+    if (appended || (index > 0 && current != index)) {
+        if (!old.isEmpty()) {
+            if (!ConserverIndexBrule)
+                SetUniqueName(old.toUpper(), false);
+            const bool renamed = !SameRef(old, repere);
+            if (doc && doc->FAnnulerRenommerEncours) {
+                if (renamed)
+                    Dic().Remove(old);
+            } else if (renamed) {
+                if (doc && !init) {
+                    doc->Circuits().TabRenamed(old, repere);
+                    doc->CircuitsAsso().TabRenamed(old, repere);
+                    doc->RenommerDistFav(old, repere);
+                }
+                Dic().Remove(old);
+            }
+            item = GetIdx(index);
+            if (doc)
+                doc->MajFSection(old, repere, old.compare(repere, Qt::CaseInsensitive) != 0 ? 3 : 1);
+        } else {
+            int32_t offset = aSeek;
+            // A record placed in the working copy already keeps its slot.
+            if (aSeek == 0 && item->IdxSeek == 0) {
+                TListLibre* libre = Owner() ? Owner()->RecLibre() : nullptr;
+                offset = libre ? libre->GetRecLibre(MakeDebRec(kind, 0), kind) : (Owner() ? Owner()->AfrFileSize() : 0);
+                item->Nouveau = true;
+                SettleNewGuid(*rec, index);
+            }
+            if (offset != 0)
+                item->IdxSeek = offset;
+            if (doc)
+                doc->MajFSection(QString(), repere, 1);
+        }
+    }
+    if (aSeek != 0 || init)
+        item->IdxSeek = aSeek != 0 ? aSeek : item->IdxSeek;
+    // 5.
+    if (rec->TabEx.GUID.isEmpty())
+        rec->TabEx.GUID.setText(NewGuidText());
+    // The header of the record's slot.
+    const TDebRec header = MakeDebRec(kind, 0);
+    std::memcpy(static_cast<void*>(rec), &header, sizeof header);
+    // 6.
+    Dic().RemoveItem(item);
+    item->Recept = kind;
+    item->Repere.setText(repere);
     item->Distrib.AmontN.setText(rec->TabData.CircAmontN.text());
     item->Distrib.AmontS.setText(rec->TabData.CircAmontS.text());
+    item->Distrib.ModeSecTab = rec->HorsData.ModeTab;
+    item->TypeReseau = static_cast<uint8_t>(rec->TypeReseau);
+    if (init || !doc) {
+        item->Distrib.VitalDist = static_cast<uint8_t>(rec->VitalTab);
+    } else {
+        uint8_t temps = 0;
+        rec->VitalTab = doc->DistributionVitale(*rec, temps);
+        item->Distrib.VitalDist = static_cast<uint8_t>(rec->VitalTab);
+        item->Distrib.VitalTempsFonct = temps;
+    }
     item->Distrib.AvecASI = rec->HorsData.ASI_Oui;
+    // 7.
+    if (!init && doc && item->Etat != rec->HorsData.ErroneTab)
+        doc->CheckNodeStateIndex(repere, rec->HorsData.ErroneTab == 0);
+    item->Etat = rec->HorsData.ErroneTab;
+    // 8. A board that takes another GUID: the tables that name the old one follow.
+    const QString guid = rec->TabEx.GUID.text();
+    if (!guid.isEmpty() && guid != oldGuid) {
+        item->GUID.setText(guid);
+        if (!oldGuid.isEmpty() && doc)
+            doc->RemplaceGUIDFromTab(oldGuid, guid);
+    }
+    // 9-10.
+    SetUniqueName(repere.toUpper(), true);
+    if (doc && !doc->TabSet1.contains(repere, Qt::CaseInsensitive))
+        doc->MajFSection(QString(), repere, 1);
+    Dic().Add(repere, item);
+    return Count();
+}
+
+void TListTableaux::SettleNewGuid(TRecTab& rec, int index)
+{
+    TMDIChild* doc = Doc(Owner());
+    const QString guid = rec.TabEx.GUID.text();
+    bool keep = doc && doc->FConserverRepere && !guid.isEmpty();
+    if (keep)
+        for (int i = 1; i <= Count() && keep; ++i)
+            keep = i == index || !SameRef(GetIdx(i)->GUID.text(), guid);
+    if (!keep)
+        rec.TabEx.GUID.setText(NewGuidText());
+}
+
+int TListTableaux::DeleteItem(int index, bool forceDel)
+{
+    if (index <= 0)
+        return Count();
+    const TIdx* found = GetIdx(index);
+    if (!found)
+        RaiseIndexError(index);
+    const TIdx entry = *found;
+    const QString mark = entry.Repere.text();
+    TMDIChild* doc = Doc(Owner());
+    if (doc && !doc->Circuits().EffaceTabCirs(mark, forceDel))
+        return Count();
+    // An entry without a name (never written) is deleted where it stands.
+    const int position = mark.isEmpty() ? index : (Dic().ItemExists(mark) ? NoItem(mark) : 0);
+    if (position <= 0)
+        return Count();
+    const int before = Count();
+    TAfrListItems::DeleteItem(position, forceDel);
+    if (Count() >= before)
+        return Count();
+    Dic().Remove(mark);
+    if (doc) {
+        // The supplies' cached main-board numbers may name another board now.
+        if (doc->FNormale && (doc->FNormale->FNumTableau > 1 || doc->FNormale->FNumTableau == position))
+            doc->FNormale->FNumTableau = 0;
+        if (doc->FSecours)
+            doc->FSecours->FNumTableau = 0;
+    }
+    // The header write that frees the slot is journalled as the deletion of this board.
+    FreeDeletedSlot(Owner(), entry, position, kUndoTab);
+    if (doc)
+        doc->MajFSection(mark, QString(), 2);
     return Count();
 }
 
@@ -403,6 +548,45 @@ bool TListTableaux::NettoyerBilanSecours(TRecTab& rec, bool toSave)
             doc->EcritTabKan(rec.TabData.RepTab.text(), t);
         }
     return true;
+}
+
+void TListTableaux::ListeTabNRaccordab(bool saufTabSelNw, const QString& repTab, QString& result, TContenu polT,
+                                       int16_t unT, uint8_t neuT, const QString& repTabARac)
+{
+    TMDIChild* doc = Doc(Owner());
+    const QString source = doc && doc->FNormale ? doc->FNormale->FData.Repere.text() : QString();
+    const bool c14100 = doc && doc->FNormale && doc->FNormale->FData.NatSource == 6 && doc->TabIsC14100;
+    const QString crlf = QStringLiteral("\r\n");
+    for (int i = 1; i <= Count(); ++i) {
+        const TIdx* item = GetIdx(i);
+        if (item->Recept == kRecKan || item->Recept == kRecTransfo)
+            continue;
+        const QString mark = item->Repere.text();
+        const bool keep = (!source.isEmpty() && SameRef(item->Distrib.AmontN.text(), source)) ||
+                          item->Distrib.AmontS.isEmpty() ||
+                          (!saufTabSelNw && SameRef(mark, repTab) && !SameRef(repTabARac, repTab));
+        if (!keep)
+            continue;
+        TRecTab rec{};
+        GetItems(i, rec);
+        if (rec.TabData.RepTab.isEmpty())
+            continue;
+        const uint8_t etat = rec.HorsData.ErroneTab;
+        if ((etat != 0 && etat != 2) || rec.TabData.TabNeutre != neuT || !TensionsEgales(rec.TabData.UsTab, unT) ||
+            !ContenusCompatibles(polT, rec.HorsData.ContenuTab))
+            continue;
+        if (c14100 && doc->TabIsC14100(mark))
+            continue;
+        result += mark + crlf;
+    }
+    if (!SameRef(repTabARac, repTab) && !saufTabSelNw) {
+        if (Count() < MaxItems())
+            result += repTabARac + QStringLiteral(" (Nouveau tableau)") + crlf;
+    } else if (!repTabARac.isEmpty()) {
+        result += repTabARac + crlf;
+    }
+    if (result.endsWith(crlf))
+        result.chop(crlf.size());
 }
 
 QString TListTableaux::ListeAmontsPossibles(const QString& amontsExclus, uint8_t modeDist) const

@@ -21,7 +21,15 @@ bool ContenusCompatibles(TContenu a, TContenu b);
 class TListTableaux : public TAfrRecordList<TRecTab> {
 public:
     explicit TListTableaux(TAfrListOwner* owner);
+    // Brings entry `index` into line with a board record: kind, slot and GUID of
+    // a new board, renaming of a board in the other lists and the tabs, vital
+    // status, state, GUID replacement; the record takes its header and GUID.
     int MajIdx(int index, int32_t aSeek, void* value) override;
+    // Deletes the board's circuits, then the board: its slot joins the free
+    // list (journalled as the deletion), the supplies' main-board caches reset,
+    // its tab goes. Nothing when its circuits cannot be deleted.
+    int DeleteItem(int index, bool forceDel) override;
+    bool DeleteFreesSlot() const override { return true; }
 
     // Outside loading, a board whose mark is known updates entry `no`; else it is appended.
     int Add(int no, int32_t aSeek, TRecTab& rec);
@@ -63,6 +71,12 @@ public:
     bool NettoyerBilanNormal(TRecTab& rec, bool toSave);
     bool NettoyerBilanSecours(TRecTab& rec, bool toSave);
 
+    // Appends to `result`, one a line (CR LF, none after the last), the boards
+    // that a supply of contents polT, voltage unT and earthing neuT may feed,
+    // then the new board `repTabARac` when it differs from repTab.
+    void ListeTabNRaccordab(bool saufTabSelNw, const QString& repTab, QString& result, TContenu polT, int16_t unT,
+                            uint8_t neuT, const QString& repTabARac);
+
     // The boards whose mode is 2 or `modeDist`, each followed by CR, except those of `amontsExclus`.
     QString ListeAmontsPossibles(const QString& amontsExclus, uint8_t modeDist) const;
 
@@ -73,6 +87,10 @@ public:
                          const QString& newName);
 
     bool ConserverIndexBrule = false;
+
+private:
+    // A new board keeps its GUID when the document keeps marks and no other board has it.
+    void SettleNewGuid(TRecTab& rec, int index);
 };
 
 } // namespace fer

@@ -17,6 +17,14 @@ bool IsFeeder(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9; }
 
 double Sin(double cosPhi) { return std::sqrt(std::max(0.0, 1.0 - cosPhi * cosPhi)); }
 
+// A mark of an index entry equals `s` ignoring case (as SameRef), without copying it.
+template <std::size_t N>
+bool SameText(const WideText<N>& field, const QString& s)
+{
+    const QStringView view(reinterpret_cast<const QChar*>(field.chars), qsizetype(field.length()));
+    return view.compare(s, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void CalculIDispoSousJdB(TMDIChild& doc, TRecCir& busbar, const QString& repTab, double factor)
@@ -27,7 +35,7 @@ void CalculIDispoSousJdB(TMDIChild& doc, TRecCir& busbar, const QString& repTab,
     double p = 0, q = 0;
     for (int i = 1; i <= circuits.Count(); ++i) {
         const TIdx* item = circuits.GetIdx(i);
-        if (!SameRef(item->Cir.TabAmont.text(), tab) || !SameRef(item->Cir.JdbAmont.text(), jdb))
+        if (!SameText(item->Cir.TabAmont, tab) || !SameText(item->Cir.JdbAmont, jdb))
             continue;
         try {
             TRecCir c{};
@@ -70,7 +78,7 @@ void CumulIPhases(TMDIChild& doc, const QString& repTab, TContenu contenu, float
     for (int i = 1; i <= circuits.Count(); ++i) {
         const TIdx* item = circuits.GetIdx(i);
         const uint8_t mode = std::min<uint8_t>(item->Cir.ModeCir, 7);
-        if (!SameRef(item->Cir.TabAmont.text(), tab) || !(modes & (1u << mode)))
+        if (!(modes & (1u << mode)) || !SameText(item->Cir.TabAmont, tab))
             continue;
         try {
             TRecCir c{};
@@ -92,7 +100,7 @@ void CumulIPhases(TMDIChild& doc, const QString& repTab, TContenu contenu, float
                 const QString jdb = c.DataSais.JdbAmont.text();
                 for (int j = 1; j <= circuits.Count(); ++j) {
                     const TIdx* bar = circuits.GetIdx(j);
-                    if (!SameRef(bar->Cir.TabAmont.text(), tab) || !SameRef(bar->Cir.JdBAval.text(), jdb))
+                    if (!SameText(bar->Cir.TabAmont, tab) || !SameText(bar->Cir.JdBAval, jdb))
                         continue;
                     double v = 1;
                     if (!IsFeeder(kind)) {

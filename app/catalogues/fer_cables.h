@@ -48,6 +48,9 @@ public:
     TFerCables(const TFerCables&) = delete;
     TFerCables& operator=(const TFerCables&) = delete;
 
+    // The smallest standard section of the catalogue (mm²), 1.5 until the cables are read.
+    float FSMinNormeReel = 1.5f;
+
     // ---- class operations (no object; the document may be none)
     // The cable connection of a document: its configuration database, else the
     // program's cable database (also while the main window shows the program's

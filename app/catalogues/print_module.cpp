@@ -4,6 +4,8 @@
 #include "catalogues/record_dataset_module.h"
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset.h"
+#include "controls/record_dataset_definitions.h"
+#include "helpers/field_index_cache.h"
 #include "helpers/message_dialogs.h"
 #include "platform/rtl/format_settings.h"
 
@@ -224,7 +226,20 @@ void TPrintModule1::OpenDataBase()
     if (!IsFBTValide())
         throw EOpenFer(QStringLiteral("Le fichier %1 n'est pas valide").arg(QStringLiteral("Pravelo.fbt")));
     initLanguages();
+    CacheFieldIndexes();
     InitAllPickLists(FCurrentLanguageShort);
+}
+
+void TPrintModule1::CacheFieldIndexes()
+{
+    const std::vector<TRecordDatasetDefinition>& definitions = RecordDatasetDefinitions();
+    const std::vector<TJvKprFerDataset*>& datasets = PrintModuleRecordDatasets();
+    InitFieldIndexes([&](const QString& name) -> platform::TDataSet* {
+        for (size_t i = 0; i < definitions.size() && i < datasets.size(); ++i)
+            if (name.compare(QLatin1String(definitions[i].name), Qt::CaseInsensitive) == 0)
+                return datasets[i];
+        return nullptr;
+    });
 }
 
 void TPrintModule1::initLanguages()

@@ -67,6 +67,9 @@ public:
     // languages up and fills the pick lists of the record datasets. Raises
     // EOpenFer or the database error of the first database that fails.
     void OpenDataBase();
+    // Stores the positions of the often-used fields of the record datasets
+    // (circuits, compliance, sources ...) for the display formatters.
+    static void CacheFieldIndexes();
     void InitTranslateDataBase();
     void OpenTranslateDataBase();
     void InitCableDataBase();

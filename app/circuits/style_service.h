@@ -20,6 +20,10 @@
 #include <memory>
 #include <set>
 
+namespace platform {
+class SqlConnection;
+}
+
 namespace fer {
 
 class TMDIChild;
@@ -109,6 +113,13 @@ public:
     const QString& AllStylesFull();
     const QString& StylesPerso();
     QString StylesAffaire() const;
+    // The favourite styles: style 11, the ten receiver styles, then the
+    // favourites that the style file holds, each followed by a tab.
+    const QString& StylesFavoris();
+    void SetStylesFavoris();
+    void ResetStylesFavoris();
+    // The program's database of the favourites table (none: the data module's field-label database).
+    static std::function<platform::SqlConnection*()> FavouritesDatabase;
     std::set<uint8_t> GetStyleMasque(bool editingStyle) const;
 
     double GetKnParDef(double defaultValue) const;
@@ -207,6 +218,8 @@ private:
     QString FFileStyle;
     QString FStylesFerlan, FAllStylesFull, FAllStyles, FStylesPerso;
     bool FHaveStylesPerso = false;
+    QString FStylesFavoris;
+    bool FHaveStylesFavoris = false;
     std::unique_ptr<TStylesLst> FStylesListe;
     bool FCreationStyleInterdite = false;
     TMDIChild* FCurDoc = nullptr;

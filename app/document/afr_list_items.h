@@ -99,6 +99,12 @@ public:
     // Deletes the 1-based item and returns the new count.
     virtual int DeleteItem(int index, bool forceDel);
     bool Efface(int index, bool forceDel);
+    // Whether DeleteItem itself hands the record's slot to the free list and
+    // journals the deletion (the distribution lists), so that no caller does it again.
+    virtual bool DeleteFreesSlot() const { return false; }
+    // Removes the 1-based item alone (its name freed), whatever the list does
+    // on a deletion: for callers that handle the record's slot themselves.
+    int DeleteIndexItem(int index) { return TAfrListItems::DeleteItem(index, true); }
 
     // 1-based access; none outside 1..Count.
     TIdx* GetIdx(int index) const;

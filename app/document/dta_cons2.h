@@ -1,10 +1,13 @@
 #pragma once
-// The installation-method tables of the project's standard held in memory.
+// The installation-method tables of the project's standard held in memory, and the
+// catalogue of the supply being edited.
 #include "calcrules/records/pose_records.h"
+#include "catalogues/records/source_catalogue_records.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace fer {
 
@@ -15,6 +18,13 @@ struct TDtaCons2 {
     std::array<TTypCoef, kMaxCoef> CoefPose{};
     int16_t nbTypCoef = 0;
     QString ListeModePose; // a tab and the code of every method, at most 480 characters
+    // The catalogue file of the supply being edited or calculated (DonAppGen):
+    // its transformers or its generator sets, entry n at [n - 1].
+    static constexpr int kMaxTypTr = 1000, kMaxTypGe = 1000;
+    std::vector<TTypTR> TabTR;
+    int16_t NbTypTr = 0;
+    std::vector<TTypGE> TabGE;
+    int16_t NbTypGE = 0;
 };
 
 } // namespace fer

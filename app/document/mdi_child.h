@@ -234,6 +234,30 @@ public:
     // Whether the board is the main board of the normal (backup) supply (main_boards.cpp).
     bool TabIsTGBTN(const QString& board) const;
     bool TabIsTGBTS(const QString& board) const;
+
+    // ---- distribution tabs and services of the distribution lists
+    // (app/projectwindow/distribution_tabs.cpp, distribution_links.cpp; app/editing/distribution_editing.cpp)
+    // Captions of the distribution tab strip, in order.
+    QStringList TabSet1;
+    // 1 adds tab newItem when absent, 2 deletes tab item, 3 renames tab item to
+    // newItem; false (no change) for any other action.
+    bool MajFSection(const QString& item, const QString& newItem, int typMaj);
+    // A tab-strip change posted a deferred refresh that has not run yet.
+    bool FDiffereMajCurdistPost = false;
+    // The vital status of a distribution, with its required operating time.
+    TTypeVital DistributionVitale(const TRecTab& rec, uint8_t& tempsFonct) const;
+    TTypeVital DistributionVitale(const TRecKan& rec, uint8_t& tempsFonct) const;
+    // A board's GUID changes: UPS records, folios and the hooked tables follow.
+    void RemplaceGUIDFromTab(const QString& oldGuid, const QString& newGuid);
+    void RemplaceGUIDFolios(const QString& oldGuid, const QString& newGuid);
+    std::function<void(const QString& oldGuid, const QString& newGuid)> OnRemplaceGUIDFolios;
+    // Enclosure data and arc-flash tables.
+    std::function<void(const QString& oldGuid, const QString& newGuid)> OnRemplaceGUIDTables;
+    void SetaEquilibrer(bool value) { FaEquilibrer = value; }
+    // 28 when the feeder circuit (normal mark, else backup mark) feeds a transformer, else 26.
+    uint8_t GetTypeTab(const QString& cirAmontN, const QString& cirAmontS);
+    void RenommerDistFav(const QString& oldName, const QString& newName);
+    std::function<void(const QString& oldName, const QString& newName)> OnRenommerDistFav;
     // Adds to `list` the busbars that NF C 14-100 allows for the circuit.
     void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator);
     bool FaEquilibrer = false; // phase balancing to be redone
@@ -362,6 +386,16 @@ public:
     // The window's cable catalogue and standard receivers.
     std::shared_ptr<TFerCables> FerCables;
     std::shared_ptr<TPuisStd> PuisStd;
+    // The design current of a circuit from its consumption through PuisStd
+    // (app/catalogues/puis_std_window.cpp); false without the service.
+    bool SetIBPuisStd(TRecCir& rec);
+    // Loads the catalogue of the supply being edited into FRecCan.DtaCons2
+    // (app/document/source_catalogue_load.cpp) from the catalogue folder for
+    // nature 1 (transformers) or 2 (generator sets).
+    void DonAppGen(uint8_t nature, const QString& fichier);
+    // The smallest standard section of the project's cables (mm²; 1.5 until
+    // they are read), app/catalogues/puis_std_window.cpp.
+    float SMinNormeReel() const;
     // The cable catalogue of the project's default manufacturer and the standard
     // receivers of its supplies, on the configuration database (mdi_child_cfg.cpp).
     void CreateCatalogueObjects();

@@ -143,7 +143,7 @@ bool TMDIChild::LitSource(bool srcNormale)
 {
     std::unique_ptr<TSource>& slot = srcNormale ? FNormale : FSecours;
     if (!slot)
-        slot = srcNormale ? TSource::CreateNormale() : TSource::CreateSecours();
+        slot = srcNormale ? TSource::CreateNormale(this) : TSource::CreateSecours(this);
     if (!slot)
         return false;
     TRecSource data{};
@@ -152,6 +152,8 @@ bool TMDIChild::LitSource(bool srcNormale)
     // A rate of 0 is no conversion, as on writing.
     if (rate != 1.0f && rate != 0.0f && data.PrixGen > 0)
         data.PrixGen = data.PrixGen * rate;
+    // The slot decides which supply the record is (a zero backup record has TypeGen 0).
+    data.TypeGen = srcNormale ? 1 : 2;
     slot->FData = data;
     if (ok) {
         TRecSelectiviteHT sht{};
@@ -235,7 +237,7 @@ bool TMDIChild::CreateSource(bool srcNormale)
 {
     std::unique_ptr<TSource>& slot = srcNormale ? FNormale : FSecours;
     if (!slot)
-        slot = !FNormale ? TSource::CreateNormale() : TSource::CreateSecours();
+        slot = !FNormale ? TSource::CreateNormale(this) : TSource::CreateSecours(this);
     return slot && ShowSourceDialog && ShowSourceDialog(*slot, true);
 }
 

@@ -167,8 +167,8 @@ bool TMDIChild::InitCatalogueData()
 bool TMDIChild::CreateDocument()
 {
     FVersInitiale = tv_NewDoc;
-    FNormale = TSource::CreateNormale();
-    FSecours = TSource::CreateSecours();
+    FNormale = TSource::CreateNormale(this);
+    FSecours = TSource::CreateSecours(this);
     // The defaults of the settings file; a missing file leaves zeros.
     TSettingsFile settings(TSettingsFile::DefaultFileName());
     try {

@@ -72,6 +72,7 @@ void TMDIChild::ClearProjectLists()
     FAsiList->Clear();
     FKanaPrefs->Clear();
     FChemins->Clear();
+    TabSet1.clear();
 }
 
 void TMDIChild::ReadProjectStream()

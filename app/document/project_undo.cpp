@@ -214,8 +214,9 @@ bool TProjectUndo::UndoEntry(const uint8_t* rec, int32_t size, int32_t offset, u
             const float rate = FWindow.TauxConv();
             if (rate != 1.0f && data.PrixGen > 0)
                 data.PrixGen = data.PrixGen * rate;
+            // The slot decides which supply the record is.
+            data.TypeGen = typUndo == kUndoSrcNormale ? 1 : 2;
             source->FData = data;
-            source->TypeGen = typUndo == kUndoSrcNormale ? 1 : 2;
         }
         return true;
     case kUndoSelHTNormale:
@@ -358,7 +359,7 @@ bool TProjectUndo::ReplayCreation(const uint8_t* rec, int32_t size, int32_t offs
     if (index > 0 && list->GetIdx(index)->IdxSeek != offset && SlotIndexed(store, offset))
         return false;
     if (index > 0)
-        list->DeleteItem(index, true); // the slot is handled below, not through the free chain
+        list->DeleteIndexItem(index); // the slot is handled below, not through the free chain
     // A slot that a record still uses is neither freed nor cut off.
     if (SlotIndexed(store, offset))
         return index > 0;

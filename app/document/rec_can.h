@@ -55,6 +55,7 @@ struct TRecCan {
     int32_t NumPRCC = 0;
     int32_t NumTabSel = 0;
     int32_t NumPoseCol = 0;                            // row of the installation method found last
+    int32_t NumCol = 0;                                // its current-capacity column for the circuit
     float SecMax = 0;                                  // largest section of the sizing loop
     float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
     bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit

@@ -122,7 +122,7 @@ int TRecordStore::AddRecord(TAfrListItems& list, void* rec)
     const int32_t seek = item->IdxSeek;
     MajIdx(list, index, seek, rec);
     if (!list.WriteItem(rec, seek, false)) {
-        list.DeleteItem(index, true);
+        list.DeleteIndexItem(index);
         return 0;
     }
     return index;
@@ -158,6 +158,9 @@ bool TRecordStore::DeleteRecord(TAfrListItems& list, int index)
     const TIdx* item = list.GetIdx(index);
     if (!item)
         return false;
+    // The list frees the slot and journals the deletion itself: once.
+    if (list.DeleteFreesSlot())
+        return list.Efface(index, true);
     const int32_t seek = item->IdxSeek;
     TDebRec head{};
     if (!FWindow.ReadAff(&head, sizeof head, seek))

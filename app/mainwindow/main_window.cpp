@@ -29,6 +29,8 @@
 #include "mainwindow/folders.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_settings_stores.h"
+#include "boarddiagram/base_dao.h"
+#include "circuits/style_service.h"
 #include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
@@ -242,6 +244,8 @@ void TMainFerlan5::formCreate()
                                 MessageDlgEx(kNoPrinterWarning, mtWarning, btn(mbOK), 0);
                         }});
         rest.push_back({QStringLiteral("Initialisation des modules"), 1200, false, [] {}});
+        // The program-wide style service reads the library of the configuration
+        // folder once the stores have restored it (first showing).
         rest.push_back({QStringLiteral("Initialisation des styles de circuits"), 1300, false, [] {}});
         rest.push_back({QStringLiteral("Initialisation des sources"), 1400, false, [] {}});
         rest.push_back({QStringLiteral("Initialisation des schémas"), 1500, false, [] {}});
@@ -318,6 +322,8 @@ bool TMainFerlan5::event(QEvent* event)
 TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
+    if (TBaseDAO::Main().FStyleGbl == FStyleGbl.get())
+        TBaseDAO::Main().FStyleGbl = nullptr;
     // The project windows go with the frame: nothing reacts to their going.
     m_appClosing = true;
     if (m_mdi) {
@@ -593,6 +599,17 @@ void TMainFerlan5::firstShow()
     // A failed creation stage is told once and ends the start.
     if (!reportCreationFailure())
         return;
+    // The circuit styles of the program: without the library the start-up stops (1017).
+    try {
+        FStyleGbl = std::make_unique<TStyleDef>(nullptr);
+    } catch (const EFerAbortLaunch& e) {
+        FatalQuit(QStringLiteral("%1 (Code: %2)\n%3")
+                      .arg(QStringLiteral("Erreur au chargement de Pravelo"))
+                      .arg(StartupCode)
+                      .arg(e.message()));
+    }
+    TStyleDef::SetGlobal(FStyleGbl.get());
+    TBaseDAO::Main().FStyleGbl = FStyleGbl.get();
     // The program's databases, from the folders just restored.
     TSplashBox::SetStatus(QStringLiteral("Initialisation de la base de données"));
     try {

@@ -34,6 +34,7 @@ class TFerCables;
 class TFicConst;
 class TMainSettingsStores;
 class TGestionNormes;
+class TStyleDef;
 struct TOptCalcul;
 
 inline constexpr const char* kApplicationTitle = "Ferlan BT 2026";
@@ -120,6 +121,8 @@ public:
     // The global preferences and calculation options of the settings file; false when unread.
     bool GblPreferences(TPreferencesAfr& prefs) const;
     bool GblOptCalc(TOptCalcul& options) const;
+    bool GetGblOptCalc(TOptCalcul& options) const override { return GblOptCalc(options); }
+    QString GetDefaultNorme() const override { return DefaultNorme(); }
     // The data folder of the outside DWG editor (empty when none).
     QString RepDwgEditorCFG() const;
     // The program's cable catalogue (no project window), for the default
@@ -345,6 +348,12 @@ private:
     TMainSettings m_settings;
     std::unique_ptr<TMainSettingsStores> m_stores;
     std::unique_ptr<TGestionNormes> m_gestNormes;
+
+public:
+    // The program-wide style service over the configuration folder's library.
+    std::unique_ptr<TStyleDef> FStyleGbl;
+
+private:
     std::unique_ptr<TFerCables> m_gblFerCables;
     std::unique_ptr<TFicConst> m_fichiersConstructeurs;
     QPointer<QProcess> m_boxSelectivite;

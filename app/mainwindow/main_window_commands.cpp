@@ -140,7 +140,6 @@ void TMainFerlan5::wireCommands()
     on("ActFileExit", [this](TMDIChild*) { close(); });
     on("ActFileDelete", [this](TMDIChild*) { ActFileDeleteExecute(); });
     on("ActFileEnvoyer", [this](TMDIChild* c) { SendByMail(*c); });
-    on("ActFileeTransmit", [this](TMDIChild* c) { SendByMail(*c); });
     on("ActFirst", [](TMDIChild*) {});
     on("ActCirCalcul", [this](TMDIChild* c) {
         if (GetIsDlgEnCours() || ProjectWindows().isEmpty())

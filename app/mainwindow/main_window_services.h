@@ -16,6 +16,7 @@ class QWidget;
 namespace fer {
 
 class TMDIChild;
+struct TOptCalcul;
 
 class TMainWindowServices {
 public:
@@ -25,6 +26,10 @@ public:
     virtual QString ProductLabel() const;
     // The base folder (key BASE), ending with a separator: catalogue files live there.
     virtual QString GetRepBase() const;
+    // The program-wide calculation options; false when there are none.
+    virtual bool GetGblOptCalc(TOptCalcul& options) const { return false; }
+    // The standard of new projects.
+    virtual QString GetDefaultNorme() const { return QStringLiteral("C1510002"); }
 
     // A print or a preview is under way.
     virtual bool Printing() const { return false; }

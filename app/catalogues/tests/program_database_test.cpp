@@ -5,6 +5,8 @@
 #include "controls/field_classes_ex.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
+#include "helpers/field_index_cache.h"
+#include "platform/rtl/ini_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,6 +175,19 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPickLists,
                                          ShippedList{"WRK", "CabModeCENELEC", 8, "Multiconducteur", "Câbles en nappe"}),
                          [](const auto& info) { return std::string(info.param.table) + "_" + info.param.field; });
 
+TEST(ShippedCountries, NamesLeadToTheirThreeLetterCodes)
+{
+    platform::TIniFile ini(stagedConfig() + QStringLiteral("Countries.ini"), false);
+    const QString toNative = QStringLiteral("CountryNameToNativeCountryName");
+    const QString toCode = QStringLiteral("NativeCountryNameToISO3166");
+    EXPECT_EQ(ini.ReadString(toNative, QStringLiteral("Allemagne"), {}), QStringLiteral("Germany"));
+    EXPECT_EQ(ini.ReadString(toNative, QStringLiteral("France"), QStringLiteral("none")), QStringLiteral("none"));
+    EXPECT_EQ(ini.ReadString(toCode, QStringLiteral("Germany"), {}), QStringLiteral("DEU"));
+    EXPECT_EQ(ini.ReadString(toCode, QStringLiteral("Allemagne"), {}), QStringLiteral("DEU"));
+    EXPECT_EQ(ini.ReadString(toCode, QStringLiteral("France"), {}), QStringLiteral("FRA"));
+    EXPECT_EQ(ini.ReadString(toCode, QStringLiteral("Belgique"), {}), QStringLiteral("BEL"));
+}
+
 TEST(ShippedProgramDatabase, ProtectionNamesInCodeOrder)
 {
     SqlConnection c(stagedFbt(), platform::TConnectMode::cmRead);
@@ -290,6 +305,23 @@ TEST_F(OpenDataBaseTest, ShippedFilesOpenAndFillThePickLists)
     ASSERT_EQ(prot->PickList().size(), 20);
     EXPECT_EQ(prot->PickList().at(6), QStringLiteral("Fusible gG"));
     module.CloseAll();
+}
+
+TEST_F(OpenDataBaseTest, OpeningCachesTheFieldPositionsOfTheRecordDatasets)
+{
+    ResetFieldIndexes();
+    module.OpenDataBase();
+    ASSERT_GE(IdxFerCirsRepCir, 0);
+    TJvKprFerDataset* cirs = nullptr;
+    const auto& defs = RecordDatasetDefinitions();
+    for (size_t i = 0; i < defs.size(); ++i)
+        if (QLatin1String(defs[i].name) == QLatin1String("FerCirs"))
+            cirs = PrintModuleRecordDatasets()[i];
+    ASSERT_NE(cirs, nullptr);
+    EXPECT_EQ(cirs->Field(IdxFerCirsRepCir).FieldName, QStringLiteral("RepCir"));
+    EXPECT_EQ(cirs->Field(IdxFerCirsCabContenu).FieldName, QStringLiteral("CabContenu"));
+    EXPECT_GE(IdxCirConfStyleSpec, 0);
+    ResetFieldIndexes();
 }
 
 TEST_F(OpenDataBaseTest, MissingProgramDatabaseFailsAndCreatesNoFile)

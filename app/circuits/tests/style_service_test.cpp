@@ -56,9 +56,9 @@ struct TNumbering {
     int expected;
 };
 
-class Numbering : public ::testing::TestWithParam<TNumbering> {};
+class StyleNumbering : public ::testing::TestWithParam<TNumbering> {};
 
-TEST_P(Numbering, FindsWholeItemsOnly)
+TEST_P(StyleNumbering, FindsWholeItemsOnly)
 {
     const TNumbering& c = GetParam();
     EXPECT_EQ(StName2NoAbs(QString::fromUtf8(c.search), QString::fromUtf8(c.list), c.asso), c.expected);
@@ -68,7 +68,7 @@ const char* kAll =
     "Moteur\tPC\tEclairage\tChauffage\tDivers\tTableau\tCana.Préf.\tCondensateur\tTransf.BT/BT\tJeu "
     "Barres\tAssocié\tAssocié Jdb\tSrc Transfo\tSrc Groupe\tSrc BT\tPC cuisine";
 
-INSTANTIATE_TEST_SUITE_P(Cases, Numbering,
+INSTANTIATE_TEST_SUITE_P(Cases, StyleNumbering,
                          ::testing::Values(TNumbering{"Eleventh", "Associé", kAll, false, 11},
                                            TNumbering{"TwelfthShifted", "Associé Jdb", kAll, false, 17},
                                            TNumbering{"TwelfthAsso", "Associé Jdb", kAll, true, 12},

@@ -9,6 +9,7 @@
 #include "catalogues/records/enclosure_info.h"
 #include "catalogues/records/print_tables.h"
 #include "catalogues/records/selectivity_row.h"
+#include "catalogues/records/source_catalogue_records.h"
 #include "catalogues/records/standard_receivers.h"
 #include "curves/records/arc_flash.h"
 #include "curves/records/joule_losses.h"

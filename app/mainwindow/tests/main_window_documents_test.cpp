@@ -359,3 +359,23 @@ TEST_F(Documents, RecentFilesComeBackAtTheNextStart)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Documents, AMaximisedProjectNamesItselfInTheFrameTitle)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("Exemple.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QMdiSubWindow* sub = w.SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Pravelo"));
+    sub->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Pravelo - [Exemple.afr]"));
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Pravelo"));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // The main window over a private registry: its first showing restores the
 // settings and checks the configuration folder, its close saves them.
 #include "helpers/fer_exceptions.h"
+#include "circuits/style_service.h"
 #include "mainwindow/creation_stages.h"
 #include "mainwindow/fatal_quit.h"
 #include "mainwindow/main_settings_stores.h"
@@ -211,6 +212,55 @@ TEST_F(MainWindowTest, HintsGoToTheFirstPanelOfTheStatusLine)
     EXPECT_FALSE(window.ProgressBar()->isVisible());
     EXPECT_FALSE(window.ProcessInProgress());
     EXPECT_TRUE(window.close());
+}
+
+} // namespace
+
+namespace {
+
+class MainWindowStyleLibrary : public fer::test_support::StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        FatalQuitInProgress = false;
+        StartupCode = 0;
+        SaveLocaleOverride(QStringLiteral("FRA"));
+        InitStartupConfig();
+    }
+    void TearDown() override
+    {
+        FatalQuitInProgress = false;
+        StartupCode = 0;
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(MainWindowStyleLibrary, WithoutTheStyleLibraryStartUpStopsWithCode1017)
+{
+    ASSERT_TRUE(QFile::remove(install + QStringLiteral("Config/Pravelo.sty")));
+    TMainFerlan5 window;
+    window.show();
+    EXPECT_EQ(StartupCode, 1017);
+    EXPECT_EQ(window.FStyleGbl, nullptr);
+    EXPECT_TRUE(FatalQuitInProgress);
+    EXPECT_FALSE(window.FerlanInitialized);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("(Code: 1017)"))) << dialogs.first().toStdString();
+    EXPECT_TRUE(
+        dialogs.first().contains(QStringLiteral("La bibliothèque de styles \"Pravelo.sty\" n'a pas été "
+                                                "trouvée.")));
+    window.close();
+}
+
+TEST_F(MainWindowStyleLibrary, WithTheLibraryTheProgramWideStyleServiceExists)
+{
+    TMainFerlan5 window;
+    window.show();
+    EXPECT_EQ(StartupCode, 0);
+    ASSERT_NE(window.FStyleGbl, nullptr);
+    EXPECT_EQ(TStyleDef::Global(), window.FStyleGbl.get());
+    EXPECT_EQ(window.FStyleGbl->FileStyle(), install + QStringLiteral("Config/Pravelo.sty"));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
         for (const char* sub : {"Config", "Base", "Folios", "Logos", "Schemas", "Demos"})
             QDir().mkpath(install + QLatin1String(sub));
         for (const char* file :
-             {"Pravelo.fbt", "Pravelo.bib", "Normes.nrm", "PROTECT.NCO", "PROTECT.PTC", "MONNAIES.DAT"})
+             {"Pravelo.fbt", "Pravelo.bib", "Normes.nrm", "PROTECT.NCO", "PROTECT.PTC", "MONNAIES.DAT", "Pravelo.sty"})
             touch(install + QStringLiteral("Config/") + QLatin1String(file));
         // The settings file and the cable catalogue are read at the first showing: the shipped ones.
         copyShippedConfig(install + QStringLiteral("Config/"));

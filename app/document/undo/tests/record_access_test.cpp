@@ -202,6 +202,7 @@ TEST_F(RecordAccess, PricesAreConvertedBothWays)
 
 TEST_F(RecordAccess, BoardWrites)
 {
+    window->FConserverRepere = true; // the board keeps the GUID its UPS names
     Add(Board("TGBT", ""));
     Add(Circuit("T1", "TGBT", 9)); // transformer circuit
     TRecTab td = Board("TD1", "");

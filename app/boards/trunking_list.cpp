@@ -1,0 +1,408 @@
+#include "boards/trunking_list.h"
+
+#include "boards/list_slots.h"
+#include "boards/redraw_lock.h"
+#include "calculation/current_sums.h"
+#include "circuits/list_circuits.h"
+#include "document/mdi_child.h"
+#include "document/project_file_container.h"
+#include "document/project_file_layout.h"
+#include "document/record_store.h"
+#include "document/record_types.h"
+#include "helpers/guid_text.h"
+
+#include <QRegularExpression>
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+constexpr int kMaxDistributions = 32766;
+constexpr int kBornierLength = 15;
+
+TMDIChild* Doc(TAfrListOwner* owner) { return dynamic_cast<TMDIChild*>(owner); }
+
+} // namespace
+
+void LitKanDic(TAfrDicItems& dic, const QString& mark, TRecKan& rec) { GetDicItem(dic, mark, &rec); }
+
+void EcritKanDic(TAfrDicItems& dic, const QString& mark, const TRecKan& rec) { SetDicItem(dic, mark, &rec); }
+
+TListKanaPrefs::TListKanaPrefs(TAfrListOwner* owner) : TAfrRecordList(owner, kMaxDistributions, kRecKan) {}
+
+int TListKanaPrefs::MajIdx(int index, int32_t aSeek, void* value)
+{
+    TAfrListItems::MajIdx(index, aSeek, value);
+    auto* rec = static_cast<TRecKan*>(value);
+    TMDIChild* doc = Doc(Owner());
+    TRedrawLock redraw(doc);
+    const bool init = Owner() && Owner()->DocState() == tsInitialize;
+    const QString repere = rec->KanData.RepKan.text();
+    TIdx* item = GetIdx(index);
+    if (!item && index != Count() + 1)
+        RaiseIndexError(index);
+    // While reading the file every entry is placed anew.
+    const int current = init ? 0 : NoItem(repere);
+    const bool appended = item == nullptr;
+    if (appended)
+        item = Add();
+    const QString old = item->Repere.text();
+    const QString oldGuid = item->GUID.text();
+    if (appended || (index > 0 && current != index)) {
+        if (!old.isEmpty()) {
+            if (!ConserverIndexBrule)
+                SetUniqueName(old.toUpper(), false);
+            const bool renamed = !SameRef(old, repere);
+            if (doc && doc->FAnnulerRenommerEncours) {
+                if (renamed)
+                    Dic().Remove(old);
+            } else if (renamed) {
+                if (doc && !init) {
+                    doc->Circuits().TabRenamed(old, repere);
+                    doc->CircuitsAsso().TabRenamed(old, repere);
+                    doc->RenommerDistFav(old, repere);
+                }
+                Dic().Remove(old);
+            }
+            if (doc)
+                doc->MajFSection(old, repere, old.compare(repere, Qt::CaseInsensitive) != 0 ? 3 : 1);
+            item = GetIdx(index);
+        } else {
+            int32_t offset = aSeek;
+            if (aSeek == 0 && item->IdxSeek == 0) {
+                TListLibre* libre = Owner() ? Owner()->RecLibre() : nullptr;
+                offset = libre ? libre->GetRecLibre(MakeDebRec(kRecKan, 0), kRecKan)
+                               : (Owner() ? Owner()->AfrFileSize() : 0);
+                item->Nouveau = true;
+                const QString guid = rec->KanEx.GUID.text();
+                bool keep = doc && doc->FConserverRepere && !guid.isEmpty();
+                for (int i = 1; i <= Count() && keep; ++i)
+                    keep = i == index || !SameRef(GetIdx(i)->GUID.text(), guid);
+                if (!keep)
+                    rec->KanEx.GUID.setText(NewGuidText());
+            }
+            if (offset != 0)
+                item->IdxSeek = offset;
+            if (doc)
+                doc->MajFSection(QString(), repere, 1);
+        }
+    }
+    if (aSeek != 0)
+        item->IdxSeek = aSeek;
+    if (rec->KanEx.GUID.isEmpty())
+        rec->KanEx.GUID.setText(NewGuidText());
+    const TDebRec header = MakeDebRec(kRecKan, 0);
+    std::memcpy(static_cast<void*>(rec), &header, sizeof header);
+    Dic().RemoveItem(item);
+    item->Recept = kRecKan;
+    item->Repere.setText(repere);
+    item->Distrib.AmontN.setText(rec->KanData.CircAmontKan.text());
+    item->Distrib.AmontS.clear();
+    item->Distrib.ModeSecTab = rec->HorsData.ModeKan;
+    item->Etat = rec->HorsData.ErroneKan;
+    item->TypeReseau = static_cast<uint8_t>(rec->TypeReseau);
+    if (init || !doc) {
+        item->Distrib.VitalDist = static_cast<uint8_t>(rec->VitalKan);
+    } else {
+        uint8_t temps = 0;
+        rec->VitalKan = doc->DistributionVitale(*rec, temps);
+        item->Distrib.VitalDist = static_cast<uint8_t>(rec->VitalKan);
+        item->Distrib.VitalTempsFonct = temps;
+    }
+    if (doc && !doc->TabSet1.contains(repere, Qt::CaseInsensitive))
+        doc->MajFSection(QString(), repere, 1);
+    // Only the folios name a trunking by its GUID.
+    const QString guid = rec->KanEx.GUID.text();
+    if (!guid.isEmpty() && guid != oldGuid) {
+        if (!oldGuid.isEmpty() && doc)
+            doc->RemplaceGUIDFolios(oldGuid, guid);
+        item->GUID.setText(guid);
+    }
+    SetUniqueName(repere.toUpper(), true);
+    Dic().Add(repere, item);
+    return Count();
+}
+
+int TListKanaPrefs::DeleteItem(int index, bool forceDel)
+{
+    if (index <= 0)
+        return Count();
+    const TIdx* found = GetIdx(index);
+    if (!found)
+        RaiseIndexError(index);
+    const TIdx entry = *found;
+    const QString mark = entry.Repere.text();
+    TMDIChild* doc = Doc(Owner());
+    if (doc && !doc->Circuits().EffaceTabCirs(mark, forceDel))
+        return Count();
+    const int position = NoItem(mark);
+    if (position <= 0)
+        return Count();
+    const int before = Count();
+    TAfrListItems::DeleteItem(position, forceDel);
+    if (Count() >= before)
+        return Count();
+    FreeDeletedSlot(Owner(), entry, position, kUndoKan);
+    if (doc)
+        doc->MajFSection(mark, QString(), 2);
+    return Count();
+}
+
+int TListKanaPrefs::Add(int no, int32_t aSeek, TRecKan& rec)
+{
+    const bool init = Owner() && Owner()->DocState() == tsInitialize;
+    if (!init && Dic().ItemExists(rec.KanData.RepKan.text()))
+        return MajIdx(no, aSeek, &rec);
+    return MajIdx(Count() + 1, aSeek, &rec);
+}
+
+void TListKanaPrefs::GetItems(int index, TRecKan& rec)
+{
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    if (const TIdx* item = GetIdx(index))
+        ReadItem(&rec, item->IdxSeek);
+}
+
+void TListKanaPrefs::SetItems(int index, const TRecKan& rec)
+{
+    const TIdx* item = GetIdx(index);
+    if (!item || item->IdxSeek < kFixedPartSize)
+        RaiseIndexError(index);
+    WriteItem(&rec, item->IdxSeek, false);
+}
+
+bool TListKanaPrefs::GetValue(TRecKan& rec)
+{
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    const TIdx* item = Value();
+    if (!item)
+        RaiseIndexError(Position());
+    return ReadItem(&rec, item->IdxSeek);
+}
+
+int TListKanaPrefs::IndexOf(const QString& mark) const
+{
+    if (mark.isEmpty())
+        return -1;
+    for (int i = 1; i <= Count(); ++i)
+        if (SameRef(GetIdx(i)->Repere.text(), mark))
+            return i;
+    return -1;
+}
+
+int TListKanaPrefs::Aval(const QString& repCir) const { return NumKanAval(repCir); }
+
+int TListKanaPrefs::NoCirAlimTab(const QString& mark)
+{
+    TIdx* item = nullptr;
+    TMDIChild* doc = Doc(Owner());
+    if (!doc || mark.isEmpty() || !Dic().TryGetIdx(mark, item))
+        return 0;
+    const QString feeder = item->Distrib.AmontN.text();
+    return feeder.isEmpty() ? 0 : std::max(0, doc->Circuits().NoItem(feeder));
+}
+
+int TListKanaPrefs::NumKanAval(const QString& repCir) const
+{
+    if (repCir.isEmpty())
+        return 0;
+    for (int i = 1; i <= Count(); ++i) {
+        const TIdx* item = GetIdx(i);
+        if (item->Recept == kRecKan && item->Distrib.AmontN.text().compare(repCir, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
+}
+
+QString TListKanaPrefs::KanAval(const QString& repCir) const
+{
+    const TIdx* item = GetIdx(NumKanAval(repCir));
+    return item ? item->Repere.text() : QString();
+}
+
+void TListKanaPrefs::CirRenamed(const QString& oldName, const QString& newName)
+{
+    TMDIChild* doc = Doc(Owner());
+    if (!doc || oldName.isEmpty() || SameRef(oldName, newName))
+        return;
+    const QString cut = newName.left(25);
+    TTRec& aval = doc->FRecFer.Aval;
+    for (int i = 1; i <= Count(); ++i) {
+        TIdx* item = GetIdx(i);
+        if (!SameRef(item->Distrib.AmontN.text(), oldName) && !SameRef(item->Distrib.AmontS.text(), oldName))
+            continue;
+        TRecKan rec{};
+        if (!TRecordStore(*doc).ReadRecord(*this, i, &rec))
+            continue;
+        item->Distrib.AmontN.setText(cut);
+        rec.KanData.CircAmontKan.setText(cut);
+        if (aval.DebR.tRec == kRecKan && SameRef(aval.Kan.KanData.CircAmontKan.text(), oldName))
+            aval.Kan.KanData.CircAmontKan.setText(cut);
+        if (!rec.KanData.RepKan.isEmpty())
+            doc->EcritKan(i, rec);
+    }
+}
+
+void TListKanaPrefs::SigmaIComplet()
+{
+    for (int i = 1; i <= Count(); ++i) {
+        TRecKan rec{};
+        GetItems(i, rec);
+        SigmaIK(rec);
+        SetItems(i, rec);
+    }
+}
+
+void TListKanaPrefs::SigmaIK(TRecKan& rec)
+{
+    const uint8_t mode = rec.HorsData.ModeKan;
+    if (mode == 1 || mode == 2)
+        SigmaIKN(rec);
+    if (mode == 2 || mode == 3)
+        SigmaIKS(rec);
+    TRecKan copy = rec;
+    NettoyerBilanNormal(copy, true);
+    NettoyerBilanSecours(copy, true);
+}
+
+void TListKanaPrefs::SigmaIKN(TRecKan& rec)
+{
+    TMDIChild* doc = Doc(Owner());
+    if (!doc)
+        return;
+    TResultKan r = rec.ResultKan;
+    const float sigma = r.SigmaIKan, cosPhi = r.CosPhiKan;
+    r.KUtilAvalK = 1;
+    TBilanPuissance bp = rec.BilanPuissancePN;
+    float irTh = 0;
+    CumulIPhases(*doc, rec.KanData.RepKan.text(), rec.KanData.ContenuKan, irTh, kModesNormal, bp, rec.KanData.UsKan,
+                 rec.BilKanVide, r.IAutoriseKan, r.IDispoKan, r.SigmaIKan, r.CosPhiKan, rec.KanData.KFoistK, 0.0f);
+    rec.ResultKan = r;
+    rec.BilanPuissancePN = bp;
+    if (r.SigmaIKan != sigma || r.CosPhiKan != cosPhi)
+        doc->SetaEquilibrer(true);
+}
+
+void TListKanaPrefs::SigmaIKS(TRecKan& rec)
+{
+    TMDIChild* doc = Doc(Owner());
+    if (!doc)
+        return;
+    TBilanKanSecours b = rec.BilanSecours;
+    const float sigma = b.SigmaIKanS, cosPhi = b.CosPhiKanS;
+    TBilanPuissance bp = rec.BilanPuissancePS;
+    float irTh = 0;
+    CumulIPhases(*doc, rec.KanData.RepKan.text(), rec.KanData.ContenuKan, irTh, kModesSecours, bp, rec.KanData.UsKan,
+                 rec.BilKanVide, b.IAutoriseKanS, b.IDispoKanS, b.SigmaIKanS, b.CosPhiKanS, rec.KanData.KFoistK, 0.0f);
+    rec.BilanSecours = b;
+    rec.BilanPuissancePS = bp;
+    if (b.SigmaIKanS != sigma || b.CosPhiKanS != cosPhi)
+        doc->SetaEquilibrer(true);
+}
+
+namespace {
+
+void WriteByMark(TAfrListOwner* owner, const TRecKan& rec)
+{
+    if (TMDIChild* doc = Doc(owner)) {
+        TTRec t{};
+        std::memcpy(static_cast<void*>(&t), &rec, sizeof rec);
+        doc->EcritTabKan(rec.KanData.RepKan.text(), t);
+    }
+}
+
+} // namespace
+
+bool TListKanaPrefs::NettoyerBilanNormal(TRecKan& rec, bool toSave)
+{
+    if (rec.HorsData.ModeKan != 3)
+        return false;
+    TResultKan r = rec.ResultKan;
+    r.IAutoriseKan = r.IDispoKan = r.SigmaIKan = r.CosPhiKan = 0;
+    rec.ResultKan = r;
+    TKanHorsData h = rec.HorsData;
+    h.ZZI1Kan = h.ZZI2Kan = h.ZZI3Kan = h.CosPhiReel = 0;
+    h.RepartiPhase.clear();
+    rec.HorsData = h;
+    if (toSave)
+        WriteByMark(Owner(), rec);
+    return true;
+}
+
+bool TListKanaPrefs::NettoyerBilanSecours(TRecKan& rec, bool toSave)
+{
+    if (rec.HorsData.ModeKan != 1)
+        return false;
+    TBilanKanSecours b = rec.BilanSecours;
+    b.IAutoriseKanS = b.IDispoKanS = b.SigmaIKanS = b.CosPhiKanS = 0;
+    b.ZZI1KanS = b.ZZI2KanS = b.ZZI3KanS = b.CosPhiReelS = 0;
+    b.RepartiPhaseS.clear();
+    rec.BilanSecours = b;
+    if (toSave)
+        WriteByMark(Owner(), rec);
+    return true;
+}
+
+bool TListKanaPrefs::IsKanaVerrouille(const QString& mark)
+{
+    TIdx* item = nullptr;
+    TMDIChild* doc = Doc(Owner());
+    if (!doc || !Dic().TryGetIdx(mark, item) || item->Distrib.AmontN.isEmpty())
+        return false;
+    const QString feeder = item->Distrib.AmontN.text();
+    if (!doc->Circuits().Dic().ItemExists(feeder))
+        return false;
+    TRecCir c{};
+    GetDicItem(doc->Circuits().Dic(), feeder, &c);
+    return bool(c.DataSais.Verrou);
+}
+
+QString TListKanaPrefs::ListeAmontsPossibles(const QString& amontsExclus, uint8_t modeDist) const
+{
+    const QStringList excluded = amontsExclus.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+    QString out;
+    for (int i = 1; i <= Count(); ++i) {
+        const TIdx* item = GetIdx(i);
+        const uint8_t m = item->Distrib.ModeSecTab;
+        if ((m == 2 || m == modeDist) && !excluded.contains(item->Repere.text(), Qt::CaseInsensitive))
+            out += item->Repere.text() + QLatin1Char('\r');
+    }
+    return out;
+}
+
+void TListKanaPrefs::DeleteBornier(const QString& distribution, const QString& bornier)
+{
+    RenameBornierEx(distribution, bornier, false, QString());
+}
+
+void TListKanaPrefs::RenameBornier(const QString& distribution, const QString& oldName, bool conserverBornes,
+                                   const QString& newName)
+{
+    if (!IsKanaVerrouille(distribution))
+        RenameBornierEx(distribution, oldName, conserverBornes, newName);
+}
+
+void TListKanaPrefs::RenameBornierEx(const QString& distribution, const QString& oldName, bool conserverBornes,
+                                     const QString& newName)
+{
+    const QString cut = newName.left(kBornierLength);
+    for (int i = 1; i <= Count(); ++i) {
+        if (!SameRef(GetIdx(i)->Repere.text(), distribution))
+            continue;
+        TRecKan rec{};
+        GetItems(i, rec);
+        TBorniers b = rec.Bornier;
+        if (b.NumBornier.text() != oldName)
+            continue;
+        b.NumBornier.setText(cut);
+        if (!conserverBornes) {
+            b.ForceBorne = false;
+            b.BorneNum.clear();
+        }
+        rec.Bornier = b;
+        SetItems(i, rec);
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,33 @@
+#pragma once
+// The UPS units of a project: one entry per UPS record, keyed by the mark of
+// the board that carries it (found by the board's GUID), with unique UPS names.
+#include "document/afr_list_items.h"
+#include "document/records/rec_asi.h"
+
+#include <QString>
+
+namespace fer {
+
+class TListASI : public TAfrRecordList<TRecASI> {
+public:
+    explicit TListASI(TAfrListOwner* owner);
+    int MajIdx(int index, int32_t aSeek, void* value) override;
+    // Frees the slot (journalled as the deletion) and the UPS name.
+    int DeleteItem(int index, bool forceDel) override;
+    bool DeleteFreesSlot() const override { return true; }
+
+    // Outside loading, a UPS whose board GUID is known updates entry `no`; else it is appended.
+    int Add(int no, int32_t aSeek, TRecASI& rec);
+    using TAfrListItems::Add;
+    void GetItems(int index, TRecASI& rec);
+    // Raises "List index out of bounds (%d)" out of range or for an entry never written.
+    void SetItems(int index, const TRecASI& rec);
+    bool GetValue(TRecASI& rec);
+    // First entry carried by board `mark`, -1 when none or empty.
+    int IndexOf(const QString& mark) const;
+    // First entry of UPS name `name`, 0 when none.
+    int NoASI(const QString& name);
+    bool RepereASIExite(const QString& name) const;
+};
+
+} // namespace fer

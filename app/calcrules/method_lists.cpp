@@ -1,0 +1,241 @@
+#include "calcrules/method_lists.h"
+
+#include "calcrules/install_tables.h"
+#include "calculation/install_method.h"
+#include "catalogues/fer_cables.h"
+#include "document/mdi_child.h"
+#include "document/records/rec_cir.h"
+#include "editing/pose_match.h"
+#include "helpers/message_dialogs.h"
+#include "sources/source.h"
+
+namespace fer {
+
+namespace {
+
+bool SurveilleeCode(const QString& pose)
+{
+    for (const char* p : {"4", "5", "8", "9", "20", "21", "30", "31", "32", "35", "54B", "59", "60", "70", "71"})
+        if (pose.compare(QLatin1String(p), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool SurveilleePosition(int i)
+{
+    for (const int p : {2, 3, 6, 7, 8, 9, 10, 11, 12, 14, 24, 25, 26, 27, 33, 36, 37})
+        if (i == p)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TListeModePose::TListeModePose(TMDIChild* doc) : FCurDoc(doc) { Init(); }
+
+void TListeModePose::Init()
+{
+    IsPuissanceSurveillee = false;
+    TypeCond = TModePol::Rien2;
+    IsEnterrable = false;
+    ListPose.clear(), ListDesignationPose.clear(), ListModePoseEx.clear();
+    ListPoseIRVE.clear(), ListDesignationPoseIRVE.clear(), ListModePoseExIRVE.clear();
+}
+
+QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol typeCond, TTypeListModePose kind, bool irve,
+                                         bool enterrable)
+{
+    const auto pick = [kind](const QString& pose, const QString& desi, const QString& ex) -> QString {
+        switch (kind) {
+        case TTypeListModePose::mdp_ModePose: return pose;
+        case TTypeListModePose::mdp_Designation: return desi;
+        case TTypeListModePose::mdp_PoseDesignation: return ex;
+        }
+        return QString();
+    };
+    if (irve) {
+        const QString cached = pick(ListPoseIRVE, ListDesignationPoseIRVE, ListModePoseExIRVE);
+        if (!cached.isEmpty())
+            return cached;
+    } else {
+        const QString cached = pick(ListPose, ListDesignationPose, ListModePoseEx);
+        if (!cached.isEmpty() && puissanceSurveillee == IsPuissanceSurveillee && typeCond == TypeCond &&
+            enterrable == IsEnterrable)
+            return cached;
+    }
+    Init();
+    IsPuissanceSurveillee = puissanceSurveillee, TypeCond = typeCond, IsEnterrable = enterrable;
+    if (FCurDoc == nullptr)
+        return QString();
+    TMDIChild& doc = *FCurDoc;
+    if (doc.FNormale) {
+        QString name = doc.FNormale->FData.NameNorme.text();
+        const QString asked = name;
+        ChargeTablesModesPose(doc, name, DossierConfiguration());
+        if (name != asked)
+            doc.FNormale->FData.NameNorme.setText(name.left(12));
+    }
+    const TRecCan& can = doc.FRecCan;
+    const TDtaCons2& t = can.DtaCons2;
+    const int code = can.DefVar.CODE_NORME;
+    for (int i = 0; i < t.nbTypPose; ++i) {
+        const TTypPos& p = t.PoseCol[std::size_t(i)];
+        const QString pose = p.Pose.text(), desi = p.Desi.text();
+        if (p.EVSE) {
+            ListDesignationPoseIRVE += desi + QStringLiteral("\r\n");
+            ListPoseIRVE += QLatin1Char('\t') + pose;
+            ListModePoseExIRVE += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
+        }
+        const bool typeOk = p.TypePose == 0 || p.TypePose == 2 || (p.TypePose == 1 && enterrable);
+        bool filtre = true;
+        if (puissanceSurveillee && (code == 122 || code == 123))
+            filtre = SurveilleeCode(pose);
+        else if (puissanceSurveillee && can.DefVar.IsC15100France)
+            filtre = SurveilleePosition(i);
+        if (!typeOk || !IsPosesOk(doc, typeCond, p.TypeCond) || !filtre)
+            continue;
+        ListDesignationPose += desi + QStringLiteral("\r\n");
+        ListPose += QLatin1Char('\t') + pose;
+        ListModePoseEx += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
+    }
+    QString result = irve ? pick(ListPoseIRVE, ListDesignationPoseIRVE, ListModePoseExIRVE)
+                          : pick(ListPose, ListDesignationPose, ListModePoseEx);
+    if (result.isEmpty() && !irve && !doc.GetModifInterdite() && t.nbTypPose > 0) {
+        doc.Warning(QString(),
+                    QStringLiteral("Aucun mode de pose n'a été trouvé avec les paramètres par défaut. Tous les modes "
+                                   "de poses sont affichés. Vérifiez les paramètres."),
+                    0, mtError);
+        for (int i = 0; i < t.nbTypPose; ++i) {
+            const TTypPos& p = t.PoseCol[std::size_t(i)];
+            ListDesignationPose += p.Desi.text() + QStringLiteral("\r\n");
+            ListPose += QLatin1Char('\t') + p.Pose.text();
+            ListModePoseEx += p.Pose.text() + QLatin1Char('=') + p.Desi.text() + QStringLiteral("\r\n");
+        }
+        result = pick(ListPose, ListDesignationPose, ListModePoseEx);
+    }
+    return result;
+}
+
+QStringList ModesPoseCable(TMDIChild& doc, const TRecCir& rec)
+{
+    bool enterrable = true;
+    if (doc.FerCables)
+        enterrable = TFerCables::IsEnterrable(&doc, rec.CableCodeConstTKR.text(), rec.DataSais.TypCable.text());
+    TListeModePose lists(&doc);
+    const QString text =
+        lists.GetListeModePose(rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel, rec.DataSais.CabMode,
+                               TTypeListModePose::mdp_ModePose, false, enterrable);
+    QStringList codes = text.split(QLatin1Char('\t'));
+    if (!codes.isEmpty() && codes.first().isEmpty())
+        codes.removeFirst();
+    return codes;
+}
+
+int ListeModesPoseCable(TMDIChild& doc, const TRecCir& rec)
+{
+    const QStringList codes = ModesPoseCable(doc, rec);
+    const QString pose = rec.DataSais.Pose.text().trimmed();
+    for (int i = 0; i < codes.size(); ++i)
+        if (codes[i].compare(pose, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString ChoixModePoseDefaut(TMDIChild& doc, const TRecCir& rec)
+{
+    const QStringList codes = ModesPoseCable(doc, rec);
+    if (codes.isEmpty())
+        return rec.DataSais.Pose.text();
+    const QString def = doc.FOptGen.OptDefValues.DefaultMdp.text().trimmed();
+    for (const QString& c : codes)
+        if (c.compare(def, Qt::CaseInsensitive) == 0)
+            return c;
+    return codes.first();
+}
+
+QString VerifModePoseCable(TMDIChild& doc, TRecCir& rec, bool erreur, bool avertir)
+{
+    const TDtaCons2& t = doc.FRecCan.DtaCons2;
+    const QString pose = rec.DataSais.Pose.text().trimmed();
+    if (t.nbTypPose <= 0)
+        return pose;
+    QString remplace = QStringLiteral("-1");
+    const int row = IndexModePose(doc, pose);
+    // A method of the table that the cable allows stays: the user's choice is not replaced.
+    if (row >= 1 && ListeModesPoseCable(doc, rec) >= 0)
+        return pose;
+    if (row >= 1)
+        remplace = t.PoseCol[std::size_t(row - 1)].PoseCompat.text().trimmed();
+    QString answer;
+    if (remplace.isEmpty() || remplace == QLatin1String("0")) {
+        answer = ChoixModePoseDefaut(doc, rec);
+    } else if (remplace != QLatin1String("-1")) {
+        rec.DataSais.Pose.setText(remplace.left(3));
+        bool allowed = false;
+        for (const QString& c : ModesPoseCable(doc, rec))
+            allowed = allowed || c.compare(remplace, Qt::CaseInsensitive) == 0;
+        answer = allowed ? remplace : ChoixModePoseDefaut(doc, rec);
+    } else {
+        answer = ChoixModePoseDefaut(doc, rec);
+    }
+    const bool zero = remplace.isEmpty() || remplace == QLatin1String("0");
+    const bool warn =
+        remplace == QLatin1String("-1") || (zero && answer.compare(pose, Qt::CaseInsensitive) != 0 && avertir);
+    if (warn) {
+        const QString rep = rec.DataSais.RepCir.text();
+        if (erreur) {
+            const QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text() : QString();
+            doc.Warning(rep,
+                        QStringLiteral("Le mode de pose %1 n'est pas conforme au type de câble sélectionné ou il "
+                                       "n'existe pas dans la norme %2.")
+                                .arg(pose, norme) +
+                            QStringLiteral("\r\nAdaptez le mode de pose au type de câble et/ou à la norme"),
+                        0, mtError);
+        } else {
+            doc.Warning(rep,
+                        QStringLiteral("Le mode de pose %1 incohérent avec les données a dû être modifié en %2. "
+                                       "Vérifiez ce mode de pose")
+                            .arg(pose, answer),
+                        0, mtWarning);
+        }
+    }
+    return answer;
+}
+
+void MajModePoseCir(TMDIChild& doc, TRecCir& rec)
+{
+    TRecCan& can = doc.FRecCan;
+    std::bitset<256> reported;
+    reported.set(23);
+    can.NumCol =
+        ChercheModePose(doc, rec.DataSais.Pose.text(), reported, rec.DataSais.RepCir.text(), rec.DataSais.CabContenu);
+    const int row = can.NumPoseCol;
+    rec.K52G = row >= 1 && row <= can.DtaCons2.nbTypPose ? can.DtaCons2.PoseCol[std::size_t(row - 1)].K52G : 0;
+}
+
+bool InitModePoseCir(TMDIChild& doc, TRecCir& rec, int mode, bool option)
+{
+    if (rec.K52G != -1 && mode >= 0)
+        return false;
+    if (mode < 0)
+        rec.DataSais.Pose.setText(VerifModePoseCable(doc, rec, option, true).left(3));
+    MajModePoseCir(doc, rec);
+    return true;
+}
+
+void AvertPoseVDE(TMDIChild& doc, const QString& pose, bool toLog, const QString& repCir)
+{
+    if (!IsPose72AB73AB(&doc, pose) && !IsPose72CF73CF85(&doc, pose))
+        return;
+    const QString text = QStringLiteral(
+        "Vous avez sélectionné un mode de pose issu de la norme VDE 0276-603:\r1. Les courants admissibles "
+        "s'appliquent pour une résistivité au sol de 1 K • W/m\r2. Le mode de pose sélectionné est applicable "
+        "uniquement pour les câbles N(A)YY, N(A)YCY, N(A)YCWY, N(A)2XY, N(A)2X2Y, N(A)2XCWY et N(A)2XCW2Y\r3. "
+        "Domaine d’application : Building  et ses alentours.");
+    if (toLog)
+        doc.Warning(repCir, text, 0, mtWarning);
+    else
+        MessageDlgEx(text, mtWarning, mbOK, 0, &doc);
+}
+
+} // namespace fer

@@ -1,0 +1,10 @@
+#include "editing/pose_match.h"
+
+namespace fer {
+
+bool IsPosesOk(const TMDIChild&, TModePol asked, uint8_t methodKind)
+{
+    return methodKind == 0 || methodKind == static_cast<uint8_t>(asked);
+}
+
+} // namespace fer

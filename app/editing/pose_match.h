@@ -1,0 +1,15 @@
+#pragma once
+// Whether an installation method suits the conductors asked for.
+#include "document/records/shared_enums.h"
+
+#include <cstdint>
+
+namespace fer {
+
+class TMDIChild;
+
+// A method made for no particular conductor kind (0) suits every cable;
+// otherwise it suits the conductor kind it names.
+bool IsPosesOk(const TMDIChild& doc, TModePol asked, uint8_t methodKind);
+
+} // namespace fer

@@ -1,0 +1,48 @@
+// Project window: what the distribution lists ask of it about a distribution
+// (vital status, GUID replacement in the tables that name a board).
+#include "boards/list_distributions.h"
+#include "document/mdi_child.h"
+#include "document/record_store.h"
+#include "document/records/rec_asi.h"
+
+namespace fer {
+
+TTypeVital TMDIChild::DistributionVitale(const TRecTab& rec, uint8_t& tempsFonct) const
+{
+    tempsFonct = 0;
+    return rec.VitalTab;
+}
+
+TTypeVital TMDIChild::DistributionVitale(const TRecKan& rec, uint8_t& tempsFonct) const
+{
+    tempsFonct = 0;
+    return rec.VitalKan;
+}
+
+void TMDIChild::RemplaceGUIDFolios(const QString& oldGuid, const QString& newGuid)
+{
+    if (OnRemplaceGUIDFolios && !oldGuid.isEmpty())
+        OnRemplaceGUIDFolios(oldGuid, newGuid);
+}
+
+void TMDIChild::RemplaceGUIDFromTab(const QString& oldGuid, const QString& newGuid)
+{
+    if (oldGuid.isEmpty() || SameRef(oldGuid, newGuid))
+        return;
+    if (OnRemplaceGUIDTables)
+        OnRemplaceGUIDTables(oldGuid, newGuid);
+    RemplaceGUIDFolios(oldGuid, newGuid);
+    // The UPS of the board names it by its GUID.
+    TListASI& asi = AsiList();
+    for (int i = 1; i <= asi.Count(); ++i) {
+        if (!SameRef(asi.GetIdx(i)->GUID.text(), oldGuid))
+            continue;
+        TRecASI rec{};
+        if (!TRecordStore(*this).ReadRecord(asi, i, &rec))
+            continue;
+        rec.AsiData.GUIDTab.setText(newGuid.left(40));
+        TRecordStore(*this).WriteRecord(asi, i, &rec);
+    }
+}
+
+} // namespace fer
