@@ -230,40 +230,6 @@ int TListTableaux::Add(int no, int32_t aSeek, TRecTab& rec)
     return MajIdx(Count() + 1, aSeek, &rec);
 }
 
-void TListTableaux::GetItems(int index, TRecTab& rec)
-{
-    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
-    if (const TIdx* item = GetIdx(index))
-        ReadItem(&rec, item->IdxSeek);
-}
-
-void TListTableaux::SetItems(int index, const TRecTab& rec)
-{
-    const TIdx* item = GetIdx(index);
-    if (!item || item->IdxSeek < kFixedPartSize)
-        RaiseIndexError(index);
-    WriteItem(&rec, item->IdxSeek, false);
-}
-
-bool TListTableaux::GetValue(TRecTab& rec)
-{
-    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
-    const TIdx* item = Value();
-    if (!item)
-        RaiseIndexError(Position());
-    return ReadItem(&rec, item->IdxSeek);
-}
-
-int TListTableaux::IndexOf(const QString& mark) const
-{
-    if (mark.isEmpty())
-        return -1;
-    for (int i = 1; i <= Count(); ++i)
-        if (SameRef(GetIdx(i)->Repere.text(), mark))
-            return i;
-    return -1;
-}
-
 int TListTableaux::Aval(const QString& repCir) const
 {
     if (repCir.isEmpty())

@@ -34,13 +34,7 @@ public:
     // Outside loading, a board whose mark is known updates entry `no`; else it is appended.
     int Add(int no, int32_t aSeek, TRecTab& rec);
     using TAfrListItems::Add;
-    // Zero-fills rec, then reads entry `index`; a zero record out of range.
-    void GetItems(int index, TRecTab& rec);
-    // Raises "List index out of bounds (%d)" out of range or for an entry never written.
-    void SetItems(int index, const TRecTab& rec);
-    bool GetValue(TRecTab& rec);
 
-    int IndexOf(const QString& mark) const;
     // Position of the board (or transformer) fed by circuit `repCir`, 0 when none.
     int Aval(const QString& repCir) const;
     bool IsTab(const QString& name);

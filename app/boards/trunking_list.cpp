@@ -157,40 +157,6 @@ int TListKanaPrefs::Add(int no, int32_t aSeek, TRecKan& rec)
     return MajIdx(Count() + 1, aSeek, &rec);
 }
 
-void TListKanaPrefs::GetItems(int index, TRecKan& rec)
-{
-    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
-    if (const TIdx* item = GetIdx(index))
-        ReadItem(&rec, item->IdxSeek);
-}
-
-void TListKanaPrefs::SetItems(int index, const TRecKan& rec)
-{
-    const TIdx* item = GetIdx(index);
-    if (!item || item->IdxSeek < kFixedPartSize)
-        RaiseIndexError(index);
-    WriteItem(&rec, item->IdxSeek, false);
-}
-
-bool TListKanaPrefs::GetValue(TRecKan& rec)
-{
-    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
-    const TIdx* item = Value();
-    if (!item)
-        RaiseIndexError(Position());
-    return ReadItem(&rec, item->IdxSeek);
-}
-
-int TListKanaPrefs::IndexOf(const QString& mark) const
-{
-    if (mark.isEmpty())
-        return -1;
-    for (int i = 1; i <= Count(); ++i)
-        if (SameRef(GetIdx(i)->Repere.text(), mark))
-            return i;
-    return -1;
-}
-
 int TListKanaPrefs::Aval(const QString& repCir) const { return NumKanAval(repCir); }
 
 int TListKanaPrefs::NoCirAlimTab(const QString& mark)

@@ -25,11 +25,6 @@ public:
     // Outside loading, a trunking whose mark is known updates entry `no`; else it is appended.
     int Add(int no, int32_t aSeek, TRecKan& rec);
     using TAfrListItems::Add;
-    void GetItems(int index, TRecKan& rec);
-    // Raises "List index out of bounds (%d)" out of range or for an entry never written.
-    void SetItems(int index, const TRecKan& rec);
-    bool GetValue(TRecKan& rec);
-    int IndexOf(const QString& mark) const;
 
     // Position of the busbar trunking fed by circuit `repCir`, 0 when none.
     int Aval(const QString& repCir) const;

@@ -128,40 +128,6 @@ int TListASI::Add(int no, int32_t aSeek, TRecASI& rec)
     return MajIdx(Count() + 1, aSeek, &rec);
 }
 
-void TListASI::GetItems(int index, TRecASI& rec)
-{
-    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
-    if (const TIdx* item = GetIdx(index))
-        ReadItem(&rec, item->IdxSeek);
-}
-
-void TListASI::SetItems(int index, const TRecASI& rec)
-{
-    const TIdx* item = GetIdx(index);
-    if (!item || item->IdxSeek < kFixedPartSize)
-        RaiseIndexError(index);
-    WriteItem(&rec, item->IdxSeek, false);
-}
-
-bool TListASI::GetValue(TRecASI& rec)
-{
-    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
-    const TIdx* item = Value();
-    if (!item)
-        RaiseIndexError(Position());
-    return ReadItem(&rec, item->IdxSeek);
-}
-
-int TListASI::IndexOf(const QString& mark) const
-{
-    if (mark.isEmpty())
-        return -1;
-    for (int i = 1; i <= Count(); ++i)
-        if (GetIdx(i)->Repere.text().compare(mark, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
 int TListASI::NoASI(const QString& name)
 {
     if (name.isEmpty())

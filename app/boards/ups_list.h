@@ -19,12 +19,7 @@ public:
     // Outside loading, a UPS whose board GUID is known updates entry `no`; else it is appended.
     int Add(int no, int32_t aSeek, TRecASI& rec);
     using TAfrListItems::Add;
-    void GetItems(int index, TRecASI& rec);
-    // Raises "List index out of bounds (%d)" out of range or for an entry never written.
-    void SetItems(int index, const TRecASI& rec);
-    bool GetValue(TRecASI& rec);
-    // First entry carried by board `mark`, -1 when none or empty.
-    int IndexOf(const QString& mark) const;
+    // IndexOf: the first entry carried by board `mark`.
     // First entry of UPS name `name`, 0 when none.
     int NoASI(const QString& name);
     bool RepereASIExite(const QString& name) const;

@@ -5,10 +5,12 @@
 #include "document/afr_list_owner.h"
 #include "document/auto_names.h"
 #include "document/idx.h"
+#include "document/records/fixed_part.h"
 
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -205,6 +207,41 @@ public:
     using TAfrListItems::Add;
     using TAfrListItems::TAfrListItems;
     int Add(int index, int32_t offset, R& rec) { return MajIdx(index, offset, &rec); }
+
+    // Zero-fills rec, then reads entry `index`; a zero record out of range.
+    void GetItems(int index, R& rec)
+    {
+        std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+        if (const TIdx* item = GetIdx(index))
+            ReadItem(&rec, item->IdxSeek);
+    }
+    // Raises "List index out of bounds (%d)" out of range or for an entry never written.
+    void SetItems(int index, const R& rec)
+    {
+        const TIdx* item = GetIdx(index);
+        if (!item || item->IdxSeek < fixedpart::kFixedPartSize)
+            RaiseIndexError(index);
+        WriteItem(&rec, item->IdxSeek, false);
+    }
+    // The record of the current entry; raises out of range.
+    bool GetValue(R& rec)
+    {
+        std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+        const TIdx* item = Value();
+        if (!item)
+            RaiseIndexError(Position());
+        return ReadItem(&rec, item->IdxSeek);
+    }
+    // First entry whose index mark is `mark` (ignoring case), -1 when none or empty.
+    int IndexOf(const QString& mark) const
+    {
+        if (mark.isEmpty())
+            return -1;
+        for (int i = 1; i <= Count(); ++i)
+            if (QString::compare(GetIdx(i)->Repere.text(), mark, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
 };
 
 // Reference comparison of the lists: ignoring case.
