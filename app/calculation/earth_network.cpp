@@ -54,4 +54,62 @@ void CalculRXResTerre(const TMDIChild& doc, TResTerre& res, bool avecCP)
     res.Xte = float(sx);
 }
 
+namespace {
+
+bool RemembersNetworks(const TMDIChild& doc, const TResTerre& res)
+{
+    return doc.FOptCalc.OptCalcCab.PresenceReseauTerre &&
+           (res.TypeResTerre == TTypeReseauTerre::rt_MesureTe || res.TypeResTerre == TTypeReseauTerre::rt_CuNuTe);
+}
+
+TElementResTerre* Elements(TResTerre& res, int i) { return i == 0 ? &res.CPP1 : i == 1 ? &res.CPP2 : &res.CP; }
+const TElementResTerre* Elements(const TResTerre& res, int i)
+{
+    return i == 0 ? &res.CPP1 : i == 1 ? &res.CPP2 : &res.CP;
+}
+
+} // namespace
+
+void MemoResTerre(TMDIChild& doc, const TResTerre& res)
+{
+    if (!RemembersNetworks(doc, res))
+        return;
+    TLastResTerre& last = doc.FRecCan.LastResTerre;
+    last.LastRte = res.Rte;
+    last.LastXte = res.Xte;
+    for (int i = 0; i < 3; ++i) {
+        const TElementResTerre& e = *Elements(res, i);
+        last.LastNte[i] = static_cast<uint8_t>(e.Nbre & 0xFF);
+        last.LastSte[i] = e.SectionCu;
+        last.XTeParM[i] = e.XTeParM;
+    }
+}
+
+void InitResTerreDefaut(const TMDIChild& doc, TResTerre& res)
+{
+    const float defaultX = doc.FOptCalc.OptCalcCab.XTeParM;
+    if (!RemembersNetworks(doc, res)) {
+        for (int i = 0; i < 3; ++i) {
+            TElementResTerre& e = *Elements(res, i);
+            if (!(e.XTeParM > 0))
+                e.XTeParM = defaultX;
+        }
+        return;
+    }
+    const TLastResTerre& last = doc.FRecCan.LastResTerre;
+    if (res.Rte * res.Xte == 0) {
+        res.Rte = last.LastRte;
+        res.Xte = last.LastXte;
+    }
+    for (int i = 0; i < 3; ++i) {
+        TElementResTerre& e = *Elements(res, i);
+        // The two integers are multiplied first, as the stored record does.
+        if (float(int32_t(e.Long) * int32_t(e.Nbre)) * e.SectionCu == 0) {
+            e.Nbre = last.LastNte[i];
+            e.SectionCu = last.LastSte[i];
+        }
+        e.XTeParM = last.XTeParM[i] > 0 ? last.XTeParM[i] : defaultX;
+    }
+}
+
 } // namespace fer

@@ -18,5 +18,15 @@ void CalculRXElementTerre(const TMDIChild& doc, const TElementResTerre& e, doubl
 // elements, and of the third with `avecCP`; a measured network takes its
 // measured impedance as resistance; no network gives 0.
 void CalculRXResTerre(const TMDIChild& doc, TResTerre& res, bool avecCP);
+// Remembers an entered measured or bare-copper network when the project
+// declares earth networks (impedances, numbers, sections, reactances per metre).
+void MemoResTerre(TMDIChild& doc, const TResTerre& res);
+// Fills the empty values of a network from the remembered one: with earth
+// networks declared and a measured or bare-copper kind, missing impedances and
+// the number and section of every element without length × number × section,
+// and every element's reactance per metre (the remembered one, else the
+// project's default); otherwise only reactances that are not positive take
+// the project's default.
+void InitResTerreDefaut(const TMDIChild& doc, TResTerre& res);
 
 } // namespace fer

@@ -11,6 +11,16 @@
 
 namespace fer {
 
+// The earth network entered last (its impedances and, per element CPP1,
+// CPP2, CP, the number, copper section and reactance per metre; lengths are
+// not kept), offered to the next circuit or supply that has none.
+struct TLastResTerre {
+    float LastRte = 0, LastXte = 0;
+    uint8_t LastNte[3]{};
+    float LastSte[3]{};
+    float XTeParM[3]{};
+};
+
 // Pole types of a circuit's cables.
 enum TypPol : uint8_t { MULTIPOL = 0, UNIPOL = 1, TSEPAREE = 2 };
 
@@ -25,6 +35,7 @@ struct TRecCan {
     bool LESnecessaire = false;
     TTRec Amont{}; // upstream distribution cached for the calculation
     TTRec Aval{};  // downstream distribution cached for the calculation
+    TLastResTerre LastResTerre;
 
     // ---- the standard in use and the values derived from it on each load
     TDefVarSi DefVar{};

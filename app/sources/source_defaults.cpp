@@ -125,12 +125,15 @@ void TSource::InitReseauTerre(TRecSource& rec) const
         rec.ReseauTerre = res;
         if (static_cast<uint8_t>(res.TypeResTerre) == 0)
             return;
+        InitResTerreDefaut(*FAffaire, rec.ReseauTerre);
         rec.Schema = 3;
         TContenu contenu = rec.NatureAlim;
         if (!AdapteContenuResTerre(res.TypeResTerre, contenu))
             contenu = ContenuAvecPE(rec.NatureAlim);
         rec.NatureAlim = contenu;
+        return;
     }
+    InitResTerreDefaut(*FAffaire, rec.ReseauTerre);
 }
 
 void TSource::DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& rec, const QString& nameNorme)
