@@ -2,6 +2,7 @@
 
 #include "boards/list_slots.h"
 #include "boards/redraw_lock.h"
+#include "boards/upstream_candidates.h"
 #include "calcrules/tensions_vide.h"
 #include "calculation/current_sums.h"
 #include "circuits/list_circuits.h"
@@ -557,15 +558,7 @@ void TListTableaux::ListeTabNRaccordab(bool saufTabSelNw, const QString& repTab,
 
 QString TListTableaux::ListeAmontsPossibles(const QString& amontsExclus, uint8_t modeDist) const
 {
-    const QStringList excluded = amontsExclus.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
-    QString out;
-    for (int i = 1; i <= Count(); ++i) {
-        const TIdx* item = GetIdx(i);
-        const uint8_t m = item->Distrib.ModeSecTab;
-        if ((m == 2 || m == modeDist) && !excluded.contains(item->Repere.text(), Qt::CaseInsensitive))
-            out += item->Repere.text() + QLatin1Char('\r');
-    }
-    return out;
+    return ListeAmontsIndex(*this, amontsExclus, modeDist);
 }
 
 void TListTableaux::DeleteBornier(const QString& distribution, const QString& bornier)
