@@ -4,5 +4,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build}"
 jobs="${JOBS:-$(nproc)}"
-cmake -S "$here" -B "$build" -G Ninja ${CMAKE_ARGS:-}
+# Release by default: the debug information of every test binary would take
+# several gigabytes; BUILD_TYPE=RelWithDebInfo gives it back when debugging.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" ${CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
