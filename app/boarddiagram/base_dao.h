@@ -3,8 +3,8 @@
 // styles use: building a circuit's 10-code symbol line keeps the line it has
 // (the symbol library is not loaded here), no second device is found in a
 // line, and protection entries read from a line are empty.
-#include "document/records/rec_cir.h"
-#include "document/records/tt_rec.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // distribution-tree questions on boards, the boards offered as upstream
 // choices, and the terminal blocks of board records.
 #include "document/afr_list_items.h"
-#include "document/records/rec_tab.h"
-#include "document/records/shared_enums.h"
+#include "records/rec_tab.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The busbar trunkings of a project: their index entries, the trunking fed by
 // a circuit, their current sums and the terminal block of each record.
 #include "document/afr_list_items.h"
-#include "document/records/rec_kan.h"
+#include "records/rec_kan.h"
 
 #include <QString>
 

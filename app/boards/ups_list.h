@@ -2,7 +2,7 @@
 // The UPS units of a project: one entry per UPS record, keyed by the mark of
 // the board that carries it (found by the board's GUID), with unique UPS names.
 #include "document/afr_list_items.h"
-#include "document/records/rec_asi.h"
+#include "records/rec_asi.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "document/afr_list_items.h"
 #include "document/idx.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "editing/earth_presence.h"
 #include "sources/source.h"
 

@@ -2,7 +2,7 @@
 // A board fed by a circuit: the impedances and voltage drop it takes from its
 // feeder, the checks of a board fed by two circuits (earthing system, voltage,
 // frequency, contents and poles), its PEN rule and its available currents.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "calcrules/cable_results.h"
 
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 namespace fer {
 

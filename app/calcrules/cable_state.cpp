@@ -2,8 +2,8 @@
 
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
-#include "document/records/tt_rec.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
 
 namespace fer {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The cable state of the calculation record: which conductors the cable of the
 // circuit being sized carries and how it is laid.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <cstdint>
 

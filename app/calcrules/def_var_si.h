@@ -1,8 +1,8 @@
 #pragma once
 // A record of the standards file "Normes.nrm" (367 bytes, no header): the
 // installation standard, its constants and the flags that switch rules on.
-#include "document/records/packed_types.h"
-#include "document/records/text_fields.h"
+#include "records/packed_types.h"
+#include "records/text_fields.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "calcrules/impedances.h"
 #include "calculation/c_amont.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "sources/source.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <QSet>
 #include <vector>

@@ -2,7 +2,7 @@
 // Earthing systems, contents and supply modes: the values a list must not
 // offer, the decoding of a contents code, and the correction of a circuit's
 // contents that contradict its supply.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 #include <bitset>

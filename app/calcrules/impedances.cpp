@@ -6,7 +6,7 @@
 #include "calculation/earth_network.h"
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "sources/source.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 //
 // Resistances and reactances in Ω, lengths in m, sections in mm²,
 // resistivities in mΩ·mm²/m, voltages in V, currents in A; peaks in kA.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 #include <cstdint>

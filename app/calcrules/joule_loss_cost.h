@@ -1,6 +1,6 @@
 #pragma once
 // The cost of the Joule losses of a circuit from its cumulated loss curve.
-#include "curves/records/joule_losses.h"
+#include "records/joule_losses.h"
 
 namespace fer {
 

@@ -1,7 +1,7 @@
 #include "calcrules/manufacturer_files.h"
 
 #include "document/catalogue_files.h"
-#include "document/records/opt_calcul.h"
+#include "records/opt_calcul.h"
 #include "platform/paths/stored_path.h"
 
 #include <QDir>

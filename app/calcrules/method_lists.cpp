@@ -4,7 +4,7 @@
 #include "calculation/install_method.h"
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "editing/pose_match.h"
 #include "helpers/message_dialogs.h"
 #include "sources/source.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The lists of installation methods offered for a cable, and the check of a
 // circuit's method against its cable.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 #include <QStringList>

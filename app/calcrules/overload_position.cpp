@@ -2,7 +2,7 @@
 
 #include "calculation/c_amont.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 
 namespace fer {

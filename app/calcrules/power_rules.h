@@ -1,7 +1,7 @@
 #pragma once
 // Phase coefficients, compensated currents and the power of a current in the
 // project's balance unit.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "calcrules/tensions_vide.h"
 
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
-#include "document/records/tt_rec.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // Voltages of a distribution: the equality test, the no-load voltages of a
 // supply or transformer from its nominal voltage, and those of a circuit.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <cstdint>
 

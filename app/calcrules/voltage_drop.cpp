@@ -2,7 +2,7 @@
 
 #include "calcrules/impedances.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 #include "sources/source.h"
 

@@ -3,7 +3,7 @@
 // data of what feeds it). The network walks that fill them come with the
 // calculation procedures; until then the gathering answers false and the
 // queries about drives, UPS units and LV/LV transformers answer none.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 #include <cstdint>

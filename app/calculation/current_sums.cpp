@@ -5,7 +5,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // active and reactive components for one side (normal or backup), with the
 // available current, the thermal ratio and the power balance; and the
 // available current under a busbar.
-#include "document/records/dist_parts.h"
-#include "document/records/shared_enums.h"
+#include "records/dist_parts.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // A circuit's earth network (measured, or bare-copper conductors) in the
 // calculations: what it replaces in the contents and its impedances.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 namespace fer {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The current-capacity column of a circuit's installation method.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 #include <bitset>

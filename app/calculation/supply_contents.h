@@ -1,6 +1,6 @@
 #pragma once
 // Conductor contents of a supply.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 namespace fer {
 

@@ -2,9 +2,9 @@
 // Upstream impedances of a board, LV/LV transformer or busbar trunking before
 // it is shown or exported. The calculation procedures fill them; until they
 // do, these leave the record unchanged.
-#include "document/records/rec_kan.h"
-#include "document/records/rec_tab.h"
-#include "document/records/shared_enums.h"
+#include "records/rec_kan.h"
+#include "records/rec_tab.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 

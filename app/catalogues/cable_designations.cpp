@@ -2,7 +2,7 @@
 #include "catalogues/conductor_contents.h"
 
 #include "catalogues/standard_sections.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // of the phase cables, the neutral and the PE (3X(1x95) for three single-core
 // cables), the number of cables, and the width, height and weight of the link.
 #include "catalogues/section_sel.h"
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "catalogues/cable_designations.h"
 #include "catalogues/conductor_contents.h"
-#include "document/records/rec_cir.h"
-#include "document/records/rec_source.h"
+#include "records/rec_cir.h"
+#include "records/rec_source.h"
 
 #include <algorithm>
 

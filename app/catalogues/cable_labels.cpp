@@ -1,6 +1,6 @@
 #include "catalogues/cable_labels.h"
 
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <cmath>
 

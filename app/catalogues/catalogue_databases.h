@@ -3,7 +3,7 @@
 // standard receivers, consumption classes), its label language, and the
 // program-wide cable settings.
 #include "catalogues/catalogue_connection.h"
-#include "document/records/preferences_afr.h"
+#include "records/preferences_afr.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // takes the class's first coefficient, the second largest the second, every
 // further circuit the third).
 #include "catalogues/catalogue_connection.h"
-#include "catalogues/records/standard_receivers.h"
+#include "records/standard_receivers.h"
 
 #include <QString>
 

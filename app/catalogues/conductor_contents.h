@@ -1,6 +1,6 @@
 #pragma once
 // Which conductors a circuit's contents carry, as the cable catalogue reads them.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <cstdint>
 

@@ -4,13 +4,13 @@
 // the standard section lists of its section table, the sizing constants, the
 // current family's section lists and the family queries of the catalogue.
 #include "catalogues/catalogue_connection.h"
-#include "catalogues/records/cable_db.h"
+#include "records/cable_db.h"
 #include "catalogues/section_sel.h"
 #include "catalogues/standard_sections.h"
 #include "document/rec_can.h"
-#include "document/records/preferences_afr.h"
-#include "document/records/rec_cir.h"
-#include "document/records/shared_enums.h"
+#include "records/preferences_afr.h"
+#include "records/rec_cir.h"
+#include "records/shared_enums.h"
 #include "helpers/msg_dlg_type.h"
 
 #include <QHash>

@@ -7,7 +7,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 
 #include <algorithm>

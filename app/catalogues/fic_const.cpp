@@ -1,6 +1,6 @@
 #include "catalogues/fic_const.h"
 
-#include "document/records/opt_calcul.h"
+#include "records/opt_calcul.h"
 #include "helpers/country_names.h"
 #include "helpers/fer_exceptions.h"
 #include "platform/dataset/db_error.h"

@@ -2,7 +2,7 @@
 
 #include "catalogues/classe_conso.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 namespace fer {
 

@@ -2,7 +2,7 @@
 // The circuits of a board that share a consumption class, as the project
 // document uses them when a circuit is deleted or becomes the edited one: the
 // working list of the circuits that share the class of the circuit being edited.
-#include "document/records/preferences_afr.h"
+#include "records/preferences_afr.h"
 #include "helpers/rec_array.h"
 
 namespace fer {

@@ -3,7 +3,7 @@
 
 #include "catalogues/catalogue_databases.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window_services.h"
 #include "platform/rtl/float_text.h"

@@ -5,7 +5,7 @@
 // the circuit's design current IB, the current of one receiver and the
 // per-phase share of a three-phase circuit feeding single-phase receivers.
 #include "catalogues/catalogue_connection.h"
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 #include <QStringList>

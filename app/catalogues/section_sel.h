@@ -1,7 +1,7 @@
 #pragma once
 // A catalogue cable chosen for a circuit's phase, neutral or PE conductors,
 // with the sections it was chosen for.
-#include "catalogues/records/cable_db.h"
+#include "records/cable_db.h"
 #include "document/rec_can.h"
 
 namespace fer {

@@ -4,7 +4,7 @@
 
 #include "helpers/rec_array.h"
 #include "document/mdi_child.h"
-#include "document/records/tt_rec.h"
+#include "records/tt_rec.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 #include "mainwindow/program_limits.h"
 #include "document/mdi_child.h"
 #include "document/record_types.h"
-#include "document/records/rec_tab.h"
+#include "records/rec_tab.h"
 
 #include <QSet>
 

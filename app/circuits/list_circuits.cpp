@@ -7,7 +7,7 @@
 #include "document/mdi_child.h"
 #include "document/project_file_layout.h"
 #include "document/record_types.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <QSet>
 #include <cmath>

@@ -6,7 +6,7 @@
 // associated-circuit queries.
 #include "helpers/fer_exceptions.h"
 #include "document/afr_list_items.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "circuits/list_indices.h"
 
 #include "document/record_types.h"
-#include "document/records/rec_indice.h"
+#include "records/rec_indice.h"
 
 namespace fer {
 

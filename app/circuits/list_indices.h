@@ -1,7 +1,7 @@
 #pragma once
 // The revision indices of a project.
 #include "document/afr_list_items.h"
-#include "document/records/rec_indice.h"
+#include "records/rec_indice.h"
 
 namespace fer {
 

@@ -9,7 +9,7 @@
 #include "document/mdi_child.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
-#include "document/records/deb_rec.h"
+#include "records/deb_rec.h"
 
 #include <QFile>
 #include <algorithm>

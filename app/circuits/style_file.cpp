@@ -1,8 +1,8 @@
 #include "circuits/style_file.h"
 
 #include "document/mdi_child.h"
-#include "document/records/fixed_part.h"
-#include "document/records/opt_calcul.h"
+#include "records/fixed_part.h"
+#include "records/opt_calcul.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/settings_file.h"
 #include "platform/files/durable_file.h"

@@ -4,7 +4,7 @@
 // back to back, without count or trailer. A file whose size is a multiple of
 // 15285 has no header yet; its records are of the current layout.
 // Every rewrite of a whole file is written beside it and renamed over it.
-#include "circuits/records/style_record.h"
+#include "records/style_record.h"
 
 #include <QByteArray>
 #include <QString>

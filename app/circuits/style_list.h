@@ -3,7 +3,7 @@
 // the user styles of the file, numbered from 16 in file order (records of base
 // kind 0 are skipped and take no number). Each user style keeps its file
 // position, through which its record is read and written.
-#include "circuits/records/style_record.h"
+#include "records/style_record.h"
 
 #include <QString>
 #include <functional>

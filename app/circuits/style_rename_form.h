@@ -3,7 +3,7 @@
 // style about to enter a style file, refused when another user style of that
 // file already has one of them. The checks are plain functions, usable
 // without the dialog.
-#include "circuits/records/style_record.h"
+#include "records/style_record.h"
 
 #include <QDialog>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "circuits/style_file.h"
 #include "circuits/style_names.h"
 #include "document/mdi_child.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/creation_stages.h"

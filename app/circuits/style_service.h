@@ -7,11 +7,11 @@
 // folder's library "Pravelo.sty" without a project; each project window owns
 // one over its own style file.
 #include "calcrules/def_var_si.h"
-#include "circuits/records/style_record.h"
+#include "records/style_record.h"
 #include "circuits/style_list.h"
-#include "document/records/opt_calcul.h"
-#include "document/records/preferences_afr.h"
-#include "document/records/rec_cir.h"
+#include "records/opt_calcul.h"
+#include "records/preferences_afr.h"
+#include "records/rec_cir.h"
 
 #include <QString>
 #include <bitset>

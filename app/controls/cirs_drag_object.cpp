@@ -1,6 +1,6 @@
 #include "controls/cirs_drag_object.h"
 
-#include "document/records/tt_rec.h"
+#include "records/tt_rec.h"
 
 namespace fer {
 

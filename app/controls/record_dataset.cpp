@@ -3,7 +3,7 @@
 #include "controls/plain_message.h"
 #include "platform/dataset/real48.h"
 #include "platform/rtl/cp1252.h"
-#include "document/records/blank_values.h"
+#include "records/blank_values.h"
 
 #include <cstring>
 #include <limits>

@@ -10,7 +10,7 @@
 #include "controls/field_classes_ex.h"
 #include "controls/record_declarations.h"
 #include "platform/dataset/memory_dataset.h"
-#include "document/records/text_fields.h"
+#include "records/text_fields.h"
 
 #include <QStringList>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // with the display formats that show their units. CreateRecordDataset builds one ready
 // to open: declaration parsed, one field per member, formats set.
 #include "controls/record_dataset.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <QString>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "converters/conversion_chain.h"
 
 #include "document/file_version.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 
 #include <QFileInfo>
 

@@ -4,7 +4,7 @@
 // changes the header or runs the converter of its version; converters of the
 // record layouts that are not available answer false and say why, so such a
 // file is refused with a message and its working copy never half converted.
-#include "document/records/certify.h"
+#include "records/certify.h"
 
 #include <QString>
 

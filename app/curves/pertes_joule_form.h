@@ -2,7 +2,7 @@
 // The Joule-loss form as the study records see it: while it is open and
 // initialised, the study being edited lives in the form instead of the
 // database. The form registers itself; none is registered while it is closed.
-#include "curves/records/joule_losses.h"
+#include "records/joule_losses.h"
 
 namespace fer {
 

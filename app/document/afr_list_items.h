@@ -5,7 +5,7 @@
 #include "document/afr_list_owner.h"
 #include "document/auto_names.h"
 #include "document/idx.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Resolution of the catalogue file of a protection kind from the project's
 // calculation options, and the TKR manufacturer codes of the chosen files.
-#include "document/records/opt_calcul.h"
+#include "records/opt_calcul.h"
 
 #include <QString>
 #include <functional>

@@ -3,8 +3,8 @@
 // file name, the record count, the file's header and the records, each slot
 // with the capacity it never goes beyond.
 #include "catalogues/catalogue_header.h"
-#include "protection/records/device_records.h"
-#include "protection/records/switch_record.h"
+#include "records/device_records.h"
+#include "records/switch_record.h"
 
 #include <QString>
 #include <cstdint>

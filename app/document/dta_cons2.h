@@ -1,8 +1,8 @@
 #pragma once
 // The installation-method tables of the project's standard held in memory, and the
 // catalogue of the supply being edited.
-#include "calcrules/records/pose_records.h"
-#include "catalogues/records/source_catalogue_records.h"
+#include "records/pose_records.h"
+#include "records/source_catalogue_records.h"
 
 #include <QString>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 // Index items of the record lists: one per record of the working copy, with
 // the record's reference, its offset and the keys that the program searches by.
-#include "document/records/packed_types.h"
-#include "document/records/shared_enums.h"
-#include "document/records/text_fields.h"
+#include "records/packed_types.h"
+#include "records/shared_enums.h"
+#include "records/text_fields.h"
 
 #include <cstddef>
 #include <cstdint>

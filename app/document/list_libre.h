@@ -2,7 +2,7 @@
 // The free record slots of the working copy, in the order of the free chain
 // that their headers keep (LibreS = offset of the next slot, -1 for the last).
 #include "document/afr_list_items.h"
-#include "document/records/deb_rec.h"
+#include "records/deb_rec.h"
 
 namespace fer {
 

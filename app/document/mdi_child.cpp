@@ -18,7 +18,7 @@
 #include "document/record_keys.h"
 #include "document/record_types.h"
 #include "document/project_undo.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <cstring>
 

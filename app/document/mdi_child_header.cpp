@@ -11,7 +11,7 @@
 #include "document/project_undo.h"
 #include "document/record_compare.h"
 #include "document/record_types.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 
 #include <QFile>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include "document/project_file_layout.h"
 #include "document/project_undo.h"
 #include "document/project_window_routines.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 #include "document/save_history.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"

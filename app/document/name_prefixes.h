@@ -1,7 +1,7 @@
 #pragma once
 // Prefixes of the automatic names, computed from the project's prefix options
 // and the name of a distribution, and their loading into the name registers.
-#include "document/records/preferences_afr.h"
+#include "records/preferences_afr.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // trailing chunks that embed the project's side files and its record index.
 // Reading is bounds-checked throughout: a damaged file gives an EFerFile-family
 // error or the documented repair, never a read outside the buffer.
-#include "document/records/deb_rec.h"
+#include "records/deb_rec.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Marks and sizes of the project file container, over the fixed-part layout.
-#include "document/records/fixed_part.h"
-#include "document/records/opt_print_afr.h"
+#include "records/fixed_part.h"
+#include "records/opt_print_afr.h"
 
 #include <cstdint>
 

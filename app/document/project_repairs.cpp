@@ -3,8 +3,8 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_asi.h"
-#include "document/records/rec_kan.h"
+#include "records/rec_asi.h"
+#include "records/rec_kan.h"
 
 #include <cmath>
 

@@ -11,9 +11,9 @@
 #include "document/record_keys.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
-#include "document/records/deb_rec.h"
-#include "document/records/rec_cir.h"
-#include "document/records/rec_tab.h"
+#include "records/deb_rec.h"
+#include "records/rec_cir.h"
+#include "records/rec_tab.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
 #include "document/record_types.h"
-#include "document/records/rec_kan.h"
-#include "document/records/rec_source.h"
+#include "records/rec_kan.h"
+#include "records/rec_source.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window_services.h"
 

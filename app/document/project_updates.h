@@ -4,9 +4,9 @@
 // types, calculation references, converted files) and the check that repairs
 // short-circuit values that cannot be computed with. They work on the record
 // lists of the project window and report to its calculation log.
-#include "document/records/certify.h"
-#include "document/records/rec_cir.h"
-#include "document/records/rec_tab.h"
+#include "records/certify.h"
+#include "records/rec_cir.h"
+#include "records/rec_tab.h"
 
 #include <QString>
 #include <functional>

@@ -3,8 +3,8 @@
 // calculated that the calculation steps and the catalogue searches share.
 #include "calcrules/def_var_si.h"
 #include "document/dta_cons2.h"
-#include "document/records/rec_cir.h"
-#include "document/records/tt_rec.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
 
 #include <QString>
 #include <cstdint>

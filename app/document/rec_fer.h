@@ -1,9 +1,9 @@
 #pragma once
 // The project window's work record: the circuit being edited and the
 // distributions around it.
-#include "document/records/rec_asi.h"
-#include "document/records/rec_cir.h"
-#include "document/records/tt_rec.h"
+#include "records/rec_asi.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
 
 namespace fer {
 

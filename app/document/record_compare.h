@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of the record services: comparisons of packed records and
 // fields, the record mark and the current date and time in record form.
-#include "document/records/packed_types.h"
+#include "records/packed_types.h"
 #include "platform/rtl/date_time.h"
 
 #include <cstring>

@@ -1,12 +1,12 @@
 #include "document/record_keys.h"
 
 #include "document/record_types.h"
-#include "document/records/rec_asi.h"
-#include "document/records/rec_chem.h"
-#include "document/records/rec_cir.h"
-#include "document/records/rec_indice.h"
-#include "document/records/rec_kan.h"
-#include "document/records/rec_tab.h"
+#include "records/rec_asi.h"
+#include "records/rec_chem.h"
+#include "records/rec_cir.h"
+#include "records/rec_indice.h"
+#include "records/rec_kan.h"
+#include "records/rec_tab.h"
 
 namespace fer {
 

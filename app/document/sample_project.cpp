@@ -6,8 +6,8 @@
 #include "document/mdi_child.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
-#include "document/records/rec_cir.h"
-#include "document/records/rec_tab.h"
+#include "records/rec_cir.h"
+#include "records/rec_tab.h"
 #include "helpers/fer_exceptions.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 // The save history of a project: one row per creation, conversion or save in
 // the table "SaveHistory" of the project's configuration database.
-#include "document/records/certify.h"
-#include "document/records/packed_types.h"
+#include "records/certify.h"
+#include "records/packed_types.h"
 
 #include <QString>
 #include <vector>

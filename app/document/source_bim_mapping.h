@@ -1,7 +1,7 @@
 #pragma once
 // The fields of a BIM supply taken into a supply record, each only when the
 // exchange gives it.
-#include "document/records/rec_source.h"
+#include "records/rec_source.h"
 #include "exchange/source_bim.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // Whether an installation method suits the conductors asked for.
-#include "document/records/shared_enums.h"
+#include "records/shared_enums.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "document/afr_list_items.h"
 #include "document/auto_names.h"
 #include "document/record_types.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "helpers/fer_exceptions.h"
 
 namespace fer {

@@ -3,8 +3,8 @@
 // configuration database and connection, the state of its opening, its
 // warnings and the rebuilding of its receiver tables.
 #include "helpers/doc_types.h"
-#include "document/records/certify.h"
-#include "document/records/opt_calcul.h"
+#include "records/certify.h"
+#include "records/opt_calcul.h"
 #include "helpers/msg_dlg_type.h"
 #include "platform/sql/sql_connection.h"
 

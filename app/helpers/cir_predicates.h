@@ -1,8 +1,8 @@
 #pragma once
 // Predicates over a circuit record and the program-wide values declared with
 // the records.
-#include "document/records/rec_cir.h"
-#include "document/records/tt_rec.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Derived fields of a circuit record kept consistent after its protection or
 // its second device changed: the derating factors and the control device.
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 namespace fer {
 

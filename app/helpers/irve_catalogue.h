@@ -4,7 +4,7 @@
 // goes in as a bound value and texts compare without letter case, as the
 // catalogues expect; a catalogue named by a circuit must be a plain
 // file name, any other name counts as a missing catalogue.
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // of the project's configuration database per circuit GUID, or the study of
 // the Joule-loss form while it is open and initialised. GUIDs go in as bound
 // values. Database errors (missing table, lock) are raised (ESqlError).
-#include "curves/records/joule_losses.h"
+#include "records/joule_losses.h"
 
 #include <QString>
 #include <cstdint>

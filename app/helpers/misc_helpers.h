@@ -3,7 +3,7 @@
 // names, the coding of the network frequency, line breaks turned into tabs, a text cut
 // back to its last digit, the search of a record signature in an old project stream,
 // and the initial content of a UPS record.
-#include "document/records/rec_asi.h"
+#include "records/rec_asi.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // TCirArray holds items of the largest record size (TTRec, 7828 bytes) so that
 // any kind of record fits, and reorders them into distribution order.
 #include "helpers/fer_exceptions.h"
-#include "document/records/tt_rec.h"
+#include "records/tt_rec.h"
 
 #include <QList>
 #include <QString>

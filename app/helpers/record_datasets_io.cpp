@@ -3,7 +3,7 @@
 #include "boards/list_distributions.h"
 #include "calculation/upstream_impedances.h"
 #include "catalogues/record_dataset_module.h"
-#include "catalogues/records/bill_of_materials.h"
+#include "records/bill_of_materials.h"
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/mdi_child.h"

@@ -3,7 +3,7 @@
 // dataset of a record kind, a dataset filled with the project's records of one
 // kind, and the default field list of a new import/export model.
 #include "controls/record_dataset.h"
-#include "document/records/tt_rec.h"
+#include "records/tt_rec.h"
 #include "platform/rtl/rtl_errors.h"
 #include "platform/sql/sql_connection.h"
 

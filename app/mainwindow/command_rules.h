@@ -4,7 +4,7 @@
 // file commands) over a snapshot of the active project's state, so that they
 // are checked without a window. The main window takes the snapshot and
 // applies the answers in one pass (UpdateMenuItems).
-#include "document/records/preferences_afr.h"
+#include "records/preferences_afr.h"
 
 #include <QString>
 #include <QStringList>

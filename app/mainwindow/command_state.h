@@ -5,7 +5,7 @@
 // first panel. Pure rules over the state they are given, so that they are
 // checked without a window.
 #include "helpers/doc_types.h"
-#include "document/records/preferences_afr.h"
+#include "records/preferences_afr.h"
 
 #include <QList>
 

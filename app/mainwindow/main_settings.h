@@ -3,7 +3,7 @@
 // the automatic calculation's options, the display colours and the many
 // options of the program, each with its built-in value. The settings stores
 // (main_settings_stores.h) fill and save them.
-#include "mainwindow/records/opt_calc_auto.h"
+#include "records/opt_calc_auto.h"
 
 #include <QMap>
 #include <QRect>

@@ -4,7 +4,7 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
 #include "catalogues/print_module.h"
-#include "document/records/preferences_afr.h"
+#include "records/preferences_afr.h"
 #include "mainwindow/folders.h"
 #include "mainwindow/main_window.h"
 

@@ -4,7 +4,7 @@
 // project (distribution and source selectors, display actions, enclosure
 // button). The main window installs its implementation; while none is
 // installed, MainWindowServices() is null and the project windows go without.
-#include "document/records/preferences_afr.h"
+#include "records/preferences_afr.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "document/file_version.h"
 #include "document/mdi_child.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 #include "helpers/country_names.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/folders.h"

@@ -5,7 +5,7 @@
 // window: the project window given to the whole-defaults operations is optional.
 // Writes replace the file whole (temporary file and rename); the project
 // passwords of the preferences are never written into it.
-#include "document/records/certify.h"
+#include "records/certify.h"
 #include "helpers/fer_exceptions.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 // default standard. The file is read whole by each operation; nothing of it
 // is kept.
 #include "calcrules/def_var_si.h"
-#include "document/records/rec_source.h"
+#include "records/rec_source.h"
 
 #include <QString>
 #include <cstdint>

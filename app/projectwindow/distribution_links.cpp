@@ -3,7 +3,7 @@
 #include "boards/list_distributions.h"
 #include "document/mdi_child.h"
 #include "document/record_store.h"
-#include "document/records/rec_asi.h"
+#include "records/rec_asi.h"
 
 namespace fer {
 

@@ -3,9 +3,9 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
-#include "document/records/rec_kan.h"
-#include "document/records/rec_tab.h"
+#include "records/rec_cir.h"
+#include "records/rec_kan.h"
+#include "records/rec_tab.h"
 
 #include <QHash>
 #include <functional>

@@ -8,9 +8,9 @@
 #include "calcrules/tensions_vide.h"
 #include "circuits/list_circuits.h"
 #include "document/record_types.h"
-#include "document/records/rec_kan.h"
-#include "document/records/rec_tab.h"
-#include "document/records/tt_rec.h"
+#include "records/rec_kan.h"
+#include "records/rec_tab.h"
+#include "records/tt_rec.h"
 #include "platform/sql/sql_connection.h"
 
 namespace fer {

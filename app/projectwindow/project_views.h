@@ -2,7 +2,7 @@
 // The controls of a project window that its document services drive: the
 // action list, the distribution tabs, the trees, the search grid, the circuit
 // inspector and the enclosure data. A service left unset does nothing.
-#include "document/records/preferences_afr.h"
+#include "records/preferences_afr.h"
 
 #include <QString>
 #include <QStringList>

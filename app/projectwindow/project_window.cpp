@@ -2,7 +2,7 @@
 
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window_services.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The trip-unit steps of the breaker in use and the short-circuit settings of
 // a breaker fitted to its range and steps.
-#include "document/records/cir_parts.h"
+#include "records/cir_parts.h"
 #include "protection/device_files.h"
 #include "protection/trip_steps.h"
 

@@ -3,7 +3,7 @@
 // device's curves in it, and reading a value on a curve by log-log
 // interpolation between its points.
 #include "document/dta_cons.h"
-#include "protection/records/curve_record.h"
+#include "records/curve_record.h"
 
 #include <QByteArray>
 #include <QString>

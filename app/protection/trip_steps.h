@@ -2,8 +2,8 @@
 // Trip-unit setting steps: the step tables of a breaker read from the steps
 // file, and a wanted setting turned into the nearest achievable one with its
 // step numbers.
-#include "protection/records/device_records.h"
-#include "protection/records/steps_record.h"
+#include "records/device_records.h"
+#include "records/steps_record.h"
 
 #include <QString>
 #include <QStringList>

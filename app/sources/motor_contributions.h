@@ -2,8 +2,8 @@
 // The running motors of a supply as an apparent power, the reduction factor kM
 // that the supply's maximum short-circuit calculation applies, and the text
 // shown beside the supply's motor-contribution field.
-#include "document/records/rec_cir.h"
-#include "document/records/shared_enums.h"
+#include "records/rec_cir.h"
+#include "records/shared_enums.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,11 +2,11 @@
 // A supply of the installation (normal or backup): its record and its HV
 // selectivity record, the working copies of the main board it feeds and of
 // that board's UPS, and the intermediate values of its calculation.
-#include "catalogues/records/source_catalogue_records.h"
-#include "document/records/rec_asi.h"
-#include "document/records/rec_source.h"
-#include "document/records/rec_tab.h"
-#include "document/records/selectivite_ht.h"
+#include "records/source_catalogue_records.h"
+#include "records/rec_asi.h"
+#include "records/rec_source.h"
+#include "records/rec_tab.h"
+#include "records/selectivite_ht.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "document/mdi_child.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
-#include "document/records/rec_tab.h"
+#include "records/rec_tab.h"
 #include "sources/source.h"
 
 namespace fer {

@@ -1,7 +1,7 @@
 #pragma once
 // What a new project needs of a supply until the supply dialog exists: the
 // defaults of a new supply record, and the main board it feeds.
-#include "document/records/rec_source.h"
+#include "records/rec_source.h"
 
 #include <QString>
 

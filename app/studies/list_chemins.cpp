@@ -1,7 +1,7 @@
 #include "studies/list_chemins.h"
 
 #include "document/record_types.h"
-#include "document/records/rec_chem.h"
+#include "records/rec_chem.h"
 
 namespace fer {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The cable routes of a project.
 #include "document/afr_list_items.h"
-#include "document/records/rec_chem.h"
+#include "records/rec_chem.h"
 
 namespace fer {
 

@@ -4,10 +4,10 @@
 // catalogue (.crb) and the trip-unit steps file (Crans2014.cra), from the
 // readable tables beside this file. A bad line stops the build.
 #include "catalogues/catalogue_header.h"
-#include "protection/records/curve_record.h"
-#include "protection/records/device_records.h"
-#include "protection/records/steps_record.h"
-#include "protection/records/switch_record.h"
+#include "records/curve_record.h"
+#include "records/device_records.h"
+#include "records/steps_record.h"
+#include "records/switch_record.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Writes the settings file Pravelo.wpa from the defaults' INI file, through
 // the program's own settings-file writer.
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 #include "mainwindow/settings_file.h"
 
 #include <QCoreApplication>

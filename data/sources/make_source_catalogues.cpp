@@ -1,7 +1,7 @@
 // Writes the supplies' catalogue files from their readable tables:
 //   make_source_catalogues <transformers.tsv> <generators.tsv> <out.ztr> <out.zge>
 #include "catalogues/catalogue_header.h"
-#include "catalogues/records/source_catalogue_records.h"
+#include "records/source_catalogue_records.h"
 
 #include <QFile>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // method column fitted on the published current-carrying capacities (per
 // metal, for the sections up to 16 mm² and above).
 #include "calcrules/capacity_fit.h"
-#include "calcrules/records/pose_records.h"
+#include "records/pose_records.h"
 #include "platform/dataset/real48.h"
 #include "platform/files/durable_file.h"
 

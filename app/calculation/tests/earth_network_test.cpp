@@ -2,7 +2,7 @@
 #include "calculation/earth_network.h"
 
 #include "document/mdi_child.h"
-#include "document/records/cir_parts.h"
+#include "records/cir_parts.h"
 #include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>

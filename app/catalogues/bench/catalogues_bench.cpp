@@ -4,7 +4,7 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <QApplication>
 #include <QDir>

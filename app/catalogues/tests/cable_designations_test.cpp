@@ -1,6 +1,6 @@
 // Designations of a circuit's cables and the dimensions of its link.
 #include "catalogues/cable_designations.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Family labels and the insulation temperature class of a circuit's cable.
 #include "catalogues/cable_labels.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"

@@ -2,7 +2,7 @@
 // offered, their display names and counts, sorting, newest editions, the
 // costing tool's verdict and the country check of a project's files.
 #include "catalogues/fic_const.h"
-#include "document/records/opt_calcul.h"
+#include "records/opt_calcul.h"
 #include "helpers/country_names.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/sql/sql_connection.h"

@@ -1,8 +1,8 @@
 // Designations in the older form of section-only catalogues, and the
 // single-core designations of a supply's transformer link.
 #include "catalogues/cable_designations_older.h"
-#include "document/records/rec_cir.h"
-#include "document/records/rec_source.h"
+#include "records/rec_cir.h"
+#include "records/rec_source.h"
 
 #include <gtest/gtest.h>
 

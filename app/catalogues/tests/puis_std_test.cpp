@@ -2,7 +2,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/puis_std.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A configuration folder holding the style library "Pravelo.sty" (header
 // only), set as the program's CFG folder, with helpers that make style
 // records and style files, and a record of the messages shown.
-#include "circuits/records/style_record.h"
+#include "records/style_record.h"
 #include "circuits/style_file.h"
 #include "mainwindow/folders.h"
 #include "platform/dialogs/dialog_test_hook.h"

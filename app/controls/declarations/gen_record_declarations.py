@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Writes the record declarations of the record datasets from the packed record structs.
 
-The record structs (app/document/records and the records/ folders of the subsystems that own
-the other record kinds) are the one source of the layouts. This script turns
+The record structs (app/records) are the one source of the layouts. This script turns
 each record that a dataset shows into its declaration text (one member a line, nested
 records written out member by member) and writes, beside it, the table of the members'
 offsetof/sizeof expressions that the tests compare with the parsed declaration. A struct
@@ -16,9 +15,8 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-# Folders of record structs, by owning subsystem.
-RECORD_DIRS = [os.path.join(ROOT, "app", sub, "records") for sub in (
-    "document", "catalogues", "studies", "curves", "print", "boarddiagram", "exchange", "mainwindow", "protection")]
+# The folder of the record structs.
+RECORD_DIRS = [os.path.join(ROOT, "app", "records")]
 OUT_INCLUDES = os.path.join(ROOT, "app", "controls", "tests", "record_layouts_includes.inc")
 OUT_CPP = os.path.join(ROOT, "app", "controls", "declarations", "record_declaration_texts.cpp")
 OUT_TEST = os.path.join(ROOT, "app", "controls", "tests", "record_layouts.inc")

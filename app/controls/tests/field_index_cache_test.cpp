@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogues/records/standard_receivers.h"
-#include "curves/records/joule_losses.h"
-#include "document/records/rec_source.h"
-#include "protection/records/switch_record.h"
+#include "records/standard_receivers.h"
+#include "records/joule_losses.h"
+#include "records/rec_source.h"
+#include "records/switch_record.h"
 
 #include <cstring>
 #include <map>

@@ -2,9 +2,9 @@
 #include "controls/record_dataset.h"
 #include "platform/dataset/real48.h"
 #include "platform/rtl/format_settings.h"
-#include "document/records/blank_values.h"
-#include "document/records/packed_types.h"
-#include "document/records/text_fields.h"
+#include "records/blank_values.h"
+#include "records/packed_types.h"
+#include "records/text_fields.h"
 
 #include <gtest/gtest.h>
 

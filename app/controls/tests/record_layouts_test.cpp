@@ -3,7 +3,7 @@
 // dataset row and back byte for byte, blanks included.
 #include "controls/declarations/record_declaration_texts.h"
 #include "controls/record_dataset.h"
-#include "document/records/blank_values.h"
+#include "records/blank_values.h"
 #include "record_layouts_includes.inc"
 
 #include <gtest/gtest.h>

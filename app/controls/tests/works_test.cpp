@@ -5,7 +5,7 @@
 #include "controls/fspread8.h"
 #include "controls/works.h"
 #include "document/mdi_child.h"
-#include "document/records/tt_rec.h"
+#include "records/tt_rec.h"
 #include "platform/testing/test_application.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The conversion chain: which converters run, in which order, and where it stops.
 #include "converters/conversion_chain.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "projectwindow/log_dial.h"
 #include "document/project_file_container.h"
 #include "document/project_window_routines.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "project_fixture.h"
 #include "platform/testing/test_application.h"
 

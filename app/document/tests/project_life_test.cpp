@@ -4,7 +4,7 @@
 #include "document/mdi_child.h"
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"
-#include "document/records/rec_tab.h"
+#include "records/rec_tab.h"
 #include "document/sample_project.h"
 #include "document/save_history.h"
 #include "helpers/message_dialogs.h"

@@ -2,7 +2,7 @@
 // writes, passwords kept out, and older headers converted or refused.
 #include "document/file_version.h"
 #include "document/mdi_child.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/settings_file.h"
 #include "platform/dialogs/dialog_test_hook.h"

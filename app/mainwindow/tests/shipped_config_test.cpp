@@ -1,7 +1,7 @@
 // The configuration files the build ships: the standards file, the settings
 // file and the symbol library, read back by the program's own readers.
 #include "document/file_version.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/standards_lists.h"
 #include "platform/testing/test_application.h"

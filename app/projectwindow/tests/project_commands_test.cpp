@@ -4,7 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
 #include "document/record_store.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/dialogs/task_dialog.h"

@@ -3,7 +3,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
-#include "document/records/rec_tab.h"
+#include "records/rec_tab.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"

@@ -1,7 +1,7 @@
 // Reading the device files a project names into its slots.
 #include "calcrules/manufacturer_files.h"
 #include "device_file_fixture.h"
-#include "document/records/opt_calcul.h"
+#include "records/opt_calcul.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // bounds of its tripping band, and the figures the rules are checked on.
 #include "calcrules/manufacturer_files.h"
 #include "catalogues/fic_const.h"
-#include "document/records/opt_calcul.h"
+#include "records/opt_calcul.h"
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"

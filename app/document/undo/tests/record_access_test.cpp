@@ -1,7 +1,7 @@
 #include "undo_fixture.h"
 
 #include "helpers/fer_exceptions.h"
-#include "document/records/fixed_part.h"
+#include "records/fixed_part.h"
 #include "platform/testing/scoped_env.h"
 
 #include <QDate>

@@ -1,5 +1,5 @@
 #include "document/record_types.h"
-#include "document/records/rec_cir.h"
+#include "records/rec_cir.h"
 #include "document/undo_journal.h"
 
 #include <QFile>
