@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+
 #include "projectwindow/project_window.h"
 
 #include "catalogues/fer_cables.h"
@@ -8,6 +9,7 @@
 #include "helpers/busy_cursor.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/common_utils.h"
+#include "print/page_setup_dialog.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/help_topics.h"
 #include "helpers/instance_check.h"
@@ -76,6 +78,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_mdi);
     resize(1200, 800);
     createStatusLine();
+    createPrinting();
     // Option set-up: the style lists offer the kinds 1 to 10.
     AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     // Files are opened in project windows of the MDI area.

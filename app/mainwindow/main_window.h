@@ -31,7 +31,9 @@ class QProgressBar;
 namespace fer {
 
 class TFerCables;
+class TFerCompositePrinterOutExt;
 class TFicConst;
+class TPageSetupDialogEx;
 class TMainSettingsStores;
 class TGestionNormes;
 class TStyleDef;
@@ -283,6 +285,34 @@ public:
     std::function<QString()> ChooseFileToDelete;
     bool OpenAfterFromSaveAs() const { return m_openAfterFromSaveAs; }
 
+    // ---- printing, archive and transfer (main_window_print.cpp)
+    // The composite printer of dossiers and the page setup dialog of the printing commands.
+    TFerCompositePrinterOutExt& FerCompositePrinterOut() const { return *m_compositePrinter; }
+    TPageSetupDialogEx& PageSetupDialog() const { return *m_pageSetup; }
+    void ActFilePreviewExecute(TMDIChild& child);
+    void ActFilePrintExecute(TMDIChild& child);
+    void ActFilePageSetupExecute(TMDIChild* child);
+    // Ends a failed or cancelled preview; the message of a failure (not a
+    // cancel) is shown once the current events have run.
+    void ExitPreview(const std::exception& error);
+    // The page setup dialog closed by its preview button: the preview of the
+    // active project, when its project is still active.
+    void PreviewAfterPageSetup();
+    void ActFileArchiverExecute(TMDIChild& child);
+    void ActFileeTransmitExecute(TMDIChild& child);
+    bool Printing() const override { return InPrinting(); }
+    // The preview ended the last print run.
+    bool DoPreview = false;
+    QString NodeBeforePrinting;
+    QString FStrInformeErreur;
+    bool FPertesJouleActif = false;
+    // The general diagram of a project is being rebuilt (no preview then); none set: never.
+    std::function<bool(TMDIChild&)> GeneralDiagramUpdating;
+    // The choice of the archive's name (tests set it; none: the save dialog).
+    std::function<bool(QString& chosen, const QString& proposed)> ChooseArchiveName;
+    // The transfer window with the project's files (tests set it; none: the window).
+    std::function<void(TMDIChild& child, const QStringList& files)> ShowTransfer;
+
 public slots:
     // A second start has handed its command line over: take it, empty the
     // block, bring the window to the front and open its files.
@@ -309,6 +339,8 @@ private:
     void closeFieldLabels();
     void formCreate();
     void createStatusLine();
+    // The composite printer and the page setup dialog, wired to the window.
+    void createPrinting();
     void showStatusLine(const TStatusLineState& state);
     void firstShow();
     void deferredStart();
@@ -380,6 +412,8 @@ private:
     bool m_updateScheduled = false;
     bool m_appClosing = false;
     bool m_openAfterFromSaveAs = false;
+    TFerCompositePrinterOutExt* m_compositePrinter = nullptr;
+    std::unique_ptr<TPageSetupDialogEx> m_pageSetup;
     QString m_oldFileName;
     class TWatchDog* m_watchDog = nullptr;
     QHash<QString, std::function<void(TMDIChild*)>> m_commandHandlers;

@@ -141,6 +141,11 @@ void TMainFerlan5::wireCommands()
     on("ActFileDelete", [this](TMDIChild*) { ActFileDeleteExecute(); });
     on("ActFileEnvoyer", [this](TMDIChild* c) { SendByMail(*c); });
     on("ActFirst", [](TMDIChild*) {});
+    on("ActFilePreview", [this](TMDIChild* c) { ActFilePreviewExecute(*c); });
+    on("ActFilePrint", [this](TMDIChild* c) { ActFilePrintExecute(*c); });
+    on("ActFilePageSetup", [this](TMDIChild* c) { ActFilePageSetupExecute(c); });
+    on("ActFileArchiver", [this](TMDIChild* c) { ActFileArchiverExecute(*c); });
+    on("ActFileeTransmit", [this](TMDIChild* c) { ActFileeTransmitExecute(*c); });
     on("ActCirCalcul", [this](TMDIChild* c) {
         if (GetIsDlgEnCours() || ProjectWindows().isEmpty())
             return;

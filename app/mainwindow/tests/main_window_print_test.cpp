@@ -1,0 +1,330 @@
+// The main window's printing commands on an open project (preview, print,
+// page setup and the preview it starts), and the archive and transfer of a
+// project; the print windows are answered through the print hook.
+#include "document/mdi_child.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/document_opening.h"
+#include "mainwindow/main_window.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/print/print_test_hook.h"
+#include "platform/print/printer.h"
+#include "platform/zip/zip_archive.h"
+#include "print/composite_printer.h"
+#include "project_file_fixture.h"
+#include "projectwindow/project_window.h"
+#include "startup_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QTreeWidget>
+
+using namespace fer;
+
+namespace {
+
+class Printing : public fer::test_support::StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        SaveLocaleOverride(QStringLiteral("FRA"));
+        InitStartupConfig();
+        fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
+        QFile::remove(install + QStringLiteral("Config/Normes.nrm"));
+        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
+                    install + QStringLiteral("Config/Normes.nrm"));
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+        });
+        platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "Atelier"}); };
+        platform::Printer().SetPrinterIndex(-1);
+        projects = root + QStringLiteral("/projets/");
+        QDir().mkpath(projects);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        platform::PrintTestHook::reset();
+        platform::Printer().SetPrinterIndex(-1);
+        platform::Printer().ListPrinters = nullptr;
+        StartupFixture::TearDown();
+    }
+    TMainFerlan5& shown()
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        QCoreApplication::processEvents();
+        return *window;
+    }
+    TMDIChild& opened(const QString& name = QStringLiteral("Exemple.afr"))
+    {
+        const QString path = projects + name;
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), path));
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        TMDIChild* child = window->OpenOrCreateDocument(path, false, false);
+        EXPECT_NE(child, nullptr);
+        QCoreApplication::processEvents();
+        return *child;
+    }
+    bool shownText(const QString& part) const
+    {
+        for (const QString& d : dialogs)
+            if (d.contains(part))
+                return true;
+        return false;
+    }
+    QStringList kinds() const
+    {
+        QStringList k;
+        for (const platform::PrintSnapshot& s : platform::PrintTestHook::shown())
+            k << s.kind;
+        return k;
+    }
+    QString projects;
+    std::unique_ptr<TMainFerlan5> window;
+};
+
+TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    bool printingWhileBalanced = false, ignoredWhileBalanced = false;
+    child.EquilibrerPhases = [&](TMDIChild& doc) {
+        printingWhileBalanced = w.InPrinting();
+        ignoredWhileBalanced = doc.FIgnorerAlerte;
+        return false;
+    };
+    TMDIChild* printed = nullptr;
+    TPrinterState state = psNone;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) {
+        printed = w.FerCompositePrinterOut().DocAff();
+        state = w.FerCompositePrinterOut().State();
+        return platform::PrintAnswer{};
+    });
+    w.Command(QStringLiteral("ActFilePreview"))->trigger();
+    EXPECT_EQ(kinds(), QStringList({"preview"}));
+    EXPECT_EQ(printed, &child);
+    EXPECT_EQ(state, psPreview);
+    EXPECT_TRUE(printingWhileBalanced);
+    EXPECT_TRUE(ignoredWhileBalanced);
+    EXPECT_FALSE(child.FIgnorerAlerte);
+    EXPECT_FALSE(w.InPrinting());
+    EXPECT_EQ(w.FerCompositePrinterOut().State(), psNone);
+    EXPECT_FALSE(w.DoPreview);
+}
+
+TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    auto* frame = qobject_cast<TProjectWindow*>(child.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    QTreeWidget* tree = frame->DistributionTree();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    QTreeWidgetItem* node = tree->topLevelItem(0);
+    tree->setCurrentItem(node);
+    const QString caption = node->text(0);
+    // The page source moves the selection, as drawing a board's pages does.
+    w.FerCompositePrinterOut().DrawDossier = [tree](QPrinter&, QPainter& painter, TMDIChild&) {
+        tree->setCurrentItem(nullptr);
+        painter.drawText(50, 50, QStringLiteral("TGBT"));
+        return 1;
+    };
+    QString printer;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+        printer = s.printer;
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    // The second printer is the PDF output, which writes beside the project.
+    platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "PDF"}); };
+    w.FActivePrinterIndex = 1;
+    w.ActFilePrintExecute(child);
+    EXPECT_EQ(kinds(), QStringList({"print"}));
+    EXPECT_EQ(printer, QStringLiteral("PDF"));
+    EXPECT_GT(QFileInfo(projects + QStringLiteral("Exemple.pdf")).size(), 0);
+    EXPECT_EQ(w.NodeBeforePrinting, caption);
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), caption);
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 1);
+    EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
+    EXPECT_TRUE(frame->updatesEnabled());
+    EXPECT_FALSE(w.DoPreview);
+}
+
+TEST_F(Printing, APrinterThatCannotPrintIsReported)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TMDIChild&) { return 1; };
+    // Neither printer of the list exists on this machine.
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.FActivePrinterIndex = 1;
+    w.ActFilePrintExecute(child);
+    EXPECT_TRUE(shownText(QStringLiteral("Impossible d'imprimer sur Atelier")));
+    EXPECT_EQ(w.FerCompositePrinterOut().State(), psNone);
+}
+
+TEST_F(Printing, APrintThatEndsInThePreviewIsMarkedSo)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot& s) {
+        platform::PrintAnswer a;
+        a.preview = s.kind == QLatin1String("print");
+        return a;
+    });
+    w.ActFilePrintExecute(child);
+    EXPECT_EQ(kinds(), QStringList({"print", "preview"}));
+    EXPECT_TRUE(w.DoPreview);
+}
+
+TEST_F(Printing, APrinterFailureIsShownAndEndsTheRun)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TMDIChild&) -> int {
+        throw platform::EPrinter("Imprimante hors ligne");
+    };
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) { return platform::PrintAnswer{}; });
+    // Counting the pages for the print dialog already meets the failure.
+    w.ActFilePrintExecute(child);
+    EXPECT_TRUE(shownText(QStringLiteral("Imprimante hors ligne")));
+    EXPECT_EQ(w.FerCompositePrinterOut().State(), psNone);
+    EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
+}
+
+TEST_F(Printing, AFailedPreviewShowsItsMessageOnceEventsRunAndACancelShowsNothing)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    platform::ScopedPrintAnswers answers;
+    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TMDIChild&) -> int {
+        throw EFerError(QStringLiteral("Modèle de folio introuvable"));
+    };
+    w.ActFilePreviewExecute(child);
+    EXPECT_FALSE(shownText(QStringLiteral("Modèle de folio introuvable")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shownText(QStringLiteral("Modèle de folio introuvable")));
+    EXPECT_EQ(w.FStrInformeErreur, QStringLiteral("Modèle de folio introuvable"));
+    EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
+    EXPECT_EQ(w.FerCompositePrinterOut().State(), psNone);
+
+    dialogs.clear();
+    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TMDIChild&) -> int {
+        throw EFerAbortPreview(QStringLiteral("annulé"));
+    };
+    w.ActFilePreviewExecute(child);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Printing, NoPreviewWhileTheGeneralDiagramIsRebuilt)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    w.GeneralDiagramUpdating = [](TMDIChild&) { return true; };
+    platform::ScopedPrintAnswers answers;
+    w.ActFilePreviewExecute(child);
+    EXPECT_TRUE(kinds().isEmpty());
+}
+
+TEST_F(Printing, ThePageSetupPreviewButtonPreviewsTheActiveProjectOnItsPrinter)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.FOptCalc.OptPertesJoule.IsPJActiver = true;
+    QStringList printers;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+        printers << s.printer;
+        platform::PrintAnswer a;
+        a.preview = s.kind == QLatin1String("pagesetup");
+        a.printerIndex = s.kind == QLatin1String("pagesetup") ? 1 : -1;
+        return a;
+    });
+    w.Command(QStringLiteral("ActFilePageSetup"))->trigger();
+    EXPECT_EQ(kinds(), QStringList({"pagesetup"}));
+    EXPECT_TRUE(platform::PrintTestHook::shown()[0].previewButton);
+    EXPECT_TRUE(w.FPertesJouleActif);
+    EXPECT_EQ(w.FActivePrinterIndex, 1);
+    // The printer object is back on the default printer until the preview takes the chosen one.
+    EXPECT_EQ(platform::Printer().PrinterIndex(), -1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kinds(), QStringList({"pagesetup", "preview"}));
+    EXPECT_EQ(printers.value(1), QStringLiteral("Atelier"));
+    EXPECT_FALSE(platform::PrintTestHook::shown()[1].previewButton);
+}
+
+TEST_F(Printing, ThePageSetupClosedWithOkStartsNoPreview)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePageSetupExecute(&child);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kinds(), QStringList({"pagesetup"}));
+    EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
+}
+
+TEST_F(Printing, TheArchiveIsProposedInTheProjectsFolderAndHoldsTheProject)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened(QStringLiteral("Usine.afr"));
+    QString proposed;
+    const QString target = projects + QStringLiteral("Usine-copie.afrbk");
+    w.ChooseArchiveName = [&](QString& chosen, const QString& offered) {
+        proposed = offered;
+        chosen = target;
+        return true;
+    };
+    w.Command(QStringLiteral("ActFileArchiver"))->trigger();
+    EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("Usine.afrbk"));
+    ASSERT_TRUE(QFileInfo(target).isFile());
+    EXPECT_FALSE(dialogs.join(QString()).contains(QStringLiteral("Impossible d'archiver")));
+    // A folder that does not exist gets no archive, and the user is told.
+    w.ChooseArchiveName = [&](QString& chosen, const QString&) {
+        chosen = projects + QStringLiteral("absent/Usine.afrbk");
+        return true;
+    };
+    w.ActFileArchiverExecute(child);
+    EXPECT_TRUE(shownText(QStringLiteral("Impossible d'archiver l'affaire")));
+}
+
+TEST_F(Printing, TheTransferListsTheProjectsFiles)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened(QStringLiteral("Usine.afr"));
+    QFile side(projects + QStringLiteral("Usine.rap"));
+    ASSERT_TRUE(side.open(QIODevice::WriteOnly));
+    side.close();
+    QStringList files;
+    TMDIChild* owner = nullptr;
+    w.ShowTransfer = [&](TMDIChild& c, const QStringList& f) {
+        owner = &c;
+        files = f;
+    };
+    w.Command(QStringLiteral("ActFileeTransmit"))->trigger();
+    EXPECT_EQ(owner, &child);
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_TRUE(SameFileName(files.first(), child.FileName()));
+    EXPECT_TRUE(files.contains(projects + QStringLiteral("Usine.rap")));
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "platform/print/print_test_hook.h"
+
+namespace platform {
+
+namespace {
+
+struct HookState {
+    PrintTestHook::Handler handler;
+    QList<PrintSnapshot> shown;
+};
+
+HookState& state()
+{
+    static HookState s;
+    return s;
+}
+
+} // namespace
+
+void PrintTestHook::setHandler(Handler handler) { state().handler = std::move(handler); }
+
+void PrintTestHook::reset()
+{
+    state().handler = nullptr;
+    state().shown.clear();
+}
+
+bool PrintTestHook::active() { return state().handler != nullptr; }
+
+std::optional<PrintAnswer> PrintTestHook::answer(const PrintSnapshot& shown)
+{
+    if (!active())
+        return std::nullopt;
+    state().shown.append(shown);
+    return state().handler(shown);
+}
+
+const QList<PrintSnapshot>& PrintTestHook::shown() { return state().shown; }
+
+} // namespace platform
