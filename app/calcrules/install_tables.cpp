@@ -2,7 +2,7 @@
 
 #include "calcrules/standards_file.h"
 #include "document/mdi_child.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 
 #include <QFile>
 

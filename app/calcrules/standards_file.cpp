@@ -3,7 +3,7 @@
 #include "calcrules/def_var_si.h"
 #include "document/mdi_child.h"
 #include "document/rec_can.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "sources/source.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "platform/rtl/float_text.h"
 #include "protection/arrondi_reglage.h"
 #include "sources/source.h"

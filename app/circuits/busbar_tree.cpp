@@ -4,7 +4,7 @@
 
 #include "boards/list_distributions.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/program_limits.h"
+#include "services/program_limits.h"
 #include "document/mdi_child.h"
 #include "document/record_types.h"
 #include "records/rec_tab.h"

@@ -2,8 +2,8 @@
 
 #include "boards/list_distributions.h"
 #include "helpers/fer_exceptions.h"
-#include "mainwindow/main_window_services.h"
-#include "mainwindow/program_limits.h"
+#include "services/main_window_services.h"
+#include "services/program_limits.h"
 #include "document/mdi_child.h"
 #include "document/project_file_layout.h"
 #include "document/record_types.h"

@@ -9,8 +9,8 @@
 #include "records/fixed_part.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/creation_stages.h"
-#include "mainwindow/folders.h"
+#include "services/creation_stages.h"
+#include "services/folders.h"
 #include "mainwindow/settings_file.h"
 #include "platform/files/durable_file.h"
 

@@ -12,7 +12,7 @@
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/text_encoding.h"

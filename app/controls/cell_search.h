@@ -2,7 +2,7 @@
 // The "Rechercher" dialog of the program's grids: finds the next cell holding
 // a text after the active cell, by rows or by columns, wrapping once past the
 // end of the grid. Find shows it modally; Find Next runs one search hidden.
-#include "mainwindow/fatal_quit.h"
+#include "services/fatal_quit.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -18,4 +18,7 @@ struct TSelectivityCurveColours {
 // The program-wide colours of the curve builders.
 TSelectivityCurveColours& SelectivityCurveColours();
 
+// Copies the main window's curve colours into the curve builders' colours.
+void GetSelectivityColors();
+
 } // namespace fer

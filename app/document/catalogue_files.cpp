@@ -1,7 +1,7 @@
 #include "document/catalogue_files.h"
 
-#include "mainwindow/folders.h"
-#include "mainwindow/main_window_services.h"
+#include "services/folders.h"
+#include "services/main_window_services.h"
 
 #include "catalogues/fic_const.h"
 

@@ -6,11 +6,11 @@
 #include "catalogues/puis_std.h"
 #include "document/mdi_child.h"
 #include "document/project_cfg_database.h"
-#include "helpers/cfg_side_files.h"
-#include "helpers/cfg_table_copies.h"
+#include "document/cfg_side_files.h"
+#include "catalogues/cfg_table_copies.h"
 #include "helpers/message_dialogs.h"
 #include "sources/source.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 
 #include <QDir>
 #include <QFileInfo>

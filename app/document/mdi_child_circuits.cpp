@@ -6,7 +6,7 @@
 #include "catalogues/liste_cir_classe_conso.h"
 #include "curves/sel_crb_frm.h"
 #include "helpers/fer_exceptions.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "helpers/message_dialogs.h"
 #include "document/record_compare.h"
 #include "document/record_store.h"

@@ -4,7 +4,7 @@
 #include "document/project_lists.h"
 
 #include "helpers/message_dialogs.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "document/catalogue_files.h"
 #include "document/record_compare.h"
 #include "document/record_store.h"

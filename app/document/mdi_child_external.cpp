@@ -3,7 +3,7 @@
 #include "document/mdi_child.h"
 
 #include "document/backup_names.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/files/durable_file.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "boarddiagram/unif_tab.h"
 #include "circuits/list_circuits.h"
 #include "document/file_version.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "document/name_prefixes.h"
 #include "document/project_undo.h"
 #include "document/record_compare.h"

@@ -15,7 +15,7 @@
 #include "document/save_history.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "mainwindow/standards_lists.h"
 #include "document/backup_names.h"
 #include "platform/dialogs/task_dialog.h"

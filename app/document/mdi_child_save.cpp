@@ -21,7 +21,7 @@
 #include "document/save_history.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "platform/sql/sqlite_compaction.h"
 #include "platform/zip/zip_archive.h"
 #include "platform/version_info.h"

@@ -5,7 +5,7 @@
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "boarddiagram/unif_tab.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 
 namespace fer {
 

@@ -2,8 +2,8 @@
 
 #include "catalogues/database_open.h"
 #include "document/side_files.h"
-#include "helpers/cfg_side_files.h"
-#include "helpers/cfg_table_copies.h"
+#include "document/cfg_side_files.h"
+#include "catalogues/cfg_table_copies.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "platform/sql/schema_upgrade.h"

@@ -1,6 +1,6 @@
 #include "document/project_undo.h"
 
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 
 #include "exchange/exchange_journal.h"
 #include "document/afr_list_items.h"

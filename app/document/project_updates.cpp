@@ -9,7 +9,7 @@
 #include "records/rec_kan.h"
 #include "records/rec_source.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "document/side_files.h"
 
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/files/durable_file.h"
 
 #include <QFile>

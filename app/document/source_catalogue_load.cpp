@@ -2,7 +2,7 @@
 // (what the editing logic asks of the project window).
 #include "calcrules/manufacturer_files.h"
 #include "document/mdi_child.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 
 #include <cstring>
 

@@ -1,9 +1,7 @@
 #include "helpers/project_utils.h"
 
-#include "curves/selectivity_colours.h"
 #include "helpers/help_topics.h"
 #include "helpers/program_identity.h"
-#include "mainwindow/main_window_services.h"
 #include "platform/dialogs/task_dialog.h"
 #include "platform/registry/registry.h"
 
@@ -98,21 +96,6 @@ void GetRegisteredUserName(QString& name)
     reg.SetRootKey(platform::HKEY::HKEY_LOCAL_MACHINE);
     if (reg.OpenKeyReadOnly(ProductRegKey + QStringLiteral("\\") + VersionKey))
         name = reg.ReadString(QStringLiteral("UserName"));
-}
-
-void GetSelectivityColors()
-{
-    const TMainWindowServices* main = MainWindowServices();
-    if (!main)
-        return;
-    TSelectivityCurveColours& c = SelectivityCurveColours();
-    c.Amont = main->ColorSelAmont();
-    c.Aval = main->ColorSelAval();
-    c.Coller = main->ColorSelColler();
-    c.FaibProb = main->ColorFaibProb();
-    c.FortProb = main->ColorFortProb();
-    c.CoordProt = main->ColorCoordProt();
-    c.Limitation = main->ColorLimitation();
 }
 
 } // namespace fer

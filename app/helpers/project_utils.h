@@ -1,8 +1,7 @@
 #pragma once
 // Small project-wide routines: a sort of pointer arrays, the parameter tag of
 // a folio template text, the size of a file, the question asked when
-// calculation options changed, the user name of the installation and the copy
-// of the curve colours from the preferences.
+// calculation options changed and the user name of the installation.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -30,8 +29,5 @@ int AskCalcOptionsAction(QWidget* parent, const QString& button1, int helpTopic,
 // The "UserName" value of the program's key in the local machine's registry;
 // Name unchanged when the key cannot be opened.
 void GetRegisteredUserName(QString& name);
-
-// Copies the main window's curve colours into the curve builders' colours.
-void GetSelectivityColors();
 
 } // namespace fer

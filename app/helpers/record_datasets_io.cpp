@@ -7,7 +7,7 @@
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/mdi_child.h"
-#include "helpers/irve_catalogue.h"
+#include "catalogues/irve_catalogue.h"
 #include "helpers/jet_db_helpers.h"
 #include "helpers/joule_loss_records.h"
 #include "helpers/number_helpers.h"

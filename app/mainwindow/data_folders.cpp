@@ -2,7 +2,7 @@
 
 #include "catalogues/print_module.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/creation_stages.h"
+#include "services/creation_stages.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/paths/stored_path.h"

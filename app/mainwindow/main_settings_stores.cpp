@@ -1,6 +1,6 @@
 #include "mainwindow/main_settings_stores.h"
 
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/paths/install_layout.h"
 
 #include <QDir>

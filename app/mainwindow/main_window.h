@@ -8,10 +8,10 @@
 #include "mainwindow/command_rules.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/command_surfaces.h"
-#include "mainwindow/fuse_selectivity.h"
+#include "protection/fuse_selectivity.h"
 #include "mainwindow/progress_reporter.h"
 #include "mainwindow/main_settings.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "platform/rtl/string_list.h"
 
 #include <QMainWindow>

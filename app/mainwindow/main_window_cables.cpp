@@ -5,7 +5,7 @@
 #include "catalogues/fic_const.h"
 #include "catalogues/print_module.h"
 #include "records/preferences_afr.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "mainwindow/main_window.h"
 
 #include <memory>

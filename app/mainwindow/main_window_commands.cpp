@@ -11,7 +11,7 @@
 #include "mainwindow/command_rules.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/document_opening.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "mainwindow/ribbon_layout.h"
 #include "projectwindow/project_window.h"
 #include "boards/list_distributions.h"

@@ -9,7 +9,7 @@
 #include "helpers/message_dialogs.h"
 #include "helpers/timing_log.h"
 #include "mainwindow/document_opening.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "projectwindow/project_window.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "mainwindow/main_window.h"
 
 #include "helpers/message_dialogs.h"
-#include "mainwindow/creation_stages.h"
-#include "mainwindow/folders.h"
+#include "services/creation_stages.h"
+#include "services/folders.h"
 #include "mainwindow/splash_box.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "mainwindow/menu_setup.h"
 
-#include "mainwindow/creation_stages.h"
+#include "services/creation_stages.h"
 
 namespace fer {
 

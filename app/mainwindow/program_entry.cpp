@@ -8,7 +8,7 @@
 #include "helpers/start_sequence.h"
 #include "helpers/timing_log.h"
 #include "mainwindow/command_line.h"
-#include "mainwindow/fatal_quit.h"
+#include "services/fatal_quit.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/main_window_unit.h"
 #include "mainwindow/program_modules.h"

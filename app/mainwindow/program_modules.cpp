@@ -2,7 +2,7 @@
 
 #include "catalogues/print_module.h"
 #include "controls/images_module.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 

@@ -3,7 +3,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/language_module.h"
 #include "helpers/program_identity.h"
-#include "mainwindow/fatal_quit.h"
+#include "services/fatal_quit.h"
 #include "mainwindow/startup_configuration.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "records/fixed_part.h"
 #include "helpers/country_names.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/files/durable_file.h"
 
 #include <QFile>

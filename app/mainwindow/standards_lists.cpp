@@ -2,7 +2,7 @@
 
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 
 #include <QFile>
 #include <QFileInfo>

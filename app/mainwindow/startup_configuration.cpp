@@ -22,7 +22,6 @@ namespace fer {
 
 int TraceLevel = 0;
 QString ProductKey = ProductRegKey;
-QString AppLanguage = QStringLiteral("FRA");
 platform::HKEY CfgRoot = platform::HKEY::HKEY_CURRENT_USER;
 QString StartupCfgFolder;
 QString EditionCode;

@@ -5,6 +5,7 @@
 // database "Pravelo.fbt"). A missing or damaged configuration is repaired from
 // the installation's values or located by the user (restore_configuration.h).
 #include "platform/registry/registry.h"
+#include "services/app_language.h"
 
 #include <QString>
 #include <functional>
@@ -16,8 +17,6 @@ extern int TraceLevel;
 // Registry path of the product below the hive ("Software\Lumet\pravelo"
 // unless an edition key replaces it).
 extern QString ProductKey;
-// Three-letter code of the interface language ("FRA" by default).
-extern QString AppLanguage;
 // The hive whose configuration is used: the current user's after a successful start.
 extern platform::HKEY CfgRoot;
 // The configuration folder found at start-up, with a trailing separator.

@@ -6,7 +6,7 @@
 #include "circuits/list_circuits.h"
 #include "document/working_folder.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "platform/zip/zip_archive.h"
 
 #include <QDir>

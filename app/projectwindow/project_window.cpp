@@ -5,7 +5,7 @@
 #include "records/rec_cir.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "projectwindow/distribution_tree.h"
 
 #include <QCloseEvent>

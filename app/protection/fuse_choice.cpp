@@ -1,6 +1,6 @@
 #include "protection/fuse_choice.h"
 
-#include "mainwindow/fuse_selectivity.h"
+#include "protection/fuse_selectivity.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "document/mdi_child.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "platform/sql/sql_connection.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "calculation/supply_contents.h"
 #include "document/mdi_child.h"
 #include "helpers/misc_helpers.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "platform/paths/stored_path.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "circuit_fixture.h"
 
-#include "mainwindow/program_limits.h"
+#include "services/program_limits.h"
 
 namespace fer::circuittest {
 namespace {

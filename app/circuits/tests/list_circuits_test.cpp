@@ -1,7 +1,7 @@
 #include "circuit_fixture.h"
 
 #include "helpers/fer_exceptions.h"
-#include "mainwindow/program_limits.h"
+#include "services/program_limits.h"
 
 namespace fer::circuittest {
 namespace {

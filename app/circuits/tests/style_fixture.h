@@ -4,7 +4,7 @@
 // records and style files, and a record of the messages shown.
 #include "records/style_record.h"
 #include "circuits/style_file.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 

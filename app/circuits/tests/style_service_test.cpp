@@ -3,7 +3,7 @@
 #include "circuits/style_names.h"
 #include "circuits/style_service.h"
 #include "helpers/fer_exceptions.h"
-#include "mainwindow/creation_stages.h"
+#include "services/creation_stages.h"
 #include "style_fixture.h"
 
 #include <QFile>

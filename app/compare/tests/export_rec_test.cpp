@@ -2,7 +2,7 @@
 #include "compare/export_rec.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/rtl/format_settings.h"

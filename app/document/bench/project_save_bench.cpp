@@ -9,7 +9,7 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "document/side_files.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/dialogs/dialog_test_hook.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
 #include "document/side_files.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "project_fixture.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "document/project_cfg_database.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
-#include "helpers/cfg_side_files.h"
+#include "document/cfg_side_files.h"
 #include "helpers/joule_loss_records.h"
 #include "helpers/record_datasets_io.h"
 #include "platform/dialogs/dialog_test_hook.h"

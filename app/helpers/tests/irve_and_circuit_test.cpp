@@ -1,7 +1,7 @@
 #include "cfg_test_support.h"
 #include "helpers/circuit_adjustments.h"
-#include "helpers/irve_catalogue.h"
-#include "mainwindow/folders.h"
+#include "catalogues/irve_catalogue.h"
+#include "services/folders.h"
 #include "platform/testing/test_application.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // Not a test: run by hand (it works in a temporary folder of its own).
 #include "helpers/language_module.h"
 #include "helpers/program_identity.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "mainwindow/main_settings_stores.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/registry/registry.h"

@@ -1,7 +1,7 @@
 #include "helpers/instance_check.h"
 #include "helpers/program_identity.h"
 #include "mainwindow/command_line.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "mainwindow/main_window.h"
 #include "platform/testing/test_application.h"
 

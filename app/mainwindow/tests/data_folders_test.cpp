@@ -1,6 +1,6 @@
 // The data-folder checks and the folder choice.
 #include "catalogues/print_module.h"
-#include "mainwindow/creation_stages.h"
+#include "services/creation_stages.h"
 #include "mainwindow/data_folders.h"
 #include "mainwindow/startup_configuration.h"
 #include "startup_fixture.h"

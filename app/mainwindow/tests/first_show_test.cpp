@@ -1,7 +1,7 @@
 // The first showing of the main window: a creation failure is reported once
 // and closes the program; the start-up's view of the ribbon.
-#include "mainwindow/creation_stages.h"
-#include "mainwindow/fatal_quit.h"
+#include "services/creation_stages.h"
+#include "services/fatal_quit.h"
 #include "mainwindow/main_window.h"
 #include "startup_fixture.h"
 

@@ -2,8 +2,8 @@
 // settings and checks the configuration folder, its close saves them.
 #include "helpers/fer_exceptions.h"
 #include "circuits/style_service.h"
-#include "mainwindow/creation_stages.h"
-#include "mainwindow/fatal_quit.h"
+#include "services/creation_stages.h"
+#include "services/fatal_quit.h"
 #include "mainwindow/main_settings_stores.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/restore_configuration.h"

@@ -1,5 +1,5 @@
 // The layout of the command surfaces and the menu set-up's decisions.
-#include "mainwindow/creation_stages.h"
+#include "services/creation_stages.h"
 #include "mainwindow/menu_setup.h"
 #include "mainwindow/ribbon_layout.h"
 

@@ -5,7 +5,7 @@
 // dialogs are replaced by recorded answers.
 #include "helpers/language_module.h"
 #include "helpers/program_identity.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/registry/registry.h"

@@ -1,6 +1,6 @@
 // Fuse choice over a fuse file in memory, operating times on its segments,
 // selectivity of two fuses and the power-factor correction.
-#include "mainwindow/fuse_selectivity.h"
+#include "protection/fuse_selectivity.h"
 #include "protection/fuse_choice.h"
 
 #include <cmath>

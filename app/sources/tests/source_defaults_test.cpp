@@ -1,7 +1,7 @@
 #include "circuits/tests/circuit_fixture.h"
 
 #include "helpers/fer_exceptions.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 #include "sources/source.h"
 
 #include <QDir>

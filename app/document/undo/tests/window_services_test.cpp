@@ -12,7 +12,7 @@
 #include "document/catalogue_files.h"
 #include "document/source_bim_mapping.h"
 #include "editing/renomme_jdb.h"
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 
 namespace fer::undotest {
 namespace {

@@ -1,5 +1,5 @@
 // The creation stages: the code of the failing stage, and the stages after it skipped.
-#include "mainwindow/creation_stages.h"
+#include "services/creation_stages.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "helpers/cfg_side_files.h"
+#include "document/cfg_side_files.h"
 
 #include "helpers/cfg_document.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/folders.h"
-#include "mainwindow/main_window_services.h"
+#include "services/folders.h"
+#include "services/main_window_services.h"
 
 #include <QDir>
 #include <QFile>

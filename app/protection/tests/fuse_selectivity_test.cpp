@@ -1,5 +1,5 @@
 // The upstream-fuse selectivity tables.
-#include "mainwindow/fuse_selectivity.h"
+#include "protection/fuse_selectivity.h"
 
 #include <gtest/gtest.h>
 

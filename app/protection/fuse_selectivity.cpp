@@ -1,4 +1,4 @@
-#include "mainwindow/fuse_selectivity.h"
+#include "protection/fuse_selectivity.h"
 
 namespace fer {
 

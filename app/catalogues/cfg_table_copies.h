@@ -7,7 +7,7 @@
 // Every drop-then-copy runs in one transaction on the database it changes: a
 // failed copy leaves the old table in place; a failed drop (the table did not
 // exist) does not stop the copy and is reported afterwards.
-#include "helpers/cfg_side_files.h"
+#include "document/cfg_side_files.h"
 #include "platform/rtl/rtl_errors.h"
 #include "platform/sql/sql_connection.h"
 

@@ -1,5 +1,5 @@
 // Folder list, path macros and the required files of a configuration folder.
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/testing/test_application.h"
 
 #include <QDir>

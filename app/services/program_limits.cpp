@@ -1,4 +1,4 @@
-#include "mainwindow/program_limits.h"
+#include "services/program_limits.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "helpers/irve_catalogue.h"
+#include "catalogues/irve_catalogue.h"
 
 #include "document/catalogue_files.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/sql/sql_connection.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "mainwindow/creation_stages.h"
+#include "services/creation_stages.h"
 
 namespace fer {
 

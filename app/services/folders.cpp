@@ -1,7 +1,6 @@
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 
-#include "mainwindow/startup_configuration.h"
-
+#include "services/app_language.h"
 #include "platform/paths/install_layout.h"
 #include "platform/paths/stored_path.h"
 

@@ -1,6 +1,6 @@
-#include "mainwindow/main_window_services.h"
+#include "services/main_window_services.h"
 
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/version_info.h"
 
 namespace fer {

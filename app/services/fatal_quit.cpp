@@ -1,4 +1,4 @@
-#include "mainwindow/fatal_quit.h"
+#include "services/fatal_quit.h"
 
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"

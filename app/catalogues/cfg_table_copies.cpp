@@ -1,4 +1,4 @@
-#include "helpers/cfg_table_copies.h"
+#include "catalogues/cfg_table_copies.h"
 
 #include "catalogues/database_open.h"
 #include "helpers/cfg_document.h"
