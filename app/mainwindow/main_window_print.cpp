@@ -5,7 +5,7 @@
 #include "document/mdi_child.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/folders.h"
+#include "services/folders.h"
 #include "platform/print/printer.h"
 #include "print/composite_printer.h"
 #include "print/page_setup_dialog.h"
