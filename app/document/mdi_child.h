@@ -10,14 +10,14 @@
 #include "records/preferences_afr.h"
 // Record services of the project window (mdi_child_header.cpp, mdi_child_circuits.cpp,
 // mdi_child_distribs.cpp, mdi_child_moves.cpp, mdi_child_commit.cpp, mdi_child_aval.cpp, mdi_child_services.cpp).
-#include "editing/cur_distrib.h"
-#include "editing/edit_services.h"
+#include "document/cur_distrib.h"
+#include "document/edit_services.h"
 #include "calculation/c_amont.h"
 #include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "records/opt_calcul.h"
 #include "records/rec_cir.h"
-#include "projectwindow/project_views.h"
+#include "document/project_views.h"
 #include "sources/source.h"
 #include "helpers/cfg_document.h"
 #include "records/opt_print_afr.h"
