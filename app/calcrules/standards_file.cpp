@@ -4,7 +4,7 @@
 #include "document/mdi_child.h"
 #include "document/rec_can.h"
 #include "services/main_window_services.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <QFile>
 

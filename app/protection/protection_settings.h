@@ -5,7 +5,7 @@
 // class, the trip class of a motor start, coded texts, pole codes in a set,
 // internal references after a catalogue change and logic selectivity times.
 #include "records/def_var_si.h"
-#include "document/dta_cons.h"
+#include "catalogues/dta_cons.h"
 #include "protection/pole_arrangements.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // Project window: opening a project file into a private working copy.
 #include "document/mdi_child.h"
 #include "document/project_archives.h"
-#include "document/project_repairs.h"
+#include "projectwindow/project_repairs.h"
 #include "boarddiagram/symbols.h"
 #include "catalogues/catalogue_connection.h"
 
