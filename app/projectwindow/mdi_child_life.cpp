@@ -15,7 +15,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 #include "platform/rtl/date_time.h"
 #include "sources/source_least.h"
 

@@ -16,7 +16,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
-#include "mainwindow/standards_lists.h"
+#include "services/standards_lists.h"
 #include "document/backup_names.h"
 #include "platform/dialogs/task_dialog.h"
 #include "platform/files/durable_file.h"
