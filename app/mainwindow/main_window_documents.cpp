@@ -99,14 +99,19 @@ bool TMainFerlan5::FindOpenDocument(const QString& fileName)
     return false;
 }
 
+void TMainFerlan5::ensurePendingFiles()
+{
+    if (m_pendingFiles)
+        return;
+    m_pendingFiles = std::make_unique<platform::TStringList>();
+    m_pendingFiles->SetSorted(true);
+    m_pendingFiles->SetDuplicates(platform::TDuplicates::dupIgnore);
+    m_pendingFiles->SetCaseSensitive(true);
+}
+
 void TMainFerlan5::queuePendingFile(const QString& fileName)
 {
-    if (!m_pendingFiles) {
-        m_pendingFiles = std::make_unique<platform::TStringList>();
-        m_pendingFiles->SetSorted(true);
-        m_pendingFiles->SetDuplicates(platform::TDuplicates::dupIgnore);
-        m_pendingFiles->SetCaseSensitive(true);
-    }
+    ensurePendingFiles();
     m_pendingFiles->Add(FileNameKey(fileName));
     m_pendingTimer.start();
 }
