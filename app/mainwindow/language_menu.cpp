@@ -25,7 +25,7 @@ bool isTranslationFile(const QString& path)
 } // namespace
 
 TLanguageMenu BuildLanguageMenu(const QStringList& available, const TLanguageList& table, const QStringList& known,
-                                const QString& current)
+                                const QString& current, int firstOffered)
 {
     TLanguageMenu menu;
     QList<TLanguageMenuEntry> found;
@@ -50,10 +50,10 @@ TLanguageMenu BuildLanguageMenu(const QStringList& available, const TLanguageLis
                 index = i;
                 break;
             }
-        if (index >= 1) {
+        if (index >= firstOffered) {
             add(table.at(index));
         } else if (ext.size() == 2) {
-            for (qsizetype i = 1; i < table.size(); ++i)
+            for (qsizetype i = firstOffered; i < table.size(); ++i)
                 if (table.at(i).ext.startsWith(ext, Qt::CaseInsensitive))
                     add(table.at(i));
         }

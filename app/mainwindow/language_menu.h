@@ -28,10 +28,10 @@ struct TLanguageMenu {
 
 // The entries for `available` (three-letter extensions, or two-letter ones
 // meaning every language of the table that starts with them) over the
-// language table (its first row is never offered); only names in `known`
-// are listed. `current`: the running language's extension.
+// language table, whose rows before `firstOffered` are never offered; only
+// names in `known` are listed. `current`: the running language's extension.
 TLanguageMenu BuildLanguageMenu(const QStringList& available, const TLanguageList& table, const QStringList& known,
-                                const QString& current);
+                                const QString& current, int firstOffered = 1);
 
 // "FRA" and the extension of every translation module beside the program
 // file (Pravelo.DEU ...), sorted without case and without duplicates.

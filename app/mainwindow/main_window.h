@@ -441,6 +441,8 @@ private:
     void endFailedShowing(const QString& message, bool evenEmpty);
     void prepareFirstShowing();
     void updateFrameTitle();
+    // The active project window is now `now` (none: no project active).
+    void activeChildChanged(TMDIChild* now);
     void fatalStop(const QString& text);
     void createStandardsManager();
 

@@ -240,13 +240,23 @@ void TMainFerlan5::ActiveFormChange(QObject* sender)
         }
         return;
     }
+    if (!now || changed)
+        activeChildChanged(now);
+    if (changed || (now && now == ActiveChild())) {
+        UpdateMenuItems();
+        FCurUnifGenBaseUGenItemIndex = -1;
+    }
+    updateFrameTitle();
+}
+
+void TMainFerlan5::activeChildChanged(TMDIChild* now)
+{
     const bool inUpdate = m_inUpdateMenu;
     m_inUpdateMenu = true;
+    m_lastActiveChild = now;
     if (!now) {
-        m_lastActiveChild = nullptr;
         fillSectionCombo(nullptr);
-    } else if (changed) {
-        m_lastActiveChild = now;
+    } else {
         selCrbFrmFollows(now);
         const QString file = now->FileName();
         const QString folder =
@@ -256,11 +266,6 @@ void TMainFerlan5::ActiveFormChange(QObject* sender)
         fillSectionCombo(now);
     }
     m_inUpdateMenu = inUpdate;
-    if (changed || (now && now == ActiveChild())) {
-        UpdateMenuItems();
-        FCurUnifGenBaseUGenItemIndex = -1;
-    }
-    updateFrameTitle();
 }
 
 void TMainFerlan5::updateFrameTitle()

@@ -167,6 +167,7 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
 
     BeginBusyCursor();
     SetBusy(true);
+    TMDIChild* const lastActive = m_lastActiveChild;
     TMDIChild* previous = ActiveChild();
     TMDIChild* front = nullptr; // the already open window of the name
     const TDocState previousState = previous ? previous->DocState() : tsNone;
@@ -272,12 +273,15 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
     EndBusyCursor();
     if (front)
         BringToFront(front);
-    m_lastActiveChild = ActiveChild();
+    TMDIChild* active = ActiveChild();
     const QList<TMDIChild*> all = ProjectWindows();
-    if (!m_lastActiveChild && !all.isEmpty()) {
+    if (!active && !all.isEmpty()) {
         BringToFront(previous && all.contains(previous) ? previous : all.last());
-        m_lastActiveChild = ActiveChild();
+        active = ActiveChild();
     }
+    // The activations during the opening waited for it.
+    if (active != lastActive || !active)
+        activeChildChanged(active);
     FCurUnifGenBaseUGenItemIndex = -1;
     UpdateMenuItems();
     if (m_openMultiples)

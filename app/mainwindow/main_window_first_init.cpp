@@ -48,18 +48,18 @@ const QString kFirstInitStatus = QStringLiteral("Initialisation des objets de Pr
 const QString kReinstall =
     QStringLiteral("Pravelo n'a pas été installé correctement\rVeuillez réinstaller le produit.");
 
-// The rows of the translation database that name the languages.
+// The rows of the translation database that name the languages, read on a
+// connection of their own: the data module's stays as it is.
 QList<TLanguageRow> translationLanguageRows()
 {
     QList<TLanguageRow> rows;
     TPrintModule1* module = PrintModule1();
-    if (!module)
+    if (!module || module->TranslateDataBase.databaseName().isEmpty())
         return rows;
-    platform::SqlConnection& db = module->TranslateDataBase;
-    const bool wasOpen = db.isOpen();
     try {
-        if (!wasOpen)
-            OpenWithReadOnlyFallBack(db);
+        platform::SqlConnection db(module->TranslateDataBase.databaseName(), platform::TConnectMode::cmRead);
+        db.setCreateIfMissing(false);
+        db.open();
         const QString sql =
             module->LanguagesTable()
                 ? QStringLiteral("SELECT DISTINCT KeyLanguage,[Language] FROM LanguagesTable ORDER BY KeyLanguage")
@@ -70,8 +70,6 @@ QList<TLanguageRow> translationLanguageRows()
     } catch (const std::exception&) {
         // the rows gathered so far
     }
-    if (!wasOpen)
-        db.close();
     return rows;
 }
 
@@ -269,7 +267,8 @@ void TMainFerlan5::FillLanguageList(const QStringList& available)
     if (available.isEmpty())
         return;
     const QStringList known = ConfiguredLanguages ? ConfiguredLanguages() : programConfiguredLanguages();
-    m_languageMenu = BuildLanguageMenu(available, SystemLanguages(), known, AppLanguage);
+    // The system list has no placeholder row: French, its first row, is offered.
+    m_languageMenu = BuildLanguageMenu(available, SystemLanguages(), known, AppLanguage, 0);
     FLCIDErrone = m_languageMenu.lcidErrone;
     QMenu* menu = m_surfaces.menus.value(QStringLiteral("dxBarSubItem2"));
     if (menu) {

@@ -151,8 +151,12 @@ void TMainFerlan5::fillSectionCombo(TMDIChild* child)
         if (child->FerCables) {
             items = child->FerCables->Sections().ListeSectNorme();
         } else {
-            const QString code = child->FOptGen.OptDefValues.DefaultConstructeurCable.text().left(6);
-            SetCodeFabricantCableDefaut(code);
+            // An empty code names no catalogue: the program's default stays.
+            QString code = child->FOptGen.OptDefValues.DefaultConstructeurCable.text().left(6).trimmed();
+            if (code.isEmpty())
+                code = CodeFabricantCableDefaut();
+            else
+                SetCodeFabricantCableDefaut(code);
             items = TFerCables::GetListSecNorm(child, code, TAutorisation::sa_Autorise)
                         .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         }

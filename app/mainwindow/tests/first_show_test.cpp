@@ -178,9 +178,10 @@ TEST_F(FirstShow, TheTipsShowAtStartUntilTheirBoxIsUnticked)
     user.WriteString(QStringLiteral("TipOfDay"), QStringLiteral("TRUE"));
     user.CloseKey();
     QList<QStringList> shown;
+    QList<bool> ticked;
     TipsDialogTestHook = [&](const QStringList& t, bool showAtStart) {
         shown << t;
-        EXPECT_TRUE(showAtStart);
+        ticked << showAtStart;
         return false; // the user unticks "Afficher au démarrage"
     };
     {
@@ -188,6 +189,7 @@ TEST_F(FirstShow, TheTipsShowAtStartUntilTheirBoxIsUnticked)
         window.show();
         ASSERT_TRUE(window.FerlanInitialized);
         ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(ticked.first());
         EXPECT_EQ(shown.first(), (QStringList{QStringLiteral("Premier conseil"), QStringLiteral("Second conseil")}));
         EXPECT_FALSE(window.Settings().ShowTips);
         EXPECT_TRUE(window.close());
@@ -199,7 +201,8 @@ TEST_F(FirstShow, TheTipsShowAtStartUntilTheirBoxIsUnticked)
     ASSERT_TRUE(next.FerlanInitialized);
     EXPECT_EQ(shown.size(), 1);
     next.Command(QStringLiteral("ActHelpTips"))->trigger();
-    EXPECT_EQ(shown.size(), 2);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_FALSE(ticked.last());
     TipsDialogTestHook = {};
 }
 

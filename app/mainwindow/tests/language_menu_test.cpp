@@ -70,6 +70,17 @@ TEST(LanguageMenu, ListsTheAvailableLanguagesThatAreConfigured)
     }
 }
 
+TEST(LanguageMenu, ATableWithoutAPlaceholderRowOffersItsFirstRow)
+{
+    const TLanguageList system = {{QStringLiteral("French (France)"), 0x040C, QStringLiteral("FRA")},
+                                  {QStringLiteral("German (Germany)"), 0x0407, QStringLiteral("DEU")}};
+    const QStringList known = {QStringLiteral("French (France)"), QStringLiteral("German (Germany)")};
+    EXPECT_TRUE(BuildLanguageMenu({QStringLiteral("FRA")}, system, known, QStringLiteral("FRA")).entries.isEmpty());
+    const TLanguageMenu m = BuildLanguageMenu({QStringLiteral("FRA")}, system, known, QStringLiteral("FRA"), 0);
+    EXPECT_EQ(names(m), QStringList{QStringLiteral("French (France)")});
+    EXPECT_EQ(m.selected, 0);
+}
+
 TEST(LanguageMenu, KeepsTheFirstTwentyEntriesInSortedOrder)
 {
     TLanguageList table{{QStringLiteral("Row zero"), 1, QStringLiteral("ZZZ")}};

@@ -1,6 +1,7 @@
 // The active project's diagram items and side panels, the tool windows of
 // inactive projects, the selectivity-curves window and the file handed over
 // by message.
+#include "catalogues/catalogue_databases.h"
 #include "curves/sel_crb_frm.h"
 #include "document/mdi_child.h"
 #include "mainwindow/main_window.h"
@@ -243,6 +244,26 @@ TEST_F(ToolWindows, TheZoomPanelHidesWithoutADiagramView)
     if (child->ShowGrid() == TShowVision::tvTableur) {
         EXPECT_FALSE(zoom->isVisible());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ToolWindows, AProjectWithoutACableCodeKeepsTheProgramsDefault)
+{
+    const QString before = CodeFabricantCableDefaut();
+    ASSERT_FALSE(before.isEmpty());
+    TMDIChild* first = open(QStringLiteral("a.afr"));
+    TMDIChild* second = open(QStringLiteral("b.afr"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    second->FerCables.reset();
+    second->FOptGen.OptDefValues.DefaultConstructeurCable.setText(QString());
+    window->BringToFront(first);
+    window->BringToFront(second);
+    ASSERT_EQ(window->LastActiveChild(), second);
+    EXPECT_EQ(CodeFabricantCableDefaut(), before);
 }
 
 } // namespace
