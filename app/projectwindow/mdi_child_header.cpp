@@ -1,11 +1,11 @@
 // Project window: the fixed part of the project file (version header,
 // information, preferences, calculation options, supplies) and the name prefixes.
 #include "document/mdi_child.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 
 #include "boarddiagram/unif_tab.h"
 #include "circuits/list_circuits.h"
-#include "document/file_version.h"
+#include "records/file_version.h"
 #include "services/main_window_services.h"
 #include "document/name_prefixes.h"
 #include "document/project_undo.h"
