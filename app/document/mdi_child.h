@@ -234,6 +234,9 @@ public:
     // Whether the board is the main board of the normal (backup) supply (main_boards.cpp).
     bool TabIsTGBTN(const QString& board) const;
     bool TabIsTGBTS(const QString& board) const;
+    // The main board of the normal (backup) supply, empty when none.
+    QString RepereTGBTN() const;
+    QString RepereTGBTS() const;
 
     // ---- distribution tabs and services of the distribution lists
     // (app/projectwindow/distribution_tabs.cpp, distribution_links.cpp; app/editing/distribution_editing.cpp)
@@ -423,6 +426,7 @@ public:
     bool FSavingFile = false;
     bool SaveBeforeClose = false;
     bool FFlag_REWRITEFILE = false;
+    bool FNePasExecuterImport = false; // the automatic import is not run for this opening
     QString FNewNameForRecup; // the name a repaired or very old file must be saved under
     bool FileUpdated = false;
     bool FLectureSeule = false;
@@ -443,6 +447,7 @@ public:
     QString FOriginalFileName;
     bool FReopen = false;
     bool FFermetureEnCours = false;
+    bool TriCirsEncours = false; // circuits are being put in diagram order
     // Opens the named file, or creates a new document "Document<n>" when no such file exists.
     void SetFileName(const QString& value);
     // Sets the name and the caption (" - Modifications non autorisées" / " - Lecture seule").
@@ -537,6 +542,14 @@ public:
     // Set-up after loading (projectwindow/project_setup.cpp).
     // Boards without a voltage or a supply content take them from their feeder.
     void VerifTensionsDistrib();
+    // The view, the current distribution, the tree and the tabs from the
+    // preferences, at the end of an opening or a creation; the modified mark
+    // is kept (projectwindow/project_display.cpp).
+    void InitAffichageDoc();
+    // Distributions and circuits in diagram order (a file read without its
+    // index, a network check), then the board last used, else the main board
+    // of the normal supply, current.
+    void TriToutSuivantSchema();
     // Opens the project's symbol library (unless reconnect) and finds the
     // identifiers of the standard receiver symbols.
     void OpenBiblioAfr(bool reconnect = false);
