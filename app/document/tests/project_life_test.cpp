@@ -5,7 +5,7 @@
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"
 #include "records/rec_tab.h"
-#include "document/sample_project.h"
+#include "projectwindow/sample_project.h"
 #include "document/save_history.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"

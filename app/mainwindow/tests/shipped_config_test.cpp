@@ -2,8 +2,8 @@
 // file and the symbol library, read back by the program's own readers.
 #include "document/file_version.h"
 #include "records/fixed_part.h"
-#include "mainwindow/settings_file.h"
-#include "mainwindow/standards_lists.h"
+#include "document/settings_file.h"
+#include "services/standards_lists.h"
 #include "platform/testing/test_application.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/misc_helpers.h"
 #include "services/main_window_services.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // Project window: the document's life: naming, opening or creating, the
 // modified and modifications-forbidden states, and the close question.
 #include "document/mdi_child.h"
-#include "document/project_repairs.h"
+#include "projectwindow/project_repairs.h"
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"
 #include "compare/export_rec.h"
@@ -15,7 +15,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 #include "platform/rtl/date_time.h"
 #include "sources/source_least.h"
 
