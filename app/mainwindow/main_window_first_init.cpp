@@ -19,7 +19,7 @@
 #include "mainwindow/block_schema.h"
 #include "mainwindow/data_folders.h"
 #include "mainwindow/program_modules.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "mainwindow/tips_dialog.h"

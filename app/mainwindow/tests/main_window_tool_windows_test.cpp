@@ -5,9 +5,8 @@
 #include "curves/sel_crb_frm.h"
 #include "document/mdi_child.h"
 #include "mainwindow/main_window.h"
-#include "project_file_fixture.h"
 #include "projectwindow/project_window.h"
-#include "startup_fixture.h"
+#include "sample_projects_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,19 +19,11 @@ using namespace fer;
 
 namespace {
 
-class ToolWindows : public fer::test_support::StartupFixture {
+class ToolWindows : public fer::test_support::SampleProjectsFixture {
 protected:
     void SetUp() override
     {
-        StartupFixture::SetUp();
-        SaveLocaleOverride(QStringLiteral("FRA"));
-        InitStartupConfig();
-        fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
-        QFile::remove(install + QStringLiteral("Config/Normes.nrm"));
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
-                    install + QStringLiteral("Config/Normes.nrm"));
-        projects = root + QStringLiteral("/projets/");
-        QDir().mkpath(projects);
+        SampleProjectsFixture::SetUp();
         window = std::make_unique<TMainFerlan5>();
         window->show();
         QCoreApplication::processEvents();
@@ -40,15 +31,11 @@ protected:
     void TearDown() override
     {
         window.reset();
-        StartupFixture::TearDown();
+        SampleProjectsFixture::TearDown();
     }
     TMDIChild* open(const QString& name)
     {
-        const QString path = projects + name;
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), path));
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        TMDIChild* child = window->OpenOrCreateDocument(path, false, false);
+        TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(name), false, false);
         QCoreApplication::processEvents();
         return child;
     }
@@ -64,7 +51,6 @@ protected:
         dock->show();
         return dock;
     }
-    QString projects;
     std::unique_ptr<TMainFerlan5> window;
 };
 
