@@ -26,7 +26,6 @@ bool FuseBase(uint8_t b) { return b == 7 || b == 8 || b == 9 || b == 16 || b == 
 
 bool Batterie(const TMDIChild& doc) { return doc.FNormale && doc.FNormale->FData.NatSource == 8; }
 
-
 // Kinds of the UPS operating modes, numbered from 1 in the order of TModeFncASI.
 constexpr int kModIFMax = 4, kModIFMin = 8;
 
@@ -414,7 +413,6 @@ Boucle BoucleCircuit(TMDIChild& doc, const TRecCir& rec, Defaut kind, double len
     return b;
 }
 
-// One supply: the current (A) and its peak factor.
 bool AvecPE(C c) { return c == C::tc3PT || c == C::tc3PNT || c == C::tcPNT || c == C::tc2PT || c == C::tc1PT; }
 
 // Resistance of the circuit's pole-to-earth loop under a battery supply.
@@ -425,6 +423,7 @@ double BouclePoleTerre(const TMDIChild& doc, const TRecCir& rec, const Boucle& b
     return b.r / 2;
 }
 
+// One supply: the current (A) and its peak factor.
 void CourantSource(TMDIChild& doc, const TRecCir& rec, Defaut kind, const Boucle& b, double length, bool normal,
                    float& ik, float& kappa, float& ip)
 {
@@ -452,8 +451,7 @@ void CourantSource(TMDIChild& doc, const TRecCir& rec, Defaut kind, const Boucle
         if (tri && Batterie(doc)) {
             // A pole to earth: half the two-pole loop, or out on the pole and
             // back on the protective conductor, with the upstream pole-to-earth loop.
-            const double rPole = BouclePoleTerre(doc, rec, b, length) +
-                                 (normal ? can.R0PhPeRefAMN : can.R0PhPeRefAMS);
+            const double rPole = BouclePoleTerre(doc, rec, b, length) + (normal ? can.R0PhPeRefAMN : can.R0PhPeRefAMS);
             if (rPole < rLoop) {
                 rLoop = rPole;
                 i = CalculIkTri(doc, rec, rec.DataSais.CabContenu, xs, rs, xLoop, xLoop, rLoop);
@@ -501,6 +499,8 @@ void CalculIkCir(TMDIChild& doc, const TRecCir& rec, Defaut kind, double length,
         // short-circuit values for this fault.
         const auto limite = [&](int supply, double current) {
             const TCAmont* side = supply == 3 && doc.FAmontS ? doc.FAmontS.get() : amont;
+            if (!(supply == 3 ? side->FAsiTrouveS : side->FAsiTrouveN))
+                return current;
             const TDataAsi asi = side->GetDonASI(supply);
             const bool bi = c == C::tc2P || c == C::tc2PT;
             const double per = kind == Defaut::PhNe ? asi.nI1Max : (kind == Defaut::Bi || bi ? asi.nI2Max : asi.nI3Max);

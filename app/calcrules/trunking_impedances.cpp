@@ -11,11 +11,11 @@ namespace fer {
 void CalculRXKana(TMDIChild& doc, int type, const TImpedKan& perKm)
 {
     TRecCan& c = doc.FRecCan;
-    float* const resistances[] = {&c.R0PhKan,   &c.R0PhPhKan, &c.R0PhNKan, &c.R0PhPeKan, &c.R1PhKan, &c.R1PhPhKan,
-                                  &c.R1PhNkan,  &c.R1PhPEkan, &c.R2PhPhKan, &c.R2PhNKan, &c.R2PhPeKan};
+    float* const resistances[] = {&c.R0PhKan,  &c.R0PhPhKan, &c.R0PhNKan,  &c.R0PhPeKan, &c.R1PhKan,  &c.R1PhPhKan,
+                                  &c.R1PhNkan, &c.R1PhPEkan, &c.R2PhPhKan, &c.R2PhNKan,  &c.R2PhPeKan};
     float* const reactances[] = {&c.XPhKan, &c.XPhPhKan, &c.XPhNkan, &c.XPhPEKan};
-    const float rValues[] = {perKm.R0Ph,   perKm.R0PhPh, perKm.R0PhN,  perKm.R0PhPe, perKm.R1Ph,  perKm.R1PhPh,
-                             perKm.R1PhN,  perKm.R1PhPE, perKm.R2PhPh, perKm.R2PhN,  perKm.R2PhPe};
+    const float rValues[] = {perKm.R0Ph,  perKm.R0PhPh, perKm.R0PhN,  perKm.R0PhPe, perKm.R1Ph,  perKm.R1PhPh,
+                             perKm.R1PhN, perKm.R1PhPE, perKm.R2PhPh, perKm.R2PhN,  perKm.R2PhPe};
     const float xValues[] = {perKm.XPh, perKm.XPhPh, perKm.XPhN, perKm.XPhPE};
     for (float* v : resistances)
         *v = 0;

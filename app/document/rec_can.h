@@ -98,7 +98,7 @@ struct TRecCan {
     float R0PhTeRefAmS = 0, R1PhTeRefAmS = 0, XPhTeRefAmS = 0;
     float Ru0PhPh2AmS = 0, Xu0PhPh2AmS = 0, Ru1PhPh3AmS = 0, Xu1PhPh3AmS = 0;
     float RPEAmontN = 0, RPEAmontS = 0;
-    float DUamontN = 0, DUamontS = 0; // voltage drop at the circuit's origin, %
+    float DUamontN = 0, DUamontS = 0;     // voltage drop at the circuit's origin, %
     TIkIcuIcm GIkIcuIcmN{}, GIkIcuIcmS{}; // upstream short-circuit values of the normal and backup side
 };
 

@@ -173,13 +173,12 @@ TEST_F(BoardFeeders, TwoPhaseBoardBehindAUpsTakesTheTwoPhaseCurrent)
         bool backupUps;
         double in, out;
     } rows[] = {
-        {C::tc2P, C::tc3PNT, 1, false, 2000, 2000 * k},
-        {C::tc2PT, C::tc3PPEN, 1, false, 2000, 2000 * k},
-        {C::tc2P, C::tc3PNT, 1, false, 1000, 1000},     // not above the UPS value
-        {C::tc3PNT, C::tc3PNT, 1, false, 2000, 2000},   // not a two-phase board
-        {C::tc2P, C::tcPNT, 1, false, 2000, 2000},      // single-phase upstream
-        {C::tc2P, C::tc3PNT, 3, false, 2000, 2000},     // no UPS on the backup side
-        {C::tc2P, C::tc3PNT, 3, true, 2000, 2000},      // the backup UPS value is larger
+        {C::tc2P, C::tc3PNT, 1, false, 2000, 2000 * k}, {C::tc2PT, C::tc3PPEN, 1, false, 2000, 2000 * k},
+        {C::tc2P, C::tc3PNT, 1, false, 1000, 1000},   // not above the UPS value
+        {C::tc3PNT, C::tc3PNT, 1, false, 2000, 2000}, // not a two-phase board
+        {C::tc2P, C::tcPNT, 1, false, 2000, 2000},    // single-phase upstream
+        {C::tc2P, C::tc3PNT, 3, false, 2000, 2000},   // no UPS on the backup side
+        {C::tc2P, C::tc3PNT, 3, true, 2000, 2000},    // the backup UPS value is larger
         {C::tc2P, C::tc3PNT, 3, true, 6000, 6000 * k},
     };
     for (const auto& r : rows) {
@@ -230,4 +229,3 @@ TEST_F(BoardFeeders, UpstreamCurrentsOfABoardInKiloamperes)
 
 } // namespace
 } // namespace fer::calctest
-

@@ -283,8 +283,8 @@ TEST_F(Impedances, BatteryThreePhaseCurrentTakesTheSmallerPoleToEarthLoop)
         float spe;
         double loop; // in conductor resistances r
     } rows[] = {
-        {TContenu::tc2P, 16, 1},  // one pole to earth: half the two-pole loop
-        {TContenu::tc2PT, 8, 2},  // pole and PE (3 r) is longer: the two-pole loop stays
+        {TContenu::tc2P, 16, 1}, // one pole to earth: half the two-pole loop
+        {TContenu::tc2PT, 8, 2}, // pole and PE (3 r) is longer: the two-pole loop stays
         {TContenu::tc2PT, 32, 1.5},
     };
     for (const auto& row : rows) {
@@ -308,6 +308,7 @@ TEST_F(Impedances, CurrentKeptThroughTheUpsUnitsOfEachSupply)
     UpsAmont& a = *ups;
     window->FAmont = std::move(ups);
     a.asi.nI3Max = 3000, a.asi.nI2Max = 2000, a.asi.nI1Max = 1000, a.asi.ASI_NbreMax = 2;
+    a.FAsiTrouveN = a.FAsiTrouveS = true;
     TIkCircuit k3, k2, k1;
     CalculIk3Cir(*window, rec, 100, false, k3);
     CalculIk2Cir(*window, rec, 100, false, k2);
@@ -321,9 +322,9 @@ TEST_F(Impedances, CurrentKeptThroughTheUpsUnitsOfEachSupply)
     rec.DataSais.ModeCir = 2;
     CalculIk3Cir(*window, rec, 100, false, k3);
     EXPECT_EQ(k3.IkLim, std::max(k3.IkN, k3.IkS));
-    // Without UPS data nothing changes.
+    // Without a UPS found nothing changes.
     a.rules = false;
-    a.asi = TDataAsi{};
+    a.FAsiTrouveN = a.FAsiTrouveS = false;
     CalculIk3Cir(*window, rec, 100, false, k3);
     EXPECT_EQ(k3.IkLim, std::max(k3.IkN, k3.IkS));
 }
@@ -341,8 +342,7 @@ TEST_F(Impedances, PhaseToNeutralLoopThroughTheUpsTakesTheSourceOfItsKind)
     // Neither kind through the UPS: the upstream values given.
     EXPECT_NEAR(CalculIkPhNe(*window, rec, false, false, 1, 0.1, 0.2, 0, 0), ik(c, 0.2, 0.1), 1e-6);
     a.modeKind = 4; // the maximum earth-fault current goes through the UPS
-    EXPECT_NEAR(CalculIkPhNe(*window, rec, false, false, 1, 0.1, 0.2, 0, 0), ik(c, 0.010 - 0.002, 0.020 - 0.004),
-                0.05);
+    EXPECT_NEAR(CalculIkPhNe(*window, rec, false, false, 1, 0.1, 0.2, 0, 0), ik(c, 0.010 - 0.002, 0.020 - 0.004), 0.05);
     EXPECT_NEAR(CalculIkPhNe(*window, rec, false, true, 1, 0.1, 0.2, 0, 0), ik(cmin, 0.2, 0.1), 1e-6)
         << "the minimum kind is not through the UPS";
     a.modeKind = 8;
@@ -352,4 +352,3 @@ TEST_F(Impedances, PhaseToNeutralLoopThroughTheUpsTakesTheSourceOfItsKind)
 
 } // namespace
 } // namespace fer::calctest
-

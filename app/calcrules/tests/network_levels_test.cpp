@@ -67,7 +67,9 @@ TEST_F(NetworkLevels, BackupNetworkOnlyWithAnEarthingSystemAndLevelsResetEachTim
 {
     Network();
     window->FSecours->FData.Schema = 3;
-    { const TIndexNS first(*window); }
+    {
+        const TIndexNS first(*window);
+    }
     ASSERT_EQ(Level("TD3"), 1);
     window->FSecours->FData.Schema = 0;
     const TIndexNS index(*window);

@@ -31,9 +31,9 @@ protected:
 TEST_F(TrunkingImpedances, FaultLoopTakesTheTemperatureCaseOfItsProtection)
 {
     const struct {
-        uint8_t base;   // 7 a fuse (state 1), 1 a breaker (state 2, 3 with a delay)
-        int16_t tempo;  // short-time delay, ms
-        uint8_t distr;  // distribution kind of the trunking: 1, 2, 5 distribute (class 2)
+        uint8_t base;  // 7 a fuse (state 1), 1 a breaker (state 2, 3 with a delay)
+        int16_t tempo; // short-time delay, ms
+        uint8_t distr; // distribution kind of the trunking: 1, 2, 5 distribute (class 2)
         bool cenelec, tfSup;
         int kind;
         float r;
@@ -41,17 +41,14 @@ TEST_F(TrunkingImpedances, FaultLoopTakesTheTemperatureCaseOfItsProtection)
         {1, 0, 3, true, false, 11, 3},  // breaker, CENELEC: second case
         {7, 0, 3, true, false, 11, 5},  // fuse: third case
         {1, 0, 3, false, false, 11, 5}, // outside CENELEC: third case
-        {1, 0, 3, true, false, 12, 4},
-        {7, 0, 3, true, false, 12, 6},
-        {1, 0, 3, true, false, 13, 2},
-        {1, 0, 3, true, false, 1, 1},
-        {1, 0, 3, true, false, 3, 7},   // class 1, breaker
-        {7, 0, 3, true, false, 3, 7},   // class 1, fuse, time not exceeded
-        {7, 0, 3, true, true, 3, 8},    // class 1, fuse, time exceeded
-        {1, 0, 2, true, false, 3, 7},   // class 2, state 2
-        {1, 50, 2, true, false, 3, 8},  // class 2, delayed breaker (state 3)
-        {7, 0, 5, true, false, 3, 8},   // class 2, fuse
-        {7, 0, 5, false, false, 3, 7},  // outside CENELEC: the second case
+        {1, 0, 3, true, false, 12, 4},  {7, 0, 3, true, false, 12, 6}, {1, 0, 3, true, false, 13, 2},
+        {1, 0, 3, true, false, 1, 1},   {1, 0, 3, true, false, 3, 7}, // class 1, breaker
+        {7, 0, 3, true, false, 3, 7},                                 // class 1, fuse, time not exceeded
+        {7, 0, 3, true, true, 3, 8},                                  // class 1, fuse, time exceeded
+        {1, 0, 2, true, false, 3, 7},                                 // class 2, state 2
+        {1, 50, 2, true, false, 3, 8},                                // class 2, delayed breaker (state 3)
+        {7, 0, 5, true, false, 3, 8},                                 // class 2, fuse
+        {7, 0, 5, false, false, 3, 7},                                // outside CENELEC: the second case
     };
     for (const auto& r : rows) {
         rec.DataSais.ProtBase = r.base;
