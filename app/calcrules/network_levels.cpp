@@ -5,7 +5,7 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/mdi_child.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <algorithm>
 
