@@ -6,6 +6,7 @@
 #include "records/device_records.h"
 #include "records/switch_record.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -29,7 +30,7 @@ struct TConsSlot {
     std::int16_t nb = 0; // records held
     TEnTeteDis Entete;   // the file's header
     std::vector<R> Recs; // records 1 to nb are Recs[0] to Recs[nb − 1]
-    const int Capacity;
+    int Capacity;
 
     // Record n (1-based); none outside 1 to nb.
     const R* At(int n) const { return n >= 1 && n <= nb && n <= int(Recs.size()) ? &Recs[size_t(n - 1)] : nullptr; }
@@ -38,6 +39,13 @@ struct TConsSlot {
         Recs.clear();
         nb = 0;
     }
+};
+
+// The curve file of the device file in use, held whole: its name (no folder)
+// and its bytes. One curve file at a time.
+struct TCourbesEnMemoire {
+    QString NomFichierCrbes;
+    QByteArray TabCourbes;
 };
 
 struct TDtaCons {

@@ -2,6 +2,7 @@
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
 #include "calcrules/def_var_si.h"
+#include "document/dta_cons.h"
 #include "document/dta_cons2.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
@@ -48,6 +49,10 @@ struct TRecCan {
     float SCoeffIz = 0;
     QString NormeLoad;  // the standard whose tables are loaded
     TDtaCons2 DtaCons2; // its installation methods and current-capacity coefficients
+
+    // ---- the device files the project names, and the curve file in use
+    TDtaCons DtaCons;
+    TCourbesEnMemoire Courbes;
 
     // ---- cable state of the circuit being sized
     bool NPresent = false, PENPresent = false, TPresente = false, DCUni = false;

@@ -1,5 +1,6 @@
 #include "projectwindow/project_window.h"
 
+#include "calcrules/manufacturer_files.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
@@ -34,6 +35,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_child = new TMDIChild(this);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
+    m_child->ChargeFichiersConstructeur = [](TMDIChild& doc) { VerifFichiersConstructeurDoc(doc); };
 
     m_nav = new QToolBox;
     m_tree = new QTreeWidget;

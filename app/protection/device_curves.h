@@ -10,12 +10,6 @@
 
 namespace fer {
 
-// The curve file in memory: its name (no folder) and its bytes.
-struct TCourbesEnMemoire {
-    QString NomFichierCrbes;
-    QByteArray TabCourbes;
-};
-
 inline constexpr int kCurveRecordSize = int(sizeof(TDataCourbe));
 
 // The curve file name of a device file: its extension replaced by ".crb".
@@ -58,6 +52,12 @@ double InterpoleLogLog(double y1, double y2, double x1, double x2, double x);
 int DernierPointCourbe(const TDataCourbe& curve, int index);
 // A curve with at least one point whose values are both above 0.
 bool IsCourbeValide(const TDataCourbe& curve);
+
+// The current let through by a limiting protection (A): the peak read on its
+// limitation curve at the prospective current (kA), at most `maxKA`; `maxKA`
+// itself when the curve starts at or above the prospective current, has no
+// first value or no valid point there.
+double CourantLimiteProt(const TDataCourbe& curve, double maxKA, double prospectiveKA);
 
 // The value on a fuse's tripping curve at a current: on its first bound, or
 // its second; −1 when it has no curve.
