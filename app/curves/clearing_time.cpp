@@ -1,18 +1,13 @@
 #include "curves/clearing_time.h"
 
+#include "protection/device_files.h"
+#include "protection/fuse_choice.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 
 #include <QString>
 
 namespace fer {
-
-namespace {
-
-bool IsBreakerKind(int kind) { return (kind >= 1 && kind <= 6) || kind == 10 || kind == 17; }
-bool IsFuseKind(int kind) { return (kind >= 7 && kind <= 9) || kind == 16 || (kind >= 18 && kind <= 20); }
-
-} // namespace
 
 void TabVersCirCourbe(const TRecTab& board, int side, TRecCir& out)
 {
@@ -50,7 +45,7 @@ bool TrippingCurveRequest(const TRecCir& rec, const TDtaCons& dta, TCurveRequest
         request.NameText = QString::number(rating, 'g', 15);
         return true;
     }
-    if (!IsBreakerKind(kind))
+    if (!IsBreakerFileKind(kind))
         return false;
     int decl = -1, i2t = -1, ip = -1;
     GetNumCourbesDisj(rec.DataForc.RefInterne.text(), dta, kind, decl, i2t, ip);

@@ -8,17 +8,11 @@
 
 namespace fer {
 
-namespace {
-
-bool IsBreakerKind(int kind) { return (kind >= 1 && kind <= 6) || kind == 10 || kind == 17; }
-
-} // namespace
-
 bool IsSelLogicPossible(const TCurveFiles& files, const TDefVarSi& norme, const TRecCir& rec, int upstreamKind,
                         const QString& upstreamFile, double& t3, double& t2, const TSelLogicMessage& message)
 {
     const int kind = rec.DataSais.ProtBase;
-    if (!files.Dta || !IsBreakerKind(kind) || !IsBreakerKind(upstreamKind))
+    if (!files.Dta || !IsBreakerFileKind(kind) || !IsBreakerFileKind(upstreamKind))
         return false;
     const QString file = rec.CtrlX1.FicConst.text().trimmed();
     TProtFiles pf;
