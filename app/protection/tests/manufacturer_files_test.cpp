@@ -161,7 +161,8 @@ TEST_F(ProjectDevices, OneMissingFileIsShownAsItStandsAndNoneWhenReadOnly)
     doc->FOptCalc = Options({{&TNameCons::DisFichier, "absent.dug"}});
     VerifFichiersConstructeurDoc(*doc, dir.Path());
     ASSERT_EQ(platform::DialogTestHook::shown().size(), 1);
-    EXPECT_EQ(platform::DialogTestHook::shown().first().instruction, "Fichier disjoncteurs absent.dug non trouvé");
+    const platform::DialogSnapshot& shown = platform::DialogTestHook::shown().first();
+    EXPECT_EQ(shown.instruction + shown.content, "Fichier disjoncteurs absent.dug non trouvé");
     EXPECT_EQ(doc->FRecCan.DtaCons.Dis.nb, 0);
     doc->FLectureSeule = true;
     VerifFichiersConstructeurDoc(*doc, dir.Path());

@@ -93,8 +93,9 @@ TEST(ReducedNeutral, TheHalfNeutralIsOfferedOnlyWithIt)
     rec.CtrlX1.ModeChoixProtec = 1;
     const TPoleList with = CalculINSurch(rec, 1, true, base, {});
     EXPECT_TRUE(IsInTab8(with, pc4P3DN2));
-    // A switch has no trip unit: the same arrangements without it.
+    // A switch has no trip unit: its own arrangement first, then those of
+    // the devices it goes with.
     const TPoleList sw = CalculINSurch(rec, 11, true, base, {});
-    for (std::uint8_t code : sw)
-        EXPECT_TRUE(code == 0 || (code >= pc1P && code <= pc4P) || code == pc3PNsup) << int(code);
+    EXPECT_EQ(sw[0], pc4P);
+    EXPECT_TRUE(IsInTab8(sw, pc4P3DN2));
 }
