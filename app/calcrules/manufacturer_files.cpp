@@ -1,6 +1,6 @@
 #include "calcrules/manufacturer_files.h"
 
-#include "document/catalogue_files.h"
+#include "catalogues/catalogue_files.h"
 #include "document/mdi_child.h"
 #include "helpers/message_dialogs.h"
 #include "records/opt_calcul.h"
@@ -153,7 +153,9 @@ void VerifFichiersConstructeurDoc(TMDIChild& doc, const QString& folder)
 {
     const QString base = folder.isEmpty() ? TCatalogueFiles(nullptr, {}).BaseFolder() : folder;
     QStringList notes;
-    const QStringList missing = VerifFichiersConstructeur(doc.FRecCan.DtaCons, doc.FOptCalc.NameCons, base, &notes);
+    if (!doc.FRecCan.DtaCons)
+        doc.FRecCan.DtaCons = std::make_shared<TDtaCons>();
+    const QStringList missing = VerifFichiersConstructeur(*doc.FRecCan.DtaCons, doc.FOptCalc.NameCons, base, &notes);
     // To the log only: without one a warning is a dialog of its own, and the
     // missing files are shown together below.
     if (doc.LogDial()) {

@@ -1,7 +1,7 @@
 #pragma once
 // Logic selectivity between a circuit's breaker (or a board's incoming one,
 // turned into a circuit record) and its upstream breaker.
-#include "calcrules/def_var_si.h"
+#include "records/def_var_si.h"
 #include "curves/clearing_time.h"
 
 #include <QString>

@@ -1,16 +1,19 @@
 #pragma once
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
-#include "calcrules/def_var_si.h"
-#include "document/dta_cons.h"
+#include "records/def_var_si.h"
+#include "document/curves_in_memory.h"
 #include "document/dta_cons2.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace fer {
+
+struct TDtaCons;
 
 // The earth network entered last (its impedances and, per element CPP1,
 // CPP2, CP, the number, copper section and reactance per metre; lengths are
@@ -50,8 +53,9 @@ struct TRecCan {
     QString NormeLoad;  // the standard whose tables are loaded
     TDtaCons2 DtaCons2; // its installation methods and current-capacity coefficients
 
-    // ---- the device files the project names, and the curve file in use
-    TDtaCons DtaCons;
+    // ---- the device files the project names (none before they are first
+    // loaded), and the curve file in use
+    std::shared_ptr<TDtaCons> DtaCons;
     TCourbesEnMemoire Courbes;
 
     // ---- cable state of the circuit being sized

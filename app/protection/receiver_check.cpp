@@ -1,7 +1,7 @@
 #include "protection/receiver_check.h"
 
-#include "calcrules/receiver_coefficient.h"
 #include "document/mdi_child.h"
+#include "helpers/receiver_coefficient.h"
 
 #include <cmath>
 

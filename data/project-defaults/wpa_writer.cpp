@@ -2,7 +2,7 @@
 // the program's own settings-file writer.
 #include "records/fixed_part.h"
 #include "records/opt_calcul.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -26,8 +26,8 @@ protected:
         doc->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
         doc->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
         VerifFichiersConstructeurDoc(*doc, Base());
-        ASSERT_GT(doc->FRecCan.DtaCons.Pdj.nb, 0);
-        files = TCurveFiles{&doc->FRecCan.DtaCons, &doc->FRecCan.Courbes, Base()};
+        ASSERT_GT(doc->FRecCan.DtaCons->Pdj.nb, 0);
+        files = TCurveFiles{doc->FRecCan.DtaCons.get(), &doc->FRecCan.Courbes, Base()};
     }
 
     static TRecCir Circuit(int kind, const char* file, const char* ref, double rating)

@@ -144,8 +144,8 @@ TEST_F(ProjectDevices, MissingFilesGoToTheLogAndAreShownTogether)
                              {&TNameCons::PdjFichier, "../dehors.dmi"},
                              {&TNameCons::IntFichier, "absent.itr"}});
     VerifFichiersConstructeurDoc(*doc, dir.Path());
-    EXPECT_EQ(doc->FRecCan.DtaCons.Dis.nb, 1);
-    EXPECT_EQ(doc->FRecCan.DtaCons.Dis.At(1)->Calibre, 100);
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.nb, 1);
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.At(1)->Calibre, 100);
     const QString log0 = log.Lines().join('\n');
     EXPECT_TRUE(log0.contains("Fichier disjoncteurs ../dehors.dmi non trouvé")) << log0.toStdString();
     EXPECT_TRUE(log0.contains("Fichier interrupteurs absent.itr non trouvé")) << log0.toStdString();
@@ -163,7 +163,7 @@ TEST_F(ProjectDevices, OneMissingFileIsShownAsItStandsAndNoneWhenReadOnly)
     ASSERT_EQ(platform::DialogTestHook::shown().size(), 1);
     const platform::DialogSnapshot& shown = platform::DialogTestHook::shown().first();
     EXPECT_EQ(shown.instruction + shown.content, "Fichier disjoncteurs absent.dug non trouvé");
-    EXPECT_EQ(doc->FRecCan.DtaCons.Dis.nb, 0);
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.nb, 0);
     doc->FLectureSeule = true;
     VerifFichiersConstructeurDoc(*doc, dir.Path());
     EXPECT_EQ(platform::DialogTestHook::shown().size(), 1);
@@ -179,7 +179,7 @@ TEST_F(ProjectDevices, ANewChoiceOfFilesReloadsThem)
     };
     doc->SetOptCalc(Options({{&TNameCons::DisFichier, "disj.dug"}}));
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(doc->FRecCan.DtaCons.Dis.nb, 1);
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.nb, 1);
     TOptCalcul o = doc->FOptCalc;
     o.OptCalc.MonnaieTauxConv = 2; // no file name changes
     doc->SetOptCalc(o);
@@ -187,7 +187,7 @@ TEST_F(ProjectDevices, ANewChoiceOfFilesReloadsThem)
     doc->SetOptCalc(Options({}));
     EXPECT_EQ(loads, 2);
     // No longer named: none of the former file's breakers stays.
-    EXPECT_EQ(doc->FRecCan.DtaCons.Dis.nb, 0);
-    EXPECT_TRUE(doc->FRecCan.DtaCons.Dis.Recs.empty());
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.nb, 0);
+    EXPECT_TRUE(doc->FRecCan.DtaCons->Dis.Recs.empty());
     EXPECT_TRUE(platform::DialogTestHook::shown().isEmpty());
 }

@@ -3,7 +3,7 @@
 // bounds of its tripping band, and the figures the rules are checked on.
 #include "calcrules/manufacturer_files.h"
 #include "catalogues/fic_const.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 #include "platform/testing/test_application.h"
 #include "records/fixed_part.h"
 #include "records/opt_calcul.h"

@@ -1,4 +1,4 @@
-#include "calcrules/receiver_coefficient.h"
+#include "helpers/receiver_coefficient.h"
 
 #include <QString>
 #include <initializer_list>

@@ -6,7 +6,6 @@
 #include "records/device_records.h"
 #include "records/switch_record.h"
 
-#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -39,13 +38,6 @@ struct TConsSlot {
         Recs.clear();
         nb = 0;
     }
-};
-
-// The curve file of the device file in use, held whole: its name (no folder)
-// and its bytes. One curve file at a time.
-struct TCourbesEnMemoire {
-    QString NomFichierCrbes;
-    QByteArray TabCourbes;
 };
 
 struct TDtaCons {
