@@ -169,6 +169,16 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
     return at;
 }
 
+void ScaleCurvePoints(TDataCourbe& curve, double kx, double ky)
+{
+    for (int i = 1; i <= 12; ++i) {
+        TPointCourbe p = curve.PtData.at(i);
+        p.x *= kx;
+        p.y *= ky;
+        curve.PtData.set(i, p);
+    }
+}
+
 bool IsCourbeValide(const TDataCourbe& curve)
 {
     for (int i = 1; i <= 12; ++i)

@@ -51,6 +51,8 @@ double InterpoleLogLog(double y1, double y2, double x1, double x2, double x);
 // Walking down from the point before Index, the first point that differs from
 // point Index; 0 when none.
 int DernierPointCourbe(const TDataCourbe& curve, int index);
+// Every point's abscissa multiplied by kx and its value by ky.
+void ScaleCurvePoints(TDataCourbe& curve, double kx, double ky);
 // A curve with at least one point whose values are both above 0.
 bool IsCourbeValide(const TDataCourbe& curve);
 

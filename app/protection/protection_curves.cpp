@@ -26,24 +26,6 @@ double CurvesVoltage(const TProtCurvesInput& in)
     return u;
 }
 
-void ScaleX(TDataCourbe& c, double k)
-{
-    for (int i = 1; i <= 12; ++i) {
-        TPointCourbe p = c.PtData.at(i);
-        p.x *= k;
-        c.PtData.set(i, p);
-    }
-}
-
-void ScaleY(TDataCourbe& c, double k)
-{
-    for (int i = 1; i <= 12; ++i) {
-        TPointCourbe p = c.PtData.at(i);
-        p.y *= k;
-        c.PtData.set(i, p);
-    }
-}
-
 } // namespace
 
 TProtCurves GetICCTableau(TCourbesEnMemoire& curves, const QString& folder, const TDtaCons& dta,
@@ -91,7 +73,7 @@ TProtCurves GetICCTableau(TCourbesEnMemoire& curves, const QString& folder, cons
                 const float k = InterpolePoints12(1, 12, correction, out.Voltage);
                 if (k > 0) {
                     out.KUI2tUR = k;
-                    ScaleY(out.I2t, k);
+                    ScaleCurvePoints(out.I2t, 1, k);
                 }
             }
         }
@@ -123,12 +105,12 @@ TProtCurves GetICCTableau(TCourbesEnMemoire& curves, const QString& folder, cons
     const double g = in.G == 0 ? 1 : in.G;
     if (peakFactor != 1 || g != 1 || in.F > 1 || in.L > 1) {
         if (IsFuseKind(kind)) {
-            ScaleX(out.TCMax, g * in.F);
-            ScaleX(out.TCMin, g * in.F);
+            ScaleCurvePoints(out.TCMax, g * in.F, 1);
+            ScaleCurvePoints(out.TCMin, g * in.F, 1);
         }
         if (out.I2tFound)
-            ScaleY(out.I2t, g * in.L * energyFactor);
-        ScaleY(out.Ip, in.L * g * peakFactor);
+            ScaleCurvePoints(out.I2t, 1, g * in.L * energyFactor);
+        ScaleCurvePoints(out.Ip, 1, in.L * g * peakFactor);
     }
     return out;
 }

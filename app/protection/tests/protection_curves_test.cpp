@@ -1,4 +1,5 @@
 // The curves of one protection gathered and scaled for a circuit.
+#include "curve_fixture.h"
 #include "device_file_fixture.h"
 #include "protection/protection_curves.h"
 
@@ -11,40 +12,25 @@ using namespace fer::testing;
 
 namespace {
 
-TDataCourbe Curve(int num, const char* nom, int minMax, int fnc, int typ,
-                  std::initializer_list<std::pair<double, double>> xy)
-{
-    TDataCourbe c{};
-    c.Num = num;
-    c.Nom.setText(nom);
-    c.MinMax = minMax;
-    c.fnc = fnc;
-    c.TypCrbe = typ;
-    int i = 1;
-    for (const auto& [x, y] : xy)
-        c.PtData.set(i++, TPointCourbe{y, x});
-    return c;
-}
-
 class ProtectionCurves : public ::testing::Test {
 protected:
     void SetUp() override
     {
         const std::vector<TDataCourbe> fuses{
-            Curve(1, "63", 0, 0, 0, {{80, 3600}, {256, 5}, {440, 0.4}}),
-            Curve(1, "63", 1, 0, 0, {{100.8, 3600}, {320, 5}, {550, 0.4}}),
-            Curve(1, "63", 0, 5, 0, {{1, 1}, {10, 4}, {50, 8}}),
-            Curve(1, "63", 0, 4, 440, {{1, 9000}, {50, 20000}}),
-            Curve(2, "32", 0, 5, 0, {{1, 0.8}, {10, 2}, {50, 4}}),
-            Curve(2, "32", 0, 4, 440, {{1, 2000}, {50, 5000}}),
+            Curve({{80, 3600}, {256, 5}, {440, 0.4}}, "63", 1, 0, 0, 0),
+            Curve({{100.8, 3600}, {320, 5}, {550, 0.4}}, "63", 1, 1, 0, 0),
+            Curve({{1, 1}, {10, 4}, {50, 8}}, "63", 1, 0, 5, 0),
+            Curve({{1, 9000}, {50, 20000}}, "63", 1, 0, 4, 440),
+            Curve({{1, 0.8}, {10, 2}, {50, 4}}, "32", 2, 0, 5, 0),
+            Curve({{1, 2000}, {50, 5000}}, "32", 2, 0, 4, 440),
         };
         const std::vector<TDataCourbe> breakers{
-            Curve(1, "B100", 0, 0, 0, {{1.05, 7200}, {10, 0.02}}),
-            Curve(1, "B100", 1, 0, 0, {{1.3, 7200}, {10, 0.05}}),
-            Curve(2, "B100", 0, 4, 400, {{1, 50000}, {50, 90000}}),
-            Curve(3, "B100", 0, 5, 400, {{1, 1.5}, {50, 20}}),
-            Curve(4, "REL", 0, 0, 0, {{1.1, 7200}, {7, 2}}),
-            Curve(4, "REL", 1, 0, 0, {{1.2, 7200}, {8, 2}}),
+            Curve({{1.05, 7200}, {10, 0.02}}, "B100", 1, 0, 0, 0),
+            Curve({{1.3, 7200}, {10, 0.05}}, "B100", 1, 1, 0, 0),
+            Curve({{1, 50000}, {50, 90000}}, "B100", 2, 0, 4, 400),
+            Curve({{1, 1.5}, {50, 20}}, "B100", 3, 0, 5, 400),
+            Curve({{1.1, 7200}, {7, 2}}, "REL", 4, 0, 0, 0),
+            Curve({{1.2, 7200}, {8, 2}}, "REL", 4, 1, 0, 0),
         };
         Save("F.crb", fuses);
         Save("B.crb", breakers);
