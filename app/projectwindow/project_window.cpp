@@ -8,6 +8,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
 #include "projectwindow/distribution_tree.h"
+#include "projectwindow/search_grids.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -36,6 +37,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_child = new TMDIChild(this);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
     m_child->ChargeFichiersConstructeur = [](TMDIChild& doc) { VerifFichiersConstructeurDoc(doc); };
+    CreateSearchGrids(*m_child);
 
     m_nav = new QToolBox;
     m_tree = new QTreeWidget;
