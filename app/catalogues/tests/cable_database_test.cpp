@@ -24,6 +24,15 @@ QString StagedConfig()
     return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config"));
 }
 
+// The catalogue databases read from copies of the staged ones, free to change.
+void UseCopiesOfTheStagedDatabases(const QTemporaryDir& dir)
+{
+    ASSERT_TRUE(dir.isValid());
+    for (const char* f : {"Pravelo.cdb", "Pravelo.pui", "Pravelo.clc"})
+        ASSERT_TRUE(QFile::copy(QDir(StagedConfig()).filePath(QLatin1String(f)), dir.filePath(QLatin1String(f))));
+    SetCatalogueDatabasesFolder(dir.path());
+}
+
 class CableDatabaseTest : public testing::Test {
 protected:
     void SetUp() override
@@ -147,10 +156,7 @@ TEST_F(CableDatabaseTest, RowsByIdentifier)
 TEST_F(CableDatabaseTest, FewerConstantRowsKeepTheOtherDefaults)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    for (const char* f : {"Pravelo.cdb", "Pravelo.pui", "Pravelo.clc"})
-        ASSERT_TRUE(QFile::copy(QDir(StagedConfig()).filePath(QLatin1String(f)), dir.filePath(QLatin1String(f))));
-    SetCatalogueDatabasesFolder(dir.path());
+    ASSERT_NO_FATAL_FAILURE(UseCopiesOfTheStagedDatabases(dir));
     CableDatabase().execute(QStringLiteral("UPDATE ConstCablesTable SET SectionReelle=SectionReelle+1 WHERE ID<=5"));
     CableDatabase().execute(QStringLiteral("DELETE FROM ConstCablesTable WHERE ID>5"));
     {
@@ -231,10 +237,7 @@ TEST_F(CableDatabaseTest, NextSectionOfAFamilyAndTheStandardLabels)
 TEST_F(CableDatabaseTest, NordicReducedSectionsComeFromTheirTable)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    for (const char* f : {"Pravelo.cdb", "Pravelo.pui", "Pravelo.clc"})
-        ASSERT_TRUE(QFile::copy(QDir(StagedConfig()).filePath(QLatin1String(f)), dir.filePath(QLatin1String(f))));
-    SetCatalogueDatabasesFolder(dir.path());
+    ASSERT_NO_FATAL_FAILURE(UseCopiesOfTheStagedDatabases(dir));
     CableDatabase().execute(QStringLiteral(
         "INSERT INTO CablesNormeTable VALUES (101, 'NOR', 1, '3x16/16', 16, 16, 16, 'METRIC'), "
         "(102, 'NOR', 1, '3x25/16', 25, 16, 16, 'METRIC'), (103, 'NOR', 1, '3x35/16', 35, 16, 16, 'METRIC'), "
