@@ -10,7 +10,7 @@
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
 #include "editing/earth_presence.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <cmath>
 #include <initializer_list>

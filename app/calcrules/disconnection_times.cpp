@@ -4,7 +4,7 @@
 #include "calculation/c_amont.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <cmath>
 #include <initializer_list>

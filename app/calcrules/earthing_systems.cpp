@@ -7,7 +7,7 @@
 #include "document/idx.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <initializer_list>
 

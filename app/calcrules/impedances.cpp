@@ -7,7 +7,7 @@
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "calcrules/manufacturer_files.h"
 
-#include "document/catalogue_files.h"
+#include "catalogues/catalogue_files.h"
 #include "records/opt_calcul.h"
 #include "platform/paths/stored_path.h"
 

@@ -3,7 +3,7 @@
 // records, a file without header, a whole file into memory, and the loading of
 // every device file that a project names, with the list of those missing.
 #include "catalogues/catalogue_header.h"
-#include "document/dta_cons.h"
+#include "catalogues/dta_cons.h"
 
 #include <QByteArray>
 #include <QString>

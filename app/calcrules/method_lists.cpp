@@ -8,7 +8,7 @@
 #include "records/rec_cir.h"
 #include "editing/pose_match.h"
 #include "helpers/message_dialogs.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 namespace fer {
 

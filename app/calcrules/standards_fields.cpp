@@ -1,6 +1,6 @@
 #include "calcrules/standards_fields.h"
 
-#include "calcrules/def_var_si.h"
+#include "records/def_var_si.h"
 
 #include <cmath>
 #include <cstring>

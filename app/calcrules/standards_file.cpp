@@ -1,10 +1,10 @@
 #include "calcrules/standards_file.h"
 
-#include "calcrules/def_var_si.h"
+#include "records/def_var_si.h"
 #include "document/mdi_child.h"
 #include "document/rec_can.h"
 #include "services/main_window_services.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <QFile>
 

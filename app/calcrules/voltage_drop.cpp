@@ -4,7 +4,7 @@
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "catalogues/irve_catalogue.h"
 
-#include "document/catalogue_files.h"
+#include "catalogues/catalogue_files.h"
 #include "services/folders.h"
 #include "platform/sql/sql_connection.h"
 

@@ -8,7 +8,7 @@
 #include "services/main_window_services.h"
 #include "platform/rtl/float_text.h"
 #include "protection/arrondi_reglage.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "circuits/style_service.h"
-#include "document/catalogue_files.h"
+#include "catalogues/catalogue_files.h"
 #include "document/mdi_child.h"
 #include "helpers/circuit_adjustments.h"
 #include "helpers/message_dialogs.h"

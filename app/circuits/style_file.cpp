@@ -4,7 +4,7 @@
 #include "records/fixed_part.h"
 #include "records/opt_calcul.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 #include "platform/files/durable_file.h"
 
 #include <QFile>

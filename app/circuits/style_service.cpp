@@ -11,7 +11,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/creation_stages.h"
 #include "services/folders.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 #include "platform/files/durable_file.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 // style from a circuit. One program-wide service works on the configuration
 // folder's library "Pravelo.sty" without a project; each project window owns
 // one over its own style file.
-#include "calcrules/def_var_si.h"
+#include "records/def_var_si.h"
 #include "records/style_record.h"
 #include "circuits/style_list.h"
 #include "records/opt_calcul.h"

@@ -7,7 +7,7 @@
 // A work view is a widget that is never shown itself: its top panel (Panel1,
 // declared by each view) moves into the project window. Window messages to the
 // view are calls of Message.
-#include "editing/cur_distrib.h"
+#include "document/cur_distrib.h"
 
 #include <QWidget>
 #include <cstdint>

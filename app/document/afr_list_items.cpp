@@ -479,6 +479,24 @@ void TAfrListItems::CopyList(TAfrListItems& listDest, bool clearList) const
         std::memcpy(static_cast<void*>(listDest.Add()), item.get(), sizeof(TIdx));
 }
 
+bool TAfrListItems::Reorder(const std::vector<int>& order)
+{
+    if (order.size() != FItems.size())
+        return false;
+    std::vector<bool> seen(FItems.size(), false);
+    for (const int p : order) {
+        if (p < 1 || p > Count() || seen[size_t(p - 1)])
+            return false;
+        seen[size_t(p - 1)] = true;
+    }
+    std::vector<std::unique_ptr<TIdx>> items;
+    items.reserve(FItems.size());
+    for (const int p : order)
+        items.push_back(std::move(FItems[size_t(p - 1)]));
+    FItems = std::move(items);
+    return true;
+}
+
 bool TAfrListItems::ReadItem(void* item, int32_t fSeek) { return ReadVia(OnReadItem, FOwner, item, Size(), fSeek); }
 
 bool TAfrListItems::WriteItem(const void* item, int32_t fSeek, bool deleted)

@@ -141,6 +141,10 @@ public:
     QString TabSuivCirMode(const QString& repere, bool isNorm, uint8_t modeLoc) const;
 
     void CopyList(TAfrListItems& listDest, bool clearList) const;
+    // Puts the items in the order of `order` (1-based positions, each exactly
+    // once); the items themselves, and so the dictionary, are kept. False, and
+    // nothing changed, when `order` is no such permutation.
+    bool Reorder(const std::vector<int>& order);
 
     // Record access through the events, else through the owner.
     bool ReadItem(void* item, int32_t fSeek);

@@ -10,15 +10,14 @@
 #include "records/preferences_afr.h"
 // Record services of the project window (mdi_child_header.cpp, mdi_child_circuits.cpp,
 // mdi_child_distribs.cpp, mdi_child_moves.cpp, mdi_child_commit.cpp, mdi_child_aval.cpp, mdi_child_services.cpp).
-#include "editing/cur_distrib.h"
-#include "editing/edit_services.h"
-#include "calculation/c_amont.h"
+#include "document/cur_distrib.h"
+#include "document/edit_services.h"
 #include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "records/opt_calcul.h"
 #include "records/rec_cir.h"
-#include "projectwindow/project_views.h"
-#include "sources/source.h"
+#include "document/project_views.h"
+#include "document/source.h"
 #include "helpers/cfg_document.h"
 #include "records/opt_print_afr.h"
 #include "document/working_folder.h"
@@ -55,6 +54,7 @@ class TFerCables;
 class TPuisStd;
 class TProjectUndo;
 class TSymboles;
+class TCAmont;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -129,6 +129,8 @@ public:
     TListIndices& Indices() { return *FIndices; }
     TListASI& AsiList() { return *FAsiList; }
     TListLibre& ListeLibre() { return *FRecLibre; }
+    // The record list of an undo type (a record's or a new record's), none for another type.
+    TAfrListItems* ListOfUndoType(uint16_t typUndo) const;
 
     // Marks the distributions fed from board `repere` for recalculation.
     void RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim);
@@ -234,6 +236,9 @@ public:
     // Whether the board is the main board of the normal (backup) supply (main_boards.cpp).
     bool TabIsTGBTN(const QString& board) const;
     bool TabIsTGBTS(const QString& board) const;
+    // The main board of the normal (backup) supply, empty when none.
+    QString RepereTGBTN() const;
+    QString RepereTGBTS() const;
 
     // ---- distribution tabs and services of the distribution lists
     // (app/projectwindow/distribution_tabs.cpp, distribution_links.cpp; app/editing/distribution_editing.cpp)
@@ -390,7 +395,7 @@ public:
     // (app/catalogues/puis_std_window.cpp); false without the service.
     bool SetIBPuisStd(TRecCir& rec);
     // Loads the catalogue of the supply being edited into FRecCan.DtaCons2
-    // (app/document/source_catalogue_load.cpp) from the catalogue folder for
+    // (app/projectwindow/source_catalogue_load.cpp) from the catalogue folder for
     // nature 1 (transformers) or 2 (generator sets).
     void DonAppGen(uint8_t nature, const QString& fichier);
     // The smallest standard section of the project's cables (mm²; 1.5 until
@@ -423,6 +428,7 @@ public:
     bool FSavingFile = false;
     bool SaveBeforeClose = false;
     bool FFlag_REWRITEFILE = false;
+    bool FNePasExecuterImport = false; // the automatic import is not run for this opening
     QString FNewNameForRecup; // the name a repaired or very old file must be saved under
     bool FileUpdated = false;
     bool FLectureSeule = false;
@@ -443,6 +449,7 @@ public:
     QString FOriginalFileName;
     bool FReopen = false;
     bool FFermetureEnCours = false;
+    bool TriCirsEncours = false; // circuits are being put in diagram order
     // Opens the named file, or creates a new document "Document<n>" when no such file exists.
     void SetFileName(const QString& value);
     // Sets the name and the caption (" - Modifications non autorisées" / " - Lecture seule").
@@ -537,6 +544,14 @@ public:
     // Set-up after loading (projectwindow/project_setup.cpp).
     // Boards without a voltage or a supply content take them from their feeder.
     void VerifTensionsDistrib();
+    // The view, the current distribution, the tree and the tabs from the
+    // preferences, at the end of an opening or a creation; the modified mark
+    // is kept (projectwindow/project_display.cpp).
+    void InitAffichageDoc();
+    // Distributions and circuits in diagram order (a file read without its
+    // index, a network check), then the board last used, else the main board
+    // of the normal supply, current.
+    void TriToutSuivantSchema();
     // Opens the project's symbol library (unless reconnect) and finds the
     // identifiers of the standard receiver symbols.
     void OpenBiblioAfr(bool reconnect = false);
@@ -571,7 +586,6 @@ private:
     template <typename R>
     void ApplykFoist2JdbQ(const R& rec);
     bool CreateSourceFrom(bool srcNormale, const std::function<bool(TSource&, bool)>& fill);
-    TAfrListItems* ListOfUndoType(uint16_t typUndo) const;
     int FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& list) const;
     void TraceWrite(const void* rec, int32_t size, int32_t fSeek);
 

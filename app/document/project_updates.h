@@ -30,6 +30,11 @@ struct TProjectUpdateServices {
     std::function<QString(int nature)> NatureSourceName;
     // The user's default project logo (5.2 files take it); none set: kept.
     std::function<QString()> DefaultLogo;
+    // The yellow-tariff calculation options of a circuit brought up to date;
+    // true when the circuit changed. None set: no circuit changes.
+    std::function<bool(TRecCir& rec)> MajOptCalculTarifJaune;
+    // The board options of a circuit brought up to date.
+    std::function<void(TRecCir& rec)> MajOptCalculTableau;
 };
 
 // The standard's calculation references and kind (the project's standard).
@@ -67,7 +72,7 @@ void MajFichierConverti(TMDIChild& doc, const TStandardRefs& refs, const TProjec
 void MajContenuTableaux(TMDIChild& doc, const TProjectUpdateServices& services = {});
 void MajCircuitsAval(TMDIChild& doc, const TProjectUpdateServices& services = {});
 void MajVerifIcu(TMDIChild& doc);
-// The power balance of every board, written back.
+// The power balance of every board, then of every busbar trunking, each written back.
 void CalculBilanTous(TMDIChild& doc);
 
 // The board contents a side takes from its pole mode under scheme code 3.

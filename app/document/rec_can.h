@@ -1,7 +1,7 @@
 #pragma once
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
-#include "calcrules/def_var_si.h"
+#include "records/def_var_si.h"
 #include "document/dta_cons2.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"

@@ -3,7 +3,6 @@
 #include "document/afr_list_items.h"
 #include "document/list_libre.h"
 #include "document/mdi_child.h"
-#include "document/project_lists.h"
 #include "document/record_types.h"
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
@@ -35,13 +34,13 @@ uint16_t TRecordStore::WriteUndoType(const TAfrListItems& list) { return UndoTyp
 TAfrListItems* TRecordStore::ListOfMother(uint16_t mother) const
 {
     switch (mother) {
-    case kUndoCir: return &FWindow.Circuits();
-    case kUndoCirAss: return &FWindow.CircuitsAsso();
-    case kUndoTab: return &FWindow.Tableaux();
-    case kUndoKan: return &FWindow.KanaPrefs();
-    case kUndoChem: return &FWindow.Chemins();
-    case kUndoIndice: return &FWindow.Indices();
-    case kUndoASI: return &FWindow.AsiList();
+    case kUndoCir:
+    case kUndoCirAss:
+    case kUndoTab:
+    case kUndoKan:
+    case kUndoChem:
+    case kUndoIndice:
+    case kUndoASI: return FWindow.ListOfUndoType(mother);
     default: return nullptr;
     }
 }
@@ -49,17 +48,17 @@ TAfrListItems* TRecordStore::ListOfMother(uint16_t mother) const
 TAfrListItems* TRecordStore::ListOfRecType(uint8_t tRec) const
 {
     if (tRec >= kRecCirFirst && tRec <= kRecCirLast)
-        return &FWindow.Circuits();
+        return FWindow.ListOfUndoType(kUndoCir);
     switch (tRec) {
     case kRecCirAss:
-    case kRecCirAssJdb: return &FWindow.CircuitsAsso();
+    case kRecCirAssJdb: return FWindow.ListOfUndoType(kUndoCirAss);
     case kRecTab:
     case kRecTransfo:
-    case kRecJdb: return &FWindow.Tableaux();
-    case kRecKan: return &FWindow.KanaPrefs();
-    case kRecChem: return &FWindow.Chemins();
-    case kRecIndice: return &FWindow.Indices();
-    case kRecASI: return &FWindow.AsiList();
+    case kRecJdb: return FWindow.ListOfUndoType(kUndoTab);
+    case kRecKan: return FWindow.ListOfUndoType(kUndoKan);
+    case kRecChem: return FWindow.ListOfUndoType(kUndoChem);
+    case kRecIndice: return FWindow.ListOfUndoType(kUndoIndice);
+    case kRecASI: return FWindow.ListOfUndoType(kUndoASI);
     default: return nullptr;
     }
 }

@@ -1,4 +1,4 @@
-#include "editing/cur_distrib.h"
+#include "document/cur_distrib.h"
 
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"

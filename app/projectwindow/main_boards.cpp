@@ -15,7 +15,21 @@ bool FedBySupply(TListTableaux& boards, const QString& board, const QString& sup
     return SameRef(normal ? item->Distrib.AmontN.text() : item->Distrib.AmontS.text(), supply);
 }
 
+QString MainBoardOf(TListTableaux& boards, const QString& supply, bool normal)
+{
+    for (int i = 1; i <= boards.Count(); ++i) {
+        const QString rep = boards.GetIdx(i)->Repere.text();
+        if (FedBySupply(boards, rep, supply, normal))
+            return rep;
+    }
+    return {};
+}
+
 } // namespace
+
+QString TMDIChild::RepereTGBTN() const { return MainBoardOf(*FTableaux, SupplyName(FNormale.get()), true); }
+
+QString TMDIChild::RepereTGBTS() const { return MainBoardOf(*FTableaux, SupplyName(FSecours.get()), false); }
 
 bool TMDIChild::TabIsTGBTN(const QString& board) const
 {

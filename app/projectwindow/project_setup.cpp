@@ -8,6 +8,7 @@
 #include "calcrules/tensions_vide.h"
 #include "circuits/list_circuits.h"
 #include "document/record_types.h"
+#include "editing/diagram_order.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
@@ -17,6 +18,12 @@ namespace fer {
 
 void TMDIChild::VerifTensionsDistrib()
 {
+    // The downstream calculation mark is set while the boards are completed, cleared on every way out.
+    FRecFer.CalAval = true;
+    struct TClear {
+        bool& flag;
+        ~TClear() { flag = false; }
+    } clear{FRecFer.CalAval};
     for (int i = 1; i <= FTableaux->Count(); ++i) {
         TRecTab rec{};
         if (!LitTab(i, rec))
@@ -63,6 +70,17 @@ void TMDIChild::VerifTensionsDistrib()
         EcritTab(i, rec);
         SetAffModified(true);
     }
+}
+
+void TMDIChild::TriToutSuivantSchema()
+{
+    TriDistribSuivantSchema(*this, true, true);
+    TriCirsSuivantSchema(*this);
+    // The board last used, else the main board of the normal supply.
+    QString last = FOptGen.OptLastUse.LastTabName.text();
+    if (last.isEmpty())
+        last = RepereTGBTN();
+    SetCurrentDistribution(*this, last.toUpper());
 }
 
 void TMDIChild::OpenBiblioAfr(bool reconnect)

@@ -2,7 +2,7 @@
 // The curve files beside the device files: loading one into memory, finding a
 // device's curves in it, and reading a value on a curve by log-log
 // interpolation between its points.
-#include "document/dta_cons.h"
+#include "catalogues/dta_cons.h"
 #include "records/curve_record.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // breaker or switch file into its slot once, the header of a catalogue file,
 // and the device records found by internal reference or by position.
 #include "catalogues/catalogue_header.h"
-#include "document/dta_cons.h"
+#include "catalogues/dta_cons.h"
 
 #include <QString>
 #include <cstdint>

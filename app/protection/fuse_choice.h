@@ -4,7 +4,7 @@
 // rating, the breaking capacity of the chosen fuse, the operating time of a
 // fuse at a current, the selectivity of two fuses and the power-factor
 // correction of semiconductor-type fuses.
-#include "document/dta_cons.h"
+#include "catalogues/dta_cons.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // the short-circuit setting fitted to a breaker's range, peak-to-rms and
 // phase-to-neutral conversions, the let-through energy of fuses and the
 // residual-current defaults.
-#include "calcrules/def_var_si.h"
+#include "records/def_var_si.h"
 
 #include <QString>
 #include <QVariant>

@@ -4,8 +4,8 @@
 // tolerances, the rounding and admissibility of settings, the standard voltage
 // class, the trip class of a motor start, coded texts, pole codes in a set,
 // internal references after a catalogue change and logic selectivity times.
-#include "calcrules/def_var_si.h"
-#include "document/dta_cons.h"
+#include "records/def_var_si.h"
+#include "catalogues/dta_cons.h"
 #include "protection/pole_arrangements.h"
 
 #include <QString>

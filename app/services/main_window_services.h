@@ -33,6 +33,8 @@ public:
 
     // A print or a preview is under way.
     virtual bool Printing() const { return false; }
+    // Closes the standard print preview window when it is open.
+    virtual void ClosePrintPreview() {}
     // The nesting busy counter.
     virtual bool GetBusy() const { return false; }
     virtual void SetBusy(bool) {}
@@ -107,6 +109,8 @@ public:
     virtual QWidget* DlgEnCours() const { return nullptr; }
     // A project window closes (its frame or document as `closing`).
     virtual void ChildClosed(QObject* closing) { (void)closing; }
+    // The automatic import model runs, without its form, on a project just opened or created.
+    virtual void ImportAuto(TMDIChild& doc) { (void)doc; }
 };
 
 // The main window's services; null while no main window exists.

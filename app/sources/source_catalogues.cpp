@@ -1,6 +1,6 @@
 // The catalogue transformer or generator set that matches a supply, its
 // transformer catalogue name and the inrush data of its transformer.
-#include "sources/source.h"
+#include "document/source.h"
 
 #include "document/mdi_child.h"
 #include "helpers/fer_exceptions.h"

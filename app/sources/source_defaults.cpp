@@ -1,5 +1,5 @@
 // The defaults of a new supply, its catalogue file names and its HV currents.
-#include "sources/source.h"
+#include "document/source.h"
 
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"

@@ -1,6 +1,6 @@
 #include "sources/supply_names.h"
 
-#include "sources/source.h"
+#include "document/source.h"
 
 namespace fer {
 

@@ -1,7 +1,15 @@
--- The default symbol library of new projects: its table, without symbols yet.
-CREATE TABLE Bibliotheque (
-  IDSymbole INTEGER PRIMARY KEY AUTOINCREMENT,
-  NomSymbole TEXT NOT NULL,
-  Categorie TEXT,
-  Image BLOB
+-- The default symbol library of new projects: the symbol table that the
+-- project's library reads and writes (columns found by name), without symbols yet.
+CREATE TABLE BIBLIOT (
+  GUID TEXT,
+  NAME TEXT,
+  BMP BLOB,
+  FUNC INTEGER,
+  GENRE INTEGER,
+  CONTINUITE INTEGER,
+  COMPLEMENT INTEGER,
+  CODE TEXT,
+  DATE_CREATION DATETIME,
+  DATE_MODIF DATETIME,
+  COMMENT VARCHAR(50)
 );

@@ -1,7 +1,7 @@
 // Writes the settings file Pravelo.wpa from the defaults' INI file, through
 // the program's own settings-file writer.
 #include "records/fixed_part.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Writes the sample project from its description through the program's own
 // project creation and save.
-#include "document/sample_project.h"
+#include "projectwindow/sample_project.h"
 #include "services/folders.h"
 #include "platform/dialogs/dialog_test_hook.h"
 

@@ -1,7 +1,7 @@
 // Writes the standards file from its readable table: one row per record field
 // (its name first), one column per standard; lines starting with "#" and
 // empty lines are left out. Every record is 367 bytes, in column order.
-#include "calcrules/def_var_si.h"
+#include "records/def_var_si.h"
 #include "calcrules/standards_fields.h"
 #include "platform/files/durable_file.h"
 

@@ -1,6 +1,7 @@
 #include "circuits/tests/circuit_fixture.h"
 
 #include "boards/list_distributions.h"
+#include "document/project_updates.h"
 #include "helpers/fer_exceptions.h"
 
 namespace fer::circuittest {
@@ -87,6 +88,38 @@ TEST_F(TrunkingList, BothSumsInModeTwoAndNothingWritten)
     window->FaEquilibrer = false;
     kans().SigmaIKN(k);
     EXPECT_FALSE(window->FaEquilibrer) << "an unchanged sum does not";
+}
+
+TEST_F(TrunkingList, TheWholeBalanceStoresTheSumsOfBoardsAndTrunkings)
+{
+    TRecCir f1 = Read(circuits(), circuits().NoItem("F1"));
+    f1.DataSais.CabContenu = TContenu::tc3PNT;
+    f1.DataResult.IBC = 30;
+    f1.DataSais.CosPhi = 1;
+    f1.DataSais.kUtil = 1;
+    f1.DataSais.KSimult = 1;
+    f1.DataSais.ModeCir = 1;
+    circuits().SetItems(circuits().NoItem("F1"), f1);
+    TRecTab tgbt{};
+    window->Tableaux().GetItems(1, tgbt);
+    tgbt.TabData.UsTab = 400;
+    tgbt.HorsData.ContenuTab = TContenu::tc3PNT;
+    tgbt.HorsData.ModeTab = 1;
+    tgbt.TabData.kFoistT = 1;
+    tgbt.BilanData.SigmaITab = 0;
+    window->Tableaux().SetItems(1, tgbt);
+    TRecKan k = ReadKan(1);
+    k.ResultKan.SigmaIKan = 0;
+    k.BilanSecours.SigmaIKanS = 0;
+    kans().SetItems(1, k);
+
+    CalculBilanTous(*window);
+
+    EXPECT_NEAR(ReadKan(1).ResultKan.SigmaIKan, 100.0f, 0.01f) << "the trunking's sum is stored";
+    EXPECT_NEAR(ReadKan(1).BilanSecours.SigmaIKanS, 100.0f, 0.01f);
+    TRecTab stored{};
+    window->Tableaux().GetItems(1, stored);
+    EXPECT_GT(stored.BilanData.SigmaITab, 0.0f) << "the board's sum is stored";
 }
 
 TEST_F(TrunkingList, ModeOneOrThreeWritesTheCleanedCopy)

@@ -7,7 +7,7 @@
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
 #include "document/mdi_child.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "calc_fixture.h"
 
-#include "calcrules/def_var_si.h"
+#include "records/def_var_si.h"
 #include "calcrules/standards_fields.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "document/mdi_child.h"
 #include "document/project_file_container.h"
 #include "document/project_file_layout.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
 

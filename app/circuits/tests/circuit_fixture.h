@@ -7,11 +7,11 @@
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
 #include "document/project_file_layout.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "document/undo_recorder.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include "platform/testing/test_application.h"
 

@@ -10,6 +10,7 @@
 #include "records/cir_parts.h"
 #include "records/curve_record.h"
 #include "records/deb_rec.h"
+#include "records/def_var_si.h"
 #include "records/device_records.h"
 #include "records/diagram_image.h"
 #include "records/dist_parts.h"

@@ -5,11 +5,12 @@
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"
 #include "records/rec_tab.h"
-#include "document/sample_project.h"
+#include "projectwindow/sample_project.h"
 #include "document/save_history.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "services/main_window_services.h"
 #include "project_file_fixture.h"
 
 #include <QFileInfo>
@@ -210,4 +211,148 @@ TEST_F(ProjectLife, ANewProjectsStudyOfficeTakesTheInstallationsCompanyAndUserWh
     TMDIChild other;
     other.SetFileName(QString());
     EXPECT_TRUE(other.FInfos.Etude.Societe.isEmpty());
+}
+
+namespace {
+
+QStringList BoardMarks(TMDIChild& c)
+{
+    QStringList out;
+    for (int i = 1; i <= c.Tableaux().Count(); ++i)
+        out << c.Tableaux().GetIdx(i)->Repere.text();
+    return out;
+}
+
+// Counts the automatic imports the main window is asked for.
+struct TImportCounter : TMainWindowServices {
+    int imports = 0;
+    void ImportAuto(TMDIChild&) override { ++imports; }
+};
+
+} // namespace
+
+TEST_F(ProjectLife, AFileWithoutItsIndexOpensInDiagramOrderWithTheLastBoardCurrent)
+{
+    const QString copy = dir.filePath("Exemple.afr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
+    struct Case {
+        const char* lastBoard;
+        const char* current;
+    } cases[] = {{"td1", "TD1"}, {"", "TGBT"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.lastBoard);
+        {
+            TMDIChild c;
+            c.SetFileName(copy);
+            // Boards out of tree order, saved compacted: the file has no index.
+            ASSERT_EQ(BoardMarks(c), (QStringList{"TGBT", "TD1"}));
+            ASSERT_TRUE(c.Tableaux().Reorder({2, 1}));
+            TPreferencesAfr prefs = c.FOptGen;
+            prefs.OptLastUse.LastTabName.setText(QString::fromLatin1(k.lastBoard));
+            c.SetOptGen(prefs);
+            c.FSaveSettings.fastSave = false;
+            QString inPlace;
+            ASSERT_TRUE(c.WriteFile(inPlace));
+        }
+        TMDIChild c;
+        c.SetFileName(copy);
+        EXPECT_FALSE(c.StreamIdxPresent);
+        EXPECT_EQ(BoardMarks(c), (QStringList{"TGBT", "TD1"})) << "the supply tree's order";
+        EXPECT_EQ(c.TabSet1, (QStringList{"TGBT", "TD1"}));
+        EXPECT_EQ(c.FCurDistrib.FName, QString::fromLatin1(k.current));
+        EXPECT_EQ(c.Circuits().Count(), 7);
+        EXPECT_FALSE(c.AffModified()) << "putting the lists in order is no modification";
+    }
+}
+
+TEST_F(ProjectLife, TheAutomaticImportRunsUnlessTheOpeningSaysNot)
+{
+    const QString copy = dir.filePath("Exemple.afr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
+    TImportCounter services;
+    SetMainWindowServices(&services);
+    struct Restore {
+        ~Restore() { SetMainWindowServices(nullptr); }
+    } restore;
+    {
+        TMDIChild c;
+        c.SetFileName(copy);
+        EXPECT_EQ(services.imports, 1);
+    }
+    {
+        TMDIChild c;
+        c.FNePasExecuterImport = true;
+        c.SetFileName(copy);
+        EXPECT_EQ(services.imports, 1);
+    }
+}
+
+TEST_F(ProjectLife, TheDisplaySetUpTakesTheStoredViewAndKeepsTheModifiedMark)
+{
+    const QString copy = dir.filePath("Exemple.afr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
+    TMDIChild c;
+    c.SetFileName(copy);
+    struct Case {
+        TShowVision stored, shown;
+    } views[] = {{TShowVision::tvUnifGen, TShowVision::tvUnifGen},
+                 {TShowVision::tvChemins, TShowVision::tvChemins},
+                 {TShowVision::tvArmoire, TShowVision::tvTableur},
+                 {TShowVision::tvNomenclature, TShowVision::tvTableur},
+                 {TShowVision::tvNone, TShowVision::tvTableur}};
+    for (const Case& v : views) {
+        c.FOptGen.OptLastUse.LastCurSel = v.stored;
+        c.InitAffichageDoc();
+        EXPECT_EQ(c.ShowGrid(), v.shown) << int(v.stored);
+    }
+    // The tree's set-up may write; the mark stays as it was, unless the file was read as damaged.
+    c.RebuildTreeView = [&c] { c.SetAffModified(true); };
+    c.SetAffModified(false);
+    c.InitAffichageDoc();
+    EXPECT_FALSE(c.AffModified());
+    c.FVersInitiale = tv_CorruptFile;
+    c.InitAffichageDoc();
+    EXPECT_TRUE(c.AffModified());
+}
+
+namespace {
+
+// A main window that prints, with a count of the previews it closes and of its busy state.
+struct TPrintingMain : TMainWindowServices {
+    bool printing = true;
+    int previewsClosed = 0;
+    int busy = 0;
+    bool Printing() const override { return printing; }
+    void ClosePrintPreview() override { ++previewsClosed; }
+    void SetBusy(bool value) override { busy += value ? 1 : -1; }
+};
+
+} // namespace
+
+TEST_F(ProjectLife, ClosingWhilePrintingClosesThePreviewAndKeepsTheWindowUnlessTheProgramEnds)
+{
+    const TProjectOnDisk p = WriteProjectFile(dir.path());
+    TMDIChild c;
+    c.SetFileName(p.file);
+    TPrintingMain main;
+    SetMainWindowServices(&main);
+    struct Restore {
+        ~Restore() { SetMainWindowServices(nullptr); }
+    } restore;
+    shown.clear();
+    EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Refused);
+    EXPECT_EQ(main.previewsClosed, 1);
+    EXPECT_TRUE(shown.isEmpty()) << "no question while printing";
+    EXPECT_EQ(main.busy, 0) << "the busy state is released";
+    EXPECT_FALSE(c.FFermetureEnCours);
+    // The program ending: the close goes on as usual.
+    EXPECT_EQ(c.FormCloseQuery(true), TCloseAnswer::Close);
+    EXPECT_EQ(main.previewsClosed, 2);
+    // A sort in diagram order under way refuses without a question.
+    main.printing = false;
+    c.TriCirsEncours = true;
+    EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Refused);
+    c.TriCirsEncours = false;
+    EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Close);
+    EXPECT_EQ(main.busy, 0);
 }

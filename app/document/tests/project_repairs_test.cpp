@@ -3,7 +3,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
-#include "document/project_repairs.h"
+#include "projectwindow/project_repairs.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"

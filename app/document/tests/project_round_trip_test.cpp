@@ -4,7 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "document/mdi_child.h"
-#include "document/record_index.h"
+#include "projectwindow/record_index.h"
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
 #include "records/rec_cir.h"

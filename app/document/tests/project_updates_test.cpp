@@ -244,6 +244,51 @@ TEST_F(ProjectUpdates, NetworkTypesOfAnOrdinarySupplyAllBecomeTheStandard)
     EXPECT_TRUE(doc->AffModified());
 }
 
+TEST_F(ProjectUpdates, NetworkTypesOfAnEnergyDistributorsSupplyFollowTheTariffOptions)
+{
+    doc->FNormale->FData.NatSource = 6;
+    const int c1 = doc->Circuits().NoItem("C1"), c2 = doc->Circuits().NoItem("C2"), c5 = doc->Circuits().NoItem("C5");
+    TRecCir rec = Cir(c1);
+    rec.CirCalcule = TTypeCalcul::tc_AutreReferentiel;
+    rec.DataSais.ProtBase = 3;
+    rec.TypeReseau = TTypeReseau::tr_AutreReferentiel;
+    rec.RefCalculIz.setText("OLD");
+    SetCir(c1, rec);
+    rec = Cir(c2);
+    rec.CirCalcule = TTypeCalcul::tc_Complet;
+    rec.MotifNonCalcul.setText("motif");
+    SetCir(c2, rec);
+    TProjectUpdateServices services;
+    QStringList tariff, boardOptions, boardsTyped;
+    services.MajOptCalculTarifJaune = [&](TRecCir& r) {
+        tariff << r.DataSais.RepCir.text();
+        return r.DataSais.RepCir.text() == "C1";
+    };
+    services.MajOptCalculTableau = [&](TRecCir& r) { boardOptions << r.DataSais.RepCir.text(); };
+    doc->EditServices.TabMajTypeReseau = [&](TRecTab& t, const TRecTab&) {
+        boardsTyped << t.TabData.RepTab.text();
+        t.TypeReseau = TTypeReseau::tr_Norme;
+    };
+    MajTypeReseau(*doc, true, TStandardRefs{"IZ", "IK", false}, services);
+    EXPECT_EQ(tariff.size(), doc->Circuits().Count()) << "every circuit is asked";
+    EXPECT_EQ(boardOptions, QStringList{"C1"}) << "only the changed circuit's board options";
+    const TRecCir r1 = Cir(c1);
+    EXPECT_EQ(r1.DataSais.ProtBase, 7) << "another reference keeps protection kinds 1, 7 and 15 only";
+    EXPECT_EQ(r1.MotifNonCalcul.text(), "Liaison distributeur d'énergie");
+    EXPECT_TRUE(r1.RefCalculIz.isEmpty());
+    EXPECT_EQ(r1.RefCalculIk.text(), "IK");
+    const TRecCir r2 = Cir(c2);
+    EXPECT_TRUE(r2.MotifNonCalcul.isEmpty());
+    EXPECT_EQ(r2.RefCalculIz.text(), "IZ");
+    EXPECT_EQ(r2.RefCalculIk.text(), "IK");
+    // C5 feeds TD1: the board takes its network type from it.
+    ASSERT_EQ(Cir(c5).DataSais.TypRecepteur, 6);
+    EXPECT_EQ(boardsTyped.count("TD1"), 2) << "once as an untyped board, once from its feeder: "
+                                           << boardsTyped.join(",").toStdString();
+    EXPECT_EQ(doc->Tableaux().GetIdx(doc->Tableaux().NoItem("TD1"))->TypeReseau, uint8_t(TTypeReseau::tr_Norme));
+    EXPECT_TRUE(doc->AffModified());
+}
+
 TEST_F(ProjectUpdates, ContentsOfTheMainBoardFollowTheSupplyUnderItsPoles)
 {
     doc->FNormale->FData.Schema = 3;

@@ -8,7 +8,7 @@
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset_definitions.h"
 #include "document/mdi_child.h"
-#include "document/project_cfg_database.h"
+#include "catalogues/project_cfg_database.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
 #include "document/cfg_side_files.h"
@@ -16,7 +16,7 @@
 #include "helpers/record_datasets_io.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/sql/sql_connection.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <QApplication>
 #include <QDir>

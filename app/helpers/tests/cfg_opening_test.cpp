@@ -1,6 +1,6 @@
 #include "catalogues/catalogue_databases.h"
 #include "cfg_test_support.h"
-#include "document/project_cfg_database.h"
+#include "catalogues/project_cfg_database.h"
 #include "document/cfg_side_files.h"
 #include "catalogues/cfg_table_copies.h"
 #include "helpers/fer_exceptions.h"

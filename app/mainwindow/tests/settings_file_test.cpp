@@ -4,7 +4,7 @@
 #include "document/mdi_child.h"
 #include "records/fixed_part.h"
 #include "helpers/message_dialogs.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 

@@ -2,12 +2,13 @@
 // file and the symbol library, read back by the program's own readers.
 #include "document/file_version.h"
 #include "records/fixed_part.h"
-#include "mainwindow/settings_file.h"
-#include "mainwindow/standards_lists.h"
+#include "document/settings_file.h"
+#include "services/standards_lists.h"
 #include "platform/testing/test_application.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -44,7 +45,12 @@ TEST(ShippedConfig, TheSymbolLibraryIsADatabaseWithItsTable)
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shipped-bib");
     db.setDatabaseName(kConfig + "Pravelo.bib");
     ASSERT_TRUE(db.open());
-    EXPECT_TRUE(db.tables().contains("Bibliotheque"));
+    // The table the project's symbol library opens, with the columns it reads and writes.
+    ASSERT_TRUE(db.tables().contains("BIBLIOT"));
+    const QSqlRecord columns = db.record("BIBLIOT");
+    for (const char* name : {"GUID", "NAME", "BMP", "FUNC", "GENRE", "CONTINUITE", "COMPLEMENT", "CODE",
+                             "DATE_CREATION", "DATE_MODIF", "COMMENT"})
+        EXPECT_GE(columns.indexOf(QString::fromLatin1(name)), 0) << name;
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("shipped-bib");

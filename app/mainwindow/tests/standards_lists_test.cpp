@@ -1,7 +1,7 @@
 // The standards lists: which standards each kind of supply is offered, the
 // check of a project's standard and the default standard's code.
 #include "helpers/message_dialogs.h"
-#include "mainwindow/standards_lists.h"
+#include "services/standards_lists.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 

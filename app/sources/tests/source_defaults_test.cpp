@@ -2,7 +2,7 @@
 
 #include "helpers/fer_exceptions.h"
 #include "services/main_window_services.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 #include <QDir>
 

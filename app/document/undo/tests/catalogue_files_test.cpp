@@ -1,5 +1,5 @@
 #include "catalogues/fic_const.h"
-#include "document/catalogue_files.h"
+#include "catalogues/catalogue_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "undo_fixture.h"
 
 #include "catalogues/fic_const.h"
-#include "document/catalogue_files.h"
+#include "catalogues/catalogue_files.h"
 
 using namespace fer;
 using namespace fer::undotest;

@@ -1,5 +1,6 @@
 #include "undo_fixture.h"
 
+#include "calculation/c_amont.h"
 #include "helpers/fer_exceptions.h"
 #include "records/fixed_part.h"
 #include "platform/testing/scoped_env.h"

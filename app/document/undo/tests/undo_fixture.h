@@ -6,7 +6,7 @@
 #include "document/list_libre.h"
 #include "document/mdi_child.h"
 #include "document/project_file_layout.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 #include "document/project_undo.h"
 #include "document/record_store.h"
 #include "document/record_types.h"

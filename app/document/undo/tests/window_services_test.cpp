@@ -9,8 +9,8 @@
 #include "circuits/list_circuits.h"
 #include "curves/sel_crb_frm.h"
 #include "calcrules/tensions_vide.h"
-#include "document/catalogue_files.h"
-#include "document/source_bim_mapping.h"
+#include "catalogues/catalogue_files.h"
+#include "projectwindow/source_bim_mapping.h"
 #include "editing/renomme_jdb.h"
 #include "services/main_window_services.h"
 

@@ -6,6 +6,7 @@
 #include "platform/sql/sql_connection.h"
 #include "catalogues/catalogue_connection.h"
 
+#include "calculation/c_amont.h"
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"

@@ -1,11 +1,11 @@
 // Project window: boards, busbar trunkings, UPS units, cable routes and
 // revision indices, with the board flags that their changes raise.
 #include "document/mdi_child.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
-#include "document/catalogue_files.h"
+#include "catalogues/catalogue_files.h"
 #include "document/record_compare.h"
 #include "document/record_store.h"
 #include "document/record_types.h"

@@ -1,4 +1,4 @@
-#include "document/source_bim_mapping.h"
+#include "projectwindow/source_bim_mapping.h"
 
 #include "calcrules/tensions_vide.h"
 #include "helpers/misc_helpers.h"

@@ -6,7 +6,7 @@
 #include "document/afr_list_items.h"
 #include "document/list_libre.h"
 #include "document/mdi_child.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 #include "document/project_file_layout.h"
 #include "document/record_keys.h"
 #include "document/record_store.h"

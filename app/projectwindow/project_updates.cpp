@@ -276,6 +276,8 @@ void MajTypeReseau(TMDIChild& doc, bool enMemoire, const TStandardRefs& refs, co
     if (nature == 6) {
         const QString name = services.NatureSourceName ? services.NatureSourceName(6) : QString();
         doc.Warning(QString(), kMiseAJour + QStringLiteral(" ") + name, 0, mtInformation);
+        if (enMemoire)
+            doc.TriToutSuivantSchema();
         // The board of the normal supply takes its type from its protection.
         for (int i = 1; i <= boards.Count(); ++i) {
             const TIdx* item = boards.GetIdx(i);
@@ -311,12 +313,54 @@ void MajTypeReseau(TMDIChild& doc, bool enMemoire, const TStandardRefs& refs, co
         for (int i = 1; i <= cirs.Count(); ++i) {
             TRecCir rec{};
             cirs.GetItems(i, rec);
-            if (rec.CirCalcule != TTypeCalcul::tc_AutreReferentiel) {
+            const bool tarif = services.MajOptCalculTarifJaune && services.MajOptCalculTarifJaune(rec);
+            if (tarif) {
+                if (rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel && rec.DataSais.ProtBase != 1 &&
+                    rec.DataSais.ProtBase != 7 && rec.DataSais.ProtBase != 15)
+                    rec.DataSais.ProtBase = 7;
+                const TTypeReseau t = rec.TypeReseau;
+                if (t == TTypeReseau::tr_Norme || t == TTypeReseau::tr_CirVitaux ||
+                    t == TTypeReseau::tr_CirVitauxNorme) {
+                    rec.MotifNonCalcul.clear();
+                    rec.RefCalculIz.setText(refs.refCalculIz.left(25));
+                } else {
+                    rec.MotifNonCalcul.setText(QStringLiteral("Liaison distributeur d'énergie"));
+                    rec.RefCalculIz.clear();
+                }
+                rec.RefCalculIk.setText(refs.refCalculIk.left(25));
+                if (services.MajOptCalculTableau)
+                    services.MajOptCalculTableau(rec);
+            } else if (rec.CirCalcule != TTypeCalcul::tc_AutreReferentiel) {
                 rec.MotifNonCalcul.clear();
                 rec.RefCalculIz.setText(refs.refCalculIz.left(25));
                 rec.RefCalculIk.setText(refs.refCalculIk.left(25));
             }
-            storeCir(i, rec);
+            // Written through the record writer only when the tariff options changed it.
+            if (tarif && !enMemoire)
+                doc.EcritCir(i, rec, false, nullptr);
+            else
+                cirs.SetItems(i, rec);
+            SetIdxTypeReseau(cirs, i, rec.TypeReseau);
+            const uint8_t kind = rec.DataSais.TypRecepteur;
+            if (kind == 6 || kind == 9) {
+                // The board it feeds takes its network type from it.
+                const int b = boards.Aval(rec.DataSais.RepCir.text());
+                TRecTab tab{};
+                if (b > 0 && doc.EditServices.TabMajTypeReseau) {
+                    boards.GetItems(b, tab);
+                    const TRecTab previous = tab;
+                    doc.EditServices.TabMajTypeReseau(tab, previous);
+                    if (tab.TypeReseau != previous.TypeReseau)
+                        storeTab(b, tab);
+                }
+            } else if (const int k = kans.NoItem(rec.CtrlX2.RepAval.text());
+                       k > 0 && !rec.CtrlX2.RepAval.isEmpty() && kans.GetIdx(k)->TypeReseau == 0) {
+                TRecKan kan{};
+                if (GetKan(kans, k, kan)) {
+                    kan.TypeReseau = TTypeReseau::tr_Norme;
+                    storeKan(k, kan);
+                }
+            }
         }
     } else {
         for (int i = 1; i <= boards.Count(); ++i) {
@@ -530,6 +574,21 @@ void CalculBilanTous(TMDIChild& doc)
         TRecTab rec{};
         boards.GetItems(i, rec);
         boards.SigmaIT(rec);
+        // The sums, without the balance values that the board's supply mode makes stale.
+        boards.NettoyerBilanNormal(rec, false);
+        boards.NettoyerBilanSecours(rec, false);
+        boards.SetItems(i, rec);
+    }
+    TListKanaPrefs& kans = doc.KanaPrefs();
+    for (int i = 1; i <= kans.Count(); ++i) {
+        progress.Step(boards.Count() + i);
+        TRecKan rec{};
+        if (!GetKan(kans, i, rec))
+            continue;
+        kans.SigmaIK(rec);
+        kans.NettoyerBilanNormal(rec, false);
+        kans.NettoyerBilanSecours(rec, false);
+        SetKan(kans, i, rec);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "document/mdi_child.h"
 #include "circuits/list_circuits.h"
 #include "editing/renomme_jdb.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 
 #include "helpers/message_dialogs.h"
 #include "document/record_store.h"

@@ -1,7 +1,7 @@
 // Project window: the document's life: naming, opening or creating, the
 // modified and modifications-forbidden states, and the close question.
 #include "document/mdi_child.h"
-#include "document/project_repairs.h"
+#include "projectwindow/project_repairs.h"
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"
 #include "compare/export_rec.h"
@@ -15,7 +15,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 #include "platform/rtl/date_time.h"
 #include "sources/source_least.h"
 
@@ -81,6 +81,13 @@ void TMDIChild::SetFileName(const QString& value)
         }
         // Boards without voltage or supply content take them from their feeders.
         VerifTensionsDistrib();
+        InitAffichageDoc();
+        if (!StreamIdxPresent) {
+            // Sorted as an operational document (the lists' changes count), then initialising again.
+            FDocState = tsOperational;
+            TriToutSuivantSchema();
+            FDocState = tsInitialize;
+        }
         // The record dump of the project as read, for a later comparison.
         const TMainWindowServices* main = MainWindowServices();
         if (main && ((main->CompareVersion() && !IsNewFile()) || main->IsModeCompare()))
@@ -92,6 +99,10 @@ void TMDIChild::SetFileName(const QString& value)
         FOpenAborted = true;
         FDocState = tsOperational;
         throw;
+    }
+    if (!FFlag_REWRITEFILE && !FNePasExecuterImport) {
+        if (TMainWindowServices* main = MainWindowServices())
+            main->ImportAuto(*this);
     }
     FDocState = tsOperational;
     RefreshBoardIndexes(*this);
@@ -210,15 +221,32 @@ bool TMDIChild::CreateDocument()
 
 TCloseAnswer TMDIChild::FormCloseQuery(bool appClosing)
 {
-    if (FFermetureEnCours || FSavingFile || FDocState == tsInitialize || FDocState == tsStoring ||
+    if (TriCirsEncours || FFermetureEnCours || FSavingFile || FDocState == tsInitialize || FDocState == tsStoring ||
         FDocState == tsCreateNew)
         return TCloseAnswer::Refused;
     FFermetureEnCours = true;
+    TMainWindowServices* main = MainWindowServices();
+    if (main)
+        main->SetBusy(true);
+    // The main window's busy state and the closing mark are released on every way out.
     struct TReset {
         bool& flag;
-        ~TReset() { flag = false; }
-    } reset{FFermetureEnCours};
-    const TMainWindowServices* main = MainWindowServices();
+        TMainWindowServices* main;
+        ~TReset()
+        {
+            if (main)
+                main->SetBusy(false);
+            flag = false;
+        }
+    } reset{FFermetureEnCours, main};
+    // A print preparation or preview keeps the window open (its preview closes),
+    // unless the program is ending.
+    if (Printing()) {
+        if (main)
+            main->ClosePrintPreview();
+        if (!appClosing)
+            return TCloseAnswer::Refused;
+    }
     if (!appClosing && main && main->GetIsDlgEnCours())
         return TCloseAnswer::Refused;
     if (!IsModified())

@@ -1,4 +1,4 @@
-#include "document/catalogue_files.h"
+#include "catalogues/catalogue_files.h"
 
 #include "services/folders.h"
 #include "services/main_window_services.h"

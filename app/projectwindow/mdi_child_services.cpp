@@ -1,10 +1,11 @@
 // Project window: the current distribution and small services of the views.
 #include "document/mdi_child.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "boarddiagram/unif_tab.h"
+#include "calculation/c_amont.h"
 #include "services/main_window_services.h"
 
 namespace fer {

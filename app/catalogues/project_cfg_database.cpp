@@ -1,4 +1,4 @@
-#include "document/project_cfg_database.h"
+#include "catalogues/project_cfg_database.h"
 
 #include "catalogues/database_open.h"
 #include "document/side_files.h"

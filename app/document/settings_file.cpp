@@ -1,4 +1,4 @@
-#include "mainwindow/settings_file.h"
+#include "document/settings_file.h"
 
 #include "document/file_version.h"
 #include "document/mdi_child.h"

@@ -1,7 +1,7 @@
 // Project window: the board or busbar trunking fed by a circuit, loaded for an
 // edit and updated from the circuit; the display sizes of the preferences.
 #include "document/mdi_child.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 
 #include "document/record_store.h"
 #include "document/record_types.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/standards_lists.h"
+#include "services/standards_lists.h"
 
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"

@@ -1,7 +1,7 @@
 // Project window: the fixed part of the project file (version header,
 // information, preferences, calculation options, supplies) and the name prefixes.
 #include "document/mdi_child.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 
 #include "boarddiagram/unif_tab.h"
 #include "circuits/list_circuits.h"

@@ -1,4 +1,4 @@
-#include "document/sample_project.h"
+#include "projectwindow/sample_project.h"
 
 #include "boards/list_distributions.h"
 #include "calcrules/tensions_vide.h"

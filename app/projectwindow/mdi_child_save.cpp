@@ -12,7 +12,7 @@
 #include "document/project_file_container.h"
 #include "document/project_file_layout.h"
 #include "document/project_undo.h"
-#include "document/record_index.h"
+#include "projectwindow/record_index.h"
 #include "document/record_types.h"
 #include "records/rec_asi.h"
 #include "records/rec_cir.h"

@@ -1,4 +1,4 @@
-#include "document/record_index.h"
+#include "projectwindow/record_index.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"

@@ -5,11 +5,11 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
 #include "document/mdi_child.h"
-#include "document/project_cfg_database.h"
+#include "catalogues/project_cfg_database.h"
 #include "document/cfg_side_files.h"
 #include "catalogues/cfg_table_copies.h"
 #include "helpers/message_dialogs.h"
-#include "sources/source.h"
+#include "document/source.h"
 #include "services/main_window_services.h"
 
 #include <QDir>

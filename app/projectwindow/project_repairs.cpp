@@ -1,4 +1,4 @@
-#include "document/project_repairs.h"
+#include "projectwindow/project_repairs.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"

@@ -3,7 +3,7 @@
 // kind of supply, the check of a project's standard, and the code of the
 // default standard. The file is read whole by each operation; nothing of it
 // is kept.
-#include "calcrules/def_var_si.h"
+#include "records/def_var_si.h"
 #include "records/rec_source.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // Project window: committing a circuit edited in the quick-entry sheet or the
 // circuit sheet, with its rename, move and the marks that follow.
 #include "document/mdi_child.h"
-#include "document/project_lists.h"
+#include "projectwindow/project_lists.h"
 
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"

@@ -1,7 +1,7 @@
 // Project window: opening a project file into a private working copy.
 #include "document/mdi_child.h"
 #include "document/project_archives.h"
-#include "document/project_repairs.h"
+#include "projectwindow/project_repairs.h"
 #include "boarddiagram/symbols.h"
 #include "catalogues/catalogue_connection.h"
 
@@ -16,7 +16,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
-#include "mainwindow/standards_lists.h"
+#include "services/standards_lists.h"
 #include "document/backup_names.h"
 #include "platform/dialogs/task_dialog.h"
 #include "platform/files/durable_file.h"

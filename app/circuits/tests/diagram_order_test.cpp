@@ -1,0 +1,106 @@
+// Diagram order of the distributions (supply tree) and of the circuits (each
+// distribution's diagram), applied only when it places everything once.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "boards/list_distributions.h"
+#include "editing/diagram_order.h"
+
+namespace fer::circuittest {
+namespace {
+
+QStringList Marks(TAfrListItems& list)
+{
+    QStringList out;
+    for (int i = 1; i <= list.Count(); ++i)
+        out << list.GetIdx(i)->Repere.text();
+    return out;
+}
+
+// SRC feeds TGBT; TGBT feeds TD1 (F1) and trunking KA1 (F3); TD1 feeds TD2 (F2).
+// Everything is entered out of tree order.
+class DiagramOrder : public CircuitFixture {
+protected:
+    void SetUp() override
+    {
+        CircuitFixture::SetUp();
+        Add(Board("TD2", "F2"));
+        Add(Board("TD1", "F1"));
+        Add(Board("TGBT", "SRC"));
+        AddKan("KA1", "F3");
+        Add(Circuit("CD1", "TD1", 2));
+        Add(Feeder("F1", "TGBT", "TD1"));
+        Add(Feeder("F3", "TGBT", "KA1", 7));
+        Add(Feeder("F2", "TD1", "TD2"));
+        Add(Circuit("CT", "TGBT", 2));
+        Add(Circuit("CKA", "KA1", 2));
+    }
+    TListTableaux& boards() { return window->Tableaux(); }
+};
+
+TEST_F(DiagramOrder, DistributionsFollowThePreOrderWalkOfTheNormalTree)
+{
+    ASSERT_EQ(window->RepereTGBTN(), "TGBT");
+    EXPECT_EQ(TriDistribSuivantSchema(*window, true, true), 4);
+    EXPECT_EQ(Marks(boards()), (QStringList{"TGBT", "TD1", "TD2"}));
+    EXPECT_EQ(Marks(window->KanaPrefs()), (QStringList{"KA1"}));
+    EXPECT_EQ(window->TabSet1, (QStringList{"TGBT", "TD1", "TD2", "KA1"}));
+    // The records follow their entries: the dictionary and the list still agree.
+    for (const char* mark : {"TGBT", "TD1", "TD2"}) {
+        TRecTab t{};
+        boards().GetItems(boards().NoItem(mark), t);
+        EXPECT_EQ(t.TabData.RepTab.text(), mark);
+        TIdx* byName = nullptr;
+        ASSERT_TRUE(boards().Dic().TryGetIdx(mark, byName));
+        EXPECT_EQ(byName, boards().GetIdx(boards().NoItem(mark)));
+    }
+}
+
+TEST_F(DiagramOrder, ADistributionNoWalkReachesLeavesTheOrderAsItIs)
+{
+    Add(Board("TD9", "NOWHERE"));
+    const QStringList before = Marks(boards());
+    EXPECT_EQ(TriDistribSuivantSchema(*window, true, true), 0);
+    EXPECT_EQ(Marks(boards()), before);
+}
+
+TEST_F(DiagramOrder, AUserSortedOrderIsNotRedoneHere)
+{
+    const QStringList before = Marks(boards());
+    EXPECT_EQ(TriDistribSuivantSchema(*window, false, true), 0);
+    EXPECT_EQ(Marks(boards()), before);
+}
+
+TEST_F(DiagramOrder, CircuitsFollowTheBoardsThenTheTrunkings)
+{
+    ASSERT_EQ(TriDistribSuivantSchema(*window, true, true), 4);
+    EXPECT_EQ(TriCirsSuivantSchema(*window), 6);
+    EXPECT_EQ(Marks(circuits()), (QStringList{"F1", "F3", "CT", "CD1", "F2", "CKA"}));
+    EXPECT_FALSE(window->TriCirsEncours);
+    ExpectEntriesMatchRecords();
+    TIdx* f2 = nullptr;
+    ASSERT_TRUE(circuits().Dic().TryGetIdx("F2", f2));
+    EXPECT_EQ(f2, circuits().GetIdx(5));
+}
+
+TEST_F(DiagramOrder, ACircuitNoDiagramShowsLeavesTheCircuitsAsTheyAre)
+{
+    Add(Circuit("LOST", "NOBOARD", 2));
+    const QStringList before = Marks(circuits());
+    EXPECT_EQ(TriCirsSuivantSchema(*window), 0);
+    EXPECT_EQ(Marks(circuits()), before);
+    EXPECT_FALSE(window->TriCirsEncours);
+}
+
+TEST_F(DiagramOrder, TheNamedDistributionBecomesCurrentInAnyCase)
+{
+    EXPECT_TRUE(SetCurrentDistribution(*window, "td1"));
+    EXPECT_EQ(window->FCurDistrib.FName, "TD1");
+    EXPECT_EQ(window->CirDistrib().size(), 3u) << "its two circuits after the empty entry 0";
+    EXPECT_TRUE(SetCurrentDistribution(*window, "KA1"));
+    EXPECT_EQ(window->CurTabIdx().TypeDist, kRecKan);
+    EXPECT_FALSE(SetCurrentDistribution(*window, "NONE"));
+    EXPECT_TRUE(window->FCurDistrib.FName.isEmpty());
+}
+
+} // namespace
+} // namespace fer::circuittest

@@ -1,0 +1,31 @@
+#pragma once
+// Diagram order of a project's lists: the boards and busbar trunkings in the
+// order of the supply tree, the circuits in the order their distributions'
+// diagrams show them. The orders live in the lists (and the distribution
+// tabs); they reach the project file when the lists are written.
+#include <QString>
+
+namespace fer {
+
+class TMDIChild;
+
+// Supply-tree order of the boards and busbar trunkings. With `aucunTri`, a
+// pre-order walk from the main board of the normal supply (children in
+// circuit-list order), then the distributions that only the backup supply
+// reaches, in backup-tree order. The order is applied only when it places
+// every distribution exactly once; the number placed, else 0. The order that
+// keeps a sort chosen by the user (`aucunTri` false) is not offered here: 0,
+// nothing changed. `normalDabord` belongs to that order.
+int TriDistribSuivantSchema(TMDIChild& doc, bool aucunTri, bool normalDabord);
+
+// Diagram order of the circuits of every board, then of every busbar
+// trunking, applied only when it holds every circuit of the project exactly
+// once; the number of circuits, else 0. The current distribution's rows are
+// rebuilt in every case.
+int TriCirsSuivantSchema(TMDIChild& doc);
+
+// Makes the board or busbar trunking `name` (any case) the current
+// distribution; false, and the current one cleared, when there is none.
+bool SetCurrentDistribution(TMDIChild& doc, const QString& name);
+
+} // namespace fer

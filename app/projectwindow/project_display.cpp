@@ -1,0 +1,65 @@
+// Project window: the display set-up at the end of opening or creating a
+// document: the view, the current distribution, the tree and the tabs, from
+// the project's preferences; the set-up itself never marks the project modified.
+#include "document/mdi_child.h"
+
+#include "editing/diagram_order.h"
+#include "helpers/fer_exceptions.h"
+#include "services/main_window_services.h"
+
+namespace fer {
+
+namespace {
+
+bool IsAvailableView(TShowVision v)
+{
+    return v == TShowVision::tvTableur || v == TShowVision::tvUnifTab || v == TShowVision::tvUnifGen ||
+           v == TShowVision::tvChemins;
+}
+
+} // namespace
+
+void TMDIChild::InitAffichageDoc()
+{
+    const bool modified = FAffModified;
+    try {
+        // The view last used when it is one the window offers, else the quick-entry sheet.
+        const TShowVision last = FOptGen.OptLastUse.LastCurSel;
+        FShowGrid = IsAvailableView(last) ? last : TShowVision::tvTableur;
+        // The distribution last used, else the main board of the normal supply.
+        if (FOptGen.OptLastUse.LastTabName.isEmpty())
+            FOptGen.OptLastUse.LastTabName.setText(RepereTGBTN());
+        SetCurrentDistribution(*this, FOptGen.OptLastUse.LastTabName.text().toUpper());
+        try {
+            RafraichitVueActive();
+        } catch (const std::exception& e) {
+            ShowMessageEx(QString::fromUtf8(e.what()));
+        }
+        if (RebuildTreeView) {
+            const TDocState state = FDocState;
+            FDocState = tsOperational;
+            try {
+                RebuildTreeView();
+            } catch (...) {
+                FDocState = state;
+                throw;
+            }
+            FDocState = state;
+        }
+        // A file read as damaged stays modified, so that it is saved under a new name.
+        if (FVersInitiale != tv_CorruptFile)
+            FAffModified = modified;
+        CellToDraw = -1;
+        if (Views.SetDistribTabsVisible) {
+            const TMainWindowServices* main = MainWindowServices();
+            const bool tabsWanted = main && main->OngletsDistributionVisible();
+            Views.SetDistribTabsVisible(tabsWanted && FShowGrid != TShowVision::tvChemins);
+        }
+    } catch (const std::exception& e) {
+        FDocState = tsOperational;
+        ShowMessageEx(QString::fromUtf8(e.what()));
+        throw;
+    }
+}
+
+} // namespace fer
