@@ -6,7 +6,7 @@
 #include "circuitsheet/proximity_coefficient.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
-#include "sources/source.h"
+#include "document/source.h"
 
 namespace fer {
 
