@@ -1,6 +1,6 @@
 #include "calcrules/impedances.h"
 
-#include "calcrules/power_rules.h"
+#include "calculation/power_rules.h"
 #include "calculation/c_amont.h"
 #include "calculation/calc_coefficients.h"
 #include "calculation/earth_network.h"

@@ -2,7 +2,7 @@
 
 #include "calcrules/cable_corrections.h"
 #include "calcrules/install_tables.h"
-#include "calculation/install_method.h"
+#include "calcrules/install_method.h"
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"

@@ -1,6 +1,6 @@
 #include "converters/conversion_chain.h"
 
-#include "document/file_version.h"
+#include "records/file_version.h"
 #include "records/fixed_part.h"
 
 #include <QFileInfo>

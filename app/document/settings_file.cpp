@@ -1,6 +1,6 @@
 #include "document/settings_file.h"
 
-#include "document/file_version.h"
+#include "records/file_version.h"
 #include "document/mdi_child.h"
 #include "records/fixed_part.h"
 #include "helpers/country_names.h"

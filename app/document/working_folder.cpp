@@ -48,22 +48,8 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
     return true;
 }
 
-bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QString* error)
+bool CopyFileContents(int in, int out)
 {
-    auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    const int out = ::open(QFile::encodeName(workingCopy).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (out < 0) {
-        const int e = errno;
-        ::close(in);
-        return fail(QString::fromLocal8Bit(std::strerror(e)));
-    }
     bool ok = true;
     // The kernel copies the bytes; a file system that cannot falls back to reads and writes.
     for (;;) {
@@ -103,6 +89,26 @@ bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QStrin
         }
         break;
     }
+    return ok;
+}
+
+bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    const int out = ::open(QFile::encodeName(workingCopy).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        return fail(QString::fromLocal8Bit(std::strerror(e)));
+    }
+    const bool ok = CopyFileContents(in, out);
     const int e = errno;
     ::close(in);
     if (::close(out) != 0 && ok)

@@ -14,6 +14,9 @@ struct TWorkingFolder {
     bool IsSet() const { return !folder.isEmpty(); }
 };
 
+// Copies the rest of file `in` to file `out` at their offsets (a kernel copy,
+// else reads and writes); false on an error, errno telling which.
+bool CopyFileContents(int in, int out);
 // Side-file names of a folder (ending with a separator).
 TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectFileName);
 // A new private folder under the working root; false when none can be made.

@@ -1,9 +1,7 @@
 #include "helpers/jet_db_helpers.h"
 
-#include "controls/record_dataset.h"
 #include "helpers/common_utils.h"
 #include "helpers/message_dialogs.h"
-#include "helpers/record_field_lists.h"
 #include "platform/sql/jet_types.h"
 
 #include <QFile>
@@ -214,14 +212,6 @@ bool addColumn(SqlConnection& connection, const QString& tableName, const QStrin
     }
 }
 
-bool hasColumn(const QList<platform::SqlColumn>& columns, const QString& name)
-{
-    for (const auto& c : columns)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool AddColumnForField(SqlConnection& connection, const platform::TField& field, const QString& tableName)
@@ -233,34 +223,6 @@ bool AddColumnOfType(SqlConnection& connection, const QString& tableName, const 
                      TFieldType kind)
 {
     return addColumn(connection, tableName, columnName, JetColumnTypeFor(kind, size, false));
-}
-
-void AddMissingColumns(TJvKprFerDataset& dataset, SqlConnection& connection, const QString& tableName)
-{
-    static const QStringList reserved = {QStringLiteral("GUID"), QStringLiteral("MEMO"), QStringLiteral("DATE")};
-    const QStringList hidden = GetHiddenFieldsList(dataset.Signature);
-    auto columns = [&]() {
-        try {
-            connection.open();
-            return connection.tableColumns(tableName);
-        } catch (const platform::EDatabaseError&) {
-            return QList<platform::SqlColumn>();
-        }
-    };
-    QList<platform::SqlColumn> present = columns();
-    for (int i = 0; i < dataset.FieldCount(); ++i) {
-        if (present.size() >= 255)
-            break;
-        const platform::TField& field = dataset.Field(i);
-        const QString& name = field.FieldName;
-        if (hidden.contains(name, Qt::CaseInsensitive) || hasColumn(present, name))
-            continue;
-        if ((!hidden.isEmpty() || reserved.contains(name, Qt::CaseInsensitive)) &&
-            hasColumn(present, name + QLatin1Char('_')))
-            continue;
-        AddColumnForField(connection, field, tableName);
-        present = columns();
-    }
 }
 
 void AddQuotedItem(QString& list, const QString& item)

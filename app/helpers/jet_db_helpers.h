@@ -18,8 +18,6 @@
 
 namespace fer {
 
-class TJvKprFerDataset;
-
 // One statement and its bound values.
 struct TSqlStatement {
     QString sql;
@@ -73,12 +71,6 @@ QString JetColumnTypeFor(platform::TFieldType kind, int size, bool forField);
 bool AddColumnForField(platform::SqlConnection& connection, const platform::TField& field, const QString& tableName);
 bool AddColumnOfType(platform::SqlConnection& connection, const QString& tableName, const QString& columnName, int size,
                      platform::TFieldType kind);
-// Adds to the table every field of the record dataset that it lacks, except
-// the hidden fields of the dataset's kind; a field GUID, MEMO or DATE (and,
-// for a kind with hidden fields, any field) also counts as present under its
-// name followed by "_". Stops at 255 columns.
-void AddMissingColumns(TJvKprFerDataset& dataset, platform::SqlConnection& connection, const QString& tableName);
-
 // Appends Item to a comma-separated list as a single-quoted SQL literal, its
 // quotes doubled: "" + A gives 'A', then + B gives 'A','B'.
 void AddQuotedItem(QString& list, const QString& item);

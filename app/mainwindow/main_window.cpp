@@ -2,6 +2,7 @@
 
 #include "projectwindow/project_window.h"
 
+#include "calcrules/install_tables.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
 #include "document/mdi_child.h"
@@ -363,6 +364,11 @@ TMainFerlan5::~TMainFerlan5()
 QString TMainFerlan5::GetRepCFG() const { return Folders().GetRepCFG(); }
 
 QString TMainFerlan5::GetRepBase() const { return Folders().GetRepBase(); }
+
+bool TMainFerlan5::ChargeTablesNorme(TMDIChild& doc, QString& name)
+{
+    return ChargeTablesModesPose(doc, name, Folders().GetRepCFG());
+}
 
 void TMainFerlan5::GetRepFolios(QString& folder) const { Folders().GetRepFolios(folder); }
 

@@ -13,7 +13,7 @@
 #include "helpers/message_dialogs.h"
 #include "projectwindow/log_dial.h"
 #include "studies/list_chemins.h"
-#include "document/file_version.h"
+#include "records/file_version.h"
 #include "document/project_file_layout.h"
 #include "document/project_window_routines.h"
 #include "document/record_keys.h"

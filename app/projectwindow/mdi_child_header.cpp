@@ -5,7 +5,7 @@
 
 #include "boarddiagram/unif_tab.h"
 #include "circuits/list_circuits.h"
-#include "document/file_version.h"
+#include "records/file_version.h"
 #include "services/main_window_services.h"
 #include "document/name_prefixes.h"
 #include "document/project_undo.h"

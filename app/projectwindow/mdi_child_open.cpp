@@ -7,7 +7,7 @@
 
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
-#include "document/file_version.h"
+#include "records/file_version.h"
 #include "document/project_file_layout.h"
 #include "document/project_undo.h"
 #include "document/project_window_routines.h"

@@ -30,7 +30,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace fer {
 
@@ -170,39 +172,54 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
         return false;
     }
     if (fast) {
-        for (;;) {
-            const QByteArray block = source.read(1 << 20);
-            if (block.isEmpty())
-                break;
-            if (!WriteAll(target, block)) {
-                error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), target.errorString());
-                return false;
-            }
+        // The working copy as it is, copied by the kernel into the target at its
+        // current end; the target's own position follows the bytes written under it.
+        if (!target.flush() || !target.seek(target.size()) ||
+            ::lseek(target.handle(), target.pos(), SEEK_SET) < 0 || !CopyFileContents(source.handle(), target.handle())) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), why);
+            return false;
         }
-        return source.error() == QFileDevice::NoError;
+        return target.seek(target.size());
     }
     // Compacting: the fixed part as the working copy stores it, then the live
-    // records in the lists' order, each with LibreS 0.
-    const QByteArray fixed = source.read(kFixedPartSize);
-    if (fixed.size() != kFixedPartSize || !WriteAll(target, fixed)) {
+    // records in the lists' order, each with LibreS 0. The working copy is read
+    // through a mapping (else whole) and the records go out in large blocks.
+    const qint64 total = source.size();
+    QByteArray whole;
+    const char* data = reinterpret_cast<const char*>(total > 0 ? source.map(0, total) : nullptr);
+    if (!data) {
+        whole = source.readAll();
+        data = whole.constData();
+    }
+    const qint64 length = data == whole.constData() ? whole.size() : total;
+    auto writeError = [&] {
         error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), target.errorString());
         return false;
-    }
+    };
+    if (length < kFixedPartSize)
+        return writeError();
+    constexpr qsizetype kBlock = 1 << 20;
+    QByteArray block;
+    block.reserve(kBlock + 64 * 1024);
+    block.append(data, kFixedPartSize);
     for (const TIndexEntry& e : CompactingRecordOrder(*this)) {
         const int32_t size = SizeRec(e.type);
-        if (size <= 0 || !source.seek(e.offset))
+        if (size <= 0 || e.offset < 0 || qint64(e.offset) + size > length)
             continue;
-        QByteArray rec = source.read(size);
-        if (rec.size() != size || !ReferenceSet(rec, e.type))
+        QByteArray rec(data + e.offset, size);
+        if (!ReferenceSet(rec, e.type))
             continue;
         const int32_t zero = 0;
         std::memcpy(rec.data() + offsetof(TDebRec, LibreS), &zero, sizeof zero);
-        if (!WriteAll(target, rec)) {
-            error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), target.errorString());
-            return false;
+        block.append(rec);
+        if (block.size() >= kBlock) {
+            if (!WriteAll(target, block))
+                return writeError();
+            block.clear();
         }
     }
-    return true;
+    return WriteAll(target, block) || writeError();
 }
 
 bool TMDIChild::BackupTargetFile(const QString& target)

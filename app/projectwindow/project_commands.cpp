@@ -64,6 +64,19 @@ void TMDIChild::EquilAffaire()
         FaEquilibrer = EquilibrerPhases(*this);
 }
 
+namespace {
+
+// The reference names an entry of the list: through its dictionary, else by a walk.
+bool IsDistribution(TAfrListItems& list, const QString& ref)
+{
+    TIdx* item = nullptr;
+    if (list.Dic().TryGetIdx(ref, item) && item && SameRef(item->Repere.text(), ref))
+        return true;
+    return list.NoItem(ref) > 0;
+}
+
+} // namespace
+
 bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
 {
     (void)verifTablesAnnexes;
@@ -74,7 +87,7 @@ bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
             if (!item)
                 continue;
             const QString distrib = item->Cir.TabAmont.text();
-            if (FTableaux->NoItem(distrib) > 0 || FKanaPrefs->NoItem(distrib) > 0)
+            if (IsDistribution(*FTableaux, distrib) || IsDistribution(*FKanaPrefs, distrib))
                 continue;
             damaged = true;
             const QString rep = item->Repere.text();

@@ -7,6 +7,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
 #include "projectwindow/distribution_tree.h"
+#include "projectwindow/search_grids.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -34,6 +35,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_child = new TMDIChild(this);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
+    CreateSearchGrids(*m_child);
 
     m_nav = new QToolBox;
     m_tree = new QTreeWidget;

@@ -1,4 +1,5 @@
 #include "controls/record_dataset.h"
+#include "controls/record_dataset_columns.h"
 #include "helpers/jet_db_helpers.h"
 #include "helpers/record_field_lists.h"
 #include "platform/dialogs/dialog_test_hook.h"

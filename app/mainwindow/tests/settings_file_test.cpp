@@ -1,6 +1,6 @@
 // The settings file: blocks read and written at their offsets, whole-file
 // writes, passwords kept out, and older headers converted or refused.
-#include "document/file_version.h"
+#include "records/file_version.h"
 #include "document/mdi_child.h"
 #include "records/fixed_part.h"
 #include "helpers/message_dialogs.h"

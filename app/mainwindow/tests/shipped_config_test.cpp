@@ -1,6 +1,6 @@
 // The configuration files the build ships: the standards file, the settings
 // file and the symbol library, read back by the program's own readers.
-#include "document/file_version.h"
+#include "records/file_version.h"
 #include "records/fixed_part.h"
 #include "document/settings_file.h"
 #include "services/standards_lists.h"

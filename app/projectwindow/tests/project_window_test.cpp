@@ -11,6 +11,8 @@
 #include "project_file_fixture.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/project_window.h"
+#include "projectwindow/search_grids.h"
+#include "controls/fspread8.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -142,4 +144,33 @@ TEST_F(ProjectWindow, ClosingAModifiedProjectAsksAndAnAbandonedOpeningGivesNoWin
     EXPECT_EQ(OpenProjectWindow(&area, bogus), nullptr);
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(ReadAll(bogus), QByteArray(100, 'x'));
+}
+
+TEST_F(ProjectWindow, TheSearchGridsAndTheLibraryGridCarryTheirColumnTitles)
+{
+    TProjectWindow w;
+    TMDIChild& c = w.Document();
+    struct Case {
+        TCustomFSpread8* grid;
+        TSearchGrid kind;
+        int columns;
+        const char* fourth;
+    } cases[] = {{c.FSprFindCir, TSearchGrid::Circuits, 16, "Type récepteur"},
+                 {c.FSprFindDist, TSearchGrid::Distributions, 8, "Amont Secours"},
+                 {c.FSprFindIndice, TSearchGrid::Indices, 6, "Dessiné"},
+                 {c.FSprFindBiblio, TSearchGrid::Library, 6, "Genre"},
+                 {c.FSpreadBiblio, TSearchGrid::Library, 6, "Genre"}};
+    for (const Case& k : cases) {
+        ASSERT_TRUE(k.grid);
+        const QStringList titles = SearchGridTitles(k.kind);
+        EXPECT_EQ(titles.size(), k.columns);
+        EXPECT_EQ(titles.value(3), QString::fromUtf8(k.fourth));
+        EXPECT_EQ(k.grid->MaxCols(), k.columns);
+        EXPECT_EQ(k.grid->MaxRows(), 0);
+        for (int col = 1; col <= k.columns; ++col)
+            EXPECT_EQ(k.grid->GetData(col, platform::spread::SS_HEADER), titles[col - 1]) << col;
+        EXPECT_TRUE(c.IsAuxiliaryGrid(k.grid));
+        EXPECT_FALSE(k.grid->isVisible());
+    }
+    EXPECT_NE(c.FSprFindBiblio, c.FSpreadBiblio);
 }

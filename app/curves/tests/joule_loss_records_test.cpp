@@ -1,7 +1,7 @@
 #include "calcrules/joule_loss_cost.h"
-#include "cfg_test_support.h"
+#include "curves/joule_loss_records.h"
 #include "curves/pertes_joule_form.h"
-#include "helpers/joule_loss_records.h"
+#include "helpers/tests/cfg_test_support.h"
 #include "platform/testing/test_application.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "helpers/record_datasets_io.h"
+#include "projectwindow/record_datasets_io.h"
 
 #include "boards/list_distributions.h"
 #include "calculation/upstream_impedances.h"
@@ -8,8 +8,8 @@
 #include "controls/record_dataset_definitions.h"
 #include "document/mdi_child.h"
 #include "catalogues/irve_catalogue.h"
+#include "curves/joule_loss_records.h"
 #include "helpers/jet_db_helpers.h"
-#include "helpers/joule_loss_records.h"
 #include "helpers/number_helpers.h"
 #include "helpers/record_field_lists.h"
 #include "studies/list_chemins.h"

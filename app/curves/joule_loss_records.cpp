@@ -1,4 +1,4 @@
-#include "helpers/joule_loss_records.h"
+#include "curves/joule_loss_records.h"
 
 #include "calcrules/joule_loss_cost.h"
 #include "curves/pertes_joule_form.h"

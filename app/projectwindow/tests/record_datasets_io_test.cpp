@@ -1,8 +1,8 @@
 #include "boards/list_distributions.h"
-#include "cfg_test_support.h"
+#include "helpers/tests/cfg_test_support.h"
 #include "circuits/tests/circuit_fixture.h"
 #include "controls/record_dataset_definitions.h"
-#include "helpers/record_datasets_io.h"
+#include "projectwindow/record_datasets_io.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
