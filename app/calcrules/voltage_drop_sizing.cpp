@@ -1,6 +1,6 @@
 #include "calcrules/voltage_drop_sizing.h"
 
-#include "calcrules/cable_results.h"
+#include "catalogues/cable_results.h"
 #include "calcrules/temperature_factors.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/small_routines.h"

@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
@@ -155,10 +156,20 @@ double Valeur(const TTab2Double& t, std::size_t row, int col)
     return r[std::size_t(std::min<int>(col, int(r.size()) - 1))];
 }
 
+int CodeNorme(const TMDIChild* doc) { return doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0; }
+
 bool NormeReference(const TMDIChild* doc)
 {
-    const int c = doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0;
+    const int c = CodeNorme(doc);
     return c == 122 || c == 123 || c == 234 || c == 235;
+}
+
+bool In(const QString& v, std::initializer_list<const char*> set)
+{
+    for (const char* s : set)
+        if (v.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -260,6 +271,86 @@ double TModePose::GetKn(int nbLiJoint, int nbCouche, int espCables) const
     return GetCoeffCouches(nbCouche) * CoefJointifs(nbLiJoint, espCables);
 }
 
+double TModePose::CoefTablettes(int nbLiJoint, int espCables, int disposition, int nbTablettes,
+                                const QString& pose, TModePol cabMode, bool isDistInterTab) const
+{
+    if (FPTabModePose.empty())
+        return 1;
+    const int m = std::max(nbLiJoint, 0) + 1;
+    const std::size_t row = std::size_t(std::max(nbTablettes, 1) - 1);
+    const bool jointif = espCables == 2, horizontal = disposition == 1;
+    const bool m31 = In(pose, {"31"}), m3234 = In(pose, {"32", "34"});
+    const bool norme123 = CodeNorme(FCurDoc) == 123 || CodeNorme(FCurDoc) == 235;
+    // T[row][min(m, length of the first row - 1)]; 1 beyond the last row.
+    const auto lit = [&](TTableProx t, std::size_t r) -> double {
+        const TTab2Double& tab = Table(t);
+        if (tab.empty() || r >= tab.size() || tab[0].empty())
+            return 1;
+        const int col = std::min<int>(m, int(tab[0].size()) - 1);
+        return Valeur(tab, r, col);
+    };
+    const auto dansLignes = [&](TTableProx t) { return row < Table(t).size(); };
+    switch (cabMode) {
+    case TModePol::MULTI:
+    case TModePol::MULTI_et_T:
+    case TModePol::MIXTE:
+        if (m31)
+            return jointif ? lit(horizontal ? TTableProx::FMHJ : TTableProx::FMVJ, row)
+                           : lit(horizontal ? TTableProx::FMHNJ : TTableProx::FMVNJ, row);
+        if (m3234) {
+            if (!jointif)
+                return lit(TTableProx::FMNJ, row);
+            return lit(TTableProx::FMJ, isDistInterTab ? row : 0);
+        }
+        return 1;
+    case TModePol::UNI_Jointif:
+    case TModePol::UNI_Separe:
+        if (!jointif)
+            return 1;
+        if (m31 && horizontal) {
+            if (m <= 3)
+                return lit(TTableProx::FMONO31HJ, row);
+            return dansLignes(TTableProx::FMONO31HJ) ? lit(TTableProx::FMHJ, row) : 1;
+        }
+        if (m31)
+            return lit(m <= 3 ? TTableProx::FMONOVJ : TTableProx::FMVJ, row);
+        if (m3234 && horizontal) {
+            if (!dansLignes(TTableProx::FMONOHJ))
+                return 1;
+            return lit(m <= 3 ? TTableProx::FMONOHJ : TTableProx::FMJ, row);
+        }
+        return 1;
+    case TModePol::UNI_Trefle:
+        if (m31) {
+            if (jointif && norme123)
+                return lit(horizontal ? TTableProx::FMHJ : TTableProx::FMVJ, row);
+            if (jointif || horizontal)
+                return lit(TTableProx::FMONO31HNJT, row);
+            return lit(TTableProx::FMONO31VNJT, row);
+        }
+        if (m3234)
+            return lit(jointif && norme123 ? TTableProx::FMJ : TTableProx::FMONONJT, row);
+        return 1;
+    default:
+        return 1;
+    }
+}
+
+double TModePose::GetKn(int nbLiJoint, int nbCouche, int espCables, int disposition, int nbTablettes,
+                        const QString& pose, TModePol cabMode, bool isDistInterTab,
+                        bool /*majNbCouches*/, bool /*isSource*/) const
+{
+    const bool norme123 = CodeNorme(FCurDoc) == 123 || CodeNorme(FCurDoc) == 235;
+    if (norme123 && In(pose, {"31", "32", "34"}) && cabMode == TModePol::UNI_Trefle) {
+        if (espCables != 1 && espCables != 2)
+            return 1;
+    } else if (espCables == 1) {
+        return 1;
+    }
+    return CoefTablettes(nbLiJoint, espCables, disposition, nbTablettes, pose, cabMode, isDistInterTab) *
+           GetCoeffCouches(nbCouche);
+}
+
 double TModePose::GetCoefConJointif(int tyConduit, int nbCondV, int nbCondH, int espacement) const
 {
     if (!IsSousConduit() || espacement == 1)
@@ -299,17 +390,14 @@ QString FichierCoefProximite(const QString& norme)
     return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
 }
 
-TModePose* TabModePose(TMDIChild& doc, const QString& nomNorme)
+TModePose* TabModePose(TMDIChild& doc, const QString& fichier)
 {
-    const QString norme = nomNorme.trimmed();
+    const QString norme = QFileInfo(fichier).completeBaseName();
     TModePose* table = doc.findChild<TModePose*>(QString(), Qt::FindDirectChildrenOnly);
     if (table != nullptr && table->Norme().compare(norme, Qt::CaseInsensitive) == 0)
         return table;
     delete table;
-    QString path = FichierCoefProximite(norme);
-    if (path.isEmpty())
-        path = Folders().GetRepCFG() + norme + QStringLiteral(".dat");
-    table = new TModePose(path, &doc);
+    table = new TModePose(fichier, &doc);
     table->setParent(&doc);
     return table;
 }

@@ -3,6 +3,8 @@
 // file (text lines name=value, one table per run of lines named after its
 // tag), and the lookups of the grouping coefficient: circuits in contact,
 // layers, groups of conduits. One table per project window, a child of it.
+#include "records/shared_enums.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -72,6 +74,11 @@ public:
     double GetCoeffCouches(int nbCouche) const;
     // Factor of circuits in contact (`nbLiJoint` = circuits - 1) times the layer factor.
     double GetKn(int nbLiJoint, int nbCouche, int espCables) const;
+    // Factor on cable trays for the number of trays, their arrangement (1
+    // horizontal), the spacing (2 touching) and the cable mode, times the layer
+    // factor; `majNbCouches` and `isSource` do not change it.
+    double GetKn(int nbLiJoint, int nbCouche, int espCables, int disposition, int nbTablettes, const QString& pose,
+                 TModePol cabMode, bool isDistInterTab, bool majNbCouches, bool isSource) const;
     // Factor of a group of conduits.
     double GetCoefConJointif(int tyConduit, int nbCondV, int nbCondH, int espacement) const;
 
@@ -89,6 +96,8 @@ private:
     void ChargeFichier(const QString& fileName);
     const TModeDePose* Courant() const;
     double CoefJointifs(int nbLiJoint, int espCables) const;
+    double CoefTablettes(int nbLiJoint, int espCables, int disposition, int nbTablettes, const QString& pose,
+                         TModePol cabMode, bool isDistInterTab) const;
 
     TMDIChild* FCurDoc = nullptr;
     QString FNorme;
@@ -98,10 +107,10 @@ private:
     TTab2Double FTables[std::size_t(TTableProx::Count)];
 };
 
-// The window's table of the standard `norme` (the normal supply's standard
-// name), created on first use and again when that name changes (names
-// compared without letter case).
-TModePose* TabModePose(TMDIChild& doc, const QString& norme);
+// The window's table of the standard whose coefficient file is `fichier`
+// (the standard's name is its base name), read on first use and again when
+// another standard is asked for (names compared without letter case).
+TModePose* TabModePose(TMDIChild& doc, const QString& fichier);
 // The coefficient file of a standard in the configuration folder (found
 // whatever the letter case), empty when there is none.
 QString FichierCoefProximite(const QString& norme);

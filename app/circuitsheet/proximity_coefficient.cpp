@@ -71,7 +71,7 @@ bool CalculCoefProximite(bool isAuto, const QString& fileName, const QString& co
     fileFound = true;
     if (skip)
         return false;
-    TModePose& table = *TabModePose(doc, QFileInfo(fileName).completeBaseName());
+    TModePose& table = *TabModePose(doc, fileName);
     TCirParal p = isAuto ? TCirParal{} : cirParal;
     table.GetLigModePose(codePose);
     double k = 1;
@@ -87,6 +87,20 @@ bool CalculCoefProximite(bool isAuto, const QString& fileName, const QString& co
         k = table.GetCoefConJointif(table.TypePoseConduit(), p.NbCondV, p.NbCondH, p.EspacemtCond) *
             table.GetKn(p.NbCirMaxParCond - 1, 1, p.EspacemtCir);
     } else {
+        const int code = doc.FRecCan.DefVar.CODE_NORME;
+        const bool reference = code == 122 || code == 123 || code == 234 || code == 235;
+        const bool norme123 = code == 123 || code == 235;
+        const bool surTablettes = reference && In(codePose, {"31", "32", "34"});
+        const bool uni = cabMode == TModePol::UNI_Jointif || cabMode == TModePol::UNI_Separe;
+        const bool trefle = cabMode == TModePol::UNI_Trefle;
+        // Trays under the reference standards: single-core cables touching, one arrangement for 32 and 34.
+        if (reference && In(codePose, {"32", "34"})) {
+            if (uni || trefle)
+                p.EspacemtCir = 2;
+            p.Disposition = 1;
+        } else if (reference && In(codePose, {"31"}) && uni) {
+            p.EspacemtCir = 2;
+        }
         if (p.EspacemtCir == 0)
             p.EspacemtCir = 2;
         if (!table.GetAvecCouche() || p.NbCouches < 1)
@@ -97,10 +111,28 @@ bool CalculCoefProximite(bool isAuto, const QString& fileName, const QString& co
             p.Disposition = 1;
         if (p.NbCouchesComplementaires < 1)
             p.NbCouchesComplementaires = 1;
+        // Trefoil groups on trays are not touching under these standards.
+        if (surTablettes && trefle && !norme123)
+            p.EspacemtCir = 3;
         // No circuit beside this one, or circuits spaced: one layer.
         if (p.NbCirParal + nbPh == 0 || p.EspacemtCir == 1)
             p.NbCouches = 1;
-        k = table.GetKn(p.NbCirParal + nbPh - 1, p.NbCouches, p.EspacemtCir);
+        if (surTablettes) {
+            // Trays too close to each other count as one tray holding every layer.
+            int couches = p.NbCouches, tablettes = p.NbTablettes;
+            bool majCouches = true;
+            if (!p.IsDistInterTab && p.NbTablettes > 1) {
+                couches += p.NbCouchesComplementaires;
+                tablettes = 1;
+                majCouches = false;
+            }
+            const int nbLi = isAuto && p.NbCirMaxParCond >= 1 ? p.NbCirParal + p.NbCirMaxParCond + nbPh - 2
+                                                              : p.NbCirParal + nbPh - 1;
+            k = table.GetKn(nbLi, couches, p.EspacemtCir, p.Disposition, tablettes, codePose, cabMode,
+                            p.IsDistInterTab, majCouches, isAuto);
+        } else {
+            k = table.GetKn(p.NbCirParal + nbPh - 1, p.NbCouches, p.EspacemtCir);
+        }
         const int limite = LimiteNbCirParal(cabMode, codePose, p);
         if (limite >= 0 && p.NbCirParal > limite)
             p.NbCirParal = int16_t(limite);

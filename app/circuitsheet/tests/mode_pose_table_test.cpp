@@ -124,9 +124,9 @@ TEST_F(ModePoseTable, BrokenAndMissingFiles)
 TEST_F(ModePoseTable, OneTablePerWindowAndStandard)
 {
     Folders().SetRepCFG(kConfig);
-    TModePose* a = TabModePose(*window, "C1510002");
-    EXPECT_EQ(TabModePose(*window, "c1510002"), a) << "the same standard, letter case aside";
-    TModePose* b = TabModePose(*window, "CEI60364");
+    TModePose* a = TabModePose(*window, kConfig + "C1510002.dat");
+    EXPECT_EQ(TabModePose(*window, kConfig + "c1510002.dat"), a) << "the same standard, letter case aside";
+    TModePose* b = TabModePose(*window, kConfig + "CEI60364.dat");
     EXPECT_EQ(b->Norme(), "CEI60364");
     EXPECT_EQ(window->findChildren<TModePose*>().size(), 1);
     EXPECT_FALSE(FichierCoefProximite("c1510002").isEmpty()) << "found whatever the letter case";
