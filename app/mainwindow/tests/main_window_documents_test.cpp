@@ -4,8 +4,7 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
-#include "project_file_fixture.h"
-#include "startup_fixture.h"
+#include "open_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,56 +20,7 @@ using namespace fer;
 
 namespace {
 
-class Documents : public fer::test_support::StartupFixture {
-protected:
-    void SetUp() override
-    {
-        StartupFixture::SetUp();
-        SaveLocaleOverride(QStringLiteral("FRA"));
-        InitStartupConfig();
-        fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
-        // The shipped standards file, so that the sample's standard is known.
-        QFile::remove(install + QStringLiteral("Config/Normes.nrm"));
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
-                    install + QStringLiteral("Config/Normes.nrm"));
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{answer, std::nullopt, QString()};
-        });
-        projects = root + QStringLiteral("/projets/");
-        QDir().mkpath(projects);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        StartupFixture::TearDown();
-    }
-    TMainFerlan5& shown()
-    {
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
-        QCoreApplication::processEvents();
-        return *window;
-    }
-    QString sample(const QString& name)
-    {
-        const QString path = projects + name;
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), path));
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        return path;
-    }
-    bool shownText(const QString& part) const
-    {
-        for (const QString& d : dialogs)
-            if (d.contains(part))
-                return true;
-        return false;
-    }
-    QString projects;
-    int answer = mrOk;
-    std::unique_ptr<TMainFerlan5> window;
-};
+class Documents : public fer::test_support::OpenWindowFixture {};
 
 TEST_F(Documents, ADropOfTwoFilesOnTheFrameOpensBoth)
 {

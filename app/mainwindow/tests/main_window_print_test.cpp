@@ -11,9 +11,8 @@
 #include "platform/print/printer.h"
 #include "platform/zip/zip_archive.h"
 #include "print/composite_printer.h"
-#include "project_file_fixture.h"
 #include "projectwindow/project_window.h"
-#include "startup_fixture.h"
+#include "open_window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,25 +26,13 @@ using namespace fer;
 
 namespace {
 
-class Printing : public fer::test_support::StartupFixture {
+class Printing : public fer::test_support::OpenWindowFixture {
 protected:
     void SetUp() override
     {
-        StartupFixture::SetUp();
-        SaveLocaleOverride(QStringLiteral("FRA"));
-        InitStartupConfig();
-        fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
-        QFile::remove(install + QStringLiteral("Config/Normes.nrm"));
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
-                    install + QStringLiteral("Config/Normes.nrm"));
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        OpenWindowFixture::SetUp();
         platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "Atelier"}); };
         platform::Printer().SetPrinterIndex(-1);
-        projects = root + QStringLiteral("/projets/");
-        QDir().mkpath(projects);
     }
     void TearDown() override
     {
@@ -53,32 +40,14 @@ protected:
         platform::PrintTestHook::reset();
         platform::Printer().SetPrinterIndex(-1);
         platform::Printer().ListPrinters = nullptr;
-        StartupFixture::TearDown();
-    }
-    TMainFerlan5& shown()
-    {
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
-        QCoreApplication::processEvents();
-        return *window;
+        OpenWindowFixture::TearDown();
     }
     TMDIChild& opened(const QString& name = QStringLiteral("Exemple.afr"))
     {
-        const QString path = projects + name;
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), path));
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        TMDIChild* child = window->OpenOrCreateDocument(path, false, false);
+        TMDIChild* child = window->OpenOrCreateDocument(sample(name), false, false);
         EXPECT_NE(child, nullptr);
         QCoreApplication::processEvents();
         return *child;
-    }
-    bool shownText(const QString& part) const
-    {
-        for (const QString& d : dialogs)
-            if (d.contains(part))
-                return true;
-        return false;
     }
     QStringList kinds() const
     {
@@ -87,8 +56,6 @@ protected:
             k << s.kind;
         return k;
     }
-    QString projects;
-    std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
