@@ -15,6 +15,15 @@
 
 namespace fer::test {
 
+// Copies the shipped sample project into `dir` as "Exemple.afr" and gives its
+// path (a failed copy shows when the project is opened).
+inline QString CopySample(const QTemporaryDir& dir)
+{
+    const QString copy = dir.filePath("Exemple.afr");
+    QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy);
+    return copy;
+}
+
 struct SampleProjectTest : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<TMDIChild> doc;
