@@ -168,7 +168,13 @@ public:
     bool LitSource(bool srcNormale);
     bool EcritSource(bool srcNormale);
     void SetOptGen(const TPreferencesAfr& value);
+    // The calculation options; a change of the device files they name reloads
+    // those files (ChargeFichiersConstructeur).
     void SetOptCalc(const TOptCalcul& value);
+    // Loads the device files the calculation options name into FRecCan.DtaCons
+    // and tells which are missing; run on opening and on a change of the names.
+    // None set: the files are not loaded.
+    std::function<void(TMDIChild& doc)> ChargeFichiersConstructeur;
     void SetOptGenTemp(const TPreferencesAfr& value) { FOptGen = value; }
     void SetOptCalcTemp(const TOptCalcul& value) { FOptCalc = value; }
     // The source dialog as one undoable action ("Saisie source" / "Saisie secours").

@@ -2,6 +2,7 @@
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
 #include "records/def_var_si.h"
+#include "document/curves_in_memory.h"
 #include "document/dta_cons2.h"
 #include "records/ik_icu_icm.h"
 #include "records/rec_cir.h"
@@ -9,8 +10,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace fer {
+
+struct TDtaCons;
 
 // The earth network entered last (its impedances and, per element CPP1,
 // CPP2, CP, the number, copper section and reactance per metre; lengths are
@@ -49,6 +53,11 @@ struct TRecCan {
     float SCoeffIz = 0;
     QString NormeLoad;  // the standard whose tables are loaded
     TDtaCons2 DtaCons2; // its installation methods and current-capacity coefficients
+
+    // ---- the device files the project names (none before they are first
+    // loaded), and the curve file in use
+    std::shared_ptr<TDtaCons> DtaCons;
+    TCourbesEnMemoire Courbes;
 
     // ---- cable state of the circuit being sized
     bool NPresent = false, PENPresent = false, TPresente = false, DCUni = false;
