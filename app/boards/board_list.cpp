@@ -4,8 +4,7 @@
 #include "boards/list_slots.h"
 #include "boards/redraw_lock.h"
 #include "boards/upstream_candidates.h"
-#include "calcrules/tensions_vide.h"
-#include "calculation/current_sums.h"
+#include "boards/current_sums.h"
 #include "circuits/list_circuits.h"
 #include "helpers/fer_exceptions.h"
 #include "document/mdi_child.h"
@@ -14,6 +13,7 @@
 #include "document/project_file_container.h"
 #include "document/record_types.h"
 #include "helpers/guid_text.h"
+#include "helpers/voltage_equality.h"
 
 #include <cmath>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "boards/list_slots.h"
 #include "boards/redraw_lock.h"
 #include "boards/upstream_candidates.h"
-#include "calculation/current_sums.h"
+#include "boards/current_sums.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
 #include "document/project_file_container.h"

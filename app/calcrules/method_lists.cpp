@@ -1,7 +1,7 @@
 #include "calcrules/method_lists.h"
 
 #include "calcrules/install_tables.h"
-#include "calculation/install_method.h"
+#include "calcrules/install_method.h"
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Voltages of a distribution: the equality test, the no-load voltages of a
+// Voltages of a distribution: the equality test (helpers), the no-load voltages of a
 // supply or transformer from its nominal voltage, and those of a circuit.
+#include "helpers/voltage_equality.h"
 #include "records/shared_enums.h"
 
 #include <cstdint>
@@ -11,8 +12,6 @@ class TMDIChild;
 struct TRecCir;
 union TTRec;
 
-// Equal, or within 0.3 % of each other measured on either voltage.
-bool TensionsEgales(int16_t u1, int16_t u2);
 // round(U × factor) (a factor of 0 counts as 1.05, halves to even); above
 // 300 V brought to the nearest ten (a last digit 5 goes up).
 int16_t CalculTensionVide(int16_t u, float factor);

@@ -1,6 +1,6 @@
 // The section choice of a circuit: catalogue cables for its phase, neutral and
 // protective conductors, the checks of the choice and the designations.
-#include "calcrules/cable_results.h"
+#include "catalogues/cable_results.h"
 #include "catalogues/cable_designations.h"
 #include "catalogues/cable_labels.h"
 #include "catalogues/conductor_contents.h"

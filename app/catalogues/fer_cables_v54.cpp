@@ -1,7 +1,7 @@
 // Catalogues that carry only sections (rows of the 5.4 layout, or families
 // offering every standard section): the section choice from the standard
 // lists, the older designations, and the cable types of older projects.
-#include "calcrules/cable_results.h"
+#include "catalogues/cable_results.h"
 #include "catalogues/cable_designations.h"
 #include "catalogues/cable_designations_older.h"
 #include "catalogues/cable_labels.h"

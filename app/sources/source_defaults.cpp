@@ -160,8 +160,12 @@ void TSource::DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& r
         QString norme = nameNorme;
         if (norme.isEmpty() && MainWindowServices())
             norme = MainWindowServices()->GetDefaultNorme();
-        FData.NameNorme.setText(norme.left(12));
+        norme = norme.left(12);
         FData.PoseG.setText(defaultMdp);
+        // Loading the standard's installation-method tables may correct its name.
+        if (doc && MainWindowServices())
+            MainWindowServices()->ChargeTablesNorme(*doc, norme);
+        FData.NameNorme.setText(norme.left(12));
     }
     // 3.
     const int32_t frequency = doc ? doc->FRecCan.DefVar.NrmFrequence : 50;

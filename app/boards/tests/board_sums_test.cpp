@@ -1,8 +1,8 @@
 #include "circuits/tests/circuit_fixture.h"
 
 #include "boards/board_list.h"
-#include "calculation/current_sums.h"
-#include "calcrules/power_rules.h"
+#include "boards/current_sums.h"
+#include "calculation/power_rules.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "calc_fixture.h"
 
-#include "calcrules/cable_results.h"
+#include "catalogues/cable_results.h"
 #include "calcrules/cable_state.h"
 
 namespace fer::calctest {

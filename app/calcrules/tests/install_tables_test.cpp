@@ -2,7 +2,7 @@
 
 #include "calcrules/capacity_fit.h"
 #include "calcrules/install_tables.h"
-#include "calculation/install_method.h"
+#include "calcrules/install_method.h"
 #include "platform/dataset/real48.h"
 
 #include <QFile>

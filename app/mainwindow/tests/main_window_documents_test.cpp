@@ -4,7 +4,7 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
-#include "open_window_fixture.h"
+#include "sample_projects_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +20,39 @@ using namespace fer;
 
 namespace {
 
-class Documents : public fer::test_support::OpenWindowFixture {};
+class Documents : public fer::test_support::SampleProjectsFixture {
+protected:
+    void SetUp() override
+    {
+        SampleProjectsFixture::SetUp();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
+        });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SampleProjectsFixture::TearDown();
+    }
+    TMainFerlan5& shown()
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        QCoreApplication::processEvents();
+        return *window;
+    }
+    QString sample(const QString& name) { return sampleCopy(name); }
+    bool shownText(const QString& part) const
+    {
+        for (const QString& d : dialogs)
+            if (d.contains(part))
+                return true;
+        return false;
+    }
+    int answer = mrOk;
+    std::unique_ptr<TMainFerlan5> window;
+};
 
 TEST_F(Documents, ADropOfTwoFilesOnTheFrameOpensBoth)
 {

@@ -12,7 +12,7 @@
 #include "platform/zip/zip_archive.h"
 #include "print/composite_printer.h"
 #include "projectwindow/project_window.h"
-#include "open_window_fixture.h"
+#include "sample_projects_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,11 +26,15 @@ using namespace fer;
 
 namespace {
 
-class Printing : public fer::test_support::OpenWindowFixture {
+class Printing : public fer::test_support::SampleProjectsFixture {
 protected:
     void SetUp() override
     {
-        OpenWindowFixture::SetUp();
+        SampleProjectsFixture::SetUp();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+        });
         platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "Atelier"}); };
         platform::Printer().SetPrinterIndex(-1);
     }
@@ -40,14 +44,28 @@ protected:
         platform::PrintTestHook::reset();
         platform::Printer().SetPrinterIndex(-1);
         platform::Printer().ListPrinters = nullptr;
-        OpenWindowFixture::TearDown();
+        SampleProjectsFixture::TearDown();
+    }
+    TMainFerlan5& shown()
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        QCoreApplication::processEvents();
+        return *window;
     }
     TMDIChild& opened(const QString& name = QStringLiteral("Exemple.afr"))
     {
-        TMDIChild* child = window->OpenOrCreateDocument(sample(name), false, false);
+        TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(name), false, false);
         EXPECT_NE(child, nullptr);
         QCoreApplication::processEvents();
         return *child;
+    }
+    bool shownText(const QString& part) const
+    {
+        for (const QString& d : dialogs)
+            if (d.contains(part))
+                return true;
+        return false;
     }
     QStringList kinds() const
     {
@@ -56,6 +74,7 @@ protected:
             k << s.kind;
         return k;
     }
+    std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)

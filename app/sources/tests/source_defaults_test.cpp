@@ -1,6 +1,8 @@
 #include "circuits/tests/circuit_fixture.h"
 
+#include "calcrules/install_tables.h"
 #include "helpers/fer_exceptions.h"
+#include "helpers/misc_helpers.h"
 #include "services/main_window_services.h"
 #include "document/source.h"
 
@@ -15,6 +17,11 @@ public:
     QString base = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base");
     QString GetRepBase() const override { return base; }
     QString GetDefaultNorme() const override { return QStringLiteral("C1510002"); }
+    // As the main window does: the tables of the stage tree's configuration folder.
+    bool ChargeTablesNorme(TMDIChild& doc, QString& name) override
+    {
+        return ChargeTablesModesPose(doc, name, QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/"));
+    }
 };
 
 class SourceDefaults : public CircuitFixture {
@@ -78,14 +85,14 @@ TEST_F(SourceDefaults, NormalSupplyOfA50HzStandard)
 TEST_F(SourceDefaults, BackupSupplyFollowsTheNormalOne)
 {
     TRecSource rec{};
-    normale().DefaultSource(1, 0, rec, QStringLiteral("C15100_24"));
+    normale().DefaultSource(1, 0, rec, QStringLiteral("CEI60364"));
     normale().FData.Schema = 2;
     normale().FData.UTransfo = 230;
     secours().DefaultSource(2, 0, rec);
     const TRecSource& d = secours().FData;
     EXPECT_EQ(d.NatSource, 2);
     EXPECT_EQ(d.Repere.text(), "SECOURS");
-    EXPECT_EQ(d.NameNorme.text(), "C15100_24");
+    EXPECT_EQ(d.NameNorme.text(), "CEI60364");
     EXPECT_EQ(d.Schema, 2);
     EXPECT_EQ(d.UTransfo, 230);
     EXPECT_EQ(d.FichierSource.text(), "Groupes.zge");
@@ -96,12 +103,73 @@ TEST_F(SourceDefaults, BackupSupplyFollowsTheNormalOne)
 
 TEST_F(SourceDefaults, DirectCurrentStandardGivesABattery)
 {
-    window->FRecCan.DefVar.NrmFrequence = 0;
+    // The frequency is the one of the standard the normal supply loads.
     TRecSource rec{};
-    normale().DefaultSource(1, 0, rec);
+    normale().DefaultSource(1, 0, rec, QStringLiteral("CEI60364DC"));
+    EXPECT_EQ(window->FRecCan.DefVar.NrmFrequence, 0);
     EXPECT_EQ(rec.NatSource, 8);
     EXPECT_EQ(rec.Frequence, 3);
     EXPECT_TRUE(rec.FichierSource.isEmpty());
+}
+
+TEST_F(SourceDefaults, NormalSupplyLoadsItsStandardsTables)
+{
+    struct Case {
+        const char* asked;
+        const char* kept;
+        int code;
+        int frequency;
+        bool warned;
+    };
+    // An unknown standard gives the built-in default one (code 0) under the default name.
+    for (const Case& c : {Case{"CEI60364", "CEI60364", 1, 50, false}, Case{"C1510002", "C1510002", 13, 50, false},
+                          Case{"CEI60364DC", "CEI60364DC", 102, 0, false},
+                          Case{"INCONNUE", "C1510002", 0, 50, true}}) {
+        SCOPED_TRACE(c.asked);
+        shown.clear();
+        window->FRecCan.NormeLoad.clear();
+        window->FRecCan.DtaCons2.nbTypPose = 0;
+        window->FNormale = TSource::CreateNormale(window.get());
+        TRecSource rec{};
+        normale().DefaultSource(1, 0, rec, QString::fromLatin1(c.asked));
+        EXPECT_EQ(rec.NameNorme.text(), c.kept) << "an unknown standard becomes the default one";
+        EXPECT_EQ(window->FRecCan.NormeLoad, c.kept);
+        EXPECT_EQ(window->FRecCan.DefVar.CODE_NORME, c.code);
+        EXPECT_EQ(rec.Frequence, FreqToCode(c.frequency));
+        EXPECT_GT(window->FRecCan.DtaCons2.nbTypPose, 0) << "the installation methods are loaded";
+        EXPECT_EQ(!shown.isEmpty(), c.warned) << shown.join(" | ").toStdString();
+    }
+}
+
+TEST_F(SourceDefaults, BackupSupplyLoadsNoStandard)
+{
+    TRecSource rec{};
+    normale().FData.NameNorme.setText("CEI60364");
+    window->FRecCan.NormeLoad.clear();
+    secours().DefaultSource(2, 0, rec, QStringLiteral("C1510002"));
+    EXPECT_EQ(rec.NameNorme.text(), "CEI60364") << "the backup takes the normal supply's standard";
+    EXPECT_TRUE(window->FRecCan.NormeLoad.isEmpty());
+}
+
+TEST_F(SourceDefaults, TransformerCatalogueNamesOneALine)
+{
+    TDtaCons2& t = window->FRecCan.DtaCons2;
+    const char* names[] = {" Sec ", "standard", "Standard ", "Immergé", "sec"};
+    t.TabTR.assign(std::size(names), TTypTR{});
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        t.TabTR[i].Catalogue.setText(names[i]);
+    t.NbTypTr = int16_t(std::size(names));
+    EXPECT_EQ(normale().GetListeFabricantsTransfo(), "Immergé\nSec\nstandard")
+        << "trimmed, one of each whatever the case, sorted";
+    t.TabTR.clear();
+    t.NbTypTr = 0;
+    EXPECT_TRUE(normale().GetListeFabricantsTransfo().isEmpty());
+    // The shipped catalogue file.
+    TRecSource rec{};
+    normale().DefaultSource(1, 0, rec);
+    EXPECT_EQ(normale().GetListeFabricantsTransfo(), "Standard");
+    TSource alone(nullptr, 1, QStringLiteral("SOURCE"));
+    EXPECT_TRUE(alone.GetListeFabricantsTransfo().isEmpty()) << "no project, no catalogue";
 }
 
 struct PccCase {

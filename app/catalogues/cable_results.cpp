@@ -1,4 +1,4 @@
-#include "calcrules/cable_results.h"
+#include "catalogues/cable_results.h"
 
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"

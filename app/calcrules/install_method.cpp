@@ -1,4 +1,4 @@
-#include "calculation/install_method.h"
+#include "calcrules/install_method.h"
 
 #include "calcrules/install_tables.h"
 #include "catalogues/fer_cables.h"

@@ -1,4 +1,4 @@
-#include "calcrules/power_rules.h"
+#include "calculation/power_rules.h"
 
 #include "document/mdi_child.h"
 

@@ -1,6 +1,6 @@
-#include "calculation/current_sums.h"
+#include "boards/current_sums.h"
 
-#include "calcrules/power_rules.h"
+#include "calculation/power_rules.h"
 #include "circuits/list_circuits.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
