@@ -305,4 +305,19 @@ void MajIDispoTabAval(TMDIChild& doc, const TRecCir& rec, double courant)
     }
 }
 
+double CorrigeCourantBiSurASI(TMDIChild& doc, int side, double courant)
+{
+    const TRecCan& can = doc.FRecCan;
+    const C fed = can.Aval.Tab.HorsData.ContenuTab;
+    const C amont = can.Amont.recordType() == 27 ? can.Amont.Kan.KanData.ContenuKan : can.Amont.Tab.HorsData.ContenuTab;
+    const TCAmont* a = doc.FAmont.get();
+    const bool backup = side == 3;
+    // Without a UPS on that side there is no UPS value to exceed.
+    if (a == nullptr || !(backup ? a->FAsiTrouveS : a->FAsiTrouveN))
+        return courant;
+    if ((fed == C::tc2P || fed == C::tc2PT) && Triphase(amont) && courant > a->GetDonASI(backup ? 3 : 1).nI2Max)
+        return 2 * courant / kSqrt3;
+    return courant;
+}
+
 } // namespace fer

@@ -28,5 +28,9 @@ bool TypesReseauCompatibles(TContenu contenuN, TContenu contenuS, uint8_t poleN,
 void VerifProtTabPEN(TRecTab& rec);
 // Authorised and available currents of the fed board for the circuit's supply sides.
 void MajIDispoTabAval(TMDIChild& doc, const TRecCir& rec, double courant);
+// The current of a two-phase fed board (FRecCan.Aval) under a three-phase
+// upstream behind a UPS of `side` (3 backup, other normal): × 2/√3 when it
+// exceeds the UPS's two-phase value, else unchanged.
+double CorrigeCourantBiSurASI(TMDIChild& doc, int side, double courant);
 
 } // namespace fer

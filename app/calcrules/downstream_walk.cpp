@@ -2,6 +2,7 @@
 
 #include "boards/board_list.h"
 #include "boards/list_distributions.h"
+#include "calcrules/network_levels.h"
 #include "calcrules/tensions_vide.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
@@ -91,41 +92,16 @@ void ParcourtAval(TMDIChild& doc, const QString& reference)
 
 void CalculAvalSource(TMDIChild& doc)
 {
-    // The distributions fed by a circuit; the others are the network's heads.
-    QSet<QString> fed;
-    TListCircuits& circuits = doc.Circuits();
-    for (int i = 1; i <= circuits.Count(); ++i) {
-        const TIdx* e = circuits.GetIdx(i);
-        if (e != nullptr && (e->Recept == 6 || e->Recept == 7 || e->Recept == 9) && !e->Cir.RepAval.isEmpty())
-            fed.insert(Key(e->Cir.RepAval.text()));
-    }
-    std::vector<QString> level;
-    for (TAfrListItems* list :
-         {static_cast<TAfrListItems*>(&doc.Tableaux()), static_cast<TAfrListItems*>(&doc.KanaPrefs())})
-        for (int i = 1; i <= list->Count(); ++i)
-            if (const TIdx* e = list->GetIdx(i); e != nullptr && !fed.contains(Key(e->Repere.text())))
-                level.push_back(e->Repere.text());
-    QSet<QString> seen;
-    for (const QString& r : level)
-        seen.insert(Key(r));
-    while (!level.empty()) {
-        std::vector<QString> next, kans;
-        for (const QString& r : level) {
-            TTRec dist{};
-            if (!doc.LitTabKan(r, dist))
-                continue;
-            MajTensionsAval(doc, dist);
-            for (const int i : CircuitsDe(doc, r, {6, 7, 9})) {
-                const QString aval = circuits.GetIdx(i)->Cir.RepAval.text();
-                if (aval.isEmpty() || seen.contains(Key(aval)))
-                    continue;
-                seen.insert(Key(aval));
-                (doc.KanaPrefs().NoItem(aval) > 0 ? kans : next).push_back(aval);
+    const TIndexNS index(doc);
+    for (int level = 0; level <= index.FDerNiv; ++level)
+        for (TAfrListItems* list :
+             {static_cast<TAfrListItems*>(&doc.Tableaux()), static_cast<TAfrListItems*>(&doc.KanaPrefs())})
+            for (int i = 1; i <= list->Count(); ++i) {
+                const TIdx* e = list->GetIdx(i);
+                TTRec dist{};
+                if (e != nullptr && e->Distrib.NivTab == level && doc.LitTabKan(e->Repere.text(), dist))
+                    MajTensionsAval(doc, dist);
             }
-        }
-        next.insert(next.end(), kans.begin(), kans.end());
-        level.swap(next);
-    }
 }
 
 } // namespace fer

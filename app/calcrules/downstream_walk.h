@@ -11,8 +11,8 @@ union TTRec;
 
 // Updates the voltages of every board and busbar trunking fed from `dist`.
 void MajTensionsAval(TMDIChild& doc, const TTRec& dist);
-// Runs MajTensionsAval on every distribution of the project, from the ones no
-// circuit feeds down, level by level (boards before trunkings on a level).
+// Runs MajTensionsAval on every distribution of the project, level by level
+// from the main boards of the supplies (TIndexNS), boards before trunkings.
 void CalculAvalSource(TMDIChild& doc);
 // Runs MajTensionsAval on the distributions fed from `reference`, recursively.
 void ParcourtAval(TMDIChild& doc, const QString& reference);

@@ -26,7 +26,8 @@ bool FuseBase(uint8_t b) { return b == 7 || b == 8 || b == 9 || b == 16 || b == 
 
 bool Batterie(const TMDIChild& doc) { return doc.FNormale && doc.FNormale->FData.NatSource == 8; }
 
-uint8_t FrequenceCode(const TMDIChild& doc) { return doc.FNormale ? doc.FNormale->FData.Frequence : 1; }
+// Kinds of the UPS operating modes, numbered from 1 in the order of TModeFncASI.
+constexpr int kModIFMax = 4, kModIFMin = 8;
 
 bool AvecNeutre(C c) { return c == C::tc3PNT || c == C::tc3PN || c == C::tcPNT || c == C::tcPN || c == C::tc3PPEN; }
 
@@ -268,8 +269,10 @@ double CalculXConducteur(const TMDIChild& doc, const TRecCir& rec, double length
     default: // none, multi-core, mixed, trefoil
         break;
     }
-    return Fini(length * (CoefTypeHarmo(FrequenceCode(doc)) * perMetre) / nb);
+    return Fini(length * (CoefFrequence(doc) * perMetre) / nb);
 }
+
+double CoefFrequence(const TMDIChild& doc) { return CoefTypeHarmo(doc.FNormale ? doc.FNormale->FData.Frequence : 1); }
 
 double CalculRPhase(const TMDIChild& doc, const TRecCir& rec, int kind, bool earth, double length)
 {
@@ -335,7 +338,7 @@ double CalculIkPhNe(TMDIChild& doc, const TRecCir& rec, bool avecAsi, bool minim
     const bool normal = supply != 3;
     const double ku = KuPrimSec(doc, normal, C::tcPNT);
     const TCAmont* amont = doc.FAmont.get();
-    const bool viaAsi = avecAsi || (amont != nullptr && amont->GetModeFncASI(1, minimum ? 0 : 1) == 3);
+    const bool viaAsi = avecAsi || (amont != nullptr && amont->GetModeFncASI(1, minimum ? kModIFMin : kModIFMax) == 3);
     if (viaAsi) {
         const TSrce& s = Source(doc, normal);
         if (minimum) {
@@ -410,9 +413,19 @@ Boucle BoucleCircuit(TMDIChild& doc, const TRecCir& rec, Defaut kind, double len
     return b;
 }
 
+bool AvecPE(C c) { return c == C::tc3PT || c == C::tc3PNT || c == C::tcPNT || c == C::tc2PT || c == C::tc1PT; }
+
+// Resistance of the circuit's pole-to-earth loop under a battery supply.
+double BouclePoleTerre(const TMDIChild& doc, const TRecCir& rec, const Boucle& b, double length)
+{
+    if (AvecPE(rec.DataSais.CabContenu))
+        return CalculRPhase(doc, rec, 1, true, length);
+    return b.r / 2;
+}
+
 // One supply: the current (A) and its peak factor.
-void CourantSource(TMDIChild& doc, const TRecCir& rec, Defaut kind, const Boucle& b, bool normal, float& ik,
-                   float& kappa, float& ip)
+void CourantSource(TMDIChild& doc, const TRecCir& rec, Defaut kind, const Boucle& b, double length, bool normal,
+                   float& ik, float& kappa, float& ip)
 {
     const TRecCan& can = doc.FRecCan;
     const TSrce& s = Source(doc, normal);
@@ -432,8 +445,18 @@ void CourantSource(TMDIChild& doc, const TRecCir& rec, Defaut kind, const Boucle
             tri ? (normal ? can.XPhRefAMN : can.XPhRefAMS) : (normal ? can.Xu0PhPh2AmN : can.Xu0PhPh2AmS) / 2;
         const double rRef =
             tri ? (normal ? can.R0PhPhRefAMN : can.R0PhPhRefAMS) : (normal ? can.Ru0PhPh2AmN : can.Ru0PhPh2AmS);
-        const double xLoop = 2 * (b.x + xRef), rLoop = b.r + rRef;
+        const double xLoop = 2 * (b.x + xRef);
+        double rLoop = b.r + rRef;
         i = CalculIkTri(doc, rec, tri ? rec.DataSais.CabContenu : C::tc2PT, xs, rs, xLoop, xLoop, rLoop);
+        if (tri && Batterie(doc)) {
+            // A pole to earth: half the two-pole loop, or out on the pole and
+            // back on the protective conductor, with the upstream pole-to-earth loop.
+            const double rPole = BouclePoleTerre(doc, rec, b, length) + (normal ? can.R0PhPeRefAMN : can.R0PhPeRefAMS);
+            if (rPole < rLoop) {
+                rLoop = rPole;
+                i = CalculIkTri(doc, rec, rec.DataSais.CabContenu, xs, rs, xLoop, xLoop, rLoop);
+            }
+        }
         xt = xLoop + xs, rt = rLoop + rs;
     }
     const double k = CalculKappa(doc, i, xt, rt);
@@ -465,12 +488,30 @@ void CalculIkCir(TMDIChild& doc, const TRecCir& rec, Defaut kind, double length,
     const uint8_t mode = rec.DataSais.ModeCir;
     const bool n = mode == 1 || mode == 2, s = mode == 2 || mode == 3;
     if (n)
-        CourantSource(doc, rec, kind, b, true, out.IkN, out.KappaN, out.IpN);
+        CourantSource(doc, rec, kind, b, length, true, out.IkN, out.KappaN, out.IpN);
     if (s)
-        CourantSource(doc, rec, kind, b, false, out.IkS, out.KappaS, out.IpS);
+        CourantSource(doc, rec, kind, b, length, false, out.IkS, out.KappaS, out.IpS);
     out.IpMax = n && s ? std::max(out.IpN, out.IpS) : (s ? out.IpS : out.IpN);
-    // Without UPS data the current kept is the larger of the supplies' currents.
-    out.IkLim = n && s ? std::max(out.IkN, out.IkS) : (s ? out.IkS : out.IkN);
+    double ikN = out.IkN, ikS = out.IkS;
+    const TCAmont* amont = doc.FAmont.get();
+    if (amont != nullptr && !(n && s && amont->IsASI15500(false))) {
+        // The current through the UPS units of each supply, by their per-unit
+        // short-circuit values for this fault.
+        const auto limite = [&](int supply, double current) {
+            const TCAmont* side = supply == 3 && doc.FAmontS ? doc.FAmontS.get() : amont;
+            if (!(supply == 3 ? side->FAsiTrouveS : side->FAsiTrouveN))
+                return current;
+            const TDataAsi asi = side->GetDonASI(supply);
+            const bool bi = c == C::tc2P || c == C::tc2PT;
+            const double per = kind == Defaut::PhNe ? asi.nI1Max : (kind == Defaut::Bi || bi ? asi.nI2Max : asi.nI3Max);
+            return Fini(LimiteIccASI(true, current, per, asi.ASI_NbreMax, asi.ASI_NbreMin));
+        };
+        if (n)
+            ikN = limite(1, ikN);
+        if (s)
+            ikS = limite(3, ikS);
+    }
+    out.IkLim = float(n && s ? std::max(ikN, ikS) : (s ? ikS : ikN));
 }
 
 } // namespace

@@ -35,6 +35,8 @@ double CalculRConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, boo
 // The same over the circuit's own installation method.
 double CalculRConducteurCir(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
                             int nb);
+// Frequency coefficient of the reactances: 1.2 at 60 Hz, 0 in direct current, else 1.
+double CoefFrequence(const TMDIChild& doc);
 // Reactance of a run by the cable arrangement and the supply frequency.
 double CalculXConducteur(const TMDIChild& doc, const TRecCir& rec, double length, bool pe, int nb);
 // Loop resistance of the phase conductors (out and back, or through the earth network).

@@ -1,6 +1,8 @@
 #include "calcrules/manufacturer_files.h"
 
 #include "catalogues/catalogue_files.h"
+#include "document/mdi_child.h"
+#include "helpers/message_dialogs.h"
 #include "records/opt_calcul.h"
 #include "platform/paths/stored_path.h"
 
@@ -105,11 +107,12 @@ template <class R>
 void LoadKind(TConsSlot<R>& slot, const QString& name, const char* message, const QString& folder, QStringList& missing,
               QStringList* notes)
 {
-    if (name.isEmpty())
-        return;
+    // A kind no longer named keeps nothing of the file it named before.
     slot.Clear();
     slot.Entete = TEnTeteDis();
     slot.Fic = name;
+    if (name.isEmpty())
+        return;
     const QString path = CatalogueFilePath(folder, name);
     bool cut = false;
     const int count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, slot, &cut);
@@ -144,6 +147,26 @@ QStringList VerifFichiersConstructeur(TDtaCons& d, const TNameCons& n, const QSt
     LoadKind(d.FusGR, n.FgRFichier.text(), kFus, folder, missing, notes);
     LoadKind(d.FusGS, n.FgSFichier.text(), kFus, folder, missing, notes);
     return missing;
+}
+
+void VerifFichiersConstructeurDoc(TMDIChild& doc, const QString& folder)
+{
+    const QString base = folder.isEmpty() ? TCatalogueFiles(nullptr, {}).BaseFolder() : folder;
+    QStringList notes;
+    if (!doc.FRecCan.DtaCons)
+        doc.FRecCan.DtaCons = std::make_shared<TDtaCons>();
+    const QStringList missing = VerifFichiersConstructeur(*doc.FRecCan.DtaCons, doc.FOptCalc.NameCons, base, &notes);
+    // To the log only: without one a warning is a dialog of its own, and the
+    // missing files are shown together below.
+    if (doc.LogDial()) {
+        for (const QString& m : missing + notes)
+            doc.Warning(QStringLiteral(" "), m, 0, mtWarning);
+    }
+    if (missing.isEmpty() || doc.FLectureSeule)
+        return;
+    const QString text = missing.size() == 1 ? missing.first()
+                                             : QStringLiteral("Fichiers constructeur\r\n") + missing.join(u'\r');
+    MessageDlgEx(text, mtWarning, btn(mbOK), 0, &doc);
 }
 
 } // namespace fer

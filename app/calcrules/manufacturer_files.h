@@ -13,6 +13,7 @@
 namespace fer {
 
 struct TNameCons;
+class TMDIChild;
 
 // The header and the records of FileName (a full path). The header must be of
 // this program and of the version of the file's kind, and the file must hold
@@ -46,13 +47,22 @@ int LitFichierConstSansEnTete(const QString& fileName, int recordSize, int large
 // RecordSize it holds, 0 for a missing or unreadable file.
 int ChargeFichierEnMemoire(const QString& fileName, int recordSize, QByteArray& stream);
 
-// Loads every device file that the project names into its slot. Names that
+// Loads every device file that the project names into its slot; the slot of
+// a kind without a name is emptied. Names that
 // are not plain file names never reach the disk and count as missing; the
 // look-up in Folder ignores letter case. Gives the missing-file messages, in
 // the kinds' order; `notes` receives one line per file with more records than
 // its slot holds (its first records are kept).
 QStringList VerifFichiersConstructeur(TDtaCons& dtaCons, const TNameCons& names, const QString& folder,
                                       QStringList* notes = nullptr);
+
+// The device files of a project: those its calculation options name, read
+// from Folder (empty: the catalogue folder) into its calculation record. Each
+// missing file goes to the calculation log as a warning and, unless the
+// project is read-only, the list is shown: one message as it stands, several
+// under "Fichiers constructeur". A file cut to its slot's capacity is noted
+// in the log.
+void VerifFichiersConstructeurDoc(TMDIChild& doc, const QString& folder = QString());
 
 // The path of a catalogue file of Folder named by a project, letter case
 // ignored; empty when the name is not a plain file name or no such file exists.

@@ -3,6 +3,7 @@
 // data of what feeds it). The network walks that fill them come with the
 // calculation procedures; until then the gathering answers false and the
 // queries about drives, UPS units and LV/LV transformers answer none.
+#include "records/rec_asi.h"
 #include "records/shared_enums.h"
 
 #include <QString>
@@ -74,6 +75,20 @@ public:
     }
     // The calculation guide's UPS rules apply (or `force`).
     virtual bool IsASI15500(bool force) const { return force; }
+    // The UPS data of a supply (3 backup, any other value normal); all zero without UPS.
+    virtual TDataAsi GetDonASI(int supply) const
+    {
+        (void)supply;
+        return TDataAsi{};
+    }
+    // Reactance and resistance (Ω) of the network between the UPS and the
+    // distribution for a current kind (1 three-phase, 2 two-phase, 3 phase to
+    // neutral maximum, 4 earth fault, 5 to 7 the minimum ones); 0 without UPS.
+    virtual void SetReseauASI(int supply, int kind, bool secondary, double& x, double& r) const
+    {
+        (void)supply, (void)kind, (void)secondary;
+        x = r = 0;
+    }
 };
 
 // Makes the upstream-data objects of the project windows (tests replace it).

@@ -29,7 +29,7 @@ struct TConsSlot {
     std::int16_t nb = 0; // records held
     TEnTeteDis Entete;   // the file's header
     std::vector<R> Recs; // records 1 to nb are Recs[0] to Recs[nb − 1]
-    const int Capacity;
+    int Capacity;
 
     // Record n (1-based); none outside 1 to nb.
     const R* At(int n) const { return n >= 1 && n <= nb && n <= int(Recs.size()) ? &Recs[size_t(n - 1)] : nullptr; }

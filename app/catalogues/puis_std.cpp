@@ -865,8 +865,8 @@ double TPuisStd::GetIB(TRecCir& rec, double kSimult)
     if (ib < 0.0001)
         ib = 0.0001;
     const int n = std::max<int>(rec.DataSais.NbRecept, 1);
-    FInRecepteur = ArrondiReglage(rec.DataSais.ProtBase, ib / n / (kSimult != 0 ? kSimult : kFoison), 0.0001);
-    ib = ArrondiReglage(rec.DataSais.ProtBase, ib, 0.0001);
+    FInRecepteur = ArrondiReglage(rec.DataSais.ProtBase, false, ib / n / (kSimult != 0 ? kSimult : kFoison), 0.0001);
+    ib = ArrondiReglage(rec.DataSais.ProtBase, false, ib, 0.0001);
     const uint8_t saved = FTypeConso;
     FTypeConso = FTypeRecepteur == 8 ? tcokVAR : FUniteElecBilan;
     rec.PuisCir = float(GetConsoElec(rec, ib));

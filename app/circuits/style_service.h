@@ -7,6 +7,7 @@
 // folder's library "Pravelo.sty" without a project; each project window owns
 // one over its own style file.
 #include "records/def_var_si.h"
+#include "helpers/receiver_coefficient.h"
 #include "records/style_record.h"
 #include "circuits/style_list.h"
 #include "records/opt_calcul.h"
@@ -59,8 +60,6 @@ QString StandardRefCalculIz(const TDefVarSi& d);
 QString StandardRefCalculIk(const TDefVarSi& d);
 float StandardDULimit(const TDefVarSi& d, bool lighting, bool publicNetwork);
 
-// The overload coefficient a style stores as its KSurCal.
-float CoefProtRecepteur(const TStyle& style, uint8_t protBase, float x);
 // The maximum voltage drop for a new style of `kind`: without a project or its
 // normal supply the default given, else the project's limit.
 float GetDUMaxOption(const TMDIChild* doc, uint8_t kind, float defaultValue);
@@ -211,6 +210,10 @@ private:
     void InitReceiverFamily(TStyle& s, bool all, uint8_t kind);
     void IncomingSideBlock(TStyle& s, uint8_t kind);
     void DeratingBlock(TStyle& s);
+    // The cable values that the receiver families and the sub-busbar share;
+    // the values of KN and of the least section, and the terminals, are the
+    // caller's.
+    void CableBlock(TStyle& s, const TOptCalcul& opt);
     void NameStyle(TStyle& s, int number);
     bool DefaultCableManufacturerIsDefault(const QString& fab) const;
     QString ProjectDefaultCableManufacturer() const;

@@ -1,23 +1,10 @@
 #include "curves/prot_graph_data.h"
 
+#include "protection/fuse_choice.h"
+
 #include <cmath>
 
 namespace fer {
-
-namespace {
-
-bool IsFuse(int kind) { return (kind >= 7 && kind <= 9) || kind == 16 || (kind >= 18 && kind <= 20); }
-
-void Scale(TDataCourbe& c, double factor)
-{
-    for (int i = 1; i <= 12; ++i) {
-        TPointCourbe p = c.PtData.at(i);
-        p.x *= factor;
-        c.PtData.set(i, p);
-    }
-}
-
-} // namespace
 
 TProtGraphData GetProtGraphData(TCourbesEnMemoire& curves, const QString& folder, const TCurveRequest& request,
                                 double rating)
@@ -25,11 +12,11 @@ TProtGraphData GetProtGraphData(TCourbesEnMemoire& curves, const QString& folder
     TProtGraphData data;
     if (LitProtFichier(curves, folder, request, data.Lower, data.Upper) <= 0)
         return data;
-    if (!IsFuse(request.Kind)) {
+    if (!IsFuseKind(request.Kind)) {
         if (rating <= 0)
             return TProtGraphData{};
-        Scale(data.Lower, rating);
-        Scale(data.Upper, rating);
+        ScaleCurvePoints(data.Lower, rating, 1);
+        ScaleCurvePoints(data.Upper, rating, 1);
     }
     data.HasCurve = IsCourbeValide(data.Upper);
     return data;

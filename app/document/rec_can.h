@@ -2,14 +2,19 @@
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
 #include "records/def_var_si.h"
+#include "document/curves_in_memory.h"
 #include "document/dta_cons2.h"
+#include "records/ik_icu_icm.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace fer {
+
+struct TDtaCons;
 
 // The earth network entered last (its impedances and, per element CPP1,
 // CPP2, CP, the number, copper section and reactance per metre; lengths are
@@ -49,6 +54,11 @@ struct TRecCan {
     QString NormeLoad;  // the standard whose tables are loaded
     TDtaCons2 DtaCons2; // its installation methods and current-capacity coefficients
 
+    // ---- the device files the project names (none before they are first
+    // loaded), and the curve file in use
+    std::shared_ptr<TDtaCons> DtaCons;
+    TCourbesEnMemoire Courbes;
+
     // ---- cable state of the circuit being sized
     bool NPresent = false, PENPresent = false, TPresente = false, DCUni = false;
     bool Mono = false, Bi = false, Tri = false, Tetra = false;
@@ -64,6 +74,7 @@ struct TRecCan {
     float SIzTheo = 0, SI = 0, SDU = 0, SUC = 0, SCC = 0;
     int16_t NBCI = 0, NBCDU = 0, NBCCC = 0, NBCUC = 0;
     int32_t NumPRCC = 0;
+    bool TfSupTAdmUC = false; // the clearing time exceeds the admissible indirect-contact time
     int32_t NumTabSel = 0;
     int32_t NumPoseCol = 0;                            // row of the installation method found last
     int32_t NumCol = 0;                                // its current-capacity column for the circuit
@@ -76,8 +87,12 @@ struct TRecCan {
     float R0Phcir = 0, R0Necir = 0, R0Pecir = 0, R0TeCir = 0;
     float R1PhCir = 0, R1NCir = 0, R1PECir = 0, R1TeCir = 0;
     float Zboucle = 0; // the last fault-loop impedance computed
-    // ... of the busbar trunking the circuit feeds
-    float R0PhPhKan = 0, R0PhNKan = 0, R1PhPhKan = 0, R1PhNkan = 0, XPhKan = 0, XPhNkan = 0;
+    // ... of the busbar trunking the circuit feeds: 0 at 20 °C, 1 and 2 at the
+    // second and third temperature cases; phase, phase to phase, to neutral, to PE
+    float R0PhKan = 0, R0PhPhKan = 0, R0PhNKan = 0, R0PhPeKan = 0;
+    float R1PhKan = 0, R1PhPhKan = 0, R1PhNkan = 0, R1PhPEkan = 0;
+    float R2PhPhKan = 0, R2PhNKan = 0, R2PhPeKan = 0;
+    float XPhKan = 0, XPhPhKan = 0, XPhNkan = 0, XPhPEKan = 0;
     float KLongCana = 1; // share of the upstream trunking's drop taken at the circuit's tap-off
 
     // ---- impedances upstream of the circuit (Ω), normal and backup supply
@@ -92,7 +107,8 @@ struct TRecCan {
     float R0PhTeRefAmS = 0, R1PhTeRefAmS = 0, XPhTeRefAmS = 0;
     float Ru0PhPh2AmS = 0, Xu0PhPh2AmS = 0, Ru1PhPh3AmS = 0, Xu1PhPh3AmS = 0;
     float RPEAmontN = 0, RPEAmontS = 0;
-    float DUamontN = 0, DUamontS = 0; // voltage drop at the circuit's origin, %
+    float DUamontN = 0, DUamontS = 0;     // voltage drop at the circuit's origin, %
+    TIkIcuIcm GIkIcuIcmN{}, GIkIcuIcmS{}; // upstream short-circuit values of the normal and backup side
 };
 
 } // namespace fer

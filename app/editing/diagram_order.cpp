@@ -145,12 +145,70 @@ int TriDistribSuivantSchema(TMDIChild& doc, bool aucunTri, bool normalDabord)
     return result;
 }
 
-int TriCirsSuivantSchema(TMDIChild& doc)
+namespace {
+
+// The circuit-list positions of distribution `name`'s circuits in its diagram's order.
+void CollectDiagram(TListCircuits& circuits, const QString& name, std::vector<int>& collected)
+{
+    std::vector<int32_t> a;
+    const int count = circuits.TriCircuit(name, a);
+    for (int k = 1; k <= count && k < int(a.size()); ++k)
+        collected.push_back(a[size_t(k)]);
+}
+
+// The order of the whole list with distribution `name`'s circuits in `collected`
+// order, in one block where its first circuit stood; those its diagram does
+// not show go after every other circuit.
+std::vector<int> OneDistributionOrder(TListCircuits& circuits, const QString& name, const std::vector<int>& collected)
+{
+    const int count = circuits.Count();
+    std::vector<int> order(size_t(count), 0); // 0: a place still free
+    int first = 0, next = 0;
+    for (int i = 1; i <= count; ++i) {
+        const bool ofDistrib = SameRef(circuits.GetIdx(i)->Cir.TabAmont.text(), name);
+        if (!ofDistrib) {
+            const int at = first == 0 ? i : next++;
+            if (at >= 1 && at <= count)
+                order[size_t(at - 1)] = i;
+        } else if (first == 0) {
+            first = i;
+            next = i + int(collected.size());
+        }
+    }
+    for (size_t k = 0; k < collected.size() && first > 0; ++k)
+        if (first + int(k) <= count)
+            order[size_t(first - 1) + k] = collected[k];
+    std::vector<bool> placed(size_t(count), false);
+    for (const int p : order)
+        if (p >= 1 && p <= count)
+            placed[size_t(p - 1)] = true;
+    size_t free = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (placed[size_t(i - 1)])
+            continue;
+        while (free < order.size() && order[free] != 0)
+            ++free;
+        if (free < order.size())
+            order[free] = i;
+    }
+    return order;
+}
+
+} // namespace
+
+int TriCirsSuivantSchema(TMDIChild& doc, const QString& distrib)
 {
     TSortingMark sorting(doc.TriCirsEncours);
     TListCircuits& circuits = doc.Circuits();
     std::vector<int> collected;
     collected.reserve(size_t(circuits.Count()));
+    if (!distrib.isEmpty()) {
+        CollectDiagram(circuits, distrib, collected);
+        // Always applied, unless the diagram gave a circuit twice.
+        const bool applied = circuits.Reorder(OneDistributionOrder(circuits, distrib, collected));
+        doc.FCurDistrib.BuildIdxCir();
+        return applied ? circuits.Count() : 0;
+    }
     {
         TSortProgress progress;
         auto collect = [&](TAfrListItems& list) {
@@ -164,10 +222,7 @@ int TriCirsSuivantSchema(TMDIChild& doc)
                                             list.Count());
                     progress.main->ProgressStep(i);
                 }
-                std::vector<int32_t> a;
-                const int count = circuits.TriCircuit(rep, a);
-                for (int k = 1; k <= count && k < int(a.size()); ++k)
-                    collected.push_back(a[size_t(k)]);
+                CollectDiagram(circuits, rep, collected);
             }
         };
         collect(doc.Tableaux());

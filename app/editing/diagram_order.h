@@ -18,11 +18,13 @@ class TMDIChild;
 // nothing changed. `normalDabord` belongs to that order.
 int TriDistribSuivantSchema(TMDIChild& doc, bool aucunTri, bool normalDabord);
 
-// Diagram order of the circuits of every board, then of every busbar
-// trunking, applied only when it holds every circuit of the project exactly
-// once; the number of circuits, else 0. The current distribution's rows are
-// rebuilt in every case.
-int TriCirsSuivantSchema(TMDIChild& doc);
+// Diagram order of the circuits. Without `distrib`: those of every board,
+// then of every busbar trunking, applied only when it holds every circuit of
+// the project exactly once. With it: that distribution's circuits, in one
+// block where its first circuit stood, those its diagram does not show after
+// every other circuit. The number of circuits, else 0 (nothing changed). The
+// current distribution's rows are rebuilt in every case.
+int TriCirsSuivantSchema(TMDIChild& doc, const QString& distrib = QString());
 
 // Makes the board or busbar trunking `name` (any case) the current
 // distribution; false, and the current one cleared, when there is none.

@@ -20,6 +20,9 @@
 #include "document/record_types.h"
 #include "document/project_undo.h"
 #include "records/rec_cir.h"
+#include "helpers/language_module.h"
+#include "services/app_language.h"
+#include "platform/rtl/date_time.h"
 
 #include <cstring>
 
@@ -37,6 +40,16 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
     FAsiList = std::make_unique<TListASI>(this);
     FRecLibre = std::make_unique<TListLibre>(this);
     FRecLibre->OnGetFileSize = [this] { return AfrFileSize(); };
+    // A new window's print parameters (a project file's own replace them):
+    // every distribution, document kind 2, no folder per board, the interface
+    // language, today's date.
+    FParamImp.bDistri_Toutes = true;
+    FParamImp.TypeDoc = 2;
+    FParamImp.DossierParTableau = false;
+    FParamImp.LangueImp = LanguageExtToLocale(AppLanguage);
+    FParamImp.DateDoc = platform::Now();
+    // The phases are to be balanced.
+    SetaEquilibrer(true);
 }
 
 TMDIChild::~TMDIChild()

@@ -200,8 +200,11 @@ void TMDIChild::SetOptCalc(const TOptCalcul& value)
 {
     if (std::memcmp(&value, &FOptCalc, sizeof FOptCalc) == 0)
         return;
+    const bool devicesChanged = std::memcmp(&value.NameCons, &FOptCalc.NameCons, sizeof FOptCalc.NameCons) != 0;
     FOptCalc = value;
     SetAffModified(true);
+    if (devicesChanged && ChargeFichiersConstructeur)
+        ChargeFichiersConstructeur(*this);
 }
 
 void TMDIChild::BeginUndo(const QString& name)

@@ -210,6 +210,8 @@ void TMDIChild::ReadProjectStream()
     LitPref();
     AjusteOptAffiche();
     LitConfig();
+    if (ChargeFichiersConstructeur)
+        ChargeFichiersConstructeur(*this);
     LitSource(true);
     LitSource(false);
     if (FSecours && FNormale &&

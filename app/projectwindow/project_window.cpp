@@ -1,5 +1,6 @@
 #include "projectwindow/project_window.h"
 
+#include "calcrules/manufacturer_files.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
@@ -35,6 +36,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_child = new TMDIChild(this);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
+    m_child->ChargeFichiersConstructeur = [](TMDIChild& doc) { VerifFichiersConstructeurDoc(doc); };
     CreateSearchGrids(*m_child);
 
     m_nav = new QToolBox;

@@ -1,20 +1,61 @@
 #include "protection/arrondi_reglage.h"
 
+#include <QRegularExpression>
+#include <QString>
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
 
-double ArrondiReglage(uint8_t protBase, double value, double step)
+namespace {
+
+// Decimals of a value as printed.
+int DecimalsOf(const QString& text)
 {
-    (void)protBase;
-    int decimals = 0;
-    double s = std::fabs(step);
-    while (decimals < 10 && s > 0 && std::fabs(s - std::round(s)) > 1e-9) {
-        s *= 10;
-        ++decimals;
+    const int dot = text.indexOf(u'.');
+    const int exp = text.indexOf(u'e', 0, Qt::CaseInsensitive);
+    if (dot < 0)
+        return 0;
+    return (exp > dot ? exp : int(text.size())) - dot - 1;
+}
+
+} // namespace
+
+double ArrondiPuissance10(int exponent, int mode, double value)
+{
+    if (exponent > 0) {
+        const double p = std::pow(10.0, exponent);
+        return std::nearbyint(value / p) * p;
     }
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
+    const double scale = std::pow(10.0, -exponent);
+    const double scaled = value * scale;
+    const double nearest = std::nearbyint(scaled);
+    if (mode == 0 || std::fabs(scaled - nearest) < 1e-7)
+        return nearest / scale;
+    return (mode == 1 ? std::floor(scaled) : std::ceil(scaled)) / scale;
+}
+
+double ArrondiDecimales(int exponent, double value) { return ArrondiPuissance10(exponent, 0, value); }
+
+double ArrondiReglage(int kind, bool stepFlag, double value, double refA, double refB)
+{
+    (void)stepFlag;
+    if (!std::isfinite(value))
+        return value;
+    if (kind == 1 || kind == 6 || kind == 10 || kind == 17)
+        return ArrondiPuissance10(-7, 0, value);
+    const double v = ArrondiPuissance10(-5, 0, value);
+    const int d = DecimalsOf(QString::number(v, 'f', 5).remove(QRegularExpression(QStringLiteral("0+$"))));
+    if (!(refA > 0))
+        return v;
+    int c = DecimalsOf(QString::number(refA, 'g', 5));
+    if (refB > 0) {
+        int cb = DecimalsOf(QString::number(refB, 'g', 5));
+        if (cb == 0)
+            cb = c;
+        c = std::max(c, cb);
+    }
+    return c < d ? ArrondiPuissance10(-c, 2, v) : v;
 }
 
 } // namespace fer

@@ -4,6 +4,7 @@
 #include "protection/device_files.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -168,6 +169,16 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
     return at;
 }
 
+void ScaleCurvePoints(TDataCourbe& curve, double kx, double ky)
+{
+    for (int i = 1; i <= 12; ++i) {
+        TPointCourbe p = curve.PtData.at(i);
+        p.x *= kx;
+        p.y *= ky;
+        curve.PtData.set(i, p);
+    }
+}
+
 bool IsCourbeValide(const TDataCourbe& curve)
 {
     for (int i = 1; i <= 12; ++i)
@@ -269,6 +280,20 @@ double GetValeurCourbeFusible(TCourbesEnMemoire& curves, const QString& folder, 
     if (LitProtFichier(curves, folder, r, a, b) <= 0)
         return -1;
     return InterpolePoints12(1, 12, firstBound ? a : b, current);
+}
+
+double CourantLimiteProt(const TDataCourbe& curve, double maxKA, double prospectiveKA)
+{
+    const double first = curve.PtData.at(1).y;
+    double limited = maxKA;
+    if (first != 0 && first < prospectiveKA) {
+        // A curve without a valid point there limits nothing (the reading's −1
+        // is no current).
+        const float read = InterpolePoints12(0, 0, curve, prospectiveKA);
+        if (read >= 0)
+            limited = std::min<double>(read, maxKA);
+    }
+    return limited * 1000;
 }
 
 void GetNumCourbesDisj(const QString& ref, const TDtaCons& dta, int kind, int& decl, int& i2t, int& ip)

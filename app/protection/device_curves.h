@@ -3,18 +3,13 @@
 // device's curves in it, and reading a value on a curve by log-log
 // interpolation between its points.
 #include "catalogues/dta_cons.h"
+#include "document/curves_in_memory.h"
 #include "records/curve_record.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace fer {
-
-// The curve file in memory: its name (no folder) and its bytes.
-struct TCourbesEnMemoire {
-    QString NomFichierCrbes;
-    QByteArray TabCourbes;
-};
 
 inline constexpr int kCurveRecordSize = int(sizeof(TDataCourbe));
 
@@ -56,8 +51,16 @@ double InterpoleLogLog(double y1, double y2, double x1, double x2, double x);
 // Walking down from the point before Index, the first point that differs from
 // point Index; 0 when none.
 int DernierPointCourbe(const TDataCourbe& curve, int index);
+// Every point's abscissa multiplied by kx and its value by ky.
+void ScaleCurvePoints(TDataCourbe& curve, double kx, double ky);
 // A curve with at least one point whose values are both above 0.
 bool IsCourbeValide(const TDataCourbe& curve);
+
+// The current let through by a limiting protection (A): the peak read on its
+// limitation curve at the prospective current (kA), at most `maxKA`; `maxKA`
+// itself when the curve starts at or above the prospective current, has no
+// first value or no valid point there.
+double CourantLimiteProt(const TDataCourbe& curve, double maxKA, double prospectiveKA);
 
 // The value on a fuse's tripping curve at a current: on its first bound, or
 // its second; −1 when it has no curve.

@@ -308,6 +308,20 @@ int GetTypDisByIndex(TProtFiles& pf, const QString& fileName, int kind, TTypDIS&
     return GetTypDisByRef(pf, fileName, kind, true, dis, header, ref);
 }
 
+bool LitDisjParIndex(const QString& fileName, const TDtaCons& dta, int kind, TTypDIS& dis, TEnTeteDis& header,
+                     int index)
+{
+    if (!IsBreakerFileKind(kind) || fileName.isEmpty())
+        return false;
+    const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind, fileName);
+    const TTypDIS* r = slot ? slot->At(index) : nullptr;
+    if (!r)
+        return false;
+    dis = *r;
+    header = slot->Entete;
+    return true;
+}
+
 int GetTypInterByRef(TProtFiles& pf, const QString& fileName, int kind, TTypInter& inter, TEnTeteDis& header,
                      const QString& ref)
 {

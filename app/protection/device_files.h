@@ -59,6 +59,11 @@ bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TE
 int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSteps, TTypDIS& dis, TEnTeteDis& header,
                    const QString& ref);
 int GetTypDisByIndex(TProtFiles& pf, const QString& fileName, int kind, TTypDIS& dis, TEnTeteDis& header, int position);
+// The record at a 1-based position of the loaded breaker file of a kind, and
+// its header; false (Dis left alone) for another kind, an empty name or a
+// position out of range.
+bool LitDisjParIndex(const QString& fileName, const TDtaCons& dta, int kind, TTypDIS& dis, TEnTeteDis& header,
+                     int index);
 int GetTypInterByRef(TProtFiles& pf, const QString& fileName, int kind, TTypInter& inter, TEnTeteDis& header,
                      const QString& ref);
 // The 1-based position of a reference in the loaded breaker file of a kind.

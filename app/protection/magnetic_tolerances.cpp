@@ -1,6 +1,7 @@
 #include "protection/magnetic_tolerances.h"
 
 #include "platform/rtl/format.h"
+#include "protection/device_curves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,30 @@ double IpEquivalentEff(bool marine, double a, double e, double p)
         if (p / n <= limit)
             return p / n;
     return p / 2.2;
+}
+
+double GetIkMinEquivalent(const TDataCourbe& peakCurve, int kindAmont, bool divideByRoot2, double ikKA, double f,
+                          bool marine)
+{
+    const double prospective = ikKA * 1000;
+    double g = prospective;
+    const bool limiting = kindAmont != 0 && (kindAmont < 12 || kindAmont > 15);
+    if (limiting && IsCourbeValide(peakCurve))
+        g = CourantLimiteProt(peakCurve, f / 1000, ikKA);
+    return divideByRoot2 ? g / std::sqrt(2.0) : IpEquivalentEff(marine, prospective, f, g);
+}
+
+double GetTolMagDisj(int codeNorme, int schema, int contents, int side, double i1, double i2, bool resMonoBi)
+{
+    (void)side; // the caller has taken the side's currents
+    if ((schema != 1 && schema != 4) || resMonoBi)
+        return 0;
+    const double base = contents == 5 || contents == 6 ? i1 : i2;
+    static constexpr int kFullTolerance[] = {9, 15, 39, 87, 96, 104, 107, 110, 119, 120, 121};
+    const bool full = std::find(std::begin(kFullTolerance), std::end(kFullTolerance), codeNorme) !=
+                      std::end(kFullTolerance);
+    const double share = base <= 10000 && !full ? 0.15 : 0.25;
+    return std::nearbyint(base * share) / 1000;
 }
 
 void ConvertCourantPhNe(bool onePole, int coupling, int kindAmont, bool resMonoBi, double& value, double& converted,

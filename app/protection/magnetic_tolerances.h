@@ -5,6 +5,7 @@
 // phase-to-neutral conversions, the let-through energy of fuses and the
 // residual-current defaults.
 #include "records/def_var_si.h"
+#include "records/curve_record.h"
 
 #include <QString>
 #include <QVariant>
@@ -52,6 +53,19 @@ double AjusteReglageLR(int kind, double& irmgMin, double& irmgMax, bool check, b
 
 // Peak current p (A) to rms: p × e / a under a marine standard, else p / n.
 double IpEquivalentEff(bool marine, double a, double e, double p);
+
+// The peak current (A) an upstream device lets through at the prospective
+// current Ik (kA): read on its peak curve (f, in A, bounding it) unless the
+// kind is none, 12 to 15 or the curve has no point; then divided by √2 when
+// asked, else turned into its rms equivalent.
+double GetIkMinEquivalent(const TDataCourbe& peakCurve, int kindAmont, bool divideByRoot2, double ikKA, double f,
+                          bool marine);
+
+// The tolerance (kA) on a fault current of the breaker checks: only in IT (1,
+// 4) and when the project does not compute single- and two-phase results; 25 %
+// of the base current (i1 for the contents PNT and PN, else i2), 15 % up to
+// 10 kA outside a few standards; rounded to the ampere.
+double GetTolMagDisj(int codeNorme, int schema, int contents, int side, double i1, double i2, bool resMonoBi);
 
 // Phase and neutral currents.
 void ConvertCourantPhNe(bool onePole, int coupling, int kindAmont, bool resMonoBi, double& value, double& converted,

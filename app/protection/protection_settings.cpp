@@ -5,7 +5,6 @@
 #include "protection/trip_steps.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace fer {
@@ -13,16 +12,6 @@ namespace fer {
 namespace {
 
 bool IsBreakerKind(int kind) { return (kind >= 1 && kind <= 6) || kind == 10 || kind == 17; }
-
-// Decimals of a value printed in its shortest form.
-int DecimalsOf(const QString& text)
-{
-    const int dot = text.indexOf(u'.');
-    const int exp = text.indexOf(u'e', 0, Qt::CaseInsensitive);
-    if (dot < 0)
-        return 0;
-    return (exp > dot ? exp : int(text.size())) - dot - 1;
-}
 
 double Real(const Real48& r) { return platform::real48ToDouble(r.bytes); }
 
@@ -87,43 +76,6 @@ double GetIrmMinDisj(const TDefVarSi& norme, const TIrmInput& in)
     if (in.Ik3 > 0 && in.Ik3 < k * value)
         value = in.Ik3 / k;
     return value;
-}
-
-double ArrondiPuissance10(int exponent, int mode, double value)
-{
-    if (exponent > 0) {
-        const double p = std::pow(10.0, exponent);
-        return std::nearbyint(value / p) * p;
-    }
-    const double scale = std::pow(10.0, -exponent);
-    const double scaled = value * scale;
-    const double nearest = std::nearbyint(scaled);
-    if (mode == 0 || std::fabs(scaled - nearest) < 1e-7)
-        return nearest / scale;
-    return (mode == 1 ? std::floor(scaled) : std::ceil(scaled)) / scale;
-}
-
-double ArrondiDecimales(int exponent, double value) { return ArrondiPuissance10(exponent, 0, value); }
-
-double ArrondiReglage(int kind, bool stepFlag, double value, double refA, double refB)
-{
-    (void)stepFlag;
-    if (!std::isfinite(value))
-        return value;
-    if (kind == 1 || kind == 6 || kind == 10 || kind == 17)
-        return ArrondiPuissance10(-7, 0, value);
-    const double v = ArrondiPuissance10(-5, 0, value);
-    const int d = DecimalsOf(QString::number(v, 'f', 5).remove(QRegularExpression(QStringLiteral("0+$"))));
-    if (refA <= 0)
-        return v;
-    int c = DecimalsOf(QString::number(refA, 'g', 5));
-    if (refB > 0) {
-        int cb = DecimalsOf(QString::number(refB, 'g', 5));
-        if (cb == 0)
-            cb = c;
-        c = std::max(c, cb);
-    }
-    return c < d ? ArrondiPuissance10(-c, 2, v) : v;
 }
 
 void InitReglagesDefaut(int kind, bool automatic, int mode, double& incc, double& insur, double rating,
@@ -362,6 +314,8 @@ TSelLogicResult VerifTempsSelLogique(int tDeclench, double t, double tempoDiff, 
     t3 = d3;
     if (t2 <= 0)
         t2 = 2 * t;
+    r.T2 = t2;
+    r.T3 = t3;
     const auto ms = [](double v) { return QString::number(qint64(std::trunc(v))); };
     if (t2 < t + d3 - o) {
         r.Message =

@@ -6,6 +6,7 @@
 // internal references after a catalogue change and logic selectivity times.
 #include "records/def_var_si.h"
 #include "catalogues/dta_cons.h"
+#include "protection/arrondi_reglage.h"
 #include "protection/pole_arrangements.h"
 
 #include <QString>
@@ -42,14 +43,6 @@ struct TIrmInput {
 };
 // The highest magnetic threshold that still trips on the fault currents (A).
 double GetIrmMinDisj(const TDefVarSi& norme, const TIrmInput& in);
-
-// Rounding to a power of ten: exponent e ≤ 0 to −e decimals (mode 0 nearest,
-// 1 down, 2 up; a value on the grid stays); e > 0 to the nearest multiple of 10^e.
-double ArrondiPuissance10(int exponent, int mode, double value);
-double ArrondiDecimales(int exponent, double value);
-// A setting rounded to the catalogue's precision: breakers 1, 6, 10, 17 to 7
-// decimals; others to 5 decimals, then up to the decimals of the references.
-double ArrondiReglage(int kind, bool stepFlag, double value, double refA, double refB);
 
 // Default settings: an overload setting of 0 takes the rating (the fuse
 // rating for kinds 8 and 9), then a short-circuit setting of 0 the overload one.
@@ -96,6 +89,7 @@ struct TSelLogicResult {
     bool Possible = false;
     QString Message;
     bool IsError = false;
+    double T2 = 0, T3 = 0; // the delays checked, defaults taken (ms)
 };
 TSelLogicResult VerifTempsSelLogique(int tDeclench, double t, double tempoDiff, double t2, double t3);
 // Both breakers of one file (names compared without extension, "a." read as

@@ -318,9 +318,12 @@ void GgFuses(const QString& src, const QString& out)
         std::vector<std::pair<double, double>> lower;
         for (const auto& [x, t] : pts)
             lower.emplace_back(x * 0.8, t);
+        // Found by their name (the rating); numbered like the fuse in its file,
+        // as every curve of a protection is.
         const QString nom = QString::number(in, 'g', 15);
-        curves.push_back(Curve(0, nom, 0, lower));
-        curves.push_back(Curve(0, nom, 1, pts));
+        const int num = int(records.size());
+        curves.push_back(Curve(num, nom, 0, lower));
+        curves.push_back(Curve(num, nom, 1, pts));
     }
     SaveCatalogue(out + "/DiziGG.fsb", Header(".fsb", "Fusibles gG DIZI"), Bytes(records));
     Save(out + "/DiziGG.crb", Bytes(curves));

@@ -1,6 +1,7 @@
 // Writes the settings file Pravelo.wpa from the defaults' INI file, through
 // the program's own settings-file writer.
 #include "records/fixed_part.h"
+#include "records/opt_calcul.h"
 #include "document/settings_file.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,23 @@ int main(int argc, char** argv)
     fer::TOptCalcul calc{};
     calc.OptCalc.MonnaieAffaire.setText(ini.value("Calcul/MonnaieAffaire", "EUR").toString());
     calc.OptCalc.MonnaieTauxConv = ini.value("Calcul/MonnaieTauxConv", 1.0).toFloat();
+    // Device files: plain names of the catalogue folder, 25 characters at most.
+    struct DeviceFile {
+        const char* key;
+        fer::WideText<26> fer::TNameCons::* field;
+    };
+    const DeviceFile deviceFiles[] = {{"Catalogues/DisFichier", &fer::TNameCons::DisFichier},
+                                      {"Catalogues/PdjFichier", &fer::TNameCons::PdjFichier},
+                                      {"Catalogues/FusFichier", &fer::TNameCons::FusFichier},
+                                      {"Catalogues/IntFichier", &fer::TNameCons::IntFichier}};
+    for (const DeviceFile& f : deviceFiles) {
+        const QString name = ini.value(f.key).toString().trimmed();
+        if (name.size() > 25 || name.contains(u'/') || name.contains(u'\\')) {
+            std::fprintf(stderr, "%s: not a plain file name of at most 25 characters\n", f.key);
+            return 1;
+        }
+        (calc.NameCons.*f.field).setText(name);
+    }
     // Built whole under a private name, then put in place in one step: a
     // reader of the file never sees it without its blocks.
     const QString out = QString::fromLocal8Bit(argv[2]);

@@ -1,8 +1,12 @@
 #include "calc_fixture.h"
 
 #include "calcrules/board_feeders.h"
+#include "calcrules/board_upstream_currents.h"
 #include "calcrules/downstream_walk.h"
 #include "calculation/c_amont.h"
+
+#include <cmath>
+#include <cstring>
 
 namespace fer::calctest {
 namespace {
@@ -146,6 +150,81 @@ TEST_F(BoardFeeders, AvailableCurrentsOfTheFedBoard)
     EXPECT_EQ(can().Aval.Tab.BilanData.IAutoriseTab, 100);
     EXPECT_EQ(can().Aval.Tab.BilanData.IDispoTab, 60);
     EXPECT_EQ(can().Aval.Tab.BilanSecours.IDispoTabS, 90);
+}
+
+class UpsSides : public TCAmont {
+public:
+    TDataAsi normal{}, backup{};
+    TDataAsi GetDonASI(int supply) const override { return supply == 3 ? backup : normal; }
+};
+
+TEST_F(BoardFeeders, TwoPhaseBoardBehindAUpsTakesTheTwoPhaseCurrent)
+{
+    auto ups = std::make_unique<UpsSides>();
+    UpsSides& a = *ups;
+    window->FAmont = std::move(ups);
+    a.FAsiTrouveN = true;
+    a.normal.nI2Max = 1000;
+    a.backup.nI2Max = 5000;
+    const double k = 2 / std::sqrt(3.0);
+    const struct {
+        C fed, upstream;
+        int side;
+        bool backupUps;
+        double in, out;
+    } rows[] = {
+        {C::tc2P, C::tc3PNT, 1, false, 2000, 2000 * k}, {C::tc2PT, C::tc3PPEN, 1, false, 2000, 2000 * k},
+        {C::tc2P, C::tc3PNT, 1, false, 1000, 1000},   // not above the UPS value
+        {C::tc3PNT, C::tc3PNT, 1, false, 2000, 2000}, // not a two-phase board
+        {C::tc2P, C::tcPNT, 1, false, 2000, 2000},    // single-phase upstream
+        {C::tc2P, C::tc3PNT, 3, false, 2000, 2000},   // no UPS on the backup side
+        {C::tc2P, C::tc3PNT, 3, true, 2000, 2000},    // the backup UPS value is larger
+        {C::tc2P, C::tc3PNT, 3, true, 6000, 6000 * k},
+    };
+    for (const auto& r : rows) {
+        a.FAsiTrouveS = r.backupUps;
+        can().Aval = TTRec::from(MakeBoard("TD1", "F1", 400, r.fed));
+        can().Amont = TTRec::from(MakeBoard("TGBT", "", 400, r.upstream));
+        EXPECT_NEAR(CorrigeCourantBiSurASI(*window, r.side, r.in), r.out, 1e-9)
+            << int(r.fed) << " under " << int(r.upstream) << " side " << r.side;
+    }
+    window->FAmont.reset();
+    EXPECT_EQ(CorrigeCourantBiSurASI(*window, 1, 2000), 2000) << "no upstream data";
+}
+
+TEST_F(BoardFeeders, VoltagesGoDownLevelByLevelFromTheMainBoard)
+{
+    TRecTab tgbt = MakeBoard("TGBT", "SRC", 400, C::tc3PNT);
+    Add(tgbt);
+    Add(MakeBoard("TD2", "F2", 0, C::tcPN)); // listed before the board that feeds it
+    Add(MakeBoard("TD1", "F1", 0, C::tc3PNT));
+    Add(Feeder("F2", "TD1", "TD2"));
+    Add(Feeder("F1", "TGBT", "TD1"));
+    CalculAvalSource(*window);
+    EXPECT_EQ(ReadBoard("TD1").TabData.UsTab, 400);
+    EXPECT_EQ(ReadBoard("TD2").TabData.UsTab, 231) << "TD1 had its voltage before it passed it on";
+}
+
+TEST_F(BoardFeeders, UpstreamCurrentsOfABoardInKiloamperes)
+{
+    const TRecCir f = Feeder("F1", "TGBT", "TD1");
+    window->FAmontS = std::make_unique<TCAmont>();
+    SetIccAmontTab(*window, f, 100, 200, 3000, 4000, 5000, 6000);
+    const TIkIcuIcm& n = can().GIkIcuIcmN;
+    const TIkIcuIcm& s = can().GIkIcuIcmS;
+    EXPECT_FLOAT_EQ(n.IfMax, 0.2f);
+    EXPECT_FLOAT_EQ(n.IpMax, 4);
+    EXPECT_FLOAT_EQ(n.IkMax, 6);
+    EXPECT_FLOAT_EQ(n.IkLim, 6) << "nothing limits it yet";
+    EXPECT_FLOAT_EQ(n.IpLim, 4);
+    EXPECT_FLOAT_EQ(s.IfMax, 0.1f);
+    EXPECT_FLOAT_EQ(s.IpMax, 3);
+    EXPECT_FLOAT_EQ(s.IkMax, 5);
+    window->FAmontS.reset();
+    SetIccAmontTab(*window, f, 100, 200, 0, 4000, 0, NAN);
+    EXPECT_EQ(can().GIkIcuIcmN.IkMax, 0) << "nothing non-finite is stored";
+    EXPECT_EQ(std::memcmp(&can().GIkIcuIcmS, &can().GIkIcuIcmN, sizeof(TIkIcuIcm)), 0)
+        << "without backup data the backup side copies the normal one";
 }
 
 } // namespace

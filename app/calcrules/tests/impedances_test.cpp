@@ -259,5 +259,96 @@ TEST_F(Impedances, EarthNetworkAndConductorFieldsOfTheRecord)
     EXPECT_FLOAT_EQ(can().R0TeCir, 2.5f) << "a measured network keeps its impedance";
 }
 
+// Upstream data with a UPS on each supply.
+class UpsAmont : public TCAmont {
+public:
+    TDataAsi asi{};
+    bool rules = false;
+    uint8_t modeKind = 0; // the fault-current kind operated through the UPS
+    TDataAsi GetDonASI(int) const override { return asi; }
+    bool IsASI15500(bool force) const override { return force || rules; }
+    uint8_t GetModeFncASI(int supply, int kind) const override { return supply == 1 && kind == modeKind ? 3 : 0; }
+};
+
+TEST_F(Impedances, BatteryThreePhaseCurrentTakesTheSmallerPoleToEarthLoop)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    window->FNormale->FData.NatSource = 8;
+    window->FNormale->FData.Frequence = 3;
+    rec.DataSais.Longueur = 100;
+    const double r = R(1);
+    const double u = 420 * double(can().COEF_C_MAX);
+    const struct {
+        TContenu c;
+        float spe;
+        double loop; // in conductor resistances r
+    } rows[] = {
+        {TContenu::tc2P, 16, 1}, // one pole to earth: half the two-pole loop
+        {TContenu::tc2PT, 8, 2}, // pole and PE (3 r) is longer: the two-pole loop stays
+        {TContenu::tc2PT, 32, 1.5},
+    };
+    for (const auto& row : rows) {
+        rec.DataSais.CabContenu = row.c;
+        rec.DataForc.SPE = row.spe;
+        TIkCircuit ik;
+        CalculIk3Cir(*window, rec, 100, false, ik);
+        EXPECT_NEAR(ik.IkN, u / (row.loop * r), 0.5) << int(row.c) << " PE " << row.spe;
+    }
+    // The upstream pole-to-earth loop counts with the circuit's.
+    rec.DataSais.CabContenu = TContenu::tc2P;
+    can().R0PhPeRefAMN = float(r);
+    TIkCircuit ik;
+    CalculIk3Cir(*window, rec, 100, false, ik);
+    EXPECT_NEAR(ik.IkN, u / (2 * r), 0.5);
+}
+
+TEST_F(Impedances, CurrentKeptThroughTheUpsUnitsOfEachSupply)
+{
+    auto ups = std::make_unique<UpsAmont>();
+    UpsAmont& a = *ups;
+    window->FAmont = std::move(ups);
+    a.asi.nI3Max = 3000, a.asi.nI2Max = 2000, a.asi.nI1Max = 1000, a.asi.ASI_NbreMax = 2;
+    a.FAsiTrouveN = a.FAsiTrouveS = true;
+    TIkCircuit k3, k2, k1;
+    CalculIk3Cir(*window, rec, 100, false, k3);
+    CalculIk2Cir(*window, rec, 100, false, k2);
+    CalculIk1Cir(*window, rec, 100, false, k1);
+    ASSERT_LT(k3.IkN, 6000);
+    EXPECT_EQ(k3.IkLim, 6000) << "three units of the per-unit three-phase value";
+    EXPECT_EQ(k2.IkLim, 4000);
+    EXPECT_EQ(k1.IkLim, 2000);
+    // Under the guide's UPS rules with both supplies: the larger current.
+    a.rules = true;
+    rec.DataSais.ModeCir = 2;
+    CalculIk3Cir(*window, rec, 100, false, k3);
+    EXPECT_EQ(k3.IkLim, std::max(k3.IkN, k3.IkS));
+    // Without a UPS found nothing changes.
+    a.rules = false;
+    a.FAsiTrouveN = a.FAsiTrouveS = false;
+    CalculIk3Cir(*window, rec, 100, false, k3);
+    EXPECT_EQ(k3.IkLim, std::max(k3.IkN, k3.IkS));
+}
+
+TEST_F(Impedances, PhaseToNeutralLoopThroughTheUpsTakesTheSourceOfItsKind)
+{
+    auto ups = std::make_unique<UpsAmont>();
+    UpsAmont& a = *ups;
+    window->FAmont = std::move(ups);
+    TSrce& s = a.FSrceN;
+    s.R0PhNe = 0.010f, s.X0PhNe = 0.020f, s.R0PhPh = 0.004f, s.X0PhPh = 0.008f;
+    s.R1PhNe = 0.030f, s.XPhNe = 0.040f, s.R1PhPh = 0.010f, s.XPhPh = 0.012f;
+    const double c = can().COEF_C_MAX, cmin = can().COEF_C_MIN;
+    const auto ik = [&](double cf, double r, double x) { return cf * 420 / (std::sqrt(3.0) * std::hypot(r, x)); };
+    // Neither kind through the UPS: the upstream values given.
+    EXPECT_NEAR(CalculIkPhNe(*window, rec, false, false, 1, 0.1, 0.2, 0, 0), ik(c, 0.2, 0.1), 1e-6);
+    a.modeKind = 4; // the maximum earth-fault current goes through the UPS
+    EXPECT_NEAR(CalculIkPhNe(*window, rec, false, false, 1, 0.1, 0.2, 0, 0), ik(c, 0.010 - 0.002, 0.020 - 0.004), 0.05);
+    EXPECT_NEAR(CalculIkPhNe(*window, rec, false, true, 1, 0.1, 0.2, 0, 0), ik(cmin, 0.2, 0.1), 1e-6)
+        << "the minimum kind is not through the UPS";
+    a.modeKind = 8;
+    EXPECT_NEAR(CalculIkPhNe(*window, rec, false, true, 1, 0.1, 0.2, 0, 0), ik(cmin, 0.030 - 0.005, 0.040 - 0.006),
+                0.05);
+}
+
 } // namespace
 } // namespace fer::calctest

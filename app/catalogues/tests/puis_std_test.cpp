@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(IbCase{"ThirtyKilowatts", "30kW", TContenu::tc3PNT, TContenu::tc3PN, 0.85f, 5, 1, 50.9427},
                     IbCase{"TenKilowatts", "10 kW", TContenu::tc3P, TContenu::tc3P, 0.8f, 5, 1, 18.0422},
                     IbCase{"SinglePhaseCable", "3kW", TContenu::tcPN, TContenu::tcPN, 1.0f, 5, 1, 12.9904},
-                    IbCase{"Motor", "7.5kW", TContenu::tc3PT, TContenu::tc3P, 0.85f, 1, 0.9f, 14.1507},
+                    // 14.150749 A: five decimals, then up to the four of the setting step
+                    IbCase{"Motor", "7.5kW", TContenu::tc3PT, TContenu::tc3P, 0.85f, 1, 0.9f, 14.1508},
                     IbCase{"MotorEfficiencyOnlyForMotors", "7,5 kw", TContenu::tc3PT, TContenu::tc3P, 0.85f, 5, 0.9f,
                            12.7357}),
     [](const testing::TestParamInfo<IbCase>& i) { return std::string(i.param.name); });

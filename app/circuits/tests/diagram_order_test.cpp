@@ -102,5 +102,26 @@ TEST_F(DiagramOrder, TheNamedDistributionBecomesCurrentInAnyCase)
     EXPECT_TRUE(window->FCurDistrib.FName.isEmpty());
 }
 
+TEST_F(DiagramOrder, OneDistributionsCircuitsGoInOneBlockWhereItsFirstCircuitStood)
+{
+    EXPECT_EQ(TriCirsSuivantSchema(*window, "TGBT"), 6);
+    EXPECT_EQ(Marks(circuits()), (QStringList{"CD1", "F1", "F3", "CT", "F2", "CKA"}));
+    ExpectEntriesMatchRecords();
+    EXPECT_FALSE(window->TriCirsEncours);
+    // The first circuit of TD1 stands first: the others follow its block.
+    EXPECT_EQ(TriCirsSuivantSchema(*window, "td1"), 6);
+    EXPECT_EQ(Marks(circuits()), (QStringList{"CD1", "F2", "F1", "F3", "CT", "CKA"}));
+    ExpectEntriesMatchRecords();
+}
+
+TEST_F(DiagramOrder, ACircuitItsDiagramDoesNotShowEndsAfterAllOthers)
+{
+    Add(Circuit("CJX", "TD1", 2, "JX")); // under a busbar that does not exist
+    Add(Circuit("LAST", "TGBT", 2));
+    EXPECT_EQ(TriCirsSuivantSchema(*window, "TD1"), 8);
+    EXPECT_EQ(Marks(circuits()), (QStringList{"CD1", "F2", "F1", "F3", "CT", "CKA", "LAST", "CJX"}));
+    ExpectEntriesMatchRecords();
+}
+
 } // namespace
 } // namespace fer::circuittest

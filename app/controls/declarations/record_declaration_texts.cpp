@@ -17,6 +17,7 @@
 #include "records/enclosure_info.h"
 #include "records/exchange_history.h"
 #include "records/folio_record.h"
+#include "records/ik_icu_icm.h"
 #include "records/info_afr.h"
 #include "records/joule_losses.h"
 #include "records/opt_calc_auto.h"

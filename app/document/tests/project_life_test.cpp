@@ -10,6 +10,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "platform/rtl/date_time.h"
 #include "services/main_window_services.h"
 #include "project_file_fixture.h"
 
@@ -355,4 +356,24 @@ TEST_F(ProjectLife, ClosingWhilePrintingClosesThePreviewAndKeepsTheWindowUnlessT
     c.TriCirsEncours = false;
     EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Close);
     EXPECT_EQ(main.busy, 0);
+}
+
+TEST_F(ProjectLife, ANewWindowPrintsEveryDistributionAsOfTodayAndBalancesItsPhases)
+{
+    const double before = platform::Now();
+    TMDIChild c;
+    EXPECT_TRUE(c.FParamImp.bDistri_Toutes);
+    EXPECT_EQ(c.FParamImp.TypeDoc, 2);
+    EXPECT_FALSE(c.FParamImp.DossierParTableau);
+    EXPECT_GE(double(c.FParamImp.DateDoc), before);
+    EXPECT_LE(double(c.FParamImp.DateDoc), double(platform::Now()));
+    EXPECT_TRUE(c.FaEquilibrer);
+    // A new project keeps them through its save and its reopening.
+    c.SetFileName(dir.filePath("nowhere.afr"));
+    QString name = dir.filePath("New.afr");
+    ASSERT_TRUE(c.WriteFile(name));
+    TMDIChild reopened;
+    reopened.SetFileName(name);
+    EXPECT_TRUE(reopened.FParamImp.bDistri_Toutes);
+    EXPECT_EQ(reopened.FParamImp.TypeDoc, 2);
 }

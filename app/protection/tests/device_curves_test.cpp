@@ -1,4 +1,5 @@
 // Curve files in memory, finding a device's curves and reading them.
+#include "curve_fixture.h"
 #include "protection/device_curves.h"
 
 #include <QFile>
@@ -8,23 +9,9 @@
 #include <vector>
 
 using namespace fer;
+using fer::testing::Curve;
 
 namespace {
-
-TDataCourbe Curve(std::initializer_list<std::pair<double, double>> xy, const char* nom = "", int num = 0,
-                  int minMax = 0, int fnc = 0, int typ = 0)
-{
-    TDataCourbe c{};
-    c.Num = num;
-    c.Nom.setText(nom);
-    c.MinMax = minMax;
-    c.fnc = fnc;
-    c.TypCrbe = typ;
-    int i = 1;
-    for (const auto& [x, y] : xy)
-        c.PtData.set(i++, TPointCourbe{y, x});
-    return c;
-}
 
 // The total-clearing curve of a 63 A gG fuse: (current A, time s).
 TDataCourbe Gg63(int minMax = 0) { return Curve({{100.8, 3600}, {320, 5}, {550, 0.4}, {1260, 0.01}}, "63", 0, minMax); }

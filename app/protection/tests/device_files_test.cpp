@@ -140,6 +140,20 @@ TEST_F(DeviceFiles, PositionsAndSwitches)
     EXPECT_EQ(IndexOfRefProt(1, dta, "   "), -1);
     EXPECT_EQ(IndexOfRefProt(11, dta, "gen2"), -1);
     EXPECT_EQ(RefInterneDeIndex(dta, 1, 2), "GEN2");
+    // A record of the loaded file as it stands (no reading of the general file).
+    TTypDIS raw;
+    raw.Calibre = -1;
+    EXPECT_TRUE(LitDisjParIndex("gen.dug", dta, 1, raw, h, 1));
+    EXPECT_EQ(raw.RefInterne.text(), "GEN1");
+    EXPECT_EQ(raw.Technologie, 7);
+    EXPECT_EQ(h.Fabricant, "DIZI");
+    for (int index : {0, 3}) {
+        raw.Calibre = -1;
+        EXPECT_FALSE(LitDisjParIndex("gen.dug", dta, 1, raw, h, index)) << index;
+        EXPECT_EQ(raw.Calibre, -1);
+    }
+    EXPECT_FALSE(LitDisjParIndex("", dta, 1, raw, h, 1));
+    EXPECT_FALSE(LitDisjParIndex("gen.dug", dta, 7, raw, h, 1));
     TTypInter sw;
     EXPECT_EQ(GetTypInterByRef(pf, "int.itr", 11, sw, h, "int40"), 1);
     EXPECT_EQ(sw.Calibre, 40);

@@ -1,4 +1,5 @@
 // Magnetic tolerances, setting ranges and current conversions.
+#include "protection/device_curves.h"
 #include "protection/magnetic_tolerances.h"
 
 #include <QStringList>
@@ -124,4 +125,70 @@ TEST(FuseEnergy, LetThroughEnergyAndResidualCurrentDefaults)
     EXPECT_EQ(sens, 0);
     EXPECT_EQ(MaxCalibre2(8, 100, 63), 63);
     EXPECT_EQ(MaxCalibre2(7, 100, 63), 100);
+}
+
+namespace {
+
+// A let-through peak curve: (prospective kA, peak kA).
+TDataCourbe PeakCurve(std::initializer_list<std::pair<double, double>> xy)
+{
+    TDataCourbe c{};
+    c.fnc = 5;
+    int i = 1;
+    for (const auto& [x, y] : xy)
+        c.PtData.set(i++, TPointCourbe{y, x});
+    return c;
+}
+
+} // namespace
+
+TEST(CurrentConversions, CurrentLimitedByTheUpstreamDevice)
+{
+    const TDataCourbe peak = PeakCurve({{1, 1.5}, {10, 5}, {50, 12}});
+    struct Case {
+        double maxKA, prospectiveKA, limited;
+    } cases[] = {
+        {40, 10, 5000}, // on the curve
+        {4, 10, 4000},  // at most the bound
+        {40, 0.5, 40000}, // the curve starts above the prospective current: no limitation
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CourantLimiteProt(peak, c.maxKA, c.prospectiveKA), c.limited, 1e-3) << c.prospectiveKA;
+    // No curve, or a first value without a point: the bound, never the reading's −1.
+    EXPECT_EQ(CourantLimiteProt(TDataCourbe{}, 40, 10), 40000);
+    TDataCourbe broken{};
+    broken.PtData.set(1, TPointCourbe{1.5, 0});
+    EXPECT_EQ(CourantLimiteProt(broken, 40, 10), 40000);
+
+    EXPECT_NEAR(GetIkMinEquivalent(peak, 1, true, 10, 40000, false), 5000 / std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(GetIkMinEquivalent(peak, 7, false, 10, 40000, false), 5000 / 1.5, 1e-6);
+    // Devices that do not limit: the prospective peak.
+    for (int kind : {0, 12, 13, 14, 15})
+        EXPECT_NEAR(GetIkMinEquivalent(peak, kind, true, 10, 40000, false), 10000 / std::sqrt(2.0), 1e-6) << kind;
+    EXPECT_NEAR(GetIkMinEquivalent(peak, 0, false, 10, 40000, false), 10000 / 1.7, 1e-6);
+    EXPECT_NEAR(GetIkMinEquivalent(TDataCourbe{}, 1, true, 10, 40000, false), 10000 / std::sqrt(2.0), 1e-6);
+}
+
+TEST(MagneticTolerance, FaultCurrentToleranceInIT)
+{
+    struct Case {
+        int code, schema, contents;
+        double i1, i2;
+        bool resMonoBi;
+        double kA;
+    } cases[] = {
+        {13, 4, 2, 3000, 8000, false, 1.2},    // 15 % of the second current up to 10 kA
+        {13, 1, 6, 3000, 8000, false, 0.45},   // PN: the first current
+        {13, 4, 5, 3000, 8000, false, 0.45},   // PNT
+        {13, 4, 2, 3000, 20000, false, 5},     // 25 % above 10 kA
+        {9, 4, 2, 3000, 8000, false, 2},       // 25 % under these standards
+        {121, 1, 2, 3000, 10000, false, 2.5},
+        {13, 4, 2, 3000, 8003.3, false, 1.2},  // rounded to the ampere
+        {13, 3, 2, 3000, 8000, false, 0},      // TN
+        {13, 2, 2, 3000, 8000, false, 0},      // TT
+        {13, 4, 2, 3000, 8000, true, 0},       // single- and two-phase results
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(GetTolMagDisj(c.code, c.schema, c.contents, 1, c.i1, c.i2, c.resMonoBi), c.kA, 1e-9)
+            << c.code << " " << c.schema << " " << c.contents << " " << c.i2;
 }

@@ -1,9 +1,14 @@
 // Reading the device files a project names into its slots.
 #include "calcrules/manufacturer_files.h"
 #include "device_file_fixture.h"
+#include "document/mdi_child.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "projectwindow/log_dial.h"
 #include "records/opt_calcul.h"
 
 #include <QFile>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -105,4 +110,84 @@ TEST(ManufacturerFiles, ProjectFilesLoadAndMissingOnesAreListed)
     // Names from a project never leave the folder.
     for (const QString& name : {QString("../x.dug"), QString("/etc/passwd"), QString("a\\b.dug"), QString("")})
         EXPECT_TRUE(CatalogueFilePath(dir.Path(), name).isEmpty()) << name.toStdString();
+}
+
+namespace {
+
+struct ProjectDevices : ::testing::Test {
+    void SetUp() override
+    {
+        platform::test_support::app();
+        doc = std::make_unique<TMDIChild>();
+        doc->SetLogDial(&log);
+        ASSERT_TRUE(dir.Write("Disj.DUG", std::vector<TTypDIS>{Breaker("A", 100)}));
+    }
+    TOptCalcul Options(std::initializer_list<std::pair<WideText<26> TNameCons::*, const char*>> names) const
+    {
+        TOptCalcul o = doc->FOptCalc;
+        o.NameCons = TNameCons{};
+        for (const auto& [field, name] : names)
+            (o.NameCons.*field).setText(name);
+        return o;
+    }
+    DeviceFolder dir;
+    platform::ScopedDialogAnswers answers;
+    TLogDial log;
+    std::unique_ptr<TMDIChild> doc;
+};
+
+} // namespace
+
+TEST_F(ProjectDevices, MissingFilesGoToTheLogAndAreShownTogether)
+{
+    doc->FOptCalc = Options({{&TNameCons::DisFichier, "disj.dug"},
+                             {&TNameCons::PdjFichier, "../dehors.dmi"},
+                             {&TNameCons::IntFichier, "absent.itr"}});
+    VerifFichiersConstructeurDoc(*doc, dir.Path());
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.nb, 1);
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.At(1)->Calibre, 100);
+    const QString log0 = log.Lines().join('\n');
+    EXPECT_TRUE(log0.contains("Fichier disjoncteurs ../dehors.dmi non trouvé")) << log0.toStdString();
+    EXPECT_TRUE(log0.contains("Fichier interrupteurs absent.itr non trouvé")) << log0.toStdString();
+    ASSERT_EQ(platform::DialogTestHook::shown().size(), 1);
+    const platform::DialogSnapshot& shown = platform::DialogTestHook::shown().first();
+    EXPECT_EQ(shown.instruction, "Fichiers constructeur");
+    EXPECT_TRUE(shown.content.contains("../dehors.dmi") && shown.content.contains("absent.itr"))
+        << shown.content.toStdString();
+}
+
+TEST_F(ProjectDevices, OneMissingFileIsShownAsItStandsAndNoneWhenReadOnly)
+{
+    doc->FOptCalc = Options({{&TNameCons::DisFichier, "absent.dug"}});
+    VerifFichiersConstructeurDoc(*doc, dir.Path());
+    ASSERT_EQ(platform::DialogTestHook::shown().size(), 1);
+    const platform::DialogSnapshot& shown = platform::DialogTestHook::shown().first();
+    EXPECT_EQ(shown.instruction + shown.content, "Fichier disjoncteurs absent.dug non trouvé");
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.nb, 0);
+    doc->FLectureSeule = true;
+    VerifFichiersConstructeurDoc(*doc, dir.Path());
+    EXPECT_EQ(platform::DialogTestHook::shown().size(), 1);
+    EXPECT_EQ(log.Lines().size(), 2);
+}
+
+TEST_F(ProjectDevices, ANewChoiceOfFilesReloadsThem)
+{
+    int loads = 0;
+    doc->ChargeFichiersConstructeur = [&](TMDIChild& d) {
+        ++loads;
+        VerifFichiersConstructeurDoc(d, dir.Path());
+    };
+    doc->SetOptCalc(Options({{&TNameCons::DisFichier, "disj.dug"}}));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.nb, 1);
+    TOptCalcul o = doc->FOptCalc;
+    o.OptCalc.MonnaieTauxConv = 2; // no file name changes
+    doc->SetOptCalc(o);
+    EXPECT_EQ(loads, 1);
+    doc->SetOptCalc(Options({}));
+    EXPECT_EQ(loads, 2);
+    // No longer named: none of the former file's breakers stays.
+    EXPECT_EQ(doc->FRecCan.DtaCons->Dis.nb, 0);
+    EXPECT_TRUE(doc->FRecCan.DtaCons->Dis.Recs.empty());
+    EXPECT_TRUE(platform::DialogTestHook::shown().isEmpty());
 }

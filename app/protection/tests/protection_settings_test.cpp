@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace fer;
 
 TEST(ProtectionSettings, MagneticThresholds)
@@ -42,6 +44,8 @@ TEST(ProtectionSettings, RoundingOfSettings)
     } cases[] = {
         {1, 0.12345678, 0, 0, 0.1234568}, {2, 12.345678, 0, 0, 12.34568},   {2, 12.341, 0.01, 0, 12.35},
         {2, 12.34, 0.01, 0, 12.34},       {2, 12.3401, 0.1, 0.001, 12.341}, {7, 5.5, 1, 0, 6},
+        // the design currents of the standard powers: step 0.0001
+        {2, 12.34561, 0.0001, 0, 12.3457}, {15, 0.00005, 0.0001, 0, 0.0001}, {6, 12.345612345, 0.0001, 0, 12.3456123},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ArrondiReglage(c.kind, false, c.value, c.refA, c.refB), c.result, 1e-12) << c.value;
@@ -50,6 +54,7 @@ TEST(ProtectionSettings, RoundingOfSettings)
     EXPECT_DOUBLE_EQ(ArrondiPuissance10(-1, 2, 1.21), 1.3);
     EXPECT_DOUBLE_EQ(ArrondiPuissance10(-1, 2, 1.2), 1.2);
     EXPECT_DOUBLE_EQ(ArrondiDecimales(-2, 1.234), 1.23);
+    EXPECT_TRUE(std::isnan(ArrondiReglage(2, false, std::nan(""), 0.01, 0)));
 }
 
 TEST(ProtectionSettings, SmallRules)

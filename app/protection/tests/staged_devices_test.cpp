@@ -3,6 +3,9 @@
 // bounds of its tripping band, and the figures the rules are checked on.
 #include "calcrules/manufacturer_files.h"
 #include "catalogues/fic_const.h"
+#include "document/settings_file.h"
+#include "platform/testing/test_application.h"
+#include "records/fixed_part.h"
 #include "records/opt_calcul.h"
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
@@ -23,11 +26,12 @@ class StagedDevices : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        nc = TNameCons{};
-        nc.DisFichier.setText("DiziBoitiers.dug");
-        nc.PdjFichier.setText("DiziModulaires.dmi");
-        nc.FusFichier.setText("DiziGG.fsb");
-        nc.IntFichier.setText("DiziInter.itr");
+        // The device files a new project names: those of the shipped defaults.
+        platform::test_support::app();
+        TOptCalcul defaults{};
+        TSettingsFile settings(Cfg() + "Pravelo.wpa");
+        ASSERT_TRUE(settings.LoadWPA(fixedpart::kOptCalculOffset, sizeof defaults, &defaults));
+        nc = defaults.NameCons;
         missing = VerifFichiersConstructeur(dta, nc, Base());
     }
     const TTypDIS* ByRef(const TConsSlot<TTypDIS>& slot, const char* ref)
@@ -69,6 +73,20 @@ TEST_F(StagedDevices, ListedAndLoaded)
     EXPECT_EQ(dta.Dis.nb, 8);
     EXPECT_EQ(dta.Fus.nb, 23);
     EXPECT_GT(dta.Int.nb, 0);
+}
+
+TEST_F(StagedDevices, TheDefaultsNameTheShippedFilesOnly)
+{
+    EXPECT_EQ(nc.DisFichier.text(), "DiziBoitiers.dug");
+    EXPECT_EQ(nc.PdjFichier.text(), "DiziModulaires.dmi");
+    EXPECT_EQ(nc.FusFichier.text(), "DiziGG.fsb");
+    EXPECT_EQ(nc.IntFichier.text(), "DiziInter.itr");
+    // Kinds without a shipped file stay unnamed: no missing-file message.
+    for (const auto* name : {&nc.PdmFichier, &nc.dMAFichier, &nc.dThFichier, &nc.aMtFichier, &nc.g1TFichier,
+                             &nc.KanFichier, &nc.KasFichier, &nc.FaMFichier, &nc.FaRFichier, &nc.FgRFichier,
+                             &nc.FgSFichier})
+        EXPECT_TRUE(name->isEmpty()) << name->text().toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join("; ").toStdString();
 }
 
 TEST_F(StagedDevices, EveryDeviceHasBothBoundsOfItsTrippingBand)

@@ -2,6 +2,7 @@
 #include "calcrules/manufacturer_files.h"
 #include "curves/prot_graph_data.h"
 #include "protection/breaker_steps.h"
+#include "protection/circuit_magnetic_setting.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -87,4 +88,31 @@ TEST_F(StagedSettings, ClearingTimesOnTheCharacteristics)
     EXPECT_FALSE(hasTime);
     EXPECT_EQ(TempsCoupureCourbe(fuse, 0, hasTime), 0);
     EXPECT_FALSE(hasTime);
+}
+
+TEST_F(StagedSettings, MagneticThresholdOfAChosenBreakerOnlyForBreakerKinds)
+{
+    const struct {
+        int numPRCC;
+        const char* file;
+        const char* ref;
+        int base;
+        double asked, current;
+        double magnetique, coef;
+    } cases[] = {
+        // No protection found: both values as they were.
+        {0, "DiziModulaires.dmi", "DZC16", 2, 50, 16, 50, 7},
+        // A moulded-case breaker: its setting fitted to its range, its tolerance.
+        {1, "DiziBoitiers.dug", "DZE250", 1, 5000, 200, 2000, 1.2},
+        // A modular breaker (kind 2) keeps no threshold, but its tolerance.
+        {1, "DiziModulaires.dmi", "DZC16", 2, 50, 16, 0, 1},
+        // Not in the file: the threshold asked for, the default coefficient.
+        {1, "DiziBoitiers.dug", "NONE", 1, 1200, 200, 1200, 1.2},
+    };
+    for (const auto& c : cases) {
+        double magnetique = c.asked, coef = 7;
+        GetReglageMagCir(pf, nullptr, c.numPRCC, c.file, c.ref, c.base, magnetique, coef, c.current);
+        EXPECT_DOUBLE_EQ(magnetique, c.magnetique) << c.ref << " kind " << c.base;
+        EXPECT_DOUBLE_EQ(coef, c.coef) << c.ref << " kind " << c.base;
+    }
 }

@@ -119,6 +119,7 @@ TEST_F(RecordAccess, WriteChecksTheReferenceAndDetectsChanges)
     Add(Board("TGBT", ""));
     Add(Circuit("C1", "TGBT", 3));
     TRecCir c = Read("C1");
+    window->FaEquilibrer = false; // a new window starts with its phases to balance
     // Unchanged: nothing stored, no balancing.
     const QByteArray before = ReadBytes(window->Circuits().GetIdx(1)->IdxSeek, kSizeRecCir);
     EXPECT_TRUE(window->EcritCir(1, c, true, nullptr));

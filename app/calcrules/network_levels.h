@@ -1,0 +1,34 @@
+#pragma once
+// The level of every distribution of a project (board, LV/LV transformer,
+// busbar trunking): its depth, in distributions, below the main board of a
+// supply, kept in the distributions' index items (NivTab). The calculations
+// that go level by level take a distribution only after those that feed it.
+#include <QSet>
+#include <QString>
+
+namespace fer {
+
+class TMDIChild;
+
+class TIndexNS {
+public:
+    // Numbers the levels of the normal network and, when the backup supply has
+    // an earthing system, of the backup network. A distribution reached by
+    // several paths takes the deepest; a circuit that feeds back a
+    // distribution of its own path (a loop) is not followed again.
+    explicit TIndexNS(TMDIChild& doc);
+
+    int FDerNivNormal = 0;  // one above the deepest level of the normal network
+    int FDerNivSecours = 0; // ... of the backup network
+    int FDerNiv = 0;        // the larger of the two
+    uint8_t FCurMode = 1;   // network being indexed: 1 normal, 3 backup
+
+private:
+    void RazNiveaux();
+    void IndexeReseau(const QString& mainBoard);
+    void IndexeAval(const QString& reference, int level, QSet<QString>& path);
+
+    TMDIChild& FCurDoc;
+};
+
+} // namespace fer

@@ -1,0 +1,58 @@
+#include "calcrules/trunking_impedances.h"
+
+#include "calcrules/impedances.h"
+#include "document/mdi_child.h"
+#include "records/rec_cir.h"
+
+#include <cmath>
+
+namespace fer {
+
+void CalculRXKana(TMDIChild& doc, int type, const TImpedKan& perKm)
+{
+    TRecCan& c = doc.FRecCan;
+    float* const resistances[] = {&c.R0PhKan,  &c.R0PhPhKan, &c.R0PhNKan,  &c.R0PhPeKan, &c.R1PhKan,  &c.R1PhPhKan,
+                                  &c.R1PhNkan, &c.R1PhPEkan, &c.R2PhPhKan, &c.R2PhNKan,  &c.R2PhPeKan};
+    float* const reactances[] = {&c.XPhKan, &c.XPhPhKan, &c.XPhNkan, &c.XPhPEKan};
+    const float rValues[] = {perKm.R0Ph,  perKm.R0PhPh, perKm.R0PhN,  perKm.R0PhPe, perKm.R1Ph,  perKm.R1PhPh,
+                             perKm.R1PhN, perKm.R1PhPE, perKm.R2PhPh, perKm.R2PhN,  perKm.R2PhPe};
+    const float xValues[] = {perKm.XPh, perKm.XPhPh, perKm.XPhN, perKm.XPhPE};
+    for (float* v : resistances)
+        *v = 0;
+    for (float* v : reactances)
+        *v = 0;
+    if (type <= 0)
+        return;
+    const double km = double(c.Aval.Kan.KanData.LongKan) / 1000.0;
+    const double f = CoefFrequence(doc);
+    const auto fini = [](double v) { return std::isfinite(v) ? float(v) : 0.0f; };
+    for (std::size_t i = 0; i < std::size(resistances); ++i)
+        *resistances[i] = fini(rValues[i] * km);
+    for (std::size_t i = 0; i < std::size(reactances); ++i)
+        *reactances[i] = fini(xValues[i] * km * f);
+}
+
+double CalculZBoucleKana(const TMDIChild& doc, const TRecCir& rec, int kind)
+{
+    if (rec.DataSais.TypRecepteur != 7)
+        return 0;
+    const TRecCan& c = doc.FRecCan;
+    const int state = EtatProtectionCir(doc, rec);
+    const uint8_t distr = c.Aval.Kan.KanData.TypDistrKan;
+    const int classe = (distr == 1 || distr == 2 || distr == 5) ? 2 : 1;
+    const bool cenelec = c.DefVar.BCENELEC;
+    // The third temperature case under a fuse-like device and outside the CENELEC rules.
+    const bool chaud = !(state != 1 && cenelec);
+    switch (kind) {
+    case 3:
+        if (cenelec && ((classe == 2 && state != 2) || (classe == 1 && state == 1 && c.TfSupTAdmUC)))
+            return c.R2PhPeKan;
+        return c.R1PhPEkan;
+    case 11: return chaud ? c.R2PhPhKan : c.R1PhPhKan;
+    case 12: return chaud ? c.R2PhNKan : c.R1PhNkan;
+    case 13: return c.R0PhNKan;
+    default: return c.R0PhPhKan;
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,14 @@
+#pragma once
+// The curve file of the device file in use, held whole in the project's
+// calculation record: its name (no folder) and its bytes. One curve file at a time.
+#include <QByteArray>
+#include <QString>
+
+namespace fer {
+
+struct TCourbesEnMemoire {
+    QString NomFichierCrbes;
+    QByteArray TabCourbes;
+};
+
+} // namespace fer
