@@ -46,6 +46,7 @@ const TCommandText kTexts[] = {
     {"ActSchemaBornesAsso", "Bornes sur circuits asociés", ""},
     {"ActSchemaSurPE", "Bornes sur PE", ""},
     {"ActSchemaTypeBornes", "Type de bornes", ""},
+    {"dxBarCbSectionMax", "Section Max", "Section maximale des conducteurs raccordés aux bornes"},
     {"ActOutilConfigDedIvad", "Configuration du générateur de bornier", ""},
     {"ActDispCols", "&Afficher/Masquer des colonnes", ""},
     {"ActDispCellFont", "Fonte des cellules", ""},

@@ -286,7 +286,7 @@ bool IsSenderAware(const QString& name)
 bool RunsWithoutProject(const QString& name)
 {
     return in(name, {"ActCirBlockDel", "ActOutilGrpChps", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
-                     "ActFileOpenMRU", "ActFileDelete", "ActFileExit"});
+                     "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips"});
 }
 
 } // namespace fer

@@ -96,6 +96,10 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
                 s.curDist = groupCombo(window, s, tb, item, QStringLiteral("BtnCurDist1"), true);
             } else if (item == QLatin1String("dxBarComboCoucheMEA")) {
                 s.layerCombo = groupCombo(window, s, tb, item, item, false);
+            } else if (item == QLatin1String("ActSchemaTypeBornes")) {
+                s.typeBornes = groupCombo(window, s, tb, item, QStringLiteral("dxBarImgTypeBornes"), false);
+            } else if (item == QLatin1String("dxBarCbSectionMax")) {
+                s.sectionMax = groupCombo(window, s, tb, item, item, true);
             } else {
                 tb->addAction(commandAction(window, s, item));
             }

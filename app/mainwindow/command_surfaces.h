@@ -26,6 +26,8 @@ struct TCommandSurfaces {
     QComboBox* curSrc = nullptr;     // the source shown: 0 normal, 1 backup (command ActSrcCur)
     QComboBox* curDist = nullptr;    // the current distribution's name (command ActDistCur)
     QComboBox* layerCombo = nullptr; // the layers of the enclosure view
+    QComboBox* typeBornes = nullptr; // the default terminal type of the current distribution (ActSchemaTypeBornes)
+    QComboBox* sectionMax = nullptr; // "Section Max": the largest section of its terminals
 
     QAction* action(const QString& name) const { return actions.value(name); }
     // Shows or hides a command, a submenu or a ribbon tab by name.

@@ -4,6 +4,14 @@
 
 #include "calcrules/install_tables.h"
 #include "catalogues/fer_cables.h"
+#include "catalogues/print_module.h"
+#include "catalogues/classe_conso.h"
+#include "document/auto_names.h"
+#include "boarddiagram/symbols.h"
+#include "mainwindow/block_schema.h"
+#include "curves/sel_crb_frm.h"
+#include "platform/sql/sql_connection.h"
+#include "mainwindow/data_folders.h"
 #include "catalogues/fic_const.h"
 #include "document/mdi_child.h"
 #include "document/project_window_routines.h"
@@ -21,6 +29,10 @@
 #include "services/creation_stages.h"
 #include "mainwindow/data_folder_change.h"
 #include "mainwindow/dialog_filters.h"
+#include "mainwindow/diagram_items.h"
+#include "mainwindow/display_scaling.h"
+#include "mainwindow/file_type_icons.h"
+#include "mainwindow/hint_wrap.h"
 #include "mainwindow/menu_setup.h"
 #include "records/opt_calcul.h"
 #include "records/fixed_part.h"
@@ -55,7 +67,11 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QSlider>
+#include <QToolButton>
 #include <QToolBar>
 #include <QToolTip>
 
@@ -67,6 +83,7 @@ namespace {
 
 const QString kPlacement = QStringLiteral("MainWindow.Placement");
 const QString kBarLayout = QStringLiteral("Layout");
+const QString kFirstInitStatusText = QStringLiteral("Initialisation des objets de Pravelo");
 
 } // namespace
 
@@ -79,6 +96,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_mdi);
     resize(1200, 800);
     createStatusLine();
+    createAdvPanel();
     createPrinting();
     // Option set-up: the style lists offer the kinds 1 to 10.
     AllowedStyleKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -93,14 +111,6 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
         }
         return true;
     };
-    // The start-up trace names only the steps that ran: the window builds no menu.
-    if (TraceLevel > 0) {
-        const QString trace = StartupTraceFile();
-        const QString rule(60, QLatin1Char('='));
-        WriteTraceLine(trace, rule, true);
-        WriteTraceLine(trace, rule, true);
-    }
-
     // The stores over the registry of the current user, named after the language.
     TSettingsHooks hooks;
     hooks.changeRep = [this](const QString& key, const QString& stored) { return ChangeRep(key, stored); };
@@ -153,6 +163,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
         m_overtime = true;
         QCoreApplication::quit();
     });
+    FCurrentLCID = LanguageIDFromExt(AppLanguage);
     SetFatalQuitWindowStep([this](const QString& text) { fatalStop(text); });
     SetMainWindowServices(this);
     formCreate();
@@ -208,6 +219,8 @@ void TMainFerlan5::formCreate()
     m_mdi->viewport()->setAcceptDrops(true);
     m_mdi->viewport()->installEventFilter(this);
     FCurUnifGenBaseUGenItemIndex = -1;
+    // Hints: panel 0 of the status line (SetHint), and hint windows wrapped at a fifth of the screen.
+    InstallHintWrapping(this);
     const auto splash = [](const QString& text) { TSplashBox::SetStatus(text); };
 
     std::vector<TCreationStage> first;
@@ -240,7 +253,12 @@ void TMainFerlan5::formCreate()
                             in.boxInited = BoxInited;
                             // Without a print system the PDF output is the default printer.
                             in.hasDefaultPrinter = true;
-                            const TMenuSetupResult result = InitMenus(in);
+                            std::function<void(const QString&)> trace;
+                            if (TraceLevel > 0)
+                                trace = [file = StartupTraceFile()](const QString& line) {
+                                    WriteTraceLine(file, line, true);
+                                };
+                            const TMenuSetupResult result = InitMenus(in, {}, trace);
                             ApplyMenuSetup(m_surfaces, result);
                             if (QToolBar* boxes = m_surfaces.toolbars.value(QStringLiteral("dxBarBox")))
                                 boxes->setVisible(BoxInited > 0);
@@ -258,13 +276,75 @@ void TMainFerlan5::formCreate()
         rest.push_back({QStringLiteral("Initialisation des outils de sélection"), 1800, false, [] {}});
         rest.push_back({QString(), 0, false, [this] {
                             m_curSrcItems = QStringLiteral("Source Normale\tSource Secours").split(QLatin1Char('\t'));
+                            if (m_surfaces.curSrc) {
+                                const QSignalBlocker quiet(m_surfaces.curSrc);
+                                m_surfaces.curSrc->clear();
+                                m_surfaces.curSrc->addItems(m_curSrcItems);
+                            }
                         }});
         if (RunCreationStages(rest, splash))
             FCountNewDoc = 1;
         splash(QString());
     }
+    // Display scaling.
     CorrectionHiDPI = 1.0;
+    ScaleZoomTrackBar(ppi, 96);
     ScaleStatusPanels(ppi, 96);
+    if (ppi != 96 && CorrectionHiDPI != 1.0)
+        SymbolSizes = ScaledSymbolSizes(SymbolSizes, CorrectionHiDPI);
+    createUndoGallery(ppi);
+    IconesFileList = std::make_unique<TIconesFileList>();
+    FTrackingListeModeles.clear();
+}
+
+void TMainFerlan5::ScaleZoomTrackBar(int numerator, int denominator)
+{
+    if (numerator == denominator || !m_zoomTrackBar || !m_zoomButton)
+        return;
+    TZoomTrackBarSizes sizes;
+    sizes.buttonSize = m_zoomButton->sizeHint().height();
+    sizes.thumbWidth = m_zoomTrackBar->sizeHint().height();
+    const double correction = fer::ScaleZoomTrackBar(sizes, statusBar()->sizeHint().height(), numerator, denominator);
+    if (correction != 1.0)
+        CorrectionHiDPI = correction;
+    m_zoomButton->setFixedHeight(sizes.buttonSize);
+    m_zoomTrackBar->setFixedHeight(qMax(sizes.thumbWidth, sizes.thumbSize));
+}
+
+void TMainFerlan5::createUndoGallery(int ppi)
+{
+    QAction* undo = Command(QStringLiteral("ActEditUndo"));
+    if (!undo)
+        return;
+    const TUndoGalleryMetrics metrics = UndoGalleryMetrics(QFontMetrics(font()), ppi);
+    auto* gallery = new QMenu(this);
+    gallery->setObjectName(QStringLiteral("rgiUndo"));
+    gallery->setMinimumWidth(metrics.itemWidth);
+    m_undoSelectionInfo = new QAction(UndoSelectionText(0), gallery);
+    m_undoSelectionInfo->setObjectName(QStringLiteral("bsSelectionInfo"));
+    m_undoSelectionInfo->setEnabled(false);
+    connect(gallery, &QMenu::aboutToShow, this, [this, gallery] { fillUndoGallery(gallery); });
+    undo->setMenu(gallery);
+}
+
+void TMainFerlan5::fillUndoGallery(QMenu* gallery)
+{
+    gallery->clear();
+    m_undoSelectionInfo->setText(UndoSelectionText(0));
+    gallery->addAction(m_undoSelectionInfo);
+    TMDIChild* child = ActiveChild();
+    if (!child || !UndoActionNames)
+        return;
+    const QStringList names = UndoActionNames(*child);
+    for (int i = 0; i < names.size(); ++i) {
+        QAction* item = gallery->addAction(names.at(i));
+        connect(item, &QAction::hovered, this, [this, i] { m_undoSelectionInfo->setText(UndoSelectionText(i + 1)); });
+        connect(item, &QAction::triggered, this, [this, i] {
+            TMDIChild* target = ActiveChild();
+            if (target && UndoActions && !GetBusy())
+                UndoActions(*target, i + 1);
+        });
+    }
 }
 
 void TMainFerlan5::InitCalcBoxes()
@@ -326,8 +406,6 @@ bool TMainFerlan5::event(QEvent* event)
 TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
-    if (TBaseDAO::Main().FStyleGbl == FStyleGbl.get())
-        TBaseDAO::Main().FStyleGbl = nullptr;
     // The project windows go with the frame: nothing reacts to their going.
     m_appClosing = true;
     if (m_mdi) {
@@ -337,6 +415,7 @@ TMainFerlan5::~TMainFerlan5()
             disconnect(sub, nullptr, this, nullptr);
     }
     CloseBoxSelectivite();
+    forgetSelCrbFrm();
     uninstallCompareCommand();
     SetFatalQuitWindowStep({});
     // A store that has not saved by now saves as the window goes.
@@ -353,6 +432,9 @@ TMainFerlan5::~TMainFerlan5()
     TWatchDog::TimeoutSetting = {};
     m_pendingTimer.stop();
     m_pendingFiles.reset();
+    if (TBaseDAO::Main().FStyleGbl == FStyleGbl.get())
+        TBaseDAO::Main().FStyleGbl = nullptr;
+    DestroyFirstInitObjects(true);
     if (TimingLog)
         TimingLog->Fermer_fichier(true);
     // The scratch file of the selectivity checks in the program's temporary folder.
@@ -594,6 +676,12 @@ void TMainFerlan5::showEvent(QShowEvent* event)
         firstShow();
     } catch (const EFerFileSilence&) {
         // a fatal stop: the window is closing
+    } catch (const EFerAbortLaunch& e) {
+        endFailedShowing(e.message(), false);
+    } catch (const EOpenFer& e) {
+        endFailedShowing(e.message(), true);
+    } catch (const EOpenFerReinstall& e) {
+        endFailedShowing(e.message(), true);
     } catch (const std::exception& e) {
         ShowMessageEx(QString::fromUtf8(e.what()));
     }
@@ -608,17 +696,6 @@ void TMainFerlan5::firstShow()
     // A failed creation stage is told once and ends the start.
     if (!reportCreationFailure())
         return;
-    // The circuit styles of the program: without the library the start-up stops (1017).
-    try {
-        FStyleGbl = std::make_unique<TStyleDef>(nullptr);
-    } catch (const EFerAbortLaunch& e) {
-        FatalQuit(QStringLiteral("%1 (Code: %2)\n%3")
-                      .arg(QStringLiteral("Erreur au chargement de Pravelo"))
-                      .arg(StartupCode)
-                      .arg(e.message()));
-    }
-    TStyleDef::SetGlobal(FStyleGbl.get());
-    TBaseDAO::Main().FStyleGbl = FStyleGbl.get();
     // The program's databases, from the folders just restored.
     TSplashBox::SetStatus(QStringLiteral("Initialisation de la base de données"));
     try {
@@ -627,15 +704,28 @@ void TMainFerlan5::firstShow()
         StartupCode = 1011;
         FatalQuit(OpenDatabasesFailureMessage(QString::fromStdString(e.what())));
     }
-    TSplashBox::FreeSplash();
+    // The interface languages; a failure is told and the start goes on.
+    TSplashBox::SetStatus(QStringLiteral("Initialisation des langages"));
+    try {
+        FillLanguageList(AvailableLanguages(platform::programFilePath()));
+    } catch (const std::exception& e) {
+        ShowMessageEx(QStringLiteral("%1: %2").arg(QStringLiteral("Languages List"), QString::fromUtf8(e.what())));
+    }
+    TSplashBox::SetStatus(QStringLiteral("Vérification des dossiers spécifiques"));
     UpdateFolderMonitor();
     CheckBaseFolder();
-    // The manufacturers' catalogue files of the folders.
-    CreateFichiersConstructeurs();
+    TSplashBox::SetStatus(kFirstInitStatusText);
+    FirstInit(false);
     // The program's cable catalogue for the settings file's default manufacturer.
     ReadGblFerCables();
     // "Initialisation aide & remarques": the help topics named after the program.
+    TSplashBox::SetStatus(QStringLiteral("Initialisation aide & remarques"));
     LoadHelpTopics(this, GetRepCFG() + QStringLiteral("Pravelo.txt"));
+    TSplashBox::FreeSplash();
+    if (m_settings.ShowTips)
+        ShowTips();
+    if (!CheckFirstInitObjects())
+        return;
     prepareFirstShowing();
     FerlanInitialized = true;
     // The program's watchdog of network walks.

@@ -8,6 +8,8 @@
 #include "mainwindow/command_rules.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/command_surfaces.h"
+#include "mainwindow/display_scaling.h"
+#include "mainwindow/language_menu.h"
 #include "protection/fuse_selectivity.h"
 #include "mainwindow/progress_reporter.h"
 #include "mainwindow/main_settings.h"
@@ -27,10 +29,25 @@ class QMdiArea;
 class QMdiSubWindow;
 class QProcess;
 class QProgressBar;
+class QDockWidget;
+class QMenu;
+class QSlider;
+class QToolButton;
+
+namespace platform {
+class SqlConnection;
+}
 
 namespace fer {
 
+class TAutoName;
+class TBaseDAO;
+class TBlockSchema;
+class TClasseConso;
 class TFerCables;
+class TIconesFileList;
+class TSelCrbFrm;
+class TSymboles;
 class TFerCompositePrinterOutExt;
 class TFicConst;
 class TPageSetupDialogEx;
@@ -208,12 +225,29 @@ public:
     // Widths of status panels 2 to 4 (Caps Lock, Num Lock, Insert).
     int StatusPanelWidth(int panel) const;
     void ScaleStatusPanels(int numerator, int denominator);
+    // The zoom track bar's sizes from `denominator` to `numerator` dots per
+    // inch; buttons that outgrow the status line set CorrectionHiDPI.
+    void ScaleZoomTrackBar(int numerator, int denominator);
+    // The small and large symbol sizes of the symbol tools.
+    TSymbolSizes SymbolSizes;
+    // The file-type icons of the file lists.
+    std::unique_ptr<TIconesFileList> IconesFileList;
+    QStringList FTrackingListeModeles;
+    // The undo gallery of the undo command: the names of the active project's
+    // undoable actions, newest first, and the undoing of `count` of them
+    // (none set: the gallery lists nothing).
+    std::function<QStringList(TMDIChild&)> UndoActionNames;
+    std::function<void(TMDIChild&, int count)> UndoActions;
 
     // Status line, hints and progress.
     void SetHint(const QString& hint);
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.
     void Progress(QObject* sender, int min, const QString& msg, int value, int max);
+    // Work that names no project window: shown, no events run, nothing raised.
+    void Progress(const QString& text, qint64 max) override { m_progress.Begin(text, max); }
+    void ProgressStep(qint64 position) override { m_progress.Step(position); }
+    void ProgressEnd() override { m_progress.End(); }
     bool ProcessInProgress() const { return m_progress.ProcessInProgress(); }
     bool InPrinting() const { return m_progress.InPrinting; }
     void SetInPrinting(bool printing) { m_progress.InPrinting = printing; }
@@ -314,6 +348,55 @@ public:
     // The transfer window with the project's files (tests set it; none: the window).
     std::function<void(TMDIChild& child, const QStringList& files)> ShowTransfer;
 
+    // ---- the first showing's program-wide objects (main_window_first_init.cpp)
+    // Makes them (Reinitialize: after a change of folders, the consumption
+    // classes stay); a missing configuration is asked for again.
+    void FirstInit(bool reinitialize);
+    // While the splash is up: its status line gains a dot and events run.
+    void FirstInitTick();
+    // False, after the fatal stop, when one of them is missing.
+    bool CheckFirstInitObjects();
+    // Frees them (Completement: the consumption classes too), last the cable catalogue.
+    void DestroyFirstInitObjects(bool completement);
+    TAutoName* StyleSet() const { return m_styleSet.get(); }
+    TSymboles* Symboles() const { return m_symboles.get(); }
+    TBaseDAO* GblDAO() const { return m_gblDAO; }
+    TBlockSchema* BlocksSchema() const { return m_blocksSchema.get(); }
+    TClasseConso* ClasseConso() const { return m_classeConso.get(); }
+    // The program's symbol library: <configuration folder>Pravelo.bib.
+    QString FDefDBNameBib;
+    // The tip of the day (at start-up when the setting asks, and from the help menu).
+    void ShowTips();
+    // The interface languages of the "Choix de la langue" list (filled once by the first showing).
+    void FillLanguageList(const QStringList& available);
+    // The entry `index` of that list: the language of the next start.
+    void ChangeLanguage(int index);
+    const TLanguageMenu& LanguageMenu() const { return m_languageMenu; }
+    int FCurrentLCID = 0;
+    int FLCIDErrone = 0;
+    // The configured languages' names (the first showing reads the translation database).
+    std::function<QStringList()> ConfiguredLanguages;
+
+    // ---- diagram items, side panels and tool windows (main_window_tool_windows.cpp)
+    // The terminal items of the current distribution and the symbol options of the active project.
+    void UpdateSchematiqueItems() override;
+    // The zoom panel and the diagram tool panels for view `showGrid` of the active project.
+    void UpdateAdvPanel1(TShowVision showGrid);
+    // With the preference on, only the active project shows its floating tool windows.
+    void HideNoActiveTools();
+    // Every project shows the tool windows it wants.
+    void ShowNoActiveTools();
+    void PostHideInactiveToolWindows() override;
+    // The selectivity-curves window made anew for `curDoc` while its command is checked (none: only closed).
+    void RecreateSelCrbFrm(TMDIChild* curDoc);
+    TSelCrbFrm* SelCrbFrm() const { return m_selCrbFrm.get(); }
+    // Makes the curves window of a project (none set: no window).
+    std::function<std::unique_ptr<TSelCrbFrm>(TMDIChild&)> CreateSelCrbFrm;
+    // A file handed over by message: inserted into the active project when
+    // `wParam` is 1; the reply is 1 then, else 0.
+    intptr_t CopyData(uintptr_t wParam, const QString& text);
+    QWidget* AdvPanel() const { return m_advPanel; }
+
 public slots:
     // A second start has handed its command line over: take it, empty the
     // block, bring the window to the front and open its files.
@@ -354,8 +437,13 @@ private:
     // failed creation (false: the start ends), and the surfaces and files
     // made ready before the window is initialised.
     bool reportCreationFailure();
+    // A failed showing: its message in a box (once, none when empty unless
+    // `evenEmpty`), then the window closes and the program ends.
+    void endFailedShowing(const QString& message, bool evenEmpty);
     void prepareFirstShowing();
     void updateFrameTitle();
+    // The active project window is now `now` (none: no project active).
+    void activeChildChanged(TMDIChild* now);
     void fatalStop(const QString& text);
     void createStandardsManager();
 
@@ -387,6 +475,42 @@ public:
     std::unique_ptr<TStyleDef> FStyleGbl;
 
 private:
+    // Asks for the configuration folder; `changed` when another one was chosen.
+    bool findConfigFolder(bool& changed);
+    // The style prefix and digit count of the settings file's preferences; false when unread.
+    bool readStyleSetPreferences();
+    void openSymbolLibrary();
+    void ensurePendingFiles();
+    void createAdvPanel();
+    void createUndoGallery(int ppi);
+    void fillUndoGallery(QMenu* gallery);
+    QAction* m_undoSelectionInfo = nullptr;
+    // The sections of the project's cable list in "Section Max" (none: emptied).
+    void fillSectionCombo(TMDIChild* child);
+    QList<QDockWidget*> toolWindowsOf(TMDIChild* child) const;
+    void showToolWindows(TMDIChild* child, bool show);
+    // After the tool windows changed: the noted project stays in front and the display checks follow it.
+    void toolWindowsChanged(TMDIChild* noted);
+    void forgetSelCrbFrm();
+    // The curves window follows the project that becomes active.
+    void selCrbFrmFollows(TMDIChild* child);
+
+    QWidget* m_advPanel = nullptr;
+    QWidget* m_panelZoom = nullptr;
+    QToolButton* m_zoomButton = nullptr;
+    QSlider* m_zoomTrackBar = nullptr;
+    QWidget* m_toolsUnifTab = nullptr;
+    QWidget* m_toolsUnifGen = nullptr;
+    std::unique_ptr<TSelCrbFrm> m_selCrbFrm;
+
+    std::unique_ptr<TAutoName> m_styleSet;
+    std::unique_ptr<TSymboles> m_symboles;
+    std::unique_ptr<platform::SqlConnection> m_defSymbolesLib;
+    TBaseDAO* m_gblDAO = nullptr;
+    std::unique_ptr<TBlockSchema> m_blocksSchema;
+    std::unique_ptr<TClasseConso> m_classeConso;
+    int m_firstInitTicks = 0;
+    TLanguageMenu m_languageMenu;
     std::unique_ptr<TFerCables> m_gblFerCables;
     std::unique_ptr<TFicConst> m_fichiersConstructeurs;
     QPointer<QProcess> m_boxSelectivite;

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -219,8 +220,8 @@ void TMainFerlan5::ChildClosed(QObject* closing)
         if (sub != closing && sub->widget() != closing && !sub->isAncestorOf(qobject_cast<QWidget*>(closing)))
             ++remaining;
     m_zoomTrackBarEnabled = remaining > 1;
-    if (QWidget* zoom = findChild<QWidget*>(QStringLiteral("trckbrZoom")))
-        zoom->setEnabled(m_zoomTrackBarEnabled);
+    if (m_zoomTrackBar)
+        m_zoomTrackBar->setEnabled(m_zoomTrackBarEnabled);
 }
 
 void TMainFerlan5::StatusLineResize()

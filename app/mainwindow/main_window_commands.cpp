@@ -152,6 +152,7 @@ void TMainFerlan5::wireCommands()
         if (ProjectCommandHooks.contains(QStringLiteral("ActCirCalcul")))
             ProjectCommandHooks.value(QStringLiteral("ActCirCalcul"))(*c);
     });
+    on("ActHelpTips", [this](TMDIChild*) { ShowTips(); });
     on("ActWindowCascade", [this](TMDIChild*) { m_mdi->cascadeSubWindows(); });
     on("ActWindowTileHorizontal", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
     on("ActWindowTileVertical", [this](TMDIChild*) { m_mdi->tileSubWindows(); });
@@ -205,10 +206,11 @@ void TMainFerlan5::UpdateMenuItems()
                  m_surfaces.curDist->currentText() != child->FCurDistrib.FName)
             m_surfaces.curDist->setEditText(child->FCurDistrib.FName);
     }
+    m_inUpdateMenu = false;
+    UpdateSchematiqueItems();
     // The menu groups.
     UpdateMainMenus();
     updateFrameTitle();
-    m_inUpdateMenu = false;
 }
 
 void TMainFerlan5::ApplyCommandStates(const TCommandContext& c)
@@ -238,21 +240,32 @@ void TMainFerlan5::ActiveFormChange(QObject* sender)
         }
         return;
     }
-    if (!now)
-        m_lastActiveChild = nullptr;
-    else if (changed) {
-        m_lastActiveChild = now;
-        const QString file = now->FileName();
-        const QString folder =
-            now->FTypDoc == Doc_Afr && !file.isEmpty() ? QFileInfo(file).absolutePath() : Folders().RepAFR();
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            QDir::setCurrent(folder);
-    }
+    if (!now || changed)
+        activeChildChanged(now);
     if (changed || (now && now == ActiveChild())) {
         UpdateMenuItems();
         FCurUnifGenBaseUGenItemIndex = -1;
     }
     updateFrameTitle();
+}
+
+void TMainFerlan5::activeChildChanged(TMDIChild* now)
+{
+    const bool inUpdate = m_inUpdateMenu;
+    m_inUpdateMenu = true;
+    m_lastActiveChild = now;
+    if (!now) {
+        fillSectionCombo(nullptr);
+    } else {
+        selCrbFrmFollows(now);
+        const QString file = now->FileName();
+        const QString folder =
+            now->FTypDoc == Doc_Afr && !file.isEmpty() ? QFileInfo(file).absolutePath() : Folders().RepAFR();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            QDir::setCurrent(folder);
+        fillSectionCombo(now);
+    }
+    m_inUpdateMenu = inUpdate;
 }
 
 void TMainFerlan5::updateFrameTitle()

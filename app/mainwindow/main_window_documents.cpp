@@ -99,14 +99,19 @@ bool TMainFerlan5::FindOpenDocument(const QString& fileName)
     return false;
 }
 
+void TMainFerlan5::ensurePendingFiles()
+{
+    if (m_pendingFiles)
+        return;
+    m_pendingFiles = std::make_unique<platform::TStringList>();
+    m_pendingFiles->SetSorted(true);
+    m_pendingFiles->SetDuplicates(platform::TDuplicates::dupIgnore);
+    m_pendingFiles->SetCaseSensitive(true);
+}
+
 void TMainFerlan5::queuePendingFile(const QString& fileName)
 {
-    if (!m_pendingFiles) {
-        m_pendingFiles = std::make_unique<platform::TStringList>();
-        m_pendingFiles->SetSorted(true);
-        m_pendingFiles->SetDuplicates(platform::TDuplicates::dupIgnore);
-        m_pendingFiles->SetCaseSensitive(true);
-    }
+    ensurePendingFiles();
     m_pendingFiles->Add(FileNameKey(fileName));
     m_pendingTimer.start();
 }
@@ -162,6 +167,7 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
 
     BeginBusyCursor();
     SetBusy(true);
+    TMDIChild* const lastActive = m_lastActiveChild;
     TMDIChild* previous = ActiveChild();
     TMDIChild* front = nullptr; // the already open window of the name
     const TDocState previousState = previous ? previous->DocState() : tsNone;
@@ -267,12 +273,15 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
     EndBusyCursor();
     if (front)
         BringToFront(front);
-    m_lastActiveChild = ActiveChild();
+    TMDIChild* active = ActiveChild();
     const QList<TMDIChild*> all = ProjectWindows();
-    if (!m_lastActiveChild && !all.isEmpty()) {
+    if (!active && !all.isEmpty()) {
         BringToFront(previous && all.contains(previous) ? previous : all.last());
-        m_lastActiveChild = ActiveChild();
+        active = ActiveChild();
     }
+    // The activations during the opening waited for it.
+    if (active != lastActive || !active)
+        activeChildChanged(active);
     FCurUnifGenBaseUGenItemIndex = -1;
     UpdateMenuItems();
     if (m_openMultiples)

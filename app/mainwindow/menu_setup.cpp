@@ -8,7 +8,33 @@ namespace {
 
 class Setup {
 public:
-    Setup(const TMenuSetupInputs& in, const std::function<void(int)>& hook) : in(in), hook(hook) {}
+    Setup(const TMenuSetupInputs& in, const std::function<void(int)>& hook,
+          const std::function<void(const QString&)>& trace)
+        : in(in), hook(hook), trace(trace)
+    {
+    }
+
+    void traceLine(const QString& line) const
+    {
+        if (trace)
+            trace(line);
+    }
+    void traceTitle(const char* title) const
+    {
+        const QString rule(49, QLatin1Char('='));
+        traceLine(QString());
+        traceLine(rule);
+        traceLine(QString::fromLatin1(title));
+        traceLine(rule);
+    }
+    // The display section names each item before it is decided, and "Passed" after.
+    template <typename F>
+    void traced(const char* item, F&& body)
+    {
+        traceLine(QString::fromLatin1(item));
+        body();
+        traceLine(QStringLiteral("Passed"));
+    }
 
     void show(std::initializer_list<const char*> names, bool value = true)
     {
@@ -33,14 +59,16 @@ public:
 
     const TMenuSetupInputs& in;
     const std::function<void(int)>& hook;
+    const std::function<void(const QString&)>& trace;
     TMenuSetupResult r;
 };
 
 } // namespace
 
-TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(int)>& sectionHook)
+TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(int)>& sectionHook,
+                           const std::function<void(const QString&)>& trace)
 {
-    Setup s(in, sectionHook);
+    Setup s(in, sectionHook, trace);
     s.section(1101, [&] {
         s.r.captions.insert(QStringLiteral("ActHelpDistributeur"), QStringLiteral("A propos de Lumet"));
         s.r.captions.insert(QStringLiteral("ActHelpAbout"), QStringLiteral("&A propos de Pravelo"));
@@ -50,12 +78,14 @@ TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(
     s.section(1105, [&] { s.show({"ActImpExpImplant"}); });
     s.hide({"ActImpFBim", "ImportFBIM", "dxBarBtnDistrib2Acces"});
     s.section(1106, [&] { s.show({"SPACItem", "ActImpExpSPAC"}); });
+    s.traceTitle("Initialize File Menu");
     s.section(1107, [&] {
         s.show({"ActFileNew", "ActFileOpen", "ActFileSave", "ActFileSaveAs", "ActFilePrint", "ActFileDelete"});
         const bool any =
             s.on("ActImpExpTexte") || s.on("ActImpExpGraph") || s.on("ActImpExpImplant") || s.on("ActImpExpSPAC");
         s.r.visible.insert(QStringLiteral("FileImportExportItem"), any);
     });
+    s.traceTitle("Initialize Edit Menu");
     s.section(1108, [&] {
         s.show({"EditMenu", "ActEditUndo", "ActEditCut", "ActEditCopy", "ActEditPaste", "ActCirFind", "ActEditPgBreak",
                 "ActEditInsPg", "ActEditImage", "ActEditInsSchFer", "ActEditText"});
@@ -68,20 +98,34 @@ TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(
         s.r.visible.insert(QStringLiteral("dxBarSeparatorExprotSE"), nem);
         s.r.visible.insert(QStringLiteral("FileExportNEM"), nem);
     }
+    s.traceTitle("Initialize Display Menu");
     s.section(1109, [&] {
-        s.show({"ActEditSheetFind", "Affichage1", "ActDispTableur", "ActDispUnifTab"});
-        s.r.visible.insert(QStringLiteral("ActMenuInsertion"), s.on("ActDispUnifTab"));
-        s.r.visible.insert(QStringLiteral("dxBarSubItem6"), s.on("ActDispUnifTab"));
+        s.traced("ActEditSheetFind", [&] { s.show({"ActEditSheetFind"}); });
+        s.traced("Affichage1", [&] { s.show({"Affichage1"}); });
+        s.traced("ActDispTableur", [&] { s.show({"ActDispTableur"}); });
+        s.traced("ActDispUnifTab", [&] {
+            s.show({"ActDispUnifTab"});
+            s.r.visible.insert(QStringLiteral("ActMenuInsertion"), s.on("ActDispUnifTab"));
+            s.r.visible.insert(QStringLiteral("dxBarSubItem6"), s.on("ActDispUnifTab"));
+        });
         // The folio mode needs a default printer.
-        s.r.visible.insert(QStringLiteral("ActSchemaFolios"), in.hasDefaultPrinter);
-        s.r.visible.insert(QStringLiteral("dxbarBtnSchemaFolios"), in.hasDefaultPrinter);
-        s.r.printerWarning = !in.hasDefaultPrinter;
-        s.show({"ActNomenclature", "ActMiseEnArmoire", "dxBarBtnNomenclature", "dxBarBtnMiseEnArmoire"});
-        s.hide({"ActOutilConfigDedIvad", "dxBarButtonConfigBorniers"});
-        s.show({"ActDispSelectivite", "dxBarButtonShowSel"});
-        s.show({"ActDispUnifGen", "ActDispChemins", "ActDispFerDess", "ActDispCols", "ActDispRapCalcul", "ActDispGraph",
-                "ActDispLibrary", "ActDispResultat", "ActDispCirInspector", "ActDispStateBar", "Editerlabibliothque1",
-                "dxBarToolbarsListItem1"});
+        s.traced("ActSchemaFolios", [&] { s.r.visible.insert(QStringLiteral("ActSchemaFolios"), true); });
+        s.traced("PrinterEx", [&] {
+            s.r.visible.insert(QStringLiteral("ActSchemaFolios"), in.hasDefaultPrinter);
+            s.r.visible.insert(QStringLiteral("dxbarBtnSchemaFolios"), in.hasDefaultPrinter);
+            s.r.printerWarning = !in.hasDefaultPrinter;
+        });
+        s.traced("ActNomenclature", [&] { s.show({"ActNomenclature", "dxBarBtnNomenclature"}); });
+        s.traced("ActMiseEnArmoire", [&] { s.show({"ActMiseEnArmoire", "dxBarBtnMiseEnArmoire"}); });
+        s.traced("ActOutilConfigDedIvad", [&] { s.hide({"ActOutilConfigDedIvad", "dxBarButtonConfigBorniers"}); });
+        s.traced("ActDispSelectivite", [&] { s.show({"ActDispSelectivite", "dxBarButtonShowSel"}); });
+        for (const char* item : {"ActDispUnifGen", "ActDispChemins", "Editerlabibliothque1", "ActDispFerDess",
+                                 "ActDispCols", "ActDispRapCalcul", "ActDispGraph", "ActDispLibrary",
+                                 "ActDispResultat", "ActDispCirInspector", "dxBarToolbarsListItem1",
+                                 "ActDispStateBar"})
+            s.traced(item, [&] { s.r.visible.insert(QString::fromLatin1(item), true); });
+        s.traceLine(QStringLiteral("1109 Passed"));
+        s.traceLine(QStringLiteral("-------"));
     });
     s.section(1110, [&] { s.show({"ActDispCellFont", "ActDispHeaderFont", "ActGridAppearence"}); });
     s.section(1111, [&] { s.show({"ActSrcSecours", "ActSrcRaccordSecours", "ActSrcDelSecours"}); });
@@ -93,6 +137,7 @@ TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(
         s.show({"ActCirNew", "ActCirInsert", "ActCirInsertAsso", "ActCirTri", "ActCirAmont", "ActCirVerrouille",
                 "ActCirDeverrouiller", "BlocCir"});
     });
+    s.traceTitle("Initialize Tools Menu");
     s.section(1114, [&] {
         s.show({"Options1", "ActEquilGlobale", "ActOutilBilanP", "ActOutilRevision", "ActOutilConstructeurs",
                 "ActOutilBase", "ActOutilStyles", "ActOutilPrefs", "ActOutilGrpChps"});

@@ -36,7 +36,9 @@ inline const QString kNoPrinterWarning = QStringLiteral(
 inline const QString kNoPrinterHelp =
     QStringLiteral("Pour corriger ce défaut vous devez installer au moins une imprimante.");
 
-// `section` runs at the start of every numbered section (a test raises from it).
-TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(int code)>& section = {});
+// `section` runs at the start of every numbered section (a test raises from
+// it); `trace`, when set, takes the lines of the start-up trace.
+TMenuSetupResult InitMenus(const TMenuSetupInputs& in, const std::function<void(int code)>& section = {},
+                           const std::function<void(const QString& line)>& trace = {});
 
 } // namespace fer

@@ -1,6 +1,10 @@
 #include "mainwindow/progress_reporter.h"
 
 #include <QPointer>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <limits>
 
 namespace fer {
 
@@ -40,6 +44,55 @@ void TProgressReporter::Progress(QObject* sender, int min, const QString& msg, i
     m_inProgress = false;
     if (closed)
         throw ECloseMIChild();
+}
+
+namespace {
+
+int clampToInt(qint64 v)
+{
+    return static_cast<int>(std::clamp<qint64>(v, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+void TProgressReporter::showUnnamed(const QString& msg, int value, int max)
+{
+    if (hooks.previewActive && hooks.previewActive())
+        return;
+    m_inProgress = true;
+    if (!hooks.statusVisible || hooks.statusVisible()) {
+        m_state.barMin = 0;
+        if (max > 0)
+            m_state.barMax = max;
+        m_state.barValue = value;
+        if (!msg.isEmpty() || value == 0)
+            m_state.panel0 = msg;
+        m_state.panel0Left = max <= 0;
+    }
+    m_state.barVisible = max > 0;
+    if (hooks.show)
+        hooks.show(m_state);
+    m_inProgress = false;
+}
+
+void TProgressReporter::Begin(const QString& text, qint64 max)
+{
+    m_unnamedMax = clampToInt(max);
+    showUnnamed(text, 0, m_unnamedMax);
+}
+
+void TProgressReporter::Step(qint64 position)
+{
+    // A step past the end stays at the end.
+    const int value = qMin(clampToInt(position), m_unnamedMax);
+    // Step 0 keeps the text of the beginning.
+    showUnnamed(m_state.panel0, value, m_unnamedMax);
+}
+
+void TProgressReporter::End()
+{
+    m_unnamedMax = 0;
+    showUnnamed(QString(), 0, 0);
 }
 
 } // namespace fer

@@ -41,16 +41,24 @@ public:
     // Max <= 0: only the message counts.
     void Progress(QObject* sender, int min, const QString& msg, int value, int max);
 
+    // Work that names no project window reports a text over `max` steps, its
+    // steps and its end. It shows on the status line as the work in front,
+    // but lets no events run and never raises: its callers hold records
+    // half-written between two steps.
+    void Begin(const QString& text, qint64 max);
+    void Step(qint64 position);
+    void End();
+
     bool ProcessInProgress() const { return m_inProgress; }
     const TStatusLineState& State() const { return m_state; }
     TStatusLineState& State() { return m_state; }
 
 private:
+    void showUnnamed(const QString& msg, int value, int max);
+
     TStatusLineState m_state;
     bool m_inProgress = false;
+    int m_unnamedMax = 0;
 };
-
-// The widest a hint window grows on a screen of that width.
-inline int HintMaxWidth(int screenWidth) { return screenWidth / 5; }
 
 } // namespace fer

@@ -36,7 +36,7 @@ const std::vector<TToolbarDef>& ToolbarDefs()
         {"dxBarTheme", QStringLiteral("Thème"), L({"rgiColorTheme"})},
         {"dxBarSchematique", QStringLiteral("Bornes"),
          L({"ActSchemaBarreTerre", "ActSchemaBornesCirs", "ActSchemaBornesAsso", "ActSchemaSurPE",
-            "ActSchemaTypeBornes", "ActOutilConfigDedIvad"})},
+            "ActSchemaTypeBornes", "dxBarCbSectionMax", "ActOutilConfigDedIvad"})},
         {"dxBarSpread", QStringLiteral("Tableurs"),
          L({"ActDispCols", "ActDispCellFont", "ActDispHeaderFont", "ActGridAppearence"})},
         {"dxBarUGen", QStringLiteral("Unifilaire Général"), L({"ActUGenInZoom"})},

@@ -55,6 +55,24 @@ TEST_F(VoltageDrop, ThreePhaseDropIsTakenOnThePhaseToNeutralVoltage)
     EXPECT_NEAR(Drop(), 2 / std::sqrt(3.0) * 20 * r * 100 / 231, 2e-3) << "two phases: b = 2/√3";
 }
 
+TEST_F(VoltageDrop, ArithmeticFailuresGiveNoDropAndANegativeRadicandTheApproximateOne)
+{
+    const double r = RPerMetre() * 100;
+    // A current so large that the exact formula's radicand turns negative: I·R.
+    rec.DataResult.IBC = 40000;
+    const double approximate = 40000 * r * 100 / 231;
+    EXPECT_NEAR(Drop(), approximate, approximate * 1e-4);
+    rec.DataResult.IBC = 20;
+    rec.DataSais.CosPhi = NAN;
+    EXPECT_EQ(Drop(), 0) << "no power factor";
+    EXPECT_EQ(rec.CtrlX2.DUCir, 0);
+    rec.DataSais.CosPhi = 1;
+    board.TabData.UsTab = 0;
+    can().Amont = TTRec::from(board);
+    EXPECT_EQ(Drop(), 0) << "no voltage";
+    EXPECT_EQ(rec.CtrlX2.DUCir, 0);
+}
+
 TEST_F(VoltageDrop, RingUtilityLineAndNoCheck)
 {
     const double open = Drop();

@@ -2,8 +2,18 @@
 // and closes the program; the start-up's view of the ribbon.
 #include "services/creation_stages.h"
 #include "services/fatal_quit.h"
+#include "boarddiagram/base_dao.h"
+#include "circuits/style_service.h"
+#include "document/auto_names.h"
+#include "helpers/fer_exceptions.h"
+#include "mainwindow/block_schema.h"
+#include "mainwindow/languages.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/tips_dialog.h"
 #include "startup_fixture.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QFile>
 #include <QTabWidget>
@@ -79,6 +89,121 @@ TEST_F(FirstShow, StartsOnTheHomeTabWithTheViewBarsHidden)
         EXPECT_FALSE(s.toolbars.value(QString::fromLatin1(bar))->isVisible()) << bar;
     EXPECT_FALSE(s.isVisible(QStringLiteral("ActSchemaFolios")));
     EXPECT_FALSE(QFile::exists(stale));
+}
+
+TEST_F(FirstShow, MakesTheProgramWideObjects)
+{
+    TMainFerlan5 window;
+    window.show();
+    ASSERT_TRUE(window.FerlanInitialized);
+    ASSERT_NE(window.StyleSet(), nullptr);
+    ASSERT_NE(window.Symboles(), nullptr);
+    ASSERT_NE(window.GblDAO(), nullptr);
+    ASSERT_NE(window.FStyleGbl.get(), nullptr);
+    ASSERT_NE(window.BlocksSchema(), nullptr);
+    ASSERT_NE(window.FichiersConstructeurs(), nullptr);
+    ASSERT_NE(window.ClasseConso(), nullptr);
+    EXPECT_TRUE(window.CheckFirstInitObjects());
+    EXPECT_EQ(window.GblDAO()->FStyleGbl, window.FStyleGbl.get());
+    EXPECT_EQ(TStyleDef::Global(), window.FStyleGbl.get());
+    EXPECT_EQ(window.FDefDBNameBib, window.GetRepCFG() + QStringLiteral("Pravelo.bib"));
+    EXPECT_EQ(window.BlocksSchema()->FileName(), window.GetRepCFG() + QStringLiteral("Pravelo.blk"));
+    EXPECT_TRUE(window.BlocksSchema()->Loaded());
+    ASSERT_NE(window.PendingFiles(), nullptr);
+    EXPECT_EQ(window.PendingFiles()->Count(), 0);
+    // Freed, each object is gone and the program-wide references with them.
+    window.DestroyFirstInitObjects(false);
+    EXPECT_EQ(window.StyleSet(), nullptr);
+    EXPECT_EQ(window.FStyleGbl.get(), nullptr);
+    EXPECT_EQ(window.GblFerCables(), nullptr);
+    EXPECT_EQ(TStyleDef::Global(), nullptr);
+    EXPECT_EQ(TBaseDAO::Main().FStyleGbl, nullptr);
+    // The consumption classes stay unless the freeing is complete.
+    EXPECT_NE(window.ClasseConso(), nullptr);
+    window.DestroyFirstInitObjects(true);
+    EXPECT_EQ(window.ClasseConso(), nullptr);
+}
+
+TEST_F(FirstShow, AMissingObjectStopsTheProgram)
+{
+    TMainFerlan5 window;
+    window.show();
+    ASSERT_TRUE(window.FerlanInitialized);
+    window.DestroyFirstInitObjects(false);
+    EXPECT_THROW(window.CheckFirstInitObjects(), EFerFileSilence);
+    EXPECT_TRUE(FatalQuitInProgress);
+    EXPECT_TRUE(dialogs.join(QLatin1Char('|')).contains(QStringLiteral("Erreur au chargement de Pravelo")));
+}
+
+TEST_F(FirstShow, TheLanguageListOffersTheRunningLanguageChecked)
+{
+    TMainFerlan5 window;
+    window.ConfiguredLanguages = [] { return QStringList{LanguageNameFromID(1036)}; };
+    window.show();
+    ASSERT_TRUE(window.FerlanInitialized);
+    const TLanguageMenu& m = window.LanguageMenu();
+    ASSERT_EQ(m.entries.size(), 1);
+    EXPECT_EQ(m.entries.first().lcid, 1036);
+    EXPECT_EQ(m.selected, 0);
+    EXPECT_EQ(window.FLCIDErrone, 1036);
+    QMenu* menu = window.Surfaces().menus.value(QStringLiteral("dxBarSubItem2"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_TRUE(menu->actions().first()->isChecked());
+    EXPECT_TRUE(window.Surfaces().isVisible(QStringLiteral("dxBarSubItem2")));
+    // The running language: nothing to change, nothing asked.
+    const qsizetype before = dialogs.size();
+    window.ChangeLanguage(0);
+    EXPECT_EQ(dialogs.size(), before);
+}
+
+TEST_F(FirstShow, WithoutAConfiguredLanguageTheChoiceIsHidden)
+{
+    TMainFerlan5 window;
+    window.ConfiguredLanguages = [] { return QStringList(); };
+    window.show();
+    ASSERT_TRUE(window.FerlanInitialized);
+    EXPECT_TRUE(window.LanguageMenu().entries.isEmpty());
+    EXPECT_FALSE(window.Surfaces().isVisible(QStringLiteral("dxBarSubItem2")));
+}
+
+TEST_F(FirstShow, TheTipsShowAtStartUntilTheirBoxIsUnticked)
+{
+    QFile tips(install + QStringLiteral("Config/FerTips.txt"));
+    ASSERT_TRUE(tips.open(QIODevice::WriteOnly));
+    tips.write("Premier conseil\n\nSecond conseil\n");
+    tips.close();
+    platform::TRegistry user(platform::HKEY::HKEY_CURRENT_USER);
+    ASSERT_TRUE(user.OpenKey(test_support::kVersionKey + QStringLiteral("\\Options"), true));
+    user.WriteString(QStringLiteral("TipOfDay"), QStringLiteral("TRUE"));
+    user.CloseKey();
+    QList<QStringList> shown;
+    QList<bool> ticked;
+    TipsDialogTestHook = [&](const QStringList& t, bool showAtStart) {
+        shown << t;
+        ticked << showAtStart;
+        return false; // the user unticks "Afficher au démarrage"
+    };
+    {
+        TMainFerlan5 window;
+        window.show();
+        ASSERT_TRUE(window.FerlanInitialized);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(ticked.first());
+        EXPECT_EQ(shown.first(), (QStringList{QStringLiteral("Premier conseil"), QStringLiteral("Second conseil")}));
+        EXPECT_FALSE(window.Settings().ShowTips);
+        EXPECT_TRUE(window.close());
+    }
+    // Off: the next start shows none; the help command still does.
+    Folders() = TFolders();
+    TMainFerlan5 next;
+    next.show();
+    ASSERT_TRUE(next.FerlanInitialized);
+    EXPECT_EQ(shown.size(), 1);
+    next.Command(QStringLiteral("ActHelpTips"))->trigger();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_FALSE(ticked.last());
+    TipsDialogTestHook = {};
 }
 
 } // namespace

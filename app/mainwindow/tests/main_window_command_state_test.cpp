@@ -127,8 +127,8 @@ TEST_F(CommandStateWindow, DocsStateIsTheFirstProjectNotOperational)
 
 TEST_F(CommandStateWindow, ZoomTrackBarFollowsTheProjectWindowsLeft)
 {
-    auto* zoom = new QSlider(window.get());
-    zoom->setObjectName(QStringLiteral("trckbrZoom"));
+    auto* zoom = window->AdvPanel()->findChild<QSlider*>(QStringLiteral("advtrckbrZoom"));
+    ASSERT_NE(zoom, nullptr);
     QList<QMdiSubWindow*> subs;
     for (int i = 0; i < 3; ++i) {
         subs << window->mdiArea()->addSubWindow(new QWidget);

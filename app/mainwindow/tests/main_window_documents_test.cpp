@@ -4,8 +4,7 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
-#include "project_file_fixture.h"
-#include "startup_fixture.h"
+#include "sample_projects_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,29 +20,20 @@ using namespace fer;
 
 namespace {
 
-class Documents : public fer::test_support::StartupFixture {
+class Documents : public fer::test_support::SampleProjectsFixture {
 protected:
     void SetUp() override
     {
-        StartupFixture::SetUp();
-        SaveLocaleOverride(QStringLiteral("FRA"));
-        InitStartupConfig();
-        fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
-        // The shipped standards file, so that the sample's standard is known.
-        QFile::remove(install + QStringLiteral("Config/Normes.nrm"));
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
-                    install + QStringLiteral("Config/Normes.nrm"));
+        SampleProjectsFixture::SetUp();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             dialogs << s.instruction + QLatin1Char('\n') + s.content;
             return platform::DialogAnswer{answer, std::nullopt, QString()};
         });
-        projects = root + QStringLiteral("/projets/");
-        QDir().mkpath(projects);
     }
     void TearDown() override
     {
         window.reset();
-        StartupFixture::TearDown();
+        SampleProjectsFixture::TearDown();
     }
     TMainFerlan5& shown()
     {
@@ -52,14 +42,7 @@ protected:
         QCoreApplication::processEvents();
         return *window;
     }
-    QString sample(const QString& name)
-    {
-        const QString path = projects + name;
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), path));
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        return path;
-    }
+    QString sample(const QString& name) { return sampleCopy(name); }
     bool shownText(const QString& part) const
     {
         for (const QString& d : dialogs)
@@ -67,7 +50,6 @@ protected:
                 return true;
         return false;
     }
-    QString projects;
     int answer = mrOk;
     std::unique_ptr<TMainFerlan5> window;
 };

@@ -11,9 +11,8 @@
 #include "platform/print/printer.h"
 #include "platform/zip/zip_archive.h"
 #include "print/composite_printer.h"
-#include "project_file_fixture.h"
 #include "projectwindow/project_window.h"
-#include "startup_fixture.h"
+#include "sample_projects_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,25 +26,17 @@ using namespace fer;
 
 namespace {
 
-class Printing : public fer::test_support::StartupFixture {
+class Printing : public fer::test_support::SampleProjectsFixture {
 protected:
     void SetUp() override
     {
-        StartupFixture::SetUp();
-        SaveLocaleOverride(QStringLiteral("FRA"));
-        InitStartupConfig();
-        fer::test::SetUpConfigFolder(install + QStringLiteral("Config"));
-        QFile::remove(install + QStringLiteral("Config/Normes.nrm"));
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
-                    install + QStringLiteral("Config/Normes.nrm"));
+        SampleProjectsFixture::SetUp();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             dialogs << s.instruction + QLatin1Char('\n') + s.content;
             return platform::DialogAnswer{mrOk, std::nullopt, QString()};
         });
         platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "Atelier"}); };
         platform::Printer().SetPrinterIndex(-1);
-        projects = root + QStringLiteral("/projets/");
-        QDir().mkpath(projects);
     }
     void TearDown() override
     {
@@ -53,7 +44,7 @@ protected:
         platform::PrintTestHook::reset();
         platform::Printer().SetPrinterIndex(-1);
         platform::Printer().ListPrinters = nullptr;
-        StartupFixture::TearDown();
+        SampleProjectsFixture::TearDown();
     }
     TMainFerlan5& shown()
     {
@@ -64,11 +55,7 @@ protected:
     }
     TMDIChild& opened(const QString& name = QStringLiteral("Exemple.afr"))
     {
-        const QString path = projects + name;
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), path));
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        TMDIChild* child = window->OpenOrCreateDocument(path, false, false);
+        TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(name), false, false);
         EXPECT_NE(child, nullptr);
         QCoreApplication::processEvents();
         return *child;
@@ -87,7 +74,6 @@ protected:
             k << s.kind;
         return k;
     }
-    QString projects;
     std::unique_ptr<TMainFerlan5> window;
 };
 

@@ -9,6 +9,7 @@
 #include "mainwindow/restore_configuration.h"
 #include "startup_fixture.h"
 
+#include <QComboBox>
 #include <QProgressBar>
 #include <QToolBar>
 #include <QStatusTipEvent>
@@ -53,6 +54,8 @@ TEST_F(MainWindowTest, ShowsTheApplicationTitleWithoutDialogs)
     EXPECT_EQ(window.FCountNewDoc, 1);
     EXPECT_EQ(window.BoxInited, 0);
     EXPECT_EQ(window.CurSrcItems(), (QStringList{QStringLiteral("Source Normale"), QStringLiteral("Source Secours")}));
+    ASSERT_NE(window.Surfaces().curSrc, nullptr);
+    EXPECT_EQ(window.Surfaces().curSrc->itemText(1), QStringLiteral("Source Secours"));
     EXPECT_EQ(window.OpenDialogFilter(),
               QStringLiteral("Fichiers Pravelo (*.afr);;Modèles Pravelo (*.mdl);;Archive Pravelo (*.afrbk)"));
     EXPECT_NE(window.mdiArea(), nullptr);
@@ -175,7 +178,7 @@ TEST_F(MainWindowTest, BaseChangeNeedsTheReferenceList)
     EXPECT_EQ(Folders().RepBase(), other);
 }
 
-TEST(MainWindow, StartupTraceNamesNoStepThatDidNotRun)
+TEST(MainWindow, StartupTraceNamesTheMenuSectionsThatRan)
 {
     platform::test_support::app();
     QFile::remove(fer::StartupTraceFile());
@@ -188,8 +191,11 @@ TEST(MainWindow, StartupTraceNamesNoStepThatDidNotRun)
     QFile f(fer::StartupTraceFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString trace = QString::fromUtf8(f.readAll());
-    EXPECT_FALSE(trace.contains(QStringLiteral("Menu"))) << trace.toStdString();
-    EXPECT_FALSE(trace.contains(QStringLiteral("Passed"))) << trace.toStdString();
+    EXPECT_TRUE(trace.contains(QStringLiteral("Initialize Display Menu"))) << trace.toStdString();
+    EXPECT_TRUE(trace.contains(QStringLiteral("1109 Passed"))) << trace.toStdString();
+    EXPECT_TRUE(trace.contains(QStringLiteral("Initialize Tools Menu"))) << trace.toStdString();
+    // No line of 60 signs: only the menu set-up writes the trace.
+    EXPECT_FALSE(trace.contains(QString(60, QLatin1Char('=')))) << trace.toStdString();
 }
 
 } // namespace
@@ -211,6 +217,16 @@ TEST_F(MainWindowTest, HintsGoToTheFirstPanelOfTheStatusLine)
     EXPECT_THROW(window.Progress(nullptr, 0, QStringLiteral("x"), 1, 10), ECloseMIChild);
     EXPECT_FALSE(window.ProgressBar()->isVisible());
     EXPECT_FALSE(window.ProcessInProgress());
+    // Work that names no project window goes through the services and shows its bar.
+    ASSERT_EQ(MainWindowServices(), &window);
+    MainWindowServices()->Progress(QStringLiteral("Mise à jour"), 10);
+    MainWindowServices()->ProgressStep(4);
+    EXPECT_TRUE(window.ProgressBar()->isVisible());
+    EXPECT_EQ(window.ProgressBar()->value(), 4);
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Mise à jour"));
+    MainWindowServices()->ProgressEnd();
+    EXPECT_FALSE(window.ProgressBar()->isVisible());
+    EXPECT_TRUE(window.StatusText().isEmpty());
     EXPECT_TRUE(window.close());
 }
 

@@ -103,4 +103,45 @@ TEST_F(MenuSetup, AFailingSectionLeavesItsCode)
     EXPECT_EQ(StartupCode, 1105);
 }
 
+TEST_F(MenuSetup, TheTraceFramesTheMenuSectionsAndNamesTheDisplayItems)
+{
+    QStringList lines;
+    InitMenus({}, {}, [&](const QString& line) { lines << line; });
+    const QString rule(49, QLatin1Char('='));
+    for (const char* title :
+         {"Initialize File Menu", "Initialize Edit Menu", "Initialize Display Menu", "Initialize Tools Menu"}) {
+        const qsizetype at = lines.indexOf(QString::fromLatin1(title));
+        ASSERT_GE(at, 2) << title;
+        EXPECT_TRUE(lines.at(at - 2).isEmpty()) << title;
+        EXPECT_EQ(lines.at(at - 1), rule) << title;
+        EXPECT_EQ(lines.at(at + 1), rule) << title;
+    }
+    // Each display item is named before it is decided and passed after.
+    for (const char* item : {"ActEditSheetFind", "PrinterEx", "ActDispSelectivite", "ActDispStateBar"}) {
+        const qsizetype at = lines.indexOf(QString::fromLatin1(item));
+        ASSERT_GE(at, 0) << item;
+        EXPECT_EQ(lines.value(at + 1), QStringLiteral("Passed")) << item;
+    }
+    const qsizetype end = lines.indexOf(QStringLiteral("1109 Passed"));
+    ASSERT_GT(end, lines.indexOf(QStringLiteral("ActDispStateBar")));
+    EXPECT_EQ(lines.value(end + 1), QStringLiteral("-------"));
+    EXPECT_LT(end, lines.indexOf(QStringLiteral("Initialize Tools Menu")));
+}
+
+TEST_F(MenuSetup, ATracedFailingSectionStopsTheTraceThere)
+{
+    QStringList lines;
+    EXPECT_THROW(InitMenus({},
+                           [](int code) {
+                               if (code == 1109)
+                                   throw std::runtime_error("display");
+                           },
+                           [&](const QString& line) { lines << line; }),
+                 std::runtime_error);
+    EXPECT_EQ(StartupCode, 1109);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Initialize Display Menu")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("ActEditSheetFind")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("Initialize Tools Menu")));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The progress sink: the status line for the active project window, event
 // pumping, and the stop of an operation whose window went meanwhile.
 #include "mainwindow/progress_reporter.h"
+#include "mainwindow/hint_wrap.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -114,3 +115,42 @@ TEST_F(ProgressReporter, APreviewIgnoresEverything)
 TEST(HintWidth, IsAFifthOfTheScreen) { EXPECT_EQ(HintMaxWidth(1920), 384); }
 
 } // namespace
+
+// Work that names no project window (project updates, record dumps) shows on
+// the status line but never lets events run nor stops: it is between two
+// writes of its records.
+TEST_F(ProgressReporter, UnnamedWorkShowsWithoutPumpingOrStopping)
+{
+    active = nullptr; // no project window is active, as while a project opens
+    r.Begin(QStringLiteral("Mise à jour: circuits"), 40);
+    EXPECT_TRUE(r.State().barVisible);
+    EXPECT_EQ(r.State().barMax, 40);
+    EXPECT_EQ(r.State().barValue, 0);
+    EXPECT_EQ(r.State().panel0, QStringLiteral("Mise à jour: circuits"));
+    EXPECT_FALSE(r.State().panel0Left);
+    EXPECT_NO_THROW(r.Step(12));
+    EXPECT_EQ(r.State().barValue, 12);
+    EXPECT_EQ(r.State().panel0, QStringLiteral("Mise à jour: circuits"));
+    // A step past the end stays at the end.
+    r.Step(99);
+    EXPECT_EQ(r.State().barValue, 40);
+    r.End();
+    EXPECT_FALSE(r.State().barVisible);
+    EXPECT_TRUE(r.State().panel0.isEmpty());
+    EXPECT_TRUE(r.State().panel0Left);
+    EXPECT_EQ(pumps, 0);
+    EXPECT_EQ(repaints, 4);
+    EXPECT_FALSE(r.ProcessInProgress());
+}
+
+TEST_F(ProgressReporter, UnnamedWorkWithoutStepsShowsOnlyItsText)
+{
+    r.Begin(QStringLiteral("Compare version"), 0);
+    EXPECT_FALSE(r.State().barVisible);
+    EXPECT_TRUE(r.State().panel0Left);
+    EXPECT_EQ(r.State().panel0, QStringLiteral("Compare version"));
+    r.hooks.previewActive = [] { return true; };
+    r.End();
+    // During a print preview nothing changes.
+    EXPECT_EQ(r.State().panel0, QStringLiteral("Compare version"));
+}

@@ -1,0 +1,46 @@
+#include "mainwindow/display_scaling.h"
+
+#include "controls/start_pictures.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace fer {
+
+int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+double ScaleZoomTrackBar(TZoomTrackBarSizes& s, int barHeight, int numerator, int denominator)
+{
+    if (numerator == denominator || denominator == 0)
+        return 1.0;
+    int* sizes[] = {&s.sliderSize, &s.sliderOffset, &s.thumbSize, &s.thumbWidth, &s.buttonSize};
+    for (int* v : sizes)
+        *v = MulDiv(*v, numerator, denominator);
+    double correction = 1.0;
+    if (s.buttonSize > 0 && s.buttonSize >= barHeight) {
+        correction = 1.0 - static_cast<double>(s.buttonSize - barHeight) / s.buttonSize;
+        for (int* v : sizes)
+            *v = RoundEven(*v * correction);
+    }
+    return correction;
+}
+
+TSymbolSizes ScaledSymbolSizes(const TSymbolSizes& sizes, double correction)
+{
+    if (correction == 1.0)
+        return sizes;
+    return {static_cast<int16_t>(RoundEven(sizes.small * correction)),
+            static_cast<int16_t>(RoundEven(sizes.large * correction))};
+}
+
+TUndoGalleryMetrics UndoGalleryMetrics(const QFontMetrics& metrics, int ppi)
+{
+    TUndoGalleryMetrics m;
+    m.itemWidth = metrics.horizontalAdvance(QStringLiteral("Annuler 9999 Actions"));
+    m.itemHeight = std::max(metrics.height(), RoundEven(21.0 * ppi / 96.0));
+    return m;
+}
+
+} // namespace fer

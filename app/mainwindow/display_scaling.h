@@ -1,0 +1,44 @@
+#pragma once
+// Display scaling of the main window on screens of another density than 96
+// dots per inch: the zoom track bar, the status panels, the symbol sizes of
+// the symbol tools and the undo gallery.
+#include <cstdint>
+
+class QFontMetrics;
+
+namespace fer {
+
+// Round half to even.
+int RoundEven(double value);
+
+struct TZoomTrackBarSizes {
+    int sliderSize = 4;
+    int sliderOffset = 6;
+    int thumbSize = 12;
+    int thumbWidth = 10;
+    int buttonSize = 18;
+};
+
+// Scales the sizes from `denominator` to `numerator` dots per inch; when the
+// buttons then reach the bar's height, they and the rest shrink by the
+// factor that fits them, which is returned (1.0 otherwise, and on an equal ratio).
+double ScaleZoomTrackBar(TZoomTrackBarSizes& sizes, int barHeight, int numerator, int denominator);
+
+// The small and large symbol sizes of the symbol tools.
+struct TSymbolSizes {
+    int16_t small = 32;
+    int16_t large = 50;
+};
+
+// The symbol sizes take the correction factor alone (the density is the toolkit's own).
+TSymbolSizes ScaledSymbolSizes(const TSymbolSizes& sizes, double correction);
+
+struct TUndoGalleryMetrics {
+    int itemWidth = 0;
+    int itemHeight = 0;
+};
+
+// Items as wide as "Annuler 9999 Actions" and at least 21 pixels high at 96 dots per inch.
+TUndoGalleryMetrics UndoGalleryMetrics(const QFontMetrics& metrics, int ppi);
+
+} // namespace fer
