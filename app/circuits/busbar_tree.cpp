@@ -2,7 +2,6 @@
 // items, and the queries on busbars and on the distributions that circuits feed.
 #include "circuits/list_circuits.h"
 
-#include "boards/list_distributions.h"
 #include "helpers/message_dialogs.h"
 #include "services/program_limits.h"
 #include "document/mdi_child.h"
@@ -266,8 +265,8 @@ bool TListCircuits::AlimParTab(const QString& repCir, bool& isTransfo)
     TIdx* item = nullptr;
     if (Dic().TryGetIdx(repCir, item)) {
         const QString tab = item->Cir.TabAmont.text();
-        isTransfo = FCurDoc->Tableaux().IsTransfo(tab);
-        return FCurDoc->Tableaux().IsTab(tab);
+        isTransfo = FCurDoc->DistribIsTransfo(tab);
+        return FCurDoc->DistribIsTab(tab);
     }
     const uint8_t t = FCurDoc->CurTabIdx().TypeDist;
     isTransfo = t == kRecTransfo;
@@ -485,7 +484,7 @@ QString TListCircuits::Descendance(const QString& distrib, uint8_t mode)
 
 void TListCircuits::UpdateCirAvalSJDB_CEP(const QString& distrib, const QString& jdb, int16_t distance)
 {
-    if (distrib.isEmpty() || FCurDoc->Tableaux().IsTab(distrib))
+    if (distrib.isEmpty() || FCurDoc->DistribIsTab(distrib))
         return;
     QSet<QString> seen;
     std::vector<QString> busbars{jdb};
@@ -527,7 +526,7 @@ bool TListCircuits::CirsOnTabIsC14100(const QString& tab, bool avecMess, uint8_t
         if (prot == 1 || prot == 17)
             continue;
         if (item->Recept == 6) {
-            TListTableaux& boards = FCurDoc->Tableaux();
+            TAfrListItems& boards = FCurDoc->TableauxItems();
             const int g = boards.NoItem(item->Cir.RepAval.text());
             TRecTab board{};
             if (g > 0 && FCurDoc->LitTab(g, board)) {

@@ -3,9 +3,8 @@
 // distributions and associated circuits.
 #include "circuits/list_circuits.h"
 
-#include "boards/list_distributions.h"
 #include "document/mdi_child.h"
-#include "sources/supply_names.h"
+#include "circuits/supply_names.h"
 
 #include <QSet>
 
@@ -21,7 +20,7 @@ bool Single(uint8_t e) { return e == 0 || e == 2 || e == 4 || e == 8 || e == 16;
 const TIdx* Distribution(TMDIChild& doc, const QString& name)
 {
     TIdx* item = nullptr;
-    if (doc.Tableaux().Dic().TryGetIdx(name, item) || doc.KanaPrefs().Dic().TryGetIdx(name, item))
+    if (doc.TableauxItems().Dic().TryGetIdx(name, item) || doc.KanaPrefsItems().Dic().TryGetIdx(name, item))
         return item;
     return nullptr;
 }

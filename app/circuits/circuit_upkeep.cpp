@@ -3,14 +3,13 @@
 // file slot of a new record, and the renamings that follow.
 #include "circuits/list_circuits.h"
 
-#include "boards/list_distributions.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "document/list_libre.h"
 #include "document/mdi_child.h"
 #include "document/project_file_container.h"
 #include "document/record_types.h"
-#include "sources/supply_names.h"
+#include "circuits/supply_names.h"
 
 #include <QUuid>
 #include <cstring>
@@ -163,10 +162,10 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
             } else if (!init) {
                 QString n = rec.CtrlX2.RepAval.text();
                 const TWState state = nr ? wt_NewIdx : wt_Update;
-                if (!n.isEmpty() && !FCurDoc->KanaPrefs().VerifDoublon(n, state, mark) &&
-                    !FCurDoc->Tableaux().VerifDoublon(n, state, mark)) {
+                if (!n.isEmpty() && !FCurDoc->KanaPrefsItems().VerifDoublon(n, state, mark) &&
+                    !FCurDoc->TableauxItems().VerifDoublon(n, state, mark)) {
                     // the name stays
-                } else if (IsSupplyName(mark) && !FCurDoc->Tableaux().Dic().ItemExists(mark)) {
+                } else if (IsSupplyName(mark) && !FCurDoc->TableauxItems().Dic().ItemExists(mark)) {
                     n = mark;
                 } else {
                     n = Cut(NommerDistribution(mark, kind));
@@ -382,8 +381,8 @@ int TListCircuits::MajIdxAsso(int index, int32_t aSeek, TRecCir& rec)
 QString TListCircuits::NommerDistribution(const QString& repCir, uint8_t typeCircuit)
 {
     TAutoNameCir* cirs = FCurDoc->Circuits().UsedCirNumbers();
-    TAutoName* boards = FCurDoc->Tableaux().UsedNumbers();
-    TAutoName* kans = FCurDoc->KanaPrefs().UsedNumbers();
+    TAutoName* boards = FCurDoc->TableauxItems().UsedNumbers();
+    TAutoName* kans = FCurDoc->KanaPrefsItems().UsedNumbers();
     if (!cirs || !boards || !kans)
         return repCir.trimmed();
     // 1-4.
@@ -396,8 +395,7 @@ QString TListCircuits::NommerDistribution(const QString& repCir, uint8_t typeCir
     const bool ub = boards->GetUsed(n), uk = kans->GetUsed(n);
     bool t = s ? (ub || uk) : (((typeCircuit == 6 || typeCircuit == 9) && ub) || (typeCircuit == 7 && uk));
     TAutoName& reg = typeCircuit == 7 ? *kans : *boards;
-    TAfrListItems& kindList =
-        typeCircuit == 7 ? static_cast<TAfrListItems&>(FCurDoc->KanaPrefs()) : FCurDoc->Tableaux();
+    TAfrListItems& kindList = typeCircuit == 7 ? FCurDoc->KanaPrefsItems() : FCurDoc->TableauxItems();
     // 5.
     auto nextFree = [&]() -> int {
         const int fb = FirstFree(*boards), fk = FirstFree(*kans);

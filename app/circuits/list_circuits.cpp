@@ -1,6 +1,5 @@
 #include "circuits/list_circuits.h"
 
-#include "boards/list_distributions.h"
 #include "helpers/fer_exceptions.h"
 #include "services/main_window_services.h"
 #include "services/program_limits.h"
@@ -311,11 +310,7 @@ void TListCircuits::Rename(const QString& oldName, const QString& newName)
     TIdx* item = nullptr;
     if (!Dic().TryGetIdx(oldName, item))
         return;
-    const uint8_t kind = item->Recept;
-    if (kind == 6 || kind == 9)
-        FCurDoc->Tableaux().CirRenamed(oldName, newName);
-    else if (kind == 7)
-        FCurDoc->KanaPrefs().CirRenamed(oldName, newName);
+    FCurDoc->DistribCirRenamed(item->Recept, oldName, newName);
 }
 
 void TListCircuits::TabRenamed(const QString& oldName, const QString& newName)

@@ -125,6 +125,15 @@ public:
     TListCircuits& CircuitsAsso() { return *FCircuitsAsso; }
     TListTableaux& Tableaux() { return *FTableaux; }
     TListKanaPrefs& KanaPrefs() { return *FKanaPrefs; }
+    // The board and trunking lists as record lists, and the questions the
+    // circuit list asks of them, for the code that does not know the lists.
+    TAfrListItems& TableauxItems();
+    TAfrListItems& KanaPrefsItems();
+    // `name` is a board (an empty name counts as one) / an LV/LV transformer.
+    bool DistribIsTab(const QString& name);
+    bool DistribIsTransfo(const QString& name);
+    // The boards (kind 6 or 9) or trunkings (kind 7) fed by a renamed circuit take its new name.
+    void DistribCirRenamed(uint8_t kind, const QString& oldName, const QString& newName);
     TListChemins& Chemins() { return *FChemins; }
     TListIndices& Indices() { return *FIndices; }
     TListASI& AsiList() { return *FAsiList; }
@@ -377,8 +386,9 @@ public:
     bool IsAuxiliaryGrid(const TCustomFSpread8* grid) const;
     // The window's active control: the widget inside the window that has the focus, else none.
     QWidget* ActiveControl() const;
-    // Opened read-only: the project may not be modified.
-    bool GetModifInterdite() const { return FOnlyRead; }
+    // The project may not be modified: its modifications are forbidden (the
+    // user's choice, its standard missing) or it was opened read-only.
+    bool GetModifInterdite() const { return FLectureSeule || FOnlyRead; }
     // The work views by view kind (tvTableur .. tvChemins); none for the other kinds.
     TWorks* FWorks[4] = {nullptr, nullptr, nullptr, nullptr};
     TWorks* ActiveWorkView() const;

@@ -1,7 +1,7 @@
 // Project window: the main boards of the supplies.
 #include "boards/board_list.h"
 #include "document/mdi_child.h"
-#include "sources/supply_names.h"
+#include "circuits/supply_names.h"
 
 namespace fer {
 

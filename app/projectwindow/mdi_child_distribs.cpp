@@ -34,6 +34,22 @@ bool ReadOf(TMDIChild& w, TAfrListItems& list, int index, R& rec)
 
 } // namespace
 
+TAfrListItems& TMDIChild::TableauxItems() { return *FTableaux; }
+
+TAfrListItems& TMDIChild::KanaPrefsItems() { return *FKanaPrefs; }
+
+bool TMDIChild::DistribIsTab(const QString& name) { return FTableaux->IsTab(name); }
+
+bool TMDIChild::DistribIsTransfo(const QString& name) { return FTableaux->IsTransfo(name); }
+
+void TMDIChild::DistribCirRenamed(uint8_t kind, const QString& oldName, const QString& newName)
+{
+    if (kind == 6 || kind == 9)
+        FTableaux->CirRenamed(oldName, newName);
+    else if (kind == 7)
+        FKanaPrefs->CirRenamed(oldName, newName);
+}
+
 bool TMDIChild::LitTab(int index, TRecTab& rec)
 {
     if (!ReadOf(*this, *FTableaux, index, rec))

@@ -1,4 +1,4 @@
-#include "sources/supply_names.h"
+#include "circuits/supply_names.h"
 
 #include "document/source.h"
 
