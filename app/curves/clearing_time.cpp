@@ -1,5 +1,7 @@
 #include "curves/clearing_time.h"
 
+#include "catalogues/catalogue_files.h"
+#include "document/mdi_child.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
 #include "records/rec_cir.h"
@@ -8,6 +10,11 @@
 #include <QString>
 
 namespace fer {
+
+TCurveFiles CurveFilesOf(TMDIChild& doc)
+{
+    return TCurveFiles{doc.FRecCan.DtaCons.get(), &doc.FRecCan.Courbes, TCatalogueFiles(nullptr, {}).BaseFolder()};
+}
 
 void TabVersCirCourbe(const TRecTab& board, int side, TRecCir& out)
 {
@@ -74,6 +81,12 @@ int GetTempsCoupureCourbe(const TCurveFiles& files, const TRecCir& circuit, cons
     if (hasTime)
         *hasTime = found;
     return ms;
+}
+
+int GetTempsCoupureCourbe(TMDIChild& doc, const TRecCir& circuit, const TRecTab& board, double currentKA,
+                          bool fromBoard, int side, bool* hasTime)
+{
+    return GetTempsCoupureCourbe(CurveFilesOf(doc), circuit, board, currentKA, fromBoard, side, hasTime);
 }
 
 } // namespace fer

@@ -6,6 +6,7 @@
 
 namespace fer {
 
+class TMDIChild;
 struct TRecCir;
 struct TRecTab;
 
@@ -16,6 +17,10 @@ struct TCurveFiles {
     TCourbesEnMemoire* Courbes = nullptr;
     QString Folder;
 };
+
+// The device files and the curve file in memory of a project window, and the
+// catalogue folder; no device files before they were loaded.
+TCurveFiles CurveFilesOf(TMDIChild& doc);
 
 // A circuit record (every other field zero) carrying the board's incoming
 // protection of the normal side (side 1) or of the backup side.
@@ -32,6 +37,8 @@ bool TrippingCurveRequest(const TRecCir& rec, const TDtaCons& dta, TCurveRequest
 // protection of the board on the side given (1 normal, any other the backup).
 // 0 when the protection has no curve; `hasTime` tells that apart from a time of 0.
 int GetTempsCoupureCourbe(const TCurveFiles& files, const TRecCir& circuit, const TRecTab& board, double currentKA,
+                          bool fromBoard, int side, bool* hasTime = nullptr);
+int GetTempsCoupureCourbe(TMDIChild& doc, const TRecCir& circuit, const TRecTab& board, double currentKA,
                           bool fromBoard, int side, bool* hasTime = nullptr);
 
 } // namespace fer

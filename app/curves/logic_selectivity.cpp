@@ -1,5 +1,6 @@
 #include "curves/logic_selectivity.h"
 
+#include "document/mdi_child.h"
 #include "protection/device_files.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/protection_settings.h"
@@ -40,6 +41,16 @@ bool IsSelLogicPossible(const TCurveFiles& files, const TDefVarSi& norme, const 
     if (!r.Message.isEmpty() && message)
         message(r.Message, r.IsError);
     return r.Possible;
+}
+
+bool IsSelLogicPossible(TMDIChild& doc, const TRecCir& rec, int upstreamKind, const QString& upstreamFile,
+                        double& t3, double& t2)
+{
+    const QString mark = rec.DataSais.RepCir.text();
+    return IsSelLogicPossible(CurveFilesOf(doc), doc.FRecCan.DefVar, rec, upstreamKind, upstreamFile, t3, t2,
+                              [&doc, &mark](const QString& text, bool isError) {
+                                  doc.Warning(mark, text, 0, isError ? mtError : mtInformation);
+                              });
 }
 
 } // namespace fer

@@ -21,4 +21,9 @@ using TSelLogicMessage = std::function<void(const QString& text, bool isError)>;
 bool IsSelLogicPossible(const TCurveFiles& files, const TDefVarSi& norme, const TRecCir& rec, int upstreamKind,
                         const QString& upstreamFile, double& t3, double& t2, const TSelLogicMessage& message);
 
+// The same on a project window: its files and standard; the findings go to
+// its warnings for the circuit (errors, else information).
+bool IsSelLogicPossible(TMDIChild& doc, const TRecCir& rec, int upstreamKind, const QString& upstreamFile,
+                        double& t3, double& t2);
+
 } // namespace fer

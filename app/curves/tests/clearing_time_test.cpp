@@ -6,6 +6,7 @@
 #include "platform/testing/test_application.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "services/folders.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -114,4 +115,21 @@ TEST_F(ClearingTime, OnABoardsIncomingProtectionBySide)
                                             false, 1));
     TabVersCirCourbe(board, 2, asCircuit);
     EXPECT_EQ(asCircuit.DataForc.RefInterne.text(), "DZC16");
+}
+
+TEST_F(ClearingTime, OnAProjectWindowsOwnFiles)
+{
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(Base());
+    bool hasTime = false;
+    const int ms = GetTempsCoupureCourbe(*doc, Circuit(7, "DiziGG.fsb", "", 63), noBoard, 0.4, false, 1, &hasTime);
+    EXPECT_TRUE(hasTime);
+    EXPECT_EQ(ms, GetTempsCoupureCourbe(files, Circuit(7, "DiziGG.fsb", "", 63), noBoard, 0.4, false, 1));
+    // A project window whose device files were never loaded reads no breaker curve.
+    TMDIChild fresh;
+    EXPECT_EQ(GetTempsCoupureCourbe(fresh, Circuit(2, "DiziModulaires.dmi", "DZC16", 16), noBoard, 0.16, false, 1,
+                                    &hasTime),
+              0);
+    EXPECT_FALSE(hasTime);
+    Folders().SetRepBase(saved);
 }

@@ -1,14 +1,18 @@
 // Logic selectivity on a breaker file that carries it: the catalogue data
 // shipped with the program has no such breaker, so the file is written here.
 #include "curves/logic_selectivity.h"
+#include "document/mdi_child.h"
 #include "platform/testing/test_application.h"
 #include "protection/tests/device_file_fixture.h"
 #include "records/curve_record.h"
 #include "records/device_records.h"
+#include "projectwindow/log_dial.h"
 #include "records/rec_cir.h"
+#include "services/folders.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace fer;
 using namespace fer::testing;
@@ -145,4 +149,20 @@ TEST_F(LogicSelectivity, OneFileBreakersThatOfferIt)
         EXPECT_EQ(t3, 0);
         EXPECT_EQ(t2, 0);
     }
+}
+
+TEST_F(LogicSelectivity, OnAProjectWindowTheFindingsGoToItsLog)
+{
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(dir.Path());
+    TMDIChild doc;
+    TLogDial log;
+    doc.SetLogDial(&log);
+    doc.FRecCan.DtaCons = std::make_shared<TDtaCons>();
+    double t3 = 0, t2 = 45;
+    EXPECT_FALSE(IsSelLogicPossible(doc, Circuit("Sel.dug", "LS250"), 1, "Sel.dug", t3, t2));
+    ASSERT_EQ(log.Lines().size(), 1);
+    EXPECT_TRUE(log.Lines().first().startsWith("C1"));
+    EXPECT_TRUE(log.Lines().first().contains("T2 doit être > T total")) << log.Lines().first().toStdString();
+    Folders().SetRepBase(saved);
 }
