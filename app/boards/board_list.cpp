@@ -1,5 +1,6 @@
 #include "boards/board_list.h"
 
+#include "boards/distribution_entries.h"
 #include "boards/list_slots.h"
 #include "boards/redraw_lock.h"
 #include "boards/upstream_candidates.h"
@@ -22,7 +23,6 @@ namespace fer {
 namespace {
 
 constexpr int kMaxDistributions = 32766;
-constexpr int kBornierLength = 15;
 
 TMDIChild* Doc(TAfrListOwner* owner) { return dynamic_cast<TMDIChild*>(owner); }
 
@@ -99,20 +99,7 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
     // 4. A new name for this entry: a renamed board or a new one.
     if (appended || (index > 0 && current != index)) {
         if (!old.isEmpty()) {
-            if (!ConserverIndexBrule)
-                SetUniqueName(old.toUpper(), false);
-            const bool renamed = !SameRef(old, repere);
-            if (doc && doc->FAnnulerRenommerEncours) {
-                if (renamed)
-                    Dic().Remove(old);
-            } else if (renamed) {
-                if (doc && !init) {
-                    doc->Circuits().TabRenamed(old, repere);
-                    doc->CircuitsAsso().TabRenamed(old, repere);
-                    doc->RenommerDistFav(old, repere);
-                }
-                Dic().Remove(old);
-            }
+            ReleaseOldMark(*this, doc, ConserverIndexBrule, init, old, repere);
             item = GetIdx(index);
             if (doc)
                 doc->MajFSection(old, repere, old.compare(repere, Qt::CaseInsensitive) != 0 ? 3 : 1);
@@ -120,8 +107,7 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
             int32_t offset = aSeek;
             // A record placed in the working copy already keeps its slot.
             if (aSeek == 0 && item->IdxSeek == 0) {
-                TListLibre* libre = Owner() ? Owner()->RecLibre() : nullptr;
-                offset = libre ? libre->GetRecLibre(MakeDebRec(kind, 0), kind) : (Owner() ? Owner()->AfrFileSize() : 0);
+                offset = NewRecordSlot(Owner(), kind);
                 item->Nouveau = true;
                 SettleNewGuid(*rec, index);
             }
@@ -177,13 +163,7 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
 
 void TListTableaux::SettleNewGuid(TRecTab& rec, int index)
 {
-    TMDIChild* doc = Doc(Owner());
-    const QString guid = rec.TabEx.GUID.text();
-    bool keep = doc && doc->FConserverRepere && !guid.isEmpty();
-    if (keep)
-        for (int i = 1; i <= Count() && keep; ++i)
-            keep = i == index || !SameRef(GetIdx(i)->GUID.text(), guid);
-    if (!keep)
+    if (!KeepsNewGuid(*this, Doc(Owner()), rec.TabEx.GUID.text(), index))
         rec.TabEx.GUID.setText(NewGuidText());
 }
 
@@ -488,11 +468,7 @@ bool TListTableaux::NettoyerBilanNormal(TRecTab& rec, bool toSave)
         cleared = true;
     }
     if (cleared && toSave)
-        if (TMDIChild* doc = Doc(Owner())) {
-            TTRec t{};
-            std::memcpy(static_cast<void*>(&t), &rec, sizeof rec);
-            doc->EcritTabKan(rec.TabData.RepTab.text(), t);
-        }
+        WriteDistributionByMark(Doc(Owner()), rec.TabData.RepTab.text(), &rec, sizeof rec);
     return cleared;
 }
 
@@ -509,11 +485,7 @@ bool TListTableaux::NettoyerBilanSecours(TRecTab& rec, bool toSave)
     b.RepartiPhaseS.clear();
     rec.BilanSecours = b;
     if (toSave)
-        if (TMDIChild* doc = Doc(Owner())) {
-            TTRec t{};
-            std::memcpy(static_cast<void*>(&t), &rec, sizeof rec);
-            doc->EcritTabKan(rec.TabData.RepTab.text(), t);
-        }
+        WriteDistributionByMark(Doc(Owner()), rec.TabData.RepTab.text(), &rec, sizeof rec);
     return true;
 }
 
@@ -576,20 +548,10 @@ void TListTableaux::RenameBornier(const QString& distribution, const QString& ol
 void TListTableaux::RenameBornierEx(const QString& distribution, const QString& oldName, bool conserverBornes,
                                     const QString& newName)
 {
-    const QString cut = newName.left(kBornierLength);
     for (int i = 1; i <= Count(); ++i) {
         if (!SameRef(GetIdx(i)->Repere.text(), distribution))
             continue;
-        auto apply = [&](TBorniers& b) {
-            if (b.NumBornier.text() != oldName)
-                return false;
-            b.NumBornier.setText(cut);
-            if (!conserverBornes) {
-                b.ForceBorne = false;
-                b.BorneNum.clear();
-            }
-            return true;
-        };
+        auto apply = [&](TBorniers& b) { return RenameTerminalBlock(b, oldName, newName, conserverBornes); };
         TRecTab rec{};
         GetItems(i, rec);
         TBorniers n = rec.BornierN;

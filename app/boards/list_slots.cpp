@@ -20,4 +20,10 @@ void FreeDeletedSlot(TAfrListOwner* owner, const TIdx& entry, int position, uint
     owner->SetItemToDel({});
 }
 
+int32_t NewRecordSlot(TAfrListOwner* owner, uint8_t kind)
+{
+    TListLibre* libre = owner ? owner->RecLibre() : nullptr;
+    return libre ? libre->GetRecLibre(MakeDebRec(kind, 0), kind) : (owner ? owner->AfrFileSize() : 0);
+}
+
 } // namespace fer

@@ -1,5 +1,6 @@
 #include "boards/trunking_list.h"
 
+#include "boards/distribution_entries.h"
 #include "boards/list_slots.h"
 #include "boards/redraw_lock.h"
 #include "boards/upstream_candidates.h"
@@ -20,7 +21,6 @@ namespace fer {
 namespace {
 
 constexpr int kMaxDistributions = 32766;
-constexpr int kBornierLength = 15;
 
 TMDIChild* Doc(TAfrListOwner* owner) { return dynamic_cast<TMDIChild*>(owner); }
 
@@ -52,35 +52,16 @@ int TListKanaPrefs::MajIdx(int index, int32_t aSeek, void* value)
     const QString oldGuid = item->GUID.text();
     if (appended || (index > 0 && current != index)) {
         if (!old.isEmpty()) {
-            if (!ConserverIndexBrule)
-                SetUniqueName(old.toUpper(), false);
-            const bool renamed = !SameRef(old, repere);
-            if (doc && doc->FAnnulerRenommerEncours) {
-                if (renamed)
-                    Dic().Remove(old);
-            } else if (renamed) {
-                if (doc && !init) {
-                    doc->Circuits().TabRenamed(old, repere);
-                    doc->CircuitsAsso().TabRenamed(old, repere);
-                    doc->RenommerDistFav(old, repere);
-                }
-                Dic().Remove(old);
-            }
+            ReleaseOldMark(*this, doc, ConserverIndexBrule, init, old, repere);
             if (doc)
                 doc->MajFSection(old, repere, old.compare(repere, Qt::CaseInsensitive) != 0 ? 3 : 1);
             item = GetIdx(index);
         } else {
             int32_t offset = aSeek;
             if (aSeek == 0 && item->IdxSeek == 0) {
-                TListLibre* libre = Owner() ? Owner()->RecLibre() : nullptr;
-                offset = libre ? libre->GetRecLibre(MakeDebRec(kRecKan, 0), kRecKan)
-                               : (Owner() ? Owner()->AfrFileSize() : 0);
+                offset = NewRecordSlot(Owner(), kRecKan);
                 item->Nouveau = true;
-                const QString guid = rec->KanEx.GUID.text();
-                bool keep = doc && doc->FConserverRepere && !guid.isEmpty();
-                for (int i = 1; i <= Count() && keep; ++i)
-                    keep = i == index || !SameRef(GetIdx(i)->GUID.text(), guid);
-                if (!keep)
+                if (!KeepsNewGuid(*this, doc, rec->KanEx.GUID.text(), index))
                     rec->KanEx.GUID.setText(NewGuidText());
             }
             if (offset != 0)
@@ -233,21 +214,40 @@ void TListKanaPrefs::SigmaIK(TRecKan& rec)
     NettoyerBilanSecours(copy, true);
 }
 
+namespace {
+
+// Sums the trunking's currents for the supply `modes` into the given totals;
+// true when the sum or its power factor changed.
+bool CumulKan(TMDIChild& doc, const TRecKan& rec, uint8_t modes, TBilanPuissance& bp, float iAutorise,
+              float& iDispo, float& sigmaI, float& cosPhi)
+{
+    const float sigmaBefore = sigmaI, cosBefore = cosPhi;
+    float irTh = 0;
+    CumulIPhases(doc, rec.KanData.RepKan.text(), rec.KanData.ContenuKan, irTh, modes, bp, rec.KanData.UsKan,
+                 rec.BilKanVide, iAutorise, iDispo, sigmaI, cosPhi, rec.KanData.KFoistK, 0.0f);
+    return sigmaI != sigmaBefore || cosPhi != cosBefore;
+}
+
+void WriteByMark(TAfrListOwner* owner, const TRecKan& rec)
+{
+    WriteDistributionByMark(Doc(owner), rec.KanData.RepKan.text(), &rec, sizeof rec);
+}
+
+} // namespace
+
 void TListKanaPrefs::SigmaIKN(TRecKan& rec)
 {
     TMDIChild* doc = Doc(Owner());
     if (!doc)
         return;
     TResultKan r = rec.ResultKan;
-    const float sigma = r.SigmaIKan, cosPhi = r.CosPhiKan;
     r.KUtilAvalK = 1;
     TBilanPuissance bp = rec.BilanPuissancePN;
-    float irTh = 0;
-    CumulIPhases(*doc, rec.KanData.RepKan.text(), rec.KanData.ContenuKan, irTh, kModesNormal, bp, rec.KanData.UsKan,
-                 rec.BilKanVide, r.IAutoriseKan, r.IDispoKan, r.SigmaIKan, r.CosPhiKan, rec.KanData.KFoistK, 0.0f);
+    const bool changed =
+        CumulKan(*doc, rec, kModesNormal, bp, r.IAutoriseKan, r.IDispoKan, r.SigmaIKan, r.CosPhiKan);
     rec.ResultKan = r;
     rec.BilanPuissancePN = bp;
-    if (r.SigmaIKan != sigma || r.CosPhiKan != cosPhi)
+    if (changed)
         doc->SetaEquilibrer(true);
 }
 
@@ -257,29 +257,14 @@ void TListKanaPrefs::SigmaIKS(TRecKan& rec)
     if (!doc)
         return;
     TBilanKanSecours b = rec.BilanSecours;
-    const float sigma = b.SigmaIKanS, cosPhi = b.CosPhiKanS;
     TBilanPuissance bp = rec.BilanPuissancePS;
-    float irTh = 0;
-    CumulIPhases(*doc, rec.KanData.RepKan.text(), rec.KanData.ContenuKan, irTh, kModesSecours, bp, rec.KanData.UsKan,
-                 rec.BilKanVide, b.IAutoriseKanS, b.IDispoKanS, b.SigmaIKanS, b.CosPhiKanS, rec.KanData.KFoistK, 0.0f);
+    const bool changed =
+        CumulKan(*doc, rec, kModesSecours, bp, b.IAutoriseKanS, b.IDispoKanS, b.SigmaIKanS, b.CosPhiKanS);
     rec.BilanSecours = b;
     rec.BilanPuissancePS = bp;
-    if (b.SigmaIKanS != sigma || b.CosPhiKanS != cosPhi)
+    if (changed)
         doc->SetaEquilibrer(true);
 }
-
-namespace {
-
-void WriteByMark(TAfrListOwner* owner, const TRecKan& rec)
-{
-    if (TMDIChild* doc = Doc(owner)) {
-        TTRec t{};
-        std::memcpy(static_cast<void*>(&t), &rec, sizeof rec);
-        doc->EcritTabKan(rec.KanData.RepKan.text(), t);
-    }
-}
-
-} // namespace
 
 bool TListKanaPrefs::NettoyerBilanNormal(TRecKan& rec, bool toSave)
 {
@@ -345,20 +330,14 @@ void TListKanaPrefs::RenameBornier(const QString& distribution, const QString& o
 void TListKanaPrefs::RenameBornierEx(const QString& distribution, const QString& oldName, bool conserverBornes,
                                      const QString& newName)
 {
-    const QString cut = newName.left(kBornierLength);
     for (int i = 1; i <= Count(); ++i) {
         if (!SameRef(GetIdx(i)->Repere.text(), distribution))
             continue;
         TRecKan rec{};
         GetItems(i, rec);
         TBorniers b = rec.Bornier;
-        if (b.NumBornier.text() != oldName)
+        if (!RenameTerminalBlock(b, oldName, newName, conserverBornes))
             continue;
-        b.NumBornier.setText(cut);
-        if (!conserverBornes) {
-            b.ForceBorne = false;
-            b.BorneNum.clear();
-        }
         rec.Bornier = b;
         SetItems(i, rec);
     }

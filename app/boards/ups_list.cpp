@@ -51,9 +51,7 @@ int TListASI::MajIdx(int index, int32_t aSeek, void* value)
         if (!item->Repere.isEmpty())
             Dic().RemoveItem(item);
         if (aSeek == 0 && item->IdxSeek == 0 && !init) {
-            TListLibre* libre = Owner() ? Owner()->RecLibre() : nullptr;
-            item->IdxSeek =
-                libre ? libre->GetRecLibre(MakeDebRec(kind, 0), kind) : (Owner() ? Owner()->AfrFileSize() : 0);
+            item->IdxSeek = NewRecordSlot(Owner(), kind);
             item->Nouveau = true;
         }
     }

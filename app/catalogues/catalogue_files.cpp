@@ -12,19 +12,6 @@ namespace fer {
 
 namespace {
 
-bool HasCompanion(uint8_t protLoc)
-{
-    switch (protLoc) {
-    case 6:
-    case 7:
-    case 16:
-    case 18:
-    case 19:
-    case 20: return true;
-    default: return false;
-    }
-}
-
 // Kinds whose companion is the switch file and whose code comes from it.
 bool IsSwitchFuseKind(uint8_t protLoc)
 {
@@ -37,6 +24,9 @@ bool IsSwitchFuseKind(uint8_t protLoc)
     default: return false;
     }
 }
+
+// Kinds that have a companion file: the switch-fuse kinds and kind 6.
+bool HasCompanion(uint8_t protLoc) { return protLoc == 6 || IsSwitchFuseKind(protLoc); }
 
 } // namespace
 

@@ -196,37 +196,12 @@ void TStyleDef::InitReceiverFamily(TStyle& s, bool all, uint8_t kind)
     s.Protection.InitPolesApp2 = 2;
     // cable
     TCabStyle& c = s.Cable;
-    c.InitLong = 2;
+    CableBlock(s, opt);
     c.Long = 0;
     c.InitDUMax = 4;
     c.DUmax = GetDUMaxParDef(kind, 0.0f);
-    c.InitTypCab = 3;
-    c.TypCab.setText(DefaultCab.left(30));
-    c.InitCodeCPR = 3;
-    c.CodeCPR = DefaultCodeCPR;
-    c.CodeCPRForce = DefaultCodeCPRForce;
-    c.InitAmeCab = 1;
-    c.AmeCab = 1;
-    c.InitPole = 1;
-    c.Pole = GetPoleMulti_Mixte();
-    c.InitPose = 3;
-    c.Pose.setText(DefaultMdP.left(3));
-    c.InitKt = 3;
-    c.KT = 1.0f;
-    c.InitKN = 3;
     c.KN = float(GetKnParDef(LRecFer.KnParDef));
-    c.InitKprim = 3;
-    c.Kprim = 1.0f;
-    c.InitAN3 = c.InitBE2 = c.InitBE3 = 3;
-    c.InitKResSol = 3;
-    c.KResSol = 1.0f;
-    c.InitSMin = 1;
     c.SMin = (kind == 6 && marine) ? 1.5f : v.sMin;
-    c.InitPECondTC = 1;
-    c.PECondTC = opt.OptCalcCab.PECondT;
-    c.InitNbCabPEC = 1;
-    c.NbCabPEC = opt.OptCalcCab.NbCabPE;
-    c.InitNbCondSup = 3;
     c.InitCablageBorne = 3;
     c.CablageBorne = true;
     c.InitNbBornesSup = 3;
@@ -295,6 +270,37 @@ void TStyleDef::InitReceiverFamily(TStyle& s, bool all, uint8_t kind)
     if (all)
         CreateSymbDef(s.ExSchema.Symboles[0], s);
     Style2DataExt(s);
+}
+
+void TStyleDef::CableBlock(TStyle& s, const TOptCalcul& opt)
+{
+    TCabStyle& c = s.Cable;
+    c.InitLong = 2;
+    c.InitTypCab = 3;
+    c.TypCab.setText(DefaultCab.left(30));
+    c.InitCodeCPR = 3;
+    c.CodeCPR = DefaultCodeCPR;
+    c.CodeCPRForce = DefaultCodeCPRForce;
+    c.InitAmeCab = 1;
+    c.AmeCab = 1;
+    c.InitPole = 1;
+    c.Pole = GetPoleMulti_Mixte();
+    c.InitPose = 3;
+    c.Pose.setText(DefaultMdP.left(3));
+    c.InitKt = 3;
+    c.KT = 1.0f;
+    c.InitKN = 3;
+    c.InitKprim = 3;
+    c.Kprim = 1.0f;
+    c.InitAN3 = c.InitBE2 = c.InitBE3 = 3;
+    c.InitKResSol = 3;
+    c.KResSol = 1.0f;
+    c.InitSMin = 1;
+    c.InitPECondTC = 1;
+    c.PECondTC = opt.OptCalcCab.PECondT;
+    c.InitNbCabPEC = 1;
+    c.NbCabPEC = opt.OptCalcCab.NbCabPE;
+    c.InitNbCondSup = 3;
 }
 
 void TStyleDef::DeratingBlock(TStyle& s)
@@ -397,34 +403,9 @@ void TStyleDef::InitSJdBStd(TStyle& s, bool all)
     r.InitKUtil = 1;
     r.kUtil = 1.0f;
     TCabStyle& c = s.Cable;
-    c.InitLong = 2;
-    c.InitTypCab = 3;
-    c.TypCab.setText(DefaultCab.left(30));
-    c.InitCodeCPR = 3;
-    c.CodeCPR = DefaultCodeCPR;
-    c.CodeCPRForce = DefaultCodeCPRForce;
-    c.InitAmeCab = 1;
-    c.AmeCab = 1;
-    c.InitPole = 1;
-    c.Pole = GetPoleMulti_Mixte();
-    c.InitPose = 3;
-    c.Pose.setText(DefaultMdP.left(3));
-    c.InitKt = 3;
-    c.KT = 1.0f;
-    c.InitKN = 3;
+    CableBlock(s, opt);
     c.KN = 1.0f;
-    c.InitKprim = 3;
-    c.Kprim = 1.0f;
-    c.InitAN3 = c.InitBE2 = c.InitBE3 = 3;
-    c.InitKResSol = 3;
-    c.KResSol = 1.0f;
-    c.InitSMin = 1;
     c.SMin = 1.5f;
-    c.InitPECondTC = 1;
-    c.PECondTC = opt.OptCalcCab.PECondT;
-    c.InitNbCabPEC = 1;
-    c.NbCabPEC = opt.OptCalcCab.NbCabPE;
-    c.InitNbCondSup = 3;
     c.InitCablageBorne = 2;
     c.CablageBorne = false;
     c.InitNbBornesSup = 2;

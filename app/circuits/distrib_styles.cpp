@@ -42,6 +42,33 @@ void ByModeBool(Bool8& field, TInitial mode, bool styleValue, bool defaultValue,
     field = v;
 }
 
+// The derating options and the diagram's earth bar and terminal blocks of a
+// board or a trunking, from the style.
+template <typename R>
+void DeratingAndDiagramByMode(R& rec, const TDistribStyle& d, bool predExiste)
+{
+    ByMode(rec.TabOptions.LocDeclasstTh, d.InitTypDeclasstTh, d.kDeclasstTh, 1.0f, predExiste);
+    ByMode(rec.TabOptions.LocDeclasstFus, d.InitDeclasstFus, d.kDeclasstFus, 1.0f, predExiste);
+    ByMode(rec.TabOptions.LocTetaProtDis, d.InitTetaProtDis, d.TetaProtDis, 1, predExiste);
+    ByMode(rec.TabOptions.LocTetaProtPdj, d.InitTetaProtPdj, d.TetaProtPdj, 1, predExiste);
+    ByMode(rec.IdxTempInter, d.InitTetaProtInter, d.TetaProtInter, 1, predExiste);
+    ByModeBool(rec.Schematique.BarreTerre, d.InitBarreTerre, d.BarreTerre, false, predExiste);
+    ByModeBool(rec.Schematique.BornierPuissance, d.InitBornierPuis, d.BornierPuissance, false, predExiste);
+    ByModeBool(rec.Schematique.BornierPE, d.InitBornierPe, d.BornierPE, false, predExiste);
+    ByModeBool(rec.Schematique.BornierAsso, d.InitBornierAsso, d.BornierAsso, false, predExiste);
+}
+
+// The terminal sections and the calculations asked for a board or a trunking, from the options.
+template <typename R>
+void CalculationOptions(R& rec, const TOptCalcul& opt)
+{
+    rec.BornesSectionMax = opt.BornesSectionMax;
+    rec.IsCalcSI = bool(opt.OptCalc.IsCalcSI);
+    rec.IsCalcDU = bool(opt.OptCalc.IsCalcDU);
+    rec.IsCalcCI = bool(opt.OptCalc.IsCalcCI);
+    rec.IsCalcCC = bool(opt.OptCalc.IsCalcCC);
+}
+
 } // namespace
 
 void TStyleDef::InitTabWithStylePrim(const TStyle& leStyle, const TStyleValueSet& setB, uint8_t modeCir,
@@ -51,17 +78,9 @@ void TStyleDef::InitTabWithStylePrim(const TStyle& leStyle, const TStyleValueSet
     const TOptCalcul& opt = FCurDoc ? FCurDoc->FOptCalc : RecOptCalc;
     rec.DebR.Signature = kRecordSignature;
     ByMode(rec.TabData.kFoistT, d.InitkFoison, d.KFoison, opt.OptBilanPuis.DefaultkFoist, predExiste);
-    ByMode(rec.TabOptions.LocDeclasstTh, d.InitTypDeclasstTh, d.kDeclasstTh, 1.0f, predExiste);
-    ByMode(rec.TabOptions.LocDeclasstFus, d.InitDeclasstFus, d.kDeclasstFus, 1.0f, predExiste);
-    ByMode(rec.TabOptions.LocTetaProtDis, d.InitTetaProtDis, d.TetaProtDis, 1, predExiste);
-    ByMode(rec.TabOptions.LocTetaProtPdj, d.InitTetaProtPdj, d.TetaProtPdj, 1, predExiste);
-    ByMode(rec.IdxTempInter, d.InitTetaProtInter, d.TetaProtInter, 1, predExiste);
-    ByModeBool(rec.Schematique.BarreTerre, d.InitBarreTerre, d.BarreTerre, false, predExiste);
+    DeratingAndDiagramByMode(rec, d, predExiste);
     ByModeBool(rec.BornierN.CablageBorne, d.InitBornierArr, d.BornierArrive, false, predExiste);
     ByModeBool(rec.BornierS.CablageBorne, d.InitBornierArr, d.BornierArrive, false, predExiste);
-    ByModeBool(rec.Schematique.BornierPuissance, d.InitBornierPuis, d.BornierPuissance, false, predExiste);
-    ByModeBool(rec.Schematique.BornierPE, d.InitBornierPe, d.BornierPE, false, predExiste);
-    ByModeBool(rec.Schematique.BornierAsso, d.InitBornierAsso, d.BornierAsso, false, predExiste);
     if (leStyle.BaseStd == 6) {
         rec.DebR.tRec = 26;
         const bool normal = modeCir == 1 || modeCir == 2;
@@ -95,12 +114,8 @@ void TStyleDef::InitTabWithStylePrim(const TStyle& leStyle, const TStyleValueSet
             ByMode(rec.Couplage, d.InitCouplageTr, d.CouplageTr, 0, predExiste);
         rec.CaractSource = 2;
     }
-    rec.BornesSectionMax = opt.BornesSectionMax;
+    CalculationOptions(rec, opt);
     rec.IdxTempInter = opt.OptCalcProt.IdxTempInter;
-    rec.IsCalcSI = bool(opt.OptCalc.IsCalcSI);
-    rec.IsCalcDU = bool(opt.OptCalc.IsCalcDU);
-    rec.IsCalcCI = bool(opt.OptCalc.IsCalcCI);
-    rec.IsCalcCC = bool(opt.OptCalc.IsCalcCC);
     rec.IsVerifIcu = bool(opt.OptCalc.IsVerifIcu) && !IsDCSupply();
     rec.ModeCalc = opt.OptBilanPuis.TypeCalculBP;
     if (FCurDoc)
@@ -132,21 +147,9 @@ void TStyleDef::InitKanWithStylePrim(const TStyle& leStyle, const TStyleValueSet
         ByMode(rec.KanData.LongKan, d.InitLongKan, d.LongKan, 0, predExiste);
         ByMode(rec.KanData.TypDistrKan, d.InitDistributionKan, d.DistributionKan, 1, predExiste);
         ByMode(rec.KanData.PoseKan, d.InitDispositionKan, d.DispositionKan, 1, predExiste);
-        ByMode(rec.TabOptions.LocDeclasstTh, d.InitTypDeclasstTh, d.kDeclasstTh, 1.0f, predExiste);
-        ByMode(rec.TabOptions.LocDeclasstFus, d.InitDeclasstFus, d.kDeclasstFus, 1.0f, predExiste);
-        ByMode(rec.TabOptions.LocTetaProtDis, d.InitTetaProtDis, d.TetaProtDis, 1, predExiste);
-        ByMode(rec.TabOptions.LocTetaProtPdj, d.InitTetaProtPdj, d.TetaProtPdj, 1, predExiste);
-        ByMode(rec.IdxTempInter, d.InitTetaProtInter, d.TetaProtInter, 1, predExiste);
-        ByModeBool(rec.Schematique.BarreTerre, d.InitBarreTerre, d.BarreTerre, false, predExiste);
+        DeratingAndDiagramByMode(rec, d, predExiste);
         ByModeBool(rec.Bornier.CablageBorne, d.InitBornierArr, d.BornierArrive, false, predExiste);
-        ByModeBool(rec.Schematique.BornierPuissance, d.InitBornierPuis, d.BornierPuissance, false, predExiste);
-        ByModeBool(rec.Schematique.BornierPE, d.InitBornierPe, d.BornierPE, false, predExiste);
-        ByModeBool(rec.Schematique.BornierAsso, d.InitBornierAsso, d.BornierAsso, false, predExiste);
-        rec.BornesSectionMax = opt.BornesSectionMax;
-        rec.IsCalcSI = bool(opt.OptCalc.IsCalcSI);
-        rec.IsCalcDU = bool(opt.OptCalc.IsCalcDU);
-        rec.IsCalcCI = bool(opt.OptCalc.IsCalcCI);
-        rec.IsCalcCC = bool(opt.OptCalc.IsCalcCC);
+        CalculationOptions(rec, opt);
         rec.KNeuCharge = 1.0f;
     } else {
         rec.KanData.KFoistK = RecOptCalc.OptBilanPuis.DefaultkFoist;

@@ -210,6 +210,10 @@ private:
     void InitReceiverFamily(TStyle& s, bool all, uint8_t kind);
     void IncomingSideBlock(TStyle& s, uint8_t kind);
     void DeratingBlock(TStyle& s);
+    // The cable values that the receiver families and the sub-busbar share;
+    // the values of KN and of the least section, and the terminals, are the
+    // caller's.
+    void CableBlock(TStyle& s, const TOptCalcul& opt);
     void NameStyle(TStyle& s, int number);
     bool DefaultCableManufacturerIsDefault(const QString& fab) const;
     QString ProjectDefaultCableManufacturer() const;

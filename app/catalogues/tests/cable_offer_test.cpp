@@ -1,12 +1,8 @@
 // The cable list of the circuit sheet against the shipped catalogue: the rows
 // offered for a circuit, a row taken as the circuit's cable, rows written back.
-#include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "catalogues/tests/staged_catalogue_fixture.h"
 #include "records/rec_cir.h"
-#include "helpers/message_dialogs.h"
-#include "platform/dialogs/dialog_test_hook.h"
-#include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>
 
@@ -18,31 +14,17 @@
 namespace fer {
 namespace {
 
-QString StagedConfig()
-{
-    return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config"));
-}
-
-class CableOffer : public testing::Test {
+class CableOffer : public StagedCatalogueTest {
 protected:
     void SetUp() override
     {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            shown << (s.instruction.isEmpty() ? s.content : s.instruction);
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
-        SetCatalogueDatabasesFolder(StagedConfig());
-        child = std::make_unique<TMDIChild>();
+        StagedCatalogueTest::SetUp();
         cables = std::make_unique<TFerCables>(child.get(), QStringLiteral("DIZI"));
     }
     void TearDown() override
     {
         cables.reset();
-        child.reset();
-        CloseCatalogueDatabases();
-        platform::DialogTestHook::reset();
+        StagedCatalogueTest::TearDown();
     }
 
     static TRecCir Circuit(TContenu contenu, double section, const char* family = "XLPE-1KV (90°C)")
@@ -74,9 +56,7 @@ protected:
         return out;
     }
 
-    std::unique_ptr<TMDIChild> child;
     std::unique_ptr<TFerCables> cables;
-    QStringList shown;
 };
 
 TEST_F(CableOffer, PhaseListStartsAtAQuarterOfThePhaseSectionAboveTheMinimum)

@@ -1,12 +1,8 @@
 // The section choice of a circuit against the shipped catalogue, and its
 // agreement with the engine's admissible-current sizing.
-#include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "catalogues/tests/staged_catalogue_fixture.h"
 #include "records/rec_cir.h"
-#include "helpers/message_dialogs.h"
-#include "platform/dialogs/dialog_test_hook.h"
-#include "platform/testing/test_application.h"
 
 #include "kelvra/qve_elec_basic_tools.h"
 #include "kelvra/qve_iz_sizing.h"
@@ -20,30 +16,12 @@
 namespace fer {
 namespace {
 
-QString StagedConfig()
-{
-    return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config"));
-}
-
-class SectionChoice : public testing::Test {
+class SectionChoice : public StagedCatalogueTest {
 protected:
     void SetUp() override
     {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            shown << (s.instruction.isEmpty() ? s.content : s.instruction);
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
-        SetCatalogueDatabasesFolder(StagedConfig());
-        child = std::make_unique<TMDIChild>();
+        StagedCatalogueTest::SetUp();
         child->FRecCan.CabPol = MULTIPOL;
-    }
-    void TearDown() override
-    {
-        child.reset();
-        CloseCatalogueDatabases();
-        platform::DialogTestHook::reset();
     }
 
     // A three-phase circuit with neutral and PE of the phase section, multi-core.
@@ -72,9 +50,6 @@ protected:
         child->FerCables->SetSections(rec, false, false, true, false);
         return rec;
     }
-
-    std::unique_ptr<TMDIChild> child;
-    QStringList shown;
 };
 
 TEST_F(SectionChoice, FiveCoreGreenYellowCableOfThePhaseSection)

@@ -1,12 +1,8 @@
 // Section choice in catalogues that carry only sections ("INT"), and the cable
 // data of projects of version 5.4 (their generic cable types and 5.4-layout rows).
-#include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "catalogues/tests/staged_catalogue_fixture.h"
 #include "records/rec_cir.h"
-#include "helpers/message_dialogs.h"
-#include "platform/dialogs/dialog_test_hook.h"
-#include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +14,12 @@
 namespace fer {
 namespace {
 
-QString StagedConfig()
-{
-    return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config"));
-}
-
-class SectionOnly : public testing::Test {
+class SectionOnly : public StagedCatalogueTest {
 protected:
     void SetUp() override
     {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            shown << (s.instruction.isEmpty() ? s.content : s.instruction);
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
-        SetCatalogueDatabasesFolder(StagedConfig());
-        child = std::make_unique<TMDIChild>();
+        StagedCatalogueTest::SetUp();
         child->FRecCan.CabPol = MULTIPOL;
-    }
-    void TearDown() override
-    {
-        child.reset();
-        CloseCatalogueDatabases();
-        platform::DialogTestHook::reset();
     }
     TRecCir Circuit(TContenu contenu, float sph, float sn, float spe)
     {
@@ -68,9 +46,6 @@ protected:
         rec.DataSais.TypCable.setText(label);
         child->FerCables->SetSections(rec, false, false, true, false);
     }
-
-    std::unique_ptr<TMDIChild> child;
-    QStringList shown;
 };
 
 TEST_F(SectionOnly, MultiCoreLinkTakesTheStandardSections)

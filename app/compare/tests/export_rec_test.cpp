@@ -7,7 +7,7 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/testing/test_application.h"
-#include "../../document/tests/project_file_fixture.h"
+#include "../../document/tests/sample_project_fixture.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,22 +18,12 @@ using namespace fer::test;
 
 namespace {
 
-struct RecordDump : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<TMDIChild> doc;
-    QString project;
+struct RecordDump : SampleProjectTest {
     void SetUp() override
     {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
-        SetUpConfigFolder(dir.filePath("cfg"));
-        project = dir.filePath("Exemple.afr");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), project));
-        doc = std::make_unique<TMDIChild>();
-        doc->SetFileName(project);
+        SampleProjectTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(doc->Circuits().Count(), 7);
         ReleaseExportRec();
     }
@@ -41,7 +31,7 @@ struct RecordDump : ::testing::Test {
     {
         doc.reset();
         ReleaseExportRec();
-        platform::DialogTestHook::reset();
+        SampleProjectTest::TearDown();
     }
     QStringList Lines(const QString& ext) const
     {

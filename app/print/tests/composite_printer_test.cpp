@@ -63,6 +63,18 @@ platform::PrintAnswer accepted(const QString& pdf = QString())
     return a;
 }
 
+// Every print window answered alike: OK or the preview button, on printer 1.
+platform::PrintTestHook::Handler onSecondPrinter(bool preview)
+{
+    return [preview](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = !preview;
+        a.preview = preview;
+        a.printerIndex = 1;
+        return a;
+    };
+}
+
 TEST_F(CompositePrinter, APreviewWithoutPageSourceShowsAnEmptyDossierOnThePdfOutput)
 {
     printer.SetDocAff(doc.get());
@@ -196,12 +208,7 @@ TEST_F(PageSetup, ThePreviewButtonClosesWithThePrinterChosen)
         previews << index;
         activeDuring = dialog.FActivePreview;
     };
-    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.preview = true;
-        a.printerIndex = 1;
-        return a;
-    });
+    platform::ScopedPrintAnswers answers(onSecondPrinter(true));
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(previews, QList<int>({1}));
     EXPECT_TRUE(activeDuring);
@@ -217,23 +224,13 @@ TEST_F(PageSetup, WithoutItsButtonNoPreviewIsAskedAndCancelKeepsThePrinter)
     int previews = 0;
     dialog.OnPreviewClose = [&](int) { ++previews; };
     {
-        platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
-            platform::PrintAnswer a;
-            a.preview = true;
-            a.printerIndex = 1;
-            return a;
-        });
+        platform::ScopedPrintAnswers answers(onSecondPrinter(true));
         EXPECT_FALSE(dialog.Execute());
         EXPECT_FALSE(platform::PrintTestHook::shown()[0].previewButton);
     }
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(platform::Printer().PrinterIndex(), -1);
-    platform::ScopedPrintAnswers ok([](const platform::PrintSnapshot&) {
-        platform::PrintAnswer a;
-        a.accepted = true;
-        a.printerIndex = 1;
-        return a;
-    });
+    platform::ScopedPrintAnswers ok(onSecondPrinter(false));
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(platform::Printer().PrinterIndex(), 1);

@@ -10,7 +10,7 @@
 #include "platform/dialogs/task_dialog.h"
 #include "platform/testing/test_application.h"
 #include "platform/zip/zip_archive.h"
-#include "project_file_fixture.h"
+#include "sample_project_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -36,12 +36,7 @@ struct ProjectCommands : ::testing::Test {
         SetUpConfigFolder(dir.filePath("cfg"));
     }
     void TearDown() override { platform::DialogTestHook::reset(); }
-    QString Sample()
-    {
-        const QString copy = dir.filePath("Exemple.afr");
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy);
-        return copy;
-    }
+    QString Sample() { return CopySample(dir); }
     static void AddOrphan(TMDIChild& c, const QString& rep)
     {
         TRecCir r{};

@@ -7,7 +7,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
-#include "project_file_fixture.h"
+#include "sample_project_fixture.h"
 #include "projectwindow/log_dial.h"
 
 #include <QTemporaryDir>
@@ -18,32 +18,18 @@ using namespace fer::test;
 
 namespace {
 
-struct ProjectSetup : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<TMDIChild> doc;
+struct ProjectSetup : SampleProjectTest {
     TLogDial log;
     void SetUp() override
     {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
-        SetUpConfigFolder(dir.filePath("cfg"));
-        const QString copy = dir.filePath("Exemple.afr");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
-        doc = std::make_unique<TMDIChild>();
-        doc->SetFileName(copy);
+        SampleProjectTest::SetUp();
+        if (HasFatalFailure())
+            return;
         doc->SetLogDial(&log);
         TRecTab tgbt = Board("TGBT");
         tgbt.TabData.UsTab = 400;
         tgbt.HorsData.ContenuTab = TContenu::tc3PNT;
         doc->EcritTab(doc->Tableaux().NoItem("TGBT"), tgbt);
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        platform::DialogTestHook::reset();
     }
     TRecTab Board(const QString& rep)
     {

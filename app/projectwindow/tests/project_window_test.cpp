@@ -8,7 +8,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
-#include "project_file_fixture.h"
+#include "sample_project_fixture.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/search_grids.h"
@@ -43,12 +43,7 @@ struct ProjectWindow : ::testing::Test {
     }
     void TearDown() override { platform::DialogTestHook::reset(); }
 
-    QString Sample()
-    {
-        const QString copy = dir.filePath("Exemple.afr");
-        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy);
-        return copy;
-    }
+    QString Sample() { return CopySample(dir); }
 };
 
 void AddBoard(TMDIChild& c, const QString& rep, const QString& feeder)

@@ -1,0 +1,51 @@
+#pragma once
+// The shipped sample project copied into a temporary folder, with a
+// configuration folder of its own, and opened; every dialog answers Yes.
+#include "document/mdi_child.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "project_file_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace fer::test {
+
+// Copies the shipped sample project into `dir` as "Exemple.afr" and gives its
+// path (a failed copy shows when the project is opened).
+inline QString CopySample(const QTemporaryDir& dir)
+{
+    const QString copy = dir.filePath("Exemple.afr");
+    QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy);
+    return copy;
+}
+
+struct SampleProjectTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<TMDIChild> doc;
+    QString project;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
+            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+        });
+        SetUpConfigFolder(dir.filePath("cfg"));
+        project = dir.filePath("Exemple.afr");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), project));
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(project);
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        platform::DialogTestHook::reset();
+    }
+};
+
+} // namespace fer::test
