@@ -154,7 +154,8 @@ void VerifSchemaAmont(TMDIChild& doc, TRecCir& rec, TValeursExclues& exclus)
         Add(exclus, {C::tc3PT, C::tc3PNT, C::tcPNT, C::tc3PPEN, C::tc2PT, C::tc1PT});
     if (Excluded(exclus, contenu) && doc.EditServices.AffectPolNwCir) {
         const bool transfo = doc.FRecCan.Amont.recordType() == 28 && rec.DataSais.JdbAmont.isEmpty();
-        doc.EditServices.AffectPolNwCir(rec, transfo);
+        const uint8_t regNe = doc.FAmont ? doc.FAmont->FSchemaA : 0;
+        doc.EditServices.AffectPolNwCir(rec, amont.PhaseA, regNe, transfo, amont.AvecPENA);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "calcrules/overload_position.h"
 
 #include "calculation/c_amont.h"
+#include "document/upstream_polarity.h"
 #include "calculation/earth_fault_rules.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
@@ -253,7 +254,8 @@ void VerifConducteursCir(TMDIChild& doc, TRecCir& rec)
     // Conductors the upstream distribution cannot give are taken from it.
     if (AmontIncompatible(doc, rec.DataSais.CabContenu) && doc.EditServices.AffectPolNwCir) {
         const C avant = rec.DataSais.CabContenu;
-        doc.EditServices.AffectPolNwCir(rec, false);
+        const TPolAmont up = PolAmontDe(doc.FRecCan.Amont, false);
+        doc.EditServices.AffectPolNwCir(rec, up.PhAm, up.RegNe, up.TrBTBTAm, up.PENAm);
         if (rec.DataSais.CabContenu != avant)
             doc.Warning(rep,
                         QStringLiteral("Les conducteurs du circuit ont été modifiés pour être compatibles avec ceux du "

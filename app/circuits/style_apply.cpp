@@ -8,6 +8,8 @@
 #include "circuits/style_service.h"
 #include "catalogues/catalogue_files.h"
 #include "document/mdi_child.h"
+#include "circuits/list_circuits.h"
+#include "document/upstream_polarity.h"
 #include "helpers/circuit_adjustments.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
@@ -158,8 +160,14 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
         uint8_t contenu = uint8_t(ds.CabContenu);
         Apply(contenu, st.Circuit.InitCont, st.Circuit.Contenu, 0, !p);
         ds.CabContenu = TContenu(contenu);
-        if (doc && amontFound && doc->EditServices.AffectPolNwCir)
-            doc->EditServices.AffectPolNwCir(rec, amontType == 28 && ds.JdbAmont.isEmpty());
+        if (doc && amontFound && doc->EditServices.AffectPolNwCir) {
+            TPolAmont up = PolAmontDe(amont, ds.JdbAmont.isEmpty());
+            // Under a busbar that a circuit feeds, that busbar's own phases and PEN.
+            if (!amontIsKan && doc->EditServices.AffectPolCirAvalJdB)
+                if (const int feeder = doc->Circuits().CherCirAlimJdbAmont(ds.RepCir.text()); feeder >= 1)
+                    doc->EditServices.AffectPolCirAvalJdB(feeder, up.PhAm, up.PENAm);
+            doc->EditServices.AffectPolNwCir(rec, up.PhAm, up.RegNe, up.TrBTBTAm, up.PENAm);
+        }
     }
 
     // 5. supply mode

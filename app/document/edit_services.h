@@ -1,6 +1,8 @@
 #pragma once
 // What the commit of a circuit asks of the editing logic: the services are set
 // by the editing subsystem; an unset one does nothing.
+#include "records/shared_enums.h"
+
 #include <QString>
 #include <functional>
 
@@ -14,8 +16,11 @@ union TTRec;
 struct TEditServices {
     // Re-derives the associated circuits of circuit number `no` from its record.
     std::function<void(int no)> UpdateChildAss;
-    // Derives the polarity of a new or changed circuit from its upstream.
-    std::function<void(TRecCir& rec, bool transfoSecondary)> AffectPolNwCir;
+    // Adapts the conductors of a new or changed circuit to its upstream: its
+    // phases, earthing system, LV/LV transformer with no busbar between, PEN.
+    std::function<void(TRecCir& polCir, TPhase phAm, uint8_t regNe, bool trBTBTAm, bool penAm)> AffectPolNwCir;
+    // The phases and PEN flag of the busbar fed by circuit number `jdbAm`.
+    std::function<void(int jdbAm, TPhase& phAm, bool& penAm)> AffectPolCirAvalJdB;
     // Checks and updates the distribution fed by the circuit.
     std::function<void(TRecCir& rec, TTRec& oldAval, TTRec& aval)> ControleDistribAval;
     // The distribution fed by the circuit being edited takes over its cable content.

@@ -19,6 +19,7 @@
 #include "document/record_keys.h"
 #include "document/record_types.h"
 #include "document/project_undo.h"
+#include "editing/new_circuit_polarity.h"
 #include "records/rec_cir.h"
 #include "helpers/language_module.h"
 #include "services/app_language.h"
@@ -50,6 +51,13 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
     FParamImp.DateDoc = platform::Now();
     // The phases are to be balanced.
     SetaEquilibrer(true);
+    // A new circuit's conductors follow its upstream distribution.
+    EditServices.AffectPolNwCir = &fer::AffectPolNwCir;
+    EditServices.AffectPolCirAvalJdB = [this](int jdbAm, TPhase& phAm, bool& penAm) {
+        TRecCir feeder{};
+        if (LitCir(jdbAm, feeder))
+            PolariteJdbAval(feeder.DataSais.CabContenu, phAm, penAm);
+    };
 }
 
 TMDIChild::~TMDIChild()

@@ -1,6 +1,7 @@
 // Project window: committing a circuit edited in the quick-entry sheet or the
 // circuit sheet, with its rename, move and the marks that follow.
 #include "document/mdi_child.h"
+#include "document/upstream_polarity.h"
 #include "projectwindow/project_lists.h"
 
 #include "helpers/fer_exceptions.h"
@@ -188,8 +189,9 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
         }
         // 9. Polarity from the upstream.
         if (EditServices.AffectPolNwCir) {
-            const uint8_t amont = FRecFer.Amont.DebR.tRec;
-            EditServices.AffectPolNwCir(rec, amont == kRecTransfo && rec.DataSais.JdbAmont.isEmpty());
+            const TPolAmont up = PolAmontDe(FRecFer.Amont, rec.DataSais.JdbAmont.isEmpty());
+            if (up.Connu)
+                EditServices.AffectPolNwCir(rec, up.PhAm, up.RegNe, up.TrBTBTAm, up.PENAm);
         }
         // 10. The distribution fed by the circuit.
         if (veriferTabKan && EditServices.ControleDistribAval)

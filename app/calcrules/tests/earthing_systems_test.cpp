@@ -99,7 +99,7 @@ TEST_F(EarthingSystems, CircuitContentsCorrectedFromTheUpstream)
     window->FAmont->FData.PhaseA = TPhase::TetraPh;
     window->FAmont->FData.AvecNA = true;
     int calls = 0;
-    window->EditServices.AffectPolNwCir = [&](TRecCir& r, bool transfo) {
+    window->EditServices.AffectPolNwCir = [&](TRecCir& r, TPhase, uint8_t, bool transfo, bool) {
         ++calls;
         EXPECT_FALSE(transfo);
         r.DataSais.CabContenu = C::tc3PNT;

@@ -218,7 +218,7 @@ TEST_F(OverloadPosition, ConductorsTheUpstreamBoardCannotGiveAreTakenFromIt)
     can().Amont = TTRec::from(board);
     rec.DataSais.ProtUC = 2;
     int calls = 0;
-    window->EditServices.AffectPolNwCir = [&](TRecCir& r, bool) {
+    window->EditServices.AffectPolNwCir = [&](TRecCir& r, TPhase, uint8_t, bool, bool) {
         ++calls;
         r.DataSais.CabContenu = TContenu::tc3PT;
     };

@@ -256,6 +256,60 @@ TEST_F(StyleApplyInProject, AMotorTakesItsVitalKindOnlyUnderTheStandardsThatHave
     }
 }
 
+TEST_F(StyleApplyInProject, TheConductorsFollowTheUpstreamDistribution)
+{
+    TRecTab tnc = Board("TNC", "");
+    tnc.HorsData.TabPhase = TPhase::TetraPh;
+    tnc.HorsData.TabAvecPEN = true;
+    tnc.TabData.TabNeutre = 3;
+    Add(tnc);
+    TRecTab tns = Board("TNS", "");
+    tns.HorsData.TabPhase = TPhase::TetraPh;
+    tns.TabData.TabNeutre = 3;
+    Add(tns);
+    TRecTab mono = Board("MONO", "");
+    mono.HorsData.TabPhase = TPhase::MonoPh;
+    Add(mono);
+    TRecTab it = Board("IT", "");
+    it.HorsData.TabPhase = TPhase::TetraPh;
+    it.TabData.TabNeutre = 1;
+    Add(it);
+    // A busbar of the TN-C board fed by a single-phase circuit, a circuit on it.
+    TRecCir feeder = Busbar("J1", "TNC", "JDB1");
+    feeder.DataSais.CabContenu = TContenu::tcPNT;
+    Add(feeder);
+    Add(Circuit("C9", "TNC", 5, "JDB1"));
+
+    TStyleDef def(window.get());
+    const struct {
+        const char* rep;
+        const char* tab;
+        const char* jdb;
+        uint8_t styled; // the style's conductors, 0 gives none under mode 2
+        TContenu expected;
+    } rows[] = {
+        {"C1", "TNC", "", 0, TContenu::tc3PPEN},      // none: the upstream's PEN
+        {"C2", "TNC", "", 2, TContenu::tc3PNT},       // a neutral split from the PEN
+        {"C3", "TNS", "", 0, TContenu::tc3PNT},       // no PEN: neutral and earth
+        {"C4", "TNS", "", 7, TContenu::tc3PNT},       // a PEN the upstream lacks
+        {"C5", "TNS", "", 6, TContenu::tcPN},         // single-phase under three-phase stays
+        {"C6", "MONO", "", 2, TContenu::tcPNT},       // three-phase under single-phase
+        {"C7", "MONO", "", 9, TContenu::tcPNT},       // two phases under single-phase
+        {"C8", "IT", "", 2, TContenu::tc3PT},         // IT without neutral
+        {"C9", "TNC", "JDB1", 2, TContenu::tcPNT},    // the busbar's single phase
+        {"XX", "TNC", "JDB1", 0, TContenu::tc3PPEN},  // not in the list: the board's
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.rep);
+        auto st = UserStyle(5, "Essai");
+        st->Circuit.InitCont = r.styled ? 1 : 2;
+        st->Circuit.Contenu = r.styled;
+        TRecCir c = Circuit(r.rep, r.tab, 5, r.jdb);
+        def.InitCirWithStylePrim(*st, AllStyleValues(), c, true, false, true);
+        EXPECT_EQ(c.DataSais.CabContenu, r.expected);
+    }
+}
+
 TEST_F(StyleApplyInProject, ANewBusbarTakesTheCurrentDistributionsDiversity)
 {
     window->DonDist.Tab.DebR.tRec = 26;
