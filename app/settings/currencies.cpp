@@ -1,6 +1,7 @@
 #include "settings/currencies.h"
 
 #include "helpers/field_helpers.h"
+#include "helpers/text_helpers.h"
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/rtl_errors.h"
 #include "platform/rtl/text_encoding.h"
@@ -16,23 +17,6 @@ namespace {
 constexpr int kNumberChars = 20;
 
 QString field(int n, const QString& line) { return ExtractField(n, line, QLatin1Char(';')); }
-
-bool sameAsciiText(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a.at(i).unicode();
-        char16_t y = b.at(i).unicode();
-        if (x >= u'a' && x <= u'z')
-            x = char16_t(x - 32);
-        if (y >= u'a' && y <= u'z')
-            y = char16_t(y - 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -112,7 +96,7 @@ int TMonnaies::IndexOfID(const QString& id) const
 int TMonnaies::IndexOfName(const QString& name) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (sameAsciiText(m_items[static_cast<size_t>(i)].Name, name))
+        if (SameTextAscii(m_items[static_cast<size_t>(i)].Name, name))
             return i;
     return -1;
 }
