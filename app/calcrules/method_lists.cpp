@@ -1,5 +1,6 @@
 #include "calcrules/method_lists.h"
 
+#include "calcrules/cable_corrections.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/install_method.h"
 #include "catalogues/fer_cables.h"
@@ -211,6 +212,7 @@ void MajModePoseCir(TMDIChild& doc, TRecCir& rec)
         ChercheModePose(doc, rec.DataSais.Pose.text(), reported, rec.DataSais.RepCir.text(), rec.DataSais.CabContenu);
     const int row = can.NumPoseCol;
     rec.K52G = row >= 1 && row <= can.DtaCons2.nbTypPose ? can.DtaCons2.PoseCol[std::size_t(row - 1)].K52G : 0;
+    ChargeCoefModePose(doc, rec);
 }
 
 bool InitModePoseCir(TMDIChild& doc, TRecCir& rec, int mode, bool option)

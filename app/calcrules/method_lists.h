@@ -39,7 +39,8 @@ int ListeModesPoseCable(TMDIChild& doc, const TRecCir& rec);
 QString ChoixModePoseDefaut(TMDIChild& doc, const TRecCir& rec);
 // Checks the circuit's method against its cable and the standard and corrects it; the method to use.
 QString VerifModePoseCable(TMDIChild& doc, TRecCir& rec, bool erreur, bool avertir);
-// Looks the circuit's method up: its column (FRecCan.NumCol), its row (NumPoseCol) and its K52G.
+// Looks the circuit's method up: its column (FRecCan.NumCol), its row (NumPoseCol), its K52G
+// and its grouping coefficient.
 void MajModePoseCir(TMDIChild& doc, TRecCir& rec);
 // Sets the method of a circuit whose K52G is unset (-1), or checks it against
 // the cable first when `mode` is negative; false when nothing was done.

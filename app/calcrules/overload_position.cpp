@@ -30,6 +30,44 @@ const QString kAmont = QStringLiteral(
     "La protection thermique est considérée  par défaut comme étant en amont du circuit. "
     "Cette proposition est modifiable dans le champ \"Thermique\".");
 
+int NbPhases(C c)
+{
+    switch (c) {
+    case C::tc3PT:
+    case C::tc3PNT:
+    case C::tc3P:
+    case C::tc3PN:
+    case C::tc3PPEN:
+        return 3;
+    case C::tc2P:
+    case C::tc2PT:
+        return 2;
+    case C::tcPNT:
+    case C::tcPN:
+    case C::tc1P:
+    case C::tc1PT:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool AvecNeutre(C c) { return c == C::tc3PNT || c == C::tc3PN || c == C::tcPNT || c == C::tcPN || c == C::tc3PPEN; }
+
+// The upstream board or trunking lacks phases or the neutral that the contents use.
+bool AmontIncompatible(const TMDIChild& doc, C c)
+{
+    const TTRec& amont = doc.FRecCan.Amont;
+    C up = C::tcNeant;
+    if (amont.recordType() == 26 || amont.recordType() == 28)
+        up = amont.Tab.HorsData.ContenuTab;
+    else if (amont.recordType() == 27)
+        up = amont.Kan.KanData.ContenuKan;
+    if (up == C::tcNeant || c == C::tcNeant)
+        return false;
+    return NbPhases(c) > NbPhases(up) || (AvecNeutre(c) && !AvecNeutre(up));
+}
+
 } // namespace
 
 bool BaseSansProtection(uint8_t b) { return b == 0 || (b >= 10 && b <= 16) || b == 18; }
@@ -182,6 +220,23 @@ void VerifConducteursCir(TMDIChild& doc, TRecCir& rec)
         if (rec.DataSais.CabMode == TModePol::MULTI_et_T)
             rec.DataSais.CabMode = TModePol::MULTI;
     }
+    // Forced conductors of a mixed arrangement: multi-core up to the option's
+    // section, else single-core as the user chooses (a locked circuit stays single-core).
+    const TCirResultForc& f = rec.DataForc;
+    if (rec.DataSais.CabMode == TModePol::MIXTE &&
+        (f.SPHForce || f.SNForce || f.SPEForce || f.NBCPHForce || f.NBCNForce || f.NBCPEForce)) {
+        if (f.SPH < doc.FOptCalc.OptCalcCab.SMaxMulti) {
+            rec.DataSais.CabMode = f.SPH < 0.01f ? TModePol::UNI_Trefle : TModePol::MULTI;
+            doc.Warning(rep, QStringLiteral("L'option Pôle est validée en multipolaire ou unipolaire (C65)"), 265,
+                        mtWarning);
+        } else {
+            bool uni = true;
+            if (!rec.DataSais.Verrou)
+                uni = MessageDlgEx(QStringLiteral("Voulez-vous choisir un câble unipolaire ? (C85)"), mtConfirmation,
+                                   mbYes | mbNo, 285, &doc) == mrYes;
+            rec.DataSais.CabMode = uni ? TModePol::UNI_Trefle : TModePol::MULTI;
+        }
+    }
     const uint8_t schema = doc.FAmont ? doc.FAmont->FSchemaA : 0;
     if (c == C::tc3PPEN && (schema == 2 || schema == 4)) {
         err = 25;
@@ -193,6 +248,16 @@ void VerifConducteursCir(TMDIChild& doc, TRecCir& rec)
         err = 24;
         doc.Warning(rep, QStringLiteral("Schéma IT sans NEUTRE semble contredire la présence du neutre (C24)"), 224,
                     mtError);
+    }
+    // Conductors the upstream distribution cannot give are taken from it.
+    if (AmontIncompatible(doc, rec.DataSais.CabContenu) && doc.EditServices.AffectPolNwCir) {
+        const C avant = rec.DataSais.CabContenu;
+        doc.EditServices.AffectPolNwCir(rec, false);
+        if (rec.DataSais.CabContenu != avant)
+            doc.Warning(rep,
+                        QStringLiteral("Les conducteurs du circuit ont été modifiés pour être compatibles avec ceux du "
+                                       "tableau amont (C7)"),
+                        207, mtWarning);
     }
     if (kind == 7 && doc.FRecCan.Aval.recordType() == 27 && doc.FRecCan.Aval.Kan.KanData.LongKan == 0)
         doc.Warning(rep, QStringLiteral("La longueur de la canalisation préfabriquée est nulle ! (K4)"), 404, mtError);

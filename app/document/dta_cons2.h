@@ -11,6 +11,13 @@
 
 namespace fer {
 
+// The smallest section that keeps a circuit's voltage drop within its limit
+// for a number of conductors in parallel, and its position in the catalogue list.
+struct TChoixSec {
+    double Section = 0;
+    int32_t Index = 0;
+};
+
 struct TDtaCons2 {
     static constexpr int kMaxPose = 120, kMaxCoef = 200, kMaxListe = 480;
     std::array<TTypPos, kMaxPose> PoseCol{}; // method n at [n - 1]
@@ -18,6 +25,8 @@ struct TDtaCons2 {
     std::array<TTypCoef, kMaxCoef> CoefPose{};
     int16_t nbTypCoef = 0;
     QString ListeModePose; // a tab and the code of every method, at most 480 characters
+    // Entry n (n conductors in parallel, 1 to MaxCondParalManu) at [n]; cleared when none fits.
+    std::array<TChoixSec, 256> vChoixSec{};
     // The catalogue file of the supply being edited or calculated (DonAppGen):
     // its transformers or its generator sets, entry n at [n - 1].
     static constexpr int kMaxTypTr = 1000, kMaxTypGe = 1000;

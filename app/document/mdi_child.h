@@ -386,8 +386,9 @@ public:
     bool IsAuxiliaryGrid(const TCustomFSpread8* grid) const;
     // The window's active control: the widget inside the window that has the focus, else none.
     QWidget* ActiveControl() const;
-    // Opened read-only: the project may not be modified.
-    bool GetModifInterdite() const { return FOnlyRead; }
+    // The project may not be modified: its modifications are forbidden (the
+    // user's choice, its standard missing) or it was opened read-only.
+    bool GetModifInterdite() const { return FLectureSeule || FOnlyRead; }
     // The work views by view kind (tvTableur .. tvChemins); none for the other kinds.
     TWorks* FWorks[4] = {nullptr, nullptr, nullptr, nullptr};
     TWorks* ActiveWorkView() const;

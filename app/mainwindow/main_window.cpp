@@ -858,6 +858,9 @@ void TMainFerlan5::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    // The program's symbol library is let go; no menu refresh runs from now on.
+    if (m_defSymbolesLib)
+        m_defSymbolesLib->close();
     m_appClosing = true;
     SetSettingsStoresActive(!FatalQuitInProgress);
     if (m_shown && !FatalQuitInProgress) {

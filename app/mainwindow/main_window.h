@@ -517,6 +517,9 @@ private:
     bool m_folderSearch = false;
     QFileSystemWatcher* m_folderMonitor = nullptr;
     TBusyState m_busy;
+    // The grid whose block-selection options a dialog period cleared, and those options.
+    QPointer<QWidget> m_dialogGrid;
+    uint8_t m_blockOptSet = 0;
     std::unique_ptr<platform::TStringList> m_pendingFiles;
     QTimer m_pendingTimer;
     QString m_pendingTemplate;

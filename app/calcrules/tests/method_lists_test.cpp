@@ -2,6 +2,10 @@
 
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
+#include "services/folders.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace fer::calctest {
 namespace {
@@ -86,6 +90,44 @@ TEST_F(MethodLists, VdeNoticeOnlyForVdeMethods)
     EXPECT_TRUE(IsPose3135Norme(window.get(), "72", 0));
     EXPECT_TRUE(IsPose3135Norme(window.get(), "31", int(TModePol::UNI_Separe)));
     EXPECT_FALSE(IsPose3135Norme(window.get(), "31", int(TModePol::MULTI)));
+}
+
+TEST_F(MethodLists, MonitoredPowerNarrowsTheMethods)
+{
+    QTemporaryDir other;
+    const QString folder = other.path() + "/";
+    QFile::copy(kConfig + "Normes.nrm", folder + "Normes.nrm");
+    QFile pse(folder + "C1510002.pse"), cof(folder + "C1510002.cof");
+    ASSERT_TRUE(pse.open(QIODevice::WriteOnly) && cof.open(QIODevice::WriteOnly));
+    for (const char* code : {"13", "54B", "4", "31"}) {
+        TTypPos p{};
+        p.Pose.setText(code);
+        p.Desi.setText(code);
+        pse.write(reinterpret_cast<const char*>(&p), sizeof p);
+    }
+    pse.close();
+    cof.close();
+    Folders().SetRepCFG(folder);
+    can().NormeLoad.clear();
+    QString name = "C1510002";
+    ChargeTablesModesPose(*window, name, folder);
+    can().DefVar.CODE_NORME = 122;
+    TListeModePose lists(window.get());
+    EXPECT_EQ(lists.GetListeModePose(true, TModePol::MULTI, TTypeListModePose::mdp_ModePose, false, true),
+              "\t54B\t4\t31")
+        << "54B is offered under monitored power, 13 is not";
+    EXPECT_EQ(lists.GetListeModePose(false, TModePol::MULTI, TTypeListModePose::mdp_ModePose, false, true),
+              "\t13\t54B\t4\t31");
+}
+
+TEST_F(MethodLists, MonitoredPowerOfTheFrenchStandardKeepsItsPositions)
+{
+    Folders().SetRepCFG(kConfig);
+    can().DefVar.IsC15100France = true;
+    TListeModePose lists(window.get());
+    EXPECT_EQ(lists.GetListeModePose(true, TModePol::MULTI, TTypeListModePose::mdp_ModePose, false, true),
+              "\tB1\tB2\tD2\tE\tF\tG")
+        << "positions 2, 3, 6 to 9 of the ten methods";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "calcrules/overload_position.h"
 #include "calculation/c_amont.h"
+#include "platform/dialogs/dialog_test_hook.h"
 
 namespace fer::calctest {
 namespace {
@@ -160,6 +161,77 @@ TEST_F(OverloadPosition, ConductorChecksAgainstTheEarthingSystem)
     rec.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;
     VerifConducteursCir(*window, rec);
     EXPECT_TRUE(shown.isEmpty()) << "an earth network and a UPS upstream";
+}
+
+TEST_F(OverloadPosition, ForcedConductorsOfAMixedArrangement)
+{
+    window->FOptCalc.OptCalcCab.SMaxMulti = 35;
+    rec.DataSais.CabContenu = TContenu::tc3PNT;
+    const struct {
+        float phase;
+        bool locked;
+        int answer;
+        TModePol expected;
+        bool asked;
+    } rows[] = {{16, false, 0, TModePol::MULTI, false},     {0, false, 0, TModePol::UNI_Trefle, false},
+                {50, false, mrYes, TModePol::UNI_Trefle, true}, {50, false, mrNo, TModePol::MULTI, true},
+                {50, true, 0, TModePol::UNI_Trefle, false}};
+    for (const auto& r : rows) {
+        shown.clear();
+        const auto before = platform::DialogTestHook::shown().size();
+        if (r.answer != 0)
+            platform::DialogTestHook::push(r.answer);
+        rec.DataSais.CabMode = TModePol::MIXTE;
+        rec.DataForc.SPHForce = true;
+        rec.DataForc.SPH = r.phase;
+        rec.DataSais.Verrou = r.locked;
+        VerifConducteursCir(*window, rec);
+        EXPECT_EQ(rec.DataSais.CabMode, r.expected) << r.phase << " locked " << r.locked;
+        bool asked = false;
+        for (auto i = before; i < platform::DialogTestHook::shown().size(); ++i)
+            asked = asked || (platform::DialogTestHook::shown()[i].content +
+                              platform::DialogTestHook::shown()[i].instruction)
+                                 .contains("(C85)");
+        EXPECT_EQ(asked, r.asked) << r.phase;
+        EXPECT_EQ(shown.size() == 1 && shown[0].contains("(C65)"), r.phase < 35) << r.phase;
+    }
+    rec.DataSais.CabMode = TModePol::MIXTE;
+    rec.DataForc.SPHForce = false;
+    VerifConducteursCir(*window, rec);
+    EXPECT_EQ(rec.DataSais.CabMode, TModePol::MIXTE) << "nothing forced";
+}
+
+TEST_F(OverloadPosition, ConductorsTheUpstreamBoardCannotGiveAreTakenFromIt)
+{
+    TRecTab board = Board("TD1", "");
+    board.DebR.tRec = 26;
+    board.HorsData.ContenuTab = TContenu::tc3PT;
+    can().Amont = TTRec::from(board);
+    rec.DataSais.ProtUC = 2;
+    int calls = 0;
+    window->EditServices.AffectPolNwCir = [&](TRecCir& r, bool) {
+        ++calls;
+        r.DataSais.CabContenu = TContenu::tc3PT;
+    };
+    const struct {
+        TContenu contenu, upstream;
+        bool adapted;
+    } rows[] = {{TContenu::tc3PNT, TContenu::tc3PT, true}, {TContenu::tcPN, TContenu::tc3PT, true},
+                {TContenu::tc3PT, TContenu::tc2PT, true},  {TContenu::tc3PT, TContenu::tc3PNT, false},
+                {TContenu::tcPNT, TContenu::tc3PNT, false}, {TContenu::tc1PT, TContenu::tc2PT, false}};
+    for (const auto& r : rows) {
+        shown.clear();
+        calls = 0;
+        board.HorsData.ContenuTab = r.upstream;
+        can().Amont = TTRec::from(board);
+        rec.DataSais.CabContenu = r.contenu;
+        can().IErrDon = 0;
+        VerifConducteursCir(*window, rec);
+        EXPECT_EQ(calls, r.adapted ? 1 : 0) << int(r.contenu) << " under " << int(r.upstream);
+        const bool c7 = !shown.isEmpty() && shown.last().contains("(C7)");
+        EXPECT_EQ(c7, r.adapted && r.contenu != TContenu::tc3PT) << int(r.contenu) << " under " << int(r.upstream);
+        EXPECT_EQ(can().IErrDon, 0) << "the error number is not kept";
+    }
 }
 
 } // namespace

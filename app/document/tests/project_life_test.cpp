@@ -377,3 +377,16 @@ TEST_F(ProjectLife, ANewWindowPrintsEveryDistributionAsOfTodayAndBalancesItsPhas
     EXPECT_TRUE(reopened.FParamImp.bDistri_Toutes);
     EXPECT_EQ(reopened.FParamImp.TypeDoc, 2);
 }
+
+TEST_F(ProjectLife, AProjectWhoseModificationsAreForbiddenRefusesThemLikeAReadOnlyOne)
+{
+    struct Case {
+        bool onlyRead, lectureSeule, forbidden;
+    } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    for (const Case& k : cases) {
+        TMDIChild c;
+        c.FOnlyRead = k.onlyRead;
+        c.FLectureSeule = k.lectureSeule;
+        EXPECT_EQ(c.GetModifInterdite(), k.forbidden) << k.onlyRead << k.lectureSeule;
+    }
+}

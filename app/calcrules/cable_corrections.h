@@ -1,0 +1,26 @@
+#pragma once
+// Correction factors set with a circuit's installation method and cable: the
+// grouping coefficient of the method computed on default grouping data, the
+// conductor arrangement deduced from the cable family, and the overload
+// coefficient of a capacitor bank.
+#include "records/shared_enums.h"
+
+#include <QString>
+
+namespace fer {
+
+class TMDIChild;
+struct TRecCir;
+
+// The grouping coefficient (DataSais.KN) of the circuit's method and
+// arrangement on default grouping data; the circuit's own grouping data are
+// kept. Without the standard's coefficient file a modifiable project warns.
+void ChargeCoefModePose(TMDIChild& doc, TRecCir& rec);
+// The same for a method alone (a style); `kn` is left as it is without the file.
+void ChargeCoefModePoseStyle(TMDIChild& doc, const QString& pose, float& kn);
+// The circuit's arrangement, else the one its cable family implies.
+TModePol GetCabModeCir(const TMDIChild& doc, const TRecCir& rec);
+// The overload coefficient KSurC of a capacitor bank from its protection and power.
+void InitKSurCCondensateur(TRecCir& rec);
+
+} // namespace fer

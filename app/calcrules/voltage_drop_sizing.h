@@ -1,0 +1,25 @@
+#pragma once
+// The voltage-drop condition of a circuit's sizing: the smallest phase
+// section (and number of conductors in parallel) whose total drop stays
+// within the circuit's limit, and the table of the smallest section for each
+// number of conductors in parallel.
+#include <bitset>
+
+namespace fer {
+
+class TMDIChild;
+struct TRecCir;
+
+// Error numbers already reported during one calculation.
+using TErreursSignalees = std::bitset<256>;
+
+// The first candidate of the voltage-drop search (from the current-capacity
+// condition's one) copied into the circuit.
+void InitNbCondParallele(TMDIChild& doc, TRecCir& rec);
+// Searches the candidates from the first one (or checks the forced section)
+// until the circuit's total drop holds DUmax; success leaves NumCabDU, SDU and
+// NBCDU; failure the error 12 (no candidate left) or 49 (forced section too
+// small), each reported once per calculation.
+void CalculSectionDU(TMDIChild& doc, TRecCir& rec, TErreursSignalees& deja);
+
+} // namespace fer
