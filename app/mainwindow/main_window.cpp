@@ -2,7 +2,6 @@
 
 #include "projectwindow/project_window.h"
 
-#include "calcrules/install_tables.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/print_module.h"
 #include "catalogues/classe_conso.h"
@@ -446,11 +445,6 @@ TMainFerlan5::~TMainFerlan5()
 QString TMainFerlan5::GetRepCFG() const { return Folders().GetRepCFG(); }
 
 QString TMainFerlan5::GetRepBase() const { return Folders().GetRepBase(); }
-
-bool TMainFerlan5::ChargeTablesNorme(TMDIChild& doc, QString& name)
-{
-    return ChargeTablesModesPose(doc, name, Folders().GetRepCFG());
-}
 
 void TMainFerlan5::GetRepFolios(QString& folder) const { Folders().GetRepFolios(folder); }
 

@@ -142,7 +142,6 @@ public:
     bool GblOptCalc(TOptCalcul& options) const;
     bool GetGblOptCalc(TOptCalcul& options) const override { return GblOptCalc(options); }
     QString GetDefaultNorme() const override { return DefaultNorme(); }
-    bool ChargeTablesNorme(TMDIChild& doc, QString& name) override;
     // The data folder of the outside DWG editor (empty when none).
     QString RepDwgEditorCFG() const;
     // The program's cable catalogue (no project window), for the default
