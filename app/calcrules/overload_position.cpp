@@ -1,6 +1,7 @@
 #include "calcrules/overload_position.h"
 
 #include "calculation/c_amont.h"
+#include "calculation/earth_fault_rules.h"
 #include "document/mdi_child.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
@@ -183,7 +184,7 @@ void PositionsThermiquesPossibles(TMDIChild& doc, TRecCir& rec, std::bitset<256>
     exclues.reset(p);
 }
 
-float GetIccMinCir(const TMDIChild&, const TRecCir& rec)
+float GetIccMinCir(const TMDIChild& doc, const TRecCir& rec)
 {
     const float a = rec.CtrlX1.ICC1, b = rec.CtrlX1.ICC2Min, id = rec.CtrlX1.ID;
     float m = 0;
@@ -191,8 +192,8 @@ float GetIccMinCir(const TMDIChild&, const TRecCir& rec)
         m = a < b ? a : b;
     else
         m = a > 0 ? a : (b > 0 ? b : 0);
-    // The earth-fault current counts when it was computed for the circuit.
-    if (id > 0 && (m <= 0 || id < m))
+    // The earth-fault current counts when it is computed for the circuit.
+    if (id > 0 && !IsIDefautCalcule(doc, rec) && (m <= 0 || id < m))
         m = id;
     return m;
 }

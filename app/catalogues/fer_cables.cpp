@@ -699,15 +699,60 @@ bool TFerCables::IsPhaseExactExist(TContenu contenu, const QString& famille, uin
     return !q.isEmpty();
 }
 
-double TFerCables::GetSection(double sec) const
+double TFerCables::SectionOfList(const QStringList& list, double sec) const
 {
     const QString text = FSections.LookupText(sec, false);
-    if (FListSectionsReel.contains(text, Qt::CaseInsensitive))
+    if (list.contains(text, Qt::CaseInsensitive))
         return sec;
-    for (const QString& s : FListSectionsReel)
+    for (const QString& s : list)
         if (FSections.NumberOf(s) >= sec)
             return FSections.NumberOf(s);
     return 0.0;
+}
+
+double TFerCables::GetSection(double sec) const { return SectionOfList(FListSectionsReel, sec); }
+
+double TFerCables::GetSectionCablesConcentriques(double sec) const
+{
+    return SectionOfList(FListSectionsReelCablesConcentriques, sec);
+}
+
+double TFerCables::AugmSection(double sec) const
+{
+    const double r = GetSection(sec);
+    const int i = int(FListSectionsReel.indexOf(FSections.LookupText(sec, false)));
+    if (r <= 0 || i >= int(FListSectionsReel.size()) - 2)
+        return r;
+    return FSections.NumberOf(FListSectionsReel[i + 1]);
+}
+
+QString TFerCables::GetListeSectNorme() const { return Joined(FSections.ListeSectNorme()); }
+
+QString TFerCables::GetListeSectNormeCablesNordiques() const
+{
+    return FSections.IsCablesNordiques() ? Joined(FSections.ListeSectNormeCablesNordiques()) : QString();
+}
+
+float TFerCables::GetSphToSecNormeCablesNordiques(double sReel, bool isSource) const
+{
+    // Sections are compared on six decimals: a single-precision section read
+    // back as a double still finds its row.
+    TCatalogueRows q = Connection().select(
+        isSource ? QStringLiteral("SELECT SectionReduite FROM CablesNormeTable WHERE IDTable=? AND IsAutorise<>0 AND "
+                                  "ROUND(SectionReduite, 6)>=ROUND(?, 6) ORDER BY SectionReduite")
+                 : QStringLiteral("SELECT SectionReduite FROM CablesNormeTable WHERE IDTable=? AND IsAutorise<>0 AND "
+                                  "ROUND(SectionReelle, 6)=ROUND(?, 6) ORDER BY SectionReduite"),
+        {QStringLiteral("NOR"), sReel});
+    return q.isEmpty() ? 0.0f : float(q.asFloat("SectionReduite"));
+}
+
+float TFerCables::GetSpeToSphNormeCablesNordiques(double sReel) const
+{
+    TCatalogueRows q = Connection().select(
+        QStringLiteral("SELECT SectionReduite FROM CablesNormeTable WHERE IDTable=? AND IsAutorise<>0 AND "
+                       "ROUND(SectionReelle, 6)=ROUND(?, 6)"),
+        {QStringLiteral("NOR"), sReel});
+    return q.isEmpty() ? 0.0f : float(q.asFloat("SectionReduite"));
 }
 
 int TFerCables::GetNumSection(double sec) const

@@ -135,6 +135,8 @@ public:
     void SetTempMaxPose() { FTempMaxPose = FTempMax >= 90 ? 90 : 70; }
     uint8_t TempMax() const { return FTempMax; }
     uint8_t TempMaxPose() const { return FTempMaxPose; }
+    // The cable base's data of the family in use.
+    const TCableDB& DataDB() const { return FDataDB; }
     // Row `code` of the cable table; all zero unless exactly one row has it.
     TCableDB GetData(int32_t code);
     // Writes `value` into row `code` when exactly one row has it (its conductor
@@ -187,6 +189,11 @@ public:
     double SMaxFileReel() const { return FSMaxFileReel; }
     bool IsCableAll() const { return FIsCableAll; }
     double GetSection(double sec) const;
+    // GetSection over the family's concentric cables.
+    double GetSectionCablesConcentriques(double sec) const;
+    // The section listed after `sec` in the family (the first one when `sec`
+    // is not listed); GetSection's answer near the end of the list.
+    double AugmSection(double sec) const;
     int GetNumSection(double sec) const;
     int GetNumSectionSupEgale(double sec) const;
     int GetNumSectMin(double sec) const;
@@ -194,6 +201,16 @@ public:
     QString GetSectionTxt(int idx) const;
     int GetCount() const { return int(FListSectionsReel.size()); }
     QString GetDesignationCond(uint8_t nb, const QString& section, const QString& commerciale) const;
+    // The standard labels, one per line; the Nordic labels (empty unless the
+    // table is the Nordic one).
+    QString GetListeSectNorme() const;
+    QString GetListeSectNormeCablesNordiques() const;
+    // Nordic table: the reduced section of the first authorised row whose
+    // reduced section is at least `sReel` (`isSource`) or whose real section
+    // is `sReel`; 0 when none.
+    float GetSphToSecNormeCablesNordiques(double sReel, bool isSource) const;
+    // Nordic table: the reduced section of the authorised row of real section `sReel`; 0 when none.
+    float GetSpeToSphNormeCablesNordiques(double sReel) const;
 
     // Conductors a catalogue cable must hold for the current content and pole type.
     uint8_t GetNbCondRequis(uint8_t ame) const;
@@ -241,6 +258,7 @@ private:
     void Warn(const QString& mark, const QString& msg, int topic, TMsgDlgType type, bool enSaisie) const;
     void SetCabPolFromDocument();
     TCatalogueConnection& Connection() const { return GetCablesConnection(CurDoc); }
+    double SectionOfList(const QStringList& list, double sec) const;
     // The authorisation checks of forced cables after a choice that admitted non-authorised rows.
     void VerifAutorisations(const TRecCir& rec, bool enSaisie);
     // The designations after a choice: the current writer, or the older one.

@@ -7,7 +7,7 @@
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
 #include "platform/rtl/float_text.h"
-#include "protection/arrondi_reglage.h"
+#include "catalogues/arrondi_reglage.h"
 #include "document/source.h"
 
 #include <cmath>

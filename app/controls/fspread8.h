@@ -25,6 +25,7 @@
 #include <optional>
 
 class QKeyEvent;
+class QStatusBar;
 class QLineEdit;
 class QPainter;
 
@@ -442,8 +443,16 @@ public:
     void SetHotTrackRow(int32_t value);
     int32_t LeftCol() const { return FLeftCol; }
     int32_t TopRow() const { return FTopRow; }
-    // The status text of a column (its definition's StrMsg) to the hint handler.
+    // The status text of a column (its definition's StrMsg): to the grid's
+    // status bar when it has one, else to the hint handler.
     void ShowColumnHint(int32_t col) { showColumnHint(col); }
+    // The status bar that shows the column texts: its message while it has no
+    // panel (simple mode), else the text of panel `StatusPanel` (its QLabel
+    // children in order).
+    QStatusBar* StatusBar() const;
+    void SetStatusBar(QStatusBar* bar);
+    uint8_t StatusPanel() const { return FStatusPanel; }
+    void SetStatusPanel(uint8_t panel) { FStatusPanel = panel; }
     // The grid's own handling of a typed character (clipboard characters, then OnKeyPress).
     void KeyPress(QChar& key);
     // The scroll tip text for a thumb position (empty: no tip).
@@ -788,6 +797,8 @@ private:
     std::unique_ptr<TSheets> FSheets;
     TScrollStyle FScrollBars = TScrollStyle::ssBoth;
     TOptionsSet FOptions = 0;
+    QPointer<QStatusBar> FStatusBar;
+    uint8_t FStatusPanel = 0;
     TSelBlockOptSet FSelBlockOpt = SELBLOCKCOLS | SELBLOCKROWS | SELBLOCKBLOCKS | SELBLOCKALL;
     TUserResizeSet FUserResize = USERRESIZECOL | USERRESIZEROW;
     TBorderStyle FBorderStyle = TBorderStyle::bsSingle;

@@ -11,10 +11,12 @@
 #include <QCursor>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolTip>
 #include <cstring>
 
@@ -393,12 +395,25 @@ void TCustomFSpread8::spreadCommand(SpreadCommand code)
 
 // ---------------------------------------------------------------- status text and tips
 
+QStatusBar* TCustomFSpread8::StatusBar() const { return FStatusBar.data(); }
+
+void TCustomFSpread8::SetStatusBar(QStatusBar* bar) { FStatusBar = bar; }
+
 void TCustomFSpread8::showColumnHint(int32_t col)
 {
-    if (!OnHintChange)
+    if (!FStatusBar && !OnHintChange)
         return;
     TColumn* def = DefOfGridCol(col);
-    OnHintChange(this, def ? def->StrMsg : QString());
+    const QString text = def ? def->StrMsg : QString();
+    if (!FStatusBar) {
+        OnHintChange(this, text);
+        return;
+    }
+    const QList<QLabel*> panels = FStatusBar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    if (panels.isEmpty())
+        FStatusBar->showMessage(text);
+    else if (FStatusPanel < panels.size())
+        panels.at(FStatusPanel)->setText(text);
 }
 
 void TCustomFSpread8::DoVTip(int32_t aRow, QString& s)

@@ -88,8 +88,17 @@ void TWorks::DoPaste()
     if (TCustomFSpread8* grid = gridOf(a, FCurAffaire)) {
         // The circuit and distribution find grids take a paste; the others do not.
         if (grid != FCurAffaire->FSpreadBiblio && grid != FCurAffaire->FSprFindIndice &&
-            grid != FCurAffaire->FSprFindBiblio)
-            grid->PasteFromClipBoard();
+            grid != FCurAffaire->FSprFindBiblio) {
+            // A row the change processing refuses stops the paste; it is shown
+            // here, as the grid's own key handling does, and never goes further.
+            try {
+                grid->PasteFromClipBoard();
+            } catch (const EFerError& e) {
+                grid->Avertir(e.message());
+            } catch (const std::exception& e) {
+                grid->Avertir(QString::fromUtf8(e.what()));
+            }
+        }
         return;
     }
     sendEditMessage(QApplication::focusWidget(), platform::WM_PASTE);

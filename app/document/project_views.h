@@ -12,6 +12,7 @@ class QWidget;
 
 namespace fer {
 
+class TCustomFSpread8;
 struct TRecCir;
 struct TRecTab;
 
@@ -36,6 +37,10 @@ struct TProjectViews {
     std::function<void(const TRecCir& rec)> InspectorSetRecord;
     // The board's enclosure data go to the project configuration database.
     std::function<void(const TRecTab& rec)> SaveArmoireOfTab;
+    // The record grid of a view that a dialog period takes its block selection
+    // from: the quick-entry grid, the board or the general diagram's grid;
+    // none for the other views.
+    std::function<TCustomFSpread8*(TShowVision view)> DialogGrid;
 };
 
 } // namespace fer

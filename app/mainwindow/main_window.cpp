@@ -2,7 +2,6 @@
 
 #include "projectwindow/project_window.h"
 
-#include "calcrules/install_tables.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/print_module.h"
 #include "catalogues/classe_conso.h"
@@ -447,11 +446,6 @@ QString TMainFerlan5::GetRepCFG() const { return Folders().GetRepCFG(); }
 
 QString TMainFerlan5::GetRepBase() const { return Folders().GetRepBase(); }
 
-bool TMainFerlan5::ChargeTablesNorme(TMDIChild& doc, QString& name)
-{
-    return ChargeTablesModesPose(doc, name, Folders().GetRepCFG());
-}
-
 void TMainFerlan5::GetRepFolios(QString& folder) const { Folders().GetRepFolios(folder); }
 
 void TMainFerlan5::GetModelAfrFileName(QString& path) const { Folders().GetModelAfrFileName(path); }
@@ -858,6 +852,9 @@ void TMainFerlan5::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    // The program's symbol library is let go; no menu refresh runs from now on.
+    if (m_defSymbolesLib)
+        m_defSymbolesLib->close();
     m_appClosing = true;
     SetSettingsStoresActive(!FatalQuitInProgress);
     if (m_shown && !FatalQuitInProgress) {

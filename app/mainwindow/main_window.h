@@ -142,7 +142,6 @@ public:
     bool GblOptCalc(TOptCalcul& options) const;
     bool GetGblOptCalc(TOptCalcul& options) const override { return GblOptCalc(options); }
     QString GetDefaultNorme() const override { return DefaultNorme(); }
-    bool ChargeTablesNorme(TMDIChild& doc, QString& name) override;
     // The data folder of the outside DWG editor (empty when none).
     QString RepDwgEditorCFG() const;
     // The program's cable catalogue (no project window), for the default
@@ -517,6 +516,9 @@ private:
     bool m_folderSearch = false;
     QFileSystemWatcher* m_folderMonitor = nullptr;
     TBusyState m_busy;
+    // The grid whose block-selection options a dialog period cleared, and those options.
+    QPointer<QWidget> m_dialogGrid;
+    uint8_t m_blockOptSet = 0;
     std::unique_ptr<platform::TStringList> m_pendingFiles;
     QTimer m_pendingTimer;
     QString m_pendingTemplate;

@@ -3,6 +3,7 @@
 // busy, the summary state of the open projects, the width of the status
 // line's first panel and the closing of a project window. The rules are those
 // of command_state.h; this file applies them to the window's widgets.
+#include "controls/fspread8.h"
 #include "document/mdi_child.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/main_window.h"
@@ -105,9 +106,22 @@ void TMainFerlan5::installCommandState()
     });
     // A dialog period suspends the active project's actions and its tree panel.
     m_busy.hooks.dialogPeriod = [this](bool open) {
+        // The grid gets back the block selection the period took from it, even
+        // when another project became active meanwhile.
+        if (!open && m_dialogGrid) {
+            static_cast<TCustomFSpread8*>(m_dialogGrid.data())->SetSelectBlockOptions(m_blockOptSet);
+            m_dialogGrid = nullptr;
+            m_blockOptSet = 0;
+        }
         TMDIChild* child = ActiveChild();
         if (!child)
             return;
+        if (open && child->Views.DialogGrid)
+            if (TCustomFSpread8* grid = child->Views.DialogGrid(child->ShowGrid())) {
+                m_dialogGrid = grid;
+                m_blockOptSet = grid->SelectBlockOptions();
+                grid->SetSelectBlockOptions(0);
+            }
         if (child->Views.SetActionListState)
             child->Views.SetActionListState(!open);
         if (TProjectWindow* frame = frameOf(child))

@@ -6,7 +6,7 @@
 // internal references after a catalogue change and logic selectivity times.
 #include "records/def_var_si.h"
 #include "catalogues/dta_cons.h"
-#include "protection/arrondi_reglage.h"
+#include "catalogues/arrondi_reglage.h"
 #include "protection/pole_arrangements.h"
 
 #include <QString>

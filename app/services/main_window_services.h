@@ -30,11 +30,6 @@ public:
     virtual bool GetGblOptCalc(TOptCalcul& options) const { return false; }
     // The standard of new projects.
     virtual QString GetDefaultNorme() const { return QStringLiteral("C1510002"); }
-    // Loads the standard `name` and its installation-method tables into the
-    // project unless they are the ones loaded; the name may be corrected (an
-    // unknown standard gives the default one). Without a main window nothing
-    // is loaded and the name stays.
-    virtual bool ChargeTablesNorme(TMDIChild& doc, QString& name) { (void)doc, (void)name; return true; }
 
     // A print or a preview is under way.
     virtual bool Printing() const { return false; }

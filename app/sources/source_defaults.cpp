@@ -1,6 +1,7 @@
 // The defaults of a new supply, its catalogue file names and its HV currents.
 #include "document/source.h"
 
+#include "calcrules/install_tables.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
 #include "document/mdi_child.h"
@@ -163,8 +164,8 @@ void TSource::DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& r
         norme = norme.left(12);
         FData.PoseG.setText(defaultMdp);
         // Loading the standard's installation-method tables may correct its name.
-        if (doc && MainWindowServices())
-            MainWindowServices()->ChargeTablesNorme(*doc, norme);
+        if (doc)
+            ChargeTablesModesPose(*doc, norme, DossierConfiguration());
         FData.NameNorme.setText(norme.left(12));
     }
     // 3.

@@ -131,6 +131,15 @@ TEST_F(OverloadPosition, LeastFaultCurrent)
         rec.CtrlX1.ICC1 = r.icc1, rec.CtrlX1.ICC2Min = r.icc2, rec.CtrlX1.ID = r.id;
         EXPECT_EQ(GetIccMinCir(*window, rec), r.expected) << r.icc1 << " " << r.icc2 << " " << r.id;
     }
+    rec.CtrlX1.ICC1 = 400, rec.CtrlX1.ICC2Min = 500, rec.CtrlX1.ID = 300;
+    window->FAmont->FSchemaA = 2;
+    EXPECT_EQ(GetIccMinCir(*window, rec), 400) << "TT: the earth-fault current is not taken";
+    window->FAmont->FSchemaA = 3;
+    window->FAmontS = std::make_unique<TCAmont>();
+    window->FAmontS->FSchemaA = 2;
+    EXPECT_EQ(GetIccMinCir(*window, rec), 400) << "TT on the backup side";
+    window->FAmontS->FSchemaA = 3;
+    EXPECT_EQ(GetIccMinCir(*window, rec), 300);
 }
 
 TEST_F(OverloadPosition, ConductorChecksAgainstTheEarthingSystem)

@@ -24,6 +24,15 @@ QString StagedConfig()
     return QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config"));
 }
 
+// The catalogue databases read from copies of the staged ones, free to change.
+void UseCopiesOfTheStagedDatabases(const QTemporaryDir& dir)
+{
+    ASSERT_TRUE(dir.isValid());
+    for (const char* f : {"Pravelo.cdb", "Pravelo.pui", "Pravelo.clc"})
+        ASSERT_TRUE(QFile::copy(QDir(StagedConfig()).filePath(QLatin1String(f)), dir.filePath(QLatin1String(f))));
+    SetCatalogueDatabasesFolder(dir.path());
+}
+
 class CableDatabaseTest : public testing::Test {
 protected:
     void SetUp() override
@@ -147,10 +156,7 @@ TEST_F(CableDatabaseTest, RowsByIdentifier)
 TEST_F(CableDatabaseTest, FewerConstantRowsKeepTheOtherDefaults)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    for (const char* f : {"Pravelo.cdb", "Pravelo.pui", "Pravelo.clc"})
-        ASSERT_TRUE(QFile::copy(QDir(StagedConfig()).filePath(QLatin1String(f)), dir.filePath(QLatin1String(f))));
-    SetCatalogueDatabasesFolder(dir.path());
+    ASSERT_NO_FATAL_FAILURE(UseCopiesOfTheStagedDatabases(dir));
     CableDatabase().execute(QStringLiteral("UPDATE ConstCablesTable SET SectionReelle=SectionReelle+1 WHERE ID<=5"));
     CableDatabase().execute(QStringLiteral("DELETE FROM ConstCablesTable WHERE ID>5"));
     {
@@ -194,6 +200,71 @@ TEST_F(CableDatabaseTest, SectionListOfAFamily)
     // Above every section: nothing.
     family = QStringLiteral("XLPE-1KV (90°C)");
     EXPECT_EQ(cables.SelectSections(TContenu::tc3PNT, family, 1, false, 1000, 0, false, 400), 0);
+}
+
+TEST_F(CableDatabaseTest, NextSectionOfAFamilyAndTheStandardLabels)
+{
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    cables.SetCabPol(MULTIPOL);
+    QString family = QStringLiteral("XLPE-1KV (90°C)");
+    ASSERT_GT(cables.SelectSections(TContenu::tc3PNT, family, 1, false, 0, 0, false, 400), 0);
+    ASSERT_EQ(cables.ListSectionsReel().front(), QStringLiteral("1.5"));
+    const int count = cables.GetCount();
+    struct Case {
+        double asked, expected;
+    };
+    const Case cases[] = {
+        {16, 25},                                        // listed: the next one
+        {47.5, 70},                                      // the stored 50 mm² size
+        {11, 1.5},                                       // not listed: the first entry
+        {cables.GetSectionIdx(count - 1), cables.GetSectionIdx(count - 1)}, // one before the last: itself
+        {cables.GetSectionIdx(count), cables.GetSectionIdx(count)},         // the last: itself
+        {1000, 0},                                       // above the family
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cables.AugmSection(c.asked), c.expected) << c.asked;
+    // No concentric cable in the family.
+    EXPECT_EQ(cables.GetSectionCablesConcentriques(16), 0.0);
+    const QStringList labels = cables.GetListeSectNorme().split(QStringLiteral("\r\n"));
+    // The offered sizes, 1.5 to 630 mm².
+    ASSERT_EQ(labels.size(), 20);
+    EXPECT_EQ(labels.front(), QStringLiteral("1.5 mm²"));
+    EXPECT_EQ(labels.at(18), QStringLiteral("630 mm²"));
+    EXPECT_TRUE(labels.back().isEmpty());
+    EXPECT_TRUE(cables.GetListeSectNormeCablesNordiques().isEmpty());
+}
+
+TEST_F(CableDatabaseTest, NordicReducedSectionsComeFromTheirTable)
+{
+    QTemporaryDir dir;
+    ASSERT_NO_FATAL_FAILURE(UseCopiesOfTheStagedDatabases(dir));
+    CableDatabase().execute(QStringLiteral(
+        "INSERT INTO CablesNormeTable VALUES (101, 'NOR', 1, '3x16/16', 16, 16, 16, 'METRIC'), "
+        "(102, 'NOR', 1, '3x25/16', 25, 16, 16, 'METRIC'), (103, 'NOR', 1, '3x35/16', 35, 16, 16, 'METRIC'), "
+        "(104, 'NOR', 1, '3x50/25', 47.5, 25, 25, 'METRIC'), (105, 'NOR', 0, '3x70/35', 70, 35, 35, 'METRIC'), "
+        "(106, 'NOR', 1, '3x95/50', 95, 47.5, 47.5, 'METRIC')"));
+    TFerCables cables(nullptr, QStringLiteral("DIZI"));
+    struct Case {
+        double section;
+        bool isSource;
+        float expected;
+    };
+    const Case cases[] = {
+        {25, false, 16.0f},
+        {47.5f, false, 25.0f}, // a single-precision section finds its row
+        {70, false, 0.0f},     // not authorised
+        {26, false, 0.0f},     // no row of that real section
+        {20, true, 25.0f},     // the smallest reduced section not below
+        {16, true, 16.0f},
+        {30, true, 47.5f},     // the not authorised 35 is skipped
+        {60, true, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cables.GetSphToSecNormeCablesNordiques(c.section, c.isSource), c.expected)
+            << c.section << (c.isSource ? " source" : "");
+    EXPECT_EQ(cables.GetSpeToSphNormeCablesNordiques(95), 47.5f);
+    EXPECT_EQ(cables.GetSpeToSphNormeCablesNordiques(70), 0.0f);
+    EXPECT_EQ(cables.GetSpeToSphNormeCablesNordiques(10), 0.0f);
 }
 
 TEST_F(CableDatabaseTest, EveryRowOfAFamilyAndExactPhaseSections)

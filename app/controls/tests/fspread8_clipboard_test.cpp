@@ -5,7 +5,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace fer;
 using namespace platform::spread;
@@ -190,6 +194,28 @@ TEST_F(ClipGrid, APasteStartedDuringAPasteIsIgnored)
     EXPECT_EQ(nested, 0);
 }
 
+TEST_F(ClipGrid, AGridDeletedDuringItsPasteEndsThePasteQuietly)
+{
+    QPointer<TFSpread8> other = new TFSpread8(&form);
+    other->Columns()->Add()->cEdit()->SetMaxLength(20);
+    other->UpdateColumns();
+    other->SetMaxRows(12);
+    other->SetMaxCols(1);
+    other->SetMaxEditRows(3);
+    int saves = 0;
+    other->OnVSaveData = [&](TCustomFSpread8*, int32_t, const void*, uint16_t) {
+        ++saves;
+        return true;
+    };
+    setClipboard("a\r\nb\r\nc\r\n");
+    other->SetActiveCell({1, 1});
+    // The window goes away while the paste lets events run.
+    QTimer::singleShot(0, &form, [&] { delete other.data(); });
+    EXPECT_FALSE(other->PasteFromClipBoard());
+    EXPECT_TRUE(other.isNull());
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(ClipGrid, UndoIsAlwaysOffered)
 {
     EXPECT_TRUE(grid.CanUndo());
@@ -263,6 +289,48 @@ TEST_F(ComboGrid, DropDownSwitchAcceptsAnyText)
     EXPECT_EQ(grid.GetSelComboBox(1, 1), 1);
     grid.SetSelComboBox(1, 3, 2);
     EXPECT_EQ(grid.GetData(1, 3), "Trois");
+}
+
+// Rows 6 to 8 pasted (7 and 8 past the six records); the host's change
+// processing refuses row 7: row 6 is saved, row 7 stays with the user, row 8
+// (added after it) goes again.
+TEST_F(ClipGrid, ARowTheChangeProcessingRefusesStopsThePasteAndOnlyTheRowsAfterItGo)
+{
+    grid.OnChange = [](TCustomFSpread8*, int32_t, int32_t row) {
+        if (row == 7)
+            throw std::runtime_error("Valeur refusée");
+    };
+    setClipboard("a\r\nb\r\nc\r\n");
+    grid.SetActiveCell({1, 6});
+    EXPECT_THROW(grid.PasteFromClipBoard(), EDataChangeError);
+    EXPECT_EQ(saved, (std::vector<int32_t>{6}));
+    EXPECT_EQ(grid.MaxEditRows(), 7);
+    EXPECT_EQ(grid.GetData(1, 7), "b");
+    EXPECT_EQ(grid.GetData(1, 8), "");
+    EXPECT_EQ(grid.RowToSave(), 7);
+    EXPECT_FALSE(grid.inPaste());
+}
+
+// The same paste by the keyboard (Shift+Insert): reported, nothing raised past the grid.
+TEST_F(ClipGrid, APasteByTheKeyboardReportsTheRefusedRow)
+{
+    std::vector<QString> warnings;
+    TCustomFSpread8::s_warningHook = [&](const QString& t) { warnings.push_back(t); };
+    grid.OnChange = [](TCustomFSpread8*, int32_t, int32_t row) {
+        if (row == 7)
+            throw std::runtime_error("Valeur refusée");
+    };
+    grid.SetAutoClipboard(false);
+    setClipboard("a\r\nb\r\n");
+    grid.SetActiveCell({1, 6});
+    const intptr_t shiftInsert = 0x2D | (intptr_t(1) << 16);
+    EXPECT_NO_THROW(grid.spreadNotify(SpreadMessage::KeyDown, shiftInsert));
+    QCoreApplication::processEvents();
+    TCustomFSpread8::s_warningHook = nullptr;
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], QStringLiteral("Valeur refusée"));
+    EXPECT_EQ(saved, (std::vector<int32_t>{6}));
+    EXPECT_EQ(grid.GetData(1, 7), "b");
 }
 
 } // namespace

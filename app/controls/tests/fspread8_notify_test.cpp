@@ -6,6 +6,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -188,6 +190,35 @@ TEST_F(NotifyGrid, TopLeftChangeReportsTheOldAndNewCells)
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0], 0);
     EXPECT_EQ(seen[2], grid.LeftCol());
+}
+
+TEST_F(NotifyGrid, ColumnTextsGoToTheStatusBarOrElseToTheHintHandler)
+{
+    grid.Columns()->Items(0)->StrMsg = QStringLiteral("Repère du circuit");
+    QStringList hints;
+    grid.OnHintChange = [&](TCustomFSpread8*, const QString& t) { hints << t; };
+    grid.ShowColumnHint(1);
+    grid.ShowColumnHint(2); // a column without text clears it
+    EXPECT_EQ(hints, QStringList({QStringLiteral("Repère du circuit"), QString()}));
+    // A status bar without panels shows the text as its message; the handler is no longer asked.
+    QStatusBar bar;
+    grid.SetStatusBar(&bar);
+    grid.ShowColumnHint(1);
+    EXPECT_EQ(bar.currentMessage(), QStringLiteral("Repère du circuit"));
+    EXPECT_EQ(hints.size(), 2);
+    // With panels, the chosen one; a panel out of range changes nothing.
+    auto* first = new QLabel;
+    auto* second = new QLabel;
+    bar.addPermanentWidget(first);
+    bar.addPermanentWidget(second);
+    grid.SetStatusPanel(1);
+    grid.ShowColumnHint(1);
+    EXPECT_EQ(second->text(), QStringLiteral("Repère du circuit"));
+    EXPECT_TRUE(first->text().isEmpty());
+    grid.SetStatusPanel(5);
+    grid.ShowColumnHint(2);
+    EXPECT_EQ(second->text(), QStringLiteral("Repère du circuit"));
+    grid.SetStatusBar(nullptr);
 }
 
 } // namespace

@@ -151,6 +151,25 @@ TEST_F(WorksFixture, CutOnAFindGridDoesNothingWhilePasteOnTheCircuitFindGridPast
     EXPECT_EQ(findIndice->GetData(1, 1), "a");
 }
 
+TEST_F(WorksFixture, APasteTheGridRefusesIsShownAndGoesNoFurther)
+{
+    std::vector<QString> warnings;
+    TCustomFSpread8::s_warningHook = [&](const QString& t) { warnings.push_back(t); };
+    findCir->OnChange = [](TCustomFSpread8*, int32_t, int32_t row) {
+        if (row == 2)
+            throw EFerError(QStringLiteral("Repère déjà utilisé"));
+    };
+    QApplication::clipboard()->setText("x\r\ny\r\n");
+    focus(findCir->View());
+    EXPECT_NO_THROW(views[1]->DoPaste());
+    QApplication::processEvents();
+    TCustomFSpread8::s_warningHook = nullptr;
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], QStringLiteral("Repère déjà utilisé"));
+    EXPECT_EQ(findCir->GetData(1, 1), "x");
+    EXPECT_EQ(findCir->GetData(1, 2), "y"); // the refused row stays for the user to correct
+}
+
 TEST_F(WorksFixture, CopyWithATextControlGoesToTheFocusedWindow)
 {
     edit->setText("texte");

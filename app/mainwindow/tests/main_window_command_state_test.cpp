@@ -2,6 +2,7 @@
 // print or a dialog runs, the command surfaces around busy periods, the main
 // menus without a project, the summary state of the open projects and the
 // zoom track bar as project windows close.
+#include "controls/fspread8.h"
 #include "document/mdi_child.h"
 #include "services/fatal_quit.h"
 #include "mainwindow/main_window.h"
@@ -197,6 +198,39 @@ TEST_F(CommandStateWindow, ActivationDuringADialogPeriodKeepsTheSurfacesDisabled
     ASSERT_TRUE(window->EnableWindows(&dialog, false, false));
     EXPECT_FALSE(window->GetIsDlgEnCours());
     EXPECT_TRUE(window->menuBar()->isEnabled());
+}
+
+TEST_F(CommandStateWindow, ADialogPeriodTakesTheBlockSelectionOfTheViewsGridAndGivesItBack)
+{
+    auto* child = new TMDIChild;
+    child->SetDocState(tsOperational);
+    TFSpread8 grid{child};
+    grid.SetSelectBlockOptions(SELBLOCKCOLS | SELBLOCKROWS);
+    TShowVision asked = TShowVision::tvNone;
+    child->Views.DialogGrid = [&](TShowVision view) -> TCustomFSpread8* {
+        asked = view;
+        return view == TShowVision::tvTableur ? &grid : nullptr;
+    };
+    child->SetShowGrid(TShowVision::tvTableur);
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child);
+    sub->show();
+    window->mdiArea()->setActiveSubWindow(sub);
+    QDialog dialog;
+    ASSERT_TRUE(window->EnableWindows(&dialog, true, false));
+    EXPECT_EQ(asked, TShowVision::tvTableur);
+    EXPECT_EQ(grid.SelectBlockOptions(), 0);
+    // A nested period changes nothing.
+    ASSERT_TRUE(window->EnableWindows(&dialog, true, false));
+    ASSERT_TRUE(window->EnableWindows(&dialog, false, false));
+    EXPECT_EQ(grid.SelectBlockOptions(), 0);
+    ASSERT_TRUE(window->EnableWindows(&dialog, false, false));
+    EXPECT_EQ(grid.SelectBlockOptions(), SELBLOCKCOLS | SELBLOCKROWS);
+    // A view without a grid: the period opens and closes without one.
+    child->SetShowGrid(TShowVision::tvChemins);
+    ASSERT_TRUE(window->EnableWindows(&dialog, true, false));
+    ASSERT_TRUE(window->EnableWindows(&dialog, false, false));
+    EXPECT_EQ(grid.SelectBlockOptions(), SELBLOCKCOLS | SELBLOCKROWS);
+    child->Views.DialogGrid = nullptr;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "circuits/tests/circuit_fixture.h"
 
-#include "calcrules/install_tables.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/misc_helpers.h"
+#include "services/folders.h"
 #include "services/main_window_services.h"
 #include "document/source.h"
 
@@ -17,11 +17,6 @@ public:
     QString base = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base");
     QString GetRepBase() const override { return base; }
     QString GetDefaultNorme() const override { return QStringLiteral("C1510002"); }
-    // As the main window does: the tables of the stage tree's configuration folder.
-    bool ChargeTablesNorme(TMDIChild& doc, QString& name) override
-    {
-        return ChargeTablesModesPose(doc, name, QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/"));
-    }
 };
 
 class SourceDefaults : public CircuitFixture {
@@ -31,6 +26,9 @@ protected:
         CircuitFixture::SetUp();
         previous = MainWindowServices();
         SetMainWindowServices(&services);
+        // The standards and their tables of the stage tree.
+        previousCfg = Folders().GetRepCFG();
+        Folders().SetRepCFG(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
         window->FNormale = TSource::CreateNormale(window.get());
         window->FSecours = TSource::CreateSecours(window.get());
         window->FRecCan.DefVar.NrmFrequence = 50;
@@ -39,12 +37,14 @@ protected:
     void TearDown() override
     {
         SetMainWindowServices(previous);
+        Folders().SetRepCFG(previousCfg);
         CircuitFixture::TearDown();
     }
     TSource& normale() { return *window->FNormale; }
     TSource& secours() { return *window->FSecours; }
     StageServices services;
     TMainWindowServices* previous = nullptr;
+    QString previousCfg;
 };
 
 TEST_F(SourceDefaults, NormalSupplyOfA50HzStandard)

@@ -1,4 +1,4 @@
-#include "protection/arrondi_reglage.h"
+#include "catalogues/arrondi_reglage.h"
 
 #include <QRegularExpression>
 #include <QString>
