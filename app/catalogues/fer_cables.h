@@ -135,6 +135,8 @@ public:
     void SetTempMaxPose() { FTempMaxPose = FTempMax >= 90 ? 90 : 70; }
     uint8_t TempMax() const { return FTempMax; }
     uint8_t TempMaxPose() const { return FTempMaxPose; }
+    // The cable base's data of the family in use.
+    const TCableDB& DataDB() const { return FDataDB; }
     // Row `code` of the cable table; all zero unless exactly one row has it.
     TCableDB GetData(int32_t code);
     // Writes `value` into row `code` when exactly one row has it (its conductor

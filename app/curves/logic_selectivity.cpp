@@ -10,10 +10,13 @@
 namespace fer {
 
 bool IsSelLogicPossible(const TCurveFiles& files, const TDefVarSi& norme, const TRecCir& rec, int upstreamKind,
-                        const QString& upstreamFile, double& t3, double& t2, const TSelLogicMessage& message)
+                        const QString& upstreamFile, double& t3, double& t2, const TSelLogicMessage& message,
+                        const TSelLogicUpstream* backup)
 {
     const int kind = rec.DataSais.ProtBase;
     if (!files.Dta || !IsBreakerFileKind(kind) || !IsBreakerFileKind(upstreamKind))
+        return false;
+    if (backup && !IsBreakerFileKind(backup->kind))
         return false;
     const QString file = rec.CtrlX1.FicConst.text().trimmed();
     TProtFiles pf;
@@ -27,6 +30,9 @@ bool IsSelLogicPossible(const TCurveFiles& files, const TDefVarSi& norme, const 
         QString::fromLatin1(header.CodeConstrTKR).trimmed().compare(QLatin1String("SCH"), Qt::CaseInsensitive) == 0;
     if (!IsSelLogicPossibleFiles(file, upstreamFile.trimmed(), dis.TypeSelLogic, markSCH, dis.TempoMin_CR,
                                  dis.TempoMax_CR))
+        return false;
+    if (backup && !IsSelLogicPossibleFiles(file, backup->file.trimmed(), dis.TypeSelLogic, markSCH, dis.TempoMin_CR,
+                                           dis.TempoMax_CR))
         return false;
     if (!markSCH)
         return true;
@@ -44,13 +50,14 @@ bool IsSelLogicPossible(const TCurveFiles& files, const TDefVarSi& norme, const 
 }
 
 bool IsSelLogicPossible(TMDIChild& doc, const TRecCir& rec, int upstreamKind, const QString& upstreamFile,
-                        double& t3, double& t2)
+                        double& t3, double& t2, const TSelLogicUpstream* backup)
 {
     const QString mark = rec.DataSais.RepCir.text();
     return IsSelLogicPossible(CurveFilesOf(doc), doc.FRecCan.DefVar, rec, upstreamKind, upstreamFile, t3, t2,
                               [&doc, &mark](const QString& text, bool isError) {
                                   doc.Warning(mark, text, 0, isError ? mtError : mtInformation);
-                              });
+                              },
+                              backup);
 }
 
 } // namespace fer

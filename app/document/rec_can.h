@@ -78,6 +78,8 @@ struct TRecCan {
     int32_t NumTabSel = 0;
     int32_t NumPoseCol = 0;                            // row of the installation method found last
     int32_t NumCol = 0;                                // its current-capacity column for the circuit
+    int16_t NumCoefPose = 0;                           // row of the coefficient table found last
+    float INAdm1 = 0, CoefExp = 0;                     // its Iz = A × S^m for the section range found
     float SecMax = 0;                                  // largest section of the sizing loop
     float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
     bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit

@@ -151,6 +151,32 @@ TEST_F(LogicSelectivity, OneFileBreakersThatOfferIt)
     }
 }
 
+TEST_F(LogicSelectivity, TheBackupUpstreamBreakerPassesTheSameTest)
+{
+    struct Case {
+        int kind;
+        const char* file;
+        bool possible;
+    } cases[] = {
+        {1, "Plain.dug", true},
+        {17, "plaina.DUG", true}, // the same file, letter case and "a" variant aside
+        {1, "Sel.dug", false},    // the backup breaker comes from another file
+        {7, "Plain.dug", false},  // a fuse on the backup side
+        {0, "", false},           // nothing upstream on the backup side
+    };
+    for (const Case& c : cases) {
+        double t3 = 0, t2 = 0;
+        const TSelLogicUpstream backup{c.kind, c.file};
+        EXPECT_EQ(IsSelLogicPossible(files, norme, Circuit("Plain.dug", "LS250"), 1, "Plain.dug", t3, t2, {}, &backup),
+                  c.possible)
+            << c.kind << " " << c.file;
+    }
+    double t3 = 0, t2 = 0;
+    const TSelLogicUpstream fine{1, "Plain.dug"};
+    EXPECT_FALSE(IsSelLogicPossible(files, norme, Circuit("Plain.dug", "LS250"), 1, "Sel.dug", t3, t2, {}, &fine))
+        << "the normal side still decides";
+}
+
 TEST_F(LogicSelectivity, OnAProjectWindowTheFindingsGoToItsLog)
 {
     const QString saved = Folders().RepBase();

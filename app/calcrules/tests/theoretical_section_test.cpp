@@ -1,0 +1,187 @@
+// The section a current needs on the shipped installation-method tables, and
+// the neutral and symmetry rules built on it.
+#include "calc_fixture.h"
+
+#include "calcrules/install_tables.h"
+#include "calcrules/theoretical_section.h"
+#include "records/rec_cir.h"
+
+#include <cmath>
+
+namespace fer::calctest {
+namespace {
+
+const QString kConfig = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/");
+
+class TheoreticalSection : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        QString name = "C1510002";
+        ASSERT_TRUE(ChargeTablesModesPose(*window, name, kConfig));
+        can().CabPol = MULTIPOL;
+    }
+    // Copper, method C, three loaded conductors, one conductor, no factor.
+    static TSectionTheoInput C3(double i)
+    {
+        TSectionTheoInput in;
+        in.pose = "C";
+        in.contenu = TContenu::tc3PNT;
+        in.i = i;
+        return in;
+    }
+    float S(const TSectionTheoInput& in) { return CalculSectionTheoIz(*window, in); }
+};
+
+TEST_F(TheoreticalSection, SectionCarriesTheCurrentOnItsRangeLaw)
+{
+    // I2 = 1.45 × Iz: the section whose law gives Iz back, with the small or
+    // the large section coefficients on each side of 16 mm².
+    for (double iz : {20.0, 60.0, 95.0, 150.0, 300.0}) {
+        const float s = S(C3(1.45 * iz));
+        ASSERT_GT(s, 0) << iz;
+        EXPECT_EQ(can().NumCoefPose > 0, true);
+        EXPECT_NEAR(can().INAdm1 * std::pow(double(s), double(can().CoefExp)), iz, iz * 1e-4) << iz;
+        ChercheCoefPose(*window, 1, s);
+        EXPECT_NEAR(can().INAdm1 * std::pow(double(s), double(can().CoefExp)), iz, iz * 1e-4)
+            << "the coefficients of the section's own range: " << iz;
+    }
+    // Against published capacities of method C, PR, three loaded copper
+    // conductors (16 mm² 100 A, 25 mm² 127 A, 95 mm² 298 A, 120 mm² 346 A):
+    // the law never overstates them, and the next listed section carries it.
+    EXPECT_GE(S(C3(1.45 * 100)), 16.0f);
+    EXPECT_LT(S(C3(1.45 * 100)), 25.0f);
+    EXPECT_GE(S(C3(1.45 * 298)), 95.0f);
+    EXPECT_LT(S(C3(1.45 * 298)), 120.0f);
+}
+
+TEST_F(TheoreticalSection, FactorsConductorsAndToleranceScaleTheCurrent)
+{
+    const float base = S(C3(1.45 * 100));
+    struct Case {
+        const char* what;
+        TSectionTheoInput in;
+    };
+    TSectionTheoInput two = C3(1.45 * 200);
+    two.nbCables = 2;
+    TSectionTheoInput half = C3(1.45 * 50);
+    half.k = 0.5;
+    TSectionTheoInput tol = C3(1.45 * 110);
+    tol.tolerance = 1.1;
+    TSectionTheoInput kexp = C3(1.45 * 80);
+    kexp.kexP = 0.8;
+    TSectionTheoInput kexp0 = C3(1.45 * 100);
+    kexp0.kexP = 0;
+    TSectionTheoInput loaded = C3(1.45 * 86);
+    loaded.isNeCharge = true; // the standard's 0.86 when it gives none
+    can().DefVar.KNeutre = 0;
+    const Case cases[] = {{"two in parallel share the current", two},
+                          {"a factor of 0.5 asks for twice the capacity", half},
+                          {"the tolerance adds to the capacity", tol},
+                          {"KexP applies outside fire safety", kexp},
+                          {"a KexP of 0 counts as 1", kexp0},
+                          {"a loaded neutral derates the cable", loaded}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(S(c.in), base, base * 1e-4) << c.what;
+
+    TSectionTheoInput fire = C3(1.45 * 100);
+    fire.kexP = 0.8;
+    fire.fireSafety = true;
+    const float atS = S(fire);
+    EXPECT_NEAR(atS, base / 0.8, base * 1e-3) << "under fire safety the section is divided by KexP";
+}
+
+TEST_F(TheoreticalSection, NoSectionWithoutMethodCurrentOrConductor)
+{
+    TSectionTheoInput unknown = C3(100);
+    unknown.pose = "13";
+    TSectionTheoInput none = C3(0);
+    TSectionTheoInput noCond = C3(100);
+    noCond.nbCables = 0;
+    TSectionTheoInput noContents = C3(100);
+    noContents.contenu = TContenu::tcNeant;
+    for (const TSectionTheoInput& in : {unknown, none, noCond, noContents})
+        EXPECT_EQ(S(in), 0.0f);
+    EXPECT_TRUE(shown.empty()) << "an unknown method is told by the sizing, not here";
+}
+
+TEST_F(TheoreticalSection, AluminiumNeedsALargerSection)
+{
+    TSectionTheoInput alu = C3(1.45 * 100);
+    alu.ameCable = 2;
+    const float cu = S(C3(1.45 * 100));
+    EXPECT_GT(S(alu), cu * 1.2f);
+    alu.ameCable = 3; // copper code
+    EXPECT_NEAR(S(alu), cu, cu * 1e-5);
+}
+
+TRecCir NeutralCircuit(TContenu contents, float i2, float sn, float spe)
+{
+    TRecCir rec{};
+    rec.DataSais.CabContenu = contents;
+    rec.DataSais.Pose.setText("C");
+    rec.DataSais.AmeCable = 1;
+    rec.DataSais.KN = 1;
+    rec.DataSais.KT = 1;
+    rec.DataSais.KexP = 1;
+    rec.DataSais.TypeHarmoniq = 1;
+    rec.CirConformite.I2Prot = i2;
+    rec.DataForc.NBCN = 1;
+    rec.DataForc.SN = sn;
+    rec.DataForc.NBCPE = 1;
+    rec.DataForc.SPE = spe;
+    return rec;
+}
+
+TEST_F(TheoreticalSection, NeutralOrPenThinnerThanItsCurrentNeeds)
+{
+    const double need = S(C3(1.45 * 100)); // about 16 mm² for I2 = 145 A
+    struct Case {
+        TContenu contents;
+        float i2, sn, spe, factor;
+        bool insufficient;
+        const char* what;
+    };
+    const Case cases[] = {
+        {TContenu::tc3PNT, 145, 10, 50, 1, true, "neutral of 10 mm² for about 16"},
+        {TContenu::tc3PN, 145, 25, 1, 1, false, "neutral of 25 mm²"},
+        {TContenu::tc3PN, 145, 25, 1, 0.5, true, "the factor halves the capacity"},
+        {TContenu::tc3PPEN, 145, 50, 10, 1, true, "the PEN is the conductor for 3PPEN"},
+        {TContenu::tc3PPEN, 145, 10, 25, 1, false, "a thin neutral field is not read for 3PPEN"},
+        {TContenu::tc3P, 145, 1, 1, 1, false, "no neutral"},
+        {TContenu::tcPN, 145, 1, 1, 1, false, "single phase"},
+        {TContenu::tc3PN, 0, 1, 1, 1, false, "no protection current"},
+    };
+    ASSERT_GT(need, 10);
+    ASSERT_LT(need, 25);
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSectionNeutreInsuffisante(*window, NeutralCircuit(c.contents, c.i2, c.sn, c.spe), c.factor),
+                  c.insufficient)
+            << c.what;
+}
+
+TEST_F(TheoreticalSection, SymmetryFactorOfParallelConductors)
+{
+    struct Case {
+        int n, avec;
+        const char* critere;
+        TypPol pol;
+        int norme;
+        double expected;
+    };
+    const Case cases[] = {
+        {1, 1, "", MULTIPOL, 13, 0.8},   {3, 0, "#2", UNIPOL, 13, 0.8}, {2, 0, "#2", UNIPOL, 13, 1},
+        {3, 0, "#1", UNIPOL, 13, 1},     {3, 0, "#2", MULTIPOL, 13, 1}, {3, 0, "#2", UNIPOL, 2, 1},
+        {1, 0, "#2", UNIPOL, 13, 1},     {5, 0, "#4#2", UNIPOL, 123, 0.8},
+    };
+    for (const Case& c : cases) {
+        can().CabPol = c.pol;
+        can().DefVar.CODE_NORME = std::uint8_t(c.norme);
+        EXPECT_EQ(GetCoefParalleles(*window, c.n, c.avec, c.critere), c.expected)
+            << c.n << " " << c.critere << " " << c.norme;
+    }
+}
+
+} // namespace
+} // namespace fer::calctest

@@ -1,0 +1,60 @@
+#pragma once
+// The conductor section that carries a current: the power law Iz = A × S^m of
+// the installation method's column, and the checks built on it.
+#include "records/shared_enums.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace fer {
+
+class TMDIChild;
+struct TRecCir;
+
+// Sets FRecCan.NumCoefPose, INAdm1 and CoefExp for the column FRecCan.NumCol
+// and the section s (mm²): the first coefficient row of that column (the last
+// row when none has it); copper for metal codes 1 and 3, aluminium otherwise;
+// the large-section coefficients above FRecCan.SCoeffIz.
+void ChercheCoefPose(TMDIChild& doc, std::uint8_t ameCable, double s);
+
+// What the section of `nbCables` conductors in parallel is asked to carry.
+struct TSectionTheoInput {
+    int nbCables = 1;
+    std::uint8_t ameCable = 1;
+    double tolerance = 1; // on the admissible current, 1 + the overload tolerance
+    double i = 0;         // the conventional current I2 (A)
+    double k = 1;         // the correction factors the caller applies
+    bool isNeCharge = false;
+    QString pose;
+    TContenu contenu = TContenu::tcNeant;
+    QString repere;
+    double kexP = 1; // 0 counts as 1
+    bool fireSafety = false;
+};
+
+// The theoretical section (mm², not rounded to a listed one) whose admissible
+// current covers i / 1.45 with the factors; 0 when it cannot be computed
+// (unknown method, no column, no current or no coefficient).
+float CalculSectionTheoIz(TMDIChild& doc, const TSectionTheoInput& in);
+
+// The tolerance on the admissible current: 1 + the options' overload
+// tolerance / 100.
+double ToleranceIth(const TMDIChild& doc);
+
+// The input of CalculSectionTheoIz for the circuit's own cable, method and
+// factors, with n conductors, factor k and current i.
+TSectionTheoInput SectionTheoInputCir(const TMDIChild& doc, const TRecCir& rec, int n, double k, double i);
+
+// For contents 3PNT, 3PN and 3PPEN with a protection's I2: whether the forced
+// neutral (the PEN for 3PPEN) is thinner than the section its conductors need
+// to carry I2 with the factors KN × KT × `factor`.
+bool IsSectionNeutreInsuffisante(TMDIChild& doc, const TRecCir& rec, double factor);
+
+// The symmetry factor of `nbCables` conductors in parallel: 0.8 with the
+// circuit's unbalance flag; else 0.8 for an odd count of at least 2
+// single-core conductors (not of a family of conductor type 2) under the
+// standards that ask for it when the criterion text holds the current
+// criterion "#2"; else 1.
+double GetCoefParalleles(const TMDIChild& doc, int nbCables, int avecCoefDes, const QString& critere);
+
+} // namespace fer

@@ -1,0 +1,15 @@
+#pragma once
+// The conductor rules the reduced-neutral decision of the protection choice
+// asks, answered by the calculation's section rules for a project.
+#include "protection/reduced_neutral.h"
+
+namespace fer {
+
+class TMDIChild;
+
+// The rules read the project's standard, tables and options when called;
+// `doc` must outlive them. The reduced-section acceptance is left unset until
+// the conductor checks give it, so that decision keeps the full neutral.
+TReducedNeutralRules ReducedNeutralRules(TMDIChild& doc);
+
+} // namespace fer

@@ -1,0 +1,62 @@
+// The reduced-neutral decision answered by the project's section rules.
+#include "calcrules/tests/calc_fixture.h"
+
+#include "calcrules/install_tables.h"
+#include "protection/reduced_neutral_rules.h"
+#include "records/rec_cir.h"
+
+namespace fer::calctest {
+namespace {
+
+const QString kConfig = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/");
+
+class ReducedNeutralRulesFixture : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        QString name = "C1510002";
+        ASSERT_TRUE(ChargeTablesModesPose(*window, name, kConfig));
+        can().CabPol = MULTIPOL;
+    }
+};
+
+TRecCir NeutralCircuit(TContenu contents, float i2, float sn, float spe)
+{
+    TRecCir rec{};
+    rec.DataSais.CabContenu = contents;
+    rec.DataSais.Pose.setText("C");
+    rec.DataSais.AmeCable = 1;
+    rec.DataSais.KN = 1;
+    rec.DataSais.KT = 1;
+    rec.DataSais.KexP = 1;
+    rec.DataSais.TypeHarmoniq = 1;
+    rec.CirConformite.I2Prot = i2;
+    rec.DataForc.NBCN = 1;
+    rec.DataForc.SN = sn;
+    rec.DataForc.NBCPE = 1;
+    rec.DataForc.SPE = spe;
+    return rec;
+}
+
+TEST_F(ReducedNeutralRulesFixture, ReducedNeutralDecisionUsesTheSectionRules)
+{
+    // Forced three phases of 25 mm² with a forced neutral: too thin for its
+    // I2 gives the reduced-neutral flag, a full one does not.
+    TRecCir rec = NeutralCircuit(TContenu::tc3PN, 145, 10, 10);
+    rec.DataForc.NBCPHForce = true;
+    rec.DataForc.SPHForce = true;
+    rec.DataForc.SNForce = true;
+    rec.DataForc.NBCPH = 1;
+    rec.DataForc.SPH = 25;
+    rec.DataResult.IBC = 20;
+    rec.DataHors.KSurC = 1;
+    const TReducedNeutralRules rules = ReducedNeutralRules(*window);
+    EXPECT_TRUE(IsNeutreReduitPossible(rec, rules));
+    EXPECT_FALSE(IsNeutreReduitPossible(rec, {})) << "without the rules the full neutral is kept";
+    rec.DataForc.SN = 25;
+    EXPECT_FALSE(IsNeutreReduitPossible(rec, rules));
+}
+
+} // namespace
+} // namespace fer::calctest
