@@ -121,6 +121,22 @@ TEST_F(MainWindowTest, MissingRequiredFileStopsWithItsCodeAndKeepsTheSettings)
     EXPECT_EQ(userHive(), before);
 }
 
+// The cable database is the last required file: its absence stops the start
+// with one message too, not a second one from the creation report.
+TEST_F(MainWindowTest, MissingCableDatabaseStopsWithOneMessage)
+{
+    ASSERT_TRUE(QFile::remove(install + QStringLiteral("Config/Pravelo.cdb")));
+    dialogs.clear();
+    TMainFerlan5 window;
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FatalQuitInProgress);
+    EXPECT_FALSE(window.FerlanInitialized);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("(Code: 1024)"))) << dialogs.first().toStdString();
+    window.close();
+}
+
 TEST_F(MainWindowTest, CloseIsRefusedWhileBusyOrInADialog)
 {
     TMainFerlan5 window;
