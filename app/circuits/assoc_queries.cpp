@@ -3,6 +3,7 @@
 #include "circuits/list_circuits.h"
 
 #include "helpers/rec_array.h"
+#include "helpers/text_helpers.h"
 #include "document/mdi_child.h"
 #include "records/tt_rec.h"
 
@@ -14,22 +15,6 @@ namespace {
 
 // At most as many positions as a 16383-byte block of 16-bit values holds.
 constexpr size_t kMaxCirAssoOf = 8191;
-
-bool SameAscii(const QString& a, const QString& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x >= u'a' && x <= u'z')
-            x = char16_t(x - 32);
-        if (y >= u'a' && y <= u'z')
-            y = char16_t(y - 32);
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -64,7 +49,7 @@ std::vector<uint16_t> TListCircuits::GetCirAssoTabArr(bool arrivee, const QStrin
         const TIdx* item = GetIdx(int(p) - kCirAssOffset);
         TIdx* circuit = nullptr;
         const bool local = item && FCurDoc->Circuits().Dic().TryGetIdx(item->Cir.RepAval.text(), circuit) &&
-                           SameAscii(circuit->Cir.TabAmont.text(), tab);
+                           SameTextAscii(circuit->Cir.TabAmont.text(), tab);
         if (local != arrivee)
             out.push_back(p);
     }

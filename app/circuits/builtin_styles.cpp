@@ -165,14 +165,7 @@ void TStyleDef::InitReceiverFamily(TStyle& s, bool all, uint8_t kind)
     const bool dc = IsDCSupply();
     const bool marine = IsMarine();
     // circuit
-    s.Circuit.InitCont = 1;
-    s.Circuit.Contenu = dc ? tc2PT : v.contenu;
-    s.Circuit.InitAlim = 4;
-    s.Circuit.Alim = 2;
-    s.Circuit.InitUL = 1;
-    s.Circuit.UL = 1;
-    s.Circuit.InitDes = 2;
-    s.Circuit.Des.setText(s.StyleIdent.text());
+    CircuitBlock(s, dc ? tc2PT : v.contenu);
     s.Circuit.InitVariateur = 2;
     s.Circuit.Variateur = false;
     s.Circuit.InitInterne = kind == 6 ? 2 : 1;
@@ -272,6 +265,18 @@ void TStyleDef::InitReceiverFamily(TStyle& s, bool all, uint8_t kind)
     Style2DataExt(s);
 }
 
+void TStyleDef::CircuitBlock(TStyle& s, uint8_t contenu)
+{
+    s.Circuit.InitCont = 1;
+    s.Circuit.Contenu = contenu;
+    s.Circuit.InitAlim = 4;
+    s.Circuit.Alim = 2;
+    s.Circuit.InitUL = 1;
+    s.Circuit.UL = 1;
+    s.Circuit.InitDes = 2;
+    s.Circuit.Des.setText(s.StyleIdent.text());
+}
+
 void TStyleDef::CableBlock(TStyle& s, const TOptCalcul& opt)
 {
     TCabStyle& c = s.Cable;
@@ -369,14 +374,7 @@ void TStyleDef::InitSJdBStd(TStyle& s, bool all)
         if (code != 1 && code != 2 && code != 13 && !marine)
             contenu = tc3PNT;
     }
-    s.Circuit.InitCont = 1;
-    s.Circuit.Contenu = contenu;
-    s.Circuit.InitAlim = 4;
-    s.Circuit.Alim = 2;
-    s.Circuit.InitUL = 1;
-    s.Circuit.UL = 1;
-    s.Circuit.InitDes = 2;
-    s.Circuit.Des.setText(s.StyleIdent.text());
+    CircuitBlock(s, contenu);
     s.Circuit.InitVariateur = 1;
     s.Circuit.Variateur = false;
     s.Circuit.InitInterne = 1;

@@ -210,6 +210,9 @@ private:
     void InitReceiverFamily(TStyle& s, bool all, uint8_t kind);
     void IncomingSideBlock(TStyle& s, uint8_t kind);
     void DeratingBlock(TStyle& s);
+    // The circuit's conductors `contenu`, supply, voltage and designation that
+    // the receiver families and the sub-busbar share.
+    void CircuitBlock(TStyle& s, uint8_t contenu);
     // The cable values that the receiver families and the sub-busbar share;
     // the values of KN and of the least section, and the terminals, are the
     // caller's.

@@ -23,6 +23,9 @@ QByteArray TrimLeftCharA(const QByteArray& text, char c);
 QByteArray TrimCharA(const QByteArray& text, char c);
 QByteArray RemoveCharA(const QByteArray& text, char c);
 
+// Equal texts when only the case of the basic Latin letters is ignored.
+bool SameTextAscii(const QString& a, const QString& b);
+
 int CountChar(const QString& text, QChar c);
 // 0 when the text already holds U+00A4 (the counting mark).
 int CountSubStr(const QString& text, const QString& sub);

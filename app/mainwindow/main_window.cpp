@@ -41,6 +41,7 @@
 #include "services/standards_lists.h"
 #include "services/fatal_quit.h"
 #include "services/folders.h"
+#include "settings/currencies.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_settings_stores.h"
 #include "boarddiagram/base_dao.h"
@@ -48,8 +49,10 @@
 #include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
+#include "mainwindow/thread_locale.h"
 #include "mainwindow/watch_dog.h"
 #include "platform/paths/install_layout.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/paths/stored_path.h"
 
 #include <QApplication>
@@ -710,6 +713,10 @@ void TMainFerlan5::firstShow()
     CheckBaseFolder();
     TSplashBox::SetStatus(kFirstInitStatusText);
     FirstInit(false);
+    loadCurrencies();
+    // Displayed numbers and dates follow the regional options or the program's language.
+    TSplashBox::SetStatus(QStringLiteral("Initialisation des langues"));
+    platform::SetThreadLocale(ChooseThreadLocale(m_settings.RespectCurOptRegionales, FCurrentLCID));
     // The program's cable catalogue for the settings file's default manufacturer.
     ReadGblFerCables();
     // "Initialisation aide & remarques": the help topics named after the program.
@@ -731,6 +738,18 @@ void TMainFerlan5::firstShow()
     }
     UpdateMenuItems();
     QTimer::singleShot(0, this, &TMainFerlan5::deferredStart);
+}
+
+void TMainFerlan5::loadCurrencies()
+{
+    TSplashBox::SetStatus(QStringLiteral("Initialisation des monnaies"));
+    m_listeMonnaies = std::make_unique<TMonnaies>();
+    // A damaged currency file is told; the start goes on with the currencies read before the damage.
+    try {
+        m_listeMonnaies->LoadFromFile(TMonnaies::DefaultFileName());
+    } catch (const platform::EConvertError& e) {
+        ShowMessageEx(QStringLiteral("Fichier des monnaies endommagé : %1").arg(e.message()));
+    }
 }
 
 bool TMainFerlan5::GetIsModeCompare()

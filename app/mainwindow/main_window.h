@@ -44,6 +44,7 @@ class TAutoName;
 class TBaseDAO;
 class TBlockSchema;
 class TClasseConso;
+class TMonnaies;
 class TFerCables;
 class TIconesFileList;
 class TSelCrbFrm;
@@ -362,6 +363,8 @@ public:
     TBaseDAO* GblDAO() const { return m_gblDAO; }
     TBlockSchema* BlocksSchema() const { return m_blocksSchema.get(); }
     TClasseConso* ClasseConso() const { return m_classeConso.get(); }
+    // The currency list, read while the window is first shown.
+    TMonnaies* ListeMonnaies() const { return m_listeMonnaies.get(); }
     // The program's symbol library: <configuration folder>Pravelo.bib.
     QString FDefDBNameBib;
     // The tip of the day (at start-up when the setting asks, and from the help menu).
@@ -440,6 +443,7 @@ private:
     // `evenEmpty`), then the window closes and the program ends.
     void endFailedShowing(const QString& message, bool evenEmpty);
     void prepareFirstShowing();
+    void loadCurrencies();
     void updateFrameTitle();
     // The active project window is now `now` (none: no project active).
     void activeChildChanged(TMDIChild* now);
@@ -508,6 +512,7 @@ private:
     TBaseDAO* m_gblDAO = nullptr;
     std::unique_ptr<TBlockSchema> m_blocksSchema;
     std::unique_ptr<TClasseConso> m_classeConso;
+    std::unique_ptr<TMonnaies> m_listeMonnaies;
     int m_firstInitTicks = 0;
     TLanguageMenu m_languageMenu;
     std::unique_ptr<TFerCables> m_gblFerCables;

@@ -1,6 +1,7 @@
 #include "protection/device_curves.h"
 
 #include "calcrules/manufacturer_files.h"
+#include "protection/breaker_slots.h"
 #include "protection/device_files.h"
 
 #include <QFileInfo>
@@ -300,18 +301,7 @@ void GetNumCourbesDisj(const QString& ref, const TDtaCons& dta, int kind, int& d
 {
     decl = i2t = ip = -1;
     const int at = IndexOfRefProt(kind, dta, ref);
-    const TConsSlot<TTypDIS>* slot = nullptr;
-    switch (kind) {
-    case 1:
-    case 17: slot = &dta.Dis; break;
-    case 2:
-    case 3:
-    case 4: slot = &dta.Pdj; break;
-    case 5: slot = &dta.Djm; break;
-    case 6:
-    case 10: slot = &dta.Dma; break;
-    default: break;
-    }
+    const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind);
     const TTypDIS* d = slot && at > 0 ? slot->At(at) : nullptr;
     if (!d)
         return;

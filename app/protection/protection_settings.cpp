@@ -1,6 +1,7 @@
 #include "protection/protection_settings.h"
 
 #include "platform/dataset/real48.h"
+#include "protection/breaker_slots.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/trip_steps.h"
 
@@ -267,18 +268,9 @@ std::uint8_t ChoixPoleDansEnsemble(int kind, std::uint8_t wanted, const std::set
 QString MajRefInterneProtDoc(const TDtaCons& dta, const TEnTeteDis& header, int kind, const QString& families,
                              std::uint8_t pole, double rating, const QString& current)
 {
-    const TConsSlot<TTypDIS>* slot = nullptr;
-    switch (kind) {
-    case 1:
-    case 17: slot = &dta.Dis; break;
-    case 2:
-    case 3:
-    case 4: slot = &dta.Pdj; break;
-    case 5: slot = &dta.Djm; break;
-    case 6:
-    case 10: slot = &dta.Dma; break;
-    default: return {};
-    }
+    const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind);
+    if (!slot)
+        return {};
     const int techno = kind == 10 ? 6 : (kind == 17 ? 7 : kind);
     const double r = ArrondiPuissance10(-3, 0, rating);
     QStringList candidates;

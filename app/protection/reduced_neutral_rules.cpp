@@ -1,5 +1,6 @@
 #include "protection/reduced_neutral_rules.h"
 
+#include "calcrules/conductor_checks.h"
 #include "calcrules/theoretical_section.h"
 #include "catalogues/fer_cables.h"
 #include "document/mdi_child.h"
@@ -33,6 +34,11 @@ TReducedNeutralRules ReducedNeutralRules(TMDIChild& doc)
             err = 0; // a section above the list is no error of this question
         d->FRecCan.IErrDon = err;
         return section;
+    };
+    rules.SectionReduiteAutorisee = [d](const TRecCir& rec, double section) {
+        const int n = std::max<int>(1, rec.DataForc.NBCPH);
+        return IsSectionReduiteAutorisee(*d, n, rec.CtrlX1.ProtNeutre, rec.DataSais.TypRecepteur, section) &&
+               VerifSectionNPE(*d, rec, n, false, rec.DataForc.SN);
     };
     return rules;
 }

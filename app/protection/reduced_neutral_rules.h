@@ -8,8 +8,7 @@ namespace fer {
 class TMDIChild;
 
 // The rules read the project's standard, tables and options when called;
-// `doc` must outlive them. The reduced-section acceptance is left unset until
-// the conductor checks give it, so that decision keeps the full neutral.
+// `doc` must outlive them.
 TReducedNeutralRules ReducedNeutralRules(TMDIChild& doc);
 
 } // namespace fer

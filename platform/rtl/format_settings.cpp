@@ -56,6 +56,23 @@ TFormatSettings& FormatSettings() { return settingsStore(); }
 
 void ReinitFormatSettings(const QLocale& locale) { settingsStore() = TFormatSettings::fromLocale(locale); }
 
+void SetThreadLocale(const QLocale& locale)
+{
+    QLocale::setDefault(locale);
+    ReinitFormatSettings(locale);
+}
+
+ThreadLocaleScope::ThreadLocaleScope(const QLocale& locale) : m_savedSettings(FormatSettings())
+{
+    SetThreadLocale(locale);
+}
+
+ThreadLocaleScope::~ThreadLocaleScope()
+{
+    QLocale::setDefault(m_savedLocale);
+    FormatSettings() = m_savedSettings;
+}
+
 FormatSettingsScope::FormatSettingsScope(const TFormatSettings& settings) : m_saved(FormatSettings())
 {
     FormatSettings() = settings;

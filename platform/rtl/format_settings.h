@@ -36,6 +36,25 @@ TFormatSettings& FormatSettings();
 // Re-reads the program-wide settings from a locale.
 void ReinitFormatSettings(const QLocale& locale = QLocale::system());
 
+// The locale of what the user sees (the thread locale): Qt's default locale
+// and the program-wide settings follow it. Files are read and written in the
+// invariant conventions whatever it is.
+void SetThreadLocale(const QLocale& locale);
+
+// Sets the thread locale for a scope; restores the previous locale and
+// settings afterwards.
+class ThreadLocaleScope {
+public:
+    explicit ThreadLocaleScope(const QLocale& locale);
+    ~ThreadLocaleScope();
+    ThreadLocaleScope(const ThreadLocaleScope&) = delete;
+    ThreadLocaleScope& operator=(const ThreadLocaleScope&) = delete;
+
+private:
+    QLocale m_savedLocale;
+    TFormatSettings m_savedSettings;
+};
+
 // Sets the program-wide settings for a scope and restores them afterwards.
 class FormatSettingsScope {
 public:

@@ -17,6 +17,22 @@ protected:
         CopieCoefNorme(window->FRecCan);
     }
     TRecCan& can() { return window->FRecCan; }
+    // Circuit `rep` (kind 5) under board `tab`: one multi-core copper PR (90°C)
+    // cable, three phases with neutral and PE all of `section`, laid by method
+    // 13, protected by a circuit breaker.
+    static TRecCir MultiCoreCircuit(const QString& rep, const QString& tab, float section)
+    {
+        TRecCir rec = Circuit(rep, tab, 5);
+        rec.DataSais.Pose.setText("13");
+        rec.DataSais.TypCable.setText("PR (90°C)");
+        rec.DataSais.AmeCable = 1;
+        rec.DataSais.CabMode = TModePol::MULTI;
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.ProtBase = 1;
+        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
+        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = section;
+        return rec;
+    }
 };
 
 } // namespace fer::calctest

@@ -14,15 +14,7 @@ protected:
     void SetUp() override
     {
         CalcFixture::SetUp();
-        rec = Circuit("C1", "TD1", 5);
-        rec.DataSais.Pose.setText("13");
-        rec.DataSais.TypCable.setText("PR (90°C)");
-        rec.DataSais.AmeCable = 1;
-        rec.DataSais.CabMode = TModePol::MULTI;
-        rec.DataSais.CabContenu = TContenu::tc3PNT;
-        rec.DataSais.ProtBase = 1;
-        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
-        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 16;
+        rec = MultiCoreCircuit("C1", "TD1", 16);
         TRecTab up = Board("TD1", "");
         up.DebR.tRec = 26;
         up.TabData.U0Tab = 420;

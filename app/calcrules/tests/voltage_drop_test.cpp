@@ -14,20 +14,12 @@ protected:
     void SetUp() override
     {
         CalcFixture::SetUp();
-        rec = Circuit("C1", "TD1", 5);
-        rec.DataSais.Pose.setText("13");
-        rec.DataSais.TypCable.setText("PR (90°C)");
-        rec.DataSais.AmeCable = 1;
-        rec.DataSais.CabMode = TModePol::MULTI;
-        rec.DataSais.CabContenu = TContenu::tc3PNT;
-        rec.DataSais.ProtBase = 1;
+        rec = MultiCoreCircuit("C1", "TD1", 10);
         rec.DataSais.Longueur = 100;
         rec.DataSais.NbRecept = 1;
         rec.DataSais.CosPhi = 1;
         rec.DataResult.IBC = 20;
         rec.IsCalcDU = true;
-        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
-        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 10;
         board = Board("TD1", "");
         board.DebR.tRec = 26;
         board.TabData.UsTab = 400;

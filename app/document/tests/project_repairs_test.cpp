@@ -7,7 +7,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
-#include "project_file_fixture.h"
+#include "sample_project_fixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,29 +18,20 @@ using namespace fer::test;
 
 namespace {
 
-struct ProjectRepairs : ::testing::Test {
-    QTemporaryDir dir;
-    QString file;
-    std::unique_ptr<TMDIChild> doc;
+struct ProjectRepairs : SampleProjectTest {
+    const QString& file = project;
     void SetUp() override
     {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
-        SetUpConfigFolder(dir.filePath("cfg"));
-        file = dir.filePath("Exemple.afr");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), file));
-        doc = std::make_unique<TMDIChild>();
-        doc->SetFileName(file);
+        SampleProjectTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(doc->Circuits().Count(), 7);
     }
     void TearDown() override
     {
         doc.reset();
         DiversityMinimums() = nullptr;
-        platform::DialogTestHook::reset();
+        SampleProjectTest::TearDown();
     }
     TRecCir Cir(int i)
     {

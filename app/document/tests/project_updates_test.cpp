@@ -10,7 +10,7 @@
 #include "platform/dialogs/task_dialog.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/log_dial.h"
-#include "project_file_fixture.h"
+#include "sample_project_fixture.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -25,29 +25,15 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-struct ProjectUpdates : ::testing::Test {
-    QTemporaryDir dir;
-    std::unique_ptr<TMDIChild> doc;
+struct ProjectUpdates : SampleProjectTest {
     TLogDial log;
     void SetUp() override
     {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
-        SetUpConfigFolder(dir.filePath("cfg"));
-        const QString copy = dir.filePath("Exemple.afr");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
-        doc = std::make_unique<TMDIChild>();
-        doc->SetFileName(copy);
+        SampleProjectTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(doc->Circuits().Count(), 7);
         doc->SetLogDial(&log);
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        platform::DialogTestHook::reset();
     }
     TRecCir Cir(int i) const
     {

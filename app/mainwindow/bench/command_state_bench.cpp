@@ -2,6 +2,7 @@
 // the main window, then UpdateMenuItems (every rule applied) many times.
 // Goal: under 5 ms a refresh. Not a test: run by hand (it works in a
 // temporary folder of its own, over the staged program data).
+#include "bench_installation.h"
 #include "helpers/language_module.h"
 #include "helpers/program_identity.h"
 #include "mainwindow/main_window.h"
@@ -24,14 +25,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString root = dir.path();
-    qputenv("FERLAN_REGISTRY_DIR", (root + QStringLiteral("/registry")).toLocal8Bit());
-    qputenv("HOME", (root + QStringLiteral("/home")).toLocal8Bit());
-    QDir().mkpath(root + QStringLiteral("/registry"));
+    bench::UsePrivateRegistry(root);
     QDir().mkpath(root + QStringLiteral("/home"));
     const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
-    VersionKey = QStringLiteral("5.16");
-    ProgramVersion = QStringLiteral("5.16.0.21");
-    const QString versionKey = QStringLiteral("Software\\Lumet\\pravelo\\5.16");
+    const QString versionKey = bench::UseProgramVersion();
     {
         platform::TRegistryBatch batch(platform::HKEY::HKEY_LOCAL_MACHINE);
         platform::TRegistry lm(platform::HKEY::HKEY_LOCAL_MACHINE);

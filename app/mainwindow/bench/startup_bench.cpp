@@ -2,6 +2,7 @@
 // account's full restore from the installation, then the restore and the save
 // of the nine stores over a populated registry. Goal: each under 50 ms.
 // Not a test: run by hand (it works in a temporary folder of its own).
+#include "bench_installation.h"
 #include "helpers/language_module.h"
 #include "helpers/program_identity.h"
 #include "services/folders.h"
@@ -41,9 +42,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString root = dir.path();
-    qputenv("FERLAN_REGISTRY_DIR", (root + QStringLiteral("/registry")).toLocal8Bit());
-    qputenv("HOME", (root + QStringLiteral("/home")).toLocal8Bit());
-    QDir().mkpath(root + QStringLiteral("/registry"));
+    bench::UsePrivateRegistry(root);
     const QString install = root + QStringLiteral("/share/ferlan/");
     for (const char* sub : {"Config", "Base", "Folios", "Logos", "Schemas", "Demos"})
         QDir().mkpath(install + QLatin1String(sub));
@@ -51,9 +50,7 @@ int main(int argc, char** argv)
          {"Pravelo.fbt", "Pravelo.bib", "Normes.nrm", "PROTECT.NCO", "PROTECT.PTC", "MONNAIES.DAT", "Pravelo.cdb"})
         touch(install + QStringLiteral("Config/") + QLatin1String(file));
     touch(install + QStringLiteral("Base/PraveloDB.inf"));
-    VersionKey = QStringLiteral("5.16");
-    ProgramVersion = QStringLiteral("5.16.0.21");
-    const QString versionKey = QStringLiteral("Software\\Lumet\\pravelo\\5.16");
+    const QString versionKey = bench::UseProgramVersion();
     {
         platform::TRegistryBatch batch(platform::HKEY::HKEY_LOCAL_MACHINE);
         platform::TRegistry lm(platform::HKEY::HKEY_LOCAL_MACHINE);

@@ -1,0 +1,69 @@
+// The locale of displayed numbers: the user's regional options when asked
+// for or when the program's language is the user's, else the program's
+// language; and what that locale changes and leaves alone.
+#include "helpers/number_helpers.h"
+#include "mainwindow/thread_locale.h"
+#include "platform/rtl/float_text.h"
+#include "platform/rtl/format_settings.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+struct ChoiceCase {
+    bool respectRegional;
+    int currentLCID;
+    const char* user;
+    const char* expected;
+};
+
+TEST(ThreadLocale, ChoiceFollowsTheSettingAndTheLanguage)
+{
+    const ChoiceCase cases[] = {
+        {true, 1036, "de_DE", "de_DE"},  // the regional options win
+        {false, 1036, "de_DE", "fr_FR"}, // the program's language
+        {false, 1031, "de_DE", "de_DE"}, // the program speaks the user's language
+        {false, 1033, "en_GB", "en_US"},
+        {false, 4108, "C", "fr_CH"},
+        {false, 9999, "de_DE", "de_DE"}, // an unknown language leaves the user's locale
+        {true, 9999, "en_GB", "en_GB"},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(ChooseThreadLocale(c.respectRegional, c.currentLCID, QLocale(QString::fromLatin1(c.user))).name(),
+                  QLocale(QString::fromLatin1(c.expected)).name());
+    }
+}
+
+TEST(ThreadLocale, LanguageNumbersAndLocales)
+{
+    EXPECT_EQ(LanguageIDOfLocale(QLocale(QStringLiteral("fr_FR"))), 1036);
+    EXPECT_EQ(LanguageIDOfLocale(QLocale(QStringLiteral("de_AT"))), 3079);
+    EXPECT_EQ(LanguageIDOfLocale(QLocale::c()), 0);
+    EXPECT_EQ(LocaleOfLanguageID(2057, QLocale::c()).name(), QStringLiteral("en_GB"));
+    EXPECT_EQ(LocaleOfLanguageID(0, QLocale::c()), QLocale::c());
+}
+
+TEST(ThreadLocale, DisplayFollowsTheLocaleAndFileTextsDoNot)
+{
+    const QString before = QLocale().name();
+    const QChar separator = platform::FormatSettings().DecimalSeparator;
+    {
+        platform::ThreadLocaleScope scope(QLocale(QStringLiteral("fr_FR")));
+        EXPECT_EQ(platform::FormatSettings().DecimalSeparator, QLatin1Char(','));
+        EXPECT_EQ(platform::FloatToStr(1.5), QStringLiteral("1,5"));
+        EXPECT_EQ(QLocale().toString(1.5), QStringLiteral("1,5"));
+        // The texts of files and calculations keep the point.
+        EXPECT_EQ(FloatToStrDec(1.5, 2), QStringLiteral("1.5"));
+        EXPECT_EQ(StrToRealVal(QStringLiteral("2.25")), 2.25);
+        EXPECT_EQ(QString::number(0.1), QStringLiteral("0.1"));
+        EXPECT_EQ(QStringLiteral("0.75").toDouble(), 0.75);
+    }
+    // Leaving the scope gives the conventions back.
+    EXPECT_EQ(QLocale().name(), before);
+    EXPECT_EQ(platform::FormatSettings().DecimalSeparator, separator);
+}
+
+} // namespace
