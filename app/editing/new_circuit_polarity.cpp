@@ -8,54 +8,48 @@ namespace {
 
 using C = TContenu;
 
-constexpr uint8_t kItSansNeutre = 1;
-
-bool Possible(C c, TPhase ph, bool neutre, bool pen)
-{
-    const bool triphase = ph == TPhase::TriPh || ph == TPhase::TetraPh;
-    switch (c) {
-    case C::tc3PT:
-    case C::tc3P: return triphase;
-    case C::tc3PNT:
-    case C::tc3PN: return triphase && neutre;
-    case C::tc3PPEN: return triphase && pen;
-    case C::tcPNT:
-    case C::tcPN: return ph != TPhase::MonoDC && neutre;
-    case C::tc2P:
-    case C::tc2PT: return ph != TPhase::MonoPh;
-    case C::tc1P:
-    case C::tc1PT: return ph == TPhase::MonoDC;
-    default: return false;
-    }
-}
-
-C ContenuAmont(TPhase ph, bool neutre, bool pen)
-{
-    switch (ph) {
-    case TPhase::TetraPh:
-    case TPhase::TriPh: return pen ? C::tc3PPEN : neutre ? C::tc3PNT : C::tc3PT;
-    case TPhase::MonoPh: return C::tcPNT;
-    case TPhase::MonoDC: return C::tc1PT;
-    default: return C::tc2PT;
-    }
-}
+// New conductors by the upstream arrangement (rows: single-phase, two-phase,
+// three-phase, three-phase with neutral, DC) and the present conductors
+// (columns: TContenu 0 to 11); -1 keeps them.
+constexpr int8_t kNewContent[5][12] = {
+    {5, 5, 5, 6, 6, -1, -1, 5, 6, 5, 6, 5},
+    {9, 9, 9, 8, 8, 9, 8, 9, -1, -1, 8, 9},
+    {1, -1, 1, -1, 3, 9, 8, 1, -1, -1, 8, 9},
+    {2, -1, -1, -1, -1, -1, -1, 2, -1, -1, 6, 5},
+    {11, 11, 11, 10, 10, -1, -1, 11, 10, 11, -1, -1},
+};
 
 } // namespace
 
-void AffectPolNwCir(TRecCir& polCir, TPhase phAm, uint8_t regNe, bool trBTBTAm, bool penAm)
+void AffectPolNwCir(TRecCir& polCir, TPhase phAm, uint8_t /*regNe*/, bool /*trBTBTAm*/, bool penAm,
+                    const TNormalSupplyKind& normale)
 {
-    const bool withNeutral = phAm == TPhase::TetraPh || phAm == TPhase::MonoPh;
-    const bool neutre = regNe != kItSansNeutre && (withNeutral || trBTBTAm) && phAm != TPhase::MonoDC;
-    const bool pen = penAm && neutre && !trBTBTAm && phAm == TPhase::TetraPh;
     C& c = polCir.DataSais.CabContenu;
-    if (!Possible(c, phAm, neutre, pen))
-        c = ContenuAmont(phAm, neutre, pen);
+    const auto row = static_cast<std::size_t>(phAm);
+    const auto col = static_cast<std::size_t>(c);
+    if (row >= 5 || col >= 12)
+        return;
+    const bool battery = normale.NatSource == 8;
+    // A battery without mid-point keeps its DC conductors under a two-phase arrangement,
+    // unless its earthing code is 1; a battery keeps two-pole AC conductors under DC.
+    if (phAm == TPhase::BiPh && (c == C::tc1P || c == C::tc1PT) && battery && !normale.WithPtMilieuDC &&
+        normale.Schema != 1)
+        return;
+    if (phAm == TPhase::TetraPh && c == C::tc3PPEN && penAm)
+        return;
+    if (phAm == TPhase::MonoDC && (c == C::tc2P || c == C::tc2PT) && battery)
+        return;
+    const int8_t next = kNewContent[row][col];
+    if (next >= 0)
+        c = static_cast<C>(next);
 }
 
 void PolariteJdbAval(TContenu contenu, TPhase& phAm, bool& penAm)
 {
     penAm = contenu == C::tc3PPEN;
     switch (contenu) {
+    case C::tc3PT:
+    case C::tc3P: phAm = TPhase::TriPh; break;
     case C::tc3PNT:
     case C::tc3PN:
     case C::tc3PPEN: phAm = TPhase::TetraPh; break;
@@ -65,7 +59,7 @@ void PolariteJdbAval(TContenu contenu, TPhase& phAm, bool& penAm)
     case C::tc2PT: phAm = TPhase::BiPh; break;
     case C::tc1P:
     case C::tc1PT: phAm = TPhase::MonoDC; break;
-    default: phAm = TPhase::TriPh; break;
+    default: break; // no conductors: the arrangement stays as given
     }
 }
 

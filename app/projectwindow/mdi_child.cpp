@@ -20,6 +20,7 @@
 #include "document/record_types.h"
 #include "document/project_undo.h"
 #include "editing/new_circuit_polarity.h"
+#include "document/source.h"
 #include "records/rec_cir.h"
 #include "helpers/language_module.h"
 #include "services/app_language.h"
@@ -52,7 +53,15 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
     // The phases are to be balanced.
     SetaEquilibrer(true);
     // A new circuit's conductors follow its upstream distribution.
-    EditServices.AffectPolNwCir = &fer::AffectPolNwCir;
+    EditServices.AffectPolNwCir = [this](TRecCir& polCir, TPhase phAm, uint8_t regNe, bool trBTBTAm, bool penAm) {
+        TNormalSupplyKind normale;
+        if (FNormale) {
+            normale.NatSource = FNormale->FData.NatSource;
+            normale.WithPtMilieuDC = FNormale->FData.WithPtMilieuDC;
+            normale.Schema = FNormale->FData.Schema;
+        }
+        fer::AffectPolNwCir(polCir, phAm, regNe, trBTBTAm, penAm, normale);
+    };
     EditServices.AffectPolCirAvalJdB = [this](int jdbAm, TPhase& phAm, bool& penAm) {
         TRecCir feeder{};
         if (LitCir(jdbAm, feeder))

@@ -288,16 +288,16 @@ TEST_F(StyleApplyInProject, TheConductorsFollowTheUpstreamDistribution)
         uint8_t styled; // the style's conductors, 0 gives none under mode 2
         TContenu expected;
     } rows[] = {
-        {"C1", "TNC", "", 0, TContenu::tc3PPEN},      // none: the upstream's PEN
+        {"C1", "TNC", "", 0, TContenu::tc3PNT},       // none: neutral and earth
         {"C2", "TNC", "", 2, TContenu::tc3PNT},       // a neutral split from the PEN
         {"C3", "TNS", "", 0, TContenu::tc3PNT},       // no PEN: neutral and earth
         {"C4", "TNS", "", 7, TContenu::tc3PNT},       // a PEN the upstream lacks
         {"C5", "TNS", "", 6, TContenu::tcPN},         // single-phase under three-phase stays
         {"C6", "MONO", "", 2, TContenu::tcPNT},       // three-phase under single-phase
         {"C7", "MONO", "", 9, TContenu::tcPNT},       // two phases under single-phase
-        {"C8", "IT", "", 2, TContenu::tc3PT},         // IT without neutral
+        {"C8", "IT", "", 2, TContenu::tc3PNT},        // the earthing code changes nothing
         {"C9", "TNC", "JDB1", 2, TContenu::tcPNT},    // the busbar's single phase
-        {"XX", "TNC", "JDB1", 0, TContenu::tc3PPEN},  // not in the list: the board's
+        {"XX", "TNC", "JDB1", 0, TContenu::tc3PNT},   // not in the list: the board's
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.rep);
