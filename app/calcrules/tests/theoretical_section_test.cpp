@@ -116,24 +116,6 @@ TEST_F(TheoreticalSection, AluminiumNeedsALargerSection)
     EXPECT_NEAR(S(alu), cu, cu * 1e-5);
 }
 
-TRecCir NeutralCircuit(TContenu contents, float i2, float sn, float spe)
-{
-    TRecCir rec{};
-    rec.DataSais.CabContenu = contents;
-    rec.DataSais.Pose.setText("C");
-    rec.DataSais.AmeCable = 1;
-    rec.DataSais.KN = 1;
-    rec.DataSais.KT = 1;
-    rec.DataSais.KexP = 1;
-    rec.DataSais.TypeHarmoniq = 1;
-    rec.CirConformite.I2Prot = i2;
-    rec.DataForc.NBCN = 1;
-    rec.DataForc.SN = sn;
-    rec.DataForc.NBCPE = 1;
-    rec.DataForc.SPE = spe;
-    return rec;
-}
-
 TEST_F(TheoreticalSection, NeutralOrPenThinnerThanItsCurrentNeeds)
 {
     const double need = S(C3(1.45 * 100)); // about 16 mm² for I2 = 145 A

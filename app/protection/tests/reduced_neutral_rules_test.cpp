@@ -21,24 +21,6 @@ protected:
     }
 };
 
-TRecCir NeutralCircuit(TContenu contents, float i2, float sn, float spe)
-{
-    TRecCir rec{};
-    rec.DataSais.CabContenu = contents;
-    rec.DataSais.Pose.setText("C");
-    rec.DataSais.AmeCable = 1;
-    rec.DataSais.KN = 1;
-    rec.DataSais.KT = 1;
-    rec.DataSais.KexP = 1;
-    rec.DataSais.TypeHarmoniq = 1;
-    rec.CirConformite.I2Prot = i2;
-    rec.DataForc.NBCN = 1;
-    rec.DataForc.SN = sn;
-    rec.DataForc.NBCPE = 1;
-    rec.DataForc.SPE = spe;
-    return rec;
-}
-
 TEST_F(ReducedNeutralRulesFixture, ReducedNeutralDecisionUsesTheSectionRules)
 {
     // Forced three phases of 25 mm² with a forced neutral: too thin for its
