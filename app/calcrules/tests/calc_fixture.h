@@ -1,6 +1,7 @@
 #pragma once
 // A project window with its supplies, boards and circuits placed by the
 // circuit fixture, and the default standard loaded into its calculation record.
+#include "calcrules/cable_state.h"
 #include "calcrules/standards_file.h"
 #include "circuits/tests/circuit_fixture.h"
 
@@ -32,6 +33,25 @@ protected:
         rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
         rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = section;
         return rec;
+    }
+    // Circuit `rec` carries 20 A at cos φ 1 over 100 m from board TD1 (400 V,
+    // 420 V no-load, three phases and neutral), which becomes the upstream of
+    // the calculation record; the circuit's calculation state is initialised.
+    void FeedFromTD1(TRecCir& rec, TRecTab& board)
+    {
+        rec.DataSais.Longueur = 100;
+        rec.DataSais.NbRecept = 1;
+        rec.DataSais.CosPhi = 1;
+        rec.DataResult.IBC = 20;
+        rec.IsCalcDU = true;
+        board = Board("TD1", "");
+        board.DebR.tRec = 26;
+        board.TabData.UsTab = 400;
+        board.TabData.U0Tab = 420;
+        board.HorsData.TabPhase = TPhase::TetraPh;
+        board.HorsData.ContenuTab = TContenu::tc3PNT;
+        can().Amont = TTRec::from(board);
+        InitEtatCalculCir(*window, rec);
     }
 };
 

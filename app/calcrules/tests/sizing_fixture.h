@@ -30,19 +30,7 @@ protected:
         rec.DataSais.CabMode = TModePol::MULTI;
         rec.DataSais.CabContenu = TContenu::tc3PNT;
         rec.DataSais.ProtBase = 1;
-        rec.DataSais.Longueur = 100;
-        rec.DataSais.NbRecept = 1;
-        rec.DataSais.CosPhi = 1;
-        rec.DataResult.IBC = 20;
-        rec.IsCalcDU = true;
-        board = Board("TD1", "");
-        board.DebR.tRec = 26;
-        board.TabData.UsTab = 400;
-        board.TabData.U0Tab = 420;
-        board.HorsData.TabPhase = TPhase::TetraPh;
-        board.HorsData.ContenuTab = TContenu::tc3PNT;
-        can().Amont = TTRec::from(board);
-        InitEtatCalculCir(*window, rec);
+        FeedFromTD1(rec, board);
     }
     void TearDown() override
     {
