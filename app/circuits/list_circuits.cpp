@@ -1,5 +1,6 @@
 #include "circuits/list_circuits.h"
 
+#include "circuits/current_distribution.h"
 #include "helpers/fer_exceptions.h"
 #include "services/main_window_services.h"
 #include "services/program_limits.h"
@@ -139,7 +140,7 @@ int TListCircuits::InsertItem(int& index)
         if (TIdx* item = GetIdx(index))
             item->Cir.TabAmont.setText(Cut(FCurDoc->FCurDistrib.FName));
         if (!FCirsAsso)
-            FCurDoc->FCurDistrib.BuildIdxCir();
+            BuildIdxCir(*FCurDoc);
     }
     return Count();
 }

@@ -236,8 +236,6 @@ public:
     // Keep the GUIDs that written records carry; an undo of a renaming is running.
     bool FConserverRepere = false;
     bool FAnnulerRenommerEncours = false;
-    // Rebuilds the busbar tree and busbar register of the current distribution (cur_distrib.cpp).
-    void CreateJdbTree();
     // Marks a distribution, its circuits and what it feeds to recalculate
     // (the callback of the busbar recalculation walk; distrib_recalc.cpp).
     void ARecalDistribution(const QString& distribution, bool normale);

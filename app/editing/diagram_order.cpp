@@ -1,6 +1,7 @@
 #include "editing/diagram_order.h"
 
 #include "boards/list_distributions.h"
+#include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
 #include "document/mdi_child.h"
 #include "document/record_types.h"
@@ -206,7 +207,7 @@ int TriCirsSuivantSchema(TMDIChild& doc, const QString& distrib)
         CollectDiagram(circuits, distrib, collected);
         // Always applied, unless the diagram gave a circuit twice.
         const bool applied = circuits.Reorder(OneDistributionOrder(circuits, distrib, collected));
-        doc.FCurDistrib.BuildIdxCir();
+        BuildIdxCir(doc);
         return applied ? circuits.Count() : 0;
     }
     {
@@ -230,7 +231,7 @@ int TriCirsSuivantSchema(TMDIChild& doc, const QString& distrib)
     }
     // A circuit that no diagram shows, or one shown twice, leaves the order as it is.
     const bool applied = !collected.empty() && circuits.Reorder(collected);
-    doc.FCurDistrib.BuildIdxCir();
+    BuildIdxCir(doc);
     return applied ? circuits.Count() : 0;
 }
 

@@ -32,7 +32,6 @@ namespace fer {
 
 TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
 {
-    FCurDistrib.FOwner = this;
     FCircuits = std::make_unique<TListCircuits>(this, false);
     FCircuitsAsso = std::make_unique<TListCircuits>(this, true);
     FTableaux = std::make_unique<TListTableaux>(this);

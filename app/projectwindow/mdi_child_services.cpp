@@ -1,5 +1,6 @@
 // Project window: the current distribution and small services of the views.
 #include "document/mdi_child.h"
+#include "circuits/current_distribution.h"
 #include "projectwindow/project_lists.h"
 
 #include "document/record_store.h"
@@ -20,7 +21,7 @@ void TMDIChild::SetCurTabIdx(const TCurDist& value)
         list = FKanaPrefs.get();
     if (const TIdx* item = list->GetIdx(value.IdxDist))
         FCurDistrib.FName = item->Repere.text();
-    FCurDistrib.BuildIdxCir();
+    BuildIdxCir(*this);
     ChargeCurTab();
 }
 
