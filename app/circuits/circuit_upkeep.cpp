@@ -7,7 +7,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "document/list_libre.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/project_file_container.h"
 #include "document/record_types.h"
 #include "circuits/supply_names.h"

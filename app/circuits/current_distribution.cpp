@@ -1,11 +1,11 @@
 #include "circuits/current_distribution.h"
 
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 namespace fer {
 
-void BuildIdxCir(TMDIChild& doc)
+void BuildIdxCir(TProjectDocument& doc)
 {
     TCurDistrib& current = doc.FCurDistrib;
     if (current.FName.isEmpty())
@@ -14,7 +14,7 @@ void BuildIdxCir(TMDIChild& doc)
     CreateJdbTree(doc);
 }
 
-void CreateJdbTree(TMDIChild& doc)
+void CreateJdbTree(TProjectDocument& doc)
 {
     TListCircuits& circuits = doc.Circuits();
     circuits.ClearJdbTree();

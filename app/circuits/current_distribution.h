@@ -3,11 +3,11 @@
 // by row and the busbar tree of the busbars among them.
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // Rebuilds the circuit numbers of the current distribution and its busbar tree.
-void BuildIdxCir(TMDIChild& doc);
+void BuildIdxCir(TProjectDocument& doc);
 // Rebuilds the busbar tree and busbar register of the current distribution.
-void CreateJdbTree(TMDIChild& doc);
+void CreateJdbTree(TProjectDocument& doc);
 
 } // namespace fer

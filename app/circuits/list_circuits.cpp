@@ -4,7 +4,7 @@
 #include "helpers/fer_exceptions.h"
 #include "services/main_window_services.h"
 #include "services/program_limits.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/project_file_layout.h"
 #include "document/record_types.h"
 #include "records/rec_cir.h"
@@ -17,9 +17,9 @@ namespace fer {
 
 namespace {
 
-TMDIChild* DocumentOf(TAfrListOwner* owner)
+TProjectDocument* DocumentOf(TAfrListOwner* owner)
 {
-    if (auto* doc = dynamic_cast<TMDIChild*>(owner))
+    if (auto* doc = dynamic_cast<TProjectDocument*>(owner))
         return doc;
     const TMainWindowServices* main = MainWindowServices();
     return main ? main->ActiveChild() : nullptr;

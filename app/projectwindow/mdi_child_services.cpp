@@ -1,5 +1,5 @@
 // Project window: the current distribution and small services of the views.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "circuits/current_distribution.h"
 #include "projectwindow/project_lists.h"
 
@@ -194,30 +194,6 @@ bool TMDIChild::DistIsTab(const QString& reference) { return !reference.isEmpty(
 bool TMDIChild::DistIsKan(const QString& reference)
 {
     return !reference.isEmpty() && FKanaPrefs->NoItem(reference) > 0;
-}
-
-QString TMDIChild::NettoieNomFichier(const QString& fileName)
-{
-    QString result = fileName;
-    bool kept = false;
-    for (int i = int(result.size()) - 1; i >= 0; --i) {
-        const QChar c = result[i];
-        if (c == u'\\' || c == u'/')
-            break;
-        if (c == u'.' || c == u'[' || c == u']') {
-            if (kept)
-                result[i] = u'_';
-            kept = true;
-        }
-    }
-    return result;
-}
-
-QString TMDIChild::CouleurValeur(uint8_t a, uint8_t b, double value)
-{
-    if (a == b)
-        return QStringLiteral("clGrayText");
-    return value >= 0 ? QStringLiteral("clWindow") : QStringLiteral("$0080FF");
 }
 
 } // namespace fer

@@ -3,7 +3,7 @@
 // upkeep writes after loading.
 #include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_file_container.h"
 #include "document/project_file_layout.h"
 #include "projectwindow/project_lists.h"
