@@ -1,7 +1,7 @@
 // The main window's recovery of working copies left by an earlier run.
 #include "mainwindow/main_window.h"
 
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"

@@ -1,7 +1,7 @@
 // The main window's view commands: the switch of a project window between its work views.
 #include "mainwindow/main_window.h"
 
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "mainwindow/view_actions.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // creation, shown once the splash is gone, reopened as recovered projects and
 // deleted only when no window holds them.
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_file_container.h"
 #include "document/project_window_routines.h"
 #include "helpers/message_dialogs.h"

@@ -1,6 +1,6 @@
 // The view commands of the main window: the switch of a project window
 // between its work views and the checks that follow what it really shows.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/view_actions.h"
 #include "services/fatal_quit.h"
