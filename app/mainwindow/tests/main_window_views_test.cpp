@@ -1,10 +1,8 @@
 // The view commands of the main window: the switch of a project window
 // between its work views and the checks that follow what it really shows.
 #include "projectwindow/mdi_child.h"
-#include "mainwindow/main_window.h"
+#include "main_window_fixture.h"
 #include "mainwindow/view_actions.h"
-#include "services/fatal_quit.h"
-#include "startup_fixture.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -15,16 +13,11 @@ using V = TShowVision;
 
 namespace {
 
-class ViewCommands : public fer::test_support::StartupFixture {
+class ViewCommands : public fer::test_support::ShownMainWindowFixture {
 protected:
     void SetUp() override
     {
-        StartupFixture::SetUp();
-        FatalQuitInProgress = false;
-        SaveLocaleOverride(QStringLiteral("FRA"));
-        InitStartupConfig();
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
+        ShownMainWindowFixture::SetUp();
         a = new TMDIChild;
         b = new TMDIChild;
         for (TMDIChild* c : {a, b}) {
@@ -32,12 +25,6 @@ protected:
             window->mdiArea()->addSubWindow(c)->show();
         }
         window->mdiArea()->setActiveSubWindow(window->SubWindowOf(a));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        FatalQuitInProgress = false;
-        StartupFixture::TearDown();
     }
     // The view actions that are checked.
     QStringList checked() const
@@ -48,7 +35,6 @@ protected:
                 names << n;
         return names;
     }
-    std::unique_ptr<TMainFerlan5> window;
     TMDIChild* a = nullptr;
     TMDIChild* b = nullptr;
 };
