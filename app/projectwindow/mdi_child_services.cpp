@@ -12,6 +12,9 @@ namespace fer {
 
 void TMDIChild::SetCurTabIdx(const TCurDist& value)
 {
+    TWorks* view = ActiveWorkView();
+    if (view)
+        view->BeforChangeCurTab(value);
     FCurDistrib.FCurTabIdx = value;
     FCurDistrib.FPCirDist.assign(1, 0);
     FCurDistrib.FName.clear();
@@ -22,6 +25,8 @@ void TMDIChild::SetCurTabIdx(const TCurDist& value)
         FCurDistrib.FName = item->Repere.text();
     FCurDistrib.BuildIdxCir();
     ChargeCurTab();
+    if (view)
+        view->AfterChangeCurTab(value);
 }
 
 void TMDIChild::ReloadCurDistrib()
@@ -134,6 +139,8 @@ void TMDIChild::RafraichitVueActive()
 {
     if (FShowGrid == TShowVision::tvNone)
         return;
+    if (Views.ShowWorkView)
+        Views.ShowWorkView(FShowGrid);
     if (TMainWindowServices* main = MainWindowServices())
         main->DispActiveWorkExecute(*this, FShowGrid);
 }
