@@ -2,7 +2,7 @@
 
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/record_types.h"
 #include "records/rec_cir.h"
 
@@ -10,7 +10,7 @@
 
 namespace fer {
 
-TBoardDiagramColumns BoardDiagramColumns(TMDIChild& doc)
+TBoardDiagramColumns BoardDiagramColumns(TProjectDocument& doc)
 {
     TBoardDiagramColumns out;
     QStringList designations, kinds;
@@ -31,7 +31,7 @@ TBoardDiagramColumns BoardDiagramColumns(TMDIChild& doc)
     return out;
 }
 
-TUnifTab::TUnifTab(TMDIChild* owner) : TWorks(owner)
+TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner)
 {
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,12 +17,12 @@ struct TBoardDiagramColumns {
     QStringList references;
     std::vector<QStringList> rows;
 };
-TBoardDiagramColumns BoardDiagramColumns(TMDIChild& doc);
+TBoardDiagramColumns BoardDiagramColumns(TProjectDocument& doc);
 
 class TUnifTab : public TWorks {
     Q_OBJECT
 public:
-    explicit TUnifTab(TMDIChild* owner);
+    explicit TUnifTab(TProjectDocument* owner);
 
     TCustomFSpread8* UnifTabGrid = nullptr; // lives in Panel1
     bool FModeFolio = false;

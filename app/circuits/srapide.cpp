@@ -2,7 +2,7 @@
 
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/record_types.h"
 #include "records/rec_cir.h"
 
@@ -30,7 +30,7 @@ QStringList QuickEntryTitles()
             QStringLiteral("Désignation"), QStringLiteral("Longueur")};
 }
 
-std::vector<QStringList> QuickEntryRows(TMDIChild& doc)
+std::vector<QStringList> QuickEntryRows(TProjectDocument& doc)
 {
     std::vector<QStringList> rows;
     const std::vector<int32_t>& numbers = doc.CirDistrib();
@@ -44,7 +44,7 @@ std::vector<QStringList> QuickEntryRows(TMDIChild& doc)
     return rows;
 }
 
-TSRapide::TSRapide(TMDIChild* owner) : TWorks(owner)
+TSRapide::TSRapide(TProjectDocument* owner) : TWorks(owner)
 {
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);

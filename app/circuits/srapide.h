@@ -16,12 +16,12 @@ class TCustomFSpread8;
 QStringList QuickEntryTitles();
 // The rows of the sheet for the current distribution of `doc`, in its circuit
 // order: reference, upstream distribution, receiver kind, designation, length.
-std::vector<QStringList> QuickEntryRows(TMDIChild& doc);
+std::vector<QStringList> QuickEntryRows(TProjectDocument& doc);
 
 class TSRapide : public TWorks {
     Q_OBJECT
 public:
-    explicit TSRapide(TMDIChild* owner);
+    explicit TSRapide(TProjectDocument* owner);
 
     TCustomFSpread8* SpreadCircuits = nullptr; // lives in Panel1
 

@@ -1,7 +1,7 @@
 #include "controls/works.h"
 
 #include "controls/fspread8.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "platform/window_messages.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ void sendEditMessage(QWidget* target, uint32_t msg)
 
 } // namespace
 
-TWorks::TWorks(TMDIChild* owner) : QWidget(owner), FCurAffaire(owner), Panel1(new QWidget(this))
+TWorks::TWorks(TProjectDocument* owner) : QWidget(owner), FCurAffaire(owner), Panel1(new QWidget(this))
 {
     // The view's own window is never shown; its panel moves into the project window.
     setAttribute(Qt::WA_DontShowOnScreen);

@@ -4,7 +4,7 @@
 #include "boards/trunking_list.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 #include <QVBoxLayout>
 
@@ -27,7 +27,7 @@ QStringList GeneralDiagramTitles()
             QStringLiteral("Amont Secours")};
 }
 
-std::vector<QStringList> GeneralDiagramRows(TMDIChild& doc)
+std::vector<QStringList> GeneralDiagramRows(TProjectDocument& doc)
 {
     std::vector<QStringList> rows;
     AddRows(doc.Tableaux(), QStringLiteral("Tableau"), rows);
@@ -35,7 +35,7 @@ std::vector<QStringList> GeneralDiagramRows(TMDIChild& doc)
     return rows;
 }
 
-TUnifGen::TUnifGen(TMDIChild* owner) : TWorks(owner)
+TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner)
 {
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);

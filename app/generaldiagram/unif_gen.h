@@ -14,12 +14,12 @@ class TCustomFSpread8;
 QStringList GeneralDiagramTitles();
 // One row per board, then per busbar trunking, in list order: reference,
 // kind, normal feeder, backup feeder.
-std::vector<QStringList> GeneralDiagramRows(TMDIChild& doc);
+std::vector<QStringList> GeneralDiagramRows(TProjectDocument& doc);
 
 class TUnifGen : public TWorks {
     Q_OBJECT
 public:
-    explicit TUnifGen(TMDIChild* owner);
+    explicit TUnifGen(TProjectDocument* owner);
 
     TCustomFSpread8* UnifGenGrid = nullptr; // lives in Panel1
     // The diagram is being rebuilt (the window refuses to close meanwhile).

@@ -3,7 +3,7 @@
 #include "boarddiagram/unif_tab.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "generaldiagram/unif_gen.h"
 #include "studies/cheminements.h"
 

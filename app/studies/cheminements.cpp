@@ -2,7 +2,7 @@
 
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "studies/list_chemins.h"
 
 #include <QTabWidget>
@@ -48,7 +48,7 @@ QStringList RouteListTitles()
     return {QStringLiteral("Repère"), QStringLiteral("Tenant"), QStringLiteral("Aboutissant")};
 }
 
-std::vector<QStringList> RouteListRows(TMDIChild& doc)
+std::vector<QStringList> RouteListRows(TProjectDocument& doc)
 {
     std::vector<QStringList> rows;
     const TListChemins& list = doc.Chemins();
@@ -58,7 +58,7 @@ std::vector<QStringList> RouteListRows(TMDIChild& doc)
     return rows;
 }
 
-TCheminements::TCheminements(TMDIChild* owner) : TWorks(owner)
+TCheminements::TCheminements(TProjectDocument* owner) : TWorks(owner)
 {
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -16,12 +16,12 @@ class TCustomFSpread8;
 std::vector<QStringList> SplitTabRows(const QStringList& rows);
 QStringList RouteListTitles();
 // One row per cable route of `doc`, in list order: reference, first end, second end.
-std::vector<QStringList> RouteListRows(TMDIChild& doc);
+std::vector<QStringList> RouteListRows(TProjectDocument& doc);
 
 class TCheminements : public TWorks {
     Q_OBJECT
 public:
-    explicit TCheminements(TMDIChild* owner);
+    explicit TCheminements(TProjectDocument* owner);
 
     TCustomFSpread8* SprCoupes = nullptr;
     TCustomFSpread8* SprItineraires = nullptr;

@@ -2,7 +2,7 @@
 // circuits, then a fast and a compacting save in place, against copying the
 // same file in its folder with cp and flushing it with sync. Target: opening
 // plus a save in place within twice the copy.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_file_container.h"
 #include "document/record_types.h"
 #include "records/fixed_part.h"

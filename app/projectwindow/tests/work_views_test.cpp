@@ -4,7 +4,7 @@
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "generaldiagram/unif_gen.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
