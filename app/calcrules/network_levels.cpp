@@ -4,7 +4,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/source.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace fer {
 
 namespace {
 
-TIdx* Distribution(TMDIChild& doc, const QString& reference)
+TIdx* Distribution(TProjectDocument& doc, const QString& reference)
 {
     for (TAfrListItems* list :
          {static_cast<TAfrListItems*>(&doc.Tableaux()), static_cast<TAfrListItems*>(&doc.KanaPrefs())}) {
@@ -26,7 +26,7 @@ TIdx* Distribution(TMDIChild& doc, const QString& reference)
 
 } // namespace
 
-TIndexNS::TIndexNS(TMDIChild& doc) : FCurDoc(doc)
+TIndexNS::TIndexNS(TProjectDocument& doc) : FCurDoc(doc)
 {
     RazNiveaux();
     TListTableaux& boards = doc.Tableaux();

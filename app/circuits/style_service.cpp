@@ -5,7 +5,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/style_file.h"
 #include "circuits/style_names.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/fixed_part.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -59,7 +59,7 @@ bool HasLine(const QString& lines, const QString& value)
 QString FirstLine(const QString& lines) { return lines.section(kCrLf, 0, 0); }
 
 // The style file of a project: afrsty.sty beside the working copy.
-QString ProjectStyleFile(const TMDIChild& doc)
+QString ProjectStyleFile(const TProjectDocument& doc)
 {
     if (!doc.FWork.sty.isEmpty())
         return doc.FWork.sty;
@@ -70,7 +70,7 @@ QString ProjectStyleFile(const TMDIChild& doc)
 }
 
 // The standard of a project as its style service reads it.
-TStyleStandard ProjectStyleStandard(const TMDIChild& doc)
+TStyleStandard ProjectStyleStandard(const TProjectDocument& doc)
 {
     TStyleStandard s;
     s.DefVar = doc.FRecCan.DefVar;
@@ -91,7 +91,7 @@ float StandardDULimit(const TDefVarSi& d, bool lighting, bool publicNetwork)
     return lighting ? d.DU_ECLAI_PRIVE : d.DU_AUTRE_PRIVE;
 }
 
-float GetDUMaxOption(const TMDIChild* doc, uint8_t kind, float defaultValue)
+float GetDUMaxOption(const TProjectDocument* doc, uint8_t kind, float defaultValue)
 {
     if (!doc || !doc->FNormale)
         return defaultValue;
@@ -126,7 +126,7 @@ void DefaultPictureScale(float& x, float& y)
 TStyleDef* TStyleDef::Global() { return GlobalService(); }
 void TStyleDef::SetGlobal(TStyleDef* def) { GlobalService() = def; }
 
-TStyleDef::TStyleDef(TMDIChild* owner) : FStylesListe(std::make_unique<TStylesLst>(this)), FCurDoc(owner)
+TStyleDef::TStyleDef(TProjectDocument* owner) : FStylesListe(std::make_unique<TStylesLst>(this)), FCurDoc(owner)
 {
     InitFileStyle();
     InitDefaultValues();
@@ -421,7 +421,7 @@ void TStyleDef::InitDefaultValues()
 QString TStyleDef::MkLstCable(const QString& ficCable)
 {
     QString code = ficCable;
-    const TMDIChild* doc = ficCable.isEmpty() ? FCurDoc : nullptr;
+    const TProjectDocument* doc = ficCable.isEmpty() ? FCurDoc : nullptr;
     if (code.isEmpty())
         code = doc ? doc->FOptGen.OptDefValues.DefaultConstructeurCable.text() : CodeFabricantCableDefaut();
     if (code.isEmpty())

@@ -2,7 +2,7 @@
 
 #include "boarddiagram/unif_tab.h"
 #include "controls/fspread8.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "platform/window_messages.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ void sendEditMessage(QWidget* target, uint32_t msg)
 
 } // namespace
 
-TWorks::TWorks(TMDIChild* owner) : QWidget(owner), FCurAffaire(owner)
+TWorks::TWorks(TProjectDocument* owner) : QWidget(owner), FCurAffaire(owner)
 {
     // The view's own window is never shown; its panel moves into the project window.
     setAttribute(Qt::WA_DontShowOnScreen);

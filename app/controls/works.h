@@ -15,16 +15,16 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 class TWorks : public QWidget {
     Q_OBJECT
 public:
     // The project window owns the view and is its parent.
-    explicit TWorks(TMDIChild* owner);
+    explicit TWorks(TProjectDocument* owner);
 
-    TMDIChild* FCurAffaire = nullptr; // the project window (not owned)
+    TProjectDocument* FCurAffaire = nullptr; // the project window (not owned)
     TCurDist FOldCurTab;              // the distribution the view last prepared; zeros: none
 
     // Every view gives these.

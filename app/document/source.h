@@ -14,7 +14,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // The supplies' catalogues shipped in the catalogue folder, used when the
 // calculation options name none.
@@ -31,12 +31,12 @@ class TSource {
 public:
     // TypeGen 1: normal supply, 2: backup supply. The record is zero but for
     // its TypeGen and a new GUID; the project window applies the defaults.
-    TSource(TMDIChild* owner, uint8_t typeGen, const QString& name);
-    static std::unique_ptr<TSource> CreateNormale(TMDIChild* owner = nullptr);
-    static std::unique_ptr<TSource> CreateSecours(TMDIChild* owner = nullptr);
+    TSource(TProjectDocument* owner, uint8_t typeGen, const QString& name);
+    static std::unique_ptr<TSource> CreateNormale(TProjectDocument* owner = nullptr);
+    static std::unique_ptr<TSource> CreateSecours(TProjectDocument* owner = nullptr);
 
     const QString& Name() const { return FName; }
-    TMDIChild* Affaire() const { return FAffaire; }
+    TProjectDocument* Affaire() const { return FAffaire; }
 
     bool IsSecours() const { return FData.TypeGen == 2; }
     bool IsNormale() const { return !IsSecours(); }
@@ -135,7 +135,7 @@ public:
     TRecSelectiviteHT FRecSelectiviteHT{};
 
 private:
-    TMDIChild* FAffaire;
+    TProjectDocument* FAffaire;
     QString FName;
 };
 

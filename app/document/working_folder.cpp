@@ -1,6 +1,6 @@
 #include "document/working_folder.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/project_window_routines.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectF
 {
     TWorkingFolder w;
     w.folder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    QString name = TMDIChild::NettoieNomFichier(QFileInfo(projectFileName).fileName());
+    QString name = TProjectDocument::NettoieNomFichier(QFileInfo(projectFileName).fileName());
     if (name.isEmpty())
         name = QStringLiteral("Document");
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

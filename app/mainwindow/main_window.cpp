@@ -12,7 +12,7 @@
 #include "platform/sql/sql_connection.h"
 #include "mainwindow/data_folders.h"
 #include "catalogues/fic_const.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/cir_predicates.h"

@@ -13,6 +13,7 @@
 #include "protection/fuse_selectivity.h"
 #include "mainwindow/progress_reporter.h"
 #include "mainwindow/main_settings.h"
+#include "projectwindow/mdi_child.h"
 #include "services/main_window_services.h"
 #include "platform/rtl/string_list.h"
 

@@ -1,5 +1,6 @@
 // Project window: the current distribution and small services of the views.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
+#include "circuits/current_distribution.h"
 #include "projectwindow/project_lists.h"
 
 #include "document/record_store.h"
@@ -20,7 +21,7 @@ void TMDIChild::SetCurTabIdx(const TCurDist& value)
         list = FKanaPrefs.get();
     if (const TIdx* item = list->GetIdx(value.IdxDist))
         FCurDistrib.FName = item->Repere.text();
-    FCurDistrib.BuildIdxCir();
+    BuildIdxCir(*this);
     ChargeCurTab();
 }
 
@@ -193,30 +194,6 @@ bool TMDIChild::DistIsTab(const QString& reference) { return !reference.isEmpty(
 bool TMDIChild::DistIsKan(const QString& reference)
 {
     return !reference.isEmpty() && FKanaPrefs->NoItem(reference) > 0;
-}
-
-QString TMDIChild::NettoieNomFichier(const QString& fileName)
-{
-    QString result = fileName;
-    bool kept = false;
-    for (int i = int(result.size()) - 1; i >= 0; --i) {
-        const QChar c = result[i];
-        if (c == u'\\' || c == u'/')
-            break;
-        if (c == u'.' || c == u'[' || c == u']') {
-            if (kept)
-                result[i] = u'_';
-            kept = true;
-        }
-    }
-    return result;
-}
-
-QString TMDIChild::CouleurValeur(uint8_t a, uint8_t b, double value)
-{
-    if (a == b)
-        return QStringLiteral("clGrayText");
-    return value >= 0 ? QStringLiteral("clWindow") : QStringLiteral("$0080FF");
 }
 
 } // namespace fer

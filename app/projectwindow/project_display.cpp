@@ -1,7 +1,7 @@
 // Project window: the display set-up at the end of opening or creating a
 // document: the view, the current distribution, the tree and the tabs, from
 // the project's preferences; the set-up itself never marks the project modified.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 #include "editing/diagram_order.h"
 #include "helpers/fer_exceptions.h"

@@ -2,7 +2,7 @@
 
 #include "calcrules/manufacturer_files.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -36,7 +36,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_child = new TMDIChild(this);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
-    m_child->ChargeFichiersConstructeur = [](TMDIChild& doc) { VerifFichiersConstructeurDoc(doc); };
+    m_child->ChargeFichiersConstructeur = [](TProjectDocument& doc) { VerifFichiersConstructeurDoc(doc); };
     CreateSearchGrids(*m_child);
 
     m_nav = new QToolBox;

@@ -1,7 +1,7 @@
 // SigmaIComplet over 500 boards and 10,000 circuits (goal: under 1 s).
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
 

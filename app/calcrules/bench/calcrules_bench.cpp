@@ -6,7 +6,7 @@
 #include "calcrules/standards_file.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/source.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 // Builds the circuit index of a generated project as the project reader does,
 // and times it; prints apart the file read, the display order of one board and
 // upkeep writes after loading.
+#include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_file_container.h"
 #include "document/project_file_layout.h"
 #include "projectwindow/project_lists.h"
@@ -98,7 +99,7 @@ Loaded Load(const QString& path, const QByteArray& bytes)
     }
     const auto t1 = Clock::now();
     l.window->FCurDistrib.FName = QStringLiteral("TD1");
-    l.window->FCurDistrib.BuildIdxCir(); // with the busbar tree of the board
+    BuildIdxCir(*l.window); // with the busbar tree of the board
     l.buildMs = Ms(adds + (Clock::now() - t1));
     l.window->SetDocState(tsOperational);
     return l;

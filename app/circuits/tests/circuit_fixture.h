@@ -5,7 +5,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_file_layout.h"
 #include "projectwindow/project_lists.h"
 #include "document/record_store.h"

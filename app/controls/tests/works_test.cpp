@@ -4,7 +4,7 @@
 #include "controls/cirs_drag_object.h"
 #include "controls/fspread8.h"
 #include "controls/works.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "records/tt_rec.h"
 #include "platform/testing/test_application.h"
 

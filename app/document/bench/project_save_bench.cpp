@@ -5,7 +5,7 @@
 // several rounds (min / median / max); the verdict line gives the median and
 // the worst ratio.
 //   project_save_bench [folder] [rounds]
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_file_container.h"
 #include "document/record_types.h"
 #include "records/fixed_part.h"

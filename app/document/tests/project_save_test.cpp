@@ -5,7 +5,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "document/backup_names.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_window_routines.h"
 #include "document/save_history.h"
 #include "helpers/fer_exceptions.h"

@@ -7,7 +7,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset_definitions.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "catalogues/project_cfg_database.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"

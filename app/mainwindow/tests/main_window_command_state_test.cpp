@@ -3,7 +3,7 @@
 // menus without a project, the summary state of the open projects and the
 // zoom track bar as project windows close.
 #include "controls/fspread8.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "services/fatal_quit.h"
 #include "mainwindow/main_window.h"
 #include "startup_fixture.h"

@@ -1,7 +1,7 @@
 // The project window's frame and its distribution tree.
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/record_store.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"

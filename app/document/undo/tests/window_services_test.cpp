@@ -36,7 +36,7 @@ struct FakeMainWindow : TMainWindowServices {
     {
         calls << "selector " + items.join(',') + " = " + current;
     }
-    void DispActiveWorkExecute(TMDIChild&, TShowVision view) override { calls << "view " + QString::number(int(view)); }
+    void DispActiveWorkExecute(TProjectDocument&, TShowVision view) override { calls << "view " + QString::number(int(view)); }
     void SetDisplayChecks(bool g, bool b, bool r, bool res) override
     {
         calls << QString("checks %1%2%3%4").arg(g).arg(b).arg(r).arg(res);

@@ -1,6 +1,6 @@
 // Project window: the distribution that a circuit feeds.
 #include "boards/list_distributions.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 namespace fer {
 

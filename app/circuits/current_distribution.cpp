@@ -1,25 +1,26 @@
-#include "document/cur_distrib.h"
+#include "circuits/current_distribution.h"
 
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 namespace fer {
 
-void TCurDistrib::BuildIdxCir()
+void BuildIdxCir(TProjectDocument& doc)
 {
-    if (!FOwner || FName.isEmpty())
+    TCurDistrib& current = doc.FCurDistrib;
+    if (current.FName.isEmpty())
         return;
-    FOwner->Circuits().GetCircuits(FName, FPCirDist);
-    FOwner->CreateJdbTree();
+    doc.Circuits().GetCircuits(current.FName, current.FPCirDist);
+    CreateJdbTree(doc);
 }
 
-void TMDIChild::CreateJdbTree()
+void CreateJdbTree(TProjectDocument& doc)
 {
-    TListCircuits& circuits = *FCircuits;
+    TListCircuits& circuits = doc.Circuits();
     circuits.ClearJdbTree();
     if (TAutoName* jdb = circuits.UsedNumbersJdb())
         jdb->Clear();
-    const std::vector<int32_t>& rows = FCurDistrib.FPCirDist;
+    const std::vector<int32_t>& rows = doc.FCurDistrib.FPCirDist;
     for (size_t i = 1; i < rows.size(); ++i) {
         const TIdx* item = circuits.GetIdx(rows[i]);
         if (!item || item->Recept != 10)

@@ -1,6 +1,6 @@
-// Project window: the outside files of a project (folio attachments, file
+// Project document: the outside files of a project (folio attachments, file
 // parameters of documents, diagram images) copied beside a new project file.
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 #include "document/backup_names.h"
 #include "services/folders.h"
@@ -57,7 +57,7 @@ bool HasFolder(const QString& path) { return path.contains(QLatin1Char('/')) || 
 
 } // namespace
 
-void TMDIChild::CopieExternalFile(const QString& newFileName)
+void TProjectDocument::CopieExternalFile(const QString& newFileName)
 {
     if (newFileName.isEmpty())
         return;

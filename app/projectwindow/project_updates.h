@@ -7,6 +7,7 @@
 #include "records/certify.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "document/standard_refs.h"
 
 #include <QString>
 #include <functional>
@@ -35,12 +36,6 @@ struct TProjectUpdateServices {
     std::function<bool(TRecCir& rec)> MajOptCalculTarifJaune;
     // The board options of a circuit brought up to date.
     std::function<void(TRecCir& rec)> MajOptCalculTableau;
-};
-
-// The standard's calculation references and kind (the project's standard).
-struct TStandardRefs {
-    QString refCalculIz, refCalculIk;
-    bool isTypeMarine = false;
 };
 
 // The references and kind of the project's standard (its standards record).
