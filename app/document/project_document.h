@@ -16,7 +16,7 @@
 #include "records/opt_calcul.h"
 #include "records/rec_cir.h"
 #include "document/project_views.h"
-#include "document/source.h"
+#include "document/source_data.h"
 #include "helpers/cfg_document.h"
 #include "records/opt_print_afr.h"
 #include "document/working_folder.h"
@@ -53,6 +53,7 @@ class TFerCables;
 class TPuisStd;
 class TProjectUndo;
 class TCAmont;
+class TSource;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -147,7 +148,9 @@ public:
     int CellToDraw = 0;
     TOptCalcul FOptCalc{};
     TTypeDoc FTypDoc = Doc_Afr;
-    std::unique_ptr<TSource> FNormale, FSecours;
+    // The normal and backup supplies' data (none before they are created).
+    virtual TSourceData* SourceNormale() const = 0;
+    virtual TSourceData* SourceSecours() const = 0;
     virtual bool SecoursExiste() const = 0;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
 

@@ -3,6 +3,7 @@
 // read/write services, its file (opening, reading, saving) and its views.
 // The record logic is plain member functions, usable without showing the window.
 #include "document/project_document.h"
+#include "sources/source.h"
 
 #include <QFile>
 #include <QWidget>
@@ -173,6 +174,9 @@ public:
     // Upstream data of a circuit (none: of the current distribution), normal and backup.
     bool MajAmont(TRecCir* rec, bool fromSource);
     std::unique_ptr<TCAmont> FAmont, FAmontS;
+    std::unique_ptr<TSource> FNormale, FSecours;
+    TSourceData* SourceNormale() const override;
+    TSourceData* SourceSecours() const override;
     TCAmont* Amont() const override { return FAmont.get(); }
     TCAmont* AmontS() const override { return FAmontS.get(); }
     // Message 1451: the current distribution is loaded again (active project only).
