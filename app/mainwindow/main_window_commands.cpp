@@ -15,7 +15,7 @@
 #include "mainwindow/ribbon_layout.h"
 #include "projectwindow/project_window.h"
 #include "boards/list_distributions.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 #include <QAction>
 #include <QApplication>

@@ -388,6 +388,13 @@ bool TMDIChild::WriteFile(QString& newName)
         out.SetTarget(target);
         newName = target;
     }
+    // The new file is on disk before the backup is made: the folder flush of
+    // the backup then has no file data left to wait for.
+    if (!out.Sync()) {
+        ShowMessageEx(QStringLiteral("%1->%2: %3").arg(out.TempName(), target, out.ErrorText()) + QLatin1Char('\r') +
+                      kWriteError + Code(11));
+        return false;
+    }
     if (!BackupTargetFile(target))
         return false;
     // The lock of the open file is released for the rename and taken again on the new file.
