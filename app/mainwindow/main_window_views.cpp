@@ -2,6 +2,7 @@
 #include "mainwindow/main_window.h"
 
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/work_views.h"
 #include "mainwindow/view_actions.h"
 
 #include <QAction>
@@ -11,6 +12,14 @@ namespace fer {
 
 void TMainFerlan5::setUpViewActions()
 {
+    // A window shows the views it has; it refuses the others (enclosure layout,
+    // bill of materials) and keeps what it shows. A view already shown stays.
+    SwitchWorkView = [](TMDIChild& child, TShowVision view) {
+        if (!child.Views.ShowWorkView || !WorkView(child, view) || child.ShowGrid() == view)
+            return;
+        child.SetShowGrid(view);
+        child.Views.ShowWorkView(view);
+    };
     auto* group = new QActionGroup(this);
     group->setObjectName(QStringLiteral("ViewActions"));
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -88,6 +97,11 @@ void TMainFerlan5::DispActiveWorkExecute(TMDIChild* sender, TShowVision view)
         }
     }
     m_actionChild = nullptr;
+}
+
+void TMainFerlan5::DispActiveWorkExecute(TProjectDocument& sender, TShowVision view)
+{
+    DispActiveWorkExecute(qobject_cast<TMDIChild*>(&sender), view);
 }
 
 void TMainFerlan5::CheckViewActions(TMDIChild* child)

@@ -3,6 +3,8 @@
 #include "projectwindow/mdi_child.h"
 #include "main_window_fixture.h"
 #include "mainwindow/view_actions.h"
+#include "projectwindow/work_views.h"
+#include "sample_projects_fixture.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -126,6 +128,39 @@ TEST_F(ViewCommands, AProjectWindowAsksForItselfAndTheChecksFollowTheActiveOne)
     EXPECT_EQ(checked(), QStringList{QStringLiteral("ActDispChemins")});
     window->CheckViewActions(nullptr);
     EXPECT_TRUE(checked().isEmpty());
+}
+
+class SampleViewCommands : public fer::test_support::SampleProjectsFixture {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        SampleProjectsFixture::TearDown();
+    }
+    std::unique_ptr<TMainFerlan5> window;
+};
+
+TEST_F(SampleViewCommands, AProjectWindowShowsItsOwnViewsAndRefusesTheOthers)
+{
+    window = std::make_unique<TMainFerlan5>();
+    window->show();
+    QCoreApplication::processEvents();
+    TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("Vues.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(WorkView(*child, V::tvUnifGen), nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    EXPECT_EQ(child->ShowGrid(), V::tvUnifGen);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispUnifGen"))->isChecked());
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    EXPECT_EQ(child->ShowGrid(), V::tvTableur);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
+    EXPECT_FALSE(window->Command(QStringLiteral("ActDispUnifGen"))->isChecked());
+    // No enclosure layout here: the sheet stays.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActMiseEnArmoire"), child);
+    EXPECT_EQ(child->ShowGrid(), V::tvTableur);
+    EXPECT_FALSE(window->Command(QStringLiteral("ActMiseEnArmoire"))->isChecked());
+    window->CheckViewActions(child);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
 }
 
 } // namespace
