@@ -104,6 +104,7 @@ public:
     virtual TListCircuits& CircuitsAsso() = 0;
     virtual TListTableaux& Tableaux() = 0;
     virtual TListKanaPrefs& KanaPrefs() = 0;
+    virtual TListChemins& Chemins() = 0;
     // The board and trunking lists as record lists, and the questions the
     // circuit list asks of them, for the code that does not know the lists.
     virtual TAfrListItems& TableauxItems() = 0;
@@ -247,6 +248,8 @@ public:
     const TCurDist& CurTabIdx() const { return FCurDistrib.FCurTabIdx; }
     virtual void SetCurTabIdx(const TCurDist& value) = 0;
     const std::vector<int32_t>& CirDistrib() const { return FCurDistrib.FPCirDist; }
+    // The circuit-list number of row `item` (1-based) of the current distribution, 0 when none.
+    int NoCirLoc2Gbl(int item) const;
     void GestRecalcChem(const TRecChem*, const TRecChem*, bool) {}
     TShowVision ShowGrid() const { return FShowGrid; }
     bool FSprFindCir_FilterJdB = false;

@@ -49,7 +49,7 @@ public:
     bool DistribIsTab(const QString& name) override;
     bool DistribIsTransfo(const QString& name) override;
     void DistribCirRenamed(uint8_t kind, const QString& oldName, const QString& newName) override;
-    TListChemins& Chemins() { return *FChemins; }
+    TListChemins& Chemins() override { return *FChemins; }
     TListIndices& Indices() { return *FIndices; }
     TListASI& AsiList() { return *FAsiList; }
     TAfrListItems* ListOfUndoType(uint16_t typUndo) const override;
@@ -170,7 +170,6 @@ public:
     void MarqueSymbolesModifies(TRecCir& rec);
     void SetCurTabIdx(const TCurDist& value) override;
     bool CurTabIdxIsTab() const;
-    int NoCirLoc2Gbl(int item) const;
     bool ChargeCurTab();
     // Upstream data of a circuit (none: of the current distribution), normal and backup.
     bool MajAmont(TRecCir* rec, bool fromSource);
