@@ -7,13 +7,14 @@
 #include "boards/current_sums.h"
 #include "circuits/list_circuits.h"
 #include "helpers/fer_exceptions.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
 #include "document/project_file_container.h"
 #include "document/record_types.h"
 #include "helpers/guid_text.h"
 #include "helpers/voltage_equality.h"
+#include "boards/board_kind.h"
 
 #include <cmath>
 #include <cstring>
@@ -24,13 +25,13 @@ namespace {
 
 constexpr int kMaxDistributions = 32766;
 
-TMDIChild* Doc(TAfrListOwner* owner) { return dynamic_cast<TMDIChild*>(owner); }
+TProjectDocument* Doc(TAfrListOwner* owner) { return dynamic_cast<TProjectDocument*>(owner); }
 
 // A value that is not a number counts as set.
 bool Set(float v) { return v != 0.0f || std::isnan(v); }
 
 // Whether a feeder circuit of the board (normal or backup mark) is indexed.
-bool FeederKnown(TMDIChild& doc, const TRecTab& rec)
+bool FeederKnown(TProjectDocument& doc, const TRecTab& rec)
 {
     for (const QString& mark : {rec.TabData.CircAmontN.text(), rec.TabData.CircAmontS.text()})
         if (!mark.isEmpty() && doc.Circuits().Dic().ItemExists(mark))
@@ -69,7 +70,7 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
 {
     TAfrListItems::MajIdx(index, aSeek, value);
     auto* rec = static_cast<TRecTab*>(value);
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     TRedrawLock redraw(doc);
     const bool init = Owner() && Owner()->DocState() == tsInitialize;
     const QString repere = rec->TabData.RepTab.text();
@@ -87,7 +88,7 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
         if (item && (item->Recept == kRecTab || item->Recept == kRecTransfo))
             kind = item->Recept;
         if (doc && FeederKnown(*doc, *rec))
-            kind = doc->GetTypeTab(rec->TabData.CircAmontN.text(), rec->TabData.CircAmontS.text());
+            kind = GetTypeTab(*doc, rec->TabData.CircAmontN.text(), rec->TabData.CircAmontS.text());
         current = NoItem(repere);
     }
     // 3.
@@ -176,7 +177,7 @@ int TListTableaux::DeleteItem(int index, bool forceDel)
         RaiseIndexError(index);
     const TIdx entry = *found;
     const QString mark = entry.Repere.text();
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (doc && !doc->Circuits().EffaceTabCirs(mark, forceDel))
         return Count();
     // An entry without a name (never written) is deleted where it stands.
@@ -190,10 +191,10 @@ int TListTableaux::DeleteItem(int index, bool forceDel)
     Dic().Remove(mark);
     if (doc) {
         // The supplies' cached main-board numbers may name another board now.
-        if (doc->FNormale && (doc->FNormale->FNumTableau > 1 || doc->FNormale->FNumTableau == position))
-            doc->FNormale->FNumTableau = 0;
-        if (doc->FSecours)
-            doc->FSecours->FNumTableau = 0;
+        if (doc->SourceNormale() && (doc->SourceNormale()->FNumTableau > 1 || doc->SourceNormale()->FNumTableau == position))
+            doc->SourceNormale()->FNumTableau = 0;
+        if (doc->SourceSecours())
+            doc->SourceSecours()->FNumTableau = 0;
     }
     // The header write that frees the slot is journalled as the deletion of this board.
     FreeDeletedSlot(Owner(), entry, position, kUndoTab);
@@ -247,7 +248,7 @@ int TListTableaux::NoTabSuivCirMode(const QString& repCir, bool isNorm) const
 int TListTableaux::NoCirAlimTab(const QString& board, bool modeNormal)
 {
     TIdx* item = nullptr;
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc || board.isEmpty() || !Dic().TryGetIdx(board, item))
         return 0;
     const QString feeder = modeNormal ? item->Distrib.AmontN.text() : item->Distrib.AmontS.text();
@@ -302,7 +303,7 @@ bool TListTableaux::IsTableauVerrouille(const QString& board)
 
 bool TListTableaux::IsTableauVerrouille(const TIdx& entry)
 {
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc || entry.Repere.isEmpty())
         return false;
     const QString mark = entry.Repere.text();
@@ -314,15 +315,15 @@ bool TListTableaux::IsTableauVerrouille(const TIdx& entry)
     const QString n = entry.Distrib.AmontN.text(), s = entry.Distrib.AmontS.text();
     bool locked = false;
     if (!n.isEmpty())
-        locked = doc->TabIsTGBTN(mark) ? (doc->FNormale && doc->FNormale->FData.Verrou) : feederLocked(n);
+        locked = doc->TabIsTGBTN(mark) ? (doc->SourceNormale() && doc->SourceNormale()->FData.Verrou) : feederLocked(n);
     if (!locked && !s.isEmpty() && !SameRef(s, n))
-        locked = doc->TabIsTGBTS(mark) ? (doc->FSecours && doc->FSecours->FData.Verrou) : feederLocked(s);
+        locked = doc->TabIsTGBTS(mark) ? (doc->SourceSecours() && doc->SourceSecours()->FData.Verrou) : feederLocked(s);
     return locked;
 }
 
 void TListTableaux::CirRenamed(const QString& oldName, const QString& newName)
 {
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc || oldName.isEmpty() || SameRef(oldName, newName))
         return;
     const QString cut = newName.left(25);
@@ -381,7 +382,7 @@ void TListTableaux::SigmaIT(TRecTab& rec)
 namespace {
 
 // The feeder circuit of a board's side, read into `cir`; false when unknown.
-bool Feeder(TMDIChild& doc, const QString& mark, TRecCir& cir)
+bool Feeder(TProjectDocument& doc, const QString& mark, TRecCir& cir)
 {
     cir = TRecCir{};
     if (mark.isEmpty() || !doc.Circuits().Dic().ItemExists(mark))
@@ -394,7 +395,7 @@ bool Feeder(TMDIChild& doc, const QString& mark, TRecCir& cir)
 
 void TListTableaux::SigmaITN(TRecTab& rec)
 {
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc)
         return;
     // 1-2. The feeder gives the board its contents and mode when they are unset.
@@ -427,7 +428,7 @@ void TListTableaux::SigmaITN(TRecTab& rec)
 
 void TListTableaux::SigmaITS(TRecTab& rec)
 {
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc)
         return;
     TRecCir feeder{};
@@ -492,9 +493,9 @@ bool TListTableaux::NettoyerBilanSecours(TRecTab& rec, bool toSave)
 void TListTableaux::ListeTabNRaccordab(bool saufTabSelNw, const QString& repTab, QString& result, TContenu polT,
                                        int16_t unT, uint8_t neuT, const QString& repTabARac)
 {
-    TMDIChild* doc = Doc(Owner());
-    const QString source = doc && doc->FNormale ? doc->FNormale->FData.Repere.text() : QString();
-    const bool c14100 = doc && doc->FNormale && doc->FNormale->FData.NatSource == 6 && doc->TabIsC14100;
+    TProjectDocument* doc = Doc(Owner());
+    const QString source = doc && doc->SourceNormale() ? doc->SourceNormale()->FData.Repere.text() : QString();
+    const bool c14100 = doc && doc->SourceNormale() && doc->SourceNormale()->FData.NatSource == 6 && doc->TabIsC14100;
     const QString crlf = QStringLiteral("\r\n");
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);

@@ -4,7 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 
 #include <cmath>
@@ -27,7 +27,7 @@ bool SameText(const WideText<N>& field, const QString& s)
 
 } // namespace
 
-void CalculIDispoSousJdB(TMDIChild& doc, TRecCir& busbar, const QString& repTab, double factor)
+void CalculIDispoSousJdB(TProjectDocument& doc, TRecCir& busbar, const QString& repTab, double factor)
 {
     TListCircuits& circuits = doc.Circuits();
     const QString tab = repTab.trimmed();
@@ -62,7 +62,7 @@ void CalculIDispoSousJdB(TMDIChild& doc, TRecCir& busbar, const QString& repTab,
         float(std::nearbyint(double(busbar.DataResult.IBC) * double(busbar.DataSais.kUtil)) - current);
 }
 
-void CumulIPhases(TMDIChild& doc, const QString& repTab, TContenu contenu, float& irThSurIz, uint8_t modes,
+void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu, float& irThSurIz, uint8_t modes,
                   TBilanPuissance& bilan, float us, bool vide, float iAutorise, float& iDispo, float& sigmaI,
                   float& cosPhi, float kFoist, float inSurch)
 {
@@ -143,7 +143,7 @@ void CumulIPhases(TMDIChild& doc, const QString& repTab, TContenu contenu, float
     bilan.SigmaPTab = power(sigmaI);
 }
 
-TContenu GetPolariteAmont(TMDIChild& doc, const QString& repTab, TContenu feederContents, bool backup)
+TContenu GetPolariteAmont(TProjectDocument& doc, const QString& repTab, TContenu feederContents, bool backup)
 {
     (void)doc, (void)repTab, (void)backup;
     return feederContents;

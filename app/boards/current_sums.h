@@ -11,7 +11,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 // Supply modes summed: bit m for mode m (normal side modes 1 and 2, backup side 2 and 3).
@@ -19,14 +19,14 @@ inline constexpr uint8_t kModesNormal = (1u << 1) | (1u << 2);
 inline constexpr uint8_t kModesSecours = (1u << 2) | (1u << 3);
 
 // Sums the circuits of `doc` (the project the distribution belongs to).
-void CumulIPhases(TMDIChild& doc, const QString& repTab, TContenu contenu, float& irThSurIz, uint8_t modes,
+void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu, float& irThSurIz, uint8_t modes,
                   TBilanPuissance& bilan, float us, bool vide, float iAutorise, float& iDispo, float& sigmaI,
                   float& cosPhi, float kFoist, float inSurch);
 
 // The available current under the busbar that `busbar` feeds on distribution `repTab`.
-void CalculIDispoSousJdB(TMDIChild& doc, TRecCir& busbar, const QString& repTab, double factor);
+void CalculIDispoSousJdB(TProjectDocument& doc, TRecCir& busbar, const QString& repTab, double factor);
 
 // The contents that a board receives from its feeder (least rule: the feeder's contents).
-TContenu GetPolariteAmont(TMDIChild& doc, const QString& repTab, TContenu feederContents, bool backup);
+TContenu GetPolariteAmont(TProjectDocument& doc, const QString& repTab, TContenu feederContents, bool backup);
 
 } // namespace fer

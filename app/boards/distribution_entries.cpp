@@ -2,7 +2,7 @@
 
 #include "circuits/list_circuits.h"
 #include "document/afr_list_items.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/cir_parts.h"
 #include "records/tt_rec.h"
 
@@ -17,7 +17,7 @@ constexpr int kBornierLength = 15;
 
 } // namespace
 
-void ReleaseOldMark(TAfrListItems& list, TMDIChild* doc, bool keepNames, bool init, const QString& old,
+void ReleaseOldMark(TAfrListItems& list, TProjectDocument* doc, bool keepNames, bool init, const QString& old,
                     const QString& repere)
 {
     if (!keepNames)
@@ -36,7 +36,7 @@ void ReleaseOldMark(TAfrListItems& list, TMDIChild* doc, bool keepNames, bool in
     }
 }
 
-bool KeepsNewGuid(TAfrListItems& list, const TMDIChild* doc, const QString& guid, int index)
+bool KeepsNewGuid(TAfrListItems& list, const TProjectDocument* doc, const QString& guid, int index)
 {
     bool keep = doc && doc->FConserverRepere && !guid.isEmpty();
     for (int i = 1; i <= list.Count() && keep; ++i)
@@ -44,7 +44,7 @@ bool KeepsNewGuid(TAfrListItems& list, const TMDIChild* doc, const QString& guid
     return keep;
 }
 
-void WriteDistributionByMark(TMDIChild* doc, const QString& mark, const void* rec, std::size_t size)
+void WriteDistributionByMark(TProjectDocument* doc, const QString& mark, const void* rec, std::size_t size)
 {
     if (!doc)
         return;

@@ -6,7 +6,7 @@
 #include "boards/upstream_candidates.h"
 #include "boards/current_sums.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/project_file_container.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kMaxDistributions = 32766;
 
-TMDIChild* Doc(TAfrListOwner* owner) { return dynamic_cast<TMDIChild*>(owner); }
+TProjectDocument* Doc(TAfrListOwner* owner) { return dynamic_cast<TProjectDocument*>(owner); }
 
 } // namespace
 
@@ -36,7 +36,7 @@ int TListKanaPrefs::MajIdx(int index, int32_t aSeek, void* value)
 {
     TAfrListItems::MajIdx(index, aSeek, value);
     auto* rec = static_cast<TRecKan*>(value);
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     TRedrawLock redraw(doc);
     const bool init = Owner() && Owner()->DocState() == tsInitialize;
     const QString repere = rec->KanData.RepKan.text();
@@ -115,7 +115,7 @@ int TListKanaPrefs::DeleteItem(int index, bool forceDel)
         RaiseIndexError(index);
     const TIdx entry = *found;
     const QString mark = entry.Repere.text();
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (doc && !doc->Circuits().EffaceTabCirs(mark, forceDel))
         return Count();
     const int position = NoItem(mark);
@@ -144,7 +144,7 @@ int TListKanaPrefs::Aval(const QString& repCir) const { return NumKanAval(repCir
 int TListKanaPrefs::NoCirAlimTab(const QString& mark)
 {
     TIdx* item = nullptr;
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc || mark.isEmpty() || !Dic().TryGetIdx(mark, item))
         return 0;
     const QString feeder = item->Distrib.AmontN.text();
@@ -171,7 +171,7 @@ QString TListKanaPrefs::KanAval(const QString& repCir) const
 
 void TListKanaPrefs::CirRenamed(const QString& oldName, const QString& newName)
 {
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc || oldName.isEmpty() || SameRef(oldName, newName))
         return;
     const QString cut = newName.left(25);
@@ -218,7 +218,7 @@ namespace {
 
 // Sums the trunking's currents for the supply `modes` into the given totals;
 // true when the sum or its power factor changed.
-bool CumulKan(TMDIChild& doc, const TRecKan& rec, uint8_t modes, TBilanPuissance& bp, float iAutorise,
+bool CumulKan(TProjectDocument& doc, const TRecKan& rec, uint8_t modes, TBilanPuissance& bp, float iAutorise,
               float& iDispo, float& sigmaI, float& cosPhi)
 {
     const float sigmaBefore = sigmaI, cosBefore = cosPhi;
@@ -237,7 +237,7 @@ void WriteByMark(TAfrListOwner* owner, const TRecKan& rec)
 
 void TListKanaPrefs::SigmaIKN(TRecKan& rec)
 {
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc)
         return;
     TResultKan r = rec.ResultKan;
@@ -253,7 +253,7 @@ void TListKanaPrefs::SigmaIKN(TRecKan& rec)
 
 void TListKanaPrefs::SigmaIKS(TRecKan& rec)
 {
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc)
         return;
     TBilanKanSecours b = rec.BilanSecours;
@@ -299,7 +299,7 @@ bool TListKanaPrefs::NettoyerBilanSecours(TRecKan& rec, bool toSave)
 bool TListKanaPrefs::IsKanaVerrouille(const QString& mark)
 {
     TIdx* item = nullptr;
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     if (!doc || !Dic().TryGetIdx(mark, item) || item->Distrib.AmontN.isEmpty())
         return false;
     const QString feeder = item->Distrib.AmontN.text();

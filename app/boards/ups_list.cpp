@@ -3,7 +3,7 @@
 #include "boards/board_list.h"
 #include "boards/list_slots.h"
 #include "boards/redraw_lock.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/project_file_container.h"
 #include "document/project_file_layout.h"
 #include "document/record_types.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxDistributions = 32766;
 constexpr int kRepereLength = 25;
 
-TMDIChild* Doc(TAfrListOwner* owner) { return dynamic_cast<TMDIChild*>(owner); }
+TProjectDocument* Doc(TAfrListOwner* owner) { return dynamic_cast<TProjectDocument*>(owner); }
 
 } // namespace
 
@@ -31,7 +31,7 @@ int TListASI::MajIdx(int index, int32_t aSeek, void* value)
 {
     TAfrListItems::MajIdx(index, aSeek, value);
     auto* rec = static_cast<TRecASI*>(value);
-    TMDIChild* doc = Doc(Owner());
+    TProjectDocument* doc = Doc(Owner());
     TRedrawLock redraw(doc);
     const bool init = Owner() && Owner()->DocState() == tsInitialize;
     const QString guidTab = rec->AsiData.GUIDTab.text();

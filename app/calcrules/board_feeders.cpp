@@ -7,10 +7,10 @@
 #include "circuits/list_circuits.h"
 #include "document/afr_list_items.h"
 #include "document/idx.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "editing/earth_presence.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -70,7 +70,7 @@ Side Secours(TRecCan& c, TRecTab& t)
                 &t.RPECumuleS,  &t.NSData.DUamontTabS};
 }
 
-void CopieCote(TMDIChild& doc, TRecCir& rec, const Side& s, bool normal)
+void CopieCote(TProjectDocument& doc, TRecCir& rec, const Side& s, bool normal)
 {
     const TRecCan& c = doc.FRecCan;
     const TRecTab& t = c.Aval.Tab;
@@ -111,7 +111,7 @@ void CopieCote(TMDIChild& doc, TRecCir& rec, const Side& s, bool normal)
     } else {
         *s.R0PhTe = *s.R1PhTe = *s.XPhTe = 0;
     }
-    const TSource* src = normal ? doc.FNormale.get() : doc.FSecours.get();
+    const TSourceData* src = normal ? doc.SourceNormale() : doc.SourceSecours();
     const bool horsEtude =
         rec.CirCalcule == TTypeCalcul::tc_HorsEtude || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
     if (horsEtude && src != nullptr && src->FData.NatSource == 6) {
@@ -124,7 +124,7 @@ void CopieCote(TMDIChild& doc, TRecCir& rec, const Side& s, bool normal)
 
 // The earthing system and reference voltage of the distribution upstream of
 // another feeder (a circuit mark, or a distribution itself).
-bool LitAmontFeeder(TMDIChild& doc, const QString& ref, TTRec& dist)
+bool LitAmontFeeder(TProjectDocument& doc, const QString& ref, TTRec& dist)
 {
     TRecCir feeder{};
     if (doc.LitCir(ref, feeder) && SameRef(feeder.DataSais.RepCir.text(), ref))
@@ -132,9 +132,9 @@ bool LitAmontFeeder(TMDIChild& doc, const QString& ref, TTRec& dist)
     return doc.LitTabKan(ref, dist);
 }
 
-uint8_t VerifSource(const TMDIChild& doc, const TSource* src, int16_t usAval)
+uint8_t VerifSource(const TProjectDocument& doc, const TSourceData* src, int16_t usAval)
 {
-    const uint8_t schema = doc.FAmont ? doc.FAmont->FSchemaReseauA : 0;
+    const uint8_t schema = doc.Amont() ? doc.Amont()->FSchemaReseauA : 0;
     if (src == nullptr)
         return 0;
     if (src->FData.Schema != schema)
@@ -142,14 +142,14 @@ uint8_t VerifSource(const TMDIChild& doc, const TSource* src, int16_t usAval)
     return TensionsEgales(src->FData.UTransfo, usAval) ? 0 : 2;
 }
 
-uint8_t VerifDistribution(TMDIChild& doc, const QString& ref, const TRecCir& rec, int16_t usAval)
+uint8_t VerifDistribution(TProjectDocument& doc, const QString& ref, const TRecCir& rec, int16_t usAval)
 {
     TTRec dist{};
     if (!LitAmontFeeder(doc, ref, dist))
         return 0;
     const bool kan = dist.recordType() == 27;
     const uint8_t schema = kan ? dist.Kan.KanData.KanNeutre : dist.Tab.TabData.TabNeutre;
-    if (schema != (doc.FAmont ? doc.FAmont->FSchemaReseauA : 0))
+    if (schema != (doc.Amont() ? doc.Amont()->FSchemaReseauA : 0))
         return 1;
     double u = kan ? dist.Kan.KanData.UsKan : dist.Tab.TabData.UsTab;
     const C contenu = kan ? dist.Kan.KanData.ContenuKan : dist.Tab.HorsData.ContenuTab;
@@ -164,10 +164,10 @@ struct ContenuSchema {
     uint8_t schema = 0;
 };
 
-ContenuSchema GetContenuSchemaAlim(TMDIChild& doc, int circuit, bool backup)
+ContenuSchema GetContenuSchemaAlim(TProjectDocument& doc, int circuit, bool backup)
 {
     ContenuSchema out;
-    const TSource* src = backup ? doc.FSecours.get() : doc.FNormale.get();
+    const TSourceData* src = backup ? doc.SourceSecours() : doc.SourceNormale();
     TRecCir rec{};
     if (circuit >= 1 && circuit <= doc.Circuits().Count()) {
         doc.Circuits().GetItems(circuit, rec);
@@ -188,7 +188,7 @@ ContenuSchema GetContenuSchemaAlim(TMDIChild& doc, int circuit, bool backup)
 
 } // namespace
 
-void CopieImpedancesAmontTab(TMDIChild& doc, TRecCir& rec)
+void CopieImpedancesAmontTab(TProjectDocument& doc, TRecCir& rec)
 {
     TRecCan& c = doc.FRecCan;
     TRecTab& t = c.Aval.Tab;
@@ -222,7 +222,7 @@ bool TypesReseauCompatibles(TContenu n, TContenu s, uint8_t poleN, uint8_t poleS
     }
 }
 
-uint8_t VerifTensionsAlimTab(TMDIChild& doc, const QString& amontN, const TRecCir& rec, const QString& amontS)
+uint8_t VerifTensionsAlimTab(TProjectDocument& doc, const QString& amontN, const TRecCir& rec, const QString& amontS)
 {
     if (amontN.isEmpty() || amontS.isEmpty() || SameRef(amontN, amontS))
         return 0;
@@ -231,20 +231,20 @@ uint8_t VerifTensionsAlimTab(TMDIChild& doc, const QString& amontN, const TRecCi
     const QString rep = rec.DataSais.RepCir.text();
     const bool estNormale = SameRef(rep, amontN);
     const QString other = estNormale ? amontS : amontN;
-    const TSource* src = estNormale ? doc.FSecours.get() : doc.FNormale.get();
+    const TSourceData* src = estNormale ? doc.SourceSecours() : doc.SourceNormale();
     uint8_t result = 0;
     if (src != nullptr && SameRef(src->FData.Repere.text(), other))
         result = VerifSource(doc, src, us);
     else
         result = VerifDistribution(doc, other, rec, us);
-    if (doc.SecoursExiste() && doc.FSecours->FData.Frequence != doc.FNormale->FData.Frequence)
+    if (doc.SecoursExiste() && doc.SourceSecours()->FData.Frequence != doc.SourceNormale()->FData.Frequence)
         result = 5;
     if (result != 0)
         aval.HorsData.ErroneTab = 16;
     return result;
 }
 
-TContenu ContenuTabAlimNS(TMDIChild& doc, const QString& board, bool secoursSeul, uint8_t poleS, uint8_t poleN,
+TContenu ContenuTabAlimNS(TProjectDocument& doc, const QString& board, bool secoursSeul, uint8_t poleS, uint8_t poleN,
                           bool actif, uint8_t schemaAmont, TContenu contenuCir)
 {
     TContenu result = contenuCir;
@@ -291,7 +291,7 @@ void VerifProtTabPEN(TRecTab& rec)
     }
 }
 
-void MajIDispoTabAval(TMDIChild& doc, const TRecCir& rec, double courant)
+void MajIDispoTabAval(TProjectDocument& doc, const TRecCir& rec, double courant)
 {
     TRecTab& t = doc.FRecCan.Aval.Tab;
     const uint8_t mode = rec.DataSais.ModeCir;
@@ -305,12 +305,12 @@ void MajIDispoTabAval(TMDIChild& doc, const TRecCir& rec, double courant)
     }
 }
 
-double CorrigeCourantBiSurASI(TMDIChild& doc, int side, double courant)
+double CorrigeCourantBiSurASI(TProjectDocument& doc, int side, double courant)
 {
     const TRecCan& can = doc.FRecCan;
     const C fed = can.Aval.Tab.HorsData.ContenuTab;
     const C amont = can.Amont.recordType() == 27 ? can.Amont.Kan.KanData.ContenuKan : can.Amont.Tab.HorsData.ContenuTab;
-    const TCAmont* a = doc.FAmont.get();
+    const TCAmont* a = doc.Amont();
     const bool backup = side == 3;
     // Without a UPS on that side there is no UPS value to exceed.
     if (a == nullptr || !(backup ? a->FAsiTrouveS : a->FAsiTrouveN))

@@ -1,6 +1,6 @@
 #include "calcrules/board_upstream_currents.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 #include <cmath>
 
@@ -30,13 +30,13 @@ void Side(TIkIcuIcm& side, double i_f, double ip, double ik, const TUpstreamLimi
 
 } // namespace
 
-void SetIccAmontTab(TMDIChild& doc, const TRecCir&, double ifS, double ifN, double ipS, double ipN, double ikS,
+void SetIccAmontTab(TProjectDocument& doc, const TRecCir&, double ifS, double ifN, double ipS, double ipN, double ikS,
                     double ikN, const TUpstreamLimitation& limit)
 {
     TRecCan& can = doc.FRecCan;
     Side(can.GIkIcuIcmN, ifN, ipN, ikN, limit, false);
     Side(can.GIkIcuIcmS, ifS, ipS, ikS, limit, true);
-    if (!doc.FAmontS)
+    if (!doc.AmontS())
         can.GIkIcuIcmS = can.GIkIcuIcmN;
 }
 

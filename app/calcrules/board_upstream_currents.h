@@ -5,7 +5,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 // The current (kA) the upstream devices of a side let through for its
@@ -20,7 +20,7 @@ struct TUpstreamLimitation {
 // currents let through by the upstream devices (`limit`; the prospective ones
 // when it gives none). Without backup upstream data the backup values are a
 // copy of the normal ones.
-void SetIccAmontTab(TMDIChild& doc, const TRecCir& rec, double ifS, double ifN, double ipS, double ipN, double ikS,
+void SetIccAmontTab(TProjectDocument& doc, const TRecCir& rec, double ifS, double ifN, double ipS, double ipN, double ikS,
                     double ikN, const TUpstreamLimitation& limit = {});
 
 } // namespace fer

@@ -4,15 +4,15 @@
 #include "catalogues/puis_std.h"
 #include "circuitsheet/mode_pose_table.h"
 #include "circuitsheet/proximity_coefficient.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 namespace fer {
 
 namespace {
 
-QString NomNorme(const TMDIChild& doc) { return doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed() : QString(); }
+QString NomNorme(const TProjectDocument& doc) { return doc.SourceNormale() ? doc.SourceNormale()->FData.NameNorme.text().trimmed() : QString(); }
 
 // The grouping data under which a method's coefficient is given by default.
 TCirParal GroupementParDefaut(TCirParal p)
@@ -32,7 +32,7 @@ const QString kAdaptez = QStringLiteral("Adaptez les coefficents au mode de pose
 
 } // namespace
 
-void ChargeCoefModePose(TMDIChild& doc, TRecCir& rec)
+void ChargeCoefModePose(TProjectDocument& doc, TRecCir& rec)
 {
     const QString file = FichierCoefProximite(NomNorme(doc));
     if (file.isEmpty()) {
@@ -55,7 +55,7 @@ void ChargeCoefModePose(TMDIChild& doc, TRecCir& rec)
     rec.CoefProx = saved;
 }
 
-void ChargeCoefModePoseStyle(TMDIChild& doc, const QString& pose, float& kn)
+void ChargeCoefModePoseStyle(TProjectDocument& doc, const QString& pose, float& kn)
 {
     const QString file = FichierCoefProximite(NomNorme(doc));
     if (file.isEmpty()) {
@@ -70,7 +70,7 @@ void ChargeCoefModePoseStyle(TMDIChild& doc, const QString& pose, float& kn)
         kn = k;
 }
 
-TModePol GetCabModeCir(const TMDIChild& doc, const TRecCir& rec)
+TModePol GetCabModeCir(const TProjectDocument& doc, const TRecCir& rec)
 {
     if (rec.DataSais.CabMode != TModePol::Rien2)
         return rec.DataSais.CabMode;

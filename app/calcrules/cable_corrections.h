@@ -9,17 +9,17 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 // The grouping coefficient (DataSais.KN) of the circuit's method and
 // arrangement on default grouping data; the circuit's own grouping data are
 // kept. Without the standard's coefficient file a modifiable project warns.
-void ChargeCoefModePose(TMDIChild& doc, TRecCir& rec);
+void ChargeCoefModePose(TProjectDocument& doc, TRecCir& rec);
 // The same for a method alone (a style); `kn` is left as it is without the file.
-void ChargeCoefModePoseStyle(TMDIChild& doc, const QString& pose, float& kn);
+void ChargeCoefModePoseStyle(TProjectDocument& doc, const QString& pose, float& kn);
 // The circuit's arrangement, else the one its cable family implies.
-TModePol GetCabModeCir(const TMDIChild& doc, const TRecCir& rec);
+TModePol GetCabModeCir(const TProjectDocument& doc, const TRecCir& rec);
 // The overload coefficient KSurC of a capacitor bank from its protection and power.
 void InitKSurCCondensateur(TRecCir& rec);
 

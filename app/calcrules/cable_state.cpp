@@ -1,13 +1,13 @@
 #include "calcrules/cable_state.h"
 
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
 namespace fer {
 
-void InitEtatCalculCable(TMDIChild& doc, TModePol mode, TContenu contenu)
+void InitEtatCalculCable(TProjectDocument& doc, TModePol mode, TContenu contenu)
 {
     TRecCan& c = doc.FRecCan;
     c.NPresent = c.TPresente = c.PENPresent = c.DCUni = c.Mono = c.Bi = c.Tetra = false;
@@ -74,7 +74,7 @@ float GetValeurDistribInit(uint8_t protBase, const TTRec& dist)
     return dist.Kan.TabOptions.LocDeclasstFus;
 }
 
-void InitEtatCalculCir(TMDIChild& doc, TRecCir& rec)
+void InitEtatCalculCir(TProjectDocument& doc, TRecCir& rec)
 {
     InitEtatCalculCable(doc, rec.DataSais.CabMode, rec.DataSais.CabContenu);
     if (doc.FerCables) {

@@ -7,16 +7,16 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 union TTRec;
 
 // Sets the cable state from a cable mode and a contents code.
-void InitEtatCalculCable(TMDIChild& doc, TModePol mode, TContenu contenu);
+void InitEtatCalculCable(TProjectDocument& doc, TModePol mode, TContenu contenu);
 // Sets the cable state from a circuit (its mode and contents, the 5.4 cable
 // layout) and, unless forced, its fuse derating factor from the upstream
 // distribution of the calculation record.
-void InitEtatCalculCir(TMDIChild& doc, TRecCir& rec);
+void InitEtatCalculCir(TProjectDocument& doc, TRecCir& rec);
 // The local fuse derating factor of a distribution; 0 for protection bases 18 to 20.
 float GetValeurDistribInit(uint8_t protBase, const TTRec& dist);
 

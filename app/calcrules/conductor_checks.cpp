@@ -1,7 +1,7 @@
 #include "calcrules/conductor_checks.h"
 
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ bool CodeVdeOuReference(int c) { return c == 'v' || c == 122 || c == 123; }
 
 } // namespace
 
-bool VerifSectionNPE(TMDIChild& doc, const TRecCir& rec, int /*nbCond: sections only count*/, bool report,
+bool VerifSectionNPE(TProjectDocument& doc, const TRecCir& rec, int /*nbCond: sections only count*/, bool report,
                      double section)
 {
     const TRecCan& can = doc.FRecCan;
@@ -41,7 +41,7 @@ bool VerifSectionNPE(TMDIChild& doc, const TRecCir& rec, int /*nbCond: sections 
     return ok;
 }
 
-bool IsSectionReduiteAutorisee(const TMDIChild& doc, int nbCond, int protNeutre, int typRecepteur,
+bool IsSectionReduiteAutorisee(const TProjectDocument& doc, int nbCond, int protNeutre, int typRecepteur,
                                double sectionPhase)
 {
     if (!(protNeutre == 0 || protNeutre == 2 || protNeutre == 4 || protNeutre == 7 || protNeutre >= 10))
@@ -62,7 +62,7 @@ TLectureI2t& LectureI2t()
     return readers;
 }
 
-void VerifI2tRecepteur(TMDIChild& doc, TRecCir& rec)
+void VerifI2tRecepteur(TProjectDocument& doc, TRecCir& rec)
 {
     const TRecCan& can = doc.FRecCan;
     TLectureI2t& lecture = LectureI2t();

@@ -1,6 +1,6 @@
 #include "calcrules/conductor_constants.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@ bool CodeHarmo(int code) { return code == 122 || code == 123 || code == 234 || c
 
 } // namespace
 
-bool IsTauxHarmoniqueValide(const TMDIChild& doc, int kind, int rate)
+bool IsTauxHarmoniqueValide(const TProjectDocument& doc, int kind, int rate)
 {
     if (kind == 1)
         return false;
@@ -37,7 +37,7 @@ bool IsTauxHarmoniqueValide(const TMDIChild& doc, int kind, int rate)
     return true;
 }
 
-void CalculCoefHarmonique(TMDIChild& doc, int kind, int calcKind, float& factor, bool& applies, int& rate)
+void CalculCoefHarmonique(TProjectDocument& doc, int kind, int calcKind, float& factor, bool& applies, int& rate)
 {
     TRecCan& can = doc.FRecCan;
     factor = 1;
@@ -74,7 +74,7 @@ void CalculCoefHarmonique(TMDIChild& doc, int kind, int calcKind, float& factor,
     }
 }
 
-bool SetOptionsReduction(TMDIChild& doc, int typRecepteur)
+bool SetOptionsReduction(TProjectDocument& doc, int typRecepteur)
 {
     TRecCan& can = doc.FRecCan;
     const TOptCalcCab& o = doc.FOptCalc.OptCalcCab;

@@ -6,14 +6,14 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
-bool IsTauxHarmoniqueValide(const TMDIChild& doc, int kind, int rate);
+bool IsTauxHarmoniqueValide(const TProjectDocument& doc, int kind, int rate);
 // Reduction factor of a cable whose neutral carries harmonics (KNeutre, 0.86
 // when 0) and the neutral current multiplier KHarmo of the calculation record.
-void CalculCoefHarmonique(TMDIChild& doc, int kind, int calcKind, float& factor, bool& applies, int& rate);
+void CalculCoefHarmonique(TProjectDocument& doc, int kind, int calcKind, float& factor, bool& applies, int& rate);
 // Reduced neutral and PE options of the circuit's kind; the result is the PE one.
-bool SetOptionsReduction(TMDIChild& doc, int typRecepteur);
+bool SetOptionsReduction(TProjectDocument& doc, int typRecepteur);
 // 2 breakers, 1 fuses, 3 switches and the like, 0 otherwise.
 int ClasseProtBase(int protBase);
 

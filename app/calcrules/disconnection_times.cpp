@@ -2,9 +2,9 @@
 
 #include "calcrules/impedances.h"
 #include "calculation/c_amont.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -32,17 +32,17 @@ bool SetD(int c) { return In(c, {97, 98, 101, 105, 112, 113, 116, 117, 124, 125,
 bool SetE(int c) { return In(c, {112, 116, 117, 127, 226, 227}); }
 bool SetF(int c) { return In(c, {200, 201, 203, 204, 205, 221, 223, 224, 226, 227, 234, 235}); }
 
-bool Batterie(const TMDIChild& doc) { return doc.FNormale && doc.FNormale->FData.NatSource == 8; }
+bool Batterie(const TProjectDocument& doc) { return doc.SourceNormale() && doc.SourceNormale()->FData.NatSource == 8; }
 
-int Schema(const TMDIChild& doc) { return doc.FAmont ? doc.FAmont->FSchemaA : 0; }
+int Schema(const TProjectDocument& doc) { return doc.Amont() ? doc.Amont()->FSchemaA : 0; }
 
-double Calibre(const TMDIChild& doc, const TRecCir& rec)
+double Calibre(const TProjectDocument& doc, const TRecCir& rec)
 {
     return doc.FRecCan.ProtFictiveCir == 7 ? rec.DataForc.INCC : rec.DataForc.INSUR;
 }
 
 // Steps 2 to 4 of the standard's time, without the distribution-circuit rule.
-double TempsNorme(const TMDIChild& doc, const TRecCir& rec)
+double TempsNorme(const TProjectDocument& doc, const TRecCir& rec)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
     const int code = n.CODE_NORME;
@@ -62,7 +62,7 @@ double TempsNorme(const TMDIChild& doc, const TRecCir& rec)
 
 } // namespace
 
-bool IsCircuitDistribution(const TMDIChild& doc, const TRecCir& rec)
+bool IsCircuitDistribution(const TProjectDocument& doc, const TRecCir& rec)
 {
     const uint8_t r = rec.DataSais.TypRecepteur;
     if (r == 6 || r == 9 || r == 10)
@@ -74,7 +74,7 @@ bool IsCircuitDistribution(const TMDIChild& doc, const TRecCir& rec)
     return false;
 }
 
-double TensionU0Cir(const TMDIChild& doc)
+double TensionU0Cir(const TProjectDocument& doc)
 {
     const TTRec& a = doc.FRecCan.Amont;
     const bool kan = a.recordType() == 27;
@@ -85,14 +85,14 @@ double TensionU0Cir(const TMDIChild& doc)
     return us / std::sqrt(3.0);
 }
 
-double TempsCoupureMaxNorme(TMDIChild& doc, const TRecCir& rec)
+double TempsCoupureMaxNorme(TProjectDocument& doc, const TRecCir& rec)
 {
     if (IsCircuitDistribution(doc, rec) && !doc.FOptCalc.OptCalc.TfMaxUC_Tab4AB)
         return 5;
     return TempsNorme(doc, rec);
 }
 
-float TempsCoupureMax(TMDIChild& doc, const TRecCir& rec, double voltage)
+float TempsCoupureMax(TProjectDocument& doc, const TRecCir& rec, double voltage)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
     if (n.CALCUL_UC == 1)
@@ -112,7 +112,7 @@ float TempsCoupureMax(TMDIChild& doc, const TRecCir& rec, double voltage)
     return float(t > 32767 || !std::isfinite(t) ? 5 : t);
 }
 
-double TempsCoupureGuide(const TMDIChild& doc, int schema, int ul, double u0)
+double TempsCoupureGuide(const TProjectDocument& doc, int schema, int ul, double u0)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
     const bool ac = n.NrmFrequence != 0;
@@ -139,7 +139,7 @@ double TempsCoupureGuide(const TMDIChild& doc, int schema, int ul, double u0)
     return 0.1;
 }
 
-double TempsCoupure25V(const TMDIChild& doc, int schema, int, double u0)
+double TempsCoupure25V(const TProjectDocument& doc, int schema, int, double u0)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
     if (!SetB(n.CODE_NORME) || n.NrmFrequence == 0)
@@ -199,12 +199,12 @@ double TempsCoupureCode(int code, int schema, int ul, double u0)
     return u0 <= 400 ? 0.06 : 0.02;
 }
 
-int LimiteCourantCircuitFinal(const TMDIChild& doc, int typRecepteur)
+int LimiteCourantCircuitFinal(const TProjectDocument& doc, int typRecepteur)
 {
     return SetD(doc.FRecCan.DefVar.CODE_NORME) && typRecepteur == 2 ? 63 : 32;
 }
 
-double TempsCoupureCourant(const TMDIChild& doc, int schema, int ul, bool reseauTerre, int typRecepteur, double calibre,
+double TempsCoupureCourant(const TProjectDocument& doc, int schema, int ul, bool reseauTerre, int typRecepteur, double calibre,
                            double u0)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
@@ -239,13 +239,13 @@ double TempsCoupureCourant(const TMDIChild& doc, int schema, int ul, bool reseau
     return tt ? 1 : 5;
 }
 
-double TempsCoupureCourbeUC(const TMDIChild&, int, double)
+double TempsCoupureCourbeUC(const TProjectDocument&, int, double)
 {
     // The touch-voltage curve comes with the device curves; without it no time is known.
     return 0;
 }
 
-void VerifCourbeUC(TMDIChild& doc, const TRecCir&)
+void VerifCourbeUC(TProjectDocument& doc, const TRecCir&)
 {
     if (doc.FRecCan.DefVar.CALCUL_UC != 1)
         return;

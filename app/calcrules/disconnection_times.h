@@ -6,26 +6,26 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
-float TempsCoupureMax(TMDIChild& doc, const TRecCir& rec, double voltage);
-double TempsCoupureMaxNorme(TMDIChild& doc, const TRecCir& rec);
+float TempsCoupureMax(TProjectDocument& doc, const TRecCir& rec, double voltage);
+double TempsCoupureMaxNorme(TProjectDocument& doc, const TRecCir& rec);
 // Earthing system: 1 IT without neutral, 2 TT, 3 TN, 4 IT with neutral; UL kind 1 for 50 V, 2 for 25 V.
-double TempsCoupureGuide(const TMDIChild& doc, int schema, int ul, double u0);
+double TempsCoupureGuide(const TProjectDocument& doc, int schema, int ul, double u0);
 double TempsCoupureCode(int code, int schema, int ul, double u0);
-double TempsCoupure25V(const TMDIChild& doc, int schema, int ul, double u0);
-double TempsCoupureCourant(const TMDIChild& doc, int schema, int ul, bool reseauTerre, int typRecepteur, double calibre,
+double TempsCoupure25V(const TProjectDocument& doc, int schema, int ul, double u0);
+double TempsCoupureCourant(const TProjectDocument& doc, int schema, int ul, bool reseauTerre, int typRecepteur, double calibre,
                            double u0);
-int LimiteCourantCircuitFinal(const TMDIChild& doc, int typRecepteur);
+int LimiteCourantCircuitFinal(const TProjectDocument& doc, int typRecepteur);
 // The circuit feeds a distribution (board, transformer, busbar, or a trunking that distributes).
-bool IsCircuitDistribution(const TMDIChild& doc, const TRecCir& rec);
+bool IsCircuitDistribution(const TProjectDocument& doc, const TRecCir& rec);
 // U0 of the circuit from its upstream distribution.
-double TensionU0Cir(const TMDIChild& doc);
+double TensionU0Cir(const TProjectDocument& doc);
 // Time on the touch-voltage curve; 0 while no curve is loaded.
-double TempsCoupureCourbeUC(const TMDIChild& doc, int ul, double voltage);
+double TempsCoupureCourbeUC(const TProjectDocument& doc, int ul, double voltage);
 // Warns when the touch-voltage curve that the curve method needs is missing.
-void VerifCourbeUC(TMDIChild& doc, const TRecCir& rec);
+void VerifCourbeUC(TProjectDocument& doc, const TRecCir& rec);
 // The standard fire-curve temperature after `minutes` (°C).
 int TemperatureIncendie(int minutes);
 

@@ -6,7 +6,7 @@
 #include "calcrules/tensions_vide.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 
 #include <QSet>
@@ -24,7 +24,7 @@ QString Reference(const TTRec& dist)
 QString Key(const QString& ref) { return ref.toUpper(); }
 
 // Circuits fed from `reference` whose receiver kind is one of `kinds`, with their downstream marks.
-std::vector<int> CircuitsDe(TMDIChild& doc, const QString& reference, std::initializer_list<uint8_t> kinds)
+std::vector<int> CircuitsDe(TProjectDocument& doc, const QString& reference, std::initializer_list<uint8_t> kinds)
 {
     std::vector<int> out;
     TListCircuits& list = doc.Circuits();
@@ -39,7 +39,7 @@ std::vector<int> CircuitsDe(TMDIChild& doc, const QString& reference, std::initi
     return out;
 }
 
-void Parcourt(TMDIChild& doc, const QString& reference, QSet<QString>& seen)
+void Parcourt(TProjectDocument& doc, const QString& reference, QSet<QString>& seen)
 {
     for (const int i : CircuitsDe(doc, reference, {6, 7, 9})) {
         TRecCir rec{};
@@ -59,7 +59,7 @@ void Parcourt(TMDIChild& doc, const QString& reference, QSet<QString>& seen)
 
 } // namespace
 
-void MajTensionsAval(TMDIChild& doc, const TTRec& dist)
+void MajTensionsAval(TProjectDocument& doc, const TTRec& dist)
 {
     const QString reference = Reference(dist);
     if (reference.isEmpty())
@@ -84,13 +84,13 @@ void MajTensionsAval(TMDIChild& doc, const TTRec& dist)
     }
 }
 
-void ParcourtAval(TMDIChild& doc, const QString& reference)
+void ParcourtAval(TProjectDocument& doc, const QString& reference)
 {
     QSet<QString> seen{Key(reference)};
     Parcourt(doc, reference, seen);
 }
 
-void CalculAvalSource(TMDIChild& doc)
+void CalculAvalSource(TProjectDocument& doc)
 {
     const TIndexNS index(doc);
     for (int level = 0; level <= index.FDerNiv; ++level)

@@ -6,15 +6,15 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 union TTRec;
 
 // Updates the voltages of every board and busbar trunking fed from `dist`.
-void MajTensionsAval(TMDIChild& doc, const TTRec& dist);
+void MajTensionsAval(TProjectDocument& doc, const TTRec& dist);
 // Runs MajTensionsAval on every distribution of the project, level by level
 // from the main boards of the supplies (TIndexNS), boards before trunkings.
-void CalculAvalSource(TMDIChild& doc);
+void CalculAvalSource(TProjectDocument& doc);
 // Runs MajTensionsAval on the distributions fed from `reference`, recursively.
-void ParcourtAval(TMDIChild& doc, const QString& reference);
+void ParcourtAval(TProjectDocument& doc, const QString& reference);
 
 } // namespace fer

@@ -5,9 +5,9 @@
 #include "calculation/earth_network.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <initializer_list>
 
@@ -39,9 +39,9 @@ bool In(C c, std::initializer_list<C> values)
 
 bool Excluded(const TValeursExclues& s, C c) { return s.test(static_cast<uint8_t>(c)); }
 
-const TRecSource* SourceNormale(const TMDIChild& doc) { return doc.FNormale ? &doc.FNormale->FData : nullptr; }
+const TRecSource* SourceNormale(const TProjectDocument& doc) { return doc.SourceNormale() ? &doc.SourceNormale()->FData : nullptr; }
 
-bool SourceBatterie(const TMDIChild& doc)
+bool SourceBatterie(const TProjectDocument& doc)
 {
     const TRecSource* s = SourceNormale(doc);
     return s != nullptr && s->NatSource == 8;
@@ -77,7 +77,7 @@ TSchemaLiaison DecodeSchemaLiaison(uint8_t, TContenu contenu, const QString& rep
     return r;
 }
 
-void SchemasPossibles(TMDIChild& doc, TContenu& contenu, uint8_t schema, TValeursExclues& exclus, uint8_t typeTransfo)
+void SchemasPossibles(TProjectDocument& doc, TContenu& contenu, uint8_t schema, TValeursExclues& exclus, uint8_t typeTransfo)
 {
     exclus.reset();
     const TDefVarSi& n = doc.FRecCan.DefVar;
@@ -104,7 +104,7 @@ void SchemasPossibles(TMDIChild& doc, TContenu& contenu, uint8_t schema, TValeur
         contenu = triphase ? C::tc3PNT : C::tcPNT;
 }
 
-void VerifSchemaAmont(TMDIChild& doc, TRecCir& rec, TValeursExclues& exclus)
+void VerifSchemaAmont(TProjectDocument& doc, TRecCir& rec, TValeursExclues& exclus)
 {
     exclus.reset();
     const int code = doc.FRecCan.DefVar.CODE_NORME;
@@ -123,7 +123,7 @@ void VerifSchemaAmont(TMDIChild& doc, TRecCir& rec, TValeursExclues& exclus)
     }
     Add(exclus, {C::tc1P, C::tc1PT});
     const TDonAmont none;
-    const TDonAmont& amont = doc.FAmont ? doc.FAmont->FData : none;
+    const TDonAmont& amont = doc.Amont() ? doc.Amont()->FData : none;
     if (amont.PhaseA == TPhase::MonoPh) {
         AddRange(exclus, 1, 4);
         AddRange(exclus, 7, 9);
@@ -154,12 +154,12 @@ void VerifSchemaAmont(TMDIChild& doc, TRecCir& rec, TValeursExclues& exclus)
         Add(exclus, {C::tc3PT, C::tc3PNT, C::tcPNT, C::tc3PPEN, C::tc2PT, C::tc1PT});
     if (Excluded(exclus, contenu) && doc.EditServices.AffectPolNwCir) {
         const bool transfo = doc.FRecCan.Amont.recordType() == 28 && rec.DataSais.JdbAmont.isEmpty();
-        const uint8_t regNe = doc.FAmont ? doc.FAmont->FSchemaA : 0;
+        const uint8_t regNe = doc.Amont() ? doc.Amont()->FSchemaA : 0;
         doc.EditServices.AffectPolNwCir(rec, amont.PhaseA, regNe, transfo, amont.AvecPENA);
     }
 }
 
-void ContenusPossiblesHarmo(TMDIChild& doc, const TRecCir&, TValeursExclues& exclus)
+void ContenusPossiblesHarmo(TProjectDocument& doc, const TRecCir&, TValeursExclues& exclus)
 {
     exclus.reset();
     const int code = doc.FRecCan.DefVar.CODE_NORME;
@@ -171,7 +171,7 @@ void ContenusPossiblesHarmo(TMDIChild& doc, const TRecCir&, TValeursExclues& exc
     }
 }
 
-void ContenusPossiblesDC(TMDIChild& doc, uint8_t protBase, uint8_t, TValeursExclues& exclus, uint8_t, bool,
+void ContenusPossiblesDC(TProjectDocument& doc, uint8_t protBase, uint8_t, TValeursExclues& exclus, uint8_t, bool,
                          TContenu contenu)
 {
     exclus.reset();
@@ -183,7 +183,7 @@ void ContenusPossiblesDC(TMDIChild& doc, uint8_t protBase, uint8_t, TValeursExcl
         exclus.set(6);
 }
 
-void AffecteModeAlimCir(TMDIChild& doc, uint8_t typRecepteur, int cirIndex, TValeursExclues& exclus,
+void AffecteModeAlimCir(TProjectDocument& doc, uint8_t typRecepteur, int cirIndex, TValeursExclues& exclus,
                         uint8_t modeDistrib)
 {
     exclus.reset();
@@ -231,7 +231,7 @@ void AffecteModeAlimCir(TMDIChild& doc, uint8_t typRecepteur, int cirIndex, TVal
     }
 }
 
-uint8_t ModeAlimAmontCir(TMDIChild& doc, const TRecCir& rec)
+uint8_t ModeAlimAmontCir(TProjectDocument& doc, const TRecCir& rec)
 {
     uint8_t mode = ModeDistribution(doc.FRecCan.Amont);
     if (rec.DataSais.JdbAmont.isEmpty())
@@ -246,16 +246,16 @@ uint8_t ModeAlimAmontCir(TMDIChild& doc, const TRecCir& rec)
     return mode;
 }
 
-void HeriteRepPhAmont(TMDIChild& doc, TRecCir& rec)
+void HeriteRepPhAmont(TProjectDocument& doc, TRecCir& rec)
 {
     if (SourceBatterie(doc)) {
         rec.DataHors.RepPh.clear();
         return;
     }
     const auto partiel = [](C c) { return In(c, {C::tcPNT, C::tcPN, C::tc2P, C::tc2PT, C::tc1P, C::tc1PT}); };
-    if (!doc.FAmont || !partiel(rec.DataSais.CabContenu) || !partiel(doc.FAmont->FData.ContenuA))
+    if (!doc.Amont() || !partiel(rec.DataSais.CabContenu) || !partiel(doc.Amont()->FData.ContenuA))
         return;
-    rec.DataHors.RepPh.setText(doc.FAmont->FData.RepPhA);
+    rec.DataHors.RepPh.setText(doc.Amont()->FData.RepPhA);
 }
 
 } // namespace fer

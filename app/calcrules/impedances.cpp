@@ -5,9 +5,9 @@
 #include "calculation/calc_coefficients.h"
 #include "calculation/earth_network.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@ constexpr double kSqrt3 = 1.7320508075688772;
 
 bool FuseBase(uint8_t b) { return b == 7 || b == 8 || b == 9 || b == 16 || b == 18 || b == 19 || b == 20; }
 
-bool Batterie(const TMDIChild& doc) { return doc.FNormale && doc.FNormale->FData.NatSource == 8; }
+bool Batterie(const TProjectDocument& doc) { return doc.SourceNormale() && doc.SourceNormale()->FData.NatSource == 8; }
 
 // Kinds of the UPS operating modes, numbered from 1 in the order of TModeFncASI.
 constexpr int kModIFMax = 4, kModIFMin = 8;
@@ -32,30 +32,30 @@ constexpr int kModIFMax = 4, kModIFMin = 8;
 bool AvecNeutre(C c) { return c == C::tc3PNT || c == C::tc3PN || c == C::tcPNT || c == C::tcPN || c == C::tc3PPEN; }
 
 // The no-load voltage of the distribution feeding the circuit.
-double U0Amont(const TMDIChild& doc)
+double U0Amont(const TProjectDocument& doc)
 {
     const TTRec& a = doc.FRecCan.Amont;
     return a.recordType() == 27 ? a.Kan.KanData.U0Kan : a.Tab.TabData.U0Tab;
 }
 
-TPhase PhaseAmont(const TMDIChild& doc)
+TPhase PhaseAmont(const TProjectDocument& doc)
 {
     const TTRec& a = doc.FRecCan.Amont;
     return a.recordType() == 27 ? a.Kan.HorsData.KanPhase : a.Tab.HorsData.TabPhase;
 }
 
-double KuPrimSec(const TMDIChild& doc, bool normal, C contenu)
+double KuPrimSec(const TProjectDocument& doc, bool normal, C contenu)
 {
-    const TCAmont* amont = normal ? doc.FAmont.get() : doc.FAmontS.get();
+    const TCAmont* amont = normal ? doc.Amont() : doc.AmontS();
     return amont != nullptr ? amont->BTBTAmont.GetKuPrimSec(normal, contenu) : 1.0;
 }
 
-const TSrce& Source(const TMDIChild& doc, bool normal)
+const TSrce& Source(const TProjectDocument& doc, bool normal)
 {
     static const TSrce none;
-    const TCAmont* amont = normal ? doc.FAmont.get() : doc.FAmontS.get();
+    const TCAmont* amont = normal ? doc.Amont() : doc.AmontS();
     if (amont == nullptr && !normal)
-        amont = doc.FAmont.get();
+        amont = doc.Amont();
     if (amont == nullptr)
         return none;
     return normal ? amont->FSrceN : amont->FSrceS;
@@ -87,7 +87,7 @@ double Anneau(double v, double d, double l)
 
 } // namespace
 
-int EtatProtectionCir(const TMDIChild& doc, const TRecCir& rec)
+int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec)
 {
     if (FuseBase(rec.DataSais.ProtBase))
         return 1;
@@ -119,7 +119,7 @@ bool IsGuideCalcul(const TRecCan& can)
     return false;
 }
 
-int TempMaxCable(const TMDIChild& doc, const TRecCir& rec)
+int TempMaxCable(const TProjectDocument& doc, const TRecCir& rec)
 {
     if (doc.FerCables)
         return doc.FerCables->TempMaxPose();
@@ -134,7 +134,7 @@ int TempMaxCable(const TMDIChild& doc, const TRecCir& rec)
     return 90;
 }
 
-double GetRhoConducteur(const TMDIChild& doc, int metal, int f, bool pe, double section, int tempMax)
+double GetRhoConducteur(const TProjectDocument& doc, int metal, int f, bool pe, double section, int tempMax)
 {
     const TRecCan& can = doc.FRecCan;
     const int col = tempMax == 70 ? 1 : 2;
@@ -148,7 +148,7 @@ double GetRhoConducteur(const TMDIChild& doc, int metal, int f, bool pe, double 
     return double(can.KRHOX[row - 1][col - 1]) * double(can.RHO20[metal - 1]);
 }
 
-double GetRhoTempGuide(const TMDIChild& doc, const TRecCir& rec, int f, double section, bool pe)
+double GetRhoTempGuide(const TProjectDocument& doc, const TRecCir& rec, int f, double section, bool pe)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
     const int metal = rec.DataSais.AmeCable;
@@ -179,7 +179,7 @@ double GetRhoTempGuide(const TMDIChild& doc, const TRecCir& rec, int f, double s
 namespace {
 
 // The resistance of a run whose installation method is known to be given.
-double RConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, double length, double section, int nb)
+double RConducteur(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section, int nb)
 {
     const TRecCan& can = doc.FRecCan;
     const TDefVarSi& n = can.DefVar;
@@ -238,7 +238,7 @@ bool SansModePoseCir(const TRecCir& rec)
 
 } // namespace
 
-double CalculRConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, const QString& pose,
+double CalculRConducteur(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, const QString& pose,
                          double length, double section, int nb)
 {
     if (!(length * section * nb > 0) || SansModePose(pose))
@@ -246,7 +246,7 @@ double CalculRConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, boo
     return RConducteur(doc, rec, kind, pe, length, section, nb);
 }
 
-double CalculRConducteurCir(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
+double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
                             int nb)
 {
     if (!(length * section * nb > 0) || SansModePoseCir(rec))
@@ -254,7 +254,7 @@ double CalculRConducteurCir(const TMDIChild& doc, const TRecCir& rec, int kind, 
     return RConducteur(doc, rec, kind, pe, length, section, nb);
 }
 
-double CalculXConducteur(const TMDIChild& doc, const TRecCir& rec, double length, bool pe, int nb)
+double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double length, bool pe, int nb)
 {
     if (!(length * nb > 0))
         return 0;
@@ -272,9 +272,9 @@ double CalculXConducteur(const TMDIChild& doc, const TRecCir& rec, double length
     return Fini(length * (CoefFrequence(doc) * perMetre) / nb);
 }
 
-double CoefFrequence(const TMDIChild& doc) { return CoefTypeHarmo(doc.FNormale ? doc.FNormale->FData.Frequence : 1); }
+double CoefFrequence(const TProjectDocument& doc) { return CoefTypeHarmo(doc.SourceNormale() ? doc.SourceNormale()->FData.Frequence : 1); }
 
-double CalculRPhase(const TMDIChild& doc, const TRecCir& rec, int kind, bool earth, double length)
+double CalculRPhase(const TProjectDocument& doc, const TRecCir& rec, int kind, bool earth, double length)
 {
     const TCirResultForc& f = rec.DataForc;
     const double r = CalculRConducteurCir(doc, rec, kind, false, length, f.SPH, f.NBCPH);
@@ -290,7 +290,7 @@ double CalculRPhase(const TMDIChild& doc, const TRecCir& rec, int kind, bool ear
     return Fini(r + r / g);
 }
 
-void CalculXCir(TMDIChild& doc, const TRecCir& rec)
+void CalculXCir(TProjectDocument& doc, const TRecCir& rec)
 {
     TRecCan& c = doc.FRecCan;
     const TCirResultForc& f = rec.DataForc;
@@ -311,7 +311,7 @@ void CalculXCir(TMDIChild& doc, const TRecCir& rec)
     c.R1TeCir = float(Fini(double(earth.Rte) * doc.FOptCalc.OptCalcCab.KRho1Te));
 }
 
-double CalculIkTri(TMDIChild& doc, const TRecCir& rec, TContenu contenu, double xSource, double rSource, double xa,
+double CalculIkTri(TProjectDocument& doc, const TRecCir& rec, TContenu contenu, double xSource, double rSource, double xa,
                    double xb, double rLoop)
 {
     TRecCan& can = doc.FRecCan;
@@ -329,7 +329,7 @@ double CalculIkTri(TMDIChild& doc, const TRecCir& rec, TContenu contenu, double 
     return Fini(u * can.COEF_C_MAX / (m * z));
 }
 
-double CalculIkPhNe(TMDIChild& doc, const TRecCir& rec, bool avecAsi, bool minimum, int supply, double xAmont,
+double CalculIkPhNe(TProjectDocument& doc, const TRecCir& rec, bool avecAsi, bool minimum, int supply, double xAmont,
                     double rAmont, double xLoop, double rLoop)
 {
     TRecCan& can = doc.FRecCan;
@@ -337,7 +337,7 @@ double CalculIkPhNe(TMDIChild& doc, const TRecCir& rec, bool avecAsi, bool minim
         return 0;
     const bool normal = supply != 3;
     const double ku = KuPrimSec(doc, normal, C::tcPNT);
-    const TCAmont* amont = doc.FAmont.get();
+    const TCAmont* amont = doc.Amont();
     const bool viaAsi = avecAsi || (amont != nullptr && amont->GetModeFncASI(1, minimum ? kModIFMin : kModIFMax) == 3);
     if (viaAsi) {
         const TSrce& s = Source(doc, normal);
@@ -360,7 +360,7 @@ double CalculIkPhNe(TMDIChild& doc, const TRecCir& rec, bool avecAsi, bool minim
     return Fini(c * u / div);
 }
 
-double CalculZBoucle(TMDIChild& doc, const TRecCir& rec, double x, double r, double xc, double rc)
+double CalculZBoucle(TProjectDocument& doc, const TRecCir& rec, double x, double r, double xc, double rc)
 {
     TRecCan& can = doc.FRecCan;
     const double z = std::sqrt((x + xc) * (x + xc) + (r + rc) * (r + rc));
@@ -369,8 +369,8 @@ double CalculZBoucle(TMDIChild& doc, const TRecCir& rec, double x, double r, dou
         return 0;
     double u = U0Amont(doc);
     if (Batterie(doc)) {
-        const bool backup = rec.DataSais.ModeCir == 3 && doc.FSecours;
-        u = backup ? doc.FSecours->FData.UnFinDech : doc.FNormale->FData.UnFinDech;
+        const bool backup = rec.DataSais.ModeCir == 3 && doc.SourceSecours();
+        u = backup ? doc.SourceSecours()->FData.UnFinDech : doc.SourceNormale()->FData.UnFinDech;
     }
     return Fini(u * can.COEF_C_MIN / z);
 }
@@ -384,7 +384,7 @@ struct Boucle {
     double r = 0, x = 0;
 };
 
-Boucle BoucleCircuit(TMDIChild& doc, const TRecCir& rec, Defaut kind, double length, bool withBusbar)
+Boucle BoucleCircuit(TProjectDocument& doc, const TRecCir& rec, Defaut kind, double length, bool withBusbar)
 {
     const TRecCan& can = doc.FRecCan;
     const TCirResultForc& f = rec.DataForc;
@@ -416,7 +416,7 @@ Boucle BoucleCircuit(TMDIChild& doc, const TRecCir& rec, Defaut kind, double len
 bool AvecPE(C c) { return c == C::tc3PT || c == C::tc3PNT || c == C::tcPNT || c == C::tc2PT || c == C::tc1PT; }
 
 // Resistance of the circuit's pole-to-earth loop under a battery supply.
-double BouclePoleTerre(const TMDIChild& doc, const TRecCir& rec, const Boucle& b, double length)
+double BouclePoleTerre(const TProjectDocument& doc, const TRecCir& rec, const Boucle& b, double length)
 {
     if (AvecPE(rec.DataSais.CabContenu))
         return CalculRPhase(doc, rec, 1, true, length);
@@ -424,7 +424,7 @@ double BouclePoleTerre(const TMDIChild& doc, const TRecCir& rec, const Boucle& b
 }
 
 // One supply: the current (A) and its peak factor.
-void CourantSource(TMDIChild& doc, const TRecCir& rec, Defaut kind, const Boucle& b, double length, bool normal,
+void CourantSource(TProjectDocument& doc, const TRecCir& rec, Defaut kind, const Boucle& b, double length, bool normal,
                    float& ik, float& kappa, float& ip)
 {
     const TRecCan& can = doc.FRecCan;
@@ -465,7 +465,7 @@ void CourantSource(TMDIChild& doc, const TRecCir& rec, Defaut kind, const Boucle
     ip = float(Fini(i * k / 1000.0));
 }
 
-void CalculIkCir(TMDIChild& doc, const TRecCir& rec, Defaut kind, double length, bool withBusbar, TIkCircuit& out)
+void CalculIkCir(TProjectDocument& doc, const TRecCir& rec, Defaut kind, double length, bool withBusbar, TIkCircuit& out)
 {
     const C c = rec.DataSais.CabContenu;
     const bool battery = Batterie(doc);
@@ -493,12 +493,12 @@ void CalculIkCir(TMDIChild& doc, const TRecCir& rec, Defaut kind, double length,
         CourantSource(doc, rec, kind, b, length, false, out.IkS, out.KappaS, out.IpS);
     out.IpMax = n && s ? std::max(out.IpN, out.IpS) : (s ? out.IpS : out.IpN);
     double ikN = out.IkN, ikS = out.IkS;
-    const TCAmont* amont = doc.FAmont.get();
+    const TCAmont* amont = doc.Amont();
     if (amont != nullptr && !(n && s && amont->IsASI15500(false))) {
         // The current through the UPS units of each supply, by their per-unit
         // short-circuit values for this fault.
         const auto limite = [&](int supply, double current) {
-            const TCAmont* side = supply == 3 && doc.FAmontS ? doc.FAmontS.get() : amont;
+            const TCAmont* side = supply == 3 && doc.AmontS() ? doc.AmontS() : amont;
             if (!(supply == 3 ? side->FAsiTrouveS : side->FAsiTrouveN))
                 return current;
             const TDataAsi asi = side->GetDonASI(supply);
@@ -516,22 +516,22 @@ void CalculIkCir(TMDIChild& doc, const TRecCir& rec, Defaut kind, double length,
 
 } // namespace
 
-void CalculIk3Cir(TMDIChild& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out)
+void CalculIk3Cir(TProjectDocument& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out)
 {
     CalculIkCir(doc, rec, Defaut::Tri, length, withBusbar, out);
 }
 
-void CalculIk2Cir(TMDIChild& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out)
+void CalculIk2Cir(TProjectDocument& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out)
 {
     CalculIkCir(doc, rec, Defaut::Bi, length, withBusbar, out);
 }
 
-void CalculIk1Cir(TMDIChild& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out)
+void CalculIk1Cir(TProjectDocument& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out)
 {
     CalculIkCir(doc, rec, Defaut::PhNe, length, withBusbar, out);
 }
 
-double CalculKappa(const TMDIChild& doc, double ik, double x, double r)
+double CalculKappa(const TProjectDocument& doc, double ik, double x, double r)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
     if (n.NrmFrequence == 0)
@@ -565,7 +565,7 @@ double FacteurNCrete(double i)
 
 double CalculIpCrete(double i) { return FacteurNCrete(i) * i; }
 
-double CosPhiCC(const TMDIChild& doc, double ik)
+double CosPhiCC(const TProjectDocument& doc, double ik)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
     if (n.NrmFrequence == 0)
@@ -603,7 +603,7 @@ double RapportRX(double q, bool& below)
 
 } // namespace
 
-double CosPhiDepuisIpIk(const TMDIChild& doc, double ip, double ik)
+double CosPhiDepuisIpIk(const TProjectDocument& doc, double ip, double ik)
 {
     if (!(ik > 0))
         return 1;

@@ -12,46 +12,46 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 struct TRecCan;
 
 // Protection state used for the temperature case: 1 fuse-like, 3 time-delayed, 2 otherwise.
-int EtatProtectionCir(const TMDIChild& doc, const TRecCir& rec);
+int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec);
 // 1 for the standard codes 1 to 80 and 200 to 220, 2 otherwise.
 int FamilleNorme(int codeNorme);
 // True when the standard's short-circuit method names an edition of the calculation guide.
 bool IsGuideCalcul(const TRecCan& can);
 // Maximum installation temperature of the circuit's cable (70 or 90 °C).
-int TempMaxCable(const TMDIChild& doc, const TRecCir& rec);
+int TempMaxCable(const TProjectDocument& doc, const TRecCir& rec);
 
 // Resistivity of a metal (1..4) for the temperature case number f (0, 1, 2 or 4); 0 outside the tables.
-double GetRhoConducteur(const TMDIChild& doc, int metal, int f, bool pe, double section, int tempMax);
+double GetRhoConducteur(const TProjectDocument& doc, int metal, int f, bool pe, double section, int tempMax);
 // Resistivity at the calculation guide's conductor temperature.
-double GetRhoTempGuide(const TMDIChild& doc, const TRecCir& rec, int f, double section, bool pe);
+double GetRhoTempGuide(const TProjectDocument& doc, const TRecCir& rec, int f, double section, bool pe);
 // Resistance of a run (kind 1, 3, 4, 5, 7, 8, 9 or 15); 0 without installation method, length, section or number.
-double CalculRConducteur(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, const QString& pose,
+double CalculRConducteur(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, const QString& pose,
                          double length, double section, int nb);
 // The same over the circuit's own installation method.
-double CalculRConducteurCir(const TMDIChild& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
+double CalculRConducteurCir(const TProjectDocument& doc, const TRecCir& rec, int kind, bool pe, double length, double section,
                             int nb);
 // Frequency coefficient of the reactances: 1.2 at 60 Hz, 0 in direct current, else 1.
-double CoefFrequence(const TMDIChild& doc);
+double CoefFrequence(const TProjectDocument& doc);
 // Reactance of a run by the cable arrangement and the supply frequency.
-double CalculXConducteur(const TMDIChild& doc, const TRecCir& rec, double length, bool pe, int nb);
+double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double length, bool pe, int nb);
 // Loop resistance of the phase conductors (out and back, or through the earth network).
-double CalculRPhase(const TMDIChild& doc, const TRecCir& rec, int kind, bool earth, double length);
+double CalculRPhase(const TProjectDocument& doc, const TRecCir& rec, int kind, bool earth, double length);
 // Fills the conductor and earth-network impedances of the calculation record.
-void CalculXCir(TMDIChild& doc, const TRecCir& rec);
+void CalculXCir(TProjectDocument& doc, const TRecCir& rec);
 
 // Loop current with the three-phase factor and c max; the loop reactance is given twice and averaged.
-double CalculIkTri(TMDIChild& doc, const TRecCir& rec, TContenu contenu, double xSource, double rSource, double xa,
+double CalculIkTri(TProjectDocument& doc, const TRecCir& rec, TContenu contenu, double xSource, double rSource, double xa,
                    double xb, double rLoop);
 // Phase-to-neutral loop current (c min with `minimum`); 0 without neutral.
-double CalculIkPhNe(TMDIChild& doc, const TRecCir& rec, bool avecAsi, bool minimum, int supply, double xAmont,
+double CalculIkPhNe(TProjectDocument& doc, const TRecCir& rec, bool avecAsi, bool minimum, int supply, double xAmont,
                     double rAmont, double xLoop, double rLoop);
 // Minimum loop current with c min.
-double CalculZBoucle(TMDIChild& doc, const TRecCir& rec, double x, double r, double xc, double rc);
+double CalculZBoucle(TProjectDocument& doc, const TRecCir& rec, double x, double r, double xc, double rc);
 
 // The currents at a circuit's end for the normal and the backup supply.
 struct TIkCircuit {
@@ -61,17 +61,17 @@ struct TIkCircuit {
     float IpMax = 0; // the larger peak of the circuit's supplies, kA
     float IkLim = 0; // the current kept for the circuit, A
 };
-void CalculIk3Cir(TMDIChild& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out);
-void CalculIk2Cir(TMDIChild& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out);
-void CalculIk1Cir(TMDIChild& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out);
+void CalculIk3Cir(TProjectDocument& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out);
+void CalculIk2Cir(TProjectDocument& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out);
+void CalculIk1Cir(TProjectDocument& doc, const TRecCir& rec, double length, bool withBusbar, TIkCircuit& out);
 
 // Peak factor: 1 for a direct-current standard, √2·κ for a marine standard, the n factor otherwise.
-double CalculKappa(const TMDIChild& doc, double ik, double x, double r);
+double CalculKappa(const TProjectDocument& doc, double ik, double x, double r);
 double FacteurNCrete(double i);
 double CalculIpCrete(double i);
 // Short-circuit power factor for a current in kA.
-double CosPhiCC(const TMDIChild& doc, double ikKA);
-double CosPhiDepuisIpIk(const TMDIChild& doc, double ip, double ik);
+double CosPhiCC(const TProjectDocument& doc, double ikKA);
+double CosPhiDepuisIpIk(const TProjectDocument& doc, double ip, double ik);
 // R and X (Ω) of a supply from its short-circuit current (kA), peak (kA) and voltage; 0 and 0 on failure.
 void CalculRXDepuisIpIk(double ik, double ip, double u, double& r, double& x);
 // 1 for CENELEC standards, else R2_PR / R1_PR.

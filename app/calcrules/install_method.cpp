@@ -2,11 +2,11 @@
 
 #include "calcrules/install_tables.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 namespace fer {
 
-int ChercheModePose(TMDIChild& doc, const QString& pose, std::bitset<256>& reported, const QString& repCir,
+int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>& reported, const QString& repCir,
                     TContenu contenu)
 {
     TRecCan& can = doc.FRecCan;

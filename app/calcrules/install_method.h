@@ -7,13 +7,13 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // Finds `pose` among the standard's methods (row left in FRecCan.NumPoseCol)
 // and gives its column for the cable's polarity, insulation and loaded
 // conductors; 0 without contents. A missing method reports C80 once (23 goes
 // into `reported`) and gives 0.
-int ChercheModePose(TMDIChild& doc, const QString& pose, std::bitset<256>& reported, const QString& repCir,
+int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>& reported, const QString& repCir,
                     TContenu contenu);
 
 } // namespace fer

@@ -1,7 +1,7 @@
 #include "calcrules/install_tables.h"
 
 #include "calcrules/standards_file.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "services/folders.h"
 
 #include <QFile>
@@ -41,7 +41,7 @@ bool In(const QString& v, std::initializer_list<const char*> set)
     return false;
 }
 
-int CodeNorme(const TMDIChild* doc) { return doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0; }
+int CodeNorme(const TProjectDocument* doc) { return doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0; }
 
 bool CodeTypePEMin(int c)
 {
@@ -54,7 +54,7 @@ bool CodeTypePEMin(int c)
 
 QString DossierConfiguration() { return Folders().GetRepCFG(); }
 
-bool ChargeTablesModesPose(TMDIChild& doc, QString& name, const QString& cfgFolder)
+bool ChargeTablesModesPose(TProjectDocument& doc, QString& name, const QString& cfgFolder)
 {
     TRecCan& can = doc.FRecCan;
     if (name.isEmpty())
@@ -104,20 +104,20 @@ bool ChargeTablesModesPose(TMDIChild& doc, QString& name, const QString& cfgFold
     return result;
 }
 
-bool IsPose72AB73AB(const TMDIChild* doc, const QString& pose)
+bool IsPose72AB73AB(const TProjectDocument* doc, const QString& pose)
 {
     const int c = CodeNorme(doc);
     return (c == '*' || c == 'X' || c == 'e' || c == 'q') && In(pose, {"72A", "72B", "73A", "73B"});
 }
 
-bool IsPose72CF73CF85(const TMDIChild* doc, const QString& pose)
+bool IsPose72CF73CF85(const TProjectDocument* doc, const QString& pose)
 {
     const int c = CodeNorme(doc);
     return (c == 'e' || c == 'q') &&
            In(pose, {"72C", "72D", "72E", "72F", "73C", "73D", "73E", "73F", "85", "85A", "85B", "85C"});
 }
 
-bool IsPose3135Norme(const TMDIChild* doc, const QString& pose, int cabMode)
+bool IsPose3135Norme(const TProjectDocument* doc, const QString& pose, int cabMode)
 {
     if (doc == nullptr)
         return false;
@@ -128,7 +128,7 @@ bool IsPose3135Norme(const TMDIChild* doc, const QString& pose, int cabMode)
     return In(pose, {"72", "73"}) || (In(pose, {"31", "32", "34", "35"}) && uni);
 }
 
-int IndexModePose(const TMDIChild& doc, const QString& pose)
+int IndexModePose(const TProjectDocument& doc, const QString& pose)
 {
     const TDtaCons2& t = doc.FRecCan.DtaCons2;
     const QString key = pose.trimmed();
@@ -142,7 +142,7 @@ int IndexModePose(const TMDIChild& doc, const QString& pose)
     return 0;
 }
 
-bool IsPoseEnterree(TMDIChild& doc, const QString& pose)
+bool IsPoseEnterree(TProjectDocument& doc, const QString& pose)
 {
     const int row = IndexModePose(doc, pose);
     doc.FRecCan.NumPoseCol = row;

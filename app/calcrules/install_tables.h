@@ -8,7 +8,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // A table of the standard is missing.
 class EErrFichiersNormes : public EFerError {
@@ -21,17 +21,17 @@ public:
 // standard's. Extra records beyond 120 methods or 200 coefficient columns are
 // left out with one warning. Raises EErrFichiersNormes for a missing table of
 // a modifiable project.
-bool ChargeTablesModesPose(TMDIChild& doc, QString& name, const QString& cfgFolder);
+bool ChargeTablesModesPose(TProjectDocument& doc, QString& name, const QString& cfgFolder);
 // The configuration folder of the program.
 QString DossierConfiguration();
 
 // VDE methods 72A/72B/73A/73B and 72C..73F, 85, 85A..85C under the standards that have them.
-bool IsPose72AB73AB(const TMDIChild* doc, const QString& pose);
-bool IsPose72CF73CF85(const TMDIChild* doc, const QString& pose);
-bool IsPose3135Norme(const TMDIChild* doc, const QString& pose, int cabMode);
+bool IsPose72AB73AB(const TProjectDocument* doc, const QString& pose);
+bool IsPose72CF73CF85(const TProjectDocument* doc, const QString& pose);
+bool IsPose3135Norme(const TProjectDocument* doc, const QString& pose, int cabMode);
 // The row (1-based) of a method code, 0 when absent.
-int IndexModePose(const TMDIChild& doc, const QString& pose);
+int IndexModePose(const TProjectDocument& doc, const QString& pose);
 // A buried method (kinds 1 and 2 count as buried for the temperature).
-bool IsPoseEnterree(TMDIChild& doc, const QString& pose);
+bool IsPoseEnterree(TProjectDocument& doc, const QString& pose);
 
 } // namespace fer

@@ -1,7 +1,7 @@
 #include "calcrules/manufacturer_files.h"
 
 #include "catalogues/catalogue_files.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "records/opt_calcul.h"
 #include "platform/paths/stored_path.h"
@@ -149,7 +149,7 @@ QStringList VerifFichiersConstructeur(TDtaCons& d, const TNameCons& n, const QSt
     return missing;
 }
 
-void VerifFichiersConstructeurDoc(TMDIChild& doc, const QString& folder)
+void VerifFichiersConstructeurDoc(TProjectDocument& doc, const QString& folder)
 {
     const QString base = folder.isEmpty() ? TCatalogueFiles(nullptr, {}).BaseFolder() : folder;
     QStringList notes;

@@ -13,7 +13,7 @@
 namespace fer {
 
 struct TNameCons;
-class TMDIChild;
+class TProjectDocument;
 
 // The header and the records of FileName (a full path). The header must be of
 // this program and of the version of the file's kind, and the file must hold
@@ -62,7 +62,7 @@ QStringList VerifFichiersConstructeur(TDtaCons& dtaCons, const TNameCons& names,
 // project is read-only, the list is shown: one message as it stands, several
 // under "Fichiers constructeur". A file cut to its slot's capacity is noted
 // in the log.
-void VerifFichiersConstructeurDoc(TMDIChild& doc, const QString& folder = QString());
+void VerifFichiersConstructeurDoc(TProjectDocument& doc, const QString& folder = QString());
 
 // The path of a catalogue file of Folder named by a project, letter case
 // ignored; empty when the name is not a plain file name or no such file exists.

@@ -4,11 +4,11 @@
 #include "calcrules/install_tables.h"
 #include "calcrules/install_method.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "editing/pose_match.h"
 #include "helpers/message_dialogs.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 namespace fer {
 
@@ -32,7 +32,7 @@ bool SurveilleePosition(int i)
 
 } // namespace
 
-TListeModePose::TListeModePose(TMDIChild* doc) : FCurDoc(doc) { Init(); }
+TListeModePose::TListeModePose(TProjectDocument* doc) : FCurDoc(doc) { Init(); }
 
 void TListeModePose::Init()
 {
@@ -68,13 +68,13 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
     IsPuissanceSurveillee = puissanceSurveillee, TypeCond = typeCond, IsEnterrable = enterrable;
     if (FCurDoc == nullptr)
         return QString();
-    TMDIChild& doc = *FCurDoc;
-    if (doc.FNormale) {
-        QString name = doc.FNormale->FData.NameNorme.text();
+    TProjectDocument& doc = *FCurDoc;
+    if (doc.SourceNormale()) {
+        QString name = doc.SourceNormale()->FData.NameNorme.text();
         const QString asked = name;
         ChargeTablesModesPose(doc, name, DossierConfiguration());
         if (name != asked)
-            doc.FNormale->FData.NameNorme.setText(name.left(12));
+            doc.SourceNormale()->FData.NameNorme.setText(name.left(12));
     }
     const TRecCan& can = doc.FRecCan;
     const TDtaCons2& t = can.DtaCons2;
@@ -117,7 +117,7 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
     return result;
 }
 
-QStringList ModesPoseCable(TMDIChild& doc, const TRecCir& rec)
+QStringList ModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
 {
     bool enterrable = true;
     if (doc.FerCables)
@@ -132,7 +132,7 @@ QStringList ModesPoseCable(TMDIChild& doc, const TRecCir& rec)
     return codes;
 }
 
-int ListeModesPoseCable(TMDIChild& doc, const TRecCir& rec)
+int ListeModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
 {
     const QStringList codes = ModesPoseCable(doc, rec);
     const QString pose = rec.DataSais.Pose.text().trimmed();
@@ -142,7 +142,7 @@ int ListeModesPoseCable(TMDIChild& doc, const TRecCir& rec)
     return -1;
 }
 
-QString ChoixModePoseDefaut(TMDIChild& doc, const TRecCir& rec)
+QString ChoixModePoseDefaut(TProjectDocument& doc, const TRecCir& rec)
 {
     const QStringList codes = ModesPoseCable(doc, rec);
     if (codes.isEmpty())
@@ -154,7 +154,7 @@ QString ChoixModePoseDefaut(TMDIChild& doc, const TRecCir& rec)
     return codes.first();
 }
 
-QString VerifModePoseCable(TMDIChild& doc, TRecCir& rec, bool erreur, bool avertir)
+QString VerifModePoseCable(TProjectDocument& doc, TRecCir& rec, bool erreur, bool avertir)
 {
     const TDtaCons2& t = doc.FRecCan.DtaCons2;
     const QString pose = rec.DataSais.Pose.text().trimmed();
@@ -185,7 +185,7 @@ QString VerifModePoseCable(TMDIChild& doc, TRecCir& rec, bool erreur, bool avert
     if (warn) {
         const QString rep = rec.DataSais.RepCir.text();
         if (erreur) {
-            const QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text() : QString();
+            const QString norme = doc.SourceNormale() ? doc.SourceNormale()->FData.NameNorme.text() : QString();
             doc.Warning(rep,
                         QStringLiteral("Le mode de pose %1 n'est pas conforme au type de câble sélectionné ou il "
                                        "n'existe pas dans la norme %2.")
@@ -203,7 +203,7 @@ QString VerifModePoseCable(TMDIChild& doc, TRecCir& rec, bool erreur, bool avert
     return answer;
 }
 
-void MajModePoseCir(TMDIChild& doc, TRecCir& rec)
+void MajModePoseCir(TProjectDocument& doc, TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
     std::bitset<256> reported;
@@ -215,7 +215,7 @@ void MajModePoseCir(TMDIChild& doc, TRecCir& rec)
     ChargeCoefModePose(doc, rec);
 }
 
-bool InitModePoseCir(TMDIChild& doc, TRecCir& rec, int mode, bool option)
+bool InitModePoseCir(TProjectDocument& doc, TRecCir& rec, int mode, bool option)
 {
     if (rec.K52G != -1 && mode >= 0)
         return false;
@@ -225,7 +225,7 @@ bool InitModePoseCir(TMDIChild& doc, TRecCir& rec, int mode, bool option)
     return true;
 }
 
-void AvertPoseVDE(TMDIChild& doc, const QString& pose, bool toLog, const QString& repCir)
+void AvertPoseVDE(TProjectDocument& doc, const QString& pose, bool toLog, const QString& repCir)
 {
     if (!IsPose72AB73AB(&doc, pose) && !IsPose72CF73CF85(&doc, pose))
         return;

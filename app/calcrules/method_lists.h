@@ -8,7 +8,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 enum class TTypeListModePose { mdp_ModePose, mdp_Designation, mdp_PoseDesignation };
@@ -16,14 +16,14 @@ enum class TTypeListModePose { mdp_ModePose, mdp_Designation, mdp_PoseDesignatio
 // The method lists of a project window, kept until the circuit data they depend on change.
 class TListeModePose {
 public:
-    explicit TListeModePose(TMDIChild* doc);
+    explicit TListeModePose(TProjectDocument* doc);
     void Init();
     // The methods for a cable: codes (each after a tab), designations or
     // code=designation lines; the charging-point lists take the methods marked for them.
     QString GetListeModePose(bool puissanceSurveillee, TModePol typeCond, TTypeListModePose kind, bool irve,
                              bool enterrable);
 
-    TMDIChild* FCurDoc = nullptr;
+    TProjectDocument* FCurDoc = nullptr;
     bool IsPuissanceSurveillee = false;
     TModePol TypeCond = TModePol::Rien2;
     bool IsEnterrable = false;
@@ -32,20 +32,20 @@ public:
 };
 
 // The methods allowed for the circuit's cable, in list order.
-QStringList ModesPoseCable(TMDIChild& doc, const TRecCir& rec);
+QStringList ModesPoseCable(TProjectDocument& doc, const TRecCir& rec);
 // The position of the circuit's method in the list allowed for its cable, -1 when absent.
-int ListeModesPoseCable(TMDIChild& doc, const TRecCir& rec);
+int ListeModesPoseCable(TProjectDocument& doc, const TRecCir& rec);
 // A method that suits the circuit's cable: the project's default one when allowed, else the first allowed.
-QString ChoixModePoseDefaut(TMDIChild& doc, const TRecCir& rec);
+QString ChoixModePoseDefaut(TProjectDocument& doc, const TRecCir& rec);
 // Checks the circuit's method against its cable and the standard and corrects it; the method to use.
-QString VerifModePoseCable(TMDIChild& doc, TRecCir& rec, bool erreur, bool avertir);
+QString VerifModePoseCable(TProjectDocument& doc, TRecCir& rec, bool erreur, bool avertir);
 // Looks the circuit's method up: its column (FRecCan.NumCol), its row (NumPoseCol), its K52G
 // and its grouping coefficient.
-void MajModePoseCir(TMDIChild& doc, TRecCir& rec);
+void MajModePoseCir(TProjectDocument& doc, TRecCir& rec);
 // Sets the method of a circuit whose K52G is unset (-1), or checks it against
 // the cable first when `mode` is negative; false when nothing was done.
-bool InitModePoseCir(TMDIChild& doc, TRecCir& rec, int mode, bool option);
+bool InitModePoseCir(TProjectDocument& doc, TRecCir& rec, int mode, bool option);
 // The notice of the VDE methods (log or dialog).
-void AvertPoseVDE(TMDIChild& doc, const QString& pose, bool toLog, const QString& repCir);
+void AvertPoseVDE(TProjectDocument& doc, const QString& pose, bool toLog, const QString& repCir);
 
 } // namespace fer

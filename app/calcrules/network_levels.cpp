@@ -4,8 +4,8 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
-#include "document/mdi_child.h"
-#include "document/source.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace fer {
 
 namespace {
 
-TIdx* Distribution(TMDIChild& doc, const QString& reference)
+TIdx* Distribution(TProjectDocument& doc, const QString& reference)
 {
     for (TAfrListItems* list :
          {static_cast<TAfrListItems*>(&doc.Tableaux()), static_cast<TAfrListItems*>(&doc.KanaPrefs())}) {
@@ -26,7 +26,7 @@ TIdx* Distribution(TMDIChild& doc, const QString& reference)
 
 } // namespace
 
-TIndexNS::TIndexNS(TMDIChild& doc) : FCurDoc(doc)
+TIndexNS::TIndexNS(TProjectDocument& doc) : FCurDoc(doc)
 {
     RazNiveaux();
     TListTableaux& boards = doc.Tableaux();
@@ -45,14 +45,14 @@ TIndexNS::TIndexNS(TMDIChild& doc) : FCurDoc(doc)
         return QString();
     };
     FCurMode = 1;
-    if (doc.FNormale) {
-        const QString main = mainBoard(doc.FNormale->FData.Repere.text(), false);
+    if (doc.SourceNormale()) {
+        const QString main = mainBoard(doc.SourceNormale()->FData.Repere.text(), false);
         if (!main.isEmpty())
             IndexeReseau(main);
     }
-    if (doc.FSecours && doc.FSecours->FData.Schema != 0) {
+    if (doc.SourceSecours() && doc.SourceSecours()->FData.Schema != 0) {
         FCurMode = 3;
-        const QString main = mainBoard(doc.FSecours->FData.Repere.text(), true);
+        const QString main = mainBoard(doc.SourceSecours()->FData.Repere.text(), true);
         if (!main.isEmpty())
             IndexeReseau(main);
     }

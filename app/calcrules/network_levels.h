@@ -8,7 +8,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 class TIndexNS {
 public:
@@ -16,7 +16,7 @@ public:
     // an earthing system, of the backup network. A distribution reached by
     // several paths takes the deepest; a circuit that feeds back a
     // distribution of its own path (a loop) is not followed again.
-    explicit TIndexNS(TMDIChild& doc);
+    explicit TIndexNS(TProjectDocument& doc);
 
     int FDerNivNormal = 0;  // one above the deepest level of the normal network
     int FDerNivSecours = 0; // ... of the backup network
@@ -28,7 +28,7 @@ private:
     void IndexeReseau(const QString& mainBoard);
     void IndexeAval(const QString& reference, int level, QSet<QString>& path);
 
-    TMDIChild& FCurDoc;
+    TProjectDocument& FCurDoc;
 };
 
 } // namespace fer

@@ -3,7 +3,7 @@
 #include "calculation/c_amont.h"
 #include "document/upstream_polarity.h"
 #include "calculation/earth_fault_rules.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 
@@ -20,7 +20,7 @@ bool AmontSansSurcharge(const TCAmont* a)
     return a != nullptr && BaseSansProtection(a->FData.ProtA) && SurchSansProtection(a->FData.ProtSurchA);
 }
 
-void Message(TMDIChild& doc, const TRecCir& rec, const QString& text, bool dialog, TMsgDlgType type)
+void Message(TProjectDocument& doc, const TRecCir& rec, const QString& text, bool dialog, TMsgDlgType type)
 {
     if (dialog)
         MessageDlgEx(text, type, mbOK, 0, &doc);
@@ -57,7 +57,7 @@ int NbPhases(C c)
 bool AvecNeutre(C c) { return c == C::tc3PNT || c == C::tc3PN || c == C::tcPNT || c == C::tcPN || c == C::tc3PPEN; }
 
 // The upstream board or trunking lacks phases or the neutral that the contents use.
-bool AmontIncompatible(const TMDIChild& doc, C c)
+bool AmontIncompatible(const TProjectDocument& doc, C c)
 {
     const TTRec& amont = doc.FRecCan.Amont;
     C up = C::tcNeant;
@@ -74,9 +74,9 @@ bool AmontIncompatible(const TMDIChild& doc, C c)
 
 bool BaseSansProtection(uint8_t b) { return b == 0 || (b >= 10 && b <= 16) || b == 18; }
 
-bool ChercheProtSurchargeAmont(TMDIChild& doc, const TRecCir& rec, bool dialog, bool log)
+bool ChercheProtSurchargeAmont(TProjectDocument& doc, const TRecCir& rec, bool dialog, bool log)
 {
-    if (!AmontSansSurcharge(doc.FAmont.get()) && !AmontSansSurcharge(doc.FAmontS.get()))
+    if (!AmontSansSurcharge(doc.Amont()) && !AmontSansSurcharge(doc.AmontS()))
         return true;
     const QString text =
         QStringLiteral("Aucune protection contre les surcharges n'a été trouvée en amont. Vérifiez votre choix.");
@@ -87,28 +87,28 @@ bool ChercheProtSurchargeAmont(TMDIChild& doc, const TRecCir& rec, bool dialog, 
     return false;
 }
 
-bool ProtThermiqueAmontApplicable(TMDIChild& doc, TRecCir& rec)
+bool ProtThermiqueAmontApplicable(TProjectDocument& doc, TRecCir& rec)
 {
     const uint8_t pos = rec.PosThermique;
     if (!((pos == 2 || pos == 5) && BaseSansProtection(rec.DataSais.ProtBase) && rec.StyleSpec == 2 &&
           !rec.CirVariateur))
         return false;
-    if (doc.FAmont) {
-        const TDonAmont& a = doc.FAmont->FData;
+    if (doc.Amont()) {
+        const TDonAmont& a = doc.Amont()->FData;
         rec.DataForc.INSUR = (a.PosTherVariatA != 1 && a.PosTherVariatA != 2) ? a.IBVariatA : a.InSurSurchA;
     }
     return true;
 }
 
-void AppliqueOptionSansCalcCC(TMDIChild& doc, TRecCir& rec)
+void AppliqueOptionSansCalcCC(TProjectDocument& doc, TRecCir& rec)
 {
-    if (doc.FAmont && doc.FAmont->FData.IsAlimVariatA) {
+    if (doc.Amont() && doc.Amont()->FData.IsAlimVariatA) {
         rec.IsCalcCI = false;
         rec.IsCalcCC = false;
     }
 }
 
-void AvertProtThermiqueAmont(TMDIChild& doc, TRecCir& rec, bool dialog)
+void AvertProtThermiqueAmont(TProjectDocument& doc, TRecCir& rec, bool dialog)
 {
     const uint8_t base = rec.DataSais.ProtBase;
     const uint8_t kind = rec.DataSais.TypRecepteur;
@@ -142,7 +142,7 @@ void AvertProtThermiqueAmont(TMDIChild& doc, TRecCir& rec, bool dialog)
         Message(doc, rec, text, dialog, mtWarning);
 }
 
-void PositionsThermiquesPossibles(TMDIChild& doc, TRecCir& rec, std::bitset<256>& exclues)
+void PositionsThermiquesPossibles(TProjectDocument& doc, TRecCir& rec, std::bitset<256>& exclues)
 {
     if (rec.PosThermique == 0)
         rec.PosThermique = 1;
@@ -151,7 +151,7 @@ void PositionsThermiquesPossibles(TMDIChild& doc, TRecCir& rec, std::bitset<256>
     for (int p = 6; p < 256; ++p)
         exclues.set(std::size_t(p));
     const TDonAmont none;
-    const TDonAmont& a = doc.FAmont ? doc.FAmont->FData : none;
+    const TDonAmont& a = doc.Amont() ? doc.Amont()->FData : none;
     const bool variateur = rec.CirVariateur;
     int d = 5;
     if (variateur)
@@ -185,7 +185,7 @@ void PositionsThermiquesPossibles(TMDIChild& doc, TRecCir& rec, std::bitset<256>
     exclues.reset(p);
 }
 
-float GetIccMinCir(const TMDIChild& doc, const TRecCir& rec)
+float GetIccMinCir(const TProjectDocument& doc, const TRecCir& rec)
 {
     const float a = rec.CtrlX1.ICC1, b = rec.CtrlX1.ICC2Min, id = rec.CtrlX1.ID;
     float m = 0;
@@ -199,7 +199,7 @@ float GetIccMinCir(const TMDIChild& doc, const TRecCir& rec)
     return m;
 }
 
-void VerifConducteursCir(TMDIChild& doc, TRecCir& rec)
+void VerifConducteursCir(TProjectDocument& doc, TRecCir& rec)
 {
     const C c = rec.DataSais.CabContenu;
     const bool avecPE =
@@ -239,13 +239,13 @@ void VerifConducteursCir(TMDIChild& doc, TRecCir& rec)
             rec.DataSais.CabMode = uni ? TModePol::UNI_Trefle : TModePol::MULTI;
         }
     }
-    const uint8_t schema = doc.FAmont ? doc.FAmont->FSchemaA : 0;
+    const uint8_t schema = doc.Amont() ? doc.Amont()->FSchemaA : 0;
     if (c == C::tc3PPEN && (schema == 2 || schema == 4)) {
         err = 25;
         doc.Warning(rep, QStringLiteral("Le conducteur PEN est réservé au schéma TN (C25)"), 225, mtError);
     }
     const bool neutre = c == C::tc3PNT || c == C::tc3PN || c == C::tcPNT || c == C::tcPN;
-    const bool asi = doc.FAmont && (doc.FAmont->FAsiTrouveN || doc.FAmont->FAsiTrouveS);
+    const bool asi = doc.Amont() && (doc.Amont()->FAsiTrouveN || doc.Amont()->FAsiTrouveS);
     if (neutre && schema == 1 && !asi) {
         err = 24;
         doc.Warning(rep, QStringLiteral("Schéma IT sans NEUTRE semble contredire la présence du neutre (C24)"), 224,

@@ -8,24 +8,24 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 // Protection bases without an overload device of the circuit: 0, 10 to 16 and 18.
 bool BaseSansProtection(uint8_t protBase);
 // False, with a message (dialog or log), when no upstream overload protection exists.
-bool ChercheProtSurchargeAmont(TMDIChild& doc, const TRecCir& rec, bool dialog, bool log);
+bool ChercheProtSurchargeAmont(TProjectDocument& doc, const TRecCir& rec, bool dialog, bool log);
 // The upstream device protects the circuit against overload; its current is copied into INSUR.
-bool ProtThermiqueAmontApplicable(TMDIChild& doc, TRecCir& rec);
+bool ProtThermiqueAmontApplicable(TProjectDocument& doc, TRecCir& rec);
 // Sets the default position of the overload protection and says why.
-void AvertProtThermiqueAmont(TMDIChild& doc, TRecCir& rec, bool dialog);
+void AvertProtThermiqueAmont(TProjectDocument& doc, TRecCir& rec, bool dialog);
 // The positions that are not possible (0 and 6..255 always); corrects the circuit's when it is one of them.
-void PositionsThermiquesPossibles(TMDIChild& doc, TRecCir& rec, std::bitset<256>& exclues);
+void PositionsThermiquesPossibles(TProjectDocument& doc, TRecCir& rec, std::bitset<256>& exclues);
 // A drive-fed circuit gets no indirect-contact or short-circuit check.
-void AppliqueOptionSansCalcCC(TMDIChild& doc, TRecCir& rec);
+void AppliqueOptionSansCalcCC(TProjectDocument& doc, TRecCir& rec);
 // The least fault current the protection must clear (A).
-float GetIccMinCir(const TMDIChild& doc, const TRecCir& rec);
+float GetIccMinCir(const TProjectDocument& doc, const TRecCir& rec);
 // Conductor checks against the upstream distribution and the earthing system, with their messages.
-void VerifConducteursCir(TMDIChild& doc, TRecCir& rec);
+void VerifConducteursCir(TProjectDocument& doc, TRecCir& rec);
 
 } // namespace fer

@@ -1,10 +1,10 @@
 #include "calcrules/standards_file.h"
 
 #include "records/def_var_si.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/rec_can.h"
 #include "services/main_window_services.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <QFile>
 
@@ -16,11 +16,11 @@ namespace {
 
 // The frequency of the normal supply in Hz: 0 for direct current (code 3 or a
 // battery), 60 for code 2, 50 otherwise; 50 without a supply.
-int16_t FrequenceSourceNormale(const TMDIChild* doc)
+int16_t FrequenceSourceNormale(const TProjectDocument* doc)
 {
-    if (doc == nullptr || !doc->FNormale)
+    if (doc == nullptr || !doc->SourceNormale())
         return 50;
-    const TRecSource& s = doc->FNormale->FData;
+    const TRecSource& s = doc->SourceNormale()->FData;
     if (s.NatSource == 8 || s.Frequence == 3)
         return 0;
     return s.Frequence == 2 ? 60 : 50;
@@ -34,7 +34,7 @@ int PreferenceParalleles()
 
 } // namespace
 
-void InitNormeDefaut(TRecCan& can, const TMDIChild* doc)
+void InitNormeDefaut(TRecCan& can, const TProjectDocument* doc)
 {
     TDefVarSi& d = can.DefVar;
     d.NORME.setText(QString::fromLatin1(kNormeDefaut));
@@ -112,7 +112,7 @@ void CopieCoefNorme(TRecCan& can)
     can.RHO20[3] = d.R0_20_CU;
 }
 
-bool ChargeFichierNorme(TMDIChild& doc, TRecCan& can, QString& name, const QString& cfgFolder)
+bool ChargeFichierNorme(TProjectDocument& doc, TRecCan& can, QString& name, const QString& cfgFolder)
 {
     QFile file(cfgFolder + QStringLiteral("Normes") + QStringLiteral(".nrm"));
     const bool opened = file.open(QIODevice::ReadOnly);

@@ -5,7 +5,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCan;
 
 // The name of the default standard.
@@ -16,10 +16,10 @@ inline constexpr const char* kNormeDefaut = "C1510002";
 // default standard was put in its place (then `name` becomes "C1510002" and a
 // warning tells why). A read-only project without a match gets the default
 // standard's values, keeps its name and the result is false.
-bool ChargeFichierNorme(TMDIChild& doc, TRecCan& can, QString& name, const QString& cfgFolder);
+bool ChargeFichierNorme(TProjectDocument& doc, TRecCan& can, QString& name, const QString& cfgFolder);
 // Writes the default standard into can.DefVar; its frequency is that of the
 // project's normal supply when there is one (50, 60 or 0 for direct current).
-void InitNormeDefaut(TRecCan& can, const TMDIChild* doc = nullptr);
+void InitNormeDefaut(TRecCan& can, const TProjectDocument* doc = nullptr);
 // Parallel-conductor and circuit-style defaults of the loaded standard;
 // `prefParalleles` is the main window's preference (0 when not set).
 void InitParamNorme(TRecCan& can, int prefParalleles);

@@ -1,7 +1,7 @@
 #include "calcrules/temperature_factors.h"
 
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 #include <QRegularExpression>
 
@@ -11,13 +11,13 @@ namespace fer {
 
 namespace {
 
-double Reference(const TMDIChild& doc, bool enterre)
+double Reference(const TProjectDocument& doc, bool enterre)
 {
     const TDefVarSi& n = doc.FRecCan.DefVar;
     return std::nearbyint(double(enterre ? n.T_SOL : n.T_AIR));
 }
 
-float Facteur(TMDIChild& doc, double tmax, double ta, bool enterre)
+float Facteur(TProjectDocument& doc, double tmax, double ta, bool enterre)
 {
     const double tref = Reference(doc, enterre);
     const double num = ta > tmax - 10 ? 10 : tmax - ta;
@@ -35,7 +35,7 @@ float Facteur(TMDIChild& doc, double tmax, double ta, bool enterre)
     return float(k);
 }
 
-float Ambiante(const TMDIChild& doc, double tmax, bool enterre, double k)
+float Ambiante(const TProjectDocument& doc, double tmax, bool enterre, double k)
 {
     if (tmax == 0)
         return 1;
@@ -46,7 +46,7 @@ float Ambiante(const TMDIChild& doc, double tmax, bool enterre, double k)
 
 } // namespace
 
-int TempMaxIsolant(TMDIChild& doc, const QString& isolant)
+int TempMaxIsolant(TProjectDocument& doc, const QString& isolant)
 {
     if (doc.FerCables)
         return doc.FerCables->GetTempMaxAdm(isolant);
@@ -55,24 +55,24 @@ int TempMaxIsolant(TMDIChild& doc, const QString& isolant)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
-float CalculKT(TMDIChild& doc, const QString& isolant, double ta, bool enterre)
+float CalculKT(TProjectDocument& doc, const QString& isolant, double ta, bool enterre)
 {
     return Facteur(doc, TempMaxIsolant(doc, isolant), ta, enterre);
 }
 
-float CalculKTKana(TMDIChild& doc, double ta, bool enterre, double tmax) { return Facteur(doc, tmax, ta, enterre); }
+float CalculKTKana(TProjectDocument& doc, double ta, bool enterre, double tmax) { return Facteur(doc, tmax, ta, enterre); }
 
-float CalculTempAmbiante(TMDIChild& doc, const QString& isolant, bool enterre, double k)
+float CalculTempAmbiante(TProjectDocument& doc, const QString& isolant, bool enterre, double k)
 {
     return Ambiante(doc, TempMaxIsolant(doc, isolant), enterre, k);
 }
 
-float CalculTempAmbianteKana(TMDIChild& doc, bool enterre, double tmax, double k)
+float CalculTempAmbianteKana(TProjectDocument& doc, bool enterre, double tmax, double k)
 {
     return Ambiante(doc, tmax, enterre, k);
 }
 
-bool IncrementeNbParallele(TMDIChild& doc, double& section, int& nbParallele, int& position, int limite)
+bool IncrementeNbParallele(TProjectDocument& doc, double& section, int& nbParallele, int& position, int limite)
 {
     if (!doc.FerCables)
         return false;

@@ -1,6 +1,6 @@
 #include "calcrules/tensions_vide.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
@@ -23,20 +23,20 @@ int16_t CalculTensionVide(int16_t u, float factor)
     return static_cast<int16_t>(v);
 }
 
-void SetTensionsVide(TMDIChild& doc, int16_t u, int16_t& uaVide, int16_t& uTransfoVide)
+void SetTensionsVide(TProjectDocument& doc, int16_t u, int16_t& uaVide, int16_t& uTransfoVide)
 {
     uaVide = CalculTensionVide(u, doc.FRecCan.DefVar.COEF_U_VIDE);
     const int code = doc.FRecCan.DefVar.CODE_NORME;
     uTransfoVide = ((code >= 81 && code <= 199) || code > 220) ? CalculTensionVide(u, 1.05f) : uaVide;
 }
 
-void SetTensionsVide(TMDIChild& doc, int16_t u, int16_t& uaVide)
+void SetTensionsVide(TProjectDocument& doc, int16_t u, int16_t& uaVide)
 {
     int16_t transfo = 0;
     SetTensionsVide(doc, u, uaVide, transfo);
 }
 
-void GetTensionsCir(TMDIChild& doc, const TRecCir& rec, TContenu contenuAval, const TTRec& amont, int16_t& uTransfoVide,
+void GetTensionsCir(TProjectDocument& doc, const TRecCir& rec, TContenu contenuAval, const TTRec& amont, int16_t& uTransfoVide,
                     int16_t& u0, int16_t& us)
 {
     if (rec.DataSais.TypRecepteur == 9) {

@@ -8,7 +8,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 union TTRec;
 
@@ -18,14 +18,14 @@ int16_t CalculTensionVide(int16_t u, float factor);
 // The no-load voltage by the standard's factor, and the transformer no-load
 // voltage (factor 1.05 for standard codes 81 to 199 and above 220, the same
 // value otherwise).
-void SetTensionsVide(TMDIChild& doc, int16_t u, int16_t& uaVide, int16_t& uTransfoVide);
-void SetTensionsVide(TMDIChild& doc, int16_t u, int16_t& uaVide);
+void SetTensionsVide(TProjectDocument& doc, int16_t u, int16_t& uaVide, int16_t& uTransfoVide);
+void SetTensionsVide(TProjectDocument& doc, int16_t u, int16_t& uaVide);
 // The voltages of the distribution fed by `rec` under the upstream record
 // `amont`: an LV/LV transformer circuit gives the transformer's own voltages
 // (from the calculation record's downstream record); otherwise the nominal
 // voltage is the upstream's, phase to neutral for single-phase contents under
 // a four-wire upstream, and both no-load outputs follow from it.
-void GetTensionsCir(TMDIChild& doc, const TRecCir& rec, TContenu contenuAval, const TTRec& amont, int16_t& uTransfoVide,
+void GetTensionsCir(TProjectDocument& doc, const TRecCir& rec, TContenu contenuAval, const TTRec& amont, int16_t& uTransfoVide,
                     int16_t& u0, int16_t& us);
 
 } // namespace fer

@@ -2,7 +2,7 @@
 
 #include "calcrules/install_method.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "platform/dataset/real48.h"
 #include "records/rec_cir.h"
 
@@ -20,7 +20,7 @@ double SectionPourCourant(double i, double a, double d, double m) { return std::
 
 } // namespace
 
-void ChercheCoefPose(TMDIChild& doc, std::uint8_t ameCable, double s)
+void ChercheCoefPose(TProjectDocument& doc, std::uint8_t ameCable, double s)
 {
     TRecCan& can = doc.FRecCan;
     const TDtaCons2& t = can.DtaCons2;
@@ -46,7 +46,7 @@ void ChercheCoefPose(TMDIChild& doc, std::uint8_t ameCable, double s)
     }
 }
 
-float CalculSectionTheoIz(TMDIChild& doc, const TSectionTheoInput& in)
+float CalculSectionTheoIz(TProjectDocument& doc, const TSectionTheoInput& in)
 {
     TRecCan& can = doc.FRecCan;
     const double kexP = in.kexP == 0 ? 1.0 : in.kexP;
@@ -75,9 +75,9 @@ float CalculSectionTheoIz(TMDIChild& doc, const TSectionTheoInput& in)
     return std::isfinite(s) ? float(s) : 0.0f;
 }
 
-double ToleranceIth(const TMDIChild& doc) { return 1.0 + doc.FOptCalc.OptCalcCab.TolInSurch / 100.0; }
+double ToleranceIth(const TProjectDocument& doc) { return 1.0 + doc.FOptCalc.OptCalcCab.TolInSurch / 100.0; }
 
-TSectionTheoInput SectionTheoInputCir(const TMDIChild& doc, const TRecCir& rec, int n, double k, double i)
+TSectionTheoInput SectionTheoInputCir(const TProjectDocument& doc, const TRecCir& rec, int n, double k, double i)
 {
     TSectionTheoInput in;
     in.nbCables = n;
@@ -94,7 +94,7 @@ TSectionTheoInput SectionTheoInputCir(const TMDIChild& doc, const TRecCir& rec, 
     return in;
 }
 
-bool IsSectionNeutreInsuffisante(TMDIChild& doc, const TRecCir& rec, double factor)
+bool IsSectionNeutreInsuffisante(TProjectDocument& doc, const TRecCir& rec, double factor)
 {
     const TContenu c = rec.DataSais.CabContenu;
     const double i2 = rec.CirConformite.I2Prot;
@@ -107,7 +107,7 @@ bool IsSectionNeutreInsuffisante(TMDIChild& doc, const TRecCir& rec, double fact
     return section < CalculSectionTheoIz(doc, SectionTheoInputCir(doc, rec, n, k, i2));
 }
 
-double GetCoefParalleles(const TMDIChild& doc, int nbCables, int avecCoefDes, const QString& critere)
+double GetCoefParalleles(const TProjectDocument& doc, int nbCables, int avecCoefDes, const QString& critere)
 {
     if (avecCoefDes == 1)
         return 0.8;

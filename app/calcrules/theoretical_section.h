@@ -8,14 +8,14 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 // Sets FRecCan.NumCoefPose, INAdm1 and CoefExp for the column FRecCan.NumCol
 // and the section s (mm²): the first coefficient row of that column (the last
 // row when none has it); copper for metal codes 1 and 3, aluminium otherwise;
 // the large-section coefficients above FRecCan.SCoeffIz.
-void ChercheCoefPose(TMDIChild& doc, std::uint8_t ameCable, double s);
+void ChercheCoefPose(TProjectDocument& doc, std::uint8_t ameCable, double s);
 
 // What the section of `nbCables` conductors in parallel is asked to carry.
 struct TSectionTheoInput {
@@ -35,26 +35,26 @@ struct TSectionTheoInput {
 // The theoretical section (mm², not rounded to a listed one) whose admissible
 // current covers i / 1.45 with the factors; 0 when it cannot be computed
 // (unknown method, no column, no current or no coefficient).
-float CalculSectionTheoIz(TMDIChild& doc, const TSectionTheoInput& in);
+float CalculSectionTheoIz(TProjectDocument& doc, const TSectionTheoInput& in);
 
 // The tolerance on the admissible current: 1 + the options' overload
 // tolerance / 100.
-double ToleranceIth(const TMDIChild& doc);
+double ToleranceIth(const TProjectDocument& doc);
 
 // The input of CalculSectionTheoIz for the circuit's own cable, method and
 // factors, with n conductors, factor k and current i.
-TSectionTheoInput SectionTheoInputCir(const TMDIChild& doc, const TRecCir& rec, int n, double k, double i);
+TSectionTheoInput SectionTheoInputCir(const TProjectDocument& doc, const TRecCir& rec, int n, double k, double i);
 
 // For contents 3PNT, 3PN and 3PPEN with a protection's I2: whether the forced
 // neutral (the PEN for 3PPEN) is thinner than the section its conductors need
 // to carry I2 with the factors KN × KT × `factor`.
-bool IsSectionNeutreInsuffisante(TMDIChild& doc, const TRecCir& rec, double factor);
+bool IsSectionNeutreInsuffisante(TProjectDocument& doc, const TRecCir& rec, double factor);
 
 // The symmetry factor of `nbCables` conductors in parallel: 0.8 with the
 // circuit's unbalance flag; else 0.8 for an odd count of at least 2
 // single-core conductors (not of a family of conductor type 2) under the
 // standards that ask for it when the criterion text holds the current
 // criterion "#2"; else 1.
-double GetCoefParalleles(const TMDIChild& doc, int nbCables, int avecCoefDes, const QString& critere);
+double GetCoefParalleles(const TProjectDocument& doc, int nbCables, int avecCoefDes, const QString& critere);
 
 } // namespace fer

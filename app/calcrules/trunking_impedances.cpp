@@ -1,14 +1,14 @@
 #include "calcrules/trunking_impedances.h"
 
 #include "calcrules/impedances.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 
 #include <cmath>
 
 namespace fer {
 
-void CalculRXKana(TMDIChild& doc, int type, const TImpedKan& perKm)
+void CalculRXKana(TProjectDocument& doc, int type, const TImpedKan& perKm)
 {
     TRecCan& c = doc.FRecCan;
     float* const resistances[] = {&c.R0PhKan,  &c.R0PhPhKan, &c.R0PhNKan,  &c.R0PhPeKan, &c.R1PhKan,  &c.R1PhPhKan,
@@ -32,7 +32,7 @@ void CalculRXKana(TMDIChild& doc, int type, const TImpedKan& perKm)
         *reactances[i] = fini(xValues[i] * km * f);
 }
 
-double CalculZBoucleKana(const TMDIChild& doc, const TRecCir& rec, int kind)
+double CalculZBoucleKana(const TProjectDocument& doc, const TRecCir& rec, int kind)
 {
     if (rec.DataSais.TypRecepteur != 7)
         return 0;

@@ -5,7 +5,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 // A trunking type's impedances per km, as its catalogue gives them: 0 at
@@ -20,10 +20,10 @@ struct TImpedKan {
 // Clears the trunking impedances of the calculation record and, for a
 // catalogue type above 0, fills them for the length of the downstream
 // trunking (FRecCan.Aval), the reactances by the supply frequency.
-void CalculRXKana(TMDIChild& doc, int type, const TImpedKan& perKm);
+void CalculRXKana(TProjectDocument& doc, int type, const TImpedKan& perKm);
 // The trunking resistance of a fault loop of `kind` (3 phase to PE, 11 phase
 // to phase, 12 phase to neutral, 13 phase to neutral at 20 °C, others phase
 // to phase at 20 °C); 0 unless the circuit feeds a busbar trunking.
-double CalculZBoucleKana(const TMDIChild& doc, const TRecCir& rec, int kind);
+double CalculZBoucleKana(const TProjectDocument& doc, const TRecCir& rec, int kind);
 
 } // namespace fer

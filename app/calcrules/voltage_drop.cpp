@@ -1,10 +1,10 @@
 #include "calcrules/voltage_drop.h"
 
 #include "calcrules/impedances.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +17,9 @@ using C = TContenu;
 
 constexpr double kSqrt3 = 1.7320508075688772;
 
-bool Batterie(const TMDIChild& doc) { return doc.FNormale && doc.FNormale->FData.NatSource == 8; }
+bool Batterie(const TProjectDocument& doc) { return doc.SourceNormale() && doc.SourceNormale()->FData.NatSource == 8; }
 
-bool AmontKan(const TMDIChild& doc) { return doc.FRecCan.Amont.recordType() == 27; }
+bool AmontKan(const TProjectDocument& doc) { return doc.FRecCan.Amont.recordType() == 27; }
 
 double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
@@ -39,7 +39,7 @@ double ChuteRun(double uo, double i, double r, double x, double cosPhi, double s
 }
 
 // The drop at the origin from the board's or trunking's upstream values, by supply mode.
-double DUAmontDistrib(const TMDIChild& doc, uint8_t mode)
+double DUAmontDistrib(const TProjectDocument& doc, uint8_t mode)
 {
     const TTRec& a = doc.FRecCan.Amont;
     if (a.recordType() == 27) {
@@ -52,27 +52,27 @@ double DUAmontDistrib(const TMDIChild& doc, uint8_t mode)
 
 } // namespace
 
-double GetDUMaxOption(const TMDIChild* doc, int typRecepteur, double defaut)
+double GetDUMaxOption(const TProjectDocument* doc, int typRecepteur, double defaut)
 {
-    if (doc == nullptr || !doc->FNormale)
+    if (doc == nullptr || !doc->SourceNormale())
         return defaut;
     const TDefVarSi& n = doc->FRecCan.DefVar;
-    const uint8_t nat = doc->FNormale->FData.NatSource;
+    const uint8_t nat = doc->SourceNormale()->FData.NatSource;
     const bool publique = nat == 3 || nat == 4 || nat == 6;
     if (typRecepteur == 3)
         return publique ? n.DU_ECLAI_PUBLI : n.DU_ECLAI_PRIVE;
     return publique ? n.DU_AUTRE_PUBLI : n.DU_AUTRE_PRIVE;
 }
 
-double CalculDUKana(const TMDIChild& doc)
+double CalculDUKana(const TProjectDocument& doc)
 {
     const TRecKan& k = doc.FRecCan.Amont.Kan;
     const uint8_t t = k.KanData.TypDistrKan;
     const double e = (t == 2 || t == 4 || t == 5) ? 0.5 : 1.0;
     const double r = k.InfoData.R1PhPh, x = k.InfoData.XPh, ib = k.HorsData.IBkan;
     if (Batterie(doc)) {
-        const bool backup = k.HorsData.ModeKan == 3 && doc.FSecours;
-        const double u = backup ? doc.FSecours->FData.UnFinDech : doc.FNormale->FData.UnFinDech;
+        const bool backup = k.HorsData.ModeKan == 3 && doc.SourceSecours();
+        const double u = backup ? doc.SourceSecours()->FData.UnFinDech : doc.SourceNormale()->FData.UnFinDech;
         if (!(u > 0))
             return 0;
         return Fini(r * (e * ib / 2 * 100 / u));
@@ -84,14 +84,14 @@ double CalculDUKana(const TMDIChild& doc)
     return Fini((2 * x * std::sqrt(sin2) + cosPhi * r) * (e * ib / 2 * 173.2 / k.KanData.UsKan));
 }
 
-double DUAmontCir(const TMDIChild& doc, const TRecCir& rec)
+double DUAmontCir(const TProjectDocument& doc, const TRecCir& rec)
 {
     if (!rec.IsCalcDU)
         return 0;
     return DUAmontDistrib(doc, rec.DataSais.ModeCir);
 }
 
-double CalculDUCir(TMDIChild& doc, TRecCir& rec, bool)
+double CalculDUCir(TProjectDocument& doc, TRecCir& rec, bool)
 {
     if (!rec.IsCalcDU) {
         rec.DeltaUFinLig = 0;
@@ -105,8 +105,8 @@ double CalculDUCir(TMDIChild& doc, TRecCir& rec, bool)
     double u = AmontKan(doc) ? a.Kan.KanData.UsKan : a.Tab.TabData.UsTab;
     const C c = rec.DataSais.CabContenu;
     if (Batterie(doc)) {
-        u = doc.FNormale->FData.UnFinDech;
-        if (doc.FNormale->FData.WithPtMilieuDC)
+        u = doc.SourceNormale()->FData.UnFinDech;
+        if (doc.SourceNormale()->FData.WithPtMilieuDC)
             u = std::nearbyint(u / 2);
     } else {
         const C ca = AmontKan(doc) ? a.Kan.KanData.ContenuKan : a.Tab.HorsData.ContenuTab;
@@ -120,7 +120,7 @@ double CalculDUCir(TMDIChild& doc, TRecCir& rec, bool)
     return du;
 }
 
-void VerifDURepartie(TMDIChild& doc, const TRecCir& rec, bool dialog)
+void VerifDURepartie(TProjectDocument& doc, const TRecCir& rec, bool dialog)
 {
     const double l = rec.DataSais.Longueur;
     if (!rec.IsCalcDU || !(l > 0))
@@ -141,13 +141,13 @@ void VerifDURepartie(TMDIChild& doc, const TRecCir& rec, bool dialog)
         doc.Warning(rec.DataSais.RepCir.text(), msg, 0, mtInformation);
 }
 
-void GetTensionsDU(const TMDIChild& doc, const TRecCir& rec, double& u, double& uo)
+void GetTensionsDU(const TProjectDocument& doc, const TRecCir& rec, double& u, double& uo)
 {
     const C c = rec.DataSais.CabContenu;
     if (Batterie(doc)) {
-        const bool backup = rec.DataSais.ModeCir == 3 && doc.FSecours;
-        u = backup ? doc.FSecours->FData.UnFinDech : doc.FNormale->FData.UnFinDech;
-        if ((c == C::tc2P || c == C::tc2PT) && doc.FNormale->FData.WithPtMilieuDC)
+        const bool backup = rec.DataSais.ModeCir == 3 && doc.SourceSecours();
+        u = backup ? doc.SourceSecours()->FData.UnFinDech : doc.SourceNormale()->FData.UnFinDech;
+        if ((c == C::tc2P || c == C::tc2PT) && doc.SourceNormale()->FData.WithPtMilieuDC)
             u /= 2;
         uo = u;
         return;
@@ -181,7 +181,7 @@ double CoefRepartitionRecepteurs(const TRecCir& rec)
     return n > 1 ? (n + 1) / n / 2 : 1;
 }
 
-double CalculChuteTension(TMDIChild& doc, const TRecCir& rec, int n, bool forcedPE, bool trunking, double& u,
+double CalculChuteTension(TProjectDocument& doc, const TRecCir& rec, int n, bool forcedPE, bool trunking, double& u,
                           double cosPhi, double i, double s)
 {
     const TRecCan& can = doc.FRecCan;
@@ -271,7 +271,7 @@ double CalculChuteTension(TMDIChild& doc, const TRecCir& rec, int n, bool forced
     return Fini(du);
 }
 
-double ChuteTensionConducteurs(TMDIChild& doc, int n, const TRecCir& rec, bool trunking, double& u, double factor,
+double ChuteTensionConducteurs(TProjectDocument& doc, int n, const TRecCir& rec, bool trunking, double& u, double factor,
                                double cosPhi, double s)
 {
     if (rec.DataSais.Longueur == 0 && !trunking)
@@ -283,7 +283,7 @@ double ChuteTensionConducteurs(TMDIChild& doc, int n, const TRecCir& rec, bool t
     return CalculChuteTension(doc, rec, n, false, trunking, u, cosPhi, double(rec.DataResult.IBC) * factor, s);
 }
 
-double ChuteTensionCir(TMDIChild& doc, int n, TRecCir& rec, double s)
+double ChuteTensionCir(TProjectDocument& doc, int n, TRecCir& rec, double s)
 {
     const int code = doc.FRecCan.DefVar.CODE_NORME;
     const bool vitalCodes =
@@ -315,7 +315,7 @@ double ChuteTensionCir(TMDIChild& doc, int n, TRecCir& rec, double s)
     return rec.CtrlX2.DUCir;
 }
 
-double ChuteTensionDemarrage(TMDIChild& doc, TRecCir& rec)
+double ChuteTensionDemarrage(TProjectDocument& doc, TRecCir& rec)
 {
     const uint8_t kind = rec.DataSais.TypRecepteur;
     if (kind != 1 && kind != 3 && kind != 5) {

@@ -5,7 +5,7 @@
 #include "calcrules/voltage_drop.h"
 #include "calculation/small_routines.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 
 #include <cmath>
@@ -16,7 +16,7 @@ namespace {
 
 // The drop of a circuit for `n` conductors of section `s` plus its upstream
 // drop; a candidate without a section or a failing drop never holds the limit.
-double DUTotalCandidat(TMDIChild& doc, TRecCir& rec, int n, double s, double amont)
+double DUTotalCandidat(TProjectDocument& doc, TRecCir& rec, int n, double s, double amont)
 {
     if (!(s > 0) || n < 1)
         return HUGE_VAL;
@@ -24,7 +24,7 @@ double DUTotalCandidat(TMDIChild& doc, TRecCir& rec, int n, double s, double amo
     return std::isfinite(du) ? du : HUGE_VAL;
 }
 
-void Signale(TMDIChild& doc, const TRecCir& rec, TErreursSignalees& deja, int erreur, const QString& text, int aide,
+void Signale(TProjectDocument& doc, const TRecCir& rec, TErreursSignalees& deja, int erreur, const QString& text, int aide,
              TMsgDlgType type)
 {
     doc.FRecCan.IErrDon = erreur;
@@ -36,7 +36,7 @@ void Signale(TMDIChild& doc, const TRecCir& rec, TErreursSignalees& deja, int er
 
 // Entry n of the section-choice table: the first catalogue section from the
 // circuit's minimum one whose total drop with n conductors holds the limit.
-void TableSectionsDU(TMDIChild& doc, TRecCir& rec, double amont)
+void TableSectionsDU(TProjectDocument& doc, TRecCir& rec, double amont)
 {
     TRecCan& can = doc.FRecCan;
     TFerCables& cables = *doc.FerCables;
@@ -60,7 +60,7 @@ void TableSectionsDU(TMDIChild& doc, TRecCir& rec, double amont)
 
 } // namespace
 
-void InitNbCondParallele(TMDIChild& doc, TRecCir& rec)
+void InitNbCondParallele(TProjectDocument& doc, TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
     if (can.NumCabIN > 3) {
@@ -74,7 +74,7 @@ void InitNbCondParallele(TMDIChild& doc, TRecCir& rec)
     CopieResultatsCable(doc, rec);
 }
 
-void CalculSectionDU(TMDIChild& doc, TRecCir& rec, TErreursSignalees& deja)
+void CalculSectionDU(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja)
 {
     TRecCan& can = doc.FRecCan;
     const double amont = DUAmontCir(doc, rec);

@@ -7,7 +7,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 // Error numbers already reported during one calculation.
@@ -15,11 +15,11 @@ using TErreursSignalees = std::bitset<256>;
 
 // The first candidate of the voltage-drop search (from the current-capacity
 // condition's one) copied into the circuit.
-void InitNbCondParallele(TMDIChild& doc, TRecCir& rec);
+void InitNbCondParallele(TProjectDocument& doc, TRecCir& rec);
 // Searches the candidates from the first one (or checks the forced section)
 // until the circuit's total drop holds DUmax; success leaves NumCabDU, SDU and
 // NBCDU; failure the error 12 (no candidate left) or 49 (forced section too
 // small), each reported once per calculation.
-void CalculSectionDU(TMDIChild& doc, TRecCir& rec, TErreursSignalees& deja);
+void CalculSectionDU(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja);
 
 } // namespace fer

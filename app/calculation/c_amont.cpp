@@ -4,7 +4,7 @@ namespace fer {
 
 // Nothing is gathered yet: the answer says so, so that no caller takes empty
 // upstream data for gathered data.
-bool TCAmont::GetAllData(TMDIChild&, TRecCir*, bool) { return false; }
+bool TCAmont::GetAllData(TProjectDocument&, TRecCir*, bool) { return false; }
 
 TCAmontFactory& CAmontFactory()
 {

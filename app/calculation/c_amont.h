@@ -13,7 +13,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 // Source impedances of a supply seen from a board (Ω): the maximum-condition
@@ -56,7 +56,7 @@ public:
     virtual ~TCAmont() = default;
     // Gathers the upstream data of `rec` (none: of the current distribution);
     // false when they could not be gathered.
-    virtual bool GetAllData(TMDIChild& window, TRecCir* rec, bool fromSource);
+    virtual bool GetAllData(TProjectDocument& window, TRecCir* rec, bool fromSource);
 
     // Earthing system of the supply (1 IT without neutral, 2 TT, 3 TN, 4 IT
     // with neutral) and of the network upstream of the circuit.

@@ -1,14 +1,14 @@
 #include "calculation/earth_fault_rules.h"
 
 #include "calculation/c_amont.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 namespace fer {
 
-bool IsIDefautCalcule(const TMDIChild& doc, const TRecCir&)
+bool IsIDefautCalcule(const TProjectDocument& doc, const TRecCir&)
 {
     constexpr uint8_t kTT = 2;
-    return (doc.FAmont && doc.FAmont->FSchemaA == kTT) || (doc.FAmontS && doc.FAmontS->FSchemaA == kTT);
+    return (doc.Amont() && doc.Amont()->FSchemaA == kTT) || (doc.AmontS() && doc.AmontS()->FSchemaA == kTT);
 }
 
 } // namespace fer

@@ -1,6 +1,6 @@
 #include "calculation/earth_network.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/cir_parts.h"
 
 namespace fer {
@@ -21,7 +21,7 @@ bool AdapteContenuResTerre(TTypeReseauTerre kind, TContenu& contenu)
     return true;
 }
 
-void CalculRXElementTerre(const TMDIChild& doc, const TElementResTerre& e, double& r, double& x)
+void CalculRXElementTerre(const TProjectDocument& doc, const TElementResTerre& e, double& r, double& x)
 {
     r = x = 0;
     if (double(e.Long) * double(e.Nbre) * double(e.SectionCu) <= 0)
@@ -30,7 +30,7 @@ void CalculRXElementTerre(const TMDIChild& doc, const TElementResTerre& e, doubl
     x = double(e.XTeParM) / 1000.0 * e.Long / e.Nbre;
 }
 
-void CalculRXResTerre(const TMDIChild& doc, TResTerre& res, bool avecCP)
+void CalculRXResTerre(const TProjectDocument& doc, TResTerre& res, bool avecCP)
 {
     res.Rte = res.Xte = 0;
     if (res.TypeResTerre == TTypeReseauTerre::rt_MesureTe) {
@@ -56,7 +56,7 @@ void CalculRXResTerre(const TMDIChild& doc, TResTerre& res, bool avecCP)
 
 namespace {
 
-bool RemembersNetworks(const TMDIChild& doc, const TResTerre& res)
+bool RemembersNetworks(const TProjectDocument& doc, const TResTerre& res)
 {
     return doc.FOptCalc.OptCalcCab.PresenceReseauTerre &&
            (res.TypeResTerre == TTypeReseauTerre::rt_MesureTe || res.TypeResTerre == TTypeReseauTerre::rt_CuNuTe);
@@ -70,7 +70,7 @@ const TElementResTerre* Elements(const TResTerre& res, int i)
 
 } // namespace
 
-void MemoResTerre(TMDIChild& doc, const TResTerre& res)
+void MemoResTerre(TProjectDocument& doc, const TResTerre& res)
 {
     if (!RemembersNetworks(doc, res))
         return;
@@ -85,7 +85,7 @@ void MemoResTerre(TMDIChild& doc, const TResTerre& res)
     }
 }
 
-void InitResTerreDefaut(const TMDIChild& doc, TResTerre& res)
+void InitResTerreDefaut(const TProjectDocument& doc, TResTerre& res)
 {
     const float defaultX = doc.FOptCalc.OptCalcCab.XTeParM;
     if (!RemembersNetworks(doc, res)) {

@@ -1,6 +1,6 @@
 #include "calculation/power_rules.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 #include <cmath>
 
@@ -45,7 +45,7 @@ double CalculCourantCosPhi(double u, TContenu contenu, double cosPhi, double com
     return std::sqrt(a * a + r * r);
 }
 
-double CalculIPhaseEquil(const TMDIChild& doc, double u, TContenu contenu, bool monophase, double i, double cosPhi)
+double CalculIPhaseEquil(const TProjectDocument& doc, double u, TContenu contenu, bool monophase, double i, double cosPhi)
 {
     if (i <= 0.01)
         return 0;

@@ -7,7 +7,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // 3 for three-phase contents (0-4, 7), √3 for two phases (8, 9), 1 otherwise.
 double CoefPuissancePhases(TContenu contenu);
@@ -15,6 +15,6 @@ double CoefPuissancePhases(TContenu contenu);
 double CalculCourantCosPhi(double u, TContenu contenu, double cosPhi, double compensation, double i);
 // The power of current `i` in the project's balance unit (UniteBilan: 1 the
 // current itself, 2 kW, 3 W, 4 kVA, 5 VA, 6 kVA without cos φ ...).
-double CalculIPhaseEquil(const TMDIChild& doc, double u, TContenu contenu, bool monophase, double i, double cosPhi);
+double CalculIPhaseEquil(const TProjectDocument& doc, double u, TContenu contenu, bool monophase, double i, double cosPhi);
 
 } // namespace fer

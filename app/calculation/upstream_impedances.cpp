@@ -4,9 +4,9 @@
 
 namespace fer {
 
-void CalculZSourceTab(TMDIChild& document, TRecTab& rec) { (void)document, (void)rec; }
+void CalculZSourceTab(TProjectDocument& document, TRecTab& rec) { (void)document, (void)rec; }
 
-void AjouteZAmontBTBT(TMDIChild& document, TRecKan& rec) { (void)document, (void)rec; }
+void AjouteZAmontBTBT(TProjectDocument& document, TRecKan& rec) { (void)document, (void)rec; }
 
 void CalculZAmontCir(TRecCan& c, const QString&, bool, TContenu)
 {

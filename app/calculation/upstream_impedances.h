@@ -10,13 +10,13 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCan;
 
 // The source impedances seen by a board or LV/LV transformer.
-void CalculZSourceTab(TMDIChild& document, TRecTab& rec);
+void CalculZSourceTab(TProjectDocument& document, TRecTab& rec);
 // The upstream impedances of a busbar trunking.
-void AjouteZAmontBTBT(TMDIChild& document, TRecKan& rec);
+void AjouteZAmontBTBT(TProjectDocument& document, TRecKan& rec);
 // Copies the upstream impedances, drops and PE resistances of the board or
 // busbar trunking feeding the circuit (can.Amont) into the circuit's
 // reference-upstream fields of the calculation record, normal and backup.

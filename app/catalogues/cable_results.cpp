@@ -1,6 +1,6 @@
 #include "catalogues/cable_results.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 
 namespace fer {
@@ -31,7 +31,7 @@ bool ContenuSansNeutre(TContenu c)
 
 } // namespace
 
-void CopieResultatsCable(TMDIChild& doc, TRecCir& rec)
+void CopieResultatsCable(TProjectDocument& doc, TRecCir& rec)
 {
     const TRecCan& can = doc.FRecCan;
     TCirResultForc& f = rec.DataForc;
@@ -58,14 +58,14 @@ void CopieResultatsCable(TMDIChild& doc, TRecCir& rec)
         f.NBCN = can.NBCNX, f.SN = can.SNX;
 }
 
-void CopieReperesCable(TMDIChild& doc, TRecCir& rec)
+void CopieReperesCable(TProjectDocument& doc, TRecCir& rec)
 {
     if (rec.DataForc.ProtecForce || rec.DataSais.Verrou || rec.CtrlX1.ModeChoixProtec == 3)
         return;
     CopieDesignation(doc.FRecCan, rec);
 }
 
-void SauveProtCir(TMDIChild& doc, const TRecCir& rec)
+void SauveProtCir(TProjectDocument& doc, const TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
     can.ProtXfamille1 = rec.DataForc.ProtFamille1.text();
@@ -77,7 +77,7 @@ void SauveProtCir(TMDIChild& doc, const TRecCir& rec)
     can.INCCX = rec.DataForc.INCC;
 }
 
-void InitResultatsCir(TMDIChild& doc, TRecCir& rec)
+void InitResultatsCir(TProjectDocument& doc, TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
     const TContenu c = rec.DataSais.CabContenu;
@@ -163,7 +163,7 @@ void ForceResultatsCir(TRecCir& rec, TRecCir& saved, bool force, const TRecCan& 
         f.NBCNForce = f.SNForce = false;
 }
 
-void EffaceConformiteNeutre(TMDIChild& doc, TRecCir& rec)
+void EffaceConformiteNeutre(TProjectDocument& doc, TRecCir& rec)
 {
     const bool sansNeutre = rec.DataForc.SN < 0.5f;
     if (sansNeutre)
@@ -181,6 +181,6 @@ void EffaceConformiteNeutre(TMDIChild& doc, TRecCir& rec)
 
 namespace fer {
 
-void EcritCableCalcul(TMDIChild& doc, TRecCir& rec, bool etendu) { (void)doc, (void)rec, (void)etendu; }
+void EcritCableCalcul(TProjectDocument& doc, TRecCir& rec, bool etendu) { (void)doc, (void)rec, (void)etendu; }
 
 } // namespace fer

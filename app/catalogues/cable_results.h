@@ -3,7 +3,7 @@
 // rating, required currents, conductors), and the resets around a sizing.
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 struct TRecCan;
 
@@ -12,19 +12,19 @@ struct TRecCan;
 // (mode 3: only the fuse currents), then the conductor counts and sections:
 // all six when the phase section is not forced, else only the PE values of
 // contents without PE and the neutral values of contents without neutral.
-void CopieResultatsCable(TMDIChild& doc, TRecCir& rec);
+void CopieResultatsCable(TProjectDocument& doc, TRecCir& rec);
 // Copies only the protection designation (not for a forced, locked or hand-entered protection).
-void CopieReperesCable(TMDIChild& doc, TRecCir& rec);
+void CopieReperesCable(TProjectDocument& doc, TRecCir& rec);
 // Puts the circuit's protection designation, rating and required currents into the calculation record.
-void SauveProtCir(TMDIChild& doc, const TRecCir& rec);
+void SauveProtCir(TProjectDocument& doc, const TRecCir& rec);
 // Clears the sizing results of the calculation record and of the circuit before it is sized.
-void InitResultatsCir(TMDIChild& doc, TRecCir& rec);
+void InitResultatsCir(TProjectDocument& doc, TRecCir& rec);
 // force: saves the circuit into `saved` and forces its conductor values and
 // protection (the PE flags only with a PE or PEN, the neutral ones only with a
 // neutral or PEN); otherwise puts the seven forced flags back from `saved`.
 void ForceResultatsCir(TRecCir& rec, TRecCir& saved, bool force, const TRecCan& state);
 // Clears the neutral and single-pole IT conformity results that do not apply.
-void EffaceConformiteNeutre(TMDIChild& doc, TRecCir& rec);
+void EffaceConformiteNeutre(TProjectDocument& doc, TRecCir& rec);
 
 } // namespace fer
 
@@ -34,6 +34,6 @@ namespace fer {
 // link sizes) for catalogues of the 5.4 layout or offering every standard
 // section; `etendu` as the cable code passes it (true). The calculation rules
 // complete it; until then the circuit is left as it is.
-void EcritCableCalcul(TMDIChild& doc, TRecCir& rec, bool etendu);
+void EcritCableCalcul(TProjectDocument& doc, TRecCir& rec, bool etendu);
 
 } // namespace fer

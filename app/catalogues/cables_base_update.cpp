@@ -1,13 +1,13 @@
 #include "catalogues/cables_base_update.h"
 
 #include "catalogues/catalogue_databases.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "platform/sql/jet_types.h"
 
 namespace fer {
 
-QStringList GetFieldNamesCables(TMDIChild& doc)
+QStringList GetFieldNamesCables(TProjectDocument& doc)
 {
     QStringList names;
     if (doc.DB_CFG == nullptr)
@@ -18,7 +18,7 @@ QStringList GetFieldNamesCables(TMDIChild& doc)
     return names;
 }
 
-int UpdateBaseCables(TMDIChild& doc, const QStringList& tickedColumns, bool tousAutorises)
+int UpdateBaseCables(TProjectDocument& doc, const QStringList& tickedColumns, bool tousAutorises)
 {
     if (doc.DB_CFG == nullptr)
         return 0;

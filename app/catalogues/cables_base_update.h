@@ -6,10 +6,10 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // The column names of the project's CablesTable, in table order.
-QStringList GetFieldNamesCables(TMDIChild& doc);
+QStringList GetFieldNamesCables(TProjectDocument& doc);
 
 // Updates the project's CablesTable from the program's: a cable of the program
 // (same manufacturer and reference) already in the project takes the values of
@@ -18,6 +18,6 @@ QStringList GetFieldNamesCables(TMDIChild& doc);
 // user confirms with the number of cables to process; the update is one
 // transaction, so that a failure leaves the project's table as it was. Returns
 // the number of cables processed (0 when the user declined or nothing was there).
-int UpdateBaseCables(TMDIChild& doc, const QStringList& tickedColumns, bool tousAutorises);
+int UpdateBaseCables(TProjectDocument& doc, const QStringList& tickedColumns, bool tousAutorises);
 
 } // namespace fer

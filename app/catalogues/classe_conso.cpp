@@ -1,7 +1,7 @@
 #include "catalogues/classe_conso.h"
 
 #include "catalogues/catalogue_databases.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
 
@@ -11,14 +11,14 @@
 
 namespace fer {
 
-TCatalogueConnection& TClasseConso::Connection(const TMDIChild* sender)
+TCatalogueConnection& TClasseConso::Connection(const TProjectDocument* sender)
 {
     if (sender != nullptr && sender->DB_CFG != nullptr)
         return *sender->DB_CFG;
     return ClasseConsoDataBase();
 }
 
-QString TClasseConso::ListeOfClConsoFileName(const TMDIChild* sender) const
+QString TClasseConso::ListeOfClConsoFileName(const TProjectDocument* sender) const
 {
     TCatalogueRows q = Connection(sender).select(QStringLiteral("SELECT DISTINCT ClassName FROM ClasseConso"));
     QString out;
@@ -27,7 +27,7 @@ QString TClasseConso::ListeOfClConsoFileName(const TMDIChild* sender) const
     return out;
 }
 
-QString TClasseConso::ListeOfClassesConso(const TMDIChild* sender, const QString& fileName, int recepteur, bool avecId,
+QString TClasseConso::ListeOfClassesConso(const TProjectDocument* sender, const QString& fileName, int recepteur, bool avecId,
                                           const QString& separateur, bool shortNames) const
 {
     const QString sep = separateur.isEmpty() ? QStringLiteral("\r\n") : separateur;
@@ -59,7 +59,7 @@ QString TClasseConso::ListeOfClassesConso(const TMDIChild* sender, const QString
     return out;
 }
 
-TypClConso TClasseConso::GetClConso(const TMDIChild* sender, int16_t id) const
+TypClConso TClasseConso::GetClConso(const TProjectDocument* sender, int16_t id) const
 {
     TypClConso c{};
     try {
@@ -78,7 +78,7 @@ TypClConso TClasseConso::GetClConso(const TMDIChild* sender, int16_t id) const
     return c;
 }
 
-QString TClasseConso::GetNameClConso(const TMDIChild* sender, int16_t id) const
+QString TClasseConso::GetNameClConso(const TProjectDocument* sender, int16_t id) const
 {
     TCatalogueRows q = Connection(sender).select(
         QStringLiteral("SELECT N.LongName AS NameClasseConso FROM ClasseConso AS M LEFT JOIN ClasseConsoTrad AS N ON "
@@ -105,7 +105,7 @@ void TClasseConso::Sort(TCirArray& liste)
         liste.SetItems(i, items[size_t(i)]);
 }
 
-bool TClasseConso::AffecterCoef2Cirs(const TMDIChild* sender, TCirArray& liste, int16_t laClasse,
+bool TClasseConso::AffecterCoef2Cirs(const TProjectDocument* sender, TCirArray& liste, int16_t laClasse,
                                      const QString& reperCir, float& kSimult) const
 {
     if (liste.Count() == 0)

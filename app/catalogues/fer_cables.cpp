@@ -2,7 +2,7 @@
 
 #include "catalogues/cable_labels.h"
 #include "catalogues/catalogue_databases.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 
@@ -67,7 +67,7 @@ QChar LocaleDecimalSeparator() { return QLocale().decimalPoint().at(0); }
 
 // ---------------------------------------------------------------- connections
 
-TCatalogueConnection& TFerCables::GetCablesConnection(const TMDIChild* curDoc)
+TCatalogueConnection& TFerCables::GetCablesConnection(const TProjectDocument* curDoc)
 {
     if (curDoc == nullptr || curDoc->DB_CFG == nullptr)
         return CableDatabase();
@@ -76,7 +76,7 @@ TCatalogueConnection& TFerCables::GetCablesConnection(const TMDIChild* curDoc)
     return *curDoc->DB_CFG;
 }
 
-TCatalogueConnection& TFerCables::GetProjectOrCableConnection(const TMDIChild* curDoc)
+TCatalogueConnection& TFerCables::GetProjectOrCableConnection(const TProjectDocument* curDoc)
 {
     if (curDoc != nullptr && curDoc->DB_CFG != nullptr)
         return *curDoc->DB_CFG;
@@ -85,7 +85,7 @@ TCatalogueConnection& TFerCables::GetProjectOrCableConnection(const TMDIChild* c
 
 // ---------------------------------------------------------------- creation
 
-TFerCables::TFerCables(TMDIChild* curDoc, const QString& codeFabricant)
+TFerCables::TFerCables(TProjectDocument* curDoc, const QString& codeFabricant)
     : CurDoc(curDoc), FSections(LocaleDecimalSeparator())
 {
     const TOptDefValues defValues = curDoc != nullptr ? curDoc->FOptGen.OptDefValues : ProgramOptDefValues();
@@ -141,7 +141,7 @@ void TFerCables::ReadAuthorisedRows()
         {FCodeFabricant});
 }
 
-void TFerCables::ReInitDAOQuery(TMDIChild* curDoc)
+void TFerCables::ReInitDAOQuery(TProjectDocument* curDoc)
 {
     CurDoc = curDoc;
     TCatalogueConnection& connection = Connection();
@@ -166,7 +166,7 @@ void TFerCables::LitConstCables()
         FCte[size_t(n)] = float(q.value(0).toDouble());
 }
 
-QString TFerCables::RelitFerCables(TMDIChild* curDoc, const QString& codeFabricant, const QString& repere)
+QString TFerCables::RelitFerCables(TProjectDocument* curDoc, const QString& codeFabricant, const QString& repere)
 {
     const QString code = codeFabricant.isEmpty() ? CodeFabricantCableDefaut() : codeFabricant;
     if (curDoc == nullptr)
@@ -179,7 +179,7 @@ QString TFerCables::RelitFerCables(TMDIChild* curDoc, const QString& codeFabrica
     return code;
 }
 
-void TFerCables::VerifTableCablesAffaire(TMDIChild* curDoc, TCatalogueConnection& connection)
+void TFerCables::VerifTableCablesAffaire(TProjectDocument* curDoc, TCatalogueConnection& connection)
 {
     if (&connection == &CableDatabase() || !connection.tableExists(QStringLiteral("CablesTable")))
         return;
@@ -196,7 +196,7 @@ void TFerCables::VerifTableCablesAffaire(TMDIChild* curDoc, TCatalogueConnection
 // ---------------------------------------------------------------- family lists
 
 namespace {
-QString FamilyList(const TMDIChild* curDoc, const QString& code, bool withTemperature)
+QString FamilyList(const TProjectDocument* curDoc, const QString& code, bool withTemperature)
 {
     try {
         TCatalogueRows q = TFerCables::GetCablesConnection(curDoc).select(
@@ -216,12 +216,12 @@ QString FamilyList(const TMDIChild* curDoc, const QString& code, bool withTemper
 }
 } // namespace
 
-QString TFerCables::GetDefaultListeFamille(const TMDIChild* curDoc, const QString& codeFabricant)
+QString TFerCables::GetDefaultListeFamille(const TProjectDocument* curDoc, const QString& codeFabricant)
 {
     return FamilyList(curDoc, codeFabricant, true);
 }
 
-QString TFerCables::GetDefaultListeFamilleSansTemperature(const TMDIChild* curDoc, const QString& codeFabricant)
+QString TFerCables::GetDefaultListeFamilleSansTemperature(const TProjectDocument* curDoc, const QString& codeFabricant)
 {
     return FamilyList(curDoc, codeFabricant, false);
 }
@@ -271,7 +271,7 @@ bool TFerCables::IsFamilleTorsade(const QString& famille) const
     return twisted;
 }
 
-bool TFerCables::IsFamilleTorsadeSimple(const TMDIChild* curDoc, const QString& famille)
+bool TFerCables::IsFamilleTorsadeSimple(const TProjectDocument* curDoc, const QString& famille)
 {
     QString name = famille;
     const int open = int(famille.indexOf(QLatin1Char('(')));
@@ -352,7 +352,7 @@ uint8_t TFerCables::GetTempMaxAdm(const QString& isolant)
 
 // ---------------------------------------------------------------- burial and fire classes
 
-bool TFerCables::IsEnterrable(const TMDIChild* curDoc, const QString& codeFabricant, const QString& famille)
+bool TFerCables::IsEnterrable(const TProjectDocument* curDoc, const QString& codeFabricant, const QString& famille)
 {
     TCatalogueRows q = GetCablesConnection(curDoc).select(
         QStringLiteral("SELECT IsEnterrable FROM CablesTable WHERE CodeFabricant=? AND FamilleCable=? ORDER BY ID"),
@@ -360,7 +360,7 @@ bool TFerCables::IsEnterrable(const TMDIChild* curDoc, const QString& codeFabric
     return !q.isEmpty() && q.value(0).toLongLong() != 0;
 }
 
-uint8_t TFerCables::FindFirstClasseOf(const TMDIChild* curDoc, const QString& fabricant, const QString& famille)
+uint8_t TFerCables::FindFirstClasseOf(const TProjectDocument* curDoc, const QString& fabricant, const QString& famille)
 {
     TCatalogueRows q = GetProjectOrCableConnection(curDoc).select(
         QStringLiteral("SELECT DISTINCT ClasseCPR FROM CPRCables WHERE Fabricant=? AND FamilleCable=?"),
@@ -368,7 +368,7 @@ uint8_t TFerCables::FindFirstClasseOf(const TMDIChild* curDoc, const QString& fa
     return q.isEmpty() ? 0 : uint8_t(q.value(0).toLongLong());
 }
 
-bool TFerCables::ClasseExisteDansDB(const TMDIChild* curDoc, const QString& fabricant, const QString& famille,
+bool TFerCables::ClasseExisteDansDB(const TProjectDocument* curDoc, const QString& fabricant, const QString& famille,
                                     int classe)
 {
     return !GetProjectOrCableConnection(curDoc)
@@ -378,7 +378,7 @@ bool TFerCables::ClasseExisteDansDB(const TMDIChild* curDoc, const QString& fabr
                 .isEmpty();
 }
 
-bool TFerCables::GetFRTypeOf(const TMDIChild* curDoc, const QString& fabricant, const QString& famille)
+bool TFerCables::GetFRTypeOf(const TProjectDocument* curDoc, const QString& fabricant, const QString& famille)
 {
     TCatalogueRows q = GetProjectOrCableConnection(curDoc).select(
         QStringLiteral("SELECT TypeFR FROM FRType WHERE Fabricant=? AND FamilleCable=?"), {fabricant, famille});
@@ -388,7 +388,7 @@ bool TFerCables::GetFRTypeOf(const TMDIChild* curDoc, const QString& fabricant, 
 // ---------------------------------------------------------------- manufacturers
 
 namespace {
-TCatalogueRows Manufacturers(const TMDIChild* curDoc)
+TCatalogueRows Manufacturers(const TProjectDocument* curDoc)
 {
     return TFerCables::GetProjectOrCableConnection(curDoc).select(
         QStringLiteral("SELECT DISTINCT CodeFabricant, RepriseAfr54 FROM CablesTable ORDER BY RepriseAfr54 DESC, "
@@ -396,7 +396,7 @@ TCatalogueRows Manufacturers(const TMDIChild* curDoc)
 }
 } // namespace
 
-QString TFerCables::GetConstructeurs(const TMDIChild* curDoc)
+QString TFerCables::GetConstructeurs(const TProjectDocument* curDoc)
 {
     TCatalogueRows q = Manufacturers(curDoc);
     QString out;
@@ -405,7 +405,7 @@ QString TFerCables::GetConstructeurs(const TMDIChild* curDoc)
     return out;
 }
 
-QString TFerCables::GetConstructeurs_Version(const TMDIChild* curDoc)
+QString TFerCables::GetConstructeurs_Version(const TProjectDocument* curDoc)
 {
     TCatalogueRows q = Manufacturers(curDoc);
     QString out;
@@ -416,7 +416,7 @@ QString TFerCables::GetConstructeurs_Version(const TMDIChild* curDoc)
 
 // ---------------------------------------------------------------- section tables
 
-QString TFerCables::GetCodeTabNorme(const TMDIChild* curDoc, const QString& codeFabricant)
+QString TFerCables::GetCodeTabNorme(const TProjectDocument* curDoc, const QString& codeFabricant)
 {
     TCatalogueRows q = GetCablesConnection(curDoc).select(
         QStringLiteral("SELECT IDTableNorme FROM CablesTable WHERE CodeFabricant=? AND IsAutorise<>0 ORDER BY ID"),
@@ -424,7 +424,7 @@ QString TFerCables::GetCodeTabNorme(const TMDIChild* curDoc, const QString& code
     return q.isEmpty() ? QString() : q.value(0).toString();
 }
 
-QString TFerCables::GetListSecNorm(const TMDIChild* curDoc, const QString& codeFabricant, TAutorisation selection)
+QString TFerCables::GetListSecNorm(const TProjectDocument* curDoc, const QString& codeFabricant, TAutorisation selection)
 {
     QString cond;
     if (selection == TAutorisation::sa_Autorise)
@@ -440,7 +440,7 @@ QString TFerCables::GetListSecNorm(const TMDIChild* curDoc, const QString& codeF
     return out;
 }
 
-QString TFerCables::GetTypeCable(const TMDIChild* curDoc, const QString& codeFabricant)
+QString TFerCables::GetTypeCable(const TProjectDocument* curDoc, const QString& codeFabricant)
 {
     TCatalogueRows q = GetCablesConnection(curDoc).select(
         QStringLiteral("SELECT DISTINCT N.TypeCable FROM CablesNormeTable AS N LEFT JOIN CablesTable AS C ON "
@@ -449,19 +449,19 @@ QString TFerCables::GetTypeCable(const TMDIChild* curDoc, const QString& codeFab
     return q.isEmpty() ? QString() : q.value(0).toString();
 }
 
-bool TFerCables::IsTypeAWG(const TMDIChild* curDoc, const QString& codeFabricant)
+bool TFerCables::IsTypeAWG(const TProjectDocument* curDoc, const QString& codeFabricant)
 {
     return GetTypeCable(curDoc, codeFabricant) == QLatin1String("AWG");
 }
 
-QString TFerCables::IDTableForFabricant(const TMDIChild* curDoc, const QString& codeFabricant)
+QString TFerCables::IDTableForFabricant(const TProjectDocument* curDoc, const QString& codeFabricant)
 {
     TCatalogueRows q = GetCablesConnection(curDoc).select(
         QStringLiteral("SELECT IDTableNorme FROM CablesTable WHERE CodeFabricant=? ORDER BY ID"), {codeFabricant});
     return q.isEmpty() ? codeFabricant : q.value(0).toString();
 }
 
-double TFerCables::GetSecReelNorme(const TMDIChild* curDoc, const QString& codeFabricant, const QString& secNorme)
+double TFerCables::GetSecReelNorme(const TProjectDocument* curDoc, const QString& codeFabricant, const QString& secNorme)
 {
     TCatalogueRows q = GetCablesConnection(curDoc).select(
         QStringLiteral("SELECT SectionTxt, SectionReelle FROM CablesNormeTable WHERE IDTable=? ORDER BY SectionReelle"),
@@ -472,7 +472,7 @@ double TFerCables::GetSecReelNorme(const TMDIChild* curDoc, const QString& codeF
     return 0.0;
 }
 
-QStringList TFerCables::ListesSectionNormalisees(const TMDIChild* curDoc, const QString& idTable)
+QStringList TFerCables::ListesSectionNormalisees(const TProjectDocument* curDoc, const QString& idTable)
 {
     TCatalogueRows q = GetCablesConnection(curDoc).select(
         QStringLiteral("SELECT SectionTxt FROM CablesNormeTable WHERE IDTable=? AND IsAutorise<>0 ORDER BY "
@@ -485,7 +485,7 @@ QStringList TFerCables::ListesSectionNormalisees(const TMDIChild* curDoc, const 
     return out;
 }
 
-void TFerCables::SetTypeCableStd(TMDIChild* curDoc, TRecCir& rec)
+void TFerCables::SetTypeCableStd(TProjectDocument* curDoc, TRecCir& rec)
 {
     const int codeNorme = curDoc != nullptr ? curDoc->FRecCan.DefVar.CODE_NORME : 0;
     const bool hot = GetTempMaxIsol(rec, 0, codeNorme) == 90;

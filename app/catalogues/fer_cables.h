@@ -21,7 +21,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecSource;
 
 // Selection of standard sections by authorisation.
@@ -43,7 +43,7 @@ struct TSectionsPossibles {
 class TFerCables {
 public:
     // Reads the manufacturer's catalogue on the document's cable connection.
-    TFerCables(TMDIChild* curDoc, const QString& codeFabricant);
+    TFerCables(TProjectDocument* curDoc, const QString& codeFabricant);
     ~TFerCables();
     TFerCables(const TFerCables&) = delete;
     TFerCables& operator=(const TFerCables&) = delete;
@@ -55,38 +55,38 @@ public:
     // The cable connection of a document: its configuration database, else the
     // program's cable database (also while the main window shows the program's
     // cables for a section choice that requires minimum sections).
-    static TCatalogueConnection& GetCablesConnection(const TMDIChild* curDoc);
+    static TCatalogueConnection& GetCablesConnection(const TProjectDocument* curDoc);
     // The connection of the fire-class and older-version reads: the document's
     // configuration database whenever it has one.
-    static TCatalogueConnection& GetProjectOrCableConnection(const TMDIChild* curDoc);
+    static TCatalogueConnection& GetProjectOrCableConnection(const TProjectDocument* curDoc);
     // Makes the document hold the catalogue of a manufacturer (empty: the
     // default one) and returns the code used.
-    static QString RelitFerCables(TMDIChild* curDoc, const QString& codeFabricant, const QString& repere);
+    static QString RelitFerCables(TProjectDocument* curDoc, const QString& codeFabricant, const QString& repere);
     // Rebuilds a project's outdated cable table (an obsolete TempsPose column, or no CPRCables table).
-    static void VerifTableCablesAffaire(TMDIChild* curDoc, TCatalogueConnection& connection);
-    static QString GetDefaultListeFamille(const TMDIChild* curDoc, const QString& codeFabricant);
-    static QString GetDefaultListeFamilleSansTemperature(const TMDIChild* curDoc, const QString& codeFabricant);
-    static bool IsEnterrable(const TMDIChild* curDoc, const QString& codeFabricant, const QString& famille);
-    static uint8_t FindFirstClasseOf(const TMDIChild* curDoc, const QString& fabricant, const QString& famille);
-    static bool ClasseExisteDansDB(const TMDIChild* curDoc, const QString& fabricant, const QString& famille,
+    static void VerifTableCablesAffaire(TProjectDocument* curDoc, TCatalogueConnection& connection);
+    static QString GetDefaultListeFamille(const TProjectDocument* curDoc, const QString& codeFabricant);
+    static QString GetDefaultListeFamilleSansTemperature(const TProjectDocument* curDoc, const QString& codeFabricant);
+    static bool IsEnterrable(const TProjectDocument* curDoc, const QString& codeFabricant, const QString& famille);
+    static uint8_t FindFirstClasseOf(const TProjectDocument* curDoc, const QString& fabricant, const QString& famille);
+    static bool ClasseExisteDansDB(const TProjectDocument* curDoc, const QString& fabricant, const QString& famille,
                                    int classe);
-    static bool GetFRTypeOf(const TMDIChild* curDoc, const QString& fabricant, const QString& famille);
-    static bool IsFamilleTorsadeSimple(const TMDIChild* curDoc, const QString& famille);
+    static bool GetFRTypeOf(const TProjectDocument* curDoc, const QString& fabricant, const QString& famille);
+    static bool IsFamilleTorsadeSimple(const TProjectDocument* curDoc, const QString& famille);
     // Manufacturers: every code followed by CR LF; lines "code=flag" (flag 1 for
     // manufacturers taken over from projects of version 5.4).
-    static QString GetConstructeurs(const TMDIChild* curDoc);
-    static QString GetConstructeurs_Version(const TMDIChild* curDoc);
+    static QString GetConstructeurs(const TProjectDocument* curDoc);
+    static QString GetConstructeurs_Version(const TProjectDocument* curDoc);
     // Section tables.
-    static QString GetCodeTabNorme(const TMDIChild* curDoc, const QString& codeFabricant);
-    static QString GetListSecNorm(const TMDIChild* curDoc, const QString& codeFabricant, TAutorisation selection);
-    static QString GetTypeCable(const TMDIChild* curDoc, const QString& codeFabricant);
-    static bool IsTypeAWG(const TMDIChild* curDoc, const QString& codeFabricant);
-    static QString IDTableForFabricant(const TMDIChild* curDoc, const QString& codeFabricant);
-    static double GetSecReelNorme(const TMDIChild* curDoc, const QString& codeFabricant, const QString& secNorme);
-    static QStringList ListesSectionNormalisees(const TMDIChild* curDoc, const QString& idTable);
+    static QString GetCodeTabNorme(const TProjectDocument* curDoc, const QString& codeFabricant);
+    static QString GetListSecNorm(const TProjectDocument* curDoc, const QString& codeFabricant, TAutorisation selection);
+    static QString GetTypeCable(const TProjectDocument* curDoc, const QString& codeFabricant);
+    static bool IsTypeAWG(const TProjectDocument* curDoc, const QString& codeFabricant);
+    static QString IDTableForFabricant(const TProjectDocument* curDoc, const QString& codeFabricant);
+    static double GetSecReelNorme(const TProjectDocument* curDoc, const QString& codeFabricant, const QString& secNorme);
+    static QStringList ListesSectionNormalisees(const TProjectDocument* curDoc, const QString& idTable);
     // The standard cable type of a circuit's temperature class ("PR (90°C)" or
     // "PVC (70°C)"), whose catalogue becomes the "INT" one.
-    static void SetTypeCableStd(TMDIChild* curDoc, TRecCir& rec);
+    static void SetTypeCableStd(TProjectDocument* curDoc, TRecCir& rec);
     // A row of CablesTable read into its record, from a query of kCableColumns.
     static TCableDB LitCableDB(const TCatalogueRows& rows);
     // The columns of CablesTable that a record reads, in the record's order
@@ -121,7 +121,7 @@ public:
     float Constante(TConstante c) const { return FCte[c]; }
     void SetRepere(const QString& value) { FRepere = value; }
     const QString& Repere() const { return FRepere; }
-    void ReInitDAOQuery(TMDIChild* curDoc);
+    void ReInitDAOQuery(TProjectDocument* curDoc);
     void LitConstCables();
 
     QString GetFamilles(TModePol cabMode) const;
@@ -164,10 +164,10 @@ public:
     // The family of the current catalogue for a 5.4 cable type ("PR", "PRC",
     // "H07RN-F" ...): the type, manufacturer and country codes become those of
     // the first matching row. False when none matched; never raises.
-    static bool ConvertV54ToV55(const TMDIChild* curDoc, QString& typCable, QString& codeFabricant, QString& codePays);
+    static bool ConvertV54ToV55(const TProjectDocument* curDoc, QString& typCable, QString& codeFabricant, QString& codePays);
     // The largest section of the family's 5-core rows; without any, the
     // temperature written in the circuit's type (60 when it has none).
-    static double GetLimitSansPEV54(const TMDIChild* curDoc, const TRecCir& rec);
+    static double GetLimitSansPEV54(const TProjectDocument* curDoc, const TRecCir& rec);
     // The circuit's designations in the older form of section-only catalogues.
     void EcritCableOldVersions(TRecCir& rec) const;
     // Positions of the document's chosen sections in the standard list.
@@ -268,7 +268,7 @@ private:
     // Authorised rows of the manufacturer, by family then ID.
     void ReadAuthorisedRows();
 
-    TMDIChild* CurDoc = nullptr;
+    TProjectDocument* CurDoc = nullptr;
     QString FCodeFabricant;
     TCatalogueRows FDAOQuery; // the manufacturer's authorised rows after creation
     QStringList FListeFamilles, FListeFamillesEquiv;

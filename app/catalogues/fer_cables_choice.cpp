@@ -6,7 +6,7 @@
 #include "catalogues/conductor_contents.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 

@@ -3,7 +3,7 @@
 #include "catalogues/cable_labels.h"
 #include "catalogues/conductor_contents.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 
 #include <cmath>
@@ -102,7 +102,7 @@ int TFerCables::FindAllCablesDispo(TRecCir& rec, TCatalogueRows& query, uint8_t 
     FSectionsPossibles = false;
     TKeepTypCable keep(rec);
     struct TEndOfSearch { // the minimum-section request lasts one search
-        TMDIChild* doc;
+        TProjectDocument* doc;
         ~TEndOfSearch()
         {
             if (doc != nullptr)

@@ -8,7 +8,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/conductor_contents.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 
 namespace fer {
@@ -190,7 +190,7 @@ void TFerCables::SFileToSNorme()
         can.NumCabPE = FSections.GetNumSectNorme(can.SPEX, false, true, warn);
 }
 
-bool TFerCables::ConvertV54ToV55(const TMDIChild* curDoc, QString& typCable, QString& codeFabricant, QString& codePays)
+bool TFerCables::ConvertV54ToV55(const TProjectDocument* curDoc, QString& typCable, QString& codeFabricant, QString& codePays)
 {
     try {
         CableDatabase();
@@ -231,7 +231,7 @@ bool TFerCables::ConvertV54ToV55(const TMDIChild* curDoc, QString& typCable, QSt
     }
 }
 
-double TFerCables::GetLimitSansPEV54(const TMDIChild* curDoc, const TRecCir& rec)
+double TFerCables::GetLimitSansPEV54(const TProjectDocument* curDoc, const TRecCir& rec)
 {
     const QString type = rec.DataSais.TypCable.text();
     const int p = int(type.indexOf(QChar(0xB0))) + 1;
@@ -261,7 +261,7 @@ void TFerCables::VerifAutorisations(const TRecCir& rec, bool enSaisie)
 {
     if (FIgnoreNonAutor.compare(QLatin1String("(IsAutorise<>0 OR IsAutorise=0)"), Qt::CaseInsensitive) != 0)
         return;
-    const bool dc = CurDoc->FNormale != nullptr && CurDoc->FNormale->FData.Frequence == 3;
+    const bool dc = CurDoc->SourceNormale() != nullptr && CurDoc->SourceNormale()->FData.Frequence == 3;
     const TContenu c = rec.DataSais.CabContenu;
     const QString notAllowed = QStringLiteral("Le câble forcé n'est pas autorisé dans la base Câbles.");
     auto forced = [](const QString& what) {

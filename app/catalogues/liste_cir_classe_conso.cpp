@@ -1,7 +1,7 @@
 #include "catalogues/liste_cir_classe_conso.h"
 
 #include "catalogues/classe_conso.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 
 namespace fer {

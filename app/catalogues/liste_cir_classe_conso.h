@@ -8,11 +8,11 @@
 namespace fer {
 
 struct TRecCir;
-class TMDIChild;
+class TProjectDocument;
 
 class TListeCirClasseConso : public TCirArray {
 public:
-    explicit TListeCirClasseConso(TMDIChild* owner = nullptr) : FCurDoc(owner) {}
+    explicit TListeCirClasseConso(TProjectDocument* owner = nullptr) : FCurDoc(owner) {}
     ~TListeCirClasseConso() override = default;
     // Rebuilds the list for `rec`: the circuits on its busbar (of the current
     // distribution with `currentDistrib`, else of the project) that share its class.
@@ -28,7 +28,7 @@ public:
     float KSimultOfEdited() const { return FKSimult; }
 
 private:
-    TMDIChild* FCurDoc;
+    TProjectDocument* FCurDoc;
     float FKSimult = 0;
 };
 

@@ -2,13 +2,13 @@
 #include "catalogues/conductor_contents.h"
 
 #include "catalogues/catalogue_databases.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
 #include "platform/rtl/float_text.h"
 #include "catalogues/arrondi_reglage.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <cmath>
 
@@ -37,7 +37,7 @@ bool IsTwoPole(TContenu c)
 bool IsLetter(QChar c) { return c.isLetter(); }
 } // namespace
 
-TPuisStd::TPuisStd(TMDIChild* curDoc, uint8_t frequenceN, uint8_t frequenceS)
+TPuisStd::TPuisStd(TProjectDocument* curDoc, uint8_t frequenceN, uint8_t frequenceS)
     : CurDoc(curDoc), FFrequenceN(frequenceN), FFrequenceS(frequenceS)
 {
     if (curDoc != nullptr) {
@@ -185,7 +185,7 @@ uint8_t TPuisStd::TypeConsoFromUnite(const QString& unite)
     return tcoNone;
 }
 
-double TPuisStd::GetConsoElecBilanDistrib(const TMDIChild* doc, uint8_t unite, uint8_t recept, double tension,
+double TPuisStd::GetConsoElecBilanDistrib(const TProjectDocument* doc, uint8_t unite, uint8_t recept, double tension,
                                           double ib, TContenu contenuCir, TContenu contenu, double cosPhiM,
                                           double rapportTransfo)
 {
@@ -197,7 +197,7 @@ double TPuisStd::GetConsoElecBilanDistrib(const TMDIChild* doc, uint8_t unite, u
     if (unite == tcoA)
         return ib;
     double p = tension * ib;
-    const bool dc = doc != nullptr && doc->FNormale && doc->FNormale->FData.Frequence == 3;
+    const bool dc = doc != nullptr && doc->SourceNormale() && doc->SourceNormale()->FData.Frequence == 3;
     const int code = doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0;
     const bool inRange = (code >= 81 && code <= 199) || (code >= 221 && code <= 255);
     const bool transformerBetweenPhases =
@@ -228,7 +228,7 @@ void TPuisStd::SetUnits(uint8_t defaultTypeConso, uint8_t uniteElecBilan)
 
 TCatalogueConnection& TPuisStd::Connection() const
 {
-    TMDIChild* doc = MainWindowServices() != nullptr && MainWindowServices()->ActiveChild() != nullptr
+    TProjectDocument* doc = MainWindowServices() != nullptr && MainWindowServices()->ActiveChild() != nullptr
                          ? MainWindowServices()->ActiveChild()
                          : CurDoc;
     if (doc != nullptr && doc->DB_CFG != nullptr && doc->DB_CFG->isOpen()) {
@@ -669,7 +669,7 @@ TContenu TPuisStd::UpdateContenuRec(uint8_t typeRecepteur, TContenu alim, int tr
 }
 
 namespace {
-uint8_t TypeRecepteurPStd(TMDIChild* doc, const TRecCir& rec)
+uint8_t TypeRecepteurPStd(TProjectDocument* doc, const TRecCir& rec)
 {
     const uint8_t kind = rec.DataSais.TypRecepteur;
     if (kind == 10 && rec.CirAttr1 == 1)

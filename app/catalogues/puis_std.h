@@ -13,7 +13,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 
 // Consumption unit kinds.
@@ -29,7 +29,7 @@ struct TPStdValues {
 class TPuisStd {
 public:
     // Frequency codes of the normal and backup supplies: 2 60 Hz, 3 direct current, other 50 Hz.
-    TPuisStd(TMDIChild* curDoc, uint8_t frequenceN, uint8_t frequenceS);
+    TPuisStd(TProjectDocument* curDoc, uint8_t frequenceN, uint8_t frequenceS);
 
     // ---- class operations
     static uint8_t GetPoles(TContenu contenu);
@@ -47,7 +47,7 @@ public:
     // Consumption of a distribution for the power balance, in the power-balance
     // unit `unite` of the project active in the main window (`doc`; none: kW,
     // alternating supply, standard code 0): `tension` V, `ib` A, cos φ `cosPhiM`.
-    static double GetConsoElecBilanDistrib(const TMDIChild* doc, uint8_t unite, uint8_t recept, double tension,
+    static double GetConsoElecBilanDistrib(const TProjectDocument* doc, uint8_t unite, uint8_t recept, double tension,
                                            double ib, TContenu contenuCir, TContenu contenu, double cosPhiM,
                                            double rapportTransfo);
 
@@ -128,7 +128,7 @@ private:
     // Statement and its twin on UserPuisStandard joined by UNION.
     TCatalogueRows SelectWithUser(const QString& where, QVariantList values);
 
-    TMDIChild* CurDoc;
+    TProjectDocument* CurDoc;
     TCatalogueRows FDAOQuery;
     int16_t FUnCir = 0, FUoCir = 0, FURecepteur = 0;
     uint8_t FMode = 1;

@@ -1,18 +1,20 @@
-// The project window's design current of a circuit through its standard powers, and the smallest section of its cables.
+// A project's design current of a circuit through its standard powers, and the smallest section of its cables.
+#include "catalogues/puis_std_window.h"
+
 #include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 namespace fer {
 
-bool TMDIChild::SetIBPuisStd(TRecCir& rec)
+bool SetIBPuisStd(TProjectDocument& doc, TRecCir& rec)
 {
-    if (!PuisStd)
+    if (!doc.PuisStd)
         return false;
-    PuisStd->SetIB(rec, false);
+    doc.PuisStd->SetIB(rec, false);
     return true;
 }
 
-float TMDIChild::SMinNormeReel() const { return FerCables ? FerCables->FSMinNormeReel : 1.5f; }
+float SMinNormeReel(const TProjectDocument& doc) { return doc.FerCables ? doc.FerCables->FSMinNormeReel : 1.5f; }
 
 } // namespace fer

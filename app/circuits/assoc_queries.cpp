@@ -4,7 +4,7 @@
 
 #include "helpers/rec_array.h"
 #include "helpers/text_helpers.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/tt_rec.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "circuits/style_file.h"
 #include "circuits/style_names.h"
 #include "circuits/style_service.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 #include <cstring>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "helpers/message_dialogs.h"
 #include "services/program_limits.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/record_types.h"
 #include "records/rec_tab.h"
 

@@ -3,7 +3,7 @@
 // distributions and associated circuits.
 #include "circuits/list_circuits.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "circuits/supply_names.h"
 
 #include <QSet>
@@ -17,7 +17,7 @@ bool RecalcOrError(uint8_t e) { return e == 2 || e == 16; }
 bool Single(uint8_t e) { return e == 0 || e == 2 || e == 4 || e == 8 || e == 16; }
 
 // The index entry of a board or busbar trunking by its name.
-const TIdx* Distribution(TMDIChild& doc, const QString& name)
+const TIdx* Distribution(TProjectDocument& doc, const QString& name)
 {
     TIdx* item = nullptr;
     if (doc.TableauxItems().Dic().TryGetIdx(name, item) || doc.KanaPrefsItems().Dic().TryGetIdx(name, item))
@@ -55,8 +55,8 @@ uint8_t TListCircuits::GetEtatCir(int index)
             const int p = main.NoItem(owner);
             if (p > 0)
                 return main.GetEtatCir(p);
-            const TSource* n = FCurDoc->FNormale.get();
-            const TSource* s = FCurDoc->FSecours.get();
+            const TSourceData* n = FCurDoc->SourceNormale();
+            const TSourceData* s = FCurDoc->SourceSecours();
             if (n && !owner.isEmpty() && SameRef(owner, SupplyName(n)) && n->FData.ARecalculer)
                 return 2;
             if (s && !owner.isEmpty() && SameRef(owner, SupplyName(s)) && s->FData.ARecalculer)

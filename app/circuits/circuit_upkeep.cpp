@@ -1,12 +1,13 @@
 // The upkeep of a circuit's index entry when its record is written: unique
 // marks, cable and receiver marks, GUIDs, busbar and distribution names, the
 // file slot of a new record, and the renamings that follow.
+#include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
 
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "document/list_libre.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/project_file_container.h"
 #include "document/record_types.h"
 #include "circuits/supply_names.h"
@@ -42,7 +43,7 @@ void StampHeader(TRecCir& rec, uint8_t kind)
 
 bool TListCircuits::IsSupplyName(const QString& name) const
 {
-    return fer::IsSupplyName(FCurDoc->FNormale.get(), FCurDoc->FSecours.get(), name);
+    return fer::IsSupplyName(FCurDoc->SourceNormale(), FCurDoc->SourceSecours(), name);
 }
 
 QString TListCircuits::NextCirName(uint8_t kind) { return Cut(FUsedCirNumbers->GetUniqueName(kind).trimmed()); }
@@ -206,9 +207,9 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         // 14.
         if (!init) {
             if (appended)
-                FCurDoc->FCurDistrib.BuildIdxCir();
+                BuildIdxCir(*FCurDoc);
             else if (kind == 10)
-                FCurDoc->CreateJdbTree();
+                CreateJdbTree(*FCurDoc);
         }
     } catch (const EFerError&) {
         // Only an entry appended here goes; an existing circuit keeps its entry
@@ -222,7 +223,7 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
             IndexKey(*e, e->Repere.text());
             FUsedCirNumbers->SetUniqueName(e->Repere.text(), true);
         }
-        FCurDoc->FCurDistrib.BuildIdxCir();
+        BuildIdxCir(*FCurDoc);
         throw;
     }
     return Count();

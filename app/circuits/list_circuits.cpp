@@ -1,9 +1,10 @@
 #include "circuits/list_circuits.h"
 
+#include "circuits/current_distribution.h"
 #include "helpers/fer_exceptions.h"
 #include "services/main_window_services.h"
 #include "services/program_limits.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/project_file_layout.h"
 #include "document/record_types.h"
 #include "records/rec_cir.h"
@@ -16,9 +17,9 @@ namespace fer {
 
 namespace {
 
-TMDIChild* DocumentOf(TAfrListOwner* owner)
+TProjectDocument* DocumentOf(TAfrListOwner* owner)
 {
-    if (auto* doc = dynamic_cast<TMDIChild*>(owner))
+    if (auto* doc = dynamic_cast<TProjectDocument*>(owner))
         return doc;
     const TMainWindowServices* main = MainWindowServices();
     return main ? main->ActiveChild() : nullptr;
@@ -139,7 +140,7 @@ int TListCircuits::InsertItem(int& index)
         if (TIdx* item = GetIdx(index))
             item->Cir.TabAmont.setText(Cut(FCurDoc->FCurDistrib.FName));
         if (!FCirsAsso)
-            FCurDoc->FCurDistrib.BuildIdxCir();
+            BuildIdxCir(*FCurDoc);
     }
     return Count();
 }

@@ -16,7 +16,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 class TCirArray;
 
 // A loop of busbars met while listing the busbars below one.
@@ -36,7 +36,7 @@ inline constexpr int kCirAssOffset = 32767;
 inline constexpr int kMaxMarkLength = 25;
 
 // Callback of ARecalJdbAval: marks a distribution (and what it feeds) to recalculate.
-using TARecalDistribCallback = std::function<void(TMDIChild& doc, const QString& distribution, bool normale)>;
+using TARecalDistribCallback = std::function<void(TProjectDocument& doc, const QString& distribution, bool normale)>;
 
 class TListCircuits : public TAfrRecordList<TRecCir> {
 public:
@@ -52,7 +52,7 @@ public:
     bool CirsAsso() const { return FCirsAsso; }
     void SetCirsAsso(bool value);
     bool Associated() const { return FCirsAsso; }
-    TMDIChild* CurDoc() const { return FCurDoc; }
+    TProjectDocument* CurDoc() const { return FCurDoc; }
 
     // ---- access (1-based positions)
     // Zero-fills rec, then reads the record of entry `index`; raises the list
@@ -191,7 +191,7 @@ private:
     TListCircuits* Other() const;
 
     bool FCirsAsso;
-    TMDIChild* FCurDoc = nullptr;
+    TProjectDocument* FCurDoc = nullptr;
     QString FTabSearch;
     std::unique_ptr<QStringList> FJdbTree;
     std::unique_ptr<TAutoName> FUsedNumbersJdb;

@@ -7,7 +7,7 @@
 #include "catalogues/fer_cables.h"
 #include "circuits/style_service.h"
 #include "catalogues/catalogue_files.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "circuits/list_circuits.h"
 #include "document/upstream_polarity.h"
 #include "helpers/circuit_adjustments.h"
@@ -79,7 +79,7 @@ bool IsVitalStandard(uint8_t code)
 
 void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& setB, TRecCir& rec, bool, bool p, bool)
 {
-    TMDIChild* doc = FCurDoc;
+    TProjectDocument* doc = FCurDoc;
     const uint8_t k = rec.DataSais.TypRecepteur; // the kind before the style
     const bool busbarBefore = k == 10;
     const uint8_t kind = st.BaseStd;
@@ -267,7 +267,7 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
         ApplyText(c.Pose.text(), c.InitPose, take3, [&](const QString& t) { ds.Pose.setText(t); });
 
     // 8. installation method and factors
-    if (doc && !ds.Pose.isEmpty() && doc->FNormale)
+    if (doc && !ds.Pose.isEmpty() && doc->SourceNormale())
         rec.K52G = -1; // the method is set up again by the project's rules
     Apply(rec.DataHors.SectionMin, c.InitSMin, c.SMin, 1.5f, !p);
     if (c.InitPECondTC == 1 || c.InitPECondTC == 2 || (c.InitPECondTC == 3 && !p))
@@ -318,7 +318,7 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
             QString cde = rec.DataComplement.CdeCodeConstTKR.text();
             QString prot = rec.DataComplement.ProtCodeConstTKR.text();
             if (doc->FCatalogues->MajProtCodeConstTKR(ds.ProtBase, fic, cde, prot, &dth))
-                TMDIChild::AuxiliairesModifies(rec.DataAuxiliaire);
+                TProjectDocument::AuxiliairesModifies(rec.DataAuxiliaire);
             rec.DataComplement.CdeCodeConstTKR.setText(cde.left(5));
             rec.DataComplement.ProtCodeConstTKR.setText(prot.left(5));
         }

@@ -6,7 +6,7 @@
 #include "circuits/style_rename_form.h"
 #include "circuits/style_service.h"
 #include "document/auto_names.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "records/deb_rec.h"
@@ -60,7 +60,7 @@ void KeepInDiagram(std::vector<TAssocItem>& items)
 
 bool TStyleDef::CreateStyle(const TRecCir& cir, const void* aTab, bool chkDefaultOpts)
 {
-    TMDIChild* doc = FCurDoc;
+    TProjectDocument* doc = FCurDoc;
     if (!doc)
         return false;
     auto buf = std::make_unique<TStyle>();

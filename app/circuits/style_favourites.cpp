@@ -4,7 +4,7 @@
 #include "catalogues/print_module.h"
 #include "circuits/style_names.h"
 #include "circuits/style_service.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"

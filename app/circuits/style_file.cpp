@@ -1,6 +1,6 @@
 #include "circuits/style_file.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/fixed_part.h"
 #include "records/opt_calcul.h"
 #include "helpers/message_dialogs.h"
@@ -161,7 +161,7 @@ bool ReadStyleRecord(int position, const QString& fileName, TStyle& buffer)
     return true;
 }
 
-bool WriteStyleRecord(int position, const QString& fileName, const TStyle& record, TMDIChild* doc)
+bool WriteStyleRecord(int position, const QString& fileName, const TStyle& record, TProjectDocument* doc)
 {
     if (fileName.isEmpty() || position < 0)
         return false;
@@ -191,7 +191,7 @@ bool WriteStyleRecord(int position, const QString& fileName, const TStyle& recor
     return ok && flushed;
 }
 
-void GetOptCalculOf(const TMDIChild* doc, TOptCalcul& options)
+void GetOptCalculOf(const TProjectDocument* doc, TOptCalcul& options)
 {
     if (doc) {
         options = doc->FOptCalc;

@@ -13,7 +13,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TOptCalcul;
 
 // The version of a style file; 0 when it cannot be opened, is shorter than
@@ -40,7 +40,7 @@ bool ReadStyleRecord(int position, const QString& fileName, TStyle& buffer);
 // Writes the record at a 1-based position, or appends it after the last
 // complete record when position is 0; creates a missing file with its header.
 // True when the whole record was written; then `doc`, when given, is marked modified.
-bool WriteStyleRecord(int position, const QString& fileName, const TStyle& record, TMDIChild* doc = nullptr);
+bool WriteStyleRecord(int position, const QString& fileName, const TStyle& record, TProjectDocument* doc = nullptr);
 
 // The number of complete records after the header of a file of `fileSize` bytes.
 inline int StyleRecordCount(qint64 fileSize)
@@ -55,6 +55,6 @@ bool IsCurrentStyleFileImage(const QByteArray& image);
 
 // The calculation options of a project window, or without one those of the
 // settings file (zeros when it cannot be read).
-void GetOptCalculOf(const TMDIChild* doc, TOptCalcul& options);
+void GetOptCalculOf(const TProjectDocument* doc, TOptCalcul& options);
 
 } // namespace fer

@@ -5,7 +5,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/style_file.h"
 #include "circuits/style_names.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/fixed_part.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -59,7 +59,7 @@ bool HasLine(const QString& lines, const QString& value)
 QString FirstLine(const QString& lines) { return lines.section(kCrLf, 0, 0); }
 
 // The style file of a project: afrsty.sty beside the working copy.
-QString ProjectStyleFile(const TMDIChild& doc)
+QString ProjectStyleFile(const TProjectDocument& doc)
 {
     if (!doc.FWork.sty.isEmpty())
         return doc.FWork.sty;
@@ -70,7 +70,7 @@ QString ProjectStyleFile(const TMDIChild& doc)
 }
 
 // The standard of a project as its style service reads it.
-TStyleStandard ProjectStyleStandard(const TMDIChild& doc)
+TStyleStandard ProjectStyleStandard(const TProjectDocument& doc)
 {
     TStyleStandard s;
     s.DefVar = doc.FRecCan.DefVar;
@@ -91,11 +91,11 @@ float StandardDULimit(const TDefVarSi& d, bool lighting, bool publicNetwork)
     return lighting ? d.DU_ECLAI_PRIVE : d.DU_AUTRE_PRIVE;
 }
 
-float GetDUMaxOption(const TMDIChild* doc, uint8_t kind, float defaultValue)
+float GetDUMaxOption(const TProjectDocument* doc, uint8_t kind, float defaultValue)
 {
-    if (!doc || !doc->FNormale)
+    if (!doc || !doc->SourceNormale())
         return defaultValue;
-    const uint8_t nat = doc->FNormale->FData.NatSource;
+    const uint8_t nat = doc->SourceNormale()->FData.NatSource;
     const bool pub = nat == 3 || nat == 4 || nat == 6;
     return StandardDULimit(ProjectStyleStandard(*doc).DefVar, kind == 3, pub);
 }
@@ -126,7 +126,7 @@ void DefaultPictureScale(float& x, float& y)
 TStyleDef* TStyleDef::Global() { return GlobalService(); }
 void TStyleDef::SetGlobal(TStyleDef* def) { GlobalService() = def; }
 
-TStyleDef::TStyleDef(TMDIChild* owner) : FStylesListe(std::make_unique<TStylesLst>(this)), FCurDoc(owner)
+TStyleDef::TStyleDef(TProjectDocument* owner) : FStylesListe(std::make_unique<TStylesLst>(this)), FCurDoc(owner)
 {
     InitFileStyle();
     InitDefaultValues();
@@ -371,8 +371,8 @@ QString TStyleDef::GetStyleInfos(int noStyle)
 
 const TStyleStandard& TStyleDef::Defaults() const { return LRecFer; }
 
-bool TStyleDef::HasNormalSupply() const { return FCurDoc && FCurDoc->FNormale; }
-bool TStyleDef::IsDCSupply() const { return HasNormalSupply() && FCurDoc->FNormale->FData.NatSource == 8; }
+bool TStyleDef::HasNormalSupply() const { return FCurDoc && FCurDoc->SourceNormale(); }
+bool TStyleDef::IsDCSupply() const { return HasNormalSupply() && FCurDoc->SourceNormale()->FData.NatSource == 8; }
 bool TStyleDef::IsMarine() const { return Defaults().DefVar.IsTypeMarine; }
 
 void TStyleDef::InitDefaultValues()
@@ -380,11 +380,11 @@ void TStyleDef::InitDefaultValues()
     if (DefaultValuesInitialized)
         return;
     if (FCurDoc) {
-        if (!FCurDoc->FNormale)
+        if (!FCurDoc->SourceNormale())
             return; // the supplies are not built yet: the next call tries again
         RecWPar = FCurDoc->FOptGen;
         RecOptCalc = FCurDoc->FOptCalc;
-        laNorme = FCurDoc->FNormale->FData.NameNorme.text();
+        laNorme = FCurDoc->SourceNormale()->FData.NameNorme.text();
         LRecFer = ProjectStyleStandard(*FCurDoc);
     } else {
         std::memset(&RecWPar, 0, sizeof RecWPar);
@@ -421,7 +421,7 @@ void TStyleDef::InitDefaultValues()
 QString TStyleDef::MkLstCable(const QString& ficCable)
 {
     QString code = ficCable;
-    const TMDIChild* doc = ficCable.isEmpty() ? FCurDoc : nullptr;
+    const TProjectDocument* doc = ficCable.isEmpty() ? FCurDoc : nullptr;
     if (code.isEmpty())
         code = doc ? doc->FOptGen.OptDefValues.DefaultConstructeurCable.text() : CodeFabricantCableDefaut();
     if (code.isEmpty())

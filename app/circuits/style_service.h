@@ -27,7 +27,7 @@ class SqlConnection;
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 class TAutoName;
 class TCirArray;
 struct TRecTab;
@@ -62,19 +62,19 @@ float StandardDULimit(const TDefVarSi& d, bool lighting, bool publicNetwork);
 
 // The maximum voltage drop for a new style of `kind`: without a project or its
 // normal supply the default given, else the project's limit.
-float GetDUMaxOption(const TMDIChild* doc, uint8_t kind, float defaultValue);
+float GetDUMaxOption(const TProjectDocument* doc, uint8_t kind, float defaultValue);
 
 class TStyleDef {
 public:
     // Owner: a project window or none. Without one, a missing library raises
     // EFerAbortLaunch (start-up code 1017).
-    explicit TStyleDef(TMDIChild* owner);
+    explicit TStyleDef(TProjectDocument* owner);
     ~TStyleDef();
     TStyleDef(const TStyleDef&) = delete;
     TStyleDef& operator=(const TStyleDef&) = delete;
 
-    TMDIChild* CurDoc() const { return FCurDoc; }
-    void SetCurDoc(TMDIChild* doc) { FCurDoc = doc; }
+    TProjectDocument* CurDoc() const { return FCurDoc; }
+    void SetCurDoc(TProjectDocument* doc) { FCurDoc = doc; }
     const QString& FileStyle() const { return FFileStyle; }
     bool CreationStyleInterdite() const { return FCreationStyleInterdite; }
 
@@ -228,7 +228,7 @@ private:
     bool FHaveStylesFavoris = false;
     std::unique_ptr<TStylesLst> FStylesListe;
     bool FCreationStyleInterdite = false;
-    TMDIChild* FCurDoc = nullptr;
+    TProjectDocument* FCurDoc = nullptr;
     std::unique_ptr<TAutoName> FStyleSet;
     bool StylesInited = false;
 };

@@ -1,6 +1,6 @@
 #include "circuitsheet/mode_pose_table.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "platform/paths/stored_path.h"
 #include "services/folders.h"
@@ -156,9 +156,9 @@ double Valeur(const TTab2Double& t, std::size_t row, int col)
     return r[std::size_t(std::min<int>(col, int(r.size()) - 1))];
 }
 
-int CodeNorme(const TMDIChild* doc) { return doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0; }
+int CodeNorme(const TProjectDocument* doc) { return doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0; }
 
-bool NormeReference(const TMDIChild* doc)
+bool NormeReference(const TProjectDocument* doc)
 {
     const int c = CodeNorme(doc);
     return c == 122 || c == 123 || c == 234 || c == 235;
@@ -174,7 +174,7 @@ bool In(const QString& v, std::initializer_list<const char*> set)
 
 } // namespace
 
-TModePose::TModePose(const QString& fileName, TMDIChild* doc) : FCurDoc(doc), FNorme(QFileInfo(fileName).completeBaseName())
+TModePose::TModePose(const QString& fileName, TProjectDocument* doc) : FCurDoc(doc), FNorme(QFileInfo(fileName).completeBaseName())
 {
     if (QFileInfo::exists(fileName))
         ChargeFichier(fileName);
@@ -390,7 +390,7 @@ QString FichierCoefProximite(const QString& norme)
     return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
 }
 
-TModePose* TabModePose(TMDIChild& doc, const QString& fichier)
+TModePose* TabModePose(TProjectDocument& doc, const QString& fichier)
 {
     const QString norme = QFileInfo(fichier).completeBaseName();
     TModePose* table = doc.findChild<TModePose*>(QString(), Qt::FindDirectChildrenOnly);

@@ -13,7 +13,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // One method line of "TAB52FG" (19 tab-separated fields).
 struct TModeDePose {
@@ -59,7 +59,7 @@ class TModePose : public QObject {
 public:
     // Reads `fileName` (the standard's name is its base name); a missing file
     // is reported through the window's log and leaves every table empty.
-    TModePose(const QString& fileName, TMDIChild* doc);
+    TModePose(const QString& fileName, TProjectDocument* doc);
 
     const QString& Norme() const { return FNorme; }
     bool HasModes() const { return FHasModes; }
@@ -99,7 +99,7 @@ private:
     double CoefTablettes(int nbLiJoint, int espCables, int disposition, int nbTablettes, const QString& pose,
                          TModePol cabMode, bool isDistInterTab) const;
 
-    TMDIChild* FCurDoc = nullptr;
+    TProjectDocument* FCurDoc = nullptr;
     QString FNorme;
     bool FHasModes = false;
     std::vector<TModeDePose> FPTabModePose;
@@ -110,7 +110,7 @@ private:
 // The window's table of the standard whose coefficient file is `fichier`
 // (the standard's name is its base name), read on first use and again when
 // another standard is asked for (names compared without letter case).
-TModePose* TabModePose(TMDIChild& doc, const QString& fichier);
+TModePose* TabModePose(TProjectDocument& doc, const QString& fichier);
 // The coefficient file of a standard in the configuration folder (found
 // whatever the letter case), empty when there is none.
 QString FichierCoefProximite(const QString& norme);

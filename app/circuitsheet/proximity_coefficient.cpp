@@ -1,7 +1,7 @@
 #include "circuitsheet/proximity_coefficient.h"
 
 #include "circuitsheet/mode_pose_table.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 #include <QFileInfo>
 
@@ -58,7 +58,7 @@ int LimiteNbCirParal(TModePol cabMode, const QString& codePose, const TCirParal&
 }
 
 bool CalculCoefProximite(bool isAuto, const QString& fileName, const QString& codePose, int nbPh, float& kn,
-                         TCirParal& cirParal, bool skip, bool show, bool& fileFound, TMDIChild& doc,
+                         TCirParal& cirParal, bool skip, bool show, bool& fileFound, TProjectDocument& doc,
                          TModePol cabMode)
 {
     fileFound = false;

@@ -9,14 +9,14 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // True when `kn` and `cirParal` were produced. `nbPh`: the circuit's cables
 // per phase, each one a circuit of the group. In automatic mode the stored
 // grouping is not used (only the circuit's own cables are grouped). A missing
 // file gives false, with its warning when `show` is set.
 bool CalculCoefProximite(bool isAuto, const QString& fileName, const QString& codePose, int nbPh, float& kn,
-                         TCirParal& cirParal, bool skip, bool show, bool& fileFound, TMDIChild& doc,
+                         TCirParal& cirParal, bool skip, bool show, bool& fileFound, TProjectDocument& doc,
                          TModePol cabMode);
 
 // The highest number of circuits in contact the grouping tables accept for a

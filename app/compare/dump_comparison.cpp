@@ -1,6 +1,6 @@
 #include "compare/dump_comparison.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/program_identity.h"
 #include "platform/rtl/float_text.h"

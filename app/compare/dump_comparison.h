@@ -13,7 +13,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // One grid row: number, field name, reference value, test value, greyed
 // mark, section name.
@@ -37,7 +37,7 @@ public:
     // The last compared test dump, without folder and extension.
     QString FFileSourceDiff;
     // The project whose dumps are compared (its versions head the columns).
-    TMDIChild* CurDoc = nullptr;
+    TProjectDocument* CurDoc = nullptr;
     // The difference grid, row 0 its header.
     QList<TDiffRow> Rows;
     int DifferencesCount() const { return m_differences; }

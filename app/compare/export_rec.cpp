@@ -3,7 +3,7 @@
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/opt_calcul.h"
 #include "records/rec_asi.h"
 #include "records/rec_cir.h"
@@ -219,7 +219,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     progress.Start(1);
     if (!FCurDoc || QFileInfo(fileName).suffix().compare(QStringLiteral("afr"), Qt::CaseInsensitive) != 0)
         return -1;
-    TMDIChild& doc = *FCurDoc;
+    TProjectDocument& doc = *FCurDoc;
     struct TRelease {
         QStringList& list;
         ~TRelease() { list.clear(); }
@@ -233,12 +233,12 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
 
     int written = 0, step = 0;
     ExportPar(doc.FOptCalc);
-    if (doc.FNormale) {
-        ExportGen(doc.FNormale->FData);
+    if (doc.SourceNormale()) {
+        ExportGen(doc.SourceNormale()->FData);
         ++written;
     }
     if (doc.SecoursExiste()) {
-        ExportGen(doc.FSecours->FData);
+        ExportGen(doc.SourceSecours()->FData);
         ++written;
     }
     TRecCir cir{};
@@ -289,7 +289,7 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
     return written;
 }
 
-void ExportRecords(QObject* sender, const QString& fileName, bool isRef, TMDIChild* doc, bool showWindow)
+void ExportRecords(QObject* sender, const QString& fileName, bool isRef, TProjectDocument* doc, bool showWindow)
 {
     platform::TFormatSettings point = platform::FormatSettings();
     point.DecimalSeparator = QLatin1Char('.');
@@ -304,7 +304,7 @@ void ExportRecords(QObject* sender, const QString& fileName, bool isRef, TMDIChi
     }
 }
 
-bool ConfirmOverwrite51(TMDIChild& doc)
+bool ConfirmOverwrite51(TProjectDocument& doc)
 {
     const TCertify& v = doc.FOrigineVersion;
     if (!(v.Version < 5 || (v.Version == 5 && v.Revision < 2)))

@@ -11,7 +11,7 @@ class QObject;
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TOptCalcul;
 struct TRecSource;
 struct TRecCir;
@@ -34,7 +34,7 @@ public:
     void ExportAsi(const TRecASI& rec);
     void ExportKan(const TRecKan& rec);
 
-    TMDIChild* FCurDoc = nullptr;
+    TProjectDocument* FCurDoc = nullptr;
     QStringList FListElem;
     // Circuit marks of the last reference dump, in the order written: a test
     // dump writes its circuits in this order.
@@ -63,11 +63,11 @@ TCompareWindowHooks& CompareWindowHooks();
 // Writes the dump of `doc` beside `fileName`: ".Ref" when `isRef`, else ".Tst"
 // (then opens the comparison window when `showWindow` or when it is visible).
 // Numbers are written with "." whatever the program's settings.
-void ExportRecords(QObject* sender, const QString& fileName, bool isRef, TMDIChild* doc, bool showWindow);
+void ExportRecords(QObject* sender, const QString& fileName, bool isRef, TProjectDocument* doc, bool showWindow);
 
 // The overwrite question for a project opened as older than 5.2: true when the
 // user answered No (save under another name); on Yes the header kept from the
 // opening takes the document's own. Later projects are not asked (false).
-bool ConfirmOverwrite51(TMDIChild& doc);
+bool ConfirmOverwrite51(TProjectDocument& doc);
 
 } // namespace fer

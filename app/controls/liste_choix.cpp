@@ -1,7 +1,7 @@
 #include "controls/liste_choix.h"
 
 #include "controls/fspread8.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/field_helpers.h"
 
 #include <QApplication>
@@ -265,7 +265,7 @@ int TListeChoix::ShowPopup()
 
 namespace {
 
-bool execList(TMDIChild* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
+bool execList(TProjectDocument* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
               const TListeChoix::AfterCreateFn& onAfterCreate, bool& confirmed, QWidget* dlgEnCours, int y, int x,
               const QString& liste, const QString& titreCols, const QString& titre, bool compareShortcut)
 {
@@ -310,7 +310,7 @@ bool execList(TMDIChild* sender, int larg, int& num, const TListeChoix::KeyPress
 
 } // namespace
 
-bool ExecListeChoix(TMDIChild* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
+bool ExecListeChoix(TProjectDocument* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
                     const TListeChoix::AfterCreateFn& onAfterCreate, QWidget* dlgEnCours, int y, int x,
                     const QString& liste, const QString& titreCols, const QString& titre)
 {
@@ -319,7 +319,7 @@ bool ExecListeChoix(TMDIChild* sender, int larg, int& num, const TListeChoix::Ke
                     true);
 }
 
-bool ExecListeChoixEx(TMDIChild* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
+bool ExecListeChoixEx(TProjectDocument* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
                       const TListeChoix::AfterCreateFn& onAfterCreate, bool& confirmed, QWidget* dlgEnCours, int y,
                       int x, const QString& liste, const QString& titreCols, const QString& titre)
 {

@@ -12,7 +12,7 @@ class QPushButton;
 namespace fer {
 
 class TFSpread8;
-class TMDIChild;
+class TProjectDocument;
 
 class TListeChoix : public QDialog {
     Q_OBJECT
@@ -63,11 +63,11 @@ extern TListeChoix* ListeChoixOuverte;
 // Shows a choice list and answers whether a row was chosen (Num then holds it).
 // In the batch comparison mode of the project window nothing is shown and the
 // first row counts as chosen. A list asked for while another is open is refused.
-bool ExecListeChoix(TMDIChild* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
+bool ExecListeChoix(TProjectDocument* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
                     const TListeChoix::AfterCreateFn& onAfterCreate, QWidget* dlgEnCours, int y, int x,
                     const QString& liste, const QString& titreCols, const QString& titre);
 // The same without the comparison-mode shortcut; Confirmed tells whether the list closed with OK.
-bool ExecListeChoixEx(TMDIChild* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
+bool ExecListeChoixEx(TProjectDocument* sender, int larg, int& num, const TListeChoix::KeyPressFn& onKeyPress,
                       const TListeChoix::AfterCreateFn& onAfterCreate, bool& confirmed, QWidget* dlgEnCours, int y,
                       int x, const QString& liste, const QString& titreCols, const QString& titre);
 

@@ -1,7 +1,7 @@
 #include "curves/clearing_time.h"
 
 #include "catalogues/catalogue_files.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
 #include "records/rec_cir.h"
@@ -11,7 +11,7 @@
 
 namespace fer {
 
-TCurveFiles CurveFilesOf(TMDIChild& doc)
+TCurveFiles CurveFilesOf(TProjectDocument& doc)
 {
     return TCurveFiles{doc.FRecCan.DtaCons.get(), &doc.FRecCan.Courbes, TCatalogueFiles(nullptr, {}).BaseFolder()};
 }
@@ -83,7 +83,7 @@ int GetTempsCoupureCourbe(const TCurveFiles& files, const TRecCir& circuit, cons
     return ms;
 }
 
-int GetTempsCoupureCourbe(TMDIChild& doc, const TRecCir& circuit, const TRecTab& board, double currentKA,
+int GetTempsCoupureCourbe(TProjectDocument& doc, const TRecCir& circuit, const TRecTab& board, double currentKA,
                           bool fromBoard, int side, bool* hasTime)
 {
     return GetTempsCoupureCourbe(CurveFilesOf(doc), circuit, board, currentKA, fromBoard, side, hasTime);

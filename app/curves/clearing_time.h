@@ -6,7 +6,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TRecCir;
 struct TRecTab;
 
@@ -20,7 +20,7 @@ struct TCurveFiles {
 
 // The device files and the curve file in memory of a project window, and the
 // catalogue folder; no device files before they were loaded.
-TCurveFiles CurveFilesOf(TMDIChild& doc);
+TCurveFiles CurveFilesOf(TProjectDocument& doc);
 
 // A circuit record (every other field zero) carrying the board's incoming
 // protection of the normal side (side 1) or of the backup side.
@@ -38,7 +38,7 @@ bool TrippingCurveRequest(const TRecCir& rec, const TDtaCons& dta, TCurveRequest
 // 0 when the protection has no curve; `hasTime` tells that apart from a time of 0.
 int GetTempsCoupureCourbe(const TCurveFiles& files, const TRecCir& circuit, const TRecTab& board, double currentKA,
                           bool fromBoard, int side, bool* hasTime = nullptr);
-int GetTempsCoupureCourbe(TMDIChild& doc, const TRecCir& circuit, const TRecTab& board, double currentKA,
+int GetTempsCoupureCourbe(TProjectDocument& doc, const TRecCir& circuit, const TRecTab& board, double currentKA,
                           bool fromBoard, int side, bool* hasTime = nullptr);
 
 } // namespace fer

@@ -1,6 +1,6 @@
 #include "curves/logic_selectivity.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "protection/device_files.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/protection_settings.h"
@@ -49,7 +49,7 @@ bool IsSelLogicPossible(const TCurveFiles& files, const TDefVarSi& norme, const 
     return r.Possible;
 }
 
-bool IsSelLogicPossible(TMDIChild& doc, const TRecCir& rec, int upstreamKind, const QString& upstreamFile,
+bool IsSelLogicPossible(TProjectDocument& doc, const TRecCir& rec, int upstreamKind, const QString& upstreamFile,
                         double& t3, double& t2, const TSelLogicUpstream* backup)
 {
     const QString mark = rec.DataSais.RepCir.text();

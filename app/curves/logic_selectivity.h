@@ -31,7 +31,7 @@ bool IsSelLogicPossible(const TCurveFiles& files, const TDefVarSi& norme, const 
 
 // The same on a project window: its files and standard; the findings go to
 // its warnings for the circuit (errors, else information).
-bool IsSelLogicPossible(TMDIChild& doc, const TRecCir& rec, int upstreamKind, const QString& upstreamFile,
+bool IsSelLogicPossible(TProjectDocument& doc, const TRecCir& rec, int upstreamKind, const QString& upstreamFile,
                         double& t3, double& t2, const TSelLogicUpstream* backup = nullptr);
 
 } // namespace fer

@@ -1,7 +1,7 @@
 #pragma once
-// What the record lists ask of the project window that owns them. The project
-// window (TMDIChild) implements it; lists owned elsewhere (the typical blocks of
-// the settings) have no owner.
+// What the record lists ask of the project document that owns them. The project
+// document (TProjectDocument) implements it; lists owned elsewhere (the typical
+// blocks of the settings) have no owner.
 #include "helpers/doc_types.h"
 #include "document/undo_recorder.h"
 

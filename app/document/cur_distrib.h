@@ -12,18 +12,12 @@ struct TCurDist {
     uint8_t TypeDist = 0; // 26 board, 27 busbar trunking, 28 LV/LV transformer
 };
 
-class TMDIChild;
-
 struct TCurDistrib {
-    TMDIChild* FOwner = nullptr; // the project window (not owned)
     QString FName;
     TCurDist FCurTabIdx;
     // Entry 0 holds no circuit; entries 1 to Count-1 are the circuit numbers of
     // the rows, in circuit-list order.
     std::vector<int32_t> FPCirDist;
-
-    // Rebuilds the circuit numbers of the current distribution and its busbar tree.
-    void BuildIdxCir();
 };
 
 } // namespace fer

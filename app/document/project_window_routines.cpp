@@ -1,7 +1,7 @@
 #include "document/project_window_routines.h"
 
 #include "platform/version_info.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,7 +98,7 @@ TRecInfo* NewRecInfo()
     return info;
 }
 
-void RecalcDistribsAdapter(TMDIChild* child, const QString& repere, bool isNorm)
+void RecalcDistribsAdapter(TProjectDocument* child, const QString& repere, bool isNorm)
 {
     if (child)
         child->RecalcDistribs(repere, isNorm, false);

@@ -10,7 +10,7 @@ class QTabWidget;
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // Data of a project-tree node (owned by the tree that holds it).
 struct TRecInfo {
@@ -34,7 +34,7 @@ int ScaleToScreenDpi(int value);
 // A zero-filled node record with a new braced GUID.
 TRecInfo* NewRecInfo();
 // Marks the distributions fed from a board for recalculation, supplying circuits untouched.
-void RecalcDistribsAdapter(TMDIChild* child, const QString& repere, bool isNorm);
+void RecalcDistribsAdapter(TProjectDocument* child, const QString& repere, bool isNorm);
 
 // Trace reference of a record: head padded with blanks to 25, a tab, the
 // body, the whole padded with `fill` to `width`, then a tab.

@@ -2,7 +2,7 @@
 
 #include "document/afr_list_items.h"
 #include "document/list_libre.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/record_types.h"
 #include "records/rec_asi.h"
 #include "records/rec_chem.h"
@@ -71,7 +71,7 @@ int32_t TRecordStore::MajIdxOf(TAfrListItems& list, int index, int32_t seek, con
     FWindow.FAnnulerRenommerEncours = true;
     FWindow.NoControleChildAss = true;
     struct Restore {
-        TMDIChild& w;
+        TProjectDocument& w;
         bool a, n;
         ~Restore()
         {

@@ -9,11 +9,11 @@
 namespace fer {
 
 class TAfrListItems;
-class TMDIChild;
+class TProjectDocument;
 
 class TRecordStore {
 public:
-    explicit TRecordStore(TMDIChild& window) : FWindow(window) {}
+    explicit TRecordStore(TProjectDocument& window) : FWindow(window) {}
 
     // The undo type of a rewrite of a record of the list (8..13, 23).
     static uint16_t WriteUndoType(const TAfrListItems& list);
@@ -41,7 +41,7 @@ public:
     int32_t MajIdxOf(TAfrListItems& list, int index, int32_t seek, const void* rec);
 
 private:
-    TMDIChild& FWindow;
+    TProjectDocument& FWindow;
 };
 
 } // namespace fer

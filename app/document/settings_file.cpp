@@ -1,7 +1,7 @@
 #include "document/settings_file.h"
 
 #include "records/file_version.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/fixed_part.h"
 #include "helpers/country_names.h"
 #include "helpers/message_dialogs.h"
@@ -146,7 +146,7 @@ bool TSettingsFile::ConvertCFG(TCertify& autentic, QByteArray& image)
     return true;
 }
 
-bool TSettingsFile::LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QString& folder, TMDIChild* child)
+bool TSettingsFile::LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QString& folder, TProjectDocument* child)
 {
     QFile f(FFileName);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -207,7 +207,7 @@ bool TSettingsFile::LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QSt
     return result;
 }
 
-bool TSettingsFile::StoreWPA(int32_t fSeek, int32_t recSize, const void* rec, const TMDIChild* child)
+bool TSettingsFile::StoreWPA(int32_t fSeek, int32_t recSize, const void* rec, const TProjectDocument* child)
 {
     QByteArray image;
     {

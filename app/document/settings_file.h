@@ -15,7 +15,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // The settings file cannot be read.
 class EReadCfg : public EFerError {
@@ -39,11 +39,11 @@ public:
     // Reads `recSize` bytes at `fSeek` (41, 12105, 16810, 18732, 28110) into
     // `rec`, or with -1 fills `child` from the three default blocks. A missing
     // file raises EReadCfg unless `folder` is given (then false, `rec` untouched).
-    bool LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QString& folder = {}, TMDIChild* child = nullptr);
-    bool LoadWPA(TMDIChild& child) { return LoadWPA(-1, 0, nullptr, {}, &child); }
+    bool LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QString& folder = {}, TProjectDocument* child = nullptr);
+    bool LoadWPA(TProjectDocument& child) { return LoadWPA(-1, 0, nullptr, {}, &child); }
     // Writes `recSize` bytes of `rec` at `fSeek`, or with -1 the three blocks of `child`.
-    bool StoreWPA(int32_t fSeek, int32_t recSize, const void* rec, const TMDIChild* child = nullptr);
-    bool StoreWPA(const TMDIChild& child) { return StoreWPA(-1, 0, nullptr, &child); }
+    bool StoreWPA(int32_t fSeek, int32_t recSize, const void* rec, const TProjectDocument* child = nullptr);
+    bool StoreWPA(const TProjectDocument& child) { return StoreWPA(-1, 0, nullptr, &child); }
     // Brings a settings file image whose header is not current to the current
     // version, step by step; true, or raises EConvertCfg (the image then unchanged).
     bool ConvertCFG(TCertify& autentic, QByteArray& image);

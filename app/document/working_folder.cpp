@@ -1,7 +1,9 @@
 #include "document/working_folder.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/project_window_routines.h"
+#include "document/recovered_documents.h"
+#include "platform/files/durable_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +22,7 @@ TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectF
 {
     TWorkingFolder w;
     w.folder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    QString name = TMDIChild::NettoieNomFichier(QFileInfo(projectFileName).fileName());
+    QString name = TProjectDocument::NettoieNomFichier(QFileInfo(projectFileName).fileName());
     if (name.isEmpty())
         name = QStringLiteral("Document");
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -45,6 +47,13 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
     if (!::mkdtemp(pattern.data())) // mode 0700
         return false;
     out = WorkingFolderNames(QFile::decodeName(pattern), projectFileName);
+    const QString lockName = WorkingFolderLockName(out.folder);
+    QFile lockFile(lockName);
+    if (lockFile.open(QIODevice::WriteOnly))
+        lockFile.close();
+    auto lock = std::make_shared<platform::TFileLock>();
+    if (lock->Lock(lockName, platform::TFileLock::TMode::Exclusive))
+        out.lock = std::move(lock);
     return true;
 }
 

@@ -1,8 +1,9 @@
 #include "editing/diagram_order.h"
 
 #include "boards/list_distributions.h"
+#include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/record_types.h"
 #include "services/main_window_services.h"
 
@@ -17,7 +18,7 @@ namespace {
 bool FeedsDistribution(uint8_t recept) { return recept == 6 || recept == 7 || recept == 9; }
 
 // The distribution fed by circuit `repCir` in the walk's mode.
-QString FedBy(TMDIChild& doc, const QString& repCir, bool normal)
+QString FedBy(TProjectDocument& doc, const QString& repCir, bool normal)
 {
     const uint8_t mode = normal ? 1 : 3;
     const QString board = doc.Tableaux().TabSuivCirMode(repCir, normal, mode);
@@ -26,7 +27,7 @@ QString FedBy(TMDIChild& doc, const QString& repCir, bool normal)
 
 // Pre-order walk of the supply tree from `x`, appending to `refs` while it
 // holds no more than `n` entries (a looped tree stops there).
-void Walk(TMDIChild& doc, const QString& x, bool normal, int n, QStringList& refs)
+void Walk(TProjectDocument& doc, const QString& x, bool normal, int n, QStringList& refs)
 {
     if (x.isEmpty() || refs.size() > n)
         return;
@@ -76,7 +77,7 @@ struct TSortingMark {
 
 } // namespace
 
-int TriDistribSuivantSchema(TMDIChild& doc, bool aucunTri, bool normalDabord)
+int TriDistribSuivantSchema(TProjectDocument& doc, bool aucunTri, bool normalDabord)
 {
     (void)normalDabord;
     if (!aucunTri)
@@ -138,10 +139,10 @@ int TriDistribSuivantSchema(TMDIChild& doc, bool aucunTri, bool normalDabord)
         }
     }
     // The supplies look their main boards up again.
-    if (doc.FNormale)
-        doc.FNormale->FNumTableau = 0;
-    if (doc.FSecours && doc.SecoursExiste())
-        doc.FSecours->FNumTableau = 0;
+    if (doc.SourceNormale())
+        doc.SourceNormale()->FNumTableau = 0;
+    if (doc.SourceSecours() && doc.SecoursExiste())
+        doc.SourceSecours()->FNumTableau = 0;
     return result;
 }
 
@@ -196,7 +197,7 @@ std::vector<int> OneDistributionOrder(TListCircuits& circuits, const QString& na
 
 } // namespace
 
-int TriCirsSuivantSchema(TMDIChild& doc, const QString& distrib)
+int TriCirsSuivantSchema(TProjectDocument& doc, const QString& distrib)
 {
     TSortingMark sorting(doc.TriCirsEncours);
     TListCircuits& circuits = doc.Circuits();
@@ -206,7 +207,7 @@ int TriCirsSuivantSchema(TMDIChild& doc, const QString& distrib)
         CollectDiagram(circuits, distrib, collected);
         // Always applied, unless the diagram gave a circuit twice.
         const bool applied = circuits.Reorder(OneDistributionOrder(circuits, distrib, collected));
-        doc.FCurDistrib.BuildIdxCir();
+        BuildIdxCir(doc);
         return applied ? circuits.Count() : 0;
     }
     {
@@ -230,11 +231,11 @@ int TriCirsSuivantSchema(TMDIChild& doc, const QString& distrib)
     }
     // A circuit that no diagram shows, or one shown twice, leaves the order as it is.
     const bool applied = !collected.empty() && circuits.Reorder(collected);
-    doc.FCurDistrib.BuildIdxCir();
+    BuildIdxCir(doc);
     return applied ? circuits.Count() : 0;
 }
 
-bool SetCurrentDistribution(TMDIChild& doc, const QString& name)
+bool SetCurrentDistribution(TProjectDocument& doc, const QString& name)
 {
     doc.FCurDistrib.FName.clear();
     if (!name.isEmpty()) {

@@ -7,7 +7,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // Supply-tree order of the boards and busbar trunkings. With `aucunTri`, a
 // pre-order walk from the main board of the normal supply (children in
@@ -16,7 +16,7 @@ class TMDIChild;
 // every distribution exactly once; the number placed, else 0. The order that
 // keeps a sort chosen by the user (`aucunTri` false) is not offered here: 0,
 // nothing changed. `normalDabord` belongs to that order.
-int TriDistribSuivantSchema(TMDIChild& doc, bool aucunTri, bool normalDabord);
+int TriDistribSuivantSchema(TProjectDocument& doc, bool aucunTri, bool normalDabord);
 
 // Diagram order of the circuits. Without `distrib`: those of every board,
 // then of every busbar trunking, applied only when it holds every circuit of
@@ -24,10 +24,10 @@ int TriDistribSuivantSchema(TMDIChild& doc, bool aucunTri, bool normalDabord);
 // block where its first circuit stood, those its diagram does not show after
 // every other circuit. The number of circuits, else 0 (nothing changed). The
 // current distribution's rows are rebuilt in every case.
-int TriCirsSuivantSchema(TMDIChild& doc, const QString& distrib = QString());
+int TriCirsSuivantSchema(TProjectDocument& doc, const QString& distrib = QString());
 
 // Makes the board or busbar trunking `name` (any case) the current
 // distribution; false, and the current one cleared, when there is none.
-bool SetCurrentDistribution(TMDIChild& doc, const QString& name);
+bool SetCurrentDistribution(TProjectDocument& doc, const QString& name);
 
 } // namespace fer

@@ -1,16 +1,18 @@
-// Project window: a distribution marked to recalculate with what it feeds (the
-// callback that the busbar recalculation walk calls for each fed distribution).
+// A distribution marked to recalculate with what it feeds (the callback that
+// the busbar recalculation walk calls for each fed distribution).
+#include "editing/distrib_recalc.h"
+
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 namespace fer {
 
-void TMDIChild::ARecalDistribution(const QString& distribution, bool normale)
+void ARecalDistribution(TProjectDocument& doc, const QString& distribution, bool normale)
 {
     if (distribution.isEmpty())
         return;
-    FCircuits->SetARecalCir(distribution, QString());
-    RecalcDistribs(distribution, normale, false);
+    doc.Circuits().SetARecalCir(distribution, QString());
+    doc.RecalcDistribs(distribution, normale, false);
 }
 
 } // namespace fer

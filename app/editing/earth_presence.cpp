@@ -1,10 +1,10 @@
 #include "editing/earth_presence.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 
 namespace fer {
 
-bool PresenceReseauTerre(const TMDIChild& doc, bool)
+bool PresenceReseauTerre(const TProjectDocument& doc, bool)
 {
     const TOptCalcCab& o = doc.FOptCalc.OptCalcCab;
     return o.PresenceReseauTerre && o.TypeResTerre != TTypeReseauTerre::rt_SansResTe;

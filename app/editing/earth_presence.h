@@ -2,9 +2,9 @@
 // Whether a supply's network carries an earth network that the calculations take into account.
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // True when the calculation options enable the earth network and give it a kind.
-bool PresenceReseauTerre(const TMDIChild& doc, bool normal);
+bool PresenceReseauTerre(const TProjectDocument& doc, bool normal);
 
 } // namespace fer

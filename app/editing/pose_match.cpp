@@ -2,7 +2,7 @@
 
 namespace fer {
 
-bool IsPosesOk(const TMDIChild&, TModePol asked, uint8_t methodKind)
+bool IsPosesOk(const TProjectDocument&, TModePol asked, uint8_t methodKind)
 {
     return methodKind == 0 || methodKind == static_cast<uint8_t>(asked);
 }

@@ -6,10 +6,10 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // A method made for no particular conductor kind (0) suits every cable;
 // otherwise it suits the conductor kind it names.
-bool IsPosesOk(const TMDIChild& doc, TModePol asked, uint8_t methodKind);
+bool IsPosesOk(const TProjectDocument& doc, TModePol asked, uint8_t methodKind);
 
 } // namespace fer

@@ -4,7 +4,7 @@
 // line's first panel and the closing of a project window. The rules are those
 // of command_state.h; this file applies them to the window's widgets.
 #include "controls/fspread8.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/project_window.h"

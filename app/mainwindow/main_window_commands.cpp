@@ -4,7 +4,7 @@
 // (UpdateMenuItems); the active project window's changes refresh them.
 #include "mainwindow/main_window.h"
 
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -15,7 +15,7 @@
 #include "mainwindow/ribbon_layout.h"
 #include "projectwindow/project_window.h"
 #include "boards/list_distributions.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,6 +194,7 @@ void TMainFerlan5::UpdateMenuItems()
     TMDIChild* child = ActiveChild();
     const TCommandContext c = CommandContext(child);
     ApplyCommandStates(c);
+    CheckViewActions(child);
     // The selectors follow the active project.
     QAction* curSrc = Command(QStringLiteral("ActSrcCur"));
     if (m_surfaces.curSrc && curSrc && !curSrc->isEnabled())

@@ -3,7 +3,7 @@
 // the commands the batch comparison run drives.
 #include "compare/dump_comparison.h"
 #include "compare/export_rec.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "mainwindow/batch_compare.h"
 #include "mainwindow/main_window.h"
 

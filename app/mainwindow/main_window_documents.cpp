@@ -3,7 +3,7 @@
 // the pending files.
 #include "mainwindow/main_window.h"
 
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"

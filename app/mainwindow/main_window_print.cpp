@@ -2,7 +2,7 @@
 // composite printer of dossiers, and the archive and transfer of a project.
 #include "mainwindow/main_window.h"
 
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"

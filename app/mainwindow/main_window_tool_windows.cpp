@@ -6,7 +6,7 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "curves/sel_crb_frm.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "mainwindow/diagram_items.h"
 #include "projectwindow/project_window.h"
 #include "records/fixed_part.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/startup_configuration.h"
 
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/instance_check.h"
 #include "helpers/language_module.h"

@@ -1,6 +1,6 @@
 #include "print/composite_printer.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
 #include "print/std_preview_form.h"
@@ -47,13 +47,13 @@ TFerCompositePrinterOutExt::TFerCompositePrinterOutExt(QObject* owner) : QObject
 
 TFerCompositePrinterOutExt::~TFerCompositePrinterOutExt() = default;
 
-TMDIChild* TFerCompositePrinterOutExt::DocAff() const { return qobject_cast<TMDIChild*>(m_doc.data()); }
+TProjectDocument* TFerCompositePrinterOutExt::DocAff() const { return qobject_cast<TProjectDocument*>(m_doc.data()); }
 
-void TFerCompositePrinterOutExt::SetDocAff(TMDIChild* doc) { m_doc = doc; }
+void TFerCompositePrinterOutExt::SetDocAff(TProjectDocument* doc) { m_doc = doc; }
 
 TFrmStdPreview* TFerCompositePrinterOutExt::GetFrmStdPreview() const { return m_preview.data(); }
 
-QString TFerCompositePrinterOutExt::PdfFileFor(const TMDIChild* doc)
+QString TFerCompositePrinterOutExt::PdfFileFor(const TProjectDocument* doc)
 {
     const QString file = doc ? doc->FileName() : QString();
     if (!file.isEmpty()) {
@@ -66,7 +66,7 @@ QString TFerCompositePrinterOutExt::PdfFileFor(const TMDIChild* doc)
 
 int TFerCompositePrinterOutExt::draw(QPrinter& printer)
 {
-    TMDIChild* doc = DocAff();
+    TProjectDocument* doc = DocAff();
     if (!DrawDossier || !doc)
         return 0;
     QPainter painter;

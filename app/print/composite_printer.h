@@ -13,7 +13,7 @@ class QWidget;
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 class TFrmStdPreview;
 
 enum TPrinterState { psNone, psPreview, psPrinting };
@@ -27,8 +27,8 @@ public:
     // Pages of the last run.
     int FPageCount = 0;
     // The project window printed (none outside a run).
-    TMDIChild* DocAff() const;
-    void SetDocAff(TMDIChild* doc);
+    TProjectDocument* DocAff() const;
+    void SetDocAff(TProjectDocument* doc);
 
     TPrinterState State() const { return m_state; }
     void SetState(TPrinterState state) { m_state = state; }
@@ -47,12 +47,12 @@ public:
     // Draws the dossier of a project on a printer, one page after the other
     // (the source calls QPrinter::newPage between pages); the number of pages
     // drawn. None: the dossier has no page.
-    std::function<int(QPrinter& printer, QPainter& painter, TMDIChild& doc)> DrawDossier;
+    std::function<int(QPrinter& printer, QPainter& painter, TProjectDocument& doc)> DrawDossier;
     // Called after a printing run (the main window's message 1493).
     std::function<void()> AfterPrinting;
 
     // Where the PDF output of a project goes: beside its file, same name, ".pdf".
-    static QString PdfFileFor(const TMDIChild* doc);
+    static QString PdfFileFor(const TProjectDocument* doc);
 
 private:
     int draw(QPrinter& printer);

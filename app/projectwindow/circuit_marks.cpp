@@ -1,7 +1,7 @@
 // Project window: the cable and receiver marks of circuits, and the busbars
 // that a utility-connection board allows.
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 namespace fer {
 

@@ -1,7 +1,7 @@
 // Project window: what the distribution lists ask of it about a distribution
 // (vital status, GUID replacement in the tables that name a board).
 #include "boards/list_distributions.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/record_store.h"
 #include "records/rec_asi.h"
 

@@ -1,5 +1,5 @@
 // Project window: the tab strip of distributions.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 namespace fer {
 

@@ -1,6 +1,6 @@
 // Project window: the main boards of the supplies.
 #include "boards/board_list.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "circuits/supply_names.h"
 
 namespace fer {

@@ -1,4 +1,4 @@
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include <cerrno>
 #include <unistd.h>
 #include "compare/export_rec.h"
@@ -18,9 +18,9 @@
 #include "document/project_window_routines.h"
 #include "document/record_keys.h"
 #include "document/record_types.h"
-#include "document/project_undo.h"
+#include "projectwindow/project_undo.h"
 #include "editing/new_circuit_polarity.h"
-#include "document/source.h"
+#include "sources/source.h"
 #include "records/rec_cir.h"
 #include "helpers/language_module.h"
 #include "services/app_language.h"
@@ -30,9 +30,8 @@
 
 namespace fer {
 
-TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
+TMDIChild::TMDIChild(QWidget* parent) : TProjectDocument(parent)
 {
-    FCurDistrib.FOwner = this;
     FCircuits = std::make_unique<TListCircuits>(this, false);
     FCircuitsAsso = std::make_unique<TListCircuits>(this, true);
     FTableaux = std::make_unique<TListTableaux>(this);
@@ -68,6 +67,10 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent)
             PolariteJdbAval(feeder.DataSais.CabContenu, phAm, penAm);
     };
 }
+
+TSourceData* TMDIChild::SourceNormale() const { return FNormale.get(); }
+
+TSourceData* TMDIChild::SourceSecours() const { return FSecours.get(); }
 
 TMDIChild::~TMDIChild()
 {

@@ -1,6 +1,6 @@
 // Project window: the board or busbar trunking fed by a circuit, loaded for an
 // edit and updated from the circuit; the display sizes of the preferences.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "projectwindow/project_lists.h"
 
 #include "document/record_store.h"

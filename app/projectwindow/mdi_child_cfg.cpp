@@ -4,12 +4,12 @@
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "catalogues/project_cfg_database.h"
 #include "document/cfg_side_files.h"
 #include "catalogues/cfg_table_copies.h"
 #include "helpers/message_dialogs.h"
-#include "document/source.h"
+#include "sources/source.h"
 #include "services/main_window_services.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Project window: reading, writing and deleting circuits with the consequences
 // of a change (phase balancing, revision index, board flags).
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "projectwindow/project_lists.h"
 
 #include "catalogues/liste_cir_classe_conso.h"

@@ -1,6 +1,6 @@
 // Project window: committing a circuit edited in the quick-entry sheet or the
 // circuit sheet, with its rename, move and the marks that follow.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/upstream_polarity.h"
 #include "projectwindow/project_lists.h"
 

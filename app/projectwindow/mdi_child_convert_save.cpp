@@ -1,6 +1,6 @@
 // Project window: the question before a converted project is saved under a new
 // name, and what each answer prepares in the supplies and circuits.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 #include "circuits/list_circuits.h"
 #include "platform/dialogs/task_dialog.h"

@@ -1,6 +1,6 @@
 // Project window: boards, busbar trunkings, UPS units, cable routes and
 // revision indices, with the board flags that their changes raise.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "projectwindow/project_lists.h"
 
 #include "helpers/message_dialogs.h"
@@ -438,18 +438,6 @@ bool TMDIChild::BornesDistModifies(TTRec& rec, const TTRec& oldRec)
             rec.Kan.BornesModifies = TBorneState::tbs_Recalculer;
     }
     return changed;
-}
-
-void TMDIChild::AuxiliairesModifies(TDataAuxiliaire& aux)
-{
-    auto mark = [](auto& field) {
-        const QString text = field.text();
-        if (!text.isEmpty() && !text.endsWith(u'-'))
-            field.setText(text + u'-');
-    };
-    mark(aux.AuxiliaireProtDispo);
-    mark(aux.AuxiliaireCdeDispo);
-    mark(aux.AuxiliaireRlsDispo);
 }
 
 void TMDIChild::CtrlChangeTabNonCalule2Calcule(const TRecTab& oldRec, const TRecTab& rec)

@@ -1,6 +1,6 @@
 // Project window: the fixed part of the project file (version header,
 // information, preferences, calculation options, supplies) and the name prefixes.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "projectwindow/project_lists.h"
 
 #include "boarddiagram/unif_tab.h"
@@ -8,7 +8,7 @@
 #include "records/file_version.h"
 #include "services/main_window_services.h"
 #include "document/name_prefixes.h"
-#include "document/project_undo.h"
+#include "projectwindow/project_undo.h"
 #include "document/record_compare.h"
 #include "document/record_types.h"
 #include "records/fixed_part.h"

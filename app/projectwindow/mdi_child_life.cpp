@@ -1,6 +1,7 @@
 // Project window: the document's life: naming, opening or creating, the
 // modified and modifications-forbidden states, and the close question.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_updates.h"
 #include "projectwindow/project_repairs.h"
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"

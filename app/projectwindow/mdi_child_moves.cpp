@@ -1,6 +1,6 @@
 // Project window: whether a circuit may be attached under a board, the loop
 // test of the distribution tree, and the move of a circuit to another board.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "circuits/list_circuits.h"
 #include "editing/renomme_jdb.h"
 #include "projectwindow/project_lists.h"

@@ -1,5 +1,6 @@
 // Project window: opening a project file into a private working copy.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_updates.h"
 #include "document/project_archives.h"
 #include "projectwindow/project_repairs.h"
 #include "boarddiagram/symbols.h"
@@ -9,7 +10,7 @@
 #include "converters/conversion_chain.h"
 #include "records/file_version.h"
 #include "document/project_file_layout.h"
-#include "document/project_undo.h"
+#include "projectwindow/project_undo.h"
 #include "document/project_window_routines.h"
 #include "records/fixed_part.h"
 #include "document/save_history.h"

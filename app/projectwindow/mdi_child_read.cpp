@@ -1,7 +1,7 @@
 // Project window: reading the working copy of a project file. The trailing
 // chunks become side files of the working folder or window data, the fixed
 // part goes into memory and the record area fills the record lists.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_archives.h"
 
 #include "boards/list_distributions.h"

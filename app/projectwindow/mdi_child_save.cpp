@@ -3,7 +3,7 @@
 // slots, then the chunks), flushed, the previous target kept as its backup by
 // link or copy, and renamed over the target: at every moment the target is
 // the old file or the new one, whole.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
@@ -11,7 +11,7 @@
 #include "document/backup_names.h"
 #include "document/project_file_container.h"
 #include "document/project_file_layout.h"
-#include "document/project_undo.h"
+#include "projectwindow/project_undo.h"
 #include "projectwindow/record_index.h"
 #include "document/record_types.h"
 #include "records/rec_asi.h"
@@ -387,6 +387,13 @@ bool TMDIChild::WriteFile(QString& newName)
         target = NextFreeTargetName(target);
         out.SetTarget(target);
         newName = target;
+    }
+    // The new file is on disk before the backup is made: the folder flush of
+    // the backup then has no file data left to wait for.
+    if (!out.Sync()) {
+        ShowMessageEx(QStringLiteral("%1->%2: %3").arg(out.TempName(), target, out.ErrorText()) + QLatin1Char('\r') +
+                      kWriteError + Code(11));
+        return false;
     }
     if (!BackupTargetFile(target))
         return false;

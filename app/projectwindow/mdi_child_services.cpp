@@ -1,5 +1,6 @@
 // Project window: the current distribution and small services of the views.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
+#include "circuits/current_distribution.h"
 #include "projectwindow/project_lists.h"
 
 #include "document/record_store.h"
@@ -12,6 +13,9 @@ namespace fer {
 
 void TMDIChild::SetCurTabIdx(const TCurDist& value)
 {
+    TWorks* view = ActiveWorkView();
+    if (view)
+        view->BeforChangeCurTab(value);
     FCurDistrib.FCurTabIdx = value;
     FCurDistrib.FPCirDist.assign(1, 0);
     FCurDistrib.FName.clear();
@@ -20,8 +24,10 @@ void TMDIChild::SetCurTabIdx(const TCurDist& value)
         list = FKanaPrefs.get();
     if (const TIdx* item = list->GetIdx(value.IdxDist))
         FCurDistrib.FName = item->Repere.text();
-    FCurDistrib.BuildIdxCir();
+    BuildIdxCir(*this);
     ChargeCurTab();
+    if (view)
+        view->AfterChangeCurTab(value);
 }
 
 void TMDIChild::ReloadCurDistrib()
@@ -134,6 +140,8 @@ void TMDIChild::RafraichitVueActive()
 {
     if (FShowGrid == TShowVision::tvNone)
         return;
+    if (Views.ShowWorkView)
+        Views.ShowWorkView(FShowGrid);
     if (TMainWindowServices* main = MainWindowServices())
         main->DispActiveWorkExecute(*this, FShowGrid);
 }
@@ -141,14 +149,6 @@ void TMDIChild::RafraichitVueActive()
 bool TMDIChild::CurTabIdxIsTab() const
 {
     return FCurDistrib.FCurTabIdx.IdxDist > 0 && FCurDistrib.FCurTabIdx.TypeDist != kRecKan;
-}
-
-int TMDIChild::NoCirLoc2Gbl(int item) const
-{
-    // Entry 0 of the list holds no circuit.
-    if (item < 1 || item >= int(FCurDistrib.FPCirDist.size()))
-        return 0;
-    return FCurDistrib.FPCirDist[size_t(item)];
 }
 
 bool TMDIChild::ChargeCurTab()
@@ -193,30 +193,6 @@ bool TMDIChild::DistIsTab(const QString& reference) { return !reference.isEmpty(
 bool TMDIChild::DistIsKan(const QString& reference)
 {
     return !reference.isEmpty() && FKanaPrefs->NoItem(reference) > 0;
-}
-
-QString TMDIChild::NettoieNomFichier(const QString& fileName)
-{
-    QString result = fileName;
-    bool kept = false;
-    for (int i = int(result.size()) - 1; i >= 0; --i) {
-        const QChar c = result[i];
-        if (c == u'\\' || c == u'/')
-            break;
-        if (c == u'.' || c == u'[' || c == u']') {
-            if (kept)
-                result[i] = u'_';
-            kept = true;
-        }
-    }
-    return result;
-}
-
-QString TMDIChild::CouleurValeur(uint8_t a, uint8_t b, double value)
-{
-    if (a == b)
-        return QStringLiteral("clGrayText");
-    return value >= 0 ? QStringLiteral("clWindow") : QStringLiteral("$0080FF");
 }
 
 } // namespace fer

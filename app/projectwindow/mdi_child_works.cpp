@@ -1,7 +1,7 @@
 // What the work views use of their project window: the active control, the
 // auxiliary grids, the read-only state and the active view.
 #include "controls/works.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 #include <QApplication>
 #include <QPointer>

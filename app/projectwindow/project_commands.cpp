@@ -1,6 +1,6 @@
 // Project-level commands of the project window: the zipped copy of a project,
 // the phase balancing and the distribution-tree check.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"

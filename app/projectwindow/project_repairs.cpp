@@ -2,7 +2,7 @@
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "records/rec_asi.h"
 #include "records/rec_kan.h"
 

@@ -1,7 +1,7 @@
 // Set-up of a project window after its records are loaded: the voltages and
 // supply contents of the boards, the project's symbol library and the
 // alternate symbol of the preferences.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 #include "boarddiagram/symbols.h"
 #include "boards/list_distributions.h"

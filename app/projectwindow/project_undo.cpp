@@ -1,11 +1,11 @@
-#include "document/project_undo.h"
+#include "projectwindow/project_undo.h"
 
 #include "services/main_window_services.h"
 
 #include "exchange/exchange_journal.h"
 #include "document/afr_list_items.h"
 #include "document/list_libre.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "projectwindow/project_lists.h"
 #include "document/project_file_layout.h"
 #include "document/record_keys.h"

@@ -1,10 +1,10 @@
 // Record updates of a project on opening and the value check of its circuits.
-#include "document/project_updates.h"
+#include "projectwindow/project_updates.h"
 
 #include "boards/list_distributions.h"
 #include "calculation/small_routines.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/record_types.h"
 #include "records/rec_kan.h"
 #include "records/rec_source.h"

@@ -6,7 +6,7 @@
 #include "records/bill_of_materials.h"
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset_definitions.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "catalogues/irve_catalogue.h"
 #include "curves/joule_loss_records.h"
 #include "helpers/jet_db_helpers.h"

@@ -3,7 +3,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "studies/list_chemins.h"
 
 #include <set>

@@ -3,7 +3,7 @@
 #include "boards/list_distributions.h"
 #include "calcrules/tensions_vide.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "records/rec_cir.h"

@@ -1,7 +1,7 @@
 #include "projectwindow/search_grids.h"
 
 #include "controls/fspread8.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 namespace fer {
 

@@ -1,6 +1,7 @@
 #include "projectwindow/source_bim_mapping.h"
 
 #include "calcrules/tensions_vide.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/misc_helpers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The catalogue of the supply being edited, loaded from the catalogue folder
 // (what the editing logic asks of the project window).
 #include "calcrules/manufacturer_files.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "services/main_window_services.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "protection/receiver_check.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/receiver_coefficient.h"
 
 #include <cmath>
@@ -12,7 +12,7 @@ QString ProtRecepteurWarningText()
     return QString::fromUtf8("Vérifier si la protection est adaptée à ce type de récepteur (C56)");
 }
 
-double VerifProtRecepteur(TMDIChild* doc, const TStyle& style, const QString& name, int kind, bool noCheck,
+double VerifProtRecepteur(TProjectDocument* doc, const TStyle& style, const QString& name, int kind, bool noCheck,
                           bool silent, double directValue, bool direct, double ratio)
 {
     const double coef = CoefProtRecepteur(style, std::uint8_t(kind), float(ratio));
@@ -34,7 +34,7 @@ double VerifProtRecepteur(TMDIChild* doc, const TStyle& style, const QString& na
     return coef;
 }
 
-bool IsTabC14100(const TMDIChild& doc, const QString& board, std::uint8_t upstreamProtCCA)
+bool IsTabC14100(const TProjectDocument& doc, const QString& board, std::uint8_t upstreamProtCCA)
 {
     return upstreamProtCCA == 7 && doc.TabIsC14100 && doc.TabIsC14100(board);
 }

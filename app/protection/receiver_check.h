@@ -8,7 +8,7 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // The coefficient of the protection (kind) for the receiver of a style: the
 // direct value when `direct`, else the style's own when the style names this
@@ -17,7 +17,7 @@ class TMDIChild;
 // `noCheck` or `silent`, a protection that may not suit its receiver gives
 // "Vérifier si la protection est adaptée à ce type de récepteur (C56)" for
 // `name` to the project window (none: no warning).
-double VerifProtRecepteur(TMDIChild* doc, const TStyle& style, const QString& name, int kind, bool noCheck,
+double VerifProtRecepteur(TProjectDocument* doc, const TStyle& style, const QString& name, int kind, bool noCheck,
                           bool silent, double directValue, bool direct, double ratio);
 
 // "Vérifier si la protection est adaptée à ce type de récepteur (C56)"
@@ -25,6 +25,6 @@ QString ProtRecepteurWarningText();
 
 // A utility connection board of the building-connection standard whose
 // upstream short-circuit protection is a gG fuse (kind 7).
-bool IsTabC14100(const TMDIChild& doc, const QString& board, std::uint8_t upstreamProtCCA);
+bool IsTabC14100(const TProjectDocument& doc, const QString& board, std::uint8_t upstreamProtCCA);
 
 } // namespace fer

@@ -3,17 +3,17 @@
 #include "calcrules/conductor_checks.h"
 #include "calcrules/theoretical_section.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "records/rec_cir.h"
 
 #include <algorithm>
 
 namespace fer {
 
-TReducedNeutralRules ReducedNeutralRules(TMDIChild& doc)
+TReducedNeutralRules ReducedNeutralRules(TProjectDocument& doc)
 {
     TReducedNeutralRules rules;
-    TMDIChild* d = &doc;
+    TProjectDocument* d = &doc;
     rules.CoefParalleles = [d](const TRecCir& rec) {
         return GetCoefParalleles(*d, rec.DataForc.NBCPH, rec.DataHors.AvecCoefDes, rec.DataResult.Critere.text());
     };

@@ -5,10 +5,10 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 // The rules read the project's standard, tables and options when called;
 // `doc` must outlive them.
-TReducedNeutralRules ReducedNeutralRules(TMDIChild& doc);
+TReducedNeutralRules ReducedNeutralRules(TProjectDocument& doc);
 
 } // namespace fer

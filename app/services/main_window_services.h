@@ -15,7 +15,7 @@ class QWidget;
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 struct TOptCalcul;
 
 class TMainWindowServices {
@@ -48,8 +48,8 @@ public:
     virtual void PostHideInactiveToolWindows() {}
 
     // The project window that was active last, and the active one.
-    virtual TMDIChild* LastActiveChild() const { return nullptr; }
-    virtual TMDIChild* ActiveChild() const { return nullptr; }
+    virtual TProjectDocument* LastActiveChild() const { return nullptr; }
+    virtual TProjectDocument* ActiveChild() const { return nullptr; }
     // Set while the main window activates a project window itself.
     virtual bool ActivatingForm() const { return false; }
     virtual void SetActivatingForm(bool) {}
@@ -63,7 +63,7 @@ public:
     virtual void UpdateFontCombos(QWidget*) {}
     virtual void UpdateSchematiqueItems() {}
     // Activates view `view` for the project window.
-    virtual void DispActiveWorkExecute(TMDIChild&, TShowVision) {}
+    virtual void DispActiveWorkExecute(TProjectDocument&, TShowVision) {}
     // The checks of the graph, libraries, calculation report and results actions.
     virtual void SetDisplayChecks(bool graphe, bool biblio, bool rapport, bool resultats)
     {
@@ -110,7 +110,7 @@ public:
     // A project window closes (its frame or document as `closing`).
     virtual void ChildClosed(QObject* closing) { (void)closing; }
     // The automatic import model runs, without its form, on a project just opened or created.
-    virtual void ImportAuto(TMDIChild& doc) { (void)doc; }
+    virtual void ImportAuto(TProjectDocument& doc) { (void)doc; }
 };
 
 // The main window's services; null while no main window exists.

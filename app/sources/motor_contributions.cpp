@@ -2,7 +2,8 @@
 
 #include "boards/list_distributions.h"
 #include "document/afr_list_items.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
+#include "catalogues/puis_std_window.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ QString Texte(float kva) { return QStringLiteral("Contribution moteurs actuelle 
 
 } // namespace
 
-TContribMoteurs::TContribMoteurs(TMDIChild& doc, TContenu natureAlim, int16_t uSource, uint8_t modeSource)
+TContribMoteurs::TContribMoteurs(TProjectDocument& doc, TContenu natureAlim, int16_t uSource, uint8_t modeSource)
     : CurDoc(doc),
       FModeSource(modeSource == 2 ? 3 : modeSource),
       FUSource(uSource),
@@ -87,7 +88,7 @@ float TContribMoteurs::CalculIBCir()
     if (etat == 0 || etat == 4 || etat == 8 || etat == 32)
         return Rec.DataResult.IBC;
     TRecCir copy = Rec;
-    return CurDoc.SetIBPuisStd(copy) ? copy.DataResult.IBC : Rec.DataResult.IBC;
+    return SetIBPuisStd(CurDoc, copy) ? copy.DataResult.IBC : Rec.DataResult.IBC;
 }
 
 void TContribMoteurs::AjouteCircuit()
@@ -130,7 +131,7 @@ void TContribMoteurs::CalculContribution()
                 continue;
             AjouteCircuit();
         }
-        const TSource* source = FModeSource == 1 ? CurDoc.FNormale.get() : CurDoc.FSecours.get();
+        const TSourceData* source = FModeSource == 1 ? CurDoc.SourceNormale() : CurDoc.SourceSecours();
         const int p = source ? int(source->FData.PSource) * int(source->FData.NbSourceMax) : 0;
         const float t = FISinPhi / FICosPhi;
         const float cosPhi = std::sqrt(1.0f / (t * t + 1.0f));

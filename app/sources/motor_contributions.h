@@ -10,13 +10,13 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 
 class TContribMoteurs {
 public:
     // modeSource is the supply's TypeGen: 2 (backup) sums the circuits of
     // modes 2 and 3, any other the circuits of modes 2 and 1. The sum is made here.
-    TContribMoteurs(TMDIChild& doc, TContenu natureAlim, int16_t uSource, uint8_t modeSource);
+    TContribMoteurs(TProjectDocument& doc, TContenu natureAlim, int16_t uSource, uint8_t modeSource);
 
     // "Contribution moteurs actuelle = %0.0fkVA", with kM when the supply's
     // power is known; the 0 kVA text when nothing can be summed.
@@ -35,7 +35,7 @@ private:
     float CalculIBCir();
     void AjouteCircuit();
 
-    TMDIChild& CurDoc;
+    TProjectDocument& CurDoc;
     TRecCir Rec{};
     uint8_t FModeSource;
     float FICosPhi = 0;

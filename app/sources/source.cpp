@@ -1,26 +1,26 @@
-#include "document/source.h"
+#include "sources/source.h"
 
 #include "boards/board_list.h"
 #include "document/list_libre.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "helpers/guid_text.h"
 
 namespace fer {
 
-TSource::TSource(TMDIChild* owner, uint8_t typeGen, const QString& name) : FAffaire(owner), FName(name)
+TSource::TSource(TProjectDocument* owner, uint8_t typeGen, const QString& name) : FAffaire(owner), FName(name)
 {
     FData.TypeGen = typeGen;
     FData.GUID.setText(NewGuidText());
 }
 
-std::unique_ptr<TSource> TSource::CreateNormale(TMDIChild* owner)
+std::unique_ptr<TSource> TSource::CreateNormale(TProjectDocument* owner)
 {
     return std::make_unique<TSource>(owner, 1, QStringLiteral("SrcNormale"));
 }
 
-std::unique_ptr<TSource> TSource::CreateSecours(TMDIChild* owner)
+std::unique_ptr<TSource> TSource::CreateSecours(TProjectDocument* owner)
 {
     return std::make_unique<TSource>(owner, 2, QStringLiteral("SrcSecours"));
 }
@@ -44,7 +44,7 @@ int TSource::GetNumTableau()
     }
     if (!FAffaire)
         return FNumTableau;
-    TMDIChild& doc = *FAffaire;
+    TProjectDocument& doc = *FAffaire;
     TListTableaux& boards = doc.Tableaux();
     // A number past the end of the list is a stale cache.
     if (FNumTableau > boards.Count())
@@ -70,7 +70,7 @@ int TSource::GetNumTableau()
             FTabAval.TabData.CircAmontN.setText(FData.Repere.text().left(25));
         doc.FDiffereMajCurdistPost = true;
         struct Reset {
-            TMDIChild& d;
+            TProjectDocument& d;
             ~Reset() { d.FDiffereMajCurdistPost = false; }
         } reset{doc};
         FTabAval.DebR.tRec = kRecTab;

@@ -1,8 +1,8 @@
 // The catalogue transformer or generator set that matches a supply, its
 // transformer catalogue name and the inrush data of its transformer.
-#include "document/source.h"
+#include "sources/source.h"
 
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
@@ -20,13 +20,13 @@ namespace {
 QString Trim(const QString& s) { return s.trimmed(); }
 
 // The data error code of the project's work record.
-int32_t& IErrDon(TMDIChild* doc)
+int32_t& IErrDon(TProjectDocument* doc)
 {
     static int32_t none = 0;
     return doc ? doc->FRecCan.IErrDon : none;
 }
 
-void Message(TMDIChild* doc, const QString& text) { MessageDlgEx(text, mtWarning, btn(mbOK), 0, doc); }
+void Message(TProjectDocument* doc, const QString& text) { MessageDlgEx(text, mtWarning, btn(mbOK), 0, doc); }
 
 } // namespace
 

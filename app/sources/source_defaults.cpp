@@ -1,13 +1,14 @@
 // The defaults of a new supply, its catalogue file names and its HV currents.
-#include "document/source.h"
+#include "sources/source.h"
 
 #include "calcrules/install_tables.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "helpers/misc_helpers.h"
 #include "services/main_window_services.h"
 #include "platform/paths/stored_path.h"
+#include "catalogues/puis_std_window.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ namespace {
 constexpr double kSqrt3 = 1.7320508075688772;
 
 // The calculation options' name, else the program-wide one, else the shipped one.
-QString NameCons(const TMDIChild* doc, WideText<26> TNameCons::*field, const char* shipped)
+QString NameCons(const TProjectDocument* doc, WideText<26> TNameCons::*field, const char* shipped)
 {
     QString name = doc ? (doc->FOptCalc.NameCons.*field).text() : QString();
     if (name.isEmpty())
@@ -96,7 +97,7 @@ void TSource::InitCable()
     FData.CoefDes = 1;
     FData.NbPHGForce = FData.SPHGForce = FData.NbNEGforce = FData.SNEGForce = FData.STGForce = FData.SpoForce = false;
     FData.NbPHG = FData.NbNEG = FData.NBTG = FData.Npo = 1;
-    const float smin = FAffaire ? FAffaire->SMinNormeReel() : 1.5f;
+    const float smin = FAffaire ? SMinNormeReel(*FAffaire) : 1.5f;
     FData.SPHG = FData.SNEG = FData.STG = FData.Spo = smin;
 }
 
@@ -139,7 +140,7 @@ void TSource::InitReseauTerre(TRecSource& rec) const
 
 void TSource::DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& rec, const QString& nameNorme)
 {
-    TMDIChild* doc = FAffaire;
+    TProjectDocument* doc = FAffaire;
     // 1.
     FData.TypeGen = typeGen;
     FData.UccOuXd = 0.1f;
@@ -151,7 +152,7 @@ void TSource::DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& r
     InitCable();
     FData.ARecalculer = true;
     // 2.
-    const TSource* normale = doc ? doc->FNormale.get() : nullptr;
+    const TSourceData* normale = doc ? doc->SourceNormale() : nullptr;
     const QString defaultMdp = doc ? doc->FOptGen.OptDefValues.DefaultMdp.text() : QString();
     if (typeGen == 2) {
         FData.NameNorme.setText(normale ? normale->FData.NameNorme.text() : QString());

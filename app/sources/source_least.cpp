@@ -1,11 +1,11 @@
 #include "sources/source_least.h"
 
 #include "boards/list_distributions.h"
-#include "document/mdi_child.h"
+#include "document/project_document.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "records/rec_tab.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 namespace fer {
 
@@ -20,7 +20,7 @@ void InitialiseRecSource(TRecSource& rec, const QString& nameNorme)
     rec.TypeGen = 1;
 }
 
-bool ShowSourceLeast(TMDIChild& child, TSource& source)
+bool ShowSourceLeast(TProjectDocument& child, TSource& source)
 {
     if (source.FData.Repere.isEmpty())
         InitialiseRecSource(source.FData, QStringLiteral("C1510002"));

@@ -7,13 +7,13 @@
 
 namespace fer {
 
-class TMDIChild;
+class TProjectDocument;
 class TSource;
 
 // A normal supply of the given standard: "SOURCE", AC, 50 Hz, 400 V.
 void InitialiseRecSource(TRecSource& rec, const QString& nameNorme);
 // Accepts the supply's defaults and adds its main board "TGBT" when the
 // project has no board; true when the board exists afterwards.
-bool ShowSourceLeast(TMDIChild& child, TSource& source);
+bool ShowSourceLeast(TProjectDocument& child, TSource& source);
 
 } // namespace fer

@@ -97,7 +97,7 @@ bool TAtomicFile::Open()
     return true;
 }
 
-bool TAtomicFile::Commit()
+bool TAtomicFile::Sync()
 {
     if (!m_file || !m_file->isOpen()) {
         m_error = QStringLiteral("no file open");
@@ -118,6 +118,15 @@ bool TAtomicFile::Commit()
         return false;
     }
     DurableStep("synced");
+    return true;
+}
+
+bool TAtomicFile::Commit()
+{
+    // A content synced before costs little to sync again; what was written
+    // since is on disk before the rename either way.
+    if (!Sync())
+        return false;
     m_file->close();
     if (::rename(Native(m_tempName).constData(), Native(m_target).constData()) != 0) {
         m_error = SystemErrorText(errno);

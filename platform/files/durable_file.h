@@ -36,8 +36,12 @@ public:
     const QString& Target() const { return m_target; }
     // Another target in the same folder (the temporary file stays where it is).
     void SetTarget(const QString& target);
-    // Flushes, keeps the mode of an existing target, renames over it and
-    // flushes the folder. False (with ErrorText) leaves the target untouched.
+    // Flushes the content to disk with the mode of an existing target (else
+    // the usual one). A caller may sync before the steps that must follow a
+    // whole new file on disk (a backup of the target), then commit.
+    bool Sync();
+    // Syncs, renames over the target and flushes the folder. False (with
+    // ErrorText) leaves the target untouched.
     bool Commit();
     void Abort();
     const QString& ErrorText() const { return m_error; }

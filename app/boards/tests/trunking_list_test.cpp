@@ -1,7 +1,7 @@
 #include "circuits/tests/circuit_fixture.h"
 
 #include "boards/list_distributions.h"
-#include "document/project_updates.h"
+#include "projectwindow/project_updates.h"
 #include "helpers/fer_exceptions.h"
 
 namespace fer::circuittest {

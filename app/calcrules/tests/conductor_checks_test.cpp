@@ -96,7 +96,7 @@ TEST_F(ConductorChecks, AdmissibleEnergyOfTheReceiverAgainstAFuse)
     rec.I2tAdm = 1e6;
     window->FOptCalc.OptCalcProt.LimitationFus = true;
     double letThrough = 0;
-    LectureI2t().I2tCourbe = [&](TMDIChild&, const TRecCir&, double current, double& i2t) {
+    LectureI2t().I2tCourbe = [&](TProjectDocument&, const TRecCir&, double current, double& i2t) {
         EXPECT_DOUBLE_EQ(current, 2000);
         i2t = letThrough;
         return true;
@@ -142,14 +142,14 @@ TEST_F(ConductorChecks, UnknownLetThroughEnergyIsNeverAPass)
     EXPECT_TRUE(shown[0].contains("Prise en compte de la limitation fusible"));
     EXPECT_TRUE(shown[1].contains("n'a pas pu être vérifié"));
 
-    LectureI2t().TempsCoupure = [](TMDIChild&, const TRecCir&, double, double& t) {
+    LectureI2t().TempsCoupure = [](TProjectDocument&, const TRecCir&, double, double& t) {
         t = 0;
         return true;
     };
     shown.clear();
     VerifI2tRecepteur(*window, rec);
     EXPECT_TRUE(rec.I2tURSupI2tRec) << "a time of 0 s is no clearing time";
-    LectureI2t().TempsCoupure = [](TMDIChild&, const TRecCir&, double, double& t) {
+    LectureI2t().TempsCoupure = [](TProjectDocument&, const TRecCir&, double, double& t) {
         t = 0.1;
         return true;
     };
@@ -170,7 +170,7 @@ TEST_F(ConductorChecks, OtherProtectionsClearTheAdmissibleEnergy)
     can().DefVar.CODE_NORME = 122;
     VerifI2tRecepteur(*window, rec);
     EXPECT_EQ(rec.I2tAdm, 1e6) << "a breaker without I²t curve keeps it under these standards";
-    LectureI2t().AvecCourbeI2t = [](TMDIChild&, const TRecCir&) { return true; };
+    LectureI2t().AvecCourbeI2t = [](TProjectDocument&, const TRecCir&) { return true; };
     VerifI2tRecepteur(*window, rec);
     EXPECT_EQ(rec.I2tAdm, 0);
     rec.I2tAdm = 1e6;

@@ -1,7 +1,7 @@
 // The remembered earth network offered to the next circuit or supply.
 #include "calculation/earth_network.h"
 
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "records/cir_parts.h"
 #include "platform/testing/test_application.h"
 

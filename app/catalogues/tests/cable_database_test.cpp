@@ -2,7 +2,7 @@
 // agreement of the catalogue with the engine's admissible-current tables.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "platform/testing/test_application.h"
 
 #include "kelvra/qve_elec_basic_tools.h"

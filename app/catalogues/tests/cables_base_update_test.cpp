@@ -1,7 +1,7 @@
 // The project's cable table brought up to date from the program's.
 #include "catalogues/cables_base_update.h"
 #include "catalogues/catalogue_databases.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"

@@ -1,7 +1,7 @@
 // Design current of a circuit from its consumption, standard receivers.
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/puis_std.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
 #include "platform/testing/test_application.h"
 

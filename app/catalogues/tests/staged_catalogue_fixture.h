@@ -2,7 +2,7 @@
 // A test over the shipped catalogue databases: a project window on them, every
 // dialog answered OK and its text kept in `shown`.
 #include "catalogues/catalogue_databases.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"

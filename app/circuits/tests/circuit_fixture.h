@@ -5,13 +5,13 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_file_layout.h"
 #include "projectwindow/project_lists.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "document/undo_recorder.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 #include "platform/testing/test_application.h"
 

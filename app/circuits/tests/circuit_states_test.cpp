@@ -1,4 +1,5 @@
 #include "circuit_fixture.h"
+#include "editing/distrib_recalc.h"
 
 namespace fer::circuittest {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(States, BusbarItemsAndFedDistributionsToRecalculate)
     circuits().BouclageDeJdb()->clear();
     circuits().BouclageDeJdb()->append("");
     circuits().ARecalJdbAval(
-        "TGBT", "", [&](TMDIChild&, const QString& d, bool n) { called << d + (n ? "+" : "-"); }, 1);
+        "TGBT", "", [&](TProjectDocument&, const QString& d, bool n) { called << d + (n ? "+" : "-"); }, 1);
     EXPECT_EQ(called, (QStringList{"TD1+", "TD2+"}));
     EXPECT_EQ(Stored(2), 2);
     EXPECT_EQ(Stored(3), 2);
@@ -204,7 +205,7 @@ TEST_F(CircuitFixture, DocumentCallbackMarksTheFedDistributionsCircuits)
     circuits().BouclageDeJdb()->clear();
     circuits().BouclageDeJdb()->append("J1");
     circuits().ARecalJdbAval(
-        "TGBT", "J1", [](TMDIChild& doc, const QString& d, bool n) { doc.ARecalDistribution(d, n); }, 1);
+        "TGBT", "J1", [](TProjectDocument& doc, const QString& d, bool n) { ARecalDistribution(doc, d, n); }, 1);
     EXPECT_EQ(Read(circuits(), 2).DataResult.EtatCir, 2);
     EXPECT_EQ(Read(circuits(), 3).DataResult.EtatCir, 2) << "the circuit of the fed board";
     EXPECT_EQ(Read(circuits(), 1).DataResult.EtatCir, 0) << "the busbar itself is not on J1";

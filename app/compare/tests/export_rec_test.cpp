@@ -1,7 +1,7 @@
 // The record dump of an open project and the overwrite question of 5.1 projects.
 #include "compare/export_rec.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "services/main_window_services.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"

@@ -2,7 +2,7 @@
 // board's protection, on the shipped DIZI catalogues.
 #include "calcrules/manufacturer_files.h"
 #include "curves/clearing_time.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "platform/testing/test_application.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"

@@ -1,7 +1,7 @@
 // Logic selectivity on a breaker file that carries it: the catalogue data
 // shipped with the program has no such breaker, so the file is written here.
 #include "curves/logic_selectivity.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "platform/testing/test_application.h"
 #include "protection/tests/device_file_fixture.h"
 #include "records/curve_record.h"

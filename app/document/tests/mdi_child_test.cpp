@@ -1,4 +1,4 @@
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"

@@ -5,7 +5,7 @@
 #include "catalogues/liste_cir_classe_conso.h"
 #include "catalogues/puis_std.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"

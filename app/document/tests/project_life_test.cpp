@@ -1,7 +1,7 @@
 // A project's life: a new document, the sample project, captions and the close question.
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"
 #include "records/rec_tab.h"
@@ -227,7 +227,7 @@ QStringList BoardMarks(TMDIChild& c)
 // Counts the automatic imports the main window is asked for.
 struct TImportCounter : TMainWindowServices {
     int imports = 0;
-    void ImportAuto(TMDIChild&) override { ++imports; }
+    void ImportAuto(TProjectDocument&) override { ++imports; }
 };
 
 } // namespace

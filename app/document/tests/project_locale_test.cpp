@@ -1,7 +1,7 @@
 // The locale of displayed numbers leaves project files alone: the sample
 // project opened and saved under French or German conventions gives the same
 // records and side data as under the C conventions.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_file_container.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"

@@ -2,7 +2,7 @@
 // upper case, board index items refreshed for some standards.
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "projectwindow/project_repairs.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"

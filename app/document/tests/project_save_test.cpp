@@ -5,7 +5,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "document/backup_names.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/project_window_routines.h"
 #include "document/save_history.h"
 #include "helpers/fer_exceptions.h"
@@ -329,6 +329,32 @@ TEST_F(ProjectSave, AnOlderVersionIsRefusedWithAMessage)
     EXPECT_TRUE(messages.join("\n").contains("ne peut être lu par cette version de Pravelo (5.16.0->5.17.0)"))
         << messages.join("\n").toStdString();
     EXPECT_EQ(ReadAll(name), newer);
+}
+
+// A save in place, fast or compacting, has the new file whole on disk before
+// the backup is made, and the backup before the rename over the target.
+TEST_F(ProjectSave, ASaveInPlaceSyncsTheNewFileThenBacksUpThenRenames)
+{
+    for (const bool fast : {true, false}) {
+        auto c = Open();
+        ASSERT_TRUE(c);
+        c->SetAffModified(true);
+        const QByteArray before = ReadAll(project.file);
+        QStringList steps;
+        platform::SetDurableStepHook([&](const char* step) { steps << QString::fromLatin1(step); });
+        const bool saved = Save(*c, fast);
+        platform::SetDurableStepHook({});
+        ASSERT_TRUE(saved) << messages.join("\n").toStdString();
+        const qsizetype synced = steps.indexOf("synced"), linked = steps.indexOf("linked"),
+                        renamed = steps.indexOf("renamed");
+        ASSERT_GE(synced, 0) << steps.join(",").toStdString();
+        EXPECT_LT(synced, linked) << steps.join(",").toStdString();
+        EXPECT_LT(linked, renamed) << steps.join(",").toStdString();
+        EXPECT_GT(steps.indexOf("folder-synced", renamed), renamed) << steps.join(",").toStdString();
+        // The backup holds the file as it was before this save.
+        EXPECT_EQ(ReadAll(SimpleBackupName(project.file, false)), before);
+        EXPECT_NO_THROW(ReadProjectContainer(ReadAll(project.file), {}));
+    }
 }
 
 // A child process opens the project and saves it in place; it is killed at

@@ -3,8 +3,8 @@
 #include "boards/list_distributions.h"
 #include "calculation/small_routines.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
-#include "document/project_updates.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_updates.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/dialogs/task_dialog.h"
@@ -340,7 +340,7 @@ TEST_F(ConversionSave, StudiedMarksEveryCircuitToRecalculate)
 TEST_F(ConversionSave, InstalledLocksEverythingAndCalculates)
 {
     int calculated = 0;
-    doc->CalculGlobalAffaire = [&](TMDIChild&) { ++calculated; };
+    doc->CalculGlobalAffaire = [&](TProjectDocument&) { ++calculated; };
     ASSERT_TRUE(Run(platform::kTaskDialogFirstCustomResult + 1));
     for (int i = 1; i <= doc->Circuits().Count(); ++i)
         EXPECT_TRUE(Cir(i).DataSais.Verrou) << i;

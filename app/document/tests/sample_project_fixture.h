@@ -1,7 +1,7 @@
 #pragma once
 // The shipped sample project copied into a temporary folder, with a
 // configuration folder of its own, and opened; every dialog answers Yes.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"

@@ -1,6 +1,6 @@
 // The main window's project windows: opening (six at most, already open,
 // names, drops, queued requests), command routing, saving and closing.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"

@@ -1,7 +1,7 @@
 // The main window's printing commands on an open project (preview, print,
 // page setup and the preview it starts), and the archive and transfer of a
 // project; the print windows are answered through the print hook.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/document_opening.h"
@@ -82,12 +82,12 @@ TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
     bool printingWhileBalanced = false, ignoredWhileBalanced = false;
-    child.EquilibrerPhases = [&](TMDIChild& doc) {
+    child.EquilibrerPhases = [&](TProjectDocument& doc) {
         printingWhileBalanced = w.InPrinting();
         ignoredWhileBalanced = doc.FIgnorerAlerte;
         return false;
     };
-    TMDIChild* printed = nullptr;
+    TProjectDocument* printed = nullptr;
     TPrinterState state = psNone;
     platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) {
         printed = w.FerCompositePrinterOut().DocAff();
@@ -119,7 +119,7 @@ TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
     tree->setCurrentItem(node);
     const QString caption = node->text(0);
     // The page source moves the selection, as drawing a board's pages does.
-    w.FerCompositePrinterOut().DrawDossier = [tree](QPrinter&, QPainter& painter, TMDIChild&) {
+    w.FerCompositePrinterOut().DrawDossier = [tree](QPrinter&, QPainter& painter, TProjectDocument&) {
         tree->setCurrentItem(nullptr);
         painter.drawText(50, 50, QStringLiteral("TGBT"));
         return 1;
@@ -151,7 +151,7 @@ TEST_F(Printing, APrinterThatCannotPrintIsReported)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TMDIChild&) { return 1; };
+    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TProjectDocument&) { return 1; };
     // Neither printer of the list exists on this machine.
     platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
         platform::PrintAnswer a;
@@ -182,7 +182,7 @@ TEST_F(Printing, APrinterFailureIsShownAndEndsTheRun)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TMDIChild&) -> int {
+    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TProjectDocument&) -> int {
         throw platform::EPrinter("Imprimante hors ligne");
     };
     platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) { return platform::PrintAnswer{}; });
@@ -198,7 +198,7 @@ TEST_F(Printing, AFailedPreviewShowsItsMessageOnceEventsRunAndACancelShowsNothin
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
     platform::ScopedPrintAnswers answers;
-    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TMDIChild&) -> int {
+    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TProjectDocument&) -> int {
         throw EFerError(QStringLiteral("Modèle de folio introuvable"));
     };
     w.ActFilePreviewExecute(child);
@@ -210,7 +210,7 @@ TEST_F(Printing, AFailedPreviewShowsItsMessageOnceEventsRunAndACancelShowsNothin
     EXPECT_EQ(w.FerCompositePrinterOut().State(), psNone);
 
     dialogs.clear();
-    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TMDIChild&) -> int {
+    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TProjectDocument&) -> int {
         throw EFerAbortPreview(QStringLiteral("annulé"));
     };
     w.ActFilePreviewExecute(child);
@@ -222,7 +222,7 @@ TEST_F(Printing, NoPreviewWhileTheGeneralDiagramIsRebuilt)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    w.GeneralDiagramUpdating = [](TMDIChild&) { return true; };
+    w.GeneralDiagramUpdating = [](TProjectDocument&) { return true; };
     platform::ScopedPrintAnswers answers;
     w.ActFilePreviewExecute(child);
     EXPECT_TRUE(kinds().isEmpty());

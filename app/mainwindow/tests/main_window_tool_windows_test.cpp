@@ -3,7 +3,7 @@
 // by message.
 #include "catalogues/catalogue_databases.h"
 #include "curves/sel_crb_frm.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/project_window.h"
 #include "sample_projects_fixture.h"

@@ -1,7 +1,7 @@
 // The settings file: blocks read and written at their offsets, whole-file
 // writes, passwords kept out, and older headers converted or refused.
 #include "records/file_version.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "records/fixed_part.h"
 #include "helpers/message_dialogs.h"
 #include "document/settings_file.h"

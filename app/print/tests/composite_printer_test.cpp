@@ -1,6 +1,6 @@
 // The composite printer of dossiers and the page setup dialog, answered
 // through the print hook: what each run shows, draws and leaves behind.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
 #include "platform/testing/test_application.h"
@@ -43,7 +43,7 @@ struct CompositePrinter : ::testing::Test {
     // A dossier of `pages` pages, each with its number written on it.
     void pagesOf(int pages)
     {
-        printer.DrawDossier = [this, pages](QPrinter& p, QPainter& painter, TMDIChild&) {
+        printer.DrawDossier = [this, pages](QPrinter& p, QPainter& painter, TProjectDocument&) {
             for (int i = 1; i <= pages; ++i) {
                 if (i > 1)
                     p.newPage();
@@ -156,7 +156,7 @@ TEST_F(CompositePrinter, PrintingFromThePreviewPrintsTheDossier)
 
 TEST_F(CompositePrinter, AFailingPageSourceLeavesThePrinterIdle)
 {
-    printer.DrawDossier = [](QPrinter&, QPainter&, TMDIChild&) -> int { throw std::runtime_error("page"); };
+    printer.DrawDossier = [](QPrinter&, QPainter&, TProjectDocument&) -> int { throw std::runtime_error("page"); };
     printer.SetDocAff(doc.get());
     platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) { return accepted(); });
     EXPECT_THROW(printer.Preview(false), std::runtime_error);

@@ -2,7 +2,7 @@
 // distribution-tree check with its repair question on opening.
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "document/record_store.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
@@ -89,7 +89,7 @@ TEST_F(ProjectCommands, PhaseBalancingKeepsTheModifiedFlag)
     c.SetFileName(Sample());
     for (const bool modified : {false, true}) {
         c.SetAffModified(modified);
-        c.EquilibrerPhases = [](TMDIChild& d) {
+        c.EquilibrerPhases = [](TProjectDocument& d) {
             d.SetAffModified(true);
             return true;
         };

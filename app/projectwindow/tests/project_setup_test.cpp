@@ -2,7 +2,7 @@
 // project's symbol library and the alternate symbol of the preferences.
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "records/rec_tab.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"

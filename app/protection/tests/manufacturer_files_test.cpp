@@ -1,7 +1,7 @@
 // Reading the device files a project names into its slots.
 #include "calcrules/manufacturer_files.h"
 #include "device_file_fixture.h"
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/log_dial.h"
@@ -173,7 +173,7 @@ TEST_F(ProjectDevices, OneMissingFileIsShownAsItStandsAndNoneWhenReadOnly)
 TEST_F(ProjectDevices, ANewChoiceOfFilesReloadsThem)
 {
     int loads = 0;
-    doc->ChargeFichiersConstructeur = [&](TMDIChild& d) {
+    doc->ChargeFichiersConstructeur = [&](TProjectDocument& d) {
         ++loads;
         VerifFichiersConstructeurDoc(d, dir.Path());
     };

@@ -1,6 +1,6 @@
 // The protection's coefficient checked against its receiver, and the
 // utility connection board test.
-#include "document/mdi_child.h"
+#include "projectwindow/mdi_child.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/log_dial.h"
 #include "protection/receiver_check.h"

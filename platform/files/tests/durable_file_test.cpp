@@ -53,6 +53,28 @@ TEST(DurableFile, ReplacesTheTargetWholeAndKeepsItsMode)
     EXPECT_TRUE(Leftovers(dir.path(), {"p.afr"}).isEmpty());
 }
 
+// A sync before the commit leaves the target as it was until the rename, and
+// bytes written after the sync still reach the committed file.
+TEST(DurableFile, ASyncBeforeTheCommitKeepsTheTargetUntilTheRename)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("p.afr");
+    ASSERT_TRUE(WriteFileAtomically(target, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    TAtomicFile f(target);
+    ASSERT_TRUE(f.Open());
+    ASSERT_EQ(f.File().write("new "), 4);
+    ASSERT_TRUE(f.Sync()) << f.ErrorText().toStdString();
+    EXPECT_EQ(Read(target), "old");
+    ASSERT_EQ(f.File().write("and later"), 9);
+    ASSERT_TRUE(f.Commit()) << f.ErrorText().toStdString();
+    EXPECT_EQ(Read(target), "new and later");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(Leftovers(dir.path(), {"p.afr"}).isEmpty());
+}
+
 TEST(DurableFile, AnAbortedWriteLeavesTheTargetAndNoTemporaryFile)
 {
     QTemporaryDir dir;

@@ -483,7 +483,7 @@ TEST_F(RecordAccess, UpstreamDataOfABothSuppliesCircuitLeaveItsMode)
 {
     struct Failing : TCAmont {
         std::vector<int>* modes;
-        bool GetAllData(TMDIChild&, TRecCir* rec, bool) override
+        bool GetAllData(TProjectDocument&, TRecCir* rec, bool) override
         {
             modes->push_back(rec ? rec->DataSais.ModeCir : 0);
             if (rec && rec->DataSais.ModeCir == 3)

@@ -1,8 +1,0 @@
-#include "document/mdi_child.h"
-#include "helpers/localized_texts.h"
-
-namespace fer {
-
-void TMDIChild::LocalsLoaded() { LoadLocalizedYesNo(); }
-
-} // namespace fer

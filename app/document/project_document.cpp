@@ -1,0 +1,63 @@
+#include "document/project_document.h"
+
+#include "helpers/localized_texts.h"
+
+namespace fer {
+
+TProjectDocument::TProjectDocument(QWidget* parent) : QWidget(parent) {}
+
+TProjectDocument::~TProjectDocument() = default;
+
+void TProjectDocument::LocalsLoaded() { LoadLocalizedYesNo(); }
+
+void TProjectDocument::RenommerDistFav(const QString& oldName, const QString& newName)
+{
+    if (OnRenommerDistFav && !oldName.isEmpty())
+        OnRenommerDistFav(oldName, newName);
+}
+
+QString TProjectDocument::NettoieNomFichier(const QString& fileName)
+{
+    QString result = fileName;
+    bool kept = false;
+    for (int i = int(result.size()) - 1; i >= 0; --i) {
+        const QChar c = result[i];
+        if (c == u'\\' || c == u'/')
+            break;
+        if (c == u'.' || c == u'[' || c == u']') {
+            if (kept)
+                result[i] = u'_';
+            kept = true;
+        }
+    }
+    return result;
+}
+
+QString TProjectDocument::CouleurValeur(uint8_t a, uint8_t b, double value)
+{
+    if (a == b)
+        return QStringLiteral("clGrayText");
+    return value >= 0 ? QStringLiteral("clWindow") : QStringLiteral("$0080FF");
+}
+
+void TProjectDocument::AuxiliairesModifies(TDataAuxiliaire& aux)
+{
+    auto mark = [](auto& field) {
+        const QString text = field.text();
+        if (!text.isEmpty() && !text.endsWith(u'-'))
+            field.setText(text + u'-');
+    };
+    mark(aux.AuxiliaireProtDispo);
+    mark(aux.AuxiliaireCdeDispo);
+    mark(aux.AuxiliaireRlsDispo);
+}
+
+int TProjectDocument::NoCirLoc2Gbl(int item) const
+{
+    // Entry 0 of the list holds no circuit.
+    if (item < 1 || item >= int(FCurDistrib.FPCirDist.size()))
+        return 0;
+    return FCurDistrib.FPCirDist[size_t(item)];
+}
+
+} // namespace fer

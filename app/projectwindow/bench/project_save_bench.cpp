@@ -1,0 +1,195 @@
+// Benchmark (run by hand, not a test): opening a generated project of 5,000
+// circuits, then a fast and a compacting save in place, against copying the
+// same file in its folder with cp and flushing it with sync. Target: opening
+// plus a fast save in place within twice the copy. Each figure is taken over
+// several rounds (min / median / max); the verdict line gives the median and
+// the worst ratio.
+//   project_save_bench [folder] [rounds]
+#include "projectwindow/mdi_child.h"
+#include "document/project_file_container.h"
+#include "document/record_types.h"
+#include "records/fixed_part.h"
+#include "records/rec_cir.h"
+#include "records/rec_tab.h"
+#include "document/side_files.h"
+#include "services/folders.h"
+#include "platform/dialogs/dialog_test_hook.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace fer;
+
+namespace {
+
+// Records made by the program carry their GUID from their creation.
+QString Guid() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
+
+template <typename R>
+QByteArray Bytes(R rec, uint8_t type)
+{
+    rec.DebR = MakeDebRec(type);
+    return QByteArray(reinterpret_cast<const char*>(&rec), sizeof rec);
+}
+
+QByteArray GeneratedProject(int circuits, const QString& cfgFile)
+{
+    const int boards = 50;
+    TProjectFileWriter w;
+    QByteArray fixed(int(fixedpart::kFixedPartSize), '\0');
+    TCertify c{};
+    c.Signature = fixedpart::kSignatureKW5;
+    c.Version = 5;
+    c.Revision = 16;
+    std::memcpy(fixed.data(), &c, sizeof c);
+    WriteInfoCounters(fixed, {circuits, 0, boards, 0, 0, 0, 0});
+    w.SetFixedPart(fixed);
+    for (int b = 0; b < boards; ++b) {
+        TRecTab t{};
+        t.TabEx.GUID.setText(Guid());
+        t.TabData.RepTab.setText(b == 0 ? QStringLiteral("TGBT") : QStringLiteral("TD%1").arg(b));
+        t.TabData.CircAmontN.setText(b == 0 ? QStringLiteral("SOURCE") : QStringLiteral("C%1").arg(b));
+        w.AppendRecord(Bytes(t, kRecTab));
+    }
+    for (int i = 1; i <= circuits; ++i) {
+        TRecCir r{};
+        r.CirEx.GUID.setText(Guid());
+        r.DataSais.RepCir.setText(QStringLiteral("C%1").arg(i));
+        r.DataSais.TabAmont.setText(i <= boards ? QStringLiteral("TGBT")
+                                                : QStringLiteral("TD%1").arg(i % (boards - 1) + 1));
+        r.DataSais.TypRecepteur = i < boards ? 6 : 1;
+        w.AppendRecord(Bytes(r, r.DataSais.TypRecepteur));
+    }
+    w.AppendChunk(TChunkTag::Bib, QByteArray(4096, 'b'));
+    w.AppendChunk(TChunkTag::Sty, EmptyStyleFile());
+    QFile::remove(cfgFile);
+    EnsureProjectCfgTables(cfgFile);
+    QFile cfg(cfgFile);
+    cfg.open(QIODevice::ReadOnly);
+    w.AppendChunk(TChunkTag::Cfg, cfg.readAll());
+    return w.Data();
+}
+
+double Ms(QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The file and its folder on disk, as a project saved earlier is.
+void SyncToDisk(const QString& file)
+{
+    for (const QString& name : {file, QFileInfo(file).absolutePath()}) {
+        const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+}
+
+struct TFigures {
+    std::vector<double> values;
+    double Min() const { return *std::min_element(values.begin(), values.end()); }
+    double Max() const { return *std::max_element(values.begin(), values.end()); }
+    double Median() const
+    {
+        std::vector<double> v = values;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+};
+
+void Print(const char* label, const TFigures& f, const char* unit)
+{
+    std::printf("%-28s min %8.2f  median %8.2f  max %8.2f %s\n", label, f.Min(), f.Median(), f.Max(), unit);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::DialogTestHook::setHandler([](const platform::DialogSnapshot& s) {
+        std::fprintf(stderr, "message: %s %s\n", qPrintable(s.instruction), qPrintable(s.content));
+        return platform::DialogAnswer{};
+    });
+    QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/benchXXXXXX") : QString());
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    Folders().SetFolder(QStringLiteral("CFG"), dir.path() + QLatin1Char('/'));
+    const QString file = dir.filePath(QStringLiteral("Bench.afr"));
+    const QString copyName = dir.filePath(QStringLiteral("Copy.afr"));
+    {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(GeneratedProject(5000, dir.filePath(QStringLiteral("model.cfg"))));
+    }
+    SyncToDisk(file);
+    const qint64 size = QFileInfo(file).size();
+
+    auto run = [&](bool fast) {
+        QElapsedTimer timer;
+        timer.start();
+        TMDIChild child;
+        QString name = file;
+        bool readOnly = false;
+        if (!child.OpenDocument(name, readOnly, false))
+            return std::make_pair(-1.0, -1.0);
+        child.SetDocState(tsOperational);
+        const double open = Ms(timer);
+        timer.restart();
+        child.FSaveSettings.fastSave = fast;
+        QString inPlace;
+        if (!child.WriteFile(inPlace))
+            return std::make_pair(open, -1.0);
+        return std::make_pair(open, Ms(timer));
+    };
+    TFigures copy, openFast, fastSave, openCompact, compactSave, fastRatio, compactRatio;
+    for (int round = 0; round < rounds; ++round) {
+        // cp makes a new file, as a save does.
+        QFile::remove(copyName);
+        QElapsedTimer t;
+        t.start();
+        QProcess::execute(QStringLiteral("cp"), {file, copyName});
+        QProcess::execute(QStringLiteral("sync"), {copyName});
+        const double c = Ms(t);
+        const auto [o1, s1] = run(true);
+        const auto [o2, s2] = run(false);
+        if (o1 < 0 || s1 < 0 || o2 < 0 || s2 < 0) {
+            std::printf("round %d: the project could not be opened or saved\n", round + 1);
+            return 1;
+        }
+        copy.values.push_back(c);
+        openFast.values.push_back(o1);
+        fastSave.values.push_back(s1);
+        openCompact.values.push_back(o2);
+        compactSave.values.push_back(s2);
+        fastRatio.values.push_back((o1 + s1) / c);
+        compactRatio.values.push_back((o2 + s2) / c);
+    }
+    std::printf("project of 5000 circuits: %lld bytes, %d rounds\n", static_cast<long long>(size), rounds);
+    Print("cp + sync:", copy, "ms");
+    Print("open (fast round):", openFast, "ms");
+    Print("fast save:", fastSave, "ms");
+    Print("open (compacting round):", openCompact, "ms");
+    Print("compacting save + reopen:", compactSave, "ms");
+    Print("open + fast save / copy:", fastRatio, "x");
+    Print("open + compacting / copy:", compactRatio, "x");
+    std::printf("compacting: open + compacting save (with its reopening) = %.2f x cp + sync (median), max %.2f\n",
+                compactRatio.Median(), compactRatio.Max());
+    const bool within = fastRatio.Max() <= 2.0;
+    std::printf("verdict: open + fast save = %.2f x cp + sync (median), max %.2f: %s the 2 x target\n",
+                fastRatio.Median(), fastRatio.Max(), within ? "within" : "over");
+    return 0;
+}

@@ -1,0 +1,310 @@
+#pragma once
+// The project window: the project document with its record lists, its record
+// read/write services, its file (opening, reading, saving) and its views.
+// The record logic is plain member functions, usable without showing the window.
+#include "document/project_document.h"
+#include "sources/source.h"
+
+#include <QFile>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace fer {
+
+class TSymboles;
+
+class TMDIChild : public TProjectDocument {
+    Q_OBJECT
+public:
+    explicit TMDIChild(QWidget* parent = nullptr);
+    ~TMDIChild() override;
+    using TProjectDocument::InDebug;
+    // Opens the working copy for reading and writing (an existing file only).
+    bool OpenAff();
+    void FClose();
+
+    bool ReadAff(void* rec, int32_t size, int32_t fSeek) override;
+    int32_t WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16_t typUndo) override;
+    int32_t AfrFileSize() override;
+    // For an item undo type: the Nouveau flag of the record's index item, cleared
+    // (true when the record has no item yet); false for other undo types.
+    bool GetAndClearNouveau(const void* rec, uint16_t typUndo);
+    bool IsOlderFileVersion() const;
+    int MajTabCirMaj(int posCir, TRecCir& aRec);
+    // Rewrites the information record when its counters or standard name changed;
+    // true when it was written.
+    bool EcritInfosAfr();
+    TItemToDel ItemToDel() const override;
+    void SetItemToDel(const TItemToDel& item) override;
+    bool Warning(const QString& ref, const QString& msg, int helpNumber, TMsgDlgType type) override;
+    void ShowMessageEx(const QString& msg) override;
+    TAfrListItems* CircuitList() override;
+    TListCircuits& Circuits() override { return *FCircuits; }
+    TListCircuits& CircuitsAsso() override { return *FCircuitsAsso; }
+    TListTableaux& Tableaux() override { return *FTableaux; }
+    TListKanaPrefs& KanaPrefs() override { return *FKanaPrefs; }
+    TAfrListItems& TableauxItems() override;
+    TAfrListItems& KanaPrefsItems() override;
+    bool DistribIsTab(const QString& name) override;
+    bool DistribIsTransfo(const QString& name) override;
+    void DistribCirRenamed(uint8_t kind, const QString& oldName, const QString& newName) override;
+    TListChemins& Chemins() override { return *FChemins; }
+    TListIndices& Indices() { return *FIndices; }
+    TListASI& AsiList() { return *FAsiList; }
+    TAfrListItems* ListOfUndoType(uint16_t typUndo) const override;
+    void RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim) override;
+    void BeginUndo(const QString& name) override;
+    void EndUndo() override;
+    bool LitVersion();
+    bool LitVersion(const QString& fileName);
+    static void LitVersionEx(const QString& fileName, TCertify& header);
+    bool EcritVersion();
+    bool LitInfosAfr();
+    bool MajInfosAfr();
+    bool EcritInfosAfrProp();
+    bool LitPref();
+    bool EcritPref();
+    bool LitConfig();
+    bool EcritConfig();
+    bool LitSource(bool srcNormale);
+    bool EcritSource(bool srcNormale);
+    void SetOptGen(const TPreferencesAfr& value) override;
+    void SetOptCalc(const TOptCalcul& value) override;
+    // The source dialog as one undoable action ("Saisie source" / "Saisie secours").
+    void EditSource(bool srcNormale);
+    // A new supply in the empty slot, accepted in its dialog.
+    bool CreateSource(bool srcNormale);
+    // A supply made from a template project (the project window of a new
+    // project opened from another one) or from a BIM exchange: the filling of
+    // the supply from those data belongs to the sources and exchange work and
+    // comes through the two hooks; none set: the supply is not created.
+    bool CreateSourceApartirDe(bool srcNormale);
+    bool CreateSourceImportBIM(bool srcNormale);
+    QString MkPrefixCirs(uint8_t cirType, const QString& distribName) const;
+    void MajPrefixesCir(const QString& distribName);
+    void MajPrefixes();
+    bool SecoursExiste() const override;
+    // Price rate from the file's base currency to the display currency.
+    float TauxConv() const;
+    // A circuit price held in the display currency, as the working copy stores it.
+    float PrixLiaisonStocke(float prix) const;
+    bool Printing() const;
+    bool LitCir(const QString& repCir, TRecCir& rec) override;
+    bool LitCir(int item, TRecCir& rec) override;
+    bool LitCirAss(int item, TRecCir& rec) override;
+    bool LitCirLocal(int row, TRecCir& rec);
+    bool EcritCir(const QString& repCir, const TRecCir& rec, const TRecCir* oldRec) override;
+    bool EcritCir(int index, TRecCir rec, bool controlEquilibre, const TRecCir* oldRec) override;
+    bool EcritCirAss(int index, const TRecCir& rec) override;
+    bool EffaceCir(const QString& repCir) override;
+    bool EffaceCir(uint16_t no) override;
+    // Deletes the associated circuits of a circuit (those on its board that name it).
+    void EffaceCirAssDe(const TRecCir& recCir);
+    // Deletes the circuit linked to `recCir` in the circuit list, else in the associated list.
+    void EffacerCircuitLie(const TRecCir& recCir);
+    void SetCurrentCir(const TRecCir& rec);
+    void SetRecalculerMeA(const QString& repereDist, bool value);
+    bool GetRecalculerMeA(const QString& repereDist);
+    void BornesCirModifies(const TRecCir& rec, const TRecCir& oldRec);
+    void ArmoireCirModifie(const TRecCir& rec, const TRecCir& oldRec);
+    void EcritTabKanInterne(const QString& reference, const TTRec& rec) override;
+    QString TabSuivCir(const QString& repCir) const override;
+    // Cable and receiver marks of a circuit (projectwindow/circuit_marks.cpp).
+    QString RepCableFromRepCir(const TRecCir& rec) const;
+    QString RepReceptFromRepCir(const TRecCir& rec) const override;
+    void SetRepCable(TRecCir& rec) override;
+    void ClearRepCable(TRecCir& rec);
+    bool TabIsTGBTN(const QString& board) const override;
+    bool TabIsTGBTS(const QString& board) const override;
+    QString RepereTGBTN() const override;
+    QString RepereTGBTS() const override;
+    bool MajFSection(const QString& item, const QString& newItem, int typMaj) override;
+    TTypeVital DistributionVitale(const TRecTab& rec, uint8_t& tempsFonct) const override;
+    TTypeVital DistributionVitale(const TRecKan& rec, uint8_t& tempsFonct) const override;
+    void RemplaceGUIDFromTab(const QString& oldGuid, const QString& newGuid) override;
+    void RemplaceGUIDFolios(const QString& oldGuid, const QString& newGuid) override;
+    void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator) override;
+    bool LitTab(int index, TRecTab& rec) override;
+    bool LitKan(int index, TRecKan& rec);
+    bool LitTabKan(const QString& reference, TTRec& rec) override;
+    bool LitAsi(int index, TRecASI& rec) override;
+    bool LitAsi(const QString& name, TRecASI& rec) override;
+    bool LitChem(int item, TRecChem& rec);
+    bool LitIndice(int item, TRecIndice& rec);
+    // False only when the working copy refused the write.
+    bool EcritTabPrim(int index, TRecTab rec);
+    void EcritTab(int index, TRecTab rec);
+    void EcritKan(int index, TRecKan rec) override;
+    void EcritTabKan(const QString& reference, TTRec rec) override;
+    void EcritASIPrim(int index, TRecASI rec);
+    void EcritAsi(int index, TRecASI rec);
+    bool EcritChem(int item, TRecChem rec);
+    bool EcritIndice(int item, TRecIndice rec);
+    bool EffaceASI(const QString& guid);
+    static bool ArmoireModifie(TTRec& rec, const TTRec& oldRec);
+    static bool BornesDistModifies(TTRec& rec, const TTRec& oldRec);
+    void CtrlChangeTabNonCalule2Calcule(const TRecTab& oldRec, const TRecTab& rec);
+    void SetCirAval2Calcule(const QString& repTab);
+    void SetCirAval2NonCalcule(const QString& repTab);
+    // The distribution fed by a circuit (mdi_child_aval.cpp).
+    bool ChargeAval(uint8_t typeRecepteur, const QString& repCir);
+    bool LitAval(const QString& reference);
+    bool LitAval(int item, uint8_t typeRecepteur);
+    void EcritTabAval(int index, const TRecCir& rec, const TRecTab& zOldAval, TRecTab zAval);
+    void EcritKanAval(int index, const TRecCir& rec, const TRecKan& zOldAval, TRecKan zAval);
+    void ResolveBoardCatalogues(TRecTab& rec) override;
+    // Stored panel sizes brought back into the window (after reading the preferences).
+    void AjusteOptAffiche();
+    void InDebug(const QString& msg) override;
+    bool DistIsTab(const QString& reference);
+    bool DistIsKan(const QString& reference);
+
+    bool Bouclage(const QString& repTab, const QString& repCir, uint8_t modeCir);
+    bool AcceptAmont(const TRecCir& recCir, const QString& newAmont, const QString& newJdb, bool informe,
+                     bool isNewCir);
+    void DeplaceCircuitEtJdb(TRecCir& rec);
+    // Commits a circuit edited from FRecFer.OldCur (mdi_child_commit.cpp).
+    void EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool controleIB);
+    void RazLCheminAval(const TRecCir& rec);
+    void MarqueSymbolesModifies(TRecCir& rec);
+    void SetCurTabIdx(const TCurDist& value) override;
+    bool CurTabIdxIsTab() const;
+    bool ChargeCurTab();
+    // Upstream data of a circuit (none: of the current distribution), normal and backup.
+    bool MajAmont(TRecCir* rec, bool fromSource);
+    std::unique_ptr<TCAmont> FAmont, FAmontS;
+    std::unique_ptr<TSource> FNormale, FSecours;
+    TSourceData* SourceNormale() const override;
+    TSourceData* SourceSecours() const override;
+    TCAmont* Amont() const override { return FAmont.get(); }
+    TCAmont* AmontS() const override { return FAmontS.get(); }
+    // Message 1451: the current distribution is loaded again (active project only).
+    void ReloadCurDistrib();
+    void FormActivate();
+    void FormDeactivate();
+    void SetShowGrid(TShowVision value);
+    bool SrcNormaleActive() const;
+    bool ResultDialOn() const;
+    bool LibraryOn() const;
+    void SprFindCirFiltreCol();
+    void RafraichitVueActive();
+    bool IsAuxiliaryGrid(const TCustomFSpread8* grid) const override;
+    QWidget* ActiveControl() const override;
+    TWorks* ActiveWorkView() const;
+    // A message to the active work view; 0 without one.
+    intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
+    void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
+    void DonAppGen(uint8_t nature, const QString& fichier) override;
+    // The cable catalogue of the project's default manufacturer and the standard
+    // receivers of its supplies, on the configuration database (mdi_child_cfg.cpp).
+    void CreateCatalogueObjects();
+    // Opens the named file, or creates a new document "Document<n>" when no such file exists.
+    void SetFileName(const QString& value);
+    // Sets the name and the caption (" - Modifications non autorisées" / " - Lecture seule").
+    void ForceFileName(const QString& value);
+    bool ModifInterdite() const override;
+    bool CreateDocument();
+    bool InitCreation();
+    bool InitCatalogueData();
+    // The close question; appClosing: the program ends (Yes and No only, always closes).
+    TCloseAnswer FormCloseQuery(bool appClosing);
+    static int NextNewDocNumber();
+    platform::SqlConnection* CfgConnection() override;
+    void SetCfgConnection(std::unique_ptr<platform::SqlConnection> connection) override;
+    QString GetDBNameCFG() override;
+    bool GetIsModeCompare() const override;
+    bool CheckTablePuissanceStd(bool repriseFicStd) override;
+    bool CheckTableClasseConso(bool repriseFicStd) override;
+    // Opens the configuration database (checked, recovered from the model when
+    // unreadable, upgraded, cable tables checked); errors are shown and raised.
+    void OpenCfgDatabase();
+    bool IsModified() const;
+    // Sets up a private working folder, an empty working copy and a new undo journal.
+    bool InitAfr();
+    // Opens a project file: archive extraction, opening mode, passwords, reading.
+    bool OpenDocument(QString& fileName, bool& readOnly, bool reopen);
+    bool ReadFilePrim(const QString& name, bool fileReadOnly);
+    // Brings the working copy of an older file to the current layout (after asking).
+    bool LectureAffaireV5(const QString& name);
+    // A damaged distribution tree: the repair question, then the repair or the
+    // deletion; a repaired project is to be saved under a recovery name.
+    void AskTreeRepair(const QString& name);
+    // Reads the working copy: chunks become side files, records fill the lists.
+    void ReadProjectStream();
+    void ClearProjectLists();
+    void CheckAsiBoards();
+    // Saves under `newName` (empty: in place); true on success. A failed chunk
+    // saves under the next free name, given back in `newName`.
+    bool WriteFile(QString& newName);
+    bool BackupTargetFile(const QString& target);
+    // Before a converted project is saved under a new name: still studied (every
+    // circuit to recalculate) or installed (everything locked, then calculated);
+    // false when the user cancels (mdi_child_convert_save.cpp).
+    bool UpdateAfrBeforeSave();
+    // Appends a row of the save history (a TSaveType value) when the project keeps one.
+    void SaveHistory(int saveType);
+    // Writes a copy of the project (working copy and chunks) as `target`, the
+    // document and its file left as they are; false when the copy failed.
+    bool WriteProjectCopy(const QString& target);
+    // Project-level commands of the window (projectwindow/project_commands.cpp).
+    // Zips a copy of the project with its side files into `aFile`, or, without
+    // one, beside the copy; the archive's name, empty when the copy failed.
+    QString ZipAFR(const QString& aFile);
+    // Balances the phases of the project; the modified flag is kept.
+    void EquilAffaire();
+    // Checks the distribution tree: circuits whose distribution is neither a
+    // board nor a busbar trunking are damaged; with bErase 1 or 2 they are
+    // deleted. True when damaged elements were found.
+    bool VerifArbo(uint8_t bErase, bool verifTablesAnnexes);
+    // Set-up after loading (projectwindow/project_setup.cpp).
+    // Boards without a voltage or a supply content take them from their feeder.
+    void VerifTensionsDistrib();
+    // The view, the current distribution, the tree and the tabs from the
+    // preferences, at the end of an opening or a creation; the modified mark
+    // is kept (projectwindow/project_display.cpp).
+    void InitAffichageDoc();
+    // Distributions and circuits in diagram order (a file read without its
+    // index, a network check), then the board last used, else the main board
+    // of the normal supply, current.
+    void TriToutSuivantSchema();
+    // Opens the project's symbol library (unless reconnect) and finds the
+    // identifiers of the standard receiver symbols.
+    void OpenBiblioAfr(bool reconnect = false);
+    // An alternate symbol of the preferences is kept only when the library
+    // holds a receiver of kind 10 with a complement of 1 or 3 to 12 under it.
+    void CheckAlternateSymbol();
+    std::unique_ptr<TSymboles> FSymboles;
+    // Releases the lock, the handles and the working folder.
+    void ReleaseTmpFiles();
+    // Deletes the private folder of an extracted archive (when the window closes).
+    void ReleaseArchiveFolder();
+
+private:
+    // Offers the distribution's diversity factor once when asked (FApplykFoist2JdbQ).
+    template <typename R>
+    void ApplykFoist2JdbQ(const R& rec);
+    bool CreateSourceFrom(bool srcNormale, const std::function<bool(TSource&, bool)>& fill);
+    int FindIndexItem(const void* rec, uint16_t typUndo, TAfrListItems*& list) const;
+    void TraceWrite(const void* rec, int32_t size, int32_t fSeek);
+
+    std::unique_ptr<TListCircuits> FCircuits, FCircuitsAsso;
+    std::unique_ptr<TListTableaux> FTableaux;
+    std::unique_ptr<TListKanaPrefs> FKanaPrefs;
+    std::unique_ptr<TListChemins> FChemins;
+    std::unique_ptr<TListIndices> FIndices;
+    std::unique_ptr<TListASI> FAsiList;
+    std::unique_ptr<TProjectUndo> FOwnedUndo;
+    // Chunk writers of a save (to the file being saved).
+    void EcritParamImp(QFile& f);
+    void EcritResultsChem(QFile& f, int fileType);
+    void EcritSideFile(QFile& f, const QString& fileName, int tag, const QString& missing);
+    void EcritCfg(QFile& f, bool fast);
+    void EcritCsF(QFile& f);
+    void EcritIndexAff(QFile& f);
+    bool CopyWorkingFile(QFile& target, bool fast, QString& error);
+    bool ReopenFrom(const QString& fileName);
+    bool LockProjectFile();
+};
+
+} // namespace fer
