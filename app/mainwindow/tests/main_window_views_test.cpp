@@ -140,15 +140,20 @@ protected:
         window.reset();
         SampleProjectsFixture::TearDown();
     }
+    // A shown main window with a copy of the sample open.
+    TMDIChild* openSample(const QString& name)
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        QCoreApplication::processEvents();
+        return window->OpenOrCreateDocument(sampleCopy(name), false, false);
+    }
     std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(SampleViewCommands, AProjectWindowShowsItsOwnViewsAndRefusesTheOthers)
 {
-    window = std::make_unique<TMainFerlan5>();
-    window->show();
-    QCoreApplication::processEvents();
-    TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("Vues.afr")), false, false);
+    TMDIChild* child = openSample(QStringLiteral("Vues.afr"));
     ASSERT_NE(child, nullptr);
     ASSERT_NE(WorkView(*child, V::tvUnifGen), nullptr);
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
@@ -168,10 +173,7 @@ TEST_F(SampleViewCommands, AProjectWindowShowsItsOwnViewsAndRefusesTheOthers)
 
 TEST_F(SampleViewCommands, AGridFontGoesToTheSheetAndItsPreferencesOnly)
 {
-    window = std::make_unique<TMainFerlan5>();
-    window->show();
-    QCoreApplication::processEvents();
-    TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("Fontes.afr")), false, false);
+    TMDIChild* child = openSample(QStringLiteral("Fontes.afr"));
     ASSERT_NE(child, nullptr);
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
     ASSERT_EQ(child->ShowGrid(), V::tvTableur);
