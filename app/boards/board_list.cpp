@@ -191,10 +191,10 @@ int TListTableaux::DeleteItem(int index, bool forceDel)
     Dic().Remove(mark);
     if (doc) {
         // The supplies' cached main-board numbers may name another board now.
-        if (doc->FNormale && (doc->FNormale->FNumTableau > 1 || doc->FNormale->FNumTableau == position))
-            doc->FNormale->FNumTableau = 0;
-        if (doc->FSecours)
-            doc->FSecours->FNumTableau = 0;
+        if (doc->SourceNormale() && (doc->SourceNormale()->FNumTableau > 1 || doc->SourceNormale()->FNumTableau == position))
+            doc->SourceNormale()->FNumTableau = 0;
+        if (doc->SourceSecours())
+            doc->SourceSecours()->FNumTableau = 0;
     }
     // The header write that frees the slot is journalled as the deletion of this board.
     FreeDeletedSlot(Owner(), entry, position, kUndoTab);
@@ -315,9 +315,9 @@ bool TListTableaux::IsTableauVerrouille(const TIdx& entry)
     const QString n = entry.Distrib.AmontN.text(), s = entry.Distrib.AmontS.text();
     bool locked = false;
     if (!n.isEmpty())
-        locked = doc->TabIsTGBTN(mark) ? (doc->FNormale && doc->FNormale->FData.Verrou) : feederLocked(n);
+        locked = doc->TabIsTGBTN(mark) ? (doc->SourceNormale() && doc->SourceNormale()->FData.Verrou) : feederLocked(n);
     if (!locked && !s.isEmpty() && !SameRef(s, n))
-        locked = doc->TabIsTGBTS(mark) ? (doc->FSecours && doc->FSecours->FData.Verrou) : feederLocked(s);
+        locked = doc->TabIsTGBTS(mark) ? (doc->SourceSecours() && doc->SourceSecours()->FData.Verrou) : feederLocked(s);
     return locked;
 }
 
@@ -494,8 +494,8 @@ void TListTableaux::ListeTabNRaccordab(bool saufTabSelNw, const QString& repTab,
                                        int16_t unT, uint8_t neuT, const QString& repTabARac)
 {
     TProjectDocument* doc = Doc(Owner());
-    const QString source = doc && doc->FNormale ? doc->FNormale->FData.Repere.text() : QString();
-    const bool c14100 = doc && doc->FNormale && doc->FNormale->FData.NatSource == 6 && doc->TabIsC14100;
+    const QString source = doc && doc->SourceNormale() ? doc->SourceNormale()->FData.Repere.text() : QString();
+    const bool c14100 = doc && doc->SourceNormale() && doc->SourceNormale()->FData.NatSource == 6 && doc->TabIsC14100;
     const QString crlf = QStringLiteral("\r\n");
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);

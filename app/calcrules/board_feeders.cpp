@@ -10,7 +10,7 @@
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "editing/earth_presence.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -111,7 +111,7 @@ void CopieCote(TProjectDocument& doc, TRecCir& rec, const Side& s, bool normal)
     } else {
         *s.R0PhTe = *s.R1PhTe = *s.XPhTe = 0;
     }
-    const TSource* src = normal ? doc.FNormale.get() : doc.FSecours.get();
+    const TSourceData* src = normal ? doc.SourceNormale() : doc.SourceSecours();
     const bool horsEtude =
         rec.CirCalcule == TTypeCalcul::tc_HorsEtude || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
     if (horsEtude && src != nullptr && src->FData.NatSource == 6) {
@@ -132,7 +132,7 @@ bool LitAmontFeeder(TProjectDocument& doc, const QString& ref, TTRec& dist)
     return doc.LitTabKan(ref, dist);
 }
 
-uint8_t VerifSource(const TProjectDocument& doc, const TSource* src, int16_t usAval)
+uint8_t VerifSource(const TProjectDocument& doc, const TSourceData* src, int16_t usAval)
 {
     const uint8_t schema = doc.Amont() ? doc.Amont()->FSchemaReseauA : 0;
     if (src == nullptr)
@@ -167,7 +167,7 @@ struct ContenuSchema {
 ContenuSchema GetContenuSchemaAlim(TProjectDocument& doc, int circuit, bool backup)
 {
     ContenuSchema out;
-    const TSource* src = backup ? doc.FSecours.get() : doc.FNormale.get();
+    const TSourceData* src = backup ? doc.SourceSecours() : doc.SourceNormale();
     TRecCir rec{};
     if (circuit >= 1 && circuit <= doc.Circuits().Count()) {
         doc.Circuits().GetItems(circuit, rec);
@@ -231,13 +231,13 @@ uint8_t VerifTensionsAlimTab(TProjectDocument& doc, const QString& amontN, const
     const QString rep = rec.DataSais.RepCir.text();
     const bool estNormale = SameRef(rep, amontN);
     const QString other = estNormale ? amontS : amontN;
-    const TSource* src = estNormale ? doc.FSecours.get() : doc.FNormale.get();
+    const TSourceData* src = estNormale ? doc.SourceSecours() : doc.SourceNormale();
     uint8_t result = 0;
     if (src != nullptr && SameRef(src->FData.Repere.text(), other))
         result = VerifSource(doc, src, us);
     else
         result = VerifDistribution(doc, other, rec, us);
-    if (doc.SecoursExiste() && doc.FSecours->FData.Frequence != doc.FNormale->FData.Frequence)
+    if (doc.SecoursExiste() && doc.SourceSecours()->FData.Frequence != doc.SourceNormale()->FData.Frequence)
         result = 5;
     if (result != 0)
         aval.HorsData.ErroneTab = 16;

@@ -6,13 +6,13 @@
 #include "circuitsheet/proximity_coefficient.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 namespace fer {
 
 namespace {
 
-QString NomNorme(const TProjectDocument& doc) { return doc.FNormale ? doc.FNormale->FData.NameNorme.text().trimmed() : QString(); }
+QString NomNorme(const TProjectDocument& doc) { return doc.SourceNormale() ? doc.SourceNormale()->FData.NameNorme.text().trimmed() : QString(); }
 
 // The grouping data under which a method's coefficient is given by default.
 TCirParal GroupementParDefaut(TCirParal p)

@@ -4,7 +4,7 @@
 #include "calculation/c_amont.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -32,7 +32,7 @@ bool SetD(int c) { return In(c, {97, 98, 101, 105, 112, 113, 116, 117, 124, 125,
 bool SetE(int c) { return In(c, {112, 116, 117, 127, 226, 227}); }
 bool SetF(int c) { return In(c, {200, 201, 203, 204, 205, 221, 223, 224, 226, 227, 234, 235}); }
 
-bool Batterie(const TProjectDocument& doc) { return doc.FNormale && doc.FNormale->FData.NatSource == 8; }
+bool Batterie(const TProjectDocument& doc) { return doc.SourceNormale() && doc.SourceNormale()->FData.NatSource == 8; }
 
 int Schema(const TProjectDocument& doc) { return doc.Amont() ? doc.Amont()->FSchemaA : 0; }
 

@@ -7,7 +7,7 @@
 #include "document/idx.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <initializer_list>
 
@@ -39,7 +39,7 @@ bool In(C c, std::initializer_list<C> values)
 
 bool Excluded(const TValeursExclues& s, C c) { return s.test(static_cast<uint8_t>(c)); }
 
-const TRecSource* SourceNormale(const TProjectDocument& doc) { return doc.FNormale ? &doc.FNormale->FData : nullptr; }
+const TRecSource* SourceNormale(const TProjectDocument& doc) { return doc.SourceNormale() ? &doc.SourceNormale()->FData : nullptr; }
 
 bool SourceBatterie(const TProjectDocument& doc)
 {

@@ -7,7 +7,7 @@
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@ constexpr double kSqrt3 = 1.7320508075688772;
 
 bool FuseBase(uint8_t b) { return b == 7 || b == 8 || b == 9 || b == 16 || b == 18 || b == 19 || b == 20; }
 
-bool Batterie(const TProjectDocument& doc) { return doc.FNormale && doc.FNormale->FData.NatSource == 8; }
+bool Batterie(const TProjectDocument& doc) { return doc.SourceNormale() && doc.SourceNormale()->FData.NatSource == 8; }
 
 // Kinds of the UPS operating modes, numbered from 1 in the order of TModeFncASI.
 constexpr int kModIFMax = 4, kModIFMin = 8;
@@ -272,7 +272,7 @@ double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double
     return Fini(length * (CoefFrequence(doc) * perMetre) / nb);
 }
 
-double CoefFrequence(const TProjectDocument& doc) { return CoefTypeHarmo(doc.FNormale ? doc.FNormale->FData.Frequence : 1); }
+double CoefFrequence(const TProjectDocument& doc) { return CoefTypeHarmo(doc.SourceNormale() ? doc.SourceNormale()->FData.Frequence : 1); }
 
 double CalculRPhase(const TProjectDocument& doc, const TRecCir& rec, int kind, bool earth, double length)
 {
@@ -369,8 +369,8 @@ double CalculZBoucle(TProjectDocument& doc, const TRecCir& rec, double x, double
         return 0;
     double u = U0Amont(doc);
     if (Batterie(doc)) {
-        const bool backup = rec.DataSais.ModeCir == 3 && doc.FSecours;
-        u = backup ? doc.FSecours->FData.UnFinDech : doc.FNormale->FData.UnFinDech;
+        const bool backup = rec.DataSais.ModeCir == 3 && doc.SourceSecours();
+        u = backup ? doc.SourceSecours()->FData.UnFinDech : doc.SourceNormale()->FData.UnFinDech;
     }
     return Fini(u * can.COEF_C_MIN / z);
 }

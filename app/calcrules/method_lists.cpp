@@ -8,7 +8,7 @@
 #include "records/rec_cir.h"
 #include "editing/pose_match.h"
 #include "helpers/message_dialogs.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 namespace fer {
 
@@ -69,12 +69,12 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
     if (FCurDoc == nullptr)
         return QString();
     TProjectDocument& doc = *FCurDoc;
-    if (doc.FNormale) {
-        QString name = doc.FNormale->FData.NameNorme.text();
+    if (doc.SourceNormale()) {
+        QString name = doc.SourceNormale()->FData.NameNorme.text();
         const QString asked = name;
         ChargeTablesModesPose(doc, name, DossierConfiguration());
         if (name != asked)
-            doc.FNormale->FData.NameNorme.setText(name.left(12));
+            doc.SourceNormale()->FData.NameNorme.setText(name.left(12));
     }
     const TRecCan& can = doc.FRecCan;
     const TDtaCons2& t = can.DtaCons2;
@@ -185,7 +185,7 @@ QString VerifModePoseCable(TProjectDocument& doc, TRecCir& rec, bool erreur, boo
     if (warn) {
         const QString rep = rec.DataSais.RepCir.text();
         if (erreur) {
-            const QString norme = doc.FNormale ? doc.FNormale->FData.NameNorme.text() : QString();
+            const QString norme = doc.SourceNormale() ? doc.SourceNormale()->FData.NameNorme.text() : QString();
             doc.Warning(rep,
                         QStringLiteral("Le mode de pose %1 n'est pas conforme au type de câble sélectionné ou il "
                                        "n'existe pas dans la norme %2.")

@@ -5,7 +5,7 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/project_document.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <algorithm>
 
@@ -45,14 +45,14 @@ TIndexNS::TIndexNS(TProjectDocument& doc) : FCurDoc(doc)
         return QString();
     };
     FCurMode = 1;
-    if (doc.FNormale) {
-        const QString main = mainBoard(doc.FNormale->FData.Repere.text(), false);
+    if (doc.SourceNormale()) {
+        const QString main = mainBoard(doc.SourceNormale()->FData.Repere.text(), false);
         if (!main.isEmpty())
             IndexeReseau(main);
     }
-    if (doc.FSecours && doc.FSecours->FData.Schema != 0) {
+    if (doc.SourceSecours() && doc.SourceSecours()->FData.Schema != 0) {
         FCurMode = 3;
-        const QString main = mainBoard(doc.FSecours->FData.Repere.text(), true);
+        const QString main = mainBoard(doc.SourceSecours()->FData.Repere.text(), true);
         if (!main.isEmpty())
             IndexeReseau(main);
     }

@@ -4,7 +4,7 @@
 #include "document/project_document.h"
 #include "document/rec_can.h"
 #include "services/main_window_services.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <QFile>
 
@@ -18,9 +18,9 @@ namespace {
 // battery), 60 for code 2, 50 otherwise; 50 without a supply.
 int16_t FrequenceSourceNormale(const TProjectDocument* doc)
 {
-    if (doc == nullptr || !doc->FNormale)
+    if (doc == nullptr || !doc->SourceNormale())
         return 50;
-    const TRecSource& s = doc->FNormale->FData;
+    const TRecSource& s = doc->SourceNormale()->FData;
     if (s.NatSource == 8 || s.Frequence == 3)
         return 0;
     return s.Frequence == 2 ? 60 : 50;

@@ -4,7 +4,7 @@
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ using C = TContenu;
 
 constexpr double kSqrt3 = 1.7320508075688772;
 
-bool Batterie(const TProjectDocument& doc) { return doc.FNormale && doc.FNormale->FData.NatSource == 8; }
+bool Batterie(const TProjectDocument& doc) { return doc.SourceNormale() && doc.SourceNormale()->FData.NatSource == 8; }
 
 bool AmontKan(const TProjectDocument& doc) { return doc.FRecCan.Amont.recordType() == 27; }
 
@@ -54,10 +54,10 @@ double DUAmontDistrib(const TProjectDocument& doc, uint8_t mode)
 
 double GetDUMaxOption(const TProjectDocument* doc, int typRecepteur, double defaut)
 {
-    if (doc == nullptr || !doc->FNormale)
+    if (doc == nullptr || !doc->SourceNormale())
         return defaut;
     const TDefVarSi& n = doc->FRecCan.DefVar;
-    const uint8_t nat = doc->FNormale->FData.NatSource;
+    const uint8_t nat = doc->SourceNormale()->FData.NatSource;
     const bool publique = nat == 3 || nat == 4 || nat == 6;
     if (typRecepteur == 3)
         return publique ? n.DU_ECLAI_PUBLI : n.DU_ECLAI_PRIVE;
@@ -71,8 +71,8 @@ double CalculDUKana(const TProjectDocument& doc)
     const double e = (t == 2 || t == 4 || t == 5) ? 0.5 : 1.0;
     const double r = k.InfoData.R1PhPh, x = k.InfoData.XPh, ib = k.HorsData.IBkan;
     if (Batterie(doc)) {
-        const bool backup = k.HorsData.ModeKan == 3 && doc.FSecours;
-        const double u = backup ? doc.FSecours->FData.UnFinDech : doc.FNormale->FData.UnFinDech;
+        const bool backup = k.HorsData.ModeKan == 3 && doc.SourceSecours();
+        const double u = backup ? doc.SourceSecours()->FData.UnFinDech : doc.SourceNormale()->FData.UnFinDech;
         if (!(u > 0))
             return 0;
         return Fini(r * (e * ib / 2 * 100 / u));
@@ -105,8 +105,8 @@ double CalculDUCir(TProjectDocument& doc, TRecCir& rec, bool)
     double u = AmontKan(doc) ? a.Kan.KanData.UsKan : a.Tab.TabData.UsTab;
     const C c = rec.DataSais.CabContenu;
     if (Batterie(doc)) {
-        u = doc.FNormale->FData.UnFinDech;
-        if (doc.FNormale->FData.WithPtMilieuDC)
+        u = doc.SourceNormale()->FData.UnFinDech;
+        if (doc.SourceNormale()->FData.WithPtMilieuDC)
             u = std::nearbyint(u / 2);
     } else {
         const C ca = AmontKan(doc) ? a.Kan.KanData.ContenuKan : a.Tab.HorsData.ContenuTab;
@@ -145,9 +145,9 @@ void GetTensionsDU(const TProjectDocument& doc, const TRecCir& rec, double& u, d
 {
     const C c = rec.DataSais.CabContenu;
     if (Batterie(doc)) {
-        const bool backup = rec.DataSais.ModeCir == 3 && doc.FSecours;
-        u = backup ? doc.FSecours->FData.UnFinDech : doc.FNormale->FData.UnFinDech;
-        if ((c == C::tc2P || c == C::tc2PT) && doc.FNormale->FData.WithPtMilieuDC)
+        const bool backup = rec.DataSais.ModeCir == 3 && doc.SourceSecours();
+        u = backup ? doc.SourceSecours()->FData.UnFinDech : doc.SourceNormale()->FData.UnFinDech;
+        if ((c == C::tc2P || c == C::tc2PT) && doc.SourceNormale()->FData.WithPtMilieuDC)
             u /= 2;
         uo = u;
         return;

@@ -261,7 +261,7 @@ void TFerCables::VerifAutorisations(const TRecCir& rec, bool enSaisie)
 {
     if (FIgnoreNonAutor.compare(QLatin1String("(IsAutorise<>0 OR IsAutorise=0)"), Qt::CaseInsensitive) != 0)
         return;
-    const bool dc = CurDoc->FNormale != nullptr && CurDoc->FNormale->FData.Frequence == 3;
+    const bool dc = CurDoc->SourceNormale() != nullptr && CurDoc->SourceNormale()->FData.Frequence == 3;
     const TContenu c = rec.DataSais.CabContenu;
     const QString notAllowed = QStringLiteral("Le câble forcé n'est pas autorisé dans la base Câbles.");
     auto forced = [](const QString& what) {

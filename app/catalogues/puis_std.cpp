@@ -8,7 +8,7 @@
 #include "services/main_window_services.h"
 #include "platform/rtl/float_text.h"
 #include "catalogues/arrondi_reglage.h"
-#include "document/source.h"
+#include "document/source_data.h"
 
 #include <cmath>
 
@@ -197,7 +197,7 @@ double TPuisStd::GetConsoElecBilanDistrib(const TProjectDocument* doc, uint8_t u
     if (unite == tcoA)
         return ib;
     double p = tension * ib;
-    const bool dc = doc != nullptr && doc->FNormale && doc->FNormale->FData.Frequence == 3;
+    const bool dc = doc != nullptr && doc->SourceNormale() && doc->SourceNormale()->FData.Frequence == 3;
     const int code = doc != nullptr ? doc->FRecCan.DefVar.CODE_NORME : 0;
     const bool inRange = (code >= 81 && code <= 199) || (code >= 221 && code <= 255);
     const bool transformerBetweenPhases =

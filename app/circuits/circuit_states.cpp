@@ -55,8 +55,8 @@ uint8_t TListCircuits::GetEtatCir(int index)
             const int p = main.NoItem(owner);
             if (p > 0)
                 return main.GetEtatCir(p);
-            const TSource* n = FCurDoc->FNormale.get();
-            const TSource* s = FCurDoc->FSecours.get();
+            const TSourceData* n = FCurDoc->SourceNormale();
+            const TSourceData* s = FCurDoc->SourceSecours();
             if (n && !owner.isEmpty() && SameRef(owner, SupplyName(n)) && n->FData.ARecalculer)
                 return 2;
             if (s && !owner.isEmpty() && SameRef(owner, SupplyName(s)) && s->FData.ARecalculer)

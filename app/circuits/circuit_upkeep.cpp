@@ -43,7 +43,7 @@ void StampHeader(TRecCir& rec, uint8_t kind)
 
 bool TListCircuits::IsSupplyName(const QString& name) const
 {
-    return fer::IsSupplyName(FCurDoc->FNormale.get(), FCurDoc->FSecours.get(), name);
+    return fer::IsSupplyName(FCurDoc->SourceNormale(), FCurDoc->SourceSecours(), name);
 }
 
 QString TListCircuits::NextCirName(uint8_t kind) { return Cut(FUsedCirNumbers->GetUniqueName(kind).trimmed()); }

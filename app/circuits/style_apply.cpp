@@ -267,7 +267,7 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
         ApplyText(c.Pose.text(), c.InitPose, take3, [&](const QString& t) { ds.Pose.setText(t); });
 
     // 8. installation method and factors
-    if (doc && !ds.Pose.isEmpty() && doc->FNormale)
+    if (doc && !ds.Pose.isEmpty() && doc->SourceNormale())
         rec.K52G = -1; // the method is set up again by the project's rules
     Apply(rec.DataHors.SectionMin, c.InitSMin, c.SMin, 1.5f, !p);
     if (c.InitPECondTC == 1 || c.InitPECondTC == 2 || (c.InitPECondTC == 3 && !p))

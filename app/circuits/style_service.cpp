@@ -93,9 +93,9 @@ float StandardDULimit(const TDefVarSi& d, bool lighting, bool publicNetwork)
 
 float GetDUMaxOption(const TProjectDocument* doc, uint8_t kind, float defaultValue)
 {
-    if (!doc || !doc->FNormale)
+    if (!doc || !doc->SourceNormale())
         return defaultValue;
-    const uint8_t nat = doc->FNormale->FData.NatSource;
+    const uint8_t nat = doc->SourceNormale()->FData.NatSource;
     const bool pub = nat == 3 || nat == 4 || nat == 6;
     return StandardDULimit(ProjectStyleStandard(*doc).DefVar, kind == 3, pub);
 }
@@ -371,8 +371,8 @@ QString TStyleDef::GetStyleInfos(int noStyle)
 
 const TStyleStandard& TStyleDef::Defaults() const { return LRecFer; }
 
-bool TStyleDef::HasNormalSupply() const { return FCurDoc && FCurDoc->FNormale; }
-bool TStyleDef::IsDCSupply() const { return HasNormalSupply() && FCurDoc->FNormale->FData.NatSource == 8; }
+bool TStyleDef::HasNormalSupply() const { return FCurDoc && FCurDoc->SourceNormale(); }
+bool TStyleDef::IsDCSupply() const { return HasNormalSupply() && FCurDoc->SourceNormale()->FData.NatSource == 8; }
 bool TStyleDef::IsMarine() const { return Defaults().DefVar.IsTypeMarine; }
 
 void TStyleDef::InitDefaultValues()
@@ -380,11 +380,11 @@ void TStyleDef::InitDefaultValues()
     if (DefaultValuesInitialized)
         return;
     if (FCurDoc) {
-        if (!FCurDoc->FNormale)
+        if (!FCurDoc->SourceNormale())
             return; // the supplies are not built yet: the next call tries again
         RecWPar = FCurDoc->FOptGen;
         RecOptCalc = FCurDoc->FOptCalc;
-        laNorme = FCurDoc->FNormale->FData.NameNorme.text();
+        laNorme = FCurDoc->SourceNormale()->FData.NameNorme.text();
         LRecFer = ProjectStyleStandard(*FCurDoc);
     } else {
         std::memset(&RecWPar, 0, sizeof RecWPar);

@@ -5,11 +5,11 @@
 
 namespace fer {
 
-class TSource;
+class TSourceData;
 
 // The supply's name (its record's Repere), empty without a supply.
-QString SupplyName(const TSource* source);
+QString SupplyName(const TSourceData* source);
 // Whether `name` (not empty) equals, ignoring case, the name of one of the supplies.
-bool IsSupplyName(const TSource* normale, const TSource* secours, const QString& name);
+bool IsSupplyName(const TSourceData* normale, const TSourceData* secours, const QString& name);
 
 } // namespace fer

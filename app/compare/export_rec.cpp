@@ -233,12 +233,12 @@ int TExportRec::WriteDump(const QString& fileName, const QString& ext)
 
     int written = 0, step = 0;
     ExportPar(doc.FOptCalc);
-    if (doc.FNormale) {
-        ExportGen(doc.FNormale->FData);
+    if (doc.SourceNormale()) {
+        ExportGen(doc.SourceNormale()->FData);
         ++written;
     }
     if (doc.SecoursExiste()) {
-        ExportGen(doc.FSecours->FData);
+        ExportGen(doc.SourceSecours()->FData);
         ++written;
     }
     TRecCir cir{};

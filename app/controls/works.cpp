@@ -1,6 +1,5 @@
 #include "controls/works.h"
 
-#include "boarddiagram/unif_tab.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "platform/window_messages.h"
@@ -42,7 +41,7 @@ void sendEditMessage(QWidget* target, uint32_t msg)
 
 } // namespace
 
-TWorks::TWorks(TProjectDocument* owner) : QWidget(owner), FCurAffaire(owner)
+TWorks::TWorks(TProjectDocument* owner) : QWidget(owner), FCurAffaire(owner), Panel1(new QWidget(this))
 {
     // The view's own window is never shown; its panel moves into the project window.
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -54,8 +53,9 @@ void TWorks::BeforChangeCurTab(const TCurDist&)
     if (!FCurAffaire)
         return;
     const TCurDist cur = FCurAffaire->CurTabIdx();
-    if ((cur.IdxDist != FOldCurTab.IdxDist || cur.TypeDist != FOldCurTab.TypeDist) && FCurAffaire->UnifTab)
-        FCurAffaire->UnifTab->ClearDatasets();
+    TWorks* boardDiagram = FCurAffaire->FWorks[int(TShowVision::tvUnifTab) - 1];
+    if ((cur.IdxDist != FOldCurTab.IdxDist || cur.TypeDist != FOldCurTab.TypeDist) && boardDiagram)
+        boardDiagram->ClearDatasets();
     FOldCurTab = cur;
 }
 

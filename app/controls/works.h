@@ -26,6 +26,13 @@ public:
 
     TProjectDocument* FCurAffaire = nullptr; // the project window (not owned)
     TCurDist FOldCurTab;              // the distribution the view last prepared; zeros: none
+    // The view's top panel (a child of the view until the window takes it).
+    QWidget* Panel1 = nullptr;
+
+    // The first preparation of the view once its project is loaded.
+    virtual void FirstInit() {}
+    // Empties the view's record datasets; only the board diagram has them.
+    virtual void ClearDatasets() {}
 
     // Every view gives these.
     virtual void ActiveWork(bool actif) = 0;

@@ -52,4 +52,12 @@ void TProjectDocument::AuxiliairesModifies(TDataAuxiliaire& aux)
     mark(aux.AuxiliaireRlsDispo);
 }
 
+int TProjectDocument::NoCirLoc2Gbl(int item) const
+{
+    // Entry 0 of the list holds no circuit.
+    if (item < 1 || item >= int(FCurDistrib.FPCirDist.size()))
+        return 0;
+    return FCurDistrib.FPCirDist[size_t(item)];
+}
+
 } // namespace fer

@@ -16,7 +16,7 @@
 #include "records/opt_calcul.h"
 #include "records/rec_cir.h"
 #include "document/project_views.h"
-#include "document/source.h"
+#include "document/source_data.h"
 #include "helpers/cfg_document.h"
 #include "records/opt_print_afr.h"
 #include "document/working_folder.h"
@@ -53,6 +53,7 @@ class TFerCables;
 class TPuisStd;
 class TProjectUndo;
 class TCAmont;
+class TSource;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -103,6 +104,7 @@ public:
     virtual TListCircuits& CircuitsAsso() = 0;
     virtual TListTableaux& Tableaux() = 0;
     virtual TListKanaPrefs& KanaPrefs() = 0;
+    virtual TListChemins& Chemins() = 0;
     // The board and trunking lists as record lists, and the questions the
     // circuit list asks of them, for the code that does not know the lists.
     virtual TAfrListItems& TableauxItems() = 0;
@@ -146,7 +148,9 @@ public:
     int CellToDraw = 0;
     TOptCalcul FOptCalc{};
     TTypeDoc FTypDoc = Doc_Afr;
-    std::unique_ptr<TSource> FNormale, FSecours;
+    // The normal and backup supplies' data (none before they are created).
+    virtual TSourceData* SourceNormale() const = 0;
+    virtual TSourceData* SourceSecours() const = 0;
     virtual bool SecoursExiste() const = 0;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
 
@@ -244,6 +248,8 @@ public:
     const TCurDist& CurTabIdx() const { return FCurDistrib.FCurTabIdx; }
     virtual void SetCurTabIdx(const TCurDist& value) = 0;
     const std::vector<int32_t>& CirDistrib() const { return FCurDistrib.FPCirDist; }
+    // The circuit-list number of row `item` (1-based) of the current distribution, 0 when none.
+    int NoCirLoc2Gbl(int item) const;
     void GestRecalcChem(const TRecChem*, const TRecChem*, bool) {}
     TShowVision ShowGrid() const { return FShowGrid; }
     bool FSprFindCir_FilterJdB = false;

@@ -41,6 +41,8 @@ struct TProjectViews {
     // from: the quick-entry grid, the board or the general diagram's grid;
     // none for the other views.
     std::function<TCustomFSpread8*(TShowVision view)> DialogGrid;
+    // Shows the work view of a kind in the document panel, the others hidden.
+    std::function<void(TShowVision view)> ShowWorkView;
 };
 
 } // namespace fer

@@ -139,10 +139,10 @@ int TriDistribSuivantSchema(TProjectDocument& doc, bool aucunTri, bool normalDab
         }
     }
     // The supplies look their main boards up again.
-    if (doc.FNormale)
-        doc.FNormale->FNumTableau = 0;
-    if (doc.FSecours && doc.SecoursExiste())
-        doc.FSecours->FNumTableau = 0;
+    if (doc.SourceNormale())
+        doc.SourceNormale()->FNumTableau = 0;
+    if (doc.SourceSecours() && doc.SecoursExiste())
+        doc.SourceSecours()->FNumTableau = 0;
     return result;
 }
 

@@ -198,6 +198,10 @@ const QStringList& RuledCommands()
         QStringLiteral("ActFileNew1"),
         QStringLiteral("ActFileNew"),
         QStringLiteral("ActFileClose"),
+        QStringLiteral("ActDispTableur"),
+        QStringLiteral("ActDispUnifTab"),
+        QStringLiteral("ActDispUnifGen"),
+        QStringLiteral("ActDispChemins"),
     };
     return names;
 }
@@ -269,6 +273,9 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return true;
     if (name == QLatin1String("ActFirst"))
         return false;
+    // The view commands.
+    if (in(name, {"ActDispTableur", "ActDispUnifTab", "ActDispUnifGen", "ActDispChemins"}))
+        return c.p;
     return std::nullopt;
 }
 

@@ -196,6 +196,7 @@ void TMainFerlan5::createStatusLine()
         m_panels[i]->setFixedWidth(widths[i]);
         line->addPermanentWidget(m_panels[i]);
     }
+    installKeyStates();
 
     m_progress.hooks.previewActive = [] { return false; };
     m_progress.hooks.activeChild = [this]() -> QObject* { return ActiveChild(); };
@@ -228,8 +229,8 @@ void TMainFerlan5::formCreate()
     std::vector<TCreationStage> first;
     // The display theme is the toolkit's own.
     first.push_back({QString(), 1002, true, [] {}});
-    // Working copies left by an earlier run are looked for when the recovery panel is shown.
-    first.push_back({QString(), 1003, true, [] {}});
+    // Working copies left by an earlier run.
+    first.push_back({QString(), 1003, true, [this] { FindRecoveredDocuments(); }});
     first.push_back({QString(), 1004, true, [] {
                          platform::TRegistry reg(platform::HKEY::HKEY_CURRENT_USER);
                          if (!reg.OpenKey(VersionRegKey(), true))
@@ -248,6 +249,7 @@ void TMainFerlan5::formCreate()
         setWindowTitle(QString::fromUtf8(kMainWindowTitle));
         BuildCommandSurfaces(*this, m_surfaces);
         wireCommands();
+        setUpViewActions();
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});
         rest.push_back({QStringLiteral("Initialisation des menus"), 1100, false, [this] {

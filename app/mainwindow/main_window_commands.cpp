@@ -15,7 +15,7 @@
 #include "mainwindow/ribbon_layout.h"
 #include "projectwindow/project_window.h"
 #include "boards/list_distributions.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,6 +194,7 @@ void TMainFerlan5::UpdateMenuItems()
     TMDIChild* child = ActiveChild();
     const TCommandContext c = CommandContext(child);
     ApplyCommandStates(c);
+    CheckViewActions(child);
     // The selectors follow the active project.
     QAction* curSrc = Command(QStringLiteral("ActSrcCur"));
     if (m_surfaces.curSrc && curSrc && !curSrc->isEnabled())

@@ -20,7 +20,7 @@
 #include "document/record_types.h"
 #include "projectwindow/project_undo.h"
 #include "editing/new_circuit_polarity.h"
-#include "document/source.h"
+#include "sources/source.h"
 #include "records/rec_cir.h"
 #include "helpers/language_module.h"
 #include "services/app_language.h"
@@ -67,6 +67,10 @@ TMDIChild::TMDIChild(QWidget* parent) : TProjectDocument(parent)
             PolariteJdbAval(feeder.DataSais.CabContenu, phAm, penAm);
     };
 }
+
+TSourceData* TMDIChild::SourceNormale() const { return FNormale.get(); }
+
+TSourceData* TMDIChild::SourceSecours() const { return FSecours.get(); }
 
 TMDIChild::~TMDIChild()
 {

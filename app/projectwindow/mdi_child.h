@@ -4,6 +4,7 @@
 // The record logic is plain member functions, usable without showing the window.
 #include "document/project_document.h"
 #include "platform/files/file_view.h"
+#include "sources/source.h"
 
 #include <QFile>
 #include <QWidget>
@@ -49,7 +50,7 @@ public:
     bool DistribIsTab(const QString& name) override;
     bool DistribIsTransfo(const QString& name) override;
     void DistribCirRenamed(uint8_t kind, const QString& oldName, const QString& newName) override;
-    TListChemins& Chemins() { return *FChemins; }
+    TListChemins& Chemins() override { return *FChemins; }
     TListIndices& Indices() { return *FIndices; }
     TListASI& AsiList() { return *FAsiList; }
     TAfrListItems* ListOfUndoType(uint16_t typUndo) const override;
@@ -170,11 +171,13 @@ public:
     void MarqueSymbolesModifies(TRecCir& rec);
     void SetCurTabIdx(const TCurDist& value) override;
     bool CurTabIdxIsTab() const;
-    int NoCirLoc2Gbl(int item) const;
     bool ChargeCurTab();
     // Upstream data of a circuit (none: of the current distribution), normal and backup.
     bool MajAmont(TRecCir* rec, bool fromSource);
     std::unique_ptr<TCAmont> FAmont, FAmontS;
+    std::unique_ptr<TSource> FNormale, FSecours;
+    TSourceData* SourceNormale() const override;
+    TSourceData* SourceSecours() const override;
     TCAmont* Amont() const override { return FAmont.get(); }
     TCAmont* AmontS() const override { return FAmontS.get(); }
     // Message 1451: the current distribution is loaded again (active project only).

@@ -9,7 +9,7 @@
 #include "document/cfg_side_files.h"
 #include "catalogues/cfg_table_copies.h"
 #include "helpers/message_dialogs.h"
-#include "document/source.h"
+#include "sources/source.h"
 #include "services/main_window_services.h"
 
 #include <QDir>

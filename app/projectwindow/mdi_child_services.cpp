@@ -13,6 +13,9 @@ namespace fer {
 
 void TMDIChild::SetCurTabIdx(const TCurDist& value)
 {
+    TWorks* view = ActiveWorkView();
+    if (view)
+        view->BeforChangeCurTab(value);
     FCurDistrib.FCurTabIdx = value;
     FCurDistrib.FPCirDist.assign(1, 0);
     FCurDistrib.FName.clear();
@@ -23,6 +26,8 @@ void TMDIChild::SetCurTabIdx(const TCurDist& value)
         FCurDistrib.FName = item->Repere.text();
     BuildIdxCir(*this);
     ChargeCurTab();
+    if (view)
+        view->AfterChangeCurTab(value);
 }
 
 void TMDIChild::ReloadCurDistrib()
@@ -135,6 +140,8 @@ void TMDIChild::RafraichitVueActive()
 {
     if (FShowGrid == TShowVision::tvNone)
         return;
+    if (Views.ShowWorkView)
+        Views.ShowWorkView(FShowGrid);
     if (TMainWindowServices* main = MainWindowServices())
         main->DispActiveWorkExecute(*this, FShowGrid);
 }
@@ -142,14 +149,6 @@ void TMDIChild::RafraichitVueActive()
 bool TMDIChild::CurTabIdxIsTab() const
 {
     return FCurDistrib.FCurTabIdx.IdxDist > 0 && FCurDistrib.FCurTabIdx.TypeDist != kRecKan;
-}
-
-int TMDIChild::NoCirLoc2Gbl(int item) const
-{
-    // Entry 0 of the list holds no circuit.
-    if (item < 1 || item >= int(FCurDistrib.FPCirDist.size()))
-        return 0;
-    return FCurDistrib.FPCirDist[size_t(item)];
 }
 
 bool TMDIChild::ChargeCurTab()

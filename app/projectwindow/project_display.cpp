@@ -3,7 +3,9 @@
 // the project's preferences; the set-up itself never marks the project modified.
 #include "projectwindow/mdi_child.h"
 
+#include "boarddiagram/unif_tab.h"
 #include "editing/diagram_order.h"
+#include "projectwindow/work_views.h"
 #include "helpers/fer_exceptions.h"
 #include "services/main_window_services.h"
 
@@ -23,9 +25,12 @@ void TMDIChild::InitAffichageDoc()
 {
     const bool modified = FAffModified;
     try {
+        FirstInitWorkViews(*this);
         // The view last used when it is one the window offers, else the quick-entry sheet.
         const TShowVision last = FOptGen.OptLastUse.LastCurSel;
         FShowGrid = IsAvailableView(last) ? last : TShowVision::tvTableur;
+        if (UnifTab)
+            UnifTab->SetModeFolio(FOptGen.OptLastUse.ModeFolio);
         // The distribution last used, else the main board of the normal supply.
         if (FOptGen.OptLastUse.LastTabName.isEmpty())
             FOptGen.OptLastUse.LastTabName.setText(RepereTGBTN());

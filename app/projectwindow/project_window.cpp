@@ -9,6 +9,8 @@
 #include "services/main_window_services.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/search_grids.h"
+#include "projectwindow/work_views.h"
+#include "editing/diagram_order.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -51,19 +53,17 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
 
-    m_circuits = new QTableWidget(0, 5);
-    m_circuits->setHorizontalHeaderLabels({QStringLiteral("Repère"), QStringLiteral("Distribution amont"),
-                                           QStringLiteral("Type récepteur"), QStringLiteral("Désignation"),
-                                           QStringLiteral("Longueur")});
-    m_circuits->horizontalHeader()->setStretchLastSection(true);
-    m_circuits->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The document panel holds the panels of the work views, one shown at a time.
     auto* layout = new QVBoxLayout(m_child);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_circuits);
+    m_panelDoc = new QWidget(m_child);
+    m_panelDoc->setObjectName(QStringLiteral("PanelDoc"));
+    layout->addWidget(m_panelDoc);
+    CreateWorkViews(*m_child, m_panelDoc);
     setCentralWidget(m_child);
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { ShowCircuitsOf(item ? item->text(0) : QString()); });
+            [this](QTreeWidgetItem* item) { ShowDistribution(item ? item->text(0) : QString()); });
 }
 
 TProjectWindow::~TProjectWindow() = default;
@@ -95,30 +95,31 @@ void TProjectWindow::RebuildTreeView()
         items.push_back(item);
     }
     m_tree->expandAll();
-    if (!items.empty())
-        m_tree->setCurrentItem(items.front());
-    else
-        ShowCircuitsOf(QString());
+    // The current distribution's node is selected, else the first.
+    const QString current = m_child->FCurDistrib.FName;
+    QTreeWidgetItem* selected = items.empty() ? nullptr : items.front();
+    for (QTreeWidgetItem* item : items)
+        if (!current.isEmpty() && item->text(0).compare(current, Qt::CaseInsensitive) == 0) {
+            selected = item;
+            break;
+        }
+    if (selected)
+        m_tree->setCurrentItem(selected);
 }
 
-void TProjectWindow::ShowCircuitsOf(const QString& distribution)
+void TProjectWindow::ShowDistribution(const QString& distribution)
 {
-    m_circuits->setRowCount(0);
-    TListCircuits& list = m_child->Circuits();
-    for (int i = 1; i <= list.Count(); ++i) {
-        TRecCir c{};
-        if (!m_child->LitCir(i, c))
-            continue;
-        if (!distribution.isEmpty() && c.DataSais.TabAmont.text().compare(distribution, Qt::CaseInsensitive) != 0)
-            continue;
-        const int row = m_circuits->rowCount();
-        m_circuits->insertRow(row);
-        const QString cells[] = {c.DataSais.RepCir.text(), c.DataSais.TabAmont.text(),
-                                 QString::number(c.DataSais.TypRecepteur), c.DataSais.zDesiCir.text(),
-                                 QString::number(c.DataSais.Longueur)};
-        for (int col = 0; col < 5; ++col)
-            m_circuits->setItem(row, col, new QTableWidgetItem(cells[col]));
-    }
+    if (m_child->FCurDistrib.FName.compare(distribution, Qt::CaseInsensitive) == 0 && !distribution.isEmpty())
+        return;
+    SetCurrentDistribution(*m_child, distribution);
+    if (distribution.isEmpty())
+        m_child->RafraichitVueActive();
+}
+
+void TProjectWindow::ShowView(TShowVision view)
+{
+    m_child->SetShowGrid(view);
+    m_child->RafraichitVueActive();
 }
 
 void TProjectWindow::closeEvent(QCloseEvent* event)

@@ -3,11 +3,12 @@
 // window's MDI area, with the navigation pane (its groups, the distribution
 // tree in "Etude") and the project document (TMDIChild) in the middle. Closing
 // asks the document's close question.
+#include "records/preferences_afr.h"
+
 #include <QMainWindow>
 
 class QMdiArea;
 class QMdiSubWindow;
-class QTableWidget;
 class QToolBox;
 class QTreeWidget;
 
@@ -29,16 +30,22 @@ public:
     void RebuildTreeView();
     QTreeWidget* DistributionTree() const { return m_tree; }
     QToolBox* NavigationPane() const { return m_nav; }
+    // The work views for the main window's view commands: shows the view of a
+    // kind (quick-entry sheet, board diagram, general diagram, cable routes) and
+    // stores it as the project's last view; the active one is Document().ShowGrid().
+    void ShowView(TShowVision view);
+    // The panel that holds the work views' panels.
+    QWidget* PanelDoc() const { return m_panelDoc; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ShowCircuitsOf(const QString& distribution);
+    void ShowDistribution(const QString& distribution);
     TMDIChild* m_child = nullptr;
     QToolBox* m_nav = nullptr;
     QTreeWidget* m_tree = nullptr;
-    QTableWidget* m_circuits = nullptr;
+    QWidget* m_panelDoc = nullptr;
 };
 
 // A project window for `fileName` in a sub-window of `area`; null when the

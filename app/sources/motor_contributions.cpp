@@ -131,7 +131,7 @@ void TContribMoteurs::CalculContribution()
                 continue;
             AjouteCircuit();
         }
-        const TSource* source = FModeSource == 1 ? CurDoc.FNormale.get() : CurDoc.FSecours.get();
+        const TSourceData* source = FModeSource == 1 ? CurDoc.SourceNormale() : CurDoc.SourceSecours();
         const int p = source ? int(source->FData.PSource) * int(source->FData.NbSourceMax) : 0;
         const float t = FISinPhi / FICosPhi;
         const float cosPhi = std::sqrt(1.0f / (t * t + 1.0f));

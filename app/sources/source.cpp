@@ -1,4 +1,4 @@
-#include "document/source.h"
+#include "sources/source.h"
 
 #include "boards/board_list.h"
 #include "document/list_libre.h"

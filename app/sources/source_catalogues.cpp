@@ -1,6 +1,6 @@
 // The catalogue transformer or generator set that matches a supply, its
 // transformer catalogue name and the inrush data of its transformer.
-#include "document/source.h"
+#include "sources/source.h"
 
 #include "document/project_document.h"
 #include "helpers/fer_exceptions.h"

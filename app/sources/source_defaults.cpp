@@ -1,5 +1,5 @@
 // The defaults of a new supply, its catalogue file names and its HV currents.
-#include "document/source.h"
+#include "sources/source.h"
 
 #include "calcrules/install_tables.h"
 #include "calculation/earth_network.h"
@@ -152,7 +152,7 @@ void TSource::DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& r
     InitCable();
     FData.ARecalculer = true;
     // 2.
-    const TSource* normale = doc ? doc->FNormale.get() : nullptr;
+    const TSourceData* normale = doc ? doc->SourceNormale() : nullptr;
     const QString defaultMdp = doc ? doc->FOptGen.OptDefValues.DefaultMdp.text() : QString();
     if (typeGen == 2) {
         FData.NameNorme.setText(normale ? normale->FData.NameNorme.text() : QString());

@@ -5,7 +5,7 @@
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "records/rec_tab.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 namespace fer {
 

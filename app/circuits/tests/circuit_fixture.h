@@ -11,7 +11,7 @@
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "document/undo_recorder.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 #include "platform/testing/test_application.h"
 

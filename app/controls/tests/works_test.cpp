@@ -1,6 +1,5 @@
 // The work-view base with four small views: distribution memory, edit commands
 // on the project window's grids and controls, messages to the active view.
-#include "boarddiagram/unif_tab.h"
 #include "controls/cirs_drag_object.h"
 #include "controls/fspread8.h"
 #include "controls/works.h"
@@ -22,16 +21,12 @@ struct AppInit {
     AppInit() { platform::test_support::app(); }
 };
 
-struct CountingUnifTab : TUnifTab {
-    int cleared = 0;
-    void ClearDatasets() override { ++cleared; }
-};
-
 // A view that overrides what every view must give and counts what it is asked.
 struct FakeView : TWorks {
     explicit FakeView(TMDIChild* owner, intptr_t answer) : TWorks(owner), answer(answer) {}
     intptr_t answer;
-    int activated = 0, focused = 0, after = 0;
+    int activated = 0, focused = 0, after = 0, cleared = 0;
+    void ClearDatasets() override { ++cleared; }
     void ActiveWork(bool actif) override { activated += actif ? 1 : -1; }
     void FocusWork() override { ++focused; }
     void AfterChangeCurTab(const TCurDist&) override { ++after; }
@@ -43,7 +38,6 @@ struct FakeView : TWorks {
 
 struct WorksFixture : AppInit, ::testing::Test {
     TMDIChild child;
-    CountingUnifTab unifTab;
     FakeView* views[4];
     TFSpread8* grid;
     TFSpread8* findCir;
@@ -51,7 +45,6 @@ struct WorksFixture : AppInit, ::testing::Test {
     QLineEdit* edit;
     WorksFixture()
     {
-        child.UnifTab = &unifTab;
         for (int i = 0; i < 4; ++i)
             child.FWorks[i] = views[i] = new FakeView(&child, 100 + i);
         auto* layout = new QVBoxLayout(&child);
@@ -90,15 +83,15 @@ TEST_F(WorksFixture, SameDistributionKeepsTheDiagramDatasets)
 {
     child.FCurDistrib.FCurTabIdx = {2, 26};
     views[0]->BeforChangeCurTab({});
-    EXPECT_EQ(unifTab.cleared, 1); // nothing prepared yet
+    EXPECT_EQ(views[1]->cleared, 1); // nothing prepared yet
     views[0]->BeforChangeCurTab({});
-    EXPECT_EQ(unifTab.cleared, 1);
+    EXPECT_EQ(views[1]->cleared, 1);
     child.FCurDistrib.FCurTabIdx = {2, 27}; // only the record type differs
     views[0]->BeforChangeCurTab({});
-    EXPECT_EQ(unifTab.cleared, 2);
+    EXPECT_EQ(views[1]->cleared, 2);
     child.FCurDistrib.FCurTabIdx = {3, 27};
     views[0]->BeforChangeCurTab({});
-    EXPECT_EQ(unifTab.cleared, 3);
+    EXPECT_EQ(views[1]->cleared, 3);
     EXPECT_EQ(views[0]->FOldCurTab.IdxDist, 3);
     views[0]->InitOldCurTab();
     EXPECT_EQ(views[0]->FOldCurTab.IdxDist, 0);

@@ -53,6 +53,13 @@ TCommandContext with(TCommandContext c, const std::function<void(TCommandContext
 }
 
 const RuleCase kCases[] = {
+    // The view commands need a project window, whatever it shows.
+    {"NoProjectDispTableur", "ActDispTableur", [] { return TCommandContext{}; }, Want::Off},
+    {"NoProjectDispUnifGen", "ActDispUnifGen", [] { return TCommandContext{}; }, Want::Off},
+    {"ProjectDispUnifTab", "ActDispUnifTab", [] { return Study(V::tvChemins); }, Want::On},
+    {"ProjectDispChemins", "ActDispChemins", [] { return with(Study(V::tvNone), [](TCommandContext& c) {
+         c.study = c.node = false;
+     }); }, Want::On},
     // No project window: the project commands are off, the others stay usable.
     {"NoProjectSrcNormale", "ActSrcNormale", [] { return TCommandContext{}; }, Want::Off},
     {"NoProjectCirNew", "ActCirNew", [] { return TCommandContext{}; }, Want::Off},

@@ -13,6 +13,8 @@
 #include "projectwindow/project_window.h"
 #include "projectwindow/search_grids.h"
 #include "controls/fspread8.h"
+#include "controls/grid_rows.h"
+#include "circuits/srapide.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -84,11 +86,23 @@ TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "TGBT");
     ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "TD1");
-    auto* table = w.findChild<QTableWidget*>();
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->rowCount(), 5);
+    // The quick-entry sheet is the view shown, with the selected board's circuits.
+    EXPECT_EQ(w.Document().ShowGrid(), TShowVision::tvTableur);
+    auto* sheet = dynamic_cast<TSRapide*>(w.Document().FWorks[0]);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->Panel1->parentWidget(), w.PanelDoc());
+    EXPECT_FALSE(sheet->Panel1->isHidden());
+    auto column = [&](int col) {
+        QStringList out;
+        for (const QStringList& row : GridRows(*sheet->SpreadCircuits))
+            out << row.value(col);
+        return out;
+    };
+    EXPECT_EQ(column(0), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+    EXPECT_EQ(column(1), QStringList(5, "TGBT"));
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
-    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(column(0), QStringList({"C6", "C7"}));
+    EXPECT_EQ(column(1), QStringList(2, "TD1"));
     EXPECT_EQ(w.NavigationPane()->itemText(0), "Etude");
     EXPECT_EQ(w.windowTitle(), "Exemple.afr");
 }

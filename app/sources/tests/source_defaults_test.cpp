@@ -4,7 +4,7 @@
 #include "helpers/misc_helpers.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 #include <QDir>
 

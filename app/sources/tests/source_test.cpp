@@ -1,7 +1,7 @@
 #include "circuits/tests/circuit_fixture.h"
 
 #include "boards/list_distributions.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 namespace fer::circuittest {
 namespace {

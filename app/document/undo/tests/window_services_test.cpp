@@ -55,6 +55,7 @@ struct FakeMainWindow : TMainWindowServices {
 };
 
 struct FakeUnifTab : TUnifTab {
+    explicit FakeUnifTab(TMDIChild* owner) : TUnifTab(owner) {}
     void UpdateFerDSSource(bool normale) override { reloaded.push_back(normale); }
     std::vector<bool> reloaded;
 };
@@ -211,7 +212,7 @@ TEST_F(WindowServices, SupplyWriteSetsItsAssociatedCircuitsAndReloadsTheBoardDia
     assoc.CtrlX2.RepAval.setText("SRC");
     assoc.DataResult.EtatCir = 0;
     const int a = AddAssoc(assoc);
-    FakeUnifTab unif;
+    FakeUnifTab unif(&*window);
     window->UnifTab = &unif;
     window->FNormale = TSource::CreateNormale();
     window->FNormale->FData.Repere.setText("SRC");
@@ -343,7 +344,7 @@ TEST_F(WindowServices, ActivationWithoutCurrentDistributionChangesNothing)
 
 TEST_F(WindowServices, ViewChoiceGoesToTheLastUsePreferences)
 {
-    FakeUnifTab unif;
+    FakeUnifTab unif(&*window);
     unif.FModeFolio = true;
     window->UnifTab = &unif;
     window->SetShowGrid(TShowVision::tvChemins);

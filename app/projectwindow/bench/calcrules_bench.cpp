@@ -7,7 +7,7 @@
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
 #include "projectwindow/mdi_child.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 #include <QApplication>
 

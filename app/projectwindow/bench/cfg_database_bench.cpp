@@ -16,7 +16,7 @@
 #include "projectwindow/record_datasets_io.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/sql/sql_connection.h"
-#include "document/source.h"
+#include "sources/source.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,164 @@
+// The project window's four work views: made once with their panels in the
+// document panel, one shown at a time, each showing the project's data.
+#include "boarddiagram/unif_tab.h"
+#include "circuits/srapide.h"
+#include "controls/fspread8.h"
+#include "controls/grid_rows.h"
+#include "projectwindow/mdi_child.h"
+#include "generaldiagram/unif_gen.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "project_file_fixture.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/work_views.h"
+#include "sample_project_fixture.h"
+#include "studies/cheminements.h"
+#include "studies/list_chemins.h"
+
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct WorkViews : ::testing::Test {
+    QTemporaryDir dir;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::DialogTestHook::reset();
+        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
+            return platform::DialogAnswer{mrNo, std::nullopt, QString()};
+        });
+        SetUpConfigFolder(dir.filePath("cfg"));
+    }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+};
+
+constexpr TShowVision kKinds[] = {TShowVision::tvTableur, TShowVision::tvUnifTab, TShowVision::tvUnifGen,
+                                  TShowVision::tvChemins};
+
+QStringList Column(TCustomFSpread8& grid, int col)
+{
+    QStringList out;
+    for (const QStringList& row : GridRows(grid))
+        out << row.value(col);
+    return out;
+}
+
+} // namespace
+
+TEST_F(WorkViews, EachViewKindShowsItsOwnPanelAloneAndIsStoredAsTheLastView)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    ASSERT_TRUE(dynamic_cast<TSRapide*>(c.FWorks[0]));
+    ASSERT_TRUE(dynamic_cast<TUnifTab*>(c.FWorks[1]));
+    ASSERT_TRUE(dynamic_cast<TUnifGen*>(c.FWorks[2]));
+    ASSERT_TRUE(dynamic_cast<TCheminements*>(c.FWorks[3]));
+    EXPECT_EQ(static_cast<TWorks*>(c.UnifTab), c.FWorks[1]);
+    for (TShowVision kind : kKinds) {
+        w.ShowView(kind);
+        EXPECT_EQ(c.ShowGrid(), kind);
+        EXPECT_EQ(c.FOptGen.OptLastUse.LastCurSel, kind);
+        EXPECT_EQ(c.ActiveWorkView(), WorkView(c, kind));
+        for (TShowVision other : kKinds) {
+            QWidget* panel = WorkView(c, other)->Panel1;
+            EXPECT_EQ(panel->parentWidget(), w.PanelDoc());
+            EXPECT_EQ(panel->isHidden(), other != kind) << int(kind) << " " << int(other);
+        }
+    }
+    // A kind without a work view hides them all.
+    w.ShowView(TShowVision::tvArmoire);
+    for (TShowVision other : kKinds)
+        EXPECT_TRUE(WorkView(c, other)->Panel1->isHidden());
+}
+
+TEST_F(WorkViews, TheDiagramsShowTheCurrentBoardsCircuitsAndEveryDistribution)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* board = static_cast<TUnifTab*>(c.FWorks[1]);
+    auto* general = static_cast<TUnifGen*>(c.FWorks[2]);
+    w.ShowView(TShowVision::tvUnifTab);
+    EXPECT_EQ(board->UnifTabGrid->MaxCols(), 5);
+    EXPECT_EQ(board->UnifTabGrid->GetData(1, platform::spread::SS_HEADER), "C1");
+    EXPECT_TRUE(board->UptoDate());
+    // Another board in the tree: the diagram follows it.
+    QTreeWidget* tree = w.DistributionTree();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    EXPECT_EQ(board->UnifTabGrid->MaxCols(), 2);
+    EXPECT_EQ(board->UnifTabGrid->GetData(2, platform::spread::SS_HEADER), "C7");
+
+    w.ShowView(TShowVision::tvUnifGen);
+    EXPECT_TRUE(general->UptoDate);
+    EXPECT_FALSE(general->Updating);
+    EXPECT_EQ(Column(*general->UnifGenGrid, 0), QStringList({"TGBT", "TD1"}));
+    EXPECT_EQ(Column(*general->UnifGenGrid, 1), QStringList(2, "Tableau"));
+    EXPECT_FALSE(c.AffModified()); // showing views changes nothing
+}
+
+TEST_F(WorkViews, TheSheetTellsWhetherACircuitPrecedesOrFollowsTheActiveRow)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    auto* sheet = static_cast<TSRapide*>(w.Document().FWorks[0]);
+    ASSERT_EQ(sheet->SpreadCircuits->MaxEditRows(), 5);
+    struct Case {
+        int row;
+        bool previous, next, circuit;
+    } cases[] = {{1, false, true, true}, {3, true, true, true}, {5, true, false, true}};
+    for (const Case& k : cases) {
+        sheet->SpreadCircuits->SetActiveRow(k.row);
+        const intptr_t answer = w.Document().SendToActiveView(1392, 0, 0);
+        EXPECT_EQ((answer & 0xFFFF) != 0, k.previous) << k.row;
+        EXPECT_EQ((answer >> 16) != 0, k.next) << k.row;
+        EXPECT_EQ(sheet->IsCircuitSelected(), k.circuit) << k.row;
+        TRecCir rec{};
+        EXPECT_EQ(sheet->GetCurrentCir(0, rec) == 0, k.circuit) << k.row;
+        if (k.circuit)
+            EXPECT_EQ(rec.DataSais.RepCir.text(), QString("C%1").arg(k.row));
+    }
+}
+
+TEST_F(WorkViews, TheRouteViewShowsTheStoredGridsAndASaveKeepsThem)
+{
+    const TProjectOnDisk project = WriteProjectFile(dir.path());
+    {
+        TProjectWindow w;
+        ASSERT_TRUE(w.Open(project.file));
+        TMDIChild& c = w.Document();
+        auto* routes = static_cast<TCheminements*>(c.FWorks[3]);
+        w.ShowView(TShowVision::tvChemins);
+        EXPECT_EQ(GridRows(*routes->SprCoupes), SplitTabRows(project.coupes));
+        EXPECT_EQ(GridRows(*routes->SprItineraires), SplitTabRows(project.itineraires));
+        EXPECT_EQ(routes->SprListe->MaxEditRows(), c.Chemins().Count());
+        // A compacting save keeps the rows the view shows.
+        c.FSaveSettings.fastSave = false;
+        QString sameName;
+        ASSERT_TRUE(c.WriteFile(sameName));
+        c.SetAffModified(false);
+    }
+    TProjectWindow again;
+    ASSERT_TRUE(again.Open(project.file));
+    EXPECT_EQ(again.Document().FGridCoupes, project.coupes);
+    EXPECT_EQ(again.Document().FGridItineraires, project.itineraires);
+    again.ShowView(TShowVision::tvChemins);
+    EXPECT_EQ(GridRows(*static_cast<TCheminements*>(again.Document().FWorks[3])->SprCoupes),
+              SplitTabRows(project.coupes));
+}
+
+TEST(WorkViewRows, TabSeparatedRowsSplitIntoTheirCells)
+{
+    const std::vector<QStringList> rows = SplitTabRows({"S1\t25", "TGBT\tTD1\t12", ""});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], QStringList({"S1", "25"}));
+    EXPECT_EQ(rows[1], QStringList({"TGBT", "TD1", "12"}));
+    EXPECT_EQ(rows[2], QStringList({""}));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The cable-route view of a project window: the cross-sections grid
+// SprCoupes and the routes grid SprItineraires (their rows are the window's
+// FGridCoupes and FGridItineraires, kept in the project file), and the list of
+// the project's cable routes SprListe.
+#include "controls/works.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace fer {
+
+class TCustomFSpread8;
+
+// The cells of rows held as tab-separated texts.
+std::vector<QStringList> SplitTabRows(const QStringList& rows);
+QStringList RouteListTitles();
+// One row per cable route of `doc`, in list order: reference, first end, second end.
+std::vector<QStringList> RouteListRows(TProjectDocument& doc);
+
+class TCheminements : public TWorks {
+    Q_OBJECT
+public:
+    explicit TCheminements(TProjectDocument* owner);
+
+    TCustomFSpread8* SprCoupes = nullptr;
+    TCustomFSpread8* SprItineraires = nullptr;
+    TCustomFSpread8* SprListe = nullptr;
+    // What must be computed again before it is shown.
+    bool FRecalcCoupes = true, FRecalcItine = true, FRecalcArbre = true, FRecalcTable = true;
+
+    void FirstInit() override;
+    void InitSchema() {}
+    void Panel2Resize() {}
+
+    void ActiveWork(bool actif) override;
+    void FocusWork() override;
+    void AfterChangeCurTab(const TCurDist& value) override { FOldCurTab = value; }
+    int32_t GetCurrentCir(int32_t, TRecCir&) override { return 1; }
+    void EditCir() override {}
+    int32_t DistributionAval() override { return 0; }
+
+private:
+    void Refresh();
+    bool m_initialised = false;
+};
+
+} // namespace fer
