@@ -338,6 +338,12 @@ public:
     void ActiveDispSynoptique();
     // The synoptic is left for view `oldDisp`.
     void ActiveOldDisp(TShowVision oldDisp);
+    // A grid font chosen for the target's sheet or route grid (`cells`: the
+    // cell font, else the header font): shown, and kept in its preferences
+    // (at 96 dots per inch). Other views keep their preferences.
+    void GridFontExecute(bool cells, TMDIChild* target, const QFont& font);
+    // The fonts of the grid of the view just shown become the current ones.
+    void UpdateFontCombos(QWidget* grid) override;
     // The view commands' checks follow the view `child` shows (none without a project).
     void CheckViewActions(TMDIChild* child);
     // The work views add what they know to the command state (selections, cells, locks).
@@ -499,6 +505,7 @@ private:
     void installKeyStates();
     void setUpViewActions();
     bool m_processingActiveWorks = false; // FProcessingActiveWorks
+    bool m_forUpdateControl = false;      // FForUpdateControl: the fonts are set by code
     TMDIChild* m_actionChild = nullptr;   // FActionChild
     QProgressBar* m_progressBar = nullptr;
     TProgressReporter m_progress;

@@ -6,7 +6,10 @@
 #include "projectwindow/work_views.h"
 #include "sample_projects_fixture.h"
 
+#include "controls/fspread8.h"
+
 #include <QAction>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -137,15 +140,20 @@ protected:
         window.reset();
         SampleProjectsFixture::TearDown();
     }
+    // A shown main window with a copy of the sample open.
+    TMDIChild* openSample(const QString& name)
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        QCoreApplication::processEvents();
+        return window->OpenOrCreateDocument(sampleCopy(name), false, false);
+    }
     std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(SampleViewCommands, AProjectWindowShowsItsOwnViewsAndRefusesTheOthers)
 {
-    window = std::make_unique<TMainFerlan5>();
-    window->show();
-    QCoreApplication::processEvents();
-    TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("Vues.afr")), false, false);
+    TMDIChild* child = openSample(QStringLiteral("Vues.afr"));
     ASSERT_NE(child, nullptr);
     ASSERT_NE(WorkView(*child, V::tvUnifGen), nullptr);
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
@@ -161,6 +169,38 @@ TEST_F(SampleViewCommands, AProjectWindowShowsItsOwnViewsAndRefusesTheOthers)
     EXPECT_FALSE(window->Command(QStringLiteral("ActMiseEnArmoire"))->isChecked());
     window->CheckViewActions(child);
     EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
+}
+
+TEST_F(SampleViewCommands, AGridFontGoesToTheSheetAndItsPreferencesOnly)
+{
+    TMDIChild* child = openSample(QStringLiteral("Fontes.afr"));
+    ASSERT_NE(child, nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvTableur);
+    child->SetAffModified(false);
+    const int ppi = window->screen() ? qRound(window->screen()->logicalDotsPerInch()) : 96;
+    QFont font(QStringLiteral("Courier"));
+    font.setPixelSize(ppi / 4); // 24 pixels at 96 dots per inch
+    window->GridFontExecute(true, child, font);
+    const TOptGrids& grids = child->FOptGen.OptGrids;
+    EXPECT_EQ(grids.GridCirFont.lfFaceName.text(), QStringLiteral("Courier"));
+    EXPECT_EQ(grids.GridCirFont.lfHeight, -24);
+    EXPECT_NE(grids.GridHeaderFont.lfFaceName.text(), QStringLiteral("Courier"));
+    EXPECT_NE(grids.GridCirFontCh.lfFaceName.text(), QStringLiteral("Courier"));
+    EXPECT_TRUE(child->AffModified());
+    EXPECT_EQ(window->FontCircuitsGrilleConf.family(), QStringLiteral("Courier"));
+    auto* grid = dynamic_cast<TCustomFSpread8*>(child->Views.FontGrid(V::tvTableur));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->FontCells().family(), QStringLiteral("Courier"));
+
+    // In the general diagram no preference changes.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    const TPreferencesAfr before = child->FOptGen;
+    QFont other(QStringLiteral("Serif"));
+    other.setPixelSize(30);
+    window->GridFontExecute(false, child, other);
+    EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfFaceName.text(), before.OptGrids.GridHeaderFont.lfFaceName.text());
+    EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfHeight, before.OptGrids.GridHeaderFont.lfHeight);
 }
 
 } // namespace
