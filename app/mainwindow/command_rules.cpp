@@ -202,6 +202,8 @@ const QStringList& RuledCommands()
         QStringLiteral("ActDispUnifTab"),
         QStringLiteral("ActDispUnifGen"),
         QStringLiteral("ActDispChemins"),
+        QStringLiteral("ActDispCellFont"),
+        QStringLiteral("ActDispHeaderFont"),
     };
     return names;
 }
@@ -276,6 +278,9 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     // The view commands.
     if (in(name, {"ActDispTableur", "ActDispUnifTab", "ActDispUnifGen", "ActDispChemins"}))
         return c.p;
+    // The grid fonts: the sheet's and the cable routes'.
+    if (in(name, {"ActDispCellFont", "ActDispHeaderFont"}))
+        return c.p && (c.view == V::tvTableur || c.view == V::tvChemins);
     return std::nullopt;
 }
 

@@ -64,4 +64,22 @@ QFont GridFontFromLogFont(const tagLOGFONTW& d, int ppi, double correction)
     return font;
 }
 
+tagLOGFONTW LogFontFromGridFont(const QFont& font, int ppi)
+{
+    tagLOGFONTW d{};
+    int pixels = font.pixelSize();
+    if (pixels <= 0)
+        pixels = RoundEven(font.pointSizeF() * ppi / 72.0);
+    d.lfHeight = -pixels;
+    if (ppi != 96 && ppi > 0)
+        d.lfHeight = MulDiv(d.lfHeight, 96, ppi);
+    d.lfWeight = font.weight();
+    d.lfItalic = font.italic() ? 1 : 0;
+    d.lfUnderline = font.underline() ? 1 : 0;
+    d.lfStrikeOut = font.strikeOut() ? 1 : 0;
+    d.lfCharSet = 1; // the default character set
+    d.lfFaceName.setText(font.family());
+    return d;
+}
+
 } // namespace fer

@@ -49,5 +49,8 @@ TUndoGalleryMetrics UndoGalleryMetrics(const QFontMetrics& metrics, int ppi);
 // becomes round(MulDiv(height, ppi, 96) × correction). A description without
 // a face keeps the application's family; one without a height its size.
 QFont GridFontFromLogFont(const tagLOGFONTW& description, int ppi, double correction);
+// The stored description of a grid font shown at `ppi`: its pixel height
+// brought back to 96 dots per inch (a character height, negative).
+tagLOGFONTW LogFontFromGridFont(const QFont& font, int ppi);
 
 } // namespace fer

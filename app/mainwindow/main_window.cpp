@@ -269,7 +269,15 @@ void TMainFerlan5::formCreate()
                             if (result.printerWarning)
                                 MessageDlgEx(kNoPrinterWarning, mtWarning, btn(mbOK), 0);
                         }});
-        rest.push_back({QStringLiteral("Initialisation des modules"), 1200, false, [] {}});
+        rest.push_back({QStringLiteral("Initialisation des modules"), 1200, false, [this] {
+                            // The drawing module; its command shows only when an installation registered it.
+                            m_drawingModule = FindDrawingModule();
+                            m_surfaces.setVisible(QStringLiteral("ActDispFerDess"), !UtilitaireFerlanDessin().isEmpty());
+                            if (QAction* a = Command(QStringLiteral("ActDispFerDess")))
+                                a->setEnabled(!UtilitaireFerlanDessin().isEmpty());
+                            if (QToolBar* env = m_surfaces.toolbars.value(QStringLiteral("dxBarWhorkspace")))
+                                env->hide();
+                        }});
         // The program-wide style service reads the library of the configuration
         // folder once the stores have restored it (first showing).
         rest.push_back({QStringLiteral("Initialisation des styles de circuits"), 1300, false, [] {}});

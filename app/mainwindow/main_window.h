@@ -10,6 +10,7 @@
 #include "mainwindow/command_state.h"
 #include "mainwindow/command_surfaces.h"
 #include "mainwindow/display_scaling.h"
+#include "mainwindow/drawing_module.h"
 #include "mainwindow/key_state_panels.h"
 #include "mainwindow/language_menu.h"
 #include "protection/fuse_selectivity.h"
@@ -231,6 +232,11 @@ public:
     void RefreshKeyPanels();
     TKeyStatePanels& KeyStates() { return m_keyStates; }
     QString StatusPanelText(int panel) const;
+    // The drawing module found at creation (empty: none) and its "Module" variant.
+    const QString& UtilitaireFerlanDessin() const { return m_drawingModule.path; }
+    bool UtilFerlanDessinMod() const { return m_drawingModule.moduleVariant; }
+    // Starts the drawing module; false when there is none or it cannot start.
+    bool ActDispFerDessExecute();
     // Widths of status panels 2 to 4 (Caps Lock, Num Lock, Insert).
     int StatusPanelWidth(int panel) const;
     void ScaleStatusPanels(int numerator, int denominator);
@@ -316,7 +322,8 @@ public:
     // The work of the project commands that later parts of the program provide, by command name.
     QHash<QString, std::function<void(TMDIChild&)>> ProjectCommandHooks;
     // ---- view commands (main_window_views.cpp)
-    // Switches a project window to a work view; unset, no project window has views to show.
+    // Switches a project window to a work view (by default through the window's
+    // own views; unset, no project window has views to show).
     std::function<void(TMDIChild&, TShowVision)> SwitchWorkView;
     // The view switch of the view action `name` for `target` (a project window
     // asking for itself, else the active one); the action is checked when the
@@ -324,12 +331,19 @@ public:
     void ActDispActiveWorkExecute(const QString& name, TMDIChild* target);
     // A project window asks for view `view` (1 to 6) through its view action.
     void DispActiveWorkExecute(TMDIChild* sender, TShowVision view);
+    void DispActiveWorkExecute(TProjectDocument& sender, TShowVision view) override;
     // Unchecks the view commands.
     void DisableAllDisp();
     // The synoptic is shown: only its command is checked.
     void ActiveDispSynoptique();
     // The synoptic is left for view `oldDisp`.
     void ActiveOldDisp(TShowVision oldDisp);
+    // A grid font chosen for the target's sheet or route grid (`cells`: the
+    // cell font, else the header font): shown, and kept in its preferences
+    // (at 96 dots per inch). Other views keep their preferences.
+    void GridFontExecute(bool cells, TMDIChild* target, const QFont& font);
+    // The fonts of the grid of the view just shown become the current ones.
+    void UpdateFontCombos(QWidget* grid) override;
     // The view commands' checks follow the view `child` shows (none without a project).
     void CheckViewActions(TMDIChild* child);
     // The work views add what they know to the command state (selections, cells, locks).
@@ -487,9 +501,11 @@ private:
     QLabel* m_panel0 = nullptr;
     QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
     TKeyStatePanels m_keyStates;
+    TDrawingModule m_drawingModule;
     void installKeyStates();
     void setUpViewActions();
     bool m_processingActiveWorks = false; // FProcessingActiveWorks
+    bool m_forUpdateControl = false;      // FForUpdateControl: the fonts are set by code
     TMDIChild* m_actionChild = nullptr;   // FActionChild
     QProgressBar* m_progressBar = nullptr;
     TProgressReporter m_progress;

@@ -57,6 +57,10 @@ const RuleCase kCases[] = {
     {"NoProjectDispTableur", "ActDispTableur", [] { return TCommandContext{}; }, Want::Off},
     {"NoProjectDispUnifGen", "ActDispUnifGen", [] { return TCommandContext{}; }, Want::Off},
     {"ProjectDispUnifTab", "ActDispUnifTab", [] { return Study(V::tvChemins); }, Want::On},
+    {"CellFontSheet", "ActDispCellFont", [] { return Study(V::tvTableur); }, Want::On},
+    {"HeaderFontRoutes", "ActDispHeaderFont", [] { return Study(V::tvChemins); }, Want::On},
+    {"CellFontGeneralDiagram", "ActDispCellFont", [] { return Study(V::tvUnifGen); }, Want::Off},
+    {"HeaderFontNoProject", "ActDispHeaderFont", [] { return TCommandContext{}; }, Want::Off},
     {"ProjectDispChemins", "ActDispChemins", [] { return with(Study(V::tvNone), [](TCommandContext& c) {
          c.study = c.node = false;
      }); }, Want::On},

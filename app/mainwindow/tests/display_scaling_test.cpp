@@ -116,4 +116,24 @@ TEST(DisplayScaling, AnEmptyGridFontDescriptionKeepsTheApplicationFont)
     EXPECT_FALSE(f.italic());
 }
 
+TEST(DisplayScaling, AGridFontIsStoredAtNinetySixDotsPerInch)
+{
+    platform::test_support::app();
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(24);
+    f.setBold(true);
+    struct Case {
+        int ppi, height;
+    } cases[] = {{144, -16}, {96, -24}, {120, -19}, {192, -12}};
+    for (const Case& c : cases) {
+        const tagLOGFONTW d = LogFontFromGridFont(f, c.ppi);
+        EXPECT_EQ(d.lfHeight, c.height) << c.ppi;
+        EXPECT_EQ(d.lfFaceName.text(), QStringLiteral("Verdana"));
+        EXPECT_EQ(d.lfWeight, 700);
+        // Shown again at the same density, the font has its height back.
+        if (c.ppi == 144 || c.ppi == 96 || c.ppi == 192)
+            EXPECT_EQ(GridFontFromLogFont(d, c.ppi, 1.0).pixelSize(), 24) << c.ppi;
+    }
+}
+
 } // namespace

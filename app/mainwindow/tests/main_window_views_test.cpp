@@ -3,8 +3,13 @@
 #include "projectwindow/mdi_child.h"
 #include "main_window_fixture.h"
 #include "mainwindow/view_actions.h"
+#include "projectwindow/work_views.h"
+#include "sample_projects_fixture.h"
+
+#include "controls/fspread8.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -126,6 +131,76 @@ TEST_F(ViewCommands, AProjectWindowAsksForItselfAndTheChecksFollowTheActiveOne)
     EXPECT_EQ(checked(), QStringList{QStringLiteral("ActDispChemins")});
     window->CheckViewActions(nullptr);
     EXPECT_TRUE(checked().isEmpty());
+}
+
+class SampleViewCommands : public fer::test_support::SampleProjectsFixture {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        SampleProjectsFixture::TearDown();
+    }
+    // A shown main window with a copy of the sample open.
+    TMDIChild* openSample(const QString& name)
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        QCoreApplication::processEvents();
+        return window->OpenOrCreateDocument(sampleCopy(name), false, false);
+    }
+    std::unique_ptr<TMainFerlan5> window;
+};
+
+TEST_F(SampleViewCommands, AProjectWindowShowsItsOwnViewsAndRefusesTheOthers)
+{
+    TMDIChild* child = openSample(QStringLiteral("Vues.afr"));
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(WorkView(*child, V::tvUnifGen), nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    EXPECT_EQ(child->ShowGrid(), V::tvUnifGen);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispUnifGen"))->isChecked());
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    EXPECT_EQ(child->ShowGrid(), V::tvTableur);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
+    EXPECT_FALSE(window->Command(QStringLiteral("ActDispUnifGen"))->isChecked());
+    // No enclosure layout here: the sheet stays.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActMiseEnArmoire"), child);
+    EXPECT_EQ(child->ShowGrid(), V::tvTableur);
+    EXPECT_FALSE(window->Command(QStringLiteral("ActMiseEnArmoire"))->isChecked());
+    window->CheckViewActions(child);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
+}
+
+TEST_F(SampleViewCommands, AGridFontGoesToTheSheetAndItsPreferencesOnly)
+{
+    TMDIChild* child = openSample(QStringLiteral("Fontes.afr"));
+    ASSERT_NE(child, nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvTableur);
+    child->SetAffModified(false);
+    const int ppi = window->screen() ? qRound(window->screen()->logicalDotsPerInch()) : 96;
+    QFont font(QStringLiteral("Courier"));
+    font.setPixelSize(ppi / 4); // 24 pixels at 96 dots per inch
+    window->GridFontExecute(true, child, font);
+    const TOptGrids& grids = child->FOptGen.OptGrids;
+    EXPECT_EQ(grids.GridCirFont.lfFaceName.text(), QStringLiteral("Courier"));
+    EXPECT_EQ(grids.GridCirFont.lfHeight, -24);
+    EXPECT_NE(grids.GridHeaderFont.lfFaceName.text(), QStringLiteral("Courier"));
+    EXPECT_NE(grids.GridCirFontCh.lfFaceName.text(), QStringLiteral("Courier"));
+    EXPECT_TRUE(child->AffModified());
+    EXPECT_EQ(window->FontCircuitsGrilleConf.family(), QStringLiteral("Courier"));
+    auto* grid = dynamic_cast<TCustomFSpread8*>(child->Views.FontGrid(V::tvTableur));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->FontCells().family(), QStringLiteral("Courier"));
+
+    // In the general diagram no preference changes.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    const TPreferencesAfr before = child->FOptGen;
+    QFont other(QStringLiteral("Serif"));
+    other.setPixelSize(30);
+    window->GridFontExecute(false, child, other);
+    EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfFaceName.text(), before.OptGrids.GridHeaderFont.lfFaceName.text());
+    EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfHeight, before.OptGrids.GridHeaderFont.lfHeight);
 }
 
 } // namespace
