@@ -80,6 +80,7 @@ bool TProjectWindow::Open(const QString& fileName)
         return false;
     }
     setWindowTitle(m_child->windowTitle());
+    RefreshSearchGridPickLists(*m_child);
     RebuildTreeView();
     return true;
 }
