@@ -2,6 +2,8 @@
 
 #include "document/project_document.h"
 #include "document/project_window_routines.h"
+#include "document/recovered_documents.h"
+#include "platform/files/durable_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,13 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
     if (!::mkdtemp(pattern.data())) // mode 0700
         return false;
     out = WorkingFolderNames(QFile::decodeName(pattern), projectFileName);
+    const QString lockName = WorkingFolderLockName(out.folder);
+    QFile lockFile(lockName);
+    if (lockFile.open(QIODevice::WriteOnly))
+        lockFile.close();
+    auto lock = std::make_shared<platform::TFileLock>();
+    if (lock->Lock(lockName, platform::TFileLock::TMode::Exclusive))
+        out.lock = std::move(lock);
     return true;
 }
 

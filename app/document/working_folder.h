@@ -4,12 +4,20 @@
 // side files taken out of the project file's chunks.
 #include <QString>
 
+#include <memory>
+
+namespace platform {
+class TFileLock;
+}
+
 namespace fer {
 
 struct TWorkingFolder {
     QString folder;      // ends with a separator
     QString tmpFileName; // the working copy: the project's cleaned name with ".tmp"
     QString bib, sty, cfg, dev, rap, csf;
+    // Held while the folder's program runs: the recovery search leaves a held folder alone.
+    std::shared_ptr<platform::TFileLock> lock;
 
     bool IsSet() const { return !folder.isEmpty(); }
 };
@@ -19,7 +27,8 @@ struct TWorkingFolder {
 bool CopyFileContents(int in, int out);
 // Side-file names of a folder (ending with a separator).
 TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectFileName);
-// A new private folder under the working root; false when none can be made.
+// A new private folder under the working root, locked as used by this run;
+// false when none can be made.
 bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out);
 // Deletes the folder and what it holds, only when it lies inside the working
 // root (never anything else); true when it is gone.

@@ -198,6 +198,12 @@ const QStringList& RuledCommands()
         QStringLiteral("ActFileNew1"),
         QStringLiteral("ActFileNew"),
         QStringLiteral("ActFileClose"),
+        QStringLiteral("ActDispTableur"),
+        QStringLiteral("ActDispUnifTab"),
+        QStringLiteral("ActDispUnifGen"),
+        QStringLiteral("ActDispChemins"),
+        QStringLiteral("ActDispCellFont"),
+        QStringLiteral("ActDispHeaderFont"),
     };
     return names;
 }
@@ -269,6 +275,12 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return true;
     if (name == QLatin1String("ActFirst"))
         return false;
+    // The view commands.
+    if (in(name, {"ActDispTableur", "ActDispUnifTab", "ActDispUnifGen", "ActDispChemins"}))
+        return c.p;
+    // The grid fonts: the sheet's and the cable routes'.
+    if (in(name, {"ActDispCellFont", "ActDispHeaderFont"}))
+        return c.p && (c.view == V::tvTableur || c.view == V::tvChemins);
     return std::nullopt;
 }
 

@@ -4,9 +4,12 @@
 // the symbol tools and the undo gallery.
 #include <cstdint>
 
+class QFont;
 class QFontMetrics;
 
 namespace fer {
+
+struct tagLOGFONTW;
 
 // Round half to even.
 int RoundEven(double value);
@@ -40,5 +43,14 @@ struct TUndoGalleryMetrics {
 
 // Items as wide as "Annuler 9999 Actions" and at least 21 pixels high at 96 dots per inch.
 TUndoGalleryMetrics UndoGalleryMetrics(const QFontMetrics& metrics, int ppi);
+
+// A grid font from its stored description (face, height in pixels, weight,
+// italic, underline, strike-out). Away from 96 dots per inch the height
+// becomes round(MulDiv(height, ppi, 96) × correction). A description without
+// a face keeps the application's family; one without a height its size.
+QFont GridFontFromLogFont(const tagLOGFONTW& description, int ppi, double correction);
+// The stored description of a grid font shown at `ppi`: its pixel height
+// brought back to 96 dots per inch (a character height, negative).
+tagLOGFONTW LogFontFromGridFont(const QFont& font, int ppi);
 
 } // namespace fer

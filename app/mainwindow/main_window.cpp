@@ -196,6 +196,7 @@ void TMainFerlan5::createStatusLine()
         m_panels[i]->setFixedWidth(widths[i]);
         line->addPermanentWidget(m_panels[i]);
     }
+    installKeyStates();
 
     m_progress.hooks.previewActive = [] { return false; };
     m_progress.hooks.activeChild = [this]() -> QObject* { return ActiveChild(); };
@@ -228,8 +229,8 @@ void TMainFerlan5::formCreate()
     std::vector<TCreationStage> first;
     // The display theme is the toolkit's own.
     first.push_back({QString(), 1002, true, [] {}});
-    // Working copies left by an earlier run are looked for when the recovery panel is shown.
-    first.push_back({QString(), 1003, true, [] {}});
+    // Working copies left by an earlier run.
+    first.push_back({QString(), 1003, true, [this] { FindRecoveredDocuments(); }});
     first.push_back({QString(), 1004, true, [] {
                          platform::TRegistry reg(platform::HKEY::HKEY_CURRENT_USER);
                          if (!reg.OpenKey(VersionRegKey(), true))
@@ -248,6 +249,7 @@ void TMainFerlan5::formCreate()
         setWindowTitle(QString::fromUtf8(kMainWindowTitle));
         BuildCommandSurfaces(*this, m_surfaces);
         wireCommands();
+        setUpViewActions();
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});
         rest.push_back({QStringLiteral("Initialisation des menus"), 1100, false, [this] {
@@ -267,7 +269,15 @@ void TMainFerlan5::formCreate()
                             if (result.printerWarning)
                                 MessageDlgEx(kNoPrinterWarning, mtWarning, btn(mbOK), 0);
                         }});
-        rest.push_back({QStringLiteral("Initialisation des modules"), 1200, false, [] {}});
+        rest.push_back({QStringLiteral("Initialisation des modules"), 1200, false, [this] {
+                            // The drawing module; its command shows only when an installation registered it.
+                            m_drawingModule = FindDrawingModule();
+                            m_surfaces.setVisible(QStringLiteral("ActDispFerDess"), !UtilitaireFerlanDessin().isEmpty());
+                            if (QAction* a = Command(QStringLiteral("ActDispFerDess")))
+                                a->setEnabled(!UtilitaireFerlanDessin().isEmpty());
+                            if (QToolBar* env = m_surfaces.toolbars.value(QStringLiteral("dxBarWhorkspace")))
+                                env->hide();
+                        }});
         // The program-wide style service reads the library of the configuration
         // folder once the stores have restored it (first showing).
         rest.push_back({QStringLiteral("Initialisation des styles de circuits"), 1300, false, [] {}});

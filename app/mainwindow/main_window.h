@@ -3,12 +3,15 @@
 // It keeps the program's settings (restored at its first showing, saved when
 // a close is accepted), its busy and dialog counters, and takes the files of
 // the command line and of a second start.
+#include "document/recovered_documents.h"
 #include "mainwindow/batch_compare.h"
 #include "mainwindow/busy_state.h"
 #include "mainwindow/command_rules.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/command_surfaces.h"
 #include "mainwindow/display_scaling.h"
+#include "mainwindow/drawing_module.h"
+#include "mainwindow/key_state_panels.h"
 #include "mainwindow/language_menu.h"
 #include "protection/fuse_selectivity.h"
 #include "mainwindow/progress_reporter.h"
@@ -17,6 +20,7 @@
 #include "services/main_window_services.h"
 #include "platform/rtl/string_list.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <QFileSystemWatcher>
@@ -48,6 +52,7 @@ class TClasseConso;
 class TMonnaies;
 class TFerCables;
 class TIconesFileList;
+class TRecoveryPanel;
 class TSelCrbFrm;
 class TSymboles;
 class TFerCompositePrinterOutExt;
@@ -223,6 +228,15 @@ public:
     // The commands, ribbon tabs, toolbars and submenus of the window.
     const TCommandSurfaces& Surfaces() const { return m_surfaces; }
     QAction* Command(const QString& name) const { return m_surfaces.action(name); }
+    // Status panels 2 to 4 (Caps Lock, Num Lock, Insert) show the key states again.
+    void RefreshKeyPanels();
+    TKeyStatePanels& KeyStates() { return m_keyStates; }
+    QString StatusPanelText(int panel) const;
+    // The drawing module found at creation (empty: none) and its "Module" variant.
+    const QString& UtilitaireFerlanDessin() const { return m_drawingModule.path; }
+    bool UtilFerlanDessinMod() const { return m_drawingModule.moduleVariant; }
+    // Starts the drawing module; false when there is none or it cannot start.
+    bool ActDispFerDessExecute();
     // Widths of status panels 2 to 4 (Caps Lock, Num Lock, Insert).
     int StatusPanelWidth(int panel) const;
     void ScaleStatusPanels(int numerator, int denominator);
@@ -307,6 +321,31 @@ public:
     void ActiveFormChange(QObject* sender);
     // The work of the project commands that later parts of the program provide, by command name.
     QHash<QString, std::function<void(TMDIChild&)>> ProjectCommandHooks;
+    // ---- view commands (main_window_views.cpp)
+    // Switches a project window to a work view (by default through the window's
+    // own views; unset, no project window has views to show).
+    std::function<void(TMDIChild&, TShowVision)> SwitchWorkView;
+    // The view switch of the view action `name` for `target` (a project window
+    // asking for itself, else the active one); the action is checked when the
+    // project window then shows its view.
+    void ActDispActiveWorkExecute(const QString& name, TMDIChild* target);
+    // A project window asks for view `view` (1 to 6) through its view action.
+    void DispActiveWorkExecute(TMDIChild* sender, TShowVision view);
+    void DispActiveWorkExecute(TProjectDocument& sender, TShowVision view) override;
+    // Unchecks the view commands.
+    void DisableAllDisp();
+    // The synoptic is shown: only its command is checked.
+    void ActiveDispSynoptique();
+    // The synoptic is left for view `oldDisp`.
+    void ActiveOldDisp(TShowVision oldDisp);
+    // A grid font chosen for the target's sheet or route grid (`cells`: the
+    // cell font, else the header font): shown, and kept in its preferences
+    // (at 96 dots per inch). Other views keep their preferences.
+    void GridFontExecute(bool cells, TMDIChild* target, const QFont& font);
+    // The fonts of the grid of the view just shown become the current ones.
+    void UpdateFontCombos(QWidget* grid) override;
+    // The view commands' checks follow the view `child` shows (none without a project).
+    void CheckViewActions(TMDIChild* child);
     // The work views add what they know to the command state (selections, cells, locks).
     std::function<void(TMDIChild&, TCommandContext&)> ViewCommandState;
     bool ActFileSaveExecute(TMDIChild& child);
@@ -461,6 +500,13 @@ private:
     QMdiArea* m_mdi = nullptr;
     QLabel* m_panel0 = nullptr;
     QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
+    TKeyStatePanels m_keyStates;
+    TDrawingModule m_drawingModule;
+    void installKeyStates();
+    void setUpViewActions();
+    bool m_processingActiveWorks = false; // FProcessingActiveWorks
+    bool m_forUpdateControl = false;      // FForUpdateControl: the fonts are set by code
+    TMDIChild* m_actionChild = nullptr;   // FActionChild
     QProgressBar* m_progressBar = nullptr;
     TProgressReporter m_progress;
     TCommandSurfaces m_surfaces;
@@ -477,12 +523,28 @@ private:
 public:
     // The program-wide style service over the configuration folder's library.
     std::unique_ptr<TStyleDef> FStyleGbl;
+    // Working copies an earlier run left behind (main_window_recovery.cpp):
+    // searched once at creation, offered in the recovery panel after the
+    // splash is gone.
+    void FindRecoveredDocuments();
+    bool DocRecup = false;
+    bool FTmpVerified = false;
+    TRecoveryPanel* RecoveryPanel() const { return m_recoveryPanel; }
+    // Opens the rows' working copies as recovered projects (to be saved under a new name).
+    void OpenRecoveredRows(const std::vector<int>& rows);
+    // Asks, then deletes the rows' working folders.
+    void DeleteRecoveredRows(const std::vector<int>& rows);
+    // The grids' column-header and cell fonts of the default preferences.
+    QFont FontEntetesGrilleConf;
+    QFont FontCircuitsGrilleConf;
 
 private:
     // Asks for the configuration folder; `changed` when another one was chosen.
     bool findConfigFolder(bool& changed);
     // The style prefix and digit count of the settings file's preferences; false when unread.
     bool readStyleSetPreferences();
+    // The grid fonts of the settings file's preferences, scaled for `ppi`.
+    void readGridFonts(int ppi);
     void openSymbolLibrary();
     void ensurePendingFiles();
     void createAdvPanel();
@@ -534,6 +596,10 @@ private:
     bool m_compareChecked = false;
     bool m_isModeCompare = false;
     bool m_inCreate = false;
+    void setUpRecoveryPanel();
+    std::vector<TRecoveredDocument> m_recovered;
+    TRecoveryPanel* m_recoveryPanel = nullptr;
+    QTimer* m_recoveryTimer = nullptr; // Timer2: shows the panel once the splash is gone
     bool m_shown = false;
     bool m_saved = false;
     bool m_openMultiples = false;

@@ -8,6 +8,7 @@
 #include "helpers/busy_cursor.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/program_identity.h"
 #include "mainwindow/command_rules.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/document_opening.h"
@@ -138,6 +139,7 @@ void TMainFerlan5::wireCommands()
             sub->close();
     });
     on("ActFileExit", [this](TMDIChild*) { close(); });
+    on("ActDispFerDess", [this](TMDIChild*) { ActDispFerDessExecute(); });
     on("ActFileDelete", [this](TMDIChild*) { ActFileDeleteExecute(); });
     on("ActFileEnvoyer", [this](TMDIChild* c) { SendByMail(*c); });
     on("ActFirst", [](TMDIChild*) {});
@@ -194,6 +196,7 @@ void TMainFerlan5::UpdateMenuItems()
     TMDIChild* child = ActiveChild();
     const TCommandContext c = CommandContext(child);
     ApplyCommandStates(c);
+    CheckViewActions(child);
     // The selectors follow the active project.
     QAction* curSrc = Command(QStringLiteral("ActSrcCur"));
     if (m_surfaces.curSrc && curSrc && !curSrc->isEnabled())
@@ -442,6 +445,16 @@ void TMainFerlan5::SendByMail(TMDIChild& child)
         return;
     }
     QProcess::startDetached(mailer, {QStringLiteral("--attach"), file});
+}
+
+bool TMainFerlan5::ActDispFerDessExecute()
+{
+    const QString& program = UtilitaireFerlanDessin();
+    if (program.isEmpty())
+        return false;
+    // Started directly with its arguments (no shell): the path comes from the settings.
+    return QProcess::startDetached(program,
+                                   DrawingModuleArguments(m_drawingModule, GetFileVersionInfoStr(program, vkFileVersion)));
 }
 
 } // namespace fer

@@ -17,6 +17,7 @@
 #include "helpers/language_module.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/block_schema.h"
+#include "mainwindow/display_scaling.h"
 #include "mainwindow/data_folders.h"
 #include "mainwindow/program_modules.h"
 #include "document/settings_file.h"
@@ -37,6 +38,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -107,6 +109,16 @@ bool TMainFerlan5::readStyleSetPreferences()
     m_styleSet->SetNamePrefix(prefix.PrefixStyles.text());
     m_styleSet->SetPrefixFormat(prefix.PrefixFormat);
     return true;
+}
+
+void TMainFerlan5::readGridFonts(int ppi)
+{
+    auto prefs = std::make_unique<TPreferencesAfr>();
+    TSettingsFile file(TSettingsFile::DefaultFileName());
+    if (!file.LoadWPA(static_cast<int32_t>(fixedpart::kPreferencesOffset), sizeof *prefs, prefs.get()))
+        return;
+    FontEntetesGrilleConf = GridFontFromLogFont(prefs->OptGrids.GridHeaderFont, ppi, CorrectionHiDPI);
+    FontCircuitsGrilleConf = GridFontFromLogFont(prefs->OptGrids.GridCirFont, ppi, CorrectionHiDPI);
 }
 
 bool TMainFerlan5::findConfigFolder(bool& changed)
@@ -211,12 +223,17 @@ void TMainFerlan5::FirstInit(bool reinitialize)
     }
     FirstInitTick();
 
+    readGridFonts(screen() ? qRound(screen()->logicalDotsPerInch()) : 96);
+    FirstInitTick();
+
     openSymbolLibrary();
     FirstInitTick();
 
     m_blocksSchema = std::make_unique<TBlockSchema>(GetRepCFG() + QStringLiteral("Pravelo.blk"));
     m_blocksSchema->Load();
     FirstInitTick();
+
+    setUpRecoveryPanel();
 
     if (!reinitialize && !m_classeConso)
         m_classeConso = std::make_unique<TClasseConso>();

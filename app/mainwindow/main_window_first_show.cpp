@@ -49,6 +49,7 @@ void TMainFerlan5::prepareFirstShowing()
     if (!cfg.isEmpty())
         QFile::remove(cfg + QStringLiteral("CustomTabbedDockingLayout.ini"));
     refreshRecentMenu();
+    RefreshKeyPanels();
 }
 
 } // namespace fer

@@ -107,19 +107,22 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
 {
     if (!rec || size <= 0)
         return false;
-    std::memset(rec, 0, static_cast<size_t>(size));
+    if (fSeek >= 0 && FRecordView.Read(rec, size, fSeek))
+        return true;
     const bool wasOpen = AffIsOpen();
     if (!wasOpen && !OpenAff())
         return false;
     // One positioned read (the working copy is opened without a buffer).
-    bool ok = false;
+    ssize_t n = -1;
     if (fSeek >= 0) {
-        ssize_t n;
         do
             n = ::pread(FhTmpFileAfr->handle(), rec, size_t(size), fSeek);
         while (n < 0 && errno == EINTR);
-        ok = n == size;
     }
+    const bool ok = n == size;
+    // What was not read reads as zeros.
+    const size_t done = n > 0 ? size_t(n) : 0;
+    std::memset(static_cast<char*>(rec) + done, 0, size_t(size) - done);
     if (!wasOpen)
         FClose();
     return ok;

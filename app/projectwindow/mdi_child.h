@@ -3,6 +3,7 @@
 // read/write services, its file (opening, reading, saving) and its views.
 // The record logic is plain member functions, usable without showing the window.
 #include "document/project_document.h"
+#include "platform/files/file_view.h"
 #include "sources/source.h"
 
 #include <QFile>
@@ -297,6 +298,8 @@ private:
     std::unique_ptr<TListIndices> FIndices;
     std::unique_ptr<TListASI> FAsiList;
     std::unique_ptr<TProjectUndo> FOwnedUndo;
+    // The working copy's bytes while the opening's updates read every record.
+    platform::TFileView FRecordView;
     // Chunk writers of a save (to the file being saved).
     void EcritParamImp(QFile& f);
     void EcritResultsChem(QFile& f, int fileType);

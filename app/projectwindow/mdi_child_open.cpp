@@ -254,6 +254,9 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
     const TStandardRefs refs = StandardRefs ? StandardRefs() : StandardRefsOf(*this);
     {
         // Record updates on the lists, while the document is still being read.
+        // They read every record, through one view of the working copy (the
+        // file only grows meanwhile: records are freed into the free chain).
+        const platform::TFileViewScope view(FRecordView, FTmpFileName);
         const TDocState state = FDocState;
         FDocState = tsInitialize;
         struct TRestore {

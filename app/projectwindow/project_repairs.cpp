@@ -7,6 +7,7 @@
 #include "records/rec_kan.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
@@ -21,9 +22,27 @@ bool Clamp(float& value, float minimum)
     return false;
 }
 
+// Whether upper-casing may change the field: it holds an ASCII lower-case
+// letter or a character outside ASCII (left to the full conversion).
+template <std::size_t N>
+bool MayChangeInUpperCase(const WideText<N>& field)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        char16_t u;
+        std::memcpy(&u, reinterpret_cast<const char*>(field.chars) + i * sizeof u, sizeof u);
+        if (u == 0)
+            return false;
+        if ((u >= u'a' && u <= u'z') || u >= 0x80)
+            return true;
+    }
+    return false;
+}
+
 template <std::size_t N>
 bool Upper(WideText<N>& field)
 {
+    if (!MayChangeInUpperCase(field))
+        return false;
     const QString text = field.text();
     const QString upper = text.toUpper();
     if (upper == text)

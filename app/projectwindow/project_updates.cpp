@@ -133,7 +133,6 @@ bool VerifValeursCircuits(TMDIChild& doc)
         try {
             TRecCir rec{};
             list.GetItems(i, rec);
-            const QString rep = rec.DataSais.RepCir.text();
             bool reported = false, nonZero = false;
             auto repair = [&](float& field, float value, const char* name) {
                 if (Usable(field))
@@ -143,7 +142,7 @@ bool VerifValeursCircuits(TMDIChild& doc)
                         doc.Warning(QString(), kMiseAJour, 0, mtInformation);
                     anyReport = reported = true;
                     doc.Warning(
-                        rep,
+                        rec.DataSais.RepCir.text(),
                         QStringLiteral("%1 = %2").arg(
                             QLatin1String(name), std::isnan(field) ? QStringLiteral("NaN") : QStringLiteral("INF")),
                         0, mtError);

@@ -1,5 +1,7 @@
 #include "platform/spread/spread_view.h"
 
+#include "platform/spread/cell_painter.h"
+
 #include <QComboBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -40,24 +42,6 @@ QString columnLetters(int32_t n)
     return s;
 }
 
-Qt::Alignment alignmentOf(const TSS_CellType& t)
-{
-    Qt::Alignment a = Qt::AlignVCenter;
-    if (t.Style & SS_ALIGN_TOP)
-        a = Qt::AlignTop;
-    else if (t.Style & SS_ALIGN_BOTTOM)
-        a = Qt::AlignBottom;
-    if (t.Style & SS_ALIGN_CENTER)
-        a |= Qt::AlignHCenter;
-    else if (t.Style & SS_ALIGN_RIGHT)
-        a |= Qt::AlignRight;
-    else if (t.Typ == SS_TYPE_FLOAT || t.Typ == SS_TYPE_INTEGER)
-        a |= Qt::AlignRight;
-    else
-        a |= Qt::AlignLeft;
-    return a;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- model
@@ -94,7 +78,7 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-        const TSS_CellType t = m_sheet->cellType(col, row);
+        const TSS_CellType& t = m_sheet->cellTypeRef(col, row);
         if (t.Typ == SS_TYPE_CHECKBOX)
             return t.CheckBox.Text;
         if (t.Typ == SS_TYPE_BUTTON)
@@ -102,21 +86,13 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
         return m_sheet->data(col, row);
     }
     case Qt::CheckStateRole: {
-        if (m_sheet->cellType(col, row).Typ != SS_TYPE_CHECKBOX)
+        if (m_sheet->cellTypeRef(col, row).Typ != SS_TYPE_CHECKBOX)
             return {};
         const QString v = m_sheet->value(col, row);
         return v == u"1" ? Qt::Checked : (v == u"2" ? Qt::PartiallyChecked : Qt::Unchecked);
     }
     case Qt::BackgroundRole: {
-        SSColor back, fore;
-        m_sheet->color(col, row, back, fore);
-        if (back == kNoColor && m_sheet->lock(col, row) && m_sheet->getBool(0))
-            back = m_sheet->settings.lockBack;
-        if (back == kNoColor) {
-            const SSColor* oe = m_sheet->settings.oddEven;
-            back = (row % 2) ? oe[0] : oe[2];
-        }
-        const QColor c = toQColor(back);
+        const QColor c = toQColor(shownBackColor(*m_sheet, col, row));
         return c.isValid() ? QVariant(c) : QVariant();
     }
     case Qt::ForegroundRole: {
@@ -126,7 +102,7 @@ QVariant SpreadTableModel::data(const QModelIndex& index, int role) const
         return c.isValid() ? QVariant(c) : QVariant();
     }
     case Qt::FontRole: return m_sheet->font(col, row);
-    case Qt::TextAlignmentRole: return QVariant::fromValue(alignmentOf(m_sheet->cellType(col, row)));
+    case Qt::TextAlignmentRole: return QVariant::fromValue(cellAlignment(m_sheet->cellTypeRef(col, row)));
     case Qt::ToolTipRole: {
         const QString n = m_sheet->note(col, row);
         return n.isEmpty() ? QVariant() : QVariant(n);
@@ -215,7 +191,7 @@ Qt::ItemFlags SpreadTableModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     const int32_t col = index.column() + 1, row = index.row() + 1;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const TSS_CellType t = m_sheet->cellType(col, row);
+    const TSS_CellType& t = m_sheet->cellTypeRef(col, row);
     const bool locked = m_sheet->lock(col, row) && m_sheet->getBool(0);
     if (locked || m_sheet->settings.operationMode == 1)
         return f;
@@ -279,7 +255,7 @@ void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, co
 void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int32_t col = index.column() + 1, row = index.row() + 1;
-    const TSS_CellType t = m_sheet->cellType(col, row);
+    const TSS_CellType& t = m_sheet->cellTypeRef(col, row);
     if (t.Typ == SS_TYPE_OWNERDRAW) {
         const QString text = m_sheet->data(col, row);
         SS_DrawItemPacket p;
@@ -295,6 +271,8 @@ void SpreadDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         painter->restore();
         if (drawn != 0)
             return;
+    } else if (paintTextCell(*painter, option, *m_sheet, col, row, m_fonts)) {
+        return;
     }
     QStyledItemDelegate::paint(painter, option, index);
 }

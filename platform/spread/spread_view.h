@@ -2,6 +2,7 @@
 // The window of a grid: a QTableView over a SpreadSheet. Thin: it shows the
 // model, converts user actions into the library's notifications and answers
 // the geometry questions of the library functions.
+#include "platform/spread/cell_painter.h"
 #include "platform/spread/spread_geometry.h"
 #include "platform/spread/spread_sheet.h"
 #include "platform/spread/spread_tab_strip.h"
@@ -53,6 +54,7 @@ public:
 
 private:
     SpreadSheet* m_sheet;
+    mutable CellFontCache m_fonts;
 };
 
 class SpreadView : public QTableView, public SpreadGeometry {

@@ -95,6 +95,56 @@ TEST_F(ProjectRepairs, ReferencesInLowerCaseAreStoredInUpperCaseAfterOpening)
     EXPECT_FALSE(UpperCaseReferences(reopened));
 }
 
+TEST_F(ProjectRepairs, OnlyReferencesThatUpperCasingChangesAreWrittenBack)
+{
+    ASSERT_FALSE(UpperCaseReferences(*doc)); // the sample is in upper case
+    struct TCase {
+        const char16_t* stored;
+        const char16_t* expected;
+        bool changed;
+    } const cases[] = {
+        {u"cab-1", u"CAB-1", true},   {u"CAB-1/2_X", u"CAB-1/2_X", false}, {u"été", u"ÉTÉ", true},
+        {u"ÉTÉ", u"ÉTÉ", false},      {u"Câble", u"CÂBLE", true},         {u"", u"", false},
+        {u"z", u"Z", true},           {u"@[`{", u"@[`{", false},
+    };
+    for (const TCase& c : cases) {
+        TRecCir r = Cir(1);
+        r.DataSais.RepereCable.setText(QString::fromUtf16(c.stored));
+        doc->Circuits().SetItems(1, r);
+        EXPECT_EQ(UpperCaseReferences(*doc), c.changed) << QString::fromUtf16(c.stored).toStdString();
+        EXPECT_EQ(Cir(1).DataSais.RepereCable.text(), QString::fromUtf16(c.expected));
+    }
+}
+
+// The opening's updates run one after another on the same records: the value
+// check reads what the upper-casing wrote just before, and its own write-back
+// keeps it.
+TEST_F(ProjectRepairs, TheOpeningsUpdatesEachSeeWhatTheOneBeforeWrote)
+{
+    TRecCir c = Cir(3);
+    const QString rep = c.DataSais.RepCir.text();
+    c.DataSais.RepCir.setText(rep.toLower());
+    c.DataSais.RepereCable.setText("cab-3");
+    c.CtrlX1.ID = 8000;
+    c.CtrlX1.ICC2Min = 0;
+    c.CtrlX1.ICC1 = 6000;
+    c.IkLimMinExt = 0;
+    doc->Circuits().SetItems(3, c);
+    QString same;
+    ASSERT_TRUE(doc->WriteFile(same));
+    doc.reset();
+
+    TMDIChild reopened;
+    reopened.SetFileName(file);
+    const int at = reopened.Circuits().NoItem(rep);
+    ASSERT_GT(at, 0);
+    TRecCir r{};
+    reopened.Circuits().GetItems(at, r);
+    EXPECT_EQ(r.DataSais.RepCir.text(), rep.toUpper());
+    EXPECT_EQ(r.DataSais.RepereCable.text(), "CAB-3");
+    EXPECT_FLOAT_EQ(r.IkLimMinExt, 6.0f);
+}
+
 TEST_F(ProjectRepairs, BoardIndexesFollowTheirRecordsOnlyForTheNamedStandards)
 {
     for (const uint8_t code : {uint8_t('k'), uint8_t(230), uint8_t(13)}) {

@@ -53,6 +53,17 @@ TCommandContext with(TCommandContext c, const std::function<void(TCommandContext
 }
 
 const RuleCase kCases[] = {
+    // The view commands need a project window, whatever it shows.
+    {"NoProjectDispTableur", "ActDispTableur", [] { return TCommandContext{}; }, Want::Off},
+    {"NoProjectDispUnifGen", "ActDispUnifGen", [] { return TCommandContext{}; }, Want::Off},
+    {"ProjectDispUnifTab", "ActDispUnifTab", [] { return Study(V::tvChemins); }, Want::On},
+    {"CellFontSheet", "ActDispCellFont", [] { return Study(V::tvTableur); }, Want::On},
+    {"HeaderFontRoutes", "ActDispHeaderFont", [] { return Study(V::tvChemins); }, Want::On},
+    {"CellFontGeneralDiagram", "ActDispCellFont", [] { return Study(V::tvUnifGen); }, Want::Off},
+    {"HeaderFontNoProject", "ActDispHeaderFont", [] { return TCommandContext{}; }, Want::Off},
+    {"ProjectDispChemins", "ActDispChemins", [] { return with(Study(V::tvNone), [](TCommandContext& c) {
+         c.study = c.node = false;
+     }); }, Want::On},
     // No project window: the project commands are off, the others stay usable.
     {"NoProjectSrcNormale", "ActSrcNormale", [] { return TCommandContext{}; }, Want::Off},
     {"NoProjectCirNew", "ActCirNew", [] { return TCommandContext{}; }, Want::Off},

@@ -2,6 +2,7 @@
 #include "mainwindow/display_scaling.h"
 
 #include "platform/testing/test_application.h"
+#include "records/win_types.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -62,6 +63,77 @@ TEST(DisplayScaling, UndoGalleryItemsFitTheirTextAndTheDensity)
     EXPECT_EQ(at96.itemWidth, fm.horizontalAdvance(QStringLiteral("Annuler 9999 Actions")));
     EXPECT_EQ(at96.itemHeight, std::max(fm.height(), 21));
     EXPECT_EQ(UndoGalleryMetrics(fm, 192).itemHeight, std::max(fm.height(), 42));
+}
+
+} // namespace
+
+namespace {
+
+tagLOGFONTW Description(const char16_t* face, int height, int weight, bool italic)
+{
+    tagLOGFONTW d{};
+    for (int i = 0; face[i] && i < 31; ++i)
+        d.lfFaceName.chars[i] = face[i];
+    d.lfHeight = height;
+    d.lfWeight = weight;
+    d.lfItalic = italic ? 1 : 0;
+    return d;
+}
+
+TEST(DisplayScaling, GridFontsFollowTheirStoredDescriptionAndTheScreenDensity)
+{
+    platform::test_support::app();
+    struct Case {
+        int height, ppi;
+        double correction;
+        int pixels;
+    } cases[] = {
+        {-11, 96, 1.0, 11},    // at 96 dots per inch the stored height stands, even with a correction
+        {-11, 96, 0.8, 11},
+        {-11, 144, 1.0, 17},   // MulDiv(-11, 144, 96) = -16.5 rounds away from zero
+        {-12, 120, 0.875, 13}, // -15 × 0.875 = -13.125
+        {-10, 192, 0.75, 15},
+        {13, 144, 1.0, 20},    // a positive (cell) height scales the same way (19.5 → 20)
+    };
+    for (const Case& c : cases) {
+        const QFont f = GridFontFromLogFont(Description(u"Arial", c.height, 400, false), c.ppi, c.correction);
+        EXPECT_EQ(f.pixelSize(), c.pixels) << c.height << " at " << c.ppi << " × " << c.correction;
+        EXPECT_EQ(f.family(), QStringLiteral("Arial"));
+    }
+    const QFont bold = GridFontFromLogFont(Description(u"Tahoma", -11, 700, true), 96, 1.0);
+    EXPECT_EQ(bold.weight(), QFont::Bold);
+    EXPECT_TRUE(bold.italic());
+    EXPECT_FALSE(bold.underline());
+}
+
+TEST(DisplayScaling, AnEmptyGridFontDescriptionKeepsTheApplicationFont)
+{
+    platform::test_support::app();
+    const QFont app;
+    const QFont f = GridFontFromLogFont(tagLOGFONTW{}, 144, 1.0);
+    EXPECT_EQ(f.family(), app.family());
+    EXPECT_EQ(f.pointSizeF(), app.pointSizeF());
+    EXPECT_FALSE(f.italic());
+}
+
+TEST(DisplayScaling, AGridFontIsStoredAtNinetySixDotsPerInch)
+{
+    platform::test_support::app();
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(24);
+    f.setBold(true);
+    struct Case {
+        int ppi, height;
+    } cases[] = {{144, -16}, {96, -24}, {120, -19}, {192, -12}};
+    for (const Case& c : cases) {
+        const tagLOGFONTW d = LogFontFromGridFont(f, c.ppi);
+        EXPECT_EQ(d.lfHeight, c.height) << c.ppi;
+        EXPECT_EQ(d.lfFaceName.text(), QStringLiteral("Verdana"));
+        EXPECT_EQ(d.lfWeight, 700);
+        // Shown again at the same density, the font has its height back.
+        if (c.ppi == 144 || c.ppi == 96 || c.ppi == 192)
+            EXPECT_EQ(GridFontFromLogFont(d, c.ppi, 1.0).pixelSize(), 24) << c.ppi;
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "projectwindow/mdi_child.h"
 #include "services/fatal_quit.h"
 #include "mainwindow/main_window.h"
-#include "startup_fixture.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,23 +25,8 @@ using namespace fer;
 
 namespace {
 
-class CommandStateWindow : public fer::test_support::StartupFixture {
+class CommandStateWindow : public fer::test_support::ShownMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        StartupFixture::SetUp();
-        FatalQuitInProgress = false;
-        SaveLocaleOverride(QStringLiteral("FRA"));
-        InitStartupConfig();
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        FatalQuitInProgress = false;
-        StartupFixture::TearDown();
-    }
     // Sends a key to a widget of the window as the shortcut machinery does: true when swallowed.
     bool overrideAccepted(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -54,7 +39,6 @@ protected:
     {
         return window->Surfaces().menus.value(name)->menuAction()->isEnabled();
     }
-    std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(CommandStateWindow, KeysWhilePrinting)

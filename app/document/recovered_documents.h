@@ -1,0 +1,45 @@
+#pragma once
+// Working copies that an earlier run of the program left behind (it ended
+// without closing its projects): found under the working root, listed for
+// the recovery panel, reopened or deleted there. Nothing outside the working
+// root is ever read or deleted.
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace fer {
+
+struct TRecoveredDocument {
+    QString workingCopy; // full path of the working copy (a "*.tmp" file)
+    QString folder;      // its working folder
+    QString afrName;     // the project file it was the working copy of (may be empty)
+    QDateTime lastWrite; // the working copy's last write
+
+    // The list's first column: the working copy's name, then the project's
+    // file name in square brackets on a second line when it is known.
+    QString Caption() const;
+};
+
+// The working copies under `root` (the working root, see GetTempPathForAfr),
+// the most recent first, at most `limit`. Each folder "FER*" directly under
+// the root is looked at, unless a running program holds it: its scratch files
+// "~AF*.tmp" are deleted, so are its empty or foreign "*.tmp" files; a working
+// copy starts with the project header. Links are never followed.
+std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int limit = 100);
+
+// Deletes the document's working folder with what it holds, only when it lies
+// below the working root, no running program holds it and no window holds its
+// working copy open; true when it is gone.
+bool DeleteRecoveredDocument(const TRecoveredDocument& document);
+
+// Builds an openable project file from the document's working copy and the
+// side files beside it (symbol library, styles, configuration database, which
+// an open project keeps out of its working copy): "<name>.afr" in the working
+// folder. Its name, or empty (with `error`) when it cannot be written.
+QString RebuildRecoveredProject(const TRecoveredDocument& document, QString* error = nullptr);
+
+// The name of the file whose lock marks a working folder as used by a running program.
+QString WorkingFolderLockName(const QString& folder);
+
+} // namespace fer

@@ -1,0 +1,127 @@
+// The main window's recovery of working copies left by an earlier run.
+#include "mainwindow/main_window.h"
+
+#include "projectwindow/mdi_child.h"
+#include "document/project_window_routines.h"
+#include "helpers/busy_cursor.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/recovery_panel.h"
+#include "mainwindow/splash_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace fer {
+
+void TMainFerlan5::FindRecoveredDocuments()
+{
+    if (FTmpVerified)
+        return;
+    DocRecup = false;
+    const QString root = GetTempPathForAfr();
+    m_recovered = root.isEmpty() ? std::vector<TRecoveredDocument>{}
+                                 : fer::FindRecoveredDocuments(QDir::fromNativeSeparators(root));
+    if (!m_recovered.empty()) {
+        QApplication::beep();
+        DocRecup = true;
+    }
+    FTmpVerified = true;
+}
+
+void TMainFerlan5::setUpRecoveryPanel()
+{
+    if (!m_recoveryPanel) {
+        m_recoveryPanel = new TRecoveryPanel(this);
+        addDockWidget(Qt::LeftDockWidgetArea, m_recoveryPanel);
+        m_recoveryPanel->hide();
+        m_recoveryPanel->OpenRows = [this](const std::vector<int>& rows) { OpenRecoveredRows(rows); };
+        m_recoveryPanel->DeleteRows = [this](const std::vector<int>& rows) { DeleteRecoveredRows(rows); };
+        m_recoveryPanel->SetDocuments(m_recovered);
+    }
+    if (!DocRecup || m_recoveryPanel->Count() == 0)
+        return;
+    // The panel shows once the splash is gone; the timer stops then (nothing runs while idle).
+    if (!m_recoveryTimer) {
+        m_recoveryTimer = new QTimer(this);
+        m_recoveryTimer->setObjectName(QStringLiteral("Timer2"));
+        m_recoveryTimer->setInterval(100);
+        connect(m_recoveryTimer, &QTimer::timeout, this, [this] {
+            if (TSplashBox::Exists())
+                return;
+            m_recoveryTimer->stop();
+            m_recoveryPanel->show();
+            QTreeWidget* list = m_recoveryPanel->List();
+            if (list->topLevelItemCount() > 0 && list->selectedItems().isEmpty())
+                list->topLevelItem(0)->setSelected(true);
+            if (list->isVisible())
+                list->setFocus();
+        });
+    }
+    m_recoveryTimer->start();
+}
+
+void TMainFerlan5::OpenRecoveredRows(const std::vector<int>& rows)
+{
+    if (!m_recoveryPanel)
+        return;
+    BusyCursorScope busy;
+    SetOpenMultiples(true);
+    for (int row : rows) {
+        if (row < 0 || row >= m_recoveryPanel->Count() || m_inCreate)
+            break;
+        const TRecoveredDocument doc = m_recoveryPanel->Documents()[size_t(row)];
+        // A working copy lacks the side files its project kept beside it: they go back in first.
+        QString name = doc.workingCopy;
+        if (!name.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive)) {
+            QString error;
+            name = RebuildRecoveredProject(doc, &error);
+            if (name.isEmpty()) {
+                ShowMessageEx(QStringLiteral("Erreur à l'ouverture de l'affaire\r%1").arg(error), this);
+                break;
+            }
+            m_recoveryPanel->SetRowFileName(row, name);
+        }
+        m_inCreate = true;
+        TMDIChild* child = nullptr;
+        try {
+            child = OpenOrCreateDocument(name, false, false);
+        } catch (const std::exception&) {
+            child = nullptr;
+        }
+        m_inCreate = false;
+        if (!child)
+            break;
+        // A recovered project is saved under a new name and never over an existing file.
+        child->FVersInitiale = tv_FileRecup;
+        child->SetAffModified(true);
+    }
+    SetOpenMultiples(false);
+}
+
+void TMainFerlan5::DeleteRecoveredRows(const std::vector<int>& rows)
+{
+    if (!m_recoveryPanel || rows.empty())
+        return;
+    const std::vector<TRecoveredDocument>& docs = m_recoveryPanel->Documents();
+    if (MessageDlgEx(RecoveryDeleteQuestion(docs, rows), mtConfirmation, mbYes | mbNo, 0, this) != mrYes)
+        return;
+    std::vector<int> removed;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (*it < 0 || *it >= int(docs.size()))
+            continue;
+        if (DeleteRecoveredDocument(docs[size_t(*it)])) {
+            removed.push_back(*it);
+        } else {
+            ShowMessageEx(QStringLiteral("Impossible de supprimer le dossier\r%1\rIl est encore utilisé.")
+                              .arg(QDir::toNativeSeparators(docs[size_t(*it)].folder)),
+                          this);
+        }
+    }
+    m_recoveryPanel->RemoveRows(removed);
+    m_recoveryPanel->List()->clearSelection();
+    m_recoveryPanel->List()->setFocus();
+}
+
+} // namespace fer

@@ -1,0 +1,177 @@
+// The main window's view commands: the switch of a project window between its work views.
+#include "mainwindow/main_window.h"
+
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/work_views.h"
+#include "mainwindow/view_actions.h"
+
+#include "circuits/srapide.h"
+#include "controls/fspread8.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFontDialog>
+#include <QScreen>
+
+namespace fer {
+
+void TMainFerlan5::setUpViewActions()
+{
+    // A window shows the views it has; it refuses the others (enclosure layout,
+    // bill of materials) and keeps what it shows. A view already shown stays.
+    SwitchWorkView = [](TMDIChild& child, TShowVision view) {
+        if (!child.Views.ShowWorkView || !WorkView(child, view) || child.ShowGrid() == view)
+            return;
+        child.SetShowGrid(view);
+        child.Views.ShowWorkView(view);
+    };
+    auto* group = new QActionGroup(this);
+    group->setObjectName(QStringLiteral("ViewActions"));
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const QString& name : ViewGroupActionNames()) {
+        QAction* a = Command(name);
+        if (!a)
+            continue;
+        a->setCheckable(true);
+        a->setChecked(false);
+        group->addAction(a);
+        if (const std::optional<TShowVision> view = ViewOfAction(name)) {
+            a->setData(int(*view));
+            m_commandHandlers.insert(name, [this, name](TMDIChild* target) { ActDispActiveWorkExecute(name, target); });
+        }
+    }
+    for (const bool cells : {true, false})
+        m_commandHandlers.insert(cells ? QStringLiteral("ActDispCellFont") : QStringLiteral("ActDispHeaderFont"),
+                                 [this, cells](TMDIChild* target) {
+                                     if (!target)
+                                         return;
+                                     bool ok = false;
+                                     const QFont chosen = QFontDialog::getFont(
+                                         &ok, cells ? FontCircuitsGrilleConf : FontEntetesGrilleConf, this,
+                                         Command(cells ? QStringLiteral("ActDispCellFont")
+                                                       : QStringLiteral("ActDispHeaderFont"))
+                                             ->text()
+                                             .remove(QLatin1Char('&')));
+                                     if (ok)
+                                         GridFontExecute(cells, target, chosen);
+                                 });
+}
+
+void TMainFerlan5::DisableAllDisp()
+{
+    for (const QString& name : ViewGroupActionNames())
+        if (QAction* a = Command(name))
+            a->setChecked(false);
+}
+
+void TMainFerlan5::ActiveDispSynoptique()
+{
+    DisableAllDisp();
+    if (QAction* a = Command(QStringLiteral("ActDispSynoptique")))
+        a->setChecked(true);
+}
+
+void TMainFerlan5::ActiveOldDisp(TShowVision oldDisp)
+{
+    if (QAction* a = Command(QStringLiteral("ActDispSynoptique")))
+        a->setChecked(false);
+    if (QAction* a = Command(ViewActionName(oldDisp)))
+        a->setChecked(true);
+}
+
+void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* target)
+{
+    if (m_processingActiveWorks)
+        return;
+    const std::optional<TShowVision> view = ViewOfAction(name);
+    QAction* action = Command(name);
+    if (m_actionChild)
+        target = m_actionChild;
+    if (!target || !view || !action)
+        return;
+    m_processingActiveWorks = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{m_processingActiveWorks};
+    DisableAllDisp();
+    // A project window without work views keeps what it shows, and the commands stay unchecked.
+    if (SwitchWorkView)
+        SwitchWorkView(*target, *view);
+    if (target->ShowGrid() == *view)
+        action->setChecked(true);
+}
+
+void TMainFerlan5::DispActiveWorkExecute(TMDIChild* sender, TShowVision view)
+{
+    if (!sender)
+        return;
+    const QString name = ViewActionName(view);
+    if (!name.isEmpty()) {
+        m_actionChild = sender;
+        try {
+            ActDispActiveWorkExecute(name, sender);
+        } catch (...) {
+            m_actionChild = nullptr;
+            throw;
+        }
+    }
+    m_actionChild = nullptr;
+}
+
+void TMainFerlan5::DispActiveWorkExecute(TProjectDocument& sender, TShowVision view)
+{
+    DispActiveWorkExecute(qobject_cast<TMDIChild*>(&sender), view);
+}
+
+void TMainFerlan5::GridFontExecute(bool cells, TMDIChild* target, const QFont& font)
+{
+    if (m_forUpdateControl || !target)
+        return;
+    (cells ? FontCircuitsGrilleConf : FontEntetesGrilleConf) = font;
+    const int ppi = screen() ? qRound(screen()->logicalDotsPerInch()) : 96;
+    const tagLOGFONTW stored = LogFontFromGridFont(font, ppi);
+    const TShowVision view = target->ShowGrid();
+    if (view != TShowVision::tvTableur && view != TShowVision::tvChemins)
+        return;
+    TPreferencesAfr prefs = target->FOptGen;
+    TOptGrids& grids = prefs.OptGrids;
+    if (view == TShowVision::tvTableur) {
+        (cells ? grids.GridCirFont : grids.GridHeaderFont) = stored;
+        if (auto* sheet = qobject_cast<TSRapide*>(WorkView(*target, view)))
+            cells ? sheet->FontCirChange(font) : sheet->FontHeaderChange(font);
+    } else {
+        (cells ? grids.GridCirFontCh : grids.GridHeaderFontCh) = stored;
+        if (auto* grid = dynamic_cast<TCustomFSpread8*>(target->Views.FontGrid ? target->Views.FontGrid(view) : nullptr))
+            cells ? grid->SetFontCells(font) : grid->SetFontHeaders(font);
+    }
+    target->SetOptGen(prefs);
+}
+
+void TMainFerlan5::UpdateFontCombos(QWidget* grid)
+{
+    m_forUpdateControl = true;
+    if (auto* spread = dynamic_cast<TCustomFSpread8*>(grid)) {
+        FontEntetesGrilleConf = spread->FontHeaders();
+        FontCircuitsGrilleConf = spread->FontCells();
+    }
+    m_forUpdateControl = false;
+}
+
+void TMainFerlan5::CheckViewActions(TMDIChild* child)
+{
+    if (m_processingActiveWorks)
+        return;
+    const TShowVision shown = child ? child->ShowGrid() : TShowVision::tvNone;
+    const QString current = ViewActionName(shown);
+    QAction* synoptic = Command(QStringLiteral("ActDispSynoptique"));
+    if (!child && synoptic)
+        synoptic->setChecked(false);
+    if (synoptic && synoptic->isChecked())
+        return;
+    for (const QString& name : ViewGroupActionNames())
+        if (QAction* a = Command(name); a && name != QLatin1String("ActDispSynoptique"))
+            a->setChecked(name == current);
+}
+
+} // namespace fer

@@ -1,0 +1,134 @@
+#include "mainwindow/recovery_panel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace fer {
+
+TRecoveryPanel::TRecoveryPanel(QWidget* parent) : QDockWidget(QStringLiteral("Récupération d'affaires"), parent)
+{
+    setObjectName(QStringLiteral("JvNavPaneToolPanel1"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    m_label = new QLabel(body);
+    m_label->setObjectName(QStringLiteral("LblRecupAffaires"));
+    m_label->setWordWrap(true);
+    m_label->setText(QStringLiteral("%1 a récupéré les affaires suivantes. Enregistrez celles que vous souhaitez "
+                                    "conserver.")
+                         .arg(QStringLiteral("Pravelo")));
+    layout->addWidget(m_label);
+    layout->addWidget(new QLabel(QStringLiteral("  Affaires disponibles:"), body));
+    m_list = new QTreeWidget(body);
+    m_list->setObjectName(QStringLiteral("dxTLDocsRecup"));
+    m_list->setColumnCount(2);
+    m_list->setHeaderHidden(true);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(m_list, 1);
+    setWidget(body);
+    connect(m_list, &QTreeWidget::customContextMenuRequested, this, &TRecoveryPanel::showMenu);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) {
+        const std::vector<int> rows = SelectedRows();
+        if (!rows.empty() && OpenRows)
+            OpenRows(rows);
+    });
+}
+
+void TRecoveryPanel::SetDocuments(std::vector<TRecoveredDocument> documents)
+{
+    m_documents = std::move(documents);
+    fill();
+}
+
+void TRecoveryPanel::fill()
+{
+    m_list->clear();
+    for (const TRecoveredDocument& d : m_documents) {
+        auto* item = new QTreeWidgetItem(m_list);
+        item->setText(0, d.Caption());
+        item->setText(1, QStringLiteral("Dernier enregistrement effectué le : %1")
+                             .arg(QLocale().toString(d.lastWrite, QLocale::ShortFormat)));
+        item->setToolTip(0, d.workingCopy);
+        QFont f = item->font(0);
+        f.setBold(d.workingCopy.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive));
+        item->setFont(0, f);
+    }
+}
+
+std::vector<int> TRecoveryPanel::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        if (m_list->topLevelItem(i)->isSelected())
+            rows.push_back(i);
+    return rows;
+}
+
+void TRecoveryPanel::SelectRows(const std::vector<int>& rows)
+{
+    m_list->clearSelection();
+    for (int r : rows)
+        if (QTreeWidgetItem* item = m_list->topLevelItem(r))
+            item->setSelected(true);
+}
+
+void TRecoveryPanel::SetRowFileName(int row, const QString& fileName)
+{
+    if (row < 0 || row >= Count())
+        return;
+    m_documents[size_t(row)].workingCopy = fileName;
+    m_documents[size_t(row)].afrName.clear();
+    if (QTreeWidgetItem* item = m_list->topLevelItem(row)) {
+        item->setText(0, m_documents[size_t(row)].Caption());
+        item->setToolTip(0, fileName);
+        QFont f = item->font(0);
+        f.setBold(fileName.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive));
+        item->setFont(0, f);
+    }
+}
+
+void TRecoveryPanel::RemoveRows(std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        if (*it < 0 || *it >= Count())
+            continue;
+        m_documents.erase(m_documents.begin() + *it);
+        delete m_list->takeTopLevelItem(*it);
+    }
+    if (m_documents.empty())
+        hide();
+}
+
+void TRecoveryPanel::showMenu(const QPoint& at)
+{
+    const std::vector<int> rows = SelectedRows();
+    QMenu menu(this);
+    QAction* open = menu.addAction(QStringLiteral("&Ouvrir"));
+    QAction* remove = menu.addAction(QStringLiteral("Supprimer..."));
+    open->setEnabled(!rows.empty());
+    remove->setEnabled(!rows.empty());
+    QAction* chosen = menu.exec(m_list->viewport()->mapToGlobal(at));
+    if (chosen == open && OpenRows)
+        OpenRows(rows);
+    else if (chosen == remove && DeleteRows)
+        DeleteRows(rows);
+}
+
+QString RecoveryDeleteQuestion(const std::vector<TRecoveredDocument>& documents, const std::vector<int>& rows)
+{
+    if (rows.size() == 1 && rows.front() >= 0 && rows.front() < int(documents.size()))
+        return QStringLiteral("Suppimer l'affaire :\r%1").arg(documents[size_t(rows.front())].workingCopy);
+    return QStringLiteral("Suppimer les affaires sélectionnées");
+}
+
+} // namespace fer

@@ -1,0 +1,53 @@
+#pragma once
+// The panel "Récupération d'affaires": the working copies an earlier run left
+// behind, the most recent first, with "&Ouvrir" and "Supprimer..." in its
+// pop-up menu (a double click opens). What opening and deleting do is the
+// owner's (the main window): the panel only lists and asks.
+#include "document/recovered_documents.h"
+
+#include <QDockWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QTreeWidget;
+
+namespace fer {
+
+class TRecoveryPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit TRecoveryPanel(QWidget* parent = nullptr);
+
+    void SetDocuments(std::vector<TRecoveredDocument> documents);
+    const std::vector<TRecoveredDocument>& Documents() const { return m_documents; }
+    int Count() const { return int(m_documents.size()); }
+    // Rows selected in the list, in list order.
+    std::vector<int> SelectedRows() const;
+    void SelectRows(const std::vector<int>& rows);
+    // Row `row` now stands for the project file `fileName` (opened or saved from it).
+    void SetRowFileName(int row, const QString& fileName);
+    // Removes the rows (deleted documents); the panel closes when none remains.
+    void RemoveRows(std::vector<int> rows);
+
+    // Opens the rows.
+    std::function<void(const std::vector<int>& rows)> OpenRows;
+    // Asks, then deletes the selected rows.
+    std::function<void(const std::vector<int>& rows)> DeleteRows;
+
+    QTreeWidget* List() const { return m_list; }
+    QLabel* Label() const { return m_label; }
+
+private:
+    void fill();
+    void showMenu(const QPoint& at);
+
+    std::vector<TRecoveredDocument> m_documents;
+    QLabel* m_label = nullptr;
+    QTreeWidget* m_list = nullptr;
+};
+
+// The confirmation of "Supprimer...": the one document's full path, or the several.
+QString RecoveryDeleteQuestion(const std::vector<TRecoveredDocument>& documents, const std::vector<int>& rows);
+
+} // namespace fer

@@ -1,0 +1,31 @@
+#pragma once
+// A start-up fixture whose main window is created and shown for each test.
+#include "mainwindow/main_window.h"
+#include "services/fatal_quit.h"
+#include "startup_fixture.h"
+
+#include <memory>
+
+namespace fer::test_support {
+
+class ShownMainWindowFixture : public StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        FatalQuitInProgress = false;
+        SaveLocaleOverride(QStringLiteral("FRA"));
+        InitStartupConfig();
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        FatalQuitInProgress = false;
+        StartupFixture::TearDown();
+    }
+    std::unique_ptr<TMainFerlan5> window;
+};
+
+} // namespace fer::test_support

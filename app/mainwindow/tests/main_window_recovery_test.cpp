@@ -1,0 +1,175 @@
+// The recovery of working copies that an earlier run left behind: found at
+// creation, shown once the splash is gone, reopened as recovered projects and
+// deleted only when no window holds them.
+#include "circuits/list_circuits.h"
+#include "projectwindow/mdi_child.h"
+#include "document/project_file_container.h"
+#include "document/project_window_routines.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/document_opening.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/recovery_panel.h"
+#include "sample_projects_fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace fer;
+
+namespace {
+
+class Recovery : public fer::test_support::SampleProjectsFixture {
+protected:
+    void SetUp() override
+    {
+        SampleProjectsFixture::SetUp();
+        workRoot = QDir::fromNativeSeparators(GetTempPathForAfr());
+        QDir(workRoot).removeRecursively();
+        QDir().mkpath(workRoot);
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
+        });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QDir(workRoot).removeRecursively();
+        SampleProjectsFixture::TearDown();
+    }
+    // The working folder a run that ended abruptly left: its working copy of the
+    // sample (the records, without the chunks) and the side files taken out of them.
+    QString leftBehind(const QString& folder)
+    {
+        const QString dir = QDir(workRoot).filePath(folder);
+        QDir().mkpath(dir);
+        QFile sample(sampleCopy(QStringLiteral("Exemple.afr")));
+        EXPECT_TRUE(sample.open(QIODevice::ReadOnly));
+        const QByteArray file = sample.readAll();
+        const TChunkScan scan = ScanChunks(file);
+        const auto write = [](const QString& name, const QByteArray& bytes) {
+            QFile f(name);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        const QString copy = dir + QStringLiteral("/Exemple.tmp");
+        write(copy, file.left(scan.recordAreaEnd));
+        const struct {
+            TChunkTag tag;
+            const char* name;
+        } sides[] = {{TChunkTag::Bib, "afrbib.bib"}, {TChunkTag::Sty, "afrsty.sty"}, {TChunkTag::Cfg, "afrcfg.cfg"}};
+        for (const auto& side : sides) {
+            const std::optional<TChunkInfo> chunk = scan.Selected(side.tag);
+            EXPECT_TRUE(chunk.has_value()) << side.name;
+            if (chunk)
+                write(dir + QLatin1Char('/') + QLatin1String(side.name), ChunkPayload(file, *chunk));
+        }
+        write(dir + QStringLiteral("/~AF1234.tmp"), {});
+        return copy;
+    }
+    TMainFerlan5& shown()
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        // The panel waits for the splash; the window's timer checks every 100 ms.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return *window;
+    }
+    QString workRoot;
+    QStringList dialogs;
+    int answer = mrYes;
+    std::unique_ptr<TMainFerlan5> window;
+};
+
+TEST_F(Recovery, NoWorkingCopyLeavesThePanelAndItsTimerOff)
+{
+    TMainFerlan5& w = shown();
+    EXPECT_FALSE(w.DocRecup);
+    ASSERT_NE(w.RecoveryPanel(), nullptr);
+    EXPECT_FALSE(w.RecoveryPanel()->isVisible());
+    auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer2"));
+    EXPECT_TRUE(!timer || !timer->isActive());
+}
+
+TEST_F(Recovery, AWorkingCopyLeftBehindIsOfferedAndOpensAsARecoveredProject)
+{
+    const QString copy = leftBehind(QStringLiteral("FERabc123"));
+    TMainFerlan5& w = shown();
+    ASSERT_TRUE(w.DocRecup);
+    TRecoveryPanel* panel = w.RecoveryPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer2"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive()); // stopped once the panel showed
+    ASSERT_EQ(panel->Count(), 1);
+    EXPECT_EQ(panel->Documents()[0].workingCopy, copy);
+    EXPECT_TRUE(panel->List()->topLevelItem(0)->text(0).startsWith(QStringLiteral("Exemple.tmp")));
+    EXPECT_TRUE(panel->Label()->text().startsWith(QStringLiteral("Pravelo a récupéré les affaires suivantes.")));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).absolutePath() + QStringLiteral("/~AF1234.tmp")));
+
+    w.OpenRecoveredRows({0});
+    ASSERT_EQ(w.ProjectWindows().size(), 1);
+    TMDIChild* child = w.ProjectWindows()[0];
+    // Rebuilt with the side files beside the working copy: nothing is missing.
+    const QString rebuilt = QFileInfo(copy).absolutePath() + QStringLiteral("/Exemple.afr");
+    EXPECT_TRUE(SameFileName(child->FileName(), rebuilt));
+    EXPECT_EQ(panel->Documents()[0].workingCopy, rebuilt);
+    EXPECT_TRUE(panel->List()->topLevelItem(0)->font(0).bold());
+    EXPECT_FALSE(dialogs.join(QLatin1Char('|')).contains(QStringLiteral("de l'affaire n'a pas été trouvée")))
+        << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_GE(child->Circuits().Count(), 5); // the records of the working copy
+    EXPECT_EQ(child->FVersInitiale, tv_FileRecup);
+    EXPECT_TRUE(child->AffModified());
+    EXPECT_TRUE(w.NeedsSaveAs(*child));
+
+    // Its window holds the working copy: the folder is not deleted, and the user is told.
+    w.DeleteRecoveredRows({0});
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(panel->Count(), 1);
+    ASSERT_FALSE(dialogs.isEmpty());
+    EXPECT_TRUE(dialogs.last().contains(QStringLiteral("Impossible de supprimer")));
+
+    child->SetAffModified(false);
+    w.SubWindowOf(child)->close();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.ProjectWindows().isEmpty());
+    dialogs.clear();
+    w.DeleteRecoveredRows({0});
+    ASSERT_FALSE(dialogs.isEmpty());
+    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("Suppimer l'affaire :")));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).absolutePath()));
+    EXPECT_EQ(panel->Count(), 0);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(Recovery, NoAnswerKeepsTheDocument)
+{
+    const QString copy = leftBehind(QStringLiteral("FERkeep01"));
+    TMainFerlan5& w = shown();
+    ASSERT_EQ(w.RecoveryPanel()->Count(), 1);
+    answer = mrNo;
+    w.DeleteRecoveredRows({0});
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(w.RecoveryPanel()->Count(), 1);
+}
+
+TEST_F(Recovery, TheWorkingFoldersOfALiveWindowAreNotOffered)
+{
+    TMainFerlan5& first = shown();
+    ASSERT_NE(first.OpenOrCreateDocument(sampleCopy(QStringLiteral("Vivant.afr")), false, false), nullptr);
+    // What a second run would find while this one has the project open.
+    EXPECT_TRUE(fer::FindRecoveredDocuments(workRoot).empty());
+    ASSERT_EQ(QDir(workRoot).entryList({QStringLiteral("FER*")}, QDir::Dirs).size(), 1);
+}
+
+} // namespace

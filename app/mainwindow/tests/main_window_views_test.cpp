@@ -1,0 +1,206 @@
+// The view commands of the main window: the switch of a project window
+// between its work views and the checks that follow what it really shows.
+#include "projectwindow/mdi_child.h"
+#include "main_window_fixture.h"
+#include "mainwindow/view_actions.h"
+#include "projectwindow/work_views.h"
+#include "sample_projects_fixture.h"
+
+#include "controls/fspread8.h"
+
+#include <QAction>
+#include <QScreen>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace fer;
+using V = TShowVision;
+
+namespace {
+
+class ViewCommands : public fer::test_support::ShownMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ShownMainWindowFixture::SetUp();
+        a = new TMDIChild;
+        b = new TMDIChild;
+        for (TMDIChild* c : {a, b}) {
+            c->SetDocState(tsOperational);
+            window->mdiArea()->addSubWindow(c)->show();
+        }
+        window->mdiArea()->setActiveSubWindow(window->SubWindowOf(a));
+    }
+    // The view actions that are checked.
+    QStringList checked() const
+    {
+        QStringList names;
+        for (const QString& n : ViewGroupActionNames())
+            if (window->Command(n) && window->Command(n)->isChecked())
+                names << n;
+        return names;
+    }
+    TMDIChild* a = nullptr;
+    TMDIChild* b = nullptr;
+};
+
+TEST_F(ViewCommands, WithoutWorkViewsNothingSwitchesAndNothingIsChecked)
+{
+    for (const QString& name : ViewGroupActionNames())
+        ASSERT_NE(window->Command(name), nullptr) << name.toStdString();
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), a);
+    EXPECT_EQ(a->ShowGrid(), V::tvNone);
+    EXPECT_TRUE(checked().isEmpty());
+}
+
+TEST_F(ViewCommands, TheActionOfTheViewShownIsTheOnlyOneChecked)
+{
+    QList<V> asked;
+    window->SwitchWorkView = [&](TMDIChild& c, V v) {
+        asked << v;
+        c.SetShowGrid(v);
+    };
+    struct Step {
+        const char* action;
+        V shown;
+    } steps[] = {
+        {"ActDispTableur", V::tvTableur}, {"ActDispUnifTab", V::tvUnifTab},   {"ActDispUnifGen", V::tvUnifGen},
+        {"ActDispChemins", V::tvChemins}, {"ActMiseEnArmoire", V::tvArmoire}, {"ActNomenclature", V::tvNomenclature},
+    };
+    for (const Step& s : steps) {
+        window->ActDispActiveWorkExecute(QString::fromLatin1(s.action), a);
+        EXPECT_EQ(a->ShowGrid(), s.shown) << s.action;
+        EXPECT_EQ(checked(), QStringList{QString::fromLatin1(s.action)}) << s.action;
+    }
+    EXPECT_EQ(asked.size(), 6);
+    // The board and general diagram buttons are never down together.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), a);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispUnifTab"))->isChecked());
+    EXPECT_FALSE(window->Command(QStringLiteral("ActDispUnifGen"))->isChecked());
+    EXPECT_EQ(b->ShowGrid(), V::tvNone); // only the target switched
+}
+
+TEST_F(ViewCommands, AViewTheProjectWindowRefusesLeavesEveryActionUnchecked)
+{
+    window->SwitchWorkView = [](TMDIChild& c, V v) {
+        if (v != V::tvUnifGen) // no general diagram here
+            c.SetShowGrid(v);
+    };
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), a);
+    ASSERT_EQ(checked(), QStringList{QStringLiteral("ActDispTableur")});
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), a);
+    EXPECT_EQ(a->ShowGrid(), V::tvTableur);
+    EXPECT_TRUE(checked().isEmpty());
+    // The next refresh shows the view that really is there.
+    window->CheckViewActions(a);
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("ActDispTableur")});
+}
+
+TEST_F(ViewCommands, ASwitchAskedDuringASwitchIsIgnored)
+{
+    int calls = 0;
+    window->SwitchWorkView = [&](TMDIChild& c, V v) {
+        ++calls;
+        window->ActDispActiveWorkExecute(QStringLiteral("ActDispChemins"), &c);
+        c.SetShowGrid(v);
+    };
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifTab"), a);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(a->ShowGrid(), V::tvUnifTab);
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("ActDispUnifTab")});
+}
+
+TEST_F(ViewCommands, AProjectWindowAsksForItselfAndTheChecksFollowTheActiveOne)
+{
+    window->SwitchWorkView = [](TMDIChild& c, V v) { c.SetShowGrid(v); };
+    window->DispActiveWorkExecute(b, V::tvChemins); // b is not the active window
+    EXPECT_EQ(b->ShowGrid(), V::tvChemins);
+    EXPECT_EQ(a->ShowGrid(), V::tvNone);
+    window->DispActiveWorkExecute(b, V::tvNone); // no view action: nothing
+    EXPECT_EQ(b->ShowGrid(), V::tvChemins);
+
+    window->CheckViewActions(a);
+    EXPECT_TRUE(checked().isEmpty());
+    window->CheckViewActions(b);
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("ActDispChemins")});
+    window->ActiveDispSynoptique();
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("ActDispSynoptique")});
+    window->CheckViewActions(b); // the synoptic stays while it is shown
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("ActDispSynoptique")});
+    window->ActiveOldDisp(V::tvChemins);
+    EXPECT_EQ(checked(), QStringList{QStringLiteral("ActDispChemins")});
+    window->CheckViewActions(nullptr);
+    EXPECT_TRUE(checked().isEmpty());
+}
+
+class SampleViewCommands : public fer::test_support::SampleProjectsFixture {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        SampleProjectsFixture::TearDown();
+    }
+    // A shown main window with a copy of the sample open.
+    TMDIChild* openSample(const QString& name)
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        QCoreApplication::processEvents();
+        return window->OpenOrCreateDocument(sampleCopy(name), false, false);
+    }
+    std::unique_ptr<TMainFerlan5> window;
+};
+
+TEST_F(SampleViewCommands, AProjectWindowShowsItsOwnViewsAndRefusesTheOthers)
+{
+    TMDIChild* child = openSample(QStringLiteral("Vues.afr"));
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(WorkView(*child, V::tvUnifGen), nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    EXPECT_EQ(child->ShowGrid(), V::tvUnifGen);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispUnifGen"))->isChecked());
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    EXPECT_EQ(child->ShowGrid(), V::tvTableur);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
+    EXPECT_FALSE(window->Command(QStringLiteral("ActDispUnifGen"))->isChecked());
+    // No enclosure layout here: the sheet stays.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActMiseEnArmoire"), child);
+    EXPECT_EQ(child->ShowGrid(), V::tvTableur);
+    EXPECT_FALSE(window->Command(QStringLiteral("ActMiseEnArmoire"))->isChecked());
+    window->CheckViewActions(child);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
+}
+
+TEST_F(SampleViewCommands, AGridFontGoesToTheSheetAndItsPreferencesOnly)
+{
+    TMDIChild* child = openSample(QStringLiteral("Fontes.afr"));
+    ASSERT_NE(child, nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    ASSERT_EQ(child->ShowGrid(), V::tvTableur);
+    child->SetAffModified(false);
+    const int ppi = window->screen() ? qRound(window->screen()->logicalDotsPerInch()) : 96;
+    QFont font(QStringLiteral("Courier"));
+    font.setPixelSize(ppi / 4); // 24 pixels at 96 dots per inch
+    window->GridFontExecute(true, child, font);
+    const TOptGrids& grids = child->FOptGen.OptGrids;
+    EXPECT_EQ(grids.GridCirFont.lfFaceName.text(), QStringLiteral("Courier"));
+    EXPECT_EQ(grids.GridCirFont.lfHeight, -24);
+    EXPECT_NE(grids.GridHeaderFont.lfFaceName.text(), QStringLiteral("Courier"));
+    EXPECT_NE(grids.GridCirFontCh.lfFaceName.text(), QStringLiteral("Courier"));
+    EXPECT_TRUE(child->AffModified());
+    EXPECT_EQ(window->FontCircuitsGrilleConf.family(), QStringLiteral("Courier"));
+    auto* grid = dynamic_cast<TCustomFSpread8*>(child->Views.FontGrid(V::tvTableur));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->FontCells().family(), QStringLiteral("Courier"));
+
+    // In the general diagram no preference changes.
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);
+    const TPreferencesAfr before = child->FOptGen;
+    QFont other(QStringLiteral("Serif"));
+    other.setPixelSize(30);
+    window->GridFontExecute(false, child, other);
+    EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfFaceName.text(), before.OptGrids.GridHeaderFont.lfFaceName.text());
+    EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfHeight, before.OptGrids.GridHeaderFont.lfHeight);
+}
+
+} // namespace
