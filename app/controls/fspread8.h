@@ -824,9 +824,18 @@ private:
     QByteArray FColStream;
 
     // One record field to and from a cell (see the field table of the record transfer).
-    bool FieldToText(TColumn& def, const TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p, QString& text);
+    // A float field's value, with the decimals its text is given.
+    struct FieldNumber {
+        double value = 0;
+        int decimals = -1; // -1: the field is shown by its text
+    };
+    // With number, a float field gives its value there instead of a text.
+    bool FieldToText(TColumn& def, const TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p, QString& text,
+                     FieldNumber* number = nullptr);
     void TextToField(TColumn& def, const TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p);
-    void setFieldText(const TSS_CellType& ct, int32_t col, int32_t row, const QString& text);
+    // kind: the cell's library type, taken before FieldToText (which may give
+    // the cell a type of its own, replacing the one it was read from).
+    void setFieldText(uint8_t kind, int32_t col, int32_t row, const QString& text, const FieldNumber& number);
     void keepPendingCopy(int32_t aRow, const uint8_t* p, uint32_t size);
     // Raises the change error stored by the change processing, if any (and empties it).
     void raiseDataChangeError();

@@ -149,7 +149,7 @@ TColumn* TCustomFSpread8::DefOfGridCol(int32_t col) const
 // nothing is to be written. Float and integer values are clamped to the cell
 // type's range and the clamped value is written back into the record.
 bool TCustomFSpread8::FieldToText(TColumn& def, const TSS_CellType& ct, int32_t col, int32_t row, uint8_t* p,
-                                  QString& text)
+                                  QString& text, FieldNumber* number)
 {
     const int32_t size = def.FSize;
     text.clear();
@@ -226,6 +226,10 @@ bool TCustomFSpread8::FieldToText(TColumn& def, const TSS_CellType& ct, int32_t 
             SSSetCellType(Handle(), col, row, &own);
         }
         // The fixed-point text of the cell's decimals, as the cell's value.
+        if (number) {
+            *number = {v, std::clamp(wanted, 0, 20)};
+            return true;
+        }
         text = QString::number(v, 'f', std::clamp(wanted, 0, 20));
         return true;
     }
@@ -472,10 +476,13 @@ void TCustomFSpread8::TextToField(TColumn& def, const TSS_CellType& ct, int32_t 
 
 // ---------------------------------------------------------------- transfers
 
-void TCustomFSpread8::setFieldText(const TSS_CellType& ct, int32_t col, int32_t row, const QString& text)
+void TCustomFSpread8::setFieldText(uint8_t kind, int32_t col, int32_t row, const QString& text,
+                                   const FieldNumber& number)
 {
     // Combo boxes take their item text; the other kinds their value text.
-    if (ct.Typ == SS_TYPE_COMBOBOX)
+    if (number.decimals >= 0)
+        Handle()->setNumber(col, row, number.value, number.decimals);
+    else if (kind == SS_TYPE_COMBOBOX)
         SSSetData(Handle(), col, row, text);
     else
         SSSetValue(Handle(), col, row, text);
@@ -501,8 +508,9 @@ uint16_t TCustomFSpread8::TransferItem(int32_t aCol, int32_t aRow, void* dataPtr
     if (p && def->FSize > 0) {
         if (transferFlag == 2) {
             QString text;
-            if (FieldToText(*def, ct, aCol, aRow, p, text))
-                setFieldText(ct, aCol, aRow, text);
+            FieldNumber number;
+            if (FieldToText(*def, ct, aCol, aRow, p, text, &number))
+                setFieldText(ct.Typ, aCol, aRow, text, number);
         } else if (transferFlag == 1) {
             TextToField(*def, ct, aCol, aRow, p);
         }
@@ -526,9 +534,12 @@ uint16_t TCustomFSpread8::TransferRows(int32_t aRow, void* dataPtr, uint16_t tra
             const TSS_CellType& ct = Handle()->cellTypeRef(gc, aRow);
             if (Handle()->area(gc, aRow) == platform::spread::Area::Data) {
                 if (transferFlag == 2) {
+                    // ct may not outlive FieldToText: its kind is kept aside.
+                    const uint8_t kind = ct.Typ;
                     QString text;
-                    if (FieldToText(*def, ct, gc, aRow, p + total, text))
-                        setFieldText(ct, gc, aRow, text);
+                    FieldNumber number;
+                    if (FieldToText(*def, ct, gc, aRow, p + total, text, &number))
+                        setFieldText(kind, gc, aRow, text, number);
                 } else {
                     TextToField(*def, ct, gc, aRow, p + total);
                 }
@@ -758,10 +769,10 @@ int32_t TCustomFSpread8::TrueIndexToListIndex(int32_t col, int32_t row, int32_t 
                 return -1;
             text = cb->PickList().at(index);
         }
-        TSS_CellType ct;
-        if (!SSGetCellType(Handle(), col, row, &ct))
+        HSS h = Handle();
+        if (!h || h->area(col, row) == platform::spread::Area::Invalid)
             return -1;
-        return int32_t(ct.ComboBox.Items.indexOf(text));
+        return int32_t(h->cellTypeRef(col, row).ComboBox.Items.indexOf(text));
     } catch (...) {
         return before;
     }

@@ -125,8 +125,8 @@ public:
     TInfoAfr FInfos{};
     TPreferencesAfr FOptGen{};
 
-    // ================= record services of the project window =================
-    // -- undoable actions (the journal of project_undo.h, when the project has one)
+    // ================= record services of the project document =================
+    // -- undoable actions (the project's undo journal, when it has one)
     virtual void BeginUndo(const QString& name) = 0;
     virtual void EndUndo() = 0;
     class TProjectUndo* FProjectUndo = nullptr;
@@ -154,7 +154,7 @@ public:
     virtual bool SecoursExiste() const = 0;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
 
-    // -- circuits (mdi_child_circuits.cpp)
+    // -- circuits
     virtual bool LitCir(const QString& repCir, TRecCir& rec) = 0;
     virtual bool LitCir(int item, TRecCir& rec) = 0;
     virtual bool LitCirAss(int item, TRecCir& rec) = 0;
@@ -177,7 +177,7 @@ public:
     virtual QString TabSuivCir(const QString& repCir) const = 0;
     virtual QString RepReceptFromRepCir(const TRecCir& rec) const = 0;
     virtual void SetRepCable(TRecCir& rec) = 0;
-    // Whether the board is the main board of the normal (backup) supply (main_boards.cpp).
+    // Whether the board is the main board of the normal (backup) supply.
     virtual bool TabIsTGBTN(const QString& board) const = 0;
     virtual bool TabIsTGBTS(const QString& board) const = 0;
     // The main board of the normal (backup) supply, empty when none.
@@ -185,7 +185,6 @@ public:
     virtual QString RepereTGBTS() const = 0;
 
     // ---- distribution tabs and services of the distribution lists
-    // (app/projectwindow/distribution_tabs.cpp, distribution_links.cpp; app/editing/distribution_editing.cpp)
     // Captions of the distribution tab strip, in order.
     QStringList TabSet1;
     // 1 adds tab newItem when absent, 2 deletes tab item, 3 renames tab item to
@@ -215,7 +214,7 @@ public:
     bool DelNotUpdateTreeView = false;
     bool FRebuildTreeViewLater = false;
 
-    // -- boards, busbar trunkings, UPS, routes, indices (mdi_child_distribs.cpp)
+    // -- boards, busbar trunkings, UPS, routes, indices
     virtual bool LitTab(int index, TRecTab& rec) = 0;
     virtual bool LitTabKan(const QString& reference, TTRec& rec) = 0;
     virtual bool LitAsi(int index, TRecASI& rec) = 0;
@@ -243,7 +242,7 @@ public:
     // Non-calculated utility domain of a busbar circuit (its style filter), none: calculated.
     std::function<bool(const TRecCir& busbar)> CirIsC14100;
 
-    // -- current distribution and small services (mdi_child_services.cpp)
+    // -- current distribution and small services
     TCurDistrib FCurDistrib;
     const TCurDist& CurTabIdx() const { return FCurDistrib.FCurTabIdx; }
     virtual void SetCurTabIdx(const TCurDist& value) = 0;
@@ -258,7 +257,7 @@ public:
     // The views and panels of the window (none while it has none).
     TProjectViews Views;
     TUnifTab* UnifTab = nullptr;
-    // -- what the work views use of the window (mdi_child_works.cpp)
+    // -- what the work views use of the window
     // The symbol-library grid and the four find-result grids.
     TCustomFSpread8* FSpreadBiblio = nullptr;
     TCustomFSpread8* FSprFindCir = nullptr;
@@ -286,7 +285,7 @@ public:
     std::shared_ptr<TFerCables> FerCables;
     std::shared_ptr<TPuisStd> PuisStd;
     // Loads the catalogue of the supply being edited into FRecCan.DtaCons2
-    // (app/projectwindow/source_catalogue_load.cpp) from the catalogue folder for
+    // from the catalogue folder for
     // nature 1 (transformers) or 2 (generator sets).
     virtual void DonAppGen(uint8_t nature, const QString& fichier) = 0;
     // The calculation work record of the circuit being calculated.
@@ -299,7 +298,6 @@ public:
     static QString NettoieNomFichier(const QString& fileName);
     static QString CouleurValeur(uint8_t a, uint8_t b, double value);
     // ================= the project file: opening, reading, saving =================
-    // (mdi_child_open.cpp, mdi_child_read.cpp, mdi_child_save.cpp)
     QString FFileName;                 // the project file
     bool FOnlyRead = false;            // opened read-only
     TTypeVers FVersInitiale = tv_None; // origin of the document
@@ -330,7 +328,7 @@ public:
     // Captions of the distribution tabs, in order (none: the lists' order).
     std::function<QStringList()> DistribTabCaptions;
 
-    // ---- life cycle (mdi_child_life.cpp)
+    // ---- life cycle
     QString FOriginalFileName;
     bool FReopen = false;
     bool FFermetureEnCours = false;
@@ -344,7 +342,7 @@ public:
     static void LocalsLoaded();
     bool IsNewFile() const { return FVersInitiale == tv_NewDoc || FVersInitiale == tv_CorruptFile; }
 
-    // ---- configuration database of the project (mdi_child_cfg.cpp)
+    // ---- configuration database of the project
     // The connection to the project's configuration database; made on first use.
     std::unique_ptr<platform::SqlConnection> FCfgDb;
     // The catalogue code's connection to the same database (DB_CFG points at it).

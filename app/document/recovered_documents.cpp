@@ -1,6 +1,7 @@
 #include "document/recovered_documents.h"
 
 #include "document/project_file_container.h"
+#include "document/project_window_routines.h"
 #include "document/working_folder.h"
 #include "platform/files/durable_file.h"
 #include "records/certify.h"
@@ -100,20 +101,29 @@ std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int 
     return found;
 }
 
-QString RebuildRecoveredProject(const TRecoveredDocument& document, QString* error)
+namespace {
+
+QString failWith(QString* error, const QString& text)
 {
-    const auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return QString();
-    };
+    if (error)
+        *error = text;
+    return QString();
+}
+
+// The working copy with the side files beside it, as one project file.
+bool BuildProjectData(const TRecoveredDocument& document, QByteArray& data, QString* error)
+{
     QFile copy(document.workingCopy);
-    if (!copy.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(document.workingCopy, copy.errorString()));
+    if (!copy.open(QIODevice::ReadOnly)) {
+        failWith(error, QStringLiteral("%1: %2").arg(document.workingCopy, copy.errorString()));
+        return false;
+    }
     TProjectFileWriter writer(copy.readAll());
     copy.close();
-    if (!HasProjectSignature(writer.Data()))
-        return fail(QStringLiteral("Ce fichier n'est pas de type Pravelo"));
+    if (!HasProjectSignature(writer.Data())) {
+        failWith(error, QStringLiteral("Ce fichier n'est pas de type Pravelo"));
+        return false;
+    }
     // The side files in the order a save writes them; one that is missing is left out.
     const TWorkingFolder names = WorkingFolderNames(document.folder, document.workingCopy);
     const struct {
@@ -125,12 +135,84 @@ QString RebuildRecoveredProject(const TRecoveredDocument& document, QString* err
         if (f.open(QIODevice::ReadOnly) && f.size() > 0)
             writer.AppendChunk(side.tag, f.readAll());
     }
+    data = writer.Data();
+    return true;
+}
+
+} // namespace
+
+QString RebuildRecoveredProject(const TRecoveredDocument& document, QString* error)
+{
+    QByteArray data;
+    if (!BuildProjectData(document, data, error))
+        return QString();
     const QString target = QDir(document.folder).filePath(QFileInfo(document.workingCopy).completeBaseName() +
                                                           QStringLiteral(".afr"));
     platform::TAtomicFile out(target);
-    if (!out.Open() || out.File().write(writer.Data()) != writer.Data().size() || !out.Commit())
-        return fail(QStringLiteral("%1: %2").arg(target, out.ErrorText()));
+    if (!out.Open() || out.File().write(data) != data.size() || !out.Commit())
+        return failWith(error, QStringLiteral("%1: %2").arg(target, out.ErrorText()));
     return target;
+}
+
+QString RecoveredSaveName(const QString& chosen)
+{
+    if (chosen.isEmpty())
+        return chosen;
+    const QFileInfo info(chosen);
+    if (info.suffix().compare(QLatin1String("afr"), Qt::CaseInsensitive) == 0)
+        return chosen;
+    return QDir(info.path()).filePath(info.completeBaseName() + QStringLiteral(".afr"));
+}
+
+QString RecoveredSaveRefusal(const QString& target)
+{
+    return QStringLiteral("Impossible d'enregistrer le fichier \r%1\r\rUn fichier d'affaire récupéré ne peut "
+                          "remplacer un fichier existant.\rChangez le nom du fichier ou le dossier de destination.")
+        .arg(target);
+}
+
+TRecoveredSave SaveRecoveredProjectAs(const TRecoveredDocument& document, const QString& chosen, QString* error)
+{
+    TRecoveredSave result;
+    result.target = RecoveredSaveName(chosen);
+    if (result.target.isEmpty()) {
+        result.outcome = TRecoveredSave::Failed;
+        return result;
+    }
+    const QFileInfo targetInfo(result.target);
+    // Written into a working folder, the file would go with it.
+    const QString root = QDir::fromNativeSeparators(GetTempPathForAfr());
+    const bool insideWork = (!root.isEmpty() && IsInsideFolder(targetInfo.absoluteFilePath(), root)) ||
+                            (!document.folder.isEmpty() && IsInsideFolder(targetInfo.absoluteFilePath(), document.folder));
+    if (targetInfo.exists() || targetInfo.isSymLink() || insideWork) {
+        result.outcome = TRecoveredSave::Refused;
+        failWith(error, RecoveredSaveRefusal(result.target));
+        return result;
+    }
+    QByteArray data;
+    if (!BuildProjectData(document, data, error)) {
+        result.outcome = TRecoveredSave::Failed;
+        return result;
+    }
+    platform::TAtomicFile out(result.target);
+    if (!out.Open() || out.File().write(data) != data.size() || !out.Sync()) {
+        result.outcome = TRecoveredSave::Failed;
+        failWith(error, QStringLiteral("%1: %2").arg(result.target, out.ErrorText()));
+        return result;
+    }
+    out.File().close();
+    // The rename never replaces: a file made meanwhile under that name stays as it is.
+    if (!QFile::rename(out.TempName(), result.target)) {
+        QFile::remove(out.TempName());
+        result.outcome = QFileInfo::exists(result.target) ? TRecoveredSave::Refused : TRecoveredSave::Failed;
+        failWith(error, result.outcome == TRecoveredSave::Refused ? RecoveredSaveRefusal(result.target)
+                                                                  : QStringLiteral("Impossible d'enregistrer le fichier \r%1").arg(result.target));
+        return result;
+    }
+    result.outcome = TRecoveredSave::Saved;
+    // Saved, the working folder goes (only one below the working root, see RemoveWorkingFolder).
+    result.workingFolderRemoved = DeleteRecoveredDocument(document);
+    return result;
 }
 
 bool DeleteRecoveredDocument(const TRecoveredDocument& document)

@@ -39,6 +39,25 @@ bool DeleteRecoveredDocument(const TRecoveredDocument& document);
 // folder. Its name, or empty (with `error`) when it cannot be written.
 QString RebuildRecoveredProject(const TRecoveredDocument& document, QString* error = nullptr);
 
+// The name a recovered project is saved under: `chosen` with the extension
+// ".afr" in place of any other.
+QString RecoveredSaveName(const QString& chosen);
+// The refusal to save a recovered project over the existing file `target`.
+QString RecoveredSaveRefusal(const QString& target);
+
+struct TRecoveredSave {
+    enum TOutcome { Saved, Refused, Failed } outcome = Failed;
+    QString target;                    // the file written (or refused)
+    bool workingFolderRemoved = false; // the working folder went after the save
+};
+// Saves the document as the project file `chosen` (its extension made ".afr").
+// An existing file (or link) of that name is never replaced, nor is a file
+// written inside the working root; saved, the working folder is deleted when
+// it lies below the working root and nothing holds it. Refused or failed: the
+// reason in `error`.
+TRecoveredSave SaveRecoveredProjectAs(const TRecoveredDocument& document, const QString& chosen,
+                                      QString* error = nullptr);
+
 // The name of the file whose lock marks a working folder as used by a running program.
 QString WorkingFolderLockName(const QString& folder);
 

@@ -85,6 +85,7 @@ namespace {
 
 const QString kPlacement = QStringLiteral("MainWindow.Placement");
 const QString kBarLayout = QStringLiteral("Layout");
+const QString kCustomBars = QStringLiteral("CustomBars");
 const QString kFirstInitStatusText = QStringLiteral("Initialisation des objets de Pravelo");
 
 } // namespace
@@ -133,14 +134,21 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
         if (reg.ValueExists(kPlacement))
             restoreGeometry(reg.ReadBinaryData(kPlacement));
         platform::TRegistry bars(platform::HKEY::HKEY_CURRENT_USER);
-        if (bars.OpenKeyReadOnly(VersionRegKey() + QStringLiteral("\\Express Bar")) && bars.ValueExists(kBarLayout))
+        if (!bars.OpenKeyReadOnly(VersionRegKey() + QStringLiteral("\\Express Bar")))
+            return;
+        // The user's bars exist before the layout that places them.
+        if (bars.ValueExists(kCustomBars))
+            RestoreCustomToolbars(bars.ReadBinaryData(kCustomBars));
+        if (bars.ValueExists(kBarLayout))
             restoreState(bars.ReadBinaryData(kBarLayout));
     };
     hooks.savePlacement = [this](platform::TRegistry& reg) {
         reg.WriteBinaryData(kPlacement, saveGeometry());
         platform::TRegistry bars(platform::HKEY::HKEY_CURRENT_USER);
-        if (bars.OpenKey(VersionRegKey() + QStringLiteral("\\Express Bar"), true))
+        if (bars.OpenKey(VersionRegKey() + QStringLiteral("\\Express Bar"), true)) {
+            bars.WriteBinaryData(kCustomBars, m_customBars.Encode());
             bars.WriteBinaryData(kBarLayout, saveState());
+        }
     };
     m_settings.PartnerEdition =
         !EditionCode.isEmpty() && EditionCode.compare(QLatin1String("ORVO"), Qt::CaseInsensitive);
@@ -248,6 +256,7 @@ void TMainFerlan5::formCreate()
         QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kMainWindowTitle));
         setWindowTitle(QString::fromUtf8(kMainWindowTitle));
         BuildCommandSurfaces(*this, m_surfaces);
+        createCustomToolbarCommands();
         wireCommands();
         setUpViewActions();
         std::vector<TCreationStage> rest;

@@ -9,6 +9,7 @@
 #include "mainwindow/command_rules.h"
 #include "mainwindow/command_state.h"
 #include "mainwindow/command_surfaces.h"
+#include "mainwindow/custom_toolbars.h"
 #include "mainwindow/display_scaling.h"
 #include "mainwindow/drawing_module.h"
 #include "mainwindow/key_state_panels.h"
@@ -37,6 +38,7 @@ class QProgressBar;
 class QDockWidget;
 class QMenu;
 class QSlider;
+class QToolBar;
 class QToolButton;
 
 namespace platform {
@@ -396,6 +398,12 @@ public:
     void FirstInitTick();
     // False, after the fatal stop, when one of them is missing.
     bool CheckFirstInitObjects();
+    // The printing errors met while the document models load; only while they load.
+    std::unique_ptr<QStringList> FLogPrinterError;
+    // The loads of the document models of circuits and of sources (tests set
+    // them; none: the print models' own loads).
+    std::function<void(QStringList& errors)> LoadModelDocsForCir;
+    std::function<void(QStringList& errors)> LoadModelDocsForSource;
     // Frees them (Completement: the consumption classes too), last the cable catalogue.
     void DestroyFirstInitObjects(bool completement);
     TAutoName* StyleSet() const { return m_styleSet.get(); }
@@ -510,6 +518,9 @@ private:
     QProgressBar* m_progressBar = nullptr;
     TProgressReporter m_progress;
     TCommandSurfaces m_surfaces;
+    TCustomToolbars m_customBars;
+    QHash<QString, QToolBar*> m_customBarWidgets;
+    QAction* m_customBarMenuSeparator = nullptr; // the user's bars are listed above it
     TFuseSelectivity m_fuseSel;
     QString m_repCommon;
     QString m_repNormes;
@@ -530,8 +541,22 @@ public:
     bool DocRecup = false;
     bool FTmpVerified = false;
     TRecoveryPanel* RecoveryPanel() const { return m_recoveryPanel; }
+    // The user's own tool bars (main_window_custom_toolbars.cpp), kept with
+    // the bar layout. Each change is refused (false) when it does not apply.
+    const TCustomToolbars& CustomToolbars() const { return m_customBars; }
+    QToolBar* CustomToolbar(const QString& name) const;
+    QString CreateCustomToolbar();
+    bool RenameCustomToolbar(const QString& name, const QString& caption);
+    bool DeleteCustomToolbar(const QString& name);
+    bool AddCommandToCustomToolbar(const QString& name, const QString& command);
+    bool RemoveCommandFromCustomToolbar(const QString& name, const QString& command);
+    // Makes the bars stored by CustomToolbars().Encode() in place of the current ones.
+    void RestoreCustomToolbars(const QByteArray& stored);
     // Opens the rows' working copies as recovered projects (to be saved under a new name).
     void OpenRecoveredRows(const std::vector<int>& rows);
+    // Saves the row's working copy as a project file the user names (never
+    // over an existing file); the working folder goes then. True when saved.
+    bool SaveRecoveredRowAs(int row);
     // Asks, then deletes the rows' working folders.
     void DeleteRecoveredRows(const std::vector<int>& rows);
     // The grids' column-header and cell fonts of the default preferences.
@@ -546,6 +571,10 @@ private:
     // The grid fonts of the settings file's preferences, scaled for `ppi`.
     void readGridFonts(int ppi);
     void openSymbolLibrary();
+    void loadDocumentModels();
+    QStringList customBarCommands() const;
+    void buildCustomToolbar(const TCustomToolbar& bar);
+    void createCustomToolbarCommands();
     void ensurePendingFiles();
     void createAdvPanel();
     void createUndoGallery(int ppi);

@@ -18,6 +18,7 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/block_schema.h"
 #include "mainwindow/display_scaling.h"
+#include "mainwindow/document_model_loading.h"
 #include "mainwindow/data_folders.h"
 #include "mainwindow/program_modules.h"
 #include "document/settings_file.h"
@@ -25,6 +26,7 @@
 #include "mainwindow/startup_configuration.h"
 #include "mainwindow/tips_dialog.h"
 #include "platform/paths/install_layout.h"
+#include "print/document_models.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 #include "records/fixed_part.h"
@@ -159,6 +161,16 @@ void TMainFerlan5::openSymbolLibrary()
         FStyleGbl->MajUniqueNames(*m_styleSet);
 }
 
+void TMainFerlan5::loadDocumentModels()
+{
+    TDocumentModelLoading steps;
+    steps.loadCircuits = LoadModelDocsForCir ? LoadModelDocsForCir : InitModelDocsForCir;
+    steps.loadSources = LoadModelDocsForSource ? LoadModelDocsForSource : InitModelDocsForSource;
+    steps.runPendingEvents = [] { QCoreApplication::processEvents(); };
+    steps.showErrors = [this](const QString& text) { ShowMessageEx(text, this); };
+    LoadDocumentModels(steps, FLogPrinterError);
+}
+
 void TMainFerlan5::FirstInit(bool reinitialize)
 {
     m_firstInitTicks = 0;
@@ -234,6 +246,8 @@ void TMainFerlan5::FirstInit(bool reinitialize)
     FirstInitTick();
 
     setUpRecoveryPanel();
+
+    loadDocumentModels();
 
     if (!reinitialize && !m_classeConso)
         m_classeConso = std::make_unique<TClasseConso>();

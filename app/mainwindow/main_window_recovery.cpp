@@ -7,9 +7,12 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/recovery_panel.h"
 #include "mainwindow/splash_box.h"
+#include "services/folders.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -38,6 +41,7 @@ void TMainFerlan5::setUpRecoveryPanel()
         m_recoveryPanel->hide();
         m_recoveryPanel->OpenRows = [this](const std::vector<int>& rows) { OpenRecoveredRows(rows); };
         m_recoveryPanel->DeleteRows = [this](const std::vector<int>& rows) { DeleteRecoveredRows(rows); };
+        m_recoveryPanel->SaveRowAs = [this](int row) { SaveRecoveredRowAs(row); };
         m_recoveryPanel->SetDocuments(m_recovered);
     }
     if (!DocRecup || m_recoveryPanel->Count() == 0)
@@ -98,6 +102,50 @@ void TMainFerlan5::OpenRecoveredRows(const std::vector<int>& rows)
         child->SetAffModified(true);
     }
     SetOpenMultiples(false);
+}
+
+bool TMainFerlan5::SaveRecoveredRowAs(int row)
+{
+    if (!m_recoveryPanel || row < 0 || row >= m_recoveryPanel->Count())
+        return false;
+    const TRecoveredDocument doc = m_recoveryPanel->Documents()[size_t(row)];
+    // A row already saved as a project file is opened, not saved again.
+    if (doc.workingCopy.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive))
+        return false;
+    const QString folder = m_useRepAfr ? Folders().RepAFR() : QDir::currentPath();
+    const QString proposed =
+        QDir(folder).filePath(QFileInfo(doc.workingCopy).completeBaseName() + QStringLiteral(".afr"));
+    QString chosen;
+    bool accepted = false;
+    if (ChooseSaveName) {
+        accepted = ChooseSaveName(chosen, proposed, false);
+    } else {
+        QFileDialog dialog(this, QString(), proposed, QStringLiteral("Fichiers Pravelo (*.afr)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("afr"));
+        // The refusal of an existing name is ours, not the dialog's.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        if (accepted)
+            chosen = dialog.selectedFiles().constFirst();
+    }
+    if (!accepted || chosen.isEmpty())
+        return false;
+    QString error;
+    TRecoveredSave saved;
+    {
+        BusyCursorScope busy;
+        saved = SaveRecoveredProjectAs(doc, chosen, &error);
+    }
+    if (saved.outcome != TRecoveredSave::Saved) {
+        ShowMessageEx(saved.outcome == TRecoveredSave::Refused
+                          ? error
+                          : QStringLiteral("Erreur à l'enregistrement de l'affaire\r%1").arg(error),
+                      this);
+        return false;
+    }
+    m_recoveryPanel->SetRowFileName(row, saved.target);
+    return true;
 }
 
 void TMainFerlan5::DeleteRecoveredRows(const std::vector<int>& rows)

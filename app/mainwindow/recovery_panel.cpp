@@ -72,6 +72,13 @@ std::vector<int> TRecoveryPanel::SelectedRows() const
     return rows;
 }
 
+bool TRecoveryPanel::CanSaveSelectionAs() const
+{
+    const std::vector<int> rows = SelectedRows();
+    return rows.size() == 1 &&
+           !m_documents[size_t(rows.front())].workingCopy.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive);
+}
+
 void TRecoveryPanel::SelectRows(const std::vector<int>& rows)
 {
     m_list->clearSelection();
@@ -114,12 +121,16 @@ void TRecoveryPanel::showMenu(const QPoint& at)
     const std::vector<int> rows = SelectedRows();
     QMenu menu(this);
     QAction* open = menu.addAction(QStringLiteral("&Ouvrir"));
+    QAction* saveAs = menu.addAction(QStringLiteral("Enregistrer &sous..."));
     QAction* remove = menu.addAction(QStringLiteral("Supprimer..."));
     open->setEnabled(!rows.empty());
+    saveAs->setEnabled(CanSaveSelectionAs());
     remove->setEnabled(!rows.empty());
     QAction* chosen = menu.exec(m_list->viewport()->mapToGlobal(at));
     if (chosen == open && OpenRows)
         OpenRows(rows);
+    else if (chosen == saveAs && SaveRowAs)
+        SaveRowAs(rows.front());
     else if (chosen == remove && DeleteRows)
         DeleteRows(rows);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The panel "Récupération d'affaires": the working copies an earlier run left
-// behind, the most recent first, with "&Ouvrir" and "Supprimer..." in its
-// pop-up menu (a double click opens). What opening and deleting do is the
+// behind, the most recent first, with "&Ouvrir", "Enregistrer &sous..." and
+// "Supprimer..." in its pop-up menu (a double click opens). What opening and deleting do is the
 // owner's (the main window): the panel only lists and asks.
 #include "document/recovered_documents.h"
 
@@ -32,6 +32,10 @@ public:
 
     // Opens the rows.
     std::function<void(const std::vector<int>& rows)> OpenRows;
+    // Saves the one row under a project name the user chooses.
+    std::function<void(int row)> SaveRowAs;
+    // Whether "Enregistrer &sous..." applies to the selection: one row not yet saved as a project file.
+    bool CanSaveSelectionAs() const;
     // Asks, then deletes the selected rows.
     std::function<void(const std::vector<int>& rows)> DeleteRows;
 

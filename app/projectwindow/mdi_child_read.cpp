@@ -30,8 +30,10 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cstddef>
 #include <cstring>
 #include <set>
+#include <utility>
 
 namespace fer {
 
@@ -39,13 +41,17 @@ namespace {
 
 const QString kAbortOpen = QStringLiteral("Abandon de l'ouverture d'une affaire");
 
-template <typename R>
-R RecordAt(const QByteArray& file, const TAreaEntry& e)
+// One field of the record at `e`, copied out of the file's bytes (zeros past
+// the slot): the walk looks at a few fields, not at the whole record.
+template <typename F>
+F FieldAt(const QByteArray& file, const TAreaEntry& e, size_t offset)
 {
-    R r{};
-    std::memcpy(&r, file.constData() + e.offset, std::min<size_t>(sizeof r, size_t(e.size)));
-    return r;
+    F f{};
+    if (offset < size_t(e.size))
+        std::memcpy(&f, file.constData() + e.offset + offset, std::min(sizeof f, size_t(e.size) - offset));
+    return f;
 }
+#define RECORD_FIELD(R, member) FieldAt<decltype(std::declval<R&>().member)>(file, e, offsetof(R, member))
 
 // Rows of a grid chunk: UTF-16 text, each row ended by a carriage return.
 QStringList GridRows(const QByteArray& payload)
@@ -274,13 +280,12 @@ void TMDIChild::ReadProjectStream()
             return TraceRef(QStringLiteral("Index : "), label() + QLatin1Char(' ') + RecordTraceRef(p, e.type));
         };
         if (e.type <= kRecCirAssJdb) {
-            const auto cir = RecordAt<TRecCir>(file, e);
-            const QString rep = cir.DataSais.RepCir.text();
+            const QString rep = RECORD_FIELD(TRecCir, DataSais.RepCir).text();
             if (rep.isEmpty()) {
                 trace(rep, QStringLiteral("Circuit sans repère"));
                 continue;
             }
-            const uint8_t kind = cir.DataSais.TypRecepteur;
+            const uint8_t kind = RECORD_FIELD(TRecCir, DataSais.TypRecepteur);
             if (kind >= 1 && kind <= 10) {
                 const QString k = key(rep);
                 if (circuitRefs.contains(k)) {
@@ -291,7 +296,7 @@ void TMDIChild::ReadProjectStream()
                 FCircuits->MajIdx(before + 1, e.offset, p);
                 added(*FCircuits, before, circuitRefs, k);
             } else if (kind == kRecCirAss || kind == kRecCirAssJdb) {
-                const QString k = assocKey(rep, cir.DataSais.TabAmont.text());
+                const QString k = assocKey(rep, RECORD_FIELD(TRecCir, DataSais.TabAmont).text());
                 if (assocRefs.contains(k)) {
                     trace(rep, QStringLiteral("Doublon de Circuit"));
                     continue;
@@ -305,8 +310,7 @@ void TMDIChild::ReadProjectStream()
             if (e.type != kind && FInDebug)
                 trace(TraceRef(QStringLiteral("Erreur : "), label()), QString::number(e.offset));
         } else if (e.type == kRecTab || e.type == kRecTransfo) {
-            const auto tab = RecordAt<TRecTab>(file, e);
-            const QString rep = tab.TabData.RepTab.text();
+            const QString rep = RECORD_FIELD(TRecTab, TabData.RepTab).text();
             const QString k = key(rep);
             if (rep.isEmpty() || distribRefs.contains(k)) {
                 trace(rep, e.type == kRecTab ? QStringLiteral("Doublon de Tableau")
@@ -317,8 +321,7 @@ void TMDIChild::ReadProjectStream()
             FTableaux->MajIdx(before + 1, e.offset, p);
             added(*FTableaux, before, distribRefs, k);
         } else if (e.type == kRecKan) {
-            const auto kan = RecordAt<TRecKan>(file, e);
-            const QString rep = kan.KanData.RepKan.text();
+            const QString rep = RECORD_FIELD(TRecKan, KanData.RepKan).text();
             const QString k = key(rep);
             if (rep.isEmpty() || distribRefs.contains(k)) {
                 trace(rep, QStringLiteral("Doublon de CanaPref"));
@@ -328,21 +331,19 @@ void TMDIChild::ReadProjectStream()
             FKanaPrefs->MajIdx(before + 1, e.offset, p);
             added(*FKanaPrefs, before, distribRefs, k);
         } else if (e.type == kRecChem) {
-            const auto chem = RecordAt<TRecChem>(file, e);
-            if (chem.ChemData.Tenant.isEmpty() || chem.ChemData.Aboutissant.isEmpty())
+            if (RECORD_FIELD(TRecChem, ChemData.Tenant).isEmpty() ||
+                RECORD_FIELD(TRecChem, ChemData.Aboutissant).isEmpty())
                 continue;
             FChemins->MajIdx(FChemins->Count() + 1, e.offset, p);
         } else if (e.type == kRecIndice) {
-            const auto ind = RecordAt<TRecIndice>(file, e);
             bool atOffset = false;
             for (int i = 1; i <= FIndices->Count() && !atOffset; ++i)
                 atOffset = FIndices->GetIdx(i)->IdxSeek == e.offset;
-            if (ind.Data.Indice.isEmpty() || atOffset)
+            if (RECORD_FIELD(TRecIndice, Data.Indice).isEmpty() || atOffset)
                 continue;
             FIndices->MajIdx(FIndices->Count() + 1, e.offset, p);
         } else if (e.type == kRecASI) {
-            const auto asi = RecordAt<TRecASI>(file, e);
-            if (asi.AsiData.GUIDTab.isEmpty()) {
+            if (RECORD_FIELD(TRecASI, AsiData.GUIDTab).isEmpty()) {
                 trace(QString(), QStringLiteral("Doublon de ASI"));
                 continue;
             }

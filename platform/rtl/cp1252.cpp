@@ -34,10 +34,10 @@ bool unicodeToCp1252(char16_t ch, unsigned char& byte)
 
 QString fromCp1252(std::string_view bytes)
 {
-    QString out;
-    out.reserve(qsizetype(bytes.size()));
+    QString out(qsizetype(bytes.size()), Qt::Uninitialized);
+    QChar* to = out.data();
     for (char c : bytes)
-        out.append(QChar(cp1252ToUnicode(static_cast<unsigned char>(c))));
+        *to++ = QChar(cp1252ToUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 

@@ -48,6 +48,66 @@ namespace {
 
 bool hasRange(double lo, double hi) { return lo < hi; }
 
+// A number text made of C-locale signs only, which the number reading takes as it is.
+bool plainNumberText(const QString& text)
+{
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E'))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+std::optional<double> numberOf(const QString& text)
+{
+    bool ok = false;
+    const double v = toDoubleC(text, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// The value of an integer text in the stored form (an optional minus, digits
+// without leading zeros, within 32 bits); none for any other text.
+std::optional<int64_t> canonicalInteger(const QString& text)
+{
+    const qsizetype n = text.size();
+    if (n == 0 || n > 11)
+        return std::nullopt;
+    char buffer[12];
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c == u'-' && i == 0)))
+            return std::nullopt;
+        buffer[i] = char(c);
+    }
+    const qsizetype first = buffer[0] == '-' ? 1 : 0;
+    if (first == n || (buffer[first] == '0' && (n - first > 1 || first == 1)))
+        return std::nullopt; // "-", leading zeros, "-0"
+    int64_t v = 0;
+    const auto r = std::from_chars(buffer, buffer + n, v);
+    if (r.ec != std::errc() || r.ptr != buffer + n || v < std::numeric_limits<int32_t>::min() ||
+        v > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return v;
+}
+
+// The number signs of a float cell: its own where its format sets them.
+TextContext floatSigns(const TSS_CellType& t, const TextContext& cx)
+{
+    TextContext c = cx;
+    if (t.Float.fSetFormat) {
+        if (t.Float.Format.cDecimalSign)
+            c.decimal = QChar(t.Float.Format.cDecimalSign);
+        if (t.Float.Format.cSeparator)
+            c.thousands = QChar(t.Float.Format.cSeparator);
+        if (t.Float.Format.cCurrencySign)
+            c.currency = QChar(t.Float.Format.cCurrencySign);
+    }
+    return c;
+}
+
 QString canonicalDouble(double v)
 {
     if (v == 0)
@@ -259,13 +319,20 @@ QString formatNumber(double value, int decimals, const TextContext& cx, bool sep
     QString s = QString::number(value, 'f', decimals);
     if (s.startsWith(u'-') && s.count(u'0') == s.size() - 1 - (decimals > 0 ? 1 : 0))
         s.remove(0, 1); // no "-0.00"
+    const bool grouped = separators && cx.thousands != QChar();
+    if (!grouped && !(money && cx.currency != QChar())) {
+        // The plain form: only the decimal sign may differ from the C text.
+        if (cx.decimal != u'.')
+            s.replace(u'.', cx.decimal);
+        return s;
+    }
     const bool negative = s.startsWith(u'-');
     if (negative)
         s.remove(0, 1);
     int dot = s.indexOf(u'.');
     QString whole = dot < 0 ? s : s.left(dot);
     QString frac = dot < 0 ? QString() : s.mid(dot + 1);
-    if (separators && cx.thousands != QChar()) {
+    if (grouped) {
         for (int i = whole.size() - 3; i > 0; i -= 3)
             whole.insert(i, cx.thousands);
     }
@@ -354,6 +421,25 @@ std::optional<QString> dataToStored(const TSS_CellType& t, const QString& text, 
     }
 }
 
+std::optional<QString> exactFloatStored(const TSS_CellType& t, double v, int decimals)
+{
+    if (t.Typ != SS_TYPE_FLOAT || !std::isfinite(v) || decimals < 0 ||
+        (hasRange(t.Float.Min, t.Float.Max) && (v < t.Float.Min || v > t.Float.Max)))
+        return std::nullopt;
+    QString s = canonicalDouble(v);
+    // The shortest text's decimals: when they are no more than the fixed
+    // text's, that text is the shortest one padded with zeros and reads back as v.
+    const qsizetype e = s.indexOf(u'e');
+    const qsizetype dot = s.indexOf(u'.');
+    const qsizetype end = e < 0 ? s.size() : e;
+    int fraction = dot < 0 ? 0 : int(end - dot - 1);
+    if (e >= 0)
+        fraction -= s.mid(e + 1).toInt();
+    if (fraction > decimals)
+        return std::nullopt;
+    return s;
+}
+
 std::optional<QString> valueToStored(const TSS_CellType& t, const QString& value)
 {
     if (value.isEmpty())
@@ -363,7 +449,7 @@ std::optional<QString> valueToStored(const TSS_CellType& t, const QString& value
         TextContext c;
         c.currency = QChar();
         c.thousands = QChar();
-        auto v = parseNumberText(value, c, false);
+        auto v = plainNumberText(value) ? numberOf(value) : parseNumberText(value, c, false);
         if (!v || (hasRange(t.Float.Min, t.Float.Max) && (*v < t.Float.Min || *v > t.Float.Max)))
             return std::nullopt;
         return canonicalDouble(*v);
@@ -392,6 +478,14 @@ std::optional<QString> valueToStored(const TSS_CellType& t, const QString& value
             return value;
         return std::nullopt;
     }
+    case SS_TYPE_INTEGER:
+        if (const auto n = canonicalInteger(value)) {
+            // Already in the stored form: kept as it is, once within the limits.
+            if (hasRange(t.Integer.Min, t.Integer.Max) && (*n < t.Integer.Min || *n > t.Integer.Max))
+                return std::nullopt;
+            return value;
+        }
+        return dataToStored(t, value, TextContext{});
     default: {
         TextContext cx;
         return dataToStored(t, value, cx);
@@ -409,16 +503,7 @@ QString storedToData(const TSS_CellType& t, const QString& stored, const TextCon
         const double v = toDoubleC(stored, &ok);
         if (!ok)
             return stored;
-        TextContext c = cx;
-        if (t.Float.fSetFormat) {
-            if (t.Float.Format.cDecimalSign)
-                c.decimal = QChar(t.Float.Format.cDecimalSign);
-            if (t.Float.Format.cSeparator)
-                c.thousands = QChar(t.Float.Format.cSeparator);
-            if (t.Float.Format.cCurrencySign)
-                c.currency = QChar(t.Float.Format.cCurrencySign);
-        }
-        return formatNumber(v, t.Float.Right, c, t.Style & FS_SEPARATOR, t.Style & FS_MONEY);
+        return formatNumber(v, t.Float.Right, floatSigns(t, cx), t.Style & FS_SEPARATOR, t.Style & FS_MONEY);
     }
     case SS_TYPE_DATE: {
         const QDate d = QDate::fromString(stored, QStringLiteral("yyyyMMdd"));
@@ -430,6 +515,23 @@ QString storedToData(const TSS_CellType& t, const QString& stored, const TextCon
     }
     default: return stored;
     }
+}
+
+bool floatTextCanHold(const TSS_CellType& t, const TextContext& cx, const QString& text, Qt::CaseSensitivity cs)
+{
+    const TextContext c = floatSigns(t, cx);
+    const bool money = (t.Style & FS_MONEY) && c.currency != QChar();
+    const bool grouped = (t.Style & FS_SEPARATOR) && c.thousands != QChar();
+    auto same = [cs](QChar a, QChar b) {
+        return a == b || (cs == Qt::CaseInsensitive && a.toCaseFolded() == b.toCaseFolded());
+    };
+    for (const QChar ch : text) {
+        const bool shown = (ch >= u'0' && ch <= u'9') || ch == u'-' || same(ch, c.decimal) ||
+                           (grouped && same(ch, c.thousands)) || (money && same(ch, c.currency));
+        if (!shown)
+            return false;
+    }
+    return true;
 }
 
 QString storedToValue(const TSS_CellType& t, const QString& stored)

@@ -26,8 +26,17 @@ std::optional<QString> dataToStored(const TSS_CellType& t, const QString& text, 
 // The stored form of a value text; none when it does not fit the type.
 std::optional<QString> valueToStored(const TSS_CellType& t, const QString& value);
 
+// The stored form a float cell of type t takes from the fixed text of v with
+// the given decimals, when that text reads back as v itself (v needs no
+// rounding to those decimals); none otherwise, or when v is not taken.
+std::optional<QString> exactFloatStored(const TSS_CellType& t, double v, int decimals);
+
 // What the cell shows.
 QString storedToData(const TSS_CellType& t, const QString& stored, const TextContext& cx);
+
+// False when no text a float cell of type t shows can hold text: text has a
+// character that is neither a digit, a minus nor one of the cell's signs.
+bool floatTextCanHold(const TSS_CellType& t, const TextContext& cx, const QString& text, Qt::CaseSensitivity cs);
 
 // The unformatted content.
 QString storedToValue(const TSS_CellType& t, const QString& stored);

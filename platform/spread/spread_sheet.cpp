@@ -215,6 +215,9 @@ bool SpreadSheet::normaliseBlock(int32_t& col, int32_t& row, int32_t& col2, int3
 
 namespace {
 
+// The most cells a growing row makes room for ahead of use.
+constexpr int32_t kRowCellsReserved = 64;
+
 // The entry n (1-based, at most max) of a list that grows on demand.
 template <class T>
 T* lineAt(std::vector<T>& lines, int32_t n, int32_t max, bool create)
@@ -252,6 +255,11 @@ Cell* SpreadSheet::cell(int32_t col, int32_t row, bool create)
     if (col > int32_t(r->cells.size())) {
         if (!create)
             return nullptr;
+        // A row that grows past its first cell is usually being filled column
+        // after column: room is made for the row at once instead of growing
+        // (and moving its cells) again and again.
+        if (!r->cells.empty() && r->cells.capacity() < size_t(col))
+            r->cells.reserve(size_t(std::max(col, std::min(maxCols(), kRowCellsReserved))));
         r->cells.resize(col);
     }
     return &r->cells[col - 1];
@@ -320,12 +328,15 @@ bool SpreadSheet::setData(int32_t col, int32_t row, const QString& text)
     if (!validDataCell(col, row))
         return false;
     const auto stored = dataToStored(cellTypeRef(col, row), text, textContext());
-    if (!stored)
-        return false;
-    if (stored->isEmpty() && !cellAt(col, row))
+    return stored && storeContent(col, row, *stored);
+}
+
+bool SpreadSheet::storeContent(int32_t col, int32_t row, const QString& stored)
+{
+    if (stored.isEmpty() && !cellAt(col, row))
         return true;
     Cell* c = cell(col, row, true);
-    c->stored = *stored;
+    c->stored = stored;
     c->formula.clear();
     changed(col, row, col, row);
     return true;
@@ -338,15 +349,15 @@ bool SpreadSheet::setValue(int32_t col, int32_t row, const QString& value)
     if (!validDataCell(col, row))
         return false;
     const auto stored = valueToStored(cellTypeRef(col, row), value);
-    if (!stored)
-        return false;
-    if (stored->isEmpty() && !cellAt(col, row))
-        return true;
-    Cell* c = cell(col, row, true);
-    c->stored = *stored;
-    c->formula.clear();
-    changed(col, row, col, row);
-    return true;
+    return stored && storeContent(col, row, *stored);
+}
+
+bool SpreadSheet::setNumber(int32_t col, int32_t row, double v, int decimals)
+{
+    if (validDataCell(col, row) && cellTypeRef(col, row).Typ == SS_TYPE_FLOAT)
+        if (const auto stored = exactFloatStored(cellTypeRef(col, row), v, decimals))
+            return storeContent(col, row, *stored);
+    return setValue(col, row, QString::number(v, 'f', std::max(decimals, 0)));
 }
 
 QString SpreadSheet::data(int32_t col, int32_t row) const
@@ -459,6 +470,21 @@ bool textMatches(const QString& cell, const QString& text, int16_t flags)
     return cell.size() == text.size() && cell.compare(text, cs) == 0;
 }
 
+// Whether the cell's shown text matches. A number cell whose text cannot hold
+// the searched text is not formatted at all.
+bool cellMatches(const TSS_CellType& t, const QString& stored, const TextContext& cx, const QString& text,
+                 int16_t flags)
+{
+    if (t.Typ == SS_TYPE_FLOAT &&
+        !floatTextCanHold(t, cx, text, (flags & 8) ? Qt::CaseSensitive : Qt::CaseInsensitive)) {
+        bool ok = false;
+        const double v = toDoubleC(stored, &ok);
+        if (ok && std::isfinite(v))
+            return false;
+    }
+    return textMatches(shownText(t, stored, cx), text, flags);
+}
+
 } // namespace
 
 int32_t SpreadSheet::searchCol(int32_t col, int32_t rowStart, int32_t rowEnd, const QString& text, int16_t flags) const
@@ -474,7 +500,7 @@ int32_t SpreadSheet::searchCol(int32_t col, int32_t rowStart, int32_t rowEnd, co
         const RowData& row = s.rows[size_t(r - 1)];
         if (col > int32_t(row.cells.size()) || row.cells[size_t(col - 1)].stored.isEmpty())
             continue;
-        if (textMatches(shownText(cellTypeRef(col, r), row.cells[size_t(col - 1)].stored, cx), text, flags))
+        if (cellMatches(cellTypeRef(col, r), row.cells[size_t(col - 1)].stored, cx, text, flags))
             return r;
     }
     return -1;
@@ -491,7 +517,7 @@ int32_t SpreadSheet::searchRow(int32_t row, int32_t colStart, int32_t colEnd, co
         last = std::min(last, colEnd);
     for (int32_t c = std::max(colStart, 0) + 1; c <= last; ++c) {
         const QString& stored = r.cells[size_t(c - 1)].stored;
-        if (!stored.isEmpty() && textMatches(shownText(cellTypeRef(c, row), stored, cx), text, flags))
+        if (!stored.isEmpty() && cellMatches(cellTypeRef(c, row), stored, cx, text, flags))
             return c;
     }
     return -1;

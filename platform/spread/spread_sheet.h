@@ -187,6 +187,10 @@ public:
     // ---- contents
     bool setData(int32_t col, int32_t row, const QString& text);   // data text, typed form
     bool setValue(int32_t col, int32_t row, const QString& value); // unformatted value
+    // The value v as its fixed text of the given decimals sets it (the same as
+    // setValue(col, row, QString::number(v, 'f', decimals))), without making
+    // that text when v needs no rounding.
+    bool setNumber(int32_t col, int32_t row, double v, int decimals);
     QString data(int32_t col, int32_t row) const;
     QString value(int32_t col, int32_t row) const;
     bool hasData(int32_t col, int32_t row) const;
@@ -322,6 +326,8 @@ private:
     TextContext computeTextContext(const QLocale& loc) const;
 
     Cell* cell(int32_t col, int32_t row, bool create);
+    // Puts a stored form into a data cell (an empty one into no cell at all).
+    bool storeContent(int32_t col, int32_t row, const QString& stored);
     // Applies f to every attribute layer named by a block, clearing the
     // attribute in the layers below it (so the newest setting shows).
     bool applyAttr(int32_t col, int32_t row, int32_t col2, int32_t row2, const std::function<void(CellAttr&)>& set,

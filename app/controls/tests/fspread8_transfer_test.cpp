@@ -236,6 +236,42 @@ TEST_F(GridRecords, LongCellTextsAreCutToTheirFieldWithoutTouchingTheNextField)
     EXPECT_EQ(rec[17], 0xCC);
 }
 
+TEST_F(GridRecords, NoDecimalsColumnShowsEachTransferredValueWithItsOwnDecimals)
+{
+    // The cell's decimals change with the value: the cell takes a type of its
+    // own on the way, and the same row is transferred again and again.
+    TColumn* len = grid.Columns()->Add();
+    len->SetColumnType(TColType::coFloat);
+    len->cFloat()->SetSubType(TReals::ftSingle);
+    len->cFloat()->SetDecimals(2);
+    len->cFloat()->SetMaxValue(1000);
+    len->cFloat()->Style = fsNoDecimals;
+    TColumn* name = grid.Columns()->Add();
+    name->cEdit()->SetMaxLength(5);
+    grid.UpdateColumns();
+    grid.SetMaxRows(3);
+#pragma pack(push, 1)
+    struct Rec {
+        float len;
+        uint8_t name[6];
+    };
+#pragma pack(pop)
+    const struct {
+        float value;
+        const char* shown;
+    } steps[] = {{3.0f, "3"}, {3.25f, "3.25"}, {12.0f, "12"}, {0.5f, "0.50"}, {1000.0f, "1000"}, {2.125f, "2.13"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shown);
+        Rec r{step.value, {2, 'T', '1'}};
+        ASSERT_EQ(grid.TransferRows(1, &r, 2), sizeof(Rec));
+        EXPECT_EQ(grid.GetData(1, 1), step.shown);
+        EXPECT_EQ(grid.GetData(2, 1), "T1");
+        Rec back{};
+        grid.TransferRows(1, &back, 1);
+        EXPECT_EQ(back.len, std::stof(step.shown));
+    }
+}
+
 TEST_F(GridRecords, ColumnWithoutFieldIsSkipped)
 {
     grid.Columns()->Add()->SetColumnType(TColType::coCHECKBOX);

@@ -171,4 +171,108 @@ TEST_F(RecoveredDocuments, AtMostTheLimitAreListedAndNothingOutsideTheRootIsDele
     EXPECT_TRUE(QFileInfo::exists(In("FER0/P0.tmp")));
 }
 
+TEST(RecoveredSaveName, TakesTheProjectExtension)
+{
+    const struct {
+        const char* chosen;
+        const char* expected;
+    } cases[] = {{"/p/Projet.afr", "/p/Projet.afr"}, {"/p/Projet.AFR", "/p/Projet.AFR"},
+                 {"/p/Projet.TMP", "/p/Projet.afr"}, {"/p/Projet", "/p/Projet.afr"},
+                 {"/p/Projet.v2.txt", "/p/Projet.v2.afr"}, {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RecoveredSaveName(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.expected)) << c.chosen;
+}
+
+struct SaveCase {
+    const char* label;
+    const char* chosen;       // relative to the outside folder, or "@work/..." inside the working folder
+    bool targetExists;        // a file of the target's name is there before
+    bool targetIsLink;        // ... as a link to another file
+    bool workingCopyValid;    // the working copy starts with the project header
+    TRecoveredSave::TOutcome outcome;
+    const char* written;      // the file then holding the project (relative to outside), or ""
+};
+
+class RecoveredSaveAs : public RecoveredDocuments, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(RecoveredSaveAs, NeverReplacesAFileAndRemovesOnlyTheWorkingFolder)
+{
+    const SaveCase& c = GetParam();
+    const QString folder = In("FER1");
+    const QString copy = In("FER1/P1.tmp");
+    Write(copy, c.workingCopyValid ? WorkingCopyBytes(QStringLiteral("/projets/Usine.afr")) : QByteArray(80, 'x'));
+    Write(WorkingFolderNames(folder, copy).bib, QByteArray("symboles"));
+    const QString chosen = QString::fromUtf8(c.chosen).startsWith(QLatin1String("@work/"))
+                               ? QDir(folder).filePath(QString::fromUtf8(c.chosen).mid(6))
+                               : Out(QString::fromUtf8(c.chosen));
+    const QString target = RecoveredSaveName(chosen);
+    const QByteArray before("fichier de l'utilisateur");
+    if (c.targetIsLink) {
+        Write(Out("autre.afr"), before);
+        ASSERT_TRUE(QFile::link(Out("autre.afr"), target));
+    } else if (c.targetExists) {
+        Write(target, before);
+    }
+    TRecoveredDocument doc;
+    doc.workingCopy = copy;
+    doc.folder = folder;
+    QString error;
+    const TRecoveredSave saved = SaveRecoveredProjectAs(doc, chosen, &error);
+    EXPECT_EQ(saved.outcome, c.outcome) << error.toStdString();
+    EXPECT_EQ(saved.target, target);
+    if (c.outcome == TRecoveredSave::Saved) {
+        EXPECT_TRUE(error.isEmpty());
+        QFile f(Out(QString::fromUtf8(c.written)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray data = f.readAll();
+        EXPECT_TRUE(data.startsWith(WorkingCopyBytes(QStringLiteral("/projets/Usine.afr"))));
+        EXPECT_TRUE(data.contains("symboles")); // the side file went in
+        EXPECT_TRUE(saved.workingFolderRemoved);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    } else {
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(saved.workingFolderRemoved);
+        EXPECT_TRUE(QFileInfo::exists(copy));
+        if (c.outcome == TRecoveredSave::Refused)
+            EXPECT_EQ(error, RecoveredSaveRefusal(target));
+        if (c.targetExists || c.targetIsLink) {
+            QFile f(c.targetIsLink ? Out("autre.afr") : target);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), before);
+        } else if (!QString::fromUtf8(c.chosen).startsWith(QLatin1String("@work/"))) {
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+    }
+    // Nothing else is left beside the target.
+    QStringList names = QDir(outside.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    names.removeAll(QStringLiteral("autre.afr"));
+    names.removeAll(QFileInfo(target).fileName());
+    EXPECT_TRUE(names.isEmpty()) << names.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecoveredSaveAs,
+    ::testing::Values(SaveCase{"NewFile", "Usine.afr", false, false, true, TRecoveredSave::Saved, "Usine.afr"},
+                      SaveCase{"OtherExtension", "Usine.TMP", false, false, true, TRecoveredSave::Saved, "Usine.afr"},
+                      SaveCase{"ExistingFile", "Usine.afr", true, false, true, TRecoveredSave::Refused, ""},
+                      SaveCase{"ExistingAfterExtension", "Usine.txt", true, false, true, TRecoveredSave::Refused, ""},
+                      SaveCase{"LinkAtTheName", "Usine.afr", false, true, true, TRecoveredSave::Refused, ""},
+                      SaveCase{"InsideTheWorkingFolder", "@work/Usine.afr", false, false, true,
+                               TRecoveredSave::Refused, ""},
+                      SaveCase{"NotAProject", "Usine.afr", false, false, false, TRecoveredSave::Failed, ""}),
+    [](const ::testing::TestParamInfo<SaveCase>& i) { return std::string(i.param.label); });
+
+TEST_F(RecoveredDocuments, SavingACopyFromOutsideTheRootLeavesItsFolder)
+{
+    Write(Out("FERx/P1.tmp"), WorkingCopyBytes(QString()));
+    TRecoveredDocument doc;
+    doc.workingCopy = Out("FERx/P1.tmp");
+    doc.folder = Out("FERx");
+    const TRecoveredSave saved = SaveRecoveredProjectAs(doc, Out("Usine.afr"));
+    EXPECT_EQ(saved.outcome, TRecoveredSave::Saved);
+    EXPECT_FALSE(saved.workingFolderRemoved);
+    EXPECT_TRUE(QFileInfo::exists(Out("FERx/P1.tmp")));
+    EXPECT_TRUE(QFileInfo::exists(Out("Usine.afr")));
+}
+
 } // namespace

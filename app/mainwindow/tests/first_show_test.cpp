@@ -124,6 +124,30 @@ TEST_F(FirstShow, MakesTheProgramWideObjects)
     EXPECT_EQ(window.ClasseConso(), nullptr);
 }
 
+TEST_F(FirstShow, ThePrintingErrorsOfTheDocumentModelsShowInOneBox)
+{
+    TMainFerlan5 window;
+    bool listDuringLoad = false;
+    window.LoadModelDocsForCir = [&](QStringList& errors) {
+        listDuringLoad = window.FLogPrinterError && &errors == window.FLogPrinterError.get();
+        errors << QStringLiteral("Tableau des circuits : imprimante absente");
+    };
+    window.LoadModelDocsForSource = [](QStringList& errors) {
+        errors << QStringLiteral("Bilan des sources : format A3 inconnu");
+    };
+    window.show();
+    ASSERT_TRUE(window.FerlanInitialized);
+    EXPECT_TRUE(listDuringLoad);
+    EXPECT_EQ(window.FLogPrinterError, nullptr);
+    int boxes = 0;
+    for (const QString& d : dialogs)
+        if (d.contains(QStringLiteral("Tableau des circuits : imprimante absente"))) {
+            ++boxes;
+            EXPECT_TRUE(d.contains(QStringLiteral("Bilan des sources : format A3 inconnu"))) << d.toStdString();
+        }
+    EXPECT_EQ(boxes, 1) << dialogs.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(FirstShow, AMissingObjectStopsTheProgram)
 {
     TMainFerlan5 window;

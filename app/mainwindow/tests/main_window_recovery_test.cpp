@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -170,6 +171,65 @@ TEST_F(Recovery, TheWorkingFoldersOfALiveWindowAreNotOffered)
     // What a second run would find while this one has the project open.
     EXPECT_TRUE(fer::FindRecoveredDocuments(workRoot).empty());
     ASSERT_EQ(QDir(workRoot).entryList({QStringLiteral("FER*")}, QDir::Dirs).size(), 1);
+}
+
+TEST_F(Recovery, SaveAsRefusesAnExistingFileThenWritesAnOpenableProject)
+{
+    const QString copy = leftBehind(QStringLiteral("FERsave01"));
+    const QString folder = QFileInfo(copy).absolutePath();
+    TMainFerlan5& w = shown();
+    TRecoveryPanel* panel = w.RecoveryPanel();
+    ASSERT_EQ(panel->Count(), 1);
+    panel->SelectRows({0});
+    EXPECT_TRUE(panel->CanSaveSelectionAs());
+
+    QTemporaryDir target;
+    ASSERT_TRUE(target.isValid());
+    const QString existing = QDir(target.path()).filePath(QStringLiteral("Usine.afr"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("projet de l'utilisateur");
+    }
+    QStringList proposals;
+    QString next = QDir(target.path()).filePath(QStringLiteral("Usine.TMP")); // becomes Usine.afr: exists
+    w.ChooseSaveName = [&](QString& chosen, const QString& proposed, bool overwritePrompt) {
+        EXPECT_FALSE(overwritePrompt);
+        proposals << proposed;
+        chosen = next;
+        return true;
+    };
+    EXPECT_FALSE(w.SaveRecoveredRowAs(0));
+    ASSERT_EQ(proposals.size(), 1);
+    EXPECT_EQ(QFileInfo(proposals[0]).fileName(), QStringLiteral("Exemple.afr"));
+    ASSERT_FALSE(dialogs.isEmpty());
+    EXPECT_TRUE(dialogs.last().contains(QStringLiteral("ne peut remplacer un fichier existant"))) << dialogs.last().toStdString();
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("projet de l'utilisateur"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(panel->Documents()[0].workingCopy, copy);
+
+    next = QDir(target.path()).filePath(QStringLiteral("Usine2"));
+    const QString saved = next + QStringLiteral(".afr");
+    ASSERT_TRUE(w.SaveRecoveredRowAs(0));
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_FALSE(QFileInfo::exists(folder)); // the working folder went
+    EXPECT_EQ(panel->Documents()[0].workingCopy, saved);
+    EXPECT_TRUE(panel->List()->topLevelItem(0)->font(0).bold());
+    panel->SelectRows({0});
+    EXPECT_FALSE(panel->CanSaveSelectionAs());
+    EXPECT_FALSE(w.SaveRecoveredRowAs(0)); // a saved row is not saved again
+    EXPECT_EQ(proposals.size(), 2);
+
+    // The file holds the whole project again: its records and its side files.
+    TMDIChild* child = w.OpenOrCreateDocument(saved, false, false);
+    ASSERT_NE(child, nullptr);
+    EXPECT_GE(child->Circuits().Count(), 5);
+    EXPECT_FALSE(dialogs.join(QLatin1Char('|')).contains(QStringLiteral("de l'affaire n'a pas été trouvée")))
+        << dialogs.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

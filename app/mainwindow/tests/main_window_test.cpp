@@ -10,6 +10,7 @@
 #include "startup_fixture.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QProgressBar>
 #include <QToolBar>
 #include <QStatusTipEvent>
@@ -95,6 +96,48 @@ TEST_F(MainWindowTest, CloseSavesEveryTableAndTheNextStartReadsThem)
     EXPECT_TRUE(next.Settings().ShowTips);
     EXPECT_EQ(next.Settings().PGlobal.ColorMiniOp, 0x0A0B0C);
     EXPECT_EQ(next.Settings().UserInitials, QStringLiteral("AL"));
+}
+
+TEST_F(MainWindowTest, TheUsersToolbarsComeBackAtTheNextStart)
+{
+    QString kept;
+    {
+        TMainFerlan5 window;
+        window.show();
+        const QString gone = window.CreateCustomToolbar();
+        kept = window.CreateCustomToolbar();
+        ASSERT_NE(window.CustomToolbar(kept), nullptr);
+        EXPECT_TRUE(window.CustomToolbar(kept)->isVisible());
+        EXPECT_TRUE(window.RenameCustomToolbar(kept, QStringLiteral("Mes calculs")));
+        // A program bar's caption is not taken.
+        EXPECT_FALSE(window.RenameCustomToolbar(gone, QStringLiteral("Affaire")));
+        EXPECT_TRUE(window.AddCommandToCustomToolbar(kept, QStringLiteral("ActCirCalcul")));
+        EXPECT_TRUE(window.AddCommandToCustomToolbar(kept, QStringLiteral("ActFileSave")));
+        EXPECT_FALSE(window.AddCommandToCustomToolbar(kept, QStringLiteral("ActNoSuchCommand")));
+        ASSERT_EQ(window.CustomToolbar(kept)->actions().size(), 2);
+        EXPECT_EQ(window.CustomToolbar(kept)->actions()[0], window.Command(QStringLiteral("ActCirCalcul")));
+        EXPECT_TRUE(window.DeleteCustomToolbar(gone));
+        EXPECT_EQ(window.CustomToolbar(gone), nullptr);
+        // The toolbar list shows and hides it like the program's bars.
+        QMenu* list = window.Surfaces().menus.value(QStringLiteral("dxBarToolbarsListItem1"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->actions().contains(window.CustomToolbar(kept)->toggleViewAction()));
+        window.CustomToolbar(kept)->hide();
+        EXPECT_TRUE(window.close());
+    }
+    Folders() = TFolders();
+    TMainFerlan5 next;
+    next.show();
+    ASSERT_EQ(next.CustomToolbars().Bars().size(), 1u);
+    const TCustomToolbar& bar = next.CustomToolbars().Bars()[0];
+    EXPECT_EQ(bar.name, kept);
+    EXPECT_EQ(bar.caption, QStringLiteral("Mes calculs"));
+    EXPECT_EQ(bar.commands, (QStringList{QStringLiteral("ActCirCalcul"), QStringLiteral("ActFileSave")}));
+    QToolBar* tb = next.CustomToolbar(kept);
+    ASSERT_NE(tb, nullptr);
+    EXPECT_EQ(tb->windowTitle(), QStringLiteral("Mes calculs"));
+    EXPECT_EQ(tb->actions().size(), 2);
+    EXPECT_FALSE(tb->isVisible()); // hidden as it was left
 }
 
 TEST_F(MainWindowTest, MissingRequiredFileStopsWithItsCodeAndKeepsTheSettings)

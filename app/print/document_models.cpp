@@ -1,0 +1,9 @@
+#include "print/document_models.h"
+
+namespace fer {
+
+void InitModelDocsForCir(QStringList&) {}
+
+void InitModelDocsForSource(QStringList&) {}
+
+} // namespace fer
