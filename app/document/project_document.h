@@ -332,6 +332,8 @@ public:
     QString FOriginalFileName;
     bool FReopen = false;
     bool FFermetureEnCours = false;
+    // The network check is adapting the network types of the project.
+    bool FVerificationEnCours = false;
     bool TriCirsEncours = false; // circuits are being put in diagram order
     virtual bool ModifInterdite() const = 0;
     // The name a new project is saved under when the close question is answered Yes.

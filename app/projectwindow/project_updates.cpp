@@ -1,5 +1,7 @@
 // Record updates of a project on opening and the value check of its circuits.
 #include "projectwindow/project_updates.h"
+#include "boarddiagram/unif_tab.h"
+#include "editing/diagram_order.h"
 
 #include "boards/list_distributions.h"
 #include "calculation/small_routines.h"
@@ -245,7 +247,44 @@ void UpdateRefCalcul(TMDIChild& doc, const TStandardRefs& refs)
     }
 }
 
+namespace {
+
+void MajTypeReseauPrim(TMDIChild& doc, bool enMemoire, const TStandardRefs& refs,
+                       const TProjectUpdateServices& services);
+
+// Distributions in diagram order with the normal supply first, the board diagram
+// prepared again, circuits in diagram order, then the board last used current again.
+void ReorderForTheDiagram(TMDIChild& doc)
+{
+    TriDistribSuivantSchema(doc, true, true);
+    if (doc.UnifTab)
+        doc.UnifTab->FirstInit();
+    TriCirsSuivantSchema(doc);
+    doc.FCurDistrib.FName.clear();
+    SetCurrentDistribution(doc, doc.FOptGen.OptLastUse.LastTabName.text().toUpper());
+}
+
+} // namespace
+
 void MajTypeReseau(TMDIChild& doc, bool enMemoire, const TStandardRefs& refs, const TProjectUpdateServices& services)
+{
+    // The document is being verified for the duration, also when an update fails.
+    const bool wasVerifying = doc.FVerificationEnCours;
+    doc.FVerificationEnCours = true;
+    try {
+        MajTypeReseauPrim(doc, enMemoire, refs, services);
+    } catch (...) {
+        doc.FVerificationEnCours = wasVerifying;
+        throw;
+    }
+    doc.FVerificationEnCours = wasVerifying;
+    doc.SetAffModified(true);
+}
+
+namespace {
+
+void MajTypeReseauPrim(TMDIChild& doc, bool enMemoire, const TStandardRefs& refs,
+                       const TProjectUpdateServices& services)
 {
     TListTableaux& boards = doc.Tableaux();
     TListKanaPrefs& kans = doc.KanaPrefs();
@@ -276,7 +315,7 @@ void MajTypeReseau(TMDIChild& doc, bool enMemoire, const TStandardRefs& refs, co
         const QString name = services.NatureSourceName ? services.NatureSourceName(6) : QString();
         doc.Warning(QString(), kMiseAJour + QStringLiteral(" ") + name, 0, mtInformation);
         if (enMemoire)
-            doc.TriToutSuivantSchema();
+            ReorderForTheDiagram(doc);
         // The board of the normal supply takes its type from its protection.
         for (int i = 1; i <= boards.Count(); ++i) {
             const TIdx* item = boards.GetIdx(i);
@@ -399,8 +438,9 @@ void MajTypeReseau(TMDIChild& doc, bool enMemoire, const TStandardRefs& refs, co
         else
             doc.EcritCirAss(i + kAssocCirBase, rec);
     }
-    doc.SetAffModified(true);
 }
+
+} // namespace
 
 TContenu ContenuSelonPolarite(uint8_t schema, TContenu value, const TRecTab& rec)
 {

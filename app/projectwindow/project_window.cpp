@@ -9,10 +9,12 @@
 #include "services/main_window_services.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/search_grids.h"
+#include "projectwindow/style_selector.h"
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,6 +62,18 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_panelDoc->setObjectName(QStringLiteral("PanelDoc"));
     layout->addWidget(m_panelDoc);
     CreateWorkViews(*m_child, m_panelDoc);
+    // The library's style selector; the library window that shows it is not made here.
+    m_styles = new QComboBox(m_child);
+    m_styles->setObjectName(QStringLiteral("CBTousStyle"));
+    m_styles->hide();
+    connect(m_styles, &QComboBox::activated, this, [this] {
+        // "Gérer les favoris ..." is a command, not a family: the selection goes back.
+        const int value = StyleSelectorValue(*m_styles);
+        if (value >= 0 && value != kManageFavourites)
+            m_child->FActiveStylesKind = uint8_t(value);
+        else
+            m_styles->setCurrentIndex(StyleKindRow(StyleKindItems(), m_child->FActiveStylesKind));
+    });
     setCentralWidget(m_child);
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
@@ -80,6 +94,8 @@ bool TProjectWindow::Open(const QString& fileName)
         return false;
     }
     setWindowTitle(m_child->windowTitle());
+    RefreshSearchGridPickLists(*m_child);
+    SetUpStyleSelector(*m_styles, m_child->FActiveStylesKind, {});
     RebuildTreeView();
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+class QComboBox;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBox;
@@ -36,6 +37,8 @@ public:
     void ShowView(TShowVision view);
     // The panel that holds the work views' panels.
     QWidget* PanelDoc() const { return m_panelDoc; }
+    // The style selector of the library (CBTousStyle).
+    QComboBox* StyleSelector() const { return m_styles; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +49,7 @@ private:
     QToolBox* m_nav = nullptr;
     QTreeWidget* m_tree = nullptr;
     QWidget* m_panelDoc = nullptr;
+    QComboBox* m_styles = nullptr;
 };
 
 // A project window for `fileName` in a sub-window of `area`; null when the

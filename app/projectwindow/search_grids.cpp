@@ -1,6 +1,10 @@
 #include "projectwindow/search_grids.h"
 
+#include "catalogues/classe_conso.h"
+#include "controls/field_classes_ex.h"
 #include "controls/fspread8.h"
+#include "controls/record_dataset.h"
+#include "projectwindow/record_datasets_io.h"
 #include "projectwindow/mdi_child.h"
 
 namespace fer {
@@ -40,22 +44,117 @@ QStringList SearchGridTitles(TSearchGrid grid)
     return {};
 }
 
-void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles)
+QString ShortenedReceiverList(const QString& list)
+{
+    QString text = list;
+    if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        if (const qsizetype cr = text.lastIndexOf(QLatin1Char('\r')); cr >= 0)
+            text.truncate(cr);
+    if (const qsizetype cr = text.lastIndexOf(QLatin1Char('\r')); cr >= 0)
+        text.truncate(cr);
+    return text;
+}
+
+std::vector<std::pair<int, QString>> SearchGridPickLists(TSearchGrid grid, const TSearchPickSources& sources)
+{
+    std::vector<std::pair<int, QString>> out;
+    auto field = [&](int col, const char* signature, const char* name, bool receiver = false) {
+        if (!sources.FieldPickList)
+            return;
+        QString list = sources.FieldPickList(QLatin1String(signature), QLatin1String(name));
+        if (receiver)
+            list = ShortenedReceiverList(list);
+        if (!list.isEmpty())
+            out.emplace_back(col, list);
+    };
+    switch (grid) {
+    case TSearchGrid::Circuits:
+        field(4, "CI", "TypRecepteur", true);
+        field(5, "CI", "EtatCir");
+        field(6, "CI", "ModeCir");
+        out.emplace_back(12, QStringLiteral("0= \r\n") +
+                                 (sources.ConsumptionClasses ? sources.ConsumptionClasses() : QString()));
+        field(16, "CI", "TypeHarmoniq");
+        break;
+    case TSearchGrid::Distributions:
+        field(2, "TAB", "Etat");
+        field(5, "TAB", "ModeSecTab");
+        break;
+    case TSearchGrid::Indices:
+    case TSearchGrid::Library: break;
+    }
+    return out;
+}
+
+void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles,
+                     const std::vector<std::pair<int, QString>>& pickLists, const QFont* font)
 {
     grid.SetMaxCols(int32_t(titles.size()));
     grid.SetMaxRows(0);
     for (int i = 0; i < titles.size(); ++i)
         grid.SetTitle(i + 1, titles[i]);
+    for (const auto& [col, list] : pickLists) {
+        // The grid's combo items are tab-separated.
+        QStringList lines = list.split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        TSS_CellType ct = grid.GetCellType(col, platform::spread::SS_ALLROWS);
+        grid.SetTypeComboBox(ct, 0, lines.join(QLatin1Char('\t')));
+        grid.SetCellTypeRange(col, platform::spread::SS_ALLROWS, col, platform::spread::SS_ALLROWS, ct);
+    }
+    grid.SetLockColor(clBtnFace, clWindowText);
+    if (font) {
+        grid.setFont(*font);
+        grid.SetFontCells(*font);
+        grid.SetFontHeaders(*font);
+    }
 }
 
-void CreateSearchGrids(TMDIChild& doc)
+TSearchPickSources DataModulePickSources(TMDIChild& doc)
 {
-    auto make = [&doc](TCustomFSpread8*& field, TSearchGrid kind) {
+    TSearchPickSources sources;
+    sources.FieldPickList = [](const QString& signature, const QString& name) -> QString {
+        bool listKind = false;
+        TJvKprFerDataset* ds = FindRecordDataset(listKind, signature);
+        const auto* field = ds ? dynamic_cast<const IPickListField*>(ds->FindField(name)) : nullptr;
+        if (!field || field->PickList().isEmpty())
+            return {};
+        return field->PickList().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    };
+    sources.ConsumptionClasses = [&doc]() -> QString {
+        // Without the project's configuration database there is no class file to list.
+        if (!doc.DB_CFG)
+            return {};
+        try {
+            return TClasseConso().ListeOfClassesConso(&doc, doc.FOptCalc.NameCons.ClConsoFichier.text(), 255, true,
+                                                      QString(), false);
+        } catch (const std::exception&) {
+            return {};
+        }
+    };
+    return sources;
+}
+
+void CreateSearchGrids(TMDIChild& doc) { CreateSearchGrids(doc, DataModulePickSources(doc)); }
+
+void RefreshSearchGridPickLists(TMDIChild& doc)
+{
+    const TSearchPickSources sources = DataModulePickSources(doc);
+    const QFont font = doc.font();
+    if (doc.FSprFindCir)
+        SetUpSearchGrid(*doc.FSprFindCir, SearchGridTitles(TSearchGrid::Circuits),
+                        SearchGridPickLists(TSearchGrid::Circuits, sources), &font);
+}
+
+void CreateSearchGrids(TMDIChild& doc, const TSearchPickSources& sources)
+{
+    const QFont font = doc.font();
+    auto make = [&](TCustomFSpread8*& field, TSearchGrid kind) {
         if (field)
             return;
         auto* grid = new TFSpread8(&doc);
         grid->hide();
-        SetUpSearchGrid(*grid, SearchGridTitles(kind));
+        SetUpSearchGrid(*grid, SearchGridTitles(kind), SearchGridPickLists(kind, sources), &font);
         field = grid;
     };
     make(doc.FSprFindCir, TSearchGrid::Circuits);

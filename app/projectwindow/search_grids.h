@@ -1,7 +1,14 @@
 #pragma once
 // The project window's four search grids and its symbol-library grid: their
-// column titles, made empty and hidden on the window.
+// column titles, the pick lists of their coded columns, locked cells in the
+// button-face colour and the window's font; made empty and hidden on the window.
+#include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QFont;
 
 namespace fer {
 
@@ -13,11 +20,36 @@ enum class TSearchGrid { Circuits, Distributions, Indices, Library };
 // The column titles of a grid, in column order.
 QStringList SearchGridTitles(TSearchGrid grid);
 
-// One column per title, titled, and no rows.
-void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles);
+// Where the pick lists come from: the pick list of a field of the data
+// module's record datasets (dataset signature, field name; lines ended by
+// CR LF, empty when none) and the project's consumption classes ("id=name"
+// lines ended by CR LF).
+struct TSearchPickSources {
+    std::function<QString(const QString& signature, const QString& field)> FieldPickList;
+    std::function<QString()> ConsumptionClasses;
+};
+
+// The receiver-type list without its last line: a final line break goes
+// first, then the text is cut before its last carriage return.
+QString ShortenedReceiverList(const QString& list);
+
+// The pick lists of a grid: 1-based column and list text (CR LF lines); a
+// column whose source gives nothing has none.
+std::vector<std::pair<int, QString>> SearchGridPickLists(TSearchGrid grid, const TSearchPickSources& sources);
+
+// One column per title, titled, and no rows; each listed column a combo box
+// of its list; locked cells in the button-face colour; the given font.
+void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles,
+                     const std::vector<std::pair<int, QString>>& pickLists = {}, const QFont* font = nullptr);
+
+// The data module's record datasets and the project's class file as sources.
+TSearchPickSources DataModulePickSources(TMDIChild& doc);
 
 // Makes the search grids and the library grid of the window (owned by it,
 // hidden) unless it has them.
 void CreateSearchGrids(TMDIChild& doc);
+void CreateSearchGrids(TMDIChild& doc, const TSearchPickSources& sources);
+// The circuit search grid lists the consumption classes of the project once it is open.
+void RefreshSearchGridPickLists(TMDIChild& doc);
 
 } // namespace fer

@@ -1,5 +1,8 @@
 #include "projectwindow/style_selector.h"
 
+#include <QComboBox>
+#include <exception>
+
 namespace fer {
 
 std::vector<TStyleKindItem> StyleKindItems()
@@ -20,6 +23,39 @@ int StyleKindRow(const std::vector<TStyleKindItem>& items, int kind)
         if (items[i].value == kind)
             return int(i);
     return 0;
+}
+
+namespace {
+
+void Fill(QComboBox& combo, const std::vector<TStyleKindItem>& items)
+{
+    combo.clear();
+    for (const TStyleKindItem& item : items)
+        combo.addItem(item.caption, item.value);
+}
+
+} // namespace
+
+void SetUpStyleSelector(QComboBox& combo, uint8_t& activeKind, const std::function<void()>& enablePerso)
+{
+    const QSignalBlocker quiet(&combo);
+    try {
+        const std::vector<TStyleKindItem> items = StyleKindItems();
+        Fill(combo, items);
+        combo.setCurrentIndex(StyleKindRow(items, activeKind));
+        if (enablePerso)
+            enablePerso();
+    } catch (const std::exception&) {
+        Fill(combo, StyleKindFallbackItems());
+        combo.setCurrentIndex(0);
+        activeKind = 1;
+    }
+}
+
+int StyleSelectorValue(const QComboBox& combo)
+{
+    const QVariant v = combo.currentData();
+    return v.isValid() ? v.toInt() : -1;
 }
 
 } // namespace fer

@@ -1,5 +1,6 @@
 // Record updates of a project on opening: the value check of the circuits, the
 // 5.2 updates, criterion codes, calculation references and breaking checks.
+#include "boarddiagram/unif_tab.h"
 #include "boards/list_distributions.h"
 #include "calculation/small_routines.h"
 #include "circuits/list_circuits.h"
@@ -273,6 +274,50 @@ TEST_F(ProjectUpdates, NetworkTypesOfAnEnergyDistributorsSupplyFollowTheTariffOp
                                            << boardsTyped.join(",").toStdString();
     EXPECT_EQ(doc->Tableaux().GetIdx(doc->Tableaux().NoItem("TD1"))->TypeReseau, uint8_t(TTypeReseau::tr_Norme));
     EXPECT_TRUE(doc->AffModified());
+}
+
+TEST_F(ProjectUpdates, TheNetworkCheckMarksTheDocumentAsBeingVerifiedAndPreparesTheBoardDiagramAgain)
+{
+    struct CountingDiagram : TUnifTab {
+        using TUnifTab::TUnifTab;
+        int firstInits = 0;
+        void FirstInit() override { ++firstInits; }
+    };
+    CountingDiagram diagram(doc.get());
+    doc->UnifTab = &diagram;
+    doc->FOptGen.OptLastUse.LastTabName.setText("td1");
+    struct Case {
+        uint8_t nature;
+        bool enMemoire;
+        int firstInits;
+    } cases[] = {{6, true, 1}, {6, false, 0}, {0, true, 0}};
+    for (const Case& k : cases) {
+        diagram.firstInits = 0;
+        doc->FNormale->FData.NatSource = k.nature;
+        TProjectUpdateServices services;
+        QList<bool> verifying;
+        services.MajOptCalculTarifJaune = [&](TRecCir&) {
+            verifying << doc->FVerificationEnCours;
+            return false;
+        };
+        doc->EditServices.TabMajTypeReseau = [&](TRecTab&, const TRecTab&) { verifying << doc->FVerificationEnCours; };
+        doc->SetAffModified(false);
+        MajTypeReseau(*doc, k.enMemoire, TStandardRefs{"IZ", "IK", false}, services);
+        EXPECT_FALSE(doc->FVerificationEnCours) << int(k.nature);
+        EXPECT_FALSE(verifying.contains(false)) << int(k.nature);
+        EXPECT_EQ(!verifying.isEmpty(), k.nature == 6);
+        EXPECT_EQ(diagram.firstInits, k.firstInits) << int(k.nature) << k.enMemoire;
+        EXPECT_TRUE(doc->AffModified());
+        if (k.nature == 6 && k.enMemoire)
+            EXPECT_EQ(doc->FCurDistrib.FName, "TD1") << "the board last used is current again";
+    }
+    // A failing update still ends the verification.
+    doc->FNormale->FData.NatSource = 6;
+    TProjectUpdateServices failing;
+    failing.MajOptCalculTarifJaune = [](TRecCir&) -> bool { throw std::runtime_error("update"); };
+    EXPECT_THROW(MajTypeReseau(*doc, true, TStandardRefs{"IZ", "IK", false}, failing), std::runtime_error);
+    EXPECT_FALSE(doc->FVerificationEnCours);
+    doc->UnifTab = nullptr;
 }
 
 TEST_F(ProjectUpdates, ContentsOfTheMainBoardFollowTheSupplyUnderItsPoles)

@@ -1,0 +1,88 @@
+// The search grids' pick lists: where each coded column takes its list, the
+// receiver list without its last line, and the lists, colours and font on the grid.
+#include "controls/fspread8.h"
+#include "controls/spread8_types.h"
+#include "platform/testing/test_application.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/search_grids.h"
+
+#include <QFont>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+TSearchPickSources FakeSources()
+{
+    TSearchPickSources s;
+    s.FieldPickList = [](const QString& signature, const QString& field) -> QString {
+        if (field == "Harmonique") // not a field of the data module: no list
+            return {};
+        return signature + "." + field + "\r\nB\r\nC\r\n";
+    };
+    s.ConsumptionClasses = [] { return QStringLiteral("1=Bureaux\r\n2=Ateliers\r\n"); };
+    return s;
+}
+
+} // namespace
+
+TEST(SearchGridPickLists, TheReceiverListLosesItsLastLineWithOrWithoutAFinalBreak)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Moteur\r\nPC\r\nAssocié\r\n", "Moteur\r\nPC"},
+        {"Moteur\r\nPC\r\nAssocié", "Moteur\r\nPC"},
+        {"Moteur\r\n", "Moteur"}, // one line: no carriage return left to cut before
+        {"Moteur", "Moteur"},
+        {"", ""},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(ShortenedReceiverList(QString::fromUtf8(k.in)), QString::fromUtf8(k.out)) << k.in;
+}
+
+TEST(SearchGridPickLists, EachCodedColumnTakesItsFieldsList)
+{
+    const auto cir = SearchGridPickLists(TSearchGrid::Circuits, FakeSources());
+    const std::vector<std::pair<int, QString>> wantCir = {
+        {4, "CI.TypRecepteur\r\nB"}, // shortened
+        {5, "CI.EtatCir\r\nB\r\nC\r\n"},
+        {6, "CI.ModeCir\r\nB\r\nC\r\n"},
+        {12, "0= \r\n1=Bureaux\r\n2=Ateliers\r\n"},
+        {16, "CI.TypeHarmoniq\r\nB\r\nC\r\n"},
+    };
+    EXPECT_EQ(cir, wantCir);
+    const auto dist = SearchGridPickLists(TSearchGrid::Distributions, FakeSources());
+    const std::vector<std::pair<int, QString>> wantDist = {{2, "TAB.Etat\r\nB\r\nC\r\n"},
+                                                           {5, "TAB.ModeSecTab\r\nB\r\nC\r\n"}};
+    EXPECT_EQ(dist, wantDist);
+    EXPECT_TRUE(SearchGridPickLists(TSearchGrid::Indices, FakeSources()).empty());
+    // Without sources only the consumption-class column keeps its first line.
+    const auto none = SearchGridPickLists(TSearchGrid::Circuits, {});
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0], std::make_pair(12, QString("0= \r\n")));
+}
+
+TEST(SearchGridPickLists, TheGridShowsTheListsLockedCellsInButtonFaceAndTheWindowFont)
+{
+    platform::test_support::app();
+    TMDIChild doc;
+    QFont font("Sans", 13);
+    doc.setFont(font);
+    CreateSearchGrids(doc, FakeSources());
+    TCustomFSpread8& grid = *doc.FSprFindCir;
+    const TSS_CellType state = grid.GetCellType(5, platform::spread::SS_ALLROWS);
+    EXPECT_EQ(state.Typ, platform::spread::SS_TYPE_COMBOBOX);
+    EXPECT_EQ(state.ComboBox.Items, QStringList({"CI.EtatCir", "B", "C"}));
+    const TSS_CellType classes = grid.GetCellType(12, platform::spread::SS_ALLROWS);
+    EXPECT_EQ(classes.ComboBox.Items, QStringList({"0= ", "1=Bureaux", "2=Ateliers"}));
+    EXPECT_NE(grid.GetCellType(1, platform::spread::SS_ALLROWS).Typ, platform::spread::SS_TYPE_COMBOBOX);
+    TColor back = 0, fore = 0;
+    ASSERT_TRUE(grid.GetLockColor(back, fore));
+    EXPECT_EQ(back, SysColorToRGB(clBtnFace));
+    EXPECT_EQ(grid.font().pointSize(), 13);
+    for (TCustomFSpread8* g : {doc.FSprFindDist, doc.FSprFindIndice, doc.FSprFindBiblio})
+        EXPECT_EQ(g->font().pointSize(), 13);
+}
