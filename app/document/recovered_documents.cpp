@@ -4,6 +4,7 @@
 #include "document/project_window_routines.h"
 #include "document/working_folder.h"
 #include "platform/files/durable_file.h"
+#include "platform/rtl/date_time.h"
 #include "records/certify.h"
 #include "records/fixed_part.h"
 #include "records/info_afr.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 namespace fer {
@@ -152,6 +154,86 @@ QString RebuildRecoveredProject(const TRecoveredDocument& document, QString* err
     if (!out.Open() || out.File().write(data) != data.size() || !out.Commit())
         return failWith(error, QStringLiteral("%1: %2").arg(target, out.ErrorText()));
     return target;
+}
+
+namespace {
+
+#pragma pack(push, 1)
+// The project information of version 5 before revision 6 (4636 bytes).
+struct TInfoAfrV5 {
+    AnsiText<41> Affaire;      // 0
+    char Before[4277 - 41];    // 41 texts and addresses
+    AnsiText<256> AfrName;     // 4277
+    AnsiText<17> TypeAfr;      // 4533
+    AnsiText<5> IndiceG;       // 4550
+    TDateTime DateCreation;    // 4555
+    std::uint16_t nbIndices;   // 4563
+    std::uint16_t nbCirs;      // 4565
+    std::uint16_t nbTabs;      // 4567
+    std::uint16_t nbKans;      // 4569
+    std::uint16_t nbChems;     // 4571
+    std::uint16_t nbCirsAss;   // 4573
+    float PrixAfr;             // 4575
+    std::uint8_t Status;       // 4579
+    std::uint8_t AffFerlan400; // 4580
+    std::uint8_t AffFerlanLight; // 4581
+    AnsiText<13> NameNorme;    // 4582
+    std::uint8_t Filler[41];   // 4595
+};
+#pragma pack(pop)
+static_assert(sizeof(TInfoAfrV5) == 4636);
+static_assert(offsetof(TInfoAfrV5, DateCreation) == 4555);
+static_assert(offsetof(TInfoAfrV5, NameNorme) == 4582);
+
+QDate CreationDate(TDateTime value)
+{
+    // Zero (or what is no date) is "not set".
+    if (!(value > 0) || value > 2958465.0)
+        return QDate();
+    return platform::DateTimeToQDateTime(value).date();
+}
+
+template <class Info>
+void TakeInformation(const Info& from, TRecoveredInformation& to)
+{
+    to.afrName = from.AfrName.text();
+    to.norme = from.NameNorme.text();
+    to.titre = from.Affaire.text();
+    to.revision = from.IndiceG.text();
+    to.creation = CreationDate(from.DateCreation);
+    to.nbIndices = from.nbIndices;
+    to.nbCircuits = from.nbCirs;
+    to.nbTableaux = from.nbTabs;
+    to.nbKana = from.nbKans;
+    to.nbCirAsso = from.nbCirsAss;
+    to.nbChemins = from.nbChems;
+}
+
+} // namespace
+
+bool ReadRecoveredInformation(const QString& workingCopy, TRecoveredInformation& info)
+{
+    info = TRecoveredInformation();
+    QFile file(workingCopy);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    TCertify header{};
+    if (file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
+        header.Signature != fixedpart::kSignatureKW5)
+        return false;
+    if (header.Version == 5 && header.Revision < 6) {
+        auto old = std::make_unique<TInfoAfrV5>();
+        if (file.read(reinterpret_cast<char*>(old.get()), sizeof *old) != qint64(sizeof *old))
+            return false;
+        TakeInformation(*old, info);
+    } else {
+        auto current = std::make_unique<TInfoAfr>();
+        if (file.read(reinterpret_cast<char*>(current.get()), sizeof *current) != qint64(sizeof *current))
+            return false;
+        TakeInformation(*current, info);
+    }
+    info.version = QStringLiteral("%1.%2.%3").arg(header.Version).arg(header.Revision).arg(header.Indice);
+    return true;
 }
 
 QString RecoveredSaveName(const QString& chosen)

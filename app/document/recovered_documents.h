@@ -39,6 +39,27 @@ bool DeleteRecoveredDocument(const TRecoveredDocument& document);
 // folder. Its name, or empty (with `error`) when it cannot be written.
 QString RebuildRecoveredProject(const TRecoveredDocument& document, QString* error = nullptr);
 
+// What the working copy's header and project information tell, for the
+// recovery panel's information grid.
+struct TRecoveredInformation {
+    QString afrName;   // the project file it belonged to (may be empty)
+    QString norme;     // the standard
+    QString titre;     // the project's title
+    QString revision;  // its general revision index
+    QDate creation;    // its creation date (invalid when not set)
+    QString version;   // "version.revision.index" of the header
+    int nbIndices = 0; // revision indices
+    int nbCircuits = 0;
+    int nbTableaux = 0;
+    int nbKana = 0;    // busbar trunkings
+    int nbCirAsso = 0; // associated circuits
+    int nbChemins = 0; // cable routes
+};
+// Reads the information of the working copy `workingCopy`: the older layout
+// (single-byte texts) for version 5 before revision 6, else the current one.
+// False when the file, its header or its information cannot be read.
+bool ReadRecoveredInformation(const QString& workingCopy, TRecoveredInformation& info);
+
 // The name a recovered project is saved under: `chosen` with the extension
 // ".afr" in place of any other.
 QString RecoveredSaveName(const QString& chosen);

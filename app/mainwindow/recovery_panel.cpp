@@ -1,5 +1,6 @@
 #include "mainwindow/recovery_panel.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -9,6 +10,36 @@
 #include <algorithm>
 
 namespace fer {
+
+namespace {
+
+const struct {
+    const char* name;
+    const char* label;
+} kInformationRows[] = {
+    {"dxInspTmpName", "Fichier temporaire"},
+    {"dxInspOrgPathName", "Dossier d'origine"},
+    {"dxInspOrgFileName", "Fichier d'origine"},
+    {"dxInspNorme", "Norme"},
+    {"dxInspTitre", "Titre"},
+    {"dxInspRevision", "Indice"},
+    {"dxInspDateCreation", "Date de création"},
+    {"dxInspVersion", "Version"},
+    {"dxInspNbIndices", "Nombre d'indices"},
+    {"dxInspNbCircuits", "Nombre de circuits"},
+    {"dxInspNbTableaux", "Nombre de tableaux"},
+    {"dxInspNbKana", "Nombre de canalisations"},
+    {"dxInspNbCirAsso", "Nombre de circuits associés"},
+    {"dxInspNbChemins", "Nombre de cheminements"},
+};
+
+// The project file's name, written with either separator.
+int LastSeparator(const QString& path)
+{
+    return int(qMax(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/'))));
+}
+
+} // namespace
 
 TRecoveryPanel::TRecoveryPanel(QWidget* parent) : QDockWidget(QStringLiteral("Récupération d'affaires"), parent)
 {
@@ -33,7 +64,23 @@ TRecoveryPanel::TRecoveryPanel(QWidget* parent) : QDockWidget(QStringLiteral("R�
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_list, 1);
+    layout->addWidget(new QLabel(QStringLiteral("  Informations sur l'affaire:"), body));
+    m_info = new QTreeWidget(body);
+    m_info->setObjectName(QStringLiteral("dxInspector"));
+    m_info->setColumnCount(2);
+    m_info->setHeaderHidden(true);
+    m_info->setRootIsDecorated(false);
+    m_info->setSelectionMode(QAbstractItemView::NoSelection);
+    m_info->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (const auto& row : kInformationRows) {
+        auto* item = new QTreeWidgetItem(m_info);
+        item->setText(0, QString::fromUtf8(row.label));
+        item->setData(0, Qt::UserRole, QString::fromLatin1(row.name));
+    }
+    m_info->setEnabled(false);
+    layout->addWidget(m_info);
     setWidget(body);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &TRecoveryPanel::ShowInformation);
     connect(m_list, &QTreeWidget::customContextMenuRequested, this, &TRecoveryPanel::showMenu);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) {
         const std::vector<int> rows = SelectedRows();
@@ -61,6 +108,29 @@ void TRecoveryPanel::fill()
         f.setBold(d.workingCopy.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive));
         item->setFont(0, f);
     }
+}
+
+void TRecoveryPanel::ShowInformation()
+{
+    const std::vector<int> rows = SelectedRows();
+    TRecoveredInformation info;
+    const bool shown = rows.size() == 1 && rows.front() < Count() &&
+                       ReadRecoveredInformation(m_documents[size_t(rows.front())].workingCopy, info);
+    QStringList values;
+    if (shown) {
+        const TRecoveredDocument& doc = m_documents[size_t(rows.front())];
+        const QString org = doc.afrName.isEmpty() ? info.afrName : doc.afrName;
+        const int sep = LastSeparator(org);
+        values << QFileInfo(doc.workingCopy).fileName() << (sep < 0 ? QString() : org.left(sep))
+               << org.mid(sep + 1) << info.norme << info.titre << info.revision
+               << (info.creation.isValid() ? QLocale().toString(info.creation, QLocale::ShortFormat) : QString())
+               << info.version;
+        for (int n : {info.nbIndices, info.nbCircuits, info.nbTableaux, info.nbKana, info.nbCirAsso, info.nbChemins})
+            values << QString::number(n);
+    }
+    for (int i = 0; i < m_info->topLevelItemCount(); ++i)
+        m_info->topLevelItem(i)->setText(1, i < values.size() ? values[i] : QString());
+    m_info->setEnabled(shown);
 }
 
 std::vector<int> TRecoveryPanel::SelectedRows() const
@@ -100,6 +170,7 @@ void TRecoveryPanel::SetRowFileName(int row, const QString& fileName)
         f.setBold(fileName.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive));
         item->setFont(0, f);
     }
+    ShowInformation();
 }
 
 void TRecoveryPanel::RemoveRows(std::vector<int> rows)

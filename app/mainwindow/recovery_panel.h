@@ -40,6 +40,11 @@ public:
     std::function<void(const std::vector<int>& rows)> DeleteRows;
 
     QTreeWidget* List() const { return m_list; }
+    // The information grid: one row per item (named dxInspTmpName, ...), the
+    // value in column 1; enabled while it shows the one selected document.
+    QTreeWidget* Information() const { return m_info; }
+    // Shows the information of the one selected row, or empties and disables the grid.
+    void ShowInformation();
     QLabel* Label() const { return m_label; }
 
 private:
@@ -49,6 +54,7 @@ private:
     std::vector<TRecoveredDocument> m_documents;
     QLabel* m_label = nullptr;
     QTreeWidget* m_list = nullptr;
+    QTreeWidget* m_info = nullptr;
 };
 
 // The confirmation of "Supprimer...": the one document's full path, or the several.
