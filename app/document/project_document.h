@@ -311,6 +311,8 @@ public:
     bool FSavingFile = false;
     bool SaveBeforeClose = false;
     bool FFlag_REWRITEFILE = false;
+    bool FLoadAborted = false;       // the rewrite of a repaired or very old file failed
+    bool FFlag_LectureForcee = false; // the file is being read again after its rewrite
     bool FNePasExecuterImport = false; // the automatic import is not run for this opening
     QString FNewNameForRecup; // the name a repaired or very old file must be saved under
     bool FileUpdated = false;

@@ -304,7 +304,7 @@ public:
     std::function<bool(QString& folder, QString& model)> ChooseTemplate;
     // The recent project files, newest first.
     QStringList RecentFiles() const;
-    void AddRecentFile(const QString& fileName);
+    void AddRecentFile(const QString& fileName) override;
     void RemoveRecentFile(const QString& fileName);
 
     // ---- commands (main_window_commands.cpp)

@@ -267,6 +267,9 @@ public:
     // preferences, at the end of an opening or a creation; the modified mark
     // is kept (projectwindow/project_display.cpp).
     void InitAffichageDoc();
+    // Saves a repaired or very old project under FNewNameForRecup and reads it
+    // again from there; FLoadAborted when either fails (project_rewrite.cpp).
+    void RewriteRecupFile();
     // Distributions and circuits in diagram order (a file read without its
     // index, a network check), then the board last used, else the main board
     // of the normal supply, current.

@@ -55,6 +55,11 @@ void TMDIChild::InitAffichageDoc()
         if (FVersInitiale != tv_CorruptFile)
             FAffModified = modified;
         CellToDraw = -1;
+        // A repaired or very old file is saved under its new name and read again from there.
+        if (FFlag_REWRITEFILE)
+            RewriteRecupFile();
+        if (FLoadAborted)
+            throw EFerBadFile(QStringLiteral("Erreur de lecture de l'affaire %1").arg(FFileName));
         if (Views.SetDistribTabsVisible) {
             const TMainWindowServices* main = MainWindowServices();
             const bool tabsWanted = main && main->OngletsDistributionVisible();

@@ -111,6 +111,8 @@ public:
     virtual void ChildClosed(QObject* closing) { (void)closing; }
     // The automatic import model runs, without its form, on a project just opened or created.
     virtual void ImportAuto(TProjectDocument& doc) { (void)doc; }
+    // A project file joins the recent files.
+    virtual void AddRecentFile(const QString& fileName) { (void)fileName; }
 };
 
 // The main window's services; null while no main window exists.

@@ -7,6 +7,7 @@
 #include "records/rec_tab.h"
 #include "projectwindow/sample_project.h"
 #include "document/save_history.h"
+#include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
@@ -314,6 +315,74 @@ TEST_F(ProjectLife, TheDisplaySetUpTakesTheStoredViewAndKeepsTheModifiedMark)
     c.FVersInitiale = tv_CorruptFile;
     c.InitAffichageDoc();
     EXPECT_TRUE(c.AffModified());
+}
+
+namespace {
+
+// Records the recent files and the automatic imports the main window is asked for.
+struct TRecentRecorder : TMainWindowServices {
+    QStringList recent;
+    int imports = 0;
+    void AddRecentFile(const QString& fileName) override { recent << fileName; }
+    void ImportAuto(TProjectDocument&) override { ++imports; }
+};
+
+} // namespace
+
+TEST_F(ProjectLife, APendingRewriteSavesUnderTheNewNameAndReadsTheProjectAgainFromIt)
+{
+    const QString copy = dir.filePath("Exemple.afr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
+    const QByteArray original = [&] {
+        QFile f(copy);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    TRecentRecorder services;
+    SetMainWindowServices(&services);
+    struct Restore {
+        ~Restore() { SetMainWindowServices(nullptr); }
+    } restore;
+    TMDIChild c;
+    c.SetFileName(copy);
+    const int importsAfterOpening = services.imports;
+    struct Case {
+        const char* target; // relative to the test folder
+        bool aborted;
+    } cases[] = {{"Exemple[RECUP].afr", false}, {"missing/folder/Exemple[RECUP].afr", true}};
+    for (const Case& k : cases) {
+        const QString target = dir.filePath(QString::fromLatin1(k.target));
+        services.recent.clear();
+        c.FNewNameForRecup = target;
+        c.FFlag_REWRITEFILE = true;
+        c.FLoadAborted = false;
+        c.FNePasExecuterImport = false;
+        bool raised = false;
+        try {
+            c.InitAffichageDoc();
+        } catch (const EFerBadFile& e) {
+            raised = true;
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Erreur de lecture de l'affaire ")) << e.what();
+        }
+        EXPECT_EQ(raised, k.aborted) << k.target;
+        EXPECT_EQ(c.FLoadAborted, k.aborted) << k.target;
+        // Never left pending, whatever the outcome, so that nothing waits on it.
+        EXPECT_FALSE(c.FFlag_REWRITEFILE) << k.target;
+        EXPECT_TRUE(c.FNewNameForRecup.isEmpty()) << k.target;
+        EXPECT_FALSE(c.FFlag_LectureForcee) << k.target;
+        EXPECT_FALSE(c.FNePasExecuterImport) << "the import switch gets its value back";
+        EXPECT_EQ(services.imports, importsAfterOpening) << "reading the rewritten file again imports nothing";
+        if (!k.aborted) {
+            EXPECT_TRUE(QFileInfo::exists(target));
+            EXPECT_EQ(QFileInfo(c.FileName()).fileName(), "Exemple[RECUP].afr");
+            EXPECT_EQ(services.recent, QStringList{target});
+            ExpectSample(c);
+        } else {
+            EXPECT_TRUE(services.recent.isEmpty());
+        }
+    }
+    QFile f(copy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original) << "the file as read stays untouched";
 }
 
 namespace {

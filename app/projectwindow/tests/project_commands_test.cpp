@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -136,9 +137,20 @@ TEST_F(ProjectCommands, ADamagedTreeOnOpeningIsRepairedUnderARecoveryNameOrLeftO
             return s.instruction == "L'affaire \"Exemple.afr\" comporte des erreurs.";
         });
         EXPECT_TRUE(asked);
-        EXPECT_EQ(c.FFlag_REWRITEFILE, k.repaired);
+        // The repaired project is written under its recovery name and read again from
+        // there; the damaged file is left as it was.
+        EXPECT_FALSE(c.FFlag_REWRITEFILE);
+        EXPECT_FALSE(c.FLoadAborted);
+        EXPECT_TRUE(c.FNewNameForRecup.isEmpty());
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("Exemple[RECUP].afr")), k.repaired);
+        EXPECT_EQ(QFileInfo(c.FileName()).fileName(), k.repaired ? "Exemple[RECUP].afr" : "Exemple.afr");
         EXPECT_EQ(c.Circuits().NoItem("X1") > 0, !k.repaired);
-        EXPECT_EQ(c.FNewNameForRecup, k.repaired ? dir.filePath("Exemple[RECUP].afr") : QString());
         EXPECT_EQ(c.Circuits().Count(), k.repaired ? 7 : 8);
+    }
+    {
+        TMDIChild c;
+        answer = mrCancel;
+        c.SetFileName(file);
+        EXPECT_GT(c.Circuits().NoItem("X1"), 0) << "the damaged file itself is not rewritten";
     }
 }
