@@ -6,8 +6,6 @@
 #include "document/record_types.h"
 #include "records/rec_cir.h"
 
-#include <QVBoxLayout>
-
 namespace fer {
 
 TBoardDiagramColumns BoardDiagramColumns(TProjectDocument& doc)
@@ -31,21 +29,13 @@ TBoardDiagramColumns BoardDiagramColumns(TProjectDocument& doc)
     return out;
 }
 
-TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner)
-{
-    auto* layout = new QVBoxLayout(Panel1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new TFSpread8(Panel1);
-    grid->setObjectName(QStringLiteral("UnifTabGrid"));
-    layout->addWidget(grid);
-    UnifTabGrid = grid;
-}
+TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePanelGrid(QStringLiteral("UnifTabGrid")))
+{}
 
 void TUnifTab::FirstInit()
 {
-    m_initialised = true;
+    MarkInitialised();
     m_uptoDate = false;
-    InitOldCurTab();
     ShowGridRows(*UnifTabGrid, {}, {});
 }
 
@@ -63,11 +53,7 @@ void TUnifTab::ActiveWork(bool actif)
         AfterChangeCurTab(FCurAffaire->CurTabIdx());
 }
 
-void TUnifTab::FocusWork()
-{
-    if (UnifTabGrid->isVisible())
-        UnifTabGrid->setFocus(Qt::OtherFocusReason);
-}
+void TUnifTab::FocusWork() { FocusGrid(UnifTabGrid); }
 
 void TUnifTab::AfterChangeCurTab(const TCurDist& value)
 {

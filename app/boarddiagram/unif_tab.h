@@ -33,7 +33,6 @@ public:
     void SetModeFolio(bool value);
     void SetUptoDate(bool value) { m_uptoDate = value; }
     bool UptoDate() const { return m_uptoDate; }
-    bool Initialised() const { return m_initialised; }
 
     // Reloads the normal (true) or backup supply record into the source data.
     virtual void UpdateFerDSSource(bool normale) { (void)normale; }
@@ -49,7 +48,6 @@ public:
     int32_t DistributionAval() override { return 0; }
 
 private:
-    bool m_initialised = false;
     bool m_uptoDate = false;
 };
 

@@ -6,8 +6,6 @@
 #include "document/record_types.h"
 #include "records/rec_cir.h"
 
-#include <QVBoxLayout>
-
 namespace fer {
 
 namespace {
@@ -44,20 +42,13 @@ std::vector<QStringList> QuickEntryRows(TProjectDocument& doc)
     return rows;
 }
 
-TSRapide::TSRapide(TProjectDocument* owner) : TWorks(owner)
-{
-    auto* layout = new QVBoxLayout(Panel1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new TFSpread8(Panel1);
-    grid->setObjectName(QStringLiteral("SpreadCircuits"));
-    layout->addWidget(grid);
-    SpreadCircuits = grid;
-}
+TSRapide::TSRapide(TProjectDocument* owner)
+    : TWorks(owner), SpreadCircuits(MakePanelGrid(QStringLiteral("SpreadCircuits")))
+{}
 
 void TSRapide::FirstInit()
 {
-    m_initialised = true;
-    InitOldCurTab();
+    MarkInitialised();
     ShowGridRows(*SpreadCircuits, QuickEntryTitles(), {});
     // Widths that show the titles and the usual texts of each column.
     const int16_t widths[] = {80, 130, 120, 220, 80};
@@ -71,11 +62,7 @@ void TSRapide::ActiveWork(bool actif)
         AfterChangeCurTab(FCurAffaire->CurTabIdx());
 }
 
-void TSRapide::FocusWork()
-{
-    if (SpreadCircuits->isVisible())
-        SpreadCircuits->setFocus(Qt::OtherFocusReason);
-}
+void TSRapide::FocusWork() { FocusGrid(SpreadCircuits); }
 
 void TSRapide::AfterChangeCurTab(const TCurDist& value)
 {

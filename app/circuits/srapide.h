@@ -42,9 +42,6 @@ public:
     void FontHeaderChange(const QFont& font);
     void SpreadGridChange(bool lines);
     void SpreadShowRowsHeaderChange(bool shown);
-
-private:
-    bool m_initialised = false;
 };
 
 } // namespace fer

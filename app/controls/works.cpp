@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 namespace fer {
 
@@ -46,6 +47,22 @@ TWorks::TWorks(TProjectDocument* owner) : QWidget(owner), FCurAffaire(owner), Pa
     // The view's own window is never shown; its panel moves into the project window.
     setAttribute(Qt::WA_DontShowOnScreen);
     hide();
+}
+
+TCustomFSpread8* TWorks::MakePanelGrid(const QString& objectName)
+{
+    auto* layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new TFSpread8(Panel1);
+    grid->setObjectName(objectName);
+    layout->addWidget(grid);
+    return grid;
+}
+
+void TWorks::FocusGrid(TCustomFSpread8* grid)
+{
+    if (grid->isVisible())
+        grid->setFocus(Qt::OtherFocusReason);
 }
 
 void TWorks::BeforChangeCurTab(const TCurDist&)

@@ -9,12 +9,14 @@
 // view are calls of Message.
 #include "document/cur_distrib.h"
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 
 namespace fer {
 
+class TCustomFSpread8;
 class TProjectDocument;
 struct TRecCir;
 
@@ -60,6 +62,8 @@ public:
     }
     // Clears the prepared distribution: the next activation rebuilds the view.
     void InitOldCurTab() { FOldCurTab = TCurDist{}; }
+    // The view had its first preparation.
+    bool Initialised() const { return m_initialised; }
 
     // A window message sent to the view; the base answers none of them.
     virtual intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
@@ -67,6 +71,21 @@ public:
         (void)msg, (void)wParam, (void)lParam;
         return 0;
     }
+
+protected:
+    // A grid that fills Panel1, under the object name `objectName`.
+    TCustomFSpread8* MakePanelGrid(const QString& objectName);
+    // Gives the focus to `grid` when it is shown.
+    static void FocusGrid(TCustomFSpread8* grid);
+    // The step every first preparation starts with: the view counts as
+    // prepared and no distribution is prepared yet.
+    void MarkInitialised()
+    {
+        m_initialised = true;
+        InitOldCurTab();
+    }
+
+    bool m_initialised = false;
 };
 
 } // namespace fer

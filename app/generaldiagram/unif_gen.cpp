@@ -6,8 +6,6 @@
 #include "controls/grid_rows.h"
 #include "document/project_document.h"
 
-#include <QVBoxLayout>
-
 namespace fer {
 
 namespace {
@@ -35,21 +33,13 @@ std::vector<QStringList> GeneralDiagramRows(TProjectDocument& doc)
     return rows;
 }
 
-TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner)
-{
-    auto* layout = new QVBoxLayout(Panel1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new TFSpread8(Panel1);
-    grid->setObjectName(QStringLiteral("UnifGenGrid"));
-    layout->addWidget(grid);
-    UnifGenGrid = grid;
-}
+TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePanelGrid(QStringLiteral("UnifGenGrid")))
+{}
 
 void TUnifGen::FirstInit()
 {
-    m_initialised = true;
+    MarkInitialised();
     UptoDate = false;
-    InitOldCurTab();
     ShowGridRows(*UnifGenGrid, GeneralDiagramTitles(), {});
 }
 
@@ -74,11 +64,7 @@ void TUnifGen::ActiveWork(bool actif)
         UpdateUnifGen();
 }
 
-void TUnifGen::FocusWork()
-{
-    if (UnifGenGrid->isVisible())
-        UnifGenGrid->setFocus(Qt::OtherFocusReason);
-}
+void TUnifGen::FocusWork() { FocusGrid(UnifGenGrid); }
 
 void TUnifGen::AfterChangeCurTab(const TCurDist& value) { FOldCurTab = value; }
 

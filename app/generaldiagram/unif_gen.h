@@ -38,9 +38,6 @@ public:
     int32_t GetCurrentCir(int32_t, TRecCir&) override { return 1; }
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
-
-private:
-    bool m_initialised = false;
 };
 
 } // namespace fer

@@ -71,9 +71,8 @@ TCheminements::TCheminements(TProjectDocument* owner) : TWorks(owner)
 
 void TCheminements::FirstInit()
 {
-    m_initialised = true;
+    MarkInitialised();
     FRecalcCoupes = FRecalcItine = FRecalcArbre = FRecalcTable = true;
-    InitOldCurTab();
     Refresh();
 }
 
@@ -95,10 +94,6 @@ void TCheminements::ActiveWork(bool actif)
         Refresh();
 }
 
-void TCheminements::FocusWork()
-{
-    if (SprListe->isVisible())
-        SprListe->setFocus(Qt::OtherFocusReason);
-}
+void TCheminements::FocusWork() { FocusGrid(SprListe); }
 
 } // namespace fer

@@ -42,7 +42,6 @@ public:
 
 private:
     void Refresh();
-    bool m_initialised = false;
 };
 
 } // namespace fer

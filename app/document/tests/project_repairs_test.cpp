@@ -39,6 +39,18 @@ struct ProjectRepairs : SampleProjectTest {
         doc->Circuits().GetItems(i, r);
         return r;
     }
+    // Saves the document, closes it, opens its file again in `reopened` and
+    // reads the circuit `rep` back from it into `r`.
+    void SaveAndReopen(TMDIChild& reopened, const QString& rep, TRecCir& r)
+    {
+        QString same;
+        ASSERT_TRUE(doc->WriteFile(same));
+        doc.reset();
+        reopened.SetFileName(file);
+        const int at = reopened.Circuits().NoItem(rep);
+        ASSERT_GT(at, 0);
+        reopened.Circuits().GetItems(at, r);
+    }
 };
 
 } // namespace
@@ -76,16 +88,10 @@ TEST_F(ProjectRepairs, ReferencesInLowerCaseAreStoredInUpperCaseAfterOpening)
     td1.TabData.RepTab.setText("td1");
     td1.TabData.CircAmontN.setText("c5");
     doc->Tableaux().SetItems(no, td1);
-    QString same;
-    ASSERT_TRUE(doc->WriteFile(same));
-    doc.reset();
 
     TMDIChild reopened;
-    reopened.SetFileName(file);
-    const int at = reopened.Circuits().NoItem(rep);
-    ASSERT_GT(at, 0);
     TRecCir r{};
-    reopened.Circuits().GetItems(at, r);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(reopened, rep, r));
     EXPECT_EQ(r.DataSais.RepCir.text(), rep.toUpper());
     EXPECT_EQ(r.DataSais.RepereCable.text(), "CAB-1");
     TRecTab t{};
@@ -130,16 +136,10 @@ TEST_F(ProjectRepairs, TheOpeningsUpdatesEachSeeWhatTheOneBeforeWrote)
     c.CtrlX1.ICC1 = 6000;
     c.IkLimMinExt = 0;
     doc->Circuits().SetItems(3, c);
-    QString same;
-    ASSERT_TRUE(doc->WriteFile(same));
-    doc.reset();
 
     TMDIChild reopened;
-    reopened.SetFileName(file);
-    const int at = reopened.Circuits().NoItem(rep);
-    ASSERT_GT(at, 0);
     TRecCir r{};
-    reopened.Circuits().GetItems(at, r);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(reopened, rep, r));
     EXPECT_EQ(r.DataSais.RepCir.text(), rep.toUpper());
     EXPECT_EQ(r.DataSais.RepereCable.text(), "CAB-3");
     EXPECT_FLOAT_EQ(r.IkLimMinExt, 6.0f);

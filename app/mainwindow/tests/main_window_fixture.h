@@ -8,7 +8,8 @@
 
 namespace fer::test_support {
 
-class ShownMainWindowFixture : public StartupFixture {
+// A start-up fixture in French over a fresh start-up configuration.
+class FrenchStartupFixture : public StartupFixture {
 protected:
     void SetUp() override
     {
@@ -16,14 +17,26 @@ protected:
         FatalQuitInProgress = false;
         SaveLocaleOverride(QStringLiteral("FRA"));
         InitStartupConfig();
+    }
+    void TearDown() override
+    {
+        FatalQuitInProgress = false;
+        StartupFixture::TearDown();
+    }
+};
+
+class ShownMainWindowFixture : public FrenchStartupFixture {
+protected:
+    void SetUp() override
+    {
+        FrenchStartupFixture::SetUp();
         window = std::make_unique<TMainFerlan5>();
         window->show();
     }
     void TearDown() override
     {
         window.reset();
-        FatalQuitInProgress = false;
-        StartupFixture::TearDown();
+        FrenchStartupFixture::TearDown();
     }
     std::unique_ptr<TMainFerlan5> window;
 };

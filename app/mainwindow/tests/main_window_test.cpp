@@ -7,7 +7,7 @@
 #include "mainwindow/main_settings_stores.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/restore_configuration.h"
-#include "startup_fixture.h"
+#include "main_window_fixture.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -20,21 +20,7 @@ using fer::test_support::kVersionKey;
 
 namespace {
 
-class MainWindowTest : public fer::test_support::StartupFixture {
-protected:
-    void SetUp() override
-    {
-        StartupFixture::SetUp();
-        FatalQuitInProgress = false;
-        SaveLocaleOverride(QStringLiteral("FRA"));
-        InitStartupConfig();
-    }
-    void TearDown() override
-    {
-        FatalQuitInProgress = false;
-        StartupFixture::TearDown();
-    }
-};
+class MainWindowTest : public fer::test_support::FrenchStartupFixture {};
 
 TEST_F(MainWindowTest, ShowsTheApplicationTitleWithoutDialogs)
 {
