@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class QAction;
 class QWidget;
 
 namespace fer {
@@ -28,6 +29,11 @@ struct TProjectViews {
     std::function<int()> TypeArbo2BtnCurSrc1ItemIndex;
     // The help-bubbles menu item.
     std::function<void(bool checked)> SetHelpBubblesItem;
+    // The library menu items take the main window's commands: the export in
+    // the older library format and the export of the project's library.
+    std::function<void(QAction* exportOldFormat, QAction* exportLibrary)> SetLibraryMenuActions;
+    // The "Folios" menu item.
+    std::function<void(bool visible)> SetFoliosItemVisible;
     // The grid whose fonts the main window's font lists follow: the route list
     // of the route view for tvChemins, else the circuit grid.
     std::function<QWidget*(TShowVision view)> FontGrid;

@@ -229,7 +229,8 @@ public:
     void InitCalcBoxes();
     // The commands, ribbon tabs, toolbars and submenus of the window.
     const TCommandSurfaces& Surfaces() const { return m_surfaces; }
-    QAction* Command(const QString& name) const { return m_surfaces.action(name); }
+    QAction* Command(const QString& name) const override { return m_surfaces.action(name); }
+    bool BullesAide() const override { return m_settings.HintGraphAfr; }
     // Status panels 2 to 4 (Caps Lock, Num Lock, Insert) show the key states again.
     void RefreshKeyPanels();
     TKeyStatePanels& KeyStates() { return m_keyStates; }

@@ -267,6 +267,9 @@ public:
     // preferences, at the end of an opening or a creation; the modified mark
     // is kept (projectwindow/project_display.cpp).
     void InitAffichageDoc();
+    // The window's menu items that follow the main window: help bubbles,
+    // library exports and the folio item.
+    void MirrorMainWindowMenuItems();
     // Saves a repaired or very old project under FNewNameForRecup and reads it
     // again from there; FLoadAborted when either fails (project_rewrite.cpp).
     void RewriteRecupFile();

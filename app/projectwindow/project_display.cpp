@@ -9,6 +9,8 @@
 #include "helpers/fer_exceptions.h"
 #include "services/main_window_services.h"
 
+#include <QAction>
+
 namespace fer {
 
 namespace {
@@ -70,6 +72,23 @@ void TMDIChild::InitAffichageDoc()
         ShowMessageEx(QString::fromUtf8(e.what()));
         throw;
     }
+    MirrorMainWindowMenuItems();
+}
+
+void TMDIChild::MirrorMainWindowMenuItems()
+{
+    const TMainWindowServices* main = MainWindowServices();
+    if (!main)
+        return;
+    if (Views.SetHelpBubblesItem)
+        Views.SetHelpBubblesItem(main->BullesAide());
+    if (Views.SetLibraryMenuActions)
+        Views.SetLibraryMenuActions(main->Command(QStringLiteral("ActMaintenanceConvBib32to16")),
+                                    main->Command(QStringLiteral("ActMaintenanceExporterBib")));
+    // The folio item goes with the main window's folio diagram command; it is never shown here.
+    const QAction* folios = main->Command(QStringLiteral("ActSchemaFolios"));
+    if (Views.SetFoliosItemVisible && (!folios || !folios->isVisible()))
+        Views.SetFoliosItemVisible(false);
 }
 
 } // namespace fer

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <QStringList>
 
+class QAction;
 class QObject;
 class QWidget;
 
@@ -113,6 +114,8 @@ public:
     virtual void ImportAuto(TProjectDocument& doc) { (void)doc; }
     // A project file joins the recent files.
     virtual void AddRecentFile(const QString& fileName) { (void)fileName; }
+    // The main window's command of that name; none when it has no such command.
+    virtual QAction* Command(const QString& name) const { (void)name; return nullptr; }
 };
 
 // The main window's services; null while no main window exists.

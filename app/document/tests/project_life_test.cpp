@@ -16,6 +16,9 @@
 #include "project_file_fixture.h"
 
 #include <QFileInfo>
+#include <optional>
+#include <map>
+#include <QAction>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -383,6 +386,61 @@ TEST_F(ProjectLife, APendingRewriteSavesUnderTheNewNameAndReadsTheProjectAgainFr
     QFile f(copy);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), original) << "the file as read stays untouched";
+}
+
+namespace {
+
+// The main window's commands as the project window's menu items see them.
+struct TCommandOwner : TMainWindowServices {
+    bool bubbles = false;
+    std::map<QString, QAction*> commands;
+    bool BullesAide() const override { return bubbles; }
+    QAction* Command(const QString& name) const override
+    {
+        const auto it = commands.find(name);
+        return it == commands.end() ? nullptr : it->second;
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectLife, TheDisplaySetUpFollowsTheMainWindowsHelpBubblesLibraryAndFolioCommands)
+{
+    QAction exportOld(QStringLiteral("old")), exportLib(QStringLiteral("lib")), folios(QStringLiteral("folios"));
+    TCommandOwner services;
+    services.commands = {{QStringLiteral("ActMaintenanceConvBib32to16"), &exportOld},
+                         {QStringLiteral("ActMaintenanceExporterBib"), &exportLib},
+                         {QStringLiteral("ActSchemaFolios"), &folios}};
+    SetMainWindowServices(&services);
+    struct Restore {
+        ~Restore() { SetMainWindowServices(nullptr); }
+    } restore;
+    TMDIChild c;
+    c.SetFileName(dir.filePath("new.afr"));
+    std::optional<bool> bubbles, foliosItem;
+    QAction *oldItem = nullptr, *libItem = nullptr;
+    c.Views.SetHelpBubblesItem = [&](bool checked) { bubbles = checked; };
+    c.Views.SetLibraryMenuActions = [&](QAction* a, QAction* b) { oldItem = a, libItem = b; };
+    c.Views.SetFoliosItemVisible = [&](bool visible) { foliosItem = visible; };
+    struct Case {
+        bool bubbles, foliosShown;
+    } cases[] = {{true, true}, {false, false}};
+    for (const Case& k : cases) {
+        bubbles.reset(), foliosItem.reset();
+        services.bubbles = k.bubbles;
+        folios.setVisible(k.foliosShown);
+        c.InitAffichageDoc();
+        EXPECT_EQ(bubbles, std::optional<bool>(k.bubbles));
+        EXPECT_EQ(oldItem, &exportOld);
+        EXPECT_EQ(libItem, &exportLib);
+        // The item is only ever hidden with the command, never shown by the set-up.
+        EXPECT_EQ(foliosItem, k.foliosShown ? std::nullopt : std::optional<bool>(false)) << k.foliosShown;
+    }
+    // Without the folio command at all, the item is hidden too.
+    services.commands.erase(QStringLiteral("ActSchemaFolios"));
+    foliosItem.reset();
+    c.InitAffichageDoc();
+    EXPECT_EQ(foliosItem, std::optional<bool>(false));
 }
 
 namespace {
