@@ -32,6 +32,15 @@ struct TProjectViews {
     // The library menu items take the main window's commands: the export in
     // the older library format and the export of the project's library.
     std::function<void(QAction* exportOldFormat, QAction* exportLibrary)> SetLibraryMenuActions;
+    // The "Folios externes" tab of the document panel.
+    std::function<void(bool visible)> SetExternalFoliosTabVisible;
+    // The distribution tree's pop-up menu: the mode item and the direction
+    // item that match are checked.
+    std::function<void(TTriNodes mode, TTriSens sens)> CheckTreeSortItems;
+    // The consumption box and the circuit-length box of the entry panel.
+    std::function<void(bool enabled)> SetConsumptionAndLengthBoxesEnabled;
+    // The power figures take the display format of the project's unit option.
+    std::function<void()> DisplayFormatPuissanceChange;
     // The "Folios" menu item.
     std::function<void(bool visible)> SetFoliosItemVisible;
     // The grid whose fonts the main window's font lists follow: the route list

@@ -407,7 +407,7 @@ public:
     std::function<void(QStringList& errors)> LoadModelDocsForSource;
     // Frees them (Completement: the consumption classes too), last the cable catalogue.
     void DestroyFirstInitObjects(bool completement);
-    TAutoName* StyleSet() const { return m_styleSet.get(); }
+    TAutoName* StyleSet() const override { return m_styleSet.get(); }
     TSymboles* Symboles() const { return m_symboles.get(); }
     TBaseDAO* GblDAO() const { return m_gblDAO; }
     TBlockSchema* BlocksSchema() const { return m_blocksSchema.get(); }

@@ -195,6 +195,9 @@ public:
     TWorks* ActiveWorkView() const;
     // The family of styles the library lists (the style selector's value, 0 to 4).
     uint8_t FActiveStylesKind = 0;
+    // The distribution tree's last sort mode and direction.
+    TTriNodes FOldModeTri = TTriNodes::tnSchema;
+    TTriSens FOldSensTri = TTriSens::tsAscending;
     // A message to the active work view; 0 without one.
     intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);

@@ -4,6 +4,8 @@
 #include "projectwindow/mdi_child.h"
 
 #include "boarddiagram/unif_tab.h"
+#include "circuits/style_service.h"
+#include "document/auto_names.h"
 #include "editing/diagram_order.h"
 #include "projectwindow/work_views.h"
 #include "helpers/fer_exceptions.h"
@@ -21,12 +23,30 @@ bool IsAvailableView(TShowVision v)
            v == TShowVision::tvChemins;
 }
 
+// The tree's sort from the stored preferences: by diagram, ascending, when
+// none is stored or the stored bytes name no sort.
+struct TTreeSort {
+    TTriNodes mode;
+    TTriSens sens;
+};
+
+TTreeSort StoredTreeSort(const TOptLastUse& last)
+{
+    const auto mode = uint8_t(last.OrdreTriDist);
+    const auto sens = uint8_t(last.SensTriDist);
+    if (mode == uint8_t(TTriNodes::tnNone) || mode >= EnumTraits<TTriNodes>::count)
+        return {TTriNodes::tnSchema, TTriSens::tsAscending};
+    return {TTriNodes(mode), sens < EnumTraits<TTriSens>::count ? TTriSens(sens) : TTriSens::tsAscending};
+}
+
 } // namespace
 
 void TMDIChild::InitAffichageDoc()
 {
     const bool modified = FAffModified;
     try {
+        if (Views.SetExternalFoliosTabVisible)
+            Views.SetExternalFoliosTabVisible(false);
         FirstInitWorkViews(*this);
         // The view last used when it is one the window offers, else the quick-entry sheet.
         const TShowVision last = FOptGen.OptLastUse.LastCurSel;
@@ -37,11 +57,22 @@ void TMDIChild::InitAffichageDoc()
         if (FOptGen.OptLastUse.LastTabName.isEmpty())
             FOptGen.OptLastUse.LastTabName.setText(RepereTGBTN());
         SetCurrentDistribution(*this, FOptGen.OptLastUse.LastTabName.text().toUpper());
+        // The register of style names is filled again from the style library.
+        if (const TMainWindowServices* main = MainWindowServices()) {
+            TStyleDef* styles = TStyleDef::Global();
+            if (TAutoName* styleSet = main->StyleSet(); styles && styleSet)
+                styles->MajUniqueNames(*styleSet);
+        }
         try {
             RafraichitVueActive();
         } catch (const std::exception& e) {
             ShowMessageEx(QString::fromUtf8(e.what()));
         }
+        const TTreeSort sort = StoredTreeSort(FOptGen.OptLastUse);
+        FOldModeTri = sort.mode;
+        FOldSensTri = sort.sens;
+        if (Views.CheckTreeSortItems)
+            Views.CheckTreeSortItems(sort.mode, sort.sens);
         if (RebuildTreeView) {
             const TDocState state = FDocState;
             FDocState = tsOperational;
@@ -62,17 +93,23 @@ void TMDIChild::InitAffichageDoc()
             RewriteRecupFile();
         if (FLoadAborted)
             throw EFerBadFile(QStringLiteral("Erreur de lecture de l'affaire %1").arg(FFileName));
-        if (Views.SetDistribTabsVisible) {
-            const TMainWindowServices* main = MainWindowServices();
-            const bool tabsWanted = main && main->OngletsDistributionVisible();
-            Views.SetDistribTabsVisible(tabsWanted && FShowGrid != TShowVision::tvChemins);
-        }
+        // The distribution tabs go with the grid views, when the main window wants them.
+        const TMainWindowServices* main = MainWindowServices();
+        const bool tabsShown = main && main->OngletsDistributionVisible() && FShowGrid != TShowVision::tvChemins;
+        if (Views.SetDistribTabsVisible)
+            Views.SetDistribTabsVisible(tabsShown);
+        if (QAction* tabsCommand = main ? main->Command(QStringLiteral("ActDispOnglets")) : nullptr)
+            tabsCommand->setChecked(tabsShown);
+        if (Views.SetConsumptionAndLengthBoxesEnabled)
+            Views.SetConsumptionAndLengthBoxesEnabled(false);
     } catch (const std::exception& e) {
         FDocState = tsOperational;
         ShowMessageEx(QString::fromUtf8(e.what()));
         throw;
     }
     MirrorMainWindowMenuItems();
+    if (Views.DisplayFormatPuissanceChange)
+        Views.DisplayFormatPuissanceChange();
 }
 
 void TMDIChild::MirrorMainWindowMenuItems()

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace fer {
 
+class TAutoName;
 class TProjectDocument;
 struct TOptCalcul;
 
@@ -116,6 +117,8 @@ public:
     virtual void AddRecentFile(const QString& fileName) { (void)fileName; }
     // The main window's command of that name; none when it has no such command.
     virtual QAction* Command(const QString& name) const { (void)name; return nullptr; }
+    // The register of the style names of the program's style library; none before it is made.
+    virtual TAutoName* StyleSet() const { return nullptr; }
 };
 
 // The main window's services; null while no main window exists.

@@ -1,6 +1,8 @@
 // A project's life: a new document, the sample project, captions and the close question.
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
+#include "document/auto_names.h"
 #include "projectwindow/mdi_child.h"
 #include "helpers/program_identity.h"
 #include "platform/registry/registry.h"
@@ -17,6 +19,7 @@
 
 #include <QFileInfo>
 #include <optional>
+#include <cstring>
 #include <map>
 #include <QAction>
 #include <QTemporaryDir>
@@ -441,6 +444,132 @@ TEST_F(ProjectLife, TheDisplaySetUpFollowsTheMainWindowsHelpBubblesLibraryAndFol
     foliosItem.reset();
     c.InitAffichageDoc();
     EXPECT_EQ(foliosItem, std::optional<bool>(false));
+}
+
+namespace {
+
+// The main window's services, installed for the life of a test.
+struct TServicesInstalled {
+    explicit TServicesInstalled(TMainWindowServices* services) { SetMainWindowServices(services); }
+    ~TServicesInstalled() { SetMainWindowServices(nullptr); }
+    TServicesInstalled(const TServicesInstalled&) = delete;
+    TServicesInstalled& operator=(const TServicesInstalled&) = delete;
+};
+
+// A main window that wants the distribution tabs or not, with its tab command.
+struct TTabsOwner : TCommandOwner {
+    bool tabs = false;
+    bool OngletsDistributionVisible() const override { return tabs; }
+};
+
+} // namespace
+
+TEST_F(ProjectLife, TheDisplaySetUpShowsTheDistributionTabsWithTheGridViewsAndChecksTheirCommand)
+{
+    QAction tabsCommand(QStringLiteral("tabs"));
+    tabsCommand.setCheckable(true);
+    TTabsOwner services;
+    services.commands = {{QStringLiteral("ActDispOnglets"), &tabsCommand}};
+    const TServicesInstalled installed(&services);
+    TMDIChild c;
+    c.SetFileName(dir.filePath("new.afr"));
+    std::optional<bool> tabsShown, externalFolios, boxesEnabled;
+    int powerFormats = 0;
+    c.Views.SetDistribTabsVisible = [&](bool visible) { tabsShown = visible; };
+    c.Views.SetExternalFoliosTabVisible = [&](bool visible) { externalFolios = visible; };
+    c.Views.SetConsumptionAndLengthBoxesEnabled = [&](bool enabled) { boxesEnabled = enabled; };
+    c.Views.DisplayFormatPuissanceChange = [&] { ++powerFormats; };
+    struct Case {
+        bool wanted;
+        TShowVision view;
+        bool shown;
+    } cases[] = {{true, TShowVision::tvTableur, true},  {true, TShowVision::tvUnifTab, true},
+                 {true, TShowVision::tvUnifGen, true},  {true, TShowVision::tvChemins, false},
+                 {true, TShowVision::tvArmoire, true},  {false, TShowVision::tvTableur, false},
+                 {false, TShowVision::tvChemins, false}};
+    for (const Case& k : cases) {
+        tabsShown.reset(), externalFolios.reset(), boxesEnabled.reset();
+        tabsCommand.setChecked(!k.shown);
+        services.tabs = k.wanted;
+        c.FOptGen.OptLastUse.LastCurSel = k.view;
+        const int formatsBefore = powerFormats;
+        c.InitAffichageDoc();
+        EXPECT_EQ(tabsShown, std::optional<bool>(k.shown)) << k.wanted << int(k.view);
+        EXPECT_EQ(tabsCommand.isChecked(), k.shown) << k.wanted << int(k.view);
+        EXPECT_EQ(externalFolios, std::optional<bool>(false));
+        EXPECT_EQ(boxesEnabled, std::optional<bool>(false));
+        EXPECT_EQ(powerFormats, formatsBefore + 1);
+    }
+}
+
+namespace {
+
+// A main window with its register of style names.
+struct TStyleSetOwner : TMainWindowServices {
+    TAutoName* names = nullptr;
+    TAutoName* StyleSet() const override { return names; }
+};
+
+} // namespace
+
+TEST_F(ProjectLife, TheDisplaySetUpFillsTheStyleNameRegisterAgainFromTheStyleLibrary)
+{
+    TAutoName names(0);
+    names.SetNamePrefix(QStringLiteral("ZZ"));
+    TStyleSetOwner services;
+    services.names = &names;
+    TStyleDef library(nullptr);
+    const TServicesInstalled installed(&services);
+    TStyleDef::SetGlobal(&library);
+    struct Restore {
+        ~Restore() { TStyleDef::SetGlobal(nullptr); }
+    } restore;
+    TMDIChild c;
+    c.SetFileName(dir.filePath("new.afr"));
+    // A name that no style of the library carries any more is freed.
+    ASSERT_TRUE(names.SetUniqueName(QStringLiteral("ZZ7"), true));
+    ASSERT_TRUE(names.GetUsed(7));
+    c.InitAffichageDoc();
+    EXPECT_FALSE(names.GetUsed(7));
+    // Without a library the register stays as it is.
+    TStyleDef::SetGlobal(nullptr);
+    ASSERT_TRUE(names.SetUniqueName(QStringLiteral("ZZ7"), true));
+    c.InitAffichageDoc();
+    EXPECT_TRUE(names.GetUsed(7));
+}
+
+TEST_F(ProjectLife, TheDisplaySetUpSortsTheTreeAsStoredAndChecksTheMatchingMenuItems)
+{
+    TMDIChild c;
+    c.SetFileName(dir.filePath("new.afr"));
+    std::optional<std::pair<TTriNodes, TTriSens>> checked;
+    std::optional<std::pair<TTriNodes, TTriSens>> atRebuild;
+    c.Views.CheckTreeSortItems = [&](TTriNodes mode, TTriSens sens) { checked = std::make_pair(mode, sens); };
+    c.RebuildTreeView = [&] { atRebuild = std::make_pair(c.FOldModeTri, c.FOldSensTri); };
+    struct Case {
+        uint8_t storedMode, storedSens;
+        TTriNodes mode;
+        TTriSens sens;
+    } cases[] = {
+        {uint8_t(TTriNodes::tnName), uint8_t(TTriSens::tsDescending), TTriNodes::tnName, TTriSens::tsDescending},
+        {uint8_t(TTriNodes::tnDispo), uint8_t(TTriSens::tsAscending), TTriNodes::tnDispo, TTriSens::tsAscending},
+        {uint8_t(TTriNodes::tnCreation), uint8_t(TTriSens::tsDescending), TTriNodes::tnCreation,
+         TTriSens::tsDescending},
+        // Nothing stored: by diagram, ascending, whatever the stored direction.
+        {uint8_t(TTriNodes::tnNone), uint8_t(TTriSens::tsDescending), TTriNodes::tnSchema, TTriSens::tsAscending},
+        // Bytes that name no sort (a damaged file) are read as nothing stored.
+        {9, uint8_t(TTriSens::tsDescending), TTriNodes::tnSchema, TTriSens::tsAscending},
+        {uint8_t(TTriNodes::tnPuissance), 7, TTriNodes::tnPuissance, TTriSens::tsAscending},
+    };
+    for (const Case& k : cases) {
+        checked.reset(), atRebuild.reset();
+        std::memcpy(&c.FOptGen.OptLastUse.OrdreTriDist, &k.storedMode, 1);
+        std::memcpy(&c.FOptGen.OptLastUse.SensTriDist, &k.storedSens, 1);
+        c.InitAffichageDoc();
+        const auto expected = std::make_pair(k.mode, k.sens);
+        EXPECT_EQ(checked, std::optional(expected)) << int(k.storedMode) << ' ' << int(k.storedSens);
+        EXPECT_EQ(atRebuild, std::optional(expected)) << int(k.storedMode) << ' ' << int(k.storedSens);
+    }
 }
 
 namespace {
