@@ -1,12 +1,20 @@
 // The search grids' pick lists: where each coded column takes its list, the
 // receiver list without its last line, and the lists, colours and font on the grid.
+#include "catalogues/print_module.h"
+#include "controls/field_classes_ex.h"
 #include "controls/fspread8.h"
+#include "controls/record_dataset.h"
 #include "controls/spread8_types.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/record_datasets_io.h"
 #include "projectwindow/search_grids.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFont>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -85,4 +93,48 @@ TEST(SearchGridPickLists, TheGridShowsTheListsLockedCellsInButtonFaceAndTheWindo
     EXPECT_EQ(grid.font().pointSize(), 13);
     for (TCustomFSpread8* g : {doc.FSprFindDist, doc.FSprFindIndice, doc.FSprFindBiblio})
         EXPECT_EQ(g->font().pointSize(), 13);
+}
+
+// The shipped program database, opened by the data module, fills the record
+// datasets' fields; a new project window's circuit grid offers those lists.
+TEST(SearchGridPickLists, ANewWindowOffersTheShippedListsOfTheOpenedDataModule)
+{
+    platform::test_support::app();
+    const QString staged = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/"));
+    QTemporaryDir dir;
+    const QString cfg = dir.filePath(QStringLiteral("Config/")), base = dir.filePath(QStringLiteral("Base/"));
+    QDir().mkpath(cfg);
+    QDir().mkpath(base);
+    for (const char* name : {"Pravelo.fbt", "Pravelo.cdb", "Pravelo.mdp", "Pravelo.pui", "Pravelo.clc"})
+        ASSERT_TRUE(QFile::copy(staged + "Config/" + name, cfg + name)) << name;
+    ASSERT_TRUE(QFile::copy(staged + "Base/Pravelo.ups", base + "Pravelo.ups"));
+    TPrintModule1 module;
+    module.Folders = TDataModuleFolders{true, cfg, base, cfg, false};
+    TPrintModule1* before = PrintModule1();
+    SetPrintModule1(&module);
+    module.OpenDataBase();
+
+    bool listKind = false;
+    TJvKprFerDataset* cirs = FindRecordDataset(listKind, QStringLiteral("CI"));
+    ASSERT_NE(cirs, nullptr);
+    auto* receiver = dynamic_cast<IPickListField*>(cirs->FindField(QStringLiteral("TypRecepteur")));
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_GE(receiver->PickList().size(), 3);
+    EXPECT_EQ(receiver->PickList().mid(0, 3), QStringList({"Moteur", "PC", "Eclairage"}));
+
+    {
+        TProjectWindow w;
+        TCustomFSpread8& grid = *w.Document().FSprFindCir;
+        const TSS_CellType kind = grid.GetCellType(4, platform::spread::SS_ALLROWS);
+        EXPECT_EQ(kind.Typ, platform::spread::SS_TYPE_COMBOBOX);
+        // The grid offers the list without its last entry.
+        EXPECT_EQ(kind.ComboBox.Items, receiver->PickList().mid(0, receiver->PickList().size() - 1));
+        const TSS_CellType state = grid.GetCellType(5, platform::spread::SS_ALLROWS);
+        auto* etat = dynamic_cast<IPickListField*>(cirs->FindField(QStringLiteral("EtatCir")));
+        ASSERT_NE(etat, nullptr);
+        ASSERT_FALSE(etat->PickList().isEmpty());
+        EXPECT_EQ(state.ComboBox.Items, etat->PickList());
+    }
+    module.CloseAll();
+    SetPrintModule1(before);
 }
