@@ -60,4 +60,23 @@ public:
     ~ScopedDialogAnswers() { DialogTestHook::reset(); }
 };
 
+// Records every dialog shown as "instruction|content" in `shown` and answers it
+// with `result` (AnswerDialogsFrom: with the value `result` holds when the dialog shows).
+inline void AnswerDialogsFrom(QStringList& shown, const int& result)
+{
+    DialogTestHook::reset();
+    DialogTestHook::setHandler([&shown, &result](const DialogSnapshot& s) {
+        shown << s.instruction + QLatin1Char('|') + s.content;
+        return DialogAnswer{result, std::nullopt, QString()};
+    });
+}
+inline void AnswerDialogsWith(QStringList& shown, int result)
+{
+    DialogTestHook::reset();
+    DialogTestHook::setHandler([&shown, result](const DialogSnapshot& s) {
+        shown << s.instruction + QLatin1Char('|') + s.content;
+        return DialogAnswer{result, std::nullopt, QString()};
+    });
+}
+
 } // namespace platform

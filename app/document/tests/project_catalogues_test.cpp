@@ -29,11 +29,7 @@ struct ProjectCatalogues : ::testing::Test {
     void SetUp() override
     {
         platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            shown << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        platform::AnswerDialogsWith(shown, mrOk);
         SetUpConfigFolder(dir.filePath("cfg"));
     }
     void TearDown() override

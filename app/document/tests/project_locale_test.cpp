@@ -47,11 +47,7 @@ struct ProjectLocale : ::testing::Test {
     void SetUp() override
     {
         platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            shown << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
-        });
+        platform::AnswerDialogsWith(shown, mrYes);
         SetUpConfigFolder(dir.filePath("cfg"));
     }
     void TearDown() override { platform::DialogTestHook::reset(); }

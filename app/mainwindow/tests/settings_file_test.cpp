@@ -56,11 +56,7 @@ struct SettingsFile : ::testing::Test {
     void SetUp() override
     {
         platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            shown << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        platform::AnswerDialogsWith(shown, mrOk);
         name = dir.filePath("Pravelo.wpa");
     }
     void TearDown() override { platform::DialogTestHook::reset(); }

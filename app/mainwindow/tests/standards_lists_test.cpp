@@ -37,11 +37,7 @@ struct StandardsFile : ::testing::Test {
     void SetUp() override
     {
         platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            shown << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
+        platform::AnswerDialogsWith(shown, mrOk);
         file = dir.filePath("Normes.nrm");
         const TDefVarSi rows[] = {Standard("C1510002", 13, 50, true, "C15100", true), Standard("CEI364", 14, 50, true),
                                   Standard("DC712", 102, 0, true), Standard("OLD", 13, 50, false)};

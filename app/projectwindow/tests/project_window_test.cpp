@@ -36,11 +36,7 @@ struct ProjectWindow : ::testing::Test {
     void SetUp() override
     {
         platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            shown << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{answer, std::nullopt, QString()};
-        });
+        platform::AnswerDialogsFrom(shown, answer);
         SetUpConfigFolder(dir.filePath("cfg"));
     }
     void TearDown() override { platform::DialogTestHook::reset(); }
