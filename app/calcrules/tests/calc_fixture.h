@@ -2,6 +2,7 @@
 // A project window with its supplies, boards and circuits placed by the
 // circuit fixture, and the default standard loaded into its calculation record.
 #include "calcrules/cable_state.h"
+#include "calcrules/install_tables.h"
 #include "calcrules/standards_file.h"
 #include "circuits/tests/circuit_fixture.h"
 
@@ -52,6 +53,20 @@ protected:
         board.HorsData.ContenuTab = TContenu::tc3PNT;
         can().Amont = TTRec::from(board);
         InitEtatCalculCir(*window, rec);
+    }
+};
+
+// The calculation fixture with the shipped default standard's installation
+// tables loaded and multi-core cables chosen.
+class StandardTablesFixture : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        QString name = "C1510002";
+        ASSERT_TRUE(ChargeTablesModesPose(*window, name,
+                                          QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/")));
+        can().CabPol = MULTIPOL;
     }
 };
 

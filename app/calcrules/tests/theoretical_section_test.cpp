@@ -11,17 +11,8 @@
 namespace fer::calctest {
 namespace {
 
-const QString kConfig = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/");
-
-class TheoreticalSection : public CalcFixture {
+class TheoreticalSection : public StandardTablesFixture {
 protected:
-    void SetUp() override
-    {
-        CalcFixture::SetUp();
-        QString name = "C1510002";
-        ASSERT_TRUE(ChargeTablesModesPose(*window, name, kConfig));
-        can().CabPol = MULTIPOL;
-    }
     // Copper, method C, three loaded conductors, one conductor, no factor.
     static TSectionTheoInput C3(double i)
     {

@@ -8,18 +8,7 @@
 namespace fer::calctest {
 namespace {
 
-const QString kConfig = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/");
-
-class ReducedNeutralRulesFixture : public CalcFixture {
-protected:
-    void SetUp() override
-    {
-        CalcFixture::SetUp();
-        QString name = "C1510002";
-        ASSERT_TRUE(ChargeTablesModesPose(*window, name, kConfig));
-        can().CabPol = MULTIPOL;
-    }
-};
+using ReducedNeutralRulesFixture = StandardTablesFixture;
 
 TEST_F(ReducedNeutralRulesFixture, ReducedNeutralDecisionUsesTheSectionRules)
 {
