@@ -17,6 +17,8 @@
 #include "project_file_fixture.h"
 #include "records/fixed_part.h"
 #include "records/preferences_afr.h"
+#include "records/rec_source.h"
+#include "services/standards_lists.h"
 #include "studies/list_chemins.h"
 
 #include <QFileInfo>
@@ -43,6 +45,7 @@ struct ProjectSave : ::testing::Test {
     TProjectOnDisk project;
     QByteArray original;
     QStringList messages;
+    int answer = mrYes; // the answer to every question
 
     void SetUp() override
     {
@@ -50,7 +53,7 @@ struct ProjectSave : ::testing::Test {
         platform::DialogTestHook::reset();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             messages << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
         });
         SetUpConfigFolder(dir.filePath("cfg"));
         project = WriteProjectFile(dir.path());
@@ -177,6 +180,69 @@ TEST_F(ProjectSave, TheLockFollowsTheFileThroughSavesInPlace)
     }
     c.reset();
     EXPECT_FALSE(platform::FileIsLockedByOther(project.file, platform::TFileLock::TMode::Exclusive));
+}
+
+// The opening mode of a current file: a file that recommends read-only asks,
+// and a file whose standard the standards file lacks opens read-only.
+TEST_F(ProjectSave, TheOpeningModeFollowsTheReadOnlyAdviceAndTheStandard)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
+                            dir.filePath("cfg/Normes.nrm")));
+    struct Case {
+        const char* name;
+        bool advisesReadOnly;
+        int answer;
+        const char* norme;
+        bool opens, onlyRead, forbidden;
+        const char* said; // a text of the messages ("" nothing)
+    };
+    const Case cases[] = {
+        {"advice taken", true, mrYes, "C1510002", true, true, false, "ouverte en lecture seule"},
+        {"advice declined", true, mrNo, "C1510002", true, false, false, ""},
+        {"advice cancelled", true, mrCancel, "C1510002", false, false, false, ""},
+        {"known standard", false, mrYes, "c1510002", true, false, false, ""},
+        {"unknown standard", false, mrYes, "INCONNUE", true, true, true,
+         "La norme de l'affaire INCONNUE n'est pas présente dans le fichier de norme"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QByteArray bytes = original;
+        TPreferencesAfr prefs{};
+        std::memcpy(&prefs, bytes.constData() + fixedpart::kPreferencesOffset, sizeof prefs);
+        prefs.OptEnregAfr.ReadOnly = k.advisesReadOnly;
+        std::memcpy(bytes.data() + fixedpart::kPreferencesOffset, &prefs, sizeof prefs);
+        TRecSource source{};
+        std::memcpy(&source, bytes.constData() + fixedpart::kSourceNormaleOffset, sizeof source);
+        source.NatSource = 1;
+        source.NameNorme.setText(QString::fromLatin1(k.norme));
+        std::memcpy(bytes.data() + fixedpart::kSourceNormaleOffset, &source, sizeof source);
+        const QString file = dir.filePath("Mode.afr");
+        WriteAll(file, bytes);
+        messages.clear();
+        answer = k.answer;
+        TMDIChild c;
+        QString name = file;
+        bool readOnly = false;
+        bool opened = false;
+        try {
+            opened = c.OpenDocument(name, readOnly, false);
+        } catch (const EFerFileExit&) {
+        }
+        answer = mrYes;
+        const QString said = messages.join("\n");
+        EXPECT_EQ(opened, k.opens) << said.toStdString();
+        EXPECT_EQ(ReadAll(file), bytes);
+        if (*k.said)
+            EXPECT_TRUE(said.contains(QString::fromUtf8(k.said))) << said.toStdString();
+        if (k.advisesReadOnly)
+            EXPECT_TRUE(said.contains("devrait être ouvert en lecture seule")) << said.toStdString();
+        if (!opened)
+            continue;
+        EXPECT_EQ(c.FOnlyRead, k.onlyRead);
+        EXPECT_EQ(c.ModifInterdite(), k.forbidden);
+        if (!*k.said && !k.advisesReadOnly)
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    }
 }
 
 // The opening and modification passwords: asked masked, compared exactly,
