@@ -107,6 +107,40 @@ TEST_F(ProjectLife, ANameThatIsNoFileMakesANewDocumentThatSavesAndReopens)
     EXPECT_EQ(reopened.FInfos.Affaire.text(), "Neuf");
 }
 
+// The project's history switch decides every row: a new project's creation
+// row, then one row per save only while the switch is on.
+TEST_F(ProjectLife, TheHistorySwitchOfTheProjectDecidesEachRow)
+{
+    // The shipped defaults, whose history is on.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"),
+                            dir.filePath("cfg/Pravelo.wpa")));
+    TMDIChild c;
+    c.SetFileName(QString());
+    c.SetDocState(tsOperational);
+    ASSERT_TRUE(c.FOptGen.OptEnregAfr.SaveHistoryActive);
+    auto rows = ReadSaveHistory(c.FWork.cfg);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].saveType, sNew);
+    EXPECT_EQ(rows[0].exeVersion.count(QLatin1Char('.')), 3) << rows[0].exeVersion.toStdString();
+    const QString target = dir.filePath("Historique.afr");
+    const struct {
+        bool on;
+        size_t rows;
+    } saves[] = {{false, 1}, {false, 1}, {true, 2}, {true, 3}};
+    for (const auto& k : saves) {
+        SCOPED_TRACE(k.on);
+        TPreferencesAfr prefs = c.FOptGen;
+        prefs.OptEnregAfr.SaveHistoryActive = k.on;
+        c.SetOptGen(prefs);
+        QString name = QFileInfo::exists(target) ? QString() : target;
+        c.FSaveSettings.fastSave = false;
+        ASSERT_TRUE(c.WriteFile(name));
+        rows = ReadSaveHistory(c.FWork.cfg);
+        ASSERT_EQ(rows.size(), k.rows);
+        EXPECT_EQ(rows.back().saveType, k.rows == 1 ? sNew : sMaj);
+    }
+}
+
 TEST_F(ProjectLife, TheSampleDescriptionGivesOneSupplyTwoBoardsSevenCircuits)
 {
     const QString target = dir.filePath("Exemple.afr");
