@@ -298,6 +298,19 @@ TEST_F(ToolWindowsTest, AStoredRectangleOffTheScreenAndAnEmptyOneStillShowTheLog
     EXPECT_GE(again.ToolWindows()->Dock(TToolWindow::Results)->geometry().width(), 50);
 }
 
+TEST_F(ToolWindowsTest, PanelSizesAProjectDoesNotStoreAreTakenFromTheWindowsFirstSize)
+{
+    // The sample stores no panel sizes: they come from the window, which has its size before reading.
+    const QString project = CopySample(dir);
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(project));
+    const TOptAffiche& opt = w.Document().FOptGen.OptAffiche;
+    EXPECT_GE(opt.GraphWinSize, 100);
+    EXPECT_GE(opt.HostBottomPanelHeight, 100);
+    EXPECT_GE(opt.HostRightPanelWidth, 150);
+    EXPECT_GE(w.TreePanel()->width(), 100);
+}
+
 TEST_F(ToolWindowsTest, AWindowClosedByItsButtonClearsItsFlag)
 {
     const QString project = CopySample(dir);
