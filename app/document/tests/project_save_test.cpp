@@ -530,6 +530,60 @@ TEST_F(ProjectSave, AnOlderVersionIsRefusedWithAMessage)
     EXPECT_EQ(ReadAll(name), newer);
 }
 
+// The conversion question: asked for an older project, never for a model or a
+// current file; a cancelled question converts nothing and the file stays.
+TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
+{
+    struct Case {
+        const char* file;
+        int revision;
+        int choice;      // the answer to the question
+        bool asked;      // the question was asked
+        const char* said; // a text of the messages ("" none at all)
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Ancien.afr", 12, 0, true, "", false},
+        {"Ancien.afr", 12, 1, true, "TFerFile512", false},
+        {"Ancien.mdl", 12, 0, false, "TFerFile512", false},
+        {"Actuel.mdl", 16, 0, false, "", true},
+        {"Actuel.afr", 16, 0, false, "", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.file) + " " + std::to_string(k.choice));
+        QByteArray bytes = original;
+        bytes[5] = char(k.revision);
+        const QString name = dir.filePath(k.file);
+        WriteAll(name, bytes);
+        messages.clear();
+        int asked = 0;
+        TMDIChild c;
+        c.AskConversion = [&](const QString& question) {
+            ++asked;
+            EXPECT_TRUE(question.contains("(5.12.0->5.16.0)")) << question.toStdString();
+            return k.choice;
+        };
+        QString file = name;
+        bool readOnly = false;
+        bool opened = false;
+        try {
+            opened = c.OpenDocument(file, readOnly, false);
+        } catch (const EFerFileExit&) {
+        }
+        EXPECT_EQ(opened, k.opens);
+        EXPECT_EQ(asked, k.asked ? 1 : 0);
+        const QString said = messages.join("\n");
+        if (*k.said)
+            EXPECT_TRUE(said.contains(QString::fromLatin1(k.said))) << said.toStdString();
+        else
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        if (opened)
+            EXPECT_FALSE(c.FileUpdated);
+        EXPECT_EQ(ReadAll(name), bytes);
+        QFile::remove(name);
+    }
+}
+
 // Files of the older generation: before 4.4 the converter library this system
 // does not have is needed, from 4.4 on the converter says it is not available;
 // either way the opening is refused with a message and the file left as it was.
