@@ -266,6 +266,11 @@ TEST_F(ToolWindowsTest, AFloatingLogAndTabbedResultsComeBackAfterSaveAndReopen)
                              mtInformation);
     EXPECT_TRUE(tools.LogWindow()->toPlainText().contains(QStringLiteral("TD1")));
     EXPECT_FALSE(again.Document().AffModified());
+    // The tabs came back in their stored order, though the results are placed first.
+    tools.UpdateOption(TToolWindow::Results);
+    tools.UpdateOption(TToolWindow::CirInspector);
+    EXPECT_EQ(again.Document().FOptGen.OptAffiche.ResWinOrder, 1);
+    EXPECT_EQ(again.Document().FOptGen.OptAffiche.CirInspectorOrder, 0);
 }
 
 TEST_F(ToolWindowsTest, AStoredRectangleOffTheScreenAndAnEmptyOneStillShowTheLog)
