@@ -276,7 +276,7 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     if (name == QLatin1String("ActFirst"))
         return false;
     // The view commands.
-    if (in(name, {"ActDispTableur", "ActDispUnifTab", "ActDispUnifGen", "ActDispChemins"}))
+    if (in(name, {"ActDispTableur", "ActDispUnifTab", "ActDispUnifGen", "ActDispChemins", "ActDispOnglets"}))
         return c.p;
     // The grid fonts: the sheet's and the cable routes'.
     if (in(name, {"ActDispCellFont", "ActDispHeaderFont"}))
