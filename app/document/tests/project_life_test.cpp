@@ -111,10 +111,31 @@ TEST_F(ProjectLife, TheSampleDescriptionGivesOneSupplyTwoBoardsSevenCircuits)
 {
     const QString target = dir.filePath("Exemple.afr");
     QString error;
-    ASSERT_TRUE(WriteSampleProject(kSampleDescription, target, &error)) << error.toStdString();
+    ASSERT_TRUE(WriteSampleProject(kSampleDescription, target, QString(), &error)) << error.toStdString();
     TMDIChild c;
     c.SetFileName(target);
     ExpectSample(c);
+    // Saved there by the program: the project keeps that file's full name.
+    EXPECT_EQ(c.FInfos.AfrName.text(), QFileInfo(target).absoluteFilePath());
+}
+
+TEST_F(ProjectLife, ASampleWrittenForItsInstalledPlaceKeepsThatNameAndLeavesNothingBeside)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Samples"));
+    const QString target = dir.filePath("Samples/Exemple.afr");
+    const QString installed = QStringLiteral("/usr/share/ferlan/Samples/Exemple.afr");
+    QString error;
+    ASSERT_TRUE(WriteSampleProject(kSampleDescription, target, installed, &error)) << error.toStdString();
+    // No backup, side file or private folder of the writer is left.
+    EXPECT_EQ(QDir(dir.filePath("Samples")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Exemple.afr"});
+    shown.clear();
+    TMDIChild c;
+    c.SetFileName(target);
+    ExpectSample(c);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
+    EXPECT_EQ(c.FInfos.AfrName.text(), installed);
+    EXPECT_EQ(c.FInfos.Affaire.text(), "Exemple");
 }
 
 TEST_F(ProjectLife, TheStagedSampleOpensWithItsRecords)
@@ -133,6 +154,12 @@ TEST_F(ProjectLife, TheStagedSampleOpensWithItsRecords)
     const auto rows = ReadSaveHistory(c.FWork.cfg);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().saveType, sNew);
+    // The project file's name it keeps (shown by the recovery panel) is its
+    // installed place, never the folder it was built in.
+    const QString afrName = c.FInfos.AfrName.text();
+    EXPECT_TRUE(afrName.endsWith("/share/ferlan/Samples/Exemple.afr")) << afrName.toStdString();
+    EXPECT_TRUE(QFileInfo(afrName).isAbsolute()) << afrName.toStdString();
+    EXPECT_FALSE(afrName.startsWith(QStringLiteral(FERLAN_STAGE_DIR))) << afrName.toStdString();
 }
 
 TEST_F(ProjectLife, CaptionsTellReadOnlyAndForbiddenModifications)

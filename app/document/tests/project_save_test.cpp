@@ -15,6 +15,10 @@
 #include "platform/testing/test_application.h"
 #include "platform/zip/zip_archive.h"
 #include "project_file_fixture.h"
+#include "records/fixed_part.h"
+#include "records/preferences_afr.h"
+#include "records/rec_source.h"
+#include "services/standards_lists.h"
 #include "studies/list_chemins.h"
 
 #include <QFileInfo>
@@ -24,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,6 +45,7 @@ struct ProjectSave : ::testing::Test {
     TProjectOnDisk project;
     QByteArray original;
     QStringList messages;
+    int answer = mrYes; // the answer to every question
 
     void SetUp() override
     {
@@ -46,7 +53,7 @@ struct ProjectSave : ::testing::Test {
         platform::DialogTestHook::reset();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             messages << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
         });
         SetUpConfigFolder(dir.filePath("cfg"));
         project = WriteProjectFile(dir.path());
@@ -114,6 +121,35 @@ TEST_F(ProjectSave, OpeningFillsTheListsAndSideFilesAndLeavesTheFileAsItWas)
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
+// A configuration chunk that is no database: the unreadable copy is kept beside
+// the project, the project opens with a new configuration, and says so.
+TEST_F(ProjectSave, AnUnreadableConfigurationChunkIsKeptBesideAndReplaced)
+{
+    const QByteArray garbage(8192, 'x');
+    TProjectFileWriter w(original);
+    w.AppendChunk(TChunkTag::Cfg, garbage); // the chunk nearer to the end wins
+    const QString name = dir.filePath("Abime.afr");
+    WriteAll(name, w.Data());
+    messages.clear();
+    auto c = Open(name);
+    ASSERT_TRUE(c);
+    ExpectProjectLists(*c);
+    const QString kept = dir.filePath("Abime.afrcfg.bad");
+    const QString said = messages.join("\n");
+    EXPECT_TRUE(said.contains("Erreur de lecture du fichier de configuration de l'affaire.")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(kept))) << said.toStdString();
+    EXPECT_EQ(ReadAll(kept), garbage);
+    EXPECT_TRUE(HasSaveHistoryTable(c->FWork.cfg));
+    EXPECT_EQ(ReadAll(name), w.Data());
+    // Saved, the project carries a readable configuration again.
+    ASSERT_TRUE(Save(*c, true));
+    c.reset();
+    messages.clear();
+    auto again = Open(name);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(messages.join("\n").contains("illisible")) << messages.join("\n").toStdString();
+}
+
 TEST_F(ProjectSave, ClosingReleasesTheLockAndRemovesOnlyTheWorkingFolder)
 {
     QString folder;
@@ -126,6 +162,169 @@ TEST_F(ProjectSave, ClosingReleasesTheLockAndRemovesOnlyTheWorkingFolder)
     EXPECT_FALSE(platform::FileIsLockedByOther(project.file, platform::TFileLock::TMode::Exclusive));
     EXPECT_EQ(ReadAll(project.file), original);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("cfg/Pravelo.bib")));
+}
+
+// A save in place replaces the file by a new one: the window's lock must be on
+// that new file afterwards, or another window could take it for writing.
+TEST_F(ProjectSave, TheLockFollowsTheFileThroughSavesInPlace)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    for (bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "compacting");
+        ASSERT_TRUE(Save(*c, fast));
+        EXPECT_TRUE(platform::FileIsLockedByOther(project.file, platform::TFileLock::TMode::Shared));
+        auto other = Open();
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(other->FOnlyRead);
+    }
+    c.reset();
+    EXPECT_FALSE(platform::FileIsLockedByOther(project.file, platform::TFileLock::TMode::Exclusive));
+}
+
+// The opening mode of a current file: a file that recommends read-only asks,
+// and a file whose standard the standards file lacks opens read-only.
+TEST_F(ProjectSave, TheOpeningModeFollowsTheReadOnlyAdviceAndTheStandard)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
+                            dir.filePath("cfg/Normes.nrm")));
+    struct Case {
+        const char* name;
+        bool advisesReadOnly;
+        int answer;
+        const char* norme;
+        bool opens, onlyRead, forbidden;
+        const char* said; // a text of the messages ("" nothing)
+    };
+    const Case cases[] = {
+        {"advice taken", true, mrYes, "C1510002", true, true, false, "ouverte en lecture seule"},
+        {"advice declined", true, mrNo, "C1510002", true, false, false, ""},
+        {"advice cancelled", true, mrCancel, "C1510002", false, false, false, ""},
+        {"known standard", false, mrYes, "c1510002", true, false, false, ""},
+        {"unknown standard", false, mrYes, "INCONNUE", true, true, true,
+         "La norme de l'affaire INCONNUE n'est pas présente dans le fichier de norme"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QByteArray bytes = original;
+        TPreferencesAfr prefs{};
+        std::memcpy(&prefs, bytes.constData() + fixedpart::kPreferencesOffset, sizeof prefs);
+        prefs.OptEnregAfr.ReadOnly = k.advisesReadOnly;
+        std::memcpy(bytes.data() + fixedpart::kPreferencesOffset, &prefs, sizeof prefs);
+        TRecSource source{};
+        std::memcpy(&source, bytes.constData() + fixedpart::kSourceNormaleOffset, sizeof source);
+        source.NatSource = 1;
+        source.NameNorme.setText(QString::fromLatin1(k.norme));
+        std::memcpy(bytes.data() + fixedpart::kSourceNormaleOffset, &source, sizeof source);
+        const QString file = dir.filePath("Mode.afr");
+        WriteAll(file, bytes);
+        messages.clear();
+        answer = k.answer;
+        TMDIChild c;
+        QString name = file;
+        bool readOnly = false;
+        bool opened = false;
+        try {
+            opened = c.OpenDocument(name, readOnly, false);
+        } catch (const EFerFileExit&) {
+        }
+        answer = mrYes;
+        const QString said = messages.join("\n");
+        EXPECT_EQ(opened, k.opens) << said.toStdString();
+        EXPECT_EQ(ReadAll(file), bytes);
+        if (*k.said)
+            EXPECT_TRUE(said.contains(QString::fromUtf8(k.said))) << said.toStdString();
+        if (k.advisesReadOnly)
+            EXPECT_TRUE(said.contains("devrait être ouvert en lecture seule")) << said.toStdString();
+        if (!opened)
+            continue;
+        EXPECT_EQ(c.FOnlyRead, k.onlyRead);
+        EXPECT_EQ(c.ModifInterdite(), k.forbidden);
+        if (!*k.said && !k.advisesReadOnly)
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    }
+}
+
+// The opening and modification passwords: asked masked, compared exactly,
+// never repeated in a message, and kept in the file by a save.
+TEST_F(ProjectSave, PasswordsAreAskedBeforeReadingAndStayInTheFile)
+{
+    struct Case {
+        const char* name;
+        const char* readPW;
+        const char* writePW;
+        std::optional<QString> typed; // the opening password typed (nullopt: Cancel)
+        int writeChoice;              // 0 Cancel, 1 right password, 2 read-only
+        bool opens, readOnly, refusedWithMessage;
+    };
+    const Case cases[] = {
+        {"right opening password", "Secret-1", "", QString("Secret-1"), 0, true, false, false},
+        {"wrong opening password", "Secret-1", "", QString("secret-1"), 0, false, false, true},
+        {"opening cancelled", "Secret-1", "", std::nullopt, 0, false, false, false},
+        {"right modification password", "", "Modif-2", std::nullopt, 1, true, false, false},
+        {"read-only instead", "", "Modif-2", std::nullopt, 2, true, true, false},
+        {"modification cancelled", "", "Modif-2", std::nullopt, 0, false, false, false},
+        {"both, read-only", "Secret-1", "Modif-2", QString("Secret-1"), 2, true, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QByteArray bytes = original;
+        TPreferencesAfr prefs{};
+        std::memcpy(&prefs, bytes.constData() + fixedpart::kPreferencesOffset, sizeof prefs);
+        prefs.OptEnregAfr.ReadPW.setText(QString::fromLatin1(k.readPW));
+        prefs.OptEnregAfr.WritePW.setText(QString::fromLatin1(k.writePW));
+        std::memcpy(bytes.data() + fixedpart::kPreferencesOffset, &prefs, sizeof prefs);
+        const QString file = dir.filePath("Protege.afr");
+        WriteAll(file, bytes);
+        messages.clear();
+        QStringList prompts;
+        auto c = std::make_unique<TMDIChild>();
+        c->AskPassword = [&](const QString& prompt, QString& typed) {
+            prompts << prompt;
+            if (!k.typed)
+                return false;
+            typed = *k.typed;
+            return true;
+        };
+        c->AskWritePassword = [&](const QString& name, const QString& writePassword) {
+            prompts << name;
+            EXPECT_EQ(writePassword, QString::fromLatin1(k.writePW));
+            return k.writeChoice;
+        };
+        QString name = file;
+        bool readOnly = false;
+        bool opened = false;
+        QString refusal;
+        try {
+            opened = c->OpenDocument(name, readOnly, false);
+        } catch (const EFerFileExit&) {
+        } catch (const EFerError& e) {
+            refusal = e.message();
+        }
+        EXPECT_EQ(opened, k.opens);
+        EXPECT_EQ(!refusal.isEmpty(), k.refusedWithMessage) << refusal.toStdString();
+        if (k.refusedWithMessage)
+            EXPECT_TRUE(refusal.startsWith("Mot de passe incorrect")) << refusal.toStdString();
+        const QString said = messages.join("\n") + refusal + prompts.join("\n");
+        for (const char* pw : {k.readPW, k.writePW})
+            if (*pw)
+                EXPECT_FALSE(said.contains(QString::fromLatin1(pw), Qt::CaseInsensitive)) << said.toStdString();
+        EXPECT_EQ(ReadAll(file), bytes);
+        if (!opened)
+            continue;
+        c->SetDocState(tsOperational);
+        EXPECT_EQ(c->FOnlyRead, k.readOnly);
+        EXPECT_EQ(messages.join("\n").contains("ouverte en lecture seule"), k.readOnly) << said.toStdString();
+        // Saved (under a new name when read-only): the passwords are still there.
+        QString saved = k.readOnly ? dir.filePath("Copie.afr") : QString();
+        QFile::remove(dir.filePath("Copie.afr"));
+        ASSERT_TRUE(Save(*c, true, saved));
+        const QByteArray out = ReadAll(saved.isEmpty() ? file : saved);
+        TPreferencesAfr back{};
+        std::memcpy(&back, out.constData() + fixedpart::kPreferencesOffset, sizeof back);
+        EXPECT_EQ(back.OptEnregAfr.ReadPW.text(), QString::fromLatin1(k.readPW));
+        EXPECT_EQ(back.OptEnregAfr.WritePW.text(), QString::fromLatin1(k.writePW));
+    }
 }
 
 TEST_F(ProjectSave, ASecondWindowIsAskedAndOpensReadOnly)
@@ -329,6 +528,34 @@ TEST_F(ProjectSave, AnOlderVersionIsRefusedWithAMessage)
     EXPECT_TRUE(messages.join("\n").contains("ne peut être lu par cette version de Pravelo (5.16.0->5.17.0)"))
         << messages.join("\n").toStdString();
     EXPECT_EQ(ReadAll(name), newer);
+}
+
+// Files of the older generation: before 4.4 the converter library this system
+// does not have is needed, from 4.4 on the converter says it is not available;
+// either way the opening is refused with a message and the file left as it was.
+TEST_F(ProjectSave, AnOlderGenerationFileIsRefusedWithAMessageAndLeftAlone)
+{
+    const std::pair<int, const char*> cases[] = {
+        {3, "ne peut convertir les affaires d'une version antérieure à 4.4"},
+        {4, "TFerFile16"},
+    };
+    for (const auto& [revision, text] : cases) {
+        SCOPED_TRACE(revision);
+        QByteArray older = original;
+        TCertify h{};
+        h.Signature = fixedpart::kSignaturePAC;
+        h.Version = 4;
+        h.Revision = uint8_t(revision);
+        std::memcpy(older.data(), &h, sizeof h);
+        const QString name = dir.filePath("Ancienne.afr");
+        WriteAll(name, older);
+        messages.clear();
+        EXPECT_FALSE(Open(name, false, false));
+        const QString said = messages.join("\n");
+        EXPECT_TRUE(said.contains(QString::fromUtf8(text))) << said.toStdString();
+        EXPECT_EQ(ReadAll(name), older);
+        EXPECT_EQ(QDir(dir.path()).entryList({"Ancienne*"}, QDir::Files), QStringList{"Ancienne.afr"});
+    }
 }
 
 // A save in place, fast or compacting, has the new file whole on disk before
