@@ -315,6 +315,8 @@ bool TMDIChild::WriteFile(QString& newName)
     EcritInfosAfrProp();
     FOnlyRead = false;
     EcritConfig();
+    if (Views.UpdateAllOptions)
+        Views.UpdateAllOptions();
     EcritPref();
     if (IsNewFile() || !newName.isEmpty()) {
         SaveHistory(newName.isEmpty() || IsNewFile() ? sMaj : sNew);
@@ -434,6 +436,8 @@ bool TMDIChild::WriteProjectCopy(const QString& target)
 {
     EcritInfosAfrProp();
     EcritConfig();
+    if (Views.UpdateAllOptions)
+        Views.UpdateAllOptions();
     EcritPref();
     const bool fast = FSaveSettings.fastSave;
     const QString keepIndice = FIndiceOuverture;

@@ -12,6 +12,7 @@
 #include "catalogues/fer_cables.h"
 #include "generaldiagram/unif_gen.h"
 #include "projectwindow/display_setup_rules.h"
+#include "projectwindow/tool_windows.h"
 #include "projectwindow/tree_sort.h"
 #include "projectwindow/work_views.h"
 #include "helpers/fer_exceptions.h"
@@ -47,6 +48,7 @@ void TMDIChild::InitAffichageDoc()
             if (auto* general = dynamic_cast<TUnifGen*>(WorkView(*this, TShowVision::tvUnifGen)))
                 general->InitSystemBib();
         } else {
+            InitToolWindowsAfterLoading(*this);
             FirstInitWorkViews(*this);
             // The view last used when it is one the window offers, else the quick-entry sheet.
             const TShowVision last = FOptGen.OptLastUse.LastCurSel;

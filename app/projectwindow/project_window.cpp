@@ -12,6 +12,7 @@
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
 #include "projectwindow/tree_sort_menu.h"
+#include "projectwindow/tool_windows.h"
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
 
@@ -84,6 +85,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     dock->setWidget(m_nav);
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    m_treePanel = dock;
 
     // The document panel holds the panels of the work views, one shown at a time.
     auto* layout = new QVBoxLayout(m_child);
@@ -92,10 +94,9 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_panelDoc->setObjectName(QStringLiteral("PanelDoc"));
     layout->addWidget(m_panelDoc);
     CreateWorkViews(*m_child, m_panelDoc);
-    // The library's style selector; the library window that shows it is not made here.
+    // The library's style selector, shown in the library tool window.
     m_styles = new QComboBox(m_child);
     m_styles->setObjectName(QStringLiteral("CBTousStyle"));
-    m_styles->hide();
     connect(m_styles, &QComboBox::activated, this, [this] {
         // "Gérer les favoris ..." is a command, not a family: the selection goes back.
         const int value = StyleSelectorValue(*m_styles);
@@ -105,6 +106,9 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             m_styles->setCurrentIndex(StyleKindRow(StyleKindItems(), m_child->FActiveStylesKind));
     });
     setCentralWidget(m_child);
+    m_tools = new TToolWindows(*this, *m_child, m_styles, m_treePanel);
+    // A save writes the tool windows' layout into the preferences first.
+    m_child->Views.UpdateAllOptions = [this] { m_tools->UpdateAllOptions(); };
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { ShowDistribution(item ? item->text(0) : QString()); });
@@ -207,6 +211,7 @@ void TProjectWindow::ShowView(TShowVision view)
 void TProjectWindow::closeEvent(QCloseEvent* event)
 {
     if (m_child->FormCloseQuery(false) == TCloseAnswer::Close) {
+        m_tools->SetClosing();
         event->accept();
         if (TMainWindowServices* services = MainWindowServices())
             services->ChildClosed(this);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 class QComboBox;
+class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBox;
@@ -17,6 +18,7 @@ namespace fer {
 
 class TMDIChild;
 class TTreeSortMenu;
+class TToolWindows;
 
 class TProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -50,6 +52,10 @@ public:
     QWidget* PanelDoc() const { return m_panelDoc; }
     // The style selector of the library (CBTousStyle).
     QComboBox* StyleSelector() const { return m_styles; }
+    // The tool windows (library, calculation log, results, circuit inspector).
+    TToolWindows* ToolWindows() const { return m_tools; }
+    // The panel of the navigation pane (the project tree's panel).
+    QDockWidget* TreePanel() const { return m_treePanel; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +69,8 @@ private:
     QTreeWidget* m_synoptic = nullptr;
     QWidget* m_panelDoc = nullptr;
     QComboBox* m_styles = nullptr;
+    QDockWidget* m_treePanel = nullptr;
+    TToolWindows* m_tools = nullptr;
 };
 
 // A project window for `fileName` in a sub-window of `area`; null when the
