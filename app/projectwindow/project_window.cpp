@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLayout>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +38,9 @@ namespace {
 
 // Groups of the navigation pane, in order; the first holds the distribution tree.
 const char* const kGroups[] = {"Etude", "Informations", "Synoptique", "Cheminement", "Borniers", "Tâches"};
+
+// The size a project window opens with.
+constexpr QSize kInitialSize(760, 480);
 
 } // namespace
 
@@ -106,6 +110,11 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             m_styles->setCurrentIndex(StyleKindRow(StyleKindItems(), m_child->FActiveStylesKind));
     });
     setCentralWidget(m_child);
+    // The frame has its first size before the project is read: the stored
+    // panel sizes are brought into the document's area then.
+    resize(kInitialSize);
+    if (QLayout* frameLayout = QMainWindow::layout())
+        frameLayout->activate();
     m_tools = new TToolWindows(*this, *m_child, m_styles, m_treePanel);
     // A save writes the tool windows' layout into the preferences first.
     m_child->Views.UpdateAllOptions = [this] { m_tools->UpdateAllOptions(); };
@@ -127,11 +136,16 @@ bool TProjectWindow::Open(const QString& fileName)
             ShowMessageEx(e.message(), this);
         return false;
     }
+    DocumentOpened();
+    return true;
+}
+
+void TProjectWindow::DocumentOpened()
+{
     setWindowTitle(m_child->windowTitle());
     RefreshSearchGridPickLists(*m_child);
     SetUpStyleSelector(*m_styles, m_child->FActiveStylesKind, {});
     RebuildTreeView();
-    return true;
 }
 
 void TProjectWindow::RebuildTreeView()
@@ -231,7 +245,7 @@ QMdiSubWindow* OpenProjectWindow(QMdiArea* area, const QString& fileName)
     sub->setWindowTitle(window->windowTitle());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    sub->resize(760, 480);
+    sub->resize(kInitialSize);
     sub->show();
     return sub;
 }

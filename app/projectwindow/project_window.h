@@ -30,6 +30,9 @@ public:
     // Opens `fileName` (a name that is no file: a new project); false when the
     // opening was abandoned (its message already shown).
     bool Open(const QString& fileName);
+    // The frame follows the document its opening or creation just set up: the
+    // caption, the search grid's pick lists, the style selector, the tree.
+    void DocumentOpened();
     // The distribution tree and the circuit list follow the document: the
     // tree again in its last sort (nothing while the document is being read
     // or created).

@@ -15,6 +15,8 @@
 #include "platform/testing/test_application.h"
 #include "platform/zip/zip_archive.h"
 #include "project_file_fixture.h"
+#include "sample_project_fixture.h"
+#include "document/record_store.h"
 #include "records/fixed_part.h"
 #include "records/preferences_afr.h"
 #include "records/rec_source.h"
@@ -530,6 +532,60 @@ TEST_F(ProjectSave, AnOlderVersionIsRefusedWithAMessage)
     EXPECT_EQ(ReadAll(name), newer);
 }
 
+// The conversion question: asked for an older project, never for a model or a
+// current file; a cancelled question converts nothing and the file stays.
+TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
+{
+    struct Case {
+        const char* file;
+        int revision;
+        int choice;      // the answer to the question
+        bool asked;      // the question was asked
+        const char* said; // a text of the messages ("" none at all)
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Ancien.afr", 12, 0, true, "", false},
+        {"Ancien.afr", 12, 1, true, "TFerFile512", false},
+        {"Ancien.mdl", 12, 0, false, "TFerFile512", false},
+        {"Actuel.mdl", 16, 0, false, "", true},
+        {"Actuel.afr", 16, 0, false, "", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.file) + " " + std::to_string(k.choice));
+        QByteArray bytes = original;
+        bytes[5] = char(k.revision);
+        const QString name = dir.filePath(k.file);
+        WriteAll(name, bytes);
+        messages.clear();
+        int asked = 0;
+        TMDIChild c;
+        c.AskConversion = [&](const QString& question) {
+            ++asked;
+            EXPECT_TRUE(question.contains("(5.12.0->5.16.0)")) << question.toStdString();
+            return k.choice;
+        };
+        QString file = name;
+        bool readOnly = false;
+        bool opened = false;
+        try {
+            opened = c.OpenDocument(file, readOnly, false);
+        } catch (const EFerFileExit&) {
+        }
+        EXPECT_EQ(opened, k.opens);
+        EXPECT_EQ(asked, k.asked ? 1 : 0);
+        const QString said = messages.join("\n");
+        if (*k.said)
+            EXPECT_TRUE(said.contains(QString::fromLatin1(k.said))) << said.toStdString();
+        else
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        if (opened)
+            EXPECT_FALSE(c.FileUpdated);
+        EXPECT_EQ(ReadAll(name), bytes);
+        QFile::remove(name);
+    }
+}
+
 // Files of the older generation: before 4.4 the converter library this system
 // does not have is needed, from 4.4 on the converter says it is not available;
 // either way the opening is refused with a message and the file left as it was.
@@ -706,4 +762,45 @@ TEST_F(ProjectSave, AHistoryThatStartsAtOpeningMarksTheProjectModified)
     const auto rows = ReadSaveHistory(c->FWork.cfg);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2].saveType, sMaj);
+}
+
+// The shipped sample, saved fast then compacting and opened again each time:
+// its records, the free chain a deletion made (fast save), the route grids and
+// the save history come back.
+TEST_F(SampleProjectTest, FastAndCompactingSavesOfTheSampleComeBackWhole)
+{
+    ASSERT_EQ(doc->Circuits().Count(), 7);
+    doc->SetDocState(tsOperational);
+    ASSERT_TRUE(TRecordStore(*doc).DeleteRecord(doc->Circuits(), doc->Circuits().NoItem("C4")));
+    ASSERT_EQ(doc->ListeLibre().Count(), 1);
+    const int32_t freeSlot = doc->ListeLibre().libre1;
+    const QStringList coupes{"S1\t25", "S2\t35"}, itineraires{"TGBT\tTD1\t12"};
+    doc->FGridCoupes = coupes;
+    doc->FGridItineraires = itineraires;
+    const size_t rowsBefore = ReadSaveHistory(doc->FWork.cfg).size();
+    for (bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "compacting");
+        doc->FSaveSettings.fastSave = fast;
+        QString inPlace;
+        ASSERT_TRUE(doc->WriteFile(inPlace));
+        ASSERT_TRUE(inPlace.isEmpty());
+        doc.reset();
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(project);
+        doc->SetDocState(tsOperational);
+        EXPECT_EQ(doc->Circuits().Count(), 6);
+        EXPECT_EQ(doc->Circuits().NoItem("C4"), 0);
+        EXPECT_GT(doc->Circuits().NoItem("C6"), 0);
+        EXPECT_EQ(doc->Tableaux().Count(), 2);
+        ASSERT_TRUE(doc->FNormale);
+        EXPECT_EQ(doc->FNormale->FData.Repere.text(), "SOURCE");
+        EXPECT_EQ(doc->ListeLibre().Count(), fast ? 1 : 0);
+        if (fast)
+            EXPECT_EQ(doc->ListeLibre().libre1, freeSlot);
+        EXPECT_EQ(doc->FGridCoupes, coupes);
+        EXPECT_EQ(doc->FGridItineraires, itineraires);
+        const auto rows = ReadSaveHistory(doc->FWork.cfg);
+        EXPECT_EQ(rows.size(), rowsBefore + (fast ? 1 : 2));
+        EXPECT_EQ(rows.back().saveType, sMaj);
+    }
 }

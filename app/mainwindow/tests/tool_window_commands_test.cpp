@@ -7,6 +7,7 @@
 #include "sample_projects_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
 
 using namespace fer;
@@ -106,6 +107,18 @@ TEST_F(ToolWindowCommands, TheGraphCommandShowsOrHidesTheTreePanel)
     window->RunCommand(QStringLiteral("ActDispGraph"), nullptr);
     EXPECT_FALSE(tools->TreePanelShown());
     EXPECT_FALSE(child->FOptGen.OptAffiche.AvecGraphe);
+}
+
+TEST_F(ToolWindowCommands, TheLibraryOfAProjectOpenedHereListsTheStyleFamilies)
+{
+    TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("a.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    auto* frame = qobject_cast<TProjectWindow*>(child->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    QComboBox* styles = frame->StyleSelector();
+    EXPECT_TRUE(toolsOf(child)->Dock(TToolWindow::Library)->isAncestorOf(styles));
+    EXPECT_EQ(styles->count(), 6);
+    EXPECT_EQ(styles->currentText(), QStringLiteral("Tous les styles"));
 }
 
 TEST_F(ToolWindowCommands, TheLibraryCommandIsOffInTheCableRouteView)

@@ -266,6 +266,11 @@ TEST_F(ToolWindowsTest, AFloatingLogAndTabbedResultsComeBackAfterSaveAndReopen)
                              mtInformation);
     EXPECT_TRUE(tools.LogWindow()->toPlainText().contains(QStringLiteral("TD1")));
     EXPECT_FALSE(again.Document().AffModified());
+    // The tabs came back in their stored order, though the results are placed first.
+    tools.UpdateOption(TToolWindow::Results);
+    tools.UpdateOption(TToolWindow::CirInspector);
+    EXPECT_EQ(again.Document().FOptGen.OptAffiche.ResWinOrder, 1);
+    EXPECT_EQ(again.Document().FOptGen.OptAffiche.CirInspectorOrder, 0);
 }
 
 TEST_F(ToolWindowsTest, AStoredRectangleOffTheScreenAndAnEmptyOneStillShowTheLog)
@@ -296,6 +301,41 @@ TEST_F(ToolWindowsTest, AStoredRectangleOffTheScreenAndAnEmptyOneStillShowTheLog
     EXPECT_LE(log->geometry().bottom() + 1, screen.height());
     // An empty rectangle gets a size of its own.
     EXPECT_GE(again.ToolWindows()->Dock(TToolWindow::Results)->geometry().width(), 50);
+}
+
+TEST_F(ToolWindowsTest, PanelSizesAProjectDoesNotStoreAreTakenFromTheWindowsFirstSize)
+{
+    // The sample stores no panel sizes: they come from the window, which has its size before reading.
+    const QString project = CopySample(dir);
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(project));
+    const TOptAffiche& opt = w.Document().FOptGen.OptAffiche;
+    EXPECT_GE(opt.GraphWinSize, 100);
+    EXPECT_GE(opt.HostBottomPanelHeight, 100);
+    EXPECT_GE(opt.HostRightPanelWidth, 150);
+    EXPECT_GE(w.TreePanel()->width(), 100);
+}
+
+TEST_F(ToolWindowsTest, TheResetPutsTheLogAndTheResultsAtTheirDefaultsAndShowsThoseTheProjectShows)
+{
+    // A frame whose document is not read yet: nothing was placed.
+    TProjectWindow w;
+    TToolWindows& tools = *w.ToolWindows();
+    ASSERT_FALSE(tools.DockableWindowsUpdated());
+    w.Document().FOptGen.OptAffiche.AvecRapportEx = true;
+    w.Document().FOptGen.OptAffiche.AvecResultats = false;
+    w.show();
+    tools.PlaceRapportWindow(true);
+    tools.PlaceResultsWindow(true);
+    const int dpi = qRound(w.screen()->logicalDotsPerInch());
+    QDockWidget* log = tools.Dock(TToolWindow::CalcLog);
+    QDockWidget* results = tools.Dock(TToolWindow::Results);
+    EXPECT_TRUE(log->isFloating());
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->geometry().topLeft(), QPoint(ScaleFrom96(100, dpi), ScaleFrom96(100, dpi)));
+    EXPECT_TRUE(results->isFloating());
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_EQ(results->geometry().topLeft(), QPoint(ScaleFrom96(200, dpi), ScaleFrom96(200, dpi)));
 }
 
 TEST_F(ToolWindowsTest, AWindowClosedByItsButtonClearsItsFlag)
