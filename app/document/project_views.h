@@ -58,6 +58,8 @@ struct TProjectViews {
     std::function<TCustomFSpread8*(TShowVision view)> DialogGrid;
     // Shows the work view of a kind in the document panel, the others hidden.
     std::function<void(TShowVision view)> ShowWorkView;
+    // The layout of the tool windows goes into the display preferences (before a save).
+    std::function<void()> UpdateAllOptions;
 };
 
 } // namespace fer

@@ -204,6 +204,11 @@ const QStringList& RuledCommands()
         QStringLiteral("ActDispChemins"),
         QStringLiteral("ActDispCellFont"),
         QStringLiteral("ActDispHeaderFont"),
+        QStringLiteral("ActDispRapCalcul"),
+        QStringLiteral("ActDispResultat"),
+        QStringLiteral("ActDispGraph"),
+        QStringLiteral("ActDispLibrary"),
+        QStringLiteral("ActDispCirInspector"),
     };
     return names;
 }
@@ -278,6 +283,11 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     // The view commands.
     if (in(name, {"ActDispTableur", "ActDispUnifTab", "ActDispUnifGen", "ActDispChemins"}))
         return c.p;
+    // The tool windows and the tree panel; no library in the cable-route view.
+    if (in(name, {"ActDispRapCalcul", "ActDispResultat", "ActDispGraph", "ActDispCirInspector"}))
+        return c.p;
+    if (name == QLatin1String("ActDispLibrary"))
+        return c.p && c.view != V::tvChemins;
     // The grid fonts: the sheet's and the cable routes'.
     if (in(name, {"ActDispCellFont", "ActDispHeaderFont"}))
         return c.p && (c.view == V::tvTableur || c.view == V::tvChemins);

@@ -335,6 +335,14 @@ public:
     // A project window asks for view `view` (1 to 6) through its view action.
     void DispActiveWorkExecute(TMDIChild* sender, TShowVision view);
     void DispActiveWorkExecute(TProjectDocument& sender, TShowVision view) override;
+    // ---- tool-window commands (main_window_tool_commands.cpp)
+    // The display commands of the project's tool windows and tree panel.
+    void ActDispToolWindowExecute(const QString& name, TMDIChild* target);
+    void ExecuteCommandFor(const QString& name, TProjectDocument& sender) override;
+    bool HideInactiveTools() const override { return m_settings.HideInactiveTools; }
+    void SetDisplayChecks(bool graphe, bool biblio, bool rapport, bool resultats) override;
+    bool ResultsChecked() const override;
+    bool LibrariesChecked() const override;
     // Unchecks the view commands.
     void DisableAllDisp();
     // The synoptic is shown: only its command is checked.
@@ -513,6 +521,8 @@ private:
     TDrawingModule m_drawingModule;
     void installKeyStates();
     void setUpViewActions();
+    void setUpToolWindowCommands();
+    bool m_senderIsProject = false; // the running command was asked by a project window
     bool m_processingActiveWorks = false; // FProcessingActiveWorks
     bool m_forUpdateControl = false;      // FForUpdateControl: the fonts are set by code
     TMDIChild* m_actionChild = nullptr;   // FActionChild

@@ -221,8 +221,7 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
         };
         doc.SetFileName(name);
         doc.FOnlyRead = doc.FOnlyRead || readOnly;
-        window->setWindowTitle(doc.windowTitle());
-        window->RebuildTreeView();
+        window->DocumentOpened();
         QMdiSubWindow* sub = m_mdi->addSubWindow(window);
         sub->setWindowTitle(window->windowTitle());
         sub->setAttribute(Qt::WA_DeleteOnClose);

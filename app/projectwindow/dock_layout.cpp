@@ -128,6 +128,12 @@ void StoreDockPlace(TOptAffiche& opt, TToolWindow window, const TDockPlace& plac
     }
 }
 
+TStoredPlace StoredPlaceOf(const TOptAffiche& opt, TToolWindow window)
+{
+    const TDockFields f = FieldsOf(const_cast<TOptAffiche&>(opt), window);
+    return TStoredPlace{*f.kind, *f.bounds, *f.hostNumber, *f.order, bool(*f.shown)};
+}
+
 TRect StoredHostBounds(const TOptAffiche& opt, TDockHost kind, int number)
 {
     TRect r{};

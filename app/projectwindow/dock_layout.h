@@ -47,6 +47,17 @@ struct TDockPlace {
 // the host's bounds.
 void StoreDockPlace(TOptAffiche& opt, TToolWindow window, const TDockPlace& place);
 
+// What the display preferences hold for one tool window: its kind, floating
+// bounds, host number, tab position and shown flag.
+struct TStoredPlace {
+    EnumSet<TWinType, 1> kind{};
+    TRect bounds{};
+    std::uint8_t hostNumber = 0;
+    std::uint8_t order = 0;
+    bool shown = false;
+};
+TStoredPlace StoredPlaceOf(const TOptAffiche& opt, TToolWindow window);
+
 // The bounds stored for host `number` (0..5) of the tab hosts or the
 // side-by-side hosts.
 TRect StoredHostBounds(const TOptAffiche& opt, TDockHost kind, int number);

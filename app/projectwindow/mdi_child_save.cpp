@@ -322,6 +322,8 @@ bool TMDIChild::WriteFile(QString& newName)
     EcritInfosAfrProp();
     FOnlyRead = false;
     EcritConfig();
+    if (Views.UpdateAllOptions)
+        Views.UpdateAllOptions();
     EcritPref();
     if (IsNewFile() || !newName.isEmpty()) {
         SaveHistory(newName.isEmpty() || IsNewFile() ? sMaj : sNew);
@@ -441,6 +443,8 @@ bool TMDIChild::WriteProjectCopy(const QString& target)
 {
     EcritInfosAfrProp();
     EcritConfig();
+    if (Views.UpdateAllOptions)
+        Views.UpdateAllOptions();
     EcritPref();
     const bool fast = FSaveSettings.fastSave;
     const QString keepIndice = FIndiceOuverture;

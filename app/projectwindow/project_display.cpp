@@ -7,6 +7,7 @@
 #include "circuits/style_service.h"
 #include "document/auto_names.h"
 #include "editing/diagram_order.h"
+#include "projectwindow/tool_windows.h"
 #include "projectwindow/work_views.h"
 #include "helpers/fer_exceptions.h"
 #include "services/main_window_services.h"
@@ -47,6 +48,7 @@ void TMDIChild::InitAffichageDoc()
     try {
         if (Views.SetExternalFoliosTabVisible)
             Views.SetExternalFoliosTabVisible(false);
+        InitToolWindowsAfterLoading(*this);
         FirstInitWorkViews(*this);
         // The view last used when it is one the window offers, else the quick-entry sheet.
         const TShowVision last = FOptGen.OptLastUse.LastCurSel;

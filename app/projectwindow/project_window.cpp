@@ -10,11 +10,13 @@
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
+#include "projectwindow/tool_windows.h"
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLayout>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +34,9 @@ namespace {
 
 // Groups of the navigation pane, in order; the first holds the distribution tree.
 const char* const kGroups[] = {"Etude", "Informations", "Synoptique", "Cheminement", "Borniers", "Tâches"};
+
+// The size a project window opens with.
+constexpr QSize kInitialSize(760, 480);
 
 } // namespace
 
@@ -54,6 +59,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     dock->setWidget(m_nav);
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    m_treePanel = dock;
 
     // The document panel holds the panels of the work views, one shown at a time.
     auto* layout = new QVBoxLayout(m_child);
@@ -62,10 +68,9 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_panelDoc->setObjectName(QStringLiteral("PanelDoc"));
     layout->addWidget(m_panelDoc);
     CreateWorkViews(*m_child, m_panelDoc);
-    // The library's style selector; the library window that shows it is not made here.
+    // The library's style selector, shown in the library tool window.
     m_styles = new QComboBox(m_child);
     m_styles->setObjectName(QStringLiteral("CBTousStyle"));
-    m_styles->hide();
     connect(m_styles, &QComboBox::activated, this, [this] {
         // "Gérer les favoris ..." is a command, not a family: the selection goes back.
         const int value = StyleSelectorValue(*m_styles);
@@ -75,6 +80,14 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             m_styles->setCurrentIndex(StyleKindRow(StyleKindItems(), m_child->FActiveStylesKind));
     });
     setCentralWidget(m_child);
+    // The frame has its first size before the project is read: the stored
+    // panel sizes are brought into the document's area then.
+    resize(kInitialSize);
+    if (QLayout* frameLayout = QMainWindow::layout())
+        frameLayout->activate();
+    m_tools = new TToolWindows(*this, *m_child, m_styles, m_treePanel);
+    // A save writes the tool windows' layout into the preferences first.
+    m_child->Views.UpdateAllOptions = [this] { m_tools->UpdateAllOptions(); };
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { ShowDistribution(item ? item->text(0) : QString()); });
@@ -93,11 +106,16 @@ bool TProjectWindow::Open(const QString& fileName)
             ShowMessageEx(e.message(), this);
         return false;
     }
+    DocumentOpened();
+    return true;
+}
+
+void TProjectWindow::DocumentOpened()
+{
     setWindowTitle(m_child->windowTitle());
     RefreshSearchGridPickLists(*m_child);
     SetUpStyleSelector(*m_styles, m_child->FActiveStylesKind, {});
     RebuildTreeView();
-    return true;
 }
 
 void TProjectWindow::RebuildTreeView()
@@ -141,6 +159,7 @@ void TProjectWindow::ShowView(TShowVision view)
 void TProjectWindow::closeEvent(QCloseEvent* event)
 {
     if (m_child->FormCloseQuery(false) == TCloseAnswer::Close) {
+        m_tools->SetClosing();
         event->accept();
         if (TMainWindowServices* services = MainWindowServices())
             services->ChildClosed(this);
@@ -160,7 +179,7 @@ QMdiSubWindow* OpenProjectWindow(QMdiArea* area, const QString& fileName)
     sub->setWindowTitle(window->windowTitle());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    sub->resize(760, 480);
+    sub->resize(kInitialSize);
     sub->show();
     return sub;
 }

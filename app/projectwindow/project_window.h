@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 class QComboBox;
+class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBox;
@@ -16,6 +17,7 @@ class QTreeWidget;
 namespace fer {
 
 class TMDIChild;
+class TToolWindows;
 
 class TProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     // Opens `fileName` (a name that is no file: a new project); false when the
     // opening was abandoned (its message already shown).
     bool Open(const QString& fileName);
+    // The frame follows the document its opening or creation just set up: the
+    // caption, the search grid's pick lists, the style selector, the tree.
+    void DocumentOpened();
     // The distribution tree and the circuit list follow the document.
     void RebuildTreeView();
     QTreeWidget* DistributionTree() const { return m_tree; }
@@ -39,6 +44,10 @@ public:
     QWidget* PanelDoc() const { return m_panelDoc; }
     // The style selector of the library (CBTousStyle).
     QComboBox* StyleSelector() const { return m_styles; }
+    // The tool windows (library, calculation log, results, circuit inspector).
+    TToolWindows* ToolWindows() const { return m_tools; }
+    // The panel of the navigation pane (the project tree's panel).
+    QDockWidget* TreePanel() const { return m_treePanel; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,6 +59,8 @@ private:
     QTreeWidget* m_tree = nullptr;
     QWidget* m_panelDoc = nullptr;
     QComboBox* m_styles = nullptr;
+    QDockWidget* m_treePanel = nullptr;
+    TToolWindows* m_tools = nullptr;
 };
 
 // A project window for `fileName` in a sub-window of `area`; null when the

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace fer {
 
@@ -26,7 +27,7 @@ void SetError(QString* out, const QString& text)
 
 } // namespace
 
-bool WriteSampleProject(const QString& iniFile, const QString& target, QString* error)
+bool WriteSampleProject(const QString& iniFile, const QString& target, const QString& storedName, QString* error)
 {
     if (!QFileInfo(iniFile).isFile()) {
         SetError(error, QStringLiteral("%1: fichier absent").arg(iniFile));
@@ -95,13 +96,35 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, QString* 
                 return false;
             }
         }
-        QFile::remove(target);
-        QString name = target;
         child.FSaveSettings.fastSave = false;
-        if (!child.WriteFile(name) || QFileInfo(name) != QFileInfo(target)) {
+        const auto notSaved = [&] {
             SetError(error, QStringLiteral("%1: enregistrement impossible").arg(target));
             return false;
+        };
+        const QString path = QFileInfo(target).absoluteFilePath();
+        if (storedName.isEmpty() || storedName == path) {
+            QFile::remove(target);
+            QString name = target;
+            if (!child.WriteFile(name) || QFileInfo(name) != QFileInfo(target))
+                return notSaved();
+            return true;
         }
+        // The project file's name is the one it will have where it is
+        // installed: it is saved in a private folder beside the target, given
+        // that name, saved again in place (the backup stays in that folder)
+        // and only then renamed to the target.
+        QTemporaryDir work(QFileInfo(path).absolutePath() + QStringLiteral("/.sample-XXXXXX"));
+        const QString saved = work.filePath(QFileInfo(path).fileName());
+        QString name = saved;
+        if (!work.isValid() || !child.WriteFile(name) || QFileInfo(name) != QFileInfo(saved))
+            return notSaved();
+        child.FInfos.AfrName.setText(storedName.left(260));
+        QString inPlace;
+        if (!child.WriteFile(inPlace) || !inPlace.isEmpty() || child.FInfos.AfrName.text() != storedName.left(260))
+            return notSaved();
+        QFile::remove(path);
+        if (!QFile::rename(saved, path))
+            return notSaved();
     } catch (const EFerError& e) {
         SetError(error, e.message());
         return false;

@@ -6,7 +6,11 @@
 namespace fer {
 
 // Writes the project described by `iniFile` as `target`; the configuration
-// folder in use gives the library and styles. False with `error` set on failure.
-bool WriteSampleProject(const QString& iniFile, const QString& target, QString* error = nullptr);
+// folder in use gives the library and styles. `storedName` is the project
+// file's name kept in the project's information, as a save there would keep
+// it (the installed place of a shipped sample); empty: the target's own path.
+// False with `error` set on failure.
+bool WriteSampleProject(const QString& iniFile, const QString& target, const QString& storedName = QString(),
+                        QString* error = nullptr);
 
 } // namespace fer

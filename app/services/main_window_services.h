@@ -117,6 +117,13 @@ public:
     virtual void AddRecentFile(const QString& fileName) { (void)fileName; }
     // The main window's command of that name; none when it has no such command.
     virtual QAction* Command(const QString& name) const { (void)name; return nullptr; }
+    // Runs the main window's command `name` on behalf of a project window (the
+    // project window is its sender); nothing without such a command.
+    virtual void ExecuteCommandFor(const QString& name, TProjectDocument& sender) { (void)name, (void)sender; }
+    // Floating tool windows of inactive projects are hidden (setting HideInactiveTools).
+    virtual bool HideInactiveTools() const { return true; }
+    // The names of the typical circuit blocks of the typical-block file.
+    virtual QStringList TypicalBlockNames() const { return {}; }
     // The register of the style names of the program's style library; none before it is made.
     virtual TAutoName* StyleSet() const { return nullptr; }
 };

@@ -1,5 +1,6 @@
 // Writes the sample project from its description through the program's own
-// project creation and save.
+// project creation and save; the project keeps the name of the file where it
+// is installed, as a project saved there would.
 #include "projectwindow/sample_project.h"
 #include "services/folders.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -11,8 +12,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: sample_writer <description.ini> <config folder> <Exemple.afr>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: sample_writer <description.ini> <config folder> <Exemple.afr> <installed name>\n");
         return 2;
     }
     // No display: a message would only be printed.
@@ -22,7 +23,8 @@ int main(int argc, char** argv)
     });
     fer::Folders().SetFolder(QStringLiteral("CFG"), QString::fromLocal8Bit(argv[2]) + QLatin1Char('/'));
     QString error;
-    if (!fer::WriteSampleProject(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[3]), &error)) {
+    if (!fer::WriteSampleProject(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[3]),
+                                 QString::fromLocal8Bit(argv[4]), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

@@ -12,6 +12,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/files/durable_file.h"
 #include "platform/testing/test_application.h"
 #include "platform/rtl/date_time.h"
 #include "services/main_window_services.h"
@@ -107,14 +108,98 @@ TEST_F(ProjectLife, ANameThatIsNoFileMakesANewDocumentThatSavesAndReopens)
     EXPECT_EQ(reopened.FInfos.Affaire.text(), "Neuf");
 }
 
+// A model opened as a new project: named like every new document, the model
+// kept only as the original name, never held open or changed, and a project
+// (not a model) that the first save puts under a new name.
+TEST_F(ProjectLife, AModelOpenedAsNewIsADocumentOfItsOwnAndLeavesTheModelAlone)
+{
+    const TProjectOnDisk p = WriteProjectFile(dir.path(), "Modele.mdl");
+    const QByteArray model = ReadAll(p.file);
+    TMDIChild c;
+    c.FVersInitiale = tv_NewDoc;
+    c.SetFileName(p.file);
+    EXPECT_TRUE(c.IsNewFile());
+    EXPECT_TRUE(QFileInfo(c.FileName()).fileName().startsWith("Document")) << c.FileName().toStdString();
+    EXPECT_EQ(c.FOriginalFileName, QFileInfo(p.file).absoluteFilePath());
+    EXPECT_EQ(c.FTypDoc, Doc_Afr);
+    EXPECT_FALSE(c.FOnlyRead);
+    EXPECT_EQ(c.Circuits().Count(), 4);
+    EXPECT_EQ(c.Tableaux().Count(), 2);
+    EXPECT_FALSE(platform::FileIsLockedByOther(p.file, platform::TFileLock::TMode::Exclusive));
+    c.SetDocState(tsOperational);
+    QString target = dir.filePath("Projet.afr");
+    ASSERT_TRUE(c.WriteFile(target));
+    EXPECT_FALSE(c.IsNewFile());
+    EXPECT_EQ(ReadAll(p.file), model);
+    TMDIChild reopened;
+    reopened.SetFileName(target);
+    EXPECT_EQ(reopened.Circuits().Count(), 4);
+    EXPECT_EQ(reopened.FTypDoc, Doc_Afr);
+}
+
+// The project's history switch decides every row: a new project's creation
+// row, then one row per save only while the switch is on.
+TEST_F(ProjectLife, TheHistorySwitchOfTheProjectDecidesEachRow)
+{
+    // The shipped defaults, whose history is on.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"),
+                            dir.filePath("cfg/Pravelo.wpa")));
+    TMDIChild c;
+    c.SetFileName(QString());
+    c.SetDocState(tsOperational);
+    ASSERT_TRUE(c.FOptGen.OptEnregAfr.SaveHistoryActive);
+    auto rows = ReadSaveHistory(c.FWork.cfg);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].saveType, sNew);
+    EXPECT_EQ(rows[0].exeVersion.count(QLatin1Char('.')), 3) << rows[0].exeVersion.toStdString();
+    const QString target = dir.filePath("Historique.afr");
+    const struct {
+        bool on;
+        size_t rows;
+    } saves[] = {{false, 1}, {false, 1}, {true, 2}, {true, 3}};
+    for (const auto& k : saves) {
+        SCOPED_TRACE(k.on);
+        TPreferencesAfr prefs = c.FOptGen;
+        prefs.OptEnregAfr.SaveHistoryActive = k.on;
+        c.SetOptGen(prefs);
+        QString name = QFileInfo::exists(target) ? QString() : target;
+        c.FSaveSettings.fastSave = false;
+        ASSERT_TRUE(c.WriteFile(name));
+        rows = ReadSaveHistory(c.FWork.cfg);
+        ASSERT_EQ(rows.size(), k.rows);
+        EXPECT_EQ(rows.back().saveType, k.rows == 1 ? sNew : sMaj);
+    }
+}
+
 TEST_F(ProjectLife, TheSampleDescriptionGivesOneSupplyTwoBoardsSevenCircuits)
 {
     const QString target = dir.filePath("Exemple.afr");
     QString error;
-    ASSERT_TRUE(WriteSampleProject(kSampleDescription, target, &error)) << error.toStdString();
+    ASSERT_TRUE(WriteSampleProject(kSampleDescription, target, QString(), &error)) << error.toStdString();
     TMDIChild c;
     c.SetFileName(target);
     ExpectSample(c);
+    // Saved there by the program: the project keeps that file's full name.
+    EXPECT_EQ(c.FInfos.AfrName.text(), QFileInfo(target).absoluteFilePath());
+}
+
+TEST_F(ProjectLife, ASampleWrittenForItsInstalledPlaceKeepsThatNameAndLeavesNothingBeside)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Samples"));
+    const QString target = dir.filePath("Samples/Exemple.afr");
+    const QString installed = QStringLiteral("/usr/share/ferlan/Samples/Exemple.afr");
+    QString error;
+    ASSERT_TRUE(WriteSampleProject(kSampleDescription, target, installed, &error)) << error.toStdString();
+    // No backup, side file or private folder of the writer is left.
+    EXPECT_EQ(QDir(dir.filePath("Samples")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Exemple.afr"});
+    shown.clear();
+    TMDIChild c;
+    c.SetFileName(target);
+    ExpectSample(c);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
+    EXPECT_EQ(c.FInfos.AfrName.text(), installed);
+    EXPECT_EQ(c.FInfos.Affaire.text(), "Exemple");
 }
 
 TEST_F(ProjectLife, TheStagedSampleOpensWithItsRecords)
@@ -133,6 +218,12 @@ TEST_F(ProjectLife, TheStagedSampleOpensWithItsRecords)
     const auto rows = ReadSaveHistory(c.FWork.cfg);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().saveType, sNew);
+    // The project file's name it keeps (shown by the recovery panel) is its
+    // installed place, never the folder it was built in.
+    const QString afrName = c.FInfos.AfrName.text();
+    EXPECT_TRUE(afrName.endsWith("/share/ferlan/Samples/Exemple.afr")) << afrName.toStdString();
+    EXPECT_TRUE(QFileInfo(afrName).isAbsolute()) << afrName.toStdString();
+    EXPECT_FALSE(afrName.startsWith(QStringLiteral(FERLAN_STAGE_DIR))) << afrName.toStdString();
 }
 
 TEST_F(ProjectLife, CaptionsTellReadOnlyAndForbiddenModifications)

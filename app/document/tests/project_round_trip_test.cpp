@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <map>
 
 using namespace fer;
@@ -202,6 +204,31 @@ TEST_F(RoundTrip, FastSaveKeepsTheAreaAndWritesAnIndex)
     EXPECT_EQ(ChunkPayload(w.Data(), *saved.chunks.Selected(TChunkTag::Sty)), sty);
     EXPECT_EQ(ChunkPayload(w.Data(), *saved.chunks.Selected(TChunkTag::Cfg)), cfg);
     EXPECT_EQ(reopened->ListeLibre().libre1, freeSlot);
+}
+
+// Distributions without a tab (hidden tabs, or a tab strip not yet built) are
+// still indexed, after those with one, each once: a fast save must not lose them.
+TEST_F(RoundTrip, TheIndexKeepsDistributionsThatHaveNoTab)
+{
+    TProjectContainer c;
+    auto child = Open(original, c);
+    const std::pair<QStringList, std::vector<uint8_t>> cases[] = {
+        {{"TD1", "TD1", "CP1"}, {kRecTab, kRecKan, kRecTab, kRecTransfo}}, // TD1, CP1, then TGBT, TR1
+        {{}, {kRecTab, kRecTab, kRecTransfo, kRecKan}},                     // list order: boards, then trunkings
+    };
+    for (const auto& [tabs, expected] : cases) {
+        SCOPED_TRACE(tabs.join(",").toStdString());
+        const auto entries = BuildRecordIndexEntries(*child, tabs);
+        ASSERT_EQ(entries.size(), 1u + 11u);
+        std::vector<uint8_t> types;
+        std::set<int32_t> offsets;
+        for (size_t i = 6; i < 10; ++i) {
+            types.push_back(entries[i].type);
+            offsets.insert(entries[i].offset);
+        }
+        EXPECT_EQ(types, expected);
+        EXPECT_EQ(offsets.size(), 4u);
+    }
 }
 
 TEST_F(RoundTrip, CompactingSaveDropsFreeSlotsAndKeepsEveryRecord)

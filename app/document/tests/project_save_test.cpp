@@ -15,6 +15,12 @@
 #include "platform/testing/test_application.h"
 #include "platform/zip/zip_archive.h"
 #include "project_file_fixture.h"
+#include "sample_project_fixture.h"
+#include "document/record_store.h"
+#include "records/fixed_part.h"
+#include "records/preferences_afr.h"
+#include "records/rec_source.h"
+#include "services/standards_lists.h"
 #include "studies/list_chemins.h"
 
 #include <QFileInfo>
@@ -24,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,6 +47,7 @@ struct ProjectSave : ::testing::Test {
     TProjectOnDisk project;
     QByteArray original;
     QStringList messages;
+    int answer = mrYes; // the answer to every question
 
     void SetUp() override
     {
@@ -46,7 +55,7 @@ struct ProjectSave : ::testing::Test {
         platform::DialogTestHook::reset();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             messages << s.instruction + QLatin1Char('|') + s.content;
-            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
         });
         SetUpConfigFolder(dir.filePath("cfg"));
         project = WriteProjectFile(dir.path());
@@ -114,6 +123,35 @@ TEST_F(ProjectSave, OpeningFillsTheListsAndSideFilesAndLeavesTheFileAsItWas)
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
+// A configuration chunk that is no database: the unreadable copy is kept beside
+// the project, the project opens with a new configuration, and says so.
+TEST_F(ProjectSave, AnUnreadableConfigurationChunkIsKeptBesideAndReplaced)
+{
+    const QByteArray garbage(8192, 'x');
+    TProjectFileWriter w(original);
+    w.AppendChunk(TChunkTag::Cfg, garbage); // the chunk nearer to the end wins
+    const QString name = dir.filePath("Abime.afr");
+    WriteAll(name, w.Data());
+    messages.clear();
+    auto c = Open(name);
+    ASSERT_TRUE(c);
+    ExpectProjectLists(*c);
+    const QString kept = dir.filePath("Abime.afrcfg.bad");
+    const QString said = messages.join("\n");
+    EXPECT_TRUE(said.contains("Erreur de lecture du fichier de configuration de l'affaire.")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(kept))) << said.toStdString();
+    EXPECT_EQ(ReadAll(kept), garbage);
+    EXPECT_TRUE(HasSaveHistoryTable(c->FWork.cfg));
+    EXPECT_EQ(ReadAll(name), w.Data());
+    // Saved, the project carries a readable configuration again.
+    ASSERT_TRUE(Save(*c, true));
+    c.reset();
+    messages.clear();
+    auto again = Open(name);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(messages.join("\n").contains("illisible")) << messages.join("\n").toStdString();
+}
+
 TEST_F(ProjectSave, ClosingReleasesTheLockAndRemovesOnlyTheWorkingFolder)
 {
     QString folder;
@@ -126,6 +164,169 @@ TEST_F(ProjectSave, ClosingReleasesTheLockAndRemovesOnlyTheWorkingFolder)
     EXPECT_FALSE(platform::FileIsLockedByOther(project.file, platform::TFileLock::TMode::Exclusive));
     EXPECT_EQ(ReadAll(project.file), original);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("cfg/Pravelo.bib")));
+}
+
+// A save in place replaces the file by a new one: the window's lock must be on
+// that new file afterwards, or another window could take it for writing.
+TEST_F(ProjectSave, TheLockFollowsTheFileThroughSavesInPlace)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    for (bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "compacting");
+        ASSERT_TRUE(Save(*c, fast));
+        EXPECT_TRUE(platform::FileIsLockedByOther(project.file, platform::TFileLock::TMode::Shared));
+        auto other = Open();
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(other->FOnlyRead);
+    }
+    c.reset();
+    EXPECT_FALSE(platform::FileIsLockedByOther(project.file, platform::TFileLock::TMode::Exclusive));
+}
+
+// The opening mode of a current file: a file that recommends read-only asks,
+// and a file whose standard the standards file lacks opens read-only.
+TEST_F(ProjectSave, TheOpeningModeFollowsTheReadOnlyAdviceAndTheStandard)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Normes.nrm"),
+                            dir.filePath("cfg/Normes.nrm")));
+    struct Case {
+        const char* name;
+        bool advisesReadOnly;
+        int answer;
+        const char* norme;
+        bool opens, onlyRead, forbidden;
+        const char* said; // a text of the messages ("" nothing)
+    };
+    const Case cases[] = {
+        {"advice taken", true, mrYes, "C1510002", true, true, false, "ouverte en lecture seule"},
+        {"advice declined", true, mrNo, "C1510002", true, false, false, ""},
+        {"advice cancelled", true, mrCancel, "C1510002", false, false, false, ""},
+        {"known standard", false, mrYes, "c1510002", true, false, false, ""},
+        {"unknown standard", false, mrYes, "INCONNUE", true, true, true,
+         "La norme de l'affaire INCONNUE n'est pas présente dans le fichier de norme"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QByteArray bytes = original;
+        TPreferencesAfr prefs{};
+        std::memcpy(&prefs, bytes.constData() + fixedpart::kPreferencesOffset, sizeof prefs);
+        prefs.OptEnregAfr.ReadOnly = k.advisesReadOnly;
+        std::memcpy(bytes.data() + fixedpart::kPreferencesOffset, &prefs, sizeof prefs);
+        TRecSource source{};
+        std::memcpy(&source, bytes.constData() + fixedpart::kSourceNormaleOffset, sizeof source);
+        source.NatSource = 1;
+        source.NameNorme.setText(QString::fromLatin1(k.norme));
+        std::memcpy(bytes.data() + fixedpart::kSourceNormaleOffset, &source, sizeof source);
+        const QString file = dir.filePath("Mode.afr");
+        WriteAll(file, bytes);
+        messages.clear();
+        answer = k.answer;
+        TMDIChild c;
+        QString name = file;
+        bool readOnly = false;
+        bool opened = false;
+        try {
+            opened = c.OpenDocument(name, readOnly, false);
+        } catch (const EFerFileExit&) {
+        }
+        answer = mrYes;
+        const QString said = messages.join("\n");
+        EXPECT_EQ(opened, k.opens) << said.toStdString();
+        EXPECT_EQ(ReadAll(file), bytes);
+        if (*k.said)
+            EXPECT_TRUE(said.contains(QString::fromUtf8(k.said))) << said.toStdString();
+        if (k.advisesReadOnly)
+            EXPECT_TRUE(said.contains("devrait être ouvert en lecture seule")) << said.toStdString();
+        if (!opened)
+            continue;
+        EXPECT_EQ(c.FOnlyRead, k.onlyRead);
+        EXPECT_EQ(c.ModifInterdite(), k.forbidden);
+        if (!*k.said && !k.advisesReadOnly)
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    }
+}
+
+// The opening and modification passwords: asked masked, compared exactly,
+// never repeated in a message, and kept in the file by a save.
+TEST_F(ProjectSave, PasswordsAreAskedBeforeReadingAndStayInTheFile)
+{
+    struct Case {
+        const char* name;
+        const char* readPW;
+        const char* writePW;
+        std::optional<QString> typed; // the opening password typed (nullopt: Cancel)
+        int writeChoice;              // 0 Cancel, 1 right password, 2 read-only
+        bool opens, readOnly, refusedWithMessage;
+    };
+    const Case cases[] = {
+        {"right opening password", "Secret-1", "", QString("Secret-1"), 0, true, false, false},
+        {"wrong opening password", "Secret-1", "", QString("secret-1"), 0, false, false, true},
+        {"opening cancelled", "Secret-1", "", std::nullopt, 0, false, false, false},
+        {"right modification password", "", "Modif-2", std::nullopt, 1, true, false, false},
+        {"read-only instead", "", "Modif-2", std::nullopt, 2, true, true, false},
+        {"modification cancelled", "", "Modif-2", std::nullopt, 0, false, false, false},
+        {"both, read-only", "Secret-1", "Modif-2", QString("Secret-1"), 2, true, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QByteArray bytes = original;
+        TPreferencesAfr prefs{};
+        std::memcpy(&prefs, bytes.constData() + fixedpart::kPreferencesOffset, sizeof prefs);
+        prefs.OptEnregAfr.ReadPW.setText(QString::fromLatin1(k.readPW));
+        prefs.OptEnregAfr.WritePW.setText(QString::fromLatin1(k.writePW));
+        std::memcpy(bytes.data() + fixedpart::kPreferencesOffset, &prefs, sizeof prefs);
+        const QString file = dir.filePath("Protege.afr");
+        WriteAll(file, bytes);
+        messages.clear();
+        QStringList prompts;
+        auto c = std::make_unique<TMDIChild>();
+        c->AskPassword = [&](const QString& prompt, QString& typed) {
+            prompts << prompt;
+            if (!k.typed)
+                return false;
+            typed = *k.typed;
+            return true;
+        };
+        c->AskWritePassword = [&](const QString& name, const QString& writePassword) {
+            prompts << name;
+            EXPECT_EQ(writePassword, QString::fromLatin1(k.writePW));
+            return k.writeChoice;
+        };
+        QString name = file;
+        bool readOnly = false;
+        bool opened = false;
+        QString refusal;
+        try {
+            opened = c->OpenDocument(name, readOnly, false);
+        } catch (const EFerFileExit&) {
+        } catch (const EFerError& e) {
+            refusal = e.message();
+        }
+        EXPECT_EQ(opened, k.opens);
+        EXPECT_EQ(!refusal.isEmpty(), k.refusedWithMessage) << refusal.toStdString();
+        if (k.refusedWithMessage)
+            EXPECT_TRUE(refusal.startsWith("Mot de passe incorrect")) << refusal.toStdString();
+        const QString said = messages.join("\n") + refusal + prompts.join("\n");
+        for (const char* pw : {k.readPW, k.writePW})
+            if (*pw)
+                EXPECT_FALSE(said.contains(QString::fromLatin1(pw), Qt::CaseInsensitive)) << said.toStdString();
+        EXPECT_EQ(ReadAll(file), bytes);
+        if (!opened)
+            continue;
+        c->SetDocState(tsOperational);
+        EXPECT_EQ(c->FOnlyRead, k.readOnly);
+        EXPECT_EQ(messages.join("\n").contains("ouverte en lecture seule"), k.readOnly) << said.toStdString();
+        // Saved (under a new name when read-only): the passwords are still there.
+        QString saved = k.readOnly ? dir.filePath("Copie.afr") : QString();
+        QFile::remove(dir.filePath("Copie.afr"));
+        ASSERT_TRUE(Save(*c, true, saved));
+        const QByteArray out = ReadAll(saved.isEmpty() ? file : saved);
+        TPreferencesAfr back{};
+        std::memcpy(&back, out.constData() + fixedpart::kPreferencesOffset, sizeof back);
+        EXPECT_EQ(back.OptEnregAfr.ReadPW.text(), QString::fromLatin1(k.readPW));
+        EXPECT_EQ(back.OptEnregAfr.WritePW.text(), QString::fromLatin1(k.writePW));
+    }
 }
 
 TEST_F(ProjectSave, ASecondWindowIsAskedAndOpensReadOnly)
@@ -331,6 +532,88 @@ TEST_F(ProjectSave, AnOlderVersionIsRefusedWithAMessage)
     EXPECT_EQ(ReadAll(name), newer);
 }
 
+// The conversion question: asked for an older project, never for a model or a
+// current file; a cancelled question converts nothing and the file stays.
+TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
+{
+    struct Case {
+        const char* file;
+        int revision;
+        int choice;      // the answer to the question
+        bool asked;      // the question was asked
+        const char* said; // a text of the messages ("" none at all)
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Ancien.afr", 12, 0, true, "", false},
+        {"Ancien.afr", 12, 1, true, "TFerFile512", false},
+        {"Ancien.mdl", 12, 0, false, "TFerFile512", false},
+        {"Actuel.mdl", 16, 0, false, "", true},
+        {"Actuel.afr", 16, 0, false, "", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.file) + " " + std::to_string(k.choice));
+        QByteArray bytes = original;
+        bytes[5] = char(k.revision);
+        const QString name = dir.filePath(k.file);
+        WriteAll(name, bytes);
+        messages.clear();
+        int asked = 0;
+        TMDIChild c;
+        c.AskConversion = [&](const QString& question) {
+            ++asked;
+            EXPECT_TRUE(question.contains("(5.12.0->5.16.0)")) << question.toStdString();
+            return k.choice;
+        };
+        QString file = name;
+        bool readOnly = false;
+        bool opened = false;
+        try {
+            opened = c.OpenDocument(file, readOnly, false);
+        } catch (const EFerFileExit&) {
+        }
+        EXPECT_EQ(opened, k.opens);
+        EXPECT_EQ(asked, k.asked ? 1 : 0);
+        const QString said = messages.join("\n");
+        if (*k.said)
+            EXPECT_TRUE(said.contains(QString::fromLatin1(k.said))) << said.toStdString();
+        else
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        if (opened)
+            EXPECT_FALSE(c.FileUpdated);
+        EXPECT_EQ(ReadAll(name), bytes);
+        QFile::remove(name);
+    }
+}
+
+// Files of the older generation: before 4.4 the converter library this system
+// does not have is needed, from 4.4 on the converter says it is not available;
+// either way the opening is refused with a message and the file left as it was.
+TEST_F(ProjectSave, AnOlderGenerationFileIsRefusedWithAMessageAndLeftAlone)
+{
+    const std::pair<int, const char*> cases[] = {
+        {3, "ne peut convertir les affaires d'une version antérieure à 4.4"},
+        {4, "TFerFile16"},
+    };
+    for (const auto& [revision, text] : cases) {
+        SCOPED_TRACE(revision);
+        QByteArray older = original;
+        TCertify h{};
+        h.Signature = fixedpart::kSignaturePAC;
+        h.Version = 4;
+        h.Revision = uint8_t(revision);
+        std::memcpy(older.data(), &h, sizeof h);
+        const QString name = dir.filePath("Ancienne.afr");
+        WriteAll(name, older);
+        messages.clear();
+        EXPECT_FALSE(Open(name, false, false));
+        const QString said = messages.join("\n");
+        EXPECT_TRUE(said.contains(QString::fromUtf8(text))) << said.toStdString();
+        EXPECT_EQ(ReadAll(name), older);
+        EXPECT_EQ(QDir(dir.path()).entryList({"Ancienne*"}, QDir::Files), QStringList{"Ancienne.afr"});
+    }
+}
+
 // A save in place, fast or compacting, has the new file whole on disk before
 // the backup is made, and the backup before the rename over the target.
 TEST_F(ProjectSave, ASaveInPlaceSyncsTheNewFileThenBacksUpThenRenames)
@@ -479,4 +762,45 @@ TEST_F(ProjectSave, AHistoryThatStartsAtOpeningMarksTheProjectModified)
     const auto rows = ReadSaveHistory(c->FWork.cfg);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2].saveType, sMaj);
+}
+
+// The shipped sample, saved fast then compacting and opened again each time:
+// its records, the free chain a deletion made (fast save), the route grids and
+// the save history come back.
+TEST_F(SampleProjectTest, FastAndCompactingSavesOfTheSampleComeBackWhole)
+{
+    ASSERT_EQ(doc->Circuits().Count(), 7);
+    doc->SetDocState(tsOperational);
+    ASSERT_TRUE(TRecordStore(*doc).DeleteRecord(doc->Circuits(), doc->Circuits().NoItem("C4")));
+    ASSERT_EQ(doc->ListeLibre().Count(), 1);
+    const int32_t freeSlot = doc->ListeLibre().libre1;
+    const QStringList coupes{"S1\t25", "S2\t35"}, itineraires{"TGBT\tTD1\t12"};
+    doc->FGridCoupes = coupes;
+    doc->FGridItineraires = itineraires;
+    const size_t rowsBefore = ReadSaveHistory(doc->FWork.cfg).size();
+    for (bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "compacting");
+        doc->FSaveSettings.fastSave = fast;
+        QString inPlace;
+        ASSERT_TRUE(doc->WriteFile(inPlace));
+        ASSERT_TRUE(inPlace.isEmpty());
+        doc.reset();
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(project);
+        doc->SetDocState(tsOperational);
+        EXPECT_EQ(doc->Circuits().Count(), 6);
+        EXPECT_EQ(doc->Circuits().NoItem("C4"), 0);
+        EXPECT_GT(doc->Circuits().NoItem("C6"), 0);
+        EXPECT_EQ(doc->Tableaux().Count(), 2);
+        ASSERT_TRUE(doc->FNormale);
+        EXPECT_EQ(doc->FNormale->FData.Repere.text(), "SOURCE");
+        EXPECT_EQ(doc->ListeLibre().Count(), fast ? 1 : 0);
+        if (fast)
+            EXPECT_EQ(doc->ListeLibre().libre1, freeSlot);
+        EXPECT_EQ(doc->FGridCoupes, coupes);
+        EXPECT_EQ(doc->FGridItineraires, itineraires);
+        const auto rows = ReadSaveHistory(doc->FWork.cfg);
+        EXPECT_EQ(rows.size(), rowsBefore + (fast ? 1 : 2));
+        EXPECT_EQ(rows.back().saveType, sMaj);
+    }
 }

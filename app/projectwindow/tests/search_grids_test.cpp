@@ -5,6 +5,7 @@
 #include "controls/fspread8.h"
 #include "controls/record_dataset.h"
 #include "controls/spread8_types.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
@@ -93,6 +94,25 @@ TEST(SearchGridPickLists, TheGridShowsTheListsLockedCellsInButtonFaceAndTheWindo
     EXPECT_EQ(grid.font().pointSize(), 13);
     for (TCustomFSpread8* g : {doc.FSprFindDist, doc.FSprFindIndice, doc.FSprFindBiblio})
         EXPECT_EQ(g->font().pointSize(), 13);
+}
+
+// A window made before any project is opened has no configuration database:
+// its search grids leave the consumption classes out without a message box.
+TEST(SearchGridPickLists, AWindowWithoutItsConfigurationDatabaseShowsNoMessage)
+{
+    platform::test_support::app();
+    QStringList shown;
+    platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& d) {
+        shown << d.instruction + QLatin1Char('|') + d.content;
+        return platform::DialogAnswer{};
+    });
+    {
+        TProjectWindow w;
+        EXPECT_EQ(w.Document().DB_CFG, nullptr);
+        RefreshSearchGridPickLists(w.Document());
+    }
+    platform::DialogTestHook::reset();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
 }
 
 // The shipped program database, opened by the data module, fills the record

@@ -1,0 +1,447 @@
+#include "projectwindow/tool_windows.h"
+
+#include "boarddiagram/symbol_tools.h"
+#include "circuits/style_service.h"
+#include "controls/works.h"
+#include "projectwindow/log_window.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/results_window.h"
+#include "projectwindow/tool_window_placement.h"
+#include "projectwindow/work_views.h"
+#include "services/main_window_services.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace fer {
+
+namespace {
+
+const char* const kObjectNames[] = {"FrmSymbTools", "RapportCalcul", "ResultatsCalcul", "CirInspector"};
+const char* const kCaptions[] = {"Bibliothèques", "Rapport de calcul", "Résultats de calcul", "Inspecteur"};
+const char* const kCommands[] = {"ActDispLibrary", "ActDispRapCalcul", "ActDispResultat", "ActDispCirInspector"};
+
+constexpr TToolWindow kAll[] = {TToolWindow::Library, TToolWindow::CalcLog, TToolWindow::Results,
+                                TToolWindow::CirInspector};
+
+QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+
+TRect ToTRect(const QRect& r) { return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+// A floating window needs a size to be seen: an empty stored rectangle gets one.
+TRect WithSize(TRect r)
+{
+    if (r.Right - r.Left < 50 || r.Bottom - r.Top < 50)
+        r = TRect{r.Left, r.Top, r.Left + 300, r.Top + 200};
+    return r;
+}
+
+Qt::DockWidgetArea AreaOf(TDockPanel panel)
+{
+    return panel == TDockPanel::Bottom ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea;
+}
+
+// The position of a dock widget among the tabs of its tab group.
+int TabIndexOf(const QMainWindow& frame, const QDockWidget* dock)
+{
+    for (const QTabBar* bar : frame.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabData(i).value<quintptr>() == reinterpret_cast<quintptr>(dock))
+                return i;
+    return 0;
+}
+
+} // namespace
+
+TToolDock::TToolDock(const QString& caption, QWidget* parent) : QDockWidget(caption, parent)
+{
+    setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+}
+
+void TToolDock::closeEvent(QCloseEvent* event)
+{
+    QDockWidget::closeEvent(event);
+    if (event->isAccepted() && OnUserClose)
+        OnUserClose();
+}
+
+TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleSelector, QDockWidget* treePanel)
+    : QObject(&frame), m_frame(frame), m_doc(doc), m_treePanel(treePanel), m_hosts(frame)
+{
+    for (const TToolWindow w : kAll) {
+        auto* dock = new TToolDock(QString::fromUtf8(kCaptions[int(w)]), &frame);
+        dock->setObjectName(QString::fromLatin1(kObjectNames[int(w)]));
+        dock->hide();
+        dock->OnUserClose = [this, w] { userClosed(w); };
+        m_docks[size_t(w)] = dock;
+    }
+    m_library = new TFrmSymbTools(styleSelector);
+    Dock(TToolWindow::Library)->setWidget(m_library);
+    m_log = new TLogWindow;
+    Dock(TToolWindow::CalcLog)->setWidget(m_log);
+    m_results = new TResultDial;
+    Dock(TToolWindow::Results)->setWidget(m_results);
+    auto* inspector = new QWidget;
+    inspector->setObjectName(QStringLiteral("CirInspectorPanel"));
+    Dock(TToolWindow::CirInspector)->setWidget(inspector);
+}
+
+TToolWindows::~TToolWindows()
+{
+    // The document must not write to a log window that goes.
+    if (m_doc.LogDial() == m_log)
+        m_doc.SetLogDial(nullptr);
+}
+
+QString TToolWindows::CommandName(TToolWindow w) { return QString::fromLatin1(kCommands[int(w)]); }
+
+QSize TToolWindows::screenSize() const
+{
+    const QScreen* s = m_frame.screen();
+    return s ? s->geometry().size() : QSize(1024, 768);
+}
+
+int TToolWindows::dpi() const
+{
+    const QScreen* s = m_frame.screen();
+    return s ? qRound(s->logicalDotsPerInch()) : 96;
+}
+
+std::optional<TRect> TToolWindows::generalDiagramRect() const
+{
+    const TWorks* view = WorkView(m_doc, TShowVision::tvUnifGen);
+    const QWidget* panel = view ? view->Panel1 : nullptr;
+    if (!panel || !panel->isVisible())
+        return std::nullopt;
+    return ToTRect(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()));
+}
+
+void TToolWindows::setCommandChecked(TToolWindow w, bool checked, bool enable)
+{
+    const TMainWindowServices* main = MainWindowServices();
+    if (QAction* a = main ? main->Command(CommandName(w)) : nullptr) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+        if (enable)
+            a->setEnabled(true);
+    }
+}
+
+void TToolWindows::dockIn(TToolWindow w, TDockPanel panel)
+{
+    TToolDock* dock = Dock(w);
+    dock->setFloating(false);
+    m_frame.addDockWidget(AreaOf(panel), dock);
+}
+
+void TToolWindows::place(TToolWindow w, bool reset)
+{
+    if (m_updated)
+        return;
+    TToolDock* dock = Dock(w);
+    const TOptAffiche& opt = m_doc.FOptGen.OptAffiche;
+    const TStoredPlace stored = StoredPlaceOf(opt, w);
+    const QSize screen = screenSize();
+    const bool inspector = w == TToolWindow::CirInspector;
+    dock->hide();
+    m_shown[size_t(w)] = false;
+    if (w == TToolWindow::CalcLog && m_doc.LogDial() == m_log)
+        m_doc.SetLogDial(nullptr);
+    TRect bounds = KeepRectOnScreen(inspector ? kInspectorPlaceRect : stored.bounds, screen.width(),
+                                    screen.height(), true);
+    if (w == TToolWindow::Results)
+        m_results->SetLabelColumnWidth(opt.LibResultColSize);
+
+    bool floating = false;
+    if (reset) {
+        bounds = w == TToolWindow::CalcLog ? DefaultLogRect(generalDiagramRect(), screen.height(), dpi())
+                                           : DefaultResultsRect(generalDiagramRect(), screen.width(), dpi());
+        floating = true;
+    } else {
+        switch (PlaceKindOf(stored.kind)) {
+        case TPlaceKind::Tab:
+        case TPlaceKind::Conjoint: {
+            const TDockHost kind = PlaceKindOf(stored.kind) == TPlaceKind::Tab ? TDockHost::Tab : TDockHost::Conjoint;
+            const TRect hostBounds = StoredHostBounds(opt, kind, stored.hostNumber);
+            // A floating host is not made by the frame's docking: a host of no
+            // panel goes to the right area.
+            m_hosts.Add(kind, stored.hostNumber, dock, HostPanelOf(stored.kind),
+                        KeepRectOnScreen(hostBounds, screen.width(), screen.height(), !inspector));
+            break;
+        }
+        case TPlaceKind::Floating:
+            floating = true;
+            break;
+        case TPlaceKind::Bottom:
+            dockIn(w, TDockPanel::Bottom);
+            break;
+        case TPlaceKind::Right:
+            dockIn(w, TDockPanel::Right);
+            break;
+        case TPlaceKind::None:
+            // No stored place (a new project): the library and the inspector on
+            // the right, the log and the results at the bottom.
+            dockIn(w, w == TToolWindow::Library || inspector ? TDockPanel::Right : TDockPanel::Bottom);
+            break;
+        }
+    }
+    if (floating) {
+        if (!dock->isFloating()) {
+            // A dock widget floats from the frame's layout.
+            m_frame.addDockWidget(Qt::RightDockWidgetArea, dock);
+            dock->setFloating(true);
+        }
+        dock->hide();
+        const TRect r = KeepRectOnScreen(WithSize(bounds), screen.width(), screen.height(), true);
+        dock->setGeometry(ToQRect(r));
+    }
+    setCommandChecked(w, false, true);
+    if (reset && ((w == TToolWindow::CalcLog && opt.AvecRapportEx) || (w == TToolWindow::Results && opt.AvecResultats))) {
+        ViewDockableWindow(w, true);
+        setCommandChecked(w, true, false);
+    }
+    const TMainWindowServices* main = MainWindowServices();
+    if (dock->isFloating() && !(main ? main->HideInactiveTools() : true))
+        dock->setWindowTitle(FloatingToolCaption(dock->windowTitle(), m_doc.FileName()));
+}
+
+void TToolWindows::PlaceRapportWindow(bool reset) { place(TToolWindow::CalcLog, reset); }
+
+void TToolWindows::PlaceResultsWindow(bool reset) { place(TToolWindow::Results, reset); }
+
+void TToolWindows::PlaceSymbolTools()
+{
+    if (m_library)
+        place(TToolWindow::Library, false);
+}
+
+void TToolWindows::PlaceCirInspector() { place(TToolWindow::CirInspector, false); }
+
+void TToolWindows::RestoreTreePanelWidth()
+{
+    if (m_updated)
+        return;
+    if (m_treePanel && !m_treePanel->isFloating())
+        m_frame.resizeDocks({m_treePanel}, {TreePanelWidth(m_doc.FOptGen.OptAffiche.GraphWinSize, dpi())},
+                            Qt::Horizontal);
+    const TMainWindowServices* main = MainWindowServices();
+    if (QAction* graph = main ? main->Command(QStringLiteral("ActDispGraph")) : nullptr) {
+        graph->setCheckable(true);
+        graph->setChecked(false);
+    }
+}
+
+void TToolWindows::arrangeTabHosts()
+{
+    // Each tab host lists its windows in their stored tab order.
+    for (int n = 0; n < TDockHosts::kCount; ++n) {
+        QList<QDockWidget*> members = m_hosts.Members(TDockHost::Tab, n);
+        if (members.size() < 2)
+            continue;
+        const auto orderOf = [this](QDockWidget* d) {
+            for (const TToolWindow w : kAll)
+                if (Dock(w) == d)
+                    return int(StoredPlaceOf(m_doc.FOptGen.OptAffiche, w).order);
+            return 0;
+        };
+        QList<QDockWidget*> sorted = members;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&](QDockWidget* a, QDockWidget* b) { return orderOf(a) < orderOf(b); });
+        if (sorted == members)
+            continue;
+        const Qt::DockWidgetArea area = m_frame.dockWidgetArea(members.first());
+        for (QDockWidget* d : members)
+            m_frame.removeDockWidget(d);
+        m_frame.addDockWidget(area, sorted.first());
+        for (qsizetype i = 1; i < sorted.size(); ++i)
+            m_frame.tabifyDockWidget(sorted.first(), sorted[i]);
+    }
+}
+
+void TToolWindows::InitAfterLoading()
+{
+    if (!m_updated) {
+        PlaceRapportWindow(false);
+        PlaceResultsWindow(false);
+        RestoreTreePanelWidth();
+        PlaceSymbolTools();
+        PlaceCirInspector();
+        arrangeTabHosts();
+    }
+    // The windows the project shows, in the order log, results, graph, library, inspector.
+    const TOptAffiche& opt = m_doc.FOptGen.OptAffiche;
+    const std::pair<TToolWindow, bool> wanted[] = {{TToolWindow::CalcLog, opt.AvecRapportEx},
+                                                   {TToolWindow::Results, opt.AvecResultats},
+                                                   {TToolWindow::Library, opt.AvecBiblio},
+                                                   {TToolWindow::CirInspector, opt.AvecInspecteurCir}};
+    for (const auto& [w, on] : wanted) {
+        // The graph comes between the results and the library. Without it the
+        // tree panel would be a pop-up the frame does not have: it stays docked.
+        if (w == TToolWindow::Library && opt.AvecGraphe)
+            UpdateTVPanel(true);
+        if (!on)
+            continue;
+        setCommandChecked(w, true, false);
+        ViewDockableWindow(w, true);
+    }
+    const TMainWindowServices* main = MainWindowServices();
+    if (QAction* graph = main ? main->Command(QStringLiteral("ActDispGraph")) : nullptr)
+        graph->setChecked(opt.AvecGraphe);
+    m_updated = true;
+    InitLPCStyles();
+    InitLPCShemaType();
+}
+
+void TToolWindows::InitLPCStyles()
+{
+    if (!m_library)
+        return;
+    QStringList names;
+    try {
+        TStyleDef styles(&m_doc);
+        QString list;
+        styles.ListeStyles(list, true, slReceivers | slUser);
+        names = list.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    } catch (const std::exception&) {
+        // A style file that cannot be read leaves the pad empty.
+    }
+    m_library->InitLPCStyles(names);
+}
+
+void TToolWindows::InitLPCShemaType()
+{
+    if (!m_library)
+        return;
+    const TMainWindowServices* main = MainWindowServices();
+    m_library->InitLPCShemaType(main ? main->TypicalBlockNames() : QStringList());
+}
+
+void TToolWindows::ViewDockableWindow(TToolWindow w, bool visible)
+{
+    TToolDock* dock = Dock(w);
+    const bool hiding = m_doc.FHidingLibrary;
+    m_doc.FHidingLibrary = true;
+    m_shown[size_t(w)] = visible;
+    if (visible) {
+        // A panel that opens takes its stored size.
+        const bool direct = !dock->isFloating() && m_frame.tabifiedDockWidgets(dock).isEmpty();
+        dock->show();
+        const TOptAffiche& opt = m_doc.FOptGen.OptAffiche;
+        const Qt::DockWidgetArea area = m_frame.dockWidgetArea(dock);
+        if (direct && area == Qt::RightDockWidgetArea && opt.HostRightPanelWidth > 0)
+            m_frame.resizeDocks({dock}, {opt.HostRightPanelWidth}, Qt::Horizontal);
+        else if (direct && area == Qt::BottomDockWidgetArea && opt.HostBottomPanelHeight > 0)
+            m_frame.resizeDocks({dock}, {opt.HostBottomPanelHeight}, Qt::Vertical);
+        // In a tab group it becomes the active page.
+        dock->raise();
+    } else {
+        dock->hide();
+    }
+    if (w == TToolWindow::CalcLog)
+        m_doc.SetLogDial(visible ? m_log : nullptr);
+    m_doc.FHidingLibrary = hiding;
+}
+
+void TToolWindows::UpdateTVPanel(bool visible)
+{
+    if (m_treePanel)
+        m_treePanel->setVisible(visible);
+}
+
+bool TToolWindows::TreePanelShown() const { return m_treePanel && !m_treePanel->isHidden(); }
+
+TDockPlace TToolWindows::placeOf(TToolWindow w)
+{
+    TToolDock* dock = Dock(w);
+    TDockPlace p;
+    p.shown = m_shown[size_t(w)];
+    p.floating = dock->isFloating();
+    p.bounds = p.floating ? ToTRect(dock->geometry()) : ToTRect(QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size()));
+    if (!p.floating) {
+        const Qt::DockWidgetArea area = m_frame.dockWidgetArea(dock);
+        p.panel = area == Qt::RightDockWidgetArea    ? TDockPanel::Right
+                  : area == Qt::BottomDockWidgetArea ? TDockPanel::Bottom
+                                                     : TDockPanel::None;
+        if (dock->isVisible())
+            p.panelSize = p.panel == TDockPanel::Right ? dock->width() : dock->height();
+    }
+    const TDockHosts::THostOf host = m_hosts.HostOf(dock);
+    p.host = host.kind;
+    p.hostName = host.name;
+    p.hostBounds = host.bounds;
+    if (host.kind == TDockHost::Tab)
+        p.tabIndex = TabIndexOf(m_frame, dock);
+    if (host.kind == TDockHost::Conjoint)
+        p.panel = TDockPanel::None;
+    if (w == TToolWindow::Results)
+        p.resultsColumnWidth = m_results->LabelColumnWidth();
+    return p;
+}
+
+void TToolWindows::UpdateOption(TToolWindow w)
+{
+    const TDocState state = m_doc.DocState();
+    if (state == tsInitialize || state == tsCreateNew)
+        return;
+    StoreDockPlace(m_doc.FOptGen.OptAffiche, w, placeOf(w));
+    m_doc.SetAffModified(true);
+}
+
+void TToolWindows::UpdateOptionGraph()
+{
+    const TDocState state = m_doc.DocState();
+    if (state == tsInitialize || state == tsCreateNew)
+        return;
+    TOptAffiche& opt = m_doc.FOptGen.OptAffiche;
+    const TMainWindowServices* main = MainWindowServices();
+    const QAction* graph = main ? main->Command(QStringLiteral("ActDispGraph")) : nullptr;
+    opt.AvecGraphe = graph ? graph->isChecked() : TreePanelShown();
+    if (m_treePanel && m_treePanel->isVisible())
+        opt.GraphWinSize = ScaleTo96(m_treePanel->width(), dpi());
+    m_doc.SetAffModified(true);
+}
+
+void TToolWindows::UpdateAllOptions()
+{
+    const TDocState state = m_doc.DocState();
+    if (state == tsInitialize || state == tsCreateNew)
+        return;
+    UpdateOptionGraph();
+    for (const TToolWindow w : kAll)
+        UpdateOption(w);
+}
+
+void TToolWindows::userClosed(TToolWindow w)
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (m_closing || m_doc.DocState() != tsOperational || (main && main->AppClosing()) || !m_shown[size_t(w)])
+        return;
+    if (main && main->Command(CommandName(w))) {
+        main->ExecuteCommandFor(CommandName(w), m_doc);
+        return;
+    }
+    ViewDockableWindow(w, false);
+    UpdateOption(w);
+}
+
+void InitToolWindowsAfterLoading(TMDIChild& doc)
+{
+    auto* frame = qobject_cast<TProjectWindow*>(doc.parentWidget());
+    TMainWindowServices* main = MainWindowServices();
+    if (main && doc.Views.TypeArbo2BtnCurSrc1ItemIndex)
+        main->SetSourceSelectorIndex(doc.Views.TypeArbo2BtnCurSrc1ItemIndex());
+    if (frame && frame->ToolWindows())
+        frame->ToolWindows()->InitAfterLoading();
+}
+
+} // namespace fer

@@ -1,0 +1,116 @@
+#pragma once
+// The four tool windows of a project window (library "FrmSymbTools",
+// calculation log "RapportCalcul", results "ResultatsCalcul", circuit inspector
+// "CirInspector"), dock widgets of the project frame: their placement from the
+// project's display preferences when the project is loaded, their showing and
+// hiding by the main window's display commands, and their layout written back
+// into the preferences. The placement rules are in tool_window_placement.h.
+#include "projectwindow/dock_hosts.h"
+#include "projectwindow/dock_layout.h"
+
+#include <QDockWidget>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QMainWindow;
+
+namespace fer {
+
+class TFrmSymbTools;
+class TLogWindow;
+class TMDIChild;
+class TResultDial;
+
+// A tool window's dock: its close button (or the window manager's, when it
+// floats) is reported, so that the display command follows.
+class TToolDock : public QDockWidget {
+    Q_OBJECT
+public:
+    TToolDock(const QString& caption, QWidget* parent);
+    std::function<void()> OnUserClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+class TToolWindows : public QObject {
+    Q_OBJECT
+public:
+    // Makes the four windows, hidden, on `frame` for `doc`; the style selector
+    // goes into the library window. `treePanel` is the project tree's panel.
+    TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleSelector, QDockWidget* treePanel);
+    ~TToolWindows() override;
+
+    TToolDock* Dock(TToolWindow w) const { return m_docks[size_t(w)]; }
+    TFrmSymbTools* SymbTools() const { return m_library; }
+    TLogWindow* LogWindow() const { return m_log; }
+    TResultDial* Results() const { return m_results; }
+    TDockHosts& Hosts() { return m_hosts; }
+    // The main window's display command of a tool window.
+    static QString CommandName(TToolWindow w);
+
+    // Placement from the stored layout; nothing once the places were applied.
+    void PlaceRapportWindow(bool reset);
+    void PlaceResultsWindow(bool reset);
+    void PlaceSymbolTools();
+    void PlaceCirInspector();
+    void RestoreTreePanelWidth();
+    bool DockableWindowsUpdated() const { return m_updated; }
+
+    // The set-up after loading: places the windows, shows those the project
+    // shows, fills the library's pads.
+    void InitAfterLoading();
+    // The library's pads: the project's circuit styles and the typical blocks.
+    void InitLPCStyles();
+    void InitLPCShemaType();
+
+    // Shows or hides one tool window in its place.
+    void ViewDockableWindow(TToolWindow w, bool visible);
+    bool Shown(TToolWindow w) const { return m_shown[size_t(w)]; }
+    // The tree panel (the project tree's pinned panel).
+    void UpdateTVPanel(bool visible);
+    bool TreePanelShown() const;
+
+    // The layout written into the display preferences (not while the document
+    // is being built); each marks the project modified.
+    void UpdateOption(TToolWindow w);
+    void UpdateOptionGraph();
+    void UpdateAllOptions();
+
+    // The project frame closes: closing floating windows is no user command then.
+    void SetClosing() { m_closing = true; }
+
+private:
+    void place(TToolWindow w, bool reset);
+    void dockIn(TToolWindow w, TDockPanel panel);
+    void userClosed(TToolWindow w);
+    void setCommandChecked(TToolWindow w, bool checked, bool enable);
+    void arrangeTabHosts();
+    std::optional<TRect> generalDiagramRect() const;
+    TDockPlace placeOf(TToolWindow w);
+    QSize screenSize() const;
+    int dpi() const;
+
+    QMainWindow& m_frame;
+    TMDIChild& m_doc;
+    QDockWidget* m_treePanel = nullptr;
+    std::array<TToolDock*, 4> m_docks{};
+    std::array<bool, 4> m_shown{};
+    TFrmSymbTools* m_library = nullptr;
+    TLogWindow* m_log = nullptr;
+    TResultDial* m_results = nullptr;
+    TDockHosts m_hosts;
+    bool m_updated = false;
+    bool m_closing = false;
+};
+
+// The set-up after loading of the tool windows of the project window that
+// shows `doc` (the source selector first); nothing without such a window.
+void InitToolWindowsAfterLoading(TMDIChild& doc);
+
+} // namespace fer
