@@ -316,6 +316,28 @@ TEST_F(ToolWindowsTest, PanelSizesAProjectDoesNotStoreAreTakenFromTheWindowsFirs
     EXPECT_GE(w.TreePanel()->width(), 100);
 }
 
+TEST_F(ToolWindowsTest, TheResetPutsTheLogAndTheResultsAtTheirDefaultsAndShowsThoseTheProjectShows)
+{
+    // A frame whose document is not read yet: nothing was placed.
+    TProjectWindow w;
+    TToolWindows& tools = *w.ToolWindows();
+    ASSERT_FALSE(tools.DockableWindowsUpdated());
+    w.Document().FOptGen.OptAffiche.AvecRapportEx = true;
+    w.Document().FOptGen.OptAffiche.AvecResultats = false;
+    w.show();
+    tools.PlaceRapportWindow(true);
+    tools.PlaceResultsWindow(true);
+    const int dpi = qRound(w.screen()->logicalDotsPerInch());
+    QDockWidget* log = tools.Dock(TToolWindow::CalcLog);
+    QDockWidget* results = tools.Dock(TToolWindow::Results);
+    EXPECT_TRUE(log->isFloating());
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->geometry().topLeft(), QPoint(ScaleFrom96(100, dpi), ScaleFrom96(100, dpi)));
+    EXPECT_TRUE(results->isFloating());
+    EXPECT_FALSE(results->isVisible());
+    EXPECT_EQ(results->geometry().topLeft(), QPoint(ScaleFrom96(200, dpi), ScaleFrom96(200, dpi)));
+}
+
 TEST_F(ToolWindowsTest, AWindowClosedByItsButtonClearsItsFlag)
 {
     const QString project = CopySample(dir);
