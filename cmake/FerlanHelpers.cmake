@@ -14,9 +14,12 @@ endfunction()
 # Collects the sources and headers of a folder (not recursing into tests/ or
 # bench/). Headers are listed so that AUTOMOC always sees them.
 function(ferlan_glob_sources out dir)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c" "${dir}/*.h")
-  list(FILTER srcs EXCLUDE REGEX "/tests/")
-  list(FILTER srcs EXCLUDE REGEX "/bench/")
+  # Matched on the paths below `dir`, so that a checkout whose own path holds
+  # a "tests" or "bench" folder still finds its sources.
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS RELATIVE "${dir}" "${dir}/*.cpp" "${dir}/*.c" "${dir}/*.h")
+  list(FILTER srcs EXCLUDE REGEX "(^|/)tests/")
+  list(FILTER srcs EXCLUDE REGEX "(^|/)bench/")
+  list(TRANSFORM srcs PREPEND "${dir}/")
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 

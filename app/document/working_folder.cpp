@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -57,48 +58,65 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
     return true;
 }
 
-bool CopyFileContents(int in, int out)
+namespace {
+
+// Copies up to `size` bytes from `in` to `out` at their offsets: by the kernel
+// while `kernelCopy` holds (cleared, copying nothing, where the file systems
+// cannot), else by a read and writes. The bytes copied, 0 at the end of `in`,
+// -1 on an error.
+ssize_t CopyStep(int in, int out, size_t size, bool& kernelCopy, std::vector<char>& buffer)
 {
-    bool ok = true;
-    // The kernel copies the bytes; a file system that cannot falls back to reads and writes.
     for (;;) {
-        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
-        if (n == 0)
-            break;
-        if (n > 0)
-            continue;
-        if (errno == EINTR)
-            continue;
-        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
-            ok = false;
-            break;
+        if (kernelCopy) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size, 0);
+            if (n >= 0)
+                return n;
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+                return -1;
+            kernelCopy = false;
         }
-        std::vector<char> buffer(1 << 20);
-        for (;;) {
-            const ssize_t r = ::read(in, buffer.data(), buffer.size());
-            if (r == 0)
-                break;
-            if (r < 0) {
-                if (errno == EINTR)
-                    continue;
-                ok = false;
-                break;
-            }
-            for (ssize_t done = 0; ok && done < r;) {
-                const ssize_t w = ::write(out, buffer.data() + done, size_t(r - done));
-                if (w < 0 && errno == EINTR)
-                    continue;
-                if (w <= 0)
-                    ok = false;
-                else
-                    done += w;
-            }
-            if (!ok)
-                break;
+        buffer.resize(size);
+        const ssize_t r = ::read(in, buffer.data(), size);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return r;
+        for (ssize_t done = 0; done < r;) {
+            const ssize_t w = ::write(out, buffer.data() + done, size_t(r - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return -1;
+            done += w;
         }
-        break;
+        return r;
     }
-    return ok;
+}
+
+} // namespace
+
+bool CopyFileContents(int in, int out, bool startWriteBack)
+{
+    // A few megabytes a step: with write-back started, the disk writes one
+    // step while the next one is copied, and the final flush finds most of the
+    // file already written.
+    constexpr size_t kStep = size_t(4) << 20;
+    off_t position = startWriteBack ? ::lseek(out, 0, SEEK_CUR) : -1;
+    bool kernelCopy = true;
+    std::vector<char> buffer;
+    for (;;) {
+        const ssize_t n = CopyStep(in, out, kStep, kernelCopy, buffer);
+        if (n == 0)
+            return true;
+        if (n < 0)
+            return false;
+        if (position >= 0) {
+            platform::StartWriteBack(out, position, n);
+            position += n;
+        }
+    }
 }
 
 bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QString* error)
@@ -111,13 +129,22 @@ bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QStrin
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    const int out = ::open(QFile::encodeName(workingCopy).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Written over from the start and cut to the copied length afterwards,
+    // never opened with O_TRUNC: ext4 takes a truncation to zero for a file
+    // being replaced and starts writing the whole new content to the disk when
+    // it is closed, which a save's flush shortly after then waits for.
+    const int out = ::open(QFile::encodeName(workingCopy).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (out < 0) {
         const int e = errno;
         ::close(in);
         return fail(QString::fromLocal8Bit(std::strerror(e)));
     }
-    const bool ok = CopyFileContents(in, out);
+    bool ok = CopyFileContents(in, out);
+    if (ok) {
+        const off_t end = ::lseek(out, 0, SEEK_CUR);
+        struct stat st {};
+        ok = end >= 0 && ::fstat(out, &st) == 0 && (st.st_size <= end || ::ftruncate(out, end) == 0);
+    }
     const int e = errno;
     ::close(in);
     if (::close(out) != 0 && ok)

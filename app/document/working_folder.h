@@ -23,8 +23,10 @@ struct TWorkingFolder {
 };
 
 // Copies the rest of file `in` to file `out` at their offsets (a kernel copy,
-// else reads and writes); false on an error, errno telling which.
-bool CopyFileContents(int in, int out);
+// else reads and writes); false on an error, errno telling which. With
+// `startWriteBack`, for a file that is flushed to the disk afterwards, the
+// disk starts writing the copied bytes while the copy goes on.
+bool CopyFileContents(int in, int out, bool startWriteBack = false);
 // Side-file names of a folder (ending with a separator).
 TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectFileName);
 // A new private folder under the working root, locked as used by this run;

@@ -22,6 +22,7 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
+#include "platform/files/durable_file.h"
 #include "platform/sql/sqlite_compaction.h"
 #include "platform/zip/zip_archive.h"
 #include "platform/version_info.h"
@@ -174,8 +175,8 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
     if (fast) {
         // The working copy as it is, copied by the kernel into the target at its
         // current end; the target's own position follows the bytes written under it.
-        if (!target.flush() || !target.seek(target.size()) ||
-            ::lseek(target.handle(), target.pos(), SEEK_SET) < 0 || !CopyFileContents(source.handle(), target.handle())) {
+        if (!target.flush() || !target.seek(target.size()) || ::lseek(target.handle(), target.pos(), SEEK_SET) < 0 ||
+            !CopyFileContents(source.handle(), target.handle(), true)) {
             const QString why = QString::fromLocal8Bit(std::strerror(errno));
             error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), why);
             return false;
@@ -203,6 +204,15 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
     QByteArray block;
     block.reserve(kBlock + 64 * 1024);
     block.append(data, kFixedPartSize);
+    // Each block goes to the disk while the next one is built (the file is flushed at the end).
+    auto writeBlock = [&] {
+        const qint64 start = target.pos();
+        if (!WriteAll(target, block) || !target.flush())
+            return false;
+        platform::StartWriteBack(target.handle(), start, block.size());
+        block.clear();
+        return true;
+    };
     for (const TIndexEntry& e : CompactingRecordOrder(*this)) {
         const int32_t size = SizeRec(e.type);
         if (size <= 0 || e.offset < 0 || qint64(e.offset) + size > length)
@@ -213,13 +223,10 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
         const int32_t zero = 0;
         std::memcpy(rec.data() + offsetof(TDebRec, LibreS), &zero, sizeof zero);
         block.append(rec);
-        if (block.size() >= kBlock) {
-            if (!WriteAll(target, block))
-                return writeError();
-            block.clear();
-        }
+        if (block.size() >= kBlock && !writeBlock())
+            return writeError();
     }
-    return WriteAll(target, block) || writeError();
+    return writeBlock() || writeError();
 }
 
 bool TMDIChild::BackupTargetFile(const QString& target)

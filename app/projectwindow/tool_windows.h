@@ -107,6 +107,7 @@ private:
     TDockHosts m_hosts;
     bool m_updated = false;
     bool m_closing = false;
+    bool m_placing = false; // the placement itself moves the windows
 };
 
 // The set-up after loading of the tool windows of the project window that

@@ -70,6 +70,12 @@ bool SyncFolder(const QString& folder)
     return ok;
 }
 
+void StartWriteBack(int fd, qint64 offset, qint64 length)
+{
+    if (fd >= 0 && offset >= 0 && length > 0)
+        ::sync_file_range(fd, off64_t(offset), off64_t(length), SYNC_FILE_RANGE_WRITE);
+}
+
 TAtomicFile::TAtomicFile(QString target) : m_target(QFileInfo(target).absoluteFilePath()) {}
 
 TAtomicFile::~TAtomicFile() { Abort(); }

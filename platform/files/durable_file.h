@@ -63,6 +63,10 @@ bool CopyFileAtomically(const QString& source, const QString& target, QString* e
 bool LinkOrCopyFile(const QString& source, const QString& target, QString* error = nullptr);
 // Flushes a folder's entries (after a rename or a new file in it).
 bool SyncFolder(const QString& folder);
+// Starts writing a range of an open file to the disk without waiting: a hint
+// for a file that is flushed later, so that the flush finds most of it
+// written. Nothing where the system refuses.
+void StartWriteBack(int fd, qint64 offset, qint64 length);
 // The text of the last system error (errno).
 QString SystemErrorText(int error);
 

@@ -76,6 +76,17 @@ struct ProjectSave : ::testing::Test {
         return child;
     }
 
+    // Opens `name` into `child`; an abandon (nothing shown) counts as not opened.
+    static bool OpenUnlessAbandoned(TMDIChild& child, QString name)
+    {
+        bool readOnly = false;
+        try {
+            return child.OpenDocument(name, readOnly, false);
+        } catch (const EFerFileExit&) {
+            return false;
+        }
+    }
+
     static bool Save(TMDIChild& child, bool fast, QString newName = {})
     {
         child.FSaveSettings.fastSave = fast;
@@ -223,13 +234,7 @@ TEST_F(ProjectSave, TheOpeningModeFollowsTheReadOnlyAdviceAndTheStandard)
         messages.clear();
         answer = k.answer;
         TMDIChild c;
-        QString name = file;
-        bool readOnly = false;
-        bool opened = false;
-        try {
-            opened = c.OpenDocument(name, readOnly, false);
-        } catch (const EFerFileExit&) {
-        }
+        const bool opened = OpenUnlessAbandoned(c, file);
         answer = mrYes;
         const QString said = messages.join("\n");
         EXPECT_EQ(opened, k.opens) << said.toStdString();
@@ -293,13 +298,10 @@ TEST_F(ProjectSave, PasswordsAreAskedBeforeReadingAndStayInTheFile)
             EXPECT_EQ(writePassword, QString::fromLatin1(k.writePW));
             return k.writeChoice;
         };
-        QString name = file;
-        bool readOnly = false;
         bool opened = false;
         QString refusal;
         try {
-            opened = c->OpenDocument(name, readOnly, false);
-        } catch (const EFerFileExit&) {
+            opened = OpenUnlessAbandoned(*c, file);
         } catch (const EFerError& e) {
             refusal = e.message();
         }
@@ -480,6 +482,33 @@ TEST_F(ProjectSave, AReadOnlyProjectIsNotSavedInPlace)
     EXPECT_EQ(c->FInfos.Affaire.text(), "Copie");
 }
 
+// Saved under a new name, the project keeps that file's full name, and takes
+// its base name as title when the title was empty or the previous file's name.
+TEST_F(ProjectSave, ASaveUnderANewNameRenamesOnlyATitleThatWasTheFilesName)
+{
+    const struct {
+        const char *title, *previous, *expected;
+    } cases[] = {
+        {"", "", "Nouveau"},
+        {"PROJ", "/p/Proj.afr", "Nouveau"},
+        {"Usine", "/p/Proj.afr", "Usine"},
+        {"Proj", "", "Proj"},
+    };
+    const QString target = dir.filePath("Nouveau.afr");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.title) + " / " + k.previous);
+        QFile::remove(target);
+        auto c = Open();
+        ASSERT_TRUE(c);
+        c->FInfos.Affaire.setText(QString::fromLatin1(k.title));
+        c->FInfos.AfrName.setText(QString::fromLatin1(k.previous));
+        ASSERT_TRUE(Save(*c, true, target));
+        EXPECT_EQ(c->FInfos.Affaire.text(), QString::fromLatin1(k.expected));
+        EXPECT_EQ(c->FInfos.AfrName.text(), QFileInfo(target).absoluteFilePath());
+    }
+    EXPECT_EQ(ReadAll(project.file), original);
+}
+
 TEST_F(ProjectSave, AFileThatIsNotAProjectIsRefusedAndLeftAlone)
 {
     const QString bogus = dir.filePath("bogus.afr");
@@ -565,13 +594,7 @@ TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
             EXPECT_TRUE(question.contains("(5.12.0->5.16.0)")) << question.toStdString();
             return k.choice;
         };
-        QString file = name;
-        bool readOnly = false;
-        bool opened = false;
-        try {
-            opened = c.OpenDocument(file, readOnly, false);
-        } catch (const EFerFileExit&) {
-        }
+        const bool opened = OpenUnlessAbandoned(c, name);
         EXPECT_EQ(opened, k.opens);
         EXPECT_EQ(asked, k.asked ? 1 : 0);
         const QString said = messages.join("\n");

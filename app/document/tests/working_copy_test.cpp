@@ -1,0 +1,144 @@
+// Copying a project file into its working copy, and copying file contents at
+// an offset (the fast save's copy): every byte arrives, in steps or not, with
+// or without the write-back started on the way.
+#include "document/working_folder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace fer;
+
+namespace {
+
+QByteArray Random(qsizetype size, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes)
+        c = char(gen());
+    return bytes;
+}
+
+void Write(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray Read(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+int Open(const QString& name, int flags)
+{
+    return ::open(QFile::encodeName(name).constData(), flags | O_CLOEXEC, 0600);
+}
+
+struct CopyCase {
+    const char* label;
+    qsizetype size;
+    qsizetype offset; // where the target's position stands before the copy
+    bool writeBack;
+};
+
+class CopyContents : public testing::TestWithParam<CopyCase> {};
+
+constexpr qsizetype kMiB = 1 << 20;
+
+TEST_P(CopyContents, CopiesEveryByteAfterWhatTheTargetHolds)
+{
+    const CopyCase c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("source.bin"));
+    const QString target = dir.filePath(QStringLiteral("target.bin"));
+    const QByteArray bytes = Random(c.size, unsigned(c.size + c.offset));
+    const QByteArray head(c.offset, 'H');
+    Write(source, bytes);
+    Write(target, head);
+
+    const int in = Open(source, O_RDONLY);
+    const int out = Open(target, O_RDWR);
+    ASSERT_GE(in, 0);
+    ASSERT_GE(out, 0);
+    ASSERT_EQ(::lseek(out, c.offset, SEEK_SET), c.offset);
+    EXPECT_TRUE(CopyFileContents(in, out, c.writeBack));
+    EXPECT_EQ(::lseek(out, 0, SEEK_CUR), c.offset + c.size);
+    ::close(in);
+    ::close(out);
+
+    const QByteArray result = Read(target);
+    ASSERT_EQ(result.size(), head.size() + bytes.size());
+    EXPECT_TRUE(result == head + bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CopyContents,
+                         testing::Values(CopyCase{"Empty", 0, 0, false}, CopyCase{"EmptyAtOffset", 0, 100, true},
+                                         CopyCase{"OneByte", 1, 0, true},
+                                         CopyCase{"JustBelowAStep", 4 * kMiB - 1, 0, true},
+                                         CopyCase{"OneStep", 4 * kMiB, 0, true},
+                                         CopyCase{"OneStepAndAByte", 4 * kMiB + 1, 4096, true},
+                                         CopyCase{"SeveralStepsAtAnOddOffset", 9 * kMiB + 123, 12345, true},
+                                         CopyCase{"SeveralStepsWithoutWriteBack", 9 * kMiB + 123, 12345, false}),
+                         [](const testing::TestParamInfo<CopyCase>& i) { return std::string(i.param.label); });
+
+struct WorkingCopyCase {
+    const char* label;
+    qsizetype before; // -1: no working copy yet
+    qsizetype size;
+};
+
+class WorkingCopy : public testing::TestWithParam<WorkingCopyCase> {};
+
+// The working copy holds the project file's bytes and nothing of what it held before.
+TEST_P(WorkingCopy, HoldsExactlyTheProjectFile)
+{
+    const WorkingCopyCase c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString project = dir.filePath(QStringLiteral("Usine.afr"));
+    const QString copy = dir.filePath(QStringLiteral("Usine.tmp"));
+    const QByteArray bytes = Random(c.size, unsigned(c.size));
+    Write(project, bytes);
+    if (c.before >= 0)
+        Write(copy, QByteArray(c.before, 'o'));
+
+    QString error;
+    ASSERT_TRUE(CopyToWorkingCopy(project, copy, &error)) << error.toStdString();
+    EXPECT_TRUE(Read(copy) == bytes);
+    EXPECT_TRUE(Read(project) == bytes);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &st), 0);
+    if (c.before < 0)
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Before, WorkingCopy,
+                         testing::Values(WorkingCopyCase{"New", -1, 70000}, WorkingCopyCase{"Empty", 0, 70000},
+                                         WorkingCopyCase{"Longer", 200000, 70000},
+                                         WorkingCopyCase{"Shorter", 1000, 70000},
+                                         WorkingCopyCase{"EmptyProjectOverLonger", 5000, 0}),
+                         [](const testing::TestParamInfo<WorkingCopyCase>& i) { return std::string(i.param.label); });
+
+TEST(WorkingCopyFailure, AMissingProjectFileLeavesTheWorkingCopyAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Usine.tmp"));
+    Write(copy, QByteArray("records"));
+    QString error;
+    EXPECT_FALSE(CopyToWorkingCopy(dir.filePath(QStringLiteral("absent.afr")), copy, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Read(copy), QByteArray("records"));
+}
+
+} // namespace
