@@ -115,25 +115,43 @@ TEST(SearchGridPickLists, AWindowWithoutItsConfigurationDatabaseShowsNoMessage)
     EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
 }
 
+namespace {
+
+// The data module opened on copies of the shipped program databases, in
+// `language`, installed as the program's for its life.
+struct TShippedDataModule {
+    QTemporaryDir dir;
+    TPrintModule1 module;
+    TPrintModule1* before = PrintModule1();
+    explicit TShippedDataModule(const QString& language)
+    {
+        platform::test_support::app();
+        const QString staged = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/"));
+        const QString cfg = dir.filePath(QStringLiteral("Config/")), base = dir.filePath(QStringLiteral("Base/"));
+        QDir().mkpath(cfg);
+        QDir().mkpath(base);
+        for (const char* name : {"Pravelo.fbt", "Pravelo.cdb", "Pravelo.mdp", "Pravelo.pui", "Pravelo.clc"})
+            EXPECT_TRUE(QFile::copy(staged + "Config/" + name, cfg + name)) << name;
+        EXPECT_TRUE(QFile::copy(staged + "Base/Pravelo.ups", base + "Pravelo.ups"));
+        module.Folders = TDataModuleFolders{true, cfg, base, cfg, false};
+        module.FCurrentLanguage = language;
+        SetPrintModule1(&module);
+        module.OpenDataBase();
+    }
+    ~TShippedDataModule()
+    {
+        module.CloseAll();
+        SetPrintModule1(before);
+    }
+};
+
+} // namespace
+
 // The shipped program database, opened by the data module, fills the record
 // datasets' fields; a new project window's circuit grid offers those lists.
 TEST(SearchGridPickLists, ANewWindowOffersTheShippedListsOfTheOpenedDataModule)
 {
-    platform::test_support::app();
-    const QString staged = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/"));
-    QTemporaryDir dir;
-    const QString cfg = dir.filePath(QStringLiteral("Config/")), base = dir.filePath(QStringLiteral("Base/"));
-    QDir().mkpath(cfg);
-    QDir().mkpath(base);
-    for (const char* name : {"Pravelo.fbt", "Pravelo.cdb", "Pravelo.mdp", "Pravelo.pui", "Pravelo.clc"})
-        ASSERT_TRUE(QFile::copy(staged + "Config/" + name, cfg + name)) << name;
-    ASSERT_TRUE(QFile::copy(staged + "Base/Pravelo.ups", base + "Pravelo.ups"));
-    TPrintModule1 module;
-    module.Folders = TDataModuleFolders{true, cfg, base, cfg, false};
-    TPrintModule1* before = PrintModule1();
-    SetPrintModule1(&module);
-    module.OpenDataBase();
-
+    const TShippedDataModule shipped(QStringLiteral("FRA"));
     bool listKind = false;
     TJvKprFerDataset* cirs = FindRecordDataset(listKind, QStringLiteral("CI"));
     ASSERT_NE(cirs, nullptr);
@@ -155,6 +173,31 @@ TEST(SearchGridPickLists, ANewWindowOffersTheShippedListsOfTheOpenedDataModule)
         ASSERT_FALSE(etat->PickList().isEmpty());
         EXPECT_EQ(state.ComboBox.Items, etat->PickList());
     }
-    module.CloseAll();
-    SetPrintModule1(before);
+}
+
+// A program language that the field list has no row of (the interface of a
+// non-French system) reads the pick lists in French.
+TEST(SearchGridPickLists, UnderALanguageWithoutRowsTheListsAreTheFrenchOnes)
+{
+    for (const char* language : {"ENU", "DEU", "EN"}) {
+        const TShippedDataModule shipped(QString::fromLatin1(language));
+        EXPECT_NE(shipped.module.FCurrentLanguageShort, "FRA") << language;
+        bool listKind = false;
+        TJvKprFerDataset* cirs = FindRecordDataset(listKind, QStringLiteral("CI"));
+        ASSERT_NE(cirs, nullptr);
+        auto* receiver = dynamic_cast<IPickListField*>(cirs->FindField(QStringLiteral("TypRecepteur")));
+        ASSERT_NE(receiver, nullptr);
+        ASSERT_GE(receiver->PickList().size(), 3) << language;
+        EXPECT_EQ(receiver->PickList().mid(0, 3), QStringList({"Moteur", "PC", "Eclairage"})) << language;
+        TProjectWindow w;
+        const TSS_CellType kind = w.Document().FSprFindCir->GetCellType(4, platform::spread::SS_ALLROWS);
+        EXPECT_EQ(kind.Typ, platform::spread::SS_TYPE_COMBOBOX) << language;
+        EXPECT_EQ(kind.ComboBox.Items.mid(0, 3), QStringList({"Moteur", "PC", "Eclairage"})) << language;
+    }
+    // The language the lists are read in.
+    TShippedDataModule shipped(QStringLiteral("FRA"));
+    TPrintModule1& m = shipped.module;
+    EXPECT_EQ(m.PickListsLanguage(QStringLiteral("FRA")), "FRA");
+    EXPECT_EQ(m.PickListsLanguage(QStringLiteral("ENU")), "FRA");
+    EXPECT_EQ(m.PickListsLanguage(QStringLiteral("FR")), "FRA");
 }
