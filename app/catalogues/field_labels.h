@@ -42,6 +42,9 @@ public:
     QString Lookup(TFieldList list, TFieldColumn column, const QString& table, const QString& fieldName,
                    bool langueFixe, const QString& language);
 
+    // Whether the list holds any row in exactly that language.
+    bool HasRows(TFieldList list, const QString& language) { return !rowsOf(list, language).isEmpty(); }
+
     // The code the users' list keys Language by: Language itself without a
     // languages table, for the program's own list code or a code that is not
     // three letters long; else Language when the users' list has rows of it,

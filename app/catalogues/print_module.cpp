@@ -380,8 +380,22 @@ void TPrintModule1::InitPickLists(TJvKprFerDataset& table, const QString& langue
     } catch (const std::exception&) {}
 }
 
-void TPrintModule1::InitAllPickLists(const QString& langue)
+QString TPrintModule1::PickListsLanguage(const QString& langue)
 {
+    const TFieldList list = usersList(false) ? TFieldList::flUsers : TFieldList::flOrvo;
+    try {
+        TFieldLabels& l = labels();
+        if (l.HasRows(list, langue) || (langue.size() == 3 && l.HasRows(list, langue.left(2))))
+            return langue;
+    } catch (const platform::EDatabaseError&) {
+        return langue;
+    }
+    return QStringLiteral("FRA");
+}
+
+void TPrintModule1::InitAllPickLists(const QString& requested)
+{
+    const QString langue = PickListsLanguage(requested);
     const QString base = QCoreApplication::translate("PrintModule", "Initialisation de la base de données");
     TJvKprFerDataset *cirConf = nullptr, *ferCirs = nullptr, *ferGen = nullptr;
     int counter = 0;

@@ -127,6 +127,10 @@ public:
     void InitPickLists(TJvKprFerDataset& table, const QString& langue);
     // Every record dataset of the module; Progress gets the splash text.
     void InitAllPickLists(const QString& langue);
+    // The language the record datasets' pick lists are read in: `langue`
+    // when the field list holds rows of it (or of its first two letters),
+    // else French, whose rows every field list ships.
+    QString PickListsLanguage(const QString& langue);
     static void SpecialInit(TJvKprFerDataset* cirConf, TJvKprFerDataset* ferCirs, TJvKprFerDataset* ferGen);
     // Status texts of InitAllPickLists for the splash window.
     std::function<void(const QString&)> SplashStatus;

@@ -37,6 +37,10 @@ struct TProjectViews {
     // The distribution tree's pop-up menu: the mode item and the direction
     // item that match are checked.
     std::function<void(TTriNodes mode, TTriSens sens)> CheckTreeSortItems;
+    // The captions of the synoptic tree's nodes, in order.
+    std::function<void(const QStringList& captions)> SetSynopticCaptions;
+    // The navigation pane's trees and buttons take the sizes of the screen's density.
+    std::function<void()> ScaleNavigationToScreen;
     // The consumption box and the circuit-length box of the entry panel.
     std::function<void(bool enabled)> SetConsumptionAndLengthBoxesEnabled;
     // The power figures take the display format of the project's unit option.

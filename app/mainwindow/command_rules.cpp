@@ -281,7 +281,7 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     if (name == QLatin1String("ActFirst"))
         return false;
     // The view commands.
-    if (in(name, {"ActDispTableur", "ActDispUnifTab", "ActDispUnifGen", "ActDispChemins"}))
+    if (in(name, {"ActDispTableur", "ActDispUnifTab", "ActDispUnifGen", "ActDispChemins", "ActDispOnglets"}))
         return c.p;
     // The tool windows and the tree panel; no library in the cable-route view.
     if (in(name, {"ActDispRapCalcul", "ActDispResultat", "ActDispGraph", "ActDispCirInspector"}))

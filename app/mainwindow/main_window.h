@@ -231,6 +231,11 @@ public:
     const TCommandSurfaces& Surfaces() const { return m_surfaces; }
     QAction* Command(const QString& name) const override { return m_surfaces.action(name); }
     bool BullesAide() const override { return m_settings.HintGraphAfr; }
+    bool OngletsDistributionVisible() const override { return m_settings.OngletsDistributionVisible; }
+    // "Afficher les onglets": the distribution tabs of the project windows
+    // shown or hidden, kept in the settings; the target's tab bar follows in
+    // the views that have one.
+    void ActDispOngletsExecute(TMDIChild* target);
     // Status panels 2 to 4 (Caps Lock, Num Lock, Insert) show the key states again.
     void RefreshKeyPanels();
     TKeyStatePanels& KeyStates() { return m_keyStates; }
@@ -369,7 +374,7 @@ public:
     // The choice of the save dialog: `chosen` from `proposed`; false when cancelled.
     std::function<bool(QString& chosen, const QString& proposed, bool overwritePrompt)> ChooseSaveName;
     std::function<QString()> ChooseFileToDelete;
-    bool OpenAfterFromSaveAs() const { return m_openAfterFromSaveAs; }
+    bool OpenAfterFromSaveAs() const override { return m_openAfterFromSaveAs; }
 
     // ---- printing, archive and transfer (main_window_print.cpp)
     // The composite printer of dossiers and the page setup dialog of the printing commands.

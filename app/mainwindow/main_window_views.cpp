@@ -40,6 +40,18 @@ void TMainFerlan5::setUpViewActions()
             m_commandHandlers.insert(name, [this, name](TMDIChild* target) { ActDispActiveWorkExecute(name, target); });
         }
     }
+    // The distribution tabs' command is on no menu; it starts checked, as
+    // the stored setting then says in the views with tabs.
+    QAction*& tabs = m_surfaces.actions[QStringLiteral("ActDispOnglets")];
+    if (!tabs) {
+        tabs = new QAction(QStringLiteral("Afficher les onglets"), this);
+        tabs->setObjectName(QStringLiteral("ActDispOnglets"));
+        connect(tabs, &QAction::triggered, this, [this] { RunCommand(QStringLiteral("ActDispOnglets"), nullptr); });
+    }
+    tabs->setCheckable(true);
+    tabs->setChecked(true);
+    m_commandHandlers.insert(QStringLiteral("ActDispOnglets"),
+                             [this](TMDIChild* target) { ActDispOngletsExecute(target); });
     for (const bool cells : {true, false})
         m_commandHandlers.insert(cells ? QStringLiteral("ActDispCellFont") : QStringLiteral("ActDispHeaderFont"),
                                  [this, cells](TMDIChild* target) {
@@ -158,11 +170,30 @@ void TMainFerlan5::UpdateFontCombos(QWidget* grid)
     m_forUpdateControl = false;
 }
 
+namespace {
+
+// The views that have a distribution tab bar for the tabs' command.
+bool ViewWithTabs(TShowVision view) { return view != TShowVision::tvNone && view != TShowVision::tvChemins; }
+
+} // namespace
+
+void TMainFerlan5::ActDispOngletsExecute(TMDIChild* target)
+{
+    const bool show = !m_settings.OngletsDistributionVisible;
+    m_settings.OngletsDistributionVisible = show;
+    if (QAction* a = Command(QStringLiteral("ActDispOnglets")))
+        a->setChecked(show);
+    if (target && target->Views.SetDistribTabsVisible && ViewWithTabs(target->ShowGrid()))
+        target->Views.SetDistribTabsVisible(show);
+}
+
 void TMainFerlan5::CheckViewActions(TMDIChild* child)
 {
     if (m_processingActiveWorks)
         return;
     const TShowVision shown = child ? child->ShowGrid() : TShowVision::tvNone;
+    if (QAction* tabs = Command(QStringLiteral("ActDispOnglets")); tabs && ViewWithTabs(shown))
+        tabs->setChecked(m_settings.OngletsDistributionVisible);
     const QString current = ViewActionName(shown);
     QAction* synoptic = Command(QStringLiteral("ActDispSynoptique"));
     if (!child && synoptic)

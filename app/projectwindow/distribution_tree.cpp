@@ -21,6 +21,17 @@ struct TDistrib {
     QString feederBoard; // the distribution of the feeding circuit
 };
 
+// Receiver kinds 6, 7 and 9 name the distributions 26, 27 and 28 they feed.
+uint8_t DistribKind(uint8_t kind)
+{
+    switch (kind) {
+    case 6: return 26;
+    case 7: return 27;
+    case 9: return 28;
+    default: return kind;
+    }
+}
+
 } // namespace
 
 std::vector<TDistribNode> BuildDistributionTree(TMDIChild& child)
@@ -86,6 +97,50 @@ std::vector<TDistribNode> BuildDistributionTree(TMDIChild& child)
     };
     for (int r : roots)
         add(r, -1, 0);
+    return out;
+}
+
+std::vector<TDistribSortEntry> DistribSortEntries(TMDIChild& child)
+{
+    std::vector<TDistribSortEntry> out;
+    const bool normalTree = child.FOptGen.OptAffiche.TypeArbo == 1;
+    for (const QString& caption : child.TabSet1) {
+        if (const int no = child.Tableaux().NoItem(caption); no > 0) {
+            const TIdx* idx = child.Tableaux().GetIdx(no);
+            TRecTab t{};
+            if (!idx || !child.LitTab(no, t))
+                continue;
+            TDistribSortEntry e{idx->Repere.text(), idx->Recept, idx->Distrib.ModeSecTab};
+            if (normalTree) {
+                e.power = t.BilanData.IAutoriseTab;
+                e.conso = t.BilanData.SigmaITab;
+                e.dispo = t.BilanData.IDispoTab;
+            } else {
+                e.power = t.BilanSecours.IAutoriseTabS;
+                e.conso = t.BilanSecours.SigmaITabS;
+                e.dispo = t.BilanSecours.IDispoTabS;
+            }
+            out.push_back(e);
+        } else if (const int kan = child.KanaPrefs().NoItem(caption); kan > 0) {
+            const TIdx* idx = child.KanaPrefs().GetIdx(kan);
+            TRecKan k{};
+            if (!idx || !child.LitKan(kan, k))
+                continue;
+            out.push_back({idx->Repere.text(), idx->Recept, idx->Distrib.ModeSecTab, k.ResultKan.IAutoriseKan,
+                           k.ResultKan.SigmaIKan, k.ResultKan.IDispoKan});
+        }
+    }
+    return out;
+}
+
+std::vector<TDistribNode> BuildDistributionTree(TMDIChild& child, TTriNodes mode, TTriSens sens)
+{
+    if (mode == TTriNodes::tnSchema)
+        return BuildDistributionTree(child);
+    std::vector<TDistribNode> out;
+    for (const TDistribSortEntry& e :
+         SortedDistribList(DistribSortEntries(child), mode, sens, SupplySetOf(child.SrcNormaleActive())))
+        out.push_back({e.name, DistribKind(e.recept), -1, 0});
     return out;
 }
 

@@ -3,6 +3,8 @@
 // busbar trunking once, under the distribution that feeds it (the board of
 // its upstream circuit). A distribution whose feeder cannot be found, or that
 // would close a loop, hangs from the top.
+#include "projectwindow/tree_sort.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -20,5 +22,14 @@ struct TDistribNode {
 
 // Nodes in display order (each parent before its children).
 std::vector<TDistribNode> BuildDistributionTree(TMDIChild& child);
+
+// The tree in a sort mode: by diagram (tnSchema) the tree above; in any other
+// mode the flat list of the tab strip's distributions of the supply shown
+// (the source selector), each at the top.
+std::vector<TDistribNode> BuildDistributionTree(TMDIChild& child, TTriNodes mode, TTriSens sens);
+
+// The tab strip's boards and busbar trunkings with their currents, in tab
+// order; a board's currents are those of the tree type (normal or backup).
+std::vector<TDistribSortEntry> DistribSortEntries(TMDIChild& child);
 
 } // namespace fer

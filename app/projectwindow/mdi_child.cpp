@@ -27,6 +27,7 @@
 #include "services/app_language.h"
 #include "platform/rtl/date_time.h"
 
+#include <QMenu>
 #include <cstring>
 
 namespace fer {

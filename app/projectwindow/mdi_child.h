@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QMenu;
+
 namespace fer {
 
 class TSymboles;
@@ -199,6 +201,20 @@ public:
     // The distribution tree's last sort mode and direction.
     TTriNodes FOldModeTri = TTriNodes::tnSchema;
     TTriSens FOldSensTri = TTriSens::tsAscending;
+    // Set while the file name is set: the trees' selection changes are
+    // processed without a user's action.
+    bool FForceTVChange = false;
+    // No circuit cell clicked in the general diagram yet.
+    bool FAucunClic = false;
+    // The sub-menu "Blocs de circuits" of the new-circuit menus, one entry per
+    // typical block (its number as the entry's data); owned by the window,
+    // never by the menu that shows it (projectwindow/block_menu.cpp).
+    std::unique_ptr<QMenu> MenuBlocs;
+    void CreateMenuBlocs();
+    // An entry of MenuBlocs (nothing without the menu): choosing it inserts
+    // typical block number `blocIndex` through InsertSchType (disabled without it).
+    void AddMenuItemBloc(const QString& caption, const QString& hint, int blocIndex);
+    std::function<void(int blocIndex)> InsertSchType;
     // A message to the active work view; 0 without one.
     intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);

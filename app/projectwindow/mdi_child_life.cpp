@@ -57,7 +57,14 @@ void TMDIChild::SetFileName(const QString& value)
         ListeCirClasseConso = FListeCirClasseConso.get();
     }
     FDocState = tsInitialize;
+    // While the name is set the trees' selections count without a user's
+    // action; cleared at the end, also after a failure.
+    struct TForceTVChangeReset {
+        bool& flag;
+        ~TForceTVChangeReset() { flag = false; }
+    } forceTVChangeReset{FForceTVChange};
     try {
+        FForceTVChange = true;
         if (QFileInfo(value).isFile()) {
             QString name = value;
             bool readOnly = FOnlyRead;

@@ -494,7 +494,16 @@ bool TMDIChild::ReopenFrom(const QString& fileName)
 {
     const bool readOnly = FOnlyRead;
     FVersInitiale = tv_Ferlan5;
-    return ReadFilePrim(fileName, readOnly);
+    if (!ReadFilePrim(fileName, readOnly))
+        return false;
+    // The window is set up again on the file it now works on. The file is
+    // written either way: a failure of the set-up has been shown, and the
+    // save stays a success.
+    try {
+        InitAffichageDoc();
+    } catch (const std::exception&) {
+    }
+    return true;
 }
 
 } // namespace fer

@@ -1,13 +1,19 @@
 // Project window: the display set-up at the end of opening or creating a
-// document: the view, the current distribution, the tree and the tabs, from
-// the project's preferences; the set-up itself never marks the project modified.
+// document: the menus, the navigation pane, the view, the current
+// distribution, the tree and the tabs, from the project's preferences (a Save
+// As keeps the window's and rebinds it to the new configuration database);
+// the set-up itself never marks the project modified.
 #include "projectwindow/mdi_child.h"
 
 #include "boarddiagram/unif_tab.h"
 #include "circuits/style_service.h"
 #include "document/auto_names.h"
 #include "editing/diagram_order.h"
+#include "catalogues/fer_cables.h"
+#include "generaldiagram/unif_gen.h"
+#include "projectwindow/display_setup_rules.h"
 #include "projectwindow/tool_windows.h"
+#include "projectwindow/tree_sort.h"
 #include "projectwindow/work_views.h"
 #include "helpers/fer_exceptions.h"
 #include "services/main_window_services.h"
@@ -16,59 +22,54 @@
 
 namespace fer {
 
-namespace {
-
-bool IsAvailableView(TShowVision v)
-{
-    return v == TShowVision::tvTableur || v == TShowVision::tvUnifTab || v == TShowVision::tvUnifGen ||
-           v == TShowVision::tvChemins;
-}
-
-// The tree's sort from the stored preferences: by diagram, ascending, when
-// none is stored or the stored bytes name no sort.
-struct TTreeSort {
-    TTriNodes mode;
-    TTriSens sens;
-};
-
-TTreeSort StoredTreeSort(const TOptLastUse& last)
-{
-    const auto mode = uint8_t(last.OrdreTriDist);
-    const auto sens = uint8_t(last.SensTriDist);
-    if (mode == uint8_t(TTriNodes::tnNone) || mode >= EnumTraits<TTriNodes>::count)
-        return {TTriNodes::tnSchema, TTriSens::tsAscending};
-    return {TTriNodes(mode), sens < EnumTraits<TTriSens>::count ? TTriSens(sens) : TTriSens::tsAscending};
-}
-
-} // namespace
-
 void TMDIChild::InitAffichageDoc()
 {
+    const TMainWindowServices* services = MainWindowServices();
+    // A Save As reopens the project it wrote: its window keeps its panes,
+    // tool windows, view and current distribution.
+    const bool saveAs = services && services->OpenAfterFromSaveAs();
+    FAucunClic = true;
+    CreateMenuBlocs();
+    if (!saveAs) {
+        if (Views.SetSynopticCaptions)
+            Views.SetSynopticCaptions(SynopticCaptions());
+        if (Views.ScaleNavigationToScreen)
+            Views.ScaleNavigationToScreen();
+    }
     const bool modified = FAffModified;
     try {
         if (Views.SetExternalFoliosTabVisible)
             Views.SetExternalFoliosTabVisible(false);
-        InitToolWindowsAfterLoading(*this);
-        FirstInitWorkViews(*this);
-        // The view last used when it is one the window offers, else the quick-entry sheet.
-        const TShowVision last = FOptGen.OptLastUse.LastCurSel;
-        FShowGrid = IsAvailableView(last) ? last : TShowVision::tvTableur;
-        if (UnifTab)
-            UnifTab->SetModeFolio(FOptGen.OptLastUse.ModeFolio);
-        // The distribution last used, else the main board of the normal supply.
-        if (FOptGen.OptLastUse.LastTabName.isEmpty())
-            FOptGen.OptLastUse.LastTabName.setText(RepereTGBTN());
-        SetCurrentDistribution(*this, FOptGen.OptLastUse.LastTabName.text().toUpper());
-        // The register of style names is filled again from the style library.
-        if (const TMainWindowServices* main = MainWindowServices()) {
-            TStyleDef* styles = TStyleDef::Global();
-            if (TAutoName* styleSet = main->StyleSet(); styles && styleSet)
-                styles->MajUniqueNames(*styleSet);
-        }
-        try {
-            RafraichitVueActive();
-        } catch (const std::exception& e) {
-            ShowMessageEx(QString::fromUtf8(e.what()));
+        if (saveAs) {
+            // The new configuration database serves the cable catalogue and
+            // the general diagram's system symbols.
+            if (FerCables)
+                FerCables->ReInitDAOQuery(this);
+            if (auto* general = dynamic_cast<TUnifGen*>(WorkView(*this, TShowVision::tvUnifGen)))
+                general->InitSystemBib();
+        } else {
+            InitToolWindowsAfterLoading(*this);
+            FirstInitWorkViews(*this);
+            // The view last used when it is one the window offers, else the quick-entry sheet.
+            const TShowVision last = FOptGen.OptLastUse.LastCurSel;
+            FShowGrid = IsVueDisponible(last) ? last : TShowVision::tvTableur;
+            if (UnifTab)
+                UnifTab->SetModeFolio(FOptGen.OptLastUse.ModeFolio);
+            // The distribution last used, else the main board of the normal supply.
+            if (FOptGen.OptLastUse.LastTabName.isEmpty())
+                FOptGen.OptLastUse.LastTabName.setText(RepereTGBTN());
+            SetCurrentDistribution(*this, FOptGen.OptLastUse.LastTabName.text().toUpper());
+            // The register of style names is filled again from the style library.
+            if (services) {
+                TStyleDef* styles = TStyleDef::Global();
+                if (TAutoName* styleSet = services->StyleSet(); styles && styleSet)
+                    styles->MajUniqueNames(*styleSet);
+            }
+            try {
+                RafraichitVueActive();
+            } catch (const std::exception& e) {
+                ShowMessageEx(QString::fromUtf8(e.what()));
+            }
         }
         const TTreeSort sort = StoredTreeSort(FOptGen.OptLastUse);
         FOldModeTri = sort.mode;
@@ -78,6 +79,7 @@ void TMDIChild::InitAffichageDoc()
         if (RebuildTreeView) {
             const TDocState state = FDocState;
             FDocState = tsOperational;
+            FForceTVChange = true;
             try {
                 RebuildTreeView();
             } catch (...) {
@@ -95,9 +97,9 @@ void TMDIChild::InitAffichageDoc()
             RewriteRecupFile();
         if (FLoadAborted)
             throw EFerBadFile(QStringLiteral("Erreur de lecture de l'affaire %1").arg(FFileName));
-        // The distribution tabs go with the grid views, when the main window wants them.
+        // The distribution tabs go with the sheet and the diagrams, when the main window wants them.
         const TMainWindowServices* main = MainWindowServices();
-        const bool tabsShown = main && main->OngletsDistributionVisible() && FShowGrid != TShowVision::tvChemins;
+        const bool tabsShown = main && DistribTabsShown(main->OngletsDistributionVisible(), FShowGrid);
         if (Views.SetDistribTabsVisible)
             Views.SetDistribTabsVisible(tabsShown);
         if (QAction* tabsCommand = main ? main->Command(QStringLiteral("ActDispOnglets")) : nullptr)

@@ -7,9 +7,11 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
+#include "projectwindow/display_setup_rules.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
+#include "projectwindow/tree_sort_menu.h"
 #include "projectwindow/tool_windows.h"
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
@@ -22,6 +24,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolBox>
@@ -51,9 +55,35 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_nav = new QToolBox;
     m_tree = new QTreeWidget;
     m_tree->setHeaderHidden(true);
+    m_treeMenu = new TTreeSortMenu(m_tree);
+    m_treeMenu->CurrentMode = [this] { return m_child->FOldModeTri; };
+    m_treeMenu->CurrentSens = [this] { return m_child->FOldSensTri; };
+    m_treeMenu->SortChosen = [this](TTriNodes mode, TTriSens sens) { RebuildTreeView(mode, sens, true); };
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at)); });
+    m_child->Views.CheckTreeSortItems = [this](TTriNodes mode, TTriSens sens) { m_treeMenu->Check(mode, sens); };
     m_nav->addItem(m_tree, QString::fromUtf8(kGroups[0]));
-    for (size_t i = 1; i < std::size(kGroups); ++i)
-        m_nav->addItem(new QLabel, QString::fromUtf8(kGroups[i]));
+    // The synoptic group's four nodes; the display set-up captions them.
+    m_synoptic = new QTreeWidget;
+    m_synoptic->setObjectName(QStringLiteral("TVSynoptique"));
+    m_synoptic->setHeaderHidden(true);
+    for (int i = 0; i < 4; ++i)
+        new QTreeWidgetItem(m_synoptic);
+    m_child->Views.SetSynopticCaptions = [this](const QStringList& captions) {
+        for (int i = 0; i < m_synoptic->topLevelItemCount() && i < captions.size(); ++i)
+            m_synoptic->topLevelItem(i)->setText(0, captions[i]);
+    };
+    m_child->Views.ScaleNavigationToScreen = [this] {
+        const int dpi = screen() ? qRound(screen()->logicalDotsPerInch()) : 96;
+        const TNavigationSizes sizes = ScaledNavigationSizes({}, dpi);
+        for (QTreeWidget* tree : {m_tree, m_synoptic})
+            tree->setIconSize(QSize(sizes.treeIcon, sizes.treeIcon));
+    };
+    for (size_t i = 1; i < std::size(kGroups); ++i) {
+        const QString group = QString::fromUtf8(kGroups[i]);
+        m_nav->addItem(group == QLatin1String("Synoptique") ? static_cast<QWidget*>(m_synoptic) : new QLabel, group);
+    }
     auto* dock = new QDockWidget(QStringLiteral("Navigation"), this);
     dock->setObjectName(QStringLiteral("NavigationPane"));
     dock->setWidget(m_nav);
@@ -93,7 +123,11 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             [this](QTreeWidgetItem* item) { ShowDistribution(item ? item->text(0) : QString()); });
 }
 
-TProjectWindow::~TProjectWindow() = default;
+TProjectWindow::~TProjectWindow()
+{
+    // The tool windows go with the frame, before or after the document.
+    m_tools->Release();
+}
 
 bool TProjectWindow::Open(const QString& fileName)
 {
@@ -120,8 +154,31 @@ void TProjectWindow::DocumentOpened()
 
 void TProjectWindow::RebuildTreeView()
 {
+    const TDocState state = m_child->DocState();
+    if (state == tsInitialize || state == tsCreateNew)
+        return;
+    RebuildTreeView(m_child->FOldModeTri, m_child->FOldSensTri, true);
+}
+
+void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectNewNode)
+{
+    m_child->FRebuildTreeViewLater = false;
+    if (m_child->DocState() != tsOperational)
+        return;
+    // Nothing that the rebuild sets off marks the project modified.
+    m_child->SetDocState(tsInitialize);
+    m_child->FOldModeTri = mode;
+    m_child->FOldSensTri = sens;
+    std::vector<TDistribNode> nodes;
+    try {
+        nodes = BuildDistributionTree(*m_child, mode, sens);
+    } catch (...) {
+        m_child->SetDocState(tsOperational);
+        throw;
+    }
+    m_child->SetDocState(tsOperational);
+    const QSignalBlocker quiet(m_tree);
     m_tree->clear();
-    const std::vector<TDistribNode> nodes = BuildDistributionTree(*m_child);
     std::vector<QTreeWidgetItem*> items;
     for (const TDistribNode& n : nodes) {
         auto* item = n.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(items[size_t(n.parent)]);
@@ -129,16 +186,29 @@ void TProjectWindow::RebuildTreeView()
         items.push_back(item);
     }
     m_tree->expandAll();
-    // The current distribution's node is selected, else the first.
-    const QString current = m_child->FCurDistrib.FName;
-    QTreeWidgetItem* selected = items.empty() ? nullptr : items.front();
-    for (QTreeWidgetItem* item : items)
-        if (!current.isEmpty() && item->text(0).compare(current, Qt::CaseInsensitive) == 0) {
-            selected = item;
-            break;
+    if (selectNewNode) {
+        const bool force = m_child->FForceTVChange;
+        m_child->FForceTVChange = true;
+        // The current distribution's node is selected, else the first.
+        const QString current = m_child->FCurDistrib.FName;
+        QTreeWidgetItem* selected = items.empty() ? nullptr : items.front();
+        for (QTreeWidgetItem* item : items)
+            if (!current.isEmpty() && item->text(0).compare(current, Qt::CaseInsensitive) == 0) {
+                selected = item;
+                break;
+            }
+        if (selected) {
+            m_tree->setCurrentItem(selected);
+            ShowDistribution(selected->text(0));
         }
-    if (selected)
-        m_tree->setCurrentItem(selected);
+        m_child->FForceTVChange = force;
+    }
+    // The sort is the project's last one (a change marks the project modified).
+    TPreferencesAfr prefs = m_child->FOptGen;
+    prefs.OptLastUse.OrdreTriDist = mode;
+    prefs.OptLastUse.SensTriDist = sens;
+    m_child->SetOptGen(prefs);
+    m_treeMenu->Check(mode, sens);
 }
 
 void TProjectWindow::ShowDistribution(const QString& distribution)

@@ -17,6 +17,7 @@ class QTreeWidget;
 namespace fer {
 
 class TMDIChild;
+class TTreeSortMenu;
 class TToolWindows;
 
 class TProjectWindow : public QMainWindow {
@@ -32,10 +33,20 @@ public:
     // The frame follows the document its opening or creation just set up: the
     // caption, the search grid's pick lists, the style selector, the tree.
     void DocumentOpened();
-    // The distribution tree and the circuit list follow the document.
+    // The distribution tree and the circuit list follow the document: the
+    // tree again in its last sort (nothing while the document is being read
+    // or created).
     void RebuildTreeView();
+    // The tree in a sort, kept as the project's last one; nothing unless the
+    // document is operational. With selectNewNode the current distribution's
+    // node is selected, else the tree's first.
+    void RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectNewNode);
     QTreeWidget* DistributionTree() const { return m_tree; }
+    // The tree's pop-up menu (sort modes and directions).
+    TTreeSortMenu* TreeSortMenu() const { return m_treeMenu; }
     QToolBox* NavigationPane() const { return m_nav; }
+    // The synoptic group's tree (TVSynoptique).
+    QTreeWidget* SynopticTree() const { return m_synoptic; }
     // The work views for the main window's view commands: shows the view of a
     // kind (quick-entry sheet, board diagram, general diagram, cable routes) and
     // stores it as the project's last view; the active one is Document().ShowGrid().
@@ -57,6 +68,8 @@ private:
     TMDIChild* m_child = nullptr;
     QToolBox* m_nav = nullptr;
     QTreeWidget* m_tree = nullptr;
+    TTreeSortMenu* m_treeMenu = nullptr;
+    QTreeWidget* m_synoptic = nullptr;
     QWidget* m_panelDoc = nullptr;
     QComboBox* m_styles = nullptr;
     QDockWidget* m_treePanel = nullptr;

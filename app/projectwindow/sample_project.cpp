@@ -70,6 +70,7 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             board.TabData.UsTab = static_cast<int16_t>(ini.value(g + "/Voltage").toInt());
             SetTensionsVide(child, board.TabData.UsTab, board.TabData.U0Tab, board.UVideTransfo);
             board.HorsData.ContenuTab = static_cast<TContenu>(ini.value(g + "/Contenu").toInt());
+            board.HorsData.ModeTab = 1; // on the normal supply only
             if (store.AddRecord(child.Tableaux(), &board) <= 0) {
                 SetError(error, QStringLiteral("%1: tableau non écrit").arg(g));
                 return false;

@@ -83,6 +83,13 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
         dock->setObjectName(QString::fromLatin1(kObjectNames[int(w)]));
         dock->hide();
         dock->OnUserClose = [this, w] { userClosed(w); };
+        // A window the user docks elsewhere or floats writes its new place.
+        const auto moved = [this, w] {
+            if (!m_placing && m_shown[size_t(w)])
+                UpdateOption(w);
+        };
+        connect(dock, &QDockWidget::dockLocationChanged, this, moved);
+        connect(dock, &QDockWidget::topLevelChanged, this, moved);
         m_docks[size_t(w)] = dock;
     }
     m_library = new TFrmSymbTools(styleSelector);
@@ -96,11 +103,14 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     Dock(TToolWindow::CirInspector)->setWidget(inspector);
 }
 
-TToolWindows::~TToolWindows()
+TToolWindows::~TToolWindows() = default;
+
+void TToolWindows::Release()
 {
     // The document must not write to a log window that goes.
     if (m_doc.LogDial() == m_log)
         m_doc.SetLogDial(nullptr);
+    m_closing = true;
 }
 
 QString TToolWindows::CommandName(TToolWindow w) { return QString::fromLatin1(kCommands[int(w)]); }
@@ -148,6 +158,13 @@ void TToolWindows::place(TToolWindow w, bool reset)
 {
     if (m_updated)
         return;
+    const bool placing = m_placing;
+    m_placing = true;
+    struct TRestore {
+        bool& flag;
+        bool value;
+        ~TRestore() { flag = value; }
+    } restore{m_placing, placing};
     TToolDock* dock = Dock(w);
     const TOptAffiche& opt = m_doc.FOptGen.OptAffiche;
     const TStoredPlace stored = StoredPlaceOf(opt, w);

@@ -84,6 +84,9 @@ public:
 
     // The project frame closes: closing floating windows is no user command then.
     void SetClosing() { m_closing = true; }
+    // The frame goes: the document no longer writes to the log window, and
+    // the windows' closing is no user command.
+    void Release();
 
 private:
     void place(TToolWindow w, bool reset);
@@ -107,6 +110,7 @@ private:
     TDockHosts m_hosts;
     bool m_updated = false;
     bool m_closing = false;
+    bool m_placing = false; // the placement itself moves the windows
 };
 
 // The set-up after loading of the tool windows of the project window that

@@ -75,6 +75,8 @@ public:
     virtual bool LibrariesChecked() const { return false; }
     // The main window shows the distribution tabs of the project windows.
     virtual bool OngletsDistributionVisible() const { return true; }
+    // Set while a Save As writes a project (its reopening sets up less).
+    virtual bool OpenAfterFromSaveAs() const { return false; }
     // The help-bubbles setting.
     virtual bool BullesAide() const { return false; }
     // The enclosure-composition button shows its to-recalculate image.

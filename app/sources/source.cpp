@@ -74,6 +74,9 @@ int TSource::GetNumTableau()
             ~Reset() { d.FDiffereMajCurdistPost = false; }
         } reset{doc};
         FTabAval.DebR.tRec = kRecTab;
+        // The main board is on its supply's side only.
+        if (FTabAval.HorsData.ModeTab == 0)
+            FTabAval.HorsData.ModeTab = IsSecours() ? 3 : 1;
         const int added = TRecordStore(doc).AddRecord(boards, &FTabAval);
         FNumTableau = added > 0 ? added : 0;
     }

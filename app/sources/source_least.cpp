@@ -30,6 +30,7 @@ bool ShowSourceLeast(TProjectDocument& child, TSource& source)
     board.DebR.tRec = kRecTab;
     board.TabData.RepTab.setText(QStringLiteral("TGBT"));
     board.TabData.CircAmontN.setText(source.FData.Repere.text());
+    board.HorsData.ModeTab = 1; // on the normal supply only
     return TRecordStore(child).AddRecord(child.Tableaux(), &board) > 0;
 }
 

@@ -519,6 +519,33 @@ TEST_F(ProjectSave, AReadOnlyProjectIsNotSavedInPlace)
     EXPECT_EQ(c->FInfos.Affaire.text(), "Copie");
 }
 
+// Saved under a new name, the project keeps that file's full name, and takes
+// its base name as title when the title was empty or the previous file's name.
+TEST_F(ProjectSave, ASaveUnderANewNameRenamesOnlyATitleThatWasTheFilesName)
+{
+    const struct {
+        const char *title, *previous, *expected;
+    } cases[] = {
+        {"", "", "Nouveau"},
+        {"PROJ", "/p/Proj.afr", "Nouveau"},
+        {"Usine", "/p/Proj.afr", "Usine"},
+        {"Proj", "", "Proj"},
+    };
+    const QString target = dir.filePath("Nouveau.afr");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.title) + " / " + k.previous);
+        QFile::remove(target);
+        auto c = Open();
+        ASSERT_TRUE(c);
+        c->FInfos.Affaire.setText(QString::fromLatin1(k.title));
+        c->FInfos.AfrName.setText(QString::fromLatin1(k.previous));
+        ASSERT_TRUE(Save(*c, true, target));
+        EXPECT_EQ(c->FInfos.Affaire.text(), QString::fromLatin1(k.expected));
+        EXPECT_EQ(c->FInfos.AfrName.text(), QFileInfo(target).absoluteFilePath());
+    }
+    EXPECT_EQ(ReadAll(project.file), original);
+}
+
 TEST_F(ProjectSave, AFileThatIsNotAProjectIsRefusedAndLeftAlone)
 {
     const QString bogus = dir.filePath("bogus.afr");

@@ -64,8 +64,8 @@ TEST(SearchGridPickLists, EachCodedColumnTakesItsFieldsList)
     };
     EXPECT_EQ(cir, wantCir);
     const auto dist = SearchGridPickLists(TSearchGrid::Distributions, FakeSources());
-    const std::vector<std::pair<int, QString>> wantDist = {{2, "TAB.Etat\r\nB\r\nC\r\n"},
-                                                           {5, "TAB.ModeSecTab\r\nB\r\nC\r\n"}};
+    const std::vector<std::pair<int, QString>> wantDist = {{2, "TAB.ErroneTab\r\nB\r\nC\r\n"},
+                                                           {5, "TAB.ModeTab\r\nB\r\nC\r\n"}};
     EXPECT_EQ(dist, wantDist);
     EXPECT_TRUE(SearchGridPickLists(TSearchGrid::Indices, FakeSources()).empty());
     // Without sources only the consumption-class column keeps its first line.
@@ -115,25 +115,43 @@ TEST(SearchGridPickLists, AWindowWithoutItsConfigurationDatabaseShowsNoMessage)
     EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
 }
 
+namespace {
+
+// The data module opened on copies of the shipped program databases, in
+// `language`, installed as the program's for its life.
+struct TShippedDataModule {
+    QTemporaryDir dir;
+    TPrintModule1 module;
+    TPrintModule1* before = PrintModule1();
+    explicit TShippedDataModule(const QString& language)
+    {
+        platform::test_support::app();
+        const QString staged = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/"));
+        const QString cfg = dir.filePath(QStringLiteral("Config/")), base = dir.filePath(QStringLiteral("Base/"));
+        QDir().mkpath(cfg);
+        QDir().mkpath(base);
+        for (const char* name : {"Pravelo.fbt", "Pravelo.cdb", "Pravelo.mdp", "Pravelo.pui", "Pravelo.clc"})
+            EXPECT_TRUE(QFile::copy(staged + "Config/" + name, cfg + name)) << name;
+        EXPECT_TRUE(QFile::copy(staged + "Base/Pravelo.ups", base + "Pravelo.ups"));
+        module.Folders = TDataModuleFolders{true, cfg, base, cfg, false};
+        module.FCurrentLanguage = language;
+        SetPrintModule1(&module);
+        module.OpenDataBase();
+    }
+    ~TShippedDataModule()
+    {
+        module.CloseAll();
+        SetPrintModule1(before);
+    }
+};
+
+} // namespace
+
 // The shipped program database, opened by the data module, fills the record
 // datasets' fields; a new project window's circuit grid offers those lists.
 TEST(SearchGridPickLists, ANewWindowOffersTheShippedListsOfTheOpenedDataModule)
 {
-    platform::test_support::app();
-    const QString staged = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/"));
-    QTemporaryDir dir;
-    const QString cfg = dir.filePath(QStringLiteral("Config/")), base = dir.filePath(QStringLiteral("Base/"));
-    QDir().mkpath(cfg);
-    QDir().mkpath(base);
-    for (const char* name : {"Pravelo.fbt", "Pravelo.cdb", "Pravelo.mdp", "Pravelo.pui", "Pravelo.clc"})
-        ASSERT_TRUE(QFile::copy(staged + "Config/" + name, cfg + name)) << name;
-    ASSERT_TRUE(QFile::copy(staged + "Base/Pravelo.ups", base + "Pravelo.ups"));
-    TPrintModule1 module;
-    module.Folders = TDataModuleFolders{true, cfg, base, cfg, false};
-    TPrintModule1* before = PrintModule1();
-    SetPrintModule1(&module);
-    module.OpenDataBase();
-
+    const TShippedDataModule shipped(QStringLiteral("FRA"));
     bool listKind = false;
     TJvKprFerDataset* cirs = FindRecordDataset(listKind, QStringLiteral("CI"));
     ASSERT_NE(cirs, nullptr);
@@ -154,7 +172,40 @@ TEST(SearchGridPickLists, ANewWindowOffersTheShippedListsOfTheOpenedDataModule)
         ASSERT_NE(etat, nullptr);
         ASSERT_FALSE(etat->PickList().isEmpty());
         EXPECT_EQ(state.ComboBox.Items, etat->PickList());
+        // The distributions' grid: the board's state and supply mode.
+        TCustomFSpread8& dist = *w.Document().FSprFindDist;
+        const TSS_CellType mode = dist.GetCellType(5, platform::spread::SS_ALLROWS);
+        EXPECT_EQ(mode.Typ, platform::spread::SS_TYPE_COMBOBOX);
+        EXPECT_EQ(mode.ComboBox.Items, QStringList({"Normal", "Normal-Secours", "Secours"}));
+        const TSS_CellType boardState = dist.GetCellType(2, platform::spread::SS_ALLROWS);
+        EXPECT_EQ(boardState.Typ, platform::spread::SS_TYPE_COMBOBOX);
+        EXPECT_EQ(boardState.ComboBox.Items.value(0), "Conforme");
     }
-    module.CloseAll();
-    SetPrintModule1(before);
+}
+
+// A program language that the field list has no row of (the interface of a
+// non-French system) reads the pick lists in French.
+TEST(SearchGridPickLists, UnderALanguageWithoutRowsTheListsAreTheFrenchOnes)
+{
+    for (const char* language : {"ENU", "DEU", "EN"}) {
+        const TShippedDataModule shipped(QString::fromLatin1(language));
+        EXPECT_NE(shipped.module.FCurrentLanguageShort, "FRA") << language;
+        bool listKind = false;
+        TJvKprFerDataset* cirs = FindRecordDataset(listKind, QStringLiteral("CI"));
+        ASSERT_NE(cirs, nullptr);
+        auto* receiver = dynamic_cast<IPickListField*>(cirs->FindField(QStringLiteral("TypRecepteur")));
+        ASSERT_NE(receiver, nullptr);
+        ASSERT_GE(receiver->PickList().size(), 3) << language;
+        EXPECT_EQ(receiver->PickList().mid(0, 3), QStringList({"Moteur", "PC", "Eclairage"})) << language;
+        TProjectWindow w;
+        const TSS_CellType kind = w.Document().FSprFindCir->GetCellType(4, platform::spread::SS_ALLROWS);
+        EXPECT_EQ(kind.Typ, platform::spread::SS_TYPE_COMBOBOX) << language;
+        EXPECT_EQ(kind.ComboBox.Items.mid(0, 3), QStringList({"Moteur", "PC", "Eclairage"})) << language;
+    }
+    // The language the lists are read in.
+    TShippedDataModule shipped(QStringLiteral("FRA"));
+    TPrintModule1& m = shipped.module;
+    EXPECT_EQ(m.PickListsLanguage(QStringLiteral("FRA")), "FRA");
+    EXPECT_EQ(m.PickListsLanguage(QStringLiteral("ENU")), "FRA");
+    EXPECT_EQ(m.PickListsLanguage(QStringLiteral("FR")), "FRA");
 }

@@ -338,6 +338,26 @@ TEST_F(ToolWindowsTest, TheResetPutsTheLogAndTheResultsAtTheirDefaultsAndShowsTh
     EXPECT_EQ(results->geometry().topLeft(), QPoint(ScaleFrom96(200, dpi), ScaleFrom96(200, dpi)));
 }
 
+TEST_F(ToolWindowsTest, AShownWindowTheUserFloatsWritesItsNewPlace)
+{
+    const QString project = CopySample(dir);
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(project));
+    w.show();
+    TToolWindows& tools = *w.ToolWindows();
+    tools.ViewDockableWindow(TToolWindow::CalcLog, true);
+    ASSERT_FALSE(w.Document().FOptGen.OptAffiche.RapWinType.has(TWinType::wt_DkFloating));
+    ASSERT_FALSE(w.Document().AffModified());
+    tools.Dock(TToolWindow::CalcLog)->setFloating(true);
+    EXPECT_TRUE(w.Document().FOptGen.OptAffiche.RapWinType.has(TWinType::wt_DkFloating));
+    EXPECT_TRUE(w.Document().FOptGen.OptAffiche.AvecRapportEx);
+    EXPECT_TRUE(w.Document().AffModified());
+    // A hidden window moved by the program writes nothing.
+    w.Document().SetAffModified(false);
+    tools.Dock(TToolWindow::Results)->setFloating(true);
+    EXPECT_FALSE(w.Document().AffModified());
+}
+
 TEST_F(ToolWindowsTest, AWindowClosedByItsButtonClearsItsFlag)
 {
     const QString project = CopySample(dir);

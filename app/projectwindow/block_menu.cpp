@@ -1,0 +1,31 @@
+// Project window: the sub-menu of typical circuit blocks.
+#include "projectwindow/mdi_child.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace fer {
+
+void TMDIChild::CreateMenuBlocs()
+{
+    MenuBlocs = std::make_unique<QMenu>(QStringLiteral("Blocs de circuits"));
+    MenuBlocs->setObjectName(QStringLiteral("MenuBlocs"));
+    MenuBlocs->setToolTip(QString());
+}
+
+void TMDIChild::AddMenuItemBloc(const QString& caption, const QString& hint, int blocIndex)
+{
+    if (!MenuBlocs)
+        return;
+    QAction* entry = MenuBlocs->addAction(caption);
+    entry->setToolTip(hint);
+    entry->setStatusTip(hint);
+    entry->setData(blocIndex);
+    entry->setEnabled(bool(InsertSchType));
+    connect(entry, &QAction::triggered, this, [this, blocIndex] {
+        if (InsertSchType)
+            InsertSchType(blocIndex);
+    });
+}
+
+} // namespace fer
