@@ -8,6 +8,7 @@
 #include "projectwindow/mdi_child.h"
 #include "document/project_window_routines.h"
 #include "document/save_history.h"
+#include "document/working_copy_fill.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -33,6 +34,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,6 +126,7 @@ TEST_F(ProjectSave, OpeningFillsTheListsAndSideFilesAndLeavesTheFileAsItWas)
     EXPECT_TRUE(c->FBibInclus && c->FStyInclus && c->FCfgInclus);
     // The working copy has lost its chunks; the user's file has not changed.
     EXPECT_EQ(QFileInfo(c->TmpFileName()).size(), ScanChunks(original).recordAreaEnd);
+    EXPECT_EQ(ReadAll(c->TmpFileName()), original.left(ScanChunks(original).recordAreaEnd));
     EXPECT_EQ(ReadAll(project.file), original);
     // A private working folder under the working root.
     struct stat st {};
@@ -329,6 +332,40 @@ TEST_F(ProjectSave, PasswordsAreAskedBeforeReadingAndStayInTheFile)
         EXPECT_EQ(back.OptEnregAfr.ReadPW.text(), QString::fromLatin1(k.readPW));
         EXPECT_EQ(back.OptEnregAfr.WritePW.text(), QString::fromLatin1(k.writePW));
     }
+}
+
+// The opening reads the project file while the working copy is filled; what
+// it writes meanwhile (here it frees the slot of a UPS whose board is gone)
+// waits for the copy, and stays in the working copy.
+TEST_F(ProjectSave, WhatTheOpeningWritesWhileTheWorkingCopyIsFilledStaysInIt)
+{
+    TProjectFileWriter w;
+    w.SetFixedPart(FixedPartWithHistory({1, 0, 1, 0, 0, 0, 1}));
+    w.AppendRecord(BoardRecord("TGBT", ""));
+    w.AppendRecord(CircuitRecord("C1", "TGBT", 1));
+    TRecASI asi{};
+    asi.AsiData.GUIDTab.setText("{G-GONE}");
+    asi.AsiData.RepTab.setText("GONE");
+    asi.AsiData.ASI_Repere.setText("ASI9");
+    const int32_t asiSlot = w.AppendRecord(RecordBytes(asi, kRecASI));
+    w.AppendChunk(TChunkTag::Bib, project.bib);
+    w.AppendChunk(TChunkTag::Sty, project.sty);
+    const QString file = dir.filePath("Ups.afr");
+    WriteAll(file, w.Data());
+    // The copy of the record area starts only once the reading had time to get to the UPS.
+    SetWorkingCopyFillHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+    auto c = Open(file);
+    SetWorkingCopyFillHook(nullptr);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->AsiList().Count(), 0);
+    const QByteArray work = ReadAll(c->TmpFileName());
+    ASSERT_GE(work.size(), asiSlot + int(sizeof(TDebRec)));
+    TDebRec slot{};
+    std::memcpy(&slot, work.constData() + asiSlot, sizeof slot);
+    EXPECT_NE(slot.LibreS, 0) << "the UPS's slot was not freed in the working copy";
+    // Everything else is the file's.
+    EXPECT_EQ(work.left(asiSlot), ReadAll(file).left(asiSlot));
+    EXPECT_EQ(work.size(), ScanChunks(ReadAll(file)).recordAreaEnd);
 }
 
 TEST_F(ProjectSave, ASecondWindowIsAskedAndOpensReadOnly)
