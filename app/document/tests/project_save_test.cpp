@@ -242,16 +242,19 @@ TEST_F(ProjectSave, TheOpeningModeFollowsTheReadOnlyAdviceAndTheStandard)
         const QString said = messages.join("\n");
         EXPECT_EQ(opened, k.opens) << said.toStdString();
         EXPECT_EQ(ReadAll(file), bytes);
-        if (*k.said)
+        if (*k.said) {
             EXPECT_TRUE(said.contains(QString::fromUtf8(k.said))) << said.toStdString();
-        if (k.advisesReadOnly)
+        }
+        if (k.advisesReadOnly) {
             EXPECT_TRUE(said.contains("devrait être ouvert en lecture seule")) << said.toStdString();
+        }
         if (!opened)
             continue;
         EXPECT_EQ(c.FOnlyRead, k.onlyRead);
         EXPECT_EQ(c.ModifInterdite(), k.forbidden);
-        if (!*k.said && !k.advisesReadOnly)
+        if (!*k.said && !k.advisesReadOnly) {
             EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        }
     }
 }
 
@@ -310,12 +313,14 @@ TEST_F(ProjectSave, PasswordsAreAskedBeforeReadingAndStayInTheFile)
         }
         EXPECT_EQ(opened, k.opens);
         EXPECT_EQ(!refusal.isEmpty(), k.refusedWithMessage) << refusal.toStdString();
-        if (k.refusedWithMessage)
+        if (k.refusedWithMessage) {
             EXPECT_TRUE(refusal.startsWith("Mot de passe incorrect")) << refusal.toStdString();
+        }
         const QString said = messages.join("\n") + refusal + prompts.join("\n");
         for (const char* pw : {k.readPW, k.writePW})
-            if (*pw)
+            if (*pw) {
                 EXPECT_FALSE(said.contains(QString::fromLatin1(pw), Qt::CaseInsensitive)) << said.toStdString();
+            }
         EXPECT_EQ(ReadAll(file), bytes);
         if (!opened)
             continue;
@@ -639,8 +644,9 @@ TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
             EXPECT_TRUE(said.contains(QString::fromLatin1(k.said))) << said.toStdString();
         else
             EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-        if (opened)
+        if (opened) {
             EXPECT_FALSE(c.FileUpdated);
+        }
         EXPECT_EQ(ReadAll(name), bytes);
         QFile::remove(name);
     }
@@ -738,16 +744,18 @@ TEST_F(ProjectSave, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status))
+        if (WIFEXITED(status)) {
             ASSERT_EQ(WEXITSTATUS(status), 0) << round;
+        }
         const QByteArray now = ReadAll(project.file);
         if (now != current) {
             // A new file, whole: it reads, and the backup holds the file before it.
             ASSERT_NO_THROW(ReadProjectContainer(now, {})) << round;
             ASSERT_EQ(ReadAll(backup), current) << round;
         }
-        if (QFileInfo::exists(backup))
+        if (QFileInfo::exists(backup)) {
             ASSERT_NO_THROW(ReadProjectContainer(ReadAll(backup), {})) << round;
+        }
         current = now;
         for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
             if (n.startsWith(".Proj"))
@@ -855,8 +863,9 @@ TEST_F(SampleProjectTest, FastAndCompactingSavesOfTheSampleComeBackWhole)
         ASSERT_TRUE(doc->FNormale);
         EXPECT_EQ(doc->FNormale->FData.Repere.text(), "SOURCE");
         EXPECT_EQ(doc->ListeLibre().Count(), fast ? 1 : 0);
-        if (fast)
+        if (fast) {
             EXPECT_EQ(doc->ListeLibre().libre1, freeSlot);
+        }
         EXPECT_EQ(doc->FGridCoupes, coupes);
         EXPECT_EQ(doc->FGridItineraires, itineraires);
         const auto rows = ReadSaveHistory(doc->FWork.cfg);
