@@ -41,6 +41,23 @@ QByteArray Read(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// A project file of random bytes in a folder of its own and, when `before`
+// is not negative, a working copy beside it holding that many other bytes.
+struct TProjectAndCopy {
+    QTemporaryDir dir;
+    QString project = dir.filePath(QStringLiteral("Usine.afr"));
+    QString copy = dir.filePath(QStringLiteral("Usine.tmp"));
+    QByteArray bytes;
+
+    TProjectAndCopy(qsizetype size, unsigned seed, qsizetype before) : bytes(Random(size, seed))
+    {
+        EXPECT_TRUE(dir.isValid());
+        Write(project, bytes);
+        if (before >= 0)
+            Write(copy, QByteArray(before, 'o'));
+    }
+};
+
 int Open(const QString& name, int flags)
 {
     return ::open(QFile::encodeName(name).constData(), flags | O_CLOEXEC, 0600);
@@ -106,14 +123,9 @@ class WorkingCopy : public testing::TestWithParam<WorkingCopyCase> {};
 TEST_P(WorkingCopy, HoldsExactlyTheProjectFile)
 {
     const WorkingCopyCase c = GetParam();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString project = dir.filePath(QStringLiteral("Usine.afr"));
-    const QString copy = dir.filePath(QStringLiteral("Usine.tmp"));
-    const QByteArray bytes = Random(c.size, unsigned(c.size));
-    Write(project, bytes);
-    if (c.before >= 0)
-        Write(copy, QByteArray(c.before, 'o'));
+    const TProjectAndCopy files(c.size, unsigned(c.size), c.before);
+    const QString &project = files.project, &copy = files.copy;
+    const QByteArray& bytes = files.bytes;
 
     QString error;
     ASSERT_TRUE(CopyToWorkingCopy(project, copy, &error)) << error.toStdString();
@@ -157,14 +169,9 @@ class WorkingCopyFill : public testing::TestWithParam<FillCase> {};
 TEST_P(WorkingCopyFill, HoldsTheFirstBytesOfTheFileAndNothingElse)
 {
     const FillCase c = GetParam();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString project = dir.filePath(QStringLiteral("Usine.afr"));
-    const QString copy = dir.filePath(QStringLiteral("Usine.tmp"));
-    const QByteArray bytes = Random(c.fileSize, unsigned(c.fileSize + c.head));
-    Write(project, bytes);
-    if (c.before >= 0)
-        Write(copy, QByteArray(c.before, 'o'));
+    const TProjectAndCopy files(c.fileSize, unsigned(c.fileSize + c.head), c.before);
+    const QString &project = files.project, &copy = files.copy;
+    const QByteArray& bytes = files.bytes;
     {
         TWorkingCopyFill fill(project, copy, c.head, c.length);
         ASSERT_TRUE(fill.Started()) << fill.Error().toStdString();
