@@ -268,8 +268,9 @@ public:
     // The window's active control: the widget inside the window that has the focus, else none.
     virtual QWidget* ActiveControl() const = 0;
     // The project may not be modified: its modifications are forbidden (the
-    // user's choice, its standard missing) or it was opened read-only.
-    bool GetModifInterdite() const { return FLectureSeule || FOnlyRead; }
+    // user's choice, its standard missing). A project opened read-only can be
+    // edited and saved under another name, so it is not refused here.
+    bool GetModifInterdite() const { return FLectureSeule; }
     // The work views by view kind (tvTableur .. tvChemins); none for the other kinds.
     TWorks* FWorks[4] = {nullptr, nullptr, nullptr, nullptr};
     TSelCrbFrm* SelCrbFrm = nullptr;

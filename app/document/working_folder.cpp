@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -60,15 +61,17 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
 
 namespace {
 
-// Copies up to `size` bytes from `in` to `out` at their offsets: by the kernel
-// while `kernelCopy` holds (cleared, copying nothing, where the file systems
-// cannot), else by a read and writes. The bytes copied, 0 at the end of `in`,
-// -1 on an error.
-ssize_t CopyStep(int in, int out, size_t size, bool& kernelCopy, std::vector<char>& buffer)
+// Copies up to `size` bytes from `in` to `out`: at the files' own positions,
+// or at `*from` and `*to` (advanced, the positions left alone) when given. By
+// the kernel while `kernelCopy` holds (cleared, copying nothing, where the
+// file systems cannot), else by a read and writes. The bytes copied, 0 at the
+// end of `in`, -1 on an error.
+ssize_t CopyStep(int in, int out, size_t size, bool& kernelCopy, std::vector<char>& buffer, off_t* from = nullptr,
+                 off_t* to = nullptr)
 {
     for (;;) {
         if (kernelCopy) {
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size, 0);
+            const ssize_t n = ::copy_file_range(in, from, out, to, size, 0);
             if (n >= 0)
                 return n;
             if (errno == EINTR)
@@ -78,36 +81,42 @@ ssize_t CopyStep(int in, int out, size_t size, bool& kernelCopy, std::vector<cha
             kernelCopy = false;
         }
         buffer.resize(size);
-        const ssize_t r = ::read(in, buffer.data(), size);
+        const ssize_t r = from ? ::pread(in, buffer.data(), size, *from) : ::read(in, buffer.data(), size);
         if (r < 0 && errno == EINTR)
             continue;
         if (r <= 0)
             return r;
         for (ssize_t done = 0; done < r;) {
-            const ssize_t w = ::write(out, buffer.data() + done, size_t(r - done));
+            const size_t rest = size_t(r - done);
+            const ssize_t w =
+                to ? ::pwrite(out, buffer.data() + done, rest, *to + done) : ::write(out, buffer.data() + done, rest);
             if (w < 0 && errno == EINTR)
                 continue;
             if (w <= 0)
                 return -1;
             done += w;
         }
+        if (from)
+            *from += r;
+        if (to)
+            *to += r;
         return r;
     }
 }
+
+// A few megabytes a step: with write-back started, the disk writes one step
+// while the next one is copied.
+constexpr size_t kCopyStep = size_t(4) << 20;
 
 } // namespace
 
 bool CopyFileContents(int in, int out, bool startWriteBack)
 {
-    // A few megabytes a step: with write-back started, the disk writes one
-    // step while the next one is copied, and the final flush finds most of the
-    // file already written.
-    constexpr size_t kStep = size_t(4) << 20;
     off_t position = startWriteBack ? ::lseek(out, 0, SEEK_CUR) : -1;
     bool kernelCopy = true;
     std::vector<char> buffer;
     for (;;) {
-        const ssize_t n = CopyStep(in, out, kStep, kernelCopy, buffer);
+        const ssize_t n = CopyStep(in, out, kCopyStep, kernelCopy, buffer);
         if (n == 0)
             return true;
         if (n < 0)
@@ -117,6 +126,24 @@ bool CopyFileContents(int in, int out, bool startWriteBack)
             position += n;
         }
     }
+}
+
+bool CopyFileRange(int in, int out, int64_t offset, int64_t length)
+{
+    off_t from = off_t(offset), to = off_t(offset);
+    bool kernelCopy = true;
+    std::vector<char> buffer;
+    for (int64_t left = length; left > 0;) {
+        const ssize_t n = CopyStep(in, out, size_t(std::min<int64_t>(left, kCopyStep)), kernelCopy, buffer, &from, &to);
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = EIO; // the file ends before the range does
+            return false;
+        }
+        left -= n;
+    }
+    return true;
 }
 
 bool CopyToWorkingCopy(const QString& source, const QString& workingCopy, QString* error)

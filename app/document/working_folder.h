@@ -4,6 +4,7 @@
 // side files taken out of the project file's chunks.
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -27,6 +28,10 @@ struct TWorkingFolder {
 // `startWriteBack`, for a file that is flushed to the disk afterwards, the
 // disk starts writing the copied bytes while the copy goes on.
 bool CopyFileContents(int in, int out, bool startWriteBack = false);
+// Copies the bytes [offset, offset + length) of file `in` to the same place
+// of file `out`, the files' positions left alone (so that another thread may
+// use them meanwhile); false on an error or when `in` ends first (errno set).
+bool CopyFileRange(int in, int out, int64_t offset, int64_t length);
 // Side-file names of a folder (ending with a separator).
 TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectFileName);
 // A new private folder under the working root, locked as used by this run;

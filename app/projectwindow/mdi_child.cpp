@@ -18,6 +18,7 @@
 #include "document/project_window_routines.h"
 #include "document/record_keys.h"
 #include "document/record_types.h"
+#include "document/working_copy_fill.h"
 #include "projectwindow/project_undo.h"
 #include "editing/new_circuit_polarity.h"
 #include "sources/source.h"
@@ -104,10 +105,17 @@ void TMDIChild::FClose()
     FhTmpFileAfr.reset();
 }
 
+void TMDIChild::AwaitWorkingCopy(int64_t offset, int64_t size)
+{
+    if (FWorkingCopyFill && (offset < 0 || offset + size > kFixedPartSize))
+        FWorkingCopyFill->Wait();
+}
+
 bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
 {
     if (!rec || size <= 0)
         return false;
+    AwaitWorkingCopy(fSeek, size);
     if (fSeek >= 0 && FRecordView.Read(rec, size, fSeek))
         return true;
     const bool wasOpen = AffIsOpen();
@@ -131,6 +139,7 @@ bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
 
 int32_t TMDIChild::AfrFileSize()
 {
+    AwaitWorkingCopy(-1, 0);
     if (AffIsOpen())
         return static_cast<int32_t>(FhTmpFileAfr->size());
     const QFileInfo info(FTmpFileName);
@@ -159,6 +168,7 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
 {
     if (!rec || size <= 0)
         return 0;
+    AwaitWorkingCopy(-1, 0);
     // 1. Target: the file being saved during a save, else the working copy.
     const bool storing = FDocState == tsStoring;
     QFile* file = storing ? FhFileAfr : nullptr;

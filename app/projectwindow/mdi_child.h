@@ -16,6 +16,7 @@ class QMenu;
 namespace fer {
 
 class TSymboles;
+class TWorkingCopyFill;
 
 class TMDIChild : public TProjectDocument {
     Q_OBJECT
@@ -253,7 +254,9 @@ public:
     // deletion; a repaired project is to be saved under a recovery name.
     void AskTreeRepair(const QString& name);
     // Reads the working copy: chunks become side files, records fill the lists.
-    void ReadProjectStream();
+    // Given a project file of the current version, reads that file instead and
+    // fills the working copy with its fixed part and records meanwhile.
+    void ReadProjectStream(const QString& projectFile = QString());
     void ClearProjectLists();
     void CheckAsiBoards();
     // Saves under `newName` (empty: in place); true on success. A failed chunk
@@ -332,6 +335,10 @@ private:
     std::unique_ptr<TProjectUndo> FOwnedUndo;
     // The working copy's bytes while the opening's updates read every record.
     platform::TFileView FRecordView;
+    // While the working copy is being filled (during a reading), only its
+    // fixed part is there: an access to the rest waits for the copy.
+    TWorkingCopyFill* FWorkingCopyFill = nullptr;
+    void AwaitWorkingCopy(int64_t offset, int64_t size);
     // Chunk writers of a save (to the file being saved).
     void EcritParamImp(QFile& f);
     void EcritResultsChem(QFile& f, int fileType);

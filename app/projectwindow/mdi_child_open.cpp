@@ -210,17 +210,24 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         FFileName = keepName;
         return false;
     }
-    // The working copy: a byte-for-byte copy; the user's file is only read.
+    // The working copy: a copy of the file; the user's file is only read.
     FClose();
-    QString error;
-    if (!CopyToWorkingCopy(name, FTmpFileName, &error)) {
-        ShowMessageEx(QStringLiteral("%1: %2").arg(name, error));
-        return false;
-    }
-    if (!name.endsWith(QStringLiteral(".GEN"), Qt::CaseInsensitive)) {
+    const bool gen = name.endsWith(QStringLiteral(".GEN"), Qt::CaseInsensitive);
+    if (!gen) {
         LitVersionEx(name, FAutentic);
         FOrigineVersion = FAutentic;
         FVerInitiale52 = FOrigineVersion.Version == 5 && FOrigineVersion.Revision == 2;
+    }
+    // A file of the current version is read as it is, its working copy filled
+    // meanwhile; any other is copied first (its conversion works on the copy).
+    const bool asItIs =
+        !gen && GenerationOf(FAutentic) == TFileGeneration::Current && CompareWithCurrentVersion(FAutentic) == 0;
+    QString error;
+    if (!asItIs && !CopyToWorkingCopy(name, FTmpFileName, &error)) {
+        ShowMessageEx(QStringLiteral("%1: %2").arg(name, error));
+        return false;
+    }
+    if (!gen) {
         try {
             if (!LectureAffaireV5(name))
                 return false;
@@ -233,7 +240,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         const TDocState state = FDocState;
         FDocState = tsInitialize;
         try {
-            ReadProjectStream();
+            ReadProjectStream(asItIs ? name : QString());
         } catch (...) {
             FDocState = state;
             throw;

@@ -18,6 +18,7 @@
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
 #include "document/side_files.h"
+#include "document/working_copy_fill.h"
 #include "document/project_window_routines.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -81,7 +82,7 @@ void TMDIChild::ClearProjectLists()
     TabSet1.clear();
 }
 
-void TMDIChild::ReadProjectStream()
+void TMDIChild::ReadProjectStream(const QString& projectFile)
 {
     ClearProjectLists();
     FStyInclus = FCfgInclus = FBibInclus = FDevInclus = FCSFInclus = false;
@@ -91,17 +92,32 @@ void TMDIChild::ReadProjectStream()
     FRecalcCoupes = FRecalcItine = true;
     FClose();
 
-    QFile in(FTmpFileName);
+    // A project file read as it is fills its working copy meanwhile; else the working copy is read.
+    const bool filling = !projectFile.isEmpty();
+    QFile in(filling ? projectFile : FTmpFileName);
     if (!in.open(QIODevice::ReadOnly))
-        throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, in.errorString()));
-    // The working copy is read through a map of the file (kept while `in` is
-    // open). Once the chunks are cut off, only the record area is touched.
+        throw EFerFile(QStringLiteral("%1: %2").arg(in.fileName(), in.errorString()));
+    // The file is read through a map of it (kept while `in` is open). Once the
+    // chunks are cut off, only the record area is touched.
     const qint64 size = in.size();
     const uchar* mapped = size > 0 ? in.map(0, size) : nullptr;
     const QByteArray file =
         mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)) : in.readAll();
     CheckProjectSignature(file);
     const TChunkScan scan = ScanChunks(file);
+    // The working copy gets the fixed part and the record area, not the chunks.
+    std::unique_ptr<TWorkingCopyFill> fill;
+    if (filling) {
+        fill = std::make_unique<TWorkingCopyFill>(projectFile, FTmpFileName, kFixedPartSize, scan.recordAreaEnd);
+        if (!fill->Started())
+            throw EFerFile(QStringLiteral("%1: %2").arg(projectFile, fill->Error()));
+    }
+    // Cleared before the fill ends (and waits) on every way out.
+    struct TFillScope {
+        TWorkingCopyFill*& slot;
+        ~TFillScope() { slot = nullptr; }
+    } fillScope{FWorkingCopyFill};
+    FWorkingCopyFill = fill.get();
 
     // Chunks, from the end of the file: a start chunk counts once (the one
     // nearest to the end), each length chunk is handled in turn.
@@ -162,7 +178,7 @@ void TMDIChild::ReadProjectStream()
         }
     }
     // The working copy loses its chunks.
-    if (!QFile::resize(FTmpFileName, scan.recordAreaEnd))
+    if (!filling && !QFile::resize(FTmpFileName, scan.recordAreaEnd))
         throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, platform::SystemErrorText(errno)));
 
     // Styles.
@@ -362,6 +378,8 @@ void TMDIChild::ReadProjectStream()
     FDocState = before;
     MajInfosAfr();
     CheckAsiBoards();
+    if (fill && !fill->Wait())
+        throw EFerFile(QStringLiteral("%1: %2").arg(projectFile, fill->Error()));
 }
 
 void TMDIChild::CheckAsiBoards()

@@ -2,12 +2,15 @@
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
+#include "document/project_file_layout.h"
 #include "projectwindow/mdi_child.h"
 #include "records/rec_asi.h"
 #include "records/rec_kan.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace fer {
 
@@ -65,6 +68,28 @@ void WriteAt(TAfrListItems& list, int i, const R& rec)
     if (const TIdx* item = list.GetIdx(i))
         list.WriteItem(&rec, item->IdxSeek, false);
 }
+
+// Whether upper-casing may change a field of the record at `seek`, read from
+// the working copy on its own; a field that cannot be read may.
+template <typename F>
+bool FieldMayChange(TMDIChild& doc, int32_t seek, size_t offset)
+{
+    F field{};
+    return !doc.ReadAff(&field, int32_t(sizeof field), seek + int32_t(offset)) || MayChangeInUpperCase(field);
+}
+#define CIRCUIT_FIELD_MAY_CHANGE(member) \
+    FieldMayChange<decltype(std::declval<TRecCir&>().member)>(doc, seek, offsetof(TRecCir, member))
+
+// Whether upper-casing may change a reference of the circuit at `seek`: the
+// references alone are read, the whole record only when one may change.
+bool CircuitMayChange(TMDIChild& doc, int32_t seek)
+{
+    return CIRCUIT_FIELD_MAY_CHANGE(DataSais.RepCir) || CIRCUIT_FIELD_MAY_CHANGE(DataSais.TabAmont) ||
+           CIRCUIT_FIELD_MAY_CHANGE(DataSais.JdbAmont) || CIRCUIT_FIELD_MAY_CHANGE(CtrlX2.RepAval) ||
+           CIRCUIT_FIELD_MAY_CHANGE(CtrlX2.JdBAval) || CIRCUIT_FIELD_MAY_CHANGE(CtrlX2.RepRecept) ||
+           CIRCUIT_FIELD_MAY_CHANGE(DataSais.RepereCable);
+}
+#undef CIRCUIT_FIELD_MAY_CHANGE
 
 // The index item shows the reference as its record now holds it.
 void UpperItem(TAfrListItems& list, int i)
@@ -126,6 +151,9 @@ bool UpperCaseReferences(TMDIChild& doc)
     bool changed = false;
     TListCircuits& cirs = doc.Circuits();
     for (int i = 1; i <= cirs.Count(); ++i) {
+        const TIdx* item = cirs.GetIdx(i);
+        if (item && item->IdxSeek >= kFixedPartSize && !CircuitMayChange(doc, item->IdxSeek))
+            continue;
         TRecCir rec{};
         cirs.GetItems(i, rec);
         bool c = Upper(rec.DataSais.RepCir);

@@ -123,7 +123,11 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             [this](QTreeWidgetItem* item) { ShowDistribution(item ? item->text(0) : QString()); });
 }
 
-TProjectWindow::~TProjectWindow() = default;
+TProjectWindow::~TProjectWindow()
+{
+    // The tool windows go with the frame, before or after the document.
+    m_tools->Release();
+}
 
 bool TProjectWindow::Open(const QString& fileName)
 {

@@ -77,8 +77,9 @@ std::vector<std::pair<int, QString>> SearchGridPickLists(TSearchGrid grid, const
         field(16, "CI", "TypeHarmoniq");
         break;
     case TSearchGrid::Distributions:
-        field(2, "TAB", "Etat");
-        field(5, "TAB", "ModeSecTab");
+        // The board record's state and supply-mode fields.
+        field(2, "TAB", "ErroneTab");
+        field(5, "TAB", "ModeTab");
         break;
     case TSearchGrid::Indices:
     case TSearchGrid::Library: break;

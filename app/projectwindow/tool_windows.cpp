@@ -103,11 +103,14 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     Dock(TToolWindow::CirInspector)->setWidget(inspector);
 }
 
-TToolWindows::~TToolWindows()
+TToolWindows::~TToolWindows() = default;
+
+void TToolWindows::Release()
 {
     // The document must not write to a log window that goes.
     if (m_doc.LogDial() == m_log)
         m_doc.SetLogDial(nullptr);
+    m_closing = true;
 }
 
 QString TToolWindows::CommandName(TToolWindow w) { return QString::fromLatin1(kCommands[int(w)]); }

@@ -84,6 +84,9 @@ public:
 
     // The project frame closes: closing floating windows is no user command then.
     void SetClosing() { m_closing = true; }
+    // The frame goes: the document no longer writes to the log window, and
+    // the windows' closing is no user command.
+    void Release();
 
 private:
     void place(TToolWindow w, bool reset);

@@ -53,8 +53,17 @@ P+N
 1P
 1P+PE'),
 ('CI', 'ModeCir', 'FRA', 1036, 'Mode d''alimentation', 15, '', 'Normal
-Secours
-Normal et secours'),
+Normal et secours
+Secours'),
+('TAB', 'ErroneTab', 'FRA', 1036, 'Etat du tableau', 108, '', 'Conforme
+A recalculer
+Non conforme : %s
+Protection non conforme
+En erreur
+Non vérifié'),
+('TAB', 'ModeTab', 'FRA', 1036, 'Mode d''alimentation', 107, '', 'Normal
+Normal-Secours
+Secours'),
 ('WRK', 'Selectivite', 'FRA', 1036, 'Sélectivité', 0, '', 'Nulle
 Totale
 Fonct.

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -46,6 +48,23 @@ void SetError(QString* out, const QString& text)
 {
     if (out)
         *out = text;
+}
+
+// The file that a rename is about to replace, held open (-1 when there is none).
+int HoldReplaced(const QString& target) { return ::open(Native(target).constData(), O_RDONLY | O_CLOEXEC); }
+
+// Lets go of a replaced file on a thread of its own: when its last name is
+// gone, closing it drops its cached pages and frees its blocks, which takes
+// as long as a copy of it for a large file and need not delay the caller.
+void ReleaseReplaced(int fd)
+{
+    if (fd < 0)
+        return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -134,10 +153,14 @@ bool TAtomicFile::Commit()
     if (!Sync())
         return false;
     m_file->close();
+    const int replaced = HoldReplaced(m_target);
     if (::rename(Native(m_tempName).constData(), Native(m_target).constData()) != 0) {
         m_error = SystemErrorText(errno);
+        if (replaced >= 0)
+            ::close(replaced);
         return false;
     }
+    ReleaseReplaced(replaced);
     m_committed = true;
     DurableStep("renamed");
     SyncFolder(QFileInfo(m_target).absolutePath());
@@ -222,11 +245,15 @@ bool LinkOrCopyFile(const QString& source, const QString& target, QString* error
         ::unlink(Native(tempName).constData());
         if (::link(Native(source).constData(), Native(tempName).constData()) == 0) {
             DurableStep("linked");
+            const int replaced = HoldReplaced(absTarget);
             if (::rename(Native(tempName).constData(), Native(absTarget).constData()) == 0) {
+                ReleaseReplaced(replaced);
                 SyncFolder(QFileInfo(absTarget).absolutePath());
                 return true;
             }
             const int e = errno;
+            if (replaced >= 0)
+                ::close(replaced);
             ::unlink(Native(tempName).constData());
             SetError(error, SystemErrorText(e));
             return false;

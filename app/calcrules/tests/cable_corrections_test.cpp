@@ -61,9 +61,9 @@ TEST_F(CableCorrections, WithoutTheCoefficientFileTheFactorStays)
     ChargeCoefModePoseStyle(*window, "C", kn);
     EXPECT_FLOAT_EQ(kn, 0.9f);
     EXPECT_EQ(shown.size(), 2);
-    window->FOnlyRead = true;
+    window->FLectureSeule = true;
     ChargeCoefModePose(*window, rec);
-    EXPECT_EQ(shown.size(), 2) << "a read-only project is not warned";
+    EXPECT_EQ(shown.size(), 2) << "a project whose modifications are forbidden is not warned";
 }
 
 TEST_F(CableCorrections, LookingUpTheMethodSetsItsCoefficient)

@@ -103,11 +103,11 @@ TEST_F(InstallTables, MissingTablesRaiseInAModifiableProject)
     QFile::copy(kConfig + "Normes.nrm", folder + "Normes.nrm");
     QString name = "C1510002";
     EXPECT_THROW(ChargeTablesModesPose(*window, name, folder), EErrFichiersNormes);
-    window->FOnlyRead = true;
+    window->FLectureSeule = true;
     can().NormeLoad.clear();
     can().DtaCons2.nbTypPose = 4;
     EXPECT_NO_THROW(ChargeTablesModesPose(*window, name, folder));
-    EXPECT_EQ(can().DtaCons2.nbTypPose, 4) << "a read-only project keeps its count";
+    EXPECT_EQ(can().DtaCons2.nbTypPose, 4) << "a project whose modifications are forbidden keeps its count";
     EXPECT_TRUE(can().NormeLoad.isEmpty());
 }
 

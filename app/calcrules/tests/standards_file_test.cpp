@@ -74,7 +74,7 @@ TEST_P(StandardsMiss, FallsBackOnTheDefaultStandard)
     const MissCase& c = GetParam();
     if (c.fileExists)
         Write({Record("c1510002", 7), Record("AUTRE", 8, 99.0f)});
-    window->FOnlyRead = c.readOnly;
+    window->FLectureSeule = c.readOnly;
     can().DefVar.IsTypeMarine = false;
     can().DefVar.CODE_NORME = 77; // left by a previous load
     QString name = "C1510002";

@@ -9,6 +9,7 @@
 #include "platform/rtl/ini_file.h"
 
 #include <QDir>
+#include <tuple>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -169,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPickLists,
                                          ShippedList{"CI", "TypRecepteur", 12, "Moteur", "Associé Jdb"},
                                          ShippedList{"CI", "EtatCir", 6, "Conforme", "Non vérifié"},
                                          ShippedList{"CI", "CabContenu", 11, "3P+PE", "1P+PE"},
-                                         ShippedList{"CI", "ModeCir", 3, "Normal", "Normal et secours"},
+                                         ShippedList{"CI", "ModeCir", 3, "Normal", "Secours"},
+                                         ShippedList{"TAB", "ErroneTab", 6, "Conforme", "Non vérifié"},
+                                         ShippedList{"TAB", "ModeTab", 3, "Normal", "Secours"},
                                          ShippedList{"WRK", "Selectivite", 4, "Nulle", "Par courbes"},
                                          ShippedList{"WRK", "CabMode", 8, "Multiconducteur", "Câbles en nappe"},
                                          ShippedList{"WRK", "CabModeCENELEC", 8, "Multiconducteur", "Câbles en nappe"}),
@@ -186,6 +189,20 @@ TEST(ShippedCountries, NamesLeadToTheirThreeLetterCodes)
     EXPECT_EQ(ini.ReadString(toCode, QStringLiteral("Allemagne"), {}), QStringLiteral("DEU"));
     EXPECT_EQ(ini.ReadString(toCode, QStringLiteral("France"), {}), QStringLiteral("FRA"));
     EXPECT_EQ(ini.ReadString(toCode, QStringLiteral("Belgique"), {}), QStringLiteral("BEL"));
+}
+
+// Supply modes 1 to 3: the normal supply only, both supplies, the backup supply only.
+TEST(ShippedProgramDatabase, SupplyModesInCodeOrder)
+{
+    SqlConnection c(stagedFbt(), platform::TConnectMode::cmRead);
+    c.open();
+    TFieldLabels labels(c);
+    for (const auto& [table, field, both] : {std::tuple{"CI", "ModeCir", "Normal et secours"},
+                                            std::tuple{"TAB", "ModeTab", "Normal-Secours"}}) {
+        const QStringList lines = PickListLines(
+            labels.Lookup(TFieldList::flOrvo, TFieldColumn::fcPickList, table, field, true, "FRA"));
+        EXPECT_EQ(lines, QStringList({"Normal", QString::fromUtf8(both), "Secours"})) << table << field;
+    }
 }
 
 TEST(ShippedProgramDatabase, ProtectionNamesInCodeOrder)

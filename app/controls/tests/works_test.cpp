@@ -121,9 +121,9 @@ TEST_F(WorksFixture, DeleteWhileTheGridEditsACellGoesToTheEditor)
     EXPECT_EQ(grid->GetData(2, 1), "b");
 }
 
-TEST_F(WorksFixture, DeleteOnAReadOnlyProjectIsAPlainDeleteKey)
+TEST_F(WorksFixture, DeleteOnAProjectWhoseModificationsAreForbiddenIsAPlainDeleteKey)
 {
-    child.FOnlyRead = true;
+    child.FLectureSeule = true;
     focus(grid->View());
     grid->SetSelectBlock({1, 1}, {2, 1});
     EXPECT_FALSE(views[0]->DoDelete());

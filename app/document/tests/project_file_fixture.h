@@ -84,7 +84,7 @@ inline QByteArray FixedPartWithHistory(const TRecordCounters& counters, bool his
     c.OrgRevision = 12;
     std::memcpy(f.data(), &c, sizeof c);
     WriteInfoCounters(f, counters);
-    f[fixedpart::kPreferencesOffset + 65] = history ? 1 : 0;
+    f.data()[fixedpart::kPreferencesOffset + 65] = history ? 1 : 0;
     return f;
 }
 

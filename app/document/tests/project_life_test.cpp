@@ -721,15 +721,19 @@ TEST_F(ProjectLife, ANewWindowPrintsEveryDistributionAsOfTodayAndBalancesItsPhas
     EXPECT_EQ(reopened.FParamImp.TypeDoc, 2);
 }
 
-TEST_F(ProjectLife, AProjectWhoseModificationsAreForbiddenRefusesThemLikeAReadOnlyOne)
+// The grids and the calculation rules refuse changes exactly when the commands
+// and the caption do: a project opened read-only stays editable (it is saved
+// under another name), one whose modifications are forbidden does not.
+TEST_F(ProjectLife, EveryEditorRefusesChangesExactlyWhenTheCommandsDo)
 {
     struct Case {
         bool onlyRead, lectureSeule, forbidden;
-    } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    } cases[] = {{false, false, false}, {true, false, false}, {false, true, true}, {true, true, true}};
     for (const Case& k : cases) {
         TMDIChild c;
         c.FOnlyRead = k.onlyRead;
         c.FLectureSeule = k.lectureSeule;
         EXPECT_EQ(c.GetModifInterdite(), k.forbidden) << k.onlyRead << k.lectureSeule;
+        EXPECT_EQ(c.ModifInterdite(), k.forbidden) << k.onlyRead << k.lectureSeule;
     }
 }

@@ -11,6 +11,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <limits>
 
 using namespace fer;
@@ -109,9 +110,9 @@ TEST_F(ProjectRepairs, OnlyReferencesThatUpperCasingChangesAreWrittenBack)
         const char16_t* expected;
         bool changed;
     } const cases[] = {
-        {u"cab-1", u"CAB-1", true},   {u"CAB-1/2_X", u"CAB-1/2_X", false}, {u"été", u"ÉTÉ", true},
-        {u"ÉTÉ", u"ÉTÉ", false},      {u"Câble", u"CÂBLE", true},         {u"", u"", false},
-        {u"z", u"Z", true},           {u"@[`{", u"@[`{", false},
+        {u"cab-1", u"CAB-1", true}, {u"CAB-1/2_X", u"CAB-1/2_X", false}, {u"été", u"ÉTÉ", true},
+        {u"ÉTÉ", u"ÉTÉ", false},    {u"Câble", u"CÂBLE", true},          {u"", u"", false},
+        {u"z", u"Z", true},         {u"@[`{", u"@[`{", false},
     };
     for (const TCase& c : cases) {
         TRecCir r = Cir(1);
@@ -119,6 +120,37 @@ TEST_F(ProjectRepairs, OnlyReferencesThatUpperCasingChangesAreWrittenBack)
         doc->Circuits().SetItems(1, r);
         EXPECT_EQ(UpperCaseReferences(*doc), c.changed) << QString::fromUtf16(c.stored).toStdString();
         EXPECT_EQ(Cir(1).DataSais.RepereCable.text(), QString::fromUtf16(c.expected));
+    }
+}
+
+// Each of a circuit's references is seen, whichever holds the lower case.
+TEST_F(ProjectRepairs, EveryReferenceOfACircuitIsPutInUpperCase)
+{
+    const struct {
+        const char* name;
+        std::function<QString(TRecCir&, const QString*)> field; // sets the text when given, returns it
+    } fields[] = {
+#define FIELD(member) \
+    { \
+#member, [](TRecCir& r, const QString* t) {                                                                      \
+         if (t)                                                                                                        \
+             r.member.setText(*t);                                                                                     \
+         return r.member.text();                                                                                       \
+     } \
+    }
+        FIELD(DataSais.RepCir), FIELD(DataSais.TabAmont), FIELD(DataSais.JdbAmont),    FIELD(CtrlX2.RepAval),
+        FIELD(CtrlX2.JdBAval),  FIELD(CtrlX2.RepRecept),  FIELD(DataSais.RepereCable),
+#undef FIELD
+    };
+    for (const auto& f : fields) {
+        TRecCir r = Cir(4);
+        const QString lower = QStringLiteral("q9");
+        f.field(r, &lower);
+        doc->Circuits().SetItems(4, r);
+        EXPECT_TRUE(UpperCaseReferences(*doc)) << f.name;
+        TRecCir after = Cir(4);
+        EXPECT_EQ(f.field(after, nullptr), QStringLiteral("Q9")) << f.name;
+        EXPECT_FALSE(UpperCaseReferences(*doc)) << f.name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "services/main_window_services.h"
 #include "document/project_window_routines.h"
 #include "document/save_history.h"
+#include "document/working_copy_fill.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -35,6 +36,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,6 +128,7 @@ TEST_F(ProjectSave, OpeningFillsTheListsAndSideFilesAndLeavesTheFileAsItWas)
     EXPECT_TRUE(c->FBibInclus && c->FStyInclus && c->FCfgInclus);
     // The working copy has lost its chunks; the user's file has not changed.
     EXPECT_EQ(QFileInfo(c->TmpFileName()).size(), ScanChunks(original).recordAreaEnd);
+    EXPECT_EQ(ReadAll(c->TmpFileName()), original.left(ScanChunks(original).recordAreaEnd));
     EXPECT_EQ(ReadAll(project.file), original);
     // A private working folder under the working root.
     struct stat st {};
@@ -241,16 +244,19 @@ TEST_F(ProjectSave, TheOpeningModeFollowsTheReadOnlyAdviceAndTheStandard)
         const QString said = messages.join("\n");
         EXPECT_EQ(opened, k.opens) << said.toStdString();
         EXPECT_EQ(ReadAll(file), bytes);
-        if (*k.said)
+        if (*k.said) {
             EXPECT_TRUE(said.contains(QString::fromUtf8(k.said))) << said.toStdString();
-        if (k.advisesReadOnly)
+        }
+        if (k.advisesReadOnly) {
             EXPECT_TRUE(said.contains("devrait être ouvert en lecture seule")) << said.toStdString();
+        }
         if (!opened)
             continue;
         EXPECT_EQ(c.FOnlyRead, k.onlyRead);
         EXPECT_EQ(c.ModifInterdite(), k.forbidden);
-        if (!*k.said && !k.advisesReadOnly)
+        if (!*k.said && !k.advisesReadOnly) {
             EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        }
     }
 }
 
@@ -309,12 +315,14 @@ TEST_F(ProjectSave, PasswordsAreAskedBeforeReadingAndStayInTheFile)
         }
         EXPECT_EQ(opened, k.opens);
         EXPECT_EQ(!refusal.isEmpty(), k.refusedWithMessage) << refusal.toStdString();
-        if (k.refusedWithMessage)
+        if (k.refusedWithMessage) {
             EXPECT_TRUE(refusal.startsWith("Mot de passe incorrect")) << refusal.toStdString();
+        }
         const QString said = messages.join("\n") + refusal + prompts.join("\n");
         for (const char* pw : {k.readPW, k.writePW})
-            if (*pw)
+            if (*pw) {
                 EXPECT_FALSE(said.contains(QString::fromLatin1(pw), Qt::CaseInsensitive)) << said.toStdString();
+            }
         EXPECT_EQ(ReadAll(file), bytes);
         if (!opened)
             continue;
@@ -331,6 +339,40 @@ TEST_F(ProjectSave, PasswordsAreAskedBeforeReadingAndStayInTheFile)
         EXPECT_EQ(back.OptEnregAfr.ReadPW.text(), QString::fromLatin1(k.readPW));
         EXPECT_EQ(back.OptEnregAfr.WritePW.text(), QString::fromLatin1(k.writePW));
     }
+}
+
+// The opening reads the project file while the working copy is filled; what
+// it writes meanwhile (here it frees the slot of a UPS whose board is gone)
+// waits for the copy, and stays in the working copy.
+TEST_F(ProjectSave, WhatTheOpeningWritesWhileTheWorkingCopyIsFilledStaysInIt)
+{
+    TProjectFileWriter w;
+    w.SetFixedPart(FixedPartWithHistory({1, 0, 1, 0, 0, 0, 1}));
+    w.AppendRecord(BoardRecord("TGBT", ""));
+    w.AppendRecord(CircuitRecord("C1", "TGBT", 1));
+    TRecASI asi{};
+    asi.AsiData.GUIDTab.setText("{G-GONE}");
+    asi.AsiData.RepTab.setText("GONE");
+    asi.AsiData.ASI_Repere.setText("ASI9");
+    const int32_t asiSlot = w.AppendRecord(RecordBytes(asi, kRecASI));
+    w.AppendChunk(TChunkTag::Bib, project.bib);
+    w.AppendChunk(TChunkTag::Sty, project.sty);
+    const QString file = dir.filePath("Ups.afr");
+    WriteAll(file, w.Data());
+    // The copy of the record area starts only once the reading had time to get to the UPS.
+    SetWorkingCopyFillHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+    auto c = Open(file);
+    SetWorkingCopyFillHook(nullptr);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->AsiList().Count(), 0);
+    const QByteArray work = ReadAll(c->TmpFileName());
+    ASSERT_GE(work.size(), asiSlot + int(sizeof(TDebRec)));
+    TDebRec slot{};
+    std::memcpy(&slot, work.constData() + asiSlot, sizeof slot);
+    EXPECT_NE(slot.LibreS, 0) << "the UPS's slot was not freed in the working copy";
+    // Everything else is the file's.
+    EXPECT_EQ(work.left(asiSlot), ReadAll(file).left(asiSlot));
+    EXPECT_EQ(work.size(), ScanChunks(ReadAll(file)).recordAreaEnd);
 }
 
 TEST_F(ProjectSave, ASecondWindowIsAskedAndOpensReadOnly)
@@ -604,8 +646,9 @@ TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
             EXPECT_TRUE(said.contains(QString::fromLatin1(k.said))) << said.toStdString();
         else
             EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-        if (opened)
+        if (opened) {
             EXPECT_FALSE(c.FileUpdated);
+        }
         EXPECT_EQ(ReadAll(name), bytes);
         QFile::remove(name);
     }
@@ -703,16 +746,18 @@ TEST_F(ProjectSave, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status))
+        if (WIFEXITED(status)) {
             ASSERT_EQ(WEXITSTATUS(status), 0) << round;
+        }
         const QByteArray now = ReadAll(project.file);
         if (now != current) {
             // A new file, whole: it reads, and the backup holds the file before it.
             ASSERT_NO_THROW(ReadProjectContainer(now, {})) << round;
             ASSERT_EQ(ReadAll(backup), current) << round;
         }
-        if (QFileInfo::exists(backup))
+        if (QFileInfo::exists(backup)) {
             ASSERT_NO_THROW(ReadProjectContainer(ReadAll(backup), {})) << round;
+        }
         current = now;
         for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
             if (n.startsWith(".Proj"))
@@ -820,8 +865,9 @@ TEST_F(SampleProjectTest, FastAndCompactingSavesOfTheSampleComeBackWhole)
         ASSERT_TRUE(doc->FNormale);
         EXPECT_EQ(doc->FNormale->FData.Repere.text(), "SOURCE");
         EXPECT_EQ(doc->ListeLibre().Count(), fast ? 1 : 0);
-        if (fast)
+        if (fast) {
             EXPECT_EQ(doc->ListeLibre().libre1, freeSlot);
+        }
         EXPECT_EQ(doc->FGridCoupes, coupes);
         EXPECT_EQ(doc->FGridItineraires, itineraires);
         const auto rows = ReadSaveHistory(doc->FWork.cfg);

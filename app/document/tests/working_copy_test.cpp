@@ -1,12 +1,15 @@
-// Copying a project file into its working copy, and copying file contents at
-// an offset (the fast save's copy): every byte arrives, in steps or not, with
-// or without the write-back started on the way.
+// Copying a project file into its working copy, at once or on a thread of
+// its own while the file is read, and copying file contents at an offset (the
+// fast save's copy): every byte arrives, in steps or not, with or without the
+// write-back started on the way.
+#include "document/working_copy_fill.h"
 #include "document/working_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -37,6 +40,23 @@ QByteArray Read(const QString& name)
     QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
+
+// A project file of random bytes in a folder of its own and, when `before`
+// is not negative, a working copy beside it holding that many other bytes.
+struct TProjectAndCopy {
+    QTemporaryDir dir;
+    QString project = dir.filePath(QStringLiteral("Usine.afr"));
+    QString copy = dir.filePath(QStringLiteral("Usine.tmp"));
+    QByteArray bytes;
+
+    TProjectAndCopy(qsizetype size, unsigned seed, qsizetype before) : bytes(Random(size, seed))
+    {
+        EXPECT_TRUE(dir.isValid());
+        Write(project, bytes);
+        if (before >= 0)
+            Write(copy, QByteArray(before, 'o'));
+    }
+};
 
 int Open(const QString& name, int flags)
 {
@@ -103,14 +123,9 @@ class WorkingCopy : public testing::TestWithParam<WorkingCopyCase> {};
 TEST_P(WorkingCopy, HoldsExactlyTheProjectFile)
 {
     const WorkingCopyCase c = GetParam();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString project = dir.filePath(QStringLiteral("Usine.afr"));
-    const QString copy = dir.filePath(QStringLiteral("Usine.tmp"));
-    const QByteArray bytes = Random(c.size, unsigned(c.size));
-    Write(project, bytes);
-    if (c.before >= 0)
-        Write(copy, QByteArray(c.before, 'o'));
+    const TProjectAndCopy files(c.size, unsigned(c.size), c.before);
+    const QString &project = files.project, &copy = files.copy;
+    const QByteArray& bytes = files.bytes;
 
     QString error;
     ASSERT_TRUE(CopyToWorkingCopy(project, copy, &error)) << error.toStdString();
@@ -139,6 +154,67 @@ TEST(WorkingCopyFailure, AMissingProjectFileLeavesTheWorkingCopyAsItWas)
     EXPECT_FALSE(CopyToWorkingCopy(dir.filePath(QStringLiteral("absent.afr")), copy, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(Read(copy), QByteArray("records"));
+}
+
+struct FillCase {
+    const char* label;
+    qsizetype fileSize;
+    qsizetype head;
+    qsizetype length; // bytes the working copy gets
+    qsizetype before; // bytes the working copy held, -1: none yet
+};
+
+class WorkingCopyFill : public testing::TestWithParam<FillCase> {};
+
+TEST_P(WorkingCopyFill, HoldsTheFirstBytesOfTheFileAndNothingElse)
+{
+    const FillCase c = GetParam();
+    const TProjectAndCopy files(c.fileSize, unsigned(c.fileSize + c.head), c.before);
+    const QString &project = files.project, &copy = files.copy;
+    const QByteArray& bytes = files.bytes;
+    {
+        TWorkingCopyFill fill(project, copy, c.head, c.length);
+        ASSERT_TRUE(fill.Started()) << fill.Error().toStdString();
+        // The head is there at once.
+        const qsizetype head = std::min(c.head, c.length);
+        EXPECT_TRUE(Read(copy).left(head) == bytes.left(head));
+        EXPECT_TRUE(fill.Wait()) << fill.Error().toStdString();
+        EXPECT_TRUE(fill.Wait());
+    }
+    EXPECT_TRUE(Read(copy) == bytes.left(c.length));
+    EXPECT_TRUE(Read(project) == bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, WorkingCopyFill,
+                         testing::Values(FillCase{"WholeFile", 9 * kMiB + 7, 37488, 9 * kMiB + 7, -1},
+                                         FillCase{"WithoutTheTail", 9 * kMiB + 7, 37488, 9 * kMiB - 5000, -1},
+                                         FillCase{"OverALongerCopy", 100000, 37488, 60000, 500000},
+                                         FillCase{"HeadOnly", 100000, 37488, 37488, 0},
+                                         FillCase{"ShorterThanTheHead", 100000, 37488, 100, 0},
+                                         FillCase{"Nothing", 100000, 37488, 0, 1000}),
+                         [](const testing::TestParamInfo<FillCase>& i) { return std::string(i.param.label); });
+
+TEST(WorkingCopyFillFailure, AFileShorterThanAskedIsAFailureWithItsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString project = dir.filePath(QStringLiteral("Usine.afr"));
+    Write(project, Random(50000, 3));
+    TWorkingCopyFill fill(project, dir.filePath(QStringLiteral("Usine.tmp")), 1000, 80000);
+    ASSERT_TRUE(fill.Started());
+    EXPECT_FALSE(fill.Wait());
+    EXPECT_FALSE(fill.Error().isEmpty());
+}
+
+TEST(WorkingCopyFillFailure, AMissingFileDoesNotStart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TWorkingCopyFill fill(dir.filePath(QStringLiteral("absent.afr")), dir.filePath(QStringLiteral("Usine.tmp")), 1000,
+                          5000);
+    EXPECT_FALSE(fill.Started());
+    EXPECT_FALSE(fill.Error().isEmpty());
+    EXPECT_FALSE(fill.Wait());
 }
 
 } // namespace

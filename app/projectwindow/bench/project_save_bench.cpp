@@ -177,6 +177,8 @@ int main(int argc, char** argv)
         compactSave.values.push_back(s2);
         fastRatio.values.push_back((o1 + s1) / c);
         compactRatio.values.push_back((o2 + s2) / c);
+        std::printf("round %d: cp + sync %.2f, open %.2f + fast save %.2f = %.2f x; open %.2f + compacting %.2f ms\n",
+                    round + 1, c, o1, s1, (o1 + s1) / c, o2, s2);
     }
     std::printf("project of 5000 circuits: %lld bytes, %d rounds\n", static_cast<long long>(size), rounds);
     Print("cp + sync:", copy, "ms");

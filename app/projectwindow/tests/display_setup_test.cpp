@@ -9,6 +9,7 @@
 #include "sample_project_fixture.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -21,18 +22,7 @@ using S = TTriSens;
 
 namespace {
 
-struct DisplaySetUp : ::testing::Test {
-    QTemporaryDir dir;
-    QStringList shown;
-    int answer = mrNo;
-    void SetUp() override
-    {
-        platform::test_support::app();
-        platform::AnswerDialogsFrom(shown, answer);
-        SetUpConfigFolder(dir.filePath("cfg"));
-    }
-    void TearDown() override { platform::DialogTestHook::reset(); }
-};
+struct DisplaySetUp : ProjectFolderTest {};
 
 // The tree as lines, one per node, indented by depth.
 QStringList Shape(const QTreeWidget& tree)
@@ -193,8 +183,14 @@ TEST_F(DisplaySetUp, TheSynopticNodesAreCaptionedAndASaveAsKeepsTheWindowAndSkip
     doc.FOptGen.OptLastUse.LastTabName.setText(QStringLiteral("TD1"));
     const QMenu* before = doc.MenuBlocs.get();
     doc.FAucunClic = false;
+    // The calculation log, wanted by the preferences but hidden here, stays hidden.
+    auto* log = w.findChild<QDockWidget*>(QStringLiteral("RapportCalcul"));
+    ASSERT_NE(log, nullptr);
+    log->hide();
+    doc.FOptGen.OptAffiche.AvecRapportEx = true;
     services.saveAs = true;
     doc.InitAffichageDoc();
+    EXPECT_TRUE(log->isHidden());
     EXPECT_NE(doc.MenuBlocs.get(), before);
     EXPECT_TRUE(doc.FAucunClic);
     EXPECT_EQ(Captions(*w.SynopticTree()), QStringList(4, QString()));
@@ -206,6 +202,7 @@ TEST_F(DisplaySetUp, TheSynopticNodesAreCaptionedAndASaveAsKeepsTheWindowAndSkip
     // Any other set-up takes them from the preferences.
     services.saveAs = false;
     doc.InitAffichageDoc();
+    EXPECT_FALSE(log->isHidden());
     EXPECT_EQ(Captions(*w.SynopticTree()), captions);
     EXPECT_EQ(doc.ShowGrid(), TShowVision::tvUnifGen);
     EXPECT_EQ(doc.FCurDistrib.FName, "TD1");

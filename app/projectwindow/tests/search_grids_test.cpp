@@ -64,8 +64,8 @@ TEST(SearchGridPickLists, EachCodedColumnTakesItsFieldsList)
     };
     EXPECT_EQ(cir, wantCir);
     const auto dist = SearchGridPickLists(TSearchGrid::Distributions, FakeSources());
-    const std::vector<std::pair<int, QString>> wantDist = {{2, "TAB.Etat\r\nB\r\nC\r\n"},
-                                                           {5, "TAB.ModeSecTab\r\nB\r\nC\r\n"}};
+    const std::vector<std::pair<int, QString>> wantDist = {{2, "TAB.ErroneTab\r\nB\r\nC\r\n"},
+                                                           {5, "TAB.ModeTab\r\nB\r\nC\r\n"}};
     EXPECT_EQ(dist, wantDist);
     EXPECT_TRUE(SearchGridPickLists(TSearchGrid::Indices, FakeSources()).empty());
     // Without sources only the consumption-class column keeps its first line.
@@ -172,6 +172,14 @@ TEST(SearchGridPickLists, ANewWindowOffersTheShippedListsOfTheOpenedDataModule)
         ASSERT_NE(etat, nullptr);
         ASSERT_FALSE(etat->PickList().isEmpty());
         EXPECT_EQ(state.ComboBox.Items, etat->PickList());
+        // The distributions' grid: the board's state and supply mode.
+        TCustomFSpread8& dist = *w.Document().FSprFindDist;
+        const TSS_CellType mode = dist.GetCellType(5, platform::spread::SS_ALLROWS);
+        EXPECT_EQ(mode.Typ, platform::spread::SS_TYPE_COMBOBOX);
+        EXPECT_EQ(mode.ComboBox.Items, QStringList({"Normal", "Normal-Secours", "Secours"}));
+        const TSS_CellType boardState = dist.GetCellType(2, platform::spread::SS_ALLROWS);
+        EXPECT_EQ(boardState.Typ, platform::spread::SS_TYPE_COMBOBOX);
+        EXPECT_EQ(boardState.ComboBox.Items.value(0), "Conforme");
     }
 }
 

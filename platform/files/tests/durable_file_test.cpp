@@ -118,6 +118,28 @@ TEST(DurableFile, LinkOrCopyKeepsTheSourceAndReplacesTheBackup)
     EXPECT_TRUE(Leftovers(dir.path(), {"p.afr", "p.~afr"}).isEmpty());
 }
 
+// The file a link or a commit replaces is let go of later, on another thread:
+// it still ends up closed, and the names show only the new contents.
+TEST(DurableFile, AReplacedFileIsClosedAfterwards)
+{
+    auto openFiles = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    QTemporaryDir dir;
+    const QString target = dir.filePath("p.afr"), backup = dir.filePath("p.~afr");
+    ASSERT_TRUE(WriteFileAtomically(target, Content('a', 100000)));
+    ASSERT_TRUE(WriteFileAtomically(backup, Content('o', 100000)));
+    const qsizetype before = openFiles();
+    ASSERT_TRUE(LinkOrCopyFile(target, backup));
+    ASSERT_TRUE(WriteFileAtomically(target, Content('b', 50000)));
+    EXPECT_EQ(Read(backup), Content('a', 100000));
+    EXPECT_EQ(Read(target), Content('b', 50000));
+    for (int i = 0; i < 200 && openFiles() > before; ++i)
+        ::usleep(10000);
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_TRUE(Leftovers(dir.path(), {"p.afr", "p.~afr"}).isEmpty());
+}
+
 TEST(FileLock, AnExclusiveHolderRefusesOthersUntilReleased)
 {
     QTemporaryDir dir;
