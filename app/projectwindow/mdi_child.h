@@ -308,7 +308,11 @@ public:
     void TriToutSuivantSchema();
     // Opens the project's symbol library (unless reconnect) and finds the
     // identifiers of the standard receiver symbols.
-    void OpenBiblioAfr(bool reconnect = false);
+    // True when the library's database could be connected.
+    bool OpenBiblioAfr(bool reconnect = false);
+    // A library that cannot be connected is replaced by the configuration
+    // folder's, said in the log; the project then counts as damaged.
+    void RecoverSymbolLibrary();
     // An alternate symbol of the preferences is kept only when the library
     // holds a receiver of kind 10 with a complement of 1 or 3 to 12 under it.
     void CheckAlternateSymbol();

@@ -255,7 +255,8 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
         return false;
     }
-    OpenBiblioAfr();
+    if (!OpenBiblioAfr())
+        RecoverSymbolLibrary();
     // The updates read and write every record: the working copy stays open for them.
     OpenAff();
     const TStandardRefs refs = StandardRefs ? StandardRefs() : StandardRefsOf(*this);

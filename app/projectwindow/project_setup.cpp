@@ -12,6 +12,7 @@
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
+#include "document/side_files.h"
 #include "platform/sql/sql_connection.h"
 
 namespace fer {
@@ -83,7 +84,7 @@ void TMDIChild::TriToutSuivantSchema()
     SetCurrentDistribution(*this, last.toUpper());
 }
 
-void TMDIChild::OpenBiblioAfr(bool reconnect)
+bool TMDIChild::OpenBiblioAfr(bool reconnect)
 {
     if (!FSymboles)
         FSymboles = std::make_unique<TSymboles>(true);
@@ -100,6 +101,21 @@ void TMDIChild::OpenBiblioAfr(bool reconnect)
         FTabSymb[i] = id > 0 ? QString::number(id) : QString();
     }
     CellToDraw = -1;
+    return FSymbolesLib && FSymbolesLib->isOpen();
+}
+
+void TMDIChild::RecoverSymbolLibrary()
+{
+    Warning(QStringLiteral(" "),
+            QStringLiteral("La table \"%1\" n'a pas été trouvée dans l'affaire ou est corrompue. La table est recréée.")
+                .arg(QStringLiteral("bibliothèque de symboles")),
+            0, mtWarning);
+    if (FSymboles)
+        FSymboles->SetDataBase(nullptr);
+    FSymbolesLib.reset();
+    CopyConfigFile(QStringLiteral("Pravelo.bib"), FWork.bib);
+    FVersInitiale = tv_CorruptFile;
+    OpenBiblioAfr();
 }
 
 void TMDIChild::CheckAlternateSymbol()

@@ -17,6 +17,7 @@
 #include "records/rec_tab.h"
 #include "document/side_files.h"
 #include "services/folders.h"
+#include "platform/sql/sql_connection.h"
 #include "project_fixture.h"
 
 #include <QDir>
@@ -65,10 +66,28 @@ inline void WriteAll(const QString& name, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A symbol library database with its table and no symbol, as its file's bytes.
+inline QByteArray EmptySymbolLibrary()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("lib.bib");
+    {
+        platform::SqlConnection db(name);
+        db.setCreateIfMissing(true);
+        db.open();
+        db.execute("CREATE TABLE BIBLIOT (GUID TEXT, NAME TEXT, BMP BLOB, FUNC INTEGER, GENRE INTEGER,"
+                   " CONTINUITE INTEGER, COMPLEMENT INTEGER)");
+        db.close();
+    }
+    QFile f(name);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
 struct TProjectOnDisk {
     QString file;
     QStringList coupes{"S1\t25", "S2\t35", "S3\t50"}, itineraires{"TGBT\tTD1\t12"};
-    QByteArray bib = QByteArray(300, 'b'), sty = QByteArray("STY\0\x10\0\0\0 styles", 16);
+    QByteArray bib = EmptySymbolLibrary(), sty = QByteArray("STY\0\x10\0\0\0 styles", 16);
     int32_t freeSlot = 0;
 };
 
@@ -142,7 +161,7 @@ inline TProjectOnDisk WriteProjectFile(const QString& folder, const QString& nam
 inline void SetUpConfigFolder(const QString& folder)
 {
     QDir().mkpath(folder);
-    WriteAll(QDir(folder).filePath("Pravelo.bib"), QByteArray(64, 'L'));
+    WriteAll(QDir(folder).filePath("Pravelo.bib"), EmptySymbolLibrary());
     WriteAll(QDir(folder).filePath("Pravelo.sty"), EmptyStyleFile());
     Folders().SetFolder(QStringLiteral("CFG"), folder + QLatin1Char('/'));
 }

@@ -960,3 +960,33 @@ TEST_F(ProjectSave, AProjectRewrittenUnderANewNameIsNotExported)
     ASSERT_TRUE(Save(*c, true, dir.filePath("Other.afr")));
     EXPECT_FALSE(main.calls.contains("export"));
 }
+
+// A symbol library chunk that is no database: the configuration's library
+// takes its place, the log says so, and the project counts as damaged, so
+// that it is saved under a new name and the file stays as it was.
+TEST_F(ProjectSave, AnUnreadableSymbolLibraryIsReplacedAndTheProjectCountsAsDamaged)
+{
+    TProjectFileWriter w(original);
+    w.AppendChunk(TChunkTag::Bib, QByteArray(4096, 'z')); // the chunk nearer to the end wins
+    const QString name = dir.filePath("Abime.afr");
+    WriteAll(name, w.Data());
+    messages.clear();
+    auto c = Open(name);
+    ASSERT_TRUE(c);
+    ExpectProjectLists(*c);
+    const QString said = messages.join("\n");
+    EXPECT_TRUE(said.contains("bibliothèque de symboles") && said.contains("La table est recréée.")) << said.toStdString();
+    EXPECT_EQ(c->FVersInitiale, tv_CorruptFile);
+    EXPECT_TRUE(c->IsNewFile());
+    EXPECT_EQ(ReadAll(c->FWork.bib), ReadAll(dir.filePath("cfg/Pravelo.bib")));
+    EXPECT_EQ(ReadAll(name), w.Data());
+    // Saved, the project carries a readable library again.
+    const QString saved = dir.filePath("Repare.afr");
+    ASSERT_TRUE(Save(*c, false, saved));
+    c.reset();
+    messages.clear();
+    auto again = Open(saved);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(messages.join("\n").contains("La table est recréée.")) << messages.join("\n").toStdString();
+    EXPECT_NE(again->FVersInitiale, tv_CorruptFile);
+}
