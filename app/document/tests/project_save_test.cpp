@@ -5,7 +5,9 @@
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "document/backup_names.h"
+#include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
+#include "services/main_window_services.h"
 #include "document/project_window_routines.h"
 #include "document/save_history.h"
 #include "document/working_copy_fill.h"
@@ -872,4 +874,89 @@ TEST_F(SampleProjectTest, FastAndCompactingSavesOfTheSampleComeBackWhole)
         EXPECT_EQ(rows.size(), rowsBefore + (fast ? 1 : 2));
         EXPECT_EQ(rows.back().saveType, sMaj);
     }
+}
+
+namespace {
+
+// Records what the save asks of the window's views and of the main window.
+struct TSaveSteps : TMainWindowServices {
+    QStringList calls;
+    bool busy = false;
+    void SetBusy(bool b) override { busy = b; }
+    void ExportAuto(TProjectDocument&) override { calls << "export"; }
+};
+
+} // namespace
+
+TEST_F(ProjectSave, ASaveRunsTheWindowsStepsAroundTheFile)
+{
+    TSaveSteps main;
+    SetMainWindowServices(&main);
+    struct TReset {
+        ~TReset() { SetMainWindowServices(nullptr); }
+    } reset;
+    for (const bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "compacting");
+        main.calls.clear();
+        auto c = Open();
+        ASSERT_TRUE(c);
+        TLogDial log;
+        log.Warning("C1", "Chute de tension", 0, mtWarning);
+        c->SetLogDial(&log);
+        QStringList& calls = main.calls;
+        c->Views.InformationsGroupShown = [&] { return true; };
+        c->Views.CommitInformationNode = [&] { calls << "node"; };
+        c->Views.FlushDiagramImages = [&] {
+            calls << "images";
+            throw std::runtime_error("disk full"); // ignored
+        };
+        c->EquilibrerPhases = [&](TProjectDocument& d) {
+            calls << (d.FIgnorerAlerte ? "balance quiet" : "balance loud");
+            return false;
+        };
+        QList<double> circuitWidths, routeWidths;
+        for (int i = 0; i < 30; ++i)
+            circuitWidths << 40 + i + 0.5; // 40.5 -> 40, 41.5 -> 42 (half to even)
+        circuitWidths[3] = 300;             // beyond a byte
+        for (int i = 0; i < 20; ++i)
+            routeWidths << 60.4 + i;
+        c->Views.CircuitGridColumnWidths = [&] { return circuitWidths; };
+        c->Views.RouteListColumnWidths = [&] { return routeWidths; };
+        c->Views.UpdateGeneralDiagram = [&] { calls << (main.busy ? "diagram busy" : "diagram"); };
+        ASSERT_TRUE(Save(*c, fast));
+        c->SetLogDial(nullptr);
+
+        EXPECT_FALSE(c->FIgnorerAlerte);
+        EXPECT_EQ(calls, (QStringList{"node", "images", "balance quiet", "export", "diagram"}));
+        // The log's lines reach the side file beside the target.
+        EXPECT_TRUE(ReadAll(dir.filePath("Proj.rap")).contains("Chute de tension"));
+        // The widths come back from the file, rounded; the others are left as they were.
+        auto again = std::make_unique<TMDIChild>();
+        bool readOnly = false;
+        QString name = project.file;
+        ASSERT_TRUE(again->OpenDocument(name, readOnly, false));
+        const TOptGrids& g = again->FOptGen.OptGrids;
+        EXPECT_EQ(g.LargeursCols.at(1), 40);
+        EXPECT_EQ(g.LargeursCols.at(2), 42);
+        EXPECT_EQ(g.LargeursCols.at(4), 255);
+        EXPECT_EQ(g.LargeursCols.at(27), 66); // 66.5 -> 66
+        EXPECT_EQ(g.LargeursCols.at(28), c->FOptGen.OptGrids.LargeursCols.at(28));
+        EXPECT_EQ(g.LargeursColsCh.at(1), 60);
+        EXPECT_EQ(g.LargeursColsCh.at(18), 77);
+        EXPECT_FALSE(c->AffModified());
+    }
+}
+
+TEST_F(ProjectSave, AProjectRewrittenUnderANewNameIsNotExported)
+{
+    TSaveSteps main;
+    SetMainWindowServices(&main);
+    struct TReset {
+        ~TReset() { SetMainWindowServices(nullptr); }
+    } reset;
+    auto c = Open();
+    ASSERT_TRUE(c);
+    c->FFlag_REWRITEFILE = true;
+    ASSERT_TRUE(Save(*c, true, dir.filePath("Other.afr")));
+    EXPECT_FALSE(main.calls.contains("export"));
 }
