@@ -387,6 +387,7 @@ public:
         bool fastSave = true;
         bool incrementalSave = false;
         bool backupOnNewIndice = false;
+        bool askInfos = false; // the information dialog on a first save or a save under a new name
     } FSaveSettings;
 
 protected:

@@ -4,6 +4,7 @@
 // inspector and the enclosure data. A service left unset does nothing.
 #include "records/preferences_afr.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -64,6 +65,22 @@ struct TProjectViews {
     std::function<void(TShowVision view)> ShowWorkView;
     // The layout of the tool windows goes into the display preferences (before a save).
     std::function<void()> UpdateAllOptions;
+    // The navigation pane shows the "Informations" group.
+    std::function<bool()> InformationsGroupShown;
+    // The pending panel of the project-information tree's selected node is
+    // committed (its leaving and change handlers run; nothing without a node).
+    std::function<void()> CommitInformationNode;
+    // The board-diagram view flushes and purges the images it keeps in the
+    // project's database (nothing when it keeps none there).
+    std::function<void()> FlushDiagramImages;
+    // Column widths, in pixels, of the circuit grid and of the route view's
+    // route list (empty when that view does not exist).
+    std::function<QList<double>()> CircuitGridColumnWidths;
+    std::function<QList<double>()> RouteListColumnWidths;
+    // The project information dialog.
+    std::function<void()> ShowInfos;
+    // The general diagram is refreshed when it is the current view, else marked out of date.
+    std::function<void()> UpdateGeneralDiagram;
 };
 
 } // namespace fer

@@ -18,6 +18,11 @@ public:
     const QStringList& Lines() const { return FLines; }
     void Clear() { FLines.clear(); }
 
+    // The log's text file; SaveToFile writes the lines there (false on failure
+    // or when the log has no file).
+    QString FLogName;
+    bool SaveToFile() const;
+
 private:
     QStringList FLines;
 };

@@ -262,6 +262,13 @@ public:
     // Saves under `newName` (empty: in place); true on success. A failed chunk
     // saves under the next free name, given back in `newName`.
     bool WriteFile(QString& newName);
+    // Commits the pending panel of the project-information tree.
+    void SaveChangesInNode();
+    // The save's steps (WriteFile makes the main window busy around them);
+    // `refreshDiagram` tells whether the general diagram follows the outcome.
+    bool WriteFileSteps(QString& newName, bool& refreshDiagram);
+    // The circuit grid's and the route list's column widths into the preferences.
+    void StoreColumnWidths();
     bool BackupTargetFile(const QString& target);
     // Before a converted project is saved under a new name: still studied (every
     // circuit to recalculate) or installed (everything locked, then calculated);

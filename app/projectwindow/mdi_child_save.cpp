@@ -27,11 +27,15 @@
 #include "platform/zip/zip_archive.h"
 #include "platform/version_info.h"
 #include "studies/list_chemins.h"
+#include "editing/diagram_order.h"
+#include "projectwindow/log_dial.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <unistd.h>
 
@@ -284,22 +288,83 @@ void TMDIChild::SaveHistory(int saveType)
         ShowMessageEx(error);
 }
 
+void TMDIChild::SaveChangesInNode()
+{
+    if (Views.CommitInformationNode)
+        Views.CommitInformationNode();
+}
+
+void TMDIChild::StoreColumnWidths()
+{
+    TPreferencesAfr prefs = FOptGen;
+    // Widths are whole pixels in a byte, rounded half to even.
+    auto store = [](auto& widths, const QList<double>& from, int count) {
+        for (int i = 1; i <= count && i <= from.size(); ++i)
+            widths.set(i, static_cast<uint8_t>(std::clamp(std::nearbyint(from[i - 1]), 0.0, 255.0)));
+    };
+    if (Views.CircuitGridColumnWidths)
+        store(prefs.OptGrids.LargeursCols, Views.CircuitGridColumnWidths(), 27);
+    if (Views.RouteListColumnWidths)
+        store(prefs.OptGrids.LargeursColsCh, Views.RouteListColumnWidths(), 18);
+    SetOptGen(prefs);
+}
+
 bool TMDIChild::WriteFile(QString& newName)
 {
     TMainWindowServices* main = MainWindowServices();
-    if (main)
-        main->SetBusy(true);
-    FSavingFile = true;
-    struct TEnd {
-        TMDIChild& w;
-        TMainWindowServices* main;
-        ~TEnd()
-        {
-            w.FSavingFile = false;
-            if (main)
-                main->SetBusy(false);
+    bool refreshDiagram = false;
+    bool ok = false;
+    {
+        if (main)
+            main->SetBusy(true);
+        FSavingFile = true;
+        struct TEnd {
+            TMDIChild& w;
+            TMainWindowServices* main;
+            ~TEnd()
+            {
+                w.FSavingFile = false;
+                if (main)
+                    main->SetBusy(false);
+            }
+        } end{*this, main};
+        ok = WriteFileSteps(newName, refreshDiagram);
+    }
+    // After the main window stops being busy.
+    if (refreshDiagram && Views.UpdateGeneralDiagram)
+        Views.UpdateGeneralDiagram();
+    return ok;
+}
+
+bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
+{
+    // As the save found it: the reopening after a compacting save reads it anew.
+    const bool rewriting = FFlag_REWRITEFILE;
+    // The calculation log goes to its file, which is copied beside the target.
+    if (TLogDial* log = LogDial()) {
+        if (log->FLogName.isEmpty())
+            log->FLogName = FWork.rap;
+        log->SaveToFile();
+    }
+    if (Views.InformationsGroupShown && Views.InformationsGroupShown())
+        SaveChangesInNode();
+    if (Views.FlushDiagramImages) {
+        try {
+            Views.FlushDiagramImages();
+        } catch (const std::exception&) {
         }
-    } end{*this, main};
+    }
+    {
+        const bool ignore = FIgnorerAlerte;
+        FIgnorerAlerte = true;
+        try {
+            EquilAffaire();
+        } catch (...) {
+            FIgnorerAlerte = ignore;
+            throw;
+        }
+        FIgnorerAlerte = ignore;
+    }
 
     bool fast = FSaveSettings.fastSave;
     if (FOnlyRead && (newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName))) {
@@ -320,6 +385,7 @@ bool TMDIChild::WriteFile(QString& newName)
             FInfos.Affaire.setText(name.left(40));
     }
     EcritInfosAfrProp();
+    StoreColumnWidths();
     FOnlyRead = false;
     EcritConfig();
     if (Views.UpdateAllOptions)
@@ -327,6 +393,8 @@ bool TMDIChild::WriteFile(QString& newName)
     EcritPref();
     if (IsNewFile() || !newName.isEmpty()) {
         SaveHistory(newName.isEmpty() || IsNewFile() ? sMaj : sNew);
+        if (FSaveSettings.askInfos && Views.ShowInfos)
+            Views.ShowInfos();
         fast = false;
     } else {
         SaveHistory(sMaj);
@@ -334,6 +402,16 @@ bool TMDIChild::WriteFile(QString& newName)
     QString target = newName.isEmpty() ? FFileName : newName;
     if (target.isEmpty())
         return false;
+    // From here on the window's views follow the outcome, unless it closes after a success.
+    refreshDiagram = true;
+    const bool compacting = !fast;
+    auto selectLastTab = [&] {
+        if (!compacting || SaveBeforeClose)
+            return;
+        const bool modified = FAffModified;
+        SetCurrentDistribution(*this, FOptGen.OptLastUse.LastTabName.text().toUpper());
+        FAffModified = modified;
+    };
     target = QFileInfo(target).absoluteFilePath();
 
     platform::TAtomicFile out(target);
@@ -432,11 +510,28 @@ bool TMDIChild::WriteFile(QString& newName)
     FTypDoc = FFileName.endsWith(QStringLiteral(".mdl"), Qt::CaseInsensitive) ? Doc_Mdl : Doc_Afr;
     if (!fast)
         FAffaireInstallee = false;
-    if (!fast && !SaveBeforeClose)
-        return ReopenFrom(FFileName);
+    bool reopened = true;
+    if (!fast && !SaveBeforeClose) {
+        FReopen = FNePasExecuterImport = true;
+        try {
+            reopened = ReopenFrom(FFileName);
+        } catch (...) {
+            FReopen = FNePasExecuterImport = false;
+            throw;
+        }
+        FReopen = FNePasExecuterImport = false;
+    } else {
+        FDocState = tsOperational;
+        OpenAff();
+    }
+    if (!rewriting) {
+        if (TMainWindowServices* main = MainWindowServices())
+            main->ExportAuto(*this);
+    }
     FDocState = tsOperational;
-    OpenAff();
-    return true;
+    selectLastTab();
+    refreshDiagram = !SaveBeforeClose;
+    return reopened;
 }
 
 bool TMDIChild::WriteProjectCopy(const QString& target)

@@ -115,6 +115,8 @@ public:
     virtual void ChildClosed(QObject* closing) { (void)closing; }
     // The automatic import model runs, without its form, on a project just opened or created.
     virtual void ImportAuto(TProjectDocument& doc) { (void)doc; }
+    // The automatic export model runs, without its form, on a project just saved.
+    virtual void ExportAuto(TProjectDocument& doc) { (void)doc; }
     // A project file joins the recent files.
     virtual void AddRecentFile(const QString& fileName) { (void)fileName; }
     // The main window's command of that name; none when it has no such command.

@@ -5,7 +5,9 @@
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "document/backup_names.h"
+#include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
+#include "services/main_window_services.h"
 #include "document/project_window_routines.h"
 #include "document/save_history.h"
 #include "document/working_copy_fill.h"
@@ -242,16 +244,19 @@ TEST_F(ProjectSave, TheOpeningModeFollowsTheReadOnlyAdviceAndTheStandard)
         const QString said = messages.join("\n");
         EXPECT_EQ(opened, k.opens) << said.toStdString();
         EXPECT_EQ(ReadAll(file), bytes);
-        if (*k.said)
+        if (*k.said) {
             EXPECT_TRUE(said.contains(QString::fromUtf8(k.said))) << said.toStdString();
-        if (k.advisesReadOnly)
+        }
+        if (k.advisesReadOnly) {
             EXPECT_TRUE(said.contains("devrait être ouvert en lecture seule")) << said.toStdString();
+        }
         if (!opened)
             continue;
         EXPECT_EQ(c.FOnlyRead, k.onlyRead);
         EXPECT_EQ(c.ModifInterdite(), k.forbidden);
-        if (!*k.said && !k.advisesReadOnly)
+        if (!*k.said && !k.advisesReadOnly) {
             EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        }
     }
 }
 
@@ -310,12 +315,14 @@ TEST_F(ProjectSave, PasswordsAreAskedBeforeReadingAndStayInTheFile)
         }
         EXPECT_EQ(opened, k.opens);
         EXPECT_EQ(!refusal.isEmpty(), k.refusedWithMessage) << refusal.toStdString();
-        if (k.refusedWithMessage)
+        if (k.refusedWithMessage) {
             EXPECT_TRUE(refusal.startsWith("Mot de passe incorrect")) << refusal.toStdString();
+        }
         const QString said = messages.join("\n") + refusal + prompts.join("\n");
         for (const char* pw : {k.readPW, k.writePW})
-            if (*pw)
+            if (*pw) {
                 EXPECT_FALSE(said.contains(QString::fromLatin1(pw), Qt::CaseInsensitive)) << said.toStdString();
+            }
         EXPECT_EQ(ReadAll(file), bytes);
         if (!opened)
             continue;
@@ -639,8 +646,9 @@ TEST_F(ProjectSave, TheConversionQuestionIsAskedOnlyForAnOlderProject)
             EXPECT_TRUE(said.contains(QString::fromLatin1(k.said))) << said.toStdString();
         else
             EXPECT_TRUE(said.isEmpty()) << said.toStdString();
-        if (opened)
+        if (opened) {
             EXPECT_FALSE(c.FileUpdated);
+        }
         EXPECT_EQ(ReadAll(name), bytes);
         QFile::remove(name);
     }
@@ -738,16 +746,18 @@ TEST_F(ProjectSave, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (WIFEXITED(status))
+        if (WIFEXITED(status)) {
             ASSERT_EQ(WEXITSTATUS(status), 0) << round;
+        }
         const QByteArray now = ReadAll(project.file);
         if (now != current) {
             // A new file, whole: it reads, and the backup holds the file before it.
             ASSERT_NO_THROW(ReadProjectContainer(now, {})) << round;
             ASSERT_EQ(ReadAll(backup), current) << round;
         }
-        if (QFileInfo::exists(backup))
+        if (QFileInfo::exists(backup)) {
             ASSERT_NO_THROW(ReadProjectContainer(ReadAll(backup), {})) << round;
+        }
         current = now;
         for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
             if (n.startsWith(".Proj"))
@@ -855,12 +865,98 @@ TEST_F(SampleProjectTest, FastAndCompactingSavesOfTheSampleComeBackWhole)
         ASSERT_TRUE(doc->FNormale);
         EXPECT_EQ(doc->FNormale->FData.Repere.text(), "SOURCE");
         EXPECT_EQ(doc->ListeLibre().Count(), fast ? 1 : 0);
-        if (fast)
+        if (fast) {
             EXPECT_EQ(doc->ListeLibre().libre1, freeSlot);
+        }
         EXPECT_EQ(doc->FGridCoupes, coupes);
         EXPECT_EQ(doc->FGridItineraires, itineraires);
         const auto rows = ReadSaveHistory(doc->FWork.cfg);
         EXPECT_EQ(rows.size(), rowsBefore + (fast ? 1 : 2));
         EXPECT_EQ(rows.back().saveType, sMaj);
     }
+}
+
+namespace {
+
+// Records what the save asks of the window's views and of the main window.
+struct TSaveSteps : TMainWindowServices {
+    QStringList calls;
+    bool busy = false;
+    void SetBusy(bool b) override { busy = b; }
+    void ExportAuto(TProjectDocument&) override { calls << "export"; }
+};
+
+} // namespace
+
+TEST_F(ProjectSave, ASaveRunsTheWindowsStepsAroundTheFile)
+{
+    TSaveSteps main;
+    SetMainWindowServices(&main);
+    struct TReset {
+        ~TReset() { SetMainWindowServices(nullptr); }
+    } reset;
+    for (const bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "compacting");
+        main.calls.clear();
+        auto c = Open();
+        ASSERT_TRUE(c);
+        TLogDial log;
+        log.Warning("C1", "Chute de tension", 0, mtWarning);
+        c->SetLogDial(&log);
+        QStringList& calls = main.calls;
+        c->Views.InformationsGroupShown = [&] { return true; };
+        c->Views.CommitInformationNode = [&] { calls << "node"; };
+        c->Views.FlushDiagramImages = [&] {
+            calls << "images";
+            throw std::runtime_error("disk full"); // ignored
+        };
+        c->EquilibrerPhases = [&](TProjectDocument& d) {
+            calls << (d.FIgnorerAlerte ? "balance quiet" : "balance loud");
+            return false;
+        };
+        QList<double> circuitWidths, routeWidths;
+        for (int i = 0; i < 30; ++i)
+            circuitWidths << 40 + i + 0.5; // 40.5 -> 40, 41.5 -> 42 (half to even)
+        circuitWidths[3] = 300;             // beyond a byte
+        for (int i = 0; i < 20; ++i)
+            routeWidths << 60.4 + i;
+        c->Views.CircuitGridColumnWidths = [&] { return circuitWidths; };
+        c->Views.RouteListColumnWidths = [&] { return routeWidths; };
+        c->Views.UpdateGeneralDiagram = [&] { calls << (main.busy ? "diagram busy" : "diagram"); };
+        ASSERT_TRUE(Save(*c, fast));
+        c->SetLogDial(nullptr);
+
+        EXPECT_FALSE(c->FIgnorerAlerte);
+        EXPECT_EQ(calls, (QStringList{"node", "images", "balance quiet", "export", "diagram"}));
+        // The log's lines reach the side file beside the target.
+        EXPECT_TRUE(ReadAll(dir.filePath("Proj.rap")).contains("Chute de tension"));
+        // The widths come back from the file, rounded; the others are left as they were.
+        auto again = std::make_unique<TMDIChild>();
+        bool readOnly = false;
+        QString name = project.file;
+        ASSERT_TRUE(again->OpenDocument(name, readOnly, false));
+        const TOptGrids& g = again->FOptGen.OptGrids;
+        EXPECT_EQ(g.LargeursCols.at(1), 40);
+        EXPECT_EQ(g.LargeursCols.at(2), 42);
+        EXPECT_EQ(g.LargeursCols.at(4), 255);
+        EXPECT_EQ(g.LargeursCols.at(27), 66); // 66.5 -> 66
+        EXPECT_EQ(g.LargeursCols.at(28), c->FOptGen.OptGrids.LargeursCols.at(28));
+        EXPECT_EQ(g.LargeursColsCh.at(1), 60);
+        EXPECT_EQ(g.LargeursColsCh.at(18), 77);
+        EXPECT_FALSE(c->AffModified());
+    }
+}
+
+TEST_F(ProjectSave, AProjectRewrittenUnderANewNameIsNotExported)
+{
+    TSaveSteps main;
+    SetMainWindowServices(&main);
+    struct TReset {
+        ~TReset() { SetMainWindowServices(nullptr); }
+    } reset;
+    auto c = Open();
+    ASSERT_TRUE(c);
+    c->FFlag_REWRITEFILE = true;
+    ASSERT_TRUE(Save(*c, true, dir.filePath("Other.afr")));
+    EXPECT_FALSE(main.calls.contains("export"));
 }

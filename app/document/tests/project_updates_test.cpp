@@ -359,8 +359,9 @@ TEST_F(ProjectUpdates, TheNetworkCheckMarksTheDocumentAsBeingVerifiedAndPrepares
         EXPECT_EQ(!verifying.isEmpty(), k.nature == 6);
         EXPECT_EQ(diagram.firstInits, k.firstInits) << int(k.nature) << k.enMemoire;
         EXPECT_TRUE(doc->AffModified());
-        if (k.nature == 6 && k.enMemoire)
+        if (k.nature == 6 && k.enMemoire) {
             EXPECT_EQ(doc->FCurDistrib.FName, "TD1") << "the board last used is current again";
+        }
     }
     // A failing update still ends the verification.
     doc->FNormale->FData.NatSource = 6;

@@ -24,6 +24,21 @@ inline QString CopySample(const QTemporaryDir& dir)
     return copy;
 }
 
+// A temporary folder with a configuration folder of its own; dialogs are
+// recorded in `shown` and answered with the value `answer` holds.
+struct ProjectFolderTest : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList shown;
+    int answer = mrNo;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::AnswerDialogsFrom(shown, answer);
+        SetUpConfigFolder(dir.filePath("cfg"));
+    }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+};
+
 struct SampleProjectTest : ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<TMDIChild> doc;

@@ -24,19 +24,6 @@ protected:
             return platform::DialogAnswer{mrOk, std::nullopt, QString()};
         });
     }
-    void TearDown() override
-    {
-        window.reset();
-        SampleProjectsFixture::TearDown();
-    }
-    TMainFerlan5& shown()
-    {
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
-        QCoreApplication::processEvents();
-        return *window;
-    }
-    std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(DisplaySetUpOfTheMainWindow, TheTabsCommandSwitchesTheStoredSettingAndTheTargetsTabBar)

@@ -30,18 +30,6 @@ protected:
             return platform::DialogAnswer{answer, std::nullopt, QString()};
         });
     }
-    void TearDown() override
-    {
-        window.reset();
-        SampleProjectsFixture::TearDown();
-    }
-    TMainFerlan5& shown()
-    {
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
-        QCoreApplication::processEvents();
-        return *window;
-    }
     QString sample(const QString& name) { return sampleCopy(name); }
     bool shownText(const QString& part) const
     {
@@ -51,7 +39,6 @@ protected:
         return false;
     }
     int answer = mrOk;
-    std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(Documents, ADropOfTwoFilesOnTheFrameOpensBoth)

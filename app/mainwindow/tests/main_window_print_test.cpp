@@ -46,18 +46,10 @@ protected:
         platform::Printer().ListPrinters = nullptr;
         SampleProjectsFixture::TearDown();
     }
-    TMainFerlan5& shown()
-    {
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
-        QCoreApplication::processEvents();
-        return *window;
-    }
     TMDIChild& opened(const QString& name = QStringLiteral("Exemple.afr"))
     {
-        TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(name), false, false);
+        TMDIChild* child = openedCopy(name);
         EXPECT_NE(child, nullptr);
-        QCoreApplication::processEvents();
         return *child;
     }
     bool shownText(const QString& part) const
@@ -74,7 +66,6 @@ protected:
             k << s.kind;
         return k;
     }
-    std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)

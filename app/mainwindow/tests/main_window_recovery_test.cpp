@@ -88,7 +88,6 @@ protected:
     QString workRoot;
     QStringList dialogs;
     int answer = mrYes;
-    std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(Recovery, NoWorkingCopyLeavesThePanelAndItsTimerOff)

@@ -24,21 +24,9 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
-        QCoreApplication::processEvents();
+        shown();
     }
-    void TearDown() override
-    {
-        window.reset();
-        SampleProjectsFixture::TearDown();
-    }
-    TMDIChild* open(const QString& name)
-    {
-        TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(name), false, false);
-        QCoreApplication::processEvents();
-        return child;
-    }
+    TMDIChild* open(const QString& name) { return openedCopy(name); }
     // A floating tool window of the project's frame.
     QDockWidget* floatingTool(TMDIChild* child, const char* name, const char* caption)
     {
@@ -51,7 +39,6 @@ protected:
         dock->show();
         return dock;
     }
-    std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(ToolWindows, OnlyTheActiveProjectShowsItsFloatingToolWindows)

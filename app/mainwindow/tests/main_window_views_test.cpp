@@ -135,20 +135,12 @@ TEST_F(ViewCommands, AProjectWindowAsksForItselfAndTheChecksFollowTheActiveOne)
 
 class SampleViewCommands : public fer::test_support::SampleProjectsFixture {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        SampleProjectsFixture::TearDown();
-    }
     // A shown main window with a copy of the sample open.
     TMDIChild* openSample(const QString& name)
     {
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
-        QCoreApplication::processEvents();
-        return window->OpenOrCreateDocument(sampleCopy(name), false, false);
+        shown();
+        return openedCopy(name);
     }
-    std::unique_ptr<TMainFerlan5> window;
 };
 
 TEST_F(SampleViewCommands, AProjectWindowShowsItsOwnViewsAndRefusesTheOthers)

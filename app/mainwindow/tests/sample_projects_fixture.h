@@ -4,8 +4,14 @@
 #include "project_file_fixture.h"
 #include "startup_fixture.h"
 
+#include "mainwindow/main_window.h"
+#include "projectwindow/mdi_child.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <memory>
 
 namespace fer::test_support {
 
@@ -33,7 +39,28 @@ protected:
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
         return path;
     }
+    void TearDown() override
+    {
+        window.reset();
+        StartupFixture::TearDown();
+    }
+    // A shown main window, made with the settings the test put in place.
+    TMainFerlan5& shown()
+    {
+        window = std::make_unique<TMainFerlan5>();
+        window->show();
+        QCoreApplication::processEvents();
+        return *window;
+    }
+    // A copy of the sample named `name`, opened in the shown main window.
+    TMDIChild* openedCopy(const QString& name)
+    {
+        TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(name), false, false);
+        QCoreApplication::processEvents();
+        return child;
+    }
     QString projects;
+    std::unique_ptr<TMainFerlan5> window;
 };
 
 } // namespace fer::test_support

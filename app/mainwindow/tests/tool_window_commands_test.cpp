@@ -19,21 +19,13 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
-        window = std::make_unique<TMainFerlan5>();
-        window->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        SampleProjectsFixture::TearDown();
+        shown();
     }
     TToolWindows* toolsOf(TMDIChild* child)
     {
         auto* frame = qobject_cast<TProjectWindow*>(child->parentWidget());
         return frame ? frame->ToolWindows() : nullptr;
     }
-    std::unique_ptr<TMainFerlan5> window;
 };
 
 struct CommandCase {

@@ -22,18 +22,7 @@ using S = TTriSens;
 
 namespace {
 
-struct DisplaySetUp : ::testing::Test {
-    QTemporaryDir dir;
-    QStringList shown;
-    int answer = mrNo;
-    void SetUp() override
-    {
-        platform::test_support::app();
-        platform::AnswerDialogsFrom(shown, answer);
-        SetUpConfigFolder(dir.filePath("cfg"));
-    }
-    void TearDown() override { platform::DialogTestHook::reset(); }
-};
+struct DisplaySetUp : ProjectFolderTest {};
 
 // The tree as lines, one per node, indented by depth.
 QStringList Shape(const QTreeWidget& tree)

@@ -29,18 +29,7 @@ using namespace fer::test;
 
 namespace {
 
-struct ProjectWindow : ::testing::Test {
-    QTemporaryDir dir;
-    QStringList shown;
-    int answer = mrNo;
-    void SetUp() override
-    {
-        platform::test_support::app();
-        platform::AnswerDialogsFrom(shown, answer);
-        SetUpConfigFolder(dir.filePath("cfg"));
-    }
-    void TearDown() override { platform::DialogTestHook::reset(); }
-
+struct ProjectWindow : ProjectFolderTest {
     QString Sample() { return CopySample(dir); }
 };
 

@@ -168,18 +168,7 @@ TEST_F(DockHostsTest, AGroupTheUserTabifiedTakesTheFirstFreeNumber)
     EXPECT_EQ(hosts.HostOf(a).number, 1);
 }
 
-struct ToolWindowsTest : ::testing::Test {
-    QTemporaryDir dir;
-    void SetUp() override
-    {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
-            return platform::DialogAnswer{mrNo, std::nullopt, QString()};
-        });
-        SetUpConfigFolder(dir.filePath("cfg"));
-    }
-    void TearDown() override { platform::DialogTestHook::reset(); }
+struct ToolWindowsTest : ProjectFolderTest {
     static void Save(TProjectWindow& w)
     {
         QString same;

@@ -25,19 +25,7 @@ using namespace fer::test;
 
 namespace {
 
-struct WorkViews : ::testing::Test {
-    QTemporaryDir dir;
-    void SetUp() override
-    {
-        platform::test_support::app();
-        platform::DialogTestHook::reset();
-        platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
-            return platform::DialogAnswer{mrNo, std::nullopt, QString()};
-        });
-        SetUpConfigFolder(dir.filePath("cfg"));
-    }
-    void TearDown() override { platform::DialogTestHook::reset(); }
-};
+struct WorkViews : ProjectFolderTest {};
 
 constexpr TShowVision kKinds[] = {TShowVision::tvTableur, TShowVision::tvUnifTab, TShowVision::tvUnifGen,
                                   TShowVision::tvChemins};
@@ -122,8 +110,9 @@ TEST_F(WorkViews, TheSheetTellsWhetherACircuitPrecedesOrFollowsTheActiveRow)
         EXPECT_EQ(sheet->IsCircuitSelected(), k.circuit) << k.row;
         TRecCir rec{};
         EXPECT_EQ(sheet->GetCurrentCir(0, rec) == 0, k.circuit) << k.row;
-        if (k.circuit)
+        if (k.circuit) {
             EXPECT_EQ(rec.DataSais.RepCir.text(), QString("C%1").arg(k.row));
+        }
     }
 }
 
