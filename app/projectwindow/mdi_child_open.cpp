@@ -27,6 +27,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QScopedValueRollback>
 
 #include <cstdlib>
 #include <cstring>
@@ -265,13 +266,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         // They read every record, through one view of the working copy (the
         // file only grows meanwhile: records are freed into the free chain).
         const platform::TFileViewScope view(FRecordView, FTmpFileName);
-        const TDocState state = FDocState;
-        FDocState = tsInitialize;
-        struct TRestore {
-            TDocState& target;
-            TDocState value;
-            ~TRestore() { target = value; }
-        } restore{FDocState, state};
+        const QScopedValueRollback<TDocState> state(FDocState, tsInitialize);
         // Values brought into their allowed ranges, references in upper case.
         ClampDiversityFactors(*this);
         UpperCaseReferences(*this);

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -158,13 +159,7 @@ void TToolWindows::place(TToolWindow w, bool reset)
 {
     if (m_updated)
         return;
-    const bool placing = m_placing;
-    m_placing = true;
-    struct TRestore {
-        bool& flag;
-        bool value;
-        ~TRestore() { flag = value; }
-    } restore{m_placing, placing};
+    const QScopedValueRollback<bool> placing(m_placing, true);
     TToolDock* dock = Dock(w);
     const TOptAffiche& opt = m_doc.FOptGen.OptAffiche;
     const TStoredPlace stored = StoredPlaceOf(opt, w);

@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -118,6 +119,56 @@ TEST_F(ProjectUpdates, EveryUnusableFieldTakesItsSourceAndIsReported)
     EXPECT_EQ(LogOf(rec.DataSais.RepCir.text()), (QStringList{"IkLimMaxExt = NaN", "IkLimMax = INF", "IfMax = NaN"}));
     // One heading for the whole walk.
     EXPECT_EQ(log.Lines().filter("Mise à jour").size(), 1);
+}
+
+// A value of 0 takes its source quietly, whichever of the four it is; the
+// other sources are 0, so that only the field's own source can fill it.
+TEST_F(ProjectUpdates, EachZeroValueTakesItsOwnSourceQuietly)
+{
+    const struct {
+        const char* name;
+        std::function<void(TRecCir&)> zeroWithSource;
+        std::function<float(const TRecCir&)> field;
+        float expected;
+    } cases[] = {
+        {"IkLimMinExt",
+         [](TRecCir& r) {
+             r.IkLimMinExt = 0;
+             r.CtrlX1.ID = r.CtrlX1.ICC1 = 7000;
+         },
+         [](const TRecCir& r) { return r.IkLimMinExt; }, 7.0f},
+        {"IkLimMaxExt",
+         [](TRecCir& r) {
+             r.IkLimMaxExt = 0;
+             r.DataResult.ICCMaxAv = 13;
+         },
+         [](const TRecCir& r) { return r.IkLimMaxExt; }, 13.0f},
+        {"IkLimMax",
+         [](TRecCir& r) {
+             r.IkLimMax = 0;
+             r.DataResult.ICCMaxAm = 14;
+         },
+         [](const TRecCir& r) { return r.IkLimMax; }, 14.0f},
+        {"IfMax",
+         [](TRecCir& r) {
+             r.DataHors.IfMax = 0;
+             r.CtrlX1.ID = 15;
+         },
+         [](const TRecCir& r) { return r.DataHors.IfMax; }, 15.0f},
+    };
+    for (const auto& c : cases) {
+        TRecCir rec = Cir(3);
+        rec.IkLimMinExt = 1;
+        rec.IkLimMaxExt = 2;
+        rec.IkLimMax = 3;
+        rec.DataHors.IfMax = 4;
+        rec.CtrlX1.ID = rec.CtrlX1.ICC2Min = rec.CtrlX1.ICC1 = 0;
+        rec.DataResult.ICCMaxAv = rec.DataResult.ICCMaxAm = 0;
+        c.zeroWithSource(rec);
+        SetCir(3, rec);
+        EXPECT_FALSE(VerifValeursCircuits(*doc)) << c.name;
+        EXPECT_FLOAT_EQ(c.field(Cir(3)), c.expected) << c.name;
+    }
 }
 
 TEST_F(ProjectUpdates, AFileFrom52HalvesTheImpedancesOfTwoParallelTransformersOnce)
@@ -270,8 +321,8 @@ TEST_F(ProjectUpdates, NetworkTypesOfAnEnergyDistributorsSupplyFollowTheTariffOp
     EXPECT_EQ(r2.RefCalculIk.text(), "IK");
     // C5 feeds TD1: the board takes its network type from it.
     ASSERT_EQ(Cir(c5).DataSais.TypRecepteur, 6);
-    EXPECT_EQ(boardsTyped.count("TD1"), 2) << "once as an untyped board, once from its feeder: "
-                                           << boardsTyped.join(",").toStdString();
+    EXPECT_EQ(boardsTyped.count("TD1"), 2)
+        << "once as an untyped board, once from its feeder: " << boardsTyped.join(",").toStdString();
     EXPECT_EQ(doc->Tableaux().GetIdx(doc->Tableaux().NoItem("TD1"))->TypeReseau, uint8_t(TTypeReseau::tr_Norme));
     EXPECT_TRUE(doc->AffModified());
 }
