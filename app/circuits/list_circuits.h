@@ -17,6 +17,7 @@
 namespace fer {
 
 class TProjectDocument;
+class TStyleDef;
 class TCirArray;
 
 // A loop of busbars met while listing the busbars below one.
@@ -61,6 +62,9 @@ public:
     void SetItems(int index, const TRecCir& rec);
     // The record of the entry at the cursor.
     bool GetValue(TRecCir& rec);
+    // Every circuit naming a style that `styles` does not know takes the
+    // built-in style of its kind; true when a record changed.
+    bool CtrlStyleNames(TStyleDef& styles);
     // Adds or updates the entry of a record; the item count.
     int Add(int index, int32_t aSeek, TRecCir& rec);
     int InsertItem(int& index) override;

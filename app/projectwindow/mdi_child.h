@@ -248,6 +248,9 @@ public:
     // Opens a project file: archive extraction, opening mode, passwords, reading.
     bool OpenDocument(QString& fileName, bool& readOnly, bool reopen);
     bool ReadFilePrim(const QString& name, bool fileReadOnly);
+    // After a reading: circuits naming a style the project does not know take
+    // their kind's built-in style, and the project is marked modified.
+    void CheckCircuitStyleNames();
     // Brings the working copy of an older file to the current layout (after asking).
     bool LectureAffaireV5(const QString& name);
     // A damaged distribution tree: the repair question, then the repair or the

@@ -5,6 +5,8 @@
 #include "projectwindow/project_repairs.h"
 #include "boarddiagram/symbols.h"
 #include "catalogues/catalogue_connection.h"
+#include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 
 #include "boards/list_distributions.h"
 #include "converters/conversion_chain.h"
@@ -482,8 +484,18 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
         ShowMessageEx(QStringLiteral("L'affaire %1 est ouverte en lecture seule").arg(name));
     if (!ReadFilePrim(name, readOnly))
         return false;
+    CheckCircuitStyleNames();
     fileName = name;
     return true;
+}
+
+void TMDIChild::CheckCircuitStyleNames()
+{
+    TStyleDef styles(this);
+    const bool circuits = Circuits().CtrlStyleNames(styles);
+    const bool associated = CircuitsAsso().CtrlStyleNames(styles);
+    if (circuits || associated)
+        FAffModified = true;
 }
 
 bool TMDIChild::ReopenFrom(const QString& fileName)
@@ -492,6 +504,7 @@ bool TMDIChild::ReopenFrom(const QString& fileName)
     FVersInitiale = tv_Ferlan5;
     if (!ReadFilePrim(fileName, readOnly))
         return false;
+    CheckCircuitStyleNames();
     // The window is set up again on the file it now works on. The file is
     // written either way: a failure of the set-up has been shown, and the
     // save stays a success.

@@ -50,6 +50,8 @@ inline QByteArray CircuitRecord(const QString& rep, const QString& tab, uint8_t 
     c.DataSais.TabAmont.setText(tab);
     c.DataSais.TypRecepteur = type;
     c.DataSais.ModeCir = 1;
+    // A built-in style every project knows.
+    c.DataSais.Style.setText(QStringLiteral("Divers"));
     return RecordBytes(c, type, libreS);
 }
 

@@ -25,6 +25,7 @@
 #include "records/rec_source.h"
 #include "services/standards_lists.h"
 #include "studies/list_chemins.h"
+#include "circuits/style_service.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -989,4 +990,33 @@ TEST_F(ProjectSave, AnUnreadableSymbolLibraryIsReplacedAndTheProjectCountsAsDama
     ASSERT_TRUE(again);
     EXPECT_FALSE(messages.join("\n").contains("La table est recréée.")) << messages.join("\n").toStdString();
     EXPECT_NE(again->FVersInitiale, tv_CorruptFile);
+}
+
+// A circuit naming a style the project does not know opens with its kind's
+// built-in style, and the project counts as modified; the others keep theirs.
+TEST_F(SampleProjectTest, ACircuitNamingAnUnknownStyleOpensWithItsKindsStyleAndTheProjectModified)
+{
+    doc->SetDocState(tsOperational);
+    const int c1 = doc->Circuits().NoItem("C1");
+    ASSERT_GT(c1, 0);
+    TRecCir rec{};
+    doc->Circuits().GetItems(c1, rec);
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    rec.DataSais.Style.setText(QStringLiteral("Disparu"));
+    doc->Circuits().SetItems(c1, rec);
+    TRecCir c2{};
+    doc->Circuits().GetItems(doc->Circuits().NoItem("C2"), c2);
+    QString inPlace;
+    ASSERT_TRUE(doc->WriteFile(inPlace));
+    doc.reset();
+
+    doc = std::make_unique<TMDIChild>();
+    doc->SetFileName(project);
+    EXPECT_TRUE(doc->AffModified());
+    TStyleDef styles(doc.get());
+    doc->Circuits().GetItems(doc->Circuits().NoItem("C1"), rec);
+    EXPECT_EQ(rec.DataSais.Style.text(), styles.TypRecepteur2StyleStd(kind));
+    TRecCir again{};
+    doc->Circuits().GetItems(doc->Circuits().NoItem("C2"), again);
+    EXPECT_EQ(again.DataSais.Style.text(), c2.DataSais.Style.text());
 }
