@@ -24,10 +24,12 @@
 #include "platform/files/durable_file.h"
 
 #include <QFile>
+#include <QVariantMap>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace platform {
 class SqlConnection;
@@ -282,6 +284,8 @@ public:
     // The project's configuration database (its copies of the cable, standard
     // receiver and consumption class tables), none while not open; not owned.
     platform::SqlConnection* DB_CFG = nullptr;
+    // The file-output settings of the project's documents ("ParamFichier" rows).
+    std::vector<QVariantMap> FParamFichier;
     // The window's cable catalogue and standard receivers.
     std::shared_ptr<TFerCables> FerCables;
     std::shared_ptr<TPuisStd> PuisStd;

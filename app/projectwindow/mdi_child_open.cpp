@@ -21,6 +21,7 @@
 #include "services/main_window_services.h"
 #include "services/standards_lists.h"
 #include "document/backup_names.h"
+#include "document/file_output_settings.h"
 #include "platform/dialogs/task_dialog.h"
 #include "platform/files/durable_file.h"
 #include "platform/zip/zip_archive.h"
@@ -281,6 +282,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
             FileUpdated = true;
         if (FileUpdated)
             MajFichierConverti(*this, refs);
+        LoadParamFichier(*this, DB_CFG);
         AskTreeRepair(name);
         VerifValeursCircuits(*this);
     }
