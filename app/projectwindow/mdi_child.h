@@ -353,6 +353,15 @@ private:
     void EcritCfg(QFile& f, bool fast);
     void EcritCsF(QFile& f);
     void EcritIndexAff(QFile& f);
+    // The chunks after the records, in the file's order, each written through
+    // `chunk` with its error code; `beforeCfg` runs just before the
+    // configuration chunk; the index only in a fast save.
+    struct TChunkCodes {
+        int params, routes, bib, sty, cfg, csf, index;
+    };
+    using TChunkStep = std::function<void(int code, const std::function<void()>& write)>;
+    void WriteChunks(QFile& f, bool fast, const TChunkCodes& codes, const TChunkStep& chunk,
+                     const std::function<void()>& beforeCfg = {});
     bool CopyWorkingFile(QFile& target, bool fast, QString& error);
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();

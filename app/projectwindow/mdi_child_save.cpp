@@ -446,26 +446,10 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
             ShowMessageEx(QString::fromUtf8(e.what()) + QLatin1Char('\r') + kWriteError + Code(10));
         }
     };
-    QFile& f = out.File();
-    chunk(2, [&] { EcritParamImp(f); });
-    chunk(10, [&] { EcritResultsChem(f, 2); });
-    chunk(10, [&] { EcritResultsChem(f, 3); });
-    chunk(3, [&] {
-        EcritSideFile(f, FWork.bib, int(TChunkTag::Bib),
-                      QStringLiteral("La bibliothèque de symboles de l'affaire n'a pas été trouvée."));
-    });
-    chunk(4, [&] {
-        EcritSideFile(f, FWork.sty, int(TChunkTag::Sty),
-                      QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée."));
-    });
-    chunk(5, [&] {
+    WriteChunks(out.File(), fast, {2, 10, 3, 4, 5, 7, 8}, chunk, [&] {
         if (FVersInitiale != tv_FileRecup)
             CopieExternalFile(newName);
-        EcritCfg(f, fast);
     });
-    chunk(7, [&] { EcritCsF(f); });
-    if (fast)
-        chunk(8, [&] { EcritIndexAff(f); });
     SetFileAfr(nullptr);
     FDocState = state;
 
@@ -534,6 +518,30 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     return reopened;
 }
 
+void TMDIChild::WriteChunks(QFile& f, bool fast, const TChunkCodes& codes, const TChunkStep& chunk,
+                            const std::function<void()>& beforeCfg)
+{
+    chunk(codes.params, [&] { EcritParamImp(f); });
+    chunk(codes.routes, [&] { EcritResultsChem(f, 2); });
+    chunk(codes.routes, [&] { EcritResultsChem(f, 3); });
+    chunk(codes.bib, [&] {
+        EcritSideFile(f, FWork.bib, int(TChunkTag::Bib),
+                      QStringLiteral("La bibliothèque de symboles de l'affaire n'a pas été trouvée."));
+    });
+    chunk(codes.sty, [&] {
+        EcritSideFile(f, FWork.sty, int(TChunkTag::Sty),
+                      QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée."));
+    });
+    chunk(codes.cfg, [&] {
+        if (beforeCfg)
+            beforeCfg();
+        EcritCfg(f, fast);
+    });
+    chunk(codes.csf, [&] { EcritCsF(f); });
+    if (fast)
+        chunk(codes.index, [&] { EcritIndexAff(f); });
+}
+
 bool TMDIChild::WriteProjectCopy(const QString& target)
 {
     EcritInfosAfrProp();
@@ -567,22 +575,7 @@ bool TMDIChild::WriteProjectCopy(const QString& target)
             ShowMessageEx(kWriteError + Code(code));
         }
     };
-    QFile& f = out.File();
-    chunk(12, [&] { EcritParamImp(f); });
-    chunk(12, [&] { EcritResultsChem(f, 2); });
-    chunk(12, [&] { EcritResultsChem(f, 3); });
-    chunk(13, [&] {
-        EcritSideFile(f, FWork.bib, int(TChunkTag::Bib),
-                      QStringLiteral("La bibliothèque de symboles de l'affaire n'a pas été trouvée."));
-    });
-    chunk(14, [&] {
-        EcritSideFile(f, FWork.sty, int(TChunkTag::Sty),
-                      QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée."));
-    });
-    chunk(15, [&] { EcritCfg(f, fast); });
-    chunk(17, [&] { EcritCsF(f); });
-    if (fast)
-        chunk(18, [&] { EcritIndexAff(f); });
+    WriteChunks(out.File(), fast, {12, 12, 13, 14, 15, 17, 18}, chunk);
     SetFileAfr(nullptr);
     FDocState = state;
     if (!out.Commit()) {
