@@ -47,12 +47,16 @@ using namespace fer::test;
 
 namespace {
 
+// The fixture project's lists, as written.
+void ExpectProjectLists(TMDIChild& c);
+
 struct ProjectSave : ::testing::Test {
     QTemporaryDir dir;
     TProjectOnDisk project;
     QByteArray original;
     QStringList messages;
     int answer = mrYes; // the answer to every question
+    QByteArray damaged;
 
     void SetUp() override
     {
@@ -79,6 +83,23 @@ struct ProjectSave : ::testing::Test {
         }
         child->SetDocState(tsOperational);
         return child;
+    }
+
+    // The fixture's project with a damaged chunk of `tag` appended (the chunk
+    // nearer to the end wins), written as "Abime.afr" (its bytes in `damaged`)
+    // and opened; the messages shown before are forgotten.
+    std::unique_ptr<TMDIChild> OpenWithDamagedChunk(TChunkTag tag, const QByteArray& bytes)
+    {
+        TProjectFileWriter w(original);
+        w.AppendChunk(tag, bytes);
+        damaged = w.Data();
+        const QString name = dir.filePath("Abime.afr");
+        WriteAll(name, damaged);
+        messages.clear();
+        auto c = Open(name);
+        if (c)
+            ExpectProjectLists(*c);
+        return c;
     }
 
     // Opens `name` into `child`; an abandon (nothing shown) counts as not opened.
@@ -145,21 +166,16 @@ TEST_F(ProjectSave, OpeningFillsTheListsAndSideFilesAndLeavesTheFileAsItWas)
 TEST_F(ProjectSave, AnUnreadableConfigurationChunkIsKeptBesideAndReplaced)
 {
     const QByteArray garbage(8192, 'x');
-    TProjectFileWriter w(original);
-    w.AppendChunk(TChunkTag::Cfg, garbage); // the chunk nearer to the end wins
     const QString name = dir.filePath("Abime.afr");
-    WriteAll(name, w.Data());
-    messages.clear();
-    auto c = Open(name);
+    auto c = OpenWithDamagedChunk(TChunkTag::Cfg, garbage);
     ASSERT_TRUE(c);
-    ExpectProjectLists(*c);
     const QString kept = dir.filePath("Abime.afrcfg.bad");
     const QString said = messages.join("\n");
     EXPECT_TRUE(said.contains("Erreur de lecture du fichier de configuration de l'affaire.")) << said.toStdString();
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(kept))) << said.toStdString();
     EXPECT_EQ(ReadAll(kept), garbage);
     EXPECT_TRUE(HasSaveHistoryTable(c->FWork.cfg));
-    EXPECT_EQ(ReadAll(name), w.Data());
+    EXPECT_EQ(ReadAll(name), damaged);
     // Saved, the project carries a readable configuration again.
     ASSERT_TRUE(Save(*c, true));
     c.reset();
@@ -967,20 +983,15 @@ TEST_F(ProjectSave, AProjectRewrittenUnderANewNameIsNotExported)
 // that it is saved under a new name and the file stays as it was.
 TEST_F(ProjectSave, AnUnreadableSymbolLibraryIsReplacedAndTheProjectCountsAsDamaged)
 {
-    TProjectFileWriter w(original);
-    w.AppendChunk(TChunkTag::Bib, QByteArray(4096, 'z')); // the chunk nearer to the end wins
     const QString name = dir.filePath("Abime.afr");
-    WriteAll(name, w.Data());
-    messages.clear();
-    auto c = Open(name);
+    auto c = OpenWithDamagedChunk(TChunkTag::Bib, QByteArray(4096, 'z'));
     ASSERT_TRUE(c);
-    ExpectProjectLists(*c);
     const QString said = messages.join("\n");
     EXPECT_TRUE(said.contains("bibliothèque de symboles") && said.contains("La table est recréée.")) << said.toStdString();
     EXPECT_EQ(c->FVersInitiale, tv_CorruptFile);
     EXPECT_TRUE(c->IsNewFile());
     EXPECT_EQ(ReadAll(c->FWork.bib), ReadAll(dir.filePath("cfg/Pravelo.bib")));
-    EXPECT_EQ(ReadAll(name), w.Data());
+    EXPECT_EQ(ReadAll(name), damaged);
     // Saved, the project carries a readable library again.
     const QString saved = dir.filePath("Repare.afr");
     ASSERT_TRUE(Save(*c, false, saved));
