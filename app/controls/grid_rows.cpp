@@ -16,8 +16,11 @@ void ShowGridRows(TCustomFSpread8& grid, const QStringList& titles, const std::v
         for (int32_t c = 0; c < cols; ++c)
             grid.SetData(c + 1, r + 1, rows[size_t(r)].value(c));
     grid.SetMaxEditRows(count);
+    // The rows are shown, not edited here: locked, with the protection on so
+    // that the lock holds (a typed change would go nowhere).
     if (cols > 0 && count > 0)
         grid.SetLockRange(1, 1, cols, count, true);
+    grid.SetProtect(true);
 }
 
 std::vector<QStringList> GridRows(TCustomFSpread8& grid)
