@@ -1,5 +1,7 @@
 #include "mainwindow/diagram_items.h"
 
+#include "projectwindow/tool_window_placement.h"
+
 #include "platform/rtl/float_text.h"
 
 #include <QFileInfo>
@@ -53,12 +55,10 @@ QString MarkedToolCaption(const QString& caption, bool floating, bool hideInacti
 {
     if (!floating)
         return caption;
+    if (!hideInactiveTools)
+        return FloatingToolCaption(caption, projectFileName);
     const qsizetype bracket = caption.indexOf(QLatin1Char('['));
-    if (bracket >= 0 && hideInactiveTools)
-        return caption.left(bracket).trimmed();
-    if (bracket < 0 && !hideInactiveTools)
-        return QStringLiteral("%1 [%2]").arg(caption, QFileInfo(projectFileName).fileName());
-    return caption;
+    return bracket >= 0 ? caption.left(bracket).trimmed() : caption;
 }
 
 QString UndoSelectionText(int count)

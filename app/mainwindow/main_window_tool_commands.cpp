@@ -9,6 +9,7 @@
 #include "projectwindow/tool_windows.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 
 namespace fer {
 
@@ -77,15 +78,8 @@ void TMainFerlan5::ActDispToolWindowExecute(const QString& name, TMDIChild* targ
 
 void TMainFerlan5::ExecuteCommandFor(const QString& name, TProjectDocument& sender)
 {
-    const bool before = m_senderIsProject;
-    m_senderIsProject = true;
-    try {
-        RunCommand(name, &sender);
-    } catch (...) {
-        m_senderIsProject = before;
-        throw;
-    }
-    m_senderIsProject = before;
+    const QScopedValueRollback<bool> fromProject(m_senderIsProject, true);
+    RunCommand(name, &sender);
 }
 
 void TMainFerlan5::SetDisplayChecks(bool graphe, bool biblio, bool rapport, bool resultats)

@@ -8,24 +8,23 @@ namespace fer {
 
 namespace {
 
-Qt::DockWidgetArea AreaOf(TDockPanel panel)
-{
-    return panel == TDockPanel::Bottom ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea;
-}
-
 QString HostName(TDockHost kind, int number)
 {
     return (kind == TDockHost::Tab ? QStringLiteral("TabHost_%1") : QStringLiteral("ConjoinHost_%1")).arg(number);
 }
 
-TRect GlobalBounds(const QDockWidget& dock)
+} // namespace
+
+Qt::DockWidgetArea DockAreaOf(TDockPanel panel)
 {
-    const QRect g = dock.isFloating() ? dock.geometry()
-                                      : QRect(dock.mapToGlobal(QPoint(0, 0)), dock.size());
-    return TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    return panel == TDockPanel::Bottom ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea;
 }
 
-} // namespace
+TRect DockBounds(const QDockWidget& dock)
+{
+    const QRect g = dock.isFloating() ? dock.geometry() : QRect(dock.mapToGlobal(QPoint(0, 0)), dock.size());
+    return TRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
 
 TDockHosts::THost& TDockHosts::host(TDockHost kind, int number)
 {
@@ -49,7 +48,7 @@ bool TDockHosts::Add(TDockHost kind, int number, QDockWidget* dock, TDockPanel p
     const bool createdNow = !h.created;
     if (createdNow) {
         h.created = true;
-        h.area = int(AreaOf(panel));
+        h.area = int(DockAreaOf(panel));
         h.bounds = bounds;
     }
     const auto area = Qt::DockWidgetArea(h.area);
@@ -166,7 +165,7 @@ TDockHosts::THostOf TDockHosts::HostOf(QDockWidget* dock)
     out.number = number;
     out.name = HostName(kind, number);
     // A docked host's bounds are where its members are now.
-    h.bounds = GlobalBounds(*dock);
+    h.bounds = DockBounds(*dock);
     out.bounds = h.bounds;
     return out;
 }

@@ -9,6 +9,7 @@
 #include "projectwindow/dock_layout.h"
 
 #include <QList>
+#include <QtGlobal>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -17,6 +18,12 @@ class QDockWidget;
 class QMainWindow;
 
 namespace fer {
+
+// The frame's dock area of a docking panel: the bottom area for the bottom
+// panel, the right one otherwise.
+Qt::DockWidgetArea DockAreaOf(TDockPanel panel);
+// A dock widget's bounds in screen coordinates, floating or docked.
+TRect DockBounds(const QDockWidget& dock);
 
 class TDockHosts {
 public:

@@ -1,7 +1,8 @@
 #include "projectwindow/tool_window_placement.h"
 
+#include "controls/start_pictures.h"
+
 #include <QFileInfo>
-#include <cmath>
 
 namespace fer {
 
@@ -16,16 +17,6 @@ void MoveBy(TRect& r, int dx, int dy)
     r.Right += dx;
     r.Top += dy;
     r.Bottom += dy;
-}
-
-// value * num / den rounded to the nearest, halves away from zero.
-int MulDiv(int value, int num, int den)
-{
-    if (den == 0)
-        return value;
-    const long long p = static_cast<long long>(value) * num;
-    const long long half = den / 2;
-    return static_cast<int>(p >= 0 ? (p + half) / den : -((-p + half) / den));
 }
 
 TRect Scaled(const TRect& r, int dpi)

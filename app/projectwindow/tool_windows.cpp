@@ -45,11 +45,6 @@ TRect WithSize(TRect r)
     return r;
 }
 
-Qt::DockWidgetArea AreaOf(TDockPanel panel)
-{
-    return panel == TDockPanel::Bottom ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea;
-}
-
 // The position of a dock widget among the tabs of its tab group.
 int TabIndexOf(const QMainWindow& frame, const QDockWidget* dock)
 {
@@ -152,7 +147,7 @@ void TToolWindows::dockIn(TToolWindow w, TDockPanel panel)
 {
     TToolDock* dock = Dock(w);
     dock->setFloating(false);
-    m_frame.addDockWidget(AreaOf(panel), dock);
+    m_frame.addDockWidget(DockAreaOf(panel), dock);
 }
 
 void TToolWindows::place(TToolWindow w, bool reset)
@@ -372,13 +367,19 @@ void TToolWindows::UpdateTVPanel(bool visible)
 
 bool TToolWindows::TreePanelShown() const { return m_treePanel && !m_treePanel->isHidden(); }
 
+bool TToolWindows::settingUp() const
+{
+    const TDocState state = m_doc.DocState();
+    return state == tsInitialize || state == tsCreateNew;
+}
+
 TDockPlace TToolWindows::placeOf(TToolWindow w)
 {
     TToolDock* dock = Dock(w);
     TDockPlace p;
     p.shown = m_shown[size_t(w)];
     p.floating = dock->isFloating();
-    p.bounds = p.floating ? ToTRect(dock->geometry()) : ToTRect(QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size()));
+    p.bounds = DockBounds(*dock);
     if (!p.floating) {
         const Qt::DockWidgetArea area = m_frame.dockWidgetArea(dock);
         p.panel = area == Qt::RightDockWidgetArea    ? TDockPanel::Right
@@ -402,8 +403,7 @@ TDockPlace TToolWindows::placeOf(TToolWindow w)
 
 void TToolWindows::UpdateOption(TToolWindow w)
 {
-    const TDocState state = m_doc.DocState();
-    if (state == tsInitialize || state == tsCreateNew)
+    if (settingUp())
         return;
     StoreDockPlace(m_doc.FOptGen.OptAffiche, w, placeOf(w));
     m_doc.SetAffModified(true);
@@ -411,8 +411,7 @@ void TToolWindows::UpdateOption(TToolWindow w)
 
 void TToolWindows::UpdateOptionGraph()
 {
-    const TDocState state = m_doc.DocState();
-    if (state == tsInitialize || state == tsCreateNew)
+    if (settingUp())
         return;
     TOptAffiche& opt = m_doc.FOptGen.OptAffiche;
     const TMainWindowServices* main = MainWindowServices();
@@ -425,8 +424,7 @@ void TToolWindows::UpdateOptionGraph()
 
 void TToolWindows::UpdateAllOptions()
 {
-    const TDocState state = m_doc.DocState();
-    if (state == tsInitialize || state == tsCreateNew)
+    if (settingUp())
         return;
     UpdateOptionGraph();
     for (const TToolWindow w : kAll)

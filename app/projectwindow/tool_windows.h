@@ -96,6 +96,8 @@ private:
     void arrangeTabHosts();
     std::optional<TRect> generalDiagramRect() const;
     TDockPlace placeOf(TToolWindow w);
+    // The document is being read or created: no place is written yet.
+    bool settingUp() const;
     QSize screenSize() const;
     int dpi() const;
 
