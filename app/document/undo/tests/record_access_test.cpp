@@ -636,15 +636,20 @@ TEST_F(RecordAccess, EnclosureFlagKeepsTheBoardsLaterChanges)
 namespace {
 
 // The wall-clock time of the C library under the current TZ, in record form:
-// days since 30/12/1899 and the time of day.
+// days since 30/12/1899 and the time of day. The precise clock is read:
+// time() takes the coarse one, which can lag a few milliseconds behind the
+// clock the program stamps with and so put a stamp past "after".
 double WallClockNow()
 {
-    const std::time_t t = std::time(nullptr);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const std::time_t t = now.tv_sec;
     std::tm local{};
     localtime_r(&t, &local);
     const double days =
         double(QDate(1899, 12, 30).daysTo(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)));
-    return days + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;
+    const double seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + now.tv_nsec / 1e9;
+    return days + seconds / 86400.0;
 }
 
 // Modification times are the wall-clock time whatever the time zone (the
