@@ -3,6 +3,7 @@
 // disabled grid when there is not exactly one readable document selected.
 #include "mainwindow/recovery_panel.h"
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/testing/test_application.h"
 #include "records/certify.h"
 #include "records/fixed_part.h"
@@ -83,6 +84,7 @@ class RecoveryPanelInformation : public ::testing::TestWithParam<InfoCase> {};
 TEST_P(RecoveryPanelInformation, ShowsTheSelectedWorkingCopy)
 {
     platform::test_support::app();
+    const platform::ThreadLocaleScope locale(QLocale(QLocale::French, QLocale::France));
     const InfoCase& c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -119,7 +121,8 @@ TEST_P(RecoveryPanelInformation, ShowsTheSelectedWorkingCopy)
         EXPECT_TRUE(grid->topLevelItem(i)->text(1).isEmpty()) << i;
 }
 
-const QString kDate = QLocale().toString(kCreated, QLocale::ShortFormat);
+// The panel writes dates in the thread's locale; the test sets French.
+const QString kDate = QStringLiteral("15/03/2024");
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, RecoveryPanelInformation,

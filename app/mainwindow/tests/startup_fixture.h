@@ -5,6 +5,7 @@
 // dialogs are replaced by recorded answers.
 #include "helpers/language_module.h"
 #include "helpers/program_identity.h"
+#include "services/fatal_quit.h"
 #include "services/folders.h"
 #include "mainwindow/startup_configuration.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -69,6 +70,8 @@ protected:
         });
         writeInstallation();
         Folders() = TFolders();
+        // A start an earlier test stopped must not stop this one's window.
+        ResetFatalQuitFlag();
     }
     void TearDown() override
     {
