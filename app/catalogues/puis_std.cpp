@@ -868,7 +868,7 @@ double TPuisStd::GetIB(TRecCir& rec, double kSimult)
     FInRecepteur = ArrondiReglage(rec.DataSais.ProtBase, false, ib / n / (kSimult != 0 ? kSimult : kFoison), 0.0001);
     ib = ArrondiReglage(rec.DataSais.ProtBase, false, ib, 0.0001);
     const uint8_t saved = FTypeConso;
-    FTypeConso = FTypeRecepteur == 8 ? tcokVAR : FUniteElecBilan;
+    FTypeConso = FTypeRecepteur == 8 ? uint8_t(tcokVAR) : FUniteElecBilan;
     rec.PuisCir = float(GetConsoElec(rec, ib));
     FTypeConso = saved;
     CalculIbParPhase(rec, ib);

@@ -17,8 +17,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QTimer>
-#include <QToolBox>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -31,13 +31,6 @@ TProjectWindow* frameOf(TMDIChild* child)
     return child ? qobject_cast<TProjectWindow*>(child->parentWidget()) : nullptr;
 }
 
-// The study group of the navigation pane is shown.
-bool studyGroupShown(TMDIChild& child)
-{
-    TProjectWindow* frame = frameOf(&child);
-    return frame && frame->NavigationPane() && frame->NavigationPane()->currentIndex() == 0;
-}
-
 // The window exists, is not closing and its configuration database is still there.
 bool affaireActive(const TMDIChild* child)
 {
@@ -47,15 +40,8 @@ bool affaireActive(const TMDIChild* child)
 // Sets a project's warnings aside while its phases are balanced for a print.
 void balanceForPrint(TMDIChild& child)
 {
-    const bool ignore = child.FIgnorerAlerte;
-    child.FIgnorerAlerte = true;
-    try {
-        child.EquilAffaire();
-    } catch (...) {
-        child.FIgnorerAlerte = ignore;
-        throw;
-    }
-    child.FIgnorerAlerte = ignore;
+    const QScopedValueRollback ignore(child.FIgnorerAlerte, true);
+    child.EquilAffaire();
 }
 
 QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& caption)

@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cerrno>
@@ -355,15 +356,8 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
         }
     }
     {
-        const bool ignore = FIgnorerAlerte;
-        FIgnorerAlerte = true;
-        try {
-            EquilAffaire();
-        } catch (...) {
-            FIgnorerAlerte = ignore;
-            throw;
-        }
-        FIgnorerAlerte = ignore;
+        const QScopedValueRollback ignore(FIgnorerAlerte, true);
+        EquilAffaire();
     }
 
     bool fast = FSaveSettings.fastSave;

@@ -19,6 +19,7 @@
 #include "services/main_window_services.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 
 namespace fer {
 
@@ -77,16 +78,9 @@ void TMDIChild::InitAffichageDoc()
         if (Views.CheckTreeSortItems)
             Views.CheckTreeSortItems(sort.mode, sort.sens);
         if (RebuildTreeView) {
-            const TDocState state = FDocState;
-            FDocState = tsOperational;
+            const QScopedValueRollback state(FDocState, tsOperational);
             FForceTVChange = true;
-            try {
-                RebuildTreeView();
-            } catch (...) {
-                FDocState = state;
-                throw;
-            }
-            FDocState = state;
+            RebuildTreeView();
         }
         // A file read as damaged stays modified, so that it is saved under a new name.
         if (FVersInitiale != tv_CorruptFile)

@@ -136,4 +136,13 @@ public:
 TMainWindowServices* MainWindowServices();
 void SetMainWindowServices(TMainWindowServices* services);
 
+// Installs `services` for the life of the scope, then none.
+class TMainWindowServicesScope {
+public:
+    explicit TMainWindowServicesScope(TMainWindowServices* services) { SetMainWindowServices(services); }
+    ~TMainWindowServicesScope() { SetMainWindowServices(nullptr); }
+    TMainWindowServicesScope(const TMainWindowServicesScope&) = delete;
+    TMainWindowServicesScope& operator=(const TMainWindowServicesScope&) = delete;
+};
+
 } // namespace fer

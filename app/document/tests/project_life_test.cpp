@@ -17,6 +17,7 @@
 #include "platform/rtl/date_time.h"
 #include "services/main_window_services.h"
 #include "project_file_fixture.h"
+#include "sample_project_fixture.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -34,17 +35,8 @@ namespace {
 const QString kSampleDescription =
     QDir::cleanPath(QStringLiteral(FERLAN_TEST_DATA_DIR "/../../../../data/samples/exemple.ini"));
 
-struct ProjectLife : ::testing::Test {
-    QTemporaryDir dir;
-    QStringList shown;
-    int answer = mrYes;
-    void SetUp() override
-    {
-        platform::test_support::app();
-        platform::AnswerDialogsFrom(shown, answer);
-        SetUpConfigFolder(dir.filePath("cfg"));
-    }
-    void TearDown() override { platform::DialogTestHook::reset(); }
+struct ProjectLife : ProjectFolderTest {
+    ProjectLife() { answer = mrYes; }
 
     static void ExpectSample(TMDIChild& c)
     {
@@ -328,8 +320,8 @@ struct TImportCounter : TMainWindowServices {
 
 TEST_F(ProjectLife, AFileWithoutItsIndexOpensInDiagramOrderWithTheLastBoardCurrent)
 {
-    const QString copy = dir.filePath("Exemple.afr");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
+    const QString copy = CopySample(dir);
+    ASSERT_TRUE(QFileInfo::exists(copy));
     struct Case {
         const char* lastBoard;
         const char* current;
@@ -362,13 +354,10 @@ TEST_F(ProjectLife, AFileWithoutItsIndexOpensInDiagramOrderWithTheLastBoardCurre
 
 TEST_F(ProjectLife, TheAutomaticImportRunsUnlessTheOpeningSaysNot)
 {
-    const QString copy = dir.filePath("Exemple.afr");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
+    const QString copy = CopySample(dir);
+    ASSERT_TRUE(QFileInfo::exists(copy));
     TImportCounter services;
-    SetMainWindowServices(&services);
-    struct Restore {
-        ~Restore() { SetMainWindowServices(nullptr); }
-    } restore;
+    const TMainWindowServicesScope installed(&services);
     {
         TMDIChild c;
         c.SetFileName(copy);
@@ -384,8 +373,8 @@ TEST_F(ProjectLife, TheAutomaticImportRunsUnlessTheOpeningSaysNot)
 
 TEST_F(ProjectLife, TheDisplaySetUpTakesTheStoredViewAndKeepsTheModifiedMark)
 {
-    const QString copy = dir.filePath("Exemple.afr");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
+    const QString copy = CopySample(dir);
+    ASSERT_TRUE(QFileInfo::exists(copy));
     TMDIChild c;
     c.SetFileName(copy);
     struct Case {
@@ -424,17 +413,14 @@ struct TRecentRecorder : TMainWindowServices {
 
 TEST_F(ProjectLife, APendingRewriteSavesUnderTheNewNameAndReadsTheProjectAgainFromIt)
 {
-    const QString copy = dir.filePath("Exemple.afr");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple.afr"), copy));
+    const QString copy = CopySample(dir);
+    ASSERT_TRUE(QFileInfo::exists(copy));
     const QByteArray original = [&] {
         QFile f(copy);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     TRecentRecorder services;
-    SetMainWindowServices(&services);
-    struct Restore {
-        ~Restore() { SetMainWindowServices(nullptr); }
-    } restore;
+    const TMainWindowServicesScope installed(&services);
     TMDIChild c;
     c.SetFileName(copy);
     const int importsAfterOpening = services.imports;
@@ -501,10 +487,7 @@ TEST_F(ProjectLife, TheDisplaySetUpFollowsTheMainWindowsHelpBubblesLibraryAndFol
     services.commands = {{QStringLiteral("ActMaintenanceConvBib32to16"), &exportOld},
                          {QStringLiteral("ActMaintenanceExporterBib"), &exportLib},
                          {QStringLiteral("ActSchemaFolios"), &folios}};
-    SetMainWindowServices(&services);
-    struct Restore {
-        ~Restore() { SetMainWindowServices(nullptr); }
-    } restore;
+    const TMainWindowServicesScope installed(&services);
     TMDIChild c;
     c.SetFileName(dir.filePath("new.afr"));
     std::optional<bool> bubbles, foliosItem;
@@ -535,14 +518,6 @@ TEST_F(ProjectLife, TheDisplaySetUpFollowsTheMainWindowsHelpBubblesLibraryAndFol
 
 namespace {
 
-// The main window's services, installed for the life of a test.
-struct TServicesInstalled {
-    explicit TServicesInstalled(TMainWindowServices* services) { SetMainWindowServices(services); }
-    ~TServicesInstalled() { SetMainWindowServices(nullptr); }
-    TServicesInstalled(const TServicesInstalled&) = delete;
-    TServicesInstalled& operator=(const TServicesInstalled&) = delete;
-};
-
 // A main window that wants the distribution tabs or not, with its tab command.
 struct TTabsOwner : TCommandOwner {
     bool tabs = false;
@@ -557,7 +532,7 @@ TEST_F(ProjectLife, TheDisplaySetUpShowsTheDistributionTabsWithTheGridViewsAndCh
     tabsCommand.setCheckable(true);
     TTabsOwner services;
     services.commands = {{QStringLiteral("ActDispOnglets"), &tabsCommand}};
-    const TServicesInstalled installed(&services);
+    const TMainWindowServicesScope installed(&services);
     TMDIChild c;
     c.SetFileName(dir.filePath("new.afr"));
     std::optional<bool> tabsShown, externalFolios, boxesEnabled;
@@ -606,7 +581,7 @@ TEST_F(ProjectLife, TheDisplaySetUpFillsTheStyleNameRegisterAgainFromTheStyleLib
     TStyleSetOwner services;
     services.names = &names;
     TStyleDef library(nullptr);
-    const TServicesInstalled installed(&services);
+    const TMainWindowServicesScope installed(&services);
     TStyleDef::SetGlobal(&library);
     struct Restore {
         ~Restore() { TStyleDef::SetGlobal(nullptr); }
@@ -679,10 +654,7 @@ TEST_F(ProjectLife, ClosingWhilePrintingClosesThePreviewAndKeepsTheWindowUnlessT
     TMDIChild c;
     c.SetFileName(p.file);
     TPrintingMain main;
-    SetMainWindowServices(&main);
-    struct Restore {
-        ~Restore() { SetMainWindowServices(nullptr); }
-    } restore;
+    const TMainWindowServicesScope installed(&main);
     shown.clear();
     EXPECT_EQ(c.FormCloseQuery(false), TCloseAnswer::Refused);
     EXPECT_EQ(main.previewsClosed, 1);

@@ -908,10 +908,7 @@ struct TSaveSteps : TMainWindowServices {
 TEST_F(ProjectSave, ASaveRunsTheWindowsStepsAroundTheFile)
 {
     TSaveSteps main;
-    SetMainWindowServices(&main);
-    struct TReset {
-        ~TReset() { SetMainWindowServices(nullptr); }
-    } reset;
+    const TMainWindowServicesScope installed(&main);
     for (const bool fast : {true, false}) {
         SCOPED_TRACE(fast ? "fast" : "compacting");
         main.calls.clear();
@@ -967,10 +964,7 @@ TEST_F(ProjectSave, ASaveRunsTheWindowsStepsAroundTheFile)
 TEST_F(ProjectSave, AProjectRewrittenUnderANewNameIsNotExported)
 {
     TSaveSteps main;
-    SetMainWindowServices(&main);
-    struct TReset {
-        ~TReset() { SetMainWindowServices(nullptr); }
-    } reset;
+    const TMainWindowServicesScope installed(&main);
     auto c = Open();
     ASSERT_TRUE(c);
     c->FFlag_REWRITEFILE = true;

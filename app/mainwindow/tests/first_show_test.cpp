@@ -61,8 +61,9 @@ TEST_P(CreationFailure, IsReportedOnceAndStopsTheStart)
         if (d.contains(QStringLiteral("(Code: %1)").arg(c.code)))
             ++boxes;
     EXPECT_EQ(boxes, c.boxShown ? 1 : 0) << dialogs.join(QLatin1Char('|')).toStdString();
-    if (c.boxShown)
+    if (c.boxShown) {
         EXPECT_TRUE(dialogs.join(QLatin1Char('|')).contains(QStringLiteral("Erreur au chargement de Pravelo")));
+    }
     // Nothing opens afterwards.
     EXPECT_EQ(window.OpenOrCreateDocument(QString(), false, true), nullptr);
 }

@@ -36,9 +36,8 @@ struct CommandCase {
 
 TEST_F(ToolWindowCommands, EachCommandShowsItsWindowAndSetsTheFlagThenHidesAndClearsIt)
 {
-    TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("a.afr")), false, false);
+    TMDIChild* child = openedCopy(QStringLiteral("a.afr"));
     ASSERT_NE(child, nullptr);
-    QCoreApplication::processEvents();
     TToolWindows* tools = toolsOf(child);
     ASSERT_NE(tools, nullptr);
     const CommandCase cases[] = {
@@ -66,9 +65,8 @@ TEST_F(ToolWindowCommands, EachCommandShowsItsWindowAndSetsTheFlagThenHidesAndCl
 
 TEST_F(ToolWindowCommands, TheCloseButtonUnchecksTheCommandAndClearsTheFlag)
 {
-    TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("a.afr")), false, false);
+    TMDIChild* child = openedCopy(QStringLiteral("a.afr"));
     ASSERT_NE(child, nullptr);
-    QCoreApplication::processEvents();
     TToolWindows* tools = toolsOf(child);
     QAction* action = window->Command(QStringLiteral("ActDispResultat"));
     window->RunCommand(QStringLiteral("ActDispResultat"), nullptr);
@@ -85,9 +83,8 @@ TEST_F(ToolWindowCommands, TheCloseButtonUnchecksTheCommandAndClearsTheFlag)
 
 TEST_F(ToolWindowCommands, TheGraphCommandShowsOrHidesTheTreePanel)
 {
-    TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("a.afr")), false, false);
+    TMDIChild* child = openedCopy(QStringLiteral("a.afr"));
     ASSERT_NE(child, nullptr);
-    QCoreApplication::processEvents();
     TToolWindows* tools = toolsOf(child);
     QAction* graph = window->Command(QStringLiteral("ActDispGraph"));
     ASSERT_NE(graph, nullptr);
@@ -115,9 +112,8 @@ TEST_F(ToolWindowCommands, TheLibraryOfAProjectOpenedHereListsTheStyleFamilies)
 
 TEST_F(ToolWindowCommands, TheLibraryCommandIsOffInTheCableRouteView)
 {
-    TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("a.afr")), false, false);
+    TMDIChild* child = openedCopy(QStringLiteral("a.afr"));
     ASSERT_NE(child, nullptr);
-    QCoreApplication::processEvents();
     child->SetShowGrid(TShowVision::tvChemins);
     window->UpdateMenuItems();
     EXPECT_FALSE(window->Command(QStringLiteral("ActDispLibrary"))->isEnabled());

@@ -46,14 +46,6 @@ QStringList Captions(const QTreeWidget& tree)
     return out;
 }
 
-// The main window's services, installed for the life of a test.
-struct TServicesInstalled {
-    explicit TServicesInstalled(TMainWindowServices* services) { SetMainWindowServices(services); }
-    ~TServicesInstalled() { SetMainWindowServices(nullptr); }
-    TServicesInstalled(const TServicesInstalled&) = delete;
-    TServicesInstalled& operator=(const TServicesInstalled&) = delete;
-};
-
 struct TSaveAsOwner : TMainWindowServices {
     bool saveAs = false;
     bool OpenAfterFromSaveAs() const override { return saveAs; }
@@ -162,7 +154,7 @@ TEST_F(DisplaySetUp, TheTreeIsRebuiltOperationalWhileTheNameIsSetWhichClearsTheF
 TEST_F(DisplaySetUp, TheSynopticNodesAreCaptionedAndASaveAsKeepsTheWindowAndSkipsItsSetUp)
 {
     TSaveAsOwner services;
-    const TServicesInstalled installed(&services);
+    const TMainWindowServicesScope installed(&services);
     TProjectWindow w;
     ASSERT_TRUE(w.Open(CopySample(dir)));
     TMDIChild& doc = w.Document();
