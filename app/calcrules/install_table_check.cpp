@@ -62,9 +62,9 @@ QString ControleCoefPose(const TTypCoef& c)
         const char* name;
         Real48 value;
         double max;
-    } values[] = {{"A16Cu", c.A16Cu, 1e5},  {"A25Cu", c.A25Cu, 1e5},  {"n16Cu", c.n16Cu, 3},
-                  {"n25Cu", c.n25Cu, 3},    {"A16Alu", c.A16Alu, 1e5}, {"A25Alu", c.A25Alu, 1e5},
-                  {"n16Alu", c.n16Alu, 3},  {"n25Alu", c.n25Alu, 3}};
+    } values[] = {{"A16Cu", c.A16Cu, 1e5}, {"A25Cu", c.A25Cu, 1e5},   {"n16Cu", c.n16Cu, 3},
+                  {"n25Cu", c.n25Cu, 3},   {"A16Alu", c.A16Alu, 1e5}, {"A25Alu", c.A25Alu, 1e5},
+                  {"n16Alu", c.n16Alu, 3}, {"n25Alu", c.n25Alu, 3}};
     for (const auto& v : values) {
         const double x = platform::real48ToDouble(v.value.bytes);
         if (!std::isfinite(x) || x < 0 || x > v.max)

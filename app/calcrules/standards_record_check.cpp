@@ -66,10 +66,9 @@ QString ControleEnregistrementNorme(const TDefVarSi& r)
     const struct {
         const char* name;
         float v;
-    } multipliers[] = {{"R0_PVC", r.R0_PVC},       {"R0_PR", r.R0_PR},         {"R1_PVC", r.R1_PVC},
-                       {"R1_PR", r.R1_PR},         {"R2_PVC", r.R2_PVC},       {"R2_PR", r.R2_PR},
-                       {"R2_PVC300", r.R2_PVC300}, {"R2_PR300", r.R2_PR300},   {"R3_PVC", r.R3_PVC},
-                       {"R3_PR", r.R3_PR},         {"R3_PVC300", r.R3_PVC300}, {"R3_PR300", r.R3_PR300}};
+    } multipliers[] = {{"R0_PVC", r.R0_PVC}, {"R0_PR", r.R0_PR}, {"R1_PVC", r.R1_PVC},       {"R1_PR", r.R1_PR},
+                       {"R2_PVC", r.R2_PVC}, {"R2_PR", r.R2_PR}, {"R2_PVC300", r.R2_PVC300}, {"R2_PR300", r.R2_PR300},
+                       {"R3_PVC", r.R3_PVC}, {"R3_PR", r.R3_PR}, {"R3_PVC300", r.R3_PVC300}, {"R3_PR300", r.R3_PR300}};
     for (const auto& m : multipliers)
         c.reel(m.name, m.v, 0, 5, false);
     // Reactances in Ω/m.
@@ -151,8 +150,9 @@ TNormeLue LitNormeFichier(const QString& path, const QString& name)
         if (firstDamage.isEmpty())
             firstDamage = QStringLiteral("enregistrement %1 : %2").arg(n).arg(why);
         if (r.NORME.len <= r.NORME.maxLength && r.NORME.text() == name) {
-            out.Defaut = QStringLiteral("Le fichier de normes %1 est endommagé : la norme %2 (enregistrement %3) "
-                                        "est refusée, %4.")
+            out.Defaut = QStringLiteral(
+                             "Le fichier de normes %1 est endommagé : la norme %2 (enregistrement %3) "
+                             "est refusée, %4.")
                              .arg(shown, name)
                              .arg(n)
                              .arg(why);
@@ -160,8 +160,9 @@ TNormeLue LitNormeFichier(const QString& path, const QString& name)
         }
     }
     if (sound == 0 && file.size() > 0)
-        out.Defaut = QStringLiteral("Le fichier de normes %1 est endommagé : il ne contient aucune norme lisible "
-                                    "(%2).")
+        out.Defaut = QStringLiteral(
+                         "Le fichier de normes %1 est endommagé : il ne contient aucune norme lisible "
+                         "(%2).")
                          .arg(shown, firstDamage.isEmpty() ? QStringLiteral("taille de %1 octets").arg(file.size())
                                                            : firstDamage);
     return out;

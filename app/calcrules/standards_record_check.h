@@ -15,9 +15,9 @@ QString ControleEnregistrementNorme(const TDefVarSi& r);
 
 // The outcome of looking a standard up in a standards file.
 struct TNormeLue {
-    bool Ouvert = false;   // the file could be opened
-    bool Trouve = false;   // a sound record of that name was found (in Record)
-    QString Defaut;        // why the file or the record named was refused, naming the file; empty otherwise
+    bool Ouvert = false; // the file could be opened
+    bool Trouve = false; // a sound record of that name was found (in Record)
+    QString Defaut;      // why the file or the record named was refused, naming the file; empty otherwise
     TDefVarSi Record{};
 };
 

@@ -70,12 +70,18 @@ QString ControleStyle(const TStyle& style)
     const struct {
         const char* name;
         std::uint8_t value;
-    } inits[] = {{"InitCont", style.Circuit.InitCont},         {"InitAlim", style.Circuit.InitAlim},
-                 {"InitUL", style.Circuit.InitUL},             {"InitDes", style.Circuit.InitDes},
-                 {"InitVariateur", style.Circuit.InitVariateur}, {"InitInterne", style.Circuit.InitInterne},
-                 {"InitAttr1", style.Circuit.InitAttr1},       {"InitAttr2", style.Circuit.InitAttr2},
-                 {"InitAttr3", style.Circuit.InitAttr3},       {"InitLong", style.Cable.InitLong},
-                 {"InitDUMax", style.Cable.InitDUMax},         {"InitFabCab", style.Cable.InitFabCab},
+    } inits[] = {{"InitCont", style.Circuit.InitCont},
+                 {"InitAlim", style.Circuit.InitAlim},
+                 {"InitUL", style.Circuit.InitUL},
+                 {"InitDes", style.Circuit.InitDes},
+                 {"InitVariateur", style.Circuit.InitVariateur},
+                 {"InitInterne", style.Circuit.InitInterne},
+                 {"InitAttr1", style.Circuit.InitAttr1},
+                 {"InitAttr2", style.Circuit.InitAttr2},
+                 {"InitAttr3", style.Circuit.InitAttr3},
+                 {"InitLong", style.Cable.InitLong},
+                 {"InitDUMax", style.Cable.InitDUMax},
+                 {"InitFabCab", style.Cable.InitFabCab},
                  {"InitTypCab", style.Cable.InitTypCab}};
     for (const auto& i : inits)
         if (i.value > 4)
@@ -98,8 +104,10 @@ QString ControleStyle(const TStyle& style)
         const char* name;
         const void* chars;
         std::size_t n;
-    } texts[] = {{"StyleName", &style.StyleName, 37}, {"StyleIdent", &style.StyleIdent, 26},
-                 {"StyleBase", &style.StyleBase, 37}, {"Info", &style.Info, 151},
+    } texts[] = {{"StyleName", &style.StyleName, 37},
+                 {"StyleIdent", &style.StyleIdent, 26},
+                 {"StyleBase", &style.StyleBase, 37},
+                 {"Info", &style.Info, 151},
                  {"Des", &style.Circuit.Des, 51}};
     for (const auto& t : texts) {
         std::memcpy(text, t.chars, t.n * sizeof(char16_t));

@@ -47,8 +47,9 @@ QStringList EcarteCourbesEndommagees(QByteArray& bytes, const QString& fileName)
         if (why.isEmpty())
             continue;
         const std::int32_t num = c.Num;
-        warnings << QStringLiteral("Fichier de courbes %1 : la courbe %2 (n° %3) est endommagée (%4), elle est "
-                                   "ignorée.")
+        warnings << QStringLiteral(
+                        "Fichier de courbes %1 : la courbe %2 (n° %3) est endommagée (%4), elle est "
+                        "ignorée.")
                         .arg(QDir::toNativeSeparators(fileName))
                         .arg(at / size + 1)
                         .arg(num)

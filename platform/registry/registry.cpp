@@ -21,8 +21,12 @@ namespace {
 
 QString normaliseKey(const QString& key)
 {
-    QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    return parts.join(QLatin1Char('\\'));
+    // Most names are already normal: no separator at either end, none doubled.
+    const QLatin1Char sep('\\');
+    if (!key.startsWith(sep) && !key.endsWith(sep) && !key.contains(QLatin1String("\\\\")))
+        return key;
+    QStringList parts = key.split(sep, Qt::SkipEmptyParts);
+    return parts.join(sep);
 }
 
 QString escapeName(const QString& name)
@@ -127,14 +131,21 @@ struct KeyIndex {
             section.insert(key, sectionName);
         if (path.isEmpty())
             return;
+        // Each level below the root, its folded path and its name as first spelt.
+        qsizetype start = 0;
         QString parent;
-        for (const QString& part : path.split(QLatin1Char('\\'))) {
+        while (start <= path.size()) {
+            qsizetype end = path.indexOf(QLatin1Char('\\'), start);
+            if (end < 0)
+                end = path.size();
+            const QString part = path.mid(start, end - start);
             const QString child = parent.isEmpty() ? folded(part) : parent + QLatin1Char('\\') + folded(part);
             if (!known.contains(child)) {
                 known.insert(child);
                 children[parent].append(part);
             }
             parent = child;
+            start = end + 1;
         }
     }
 
@@ -330,10 +341,7 @@ QString registryHiveFile(HKEY root)
     return config + QStringLiteral("/Lumet/pravelo/registry.ini");
 }
 
-void SetRegistryMessageHandler(std::function<void(const QString&)> handler)
-{
-    messageHandler() = std::move(handler);
-}
+void SetRegistryMessageHandler(std::function<void(const QString&)> handler) { messageHandler() = std::move(handler); }
 
 void SetRegistryLockWait(int milliseconds) { g_lockWait = std::max(0, milliseconds); }
 

@@ -100,7 +100,8 @@ TEST_F(FicConstFolders, RecordCountsDecideWhatIsOffered)
             if (e.contains(QLatin1String(name)) && e.contains("endommagé"))
                 reported << QLatin1String(name);
     reported.sort();
-    EXPECT_EQ(reported, QStringList({"S6_empty.dug", "abime.dug", "vide.dug"})) << fic.LastErrors().join('|').toStdString();
+    EXPECT_EQ(reported, QStringList({"S6_empty.dug", "abime.dug", "vide.dug"}))
+        << fic.LastErrors().join('|').toStdString();
     const TStringListConst* list = fic.GetFilesOfTypeEx(1);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Count(), 1);

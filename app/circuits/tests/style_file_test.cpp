@@ -110,7 +110,8 @@ TEST(StyleRecordCheck, RecordsOutOfRangeAreNamed)
     for (const auto& [field, damage] : cases) {
         auto r = std::make_unique<TStyle>(*sound);
         damage(*r);
-        EXPECT_TRUE(ControleStyle(*r).contains(QLatin1String(field))) << field << ": " << ControleStyle(*r).toStdString();
+        EXPECT_TRUE(ControleStyle(*r).contains(QLatin1String(field)))
+            << field << ": " << ControleStyle(*r).toStdString();
     }
 }
 

@@ -1,8 +1,8 @@
 // A hive of 5,000 keys of one value each and a key of 2,000 values, written
-// to a temporary folder, then read as the settings stores read them: the key
-// list, every key and its value in one batch; the same without a batch (one
-// read of the file per call); all values of the large key. Prints the median
-// of five runs of each.
+// to a temporary folder, then read as the settings stores read them: the
+// file's read and parse, the key list and every key with its value in an open
+// batch, then without a batch (one read of the file per call) the key list,
+// one value and all values of the large key. Prints the median of five runs.
 #include "platform/registry/registry.h"
 
 #include <QCoreApplication>
@@ -53,15 +53,24 @@ int main(int argc, char** argv)
     f.close();
 
     int read = 0;
-    const double batch = MedianMs([&] {
-        TRegistryBatch b(HKEY::HKEY_CURRENT_USER);
+    const double load = MedianMs([&] { TRegistryBatch b(HKEY::HKEY_CURRENT_USER); });
+    const auto readAll = [&] {
         TRegistry reg;
         reg.OpenKeyReadOnly(projects);
         for (const QString& k : reg.GetKeyNames()) {
             reg.OpenKeyReadOnly(projects + QLatin1Char('\\') + k);
             read += reg.ReadString(QStringLiteral("A")).size();
         }
+    };
+    const double batch = MedianMs([&] {
+        TRegistryBatch b(HKEY::HKEY_CURRENT_USER);
+        readAll();
     });
+    double inBatch = 0;
+    {
+        TRegistryBatch b(HKEY::HKEY_CURRENT_USER);
+        inBatch = MedianMs(readAll);
+    }
     const double keyList = MedianMs([&] {
         TRegistry reg;
         reg.OpenKeyReadOnly(projects);
@@ -78,7 +87,9 @@ int main(int argc, char** argv)
         read += int(reg.GetValues().size());
     });
     std::printf("hive of %lld bytes, %d reads checked\n", static_cast<long long>(text.size()), read);
-    std::printf("5,000 keys and their values read in one batch: %.2f ms (median of 5)\n", batch);
+    std::printf("hive read, parsed and indexed (a batch opened): %.2f ms (median of 5)\n", load);
+    std::printf("5,000 keys and their values read in an open batch: %.2f ms\n", inBatch);
+    std::printf("the same with the batch's read of the file:      %.2f ms\n", batch);
     std::printf("key list of 5,000 keys without a batch:        %.2f ms\n", keyList);
     std::printf("one value without a batch:                     %.2f ms\n", oneValue);
     std::printf("2,000 values of one key (GetValues):           %.2f ms\n", values);

@@ -35,8 +35,7 @@ int Walk(TRegistry& reg, const QString& key, int depth)
                 case 2: (void)reg.ReadFloat(v.name); break;
                 default: (void)reg.ReadBinaryData(v.name); break;
                 }
-            } catch (const ERegistryException&) {
-            }
+            } catch (const ERegistryException&) {}
         }
     }
     for (const QString& child : reg.GetKeyNames())
