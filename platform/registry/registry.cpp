@@ -102,7 +102,7 @@ QString unescape(const QString& text)
     return out;
 }
 
-QString folded(const QString& path) { return path.toCaseFolded(); }
+QString folded(const QString& path) { return foldedName(path); }
 
 std::atomic<int> g_lockWait{5000};
 std::atomic<int> g_hiveReads{0};
@@ -131,21 +131,26 @@ struct KeyIndex {
             section.insert(key, sectionName);
         if (path.isEmpty())
             return;
-        // Each level below the root, its folded path and its name as first spelt.
-        qsizetype start = 0;
+        // Each level below the root: its folded path (a prefix of the whole
+        // folded path, which has its separators in the same order) and its
+        // name as first spelt.
+        qsizetype start = 0, foldedStart = 0;
         QString parent;
         while (start <= path.size()) {
             qsizetype end = path.indexOf(QLatin1Char('\\'), start);
             if (end < 0)
                 end = path.size();
-            const QString part = path.mid(start, end - start);
-            const QString child = parent.isEmpty() ? folded(part) : parent + QLatin1Char('\\') + folded(part);
+            qsizetype foldedEnd = key.indexOf(QLatin1Char('\\'), foldedStart);
+            if (foldedEnd < 0)
+                foldedEnd = key.size();
+            const QString child = key.left(foldedEnd);
             if (!known.contains(child)) {
                 known.insert(child);
-                children[parent].append(part);
+                children[parent].append(path.mid(start, end - start));
             }
             parent = child;
             start = end + 1;
+            foldedStart = foldedEnd + 1;
         }
     }
 

@@ -39,9 +39,23 @@ QString unquoted(const QString& v)
 
 bool sameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
-QString folded(const QString& name) { return name.toCaseFolded(); }
+QString folded(const QString& name) { return foldedName(name); }
 
 } // namespace
+
+QString foldedName(const QString& name)
+{
+    QString out = name;
+    QChar* c = out.data();
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= 0x80)
+            return name.toCaseFolded();
+        if (u >= 'A' && u <= 'Z')
+            c[i] = QChar(char16_t(u + ('a' - 'A')));
+    }
+    return out;
+}
 
 void TIniDocument::parse(const QString& text)
 {
@@ -59,7 +73,7 @@ void TIniDocument::parse(const QString& text)
     const auto take = [this](const QString& line) {
         QString name;
         if (headerName(line, name)) {
-            m_sections.push_back(Section{line, name, {}});
+            m_sections.push_back(Section{line, name, {}, true});
         } else if (m_sections.empty()) {
             m_preamble << line;
         } else {
@@ -86,8 +100,12 @@ void TIniDocument::reindex()
 {
     m_index.clear();
     m_index.reserve(qsizetype(m_sections.size()));
-    for (int i = int(m_sections.size()) - 1; i >= 0; --i)
-        m_index.insert(folded(m_sections[std::size_t(i)].name), i);
+    for (int i = 0; i < int(m_sections.size()); ++i) {
+        Section& s = m_sections[std::size_t(i)];
+        s.first = !m_index.contains(folded(s.name));
+        if (s.first)
+            m_index.insert(folded(s.name), i);
+    }
 }
 
 QString TIniDocument::serialize() const
@@ -145,9 +163,9 @@ QString TIniDocument::readString(const QString& section, const QString& key, con
 QStringList TIniDocument::sections() const
 {
     QStringList out;
-    for (int i = 0; i < int(m_sections.size()); ++i)
-        if (m_index.value(folded(m_sections[std::size_t(i)].name), -1) == i)
-            out << m_sections[std::size_t(i)].name;
+    for (const Section& s : m_sections)
+        if (s.first)
+            out << s.name;
     return out;
 }
 
@@ -182,8 +200,9 @@ QStringList TIniDocument::sectionValues(const QString& section) const
 
 void TIniDocument::appendSection(const QString& name)
 {
+    // Called only for a name no section has.
     m_index.insert(folded(name), int(m_sections.size()));
-    m_sections.push_back(Section{QLatin1Char('[') + name + QLatin1Char(']'), name, {}});
+    m_sections.push_back(Section{QLatin1Char('[') + name + QLatin1Char(']'), name, {}, true});
     m_modified = true;
 }
 

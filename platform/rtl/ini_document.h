@@ -16,6 +16,10 @@
 
 namespace platform {
 
+// A name as the INI and registry look-ups compare it: case-folded (with a fast
+// path for ASCII names, the usual case).
+QString foldedName(const QString& name);
+
 class TIniDocument {
 public:
     void parse(const QString& text);
@@ -51,6 +55,7 @@ private:
         QString header; // the header line as written
         QString name;
         QStringList body;
+        bool first = true; // the first section of its name
     };
     int findSection(const QString& section) const;
     int findKey(const Section& s, const QString& key) const;

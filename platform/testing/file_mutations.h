@@ -3,6 +3,8 @@
 // flipped, overwritten with edge values, cut, repeated, inserted and removed,
 // from a fixed seed so that a failing variant comes back on every run.
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 
 #include <algorithm>
 #include <cstdint>
@@ -89,6 +91,20 @@ inline QByteArray RandomBytes(qsizetype size, std::uint32_t seed)
     for (qsizetype i = 0; i < size; ++i)
         b[i] = char(rng());
     return b;
+}
+
+// A file's bytes, empty when it cannot be read.
+inline QByteArray ReadFileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Replaces a file's content; false when it cannot be written.
+inline bool WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 } // namespace platform::test_support

@@ -21,30 +21,20 @@ namespace {
 
 const QString kConfig = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/");
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using platform::test_support::ReadFileBytes;
+using platform::test_support::WriteFileBytes;
 
 } // namespace
 
 TEST(StandardsFileFuzz, MutatedFilesGiveASoundRecordOrARefusal)
 {
-    const QByteArray seed = ReadBytes(kConfig + QStringLiteral("Normes.nrm"));
+    const QByteArray seed = ReadFileBytes(kConfig + QStringLiteral("Normes.nrm"));
     ASSERT_FALSE(seed.isEmpty());
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/Normes.nrm");
     int found = 0, refused = 0;
     for (const QByteArray& file : MutatedFiles({seed}, 3000)) {
-        WriteBytes(path, file);
+        ASSERT_TRUE(WriteFileBytes(path, file));
         for (const char* name : {"C1510002", "CEI60364", "CEI60364DC"}) {
             const TNormeLue lue = LitNormeFichier(path, QString::fromLatin1(name));
             if (lue.Trouve) {
@@ -60,7 +50,7 @@ TEST(StandardsFileFuzz, MutatedFilesGiveASoundRecordOrARefusal)
     EXPECT_GT(found, 0);
     EXPECT_GT(refused, 0);
     for (std::uint32_t i = 0; i < 30; ++i) {
-        WriteBytes(path, RandomBytes(367 * (1 + i % 3) + i % 5, i));
+        ASSERT_TRUE(WriteFileBytes(path, RandomBytes(367 * (1 + i % 3) + i % 5, i)));
         const TNormeLue lue = LitNormeFichier(path, QStringLiteral("C1510002"));
         EXPECT_FALSE(lue.Trouve) << i;
         EXPECT_TRUE(lue.Defaut.contains(QDir::toNativeSeparators(path))) << i;
@@ -72,13 +62,13 @@ namespace {
 template <typename R, std::size_t N>
 void FuzzTable(const QString& shipped, const QString& ext)
 {
-    const QByteArray seed = ReadBytes(shipped);
+    const QByteArray seed = ReadFileBytes(shipped);
     ASSERT_FALSE(seed.isEmpty()) << shipped.toStdString();
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/T") + ext;
     int read = 0, refused = 0;
     for (const QByteArray& file : MutatedFiles({seed}, 2000)) {
-        WriteBytes(path, file);
+        ASSERT_TRUE(WriteFileBytes(path, file));
         auto out = std::make_unique<std::array<R, N>>();
         bool tropLong = false;
         QString defaut;
@@ -96,7 +86,7 @@ void FuzzTable(const QString& shipped, const QString& ext)
     EXPECT_GT(read, 0);
     EXPECT_GT(refused, 0);
     for (std::uint32_t i = 0; i < 30; ++i) {
-        WriteBytes(path, RandomBytes(qsizetype(sizeof(R)) * (1 + i % 4), 100 + i));
+        ASSERT_TRUE(WriteFileBytes(path, RandomBytes(qsizetype(sizeof(R)) * (1 + i % 4), 100 + i)));
         auto out = std::make_unique<std::array<R, N>>();
         bool tropLong = false;
         QString defaut;

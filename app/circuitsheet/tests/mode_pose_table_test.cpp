@@ -177,17 +177,8 @@ TEST_F(ModePoseTable, AnyMethodRowNumberIsBoundedBeforeUse)
 // Random bytes are no coefficient file: refused naming the file.
 TEST_F(ModePoseTable, RandomBytesAreRefusedNamingTheFile)
 {
-    QByteArray random(2048, '\0');
-    quint32 x = 7;
-    for (char& c : random) {
-        x = x * 1664525u + 1013904223u;
-        c = char(x >> 24);
-    }
     const QString path = dir.filePath("R.dat");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(random);
-    f.close();
+    ASSERT_TRUE(platform::test_support::WriteFileBytes(path, platform::test_support::RandomBytes(2048, 7)));
     TModePose t(path, window.get());
     EXPECT_TRUE(t.FErreurFatale);
     ASSERT_EQ(shown.size(), 1);

@@ -23,18 +23,8 @@ namespace {
 
 const QString kBase = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/");
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using platform::test_support::ReadFileBytes;
+using platform::test_support::WriteFileBytes;
 
 TDataCourbe Curve(std::initializer_list<std::pair<double, double>> points)
 {
@@ -83,7 +73,7 @@ TEST(CurveFiles, DamagedCurvesAreSkippedWithOneWarningNamingTheFile)
     TDataCourbe good = Curve({{1, 100}, {10, 1}});
     good.Num = 9;
     good.Nom.setText(QStringLiteral("C20"));
-    WriteBytes(dir.Path() + "M.crb", Bytes(good) + Bytes(bad) + Bytes(good));
+    ASSERT_TRUE(WriteFileBytes(dir.Path() + "M.crb", Bytes(good) + Bytes(bad) + Bytes(good)));
     TCourbesEnMemoire mixed;
     EXPECT_EQ(ChargeFicCourbes(mixed, dir.Path(), QStringLiteral("M.dmi")), 3);
     EXPECT_EQ(mixed.Avertissements.size(), 1);
@@ -115,13 +105,13 @@ TEST(CurveFiles, ShippedCurvesAreAllSound)
 
 TEST(CurveFiles, MutatedShippedCurvesNeverGiveABadPoint)
 {
-    const QByteArray seed = ReadBytes(kBase + "DiziModulaires.crb").left(20 * kCurveRecordSize);
+    const QByteArray seed = ReadFileBytes(kBase + "DiziModulaires.crb").left(20 * kCurveRecordSize);
     ASSERT_FALSE(seed.isEmpty());
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
     int skipped = 0;
     for (const QByteArray& file : platform::test_support::MutatedFiles({seed}, 2000)) {
-        WriteBytes(folder + "F.crb", file);
+        ASSERT_TRUE(WriteFileBytes(folder + "F.crb", file));
         TCourbesEnMemoire curves;
         ChargeFicCourbes(curves, folder, QStringLiteral("F.dmi"));
         skipped += int(curves.Avertissements.size());
@@ -187,14 +177,14 @@ namespace {
 template <class R>
 void FuzzCatalogue(const QString& shipped, const QString& ext, int capacity)
 {
-    const QByteArray all = ReadBytes(shipped);
+    const QByteArray all = ReadFileBytes(shipped);
     ASSERT_GT(all.size(), kEnTeteDisSize) << shipped.toStdString();
     const QByteArray seed = all.left(kEnTeteDisSize + 12 * qsizetype(sizeof(R)));
     QTemporaryDir dir;
     const QString path = dir.path() + "/F" + ext;
     int skipped = 0;
     for (const QByteArray& file : platform::test_support::MutatedFiles({seed}, 1000)) {
-        WriteBytes(path, file);
+        ASSERT_TRUE(WriteFileBytes(path, file));
         TConsSlot<R> slot{capacity};
         QStringList lines;
         const int n = LitEnTeteFichierConst(path, slot, nullptr, &lines);
@@ -205,7 +195,7 @@ void FuzzCatalogue(const QString& shipped, const QString& ext, int capacity)
     }
     EXPECT_GT(skipped, 0);
     for (std::uint32_t i = 0; i < 20; ++i) {
-        WriteBytes(path, platform::test_support::RandomBytes(kEnTeteDisSize + qsizetype(sizeof(R)) * (1 + i % 3), i));
+        ASSERT_TRUE(WriteFileBytes(path, platform::test_support::RandomBytes(kEnTeteDisSize + qsizetype(sizeof(R)) * (1 + i % 3), i)));
         TConsSlot<R> slot{capacity};
         EXPECT_EQ(LitEnTeteFichierConst(path, slot), 0) << i;
     }

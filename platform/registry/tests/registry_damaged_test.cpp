@@ -2,6 +2,7 @@
 // out of their type's range: the registry reads them once, refuses what it
 // cannot take with a message naming the file, and never writes over them.
 #include "platform/registry/registry.h"
+#include "platform/testing/file_mutations.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,12 +142,7 @@ TEST_F(RegistryDamagedTest, AHiveOverTheSizeLimitIsNeitherReadNorWrittenOver)
 
 TEST_F(RegistryDamagedTest, RandomBytesAreRefusedWithAMessageNamingTheFile)
 {
-    QByteArray random(4096, '\0');
-    quint32 x = 46;
-    for (char& c : random) {
-        x = x * 1664525u + 1013904223u;
-        c = char(x >> 24);
-    }
+    const QByteArray random = test_support::RandomBytes(4096, 46);
     write(random);
     TRegistry reg;
     EXPECT_FALSE(reg.OpenKeyReadOnly(kOptions));

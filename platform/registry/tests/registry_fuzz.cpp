@@ -13,12 +13,6 @@ using namespace platform;
 
 namespace {
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Opens every key below `key` and reads each value as every type.
 int Walk(TRegistry& reg, const QString& key, int depth)
 {
@@ -51,18 +45,14 @@ TEST(RegistryFuzz, DamagedHivesReadOrAreRefused)
     qputenv("FERLAN_REGISTRY_DIR", dir.path().toLocal8Bit());
     int messages = 0;
     SetRegistryMessageHandler([&](const QString&) { ++messages; });
-    std::vector<QByteArray> seeds = {ReadBytes(QStringLiteral(FERLAN_STAGE_DIR "/etc/registry.ini")),
-                                     ReadBytes(QStringLiteral(FERLAN_TEST_DATA_DIR "/S9_registry_dword_wrap.ini")),
+    std::vector<QByteArray> seeds = {test_support::ReadFileBytes(QStringLiteral(FERLAN_STAGE_DIR "/etc/registry.ini")),
+                                     test_support::ReadFileBytes(QStringLiteral(FERLAN_TEST_DATA_DIR "/S9_registry_dword_wrap.ini")),
                                      QByteArray("[A]\r\n@=sz:x\r\nB=binary:0102\r\n[A\\B\\C]\r\nQ=qword:5\r\n")};
     ASSERT_FALSE(seeds.front().isEmpty());
     const QString hive = registryHiveFile(HKEY::HKEY_CURRENT_USER);
     int files = 0;
     for (const QByteArray& variant : test_support::MutatedFiles(seeds, 700)) {
-        {
-            QFile f(hive);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(variant);
-        }
+        ASSERT_TRUE(test_support::WriteFileBytes(hive, variant));
         TRegistry reg;
         {
             TRegistryBatch batch(HKEY::HKEY_CURRENT_USER);
@@ -82,7 +72,7 @@ TEST(RegistryFuzz, DamagedHivesReadOrAreRefused)
             EXPECT_EQ(writer.ReadInteger(QStringLiteral("N")), files);
         } else {
             EXPECT_GT(messages, before);
-            EXPECT_EQ(ReadBytes(hive), variant);
+            EXPECT_EQ(test_support::ReadFileBytes(hive), variant);
         }
     }
     EXPECT_EQ(files, 2100);
