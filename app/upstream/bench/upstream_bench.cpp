@@ -1,5 +1,6 @@
 // GetAllData for 5,000 circuits on 500 boards three deep below the main
 // board, each gathering cold (goal: under 150 ms).
+#include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
