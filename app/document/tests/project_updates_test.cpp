@@ -437,7 +437,7 @@ TEST_F(ConversionSave, StudiedMarksEveryCircuitToRecalculate)
 TEST_F(ConversionSave, InstalledLocksEverythingAndCalculates)
 {
     int calculated = 0;
-    doc->CalculGlobalAffaire = [&](TProjectDocument&) { ++calculated; };
+    doc->CalculGlobalAffaire = [&](TProjectDocument&, bool, bool) { ++calculated; };
     ASSERT_TRUE(Run(platform::kTaskDialogFirstCustomResult + 1));
     for (int i = 1; i <= doc->Circuits().Count(); ++i)
         EXPECT_TRUE(Cir(i).DataSais.Verrou) << i;
