@@ -48,8 +48,8 @@ struct ProjectUpdates : SampleProjectTest {
     {
         QStringList out;
         for (const QString& l : log.Lines())
-            if (l.startsWith(ref.leftJustified(28, ' ')))
-                out << l.mid(28);
+            if (l.startsWith(ref + '\t'))
+                out << l.mid(ref.size() + 1);
         return out;
     }
 };
