@@ -259,7 +259,6 @@ public:
     // defaults stand for a document without supplies, log or views)
     // The normal or backup supply, none before it is created.
     virtual TSource* Source(bool normale) const { return nullptr; }
-    virtual bool EcritSource(bool normale) { return false; }
     // The supply dialog as one undoable action.
     virtual void EditSource(bool normale) {}
     // Loads the distribution `reference` as the downstream record (FRecFer.Aval).
