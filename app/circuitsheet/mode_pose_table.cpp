@@ -205,7 +205,7 @@ void TModePose::ChargeFichier(const QString& fileName)
         }
     } catch (const EConversion& e) {
         FErreurFatale = true;
-        ShowMessageEx(QString::fromStdString(e.what()), FCurDoc);
+        ShowMessageEx(QString::fromStdString(e.what()), FCurDoc ? FCurDoc->HostWidget() : nullptr);
     }
 }
 

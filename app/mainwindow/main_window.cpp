@@ -489,7 +489,7 @@ QString TMainFerlan5::activeProjectFolder() const
     const TMDIChild* child = ActiveChild();
     if (!child)
         return {};
-    const QString file = child->windowFilePath().isEmpty() ? child->TmpFileName() : child->windowFilePath();
+    const QString file = child->TmpFileName();
     return file.isEmpty() ? QString() : QFileInfo(file).absolutePath() + QLatin1Char('/');
 }
 

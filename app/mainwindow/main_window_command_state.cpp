@@ -33,12 +33,9 @@ namespace fer {
 namespace {
 
 // The frame of a project document, when it has one.
-TProjectWindow* frameOf(QWidget* child)
+TProjectWindow* frameOf(const TMDIChild* child)
 {
-    for (QWidget* w = child; w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<TProjectWindow*>(w))
-            return frame;
-    return nullptr;
+    return child ? qobject_cast<TProjectWindow*>(child->parent()) : nullptr;
 }
 
 QString activeGroupName(const TProjectWindow* frame)
@@ -127,7 +124,8 @@ void TMainFerlan5::installCommandState()
         if (TProjectWindow* frame = frameOf(child))
             if (frame->NavigationPane())
                 frame->NavigationPane()->setEnabled(!open);
-        child->setEnabled(true);
+        if (QWidget* host = child->HostWidget())
+            host->setEnabled(true);
     };
 }
 

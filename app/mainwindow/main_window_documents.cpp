@@ -130,7 +130,7 @@ void TMainFerlan5::AskOpenFailure(const QString& fileName)
 {
     const QString msg =
         QStringLiteral("Impossible d'ouvrir le fichier:\r%1\r\rVérifiez que le document existe.").arg(fileName);
-    QWidget* owner = ActiveChild() ? static_cast<QWidget*>(ActiveChild()) : this;
+    QWidget* owner = ActiveChild() && ActiveChild()->HostWidget() ? ActiveChild()->HostWidget() : this;
     if (!m_openByMRU) {
         MessageDlgEx(msg, mtWarning, btn(mbOK), 0, owner);
         return;

@@ -21,7 +21,7 @@ class TWorkingCopyFill;
 class TMDIChild : public TProjectDocument {
     Q_OBJECT
 public:
-    explicit TMDIChild(QWidget* parent = nullptr);
+    explicit TMDIChild(QObject* parent = nullptr);
     ~TMDIChild() override;
     using TProjectDocument::InDebug;
     // Opens the working copy for reading and writing (an existing file only).

@@ -161,7 +161,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         return false;
     if (!SameRef(item->Repere.text(), rec.DataSais.RepCir.text())) {
         MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mtError,
-                     btn(mbOK), 0, this);
+                     btn(mbOK), 0, HostWidget());
         return false;
     }
     TRecordStore store(*this);

@@ -192,7 +192,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
             const QString missing = QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée.");
             const int answer =
                 MessageDlgEx(missing + QStringLiteral("\r\nVoulez-vous utiliser la bibliothèque par défaut ?"),
-                             mtConfirmation, mbYes | mbNo, 0, this);
+                             mtConfirmation, mbYes | mbNo, 0, HostWidget());
             if (answer == mrYes) {
                 Warning(QStringLiteral(" "),
                         missing + QStringLiteral("\rVoulez-vous utiliser la bibliothèque par défaut ?"), 0, mtWarning);
@@ -249,7 +249,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
     // Records.
     StreamIdxPresent = !index.isEmpty();
     const TStreamErrorPolicy policy = [this](int64_t) {
-        return MessageDlgEx(QStringLiteral("Erreur de flux\r\nContinuer ?"), mtConfirmation, mbYes | mbNo, 0, this) ==
+        return MessageDlgEx(QStringLiteral("Erreur de flux\r\nContinuer ?"), mtConfirmation, mbYes | mbNo, 0, HostWidget()) ==
                mrYes;
     };
     TAreaWalk walk;

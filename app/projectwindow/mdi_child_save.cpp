@@ -363,7 +363,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     bool fast = FSaveSettings.fastSave;
     if (FOnlyRead && (newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName))) {
         MessageDlgEx(QStringLiteral("'%1'\rest en lecture seule.").arg(QFileInfo(FFileName).fileName()), mtWarning,
-                     btn(mbOK), 0, this);
+                     btn(mbOK), 0, HostWidget());
         return false;
     }
     // Header, information, preferences and options into the working copy.

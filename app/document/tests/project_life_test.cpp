@@ -222,13 +222,13 @@ TEST_F(ProjectLife, CaptionsTellReadOnlyAndForbiddenModifications)
 {
     TMDIChild c;
     c.ForceFileName("/p/Proj.afr");
-    EXPECT_EQ(c.windowTitle(), "Proj.afr");
+    EXPECT_EQ(c.Caption(), "Proj.afr");
     c.FOnlyRead = true;
     c.ForceFileName("/p/Proj.afr");
-    EXPECT_EQ(c.windowTitle(), "Proj.afr - Lecture seule");
+    EXPECT_EQ(c.Caption(), "Proj.afr - Lecture seule");
     c.FLectureSeule = true;
     c.ForceFileName("/p/Proj.afr");
-    EXPECT_EQ(c.windowTitle(), "Proj.afr - Modifications non autorisées");
+    EXPECT_EQ(c.Caption(), "Proj.afr - Modifications non autorisées");
 }
 
 TEST_F(ProjectLife, TheCloseQuestion)

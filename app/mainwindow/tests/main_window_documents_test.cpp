@@ -242,7 +242,7 @@ TEST_F(Documents, ClosingAModifiedProjectAsksAndYesSaves)
     }
     child->SetDocState(tsOperational);
     child->SetAffModified(true);
-    ASSERT_TRUE(child->IsModified()) << child->FOnlyRead << " " << child->windowTitle().toStdString() << " "
+    ASSERT_TRUE(child->IsModified()) << child->FOnlyRead << " " << child->Caption().toStdString() << " "
                                      << dialogs.join(QLatin1Char('|')).toStdString();
     ASSERT_FALSE(w.GetIsDlgEnCours());
     answer = mrYes;
