@@ -478,9 +478,7 @@ TMDIChild* TMainFerlan5::ActiveChild() const
     const QMdiSubWindow* sub = m_mdi ? m_mdi->activeSubWindow() : nullptr;
     if (!sub || !sub->widget())
         return nullptr;
-    if (auto* child = qobject_cast<TMDIChild*>(sub->widget()))
-        return child;
-    // A project window frame holds its document as its central part.
+    // A project window frame holds its document.
     return sub->widget()->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly);
 }
 

@@ -216,9 +216,7 @@ TDocState TMainFerlan5::DocsState() const
     // The front window first.
     for (auto it = subs.crbegin(); it != subs.crend(); ++it) {
         QWidget* w = (*it)->widget();
-        TMDIChild* child = w ? qobject_cast<TMDIChild*>(w) : nullptr;
-        if (!child && w)
-            child = w->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly);
+        TMDIChild* child = w ? w->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
         if (child)
             states << child->DocState();
     }

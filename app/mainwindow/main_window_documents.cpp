@@ -30,10 +30,9 @@ namespace {
 
 TMDIChild* childOf(const QMdiSubWindow* sub)
 {
+    // A project window frame holds its document.
     if (!sub || !sub->widget())
         return nullptr;
-    if (auto* child = qobject_cast<TMDIChild*>(sub->widget()))
-        return child;
     return sub->widget()->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
