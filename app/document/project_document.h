@@ -350,6 +350,9 @@ public:
     TOptPrintAfr FParamImp{};          // print parameters ("QMI" chunk)
     TWorkingFolder FWork;              // the private working folder and its side files
     bool FStyInclus = false, FCfgInclus = false, FBibInclus = false, FDevInclus = false, FCSFInclus = false;
+    // The side-file chunk of the opened file when it could not be unpacked:
+    // written back unchanged while the side-file folder holds no file.
+    QByteArray FCsfNonLu;
     bool StreamIdxPresent = false;
     bool FOpenAborted = false;
     bool FSavingFile = false;

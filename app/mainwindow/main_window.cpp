@@ -434,8 +434,13 @@ TMainFerlan5::~TMainFerlan5()
     if (m_mdi) {
         disconnect(m_mdi, nullptr, this, nullptr);
         m_mdi->viewport()->removeEventFilter(this);
-        for (QMdiSubWindow* sub : m_mdi->subWindowList())
-            disconnect(sub, nullptr, this, nullptr);
+    }
+    // The project windows go now, while this window is whole: what runs as
+    // they go (their own handlers, the hooks they call) never meets a
+    // half-destroyed main window.
+    for (QMdiSubWindow* sub : findChildren<QMdiSubWindow*>()) {
+        disconnect(sub, nullptr, this, nullptr);
+        delete sub;
     }
     CloseBoxSelectivite();
     forgetSelCrbFrm();

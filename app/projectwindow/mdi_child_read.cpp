@@ -87,6 +87,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
 {
     ClearProjectLists();
     FStyInclus = FCfgInclus = FBibInclus = FDevInclus = FCSFInclus = false;
+    FCsfNonLu.clear();
     FOpenAborted = false;
     FGridCoupes.clear();
     FGridItineraires.clear();
@@ -168,8 +169,13 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
         case TChunkTag::Csf:
             if (!csfMet) {
                 const auto r = ExtractSideFilesChunk(file, scan, FWork.csf);
-                if (!r.ok)
+                if (!r.ok) {
                     Warning(QStringLiteral(" "), r.error, 0, mtWarning);
+                    // Its bytes are kept as they were for the saves (a copy:
+                    // the file's map goes when the reading ends).
+                    const QByteArray payload = ChunkPayload(file, c);
+                    FCsfNonLu = QByteArray(payload.constData(), payload.size());
+                }
                 FCSFInclus = r.ok;
             }
             csfMet = true;
