@@ -111,9 +111,14 @@ bool ZipFiles(const QString& archive, const QString& baseFolder, const QStringLi
     return ZipFilesToMemory(baseFolder, files, bytes, error) && WriteFileAtomically(archive, bytes, error);
 }
 
-bool ZipFilesToMemory(const QString& baseFolder, const QStringList& files, QByteArray& out, QString* error)
+bool ZipFilesToMemory(const QString& baseFolder, const QStringList& files, QByteArray& out, QString* error,
+                      const TZipLimits& limits)
 {
     out.clear();
+    if (files.size() > limits.maxEntries) {
+        SetError(error, QStringLiteral("Archive refusée : trop d'entrées"));
+        return false;
+    }
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);

@@ -1083,16 +1083,12 @@ void PutSideFile(TMDIChild& c, const QString& relative, const QByteArray& bytes)
     WriteAll(name, bytes);
 }
 
-// A side file that is listed but cannot be read: its name is no text in the
-// file system's encoding, so it cannot be opened under the name it is listed by.
-void PutUnreadableSideFile(TMDIChild& c)
+// More side files than an archive may hold when it is read back.
+void PutTooManySideFiles(TMDIChild& c)
 {
-    ASSERT_TRUE(QDir().mkpath(c.FWork.csf));
-    const QByteArray name = QFile::encodeName(c.FWork.csf) + "/illisible\xff.txt";
-    const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, "x", 1), 1);
-    ::close(fd);
+    ASSERT_TRUE(QDir().mkpath(c.FWork.csf + "/beaucoup"));
+    for (int i = 0; i <= platform::TZipLimits{}.maxEntries; ++i)
+        WriteAll(c.FWork.csf + QStringLiteral("/beaucoup/%1.txt").arg(i), "x");
 }
 
 // The payload of the file's side-file chunk; none when it has none.
@@ -1130,7 +1126,7 @@ TEST_F(ProjectSave, TheSideFilesGoIntoTheFileAndComeBackAtTheNextOpening)
     EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 }
 
-TEST_F(ProjectSave, ASideFileThatCannotBeReadFailsTheSaveWhichGoesUnderTheNextFreeName)
+TEST_F(ProjectSave, SideFilesThatCannotBeArchivedFailTheSaveWhichGoesUnderTheNextFreeName)
 {
     auto c = Open();
     ASSERT_TRUE(c);
@@ -1140,7 +1136,7 @@ TEST_F(ProjectSave, ASideFileThatCannotBeReadFailsTheSaveWhichGoesUnderTheNextFr
     const QByteArray saved = ReadAll(project.file);
     ASSERT_TRUE(SideFileChunk(saved).has_value());
 
-    PutUnreadableSideFile(*c);
+    PutTooManySideFiles(*c);
     messages.clear();
     c->SetAffModified(true);
     c->FSaveSettings.fastSave = true;
@@ -1202,7 +1198,7 @@ TEST_F(ProjectSave, AProjectCopyCarriesTheSideFilesAndIsNotMadeWhenAChunkFails)
         EXPECT_EQ(ReadAll(opened->FWork.csf + "/a.txt"), QByteArray("copie"));
     }
     ASSERT_TRUE(QFile::remove(copy));
-    PutUnreadableSideFile(*c);
+    PutTooManySideFiles(*c);
     messages.clear();
     EXPECT_FALSE(c->WriteProjectCopy(copy));
     EXPECT_FALSE(QFileInfo::exists(copy));
