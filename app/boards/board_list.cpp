@@ -71,7 +71,7 @@ int TListTableaux::MajIdx(int index, int32_t aSeek, void* value)
     TAfrListItems::MajIdx(index, aSeek, value);
     auto* rec = static_cast<TRecTab*>(value);
     TProjectDocument* doc = Doc(Owner());
-    TRedrawLock redraw(doc);
+    TRedrawLock redraw(doc ? doc->HostWidget() : nullptr);
     const bool init = Owner() && Owner()->DocState() == tsInitialize;
     const QString repere = rec->TabData.RepTab.text();
     TIdx* item = GetIdx(index);

@@ -37,7 +37,7 @@ int TListKanaPrefs::MajIdx(int index, int32_t aSeek, void* value)
     TAfrListItems::MajIdx(index, aSeek, value);
     auto* rec = static_cast<TRecKan*>(value);
     TProjectDocument* doc = Doc(Owner());
-    TRedrawLock redraw(doc);
+    TRedrawLock redraw(doc ? doc->HostWidget() : nullptr);
     const bool init = Owner() && Owner()->DocState() == tsInitialize;
     const QString repere = rec->KanData.RepKan.text();
     TIdx* item = GetIdx(index);

@@ -32,7 +32,7 @@ int TListASI::MajIdx(int index, int32_t aSeek, void* value)
     TAfrListItems::MajIdx(index, aSeek, value);
     auto* rec = static_cast<TRecASI*>(value);
     TProjectDocument* doc = Doc(Owner());
-    TRedrawLock redraw(doc);
+    TRedrawLock redraw(doc ? doc->HostWidget() : nullptr);
     const bool init = Owner() && Owner()->DocState() == tsInitialize;
     const QString guidTab = rec->AsiData.GUIDTab.text();
     TIdx* item = GetIdx(index);

@@ -169,7 +169,7 @@ void VerifFichiersConstructeurDoc(TProjectDocument& doc, const QString& folder)
         return;
     const QString text = missing.size() == 1 ? missing.first()
                                              : QStringLiteral("Fichiers constructeur\r\n") + missing.join(u'\r');
-    MessageDlgEx(text, mtWarning, btn(mbOK), 0, &doc);
+    MessageDlgEx(text, mtWarning, btn(mbOK), 0, doc.HostWidget());
 }
 
 } // namespace fer

@@ -237,7 +237,7 @@ void AvertPoseVDE(TProjectDocument& doc, const QString& pose, bool toLog, const 
     if (toLog)
         doc.Warning(repCir, text, 0, mtWarning);
     else
-        MessageDlgEx(text, mtWarning, mbOK, 0, &doc);
+        MessageDlgEx(text, mtWarning, mbOK, 0, doc.HostWidget());
 }
 
 } // namespace fer

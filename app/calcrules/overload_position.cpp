@@ -23,7 +23,7 @@ bool AmontSansSurcharge(const TCAmont* a)
 void Message(TProjectDocument& doc, const TRecCir& rec, const QString& text, bool dialog, TMsgDlgType type)
 {
     if (dialog)
-        MessageDlgEx(text, type, mbOK, 0, &doc);
+        MessageDlgEx(text, type, mbOK, 0, doc.HostWidget());
     else
         doc.Warning(rec.DataSais.RepCir.text(), text, 0, type);
 }
@@ -81,7 +81,7 @@ bool ChercheProtSurchargeAmont(TProjectDocument& doc, const TRecCir& rec, bool d
     const QString text =
         QStringLiteral("Aucune protection contre les surcharges n'a été trouvée en amont. Vérifiez votre choix.");
     if (dialog)
-        MessageDlgEx(text, mtWarning, mbOK, 0, &doc);
+        MessageDlgEx(text, mtWarning, mbOK, 0, doc.HostWidget());
     else if (log)
         doc.Warning(rec.DataSais.RepCir.text(), text, 0, mtError);
     return false;
@@ -235,7 +235,7 @@ void VerifConducteursCir(TProjectDocument& doc, TRecCir& rec)
             bool uni = true;
             if (!rec.DataSais.Verrou)
                 uni = MessageDlgEx(QStringLiteral("Voulez-vous choisir un câble unipolaire ? (C85)"), mtConfirmation,
-                                   mbYes | mbNo, 285, &doc) == mrYes;
+                                   mbYes | mbNo, 285, doc.HostWidget()) == mrYes;
             rec.DataSais.CabMode = uni ? TModePol::UNI_Trefle : TModePol::MULTI;
         }
     }

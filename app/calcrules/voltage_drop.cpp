@@ -136,7 +136,7 @@ void VerifDURepartie(TProjectDocument& doc, const TRecCir& rec, bool dialog)
                             .arg(k, 0, 'f', 2)
                             .arg(double(rec.DataSais.KFoison), 0, 'f', 2);
     if (dialog)
-        MessageDlgEx(msg, mtInformation, mbOK, 0, &doc);
+        MessageDlgEx(msg, mtInformation, mbOK, 0, doc.HostWidget());
     else
         doc.Warning(rec.DataSais.RepCir.text(), msg, 0, mtInformation);
 }

@@ -223,7 +223,7 @@ void TModePose::ChargeFichier(const QString& fileName)
         FErreurFatale = true;
         ShowMessageEx(QStringLiteral("Fichier des coef. de proximité %1 : %2")
                           .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(e.what())),
-                      FCurDoc);
+                      FCurDoc ? FCurDoc->HostWidget() : nullptr);
     }
 }
 

@@ -42,7 +42,8 @@ void sendEditMessage(QWidget* target, uint32_t msg)
 
 } // namespace
 
-TWorks::TWorks(TProjectDocument* owner) : QWidget(owner), FCurAffaire(owner), Panel1(new QWidget(this))
+TWorks::TWorks(TProjectDocument* owner)
+    : QWidget(owner ? &owner->ViewParent() : nullptr), FCurAffaire(owner), Panel1(new QWidget(this))
 {
     // The view's own window is never shown; its panel moves into the project window.
     setAttribute(Qt::WA_DontShowOnScreen);
@@ -79,7 +80,7 @@ void TWorks::BeforChangeCurTab(const TCurDist&)
 bool TWorks::DoDelete()
 {
     QWidget* a = FCurAffaire ? FCurAffaire->ActiveControl() : nullptr;
-    if (TCustomFSpread8* grid = gridOf(a, FCurAffaire)) {
+    if (TCustomFSpread8* grid = gridOf(a, FCurAffaire ? FCurAffaire->HostWidget() : nullptr)) {
         if (!grid->IsEditing() && !FCurAffaire->GetModifInterdite())
             return grid->Del();
         a = grid->View() && grid->View()->openEditor() ? grid->View()->openEditor() : a;
@@ -91,7 +92,7 @@ bool TWorks::DoDelete()
 void TWorks::DoCut()
 {
     QWidget* a = FCurAffaire ? FCurAffaire->ActiveControl() : nullptr;
-    if (TCustomFSpread8* grid = gridOf(a, FCurAffaire)) {
+    if (TCustomFSpread8* grid = gridOf(a, FCurAffaire ? FCurAffaire->HostWidget() : nullptr)) {
         if (!FCurAffaire->IsAuxiliaryGrid(grid))
             grid->CutToClipBoard();
         return;
@@ -102,7 +103,7 @@ void TWorks::DoCut()
 void TWorks::DoPaste()
 {
     QWidget* a = FCurAffaire ? FCurAffaire->ActiveControl() : nullptr;
-    if (TCustomFSpread8* grid = gridOf(a, FCurAffaire)) {
+    if (TCustomFSpread8* grid = gridOf(a, FCurAffaire ? FCurAffaire->HostWidget() : nullptr)) {
         // The circuit and distribution find grids take a paste; the others do not.
         if (grid != FCurAffaire->FSpreadBiblio && grid != FCurAffaire->FSprFindIndice &&
             grid != FCurAffaire->FSprFindBiblio) {
@@ -124,7 +125,7 @@ void TWorks::DoPaste()
 void TWorks::DoCopy()
 {
     QWidget* a = FCurAffaire ? FCurAffaire->ActiveControl() : nullptr;
-    if (TCustomFSpread8* grid = gridOf(a, FCurAffaire)) {
+    if (TCustomFSpread8* grid = gridOf(a, FCurAffaire ? FCurAffaire->HostWidget() : nullptr)) {
         grid->CopyToClipBoard();
         return;
     }

@@ -23,7 +23,7 @@ struct TRecCir;
 class TWorks : public QWidget {
     Q_OBJECT
 public:
-    // The project window owns the view and is its parent.
+    // The document's view parent (the project window's host widget) owns the view.
     explicit TWorks(TProjectDocument* owner);
 
     TProjectDocument* FCurAffaire = nullptr; // the project window (not owned)

@@ -4,9 +4,20 @@
 
 namespace fer {
 
-TProjectDocument::TProjectDocument(QWidget* parent) : QWidget(parent) {}
+TProjectDocument::TProjectDocument(QObject* parent) : QObject(parent) {}
 
 TProjectDocument::~TProjectDocument() = default;
+
+QWidget& TProjectDocument::ViewParent()
+{
+    if (FHostWidget)
+        return *FHostWidget;
+    if (!FOwnViewParent) {
+        FOwnViewParent = std::make_unique<QWidget>();
+        FOwnViewParent->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    return *FOwnViewParent;
+}
 
 void TProjectDocument::LocalsLoaded() { LoadLocalizedYesNo(); }
 

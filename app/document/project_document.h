@@ -1,8 +1,11 @@
 #pragma once
 // The project document as the subsystems see it: the working copy's state, the
 // records and options in memory, the hooks the program sets, and the record
-// read/write services that every change takes. The project window
-// (projectwindow/mdi_child.h) implements the services and owns the record lists.
+// read/write services that every change takes. The document is no widget: it
+// opens, reads and saves without a window. projectwindow/mdi_child.h
+// implements the services and owns the record lists; the project window
+// (projectwindow/project_window.h) holds the document and shows it in its
+// host widget.
 #include "document/afr_list_owner.h"
 #include "document/afr_list_items.h"
 #include "document/list_libre.h"
@@ -24,6 +27,8 @@
 #include "platform/files/durable_file.h"
 
 #include <QFile>
+#include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
@@ -64,10 +69,22 @@ inline constexpr int kAssocCirBase = 32767;
 
 enum class TCloseAnswer { Refused, Close };
 
-class TProjectDocument : public QWidget, public TAfrListOwner, public TCfgDocument {
+class TProjectDocument : public QObject, public TAfrListOwner, public TCfgDocument {
     Q_OBJECT
 public:
     ~TProjectDocument() override;
+
+    // ---- the window that shows the document
+    // The widget of the project window that shows the document: the parent of
+    // its dialogs; none while no window shows it.
+    QWidget* HostWidget() const { return FHostWidget; }
+    void SetHostWidget(QWidget* host) { FHostWidget = host; }
+    // The parent of the document's views: the host widget, else a hidden
+    // widget of the document's own, made on first use (a document without a
+    // window that builds views).
+    QWidget& ViewParent();
+    // The caption the window shows: the file name and its mode.
+    const QString& Caption() const { return FCaption; }
 
     // ---- working copy
     const QString& TmpFileName() const { return FTmpFileName; }
@@ -369,6 +386,9 @@ public:
     TOptPrintAfr FParamImp{};          // print parameters ("QMI" chunk)
     TWorkingFolder FWork;              // the private working folder and its side files
     bool FStyInclus = false, FCfgInclus = false, FBibInclus = false, FDevInclus = false, FCSFInclus = false;
+    // The side-file chunk of the opened file when it could not be unpacked:
+    // written back unchanged while the side-file folder holds no file.
+    QByteArray FCsfNonLu;
     bool StreamIdxPresent = false;
     bool FOpenAborted = false;
     bool FSavingFile = false;
@@ -460,7 +480,8 @@ public:
     } FSaveSettings;
 
 protected:
-    explicit TProjectDocument(QWidget* parent = nullptr);
+    explicit TProjectDocument(QObject* parent = nullptr);
+    void SetCaption(const QString& caption) { FCaption = caption; }
 
     std::unique_ptr<QFile> FhTmpFileAfr;
     QFile* FhFileAfr = nullptr;
@@ -471,6 +492,12 @@ protected:
     bool FInDebug = false;
     TLogDial* FLogDial = nullptr;
     std::unique_ptr<TListLibre> FRecLibre;
+
+private:
+    QPointer<QWidget> FHostWidget;
+    QString FCaption;
+    // The views it parents go with the document.
+    std::unique_ptr<QWidget> FOwnViewParent;
 };
 
 } // namespace fer

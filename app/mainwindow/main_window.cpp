@@ -435,8 +435,13 @@ TMainFerlan5::~TMainFerlan5()
     if (m_mdi) {
         disconnect(m_mdi, nullptr, this, nullptr);
         m_mdi->viewport()->removeEventFilter(this);
-        for (QMdiSubWindow* sub : m_mdi->subWindowList())
-            disconnect(sub, nullptr, this, nullptr);
+    }
+    // The project windows go now, while this window is whole: what runs as
+    // they go (their own handlers, the hooks they call) never meets a
+    // half-destroyed main window.
+    for (QMdiSubWindow* sub : findChildren<QMdiSubWindow*>()) {
+        disconnect(sub, nullptr, this, nullptr);
+        delete sub;
     }
     CloseBoxSelectivite();
     forgetSelCrbFrm();
@@ -477,9 +482,7 @@ TMDIChild* TMainFerlan5::ActiveChild() const
     const QMdiSubWindow* sub = m_mdi ? m_mdi->activeSubWindow() : nullptr;
     if (!sub || !sub->widget())
         return nullptr;
-    if (auto* child = qobject_cast<TMDIChild*>(sub->widget()))
-        return child;
-    // A project window frame holds its document as its central part.
+    // A project window frame holds its document.
     return sub->widget()->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
@@ -488,7 +491,7 @@ QString TMainFerlan5::activeProjectFolder() const
     const TMDIChild* child = ActiveChild();
     if (!child)
         return {};
-    const QString file = child->windowFilePath().isEmpty() ? child->TmpFileName() : child->windowFilePath();
+    const QString file = child->TmpFileName();
     return file.isEmpty() ? QString() : QFileInfo(file).absolutePath() + QLatin1Char('/');
 }
 

@@ -33,12 +33,9 @@ namespace fer {
 namespace {
 
 // The frame of a project document, when it has one.
-TProjectWindow* frameOf(QWidget* child)
+TProjectWindow* frameOf(const TMDIChild* child)
 {
-    for (QWidget* w = child; w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<TProjectWindow*>(w))
-            return frame;
-    return nullptr;
+    return child ? qobject_cast<TProjectWindow*>(child->parent()) : nullptr;
 }
 
 QString activeGroupName(const TProjectWindow* frame)
@@ -127,7 +124,8 @@ void TMainFerlan5::installCommandState()
         if (TProjectWindow* frame = frameOf(child))
             if (frame->NavigationPane())
                 frame->NavigationPane()->setEnabled(!open);
-        child->setEnabled(true);
+        if (QWidget* host = child->HostWidget())
+            host->setEnabled(true);
     };
 }
 
@@ -218,9 +216,7 @@ TDocState TMainFerlan5::DocsState() const
     // The front window first.
     for (auto it = subs.crbegin(); it != subs.crend(); ++it) {
         QWidget* w = (*it)->widget();
-        TMDIChild* child = w ? qobject_cast<TMDIChild*>(w) : nullptr;
-        if (!child && w)
-            child = w->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly);
+        TMDIChild* child = w ? w->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
         if (child)
             states << child->DocState();
     }

@@ -42,7 +42,7 @@ namespace {
 
 TProjectWindow* frameOf(TMDIChild* child)
 {
-    return child ? qobject_cast<TProjectWindow*>(child->parentWidget()) : nullptr;
+    return child ? qobject_cast<TProjectWindow*>(child->parent()) : nullptr;
 }
 
 // Groups of the navigation pane by position.
@@ -385,9 +385,9 @@ bool TMainFerlan5::ActFileSaveAsExecute(TMDIChild& child, bool asModel)
         if (written && child.FTypDoc != Doc_Mdl)
             AddRecentFile(child.FileName().isEmpty() ? target : child.FileName());
         if (QMdiSubWindow* sub = SubWindowOf(&child)) {
-            sub->setWindowTitle(child.windowTitle());
+            sub->setWindowTitle(child.Caption());
             if (TProjectWindow* frame = frameOf(&child))
-                frame->setWindowTitle(child.windowTitle());
+                frame->setWindowTitle(child.Caption());
         }
         FCurUnifGenBaseUGenItemIndex = -1;
         return written;

@@ -25,7 +25,7 @@ QString projectFileOf(const TMDIChild* child)
         return {};
     if (!child->FileName().isEmpty())
         return child->FileName();
-    return child->windowFilePath().isEmpty() ? child->TmpFileName() : child->windowFilePath();
+    return child->TmpFileName();
 }
 
 QString testDumpOf(const QString& projectFile)

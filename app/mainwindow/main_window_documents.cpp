@@ -30,10 +30,9 @@ namespace {
 
 TMDIChild* childOf(const QMdiSubWindow* sub)
 {
+    // A project window frame holds its document.
     if (!sub || !sub->widget())
         return nullptr;
-    if (auto* child = qobject_cast<TMDIChild*>(sub->widget()))
-        return child;
     return sub->widget()->findChild<TMDIChild*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
@@ -130,7 +129,7 @@ void TMainFerlan5::AskOpenFailure(const QString& fileName)
 {
     const QString msg =
         QStringLiteral("Impossible d'ouvrir le fichier:\r%1\r\rVérifiez que le document existe.").arg(fileName);
-    QWidget* owner = ActiveChild() ? static_cast<QWidget*>(ActiveChild()) : this;
+    QWidget* owner = ActiveChild() && ActiveChild()->HostWidget() ? ActiveChild()->HostWidget() : this;
     if (!m_openByMRU) {
         MessageDlgEx(msg, mtWarning, btn(mbOK), 0, owner);
         return;

@@ -28,7 +28,7 @@ namespace {
 
 TProjectWindow* frameOf(TMDIChild* child)
 {
-    return child ? qobject_cast<TProjectWindow*>(child->parentWidget()) : nullptr;
+    return child ? qobject_cast<TProjectWindow*>(child->parent()) : nullptr;
 }
 
 // The window exists, is not closing and its configuration database is still there.
@@ -222,7 +222,7 @@ void TMainFerlan5::ActFileeTransmitExecute(TMDIChild& child)
         ShowTransfer(child, files);
         return;
     }
-    TTransfertForm form(&child);
+    TTransfertForm form(child.HostWidget());
     form.ListeFichiers(child.FileName());
     form.exec();
 }

@@ -21,7 +21,7 @@ const QString kGraph = QStringLiteral("ActDispGraph");
 
 TToolWindows* projectToolsOf(TMDIChild* child)
 {
-    auto* frame = child ? qobject_cast<TProjectWindow*>(child->parentWidget()) : nullptr;
+    auto* frame = child ? qobject_cast<TProjectWindow*>(child->parent()) : nullptr;
     return frame ? frame->ToolWindows() : nullptr;
 }
 

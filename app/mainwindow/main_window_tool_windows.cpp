@@ -32,7 +32,7 @@ enum { kGroupStudy = 0, kGroupSynoptic = 2 };
 
 int navigationGroup(TMDIChild* child)
 {
-    auto* frame = child ? qobject_cast<TProjectWindow*>(child->parentWidget()) : nullptr;
+    auto* frame = child ? qobject_cast<TProjectWindow*>(child->parent()) : nullptr;
     return frame && frame->NavigationPane() ? frame->NavigationPane()->currentIndex() : -1;
 }
 
@@ -172,7 +172,7 @@ QList<QDockWidget*> TMainFerlan5::toolWindowsOf(TMDIChild* child) const
 {
     if (!child || child->DocState() == tsCreateNew)
         return {};
-    auto* frame = qobject_cast<TProjectWindow*>(child->parentWidget());
+    auto* frame = qobject_cast<TProjectWindow*>(child->parent());
     return frame ? frame->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly) : QList<QDockWidget*>{};
 }
 

@@ -34,7 +34,7 @@
 
 namespace fer {
 
-TMDIChild::TMDIChild(QWidget* parent) : TProjectDocument(parent)
+TMDIChild::TMDIChild(QObject* parent) : TProjectDocument(parent)
 {
     FCircuits = std::make_unique<TListCircuits>(this, false);
     FCircuitsAsso = std::make_unique<TListCircuits>(this, true);
@@ -216,12 +216,12 @@ int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16
         // A record must fill its slot exactly: a longer write would run into
         // the next record, a shorter one would leave the old tail behind.
         if (!IsItemRecordType(tRec) || size != SizeRec(tRec)) {
-            MessageDlgEx(QStringLiteral("Erreur sur le type d'enregistrement"), mtWarning, btn(mbOK), 0, this);
+            MessageDlgEx(QStringLiteral("Erreur sur le type d'enregistrement"), mtWarning, btn(mbOK), 0, HostWidget());
             closeTarget();
             return 0;
         }
         if (fSeek < kFixedPartSize || fSeek > fileSize) {
-            MessageDlgEx(QStringLiteral("Erreur de flux"), mtError, btn(mbOK), 0, this);
+            MessageDlgEx(QStringLiteral("Erreur de flux"), mtError, btn(mbOK), 0, HostWidget());
             position = fileSize;
         }
     } else if (fSeek < 0 || fSeek > fileSize) {
@@ -370,11 +370,11 @@ bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, 
     }
     if (ref.trimmed().isEmpty() && msg.isEmpty())
         return true; // an empty line belongs to the log only
-    MessageDlgEx(msg, type, mbOK | mbHelp, helpNumber, this);
+    MessageDlgEx(msg, type, mbOK | mbHelp, helpNumber, HostWidget());
     return true;
 }
 
-void TMDIChild::ShowMessageEx(const QString& msg) { fer::ShowMessageEx(msg, this); }
+void TMDIChild::ShowMessageEx(const QString& msg) { fer::ShowMessageEx(msg, HostWidget()); }
 
 void TMDIChild::RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim)
 {

@@ -22,7 +22,7 @@ class TWorkingCopyFill;
 class TMDIChild : public TProjectDocument {
     Q_OBJECT
 public:
-    explicit TMDIChild(QWidget* parent = nullptr);
+    explicit TMDIChild(QObject* parent = nullptr);
     ~TMDIChild() override;
     using TProjectDocument::InDebug;
     // Opens the working copy for reading and writing (an existing file only).
@@ -232,8 +232,9 @@ public:
     // No circuit cell clicked in the general diagram yet.
     bool FAucunClic = false;
     // The sub-menu "Blocs de circuits" of the new-circuit menus, one entry per
-    // typical block (its number as the entry's data); owned by the window,
-    // never by the menu that shows it (projectwindow/block_menu.cpp).
+    // typical block (its number as the entry's data); owned by the document,
+    // never by the menu that shows it, and made only when a window shows the
+    // document (projectwindow/block_menu.cpp).
     std::unique_ptr<QMenu> MenuBlocs;
     void CreateMenuBlocs();
     // An entry of MenuBlocs (nothing without the menu): choosing it inserts

@@ -147,15 +147,18 @@ void TMDIChild::EcritKanAval(int index, const TRecCir& rec, const TRecKan& zOldA
 
 void TMDIChild::AjusteOptAffiche()
 {
-    TPreferencesAfr prefs = FOptGen;
-    const int w = width(), h = height();
-    if (prefs.OptAffiche.HostBottomPanelHeight < 6 || prefs.OptAffiche.HostBottomPanelHeight > h)
-        prefs.OptAffiche.HostBottomPanelHeight = static_cast<int16_t>(h / 3);
-    if (prefs.OptAffiche.HostRightPanelWidth < 6 || prefs.OptAffiche.HostRightPanelWidth > w)
-        prefs.OptAffiche.HostRightPanelWidth = static_cast<int16_t>(w / 3);
-    if (prefs.OptAffiche.GraphWinSize < 6 || prefs.OptAffiche.GraphWinSize > w)
-        prefs.OptAffiche.GraphWinSize = w / 5;
-    SetOptGen(prefs);
+    // The sizes fit the area that shows the document; without a window they stay as stored.
+    if (const QWidget* host = HostWidget()) {
+        TPreferencesAfr prefs = FOptGen;
+        const int w = host->width(), h = host->height();
+        if (prefs.OptAffiche.HostBottomPanelHeight < 6 || prefs.OptAffiche.HostBottomPanelHeight > h)
+            prefs.OptAffiche.HostBottomPanelHeight = static_cast<int16_t>(h / 3);
+        if (prefs.OptAffiche.HostRightPanelWidth < 6 || prefs.OptAffiche.HostRightPanelWidth > w)
+            prefs.OptAffiche.HostRightPanelWidth = static_cast<int16_t>(w / 3);
+        if (prefs.OptAffiche.GraphWinSize < 6 || prefs.OptAffiche.GraphWinSize > w)
+            prefs.OptAffiche.GraphWinSize = w / 5;
+        SetOptGen(prefs);
+    }
     if (FOptGen.OptAffiche.TypeArbo != 1 && FOptGen.OptAffiche.TypeArbo != 3)
         FOptGen.OptAffiche.TypeArbo = 1;
 }

@@ -161,7 +161,7 @@ bool TMDIChild::EcritCir(int index, TRecCir rec, bool controlEquilibre, const TR
         return false;
     if (!SameRef(item->Repere.text(), rec.DataSais.RepCir.text())) {
         MessageDlgEx(QStringLiteral("Erreur d'écriture du circuit %1").arg(rec.DataSais.RepCir.text()), mtError,
-                     btn(mbOK), 0, this);
+                     btn(mbOK), 0, HostWidget());
         return false;
     }
     TRecordStore store(*this);
@@ -273,7 +273,7 @@ bool TMDIChild::EffacerCircuitLieAsk(const TRecCir& recCir)
     const QString question =
         QStringLiteral("Le circuit %1 en cours de suppression, il est lié au circuit %2\rSupprimer le circuit %3 ?")
             .arg(mine, theirs, theirs);
-    if (MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes)
+    if (MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes)
         EffaceCir(static_cast<uint16_t>(no), false, true, true, false);
     return true;
 }

@@ -221,7 +221,7 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
                                                      rec.DataSais.ModeCir)
                        : EditServices.DistribARecalc(rec.CtrlX2.RepAval.text(), QString(), false, rec.DataSais.ModeCir);
         if (!warning.isEmpty())
-            MessageDlgEx(warning, mtWarning, btn(mbOK), 0, this);
+            MessageDlgEx(warning, mtWarning, btn(mbOK), 0, HostWidget());
     }
 
     // 14-15. Tree modes; the mode of the associated circuits follows the circuit.

@@ -23,7 +23,7 @@ bool TMDIChild::UpdateAfrBeforeSave()
         "les nouveautés de la version.");
     dialog.ExpandControlText = QStringLiteral("Masquer l'aide");
     dialog.CollapsControlText = QStringLiteral("Afficher l'aide");
-    dialog.ModalParent = this;
+    dialog.ModalParent = HostWidget();
     const int answer = dialog.Execute();
     const bool studied = answer == platform::kTaskDialogFirstCustomResult;
     const bool installed = answer == platform::kTaskDialogFirstCustomResult + 1;

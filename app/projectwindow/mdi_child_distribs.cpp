@@ -133,7 +133,7 @@ bool TMDIChild::EcritTabPrim(int index, TRecTab rec)
 
     const QString repTab = rec.TabData.RepTab.text();
     if (!SameRef(FTableaux->GetIdx(index)->Repere.text(), repTab)) {
-        MessageDlgEx(QStringLiteral("Erreur d'écriture du tableau %1").arg(repTab), mtError, btn(mbOK), 0, this);
+        MessageDlgEx(QStringLiteral("Erreur d'écriture du tableau %1").arg(repTab), mtError, btn(mbOK), 0, HostWidget());
         return true;
     }
     const TCurDist cur = FCurDistrib.FCurTabIdx;
@@ -260,7 +260,7 @@ void TMDIChild::EcritKan(int index, TRecKan rec)
     const QString repKan = rec.KanData.RepKan.text();
     if (!SameRef(FKanaPrefs->GetIdx(index)->Repere.text(), repKan)) {
         MessageDlgEx(QStringLiteral("Erreur d'écriture de la canalisation préfabriquée %1").arg(repKan), mtError,
-                     btn(mbOK), 0, this);
+                     btn(mbOK), 0, HostWidget());
         return;
     }
     const TCurDist cur = FCurDistrib.FCurTabIdx;
@@ -319,7 +319,7 @@ void TMDIChild::EcritASIPrim(int index, TRecASI rec)
     rec.DebR.tRec = kRecASI;
     const QString guid = rec.AsiData.GUIDTab.text();
     if (!SameRef(FAsiList->GetIdx(index)->GUID.text(), guid)) {
-        MessageDlgEx(QStringLiteral("Erreur d'écriture de l'ASI %1").arg(guid), mtError, btn(mbOK), 0, this);
+        MessageDlgEx(QStringLiteral("Erreur d'écriture de l'ASI %1").arg(guid), mtError, btn(mbOK), 0, HostWidget());
         return;
     }
     TRecASI previous{};

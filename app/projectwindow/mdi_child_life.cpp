@@ -47,7 +47,7 @@ void TMDIChild::ForceFileName(const QString& value)
         caption += QStringLiteral(" - Modifications non autorisées");
     else if (FOnlyRead)
         caption += QStringLiteral(" - Lecture seule");
-    setWindowTitle(caption);
+    SetCaption(caption);
 }
 
 void TMDIChild::SetFileName(const QString& value)
@@ -262,9 +262,9 @@ TCloseAnswer TMDIChild::FormCloseQuery(bool appClosing)
     const QString question = QStringLiteral(
                                  "L'affaire a été modifiée\r\nVoulez-vous enregistrer les modifications "
                                  "apportées à :\r\"%1\" ?")
-                                 .arg(windowTitle());
+                                 .arg(Caption());
     const int answer =
-        MessageDlgEx(question, mtConfirmation, appClosing ? (mbYes | mbNo) : (mbYes | mbNo | mbCancel), 0, this);
+        MessageDlgEx(question, mtConfirmation, appClosing ? (mbYes | mbNo) : (mbYes | mbNo | mbCancel), 0, HostWidget());
     if (answer == mrYes) {
         SaveBeforeClose = true;
         QString name = IsNewFile() && SaveAsName ? SaveAsName() : QString();

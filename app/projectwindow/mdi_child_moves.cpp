@@ -69,7 +69,7 @@ bool TMDIChild::AcceptAmont(const TRecCir& recCir, const QString& newAmont, cons
     };
     auto finish = [&](bool result) {
         if (!result && informe && !message.isEmpty())
-            MessageDlgEx(message, mtWarning, mbOK | mbHelp, help, this);
+            MessageDlgEx(message, mtWarning, mbOK | mbHelp, help, HostWidget());
         return result;
     };
 

@@ -185,7 +185,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
                 const int answer = MessageDlgEx(QStringLiteral("'%1'\rest protégé en écriture.\rVoulez-vous ouvrir le "
                                                                "fichier en lecture seule ?")
                                                     .arg(QFileInfo(name).fileName()),
-                                                mtConfirmation, mbYes | mbNo, 0, this);
+                                                mtConfirmation, mbYes | mbNo, 0, HostWidget());
                 if (answer != mrYes)
                     return false;
                 FOnlyRead = true;
@@ -203,7 +203,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
                                   : MessageDlgEx(QStringLiteral("'%1'\rest modifié par un autre utilisateur.\r"
                                                                 "Voulez-vous ouvrir le fichier en lecture seule ?")
                                                      .arg(QFileInfo(name).fileName()),
-                                                 mtConfirmation, mbYes | mbNo, 0, this);
+                                                 mtConfirmation, mbYes | mbNo, 0, HostWidget());
         if (answer != mrYes)
             return false;
         FOnlyRead = true;
@@ -236,7 +236,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
             if (!LectureAffaireV5(name))
                 return false;
         } catch (const EFerFile& e) {
-            MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
+            MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, HostWidget());
             return false;
         }
     }
@@ -253,10 +253,10 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         if (FTableaux->Count() == 0)
             throw EFerBadFile(QStringLiteral("Erreur de lecture de l'affaire %1").arg(name));
     } catch (const EFerFile& e) {
-        MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
+        MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, HostWidget());
         return false;
     } catch (const EFerAbortOpen& e) {
-        MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, this);
+        MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, HostWidget());
         return false;
     }
     if (!OpenBiblioAfr())
@@ -328,7 +328,7 @@ void TMDIChild::AskTreeRepair(const QString& name)
                             QStringLiteral("Supprimer les éléments endommagés")};
     dialog.CommonButtons = platform::cbCancel;
     dialog.Options = platform::doCommandLinks;
-    dialog.ModalParent = this;
+    dialog.ModalParent = HostWidget();
     const int answer = dialog.Execute();
     if (answer != platform::kTaskDialogFirstCustomResult && answer != platform::kTaskDialogFirstCustomResult + 1)
         return;
@@ -355,7 +355,7 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
                              .arg(FAutentic.Version)
                              .arg(FAutentic.Revision)
                              .arg(4),
-                         mtWarning, btn(mbOK), 0, this);
+                         mtWarning, btn(mbOK), 0, HostWidget());
             return false;
         }
         TConversionStep step{"TFerFile16", "Convert16To32", 1, 6};
@@ -393,7 +393,7 @@ bool TMDIChild::LectureAffaireV5(const QString& name)
         if (AskConversion)
             choice = AskConversion(question);
         else
-            choice = MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes ? 1 : 0;
+            choice = MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, HostWidget()) == mrYes ? 1 : 0;
         if (choice == 0)
             return false;
         installee = choice == 2;
@@ -435,7 +435,7 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
             mode = MessageDlgEx(QStringLiteral("%1\rdevrait être ouvert en lecture seule sauf si \rdes modifications "
                                                "doivent y être apportées.\rOuvrir en lecture seule ?")
                                     .arg(name),
-                                mtConfirmation, mbYes | mbNo | mbCancel, 0, this);
+                                mtConfirmation, mbYes | mbNo | mbCancel, 0, HostWidget());
             mode = mode == mrYes ? 6 : mode == mrNo ? 7 : 2;
         } else if (info.header.Version == kFileVersion && info.header.Revision == kFileRevision &&
                    QFileInfo(TGestionNormes::DefaultFileName()).isFile()) {

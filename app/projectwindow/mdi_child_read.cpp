@@ -87,6 +87,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
 {
     ClearProjectLists();
     FStyInclus = FCfgInclus = FBibInclus = FDevInclus = FCSFInclus = false;
+    FCsfNonLu.clear();
     FOpenAborted = false;
     FGridCoupes.clear();
     FGridItineraires.clear();
@@ -168,8 +169,13 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
         case TChunkTag::Csf:
             if (!csfMet) {
                 const auto r = ExtractSideFilesChunk(file, scan, FWork.csf);
-                if (!r.ok)
+                if (!r.ok) {
                     Warning(QStringLiteral(" "), r.error, 0, mtWarning);
+                    // Its bytes are kept as they were for the saves (a copy:
+                    // the file's map goes when the reading ends).
+                    const QByteArray payload = ChunkPayload(file, c);
+                    FCsfNonLu = QByteArray(payload.constData(), payload.size());
+                }
                 FCSFInclus = r.ok;
             }
             csfMet = true;
@@ -191,7 +197,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
             const QString missing = QStringLiteral("La bibliothèque de styles de l'affaire n'a pas été trouvée.");
             const int answer =
                 MessageDlgEx(missing + QStringLiteral("\r\nVoulez-vous utiliser la bibliothèque par défaut ?"),
-                             mtConfirmation, mbYes | mbNo, 0, this);
+                             mtConfirmation, mbYes | mbNo, 0, HostWidget());
             if (answer == mrYes) {
                 Warning(QStringLiteral(" "),
                         missing + QStringLiteral("\rVoulez-vous utiliser la bibliothèque par défaut ?"), 0, mtWarning);
@@ -248,7 +254,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
     // Records.
     StreamIdxPresent = !index.isEmpty();
     const TStreamErrorPolicy policy = [this](int64_t) {
-        return MessageDlgEx(QStringLiteral("Erreur de flux\r\nContinuer ?"), mtConfirmation, mbYes | mbNo, 0, this) ==
+        return MessageDlgEx(QStringLiteral("Erreur de flux\r\nContinuer ?"), mtConfirmation, mbYes | mbNo, 0, HostWidget()) ==
                mrYes;
     };
     TAreaWalk walk;

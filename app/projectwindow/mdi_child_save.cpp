@@ -170,16 +170,22 @@ void TMDIChild::EcritCfg(QFile& f, bool fast)
 
 void TMDIChild::EcritCsF(QFile& f)
 {
-    if (!QFileInfo(FWork.csf).isDir())
+    const QStringList files = QFileInfo(FWork.csf).isDir() ? platform::FolderFiles(FWork.csf) : QStringList();
+    if (files.isEmpty()) {
+        // A side-file chunk that could not be unpacked at opening goes back as
+        // it was, as long as the side-file folder holds nothing new.
+        if (!FCsfNonLu.isEmpty())
+            AppendChunk(f, TChunkTag::Csf, FCsfNonLu);
         return;
-    const QString archive = FWork.folder + QStringLiteral("_csf.zip");
-    QString error;
-    if (platform::ZipFolder(archive, FWork.csf, &error)) {
-        QFile a(archive);
-        if (a.open(QIODevice::ReadOnly) && a.size() > 0)
-            AppendChunk(f, TChunkTag::Csf, a.readAll());
     }
-    QFile::remove(archive);
+    // The archive is built in memory: a side file that cannot be read, or an
+    // archive that cannot be made, fails the chunk.
+    QByteArray archive;
+    QString error;
+    if (!platform::ZipFilesToMemory(FWork.csf, files, archive, &error) || archive.isEmpty())
+        throw EFerFile(QStringLiteral("Erreur d'écriture des fichiers joints de l'affaire.") +
+                       (error.isEmpty() ? QString() : QLatin1Char('\r') + error));
+    AppendChunk(f, TChunkTag::Csf, archive);
 }
 
 void TMDIChild::EcritIndexAff(QFile& f)
@@ -418,7 +424,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     bool fast = FSaveSettings.fastSave;
     if (FOnlyRead && (newName.isEmpty() || FFileName.isEmpty() || SameName(newName, FFileName))) {
         MessageDlgEx(QStringLiteral("'%1'\rest en lecture seule.").arg(QFileInfo(FFileName).fileName()), mtWarning,
-                     btn(mbOK), 0, this);
+                     btn(mbOK), 0, HostWidget());
         return false;
     }
     // Header, information, preferences and options into the working copy.
@@ -623,18 +629,24 @@ bool TMDIChild::WriteProjectCopy(const QString& target)
     const TDocState state = FDocState;
     FDocState = tsStoring;
     SetFileAfr(&out.File());
+    // Each failure is reported; a copy with a failed chunk is not made.
+    bool chunksOk = true;
     auto chunk = [&](int code, const std::function<void()>& write) {
         try {
             write();
         } catch (const EFerFile& e) {
+            chunksOk = false;
             ShowMessageEx(QStringLiteral("%1: %2").arg(target, QString::fromUtf8(e.what())));
         } catch (const std::exception&) {
+            chunksOk = false;
             ShowMessageEx(kWriteError + Code(code));
         }
     };
     WriteChunks(out.File(), fast, {12, 12, 13, 14, 15, 17, 18}, chunk);
     SetFileAfr(nullptr);
     FDocState = state;
+    if (!chunksOk)
+        return false;
     if (!out.Commit()) {
         ShowMessageEx(QStringLiteral("%1: %2").arg(target, out.ErrorText()));
         return false;

@@ -18,7 +18,8 @@ bool TMDIChild::IsAuxiliaryGrid(const TCustomFSpread8* grid) const
 QWidget* TMDIChild::ActiveControl() const
 {
     QWidget* f = QApplication::focusWidget();
-    return f && (f == this || isAncestorOf(f)) ? f : nullptr;
+    const QWidget* host = HostWidget();
+    return f && host && (f == host || host->isAncestorOf(f)) ? f : nullptr;
 }
 
 TWorks* TMDIChild::ActiveWorkView() const

@@ -100,7 +100,7 @@ bool TMDIChild::VerifArbo(uint8_t bErase, bool verifTablesAnnexes)
         SetAffModified(true);
         MessageDlgEx(QStringLiteral("L'affaire \"%1\" a été réparée.\rVeuillez contrôler l'intégrité de l'affaire.")
                          .arg(QFileInfo(FFileName).fileName()),
-                     mtWarning, btn(mbOK), 0, this);
+                     mtWarning, btn(mbOK), 0, HostWidget());
     }
     return damaged;
 }

@@ -30,7 +30,9 @@ void TMDIChild::InitAffichageDoc()
     // tool windows, view and current distribution.
     const bool saveAs = services && services->OpenAfterFromSaveAs();
     FAucunClic = true;
-    CreateMenuBlocs();
+    // The block menu is the window's: a document without one makes none.
+    if (HostWidget())
+        CreateMenuBlocs();
     if (!saveAs) {
         if (Views.SetSynopticCaptions)
             Views.SetSynopticCaptions(SynopticCaptions());

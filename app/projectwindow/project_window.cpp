@@ -49,7 +49,12 @@ constexpr QSize kInitialSize(760, 480);
 TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The document, then the widget that shows it: the document goes first
+    // when the frame closes, its views right after it.
     m_child = new TMDIChild(this);
+    m_host = new QWidget(this);
+    m_host->setObjectName(QStringLiteral("DocumentHost"));
+    m_child->SetHostWidget(m_host);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
     m_child->ChargeFichiersConstructeur = [](TProjectDocument& doc) { VerifFichiersConstructeurDoc(doc); };
     InstallCalculGlobal(*m_child);
@@ -95,14 +100,14 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_treePanel = dock;
 
     // The document panel holds the panels of the work views, one shown at a time.
-    auto* layout = new QVBoxLayout(m_child);
+    auto* layout = new QVBoxLayout(m_host);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_panelDoc = new QWidget(m_child);
+    m_panelDoc = new QWidget(m_host);
     m_panelDoc->setObjectName(QStringLiteral("PanelDoc"));
     layout->addWidget(m_panelDoc);
     CreateWorkViews(*m_child, m_panelDoc);
     // The library's style selector, shown in the library tool window.
-    m_styles = new QComboBox(m_child);
+    m_styles = new QComboBox(m_host);
     m_styles->setObjectName(QStringLiteral("CBTousStyle"));
     connect(m_styles, &QComboBox::activated, this, [this] {
         // "Gérer les favoris ..." is a command, not a family: the selection goes back.
@@ -112,7 +117,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         else
             m_styles->setCurrentIndex(StyleKindRow(StyleKindItems(), m_child->FActiveStylesKind));
     });
-    setCentralWidget(m_child);
+    setCentralWidget(m_host);
     // The frame has its first size before the project is read: the stored
     // panel sizes are brought into the document's area then.
     resize(kInitialSize);
@@ -149,7 +154,7 @@ bool TProjectWindow::Open(const QString& fileName)
 
 void TProjectWindow::DocumentOpened()
 {
-    setWindowTitle(m_child->windowTitle());
+    setWindowTitle(m_child->Caption());
     RefreshSearchGridPickLists(*m_child);
     SetUpStyleSelector(*m_styles, m_child->FActiveStylesKind, {});
     RebuildTreeView();

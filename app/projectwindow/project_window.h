@@ -1,8 +1,9 @@
 #pragma once
 // The project window's frame: a main window inside a sub-window of the main
 // window's MDI area, with the navigation pane (its groups, the distribution
-// tree in "Etude") and the project document (TMDIChild) in the middle. Closing
-// asks the document's close question.
+// tree in "Etude") and, in the middle, the widget that shows the project
+// document (TMDIChild, which the frame holds). Closing asks the document's
+// close question.
 #include "records/preferences_afr.h"
 
 #include <QMainWindow>
@@ -66,6 +67,8 @@ protected:
 private:
     void ShowDistribution(const QString& distribution);
     TMDIChild* m_child = nullptr;
+    // The widget that shows the document: its views' panels and dialogs.
+    QWidget* m_host = nullptr;
     QToolBox* m_nav = nullptr;
     QTreeWidget* m_tree = nullptr;
     TTreeSortMenu* m_treeMenu = nullptr;

@@ -141,7 +141,7 @@ void CreateSearchGrids(TMDIChild& doc) { CreateSearchGrids(doc, DataModulePickSo
 void RefreshSearchGridPickLists(TMDIChild& doc)
 {
     const TSearchPickSources sources = DataModulePickSources(doc);
-    const QFont font = doc.font();
+    const QFont font = doc.ViewParent().font();
     if (doc.FSprFindCir)
         SetUpSearchGrid(*doc.FSprFindCir, SearchGridTitles(TSearchGrid::Circuits),
                         SearchGridPickLists(TSearchGrid::Circuits, sources), &font);
@@ -149,11 +149,11 @@ void RefreshSearchGridPickLists(TMDIChild& doc)
 
 void CreateSearchGrids(TMDIChild& doc, const TSearchPickSources& sources)
 {
-    const QFont font = doc.font();
+    const QFont font = doc.ViewParent().font();
     auto make = [&](TCustomFSpread8*& field, TSearchGrid kind) {
         if (field)
             return;
-        auto* grid = new TFSpread8(&doc);
+        auto* grid = new TFSpread8(&doc.ViewParent());
         grid->hide();
         SetUpSearchGrid(*grid, SearchGridTitles(kind), SearchGridPickLists(kind, sources), &font);
         field = grid;

@@ -445,7 +445,7 @@ void TToolWindows::userClosed(TToolWindow w)
 
 void InitToolWindowsAfterLoading(TMDIChild& doc)
 {
-    auto* frame = qobject_cast<TProjectWindow*>(doc.parentWidget());
+    auto* frame = qobject_cast<TProjectWindow*>(doc.parent());
     TMainWindowServices* main = MainWindowServices();
     if (main && doc.Views.TypeArbo2BtnCurSrc1ItemIndex)
         main->SetSourceSelectorIndex(doc.Views.TypeArbo2BtnCurSrc1ItemIndex());

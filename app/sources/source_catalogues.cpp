@@ -26,7 +26,7 @@ int32_t& IErrDon(TProjectDocument* doc)
     return doc ? doc->FRecCan.IErrDon : none;
 }
 
-void Message(TProjectDocument* doc, const QString& text) { MessageDlgEx(text, mtWarning, btn(mbOK), 0, doc); }
+void Message(TProjectDocument* doc, const QString& text) { MessageDlgEx(text, mtWarning, btn(mbOK), 0, doc ? doc->HostWidget() : nullptr); }
 
 } // namespace
 

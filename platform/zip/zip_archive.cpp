@@ -107,6 +107,18 @@ bool IsSafeEntryName(const QString& name)
 
 bool ZipFiles(const QString& archive, const QString& baseFolder, const QStringList& files, QString* error)
 {
+    QByteArray bytes;
+    return ZipFilesToMemory(baseFolder, files, bytes, error) && WriteFileAtomically(archive, bytes, error);
+}
+
+bool ZipFilesToMemory(const QString& baseFolder, const QStringList& files, QByteArray& out, QString* error,
+                      const TZipLimits& limits)
+{
+    out.clear();
+    if (files.size() > limits.maxEntries) {
+        SetError(error, QStringLiteral("Archive refusée : trop d'entrées"));
+        return false;
+    }
     zip_error_t zerr;
     zip_error_init(&zerr);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zerr);
@@ -150,21 +162,27 @@ bool ZipFiles(const QString& archive, const QString& baseFolder, const QStringLi
         return false;
     }
     (void)z.release(); // closed
-    QByteArray bytes;
-    if (!ReadBack(buffer, bytes)) {
+    if (!ReadBack(buffer, out)) {
+        out.clear();
         SetError(error, QStringLiteral("zip: cannot read the archive back"));
         return false;
     }
-    return WriteFileAtomically(archive, bytes, error);
+    return true;
 }
 
-bool ZipFolder(const QString& archive, const QString& folder, QString* error)
+QStringList FolderFiles(const QString& folder)
 {
     QStringList files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     files.sort();
+    return files;
+}
+
+bool ZipFolder(const QString& archive, const QString& folder, QString* error)
+{
+    const QStringList files = FolderFiles(folder);
     if (files.isEmpty()) {
         SetError(error, QStringLiteral("%1: no file to archive").arg(folder));
         return false;

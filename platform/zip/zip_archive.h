@@ -39,6 +39,13 @@ QString NormalizedEntryName(const QString& name);
 // An archive holding `files` (paths), each stored under its path relative to
 // `baseFolder`; written whole over `archive`.
 bool ZipFiles(const QString& archive, const QString& baseFolder, const QStringList& files, QString* error = nullptr);
+// The same archive, built in memory into `out`; false (with `error`) when a
+// file cannot be read, the archive cannot be made, or it would break `limits`
+// (an archive the reading side refuses).
+bool ZipFilesToMemory(const QString& baseFolder, const QStringList& files, QByteArray& out, QString* error = nullptr,
+                      const TZipLimits& limits = {});
+// The files of `folder` and its subfolders (hidden ones too, links left out), sorted.
+QStringList FolderFiles(const QString& folder);
 // An archive of the files of `folder` and its subfolders (none: no archive and false).
 bool ZipFolder(const QString& archive, const QString& folder, QString* error = nullptr);
 

@@ -37,6 +37,8 @@ struct FakeView : TWorks {
 };
 
 struct WorksFixture : AppInit, ::testing::Test {
+    // The widget that shows the document: its views and grids are its children.
+    QWidget host;
     TMDIChild child;
     FakeView* views[4];
     TFSpread8* grid;
@@ -45,13 +47,14 @@ struct WorksFixture : AppInit, ::testing::Test {
     QLineEdit* edit;
     WorksFixture()
     {
+        child.SetHostWidget(&host);
         for (int i = 0; i < 4; ++i)
             child.FWorks[i] = views[i] = new FakeView(&child, 100 + i);
-        auto* layout = new QVBoxLayout(&child);
-        grid = new TFSpread8(&child);
-        findCir = new TFSpread8(&child);
-        findIndice = new TFSpread8(&child);
-        edit = new QLineEdit(&child);
+        auto* layout = new QVBoxLayout(&host);
+        grid = new TFSpread8(&host);
+        findCir = new TFSpread8(&host);
+        findIndice = new TFSpread8(&host);
+        edit = new QLineEdit(&host);
         for (QWidget* w : std::initializer_list<QWidget*>{grid, findCir, findIndice, edit})
             layout->addWidget(w);
         child.FSprFindCir = findCir;
@@ -67,13 +70,13 @@ struct WorksFixture : AppInit, ::testing::Test {
             g->SetMaxEditRows(1);
             g->SetActiveCell({1, 1});
         }
-        child.resize(400, 600);
-        child.show();
+        host.resize(400, 600);
+        host.show();
         QApplication::processEvents();
     }
     void focus(QWidget* w)
     {
-        child.activateWindow();
+        host.activateWindow();
         w->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
     }

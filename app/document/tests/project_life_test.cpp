@@ -19,8 +19,11 @@
 #include "project_file_fixture.h"
 #include "sample_project_fixture.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QWidget>
 #include <optional>
+#include <type_traits>
 #include <cstring>
 #include <map>
 #include <QAction>
@@ -218,17 +221,51 @@ TEST_F(ProjectLife, TheStagedSampleOpensWithItsRecords)
     EXPECT_FALSE(afrName.startsWith(QStringLiteral(FERLAN_STAGE_DIR))) << afrName.toStdString();
 }
 
+TEST_F(ProjectLife, AProjectOpensReadsAndSavesWithoutAnyWidget)
+{
+    static_assert(!std::is_base_of_v<QWidget, TProjectDocument>, "the project document is no widget");
+    const QString copy = CopySample(dir);
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    const QList<QWidget*> before = QApplication::allWidgets();
+    {
+        TMDIChild c;
+        c.SetFileName(copy);
+        EXPECT_EQ(c.HostWidget(), nullptr);
+        EXPECT_EQ(c.Caption(), "Exemple.afr");
+        ExpectSample(c);
+        // A record changed and the project saved in place, compacted.
+        TRecTab td1{};
+        const int item = c.Tableaux().NoItem("TD1");
+        ASSERT_TRUE(c.LitTab(item, td1));
+        td1.TabData.DesiTab.setText(QStringLiteral("Atelier"));
+        c.EcritTab(item, td1);
+        EXPECT_TRUE(c.AffModified());
+        c.FSaveSettings.fastSave = false;
+        QString inPlace;
+        ASSERT_TRUE(c.WriteFile(inPlace));
+        EXPECT_FALSE(c.AffModified());
+        EXPECT_EQ(QApplication::allWidgets(), before);
+    }
+    TMDIChild again;
+    again.SetFileName(copy);
+    TRecTab td1{};
+    ASSERT_TRUE(again.LitTab(again.Tableaux().NoItem("TD1"), td1));
+    EXPECT_EQ(td1.TabData.DesiTab.text(), "Atelier");
+    EXPECT_EQ(again.Circuits().Count(), 7);
+    EXPECT_EQ(QApplication::allWidgets(), before) << "opening, reading and saving made a widget";
+}
+
 TEST_F(ProjectLife, CaptionsTellReadOnlyAndForbiddenModifications)
 {
     TMDIChild c;
     c.ForceFileName("/p/Proj.afr");
-    EXPECT_EQ(c.windowTitle(), "Proj.afr");
+    EXPECT_EQ(c.Caption(), "Proj.afr");
     c.FOnlyRead = true;
     c.ForceFileName("/p/Proj.afr");
-    EXPECT_EQ(c.windowTitle(), "Proj.afr - Lecture seule");
+    EXPECT_EQ(c.Caption(), "Proj.afr - Lecture seule");
     c.FLectureSeule = true;
     c.ForceFileName("/p/Proj.afr");
-    EXPECT_EQ(c.windowTitle(), "Proj.afr - Modifications non autorisées");
+    EXPECT_EQ(c.Caption(), "Proj.afr - Modifications non autorisées");
 }
 
 TEST_F(ProjectLife, TheCloseQuestion)

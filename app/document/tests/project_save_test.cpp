@@ -40,6 +40,7 @@
 #include <thread>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace fer;
@@ -1071,4 +1072,138 @@ TEST_F(SampleProjectTest, ACircuitNamingAnUnknownStyleOpensWithItsKindsStyleAndT
     TRecCir again{};
     doc->Circuits().GetItems(doc->Circuits().NoItem("C2"), again);
     EXPECT_EQ(again.DataSais.Style.text(), c2.DataSais.Style.text());
+}
+
+// The side files of a project (the "_csf" folder of its working folder).
+namespace {
+
+void PutSideFile(TMDIChild& c, const QString& relative, const QByteArray& bytes)
+{
+    const QString name = c.FWork.csf + QLatin1Char('/') + relative;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(name).path()));
+    WriteAll(name, bytes);
+}
+
+// More side files than an archive may hold when it is read back.
+void PutTooManySideFiles(TMDIChild& c)
+{
+    ASSERT_TRUE(QDir().mkpath(c.FWork.csf + "/beaucoup"));
+    for (int i = 0; i <= platform::TZipLimits{}.maxEntries; ++i)
+        WriteAll(c.FWork.csf + QStringLiteral("/beaucoup/%1.txt").arg(i), "x");
+}
+
+// The payload of the file's side-file chunk; none when it has none.
+std::optional<QByteArray> SideFileChunk(const QByteArray& file)
+{
+    for (const TChunkInfo& c : ScanChunks(file).met)
+        if (c.tag == TChunkTag::Csf)
+            return ChunkPayload(file, c);
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(ProjectSave, TheSideFilesGoIntoTheFileAndComeBackAtTheNextOpening)
+{
+    for (const bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "compacting");
+        const QByteArray content = fast ? "rapide" : "compacte";
+        {
+            auto c = Open();
+            ASSERT_TRUE(c);
+            PutSideFile(*c, "plans/a.txt", content);
+            c->SetAffModified(true);
+            ASSERT_TRUE(Save(*c, fast));
+        }
+        const auto chunk = SideFileChunk(ReadAll(project.file));
+        ASSERT_TRUE(chunk.has_value());
+        std::vector<platform::TZipEntry> entries;
+        EXPECT_TRUE(platform::ReadZipEntries(*chunk, entries).ok);
+        auto again = Open();
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->FCSFInclus);
+        EXPECT_EQ(ReadAll(again->FWork.csf + "/plans/a.txt"), content);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+}
+
+TEST_F(ProjectSave, SideFilesThatCannotBeArchivedFailTheSaveWhichGoesUnderTheNextFreeName)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    PutSideFile(*c, "a.txt", "gardé");
+    c->SetAffModified(true);
+    ASSERT_TRUE(Save(*c, true));
+    const QByteArray saved = ReadAll(project.file);
+    ASSERT_TRUE(SideFileChunk(saved).has_value());
+
+    PutTooManySideFiles(*c);
+    messages.clear();
+    c->SetAffModified(true);
+    c->FSaveSettings.fastSave = true;
+    QString newName;
+    c->WriteFile(newName);
+    const QString said = messages.join("\n");
+    EXPECT_TRUE(said.contains("Erreur d'écriture des fichiers joints de l'affaire.")) << said.toStdString();
+    // The good file is not replaced by one without its side files.
+    EXPECT_EQ(ReadAll(project.file), saved);
+    EXPECT_FALSE(newName.isEmpty());
+    EXPECT_NE(QFileInfo(newName).absoluteFilePath(), QFileInfo(project.file).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(newName).isFile());
+    c.reset();
+    auto again = Open();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(ReadAll(again->FWork.csf + "/a.txt"), QByteArray("gardé"));
+}
+
+TEST_F(ProjectSave, ADamagedSideFileChunkIsSavedBackAsItWasUntilTheFolderHoldsFiles)
+{
+    const QByteArray garbage = QByteArray("PK\x03\x04", 4) + QByteArray(300, 'z');
+    auto c = OpenWithDamagedChunk(TChunkTag::Csf, garbage);
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(messages.isEmpty()) << "the damaged chunk is said at opening";
+    EXPECT_FALSE(c->FCSFInclus);
+    const QString name = dir.filePath("Abime.afr");
+    for (const bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "compacting");
+        c->SetAffModified(true);
+        ASSERT_TRUE(Save(*c, fast));
+        const auto chunk = SideFileChunk(ReadAll(name));
+        ASSERT_TRUE(chunk.has_value());
+        EXPECT_EQ(*chunk, garbage);
+    }
+    // A file put in the side folder: the chunk is the folder's archive again.
+    PutSideFile(*c, "nouveau.txt", "nouveau");
+    c->SetAffModified(true);
+    ASSERT_TRUE(Save(*c, true));
+    const auto chunk = SideFileChunk(ReadAll(name));
+    ASSERT_TRUE(chunk.has_value());
+    std::vector<platform::TZipEntry> entries;
+    ASSERT_TRUE(platform::ReadZipEntries(*chunk, entries).ok);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "nouveau.txt");
+}
+
+TEST_F(ProjectSave, AProjectCopyCarriesTheSideFilesAndIsNotMadeWhenAChunkFails)
+{
+    auto c = Open();
+    ASSERT_TRUE(c);
+    PutSideFile(*c, "a.txt", "copie");
+    const QString copy = dir.filePath("copie/Proj.afr");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("copie")));
+    ASSERT_TRUE(c->WriteProjectCopy(copy));
+    EXPECT_TRUE(SideFileChunk(ReadAll(copy)).has_value());
+    {
+        auto opened = Open(copy);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(ReadAll(opened->FWork.csf + "/a.txt"), QByteArray("copie"));
+    }
+    ASSERT_TRUE(QFile::remove(copy));
+    PutTooManySideFiles(*c);
+    messages.clear();
+    EXPECT_FALSE(c->WriteProjectCopy(copy));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(c->ZipAFR(dir.filePath("Proj.afrbk")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Proj.afrbk")));
 }

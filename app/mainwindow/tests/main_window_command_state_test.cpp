@@ -97,12 +97,12 @@ TEST_F(CommandStateWindow, MainMenusNeedAProject)
 TEST_F(CommandStateWindow, DocsStateIsTheFirstProjectNotOperational)
 {
     EXPECT_EQ(window->DocsState(), tsNone);
-    auto* a = new TMDIChild;
-    auto* b = new TMDIChild;
+    auto* a = test_support::NewHostedDocument();
+    auto* b = test_support::NewHostedDocument();
     a->SetDocState(tsOperational);
     b->SetDocState(tsOperational);
-    window->mdiArea()->addSubWindow(a)->show();
-    window->mdiArea()->addSubWindow(b)->show();
+    window->mdiArea()->addSubWindow(a->HostWidget())->show();
+    window->mdiArea()->addSubWindow(b->HostWidget())->show();
     EXPECT_EQ(window->DocsState(), tsOperational);
     a->SetDocState(tsStoring);
     EXPECT_EQ(window->DocsState(), tsStoring);
@@ -149,9 +149,9 @@ TEST_F(CommandStateWindow, CompareNeedsAnActiveProject)
     // Without a project the command and the batch run do nothing but quit.
     window->ActCompareExecute();
     EXPECT_TRUE(window->BatchCommands().activeProjectFile().isEmpty());
-    auto* child = new TMDIChild;
+    auto* child = test_support::NewHostedDocument();
     child->SetDocState(tsOperational);
-    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child);
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
     sub->show();
     window->mdiArea()->setActiveSubWindow(sub);
     ASSERT_EQ(window->ActiveChild(), child);
@@ -165,9 +165,9 @@ TEST_F(CommandStateWindow, CompareNeedsAnActiveProject)
 
 TEST_F(CommandStateWindow, ActivationDuringADialogPeriodKeepsTheSurfacesDisabled)
 {
-    auto* child = new TMDIChild;
+    auto* child = test_support::NewHostedDocument();
     child->SetDocState(tsOperational);
-    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child);
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
     sub->show();
     window->mdiArea()->setActiveSubWindow(sub);
     QDialog dialog;
@@ -186,7 +186,7 @@ TEST_F(CommandStateWindow, ActivationDuringADialogPeriodKeepsTheSurfacesDisabled
 
 TEST_F(CommandStateWindow, ADialogPeriodTakesTheBlockSelectionOfTheViewsGridAndGivesItBack)
 {
-    auto* child = new TMDIChild;
+    auto* child = test_support::NewHostedDocument();
     child->SetDocState(tsOperational);
     TFSpread8 grid{child};
     grid.SetSelectBlockOptions(SELBLOCKCOLS | SELBLOCKROWS);
@@ -196,7 +196,7 @@ TEST_F(CommandStateWindow, ADialogPeriodTakesTheBlockSelectionOfTheViewsGridAndG
         return view == TShowVision::tvTableur ? &grid : nullptr;
     };
     child->SetShowGrid(TShowVision::tvTableur);
-    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child);
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(child->HostWidget());
     sub->show();
     window->mdiArea()->setActiveSubWindow(sub);
     QDialog dialog;

@@ -68,7 +68,7 @@ TEST_F(DisplaySetUpOfTheMainWindow, ASaveAsSetsTheReopenedProjectUpWithTheFlagSe
     TMainFerlan5& w = shown();
     TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("avant.afr")), false, false);
     ASSERT_NE(child, nullptr);
-    auto* synoptic = child->parentWidget()->findChild<QTreeWidget*>(QStringLiteral("TVSynoptique"));
+    auto* synoptic = child->parent()->findChild<QTreeWidget*>(QStringLiteral("TVSynoptique"));
     ASSERT_NE(synoptic, nullptr);
     ASSERT_EQ(synoptic->topLevelItemCount(), 4);
     EXPECT_EQ(synoptic->topLevelItem(0)->text(0), "Graphe standard");

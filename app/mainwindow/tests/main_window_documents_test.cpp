@@ -242,7 +242,7 @@ TEST_F(Documents, ClosingAModifiedProjectAsksAndYesSaves)
     }
     child->SetDocState(tsOperational);
     child->SetAffModified(true);
-    ASSERT_TRUE(child->IsModified()) << child->FOnlyRead << " " << child->windowTitle().toStdString() << " "
+    ASSERT_TRUE(child->IsModified()) << child->FOnlyRead << " " << child->Caption().toStdString() << " "
                                      << dialogs.join(QLatin1Char('|')).toStdString();
     ASSERT_FALSE(w.GetIsDlgEnCours());
     answer = mrYes;
@@ -348,3 +348,25 @@ TEST_F(Documents, AMaximisedProjectNamesItselfInTheFrameTitle)
 }
 
 } // namespace
+
+TEST_F(Documents, TheMainWindowGoingWithOpenProjectsRunsNothingOnItOnceHalfDestroyed)
+{
+    TMainFerlan5& w = shown();
+    ASSERT_NE(openedCopy(QStringLiteral("a.afr")), nullptr);
+    ASSERT_NE(openedCopy(QStringLiteral("b.afr")), nullptr);
+    const QList<QMdiSubWindow*> subs = w.mdiArea()->subWindowList();
+    ASSERT_EQ(subs.size(), 2);
+    // Each project window, as it goes, finds the main window still whole.
+    QObject* const mainWindow = &w;
+    QObject probe;
+    int gone = 0, whole = 0;
+    for (QMdiSubWindow* sub : subs)
+        QObject::connect(sub, &QObject::destroyed, &probe, [&] {
+            ++gone;
+            if (qobject_cast<TMainFerlan5*>(mainWindow))
+                ++whole;
+        });
+    window.reset();
+    EXPECT_EQ(gone, 2);
+    EXPECT_EQ(whole, 2);
+}

@@ -1,12 +1,24 @@
 #pragma once
 // A start-up fixture whose main window is created and shown for each test.
 #include "mainwindow/main_window.h"
+#include "projectwindow/mdi_child.h"
 #include "services/fatal_quit.h"
 #include "startup_fixture.h"
 
+#include <QWidget>
 #include <memory>
 
 namespace fer::test_support {
+
+// A project document shown in a bare widget of its own, as a sub-window holds
+// a project window: the widget owns the document.
+inline TMDIChild* NewHostedDocument()
+{
+    auto* host = new QWidget;
+    auto* doc = new TMDIChild(host);
+    doc->SetHostWidget(host);
+    return doc;
+}
 
 // A start-up fixture in French over a fresh start-up configuration.
 class FrenchStartupFixture : public StartupFixture {

@@ -101,7 +101,7 @@ TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    auto* frame = qobject_cast<TProjectWindow*>(child.parentWidget());
+    auto* frame = qobject_cast<TProjectWindow*>(child.parent());
     ASSERT_NE(frame, nullptr);
     QTreeWidget* tree = frame->DistributionTree();
     ASSERT_NE(tree, nullptr);

@@ -30,7 +30,7 @@ protected:
     // A floating tool window of the project's frame.
     QDockWidget* floatingTool(TMDIChild* child, const char* name, const char* caption)
     {
-        auto* frame = qobject_cast<TProjectWindow*>(child->parentWidget());
+        auto* frame = qobject_cast<TProjectWindow*>(child->parent());
         EXPECT_NE(frame, nullptr);
         auto* dock = new QDockWidget(QString::fromUtf8(caption), frame);
         dock->setObjectName(QString::fromLatin1(name));

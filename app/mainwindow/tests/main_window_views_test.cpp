@@ -23,11 +23,11 @@ protected:
     void SetUp() override
     {
         ShownMainWindowFixture::SetUp();
-        a = new TMDIChild;
-        b = new TMDIChild;
+        a = test_support::NewHostedDocument();
+        b = test_support::NewHostedDocument();
         for (TMDIChild* c : {a, b}) {
             c->SetDocState(tsOperational);
-            window->mdiArea()->addSubWindow(c)->show();
+            window->mdiArea()->addSubWindow(c->HostWidget())->show();
         }
         window->mdiArea()->setActiveSubWindow(window->SubWindowOf(a));
     }

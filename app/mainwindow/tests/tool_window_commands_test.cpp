@@ -23,7 +23,7 @@ protected:
     }
     TToolWindows* toolsOf(TMDIChild* child)
     {
-        auto* frame = qobject_cast<TProjectWindow*>(child->parentWidget());
+        auto* frame = qobject_cast<TProjectWindow*>(child->parent());
         return frame ? frame->ToolWindows() : nullptr;
     }
 };
@@ -102,7 +102,7 @@ TEST_F(ToolWindowCommands, TheLibraryOfAProjectOpenedHereListsTheStyleFamilies)
 {
     TMDIChild* child = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("a.afr")), false, false);
     ASSERT_NE(child, nullptr);
-    auto* frame = qobject_cast<TProjectWindow*>(child->parentWidget());
+    auto* frame = qobject_cast<TProjectWindow*>(child->parent());
     ASSERT_NE(frame, nullptr);
     QComboBox* styles = frame->StyleSelector();
     EXPECT_TRUE(toolsOf(child)->Dock(TToolWindow::Library)->isAncestorOf(styles));

@@ -79,7 +79,7 @@ TEST(SearchGridPickLists, TheGridShowsTheListsLockedCellsInButtonFaceAndTheWindo
     platform::test_support::app();
     TMDIChild doc;
     QFont font("Sans", 13);
-    doc.setFont(font);
+    doc.ViewParent().setFont(font);
     CreateSearchGrids(doc, FakeSources());
     TCustomFSpread8& grid = *doc.FSprFindCir;
     const TSS_CellType state = grid.GetCellType(5, platform::spread::SS_ALLROWS);

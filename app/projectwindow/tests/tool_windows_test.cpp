@@ -297,11 +297,16 @@ TEST_F(ToolWindowsTest, PanelSizesAProjectDoesNotStoreAreTakenFromTheWindowsFirs
     // The sample stores no panel sizes: they come from the window, which has its size before reading.
     const QString project = CopySample(dir);
     TProjectWindow w;
+    // The document's area as the frame first lays it out (the navigation
+    // pane's width, and so the area's, varies with the fonts).
+    const QSize area = w.centralWidget()->size();
+    ASSERT_GE(area.width(), 400);
+    ASSERT_GE(area.height(), 300);
     ASSERT_TRUE(w.Open(project));
     const TOptAffiche& opt = w.Document().FOptGen.OptAffiche;
-    EXPECT_GE(opt.GraphWinSize, 100);
-    EXPECT_GE(opt.HostBottomPanelHeight, 100);
-    EXPECT_GE(opt.HostRightPanelWidth, 150);
+    EXPECT_EQ(opt.GraphWinSize, area.width() / 5);
+    EXPECT_EQ(opt.HostBottomPanelHeight, area.height() / 3);
+    EXPECT_EQ(opt.HostRightPanelWidth, area.width() / 3);
     EXPECT_GE(w.TreePanel()->width(), 100);
 }
 

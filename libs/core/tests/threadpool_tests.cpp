@@ -48,11 +48,19 @@ struct Task : QVPoolTask {
             gate->Wait();
         ++*ran;
     }
-    void Dispose() override { ++*disposed; }
+    void Dispose() override
+    {
+        ++*disposed;
+        // The last the pool does with the task: once set, the task may be freed.
+        done.store(true);
+    }
     Gate* gate;
     std::atomic<int>* running;
     std::atomic<int>* ran;
     std::atomic<int>* disposed;
+    std::atomic<bool> done{false};
+    // Taken back from the queue by RemoveTask: the pool no longer holds it.
+    bool givenBack = false;
 };
 
 bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds limit = 10s)
@@ -89,15 +97,13 @@ struct PoolTest : ::testing::Test {
     {
         gate.Open();
         pool.RemoveTasks(0);
-        WaitFor([&] { return pool.GetTaskCount() == 0; });
-        // Let every task that left the queue finish before the tasks are freed.
-        WaitFor([&] {
+        // Every task the pool still holds has run and been disposed before the tasks are freed.
+        EXPECT_TRUE(WaitFor([&] {
             for (auto& t : tasks)
-                if (t->IsRunning())
+                if (!t->givenBack && !t->done.load())
                     return false;
             return true;
-        });
-        std::this_thread::sleep_for(20ms);
+        }));
     }
 };
 
@@ -116,8 +122,10 @@ TEST_F(PoolTest, BusyWorkersLeaveFurtherTasksQueued)
     BlockWorkers();
     Task* waiting = Make(0, nullptr);
     EXPECT_EQ(pool.AddTask(waiting), 1);
-    std::this_thread::sleep_for(150ms);
+    // Every worker is held in the gate: no worker can take the task.
     EXPECT_EQ(pool.GetTaskCount(), 1);
+    EXPECT_EQ(running.load(), pool.GetWorkerCount());
+    EXPECT_FALSE(waiting->done.load());
     gate.Open();
     EXPECT_TRUE(WaitFor([&] { return disposed.load() == pool.GetWorkerCount() + 1; }));
     EXPECT_EQ(ran.load(), pool.GetWorkerCount() + 1);
@@ -134,14 +142,25 @@ TEST_F(PoolTest, RemoveTaskGivesTheTaskBackUnrunAndUndisposed)
     if (pool.GetWorkerCount() == 0)
         GTEST_SKIP() << "one hardware thread";
     BlockWorkers();
-    Task* queued = Make(0, nullptr);
+    // The task taken back counts on its own.
+    std::atomic<int> queuedRunning{0}, queuedRan{0}, queuedDisposed{0};
+    tasks.push_back(std::make_unique<Task>(0, nullptr, &queuedRunning, &queuedRan, &queuedDisposed));
+    Task* queued = tasks.back().get();
     pool.AddTask(queued);
-    EXPECT_TRUE(pool.RemoveTask(queued));
+    ASSERT_TRUE(pool.RemoveTask(queued));
+    queued->givenBack = true;
     EXPECT_FALSE(pool.RemoveTask(queued));
+    // A task queued after it: the queue runs in order, so once this one is
+    // disposed, the task taken back would have been started had it stayed queued.
+    Task* after = Make(0, nullptr);
+    pool.AddTask(after);
     gate.Open();
-    EXPECT_TRUE(WaitFor([&] { return disposed.load() == pool.GetWorkerCount(); }));
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(ran.load(), pool.GetWorkerCount());
+    EXPECT_TRUE(WaitFor([&] { return after->done.load(); }));
+    EXPECT_TRUE(WaitFor([&] { return disposed.load() == pool.GetWorkerCount() + 1; }));
+    EXPECT_EQ(ran.load(), pool.GetWorkerCount() + 1);
+    EXPECT_EQ(queuedRunning.load(), 0);
+    EXPECT_EQ(queuedRan.load(), 0);
+    EXPECT_EQ(queuedDisposed.load(), 0);
 }
 
 TEST_F(PoolTest, RemoveTasksDisposesQueuedTasksOfAKind)

@@ -132,6 +132,8 @@ TEST(ZipArchive, SizesAboveTheCapsAreRefused)
 TEST(ZipArchive, NotAnArchiveIsRefused)
 {
     std::vector<TZipEntry> out;
-    EXPECT_FALSE(ReadZipEntries(QByteArray("PK\x03\x04 not really", 18), out).ok);
+    // A local-header signature followed by no header.
+    static constexpr char kNotAnArchive[] = "PK\x03\x04 not really";
+    EXPECT_FALSE(ReadZipEntries(QByteArray(kNotAnArchive, sizeof kNotAnArchive - 1), out).ok);
     EXPECT_FALSE(ReadZipEntries(QByteArray(), out).ok);
 }

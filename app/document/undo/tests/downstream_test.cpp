@@ -90,7 +90,10 @@ TEST_F(ProjectFixture, BoardWriteResolvesItsCatalogueFile)
 
 TEST_F(ProjectFixture, StoredPanelSizesComeBackIntoTheWindow)
 {
-    window->resize(900, 600);
+    // The widget that shows the document gives the sizes.
+    QWidget host;
+    host.resize(900, 600);
+    window->SetHostWidget(&host);
     TPreferencesAfr p = window->FOptGen;
     p.OptAffiche.HostBottomPanelHeight = 5;
     p.OptAffiche.HostRightPanelWidth = 200;
