@@ -143,8 +143,9 @@ TEST_F(Impedances, ContentsThatCannotCarryTheFaultGiveNoCurrent)
         EXPECT_EQ(a.IkN > 0, r.ik3) << int(r.c);
         EXPECT_EQ(b.IkN > 0, r.ik2) << int(r.c);
         EXPECT_EQ(c.IkN > 0, r.ik1) << int(r.c);
-        if (!r.ik3)
+        if (!r.ik3) {
             EXPECT_EQ(a.KappaN, 1);
+        }
     }
 }
 

@@ -163,7 +163,7 @@ struct DefaultCase {
     const char* text4; // numeric edit column
 };
 
-void printTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
 
 class ChangeDefaultsTest : public ::testing::TestWithParam<DefaultCase> {};
 

@@ -62,7 +62,7 @@ struct FieldCase {
     bool clamped = false; // the shown value was written back into the record
 };
 
-void printTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 const float kBlankSingle = std::bit_cast<float>(uint32_t(0x0122A9D3));
 
