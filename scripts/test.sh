@@ -20,9 +20,7 @@ if [ "${SANITIZE:-1}" != 0 ]; then
     BUILD_DIR="$sanitize_build" JOBS="$jobs" \
         CMAKE_ARGS="-DFERLAN_SANITIZE=ON -DFERLAN_BUILD_BENCHMARKS=OFF ${CMAKE_ARGS:-}" \
         bash "$here/scripts/build.sh"
-    # A report stops the test that meets it (the build also compiles UBSan's
-    # checks without recovery) and prints where it happened.
-    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-    export ASAN_OPTIONS="halt_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+    # A report stops the test that meets it and fails it (the test programs'
+    # sanitizer settings are in platform/testing/test_main.cpp).
     (cd "$sanitize_build" && ctest --output-on-failure -j "$jobs" "$@")
 fi

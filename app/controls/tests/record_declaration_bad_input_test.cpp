@@ -244,7 +244,7 @@ TEST(DeclarationBadInputRoundTrip, RealDeclarationsKeepTheBytesOfARecord)
 }
 
 #pragma pack(push, 1)
-struct TSmallRec {
+struct [[gnu::packed]] TSmallRec {
     std::int32_t A;
     std::uint8_t S[11]; // String[10]
     char16_t W[6];      // array[0..5] of Char
