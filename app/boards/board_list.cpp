@@ -420,8 +420,11 @@ void TListTableaux::SigmaITN(TRecTab& rec)
     // 4.
     TTabBilanData b = rec.BilanData;
     TBilanPuissance bp = rec.BilanPuissancePN;
-    CumulIPhases(*doc, rec.TabData.RepTab.text(), h.ContenuTab, b.IrThSurIZ, kModesNormal, bp, rec.TabData.UsTab,
-                 rec.BilTabVide, b.IAutoriseTab, b.IDispoTab, b.SigmaITab, b.CosPhiTab, rec.TabData.kFoistT, inSurch);
+    // The record's fields are packed: the sums go through plain variables.
+    float irThSurIz = b.IrThSurIZ, iDispo = b.IDispoTab, sigmaI = b.SigmaITab, cosPhi = b.CosPhiTab;
+    CumulIPhases(*doc, rec.TabData.RepTab.text(), h.ContenuTab, irThSurIz, kModesNormal, bp, rec.TabData.UsTab,
+                 rec.BilTabVide, b.IAutoriseTab, iDispo, sigmaI, cosPhi, rec.TabData.kFoistT, inSurch);
+    b.IrThSurIZ = irThSurIz, b.IDispoTab = iDispo, b.SigmaITab = sigmaI, b.CosPhiTab = cosPhi;
     rec.BilanData = b;
     rec.BilanPuissancePN = bp;
 }
@@ -443,9 +446,10 @@ void TListTableaux::SigmaITS(TRecTab& rec)
     const float inSurch = surch >= 0.01f ? surch : (found ? float(feeder.DataForc.INSUR) : 0.0f);
     TBilanTabSecours b = rec.BilanSecours;
     TBilanPuissance bp = rec.BilanPuissancePS;
-    CumulIPhases(*doc, rec.TabData.RepTab.text(), h.ContenuTab, b.IrThSurIZS, kModesSecours, bp, rec.TabData.UsTab,
-                 rec.BilTabVide, b.IAutoriseTabS, b.IDispoTabS, b.SigmaITabS, b.CosPhiTabS, rec.TabData.kFoistT,
-                 inSurch);
+    float irThSurIz = b.IrThSurIZS, iDispo = b.IDispoTabS, sigmaI = b.SigmaITabS, cosPhi = b.CosPhiTabS;
+    CumulIPhases(*doc, rec.TabData.RepTab.text(), h.ContenuTab, irThSurIz, kModesSecours, bp, rec.TabData.UsTab,
+                 rec.BilTabVide, b.IAutoriseTabS, iDispo, sigmaI, cosPhi, rec.TabData.kFoistT, inSurch);
+    b.IrThSurIZS = irThSurIz, b.IDispoTabS = iDispo, b.SigmaITabS = sigmaI, b.CosPhiTabS = cosPhi;
     rec.BilanSecours = b;
     rec.BilanPuissancePS = bp;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
@@ -23,7 +24,10 @@ double Sin(double cosPhi) { return std::sqrt(std::max(0.0, 1.0 - cosPhi * cosPhi
 template <std::size_t N>
 bool SameText(const WideText<N>& field, const QString& s)
 {
-    const QStringView view(reinterpret_cast<const QChar*>(field.chars), qsizetype(field.length()));
+    // The field's units may sit at an odd address: compared from an aligned copy.
+    char16_t units[N];
+    std::memcpy(units, static_cast<const void*>(field.chars), sizeof units);
+    const QStringView view(units, qsizetype(field.length()));
     return view.compare(s, Qt::CaseInsensitive) == 0;
 }
 

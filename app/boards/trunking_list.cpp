@@ -243,8 +243,10 @@ void TListKanaPrefs::SigmaIKN(TRecKan& rec)
     TResultKan r = rec.ResultKan;
     r.KUtilAvalK = 1;
     TBilanPuissance bp = rec.BilanPuissancePN;
-    const bool changed =
-        CumulKan(*doc, rec, kModesNormal, bp, r.IAutoriseKan, r.IDispoKan, r.SigmaIKan, r.CosPhiKan);
+    // The record's fields are packed: the sums go through plain variables.
+    float iDispo = r.IDispoKan, sigmaI = r.SigmaIKan, cosPhi = r.CosPhiKan;
+    const bool changed = CumulKan(*doc, rec, kModesNormal, bp, r.IAutoriseKan, iDispo, sigmaI, cosPhi);
+    r.IDispoKan = iDispo, r.SigmaIKan = sigmaI, r.CosPhiKan = cosPhi;
     rec.ResultKan = r;
     rec.BilanPuissancePN = bp;
     if (changed)
@@ -258,8 +260,9 @@ void TListKanaPrefs::SigmaIKS(TRecKan& rec)
         return;
     TBilanKanSecours b = rec.BilanSecours;
     TBilanPuissance bp = rec.BilanPuissancePS;
-    const bool changed =
-        CumulKan(*doc, rec, kModesSecours, bp, b.IAutoriseKanS, b.IDispoKanS, b.SigmaIKanS, b.CosPhiKanS);
+    float iDispo = b.IDispoKanS, sigmaI = b.SigmaIKanS, cosPhi = b.CosPhiKanS;
+    const bool changed = CumulKan(*doc, rec, kModesSecours, bp, b.IAutoriseKanS, iDispo, sigmaI, cosPhi);
+    b.IDispoKanS = iDispo, b.SigmaIKanS = sigmaI, b.CosPhiKanS = cosPhi;
     rec.BilanSecours = b;
     rec.BilanPuissancePS = bp;
     if (changed)

@@ -8,6 +8,7 @@
 #include "document/afr_list_items.h"
 #include "document/idx.h"
 #include "document/project_document.h"
+#include "records/packed_field.h"
 #include "records/rec_cir.h"
 #include "editing/earth_presence.h"
 #include "document/source_data.h"
@@ -40,85 +41,147 @@ struct Side {
     float R0PhPhRef, R1PhPhRef, XPhRef, XPhPhRef, R0PhNeRef, R1PhNRef, XPhNRef;
     float R0PhPeRef, R1PhPERef, XPhPERef, R0PhTeRef, R1PhTeRef, XPhTeRef;
     float Ru0PhPh2, Xu0PhPh2, Ru1PhPh3, Xu1PhPh3, RPEAmont, DUamont;
-    float *R0PhPh, *R1PhPh, *XPh, *XPhPh, *R0PhNe, *R1PhNe, *XPhN, *R0PhPe, *R1PhPE, *XPhPE;
-    float *R0PhTe, *R1PhTe, *XPhTe, *R0Ph2, *X0Ph2, *R1Ph3, *X1Ph3, *RPECumule, *DUamontTab;
+    PackedField<float> R0PhPh, R1PhPh, XPh, XPhPh, R0PhNe, R1PhNe, XPhN, R0PhPe, R1PhPE, XPhPE;
+    PackedField<float> R0PhTe, R1PhTe, XPhTe, R0Ph2, X0Ph2, R1Ph3, X1Ph3, RPECumule, DUamontTab;
 };
 
 Side Normale(TRecCan& c, TRecTab& t)
 {
     TTabInfoData& i = t.InfoData;
     TCalculASI& a = t.CalculASI;
-    return Side{c.R0PhPhRefAMN, c.R1PhPhRefAMN,       c.XPhRefAMN,    c.XPhPhRefAMN, c.R0PhNeRefAMN, c.R1PhNRefAMN,
-                c.XPhNRefAMN,   c.R0PhPeRefAMN,       c.R1PhPERefAMN, c.XPhPERefAMN, c.R0PhTeRefAmN, c.R1PhTeRefAmN,
-                c.XPhTeRefAmN,  c.Ru0PhPh2AmN,        c.Xu0PhPh2AmN,  c.Ru1PhPh3AmN, c.Xu1PhPh3AmN,  c.RPEAmontN,
-                c.DUamontN,     &i.R0PhPhAmN,         &i.R1PhPhAmN,   &i.XPhAmN,     &i.XPhPhAmN,    &i.R0PhNeAmN,
-                &i.R1PhNeAmN,   &i.XPhNAmN,           &i.R0PhPeAmN,   &i.R1PhPEAmN,  &i.XPhPEAmN,    &i.R0PhTeAmN,
-                &i.R1PhTeAmN,   &i.XPhTeAmN,          &a.R0Ph2_N,     &a.X0Ph2_N,    &a.R1Ph3_N,     &a.X1Ph3_N,
-                &t.RPECumuleN,  &t.NSData.DUamontTabN};
+    return Side{c.R0PhPhRefAMN,
+                c.R1PhPhRefAMN,
+                c.XPhRefAMN,
+                c.XPhPhRefAMN,
+                c.R0PhNeRefAMN,
+                c.R1PhNRefAMN,
+                c.XPhNRefAMN,
+                c.R0PhPeRefAMN,
+                c.R1PhPERefAMN,
+                c.XPhPERefAMN,
+                c.R0PhTeRefAmN,
+                c.R1PhTeRefAmN,
+                c.XPhTeRefAmN,
+                c.Ru0PhPh2AmN,
+                c.Xu0PhPh2AmN,
+                c.Ru1PhPh3AmN,
+                c.Xu1PhPh3AmN,
+                c.RPEAmontN,
+                c.DUamontN,
+                FER_PACKED_FIELD(i, R0PhPhAmN),
+                FER_PACKED_FIELD(i, R1PhPhAmN),
+                FER_PACKED_FIELD(i, XPhAmN),
+                FER_PACKED_FIELD(i, XPhPhAmN),
+                FER_PACKED_FIELD(i, R0PhNeAmN),
+                FER_PACKED_FIELD(i, R1PhNeAmN),
+                FER_PACKED_FIELD(i, XPhNAmN),
+                FER_PACKED_FIELD(i, R0PhPeAmN),
+                FER_PACKED_FIELD(i, R1PhPEAmN),
+                FER_PACKED_FIELD(i, XPhPEAmN),
+                FER_PACKED_FIELD(i, R0PhTeAmN),
+                FER_PACKED_FIELD(i, R1PhTeAmN),
+                FER_PACKED_FIELD(i, XPhTeAmN),
+                FER_PACKED_FIELD(a, R0Ph2_N),
+                FER_PACKED_FIELD(a, X0Ph2_N),
+                FER_PACKED_FIELD(a, R1Ph3_N),
+                FER_PACKED_FIELD(a, X1Ph3_N),
+                FER_PACKED_FIELD(t, RPECumuleN),
+                FER_PACKED_FIELD(t.NSData, DUamontTabN)};
 }
 
 Side Secours(TRecCan& c, TRecTab& t)
 {
     TTabInfoData& i = t.InfoData;
     TCalculASI& a = t.CalculASI;
-    return Side{c.R0PhPhRefAMS, c.R1PhPhRefAMS,       c.XPhRefAMS,    c.XPhPhRefAMS, c.R0PhNeRefAMS, c.R1PhNRefAMS,
-                c.XPhNRefAMS,   c.R0PhPeRefAMS,       c.R1PhPERefAMS, c.XPhPERefAMS, c.R0PhTeRefAmS, c.R1PhTeRefAmS,
-                c.XPhTeRefAmS,  c.Ru0PhPh2AmS,        c.Xu0PhPh2AmS,  c.Ru1PhPh3AmS, c.Xu1PhPh3AmS,  c.RPEAmontS,
-                c.DUamontS,     &i.R0PhPhAmS,         &i.R1PhPhAmS,   &i.XPhAmS,     &i.XPhPhAmS,    &i.R0PhNeAmS,
-                &i.R1PhNeAmS,   &i.XPhNAmS,           &i.R0PhPeAmS,   &i.R1PhPEAmS,  &i.XPhPEAmS,    &i.R0PhTeAmS,
-                &i.R1PhTeAmS,   &i.XPhTeAmS,          &a.R0Ph2_S,     &a.X0Ph2_S,    &a.R1Ph3_S,     &a.X1Ph3_S,
-                &t.RPECumuleS,  &t.NSData.DUamontTabS};
+    return Side{c.R0PhPhRefAMS,
+                c.R1PhPhRefAMS,
+                c.XPhRefAMS,
+                c.XPhPhRefAMS,
+                c.R0PhNeRefAMS,
+                c.R1PhNRefAMS,
+                c.XPhNRefAMS,
+                c.R0PhPeRefAMS,
+                c.R1PhPERefAMS,
+                c.XPhPERefAMS,
+                c.R0PhTeRefAmS,
+                c.R1PhTeRefAmS,
+                c.XPhTeRefAmS,
+                c.Ru0PhPh2AmS,
+                c.Xu0PhPh2AmS,
+                c.Ru1PhPh3AmS,
+                c.Xu1PhPh3AmS,
+                c.RPEAmontS,
+                c.DUamontS,
+                FER_PACKED_FIELD(i, R0PhPhAmS),
+                FER_PACKED_FIELD(i, R1PhPhAmS),
+                FER_PACKED_FIELD(i, XPhAmS),
+                FER_PACKED_FIELD(i, XPhPhAmS),
+                FER_PACKED_FIELD(i, R0PhNeAmS),
+                FER_PACKED_FIELD(i, R1PhNeAmS),
+                FER_PACKED_FIELD(i, XPhNAmS),
+                FER_PACKED_FIELD(i, R0PhPeAmS),
+                FER_PACKED_FIELD(i, R1PhPEAmS),
+                FER_PACKED_FIELD(i, XPhPEAmS),
+                FER_PACKED_FIELD(i, R0PhTeAmS),
+                FER_PACKED_FIELD(i, R1PhTeAmS),
+                FER_PACKED_FIELD(i, XPhTeAmS),
+                FER_PACKED_FIELD(a, R0Ph2_S),
+                FER_PACKED_FIELD(a, X0Ph2_S),
+                FER_PACKED_FIELD(a, R1Ph3_S),
+                FER_PACKED_FIELD(a, X1Ph3_S),
+                FER_PACKED_FIELD(t, RPECumuleS),
+                FER_PACKED_FIELD(t.NSData, DUamontTabS)};
 }
 
 void CopieCote(TProjectDocument& doc, TRecCir& rec, const Side& s, bool normal)
 {
     const TRecCan& c = doc.FRecCan;
     const TRecTab& t = c.Aval.Tab;
-    *s.R0PhPh = 2 * c.R0Phcir + s.R0PhPhRef;
-    *s.R1PhPh = 2 * c.R1PhCir + s.R1PhPhRef;
-    *s.XPhPh = 2 * c.XPhCir + s.XPhPhRef;
-    *s.XPh = s.XPhRef + c.XPhCir;
-    *s.R0Ph2 = 2 * c.R0Phcir + s.Ru0PhPh2;
-    *s.X0Ph2 = 2 * c.XPhCir + s.Xu0PhPh2;
-    *s.R1Ph3 = 2 * c.R1PhCir + s.Ru1PhPh3;
-    *s.X1Ph3 = 2 * c.XPhCir + s.Xu1PhPh3;
+    s.R0PhPh.set(2 * c.R0Phcir + s.R0PhPhRef);
+    s.R1PhPh.set(2 * c.R1PhCir + s.R1PhPhRef);
+    s.XPhPh.set(2 * c.XPhCir + s.XPhPhRef);
+    s.XPh.set(s.XPhRef + c.XPhCir);
+    s.R0Ph2.set(2 * c.R0Phcir + s.Ru0PhPh2);
+    s.X0Ph2.set(2 * c.XPhCir + s.Xu0PhPh2);
+    s.R1Ph3.set(2 * c.R1PhCir + s.Ru1PhPh3);
+    s.X1Ph3.set(2 * c.XPhCir + s.Xu1PhPh3);
     const C board = t.HorsData.ContenuTab;
     const C cir = rec.DataSais.CabContenu;
     if (In(board, {C::tc3PNT, C::tc3PN, C::tcPNT, C::tcPN, C::tc3PPEN})) {
         if (t.HorsData.ASI_Oui && In(cir, {C::tc3PT, C::tc3P, C::tc2P, C::tc2PT, C::tc1P, C::tc1PT})) {
-            *s.R0PhNe = *s.R0PhPh, *s.R1PhNe = *s.R1PhPh, *s.XPhN = *s.XPhPh;
+            s.R0PhNe.set(s.R0PhPh.get()), s.R1PhNe.set(s.R1PhPh.get()), s.XPhN.set(s.XPhPh.get());
         } else {
-            *s.R0PhNe = s.R0PhNeRef + c.R0Phcir + c.R0Necir;
-            *s.R1PhNe = s.R1PhNRef + c.R1PhCir + c.R1NCir;
-            *s.XPhN = s.XPhNRef + c.XPhCir + c.XNCir;
+            s.R0PhNe.set(s.R0PhNeRef + c.R0Phcir + c.R0Necir);
+            s.R1PhNe.set(s.R1PhNRef + c.R1PhCir + c.R1NCir);
+            s.XPhN.set(s.XPhNRef + c.XPhCir + c.XNCir);
         }
     } else {
-        *s.R0PhNe = *s.R1PhNe = *s.XPhN = 0;
+        s.R0PhNe.set(0), s.R1PhNe.set(0), s.XPhN.set(0);
     }
-    *s.R0PhPe = s.R0PhPeRef + c.R0Phcir + c.R0Pecir;
-    *s.R1PhPE = s.R1PhPERef + c.R1PhCir + c.R1PECir;
-    *s.XPhPE = s.XPhPERef + c.XPhCir + c.XPECir;
+    s.R0PhPe.set(s.R0PhPeRef + c.R0Phcir + c.R0Pecir);
+    s.R1PhPE.set(s.R1PhPERef + c.R1PhCir + c.R1PECir);
+    s.XPhPE.set(s.XPhPERef + c.XPhCir + c.XPECir);
     const float lep = 0; // a board tied to the local equipotential bond adds nothing more
-    *s.RPECumule = s.RPEAmont + c.R1PECir + lep;
+    s.RPECumule.set(s.RPEAmont + c.R1PECir + lep);
     if (PresenceReseauTerre(doc, normal)) {
-        *s.R0PhTe = s.R0PhTeRef + c.R0Phcir + c.R0TeCir;
-        *s.R1PhTe = s.R1PhTeRef + c.R1PhCir + c.R1TeCir;
-        *s.XPhTe = s.XPhTeRef + c.XPhCir + c.XTeCir;
+        s.R0PhTe.set(s.R0PhTeRef + c.R0Phcir + c.R0TeCir);
+        s.R1PhTe.set(s.R1PhTeRef + c.R1PhCir + c.R1TeCir);
+        s.XPhTe.set(s.XPhTeRef + c.XPhCir + c.XTeCir);
         if (c.R0Pecir == 0 && c.R1PECir == 0 && c.XPECir == 0) {
-            *s.R0PhPe = *s.R0PhTe, *s.R1PhPE = *s.R1PhTe, *s.XPhPE = *s.XPhTe;
-            *s.RPECumule = s.RPEAmont + c.R1TeCir + lep;
+            s.R0PhPe.set(s.R0PhTe.get()), s.R1PhPE.set(s.R1PhTe.get()), s.XPhPE.set(s.XPhTe.get());
+            s.RPECumule.set(s.RPEAmont + c.R1TeCir + lep);
         }
     } else {
-        *s.R0PhTe = *s.R1PhTe = *s.XPhTe = 0;
+        s.R0PhTe.set(0), s.R1PhTe.set(0), s.XPhTe.set(0);
     }
     const TSourceData* src = normal ? doc.SourceNormale() : doc.SourceSecours();
     const bool horsEtude =
         rec.CirCalcule == TTypeCalcul::tc_HorsEtude || rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
     if (horsEtude && src != nullptr && src->FData.NatSource == 6) {
-        *s.DUamontTab = 0;
+        s.DUamontTab.set(0);
         rec.CtrlX2.DUCir = 0;
     } else {
-        *s.DUamontTab = float(ChuteTensionCir(doc, rec.DataForc.NBCPH, rec, rec.DataForc.SPH)) + s.DUamont;
+        s.DUamontTab.set(float(ChuteTensionCir(doc, rec.DataForc.NBCPH, rec, rec.DataForc.SPH)) + s.DUamont);
     }
 }
 

@@ -76,11 +76,14 @@ void MajTensionsAval(TProjectDocument& doc, const TTRec& dist)
             continue;
         if (fed.recordType() == 27) {
             TRecKan& k = fed.Kan;
-            int16_t transfo = 0;
-            GetTensionsCir(doc, rec, k.KanData.ContenuKan, dist, transfo, k.KanData.U0Kan, k.KanData.UsKan);
+            int16_t transfo = 0, u0 = k.KanData.U0Kan, us = k.KanData.UsKan;
+            GetTensionsCir(doc, rec, k.KanData.ContenuKan, dist, transfo, u0, us);
+            k.KanData.U0Kan = u0, k.KanData.UsKan = us;
         } else {
             TRecTab& t = fed.Tab;
-            GetTensionsCir(doc, rec, t.HorsData.ContenuTab, dist, t.UVideTransfo, t.TabData.U0Tab, t.TabData.UsTab);
+            int16_t transfo = t.UVideTransfo, u0 = t.TabData.U0Tab, us = t.TabData.UsTab;
+            GetTensionsCir(doc, rec, t.HorsData.ContenuTab, dist, transfo, u0, us);
+            t.UVideTransfo = transfo, t.TabData.U0Tab = u0, t.TabData.UsTab = us;
         }
         doc.EcritTabKanInterne(aval, fed);
     }

@@ -41,7 +41,10 @@ void GetTensionsCir(TProjectDocument& doc, const TRecCir& rec, TContenu contenuA
 {
     if (rec.DataSais.TypRecepteur == 9) {
         TRecTab& aval = doc.FRecCan.Aval.Tab;
-        SetTensionsVide(doc, aval.TabData.UsTab, aval.TabData.U0Tab, aval.UVideTransfo);
+        int16_t avalU0 = aval.TabData.U0Tab, avalUVideTransfo = aval.UVideTransfo;
+        SetTensionsVide(doc, aval.TabData.UsTab, avalU0, avalUVideTransfo);
+        aval.TabData.U0Tab = avalU0;
+        aval.UVideTransfo = avalUVideTransfo;
         return;
     }
     const bool board = amont.recordType() != 27;

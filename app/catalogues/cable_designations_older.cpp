@@ -34,7 +34,7 @@ void Set(WideText<31>& field, const QString& text) { field.setText(text.left(30)
 
 QString SectionNormeSansUnite(const QString& s)
 {
-    for (const QString unit : {QStringLiteral("mm²"), QStringLiteral("kcmil")}) {
+    for (const QString& unit : {QStringLiteral("mm²"), QStringLiteral("kcmil")}) {
         const int p = int(s.indexOf(unit));
         if (p > 0)
             return s.left(p).trimmed();

@@ -15,31 +15,25 @@ namespace {
 constexpr int32_t kRecordSignature = 0x24524424; // "$DR$"
 constexpr float kMinTransformerPower = 0.0f;
 
-// A value by its init mode: 1 the style's, 2 the default, 3 the style's
-// without a previous item, 4 the style's where `mode4` allows it.
+// The value to store in a field that holds `field`, by its init mode: 1 the
+// style's, 2 the default, 3 the style's without a previous item, 4 the style's
+// where `mode4` allows it. The fields are members of packed records: they are
+// passed and stored back by value.
 template <typename T, typename V, typename D>
-void ByMode(T& field, TInitial mode, V styleValue, D defaultValue, bool predExiste, bool mode4 = false)
+T ByMode(T field, TInitial mode, V styleValue, D defaultValue, bool predExiste, bool mode4 = false)
 {
     switch (mode) {
-    case 1: field = T(styleValue); break;
-    case 2: field = T(defaultValue); break;
-    case 3:
-        if (!predExiste)
-            field = T(styleValue);
-        break;
-    case 4:
-        if (mode4)
-            field = T(styleValue);
-        break;
-    default: break;
+    case 1: return T(styleValue);
+    case 2: return T(defaultValue);
+    case 3: return predExiste ? field : T(styleValue);
+    case 4: return mode4 ? T(styleValue) : field;
+    default: return field;
     }
 }
 
 void ByModeBool(Bool8& field, TInitial mode, bool styleValue, bool defaultValue, bool predExiste)
 {
-    bool v = field;
-    ByMode(v, mode, styleValue, defaultValue, predExiste);
-    field = v;
+    field = ByMode(bool(field), mode, styleValue, defaultValue, predExiste);
 }
 
 // The derating options and the diagram's earth bar and terminal blocks of a
@@ -47,11 +41,15 @@ void ByModeBool(Bool8& field, TInitial mode, bool styleValue, bool defaultValue,
 template <typename R>
 void DeratingAndDiagramByMode(R& rec, const TDistribStyle& d, bool predExiste)
 {
-    ByMode(rec.TabOptions.LocDeclasstTh, d.InitTypDeclasstTh, d.kDeclasstTh, 1.0f, predExiste);
-    ByMode(rec.TabOptions.LocDeclasstFus, d.InitDeclasstFus, d.kDeclasstFus, 1.0f, predExiste);
-    ByMode(rec.TabOptions.LocTetaProtDis, d.InitTetaProtDis, d.TetaProtDis, 1, predExiste);
-    ByMode(rec.TabOptions.LocTetaProtPdj, d.InitTetaProtPdj, d.TetaProtPdj, 1, predExiste);
-    ByMode(rec.IdxTempInter, d.InitTetaProtInter, d.TetaProtInter, 1, predExiste);
+    rec.TabOptions.LocDeclasstTh =
+        ByMode(rec.TabOptions.LocDeclasstTh, d.InitTypDeclasstTh, d.kDeclasstTh, 1.0f, predExiste);
+    rec.TabOptions.LocDeclasstFus =
+        ByMode(rec.TabOptions.LocDeclasstFus, d.InitDeclasstFus, d.kDeclasstFus, 1.0f, predExiste);
+    rec.TabOptions.LocTetaProtDis =
+        ByMode(rec.TabOptions.LocTetaProtDis, d.InitTetaProtDis, d.TetaProtDis, 1, predExiste);
+    rec.TabOptions.LocTetaProtPdj =
+        ByMode(rec.TabOptions.LocTetaProtPdj, d.InitTetaProtPdj, d.TetaProtPdj, 1, predExiste);
+    rec.IdxTempInter = ByMode(rec.IdxTempInter, d.InitTetaProtInter, d.TetaProtInter, 1, predExiste);
     ByModeBool(rec.Schematique.BarreTerre, d.InitBarreTerre, d.BarreTerre, false, predExiste);
     ByModeBool(rec.Schematique.BornierPuissance, d.InitBornierPuis, d.BornierPuissance, false, predExiste);
     ByModeBool(rec.Schematique.BornierPE, d.InitBornierPe, d.BornierPE, false, predExiste);
@@ -77,7 +75,8 @@ void TStyleDef::InitTabWithStylePrim(const TStyle& leStyle, const TStyleValueSet
     const TDistribStyle& d = leStyle.ReceptTab;
     const TOptCalcul& opt = FCurDoc ? FCurDoc->FOptCalc : RecOptCalc;
     rec.DebR.Signature = kRecordSignature;
-    ByMode(rec.TabData.kFoistT, d.InitkFoison, d.KFoison, opt.OptBilanPuis.DefaultkFoist, predExiste);
+    rec.TabData.kFoistT =
+        ByMode(rec.TabData.kFoistT, d.InitkFoison, d.KFoison, opt.OptBilanPuis.DefaultkFoist, predExiste);
     DeratingAndDiagramByMode(rec, d, predExiste);
     ByModeBool(rec.BornierN.CablageBorne, d.InitBornierArr, d.BornierArrive, false, predExiste);
     ByModeBool(rec.BornierS.CablageBorne, d.InitBornierArr, d.BornierArrive, false, predExiste);
@@ -87,31 +86,31 @@ void TStyleDef::InitTabWithStylePrim(const TStyle& leStyle, const TStyleValueSet
         uint8_t& prot = normal ? rec.TabData.ProtTabN : rec.TabData.ProtTabS;
         uint8_t& protUC = normal ? rec.TabData.ProtUCN : rec.TabData.ProtUCS;
         if (setB.test(normal ? 10 : 14) && newCir) {
-            ByMode(prot, d.InitTyp, d.TypProt, 15, predExiste);
+            prot = ByMode(prot, d.InitTyp, d.TypProt, 15, predExiste);
             if (prot == 0)
                 prot = 15;
         }
         if (setB.test(normal ? 11 : 15) && newCir)
-            ByMode(protUC, d.InitProtUC, d.ProtUC, GetProtUCParDef(LRecFer.ProtUCParDef), predExiste);
+            protUC = ByMode(protUC, d.InitProtUC, d.ProtUC, GetProtUCParDef(LRecFer.ProtUCParDef), predExiste);
         rec.HorsData.ASI_Oui = bool(d.AvecASI);
     } else if (leStyle.BaseStd == 9) {
         rec.DebR.tRec = 28;
-        ByMode(rec.BilanData.PTrBT, d.InitPTrBT, d.PTrBT, kMinTransformerPower, predExiste);
-        ByMode(rec.BilanData.UccTrBT, d.InitUccTrBT, d.UccTrBT, 0.0f, predExiste, true);
-        ByMode(rec.TabData.UsTab, d.InitUsTab, d.UsTab, 0, predExiste, true);
+        rec.BilanData.PTrBT = ByMode(rec.BilanData.PTrBT, d.InitPTrBT, d.PTrBT, kMinTransformerPower, predExiste);
+        rec.BilanData.UccTrBT = ByMode(rec.BilanData.UccTrBT, d.InitUccTrBT, d.UccTrBT, 0.0f, predExiste, true);
+        rec.TabData.UsTab = ByMode(rec.TabData.UsTab, d.InitUsTab, d.UsTab, 0, predExiste, true);
         if (d.InitTabNeutre == 4) {
             if (FCurDoc)
                 rec.TabData.TabNeutre = FCurDoc->DonDist.Tab.TabData.TabNeutre;
         } else
-            ByMode(rec.TabData.TabNeutre, d.InitTabNeutre, d.TabNeutre, 0, predExiste);
+            rec.TabData.TabNeutre = ByMode(rec.TabData.TabNeutre, d.InitTabNeutre, d.TabNeutre, 0, predExiste);
         uint8_t contenu = uint8_t(rec.HorsData.ContenuTab);
-        ByMode(contenu, d.InitConducteurs, d.ConducteursDistrib, 0, predExiste, true);
+        contenu = ByMode(contenu, d.InitConducteurs, d.ConducteursDistrib, 0, predExiste, true);
         rec.HorsData.ContenuTab = TContenu(contenu);
         rec.HorsData.ASI_Oui = bool(d.AvecASI);
         if (d.InitTypeTransfo == 1 || d.InitTypeTransfo == 2)
-            ByMode(rec.TypeTransfo, d.InitTypeTransfo, d.TypeTransfo, 0, predExiste);
+            rec.TypeTransfo = ByMode(rec.TypeTransfo, d.InitTypeTransfo, d.TypeTransfo, 0, predExiste);
         if (d.InitCouplageTr == 1 || d.InitCouplageTr == 2)
-            ByMode(rec.Couplage, d.InitCouplageTr, d.CouplageTr, 0, predExiste);
+            rec.Couplage = ByMode(rec.Couplage, d.InitCouplageTr, d.CouplageTr, 0, predExiste);
         rec.CaractSource = 2;
     }
     CalculationOptions(rec, opt);
@@ -141,12 +140,14 @@ void TStyleDef::InitKanWithStylePrim(const TStyle& leStyle, const TStyleValueSet
     if (leStyle.BaseStd == 7) {
         rec.DebR.Signature = kRecordSignature;
         rec.DebR.tRec = 27;
-        ByMode(rec.KanData.KFoistK, d.InitkFoison, d.KFoison, RecOptCalc.OptBilanPuis.DefaultkFoist, predExiste);
-        ByMode(rec.KanData.KTKan, d.InitKTKan, d.KTKan, 1.0f, predExiste);
-        ByMode(rec.KanData.KNKan, d.InitKNKan, d.KNKan, 1.0f, predExiste);
-        ByMode(rec.KanData.LongKan, d.InitLongKan, d.LongKan, 0, predExiste);
-        ByMode(rec.KanData.TypDistrKan, d.InitDistributionKan, d.DistributionKan, 1, predExiste);
-        ByMode(rec.KanData.PoseKan, d.InitDispositionKan, d.DispositionKan, 1, predExiste);
+        rec.KanData.KFoistK =
+            ByMode(rec.KanData.KFoistK, d.InitkFoison, d.KFoison, RecOptCalc.OptBilanPuis.DefaultkFoist, predExiste);
+        rec.KanData.KTKan = ByMode(rec.KanData.KTKan, d.InitKTKan, d.KTKan, 1.0f, predExiste);
+        rec.KanData.KNKan = ByMode(rec.KanData.KNKan, d.InitKNKan, d.KNKan, 1.0f, predExiste);
+        rec.KanData.LongKan = ByMode(rec.KanData.LongKan, d.InitLongKan, d.LongKan, 0, predExiste);
+        rec.KanData.TypDistrKan =
+            ByMode(rec.KanData.TypDistrKan, d.InitDistributionKan, d.DistributionKan, 1, predExiste);
+        rec.KanData.PoseKan = ByMode(rec.KanData.PoseKan, d.InitDispositionKan, d.DispositionKan, 1, predExiste);
         DeratingAndDiagramByMode(rec, d, predExiste);
         ByModeBool(rec.Bornier.CablageBorne, d.InitBornierArr, d.BornierArrive, false, predExiste);
         CalculationOptions(rec, opt);

@@ -43,21 +43,22 @@ enum : int {
     vKprim = 22,
 };
 
-// Mode 1 the style's value, 2 the default, 3 the style's without a previous circuit.
+// The value to store in a field that holds `field`: mode 1 the style's value,
+// 2 the default, 3 the style's without a previous circuit. The fields are
+// members of packed records: they are passed and stored back by value.
 template <typename T, typename V, typename D>
-void Apply(T& field, TInitial mode, V styleValue, D defaultValue, bool styleWhen3)
+T Apply(T field, TInitial mode, V styleValue, D defaultValue, bool styleWhen3)
 {
     if (mode == 1 || (mode == 3 && styleWhen3))
-        field = T(styleValue);
-    else if (mode == 2)
-        field = T(defaultValue);
+        return T(styleValue);
+    if (mode == 2)
+        return T(defaultValue);
+    return field;
 }
 
 void ApplyBool(Bool8& field, TInitial mode, bool styleValue, bool defaultValue, bool styleWhen3)
 {
-    bool v = field;
-    Apply(v, mode, styleValue, defaultValue, styleWhen3);
-    field = v;
+    field = Apply(bool(field), mode, styleValue, defaultValue, styleWhen3);
 }
 
 void ApplyText(QString value, TInitial mode, bool styleWhen3, const std::function<void(const QString&)>& set,
@@ -100,10 +101,12 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
                 rec.KDeclFus = 0;
             else if (rec.KDeclFus == 0)
                 rec.KDeclFus = opt.OptCalcProt.kDeclasstFus;
-            for (float* f :
-                 {&rec.DataSais.KT, &rec.DataSais.KN, &rec.DataSais.KexP, &rec.DataHors.KDesequil, &rec.KNeuCharge})
-                if (*f == 0)
-                    *f = 1.0f;
+            const auto one = [](float k) { return k == 0 ? 1.0f : k; };
+            rec.DataSais.KT = one(rec.DataSais.KT);
+            rec.DataSais.KN = one(rec.DataSais.KN);
+            rec.DataSais.KexP = one(rec.DataSais.KexP);
+            rec.DataHors.KDesequil = one(rec.DataHors.KDesequil);
+            rec.KNeuCharge = one(rec.KNeuCharge);
             UpdateKCumule(rec);
             UpdateCirCdeData(rec);
         }
@@ -158,7 +161,7 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
     // 4. conductors
     if (in(vContenu)) {
         uint8_t contenu = uint8_t(ds.CabContenu);
-        Apply(contenu, st.Circuit.InitCont, st.Circuit.Contenu, 0, !p);
+        contenu = Apply(contenu, st.Circuit.InitCont, st.Circuit.Contenu, 0, !p);
         ds.CabContenu = TContenu(contenu);
         if (doc && amontFound && doc->EditServices.AffectPolNwCir) {
             TPolAmont up = PolAmontDe(amont, ds.JdbAmont.isEmpty());
@@ -194,7 +197,7 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
     }
 
     // 6. touch voltage, designation, drive, internal, attributes
-    Apply(rec.CtrlX2.ULMaxi, st.Circuit.InitUL, st.Circuit.UL, 1, !p);
+    rec.CtrlX2.ULMaxi = Apply(rec.CtrlX2.ULMaxi, st.Circuit.InitUL, st.Circuit.UL, 1, !p);
     if (in(vDes))
         ApplyText(
             st.Circuit.Des.text(), st.Circuit.InitDes, !p, [&](const QString& t) { ds.zDesiCir.setText(t); }, false);
@@ -252,7 +255,7 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
         }
     }
     if (in(vAmeCab) || busbarBefore)
-        Apply(ds.AmeCable, c.InitAmeCab, c.AmeCab, 0, take3);
+        ds.AmeCable = Apply(ds.AmeCable, c.InitAmeCab, c.AmeCab, 0, take3);
     if (in(vPole) || busbarBefore) {
         uint8_t pole = uint8_t(ds.CabMode);
         if (c.InitPole == 1)
@@ -269,24 +272,24 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
     // 8. installation method and factors
     if (doc && !ds.Pose.isEmpty() && doc->SourceNormale())
         rec.K52G = -1; // the method is set up again by the project's rules
-    Apply(rec.DataHors.SectionMin, c.InitSMin, c.SMin, 1.5f, !p);
+    rec.DataHors.SectionMin = Apply(rec.DataHors.SectionMin, c.InitSMin, c.SMin, 1.5f, !p);
     if (c.InitPECondTC == 1 || c.InitPECondTC == 2 || (c.InitPECondTC == 3 && !p))
         rec.CirOptions.PECondTC = c.PECondTC;
     if (c.InitNbCabPEC == 1 || c.InitNbCabPEC == 2 || (c.InitNbCabPEC == 3 && !p))
         rec.CirOptions.NbCabPEC = c.NbCabPEC;
     if (in(vKT) || busbarBefore) {
-        Apply(ds.KT, c.InitKt, c.KT, 1.0f, take3);
+        ds.KT = Apply(ds.KT, c.InitKt, c.KT, 1.0f, take3);
         if (ds.KT == 0)
             ds.KT = 1.0f;
     }
     const float knDef = float(GetKnParDef(LRecFer.KnParDef));
     if (in(vKN) || busbarBefore) {
-        Apply(ds.KN, c.InitKN, c.KN, knDef, take3);
+        ds.KN = Apply(ds.KN, c.InitKN, c.KN, knDef, take3);
         if (ds.KN == 0)
             ds.KN = knDef;
     }
     if (in(vKprim) || busbarBefore) {
-        Apply(ds.KexP, c.InitKprim, c.Kprim, 1.0f, take3);
+        ds.KexP = Apply(ds.KexP, c.InitKprim, c.Kprim, 1.0f, take3);
         if (ds.KexP == 0)
             ds.KexP = 1.0f;
         rec.CirCoefs.KAutre = 1.0f;
@@ -294,11 +297,11 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
     ApplyBool(rec.CirCoefs.AN3, c.InitAN3, bool(c.AN3), false, !p);
     ApplyBool(rec.CirCoefs.BE2, c.InitBE2, bool(c.BE2), false, !p);
     ApplyBool(rec.CirCoefs.BE3, c.InitBE3, bool(c.BE3), false, !p);
-    Apply(rec.CirCoefs.KResSol, c.InitKResSol, c.KResSol, 1.0f, !p);
+    rec.CirCoefs.KResSol = Apply(rec.CirCoefs.KResSol, c.InitKResSol, c.KResSol, 1.0f, !p);
     rec.CirCoefs.ResSol = rec.CirCoefs.KResSol != 1.0f;
-    Apply(rec.CirOptions.NbCondSup, c.InitNbCondSup, c.NbCondSup, 0, !p);
+    rec.CirOptions.NbCondSup = Apply(rec.CirOptions.NbCondSup, c.InitNbCondSup, c.NbCondSup, 0, !p);
     ApplyBool(rec.Bornier.CablageBorne, c.InitCablageBorne, bool(c.CablageBorne), false, !p);
-    Apply(rec.Bornier.NbBornesSup, c.InitNbBornesSup, c.NbBornesSup, 0, !p);
+    rec.Bornier.NbBornesSup = Apply(rec.Bornier.NbBornesSup, c.InitNbBornesSup, c.NbBornesSup, 0, !p);
     if (rec.CirInterne) {
         rec.Bornier.CablageBorne = false;
         rec.Bornier.NbBornesSup = 0;
@@ -308,7 +311,7 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
     const TProtStyle& pr = st.Protection;
     rec.Appareil2Data.TypeAppareil2 = 19;
     if (in(vTypProt)) {
-        Apply(ds.ProtBase, pr.InitTyp, pr.TypProt, 15, !p);
+        ds.ProtBase = Apply(ds.ProtBase, pr.InitTyp, pr.TypProt, 15, !p);
         if (doc && doc->FCatalogues) {
             QString fic = rec.CtrlX1.FicConst.text();
             QString dth = rec.CtrlX1.FicDTH.text();
@@ -329,9 +332,10 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
     else
         ApplyBool(rec.ProtArcFault, pr.InitAFDRequis, bool(pr.AFDRequis), false, !p);
     if (in(vProtUC))
-        Apply(ds.ProtUC, pr.InitProtUC, pr.ProtUC, newBusbar ? 1 : GetProtUCParDef(LRecFer.ProtUCParDef), !p);
-    Apply(rec.DataHors.MinProt, pr.InitCalMin, pr.CalMin, 0.0, !p);
-    Apply(rec.DataHors.KSurC, pr.InitKSurC, pr.KSurCal, 0.0f, !p);
+        ds.ProtUC =
+            Apply(ds.ProtUC, pr.InitProtUC, pr.ProtUC, newBusbar ? 1 : GetProtUCParDef(LRecFer.ProtUCParDef), !p);
+    rec.DataHors.MinProt = Apply(rec.DataHors.MinProt, pr.InitCalMin, pr.CalMin, 0.0, !p);
+    rec.DataHors.KSurC = Apply(rec.DataHors.KSurC, pr.InitKSurC, pr.KSurCal, 0.0f, !p);
     ApplyBool(rec.CirOptions.NonAssSurchCCC, pr.InitNonAssSurchCCC, bool(pr.NonAssSurchCCC), false, !p);
 
     // 11. second device
@@ -355,17 +359,17 @@ void TStyleDef::InitCirWithStylePrim(const TStyle& st, const TStyleValueSet& set
     // 12. receiver
     const TRecepStyle& r = st.Recepteur;
     if (in(vNbRecep))
-        Apply(ds.NbRecept, r.InitNbRecep, r.NbRecep, 0, !p);
+        ds.NbRecept = Apply(ds.NbRecept, r.InitNbRecep, r.NbRecep, 0, !p);
     if (in(vConsom) && (r.InitConsom == 1 || (r.InitConsom == 3 && !p)))
         ds.Consommation.setText(r.Consom.text());
     rec.UsePStd = true;
-    Apply(ds.CosPhi, r.InitCosphi, r.CosPhi, 0.8f, !p);
-    Apply(ds.kUtil, r.InitKUtil, r.kUtil, 1.0f, !p);
-    Apply(rec.CtrlX2.IDsurIN, r.InitIDIN, r.IDIN, 0.0f, !p);
-    Apply(rec.CtrlX2.CosPhiD, r.InitCosphiD, r.CosPhiD, 0.0f, !p);
+    ds.CosPhi = Apply(ds.CosPhi, r.InitCosphi, r.CosPhi, 0.8f, !p);
+    ds.kUtil = Apply(ds.kUtil, r.InitKUtil, r.kUtil, 1.0f, !p);
+    rec.CtrlX2.IDsurIN = Apply(rec.CtrlX2.IDsurIN, r.InitIDIN, r.IDIN, 0.0f, !p);
+    rec.CtrlX2.CosPhiD = Apply(rec.CtrlX2.CosPhiD, r.InitCosphiD, r.CosPhiD, 0.0f, !p);
     if (kind == 1 && doc && IsVitalStandard(Defaults().DefVar.CODE_NORME)) {
         uint8_t vital = uint8_t(rec.CirVital.VitalRecepteur);
-        Apply(vital, r.InitVitalRecepteur, r.VitalRecepteur, 0, !p);
+        vital = Apply(vital, r.InitVitalRecepteur, r.VitalRecepteur, 0, !p);
         rec.CirVital.VitalRecepteur = vital <= 2 ? TTypeRecepteurVital(vital) : TTypeRecepteurVital::trvNeant;
     } else
         rec.CirVital.VitalRecepteur = TTypeRecepteurVital::trvNeant;

@@ -18,7 +18,9 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolTip>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace fer {
 
@@ -186,7 +188,9 @@ intptr_t TCustomFSpread8::dispatchNotify(SpreadMessage message, intptr_t lParam)
         auto* q = reinterpret_cast<TSS_VQueryData*>(lParam);
         if (OnQueryData) {
             bool atTop = q->AtTop != 0, atBottom = q->AtBottom != 0;
-            OnQueryData(this, q->Row, q->RowsNeeded, q->RowsLoaded, q->Direction, atTop, atBottom);
+            int rowsLoaded = q->RowsLoaded;
+            OnQueryData(this, q->Row, q->RowsNeeded, rowsLoaded, q->Direction, atTop, atBottom);
+            q->RowsLoaded = rowsLoaded;
             q->AtTop = atTop ? -1 : 0;
             q->AtBottom = atBottom ? -1 : 0;
             return 0;
@@ -236,7 +240,11 @@ intptr_t TCustomFSpread8::dispatchNotify(SpreadMessage message, intptr_t lParam)
         if (!OnTextTipFetch || !lParam)
             return 0;
         auto* p = reinterpret_cast<SS_TextTipPacket*>(lParam);
-        QString text = QString::fromUtf16(p->TipText);
+        // The packet is packed: its text is read from an aligned copy, up to
+        // its terminator or the end of the field.
+        char16_t tip[sizeof(p->TipText) / sizeof(char16_t)];
+        std::memcpy(tip, static_cast<const void*>(p->TipText), sizeof tip);
+        QString text = QString::fromUtf16(tip, std::find(std::begin(tip), std::end(tip), u'\0') - std::begin(tip));
         bool show = p->ShowTip != 0;
         int16_t multi = p->MultiLine, width = p->TipWidth;
         OnTextTipFetch(this, p->Col, p->Row, multi, width, text, show);

@@ -17,7 +17,7 @@ inline constexpr uint8_t kEtatDejaVu = 16;
 #pragma pack(push, 1)
 
 // Boards 26, busbar trunkings 27, transformers 28, busbars 31.
-struct TIdxDistrib {
+struct [[gnu::packed]] TIdxDistrib {
     WideText<26> AmontN;
     WideText<26> AmontS;
     uint8_t ModeSecTab; // 1 normal only, 2 both, 3 backup only
@@ -30,7 +30,7 @@ struct TIdxDistrib {
 };
 
 // Circuits and associated circuits 1..12.
-struct TIdxCircuit {
+struct [[gnu::packed]] TIdxCircuit {
     WideText<26> TabAmont;
     WideText<26> JdbAmont;
     WideText<26> JdBAval;
@@ -47,7 +47,7 @@ struct TIdxCircuit {
 };
 
 // Cable routes 33.
-struct TIdxChemin {
+struct [[gnu::packed]] TIdxChemin {
     WideText<26> Tenant;
     WideText<26> About;
     int32_t DeltaX;
@@ -63,13 +63,13 @@ struct TIdxChemin {
 };
 
 // Revision indices 35 (the index text is the item's Repere).
-struct TIdxIndice {
+struct [[gnu::packed]] TIdxIndice {
     TDateTime Date;
     WideText<36> Objet;
 };
 
 // Typical circuit blocks 126.
-struct TIdxSchType {
+struct [[gnu::packed]] TIdxSchType {
     uint8_t NbrCir;
     WideText<51> Designation;
     WideText<151> Info;
@@ -78,13 +78,13 @@ struct TIdxSchType {
 };
 
 // UPS units 76 (found by the GUID of their board).
-struct TIdxASI {
+struct [[gnu::packed]] TIdxASI {
     WideText<26> RepereASI;
     uint8_t VitalASI; // TTypeAlimSecuriteVital
     int32_t VitalDureeFonctASI;
 };
 
-struct TIdx {
+struct [[gnu::packed]] TIdx {
     WideText<26> Repere;
     int32_t IdxSeek;
     uint8_t Etat;
@@ -103,7 +103,7 @@ struct TIdx {
 };
 
 // A free slot, kept in the first bytes of a free-slot list item.
-struct TIdxLibres {
+struct [[gnu::packed]] TIdxLibres {
     int32_t Position; // offset of the slot in the working copy
     uint8_t TypeRec;  // type of the record that occupied it
     int32_t Suivant;  // offset of the next free slot, -1 at the end

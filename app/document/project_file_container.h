@@ -38,7 +38,7 @@ std::optional<TChunkTag> ChunkTagFromBytes(const char* fourBytes);
 QString ChunkTagText(TChunkTag tag);
 
 #pragma pack(push, 1)
-struct TChunkTrailer {
+struct [[gnu::packed]] TChunkTrailer {
     char Tag[4];
     int32_t Value;
 };

@@ -160,7 +160,7 @@ namespace {
 
 #pragma pack(push, 1)
 // The project information of version 5 before revision 6 (4636 bytes).
-struct TInfoAfrV5 {
+struct [[gnu::packed]] TInfoAfrV5 {
     AnsiText<41> Affaire;      // 0
     char Before[4277 - 41];    // 41 texts and addresses
     AnsiText<256> AfrName;     // 4277

@@ -168,11 +168,10 @@ bool TSettingsFile::LoadWPA(int32_t fSeek, int32_t recSize, void* rec, const QSt
     if (!result)
         result = ConvertCFG(header, image);
     auto readAt = [&](int64_t offset, void* out, int64_t size) {
-        if (!out || size <= 0)
+        if (!out || size <= 0 || offset < 0 || offset >= image.size())
             return false;
-        const int64_t available = std::clamp<int64_t>(image.size() - offset, 0, size);
-        if (available > 0)
-            std::memcpy(out, image.constData() + offset, size_t(available));
+        const int64_t available = std::min<int64_t>(image.size() - offset, size);
+        std::memcpy(out, image.constData() + offset, size_t(available));
         return available == size;
     };
     if (IsBlockOffset(fSeek)) {

@@ -4,6 +4,7 @@
 #include "circuits/list_circuits.h"
 #include "document/project_file_layout.h"
 #include "projectwindow/mdi_child.h"
+#include "records/packed_field.h"
 #include "records/rec_asi.h"
 #include "records/rec_kan.h"
 
@@ -16,10 +17,11 @@ namespace fer {
 
 namespace {
 
-bool Clamp(float& value, float minimum)
+bool Clamp(PackedField<float> field, float minimum)
 {
+    const float value = field.get();
     if (std::isnan(value) || value < minimum) {
-        value = minimum;
+        field.set(minimum);
         return true;
     }
     return false;
@@ -118,9 +120,9 @@ bool ClampDiversityFactors(TMDIChild& doc, const TDiversityMinimums& m)
     for (int i = 1; i <= cirs.Count(); ++i) {
         TRecCir rec{};
         cirs.GetItems(i, rec);
-        bool c = Clamp(rec.DataSais.kUtil, m.kUtil);
-        c = Clamp(rec.DataSais.KFoison, m.kFoison) || c;
-        c = Clamp(rec.DataSais.KSimult, m.kSimult) || c;
+        bool c = Clamp(FER_PACKED_FIELD(rec.DataSais, kUtil), m.kUtil);
+        c = Clamp(FER_PACKED_FIELD(rec.DataSais, KFoison), m.kFoison) || c;
+        c = Clamp(FER_PACKED_FIELD(rec.DataSais, KSimult), m.kSimult) || c;
         if (c) {
             cirs.SetItems(i, rec);
             changed = true;
@@ -130,7 +132,7 @@ bool ClampDiversityFactors(TMDIChild& doc, const TDiversityMinimums& m)
     for (int i = 1; i <= boards.Count(); ++i) {
         TRecTab rec{};
         boards.GetItems(i, rec);
-        if (Clamp(rec.TabData.kFoistT, m.kFoistT)) {
+        if (Clamp(FER_PACKED_FIELD(rec.TabData, kFoistT), m.kFoistT)) {
             boards.SetItems(i, rec);
             changed = true;
         }
@@ -138,7 +140,7 @@ bool ClampDiversityFactors(TMDIChild& doc, const TDiversityMinimums& m)
     TListKanaPrefs& kans = doc.KanaPrefs();
     for (int i = 1; i <= kans.Count(); ++i) {
         TRecKan rec{};
-        if (ReadAt(kans, i, rec) && Clamp(rec.KanData.KFoistK, m.kFoistK)) {
+        if (ReadAt(kans, i, rec) && Clamp(FER_PACKED_FIELD(rec.KanData, KFoistK), m.kFoistK)) {
             WriteAt(kans, i, rec);
             changed = true;
         }

@@ -62,8 +62,11 @@ void TMDIChild::VerifTensionsDistrib()
             Warning(rep, rep + QStringLiteral(": Alimentation non définie"), 0, mtInformation);
         } else if (v > 0) {
             rec.TabData.UsTab = v;
-            SetTensionsVide(*this, v, rec.TabData.U0Tab);
-            SetTensionsVide(*this, v, rec.UVideTransfo);
+            int16_t u0 = rec.TabData.U0Tab, uVideTransfo = rec.UVideTransfo;
+            SetTensionsVide(*this, v, u0);
+            SetTensionsVide(*this, v, uVideTransfo);
+            rec.TabData.U0Tab = u0;
+            rec.UVideTransfo = uVideTransfo;
             Warning(rep, QStringLiteral("Tension de distribution incorrecte (corrigé)"), 0, mtInformation);
         } else {
             continue;

@@ -134,9 +134,11 @@ bool VerifValeursCircuits(TMDIChild& doc)
             TRecCir rec{};
             list.GetItems(i, rec);
             bool reported = false, nonZero = false;
-            auto repair = [&](float& field, float value, const char* name) {
+            // Takes the stored value and gives the one to store: the fields
+            // are members of a packed record, never bound by reference.
+            auto repair = [&](float field, float value, const char* name) {
                 if (Usable(field))
-                    return;
+                    return field;
                 if (std::isnan(field) || std::isinf(field)) {
                     if (!anyReport)
                         doc.Warning(QString(), kMiseAJour, 0, mtInformation);
@@ -147,14 +149,15 @@ bool VerifValeursCircuits(TMDIChild& doc)
                             QLatin1String(name), std::isnan(field) ? QStringLiteral("NaN") : QStringLiteral("INF")),
                         0, mtError);
                 }
-                field = value;
                 nonZero = nonZero || value != 0;
+                return value;
             };
-            repair(rec.IkLimMinExt, MinPositif3(rec.CtrlX1.ID, rec.CtrlX1.ICC2Min, rec.CtrlX1.ICC1) / 1000.0f,
-                   "IkLimMinExt");
-            repair(rec.IkLimMaxExt, rec.DataResult.ICCMaxAv, "IkLimMaxExt");
-            repair(rec.IkLimMax, rec.DataResult.ICCMaxAm, "IkLimMax");
-            repair(rec.DataHors.IfMax, rec.CtrlX1.ID, "IfMax");
+            rec.IkLimMinExt =
+                repair(rec.IkLimMinExt, MinPositif3(rec.CtrlX1.ID, rec.CtrlX1.ICC2Min, rec.CtrlX1.ICC1) / 1000.0f,
+                       "IkLimMinExt");
+            rec.IkLimMaxExt = repair(rec.IkLimMaxExt, rec.DataResult.ICCMaxAv, "IkLimMaxExt");
+            rec.IkLimMax = repair(rec.IkLimMax, rec.DataResult.ICCMaxAm, "IkLimMax");
+            rec.DataHors.IfMax = repair(rec.DataHors.IfMax, rec.CtrlX1.ID, "IfMax");
             if (reported || nonZero)
                 list.SetItems(i, rec);
         } catch (const std::exception& e) {

@@ -43,7 +43,10 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         s.UTransfo = static_cast<int16_t>(ini.value("Source/UTransfo").toInt());
         s.UnQ = ini.value("Source/UnQ").toInt();
         s.NatureAlim = static_cast<TContenu>(ini.value("Source/NatureAlim").toInt());
-        SetTensionsVide(child, s.UTransfo, s.UaVide, s.UVideTransfo);
+        int16_t uaVide = s.UaVide, uVideTransfo = s.UVideTransfo;
+        SetTensionsVide(child, s.UTransfo, uaVide, uVideTransfo);
+        s.UaVide = uaVide;
+        s.UVideTransfo = uVideTransfo;
         s.Schema = static_cast<uint8_t>(ini.value("Source/Schema").toInt());
         s.NameNorme.setText(ini.value("Source/NameNorme").toString());
         s.Frequence = static_cast<uint8_t>(ini.value("Source/Frequence", 50).toInt());
@@ -68,7 +71,10 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             // Voltage and conductors are written as the board's feeder gives
             // them, so that opening the sample has nothing to complete.
             board.TabData.UsTab = static_cast<int16_t>(ini.value(g + "/Voltage").toInt());
-            SetTensionsVide(child, board.TabData.UsTab, board.TabData.U0Tab, board.UVideTransfo);
+            int16_t u0 = board.TabData.U0Tab, uVideTransfo = board.UVideTransfo;
+            SetTensionsVide(child, board.TabData.UsTab, u0, uVideTransfo);
+            board.TabData.U0Tab = u0;
+            board.UVideTransfo = uVideTransfo;
             board.HorsData.ContenuTab = static_cast<TContenu>(ini.value(g + "/Contenu").toInt());
             board.HorsData.ModeTab = 1; // on the normal supply only
             if (store.AddRecord(child.Tableaux(), &board) <= 0) {

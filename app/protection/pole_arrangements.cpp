@@ -64,7 +64,7 @@ std::uint8_t PoleSansDeclencheur(std::uint8_t code)
     }
 }
 
-std::uint8_t PoleCodeOfFlag(int index) { return index >= 0 && index < 8 ? kFlagCodes[index] : pcNone; }
+std::uint8_t PoleCodeOfFlag(int index) { return index >= 0 && index < 8 ? kFlagCodes[index] : std::uint8_t(pcNone); }
 
 bool IsPoleDisponible(const TPoleFlags& flags, std::uint8_t code)
 {

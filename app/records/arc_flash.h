@@ -13,7 +13,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TRecArcFlash (443 bytes): one study row: a board, a supply mode and a protection location
-struct TRecArcFlash {
+struct [[gnu::packed]] TRecArcFlash {
     std::int32_t  Num;                        // 0
     WideText<41>  TabGUID;                    // 4
     WideText<26>  TabRep;                     // 86
@@ -68,7 +68,7 @@ struct TRecArcFlash {
 };
 
 // TRecArcFlashDetail (124 bytes): one study case of a row
-struct TRecArcFlashDetail {
+struct [[gnu::packed]] TRecArcFlashDetail {
     std::int32_t Num;           // 0
     WideText<41> TabGUID;       // 4
     std::uint8_t ProtectionAFS; // 86

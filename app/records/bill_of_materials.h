@@ -12,7 +12,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TNomCab (181 bytes): one cable of the bill of materials
-struct TNomCab {
+struct [[gnu::packed]] TNomCab {
     WideText<26> Distribution; // 0
     WideText<31> TypeCable;    // 52
     WideText<31> Cable;        // 114
@@ -21,7 +21,7 @@ struct TNomCab {
 };
 
 // TNomProt (218 bytes): one protective device of the bill of materials
-struct TNomProt {
+struct [[gnu::packed]] TNomProt {
     WideText<26> Distribution; // 0
     std::uint8_t Appareil;     // 52
     WideText<26> Fichier;      // 53
@@ -34,7 +34,7 @@ struct TNomProt {
 };
 
 // TNomKana (155 bytes): one busbar trunking of the bill of materials
-struct TNomKana {
+struct [[gnu::packed]] TNomKana {
     WideText<26> Distribution; // 0
     WideText<26> Fichier;      // 52
     WideText<21> KanaPref;     // 104
@@ -44,7 +44,7 @@ struct TNomKana {
 };
 
 // TNomRecept (357 bytes): one receiver of the bill of materials
-struct TNomRecept {
+struct [[gnu::packed]] TNomRecept {
     WideText<26> Distribution; // 0
     std::uint8_t TypeRecept;   // 52
     WideText<21> Recepteur;    // 53
@@ -59,7 +59,7 @@ struct TNomRecept {
 };
 
 // TNomAppAss (98 bytes): one associated device of the bill of materials (the short receiver line)
-struct TNomAppAss {
+struct [[gnu::packed]] TNomAppAss {
     WideText<26> Distribution; // 0
     WideText<21> Designation;  // 52
     std::int32_t Qte;          // 94

@@ -12,7 +12,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TTypDIS52 (722 bytes): one breaker of a manufacturer's catalogue
-struct TTypDIS52 {
+struct [[gnu::packed]] TTypDIS52 {
     ShortString<25> RefInterne;       // 0
     ShortString<25> RefCoupure;       // 26
     ShortString<25> RefDecl;          // 52

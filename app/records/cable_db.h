@@ -12,7 +12,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TCableDB (555 bytes): one catalogue cable (a family at one section); ID -1 stands for no cable
-struct TCableDB {
+struct [[gnu::packed]] TCableDB {
     std::int32_t ID;                 // 0
     Bool8        IsAutorise;         // 4
     WideText<31> FamilleCable;       // 5

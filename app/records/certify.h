@@ -13,7 +13,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TCertify (41 bytes): Version header, 41 bytes at offset 0 of the project file and of the settings file.
-struct TCertify {
+struct [[gnu::packed]] TCertify {
     std::int32_t Signature;   // 0 "kW5" and a zero byte, read as one little-endian integer
     std::uint8_t Version;     // 4
     std::uint8_t Revision;    // 5

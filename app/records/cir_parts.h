@@ -57,7 +57,7 @@ using TIdArticlesAppareils = std::int32_t[10];
 #pragma pack(push, 1)
 
 // TCirParal (18 bytes).
-struct TCirParal {
+struct [[gnu::packed]] TCirParal {
     std::int16_t NbCirParal;               // 0
     std::uint8_t EspacemtCir;              // 2
     std::int16_t NbCouches;                // 3
@@ -72,7 +72,7 @@ struct TCirParal {
 };
 
 // TCirDataUnif (385 bytes).
-struct TCirDataUnif {
+struct [[gnu::packed]] TCirDataUnif {
     std::uint8_t        WfStPage;   // 0
     std::int8_t         PosCirAss;  // 1
     TwfTxt              WfTxt;      // 2
@@ -83,7 +83,7 @@ struct TCirDataUnif {
 };
 
 // TInsertImg (539 bytes).
-struct TInsertImg {
+struct [[gnu::packed]] TInsertImg {
     std::int16_t  x0;           // 0
     std::int16_t  y0;           // 2
     float         ProportionX;  // 4
@@ -95,7 +95,7 @@ struct TInsertImg {
 };
 
 // TBorniers (57 bytes).
-struct TBorniers {
+struct [[gnu::packed]] TBorniers {
     Bool8        CablageBorne; // 0
     Bool8        ForceBorne;   // 1
     WideText<16> NumBornier;   // 2
@@ -104,7 +104,7 @@ struct TBorniers {
 };
 
 // TAppareil2Data (7 bytes).
-struct TAppareil2Data {
+struct [[gnu::packed]] TAppareil2Data {
     Bool8        Appareil2Present; // 0
     std::uint8_t TypeAppareil2;    // 1
     float        CalibreAppareil2; // 2
@@ -112,21 +112,21 @@ struct TAppareil2Data {
 };
 
 // TRepereApp (156 bytes).
-struct TRepereApp {
+struct [[gnu::packed]] TRepereApp {
     WideText<26> RepereProt;     // 0
     WideText<26> RepereContact;  // 52
     WideText<26> RepereRelaisTh; // 104
 };
 
 // TDataDC (6 bytes).
-struct TDataDC {
+struct [[gnu::packed]] TDataDC {
     std::uint8_t NbPolesSerieDCPlus;  // 0
     std::uint8_t NbPolesSerieDCMoins; // 1
     float        IcuDC;               // 2
 };
 
 // TReglagesCrans (96 bytes).
-struct TReglagesCrans {
+struct [[gnu::packed]] TReglagesCrans {
     double NoCranPasLRiPrim; // 0
     double CranPasLRiPrim;   // 8
     double NoCranPasLRiFin;  // 16
@@ -142,7 +142,7 @@ struct TReglagesCrans {
 };
 
 // TElementResTerre (12 bytes).
-struct TElementResTerre {
+struct [[gnu::packed]] TElementResTerre {
     std::int16_t Long;      // 0
     std::int16_t Nbre;      // 2
     float        SectionCu; // 4
@@ -150,7 +150,7 @@ struct TElementResTerre {
 };
 
 // TResTerre (53 bytes).
-struct TResTerre {
+struct [[gnu::packed]] TResTerre {
     TTypeReseauTerre TypeResTerre; // 0
     float            ZteMesure;    // 1
     TElementResTerre CPP1;         // 5
@@ -162,7 +162,7 @@ struct TResTerre {
 };
 
 // TDataCompApp (47 bytes).
-struct TDataCompApp {
+struct [[gnu::packed]] TDataCompApp {
     std::uint8_t    ProtType;         // 0
     std::uint8_t    ProtTechnologie;  // 1
     std::uint8_t    ProtDeclencheur;  // 2
@@ -180,7 +180,7 @@ struct TDataCompApp {
 };
 
 // TDataAuxiliaire (612 bytes).
-struct TDataAuxiliaire {
+struct [[gnu::packed]] TDataAuxiliaire {
     WideText<51> AuxiliaireProtRequis; // 0
     WideText<51> AuxiliaireProtDispo;  // 102
     WideText<51> AuxiliaireCdeRequis;  // 204
@@ -190,7 +190,7 @@ struct TDataAuxiliaire {
 };
 
 // TModeFncASI (8 bytes).
-struct TModeFncASI {
+struct [[gnu::packed]] TModeFncASI {
     std::uint8_t ModI3Max; // 0
     std::uint8_t ModI2Max; // 1
     std::uint8_t ModI1Max; // 2

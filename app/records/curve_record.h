@@ -13,13 +13,13 @@ namespace fer {
 #pragma pack(push, 1)
 
 // One point: the value y, then the abscissa x. A 0 in either is an empty point.
-struct TPointCourbe {
+struct [[gnu::packed]] TPointCourbe {
     double y; // 0
     double x; // 8
 };
 
 // TDataCourbe (265 bytes).
-struct TDataCourbe {
+struct [[gnu::packed]] TDataCourbe {
     std::int32_t                   Num;       // 0 curve number the devices refer to
     ShortString<30>                Nom;       // 4 curve reference, or a fuse's rating as text
     std::int32_t                   MinMax;    // 35 which bound of a pair

@@ -6,7 +6,7 @@
 namespace fer {
 
 #pragma pack(push, 1)
-struct TDebRec {
+struct [[gnu::packed]] TDebRec {
     int32_t Signature; // "$DR$" for a record or a free slot
     int32_t LibreS;    // free-chain link, or a file offset in index entries
     uint8_t tRec;      // record type code; +128 marks a free slot in the index

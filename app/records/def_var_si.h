@@ -10,7 +10,7 @@
 namespace fer {
 
 #pragma pack(push, 1)
-struct TDefVarSi {
+struct [[gnu::packed]] TDefVarSi {
     ShortString<12> NORME;           // 0 the standard's name, key of the record
     Bool8 BCENELEC;                  // 13 CENELEC conductor temperatures and power factor
     float R0_20_CU;                  // 14 resistivity of copper at 20 °C, mΩ·mm²/m

@@ -13,12 +13,12 @@ namespace fer {
 #pragma pack(push, 1)
 
 // The 6-byte real of the older layouts, kept as its bytes.
-struct Real48 {
+struct [[gnu::packed]] Real48 {
     std::uint8_t bytes[6];
 };
 
 // TTypDIS (769 bytes): one circuit-breaker.
-struct TTypDIS {
+struct [[gnu::packed]] TTypDIS {
     ShortString<25>            RefInterne;       // 0
     ShortString<25>            RefCoupure;       // 26
     ShortString<25>            RefDecl;          // 52
@@ -117,7 +117,7 @@ struct TTypDIS {
 
 // TTypgG (207 bytes): a gG-type fuse (gG, gR, gS). Its operating time
 // follows three segments time = Fact × I^Exp, each up to a multiple Id_In.
-struct TTypgG {
+struct [[gnu::packed]] TTypgG {
     ShortString<25>            RefInterne; // 0
     ShortString<25>            Nom;        // 26
     double                     Calibre;    // 52
@@ -136,7 +136,7 @@ struct TTypgG {
 };
 
 // TTypaM (153 bytes): an aM-type fuse (aM, aR).
-struct TTypaM {
+struct [[gnu::packed]] TTypaM {
     ShortString<25>            RefInterne; // 0
     ShortString<25>            Nom;        // 26
     double                     Calibre;    // 52
@@ -150,7 +150,7 @@ struct TTypaM {
 };
 
 // TypDth (71 bytes): a thermal relay.
-struct TypDth {
+struct [[gnu::packed]] TypDth {
     Real48          Iemax;   // 0
     std::uint8_t    noCoord; // 6
     ShortString<25> CONTACT; // 7
@@ -160,7 +160,7 @@ struct TypDth {
 };
 
 // TypaMTh (96 bytes): a fuse with its thermal relay.
-struct TypaMTh {
+struct [[gnu::packed]] TypaMTh {
     Real48          Iemax;   // 0
     ShortString<25> sectFus; // 6
     ShortString<25> CONTACT; // 32

@@ -12,7 +12,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TInsertImgEx (955 bytes): an image of a board diagram
-struct TInsertImgEx {
+struct [[gnu::packed]] TInsertImgEx {
     std::int32_t  Num;              // 0
     WideText<41>  DistributionGUID; // 4
     WideText<41>  CircuitGUID;      // 86

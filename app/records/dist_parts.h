@@ -14,7 +14,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TSchematique (6 bytes).
-struct TSchematique {
+struct [[gnu::packed]] TSchematique {
     std::uint8_t TypeBorneDefaut;     // 0
     Bool8        BornierPuissance;    // 1
     Bool8        BornierAsso;         // 2
@@ -24,7 +24,7 @@ struct TSchematique {
 };
 
 // TTabOptions (52 bytes).
-struct TTabOptions {
+struct [[gnu::packed]] TTabOptions {
     WideText<21> NumeroPlan;     // 0
     float        LocDeclasstTh;  // 42
     float        LocDeclasstFus; // 46
@@ -33,7 +33,7 @@ struct TTabOptions {
 };
 
 // TICrete (32 bytes).
-struct TICrete {
+struct [[gnu::packed]] TICrete {
     float IpMonoN;    // 0
     float KAsymMonoN; // 4
     float IpPEN;      // 8
@@ -45,7 +45,7 @@ struct TICrete {
 };
 
 // TITotalDistEquil (48 bytes).
-struct TITotalDistEquil {
+struct [[gnu::packed]] TITotalDistEquil {
     float IPh1N;     // 0
     float CosComp1N; // 4
     float IPh2N;     // 8
@@ -61,7 +61,7 @@ struct TITotalDistEquil {
 };
 
 // TPTotalDistEquil (24 bytes).
-struct TPTotalDistEquil {
+struct [[gnu::packed]] TPTotalDistEquil {
     float PPh1N; // 0
     float PPh2N; // 4
     float PPh3N; // 8
@@ -71,7 +71,7 @@ struct TPTotalDistEquil {
 };
 
 // TBilanPuissance (32 bytes).
-struct TBilanPuissance {
+struct [[gnu::packed]] TBilanPuissance {
     float PAutorise;             // 0
     float PDisponible;           // 4
     float CompensationPReactive; // 8
@@ -83,7 +83,7 @@ struct TBilanPuissance {
 };
 
 // TCalculASI (56 bytes).
-struct TCalculASI {
+struct [[gnu::packed]] TCalculASI {
     float       Ik3MinN;     // 0
     float       Ik3MinS;     // 4
     float       R0Ph2_N;     // 8

@@ -11,7 +11,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TInfoArmoireEx (2504 bytes): the enclosure of a board; Repere DEFAULT is the project's default
-struct TInfoArmoireEx {
+struct [[gnu::packed]] TInfoArmoireEx {
     WideText<41>  GUID;                 // 0
     WideText<26>  Repere;               // 82
     std::uint8_t  MarqueApp;            // 134

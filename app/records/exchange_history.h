@@ -35,7 +35,7 @@ struct EnumTraits<TIOType> {
 };
 
 // TExchangeHistory (2164 bytes): one file exchange of the project
-struct TExchangeHistory {
+struct [[gnu::packed]] TExchangeHistory {
     std::int32_t  IONum;          // 0 below 1 asks for a new entry
     WideText<41>  IOGUID;         // 4
     TIOType       IOType;         // 86

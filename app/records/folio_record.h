@@ -12,7 +12,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TFolioRec (2210 bytes): an extra folio of a distribution
-struct TFolioRec {
+struct [[gnu::packed]] TFolioRec {
     WideText<41>  FolioGUID;                // 0
     WideText<41>  DistribAttache;           // 82
     std::int32_t  FolioID;                  // 164

@@ -9,7 +9,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TIkIcuIcm (33 bytes).
-struct TIkIcuIcm {
+struct [[gnu::packed]] TIkIcuIcm {
     float IkMax;         // 0 largest prospective current
     float IfMax;         // 4 largest earth-fault current
     float IpMax;         // 8 largest peak

@@ -13,7 +13,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TRecCoord (1806 bytes): An address block (company, person, address, contacts, memo).
-struct TRecCoord {
+struct [[gnu::packed]] TRecCoord {
     WideText<41>  Societe;  // 0
     WideText<41>  Nom;      // 82
     WideText<41>  Adresse1; // 164
@@ -28,7 +28,7 @@ struct TRecCoord {
 };
 
 // TInfoAfr (12064 bytes): Project information, at offset 41 of the project file.
-struct TInfoAfr {
+struct [[gnu::packed]] TInfoAfr {
     WideText<41>  Affaire;        // 0
     WideText<26>  Poste;          // 82
     WideText<26>  NoAffaire;      // 134

@@ -14,7 +14,7 @@ namespace fer {
 using TDataCourbeEfficaciteEnergetique = RangeArray<float, 0, 40>;
 
 // TPertesJoule (907 bytes): the Joule-loss study of a circuit
-struct TPertesJoule {
+struct [[gnu::packed]] TPertesJoule {
     std::int32_t                     Num;                                    // 0
     WideText<41>                     CirGUID;                                // 4
     Bool8                            IsPJActiver;                            // 86

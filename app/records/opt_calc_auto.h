@@ -23,7 +23,7 @@ struct EnumTraits<TCalcAutoArret> {
 };
 
 // TOptCalcAuto (7 bytes): automatic-calculation options
-struct TOptCalcAuto {
+struct [[gnu::packed]] TOptCalcAuto {
     Bool8          Limite;             // 0 only what must be recalculated
     TCalcAutoArret ArretCirc;          // 1
     Bool8          ToutOptCalcAv;      // 2

@@ -24,7 +24,7 @@ struct EnumTraits<TTypeVitalVerifTemps> {
 #pragma pack(push, 1)
 
 // TPolesBytes (8 bytes).
-struct TPolesBytes {
+struct [[gnu::packed]] TPolesBytes {
     std::uint8_t P1D1Autor;   // 0
     std::uint8_t P2D1Autor;   // 1
     std::uint8_t P2D2Autor;   // 2
@@ -36,7 +36,7 @@ struct TPolesBytes {
 };
 
 // TOptCalcProt (32 bytes).
-struct TOptCalcProt {
+struct [[gnu::packed]] TOptCalcProt {
     Bool8        AutomatProt;            // 0
     std::uint8_t AvecSel;                // 1
     Bool8        AvecLim;                // 2
@@ -59,7 +59,7 @@ struct TOptCalcProt {
 };
 
 // TOptCalcCab (41 bytes).
-struct TOptCalcCab {
+struct [[gnu::packed]] TOptCalcCab {
     float            SMaxMulti;           // 0
     float            SMinAlu;             // 4
     std::uint8_t     TolInSurch;          // 8
@@ -83,7 +83,7 @@ struct TOptCalcCab {
 };
 
 // TOptCalc (34 bytes).
-struct TOptCalc {
+struct [[gnu::packed]] TOptCalc {
     std::uint8_t         OptUC;                // 0
     Bool8                TabAEquipot;          // 1
     std::uint8_t         UConsom;              // 2
@@ -111,7 +111,7 @@ struct TOptCalc {
 };
 
 // TNameCons (1518 bytes).
-struct TNameCons {
+struct [[gnu::packed]] TNameCons {
     WideText<26> DisFichier;       // 0
     WideText<26> PdjFichier;       // 52
     WideText<26> PdmFichier;       // 104
@@ -141,7 +141,7 @@ struct TNameCons {
 };
 
 // TOptChem (82 bytes).
-struct TOptChem {
+struct [[gnu::packed]] TOptChem {
     std::uint8_t Vue3D;          // 0
     Bool8        AvecNiveaux;    // 1
     Bool8        AvecLieux;      // 2
@@ -164,7 +164,7 @@ struct TOptChem {
 };
 
 // TOptBilanPuis (8 bytes).
-struct TOptBilanPuis {
+struct [[gnu::packed]] TOptBilanPuis {
     std::uint8_t TypeCalculBP;   // 0
     std::uint8_t DispoBP;        // 1
     std::uint8_t TypeCoefSimult; // 2
@@ -173,14 +173,14 @@ struct TOptBilanPuis {
 };
 
 // TOptArcFlash (10 bytes).
-struct TOptArcFlash {
+struct [[gnu::packed]] TOptArcFlash {
     std::uint8_t EnergyUnit;   // 0
     std::uint8_t DistanceUnit; // 1
     double       EnergyLimit;  // 2
 };
 
 // TOptPertesJoule (25 bytes).
-struct TOptPertesJoule {
+struct [[gnu::packed]] TOptPertesJoule {
     Bool8        IsPJActiver;                   // 0
     std::int16_t AugmenterSph;                  // 1
     float        FacteurPerte;                  // 3
@@ -198,7 +198,7 @@ struct TOptPertesJoule {
 };
 
 // TOptCalcul (1922 bytes): Calculation options, at offset 16810 of the project file.
-struct TOptCalcul {
+struct [[gnu::packed]] TOptCalcul {
     TOptCalcProt    OptCalcProt;           // 0
     std::uint8_t    Filler1[8];            // 32 reserved
     TOptCalcCab     OptCalcCab;            // 40

@@ -13,7 +13,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TOptPrintAfr (737 bytes): Print parameters; the "QMI" chunk stores it with its first byte set to 1.
-struct TOptPrintAfr {
+struct [[gnu::packed]] TOptPrintAfr {
     Bool8         bDistri_Toutes;     // 0
     Bool8         DossierParTableau;  // 1
     std::int32_t  LangueImp;          // 2

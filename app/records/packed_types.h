@@ -27,7 +27,7 @@ constexpr bool enumInRange(E value)
 #pragma pack(push, 1)
 
 // One-byte Boolean: 0 is false, any other value reads as true; writing stores 0 or 1.
-struct Bool8 {
+struct [[gnu::packed]] Bool8 {
     std::uint8_t raw;
 
     constexpr operator bool() const { return raw != 0; }
@@ -39,7 +39,7 @@ struct Bool8 {
 };
 
 // Two-byte Boolean, same rule as Bool8.
-struct Bool16 {
+struct [[gnu::packed]] Bool16 {
     std::uint16_t raw;
 
     constexpr operator bool() const { return raw != 0; }
@@ -53,7 +53,7 @@ struct Bool16 {
 // Array indexed from Lo to Hi (both included), stored in index order: element i
 // is items[i - Lo]. at()/set() take the stored index and check it.
 template <typename T, int Lo, int Hi>
-struct RangeArray {
+struct [[gnu::packed]] RangeArray {
     static_assert(Hi >= Lo);
     static constexpr int low = Lo;
     static constexpr int high = Hi;
@@ -89,7 +89,7 @@ private:
 // A set of an enumeration stored on Bytes bytes: bit i stands for the member of
 // ordinal i, bit 0 being the lowest bit of the first byte.
 template <typename E, std::size_t Bytes>
-struct EnumSet {
+struct [[gnu::packed]] EnumSet {
     static constexpr std::size_t bitCount = Bytes * 8;
 
     std::uint8_t bits[Bytes];

@@ -13,7 +13,7 @@ namespace fer {
 
 #pragma pack(push, 1)
 
-struct TTypPos {
+struct [[gnu::packed]] TTypPos {
     ShortString<3> Pose;        // 0 method code, the key
     ShortString<60> Desi;       // 4 designation
     std::uint8_t MPVC3;         // 65 columns: multi-core PVC 3 and 2 loaded conductors,
@@ -34,7 +34,7 @@ struct TTypPos {
     std::int32_t Divers;        // 89
 };
 
-struct TTypCoef {
+struct [[gnu::packed]] TTypCoef {
     std::uint8_t Col; // 0 method column
     Real48 A16Cu;    // 1 copper up to the threshold section, then above it
     Real48 A25Cu;    // 7

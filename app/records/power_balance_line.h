@@ -11,7 +11,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TBilan (243 bytes): the power balance of one distribution
-struct TBilan {
+struct [[gnu::packed]] TBilan {
     WideText<26> Repere;       // 0
     WideText<51> Designation;  // 52
     Bool8        BilDistVide;  // 154 as Vide

@@ -103,7 +103,7 @@ struct EnumTraits<TWinType> {
 #pragma pack(push, 1)
 
 // TOptEnregAfr (66 bytes).
-struct TOptEnregAfr {
+struct [[gnu::packed]] TOptEnregAfr {
     WideText<16> ReadPW;            // 0
     WideText<16> WritePW;           // 32
     Bool8        ReadOnly;          // 64
@@ -111,7 +111,7 @@ struct TOptEnregAfr {
 };
 
 // TOptAffiche (285 bytes).
-struct TOptAffiche {
+struct [[gnu::packed]] TOptAffiche {
     std::uint8_t                    TypeArbo;                  // 0
     Bool8                           AvecGraphe;                // 1
     Bool8                           AvecBiblio;                // 2
@@ -144,7 +144,7 @@ struct TOptAffiche {
 };
 
 // TUGZoom (4 bytes): Zoom of the general diagram; ValIndex and ValZoom overlay the two halves of Zoom.
-struct TUGZoom {
+struct [[gnu::packed]] TUGZoom {
     std::int32_t Zoom; // 0; its low half is ValIndex, its high half ValZoom
 
     std::int16_t ValIndex() const { return static_cast<std::int16_t>(static_cast<std::uint32_t>(Zoom) & 0xFFFFu); }
@@ -161,13 +161,13 @@ struct TUGZoom {
 };
 
 // TtrkZoomRec (3 bytes).
-struct TtrkZoomRec {
+struct [[gnu::packed]] TtrkZoomRec {
     std::int16_t RealZoom; // 0
     TFitKind     FitTo;    // 2
 };
 
 // TOptGrids (686 bytes).
-struct TOptGrids {
+struct [[gnu::packed]] TOptGrids {
     Bool8                           AjusterCols;         // 0
     Bool8                           ShowRowsHeader;      // 1
     Bool8                           ShowGrid;            // 2
@@ -219,7 +219,7 @@ struct TOptGrids {
 };
 
 // TOptDefValues (1890 bytes).
-struct TOptDefValues {
+struct [[gnu::packed]] TOptDefValues {
     WideText<6>  DefaultConstructeurCable; // 0
     WideText<31> DefaultCable;             // 12
     std::uint8_t DefaultCodeCPRCable;      // 74
@@ -229,7 +229,7 @@ struct TOptDefValues {
 };
 
 // TOptPrefixBase (130 bytes).
-struct TOptPrefixBase {
+struct [[gnu::packed]] TOptPrefixBase {
     WideText<9>  PrefixTableaux;     // 0
     WideText<9>  PrefixCanaPrefs;    // 18
     WideText<9>  PrefixCirs;         // 36
@@ -244,7 +244,7 @@ struct TOptPrefixBase {
 };
 
 // TOptPrefixEx (181 bytes).
-struct TOptPrefixEx {
+struct [[gnu::packed]] TOptPrefixEx {
     Bool8       UseAdvancedPrefix; // 0
     WideText<9> PrefixMoteur;      // 1
     WideText<9> PrefixPC;          // 19
@@ -259,7 +259,7 @@ struct TOptPrefixEx {
 };
 
 // TOptPrefixEquip (40 bytes).
-struct TOptPrefixEquip {
+struct [[gnu::packed]] TOptPrefixEquip {
     Bool8       CableIdentiqueCir;  // 0
     Bool8       CableUseDistName;   // 1
     WideText<9> PrefixCable;        // 2
@@ -269,7 +269,7 @@ struct TOptPrefixEquip {
 };
 
 // TOptPrefixMateriel (113 bytes).
-struct TOptPrefixMateriel {
+struct [[gnu::packed]] TOptPrefixMateriel {
     Bool8           RepereUseDistName;     // 0
     TMethodeNommage MethodeNommage;        // 1
     WideText<9>     PrefixDisj;            // 2
@@ -284,7 +284,7 @@ struct TOptPrefixMateriel {
 };
 
 // TOptPrefix (482 bytes).
-struct TOptPrefix {
+struct [[gnu::packed]] TOptPrefix {
     TOptPrefixBase     PrefixBase;     // 0
     TOptPrefixEx       PrefixEx;       // 130
     TOptPrefixEquip    PrefixEquip;    // 311
@@ -293,7 +293,7 @@ struct TOptPrefix {
 };
 
 // TOptLastUse (57 bytes).
-struct TOptLastUse {
+struct [[gnu::packed]] TOptLastUse {
     TShowVision  LastCurSel;        // 0
     WideText<26> LastTabName;       // 1
     std::uint8_t LastCurOngletChem; // 53
@@ -303,7 +303,7 @@ struct TOptLastUse {
 };
 
 // TOptEtiqUnif (239 bytes).
-struct TOptEtiqUnif {
+struct [[gnu::packed]] TOptEtiqUnif {
     Bool8        AfficheCir;    // 0
     Bool8        AfficheGen;    // 1
     Bool8        AfficheTab;    // 2
@@ -325,7 +325,7 @@ struct TOptEtiqUnif {
 };
 
 // TOptTampon (134 bytes).
-struct TOptTampon {
+struct [[gnu::packed]] TOptTampon {
     std::uint8_t TamponTexte;           // 0
     Bool8        TexteTemponAvancement; // 1
     WideText<26> TexteOuPath;           // 2
@@ -339,7 +339,7 @@ struct TOptTampon {
 };
 
 // TOptChoixAppareils (40 bytes).
-struct TOptChoixAppareils {
+struct [[gnu::packed]] TOptChoixAppareils {
     std::uint8_t FrequenceCdeAux;        // 0
     std::int32_t TensionCdeAux;          // 1
     std::uint8_t FrequenceBobine1;       // 5
@@ -359,7 +359,7 @@ struct TOptChoixAppareils {
 };
 
 // TPreferencesAfr (4705 bytes): Project preferences, at offset 12105 of the project file.
-struct TPreferencesAfr {
+struct [[gnu::packed]] TPreferencesAfr {
     TOptEnregAfr       OptEnregAfr;           // 0
     std::uint8_t       Filler1[8];            // 66 reserved
     TOptAffiche        OptAffiche;            // 74

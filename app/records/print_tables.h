@@ -14,14 +14,14 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TGraph (204 bytes): one node of the distribution graph
-struct TGraph {
+struct [[gnu::packed]] TGraph {
     WideText<26> Amont;       // 0
     WideText<21> Arbre;       // 52
     WideText<55> Designation; // 94
 };
 
 // TListFolio (224 bytes): one line of the folio list
-struct TListFolio {
+struct [[gnu::packed]] TListFolio {
     std::int32_t  Folio;   // 0
     WideText<101> Libelle; // 4
     WideText<5>   Indice;  // 206
@@ -29,7 +29,7 @@ struct TListFolio {
 };
 
 // TRecCartouche (640 bytes): the title block of a page
-struct TRecCartouche {
+struct [[gnu::packed]] TRecCartouche {
     WideText<26>  NumeroAff;   // 0
     TDateTime     Date;        // 52
     WideText<101> Libelle;     // 60
@@ -44,12 +44,12 @@ struct TRecCartouche {
 };
 
 // TDistFav (26 bytes): a favourite distribution
-struct TDistFav {
+struct [[gnu::packed]] TDistFav {
     ShortString<25> Distribution; // 0
 };
 
 // TSaveHistory (702 bytes): one save of the project
-struct TSaveHistory {
+struct [[gnu::packed]] TSaveHistory {
     std::int32_t  IDVersion;    // 0
     WideText<26>  ExeVersion;   // 4
     std::uint8_t  SaveType;     // 56
@@ -62,20 +62,20 @@ struct TSaveHistory {
 };
 
 // TAssoFolioRec (106 bytes): a folio association
-struct TAssoFolioRec {
+struct [[gnu::packed]] TAssoFolioRec {
     std::int16_t TypeAssoc; // 0
     std::int16_t IDDoc;     // 2
     WideText<51> AssocName; // 4
 };
 
 // TStylesFavoris (54 bytes): a favourite style
-struct TStylesFavoris {
+struct [[gnu::packed]] TStylesFavoris {
     WideText<26> StyleName; // 0
     std::int16_t Position;  // 52
 };
 
 // TParametresImpExp (12 bytes): the settings of an import or export
-struct TParametresImpExp {
+struct [[gnu::packed]] TParametresImpExp {
     std::int16_t tTypeFic;   // 0
     std::int16_t ExpFichier; // 2
     std::int16_t ExpListes;  // 4
@@ -85,7 +85,7 @@ struct TParametresImpExp {
 };
 
 // TRecItineraire (8254 bytes): the route of a circuit
-struct TRecItineraire {
+struct [[gnu::packed]] TRecItineraire {
     std::int16_t   ID;        // 0
     WideText<26>   RepereCir; // 2
     WideText<4097> Itine;     // 54

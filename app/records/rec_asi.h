@@ -15,7 +15,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TDataAsi (712 bytes).
-struct TDataAsi {
+struct [[gnu::packed]] TDataAsi {
     WideText<26>           RepTab;           // 0
     WideText<41>           GUIDTab;          // 52 GUID of its board, the key of the record
     std::uint8_t           ErroneTab;        // 134
@@ -68,7 +68,7 @@ struct TDataAsi {
 };
 
 // TRecASI (721 bytes): The UPS data attached to a board.
-struct TRecASI {
+struct [[gnu::packed]] TRecASI {
     TDebRec  DebR;    // 0
     TDataAsi AsiData; // 9
 };

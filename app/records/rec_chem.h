@@ -14,7 +14,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TChemData (303 bytes).
-struct TChemData {
+struct [[gnu::packed]] TChemData {
     WideText<26>  Tenant;      // 0 first end of the route
     WideText<26>  Aboutissant; // 52 second end of the route
     std::int16_t  DeltaX;      // 104
@@ -45,7 +45,7 @@ struct TChemData {
 };
 
 // TRecChem (312 bytes): A cable route.
-struct TRecChem {
+struct [[gnu::packed]] TRecChem {
     TDebRec   DebR;     // 0
     TChemData ChemData; // 9
 };

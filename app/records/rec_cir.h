@@ -79,7 +79,7 @@ using TCirBuffer = std::uint8_t[50];
 #pragma pack(push, 1)
 
 // TCirDataSais (563 bytes).
-struct TCirDataSais {
+struct [[gnu::packed]] TCirDataSais {
     WideText<26> TabAmont;      // 0 board that feeds the circuit (key of an associated circuit)
     WideText<26> RepCir;        // 52 circuit mark, the reference of the record
     WideText<26> Style;         // 104
@@ -117,7 +117,7 @@ struct TCirDataSais {
 };
 
 // TCirResultForc (303 bytes).
-struct TCirResultForc {
+struct [[gnu::packed]] TCirResultForc {
     Bool8        NBCPHForce;    // 0
     std::int16_t NBCPH;         // 1
     Bool8        SPHForce;      // 3
@@ -144,7 +144,7 @@ struct TCirResultForc {
 };
 
 // TCirResultats (267 bytes).
-struct TCirResultats {
+struct [[gnu::packed]] TCirResultats {
     std::int16_t NbCab;       // 0
     WideText<31> Cable;       // 2
     WideText<31> Neutre;      // 64
@@ -167,7 +167,7 @@ struct TCirResultats {
 };
 
 // TCirCtrlX1 (311 bytes).
-struct TCirCtrlX1 {
+struct [[gnu::packed]] TCirCtrlX1 {
     WideText<26> FicConst;        // 0
     WideText<26> FicDTH;          // 52
     double       PCProtection;    // 104
@@ -206,7 +206,7 @@ struct TCirCtrlX1 {
 };
 
 // TCirCtrlX2 (217 bytes).
-struct TCirCtrlX2 {
+struct [[gnu::packed]] TCirCtrlX2 {
     WideText<26> RepAval;      // 0
     WideText<26> JdBAval;      // 52
     WideText<26> RepRecept;    // 104
@@ -223,13 +223,13 @@ struct TCirCtrlX2 {
 };
 
 // TTextes (410 bytes): Circuit texts; Texte[0] .. Texte[7] are Texte1 .. Texte8.
-struct TTextes {
+struct [[gnu::packed]] TTextes {
     WideText<37> Texte36;  // 0
     WideText<21> Texte[8]; // 74 Texte1 ... Texte8
 };
 
 // TCirDataHors (62 bytes).
-struct TCirDataHors {
+struct [[gnu::packed]] TCirDataHors {
     TDateTime    CirModif;       // 0
     TDateTime    CirModifDonn;   // 8
     TDateTime    CirModifConst;  // 16
@@ -248,13 +248,13 @@ struct TCirDataHors {
 };
 
 // TCirHarmoV5 (8 bytes).
-struct TCirHarmoV5 {
+struct [[gnu::packed]] TCirHarmoV5 {
     float SToNeutre; // 0
     float IBNeutre;  // 4
 };
 
 // TCirASI (20 bytes).
-struct TCirASI {
+struct [[gnu::packed]] TCirASI {
     float        Ik3Min;         // 0
     Bool8        IsOnASI;        // 4
     std::uint8_t SelectiviteASI; // 5
@@ -264,7 +264,7 @@ struct TCirASI {
 };
 
 // TCirVital (22 bytes).
-struct TCirVital {
+struct [[gnu::packed]] TCirVital {
     Bool8                 IsVital;           // 0
     std::uint8_t          DureeIncendie;     // 1
     std::int16_t          TempIncendie;      // 2
@@ -282,7 +282,7 @@ struct TCirVital {
 };
 
 // TBorneIRVE (465 bytes).
-struct TBorneIRVE {
+struct [[gnu::packed]] TBorneIRVE {
     WideText<26>  IrveReferenceInterne; // 0
     WideText<26>  IrveFichierConst;     // 52
     std::uint8_t  IrveNbPointsCharge;   // 104
@@ -297,7 +297,7 @@ struct TBorneIRVE {
 };
 
 // TTextesComp (200 bytes).
-struct TTextesComp {
+struct [[gnu::packed]] TTextesComp {
     WideText<37> TexteDesiComp; // 0
     WideText<21> TexteComp1;    // 74
     WideText<21> TexteComp2;    // 116
@@ -305,7 +305,7 @@ struct TTextesComp {
 };
 
 // TCirConformite (145 bytes).
-struct TCirConformite {
+struct [[gnu::packed]] TCirConformite {
     std::int16_t SeuilDuD;       // 0
     Bool8        DU_Seuil;       // 2
     Bool8        DUDem_Seuil;    // 3
@@ -371,14 +371,14 @@ struct TCirConformite {
 };
 
 // TSelectivite (6 bytes).
-struct TSelectivite {
+struct [[gnu::packed]] TSelectivite {
     float        IkMax;       // 0
     Bool8        Selectif;    // 4
     std::uint8_t Probabilite; // 5
 };
 
 // TSelecGraf (72 bytes).
-struct TSelecGraf {
+struct [[gnu::packed]] TSelecGraf {
     TSelectivite Ik3_Amont;   // 0
     TSelectivite Ik2_Amont;   // 6
     TSelectivite Ik1_Amont;   // 12
@@ -394,7 +394,7 @@ struct TSelecGraf {
 };
 
 // TCirConfV5 (24 bytes).
-struct TCirConfV5 {
+struct [[gnu::packed]] TCirConfV5 {
     Bool8 CalSupINeutre;  // 0
     Bool8 InSup145IbPh;   // 1
     Bool8 SToSupSChoix;   // 2
@@ -407,7 +407,7 @@ struct TCirConfV5 {
 };
 
 // TCirEx (100 bytes).
-struct TCirEx {
+struct [[gnu::packed]] TCirEx {
     WideText<41> GUID;          // 0
     std::int32_t TLR;           // 82
     float        IInstant;      // 86
@@ -418,7 +418,7 @@ struct TCirEx {
 };
 
 // TCirOptions (4 bytes).
-struct TCirOptions {
+struct [[gnu::packed]] TCirOptions {
     Bool8        NonAssSurchCCC; // 0
     std::uint8_t PECondTC;       // 1
     std::uint8_t NbCabPEC;       // 2
@@ -426,7 +426,7 @@ struct TCirOptions {
 };
 
 // TCirCoefs (16 bytes).
-struct TCirCoefs {
+struct [[gnu::packed]] TCirCoefs {
     Bool8 BE2;     // 0
     Bool8 BE3;     // 1
     Bool8 AN3;     // 2
@@ -437,7 +437,7 @@ struct TCirCoefs {
 };
 
 // TRecCir (6434 bytes): A circuit or an associated circuit.
-struct TRecCir {
+struct [[gnu::packed]] TRecCir {
     TDebRec              DebR;                      // 0 tRec: receiver type 1..10, associated circuit 11 or 12
     TCirDataSais         DataSais;                  // 9
     TCirResultForc       DataForc;                  // 572

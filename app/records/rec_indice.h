@@ -14,7 +14,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TIndData (192 bytes).
-struct TIndData {
+struct [[gnu::packed]] TIndData {
     WideText<5>  Indice;  // 0 the reference of the record
     TDateTime    Date;    // 10
     WideText<36> Objet;   // 18
@@ -24,7 +24,7 @@ struct TIndData {
 };
 
 // TRecIndice (201 bytes): A revision index of the project.
-struct TRecIndice {
+struct [[gnu::packed]] TRecIndice {
     TDebRec  DebR; // 0
     TIndData Data; // 9
 };

@@ -19,7 +19,7 @@ using TKanBuffer = std::uint8_t[50];
 #pragma pack(push, 1)
 
 // TKanData (395 bytes).
-struct TKanData {
+struct [[gnu::packed]] TKanData {
     std::uint8_t KanNeutre;    // 0
     std::int16_t UsKan;        // 1
     std::int16_t U0Kan;        // 3
@@ -40,7 +40,7 @@ struct TKanData {
 };
 
 // TResultKan (57 bytes).
-struct TResultKan {
+struct [[gnu::packed]] TResultKan {
     float        ICCMTeteTriKan;  // 0
     float        ICCMExtrTriKan;  // 4
     float        IDKan;           // 8
@@ -59,7 +59,7 @@ struct TResultKan {
 };
 
 // TKanInfoData (144 bytes): Upstream impedances of a busbar trunking (normal, backup) and its own impedances.
-struct TKanInfoData {
+struct [[gnu::packed]] TKanInfoData {
     // FirstField_RX: position marker at offset 0 (no storage)
     static constexpr std::size_t FirstField_RX = 0;
     float R0PhPhAmNK; // 0
@@ -103,7 +103,7 @@ struct TKanInfoData {
 };
 
 // TKanHorsData (63 bytes).
-struct TKanHorsData {
+struct [[gnu::packed]] TKanHorsData {
     float                   ZZI1Kan;      // 0
     float                   ZZI2Kan;      // 4
     float                   ZZI3Kan;      // 8
@@ -127,7 +127,7 @@ struct TKanHorsData {
 };
 
 // TKanConformite (44 bytes).
-struct TKanConformite {
+struct [[gnu::packed]] TKanConformite {
     Bool8 DUK_Seuil;        // 0
     Bool8 InK_Iz;           // 1
     float Io2toNE;          // 2
@@ -154,7 +154,7 @@ struct TKanConformite {
 };
 
 // TKanEx (303 bytes).
-struct TKanEx {
+struct [[gnu::packed]] TKanEx {
     WideText<41> GUID;             // 0
     std::uint8_t TypeHarmonique;   // 82
     float        INNeutre;         // 83
@@ -180,7 +180,7 @@ struct TKanEx {
 };
 
 // TBilanKanSecours (47 bytes).
-struct TBilanKanSecours {
+struct [[gnu::packed]] TBilanKanSecours {
     float                   IAutoriseKanS; // 0
     float                   IDispoKanS;    // 4
     float                   SigmaIKanS;    // 8
@@ -195,7 +195,7 @@ struct TBilanKanSecours {
 };
 
 // TRecKan (2663 bytes): A busbar trunking.
-struct TRecKan {
+struct [[gnu::packed]] TRecKan {
     TDebRec                         DebR;                // 0
     TKanData                        KanData;             // 9
     TResultKan                      ResultKan;           // 404

@@ -26,7 +26,7 @@ struct EnumTraits<TLiaison> {
 #pragma pack(push, 1)
 
 // TRecSource (7828 bytes): A supply of the installation (offsets 18732 and 28110 of the project file).
-struct TRecSource {
+struct [[gnu::packed]] TRecSource {
     WideText<26>           Repere;                 // 0
     std::uint8_t           Schema;                 // 52
     std::int16_t           UTransfo;               // 53

@@ -19,7 +19,7 @@ using TTabBuffer = std::uint8_t[50];
 #pragma pack(push, 1)
 
 // TTabData (429 bytes).
-struct TTabData {
+struct [[gnu::packed]] TTabData {
     std::uint8_t TabNeutre;     // 0
     std::int16_t UsTab;         // 1
     std::int16_t U0Tab;         // 3
@@ -40,7 +40,7 @@ struct TTabData {
 };
 
 // TTabNSData (632 bytes).
-struct TTabNSData {
+struct [[gnu::packed]] TTabNSData {
     WideText<26> FicConstTN;       // 0
     Bool8        ProtecForceN;     // 52
     WideText<26> RefInterneN;      // 53
@@ -92,7 +92,7 @@ struct TTabNSData {
 };
 
 // TTabBilanData (29 bytes).
-struct TTabBilanData {
+struct [[gnu::packed]] TTabBilanData {
     float        IAutoriseTab; // 0
     float        IDispoTab;    // 4
     float        SigmaITab;    // 8
@@ -104,7 +104,7 @@ struct TTabBilanData {
 };
 
 // TTabInfoData (104 bytes): Upstream impedances of a board, normal supply then backup supply.
-struct TTabInfoData {
+struct [[gnu::packed]] TTabInfoData {
     // FirstField_RXN: position marker at offset 0 (no storage)
     static constexpr std::size_t FirstField_RXN = 0;
     float R0PhPhAmN; // 0
@@ -140,7 +140,7 @@ struct TTabInfoData {
 };
 
 // TTabHorsData (92 bytes).
-struct TTabHorsData {
+struct [[gnu::packed]] TTabHorsData {
     float        ZZI1Tab;         // 0
     float        ZZI2Tab;         // 4
     float        ZZI3Tab;         // 8
@@ -176,7 +176,7 @@ struct TTabHorsData {
 };
 
 // TTabEx (268 bytes).
-struct TTabEx {
+struct [[gnu::packed]] TTabEx {
     WideText<41> GUID;           // 0
     float        CalBlocN;       // 82
     float        CalBlocS;       // 86
@@ -211,7 +211,7 @@ struct TTabEx {
 };
 
 // TBilanTabSecours (44 bytes).
-struct TBilanTabSecours {
+struct [[gnu::packed]] TBilanTabSecours {
     float       IAutoriseTabS; // 0
     float       IDispoTabS;    // 4
     float       SigmaITabS;    // 8
@@ -225,7 +225,7 @@ struct TBilanTabSecours {
 };
 
 // TRecTab (6657 bytes): A board, an LV/LV transformer stored as a board, or a busbar of board layout.
-struct TRecTab {
+struct [[gnu::packed]] TRecTab {
     TDebRec                         DebR;                 // 0
     TTabData                        TabData;              // 9
     TTabNSData                      NSData;               // 438

@@ -11,7 +11,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TRecCoupe (8306 bytes): a section of a cable route and the circuits laid in it
-struct TRecCoupe {
+struct [[gnu::packed]] TRecCoupe {
     std::int16_t   ID;     // 0
     std::int16_t   No;     // 2 section number
     WideText<26>   Tenant; // 4

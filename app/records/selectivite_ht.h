@@ -23,7 +23,7 @@ struct EnumTraits<TNatProtHT> {
 #pragma pack(push, 1)
 
 // TRecProtHT (582 bytes).
-struct TRecProtHT {
+struct [[gnu::packed]] TRecProtHT {
     WideText<51> RepereProtHT;     // 0
     TNatProtHT   NatProtHT;        // 102
     WideText<51> FabProtHT;        // 103
@@ -40,7 +40,7 @@ struct TRecProtHT {
 };
 
 // TRecCableHT (382 bytes).
-struct TRecCableHT {
+struct [[gnu::packed]] TRecCableHT {
     WideText<51> RepereCblHT;     // 0
     WideText<31> FichierCableHT;  // 102
     WideText<31> FamilleCableHT;  // 164
@@ -68,14 +68,14 @@ struct TRecCableHT {
 };
 
 // TRecTransfoHT (9 bytes).
-struct TRecTransfoHT {
+struct [[gnu::packed]] TRecTransfoHT {
     Bool8 TeNeHTForce; // 0
     float TeHT;        // 1
     float NeHT;        // 5
 };
 
 // TRecSelectiviteHT (1550 bytes): HV selectivity of a supply (offsets 26560 and 35938 of the project file).
-struct TRecSelectiviteHT {
+struct [[gnu::packed]] TRecSelectiviteHT {
     std::uint8_t  TypeGen;        // 0
     WideText<51>  ReperePosteHT;  // 1
     WideText<51>  NormeHT;        // 103

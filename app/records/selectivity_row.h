@@ -13,7 +13,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TDonDivSelec (393 bytes): the device the row compares
-struct TDonDivSelec {
+struct [[gnu::packed]] TDonDivSelec {
     WideText<26> Repere;      // 0
     WideText<51> Designation; // 52
     std::uint8_t TypeProt;    // 154
@@ -30,7 +30,7 @@ struct TDonDivSelec {
 };
 
 // TypTCS (465 bytes): one coordination and selectivity row
-struct TypTCS {
+struct [[gnu::packed]] TypTCS {
     TSelecGraf   Selec;       // 0
     TDonDivSelec DonDivSelec; // 72
 };

@@ -10,7 +10,7 @@ namespace fer {
 
 #pragma pack(push, 1)
 
-struct TTypTR {
+struct [[gnu::packed]] TTypTR {
     std::int32_t Numero;
     std::int32_t Fichier; // 1: usable by a supply
     ShortString<60> Catalogue;
@@ -33,7 +33,7 @@ struct TTypTR {
     ShortString<50> CodeProduitTKR;
 };
 
-struct TTypGE {
+struct [[gnu::packed]] TTypGE {
     std::int16_t PNominale; // kVA
     std::int16_t XdGE;      // transient reactance, %
     std::int16_t XoGE;      // zero-sequence reactance, %

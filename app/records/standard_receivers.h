@@ -12,7 +12,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TypStd (216 bytes): one standard receiver; IDRec 0 means no row is prepared
-struct TypStd {
+struct [[gnu::packed]] TypStd {
     std::int16_t IDRec;        // 0
     WideText<13> Fichier;      // 2
     WideText<8>  Consom;       // 28
@@ -36,7 +36,7 @@ struct TypStd {
 };
 
 // TypStdTrad (178 bytes): the name of a standard receiver in one language
-struct TypStdTrad {
+struct [[gnu::packed]] TypStdTrad {
     std::int16_t IdEntity;  // 0
     WideText<11> Langue;    // 2
     WideText<61> LongName;  // 24
@@ -44,7 +44,7 @@ struct TypStdTrad {
 };
 
 // TypClConso (140 bytes): one consumption class
-struct TypClConso {
+struct [[gnu::packed]] TypClConso {
     std::int16_t IDRec;         // 0
     WideText<61> ClassName;     // 2
     std::int32_t TypeRecepteur; // 124

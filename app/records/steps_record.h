@@ -12,7 +12,7 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TFileCrans (171 bytes).
-struct TFileCrans {
+struct [[gnu::packed]] TFileCrans {
     ShortString<5>   IDFabricant; // 0 the manufacturer's code
     std::int16_t     IDFichDisj;  // 6 the table's identifier, named by the breaker records
     std::uint8_t     ModeReglage; // 8 1 table, 2 linear step, 3 DIP switches (0 reads 1)

@@ -28,7 +28,7 @@ inline constexpr int kBuiltInStyleCount = 15;
 #pragma pack(push, 1)
 
 // TCirStyle (119 bytes).
-struct TCirStyle {
+struct [[gnu::packed]] TCirStyle {
     TInitial      InitCont;      // 0
     std::uint8_t  Contenu;       // 1 TContenu
     TInitial      InitAlim;      // 2
@@ -50,7 +50,7 @@ struct TCirStyle {
 };
 
 // TCabStyle (192 bytes).
-struct TCabStyle {
+struct [[gnu::packed]] TCabStyle {
     TInitial      InitLong;         // 0
     std::int16_t  Long;             // 1
     TInitial      InitDUMax;        // 3
@@ -98,7 +98,7 @@ struct TCabStyle {
 };
 
 // TProtStyle (84 bytes).
-struct TProtStyle {
+struct [[gnu::packed]] TProtStyle {
     TInitial      InitTyp;            // 0
     std::uint8_t  TypProt;            // 1
     TInitial      InitAFDRequis;      // 2
@@ -122,7 +122,7 @@ struct TProtStyle {
 };
 
 // TRecepStyle (51 bytes).
-struct TRecepStyle {
+struct [[gnu::packed]] TRecepStyle {
     TInitial      InitNbRecep;        // 0
     std::uint8_t  NbRecep;            // 1
     TInitial      InitConsom;         // 2
@@ -140,7 +140,7 @@ struct TRecepStyle {
 };
 
 // TCalculsStyle (10 bytes): a switch is on when its value is 1.
-struct TCalculsStyle {
+struct [[gnu::packed]] TCalculsStyle {
     TInitial      InitCalcSI;   // 0
     std::uint8_t  CalcSI;       // 1
     TInitial      InitCalcDU;   // 2
@@ -154,7 +154,7 @@ struct TCalculsStyle {
 };
 
 // TAuxiliairesStyle (55 bytes): control and signalling of the circuit's devices.
-struct TAuxiliairesStyle {
+struct [[gnu::packed]] TAuxiliairesStyle {
     TInitial      InitCdeElectriqueApp1;    // 0
     std::uint8_t  CdeElectriqueApp1;        // 1
     TInitial      InitTensionCdeApp1;       // 2
@@ -205,7 +205,7 @@ struct TAuxiliairesStyle {
 
 // TDistribStyle (75 bytes): values of the board, LV/LV transformer or busbar
 // trunking that the circuit feeds.
-struct TDistribStyle {
+struct [[gnu::packed]] TDistribStyle {
     TInitial      InitkFoison;         // 0
     float         KFoison;             // 1
     TInitial      InitTyp;             // 5
@@ -261,7 +261,7 @@ struct TDistribStyle {
 };
 
 // TDataExt (1567 bytes): one circuit of a style's diagram.
-struct TDataExt {
+struct [[gnu::packed]] TDataExt {
     WideText<26>  RepCir;        // 0
     WideText<51>  Designation;   // 52
     std::uint8_t  NbRecept;      // 154
@@ -297,7 +297,7 @@ struct TDataExt {
 inline constexpr int kStyleDiagramCircuits = 9;
 
 // TDessin (14196 bytes): the diagram, up to nine circuits; entry k and symbol line k describe circuit k.
-struct TDessin {
+struct [[gnu::packed]] TDessin {
     std::uint8_t  m_NbCir;                              // 0 0 = no diagram
     std::int16_t  m_CirPrinc;                           // 1 1-based main circuit, 0 or less none
     std::uint8_t  Symboles[kStyleDiagramCircuits][10];  // 3
@@ -305,7 +305,7 @@ struct TDessin {
 };
 
 // TStyle (15285 bytes).
-struct TStyle {
+struct [[gnu::packed]] TStyle {
     std::uint8_t      BaseStd;     // 0 base kind, 0 = empty record
     WideText<37>      StyleName;   // 1 full name
     WideText<26>      StyleIdent;  // 75 identifier, the name circuits store

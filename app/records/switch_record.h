@@ -12,13 +12,13 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TIcwPoint (8 bytes): one short-time withstand point: time, then current
-struct TIcwPoint {
+struct [[gnu::packed]] TIcwPoint {
     float Tcw; // 0
     float Icw; // 4
 };
 
 // TTypInter (423 bytes): one switch of a manufacturer's catalogue
-struct TTypInter {
+struct [[gnu::packed]] TTypInter {
     ShortString<25>             RefInterne;       // 0
     ShortString<25>             RefCoupure;       // 26
     ShortString<25>             RefDecl;          // 52

@@ -25,7 +25,7 @@ void writeShort(void* record, std::size_t capacity, const QString& text);
 #pragma pack(push, 1)
 
 template <std::size_t N>
-struct WideText {
+struct [[gnu::packed]] WideText {
     static_assert(N >= 1);
     static constexpr std::size_t capacity = N;      // code units, terminator included
     static constexpr std::size_t maxLength = N - 1; // characters that fit
@@ -42,7 +42,7 @@ struct WideText {
 };
 
 template <std::size_t N>
-struct AnsiText {
+struct [[gnu::packed]] AnsiText {
     static_assert(N >= 1);
     static constexpr std::size_t capacity = N;
     static constexpr std::size_t maxLength = N - 1;
@@ -56,7 +56,7 @@ struct AnsiText {
 };
 
 template <std::size_t N>
-struct ShortString {
+struct [[gnu::packed]] ShortString {
     static_assert(N >= 1 && N <= 255);
     static constexpr std::size_t maxLength = N;
 

@@ -22,7 +22,7 @@ namespace fer {
 
 #pragma pack(push, 1)
 
-union TTRec {
+union [[gnu::packed]] TTRec {
     std::uint8_t Bytes[sizeof(TRecSource)]; // first member: TTRec{} is all zeros
     TDebRec DebR;                           // head of every item record (not of Gen, SHT, Img)
     TRecTab Tab;                            // board or LV/LV transformer (26, 28)

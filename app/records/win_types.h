@@ -13,13 +13,13 @@ namespace fer {
 #pragma pack(push, 1)
 
 // TPoint (8 bytes).
-struct TPoint {
+struct [[gnu::packed]] TPoint {
     std::int32_t X; // 0
     std::int32_t Y; // 4
 };
 
 // TRect (16 bytes): Rectangle; TopLeft and BottomRight overlay Left/Top and Right/Bottom.
-struct TRect {
+struct [[gnu::packed]] TRect {
     std::int32_t Left;   // 0
     std::int32_t Top;    // 4
     std::int32_t Right;  // 8
@@ -40,7 +40,7 @@ struct TRect {
 };
 
 // tagLOGFONTW (92 bytes).
-struct tagLOGFONTW {
+struct [[gnu::packed]] tagLOGFONTW {
     std::int32_t lfHeight;         // 0
     std::int32_t lfWidth;          // 4
     std::int32_t lfEscapement;     // 8

@@ -40,8 +40,12 @@ void TSource::EndStandAloneCalcul()
 
 void TSource::SetTensionsVides()
 {
-    if (FAffaire && FData.UTransfo > 0)
-        SetTensionsVide(*FAffaire, FData.UTransfo, FData.UaVide, FData.UVideTransfo);
+    if (FAffaire && FData.UTransfo > 0) {
+        int16_t uaVide = FData.UaVide, uVideTransfo = FData.UVideTransfo;
+        SetTensionsVide(*FAffaire, FData.UTransfo, uaVide, uVideTransfo);
+        FData.UaVide = uaVide;
+        FData.UVideTransfo = uVideTransfo;
+    }
 }
 
 void TSource::InitIks()

@@ -75,7 +75,7 @@ std::optional<int64_t> canonicalInteger(const QString& text)
     const qsizetype n = text.size();
     if (n == 0 || n > 11)
         return std::nullopt;
-    char buffer[12];
+    char buffer[12] = {};
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text.at(i).unicode();
         if (!((c >= u'0' && c <= u'9') || (c == u'-' && i == 0)))

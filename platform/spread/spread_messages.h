@@ -104,7 +104,7 @@ struct SS_ComboCloseUpPacket {
 };
 
 #pragma pack(push, 1)
-struct SS_VQueryDataPacket {
+struct [[gnu::packed]] SS_VQueryDataPacket {
     int32_t Row = 0;
     int32_t RowsNeeded = 0;
     int32_t RowsLoaded = 0;
@@ -118,7 +118,7 @@ using TSS_VQueryData = SS_VQueryDataPacket;
 
 // The text-tip packet: the proposed tip text from byte 24, a longer text returned at byte 2074.
 #pragma pack(push, 1)
-struct SS_TextTipPacket {
+struct [[gnu::packed]] SS_TextTipPacket {
     int32_t ShowTip = 0;
     int16_t MultiLine = 0;
     uint8_t Reserved1[8] = {};
@@ -137,7 +137,7 @@ static_assert(offsetof(SS_TextTipPacket, hText) == 2074);
 // pointer-sized here, so Rect and the fields after it lie 4 bytes later than
 // in a 32-bit layout.
 #pragma pack(push, 1)
-struct SS_DrawItemPacket {
+struct [[gnu::packed]] SS_DrawItemPacket {
     uint16_t CtlType = 0;
     int32_t Col = 0;
     int32_t Row = 0;

@@ -89,7 +89,7 @@ enum : int32_t {
 };
 
 #pragma pack(push, 1)
-struct TDateFormat {
+struct [[gnu::packed]] TDateFormat {
     int32_t bCentury = 1;
     char16_t cSeparator = u'/';
     int32_t nFormat = IDF_DDMMYY;
@@ -97,7 +97,7 @@ struct TDateFormat {
 };
 static_assert(sizeof(TDateFormat) == 14);
 
-struct TTimeFormat {
+struct [[gnu::packed]] TTimeFormat {
     int32_t b24Hour = 1;
     int32_t bSeconds = 0;
     char16_t cSeparator = u':';
@@ -194,7 +194,7 @@ struct TSS_CellType {
 
 // Print settings of a grid.
 #pragma pack(push, 1)
-struct TSSPrintFormat {
+struct [[gnu::packed]] TSSPrintFormat {
     int32_t fDrawBorder = 1;
     int32_t fDrawShadows = 0;
     int32_t fDrawColors = 1;

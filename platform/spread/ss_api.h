@@ -354,7 +354,7 @@ bool SSDelColRange(HSS h, int32_t col, int32_t col2);
 
 // ---- sorting: sortBy 0 rows, 1 columns; key order 0 none, 1 ascending, 2 descending
 #pragma pack(push, 1)
-struct TSS_Sort {
+struct [[gnu::packed]] TSS_Sort {
     int16_t SortBy = 0;
     int32_t Key1Reference = 0;
     int16_t Key1Order = 0;
@@ -364,7 +364,7 @@ struct TSS_Sort {
     int16_t Key3Order = 0;
 };
 static_assert(sizeof(TSS_Sort) == 20);
-struct TSS_SortKEY {
+struct [[gnu::packed]] TSS_SortKEY {
     int32_t Reference = 0;
     int16_t wOrder = 0;
 };

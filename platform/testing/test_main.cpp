@@ -16,6 +16,13 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+// Under the sanitizers (FERLAN_SANITIZE=ON): a UBSan report stops the test
+// with where it happened, and the allocations that fontconfig and Qt's shared
+// collator keep for the life of the process are not reported as leaks. The
+// environment's UBSAN_OPTIONS and LSAN_OPTIONS still override these.
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:QCollator::defaultCompare\n"; }
+
 namespace {
 
 struct PrivateFolders {

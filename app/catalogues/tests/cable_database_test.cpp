@@ -370,8 +370,9 @@ TEST_F(CableDatabaseTest, EverySizeOfTheEngineTablesIsInTheCatalogue)
             const double section = QVElecBasicTools::SectionFromSize(size);
             EXPECT_EQ(standard.count(section), 1u) << "metal " << metal << " section " << section;
             for (const auto& [family, held] : families)
-                if (section >= *held.begin())
+                if (section >= *held.begin()) {
                     EXPECT_EQ(held.count(section), 1u) << family.toStdString() << " section " << section;
+                }
         }
     }
 }

@@ -209,7 +209,6 @@ TEST_F(StandardReceivers, PowerIsFoundWithinAMillionth)
 {
     TPuisStd std(nullptr, 1, 0);
     std.SetUpstream(400, 231, TContenu::tc3PT);
-    TRecCir rec = Circuit("250kVA", TContenu::tc3PT, TContenu::tc3P, 1.0f, 9);
     std.UpdateContenuRec(9, TContenu::tc3PT, 0, TContenu::tc3P);
     QString label;
     float rendement = 1, kUtil = 0;

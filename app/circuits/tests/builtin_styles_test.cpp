@@ -178,8 +178,9 @@ TEST_F(DCSupply, EveryCircuitKindGetsTwoPolesAndEarth)
         EXPECT_EQ(uint8_t(c.DataSais.CabContenu), 9);
         EXPECT_FALSE(c.IsVerifIcu);
         EXPECT_EQ(c.CirCalcule, TTypeCalcul::tc_Complet) << "all switches on a DC supply";
-        if (n == 2)
+        if (n == 2) {
             EXPECT_EQ(st->Protection.ProtUC, 1);
+        }
     }
 }
 

@@ -38,8 +38,9 @@ TEST_P(StyleNaming, RefusesANameOrIdentifierOfAnotherUserStyle)
     const QString refusal =
         StyleNamesRefusal(File("lib.sty"), QString::fromUtf8(c.nom), QString::fromUtf8(c.id), c.originalID);
     EXPECT_EQ(!refusal.isEmpty(), c.refused) << refusal.toStdString();
-    if (c.refused && QByteArray(c.nom).trimmed().size() > 0)
+    if (c.refused && QByteArray(c.nom).trimmed().size() > 0) {
         EXPECT_EQ(refusal, QStringLiteral("Le style '%1' existe déjà ! (C101)").arg(QString::fromUtf8(c.nom)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -144,7 +144,7 @@ def read_headers():
             enums[m.group(1)] = m.group(2)
         for m in re.finditer(r"^using (\w+) = ([\w:]+)\[(\d+)\];", text, re.M):
             aliases[m.group(1)] = (m.group(2), int(m.group(3)))
-        for m in re.finditer(r"^struct (\w+) \{\n(.*?)^\};", text, re.M | re.S):
+        for m in re.finditer(r"^struct (?:\[\[gnu::packed\]\] )?(\w+) \{\n(.*?)^\};", text, re.M | re.S):
             members = []
             for line in m.group(2).split("\n"):
                 code = line.split("//")[0]

@@ -18,7 +18,7 @@ struct AppInit {
 };
 
 #pragma pack(push, 1)
-struct Rec {
+struct [[gnu::packed]] Rec {
     uint8_t name[11]; // ShortString of 10
     int32_t value;    // 0..100
     uint8_t metal[13];
@@ -163,7 +163,7 @@ struct DefaultCase {
     const char* text4; // numeric edit column
 };
 
-void printTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
 
 class ChangeDefaultsTest : public ::testing::TestWithParam<DefaultCase> {};
 

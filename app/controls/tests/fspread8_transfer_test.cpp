@@ -62,7 +62,7 @@ struct FieldCase {
     bool clamped = false; // the shown value was written back into the record
 };
 
-void printTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 const float kBlankSingle = std::bit_cast<float>(uint32_t(0x0122A9D3));
 
@@ -251,7 +251,7 @@ TEST_F(GridRecords, NoDecimalsColumnShowsEachTransferredValueWithItsOwnDecimals)
     grid.UpdateColumns();
     grid.SetMaxRows(3);
 #pragma pack(push, 1)
-    struct Rec {
+    struct [[gnu::packed]] Rec {
         float len;
         uint8_t name[6];
     };
@@ -345,11 +345,11 @@ TEST_F(GridRecords, WholeGridTransferUsesTheCountWord)
     grid.UpdateColumns();
     grid.SetMaxRows(10);
 #pragma pack(push, 1)
-    struct Rec {
+    struct [[gnu::packed]] Rec {
         int16_t n;
         uint8_t flag;
     };
-    struct Block {
+    struct [[gnu::packed]] Block {
         int32_t count;
         Rec rows[3];
     };
@@ -462,7 +462,7 @@ TEST_F(GridRecords, ShownRecordGridHasBlankFieldsEmptyAndClampedValues)
     grid.SetMaxRows(5);
     grid.SetMaxCols(3);
 #pragma pack(push, 1)
-    struct Rec {
+    struct [[gnu::packed]] Rec {
         uint8_t name[11];
         int16_t pct;
         float len;

@@ -15,7 +15,7 @@ namespace fer {
 namespace {
 
 #pragma pack(push, 1)
-struct TTestRec {
+struct [[gnu::packed]] TTestRec {
     std::int32_t Signature;
     std::int16_t NbCab;
     std::int32_t Count;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstring>
@@ -23,9 +24,10 @@ constexpr std::uint8_t kGuardByte = 0xA5;
 class GuardedRecord {
 public:
     explicit GuardedRecord(std::size_t size, std::uint8_t fill = 0)
-        : m_size(size), m_bytes(size + 2 * kGuard, kGuardByte)
+        : m_size(size), m_bytes(size + 2 * kGuard, fill)
     {
-        std::memset(data(), fill, size);
+        std::fill_n(m_bytes.begin(), kGuard, kGuardByte);
+        std::fill_n(m_bytes.end() - kGuard, kGuard, kGuardByte);
     }
     std::uint8_t* data() { return m_bytes.data() + kGuard; }
     std::size_t size() const { return m_size; }
@@ -73,8 +75,9 @@ void expectSaneLayout(const TListChamps& list, bool failed, const char* label)
         EXPECT_GE(m.Len, 0) << label << " member " << i;
         EXPECT_EQ(m.Offset, end) << label << " member " << i;
         end = m.Offset + m.Size;
-        if (m.PascalType == TTypePascal::toString)
+        if (m.PascalType == TTypePascal::toString) {
             EXPECT_LE(m.Len, 255) << label << " member " << i;
+        }
     }
     EXPECT_EQ(list.RecordSize(), end) << label;
 }
@@ -100,8 +103,9 @@ void exerciseDataset(const QString& text, std::size_t recordSize, const char* la
             GuardedRecord in(size, fill);
             const bool copied = runsOrFailsClearly([&] { ds.SetRec(-1, in.data(), in.size()); });
             EXPECT_TRUE(in.guardsIntact()) << label;
-            if (size != exact && ds.DeclarationError().isEmpty())
+            if (size != exact && ds.DeclarationError().isEmpty()) {
                 EXPECT_FALSE(copied) << label << " accepted a record of " << size << " bytes";
+            }
             GuardedRecord out(size, 0x5A);
             runsOrFailsClearly([&] { ds.GetRec(0, out.data(), out.size()); });
             EXPECT_TRUE(out.guardsIntact()) << label << " wrote outside a record of " << size << " bytes";
@@ -240,7 +244,7 @@ TEST(DeclarationBadInputRoundTrip, RealDeclarationsKeepTheBytesOfARecord)
 }
 
 #pragma pack(push, 1)
-struct TSmallRec {
+struct [[gnu::packed]] TSmallRec {
     std::int32_t A;
     std::uint8_t S[11]; // String[10]
     char16_t W[6];      // array[0..5] of Char

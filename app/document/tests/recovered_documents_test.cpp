@@ -233,8 +233,9 @@ TEST_P(RecoveredSaveAs, NeverReplacesAFileAndRemovesOnlyTheWorkingFolder)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_FALSE(saved.workingFolderRemoved);
         EXPECT_TRUE(QFileInfo::exists(copy));
-        if (c.outcome == TRecoveredSave::Refused)
+        if (c.outcome == TRecoveredSave::Refused) {
             EXPECT_EQ(error, RecoveredSaveRefusal(target));
+        }
         if (c.targetExists || c.targetIsLink) {
             QFile f(c.targetIsLink ? Out("autre.afr") : target);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -133,8 +133,9 @@ TEST_P(WorkingCopy, HoldsExactlyTheProjectFile)
     EXPECT_TRUE(Read(project) == bytes);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &st), 0);
-    if (c.before < 0)
+    if (c.before < 0) {
         EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Before, WorkingCopy,

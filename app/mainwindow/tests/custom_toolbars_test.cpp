@@ -120,8 +120,9 @@ TEST(CustomToolbars, WhatIsNotUnderstoodIsLeftOut)
         for (const TCustomToolbar& bar : back.Bars())
             names << bar.name;
         EXPECT_EQ(names, c.names) << c.label;
-        if (!back.Bars().empty())
+        if (!back.Bars().empty()) {
             EXPECT_EQ(back.Bars()[0].commands, c.firstCommands) << c.label;
+        }
     }
 }
 

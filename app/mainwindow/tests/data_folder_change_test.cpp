@@ -42,8 +42,9 @@ TEST_P(ChangeDataFolderTest, Answers)
         EXPECT_TRUE(result.isEmpty()) << result.toStdString();
     EXPECT_EQ(!choixRepKeys.isEmpty(), c.dialogShown);
     EXPECT_EQ(!chooserKeys.isEmpty(), c.chooserShown);
-    if (c.dialogShown)
+    if (c.dialogShown) {
         EXPECT_EQ(choixRepKeys, QStringList{QString::fromLatin1(c.key)});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

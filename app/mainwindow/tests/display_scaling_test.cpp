@@ -131,8 +131,9 @@ TEST(DisplayScaling, AGridFontIsStoredAtNinetySixDotsPerInch)
         EXPECT_EQ(d.lfFaceName.text(), QStringLiteral("Verdana"));
         EXPECT_EQ(d.lfWeight, 700);
         // Shown again at the same density, the font has its height back.
-        if (c.ppi == 144 || c.ppi == 96 || c.ppi == 192)
+        if (c.ppi == 144 || c.ppi == 96 || c.ppi == 192) {
             EXPECT_EQ(GridFontFromLogFont(d, c.ppi, 1.0).pixelSize(), 24) << c.ppi;
+        }
     }
 }
 

@@ -55,9 +55,10 @@ TEST_P(DocumentModelLoading, ShowsTheGatheredErrorsOnceAndFreesTheList)
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(log, nullptr);
     EXPECT_EQ(sourcesLoaded, c.sourcesLoaded);
-    if (!c.fails)
+    if (!c.fails) {
         EXPECT_EQ(order, (QStringList{QStringLiteral("events"), QStringLiteral("circuits"), QStringLiteral("events"),
                                       QStringLiteral("sources"), QStringLiteral("events")}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,8 +13,8 @@ template <std::size_t N>
 WideText<N> filledWide(char16_t fill)
 {
     WideText<N> t;
-    for (auto& c : t.chars)
-        c = fill;
+    for (std::size_t i = 0; i < N; ++i)
+        t.chars[i] = fill;
     return t;
 }
 

@@ -23,8 +23,9 @@ TEST(UTCDate, FieldValidation)
         QVUTCDate::TimePoint tp{123};
         EXPECT_EQ(QVUTCDate::SetGregorianTP(tp, c.y, c.m, c.d, c.h, c.min, c.ms), c.ok)
             << c.y << "-" << c.m << "-" << c.d;
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(tp.packed, 123u);
+        }
     }
     QVUTCDate::TimePoint tp{};
     QVUTCDate::SetGregorianTP(tp, 2024, 1, 1, 23, 59, 59999);

@@ -87,8 +87,9 @@ TEST(Variant, TextConversions)
     for (const IntCase& c : ints) {
         std::int32_t v = 0;
         EXPECT_EQ(Text(c.text).ToInt(v, true), c.result) << c.text;
-        if (c.result == QV_SUCCESS)
+        if (c.result == QV_SUCCESS) {
             EXPECT_EQ(v, c.value);
+        }
     }
     std::uint32_t u = 0;
     EXPECT_EQ(Text("-5").ToUnsigned(u, true), QV_E_TOOSMALL);

@@ -393,8 +393,9 @@ TEST(AfsBoundaries, ApproachBoundariesByEdition)
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(out[i].kind, c.kinds[i]) << c.voltage << " #" << i;
             EXPECT_NEAR(out[i].distance, c.distances[i], 1e-9) << c.voltage << " #" << i;
-            if (c.kinds[i] != 0)
+            if (c.kinds[i] != 0) {
                 EXPECT_EQ(out[i].unit, c.unit);
+            }
         }
         const AFSApproachBoundary zero{};
         EXPECT_EQ(std::memcmp(&out[4], &zero, sizeof(zero)), 0);

@@ -28,7 +28,7 @@ TEST(TaskDialog, TestHookRecordsAndAnswers)
     EXPECT_EQ(s.customButtons.size(), 2);
     // Queue empty: the handler answers.
     DialogTestHook::setHandler([](const DialogSnapshot& shown) {
-        return DialogAnswer{shown.commonButtons.size(), std::nullopt, QString()};
+        return DialogAnswer{int(shown.commonButtons.size()), std::nullopt, QString()};
     });
     EXPECT_EQ(d.Execute(), 2);
     EXPECT_TRUE(d.VerifyResult); // unchanged without an answer for it

@@ -207,8 +207,9 @@ TEST(DurableFile, AKilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
             ASSERT_TRUE(b == current || b.size() >= 200000) << "round " << round;
             ASSERT_EQ(b.count(b.at(0)), b.size()) << "round " << round;
         }
-        if (WIFEXITED(status))
+        if (WIFEXITED(status)) {
             ASSERT_EQ(WEXITSTATUS(status), 0);
+        }
         current = now;
         // Temporary files of killed writers are the only leftovers allowed; clean them.
         for (const QString& n : Leftovers(dir.path(), {"p.afr", "p.~afr"})) {

@@ -125,8 +125,9 @@ TEST(GraphPlugin, BuildSearchAndWriteXml)
     ASSERT_EQ(g->GetUtilities()->FindPath(a, c, QVGraph::eBreadthFirst, &path), QV_SUCCESS);
     ASSERT_EQ(path.size(), 2u);
     std::vector<std::int32_t> viaB{ab, bc};
-    if (path != viaB)
+    if (path != viaB) {
         EXPECT_EQ(g->GetEdgeFrom(path[0]) == a || g->GetEdgeTo(path[0]) == a, true);
+    }
 
     std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("graph-" + std::to_string(::getpid()) + ".xml");
