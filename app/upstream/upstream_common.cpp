@@ -9,6 +9,7 @@
 #include <QHash>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace fer::upstream {
 
@@ -34,7 +35,7 @@ public:
     uint32_t FVersion = 0;
     QHash<QString, std::optional<TTRec>> Dists;
     QHash<QString, std::optional<TRecCir>> Cirs;
-    QHash<QString, std::optional<TIdx>> TabIdx;
+    std::unordered_map<QString, std::optional<TIdx>> TabIdx; // nodes stay put: callers keep pointers
     QHash<QString, QString> Couplings; // "dist|jdb" → the circuit feeding the busbar, empty when none
     QHash<QString, bool> Kans;
 };
@@ -43,12 +44,12 @@ public:
 
 const TTRec& AmontRec(const TProjectDocument& doc)
 {
-    return doc.FRecFer.Amont.recordType() != 0 ? doc.FRecFer.Amont : AmontRec(doc);
+    return doc.FRecFer.Amont.recordType() != 0 ? doc.FRecFer.Amont : doc.FRecCan.Amont;
 }
 
 const TTRec& AvalRec(const TProjectDocument& doc)
 {
-    return doc.FRecFer.Aval.recordType() != 0 ? doc.FRecFer.Aval : AvalRec(doc);
+    return doc.FRecFer.Aval.recordType() != 0 ? doc.FRecFer.Aval : doc.FRecCan.Aval;
 }
 
 QString ErreurStructure() { return QStringLiteral("Erreur dans la structure du réseau"); }
@@ -79,9 +80,9 @@ const TIdx* TabIdx(TProjectDocument& doc, const QString& ref)
     if (it == m.TabIdx.end()) {
         const int i = doc.TableauxItems().NoItem(ref);
         const TIdx* e = i > 0 ? doc.TableauxItems().GetIdx(i) : nullptr;
-        it = m.TabIdx.insert(key, e ? std::optional<TIdx>(*e) : std::nullopt);
+        it = m.TabIdx.emplace(key, e ? std::optional<TIdx>(*e) : std::nullopt).first;
     }
-    return it->has_value() ? &**it : nullptr;
+    return it->second.has_value() ? &*it->second : nullptr;
 }
 
 bool IsTransfo(TProjectDocument& doc, const QString& ref)

@@ -62,6 +62,7 @@ TEST_F(Values, BehindADeltaTransformerTheNeutralLoopTakesThePhaseValues)
     TRecSource& g = window->FNormale->FData;
     g.R0PhPhG = 0.01f, g.XPhG = 0.02f, g.R0PhNG = 0.5f, g.XPhNGMin = 0.6f;
     TCAmontReseau a;
+    a.BTBTAmont.FTranfoDeltaTrouveN = true;
     const TSrce s = a.GetZHTBTSrce(*window, *window->FNormale, false, TContenu::tc3PT, true);
     EXPECT_FLOAT_EQ(s.R0PhNe, 0.01f);
     EXPECT_FLOAT_EQ(s.X0PhNe, 0.04f);
@@ -118,6 +119,7 @@ protected:
 
 TEST_F(Transformer, ASecondaryFedPhaseNeutralUnderA400VSupply)
 {
+    window->LitTabKan("TD2", window->FRecFer.Amont);
     TCBTBTAmont b;
     SetDataBTBTAmont(b, *window, "TD2", 1);
     ASSERT_TRUE(b.GetTrBTExist(true));
