@@ -249,6 +249,8 @@ public:
     // upstream data gathered for one version serve again only within it.
     uint32_t FUpstreamVersion = 0;
     void UpstreamChanged() { ++FUpstreamVersion; }
+    // What the upstream walks keep of the records for one version (app/upstream owns its type).
+    std::shared_ptr<void> FUpstreamMemo;
     bool ProcessingPaste = false;
     // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
     std::function<void()> RebuildTreeView;

@@ -135,6 +135,8 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
     // 2. The distribution as the upstream record; its circuits only once what feeds it is calculated.
     const int count = int(numbers.size());
     int position = count;
+    // What the previous distributions' circuits wrote is upstream of these: no gathering serves again.
+    CurDoc.UpstreamChanged();
     if (CurDoc.LitTabKan(reference, CurDoc.FRecFer.Amont) && AmontDistribCalcule(entry)) {
         position = 0;
         if (logged)

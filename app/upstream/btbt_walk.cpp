@@ -9,6 +9,7 @@
 #include "helpers/fer_exceptions.h"
 #include "upstream/upstream_common.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace fer {
@@ -51,7 +52,7 @@ public:
         B.FNumBTBT = B.FLastFNumBTBT = 0;
         FNumCir = 0;
         FIsSource = false;
-        if (Doc.FRecCan.Amont.recordType() == 0)
+        if (AmontRec(Doc).recordType() == 0)
             return;
         QSet<QString> visites;
         try {
@@ -129,7 +130,7 @@ private:
         }
         if (FNumCir > 0 && !FIsSource) {
             TRecCir rec{};
-            Doc.Circuits().GetItems(FNumCir, rec);
+            LitCirRep(Doc, FFeeder, rec);
             FDistAmont = rec.DataSais.TabAmont.text();
         }
     }
@@ -137,15 +138,15 @@ private:
     int PasAmont()
     {
         const bool normal = FCurMode != 3;
-        const int index = Doc.TableauxItems().NoItem(FDistAmont);
-        if (!FDistAmont.isEmpty() && index > 0) {
-            const TIdx* e = Doc.TableauxItems().GetIdx(index);
+        const TIdx* e = TabIdx(Doc, FDistAmont);
+        if (e) {
             FIsSource = (Doc.TabIsTGBTN(FDistAmont) && FCurMode == 1) || (Doc.TabIsTGBTS(FDistAmont) && FCurMode == 3) ||
                         (FCurMode == 3 && !Doc.SecoursExiste());
             if (FIsSource)
                 return 0;
-            TRecTab t{};
-            Doc.LitTab(index, t);
+            TTRec dist{};
+            LitDist(Doc, FDistAmont, dist);
+            const TRecTab t = dist.Tab;
             const uint8_t m = e->Distrib.ModeSecTab;
             const bool fedN = (m == 1 || m == 2) && !e->Distrib.AmontN.isEmpty() && FCurMode == 1;
             const bool fedS = (m == 2 || m == 3) && !e->Distrib.AmontS.isEmpty() && FCurMode == 3;
@@ -156,7 +157,7 @@ private:
                     B.FIsBTBTAvalASIN = !B.FIsASITrouveN;
                 if (fedS)
                     B.FIsBTBTAvalASIS = !B.FIsASITrouveS;
-                result = index;
+                result = Doc.TableauxItems().NoItem(FDistAmont);
             }
             if (fedN || fedS) {
                 TTRec rec = TTRec::from(t);
@@ -177,26 +178,36 @@ private:
                             ku = float(t.TabData.UsTab * double(ku) / origin);
                     }
                 }
-                FNumCir = Doc.Circuits().IndexOf(feeder);
-                if (FNumCir < 0)
-                    FNumCir = 0;
+                FNumCir = CircuitNumber(feeder);
             }
             return result;
         }
         if (IsKan(Doc, FDistAmont)) {
             TTRec k{};
-            if (LitDist(Doc, FDistAmont, k)) {
-                FNumCir = Doc.Circuits().IndexOf(k.Kan.KanData.CircAmontKan.text());
-                if (FNumCir < 0)
-                    FNumCir = 0;
-            }
+            if (LitDist(Doc, FDistAmont, k))
+                FNumCir = CircuitNumber(k.Kan.KanData.CircAmontKan.text());
         }
         return 0;
     }
 
+    // A number standing for feeder circuit `rep` (0 when it is no circuit).
+    int CircuitNumber(const QString& rep)
+    {
+        TRecCir c{};
+        if (!LitCirRep(Doc, rep, c))
+            return 0;
+        FFeeder = rep;
+        const QString key = rep.toUpper();
+        auto it = FNumeros.find(key);
+        if (it == FNumeros.end())
+            it = FNumeros.insert(key, int(FNumeros.size()) + 1);
+        return *it;
+    }
+
     TCBTBTAmont& B;
     TProjectDocument& Doc;
-    QString FDistAmont;
+    QString FDistAmont, FFeeder;
+    QHash<QString, int> FNumeros;
     int FNumCir = 0;
     int FCurMode = 1;
     bool FIsSource = false;

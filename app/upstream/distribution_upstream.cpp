@@ -57,7 +57,7 @@ public:
 int16_t TUpstreamServicesImpl::GetUnAmontCir(TProjectDocument& doc, const QString& repCir, TContenu contenu)
 {
     TRecCir cir{};
-    if (!LitCirRep(doc, repCir, cir)) {
+    if (!LitCirDirect(doc, repCir, cir)) {
         doc.Warning(repCir, ErreurStructure(), 0, mtError);
         doc.FRecCan.IErrDon = 16;
         return 1000;

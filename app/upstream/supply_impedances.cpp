@@ -37,7 +37,7 @@ TSrce TCAmontReseau::GetZHTBTSrce(TProjectDocument& doc, const TSourceData& sour
         polesBTBT = BTBTAmont.GetLastPolesPrim(normal);
     const uint8_t p = C(polesBTBT);
     const bool triPrim = viaTransfo && !Mono(polesBTBT);
-    const TTRec& aval = doc.FRecCan.Aval;
+    const TTRec& aval = AvalRec(doc);
     const bool delta = BTBTAmont.GetTranfoDeltaTrouve(normal) ||
                        (calculTrAval && aval.recordType() == 28 && aval.Tab.TypeTransfo == 0 &&
                         (aval.Tab.Couplage == 1 || aval.Tab.Couplage == 3));

@@ -6,22 +6,83 @@
 #include "document/source_data.h"
 #include "helpers/fer_exceptions.h"
 
+#include <QHash>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
 namespace fer::upstream {
+
+namespace {
+
+// What the walks read, kept for one version of what lies upstream (the
+// document's FUpstreamVersion): a calculation walks up from thousands of
+// circuits through the same few distributions and feeders.
+class TRecordMemo {
+public:
+    static TRecordMemo& Of(TProjectDocument& doc)
+    {
+        if (!doc.FUpstreamMemo)
+            doc.FUpstreamMemo = std::make_shared<TRecordMemo>();
+        auto& m = *static_cast<TRecordMemo*>(doc.FUpstreamMemo.get());
+        if (m.FVersion != doc.FUpstreamVersion) {
+            m = TRecordMemo();
+            m.FVersion = doc.FUpstreamVersion;
+        }
+        return m;
+    }
+
+    uint32_t FVersion = 0;
+    QHash<QString, std::optional<TTRec>> Dists;
+    QHash<QString, std::optional<TRecCir>> Cirs;
+    std::unordered_map<QString, std::optional<TIdx>> TabIdx; // nodes stay put: callers keep pointers
+    QHash<QString, QString> Couplings; // "dist|jdb" → the circuit feeding the busbar, empty when none
+    QHash<QString, bool> Kans;
+};
+
+} // namespace
+
+const TTRec& AmontRec(const TProjectDocument& doc)
+{
+    return doc.FRecFer.Amont.recordType() != 0 ? doc.FRecFer.Amont : doc.FRecCan.Amont;
+}
+
+const TTRec& AvalRec(const TProjectDocument& doc)
+{
+    return doc.FRecFer.Aval.recordType() != 0 ? doc.FRecFer.Aval : doc.FRecCan.Aval;
+}
 
 QString ErreurStructure() { return QStringLiteral("Erreur dans la structure du réseau"); }
 
 void ErreurStructureReseau() { throw EFerError(ErreurStructure()); }
 
-bool IsTab(TProjectDocument& doc, const QString& ref) { return !ref.isEmpty() && doc.TableauxItems().NoItem(ref) > 0; }
+bool IsTab(TProjectDocument& doc, const QString& ref) { return TabIdx(doc, ref) != nullptr; }
 
-bool IsKan(TProjectDocument& doc, const QString& ref) { return !ref.isEmpty() && doc.KanaPrefsItems().NoItem(ref) > 0; }
+bool IsKan(TProjectDocument& doc, const QString& ref)
+{
+    if (ref.isEmpty())
+        return false;
+    TRecordMemo& m = TRecordMemo::Of(doc);
+    const QString key = ref.toUpper();
+    auto it = m.Kans.find(key);
+    if (it == m.Kans.end())
+        it = m.Kans.insert(key, doc.KanaPrefsItems().NoItem(ref) > 0);
+    return *it;
+}
 
 const TIdx* TabIdx(TProjectDocument& doc, const QString& ref)
 {
     if (ref.isEmpty())
         return nullptr;
-    const int i = doc.TableauxItems().NoItem(ref);
-    return i > 0 ? doc.TableauxItems().GetIdx(i) : nullptr;
+    TRecordMemo& m = TRecordMemo::Of(doc);
+    const QString key = ref.toUpper();
+    auto it = m.TabIdx.find(key);
+    if (it == m.TabIdx.end()) {
+        const int i = doc.TableauxItems().NoItem(ref);
+        const TIdx* e = i > 0 ? doc.TableauxItems().GetIdx(i) : nullptr;
+        it = m.TabIdx.emplace(key, e ? std::optional<TIdx>(*e) : std::nullopt).first;
+    }
+    return it->second.has_value() ? &*it->second : nullptr;
 }
 
 bool IsTransfo(TProjectDocument& doc, const QString& ref)
@@ -32,8 +93,16 @@ bool IsTransfo(TProjectDocument& doc, const QString& ref)
 
 bool LitDist(TProjectDocument& doc, const QString& ref, TTRec& rec)
 {
-    if (!doc.LitTabKan(ref, rec))
+    TRecordMemo& m = TRecordMemo::Of(doc);
+    const QString key = ref.toUpper();
+    if (auto it = m.Dists.constFind(key); it != m.Dists.constEnd()) {
+        rec = it->value_or(TTRec{});
+        return it->has_value();
+    }
+    if (!doc.LitTabKan(ref, rec)) {
+        m.Dists.insert(key, std::nullopt);
         return false;
+    }
     // A board of the board list read without its kind takes that of its entry.
     if (rec.recordType() == 0) {
         if (const TIdx* e = TabIdx(doc, ref))
@@ -41,10 +110,24 @@ bool LitDist(TProjectDocument& doc, const QString& ref, TTRec& rec)
         else
             rec.DebR.tRec = 27;
     }
+    m.Dists.insert(key, rec);
     return true;
 }
 
 bool LitCirRep(TProjectDocument& doc, const QString& rep, TRecCir& rec)
+{
+    TRecordMemo& m = TRecordMemo::Of(doc);
+    const QString key = rep.toUpper();
+    if (auto it = m.Cirs.constFind(key); it != m.Cirs.constEnd()) {
+        rec = it->value_or(TRecCir{});
+        return it->has_value();
+    }
+    const bool found = LitCirDirect(doc, rep, rec);
+    m.Cirs.insert(key, found ? std::optional<TRecCir>(rec) : std::nullopt);
+    return found;
+}
+
+bool LitCirDirect(TProjectDocument& doc, const QString& rep, TRecCir& rec)
 {
     rec = TRecCir{};
     if (rep.isEmpty())
@@ -61,15 +144,20 @@ bool CirAlimJdb(TProjectDocument& doc, const QString& dist, const QString& jdb, 
 {
     if (jdb.isEmpty())
         return false;
-    TListCircuits& list = doc.Circuits();
-    for (int i = 1; i <= list.Count(); ++i) {
-        const TIdx* e = list.GetIdx(i);
-        if (e && !e->Cir.JdBAval.isEmpty() && Same(e->Cir.TabAmont.text(), dist) && Same(e->Cir.JdBAval.text(), jdb)) {
-            list.GetItems(i, rec);
-            return true;
+    TRecordMemo& m = TRecordMemo::Of(doc);
+    const QString key = dist.toUpper() + QLatin1Char('|') + jdb.toUpper();
+    auto it = m.Couplings.find(key);
+    if (it == m.Couplings.end()) {
+        QString found;
+        TListCircuits& list = doc.Circuits();
+        for (int i = 1; i <= list.Count() && found.isEmpty(); ++i) {
+            const TIdx* e = list.GetIdx(i);
+            if (e && !e->Cir.JdBAval.isEmpty() && Same(e->Cir.TabAmont.text(), dist) && Same(e->Cir.JdBAval.text(), jdb))
+                found = e->Repere.text();
         }
+        it = m.Couplings.insert(key, found);
     }
-    return false;
+    return !it->isEmpty() && LitCirRep(doc, *it, rec);
 }
 
 const TSourceData* Source(TProjectDocument& doc, int mode) { return mode == 3 ? doc.SourceSecours() : doc.SourceNormale(); }

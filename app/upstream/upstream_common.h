@@ -31,6 +31,11 @@ inline bool AvecNeutre(TContenu c) { return C(c) == 2 || C(c) == 4 || C(c) == 5 
 inline int Arrondi(double v) { return int(std::nearbyint(v)); }
 
 QString ErreurStructure();
+// The distribution feeding the circuit being calculated: the project
+// window's upstream record (FRecFer.Amont) once loaded, else the calculation
+// record's (FRecCan.Amont); the same for the downstream record.
+const TTRec& AmontRec(const TProjectDocument& doc);
+const TTRec& AvalRec(const TProjectDocument& doc);
 // Raised when the network's structure breaks or loops.
 [[noreturn]] void ErreurStructureReseau();
 
@@ -39,10 +44,14 @@ bool IsKan(TProjectDocument& doc, const QString& ref);
 bool IsTransfo(TProjectDocument& doc, const QString& ref);
 // The board's index entry, null when absent.
 const TIdx* TabIdx(TProjectDocument& doc, const QString& ref);
-// The distribution record of `ref` (board, transformer or trunking); false when none.
+// The distribution record of `ref` (board, transformer or trunking), kept
+// while nothing upstream changes; false when none.
 bool LitDist(TProjectDocument& doc, const QString& ref, TTRec& rec);
-// Circuit `rep` of the circuit list; false when none.
+// Circuit `rep` of the circuit list (a feeder or busbar circuit, whose writes
+// count as upstream changes: kept while nothing upstream changes); false when none.
 bool LitCirRep(TProjectDocument& doc, const QString& rep, TRecCir& rec);
+// The same read from the working copy each time (any circuit).
+bool LitCirDirect(TProjectDocument& doc, const QString& rep, TRecCir& rec);
 // The circuit of `dist` that feeds busbar `jdb`; false when none.
 bool CirAlimJdb(TProjectDocument& doc, const QString& dist, const QString& jdb, TRecCir& rec);
 // The supply of a side (3 backup, other normal); null when absent.

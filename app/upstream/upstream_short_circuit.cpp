@@ -85,7 +85,7 @@ TIkAmont LitIkAmont(const TTRec& a, bool s)
 
 TDonProtAmont GetDonProtAmont(TProjectDocument& doc, TRecCir& rec, float ik1)
 {
-    const TTRec& a = doc.FRecCan.Amont;
+    const TTRec& a = AmontRec(doc);
     const TIkAmont n = Selection(doc, rec, LitIkAmont(a, false)), s = Selection(doc, rec, LitIkAmont(a, true));
     const int mode = rec.DataSais.ModeCir;
     TDonProtAmont out;
@@ -152,7 +152,7 @@ TIkIcuIcm Bloc(TProjectDocument& doc, TRecCir& rec, const TIkAmont& v, const TCA
         b.IpMax = std::max({v.IpMono, v.Ip2, v.Ip3}) / 1000;
     }
     // The contents that match the distribution's phases.
-    const int phase = rec.DataSais.TypRecepteur == 10 ? PhaseAmont(doc.FRecCan.Amont) : static_cast<uint8_t>(up.FData.PhaseA);
+    const int phase = rec.DataSais.TypRecepteur == 10 ? PhaseAmont(AmontRec(doc)) : static_cast<uint8_t>(up.FData.PhaseA);
     const int k = phase == 0 ? 5 : phase == 1 ? 9 : phase == 2 ? 1 : 2;
     b.IkIT = float(GetTolMagDisj(doc.FRecCan.DefVar.CODE_NORME, up.FSchemaA, k, side, std::max(v.If, v.I1), v.I3, false));
     b.IpLim = CorrigeCourantRecepteur(b.IpMax);
@@ -171,7 +171,7 @@ void InitDonAmontCirImpl(TProjectDocument& doc, TRecCir& rec)
     TRecCan& can = doc.FRecCan;
     can.GIkIcuIcmN = TIkIcuIcm{};
     can.GIkIcuIcmS = TIkIcuIcm{};
-    const TTRec& a = can.Amont;
+    const TTRec& a = AmontRec(doc);
     TIkAmont n = LitIkAmont(a, false), s = LitIkAmont(a, true);
     if (a.recordType() == 27 && BiPhase(rec.DataSais.CabContenu))
         n.I3 = n.Ip3 = s.I3 = s.Ip3 = 0;
@@ -199,7 +199,7 @@ void InitDonAmontCirImpl(TProjectDocument& doc, TRecCir& rec)
 
 float GetZAmontTab(TProjectDocument& doc, const TRecCir& rec, int kind)
 {
-    const TTRec& a = doc.FRecCan.Amont;
+    const TTRec& a = AmontRec(doc);
     const TIkAmont n = Selection(doc, rec, LitIkAmont(a, false)), s = Selection(doc, rec, LitIkAmont(a, true));
     const int mode = rec.DataSais.ModeCir;
     const TContenu c = rec.DataSais.CabContenu;

@@ -147,9 +147,8 @@ void TCAmontReseau::SetReseauASI(int mode, int typeIk, bool isSecondBTBT, bool i
     x = r = 0;
     if (!FCurDoc)
         return;
-    const TRecCan& can = FCurDoc->FRecCan;
-    const bool aval = can.Aval.recordType() == 28 && isSecondBTBT;
-    const TRXDistrib rx = GetRXDistrib(aval ? can.Aval : can.Amont, mode, isResTerre);
+        const bool aval = AvalRec(*FCurDoc).recordType() == 28 && isSecondBTBT;
+    const TRXDistrib rx = GetRXDistrib(aval ? AvalRec(*FCurDoc) : AmontRec(*FCurDoc), mode, isResTerre);
     const TASI& side = mode == 3 ? FDonAsiS : FDonAsiN;
     const TRXDistrib& u = side.RXDistrib;
     const bool battery = !bool(side.Data.WithIsoGalva) && !bool(side.Data.ASI_OffLine);
@@ -157,7 +156,7 @@ void TCAmontReseau::SetReseauASI(int mode, int typeIk, bool isSecondBTBT, bool i
         const uint8_t v = C(c);
         return v == 1 || v == 3 || v == 8 || v == 9 || v == 10 || v == 11;
     };
-    const bool noNeutral = sansN(side.Data.ContenuEntree) || sansN(ContenuDist(can.Amont));
+    const bool noNeutral = sansN(side.Data.ContenuEntree) || sansN(ContenuDist(AmontRec(*FCurDoc)));
     const float rNe = typeIk == 8 ? rx.R1PhNe : rx.R0PhNe;
     const bool neutralLoop = (rNe != 0 || rx.XPhNe != 0) && !noNeutral;
     const bool special = isResTerre || battery;
@@ -205,7 +204,7 @@ uint8_t TCAmontReseau::GetModeFncASI(int mode, int typeIk) const
 {
     if (!FCurDoc)
         return 0;
-    const TTRec& a = FCurDoc->FRecCan.Amont;
+    const TTRec& a = AmontRec(*FCurDoc);
     if (AvecASI(a) || (mode == 1 && !FAsiTrouveN) || (mode == 3 && !FAsiTrouveS))
         return 0;
     if (typeIk < 1 || typeIk > 8)

@@ -47,7 +47,7 @@ void TCAmontReseau::Entre(const QString& dist)
 bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSource)
 {
     FCurDoc = &doc;
-    const TTRec& amont = doc.FRecCan.Amont;
+    const TTRec& amont = AmontRec(doc);
     const uint8_t ta = amont.recordType();
     // 2. The gathering stops at the supply data.
     bool f = false;
@@ -86,7 +86,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
             }
         }
         if (second) {
-            const TTRec& av = doc.FRecCan.Aval;
+            const TTRec& av = AvalRec(doc);
             const uint8_t mode = !av.Tab.TabData.RepTab.isEmpty() ? av.Tab.HorsData.ModeTab : amont.Tab.HorsData.ModeTab;
             SetDataBTBTAmont(BTBTAmont, doc, aval, mode);
         } else {
@@ -255,7 +255,7 @@ bool TCAmontReseau::ScanJdbAmont()
         if (!FDataTrouvees) {
             FDataTrouvees = true;
             if (!LitDist(doc, FDistAmont, FDonDist))
-                FDonDist = doc.FRecCan.Amont;
+                FDonDist = AmontRec(doc);
             GetDonDistribAmont(FDonDist.recordType() == 27 ? 7 : 6, true, FMode);
         }
         if (TraiteCirAmont())
@@ -281,7 +281,7 @@ bool TCAmontReseau::ScanDistribAmont()
     if (FDistAmont.isEmpty())
         return false;
     if (!LitDist(doc, FDistAmont, FDonDist))
-        FDonDist = doc.FRecCan.Amont;
+        FDonDist = AmontRec(doc);
     if (FDonDist.recordType() == 27) {
         TraiteDistribAmont(7);
         return false;
@@ -542,7 +542,7 @@ bool TCAmontReseau::IsDDRImmediat(int mode, const QString& jdb)
 {
     TProjectDocument& doc = *FCurDoc;
     const int c = doc.FRecCan.DefVar.CODE_NORME;
-    const TTRec& a = doc.FRecCan.Amont;
+    const TTRec& a = AmontRec(doc);
     const uint8_t t = a.recordType();
     const uint8_t schema = t == 27 ? a.Kan.KanData.KanNeutre : a.Tab.TabData.TabNeutre;
     if (!(c == 1 || c == 2 || c == 13) || schema != 4)

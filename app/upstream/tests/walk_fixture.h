@@ -75,7 +75,7 @@ protected:
     // The calculation of `rep`: its upstream distribution loaded, then the gathering.
     bool Gather(TRecCir& rec)
     {
-        window->LitTabKan(rec.DataSais.TabAmont.text(), window->FRecCan.Amont);
+        window->LitTabKan(rec.DataSais.TabAmont.text(), window->FRecFer.Amont);
         return window->MajAmont(&rec, false);
     }
     TCAmont& amont() { return *window->FAmont; }
