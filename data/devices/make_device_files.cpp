@@ -329,7 +329,10 @@ void GgFuses(const QString& src, const QString& out)
     Save(out + "/DiziGG.crb", Bytes(curves));
 }
 
-// Switches and residual-current devices: no withstand data published, none given.
+// Switches and residual-current devices. A switch-disconnector withstands at
+// least 12 Ie for 1 s (the product standard's least rated short-time current);
+// the making capacity is not published and stays 0, as do the
+// residual-current devices' withstand figures.
 void Switches(const QString& src, const QString& out)
 {
     const Rows rows = ReadTable(src + "/switches.tsv", 5);
@@ -347,6 +350,8 @@ void Switches(const QString& src, const QString& out)
                 s.CalibreDecl.set(c, in);
             s.NbPole = std::uint8_t(Number(row[2], "poles"));
             s.IsCoupVis = true;
+            if (residual <= 0)
+                s.TIcw.set(1, TIcwPoint{1.0f, float(12 * in / 1000)});
             if (residual > 0) {
                 s.TypeDDR = selective ? 2 : 1;
                 s.IDiffMin = residual;

@@ -14,6 +14,7 @@
 #include "records/device_records.h"
 #include "records/diagram_image.h"
 #include "records/dist_parts.h"
+#include "records/don_disj_cir.h"
 #include "records/enclosure_info.h"
 #include "records/exchange_history.h"
 #include "records/folio_record.h"

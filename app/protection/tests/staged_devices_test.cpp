@@ -189,3 +189,27 @@ TEST_F(StagedDevices, ElectronicUnitSteps)
     EXPECT_NEAR(crans.GetValues(ccLRi, step, false, primary, fine, 190, 250), 200, 1e-9);
     EXPECT_NEAR(step, 0.8, 1e-9);
 }
+
+TEST_F(StagedDevices, SwitchesWithstandTwelveTimesTheirRatingForOneSecond)
+{
+    TEnTeteDis header;
+    TProtFiles pf;
+    pf.DtaCons = &dta;
+    pf.RepBase = Base();
+    ASSERT_GT(ChargeFicInter(pf, QStringLiteral("DiziInter.itr"), 11, header), 0);
+    struct Case {
+        const char* ref;
+        float icwKA;
+    } cases[] = {{"DZI40", 0.48f}, {"DZI63", 0.756f}, {"DZI630", 7.56f}, {"DZR30" "40", 0}};
+    for (const Case& c : cases) {
+        const TTypInter* found = nullptr;
+        for (int n = 1; n <= dta.Int.nb; ++n)
+            if (dta.Int.At(n)->RefInterne.text() == QLatin1String(c.ref))
+                found = dta.Int.At(n);
+        ASSERT_NE(found, nullptr) << c.ref;
+        const TIcwPoint p = found->TIcw.at(1);
+        EXPECT_FLOAT_EQ(p.Icw, c.icwKA) << c.ref;
+        EXPECT_FLOAT_EQ(p.Tcw, c.icwKA > 0 ? 1.0f : 0.0f) << c.ref;
+        EXPECT_EQ(found->Icm.at(4), 0) << c.ref;
+    }
+}

@@ -1,0 +1,270 @@
+#include "protection/breaker_data.h"
+
+#include "catalogues/catalogue_header.h"
+#include "catalogues/arrondi_reglage.h"
+#include "protection/device_files.h"
+#include "protection/protection_settings.h"
+#include "protection/voltage_columns.h"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace fer {
+
+namespace {
+
+double Nudged(double v) { return v * (1 + 1e-7); }
+
+bool IsPhaseNeutral(TContenu c) { return c == TContenu::tcPNT || c == TContenu::tcPN; }
+
+struct MappingError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Map(const TBreakerDataEnv& env, const QString& codeConstr, const TTypDIS& dis, TDonDisjCir& out, int colNom,
+         int colIT, int colTemp, TContenu contenu, bool fitSteps, int col1TN)
+{
+    out.PdcIT = 0;
+    out.CodeConstr.setText(codeConstr.left(10));
+    out.RefInterne = dis.RefInterne;
+    out.RefCoupure = dis.RefCoupure;
+    out.RefDecl = dis.RefDecl;
+    out.RefDR = dis.RefDR;
+
+    const std::uint8_t techno = dis.Technologie == 7 ? 17 : dis.Technologie;
+    out.Technologie = techno;
+    out.Declencheur = dis.Declencheur;
+    out.IInstMin = dis.IInstMin;
+    out.IInstMax = dis.IInstMax;
+
+    const bool battery = env.NatSourceNormal == 8;
+    const float surclass = dis.SurclassCrCC != 0 && (!env.HasNormalSupply || battery) ? dis.SurclassCrCC : 1.0f;
+    out.SurclassCrCC = surclass;
+
+    out.InstOnOffable = bool(dis.InstOnOffable);
+    out.I2TOnOff = bool(dis.I2TOnOffable) ? 1 : 0;
+    out.NoSelectIInstOff = dis.NoSelectIInstOff;
+    out.NoCoordContact = dis.NoCoordContact;
+    out.NoCransLRiFin = dis.NoCransLRiFin;
+    out.NoCransLRTFin = dis.NoCransLRTFin;
+    out.NoCranLRI = dis.NoCranLRI;
+    out.NoCranLRT = dis.NoCranLRt;
+    out.NoCranCRI = dis.NoCranCRI;
+    out.NoCranCRT = dis.NoCranCRt;
+    out.NoCranInst = dis.NoCranInst;
+    out.TolInst = dis.TolInst;
+
+    if (battery) {
+        out.Tolerance_CC = dis.TolCrCC;
+        out.TolCrDCMin = dis.TolCrDCMin > 0 ? dis.TolCrDCMin : out.Tolerance_CC;
+    } else {
+        out.Tolerance_CC = dis.Tolerance_CC;
+        out.Tolerance_ACMin = dis.Tolerance_ACMin > 0 ? dis.Tolerance_ACMin : out.Tolerance_CC;
+    }
+
+    out.CaliBlocCoupure = dis.CaliBlocCoupure;
+    const double calibre = dis.Calibre;
+    out.Calibre = calibre;
+    double derated[11];
+    for (int i = 1; i <= 11; ++i)
+        derated[i - 1] = dis.CalibreDec.at(i);
+    const double calibreDec = FirstPositiveValue(derated, 10, colTemp);
+    out.CalibreDec = calibreDec;
+
+    for (int i = 1; i <= 8; ++i)
+        out.Poles.set(i, dis.Poles.at(i) ? 1 : 0);
+    out.DemiDecAgitCR = bool(dis.DemiDecAgitCR);
+
+    if (techno == 1 || techno == 17 || env.Marine) {
+        if (!(calibre != 0))
+            throw MappingError("zero rating");
+        out.IrThMin = dis.IrThMin * calibreDec / calibre;
+    } else {
+        out.IrThMin = dis.IrThMin;
+    }
+    out.IrmgMin = dis.IrmgMin * double(surclass);
+    out.IrmgMax = dis.IrmgMax * double(surclass);
+
+    out.TypeDecl = (techno == 1 || techno == 17) && dis.TypeDecl == 3 ? 4 : dis.TypeDecl;
+    out.TDeclench = dis.TDeclench == 0 ? 30 : dis.TDeclench;
+    out.Selectif = bool(dis.Selectif);
+    out.TempoMin_CR = dis.TempoMin_CR;
+    out.TempoMax_CR = dis.TempoMax_CR;
+    out.ReglInIr = dis.ReglInIr;
+    out.CalUR = dis.CalUR;
+
+    if (colNom > 0) {
+        const double pdcNom = Nudged(dis.PdcNom.at(colNom));
+        out.PdcNom = pdcNom;
+        if (colNom > 1) {
+            const double below = dis.PdcNom.at(ColonneTensionVoisine(colNom, false));
+            out.PdcNomUo = below == 0 ? pdcNom : Nudged(below);
+        }
+        const double pdcIT = GetPdcIT(env, colNom, colIT, dis, contenu);
+        out.PdcIT = pdcIT > 0 ? Nudged(pdcIT) : pdcIT;
+        double icu2P;
+        if (codeConstr.compare(QLatin1String("LEG"), Qt::CaseInsensitive) == 0) {
+            icu2P = out.Poles.at(2) != 0 ? double(dis.Icn) : pdcNom;
+        } else if (colNom < 8 && dis.PdcNom.at(ColonneTensionVoisine(colNom, true)) > 0) {
+            icu2P = dis.PdcNom.at(ColonneTensionVoisine(colNom, true));
+        } else if (dis.Icn > 0) {
+            icu2P = dis.Icn;
+        } else {
+            icu2P = dis.PdcNom.at(colNom) / 2;
+        }
+        out.Icu2P2DSqrt3 = Nudged(icu2P);
+        out.PdF = float(Nudged(dis.PdF.at(colNom)));
+        out.AptCoup1P = dis.AptCoup1P.at(colNom);
+    }
+
+    out.Filiation_1_Pole = bool(dis.Filiation_1_Pole);
+    out.DDR_Non_Sep = bool(dis.DDR_Non_Sep);
+    for (int i = 1; i <= 4; ++i)
+        out.DDR.set(i, dis.DDR.at(i));
+    out.IrDiff_Min = dis.IrDiff_Min;
+    out.IrDiff_Max = dis.IrDiff_Max;
+    out.TempoDiff_Min = dis.TempoDiff_Min;
+    out.TempoDiff_Max = dis.TempoDiff_Max;
+    out.PU = std::uint16_t(std::uint32_t(dis.PU) & 0xFFFF);
+    out.TU = std::uint16_t(std::uint32_t(dis.TU) & 0xFFFF);
+    out.NoAsso = dis.NoAsso;
+    out.NoSelect = dis.NoSelect;
+    out.NoAssoSelRenf = dis.NoAssoSelRenf;
+    out.CrbesDecl = dis.CrbesDecl;
+    out.CrbesI2t = dis.CrbesI2t;
+    out.CrbesIp = dis.CrbesIp;
+    out.I2tA = dis.I2tA;
+    out.I2tB = dis.I2tB;
+    out.I2tX = dis.I2tX;
+    out.IcrA = dis.IcrA;
+    out.IcrB = dis.IcrB;
+    out.IcrX = dis.IcrX;
+
+    out.NoCDI = dis.NoCDI;
+    out.TLRMin = dis.TLRMin;
+    out.TLRMax = dis.TLRMax;
+    out.TypeSelLogic = dis.TypeSelLogic;
+    out.IsBlocLimiteur = bool(dis.IsBlocLimiteur);
+    out.NoCranCRiFin = dis.NoCranCRiFin;
+    out.NoCranDDRi = dis.NoCranDDRi;
+    out.NoCranDDRt = dis.NoCranDDRt;
+    out.IsTeteDeGroupe = bool(dis.IsTeteDeGroupe);
+    out.IsTeteDeDepart = bool(dis.IsTeteDeDepart);
+
+    if (fitSteps) {
+        double lri = out.NoCranLRI, lriFine = out.NoCransLRiFin;
+        double cri = out.NoCranCRI, criFine = out.NoCranCRiFin;
+        DeplaceCransVides(lri, lriFine, cri, criFine);
+        out.NoCranLRI = std::int16_t(lri);
+        out.NoCransLRiFin = std::int16_t(lriFine);
+        out.NoCranCRI = std::int16_t(cri);
+        out.NoCranCRiFin = std::int16_t(criFine);
+        double irThMin = out.IrThMin;
+        if (ReglagesCransLRi(env.Crans, dis.NoCranLRI, dis.NoCransLRiFin, irThMin))
+            out.IrThMin = irThMin;
+    }
+
+    out.IsConsolable = bool(dis.IsConsolable);
+    out.IsTypeAbonne = bool(dis.IsTypeAbonne);
+    out.Icn = dis.Icn;
+    out.IsThermOffable = bool(dis.IsThermOffable);
+    out.IsCrOffable = bool(dis.IsCrOffable);
+    out.IsPlugInStd = bool(dis.IsPlugInStd);
+    out.NoCranStd = dis.NoCranStd;
+    out.IsPlugInBas = bool(dis.IsPlugInBas);
+    out.NoCranBas = dis.NoCranBas;
+    out.IsPlugInHaut = bool(dis.IsPlugInHaut);
+    out.NoCranHaut = dis.NoCranHaut;
+    out.AFD = dis.AFD;
+    out.TypeDifferentiel = dis.TypeDifferentiel;
+
+    if (col1TN > 0)
+        out.Pdc1TN = Nudged(dis.Icu1TN.at(col1TN));
+    out.NoCoordTN = dis.NoCoordTN;
+}
+
+} // namespace
+
+float FirstPositiveValue(const double* values, int last, int start)
+{
+    const int from = (start < 1 ? 1 : start) - 1;
+    for (int i = from; i <= last; ++i)
+        if (values[i] > 0)
+            return float(values[i]);
+    return 0;
+}
+
+double GetPdcIT(const TBreakerDataEnv& env, int colNom, int colIT, const TTypDIS& dis, TContenu contenu)
+{
+    if (!env.HasUpstream || colNom < 1 || colNom > 8)
+        return 0;
+    if (env.SchemaAmont != 1 && env.SchemaAmont != 4)
+        return 255;
+    if (dis.AptCoup1P.at(colNom) != 0)
+        return ArrondiPuissance10(-7, 0, 1.2 * dis.IrmgMax / 1000);
+    int v = colNom;
+    if (IsPhaseNeutral(contenu) && !env.ResMonoBi)
+        v = ColonneTension(true, float(std::trunc(std::sqrt(3.0) * TensionMaxColonne(colNom, true))));
+    if (v >= 1 && v <= 8 && dis.PdcIT.at(v) > 0)
+        return dis.PdcIT.at(v);
+    if (colIT >= 1 && colIT <= 8)
+        return dis.PdcNom.at(colIT);
+    return 0;
+}
+
+bool TypDis2DonDisjCir(const TBreakerDataEnv& env, const QString& codeConstr, const TTypDIS& dis, TDonDisjCir& out,
+                       int colNom, int colIT, int colTemp, TContenu contenu, bool fitSteps, int col1TN)
+{
+    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    try {
+        Map(env, codeConstr, dis, out, colNom, colIT, colTemp, contenu, fitSteps, col1TN);
+        return true;
+    } catch (const std::exception&) {
+        std::memset(static_cast<void*>(&out), 0, sizeof out);
+        return false;
+    }
+}
+
+void GetDonDisjCir(const TBreakerDataEnv& env, const QString& fileName, int recordNo, int kind, int colNom, int colIT,
+                   TDonDisjCir& out, const TTabOptions& options, TContenu contenu, const QString& ref, bool fitSteps,
+                   int col1TN)
+{
+    std::memset(static_cast<void*>(&out), 0, sizeof out);
+    if (!env.Files || !env.Files->DtaCons || !IsBreakerFileKind(kind))
+        return;
+    TEnTeteDis header;
+    if (recordNo == 0 && !ref.trimmed().isEmpty()) {
+        if (ChargeFicConst(*env.Files, fileName, kind, header) <= 0)
+            return;
+        recordNo = IndexOfRefProt(kind, *env.Files->DtaCons, ref);
+    }
+    if (recordNo <= 0)
+        return;
+    const int count = ChargeFicConst(*env.Files, fileName, kind, header);
+    if (count <= 0 || recordNo > count)
+        return;
+    TTypDIS dis{};
+    if (!LitDisjParIndex(fileName, *env.Files->DtaCons, kind, dis, header, recordNo))
+        return;
+    const QString code = env.Names ? env.Names->NameConstOfCodeConstr(header.CodeConstr) : QString();
+    const bool modular = kind >= 2 && kind <= 4;
+    const int colTemp = modular ? options.LocTetaProtPdj : options.LocTetaProtDis;
+    const bool steps = kind == 1 || kind == 17 ? fitSteps : true;
+    if (!TypDis2DonDisjCir(env, code, dis, out, colNom, colIT, colTemp, contenu, steps, col1TN) && env.LogError)
+        env.LogError(QStringLiteral("Données du disjoncteur %1 (fichier %2) illisibles : appareil ignoré")
+                         .arg(dis.RefInterne.text().trimmed(), fileName));
+}
+
+std::uint8_t GetDisjDoc(const TBreakerDataEnv& env, const QString& fileName, int kind, int colNom, int colIT,
+                        TContenu contenu, const QString& ref, std::uint8_t tempDis, std::uint8_t tempPdj)
+{
+    TTabOptions options{};
+    options.LocTetaProtDis = tempDis;
+    options.LocTetaProtPdj = tempPdj;
+    TDonDisjCir don;
+    GetDonDisjCir(env, fileName, 0, kind, colNom, colIT, don, options, contenu, ref, true, 0);
+    return kind == 1 && don.Technologie == 17 ? 17 : std::uint8_t(kind);
+}
+
+} // namespace fer

@@ -1,0 +1,94 @@
+#include "protection/manufacturer_file.h"
+
+#include "catalogues/catalogue_header.h"
+#include "protection/device_files.h"
+#include "records/device_records.h"
+
+namespace fer {
+
+std::int32_t GetFormatFicConst(TProtFiles& pf, const QString& fileName, int kind, std::uint8_t modeChoixProt)
+{
+    if (modeChoixProt == 3 || !IsBreakerFileKind(kind))
+        return 1;
+    TEnTeteDis header;
+    if (!ChercheFicConst(pf, fileName, kind, header))
+        return 0;
+    if (header.FormatType != 0)
+        return header.FormatType;
+    TTypDIS first{};
+    if (GetTypDisByIndex(pf, fileName, kind, first, header, 1) < 0)
+        return 0;
+    bool allPoles = true;
+    for (int i = 1; i <= 7; ++i)
+        allPoles = allPoles && bool(first.Poles.at(i));
+    const double irMin = first.IrDiff_Min, irMax = first.IrDiff_Max;
+    return allPoles && (irMin == 1 || irMax >= 50000) ? 0 : 2;
+}
+
+void InitFlagsSelectivite(bool formatOne, int mode, int kind, bool delayShown, TSelectivityFlags& flags)
+{
+    if (flags.IsCCRetarde && !flags.RequiredBoxShown && flags.Tempo == 0)
+        flags.IsCCRetarde = false;
+    const bool calcKind = (kind >= 1 && kind <= 5) || kind == 7 || kind == 11 || (kind >= 16 && kind <= 20);
+    if (mode == 0) {
+        if (IsBreakerFileKind(kind)) {
+            if (formatOne) {
+                flags.RequiredBoxShown = delayShown;
+            } else {
+                flags.IsCCRetarde = kind == 1 || kind == 5 || kind == 17;
+                flags.RequiredBoxShown = false;
+            }
+        } else {
+            flags.RequiredBoxShown = false;
+            flags.Tempo = 0;
+            flags.IsCCRetarde = false;
+        }
+    } else if (mode == 1) {
+        if (formatOne) {
+            flags.RequiredBoxShown = delayShown;
+            if (!flags.RequiredBoxShown || !calcKind)
+                flags.IsCCRetarde = false;
+        } else {
+            flags.IsCCRetarde = calcKind;
+            flags.RequiredBoxShown = false;
+        }
+    } else {
+        flags.RequiredBoxShown = false;
+        flags.Tempo = 0;
+        flags.IsCCRetarde = false;
+    }
+}
+
+void ClearChoixProt(int kind, bool forced, TProtChoice& choice)
+{
+    choice.ModeChoixProt = 0;
+    choice.RefInterne.clear();
+    if (!forced) {
+        choice.Calibre = 0;
+        choice.InSurch = 0;
+    }
+    if (kind == 11) {
+        choice.INCC = 0;
+        choice.InSurch = 0;
+    }
+}
+
+QString GetCodeConstructeur(std::int32_t number)
+{
+    switch (number) {
+    case 1: return QStringLiteral("ABB");
+    case 3: return QStringLiteral("MGE");
+    case 5: return QStringLiteral("KLO");
+    case 6: return QStringLiteral("AUN");
+    case 7: return QStringLiteral("KWZ");
+    case 8: return QStringLiteral("SBT");
+    case 9: return QStringLiteral("LGE");
+    case 11: return QStringLiteral("GEW");
+    case 12: return QStringLiteral("TEE");
+    case 13: return QStringLiteral("SOM");
+    case 14: return QStringLiteral("FEZ");
+    default: return QString();
+    }
+}
+
+} // namespace fer

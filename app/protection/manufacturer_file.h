@@ -1,0 +1,45 @@
+#pragma once
+// The small operations around the manufacturer file a protection names: the
+// file's format, the short-time-delay flags it allows, the clearing of the
+// chosen device when the file changes, and a manufacturer's three-letter code.
+#include <QString>
+#include <cstdint>
+
+namespace fer {
+
+struct TProtFiles;
+
+// The format number of a manufacturer file: 1 for choice mode 3 or a kind
+// that is no breaker; 0 when the file is not found or its first record
+// cannot be read; else the header's format, or for a header without one 0
+// (a first record offering the first seven pole arrangements and either a
+// least residual current of 1 or a highest of 50000 or more) or 2.
+std::int32_t GetFormatFicConst(TProtFiles& pf, const QString& fileName, int kind, std::uint8_t modeChoixProt);
+
+// The short-time-delay flags a file format allows for a kind (mode 0 for the
+// sheets, 1 for the calculation).
+struct TSelectivityFlags {
+    std::int16_t Tempo = 0;
+    bool IsCCRetarde = false;
+    bool RequiredBoxShown = false;
+};
+void InitFlagsSelectivite(bool formatOne, int mode, int kind, bool delayShown, TSelectivityFlags& flags);
+
+// What a protection keeps of its chosen device.
+struct TProtChoice {
+    std::uint8_t ModeChoixProt = 0;
+    QString RefInterne;
+    double Calibre = 0;
+    float INCC = 0;
+    float InSurch = 0;
+};
+// Clears the chosen device: mode 0 and no reference; rating and overload
+// current to 0 unless forced; for a switch the short-circuit rating and the
+// overload current to 0. The project's current device numbers are cleared
+// by the caller.
+void ClearChoixProt(int kind, bool forced, TProtChoice& choice);
+
+// The three-letter code of a manufacturer number; empty for an unknown one.
+QString GetCodeConstructeur(std::int32_t number);
+
+} // namespace fer

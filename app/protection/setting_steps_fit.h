@@ -1,0 +1,42 @@
+#pragma once
+// The settings of a chosen breaker fitted to the steps its trip unit offers,
+// with the step numbers recorded beside them.
+#include "records/cir_parts.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace fer {
+
+class TCrans;
+struct TProtFiles;
+struct TRecCir;
+struct TTypDIS;
+
+// The theoretical settings of one protection, fitted in place.
+struct TSettingsToFit {
+    double Calibre = 0;      // reference rating
+    float INSUR = 0;         // long-time current
+    float INCC = 0;          // short-time current
+    std::int16_t Tempo = 0;  // short-time delay, ms
+    float IInstant = 0;      // instantaneous current
+    double IrDiff = 0;       // residual current
+    std::int16_t TempoDiff = 0; // residual delay, ms
+    float TLongRetard = 0;   // long-time delay
+    std::uint8_t ProtUC = 0; // residual-current protection code
+};
+
+// Fits every setting to the steps: a board side passes `board` (its long-time
+// delay takes one step field) and whether its short-time current goes to the
+// lower step.
+void AjusteReglages(TCrans& crans, bool board, bool lowerShortTime, std::uint8_t reglInIr, TSettingsToFit& s,
+                    TReglagesCrans& steps);
+
+// Loads the steps of a circuit's protection; false when its settings were
+// set by the console or the device has no steps.
+bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& rec);
+// Fits a circuit's settings and step numbers in place; nothing when
+// CransProtModifies gives false.
+void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& rec, const TTypDIS& dis);
+
+} // namespace fer

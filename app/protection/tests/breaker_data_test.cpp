@@ -1,0 +1,305 @@
+// The data of a breaker for one circuit from its catalogue record, and the
+// derated rating of a device in its board.
+#include "catalogues/catalogue_header.h"
+#include "catalogues/dta_cons.h"
+#include "device_file_fixture.h"
+#include "platform/dataset/real48.h"
+#include "protection/breaker_data.h"
+#include "protection/derated_rating.h"
+#include "protection/device_files.h"
+
+#include <QStringList>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace fer;
+using namespace fer::testing;
+
+namespace {
+
+constexpr double kNudge = 1 + 1e-7;
+
+// A C-curve 50 A modular breaker with values at 230 V and 400 V.
+TTypDIS Modular(const char* ref = "DZC50")
+{
+    TTypDIS d{};
+    d.RefInterne.setText(ref);
+    d.RefCoupure.setText("DZC");
+    d.Technologie = 2;
+    d.Calibre = 50;
+    for (int t = 1; t <= 11; ++t)
+        d.CalibreDec.set(t, 50 - 2 * (t - 3));
+    d.IrThMin = 50;
+    d.IrmgMin = 250;
+    d.IrmgMax = 500;
+    d.TypeDecl = 3;
+    d.Tolerance_CC = 20;
+    d.TDeclench = 0;
+    d.PdcNom.set(3, 10);
+    d.PdcNom.set(4, 6);
+    d.PdcIT.set(4, 3);
+    d.PdF.set(4, 10.2f);
+    d.Icn = 6;
+    d.Icu1TN.set(3, 6);
+    d.Poles.set(4, Bool8{1});
+    d.Poles.set(6, Bool8{1});
+    d.PU = 0x12345;
+    return d;
+}
+
+TBreakerDataEnv Env()
+{
+    TBreakerDataEnv env;
+    env.HasNormalSupply = true;
+    env.HasUpstream = true;
+    env.SchemaAmont = 3;
+    return env;
+}
+
+TDonDisjCir Map(const TTypDIS& d, int colNom, int colTemp = 3, TBreakerDataEnv env = Env(),
+                TContenu contenu = TContenu::tc3PNT, int col1TN = 0, const QString& code = "DIZI")
+{
+    TDonDisjCir out;
+    EXPECT_TRUE(TypDis2DonDisjCir(env, code, d, out, colNom, 4, colTemp, contenu, true, col1TN));
+    return out;
+}
+
+bool AllZero(const TDonDisjCir& d)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(&d);
+    for (std::size_t i = 0; i < sizeof d; ++i)
+        if (p[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(BreakerData, MapsTheVoltageColumnAndNudgesTheCapacities)
+{
+    const TDonDisjCir d = Map(Modular(), 4);
+    EXPECT_EQ(d.RefInterne.text(), "DZC50");
+    EXPECT_EQ(d.CodeConstr.text(), "DIZI");
+    EXPECT_DOUBLE_EQ(d.PdcNom, 6 * kNudge);
+    EXPECT_DOUBLE_EQ(d.PdcNomUo, 10 * kNudge); // column 3 below 415 V
+    EXPECT_FLOAT_EQ(d.PdF, float(10.2f * kNudge));
+    EXPECT_DOUBLE_EQ(d.PdcIT, 255 * kNudge); // outside IT the one-pole capacity never limits
+    EXPECT_DOUBLE_EQ(d.Icu2P2DSqrt3, 6 * kNudge); // no value above 415 V: the catalogue Icn
+    EXPECT_EQ(d.TDeclench, 30);
+    EXPECT_EQ(d.TypeDecl, 3); // a modular breaker keeps its trip type
+    EXPECT_FLOAT_EQ(d.SurclassCrCC, 1);
+    EXPECT_EQ(d.Tolerance_ACMin, 20);
+    EXPECT_EQ(d.TolCrDCMin, 0);
+    EXPECT_EQ(d.Poles.at(4), 1);
+    EXPECT_EQ(d.Poles.at(1), 0);
+    EXPECT_EQ(d.PU, 0x2345);
+    EXPECT_DOUBLE_EQ(d.Pdc1TN, 0);
+}
+
+TEST(BreakerData, ColumnZeroLeavesTheCapacitiesButKeepsIcn)
+{
+    const TDonDisjCir d = Map(Modular(), 0);
+    EXPECT_EQ(d.PdcNom, 0);
+    EXPECT_EQ(d.PdcNomUo, 0);
+    EXPECT_EQ(d.PdF, 0);
+    EXPECT_EQ(d.Icu2P2DSqrt3, 0);
+    EXPECT_FLOAT_EQ(d.Icn, 6);
+}
+
+TEST(BreakerData, NeighbourColumnsOfTheCapacities)
+{
+    TTypDIS r = Modular();
+    r.PdcNom.set(7, 4);
+    r.PdcNom.set(8, 2);
+    EXPECT_DOUBLE_EQ(Map(r, 8).PdcNomUo, 4 * kNudge);
+    EXPECT_DOUBLE_EQ(Map(r, 7).PdcNomUo, 4 * kNudge);
+    EXPECT_DOUBLE_EQ(Map(r, 3).Icu2P2DSqrt3, 6 * kNudge); // the 415 V value
+    EXPECT_DOUBLE_EQ(Map(r, 4).Icu2P2DSqrt3, 2 * kNudge); // columns from 415 V look at 1000 V
+    r.Icn = 0;
+    r.PdcNom.set(8, 0);
+    EXPECT_DOUBLE_EQ(Map(r, 4).Icu2P2DSqrt3, 3 * kNudge); // half its own capacity
+    EXPECT_DOUBLE_EQ(Map(r, 2).PdcNomUo, 0);              // nothing at 60 V: its own
+}
+
+TEST(BreakerData, OnePoleCapacityInIT)
+{
+    TBreakerDataEnv it = Env();
+    it.SchemaAmont = 1;
+    TTypDIS r = Modular();
+    EXPECT_DOUBLE_EQ(Map(r, 4, 3, it).PdcIT, 3 * kNudge);
+    r.AptCoup1P.set(4, 1);
+    EXPECT_DOUBLE_EQ(Map(r, 4, 3, it).PdcIT, 0.6 * kNudge); // 1.2 × 500 / 1000
+    r.AptCoup1P.set(4, 0);
+    r.PdcIT.set(4, 0);
+    EXPECT_DOUBLE_EQ(GetPdcIT(it, 4, 3, r, TContenu::tc3PNT), 10); // the fallback column
+    EXPECT_DOUBLE_EQ(GetPdcIT(it, 4, 0, r, TContenu::tc3PNT), 0);
+    // A phase-neutral circuit reads the column of √3 × 240 V = 415 V.
+    r.PdcIT.set(4, 2.5);
+    EXPECT_DOUBLE_EQ(GetPdcIT(it, 3, 0, r, TContenu::tcPN), 2.5);
+    it.HasUpstream = false;
+    EXPECT_DOUBLE_EQ(GetPdcIT(it, 4, 3, r, TContenu::tc3PNT), 0);
+}
+
+TEST(BreakerData, TemperatureColumnTakesTheNextValueThatExists)
+{
+    TTypDIS r = Modular();
+    r.CalibreDec.set(5, 0);
+    r.CalibreDec.set(6, 0);
+    EXPECT_DOUBLE_EQ(Map(r, 4, 5).CalibreDec, r.CalibreDec.at(7));
+    EXPECT_DOUBLE_EQ(Map(r, 4, 0).CalibreDec, r.CalibreDec.at(1));
+    EXPECT_DOUBLE_EQ(Map(r, 4, 12).CalibreDec, 0);
+    const double values[] = {0, 0, 3};
+    EXPECT_FLOAT_EQ(FirstPositiveValue(values, 2, 1), 3);
+    EXPECT_FLOAT_EQ(FirstPositiveValue(values, 1, 1), 0);
+}
+
+TEST(BreakerData, GeneralBreakerRules)
+{
+    TTypDIS r = Modular("DZM100");
+    r.Technologie = 7;
+    r.Calibre = 100;
+    r.CalibreDec.set(3, 90);
+    r.IrThMin = 40;
+    r.SurclassCrCC = 1.5f;
+    const TDonDisjCir d = Map(r, 4);
+    EXPECT_EQ(d.Technologie, 17);
+    EXPECT_EQ(d.TypeDecl, 4);
+    EXPECT_DOUBLE_EQ(d.IrThMin, 40 * 90.0 / 100);
+    EXPECT_DOUBLE_EQ(d.IrmgMax, 500); // the factor holds only on a battery supply
+
+    TBreakerDataEnv battery = Env();
+    battery.NatSourceNormal = 8;
+    r.TolCrCC = 5;
+    const TDonDisjCir b = Map(r, 4, 3, battery);
+    EXPECT_FLOAT_EQ(b.SurclassCrCC, 1.5f);
+    EXPECT_DOUBLE_EQ(b.IrmgMax, 750);
+    EXPECT_EQ(b.Tolerance_CC, 5);
+    EXPECT_EQ(b.TolCrDCMin, 5);
+    EXPECT_EQ(b.Tolerance_ACMin, 0);
+}
+
+TEST(BreakerData, LegManufacturerCodeKeysTheTwoPoleCapacity)
+{
+    TTypDIS r = Modular();
+    r.Icn = 4.5f;
+    // The nudged capacity, nudged once more.
+    EXPECT_DOUBLE_EQ(Map(r, 4, 3, Env(), TContenu::tc3PNT, 0, "leg").Icu2P2DSqrt3, 6 * kNudge * kNudge);
+    r.Poles.set(2, Bool8{1});
+    EXPECT_DOUBLE_EQ(Map(r, 4, 3, Env(), TContenu::tc3PNT, 0, "LEG").Icu2P2DSqrt3, double(4.5f) * kNudge);
+}
+
+TEST(BreakerData, OnePoleTNColumn)
+{
+    EXPECT_DOUBLE_EQ(Map(Modular(), 4, 3, Env(), TContenu::tc3PNT, 3).Pdc1TN, 6 * kNudge);
+}
+
+TEST(BreakerData, AFailedMappingLeavesNothingHalfFilled)
+{
+    TTypDIS r = Modular("BAD");
+    r.Technologie = 1;
+    r.Calibre = 0;
+    TDonDisjCir out;
+    EXPECT_FALSE(TypDis2DonDisjCir(Env(), "DIZI", r, out, 4, 4, 3, TContenu::tc3PNT, true, 0));
+    EXPECT_TRUE(AllZero(out));
+    EXPECT_FALSE(TypDis2DonDisjCir(Env(), "DIZI", Modular(), out, 9, 4, 3, TContenu::tc3PNT, true, 0));
+    EXPECT_TRUE(AllZero(out));
+}
+
+class BreakerFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.Write("mod.dmi", std::vector<TTypDIS>{Modular("DZC40"), Modular("DZC50")}));
+        TTypDIS open = Modular("DZO800");
+        open.Technologie = 7;
+        ASSERT_TRUE(dir.Write("gen.dug", std::vector<TTypDIS>{Modular("DZM100"), open}));
+        pf.DtaCons = &dta;
+        pf.RepBase = dir.Path();
+        env = Env();
+        env.Files = &pf;
+        env.LogError = [this](const QString& t) { log << t; };
+        options.LocTetaProtPdj = 3;
+        options.LocTetaProtDis = 3;
+    }
+
+    TDonDisjCir Get(const QString& file, int no, int kind, const QString& ref = {}, int colNom = 4)
+    {
+        TDonDisjCir out;
+        std::memset(static_cast<void*>(&out), 0x5A, sizeof out);
+        GetDonDisjCir(env, file, no, kind, colNom, 4, out, options, TContenu::tc3PNT, ref, false, 0);
+        return out;
+    }
+
+    DeviceFolder dir;
+    TDtaCons dta;
+    TProtFiles pf;
+    TBreakerDataEnv env;
+    TTabOptions options{};
+    QStringList log;
+};
+
+TEST_F(BreakerFile, ByNumberAndByReference)
+{
+    EXPECT_EQ(Get("mod.dmi", 2, 2).RefInterne.text(), "DZC50");
+    EXPECT_EQ(Get("mod.dmi", 0, 3, " dzc40 ").RefInterne.text(), "DZC40");
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(BreakerFile, WhatIsNotFoundIsAllZero)
+{
+    EXPECT_TRUE(AllZero(Get("mod.dmi", 3, 2)));
+    EXPECT_TRUE(AllZero(Get("mod.dmi", 0, 2, "NONE")));
+    EXPECT_TRUE(AllZero(Get("mod.dmi", 0, 2)));
+    EXPECT_TRUE(AllZero(Get("missing.dmi", 1, 2)));
+    EXPECT_TRUE(AllZero(Get("mod.dmi", 1, 7)));
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(BreakerFile, ARecordThatCannotBeMappedIsNotFoundAndLogged)
+{
+    EXPECT_TRUE(AllZero(Get("mod.dmi", 2, 2, {}, 9)));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains("DZC50"));
+}
+
+TEST_F(BreakerFile, OlderFileDeviceOfTechnology17)
+{
+    EXPECT_EQ(GetDisjDoc(env, "gen.dug", 1, 4, 4, TContenu::tc3PNT, "DZO800", 3, 3), 17);
+    EXPECT_EQ(GetDisjDoc(env, "gen.dug", 1, 4, 4, TContenu::tc3PNT, "DZM100", 3, 3), 1);
+    EXPECT_EQ(GetDisjDoc(env, "mod.dmi", 2, 4, 4, TContenu::tc3PNT, "DZC50", 3, 3), 2);
+}
+
+TEST(DeratedRating, ByKind)
+{
+    TTypDIS r = Modular();
+    r.CalibreDec.set(4, 0); // nothing at 35 °C
+    TTabOptions o{};
+    o.LocTetaProtDis = 4;
+    o.LocTetaProtPdj = 3;
+    o.LocDeclasstTh = 0.9f;
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 1, o, r, 50, 0, 0, 0), float(r.CalibreDec.at(5)));
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 2, o, r, 50, 0, 0, 0), float(r.CalibreDec.at(3)));
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 7, o, r, 0, 32, 0, 0.9), 29);
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 7, o, r, 0, 46, 0, 0.75), 34); // 34.5, half to even
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 6, o, r, 0, 0, 40, 0), 36);    // no relay: previous × factor
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 10, o, r, 63, 0, 0, 0), 63);
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 11, o, r, 63, 0, 0, 0), 0);
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 15, o, r, 63, 0, 0, 0), 0);
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 21, o, r, 63, 0, 0, 0), -1);
+    TTypDIS none{};
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(nullptr, 0, 1, o, none, 50, 0, 0, 0), 0);
+}
+
+TEST(DeratedRating, ThermalRelayOfTheLoadedFile)
+{
+    TDtaCons dta;
+    TypDth relay{};
+    platform::doubleToReal48(24.6, relay.Iemax.bytes);
+    dta.Dth.Recs.push_back(relay);
+    dta.Dth.nb = 1;
+    TTabOptions o{};
+    o.LocDeclasstTh = 0.5f;
+    const TTypDIS r{};
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(&dta, 1, 6, o, r, 0, 0, 40, 0), 12.5f); // 25 × 0.5
+    EXPECT_FLOAT_EQ(GetCalibreDeclasse(&dta, 2, 6, o, r, 0, 0, 40, 0), -1);    // beyond the file
+}
