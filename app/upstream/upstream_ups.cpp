@@ -147,7 +147,7 @@ void TCAmontReseau::SetReseauASI(int mode, int typeIk, bool isSecondBTBT, bool i
     x = r = 0;
     if (!FCurDoc)
         return;
-        const bool aval = AvalRec(*FCurDoc).recordType() == 28 && isSecondBTBT;
+    const bool aval = AvalRec(*FCurDoc).recordType() == 28 && isSecondBTBT;
     const TRXDistrib rx = GetRXDistrib(aval ? AvalRec(*FCurDoc) : AmontRec(*FCurDoc), mode, isResTerre);
     const TASI& side = mode == 3 ? FDonAsiS : FDonAsiN;
     const TRXDistrib& u = side.RXDistrib;
