@@ -1,6 +1,7 @@
 #include "mainwindow/command_surfaces.h"
 
 #include "mainwindow/command_captions.h"
+#include "mainwindow/command_images.h"
 #include "mainwindow/ribbon_layout.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@ QAction* commandAction(QMainWindow& window, TCommandSurfaces& s, const QString& 
     if (!a) {
         a = new QAction(commandText(name), &window);
         a->setObjectName(name);
+        a->setIcon(CommandIcon(name));
         const QString hint = CommandHint(name);
         a->setToolTip(hint.isEmpty() ? PlainCaption(a->text()) : hint);
         a->setStatusTip(a->toolTip());
@@ -71,6 +73,13 @@ void fillMenu(QMainWindow& window, TCommandSurfaces& s, QMenu* menu, const QStri
 }
 
 } // namespace
+
+bool IsRibbonSelector(const QString& name)
+{
+    return name == QLatin1String("ActSrcCur") || name == QLatin1String("ActDistCur") ||
+           name == QLatin1String("dxBarComboCoucheMEA") || name == QLatin1String("ActSchemaTypeBornes") ||
+           name == QLatin1String("dxBarCbSectionMax");
+}
 
 void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
 {
