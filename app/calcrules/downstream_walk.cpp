@@ -10,6 +10,8 @@
 #include "records/rec_cir.h"
 
 #include <QSet>
+
+#include <algorithm>
 #include <vector>
 
 namespace fer {
@@ -93,15 +95,26 @@ void ParcourtAval(TProjectDocument& doc, const QString& reference)
 void CalculAvalSource(TProjectDocument& doc)
 {
     const TIndexNS index(doc);
-    for (int level = 0; level <= index.FDerNiv; ++level)
-        for (TAfrListItems* list :
-             {static_cast<TAfrListItems*>(&doc.Tableaux()), static_cast<TAfrListItems*>(&doc.KanaPrefs())})
-            for (int i = 1; i <= list->Count(); ++i) {
-                const TIdx* e = list->GetIdx(i);
-                TTRec dist{};
-                if (e != nullptr && e->Distrib.NivTab == level && doc.LitTabKan(e->Repere.text(), dist))
-                    MajTensionsAval(doc, dist);
-            }
+    // Level by level, and in one level boards before trunkings, each list in its order.
+    struct TPlace {
+        int level;
+        TAfrListItems* list;
+        int i;
+    };
+    std::vector<TPlace> order;
+    for (TAfrListItems* list :
+         {static_cast<TAfrListItems*>(&doc.Tableaux()), static_cast<TAfrListItems*>(&doc.KanaPrefs())})
+        for (int i = 1; i <= list->Count(); ++i)
+            if (const TIdx* e = list->GetIdx(i); e != nullptr && e->Distrib.NivTab >= 0 &&
+                                                 e->Distrib.NivTab <= index.FDerNiv)
+                order.push_back({e->Distrib.NivTab, list, i});
+    std::stable_sort(order.begin(), order.end(), [](const TPlace& a, const TPlace& b) { return a.level < b.level; });
+    for (const TPlace& p : order) {
+        const TIdx* e = p.list->GetIdx(p.i);
+        TTRec dist{};
+        if (e != nullptr && e->Distrib.NivTab == p.level && doc.LitTabKan(e->Repere.text(), dist))
+            MajTensionsAval(doc, dist);
+    }
 }
 
 } // namespace fer

@@ -3,19 +3,24 @@
 // busbar trunking): its depth, in distributions, below the main board of a
 // supply, kept in the distributions' index items (NivTab). The calculations
 // that go level by level take a distribution only after those that feed it.
-#include <QSet>
+#include <QHash>
 #include <QString>
+
+#include <cstdint>
+#include <vector>
 
 namespace fer {
 
 class TProjectDocument;
+struct TIdx;
 
 class TIndexNS {
 public:
     // Numbers the levels of the normal network and, when the backup supply has
     // an earthing system, of the backup network. A distribution reached by
     // several paths takes the deepest; a circuit that feeds back a
-    // distribution of its own path (a loop) is not followed again.
+    // distribution of its own path (a loop) is not followed again. Linear in
+    // the number of distributions and circuits: each is walked once.
     explicit TIndexNS(TProjectDocument& doc);
 
     int FDerNivNormal = 0;  // one above the deepest level of the normal network
@@ -24,11 +29,19 @@ public:
     uint8_t FCurMode = 1;   // network being indexed: 1 normal, 3 backup
 
 private:
+    struct TNoeud {
+        TIdx* idx;            // the distribution's index item
+        std::vector<int> aval; // the distributions its feeders supply, in the circuits' order
+    };
+
     void RazNiveaux();
+    void IndexeDistributions();
     void IndexeReseau(const QString& mainBoard);
-    void IndexeAval(const QString& reference, int level, QSet<QString>& path);
+    void IndexeAval(int main);
 
     TProjectDocument& FCurDoc;
+    std::vector<TNoeud> FNodes;
+    QHash<QString, int> FNoeud; // case-folded reference -> FNodes
 };
 
 } // namespace fer

@@ -19,6 +19,7 @@
 #include "records/rec_tab.h"
 #include "document/side_files.h"
 #include "document/working_copy_fill.h"
+#include "document/print_settings_chunk.h"
 #include "document/project_window_routines.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -142,9 +143,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
             FRecalcItine = FGridItineraires.isEmpty();
             break;
         case TChunkTag::ParamImp: {
-            const QByteArray p = ChunkPayload(file, c);
-            FParamImp = TOptPrintAfr{};
-            std::memcpy(&FParamImp, p.constData(), std::min<size_t>(sizeof FParamImp, size_t(p.size())));
+            FParamImp = PrintSettingsFromChunk(ChunkPayload(file, c));
             break;
         }
         case TChunkTag::Index: index = ChunkPayload(file, c); break;

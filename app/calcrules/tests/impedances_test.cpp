@@ -3,6 +3,7 @@
 #include "calcrules/cable_state.h"
 #include "calcrules/impedances.h"
 #include "calculation/c_amont.h"
+#include "calculation/upstream_impedances.h"
 
 #include <cmath>
 
@@ -143,8 +144,9 @@ TEST_F(Impedances, ContentsThatCannotCarryTheFaultGiveNoCurrent)
         EXPECT_EQ(a.IkN > 0, r.ik3) << int(r.c);
         EXPECT_EQ(b.IkN > 0, r.ik2) << int(r.c);
         EXPECT_EQ(c.IkN > 0, r.ik1) << int(r.c);
-        if (!r.ik3)
+        if (!r.ik3) {
             EXPECT_EQ(a.KappaN, 1);
+        }
     }
 }
 
@@ -155,6 +157,64 @@ TEST_F(Impedances, TwoPhaseCurrentIsHalfTheThreePhaseOneTimesRootThree)
     CalculIk3Cir(*window, rec, 100, false, ik3);
     CalculIk2Cir(*window, rec, 100, false, ik2);
     EXPECT_NEAR(ik2.IkN, ik3.IkN * std::sqrt(3.0) / 2, 0.5);
+}
+
+// At the circuit's origin (length 0), without a source record, the two-phase
+// current is c max x U0 over the upstream two-phase loop: its reactance is a
+// loop value, counted once.
+TEST_F(Impedances, TwoPhaseCurrentAtTheOriginCountsTheUpstreamLoopOnce)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    rec.DataSais.CabContenu = TContenu::tc3PT;
+    TRecTab up = can().Amont.Tab;
+    up.TabData.U0Tab = 400;
+    can().Amont = TTRec::from(up);
+    can().COEF_C_MAX = 1.05f;
+    can().Xu0PhPh2AmN = 0.02f;
+    can().Ru0PhPh2AmN = 0;
+    TIkCircuit ik2;
+    CalculIk2Cir(*window, rec, 0, false, ik2);
+    EXPECT_NEAR(ik2.IkN, 1.05 * 400 / 0.02, 1.0);
+}
+
+// Without a UPS upstream the two-phase upstream values are the board's own
+// (an empty UPS block must not take the board's upstream reactance away):
+// the two-phase current is then root three over two times the three-phase one.
+TEST_F(Impedances, TwoPhaseUpstreamValuesWithoutAUpsAreTheBoardsOwn)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    rec.DataSais.CabContenu = TContenu::tc3PT;
+    TRecTab up = can().Amont.Tab;
+    up.TabData.U0Tab = 400;
+    up.InfoData.R0PhPhAmN = 0.004f, up.InfoData.R1PhPhAmN = 0.006f;
+    up.InfoData.XPhAmN = 0.01f, up.InfoData.XPhPhAmN = 0.02f;
+    up.InfoData.R0PhPhAmS = 0.008f, up.InfoData.R1PhPhAmS = 0.012f;
+    up.InfoData.XPhAmS = 0.03f, up.InfoData.XPhPhAmS = 0.06f;
+    up.CalculASI = TCalculASI{};
+    can().Amont = TTRec::from(up);
+    can().COEF_C_MAX = 1.05f;
+    CalculZAmontCir(*window, "C1", false, rec.DataSais.CabContenu);
+    EXPECT_FLOAT_EQ(can().Ru0PhPh2AmN, 0.004f);
+    EXPECT_FLOAT_EQ(can().Xu0PhPh2AmN, 0.02f) << "the loop of the board's phase reactance";
+    EXPECT_FLOAT_EQ(can().Ru1PhPh3AmN, 0.006f);
+    EXPECT_FLOAT_EQ(can().Xu1PhPh3AmN, 0.02f);
+    EXPECT_FLOAT_EQ(can().Ru0PhPh2AmS, 0.008f);
+    EXPECT_FLOAT_EQ(can().Xu0PhPh2AmS, 0.06f);
+    EXPECT_FLOAT_EQ(can().Ru1PhPh3AmS, 0.012f);
+    EXPECT_FLOAT_EQ(can().Xu1PhPh3AmS, 0.06f);
+    TIkCircuit ik3, ik2;
+    CalculIk3Cir(*window, rec, 0, false, ik3);
+    CalculIk2Cir(*window, rec, 0, false, ik2);
+    ASSERT_GT(ik3.IkN, 0);
+    EXPECT_NEAR(ik2.IkN, ik3.IkN * std::sqrt(3.0) / 2, 1.0);
+    // With a UPS found upstream the UPS block is taken.
+    up.CalculASI.R0Ph2_N = 0.1f, up.CalculASI.X0Ph2_N = 0.2f;
+    can().Amont = TTRec::from(up);
+    window->FAmont->FAsiTrouveN = true;
+    CalculZAmontCir(*window, "C1", false, rec.DataSais.CabContenu);
+    EXPECT_FLOAT_EQ(can().Ru0PhPh2AmN, 0.1f);
+    EXPECT_FLOAT_EQ(can().Xu0PhPh2AmN, 0.2f);
+    EXPECT_FLOAT_EQ(can().Xu0PhPh2AmS, 0.06f) << "no UPS on the backup side";
 }
 
 TEST_F(Impedances, BackupOnlyCircuitLeavesTheNormalCells)

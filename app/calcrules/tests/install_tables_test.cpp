@@ -79,7 +79,9 @@ TEST_F(InstallTables, ShippedTablesLoadWithTheStandardAndListTheMethods)
     EXPECT_FALSE(IsPoseEnterree(*window, "C"));
     EXPECT_EQ(c.TypePose, 0);
     EXPECT_EQ(t.PoseCol[5].TypePose, 2) << "D1 stays an ordinary method for the cable filter";
-    EXPECT_EQ(t.PoseCol[7].MPVC3, 0) << "E has no published three-loaded column";
+    EXPECT_EQ(t.PoseCol[7].MPVC3, 4 * 7 + 1) << "E with three loaded conductors";
+    EXPECT_EQ(t.PoseCol[9].MPVC3, 4 * 9 + 1) << "G with three loaded conductors";
+    EXPECT_EQ(t.PoseCol[9].MPVC2, 0) << "G has no published two-loaded column";
 }
 
 TEST_F(InstallTables, ReloadsOnlyForAnotherStandard)

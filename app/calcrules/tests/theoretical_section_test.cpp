@@ -47,6 +47,22 @@ TEST_F(TheoreticalSection, SectionCarriesTheCurrentOnItsRangeLaw)
     EXPECT_LT(S(C3(1.45 * 298)), 120.0f);
 }
 
+// Aluminium XLPE, method E, two loaded conductors, 222.3 A with a correction
+// factor of 0.609: 365 A of table capacity, more than the 346 A of 150 mm²
+// (B.52.13 E), within the 397 A of 185 mm².
+TEST_F(TheoreticalSection, AluminiumXlpeMethodEAt222AmperesNeeds185SquareMillimetres)
+{
+    TSectionTheoInput in;
+    in.pose = "E";
+    in.contenu = TContenu::tcPNT;
+    in.ameCable = 2;
+    in.i = 1.45 * 222.3;
+    in.k = 0.609;
+    const float s = S(in);
+    EXPECT_GT(s, 150.0f);
+    EXPECT_LE(s, 185.0f);
+}
+
 TEST_F(TheoreticalSection, FactorsConductorsAndToleranceScaleTheCurrent)
 {
     const float base = S(C3(1.45 * 100));

@@ -133,5 +133,31 @@ TEST_F(VoltageDropSizing, TableOfTheSmallestSectionPerParallelCount)
     EXPECT_GT(t[3].Index, 0);
 }
 
+// The section list reaches the catalogue's largest section: copper,
+// 400/230 V three-phase, 200 m, 200 A, cos φ 0.8, drop limit 2 %: 240 mm²
+// gives about 2.2 %, 300 mm² (the catalogue's last) about 1.9 %.
+TEST_F(VoltageDropSizing, TheListOffersTheCataloguesLargestSection)
+{
+    ASSERT_EQ(cables().GetSectionIdx(cables().GetCount()), 300);
+    board.TabData.UsTab = 400;
+    board.TabData.U0Tab = 230;
+    can().Amont = TTRec::from(board);
+    rec.DataSais.Longueur = 200;
+    rec.DataResult.IBC = 200;
+    rec.DataSais.CosPhi = 0.8f;
+    rec.DataSais.DUmax = 2;
+    InitEtatCalculCir(*window, rec);
+    can().AffListeSections = true;
+    can().MaxCondParalManu = 1;
+    EXPECT_GT(Drop(1, 240), 2.1);
+    EXPECT_LT(Drop(1, 300), 1.95);
+    CalculSectionDU(*window, rec, deja);
+    EXPECT_EQ(can().IErrDon, 0);
+    EXPECT_EQ(can().SDU, 300);
+    const auto& t = can().DtaCons2.vChoixSec;
+    EXPECT_EQ(t[1].Section, 300);
+    EXPECT_EQ(t[1].Index, cables().GetCount());
+}
+
 } // namespace
 } // namespace fer::calctest

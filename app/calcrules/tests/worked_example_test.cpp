@@ -79,7 +79,7 @@ protected:
     void FeedTD1()
     {
         can().Amont = TTRec::from(tgbt);
-        CalculZAmontCir(can(), "F-TD1", false, TContenu::tc3PNT);
+        CalculZAmontCir(*window, "F-TD1", false, TContenu::tc3PNT);
         can().Aval = TTRec::from(td1);
         InitEtatCalculCir(*window, feeder);
         CalculXCir(*window, feeder);
@@ -89,7 +89,7 @@ protected:
     void OnTD1()
     {
         can().Amont = TTRec::from(td1);
-        CalculZAmontCir(can(), "C1", false, TContenu::tc3PNT);
+        CalculZAmontCir(*window, "C1", false, TContenu::tc3PNT);
         InitEtatCalculCir(*window, circuit);
         CalculXCir(*window, circuit);
     }

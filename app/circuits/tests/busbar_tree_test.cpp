@@ -33,6 +33,20 @@ TEST_F(BusbarTree, TreeHoldsEachBusbarOfTheCurrentDistributionUnderItsUpstreamBu
     EXPECT_EQ(circuits().JdbTree()->size(), 2) << "a pair already there, in another letter case, is not added";
 }
 
+// A busbar circuit as the board's last item is in the tree too, and its name
+// is taken.
+TEST_F(CircuitFixture, TheBoardsLastItemABusbarIsInTheTree)
+{
+    Add(Board("TGBT", ""));
+    Add(Circuit("C1", "TGBT", 1));
+    Add(Busbar("J1", "TGBT", "JDB1"));
+    window->SetCurTabIdx({1, kRecTab});
+    ASSERT_NE(circuits().JdbTree(), nullptr);
+    EXPECT_EQ(*circuits().JdbTree(), QStringList{P("JDB1") + P("")});
+    EXPECT_EQ(circuits().ExistJdb("JDB1"), P("JDB1") + P("")) << "found, directly on the board";
+    EXPECT_NE(circuits().GetUniqueNameJdb(), "JDB1");
+}
+
 struct LevelCase {
     const char* name;
     int levels;

@@ -1,4 +1,5 @@
 #include "document/project_file_container.h"
+#include "document/print_settings_chunk.h"
 
 #include "helpers/fer_exceptions.h"
 #include "project_fixture.h"
@@ -69,6 +70,30 @@ TEST(ProjectFileContainer, FastSaveRoundTripsEveryRecordAndChunk)
     // What remains after the chunks is exactly the fixed part and the record area.
     const auto& last = p.records.back();
     EXPECT_EQ(c.chunks.recordAreaEnd, last.offset + last.bytes.size());
+}
+
+// A damaged print-settings chunk shorter than its record, before the library
+// and style chunks: its bytes fill the start of the settings, the rest stays
+// zero, and nothing past the chunk's payload is read.
+TEST(ProjectFileContainer, AShortPrintSettingsChunkFillsOnlyItsBytes)
+{
+    TProjectFileWriter w;
+    w.SetFixedPart(MakeFixedPart({}));
+    w.AppendChunk(TChunkTag::ParamImp, QByteArray(16, '\1'));
+    w.AppendChunk(TChunkTag::Bib, "library");
+    w.AppendChunk(TChunkTag::Sty, "styles");
+    const QByteArray file = w.Data();
+    const auto c = ReadProjectContainer(file, kRefuse);
+    ASSERT_TRUE(c.chunks.Selected(TChunkTag::ParamImp).has_value());
+    const TOptPrintAfr settings = PrintSettingsFromChunk(ChunkPayload(file, *c.chunks.Selected(TChunkTag::ParamImp)));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&settings);
+    for (size_t i = 0; i < sizeof settings; ++i)
+        ASSERT_EQ(bytes[i], i < 16 ? 1 : 0) << "byte " << i;
+    // A payload longer than the record gives the record's bytes only.
+    const TOptPrintAfr whole = PrintSettingsFromChunk(QByteArray(int(sizeof(TOptPrintAfr)) + 8, '\2'));
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&whole)[sizeof whole - 1], 2);
+    const TOptPrintAfr none = PrintSettingsFromChunk(QByteArray());
+    EXPECT_EQ(reinterpret_cast<const unsigned char*>(&none)[0], 0);
 }
 
 TEST(ProjectFileContainer, WalkWithoutIndexReadsRecordsAndFreeSlotsInFileOrder)

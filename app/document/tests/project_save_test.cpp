@@ -360,36 +360,69 @@ TEST_F(ProjectSave, PasswordsAreAskedBeforeReadingAndStayInTheFile)
 
 // The opening reads the project file while the working copy is filled; what
 // it writes meanwhile (here it frees the slot of a UPS whose board is gone)
-// waits for the copy, and stays in the working copy.
+// waits for the copy, and stays in the working copy. The UPS record comes
+// after the board and its circuit, or first: its slot then starts exactly at
+// the fixed part's end.
 TEST_F(ProjectSave, WhatTheOpeningWritesWhileTheWorkingCopyIsFilledStaysInIt)
 {
+    for (const bool upsFirst : {false, true}) {
+        SCOPED_TRACE(upsFirst ? "UPS record first" : "UPS record last");
+        TProjectFileWriter w;
+        w.SetFixedPart(FixedPartWithHistory({1, 0, 1, 0, 0, 0, 1}));
+        TRecASI asi{};
+        asi.AsiData.GUIDTab.setText("{G-GONE}");
+        asi.AsiData.RepTab.setText("GONE");
+        asi.AsiData.ASI_Repere.setText("ASI9");
+        int32_t asiSlot = 0;
+        if (upsFirst)
+            asiSlot = w.AppendRecord(RecordBytes(asi, kRecASI));
+        w.AppendRecord(BoardRecord("TGBT", ""));
+        w.AppendRecord(CircuitRecord("C1", "TGBT", 1));
+        if (!upsFirst)
+            asiSlot = w.AppendRecord(RecordBytes(asi, kRecASI));
+        if (upsFirst) {
+            ASSERT_EQ(asiSlot, kFixedPartSize);
+        }
+        w.AppendChunk(TChunkTag::Bib, project.bib);
+        w.AppendChunk(TChunkTag::Sty, project.sty);
+        const QString file = dir.filePath(upsFirst ? "UpsFirst.afr" : "Ups.afr");
+        WriteAll(file, w.Data());
+        // The copy of the record area starts only once the reading had time to get to the UPS.
+        SetWorkingCopyFillHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+        auto c = Open(file);
+        SetWorkingCopyFillHook(nullptr);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->AsiList().Count(), 0);
+        const QByteArray work = ReadAll(c->TmpFileName());
+        ASSERT_GE(work.size(), asiSlot + int(sizeof(TDebRec)));
+        TDebRec slot{};
+        std::memcpy(&slot, work.constData() + asiSlot, sizeof slot);
+        EXPECT_NE(slot.LibreS, 0) << "the UPS's slot was not freed in the working copy";
+        // Everything else is the file's.
+        EXPECT_EQ(work.left(asiSlot), ReadAll(file).left(asiSlot));
+        EXPECT_EQ(work.size(), ScanChunks(ReadAll(file)).recordAreaEnd);
+    }
+}
+
+// A damaged print-settings chunk of 16 bytes: the opening takes those bytes
+// and leaves the rest of the print settings zero.
+TEST_F(ProjectSave, AShortPrintSettingsChunkOpensWithTheRestZero)
+{
     TProjectFileWriter w;
-    w.SetFixedPart(FixedPartWithHistory({1, 0, 1, 0, 0, 0, 1}));
+    w.SetFixedPart(FixedPartWithHistory({1, 0, 1, 0, 0, 0, 0}));
     w.AppendRecord(BoardRecord("TGBT", ""));
     w.AppendRecord(CircuitRecord("C1", "TGBT", 1));
-    TRecASI asi{};
-    asi.AsiData.GUIDTab.setText("{G-GONE}");
-    asi.AsiData.RepTab.setText("GONE");
-    asi.AsiData.ASI_Repere.setText("ASI9");
-    const int32_t asiSlot = w.AppendRecord(RecordBytes(asi, kRecASI));
+    w.AppendChunk(TChunkTag::ParamImp, QByteArray(16, '\1'));
     w.AppendChunk(TChunkTag::Bib, project.bib);
     w.AppendChunk(TChunkTag::Sty, project.sty);
-    const QString file = dir.filePath("Ups.afr");
+    const QString file = dir.filePath("ShortPrint.afr");
     WriteAll(file, w.Data());
-    // The copy of the record area starts only once the reading had time to get to the UPS.
-    SetWorkingCopyFillHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
     auto c = Open(file);
-    SetWorkingCopyFillHook(nullptr);
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->AsiList().Count(), 0);
-    const QByteArray work = ReadAll(c->TmpFileName());
-    ASSERT_GE(work.size(), asiSlot + int(sizeof(TDebRec)));
-    TDebRec slot{};
-    std::memcpy(&slot, work.constData() + asiSlot, sizeof slot);
-    EXPECT_NE(slot.LibreS, 0) << "the UPS's slot was not freed in the working copy";
-    // Everything else is the file's.
-    EXPECT_EQ(work.left(asiSlot), ReadAll(file).left(asiSlot));
-    EXPECT_EQ(work.size(), ScanChunks(ReadAll(file)).recordAreaEnd);
+    const TOptPrintAfr settings = c->FParamImp;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&settings);
+    for (size_t i = 0; i < sizeof settings; ++i)
+        ASSERT_EQ(bytes[i], i < 16 ? 1 : 0) << "byte " << i;
 }
 
 TEST_F(ProjectSave, ASecondWindowIsAskedAndOpensReadOnly)

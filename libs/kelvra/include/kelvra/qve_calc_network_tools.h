@@ -1,10 +1,13 @@
 // Topological reductions over graphs of the graph plug-in: a two-terminal
 // reduction by series, parallel and star/delta steps, and a walk over the
 // biconnected blocks seen from a set of sources. The numbers live in the
-// caller's visitors, which are told every step by edge id.
+// caller's visitors, which are told every step by edge id. What the steps
+// cannot reduce is solved by the nodal equations of the network.
 #pragma once
 
+#include <complex>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +38,12 @@ using QVGraphPtr = std::unique_ptr<QVGraph, QVGraphRelease>;
 // or null.
 KELVRA_API QVGraphPtr CreateGraphOfKind(int16_t kind);
 
+struct QVReductionEdge {
+    int32_t edge;
+    int32_t from;
+    int32_t to;
+};
+
 class KELVRA_API QVReductionVisitor {
 public:
     // A negative answer ends the reduction with that code.
@@ -51,6 +60,16 @@ public:
     virtual void OnDeltaToStar(int32_t a, int32_t b, int32_t c) = 0;
     // The one edge left between the two virtual nodes.
     virtual void OnResult(int32_t edge) = 0;
+    // Before the first star/delta step, when the series and parallel steps
+    // are done: what the visitor keeps now of its edges' values is what
+    // OnNotReducible works on. By default nothing.
+    virtual void OnBeforeStarDelta();
+    // The steps left more than one edge (the network seen from its two
+    // terminals is not planar): `edges` are the edges as they stood before
+    // the first star/delta step, equivalent to the network between the
+    // virtual nodes. The answer ends the reduction; by default 0x800A012D.
+    virtual QVResult OnNotReducible(const std::vector<QVReductionEdge>& edges, int32_t sourceVirtualNode,
+                                    int32_t targetVirtualNode);
     virtual ~QVReductionVisitor();
 };
 
@@ -66,7 +85,9 @@ public:
 
 // Reduces the part of `graph` between the sources and the target to one edge
 // (the graph is consumed). 2; 0x80020001 when no path joins them; 0x800A012D
-// when the steps leave more than one edge; 0x80020005 out of memory.
+// when the steps leave more than one edge and the visitor solves nothing
+// (OnNotReducible); 0x80020005 out of memory. The steps are the same on every
+// run, so an identical network gives identical bits.
 KELVRA_API QVResult ReduceTwoTerminalNetwork(QVGraph& graph, const std::vector<int32_t>& sources, int32_t target,
                                              QVReductionVisitor& visitor, ICalcEngineClient* client);
 
@@ -76,10 +97,23 @@ KELVRA_API QVResult ReduceTwoTerminalNetwork(QVGraph& graph, const std::vector<i
 KELVRA_API QVResult ReduceNetworkByBlocks(QVGraph& graph, const std::vector<int32_t>& sources,
                                           QVBlockNodeVisitor& visitor, ICalcEngineClient* client);
 
-namespace detail {
-// Moves the shared start of the star/delta passes one node on, wrapping at
-// the node count, and answers it.
-KELVRA_API uint32_t NextStarDeltaStart(uint32_t nodeCount);
-} // namespace detail
+struct QVNodalBranch {
+    int32_t a;
+    int32_t b;
+    std::complex<double> z;
+};
+
+// The impedance seen between `source` and `target` (0 <= ids < nodeCount) of
+// a network of branches, by the nodal admittance equations with the source as
+// reference: branches of zero impedance join their nodes, open ones (1e20 and
+// more) are left out, a target that no branch joins to the source sees an open
+// impedance. 0x800A0005 when an impedance is not finite; 0x80020050 when the
+// equations are singular.
+KELVRA_API QVResult SolveTwoTerminalImpedance(int32_t nodeCount, const std::vector<QVNodalBranch>& branches,
+                                              int32_t source, int32_t target, std::complex<double>& z);
+// The same over edges of a graph (any node ids), `impedance` giving each edge's.
+KELVRA_API QVResult SolveEdgesImpedance(const std::vector<QVReductionEdge>& edges, int32_t source, int32_t target,
+                                        const std::function<std::complex<double>(int32_t)>& impedance,
+                                        std::complex<double>& z);
 
 } // namespace qv::elec

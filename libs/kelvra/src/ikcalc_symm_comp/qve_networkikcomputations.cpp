@@ -148,11 +148,18 @@ QVResult ComputeIkAtAllNodes(IQVPowerElecCalcNetwork& network, QVGraph& graph, Q
         IQVNetworkModelBinding* binding = network.GetModelBinding();
         const bool write = context.HasHost() && binding != nullptr && binding->HasModel();
         for (auto& [record, point] : results) {
+            // A node whose impedances failed keeps its failure and gets no currents.
+            if (Failed(point.result)) {
+                if (!Failed(overall))
+                    overall = point.result;
+                continue;
+            }
             const QVPowerElecCalcNetworkNode node(record);
             QVStandardSCC* standard = StandardOf(node);
             if (standard == nullptr) {
                 point.result = QVE_E_NOT_IMPL;
-                overall = QVE_E_NOT_IMPL;
+                if (!Failed(overall))
+                    overall = QVE_E_NOT_IMPL;
                 continue;
             }
             standard->GetCurrentCalculator()->ComputeAll(node.GetVoltage(), point);

@@ -1,4 +1,5 @@
 // Positive-, negative- and zero-sequence equivalent networks seen from a fault.
+#include <cmath>
 #include <new>
 #include <stdexcept>
 #include <unordered_map>
@@ -19,6 +20,14 @@ constexpr const char* kZ1Z2Path = "src\\ikcalc_symm_comp\\qve_symmcalc_zeq_netwo
 constexpr const char* kZ0Path = "src\\ikcalc_symm_comp\\qve_symmcalc_zeq_network_z0";
 
 // Edge sets of one or two sequences, indexed by edge id.
+bool IsFinite(const Set& set)
+{
+    for (int i = 0; i < Set::kCount; ++i)
+        if (!std::isfinite(set[i].real()) || !std::isfinite(set[i].imag()))
+            return false;
+    return true;
+}
+
 class SequenceSets {
 public:
     explicit SequenceSets(int sequences) : m_sets(static_cast<size_t>(sequences)) {}
@@ -74,7 +83,15 @@ public:
     {
         m_sets.Size(static_cast<size_t>(m_work.GetMaxEdgeId() + 1));
         EdgeSink sink(m_sets, m_zero);
-        return NetworkInitImpedance(m_work, svn, tvn, sink, m_out, m_client);
+        const QVResult r = NetworkInitImpedance(m_work, svn, tvn, sink, m_out, m_client);
+        if (Failed(r))
+            return r;
+        // A branch without a finite impedance (NaN, infinite) has no current to give.
+        for (int32_t e = m_work.FirstEdge(); e != -1; e = m_work.NextEdge(e))
+            for (int s = 0; s < static_cast<int>(m_sets.Count()); ++s)
+                if (!IsFinite(m_sets.At(s, e)))
+                    return QVE_E_INVALID_PARAM;
+        return r;
     }
     void OnSerie(int32_t kept, int32_t removed) override
     {
@@ -112,6 +129,27 @@ public:
             m_record.impedances.Z2 = m_sets.At(1, edge);
         }
     }
+    void OnBeforeStarDelta() override { m_beforeStarDelta = m_sets; }
+    // Each member of each sequence by the nodal equations of the network as
+    // the series and parallel steps left it.
+    QVResult OnNotReducible(const std::vector<QVReductionEdge>& edges, int32_t svn, int32_t tvn) override
+    {
+        Set solved[2];
+        for (int s = 0; s < static_cast<int>(m_beforeStarDelta.Count()); ++s)
+            for (int i = 0; i < Set::kCount; ++i) {
+                const QVResult r = SolveEdgesImpedance(
+                    edges, svn, tvn, [&](int32_t e) { return m_beforeStarDelta.At(s, e)[i]; }, solved[s][i]);
+                if (Failed(r))
+                    return r;
+            }
+        if (m_zero) {
+            m_record.impedances.Z0 = solved[0];
+        } else {
+            m_record.impedances.Z1 = solved[0];
+            m_record.impedances.Z2 = solved[1];
+        }
+        return QVE_S_OK;
+    }
 
 private:
     template <typename F>
@@ -125,6 +163,7 @@ private:
     QVSCPointResult& m_record;
     bool m_zero;
     SequenceSets m_sets;
+    SequenceSets m_beforeStarDelta{0};
     double* m_out;
     ICalcEngineClient* m_client;
 };
@@ -228,6 +267,8 @@ public:
         if (record == nullptr)
             return QVE_S_OK;
         QVSCPointResult& r = m_results[record];
+        if (Failed(r.result))
+            return QVE_S_OK; // its positive sequence failed: the failure stays
         GroundingCount& g = m_counts[record];
         std::vector<int32_t> earthed;
         EarthedSourceSearch search(w, earthed, &g);

@@ -50,6 +50,12 @@ public:
         QVElecComputations::DeltaToStarImpedances(z(a), z(b), z(c));
     }
     void OnResult(int32_t e) override { *m_result = z(e); }
+    void OnBeforeStarDelta() override { m_beforeStarDelta = m_z; }
+    QVResult OnNotReducible(const std::vector<QVReductionEdge>& edges, int32_t svn, int32_t tvn) override
+    {
+        return SolveEdgesImpedance(
+            edges, svn, tvn, [this](int32_t e) { return m_beforeStarDelta.at(static_cast<size_t>(e)); }, *m_result);
+    }
 
 private:
     cx& z(int32_t e) { return m_z.at(static_cast<size_t>(e)); }
@@ -58,6 +64,7 @@ private:
     const std::vector<cx>& m_store;
     cx* m_result;
     std::vector<cx> m_z;
+    std::vector<cx> m_beforeStarDelta;
 };
 
 class ImpedanceNodeVisitor final : public QVBlockNodeVisitor {

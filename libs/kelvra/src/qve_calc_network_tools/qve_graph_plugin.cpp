@@ -30,6 +30,13 @@ QVGraphPtr CreateGraphOfKind(int16_t kind)
 }
 
 QVReductionVisitor::~QVReductionVisitor() = default;
+
+void QVReductionVisitor::OnBeforeStarDelta() {}
+
+QVResult QVReductionVisitor::OnNotReducible(const std::vector<QVReductionEdge>&, int32_t, int32_t)
+{
+    return QVE_E_NOT_REDUCIBLE;
+}
 QVBlockNodeVisitor::~QVBlockNodeVisitor() = default;
 
 } // namespace qv::elec

@@ -1,29 +1,11 @@
 // Reduction of the network between sources and a target to one edge.
 #include <algorithm>
-#include <atomic>
 #include <new>
 #include <unordered_map>
 
 #include "kelvra/qve_calc_network_tools.h"
 
 namespace qv::elec {
-
-namespace detail {
-
-uint32_t NextStarDeltaStart(uint32_t nodeCount)
-{
-    static std::atomic<uint32_t> offset{0};
-    uint32_t current = offset.load(std::memory_order_relaxed);
-    uint32_t next = 0;
-    do {
-        next = current + 1;
-        if (next >= nodeCount)
-            next = 0;
-    } while (!offset.compare_exchange_weak(current, next, std::memory_order_relaxed));
-    return next;
-}
-
-} // namespace detail
 
 namespace {
 
@@ -90,6 +72,14 @@ public:
             }
             if (starDeltaPass || transforms > maxTransforms || g.CountEdges() <= 1)
                 break;
+            if (starDeltaPasses == 0) {
+                // The network as the exact steps left it, for a solution by nodes
+                // should the star/delta steps not reduce it.
+                beforeStarDelta.clear();
+                for (int32_t e = g.FirstEdge(); e != -1; e = g.NextEdge(e))
+                    beforeStarDelta.push_back({e, g.GetEdgeFrom(e), g.GetEdgeTo(e)});
+                v.OnBeforeStarDelta();
+            }
             StartStarDeltaPass();
             starDeltaPass = true;
         }
@@ -98,7 +88,7 @@ public:
         if (edges == 0)
             return QVE_E_FAIL;
         if (edges > 1)
-            return QVE_E_NOT_REDUCIBLE;
+            return v.OnNotReducible(beforeStarDelta, svn, tvn);
         v.OnResult(g.FirstEdge());
         return QVE_S_OK;
     }
@@ -113,10 +103,14 @@ private:
             work.push_back(n);
     }
 
+    // Each pass starts one node further than the one before, so that passes
+    // that trade stars and deltas do not repeat one another; the first pass of
+    // every run starts at the same node, so identical networks are reduced by
+    // identical steps.
     void StartStarDeltaPass()
     {
         const uint32_t count = static_cast<uint32_t>(std::max(0, g.CountNodes()));
-        const uint32_t start = detail::NextStarDeltaStart(count);
+        const uint32_t start = count == 0 ? 0 : ++starDeltaPasses % count;
         int32_t first = -1;
         uint32_t position = 0;
         for (int32_t n = g.FirstNode(); n != -1; n = g.NextNode(n), ++position) {
@@ -265,6 +259,8 @@ private:
     int32_t svn = -1;
     int32_t tvn = -1;
     std::vector<bool> marked;
+    uint32_t starDeltaPasses = 0;
+    std::vector<QVReductionEdge> beforeStarDelta;
     std::vector<int32_t> work; // used as a stack
     std::vector<int32_t> edges;
     std::vector<std::pair<int32_t, std::vector<int32_t>>> groups;

@@ -187,6 +187,57 @@ TEST_F(CorrectionTest, TransformersThatDisagreeOnTheirZoneVoltageFail)
     EXPECT_EQ(net->GetShortCircuitController()->ComputeShortCircuitAt(lv1, p, nullptr), QVE_S_OK);
 }
 
+struct GeneratorRatioCase {
+    const char* name;
+    double volts;
+    double power;
+    double ratio;
+};
+
+class GeneratorRatio : public CorrectionTest, public ::testing::WithParamInterface<GeneratorRatioCase> {};
+
+// R_Gf / X''d by voltage level and rated power; with R_G 0 the fictitious
+// resistance is that fraction of X''d = x''d U_rG² / S_rG (x''d 12 %).
+TEST_P(GeneratorRatio, ByLevelAndRatedPower)
+{
+    const auto& c = GetParam();
+    auto g = Dev<QVSynchronousGenerator>();
+    g.SetVoltage(c.volts);
+    g.SetNetworkVoltage(c.volts);
+    g.SetApparentPower(c.power);
+    g.SetCosPhi(0.8);
+    g.SetX1SubTransientFactor(0.12);
+    const QVDeviceZkComputer& zk = *standard->GetDeviceZkComputer();
+    EXPECT_EQ(zk.GetGeneratorRX(g), c.ratio);
+    const double xd = 0.12 * c.volts * c.volts / c.power;
+    EXPECT_NEAR(zk.GetGeneratorDefaultRG(g), c.ratio * xd, 1e-15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeneratorRatio,
+    ::testing::Values(GeneratorRatioCase{"LowVoltage", 400, 500e3, 0.15},
+                      GeneratorRatioCase{"HighVoltageJustBelowHundredMVA", 10500, 99.99e6, 0.07},
+                      // X''d = 0.1323 ohm, R_G = 0.006615 ohm
+                      GeneratorRatioCase{"HighVoltageHundredMVA", 10500, 100e6, 0.05},
+                      GeneratorRatioCase{"HighVoltageAboveHundredMVA", 10500, 250e6, 0.05}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CorrectionTest, HundredMVAGeneratorFictitiousResistance)
+{
+    auto g = Dev<QVSynchronousGenerator>();
+    g.SetVoltage(10500);
+    g.SetNetworkVoltage(10500);
+    g.SetApparentPower(100e6);
+    g.SetCosPhi(0.8);
+    g.SetX1SubTransientFactor(0.12);
+    QVStandardSCC::QVDeviceZkComputationContext raw{};
+    raw.flags = 1;
+    Set z1;
+    g.GetAllZ1(standard, raw, z1, QV_DBT_NONE);
+    EXPECT_NEAR(z1.SubTransientMax.imag(), 0.1323, 1e-12);
+    EXPECT_NEAR(z1.SubTransientMax.real(), 0.006615, 1e-12);
+}
+
 struct MotorRatioCase {
     const char* name;
     double volts;

@@ -1,6 +1,8 @@
 // Meshed short-circuit networks built by hand, against nodal solutions and
 // hand combinations of the device sets the engine gives each branch.
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "kelvra/qve_elec_computations.h"
 #include "kelvra/qve_standard_scc.h"
@@ -205,6 +207,87 @@ TEST_F(MeshedShortCircuit, MotorBehindATransformerAddsNothingToTheMinimum)
     ExpectClose(p.impedances.Z1.SubTransientMin, Z1(f).SubTransientMin, "the open motor stays open");
     ExpectClose(p.impedances.Z1.SteadyMax, Z1(f).SteadyMax, "steady");
     EXPECT_NE(p.impedances.Z1.SubTransientMax, Z1(f).SubTransientMax) << "but it feeds the maximum";
+}
+
+
+TEST_F(MeshedShortCircuit, NetworkThatIsNotPlanarIsSolvedByItsNodalEquations)
+{
+    // The source joined to three buses, each joined to three others, each of
+    // those to the fault: no series, parallel or star/delta step reduces it.
+    auto src = Bus(400), fault = Bus(400);
+    const auto f = Feeder(src, 400);
+    std::vector<QVPowerElecCalcNetworkNode> a, b;
+    std::vector<TestBranch> branches; // 0 source, 1-3 a, 4-6 b, 7 fault
+    for (int i = 0; i < 3; ++i) {
+        a.push_back(Bus(400));
+        b.push_back(Bus(400));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const cx zs(0.001 * (i + 1), 0.002), zf(0.002, 0.001 * (i + 2));
+        Impedance(src, a[size_t(i)], zs);
+        branches.push_back({0, 1 + i, zs});
+        Impedance(b[size_t(i)], fault, zf);
+        branches.push_back({4 + i, 7, zf});
+        for (int j = 0; j < 3; ++j) {
+            const cx z(0.003 + 0.001 * i, 0.002 + 0.0015 * j);
+            Impedance(a[size_t(i)], b[size_t(j)], z);
+            branches.push_back({1 + i, 4 + j, z});
+        }
+    }
+    const QVSCPointResult p = At(fault);
+    EXPECT_EQ(p.result, QVE_S_OK);
+    const cx mesh = NodalEquivalentImpedance(8, branches, {0}, 7);
+    const Set q = Z1(f);
+    ExpectClose(p.impedances.Z1.SubTransientMax, q.SubTransientMax + mesh, "max");
+    ExpectClose(p.impedances.Z1.SteadyMin, q.SteadyMin + mesh, "min");
+    ExpectClose(p.impedances.Z2.TransientMax, q.TransientMax + mesh, "Z2");
+    EXPECT_GT(std::abs(p.currents.Ik3SubTransientMax), 0.0);
+    // Every node of the network, through the block walk.
+    QVSCPointResultMap all;
+    ASSERT_EQ(net->GetShortCircuitController()->ComputeShortCircuits(all, nullptr), QVE_S_OK);
+    ExpectClose(all[fault.GetData()].impedances.Z1.SubTransientMax, q.SubTransientMax + mesh, "every node");
+}
+
+TEST_F(MeshedShortCircuit, ImpedanceThatIsNotANumberIsRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const cx bad : {cx(nan, 0.004), cx(0.002, std::numeric_limits<double>::infinity())}) {
+        SetUp(); // a network of its own for each
+        auto src = Bus(400), a = Bus(400), fault = Bus(400);
+        Feeder(src, 400);
+        Impedance(src, a, cx(0.002, 0.004));
+        Impedance(a, fault, bad);
+        QVSCPointResult p{};
+        EXPECT_EQ(net->GetShortCircuitController()->ComputeShortCircuitAt(fault, p, nullptr), QVE_E_INVALID_PARAM);
+        EXPECT_EQ(p.result, QVE_E_INVALID_PARAM);
+        QVSCPointResultMap all;
+        EXPECT_EQ(net->GetShortCircuitController()->ComputeShortCircuits(all, nullptr), QVE_E_INVALID_PARAM);
+        EXPECT_EQ(all[fault.GetData()].result, QVE_E_INVALID_PARAM);
+        EXPECT_EQ(all[fault.GetData()].currents.Ik3SubTransientMax, cx(0, 0)) << "no current computed from it";
+        EXPECT_EQ(all[a.GetData()].result, QVE_S_OK) << "the nodes before it are computed";
+    }
+}
+
+TEST_F(MeshedShortCircuit, RepeatedComputationsGiveIdenticalBits)
+{
+    // Two bridges in a row and a chord: star/delta passes on every run.
+    auto src = Bus(400), a = Bus(400), b = Bus(400), c = Bus(400), d = Bus(400), fault = Bus(400);
+    Feeder(src, 400);
+    Impedance(src, a, cx(0.002, 0.004));
+    Impedance(src, b, cx(0.003, 0.002));
+    Impedance(a, b, cx(0.001, 0.006));
+    Impedance(a, c, cx(0.004, 0.001));
+    Impedance(b, d, cx(0.002, 0.002));
+    Impedance(c, d, cx(0.0015, 0.0035));
+    Impedance(c, fault, cx(0.0025, 0.0012));
+    Impedance(d, fault, cx(0.0011, 0.0027));
+    Impedance(a, d, cx(0.0031, 0.0019));
+    const QVSCPointResult first = At(fault);
+    for (int run = 0; run < 4; ++run) {
+        const QVSCPointResult again = At(fault);
+        EXPECT_EQ(std::memcmp(&again.impedances, &first.impedances, sizeof first.impedances), 0) << run;
+        EXPECT_EQ(std::memcmp(&again.currents, &first.currents, sizeof first.currents), 0) << run;
+    }
 }
 
 } // namespace

@@ -135,10 +135,11 @@ TEST(EquivalentImpedance, UnreachedTargetAndBadArguments)
     EXPECT_EQ(z, cx(5, 5));
 }
 
-TEST(EquivalentImpedance, CompleteBipartiteNetworkIsNotReducible)
+TEST(EquivalentImpedance, CompleteBipartiteNetworkIsSolvedByItsNodalEquations)
 {
     // Source 0, four nodes 1-4, four nodes 5-8, target 9: every middle node
-    // meets four distinct neighbours and no triangle exists.
+    // meets four distinct neighbours and no triangle exists, so the steps
+    // cannot reduce it.
     std::vector<TestBranch> branches;
     for (int i = 1; i <= 4; ++i) {
         branches.push_back({0, i, cx(1, 1)});
@@ -148,11 +149,12 @@ TEST(EquivalentImpedance, CompleteBipartiteNetworkIsNotReducible)
     }
     Built b = Build(10, branches);
     cx z(5, 5);
-    EXPECT_EQ(b.calc->ComputeEquivalentImpedance({b.ids[0]}, b.ids[9], &z), QVE_E_NOT_REDUCIBLE);
-    EXPECT_EQ(z, cx(5, 5));
+    ASSERT_EQ(b.calc->ComputeEquivalentImpedance({b.ids[0]}, b.ids[9], &z), QVE_S_OK);
+    const cx expected = NodalEquivalentImpedance(10, branches, {0}, 9);
+    EXPECT_NEAR(std::abs(z - expected), 0.0, 1e-12 * std::abs(expected)) << z << " vs " << expected;
 }
 
-TEST(EquivalentImpedance, ThreeSourcesWithoutATriangleNeverGiveAWrongValue)
+TEST(EquivalentImpedance, ThreeSourcesWithoutATriangle)
 {
     // Sources 0, 1, 2 each joined to 3 and 4; 3 and 4 to the target 5. The
     // source virtual node is the only degree-3 node with three heavy neighbours.
@@ -165,14 +167,9 @@ TEST(EquivalentImpedance, ThreeSourcesWithoutATriangleNeverGiveAWrongValue)
     branches.push_back({4, 5, cx(0.5, 1)});
     Built b = Build(6, branches);
     cx z(5, 5);
-    const QVResult r = b.calc->ComputeEquivalentImpedance({b.ids[0], b.ids[1], b.ids[2]}, b.ids[5], &z);
-    if (r == QVE_S_OK) {
-        const cx expected = NodalEquivalentImpedance(6, branches, {0, 1, 2}, 5);
-        EXPECT_NEAR(std::abs(z - expected), 0.0, 1e-9 * std::abs(expected));
-    } else {
-        EXPECT_EQ(r, QVE_E_NOT_REDUCIBLE);
-        EXPECT_EQ(z, cx(5, 5));
-    }
+    ASSERT_EQ(b.calc->ComputeEquivalentImpedance({b.ids[0], b.ids[1], b.ids[2]}, b.ids[5], &z), QVE_S_OK);
+    const cx expected = NodalEquivalentImpedance(6, branches, {0, 1, 2}, 5);
+    EXPECT_NEAR(std::abs(z - expected), 0.0, 1e-12 * std::abs(expected));
 }
 
 TEST(EquivalentImpedance, RadialNetworkGivesPathSums)
@@ -305,14 +302,6 @@ TEST_F(ReductionTools, BridgeNeedsOneDeltaStarStep)
     RecordingReduction v;
     ASSERT_EQ(ReduceTwoTerminalNetwork(*g, {s}, t, v, nullptr), QVE_S_OK);
     EXPECT_EQ(v.deltaToStar + v.starToDelta, 1);
-}
-
-TEST(ReductionToolsOffset, StarDeltaStartMovesAndWraps)
-{
-    const uint32_t a = detail::NextStarDeltaStart(5);
-    const uint32_t b = detail::NextStarDeltaStart(5);
-    EXPECT_EQ(b, (a + 1) % 5);
-    EXPECT_EQ(detail::NextStarDeltaStart(1), 0u);
 }
 
 class RecordingBlocks : public QVBlockNodeVisitor {

@@ -94,13 +94,13 @@ public:
     Sizer(const Sizer&) = delete;
     Sizer& operator=(const Sizer&) = delete;
 
-    QVResult Size(const Combination& c, uint16_t material, double ib)
+    QVResult Size(const Combination& c, uint16_t material, double ib, double k = 1.0)
     {
         QVIzSizingData& d = *m_object->GetSizingData();
         d = QVIzSizingData{};
         d.voltage = 400.0;
         d.designCurrent = ib;
-        d.correctionFactor = 1.0;
+        d.correctionFactor = k;
         d.supplyType = c.supply;
         d.wiringSystemType = c.wiring;
         d.material = material;
@@ -165,16 +165,30 @@ TEST(Iec60364ColumnSizing, CurrentJustBelowEachFigureChoosesThatSize)
 }
 
 // The designer's case: a 45 A copper XLPE circuit of method A1 (two loaded
-// conductors: column 7) takes 10 mm² (B.52.3 A1: 45 A at 6 mm², derived 44 A).
+// conductors: column 7) takes 10 mm² (B.52.3 A1: 45 A at 6 mm², derived 43 A
+// from B.52.10 E with three loaded conductors).
 TEST(Iec60364ColumnSizing, CopperXlpeMethodA1At45AmperesTakesTenSquareMillimetres)
 {
     Sizer sizer;
     ASSERT_EQ(sizer.Size(CircuitOf("A1 XLPE 2"), 1, 45.0), QVE_S_OK);
     EXPECT_EQ(sizer.out().size, MetricSize(10));
     EXPECT_EQ(sizer.out().iz, 60);
-    // Aluminium, method E, PVC, two loaded (column 9): 40 A takes 6 mm².
-    ASSERT_EQ(sizer.Size(CircuitOf("E PVC 2"), 2, 40.0), QVE_S_OK);
+    // Aluminium, method E, PVC, two loaded (column 9): 39 A takes 6 mm² (B.52.11 E: 39 A), 40 A 10 mm².
+    ASSERT_EQ(sizer.Size(CircuitOf("E PVC 2"), 2, 39.0), QVE_S_OK);
     EXPECT_EQ(sizer.out().size, MetricSize(6));
+    ASSERT_EQ(sizer.Size(CircuitOf("E PVC 2"), 2, 40.0), QVE_S_OK);
+    EXPECT_EQ(sizer.out().size, MetricSize(10));
+}
+
+// Aluminium XLPE, method E, two loaded conductors (column 12, B.52.13 E): a
+// 222.3 A circuit with a correction factor of 0.609 needs 365 A of table
+// capacity: 150 mm² carries 346 A, 185 mm² 397 A.
+TEST(Iec60364ColumnSizing, AluminiumXlpeMethodEAt222AmperesTakes185SquareMillimetres)
+{
+    Sizer sizer;
+    ASSERT_EQ(sizer.Size(CircuitOf("E XLPE 2"), 2, 222.3, 0.609), QVE_S_OK);
+    EXPECT_EQ(sizer.out().size, MetricSize(185));
+    EXPECT_EQ(sizer.out().parallelCount, 1);
 }
 
 } // namespace

@@ -148,7 +148,9 @@ TEST(Iec60364, PublishedFigures)
         {1, 13, 1, 95, 377},
         {1, 13, 1, 150, 504},
         {1, 12, 2, 2.5, 28},
-        {1, 12, 2, 240, 500},
+        {1, 12, 2, 150, 346},
+        {1, 12, 2, 185, 397},
+        {1, 12, 2, 240, 470},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.part << "/" << r.column << "/" << r.material << " " << r.section);
@@ -167,16 +169,16 @@ TEST(Iec60364, PublishedFigures)
     EXPECT_EQ(s->GetIzTable(2, 2, 1), nullptr);
     EXPECT_EQ(s->GetIzTable(1, 6, 3), nullptr);
     // Sizes that no single combination's figure gives are derived: column 10
-    // copper holds 1.5 to 240 mm² without a marked row (25 mm² from B.52.10/11 F,
+    // copper holds 1.5 to 240 mm² without a marked row (25 mm² from B.52.12 E,
     // 185 mm² from B.52.3 B1); aluminium column 10 2.5 to 240 mm².
-    EXPECT_EQ(IzOf(s->GetIzTable(1, 10, 1), MetricSize(25)), 131);
+    EXPECT_EQ(IzOf(s->GetIzTable(1, 10, 1), MetricSize(25)), 127);
     EXPECT_EQ(IzOf(s->GetIzTable(1, 10, 1), MetricSize(185)), 449);
     const QVCableIzData* col10 = s->GetIzTable(1, 10, 1);
     ASSERT_EQ(BT::GatIzTableItemsCount(col10), 15);
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(col10[i].marks, 0u) << i;
     EXPECT_EQ(col10[14].size, MetricSize(240));
-    EXPECT_EQ(IzOf(s->GetIzTable(1, 10, 2), MetricSize(16)), 79);
+    EXPECT_EQ(IzOf(s->GetIzTable(1, 10, 2), MetricSize(16)), 77);
     EXPECT_EQ(BT::GatIzTableItemsCount(s->GetIzTable(1, 10, 2)), 14);
     // Part 2 holds the method D1 figures (B.52.2 copper 240 mm² 336 A).
     EXPECT_EQ(IzOf(s->GetIzTable(2, 3, 1), MetricSize(240)), 336);
@@ -278,17 +280,19 @@ TEST(NfC15100, MethodsTablesAndFactors)
         EXPECT_EQ(IzOf(t, MetricSize(r.section)), r.iz);
     }
     EXPECT_EQ(s->GetIzTable(1, 2, 2)->size, MetricSize(10));
-    // Aluminium column 3 (E, PVC, 3 loaded) has no published figure: the column
-    // exists and holds no row.
+    // Column 3 (E, PVC, 3 loaded) holds the published B.52.10/11 E figures,
+    // aluminium from 10 mm².
     ASSERT_NE(s->GetIzTable(1, 3, 2), nullptr);
-    EXPECT_EQ(s->GetIzTable(1, 3, 2)->size, 0u);
+    EXPECT_EQ(s->GetIzTable(1, 3, 2)->size, MetricSize(10));
+    EXPECT_EQ(IzOf(s->GetIzTable(1, 3, 2), MetricSize(150)), 245);
+    EXPECT_EQ(IzOf(s->GetIzTable(1, 3, 1), MetricSize(300)), 497);
     EXPECT_EQ(s->GetIzTable(1, 3, 3), nullptr);
-    // Method D keeps only its reference rows; 400 and 500 mm² of column 9 have
-    // no published figure.
+    // Method D keeps only its reference rows; column 9 holds F from 25 to 630 mm².
     double none = -1.0;
     EXPECT_EQ(BT::FindIzFromSize(MetricSize(16), s->GetIzTable(2, 1, 1), none), QVE_E_SIZE_NOT_IN_TABLE);
     EXPECT_EQ(none, 0.0);
-    EXPECT_EQ(BT::FindIzFromSize(MetricSize(400), s->GetIzTable(1, 9, 1), none), QVE_E_SIZE_NOT_IN_TABLE);
+    EXPECT_EQ(BT::FindIzFromSize(MetricSize(400), s->GetIzTable(1, 9, 1), none), QVE_S_OK);
+    EXPECT_EQ(none, 940);
     EXPECT_EQ(BT::FindIzFromSize(MetricSize(630), s->GetIzTable(1, 9, 1), none), QVE_S_OK);
     EXPECT_EQ(s->GetIzTable(2, 5, 1), nullptr);
 

@@ -192,7 +192,7 @@ TEST(IzSizing, SizesWithoutFigureAreNeverPassedOver)
 {
     {
         // IEC E (item 22), XLPE, 3 loaded: column 10 holds every size from 1.5 to
-        // 240 mm², so the size after 16 mm² is 25 mm² (derived, 131 A).
+        // 240 mm², so the size after 16 mm² is 25 mm² (derived, 127 A).
         Sizer s(1001);
         const Circuit c{"22", 2, 1, 17, 0.0, 4};
         Load(s, c, 100.0);
@@ -201,7 +201,7 @@ TEST(IzSizing, SizesWithoutFigureAreNeverPassedOver)
         Load(s, c, 101.0);
         ASSERT_EQ(s->DoIzSizing(), QVE_S_OK);
         EXPECT_EQ(s.out().size, MetricSize(25));
-        EXPECT_EQ(s.out().iz, 131);
+        EXPECT_EQ(s.out().iz, 127);
         // An imposed count searches the same way.
         Load(s, c, 202.0);
         s.in().flags = QV_IZS_IMPOSED_COUNT;

@@ -58,9 +58,10 @@ inline CapacityKey KeyOf(const std::string& combination, const std::string& meta
         insulation = "XLPE";
     const bool pvc = insulation == "PVC";
     if (method == "E" || method == "F" || method == "G") {
-        if (loaded == "2")
-            return CapacityKey{pvc ? "B.52.10/11" : "B.52.12/13", insulation, loaded, metal, method};
-        return CapacityKey{pvc ? "B.52.12" : "B.52.13", insulation, loaded, metal, method + " trefoil"};
+        // Three loaded conductors in single-core cables touching: the trefoil column (the flat one is not used).
+        if (method == "F" && loaded == "3")
+            method = "F trefoil";
+        return CapacityKey{pvc ? "B.52.10/11" : "B.52.12/13", insulation, loaded, metal, method};
     }
     const char* table = pvc ? (loaded == "2" ? "B.52.2" : "B.52.4") : (loaded == "2" ? "B.52.3" : "B.52.5");
     return CapacityKey{table, insulation, loaded, metal, method};

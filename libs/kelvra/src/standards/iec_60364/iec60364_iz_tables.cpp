@@ -51,26 +51,26 @@ constexpr QVCableIzData kCuCol6[] = {QVE_MM2(1.5, 17),  QVE_MM2(2.5, 23),  QVE_M
                                      QVE_MM2(10, 54),   QVE_MM2(16, 73),   QVE_MM2(25, 95),   QVE_MM2(35, 117),
                                      QVE_MM2(50, 141),  QVE_MM2(70, 179),  QVE_MM2(95, 216),  QVE_MM2(120, 249),
                                      QVE_MM2(150, 285), QVE_MM2(185, 324), QVE_MM2(240, 380), QVE_IZ_END};
-// Column 7 (A1 XLPE 2, B2 XLPE 3, E PVC 3): published figures of B.52.3 A1 (10, 16, 150, 185, 240 mm2); the
-// other sizes derived: the smaller published figure of B.52.3 A1 and B.52.5 B2 at that size (E PVC 3 is not in
-// the published file).
-constexpr QVCableIzData kCuCol7[] = {QVE_MM2(1.5, 19),  // derived from B.52.3 A1
-                                     QVE_MM2(2.5, 26),  // derived from B.52.3 A1, B.52.5 B2
-                                     QVE_MM2(4, 35),    // derived from B.52.3 A1, B.52.5 B2
-                                     QVE_MM2(6, 44),    // derived from B.52.5 B2
-                                     QVE_MM2(10, 60),   // B.52.3 A1
-                                     QVE_MM2(16, 80),   // B.52.3 A1
-                                     QVE_MM2(25, 105),  // derived from B.52.5 B2
-                                     QVE_MM2(35, 128),  // derived from B.52.5 B2
-                                     QVE_MM2(50, 154),  // derived from B.52.5 B2
-                                     QVE_MM2(70, 194),  // derived from B.52.5 B2
-                                     QVE_MM2(95, 233),  // derived from B.52.5 B2
-                                     QVE_MM2(120, 268), // derived from B.52.5 B2
-                                     QVE_MM2(150, 318), // B.52.3 A1
-                                     QVE_MM2(185, 362), // B.52.3 A1
-                                     QVE_MM2(240, 424), // B.52.3 A1
+// Column 7 (A1 XLPE 2, B2 XLPE 3, E PVC 3): published figures of B.52.5 B2 (10, 16 mm2) and B.52.3 A1 (150, 185,
+// 240 mm2); the other sizes derived: the smallest published figure of B.52.3 A1, B.52.5 B2 and B.52.10/11 E at
+// that size.
+constexpr QVCableIzData kCuCol7[] = {QVE_MM2(1.5, 18.5), // derived from B.52.10/11 E
+                                     QVE_MM2(2.5, 25),   // derived from B.52.10/11 E
+                                     QVE_MM2(4, 34),     // derived from B.52.10/11 E
+                                     QVE_MM2(6, 43),     // derived from B.52.10/11 E
+                                     QVE_MM2(10, 60),    // B.52.5 B2
+                                     QVE_MM2(16, 80),    // B.52.5 B2
+                                     QVE_MM2(25, 101),   // derived from B.52.10/11 E
+                                     QVE_MM2(35, 126),   // derived from B.52.10/11 E
+                                     QVE_MM2(50, 153),   // derived from B.52.10/11 E
+                                     QVE_MM2(70, 194),   // derived from B.52.5 B2
+                                     QVE_MM2(95, 233),   // derived from B.52.5 B2
+                                     QVE_MM2(120, 268),  // derived from B.52.5 B2
+                                     QVE_MM2(150, 318),  // B.52.3 A1
+                                     QVE_MM2(185, 362),  // B.52.3 A1
+                                     QVE_MM2(240, 424),  // B.52.3 A1
                                      QVE_IZ_END};
-// Column 8 (B1 XLPE 3, B2 XLPE 2, C PVC 2, F PVC 3): published figures of B.52.12 F trefoil, B.52.2 C.
+// Column 8 (B1 XLPE 3, B2 XLPE 2, C PVC 2, F PVC 3): published figures of B.52.10/11 F trefoil, B.52.2 C.
 constexpr QVCableIzData kCuCol8[] = {QVE_MM2(1.5, 19.5), QVE_MM2(2.5, 27),  QVE_MM2(4, 36),    QVE_MM2(6, 46),
                                      QVE_MM2(10, 63),    QVE_MM2(16, 85),   QVE_MM2(25, 110),  QVE_MM2(35, 137),
                                      QVE_MM2(50, 167),   QVE_MM2(70, 213),  QVE_MM2(95, 258),  QVE_MM2(120, 299),
@@ -80,26 +80,26 @@ constexpr QVCableIzData kCuCol9[] = {QVE_MM2(1.5, 22),  QVE_MM2(2.5, 30),  QVE_M
                                      QVE_MM2(10, 70),   QVE_MM2(16, 94),   QVE_MM2(25, 119),  QVE_MM2(35, 147),
                                      QVE_MM2(50, 179),  QVE_MM2(70, 229),  QVE_MM2(95, 278),  QVE_MM2(120, 322),
                                      QVE_MM2(150, 371), QVE_MM2(185, 424), QVE_MM2(240, 500), QVE_IZ_END};
-// Column 10 (B1 XLPE 2, E XLPE 3, F PVC 2): published figures of B.52.3 B1 (1.5 to 16 mm2); reference row 240
-// mm2; the other sizes derived: the smaller published figure of B.52.3 B1 and B.52.10/11 F at that size (E XLPE 3
-// is not in the published file).
+// Column 10 (B1 XLPE 2, E XLPE 3, F PVC 2): published figures of B.52.3 B1 (2.5 to 16 mm2); reference rows 1.5,
+// 240 mm2; the other sizes derived: the smallest published figure of B.52.3 B1, B.52.12/13 E and B.52.10/11 F at
+// that size.
 constexpr QVCableIzData kCuCol10[] = {QVE_MM2(1.5, 23),  // reference row
                                       QVE_MM2(2.5, 31),  // B.52.3 B1
                                       QVE_MM2(4, 42),    // B.52.3 B1
                                       QVE_MM2(6, 54),    // B.52.3 B1
                                       QVE_MM2(10, 75),   // B.52.3 B1
                                       QVE_MM2(16, 100),  // B.52.3 B1
-                                      QVE_MM2(25, 131),  // derived from B.52.10/11 F
-                                      QVE_MM2(35, 162),  // derived from B.52.10/11 F
-                                      QVE_MM2(50, 196),  // derived from B.52.10/11 F
-                                      QVE_MM2(70, 251),  // derived from B.52.10/11 F
-                                      QVE_MM2(95, 304),  // derived from B.52.10/11 F
-                                      QVE_MM2(120, 352), // derived from B.52.10/11 F
+                                      QVE_MM2(25, 127),  // derived from B.52.12/13 E
+                                      QVE_MM2(35, 158),  // derived from B.52.12/13 E
+                                      QVE_MM2(50, 192),  // derived from B.52.12/13 E
+                                      QVE_MM2(70, 246),  // derived from B.52.12/13 E
+                                      QVE_MM2(95, 298),  // derived from B.52.12/13 E
+                                      QVE_MM2(120, 346), // derived from B.52.12/13 E
                                       QVE_MM2(150, 393), // derived from B.52.3 B1
                                       QVE_MM2(185, 449), // derived from B.52.3 B1
                                       QVE_MM2(240, 538), // reference row
                                       QVE_IZ_END};
-// Column 11 (C XLPE 2, F XLPE 3): published figures of B.52.13 F trefoil, B.52.3 C.
+// Column 11 (C XLPE 2, F XLPE 3): published figures of B.52.12/13 F trefoil, B.52.3 C.
 constexpr QVCableIzData kCuCol11[] = {QVE_MM2(1.5, 24),  QVE_MM2(2.5, 33),  QVE_MM2(4, 45),    QVE_MM2(6, 58),
                                       QVE_MM2(10, 80),   QVE_MM2(16, 107),  QVE_MM2(25, 135),  QVE_MM2(35, 169),
                                       QVE_MM2(50, 207),  QVE_MM2(70, 268),  QVE_MM2(95, 328),  QVE_MM2(120, 382),
@@ -132,22 +132,22 @@ constexpr QVCableIzData kAlCol6[] = {QVE_MM2(2.5, 18.5), QVE_MM2(4, 25),    QVE_
                                      QVE_MM2(16, 58),    QVE_MM2(25, 73),   QVE_MM2(35, 90),   QVE_MM2(50, 110),
                                      QVE_MM2(70, 140),   QVE_MM2(95, 170),  QVE_MM2(120, 197), QVE_MM2(150, 226),
                                      QVE_MM2(185, 256),  QVE_MM2(240, 300), QVE_IZ_END};
-// Column 7 (A1 XLPE 2, B2 XLPE 3, E PVC 3): every size derived: the smaller published figure of B.52.3 A1 and
-// B.52.5 B2 at that size (E PVC 3 is not in the published file).
-constexpr QVCableIzData kAlCol7[] = {QVE_MM2(2.5, 20),  // derived from B.52.3 A1
-                                     QVE_MM2(4, 27),    // derived from B.52.3 A1
-                                     QVE_MM2(6, 35),    // derived from B.52.3 A1, B.52.5 B2
-                                     QVE_MM2(10, 48),   // derived from B.52.3 A1, B.52.5 B2
-                                     QVE_MM2(16, 64),   // derived from B.52.3 A1, B.52.5 B2
-                                     QVE_MM2(25, 84),   // derived from B.52.3 A1, B.52.5 B2
-                                     QVE_MM2(35, 103),  // derived from B.52.3 A1, B.52.5 B2
-                                     QVE_MM2(50, 124),  // derived from B.52.5 B2
-                                     QVE_MM2(70, 156),  // derived from B.52.5 B2
-                                     QVE_MM2(95, 188),  // derived from B.52.5 B2
-                                     QVE_MM2(120, 216), // derived from B.52.5 B2
-                                     QVE_MM2(150, 240), // derived from B.52.5 B2
-                                     QVE_MM2(185, 272), // derived from B.52.5 B2
-                                     QVE_MM2(240, 318), // derived from B.52.5 B2
+// Column 7 (A1 XLPE 2, B2 XLPE 3, E PVC 3): every size derived: the smallest published figure of B.52.3 A1,
+// B.52.5 B2 and B.52.10/11 E at that size.
+constexpr QVCableIzData kAlCol7[] = {QVE_MM2(2.5, 19.5), // derived from B.52.10/11 E
+                                     QVE_MM2(4, 26),     // derived from B.52.10/11 E
+                                     QVE_MM2(6, 33),     // derived from B.52.10/11 E
+                                     QVE_MM2(10, 46),    // derived from B.52.10/11 E
+                                     QVE_MM2(16, 61),    // derived from B.52.10/11 E
+                                     QVE_MM2(25, 78),    // derived from B.52.10/11 E
+                                     QVE_MM2(35, 96),    // derived from B.52.10/11 E
+                                     QVE_MM2(50, 117),   // derived from B.52.10/11 E
+                                     QVE_MM2(70, 150),   // derived from B.52.10/11 E
+                                     QVE_MM2(95, 183),   // derived from B.52.10/11 E
+                                     QVE_MM2(120, 212),  // derived from B.52.10/11 E
+                                     QVE_MM2(150, 240),  // derived from B.52.5 B2
+                                     QVE_MM2(185, 272),  // derived from B.52.5 B2
+                                     QVE_MM2(240, 318),  // derived from B.52.5 B2
                                      QVE_IZ_END};
 // Column 8 (B1 XLPE 3, B2 XLPE 2, C PVC 2, F PVC 3): published figures of B.52.2 C, B.52.3 B2.
 constexpr QVCableIzData kAlCol8[] = {QVE_MM2(2.5, 21),  QVE_MM2(4, 28),    QVE_MM2(6, 36),    QVE_MM2(10, 49),
@@ -158,35 +158,35 @@ constexpr QVCableIzData kAlCol8[] = {QVE_MM2(2.5, 21),  QVE_MM2(4, 28),    QVE_M
 // published figure of B.52.5 C and B.52.10/11 E at that size.
 constexpr QVCableIzData kAlCol9[] = {QVE_MM2(2.5, 23),  // B.52.10/11 E
                                      QVE_MM2(4, 31),    // B.52.10/11 E
-                                     QVE_MM2(6, 40),    // derived from B.52.10/11 E
-                                     QVE_MM2(10, 55),   // derived from B.52.10/11 E
+                                     QVE_MM2(6, 39),    // derived from B.52.10/11 E
+                                     QVE_MM2(10, 54),   // derived from B.52.10/11 E
                                      QVE_MM2(16, 73),   // B.52.10/11 E
-                                     QVE_MM2(25, 90),   // B.52.10/11 E
-                                     QVE_MM2(35, 112),  // B.52.10/11 E
-                                     QVE_MM2(50, 136),  // B.52.10/11 E
-                                     QVE_MM2(70, 174),  // B.52.10/11 E
-                                     QVE_MM2(95, 211),  // B.52.10/11 E
-                                     QVE_MM2(120, 245), // B.52.10/11 E
-                                     QVE_MM2(150, 283), // B.52.10/11 E
-                                     QVE_MM2(185, 323), // B.52.10/11 E
-                                     QVE_MM2(240, 382), // B.52.10/11 E
+                                     QVE_MM2(25, 90),   // B.52.5 C
+                                     QVE_MM2(35, 112),  // B.52.5 C
+                                     QVE_MM2(50, 136),  // B.52.5 C
+                                     QVE_MM2(70, 174),  // B.52.5 C
+                                     QVE_MM2(95, 211),  // B.52.5 C
+                                     QVE_MM2(120, 245), // B.52.5 C
+                                     QVE_MM2(150, 283), // B.52.5 C
+                                     QVE_MM2(185, 323), // B.52.5 C
+                                     QVE_MM2(240, 382), // B.52.5 C
                                      QVE_IZ_END};
-// Column 10 (B1 XLPE 2, E XLPE 3, F PVC 2): every size derived: the smaller published figure of B.52.3 B1 and
-// B.52.10/11 F at that size (E XLPE 3 is not in the published file; F starts at 16 mm2).
-constexpr QVCableIzData kAlCol10[] = {QVE_MM2(2.5, 25),  // derived from B.52.3 B1
-                                      QVE_MM2(4, 33),    // derived from B.52.3 B1
-                                      QVE_MM2(6, 43),    // derived from B.52.3 B1
-                                      QVE_MM2(10, 59),   // derived from B.52.3 B1
-                                      QVE_MM2(16, 79),   // derived from B.52.3 B1
-                                      QVE_MM2(25, 102),  // derived from B.52.10/11 F
-                                      QVE_MM2(35, 126),  // derived from B.52.10/11 F
-                                      QVE_MM2(50, 153),  // derived from B.52.10/11 F
-                                      QVE_MM2(70, 196),  // derived from B.52.10/11 F
-                                      QVE_MM2(95, 237),  // derived from B.52.10/11 F
-                                      QVE_MM2(120, 275), // derived from B.52.10/11 F
-                                      QVE_MM2(150, 307), // derived from B.52.3 B1
-                                      QVE_MM2(185, 351), // derived from B.52.3 B1
-                                      QVE_MM2(240, 412), // derived from B.52.3 B1
+// Column 10 (B1 XLPE 2, E XLPE 3, F PVC 2): every size derived: the smallest published figure of B.52.3 B1,
+// B.52.12/13 E and B.52.10/11 F at that size (F starts at 25 mm2).
+constexpr QVCableIzData kAlCol10[] = {QVE_MM2(2.5, 24),  // derived from B.52.12/13 E
+                                      QVE_MM2(4, 32),    // derived from B.52.12/13 E
+                                      QVE_MM2(6, 42),    // derived from B.52.12/13 E
+                                      QVE_MM2(10, 58),   // derived from B.52.12/13 E
+                                      QVE_MM2(16, 77),   // derived from B.52.12/13 E
+                                      QVE_MM2(25, 97),   // derived from B.52.12/13 E
+                                      QVE_MM2(35, 120),  // derived from B.52.12/13 E
+                                      QVE_MM2(50, 146),  // derived from B.52.12/13 E
+                                      QVE_MM2(70, 187),  // derived from B.52.12/13 E
+                                      QVE_MM2(95, 227),  // derived from B.52.12/13 E
+                                      QVE_MM2(120, 263), // derived from B.52.12/13 E
+                                      QVE_MM2(150, 304), // derived from B.52.12/13 E
+                                      QVE_MM2(185, 347), // derived from B.52.12/13 E
+                                      QVE_MM2(240, 409), // derived from B.52.12/13 E
                                       QVE_IZ_END};
 // Column 11 (C XLPE 2, F XLPE 3): published figures of B.52.3 C.
 constexpr QVCableIzData kAlCol11[] = {QVE_MM2(2.5, 26),  QVE_MM2(4, 35),    QVE_MM2(6, 45),    QVE_MM2(10, 62),
@@ -195,12 +195,12 @@ constexpr QVCableIzData kAlCol11[] = {QVE_MM2(2.5, 26),  QVE_MM2(4, 35),    QVE_
                                       QVE_MM2(185, 371), QVE_MM2(240, 439), QVE_IZ_END};
 // Column 12 (E XLPE 2): published figures of B.52.12/13 E.
 constexpr QVCableIzData kAlCol12[] = {QVE_MM2(2.5, 28),  QVE_MM2(4, 38),    QVE_MM2(6, 49),    QVE_MM2(10, 67),
-                                      QVE_MM2(16, 90),   QVE_MM2(25, 116),  QVE_MM2(35, 144),  QVE_MM2(50, 176),
-                                      QVE_MM2(70, 226),  QVE_MM2(95, 275),  QVE_MM2(120, 320), QVE_MM2(150, 369),
-                                      QVE_MM2(185, 423), QVE_MM2(240, 500), QVE_IZ_END};
+                                      QVE_MM2(16, 91),   QVE_MM2(25, 108),  QVE_MM2(35, 135),  QVE_MM2(50, 164),
+                                      QVE_MM2(70, 211),  QVE_MM2(95, 257),  QVE_MM2(120, 300), QVE_MM2(150, 346),
+                                      QVE_MM2(185, 397), QVE_MM2(240, 470), QVE_IZ_END};
 // Column 13 (F XLPE 2): published figures of B.52.12/13 F; reference rows 25, 240 mm2.
-constexpr QVCableIzData kAlCol13[] = {QVE_MM2(25, 121),  QVE_MM2(35, 156),  QVE_MM2(50, 189),  QVE_MM2(70, 242),
-                                      QVE_MM2(95, 294),  QVE_MM2(120, 341), QVE_MM2(150, 393), QVE_MM2(185, 449),
+constexpr QVCableIzData kAlCol13[] = {QVE_MM2(25, 121),  QVE_MM2(35, 150),  QVE_MM2(50, 184),  QVE_MM2(70, 237),
+                                      QVE_MM2(95, 289),  QVE_MM2(120, 337), QVE_MM2(150, 389), QVE_MM2(185, 447),
                                       QVE_MM2(240, 530), QVE_IZ_END};
 
 // --- Part 2: buried cables, reference method D1 -------------------------

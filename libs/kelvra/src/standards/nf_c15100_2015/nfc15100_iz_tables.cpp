@@ -39,9 +39,11 @@ constexpr QVCableIzData kCuCol2[] = {
     QVE_MM2(1.5, 17.5), QVE_MM2(2.5, 24),  QVE_MM2(4, 32),    QVE_MM2(6, 41),    QVE_MM2(10, 57),  QVE_MM2(16, 76),
     QVE_MM2(25, 96),    QVE_MM2(35, 119),  QVE_MM2(50, 144),  QVE_MM2(70, 184),  QVE_MM2(95, 223), QVE_MM2(120, 259),
     QVE_MM2(150, 299),  QVE_MM2(185, 341), QVE_MM2(240, 403), QVE_MM2(300, 464), QVE_IZ_END};
-// Column 3 (E PVC 3): reference rows 1.5 mm2. No figure for 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185,
-// 240, 300 mm2: absent (the column stops there).
-constexpr QVCableIzData kCuCol3[] = {QVE_MM2(1.5, 18.5), QVE_IZ_END_CUT};
+// Column 3 (E PVC 3): published figures of B.52.10/11 E; reference rows 1.5 mm2.
+constexpr QVCableIzData kCuCol3[] = {
+    QVE_MM2(1.5, 18.5), QVE_MM2(2.5, 25),  QVE_MM2(4, 34),    QVE_MM2(6, 43),    QVE_MM2(10, 60),  QVE_MM2(16, 80),
+    QVE_MM2(25, 101),   QVE_MM2(35, 126),  QVE_MM2(50, 153),  QVE_MM2(70, 196),  QVE_MM2(95, 238), QVE_MM2(120, 276),
+    QVE_MM2(150, 319),  QVE_MM2(185, 364), QVE_MM2(240, 430), QVE_MM2(300, 497), QVE_IZ_END};
 // Column 4 (B PR 3, C PVC 2, F PVC 3): published figures of B.52.2 C; reference rows 1.5 mm2. No figure for 400,
 // 500, 630 mm2: absent (the column stops there).
 constexpr QVCableIzData kCuCol4[] = {
@@ -57,7 +59,7 @@ constexpr QVCableIzData kCuCol5[] = {
 // 35, 50, 70, 95, 120, 150, 185, 240, 300, 400, 500, 630 mm2: absent (the column stops there).
 constexpr QVCableIzData kCuCol6[] = {QVE_MM2(1.5, 23), QVE_MM2(2.5, 31), QVE_MM2(4, 42), QVE_MM2(6, 54),
                                      QVE_MM2(10, 75),  QVE_MM2(16, 100), QVE_IZ_END_CUT};
-// Column 7 (C PR 2, F PR 3): published figures of B.52.13 F trefoil, B.52.3 C; reference rows 1.5 mm2. No figure
+// Column 7 (C PR 2, F PR 3): published figures of B.52.12/13 F trefoil, B.52.3 C; reference rows 1.5 mm2. No figure
 // for 400, 500, 630 mm2: absent (the column stops there).
 constexpr QVCableIzData kCuCol7[] = {
     QVE_MM2(1.5, 24),  QVE_MM2(2.5, 33),  QVE_MM2(4, 45),    QVE_MM2(6, 58),    QVE_MM2(10, 80),  QVE_MM2(16, 107),
@@ -68,11 +70,11 @@ constexpr QVCableIzData kCuCol8[] = {
     QVE_MM2(1.5, 26),  QVE_MM2(2.5, 36),  QVE_MM2(4, 49),    QVE_MM2(6, 63),    QVE_MM2(10, 86),  QVE_MM2(16, 115),
     QVE_MM2(25, 149),  QVE_MM2(35, 185),  QVE_MM2(50, 225),  QVE_MM2(70, 289),  QVE_MM2(95, 352), QVE_MM2(120, 410),
     QVE_MM2(150, 473), QVE_MM2(185, 542), QVE_MM2(240, 641), QVE_MM2(300, 741), QVE_IZ_END};
-// Column 9 (F PR 2): published figures of B.52.12/13 F; reference rows 25, 630 mm2. No figure for 400, 500 mm2:
-// absent.
-constexpr QVCableIzData kCuCol9[] = {QVE_MM2(25, 161),  QVE_MM2(35, 200),  QVE_MM2(50, 242),       QVE_MM2(70, 310),
-                                     QVE_MM2(95, 377),  QVE_MM2(120, 437), QVE_MM2(150, 504),      QVE_MM2(185, 575),
-                                     QVE_MM2(240, 679), QVE_MM2(300, 783), QVE_MM2_GAP(630, 1254), QVE_IZ_END};
+// Column 9 (F PR 2): published figures of B.52.12/13 F; reference rows 25, 630 mm2.
+constexpr QVCableIzData kCuCol9[] = {QVE_MM2(25, 161),   QVE_MM2(35, 200),  QVE_MM2(50, 242),  QVE_MM2(70, 310),
+                                     QVE_MM2(95, 377),   QVE_MM2(120, 437), QVE_MM2(150, 504), QVE_MM2(185, 575),
+                                     QVE_MM2(240, 679),  QVE_MM2(300, 783), QVE_MM2(400, 940), QVE_MM2(500, 1083),
+                                     QVE_MM2(630, 1254), QVE_IZ_END};
 // Part 1, aluminium.
 // Column 1 (B PVC 3): published figures of B.52.4 B1.
 constexpr QVCableIzData kAlCol1[] = {QVE_MM2(10, 39),  QVE_MM2(16, 53),   QVE_MM2(25, 70),
@@ -81,7 +83,11 @@ constexpr QVCableIzData kAlCol1[] = {QVE_MM2(10, 39),  QVE_MM2(16, 53),   QVE_MM
 // Column 2 (B PVC 2, C PVC 3): published figures of B.52.2 B1, B.52.4 C. No figure for 25, 35, 70, 95, 120, 150,
 // 185, 240, 300 mm2: absent (the column stops there).
 constexpr QVCableIzData kAlCol2[] = {QVE_MM2(10, 44), QVE_MM2(16, 59), QVE_MM2_GAP(50, 110), QVE_IZ_END_CUT};
-// Column 3 (E PVC 3): no published figure; no figure held, the column holds no row.
+// Column 3 (E PVC 3): published figures of B.52.10/11 E; reference rows 1.5 mm2.
+constexpr QVCableIzData kAlCol3[] = {QVE_MM2(10, 46),   QVE_MM2(16, 61),   QVE_MM2(25, 78),   QVE_MM2(35, 96),
+                                     QVE_MM2(50, 117),  QVE_MM2(70, 150),  QVE_MM2(95, 183),  QVE_MM2(120, 212),
+                                     QVE_MM2(150, 245), QVE_MM2(185, 280), QVE_MM2(240, 330), QVE_MM2(300, 381),
+                                     QVE_IZ_END};
 // Column 4 (B PR 3, C PVC 2, F PVC 3): published figures of B.52.2 C, B.52.5 B1. No figure for 400, 500, 630 mm2:
 // absent (the column stops there).
 constexpr QVCableIzData kAlCol4[] = {QVE_MM2(10, 49),   QVE_MM2(16, 66),   QVE_MM2(25, 83),   QVE_MM2(35, 103),
@@ -102,15 +108,15 @@ constexpr QVCableIzData kAlCol7[] = {QVE_MM2(10, 62),   QVE_MM2(16, 84),   QVE_M
                                      QVE_MM2(150, 324), QVE_MM2(185, 371), QVE_MM2(240, 439), QVE_MM2(300, 508),
                                      QVE_IZ_END_CUT};
 // Column 8 (E PR 2): published figures of B.52.12/13 E.
-constexpr QVCableIzData kAlCol8[] = {QVE_MM2(10, 67),   QVE_MM2(16, 90),   QVE_MM2(25, 116),  QVE_MM2(35, 144),
-                                     QVE_MM2(50, 176),  QVE_MM2(70, 226),  QVE_MM2(95, 275),  QVE_MM2(120, 320),
-                                     QVE_MM2(150, 369), QVE_MM2(185, 423), QVE_MM2(240, 500), QVE_MM2(300, 578),
+constexpr QVCableIzData kAlCol8[] = {QVE_MM2(10, 67),   QVE_MM2(16, 91),   QVE_MM2(25, 108),  QVE_MM2(35, 135),
+                                     QVE_MM2(50, 164),  QVE_MM2(70, 211),  QVE_MM2(95, 257),  QVE_MM2(120, 300),
+                                     QVE_MM2(150, 346), QVE_MM2(185, 397), QVE_MM2(240, 470), QVE_MM2(300, 543),
                                      QVE_IZ_END};
-// Column 9 (F PR 2): published figures of B.52.12/13 F; reference rows 25, 630 mm2. No figure for 400, 500 mm2:
-// absent.
-constexpr QVCableIzData kAlCol9[] = {QVE_MM2(25, 121),  QVE_MM2(35, 156),  QVE_MM2(50, 189),      QVE_MM2(70, 242),
-                                     QVE_MM2(95, 294),  QVE_MM2(120, 341), QVE_MM2(150, 393),     QVE_MM2(185, 449),
-                                     QVE_MM2(240, 530), QVE_MM2(300, 611), QVE_MM2_GAP(630, 996), QVE_IZ_END};
+// Column 9 (F PR 2): published figures of B.52.12/13 F; reference rows 25, 630 mm2.
+constexpr QVCableIzData kAlCol9[] = {QVE_MM2(25, 121),  QVE_MM2(35, 150),  QVE_MM2(50, 184),  QVE_MM2(70, 237),
+                                     QVE_MM2(95, 289),  QVE_MM2(120, 337), QVE_MM2(150, 389), QVE_MM2(185, 447),
+                                     QVE_MM2(240, 530), QVE_MM2(300, 613), QVE_MM2(400, 740), QVE_MM2(500, 856),
+                                     QVE_MM2(630, 996), QVE_IZ_END};
 
 // --- Part 2: NF C 15-100 Table B.52.1, reference method D (buried cables,
 // 20 °C ground): 1 PVC 3 loaded, 2 PVC 2 loaded, 3 PR 3 loaded, 4 PR 2
@@ -137,8 +143,8 @@ constexpr QVCableIzData kAlD1[] = {QVE_MM2(10, 57), QVE_MM2_GAP(300, 371), QVE_I
 
 constexpr const QVCableIzData* kPart1Cu[] = {kCuCol1, kCuCol2, kCuCol3, kCuCol4, kCuCol5,
                                              kCuCol6, kCuCol7, kCuCol8, kCuCol9};
-constexpr const QVCableIzData* kPart1Al[] = {kAlCol1, kAlCol2, kIzNoFigures, kAlCol4, kAlCol5,
-                                             kAlCol6, kAlCol7, kAlCol8,      kAlCol9};
+constexpr const QVCableIzData* kPart1Al[] = {kAlCol1, kAlCol2, kAlCol3, kAlCol4, kAlCol5,
+                                             kAlCol6, kAlCol7, kAlCol8, kAlCol9};
 constexpr const QVCableIzData* kPart2Cu[] = {kCuD1, kCuD2, kCuD3, kCuD4};
 constexpr const QVCableIzData* kPart2Al[] = {kAlD1, kIzNoFigures, kIzNoFigures, kIzNoFigures};
 
