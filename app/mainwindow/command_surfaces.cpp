@@ -10,8 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QResizeEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fer {
 
@@ -57,6 +60,62 @@ QComboBox* groupCombo(QMainWindow& window, TCommandSurfaces& s, QToolBar* tb, co
     QObject::connect(a, &QAction::changed, combo, [a, combo] { combo->setEnabled(a->isEnabled()); });
     return combo;
 }
+
+// A page of the ribbon: its groups side by side, captions under their
+// images. When the page is too narrow for every caption, the widest groups
+// show their images only (their hints keep the captions), so that every
+// command stays in sight.
+class TRibbonPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    void AddGroup(QToolBar* group) { m_groups << group; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        fit();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        fit();
+    }
+
+private:
+    static int widthOf(QToolBar* group)
+    {
+        group->layout()->invalidate();
+        return group->sizeHint().width();
+    }
+    void fit()
+    {
+        if (m_fitting)
+            return;
+        m_fitting = true;
+        int need = 0;
+        QList<QToolBar*> shown;
+        for (QToolBar* g : std::as_const(m_groups)) {
+            g->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            if (!g->isHidden()) {
+                need += widthOf(g);
+                shown << g;
+            }
+        }
+        std::sort(shown.begin(), shown.end(), [](QToolBar* a, QToolBar* b) { return widthOf(a) > widthOf(b); });
+        const int room = width() - 8;
+        for (QToolBar* g : std::as_const(shown)) {
+            if (need <= room)
+                break;
+            const int before = widthOf(g);
+            g->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            need -= before - widthOf(g);
+        }
+        m_fitting = false;
+    }
+    QList<QToolBar*> m_groups;
+    bool m_fitting = false;
+};
 
 void fillMenu(QMainWindow& window, TCommandSurfaces& s, QMenu* menu, const QStringList& items)
 {
@@ -121,7 +180,7 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
     s.ribbon->setObjectName(QStringLiteral("dxRibbon1"));
     s.ribbon->setDocumentMode(true);
     for (const TRibbonTabDef& tab : RibbonTabDefs()) {
-        auto* page = new QWidget(s.ribbon);
+        auto* page = new TRibbonPage(s.ribbon);
         page->setObjectName(QString::fromLatin1(tab.name));
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(2, 2, 2, 2);
@@ -129,6 +188,7 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
             if (QToolBar* tb = s.toolbars.value(group)) {
                 tb->setMovable(false);
                 row->addWidget(tb);
+                page->AddGroup(tb);
             }
         row->addStretch(1);
         s.tabIndex.insert(QString::fromLatin1(tab.name), s.ribbon->addTab(page, tab.caption));
@@ -140,11 +200,13 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
     host->addWidget(s.ribbon);
     window.addToolBar(Qt::TopToolBarArea, host);
 
-    // The quick-access bar stands beside the ribbon.
+    // The quick-access bar stands at the end of the ribbon's tab row, images only.
     s.quickAccess = s.toolbars.value(QStringLiteral("dxBarQuikAccess"));
     if (s.quickAccess) {
-        s.quickAccess->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        window.addToolBar(Qt::TopToolBarArea, s.quickAccess);
+        s.quickAccess->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        s.quickAccess->setIconSize(QSize(16, 16));
+        s.quickAccess->setMovable(false);
+        s.ribbon->setCornerWidget(s.quickAccess, Qt::TopRightCorner);
     }
     // The bars outside the ribbon dock in the top area and start hidden; the
     // toolbar list shows them.

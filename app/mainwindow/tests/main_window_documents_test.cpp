@@ -353,6 +353,25 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
               CommandEnabled(QStringLiteral("ActSrcNormale"), w.CommandContext(w.ActiveChild())).value_or(false));
 }
 
+// The shipped sample is as the program saves it: opened and closed untouched,
+// nothing asks to be saved.
+TEST_F(Documents, TheShippedSampleOpensUnmodified)
+{
+    TMainFerlan5& w = shown();
+    dialogs.clear();
+    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("Exemple.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(child->AffModified());
+    EXPECT_FALSE(child->IsModified());
+    answer = mrCancel;
+    QMdiSubWindow* sub = w.SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QLatin1Char('|')).toStdString();
+}
+
 // Ctrl+S is the save command's key.
 TEST_F(Documents, CtrlSSavesTheActiveProject)
 {
