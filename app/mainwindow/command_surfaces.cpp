@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,7 +70,12 @@ QComboBox* groupCombo(QMainWindow& window, TCommandSurfaces& s, QToolBar* tb, co
 class TRibbonPage : public QWidget {
 public:
     using QWidget::QWidget;
-    void AddGroup(QToolBar* group) { m_groups << group; }
+    // A group's bar, the box that holds it over its caption, and the line after it.
+    void AddGroup(QToolBar* group, QWidget* box, QWidget* line)
+    {
+        m_groups << group;
+        m_boxes.insert(group, {box, line});
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
@@ -88,32 +95,41 @@ private:
         group->layout()->invalidate();
         return group->sizeHint().width();
     }
+    // The width the page's groups ask for as they are now.
+    int wanted()
+    {
+        for (QToolBar* g : std::as_const(m_groups))
+            g->layout()->invalidate();
+        layout()->invalidate();
+        return layout()->sizeHint().width();
+    }
     void fit()
     {
-        if (m_fitting)
+        if (m_fitting || !layout())
             return;
         m_fitting = true;
-        int need = 0;
         QList<QToolBar*> shown;
         for (QToolBar* g : std::as_const(m_groups)) {
+            // A hidden bar takes its caption and its line with it.
+            for (QWidget* w : m_boxes.value(g))
+                w->setVisible(!g->isHidden());
             g->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            if (!g->isHidden()) {
-                need += widthOf(g);
+            g->setIconSize(QSize(24, 24));
+            if (!g->isHidden())
                 shown << g;
-            }
         }
         std::sort(shown.begin(), shown.end(), [](QToolBar* a, QToolBar* b) { return widthOf(a) > widthOf(b); });
-        const int room = width() - 8;
         for (QToolBar* g : std::as_const(shown)) {
-            if (need <= room)
+            if (wanted() <= width())
                 break;
-            const int before = widthOf(g);
+            // Small buttons, as a ribbon's groups without captions have.
             g->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            need -= before - widthOf(g);
+            g->setIconSize(QSize(16, 16));
         }
         m_fitting = false;
     }
     QList<QToolBar*> m_groups;
+    QHash<QToolBar*, QList<QWidget*>> m_boxes;
     bool m_fitting = false;
 };
 
@@ -187,8 +203,33 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
         for (const QString& group : tab.groups)
             if (QToolBar* tb = s.toolbars.value(group)) {
                 tb->setMovable(false);
-                row->addWidget(tb);
-                page->AddGroup(tb);
+                // A group: its buttons over its caption, a line after it.
+                auto* box = new QWidget(page);
+                box->setObjectName(group + QStringLiteral("Group"));
+                auto* column = new QVBoxLayout(box);
+                column->setContentsMargins(0, 0, 0, 0);
+                column->setSpacing(0);
+                column->addWidget(tb);
+                auto* caption = new QLabel(tb->windowTitle(), box);
+                caption->setAlignment(Qt::AlignHCenter);
+                caption->setEnabled(false); // drawn in the muted colour
+                QFont small = caption->font();
+                small.setPointSizeF(small.pointSizeF() * 0.85);
+                caption->setFont(small);
+                column->addWidget(caption);
+                row->addWidget(box);
+                auto* line = new QFrame(page);
+                line->setFrameShape(QFrame::VLine);
+                line->setFrameShadow(QFrame::Sunken);
+                row->addWidget(line);
+                page->AddGroup(tb, box, line);
+                // Hidden while its page shows: the caption and the line go too.
+                QObject::connect(tb, &QToolBar::visibilityChanged, box, [box, line, tb](bool) {
+                    if (!tb->isHidden() || box->isVisible()) {
+                        box->setVisible(!tb->isHidden());
+                        line->setVisible(!tb->isHidden());
+                    }
+                });
             }
         row->addStretch(1);
         s.tabIndex.insert(QString::fromLatin1(tab.name), s.ribbon->addTab(page, tab.caption));

@@ -3,6 +3,8 @@
 // the temporary files a killed save left beside a project go at its opening.
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/open_failure.h"
+#include "document/project_file_container.h"
+#include "document/project_file_layout.h"
 #include "circuits/list_circuits.h"
 #include "helpers/fer_exceptions.h"
 #include "sample_project_fixture.h"
@@ -12,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -28,25 +32,40 @@ struct OpenFailures : ProjectFolderTest {
     }
 };
 
-TEST_F(OpenFailures, AFileCutAtHalfSaysWhatCouldNotBeReadBeforeAnyQuestion)
+// The first message of an opening of the sample cut to `keep` bytes.
+QString firstMessageOfCut(OpenFailures& t, const std::function<qint64(const QByteArray&)>& keep)
 {
-    const QString path = CopySample(dir);
+    const QString path = CopySample(t.dir);
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray whole = f.readAll();
     f.close();
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(whole.left(whole.size() / 2));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    f.write(whole.left(keep(whole)));
     f.close();
-
     TMDIChild doc;
     try {
         doc.SetFileName(path);
     } catch (const EFerError&) {
         // Whether it opens after the questions does not matter here.
     }
-    ASSERT_FALSE(shown.isEmpty());
-    const QString first = shown.constFirst();
+    return t.shown.isEmpty() ? QString() : t.shown.constFirst();
+}
+
+TEST_F(OpenFailures, AFileCutAtHalfSaysSoBeforeAnyQuestion)
+{
+    const QString first = firstMessageOfCut(*this, [](const QByteArray& f) { return f.size() / 2; });
+    EXPECT_TRUE(first.contains(QStringLiteral("tronqué"))) << shown.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(OpenFailures, AFileCutInItsRecordsSaysHowManyCouldNotBeRead)
+{
+    const QString first = firstMessageOfCut(*this, [](const QByteArray& f) {
+        // Half-way through the record area.
+        return kFixedPartSize + (ScanChunks(f).recordAreaEnd - kFixedPartSize) / 2;
+    });
     EXPECT_TRUE(first.contains(QStringLiteral("tronqué"))) << shown.join(QLatin1Char('|')).toStdString();
     // The sample counts 7 circuits; some of them lie past the cut.
     EXPECT_TRUE(first.contains(QStringLiteral("circuits"))) << first.toStdString();
