@@ -97,6 +97,13 @@ public:
     // Deletes every item of board `tab`, from the last; false at the first one
     // that stays (a locked circuit without forceDel). True for an empty name.
     bool EffaceTabCirs(const QString& tab, bool forceDel);
+    // Deletes item `index` (above 32766 in the associated list) with what
+    // hangs on it: its associated circuits, the distribution it feeds (or that
+    // distribution is left fed in its other supply mode), the items of its
+    // busbar, its linked circuit. Locked items stay unless forceDel; the
+    // questions are skipped with toutEffacer (and inDragDrop for busbars).
+    // True when the item was deleted (and for a position below 1).
+    bool Efface(int index, bool changeCurTab, bool inDragDrop, bool forceDel, bool toutEffacer);
 
     // ---- busbar name register and busbar tree (main list)
     QString GetUniqueNameJdb();

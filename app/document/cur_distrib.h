@@ -7,6 +7,8 @@
 
 namespace fer {
 
+class TAfrListItems;
+
 struct TCurDist {
     int32_t IdxDist = 0;  // its number in its list, 0 when none
     uint8_t TypeDist = 0; // 26 board, 27 busbar trunking, 28 LV/LV transformer
@@ -18,6 +20,11 @@ struct TCurDistrib {
     // Entry 0 holds no circuit; entries 1 to Count-1 are the circuit numbers of
     // the rows, in circuit-list order.
     std::vector<int32_t> FPCirDist;
+    // The list that holds the current distribution (boards or busbar
+    // trunkings), none until one is first made current; not owned.
+    TAfrListItems* FDistribs = nullptr;
+    // The reference being made current, only while it is being made so.
+    QString STabName;
 };
 
 } // namespace fer

@@ -39,6 +39,11 @@ struct TEditServices {
     std::function<void(const TTRec& rec)> ApplykFoist2Jdb;
     // The allowed current of a busbar trunking, from the circuit that feeds it.
     std::function<void(TRecKan& rec, const TRecCir& feeder)> AffecterIAutoriseKan;
+    // Deletes the distribution at 1-based `index` of the board list (types 6, 9,
+    // 26, 28) or of the busbar-trunking list (7, 27) with what hangs on it.
+    std::function<bool(int index, uint8_t typeDistrib, bool forceDel)> EffaceTab;
+    // The supply mode of a distribution and of what it feeds becomes `mode`.
+    std::function<void(const QString& distrib, uint8_t mode)> MaJModeDist;
     // The receiver kind of a circuit style.
     std::function<uint8_t(const QString& style)> Style2TypRecepteur;
 };

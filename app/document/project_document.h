@@ -154,6 +154,11 @@ public:
     virtual TSourceData* SourceNormale() const = 0;
     virtual TSourceData* SourceSecours() const = 0;
     virtual bool SecoursExiste() const = 0;
+    // Writes the normal or the backup supply record.
+    virtual bool EcritSource(bool srcNormale) = 0;
+    // The distributions-to-recalculate switch: DistribARecalc marks only while
+    // it is on, and turns it off.
+    bool FDistribARecalculer = false;
     bool FPrinting = false; // the main window prints or previews (also asked of the main window)
 
     // -- circuits
@@ -165,6 +170,17 @@ public:
     virtual bool EcritCirAss(int index, const TRecCir& rec) = 0;
     virtual bool EffaceCir(const QString& repCir) = 0;
     virtual bool EffaceCir(uint16_t no) = 0;
+    // Deletes circuit `no` with its consequences (circuits/circuit_deletion.cpp).
+    virtual bool EffaceCir(uint16_t no, bool setCurTab, bool toutEffacer, bool forceDel, bool inDragDrop) = 0;
+    // Removes the record of circuit `no` alone (its slot freed, its associated
+    // circuits with it); what it feeds is the caller's.
+    virtual bool EffaceCirRecord(uint16_t no) = 0;
+    // Deletes the circuit linked to `rec` after asking; true when `rec` has no
+    // link or the linked circuit exists.
+    virtual bool EffacerCircuitLieAsk(const TRecCir& rec) = 0;
+    // The distributions being deleted (a deletion that meets one again does not
+    // enter it a second time).
+    QStringList FDistribsEnSuppression;
     // The circuit being edited in the circuit sheet.
     TRecCir CurrentCir() const { return FRecFer.DonEcranCir; }
     // Writes a distribution as a consequence of another write (FModifInterne set meanwhile).
@@ -221,6 +237,8 @@ public:
     virtual bool LitTabKan(const QString& reference, TTRec& rec) = 0;
     virtual bool LitAsi(int index, TRecASI& rec) = 0;
     virtual bool LitAsi(const QString& name, TRecASI& rec) = 0;
+    // Deletes the UPS record of the board of GUID `guid`; false when none.
+    virtual bool EffaceASI(const QString& guid) = 0;
     virtual void EcritKan(int index, TRecKan rec) = 0;
     virtual void EcritTabKan(const QString& reference, TTRec rec) = 0;
     static void AuxiliairesModifies(TDataAuxiliaire& aux);
@@ -248,6 +266,10 @@ public:
     TCurDistrib FCurDistrib;
     const TCurDist& CurTabIdx() const { return FCurDistrib.FCurTabIdx; }
     virtual void SetCurTabIdx(const TCurDist& value) = 0;
+    // Loads the current distribution's record into DonDist with its upstream data.
+    virtual bool ChargeCurTab() = 0;
+    // Loads the distribution fed by circuit `repCir` into FRecFer.Aval.
+    virtual bool ChargeAval(uint8_t typeRecepteur, const QString& repCir) = 0;
     const std::vector<int32_t>& CirDistrib() const { return FCurDistrib.FPCirDist; }
     // The circuit-list number of row `item` (1-based) of the current distribution, 0 when none.
     int NoCirLoc2Gbl(int item) const;

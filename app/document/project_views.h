@@ -79,6 +79,8 @@ struct TProjectViews {
     std::function<QList<double>()> RouteListColumnWidths;
     // The project information dialog.
     std::function<void()> ShowInfos;
+    // The distribution tree selects the node of a distribution.
+    std::function<void(const QString& distribution)> ActiveTvNode;
     // The general diagram is refreshed when it is the current view, else marked out of date.
     std::function<void()> UpdateGeneralDiagram;
 };

@@ -21,6 +21,8 @@
 #include "document/working_copy_fill.h"
 #include "projectwindow/project_undo.h"
 #include "editing/new_circuit_polarity.h"
+#include "projectwindow/edit_install.h"
+#include "editing/recalc_marks.h"
 #include "sources/source.h"
 #include "records/rec_cir.h"
 #include "helpers/language_module.h"
@@ -68,6 +70,7 @@ TMDIChild::TMDIChild(QWidget* parent) : TProjectDocument(parent)
         if (LitCir(jdbAm, feeder))
             PolariteJdbAval(feeder.DataSais.CabContenu, phAm, penAm);
     };
+    InstallEditing(*this);
 }
 
 TSourceData* TMDIChild::SourceNormale() const { return FNormale.get(); }
@@ -356,11 +359,7 @@ void TMDIChild::ShowMessageEx(const QString& msg) { fer::ShowMessageEx(msg, this
 
 void TMDIChild::RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim)
 {
-    int loopCount = 0;
-    FTableaux->SetARecalTab(repere, isNorm, aRecalcCirAlim, loopCount);
-    FKanaPrefs->SetARecalTab(repere, isNorm, aRecalcCirAlim, loopCount);
-    FTableaux->MajRecalcTab();
-    FKanaPrefs->MajRecalcTab();
+    MarkFedDistributions(*this, repere, isNorm, aRecalcCirAlim);
 }
 
 } // namespace fer

@@ -72,7 +72,7 @@ public:
     bool LitConfig();
     bool EcritConfig();
     bool LitSource(bool srcNormale);
-    bool EcritSource(bool srcNormale);
+    bool EcritSource(bool srcNormale) override;
     void SetOptGen(const TPreferencesAfr& value) override;
     void SetOptCalc(const TOptCalcul& value) override;
     // The source dialog as one undoable action ("Saisie source" / "Saisie secours").
@@ -103,6 +103,9 @@ public:
     bool EcritCirAss(int index, const TRecCir& rec) override;
     bool EffaceCir(const QString& repCir) override;
     bool EffaceCir(uint16_t no) override;
+    bool EffaceCir(uint16_t no, bool setCurTab, bool toutEffacer, bool forceDel, bool inDragDrop) override;
+    bool EffaceCirRecord(uint16_t no) override;
+    bool EffacerCircuitLieAsk(const TRecCir& recCir) override;
     // Deletes the associated circuits of a circuit (those on its board that name it).
     void EffaceCirAssDe(const TRecCir& recCir);
     // Deletes the circuit linked to `recCir` in the circuit list, else in the associated list.
@@ -145,14 +148,14 @@ public:
     void EcritAsi(int index, TRecASI rec);
     bool EcritChem(int item, TRecChem rec);
     bool EcritIndice(int item, TRecIndice rec);
-    bool EffaceASI(const QString& guid);
+    bool EffaceASI(const QString& guid) override;
     static bool ArmoireModifie(TTRec& rec, const TTRec& oldRec);
     static bool BornesDistModifies(TTRec& rec, const TTRec& oldRec);
     void CtrlChangeTabNonCalule2Calcule(const TRecTab& oldRec, const TRecTab& rec);
     void SetCirAval2Calcule(const QString& repTab);
     void SetCirAval2NonCalcule(const QString& repTab);
     // The distribution fed by a circuit (mdi_child_aval.cpp).
-    bool ChargeAval(uint8_t typeRecepteur, const QString& repCir);
+    bool ChargeAval(uint8_t typeRecepteur, const QString& repCir) override;
     bool LitAval(const QString& reference);
     bool LitAval(int item, uint8_t typeRecepteur);
     void EcritTabAval(int index, const TRecCir& rec, const TRecTab& zOldAval, TRecTab zAval);
@@ -174,7 +177,7 @@ public:
     void MarqueSymbolesModifies(TRecCir& rec);
     void SetCurTabIdx(const TCurDist& value) override;
     bool CurTabIdxIsTab() const;
-    bool ChargeCurTab();
+    bool ChargeCurTab() override;
     // Upstream data of a circuit (none: of the current distribution), normal and backup.
     bool MajAmont(TRecCir* rec, bool fromSource);
     std::unique_ptr<TCAmont> FAmont, FAmontS;

@@ -243,7 +243,42 @@ bool TMDIChild::EffaceCir(const QString& repCir)
     return EffaceCir(static_cast<uint16_t>(no));
 }
 
-bool TMDIChild::EffaceCir(uint16_t no)
+bool TMDIChild::EffaceCir(uint16_t no) { return EffaceCir(no, false, true, true, false); }
+
+bool TMDIChild::EffaceCir(uint16_t no, bool setCurTab, bool toutEffacer, bool forceDel, bool inDragDrop)
+{
+    if (no == 0)
+        return true;
+    if (no >= kAssocCirBase)
+        return FCircuitsAsso->Efface(no, setCurTab, inDragDrop, forceDel, toutEffacer);
+    return FCircuits->Efface(no, setCurTab, inDragDrop, forceDel, toutEffacer);
+}
+
+bool TMDIChild::EffacerCircuitLieAsk(const TRecCir& recCir)
+{
+    const QString linked = recCir.LinkedCir.text();
+    if (linked.isEmpty())
+        return true;
+    int no = FCircuits->NoItemByGUID(linked);
+    if (no <= 0) {
+        no = FCircuitsAsso->NoItemByGUID(linked);
+        if (no > 0)
+            no += kAssocCirBase;
+    }
+    if (no <= 0)
+        return false;
+    TRecCir other{};
+    LitCir(no, other);
+    const QString mine = recCir.DataSais.RepCir.text(), theirs = other.DataSais.RepCir.text();
+    const QString question =
+        QStringLiteral("Le circuit %1 en cours de suppression, il est lié au circuit %2\rSupprimer le circuit %3 ?")
+            .arg(mine, theirs, theirs);
+    if (MessageDlgEx(question, mtConfirmation, mbYes | mbNo, 0, this) == mrYes)
+        EffaceCir(static_cast<uint16_t>(no), false, true, true, false);
+    return true;
+}
+
+bool TMDIChild::EffaceCirRecord(uint16_t no)
 {
     if (no == 0)
         return true;

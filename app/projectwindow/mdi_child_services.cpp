@@ -1,6 +1,7 @@
 // Project window: the current distribution and small services of the views.
 #include "projectwindow/mdi_child.h"
 #include "circuits/current_distribution.h"
+#include "editing/current_distrib_ops.h"
 #include "projectwindow/project_lists.h"
 
 #include "document/record_store.h"
@@ -11,24 +12,7 @@
 
 namespace fer {
 
-void TMDIChild::SetCurTabIdx(const TCurDist& value)
-{
-    TWorks* view = ActiveWorkView();
-    if (view)
-        view->BeforChangeCurTab(value);
-    FCurDistrib.FCurTabIdx = value;
-    FCurDistrib.FPCirDist.assign(1, 0);
-    FCurDistrib.FName.clear();
-    TAfrListItems* list = FTableaux.get();
-    if (value.TypeDist == kRecKan)
-        list = FKanaPrefs.get();
-    if (const TIdx* item = list->GetIdx(value.IdxDist))
-        FCurDistrib.FName = item->Repere.text();
-    BuildIdxCir(*this);
-    ChargeCurTab();
-    if (view)
-        view->AfterChangeCurTab(value);
-}
+void TMDIChild::SetCurTabIdx(const TCurDist& value) { SetCurTabIdxPrim(*this, value); }
 
 void TMDIChild::ReloadCurDistrib()
 {

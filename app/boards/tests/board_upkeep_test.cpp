@@ -133,7 +133,8 @@ TEST_P(MainBoardCache, DeletingABoardResetsTheSuppliesCache)
     window->FSecours->FNumTableau = 2;
     const int before = boards().Count();
     ASSERT_TRUE(Store().DeleteRecord(boards(), GetParam().deleted));
-    EXPECT_EQ(boards().Count(), before - 1);
+    // Deleting TGBT deletes its feeder F1, and F1 takes the board it feeds (TD1) with it.
+    EXPECT_EQ(boards().Count(), before - (GetParam().deleted == 1 ? 2 : 1));
     EXPECT_EQ(window->FNormale->FNumTableau, GetParam().expected);
     EXPECT_EQ(window->FSecours->FNumTableau, 0);
 }

@@ -302,6 +302,7 @@ TEST_F(WindowServices, ActivationWhileThePrintRunsOnlyTouchesTheActionList)
 {
     Add(Board("TGBT", ""));
     window->SetCurTabIdx({1, kRecTab});
+    main.calls.clear(); // making TGBT current updated the menus
     QStringList states;
     window->Views.SetActionListState = [&](bool normal) { states << (normal ? "normal" : "suspended"); };
     main.printing = true;
@@ -315,6 +316,7 @@ TEST_F(WindowServices, ActivationHandsTheWindowsStateToTheMainWindow)
 {
     Add(Board("TGBT", ""));
     window->SetCurTabIdx({1, kRecTab});
+    main.calls.clear(); // making TGBT current updated the menus
     window->Views.DistribTabs = [] { return QStringList{"TGBT", "TD1"}; };
     bool tabsVisible = false;
     window->Views.SetDistribTabsVisible = [&](bool v) { tabsVisible = v; };

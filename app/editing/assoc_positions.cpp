@@ -1,0 +1,93 @@
+// Associated circuits of a base circuit and their positions.
+#include "editing/assoc_positions.h"
+
+#include "circuits/list_circuits.h"
+#include "document/project_document.h"
+#include "helpers/rec_array.h"
+#include "records/tt_rec.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace fer {
+
+namespace {
+
+std::vector<int> AssociatedOf(TProjectDocument& doc, const QString& repTab, const QString& repCir)
+{
+    std::vector<int> found;
+    TListCircuits& asso = doc.CircuitsAsso();
+    for (int i = 1; i <= asso.Count(); ++i) {
+        const TIdx* item = asso.GetIdx(i);
+        if (SameRef(item->Cir.TabAmont.text(), repTab) && SameRef(item->Cir.RepAval.text(), repCir))
+            found.push_back(i);
+    }
+    return found;
+}
+
+} // namespace
+
+void CirAssoOf(TProjectDocument& doc, const QString& repTab, const QString& repCir, TCirArray& result)
+{
+    result.Clear();
+    std::vector<TRecCir> records;
+    for (int i : AssociatedOf(doc, repTab, repCir)) {
+        TRecCir rec{};
+        doc.CircuitsAsso().GetItems(i, rec);
+        records.push_back(rec);
+    }
+    std::stable_sort(records.begin(), records.end(), [](const TRecCir& a, const TRecCir& b) {
+        if (a.DataUnif.NumArr != b.DataUnif.NumArr)
+            return a.DataUnif.NumArr < b.DataUnif.NumArr;
+        return a.DataUnif.PosCirAss < b.DataUnif.PosCirAss;
+    });
+    for (const TRecCir& rec : records)
+        result.Add(TTRec::from(rec));
+}
+
+std::vector<int8_t> RenumberPositions(const std::vector<int8_t>& positions)
+{
+    std::vector<int8_t> out = positions;
+    if (positions.size() < 2)
+        return out;
+    std::vector<size_t> before, after;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (positions[i] < 0)
+            before.push_back(i);
+        else if (positions[i] > 0)
+            after.push_back(i);
+    }
+    const auto byValue = [&](size_t a, size_t b) { return positions[a] < positions[b]; };
+    std::stable_sort(before.begin(), before.end(), byValue);
+    std::stable_sort(after.begin(), after.end(), byValue);
+    const int b = int(before.size());
+    for (int i = 0; i < b; ++i)
+        out[before[size_t(i)]] = int8_t(i - b);
+    for (size_t i = 0; i < after.size(); ++i)
+        out[after[i]] = int8_t(std::min<size_t>(i + 1, 127));
+    return out;
+}
+
+void CheckPosCirAssoOf(TProjectDocument& doc, const QString& repTab, const QString& repCir)
+{
+    const std::vector<int> items = AssociatedOf(doc, repTab, repCir);
+    if (items.size() < 2)
+        return;
+    TListCircuits& asso = doc.CircuitsAsso();
+    std::vector<int8_t> positions;
+    for (int i : items)
+        positions.push_back(asso.GetIdx(i)->Cir.PosCirAss);
+    const std::vector<int8_t> renumbered = RenumberPositions(positions);
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (renumbered[k] == positions[k])
+            continue;
+        TRecCir rec{};
+        asso.GetItems(items[k], rec);
+        rec.DataUnif.PosCirAss = renumbered[k];
+        asso.SetItems(items[k], rec);
+        if (TIdx* item = asso.GetIdx(items[k]))
+            item->Cir.PosCirAss = renumbered[k];
+    }
+}
+
+} // namespace fer
