@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSet>
 #include <QtEndian>
 #include <atomic>
@@ -193,6 +195,20 @@ void report(const QString& text)
         qWarning("%s", qPrintable(text));
 }
 
+// A refused file is said once per run: outside a batch every read loads it again.
+void reportOnce(const QString& text)
+{
+    static QSet<QString> told;
+    static QMutex mutex;
+    {
+        QMutexLocker lock(&mutex);
+        if (told.contains(text))
+            return;
+        told.insert(text);
+    }
+    report(text);
+}
+
 Hive loadHive(HKEY root)
 {
     Hive h;
@@ -200,7 +216,7 @@ Hive loadHive(HKEY root)
     const QFileInfo info(h.file);
     if (info.exists() && info.size() > kMaxHiveSize) {
         h.refused = true;
-        report(QStringLiteral("Le fichier de réglages %1 dépasse %2 octets : il n'est ni lu ni réécrit, les "
+        reportOnce(QStringLiteral("Le fichier de réglages %1 dépasse %2 octets : il n'est ni lu ni réécrit, les "
                               "réglages par défaut sont utilisés.")
                    .arg(QDir::toNativeSeparators(h.file))
                    .arg(kMaxHiveSize));
@@ -212,7 +228,7 @@ Hive loadHive(HKEY root)
         ++g_hiveReads;
         if (text.contains(QChar(0))) {
             h.refused = true;
-            report(QStringLiteral("Le fichier de réglages %1 n'est pas un fichier texte : il n'est ni lu ni "
+            reportOnce(QStringLiteral("Le fichier de réglages %1 n'est pas un fichier texte : il n'est ni lu ni "
                                   "réécrit, les réglages par défaut sont utilisés.")
                        .arg(QDir::toNativeSeparators(h.file)));
             return h;

@@ -34,9 +34,10 @@ QString registryHiveFile(HKEY root);
 // is neither read nor written over: its values
 // read as absent (the callers' defaults serve) and every write fails.
 inline constexpr qint64 kMaxHiveSize = 1024 * 1024;
-// Where the registry tells what went wrong with a hive file (too large, its
-// lock held by another program), one text naming the file each time; by
-// default the program's warning output. An empty handler restores it.
+// Where the registry tells what went wrong with a hive file, in a text naming
+// the file: a refused file (too large, not text) once per run, a lock held by
+// another program each time; by default the program's warning output. An
+// empty handler restores it.
 void SetRegistryMessageHandler(std::function<void(const QString&)> handler);
 // How long a change waits for another program's lock on a hive before it
 // gives up without writing: 5000 ms unless set.

@@ -130,6 +130,8 @@ TEST_F(RegistryDamagedTest, AHiveOverTheSizeLimitIsNeitherReadNorWrittenOver)
     ASSERT_FALSE(m_messages.isEmpty());
     EXPECT_TRUE(m_messages.first().contains(QDir::toNativeSeparators(hive()))) << m_messages.first().toStdString();
     EXPECT_FALSE(reg.OpenKey(QStringLiteral("Other"), true));
+    EXPECT_FALSE(reg.KeyExists(kOptions));
+    EXPECT_EQ(m_messages.size(), 1) << "said once, however often the file is read";
     {
         TRegistryBatch batch(HKEY::HKEY_CURRENT_USER);
         TRegistry inBatch;
