@@ -598,7 +598,7 @@ bool TMainFerlan5::CheckRequiredFiles(const QString& folder)
                   .arg(QStringLiteral("Erreur au chargement de Pravelo"))
                   .arg(code)
                   .arg(QStringLiteral("Certains fichiers indispensables au bon fonctionnement de Pravelo n'ont pas "
-                                      "été trouvés dans %1 :\r%2\rImpossible de poursuivre.")
+                                      "été trouvés dans %1 :\r%2.\rImpossible de poursuivre.")
                            .arg(QDir::toNativeSeparators(checked), MissingRequiredFiles(checked).join(QStringLiteral(", ")))));
 }
 
