@@ -10,6 +10,8 @@ PACKAGES=(
   zlib1g-dev liblemon-dev libpugixml-dev libutfcpp-dev libspdlog-dev libfmt-dev
   libxlsxwriter-dev libzip-dev libsqlite3-dev sqlite3 iso-codes locales
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The command images: the icon theme and Qt's SVG icon engine that draws it.
+  breeze-icon-theme libqt6svg6
 )
 
 missing=()

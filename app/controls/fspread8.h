@@ -619,6 +619,9 @@ public:
     bool SetFontRange(int32_t col, int32_t row, int32_t col2, int32_t row2, const QFont& font, bool deleteFont);
     const QFont& FontCells() const { return FFontCells; }
     void SetFontCells(const QFont& f);
+    // The rows' default height made to show one line of the cell font (taller
+    // or shorter with it); rows given a height of their own keep it.
+    void FitRowsToCellFont();
     const QFont& FontHeaders() const { return FFontHeaders; }
     void SetFontHeaders(const QFont& f);
     bool GetColPageBreak(int32_t col) const;

@@ -272,6 +272,13 @@ void TCustomFSpread8::SetFontCells(const QFont& f)
     SetFontRange(1, 1, -1, -1, FFontCells, false);
 }
 
+void TCustomFSpread8::FitRowsToCellFont()
+{
+    // In points, as the grid keeps row heights, with the margin a text row gets.
+    const double pixelsPerPoint = 96.0 / 72.0;
+    SetRowHeight(-1, QFontMetricsF(FFontCells).height() / pixelsPerPoint + 2);
+}
+
 void TCustomFSpread8::SetFontHeaders(const QFont& f)
 {
     FFontHeaders = f;

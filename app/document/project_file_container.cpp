@@ -4,6 +4,8 @@
 #include "document/project_file_layout.h"
 #include "document/record_types.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -319,6 +321,45 @@ TAreaWalk WalkRecordArea(const QByteArray& file, int64_t areaEnd, const TRecordC
         pos += size;
     }
     return walk;
+}
+
+QString CutFileText(const QByteArray& file, const TChunkScan& scan)
+{
+    if (!scan.met.empty())
+        return {};
+    const TRecordCounters wanted = ReadInfoCounters(file);
+    // What a walk that keeps going past damage reads.
+    TAreaWalk walk;
+    try {
+        walk = WalkRecordArea(file, scan.recordAreaEnd, wanted, [](int64_t) { return true; });
+    } catch (const EFerFile&) {
+        // A record of an unknown kind: the counts read before it are lost with the walk.
+    }
+    struct TKind {
+        int read, wanted;
+        const char* name;
+    };
+    const TKind kinds[] = {
+        {walk.read.nbCirs, wanted.nbCirs, "circuits"},
+        {walk.read.nbCirsAss, wanted.nbCirsAss, "circuits associés"},
+        {walk.read.nbTabs, std::max(wanted.nbTabs, 1), "tableaux"},
+        {walk.read.nbKans, wanted.nbKans, "canalisations"},
+        {walk.read.nbChems, wanted.nbChems, "cheminements"},
+        {walk.read.nbIndices, wanted.nbIndices, "indices de révision"},
+        {walk.read.nbASIs, wanted.nbASIs, "onduleurs"},
+    };
+    QStringList lost;
+    for (const TKind& k : kinds)
+        if (k.read < k.wanted)
+            lost << QStringLiteral("%1 %2 sur %3").arg(QString::fromUtf8(k.name)).arg(k.wanted - k.read).arg(k.wanted);
+    QString text = QStringLiteral("Le fichier d'affaire est tronqué : il s'arrête à %1 octets, sans sa fin "
+                                  "(bibliothèques, configuration et index de l'affaire).")
+                       .arg(file.size());
+    if (lost.isEmpty())
+        text += QStringLiteral("\rTous les enregistrements comptés ont pu être lus.");
+    else
+        text += QStringLiteral("\rN'ont pas pu être lus : %1.").arg(lost.join(QStringLiteral(", ")));
+    return text;
 }
 
 TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteArray& indexPayload,

@@ -113,6 +113,12 @@ TAreaWalk WalkRecordArea(const QByteArray& file, int64_t areaEnd, const TRecordC
 TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteArray& indexPayload,
                           const TStreamErrorPolicy& onStreamError);
 
+// A saved project file always ends with its chunks. A file that has none was
+// cut short: the text says how much of its record area could still be read
+// against the information record's counters (records of each kind read of
+// those counted). Empty when the file ends with its chunks.
+QString CutFileText(const QByteArray& file, const TChunkScan& scan);
+
 // Searches "$DR$" from `from` for every position where four bytes remain
 // before `end`; -1 when none.
 int64_t ResyncSignature(const QByteArray& file, int64_t from, int64_t end);

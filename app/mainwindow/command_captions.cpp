@@ -304,6 +304,7 @@ struct TShortcut {
 };
 
 const TShortcut kShortcuts[] = {
+    {"ActFileSave", "Ctrl+S"},
     {"ActSrcNormale", "F2"},
     {"ActSrcSecours", "F3"},
     {"ActDistFind", "F4"},

@@ -43,6 +43,10 @@ TCommandLine ParseCommandLine(const platform::TStringList& items, const QString&
         const QString& item = items[i];
         if (item.isEmpty() || sameProgram(item, programPath))
             continue;
+        // A command line handed over by a start from another installation
+        // begins with that program: never a file to open.
+        if (i == 0 && QFileInfo(item).fileName() == QFileInfo(programPath).fileName() && QFileInfo(item).isExecutable())
+            continue;
         if (IsProgramSwitch(item)) {
             const QString name = switchName(item).toUpper();
             const QString value = item.mid(name.size() + 1);

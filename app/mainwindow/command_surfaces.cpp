@@ -1,16 +1,22 @@
 #include "mainwindow/command_surfaces.h"
 
 #include "mainwindow/command_captions.h"
+#include "mainwindow/command_images.h"
 #include "mainwindow/ribbon_layout.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QResizeEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fer {
 
@@ -30,6 +36,7 @@ QAction* commandAction(QMainWindow& window, TCommandSurfaces& s, const QString& 
     if (!a) {
         a = new QAction(commandText(name), &window);
         a->setObjectName(name);
+        a->setIcon(CommandIcon(name));
         const QString hint = CommandHint(name);
         a->setToolTip(hint.isEmpty() ? PlainCaption(a->text()) : hint);
         a->setStatusTip(a->toolTip());
@@ -56,6 +63,76 @@ QComboBox* groupCombo(QMainWindow& window, TCommandSurfaces& s, QToolBar* tb, co
     return combo;
 }
 
+// A page of the ribbon: its groups side by side, captions under their
+// images. When the page is too narrow for every caption, the widest groups
+// show their images only (their hints keep the captions), so that every
+// command stays in sight.
+class TRibbonPage : public QWidget {
+public:
+    using QWidget::QWidget;
+    // A group's bar, the box that holds it over its caption, and the line after it.
+    void AddGroup(QToolBar* group, QWidget* box, QWidget* line)
+    {
+        m_groups << group;
+        m_boxes.insert(group, {box, line});
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        fit();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        fit();
+    }
+
+private:
+    static int widthOf(QToolBar* group)
+    {
+        group->layout()->invalidate();
+        return group->sizeHint().width();
+    }
+    // The width the page's groups ask for as they are now.
+    int wanted()
+    {
+        for (QToolBar* g : std::as_const(m_groups))
+            g->layout()->invalidate();
+        layout()->invalidate();
+        return layout()->sizeHint().width();
+    }
+    void fit()
+    {
+        if (m_fitting || !layout())
+            return;
+        m_fitting = true;
+        QList<QToolBar*> shown;
+        for (QToolBar* g : std::as_const(m_groups)) {
+            // A hidden bar takes its caption and its line with it.
+            for (QWidget* w : m_boxes.value(g))
+                w->setVisible(!g->isHidden());
+            g->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            g->setIconSize(QSize(24, 24));
+            if (!g->isHidden())
+                shown << g;
+        }
+        std::sort(shown.begin(), shown.end(), [](QToolBar* a, QToolBar* b) { return widthOf(a) > widthOf(b); });
+        for (QToolBar* g : std::as_const(shown)) {
+            if (wanted() <= width())
+                break;
+            // Small buttons, as a ribbon's groups without captions have.
+            g->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            g->setIconSize(QSize(16, 16));
+        }
+        m_fitting = false;
+    }
+    QList<QToolBar*> m_groups;
+    QHash<QToolBar*, QList<QWidget*>> m_boxes;
+    bool m_fitting = false;
+};
+
 void fillMenu(QMainWindow& window, TCommandSurfaces& s, QMenu* menu, const QStringList& items)
 {
     for (const QString& item : items) {
@@ -71,6 +148,13 @@ void fillMenu(QMainWindow& window, TCommandSurfaces& s, QMenu* menu, const QStri
 }
 
 } // namespace
+
+bool IsRibbonSelector(const QString& name)
+{
+    return name == QLatin1String("ActSrcCur") || name == QLatin1String("ActDistCur") ||
+           name == QLatin1String("dxBarComboCoucheMEA") || name == QLatin1String("ActSchemaTypeBornes") ||
+           name == QLatin1String("dxBarCbSectionMax");
+}
 
 void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
 {
@@ -112,14 +196,40 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
     s.ribbon->setObjectName(QStringLiteral("dxRibbon1"));
     s.ribbon->setDocumentMode(true);
     for (const TRibbonTabDef& tab : RibbonTabDefs()) {
-        auto* page = new QWidget(s.ribbon);
+        auto* page = new TRibbonPage(s.ribbon);
         page->setObjectName(QString::fromLatin1(tab.name));
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(2, 2, 2, 2);
         for (const QString& group : tab.groups)
             if (QToolBar* tb = s.toolbars.value(group)) {
                 tb->setMovable(false);
-                row->addWidget(tb);
+                // A group: its buttons over its caption, a line after it.
+                auto* box = new QWidget(page);
+                box->setObjectName(group + QStringLiteral("Group"));
+                auto* column = new QVBoxLayout(box);
+                column->setContentsMargins(0, 0, 0, 0);
+                column->setSpacing(0);
+                column->addWidget(tb);
+                auto* caption = new QLabel(tb->windowTitle(), box);
+                caption->setAlignment(Qt::AlignHCenter);
+                caption->setEnabled(false); // drawn in the muted colour
+                QFont small = caption->font();
+                small.setPointSizeF(small.pointSizeF() * 0.85);
+                caption->setFont(small);
+                column->addWidget(caption);
+                row->addWidget(box);
+                auto* line = new QFrame(page);
+                line->setFrameShape(QFrame::VLine);
+                line->setFrameShadow(QFrame::Sunken);
+                row->addWidget(line);
+                page->AddGroup(tb, box, line);
+                // Hidden while its page shows: the caption and the line go too.
+                QObject::connect(tb, &QToolBar::visibilityChanged, box, [box, line, tb](bool) {
+                    if (!tb->isHidden() || box->isVisible()) {
+                        box->setVisible(!tb->isHidden());
+                        line->setVisible(!tb->isHidden());
+                    }
+                });
             }
         row->addStretch(1);
         s.tabIndex.insert(QString::fromLatin1(tab.name), s.ribbon->addTab(page, tab.caption));
@@ -131,11 +241,13 @@ void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& s)
     host->addWidget(s.ribbon);
     window.addToolBar(Qt::TopToolBarArea, host);
 
-    // The quick-access bar stands beside the ribbon.
+    // The quick-access bar stands at the end of the ribbon's tab row, images only.
     s.quickAccess = s.toolbars.value(QStringLiteral("dxBarQuikAccess"));
     if (s.quickAccess) {
-        s.quickAccess->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        window.addToolBar(Qt::TopToolBarArea, s.quickAccess);
+        s.quickAccess->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        s.quickAccess->setIconSize(QSize(16, 16));
+        s.quickAccess->setMovable(false);
+        s.ribbon->setCornerWidget(s.quickAccess, Qt::TopRightCorner);
     }
     // The bars outside the ribbon dock in the top area and start hidden; the
     // toolbar list shows them.

@@ -35,6 +35,8 @@ struct TCommandSurfaces {
     bool isVisible(const QString& name) const;
 };
 
+// The ribbon items shown as selectors (combo boxes) rather than buttons.
+bool IsRibbonSelector(const QString& name);
 // Builds the surfaces into the window; the window owns every widget.
 void BuildCommandSurfaces(QMainWindow& window, TCommandSurfaces& surfaces);
 // Applies the menu set-up's decisions.

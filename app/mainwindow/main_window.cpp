@@ -592,7 +592,8 @@ void TMainFerlan5::CheckBaseFolder()
 
 bool TMainFerlan5::CheckRequiredFiles(const QString& folder)
 {
-    const int code = FirstMissingRequiredFile(folder.isEmpty() ? Folders().RepCFG() : folder);
+    const QString checked = folder.isEmpty() ? Folders().RepCFG() : folder;
+    const int code = FirstMissingRequiredFile(checked);
     if (code == 0)
         return true;
     if (!folder.isEmpty())
@@ -601,7 +602,8 @@ bool TMainFerlan5::CheckRequiredFiles(const QString& folder)
                   .arg(QStringLiteral("Erreur au chargement de Pravelo"))
                   .arg(code)
                   .arg(QStringLiteral("Certains fichiers indispensables au bon fonctionnement de Pravelo n'ont pas "
-                                      "été trouvés.\rImpossible de poursuivre.")));
+                                      "été trouvés dans %1 :\r%2.\rImpossible de poursuivre.")
+                           .arg(QDir::toNativeSeparators(checked), MissingRequiredFiles(checked).join(QStringLiteral(", ")))));
 }
 
 void TMainFerlan5::CheckSystemFonts()

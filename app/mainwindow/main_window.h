@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QFileSystemWatcher>
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -330,6 +331,12 @@ public:
     // in a dialog, before the first showing or after the close).
     void UpdateMenuItems() override;
     void ApplyCommandStates(const TCommandContext& context);
+    // Whether something is built behind a command: a handler of the main
+    // window, a project command hook, or the submenu it opens.
+    bool HasCommandHandler(const QString& name) const;
+    // Commands of the surfaces with nothing behind them stay off; registering
+    // a handler (m_commandHandlers or ProjectCommandHooks) lifts it.
+    void DisableUnbuiltCommands();
     // One refresh after the current events (coalesced).
     void ScheduleCommandUpdate();
     // The active project window changed (sender: the project window, or none).
@@ -672,6 +679,7 @@ private:
     QString m_oldFileName;
     class TWatchDog* m_watchDog = nullptr;
     QHash<QString, std::function<void(TMDIChild*)>> m_commandHandlers;
+    QSet<QString> m_unbuiltOff; // commands DisableUnbuiltCommands turned off
     bool m_overtime = false;
     int m_batchStatus = 0; // exit status of a batch comparison run
     bool m_destroying = false;

@@ -203,6 +203,7 @@ void TMainFerlan5::UpdateMainMenus()
     setMenuEnabled(m_surfaces, QStringLiteral("dxBarSubItem6"), e.insertion);
     if (QAction* paste = m_surfaces.action(QStringLiteral("ActEditPaste")))
         paste->setEnabled(e.paste);
+    DisableUnbuiltCommands();
     ActCompareUpdate();
     // The project's lock and history sub-menus need a project.
     setMenuEnabled(m_surfaces, QStringLiteral("VerrouillerAffaire"), e.edit);

@@ -220,6 +220,32 @@ void TMainFerlan5::ApplyCommandStates(const TCommandContext& c)
         if (const std::optional<bool> enabled = CommandEnabled(name, c))
             a->setEnabled(*enabled);
     }
+    DisableUnbuiltCommands();
+}
+
+bool TMainFerlan5::HasCommandHandler(const QString& name) const
+{
+    if (m_commandHandlers.contains(name) || ProjectCommandHooks.contains(name))
+        return true;
+    const QAction* a = m_surfaces.actions.value(name);
+    return a && a->menu();
+}
+
+void TMainFerlan5::DisableUnbuiltCommands()
+{
+    for (const QString& name : AllCommandNames()) {
+        QAction* a = m_surfaces.actions.value(name);
+        // The selectors of the ribbon show the project's state; their own rules drive them.
+        if (!a || IsRibbonSelector(name))
+            continue;
+        if (!HasCommandHandler(name)) {
+            a->setEnabled(false);
+            m_unbuiltOff.insert(name);
+        } else if (m_unbuiltOff.remove(name) && !RuledCommands().contains(name)) {
+            // Built since: a command without a rule of its own is on again.
+            a->setEnabled(true);
+        }
+    }
 }
 
 void TMainFerlan5::ActiveFormChange(QObject* sender)
@@ -384,6 +410,9 @@ bool TMainFerlan5::ActFileSaveAsExecute(TMDIChild& child, bool asModel)
         m_openAfterFromSaveAs = false;
         if (written && child.FTypDoc != Doc_Mdl)
             AddRecentFile(child.FileName().isEmpty() ? target : child.FileName());
+        // The window is titled after the name it was saved under.
+        if (written)
+            child.ForceFileName(child.FileName());
         if (QMdiSubWindow* sub = SubWindowOf(&child)) {
             sub->setWindowTitle(child.Caption());
             if (TProjectWindow* frame = frameOf(&child))

@@ -8,6 +8,7 @@
 #include "services/folders.h"
 #include "platform/print/printer.h"
 #include "print/composite_printer.h"
+#include "print/dossier_cover.h"
 #include "print/page_setup_dialog.h"
 #include "print/std_preview_form.h"
 #include "projectwindow/project_window.h"
@@ -62,6 +63,8 @@ void TMainFerlan5::createPrinting()
     // After a printing run the printed models would be recorded for usage
     // tracking, which the program does not keep.
     m_compositePrinter->AfterPrinting = [] {};
+    // The dossier's pages: its cover while no folio is drawn.
+    m_compositePrinter->DrawDossier = DrawDossierCover;
     m_pageSetup = std::make_unique<TPageSetupDialogEx>();
     m_pageSetup->OnPreviewClose = [this](int printerIndex) {
         FActivePrinterIndex = printerIndex;

@@ -51,7 +51,8 @@ void TMainFerlan5::ActDispToolWindowExecute(const QString& name, TMDIChild* targ
     const bool fromProject = m_senderIsProject;
     action->setCheckable(true);
     if (name == kGraph) {
-        const bool show = !action->isChecked();
+        // The pane's own state decides: a click has already turned the check over.
+        const bool show = !tools->TreePanelShown();
         action->setChecked(show);
         tools->UpdateTVPanel(show);
         tools->UpdateOptionGraph();

@@ -157,6 +157,10 @@ void TMainFerlan5::GridFontExecute(bool cells, TMDIChild* target, const QFont& f
         if (auto* grid = dynamic_cast<TCustomFSpread8*>(target->Views.FontGrid ? target->Views.FontGrid(view) : nullptr))
             cells ? grid->SetFontCells(font) : grid->SetFontHeaders(font);
     }
+    // The rows grow or shrink with the text they show.
+    if (cells)
+        if (auto* grid = dynamic_cast<TCustomFSpread8*>(target->Views.FontGrid ? target->Views.FontGrid(view) : nullptr))
+            grid->FitRowsToCellFont();
     target->SetOptGen(prefs);
 }
 

@@ -7,6 +7,7 @@
 #include "helpers/message_dialogs.h"
 #include "helpers/start_sequence.h"
 #include "helpers/timing_log.h"
+#include "mainwindow/command_images.h"
 #include "mainwindow/command_line.h"
 #include "services/fatal_quit.h"
 #include "mainwindow/main_window.h"
@@ -95,6 +96,9 @@ int ProgramEntry(QApplication& app)
             endRun();
             return 1;
         }
+        // The command images: the icon theme and the program's own drawings.
+        SelectIconTheme(platform::installDataDir() + QStringLiteral("/Icons"),
+                        {platform::installRoot() + QStringLiteral("/share/icons")});
         // 4.6 The main window and the message loop.
         TMainFerlan5 window;
         window.SetProgramArguments(arguments);

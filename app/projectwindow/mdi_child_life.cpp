@@ -206,6 +206,8 @@ bool TMDIChild::CreateDocument()
     if (!InitCreation())
         return false;
     CopyModelCfg(FWork.cfg);
+    // The configuration database with its cable tables, as an opened project has it.
+    OpenCfgDatabase();
     InitCatalogueData();
     EcritVersion();
     EcritConfig();

@@ -1,5 +1,6 @@
 // Project window: opening a project file into a private working copy.
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/open_failure.h"
 #include "projectwindow/project_updates.h"
 #include "document/project_archives.h"
 #include "projectwindow/project_repairs.h"
@@ -196,6 +197,8 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
             }
         }
     }
+    // What a save of this file that was cut short left beside it.
+    platform::RemoveStaleTempFiles(name);
     // Another window or instance holds the file: the sharing question.
     if (!FOnlyRead && platform::FileIsLockedByOther(name, platform::TFileLock::TMode::Exclusive)) {
         const bool newDoc = FVersInitiale == tv_NewDoc;
@@ -454,7 +457,10 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
         if (gen)
             throw EFerFileExit(QStringLiteral("Abandon de l'ouverture d'une affaire"));
         throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));
-    case 3: throw EFerBadFile(QStringLiteral("%1: %2").arg(name, QFile(name).errorString()));
+    case 3: {
+        const QString why = OpenFailureText(name);
+        throw EFerBadFile(why.isEmpty() ? QStringLiteral("Le fichier '%1' ne peut pas être lu.").arg(name) : why);
+    }
     case 6: readOnly = true; break;
     case 7: readOnly = readOnly || !QFileInfo(name).isWritable(); break;
     default: throw EFerBadFile(QStringLiteral("Le fichier '%1' n'est pas une affaire Pravelo").arg(name));

@@ -107,6 +107,9 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
         mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)) : in.readAll();
     CheckProjectSignature(file);
     const TChunkScan scan = ScanChunks(file);
+    // A file cut short says what it lost before any question about it.
+    if (const QString cut = CutFileText(file, scan); !cut.isEmpty())
+        MessageDlgEx(cut, mtWarning, btn(mbOK), 0, this);
     // The working copy gets the fixed part and the record area, not the chunks.
     std::unique_ptr<TWorkingCopyFill> fill;
     if (filling) {

@@ -257,7 +257,9 @@ QMdiSubWindow* OpenProjectWindow(QMdiArea* area, const QString& fileName)
     sub->setWindowTitle(window->windowTitle());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    sub->resize(kInitialSize);
+    // A window that the area shows maximised (as its other windows are) keeps the area's size.
+    if (!sub->isMaximized())
+        sub->resize(kInitialSize);
     sub->show();
     return sub;
 }

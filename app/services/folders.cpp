@@ -203,16 +203,34 @@ const TRequiredFile* RequiredConfigFiles(int& count)
     return kRequired;
 }
 
+namespace {
+
+bool requiredFilePresent(const QString& dir, const TRequiredFile& r)
+{
+    const QString found = platform::findPathIgnoringCase(dir + QLatin1String(r.name));
+    QFile f(found);
+    return !found.isEmpty() && QFileInfo(found).isFile() && f.open(QIODevice::ReadOnly);
+}
+
+} // namespace
+
 int FirstMissingRequiredFile(const QString& folder)
 {
     const QString dir = withSeparator(folder);
-    for (const TRequiredFile& r : kRequired) {
-        const QString found = platform::findPathIgnoringCase(dir + QLatin1String(r.name));
-        QFile f(found);
-        if (found.isEmpty() || !QFileInfo(found).isFile() || !f.open(QIODevice::ReadOnly))
+    for (const TRequiredFile& r : kRequired)
+        if (!requiredFilePresent(dir, r))
             return r.code;
-    }
     return 0;
+}
+
+QStringList MissingRequiredFiles(const QString& folder)
+{
+    const QString dir = withSeparator(folder);
+    QStringList missing;
+    for (const TRequiredFile& r : kRequired)
+        if (!requiredFilePresent(dir, r))
+            missing << QString::fromLatin1(r.name);
+    return missing;
 }
 
 TFolders& Folders()

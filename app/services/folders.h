@@ -123,6 +123,8 @@ const TRequiredFile* RequiredConfigFiles(int& count);
 // 0 when every required file exists in the folder (found whatever its letter
 // case) and opens for reading; else the code of the first that does not.
 int FirstMissingRequiredFile(const QString& folder);
+// The names of every required file that is missing from the folder or does not open.
+QStringList MissingRequiredFiles(const QString& folder);
 
 // The expanded form of a folder: absolute, cleaned, with a trailing "/".
 QString ExpandedFolder(const QString& folder);

@@ -1,6 +1,7 @@
 // Writes the sample project from its description through the program's own
 // project creation and save; the project keeps the name of the file where it
 // is installed, as a project saved there would.
+#include "catalogues/catalogue_databases.h"
 #include "projectwindow/sample_project.h"
 #include "services/folders.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
         return platform::DialogAnswer{};
     });
     fer::Folders().SetFolder(QStringLiteral("CFG"), QString::fromLocal8Bit(argv[2]) + QLatin1Char('/'));
+    // The program's catalogue databases, whose tables a new project copies as the program's does.
+    fer::SetCatalogueDatabasesFolder(QString::fromLocal8Bit(argv[2]));
     QString error;
     if (!fer::WriteSampleProject(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[3]),
                                  QString::fromLocal8Bit(argv[4]), &error)) {

@@ -34,13 +34,22 @@ bool SyncFd(int fd) { return ::fsync(fd) == 0; }
 
 // A name beside `target` that no other file has: `target`'s folder,
 // "." + its name + a unique suffix; the file is created with mode 0600.
+// The temporary files of `target` are ".<name>.XXXXXX" beside it.
+QString TempPrefix(const QFileInfo& target) { return QLatin1String(".") + target.fileName() + QLatin1String("."); }
+
 int CreateBeside(const QString& target, QString& tempName)
 {
     const QFileInfo info(target);
-    QByteArray pattern = Native(info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1String(".XXXXXX"));
+    QByteArray pattern = Native(info.absolutePath() + QLatin1Char('/') + TempPrefix(info) + QLatin1String("XXXXXX"));
     const int fd = ::mkstemp(pattern.data());
-    if (fd >= 0)
+    if (fd >= 0) {
         tempName = QFile::decodeName(pattern);
+        // Held while it is written: a clean-up of stale temporary files leaves it alone.
+        struct flock fl{};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        ::fcntl(fd, F_OFD_SETLK, &fl);
+    }
     return fd;
 }
 
@@ -104,6 +113,7 @@ void TAtomicFile::SetTarget(const QString& target) { m_target = QFileInfo(target
 bool TAtomicFile::Open()
 {
     Abort();
+    RemoveStaleTempFiles(m_target);
     const int fd = CreateBeside(m_target, m_tempName);
     if (fd < 0) {
         m_error = SystemErrorText(errno);
@@ -316,6 +326,27 @@ bool FileIsLockedByOther(const QString& fileName, TFileLock::TMode mode)
     const bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
     ::close(fd);
     return locked;
+}
+
+int RemoveStaleTempFiles(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString prefix = TempPrefix(info);
+    const QDir folder = info.absoluteDir();
+    int removed = 0;
+    // Names are compared as they are: a project name may hold wildcard characters.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        const QString path = folder.filePath(name);
+        // A write in progress (of this program or another) holds its file.
+        if (FileIsLockedByOther(path, TFileLock::TMode::Shared))
+            continue;
+        if (::unlink(Native(path).constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace platform

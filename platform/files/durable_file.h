@@ -99,4 +99,9 @@ private:
 // True when some other holder has a lock on `fileName` that conflicts with `mode`.
 bool FileIsLockedByOther(const QString& fileName, TFileLock::TMode mode);
 
+// Removes the temporary files that an interrupted write of `target` left
+// beside it; one that a running write holds stays. Returns how many went.
+// Opening a new TAtomicFile of a target does it first.
+int RemoveStaleTempFiles(const QString& target);
+
 } // namespace platform

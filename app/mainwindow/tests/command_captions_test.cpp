@@ -47,7 +47,8 @@ TEST_P(CaptionTable, CaptionHintAndShortcut)
 INSTANTIATE_TEST_SUITE_P(
     Commands, CaptionTable,
     ::testing::Values(
-        CaptionCase{"ActFileNew1", "&Nouveau", "Nouveau", ""}, CaptionCase{"ActFileOpen", "&Ouvrir...", "Ouvrir", ""},
+        CaptionCase{"ActFileNew1", "&Nouveau", "Nouveau", ""},
+        CaptionCase{"ActFileSave", "&Enregistrer", "Enregistrer", "Ctrl+S"}, CaptionCase{"ActFileOpen", "&Ouvrir...", "Ouvrir", ""},
         CaptionCase{"ActFileNew", "&Nouveau à partir d’un modèle ...", "Nouveau à partir d’un modèle", ""},
         CaptionCase{"ActCirCalcul", "&Calcul automatique...", "Calcul automatique", "F8"},
         CaptionCase{"ActSrcNormale", "Source normale", "Source normale", "F2"},
@@ -85,6 +86,7 @@ TEST_F(SurfacesTest, ButtonsShowCaptionsAndHints)
     EXPECT_EQ(open->toolTip(), QStringLiteral("Ouvrir"));
     EXPECT_EQ(open->statusTip(), QStringLiteral("Ouvrir"));
     EXPECT_EQ(s.action(QStringLiteral("ActCirCalcul"))->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(s.action(QStringLiteral("ActFileSave"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     // Folio fields of the ribbon are named, not shown by their object name.
     EXPECT_EQ(s.action(QStringLiteral("FolioFabArmoire"))->text(), QStringLiteral("Fab. armoire"));
 }

@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/testing/test_application.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,24 @@ TEST(CommandLine, FilesAndSwitches)
     EXPECT_EQ(c.files, (QStringList{QStringLiteral("/home/u/b.afr"), QStringLiteral("/home/u/a.afr")}));
     EXPECT_EQ(c.templateFile, QStringLiteral("/m/model.afr"));
     EXPECT_EQ(c.bimFile, QStringLiteral("/x/site.csv"));
+}
+
+// A start of another installation of the program hands over its own path first.
+TEST(CommandLine, TheProgramOfAnotherInstallationIsNoFile)
+{
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("Pravelo"));
+    QFile program(other);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    ASSERT_TRUE(QFile::setPermissions(other, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const TCommandLine c =
+        ParseCommandLine(items({other, QStringLiteral("/home/u/a.afr")}), QStringLiteral("/opt/bin/Pravelo"));
+    EXPECT_EQ(c.files, (QStringList{QStringLiteral("/home/u/a.afr")}));
+    // A project of that name later on the line is still opened.
+    const TCommandLine d = ParseCommandLine(items({QStringLiteral("/opt/bin/Pravelo"), other}),
+                                            QStringLiteral("/opt/bin/Pravelo"));
+    EXPECT_EQ(d.files, (QStringList{other}));
 }
 
 TEST(MainWindow, ForwardedCommandLinesBecomePendingFiles)

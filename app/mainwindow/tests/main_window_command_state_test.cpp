@@ -52,7 +52,9 @@ TEST_F(CommandStateWindow, KeysWhilePrinting)
     // AltGr is no Ctrl: its characters still reach the window.
     EXPECT_EQ(window->FormShortCut(Qt::Key_At, Qt::ControlModifier | Qt::GroupSwitchModifier), TShortCutAction::Pass);
     EXPECT_TRUE(overrideAccepted(Qt::Key_F5));
-    // F1 is always taken: it opens the help.
+    // F1 is always taken: it opens the help, once a handler is built behind it.
+    window->ProjectCommandHooks.insert(QStringLiteral("ActHelpContents"), [](TMDIChild&) {});
+    window->DisableUnbuiltCommands();
     int help = 0;
     QObject::connect(window->Command(QStringLiteral("ActHelpContents")), &QAction::triggered, [&help] { ++help; });
     EXPECT_EQ(window->FormShortCut(Qt::Key_F1, Qt::NoModifier), TShortCutAction::Help);

@@ -2,6 +2,7 @@
 // names, drops, queued requests), command routing, saving and closing.
 #include "projectwindow/mdi_child.h"
 #include "helpers/message_dialogs.h"
+#include "mainwindow/command_rules.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
 #include "sample_projects_fixture.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 using namespace fer;
@@ -290,6 +292,108 @@ TEST_F(Documents, SaveOfATemporaryProjectRunsSaveAsAndARecoveredOneReplacesNothi
     QFile f(other);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
+}
+
+// A new project saved under a name takes it, in its window's title too, and
+// has nothing left to save: it closes without a question. Its configuration
+// tables were there from its creation: no table is recreated at the save.
+TEST_F(Documents, ANewProjectSavedUnderANameIsTitledSoAndClosesWithoutAsking)
+{
+    TMainFerlan5& w = shown();
+    w.ActFileNew1Execute();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.ProjectWindows().size(), 1);
+    TMDIChild* child = w.ProjectWindows().constFirst();
+    EXPECT_TRUE(child->windowTitle().startsWith(QStringLiteral("Document")));
+    w.ChooseSaveName = [&](QString& chosen, const QString&, bool) {
+        chosen = projects + QStringLiteral("nouveau1.afr");
+        return true;
+    };
+    dialogs.clear();
+    EXPECT_TRUE(w.ActFileSaveExecute(*child));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownText(QStringLiteral("n'a pas été trouvée dans l'affaire"))) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(projects + QStringLiteral("nouveau1.afr")));
+    EXPECT_EQ(child->windowTitle(), QStringLiteral("nouveau1.afr"));
+    QMdiSubWindow* sub = w.SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral("nouveau1.afr"));
+    EXPECT_FALSE(child->IsModified());
+    answer = mrCancel;
+    dialogs.clear();
+    EXPECT_TRUE(sub->close());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownText(QStringLiteral("L'affaire a été modifiée"))) << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(w.ProjectWindows().isEmpty());
+}
+
+// A command with nothing built behind it is off; a handler's registration
+// turns it on, or gives it back to its own rule.
+TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
+{
+    TMainFerlan5& w = shown();
+    ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false), nullptr);
+    QCoreApplication::processEvents();
+    w.UpdateMenuItems();
+    for (const char* name : {"ActHelpAbout", "ActEditCut", "ActEditCopy", "ActEditSuppr", "ActEditPaste",
+                             "ActOutilBase", "ActOutilStyles", "ActSrcNormale"})
+        EXPECT_FALSE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen"})
+        EXPECT_TRUE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
+    int cuts = 0;
+    w.ProjectCommandHooks.insert(QStringLiteral("ActEditCut"), [&cuts](TMDIChild&) { ++cuts; });
+    w.ProjectCommandHooks.insert(QStringLiteral("ActSrcNormale"), [](TMDIChild&) {});
+    w.UpdateMenuItems();
+    QAction* cut = w.Command(QStringLiteral("ActEditCut"));
+    EXPECT_TRUE(cut->isEnabled());
+    cut->trigger();
+    EXPECT_EQ(cuts, 1);
+    // A command with a rule of its own follows it once built.
+    EXPECT_EQ(w.Command(QStringLiteral("ActSrcNormale"))->isEnabled(),
+              CommandEnabled(QStringLiteral("ActSrcNormale"), w.CommandContext(w.ActiveChild())).value_or(false));
+}
+
+// The shipped sample is as the program saves it: opened and closed untouched,
+// nothing asks to be saved.
+TEST_F(Documents, TheShippedSampleOpensUnmodified)
+{
+    TMainFerlan5& w = shown();
+    dialogs.clear();
+    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("Exemple.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(child->AffModified());
+    EXPECT_FALSE(child->IsModified());
+    answer = mrCancel;
+    QMdiSubWindow* sub = w.SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->close());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownText(QStringLiteral("n'a pas été trouvée dans l'affaire")))
+        << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(shownText(QStringLiteral("L'affaire a été modifiée"))) << dialogs.join(QLatin1Char('|')).toStdString();
+}
+
+// Ctrl+S is the save command's key.
+TEST_F(Documents, CtrlSSavesTheActiveProject)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sample(QStringLiteral("clavier.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    child->SetDocState(tsOperational);
+    child->SetAffModified(true);
+    w.UpdateMenuItems();
+    QAction* save = w.Command(QStringLiteral("ActFileSave"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_TRUE(save->isEnabled());
+    const QDateTime before = QFileInfo(child->FileName()).lastModified();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(child->AffModified());
+    EXPECT_GE(QFileInfo(child->FileName()).lastModified(), before);
 }
 
 TEST_F(Documents, RecentEntriesShowTheirAmpersands)

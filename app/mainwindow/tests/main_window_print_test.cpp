@@ -138,6 +138,26 @@ TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
     EXPECT_FALSE(w.DoPreview);
 }
 
+TEST_F(Printing, PrintingToThePdfOutputWritesTheDossierFile)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    // A machine without a printer prints to the PDF output.
+    platform::Printer().ListPrinters = [] { return QStringList(); };
+    w.ActFilePrintExecute(child);
+    EXPECT_EQ(kinds(), QStringList({"print"}));
+    EXPECT_EQ(platform::PrintTestHook::shown()[0].pages, 1);
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 1);
+    QFile pdf(projects + QStringLiteral("Exemple.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
 TEST_F(Printing, APrinterThatCannotPrintIsReported)
 {
     TMainFerlan5& w = shown();

@@ -177,6 +177,7 @@ TEST_F(MainWindowTest, MissingRequiredFileStopsWithItsCodeAndKeepsTheSettings)
         ASSERT_TRUE(window.close());
     }
     ASSERT_TRUE(QFile::remove(install + QStringLiteral("Config/PROTECT.PTC")));
+    ASSERT_TRUE(QFile::remove(install + QStringLiteral("Config/MONNAIES.DAT")));
     const QByteArray before = userHive();
     dialogs.clear();
     Folders() = TFolders();
@@ -188,6 +189,8 @@ TEST_F(MainWindowTest, MissingRequiredFileStopsWithItsCodeAndKeepsTheSettings)
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_TRUE(dialogs.first().contains(QStringLiteral("(Code: 1022)"))) << dialogs.first().toStdString();
     EXPECT_TRUE(dialogs.first().contains(QStringLiteral("Impossible de poursuivre.")));
+    // The message names every file it misses.
+    EXPECT_TRUE(dialogs.first().contains(QStringLiteral("PROTECT.PTC, MONNAIES.DAT"))) << dialogs.first().toStdString();
     window.close();
     EXPECT_EQ(userHive(), before);
 }

@@ -184,6 +184,12 @@ TEST_F(SampleViewCommands, AGridFontGoesToTheSheetAndItsPreferencesOnly)
     auto* grid = dynamic_cast<TCustomFSpread8*>(child->Views.FontGrid(V::tvTableur));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->FontCells().family(), QStringLiteral("Courier"));
+    // The rows take the height of the text: a 24-pixel font needs more than 24 pixels.
+    EXPECT_GT(grid->GetRowHeightInPixels(1), 24);
+    QFont small(QStringLiteral("Courier"));
+    small.setPixelSize(8);
+    window->GridFontExecute(true, child, small);
+    EXPECT_LT(grid->GetRowHeightInPixels(1), 24);
 
     // In the general diagram no preference changes.
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispUnifGen"), child);

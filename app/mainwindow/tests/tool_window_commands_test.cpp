@@ -88,6 +88,7 @@ TEST_F(ToolWindowCommands, TheGraphCommandShowsOrHidesTheTreePanel)
     TToolWindows* tools = toolsOf(child);
     QAction* graph = window->Command(QStringLiteral("ActDispGraph"));
     ASSERT_NE(graph, nullptr);
+    tools->UpdateTVPanel(false);
     graph->setChecked(false);
     window->RunCommand(QStringLiteral("ActDispGraph"), nullptr);
     EXPECT_TRUE(graph->isChecked());
@@ -96,6 +97,28 @@ TEST_F(ToolWindowCommands, TheGraphCommandShowsOrHidesTheTreePanel)
     window->RunCommand(QStringLiteral("ActDispGraph"), nullptr);
     EXPECT_FALSE(tools->TreePanelShown());
     EXPECT_FALSE(child->FOptGen.OptAffiche.AvecGraphe);
+}
+
+// A click turns the check over before the command runs, whatever the check
+// showed: each click hides the pane when it is shown and brings it back.
+TEST_F(ToolWindowCommands, EachClickOfTheGraphCommandTogglesTheTreePanel)
+{
+    TMDIChild* child = openedCopy(QStringLiteral("a.afr"));
+    ASSERT_NE(child, nullptr);
+    TToolWindows* tools = toolsOf(child);
+    QAction* graph = window->Command(QStringLiteral("ActDispGraph"));
+    ASSERT_NE(graph, nullptr);
+    for (const bool checkedBefore : {true, false}) {
+        tools->UpdateTVPanel(true);
+        graph->setChecked(checkedBefore);
+        graph->trigger();
+        EXPECT_FALSE(tools->TreePanelShown()) << checkedBefore;
+        EXPECT_FALSE(graph->isChecked());
+        graph->trigger();
+        EXPECT_TRUE(tools->TreePanelShown()) << checkedBefore;
+        EXPECT_TRUE(graph->isChecked());
+        EXPECT_TRUE(child->FOptGen.OptAffiche.AvecGraphe);
+    }
 }
 
 TEST_F(ToolWindowCommands, TheLibraryOfAProjectOpenedHereListsTheStyleFamilies)

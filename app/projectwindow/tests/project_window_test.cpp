@@ -116,6 +116,25 @@ TEST_F(ProjectWindow, EachDistributionOnceUnderItsFeederAndLoopsCut)
     EXPECT_EQ(shape.filter("TD4").size(), 1);
 }
 
+// While the area's windows are maximised, a project opened then is maximised
+// over the whole area, not drawn in a part of it.
+TEST_F(ProjectWindow, AProjectOpenedWhileAnotherIsMaximisedFillsTheArea)
+{
+    QMdiArea area;
+    area.resize(1200, 800);
+    area.show();
+    QMdiSubWindow* first = OpenProjectWindow(&area, Sample());
+    ASSERT_TRUE(first);
+    first->showMaximized();
+    QTemporaryDir other;
+    QMdiSubWindow* second = OpenProjectWindow(&area, CopySample(other));
+    ASSERT_TRUE(second);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(second->isMaximized());
+    EXPECT_EQ(second->size(), area.viewport()->size());
+    EXPECT_GE(second->widget()->width(), area.viewport()->width() - 20);
+}
+
 TEST_F(ProjectWindow, ClosingAModifiedProjectAsksAndAnAbandonedOpeningGivesNoWindow)
 {
     QMdiArea area;

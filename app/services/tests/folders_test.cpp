@@ -113,6 +113,7 @@ TEST_F(FoldersTest, RequiredFilesStopAtTheFirstMissingWhateverTheirCase)
     const TRequiredFile* files = RequiredConfigFiles(count);
     ASSERT_EQ(count, 7);
     EXPECT_EQ(FirstMissingRequiredFile(cfg), 1018);
+    EXPECT_EQ(MissingRequiredFiles(cfg).size(), 7);
     for (int i = 0; i < count; ++i) {
         // Written in another letter case than the list's.
         QString name = QString::fromLatin1(files[i].name);
@@ -123,10 +124,12 @@ TEST_F(FoldersTest, RequiredFilesStopAtTheFirstMissingWhateverTheirCase)
         ASSERT_TRUE(w.open(QIODevice::WriteOnly));
     }
     EXPECT_EQ(FirstMissingRequiredFile(cfg), 1022);
+    EXPECT_EQ(MissingRequiredFiles(cfg), QStringList({"PROTECT.PTC"}));
     QFile w(cfg + QStringLiteral("protect.ptc"));
     ASSERT_TRUE(w.open(QIODevice::WriteOnly));
     w.close();
     EXPECT_EQ(FirstMissingRequiredFile(cfg), 0);
+    EXPECT_TRUE(MissingRequiredFiles(cfg).isEmpty());
     // A folder in place of a file does not count.
     QFile::remove(cfg + QStringLiteral("MONNAIES.DAT"));
     QFile::remove(cfg + QStringLiteral("monnaies.dat"));

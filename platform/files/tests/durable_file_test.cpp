@@ -218,3 +218,64 @@ TEST(DurableFile, AKilledSaveLeavesTheOldOrTheNewFileAndAWholeBackup)
         }
     }
 }
+
+// A write killed before its rename leaves its hidden temporary file; the next
+// write of the same target removes it, never one that a running write holds.
+TEST(DurableFile, StaleTemporaryFilesGoAtTheNextWriteButHeldOnesStay)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("p[1].afr");
+    ASSERT_TRUE(WriteFileAtomically(target, "old"));
+    const QString stale = dir.filePath(".p[1].afr.Ab3xYz");
+    ASSERT_TRUE(WriteFileAtomically(dir.filePath("x"), "left by a killed save") &&
+                QFile::rename(dir.filePath("x"), stale));
+    // Not temporary files of this target.
+    ASSERT_TRUE(WriteFileAtomically(dir.filePath(".p[1].afr.bak"), "kept"));
+    ASSERT_TRUE(WriteFileAtomically(dir.filePath(".q.afr.Ab3xYz"), "kept"));
+    TAtomicFile running(target);
+    ASSERT_TRUE(running.Open());
+    running.File().write("in progress");
+
+    ASSERT_TRUE(WriteFileAtomically(target, "new"));
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(running.TempName()));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(".p[1].afr.bak")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(".q.afr.Ab3xYz")));
+    EXPECT_EQ(RemoveStaleTempFiles(target), 0);
+    running.Abort();
+    EXPECT_EQ(Read(target), "new");
+}
+
+// The lock of a write in progress is seen from another process too.
+TEST(DurableFile, ATemporaryFileHeldByAnotherProcessStays)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("p.afr");
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TAtomicFile held(target);
+        const bool opened = held.Open();
+        char c = opened ? '1' : '0';
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(go[0], &c, 1);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, '1');
+    EXPECT_EQ(RemoveStaleTempFiles(target), 0);
+    EXPECT_EQ(Leftovers(dir.path(), {}).size(), 1);
+    (void)!::write(go[1], "x", 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // Ended without cleaning up, its file is stale now.
+    EXPECT_EQ(RemoveStaleTempFiles(target), 1);
+    EXPECT_TRUE(Leftovers(dir.path(), {}).isEmpty());
+    for (int fd : {ready[0], ready[1], go[0], go[1]})
+        ::close(fd);
+}
