@@ -7,6 +7,7 @@
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
@@ -97,17 +98,26 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
                 q -= o * ib * util;
                 bilan.CompensationPReactive += c.PuisCir;
             } else if (!c.DataSais.JdbAmont.isEmpty()) {
+                // A circuit under a busbar counts once, however many circuits
+                // feed that busbar: with the largest diversity factor of them
+                // (1 for a feeder); not at all when no circuit feeds it.
                 const QString jdb = c.DataSais.JdbAmont.text();
+                bool fed = false;
+                double v = 0;
                 for (int j = 1; j <= circuits.Count(); ++j) {
                     const TIdx* bar = circuits.GetIdx(j);
                     if (!SameText(bar->Cir.TabAmont, tab) || !SameText(bar->Cir.JdBAval, jdb))
                         continue;
-                    double v = 1;
-                    if (!IsFeeder(kind)) {
-                        TRecCir b{};
-                        circuits.GetItems(j, b);
-                        v = b.DataSais.KSimult;
+                    fed = true;
+                    if (IsFeeder(kind)) {
+                        v = 1;
+                        break;
                     }
+                    TRecCir b{};
+                    circuits.GetItems(j, b);
+                    v = std::max(v, double(b.DataSais.KSimult));
+                }
+                if (fed) {
                     p += o * ib * cp * util * simult * v;
                     q += o * ib * sp * util * simult * v;
                 }

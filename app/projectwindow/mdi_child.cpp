@@ -358,8 +358,11 @@ bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, 
 {
     if (FIgnorerAlerte)
         return true;
-    if (FLogDial)
+    if (FLogDial) {
+        if (!FLogDial->CurDoc)
+            FLogDial->CurDoc = this;
         return FLogDial->Warning(ref, msg, helpNumber, type);
+    }
     if (ref.trimmed().isEmpty() && msg.isEmpty())
         return true; // an empty line belongs to the log only
     MessageDlgEx(msg, type, mbOK | mbHelp, helpNumber, this);
