@@ -227,6 +227,11 @@ public:
     // Adds to `list` the busbars that NF C 14-100 allows for the circuit.
     virtual void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator) = 0;
     bool FaEquilibrer = false; // phase balancing to be redone
+    // Counts the changes of what lies upstream of circuits (distributions,
+    // UPS, supplies, feeder and busbar circuits, calculation options): the
+    // upstream data gathered for one version serve again only within it.
+    uint32_t FUpstreamVersion = 0;
+    void UpstreamChanged() { ++FUpstreamVersion; }
     bool ProcessingPaste = false;
     // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
     std::function<void()> RebuildTreeView;
