@@ -326,8 +326,19 @@ bool TMDIChild::GetAndClearNouveau(const void* rec, uint16_t typUndo)
     if (!rec || !IsItemUndoType(typUndo))
         return false;
     TAfrListItems* list = nullptr;
-    const int p = FindIndexItem(rec, typUndo, list);
-    TIdx* item = list ? list->GetIdx(p) : nullptr;
+    TIdx* item = nullptr;
+    if (typUndo == kUndoCir || typUndo == kUndoNewCir) {
+        // A circuit's reference is unique in its list: its item comes from the
+        // list's dictionary instead of a walk of the list at every write.
+        list = ListOfUndoType(typUndo);
+        const QString key = RecordKeys(rec, kRecCirFirst).first;
+        if (list && (!list->Dic().TryGetIdx(key, item) || !SameRef(item->Repere.text(), key)))
+            item = nullptr;
+    }
+    if (!item) {
+        const int p = FindIndexItem(rec, typUndo, list);
+        item = list ? list->GetIdx(p) : nullptr;
+    }
     if (!item)
         return true;
     const bool nouveau = item->Nouveau;
