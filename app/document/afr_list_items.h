@@ -250,5 +250,11 @@ public:
 
 // Reference comparison of the lists: ignoring case.
 bool SameRef(const QString& a, const QString& b);
+// The same for a stored reference, without copying it out.
+template <std::size_t N>
+bool SameRef(const WideText<N>& a, const QString& b)
+{
+    return QStringView(a.chars, qsizetype(a.length())).compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace fer
