@@ -1,37 +1,15 @@
 #include "calcrules/install_tables.h"
 
+#include "calcrules/install_table_check.h"
 #include "calcrules/standards_file.h"
 #include "document/project_document.h"
 #include "services/folders.h"
-
-#include <QFile>
 
 #include <initializer_list>
 
 namespace fer {
 
 namespace {
-
-// Reads records of one size from the start of a file into `out` (at most
-// `capacity`); the count read, -1 when the file is missing. A short last
-// record is not counted.
-template <typename R, std::size_t N>
-int LitTable(const QString& path, std::array<R, N>& out, bool& tropLong)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    int n = 0;
-    R r{};
-    while (f.read(reinterpret_cast<char*>(&r), sizeof r) == qint64(sizeof r)) {
-        if (std::size_t(n) == N) {
-            tropLong = true;
-            break;
-        }
-        out[std::size_t(n++)] = r;
-    }
-    return n;
-}
 
 bool In(const QString& v, std::initializer_list<const char*> set)
 {
@@ -64,14 +42,27 @@ bool ChargeTablesModesPose(TProjectDocument& doc, QString& name, const QString& 
         result = ChargeFichierNorme(doc, can, name, cfgFolder);
         TDtaCons2& t = can.DtaCons2;
         bool tropLong = false;
+        QString defaut;
+        // A damaged table is refused whole, read-only project or not: none of
+        // its rows may size a cable. The loaded standard is then forgotten.
+        const auto refuse = [&] {
+            t.nbTypPose = 0;
+            t.nbTypCoef = 0;
+            can.NormeLoad.clear();
+            throw EErrFichiersNormes(defaut);
+        };
         const QString pse = cfgFolder + name + QStringLiteral(".pse");
-        const int nPose = LitTable(pse, t.PoseCol, tropLong);
+        const int nPose = LitTableNormes(pse, t.PoseCol, tropLong, defaut);
+        if (nPose == -2)
+            refuse();
         if (nPose < 0 && !doc.GetModifInterdite())
             throw EErrFichiersNormes(QStringLiteral("Fichier des tables des Modes de Pose non trouvé ") + pse);
         if (nPose >= 0)
             t.nbTypPose = int16_t(nPose);
         const QString cof = cfgFolder + name + QStringLiteral(".cof");
-        const int nCoef = LitTable(cof, t.CoefPose, tropLong);
+        const int nCoef = LitTableNormes(cof, t.CoefPose, tropLong, defaut);
+        if (nCoef == -2)
+            refuse();
         if (nCoef < 0 && !doc.GetModifInterdite())
             throw EErrFichiersNormes(QStringLiteral("Fichier des tables des Coeff. de Pose non trouvé ") + cof);
         if (nCoef >= 0)

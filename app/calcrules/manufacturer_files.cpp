@@ -115,7 +115,10 @@ void LoadKind(TConsSlot<R>& slot, const QString& name, const char* message, cons
         return;
     const QString path = CatalogueFilePath(folder, name);
     bool cut = false;
-    const int count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, slot, &cut);
+    QStringList skipped;
+    const int count = path.isEmpty() ? 0 : LitEnTeteFichierConst(path, slot, &cut, &skipped);
+    if (notes)
+        *notes << skipped;
     if (count == 0)
         missing << QString::fromUtf8(message).arg(name);
     else if (cut && notes)

@@ -2,10 +2,12 @@
 // Reading the manufacturers' catalogue files of a project: a file's header and
 // records, a file without header, a whole file into memory, and the loading of
 // every device file that a project names, with the list of those missing.
+#include "calcrules/device_record_check.h"
 #include "catalogues/catalogue_header.h"
 #include "catalogues/dta_cons.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <cstring>
@@ -24,19 +26,34 @@ int LitEnTeteFichierConst(const QString& fileName, int recordSize, int largestCo
                           QByteArray& records, bool* cut = nullptr);
 
 // The same into a slot of the device files: its header, count and records,
-// never more than the slot's capacity. The slot's name is left alone.
+// never more than the slot's capacity. The slot's name is left alone. Each
+// record is checked: a damaged one is left out (the count is that of the
+// records kept) and `skipped` receives one line for it, naming the file.
 template <class R>
-int LitEnTeteFichierConst(const QString& fileName, TConsSlot<R>& slot, bool* cut = nullptr)
+int LitEnTeteFichierConst(const QString& fileName, TConsSlot<R>& slot, bool* cut = nullptr,
+                          QStringList* skipped = nullptr)
 {
     QByteArray bytes;
     TEnTeteDis header;
     const int count = LitEnTeteFichierConst(fileName, int(sizeof(R)), slot.Capacity, header, bytes, cut);
-    slot.Recs.assign(size_t(count), R{});
-    if (count > 0)
-        std::memcpy(static_cast<void*>(slot.Recs.data()), bytes.constData(), size_t(count) * sizeof(R));
-    slot.nb = std::int16_t(count);
-    slot.Entete = count > 0 ? header : TEnTeteDis();
-    return count;
+    slot.Recs.clear();
+    slot.Recs.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        R r;
+        std::memcpy(static_cast<void*>(&r), bytes.constData() + qsizetype(i) * qsizetype(sizeof(R)), sizeof(R));
+        const QString why = ControleAppareil(r);
+        if (why.isEmpty())
+            slot.Recs.push_back(r);
+        else if (skipped)
+            *skipped << QStringLiteral("Fichier %1 : l'enregistrement %2 est endommagé (%3), il est ignoré")
+                            .arg(QFileInfo(fileName).fileName())
+                            .arg(i + 1)
+                            .arg(why);
+    }
+    const int kept = int(slot.Recs.size());
+    slot.nb = std::int16_t(kept);
+    slot.Entete = kept > 0 ? header : TEnTeteDis();
+    return kept;
 }
 
 // The whole records of a file without header, at most LargestCount when above
@@ -52,7 +69,7 @@ int ChargeFichierEnMemoire(const QString& fileName, int recordSize, QByteArray& 
 // are not plain file names never reach the disk and count as missing; the
 // look-up in Folder ignores letter case. Gives the missing-file messages, in
 // the kinds' order; `notes` receives one line per file with more records than
-// its slot holds (its first records are kept).
+// its slot holds (its first records are kept) and one per damaged record left out.
 QStringList VerifFichiersConstructeur(TDtaCons& dtaCons, const TNameCons& names, const QString& folder,
                                       QStringList* notes = nullptr);
 

@@ -1,12 +1,12 @@
 #include "calcrules/standards_file.h"
 
+#include "calcrules/standards_record_check.h"
+
 #include "records/def_var_si.h"
 #include "document/project_document.h"
 #include "document/rec_can.h"
 #include "services/main_window_services.h"
 #include "document/source_data.h"
-
-#include <QFile>
 
 #include <cstring>
 
@@ -114,32 +114,24 @@ void CopieCoefNorme(TRecCan& can)
 
 bool ChargeFichierNorme(TProjectDocument& doc, TRecCan& can, QString& name, const QString& cfgFolder)
 {
-    QFile file(cfgFolder + QStringLiteral("Normes") + QStringLiteral(".nrm"));
-    const bool opened = file.open(QIODevice::ReadOnly);
-    bool found = false;
-    if (opened) {
-        TDefVarSi r{};
-        // Records are read into a scratch copy: a short last record is ignored
-        // and a scan without a match never leaves its last record in place.
-        while (file.read(reinterpret_cast<char*>(&r), sizeof r) == qint64(sizeof r)) {
-            if (r.NORME.text() == name) {
-                can.DefVar = r;
-                found = true;
-                break;
-            }
-        }
-        file.close();
-    }
-    bool result = found;
-    if (!found) {
+    const TNormeLue lue = LitNormeFichier(cfgFolder + QStringLiteral("Normes") + QStringLiteral(".nrm"), name);
+    if (lue.Trouve)
+        can.DefVar = lue.Record;
+    // A damaged record is never taken: the default standard serves, and the
+    // message names the file.
+    if (!lue.Defaut.isEmpty())
+        doc.Warning(QString(), lue.Defaut + QStringLiteral(" Les calculs se feront avec la norme par défaut."), 19,
+                    mtError);
+    bool result = lue.Trouve;
+    if (!lue.Trouve) {
         if (!doc.GetModifInterdite()) {
-            if (!opened)
+            if (!lue.Ouvert)
                 doc.Warning(QString(),
                             QStringLiteral("Fichier de norme (%1.NRM) non trouvé. Les calculs se feront avec la norme "
                                            "par défaut (S11).")
                                 .arg(QStringLiteral("Normes")),
                             11, mtError);
-            else
+            else if (lue.Defaut.isEmpty())
                 doc.Warning(QString(),
                             QStringLiteral("La norme ne correspond pas au pays. Les calculs se feront avec la norme "
                                            "par défaut."),

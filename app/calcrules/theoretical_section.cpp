@@ -33,6 +33,9 @@ void ChercheCoefPose(TProjectDocument& doc, std::uint8_t ameCable, double s)
     do
         ++row;
     while (row < count && t.CoefPose[std::size_t(row - 1)].Col != can.NumCol);
+    // No row of the method's column: no coefficient (never another column's row).
+    if (t.CoefPose[std::size_t(row - 1)].Col != can.NumCol)
+        return;
     can.NumCoefPose = std::int16_t(row);
     const TTypCoef& c = t.CoefPose[std::size_t(row - 1)];
     const bool cuivre = ameCable == 1 || ameCable == 3;

@@ -12,9 +12,10 @@ class TProjectDocument;
 struct TRecCir;
 
 // Sets FRecCan.NumCoefPose, INAdm1 and CoefExp for the column FRecCan.NumCol
-// and the section s (mm²): the first coefficient row of that column (the last
-// row when none has it); copper for metal codes 1 and 3, aluminium otherwise;
-// the large-section coefficients above FRecCan.SCoeffIz.
+// and the section s (mm²): the first coefficient row of that column (none
+// when no row has it: NumCoefPose, INAdm1 and CoefExp are then 0); copper for
+// metal codes 1 and 3, aluminium otherwise; the large-section coefficients
+// above FRecCan.SCoeffIz.
 void ChercheCoefPose(TProjectDocument& doc, std::uint8_t ameCable, double s);
 
 // What the section of `nbCables` conductors in parallel is asked to carry.

@@ -4,6 +4,7 @@
 #include "platform/paths/stored_path.h"
 #include "platform/rtl/ini_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -279,10 +280,30 @@ TListNameConst::TListNameConst(const QString& folder)
     if (!f.open(QIODevice::ReadOnly))
         throw EFerError(QStringLiteral("Impossible de lire le fichier %1").arg(path));
     const QByteArray bytes = f.readAll();
+    m_names = ReadManufacturerNames(bytes, path);
+}
+
+QStringList TListNameConst::ReadManufacturerNames(const QByteArray& bytes, const QString& path)
+{
+    // 7-byte records, each a name of 1 to 6 characters without a control
+    // character (a partial last record is left out): anything else is not a
+    // manufacturer list.
+    const auto damaged = [&](const QString& why) {
+        return EFerError(QStringLiteral("Le fichier %1 est endommagé (%2) : la liste des constructeurs n'est pas lue")
+                             .arg(QDir::toNativeSeparators(path), why));
+    };
+    QStringList names;
     for (int at = 0; at + 7 <= bytes.size(); at += 7) {
-        const int length = std::min(static_cast<unsigned char>(bytes[at]), static_cast<unsigned char>(6));
-        m_names << AnsiBytesText(bytes.mid(at + 1, length));
+        const int length = static_cast<unsigned char>(bytes[at]);
+        if (length < 1 || length > 6)
+            throw damaged(QStringLiteral("enregistrement %1 de longueur %2").arg(at / 7 + 1).arg(length));
+        const QByteArray name = bytes.mid(at + 1, length);
+        for (char c : name)
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F)
+                throw damaged(QStringLiteral("enregistrement %1 : caractère de contrôle").arg(at / 7 + 1));
+        names << AnsiBytesText(name);
     }
+    return names;
 }
 
 bool WriteCatalogueFile(const QString& path, const TEnTeteDis& header, const QByteArray& records)

@@ -76,8 +76,13 @@ class TListNameConst {
 public:
     TListNameConst() = default;
     // Reads Folder + "Orvo.CST" (the name's letter case ignored); a missing
-    // file gives an empty list, an unreadable one raises EFerError.
+    // file gives an empty list, an unreadable or damaged one raises EFerError
+    // naming the file.
     explicit TListNameConst(const QString& folder);
+    // The names of a manufacturer list's bytes: 7-byte records (a partial
+    // last one left out), each a name of 1 to 6 characters without control
+    // characters; anything else raises EFerError naming `path`.
+    static QStringList ReadManufacturerNames(const QByteArray& bytes, const QString& path);
     QString NameConstOfCodeConstr(int value) const;
     const QStringList& Names() const { return m_names; }
 

@@ -319,16 +319,25 @@ void TFicConst::ExcludeFicConst(const QString& path, QStringList& list)
                 list.removeAt(i);
             continue;
         }
-        const int recordSize = GetRecordSizeOfFicExt(ExtensionOf(name));
-        const qint64 size = QFileInfo(path + name).size();
-        if (recordSize <= 0 || size < kEnTeteDisSize || (size - kEnTeteDisSize) % recordSize != 0)
+        // One rule for every file whose size is not a header and at least one
+        // whole record (empty, cut, header alone): it is not offered, and said so.
+        if (GetRecordSizeOfFicExt(ExtensionOf(name)) <= 0)
             continue;
+        if (GetNbElementFic(path, name) <= 0) {
+            Report(QStringLiteral("Le catalogue %1 est endommagé (%2 octets, ni un en-tête suivi "
+                                  "d'enregistrements entiers) : il n'est pas proposé.")
+                       .arg(name)
+                       .arg(QFileInfo(path + name).size()));
+            list.removeAt(i);
+            continue;
+        }
         QFile f(path + name);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
         TEnTeteDis header;
-        if (!ReadEnTeteDis(f.read(kEnTeteDisSize), header))
+        if (!f.open(QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), header)) {
+            Report(QStringLiteral("Le catalogue %1 ne peut pas être lu : il n'est pas proposé.").arg(name));
+            list.removeAt(i);
             continue;
+        }
         const QString nameConst = FListNameConst.NameConstOfCodeConstr(header.CodeConstr);
         if (!AccepterFichier(header, nameConst, path, name))
             list.removeAt(i);

@@ -7,6 +7,7 @@
 #include "document/settings_file.h"
 #include "platform/files/durable_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -37,7 +38,96 @@ bool ReadHeader(QFile& f, THeader& h)
     return true;
 }
 
-bool HasNoHeader(qint64 size) { return size % kStyleRecordSize == 0; }
+// A file of whole records and no header: never a file that starts with the
+// current signature (a current file cut short of its last 8 bytes has that
+// size too).
+bool HasNoHeader(QFile& f)
+{
+    const qint64 size = f.size();
+    if (size == 0)
+        return true; // nothing to lose: it becomes an empty style file
+    if (size % kStyleRecordSize != 0)
+        return false;
+    THeader h;
+    const bool read = f.seek(0) && ReadHeader(f, h);
+    f.seek(0);
+    return read && h.signature != kStyleSignature;
+}
+
+// A record's names, its init modes and its diagram's counts in their ranges.
+QString ControleTexte(const char* name, const char16_t* chars, std::size_t n)
+{
+    for (std::size_t i = 0; i < n && chars[i] != 0; ++i)
+        if (chars[i] < 0x20 || (chars[i] >= 0xD800 && chars[i] <= 0xDFFF) || chars[i] == 0xFFFF || chars[i] == 0xFFFE)
+            return QStringLiteral("%1 : caractère %2").arg(QLatin1String(name)).arg(int(chars[i]));
+    return {};
+}
+
+} // namespace
+
+QString ControleStyle(const TStyle& style)
+{
+    const struct {
+        const char* name;
+        std::uint8_t value;
+    } inits[] = {{"InitCont", style.Circuit.InitCont},
+                 {"InitAlim", style.Circuit.InitAlim},
+                 {"InitUL", style.Circuit.InitUL},
+                 {"InitDes", style.Circuit.InitDes},
+                 {"InitVariateur", style.Circuit.InitVariateur},
+                 {"InitInterne", style.Circuit.InitInterne},
+                 {"InitAttr1", style.Circuit.InitAttr1},
+                 {"InitAttr2", style.Circuit.InitAttr2},
+                 {"InitAttr3", style.Circuit.InitAttr3},
+                 {"InitLong", style.Cable.InitLong},
+                 {"InitDUMax", style.Cable.InitDUMax},
+                 {"InitFabCab", style.Cable.InitFabCab},
+                 {"InitTypCab", style.Cable.InitTypCab}};
+    for (const auto& i : inits)
+        if (i.value > 4)
+            return QStringLiteral("%1 = %2").arg(QLatin1String(i.name)).arg(i.value);
+    const struct {
+        const char* name;
+        std::uint8_t value;
+    } flags[] = {{"Variateur", style.Circuit.Variateur.raw}, {"Interne", style.Circuit.Interne.raw}};
+    for (const auto& f : flags)
+        if (f.value > 1)
+            return QStringLiteral("%1 = %2").arg(QLatin1String(f.name)).arg(f.value);
+    const std::uint8_t nbCir = style.ExSchema.m_NbCir;
+    const std::int16_t princ = style.ExSchema.m_CirPrinc;
+    if (nbCir > kStyleDiagramCircuits)
+        return QStringLiteral("m_NbCir = %1").arg(nbCir);
+    if (princ > kStyleDiagramCircuits)
+        return QStringLiteral("m_CirPrinc = %1").arg(princ);
+    char16_t text[151];
+    const struct {
+        const char* name;
+        const void* chars;
+        std::size_t n;
+    } texts[] = {{"StyleName", &style.StyleName, 37},
+                 {"StyleIdent", &style.StyleIdent, 26},
+                 {"StyleBase", &style.StyleBase, 37},
+                 {"Info", &style.Info, 151},
+                 {"Des", &style.Circuit.Des, 51}};
+    for (const auto& t : texts) {
+        std::memcpy(text, t.chars, t.n * sizeof(char16_t));
+        const QString why = ControleTexte(t.name, text, t.n);
+        if (!why.isEmpty())
+            return why;
+    }
+    return {};
+}
+
+namespace {
+
+// A free name beside `fileName` for the copy of the file as it was.
+QString BackupName(const QString& fileName)
+{
+    QString name = fileName + QStringLiteral(".sans-entete.bak");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = fileName + QStringLiteral(".sans-entete-%1.bak").arg(n);
+    return name;
+}
 
 } // namespace
 
@@ -77,16 +167,39 @@ bool AddStyleFileHeader(const QString& fileName)
         ShowMessageEx(f.errorString());
         return false;
     }
-    QByteArray image = StyleFileHeader();
+    if (!HasNoHeader(f))
+        return false;
     const qint64 records = f.size() / kStyleRecordSize;
     const QByteArray body = f.read(records * kStyleRecordSize);
     f.close();
     if (body.size() != records * kStyleRecordSize)
         return false;
-    image += body;
+    // Every record is checked before anything is written: random bytes of a
+    // record's size are no style file.
+    for (qint64 i = 0; i < records; ++i) {
+        TStyle rec;
+        std::memcpy(static_cast<void*>(&rec), body.constData() + i * kStyleRecordSize, sizeof rec);
+        const QString why = ControleStyle(rec);
+        if (!why.isEmpty()) {
+            ShowMessageEx(QStringLiteral("Le fichier de styles %1 est endommagé (style %2 : %3) : il n'est pas "
+                                         "converti.")
+                              .arg(QDir::toNativeSeparators(fileName))
+                              .arg(i + 1)
+                              .arg(why));
+            return false;
+        }
+    }
+    // The file as it was is kept beside the converted one.
+    const QString backup = BackupName(fileName);
+    if (records > 0 && !QFile::copy(fileName, backup)) {
+        ShowMessageEx(QStringLiteral("La copie de sauvegarde %1 du fichier de styles ne peut pas être écrite : le "
+                                     "fichier n'est pas converti.")
+                          .arg(QDir::toNativeSeparators(backup)));
+        return false;
+    }
     // The new content is complete beside the file before it replaces it.
     QString error;
-    if (!platform::WriteFileAtomically(fileName, image, &error)) {
+    if (!platform::WriteFileAtomically(fileName, StyleFileHeader() + body, &error)) {
         if (!error.isEmpty())
             ShowMessageEx(error);
         return false;
@@ -130,9 +243,8 @@ bool ReadStyleRecord(int position, const QString& fileName, TStyle& buffer)
         QFile f(fileName);
         if (!f.open(QIODevice::ReadOnly))
             return false;
-        const qint64 size = f.size();
         THeader h;
-        if (HasNoHeader(size)) {
+        if (HasNoHeader(f)) {
             f.close();
             if (!AddStyleFileHeader(fileName))
                 return false;

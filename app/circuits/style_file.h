@@ -1,9 +1,10 @@
 #pragma once
 // Style files (.sty): an 8-byte header ("STY", a zero byte, the version as a
 // 32-bit little-endian integer, 16 now) followed by 15285-byte style records
-// back to back, without count or trailer. A file whose size is a multiple of
-// 15285 has no header yet; its records are of the current layout.
-// Every rewrite of a whole file is written beside it and renamed over it.
+// back to back, without count or trailer. A file of one or more whole 15285-byte
+// records that does not start with the signature has no header yet; its
+// records are of the current layout. Every rewrite of a whole file is written
+// beside it and renamed over it.
 #include "records/style_record.h"
 
 #include <QByteArray>
@@ -19,10 +20,15 @@ struct TOptCalcul;
 // The version of a style file; 0 when it cannot be opened, is shorter than
 // the header or has another signature.
 int32_t GetStyleFileVersion(const QString& fileName);
-// Gives a file without header its header (its complete records kept in order).
-// False when the file is missing or cannot be read or replaced; the file is
-// then left as it was.
+// Gives a file without header its header (its complete records kept in order),
+// once every record is checked, the file as it was kept beside it
+// ("<name>.sans-entete.bak"). False when the file is missing, has a header, a
+// damaged record (said, naming the file) or cannot be read, backed up or
+// replaced; the file is then left as it was.
 bool AddStyleFileHeader(const QString& fileName);
+// Why a style record cannot serve (an init mode, a flag, a diagram count or a
+// name out of range); empty when sound.
+QString ControleStyle(const TStyle& style);
 // Brings a file of an older version (2 to 15) to version 16 through the
 // converters, one version at a time. False for a missing file, a version
 // above 16 (no message), 0 or 1, or a failing step ("Erreur à la conversion

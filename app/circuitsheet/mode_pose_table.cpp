@@ -5,6 +5,7 @@
 #include "platform/paths/stored_path.h"
 #include "services/folders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -110,6 +111,15 @@ double Reel(QString field)
     return v;
 }
 
+// A grouping factor reduces a capacity, or leaves it: (0, 1.5] only.
+double Facteur(const QString& field)
+{
+    const double v = Reel(field);
+    if (!(v > 0 && v <= 1.5))
+        throw EConversion(QStringLiteral("le coefficient %1 est hors de ]0 ; 1,5]").arg(field).toStdString());
+    return v;
+}
+
 bool DebutVide(const QString& value)
 {
     return value.isEmpty() || value.front() == QLatin1Char('\t') || value.front() == QLatin1Char('0');
@@ -140,7 +150,7 @@ std::vector<double> LitLigneCoef(QString value)
         const QString field = ExtraitChamp(value);
         if (field.isEmpty() || field == QLatin1String("0"))
             break;
-        row.push_back(Reel(field));
+        row.push_back(Facteur(field));
         if (dernier)
             break;
     }
@@ -197,15 +207,23 @@ void TModePose::ChargeFichier(const QString& fileName)
         }
         const QString m = QStringLiteral("TAB52M");
         for (std::size_t i = ChercheTable(lines, m); i < lines.size() && lines[i].first.contains(m); ++i)
-            FCoef52M.push_back(Reel(lines[i].second.trimmed()));
+            FCoef52M.push_back(Facteur(lines[i].second.trimmed()));
         for (std::size_t t = 0; t < std::size_t(TTableProx::Count); ++t) {
             const QString tag = QLatin1String(kTags[t]);
             for (std::size_t i = ChercheTable(lines, tag); i < lines.size() && lines[i].first.contains(tag); ++i)
                 FTables[t].push_back(LitLigneCoef(lines[i].second));
         }
+        // A file that holds no table at all (random bytes, another kind of file).
+        bool any = FHasModes || !FCoef52M.empty();
+        for (const TTab2Double& t : FTables)
+            any = any || !t.empty();
+        if (!any && !lines.empty())
+            throw EConversion("aucune table de coefficients");
     } catch (const EConversion& e) {
         FErreurFatale = true;
-        ShowMessageEx(QString::fromStdString(e.what()), FCurDoc);
+        ShowMessageEx(QStringLiteral("Fichier des coef. de proximité %1 : %2")
+                          .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(e.what())),
+                      FCurDoc);
     }
 }
 
@@ -257,8 +275,9 @@ double TModePose::CoefJointifs(int nbLiJoint, int espCables) const
         return col >= 1 && std::size_t(col) < row.size() ? row[std::size_t(col)] : 1;
     }
     const TTab2Double& l = Table(TTableProx::L);
+    // The row is bounded before any arithmetic: the file may give any integer.
     const int k = m->LiCoefJoint;
-    if (k - 1 > int(l.size()) - 1 || l.empty())
+    if (l.empty() || k > int(l.size()))
         return 1;
     const std::vector<double>& row = l[std::size_t(std::max(k, 1) - 1)];
     // The last value of a row is never read.

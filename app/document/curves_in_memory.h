@@ -3,12 +3,15 @@
 // calculation record: its name (no folder) and its bytes. One curve file at a time.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace fer {
 
 struct TCourbesEnMemoire {
     QString NomFichierCrbes;
     QByteArray TabCourbes;
+    // One line per damaged curve of the file in memory, skipped when it was loaded.
+    QStringList Avertissements;
 };
 
 } // namespace fer

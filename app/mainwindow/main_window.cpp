@@ -55,6 +55,7 @@
 #include "platform/paths/install_layout.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/paths/stored_path.h"
+#include "platform/registry/registry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -443,11 +444,8 @@ TMainFerlan5::~TMainFerlan5()
     uninstallCompareCommand();
     SetFatalQuitWindowStep({});
     // A store that has not saved by now saves as the window goes.
-    if (m_shown && !m_saved && !FatalQuitInProgress) {
-        try {
-            m_stores->SaveAll();
-        } catch (...) {}
-    }
+    if (m_shown && !m_saved && !FatalQuitInProgress)
+        saveSettingsAtExit();
     if (MainWindowServices() == this)
         SetMainWindowServices(nullptr);
     if (GlobalWatchDog() == m_watchDog)
@@ -898,15 +896,28 @@ void TMainFerlan5::closeEvent(QCloseEvent* event)
         m_defSymbolesLib->close();
     m_appClosing = true;
     SetSettingsStoresActive(!FatalQuitInProgress);
-    if (m_shown && !FatalQuitInProgress) {
-        try {
-            m_stores->SaveAll();
-        } catch (...) {
-            // a failed write throws nothing across the event loop
-        }
-        m_saved = true;
-    }
+    if (m_shown && !FatalQuitInProgress)
+        saveSettingsAtExit();
     event->accept();
+}
+
+void TMainFerlan5::saveSettingsAtExit()
+{
+    bool ok = false;
+    try {
+        ok = m_stores->SaveAll();
+    } catch (...) {
+        // a failed write throws nothing across the event loop
+    }
+    // Tried once: the window's going does not try (and tell) again.
+    m_saved = true;
+    if (ok || m_settingsFailureTold)
+        return;
+    m_settingsFailureTold = true;
+    MessageDlgEx(QStringLiteral("Les réglages n'ont pas pu être enregistrés dans %1. Le fichier est conservé tel "
+                                "qu'il était : les modifications de réglages de cette session sont perdues.")
+                     .arg(QDir::toNativeSeparators(platform::registryHiveFile(platform::HKEY::HKEY_CURRENT_USER))),
+                 mtWarning, btn(mbOK), 0);
 }
 
 void TMainFerlan5::fatalStop(const QString& text)

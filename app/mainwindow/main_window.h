@@ -647,6 +647,10 @@ private:
     QTimer* m_recoveryTimer = nullptr; // Timer2: shows the panel once the splash is gone
     bool m_shown = false;
     bool m_saved = false;
+    // Saves the settings stores as the program closes; a failed write (the
+    // old settings file is kept as it was) is told once.
+    void saveSettingsAtExit();
+    bool m_settingsFailureTold = false;
     bool m_openMultiples = false;
     bool m_openByMRU = false;
     bool m_useRepAfr = true;

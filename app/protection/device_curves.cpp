@@ -2,6 +2,7 @@
 
 #include "calcrules/manufacturer_files.h"
 #include "protection/breaker_slots.h"
+#include "protection/curve_check.h"
 #include "protection/device_files.h"
 
 #include <QFileInfo>
@@ -60,6 +61,11 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
         return 0;
     QByteArray bytes;
     const int count = ChargeFichierEnMemoire(path, kCurveRecordSize, bytes);
+    // A damaged curve keeps its place (the curves after it keep their
+    // numbers) but no search finds it; it is told once, as the file loads.
+    curves.Avertissements = EcarteCourbesEndommagees(bytes, path);
+    for (const QString& w : curves.Avertissements)
+        qWarning("%s", qPrintable(w));
     curves.NomFichierCrbes = name;
     curves.TabCourbes = bytes;
     return count;

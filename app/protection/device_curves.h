@@ -16,7 +16,9 @@ inline constexpr int kCurveRecordSize = int(sizeof(TDataCourbe));
 // The curve file name of a device file: its extension replaced by ".crb".
 QString CurveFileName(const QString& deviceFile);
 // 1 when that curve file is already in memory, 0 when it is not in Folder,
-// else the number of curves loaded.
+// else the number of curves loaded. A damaged curve (a point not a number or
+// negative, a current going back) is skipped with one warning, kept in
+// curves.Avertissements and the warning log.
 int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QString& deviceFile);
 int CurveCount(const TCourbesEnMemoire& curves);
 // Curve n (0-based) of the file in memory; false past its end.

@@ -6,9 +6,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <QtEndian>
+#include <atomic>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace platform {
@@ -17,8 +23,12 @@ namespace {
 
 QString normaliseKey(const QString& key)
 {
-    QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    return parts.join(QLatin1Char('\\'));
+    // Most names are already normal: no separator at either end, none doubled.
+    const QLatin1Char sep('\\');
+    if (!key.startsWith(sep) && !key.endsWith(sep) && !key.contains(QLatin1String("\\\\")))
+        return key;
+    QStringList parts = key.split(sep, Qt::SkipEmptyParts);
+    return parts.join(sep);
 }
 
 QString escapeName(const QString& name)
@@ -94,28 +104,147 @@ QString unescape(const QString& text)
     return out;
 }
 
+QString folded(const QString& path) { return foldedName(path); }
+
+std::atomic<int> g_lockWait{5000};
+std::atomic<int> g_hiveReads{0};
+
+int lockWait() { return g_lockWait.load(); }
+
+// A dword is 32 bits, written signed; its unsigned spelling is read too.
+bool fitsDword(qlonglong v)
+{
+    return v >= std::numeric_limits<int32_t>::min() && v <= qlonglong(std::numeric_limits<uint32_t>::max());
+}
+
+// The keys of a hive: each key path (case-folded) to the first section that
+// holds it, and each key to its sub-keys in the order they first appear, so
+// that no look-up scans the sections.
+struct KeyIndex {
+    QHash<QString, QString> section;
+    QHash<QString, QStringList> children;
+    QSet<QString> known; // case-folded paths already listed as a child
+
+    void add(const QString& sectionName)
+    {
+        const QString path = normaliseKey(sectionName);
+        const QString key = folded(path);
+        if (!section.contains(key))
+            section.insert(key, sectionName);
+        if (path.isEmpty())
+            return;
+        // Each level below the root: its folded path (a prefix of the whole
+        // folded path, which has its separators in the same order) and its
+        // name as first spelt.
+        qsizetype start = 0, foldedStart = 0;
+        QString parent;
+        while (start <= path.size()) {
+            qsizetype end = path.indexOf(QLatin1Char('\\'), start);
+            if (end < 0)
+                end = path.size();
+            qsizetype foldedEnd = key.indexOf(QLatin1Char('\\'), foldedStart);
+            if (foldedEnd < 0)
+                foldedEnd = key.size();
+            const QString child = key.left(foldedEnd);
+            if (!known.contains(child)) {
+                known.insert(child);
+                children[parent].append(path.mid(start, end - start));
+            }
+            parent = child;
+            start = end + 1;
+            foldedStart = foldedEnd + 1;
+        }
+    }
+
+    void build(const TIniDocument& doc)
+    {
+        section.clear();
+        children.clear();
+        known.clear();
+        for (const QString& s : doc.sections())
+            add(s);
+    }
+
+    bool present(const QString& path) const
+    {
+        const QString key = folded(path);
+        return path.isEmpty() || section.contains(key) || children.contains(key);
+    }
+};
+
 struct Hive {
     QString file;
     TIniDocument doc;
+    KeyIndex keys;
     TextEncoding encoding = TextEncoding::Utf8Bom;
+    // The file was not read (too large): nothing may be written over it.
+    bool refused = false;
 };
+
+std::function<void(const QString&)>& messageHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+void report(const QString& text)
+{
+    if (const auto& handler = messageHandler())
+        handler(text);
+    else
+        qWarning("%s", qPrintable(text));
+}
+
+// A refused file is said once per run: outside a batch every read loads it again.
+void reportOnce(const QString& text)
+{
+    static QSet<QString> told;
+    static QMutex mutex;
+    {
+        QMutexLocker lock(&mutex);
+        if (told.contains(text))
+            return;
+        told.insert(text);
+    }
+    report(text);
+}
 
 Hive loadHive(HKEY root)
 {
     Hive h;
     h.file = registryHiveFile(root);
+    const QFileInfo info(h.file);
+    if (info.exists() && info.size() > kMaxHiveSize) {
+        h.refused = true;
+        reportOnce(QStringLiteral("Le fichier de réglages %1 dépasse %2 octets : il n'est ni lu ni réécrit, les "
+                              "réglages par défaut sont utilisés.")
+                   .arg(QDir::toNativeSeparators(h.file))
+                   .arg(kMaxHiveSize));
+        return h;
+    }
     QString text;
     TextEncoding enc;
     if (readTextFile(h.file, text, &enc)) {
+        ++g_hiveReads;
+        if (text.contains(QChar(0))) {
+            h.refused = true;
+            reportOnce(QStringLiteral("Le fichier de réglages %1 n'est pas un fichier texte : il n'est ni lu ni "
+                                  "réécrit, les réglages par défaut sont utilisés.")
+                       .arg(QDir::toNativeSeparators(h.file)));
+            return h;
+        }
         h.doc.parse(text);
         if (enc != TextEncoding::Cp1252)
             h.encoding = enc;
     }
+    h.keys.build(h.doc);
     return h;
 }
 
 // Held while a hive is read, changed and written, so that two programs
-// writing settings at the same time do not lose each other's values.
+// writing settings at the same time do not lose each other's values. A lock
+// that another program keeps for longer than the wait is not taken: the
+// holder then writes nothing, and says so.
 class HiveLock {
 public:
     explicit HiveLock(HKEY root)
@@ -124,15 +253,24 @@ public:
         QDir().mkpath(QFileInfo(file).absolutePath());
         m_lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
         m_lock->setStaleLockTime(5000);
-        m_lock->tryLock(5000);
+        m_locked = m_lock->tryLock(lockWait());
+        if (!m_locked)
+            report(QStringLiteral("Le fichier de réglages %1 est verrouillé par un autre programme : les réglages "
+                                  "ne sont pas enregistrés.")
+                       .arg(QDir::toNativeSeparators(file)));
     }
+
+    bool locked() const { return m_locked; }
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    bool m_locked = false;
 };
 
 bool saveHive(Hive& h)
 {
+    if (h.refused)
+        return false;
     if (!h.doc.modified())
         return true;
     QDir().mkpath(QFileInfo(h.file).absolutePath());
@@ -158,47 +296,42 @@ template <typename Fn>
 auto readHive(HKEY root, Fn fn)
 {
     if (const auto& b = batchOf(root))
-        return fn(static_cast<const TIniDocument&>(b->hive.doc));
+        return fn(static_cast<const Hive&>(b->hive));
     const Hive h = loadHive(root);
-    return fn(h.doc);
+    return fn(h);
 }
 
 // Runs `fn` on the hive to change; `fn` answers whether it changed something
 // that must be written. Outside a batch the file is read and written under
-// the lock; inside, only the batch's copy changes. False when writing failed.
+// the lock; inside, only the batch's copy changes. False when writing failed
+// or the lock could not be had.
 template <typename Fn>
 bool changeHive(HKEY root, Fn fn)
 {
     if (const auto& b = batchOf(root)) {
-        fn(b->hive.doc);
+        fn(b->hive);
         return true;
     }
     HiveLock lock(root);
+    if (!lock.locked())
+        return false;
     Hive h = loadHive(root);
-    if (!fn(h.doc))
+    if (!fn(h))
         return true;
     return saveHive(h);
 }
 
-QString findSectionName(const TIniDocument& doc, const QString& path)
-{
-    for (const QString& s : doc.sections())
-        if (QString::compare(normaliseKey(s), path, Qt::CaseInsensitive) == 0)
-            return s;
-    return QString();
-}
+QString findSectionName(const Hive& h, const QString& path) { return h.keys.section.value(folded(path)); }
 
-bool keyPresent(const TIniDocument& doc, const QString& path)
+bool keyPresent(const Hive& h, const QString& path) { return h.keys.present(path); }
+
+// A key and every key below it (the path of a sibling that merely starts
+// with the same letters, "Grid" and "GridColumns", is not below it).
+bool inSubtree(const QString& sectionName, const QString& path)
 {
-    if (path.isEmpty())
-        return true;
-    const QString prefix = path + QLatin1Char('\\');
-    for (const QString& s : doc.sections()) {
-        const QString n = normaliseKey(s);
-        if (QString::compare(n, path, Qt::CaseInsensitive) == 0 || n.startsWith(prefix, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    const QString n = normaliseKey(sectionName);
+    return QString::compare(n, path, Qt::CaseInsensitive) == 0 ||
+           n.startsWith(path + QLatin1Char('\\'), Qt::CaseInsensitive);
 }
 
 [[noreturn]] void invalidType(const QString& name)
@@ -229,6 +362,12 @@ QString registryHiveFile(HKEY root)
     return config + QStringLiteral("/Lumet/pravelo/registry.ini");
 }
 
+void SetRegistryMessageHandler(std::function<void(const QString&)> handler) { messageHandler() = std::move(handler); }
+
+void SetRegistryLockWait(int milliseconds) { g_lockWait = std::max(0, milliseconds); }
+
+int RegistryHiveReads() { return g_hiveReads.load(); }
+
 TRegistry::TRegistry(HKEY root) : m_root(root) {}
 
 void TRegistry::SetRootKey(HKEY root)
@@ -242,13 +381,14 @@ bool TRegistry::OpenKey(const QString& key, bool canCreate)
     CloseKey();
     const QString path = normaliseKey(key);
     bool present = true;
-    const bool written = changeHive(m_root, [&](TIniDocument& doc) {
-        if (keyPresent(doc, path))
+    const bool written = changeHive(m_root, [&](Hive& h) {
+        if (keyPresent(h, path))
             return false;
         present = false;
         if (!canCreate)
             return false;
-        doc.ensureSection(path);
+        h.doc.ensureSection(path);
+        h.keys.add(path);
         return true;
     });
     if ((!present && !canCreate) || !written)
@@ -263,7 +403,7 @@ bool TRegistry::OpenKeyReadOnly(const QString& key)
 {
     CloseKey();
     const QString path = normaliseKey(key);
-    if (!readHive(m_root, [&](const TIniDocument& doc) { return keyPresent(doc, path); }))
+    if (!readHive(m_root, [&](const Hive& h) { return keyPresent(h, path); }))
         return false;
     m_path = path;
     m_open = true;
@@ -281,23 +421,19 @@ void TRegistry::CloseKey()
 bool TRegistry::KeyExists(const QString& key) const
 {
     const QString path = normaliseKey(key);
-    return readHive(m_root, [&](const TIniDocument& doc) { return keyPresent(doc, path); });
+    return readHive(m_root, [&](const Hive& h) { return keyPresent(h, path); });
 }
 
 bool TRegistry::DeleteKey(const QString& key)
 {
     const QString path = normaliseKey(key);
     bool found = false;
-    const bool written = changeHive(m_root, [&](TIniDocument& doc) {
-        if (path.isEmpty() || !keyPresent(doc, path))
+    const bool written = changeHive(m_root, [&](Hive& h) {
+        if (path.isEmpty() || !keyPresent(h, path))
             return false;
         found = true;
-        const QString prefix = path + QLatin1Char('\\');
-        for (const QString& s : doc.sections()) {
-            const QString n = normaliseKey(s);
-            if (QString::compare(n, path, Qt::CaseInsensitive) == 0 || n.startsWith(prefix, Qt::CaseInsensitive))
-                doc.eraseSection(s);
-        }
+        h.doc.eraseSectionsIf([&](const QString& s) { return inSubtree(s, path); });
+        h.keys.build(h.doc);
         return true;
     });
     return found && written;
@@ -305,20 +441,9 @@ bool TRegistry::DeleteKey(const QString& key)
 
 QStringList TRegistry::GetKeyNames() const
 {
-    QStringList out;
     if (!m_open)
-        return out;
-    const QString prefix = m_path.isEmpty() ? QString() : m_path + QLatin1Char('\\');
-    const QStringList sections = readHive(m_root, [](const TIniDocument& doc) { return doc.sections(); });
-    for (const QString& s : sections) {
-        const QString n = normaliseKey(s);
-        if (!n.startsWith(prefix, Qt::CaseInsensitive) || n.size() == prefix.size())
-            continue;
-        const QString child = n.mid(prefix.size()).section(QLatin1Char('\\'), 0, 0);
-        if (!out.contains(child, Qt::CaseInsensitive))
-            out << child;
-    }
-    return out;
+        return {};
+    return readHive(m_root, [&](const Hive& h) { return h.keys.children.value(folded(m_path)); });
 }
 
 QStringList TRegistry::GetValueNames() const
@@ -326,9 +451,9 @@ QStringList TRegistry::GetValueNames() const
     QStringList out;
     if (!m_open)
         return out;
-    const QStringList keys = readHive(m_root, [&](const TIniDocument& doc) {
-        const QString section = findSectionName(doc, m_path);
-        return section.isEmpty() ? QStringList() : doc.keys(section);
+    const QStringList keys = readHive(m_root, [&](const Hive& h) {
+        const QString section = findSectionName(h, m_path);
+        return section.isEmpty() ? QStringList() : h.doc.keys(section);
     });
     for (const QString& k : keys)
         out << (k == QLatin1String("@") ? QString() : unescape(k));
@@ -341,12 +466,18 @@ TRegistry::Raw TRegistry::raw(const QString& name) const
     if (!m_open)
         return r;
     bool found = false;
-    const QString value = readHive(m_root, [&](const TIniDocument& doc) {
-        const QString section = findSectionName(doc, m_path);
-        return section.isEmpty() ? QString() : doc.rawValue(section, escapeName(name), &found);
+    const QString value = readHive(m_root, [&](const Hive& h) {
+        const QString section = findSectionName(h, m_path);
+        return section.isEmpty() ? QString() : h.doc.rawValue(section, escapeName(name), &found);
     });
     if (!found)
         return r;
+    return parseRaw(value);
+}
+
+TRegistry::Raw TRegistry::parseRaw(const QString& value)
+{
+    Raw r;
     r.exists = true;
     const int colon = value.indexOf(QLatin1Char(':'));
     const QString type = colon > 0 ? value.left(colon).toLower() : QString();
@@ -378,11 +509,13 @@ void TRegistry::writeRaw(const QString& name, const QString& typedData)
 {
     if (!m_open || !m_writable)
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
-    const bool written = changeHive(m_root, [&](TIniDocument& doc) {
-        QString section = findSectionName(doc, m_path);
-        if (section.isEmpty())
+    const bool written = changeHive(m_root, [&](Hive& h) {
+        QString section = findSectionName(h, m_path);
+        if (section.isEmpty()) {
             section = m_path;
-        doc.writeString(section, escapeName(name), typedData);
+            h.keys.add(section);
+        }
+        h.doc.writeString(section, escapeName(name), typedData);
         return true;
     });
     if (!written)
@@ -398,12 +531,12 @@ bool TRegistry::DeleteValue(const QString& name)
     if (!m_open || !m_writable)
         return false;
     bool found = false;
-    const bool written = changeHive(m_root, [&](TIniDocument& doc) {
-        const QString section = findSectionName(doc, m_path);
-        if (section.isEmpty() || !doc.valueExists(section, escapeName(name)))
+    const bool written = changeHive(m_root, [&](Hive& h) {
+        const QString section = findSectionName(h, m_path);
+        if (section.isEmpty() || !h.doc.valueExists(section, escapeName(name)))
             return false;
         found = true;
-        doc.deleteKey(section, escapeName(name));
+        h.doc.deleteKey(section, escapeName(name));
         return true;
     });
     return found && written;
@@ -426,7 +559,7 @@ int32_t TRegistry::ReadInteger(const QString& name) const
         invalidType(name);
     bool ok = false;
     const qlonglong v = r.data.toLongLong(&ok);
-    if (!ok)
+    if (!ok || !fitsDword(v))
         invalidType(name);
     return static_cast<int32_t>(static_cast<uint32_t>(v));
 }
@@ -504,12 +637,21 @@ void TRegistry::WriteCurrency(const QString& name, int64_t value)
 QList<TRegValue> TRegistry::GetValues() const
 {
     QList<TRegValue> out;
-    for (const QString& name : GetValueNames()) {
-        const Raw r = raw(name);
-        if (!r.exists)
+    if (!m_open)
+        return out;
+    const auto entries = readHive(m_root, [&](const Hive& h) {
+        const QString section = findSectionName(h, m_path);
+        return section.isEmpty() ? std::vector<std::pair<QString, QString>>() : h.doc.rawEntries(section);
+    });
+    QSet<QString> seen;
+    for (const auto& [key, typed] : entries) {
+        // A name written twice reads as its first line, as a single read does.
+        if (seen.contains(folded(key)))
             continue;
+        seen.insert(folded(key));
+        const Raw r = parseRaw(typed);
         TRegValue v;
-        v.name = name;
+        v.name = key == QLatin1String("@") ? QString() : unescape(key);
         v.type = r.type;
         switch (r.type) {
         case TRegDataType::rdString:
@@ -518,7 +660,7 @@ QList<TRegValue> TRegistry::GetValues() const
         case TRegDataType::rdInt64: {
             bool ok = false;
             const qlonglong n = r.data.toLongLong(&ok);
-            if (!ok)
+            if (!ok || (r.type == TRegDataType::rdInteger && !fitsDword(n)))
                 v.type = TRegDataType::rdUnknown;
             v.data = n;
             break;
@@ -613,6 +755,9 @@ bool TRegistryBatch::Commit()
     m_done = true;
     std::unique_ptr<BatchState>& state = batchOf(m_root);
     if (!state)
+        return false;
+    // Without the lock another program may be writing the file: nothing is written.
+    if (state->hive.doc.modified() && !state->lock->locked())
         return false;
     const bool ok = saveHive(state->hive);
     if (ok)

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -28,6 +29,22 @@ public:
 
 // The file that holds a hive.
 QString registryHiveFile(HKEY root);
+
+// A hive file larger than this, or one holding NUL characters (not a text),
+// is neither read nor written over: its values
+// read as absent (the callers' defaults serve) and every write fails.
+inline constexpr qint64 kMaxHiveSize = 1024 * 1024;
+// Where the registry tells what went wrong with a hive file, in a text naming
+// the file: a refused file (too large, not text) once per run, a lock held by
+// another program each time; by default the program's warning output. An
+// empty handler restores it.
+void SetRegistryMessageHandler(std::function<void(const QString&)> handler);
+// How long a change waits for another program's lock on a hive before it
+// gives up without writing: 5000 ms unless set.
+void SetRegistryLockWait(int milliseconds);
+// How many times a hive file has been read and parsed since the start (what
+// the tests and the benchmark count).
+int RegistryHiveReads();
 
 // One value of a key with its type: a text (string, expandable string), a
 // number (qint64 for integers and 64-bit integers) or bytes (binary).
@@ -58,8 +75,9 @@ public:
     TRegDataType GetDataType(const QString& name) const;
     bool DeleteValue(const QString& name);
 
-    // An absent string reads as an empty text; other absent or mistyped values
-    // raise ERegistryException "Invalid data type for 'name'".
+    // An absent string reads as an empty text; other absent or mistyped values,
+    // and an integer that does not fit in 32 bits, raise ERegistryException
+    // "Invalid data type for 'name'".
     QString ReadString(const QString& name) const;
     int32_t ReadInteger(const QString& name) const;
     bool ReadBool(const QString& name) const;
@@ -79,7 +97,9 @@ public:
     void WriteCurrency(const QString& name, int64_t value);
     void WriteBinaryData(const QString& name, const QByteArray& data);
 
-    // Every value of the open key with its type, in the stored order.
+    // Every value of the open key with its type, in the stored order, read in
+    // one pass over the key; an integer that does not fit its type comes as
+    // rdUnknown.
     QList<TRegValue> GetValues() const;
     // Writes a value with its type; a value of unknown type is refused
     // (ERegistryException "Failed to set data for 'name'").
@@ -92,6 +112,7 @@ private:
         QString data;
     };
     Raw raw(const QString& name) const;
+    static Raw parseRaw(const QString& typedData);
     void writeRaw(const QString& name, const QString& typedData);
     double readDouble(const QString& name) const;
 
@@ -120,7 +141,9 @@ public:
     TRegistryBatch& operator=(const TRegistryBatch&) = delete;
 
     // True when the changes are written (or nothing changed, or the batch is
-    // nested in another one, which writes them).
+    // nested in another one, which writes them). False, with nothing written,
+    // when the file could not be written, was refused as too large, or its
+    // lock was held by another program for the whole wait.
     bool Commit();
 
 private:

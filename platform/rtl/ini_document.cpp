@@ -39,11 +39,29 @@ QString unquoted(const QString& v)
 
 bool sameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
+QString folded(const QString& name) { return foldedName(name); }
+
 } // namespace
+
+QString foldedName(const QString& name)
+{
+    QString out = name;
+    QChar* c = out.data();
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const char16_t u = c[i].unicode();
+        if (u >= 0x80)
+            return name.toCaseFolded();
+        if (u >= 'A' && u <= 'Z')
+            c[i] = QChar(char16_t(u + ('a' - 'A')));
+    }
+    return out;
+}
 
 void TIniDocument::parse(const QString& text)
 {
-    m_lines.clear();
+    m_preamble.clear();
+    m_sections.clear();
+    m_index.clear();
     m_modified = false;
     m_eol = text.contains(QLatin1String("\r\n")) || !text.contains(QLatin1Char('\n')) ? QStringLiteral("\r\n")
                                                                                       : QStringLiteral("\n");
@@ -52,55 +70,64 @@ void TIniDocument::parse(const QString& text)
         return;
     }
     m_finalEol = text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
+    const auto take = [this](const QString& line) {
+        QString name;
+        if (headerName(line, name)) {
+            m_sections.push_back(Section{line, name, {}, true});
+        } else if (m_sections.empty()) {
+            m_preamble << line;
+        } else {
+            m_sections.back().body << line;
+        }
+    };
     int start = 0;
     const int n = text.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            m_lines << text.mid(start, i - start);
+            take(text.mid(start, i - start));
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             start = i + 1;
         }
     }
     if (start < n)
-        m_lines << text.mid(start);
+        take(text.mid(start));
+    reindex();
+}
+
+void TIniDocument::reindex()
+{
+    m_index.clear();
+    m_index.reserve(qsizetype(m_sections.size()));
+    for (int i = 0; i < int(m_sections.size()); ++i) {
+        Section& s = m_sections[std::size_t(i)];
+        s.first = !m_index.contains(folded(s.name));
+        if (s.first)
+            m_index.insert(folded(s.name), i);
+    }
 }
 
 QString TIniDocument::serialize() const
 {
-    QString out = m_lines.join(m_eol);
-    if (!m_lines.isEmpty() && m_finalEol)
+    QStringList lines = m_preamble;
+    for (const Section& s : m_sections) {
+        lines << s.header;
+        lines += s.body;
+    }
+    QString out = lines.join(m_eol);
+    if (!lines.isEmpty() && m_finalEol)
         out += m_eol;
     return out;
 }
 
-int TIniDocument::findSection(const QString& section) const
-{
-    QString name;
-    for (int i = 0; i < m_lines.size(); ++i)
-        if (headerName(m_lines.at(i), name) && sameName(name, section))
-            return i;
-    return -1;
-}
+int TIniDocument::findSection(const QString& section) const { return m_index.value(folded(section), -1); }
 
-int TIniDocument::sectionEnd(int header) const
+int TIniDocument::findKey(const Section& s, const QString& key) const
 {
-    QString name;
-    for (int i = header + 1; i < m_lines.size(); ++i)
-        if (headerName(m_lines.at(i), name))
-            return i;
-    return static_cast<int>(m_lines.size());
-}
-
-int TIniDocument::findKey(int header, const QString& key) const
-{
-    if (header < 0)
-        return -1;
-    const int end = sectionEnd(header);
     QString k, v;
-    for (int i = header + 1; i < end; ++i)
-        if (keyOf(m_lines.at(i), k, v) && sameName(k, key))
+    for (int i = 0; i < s.body.size(); ++i)
+        if (keyOf(s.body.at(i), k, v) && sameName(k, key))
             return i;
     return -1;
 }
@@ -109,18 +136,20 @@ bool TIniDocument::sectionExists(const QString& section) const { return findSect
 
 bool TIniDocument::valueExists(const QString& section, const QString& key) const
 {
-    return findKey(findSection(section), key) >= 0;
+    const int at = findSection(section);
+    return at >= 0 && findKey(m_sections[std::size_t(at)], key) >= 0;
 }
 
 QString TIniDocument::rawValue(const QString& section, const QString& key, bool* found) const
 {
-    const int line = findKey(findSection(section), key);
+    const int at = findSection(section);
+    const int line = at >= 0 ? findKey(m_sections[std::size_t(at)], key) : -1;
     if (found)
         *found = line >= 0;
     if (line < 0)
         return QString();
     QString k, v;
-    keyOf(m_lines.at(line), k, v);
+    keyOf(m_sections[std::size_t(at)].body.at(line), k, v);
     return v;
 }
 
@@ -134,87 +163,111 @@ QString TIniDocument::readString(const QString& section, const QString& key, con
 QStringList TIniDocument::sections() const
 {
     QStringList out;
-    QString name;
-    for (const QString& line : m_lines)
-        if (headerName(line, name)) {
-            bool dup = false;
-            for (const QString& s : out)
-                dup = dup || sameName(s, name);
-            if (!dup)
-                out << name;
-        }
+    for (const Section& s : m_sections)
+        if (s.first)
+            out << s.name;
     return out;
 }
 
-QStringList TIniDocument::entries(const QString& section, bool withValues) const
+std::vector<std::pair<QString, QString>> TIniDocument::rawEntries(const QString& section) const
+{
+    std::vector<std::pair<QString, QString>> out;
+    const int at = findSection(section);
+    if (at < 0)
+        return out;
+    QString k, v;
+    for (const QString& line : m_sections[std::size_t(at)].body)
+        if (keyOf(line, k, v))
+            out.emplace_back(k, v);
+    return out;
+}
+
+QStringList TIniDocument::keys(const QString& section) const
 {
     QStringList out;
-    const int header = findSection(section);
-    if (header < 0)
-        return out;
-    const int end = sectionEnd(header);
-    QString k, v;
-    for (int i = header + 1; i < end; ++i)
-        if (keyOf(m_lines.at(i), k, v))
-            out << (withValues ? k + QLatin1Char('=') + unquoted(v) : k);
+    for (const auto& [k, v] : rawEntries(section))
+        out << k;
     return out;
 }
 
-QStringList TIniDocument::keys(const QString& section) const { return entries(section, false); }
+QStringList TIniDocument::sectionValues(const QString& section) const
+{
+    QStringList out;
+    for (const auto& [k, v] : rawEntries(section))
+        out << k + QLatin1Char('=') + unquoted(v);
+    return out;
+}
 
-QStringList TIniDocument::sectionValues(const QString& section) const { return entries(section, true); }
+void TIniDocument::appendSection(const QString& name)
+{
+    // Called only for a name no section has.
+    m_index.insert(folded(name), int(m_sections.size()));
+    m_sections.push_back(Section{QLatin1Char('[') + name + QLatin1Char(']'), name, {}, true});
+    m_modified = true;
+}
 
 void TIniDocument::writeString(const QString& section, const QString& key, const QString& value)
 {
-    int header = findSection(section);
-    if (header < 0) {
-        m_lines << QLatin1Char('[') + section + QLatin1Char(']');
-        m_lines << key + QLatin1Char('=') + value;
-        m_modified = true;
+    int at = findSection(section);
+    if (at < 0) {
+        appendSection(section);
+        m_sections.back().body << key + QLatin1Char('=') + value;
         return;
     }
-    const int line = findKey(header, key);
+    Section& s = m_sections[std::size_t(at)];
+    const int line = findKey(s, key);
     if (line >= 0) {
-        const QString& old = m_lines.at(line);
+        const QString& old = s.body.at(line);
         const QString replaced = old.left(old.indexOf(QLatin1Char('=')) + 1) + value;
         if (replaced != old) {
-            m_lines[line] = replaced;
+            s.body[line] = replaced;
             m_modified = true;
         }
         return;
     }
     // After the last non-blank line of the section.
-    int at = sectionEnd(header);
-    while (at - 1 > header && m_lines.at(at - 1).trimmed().isEmpty())
-        --at;
-    m_lines.insert(at, key + QLatin1Char('=') + value);
+    int end = int(s.body.size());
+    while (end > 0 && s.body.at(end - 1).trimmed().isEmpty())
+        --end;
+    s.body.insert(end, key + QLatin1Char('=') + value);
     m_modified = true;
 }
 
 void TIniDocument::ensureSection(const QString& section)
 {
-    if (findSection(section) >= 0)
-        return;
-    m_lines << QLatin1Char('[') + section + QLatin1Char(']');
-    m_modified = true;
+    if (findSection(section) < 0)
+        appendSection(section);
 }
 
 void TIniDocument::deleteKey(const QString& section, const QString& key)
 {
-    const int line = findKey(findSection(section), key);
+    const int at = findSection(section);
+    if (at < 0)
+        return;
+    Section& s = m_sections[std::size_t(at)];
+    const int line = findKey(s, key);
     if (line >= 0) {
-        m_lines.removeAt(line);
+        s.body.removeAt(line);
         m_modified = true;
     }
 }
 
 void TIniDocument::eraseSection(const QString& section)
 {
-    for (int header = findSection(section); header >= 0; header = findSection(section)) {
-        const int end = sectionEnd(header);
-        m_lines.erase(m_lines.begin() + header, m_lines.begin() + end);
+    eraseSectionsIf([&](const QString& name) { return sameName(name, section); });
+}
+
+void TIniDocument::eraseSectionsIf(const std::function<bool(const QString&)>& erase)
+{
+    std::vector<Section> kept;
+    kept.reserve(m_sections.size());
+    for (Section& s : m_sections)
+        if (!erase(s.name))
+            kept.push_back(std::move(s));
+    if (kept.size() != m_sections.size())
         m_modified = true;
-    }
+    m_sections = std::move(kept);
+    reindex();
 }
 
 } // namespace platform

@@ -1,12 +1,24 @@
 #pragma once
-// An INI text held line by line: reads follow the system's profile rules
+// An INI text held section by section: reads follow the system's profile rules
 // (section and key names ignore letter case, blanks around keys and values are
 // dropped, matching quotes around a value are removed), writes change only the
 // line they touch, so comments, order, spelling and blank lines are kept.
+// Sections are found through a table of their names, so that a text of
+// thousands of sections costs no scan per look-up; where a name is repeated,
+// the first section of that name is the one read and written.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace platform {
+
+// A name as the INI and registry look-ups compare it: case-folded (with a fast
+// path for ASCII names, the usual case).
+QString foldedName(const QString& name);
 
 class TIniDocument {
 public:
@@ -19,27 +31,40 @@ public:
     QString rawValue(const QString& section, const QString& key, bool* found = nullptr) const;
     // As the profile reader: quotes around the value removed.
     QString readString(const QString& section, const QString& key, const QString& def) const;
+    // Section names in file order, each name once (its first spelling).
     QStringList sections() const;
     QStringList keys(const QString& section) const;
     // "key=value" lines of a section, in file order, values read as readString does.
     QStringList sectionValues(const QString& section) const;
+    // Every key of a section with its raw value (as rawValue gives it), in file order.
+    std::vector<std::pair<QString, QString>> rawEntries(const QString& section) const;
 
     void writeString(const QString& section, const QString& key, const QString& value);
     // Adds an empty section at the end when none of that name exists.
     void ensureSection(const QString& section);
     void deleteKey(const QString& section, const QString& key);
     void eraseSection(const QString& section);
+    // Erases, in one pass, every section whose name `erase` accepts.
+    void eraseSectionsIf(const std::function<bool(const QString&)>& erase);
 
     bool modified() const { return m_modified; }
     void setModified(bool m) { m_modified = m; }
 
 private:
+    struct Section {
+        QString header; // the header line as written
+        QString name;
+        QStringList body;
+        bool first = true; // the first section of its name
+    };
     int findSection(const QString& section) const;
-    int sectionEnd(int header) const;
-    int findKey(int header, const QString& key) const;
-    QStringList entries(const QString& section, bool withValues) const;
+    int findKey(const Section& s, const QString& key) const;
+    void appendSection(const QString& name);
+    void reindex();
 
-    QStringList m_lines;
+    QStringList m_preamble; // lines before the first section
+    std::vector<Section> m_sections;
+    QHash<QString, int> m_index; // case-folded name -> first section of that name
     QString m_eol = QStringLiteral("\r\n");
     bool m_finalEol = true;
     bool m_modified = false;

@@ -5,6 +5,7 @@
 #include "calcrules/install_method.h"
 #include "platform/dataset/real48.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cmath>
@@ -111,6 +112,37 @@ TEST_F(InstallTables, MissingTablesRaiseInAModifiableProject)
     EXPECT_NO_THROW(ChargeTablesModesPose(*window, name, folder));
     EXPECT_EQ(can().DtaCons2.nbTypPose, 4) << "a project whose modifications are forbidden keeps its count";
     EXPECT_TRUE(can().NormeLoad.isEmpty());
+}
+
+// Random bytes of one record's size loaded as a method or a coefficient row:
+// the table is refused whole, with its file named.
+TEST_F(InstallTables, DamagedTablesAreRefusedNamingTheFile)
+{
+    for (const bool readOnly : {false, true}) {
+        for (const char* damaged : {"S2_pse_random93.pse", "S3a_cof_random49.cof"}) {
+            QTemporaryDir dir2;
+            const QString folder = dir2.path() + "/";
+            for (const char* ext : {".pse", ".cof"})
+                ASSERT_TRUE(QFile::copy(kConfig + "C1510002" + ext, folder + "C1510002" + ext));
+            ASSERT_TRUE(QFile::copy(kConfig + "Normes.nrm", folder + "Normes.nrm"));
+            const QString ext = QString::fromLatin1(damaged).right(4);
+            const QString target = folder + "C1510002" + ext;
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_TEST_DATA_DIR "/") + damaged, target));
+            window->FLectureSeule = readOnly;
+            can().NormeLoad.clear();
+            QString name = "C1510002";
+            try {
+                ChargeTablesModesPose(*window, name, folder);
+                ADD_FAILURE() << damaged << " was taken";
+            } catch (const EErrFichiersNormes& e) {
+                EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(target))) << e.message().toStdString();
+            }
+            EXPECT_EQ(can().DtaCons2.nbTypPose, 0) << damaged;
+            EXPECT_EQ(can().DtaCons2.nbTypCoef, 0) << damaged;
+            EXPECT_TRUE(can().NormeLoad.isEmpty());
+        }
+    }
 }
 
 TEST_F(InstallTables, MoreThan120MethodsAreDroppedWithOneWarning)

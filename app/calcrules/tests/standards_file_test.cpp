@@ -2,16 +2,24 @@
 
 #include "records/def_var_si.h"
 #include "calcrules/standards_fields.h"
+#include "calcrules/standards_record_check.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+#include <limits>
 
 namespace fer::calctest {
 namespace {
 
+// A sound record (the default standard's values) under another name and code.
 TDefVarSi Record(const QString& name, uint8_t code, float cuivre = 18.51f)
 {
-    TDefVarSi r{};
+    TRecCan defaults;
+    InitNormeDefaut(defaults);
+    TDefVarSi r = defaults.DefVar;
     r.NORME.setText(name);
     r.CODE_NORME = code;
     r.R0_20_CU = cuivre;
@@ -181,6 +189,57 @@ TEST(StandardsFields, RefusesUnknownFieldsBadNumbersAndLongTexts)
     EXPECT_FALSE(SetDefVarField(r, "NoSuchField", "1", &error));
     EXPECT_TRUE(error.contains("NoSuchField"));
     EXPECT_EQ(DefVarFieldNames().size(), 61);
+}
+
+// A record out of range is never copied into the calculation: the default
+// standard serves and the message names the file.
+TEST_F(StandardsFile, ADamagedRecordIsRefusedAndTheDefaultStandardServes)
+{
+    QFile::remove(folder() + QStringLiteral("Normes.nrm"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_TEST_DATA_DIR "/S1_nrm_nan_resistivity.nrm"),
+                            folder() + QStringLiteral("Normes.nrm")));
+    QString name = "C1510002";
+    EXPECT_TRUE(Load(name));
+    EXPECT_EQ(name, "C1510002");
+    EXPECT_FLOAT_EQ(can().DefVar.R0_20_CU, 18.51f);
+    EXPECT_FLOAT_EQ(can().DefVar.C_MIN, 0.95f);
+    EXPECT_EQ(can().DefVar.CODE_NORME, 0) << "the default standard's values, not the damaged record's";
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(folder() + QStringLiteral("Normes.nrm"))))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("R0_20_CU")) << shown[0].toStdString();
+}
+
+TEST(StandardsRecordCheck, EachFieldOutOfRangeIsNamed)
+{
+    TRecCan defaults;
+    InitNormeDefaut(defaults);
+    const TDefVarSi sound = defaults.DefVar;
+    EXPECT_EQ(ControleEnregistrementNorme(sound), QString());
+    const struct {
+        const char* field;
+        std::function<void(TDefVarSi&)> damage;
+    } cases[] = {
+        {"R0_20_CU", [](TDefVarSi& r) { r.R0_20_CU = std::numeric_limits<float>::quiet_NaN(); }},
+        {"R0_20_ALU", [](TDefVarSi& r) { r.R0_20_ALU = 0; }},
+        {"R2_PR300", [](TDefVarSi& r) { r.R2_PR300 = std::numeric_limits<float>::infinity(); }},
+        {"REACT_SEPA", [](TDefVarSi& r) { r.REACT_SEPA = -0.0001f; }},
+        {"C_MIN", [](TDefVarSi& r) { r.C_MIN = -1; }},
+        {"C_MIN = 1.1", [](TDefVarSi& r) { r.C_MIN = 1.1f; }},
+        {"NrmFrequence", [](TDefVarSi& r) { r.NrmFrequence = -32768; }},
+        {"T_AIR", [](TDefVarSi& r) { r.T_AIR = 1000; }},
+        {"DU_ECLAI_PRIVE", [](TDefVarSi& r) { r.DU_ECLAI_PRIVE = 150; }},
+        {"BCENELEC", [](TDefVarSi& r) { r.BCENELEC.raw = 7; }},
+        {"NORME", [](TDefVarSi& r) { r.NORME.len = 0; }},
+        {"NrmPays", [](TDefVarSi& r) { r.NrmPays.len = 200; }},
+        {"KNeutre", [](TDefVarSi& r) { r.KNeutre = 2; }},
+    };
+    for (const auto& c : cases) {
+        TDefVarSi r = sound;
+        c.damage(r);
+        EXPECT_TRUE(ControleEnregistrementNorme(r).contains(QLatin1String(c.field)))
+            << c.field << ": " << ControleEnregistrementNorme(r).toStdString();
+    }
 }
 
 // The shipped file, written by the build from data/standards.

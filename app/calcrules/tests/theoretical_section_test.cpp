@@ -6,7 +6,10 @@
 #include "calcrules/theoretical_section.h"
 #include "records/rec_cir.h"
 
+#include <QFile>
+
 #include <cmath>
+#include <cstring>
 
 namespace fer::calctest {
 namespace {
@@ -45,6 +48,27 @@ TEST_F(TheoreticalSection, SectionCarriesTheCurrentOnItsRangeLaw)
     EXPECT_LT(S(C3(1.45 * 100)), 25.0f);
     EXPECT_GE(S(C3(1.45 * 298)), 95.0f);
     EXPECT_LT(S(C3(1.45 * 298)), 120.0f);
+}
+
+// A coefficient table where no row carries the method's column (every row is
+// column 250): no coefficient, no section, never the last row's values.
+TEST_F(TheoreticalSection, NoRowOfTheMethodsColumnGivesNoCoefficient)
+{
+    QFile f(QStringLiteral(FERLAN_TEST_DATA_DIR "/S3b_cof_no_matching_column.cof"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size() % int(sizeof(TTypCoef)), 0);
+    TDtaCons2& t = can().DtaCons2;
+    t.nbTypCoef = int16_t(bytes.size() / int(sizeof(TTypCoef)));
+    std::memcpy(static_cast<void*>(t.CoefPose.data()), bytes.constData(), size_t(bytes.size()));
+    can().NumCol = 5;
+    can().INAdm1 = can().CoefExp = 7;
+    ChercheCoefPose(*window, 1, 50);
+    EXPECT_EQ(can().NumCoefPose, 0);
+    EXPECT_EQ(can().INAdm1, 0.0f);
+    EXPECT_EQ(can().CoefExp, 0.0f);
+    EXPECT_EQ(S(C3(100)), 0.0f);
+    EXPECT_EQ(can().NumCoefPose, 0);
 }
 
 // Aluminium XLPE, method E, two loaded conductors, 222.3 A with a correction

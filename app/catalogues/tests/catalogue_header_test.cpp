@@ -2,11 +2,14 @@
 // names, list of a protection kind, costing-tool families, countries and the
 // manufacturer list.
 #include "catalogues/catalogue_header.h"
+#include "helpers/fer_exceptions.h"
 #include "platform/rtl/ini_file.h"
+#include "platform/testing/file_mutations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -213,16 +216,72 @@ TEST(ManufacturerList, NamesByCode)
                                                    "DIZI\0\0"
                                                    "\x06"
                                                    "ABCDEF"
-                                                   "\x09"
-                                                   "LONGXY"
+                                                   "\x01"
+                                                   "Z\0\0\0\0\0"
                                                    "\x01",
                                                    22));
     TListNameConst names(dir.path() + "/");
     ASSERT_EQ(names.Names().size(), 3); // a partial last record is left out
     EXPECT_EQ(names.NameConstOfCodeConstr(1), QStringLiteral("DIZI"));
     EXPECT_EQ(names.NameConstOfCodeConstr(2), QStringLiteral("ABCDEF"));
-    EXPECT_EQ(names.NameConstOfCodeConstr(3), QStringLiteral("LONGXY"));
+    EXPECT_EQ(names.NameConstOfCodeConstr(3), QStringLiteral("Z"));
     EXPECT_EQ(names.NameConstOfCodeConstr(0), QString());
     EXPECT_EQ(names.NameConstOfCodeConstr(4), QString());
     EXPECT_TRUE(TListNameConst(dir.filePath("none/")).Names().isEmpty());
+}
+
+// Random bytes were taken as manufacturer names: a record whose length is
+// not 1 to 6 or whose name holds a control character refuses the file.
+TEST(ManufacturerList, DamagedListsAreRefusedNamingTheFile)
+{
+    QFile random(QStringLiteral(FERLAN_TEST_DATA_DIR "/S7_Orvo_random7.CST"));
+    ASSERT_TRUE(random.open(QIODevice::ReadOnly));
+    const QList<QByteArray> damaged = {random.readAll(),
+                                       QByteArray("\x09"
+                                                  "LONGXY",
+                                                  7),
+                                       QByteArray("\0\0\0\0\0\0\0", 7),
+                                       QByteArray("\x04"
+                                                  "DI\nI\0\0",
+                                                  7),
+                                       QByteArray("\x04"
+                                                  "DIZI\0\0"
+                                                  "\x07"
+                                                  "ABCDEF",
+                                                  14)};
+    for (const QByteArray& bytes : damaged) {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("Orvo.CST"), bytes);
+        try {
+            TListNameConst names(dir.path() + "/");
+            ADD_FAILURE() << bytes.toHex().toStdString() << " read as " << names.Names().join('|').toStdString();
+        } catch (const EFerError& e) {
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(dir.filePath("Orvo.CST"))))
+                << e.message().toStdString();
+        }
+    }
+    // The shipped list reads.
+    const TListNameConst shipped(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+    EXPECT_EQ(shipped.NameConstOfCodeConstr(1), QStringLiteral("DIZI"));
+}
+
+// Damaged copies of the shipped list: names of 1 to 6 printable characters, or a refusal.
+TEST(ManufacturerList, MutatedListsReadSoundOrAreRefused)
+{
+    QFile shipped(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/Orvo.CST"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray seed = shipped.readAll();
+    int refused = 0;
+    for (const QByteArray& bytes : platform::test_support::MutatedFiles({seed}, 3000)) {
+        try {
+            for (const QString& n : TListNameConst::ReadManufacturerNames(bytes, QStringLiteral("Orvo.CST"))) {
+                EXPECT_GE(n.size(), 1);
+                EXPECT_LE(n.size(), 6);
+            }
+        } catch (const EFerError& e) {
+            ++refused;
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Orvo.CST")));
+        }
+    }
+    EXPECT_GT(refused, 0);
 }

@@ -89,17 +89,25 @@ TEST_F(FicConstFolders, RecordCountsDecideWhatIsOffered)
     Catalogue("vide.dug", Header("ACME", "2020"), 0);
     Catalogue("trois.dug", Header("ACME", "2021"), 3);
     Catalogue("abime.dug", Header("ACME", "2022"), 3, 1);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_TEST_DATA_DIR "/S6_empty.dug"), Base() + "S6_empty.dug"));
     TFicConst fic(Base(), Cfg());
-    // No record: not offered; a spoilt size: kept without examination.
-    EXPECT_EQ(fic.GetFilesOfType(1), QStringList({"abime.dug", "trois.dug"}));
+    // One rule for a header alone, a spoilt size and an empty file: none is
+    // offered (choosing one gave "non trouvé"), each is reported by name.
+    EXPECT_EQ(fic.GetFilesOfType(1), QStringList({"trois.dug"}));
+    QStringList reported;
+    for (const QString& e : fic.LastErrors())
+        for (const char* name : {"vide.dug", "abime.dug", "S6_empty.dug"})
+            if (e.contains(QLatin1String(name)) && e.contains("endommagé"))
+                reported << QLatin1String(name);
+    reported.sort();
+    EXPECT_EQ(reported, QStringList({"S6_empty.dug", "abime.dug", "vide.dug"}))
+        << fic.LastErrors().join('|').toStdString();
     const TStringListConst* list = fic.GetFilesOfTypeEx(1);
     ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Count(), 1);
     EXPECT_EQ(list->NbElementsOf("TROIS.dug"), 3);
-    EXPECT_EQ(list->NbElementsOf("abime.dug"), -1);
-    const THeaderFicConst* abime = list->HeaderOfShortName("abime.dug");
-    ASSERT_NE(abime, nullptr);
-    EXPECT_EQ(list->Strings(list->ShortNameIndexOf("abime.dug")), "abime.dug");
-    EXPECT_EQ(abime->Header.Signature, 0);
+    EXPECT_EQ(list->NbElementsOf("abime.dug"), 0);
+    EXPECT_EQ(list->HeaderOfShortName("abime.dug"), nullptr);
     EXPECT_EQ(list->PaysOf("trois.dug"), "France");
     EXPECT_EQ(list->NbElementsOf("absent.dug"), 0);
     EXPECT_EQ(list->ShortNameIndexOf(""), -1);

@@ -2,7 +2,17 @@
 #include "circuits/style_list.h"
 #include "style_fixture.h"
 
+#include "platform/testing/file_mutations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace fer;
 using namespace fer::styletest;
@@ -39,6 +49,103 @@ TEST_F(StyleFile, AFileWithoutHeaderKeepsItsCompleteRecordsInOrder)
     ASSERT_TRUE(ReadStyleRecord(2, f, rec));
     EXPECT_EQ(rec.StyleIdent.text(), "B");
     EXPECT_EQ(ReadAll(f), StyleFileHeader() + Bytes(*a) + Bytes(*b));
+}
+
+TEST_F(StyleFile, AConvertedFileKeepsItsOldSelfBesideIt)
+{
+    const QString f = File("bare.sty");
+    auto a = UserStyle(1, "A");
+    WriteAll(f, Bytes(*a));
+    TStyle rec;
+    ASSERT_TRUE(ReadStyleRecord(1, f, rec));
+    EXPECT_EQ(ReadAll(f), StyleFileHeader() + Bytes(*a));
+    EXPECT_EQ(ReadAll(f + ".sans-entete.bak"), Bytes(*a));
+    // A second file of that name converted later does not overwrite the first backup.
+    WriteAll(f, Bytes(*a) + Bytes(*a));
+    ASSERT_TRUE(ReadStyleRecord(2, f, rec));
+    EXPECT_EQ(ReadAll(f + ".sans-entete.bak"), Bytes(*a));
+    EXPECT_EQ(ReadAll(f + ".sans-entete-2.bak"), Bytes(*a) + Bytes(*a));
+}
+
+// Files of a record's size that are not header-less style files: a current
+// file cut short of its last 8 bytes (it starts with the signature) and random
+// bytes. Neither is rewritten; the random one is refused naming the file.
+TEST_F(StyleFile, FilesOfARecordsSizeAreNeverShiftedByAHeader)
+{
+    for (const char* fixture : {"S8_style_cut8.sty", "S8b_style_random15285.sty"}) {
+        shown.clear();
+        const QString f = File(fixture);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_TEST_DATA_DIR "/") + fixture, f));
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray before = ReadAll(f);
+        ASSERT_EQ(before.size(), kStyleRecordSize);
+        TStyle rec;
+        EXPECT_FALSE(ReadStyleRecord(1, f, rec)) << fixture;
+        EXPECT_EQ(ReadAll(f), before) << fixture;
+        EXPECT_FALSE(QFileInfo::exists(f + ".sans-entete.bak")) << fixture;
+        EXPECT_FALSE(AddStyleFileHeader(f)) << fixture;
+        EXPECT_EQ(ReadAll(f), before) << fixture;
+    }
+    // The cut file is a current one, with no whole record.
+    EXPECT_EQ(GetStyleFileVersion(File("S8_style_cut8.sty")), 16);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains(QDir::toNativeSeparators(File("S8b_style_random15285.sty"))))
+        << shown.last().toStdString();
+}
+
+TEST(StyleRecordCheck, RecordsOutOfRangeAreNamed)
+{
+    auto sound = std::make_unique<TStyle>();
+    std::memset(static_cast<void*>(sound.get()), 0, sizeof(TStyle));
+    sound->StyleName.setText(QStringLiteral("Éclairage"));
+    EXPECT_EQ(ControleStyle(*sound), QString());
+    const std::vector<std::pair<const char*, std::function<void(TStyle&)>>> cases = {
+        {"InitCont", [](TStyle& s) { s.Circuit.InitCont = 5; }},
+        {"InitTypCab", [](TStyle& s) { s.Cable.InitTypCab = 200; }},
+        {"Variateur", [](TStyle& s) { s.Circuit.Variateur.raw = 2; }},
+        {"m_NbCir", [](TStyle& s) { s.ExSchema.m_NbCir = 10; }},
+        {"m_CirPrinc", [](TStyle& s) { s.ExSchema.m_CirPrinc = 300; }},
+        {"StyleIdent", [](TStyle& s) { s.StyleIdent.setText(QStringLiteral("a\x01b")); }},
+    };
+    for (const auto& [field, damage] : cases) {
+        auto r = std::make_unique<TStyle>(*sound);
+        damage(*r);
+        EXPECT_TRUE(ControleStyle(*r).contains(QLatin1String(field)))
+            << field << ": " << ControleStyle(*r).toStdString();
+    }
+}
+
+// Damaged copies of a style file with a header and of one without: a record
+// is read only from a sound header, a conversion only of checked records,
+// and a refused file is left as it was.
+TEST_F(StyleFile, MutatedFilesReadSoundOrStayAsTheyWere)
+{
+    auto a = UserStyle(1, "A");
+    auto b = UserStyle(2, "B");
+    const QByteArray headed = StyleFileHeader() + Bytes(*a) + Bytes(*b);
+    const QByteArray bare = Bytes(*a);
+    const QString f = File("m.sty");
+    int converted = 0, refused = 0;
+    for (const QByteArray& file : platform::test_support::MutatedFiles({headed, bare}, 400)) {
+        QFile::remove(f + ".sans-entete.bak");
+        WriteAll(f, file);
+        TStyle rec;
+        const bool read = ReadStyleRecord(1, f, rec);
+        const QByteArray after = ReadAll(f);
+        if (after == file) {
+            refused += !read;
+            continue;
+        }
+        // Rewritten: only a header-less file of sound records, kept as it was beside.
+        ++converted;
+        EXPECT_TRUE(after.startsWith(StyleFileHeader()));
+        EXPECT_EQ(after.mid(kStyleHeaderSize), file);
+        EXPECT_EQ(file.size() % kStyleRecordSize, 0);
+        if (!file.isEmpty()) {
+            EXPECT_EQ(ReadAll(f + ".sans-entete.bak"), file);
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(StyleFile, TwoRecordsListAsStyles16And17AndPosition3Fails)

@@ -3,8 +3,12 @@
 #include "circuitsheet/mode_pose_table.h"
 #include "services/folders.h"
 
+#include "platform/testing/file_mutations.h"
+
 #include <QDir>
 #include <QFile>
+
+#include <climits>
 
 namespace fer::calctest {
 namespace {
@@ -119,6 +123,101 @@ TEST_F(ModePoseTable, BrokenAndMissingFiles)
     EXPECT_TRUE(shown[1].contains("Fichier des coef. de proximité"));
     EXPECT_EQ(missing.GetLigModePose("31"), -1);
     EXPECT_DOUBLE_EQ(missing.GetCoefConJointif(1, 2, 2, 2), 1);
+}
+
+// A negative grouping factor was read and returned by GetKn: a factor
+// outside (0, 1.5] stops the load with a message naming the file.
+TEST_F(ModePoseTable, GroupingFactorsOutsideTheirRangeAreRefused)
+{
+    const QString path = QStringLiteral(FERLAN_TEST_DATA_DIR "/S10_dat_negative_factor.dat");
+    TModePose t(path, window.get());
+    EXPECT_TRUE(t.FErreurFatale);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(path))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("-5")) << shown[0].toStdString();
+    for (const auto& row : t.Table(TTableProx::L))
+        for (double v : row)
+            EXPECT_GT(v, 0);
+    ASSERT_GE(t.GetLigModePose("A1"), 0);
+    for (int n = 0; n < 25; ++n) {
+        EXPECT_GT(t.GetKn(n, 1, 2), 0) << n;
+        EXPECT_LE(t.GetKn(n, 1, 2), 1.5) << n;
+    }
+    for (const char* line : {"TAB52L1=1\t0.8\t1.6", "TAB52L1=1\t0.8\tnan", "TAB52M1=-0.5", "TAB52GK1=1\t0.8\t-0.1"}) {
+        shown.clear();
+        TModePose bad(Fichier({"x=1", "TAB52FG1=" + Methode("31", 0, 0, 1, 0), QString::fromLatin1(line)}),
+                      window.get());
+        EXPECT_TRUE(bad.FErreurFatale) << line;
+        EXPECT_EQ(shown.size(), 1) << line;
+    }
+    shown.clear();
+    TModePose edge(Fichier({"x=1", "TAB52FG1=" + Methode("31", 0, 0, 1, 0), "TAB52L1=1\t1.5\t0.01\t0.5"}),
+                   window.get());
+    EXPECT_FALSE(edge.FErreurFatale);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+// LiCoefJoint = INT_MIN made `k - 1` overflow: the row is bounded first.
+TEST_F(ModePoseTable, AnyMethodRowNumberIsBoundedBeforeUse)
+{
+    TModePose t(QStringLiteral(FERLAN_TEST_DATA_DIR "/L1_dat_licoefjoint_intmin.dat"), window.get());
+    ASSERT_GE(t.GetLigModePose("A1"), 0);
+    EXPECT_EQ(t.Modes()[std::size_t(t.GetLigModePose("A1"))].LiCoefJoint, INT_MIN);
+    const double kn = t.GetKn(2, 1, 2);
+    EXPECT_GT(kn, 0);
+    EXPECT_LE(kn, 1);
+    for (int row : {INT_MAX, INT_MIN, -1, 0, 99}) {
+        TModePose u(Fichier({"x=1", "TAB52FG1=" + Methode("31", 0, 0, row, 0), "TAB52L1=1\t0.9\t0.8\t0.7"}),
+                    window.get());
+        ASSERT_GE(u.GetLigModePose("31"), 0) << row;
+        EXPECT_GT(u.GetKn(1, 1, 2), 0) << row;
+    }
+}
+
+// Random bytes are no coefficient file: refused naming the file.
+TEST_F(ModePoseTable, RandomBytesAreRefusedNamingTheFile)
+{
+    const QString path = dir.filePath("R.dat");
+    ASSERT_TRUE(platform::test_support::WriteFileBytes(path, platform::test_support::RandomBytes(2048, 7)));
+    TModePose t(path, window.get());
+    EXPECT_TRUE(t.FErreurFatale);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(path)));
+}
+
+// Damaged copies of the shipped file: every factor read is in range and
+// every look-up gives one, whatever the damage.
+TEST_F(ModePoseTable, MutatedShippedFilesNeverGiveAFactorOutOfRange)
+{
+    QFile shipped(kConfig + "C1510002.dat");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray seed = shipped.readAll();
+    const QString path = dir.filePath("M.dat");
+    int refused = 0;
+    for (const QByteArray& file : platform::test_support::MutatedFiles({seed}, 2000)) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+        f.close();
+        shown.clear();
+        TModePose t(path, window.get());
+        refused += t.FErreurFatale;
+        EXPECT_LE(shown.size(), 1);
+        for (int m = 0; m < int(t.Modes().size()); ++m) {
+            if (t.GetLigModePose(t.Modes()[std::size_t(m)].Pose) < 0)
+                continue;
+            for (int n : {0, 3, 30})
+                for (int esp : {2, 3, 5}) {
+                    const double kn = t.GetKn(n, 2, esp);
+                    EXPECT_TRUE(kn > 0 && kn <= 1.5 * 1.5) << kn;
+                    const double kt = t.GetKn(n, 2, esp, 1, 2, "31", TModePol::MULTI, false, false, false);
+                    EXPECT_TRUE(kt > 0 && kt <= 1.5 * 1.5) << kt;
+                    const double kc = t.GetCoefConJointif(1, 3, 2, esp);
+                    EXPECT_TRUE(kc > 0 && kc <= 1.5 * 1.5) << kc;
+                }
+        }
+    }
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(ModePoseTable, OneTablePerWindowAndStandard)

@@ -8,7 +8,8 @@
 namespace fer::calctest {
 namespace {
 
-// Tray tables whose values tell where they were read: table number + row / 10 + column / 100.
+// Tray tables whose values tell where they were read, within the factors' range
+// (0, 1.5]: table number / 10 + row / 100 + column / 1000.
 class TrayFactors : public CalcFixture {
 protected:
     void SetUp() override
@@ -32,7 +33,7 @@ protected:
             for (int r = 0; r < rows; ++r) {
                 QStringList values{"1"};
                 for (int c = 1; c <= 9; ++c)
-                    values << QString::number(t + 1 + r / 10.0 + c / 100.0, 'f', 2);
+                    values << QString::number((t + 1) / 10.0 + r / 100.0 + c / 1000.0, 'f', 3);
                 lines << QStringLiteral("%1%2=%3").arg(tags[t]).arg(r + 1).arg(values.join('\t'));
             }
         }
@@ -42,10 +43,7 @@ protected:
         f.write(lines.join("\n").toUtf8());
     }
     // The table, row and column a factor was read from (table number from 1).
-    static QString Lu(double k)
-    {
-        return std::abs(k - 1) < 1e-9 ? QStringLiteral("1") : QString::number(k, 'f', 2);
-    }
+    static QString Lu(double k) { return std::abs(k - 1) < 1e-9 ? QStringLiteral("1") : QString::number(k, 'f', 3); }
     QString path;
 };
 
@@ -61,25 +59,25 @@ TEST_F(TrayFactors, TableByCableModeMethodSpacingAndArrangement)
         bool interTab;
         const char* read;
     } rows[] = {
-        {"31", TModePol::MULTI, 2, 2, 1, 1, true, "1.02"},          // horizontal touching, 2 circuits
-        {"31", TModePol::MULTI, 2, 3, 2, 2, true, "4.12"},          // vertical not touching, second tray
-        {"34", TModePol::MULTI, 4, 2, 1, 3, false, "5.04"},         // first row whatever the tray count
-        {"34", TModePol::MULTI, 4, 2, 1, 3, true, "5.24"},
-        {"32", TModePol::MULTI, 4, 3, 1, 2, true, "6.14"},
-        {"31", TModePol::UNI_Jointif, 3, 2, 1, 1, true, "7.03"},    // up to 3 circuits: single-core table
-        {"31", TModePol::UNI_Jointif, 4, 2, 1, 1, true, "1.04"},    // 4 circuits: the multicore table
-        {"31", TModePol::UNI_Jointif, 4, 2, 1, 3, true, "1"},       // row checked against the single-core table
-        {"31", TModePol::UNI_Separe, 4, 3, 1, 1, true, "1"},        // not touching
-        {"32", TModePol::UNI_Jointif, 2, 2, 1, 1, true, "9.02"},
-        {"32", TModePol::UNI_Jointif, 5, 2, 1, 2, true, "5.15"},
-        {"32", TModePol::UNI_Jointif, 2, 2, 2, 1, true, "1"},       // vertical
-        {"31", TModePol::UNI_Trefle, 2, 3, 1, 1, true, "10.02"},
-        {"31", TModePol::UNI_Trefle, 2, 3, 2, 1, true, "11.02"},
-        {"31", TModePol::UNI_Trefle, 2, 2, 2, 1, true, "10.02"},    // touching, outside 123 and 235
-        {"34", TModePol::UNI_Trefle, 2, 3, 1, 1, true, "12.02"},
-        {"31", TModePol::MULTI, 20, 2, 1, 1, true, "1.09"},         // column capped at the first row's last
-        {"31", TModePol::MULTI, 2, 2, 1, 4, true, "1"},             // beyond the last row
-        {"31", TModePol::MULTI, 2, 1, 1, 1, true, "1"},             // spacing 1
+        {"31", TModePol::MULTI, 2, 2, 1, 1, true, "0.102"},  // horizontal touching, 2 circuits
+        {"31", TModePol::MULTI, 2, 3, 2, 2, true, "0.412"},  // vertical not touching, second tray
+        {"34", TModePol::MULTI, 4, 2, 1, 3, false, "0.504"}, // first row whatever the tray count
+        {"34", TModePol::MULTI, 4, 2, 1, 3, true, "0.524"},
+        {"32", TModePol::MULTI, 4, 3, 1, 2, true, "0.614"},
+        {"31", TModePol::UNI_Jointif, 3, 2, 1, 1, true, "0.703"}, // up to 3 circuits: single-core table
+        {"31", TModePol::UNI_Jointif, 4, 2, 1, 1, true, "0.104"}, // 4 circuits: the multicore table
+        {"31", TModePol::UNI_Jointif, 4, 2, 1, 3, true, "1"},     // row checked against the single-core table
+        {"31", TModePol::UNI_Separe, 4, 3, 1, 1, true, "1"},      // not touching
+        {"32", TModePol::UNI_Jointif, 2, 2, 1, 1, true, "0.902"},
+        {"32", TModePol::UNI_Jointif, 5, 2, 1, 2, true, "0.515"},
+        {"32", TModePol::UNI_Jointif, 2, 2, 2, 1, true, "1"}, // vertical
+        {"31", TModePol::UNI_Trefle, 2, 3, 1, 1, true, "1.002"},
+        {"31", TModePol::UNI_Trefle, 2, 3, 2, 1, true, "1.102"},
+        {"31", TModePol::UNI_Trefle, 2, 2, 2, 1, true, "1.002"}, // touching, outside 123 and 235
+        {"34", TModePol::UNI_Trefle, 2, 3, 1, 1, true, "1.202"},
+        {"31", TModePol::MULTI, 20, 2, 1, 1, true, "0.109"}, // column capped at the first row's last
+        {"31", TModePol::MULTI, 2, 2, 1, 4, true, "1"},      // beyond the last row
+        {"31", TModePol::MULTI, 2, 1, 1, 1, true, "1"},      // spacing 1
         {"31", TModePol::Cond_Isole, 2, 2, 1, 1, true, "1"},
     };
     for (const auto& r : rows)
@@ -88,15 +86,15 @@ TEST_F(TrayFactors, TableByCableModeMethodSpacingAndArrangement)
                   r.read)
             << r.pose << " mode " << int(r.mode) << " " << r.circuits << " circuits, spacing " << r.spacing
             << ", arrangement " << r.disposition << ", " << r.trays << " trays";
-    EXPECT_NEAR(t.GetKn(1, 3, 2, 1, 1, "31", TModePol::MULTI, true, true, false), 1.02 * 0.9, 1e-12)
+    EXPECT_NEAR(t.GetKn(1, 3, 2, 1, 1, "31", TModePol::MULTI, true, true, false), 0.102 * 0.9, 1e-12)
         << "times the layer factor";
     can().DefVar.CODE_NORME = 123;
-    EXPECT_EQ(Lu(t.GetKn(1, 1, 2, 2, 1, "31", TModePol::UNI_Trefle, true, true, false)), "3.02");
+    EXPECT_EQ(Lu(t.GetKn(1, 1, 2, 2, 1, "31", TModePol::UNI_Trefle, true, true, false)), "0.302");
     EXPECT_EQ(Lu(t.GetKn(1, 1, 3, 1, 1, "31", TModePol::UNI_Trefle, true, true, false)), "1")
         << "trefoil under 123: only the first two spacings are read";
-    EXPECT_EQ(Lu(t.GetKn(1, 1, 1, 1, 1, "32", TModePol::UNI_Trefle, true, true, false)), "12.02")
+    EXPECT_EQ(Lu(t.GetKn(1, 1, 1, 1, 1, "32", TModePol::UNI_Trefle, true, true, false)), "1.202")
         << "trefoil under 123, spaced: the trefoil table";
-    EXPECT_EQ(Lu(t.GetKn(1, 1, 2, 1, 1, "32", TModePol::UNI_Trefle, true, true, false)), "5.02");
+    EXPECT_EQ(Lu(t.GetKn(1, 1, 2, 1, 1, "32", TModePol::UNI_Trefle, true, true, false)), "0.502");
 }
 
 TEST_F(TrayFactors, CoefficientOfCircuitsOnTrays)
@@ -111,7 +109,7 @@ TEST_F(TrayFactors, CoefficientOfCircuitsOnTrays)
     p.NbCouchesComplementaires = 4;
     p.Disposition = 2;
     ASSERT_TRUE(CalculCoefProximite(false, path, "34", 1, kn, p, false, false, found, *window, TModePol::MULTI));
-    EXPECT_FLOAT_EQ(kn, float(5.04 * 0.75)) << "trays too close: one tray of six layers";
+    EXPECT_FLOAT_EQ(kn, float(0.504 * 0.75)) << "trays too close: one tray of six layers";
     EXPECT_EQ(p.NbTablettes, 3) << "the grouping keeps its trays";
     EXPECT_EQ(p.NbCouches, 2);
     EXPECT_EQ(p.Disposition, 1) << "one arrangement for 32 and 34";
@@ -121,7 +119,7 @@ TEST_F(TrayFactors, CoefficientOfCircuitsOnTrays)
     p.EspacemtCir = 2;
     ASSERT_TRUE(CalculCoefProximite(false, path, "31", 1, kn, p, false, false, found, *window, TModePol::UNI_Trefle));
     EXPECT_EQ(p.EspacemtCir, 3) << "trefoil groups count as not touching";
-    EXPECT_FLOAT_EQ(kn, 10.02f);
+    EXPECT_FLOAT_EQ(kn, 1.002f);
 }
 
 } // namespace

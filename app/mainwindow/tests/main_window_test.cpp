@@ -9,7 +9,12 @@
 #include "mainwindow/restore_configuration.h"
 #include "main_window_fixture.h"
 
+#include "platform/registry/registry.h"
+
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QMenu>
 #include <QProgressBar>
 #include <QToolBar>
@@ -82,6 +87,43 @@ TEST_F(MainWindowTest, CloseSavesEveryTableAndTheNextStartReadsThem)
     EXPECT_TRUE(next.Settings().ShowTips);
     EXPECT_EQ(next.Settings().PGlobal.ColorMiniOp, 0x0A0B0C);
     EXPECT_EQ(next.Settings().UserInitials, QStringLiteral("AL"));
+}
+
+TEST_F(MainWindowTest, AFailedSettingsWriteAtCloseIsToldOnceAndKeepsTheOldFile)
+{
+    const QString hive = platform::registryHiveFile(platform::HKEY::HKEY_CURRENT_USER);
+    QByteArray before;
+    QStringList registryMessages;
+    platform::SetRegistryMessageHandler([&](const QString& text) { registryMessages << text; });
+    platform::SetRegistryLockWait(50);
+    {
+        TMainFerlan5 window;
+        window.show();
+        window.Settings().UserInitials = QStringLiteral("ZZ");
+        {
+            QFile f(hive);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            before = f.readAll();
+        }
+        dialogs.clear();
+        // Another program holds the settings file's lock for the whole close.
+        QLockFile other(hive + QStringLiteral(".lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        EXPECT_TRUE(window.close());
+        ASSERT_EQ(dialogs.size(), 1) << dialogs.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialogs.first().contains(QStringLiteral("n'ont pas pu être enregistrés")));
+        EXPECT_TRUE(dialogs.first().contains(QDir::toNativeSeparators(hive)));
+    }
+    // The window's going neither writes nor tells again.
+    EXPECT_EQ(dialogs.size(), 1);
+    QFile f(hive);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_FALSE(registryMessages.isEmpty());
+    platform::SetRegistryLockWait(5000);
+    platform::SetRegistryMessageHandler({});
+    EXPECT_NE(userValue(QStringLiteral("Software\\Lumet\\pravelo\\User"), QStringLiteral("UserInitials")),
+              QStringLiteral("ZZ"));
 }
 
 TEST_F(MainWindowTest, TheUsersToolbarsComeBackAtTheNextStart)
