@@ -27,7 +27,7 @@ bool ChooseFromList(TMDIChild& child, const QStringList& names, QString& chosen)
     for (int i = 0; i < names.size(); ++i)
         if (names[i].compare(child.FCurDistrib.FName, Qt::CaseInsensitive) == 0)
             row = i + 1;
-    if (!ExecListeChoix(&child, 200, row, {}, {}, nullptr, -1, -1, names.join(QLatin1Char('\n')), QString(),
+    if (!ExecListeChoix(&child, 200, row, {}, {}, nullptr, -1, -1, names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), QString(),
                         QStringLiteral("Supprimer une distribution")))
         return false;
     chosen = names.value(row - 1);
