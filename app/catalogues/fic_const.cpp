@@ -338,6 +338,15 @@ void TFicConst::ExcludeFicConst(const QString& path, QStringList& list)
             list.removeAt(i);
             continue;
         }
+        // Not this program's signature (random bytes of the right size): said.
+        // Another version of the kind is an older edition, left out quietly.
+        if (header.Signature != kIdFicBaseSignature) {
+            Report(QStringLiteral("Le catalogue %1 n'a pas l'en-tête d'un catalogue de ce programme : il n'est pas "
+                                  "proposé.")
+                       .arg(name));
+            list.removeAt(i);
+            continue;
+        }
         const QString nameConst = FListNameConst.NameConstOfCodeConstr(header.CodeConstr);
         if (!AccepterFichier(header, nameConst, path, name))
             list.removeAt(i);

@@ -3,6 +3,9 @@
 #include "circuits/style_file.h"
 #include "circuits/style_names.h"
 
+#include "helpers/message_dialogs.h"
+
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QtEndian>
@@ -38,7 +41,15 @@ void TStylesLst::LoadFromFile(const QString& fileName, const std::function<void(
     if (fileName.isEmpty() || !f.open(QIODevice::ReadOnly))
         return;
     char header[kStyleHeaderSize];
-    if (f.read(header, kStyleHeaderSize) != kStyleHeaderSize || qFromLittleEndian<int32_t>(header) != kStyleSignature ||
+    const bool read = f.read(header, kStyleHeaderSize) == kStyleHeaderSize;
+    // Neither a style file nor one waiting for its header (whole records): said.
+    if (f.size() > 0 && f.size() % kStyleRecordSize != 0 &&
+        (!read || qFromLittleEndian<int32_t>(header) != kStyleSignature)) {
+        ShowMessageEx(QStringLiteral("Le fichier %1 n'est pas un fichier de styles : ses styles ne sont pas lus.")
+                          .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    if (!read || qFromLittleEndian<int32_t>(header) != kStyleSignature ||
         qFromLittleEndian<int32_t>(header + 4) != kStyleFileVersion)
         return;
     int number = kBuiltInStyleCount;

@@ -40,7 +40,8 @@ public:
 
     // Empties the list and fills it: the built-in styles (their records from
     // `builtIn`, with the diagram), then the user styles of a readable
-    // version-16 file.
+    // version-16 file; a file that is not a style file (nor one of whole
+    // records waiting for its header) is said, naming it.
     void LoadFromFile(const QString& fileName, const std::function<void(int number, TStyle& rec)>& builtIn);
 
     // By identifier, compared without case.

@@ -130,17 +130,26 @@ bool CopyFileContents(int in, int out, bool startWriteBack)
 
 bool CopyFileRange(int in, int out, int64_t offset, int64_t length)
 {
-    off_t from = off_t(offset), to = off_t(offset);
+    return CopyFileRange(in, out, offset, offset, length, false);
+}
+
+bool CopyFileRange(int in, int out, int64_t from, int64_t to, int64_t length, bool startWriteBack)
+{
+    off_t source = off_t(from), target = off_t(to);
     bool kernelCopy = true;
     std::vector<char> buffer;
     for (int64_t left = length; left > 0;) {
-        const ssize_t n = CopyStep(in, out, size_t(std::min<int64_t>(left, kCopyStep)), kernelCopy, buffer, &from, &to);
+        const off_t at = target;
+        const ssize_t n =
+            CopyStep(in, out, size_t(std::min<int64_t>(left, kCopyStep)), kernelCopy, buffer, &source, &target);
         if (n < 0)
             return false;
         if (n == 0) {
             errno = EIO; // the file ends before the range does
             return false;
         }
+        if (startWriteBack)
+            platform::StartWriteBack(out, at, n);
         left -= n;
     }
     return true;

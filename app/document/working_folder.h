@@ -32,6 +32,9 @@ bool CopyFileContents(int in, int out, bool startWriteBack = false);
 // of file `out`, the files' positions left alone (so that another thread may
 // use them meanwhile); false on an error or when `in` ends first (errno set).
 bool CopyFileRange(int in, int out, int64_t offset, int64_t length);
+// The same from `from` in `in` to `to` in `out`; with `startWriteBack` the
+// disk starts writing each step while the next one is copied.
+bool CopyFileRange(int in, int out, int64_t from, int64_t to, int64_t length, bool startWriteBack);
 // Side-file names of a folder (ending with a separator).
 TWorkingFolder WorkingFolderNames(const QString& folder, const QString& projectFileName);
 // A new private folder under the working root, locked as used by this run;

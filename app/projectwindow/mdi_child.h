@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QMenu;
@@ -356,6 +357,10 @@ private:
     void EcritResultsChem(QFile& f, int fileType);
     void EcritSideFile(QFile& f, const QString& fileName, int tag, const QString& missing);
     void EcritCfg(QFile& f, bool fast);
+    // A compacting save compacts the configuration database on a thread of its
+    // own while the records are copied; EcritCfg takes the result.
+    void StartCfgCompaction();
+    std::future<QByteArray> FCompactedCfg;
     void EcritCsF(QFile& f);
     void EcritIndexAff(QFile& f);
     // The chunks after the records, in the file's order, each written through

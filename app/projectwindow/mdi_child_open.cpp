@@ -493,6 +493,8 @@ bool TMDIChild::OpenDocument(QString& fileName, bool& readOnly, bool reopen)
 
 void TMDIChild::CheckCircuitStyleNames()
 {
+    // Every circuit is read: through one view of the working copy.
+    const platform::TFileViewScope view(FRecordView, FTmpFileName);
     TStyleDef styles(this);
     const bool circuits = Circuits().CtrlStyleNames(styles);
     const bool associated = CircuitsAsso().CtrlStyleNames(styles);

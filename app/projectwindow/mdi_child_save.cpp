@@ -32,12 +32,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <unistd.h>
 
 namespace fer {
@@ -63,10 +66,10 @@ void AppendChunk(QFile& f, TChunkTag tag, const QByteArray& payload)
         throw EFerFile(f.errorString());
 }
 
-bool ReferenceSet(const QByteArray& rec, uint8_t type)
+bool ReferenceSet(const char* rec, int32_t size, uint8_t type)
 {
     auto as = [&](auto r) {
-        std::memcpy(&r, rec.constData(), std::min<size_t>(sizeof r, size_t(rec.size())));
+        std::memcpy(&r, rec, std::min<size_t>(sizeof r, size_t(size)));
         return r;
     };
     if (type <= kRecCirAssJdb)
@@ -83,6 +86,24 @@ bool ReferenceSet(const QByteArray& rec, uint8_t type)
 bool SameName(const QString& a, const QString& b)
 {
     return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+}
+
+// The database compacted into a private copy (the project's database stays
+// as it is), its bytes; empty when the compaction fails.
+QByteArray CompactedCopy(const QString& cfg, const QString& compact)
+{
+    QByteArray bytes;
+    QFile::remove(compact);
+    try {
+        platform::CompactSqliteDatabase(cfg, compact);
+        QFile c(compact);
+        if (c.open(QIODevice::ReadOnly))
+            bytes = c.readAll();
+    } catch (...) {
+        bytes.clear();
+    }
+    QFile::remove(compact);
+    return bytes;
 }
 
 } // namespace
@@ -116,24 +137,26 @@ void TMDIChild::EcritSideFile(QFile& f, const QString& fileName, int tag, const 
     AppendChunk(f, static_cast<TChunkTag>(tag), side.readAll());
 }
 
+void TMDIChild::StartCfgCompaction()
+{
+    const QString cfg = FWork.cfg, compact = FWork.folder + QStringLiteral("afrcfg.compact");
+    const auto work = [cfg, compact] { return CompactedCopy(cfg, compact); };
+    try {
+        FCompactedCfg = std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        FCompactedCfg = std::async(std::launch::deferred, work); // no thread to be had: at EcritCfg
+    }
+}
+
 void TMDIChild::EcritCfg(QFile& f, bool fast)
 {
     if (!QFileInfo(FWork.cfg).isFile())
         throw EFerFile(QStringLiteral("Erreur d'écriture du fichier configuration."));
     QByteArray bytes;
     if (!fast) {
-        // Compacted into a private copy; the project's database stays as it is.
-        const QString compact = FWork.folder + QStringLiteral("afrcfg.compact");
-        QFile::remove(compact);
-        try {
-            platform::CompactSqliteDatabase(FWork.cfg, compact);
-            QFile c(compact);
-            if (c.open(QIODevice::ReadOnly))
-                bytes = c.readAll();
-        } catch (...) {
-            bytes.clear();
-        }
-        QFile::remove(compact);
+        if (!FCompactedCfg.valid())
+            StartCfgCompaction();
+        bytes = FCompactedCfg.get();
     }
     if (bytes.isEmpty()) {
         QFile c(FWork.cfg);
@@ -190,15 +213,18 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
     }
     // Compacting: the fixed part as the working copy stores it, then the live
     // records in the lists' order, each with LibreS 0. The working copy is read
-    // through a mapping (else whole) and the records go out in large blocks.
+    // through a mapping (else whole). Records that follow one another in the
+    // working copy as they go out, LibreS already 0 (a file compacted before),
+    // are copied by the kernel in runs; the others go out in large blocks.
     const qint64 total = source.size();
     QByteArray whole;
     const char* data = reinterpret_cast<const char*>(total > 0 ? source.map(0, total) : nullptr);
-    if (!data) {
+    const bool mapped = data != nullptr;
+    if (!mapped) {
         whole = source.readAll();
         data = whole.constData();
     }
-    const qint64 length = data == whole.constData() ? whole.size() : total;
+    const qint64 length = mapped ? total : whole.size();
     auto writeError = [&] {
         error = QStringLiteral("Copy %1->%2: %3").arg(FTmpFileName, target.fileName(), target.errorString());
         return false;
@@ -208,9 +234,10 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
     constexpr qsizetype kBlock = 1 << 20;
     QByteArray block;
     block.reserve(kBlock + 64 * 1024);
-    block.append(data, kFixedPartSize);
     // Each block goes to the disk while the next one is built (the file is flushed at the end).
     auto writeBlock = [&] {
+        if (block.isEmpty())
+            return true;
         const qint64 start = target.pos();
         if (!WriteAll(target, block) || !target.flush())
             return false;
@@ -218,20 +245,48 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
         block.clear();
         return true;
     };
+    qint64 runStart = 0, runEnd = kFixedPartSize; // the fixed part opens the first run
+    auto writeRun = [&] {
+        if (runEnd == runStart)
+            return true;
+        const qint64 at = target.pos();
+        if (!target.flush() || !CopyFileRange(source.handle(), target.handle(), runStart, at, runEnd - runStart, true) ||
+            !target.seek(at + (runEnd - runStart)))
+            return false;
+        runStart = runEnd;
+        return true;
+    };
     for (const TIndexEntry& e : CompactingRecordOrder(*this)) {
         const int32_t size = SizeRec(e.type);
         if (size <= 0 || e.offset < 0 || qint64(e.offset) + size > length)
             continue;
-        QByteArray rec(data + e.offset, size);
-        if (!ReferenceSet(rec, e.type))
+        const char* rec = data + e.offset;
+        if (!ReferenceSet(rec, size, e.type))
             continue;
+        int32_t libre = 0;
+        std::memcpy(&libre, rec + offsetof(TDebRec, LibreS), sizeof libre);
+        if (mapped && libre == 0) {
+            if (e.offset != runEnd) {
+                if (!writeBlock() || !writeRun())
+                    return writeError();
+                runStart = e.offset;
+            } else if (!writeBlock()) {
+                return writeError();
+            }
+            runEnd = e.offset + qint64(size);
+            continue;
+        }
+        if (!writeRun())
+            return writeError();
+        runStart = runEnd = -1;
+        const qsizetype at = block.size();
+        block.append(rec, size);
         const int32_t zero = 0;
-        std::memcpy(rec.data() + offsetof(TDebRec, LibreS), &zero, sizeof zero);
-        block.append(rec);
+        std::memcpy(block.data() + at + offsetof(TDebRec, LibreS), &zero, sizeof zero);
         if (block.size() >= kBlock && !writeBlock())
             return writeError();
     }
-    return writeBlock() || writeError();
+    return (writeBlock() && writeRun()) || writeError();
 }
 
 bool TMDIChild::BackupTargetFile(const QString& target)
@@ -408,6 +463,14 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     };
     target = QFileInfo(target).absoluteFilePath();
 
+    // A compacting save compacts the configuration database while it copies the
+    // records; however the save ends, the compaction has ended before it.
+    if (!fast && QFileInfo(FWork.cfg).isFile())
+        StartCfgCompaction();
+    const auto endCompaction = qScopeGuard([this] {
+        if (FCompactedCfg.valid())
+            FCompactedCfg.get();
+    });
     platform::TAtomicFile out(target);
     QString error;
     bool ok = out.Open();

@@ -21,7 +21,8 @@ bool TFileView::Open(const QString& fileName)
     struct stat st {};
     void* data = MAP_FAILED;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        data = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+        // Mapped at once, as a view is read whole: one kernel pass instead of a fault per page.
+        data = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);
     ::close(fd); // the mapping keeps the file
     if (data == MAP_FAILED)
         return false;

@@ -6,6 +6,7 @@
 #include "helpers/country_names.h"
 #include "platform/rtl/cp1252.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/testing/file_mutations.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,8 @@ TEST_F(FicConstFolders, RecordCountsDecideWhatIsOffered)
     Catalogue("trois.dug", Header("ACME", "2021"), 3);
     Catalogue("abime.dug", Header("ACME", "2022"), 3, 1);
     ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_TEST_DATA_DIR "/S6_empty.dug"), Base() + "S6_empty.dug"));
+    // Random bytes of a header and one record.
+    Raw(Base() + "hasard.dug", platform::test_support::RandomBytes(166 + 769, 6));
     TFicConst fic(Base(), Cfg());
     // One rule for a header alone, a spoilt size and an empty file: none is
     // offered (choosing one gave "non trouvé"), each is reported by name.
@@ -102,6 +105,7 @@ TEST_F(FicConstFolders, RecordCountsDecideWhatIsOffered)
     reported.sort();
     EXPECT_EQ(reported, QStringList({"S6_empty.dug", "abime.dug", "vide.dug"}))
         << fic.LastErrors().join('|').toStdString();
+    EXPECT_EQ(fic.LastErrors().filter("hasard.dug").size(), 1) << fic.LastErrors().join('|').toStdString();
     const TStringListConst* list = fic.GetFilesOfTypeEx(1);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Count(), 1);

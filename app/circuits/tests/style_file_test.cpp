@@ -184,6 +184,21 @@ TEST_P(UnreadableFiles, GiveNoRecordAndOnlyTheBuiltInStylesAndStayUnchanged)
     EXPECT_EQ(ReadAll(f), GetParam().content);
 }
 
+// Random bytes (of no record-multiple size) listed as a style file: refused,
+// naming the file.
+TEST_F(StyleFile, RandomBytesAreNotListedAndTheFileIsNamed)
+{
+    const QString f = File("random.sty");
+    const QByteArray random = platform::test_support::RandomBytes(kStyleRecordSize + 100, 8);
+    WriteAll(f, random);
+    TStylesLst list;
+    list.LoadFromFile(f, {});
+    EXPECT_EQ(list.Count(), 15);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(f))) << shown[0].toStdString();
+    EXPECT_EQ(ReadAll(f), random);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableFiles,
     ::testing::Values(TUnreadable{"Version17", Header(kStyleSignature, 17) + QByteArray(kStyleRecordSize, 'x')},

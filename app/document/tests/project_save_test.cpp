@@ -460,10 +460,23 @@ TEST_F(ProjectSave, FastAndCompactingSavesComeBackWithRecordsGridsAndHistory)
         EXPECT_EQ(rows[0].exeVersion, "5.12.0");
         EXPECT_EQ(rows[1].exeVersion, "5.16.0");
         EXPECT_EQ(rows[2].saveType, sMaj);
+        // The records' bytes after their headers, in the lists' order.
+        const auto records = [](TMDIChild& w) {
+            std::vector<QByteArray> out;
+            for (TListCircuits* list : {&w.Circuits(), &w.CircuitsAsso()})
+                for (int i = 1; i <= list->Count(); ++i) {
+                    TRecCir r{};
+                    list->GetItems(i, r);
+                    out.push_back(QByteArray(reinterpret_cast<const char*>(&r), sizeof r).mid(sizeof(TDebRec)));
+                }
+            return out;
+        };
+        const std::vector<QByteArray> before = records(*c);
         ASSERT_TRUE(Save(*c, false));
         // The window goes on with a working copy of the saved file.
         ExpectProjectLists(*c);
         EXPECT_EQ(c->ListeLibre().Count(), 0);
+        EXPECT_EQ(records(*c), before) << "every record whole after the compaction";
     }
     const QByteArray compact = ReadAll(project.file);
     EXPECT_FALSE(ScanChunks(compact).Selected(TChunkTag::Index).has_value());

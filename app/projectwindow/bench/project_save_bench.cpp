@@ -45,6 +45,13 @@ QByteArray Bytes(R rec, uint8_t type)
     return QByteArray(reinterpret_cast<const char*>(&rec), sizeof rec);
 }
 
+// The program's own symbol library, as every saved project holds one.
+QByteArray SymbolLibrary()
+{
+    QFile f(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/Pravelo.bib"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray GeneratedProject(int circuits, const QString& cfgFile)
 {
     const int boards = 50;
@@ -73,7 +80,7 @@ QByteArray GeneratedProject(int circuits, const QString& cfgFile)
         r.DataSais.TypRecepteur = i < boards ? 6 : 1;
         w.AppendRecord(Bytes(r, r.DataSais.TypRecepteur));
     }
-    w.AppendChunk(TChunkTag::Bib, QByteArray(4096, 'b'));
+    w.AppendChunk(TChunkTag::Bib, SymbolLibrary());
     w.AppendChunk(TChunkTag::Sty, EmptyStyleFile());
     QFile::remove(cfgFile);
     EnsureProjectCfgTables(cfgFile);
@@ -121,10 +128,19 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::DialogTestHook::setHandler([](const platform::DialogSnapshot& s) {
+    // A message means the project was not opened as the program saved it (a
+    // damaged part is repaired and the save then compacts): the figures would
+    // not be those of an open and a save.
+    int messages = 0;
+    platform::DialogTestHook::setHandler([&messages](const platform::DialogSnapshot& s) {
+        ++messages;
         std::fprintf(stderr, "message: %s %s\n", qPrintable(s.instruction), qPrintable(s.content));
         return platform::DialogAnswer{};
     });
+    if (SymbolLibrary().isEmpty()) {
+        std::fprintf(stderr, "the program's symbol library is missing from the build's stage folder\n");
+        return 1;
+    }
     QTemporaryDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) + QStringLiteral("/benchXXXXXX") : QString());
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     Folders().SetFolder(QStringLiteral("CFG"), dir.path() + QLatin1Char('/'));
@@ -190,6 +206,10 @@ int main(int argc, char** argv)
     Print("open + compacting / copy:", compactRatio, "x");
     std::printf("compacting: open + compacting save (with its reopening) = %.2f x cp + sync (median), max %.2f\n",
                 compactRatio.Median(), compactRatio.Max());
+    if (messages > 0) {
+        std::printf("verdict: none, %d messages: the project was repaired on opening\n", messages);
+        return 1;
+    }
     const bool within = fastRatio.Max() <= 2.0;
     std::printf("verdict: open + fast save = %.2f x cp + sync (median), max %.2f: %s the 2 x target\n",
                 fastRatio.Median(), fastRatio.Max(), within ? "within" : "over");
