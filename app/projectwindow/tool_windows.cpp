@@ -91,6 +91,9 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     m_library = new TFrmSymbTools(styleSelector);
     Dock(TToolWindow::Library)->setWidget(m_library);
     m_log = new TLogWindow;
+    m_log->CurDoc = &m_doc;
+    // The log takes the project's warnings whether it is shown or not.
+    m_doc.SetLogDial(m_log);
     Dock(TToolWindow::CalcLog)->setWidget(m_log);
     m_results = new TResultDial;
     Dock(TToolWindow::Results)->setWidget(m_results);
@@ -162,8 +165,6 @@ void TToolWindows::place(TToolWindow w, bool reset)
     const bool inspector = w == TToolWindow::CirInspector;
     dock->hide();
     m_shown[size_t(w)] = false;
-    if (w == TToolWindow::CalcLog && m_doc.LogDial() == m_log)
-        m_doc.SetLogDial(nullptr);
     TRect bounds = KeepRectOnScreen(inspector ? kInspectorPlaceRect : stored.bounds, screen.width(),
                                     screen.height(), true);
     if (w == TToolWindow::Results)
@@ -354,8 +355,6 @@ void TToolWindows::ViewDockableWindow(TToolWindow w, bool visible)
     } else {
         dock->hide();
     }
-    if (w == TToolWindow::CalcLog)
-        m_doc.SetLogDial(visible ? m_log : nullptr);
     m_doc.FHidingLibrary = hiding;
 }
 
