@@ -219,7 +219,7 @@ int TListTableaux::Aval(const QString& repCir) const
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
         if ((item->Recept == kRecTab || item->Recept == kRecTransfo) &&
-            (SameRef(item->Distrib.AmontN.text(), repCir) || SameRef(item->Distrib.AmontS.text(), repCir)))
+            (SameRef(item->Distrib.AmontN, repCir) || SameRef(item->Distrib.AmontS, repCir)))
             return i;
     }
     return 0;
@@ -261,7 +261,7 @@ int TListTableaux::NumTabAval(const QString& repCir) const
         return 0;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (SameRef(item->Distrib.AmontN.text(), repCir) || SameRef(item->Distrib.AmontS.text(), repCir))
+        if (SameRef(item->Distrib.AmontN, repCir) || SameRef(item->Distrib.AmontS, repCir))
             return i;
     }
     return 0;
@@ -280,7 +280,7 @@ bool TListTableaux::IsTabAlimPar2Branches(const QString& board) const
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
         const QString n = item->Distrib.AmontN.text(), s = item->Distrib.AmontS.text();
-        if (SameRef(item->Repere.text(), board) && !n.isEmpty() && !s.isEmpty() && !SameRef(n, s))
+        if (SameRef(item->Repere, board) && !n.isEmpty() && !s.isEmpty() && !SameRef(n, s))
             return true;
     }
     return false;
@@ -333,7 +333,7 @@ void TListTableaux::CirRenamed(const QString& oldName, const QString& newName)
         TIdx* item = GetIdx(i);
         TRecTab rec{};
         bool read = false;
-        if (SameRef(item->Distrib.AmontN.text(), oldName)) {
+        if (SameRef(item->Distrib.AmontN, oldName)) {
             GetItems(i, rec);
             read = true;
             item->Distrib.AmontN.setText(cut);
@@ -341,7 +341,7 @@ void TListTableaux::CirRenamed(const QString& oldName, const QString& newName)
             if (avalIsBoard && SameRef(aval.Tab.TabData.CircAmontN.text(), oldName))
                 aval.Tab.TabData.CircAmontN.setText(cut);
         }
-        if (SameRef(item->Distrib.AmontS.text(), oldName)) {
+        if (SameRef(item->Distrib.AmontS, oldName)) {
             if (!read)
                 GetItems(i, rec);
             read = true;
@@ -506,7 +506,7 @@ void TListTableaux::ListeTabNRaccordab(bool saufTabSelNw, const QString& repTab,
         if (item->Recept == kRecKan || item->Recept == kRecTransfo)
             continue;
         const QString mark = item->Repere.text();
-        const bool keep = (!source.isEmpty() && SameRef(item->Distrib.AmontN.text(), source)) ||
+        const bool keep = (!source.isEmpty() && SameRef(item->Distrib.AmontN, source)) ||
                           item->Distrib.AmontS.isEmpty() ||
                           (!saufTabSelNw && SameRef(mark, repTab) && !SameRef(repTabARac, repTab));
         if (!keep)
@@ -554,7 +554,7 @@ void TListTableaux::RenameBornierEx(const QString& distribution, const QString& 
                                     const QString& newName)
 {
     for (int i = 1; i <= Count(); ++i) {
-        if (!SameRef(GetIdx(i)->Repere.text(), distribution))
+        if (!SameRef(GetIdx(i)->Repere, distribution))
             continue;
         auto apply = [&](TBorniers& b) { return RenameTerminalBlock(b, oldName, newName, conserverBornes); };
         TRecTab rec{};

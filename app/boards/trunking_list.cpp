@@ -178,7 +178,7 @@ void TListKanaPrefs::CirRenamed(const QString& oldName, const QString& newName)
     TTRec& aval = doc->FRecFer.Aval;
     for (int i = 1; i <= Count(); ++i) {
         TIdx* item = GetIdx(i);
-        if (!SameRef(item->Distrib.AmontN.text(), oldName) && !SameRef(item->Distrib.AmontS.text(), oldName))
+        if (!SameRef(item->Distrib.AmontN, oldName) && !SameRef(item->Distrib.AmontS, oldName))
             continue;
         TRecKan rec{};
         if (!TRecordStore(*doc).ReadRecord(*this, i, &rec))
@@ -334,7 +334,7 @@ void TListKanaPrefs::RenameBornierEx(const QString& distribution, const QString&
                                      const QString& newName)
 {
     for (int i = 1; i <= Count(); ++i) {
-        if (!SameRef(GetIdx(i)->Repere.text(), distribution))
+        if (!SameRef(GetIdx(i)->Repere, distribution))
             continue;
         TRecKan rec{};
         GetItems(i, rec);

@@ -131,7 +131,7 @@ int TListASI::NoASI(const QString& name)
     if (name.isEmpty())
         return 0;
     for (int i = 1; i <= Count(); ++i)
-        if (SameRef(GetIdx(i)->Asi.RepereASI.text(), name))
+        if (SameRef(GetIdx(i)->Asi.RepereASI, name))
             return i;
     return 0;
 }

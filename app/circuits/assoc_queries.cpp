@@ -24,7 +24,7 @@ std::vector<uint16_t> TListCircuits::GetCirAssoOf(const QString& repere) const
     if (!FCirsAsso)
         return out;
     for (int i = 1; i <= Count() && out.size() < kMaxCirAssoOf; ++i)
-        if (SameRef(GetIdx(i)->Cir.RepAval.text(), repere))
+        if (SameRef(GetIdx(i)->Cir.RepAval, repere))
             out.push_back(static_cast<uint16_t>(i));
     return out;
 }
@@ -35,7 +35,7 @@ std::vector<uint16_t> TListCircuits::GetCirAssoTab(const QString& tab) const
     if (!FCirsAsso)
         return out;
     for (int i = 1; i <= Count(); ++i)
-        if (SameRef(GetIdx(i)->Cir.TabAmont.text(), tab))
+        if (SameRef(GetIdx(i)->Cir.TabAmont, tab))
             out.push_back(static_cast<uint16_t>(i + kCirAssOffset));
     return out;
 }
@@ -62,7 +62,7 @@ bool TListCircuits::WithCirAss(const QString& tab, const QString& repere) const
         return false;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (SameRef(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.RepAval.text(), repere))
+        if (SameRef(item->Cir.TabAmont, tab) && SameRef(item->Cir.RepAval, repere))
             return true;
     }
     return false;
@@ -73,7 +73,7 @@ void TListCircuits::AddCirAsso(const QString& repere, TCirArray& array)
     if (!FCirsAsso)
         return;
     for (int i = 1; i <= Count(); ++i) {
-        if (!SameRef(GetIdx(i)->Cir.RepAval.text(), repere))
+        if (!SameRef(GetIdx(i)->Cir.RepAval, repere))
             continue;
         TTRec copy{};
         TRecCir rec{};

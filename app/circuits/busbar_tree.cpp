@@ -128,7 +128,7 @@ int TListCircuits::SearchJdb(const QString& tab, const QString& jdb) const
         return -1;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (item->Recept == 10 && SameRef(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdBAval.text(), jdb))
+        if (item->Recept == 10 && SameRef(item->Cir.TabAmont, tab) && SameRef(item->Cir.JdBAval, jdb))
             return i;
     }
     return -1;
@@ -140,7 +140,7 @@ int TListCircuits::JdeBAval(const QString& jdb, const QString& tab) const
         return 0;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (SameRef(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdBAval.text(), jdb))
+        if (SameRef(item->Cir.TabAmont, tab) && SameRef(item->Cir.JdBAval, jdb))
             return i;
     }
     return 0;
@@ -154,7 +154,7 @@ int TListCircuits::JdbAlimCir(const TIdx& entry) const
     const QString tab = entry.Cir.TabAmont.text();
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (SameRef(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdbAmont.text(), jdb))
+        if (SameRef(item->Cir.TabAmont, tab) && SameRef(item->Cir.JdbAmont, jdb))
             return i;
     }
     return 0;
@@ -167,8 +167,8 @@ int TListCircuits::CirAlimJdb(const TIdx& entry) const
         return 0;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (item->Recept == 10 && SameRef(item->Cir.TabAmont.text(), entry.Cir.TabAmont.text()) &&
-            SameRef(item->Cir.JdbAmont.text(), jdb) && JdbAlimCir(*item) > 0)
+        if (item->Recept == 10 && SameRef(item->Cir.TabAmont, entry.Cir.TabAmont.text()) &&
+            SameRef(item->Cir.JdbAmont, jdb) && JdbAlimCir(*item) > 0)
             return i;
     }
     return 0;
@@ -179,7 +179,7 @@ int TListCircuits::TabAlimCir(const QString& tab) const
     if (tab.isEmpty())
         return 0;
     for (int i = 1; i <= Count(); ++i)
-        if (SameRef(GetIdx(i)->Cir.TabAmont.text(), tab))
+        if (SameRef(GetIdx(i)->Cir.TabAmont, tab))
             return i;
     return 0;
 }
@@ -202,7 +202,7 @@ int TListCircuits::CherCirAlimJdbAmont(const QString& repCir)
     const QString jdb = cir->Cir.JdbAmont.text();
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (item->Recept == 10 && SameRef(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdBAval.text(), jdb))
+        if (item->Recept == 10 && SameRef(item->Cir.TabAmont, tab) && SameRef(item->Cir.JdBAval, jdb))
             return i;
     }
     return 0;
@@ -211,7 +211,7 @@ int TListCircuits::CherCirAlimJdbAmont(const QString& repCir)
 int TListCircuits::Jdb2Cir(const std::vector<int32_t>& list, const QString& jdb) const
 {
     for (size_t i = 1; i < list.size(); ++i)
-        if (const TIdx* item = GetIdx(list[i]); item && SameRef(item->Cir.JdBAval.text(), jdb))
+        if (const TIdx* item = GetIdx(list[i]); item && SameRef(item->Cir.JdBAval, jdb))
             return list[i];
     return 0;
 }
@@ -224,7 +224,7 @@ bool TListCircuits::ExisteAmont(const QString& tab, const QString& jdb)
     const TIdx* bar = nullptr;
     for (int i = 1; i <= Count() && !bar; ++i) {
         const TIdx* item = GetIdx(i);
-        if (SameAscii(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdBAval.text(), jdb))
+        if (SameAscii(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdBAval, jdb))
             bar = item;
     }
     if (!bar)
@@ -235,7 +235,7 @@ bool TListCircuits::ExisteAmont(const QString& tab, const QString& jdb)
         return true;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (item->Recept == 10 && SameAscii(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdBAval.text(), up))
+        if (item->Recept == 10 && SameAscii(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdBAval, up))
             return true;
     }
     return false;
@@ -245,7 +245,7 @@ int TListCircuits::CircuitFromTab(const QString& distrib, uint8_t mode) const
 {
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (!SameRef(item->Cir.RepAval.text(), distrib))
+        if (!SameRef(item->Cir.RepAval, distrib))
             continue;
         const uint8_t m = item->Cir.ModeCir;
         if (mode == 2 || m < 1 || m > 3 || m == mode)
@@ -280,7 +280,7 @@ QString TListCircuits::LstJdbAvalPrim(const QString& tab, const QString& jdb)
     QString out;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (item->Recept != 10 || !SameRef(item->Cir.TabAmont.text(), tab) || !SameRef(item->Cir.JdbAmont.text(), jdb))
+        if (item->Recept != 10 || !SameRef(item->Cir.TabAmont, tab) || !SameRef(item->Cir.JdbAmont, jdb))
             continue;
         const QString name = item->Cir.JdBAval.text();
         out += QLatin1Char('\t') + name;
@@ -320,8 +320,8 @@ QString TListCircuits::LstCirJdbAmont(const QString& tab, const QString& jdb) co
         const TIdx* bar = nullptr;
         for (int i = 1; i <= Count() && !bar; ++i) {
             const TIdx* item = GetIdx(i);
-            if (item->Recept == 10 && SameRef(item->Cir.TabAmont.text(), tab) &&
-                SameRef(item->Cir.JdBAval.text(), current))
+            if (item->Recept == 10 && SameRef(item->Cir.TabAmont, tab) &&
+                SameRef(item->Cir.JdBAval, current))
                 bar = item;
         }
         if (!bar)
@@ -338,7 +338,7 @@ QString TListCircuits::LstJdbOfDist(const QString& distrib, int& count) const
     count = 0;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (item->Recept == 10 && SameRef(item->Cir.TabAmont.text(), distrib)) {
+        if (item->Recept == 10 && SameRef(item->Cir.TabAmont, distrib)) {
             out += item->Repere.text() + QLatin1Char('\t');
             ++count;
         }
@@ -366,7 +366,7 @@ bool TListCircuits::ExistJdbAmont(const TRecCir& rec, QString& list)
     const QString current = rec.DataSais.JdbAmont.text();
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (item->Recept != 10 || !SameRef(item->Cir.TabAmont.text(), tab) || SameRef(item->Repere.text(), self))
+        if (item->Recept != 10 || !SameRef(item->Cir.TabAmont, tab) || SameRef(item->Repere, self))
             continue;
         const QString name = item->Cir.JdBAval.text();
         const bool isBelow = belowNames.contains(name, Qt::CaseInsensitive);
@@ -395,7 +395,7 @@ int TListCircuits::TriCircuit(const QString& tab, std::vector<int32_t>& a)
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
         Scratch e{i, item->Repere.text(), item->Cir.JdbAmont.text(), item->Cir.JdBAval.text(), false};
-        if (!e.repere.isEmpty() && SameRef(item->Cir.TabAmont.text(), tab)) {
+        if (!e.repere.isEmpty() && SameRef(item->Cir.TabAmont, tab)) {
             ++n;
             if (e.jdbAmont.isEmpty()) {
                 a.push_back(i);
@@ -467,7 +467,7 @@ QString TListCircuits::DescendancePrim(const QString& distrib, uint8_t mode, QSt
     path.append(distrib);
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (!IsDistribKind(item->Recept) || !SameRef(item->Cir.TabAmont.text(), distrib))
+        if (!IsDistribKind(item->Recept) || !SameRef(item->Cir.TabAmont, distrib))
             continue;
         if (item->Cir.ModeCir == 2 || item->Cir.ModeCir == mode)
             result += QLatin1Char('\r') + DescendancePrim(item->Cir.RepAval.text(), mode, path);
@@ -496,7 +496,7 @@ void TListCircuits::UpdateCirAvalSJDB_CEP(const QString& distrib, const QString&
         seen.insert(bar.toUpper());
         for (int i = 1; i <= Count(); ++i) {
             const TIdx* item = GetIdx(i);
-            if (!SameRef(item->Cir.TabAmont.text(), distrib) || !SameRef(item->Cir.JdbAmont.text(), bar))
+            if (!SameRef(item->Cir.TabAmont, distrib) || !SameRef(item->Cir.JdbAmont, bar))
                 continue;
             TRecCir rec{};
             GetItems(i, rec);
@@ -515,7 +515,7 @@ bool TListCircuits::CirsOnTabIsC14100(const QString& tab, bool avecMess, uint8_t
     (void)avecMess;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (!SameRef(item->Cir.TabAmont.text(), tab))
+        if (!SameRef(item->Cir.TabAmont, tab))
             continue;
         const uint8_t m = item->Cir.ModeCir;
         if (mode != 0 && m != 2 && m != mode)
@@ -545,7 +545,7 @@ bool TListCircuits::TabIsVide(const QString& tab, bool avecMess, uint8_t mode) c
     bool empty = true;
     for (int i = 1; i <= Count() && empty; ++i) {
         const TIdx* item = GetIdx(i);
-        if (!SameRef(item->Cir.TabAmont.text(), tab))
+        if (!SameRef(item->Cir.TabAmont, tab))
             continue;
         const uint8_t m = item->Cir.ModeCir;
         if (mode == 0 || m == 2 || m == mode)

@@ -23,7 +23,7 @@ int FedDistribution(TProjectDocument& doc, const QString& mark, TAfrListItems*& 
     TAfrListItems& boards = doc.TableauxItems();
     for (int i = 1; i <= boards.Count(); ++i) {
         const TIdx* item = boards.GetIdx(i);
-        if (SameRef(item->Distrib.AmontN.text(), mark) || SameRef(item->Distrib.AmontS.text(), mark)) {
+        if (SameRef(item->Distrib.AmontN, mark) || SameRef(item->Distrib.AmontS, mark)) {
             list = &boards;
             return i;
         }
@@ -116,8 +116,8 @@ bool TListCircuits::Efface(int index, bool changeCurTab, bool inDragDrop, bool f
         bool all = true;
         for (int i = Count(); i >= 1; --i) {
             const TIdx* item = GetIdx(i);
-            if (!item || !SameRef(item->Cir.TabAmont.text(), tab) || !SameRef(item->Cir.JdbAmont.text(), jdb) ||
-                SameRef(item->Repere.text(), mark))
+            if (!item || !SameRef(item->Cir.TabAmont, tab) || !SameRef(item->Cir.JdbAmont, jdb) ||
+                SameRef(item->Repere, mark))
                 continue;
             if (!Efface(i, false, true, false, true))
                 all = false;
@@ -134,7 +134,7 @@ bool TListCircuits::Efface(int index, bool changeCurTab, bool inDragDrop, bool f
         if (g > 0) {
             const TIdx* dist = list->GetIdx(g);
             const bool both = list->TypeRec() != kRecKan && dist->Distrib.ModeSecTab == 2 &&
-                              !SameRef(dist->Distrib.AmontN.text(), dist->Distrib.AmontS.text()) &&
+                              !SameRef(dist->Distrib.AmontN, dist->Distrib.AmontS.text()) &&
                               !dist->Distrib.AmontN.text().isEmpty() && !dist->Distrib.AmontS.text().isEmpty();
             if (rec.DataSais.ModeCir == 2 || kind != 6 || !both) {
                 const QString name = dist->Repere.text();
@@ -156,7 +156,9 @@ bool TListCircuits::Efface(int index, bool changeCurTab, bool inDragDrop, bool f
     if (!doc.EffaceCirRecord(static_cast<uint16_t>(now)))
         return false;
     doc.EffacerCircuitLieAsk(rec);
-    BuildIdxCir(doc);
+    // During a bulk deletion the rows are rebuilt once at its end.
+    if (!doc.DelNotUpdateTreeView)
+        BuildIdxCir(doc);
     if (changeCurTab)
         doc.SetCurTabIdx(doc.CurTabIdx());
     return true;

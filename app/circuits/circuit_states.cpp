@@ -222,7 +222,7 @@ void TListCircuits::SetEtatAss(int index)
         return;
     for (int i = 1; i <= Count(); ++i) {
         TIdx* item = GetIdx(i);
-        if (!SameRef(item->Cir.RepAval.text(), mark))
+        if (!SameRef(item->Cir.RepAval, mark))
             continue;
         item->Etat = etat;
         TRecCir rec{};
@@ -239,7 +239,7 @@ void TListCircuits::SetEtatAss(const QString& repere, uint8_t etat)
         return;
     for (int i = 1; i <= Count(); ++i) {
         TIdx* item = GetIdx(i);
-        if (!SameRef(item->Cir.RepAval.text(), repere))
+        if (!SameRef(item->Cir.RepAval, repere))
             continue;
         item->Etat = etat;
         TRecCir rec{};
@@ -256,10 +256,11 @@ void TListCircuits::MarkARecalculer(int index)
     if (!item)
         return;
     item->Etat = 2;
+    // Only the state changes: the record is rewritten in its slot, nothing follows from it.
     TRecCir rec{};
-    if (FCurDoc->LitCir(index, rec)) {
+    if (ReadItem(&rec, item->IdxSeek) && rec.DataResult.EtatCir != 2) {
         rec.DataResult.EtatCir = 2;
-        FCurDoc->EcritCir(index, rec, true, &rec);
+        WriteItem(&rec, item->IdxSeek, false);
     }
     FCurDoc->CircuitsAsso().SetEtatAss(index);
 }
@@ -274,7 +275,7 @@ void TListCircuits::SetEtatChild(int index)
     const QString jdb = bar->Cir.JdBAval.text();
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (SameRef(item->Cir.JdbAmont.text(), jdb) && item->Etat != 2)
+        if (SameRef(item->Cir.JdbAmont, jdb) && item->Etat != 2)
             MarkARecalculer(i);
     }
 }
@@ -285,9 +286,9 @@ void TListCircuits::SetARecalCir(const QString& tab, const QString& jdb)
         return;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (!SameRef(item->Cir.TabAmont.text(), tab) || item->Etat == 2)
+        if (!SameRef(item->Cir.TabAmont, tab) || item->Etat == 2)
             continue;
-        if (jdb.isEmpty() || SameRef(item->Cir.JdbAmont.text(), jdb))
+        if (jdb.isEmpty() || SameRef(item->Cir.JdbAmont, jdb))
             MarkARecalculer(i);
     }
 }
@@ -300,7 +301,7 @@ void TListCircuits::ARecalJdbAval(const QString& tab, const QString& jdb, const 
     for (int i = 1; i <= Count(); ++i) {
         TIdx* item = GetIdx(i);
         const uint8_t kind = item->Recept;
-        if (!SameRef(item->Cir.TabAmont.text(), tab) || !SameRef(item->Cir.JdbAmont.text(), jdb) ||
+        if (!SameRef(item->Cir.TabAmont, tab) || !SameRef(item->Cir.JdbAmont, jdb) ||
             !(IsDistribKind(kind) || kind == 10))
             continue;
         if (item->Etat != 16) {
@@ -338,7 +339,7 @@ bool TListCircuits::DistAsCirNotCalc(const QString& distrib) const
 {
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (SameRef(item->Cir.TabAmont.text(), distrib) && RecalcOrError(item->Etat))
+        if (SameRef(item->Cir.TabAmont, distrib) && RecalcOrError(item->Etat))
             return true;
     }
     return false;
@@ -350,7 +351,7 @@ int TListCircuits::GetNbCirs(const QString& tab, int& nbNotCalc) const
     nbNotCalc = 0;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (!SameRef(item->Cir.TabAmont.text(), tab))
+        if (!SameRef(item->Cir.TabAmont, tab))
             continue;
         ++n;
         if (item->Etat != 0)

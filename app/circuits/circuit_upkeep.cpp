@@ -180,7 +180,7 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         // 12. A renamed busbar: its associated busbar and the items on it follow.
         const QString newJdb = rec.CtrlX2.JdBAval.text();
         if (!FCurDoc->NoControleChildAss && kind == 10 && !e->Cir.JdBAval.isEmpty() &&
-            !SameRef(e->Cir.JdBAval.text(), newJdb)) {
+            !SameRef(e->Cir.JdBAval, newJdb)) {
             e->Cir.TabAmont = rec.DataSais.TabAmont;
             RenameJdbItems(*e, newJdb);
         }
@@ -238,8 +238,8 @@ void TListCircuits::RenameJdbItems(TIdx& entry, const QString& newJdb)
     TListCircuits& asso = FCurDoc->CircuitsAsso();
     for (int i = 1; i <= asso.Count(); ++i) {
         TIdx* item = asso.GetIdx(i);
-        if (item->Recept != 12 || !SameRef(item->Cir.RepAval.text(), entry.Repere.text()) ||
-            !SameRef(item->Cir.TabAmont.text(), tab))
+        if (item->Recept != 12 || !SameRef(item->Cir.RepAval, entry.Repere.text()) ||
+            !SameRef(item->Cir.TabAmont, tab))
             continue;
         x = item->Repere.text();
         TRecCir r{};
@@ -252,7 +252,7 @@ void TListCircuits::RenameJdbItems(TIdx& entry, const QString& newJdb)
     }
     for (int i = 1; i <= Count(); ++i) {
         TIdx* item = GetIdx(i);
-        if (item == &entry || !SameRef(item->Cir.JdbAmont.text(), x) || !SameRef(item->Cir.TabAmont.text(), tab))
+        if (item == &entry || !SameRef(item->Cir.JdbAmont, x) || !SameRef(item->Cir.TabAmont, tab))
             continue;
         TRecCir r{};
         const bool read = FCurDoc->LitCir(i, r);
@@ -283,7 +283,7 @@ void TListCircuits::RenameAssoJdb(TIdx& entry, const QString& newName)
         FCurDoc->EcritCir(p, r, true, &old);
     for (int i = 1; i <= main.Count(); ++i) {
         TIdx* item = main.GetIdx(i);
-        if (i == p || !SameRef(item->Cir.JdbAmont.text(), x) || !SameRef(item->Cir.TabAmont.text(), tab))
+        if (i == p || !SameRef(item->Cir.JdbAmont, x) || !SameRef(item->Cir.TabAmont, tab))
             continue;
         TRecCir c{};
         read = FCurDoc->LitCir(i, c);
@@ -347,7 +347,7 @@ int TListCircuits::MajIdxAsso(int index, int32_t aSeek, TRecCir& rec)
     SetUniqueName(mark, true);
     if (rec.CirEx.GUID.isEmpty())
         rec.CirEx.GUID.setText(NewGuid());
-    if (!FCurDoc->NoControleChildAss && kind == 12 && !e->Repere.isEmpty() && !SameRef(e->Repere.text(), mark))
+    if (!FCurDoc->NoControleChildAss && kind == 12 && !e->Repere.isEmpty() && !SameRef(e->Repere, mark))
         RenameAssoJdb(*e, mark);
     rec.DataSais.RepCir.setText(mark);
     TIdxCircuit& c = e->Cir;

@@ -165,16 +165,16 @@ void SetDicItem(TAfrDicItems& dic, const QString& mark, const void* rec)
 int TListCircuits::IndexOf(const QString& repere) const
 {
     for (int i = 1; i <= Count(); ++i)
-        if (SameRef(GetIdx(i)->Repere.text(), repere))
+        if (SameRef(GetIdx(i)->Repere, repere))
             return i;
     return -1;
 }
 
 bool TListCircuits::MatchSearchItem(const TIdx& item) const
 {
-    if (!SameRef(item.Repere.text(), FSearchItem))
+    if (!SameRef(item.Repere, FSearchItem))
         return false;
-    return FTabSearch.isNull() || SameRef(item.Cir.TabAmont.text(), FTabSearch);
+    return FTabSearch.isNull() || SameRef(item.Cir.TabAmont, FTabSearch);
 }
 
 int TListCircuits::NoItem(const QString& value)
@@ -213,7 +213,7 @@ int TListCircuits::GetNbCirInTab(const QString& tab) const
 {
     int n = 0;
     for (int i = 1; i <= Count(); ++i)
-        if (SameRef(GetIdx(i)->Cir.TabAmont.text(), tab))
+        if (SameRef(GetIdx(i)->Cir.TabAmont, tab))
             ++n;
     return n;
 }
@@ -222,7 +222,7 @@ int TListCircuits::GetFirstLastCirInTab(const QString& tab, bool bFirst) const
 {
     int found = 0;
     for (int i = 1; i <= Count(); ++i)
-        if (SameRef(GetIdx(i)->Cir.TabAmont.text(), tab)) {
+        if (SameRef(GetIdx(i)->Cir.TabAmont, tab)) {
             found = i;
             if (bFirst)
                 break;
@@ -235,7 +235,7 @@ int TListCircuits::GetFirstLastCirInJdb(const QString& tab, const QString& jdb, 
     int found = 0;
     for (int i = 1; i <= Count(); ++i) {
         const TIdx* item = GetIdx(i);
-        if (SameRef(item->Cir.TabAmont.text(), tab) && SameRef(item->Cir.JdbAmont.text(), jdb)) {
+        if (SameRef(item->Cir.TabAmont, tab) && SameRef(item->Cir.JdbAmont, jdb)) {
             found = i;
             if (bFirst)
                 break;
@@ -249,7 +249,7 @@ void TListCircuits::GetCircuits(const QString& distrib, std::vector<int32_t>& li
     list.clear();
     list.push_back(0);
     for (int i = 1; i <= Count(); ++i)
-        if (SameRef(GetIdx(i)->Cir.TabAmont.text(), distrib))
+        if (SameRef(GetIdx(i)->Cir.TabAmont, distrib))
             list.push_back(i);
 }
 
@@ -288,7 +288,7 @@ void TListCircuits::RenameDistribMark(const QString& oldName, const QString& new
         return;
     for (int i = 1; i <= Count(); ++i) {
         TIdx* item = GetIdx(i);
-        if (!SameRef(item->Cir.RepAval.text(), oldName))
+        if (!SameRef(item->Cir.RepAval, oldName))
             continue;
         TRecCir rec{};
         FCirsAsso ? FCurDoc->LitCirAss(i, rec) : FCurDoc->LitCir(i, rec);
@@ -332,12 +332,12 @@ void TListCircuits::TabRenamed(const QString& oldName, const QString& newName)
             old = rec;
             write = !rec.DataSais.RepCir.isEmpty();
         };
-        if (SameRef(item->Cir.TabAmont.text(), oldName)) {
+        if (SameRef(item->Cir.TabAmont, oldName)) {
             readOnce();
             item->Cir.TabAmont.setText(Cut(newName));
             rec.DataSais.TabAmont.setText(Cut(newName));
         }
-        if (!FCirsAsso && SameRef(item->Cir.RepAval.text(), oldName)) {
+        if (!FCirsAsso && SameRef(item->Cir.RepAval, oldName)) {
             readOnce();
             item->Cir.RepAval.setText(Cut(newName));
             rec.CtrlX2.RepAval.setText(Cut(newName));
@@ -354,7 +354,7 @@ bool TListCircuits::EffaceTabCirs(const QString& tab, bool forceDel)
         return true;
     for (int i = Count(); i >= 1; --i) {
         const TIdx* item = GetIdx(i);
-        if (!item || !SameRef(item->Cir.TabAmont.text(), tab))
+        if (!item || !SameRef(item->Cir.TabAmont, tab))
             continue;
         TRecCir rec{};
         FCurDoc->LitCir(FCirsAsso ? i + kCirAssOffset : i, rec);
@@ -414,7 +414,7 @@ std::vector<int> CircuitsBelowBusbar(TAfrListItems& circuits, const QString& boa
         seen.insert(bar.toUpper());
         for (int i = 1; i <= circuits.Count(); ++i) {
             const TIdx* item = circuits.GetIdx(i);
-            if (!SameRef(item->Cir.TabAmont.text(), board) || !SameRef(item->Cir.JdbAmont.text(), bar))
+            if (!SameRef(item->Cir.TabAmont, board) || !SameRef(item->Cir.JdbAmont, bar))
                 continue;
             found.push_back(i);
             if (item->Recept == 10)

@@ -304,7 +304,7 @@ int TAfrListItems::FindNext(const TIterProc& proc)
     return found;
 }
 
-bool TAfrListItems::MatchSearchItem(const TIdx& item) const { return SameRef(item.Repere.text(), FSearchItem); }
+bool TAfrListItems::MatchSearchItem(const TIdx& item) const { return SameRef(item.Repere, FSearchItem); }
 
 int TAfrListItems::NoItem(const QString& value)
 {
@@ -336,7 +336,7 @@ bool TAfrListItems::DoublonGUID(const QString& guid)
     FSearchItem = guid;
     int n = 0;
     for (const auto& item : FItems)
-        if (SameRef(item->GUID.text(), guid) && ++n >= 2)
+        if (SameRef(item->GUID, guid) && ++n >= 2)
             return true;
     return false;
 }
@@ -346,7 +346,7 @@ bool TAfrListItems::VerifDoublon(const QString& repere, TWState wState, const QS
     const int threshold = wState == wt_NewIdx ? 0 : 1;
     int n = 0;
     for (const auto& item : FItems) {
-        if (!SameRef(item->Repere.text(), repere))
+        if (!SameRef(item->Repere, repere))
             continue;
         ++n;
         if (wState == wt_NewIdx && !ref.isEmpty()) {
@@ -380,7 +380,7 @@ void TAfrListItems::ActualizePrefix(const QString& curDistr)
     for (const auto& item : FItems) {
         const QString name = item->Repere.text().toUpper();
         // AmontN of a distribution and TabAmont of a circuit share their place.
-        if (FUsedNumbers && (curDistr.isEmpty() || SameRef(item->Distrib.AmontN.text(), curDistr)))
+        if (FUsedNumbers && (curDistr.isEmpty() || SameRef(item->Distrib.AmontN, curDistr)))
             FUsedNumbers->SetUniqueName(name, true);
         if (FUsedCirNumbers)
             FUsedCirNumbers->CirType2NamesList(item->Recept).SetUniqueName(name, true);
@@ -418,7 +418,7 @@ void TAfrListItems::SetARecalTab(const QString& repere, bool isNorm, bool aRecal
         const QString feeder = isNorm ? item->Distrib.AmontN.text() : item->Distrib.AmontS.text();
         const int p = circuits->NoItem(feeder);
         const TIdx* cir = circuits->GetIdx(p);
-        if (!cir || !SameRef(cir->Cir.TabAmont.text(), repere))
+        if (!cir || !SameRef(cir->Cir.TabAmont, repere))
             continue;
         const QString itemRepere = item->Repere.text();
         if (item->Etat == kEtatARecalculer) {
@@ -452,7 +452,7 @@ QString TAfrListItems::TabSuivCir(const QString& repere) const
     if (!IsDistributionList())
         return {};
     for (const auto& item : FItems)
-        if (SameRef(item->Distrib.AmontN.text(), repere) || SameRef(item->Distrib.AmontS.text(), repere))
+        if (SameRef(item->Distrib.AmontN, repere) || SameRef(item->Distrib.AmontS, repere))
             return item->Repere.text();
     return {};
 }
@@ -463,9 +463,9 @@ QString TAfrListItems::TabSuivCirMode(const QString& repere, bool isNorm, uint8_
         return {};
     for (const auto& item : FItems) {
         const auto& d = item->Distrib;
-        const bool fedN = SameRef(d.AmontN.text(), repere);
+        const bool fedN = SameRef(d.AmontN, repere);
         if ((item->Recept != kRecTab && fedN && (d.ModeSecTab == 2 || d.ModeSecTab == modeLoc)) ||
-            (fedN && (isNorm || FTypeRec == kRecKan)) || (SameRef(d.AmontS.text(), repere) && !isNorm))
+            (fedN && (isNorm || FTypeRec == kRecKan)) || (SameRef(d.AmontS, repere) && !isNorm))
             return item->Repere.text();
     }
     return {};

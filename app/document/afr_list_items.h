@@ -250,5 +250,19 @@ public:
 
 // Reference comparison of the lists: ignoring case.
 bool SameRef(const QString& a, const QString& b);
+// The same for a stored reference, without copying it out.
+template <std::size_t N>
+bool SameRef(const WideText<N>& a, const QString& b)
+{
+    const qsizetype n = b.size();
+    if (n > qsizetype(N))
+        return false;
+    char16_t units[N];
+    std::memcpy(units, &a, sizeof units);
+    // A stored text longer than b differs at once.
+    if (n < qsizetype(N) && units[n] != 0)
+        return false;
+    return QStringView(units, n).compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace fer

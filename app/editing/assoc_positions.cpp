@@ -19,7 +19,7 @@ std::vector<int> AssociatedOf(TProjectDocument& doc, const QString& repTab, cons
     TListCircuits& asso = doc.CircuitsAsso();
     for (int i = 1; i <= asso.Count(); ++i) {
         const TIdx* item = asso.GetIdx(i);
-        if (SameRef(item->Cir.TabAmont.text(), repTab) && SameRef(item->Cir.RepAval.text(), repCir))
+        if (SameRef(item->Cir.TabAmont, repTab) && SameRef(item->Cir.RepAval, repCir))
             found.push_back(i);
     }
     return found;

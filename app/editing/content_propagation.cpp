@@ -126,7 +126,7 @@ void WalkDistribution(TProjectDocument& doc, const TTRec& amont, const TTRec& av
     const int count = circuits.Count();
     for (int i = 1; i <= count; ++i) {
         const TIdx* item = circuits.GetIdx(i);
-        if (!item || !SameRef(item->Cir.TabAmont.text(), avalName))
+        if (!item || !SameRef(item->Cir.TabAmont, avalName))
             continue;
         TRecCir rec{};
         if (!doc.LitCir(i, rec))
@@ -187,7 +187,7 @@ void WalkBusbar(TProjectDocument& doc, const TTRec& amont, const TRecCir& aCir, 
     const int count = circuits.Count();
     for (int i = 1; i <= count; ++i) {
         const TIdx* item = circuits.GetIdx(i);
-        if (!item || !SameRef(item->Cir.TabAmont.text(), tab) || !SameRef(item->Cir.JdbAmont.text(), jdb))
+        if (!item || !SameRef(item->Cir.TabAmont, tab) || !SameRef(item->Cir.JdbAmont, jdb))
             continue;
         TRecCir rec{};
         if (!doc.LitCir(i, rec))

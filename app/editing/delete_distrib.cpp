@@ -1,6 +1,7 @@
 // Deletion of distributions and of the backup supply.
 #include "editing/delete_distrib.h"
 
+#include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "document/record_store.h"
@@ -57,7 +58,7 @@ bool IsDistribVerrouille(TProjectDocument& doc, const QString& reference)
     int count = 0;
     for (int i = 1; i <= circuits.Count(); ++i) {
         const TIdx* item = circuits.GetIdx(i);
-        if (!SameRef(item->Cir.TabAmont.text(), reference))
+        if (!SameRef(item->Cir.TabAmont, reference))
             continue;
         TRecCir rec{};
         doc.LitCir(i, rec);
@@ -100,7 +101,7 @@ bool EffaceTab(TProjectDocument& doc, int index, uint8_t typeDistrib, bool force
     // What still names it: the associated circuits of its incoming side.
     TListCircuits& asso = doc.CircuitsAsso();
     for (int i = asso.Count(); i >= 1; --i)
-        if (const TIdx* a = asso.GetIdx(i); a && SameRef(a->Cir.TabAmont.text(), name))
+        if (const TIdx* a = asso.GetIdx(i); a && SameRef(a->Cir.TabAmont, name))
             doc.EffaceCirRecord(static_cast<uint16_t>(i + kAssocCirBase));
     // The enclosure row and the folios of the distribution: the project keeps none.
     if (!guid.isEmpty())
@@ -189,6 +190,7 @@ bool EffaceDistrib(TProjectDocument& doc, QString delName,
         if (result && totalNow == totalBefore)
             result = EffaceTab(doc, delName, forced);
     }
+    BuildIdxCir(doc);
     if (result) {
         doc.SetAffModified(true);
         doc.FRebuildTreeViewLater = false;
@@ -219,6 +221,7 @@ bool EffaceDistrib(TProjectDocument& doc, QString delName,
 void SupprimeScr(TProjectDocument& doc)
 {
     TEditStep step(doc, QStringLiteral("Suppression du secours"));
+    TScoped<bool> noTree(doc.DelNotUpdateTreeView, true);
     TListCircuits& circuits = doc.Circuits();
     TRecordStore store(doc);
     for (TAfrListItems* list : {&doc.TableauxItems(), &doc.KanaPrefsItems()}) {
@@ -235,7 +238,7 @@ void SupprimeScr(TProjectDocument& doc)
                 if (mode == 2 || mode == 3)
                     for (int c = circuits.Count(); c >= 1; --c) {
                         const TIdx* cir = circuits.GetIdx(c);
-                        if (cir && SameRef(cir->Cir.TabAmont.text(), name) && cir->Cir.ModeCir == 3)
+                        if (cir && SameRef(cir->Cir.TabAmont, name) && cir->Cir.ModeCir == 3)
                             doc.EffaceCir(static_cast<uint16_t>(c), false, true, true, false);
                     }
                 if (mode == 3 && list->GetIdx(p) && SameRef(list->GetIdx(p)->Repere.text(), name) &&
@@ -304,6 +307,9 @@ void SupprimeScr(TProjectDocument& doc)
     const QString current = doc.FCurDistrib.FName;
     doc.FCurDistrib.FName.clear();
     SetTabName(doc, current);
+    doc.FRebuildTreeViewLater = false;
+    if (doc.RebuildTreeView)
+        doc.RebuildTreeView();
     SendDocActive(doc, platform::WM_REFRESH_VIEW, 1, -1);
     MessageDlgEx(QStringLiteral("Le Secours est supprimé, faire un calcul aval de l'affaire..."), mtInformation,
                  btn(mbOK), 0);

@@ -35,7 +35,7 @@ void Walk(TProjectDocument& doc, const QString& x, bool normal, int n, QStringLi
     TListCircuits& circuits = doc.Circuits();
     for (int i = 1; i <= circuits.Count(); ++i) {
         const TIdx* item = circuits.GetIdx(i);
-        if (!FeedsDistribution(item->Recept) || !SameRef(item->Cir.TabAmont.text(), x))
+        if (!FeedsDistribution(item->Recept) || !SameRef(item->Cir.TabAmont, x))
             continue;
         const QString next = FedBy(doc, item->Repere.text(), normal);
         if (!next.isEmpty())

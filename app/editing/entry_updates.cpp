@@ -67,7 +67,7 @@ void SecoursArbo(TProjectDocument& doc, const QString& dist, TDistribWalk& walk)
         distMode = k->Distrib.ModeSecTab;
     for (int i = circuits.Count(); i >= 1; --i) {
         const TIdx* item = circuits.GetIdx(i);
-        if (!item || !SameRef(item->Cir.TabAmont.text(), dist) || (item->Cir.ModeCir != 2 && item->Cir.ModeCir != 3))
+        if (!item || !SameRef(item->Cir.TabAmont, dist) || (item->Cir.ModeCir != 2 && item->Cir.ModeCir != 3))
             continue;
         const QString mark = item->Repere.text();
         const uint8_t kind = item->Recept;
@@ -170,8 +170,8 @@ void CheckVariateurJdB(TProjectDocument& doc, const TRecCir& cirInitial, TRecCir
     TListCircuits& circuits = doc.Circuits();
     for (int i = 1; i <= circuits.Count(); ++i) {
         const TIdx* item = circuits.GetIdx(i);
-        if (!SameRef(item->Cir.TabAmont.text(), cirNew.DataSais.TabAmont.text()) ||
-            !SameRef(item->Cir.JdbAmont.text(), cirNew.CtrlX2.JdBAval.text()))
+        if (!SameRef(item->Cir.TabAmont, cirNew.DataSais.TabAmont.text()) ||
+            !SameRef(item->Cir.JdbAmont, cirNew.CtrlX2.JdBAval.text()))
             continue;
         TRecCir rec{};
         circuits.GetItems(i, rec);

@@ -64,7 +64,7 @@ void MajRepere(TProjectDocument& doc, bool global, TMark kind)
     TListCircuits& asso = doc.CircuitsAsso();
     for (int i = 1; i <= asso.Count(); ++i) {
         const TIdx* item = asso.GetIdx(i);
-        if (!item || !SameRef(item->Cir.TabAmont.text(), distrib))
+        if (!item || !SameRef(item->Cir.TabAmont, distrib))
             continue;
         asso.GetItems(i, rec);
         reg->SetUniqueName(MarkOf(rec, kind), true);

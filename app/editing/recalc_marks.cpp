@@ -48,7 +48,7 @@ void MarkFed(TProjectDocument& doc, TAfrListItems& list, const QString& repere, 
         TIdx* cir = nullptr;
         const QString feeder = FeederOf(*item, isNorm, kan);
         if (feeder.isEmpty() || !circuits.Dic().TryGetIdx(feeder, cir) || !cir ||
-            !SameRef(cir->Cir.TabAmont.text(), repere))
+            !SameRef(cir->Cir.TabAmont, repere))
             continue;
         const QString name = item->Repere.text();
         if (!walk.Enter(name))

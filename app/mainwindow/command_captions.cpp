@@ -309,6 +309,7 @@ const TShortcut kShortcuts[] = {
     {"ActSrcSecours", "F3"},
     {"ActDistFind", "F4"},
     {"ActCirEdit", "Ctrl+E"},
+    {"ActEditUndo", "Ctrl+Z"},
     {"ActCirFind", "Ctrl+F"},
     {"ActCirCalcul", "F8"},
     {"ActEditSheetFind", "Ctrl+R"},

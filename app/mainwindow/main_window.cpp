@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+#include "mainwindow/editing_commands.h"
 
 #include "projectwindow/project_window.h"
 
@@ -260,6 +261,7 @@ void TMainFerlan5::formCreate()
         BuildCommandSurfaces(*this, m_surfaces);
         createCustomToolbarCommands();
         wireCommands();
+        InstallEditingCommands(*this);
         setUpViewActions();
         setUpToolWindowCommands();
         std::vector<TCreationStage> rest;

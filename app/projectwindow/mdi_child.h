@@ -248,6 +248,8 @@ public:
     // typical block number `blocIndex` through InsertSchType (disabled without it).
     void AddMenuItemBloc(const QString& caption, const QString& hint, int blocIndex);
     std::function<void(int blocIndex)> InsertSchType;
+    // The caption of the editing bar's style selector (empty without the bar).
+    std::function<QString()> GetSelectorStyle;
     // A message to the active work view; 0 without one.
     intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);

@@ -11,6 +11,7 @@
 #include "services/main_window_services.h"
 #include "projectwindow/display_setup_rules.h"
 #include "projectwindow/distribution_tree.h"
+#include "projectwindow/editing_bar.h"
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
 #include "projectwindow/tree_sort_menu.h"
@@ -129,6 +130,21 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { ShowDistribution(item ? item->text(0) : QString()); });
+    // The editing bar above the views, and distributions renamed in the tree.
+    m_editingBar = new TEditingBar(*m_child, this);
+    addToolBar(Qt::TopToolBarArea, m_editingBar);
+    SetUpTreeRename(*m_tree, *m_child);
+    m_child->Views.ActiveTvNode = [this](const QString& distribution) {
+        m_editingBar->AffectDistrib();
+        QTreeWidgetItem* current = m_tree->currentItem();
+        if (current && current->text(0).compare(distribution, Qt::CaseInsensitive) == 0)
+            return;
+        const QList<QTreeWidgetItem*> found = m_tree->findItems(distribution, Qt::MatchFixedString | Qt::MatchRecursive);
+        if (!found.isEmpty()) {
+            const QSignalBlocker quiet(m_tree);
+            m_tree->setCurrentItem(found.first());
+        }
+    };
 }
 
 TProjectWindow::~TProjectWindow()
@@ -191,6 +207,7 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
     for (const TDistribNode& n : nodes) {
         auto* item = n.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(items[size_t(n.parent)]);
         item->setText(0, n.name);
+        MarkDistributionNode(*item, n.name);
         items.push_back(item);
     }
     m_tree->expandAll();

@@ -20,6 +20,7 @@ namespace fer {
 class TMDIChild;
 class TTreeSortMenu;
 class TToolWindows;
+class TEditingBar;
 
 class TProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -58,6 +59,8 @@ public:
     QComboBox* StyleSelector() const { return m_styles; }
     // The tool windows (library, calculation log, results, circuit inspector).
     TToolWindows* ToolWindows() const { return m_tools; }
+    // The editing bar (style selector, new circuit, current distribution).
+    TEditingBar* EditingBar() const { return m_editingBar; }
     // The panel of the navigation pane (the project tree's panel).
     QDockWidget* TreePanel() const { return m_treePanel; }
 
@@ -77,6 +80,7 @@ private:
     QComboBox* m_styles = nullptr;
     QDockWidget* m_treePanel = nullptr;
     TToolWindows* m_tools = nullptr;
+    TEditingBar* m_editingBar = nullptr;
 };
 
 // A project window for `fileName` in a sub-window of `area`; null when the

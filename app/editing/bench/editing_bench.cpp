@@ -1,0 +1,216 @@
+// Times the editing spine on a generated project of 5,000 circuits on 50
+// boards three deep (TGBT, 7 boards under it, 6 under each of those): 1,000
+// circuits inserted in one step and undone, a board with 1,000 circuits and
+// its sub-boards deleted and undone, the recalculation marks from the main
+// board, the contents walk from a feeder, and 20 successive single undos.
+#include "circuits/current_distribution.h"
+#include "circuits/list_circuits.h"
+#include "document/project_file_layout.h"
+#include "document/record_store.h"
+#include "document/record_types.h"
+#include "editing/circuit_insertion.h"
+#include "editing/content_propagation.h"
+#include "editing/current_distrib_ops.h"
+#include "editing/delete_distrib.h"
+#include "editing/recalc_marks.h"
+#include "editing/rename_distrib.h"
+#include "helpers/message_dialogs.h"
+#include "helpers/rec_array.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_lists.h"
+#include "projectwindow/project_undo.h"
+#include "records/tt_rec.h"
+#include "sources/source.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+using namespace fer;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+int failures = 0;
+
+void Report(const char* what, double ms, double goal)
+{
+    const bool ok = ms <= goal;
+    if (!ok)
+        ++failures;
+    std::printf("%-58s %9.1f ms  (goal %6.0f ms) %s\n", what, ms, goal, ok ? "ok" : "OVER");
+}
+
+TRecCir Circuit(const QString& rep, const QString& tab, uint8_t kind, TContenu c = TContenu::tcPNT)
+{
+    TRecCir r{};
+    r.DebR.tRec = kind;
+    r.DataSais.RepCir.setText(rep);
+    r.DataSais.TabAmont.setText(tab);
+    r.DataSais.TypRecepteur = kind;
+    r.DataSais.ModeCir = 1;
+    r.DataSais.NbRecept = 1;
+    r.DataSais.CabContenu = c;
+    r.DataSais.Style.setText(QStringLiteral("Prise de courant"));
+    r.CirEx.GUID.setText(QStringLiteral("{%1}").arg(rep));
+    return r;
+}
+
+TRecTab Board(const QString& rep, const QString& feeder)
+{
+    TRecTab t{};
+    t.DebR.tRec = kRecTab;
+    t.TabData.RepTab.setText(rep);
+    t.TabData.CircAmontN.setText(feeder);
+    t.TabData.UsTab = 400;
+    t.TabData.U0Tab = 410;
+    t.HorsData.ModeTab = 1;
+    t.HorsData.ContenuTab = TContenu::tc3PNT;
+    t.HorsData.TabPhase = TPhase::TetraPh;
+    return t;
+}
+
+// 50 boards three deep, 100 circuits each (the feeders of the boards below among them).
+void Generate(TMDIChild& w)
+{
+    TRecordStore store(w);
+    int n = 0;
+    const auto add = [&](TRecCir c) { store.AddRecord(w.Circuits(), &c); };
+    TRecTab tgbt = Board("TGBT", "SRC");
+    store.AddRecord(w.Tableaux(), &tgbt);
+    QStringList level2, level3;
+    for (int i = 1; i <= 7; ++i) {
+        const QString name = QStringLiteral("TD%1").arg(i);
+        TRecCir f = Circuit(QStringLiteral("F%1").arg(i), "TGBT", 6, TContenu::tc3PNT);
+        f.CtrlX2.RepAval.setText(name);
+        add(f);
+        TRecTab b = Board(name, f.DataSais.RepCir.text());
+        store.AddRecord(w.Tableaux(), &b);
+        level2 << name;
+        for (int j = 1; j <= 6; ++j) {
+            const QString sub = QStringLiteral("TD%1_%2").arg(i).arg(j);
+            TRecCir g = Circuit(QStringLiteral("F%1_%2").arg(i).arg(j), name, 6, TContenu::tc3PNT);
+            g.CtrlX2.RepAval.setText(sub);
+            add(g);
+            TRecTab s = Board(sub, g.DataSais.RepCir.text());
+            store.AddRecord(w.Tableaux(), &s);
+            level3 << sub;
+        }
+    }
+    const QStringList all = QStringList{"TGBT"} + level2 + level3;
+    int placed = w.Circuits().Count();
+    for (int k = 0; placed < 5000; ++k, ++placed)
+        add(Circuit(QStringLiteral("C%1").arg(++n), all[k % all.size()], 2));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::DialogTestHook::setHandler(
+        [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrYes, std::nullopt, QString()}; });
+    QTemporaryDir dir;
+    TMDIChild w;
+    w.SetTmpFileName(dir.filePath("afr.tmp"));
+    {
+        QFile f(w.TmpFileName());
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(kFixedPartSize, '\0'));
+    }
+    w.FNormale = TSource::CreateNormale(&w);
+    w.FNormale->FData.Repere.setText("SRC");
+    w.SetDocState(tsOperational);
+    w.FConserverRepere = true;
+    Generate(w);
+    w.FConserverRepere = false;
+    w.Circuits().UsedCirNumbers()->DefaultNames().SetNamePrefix("N");
+    w.Tableaux().UsedNumbers()->SetNamePrefix("TN");
+    TProjectUndo undo(w, dir.filePath("afr.und"));
+    std::printf("project: %d circuits, %d boards\n", w.Circuits().Count(), w.Tableaux().Count());
+
+    // 1,000 circuits from a style in one step on TD1, then undone.
+    SetTabName(w, "TD1");
+    TCirArray records;
+    for (int i = 0; i < 1000; ++i)
+        records.Add(TTRec::from(Circuit(QString(), "TD1", 2)));
+    auto t0 = Clock::now();
+    {
+        TEditStep step(w, QStringLiteral("Insertion de bloc"));
+        InsertCirAt(w, records, 0);
+    }
+    Report("1,000 circuits inserted from a style in one step", Ms(Clock::now() - t0), 1000);
+    const int afterInsert = w.Circuits().Count();
+    t0 = Clock::now();
+    undo.Journal().Undo(1);
+    Report("... undone", Ms(Clock::now() - t0), 500);
+    if (w.Circuits().Count() != 5000)
+        std::printf("  undo left %d circuits (inserted: %d)\n", w.Circuits().Count(), afterInsert), ++failures;
+
+    // A board with 1,000 circuits and its sub-boards deleted, then undone.
+    SetTabName(w, "TD2");
+    TCirArray more;
+    for (int i = 0; i < 1001 - int(w.CirDistrib().size()); ++i)
+        more.Add(TTRec::from(Circuit(QString(), "TD2", 2)));
+    {
+        TEditStep step(w, QStringLiteral("Insertion de bloc"));
+        InsertCirAt(w, more, 0);
+    }
+    SetTabName(w, "TGBT");
+    const int boardsBefore = w.Tableaux().Count(), circuitsBefore = w.Circuits().Count();
+    t0 = Clock::now();
+    const bool deleted = EffaceDistrib(w, QStringLiteral("TD2"), false);
+    Report("a board with 1,000 circuits and sub-boards deleted", Ms(Clock::now() - t0), 500);
+    std::printf("  deleted %d: %d boards and %d circuits went\n", deleted, boardsBefore - w.Tableaux().Count(),
+                circuitsBefore - w.Circuits().Count());
+    t0 = Clock::now();
+    undo.Journal().Undo(1);
+    Report("... undone", Ms(Clock::now() - t0), 500);
+    if (w.Tableaux().Count() != boardsBefore || w.Circuits().Count() != circuitsBefore)
+        std::printf("  undo gave %d boards, %d circuits\n", w.Tableaux().Count(), w.Circuits().Count()), ++failures;
+
+    // The recalculation marks from the main board.
+    w.FDistribARecalculer = true;
+    QString erreur;
+    t0 = Clock::now();
+    DistribARecalc(w, QStringLiteral("TGBT"), QString(), 1, false, erreur, false);
+    Report("DistribARecalc from the main board", Ms(Clock::now() - t0), 50);
+
+    // The contents walk from the feeder of TD3.
+    TRecCir feeder{};
+    w.LitCir(w.Circuits().NoItem("F3"), feeder);
+    feeder.DataSais.CabContenu = TContenu::tcPN;
+    w.FRecFer.DonEcranCir = feeder;
+    SetTabName(w, "TGBT");
+    w.FRecFer.DonEcranCir = feeder;
+    t0 = Clock::now();
+    AffectCabContenu(w);
+    Report("AffectCabContenu from a feeder", Ms(Clock::now() - t0), 100);
+
+    // 20 successive single undos (the journal keeps 20).
+    undo.Journal().ClearUndo();
+    QString name = "TD4";
+    for (int i = 0; i < 25; ++i) {
+        QString next = QStringLiteral("TR%1").arg(i);
+        RenommeDistribution(w, name, next);
+        name = next;
+    }
+    const int kept = undo.Journal().Count();
+    t0 = Clock::now();
+    for (int i = 0; i < 20; ++i)
+        undo.Journal().Undo(1);
+    std::printf("%-58s %9.1f ms\n", "20 successive single undos", Ms(Clock::now() - t0));
+    std::printf("  journal kept %d actions; after the undos TD4 is %s\n", kept,
+                w.Tableaux().NoItem("TR4") > 0 ? "TR4" : qPrintable(QStringLiteral("other")));
+    if (kept != 20)
+        ++failures;
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,90 @@
+// The editing commands of the main window.
+#include "mainwindow/editing_commands.h"
+
+#include "controls/liste_choix.h"
+#include "editing/circuit_insertion.h"
+#include "editing/delete_distrib.h"
+#include "mainwindow/main_window.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+
+namespace fer {
+
+std::function<bool(const QStringList& names, const QString& current, QString& chosen)> ChooseDistributionToDelete;
+
+namespace {
+
+bool ChooseFromList(TMDIChild& child, const QStringList& names, QString& chosen)
+{
+    if (ChooseDistributionToDelete)
+        return ChooseDistributionToDelete(names, child.FCurDistrib.FName, chosen);
+    if (names.isEmpty())
+        return false;
+    int row = 1;
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(child.FCurDistrib.FName, Qt::CaseInsensitive) == 0)
+            row = i + 1;
+    if (!ExecListeChoix(&child, 200, row, {}, {}, nullptr, -1, -1, names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), QString(),
+                        QStringLiteral("Supprimer une distribution")))
+        return false;
+    chosen = names.value(row - 1);
+    return !chosen.isEmpty();
+}
+
+// The distributions the deletion offers: the tab captions, else the lists.
+QStringList Distributions(TMDIChild& child)
+{
+    QStringList names = child.Views.DistribTabs ? child.Views.DistribTabs() : child.TabSet1;
+    if (names.isEmpty()) {
+        for (int i = 1; i <= child.TableauxItems().Count(); ++i)
+            names << child.TableauxItems().GetIdx(i)->Repere.text();
+        for (int i = 1; i <= child.KanaPrefsItems().Count(); ++i)
+            names << child.KanaPrefsItems().GetIdx(i)->Repere.text();
+    }
+    return names;
+}
+
+} // namespace
+
+void InstallEditingCommands(TMainFerlan5& main)
+{
+    main.ProjectCommandHooks.insert(QStringLiteral("ActDistDel"), [](TMDIChild& child) {
+        const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
+        const bool forced = keys.testFlag(Qt::ShiftModifier) && keys.testFlag(Qt::ControlModifier);
+        EffaceDistrib(child, QString(), forced, [&child](const QStringList&, QString& chosen) {
+            return ChooseFromList(child, Distributions(child), chosen);
+        });
+        child.RafraichitVueActive();
+    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActSrcDelSecours"), [](TMDIChild& child) {
+        if (!child.SecoursExiste())
+            return;
+        SupprimeScr(child);
+        child.RafraichitVueActive();
+    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirNew"), [](TMDIChild& child) {
+        const QString style = child.GetSelectorStyle ? child.GetSelectorStyle() : QString();
+        if (CirNew(child, style) > 0)
+            child.RafraichitVueActive();
+    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActEditUndo"), [](TMDIChild& child) {
+        if (child.FProjectUndo && child.FProjectUndo->Journal().Count() > 0)
+            child.FProjectUndo->Journal().Undo(1);
+        child.RafraichitVueActive();
+    });
+    main.UndoActionNames = [](TMDIChild& child) {
+        QStringList names = child.FProjectUndo ? child.FProjectUndo->Journal().ListeUndo() : QStringList();
+        std::reverse(names.begin(), names.end());
+        return names;
+    };
+    main.UndoActions = [](TMDIChild& child, int count) {
+        if (child.FProjectUndo && count > 0)
+            child.FProjectUndo->Journal().Undo(std::min(count, child.FProjectUndo->Journal().Count()));
+        child.RafraichitVueActive();
+    };
+}
+
+} // namespace fer

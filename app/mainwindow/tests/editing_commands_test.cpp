@@ -1,0 +1,142 @@
+// The editing commands as a new user tries them on the sample project: a
+// distribution deleted and undone, a board renamed in the tree, a board
+// created from the editing bar's style, the project saved and opened again,
+// and the undo gallery.
+#include "helpers/message_dialogs.h"
+#include "mainwindow/editing_commands.h"
+#include "mainwindow/main_window.h"
+#include "projectwindow/editing_bar.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
+#include "circuits/list_circuits.h"
+#include "boards/list_distributions.h"
+#include "sample_projects_fixture.h"
+
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+
+using namespace fer;
+
+namespace {
+
+class EditingCommands : public fer::test_support::SampleProjectsFixture {
+protected:
+    void SetUp() override
+    {
+        SampleProjectsFixture::SetUp();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+        });
+        ChooseDistributionToDelete = [this](const QStringList& names, const QString&, QString& chosen) {
+            offered = names;
+            chosen = QStringLiteral("TD1");
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        ChooseDistributionToDelete = nullptr;
+        SampleProjectsFixture::TearDown();
+    }
+    static TProjectWindow* FrameOf(TMDIChild* child)
+    {
+        for (QObject* o = child; o; o = o->parent())
+            if (auto* frame = qobject_cast<TProjectWindow*>(o))
+                return frame;
+        return nullptr;
+    }
+    static QStringList CircuitsOf(TMDIChild& c, const QString& board)
+    {
+        QStringList out;
+        for (int i = 1; i <= c.Circuits().Count(); ++i)
+            if (SameRef(c.Circuits().GetIdx(i)->Cir.TabAmont.text(), board))
+                out << c.Circuits().GetIdx(i)->Repere.text();
+        return out;
+    }
+    static QStringList Boards(TMDIChild& c)
+    {
+        QStringList out;
+        for (int i = 1; i <= c.Tableaux().Count(); ++i)
+            out << c.Tableaux().GetIdx(i)->Repere.text();
+        return out;
+    }
+    QStringList dialogs, offered;
+};
+
+TEST_F(EditingCommands, DeleteUndoRenameNewBoardSaveAndReopen)
+{
+    TMainFerlan5& w = shown();
+    const QString path = sampleCopy(QStringLiteral("edition.afr"));
+    TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(Boards(*child), (QStringList{"TGBT", "TD1"}));
+
+    // "E&ffacer une distribution", TD1, Yes.
+    w.RunCommand(QStringLiteral("ActDistDel"), nullptr);
+    EXPECT_TRUE(offered.contains(QStringLiteral("TD1")));
+    ASSERT_FALSE(dialogs.isEmpty());
+    EXPECT_TRUE(dialogs.last().contains(QStringLiteral("La distribution 'TD1' comporte des circuits.")));
+    EXPECT_EQ(Boards(*child), QStringList{"TGBT"});
+    EXPECT_EQ(CircuitsOf(*child, "TGBT"), (QStringList{"C1", "C2", "C3", "C4"}));
+
+    // Ctrl+Z.
+    QAction* undo = w.Command(QStringLiteral("ActEditUndo"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    w.RunCommand(QStringLiteral("ActEditUndo"), nullptr);
+    EXPECT_EQ(Boards(*child), (QStringList{"TGBT", "TD1"}));
+    EXPECT_EQ(CircuitsOf(*child, "TGBT"), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
+    EXPECT_EQ(CircuitsOf(*child, "TD1"), (QStringList{"C6", "C7"}));
+
+    // The tree node TD1 edited to "td2 ".
+    TProjectWindow* frame = FrameOf(child);
+    ASSERT_NE(frame, nullptr);
+    QTreeWidget* tree = frame->DistributionTree();
+    const QList<QTreeWidgetItem*> td1 = tree->findItems("TD1", Qt::MatchFixedString | Qt::MatchRecursive);
+    ASSERT_EQ(td1.size(), 1);
+    EXPECT_TRUE(td1.first()->flags() & Qt::ItemIsEditable);
+    td1.first()->setText(0, QStringLiteral("td2 "));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Boards(*child), (QStringList{"TGBT", "TD2"}));
+    EXPECT_EQ(CircuitsOf(*child, "TD2"), (QStringList{"C6", "C7"}));
+    EXPECT_EQ(tree->findItems("TD2", Qt::MatchFixedString | Qt::MatchRecursive).size(), 1);
+
+    // Style "Tableau" in the editing bar, "&Nouveau".
+    tree->setCurrentItem(tree->findItems("TGBT", Qt::MatchFixedString | Qt::MatchRecursive).value(0));
+    ASSERT_EQ(child->FCurDistrib.FName, QStringLiteral("TGBT"));
+    QComboBox* style = frame->EditingBar()->StyleSelector();
+    style->setCurrentText(QStringLiteral("Tableau"));
+    w.RunCommand(QStringLiteral("ActCirNew"), nullptr);
+    const QStringList onTgbt = CircuitsOf(*child, "TGBT");
+    ASSERT_EQ(onTgbt.size(), 6);
+    const QStringList boards = Boards(*child);
+    ASSERT_EQ(boards.size(), 3);
+    const QString newBoard = boards.last();
+    TRecTab t{};
+    child->Tableaux().GetItems(3, t);
+    EXPECT_EQ(CircuitsOf(*child, "TGBT").last(), t.TabData.CircAmontN.text());
+
+    // The gallery lists the actions newest first.
+    ASSERT_TRUE(w.UndoActionNames);
+    const QStringList names = w.UndoActionNames(*child);
+    ASSERT_GE(names.size(), 2);
+    EXPECT_EQ(names.first(), QStringLiteral("Nouveau circuit"));
+    EXPECT_EQ(names.at(1), QStringLiteral("Saisie distribution TD1"));
+
+    // Saved, closed, opened again: all there.
+    w.RunCommand(QStringLiteral("ActFileSave"), nullptr);
+    child->SetAffModified(false);
+    QMdiSubWindow* sub = w.SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(sub->close());
+    QCoreApplication::processEvents();
+    TMDIChild* again = w.OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Boards(*again), (QStringList{"TGBT", "TD2", newBoard}));
+    EXPECT_EQ(CircuitsOf(*again, "TD2"), (QStringList{"C6", "C7"}));
+    EXPECT_EQ(CircuitsOf(*again, "TGBT").size(), 6);
+}
+
+} // namespace
