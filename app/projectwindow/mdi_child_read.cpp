@@ -109,7 +109,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
     const TChunkScan scan = ScanChunks(file);
     // A file cut short says what it lost before any question about it.
     if (const QString cut = CutFileText(file, scan); !cut.isEmpty())
-        MessageDlgEx(cut, mtWarning, btn(mbOK), 0, this);
+        MessageDlgEx(cut, mtWarning, btn(mbOK), 0, HostWidget());
     // The working copy gets the fixed part and the record area, not the chunks.
     std::unique_ptr<TWorkingCopyFill> fill;
     if (filling) {

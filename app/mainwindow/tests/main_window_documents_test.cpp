@@ -304,7 +304,7 @@ TEST_F(Documents, ANewProjectSavedUnderANameIsTitledSoAndClosesWithoutAsking)
     QCoreApplication::processEvents();
     ASSERT_EQ(w.ProjectWindows().size(), 1);
     TMDIChild* child = w.ProjectWindows().constFirst();
-    EXPECT_TRUE(child->windowTitle().startsWith(QStringLiteral("Document")));
+    EXPECT_TRUE(child->Caption().startsWith(QStringLiteral("Document")));
     w.ChooseSaveName = [&](QString& chosen, const QString&, bool) {
         chosen = projects + QStringLiteral("nouveau1.afr");
         return true;
@@ -314,7 +314,7 @@ TEST_F(Documents, ANewProjectSavedUnderANameIsTitledSoAndClosesWithoutAsking)
     QCoreApplication::processEvents();
     EXPECT_FALSE(shownText(QStringLiteral("n'a pas été trouvée dans l'affaire"))) << dialogs.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(QFileInfo::exists(projects + QStringLiteral("nouveau1.afr")));
-    EXPECT_EQ(child->windowTitle(), QStringLiteral("nouveau1.afr"));
+    EXPECT_EQ(child->Caption(), QStringLiteral("nouveau1.afr"));
     QMdiSubWindow* sub = w.SubWindowOf(child);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("nouveau1.afr"));
