@@ -87,6 +87,8 @@ struct TProjectViews {
     std::function<void()> CommitCircuitGrid;
     // Distribution `name` becomes current again (the views forget their remembered board).
     std::function<void(const QString& name)> SetCurrentDistribution;
+    // The results window shows a circuit.
+    std::function<void(const TRecCir& rec)> ShowResults;
     // The general diagram is out of date.
     std::function<void()> MarkGeneralDiagramOutOfDate;
 };

@@ -25,31 +25,6 @@ QWidget* FocusedForm()
     return w;
 }
 
-// The state text of a circuit state and the line type it is written with.
-QString StateText(uint8_t etat, uint8_t& type)
-{
-    switch (etat) {
-    case 0:
-        type = mtInformation;
-        return QStringLiteral("Circuit conforme");
-    case 4:
-        type = mtWarning;
-        return QStringLiteral("Câble non conforme");
-    case 8:
-        type = mtWarning;
-        return QStringLiteral("Prot. non conforme");
-    case 16:
-        type = mtError;
-        return QStringLiteral("Circuit erroné");
-    case 32:
-        type = mtInformation;
-        return QStringLiteral("Circuit non vérifié");
-    default:
-        type = mtError;
-        return QStringLiteral("Circuit à recalculer");
-    }
-}
-
 } // namespace
 
 QStringList TLogDial::Lines() const
@@ -190,9 +165,33 @@ bool TLogDial::Warning(const QString& ref, const QString& msg, int helpNumber, T
 
 void TLogDial::AfficherEtatCir(const TRecCir& rec)
 {
-    uint8_t type = mtInformation;
-    const QString text = StateText(rec.DataResult.EtatCir, type);
-    AddLogLine(WarningLine(rec.DataSais.RepCir.text(), text), type);
+    QString text;
+    switch (rec.DataResult.EtatCir) {
+    case 0:
+        text = (rec.IsCalcSI && rec.IsCalcDU && rec.IsCalcCI && rec.IsCalcCC) || rec.StyleSpec == 1 ||
+                       rec.StyleSpec == 2
+                   ? QStringLiteral("Circuit conforme")
+                   : QStringLiteral("Circuit non vérifié");
+        break;
+    case 2:
+        text = QStringLiteral("Circuit à recalculer");
+        break;
+    case 4:
+        text = QStringLiteral("%1 non conforme")
+                   .arg(rec.DataSais.TypRecepteur != 7   ? QStringLiteral("Câble")
+                        : rec.DataSais.Longueur > 0      ? QStringLiteral("Liaison")
+                                                         : QStringLiteral("Cana. Préf."));
+        break;
+    case 8:
+        text = QStringLiteral("Prot. non conforme");
+        break;
+    case 16:
+        text = QStringLiteral("Circuit erroné");
+        break;
+    default:
+        return;
+    }
+    AddLogLine(WarningLine(rec.DataSais.RepCir.text(), text), rec.DataResult.EtatCir == 0 ? mtWarning : mtError);
 }
 
 void TLogDial::SetLogName(const QString& name)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <vector>
 
 class QMenu;
 
@@ -193,6 +194,12 @@ public:
     // The project's calculation command: the global calculation in its dialog
     // (silent in the batch comparison mode), then the tab strip repainted.
     void CalculerAffaire();
+    // Message 1386: calculates the circuits numbered in `numbers` (element 0
+    // their count) one by one as one undoable action; the elements of the
+    // circuits not calculated become 0. False when nothing ran.
+    bool CalculerCircuits(std::vector<int32_t>& numbers);
+    // The cable designation a circuit shows (the stored text).
+    QString FormeCable(const TRecCir& rec) const { return rec.DataResult.Cable.text(); }
     intptr_t SendDocActive(uint32_t msg, intptr_t wParam, intptr_t lParam) override
     {
         return SendToActiveView(msg, wParam, lParam);
@@ -351,6 +358,7 @@ public:
     void ReleaseArchiveFolder();
 
 private:
+    void LogEscapedError(const QString& message);
     // Offers the distribution's diversity factor once when asked (FApplykFoist2JdbQ).
     template <typename R>
     void ApplykFoist2JdbQ(const R& rec);

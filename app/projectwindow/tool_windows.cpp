@@ -6,6 +6,7 @@
 #include "projectwindow/log_window.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
+#include "projectwindow/result_context.h"
 #include "projectwindow/results_window.h"
 #include "projectwindow/tool_window_placement.h"
 #include "projectwindow/work_views.h"
@@ -96,6 +97,8 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     m_doc.SetLogDial(m_log);
     Dock(TToolWindow::CalcLog)->setWidget(m_log);
     m_results = new TResultDial;
+    m_results->Context = [this](const TRecCir& rec) { return ResultContextOf(m_doc, rec); };
+    m_doc.Views.ShowResults = [this](const TRecCir& rec) { m_results->UpdateResults(&rec, TResultats::trNone, false); };
     Dock(TToolWindow::Results)->setWidget(m_results);
     auto* inspector = new QWidget;
     inspector->setObjectName(QStringLiteral("CirInspectorPanel"));
@@ -109,6 +112,7 @@ void TToolWindows::Release()
     // The document must not write to a log window that goes.
     if (m_doc.LogDial() == m_log)
         m_doc.SetLogDial(nullptr);
+    m_doc.Views.ShowResults = {};
     m_closing = true;
 }
 
