@@ -406,7 +406,7 @@ void TListTableaux::SigmaITN(TRecTab& rec)
     TTabHorsData h = rec.HorsData;
     if (found) {
         if (h.ContenuTab == TContenu::tcNeant)
-            h.ContenuTab = GetPolariteAmont(*doc, rec.TabData.RepTab.text(), feeder.DataSais.CabContenu,
+            h.ContenuTab = GetPolariteAmont(*doc, rec, feeder.DataSais.CabContenu,
                                             feeder.DataSais.ModeCir == 3);
         if (h.ModeTab == 0)
             h.ModeTab = feeder.DataSais.ModeCir;
@@ -435,7 +435,7 @@ void TListTableaux::SigmaITS(TRecTab& rec)
     const bool found = Feeder(*doc, rec.TabData.CircAmontS.text(), feeder);
     TTabHorsData h = rec.HorsData;
     if (found && h.ContenuTab == TContenu::tcNeant)
-        h.ContenuTab = GetPolariteAmont(*doc, rec.TabData.RepTab.text(), feeder.DataSais.CabContenu, true);
+        h.ContenuTab = GetPolariteAmont(*doc, rec, feeder.DataSais.CabContenu, true);
     if (h.ContenuTab == TContenu::tcNeant)
         h.ContenuTab = TContenu::tc3PNT;
     rec.HorsData = h;

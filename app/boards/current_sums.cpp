@@ -5,8 +5,10 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "records/rec_cir.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
@@ -97,17 +99,26 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
                 q -= o * ib * util;
                 bilan.CompensationPReactive += c.PuisCir;
             } else if (!c.DataSais.JdbAmont.isEmpty()) {
+                // A circuit under a busbar counts once, however many circuits
+                // feed that busbar: with the largest diversity factor of them
+                // (1 for a feeder); not at all when no circuit feeds it.
                 const QString jdb = c.DataSais.JdbAmont.text();
+                bool fed = false;
+                double v = 0;
                 for (int j = 1; j <= circuits.Count(); ++j) {
                     const TIdx* bar = circuits.GetIdx(j);
                     if (!SameText(bar->Cir.TabAmont, tab) || !SameText(bar->Cir.JdBAval, jdb))
                         continue;
-                    double v = 1;
-                    if (!IsFeeder(kind)) {
-                        TRecCir b{};
-                        circuits.GetItems(j, b);
-                        v = b.DataSais.KSimult;
+                    fed = true;
+                    if (IsFeeder(kind)) {
+                        v = 1;
+                        break;
                     }
+                    TRecCir b{};
+                    circuits.GetItems(j, b);
+                    v = std::max(v, double(b.DataSais.KSimult));
+                }
+                if (fed) {
                     p += o * ib * cp * util * simult * v;
                     q += o * ib * sp * util * simult * v;
                 }
@@ -143,10 +154,54 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
     bilan.SigmaPTab = power(sigmaI);
 }
 
-TContenu GetPolariteAmont(TProjectDocument& doc, const QString& repTab, TContenu feederContents, bool backup)
+TContenu GetPolariteAmont(TProjectDocument& doc, TRecTab& rec, TContenu defaut, bool backup)
 {
-    (void)doc, (void)repTab, (void)backup;
-    return feederContents;
+    using C = TContenu;
+    const QString refN = rec.TabData.CircAmontN.text().trimmed(), refS = rec.TabData.CircAmontS.text().trimmed();
+    C result = defaut;
+    if (!refN.isEmpty() && !refS.isEmpty() && refN.compare(refS, Qt::CaseInsensitive) != 0) {
+        C n = backup ? C::tcNeant : defaut, s = backup ? defaut : C::tcNeant;
+        auto side = [&](const QString& ref, const TSourceData* src, C& c) {
+            if (src && ref.compare(src->FData.Repere.text(), Qt::CaseInsensitive) == 0) {
+                c = src->FData.NatureAlim;
+            } else if (c == C::tcNeant) {
+                TRecCir feeder{};
+                if (doc.LitCir(ref, feeder))
+                    c = feeder.DataSais.CabContenu;
+            }
+        };
+        side(refN, doc.SourceNormale(), n);
+        side(refS, doc.SourceSecours(), s);
+        auto either = [&](C a, C b) { return n == a || n == b || s == a || s == b; };
+        if ((n == C::tc3PPEN) != (s == C::tc3PPEN))
+            result = n == C::tc3PPEN ? s : n;
+        else if (n == s)
+            result = n;
+        else if (either(C::tc3PNT, C::tc3PN))
+            result = C::tc3PNT;
+        else if (either(C::tcPNT, C::tcPN))
+            result = C::tcPNT;
+        else if (either(C::tc2P, C::tc2PT))
+            result = C::tc2PT;
+        else
+            result = n;
+    }
+    // A direct-current battery feeds two poles.
+    const TSourceData* normal = doc.SourceNormale();
+    if (normal && normal->FData.NatSource == 8) {
+        auto dc = [](C c) {
+            const uint8_t v = static_cast<uint8_t>(c);
+            if (v >= 8 && v <= 11)
+                return c;
+            const bool pe = c == C::tc3PT || c == C::tc3PNT || c == C::tcPNT || c == C::tc3PPEN;
+            return pe ? C::tc2PT : C::tc2P;
+        };
+        TTabHorsData h = rec.HorsData;
+        h.ContenuTab = dc(h.ContenuTab);
+        rec.HorsData = h;
+        result = dc(result);
+    }
+    return result;
 }
 
 } // namespace fer

@@ -4,6 +4,7 @@
 // available current, the thermal ratio and the power balance; and the
 // available current under a busbar.
 #include "records/dist_parts.h"
+#include "records/rec_tab.h"
 #include "records/shared_enums.h"
 
 #include <QString>
@@ -26,7 +27,10 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
 // The available current under the busbar that `busbar` feeds on distribution `repTab`.
 void CalculIDispoSousJdB(TProjectDocument& doc, TRecCir& busbar, const QString& repTab, double factor);
 
-// The contents that a board receives from its feeder (least rule: the feeder's contents).
-TContenu GetPolariteAmont(TProjectDocument& doc, const QString& repTab, TContenu feederContents, bool backup);
+// The contents board `rec` receives from its feeders: `defaut` (the backup
+// side's with `backup`) unless two different feeders combine theirs (a
+// supply giving its own); under a direct-current battery supply the board's
+// contents and the result become two-pole.
+TContenu GetPolariteAmont(TProjectDocument& doc, TRecTab& rec, TContenu defaut, bool backup);
 
 } // namespace fer

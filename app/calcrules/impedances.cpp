@@ -306,6 +306,10 @@ void CalculXCir(TProjectDocument& doc, const TRecCir& rec)
     c.R1PECir = float(CalculRConducteurCir(doc, rec, 8, true, l, f.SPE, f.NBCPE));
     TResTerre earth = rec.ReseauTerre;
     CalculRXResTerre(doc, earth, true);
+    // A measured network is known by its impedance only: leaving it out would
+    // make every fault loop through it look stronger than it is.
+    if (earth.TypeResTerre == TTypeReseauTerre::rt_MesureTe)
+        earth.Rte = earth.ZteMesure;
     c.XTeCir = earth.Xte;
     c.R0TeCir = earth.Rte;
     c.R1TeCir = float(Fini(double(earth.Rte) * doc.FOptCalc.OptCalcCab.KRho1Te));

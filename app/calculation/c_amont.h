@@ -1,10 +1,17 @@
 #pragma once
-// Upstream data of the circuit being handled (impedances and short-circuit
-// data of what feeds it). The network walks that fill them come with the
-// calculation procedures; until then the gathering answers false and the
-// queries about drives, UPS units and LV/LV transformers answer none.
-#include "records/rec_asi.h"
-#include "records/shared_enums.h"
+// The upstream data of the circuit being calculated: the distribution that
+// feeds it, the first protective devices met walking up towards the supply,
+// the UPS and LV/LV transformers on the way and the supplies' impedances.
+// This class holds them and answers with none; the walk that fills them
+// (app/upstream) derives from it and is what CAmontFactory makes once the
+// program has installed it.
+#include "calculation/btbt_amont.h"
+#include "calculation/upstream_records.h"
+#include "records/curve_record.h"
+#include "records/device_records.h"
+#include "records/dist_parts.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,84 +21,93 @@
 namespace fer {
 
 class TProjectDocument;
-struct TRecCir;
+class TSourceData;
 
-// Source impedances of a supply seen from a board (Ω): the maximum-condition
-// loops (0) and the minimum-condition loops (1) of phase to phase and phase
-// to neutral, the phase-to-phase reactance X of either being the same.
-struct TSrce {
-    float R0PhPh = 0, X0PhPh = 0, R0PhNe = 0, X0PhNe = 0;
-    float R1PhPh = 0, XPhPh = 0, R1PhNe = 0, XPhNe = 0;
-};
-
-// Upstream protection and network data of the circuit.
-struct TDonAmont {
-    TPhase PhaseA = TPhase::TriPh;         // phases of the upstream distribution
-    bool AvecPENA = false, AvecNA = false; // the upstream carries a PEN, a neutral
-    bool NotPEA = false;                   // ... and no protective conductor
-    TContenu ContenuA = TContenu::tcNeant; // contents of the upstream distribution
-    QString RepPhA;                        // its phase repartition
-    float IfMaxA = 0;                      // greatest fault current upstream, A
-    bool IsAlimVariatA = false;            // fed through a drive
-    uint8_t ProtA = 0, ProtSurchA = 0;     // device kinds of the upstream protection and of its overload part
-    uint8_t PosTherVariatA = 0;            // overload position of the upstream drive circuit
-    float IBVariatA = 0;                   // current of the upstream drive, A
-    float InSurSurchA = 0;                 // overload setting of the upstream protection, A
-};
-
-// The LV/LV transformers upstream: none until the network walk gathers them.
-class TCBTBTAmont {
-public:
-    // Transformation ratio through the upstream LV/LV transformers.
-    double GetKuPrimSec(bool normal, TContenu contenu) const
-    {
-        (void)normal, (void)contenu;
-        return 1.0;
-    }
-    bool GetTrBTExist(int) const { return false; }
-};
+// The operating time of a protection that no curve gives.
+inline constexpr double kTempsProtInconnu = -1.0;
 
 class TCAmont {
 public:
     virtual ~TCAmont() = default;
-    // Gathers the upstream data of `rec` (none: of the current distribution);
-    // false when they could not be gathered.
+
+    // Gathers the upstream data of `rec` (none: of the document's upstream
+    // distribution); true when everything looked for was found or the
+    // gathering stopped at the supply data. Without the walk installed: false.
     virtual bool GetAllData(TProjectDocument& window, TRecCir* rec, bool fromSource);
 
-    // Earthing system of the supply (1 IT without neutral, 2 TT, 3 TN, 4 IT
-    // with neutral) and of the network upstream of the circuit.
-    uint8_t FSchemaA = 0;
-    uint8_t FSchemaReseauA = 0;
-    TSrce FSrceN, FSrceS; // source impedances of the normal and backup supply
-    TDonAmont FData;
-    TCBTBTAmont BTBTAmont;
-    bool FAsiTrouveN = false, FAsiTrouveS = false; // a UPS upstream on that side
+    // Every gathered value back to its default (the base device's marks stay).
+    void Clear();
+    // The cache key follows a distribution given a new mark.
+    void ForceCurDistRenamed(const QString& value) { FCurDist = value; }
+    // The next gathering recomputes everything.
+    void Invalidate() { FCurMode = 0, FCurDist.clear(), FCurJdB.clear(); }
 
-    // UPS operating mode of a supply for a fault-current kind (3: through the UPS); 0 without UPS.
-    virtual uint8_t GetModeFncASI(int supply, int index) const
+    // UPS operating mode (rule code of the UPS fault-current calculation) of a
+    // side (3 backup, other normal) for a short-circuit kind 1-8; 0 without UPS.
+    virtual uint8_t GetModeFncASI(int mode, int typeIk) const;
+    // The calculation guide's UPS rules apply (or `passer`), for the project
+    // gathered last.
+    virtual bool IsASI15500(bool passer) const;
+    // The UPS data of a side (3 backup, other normal); all zero without UPS.
+    virtual TDataAsi GetDonASI(int mode) const { return (mode == 3 ? FDonAsiS : FDonAsiN).Data; }
+    TASI GetTASI(int mode) const { return mode == 3 ? FDonAsiS : FDonAsiN; }
+    // Reactance and resistance (Ω, absolute values) of the network between the
+    // UPS board and the current distribution for a short-circuit kind 1-8.
+    virtual void SetReseauASI(int mode, int typeIk, bool isSecondBTBT, bool isResTerre, double& x, double& r) const;
+    // Loop impedances of a supply for the circuit's path (LV/LV transformer primary
+    // contents `polesBTBT`, a delta transformer found on the way `fromBTBT`).
+    virtual TSrce GetZHTBTSrce(TProjectDocument& doc, const TSourceData& source, bool calculTrAval,
+                               TContenu polesBTBT, bool fromBTBT);
+    // Operating time (s) of the base protection at `ik` A for a loop kind
+    // `conduct` (3 earth fault); kTempsProtInconnu without curve.
+    virtual double GetTFonctProtAmont(int conduct, double ik);
+    // Drive data of the coupling circuit feeding `rec`'s busbar.
+    virtual void SetParamAlimVar(const TRecCir& rec) { (void)rec; }
+
+    // A board or LV/LV transformer record holding a UPS.
+    static bool AvecASI(const TTRec& donDist);
+    // A circuit feeding a transformer that isolates galvanically.
+    static bool IsWithIsolGalvanique(uint8_t typRecepteur, const TRecTab& tab)
     {
-        (void)supply, (void)index;
-        return 0;
+        return typRecepteur == 9 && tab.TypeTransfo == 0;
     }
-    // The calculation guide's UPS rules apply (or `force`).
-    virtual bool IsASI15500(bool force) const { return force; }
-    // The UPS data of a supply (3 backup, any other value normal); all zero without UPS.
-    virtual TDataAsi GetDonASI(int supply) const
-    {
-        (void)supply;
-        return TDataAsi{};
-    }
-    // Reactance and resistance (Ω) of the network between the UPS and the
-    // distribution for a current kind (1 three-phase, 2 two-phase, 3 phase to
-    // neutral maximum, 4 earth fault, 5 to 7 the minimum ones); 0 without UPS.
-    virtual void SetReseauASI(int supply, int kind, bool secondary, double& x, double& r) const
-    {
-        (void)supply, (void)kind, (void)secondary;
-        x = r = 0;
-    }
+
+    TRecCir FRec{};
+    TTRec FDonDist{};
+    QString FJdBAmont, FCurJdB, FDistAmont, FCurDist;
+    int32_t FCurMode = 0;
+    int32_t FMode = 0;
+    bool FSourceAtteinte = false;
+    bool FDDRTrouve = false, FCoordTrouvee = false, FBaseTrouvee = false, FDataTrouvees = false;
+    bool FAsiTrouveN = false, FAsiTrouveS = false; // a UPS upstream on that side
+    TProjectDocument* FCurDoc = nullptr;
+    int16_t FTempoA = 0;
+    // Earthing code (1 IT without N, 2 TT, 3 TN, 4 IT with N) seen by the
+    // circuit, and that of the upstream distribution itself.
+    uint8_t FSchemaA = 0;
+    TDonAmont FData;
+    TASI FDonAsiN, FDonAsiS;
+    QString FNameCirBase;
+    TTabOptions FOptionsDistr{};
+    bool FisDataInitialise = false;
+    TSrce FSrceN, FSrceS; // loop impedances of the normal and backup supply
+    double FKUIntercal = 0;
+    bool FPETrouve = false;
+    TTypDIS FDataDisjA{};
+    QString FFicConstCoord;
+    bool FProtThTrouvee = false;
+    uint8_t FSchemaReseauA = 0;
+    bool FRetourBiSurASI = false;
+    bool FIsProtIntercalASIN = false;
+    bool FIsASIValideN = true, FIsASIValideS = true;
+    uint8_t FLastProtBase = 0;
+    TDataCourbe DonCrbeTCMaxA{}, DonCrbeTCMinA{}, DonCrbeRthMaxA{}, DonCrbeRthMinA{};
+    TDataCourbe DonCrbeIpA{}, DonCrbeI2tA{}, DonCrbeIpCoorA{};
+    TCBTBTAmont BTBTAmont;
 };
 
-// Makes the upstream-data objects of the project windows (tests replace it).
+// Makes the upstream-data objects of the project windows (the walk installs
+// its own; tests replace it).
 using TCAmontFactory = std::function<std::unique_ptr<TCAmont>()>;
 TCAmontFactory& CAmontFactory();
 

@@ -1,6 +1,42 @@
 #include "calculation/small_routines.h"
 
+#include "document/idx.h"
+#include "document/project_document.h"
+
 namespace fer {
+
+float MaxDe3Rang(int& rang, float a, float b, float c)
+{
+    if (b >= a) {
+        rang = c >= b ? 3 : 2;
+        return c >= b ? c : b;
+    }
+    rang = c >= a ? 3 : 1;
+    return c >= a ? c : a;
+}
+
+void CorrigeModeCir(TProjectDocument& doc, TRecCir& rec)
+{
+    const QString dist = rec.DataSais.TabAmont.text();
+    const TIdx* e = nullptr;
+    for (TAfrListItems* list : {&doc.TableauxItems(), &doc.KanaPrefsItems()}) {
+        const int n = dist.isEmpty() ? 0 : list->NoItem(dist);
+        if (n > 0 && (e = list->GetIdx(n)) != nullptr)
+            break;
+    }
+    if (e == nullptr)
+        return;
+    const uint8_t modeTab = e->Distrib.ModeSecTab;
+    const uint8_t mode = rec.DataSais.ModeCir;
+    if ((modeTab == 1 && (mode == 2 || mode == 3)) || (modeTab == 3 && (mode == 1 || mode == 2)))
+        rec.DataSais.ModeCir = modeTab;
+}
+
+void RazMemoAmont(TProjectDocument& doc)
+{
+    doc.FRecFer.GNoInBaseInterN = doc.FRecFer.GNoInBaseInterS = -1;
+    doc.FRecFer.IsIbSupIrthAmontN = doc.FRecFer.IsIbSupIrthAmontS = false;
+}
 
 float MinPositif3(float a, float b, float c)
 {

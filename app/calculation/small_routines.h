@@ -8,6 +8,20 @@
 
 namespace fer {
 
+class TProjectDocument;
+struct TRecCir;
+
+// The largest of three values (MaxDe3, calc_coefficients.h) with its position 1, 2 or 3 (ties go to the later position).
+float MaxDe3Rang(int& rang, float a, float b, float c);
+
+// A circuit's supply mode brought to one its distribution (board, else busbar
+// trunking) allows: a distribution on the normal supply only forbids modes 2
+// and 3, one on the backup only modes 1 and 2; a forbidden mode takes the
+// distribution's. Unknown distributions and other modes change nothing.
+void CorrigeModeCir(TProjectDocument& doc, TRecCir& rec);
+// Forgets the upstream switches and the Ib-above-thermal flags of both sides.
+void RazMemoAmont(TProjectDocument& doc);
+
 // The smallest positive of three values as the fault-current rules take it:
 // of a and b the positive one when the other is 0, else the smaller (b on a
 // tie); then c when both it and that result are positive and c is not larger.

@@ -14,4 +14,17 @@ TContenu ContenuAvecPE(TContenu contenu)
     }
 }
 
+TContenu ContenuSansPE(TContenu contenu)
+{
+    switch (contenu) {
+    case TContenu::tc3PT: return TContenu::tc3P;
+    case TContenu::tc3PNT: return TContenu::tc3PN;
+    case TContenu::tcPNT: return TContenu::tcPN;
+    case TContenu::tc3PPEN: return TContenu::tc3PN;
+    case TContenu::tc2PT: return TContenu::tc2P;
+    case TContenu::tc1PT: return TContenu::tc1P;
+    default: return contenu;
+    }
+}
+
 } // namespace fer

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -243,6 +244,11 @@ public:
     // Adds to `list` the busbars that NF C 14-100 allows for the circuit.
     virtual void ListJdbForC14100(QString& list, const TRecCir& rec, QChar separator) = 0;
     bool FaEquilibrer = false; // phase balancing to be redone
+    // Counts the changes of what lies upstream of circuits (distributions,
+    // UPS, supplies, feeder and busbar circuits, calculation options): the
+    // upstream data gathered for one version serve again only within it.
+    uint32_t FUpstreamVersion = 0;
+    void UpstreamChanged() { ++FUpstreamVersion; }
     bool ProcessingPaste = false;
     // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
     std::function<void()> RebuildTreeView;
@@ -270,6 +276,36 @@ public:
     // the first calculation.
     virtual TCAmont* Amont() const = 0;
     virtual TCAmont* AmontS() const = 0;
+
+    // ---- what the calculations ask of the window (the project window's; the
+    // defaults stand for a document without supplies, log or views)
+    // The normal or backup supply, none before it is created.
+    virtual TSource* Source(bool normale) const { return nullptr; }
+    // The supply dialog as one undoable action.
+    virtual void EditSource(bool normale) {}
+    // Loads the distribution `reference` as the downstream record (FRecFer.Aval).
+    virtual bool LitAval(const QString& reference) { return false; }
+    // Writes the board (busbar trunking) fed by `rec` from its new downstream record.
+    virtual void EcritTabAval(int index, const TRecCir& rec, const TRecTab& oldAval, TRecTab aval) {}
+    virtual void EcritKanAval(int index, const TRecCir& rec, const TRecKan& oldAval, TRecKan aval) {}
+    // The upstream data of `rec` (none: of the current distribution), normal and backup.
+    virtual bool MajAmont(TRecCir* rec, bool fromSource) { return false; }
+    // Composition of the vital network around a circuit (0 when sound), with
+    // the reference of the faulty element.
+    virtual uint8_t ReseauVitalOk(const TRecCir& rec, QString& faulty) { return 0; }
+    // The circuit's state line in the calculation log, when logging.
+    virtual void AfficherEtatCir(const TRecCir& rec) {}
+    // A log section of a bulk operation: opened (the report option forced on,
+    // CalAval set; the previous report option returned) and closed.
+    virtual bool BeginLog(const QString& title, bool initial) { return false; }
+    virtual void EndLog(bool avecRapport) {}
+    // A section of the calculation log opened and closed directly.
+    virtual bool StartLog(const QString& title) { return false; }
+    virtual bool StopLog() { return false; }
+    // A window message to the active work view (0 without one).
+    virtual intptr_t SendDocActive(uint32_t msg, intptr_t wParam, intptr_t lParam) { return 0; }
+    // The state images of the distribution tree.
+    virtual void MajDistribTV() {}
     TEditServices EditServices;
     bool FaTrier = false;
     bool bSetCurTab = false;
@@ -413,8 +449,15 @@ public:
     // is sent.
     void SendSaveUsage() {}
     bool FAffaireInstallee = false; // an installed project, calculated on opening and saved under a new name
-    // The whole-project calculation; none set: not calculated.
-    std::function<void(TProjectDocument& doc)> CalculGlobalAffaire;
+    // The whole-project calculation, shown in its dialog (interactive) or
+    // silent, only the locked circuits recalculated (installed); none set:
+    // not calculated.
+    std::function<void(TProjectDocument& doc, bool interactive, bool installed)> CalculGlobalAffaire;
+    // Opens the circuit sheet on circuit number `num`; true when it was validated.
+    // None set: no circuit sheet, nothing opens.
+    std::function<bool(int num)> SaisCir;
+    // A global calculation of this project is under way.
+    bool FCalculEnCours = false;
     // The phase balancing of the normal then backup supply (project-wide
     // studies); none set: nothing to balance.
     std::function<bool(TProjectDocument& doc)> EquilibrerPhases;

@@ -83,6 +83,14 @@ struct TProjectViews {
     std::function<void(const QString& distribution)> ActiveTvNode;
     // The general diagram is refreshed when it is the current view, else marked out of date.
     std::function<void()> UpdateGeneralDiagram;
+    // The circuit grid's pending row is committed (before a calculation).
+    std::function<void()> CommitCircuitGrid;
+    // Distribution `name` becomes current again (the views forget their remembered board).
+    std::function<void(const QString& name)> SetCurrentDistribution;
+    // The results window shows a circuit.
+    std::function<void(const TRecCir& rec)> ShowResults;
+    // The general diagram is out of date.
+    std::function<void()> MarkGeneralDiagramOutOfDate;
 };
 
 } // namespace fer

@@ -5,6 +5,7 @@
 #include "document/curves_in_memory.h"
 #include "document/dta_cons2.h"
 #include "records/ik_icu_icm.h"
+#include "records/res_asi.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
@@ -111,6 +112,13 @@ struct TRecCan {
     float RPEAmontN = 0, RPEAmontS = 0;
     float DUamontN = 0, DUamontS = 0;     // voltage drop at the circuit's origin, %
     TIkIcuIcm GIkIcuIcmN{}, GIkIcuIcmS{}; // upstream short-circuit values of the normal and backup side
+    // The UPS check: network currents (Res2) and UPS currents with the loops
+    // of the opposite extreme (ResASI) of each fault-current kind, kept while
+    // the UPS check window computes.
+    TResASI Res2{}, ResASI{};
+    bool IsEnVerifASI = false;
+    float IfMaxAmont = 0; // earth-fault current at the circuit's origin (A)
+    bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
 };
 
 } // namespace fer

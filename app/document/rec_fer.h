@@ -16,6 +16,17 @@ struct TRecFer {
     TRecASI AvalAsi{};     // the UPS of that distribution
     bool CalAval = false;
     int32_t IErrDon = 0;
+    // The calculation of the circuit under way: its supply mode as corrected,
+    // the upstream memo (switches found in the device base, Ib above the
+    // upstream thermal setting) of each side, the board its feeder feeds, a
+    // protection choice still to be made, and the project's totals of cable
+    // pulling and connection hours.
+    uint8_t MemMode = 0;
+    int32_t GNoInBaseInterN = -1, GNoInBaseInterS = -1;
+    bool IsIbSupIrthAmontN = false, IsIbSupIrthAmontS = false;
+    int32_t NumTabSel = 0;
+    bool ChoixAfaire = false;
+    double HTirage = 0, HRacct = 0;
 };
 
 } // namespace fer

@@ -223,7 +223,8 @@ void WalkBusbar(TProjectDocument& doc, const TTRec& amont, const TRecCir& aCir, 
             if (distChanged)
                 dist.Kan.HorsData.KanAvecPEN = dist.Kan.KanData.ContenuKan == TContenu::tc3PPEN;
         } else {
-            const TContenu c = GetPolariteAmont(doc, below, rec.DataSais.CabContenu, rec.DataSais.ModeCir == 3);
+            TRecTab board = dist.Tab;
+            const TContenu c = GetPolariteAmont(doc, board, rec.DataSais.CabContenu, rec.DataSais.ModeCir == 3);
             distChanged = c != dist.Tab.HorsData.ContenuTab;
             if (distChanged) {
                 dist.Tab.HorsData.ContenuTab = c;

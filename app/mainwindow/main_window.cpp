@@ -24,6 +24,7 @@
 #include "helpers/message_dialogs.h"
 #include "helpers/program_identity.h"
 #include "helpers/timing_log.h"
+#include "mainwindow/batch_answers.h"
 #include "mainwindow/batch_compare.h"
 #include "services/creation_stages.h"
 #include "mainwindow/data_folder_change.h"
@@ -50,7 +51,7 @@
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
 #include "mainwindow/thread_locale.h"
-#include "mainwindow/watch_dog.h"
+#include "services/watch_dog.h"
 #include "platform/paths/install_layout.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/paths/stored_path.h"
@@ -807,8 +808,15 @@ void TMainFerlan5::deferredStart()
         ProcessCommandLine(items);
         if (compare) {
             const TBatchCommands commands = BatchCommands();
+            // Nobody answers the dialogs of a batch run: the batch rules do.
+            TBatchAnswerRules rules;
+            rules.save = QString::compare(SwitchValue(items, QStringLiteral("/SAVE")), QLatin1String("Y"),
+                                          Qt::CaseInsensitive) == 0;
+            rules.logTarget = [this]() -> TProjectDocument* { return ActiveChild(); };
+            InstallBatchAnswers(rules);
             BeginBusyCursor();
-            RunBatchCompare(items, commands, [this] { return m_overtime; });
+            m_batchStatus = 1;
+            m_batchStatus = RunBatchCompare(items, commands, [this] { return m_overtime; }) ? 0 : 1;
             EndBusyCursor();
         }
     } catch (...) {

@@ -168,6 +168,10 @@ public:
     void RefreshFichiersConstructeurs();
     bool MDBExclusive() const override { return !m_settings.MDBShared; }
     bool IsModeCompare() const override { return const_cast<TMainFerlan5*>(this)->GetIsModeCompare(); }
+    TOptCalcAuto GetCalcAuto() const override { return m_settings.CalcAuto; }
+    void SetCalcAuto(const TOptCalcAuto& value) override { m_settings.CalcAuto = value; }
+    bool StopCirErrone() const override { return m_settings.CalculAuto_StopCirErrone; }
+    bool StopCirTermErrone() const override { return m_settings.CalculAuto_StopCirTermErrone; }
     uint32_t ColorSelAmont() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAmont); }
     uint32_t ColorSelAval() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelAval); }
     uint32_t ColorSelColler() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorSelColler); }
@@ -203,6 +207,9 @@ public:
     // The "Compare" command: the active project's test dump and its comparison
     // (enabled while a project window is active).
     void ActCompareExecute();
+    // F8 "&Calcul automatique...": the global calculation of the project, then
+    // its on-screen circuit shown again with the calculated values.
+    void ActCirCalculExecute(TMDIChild* child);
     void ActCompareUpdate();
     // The commands of the batch comparison run on the active project.
     TBatchCommands BatchCommands();
@@ -666,6 +673,7 @@ private:
     class TWatchDog* m_watchDog = nullptr;
     QHash<QString, std::function<void(TMDIChild*)>> m_commandHandlers;
     bool m_overtime = false;
+    int m_batchStatus = 0; // exit status of a batch comparison run
     bool m_destroying = false;
     bool m_compareVisible = false;
     bool m_zoomTrackBarEnabled = false;

@@ -148,12 +148,7 @@ void TMainFerlan5::wireCommands()
     on("ActFilePageSetup", [this](TMDIChild* c) { ActFilePageSetupExecute(c); });
     on("ActFileArchiver", [this](TMDIChild* c) { ActFileArchiverExecute(*c); });
     on("ActFileeTransmit", [this](TMDIChild* c) { ActFileeTransmitExecute(*c); });
-    on("ActCirCalcul", [this](TMDIChild* c) {
-        if (GetIsDlgEnCours() || ProjectWindows().isEmpty())
-            return;
-        if (ProjectCommandHooks.contains(QStringLiteral("ActCirCalcul")))
-            ProjectCommandHooks.value(QStringLiteral("ActCirCalcul"))(*c);
-    });
+    on("ActCirCalcul", [this](TMDIChild* c) { ActCirCalculExecute(c); });
     on("ActHelpTips", [this](TMDIChild*) { ShowTips(); });
     on("ActWindowCascade", [this](TMDIChild*) { m_mdi->cascadeSubWindows(); });
     on("ActWindowTileHorizontal", [this](TMDIChild*) { m_mdi->tileSubWindows(); });

@@ -7,7 +7,12 @@
 #include "mainwindow/batch_compare.h"
 #include "mainwindow/main_window.h"
 
+#include "helpers/fer_exceptions.h"
+#include "projectwindow/log_dial.h"
+
 #include <QAction>
+#include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -84,6 +89,24 @@ TBatchCommands TMainFerlan5::BatchCommands()
             child->SetOptGen(prefs);
         }
     };
+    c.calculate = [this] { ActCirCalculExecute(ActiveChild()); };
+    c.saveLogAndProject = [this] {
+        TMDIChild* child = ActiveChild();
+        if (!child)
+            return;
+        const QScopedValueRollback saving(child->SaveBeforeClose, true);
+        if (TLogDial* log = child->LogDial()) {
+            try {
+                if (log->FLogName.isEmpty())
+                    log->FLogName = child->FWork.rap;
+                log->SaveToFile();
+            } catch (...) {
+                // a log that cannot be saved does not stop the run
+            }
+        }
+        if (!ActFileSaveExecute(*child))
+            throw EFerError(QStringLiteral("Enregistrement impossible"));
+    };
     c.compare = [this] { ActCompareExecute(); };
     c.setThreshold = [](double percent) { FenFerlanComp().SetSeuilComp(percent); };
     c.writeDifferences = [](const QString& differencesFile, const QString& projectFile) {
@@ -97,7 +120,13 @@ TBatchCommands TMainFerlan5::BatchCommands()
         if (TMDIChild* child = ActiveChild())
             child->FLectureSeule = true;
     };
-    c.quit = [this] { QTimer::singleShot(0, this, &QWidget::close); };
+    // The program ends with the run's status (0 when it succeeded).
+    c.quit = [this] {
+        QTimer::singleShot(0, this, [this] {
+            close();
+            QCoreApplication::exit(m_batchStatus);
+        });
+    };
     return c;
 }
 

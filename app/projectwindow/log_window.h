@@ -1,6 +1,6 @@
 #pragma once
-// The calculation log tool window's content: the project's warnings and trace
-// lines, each written against its reference, shown as they come.
+// The calculation log tool window's content: the log's lines, each in the
+// colour and weight of its message type, shown as they come.
 #include "projectwindow/log_dial.h"
 
 #include <QPlainTextEdit>
@@ -11,7 +11,10 @@ class TLogWindow : public QPlainTextEdit, public TLogDial {
     Q_OBJECT
 public:
     explicit TLogWindow(QWidget* parent = nullptr);
-    bool Warning(const QString& ref, const QString& msg, int helpNumber, TMsgDlgType type) override;
+
+protected:
+    void LineAdded(const TLogLine& line) override;
+    void LinesReset() override;
 };
 
 } // namespace fer

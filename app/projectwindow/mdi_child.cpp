@@ -167,10 +167,26 @@ void TMDIChild::TraceWrite(const void* rec, int32_t size, int32_t fSeek)
     Warning(line, QString::number(fSeek), 0, mtTrace);
 }
 
+void TMDIChild::NoteUpstreamWrite(const void* rec, int32_t size, uint16_t typUndo)
+{
+    // An end circuit changes nothing upstream of another circuit; a feeder,
+    // a busbar circuit or any distribution, UPS or supply record does.
+    const bool circuit = typUndo == kUndoCir || typUndo == kUndoNewCir || typUndo == kUndoCirAss || typUndo == kUndoNewCirAss;
+    if (circuit && size == int32_t(sizeof(TRecCir))) {
+        TRecCir c;
+        std::memcpy(&c, rec, sizeof c);
+        const uint8_t kind = c.DataSais.TypRecepteur;
+        if (kind != 6 && kind != 7 && kind != 9 && kind != 10 && c.CtrlX2.JdBAval.isEmpty() && c.CtrlX2.RepAval.isEmpty())
+            return;
+    }
+    UpstreamChanged();
+}
+
 int32_t TMDIChild::WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16_t typUndo)
 {
     if (!rec || size <= 0)
         return 0;
+    NoteUpstreamWrite(rec, size, typUndo);
     AwaitWorkingCopy(-1, 0);
     // 1. Target: the file being saved during a save, else the working copy.
     const bool storing = FDocState == tsStoring;
@@ -347,8 +363,11 @@ bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, 
 {
     if (FIgnorerAlerte)
         return true;
-    if (FLogDial)
+    if (FLogDial) {
+        if (!FLogDial->CurDoc)
+            FLogDial->CurDoc = this;
         return FLogDial->Warning(ref, msg, helpNumber, type);
+    }
     if (ref.trimmed().isEmpty() && msg.isEmpty())
         return true; // an empty line belongs to the log only
     MessageDlgEx(msg, type, mbOK | mbHelp, helpNumber, HostWidget());

@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <vector>
 
 class QMenu;
 
@@ -31,6 +32,8 @@ public:
 
     bool ReadAff(void* rec, int32_t size, int32_t fSeek) override;
     int32_t WriteAff(const void* rec, int32_t size, int32_t fSeek, uint16_t typUndo) override;
+    // Counts a write that changes what lies upstream of circuits.
+    void NoteUpstreamWrite(const void* rec, int32_t size, uint16_t typUndo);
     int32_t AfrFileSize() override;
     // For an item undo type: the Nouveau flag of the record's index item, cleared
     // (true when the record has no item yet); false for other undo types.
@@ -77,7 +80,7 @@ public:
     void SetOptGen(const TPreferencesAfr& value) override;
     void SetOptCalc(const TOptCalcul& value) override;
     // The source dialog as one undoable action ("Saisie source" / "Saisie secours").
-    void EditSource(bool srcNormale);
+    void EditSource(bool srcNormale) override;
     // A new supply in the empty slot, accepted in its dialog.
     bool CreateSource(bool srcNormale);
     // A supply made from a template project (the project window of a new
@@ -157,10 +160,10 @@ public:
     void SetCirAval2NonCalcule(const QString& repTab);
     // The distribution fed by a circuit (mdi_child_aval.cpp).
     bool ChargeAval(uint8_t typeRecepteur, const QString& repCir) override;
-    bool LitAval(const QString& reference);
+    bool LitAval(const QString& reference) override;
     bool LitAval(int item, uint8_t typeRecepteur);
-    void EcritTabAval(int index, const TRecCir& rec, const TRecTab& zOldAval, TRecTab zAval);
-    void EcritKanAval(int index, const TRecCir& rec, const TRecKan& zOldAval, TRecKan zAval);
+    void EcritTabAval(int index, const TRecCir& rec, const TRecTab& zOldAval, TRecTab zAval) override;
+    void EcritKanAval(int index, const TRecCir& rec, const TRecKan& zOldAval, TRecKan zAval) override;
     void ResolveBoardCatalogues(TRecTab& rec) override;
     // Stored panel sizes brought back into the window (after reading the preferences).
     void AjusteOptAffiche();
@@ -180,7 +183,32 @@ public:
     bool CurTabIdxIsTab() const;
     bool ChargeCurTab() override;
     // Upstream data of a circuit (none: of the current distribution), normal and backup.
-    bool MajAmont(TRecCir* rec, bool fromSource);
+    bool MajAmont(TRecCir* rec, bool fromSource) override;
+    TSource* Source(bool normale) const override { return normale ? FNormale.get() : FSecours.get(); }
+    // The calculation's questions and log (projectwindow/calc_services.cpp).
+    void AfficherEtatCir(const TRecCir& rec) override;
+    bool BeginLog(const QString& title, bool initial) override;
+    void EndLog(bool avecRapport) override;
+    bool StartLog(const QString& title) override;
+    bool StopLog() override;
+    // The project's calculation command: the global calculation in its dialog
+    // (silent in the batch comparison mode), then the tab strip repainted.
+    void CalculerAffaire();
+    // Message 1386: calculates the circuits numbered in `numbers` (element 0
+    // their count) one by one as one undoable action; the elements of the
+    // circuits not calculated become 0. False when nothing ran.
+    bool CalculerCircuits(std::vector<int32_t>& numbers);
+    // The cable designation a circuit shows (the stored text).
+    QString FormeCable(const TRecCir& rec) const { return rec.DataResult.Cable.text(); }
+    intptr_t SendDocActive(uint32_t msg, intptr_t wParam, intptr_t lParam) override
+    {
+        return SendToActiveView(msg, wParam, lParam);
+    }
+    void MajDistribTV() override
+    {
+        if (RebuildTreeView)
+            RebuildTreeView();
+    }
     std::unique_ptr<TCAmont> FAmont, FAmontS;
     std::unique_ptr<TSource> FNormale, FSecours;
     TSourceData* SourceNormale() const override;
@@ -331,6 +359,7 @@ public:
     void ReleaseArchiveFolder();
 
 private:
+    void LogEscapedError(const QString& message);
     // Offers the distribution's diversity factor once when asked (FApplykFoist2JdbQ).
     template <typename R>
     void ApplykFoist2JdbQ(const R& rec);

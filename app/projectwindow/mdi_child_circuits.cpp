@@ -363,6 +363,8 @@ void TMDIChild::SetCurrentCir(const TRecCir& rec)
         ListeCirClasseConso->PrepareListe(rec, false);
     if (Views.InspectorSetRecord)
         Views.InspectorSetRecord(rec);
+    if (Views.ShowResults)
+        Views.ShowResults(rec);
     if (SelCrbFrm && SelCrbFrm->IsVisible())
         SelCrbFrm->SetRecCir(rec);
 }

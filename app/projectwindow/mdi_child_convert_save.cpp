@@ -54,7 +54,7 @@ bool TMDIChild::UpdateAfrBeforeSave()
     if (installed) {
         FAffaireInstallee = true;
         if (CalculGlobalAffaire)
-            CalculGlobalAffaire(*this);
+            CalculGlobalAffaire(*this, false, false);
     }
     return true;
 }

@@ -202,6 +202,7 @@ void TMDIChild::SetOptCalc(const TOptCalcul& value)
         return;
     const bool devicesChanged = std::memcmp(&value.NameCons, &FOptCalc.NameCons, sizeof FOptCalc.NameCons) != 0;
     FOptCalc = value;
+    UpstreamChanged();
     SetAffModified(true);
     if (devicesChanged && ChargeFichiersConstructeur)
         ChargeFichiersConstructeur(*this);

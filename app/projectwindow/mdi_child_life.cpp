@@ -119,7 +119,7 @@ void TMDIChild::SetFileName(const QString& value)
     if (FAffaireInstallee && CalculGlobalAffaire) {
         // A project from an installation source is calculated now; a failure is shown and the opening goes on.
         try {
-            CalculGlobalAffaire(*this);
+            CalculGlobalAffaire(*this, false, true);
         } catch (const std::exception& e) {
             ShowMessageEx(QString::fromUtf8(e.what()));
         }

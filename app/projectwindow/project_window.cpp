@@ -1,5 +1,7 @@
 #include "projectwindow/project_window.h"
 
+#include "globalcalc/calc_global.h"
+
 #include "calcrules/manufacturer_files.h"
 #include "circuits/list_circuits.h"
 #include "projectwindow/mdi_child.h"
@@ -55,6 +57,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_child->SetHostWidget(m_host);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
     m_child->ChargeFichiersConstructeur = [](TProjectDocument& doc) { VerifFichiersConstructeurDoc(doc); };
+    InstallCalculGlobal(*m_child);
     CreateSearchGrids(*m_child);
 
     m_nav = new QToolBox;

@@ -1,22 +1,144 @@
 #include "projectwindow/results_window.h"
 
-#include <QHeaderView>
+#include "controls/fspread8.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+#include <cstring>
 
 namespace fer {
 
-TResultDial::TResultDial(QWidget* parent) : QTableWidget(0, 2, parent)
+namespace {
+
+constexpr TColor kBlue = 0xFF0000;   // colour words: blue in the high byte
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kOrange = 0x0080FF;
+constexpr TColor kGrey = 0x808080;
+
+TColor ColourOf(int style)
 {
-    setObjectName(QStringLiteral("ResultGrid"));
-    setHorizontalHeaderLabels({QStringLiteral("Libellé"), QStringLiteral("Valeur")});
-    verticalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    switch (style) {
+    case 1:
+        return kRed;
+    case 2:
+        return kOrange;
+    case 3:
+        return kGrey;
+    default:
+        return kBlue;
+    }
+}
+
+QString StateText(uint8_t etat)
+{
+    switch (etat) {
+    case 0:
+        return QStringLiteral("Circuit conforme");
+    case 4:
+        return QStringLiteral("Câble non conforme");
+    case 8:
+        return QStringLiteral("Prot. non conforme");
+    case 16:
+        return QStringLiteral("Circuit erroné");
+    case 32:
+        return QStringLiteral("Circuit non vérifié");
+    default:
+        return QStringLiteral("Circuit à recalculer");
+    }
+}
+
+} // namespace
+
+TResultDial::TResultDial(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ResultDial"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    LblNom = new QLabel(this);
+    LblConforme = new QLabel(this);
+    QFont bold = LblConforme->font();
+    bold.setBold(true);
+    LblConforme->setFont(bold);
+    ResultsSheet = new TFSpread8(this);
+    ResultsSheet->setObjectName(QStringLiteral("ResultGrid"));
+    ResultsSheet->SetOptions(opPROTECTDOC | opHIDEROWHEADERS);
+    ResultsSheet->SetOperationMode(TOperationMode::omRead);
+    for (int k = 1; k <= 3; ++k) {
+        TColumn* c = ResultsSheet->Columns()->Add();
+        c->SetColumnType(TColType::coEdit);
+        c->SetText(k == 2 ? QStringLiteral("Libellé") : k == 3 ? QStringLiteral("Valeur") : QString());
+        c->AlignmentH = k == 2 ? TAlignmentH::alHRight : TAlignmentH::alHLeft;
+    }
+    ResultsSheet->SetMaxCols(3);
+    ResultsSheet->UpdateColumns();
+    ResultsSheet->ShowCol(1, false);
+    ResultsSheet->SetMaxRows(0);
+    layout->addWidget(LblNom);
+    layout->addWidget(LblConforme);
+    layout->addWidget(ResultsSheet, 1);
 }
 
 void TResultDial::SetLabelColumnWidth(int width)
 {
-    if (width > 0)
-        setColumnWidth(0, width);
+    if (width > 0) {
+        FWidthCol2 = width;
+        ResultsSheet->SetColWidthInPixels(2, int16_t(width));
+    }
+}
+
+int TResultDial::LabelColumnWidth() const { return ResultsSheet->GetColWidthInPixels(2); }
+
+QString TResultDial::NameText() const { return LblNom->text(); }
+QString TResultDial::ComplianceText() const { return LblConforme->text(); }
+
+void TResultDial::UpdateResults(const TRecCir* data, TResultats kind, bool forceShow)
+{
+    if (!data && !forceShow)
+        return;
+    const bool changed = FCurResType == TResultats::trNone || !data ||
+                         std::memcmp(data, &CurData, sizeof CurData) != 0 ||
+                         (kind != TResultats::trNone && kind != FCurResType);
+    if (data)
+        CurData = *data;
+    const TResultContext ctx = Context ? Context(CurData) : TResultContext{};
+    const bool fault = ctx.etat != 0 && ctx.etat != 32;
+    LblConforme->setText(CurData.DataSais.RepCir.isEmpty() ? QString() : StateText(ctx.etat));
+    LblConforme->setStyleSheet(fault ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
+    if (!changed)
+        return;
+    FCurResType = kind == TResultats::trNone ? TResultats::trCir : kind;
+    if (CurData.DataSais.TypRecepteur == 12 || CurData.DataSais.RepCir.isEmpty()) {
+        LblNom->clear();
+        LblConforme->clear();
+        FRows.clear();
+        ResultsSheet->SetMaxRows(0);
+        return;
+    }
+    LblNom->setText(QStringLiteral("Circuit : %1").arg(CurData.DataSais.RepCir.text()));
+    FRows = CircuitResultRows(CurData, ctx);
+    Fill();
+}
+
+void TResultDial::Fill()
+{
+    ++FRebuilds;
+    ResultsSheet->BeginUpdate();
+    ResultsSheet->SetMaxRows(int32_t(FRows.size()));
+    for (size_t i = 0; i < FRows.size(); ++i) {
+        const int32_t row = int32_t(i + 1);
+        const TResultRow& r = FRows[i];
+        ResultsSheet->SetData(2, row, r.label);
+        ResultsSheet->SetData(3, row, r.value);
+        ResultsSheet->SetCellColor(3, row, -1, ColourOf(r.style));
+        const bool greyLabel = r.style == 3 || (r.value.isEmpty() && r.style >= 0);
+        ResultsSheet->SetCellColor(2, row, -1, greyLabel ? kGrey : TColor(-1));
+        ResultsSheet->ShowRow(row, !r.hidden);
+    }
+    ResultsSheet->SetWidthFromData(2, 2, 2);
+    if (FWidthCol2 > 0)
+        ResultsSheet->SetColWidthInPixels(2, int16_t(FWidthCol2));
+    ResultsSheet->SetColWidthInPixels(3, int16_t(std::max(60, ResultsSheet->width() - LabelColumnWidth() - 20)));
+    ResultsSheet->EndUpdate();
 }
 
 } // namespace fer

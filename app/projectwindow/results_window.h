@@ -1,18 +1,57 @@
 #pragma once
-// The calculation results tool window's content: a two-column grid of labels
-// and values; the width of the label column is kept in the project's display
-// preferences.
-#include <QTableWidget>
+// The calculation results tool window: the name of the object shown and its
+// compliance in colour above a grid of labels and values (the spreadsheet
+// grid of the program); values beyond a limit are red, near a limit orange,
+// not relevant grey, and a tip on a value explains it. The width of the
+// label column is kept in the project's display preferences.
+#include "projectwindow/result_rows.h"
+#include "records/rec_cir.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
 
 namespace fer {
 
-class TResultDial : public QTableWidget {
+class TFSpread8;
+
+enum class TResultats : uint8_t { trNone, trCir, trTab, trTr, trKan, trSrc, trCirAss };
+
+class TResultDial : public QWidget {
     Q_OBJECT
 public:
     explicit TResultDial(QWidget* parent = nullptr);
     // The label column's width; a stored width of 0 or less keeps the default.
     void SetLabelColumnWidth(int width);
-    int LabelColumnWidth() const { return columnWidth(0); }
+    int LabelColumnWidth() const;
+
+    // Shows the results of a circuit record (none: the one shown, rebuilt only
+    // with `forceShow`). The grid is rebuilt only when the record or the kind changes.
+    void UpdateResults(const TRecCir* data, TResultats kind, bool forceShow);
+    void ForceUpdate() { FCurResType = TResultats::trNone; }
+    TResultats CurResType() const { return FCurResType; }
+
+    // What the rows need of the project (none: a plain circuit in AC).
+    std::function<TResultContext(const TRecCir&)> Context;
+
+    const std::vector<TResultRow>& Rows() const { return FRows; }
+    QString NameText() const;
+    QString ComplianceText() const;
+    TFSpread8* Sheet() const { return ResultsSheet; }
+    int Rebuilds() const { return FRebuilds; }
+
+private:
+    void Fill();
+    QLabel* LblNom = nullptr;
+    QLabel* LblConforme = nullptr;
+    TFSpread8* ResultsSheet = nullptr;
+    TRecCir CurData{};
+    TResultats FCurResType = TResultats::trNone;
+    std::vector<TResultRow> FRows;
+    int FWidthCol2 = 0;
+    int FRebuilds = 0;
 };
 
 } // namespace fer

@@ -6,6 +6,7 @@
 #include "projectwindow/log_window.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
+#include "projectwindow/result_context.h"
 #include "projectwindow/results_window.h"
 #include "projectwindow/tool_window_placement.h"
 #include "projectwindow/work_views.h"
@@ -91,8 +92,13 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     m_library = new TFrmSymbTools(styleSelector);
     Dock(TToolWindow::Library)->setWidget(m_library);
     m_log = new TLogWindow;
+    m_log->CurDoc = &m_doc;
+    // The log takes the project's warnings whether it is shown or not.
+    m_doc.SetLogDial(m_log);
     Dock(TToolWindow::CalcLog)->setWidget(m_log);
     m_results = new TResultDial;
+    m_results->Context = [this](const TRecCir& rec) { return ResultContextOf(m_doc, rec); };
+    m_doc.Views.ShowResults = [this](const TRecCir& rec) { m_results->UpdateResults(&rec, TResultats::trNone, false); };
     Dock(TToolWindow::Results)->setWidget(m_results);
     auto* inspector = new QWidget;
     inspector->setObjectName(QStringLiteral("CirInspectorPanel"));
@@ -106,6 +112,7 @@ void TToolWindows::Release()
     // The document must not write to a log window that goes.
     if (m_doc.LogDial() == m_log)
         m_doc.SetLogDial(nullptr);
+    m_doc.Views.ShowResults = {};
     m_closing = true;
 }
 
@@ -162,8 +169,6 @@ void TToolWindows::place(TToolWindow w, bool reset)
     const bool inspector = w == TToolWindow::CirInspector;
     dock->hide();
     m_shown[size_t(w)] = false;
-    if (w == TToolWindow::CalcLog && m_doc.LogDial() == m_log)
-        m_doc.SetLogDial(nullptr);
     TRect bounds = KeepRectOnScreen(inspector ? kInspectorPlaceRect : stored.bounds, screen.width(),
                                     screen.height(), true);
     if (w == TToolWindow::Results)
@@ -354,8 +359,6 @@ void TToolWindows::ViewDockableWindow(TToolWindow w, bool visible)
     } else {
         dock->hide();
     }
-    if (w == TToolWindow::CalcLog)
-        m_doc.SetLogDial(visible ? m_log : nullptr);
     m_doc.FHidingLibrary = hiding;
 }
 

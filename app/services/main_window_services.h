@@ -4,6 +4,7 @@
 // project (distribution and source selectors, display actions, enclosure
 // button). The main window installs its implementation; while none is
 // installed, MainWindowServices() is null and the project windows go without.
+#include "records/opt_calc_auto.h"
 #include "records/preferences_afr.h"
 
 #include <QString>
@@ -86,6 +87,24 @@ public:
     virtual bool MDBExclusive() const { return false; }
     // The batch comparison mode runs.
     virtual bool IsModeCompare() const { return false; }
+    // The options of the global calculation, kept for the life of the main
+    // window (scope, run mode, report, alerts, balances).
+    virtual TOptCalcAuto GetCalcAuto() const { return m_calcAuto; }
+    virtual void SetCalcAuto(const TOptCalcAuto& value) { m_calcAuto = value; }
+    // Stop the global calculation on an erroneous distribution circuit / terminal circuit.
+    virtual bool StopCirErrone() const { return true; }
+    virtual bool StopCirTermErrone() const { return true; }
+    // Nesting requests of the tool windows on the active project window; false
+    // when a work view refuses a request on that is not forced (the caller
+    // undoes only a request that returned true).
+    virtual bool EnableWindows(QObject* sender, bool on, bool force)
+    {
+        (void)sender, (void)on, (void)force;
+        return true;
+    }
+    // The global calculation dialog exists.
+    virtual void SetCalcGlobalExists(bool value) { m_calcGlobalExists = value; }
+    virtual bool CalcGlobalExists() const { return m_calcGlobalExists; }
     // The version-comparison option (record dumps on opening and saving).
     virtual bool CompareVersion() const { return false; }
     // The user option that fills a new project's study office from the defaults.
@@ -130,6 +149,10 @@ public:
     virtual QStringList TypicalBlockNames() const { return {}; }
     // The register of the style names of the program's style library; none before it is made.
     virtual TAutoName* StyleSet() const { return nullptr; }
+
+private:
+    TOptCalcAuto m_calcAuto{{0}, TCalcAutoArret::caa_SurErreur, {1}, {0}, {1}, {1}, {1}};
+    bool m_calcGlobalExists = false;
 };
 
 // The main window's services; null while no main window exists.

@@ -5,6 +5,8 @@
 #include "records/source_catalogue_records.h"
 
 #include <QString>
+
+class QObject;
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +39,23 @@ public:
     // Sets the flag; the main board (when there is one) takes the state
     // "to recalculate" (2) or "calculated" (0), in its record and its entry.
     void SetARecalculerSrc(bool value);
+
+    // ---- calculation of the supply alone (source_calculation.cpp)
+    // Loads its main board and that board's UPS into FTabAval and FAsiAval.
+    void PrepareStandAloneCalcul();
+    // Writes them back.
+    void EndStandAloneCalcul();
+    // The no-load voltages from the transformer and the network.
+    void SetTensionsVides();
+    // Clears the short-circuit values that the supply's contents invalidate.
+    void InitIks();
+    void SetVerrou(bool value) { FData.Verrou = value; }
+    bool Verrou() const { return FData.Verrou; }
+    // Calculates the supply (impedances, currents at the main board, link);
+    // messages go to `parent`. True when the supply is calculated.
+    bool fnCalcul(QObject* parent);
+    // The impedance fields of the record after a calculation.
+    void UpdateChampImped() {}
 
     // The 1-based number of the main board in the board list; in a project
     // without it, the board ("TGBT", backup "TGBTS") is created fed by the supply.

@@ -101,6 +101,26 @@ TEST_F(BoardSums, BusbarCircuitsAreLeftOutAndTheirItemsCountedPerFeedingBusbar)
     EXPECT_NEAR(b.CirConformite.IDispoSousJdB, 80 - 20, 1e-4f) << "80 A less the busbar's items (40 A × 0.5)";
 }
 
+TEST_F(BoardSums, CircuitUnderABusbarFedTwiceIsCountedOnce)
+{
+    for (const auto& [rep, simult] : {std::pair{"B1", 0.5f}, std::pair{"B2", 0.8f}}) {
+        TRecCir bus = Busbar(rep, "TD1", "J1");
+        bus.CirEx.GUID.setText(QStringLiteral("{%1}").arg(rep));
+        bus.DataSais.CabContenu = TContenu::tc3PNT;
+        bus.DataResult.IBC = 80;
+        bus.DataSais.kUtil = 1;
+        bus.DataSais.KSimult = simult;
+        bus.DataSais.ModeCir = 1;
+        Add(bus);
+    }
+    TRecCir on = Load("C1", TContenu::tc3PNT, 40, 1.0f);
+    on.DataSais.JdbAmont.setText("J1");
+    Add(on);
+    TRecTab rec = ReadBoard(1);
+    window->Tableaux().SigmaITN(rec);
+    EXPECT_NEAR(rec.BilanData.SigmaITab, 32.0f, 1e-4f) << "40 A once, with the larger simultaneity 0.8";
+}
+
 TEST_F(BoardSums, ThermalRatioNeedsAnOverloadSettingAboveOne)
 {
     TRecCir c = Load("C1", TContenu::tc3PNT, 100, 0.8f);

@@ -962,6 +962,7 @@ TEST_F(ProjectSave, ASaveRunsTheWindowsStepsAroundTheFile)
         auto c = Open();
         ASSERT_TRUE(c);
         TLogDial log;
+        log.CurDoc = c.get();
         log.Warning("C1", "Chute de tension", 0, mtWarning);
         c->SetLogDial(&log);
         QStringList& calls = main.calls;

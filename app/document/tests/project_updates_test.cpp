@@ -48,8 +48,8 @@ struct ProjectUpdates : SampleProjectTest {
     {
         QStringList out;
         for (const QString& l : log.Lines())
-            if (l.startsWith(ref.leftJustified(28, ' ')))
-                out << l.mid(28);
+            if (l.startsWith(ref + '\t'))
+                out << l.mid(ref.size() + 1);
         return out;
     }
 };
@@ -437,7 +437,7 @@ TEST_F(ConversionSave, StudiedMarksEveryCircuitToRecalculate)
 TEST_F(ConversionSave, InstalledLocksEverythingAndCalculates)
 {
     int calculated = 0;
-    doc->CalculGlobalAffaire = [&](TProjectDocument&) { ++calculated; };
+    doc->CalculGlobalAffaire = [&](TProjectDocument&, bool, bool) { ++calculated; };
     ASSERT_TRUE(Run(platform::kTaskDialogFirstCustomResult + 1));
     for (int i = 1; i <= doc->Circuits().Count(); ++i)
         EXPECT_TRUE(Cir(i).DataSais.Verrou) << i;

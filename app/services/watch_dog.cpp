@@ -1,4 +1,4 @@
-#include "mainwindow/watch_dog.h"
+#include "services/watch_dog.h"
 
 #include "helpers/fer_exceptions.h"
 

@@ -1,6 +1,6 @@
 // The watchdog of long walks: its limit, its setting and its expiry.
 #include "helpers/fer_exceptions.h"
-#include "mainwindow/watch_dog.h"
+#include "services/watch_dog.h"
 #include "platform/testing/test_application.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,232 @@
+#include "globalcalc/calc_circuit.h"
+
+#include "calcrules/install_tables.h"
+#include "calcrules/overload_position.h"
+#include "calculation/c_amont.h"
+#include "calculation/small_routines.h"
+#include "document/project_document.h"
+#include "document/idx.h"
+#include "document/record_types.h"
+#include "helpers/circuit_adjustments.h"
+#include "protection/double_supply_choice.h"
+#include "sizing/circuit_sizing.h"
+
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace fer {
+
+namespace {
+
+bool Calcule(uint8_t etat) { return etat == 0 || etat == 4 || etat == 8; }
+
+bool NormeVitale(uint8_t code)
+{
+    static const uint8_t codes[] = {104, 107, 110, 119, 120, 121, 228, 229, 230, 231, 232, 233};
+    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+}
+
+// Steps 1-2: false when the vital network stops the calculation.
+bool VerifReseauVital(TProjectDocument& doc, TRecCir& rec)
+{
+    QString faulty;
+    uint8_t code = doc.ReseauVitalOk(rec, faulty);
+    const QString ref = rec.DataSais.RepCir.text();
+    if (code & 128) {
+        code &= ~uint8_t(128);
+        doc.Warning(ref, QStringLiteral("Verifier la durée de fonctionnement du circuit"), 0, mtWarning);
+    }
+    if (code & 64) {
+        code &= ~uint8_t(64);
+        doc.Warning(ref,
+                    QStringLiteral("Le consommateur de sécurité/critique n’est pas alimenté pas la source de "
+                                   "sécurité/remplacement. Vérifiez la cohérence de l’installation"),
+                    0, mtError);
+    }
+    if (NormeVitale(doc.FRecCan.DefVar.CODE_NORME) && uint8_t(rec.CirVital.VitalRecepteur) == 0) {
+        const uint8_t kind = rec.DataSais.TypRecepteur;
+        const TTRec& aval = doc.FRecFer.Aval;
+        bool alimente = (kind >= 1 && kind <= 5) || kind == 8 || kind == 11;
+        if ((kind == 6 || kind == 7 || kind == 9) && aval.DebR.tRec != 0) {
+            const QString repAval = aval.DebR.tRec == kRecKan ? aval.Kan.KanData.RepKan.text() : aval.Tab.TabData.RepTab.text();
+            alimente = doc.CircuitList() && [&] {
+                for (int i = 1; i <= doc.CircuitList()->Count(); ++i)
+                    if (const TIdx* e = doc.CircuitList()->GetIdx(i); e && SameRef(e->Cir.TabAmont.text(), repAval))
+                        return true;
+                return false;
+            }();
+        }
+        const TTRec& amont = doc.FRecFer.Amont;
+        uint8_t temps = 0;
+        const bool vital = amont.DebR.tRec == kRecKan ? uint8_t(doc.DistributionVitale(amont.Kan, temps)) != 0
+                           : amont.DebR.tRec != 0     ? uint8_t(doc.DistributionVitale(amont.Tab, temps)) != 0
+                                                      : false;
+        if (alimente && vital)
+            doc.Warning(ref,
+                        QStringLiteral("Tableau Sécurité/critique alimentant un circuit non Sécurité/critique. "
+                                       "Vérifiez que le tableau présente une résistance au feu et avec une paroi "
+                                       "résistante au feu séparant les circuits vitaux des autres."),
+                        0, mtWarning);
+    }
+    if (code == 0)
+        return true;
+    doc.FRecFer.IErrDon = (code == 8 || code == 9) ? 256 : 255;
+    rec.DataResult.EtatCir = 16;
+    rec.IErreurCir = uint16_t(doc.FRecFer.IErrDon);
+    doc.Warning(ref, QStringLiteral("Erreur de composition du réseau vital."), 0, mtError);
+    return false;
+}
+
+void CalculSimple(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
+{
+    const TCalcSizer& sizer = CalcSizer();
+    doc.MajAmont(&rec, false);
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    if (kind >= 1 && kind <= 9 && rec.DataSais.ProtBase == 11 && !ChercheProtSurchargeAmont(doc, rec, false, true)) {
+        doc.FRecFer.IErrDon = 254;
+        return;
+    }
+    RazMemoAmont(doc);
+    const TOptCalcul options = doc.FOptCalc;
+    const bool tolerance = options.OptCalcCab.TolInSurch != 0 &&
+                           IsPose3135Norme(&doc, rec.DataSais.Pose.text(), int(rec.DataSais.CabMode));
+    if (tolerance) {
+        TOptCalcul sansTolerance = options;
+        sansTolerance.OptCalcCab.TolInSurch = 0;
+        doc.SetOptCalc(sansTolerance);
+        doc.Warning(rec.DataSais.RepCir.text(),
+                    QStringLiteral("Le mode de pose choisi n'est pas éligible à la tolérance de %1%% sur Iz (523.1.2)")
+                        .arg(double(options.OptCalcCab.TolInSurch), 0, 'f', 6),
+                    0, mtInformation);
+    }
+    try {
+        sizer.dimensionne(doc, rec);
+    } catch (...) {
+        if (tolerance)
+            doc.SetOptCalc(options);
+        throw;
+    }
+    if (tolerance)
+        doc.SetOptCalc(options);
+    (void)fromSheet;
+}
+
+void CalculDouble(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
+{
+    const TCalcSizer& sizer = CalcSizer();
+    const uint8_t modeEntree = rec.DataSais.ModeCir;
+    const Bool8 automat = doc.FOptCalc.OptCalcProt.AutomatProt;
+    const auto restore = [&] {
+        rec.DataSais.ModeCir = modeEntree;
+        TOptCalcul o = doc.FOptCalc;
+        if (o.OptCalcProt.AutomatProt != automat) {
+            o.OptCalcProt.AutomatProt = automat;
+            doc.SetOptCalcTemp(o);
+        }
+    };
+    try {
+        if (!rec.DataForc.SPHForce) {
+            rec.DataForc.NBCPHForce = rec.DataForc.SPHForce = rec.DataForc.NBCNForce = false;
+            rec.DataForc.SNForce = rec.DataForc.NBCPEForce = rec.DataForc.SPEForce = false;
+        }
+        doc.FRecFer.ChoixAfaire = false;
+        TOptCalcul o = doc.FOptCalc;
+        o.OptCalcProt.AutomatProt = true;
+        doc.SetOptCalcTemp(o);
+        // Backup pass.
+        rec.DataSais.ModeCir = 3;
+        doc.MajAmont(&rec, false);
+        RazMemoAmont(doc);
+        sizer.dimensionne(doc, rec);
+        if (Calcule(rec.DataResult.EtatCir)) {
+            o.OptCalcProt.AutomatProt = automat;
+            doc.SetOptCalcTemp(o);
+            const TRecCir secours = rec;
+            // Normal pass.
+            rec.DataSais.ModeCir = 1;
+            doc.MajAmont(&rec, false);
+            sizer.dimensionne(doc, rec);
+            if (rec.DataResult.EtatCir == 0)
+                rec.DataResult.EtatCir = secours.DataResult.EtatCir;
+            if (Calcule(rec.DataResult.EtatCir)) {
+                const auto larger = [](float& a, float b) { a = std::max(a, b); };
+                const auto smaller = [](float& a, float b) { a = std::min(a, b); };
+                float v;
+                v = rec.CtrlX1.ICC3, larger(v, secours.CtrlX1.ICC3), rec.CtrlX1.ICC3 = v;
+                v = rec.CtrlX1.ICC1max, larger(v, secours.CtrlX1.ICC1max), rec.CtrlX1.ICC1max = v;
+                v = rec.DataResult.SINR_, larger(v, secours.DataResult.SINR_), rec.DataResult.SINR_ = v;
+                v = rec.DataResult.DUTotal, larger(v, secours.DataResult.DUTotal), rec.DataResult.DUTotal = v;
+                v = rec.DataResult.IrthMax, larger(v, secours.DataResult.IrthMax), rec.DataResult.IrthMax = v;
+                v = rec.CtrlX1.ICC2Min, smaller(v, secours.CtrlX1.ICC2Min), rec.CtrlX1.ICC2Min = v;
+                v = rec.DataResult.IrMagMax, smaller(v, secours.DataResult.IrMagMax), rec.DataResult.IrMagMax = v;
+                const float idN = rec.CtrlX1.ID, idS = secours.CtrlX1.ID;
+                rec.CtrlX1.ID = (idN > 1e-5f && idS > 1e-5f) ? std::min(idN, idS) : std::max(idN, idS);
+            }
+        }
+        const uint8_t kind = rec.DataSais.TypRecepteur;
+        if ((kind == 6 || kind == 9) && modeEntree == 2)
+            doc.FRecFer.Aval.Tab.TabData.CircAmontS = doc.FRecFer.Aval.Tab.TabData.CircAmontN;
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    doc.MajAmont(&rec, false);
+    (void)fromSheet;
+}
+
+} // namespace
+
+TCalcSizer TCalcSizer::Default()
+{
+    TCalcSizer s;
+    s.dimensionne = [](TProjectDocument& d, TRecCir& r) { DimensionneCircuit(d, r, true, true); };
+    s.verifProtections = [](TProjectDocument& d, TRecCir& r) { VerifProtectionsCir(d, r, true); };
+    s.verifCourantsDefaut = [](TProjectDocument& d, TRecCir& r) { VerifCourantsDefautCir(d, r, true); };
+    s.copieIDefautAmont = [](TProjectDocument& d, TRecCir& r) { CopieIDefautAmont(d, r); };
+    s.verifAmont = [](TProjectDocument& d, TRecCir& r) { VerifAmontCir(d, r); };
+    return s;
+}
+
+TCalcSizer& CalcSizer()
+{
+    static TCalcSizer sizer = TCalcSizer::Default();
+    return sizer;
+}
+
+void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
+{
+    UpdateKCumule(rec);
+    if (!VerifReseauVital(doc, rec))
+        return;
+    CorrigeModeCir(doc, rec);
+    doc.FRecFer.MemMode = rec.DataSais.ModeCir;
+    const uint8_t prot = rec.DataSais.ProtBase;
+    const bool doubleCalc = (prot == 0 || (prot >= 12 && prot <= 15)) && rec.PosThermique != 5 &&
+                            IsCalculDoubleNS(doc, rec, false);
+    if (doubleCalc)
+        CalculDouble(doc, rec, fromSheet);
+    else
+        CalculSimple(doc, rec, fromSheet);
+    // Final warnings.
+    const QString tnc = QStringLiteral(
+        "La gaine préfabriquée %1 est en TNC. Vérifier les conditions de l'article 529.6.2 de la NFC15 100.");
+    const TTRec& aval = doc.FRecFer.Aval;
+    if (aval.DebR.tRec == kRecKan && rec.DataSais.CabContenu == TContenu::tc3PPEN) {
+        const uint8_t t = aval.Kan.KanData.TypDistrKan;
+        if (t == 2 || t == 4 || t == 5)
+            doc.Warning(rec.DataSais.RepCir.text(), tnc.arg(QString()), 0, mtWarning);
+    }
+    if (doc.FRecFer.Amont.DebR.tRec == kRecKan && doc.Amont() && doc.Amont()->FData.AvecPENA)
+        doc.Warning(rec.DataSais.RepCir.text(), tnc.arg(QStringLiteral("en amont")), 0, mtWarning);
+    // Supplementary conductors.
+    const uint8_t etat = rec.DataResult.EtatCir;
+    if ((Calcule(etat) || etat == 32) && rec.CirOptions.NbCondSup != 0) {
+        const int n = rec.DataForc.NBCPH;
+        if (rec.DataSais.Longueur < 1 || rec.DataForc.SPH > 800 || (n >= 2 && !rec.IsDeuxConParPole) ||
+            (n >= 3 && rec.IsDeuxConParPole))
+            rec.CirOptions.NbCondSup = 0;
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,329 @@
+// The dialog "Calcul global": its controls, options and commands, and the
+// entry of the whole-project calculation.
+#include "globalcalc/calc_global.h"
+
+#include "document/project_document.h"
+#include "helpers/message_dialogs.h"
+#include "services/main_window_services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace fer {
+
+namespace {
+
+constexpr uint32_t kMsgCalcCancelQuery = 1385; // a work view may refuse the calculation (answer 255)
+constexpr uint32_t kMsgRefreshView = 1343;
+constexpr uint32_t kMsgCalcEnded = 1349;
+
+} // namespace
+
+TFCalcGlobal::TFCalcGlobal(TProjectDocument& doc, QWidget* parent) : QDialog(parent), CurDoc(doc)
+{
+    setObjectName(QStringLiteral("CalculGlobalForm"));
+    setWindowTitle(QStringLiteral("Calcul global"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* etendue = new QGroupBox(QStringLiteral("Etendue du calcul automatique"), this);
+    auto* le = new QVBoxLayout(etendue);
+    rbLimCir = new QRadioButton(QStringLiteral("Limité aux circuits à recalculer"), etendue);
+    rbComplet = new QRadioButton(QStringLiteral("Complet"), etendue);
+    le->addWidget(rbLimCir);
+    le->addWidget(rbComplet);
+    le->addWidget(new QLabel(QStringLiteral("Déroulement du calcul:"), etendue));
+    ckArretCir = new QComboBox(etendue);
+    ckArretCir->addItems({QStringLiteral("arrêt sur chaque circuit"), QStringLiteral("arrêt sur erreur de calcul"),
+                          QStringLiteral("toujours continuer le calcul")});
+    le->addWidget(ckArretCir);
+    layout->addWidget(etendue);
+
+    auto* opts = new QGroupBox(QStringLiteral("Options de calcul"), this);
+    auto* lo = new QVBoxLayout(opts);
+    ckEditRapport = new QCheckBox(QStringLiteral("Edition du rapport"), opts);
+    ckValidAlertes = new QCheckBox(QStringLiteral("Valider les alertes"), opts);
+    ckOptNonChangee = new QCheckBox(QStringLiteral("Options inchangées"), opts);
+    ckBilanPuissance = new QCheckBox(QStringLiteral("Bilan de puissance"), opts);
+    ckEquilibrage = new QCheckBox(QStringLiteral("Equilibrage des phases"), opts);
+    ckOptDefaut = new QCheckBox(QStringLiteral("&Options par défaut"), opts);
+    for (QCheckBox* c : {ckEditRapport, ckValidAlertes, ckOptNonChangee, ckBilanPuissance, ckEquilibrage, ckOptDefaut})
+        lo->addWidget(c);
+    layout->addWidget(opts);
+
+    pbDistribs = new QProgressBar(this);
+    pbCirs = new QProgressBar(this);
+    pbDistribs->setTextVisible(true);
+    layout->addWidget(pbDistribs);
+    layout->addWidget(pbCirs);
+
+    pcResults = new QTabWidget(this);
+    auto* detail = new QWidget(pcResults);
+    auto* ld = new QVBoxLayout(detail);
+    lbRepCir = new QLabel(QStringLiteral("Circuit type"), detail);
+    lbTabAmont = new QLabel(detail);
+    lbDetail = new QLabel(detail);
+    ld->addWidget(lbRepCir);
+    ld->addWidget(lbTabAmont);
+    ld->addWidget(lbDetail);
+    meResults = new QPlainTextEdit(pcResults);
+    meErreurs = new QPlainTextEdit(pcResults);
+    meResults->setObjectName(QStringLiteral("meResults"));
+    meErreurs->setObjectName(QStringLiteral("meErreurs"));
+    for (QPlainTextEdit* e : {meResults, meErreurs}) {
+        e->setReadOnly(true);
+        e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
+    pcResults->addTab(detail, QStringLiteral("Détail"));
+    pcResults->addTab(meResults, QStringLiteral("Liste"));
+    pcResults->addTab(meErreurs, QStringLiteral("Erreurs"));
+    layout->addWidget(pcResults, 1);
+
+    auto* buttons = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("&Calculer"), this);
+    Button2 = new QPushButton(QStringLiteral("Atteindre"), this);
+    Button3 = new QPushButton(QStringLiteral("Fermer"), this);
+    BtnHelp = new QPushButton(QStringLiteral("&Aide"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    for (QPushButton* b : {Button1, Button2, Button3, BtnHelp}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    FCloseCaption = QStringLiteral("&Fermer");
+    Button2->setEnabled(false);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { acCalculerExecute(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { acAtteindreExecute(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { acAnnulerExecute(); });
+    for (QCheckBox* c : {ckEditRapport, ckValidAlertes, ckOptNonChangee, ckBilanPuissance, ckEquilibrage})
+        connect(c, &QCheckBox::toggled, this, [this] { OptionChanged(); });
+    connect(rbLimCir, &QRadioButton::toggled, this, [this] { OptionChanged(); });
+    connect(ckArretCir, &QComboBox::currentIndexChanged, this, [this] { OptionChanged(); });
+    connect(meResults, &QPlainTextEdit::cursorPositionChanged, this,
+            [this] { SelectionneCircuit(meResults->textCursor().position()); });
+
+    if (TMainWindowServices* main = MainWindowServices()) {
+        FOpt = main->GetCalcAuto();
+        main->SetCalcGlobalExists(true);
+    } else {
+        FOpt = TOptCalcAuto{{0}, TCalcAutoArret::caa_SurErreur, {1}, {0}, {1}, {1}, {1}};
+    }
+}
+
+TFCalcGlobal::~TFCalcGlobal()
+{
+    if (FWait)
+        FWait->quit();
+    if (TMainWindowServices* main = MainWindowServices()) {
+        if (FDesabledWindows)
+            main->EnableWindows(this, false, false);
+        main->SetCalcGlobalExists(false);
+    }
+}
+
+TOptCalcAuto TFCalcGlobal::Options() const
+{
+    const TMainWindowServices* main = MainWindowServices();
+    return main ? main->GetCalcAuto() : FOpt;
+}
+
+void TFCalcGlobal::SetOptions(const TOptCalcAuto& value)
+{
+    FOpt = value;
+    if (TMainWindowServices* main = MainWindowServices())
+        main->SetCalcAuto(value);
+}
+
+void TFCalcGlobal::LitOptions(const TOptCalcAuto& value)
+{
+    const QScopedValueRollback keep(Inited, false);
+    rbLimCir->setChecked(value.Limite);
+    rbComplet->setChecked(!value.Limite);
+    ckArretCir->setCurrentIndex(int(static_cast<uint8_t>(value.ArretCirc)) % 3);
+    ckOptNonChangee->setChecked(value.ToutOptCalcAv);
+    ckValidAlertes->setChecked(value.ValiderAlertes);
+    ckEditRapport->setChecked(value.AvecRapport);
+    ckBilanPuissance->setChecked(value.AvecBilanPuissance);
+    ckEquilibrage->setChecked(value.AvecEquilibrage);
+    SetOptions(value);
+}
+
+bool TFCalcGlobal::OptionsParDefaut() const { return ckOptDefaut->isChecked(); }
+
+void TFCalcGlobal::OptionChanged()
+{
+    if (Inited) {
+        TOptCalcAuto o{};
+        o.Limite = rbLimCir->isChecked();
+        o.ArretCirc = static_cast<TCalcAutoArret>(std::max(0, ckArretCir->currentIndex()));
+        o.ToutOptCalcAv = ckOptNonChangee->isChecked();
+        o.ValiderAlertes = ckValidAlertes->isChecked();
+        o.AvecRapport = ckEditRapport->isChecked();
+        o.AvecBilanPuissance = ckBilanPuissance->isChecked();
+        o.AvecEquilibrage = ckEquilibrage->isChecked();
+        SetOptions(o);
+        Button1->setEnabled(true);
+        Button2->setEnabled(false);
+    }
+    const bool mode0 = ckArretCir->currentIndex() == 0;
+    pcResults->setCurrentIndex(mode0 ? 0 : 1);
+    Button2->setEnabled(mode0 && NumCirAtteindre > 0);
+}
+
+void TFCalcGlobal::ActiveOptions(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{rbLimCir, rbComplet, ckArretCir, ckEditRapport, ckValidAlertes,
+                                                      ckOptNonChangee, ckBilanPuissance, ckEquilibrage, ckOptDefaut})
+        w->setEnabled(on);
+}
+
+QString TFCalcGlobal::CloseCaption() const { return FCloseCaption; }
+
+void TFCalcGlobal::SetCloseCaption(const QString& caption)
+{
+    FCloseCaption = caption;
+    Button3->setText(caption);
+}
+
+void TFCalcGlobal::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Button1->setFocus();
+    if (TMainWindowServices* main = MainWindowServices())
+        FDesabledWindows = main->EnableWindows(this, true, false);
+    PremLancement = true;
+    FShift = FBilanFait = false;
+    Inited = true;
+    meResults->clear();
+    meErreurs->clear();
+    acNotCalcEnabled = false;
+    pcResults->setCurrentIndex(Options().ArretCirc == TCalcAutoArret::caa_Toujours ? 0 : 1);
+}
+
+void TFCalcGlobal::keyPressEvent(QKeyEvent* event)
+{
+    FShift = event->key() == Qt::Key_Shift;
+    if (event->key() == Qt::Key_Escape) {
+        acAnnulerExecute();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFCalcGlobal::closeEvent(QCloseEvent* event)
+{
+    // A run in progress is abandoned first; the dialog closes when it has stopped.
+    if (FCloseCaption == QLatin1String("&Abandon")) {
+        acAnnulerExecute();
+        event->ignore();
+        return;
+    }
+    setResult(FCalculTente ? QDialog::Accepted : QDialog::Rejected);
+    QDialog::closeEvent(event);
+}
+
+void TFCalcGlobal::acAnnulerExecute()
+{
+    bFin = true;
+    if (FWait)
+        FWait->quit();
+    if (FCloseCaption == QLatin1String("&Abandon")) {
+        bASuivre = false;
+        SetCloseCaption(QStringLiteral("&Fermer"));
+        PremLancement = true;
+        Button1->setEnabled(true);
+        Button2->setEnabled(false);
+        return;
+    }
+    done(FCalculTente ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed)
+{
+    if (doc.FCalculEnCours)
+        return;
+    struct Ended {
+        TProjectDocument& d;
+        ~Ended() { d.SendDocActive(kMsgCalcEnded, 0, 0); }
+    } ended{doc};
+    TMainWindowServices* main = MainWindowServices();
+    if (main && main->IsModeCompare())
+        interactive = false;
+    if (doc.Views.CommitCircuitGrid)
+        doc.Views.CommitCircuitGrid();
+    if (interactive && doc.SendDocActive(kMsgCalcCancelQuery, 0, 0) == 255)
+        return;
+    const QScopedValueRollback running(doc.FCalculEnCours, true);
+    const TOptCalcAuto remembered = main ? main->GetCalcAuto() : TOptCalcAuto{};
+    bool undo = false;
+    if (interactive) {
+        doc.BeginUndo(QStringLiteral("Calcul"));
+        undo = true;
+    }
+    const QString curDist = doc.FCurDistrib.FName;
+    bool accepted = false;
+    bool parDefaut = false;
+    try {
+        TFCalcGlobal dialog(doc, interactive ? QApplication::activeWindow() : nullptr);
+        dialog.FIsShowed = interactive;
+        dialog.FCalculAffaireInstallee = installed;
+        dialog.LitOptions(dialog.Options());
+        if (interactive) {
+            accepted = dialog.exec() == QDialog::Accepted;
+        } else {
+            if (main) {
+                dialog.FDesabledWindows = main->EnableWindows(&dialog, true, true);
+                main->Progress(QStringLiteral("Calcul de l'affaire"), 0);
+            }
+            dialog.FBilanFait = true;
+            dialog.PremLancement = true;
+            dialog.Inited = true;
+            const QScopedValueRollback quiet(doc.FIgnorerAlerte, true);
+            dialog.acCalculerExecute();
+            accepted = dialog.FCalculTente;
+        }
+        parDefaut = dialog.OptionsParDefaut();
+    } catch (...) {
+        if (main) {
+            main->SetCalcAuto(remembered);
+            if (!interactive)
+                main->ProgressEnd();
+        }
+        if (undo)
+            doc.EndUndo();
+        throw;
+    }
+    if (main && !parDefaut)
+        main->SetCalcAuto(remembered);
+    if (doc.FCurDistrib.FName != curDist && doc.Views.SetCurrentDistribution)
+        doc.Views.SetCurrentDistribution(curDist);
+    if (accepted) {
+        if (doc.Views.MarkGeneralDiagramOutOfDate)
+            doc.Views.MarkGeneralDiagramOutOfDate();
+        doc.SendDocActive(kMsgRefreshView, 1, 0);
+        doc.MajDistribTV();
+    }
+    if (interactive)
+        doc.EndUndo();
+    else if (main)
+        main->ProgressEnd();
+}
+
+void InstallCalculGlobal(TProjectDocument& doc) { doc.CalculGlobalAffaire = &CalculGlobalAffaire; }
+
+} // namespace fer

@@ -1,0 +1,325 @@
+// The calculation of one distribution (a board or a busbar trunking): its
+// circuits in list order, each written back, each feeder's downstream
+// distribution verified, refreshed and its circuits marked to recalculate.
+#include "globalcalc/calc_global.h"
+
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "calcrules/cable_state.h"
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
+#include "document/project_document.h"
+#include "document/record_types.h"
+#include "globalcalc/calc_circuit.h"
+#include "helpers/fer_exceptions.h"
+#include "services/main_window_services.h"
+#include "sources/source.h"
+
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace fer {
+
+namespace {
+
+bool Calcule(uint8_t etat) { return etat == 0 || etat == 4 || etat == 8; }
+
+bool EstDepart(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9; }
+
+// The circuit's 3P+PEN forced neutral is given up.
+void LibereNeutrePEN(TRecCir& rec)
+{
+    if (rec.DataSais.CabContenu != TContenu::tc3PPEN)
+        return;
+    rec.DataForc.NBCNForce = false;
+    rec.DataForc.NBCN = 0;
+    rec.DataForc.SN = 0;
+}
+
+} // namespace
+
+QString EtatCirTexte(uint8_t etat)
+{
+    switch (etat) {
+    case 0:
+        return QStringLiteral("Circuit conforme");
+    case 4:
+        return QStringLiteral("%s non conforme");
+    case 8:
+        return QStringLiteral("Prot. non conforme");
+    case 16:
+        return QStringLiteral("Circuit erroné");
+    default:
+        return QStringLiteral("Circuit à recalculer");
+    }
+}
+
+const TIdx* TFCalcGlobal::TrouveDistrib(const QString& reference) const
+{
+    if (reference.isEmpty())
+        return nullptr;
+    for (TAfrListItems* list : {&CurDoc.TableauxItems(), &CurDoc.KanaPrefsItems()})
+        if (const int n = list->NoItem(reference); n > 0)
+            return list->GetIdx(n);
+    return nullptr;
+}
+
+bool TFCalcGlobal::AmontDistribCalcule(const TIdx& entry)
+{
+    TListCircuits& circuits = CurDoc.Circuits();
+    const auto etatDe = [&](const QString& amont, int& found) -> uint8_t {
+        const int n = circuits.IndexOf(amont);
+        found = n;
+        return n > 0 ? circuits.GetEtatCir(n) : uint8_t(0);
+    };
+    const QString amontN = entry.Distrib.AmontN.text();
+    const TSourceData* sn = CurDoc.SourceNormale();
+    bool ok = amontN.isEmpty() || (sn && SameRef(amontN, sn->FData.Repere.text()));
+    if (!ok) {
+        int found = 0;
+        const uint8_t etat = etatDe(amontN, found);
+        ok = found > 0 && Calcule(etat);
+    }
+    if (!ok)
+        return false;
+    const QString amontS = entry.Distrib.AmontS.text();
+    const TSourceData* ss = CurDoc.SourceSecours();
+    if (amontS.isEmpty() || (ss && SameRef(amontS, ss->FData.Repere.text())))
+        return true;
+    int found = 0;
+    const uint8_t etat = etatDe(amontS, found);
+    return found <= 0 || Calcule(etat);
+}
+
+void TFCalcGlobal::MarqueCirsARecalculer(const QString& dist, const QString& jdb, uint8_t modes)
+{
+    TListCircuits& circuits = CurDoc.Circuits();
+    if (circuits.Count() == 0 || dist.isEmpty())
+        return;
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        TIdx* e = circuits.GetIdx(i);
+        if (!e || !SameRef(e->Cir.TabAmont.text(), dist))
+            continue;
+        if (!jdb.isEmpty() && !SameRef(e->Cir.JdbAmont.text(), jdb))
+            continue;
+        const uint8_t mode = e->Cir.ModeCir;
+        if ((mode < 8 && (modes & (1u << mode))) || mode == 2)
+            e->Etat = 2;
+    }
+}
+
+bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
+{
+    const QPointer<TFCalcGlobal> self(this);
+    TListCircuits& circuits = CurDoc.Circuits();
+    TListTableaux& boards = CurDoc.Tableaux();
+    TListKanaPrefs& kans = CurDoc.KanaPrefs();
+    const QString reference = entry.Repere.text();
+    // 1. The circuits of this distribution, in list order: each is visited once.
+    std::vector<int> numbers;
+    for (int i = 1; i <= circuits.Count(); ++i)
+        if (const TIdx* c = circuits.GetIdx(i); c && SameRef(c->Cir.TabAmont.text(), reference))
+            numbers.push_back(i);
+    FCurNumCir = numbers.empty() ? 1 : numbers.front();
+    Avertir = true;
+    bool result = true;
+    const uint8_t modeTab = entry.Distrib.ModeSecTab;
+    const QString modeLabel = modeTab == 2   ? QStringLiteral("Normal-Secours")
+                              : modeTab == 3 ? QStringLiteral("Secours")
+                                             : QStringLiteral("Normal");
+    const TOptCalcAuto opts = Options();
+    const bool logged = opts.AvecRapport;
+    const TCalcAutoArret mode = opts.ArretCirc;
+    // 2. The distribution as the upstream record; its circuits only once what feeds it is calculated.
+    const int count = int(numbers.size());
+    int position = count;
+    if (CurDoc.LitTabKan(reference, CurDoc.FRecFer.Amont) && AmontDistribCalcule(entry)) {
+        position = 0;
+        if (logged)
+            CurDoc.Warning(QString(), modeLabel + QLatin1Char(' ') + reference, 0, TMsgDlgType(5));
+    }
+    // 3.
+    pbCirs->setMaximum(std::max(1, count));
+    pbCirs->setValue(0);
+    const TMainWindowServices* main = MainWindowServices();
+    const auto succes = [&](uint8_t kind, uint8_t etat) {
+        const bool feeder = EstDepart(kind) || kind == 10;
+        const bool stop = main ? (feeder ? main->StopCirErrone() : main->StopCirTermErrone()) : true;
+        return !stop || Calcule(etat);
+    };
+    // 4.
+    while (position < count) {
+        const int num = numbers[size_t(position++)];
+        FCurNumCir = num;
+        const TIdx* c = circuits.GetIdx(num);
+        if (!c)
+            continue;
+        // 4.1
+        NumCirAtteindre = mode == TCalcAutoArret::caa_Toujours ? num : 0;
+        Button2->setEnabled(NumCirAtteindre > 0 && FIsShowed);
+        AtteindreExecute = false;
+        // 4.2
+        const uint8_t kind = c->Recept;
+        int numAval = 0;
+        if (kind == 6 || kind == 9)
+            numAval = boards.NumTabAval(c->Repere.text());
+        else if (kind == 7)
+            numAval = kans.NumKanAval(c->Repere.text());
+        const TIdx* aval = EstDepart(kind) ? TrouveDistrib(c->Cir.RepAval.text()) : nullptr;
+        // 4.3
+        if (opts.Limite && Calcule(c->Etat) && !(aval && aval->Etat == 2))
+            continue;
+        // 4.4
+        if (!Calcule(circuits.EtatAmontCir(num)))
+            continue;
+        // 4.5
+        if (!CurDoc.LitCir(num, DonCir))
+            continue;
+        if (DonCir.DataSais.ProtBase == 15)
+            DonCir.CtrlX1.ModeChoixProtec = 0;
+        const TRecCir oldRec = DonCir;
+        try {
+            AfficheEnTeteCir();
+        } catch (...) {
+        }
+        InitEtatCalculCir(CurDoc, DonCir);
+        bool reussi = true;
+        bool ecrit = false;
+        if (EstDepart(kind) && numAval == 0) {
+            // 4.6
+            if (reporting)
+                CurDoc.Warning(DonCir.DataSais.RepCir.text(),
+                               QStringLiteral("Distribution amont erronée, calcul impossible (T8)"), 508, mtError);
+            CurDoc.EcritCir(num, oldRec, true, &oldRec);
+            ecrit = true;
+            reussi = false;
+            DonCir = oldRec;
+        } else if (kind == 11) {
+            DonCir.DataSais.kUtil = 0;
+        } else {
+            // 4.7
+            TTRec oldAval{};
+            if (aval) {
+                CurDoc.LitAval(aval->Repere.text());
+                oldAval = CurDoc.FRecFer.Aval;
+            }
+            AfficheProgression(pbCirs, 0, count, position);
+            if (!FCalculAffaireInstallee || DonCir.DataSais.Verrou) {
+                try {
+                    CalculerCircuit(CurDoc, DonCir, false);
+                } catch (const EFerError& e) {
+                    if (FIsShowed)
+                        CurDoc.ShowMessageEx(e.message());
+                    else
+                        CurDoc.Warning(DonCir.DataSais.RepCir.text(), e.message(), 0, mtError);
+                } catch (const std::exception& e) {
+                    if (FIsShowed)
+                        CurDoc.ShowMessageEx(QString::fromUtf8(e.what()));
+                    else
+                        CurDoc.Warning(DonCir.DataSais.RepCir.text(), QString::fromUtf8(e.what()), 0, mtError);
+                }
+            }
+            if (!self)
+                return false;
+            circuits.SetEtatCir(DonCir, DonCir.DataResult.EtatCir, num);
+            reussi = succes(kind, DonCir.DataResult.EtatCir);
+            if (CurDoc.FRecFer.IErrDon == 0 && !DonCir.DataSais.Pose.text().startsWith(QLatin1Char('/')))
+                LibereNeutrePEN(DonCir);
+            // 4.8
+            if (reussi) {
+                const TCalcSizer& sizer = CalcSizer();
+                if (kind == 6 || kind == 9) {
+                    if (Calcule(DonCir.DataResult.EtatCir)) {
+                        if (kind == 6) {
+                            CurDoc.FRecFer.NumTabSel = boards.NoItem(DonCir.CtrlX2.RepAval.text());
+                            sizer.verifProtections(CurDoc, DonCir);
+                        } else {
+                            sizer.verifAmont(CurDoc, DonCir);
+                        }
+                    } else {
+                        CurDoc.FRecFer.Aval.Tab.HorsData.ErroneTab = 2;
+                    }
+                    CurDoc.FRecFer.IErrDon = 0;
+                    if (aval && numAval > 0) {
+                        MarqueCirsARecalculer(aval->Repere.text(), QString(), (1u << 1) | (1u << 2) | (1u << 3));
+                        CurDoc.EcritTabAval(numAval, DonCir, oldAval.Tab, CurDoc.FRecFer.Aval.Tab);
+                    }
+                } else if (kind == 7) {
+                    if (Calcule(DonCir.DataResult.EtatCir)) {
+                        sizer.verifCourantsDefaut(CurDoc, DonCir);
+                        sizer.copieIDefautAmont(CurDoc, DonCir);
+                    } else {
+                        CurDoc.FRecFer.Aval.Kan.HorsData.ErroneKan = 2;
+                    }
+                    CurDoc.FRecFer.IErrDon = 0;
+                    if (aval && numAval > 0) {
+                        MarqueCirsARecalculer(aval->Repere.text(), QString(), (1u << 1) | (1u << 2) | (1u << 3));
+                        CurDoc.EcritKanAval(numAval, DonCir, oldAval.Kan, CurDoc.FRecFer.Aval.Kan);
+                    }
+                } else if (kind == 10) {
+                    MarqueCirsARecalculer(reference, DonCir.CtrlX2.JdBAval.text(),
+                                          (1u << 1) | (1u << 2) | (1u << 3));
+                }
+            }
+            // 4.9
+            if (EstDepart(kind) || kind == 10)
+                reussi = succes(kind, DonCir.DataResult.EtatCir);
+        }
+        if (!self)
+            return false;
+        // 4.10
+        if (reussi) {
+            LibereNeutrePEN(DonCir);
+            CurDoc.EcritCir(num, DonCir, false, &oldRec);
+            AfficheResultatsCir();
+            circuits.SetEtatCir(DonCir, DonCir.DataResult.EtatCir, num);
+            CurDoc.AfficherEtatCir(DonCir);
+            const bool suite = AttendreSuite(mode != TCalcAutoArret::caa_Toujours || !FIsShowed);
+            if (!self)
+                return false;
+            if (!suite) {
+                FinCalcAval = true;
+                return false;
+            }
+            RepriseApresAtteindre(position);
+            continue;
+        }
+        if (!ecrit)
+            CurDoc.EcritCir(num, DonCir, true, &oldRec);
+        CurDoc.AfficherEtatCir(DonCir);
+        // 4.11
+        if (FIsShowed) {
+            pcResults->setCurrentIndex(2);
+            FCurNumCir = NumCirAtteindre = num;
+            Button2->setEnabled(true);
+            if (mode != TCalcAutoArret::caa_Jamais) {
+                TOptCalcAuto o = Options();
+                o.ValiderAlertes = true;
+                SetOptions(o);
+                CurDoc.Warning(DonCir.DataSais.RepCir.text(),
+                               QStringLiteral("Erreur... Vérifier les données de ce circuit"), 0, mtError);
+                o.ValiderAlertes = ckValidAlertes->isChecked();
+                SetOptions(o);
+                Button1->setText(QStringLiteral("C&ontinuer"));
+            }
+            AddError(QStringLiteral("Distribution: %1  Circuit: %2").arg(reference, DonCir.DataSais.RepCir.text()));
+            const bool suite = AttendreSuite(mode == TCalcAutoArret::caa_Jamais);
+            if (!self)
+                return false;
+            if (!suite) {
+                SigmaIaFaire = false;
+                FinCalcAval = true;
+                Button2->setEnabled(true);
+                return false;
+            }
+            RepriseApresAtteindre(position);
+        }
+        // 4.12: a silent run ignores failures.
+        result = true;
+    }
+    return result;
+}
+
+} // namespace fer

@@ -1,0 +1,317 @@
+// What the global calculation reports: the lines of each circuit, the power
+// balance of every distribution, the summary of the circuits left
+// uncalculated, the lists by state and the go-to command.
+#include "globalcalc/calc_global.h"
+
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
+#include "document/project_document.h"
+#include "document/record_types.h"
+#include "helpers/message_dialogs.h"
+#include "sources/source.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace fer {
+
+namespace {
+
+QString G(const char* format, double value) { return QString::asprintf(format, value); }
+
+bool Batterie(TProjectDocument& doc)
+{
+    const TSourceData* n = doc.SourceNormale();
+    return n && n->FData.NatSource == 8;
+}
+
+} // namespace
+
+void TFCalcGlobal::AddResult(const QString& line) { meResults->appendPlainText(line); }
+void TFCalcGlobal::AddError(const QString& line) { meErreurs->appendPlainText(line); }
+
+void TFCalcGlobal::AfficheEnTeteCir()
+{
+    if (!FIsShowed)
+        return;
+    const QString style = DonCir.DataSais.Style.text(), rep = DonCir.DataSais.RepCir.text();
+    lbRepCir->setText(QStringLiteral("%1 %2").arg(style, rep));
+    lbTabAmont->setText(DonCir.DataSais.TabAmont.text());
+    AddResult(QString());
+    AddResult(QStringLiteral("Circuit %1: `%2` Contenu: %3.").arg(style, rep).arg(int(DonCir.DataSais.CabContenu)));
+    AddResult(QStringLiteral("Prot.Base: %1 Prot.UC: %2.").arg(DonCir.DataSais.ProtBase).arg(DonCir.DataSais.ProtUC));
+}
+
+void TFCalcGlobal::AfficheResultatsCir()
+{
+    if (!FIsShowed)
+        return;
+    const TCirResultForc& f = DonCir.DataForc;
+    const TCirResultats& r = DonCir.DataResult;
+    AddResult(QStringLiteral("Protection: %1%2%3 Calibre: %4A.")
+                  .arg(f.ProtFamille1.text(), f.ProtFamille2.text(), f.ProtFamille3.text(),
+                       G("%8.5g", f.ProtCalibre)));
+    AddResult(QStringLiteral("Ib: %1A InSur: %2A InCC: %3A.")
+                  .arg(G("%8.5g", r.IBC), G("%8.5g", f.INSUR), G("%8.5g", f.INCC)));
+    const QString du = G("%.2g", r.DUTotal);
+    if (Batterie(CurDoc))
+        AddResult(QStringLiteral("ΔU: %1% Câble: %2 PE: %3 Critère: %4.")
+                      .arg(du, r.Cable.text(), r.PE.text(), r.Critere.text()));
+    else
+        AddResult(QStringLiteral("ΔU: %1% Câble: %2 Neutre: %3 PE: %4 Critère: %5.")
+                      .arg(du, r.Cable.text(), r.Neutre.text(), r.PE.text(), r.Critere.text()));
+    lbDetail->setText(EtatCirTexte(r.EtatCir).arg(QStringLiteral("Câble")));
+}
+
+void TFCalcGlobal::AfficheAmontDistrib(uint8_t kind)
+{
+    AddResult(QString());
+    if (kind == kRecTab || kind == kRecTransfo)
+        AddResult(QStringLiteral("Circuit amont: %1 Distribution: %2")
+                      .arg(Distrib.Tab.TabData.CircAmontN.text(), Distrib.Tab.TabData.RepTab.text()));
+    else
+        AddResult(QStringLiteral("Circuit amont: %1 Distribution: %2")
+                      .arg(Distrib.Kan.KanData.CircAmontKan.text(), Distrib.Kan.KanData.RepKan.text()));
+}
+
+void TFCalcGlobal::AfficheBilanDistrib(uint8_t kind)
+{
+    float autorise = 0, dispo = 0, sigma = 0, cosPhi = 0;
+    if (kind == kRecTab || kind == kRecTransfo) {
+        const TRecTab& t = Distrib.Tab;
+        const bool normal = t.HorsData.ModeTab == 1 || t.HorsData.ModeTab == 2;
+        autorise = normal ? t.BilanData.IAutoriseTab : t.BilanSecours.IAutoriseTabS;
+        dispo = normal ? t.BilanData.IDispoTab : t.BilanSecours.IDispoTabS;
+        sigma = normal ? t.BilanData.SigmaITab : t.BilanSecours.SigmaITabS;
+        cosPhi = normal ? t.BilanData.CosPhiTab : t.BilanSecours.CosPhiTabS;
+    } else if (kind == kRecKan) {
+        const TRecKan& k = Distrib.Kan;
+        const bool normal = k.HorsData.ModeKan == 1 || k.HorsData.ModeKan == 2;
+        autorise = normal ? k.ResultKan.IAutoriseKan : k.BilanSecours.IAutoriseKanS;
+        dispo = normal ? k.ResultKan.IDispoKan : k.BilanSecours.IDispoKanS;
+        sigma = normal ? k.ResultKan.SigmaIKan : k.BilanSecours.SigmaIKanS;
+        cosPhi = normal ? k.ResultKan.CosPhiKan : k.BilanSecours.CosPhiKanS;
+    }
+    const QString head = QStringLiteral("I autorisé: %1A I disponible: %2A Σ I circuits: %3A")
+                             .arg(G("%.5g", autorise), G("%.5g", dispo), G("%.5g", sigma));
+    AddResult(Batterie(CurDoc) ? head + QStringLiteral(" - ") + G("%.2g", cosPhi)
+                               : head + QStringLiteral(" Cos φ moyen: ") + G("%.2g", cosPhi));
+}
+
+bool TFCalcGlobal::BilanTableaux()
+{
+    const QPointer<TFCalcGlobal> self(this);
+    TListTableaux& boards = CurDoc.Tableaux();
+    TListCircuits& circuits = CurDoc.Circuits();
+    const TSourceData* sn = CurDoc.SourceNormale();
+    const TSourceData* ss = CurDoc.SourceSecours();
+    const bool mode0 = Options().ArretCirc == TCalcAutoArret::caa_Toujours;
+    for (int i = 1; i <= boards.Count(); ++i) {
+        const TIdx* e = boards.GetIdx(i);
+        if (!e || !CurDoc.LitTabKan(e->Repere.text(), Distrib))
+            continue;
+        TRecTab& t = Distrib.Tab;
+        const QString amontN = t.TabData.CircAmontN.text(), amontS = t.TabData.CircAmontS.text();
+        const bool cirN = !amontN.isEmpty() && circuits.IndexOf(amontN) > 0;
+        const bool cirS = !amontS.isEmpty() && circuits.IndexOf(amontS) > 0;
+        const bool srcN = sn && SameRef(amontN, sn->FData.Repere.text());
+        const bool srcS = ss && !amontS.isEmpty() && SameRef(amontS, ss->FData.Repere.text());
+        if (!cirN && !cirS && !srcN && !srcS) {
+            CurDoc.Warning(t.TabData.RepTab.text(),
+                           QStringLiteral("%1 : %2").arg(t.TabData.RepTab.text(),
+                                                         QStringLiteral("Tableau erroné à supprimer (T1)")),
+                           501, mtError);
+            return false;
+        }
+        const uint8_t kind = Distrib.DebR.tRec == kRecTransfo ? uint8_t(kRecTransfo) : uint8_t(kRecTab);
+        AddResult(t.TabData.RepTab.text());
+        AfficheAmontDistrib(kind);
+        if (circuits.CirExiste())
+            boards.SigmaIT(t);
+        AfficheBilanDistrib(kind);
+        CurDoc.EcritTabKan(t.TabData.RepTab.text(), Distrib);
+        if (t.BilanData.IDispoTab < 0)
+            CurDoc.Warning(t.TabData.RepTab.text(), QStringLiteral("Attention: Disponible négatif ! (C89)"), 289,
+                           mtError);
+        if (!AttendreSuite(!mode0 || !FIsShowed) || !self) {
+            FinSigmaI = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TFCalcGlobal::BilanKanas()
+{
+    const QPointer<TFCalcGlobal> self(this);
+    TListKanaPrefs& kans = CurDoc.KanaPrefs();
+    TListCircuits& circuits = CurDoc.Circuits();
+    const bool mode0 = Options().ArretCirc == TCalcAutoArret::caa_Toujours;
+    for (int i = 1; i <= kans.Count(); ++i) {
+        const TIdx* e = kans.GetIdx(i);
+        if (!e || !CurDoc.LitTabKan(e->Repere.text(), Distrib))
+            continue;
+        TRecKan& k = Distrib.Kan;
+        const QString amont = k.KanData.CircAmontKan.text();
+        if (amont.isEmpty() || circuits.IndexOf(amont) <= 0) {
+            CurDoc.Warning(k.KanData.RepKan.text(),
+                           QStringLiteral("%1 : %2").arg(k.KanData.RepKan.text(),
+                                                         QStringLiteral("Canalisation préfabriquée erronée à supprimer (K2)")),
+                           402, mtError);
+            return;
+        }
+        AddResult(k.KanData.RepKan.text());
+        AfficheAmontDistrib(kRecKan);
+        if (circuits.CirExiste())
+            kans.SigmaIK(k);
+        AfficheBilanDistrib(kRecKan);
+        CurDoc.EcritKan(i, k);
+        if (k.ResultKan.IDispoKan < 0)
+            CurDoc.Warning(k.KanData.RepKan.text(), QStringLiteral("Attention: Disponible négatif ! (C89)"), 289,
+                           mtError);
+        if (!AttendreSuite(!mode0 || !FIsShowed) || !self)
+            return;
+    }
+}
+
+void TFCalcGlobal::BilanNonCalcules()
+{
+    TListCircuits& circuits = CurDoc.Circuits();
+    int count = 0;
+    QString last, lastDist;
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        const TIdx* e = circuits.GetIdx(i);
+        if (e && (e->Etat == 2 || e->Etat == 16)) {
+            ++count;
+            last = e->Repere.text();
+            lastDist = e->Cir.TabAmont.text();
+        }
+    }
+    if (count > 0) {
+        AddResult(QString());
+        AddResult(QString());
+        if (count == 1)
+            AddResult(QStringLiteral("Bilan du calcul: Le circuit %1 issu de %2 n'a pas pu être calculé.")
+                          .arg(last, lastDist));
+        else
+            AddResult(QStringLiteral("Bilan du calcul: %1 circuits sur %2 n'ont pas pu être calculés.")
+                          .arg(count)
+                          .arg(circuits.Count()));
+    }
+    acNotCalcEnabled = count > 0;
+}
+
+void TFCalcGlobal::acNotCalcExecute(int item)
+{
+    if (item == 0) {
+        meResults->clear();
+        meErreurs->clear();
+        return;
+    }
+    static const char* captions[] = {"", "Lister circuits conformes", "Lister circuits non conformes",
+                                     "Lister circuits erroné ou non calculés"};
+    if (item < 1 || item > 3)
+        return;
+    AddResult(QString());
+    AddResult(QString::fromUtf8(captions[item]));
+    TListCircuits& circuits = CurDoc.Circuits();
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        const TIdx* e = circuits.GetIdx(i);
+        if (!e)
+            continue;
+        QString text;
+        if (item == 1 && e->Etat == 0)
+            text = EtatCirTexte(0);
+        else if (item == 3 && (e->Etat == 2 || e->Etat == 16))
+            text = EtatCirTexte(e->Etat);
+        else if (item == 2 && e->Etat == 8)
+            text = EtatCirTexte(8);
+        else if (item == 2 && e->Etat == 4) {
+            const bool kan = e->Recept == 7;
+            TRecCir rec{};
+            const bool longueur = kan && CurDoc.LitCir(i, rec) && rec.DataSais.Longueur > 0;
+            text = EtatCirTexte(4).replace(QLatin1String("%s"), kan ? (longueur ? QStringLiteral("Liaison")
+                                                                                 : QStringLiteral("Cana. Préf."))
+                                                                     : QStringLiteral("Câble"));
+        } else
+            continue;
+        AddResult(QStringLiteral("Circuit: `%1`.  (%2).").arg(e->Repere.text(), text));
+    }
+}
+
+void TFCalcGlobal::SelectionneCircuit(int position)
+{
+    NumCirAtteindre = 0;
+    const QString text = meResults->toPlainText();
+    for (int i = std::min<int>(position, int(text.size())) - 1; i >= 0; --i) {
+        if (text[i] == QLatin1Char('.'))
+            break;
+        if (text[i] == QLatin1Char('`')) {
+            const int end = int(text.indexOf(QLatin1Char('`'), i + 1));
+            int start = i;
+            // The back-quote found may close the name: its opening one comes before.
+            const int open = int(text.lastIndexOf(QLatin1Char('`'), i - 1));
+            QString name;
+            if (end > i)
+                name = text.mid(start + 1, end - start - 1);
+            else if (open >= 0)
+                name = text.mid(open + 1, i - open - 1);
+            const int n = CurDoc.Circuits().IndexOf(name.trimmed());
+            NumCirAtteindre = n > 0 ? n : -1;
+            break;
+        }
+    }
+    Button2->setEnabled(NumCirAtteindre > 0);
+}
+
+void TFCalcGlobal::acAtteindreExecute()
+{
+    if (NumCirAtteindre <= 0)
+        return;
+    const bool calAval = CurDoc.FRecFer.CalAval;
+    CurDoc.FRecFer.CalAval = false;
+    struct Back {
+        TFCalcGlobal& d;
+        ~Back()
+        {
+            d.CurDoc.FRecFer.CalAval = true;
+            d.Button1->setText(QStringLiteral("C&ontinuer"));
+        }
+    } back{*this};
+    (void)calAval;
+    const TIdx* e = CurDoc.Circuits().GetIdx(NumCirAtteindre);
+    if (!e)
+        return;
+    if (CurDoc.Views.SetCurrentDistribution)
+        CurDoc.Views.SetCurrentDistribution(e->Cir.TabAmont.text());
+    // Without a circuit sheet, the go-to selects the circuit.
+    bool opened = false;
+    if (CurDoc.SaisCir)
+        opened = CurDoc.SaisCir(NumCirAtteindre);
+    if (opened && CurDoc.LitCir(NumCirAtteindre, DonCir)) {
+        AfficheResultatsCir();
+        AfficheEnTeteCir();
+        AtteindreExecute = true;
+        if (CurDoc.FaEquilibrer)
+            FBilanFait = false;
+    }
+}
+
+void TFCalcGlobal::RepriseApresAtteindre(int& position)
+{
+    TListCircuits& circuits = CurDoc.Circuits();
+    if (!AtteindreExecute || NumCirAtteindre < 1 || NumCirAtteindre > circuits.Count())
+        return;
+    const TIdx* e = circuits.GetIdx(NumCirAtteindre);
+    if (e && e->Etat != 0 && position > 0)
+        --position;
+    TRecCir rec{};
+    if (CurDoc.LitCir(NumCirAtteindre, rec))
+        CurDoc.AfficherEtatCir(rec);
+    AtteindreExecute = false;
+}
+
+} // namespace fer

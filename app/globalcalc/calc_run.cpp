@@ -1,0 +1,323 @@
+// One run of the global calculation: the supplies, the level loop, the wait
+// between two steps and the closing balance.
+#include "globalcalc/calc_global.h"
+
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "calcrules/network_levels.h"
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
+#include "document/project_document.h"
+#include "helpers/message_dialogs.h"
+#include "services/fatal_quit.h"
+#include "services/main_window_services.h"
+#include "sources/source.h"
+#include "studies/power_balance.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace fer {
+
+namespace {
+
+class TBusy {
+public:
+    TBusy()
+    {
+        if (TMainWindowServices* main = MainWindowServices())
+            main->SetBusy(true);
+    }
+    ~TBusy()
+    {
+        if (TMainWindowServices* main = MainWindowServices())
+            main->SetBusy(false);
+    }
+    TBusy(const TBusy&) = delete;
+    TBusy& operator=(const TBusy&) = delete;
+};
+
+} // namespace
+
+void TFCalcGlobal::acCalculerExecute()
+{
+    const TBusy busy;
+    const bool mode0 = Options().ArretCirc == TCalcAutoArret::caa_Toujours;
+    if (!mode0) {
+        if (Button1->text() != QLatin1String("C&ontinuer")) {
+            bFin = false;
+            bASuivre = true;
+            Button1->setText(QStringLiteral("C&ontinuer"));
+        } else {
+            bFin = bCont;
+            bASuivre = true;
+            Button1->setText(QStringLiteral("&Pause"));
+        }
+    } else {
+        bFin = bCont;
+        bASuivre = true;
+    }
+    if (bFin && FWait)
+        FWait->quit();
+    if (!PremLancement)
+        return;
+    FCalculTente = true;
+    meResults->clear();
+    meErreurs->clear();
+    FCurNumT = FCurNumK = FCurNumCir = 1;
+    FCurNiveau = 0;
+    if (!FBilanFait)
+        BalanceStep();
+    PremLancement = false;
+    LancerCalcul();
+}
+
+void TFCalcGlobal::BalanceStep()
+{
+    FBilanFait = true;
+    CurDoc.SetaEquilibrer(true);
+    if (FShift)
+        return;
+    const TOptCalcAuto o = Options();
+    setEnabled(false);
+    struct Enable {
+        QWidget* w;
+        ~Enable() { w->setEnabled(true); }
+    } enable{this};
+    if (o.AvecBilanPuissance)
+        BilanPuissances(CurDoc, 0);
+    if (o.AvecEquilibrage && CurDoc.EquilibrerPhases)
+        CurDoc.EquilibrerPhases(CurDoc);
+}
+
+bool TFCalcGlobal::CalculSource(bool normale)
+{
+    TSource* source = CurDoc.Source(normale);
+    if (!source)
+        return true;
+    if (!source->ARecalculerSrc() && source->Verrou() && FIsShowed)
+        return true;
+    const bool verrou = source->Verrou();
+    source->PrepareStandAloneCalcul();
+    source->SetVerrou(false);
+    struct End {
+        TSource* s;
+        bool verrou;
+        bool done = false;
+        ~End()
+        {
+            if (!done) {
+                s->EndStandAloneCalcul();
+                s->SetVerrou(verrou);
+            }
+        }
+    } end{source, verrou};
+    source->SetTensionsVides();
+    const uint8_t nat = source->FData.NatSource;
+    if (nat != 3 && nat != 4 && nat != 8)
+        source->InitIks();
+    source->fnCalcul(this);
+    source->UpdateChampImped();
+    source->EndStandAloneCalcul();
+    source->SetVerrou(verrou);
+    end.done = true;
+    CurDoc.EcritSource(normale);
+    if (source->ARecalculerSrc()) {
+        CurDoc.EditSource(normale);
+        return false;
+    }
+    const QString main = normale ? CurDoc.RepereTGBTN() : CurDoc.RepereTGBTS();
+    TAfrListItems& boards = CurDoc.TableauxItems();
+    const int n = main.isEmpty() ? 0 : boards.NoItem(main);
+    TIdx* e = n > 0 ? boards.GetIdx(n) : nullptr;
+    if (e)
+        e->Etat = 0;
+    return !source->ARecalculerSrc() && (!e || e->Etat == 0);
+}
+
+void TFCalcGlobal::LancerCalcul()
+{
+    const bool logged = Options().AvecRapport;
+    if (CurDoc.Views.CommitCircuitGrid)
+        CurDoc.Views.CommitCircuitGrid();
+    CurDoc.FRecFer.HTirage = CurDoc.FRecFer.HRacct = 0;
+    if (logged)
+        CurDoc.StartLog(QString());
+    ActiveOptions(false);
+    const bool mode0 = Options().ArretCirc == TCalcAutoArret::caa_Toujours;
+    Button1->setText(!mode0 || !FIsShowed ? QStringLiteral("&Pause") : QStringLiteral("C&ontinuer"));
+    SetCloseCaption(QStringLiteral("&Abandon"));
+    CurDoc.FRecFer.CalAval = false;
+    FinCalcAval = false;
+    SigmaIaFaire = true;
+    CalcOk = true;
+    FNbCirsProjet = CurDoc.CircuitList() ? CurDoc.CircuitList()->Count() : 0;
+    FCompteurCir = 0;
+    const QPointer<TFCalcGlobal> self(this);
+    const auto finish = [&] {
+        if (!self)
+            return;
+        if (FIsShowed) {
+            Button1->setText(QStringLiteral("&Calculer"));
+            Button1->setEnabled(false);
+            SetCloseCaption(QStringLiteral("&Fermer"));
+            PremLancement = true;
+            if (isVisible() && isEnabled())
+                Button3->setFocus();
+            ActiveOptions(true);
+        }
+        PremLancement = true;
+        BilanNonCalcules();
+        pbDistribs->reset();
+        if (logged)
+            CurDoc.StopLog();
+    };
+    try {
+        if (CurDoc.SecoursExiste() && !CalculSource(false))
+            CalcOk = false;
+        if (CalcOk && !CalculSource(true))
+            CalcOk = false;
+        {
+            const QScopedValueRollback calAval(CurDoc.FRecFer.CalAval, true);
+            if (CalcOk)
+                CalculNiveaux();
+        }
+        if (!self)
+            return;
+        if (SigmaIaFaire && CalcOk) {
+            AddResult(QString());
+            AddResult(QString());
+            AddResult(QStringLiteral("Bilan de puissance"));
+            if (!BilanTableaux() && self)
+                BilanKanas();
+            AddResult(QString());
+        }
+        NumCirAtteindre = 0;
+        if (FIsShowed && self) {
+            raise();
+            if (CalcOk || !Avertir)
+                MessageDlgEx(QStringLiteral("Calcul achevé."), mtInformation, btn(mbOK), 0, this);
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void TFCalcGlobal::CalculNiveaux()
+{
+    int derNiv = 0;
+    {
+        const TIndexNS index(CurDoc);
+        derNiv = index.FDerNiv;
+    }
+    TAfrListItems& boards = CurDoc.TableauxItems();
+    TAfrListItems& kans = CurDoc.KanaPrefsItems();
+    const int total = boards.Count() + kans.Count();
+    int compteur = 0;
+    const QPointer<TFCalcGlobal> self(this);
+    const auto leave = [&] {
+        if (!self)
+            return;
+        if (!FBilanFait)
+            BalanceStep();
+        Button2->setEnabled(false);
+        pbDistribs->setFormat(QString());
+        pbCirs->reset();
+    };
+    int level = FCurNiveau;
+    try {
+        for (; level <= derNiv; ++level) {
+            for (int i = FCurNumT; i <= boards.Count(); ++i) {
+                const TIdx* e = boards.GetIdx(i);
+                if (!e || e->Distrib.NivTab != level)
+                    continue;
+                AfficheProgression(pbDistribs, 0, total, ++compteur);
+                pbDistribs->setFormat(e->Repere.text());
+                const TIdx entry = *e;
+                if (!CalculDistribution(entry, true)) {
+                    if (self) {
+                        CalcOk = false;
+                        FCurNumT = i;
+                        FCurNiveau = level;
+                    }
+                    leave();
+                    return;
+                }
+            }
+            for (int k = FCurNumK; k <= kans.Count(); ++k) {
+                const TIdx* e = kans.GetIdx(k);
+                if (!e || e->Distrib.NivTab != level)
+                    continue;
+                AfficheProgression(pbDistribs, 0, total, ++compteur);
+                pbDistribs->setFormat(e->Repere.text());
+                const TIdx entry = *e;
+                if (!CalculDistribution(entry, true)) {
+                    if (self) {
+                        CalcOk = false;
+                        FCurNumK = k;
+                        FCurNumT = boards.Count() + 1;
+                        FCurNiveau = level;
+                    }
+                    leave();
+                    return;
+                }
+            }
+            FCurNumT = FCurNumK = FCurNumCir = 1;
+        }
+    } catch (...) {
+        leave();
+        throw;
+    }
+    FCurNiveau = level;
+    leave();
+}
+
+bool TFCalcGlobal::AttendreSuite(bool running)
+{
+    const TMainWindowServices* main = MainWindowServices();
+    if (main && main->AppClosing())
+        FatalQuit(QString());
+    const QPointer<TFCalcGlobal> self(this);
+    bFin = false;
+    bCont = true;
+    if (!FIsShowed || (running && Button1->text() == QLatin1String("&Pause"))) {
+        QCoreApplication::processEvents();
+    } else {
+        QEventLoop loop;
+        FWait = &loop;
+        while (self && !bFin)
+            loop.exec();
+        if (!self)
+            return false;
+        FWait = nullptr;
+    }
+    if (!self)
+        return false;
+    bCont = false;
+    return bASuivre;
+}
+
+void TFCalcGlobal::AfficheProgression(QProgressBar* bar, int minimum, int maximum, int position)
+{
+    if (FIsShowed) {
+        bar->setMinimum(minimum);
+        if (bar->maximum() > 0 || maximum > 0)
+            bar->setMaximum(std::max(maximum, 1));
+        bar->setValue(std::min(position, bar->maximum()));
+        return;
+    }
+    if (maximum > 0) {
+        ++FCompteurCir;
+        if (TMainWindowServices* main = MainWindowServices()) {
+            main->Progress(QStringLiteral("Calcul du circuit : ") + DonCir.DataSais.RepCir.text(), FNbCirsProjet);
+            main->ProgressStep(FCompteurCir);
+        }
+    }
+}
+
+} // namespace fer

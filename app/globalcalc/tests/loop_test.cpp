@@ -1,0 +1,72 @@
+// A network that feeds itself: the walks up the tree stop at once with the
+// structure error, the level walk ends, and the run lists the loop's circuits
+// as not calculated.
+#include "calc_fixture.h"
+
+#include "calculation/scan_arbo.h"
+#include "calcrules/network_levels.h"
+#include "globalcalc/calc_global.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct Loop : CalcFixture {
+    QStringList messages;
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        platform::AnswerDialogsWith(messages, mrOk);
+        // TD1 fed by its own circuit C6.
+        TRecCir c6 = Cir("C6");
+        c6.DataSais.TypRecepteur = 6;
+        c6.DebR.tRec = 6;
+        c6.CtrlX2.RepAval.setText(QStringLiteral("TD1"));
+        Write(c6);
+        TTRec td1{};
+        ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), td1));
+        td1.Tab.TabData.CircAmontN.setText(QStringLiteral("C6"));
+        doc->EcritTabKan(QStringLiteral("TD1"), td1);
+        doc->TableauxItems().GetIdx(doc->TableauxItems().NoItem("TD1"))->Distrib.AmontN.setText("C6");
+    }
+};
+
+TEST_F(Loop, WalkUpStopsAtOnceWithTheStructureError)
+{
+    ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), doc->FRecFer.Amont));
+    TRecCir c7 = Cir("C7");
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(TScanArbo(*doc, c7).ScanUp(caCirProtection, 0), -1);
+    EXPECT_LT(t.elapsed(), 5000);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(ErreurStructureReseau()));
+}
+
+TEST_F(Loop, LevelWalkEnds)
+{
+    const TIndexNS levels(*doc);
+    EXPECT_LE(levels.FDerNiv, 3);
+}
+
+TEST_F(Loop, RunEndsAndListsTheLoopsCircuits)
+{
+    CalculGlobalAffaire(*doc, false, false);
+    for (const char* c : {"C1", "C2", "C3", "C4"})
+        EXPECT_EQ(Etat(c), 0) << c;
+    // C5 feeds no board that names it; TD1 hangs on its own circuit.
+    for (const char* c : {"C5", "C6", "C7"})
+        EXPECT_EQ(Etat(c), 2) << c;
+    TFCalcGlobal dialog(*doc, nullptr);
+    dialog.BilanNonCalcules();
+    EXPECT_TRUE(dialog.meResults->toPlainText().contains("3 circuits sur 7 n'ont pas pu être calculés."));
+    EXPECT_TRUE(dialog.acNotCalcEnabled);
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "projectwindow/log_rtf.h"
+
+#include <QStringDecoder>
+
+#include <cctype>
+
+namespace fer {
+
+namespace {
+
+// Tab stops at 130, 200, 240 and 400 points (twips).
+constexpr char kTabs[] = "\\tx2600\\tx4000\\tx4800\\tx8000";
+
+QByteArray Escaped(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
+        } else if (u == '\t') {
+            out += "\\tab ";
+        } else if (u >= 32 && u < 128) {
+            out += char(u);
+        } else if (u >= 32) {
+            out += "\\u" + QByteArray::number(int16_t(u)) + '?';
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray LogLinesToRtf(const std::vector<TLogLine>& lines)
+{
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                     "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\r\n";
+    for (const TLogLine& l : lines) {
+        const bool bullet = l.type <= 3;
+        const int colour = l.type == 0 ? 2 : l.type == 1 ? 3 : 1;
+        const bool bold = l.type <= 1 || l.type >= 5;
+        out += "\\pard";
+        out += kTabs;
+        out += bullet ? "\\fi-200\\li400" : "\\fi40";
+        out += "{\\*\\ferlantype " + QByteArray::number(l.type) + "}";
+        if (bullet)
+            out += "{\\pntext\\'95\\tab}";
+        out += "\\plain\\f0\\fs16\\cf" + QByteArray::number(colour) + (bold ? "\\b " : " ");
+        out += Escaped(l.text);
+        out += "\\par\r\n";
+    }
+    out += "}\r\n";
+    return out;
+}
+
+std::vector<TLogLine> LogLinesFromRtf(const QByteArray& rtf)
+{
+    std::vector<TLogLine> lines;
+    if (!rtf.startsWith("{\\rtf")) {
+        // Plain text: one line a line.
+        for (const QString& l : QString::fromUtf8(rtf).split(QStringLiteral("\n")))
+            lines.push_back({QString(l).remove(QLatin1Char('\r')), 4});
+        if (!lines.empty() && lines.back().text.isEmpty())
+            lines.pop_back();
+        return lines;
+    }
+    TLogLine cur;
+    bool started = false;
+    int depth = 0;
+    int skipDepth = -1; // inside a group that holds no text
+    int skipChars = 0;  // fallback characters after \uN
+    QStringDecoder cp1252("windows-1252");
+    const auto addChar = [&](QChar c) {
+        if (skipChars > 0) {
+            --skipChars;
+            return;
+        }
+        cur.text += c;
+        started = true;
+    };
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++depth;
+            continue;
+        }
+        if (c == '}') {
+            if (depth == skipDepth)
+                skipDepth = -1;
+            --depth;
+            continue;
+        }
+        if (c == '\r' || c == '\n')
+            continue;
+        if (c != '\\') {
+            if (skipDepth < 0)
+                addChar(QLatin1Char(c));
+            continue;
+        }
+        if (i + 1 >= rtf.size())
+            break;
+        const char n = rtf[i + 1];
+        if (n == '\\' || n == '{' || n == '}') {
+            if (skipDepth < 0)
+                addChar(QLatin1Char(n));
+            ++i;
+            continue;
+        }
+        if (n == '*') {
+            // An ignorable destination: ours carries the line's type.
+            qsizetype j = i + 2;
+            while (j < rtf.size() && (rtf[j] == ' ' || rtf[j] == '\\'))
+                ++j;
+            qsizetype k = j;
+            while (k < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[k])))
+                ++k;
+            if (rtf.mid(j, k - j) == "ferlantype") {
+                qsizetype d = k;
+                while (d < rtf.size() && rtf[d] == ' ')
+                    ++d;
+                qsizetype e = d;
+                while (e < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[e])))
+                    ++e;
+                cur.type = uint8_t(rtf.mid(d, e - d).toInt());
+            }
+            if (skipDepth < 0)
+                skipDepth = depth;
+            i = k - 1;
+            continue;
+        }
+        if (n == '\'') {
+            const char ch = char(rtf.mid(i + 2, 2).toInt(nullptr, 16));
+            if (skipDepth < 0) {
+                const QString decoded = cp1252.decode(QByteArray(1, ch));
+                addChar(decoded.isEmpty() ? QChar(u'?') : decoded.front());
+            }
+            i += 3;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
+            ++j;
+        const QByteArray word = rtf.mid(i + 1, j - i - 1);
+        qsizetype k = j;
+        if (k < rtf.size() && (rtf[k] == '-' || std::isdigit(static_cast<unsigned char>(rtf[k])))) {
+            ++k;
+            while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k])))
+                ++k;
+        }
+        const int param = rtf.mid(j, k - j).toInt();
+        if (k < rtf.size() && rtf[k] == ' ')
+            ++k;
+        i = k - 1;
+        if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" ||
+            word == "pntext") {
+            if (skipDepth < 0)
+                skipDepth = depth;
+        } else if (skipDepth >= 0) {
+            continue;
+        } else if (word == "par") {
+            lines.push_back(cur);
+            cur = TLogLine{};
+            started = false;
+        } else if (word == "tab") {
+            addChar(QLatin1Char('\t'));
+        } else if (word == "u") {
+            addChar(QChar(char16_t(int16_t(param))));
+            skipChars = 1;
+        }
+    }
+    if (started)
+        lines.push_back(cur);
+    return lines;
+}
+
+} // namespace fer

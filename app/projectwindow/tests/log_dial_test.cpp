@@ -1,0 +1,143 @@
+// The calculation log: its lines, the help topic of a line's code, its file
+// of rich text written and read back, and the question of a large file.
+#include "helpers/message_dialogs.h"
+#include "projectwindow/log_dial.h"
+#include "projectwindow/log_rtf.h"
+#include "projectwindow/mdi_child.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "services/main_window_services.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+TEST(LogLines, WarningLineIsReferenceTabMessageOnOneLine)
+{
+    EXPECT_EQ(TLogDial::WarningLine("C12", "Mode de pose incorrect (C80)"), "C12\tMode de pose incorrect (C80)");
+    EXPECT_EQ(TLogDial::WarningLine("", "Ligne\r\nsuite\rfin"), "Ligne suite fin");
+    EXPECT_EQ(TLogDial::ReferenceOfLine("C12\tMode de pose incorrect (C80)"), "C12");
+}
+
+TEST(LogLines, HelpTopicOfTheLinesCode)
+{
+    struct Case {
+        const char* line;
+        int topic;
+    } cases[] = {{"C12\tMode de pose incorrect (C80)", 280},
+                 {"TD1\tDistribution amont erronée (T2)", 502},
+                 {"x (K2) ", 402},
+                 {"x (G7)", 107},
+                 {"x (S13)", 13},
+                 {"x (X80)", 0},
+                 {"x (C)", 0},
+                 {"sans code", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TLogDial::HelpTopicOfLine(QString::fromUtf8(c.line)), c.topic) << c.line;
+}
+
+TEST(LogRtf, LinesAndTypesComeBack)
+{
+    const std::vector<TLogLine> lines{{"", 4},
+                                      {"Calcul effectué le : 27/12/2026", 5},
+                                      {"C12\tMode de pose incorrect (C80)", 0},
+                                      {"C4\tCircuit erroné {x} \\ é Σ φ", 1},
+                                      {"C1\tCircuit conforme", 2},
+                                      {"------------", 4}};
+    const QByteArray rtf = LogLinesToRtf(lines);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    const std::vector<TLogLine> back = LogLinesFromRtf(rtf);
+    ASSERT_EQ(back.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(back[i].text, lines[i].text) << i;
+        EXPECT_EQ(back[i].type, lines[i].type) << i;
+    }
+}
+
+TEST(LogRtf, ForeignRichTextReadsAsItsParagraphs)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard caf\\'e9\\par\\pard\\b C1\\tab ok\\b0\\par}";
+    const std::vector<TLogLine> back = LogLinesFromRtf(rtf);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].text, QString::fromUtf8("café"));
+    EXPECT_EQ(back[1].text, "C1\tok");
+}
+
+struct LogFile : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList shown;
+    TLogDial log;
+    std::unique_ptr<TMDIChild> doc;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::AnswerDialogsWith(shown, mrNo);
+        doc = std::make_unique<TMDIChild>();
+        log.CurDoc = doc.get();
+        log.FLogName = dir.filePath("afrrap.rap");
+    }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+    void Fill(qint64 size)
+    {
+        QFile f(log.FLogName);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(size, 'x'));
+    }
+};
+
+TEST_F(LogFile, SectionIsSavedWhenItCloses)
+{
+    ASSERT_TRUE(log.StartLog("Calcul %s"));
+    log.Warning("C12", "Mode de pose incorrect (C80)", 280, mtWarning);
+    ASSERT_TRUE(log.StopLog());
+    EXPECT_FALSE(log.Changed());
+    TLogDial again;
+    again.SetLogName(log.FLogName);
+    EXPECT_TRUE(again.Lines().contains("C12\tMode de pose incorrect (C80)"));
+    EXPECT_EQ(again.Lines().last(), "------------");
+    EXPECT_TRUE(again.Lines()[1].startsWith("Calcul "));
+}
+
+TEST_F(LogFile, LargeFileAsksWhetherToClearIt)
+{
+    Fill(TLogDial::kTailleMaxRapport);
+    log.StartLog(QString());
+    EXPECT_TRUE(shown.isEmpty());
+    Fill(TLogDial::kTailleMaxRapport + 1);
+    log.StartLog(QString());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("(S13)"));
+    // Yes clears the file and the lines.
+    platform::AnswerDialogsWith(shown, mrYes);
+    log.StartLog(QString());
+    EXPECT_FALSE(QFile::exists(log.FLogName));
+}
+
+TEST_F(LogFile, WithoutOwnerNothingHappens)
+{
+    TLogDial orphan;
+    EXPECT_FALSE(orphan.Warning("C1", "x (C80)", 280, mtWarning));
+    EXPECT_TRUE(orphan.Lines().isEmpty());
+}
+
+TEST_F(LogFile, HeadingsNeverShowABox)
+{
+    struct Main : TMainWindowServices {} main;
+    TOptCalcAuto o = main.GetCalcAuto();
+    o.AvecRapport = false;
+    o.ValiderAlertes = false;
+    main.SetCalcAuto(o);
+    const TMainWindowServicesScope scope(&main);
+    EXPECT_FALSE(log.Warning("", "Titre", 0, TMsgDlgType(5)));
+    EXPECT_TRUE(shown.isEmpty());
+    // Both options off outside a section: shown as a box, not logged.
+    EXPECT_FALSE(log.Warning("C1", "Chute de tension (C12)", 212, mtWarning));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+#include "upstream/btbt_walk.h"
+
+#include "calculation/c_amont.h"
+#include "calculation/lvlv_transformer.h"
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "helpers/fer_exceptions.h"
+#include "upstream/upstream_common.h"
+
+#include <QSet>
+
+namespace fer {
+
+using namespace upstream;
+
+TContenu GetContenuCirAlim(TProjectDocument& doc, const TRecTab& tab)
+{
+    const QString n = tab.TabData.CircAmontN.text();
+    TRecCir feeder{};
+    if (LitCirRep(doc, n.isEmpty() ? tab.TabData.CircAmontS.text() : n, feeder))
+        return feeder.DataSais.CabContenu;
+    return tab.HorsData.ContenuTab;
+}
+
+TContenu GetContenuPrimBTBT(TProjectDocument& doc, const QString& mark)
+{
+    TListCircuits& list = doc.Circuits();
+    for (int i = 1; i <= list.Count(); ++i) {
+        const TIdx* e = list.GetIdx(i);
+        if (e && e->Recept == 9 && Same(e->Cir.RepAval.text(), mark)) {
+            TRecCir rec{};
+            list.GetItems(i, rec);
+            return rec.DataSais.CabContenu;
+        }
+    }
+    return TContenu::tcNeant;
+}
+
+namespace {
+
+class TWalk {
+public:
+    TWalk(TCBTBTAmont& b, TProjectDocument& doc) : B(b), Doc(doc) {}
+
+    void Scan(const QString& dist, int side)
+    {
+        FCurMode = side;
+        FDistAmont = dist;
+        B.FNumBTBT = B.FLastFNumBTBT = 0;
+        FNumCir = 0;
+        FIsSource = false;
+        if (Doc.FRecCan.Amont.recordType() == 0)
+            return;
+        QSet<QString> visites;
+        try {
+            while (!FIsSource) {
+                const QString key = FDistAmont.toUpper();
+                if (visites.contains(key))
+                    ErreurStructureReseau();
+                visites.insert(key);
+                const int previous = FNumCir;
+                Suivant();
+                if (FNumCir == 0 && previous == 0)
+                    FIsSource = true;
+                else if (FNumCir > 0 && FNumCir == previous)
+                    ErreurStructureReseau();
+            }
+        } catch (const EFerError&) {
+            // A broken structure keeps what was found so far.
+        }
+    }
+
+    // The first transformer's own data for a side.
+    void LitDonTransfo(int side)
+    {
+        TRecTab t{};
+        if (B.FNumBTBT < 1 || !Doc.LitTab(B.FNumBTBT, t))
+            return;
+        B.FTypeLastTransfo = t.TypeTransfo;
+        B.FCouplage = t.Couplage;
+        const bool delta = B.FTypeLastTransfo == 0 && (B.FCouplage == 1 || B.FCouplage == 3);
+        const bool normal = side != 3;
+        const TContenu prim = GetContenuCirAlim(Doc, t);
+        double r = 0, x = 0;
+        double x0 = 0;
+        CalculZTrBTBT(Doc, t, prim, r, x, x0);
+        const float rb = float(r / 2), xb = float(x);
+        const TTabInfoData& i = t.InfoData;
+        const TSourceData* src = Source(Doc, side);
+        int u = t.TabData.UsTab;
+        if (src && Tri(src->FData.NatureAlim) && (prim == TContenu::tcPNT || prim == TContenu::tcPN))
+            u = Arrondi(std::sqrt(3.0) * t.TabData.UsTab);
+        const double ut = src ? src->FData.UTransfo : 0;
+        const float ku = ut > 0 ? float((u / ut) * (u / ut)) : 1.0f;
+        if (normal) {
+            B.FTrBTExistN = true;
+            B.FTranfoDeltaTrouveN = B.FTranfoDeltaTrouveN || delta;
+            B.FPolePrimN = prim, B.FPoleSecN = t.HorsData.ContenuTab;
+            B.FRbPhPEBTBTN = rb, B.FXbPhPEBTBTN = xb;
+            B.FRb1AmontBTBTN = i.R1PhPEAmN - rb, B.FRb0AmontBTBTN = i.R0PhPeAmN - rb, B.FXbAmontBTBTN = i.XPhPEAmN - xb;
+            B.FUSecN = t.TabData.UsTab;
+            B.FKuPrimSecN = B.FKuMonoPrimSecN = ku;
+        } else {
+            B.FTrBTExistS = true;
+            B.FTranfoDeltaTrouveS = B.FTranfoDeltaTrouveS || delta;
+            B.FPolePrimS = prim, B.FPoleSecS = t.HorsData.ContenuTab;
+            B.FRbPhPEBTBTS = rb, B.FXbPhPEBTBTS = xb;
+            B.FRb1AmontBTBTS = i.R1PhPEAmS - rb, B.FRb0AmontBTBTS = i.R0PhPeAmS - rb, B.FXbAmontBTBTS = i.XPhPEAmS - xb;
+            B.FUSecS = t.TabData.UsTab;
+            B.FKuPrimSecS = B.FKuMonoPrimSecS = ku;
+        }
+    }
+
+private:
+    void Suivant()
+    {
+        const int n = PasAmont();
+        B.FCouplage = 0;
+        if (n > 0)
+            B.FLastFNumBTBT = n;
+        if (B.FLastFNumBTBT > 0 && B.FNumBTBT == 0) {
+            B.FNumBTBT = B.FLastFNumBTBT;
+            // The kind is read from this transformer itself, not from the
+            // data the previous gathering left.
+            TRecTab t{};
+            B.FTypeTransfo = Doc.LitTab(B.FNumBTBT, t) ? t.TypeTransfo : 0;
+        }
+        if (FNumCir > 0 && !FIsSource) {
+            TRecCir rec{};
+            Doc.Circuits().GetItems(FNumCir, rec);
+            FDistAmont = rec.DataSais.TabAmont.text();
+        }
+    }
+
+    int PasAmont()
+    {
+        const bool normal = FCurMode != 3;
+        const int index = Doc.TableauxItems().NoItem(FDistAmont);
+        if (!FDistAmont.isEmpty() && index > 0) {
+            const TIdx* e = Doc.TableauxItems().GetIdx(index);
+            FIsSource = (Doc.TabIsTGBTN(FDistAmont) && FCurMode == 1) || (Doc.TabIsTGBTS(FDistAmont) && FCurMode == 3) ||
+                        (FCurMode == 3 && !Doc.SecoursExiste());
+            if (FIsSource)
+                return 0;
+            TRecTab t{};
+            Doc.LitTab(index, t);
+            const uint8_t m = e->Distrib.ModeSecTab;
+            const bool fedN = (m == 1 || m == 2) && !e->Distrib.AmontN.isEmpty() && FCurMode == 1;
+            const bool fedS = (m == 2 || m == 3) && !e->Distrib.AmontS.isEmpty() && FCurMode == 3;
+            int result = 0;
+            const bool transfo = e->Recept == 28;
+            if (transfo) {
+                if (fedN)
+                    B.FIsBTBTAvalASIN = !B.FIsASITrouveN;
+                if (fedS)
+                    B.FIsBTBTAvalASIS = !B.FIsASITrouveS;
+                result = index;
+            }
+            if (fedN || fedS) {
+                TTRec rec = TTRec::from(t);
+                rec.DebR.tRec = transfo ? 28 : 26;
+                const bool ups = TCAmont::AvecASI(rec);
+                bool& trouve = normal ? B.FIsASITrouveN : B.FIsASITrouveS;
+                bool& intercal = normal ? B.FIsASIIntercalN : B.FIsASIIntercalS;
+                float& ku = normal ? B.FKuPrimSecASIN : B.FKuPrimSecASIS;
+                trouve = trouve || ups;
+                if (B.FNumBTBT == 0 && !intercal)
+                    intercal = ups;
+                const QString feeder = (normal ? e->Distrib.AmontN : e->Distrib.AmontS).text();
+                if (transfo && !trouve) {
+                    TRecCir f{};
+                    if (LitCirRep(Doc, feeder, f)) {
+                        const int origin = UOrigineCir(Doc, f);
+                        if (origin > 0)
+                            ku = float(t.TabData.UsTab * double(ku) / origin);
+                    }
+                }
+                FNumCir = Doc.Circuits().IndexOf(feeder);
+                if (FNumCir < 0)
+                    FNumCir = 0;
+            }
+            return result;
+        }
+        if (IsKan(Doc, FDistAmont)) {
+            TTRec k{};
+            if (LitDist(Doc, FDistAmont, k)) {
+                FNumCir = Doc.Circuits().IndexOf(k.Kan.KanData.CircAmontKan.text());
+                if (FNumCir < 0)
+                    FNumCir = 0;
+            }
+        }
+        return 0;
+    }
+
+    TCBTBTAmont& B;
+    TProjectDocument& Doc;
+    QString FDistAmont;
+    int FNumCir = 0;
+    int FCurMode = 1;
+    bool FIsSource = false;
+};
+
+} // namespace
+
+void SetDataBTBTAmont(TCBTBTAmont& b, TProjectDocument& doc, const QString& distAmont, int mode)
+{
+    b.RazDonnees();
+    TWalk walk(b, doc);
+    if (mode == 1 || mode == 2) {
+        walk.Scan(distAmont, 1);
+        if (b.FNumBTBT > 0) {
+            walk.LitDonTransfo(1);
+            TRecTab last{};
+            if (doc.LitTab(b.FLastFNumBTBT, last))
+                b.FLastPolePrimN = GetContenuPrimBTBT(doc, last.TabData.RepTab.text());
+        }
+    }
+    if (mode == 2 || mode == 3) {
+        walk.Scan(distAmont, 3);
+        if (b.FNumBTBT > 0) {
+            walk.LitDonTransfo(3);
+            TRecTab last{};
+            if (doc.LitTab(b.FLastFNumBTBT, last))
+                b.FLastPolePrimS = GetContenuPrimBTBT(doc, last.TabData.RepTab.text());
+        }
+    }
+}
+
+} // namespace fer

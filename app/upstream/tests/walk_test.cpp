@@ -1,0 +1,152 @@
+// The upstream walk of a circuit: what it finds, when it serves again, and
+// how it stops on a network that loops.
+#include "walk_fixture.h"
+
+#include "calculation/upstream_services.h"
+#include "upstream/btbt_walk.h"
+
+#include <QElapsedTimer>
+
+namespace fer::upstreamtest {
+namespace {
+
+class Walk : public WalkFixture {};
+
+TEST_F(Walk, ASwitchHeadedBoardTakesItsBaseProtectionFromItsFeeder)
+{
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    const TDonAmont& d = amont().FData;
+    EXPECT_EQ(d.RepereA, "C5");
+    EXPECT_EQ(d.ProtA, 1);
+    EXPECT_DOUBLE_EQ(d.CalibreA, 100);
+    EXPECT_EQ(d.UnRefA, 400);
+    EXPECT_DOUBLE_EQ(d.KUA, 1);
+    EXPECT_EQ(amont().FSchemaA, 3);
+    EXPECT_EQ(d.UnCir, 231) << "a single-phase circuit on a 400 V three-phase board";
+    EXPECT_EQ(d.ProtSurchA, 1) << "the base protection is an overload protection";
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+}
+
+TEST_F(Walk, TheNextCircuitOfTheBusbarReusesTheGathering)
+{
+    TRecCir l1 = Cir("L1"), l2 = Cir("L2");
+    Gather(l1);
+    amont().FData.DesignA = "marked";
+    EXPECT_FALSE(Gather(l2)) << "nothing recomputed";
+    EXPECT_EQ(amont().FData.DesignA, "marked");
+}
+
+TEST_F(Walk, AHeadProtectionChangedBetweenTwoCircuitsOfOneBusbarIsSeen)
+{
+    TRecCir l1 = Cir("L1"), l2 = Cir("L2");
+    Gather(l1);
+    EXPECT_EQ(amont().FData.RepereA, "C5");
+    ChangeTab("TD1", [](TRecTab& t) { t.TabData.ProtTabN = 1; });
+    Gather(l2);
+    EXPECT_EQ(amont().FData.RepereA, "TD1") << "the new head breaker is the base protection";
+}
+
+TEST_F(Walk, NewCalculationOptionsOrAnEndCircuitWrite)
+{
+    TRecCir l1 = Cir("L1"), l2 = Cir("L2");
+    Gather(l1);
+    amont().FData.DesignA = "marked";
+    // Writing an end circuit changes nothing upstream.
+    TRecCir w = l1;
+    window->EcritCir(QStringLiteral("L1"), w, nullptr);
+    EXPECT_FALSE(Gather(l2));
+    TOptCalcul o = window->FOptCalc;
+    o.OptCalc.OptMagBas = !o.OptCalc.OptMagBas;
+    window->SetOptCalc(o);
+    Gather(l2);
+    EXPECT_NE(amont().FData.DesignA, "marked");
+}
+
+TEST_F(Walk, ATwoBoardLoopAnswersTheStructureErrorAtOnce)
+{
+    Add(Tab("TA", "CB", 15, 0));
+    Add(Tab("TB", "CA", 15, 0));
+    Add(Feeder("CA", "TA", "TB"));
+    Add(Feeder("CB", "TB", "TA"));
+    Add(Circuit("X", "TA"));
+    TRecCir x = Cir("X");
+    QElapsedTimer t;
+    t.start();
+    Gather(x);
+    EXPECT_LT(t.elapsed(), 1000);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains("Erreur dans la structure du réseau")) << shown.last().toStdString();
+    // The other upward walks stop too.
+    TCBTBTAmont b;
+    SetDataBTBTAmont(b, *window, "TA", 2);
+    EXPECT_FALSE(b.GetTrBTExist(true));
+    EXPECT_FALSE(IsSourceAmontSpecifique(*window, "TA", 1, TContenu::tcPNT));
+    EXPECT_EQ(ScanProtAmont(*window, x, 1), 0);
+    EXPECT_LT(t.elapsed(), 1000);
+}
+
+TEST_F(Walk, ABackupSideLoopStopsTheUpsSearch)
+{
+    window->FSecours->FData.Repere.setText("SEC");
+    TRecTab ta = Tab("TA", "CB", 15, 0);
+    ta.TabData.CircAmontS.setText("CB");
+    ta.HorsData.ModeTab = 2;
+    Add(ta);
+    TRecTab tb = Tab("TB", "CA", 15, 0);
+    tb.TabData.CircAmontS.setText("CA");
+    tb.HorsData.ModeTab = 2;
+    Add(tb);
+    Add(Feeder("CA", "TA", "TB"));
+    Add(Feeder("CB", "TB", "TA"));
+    TRecCir x = Circuit("X", "TA");
+    x.DataSais.ModeCir = 3;
+    Add(x);
+    x = Cir("X");
+    QElapsedTimer t;
+    t.start();
+    Gather(x);
+    EXPECT_LT(t.elapsed(), 1000);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains("Erreur dans la structure du réseau"));
+}
+
+TEST_F(Walk, NoProtectionUpToTheSupplyKeepsTheDefaults)
+{
+    ChangeTab("TGBT", [](TRecTab& t) { t.TabData.ProtTabN = 15; });
+    ChangeTab("TD1", [](TRecTab& t) { t.TabData.ProtTabN = 15; });
+    const int i = circuits().IndexOf("C5");
+    TRecCir c5 = Read(circuits(), i);
+    c5.DataSais.ProtBase = 15;
+    Store().WriteRecord(circuits(), i, &c5);
+    TRecCir l1 = Cir("L1");
+    EXPECT_TRUE(Gather(l1)) << "the walk ends at the main board";
+    EXPECT_EQ(amont().FData.ProtA, 15);
+    EXPECT_EQ(amont().FData.ProtSurchA, 15);
+    EXPECT_DOUBLE_EQ(amont().FData.KUA, 1);
+    EXPECT_TRUE(shown.isEmpty()) << "reaching the supply is silent";
+}
+
+TEST_F(Walk, UnAmontCirKeepsItsMessageAndMarksTheCircuitErroneous)
+{
+    EXPECT_EQ(GetUnAmontCir(*window, "L1", TContenu::tcPNT), 231);
+    EXPECT_EQ(GetUnAmontCir(*window, "C5", TContenu::tc3PNT), 400);
+    window->FRecCan.IErrDon = 0;
+    EXPECT_EQ(GetUnAmontCir(*window, "NONE", TContenu::tcPNT), 1000);
+    EXPECT_EQ(window->FRecCan.IErrDon, 16);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains("Erreur dans la structure du réseau"));
+}
+
+TEST_F(Walk, UnAmontCirOfASinglePhaseBoard)
+{
+    TRecTab t = Tab("TM", "C5", 15, 0);
+    t.TabData.UsTab = 230;
+    t.HorsData.ContenuTab = TContenu::tcPNT;
+    Add(t);
+    Add(Circuit("M1", "TM"));
+    EXPECT_EQ(GetUnAmontCir(*window, "M1", TContenu::tcPNT), 230);
+}
+
+} // namespace
+} // namespace fer::upstreamtest

@@ -1,0 +1,310 @@
+// The protective devices met by the upstream walk: the base protection of an
+// upstream circuit or board head, its RCD, the coordination device, the
+// overload protection and the drive feeder.
+#include "upstream/upstream_walk.h"
+
+#include "calculation/upstream_services.h"
+#include "catalogues/dta_cons.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "protection/protection_settings.h"
+#include "upstream/upstream_common.h"
+
+#include <QRegularExpression>
+
+namespace fer {
+
+using namespace upstream;
+
+namespace {
+
+// The ratio of the settings: that of an LV/LV transformer met before the
+// overload protection, else 1.
+double KU(double kuIntercal) { return kuIntercal != 0 ? kuIntercal : 1.0; }
+
+bool Battery(TProjectDocument& doc)
+{
+    const TSourceData* n = doc.SourceNormale();
+    return n && n->FData.NatSource == 8;
+}
+
+// Two catalogue files of one family: the names with the first "a." read as
+// "." and without extension are equal ignoring case.
+QString Famille(QString file)
+{
+    const int a = file.indexOf(QStringLiteral("a."), 0, Qt::CaseInsensitive);
+    if (a >= 0)
+        file.replace(a, 2, QStringLiteral("."));
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    return (dot > 0 ? file.left(dot) : file).toUpper();
+}
+
+// The fuse's edition year from its catalogue header; 0 unknown.
+int AnneeTable(const TEnTeteDis& header)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d{4})")).match(QString::fromLatin1(header.Annee));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+double CoefTempProtAmont(const TProjectDocument& doc, int kind, const TTabOptions& options, double kDeclFus)
+{
+    TCoefTempInput in;
+    in.Marine = doc.FRecCan.DefVar.IsTypeMarine;
+    in.AmontLocDeclasstTh = options.LocDeclasstTh;
+    in.AmontKDeclFusA = kDeclFus;
+    return GetCoefTempProt(in, kind, false, false, kDeclFus, 0);
+}
+
+} // namespace
+
+void TCAmontReseau::GetDonProtCirAmont()
+{
+    TProjectDocument& doc = *FCurDoc;
+    const TRecCir& r = FRec;
+    TDonAmont& d = FData;
+    TTRec up{};
+    int u = 0;
+    if (LitDist(doc, r.DataSais.TabAmont.text(), up))
+        u = UDist(up);
+    else if (const TSourceData* s = Source(doc, r.DataSais.ModeCir))
+        u = s->FData.UTransfo;
+    if (Mono(r.DataSais.CabContenu))
+        u = Arrondi(u / std::sqrt(3.0));
+    d.UnProtA = int16_t(u);
+    d.KUAmAv = KU(FKUIntercal);
+    d.RepereA = r.DataSais.RepCir.text();
+    d.DesignA = r.DataSais.zDesiCir.text();
+    const uint8_t p = r.DataSais.ProtBase;
+    d.ProtA = d.ProtCCA = p;
+    const TNameCons& names = doc.FOptCalc.NameCons;
+    d.FicProtA = p == 8 ? names.FaMFichier.text() : p == 9 ? names.FusFichier.text() : r.CtrlX1.FicConst.text();
+    const double k = IsKindNonScale(p) ? 1.0 : d.KUAmAv;
+    d.INSurA = r.DataForc.INSUR * k;
+    d.INSurMaxA = d.INSurA;
+    d.INCCA = float(r.DataForc.INCC * k);
+    d.MagnA = r.DataResult.Magnetique;
+    FTempoA = r.CtrlX1.Tempo;
+    d.PolProtA = r.CtrlX1.ProtNeutre;
+    const double calibre = r.DataForc.ProtCalibre;
+    d.CalibreA = calibre * d.KUAmAv;
+    d.CalibreBlocA = std::max(calibre, double(r.ConfHarmoV5.CalBlocCoupure)) * d.KUAmAv;
+    d.ProtReferencePGOA = r.ProtReferencePGO.text();
+    d.I2tOnOffA = r.CirEx.I2TOnOff;
+    d.IInstOnOffA = r.CirEx.IInstantOnOff;
+    d.RetardLRA = r.TLongRetard;
+    d.IInstA = r.CirEx.IInstant * d.KUAmAv;
+    d.ModeChoixA = r.CtrlX1.ModeChoixProtec;
+    d.RepereProtA = r.ReperesApp.RepereProt.text();
+    d.RefInterneA = r.DataForc.RefInterne.text();
+    d.FamCoupA = r.DataForc.ProtFamille1.text();
+    d.FamDeclA = r.DataForc.ProtFamille2.text();
+    d.FamDDRA = r.DataForc.ProtFamille3.text();
+    // The breaking capacity the circuit recorded at its voltage column.
+    d.IcuNomA = Battery(doc) ? 0.0 : r.CtrlX1.PCProtection * (IsKindDisj(p) ? d.KUAmAv : 1.0);
+    if (IsKindFusible(p))
+        d.KDeclFusA = r.KDeclFus;
+    d.KIbA = double(r.DataHors.KSurC) * r.DataResult.IBC * d.KUAmAv;
+    d.CrbesTCOkA = true;
+}
+
+void TCAmontReseau::GetDonProtTabAmont(int side)
+{
+    TProjectDocument& doc = *FCurDoc;
+    const TRecTab& t = FDonDist.Tab;
+    TDonAmont& d = FData;
+    const bool s = side == 3;
+    FBaseTrouvee = true;
+    d.RepereA = t.TabData.RepTab.text();
+    d.DesignA = t.TabData.DesiTab.text();
+    d.UnProtA = t.TabData.UsTab;
+    d.KUAmAv = KU(FKUIntercal);
+    const bool main = s ? Same(doc.TabSuivCir(doc.SourceSecours() ? doc.SourceSecours()->FData.Repere.text() : QString()),
+                               d.RepereA)
+                        : doc.TabIsTGBTN(d.RepereA);
+    if (main)
+        if (const TSourceData* src = Source(doc, side)) {
+            d.NbreMinProtParalA = std::max<uint8_t>(1, src->FData.NbSourceMin);
+            d.NbreMaxProtParalA = std::max<uint8_t>(1, src->FData.NbSourceMax);
+        }
+    const double m = d.NbreMinProtParalA * d.KUAmAv;
+    d.KUAmAv = d.NbreMaxProtParalA * d.KUAmAv;
+    const uint8_t uc = s ? t.TabData.ProtUCS : t.TabData.ProtUCN;
+    const uint8_t p = s ? t.TabData.ProtTabS : t.TabData.ProtTabN;
+    if (!FDDRTrouve && p != 15 && IsUCDiff(uc)) {
+        FDDRTrouve = true;
+        GetDonDDRTab(side);
+    }
+    const TTabNSData& ns = t.NSData;
+    const double icu = s ? t.HorsData.PdCNominal_S : t.HorsData.PdCNominal_N;
+    if (IsKindDisj(p))
+        d.IcuNomA = Battery(doc) ? 0.0 : icu * m;
+    else
+        d.IcuNomA = icu;
+    d.RepereProtA = (s ? t.RepereAppS : t.RepereAppN).RepereProt.text();
+    d.RefInterneA = (s ? ns.RefInterneS : ns.RefInterneN).text();
+    d.FamCoupA = (s ? ns.FamProtS1 : ns.FamProtN1).text();
+    d.FamDeclA = (s ? ns.FamProtS2 : ns.FamProtN2).text();
+    d.FamDDRA = (s ? ns.FamProtS3 : ns.FamProtN3).text();
+    if (IsKindFusible(p))
+        d.KDeclFusA = s ? t.KDeclFusS : t.KDeclFusN;
+    d.ProtReferencePGOA = (s ? t.ProtReferencePGOS : t.ProtReferencePGON).text();
+    d.ProtCCA = d.ProtA = p;
+    const double k = IsKindNonScale(p) ? 1.0 : m;
+    const float incc = s ? ns.INCCProtS : ns.INCCProtN;
+    const float insur = s ? ns.InSurchProtS : ns.InSurchProtN;
+    d.INCCA = float(incc * k);
+    d.INSurA = insur * k;
+    d.INSurMaxA = insur * (IsKindNonScale(p) ? 1.0 : d.KUAmAv);
+    TRecCir feeder{};
+    if (LitCirRep(doc, (s ? t.TabData.CircAmontS : t.TabData.CircAmontN).text(), feeder))
+        d.KIbA = double(feeder.DataHors.KSurC) * feeder.DataResult.IBC * m;
+    else if (const TSourceData* src = Source(doc, side))
+        d.KIbA = src->FData.InConso * m;
+    const double cal = s ? ns.CalProtS : ns.CalProtN;
+    d.CalibreA = cal * m;
+    d.CalibreBlocA = m * std::max(cal, double(s ? t.TabEx.CalBlocS : t.TabEx.CalBlocN));
+    const TNameCons& names = doc.FOptCalc.NameCons;
+    d.FicProtA = (p == 7 || p == 9) ? names.FusFichier.text()
+                 : (p == 8 || p == 16) ? names.FaMFichier.text()
+                                       : (s ? ns.FicConstTS : ns.FicConstTN).text();
+    d.PolProtA = s ? ns.PolProtS : ns.PolProtN;
+    d.ModeChoixA = s ? ns.ModeChoixProtecS : ns.ModeChoixProtecN;
+    if (IsKindDisj(p)) {
+        d.MagnA = s ? ns.MagnetiqueSTab : ns.MagnetiqueNTab;
+        FTempoA = s ? ns.TempoTS : ns.TempoTN;
+        d.I2tOnOffA = s ? t.TabEx.I2TOnOffS : t.TabEx.I2TOnOffN;
+        d.IInstOnOffA = s ? t.TabEx.IInstantOnOffS : t.TabEx.IInstantOnOffN;
+        d.RetardLRA = s ? t.TLongRetardS : t.TLongRetardN;
+        d.IInstA = (s ? t.TabEx.IInstantS : t.TabEx.IInstantN) * m;
+    }
+    d.CrbesTCOkA = true;
+}
+
+void TCAmontReseau::GetDonDDRCir()
+{
+    FData.ProtUCA = FRec.DataSais.ProtUC;
+    FData.IrDiffA = FRec.CtrlX1.zzIrDiff;
+    FData.TpDiffA = FData.TpDiffASel = FRec.CtrlX1.zzTempoDiff;
+}
+
+void TCAmontReseau::GetDonDDRTab(int side)
+{
+    const TTabNSData ns = FDonDist.Tab.NSData;
+    const bool s = side == 3;
+    FData.ProtUCA = s ? FDonDist.Tab.TabData.ProtUCS : FDonDist.Tab.TabData.ProtUCN;
+    FData.IrDiffA = s ? ns.IrDiffTS : ns.IrDiffTN;
+    FData.TpDiffA = FData.TpDiffASel = s ? ns.TempoDiffTS : ns.TempoDiffTN;
+}
+
+bool TCAmontReseau::GetDonCoordAmont(int side, int origin)
+{
+    TProjectDocument& doc = *FCurDoc;
+    const QString ref = Famille(FFicConstCoord + QStringLiteral(".x"));
+    if (origin == 4) {
+        const TRecCir& r = FRec;
+        FData.NoAssoRenfCoorA = 0;
+        FData.FicProtCoorA = r.CtrlX1.FicConst.text();
+        FData.ProtCoorA = r.DataSais.ProtBase;
+        FData.INCCCoorA = float(std::nearbyint(r.DataForc.INCC));
+    } else {
+        const TRecTab& t = FDonDist.Tab;
+        const bool s = side == 3;
+        const uint8_t p = s ? t.TabData.ProtTabS : t.TabData.ProtTabN;
+        const QString fic = (s ? t.NSData.FicConstTS : t.NSData.FicConstTN).text();
+        const bool main = s ? doc.TabIsTGBTS(t.TabData.RepTab.text()) : doc.TabIsTGBTN(t.TabData.RepTab.text());
+        const TSourceData* src = Source(doc, side);
+        const bool parallel = main && src && src->FData.NbSourceMax >= 2;
+        if (Famille(fic) == ref && IsKindBase(p) && !parallel) {
+            FData.FicProtCoorA = fic;
+            FData.ProtCoorA = p;
+            FData.INCCCoorA = float(std::nearbyint(s ? t.NSData.INCCProtS : t.NSData.INCCProtN));
+        }
+    }
+    FCoordTrouvee = true;
+    return true;
+}
+
+void TCAmontReseau::GetProtSurchAmont(const TRecCir& cur)
+{
+    TUpstreamOverload o;
+    if (!ScanProtSurchargeAmont(*FCurDoc, cur, o))
+        return;
+    FData.CalibreDeclasseA = o.CalibreDeclasse;
+    FData.InCCSurchA = o.InCC;
+    FData.CalibreSurchA = o.Calibre;
+    FData.ProtSurchA = o.Prot;
+    FData.InSurSurchA = float(o.InSur * KU(FKUIntercal));
+    if (o.InTherm > 0)
+        FOptionsDistr = o.Options;
+}
+
+void TCAmontReseau::CalculInSurchDec()
+{
+    TDonAmont& d = FData;
+    const double dflt = d.INSurMaxA;
+    int p = 0;
+    double base = 0;
+    if (IsKindSurcharge(d.ProtCCA)) {
+        p = d.ProtCCA;
+        base = p == 7 ? d.INCCA : d.INSurMaxA;
+    } else if (IsKindSurcharge(d.ProtSurchA)) {
+        p = d.ProtSurchA;
+        base = d.InSurSurchA;
+    }
+    if (p == 0) {
+        d.InSurSurchDecA = d.I2FusNeA = float(dflt);
+        return;
+    }
+    const double g = CoefTempProtAmont(*FCurDoc, p, FOptionsDistr, d.KDeclFusA);
+    if (IsKindNonScale(d.ProtCCA)) {
+        double i2Ph = 0, i2Ne = 0;
+        int annee = 0;
+        if (const TDtaCons* dta = FCurDoc->FRecCan.DtaCons.get()) {
+            const auto& slot = d.ProtCCA == 7 ? dta->Fus : d.ProtCCA == 19 ? dta->FusGR : dta->FusGS;
+            if (const TTypgG* f = slot.At(d.NumFusPhA))
+                i2Ph = f->I2;
+            if (const TTypgG* f = slot.At(d.NumFusNeA))
+                i2Ne = f->I2;
+            annee = AnneeTable(slot.Entete);
+        }
+        const double ph = InSurchDecFusible(d.ProtCCA, d.KUAmAv, d.INCCA, i2Ph, annee);
+        d.InSurSurchDecA = float(ph);
+        d.I2FusNeA = d.NumFusNeA > 0 && i2Ne > 0 ? float(InSurchDecFusible(d.ProtCCA, d.KUAmAv, d.INCCA, i2Ne, annee))
+                                                  : d.InSurSurchDecA;
+    } else {
+        d.InSurSurchDecA = float(base > 0 ? base : dflt);
+        d.I2FusNeA = float(dflt);
+    }
+    if (p != 6 && p != 8 && p != 9) {
+        d.InSurSurchDecA = float(d.InSurSurchDecA * g);
+        d.I2FusNeA = float(d.I2FusNeA * g);
+    }
+}
+
+void TCAmontReseau::SetDonVariat(const TRecCir& cir)
+{
+    TDonAmont& d = FData;
+    d.PosTherVariatA = cir.PosThermique;
+    d.PolVariatA = cir.CtrlX1.ProtNeutre;
+    const uint8_t p = cir.DataSais.ProtBase;
+    const bool pos345 = cir.PosThermique >= 3 && cir.PosThermique <= 5;
+    if (p != 0 && (p < 11 || p > 15)) {
+        d.ProtVariatA = p;
+        d.IBVariatA = cir.DataHors.KSurC *
+                      (pos345 ? cir.DataResult.IBC : IsKindNonScale(p) ? cir.DataForc.INCC : cir.DataForc.INSUR);
+    } else {
+        d.ProtVariatA = d.ProtA;
+        d.IBVariatA = pos345 ? cir.DataResult.IBC * cir.DataHors.KSurC : d.InSurSurchDecA;
+    }
+}
+
+double InSurchDecFusible(uint8_t kind, double kuAmAv, double incc, double i2, int annee)
+{
+    if (i2 <= 0)
+        return kuAmAv * incc * (incc < 16 ? 1.3 : 1.1);
+    if (kind == 7 || annee > 2020)
+        return kuAmAv * i2 / 1.45;
+    return kuAmAv * i2;
+}
+
+} // namespace fer

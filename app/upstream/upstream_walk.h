@@ -1,0 +1,78 @@
+#pragma once
+// The upstream data of the circuit being calculated, gathered by walking up
+// from its distribution towards its supply: busbars inside the distribution,
+// the distribution's head protections, its feeder circuit and so on, until
+// the base protection, the RCD, the coordination device, the UPS, the PE
+// question and the overload protection are all settled or the supply is
+// reached. A distribution met twice on one walk is a loop of the network: the
+// walk stops at once with "Erreur dans la structure du réseau".
+#include "calculation/c_amont.h"
+#include "records/rec_source.h"
+
+#include <QSet>
+#include <QString>
+
+namespace fer {
+
+class TProjectDocument;
+class TSourceData;
+
+class TCAmontReseau : public TCAmont {
+public:
+    bool GetAllData(TProjectDocument& doc, TRecCir* rec, bool fromSource) override;
+    uint8_t GetModeFncASI(int mode, int typeIk) const override;
+    void SetReseauASI(int mode, int typeIk, bool isSecondBTBT, bool isResTerre, double& x, double& r) const override;
+    TSrce GetZHTBTSrce(TProjectDocument& doc, const TSourceData& source, bool calculTrAval, TContenu polesBTBT,
+                       bool fromBTBT) override;
+    void SetParamAlimVar(const TRecCir& rec) override;
+
+    // The upstream impedances of a distribution record for a side (3 backup,
+    // other normal), along the earth path or the protective conductor.
+    static TRXDistrib GetRXDistrib(const TTRec& rec, int mode, bool earthPath);
+    // The walk's document version at the last gathering (the cache's key).
+    uint32_t FUpstreamVersion = 0;
+
+    // The upstream protection routines (the walk calls them).
+    void GetDonProtCirAmont();
+    void GetDonProtTabAmont(int side);
+    void GetDonDDRCir();
+    void GetDonDDRTab(int side);
+    bool GetDonCoordAmont(int side, int origin);
+    void GetProtSurchAmont(const TRecCir& cur);
+    void CalculInSurchDec();
+    void SetDonVariat(const TRecCir& cir);
+    bool GetDonASIDistrib(TASI& asi, int side);
+
+private:
+    bool ScanAmont();
+    bool ScanJdbAmont();
+    bool ScanDistribAmont();
+    bool ScanCirAlimDistrib();
+    bool TraiteCirAmont();
+    bool TraiteDistribAmont(int kind);
+    void ChercheASIAmont(int side);
+    void GetDonDistribAmont(int kind, bool withCircuit, int side);
+    double GetKUTransfo(const QString& transfo, int side);
+    bool IsDDRImmediat(int mode, const QString& jdb);
+    bool SixFlags() const;
+    // Enters distribution `dist` on this walk; a second entry is a loop.
+    void Entre(const QString& dist);
+
+    QSet<QString> FVisites;
+};
+
+// The overload current the checks use for a fuse with a conventional fusing
+// current (kinds 7, 19, 20): without its fusing current i2, 1.3 × (below 16 A)
+// or 1.1 × its rating; with it, i2 / 1.45 (gG, or a gR/gS table after 2020),
+// else i2; all × the ratio.
+double InSurchDecFusible(uint8_t kind, double kuAmAv, double incc, double i2, int annee);
+
+// Reactance of the link of length `l` (m) between a generator set and its
+// main board, `n` conductors in parallel (below 1: the reactance per metre).
+double GetXLiaisonGroupe(const TProjectDocument& doc, const TRecSource& source, double l, int n);
+
+// Installs the walk as what CAmontFactory makes, and the upstream services
+// the lower folders call.
+void InstallUpstream();
+
+} // namespace fer
