@@ -209,7 +209,7 @@ bool TLogDial::SaveToFile()
         return false;
     if (!platform::WriteFileAtomically(FLogName, LogLinesToRtf(FEntries))) {
         ShowMessageEx(QStringLiteral("Impossible d'enregistrer le rapport de calcul %1").arg(FLogName),
-                      CurDoc ? static_cast<QWidget*>(CurDoc) : nullptr);
+                      CurDoc ? CurDoc->HostWidget() : nullptr);
         return false;
     }
     FChanged = false;
