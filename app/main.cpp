@@ -1,6 +1,7 @@
 // Entry of Pravelo.
 #include "controls/field_classes_ex.h"
 #include "mainwindow/program_entry.h"
+#include "upstream/install_upstream.h"
 #include "upstream/upstream_walk.h"
 
 #include <QApplication>

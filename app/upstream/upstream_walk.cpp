@@ -8,7 +8,6 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "upstream/btbt_walk.h"
-#include "upstream/distribution_upstream.h"
 #include "upstream/upstream_common.h"
 
 namespace fer {
@@ -578,12 +577,6 @@ void TCAmontReseau::SetParamAlimVar(const TRecCir& rec)
     if (CirAlimJdb(*FCurDoc, rec.DataSais.TabAmont.text(), rec.DataSais.JdbAmont.text(), coupling) &&
         coupling.StyleSpec == 1)
         SetDonVariat(coupling);
-}
-
-void InstallUpstream()
-{
-    CAmontFactory() = [] { return std::make_unique<TCAmontReseau>(); };
-    InstallUpstreamServices();
 }
 
 } // namespace fer

@@ -71,8 +71,5 @@ double InSurchDecFusible(uint8_t kind, double kuAmAv, double incc, double i2, in
 // main board, `n` conductors in parallel (below 1: the reactance per metre).
 double GetXLiaisonGroupe(const TProjectDocument& doc, const TRecSource& source, double l, int n);
 
-// Installs the walk as what CAmontFactory makes, and the upstream services
-// the lower folders call.
-void InstallUpstream();
 
 } // namespace fer

@@ -5,6 +5,7 @@
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
 #include "projectwindow/mdi_child.h"
+#include "upstream/install_upstream.h"
 #include "upstream/upstream_walk.h"
 
 #include <QApplication>

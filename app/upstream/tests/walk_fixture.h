@@ -5,6 +5,7 @@
 // JDB1, on which lighting circuits L1 and L2 hang.
 #include "calculation/c_amont.h"
 #include "circuits/tests/circuit_fixture.h"
+#include "upstream/install_upstream.h"
 #include "upstream/upstream_walk.h"
 
 namespace fer::upstreamtest {
