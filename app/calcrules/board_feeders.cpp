@@ -10,7 +10,7 @@
 #include "document/project_document.h"
 #include "records/packed_field.h"
 #include "records/rec_cir.h"
-#include "editing/earth_presence.h"
+#include "calcrules/earth_presence.h"
 #include "document/source_data.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
-#include "editing/pose_match.h"
+#include "calcrules/pose_match.h"
 #include "helpers/message_dialogs.h"
 #include "document/source_data.h"
 

@@ -1,4 +1,4 @@
-#include "editing/pose_match.h"
+#include "calcrules/pose_match.h"
 
 namespace fer {
 

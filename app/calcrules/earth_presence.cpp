@@ -1,4 +1,4 @@
-#include "editing/earth_presence.h"
+#include "calcrules/earth_presence.h"
 
 #include "document/project_document.h"
 
