@@ -119,6 +119,25 @@ struct TRecCan {
     bool IsEnVerifASI = false;
     float IfMaxAmont = 0; // earth-fault current at the circuit's origin (A)
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
+
+    // ---- link sizing of the circuit or supply link being sized
+    double ToleranceIth = 1;        // tolerance on the admissible current, 1 + the options' overload tolerance / 100
+    bool NotAppliFs = false;        // the symmetry factor of parallel conductors is not applied
+    bool MagDemande = false;        // a lower magnetic threshold was suggested for this circuit
+    bool PEplusGros = false;        // the PE was enlarged beyond the phases
+    bool PEReduit = false, CondNReduit = false, CondPENReduit = false; // reduced PE, neutral, PEN
+    bool ChgtTypeCab = false;       // the cable family was changed during the sizing
+    uint8_t TypeNeK = 0;            // neutral kind of the busbar trunking chosen (1 half, 2 full, 3 double)
+    int32_t IdxOfArrayCEP = 0;      // position chosen among the trunking candidates (1-based)
+    int32_t ArrayNumCEP[100]{};     // catalogue indexes of the trunking candidates
+    float SPHI2tMaxX = 0;           // section whose I²t limits the short-circuit criterion
+    int16_t NBCPHI2tMaxX = 0;       // its count
+    float TFonct_UC = 0;            // clearing time at the earth-fault current (s)
+    bool TfSupTAdmUCCalcule = false;
+    uint8_t RemediationUc = 0;      // bits: 2 time accepted, 4 earth-network check pending, 8 touch voltage met
+    float SteUCTheo = 0;            // earth-conductor section the indirect-contact criterion asked
+    double TolCCDisj = 1;           // tolerance factor of the breakers' short-time threshold
+    int16_t NumPRSur = 0;           // position of the overload fuse in its table (1-based)
 };
 
 } // namespace fer
