@@ -146,8 +146,6 @@ struct TRecCan {
     bool TfSupTAdmUCCalcule = false;
     uint8_t RemediationUc = 0;      // bits: 2 time accepted, 4 earth-network check pending, 8 touch voltage met
     float SteUCTheo = 0;            // earth-conductor section the indirect-contact criterion asked
-    double TolCCDisj = 1;           // tolerance factor of the breakers' short-time threshold
-    int16_t NumPRSur = 0;           // position of the overload fuse in its table (1-based)
 };
 
 } // namespace fer
