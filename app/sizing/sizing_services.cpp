@@ -1,5 +1,6 @@
 #include "sizing/sizing_services.h"
 
+#include "controls/liste_choix.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 
@@ -9,6 +10,20 @@ TSizingServices& SizingServices()
 {
     static TSizingServices services;
     return services;
+}
+
+TChoixListe& ChoixListe()
+{
+    static TChoixListe hook;
+    return hook;
+}
+
+bool ExecChoixListe(TProjectDocument& doc, int kind, int& num, const QString& liste, const QString& colonnes,
+                    const QString& titre)
+{
+    if (const TChoixListe& hook = ChoixListe())
+        return hook(doc, kind, num, liste, colonnes, titre);
+    return ExecListeChoix(&doc, kind, num, nullptr, nullptr, nullptr, 0, 0, liste, colonnes, titre);
 }
 
 void SignaleServiceAbsent(TProjectDocument& doc, const TRecCir& rec, const QString& nom, TErreursSignalees* deja)

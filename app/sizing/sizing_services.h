@@ -42,6 +42,16 @@ struct TSizingServices {
 
 TSizingServices& SizingServices();
 
+// The choice list the sizing shows the user (list kind, selected line in/out
+// (1-based), the lines separated by CR LF with tab-separated columns, the
+// column titles, the title); true when a line was accepted. Unset: the
+// program's choice list (nothing shown in the batch comparison mode).
+using TChoixListe = std::function<bool(TProjectDocument& doc, int kind, int& num, const QString& liste,
+                                       const QString& colonnes, const QString& titre)>;
+TChoixListe& ChoixListe();
+bool ExecChoixListe(TProjectDocument& doc, int kind, int& num, const QString& liste, const QString& colonnes,
+                    const QString& titre);
+
 // Reports once per circuit (through the warning set's bit 255) that a rule the
 // sizing needs is not installed; sets IErrDon 255 when it is 0.
 void SignaleServiceAbsent(TProjectDocument& doc, const TRecCir& rec, const QString& nom, TErreursSignalees* deja);

@@ -4,9 +4,13 @@
 // IEC 60364-5-52 Table B.52.12 column 3 (54, 75, 100 A at 6, 10, 16 mm²).
 #include "link_fixture.h"
 
+#include "sizing_fakes.h"
+
 #include "calcrules/required_current.h"
+#include "calcrules/voltage_drop.h"
 #include "records/rec_cir.h"
 #include "sizing/current_criterion.h"
+#include "sizing/link_sizing.h"
 
 #include <cmath>
 
@@ -29,8 +33,15 @@ protected:
         rec.DataForc.INSUR = 63;
         rec.DataForc.INCC = 630;
         rec.DataHors.KSurC = 1;
+        rec.DataSais.CosPhi = 0.85f;
+        rec.DataSais.DUmax = 8;
+        rec.DataSais.ProtUC = 2; // a 300 mA RCD: no protection-of-persons sizing
+        rec.IsCalcDU = rec.IsCalcCC = rec.IsCalcCI = true;
+        board.NSData.DUamontTabN = 0.25f;
+        can().Amont = TTRec::from(board);
         InitEtatCalculCir(*window, rec);
         can().CabPol = MULTIPOL;
+        can().ProtFictiveCir = 1;
     }
 };
 
@@ -60,6 +71,39 @@ TEST_F(WorkedMotor, SectionByCurrentCarryingCapacity)
     EXPECT_LE(CalculIzSection(*window, rec, 1, 6), 54.0);
     EXPECT_LE(CalculIzSection(*window, rec, 1, 10), 75.0);
     EXPECT_LE(CalculIzSection(*window, rec, 1, 16), 100.0);
+}
+
+// The whole link: current 10 mm², voltage drop 10 mm² (4.19 %), the short
+// circuit at the origin 16 mm² (10 mm² withstands 4.57 ms of the 10 ms the
+// breaker takes, 16 mm² 11.7 ms): 4G16 governed by the short circuit, one
+// position above the others.
+TEST_F(WorkedMotor, LinkGovernedByTheShortCircuit)
+{
+    FakeRules rules;
+    EXPECT_3SF(std::pow(143 * 10 / 21161.0, 2), 0.00457);
+    EXPECT_3SF(std::pow(143 * 16 / 21161.0, 2), 0.0117);
+    // The drop's own rules give 4.22 % (the worked figure 4.19 %): within 0.05 %.
+    EXPECT_NEAR(ChuteTensionCir(*window, 1, rec, 10) + 0.25, 4.19, 0.05);
+    rec.CirConformite.I2Prot = float(1.45 * 63);
+    bool choix = false;
+    TErreursSignalees deja;
+    uint8_t critere = 0;
+    ASSERT_TRUE(CalculSectionsLiaison(*window, rec, choix, deja, critere, 0, 0));
+    EXPECT_EQ(can().IErrDon, 0);
+    EXPECT_EQ(can().SI, 10);
+    EXPECT_EQ(can().SDU, 6) << "the drop alone holds its 8 % at 6 mm² (6.8 %)";
+    EXPECT_EQ(can().SCC, 16);
+    EXPECT_EQ(can().NBCUC, 0) << "no protection-of-persons sizing behind an RCD";
+    EXPECT_EQ(critere, 4);
+    EXPECT_EQ(rec.DataResult.Critere.text(), "#1!");
+    EXPECT_EQ(can().NBCPHX, 1);
+    EXPECT_EQ(can().SPHX, 16);
+    EXPECT_EQ(rec.DataForc.SPH, 16);
+    EXPECT_EQ(rec.DataForc.SPE, 16);
+    EXPECT_EQ(rec.DataForc.NBCPE, 1);
+    EXPECT_FALSE(choix);
+    EXPECT_NEAR(ChuteTensionCir(*window, 1, rec, 16) + 0.25, 2.75, 0.05);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
 }
 
 } // namespace
