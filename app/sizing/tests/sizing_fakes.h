@@ -20,6 +20,8 @@ struct FakeRules {
     bool touchAboveUL = true;
     int stressCalls = 0;
 
+    TSizingServices saved = SizingServices();
+
     FakeRules()
     {
         TSizingServices& s = SizingServices();
@@ -38,7 +40,7 @@ struct FakeRules {
         };
         s.CalculRPE = [this](TProjectDocument&, const TRecCir&) { return rpe; };
     }
-    ~FakeRules() { SizingServices() = TSizingServices{}; }
+    ~FakeRules() { SizingServices() = saved; }
 };
 
 } // namespace fer::sizingtest
