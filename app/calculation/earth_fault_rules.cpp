@@ -39,7 +39,9 @@ bool IsIDefautCalcule(const TProjectDocument& doc, const TRecCir& rec)
     const TCAmont* normal = doc.Amont();
     bool a;
     TContenu contenu = rec.DataSais.CabContenu;
-    if (normal && normal->FSchemaA == kTT) {
+    const TCAmont* backup = doc.AmontS();
+    // A TT side, normal or backup, has no earth-fault loop to compute.
+    if ((normal && normal->FSchemaA == kTT) || (backup && backup->FSchemaA == kTT)) {
         a = true;
     } else if (!ContenuAvecPE(rec.DataSais.CabContenu) &&
                !AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu)) {
@@ -53,7 +55,6 @@ bool IsIDefautCalcule(const TProjectDocument& doc, const TRecCir& rec)
             (rec.DataSais.ProtUC != 1 && rec.DataSais.ProtUC != 6);
     }
     const bool b = normal && DDROuSansPE(*normal);
-    const TCAmont* backup = doc.AmontS();
     if (!backup)
         return a || b;
     if (a)

@@ -6,6 +6,8 @@
 // filled with the calculation's own routine; tests put their own in. An entry
 // left empty is reported once in the log and the check that needed it fails:
 // a missing answer is never taken as a pass.
+#include "calcrules/voltage_drop_sizing.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -52,6 +54,14 @@ struct TVerifServices {
     std::function<bool(TProjectDocument& doc, const TRecCir& rec)> NeutreDimensionnant;
     // The neutral sizing step of the link sizing.
     std::function<void(TProjectDocument& doc, TRecCir& rec)> DimensionneNeutre;
+    // The neutral overload test of the link sizing, reporting once per circuit through `deja`.
+    std::function<bool(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja)> VerifSectionNeutre;
+    // Unbalance factor of the conductors of the circuit (from its parallel conductors and criteria).
+    std::function<float(TProjectDocument& doc, const TRecCir& rec)> KDesequilibre;
+    // Admissible current (A) of `n` conductors of `section` mm² of the circuit's cable.
+    std::function<double(TProjectDocument& doc, const TRecCir& rec, int n, double section)> IzSection;
+    // The largest short-circuit current (A) at the end of the circuit, with its kind.
+    std::function<float(TProjectDocument& doc, TRecCir& rec, int32_t& code)> CalculIccMaxCir;
     // Overload current (A) of the incoming device of the board the circuit
     // feeds, when that device protects the circuit; 0 when none.
     std::function<double(TProjectDocument& doc, TRecCir& rec, bool parCalibre)> IzRequisAval;
