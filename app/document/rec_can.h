@@ -136,7 +136,6 @@ struct TRecCan {
     // loaded): tripping band, thermal band, let-through energy and peak current.
     TDataCourbe DonCrbeTCMax{}, DonCrbeTCMin{}, DonCrbeRthMax{}, DonCrbeRthMin{};
     TDataCourbe DonCrbeI2t{}, DonCrbeIp{};
-    double TolCCDisj = 1;            // tolerance factor of the breakers' short-time threshold
     uint8_t RemediationUc = 0;       // bits: 2 time accepted, 4 earth-network check pending, 8 touch voltage met
     float SPHI2tMaxX = 0;            // phase section that failed the origin stress of a dispensed circuit
     int16_t NBCPHI2tMaxX = 0;        // its count

@@ -109,7 +109,7 @@ double SectionPEMinimale(TProjectDocument& doc, const TRecCir& rec, int nbPE)
 int VerifOptionNbPE(TProjectDocument& doc, TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
-    const uint8_t codeDDR = rec.DataSais.ProtUC;
+    const uint8_t codeDDR = can.MemProtUCCir ? can.MemProtUCCir : rec.DataSais.ProtUC;
     const int codeNorme = can.DefVar.CODE_NORME;
     if (!ContenuAvecConducteurPE(rec.DataSais.CabContenu) || rec.DataForc.NBCPE <= 0)
         return 0;

@@ -12,10 +12,8 @@ TEST_F(ProtectionChecks, CurrentLetThroughByTheLimitation)
     TDataCourbe none{};
     TDataCourbe curve{};
     curve.Num = 7;
-    curve.PtData.at(1).x = 1;
-    curve.PtData.at(1).y = 1;
-    curve.PtData.at(2).x = 100;
-    curve.PtData.at(2).y = 10;
+    curve.PtData.set(1, TPointCourbe{1, 1});    // 1 kA at 1 kA
+    curve.PtData.set(2, TPointCourbe{10, 100}); // 10 kA at 100 kA
     struct Case {
         int kind;
         bool avecLim, limFus, force;
