@@ -119,7 +119,7 @@ double CalculIzRequisAval(TProjectDocument& doc, TRecCir& rec, bool parCalibre)
 {
     if (rec.DataSais.TypRecepteur != 6)
         return 0;
-    const TRecTab& tab = doc.FRecCan.Aval.Tab;
+    const TRecTab& tab = doc.FRecFer.Aval.Tab;
     const bool normal = rec.DataSais.ModeCir == 1 || rec.DataSais.ModeCir == 2;
     const bool force = normal ? bool(tab.NSData.ProtecForceN) : bool(tab.NSData.ProtecForceS);
     const int mode = normal ? tab.NSData.ModeChoixProtecN : tab.NSData.ModeChoixProtecS;

@@ -1,14 +1,35 @@
 #include "sizing/sizing_services.h"
 
+#include "calcrules/earth_fault_kind.h"
+#include "sizing/thermal_stress.h"
+#include "sizing/upstream_conditions.h"
+
 #include "controls/liste_choix.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 
 namespace fer {
 
+namespace {
+
+// The calculation's own rules; those not built yet stay unset.
+TSizingServices RulesOfTheCalculation()
+{
+    TSizingServices s;
+    s.EtatContrainteThermique = [](TProjectDocument& doc, TRecCir& rec, int n, int typeProt, int conducteur,
+                                   double section) {
+        return EtatContrainteThermique(doc, rec, n, typeProt, conducteur, float(section));
+    };
+    s.TypeProtDefaut = [](TProjectDocument& doc, const TRecCir& rec) { return TypeProtDefaut(doc, rec); };
+    s.IsTensionSupUL = [](TProjectDocument& doc, const TRecCir&, uint8_t ul) { return IsTensionSupUL(doc, ul); };
+    return s;
+}
+
+} // namespace
+
 TSizingServices& SizingServices()
 {
-    static TSizingServices services;
+    static TSizingServices services = RulesOfTheCalculation();
     return services;
 }
 

@@ -205,7 +205,7 @@ void ChoixTypeKana(TProjectDocument& doc, float& kn, QString& liste, const TKana
 int ChoixCanaPrefabriquee(TProjectDocument& doc, TRecCir& rec, bool& ok)
 {
     TRecCan& can = doc.FRecCan;
-    TRecKan& kan = can.Aval.Kan;
+    TRecKan& kan = doc.FRecFer.Aval.Kan;
     if (kan.KanData.KTKan == 0)
         kan.KanData.KTKan = 1;
     if (kan.KanData.TypDistrKan == 0)

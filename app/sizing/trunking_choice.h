@@ -48,7 +48,7 @@ struct TKanaChoix {
 // one; `index` the item chosen, `liste` the list's text.
 void ChoixTypeKana(TProjectDocument& doc, float& kn, QString& liste, const TKanaCritere& critere,
                    const TKanaChoix& choix, int& index, float& kNeuCharge);
-// The trunking type of a circuit feeding the downstream trunking FRecCan.Aval;
+// The trunking type of a circuit feeding the downstream trunking FRecFer.Aval;
 // the item's index (0 none, `ok` false).
 int ChoixCanaPrefabriquee(TProjectDocument& doc, TRecCir& rec, bool& ok);
 

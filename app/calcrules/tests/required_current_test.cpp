@@ -94,12 +94,12 @@ TEST_F(RequiredCurrent, IncomingDeviceOfTheFedBoard)
     tab.TabData.ProtTabN = 7;
     tab.NSData.INCCProtN = 32;
     tab.I2NeN = 40;
-    can().Aval = TTRec::from(tab);
+    window->FRecFer.Aval = TTRec::from(tab);
     EXPECT_NEAR(CalculIzRequis(*window, rec, false), 35.2, 1e-4);
     EXPECT_FLOAT_EQ(rec.ConfHarmoV5.I2ProtNe, 40);
     EXPECT_NEAR(CalculIzRequis(*window, rec, true), 32, 1e-4);
     tab.NSData.ProtecForceN = false;
-    can().Aval = TTRec::from(tab);
+    window->FRecFer.Aval = TTRec::from(tab);
     EXPECT_DOUBLE_EQ(CalculIzRequisAval(*window, rec, false), 0) << "neither forced nor chosen";
     EXPECT_DOUBLE_EQ(CalculIzRequis(*window, rec, false), 100);
 }

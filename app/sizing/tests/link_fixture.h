@@ -11,8 +11,25 @@ namespace fer::sizingtest {
 
 using calctest::SizingFixture;
 
+// The upstream distribution of the circuit being sized, in the record the
+// calculation reads it from (also its older copy while there is one).
+template <class D>
+auto MetAmontCopie(D& doc, const TTRec& amont, int) -> decltype(doc.FRecCan.Amont = amont, void())
+{
+    doc.FRecCan.Amont = amont;
+}
+template <class D>
+void MetAmontCopie(D&, const TTRec&, long)
+{
+}
+
 class LinkFixture : public SizingFixture {
 protected:
+    void SetAmont(const TRecTab& board)
+    {
+        window->FRecFer.Amont = TTRec::from(board);
+        MetAmontCopie(*window, window->FRecFer.Amont, 0);
+    }
     void SetUp() override
     {
         SizingFixture::SetUp();

@@ -155,7 +155,7 @@ TEST_F(TrunkingChoice, CircuitFeedingATrunkingTakesTheChosenItem)
     TRecKan kan{};
     kan.DebR.tRec = 27;
     kan.KanData.LongKan = 50;
-    can().Aval = TTRec::from(kan);
+    window->FRecFer.Aval = TTRec::from(kan);
     rec.DataSais.TypRecepteur = 7;
     rec.DataResult.IBC = 140;
     rec.IsCalcSI = true;
@@ -166,7 +166,7 @@ TEST_F(TrunkingChoice, CircuitFeedingATrunkingTakesTheChosenItem)
     EXPECT_TRUE(ok);
     EXPECT_EQ(kind, 40);
     EXPECT_EQ(titre, "Choix canalisation préfabriquée");
-    const TRecKan& k = can().Aval.Kan;
+    const TRecKan& k = window->FRecFer.Aval.Kan;
     EXPECT_EQ(k.KanData.RefKan.text(), "KA400");
     EXPECT_TRUE(k.KanData.KanForce) << "a position above 1 forces the type";
     EXPECT_EQ(k.ResultKan.INKan, 400);

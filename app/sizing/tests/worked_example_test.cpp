@@ -38,7 +38,7 @@ protected:
         rec.DataSais.ProtUC = 2; // a 300 mA RCD: no protection-of-persons sizing
         rec.IsCalcDU = rec.IsCalcCC = rec.IsCalcCI = true;
         board.NSData.DUamontTabN = 0.25f;
-        can().Amont = TTRec::from(board);
+        SetAmont(board);
         InitEtatCalculCir(*window, rec);
         can().CabPol = MULTIPOL;
         can().ProtFictiveCir = 1;
