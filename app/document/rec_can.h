@@ -1,6 +1,7 @@
 #pragma once
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
+#include "records/curve_record.h"
 #include "records/def_var_si.h"
 #include "document/curves_in_memory.h"
 #include "document/dta_cons2.h"
@@ -119,6 +120,17 @@ struct TRecCan {
     bool IsEnVerifASI = false;
     float IfMaxAmont = 0; // earth-fault current at the circuit's origin (A)
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
+
+    // ---- sizing stages of the circuit being sized
+    // The curves of the circuit's protection read for the sizing (Num 0: none
+    // loaded): tripping band, thermal band, let-through energy and peak current.
+    TDataCourbe DonCrbeTCMax{}, DonCrbeTCMin{}, DonCrbeRthMax{}, DonCrbeRthMin{};
+    TDataCourbe DonCrbeI2t{}, DonCrbeIp{};
+    bool IcuNotVerif = false;                   // the breaking capacity of the breaker was not verified
+    bool InterNonConf = false;                  // the project marks its switches non-conforming
+    bool CondNReduit = false, PEReduit = false; // less copper in the neutral / PE than in the phases
+    QString Origine;                            // the origin point of the project's cable routes
+    bool ChgtTypeCab = false;                   // the sizing itself changed the circuit's cable family
 };
 
 } // namespace fer
