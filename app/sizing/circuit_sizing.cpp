@@ -13,6 +13,7 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "sizing/circuit_preparation.h"
+#include "sizing/conductor_stage.h"
 
 #include <cmath>
 #include <memory>
@@ -82,7 +83,7 @@ void ActualiseImpedances(TProjectDocument& doc, TRecCir& rec)
 TEtapesDimensionnement EtapesParDefaut()
 {
     TEtapesDimensionnement e;
-    e.Conducteurs = SansConducteur;
+    e.Conducteurs = EtapeConducteurs;
     e.ControlesA = [](TProjectDocument&, TRecCir&) {};
     e.ControlesB = [](TProjectDocument&, TRecCir&) {};
     return e;

@@ -20,11 +20,12 @@ struct TRecCir;
 void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections);
 
 // The stages the procedure runs after its preparation. The conductor stage
-// chooses the protection and the conductors; until the protection choice and
-// the link sizing it runs are in place it leaves the circuit without
+// chooses the protection and has the link's sections sized by `Sections`
+// (true when sized); without a section sizing the circuit is left without
 // conductor (state 2), so that no circuit passes for sized.
 struct TEtapesDimensionnement {
     std::function<void(TProjectDocument&, TRecCir&, uint8_t mode, bool choixSections)> Conducteurs;
+    std::function<bool(TProjectDocument&, TRecCir&, bool choixSections)> Sections;
     // The final checks before (A) and after (B) the inner restoration.
     std::function<void(TProjectDocument&, TRecCir&)> ControlesA, ControlesB;
 };

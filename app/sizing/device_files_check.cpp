@@ -6,6 +6,8 @@
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 
+#include <memory>
+
 namespace fer {
 
 namespace {
@@ -108,7 +110,7 @@ bool MajFichiersProtCir(TProjectDocument& doc, TRecCir& rec)
     if (rec.CtrlX1.ModeChoixProtec == 3)
         return true;
     if (!doc.FRecCan.DtaCons)
-        return false;
+        doc.FRecCan.DtaCons = std::make_shared<TDtaCons>();
     TDtaCons& d = *doc.FRecCan.DtaCons;
     const int base = rec.DataSais.ProtBase;
     QString fic = rec.CtrlX1.FicConst.text().trimmed();

@@ -2,10 +2,26 @@
 // The rules of the protection choice step of a circuit's sizing that follow
 // the device choice: residual-current protection of socket-outlet circuits,
 // the coordination advice and the single-pole breaking capacity in TN.
+#include "records/don_disj_cir.h"
+
+#include <bitset>
+#include <cstdint>
+
 namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
+
+// The design current and the first checks of a circuit before its protection
+// is chosen; false when the sizing cannot go on (IErrDon says why).
+bool InitCourantEtPolesCir(TProjectDocument& doc, TRecCir& rec, uint8_t mode);
+// The protection choice step of a circuit: design current, allowed pole
+// arrangements (into `poles`), the device chosen or checked through the
+// protection choice, then the residual-current, coordination and single-pole
+// rules. True when the sizing may go on. `codes` receives the pole codes the
+// chosen device allows.
+bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& poles, int choix, uint8_t mode,
+                          std::bitset<256>& codes);
 
 // Socket-outlet circuits (receiver kind 2) under the standards that ask for
 // it: a 30 mA residual-current device on the circuit or upstream, or the

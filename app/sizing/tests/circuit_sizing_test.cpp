@@ -1,8 +1,13 @@
 #include "calcrules/tests/calc_fixture.h"
 
 #include "calculation/c_amont.h"
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
+#include "protection/pole_arrangements.h"
+#include "services/folders.h"
 #include "sizing/circuit_sizing.h"
 
+#include <QDir>
 #include <stdexcept>
 
 namespace fer::calctest {
@@ -160,6 +165,76 @@ TEST_F(CircuitSizing, CableTypeChangedWithoutNoticeIsPutBackAndFlagged)
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(rec.DataSais.TypCable.text(), "PR (90°C)");
     EXPECT_EQ(rec.DataResult.EtatCir, 4);
+}
+
+} // namespace
+} // namespace fer::calctest
+
+namespace fer::calctest {
+namespace {
+
+// The procedure on the shipped catalogues: the protection choice step picks
+// the breaker, the section sizing gives the conductors.
+class CircuitSizingCatalogue : public CircuitSizing {
+protected:
+    void SetUp() override
+    {
+        CircuitSizing::SetUp();
+        saved = Folders().RepBase();
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+        SetCatalogueDatabasesFolder(
+            QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config")));
+        window->FerCables = std::make_shared<TFerCables>(window.get(), QStringLiteral("DIZI"));
+        window->FOptCalc.OptCalcProt.AutomatProt = true;
+        TTRec& up = window->FRecFer.Amont;
+        up.Tab.TabData.TabNeutre = 3;
+        up.Tab.HorsData.TabPhase = TPhase::TetraPh;
+        rec.DataSais.ProtUC = 1;
+        rec.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+        rec.CtrlX1.ProtNeutre = pc4P4D;
+        rec.CirConformite.ColPdCNominal = 4;
+        rec.CirConformite.ColPdCIT = 4;
+        rec.CirConformite.ColPdC1TN = 3;
+        rec.DataResult.IBC = 50;
+        rec.DataHors.KSurC = 1;
+        rec.IsVerifIcu = true;
+        rec.IkMaxChoixProt = 4.34f;
+    }
+    void TearDown() override
+    {
+        Folders().SetRepBase(saved);
+        window->FerCables.reset();
+        CircuitSizing::TearDown();
+        CloseCatalogueDatabases();
+    }
+    QString saved;
+};
+
+TEST_F(CircuitSizingCatalogue, TheProtectionIsChosenBeforeTheConductors)
+{
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
+    EXPECT_EQ(rec.DataResult.EtatCir, 2) << "no section sizing: no conductor";
+
+    EtapesDimensionnement().Sections = [](TProjectDocument&, TRecCir& r, bool) {
+        r.DataForc.NBCPH = 1;
+        r.DataForc.SPH = 16;
+        return true;
+    };
+    rec.DataResult.EtatCir = 2;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
+    EXPECT_NEAR(rec.DataForc.INCC, 500, 1e-3);
+    EXPECT_EQ(rec.DataResult.EtatCir, 0);
+}
+
+TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)
+{
+    rec.IkMaxChoixProt = 20.1f;
+    EtapesDimensionnement().Sections = [](TProjectDocument&, TRecCir&, bool) { return true; };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
+    EXPECT_EQ(rec.DataResult.Cable.text(), "Erreur 11");
 }
 
 } // namespace
