@@ -17,6 +17,7 @@
 namespace fer {
 
 struct TDtaCons;
+struct TCoordinationLists;
 
 // The earth network entered last (its impedances and, per element CPP1,
 // CPP2, CP, the number, copper section and reactance per metre; lengths are
@@ -129,6 +130,8 @@ struct TRecCan {
     bool WithCoordSelRenf = false;
     bool WithCoordN = false, WithCoordS = false; // coordination applies on each side
     uint8_t MemProtUCCir = 0;             // residual-current code imposed on the circuit, 0 none
+    // The coordination tables loaded for the upstream device (made on first need).
+    std::shared_ptr<TCoordinationLists> CoordTables;
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
 
     // ---- sizing stages of the circuit being sized
