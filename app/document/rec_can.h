@@ -84,6 +84,16 @@ struct TRecCan {
     int16_t NumCoefPose = 0;                           // row of the coefficient table found last
     float INAdm1 = 0, CoefExp = 0;                     // its Iz = A × S^m for the section range found
     float SecMax = 0;                                  // largest section of the sizing loop
+
+    // ---- sizing stages of the circuit being sized
+    // The curves of the circuit's protection read for the sizing (Num 0: none
+    // loaded): tripping band, thermal band, let-through energy and peak current.
+    TDataCourbe DonCrbeTCMax{}, DonCrbeTCMin{}, DonCrbeRthMax{}, DonCrbeRthMin{};
+    TDataCourbe DonCrbeI2t{}, DonCrbeIp{};
+    bool IcuNotVerif = false;  // the breaking capacity of the breaker was not verified
+    bool InterNonConf = false; // the project marks its switches non-conforming
+    QString Origine;           // the origin point of the project's cable routes
+
     float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
     bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit
 
@@ -134,16 +144,22 @@ struct TRecCan {
     std::shared_ptr<TCoordinationLists> CoordTables;
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
 
-    // ---- sizing stages of the circuit being sized
-    // The curves of the circuit's protection read for the sizing (Num 0: none
-    // loaded): tripping band, thermal band, let-through energy and peak current.
-    TDataCourbe DonCrbeTCMax{}, DonCrbeTCMin{}, DonCrbeRthMax{}, DonCrbeRthMin{};
-    TDataCourbe DonCrbeI2t{}, DonCrbeIp{};
-    bool IcuNotVerif = false;                   // the breaking capacity of the breaker was not verified
-    bool InterNonConf = false;                  // the project marks its switches non-conforming
-    bool CondNReduit = false, PEReduit = false; // less copper in the neutral / PE than in the phases
-    QString Origine;                            // the origin point of the project's cable routes
-    bool ChgtTypeCab = false;                   // the sizing itself changed the circuit's cable family
+    // ---- link sizing of the circuit or supply link being sized
+    double ToleranceIth = 1;        // tolerance on the admissible current, 1 + the options' overload tolerance / 100
+    bool NotAppliFs = false;        // the symmetry factor of parallel conductors is not applied
+    bool MagDemande = false;        // a lower magnetic threshold was suggested for this circuit
+    bool PEplusGros = false;        // the PE was enlarged beyond the phases
+    bool PEReduit = false, CondNReduit = false, CondPENReduit = false; // reduced PE, neutral, PEN
+    bool ChgtTypeCab = false;       // the cable family was changed during the sizing
+    uint8_t TypeNeK = 0;            // neutral kind of the busbar trunking chosen (1 half, 2 full, 3 double)
+    int32_t IdxOfArrayCEP = 0;      // position chosen among the trunking candidates (1-based)
+    int32_t ArrayNumCEP[100]{};     // catalogue indexes of the trunking candidates
+    float SPHI2tMaxX = 0;           // section whose I²t limits the short-circuit criterion
+    int16_t NBCPHI2tMaxX = 0;       // its count
+    float TFonct_UC = 0;            // clearing time at the earth-fault current (s)
+    bool TfSupTAdmUCCalcule = false;
+    uint8_t RemediationUc = 0;      // bits: 2 time accepted, 4 earth-network check pending, 8 touch voltage met
+    float SteUCTheo = 0;            // earth-conductor section the indirect-contact criterion asked
 };
 
 } // namespace fer
