@@ -6,6 +6,7 @@
 #include "protection/protection_choice.h"
 #include "protection/pole_arrangements.h"
 #include "protection/selective_settings.h"
+#include "protection/setting_steps_fit.h"
 #include "services/folders.h"
 
 #include <gtest/gtest.h>
@@ -226,4 +227,30 @@ TEST(SelectiveSettings, DelaysAndSensitivities)
     EXPECT_DOUBLE_EQ(IrDiffRegle(5, false, true, 0, 500, 30, 300), 500);
     EXPECT_DOUBLE_EQ(IrDiffRegle(3, false, false, 300, 30, 30, 300), 30);
     EXPECT_DOUBLE_EQ(IrDiffRegle(5, true, false, 300, 100, 30, 300), 100);
+}
+
+TEST_F(ProtectionChoice, CurrentACircuitMayCarry)
+{
+    can().KHarmo = 1.5;
+    const struct {
+        std::uint8_t mode, kind, poles;
+        double rating, incc, bloc, expected;
+    } cases[] = {
+        {3, 1, 4, 100, 0, 160, 150},  // protected neutral, mode 3: the rating × KHarmo
+        {0, 1, 4, 100, 0, 160, 160},  // otherwise the breaking block
+        {0, 9, 3, 0, 63, 0, 95},      // fuse with relay: its setting × KHarmo, 94.5006 rounded
+        {0, 12, 3, 40, 0, 0, 60},     // disconnector
+        {0, 7, 3, 50, 63, 125, 125},  // a fuse alone keeps the block rating
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetCourantTolere(*window, c.mode, c.kind, c.poles, c.rating, c.incc, c.bloc), c.expected)
+            << int(c.kind);
+}
+
+TEST(SettingStepsGuide, EditionsThatPutAGeneratorBoardOnTheLowerStep)
+{
+    EXPECT_TRUE(IsGuideCransInf("C15 500 (2020)"));
+    EXPECT_TRUE(IsGuideCransInf("C15 500 (2026)"));
+    EXPECT_FALSE(IsGuideCransInf("C15 500 (2008)"));
+    EXPECT_FALSE(IsGuideCransInf(""));
 }
