@@ -514,7 +514,7 @@ std::int32_t VerifAssociationDisj(TChoiceContext& ctx, const TAutoChoiceInput& i
     return result;
 }
 
-TAutoChoiceOutput ChoixDisjoncteurAuto(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
+TAutoChoiceOutput ChoixDisjoncteurAvecListe(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
                                        TRecTab& tab, std::uint32_t& rejects)
 {
     TAutoChoiceOutput out;

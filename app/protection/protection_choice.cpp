@@ -95,7 +95,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
     TChoiceContext ctx(doc);
     TRecCan& can = doc.FRecCan;
     TParamProt p;
-    LitParamProt(a.IsTab, a.Normal, cir, tab, p, a.OptionsTab, can.IfMaxAmont);
+    InitParamProt(a.IsTab, a.Normal, cir, tab, p, a.OptionsTab, can.IfMaxAmont);
     if (p.ModeChoixProt == 3 && (p.TypeProtBase == 8 || p.TypeProtBase == 9))
         p.IsProtForce = true;
     p.ListPolPoss = a.PolesPossibles;
@@ -184,7 +184,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
             in.SourceN = a.SourceN;
             in.SourceS = a.SourceS;
             std::uint32_t rejects = a.Rejets;
-            const TAutoChoiceOutput out = ChoixDisjoncteurAuto(ctx, p, in, cir, tab, rejects);
+            const TAutoChoiceOutput out = ChoixDisjoncteurAvecListe(ctx, p, in, cir, tab, rejects);
             if (out.Entry > 0) {
                 tolCCDisj = out.TolCCDisj;
                 cir.CtrlX1.PCAssocie = out.PCAssocie;

@@ -2,6 +2,9 @@
 // automatic breaker choice at the prospective current of the circuit, the
 // forced breaker checked again, and what a failed choice leaves behind.
 #include "calcrules/tests/calc_fixture.h"
+#include "calculation/c_amont.h"
+#include "device_file_fixture.h"
+#include "records/device_records.h"
 #include "protection/choice_rounding.h"
 #include "protection/protection_choice.h"
 #include "protection/pole_arrangements.h"
@@ -253,4 +256,84 @@ TEST(SettingStepsGuide, EditionsThatPutAGeneratorBoardOnTheLowerStep)
     EXPECT_TRUE(IsGuideCransInf("C15 500 (2026)"));
     EXPECT_FALSE(IsGuideCransInf("C15 500 (2008)"));
     EXPECT_FALSE(IsGuideCransInf(""));
+}
+
+namespace {
+
+// A forced single-pole-and-neutral breaker of a file of a given year, on a
+// phase-and-neutral circuit of a TN network whose earth-fault current is 8 kA.
+class OnePoleChoice : public ProtectionChoice {
+protected:
+    void SetUp() override
+    {
+        ProtectionChoice::SetUp();
+        Folders().SetRepBase(folder.path() + "/");
+        window->FAmont = std::make_unique<TCAmont>();
+        window->FAmont->FSchemaA = 3;
+        window->FAmont->FData.IfMaxA = 8000;
+    }
+    void TearDown() override
+    {
+        window->FAmont.reset();
+        ProtectionChoice::TearDown();
+    }
+    void WriteFile(const QString& name, float icn, const char* year)
+    {
+        TTypDIS d{};
+        d.RefInterne.setText("DZP16");
+        d.RefCoupure.setText("DZP");
+        d.Technologie = 2;
+        d.Calibre = d.CaliBlocCoupure = d.IrThMin = 16;
+        for (int c = 1; c <= 11; ++c)
+            d.CalibreDec.set(c, 16);
+        d.Poles.set(2, Bool8{1}); // 2P1D
+        d.IrmgMin = 80;
+        d.IrmgMax = 160;
+        d.TypeDecl = 1;
+        for (int c = 1; c <= 8; ++c)
+            d.PdcNom.set(c, 10), d.PdcIT.set(c, 10);
+        d.Icn = icn;
+        TEnTeteDis h = fer::testing::DeviceHeader(".dmi");
+        h.Annee = year;
+        ASSERT_TRUE(WriteCatalogueFile(folder.path() + "/" + name, h, fer::testing::RecordBytes<TTypDIS>({d})));
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(OnePoleChoice, TheRatedCapacityCoversTheEarthFaultOrTheFileIsOld)
+{
+    const struct {
+        const char* file;
+        float icn;
+        const char* year;
+        bool fits;
+    } cases[] = {
+        {"P6.dmi", 6, "2026", false},  // 6 kA under an 8 kA fault
+        {"P10.dmi", 10, "2026", true},
+        {"P0.dmi", 0, "2026", false},  // no Icn in a recent file
+        {"Q0.dmi", 0, "2019", true},   // no Icn in an older file
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFile(QString::fromLatin1(c.file), c.icn, c.year);
+        shown.clear();
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(2, c.file, 10);
+        rec.DataSais.CabContenu = TContenu::tcPNT;
+        rec.CtrlX1.ProtNeutre = pc2P1D;
+        rec.DataForc.ProtecForce = true;
+        rec.DataForc.RefInterne.setText("DZP16");
+        rec.DataForc.ProtFamille1.setText("DZP");
+        rec.DataForc.ProtCalibre = 16;
+        TChoixProtArgs a = Args(2, 5000);
+        a.PolesPossibles = TChampPoles{};
+        a.PolesPossibles.set(1, pc2P1D);
+        TRecTab noBoard{};
+        double tol = 0;
+        EXPECT_EQ(ChoixProtection(*window, a, rec, noBoard, tol), "DZP16");
+        EXPECT_EQ(can().IErrDon, c.fits ? 0 : 51) << shown.join("\n").toStdString();
+        EXPECT_EQ(shown.isEmpty(), c.fits) << shown.join("\n").toStdString();
+    }
 }
