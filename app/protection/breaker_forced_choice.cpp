@@ -292,7 +292,7 @@ std::int32_t ChoixDisjoncteur(TChoiceContext& ctx, TParamProt& p, std::uint8_t k
             r.set(1);
             bool okN = false, okS = false;
             TResAssoPdc rn = resN, rs = resS;
-            VerifPdcAssociation(ctx, r, okN, okS, rn, rs, c.D, p.IsVerifiIcu, faults);
+            VerifPdcAssociation(ctx, r, okN, okS, rn, rs, c.D, p.IsVerifiIcu, faults, p);
             const bool itFails = r.test(1) && p.IsVerifiIcu;
             const bool ok = !p.IsVerifiIcu || ((okN || rn.AssoUtilisee) && (okS || rs.AssoUtilisee) && !itFails);
             if (ok) {

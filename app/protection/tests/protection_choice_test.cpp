@@ -337,3 +337,31 @@ TEST_F(OnePoleChoice, TheRatedCapacityCoversTheEarthFaultOrTheFileIsOld)
         EXPECT_EQ(shown.isEmpty(), c.fits) << shown.join("\n").toStdString();
     }
 }
+
+TEST_F(ProtectionChoice, ASingleCircuitOnATwoPoleBreakerAtThePhaseToPhaseVoltage)
+{
+    // At 230 V a DZC breaks 6 kA on two poles at 400 V, a DZCH 10 kA.
+    window->FAmont = std::make_unique<TCAmont>();
+    window->FAmont->FSchemaA = 3;
+    const struct {
+        float ifMaxA;
+        const char* ref;
+    } cases[] = {{5000, "DZC16"}, {8000, "DZCH16"}, {12000, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ifMaxA);
+        window->FAmont->FData.IfMaxA = c.ifMaxA;
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(2, "DiziModulaires.dmi", 16);
+        rec.DataSais.CabContenu = TContenu::tcPNT;
+        rec.CtrlX1.ProtNeutre = pc2P2D;
+        rec.CirConformite.ColPdCNominal = rec.CirConformite.ColPdCIT = 3;
+        TChoixProtArgs a = Args(2, 4000);
+        a.PolesPossibles = TChampPoles{};
+        a.PolesPossibles.set(1, pc2P2D);
+        TRecTab noBoard{};
+        double tol = 0;
+        EXPECT_EQ(ChoixProtection(*window, a, rec, noBoard, tol), QString::fromLatin1(c.ref));
+        EXPECT_EQ(can().IErrDon, *c.ref ? 0 : 11);
+    }
+    window->FAmont.reset();
+}
