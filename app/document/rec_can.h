@@ -140,15 +140,6 @@ struct TRecCan {
     std::shared_ptr<TCoordinationLists> CoordTables;
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
 
-    // ---- link sizing of the circuit or supply link being sized
-    double ToleranceIth = 1;        // tolerance on the admissible current, 1 + the options' overload tolerance / 100
-    bool NotAppliFs = false;        // the symmetry factor of parallel conductors is not applied
-    bool ChgtTypeCab = false;       // the cable family was changed during the sizing
-    uint8_t TypeNeK = 0;            // neutral kind of the busbar trunking chosen (1 half, 2 full, 3 double)
-    int32_t IdxOfArrayCEP = 0;      // position chosen among the trunking candidates (1-based)
-    int32_t ArrayNumCEP[100]{};     // catalogue indexes of the trunking candidates
-    float SteUCTheo = 0;            // earth-conductor section the indirect-contact criterion asked
-
     // ---- checks of the circuit being sized
     // The curves of the circuit's protection read for the sizing (Num 0: none
     // loaded): tripping band, thermal band, let-through energy and peak current.
