@@ -1,6 +1,8 @@
 #include "sizing/sizing_services.h"
 
 #include "calcrules/earth_fault_kind.h"
+#include "sizing/clearing_time.h"
+#include "sizing/earth_path.h"
 #include "sizing/thermal_stress.h"
 #include "sizing/upstream_conditions.h"
 
@@ -22,6 +24,9 @@ TSizingServices RulesOfTheCalculation()
     };
     s.TypeProtDefaut = [](TProjectDocument& doc, const TRecCir& rec) { return TypeProtDefaut(doc, rec); };
     s.IsTensionSupUL = [](TProjectDocument& doc, const TRecCir&, uint8_t ul) { return IsTensionSupUL(doc, ul); };
+    s.GetTempsCoupureArc = [](TProjectDocument& doc, const TRecCir& rec, int courbe, bool flag, double courant,
+                              double& secondes) { return GetTempsCoupureArc(doc, rec, courbe, flag, courant, secondes); };
+    s.CalculRPE = [](TProjectDocument& doc, TRecCir& rec) { return double(CalculRPE(doc, rec)); };
     return s;
 }
 

@@ -34,7 +34,7 @@ struct TSizingServices {
     std::function<bool(TProjectDocument&, const TRecCir&, int courbe, bool flag, double courant, double& secondes)>
         GetTempsCoupureArc;
     // The resistance (Ω) of the circuit's protective conductor or earth network.
-    std::function<double(TProjectDocument&, const TRecCir&)> CalculRPE;
+    std::function<double(TProjectDocument&, TRecCir&)> CalculRPE;
     // The program-wide option that keeps the earth conductor's section asked
     // by the indirect-contact criterion while its theoretical section is searched.
     bool GardeSteUCTheo = true;
