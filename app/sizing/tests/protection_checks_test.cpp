@@ -56,5 +56,39 @@ TEST_F(ProtectionChecks, TwoPhaseCircuitInIT)
     EXPECT_FLOAT_EQ(GetIccTriAmontIT(*window, 1, TContenu::tc3P, 9000), 9000) << "not a two-phase circuit";
 }
 
+TEST_F(ProtectionChecks, ASwitchRetainedWithoutAPositionKeepsItsDevice)
+{
+    TRecCir rec = Motor(16);
+    rec.DataSais.ProtBase = 11;
+    rec.DataForc.RefInterne.setText("INTER-1");
+    rec.CtrlX1.PCProtection = 12;
+    rec.DataForc.INCC = 80;
+    rec.CtrlX1.zzIrDiff = 300;
+    rec.CtrlX1.zzTempoDiff = 50;
+    TParamDlg p;
+    p.NumChoisDis = -1;
+    p.RefCoup = "COUP";
+    p.RefDec = "DEC";
+    p.RefDDR = "DDR";
+    p.Calibre = 63;
+    p.PoleDisCir = 10;
+    p.ProtUCCir = 5;
+    p.LimCoordSelRenf = 4;
+    window->FNormale->FData.NatSource = 8;
+    VerifPouvoirCoupure(*window, rec, p, 0);
+    EXPECT_EQ(rec.DataForc.RefInterne.text(), "INTER-1");
+    EXPECT_EQ(rec.CtrlX1.PCProtection, 12);
+    EXPECT_FLOAT_EQ(rec.DataForc.INCC, 80);
+    EXPECT_EQ(rec.DataForc.ProtFamille1.text(), "COUP");
+    EXPECT_EQ(rec.DataForc.ProtFamille3.text(), "DDR");
+    EXPECT_DOUBLE_EQ(rec.DataForc.ProtCalibre, 63);
+    EXPECT_EQ(rec.CtrlX1.ProtNeutre, 10);
+    EXPECT_EQ(rec.DataSais.ProtUC, 5);
+    EXPECT_EQ(rec.CirConformite.TypeProtCC, 1);
+    EXPECT_DOUBLE_EQ(can().LimFilSelRenfCir, 4);
+    EXPECT_EQ(rec.CtrlX1.zzTempoDiff, 0) << "no delay range";
+    EXPECT_EQ(Messages("Courant continu: Vérifier le pouvoir de coupure (Icu)."), 1) << "a battery supply";
+}
+
 } // namespace
 } // namespace fer::veriftest
