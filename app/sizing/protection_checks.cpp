@@ -4,7 +4,11 @@
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/cir_predicates.h"
 #include "protection/breaker_steps.h"
+#include "protection/contactor_relay.h"
+#include "protection/protection_curves.h"
+#include "services/main_window_services.h"
 #include "protection/choice_context.h"
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
@@ -152,6 +156,93 @@ double VerifDeclenchementDemarrage(TProjectDocument& doc, TRecCir& rec, const TT
                         318, mtWarning);
     }
     return r;
+}
+
+bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, TErreursSignalees& deja)
+{
+    TRecCan& can = doc.FRecCan;
+    const QString mark = rec.DataSais.RepCir.text();
+    const int kind = can.ProtFictiveCir;
+    const auto copieFamilles = [&] {
+        can.ProtXfamille1 = rec.DataForc.ProtFamille1.text();
+        can.ProtXfamille2 = rec.DataForc.ProtFamille2.text();
+        can.ProtXfamille3 = rec.DataForc.ProtFamille3.text();
+        can.protXCalibre = rec.DataForc.ProtCalibre;
+    };
+    if (rec.CtrlX1.ModeChoixProtec == 3) {
+        doc.Warning(mark,
+                    QStringLiteral("Aucune vérification n'est effectuée sur les caractéristiques d'une protection hors "
+                                   "catalogue.\rVérifiez votre choix"),
+                    0, mtWarning);
+    } else {
+        switch (kind) {
+        case 6: {
+            const TCAmont* amont = doc.Amont();
+            double loc = amont ? amont->FOptionsDistr.LocDeclasstTh : 1;
+            if (!(loc > 0))
+                loc = 1;
+            const double ith = (rec.DataHors.KSurC - 0.00001) * rec.DataResult.IBC / loc;
+            can.NumPRSur = can.NumPRCC < 1 ? 0 : ChoixContacteurRelais(doc, 0, ith);
+            if (can.NumPRSur == 0 && (can.IErrDon == 0 || can.IErrDon == 50))
+                can.IErrDon = can.NumPRCC != 0 ? 50 : 11;
+            break;
+        }
+        case 7:
+        case 16:
+        case 18:
+        case 19:
+        case 20:
+            copieFamilles();
+            rec.DataForc.INCC = can.INCCX;
+            rec.DataForc.INSUR = can.INSURX;
+            break;
+        case 8:
+        case 9:
+            // No contactor and thermal-relay table ships: a relay position cannot be kept.
+            if (can.NumPRSur == 0)
+                can.IErrDon = 11;
+            break;
+        case 10: can.NumPRSur = 0; break;
+        case 11: copieFamilles(); break;
+        default: break;
+        }
+        if (kind != 0 && !(kind >= 11 && kind <= 15) && can.DtaCons) {
+            TProtCurvesInput in;
+            in.Kind = kind;
+            in.File = rec.CtrlX1.FicConst.text();
+            in.Ref = can.ProtXRefInterne;
+            in.Rating = rec.DataForc.ProtCalibre;
+            in.Contents = uint8_t(rec.DataSais.CabContenu);
+            in.Pole = rec.CtrlX1.ProtNeutre;
+            in.FusesInParallel = rec.IsFusInParal;
+            in.Delay = rec.CtrlX1.Tempo;
+            in.AssocRef = rec.CtrlX1.RelaisTh.text();
+            in.AssocFile = rec.CtrlX1.FicDTH.text();
+            const TMainWindowServices* services = MainWindowServices();
+            QString folder = services ? services->GetRepBase() : QString();
+            if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+                folder += QLatin1Char('/');
+            const TProtCurves c = GetICCTableau(can.Courbes, folder, *can.DtaCons, in);
+            can.DonCrbeTCMax = c.TCMax;
+            can.DonCrbeTCMin = c.TCMin;
+            can.DonCrbeI2t = c.I2t;
+            can.DonCrbeIp = c.Ip;
+            can.IMinAdmUR = c.IMinAdmUR;
+        }
+    }
+    if ((kind == 6 || kind == 8 || kind == 9 || kind == 11) && (can.IErrDon == 11 || can.IErrDon == 50) &&
+        !deja.test(size_t(can.IErrDon))) {
+        deja.set(size_t(can.IErrDon));
+        if (can.IErrDon == 11) {
+            if (!(IsCirType5Attr10(rec) && rec.BorneIRVE.IrveModeT4 != 1))
+                doc.Warning(mark, QStringLiteral("Intensité d'emploi trop élevée pour le type de protection (C11)"), 211,
+                            mtError);
+        } else {
+            doc.Warning(mark, QStringLiteral("Contacteur et relais thermique non trouvés dans la table (C50)"), 250,
+                        mtError);
+        }
+    }
+    return value;
 }
 
 double CorrigeCourantRecepteur(const TProjectDocument& doc, int kind, const TDataCourbe& curve, bool forceLimitation,

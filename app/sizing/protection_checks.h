@@ -3,6 +3,7 @@
 // the device retained applied to the circuit, its short-circuit setting and
 // the check at switch-on, the current its limitation lets through, and the
 // three-phase current a two-phase circuit takes in IT.
+#include "calcrules/voltage_drop_sizing.h"
 #include "protection/choice_dialog_params.h"
 #include "records/curve_record.h"
 #include "records/device_records.h"
@@ -23,6 +24,12 @@ void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& p
 // below the upstream breaker's threshold when it can be, and, when
 // `verifierDemarrage`, the warning that the circuit may trip at switch-on.
 double VerifDeclenchementDemarrage(TProjectDocument& doc, TRecCir& rec, const TTypDIS& dis, bool verifierDemarrage);
+
+// The device under calculation brought into the circuit (families, rating,
+// settings; the contactor and thermal relay of kinds 6, 8 and 9), its curves
+// read into the calculation record, and the errors C11 and C50 reported once
+// through `deja`. Returns `value`.
+bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, TErreursSignalees& deja);
 
 // The current let through by a device of kind `kind` with limitation curve
 // `curve` for the prospective current `ik` (in the unit of `ik`): limited

@@ -90,5 +90,41 @@ TEST_F(ProtectionChecks, ASwitchRetainedWithoutAPositionKeepsItsDevice)
     EXPECT_EQ(Messages("Courant continu: Vérifier le pouvoir de coupure (Icu)."), 1) << "a battery supply";
 }
 
+TEST_F(ProtectionChecks, DeviceUnderCalculationAndItsRelay)
+{
+    TErreursSignalees deja;
+    TRecCir rec = Motor(16);
+    can().ProtFictiveCir = 6;
+    can().NumPRCC = 0;
+    EXPECT_TRUE(VerifIntensiteProtection(*window, rec, true, deja));
+    EXPECT_FALSE(VerifIntensiteProtection(*window, rec, false, deja)) << "the caller's value, unchanged";
+    EXPECT_EQ(can().IErrDon, 11);
+    EXPECT_EQ(Messages("(C11)"), 1) << "reported once";
+
+    can().IErrDon = 0;
+    can().NumPRCC = 3;
+    deja.reset();
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(can().IErrDon, 50) << "no contactor and relay table";
+    EXPECT_EQ(Messages("Contacteur et relais thermique non trouvés dans la table (C50)"), 1);
+
+    can().IErrDon = 0;
+    can().ProtFictiveCir = 7;
+    rec.DataForc.ProtFamille1.setText("gG");
+    rec.DataForc.ProtCalibre = 40;
+    can().INCCX = 40;
+    can().INSURX = 40;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(can().ProtXfamille1, "gG");
+    EXPECT_DOUBLE_EQ(can().protXCalibre, 40);
+    EXPECT_FLOAT_EQ(rec.DataForc.INCC, 40);
+    EXPECT_EQ(can().IErrDon, 0);
+
+    rec.CtrlX1.ModeChoixProtec = 3;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(Messages("Aucune vérification n'est effectuée sur les caractéristiques d'une protection hors catalogue."),
+              1);
+}
+
 } // namespace
 } // namespace fer::veriftest
