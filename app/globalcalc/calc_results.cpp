@@ -62,7 +62,7 @@ void TFCalcGlobal::AfficheResultatsCir()
     else
         AddResult(QStringLiteral("ΔU: %1% Câble: %2 Neutre: %3 PE: %4 Critère: %5.")
                       .arg(du, r.Cable.text(), r.Neutre.text(), r.PE.text(), r.Critere.text()));
-    lbDetail->setText(EtatCirTexte(r.EtatCir).arg(QStringLiteral("Câble")));
+    lbDetail->setText(EtatCirTexte(r.EtatCir).replace(QLatin1String("%s"), QStringLiteral("Câble")));
 }
 
 void TFCalcGlobal::AfficheAmontDistrib(uint8_t kind)
