@@ -148,7 +148,7 @@ struct DialogDriver {
     int pauses = 0;
     bool started = false, closed = false;
     bool pressing = false; // a press is on its way
-    QStringList captions; // the first button's captions met, each once
+    QStringList captions;  // the first button's captions met, each once
     QTimer timer;
 
     void Tick()
