@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QPushButton>
 
 namespace fer {
@@ -249,7 +251,11 @@ void TFCalcGlobal::acNotCalcExecute(int item)
 void TFCalcGlobal::SelectionneCircuit(int position)
 {
     NumCirAtteindre = 0;
-    const QString text = meResults->toPlainText();
+    // A circuit's name stands on one line of the results: only that line is read,
+    // so that following the cursor while the run writes costs nothing per line.
+    const QTextBlock block = meResults->document()->findBlock(position);
+    const QString text = block.text();
+    position -= block.position();
     for (int i = std::min<int>(position, int(text.size())) - 1; i >= 0; --i) {
         if (text[i] == QLatin1Char('.'))
             break;
