@@ -73,6 +73,23 @@ QString AssociationTip(const QString& text)
     return QString();
 }
 
+QStringList ShortCircuitLabelTips(bool dc)
+{
+    if (dc) {
+        const QString max = QStringLiteral("Intensité de court-circuit maximale");
+        const QString min = QStringLiteral("Intensité de court-circuit minimale");
+        return {max, max, max, max, min, min, min, min};
+    }
+    return {QStringLiteral("Intensité de court-circuit triphasée maximale"),
+            QStringLiteral("Intensité de court-circuit biphasée maximale"),
+            QStringLiteral("Intensité de court-circuit monophasée maximale"),
+            QStringLiteral("Courant de défaut maximum"),
+            QStringLiteral("Intensité de court-circuit triphasé minimale"),
+            QStringLiteral("Intensité de court-circuit biphasée minimale"),
+            QStringLiteral("Intensité de court-circuit monophasée minimale"),
+            QStringLiteral("Courant de défaut minimum")};
+}
+
 QString CurrentText(double amps, QChar decimal)
 {
     const char* format = amps < 1 ? "%.3f A" : amps < 10 ? "%.2f A" : "%.1f A";
@@ -195,6 +212,49 @@ std::vector<TResultRow> CircuitResultRows(const TRecCir& rec, const TResultConte
     for (qsizetype i = 0; i < labels.size(); ++i)
         rows[size_t(i)].label = labels[i];
     const auto row = [&](int n) -> TResultRow& { return rows[size_t(n - 1)]; };
+    static const char* const labelTips[] = {
+        "Ecriture conventionnelle du câble multipolaire ou des conducteurs de phase unipolaire",
+        "Ecriture conventionnelle du ou des conducteurs de neutre séparés",
+        "Ecriture conventionnelle du ou des conducteurs du PE/PEN séparés",
+        "Composition du réseau de terre cuivre nu",
+        "Critère de calcul de la section phase",
+        "Longueur maximale",
+        "Intensité d'emploi du circuit",
+        "Intensité Neutre",
+        "Section théorique calculée, d'après la condition de surcharge",
+        "Section théorique Neutre",
+        "Intensité maximale admissible de la canalisation choisie",
+        "Chute de tension dans le circuit",
+        "Chute de tension au démarrage du récepteur",
+        "Chute de tension depuis l'origine de l'installation",
+        "Augmentation de la chute de tension due au feu",
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        "Réglage maxi théorique du magnétique",
+        "Tension de contact",
+        "Ik Max Amont / Aval",
+        "Méthode de calcul de la sélectivité sur court-circuit",
+        "Mode sous lequel le diagnostic de sélectivité surcharge et court=circuit est le plus défavorable.",
+        "Sélectivité sur court-circuit avec l'amont",
+        "Sélectivité thermique avec l'amont",
+        "Sélectivité différentielle avec l'amont",
+        "Mode sous lequel le diagnostic de sélectivité différentielle est le plus défavorable.",
+        "Association avec l'amont",
+        "Longueur sur cheminement",
+        "Prix du circuit (appareillage et câble)",
+        nullptr};
+    for (int n = 1; n <= 36; ++n)
+        if (labelTips[n - 1])
+            row(n).labelTip = QString::fromUtf8(labelTips[n - 1]);
+    const QStringList shortCircuits = ShortCircuitLabelTips(ctx.dc);
+    for (int n = 16; n <= 23; ++n)
+        row(n).labelTip = shortCircuits[n - 16];
     // Hidden rows of the kind.
     const int ci = int(c);
     if (!ctx.earthNetwork)

@@ -89,9 +89,9 @@ int TResultDial::LabelColumnWidth() const { return ResultsSheet->GetColWidthInPi
 
 QString TResultDial::ValueTip(int32_t col, int32_t row) const
 {
-    if (col != 3 || row < 1 || row > int32_t(FRows.size()))
+    if ((col != 2 && col != 3) || row < 1 || row > int32_t(FRows.size()))
         return QString();
-    QString tip = FRows[size_t(row - 1)].tip;
+    QString tip = col == 2 ? FRows[size_t(row - 1)].labelTip : FRows[size_t(row - 1)].tip;
     tip.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return tip.trimmed();
 }

@@ -335,7 +335,9 @@ TEST(ResultsWindow, AValueShowsItsTipAndTheKindFollowsTheRecord)
               "Critère de limitation:\n - Chute de tension\n"
               "Deux sections ou plus d'écart par rapport au critère précédent\n"
               "Critère de calcul très défavorable");
-    EXPECT_EQ(dial.ValueTip(2, 5), "") << "the label column has no value tip";
+    EXPECT_EQ(dial.ValueTip(2, 5), "Critère de calcul de la section phase") << "a label says what its row is";
+    EXPECT_EQ(dial.ValueTip(2, 16), "Intensité de court-circuit triphasée maximale");
+    EXPECT_EQ(dial.ValueTip(1, 5), "");
     const int rebuilds = dial.Rebuilds();
     dial.UpdateResults(&rec, TResultats::trNone, false);
     EXPECT_EQ(dial.Rebuilds(), rebuilds) << "the same record does not rebuild the grid";
