@@ -1,6 +1,7 @@
 #pragma once
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
+#include "records/curve_record.h"
 #include "records/def_var_si.h"
 #include "document/curves_in_memory.h"
 #include "document/dta_cons2.h"
@@ -83,6 +84,12 @@ struct TRecCan {
     int16_t NumCoefPose = 0;                           // row of the coefficient table found last
     float INAdm1 = 0, CoefExp = 0;                     // its Iz = A × S^m for the section range found
     float SecMax = 0;                                  // largest section of the sizing loop
+
+    // ---- sizing stages of the circuit being sized
+    bool IcuNotVerif = false;  // the breaking capacity of the breaker was not verified
+    bool InterNonConf = false; // the project marks its switches non-conforming
+    QString Origine;           // the origin point of the project's cable routes
+
     float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
     bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit
 
@@ -132,6 +139,36 @@ struct TRecCan {
     // The coordination tables loaded for the upstream device (made on first need).
     std::shared_ptr<TCoordinationLists> CoordTables;
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
+
+    // ---- checks of the circuit being sized
+    // The curves of the circuit's protection read for the sizing (Num 0: none
+    // loaded): tripping band, thermal band, let-through energy and peak current.
+    TDataCourbe DonCrbeTCMax{}, DonCrbeTCMin{}, DonCrbeRthMax{}, DonCrbeRthMin{};
+    TDataCourbe DonCrbeI2t{}, DonCrbeIp{};
+    uint8_t RemediationUc = 0;       // bits: 2 time accepted, 4 earth-network check pending, 8 touch voltage met
+    float SPHI2tMaxX = 0;            // phase section that failed the origin stress of a dispensed circuit
+    int16_t NBCPHI2tMaxX = 0;        // its count
+    float SteCCMinTheo = 0, SteCCMaxTheo = 0; // earth-conductor sections met by the stress search (end, origin)
+    // Clearing time at the earth-fault current: in s after the disconnection
+    // check, in ms (with the upstream RCD delay) after the final results.
+    float TFonct_UC = 0;
+    bool TfSupTAdmUCCalcule = false; // TfSupTAdmUC is already decided for the circuit
+    float IMinAdmUR = 0; // smallest admissible current of the circuit's aR fuse
+    bool MagDemande = false;  // a lower magnetic threshold was suggested for this circuit
+    bool PEplusGros = false;  // the PE was enlarged beyond the phases
+    bool PEReduit = false, CondNReduit = false, CondPENReduit = false; // reduced PE, neutral, PEN
+    bool VerifPENSurch = true; // the PEN's overload is still to be checked
+    // The mark of the circuit whose missing limitation curve was reported last.
+    QString LimitationAbsenteSignalee;
+
+    // ---- link sizing of the circuit or supply link being sized
+    double ToleranceIth = 1;        // tolerance on the admissible current, 1 + the options' overload tolerance / 100
+    bool NotAppliFs = false;        // the symmetry factor of parallel conductors is not applied
+    bool ChgtTypeCab = false;       // the cable family was changed during the sizing
+    uint8_t TypeNeK = 0;            // neutral kind of the busbar trunking chosen (1 half, 2 full, 3 double)
+    int32_t IdxOfArrayCEP = 0;      // position chosen among the trunking candidates (1-based)
+    int32_t ArrayNumCEP[100]{};     // catalogue indexes of the trunking candidates
+    float SteUCTheo = 0;            // earth-conductor section the indirect-contact criterion asked
 };
 
 } // namespace fer
