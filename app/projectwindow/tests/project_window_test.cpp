@@ -84,10 +84,10 @@ TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
         return out;
     };
     EXPECT_EQ(column(0), QStringList({"C1", "C2", "C3", "C4", "C5"}));
-    EXPECT_EQ(column(1), QStringList(5, "TGBT"));
+    EXPECT_EQ(column(1), QStringList({"Moteur", "Eclairage", "Divers", "Cana.Préf.", "Tableau"})); // their styles
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_EQ(column(0), QStringList({"C6", "C7"}));
-    EXPECT_EQ(column(1), QStringList(2, "TD1"));
+    EXPECT_EQ(column(1), QStringList({"Moteur", "Eclairage"}));
     EXPECT_EQ(w.NavigationPane()->itemText(0), "Etude");
     EXPECT_EQ(w.windowTitle(), "Exemple.afr");
 }
