@@ -67,7 +67,7 @@ QStringList CodeList(const char* field, int count)
     if (TPrintModule1* module = PrintModule1()) {
         try {
             lines = PickListLines(module->ListOfFieldOrvo(QStringLiteral("CI"), QString::fromLatin1(field), false,
-                                                          QString()));
+                                                          module->CurrentLangue()));
         } catch (const std::exception&) {
             lines.clear();
         }

@@ -73,6 +73,28 @@ TEmptyCols TQuickEntryRows::EmptyColumnsOf(const TRecCir& rec)
     return e;
 }
 
+QString TQuickEntryRows::CheckedCellText(int col, const QString& typed, const QString& old)
+{
+    const auto valid = [col](const QString& text) {
+        bool ok = false;
+        if (col == qcNb) {
+            const int n = text.trimmed().toInt(&ok);
+            return ok && n > 0;
+        }
+        QString t = text.trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        double v = t.toDouble(&ok);
+        if (!ok)
+            v = 0; // an unreadable text counts as 0
+        return col == qcKUtil ? v >= 0 : v > 0;
+    };
+    if (col != qcNb && col != qcKUtil && col != qcCosPhi)
+        return typed;
+    if (valid(typed))
+        return typed;
+    return valid(old) ? old : QStringLiteral("1");
+}
+
 bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty)
 {
     if (FDoc.GetModifInterdite())
@@ -93,11 +115,18 @@ bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty)
         s.Style.setText(hasCircuit && def.isEmpty() ? stored.DataSais.Style.text() : def);
     }
     // 3-4. The receiver kind of the style.
-    uint8_t kind = services.Style2TypRecepteur ? services.Style2TypRecepteur(s.Style.text()) : 0;
+    const auto kindOf = [&services](const QString& style) {
+        return services.Style2TypRecepteur ? services.Style2TypRecepteur(style) : uint8_t(0);
+    };
+    uint8_t kind = kindOf(s.Style.text());
     if (kind == 0 && hasCircuit) {
         // A name the styles do not know: the circuit keeps its own style.
         s.Style = stored.DataSais.Style;
         kind = stored.DataSais.TypRecepteur;
+    } else if (kind == 0) {
+        // On the entry row: the style of the editing bar.
+        s.Style.setText(services.GetSelectorStyle ? services.GetSelectorStyle().left(25) : QString());
+        kind = kindOf(s.Style.text());
     }
     if (kind != 0)
         s.TypRecepteur = kind;
@@ -170,6 +199,12 @@ bool TQuickEntryRows::CreateFromRow(const TRecCir& typed, const TEmptyCols& empt
         return false;
     TRecCir rec = typed;
     rec.DataSais.TabAmont.setText(DistName());
+    if (services.Style2TypRecepteur && services.Style2TypRecepteur(rec.DataSais.Style.text()) == 0 &&
+        services.GetSelectorStyle)
+        rec.DataSais.Style.setText(services.GetSelectorStyle().left(25));
+    if (services.Style2TypRecepteur)
+        if (const uint8_t kind = services.Style2TypRecepteur(rec.DataSais.Style.text()); kind != 0)
+            rec.DataSais.TypRecepteur = kind;
     rec.DebR.tRec = rec.DataSais.TypRecepteur;
     if (rec.DataSais.TypRecepteur == 0 || rec.DataSais.TypRecepteur > 10)
         return false;
@@ -250,6 +285,12 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
     } step{FDoc};
     FDoc.FRecFer.OldCur = old;
     rec.DataResult.EtatCir = 2;
+    // A new consumption, count or factor gives the circuit its design current.
+    const TCirDataSais& n = rec.DataSais;
+    const TCirDataSais& o = old.DataSais;
+    if (services.SetIB && (n.Consommation.text() != o.Consommation.text() || n.NbRecept != o.NbRecept ||
+                           n.CosPhi != o.CosPhi || n.kUtil != o.kUtil || n.KFoison != o.KFoison))
+        services.SetIB(rec);
     services.EcritCirSais(rec, 0, true, Pasting);
     return true;
 }

@@ -39,6 +39,12 @@ public:
 
     // The empty columns of a row's values.
     static TEmptyCols EmptyColumnsOf(const TRecCir& rec);
+    // The text a cell keeps when it is left with `typed` (it held `old` when it
+    // was entered): the number of receivers must be a whole number above 0,
+    // the utilisation factor 0 or more, cos phi above 0; a refused value puts
+    // the old one back when that one was valid, else "1". Other columns keep
+    // what was typed.
+    static QString CheckedCellText(int col, const QString& typed, const QString& old);
 
     // Messages shown (warnings and refusals); by default a message box.
     std::function<void(const QString&)> OnWarning;

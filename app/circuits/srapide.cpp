@@ -107,6 +107,13 @@ void TSRapide::FirstInit()
     g.OnPaste = [this](TCustomFSpread8*, int32_t, int32_t row, int32_t, int32_t row2, bool& handled) {
         return PasteRows(row, row2, handled);
     };
+    g.OnEnterCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) { FOldValue = grid->GetData(col, row); };
+    g.OnExitCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
+        const QString typed = grid->GetData(col, row);
+        const QString kept = TQuickEntryRows::CheckedCellText(col, typed, FOldValue);
+        if (kept != typed)
+            grid->SetData(col, row, kept);
+    };
     g.OnVDelData = [this](TCustomFSpread8*, int32_t row) {
         const bool deleted = FRows->DeleteRow(row);
         if (deleted)

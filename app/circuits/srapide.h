@@ -62,6 +62,7 @@ private:
     bool VReadData(platform::spread::TSS_VQueryData* query);
     void LockRowCells(int row, const TRecCir& rec);
     std::unique_ptr<TQuickEntryRows> FRows;
+    QString FOldValue; // the text of the cell when it was entered
     bool FRefreshing = false;
 };
 

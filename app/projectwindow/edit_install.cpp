@@ -2,6 +2,7 @@
 #include "projectwindow/edit_install.h"
 
 #include "calcrules/downstream_walk.h"
+#include "catalogues/puis_std.h"
 #include "calcrules/earthing_systems.h"
 #include "calcrules/overload_position.h"
 #include "calcrules/tensions_vide.h"
@@ -86,6 +87,11 @@ void InstallEditing(TMDIChild& window)
         } catch (const std::exception&) {
             return 0;
         }
+    };
+    // The design current from the consumption, through the project's standard powers.
+    s.SetIB = [&window](TRecCir& rec) {
+        if (window.PuisStd)
+            window.PuisStd->SetIB(rec, false);
     };
     s.GetSelectorStyle = [&window] { return window.GetSelectorStyle ? window.GetSelectorStyle() : QString(); };
     s.MaJModeDist = [&window](const QString& distrib, uint8_t mode) { MaJModeDist(window, distrib, mode); };

@@ -124,6 +124,21 @@ TEST(QuickEntryColumns, ZeroCoefficientsTakeTheirColumnsLowerBound)
     EXPECT_EQ(hi, 99);
 }
 
+TEST(QuickEntryCells, RefusedCountsAndFactorsPutTheOldValueBack)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        const char* old;
+        const char* kept;
+    } cases[] = {{qcNb, "0", "3", "3"},          {qcNb, "-2", "0", "1"},        {qcNb, "12", "3", "12"},
+                 {qcNb, "abc", "2", "2"},        {qcKUtil, "0", "0.8", "0"},    {qcKUtil, "-1", "0.8", "0.8"},
+                 {qcCosPhi, "0", "0.85", "0.85"}, {qcCosPhi, "0,9", "0.85", "0,9"}, {qcCosPhi, "x", "", "1"},
+                 {qcDesignation, "", "Atelier", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TQuickEntryRows::CheckedCellText(c.col, c.typed, c.old), c.kept) << c.col << " " << c.typed;
+}
+
 TEST_F(QuickEntry, TheSheetShowsTheBoardsCircuitsAndAnEditIsOneUndoableStep)
 {
     Open();
@@ -177,6 +192,17 @@ TEST_F(QuickEntry, TheEntryRowMakesACircuitOfTheBarsStyleWithTheTypedMark)
     EXPECT_FALSE(c8.DataSais.Style.isEmpty());
     Undo();
     EXPECT_EQ(Marks(), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+}
+
+TEST_F(QuickEntry, ANameThatIsNoStyleOnTheEntryRowGivesTheBarsStyle)
+{
+    Open();
+    const int entry = sheet->Rows().Count() + 1;
+    ASSERT_TRUE(Save(entry, [](TRecCir& r) { r.DataSais.Style.setText("C8"); }));
+    ASSERT_EQ(sheet->Rows().Count(), 6);
+    const TRecCir made = Row(6);
+    EXPECT_NE(made.DataSais.Style.text(), "C8");
+    EXPECT_GE(made.DataSais.TypRecepteur, 1);
 }
 
 TEST_F(QuickEntry, AStyleTypedOnARowGivesTheCircuitItsKindAndKeepsMarkAndLength)
