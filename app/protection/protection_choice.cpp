@@ -200,8 +200,12 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
         } else if (k == 7 || k == 9) {
             if (p.TabOptions.LocDeclasstFus == 0 && p.IRef != 0) {
                 // A zero fuse derating would divide the current by zero: no fuse on that side.
+                const QString upstream = a.IsTab ? tab.TabData.CircAmontN.text() : cir.DataSais.TabAmont.text();
                 ctx.Log(p.RepereParent,
-                        QStringLiteral("Division en virgule flottante par zéro TabOptions.DeclasstFus"), mtError);
+                        QStringLiteral("Veuillez vérifier le coefficient de déclassement en température dans le volet "
+                                       "\"Options\" de la distribution amont %1.")
+                            .arg(upstream),
+                        mtError);
                 can.IErrDon = 51;
             }
         }

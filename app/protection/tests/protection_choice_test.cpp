@@ -180,7 +180,8 @@ TEST_F(ProtectionChoice, ZeroFuseDeratingIsAnErrorNotADivision)
     ChoixProtection(*window, a, rec, noBoard, tol);
     EXPECT_EQ(can().IErrDon, 51);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.front().contains(QStringLiteral("DeclasstFus")));
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("coefficient de déclassement en température")));
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("distribution amont TD1")));
 }
 
 TEST_F(ProtectionChoice, ModeThreeOnlyGivesTheMagneticCoefficient)
@@ -364,4 +365,58 @@ TEST_F(ProtectionChoice, ASingleCircuitOnATwoPoleBreakerAtThePhaseToPhaseVoltage
         EXPECT_EQ(can().IErrDon, *c.ref ? 0 : 11);
     }
     window->FAmont.reset();
+}
+
+TEST_F(ProtectionChoice, ABoardSideTakesItsIncomingBreaker)
+{
+    // The normal side of TD1 fed by the project's main board, 200 A at 20.1 kA.
+    TRecTab td1 = board;
+    td1.TabData.ProtTabN = 1;
+    td1.TabData.ProtUCN = 1;
+    td1.NSData.FicConstTN.setText("DiziBoitiers.dug");
+    td1.NSData.PolProtN = pc4P4D;
+    td1.HorsData.ColPdCNominal_N = td1.HorsData.ColPdCIT_N = 4;
+    td1.IsVerifIcu = true;
+    TRecCir scratch{};
+    scratch.DataSais.ProtBase = 1;
+    scratch.DataResult.IBC = 200;
+    scratch.DataHors.KSurC = 1;
+    scratch.DataSais.CabContenu = TContenu::tc3PNT;
+    TChoixProtArgs a = Args(1, 20100);
+    a.IsTab = true;
+    a.Normal = true;
+    double tol = 0;
+    EXPECT_EQ(ChoixProtection(*window, a, scratch, td1, tol), "DZM200");
+    EXPECT_EQ(td1.NSData.RefInterneN.text(), "DZM200");
+    EXPECT_EQ(td1.NSData.FamProtN1.text(), "DZM");
+    EXPECT_NEAR(td1.HorsData.PdCNominal_N, 36, 1e-4);
+    EXPECT_NEAR(td1.NSData.InSurchProtN, 200, 1e-3);
+    EXPECT_TRUE(td1.NSData.RefInterneS.text().isEmpty()); // the backup side is left alone
+    EXPECT_EQ(can().IErrDon, 0);
+}
+
+TEST_F(ProtectionChoice, NoProtectionFollowsTheUpstreamFuses)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    window->FAmont->FData.NumFusPhA = 7;
+    window->FAmont->FData.NumFusNeA = 3;
+    TRecCir rec = Feeder(15, "DiziBoitiers.dug", 50);
+    rec.DataForc.ProtFamille1.setText("DZM");
+    rec.DataForc.ProtCalibre = 100;
+    TRecTab noBoard{};
+    double tol = 0;
+    EXPECT_TRUE(ChoixProtection(*window, Args(15, 4340), rec, noBoard, tol).isEmpty());
+    EXPECT_TRUE(rec.DataForc.ProtFamille1.text().isEmpty());
+    EXPECT_EQ(rec.DataForc.ProtCalibre, 0);
+    EXPECT_EQ(can().NumPRCC, 7);
+    EXPECT_EQ(can().NumPRCCNe, 3);
+    window->FAmont.reset();
+}
+
+TEST(ProtectionVoltage, PhaseToNeutralOnAThreePhaseBoard)
+{
+    EXPECT_EQ(TensionProtection(true, 3, 400), 230);   // trunc(400 / √3)
+    EXPECT_EQ(TensionProtection(true, 2, 400), 230);
+    EXPECT_EQ(TensionProtection(false, 3, 400), 400);
+    EXPECT_EQ(TensionProtection(true, 0, 230), 230);   // a single-phase board keeps its voltage
 }
