@@ -19,6 +19,7 @@
 #include "records/rec_tab.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -183,6 +184,8 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
             in.IpAmont = a.IpAmont;
             in.SourceN = a.SourceN;
             in.SourceS = a.SourceS;
+            if (a.IsTab)
+                in.IDTabMaxkA = std::max(tab.NSData.IDTabN, tab.NSData.IDTabS) / 1000.0;
             std::uint32_t rejects = a.Rejets;
             const TAutoChoiceOutput out = ChoixDisjoncteurAvecListe(ctx, p, in, cir, tab, rejects);
             if (out.Entry > 0) {

@@ -420,3 +420,28 @@ TEST(ProtectionVoltage, PhaseToNeutralOnAThreePhaseBoard)
     EXPECT_EQ(TensionProtection(false, 3, 400), 400);
     EXPECT_EQ(TensionProtection(true, 0, 230), 230);   // a single-phase board keeps its voltage
 }
+
+TEST_F(ProtectionChoice, ACircuitFeedingAChargingPoint)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    const struct {
+        std::uint8_t schema;
+        const char* ref;
+    } cases[] = {{3, "DZC50"}, {1, ""}}; // in IT such a circuit with indirect-contact checks refuses every breaker
+    // (in TN a breaker-RCD of residual type 1 is refused for it: the 30 mA device stays separate)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.schema));
+        window->FAmont->FSchemaA = c.schema;
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(2, "DiziModulaires.dmi", 50);
+        rec.CirAttr1 = 10;
+        rec.IsCalcCI = true;
+        rec.DataSais.ProtUC = 3; // 30 mA, a residual-current device of its own
+        rec.CtrlX1.zzIrDiff = 30;
+        rec.BorneIRVE.IrveTypeDifferentiel = 1;
+        TRecTab noBoard{};
+        double tol = 0;
+        EXPECT_EQ(ChoixProtection(*window, Args(2, 4340), rec, noBoard, tol), QString::fromLatin1(c.ref));
+    }
+    window->FAmont.reset();
+}
