@@ -5,6 +5,8 @@
 #include "calculation/c_amont.h"
 #include "device_file_fixture.h"
 #include "records/device_records.h"
+#include "catalogues/dta_cons.h"
+#include "platform/dataset/real48.h"
 #include "protection/choice_rounding.h"
 #include "protection/protection_choice.h"
 #include "protection/pole_arrangements.h"
@@ -444,4 +446,54 @@ TEST_F(ProtectionChoice, ACircuitFeedingAChargingPoint)
         EXPECT_EQ(ChoixProtection(*window, Args(2, 4340), rec, noBoard, tol), QString::fromLatin1(c.ref));
     }
     window->FAmont.reset();
+}
+
+TEST_F(ProtectionChoice, AFuseWithThermalRelay)
+{
+    // gG fuses 40, 63, 80 A and the relays of the gG + relay file (highest settings 32, 50, 70 A).
+    can().DtaCons = std::make_shared<TDtaCons>();
+    TDtaCons& dta = *can().DtaCons;
+    for (double in : {40.0, 63.0, 80.0}) {
+        TTypgG f{};
+        f.Calibre = in;
+        f.I2 = 1.6 * in;
+        f.Nom.setText(QStringLiteral("gG%1").arg(in));
+        dta.Fus.Recs.push_back(f);
+    }
+    dta.Fus.nb = 3;
+    for (double iemax : {32.0, 50.0, 70.0}) {
+        TypaMTh r{};
+        platform::doubleToReal48(iemax, r.Iemax.bytes);
+        dta.G1t.Recs.push_back(r);
+    }
+    dta.G1t.nb = 3;
+    const struct {
+        float ib;
+        float thDerating;
+        int relay, ierr;
+        double fuse;
+    } cases[] = {
+        {45, 1, 2, 0, 63},    // the 50 A relay, the first fuse above 45 A
+        {45, 0.8f, 3, 0, 63}, // 45 / 0.8 = 56.25 A: the 70 A relay
+        {75, 1, 0, 50, 80},   // no relay reaches 75 A
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ib);
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(9, "", c.ib);
+        TChoixProtArgs a = Args(9, 4340);
+        a.OptionsTab.LocDeclasstFus = 1;
+        a.OptionsTab.LocDeclasstTh = c.thDerating;
+        TRecTab noBoard{};
+        double tol = 0;
+        ChoixProtection(*window, a, rec, noBoard, tol);
+        EXPECT_EQ(can().IErrDon, c.ierr);
+        EXPECT_EQ(can().NumPRSur, c.relay);
+        EXPECT_EQ(rec.DataForc.INCC, c.fuse);
+        EXPECT_EQ(rec.DataForc.ProtFamille2.text(), QStringLiteral("gG%1").arg(c.fuse));
+        if (c.relay) {
+            EXPECT_FLOAT_EQ(rec.CalibreDeclasse, c.ib); // the overload setting, whole amperes upwards
+            EXPECT_FLOAT_EQ(rec.DataForc.INSUR, c.ib);
+        }
+    }
 }
