@@ -73,6 +73,7 @@ struct TRecCan {
     double protXCalibre = 0;
     float INSURX = 0, INCCX = 0;
     uint8_t ProtFictiveCir = 0;
+    int16_t UnProtCir = 0; // voltage at the circuit's protection (V)
     int16_t NBCPHX = 0, NBCNX = 0, NBCPEX = 0;
     int32_t NumCabIN = 0, NumCabDU = 0, NumChoixStd = 0, NumCabCC = 0, NumCabUC = 0;
     float SIzTheo = 0, SI = 0, SDU = 0, SUC = 0, SCC = 0;

@@ -132,6 +132,33 @@ int FileYear(const TChoiceContext& ctx, const QString& file)
     return GetAnneeFicProt(*ctx.Files.DtaCons, file);
 }
 
+// The residual-current device a circuit feeding an EV charging point needs
+// (outside mode T4), against the charging point's own detection.
+bool EvChargingAccepts(const TChoiceContext& ctx, const TRecCir& cir, const TDonDisjCir& d)
+{
+    if (!IsCirType5Attr10(cir) || cir.BorneIRVE.IrveModeT4 == 1)
+        return true;
+    const std::uint8_t schema = ctx.SchemaA();
+    const bool calcCI = cir.IsCalcCI;
+    if (schema != 2 && schema != 3)
+        return !calcCI; // IT
+    const int t = cir.BorneIRVE.IrveTypeDifferentiel;
+    const bool dc = cir.BorneIRVE.IrveDifferentielCC == 1;
+    const int type = d.TypeDifferentiel;
+    const int uc = cir.DataSais.ProtUC;
+    const bool above30 = uc == 5 && cir.CtrlX1.zzIrDiff > 30;
+    const bool s = uc == 1 || uc == 2 || uc == 6 || uc == 7 || above30;
+    if (t == 5 || (dc && (t == 3 || t == 4)) || (dc && t >= 8 && t <= 254))
+        return true;
+    if (dc)
+        return !(calcCI && (type == 1 || type == 2 || type == 6 || type == 7 || s));
+    if (calcCI && (type == 2 || type == 3 || type == 4 || type == 6 || type == 7) && (uc == 3 || uc == 4 || above30))
+        return false;
+    if (type == 1)
+        return false;
+    return !(calcCI && s);
+}
+
 // The one-pole breaking checks of a device kept by the walk under the
 // standards that ask for them and in TN single-phase circuits.
 bool OnePoleChecksHold(const TChoiceContext& ctx, const TParamProt& p, const TAutoChoiceInput& in, const TRecCir& cir,
@@ -159,7 +186,7 @@ bool OnePoleChecksHold(const TChoiceContext& ctx, const TParamProt& p, const TAu
     const double unProt = ctx.AmontN ? ctx.AmontN->FData.UnProtA : in.U;
     if (applies && unProt / std::sqrt(3.0) <= 240) {
         if (d.Icn > 0) {
-            const double bound = in.IsTab ? 0 : limit;
+            const double bound = in.IsTab ? in.IDTabMaxkA : limit;
             icn = d.Icn >= bound;
         } else {
             icn = FileYear(ctx, p.FicConstr) < 2020;
@@ -168,7 +195,7 @@ bool OnePoleChecksHold(const TChoiceContext& ctx, const TParamProt& p, const TAu
     bool it = true;
     if (ctx.Norme().CODE_NORME == 123 && p.IsVerifiIcu && (schema == 1 || schema == 4))
         it = d.AptCoup1P != 2;
-    return onePole && icn && it;
+    return onePole && icn && it && EvChargingAccepts(ctx, cir, d);
 }
 
 } // namespace

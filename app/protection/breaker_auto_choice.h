@@ -47,6 +47,7 @@ struct TAutoChoiceInput {
     bool Automatic = true; // the calculation's automatic choice (not a sheet)
     bool NewChoice = true;
     std::uint8_t SourceN = 0, SourceS = 0;
+    double IDTabMaxkA = 0; // a board side: the larger of the board's two earth-fault currents, kA
 };
 
 // The walk: fills lists.Base; 0 when a device was kept, else the reject

@@ -201,8 +201,27 @@ bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TE
 {
     header = TEnTeteDis();
     header.FormatType = -1;
-    if (fileName.isEmpty() || kind == 0 || kind == 15 || !pf.FicConst)
+    if (fileName.isEmpty() || kind == 0 || kind == 15)
         return false;
+    const bool readable = (kind >= 1 && kind <= 7) || kind == 10 || kind == 11 || (kind >= 16 && kind <= 20);
+    if (!pf.FicConst) {
+        // Without the program's lists (a calculation outside the main window): the
+        // header of the file loaded for the kind, else the file itself.
+        QString loaded;
+        TEnTeteDis held;
+        if (pf.DtaCons && GetEnteteFicCharge(*pf.DtaCons, kind, loaded, held, fileName) > 0 &&
+            loaded.compare(fileName, Qt::CaseInsensitive) == 0) {
+            header = held;
+            return true;
+        }
+        const QString path = readable ? CatalogueFilePath(pf.RepBase, fileName) : QString();
+        QFile f(path);
+        TEnTeteDis read;
+        if (path.isEmpty() || !f.open(QIODevice::ReadOnly) || !ReadEnTeteDis(f.read(kEnTeteDisSize), read))
+            return false;
+        header = read;
+        return true;
+    }
     int index = TFicConst::IndexOfProt(std::uint8_t(kind), false);
     const TStringListConst* list = pf.FicConst->GetFilesOfTypeEx(index);
     if (!list)
@@ -212,7 +231,6 @@ bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TE
         header = list->Objects(at)->Header;
         return true;
     }
-    const bool readable = (kind >= 1 && kind <= 7) || kind == 10 || kind == 11 || (kind >= 16 && kind <= 20);
     const QString path = readable ? CatalogueFilePath(pf.RepBase, fileName) : QString();
     if (!path.isEmpty()) {
         QFile f(path);

@@ -49,6 +49,8 @@ int ChargeFicInter(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis
 
 // The header of a catalogue file from the program's lists, else from the file
 // when it is in the catalogue folder; true when the kind's list exists.
+// Without the program's lists, the header of the file in the catalogue
+// folder; false when it is not there.
 bool ChercheFicConst(const TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header);
 
 // The 1-based position of the breaker of internal reference Ref (trimmed,

@@ -1,5 +1,9 @@
 #include "protection/manufacturer_file.h"
 
+#include "calculation/c_amont.h"
+#include "document/rec_can.h"
+#include "records/rec_cir.h"
+
 #include "catalogues/catalogue_header.h"
 #include "protection/device_files.h"
 #include "records/device_records.h"
@@ -89,6 +93,26 @@ QString GetCodeConstructeur(std::int32_t number)
     case 14: return QStringLiteral("FEZ");
     default: return QString();
     }
+}
+
+void MajDonneesKana(TRecCan& can, const TCAmont* amont, TRecCir& cir)
+{
+    const TDonAmont none;
+    const TDonAmont& up = amont ? amont->FData : none;
+    can.ProtFictiveCir = cir.DataSais.ProtBase;
+    can.UnProtCir = up.UnCir;
+    if (cir.DataSais.ProtBase != 15)
+        return;
+    can.INCCX = up.INCCA;
+    cir.CtrlX1.ProtNeutre = up.PolProtA;
+    if (up.ProtUCA >= 2 && up.ProtUCA <= 5) {
+        cir.CtrlX1.zzIrDiff = up.IrDiffA;
+        cir.CtrlX1.zzTempoDiff = up.TpDiffA;
+    }
+    can.ProtFictiveCir = up.ProtCCA;
+    can.UnProtCir = up.UnProtA;
+    cir.DataForc.RefInterne.setText(amont ? amont->FDataDisjA.RefInterne.text().left(25) : QString());
+    cir.KDeclFus = up.KDeclFusA;
 }
 
 } // namespace fer

@@ -8,6 +8,9 @@
 namespace fer {
 
 struct TProtFiles;
+struct TRecCan;
+struct TRecCir;
+class TCAmont;
 
 // The format number of a manufacturer file: 1 for choice mode 3 or a kind
 // that is no breaker; 0 when the file is not found or its first record
@@ -38,6 +41,12 @@ struct TProtChoice {
 // overload current to 0. The project's current device numbers are cleared
 // by the caller.
 void ClearChoixProt(int kind, bool forced, TProtChoice& choice);
+
+// The project's current device kind and protected voltage for a circuit;
+// a circuit without a protection of its own (kind 15) takes the upstream
+// device's short-circuit setting, poles, residual-current settings, kind,
+// voltage, internal reference and fuse derating.
+void MajDonneesKana(TRecCan& can, const TCAmont* amont, TRecCir& cir);
 
 // The three-letter code of a manufacturer number; empty for an unknown one.
 QString GetCodeConstructeur(std::int32_t number);

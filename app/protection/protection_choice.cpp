@@ -9,6 +9,8 @@
 #include "protection/choice_context.h"
 #include "protection/choice_rounding.h"
 #include "protection/fuse_choice.h"
+#include "platform/dataset/real48.h"
+#include "records/device_records.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/param_prot_io.h"
 #include "protection/protection_settings.h"
@@ -19,6 +21,7 @@
 #include "records/rec_tab.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -62,6 +65,65 @@ bool FedByGenerator(TProjectDocument& doc, const TRecTab& tab, bool normal)
     const QString board = tab.TabData.RepTab.text();
     return normal ? board.compare(doc.TabSuivCir(name), Qt::CaseInsensitive) == 0
                   : tab.TabData.CircAmontS.text().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The fuse and the thermal relay of a fuse with relay (kinds 8 aM, 9 gG): the
+// fuse for the current, then the first relay of the kind's relay file whose
+// highest setting covers the current through the board's thermal derating.
+// The relay's highest setting, which bounds the overload setting (for kind 8
+// without relay, the fuse rating); -1 when none (IErrDon 51 forced and too
+// small, 50 no relay, 11 no fuse).
+double ChoixFusibleRelais(TChoiceContext& ctx, TParamProt& p, int kind, double ikMaxkA, double ipAmont)
+{
+    TRecCan& can = ctx.Doc.FRecCan;
+    if (p.IsProtForce && ArrondiPuissance10(-7, 0, p.InNominalDeclasse) < ArrondiPuissance10(-2, 0, p.IRef)) {
+        can.IErrDon = 51;
+        return -1;
+    }
+    if (!p.IsProtForce)
+        p.InSurch = p.IRef;
+    TDtaCons& dta = *ctx.Files.DtaCons;
+    TFuseState state;
+    TFuseDemand demand;
+    demand.Kind = kind;
+    demand.Name = p.RepereParent;
+    demand.Column = p.ColIcuNom;
+    demand.Ik = ikMaxkA;
+    demand.Ip = ipAmont;
+    demand.A = demand.B = demand.In = p.IsProtForce ? p.IrCC : p.IRef;
+    demand.Marine = ctx.Marine();
+    TTypgG fuse;
+    ChoixFusible(dta, state, [&](const QString& name, const QString& text, int help) {
+        ctx.Log(name, text, mtError, help);
+    }, demand, fuse);
+    can.NumPRCC = state.NumPRCC;
+    if (state.NumPRCC <= 0) {
+        can.IErrDon = 11;
+        return -1;
+    }
+    p.IsInParal = fuse.IsInParal;
+    p.RefD = fuse.Nom.text();
+    p.IrCC = fuse.Calibre;
+    p.IcuNom = GetIcuFusible(dta, state, kind, p.ColIcuNom);
+    const double derating = p.TabOptions.LocDeclasstTh > 0 ? double(p.TabOptions.LocDeclasstTh) : 1.0;
+    const int relay = kind == 9 ? IndexG1tParCalibre(dta, p.IRef / derating) : IndexAMtParCalibre(dta, p.IRef / derating);
+    can.NumPRSur = relay;
+    p.RefR.clear();
+    double bounds = -1;
+    const TypaMTh* r = kind == 9 ? dta.G1t.At(relay) : dta.AMt.At(relay);
+    if (r) {
+        const double iemax = platform::real48ToDouble(r->Iemax.bytes);
+        const QString sect = r->sectFus.text().trimmed();
+        if (kind == 9 || !p.IsProtForce)
+            p.RefC = sect.isEmpty() ? QString::asprintf("%.6gA", iemax) : r->sectFus.text();
+        bounds = iemax;
+    } else if (kind == 8) {
+        bounds = p.IrCC;
+    } else {
+        can.IErrDon = 50; // no thermal relay for the current
+    }
+    p.CalibreDeclasse = float(ArrondiSup(0, p.InSurch));
+    return bounds;
 }
 
 bool IsFuseOnlyKind(int kind)
@@ -145,6 +207,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
     }
 
     double inSurchFound = 0;
+    double relayBounds = -1; // a fuse with relay: the relay's highest setting bounds the overload setting
     const int t = p.TypeProtBase;
     if (!sansProt && t != 0 && !(t >= 11 && t <= 15) && p.ModeChoixProt != 3) {
         if (a.ModeReglages == 1)
@@ -183,6 +246,8 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
             in.IpAmont = a.IpAmont;
             in.SourceN = a.SourceN;
             in.SourceS = a.SourceS;
+            if (a.IsTab)
+                in.IDTabMaxkA = std::max(tab.NSData.IDTabN, tab.NSData.IDTabS) / 1000.0;
             std::uint32_t rejects = a.Rejets;
             const TAutoChoiceOutput out = ChoixDisjoncteurAvecListe(ctx, p, in, cir, tab, rejects);
             if (out.Entry > 0) {
@@ -200,10 +265,18 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
         } else if (k == 7 || k == 9) {
             if (p.TabOptions.LocDeclasstFus == 0 && p.IRef != 0) {
                 // A zero fuse derating would divide the current by zero: no fuse on that side.
+                const QString upstream = a.IsTab ? tab.TabData.CircAmontN.text() : cir.DataSais.TabAmont.text();
                 ctx.Log(p.RepereParent,
-                        QStringLiteral("Division en virgule flottante par zéro TabOptions.DeclasstFus"), mtError);
+                        QStringLiteral("Veuillez vérifier le coefficient de déclassement en température dans le volet "
+                                       "\"Options\" de la distribution amont %1.")
+                            .arg(upstream),
+                        mtError);
                 can.IErrDon = 51;
             }
+            if (k == 9 && can.IErrDon == 0)
+                relayBounds = ChoixFusibleRelais(ctx, p, k, ikMaxkA, a.IpAmont);
+        } else if (k == 8) {
+            relayBounds = ChoixFusibleRelais(ctx, p, k, ikMaxkA, a.IpAmont);
         }
     }
 
@@ -233,6 +306,8 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
     const int k = a.ProtBase;
     if (inSurchFound > p.InSurch && !(k == 6 || (k >= 8 && k <= 16) || k == 18))
         p.InSurch = inSurchFound;
+    if (relayBounds > 0)
+        p.InSurch = ArrondiReglage(k, false, p.InSurch, relayBounds, relayBounds);
     if (dis.Calibre > 0) {
         bool lrSteps = false, crSteps = false;
         std::unique_ptr<TCrans> crans;

@@ -172,12 +172,12 @@ protected:
         Folders().SetRepBase(saved);
         CalcFixture::TearDown();
     }
-    QString Choose(double ikA, TRecCir& rec)
+    QString Choose(double ikA, TRecCir& rec, const QString& file = QStringLiteral("Dizi.dmi"))
     {
         rec = Circuit("C1", "TD1", 5);
         rec.DataSais.CabContenu = TContenu::tc3PNT;
         rec.DataSais.ProtBase = 2;
-        rec.CtrlX1.FicConst.setText("Dizi.dmi");
+        rec.CtrlX1.FicConst.setText(file);
         rec.CtrlX1.ProtNeutre = pc4P4D;
         rec.CirConformite.ColPdCNominal = rec.CirConformite.ColPdCIT = 4;
         rec.DataResult.IBC = 50;
@@ -190,6 +190,19 @@ protected:
         TRecTab noBoard{};
         double tol = 0;
         return ChoixProtection(*window, a, rec, noBoard, tol);
+    }
+    // The fixture's breaker as written in Dizi.dmi.
+    static int GetTypDisByIndex(TMDIChild& doc, TTypDIS& d)
+    {
+        QFile f(Folders().RepBase() + "Dizi.dmi");
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray bytes = f.readAll();
+        if (bytes.size() < kEnTeteDisSize + int(sizeof d))
+            return 0;
+        std::memcpy(&d, bytes.constData() + kEnTeteDisSize, sizeof d);
+        (void)doc;
+        return 1;
     }
     fer::testing::DeviceFolder folder;
     QString saved;
@@ -242,4 +255,49 @@ TEST_F(Association, ReinforcedSelectivityWhenTheSelectivityTablesAreAskedFor)
     ChercheAssociation(*window, 1, dis, 25); // its own capacity suffices: no association
     EXPECT_FALSE(can().WithCoordSelRenf);
     EXPECT_EQ(can().LimFilSelRenfCir, 0);
+}
+
+namespace {
+
+// Writes the fixture's breaker into a file whose header carries a maker code.
+void WriteWithCode(const fer::testing::DeviceFolder& folder, const QString& name, const QByteArray& code,
+                   const TTypDIS& d)
+{
+    TEnTeteDis h = fer::testing::DeviceHeader(".dmi");
+    h.CodeConstrTKR = code;
+    ASSERT_TRUE(WriteCatalogueFile(folder.Path() + name, h, fer::testing::RecordBytes<TTypDIS>({d})));
+}
+
+} // namespace
+
+TEST_F(Association, SisterMakersShareTheDownstreamMakersTables)
+{
+    TTypDIS d{};
+    ASSERT_GT(GetTypDisByIndex(*window, d), 0);
+    WriteWithCode(folder, "Sch12.dmi", "SCH", d);
+    WriteWithCode(folder, "Tee12.dmi", "TEE", d);
+    QFile::copy(folder.Path() + "dizi380.cor", folder.Path() + "sch12380.cor");
+    window->FAmont->FData.FicProtA = "Tee12.dmi";
+    TRecCir rec{};
+    EXPECT_EQ(Choose(20100, rec, "Sch12.dmi"), "DZT50");
+    EXPECT_DOUBLE_EQ(rec.CtrlX1.PCAssocie, 25);
+    // Two makers that are no sisters keep their tables apart.
+    WriteWithCode(folder, "Abc12.dmi", "ABC", d);
+    window->FAmont->FData.FicProtA = "Abc12.dmi";
+    EXPECT_TRUE(Choose(20100, rec, "Sch12.dmi").isEmpty());
+}
+
+TEST_F(Association, AUtilityConnectionCatalogueOfTheLegMakerIsWarnedAbout)
+{
+    TTypDIS d{};
+    ASSERT_GT(GetTypDisByIndex(*window, d), 0);
+    WriteWithCode(folder, "Legranda.dmi", "LEG", d);
+    WriteWithCode(folder, "Otha.dmi", "OTH", d);
+    TRecCir rec{};
+    shown.clear();
+    EXPECT_EQ(Choose(4000, rec, "Legranda.dmi"), "DZT50");
+    EXPECT_TRUE(shown.join("\n").contains("BRANCHEMENT")) << shown.join("\n").toStdString();
+    shown.clear();
+    EXPECT_EQ(Choose(4000, rec, "Otha.dmi"), "DZT50");
+    EXPECT_FALSE(shown.join("\n").contains("BRANCHEMENT"));
 }

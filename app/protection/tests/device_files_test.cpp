@@ -180,6 +180,12 @@ TEST_F(DeviceFiles, HeadersFromTheCatalogueLists)
     EXPECT_EQ(h.Fabricant, "DIZI");
     EXPECT_TRUE(ChercheFicConst(pf, "../nouveau.dug", 1, h));
     EXPECT_EQ(h.FormatType, -1);
+    // Without the lists: the file's own header, false for a file not there.
+    pf.FicConst = nullptr;
+    EXPECT_TRUE(ChercheFicConst(pf, "nouveau.dug", 1, h));
+    EXPECT_EQ(h.Fabricant, "DIZI");
+    EXPECT_FALSE(ChercheFicConst(pf, "absent.dug", 1, h));
+    EXPECT_FALSE(ChercheFicConst(pf, "../nouveau.dug", 1, h));
 }
 
 TEST_F(DeviceFiles, ReferencesBeyondAsciiCompareWithoutCase)

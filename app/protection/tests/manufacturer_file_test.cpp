@@ -3,6 +3,9 @@
 #include "catalogues/dta_cons.h"
 #include "protection/device_files.h"
 #include "protection/manufacturer_file.h"
+#include "calculation/c_amont.h"
+#include "document/rec_can.h"
+#include "records/rec_cir.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +77,37 @@ TEST(ManufacturerFile, Codes)
     EXPECT_EQ(GetCodeConstructeur(14), "FEZ");
     for (int n : {0, 2, 4, 10, 15, -1})
         EXPECT_TRUE(GetCodeConstructeur(n).isEmpty()) << n;
+}
+
+TEST(MajDonneesKana, ACircuitWithoutProtectionTakesTheUpstreamDevice)
+{
+    TCAmont amont;
+    amont.FData.INCCA = 800;
+    amont.FData.PolProtA = 4;
+    amont.FData.ProtUCA = 3;
+    amont.FData.IrDiffA = 30;
+    amont.FData.TpDiffA = 0;
+    amont.FData.ProtCCA = 2;
+    amont.FData.UnCir = 400;
+    amont.FData.UnProtA = 230;
+    amont.FData.KDeclFusA = 0.9f;
+    amont.FDataDisjA.RefInterne.setText("DZC40");
+    TRecCan can;
+    TRecCir cir{};
+    cir.DataSais.ProtBase = 15;
+    MajDonneesKana(can, &amont, cir);
+    EXPECT_EQ(can.ProtFictiveCir, 2);
+    EXPECT_EQ(can.UnProtCir, 230);
+    EXPECT_EQ(can.INCCX, 800);
+    EXPECT_EQ(cir.CtrlX1.ProtNeutre, 4);
+    EXPECT_EQ(cir.CtrlX1.zzIrDiff, 30);
+    EXPECT_EQ(cir.DataForc.RefInterne.text(), "DZC40");
+    EXPECT_FLOAT_EQ(cir.KDeclFus, 0.9f);
+    // A circuit with its own device keeps its data.
+    TRecCir own{};
+    own.DataSais.ProtBase = 1;
+    MajDonneesKana(can, &amont, own);
+    EXPECT_EQ(can.ProtFictiveCir, 1);
+    EXPECT_EQ(can.UnProtCir, 400);
+    EXPECT_TRUE(own.DataForc.RefInterne.text().isEmpty());
 }

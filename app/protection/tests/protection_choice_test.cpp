@@ -5,6 +5,8 @@
 #include "calculation/c_amont.h"
 #include "device_file_fixture.h"
 #include "records/device_records.h"
+#include "catalogues/dta_cons.h"
+#include "platform/dataset/real48.h"
 #include "protection/choice_rounding.h"
 #include "protection/protection_choice.h"
 #include "protection/pole_arrangements.h"
@@ -180,7 +182,8 @@ TEST_F(ProtectionChoice, ZeroFuseDeratingIsAnErrorNotADivision)
     ChoixProtection(*window, a, rec, noBoard, tol);
     EXPECT_EQ(can().IErrDon, 51);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown.front().contains(QStringLiteral("DeclasstFus")));
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("coefficient de déclassement en température")));
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("distribution amont TD1")));
 }
 
 TEST_F(ProtectionChoice, ModeThreeOnlyGivesTheMagneticCoefficient)
@@ -364,4 +367,133 @@ TEST_F(ProtectionChoice, ASingleCircuitOnATwoPoleBreakerAtThePhaseToPhaseVoltage
         EXPECT_EQ(can().IErrDon, *c.ref ? 0 : 11);
     }
     window->FAmont.reset();
+}
+
+TEST_F(ProtectionChoice, ABoardSideTakesItsIncomingBreaker)
+{
+    // The normal side of TD1 fed by the project's main board, 200 A at 20.1 kA.
+    TRecTab td1 = board;
+    td1.TabData.ProtTabN = 1;
+    td1.TabData.ProtUCN = 1;
+    td1.NSData.FicConstTN.setText("DiziBoitiers.dug");
+    td1.NSData.PolProtN = pc4P4D;
+    td1.HorsData.ColPdCNominal_N = td1.HorsData.ColPdCIT_N = 4;
+    td1.IsVerifIcu = true;
+    TRecCir scratch{};
+    scratch.DataSais.ProtBase = 1;
+    scratch.DataResult.IBC = 200;
+    scratch.DataHors.KSurC = 1;
+    scratch.DataSais.CabContenu = TContenu::tc3PNT;
+    TChoixProtArgs a = Args(1, 20100);
+    a.IsTab = true;
+    a.Normal = true;
+    double tol = 0;
+    EXPECT_EQ(ChoixProtection(*window, a, scratch, td1, tol), "DZM200");
+    EXPECT_EQ(td1.NSData.RefInterneN.text(), "DZM200");
+    EXPECT_EQ(td1.NSData.FamProtN1.text(), "DZM");
+    EXPECT_NEAR(td1.HorsData.PdCNominal_N, 36, 1e-4);
+    EXPECT_NEAR(td1.NSData.InSurchProtN, 200, 1e-3);
+    EXPECT_TRUE(td1.NSData.RefInterneS.text().isEmpty()); // the backup side is left alone
+    EXPECT_EQ(can().IErrDon, 0);
+}
+
+TEST_F(ProtectionChoice, NoProtectionFollowsTheUpstreamFuses)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    window->FAmont->FData.NumFusPhA = 7;
+    window->FAmont->FData.NumFusNeA = 3;
+    TRecCir rec = Feeder(15, "DiziBoitiers.dug", 50);
+    rec.DataForc.ProtFamille1.setText("DZM");
+    rec.DataForc.ProtCalibre = 100;
+    TRecTab noBoard{};
+    double tol = 0;
+    EXPECT_TRUE(ChoixProtection(*window, Args(15, 4340), rec, noBoard, tol).isEmpty());
+    EXPECT_TRUE(rec.DataForc.ProtFamille1.text().isEmpty());
+    EXPECT_EQ(rec.DataForc.ProtCalibre, 0);
+    EXPECT_EQ(can().NumPRCC, 7);
+    EXPECT_EQ(can().NumPRCCNe, 3);
+    window->FAmont.reset();
+}
+
+TEST(ProtectionVoltage, PhaseToNeutralOnAThreePhaseBoard)
+{
+    EXPECT_EQ(TensionProtection(true, 3, 400), 230);   // trunc(400 / √3)
+    EXPECT_EQ(TensionProtection(true, 2, 400), 230);
+    EXPECT_EQ(TensionProtection(false, 3, 400), 400);
+    EXPECT_EQ(TensionProtection(true, 0, 230), 230);   // a single-phase board keeps its voltage
+}
+
+TEST_F(ProtectionChoice, ACircuitFeedingAChargingPoint)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    const struct {
+        std::uint8_t schema;
+        const char* ref;
+    } cases[] = {{3, "DZC50"}, {1, ""}}; // in IT such a circuit with indirect-contact checks refuses every breaker
+    // (in TN a breaker-RCD of residual type 1 is refused for it: the 30 mA device stays separate)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.schema));
+        window->FAmont->FSchemaA = c.schema;
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(2, "DiziModulaires.dmi", 50);
+        rec.CirAttr1 = 10;
+        rec.IsCalcCI = true;
+        rec.DataSais.ProtUC = 3; // 30 mA, a residual-current device of its own
+        rec.CtrlX1.zzIrDiff = 30;
+        rec.BorneIRVE.IrveTypeDifferentiel = 1;
+        TRecTab noBoard{};
+        double tol = 0;
+        EXPECT_EQ(ChoixProtection(*window, Args(2, 4340), rec, noBoard, tol), QString::fromLatin1(c.ref));
+    }
+    window->FAmont.reset();
+}
+
+TEST_F(ProtectionChoice, AFuseWithThermalRelay)
+{
+    // gG fuses 40, 63, 80 A and the relays of the gG + relay file (highest settings 32, 50, 70 A).
+    can().DtaCons = std::make_shared<TDtaCons>();
+    TDtaCons& dta = *can().DtaCons;
+    for (double in : {40.0, 63.0, 80.0}) {
+        TTypgG f{};
+        f.Calibre = in;
+        f.I2 = 1.6 * in;
+        f.Nom.setText(QStringLiteral("gG%1").arg(in));
+        dta.Fus.Recs.push_back(f);
+    }
+    dta.Fus.nb = 3;
+    for (double iemax : {32.0, 50.0, 70.0}) {
+        TypaMTh r{};
+        platform::doubleToReal48(iemax, r.Iemax.bytes);
+        dta.G1t.Recs.push_back(r);
+    }
+    dta.G1t.nb = 3;
+    const struct {
+        float ib;
+        float thDerating;
+        int relay, ierr;
+        double fuse;
+    } cases[] = {
+        {45, 1, 2, 0, 63},    // the 50 A relay, the first fuse above 45 A
+        {45, 0.8f, 3, 0, 63}, // 45 / 0.8 = 56.25 A: the 70 A relay
+        {75, 1, 0, 50, 80},   // no relay reaches 75 A
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ib);
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(9, "", c.ib);
+        TChoixProtArgs a = Args(9, 4340);
+        a.OptionsTab.LocDeclasstFus = 1;
+        a.OptionsTab.LocDeclasstTh = c.thDerating;
+        TRecTab noBoard{};
+        double tol = 0;
+        ChoixProtection(*window, a, rec, noBoard, tol);
+        EXPECT_EQ(can().IErrDon, c.ierr);
+        EXPECT_EQ(can().NumPRSur, c.relay);
+        EXPECT_EQ(rec.DataForc.INCC, c.fuse);
+        EXPECT_EQ(rec.DataForc.ProtFamille2.text(), QStringLiteral("gG%1").arg(c.fuse));
+        if (c.relay) {
+            EXPECT_FLOAT_EQ(rec.CalibreDeclasse, c.ib); // the overload setting, whole amperes upwards
+            EXPECT_FLOAT_EQ(rec.DataForc.INSUR, c.ib);
+        }
+    }
 }
