@@ -79,6 +79,12 @@ function(ferlan_check_layers)
   if(FERLAN_BUILD_TESTS)
     add_test(NAME LayerCheck.RefusesIncludesAgainstTheLayers
              COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_layers_test.py")
+    # A struct packed by #pragma pack(1) carries [[gnu::packed]] too, so that a
+    # misaligned reference to one of its fields is refused by the compiler.
+    add_test(NAME PackedRecords.EveryPackedStructCarriesThePackedAttribute
+             COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_packed.py" "${CMAKE_SOURCE_DIR}")
+    add_test(NAME PackedRecords.TheCheckFindsAStructWithoutTheAttribute
+             COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_packed_test.py")
   endif()
   foreach(target IN LISTS ARGN)
     if(TARGET ${target})

@@ -64,16 +64,16 @@ private:
 };
 
 #pragma pack(push, 1)
-struct TAssoSelec {
+struct [[gnu::packed]] TAssoSelec {
     std::uint16_t Amont = 0, Aval = 0;
     double PCAss = 0; // associated breaking capacity, kA
     double LimSel = 0; // selectivity limit, kA
 };
-struct TSubSelec {
+struct [[gnu::packed]] TSubSelec {
     std::uint16_t NoTabDis = 0, Calibre = 0;
     double NoSel = 0;
 };
-struct TAssoInter {
+struct [[gnu::packed]] TAssoInter {
     std::uint16_t Amont = 0, Aval = 0;
     double IcwAss = 0, IcmAss = 0;
 };

@@ -20,7 +20,7 @@ using namespace fer;
 namespace {
 
 #pragma pack(push, 1)
-struct Item12 {
+struct [[gnu::packed]] Item12 {
     std::uint16_t a, b;
     double v;
 };
