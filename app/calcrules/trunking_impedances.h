@@ -19,7 +19,7 @@ struct TImpedKan {
 
 // Clears the trunking impedances of the calculation record and, for a
 // catalogue type above 0, fills them for the length of the downstream
-// trunking (FRecCan.Aval), the reactances by the supply frequency.
+// trunking (FRecFer.Aval), the reactances by the supply frequency.
 void CalculRXKana(TProjectDocument& doc, int type, const TImpedKan& perKm);
 // The trunking resistance of a fault loop of `kind` (3 phase to PE, 11 phase
 // to phase, 12 phase to neutral, 13 phase to neutral at 20 °C, others phase

@@ -39,8 +39,6 @@ struct TRecCan {
     bool AffListeSections = false;
     bool IsSecMinRequises = false;
     bool LESnecessaire = false;
-    TTRec Amont{}; // upstream distribution cached for the calculation
-    TTRec Aval{};  // downstream distribution cached for the calculation
     TLastResTerre LastResTerre;
 
     // ---- the standard in use and the values derived from it on each load
@@ -119,6 +117,11 @@ struct TRecCan {
     bool IsEnVerifASI = false;
     float IfMaxAmont = 0; // earth-fault current at the circuit's origin (A)
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
+    double TolCCDisj = 1;              // step the fault currents are rounded down to (A); 0 takes 1
+    // Square of the ratio of the voltage of an LV/LV transformer fed by the
+    // circuit to each supply's source voltage.
+    float KuSecBTBTSrceN = 1, KuSecBTBTSrceS = 1;
+    float IpFaultAval = 0; // peak of the circuit's largest earth-fault loop (A)
 };
 
 } // namespace fer

@@ -44,12 +44,12 @@ public:
 
 const TTRec& AmontRec(const TProjectDocument& doc)
 {
-    return doc.FRecFer.Amont.recordType() != 0 ? doc.FRecFer.Amont : doc.FRecCan.Amont;
+    return doc.FRecFer.Amont;
 }
 
 const TTRec& AvalRec(const TProjectDocument& doc)
 {
-    return doc.FRecFer.Aval.recordType() != 0 ? doc.FRecFer.Aval : doc.FRecCan.Aval;
+    return doc.FRecFer.Aval;
 }
 
 QString ErreurStructure() { return QStringLiteral("Erreur dans la structure du réseau"); }

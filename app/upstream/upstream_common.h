@@ -31,9 +31,8 @@ inline bool AvecNeutre(TContenu c) { return C(c) == 2 || C(c) == 4 || C(c) == 5 
 inline int Arrondi(double v) { return int(std::nearbyint(v)); }
 
 QString ErreurStructure();
-// The distribution feeding the circuit being calculated: the project
-// window's upstream record (FRecFer.Amont) once loaded, else the calculation
-// record's (FRecCan.Amont); the same for the downstream record.
+// The distribution feeding the circuit being calculated (FRecFer.Amont) and
+// the one it feeds (FRecFer.Aval).
 const TTRec& AmontRec(const TProjectDocument& doc);
 const TTRec& AvalRec(const TProjectDocument& doc);
 // Raised when the network's structure breaks or loops.

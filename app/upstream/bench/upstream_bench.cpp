@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     timer.start();
     int found = 0;
     for (TRecCir& r : ends) {
-        child.LitTabKan(r.DataSais.TabAmont.text(), child.FRecCan.Amont);
+        child.LitTabKan(r.DataSais.TabAmont.text(), child.FRecFer.Amont);
         if (child.FAmont)
             child.FAmont->Invalidate();
         child.MajAmont(&r, false);
