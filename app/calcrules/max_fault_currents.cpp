@@ -1,5 +1,6 @@
 #include "calcrules/max_fault_currents.h"
 
+#include "calcrules/earth_fault_kind.h"
 #include "calcrules/impedances.h"
 #include "calcrules/minimum_currents.h"
 #include "calcrules/origin_fault_currents.h"

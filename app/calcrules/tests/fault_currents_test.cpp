@@ -14,7 +14,6 @@
 #include "calcrules/origin_fault_currents.h"
 #include "calculation/c_amont.h"
 #include "calculation/calc_coefficients.h"
-#include "calculation/earth_fault_rules.h"
 
 #include <cmath>
 #include <limits>
@@ -32,7 +31,6 @@ protected:
     void SetUp() override
     {
         CalcFixture::SetUp();
-        SetTypeProtDefaut([](TProjectDocument&, const TRecCir&) { return 4; });
         window->FAmont = std::make_unique<TCAmont>();
         TSrce& s = window->FAmont->FSrceN;
         s.R0PhPh = s.R1PhPh = 6.94e-3f;
@@ -51,11 +49,6 @@ protected:
         Add(td1);
         Add(c5);
         Add(c6);
-    }
-    void TearDown() override
-    {
-        SetTypeProtDefaut(nullptr);
-        CalcFixture::TearDown();
     }
     static TRecCir Cable(const QString& rep, const QString& tab, uint8_t kind, int16_t length, C contenu, float s,
                          float spe)

@@ -11,7 +11,6 @@
 #include "calcrules/standards_file.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
-#include "calculation/earth_fault_rules.h"
 #include "projectwindow/mdi_child.h"
 #include "sources/source.h"
 
@@ -119,7 +118,6 @@ int main(int argc, char** argv)
         const float t = TempsCoupureMax(doc, c, 230);
         checksum += ik3.IkN + ik1.IkN + d + t;
     });
-    SetTypeProtDefaut([](TProjectDocument&, const TRecCir&) { return 4; });
     const double faults = time([&](TRecCir& c) {
         CalculZAmontCir(doc, c.DataSais.RepCir.text(), false, c.DataSais.CabContenu);
         CalculIDefautCir(doc, c, c.DataForc.NBCPH, c.DataForc.SPH, c.DataForc.NBCPE, c.DataForc.SPE);
