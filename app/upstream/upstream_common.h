@@ -49,6 +49,10 @@ bool LitDist(TProjectDocument& doc, const QString& ref, TTRec& rec);
 // Circuit `rep` of the circuit list (a feeder or busbar circuit, whose writes
 // count as upstream changes: kept while nothing upstream changes); false when none.
 bool LitCirRep(TProjectDocument& doc, const QString& rep, TRecCir& rec);
+// The same kept records without a copy, valid while nothing upstream changes;
+// null when none.
+const TTRec* DistRef(TProjectDocument& doc, const QString& ref);
+const TRecCir* CirRef(TProjectDocument& doc, const QString& rep);
 // The same read from the working copy each time (any circuit).
 bool LitCirDirect(TProjectDocument& doc, const QString& rep, TRecCir& rec);
 // The circuit of `dist` that feeds busbar `jdb`; false when none.

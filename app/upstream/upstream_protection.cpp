@@ -5,6 +5,9 @@
 
 #include "calculation/upstream_services.h"
 #include "catalogues/dta_cons.h"
+#include "curves/clearing_time.h"
+#include "protection/device_files.h"
+#include "protection/magnetic_tolerances.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "protection/protection_settings.h"
@@ -44,6 +47,43 @@ int AnneeTable(const TEnTeteDis& header)
 {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d{4})")).match(QString::fromLatin1(header.Annee));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The base breaker's catalogue record found by its internal reference in the
+// project's device files; false without device files or record.
+bool LitDisjoncteur(TProjectDocument& doc, const QString& file, int kind, const QString& ref, TTypDIS& dis)
+{
+    const TCurveFiles cf = CurveFilesOf(doc);
+    if (!cf.Dta || file.trimmed().isEmpty() || ref.trimmed().isEmpty())
+        return false;
+    TProtFiles pf;
+    pf.DtaCons = cf.Dta;
+    pf.RepBase = cf.Folder;
+    pf.SourceCCBatterie = Battery(doc);
+    TEnTeteDis header;
+    return GetTypDisByRef(pf, file.trimmed(), kind, false, dis, header, ref) > 0;
+}
+
+// What the base protection takes from its breaker's record: the curve number,
+// the rated breaking capacity at the voltage column × m (0 outside columns
+// 1-8 or under a battery), the catalogue references, and the record kept with
+// its defaults (a trip time of 0 reads 30, tolerances of 0 the kind's own).
+void DonneesDisjoncteur(TProjectDocument& doc, TTypDIS dis, int kind, int column, double m, TDonAmont& d,
+                        TTypDIS& kept)
+{
+    if (dis.TDeclench == 0)
+        dis.TDeclench = 30;
+    if (dis.Tolerance_CC == 0)
+        dis.Tolerance_CC = GetKImagPercent(doc.FRecCan.DefVar, kind);
+    if (dis.TolInst == 0)
+        dis.TolInst = dis.Tolerance_CC;
+    kept = dis;
+    d.NoCDIA = dis.NoCDI;
+    d.IcuNomA = column >= 1 && column <= 8 && !Battery(doc) ? dis.PdcNom.at(column) * m : 0.0;
+    d.RefInterneA = dis.RefInterne.text();
+    d.FamCoupA = dis.RefCoupure.text();
+    d.FamDeclA = dis.RefDecl.text();
+    d.FamDDRA = dis.RefDR.text();
 }
 
 double CoefTempProtAmont(const TProjectDocument& doc, int kind, const TTabOptions& options, double kDeclFus)
@@ -101,10 +141,15 @@ void TCAmontReseau::GetDonProtCirAmont()
     d.FamDDRA = r.DataForc.ProtFamille3.text();
     // The breaking capacity the circuit recorded at its voltage column.
     d.IcuNomA = Battery(doc) ? 0.0 : r.CtrlX1.PCProtection * (IsKindDisj(p) ? d.KUAmAv : 1.0);
+    TTypDIS dis{};
+    if (IsKindDisj(p) && LitDisjoncteur(doc, r.CtrlX1.FicConst.text(), p, d.RefInterneA, dis))
+        DonneesDisjoncteur(doc, dis, p, r.CirConformite.ColPdCNominal, d.KUAmAv, d, FDataDisjA);
     if (IsKindFusible(p))
         d.KDeclFusA = r.KDeclFus;
     d.KIbA = double(r.DataHors.KSurC) * r.DataResult.IBC * d.KUAmAv;
     d.CrbesTCOkA = true;
+    FBaseOrigine = 4;
+    FBaseCir = r;
 }
 
 void TCAmontReseau::GetDonProtTabAmont(int side)
@@ -114,6 +159,8 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
     TDonAmont& d = FData;
     const bool s = side == 3;
     FBaseTrouvee = true;
+    FBaseOrigine = s ? 3 : 1;
+    FBaseTab = t;
     d.RepereA = t.TabData.RepTab.text();
     d.DesignA = t.TabData.DesiTab.text();
     d.UnProtA = t.TabData.UsTab;
@@ -145,6 +192,10 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
     d.FamCoupA = (s ? ns.FamProtS1 : ns.FamProtN1).text();
     d.FamDeclA = (s ? ns.FamProtS2 : ns.FamProtN2).text();
     d.FamDDRA = (s ? ns.FamProtS3 : ns.FamProtN3).text();
+    TTypDIS dis{};
+    if (IsKindDisj(p) && LitDisjoncteur(doc, (s ? ns.FicConstTS : ns.FicConstTN).text(), p, d.RefInterneA, dis))
+        DonneesDisjoncteur(doc, dis, p, s ? t.HorsData.ColPdCNominal_S : t.HorsData.ColPdCNominal_N, m, d,
+                           FDataDisjA);
     if (IsKindFusible(p))
         d.KDeclFusA = s ? t.KDeclFusS : t.KDeclFusN;
     d.ProtReferencePGOA = (s ? t.ProtReferencePGOS : t.ProtReferencePGON).text();
@@ -305,6 +356,28 @@ double InSurchDecFusible(uint8_t kind, double kuAmAv, double incc, double i2, in
     if (kind == 7 || annee > 2020)
         return kuAmAv * i2 / 1.45;
     return kuAmAv * i2;
+}
+
+double TCAmontReseau::GetTFonctProtAmont(int conduct, double ik)
+{
+    if (ik == 0)
+        return 0;
+    if (!FCurDoc || FBaseOrigine == 0)
+        return kTempsProtInconnu;
+    // The settings are in the circuit's current: the device itself sees the
+    // current through the ratio of the way (transformers, parallel heads).
+    const double ku = FData.KUAmAv > 0 ? FData.KUAmAv : 1.0;
+    bool hasTime = false;
+    const bool fromBoard = FBaseOrigine != 4;
+    const int ms = GetTempsCoupureCourbe(*FCurDoc, FBaseCir, FBaseTab, ik / ku / 1000.0, fromBoard,
+                                         FBaseOrigine == 3 ? 3 : 1, &hasTime);
+    if (!hasTime)
+        return kTempsProtInconnu;
+    double t = ms / 1000.0;
+    // An earth fault also waits for the delay of the residual-current device upstream.
+    if (conduct == 3 && FData.ProtUCA >= 2 && FData.ProtUCA <= 5)
+        t = std::max(t, FData.TpDiffA / 1000.0);
+    return t;
 }
 
 } // namespace fer

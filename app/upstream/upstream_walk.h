@@ -25,6 +25,9 @@ public:
     TSrce GetZHTBTSrce(TProjectDocument& doc, const TSourceData& source, bool calculTrAval, TContenu polesBTBT,
                        bool fromBTBT) override;
     void SetParamAlimVar(const TRecCir& rec) override;
+    // Read on the tripping curve of the base protection found by the last
+    // gathering (its circuit, or its board's head on the side it was found).
+    double GetTFonctProtAmont(int conduct, double ik) override;
 
     // The upstream impedances of a distribution record for a side (3 backup,
     // other normal), along the earth path or the protective conductor.
@@ -59,6 +62,11 @@ private:
     void Entre(const QString& dist);
 
     QSet<QString> FVisites;
+    // Where the base protection was found: 0 nowhere, 4 the circuit FBaseCir,
+    // 1 or 3 the head of board FBaseTab on that side.
+    int FBaseOrigine = 0;
+    TRecCir FBaseCir{};
+    TRecTab FBaseTab{};
 };
 
 // The overload current the checks use for a fuse with a conventional fusing

@@ -2,9 +2,14 @@
 // how it stops on a network that loops.
 #include "walk_fixture.h"
 
+#include "calcrules/manufacturer_files.h"
 #include "calculation/upstream_services.h"
+#include "protection/device_files.h"
+#include "protection/magnetic_tolerances.h"
+#include "services/folders.h"
 #include "upstream/btbt_walk.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 namespace fer::upstreamtest {
@@ -146,6 +151,77 @@ TEST_F(Walk, UnAmontCirOfASinglePhaseBoard)
     Add(t);
     Add(Circuit("M1", "TM"));
     EXPECT_EQ(GetUnAmontCir(*window, "M1", TContenu::tcPNT), 230);
+}
+
+// The base protection's operating time is read on its tripping curve; a
+// protection without curve gives no time, never 0 s.
+TEST_F(Walk, TheBaseProtectionsTimeComesFromItsCurve)
+{
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    EXPECT_EQ(amont().GetTFonctProtAmont(1, 0), 0);
+    EXPECT_EQ(amont().GetTFonctProtAmont(1, 400), kTempsProtInconnu) << "a breaker without catalogue file";
+
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    window->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
+    VerifFichiersConstructeurDoc(*window, base);
+    TRecCir c5 = Cir("C5");
+    c5.DataSais.ProtBase = 7;
+    c5.CtrlX1.FicConst.setText("DiziGG.fsb");
+    c5.DataForc.ProtCalibre = 63;
+    c5.DataForc.INCC = 63;
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    Gather(l1);
+    ASSERT_EQ(amont().FData.RepereA, "C5");
+    const double t = amont().GetTFonctProtAmont(1, 400);
+    EXPECT_NEAR(t, 1.77, 0.01) << "63 A gG at 400 A";
+    // An earth-fault loop waits for the residual-current device's delay.
+    amont().FData.ProtUCA = 3;
+    amont().FData.TpDiffA = 2000;
+    EXPECT_DOUBLE_EQ(amont().GetTFonctProtAmont(3, 400), 2.0);
+    EXPECT_NEAR(amont().GetTFonctProtAmont(1, 400), t, 1e-9) << "not for another loop";
+    Folders().SetRepBase(saved);
+}
+
+// A breaker as base protection is read again from the catalogue by its
+// reference: its curve number and its breaking capacity at the voltage column.
+TEST_F(Walk, TheBaseBreakersRecordComesFromTheCatalogue)
+{
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    window->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
+    VerifFichiersConstructeurDoc(*window, base);
+    TProtFiles pf;
+    pf.DtaCons = window->FRecCan.DtaCons.get();
+    pf.RepBase = base;
+    TTypDIS dis{};
+    TEnTeteDis header{};
+    ASSERT_GT(GetTypDisByRef(pf, "DiziModulaires.dmi", 2, false, dis, header, "DZC16"), 0);
+    TRecCir c5 = Cir("C5");
+    c5.DataSais.ProtBase = 2;
+    c5.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+    c5.DataForc.RefInterne.setText("DZC16");
+    c5.CtrlX1.PCProtection = 1;
+    c5.CirConformite.ColPdCNominal = 4;
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    const TDonAmont& d = amont().FData;
+    ASSERT_EQ(d.RepereA, "C5");
+    EXPECT_EQ(d.NoCDIA, dis.NoCDI);
+    EXPECT_DOUBLE_EQ(d.IcuNomA, dis.PdcNom.at(4)) << "the catalogue's, not the recorded 1 kA";
+    EXPECT_EQ(amont().FDataDisjA.TDeclench, dis.TDeclench != 0 ? dis.TDeclench : 30);
+    EXPECT_EQ(amont().FDataDisjA.Tolerance_CC,
+              dis.Tolerance_CC != 0 ? dis.Tolerance_CC : GetKImagPercent(window->FRecCan.DefVar, 2));
+    // A column outside 1-8 gives no breaking capacity.
+    c5.CirConformite.ColPdCNominal = 0;
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    Gather(l1);
+    EXPECT_EQ(amont().FData.IcuNomA, 0);
+    Folders().SetRepBase(saved);
 }
 
 } // namespace
