@@ -251,8 +251,21 @@ bool TCAmontReseau::GetDonCoordAmont(int side, int origin)
 {
     TProjectDocument& doc = *FCurDoc;
     const QString ref = Famille(FFicConstCoord + QStringLiteral(".x"));
+    // The association numbers of a breaker of the same family, when the
+    // project asks for coordination.
+    const TOptCalcProt& opt = doc.FOptCalc.OptCalcProt;
+    const bool coordination = bool(opt.AvecCoord) || bool(opt.AvecCoordIT);
+    auto association = [&](const QString& file, int kind, const QString& refInterne) {
+        TTypDIS dis{};
+        if (coordination && IsKindDisj(kind) && LitDisjoncteur(doc, file, kind, refInterne, dis)) {
+            FData.NoAssoCoorA = dis.NoAsso;
+            FData.NoAssoCoorTNA = dis.NoCoordTN;
+        }
+    };
     if (origin == 4) {
         const TRecCir& r = FRec;
+        if (Famille(r.CtrlX1.FicConst.text()) == ref)
+            association(r.CtrlX1.FicConst.text(), r.DataSais.ProtBase, r.DataForc.RefInterne.text());
         FData.NoAssoRenfCoorA = 0;
         FData.FicProtCoorA = r.CtrlX1.FicConst.text();
         FData.ProtCoorA = r.DataSais.ProtBase;
@@ -266,6 +279,7 @@ bool TCAmontReseau::GetDonCoordAmont(int side, int origin)
         const TSourceData* src = Source(doc, side);
         const bool parallel = main && src && src->FData.NbSourceMax >= 2;
         if (Famille(fic) == ref && IsKindBase(p) && !parallel) {
+            association(fic, p, (s ? t.NSData.RefInterneS : t.NSData.RefInterneN).text());
             FData.FicProtCoorA = fic;
             FData.ProtCoorA = p;
             FData.INCCCoorA = float(std::nearbyint(s ? t.NSData.INCCProtS : t.NSData.INCCProtN));

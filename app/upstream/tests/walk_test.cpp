@@ -224,5 +224,47 @@ TEST_F(Walk, TheBaseBreakersRecordComesFromTheCatalogue)
     Folders().SetRepBase(saved);
 }
 
+// The coordination device of the same family gives its association numbers
+// when the project asks for coordination.
+TEST_F(Walk, TheCoordinationDeviceGivesItsAssociationNumbers)
+{
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    window->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
+    VerifFichiersConstructeurDoc(*window, base);
+    TProtFiles pf;
+    pf.DtaCons = window->FRecCan.DtaCons.get();
+    pf.RepBase = base;
+    TTypDIS dis{};
+    TEnTeteDis header{};
+    ASSERT_GT(GetTypDisByRef(pf, "DiziModulaires.dmi", 2, false, dis, header, "DZC16"), 0);
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    auto* walk = dynamic_cast<TCAmontReseau*>(&amont());
+    ASSERT_NE(walk, nullptr);
+    walk->FRec.DataSais.ProtBase = 2;
+    walk->FRec.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+    walk->FRec.DataForc.RefInterne.setText("DZC16");
+    walk->FFicConstCoord = "DiziModulaires";
+    for (bool asked : {false, true}) {
+        walk->FData.NoAssoCoorA = walk->FData.NoAssoCoorTNA = -7;
+        TOptCalcProt opt = window->FOptCalc.OptCalcProt;
+        opt.AvecCoord = asked;
+        opt.AvecCoordIT = false;
+        window->FOptCalc.OptCalcProt = opt;
+        EXPECT_TRUE(walk->GetDonCoordAmont(1, 4));
+        EXPECT_EQ(walk->FData.NoAssoCoorA, asked ? dis.NoAsso : -7) << asked;
+        EXPECT_EQ(walk->FData.NoAssoCoorTNA, asked ? dis.NoCoordTN : -7) << asked;
+        EXPECT_EQ(walk->FData.ProtCoorA, 2);
+    }
+    // Another family: no association numbers.
+    walk->FFicConstCoord = "AutreFamille";
+    walk->FData.NoAssoCoorA = -7;
+    walk->GetDonCoordAmont(1, 4);
+    EXPECT_EQ(walk->FData.NoAssoCoorA, -7);
+    Folders().SetRepBase(saved);
+}
+
 } // namespace
 } // namespace fer::upstreamtest
