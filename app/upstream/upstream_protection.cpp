@@ -7,6 +7,7 @@
 #include "catalogues/dta_cons.h"
 #include "curves/clearing_time.h"
 #include "protection/device_files.h"
+#include "protection/fuse_choice.h"
 #include "protection/magnetic_tolerances.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -86,6 +87,42 @@ void DonneesDisjoncteur(TProjectDocument& doc, TTypDIS dis, int kind, int column
     d.FamDDRA = dis.RefDR.text();
 }
 
+// The base fuse chosen again as the circuit's own calculation chose it (its
+// size, its voltage column, the peak values upstream, a rating of `incc`):
+// its number for the phase and, with a neutral fuse rating `inNe`, for the
+// neutral, and its breaking capacity at the column. Nothing changes when the
+// device files hold no such fuse.
+void ChoixFusibleBase(TProjectDocument& doc, int kind, const QString& name, int size, int column, double ik,
+                      double ip, double il, double incc, double inNe, TDonAmont& d)
+{
+    const TDtaCons* dta = doc.FRecCan.DtaCons.get();
+    if (!dta)
+        return;
+    TFuseState state;
+    TFuseDemand demand;
+    demand.Kind = kind;
+    demand.Name = name;
+    demand.Size = size;
+    demand.Column = column;
+    demand.Ik = ik, demand.Ip = ip, demand.Il = il;
+    demand.Warn = false;
+    demand.A = incc - 0.00001, demand.B = incc;
+    demand.Marine = doc.FRecCan.DefVar.IsTypeMarine;
+    TTypgG fuse{};
+    ChoixFusible(*dta, state, {}, demand, fuse);
+    if (state.NumPRCC <= 0)
+        return;
+    d.NoCDIA = d.NumFusPhA = d.NumFusNeA = state.NumPRCC;
+    d.IcuNomA = GetIcuFusible(*dta, state, kind, column);
+    if ((kind == 7 || kind == 16 || kind >= 18) && inNe > 0) {
+        demand.Phase = false;
+        demand.A = inNe - 0.00001, demand.B = inNe;
+        ChoixFusible(*dta, state, {}, demand, fuse);
+        if (state.NumPRCCNe > 0)
+            d.NumFusNeA = state.NumPRCCNe;
+    }
+}
+
 double CoefTempProtAmont(const TProjectDocument& doc, int kind, const TTabOptions& options, double kDeclFus)
 {
     TCoefTempInput in;
@@ -144,8 +181,11 @@ void TCAmontReseau::GetDonProtCirAmont()
     TTypDIS dis{};
     if (IsKindDisj(p) && LitDisjoncteur(doc, r.CtrlX1.FicConst.text(), p, d.RefInterneA, dis))
         DonneesDisjoncteur(doc, dis, p, r.CirConformite.ColPdCNominal, d.KUAmAv, d, FDataDisjA);
-    if (IsKindFusible(p))
+    if (IsKindFusible(p)) {
+        ChoixFusibleBase(doc, p, d.RepereA, r.TailleFus, r.CirConformite.ColPdCNominal, r.DataResult.ICCMaxAm,
+                         r.IpAmont, r.CirConformite.IpLimAmont, r.DataForc.INCC, r.InFusNe, d);
         d.KDeclFusA = r.KDeclFus;
+    }
     d.KIbA = double(r.DataHors.KSurC) * r.DataResult.IBC * d.KUAmAv;
     d.CrbesTCOkA = true;
     FBaseOrigine = 4;

@@ -175,6 +175,10 @@ TEST_F(Walk, TheBaseProtectionsTimeComesFromItsCurve)
     ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
     Gather(l1);
     ASSERT_EQ(amont().FData.RepereA, "C5");
+    // The fuse is chosen again in the catalogue: its number for the phase and the neutral.
+    EXPECT_GT(amont().FData.NumFusPhA, 0);
+    EXPECT_EQ(amont().FData.NoCDIA, amont().FData.NumFusPhA);
+    EXPECT_EQ(amont().FData.NumFusNeA, amont().FData.NumFusPhA);
     const double t = amont().GetTFonctProtAmont(1, 400);
     EXPECT_NEAR(t, 1.77, 0.01) << "63 A gG at 400 A";
     // An earth-fault loop waits for the residual-current device's delay.
