@@ -236,8 +236,15 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
     if (IsKindDisj(p) && LitDisjoncteur(doc, (s ? ns.FicConstTS : ns.FicConstTN).text(), p, d.RefInterneA, dis))
         DonneesDisjoncteur(doc, dis, p, s ? t.HorsData.ColPdCNominal_S : t.HorsData.ColPdCNominal_N, m, d,
                            FDataDisjA);
-    if (IsKindFusible(p))
+    if (IsKindFusible(p)) {
+        const float ik = Mono(t.HorsData.ContenuTab) ? (s ? ns.ICCMaxTabMonoS : ns.ICCMaxTabMonoN)
+                                                     : (s ? ns.ICCMaxTabTriS : ns.ICCMaxTabTriN);
+        ChoixFusibleBase(doc, p, d.RepereA, s ? t.TailleFusS : t.TailleFusN,
+                         s ? t.HorsData.ColPdCNominal_S : t.HorsData.ColPdCNominal_N, ik / 1000.0,
+                         s ? t.TabEx.IpS : t.TabEx.IpN, s ? t.TabEx.IpLimS : t.TabEx.IpLimN,
+                         s ? ns.INCCProtS : ns.INCCProtN, s ? t.InFusNeS : t.InFusNeN, d);
         d.KDeclFusA = s ? t.KDeclFusS : t.KDeclFusN;
+    }
     d.ProtReferencePGOA = (s ? t.ProtReferencePGOS : t.ProtReferencePGON).text();
     d.ProtCCA = d.ProtA = p;
     const double k = IsKindNonScale(p) ? 1.0 : m;

@@ -270,5 +270,32 @@ TEST_F(Walk, TheCoordinationDeviceGivesItsAssociationNumbers)
     Folders().SetRepBase(saved);
 }
 
+// A fuse at the head of a board as base protection: chosen again in the
+// catalogue, its time read on its curve through the board's side.
+TEST_F(Walk, ABoardHeadFuseIsChosenAgainAndGivesItsTime)
+{
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    window->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
+    VerifFichiersConstructeurDoc(*window, base);
+    TRecCir c5 = Cir("C5");
+    c5.DataSais.ProtBase = 15; // no protection of its own: the walk goes on to TGBT's head
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    ChangeTab("TGBT", [](TRecTab& t) {
+        t.TabData.ProtTabN = 7;
+        t.NSData.FicConstTN.setText("DiziGG.fsb");
+        t.NSData.CalProtN = 63;
+        t.NSData.INCCProtN = 63;
+        t.NSData.InSurchProtN = 63;
+    });
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    ASSERT_EQ(amont().FData.RepereA, "TGBT");
+    EXPECT_GT(amont().FData.NumFusPhA, 0);
+    EXPECT_NEAR(amont().GetTFonctProtAmont(1, 400), 1.77, 0.01);
+    Folders().SetRepBase(saved);
+}
+
 } // namespace
 } // namespace fer::upstreamtest
