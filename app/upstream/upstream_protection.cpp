@@ -9,6 +9,7 @@
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
 #include "protection/magnetic_tolerances.h"
+#include "protection/protection_curves.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "protection/protection_settings.h"
@@ -187,7 +188,7 @@ void TCAmontReseau::GetDonProtCirAmont()
         d.KDeclFusA = r.KDeclFus;
     }
     d.KIbA = double(r.DataHors.KSurC) * r.DataResult.IBC * d.KUAmAv;
-    d.CrbesTCOkA = true;
+    ChargeCourbesBase(r, r.DataSais.CabContenu, calibre, false);
     FBaseOrigine = 4;
     FBaseCir = r;
 }
@@ -275,7 +276,48 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
         d.RetardLRA = s ? t.TLongRetardS : t.TLongRetardN;
         d.IInstA = (s ? t.TabEx.IInstantS : t.TabEx.IInstantN) * m;
     }
-    d.CrbesTCOkA = true;
+    TRecCir head{};
+    TabVersCirCourbe(t, s ? 3 : 1, head);
+    ChargeCourbesBase(head, t.HorsData.ContenuTab, cal, true);
+}
+
+void TCAmontReseau::ChargeCourbesBase(const TRecCir& device, TContenu contenu, double rating, bool fromBoard)
+{
+    TDonAmont& d = FData;
+    DonCrbeTCMaxA = DonCrbeTCMinA = DonCrbeRthMaxA = DonCrbeRthMinA = TDataCourbe{};
+    DonCrbeIpA = DonCrbeI2tA = TDataCourbe{};
+    const uint8_t p = d.ProtA;
+    const bool loaded = p != 0 && !(p >= 11 && p <= 15);
+    // A board head without curves of its own keeps the flag; a circuit is
+    // tested whatever its kind.
+    if (!loaded && fromBoard)
+        return;
+    const TCurveFiles cf = CurveFilesOf(*FCurDoc);
+    if (loaded && cf.Dta && cf.Courbes)
+        LitCourbesBase(cf, device, contenu, rating);
+    // The band's second bound tells whether the tripping curves were found.
+    d.CrbesTCOkA = DonCrbeTCMinA.Num != 0 && !DonCrbeTCMinA.Nom.text().trimmed().isEmpty() &&
+                   IsCourbeValide(DonCrbeTCMinA);
+}
+
+void TCAmontReseau::LitCourbesBase(const TCurveFiles& cf, const TRecCir& device, TContenu contenu, double rating)
+{
+    const TDonAmont& d = FData;
+    TProtCurvesInput in;
+    in.Kind = d.ProtA;
+    in.File = d.FicProtA;
+    in.Ref = device.DataForc.RefInterne.text();
+    in.Rating = rating;
+    in.Contents = static_cast<uint8_t>(contenu);
+    in.Pole = d.PolProtA;
+    in.Voltage = d.UnProtA;
+    in.UpstreamVoltage = d.UnProtA;
+    in.Delay = FTempoA;
+    in.G = d.KUAmAv;
+    const TProtCurves c = GetICCTableau(*cf.Courbes, cf.Folder, *cf.Dta, in);
+    DonCrbeTCMaxA = c.TCMax, DonCrbeTCMinA = c.TCMin;
+    DonCrbeRthMaxA = c.AssocMax, DonCrbeRthMinA = c.AssocMin;
+    DonCrbeI2tA = c.I2t, DonCrbeIpA = c.Ip;
 }
 
 void TCAmontReseau::GetDonDDRCir()

@@ -16,6 +16,7 @@ namespace fer {
 
 class TProjectDocument;
 class TSourceData;
+struct TCurveFiles;
 
 class TCAmontReseau : public TCAmont {
 public:
@@ -45,6 +46,11 @@ public:
     void CalculInSurchDec();
     void SetDonVariat(const TRecCir& cir);
     bool GetDonASIDistrib(TASI& asi, int side);
+    // Loads the curves of the base protection carried by `device` (a circuit,
+    // or with `fromBoard` a board head as a circuit record) of contents
+    // `contenu` and rating `rating`, and tells whether its tripping curves
+    // were found (CrbesTCOkA).
+    void ChargeCourbesBase(const TRecCir& device, TContenu contenu, double rating, bool fromBoard);
 
 private:
     bool ScanAmont();
@@ -60,6 +66,8 @@ private:
     bool SixFlags() const;
     // Enters distribution `dist` on this walk; a second entry is a loop.
     void Entre(const QString& dist);
+
+    void LitCourbesBase(const TCurveFiles& cf, const TRecCir& device, TContenu contenu, double rating);
 
     QSet<QString> FVisites;
     // Where the base protection was found: 0 nowhere, 4 the circuit FBaseCir,

@@ -161,6 +161,7 @@ TEST_F(Walk, TheBaseProtectionsTimeComesFromItsCurve)
     Gather(l1);
     EXPECT_EQ(amont().GetTFonctProtAmont(1, 0), 0);
     EXPECT_EQ(amont().GetTFonctProtAmont(1, 400), kTempsProtInconnu) << "a breaker without catalogue file";
+    EXPECT_FALSE(amont().FData.CrbesTCOkA) << "its tripping curves were not found";
 
     const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
     const QString saved = Folders().RepBase();
@@ -179,6 +180,9 @@ TEST_F(Walk, TheBaseProtectionsTimeComesFromItsCurve)
     EXPECT_GT(amont().FData.NumFusPhA, 0);
     EXPECT_EQ(amont().FData.NoCDIA, amont().FData.NumFusPhA);
     EXPECT_EQ(amont().FData.NumFusNeA, amont().FData.NumFusPhA);
+    // Its curves are loaded with it.
+    EXPECT_TRUE(amont().FData.CrbesTCOkA);
+    EXPECT_TRUE(IsCourbeValide(amont().DonCrbeTCMaxA));
     const double t = amont().GetTFonctProtAmont(1, 400);
     EXPECT_NEAR(t, 1.77, 0.01) << "63 A gG at 400 A";
     // An earth-fault loop waits for the residual-current device's delay.
