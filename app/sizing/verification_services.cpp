@@ -3,6 +3,10 @@
 #include "calcrules/fault_loops.h"
 #include "calcrules/max_fault_currents.h"
 #include "calcrules/minimum_currents.h"
+#include "calcrules/required_current.h"
+#include "calcrules/theoretical_section.h"
+#include "records/rec_cir.h"
+#include "sizing/neutral_checks.h"
 #include "document/project_document.h"
 #include "upstream/upstream_short_circuit.h"
 
@@ -27,6 +31,22 @@ TVerifServices CalculationServices()
         CalculIDefautCir(doc, rec, nbPh, sPh, nbPe, sPe);
     };
     s.CalculIccMaxCir = [](TProjectDocument& doc, TRecCir& rec, int32_t& code) { return CalculIccMaxCir(doc, rec, code); };
+    s.IzSection = [](TProjectDocument& doc, const TRecCir& rec, int n, double section) {
+        return CalculIzSection(doc, rec, n, section);
+    };
+    s.IzRequisAval = [](TProjectDocument& doc, TRecCir& rec, bool parCalibre) {
+        return CalculIzRequisAval(doc, rec, parCalibre);
+    };
+    s.NeutreDimensionnant = [](TProjectDocument& doc, const TRecCir& rec) {
+        return IsNeutreDimensionnant(doc, rec.DataSais.TypeHarmoniq, doc.FRecCan.CabPol, rec.CtrlX1.ProtNeutre);
+    };
+    s.VerifSectionNeutre = [](TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja) {
+        return VerifSectionNeutre(doc, rec, deja, true, true);
+    };
+    s.SurchargeNeutre = [](TProjectDocument& doc, TRecCir& rec) {
+        TErreursSignalees aucun;
+        return VerifSectionNeutre(doc, rec, aucun, true, false);
+    };
     return s;
 }
 
