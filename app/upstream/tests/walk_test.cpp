@@ -4,6 +4,7 @@
 
 #include "calcrules/manufacturer_files.h"
 #include "calculation/upstream_services.h"
+#include "protection/device_curves.h"
 #include "protection/device_files.h"
 #include "protection/magnetic_tolerances.h"
 #include "services/folders.h"
