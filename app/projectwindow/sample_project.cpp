@@ -49,9 +49,33 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         s.UVideTransfo = uVideTransfo;
         s.Schema = static_cast<uint8_t>(ini.value("Source/Schema").toInt());
         s.NameNorme.setText(ini.value("Source/NameNorme").toString());
-        s.Frequence = static_cast<uint8_t>(ini.value("Source/Frequence", 50).toInt());
+        // The frequency is stored as its code (1 = 50 Hz, 2 = 60 Hz, 3 = DC).
+        s.Frequence = static_cast<uint8_t>(ini.value("Source/Frequence", 1).toInt());
         s.NatSource = 1;
         s.TypeGen = 1;
+        // The transformer by its short-circuit voltage and load losses, the HV network.
+        s.CaractSource = static_cast<uint8_t>(ini.value("Source/CaractSource", 4).toInt());
+        s.UccOuXd = ini.value("Source/Ukr", 4).toFloat();
+        s.Pkrt = ini.value("Source/Pkrt", 6.5).toFloat();
+        s.PccHTMax = ini.value("Source/PccHTMax", 500).toDouble();
+        s.PccHTMin = ini.value("Source/PccHTMin", 125).toDouble();
+        s.CouplageTr = 1;
+        s.NbSourceMin = s.NbSourceMax = s.NbSources = 1;
+        s.TFoncHTMax = s.TFoncHTMin = 200;
+        s.RatioIn = 100;
+        s.CosPhi = 0.8f;
+        s.IsCalcSI = s.IsCalcCC = s.IsCalcDU = true;
+        // The link to the main board: single-core copper cables in trefoil.
+        s.LiaisonTrTGBT = TLiaison::tlCable;
+        s.LTRTGBT = static_cast<uint8_t>(ini.value("Source/Longueur", 10).toInt());
+        s.AmeLiaison = 1;
+        s.CabMode = TModePol::UNI_Trefle;
+        s.NbPHG = s.NbNEG = s.NBTG = static_cast<uint8_t>(ini.value("Source/NbConducteurs", 2).toInt());
+        s.SPHG = s.SNEG = s.STG = ini.value("Source/Section", 240).toFloat();
+        s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = s.STGForce = true;
+        s.KNG = s.KTG = s.KCompl = 1;
+        s.Npo = 1;
+        s.ARecalculer = true;
         return true;
     };
     try {
