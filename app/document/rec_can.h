@@ -118,6 +118,16 @@ struct TRecCan {
     TResASI Res2{}, ResASI{};
     bool IsEnVerifASI = false;
     float IfMaxAmont = 0; // earth-fault current at the circuit's origin (A)
+
+    // ---- the protection choice of the circuit or board side being calculated
+    int32_t NumPRSur = 0;                 // thermal relay chosen (1-based, 0 none)
+    int32_t NumPRCCNe = 0, NumPRSurNe = 0; // neutral fuse and relay
+    int32_t MemErrFus = 0;
+    double TolCCDisj = 1;                 // magnetic tolerance coefficient of the chosen breaker
+    double LimFilSelRenfCir = 0;          // reinforced-selectivity limit of the association (kA)
+    bool WithCoordSelRenf = false;
+    bool WithCoordN = false, WithCoordS = false; // coordination applies on each side
+    uint8_t MemProtUCCir = 0;             // residual-current code imposed on the circuit, 0 none
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
 };
 

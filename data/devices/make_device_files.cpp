@@ -190,9 +190,9 @@ void Modular(const QString& src, const QString& out)
 }
 
 // Moulded-case breakers: thermal-magnetic and electronic units.
-void Moulded(const QString& src, const QString& out)
+void Moulded(const QString& src, const QString& out, const QString& table, const QString& file, const char* title)
 {
-    const Rows rows = ReadTable(src + "/moulded_breakers.tsv", 7);
+    const Rows rows = ReadTable(src + "/" + table, 7);
     std::vector<TTypDIS> records;
     std::vector<TDataCourbe> curves;
     for (const QStringList& row : rows) {
@@ -242,18 +242,19 @@ void Moulded(const QString& src, const QString& out)
             d.CrbesIp = -1;
             records.push_back(d);
             // Multiples of In; the points between overload and short circuit are ours.
-            std::vector<std::pair<double, double>> lower = {{1.05, 7200}};
+            const double conventional = in <= 63 ? 3600 : 7200; // IEC 60947-2: 1 h up to 63 A, 2 h above
+            std::vector<std::pair<double, double>> lower = {{1.05, conventional}};
             if (imMin * 0.8 > 3.5)
                 lower.emplace_back(3, 20);
             lower.emplace_back(imMin * 0.8, 0.2);
             lower.emplace_back(imMin * 0.8 * 1.5, 0.005);
             curves.push_back(Curve(num, d.RefInterne.text(), 0, lower));
             curves.push_back(Curve(num, d.RefInterne.text(), 1,
-                                   {{1.30, 7200}, {3, 60}, {imMax * 1.2, 0.05}, {imMax * 1.2 * 1.5, 0.01}}));
+                                   {{1.30, conventional}, {3, 60}, {imMax * 1.2, 0.05}, {imMax * 1.2 * 1.5, 0.01}}));
         }
     }
-    SaveCatalogue(out + "/DiziBoitiers.dug", Header(".dug", "Disjoncteurs boitier moule DIZI"), Bytes(records));
-    Save(out + "/DiziBoitiers.crb", Bytes(curves));
+    SaveCatalogue(out + "/" + file + ".dug", Header(".dug", title), Bytes(records));
+    Save(out + "/" + file + ".crb", Bytes(curves));
 }
 
 double ConventionalTime(double in)
@@ -397,7 +398,8 @@ int main(int argc, char** argv)
     try {
         QDir().mkpath(out);
         Modular(src, out);
-        Moulded(src, out);
+        Moulded(src, out, "moulded_breakers.tsv", "DiziBoitiers", "Disjoncteurs boitier moule DIZI");
+        Moulded(src, out, "compact_breakers.tsv", "DiziCompacts", "Disjoncteurs compacts DIZI");
         GgFuses(src, out);
         Switches(src, out);
         Steps(src, out);

@@ -69,8 +69,8 @@ TEST_F(StagedDevices, ListedAndLoaded)
         EXPECT_GT(h->NbElements, 0) << c.file;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join("; ").toStdString();
-    EXPECT_EQ(dta.Pdj.nb, 42);
-    EXPECT_EQ(dta.Dis.nb, 8);
+    EXPECT_EQ(dta.Pdj.nb, 52);
+    EXPECT_EQ(dta.Dis.nb, 12);
     EXPECT_EQ(dta.Fus.nb, 23);
     EXPECT_GT(dta.Int.nb, 0);
 }

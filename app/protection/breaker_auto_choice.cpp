@@ -1,0 +1,590 @@
+#include "protection/breaker_auto_choice.h"
+
+#include "calculation/c_amont.h"
+#include "catalogues/arrondi_reglage.h"
+#include "document/project_document.h"
+#include "helpers/cir_predicates.h"
+#include "protection/choice_context.h"
+#include "protection/fuse_choice.h"
+#include "protection/magnetic_tolerances.h"
+#include "protection/manufacturer_file.h"
+#include "protection/param_prot_io.h"
+#include "protection/pole_arrangements.h"
+#include "protection/protection_settings.h"
+#include "protection/rcd_check.h"
+#include "protection/selective_settings.h"
+#include "records/rec_cir.h"
+#include "records/rec_tab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace fer {
+
+namespace {
+
+double Round7(double x)
+{
+    return ArrondiPuissance10(-7, 0, x);
+}
+
+bool SamePart(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+bool SingleBreakingContent(TContenu c)
+{
+    return c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
+}
+
+TPoleList PoleListOf(const TChampPoles& poles)
+{
+    TPoleList l{};
+    for (int i = 1; i <= 8; ++i)
+        l[size_t(i - 1)] = poles.at(i);
+    return l;
+}
+
+bool OffersPoles(const TDonDisjCir& d, int flagIndex)
+{
+    return d.Poles.at(flagIndex + 1) != 0;
+}
+
+// The pole test of a candidate: 1 fits, 2 fits with an arrangement excluded
+// for its two-pole capacity, 0 and 3 no fit; `codes` the arrangements kept.
+int TestPolesPdc(const TChoiceContext& ctx, const TParamProt& p, const TDonDisjCir& d, double current,
+                 bool ratingCheck, std::set<std::uint8_t>& codes)
+{
+    TPolesCandidat c;
+    for (int i = 0; i < 8; ++i)
+        c.Poles[size_t(i)] = OffersPoles(d, i);
+    c.AptCoup1P = d.AptCoup1P;
+    c.Icu2P2DSqrt3 = d.Icu2P2DSqrt3;
+    c.CaliBlocCoupure = d.CaliBlocCoupure;
+    c.Calibre = d.Calibre;
+    TPolesVerif v;
+    v.KeepTwoPoleUnits = ctx.Options().AvecCoord || ctx.Options().FiliationFus || !p.IsVerifiIcu;
+    v.Contents = std::uint8_t(p.Contenu);
+    v.Ik = p.IFaultMax;
+    v.HarmonicTest = ratingCheck;
+    v.NeutralFactor = current;
+    v.KHarmo = ctx.Doc.FRecCan.KHarmo;
+    return VerifPolesDisjCandidat(p.PolesDec, PoleListOf(p.ListPolPoss), v, c, codes);
+}
+
+bool HarmonicRatingCheck(const TParamProt& p)
+{
+    return p.TypeHarmon >= 3 && (p.PolesDec == 4 || p.PolesDec == 5 || p.PolesDec == 12);
+}
+
+// The required rating and current of a device under harmonics.
+void CalibreRequisHarmoniques(const TChoiceContext& ctx, const TParamProt& p, double& rating, double& current,
+                              const TDonDisjCir& d, bool raise)
+{
+    current = Round7(p.IRef);
+    if (raise)
+        current = std::max(current, p.CalibreMini);
+    rating = current;
+    if (p.TypeHarmon < 3 || p.PolesDec == 3)
+        return;
+    const double k = ctx.Doc.FRecCan.KHarmo;
+    if (p.PolesDec == 4 || p.PolesDec == 5 || p.PolesDec == 12) {
+        std::set<std::uint8_t> codes;
+        const int r = TestPolesPdc(ctx, p, d, current, true, codes);
+        if (r != 0 && r != 3) {
+            rating = current * k;
+            if (codes.count(4) && !codes.count(5) && !codes.count(12))
+                current = rating;
+            return;
+        }
+        if (p.PolesDec == 12)
+            return;
+    }
+    rating *= k;
+    current = rating;
+}
+
+double FaultLimit(const TChoiceContext& ctx, const TSideFaults& f)
+{
+    const double ifMaxA = ctx.AmontN ? ctx.AmontN->FData.IfMaxA : 0;
+    return ifMaxA > 0 ? ifMaxA / 1000 : std::max(f.N.IkMax, f.S.IkMax);
+}
+
+bool RcdAccepted(const TChoiceContext& ctx, const TParamProt& p, const TDonDisjCir& d)
+{
+    const std::uint8_t mem = ctx.Doc.FRecCan.MemProtUCCir;
+    if (mem != 0)
+        return (mem >= 2 && mem <= 5) || !d.DDR_Non_Sep;
+    return !((p.ProtecUC < 2 || p.ProtecUC > 5) && d.DDR_Non_Sep && p.IsCalcCI);
+}
+
+bool FourReferencesMatch(const TParamProt& p, const TDonDisjCir& d)
+{
+    return SamePart(d.RefInterne.text(), p.RefInt) && SamePart(d.RefCoupure.text(), p.RefC) &&
+           SamePart(d.RefDecl.text(), p.RefD) && SamePart(d.RefDR.text(), p.RefR);
+}
+
+int FileYear(const TChoiceContext& ctx, const QString& file)
+{
+    return GetAnneeFicProt(*ctx.Files.DtaCons, file);
+}
+
+// The one-pole breaking checks of a device kept by the walk under the
+// standards that ask for them and in TN single-phase circuits.
+bool OnePoleChecksHold(const TChoiceContext& ctx, const TParamProt& p, const TAutoChoiceInput& in, const TRecCir& cir,
+                       const TDonDisjCir& d, const TSideFaults& f)
+{
+    const std::uint8_t schema = ctx.SchemaA();
+    const bool tn = schema == 3;
+    const double limit = FaultLimit(ctx, f);
+    const bool upstreamFuse = ctx.AmontN && IsFuseKind(ctx.AmontN->FData.ProtA);
+    const bool cableSingle = SingleBreakingContent(cir.DataSais.CabContenu);
+    bool onePole = true;
+    if (ctx.TnStandard() && p.IsVerifiIcu && tn && (CirHasPE(cir) || CirIsPEN(cir)) && !(upstreamFuse && cableSingle)) {
+        onePole = d.Pdc1TN >= limit;
+        if (!onePole && d.Icn > 0)
+            onePole = d.Icn >= limit;
+    }
+    if ((in.SourceN || in.SourceS) && ctx.Norme().CODE_NORME == 123 && p.IsVerifiIcu && (schema == 1 || schema == 4) &&
+        ctx.Env.NatSourceNormal == 1 && in.IsTab)
+        onePole = d.Pdc1TN >= limit;
+    bool icn = true;
+    const bool contentSingle = SingleBreakingContent(p.Contenu) && (p.Contenu != TContenu::tcPN || p.TypeRecept == 10);
+    bool applies = tn && contentSingle && OffersPoles(d, 1) && p.IsVerifiIcu;
+    if (applies && ctx.TnStandard())
+        applies = upstreamFuse && cableSingle;
+    const double unProt = ctx.AmontN ? ctx.AmontN->FData.UnProtA : in.U;
+    if (applies && unProt / std::sqrt(3.0) <= 240) {
+        if (d.Icn > 0) {
+            const double bound = in.IsTab ? 0 : limit;
+            icn = d.Icn >= bound;
+        } else {
+            icn = FileYear(ctx, p.FicConstr) < 2020;
+        }
+    }
+    bool it = true;
+    if (ctx.Norme().CODE_NORME == 123 && p.IsVerifiIcu && (schema == 1 || schema == 4))
+        it = d.AptCoup1P != 2;
+    return onePole && icn && it;
+}
+
+} // namespace
+
+std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in,
+                                     const TRecCir& cir, TBreakerLists& lists)
+{
+    if (p.DDRSelecRequis && p.IrDiff > 0 && p.TempDiff == 0 && p.ProtecUC >= 2 && p.ProtecUC <= 5 &&
+        p.TypeProtBase >= 2 && p.TypeProtBase <= 4)
+        p.TempDiff = 40;
+    lists.Base.clear();
+    p.ListPolPoss = in.Poles;
+    TRaisonsRejet reasons;
+    for (int r : {1, 2, 4, 5})
+        reasons.set(size_t(r));
+    const bool ev = IsCirType5Attr10(cir) && cir.BorneIRVE.IrveModeT4 != 1;
+    if (ev)
+        reasons.reset(2), reasons.reset(5);
+    const bool a = p.ModeChoixProt == 1 || !ctx.Options().AutomatProt;
+    TResAssoPdc resN, resS;
+    InitResAssoPdc(ctx, resN, resS);
+    const TSideFaults faults = FaultsOfChoice(ctx, in.IsTab, in.IkMaxkA, in.IccMonoIT);
+    const int kind = p.TypeProtBase;
+    const int n = ctx.LoadBreakerFile(p.FicConstr, kind);
+    if (n > 0) {
+        if (!ctx.Battery() && ctx.Marine())
+            reasons.set(51);
+        const TDonDisjCir first = ctx.Breaker(p.FicConstr, 1, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN,
+                                              p.TabOptions, p.Contenu);
+        p.Icn = first.Icn;
+        p.Icu1TN = first.Pdc1TN;
+        const bool arcFault = p.ProtArcFault && IsAFDPossible(p.TypeRecept, kind);
+        for (int i = 1; i <= n && int(lists.Base.size()) < kMaxBreakerCandidates; ++i) {
+            TResAssoPdc rn = resN, rs = faults.HasBackup ? resS : resN;
+            const TDonDisjCir d =
+                ctx.Breaker(p.FicConstr, i, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, p.TabOptions, p.Contenu);
+            if (d.Calibre <= 0)
+                continue; // a record that could not be read (logged)
+            p.Icn = d.Icn;
+            std::set<std::uint8_t> codes;
+            const int poles = TestPolesPdc(ctx, p, d, p.IRef, HarmonicRatingCheck(p), codes);
+            if (poles == 1)
+                reasons.reset(3), reasons.reset(4);
+            const bool rcd = RcdAccepted(ctx, p, d);
+            const bool kindOk = kind == d.Technologie || kind == 6 || kind == 10;
+            double rh = 0, ih = 0;
+            CalibreRequisHarmoniques(ctx, p, rh, ih, d, false);
+            const double ratio = d.Calibre < d.CalibreDec ? d.CalibreDec / d.Calibre : 1.0;
+            if (poles == 0 || poles == 3 || !rcd || !kindOk || ih > d.CalibreDec + 1e-5 ||
+                rh > (d.CaliBlocCoupure + 1e-5) * ratio)
+                continue;
+            reasons.reset(2);
+            bool okN = true, okS = true;
+            if (!ctx.Battery())
+                VerifPdcAssociation(ctx, reasons, okN, okS, rn, rs, d, p.IsVerifiIcu, faults);
+            if (!OnePoleChecksHold(ctx, p, in, cir, d, faults))
+                continue;
+            const bool forcedMatch = p.IsProtForce && FourReferencesMatch(p, d);
+            if (!forcedMatch) {
+                const bool sideFails = (!okN && !rn.AssoUtilisee) || (!okS && !rs.AssoUtilisee);
+                if ((p.IsVerifiIcu && sideFails) || (!arcFault && d.AFD != 0))
+                    continue;
+            }
+            TArrayDisj e;
+            e.Index = i;
+            e.IsCoordDisPossible = rn.AssoUtilisee || rs.AssoUtilisee;
+            e.IcuAssDis = std::max(rn.IcuAsso, rs.IcuAsso);
+            e.LimFilSelRenforcee = rn.LimSelRenf;
+            e.IsCoordSelRenf = rn.SelRenfTrouvee || rs.SelRenfTrouvee;
+            lists.Base.push_back(e);
+        }
+    }
+    if (!lists.Base.empty())
+        return 0;
+    const TRejectReport r = RapportRejetsDisj(ctx.RejectLog(), false, in.Automatic, p.RepereParent, reasons, 0, a,
+                                              false, p.IsProtForce);
+    return r.Result != 50 ? 50 : r.Result;
+}
+
+std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, int& position,
+                                   double& tolCCDisj, bool forcedSections, TDonDisjCir& chosen,
+                                   TBreakerLists& lists)
+{
+    const int kind = p.TypeProtBase;
+    const double r = p.TypeRecept == 8 || p.TypeRecept == 9 ? p.IRef : std::max(p.CalibreMini, p.IRef);
+    p.ListPolPoss = in.Poles;
+    TRaisonsRejet reasons;
+    reasons.set(6), reasons.set(7), reasons.set(16);
+    const bool a = p.ModeChoixProt == 1 || !ctx.Options().AutomatProt;
+    const auto convert = [&](int entry, bool steps) {
+        return ctx.Breaker(p.FicConstr, entry, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, p.TabOptions, p.Contenu,
+                           QString(), steps);
+    };
+    bool matched = false;
+    const std::uint8_t code = ctx.Doc.FRecCan.MemProtUCCir != 0 ? ctx.Doc.FRecCan.MemProtUCCir : p.ProtecUC;
+    lists.Retained.clear();
+    if (!in.NewChoice) {
+        chosen = ctx.Breaker(p.FicConstr, 0, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, p.TabOptions, p.Contenu,
+                             p.RefInt, true);
+        p.Icn = chosen.Icn;
+        reasons.reset();
+        position = ctx.Doc.FRecCan.NumPRCC;
+        lists.Retained.push_back(position);
+    } else {
+        if (p.ModeChoixProt != 1)
+            p.RefInt.clear();
+        position = std::max(position, 1);
+        int bestCount = -1;
+        TRaisonsRejet bestMissing;
+        for (size_t k = 0; k < lists.Base.size() && k < size_t(kMaxBreakerCandidates) &&
+                           int(lists.Retained.size()) < kMaxBreakerCandidates;
+             ++k) {
+            const TDonDisjCir d = convert(lists.Base[k].Index, false);
+            int count = 0;
+            TRaisonsRejet missing;
+            for (int m = 1; m <= 9; ++m)
+                missing.set(size_t(m));
+            const bool selOk = !p.IsCCSeleRequis || d.TempoMax_CR >= 21;
+            if (selOk) {
+                reasons.reset(6);
+                if (DansPlageTol(d.TempoMin_CR, d.TempoMax_CR, p.TempoCC))
+                    reasons.reset(16);
+                missing.reset(6);
+                ++count;
+            }
+            TRaisonsRejet detail;
+            bool rcdOk = VerifDDRDisj(p.DDRSelecRequis, p.TempDiff, code, p.IrDiff, d, detail, !p.IsProtForce, true);
+            if ((code == 1 || code == 6 || code == 7) && d.DDR_Non_Sep)
+                rcdOk = false;
+            if (rcdOk) {
+                missing.reset(7), missing.reset(8), missing.reset(9);
+                ++count;
+                reasons.reset(7);
+            } else if (detail.none()) {
+                reasons.reset(7);
+            }
+            if (!d.DDR_Non_Sep)
+                rcdOk = true;
+            const bool refs = p.IsProtForce && FourReferencesMatch(p, d);
+            if (refs || (selOk && rcdOk))
+                lists.Retained.push_back(int(k) + 1);
+            if (count > bestCount)
+                bestCount = count, bestMissing = missing;
+            if (refs) {
+                matched = true;
+                position = int(lists.Retained.size());
+                if (p.ModeChoixProt == 0)
+                    break;
+            }
+        }
+        if (lists.Retained.empty()) {
+            position = 1;
+            if (reasons.none() && bestCount > 0)
+                reasons = bestMissing;
+            if (reasons.none())
+                reasons.set(19);
+        }
+    }
+    const auto entryAt = [&](int pos) {
+        return pos >= 1 && pos <= int(lists.Retained.size()) && in.NewChoice
+                   ? lists.Base[size_t(lists.Retained[size_t(pos - 1)] - 1)].Index
+                   : pos;
+    };
+    const bool found = !lists.Retained.empty();
+    double rh = 0, ih = 0;
+    if (found && in.NewChoice && !matched) {
+        const TDonDisjCir d0 = convert(entryAt(position), true);
+        CalibreRequisHarmoniques(ctx, p, rh, ih, d0, true);
+        // The first retained device whose derated rating covers the reference current.
+        int first = 0, arc = 0;
+        for (int pos = 1; pos <= int(lists.Retained.size()); ++pos) {
+            const TDonDisjCir d = convert(entryAt(pos), false);
+            if (first == 0 && d.CalibreDec >= r - 1e-6)
+                first = pos;
+            if (p.ProtArcFault && arc == 0 && (d.AFD == 1 || d.AFD == 2) && d.CalibreDec >= r - 1e-6)
+                arc = pos;
+            if (first && (!p.ProtArcFault || arc))
+                break;
+        }
+        if (arc)
+            position = arc;
+        else if (first)
+            position = first;
+        if (p.ProtecUC >= 2 && p.ProtecUC <= 5) {
+            int rcdPos = 0;
+            for (int pos = position; pos <= int(lists.Retained.size()) && !rcdPos; ++pos) {
+                TRaisonsRejet detail;
+                if (VerifDDRDisj(p.DDRSelecRequis, p.TempDiff, p.ProtecUC, p.IrDiff, convert(entryAt(pos), false),
+                                 detail, !p.IsProtForce, true))
+                    rcdPos = pos;
+            }
+            if (rcdPos)
+                position = rcdPos;
+            else
+                p.ProtecUC = 1;
+        }
+    }
+    if (!found) {
+        // Nothing retained: the parameters keep what they were given.
+        const TRejectReport rep = RapportRejetsDisj(ctx.RejectLog(), false, in.Automatic && ctx.Options().AutomatProt,
+                                                    p.RepereParent, reasons, 0, a, false, p.IsProtForce);
+        p.IsDDRSepare = reasons.test(7) || reasons.test(8) || reasons.test(9);
+        chosen = TDonDisjCir{};
+        return rep.Result == 0 ? 50 : rep.Result;
+    }
+    if (p.ModeChoixProt != 2)
+        p.ModeChoixProt = 0;
+    if (in.NewChoice)
+        chosen = convert(entryAt(position), true);
+    p.Icu1TN = chosen.Pdc1TN;
+    CalibreRequisHarmoniques(ctx, p, rh, ih, chosen, true);
+    {
+        std::set<std::uint8_t> codes;
+        TestPolesPdc(ctx, p, chosen, p.IRef - 0.01, false, codes);
+        if (!codes.empty() && !codes.count(p.PolesDec)) {
+            if (p.PolesDec == 1)
+                p.PolesDec = 2;
+            if (!codes.count(p.PolesDec)) {
+                std::uint32_t flags = 0;
+                for (std::uint8_t c : codes)
+                    if (c < 32)
+                        flags |= 1u << c;
+                const int principal = CodeRejetPrincipal(flags);
+                p.PolesDec = std::uint8_t(principal ? principal : *codes.begin());
+            }
+        }
+    }
+    if (p.IsProtForce && p.ModeChoixProt != 2) {
+        double lo = chosen.IrmgMin, hi = chosen.IrmgMax;
+        p.IrCC = AjusteReglageLR(kind, lo, hi, false, false, {}, chosen.Calibre, chosen.ReglInIr, p.InSurch, p.IrCC, {});
+        if (!(chosen.IInstMax > 0))
+            p.IInstantane = 0;
+        else if (p.IInstantane > 0.01)
+            p.IInstantane = std::clamp(p.IInstantane, std::max(p.IrCC, double(chosen.IInstMin)), double(chosen.IInstMax));
+        else
+            p.IInstantane = chosen.IInstMax;
+    }
+    p.RefInt = chosen.RefInterne.text().trimmed();
+    if (!p.IsProtForce && !a && position >= 1 && 1.5 * rh < chosen.CaliBlocCoupure && 1.5 * rh < chosen.Calibre &&
+        chosen.CaliBlocCoupure > 10 && ih >= p.CalibreMini && chosen.Calibre > 10)
+        ctx.Log(p.RepereParent,
+                QStringLiteral("Un ou plusieurs paramètres ont conduit au surcalibrage de la protection (%1A) par "
+                               "rapport à l'intensité du circuit (%2A).")
+                    .arg(QString::number(chosen.CalibreDec, 'f', 6), QString::number(r, 'f', 6)),
+                mtWarning);
+    bool report = in.Automatic && ctx.Options().AutomatProt;
+    if (a && !matched)
+        report = true;
+    p.ProtArcFaultType = chosen.AFD;
+    if (in.IsTab && p.ProtArcFault && !(chosen.AFD == 1 || chosen.AFD == 2))
+        reasons.set(52);
+    p.IsDDRSepare = reasons.test(7) || reasons.test(8) || reasons.test(9);
+    const TRejectReport rep = RapportRejetsDisj(ctx.RejectLog(), false, report, p.RepereParent, reasons,
+                                                std::int32_t(lists.Retained.size()), a && !matched, false,
+                                                p.IsProtForce);
+    std::int32_t result = rep.Result;
+    tolCCDisj = GetCoefTolMagEx(ctx.Norme(), chosen.Tolerance_CC, chosen.Technologie);
+    p.CalBlocCoupure = std::nearbyint(chosen.CaliBlocCoupure);
+    p.CalibreDeclasse = p.InNominalDeclasse = float(chosen.CalibreDec);
+    const bool formatOne = GetFormatFicConst(ctx.Files, p.FicConstr, kind, p.ModeChoixProt) == 1;
+    const std::int32_t tempoA = ctx.AmontN ? ctx.AmontN->FTempoA : 0;
+    p.TempoCC = TempoSelective(tempoA, p.IsProtForce, p.IsCCSeleRequis, p.TempoCC, chosen.TempoMin_CR,
+                               chosen.TempoMax_CR, formatOne, false);
+    p.TypeMagnet = chosen.TypeDecl;
+    p.Techno = chosen.Technologie == 17 ? 7 : chosen.Technologie;
+    p.Declencheur = chosen.Declencheur;
+    p.Differentiel = chosen.IrDiff_Max != 0;
+    p.BlocLimiteur = chosen.IsBlocLimiteur;
+    p.TLongRetard = p.TLongRetard != 0 ? std::clamp(p.TLongRetard, std::min(chosen.TLRMin, chosen.TLRMax),
+                                                    std::max(chosen.TLRMin, chosen.TLRMax))
+                                       : chosen.TLRMax;
+    p.PdF = chosen.PdF;
+    if (p.ProtecUC >= 2 && p.ProtecUC <= 5) {
+        const TDonAmont none;
+        const TDonAmont& up = ctx.AmontN ? ctx.AmontN->FData : none;
+        p.TempDiff = TempoSelective(up.TpDiffA, p.IsProtForce, p.DDRSelecRequis, p.TempDiff, chosen.TempoDiff_Min,
+                                    chosen.TempoDiff_Max, formatOne, p.IsDDRSepare);
+        p.IrDiff = IrDiffRegle(p.ProtecUC, p.IsProtForce, p.IsDDRSepare, up.IrDiffA, p.IrDiff, chosen.IrDiff_Min,
+                               chosen.IrDiff_Max);
+    }
+    if (ctx.Options().AutomatProt && report && ctx.Marine() && chosen.PdF == 0)
+        ctx.Log(p.RepereParent, QStringLiteral("Le pouvoir de fermeture du disjoncteur n'a pas pu être vérifié."),
+                mtWarning);
+    if (p.IsProtForce && result == 0 && !matched) {
+        ctx.Log(p.RepereParent, QStringLiteral("Le disjoncteur forcé ne répond plus aux conditions requises."),
+                mtError);
+        ctx.Doc.FRecCan.IErrDon = 51;
+        result = 50;
+    }
+    if (result == 0)
+        p.Icn = chosen.Icn;
+    (void)forcedSections;
+    return result;
+}
+
+std::int32_t VerifAssociationDisj(TChoiceContext& ctx, const TAutoChoiceInput& in, TRecCir& cir, TRecTab& tab,
+                                  TParamProt& p, int& position, double& tolCCDisj, TBreakerLists& lists)
+{
+    if (p.FicConstr.trimmed().isEmpty())
+        return 50;
+    if (p.TypeHarmon >= 3 && p.ModeChoixProt == 1) {
+        const double k = ctx.Doc.FRecCan.KHarmo;
+        const bool harmonicPoles = p.PolesDec == 1 || p.PolesDec == 2 || p.PolesDec == 4 || p.PolesDec == 5;
+        const double required = harmonicPoles ? p.IRef * k : p.IRef;
+        const TDonDisjCir d = ctx.Breaker(p.FicConstr, 0, p.TypeProtBase, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN,
+                                          p.TabOptions, p.Contenu, p.RefInt, false);
+        const bool ratingPoles = p.PolesDec == 1 || p.PolesDec == 2 || p.PolesDec == 4 || p.PolesDec == 6;
+        if (d.Calibre > 0 && ((ratingPoles && d.Calibre < p.IRef * k) || d.CaliBlocCoupure < required)) {
+            p.ModeChoixProt = 0;
+            EcritParamProt(in.IsTab, in.Normal, cir, tab, p);
+            p.PolesDec = in.Poles.at(1);
+        }
+    }
+    position = 0;
+    const bool forcedSections = !in.IsTab && cir.DataForc.SPHForce && cir.DataForc.SNForce;
+    p.FormatDisj = std::uint8_t(GetFormatFicConst(ctx.Files, p.FicConstr, p.TypeProtBase, p.ModeChoixProt));
+    std::int32_t result = 0;
+    if (in.NewChoice && ChoixDisjParAssociation(ctx, p, in, cir, lists) == 50)
+        return 50;
+    TDonDisjCir chosen{};
+    result = ChoixCandidatDisjAuto(ctx, p, in, position, tolCCDisj, forcedSections, chosen, lists);
+    if (result != 50 && ctx.SchemaA() == 3 && !chosen.RefInterne.text().trimmed().isEmpty() &&
+        SingleBreakingContent(p.Contenu) && chosen.AptCoup1P == 0 && p.PolesDec == 1 && chosen.Icn == 0 &&
+        FileYear(ctx, p.FicConstr) < 2020 && p.IsVerifiIcu)
+        ctx.Log(p.RepereParent,
+                QStringLiteral("%1 Vérifier l'association dans la table %2V du constructeur.\rSi l'association n'est "
+                               "pas assurée, choisir un autre disjoncteur et recalculer.")
+                    .arg(QStringLiteral("L'Icn du disjoncteur sur 1 pôle pour Ief max n'est pas assuré."))
+                    .arg(int(GetTensionNormalisee(std::sqrt(3.0) * in.U))),
+                mtError);
+    EcritParamProt(in.IsTab, in.Normal, cir, tab, p);
+    return result;
+}
+
+TAutoChoiceOutput ChoixDisjoncteurAuto(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
+                                       TRecTab& tab, std::uint32_t& rejects)
+{
+    TAutoChoiceOutput out;
+    const TChampPoles poles = p.ListPolPoss;
+    const TTabOptions options = p.TabOptions;
+    TBreakerLists lists;
+    int position = 0;
+    double tol = 1;
+    const std::int32_t result = VerifAssociationDisj(ctx, in, cir, tab, p, position, tol, lists);
+    // The chosen device's data as the walk left them, then the saved inputs back.
+    const TParamProt chosenP = p;
+    p.ListPolPoss = poles;
+    p.TabOptions = options;
+    if (result != 0 && result != 16) {
+        ctx.Doc.FRecCan.IErrDon = 11;
+        rejects |= 1u << 11;
+        return out;
+    }
+    // Row 1 of the possible devices is what the automatic option takes; the
+    // position the candidate pass settled on is that row.
+    const int row = std::max(position, 1);
+    if (row > int(lists.Retained.size()))
+        return out;
+    const TArrayDisj& entry = lists.Base[size_t(lists.Retained[size_t(row - 1)] - 1)];
+    const TDonDisjCir d = ctx.Breaker(p.FicConstr, entry.Index, p.TypeProtBase, p.ColIcuNom, p.ColIcuIT,
+                                      p.ColIcu1TN, p.TabOptions, p.Contenu);
+    p = chosenP;
+    p.ListPolPoss = poles;
+    p.TabOptions = options;
+    p.Icn = d.Icn;
+    p.RefInt = d.RefInterne.text().trimmed();
+    p.RefC = d.RefCoupure.text().trimmed();
+    p.RefD = d.RefDecl.text().trimmed();
+    p.RefR = d.RefDR.text().trimmed();
+    p.CalCC = d.Calibre;
+    p.CalBlocCoupure = d.CaliBlocCoupure;
+    p.CalibreDeclasse = p.InNominalDeclasse = float(d.CalibreDec);
+    p.IcuNom = d.PdcNom;
+    const int q = ctx.Doc.FRecCan.GIkIcuIcmN.QuelIkMax;
+    p.IcuNomVerifIcu = q != 0 && q != 2 && q != 3 ? d.PdcNomUo : d.PdcNom;
+    p.PdF = d.PdF;
+    p.IcuIT = d.PdcIT;
+    p.BlocLimiteur = d.IsBlocLimiteur;
+    p.TLongRetard = p.TLongRetard != 0 ? std::clamp(p.TLongRetard, std::min(d.TLRMin, d.TLRMax), std::max(d.TLRMin, d.TLRMax))
+                                       : d.TLRMax;
+    if (ctx.Battery())
+        ctx.Log(p.RepereParent, QStringLiteral(" Courant continu: Vérifier le pouvoir de coupure (Icu)."),
+                mtInformation);
+    if (entry.IcuAssDis > 0)
+        out.PCAssocie = entry.IcuAssDis;
+    out.IcuAsso400V = entry.IcuAssSqrt3Dis > 0 ? entry.IcuAssSqrt3Dis : entry.IcuAssDis;
+    ctx.Doc.FRecCan.LimFilSelRenfCir = entry.LimFilSelRenforcee;
+    ctx.Doc.FRecCan.WithCoordSelRenf = entry.IsCoordSelRenf;
+    p.SelRenf = entry.LimFilSelRenforcee > 0 ? 1 : 0;
+    if (ctx.AmontN && (IsFuseKind(ctx.AmontN->FData.ProtA) ||
+                       (IsFuseKind(ctx.AmontN->FData.ProtCoorA) && ctx.Options().FiliationFus)))
+        out.Filiation = entry.IsCoordDisPossible ? 1 : 2;
+    // The settings from the device.
+    const int kind = p.TypeProtBase;
+    const bool byCurrent = ctx.Doc.FOptCalc.OptCalc.ReglageTh == 1 || p.TypeRecept == 1 || p.TypeRecept == 7 ||
+                           p.TypeRecept == 9;
+    if (kind == 1 || kind == 5 || kind == 17) {
+        p.InSurch = byCurrent ? std::clamp(p.IRef, std::min(d.IrThMin, d.CalibreDec), std::max(d.IrThMin, d.CalibreDec))
+                              : d.CalibreDec;
+        p.IrCC = d.ReglInIr == 2 && d.CalibreDec > 0 ? d.IrmgMin * p.InSurch / d.CalibreDec : d.IrmgMin;
+        p.IInstantane = d.IInstMax;
+    } else if (kind >= 2 && kind <= 4) {
+        p.IrCC = d.IrmgMax;
+        p.InSurch = byCurrent ? d.IrThMin : d.CalibreDec;
+    } else if (kind == 6 || kind == 10) {
+        p.IrCC = d.IrmgMin;
+        p.IInstantane = d.IInstMax;
+        p.InSurch = p.IRef;
+    }
+    if (p.TypeHarmon > 2 && p.PolesDec == 4)
+        p.InSurch = std::max(p.InSurch, p.IRef * ctx.Doc.FRecCan.KHarmo);
+    ctx.Doc.FRecCan.NumPRCC = entry.Index;
+    ctx.Doc.FRecCan.NumPRSur = entry.Index;
+    out.Entry = entry.Index;
+    out.InSurchFound = p.InSurch;
+    out.TolCCDisj = tol;
+    return out;
+}
+
+} // namespace fer

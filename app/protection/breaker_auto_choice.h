@@ -1,0 +1,83 @@
+#pragma once
+// The automatic choice of a breaker that the designer has not forced: the
+// walk of the manufacturer file that keeps the devices of the right kind,
+// rating, poles and breaking capacity, the candidate pass that settles on
+// one of them with its settings, and the wrapper the protection choice calls.
+#include "protection/breaker_capacity.h"
+#include "protection/param_prot.h"
+#include "protection/reject_report.h"
+#include "records/don_disj_cir.h"
+
+#include <QString>
+#include <vector>
+
+namespace fer {
+
+class TChoiceContext;
+struct TRecCir;
+struct TRecTab;
+
+// One device kept by the walk: its 1-based number in the file and its
+// association results.
+struct TArrayDisj {
+    int Index = 0;
+    bool IsCoordDisPossible = false;
+    double IcuAssDis = 0, LimFilSelRenforcee = 0, IcuAssSqrt3Dis = 0;
+    bool IsCoordSelRenf = false;
+};
+
+// The devices a choice works through: kept by the walk, then retained by
+// the candidate pass (positions into Base, 1-based), at most 800 each.
+struct TBreakerLists {
+    std::vector<TArrayDisj> Base;
+    std::vector<int> Retained;
+};
+inline constexpr int kMaxBreakerCandidates = 800;
+
+// What the protection choice hands to the automatic choice.
+struct TAutoChoiceInput {
+    TChampPoles Poles{};
+    std::int32_t U = 0;    // device voltage, V
+    double IkMaxkA = 0;
+    double IccMonoIT = 0;  // kA
+    bool IsTab = false;
+    bool Normal = false;
+    double IpAmont = 0;    // kA
+    bool Automatic = true; // the calculation's automatic choice (not a sheet)
+    bool NewChoice = true;
+    std::uint8_t SourceN = 0, SourceS = 0;
+};
+
+// The walk: fills lists.Base; 0 when a device was kept, else the reject
+// report's answer made 50.
+std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in,
+                                     const TRecCir& cir, TBreakerLists& lists);
+
+// The candidate pass over lists.Base; 0 when a device fits, 50 when none.
+// Without a device retained the parameters keep what they were given.
+std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, int& position,
+                                   double& tolCCDisj, bool forcedSections, TDonDisjCir& chosen,
+                                   TBreakerLists& lists);
+
+// The entry: parameters from the record, the walk, the candidate pass, the
+// parameters written back. 0 when a device was chosen, 50 when none.
+std::int32_t VerifAssociationDisj(TChoiceContext& ctx, const TAutoChoiceInput& in, TRecCir& cir, TRecTab& tab,
+                                  TParamProt& p, int& position, double& tolCCDisj, TBreakerLists& lists);
+
+// What the automatic choice gives back besides the parameters.
+struct TAutoChoiceOutput {
+    int Entry = 0;          // number of the chosen device in its file, 0 none
+    double PCAssocie = 0;   // associated breaking capacity, kA
+    double IcuAsso400V = 0; // the same at 400 V between phases
+    std::uint8_t Filiation = 0;
+    double InSurchFound = 0;
+    double TolCCDisj = 1;
+};
+
+// The automatic choice of a non-forced breaker with the first row taken (no
+// list is shown): `p` takes the device, its capacities and its settings. On
+// failure IErrDon is 11 and bit 11 of `rejects` is set.
+TAutoChoiceOutput ChoixDisjoncteurAuto(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
+                                       TRecTab& tab, std::uint32_t& rejects);
+
+} // namespace fer

@@ -1,0 +1,36 @@
+#pragma once
+// The breaking-capacity test of a breaker candidate against the fault
+// currents of the normal and the backup supply side.
+#include "protection/param_prot.h"
+#include "protection/reject_report.h"
+#include "records/don_disj_cir.h"
+#include "records/ik_icu_icm.h"
+
+namespace fer {
+
+class TChoiceContext;
+
+// The fault currents (kA) of the two sides the capacity is checked against.
+struct TSideFaults {
+    TIkIcuIcm N{}, S{};
+    bool HasBackup = false;
+};
+
+// The fault currents of the choice: the project's values of the two sides,
+// raised on the normal side to the prospective current at the device (a
+// board side, or a circuit whose sides were not computed, takes it whole);
+// without a backup upstream the backup side copies the normal one.
+TSideFaults FaultsOfChoice(const TChoiceContext& ctx, bool isTab, double ikMaxkA, double iccMonoIT);
+
+// The results of both sides, cleared, with the upstream fuse flags.
+void InitResAssoPdc(const TChoiceContext& ctx, TResAssoPdc& n, TResAssoPdc& s);
+
+// Sets okN / okS when the candidate's own capacity (PdcNomUo where the
+// side's largest current is a single-phase one) covers the side, adjusts
+// reason 1 (one-pole capacity in IT) and, under a marine standard, reason 51
+// (making capacity).
+void VerifPdcAssociation(const TChoiceContext& ctx, TRaisonsRejet& reasons, bool& okN, bool& okS,
+                         TResAssoPdc& resN, TResAssoPdc& resS, const TDonDisjCir& d, bool verifIcu,
+                         const TSideFaults& faults);
+
+} // namespace fer

@@ -1,0 +1,83 @@
+#include "protection/choice_context.h"
+
+#include "calculation/c_amont.h"
+#include "catalogues/catalogue_files.h"
+#include "catalogues/dta_cons.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+
+#include <memory>
+
+namespace fer {
+
+TChoiceContext::TChoiceContext(TProjectDocument& doc) : Doc(doc)
+{
+    if (!doc.FRecCan.DtaCons)
+        doc.FRecCan.DtaCons = std::make_shared<TDtaCons>();
+    Files.DtaCons = doc.FRecCan.DtaCons.get();
+    Files.RepBase = TCatalogueFiles(nullptr, {}).BaseFolder();
+    const TSourceData* normal = doc.SourceNormale();
+    Files.SourceCCBatterie = normal && normal->FData.NatSource == 8;
+    AmontN = doc.Amont();
+    AmontS = doc.AmontS();
+    Env.Files = &Files;
+    Env.HasNormalSupply = normal != nullptr;
+    Env.NatSourceNormal = normal ? normal->FData.NatSource : 1;
+    Env.Marine = doc.FRecCan.DefVar.IsTypeMarine;
+    Env.HasUpstream = AmontN != nullptr;
+    Env.SchemaAmont = SchemaA();
+    Env.ResMonoBi = false;
+    Env.LogError = [this](const QString& text) { Log(QString(), text, mtError); };
+}
+
+const TDefVarSi& TChoiceContext::Norme() const
+{
+    return Doc.FRecCan.DefVar;
+}
+
+const TOptCalcProt& TChoiceContext::Options() const
+{
+    return Doc.FOptCalc.OptCalcProt;
+}
+
+std::uint8_t TChoiceContext::SchemaA() const
+{
+    return AmontN ? AmontN->FSchemaA : 0;
+}
+
+bool TChoiceContext::TnStandard() const
+{
+    const int code = Norme().CODE_NORME;
+    return code == 118 || code == 122 || code == 123;
+}
+
+void TChoiceContext::Log(const QString& mark, const QString& text, TMsgDlgType type, int help) const
+{
+    Doc.Warning(mark, text, help, type);
+}
+
+TRejectLog TChoiceContext::RejectLog() const
+{
+    return [this](const QString& mark, const QString& text, TMsgDlgType type, int help) {
+        Log(mark, text, type, help);
+    };
+}
+
+TDonDisjCir TChoiceContext::Breaker(const QString& file, int number, int kind, int colNom, int colIT, int col1TN,
+                                    const TTabOptions& options, TContenu contenu, const QString& ref,
+                                    bool fitSteps) const
+{
+    TDonDisjCir d;
+    GetDonDisjCir(Env, file, number, kind, colNom, colIT, d, options, contenu, ref, fitSteps, col1TN);
+    return d;
+}
+
+int TChoiceContext::LoadBreakerFile(const QString& file, int kind)
+{
+    if (!IsBreakerFileKind(kind) || file.trimmed().isEmpty())
+        return 0;
+    TEnTeteDis header;
+    return ChargeFicConst(Files, file, kind, header);
+}
+
+} // namespace fer

@@ -1,0 +1,258 @@
+#include "protection/protection_choice.h"
+
+#include "calculation/c_amont.h"
+#include "catalogues/arrondi_reglage.h"
+#include "document/project_document.h"
+#include "protection/breaker_auto_choice.h"
+#include "protection/breaker_forced_choice.h"
+#include "protection/choice_context.h"
+#include "protection/choice_rounding.h"
+#include "protection/fuse_choice.h"
+#include "protection/magnetic_tolerances.h"
+#include "protection/param_prot_io.h"
+#include "protection/protection_settings.h"
+#include "protection/setting_steps_fit.h"
+#include "protection/trip_steps.h"
+#include "records/rec_cir.h"
+#include "records/rec_kan.h"
+#include "records/rec_tab.h"
+
+#include <QFileInfo>
+#include <cmath>
+#include <memory>
+
+namespace fer {
+
+namespace {
+
+struct TSupplying {
+    std::uint8_t Phase = 0;
+    std::uint8_t Neutre = 0;
+    float U = 0;
+};
+
+TSupplying SupplyingOf(const TProjectDocument& doc, bool avecTabDonne, const TRecTab& tab)
+{
+    TSupplying s;
+    if (avecTabDonne || doc.FRecFer.Amont.recordType() != 27) {
+        const TRecTab board = avecTabDonne ? tab : doc.FRecFer.Amont.as<TRecTab>();
+        s.Phase = std::uint8_t(board.HorsData.TabPhase);
+        s.Neutre = board.TabData.TabNeutre;
+        s.U = board.TabData.UsTab;
+    } else {
+        const TRecKan kan = doc.FRecFer.Amont.as<TRecKan>();
+        s.Phase = std::uint8_t(kan.HorsData.KanPhase);
+        s.Neutre = kan.KanData.KanNeutre;
+        s.U = kan.KanData.UsKan;
+    }
+    return s;
+}
+
+bool IsFuseOnlyKind(int kind)
+{
+    return kind == 7 || kind == 16 || (kind >= 18 && kind <= 20);
+}
+
+} // namespace
+
+float TensionProtection(bool phaseNeutralContent, std::uint8_t phaseCode, float boardVoltage)
+{
+    if ((phaseCode == 2 || phaseCode == 3) && phaseNeutralContent)
+        return std::trunc(boardVoltage / std::sqrt(3.0f));
+    return boardVoltage;
+}
+
+QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir& cir, TRecTab& tab,
+                        double& tolCCDisj)
+{
+    TChoiceContext ctx(doc);
+    TRecCan& can = doc.FRecCan;
+    TParamProt p;
+    LitParamProt(a.IsTab, a.Normal, cir, tab, p, a.OptionsTab, can.IfMaxAmont);
+    if (p.ModeChoixProt == 3 && (p.TypeProtBase == 8 || p.TypeProtBase == 9))
+        p.IsProtForce = true;
+    p.ListPolPoss = a.PolesPossibles;
+
+    const TContenu contenu = cir.DataSais.CabContenu;
+    const TSupplying supply = SupplyingOf(doc, a.AvecTabDonne, tab);
+    const float u = TensionProtection(contenu == TContenu::tcPNT || contenu == TContenu::tcPN, supply.Phase, supply.U);
+
+    can.MemErrFus = 0;
+    bool sansProt = false;
+    if (!a.IsTab)
+        sansProt = cir.DataSais.ProtBase == 15;
+    if (p.IsProtForce) {
+        const int k = p.TypeProtBase;
+        if ((k >= 1 && k <= 5) || k == 17) {
+            const TDonDisjCir forced = ctx.Breaker(p.FicConstr, 0, k, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN,
+                                                   p.TabOptions, p.Contenu, p.RefInt, true);
+            p.InNominalDeclasse = float(forced.CalibreDec);
+        } else {
+            p.InNominalDeclasse = 1;
+        }
+    }
+    if (p.ModeChoixProt != 3)
+        cir.DataResult.Filiation = 0;
+    const std::int32_t savedErr = can.IErrDon;
+    can.IErrDon = 0;
+    if (!p.IsProtForce && !IsFuseOnlyKind(p.TypeProtBase)) {
+        p.CalCC = 0;
+        p.InSurch = 0;
+        p.IInstantane = 0;
+        if (!sansProt)
+            p.IrCC = 0;
+    }
+    const double ikMaxkA = ArrondiMilli(float(a.IkMax));
+    if (p.ModeChoixProt == 3) {
+        tolCCDisj = GetKImag(ctx.Norme(), a.ProtBase);
+        can.TolCCDisj = tolCCDisj;
+        p.RefInt.clear();
+        if (a.ProtBase != 8 && a.ProtBase != 9)
+            return QString();
+    }
+    if (!p.IsProtForce && (a.ProtBase == 8 || a.ProtBase == 9)) {
+        p.RefInt.clear();
+        p.RefC.clear();
+        p.RefD.clear();
+        p.RefR.clear();
+    }
+
+    double inSurchFound = 0;
+    const int t = p.TypeProtBase;
+    if (!sansProt && t != 0 && !(t >= 11 && t <= 15) && p.ModeChoixProt != 3) {
+        if (a.ModeReglages == 1)
+            can.NumPRCC = can.NumPRSur = 0;
+        const int k = a.ProtBase;
+        if (IsBreakerFileKind(k) && p.IsProtForce) {
+            TForcedChoiceInput in;
+            in.U = std::int32_t(std::nearbyint(u));
+            in.IkMaxkA = ikMaxkA;
+            in.IccMonoIT = a.IccMonoIT;
+            in.IsTab = a.IsTab;
+            in.IpAmont = a.IpAmont;
+            in.SourceN = a.SourceN;
+            in.SourceS = a.SourceS;
+            std::uint8_t filiation = cir.DataResult.Filiation;
+            double pcAssocie = cir.CtrlX1.PCAssocie;
+            can.NumPRCC = std::int16_t(ChoixDisjoncteur(ctx, p, std::uint8_t(k), in, filiation, pcAssocie, tolCCDisj, cir));
+            cir.DataResult.Filiation = filiation;
+            cir.CtrlX1.PCAssocie = pcAssocie;
+        } else if (IsBreakerFileKind(k)) {
+            if (a.IsTab)
+                p.TypeProtBase = std::uint8_t(k);
+            EcritParamProt(a.IsTab, a.Normal, cir, tab, p);
+            if (p.ModeChoixProt == 0 && supply.Neutre == 4)
+                for (int i = 1; i <= 8; ++i)
+                    if (p.ListPolPoss.at(i) == 1 || p.ListPolPoss.at(i) == 5)
+                        p.ListPolPoss.set(i, 0);
+            const QString previous = p.RefInt;
+            TAutoChoiceInput in;
+            in.Poles = p.ListPolPoss;
+            in.U = std::int32_t(std::nearbyint(u));
+            in.IkMaxkA = ikMaxkA;
+            in.IccMonoIT = a.IccMonoIT;
+            in.IsTab = a.IsTab;
+            in.Normal = a.Normal;
+            in.IpAmont = a.IpAmont;
+            in.SourceN = a.SourceN;
+            in.SourceS = a.SourceS;
+            std::uint32_t rejects = a.Rejets;
+            const TAutoChoiceOutput out = ChoixDisjoncteurAuto(ctx, p, in, cir, tab, rejects);
+            if (out.Entry > 0) {
+                tolCCDisj = out.TolCCDisj;
+                cir.CtrlX1.PCAssocie = out.PCAssocie;
+                cir.DataResult.Filiation = out.Filiation;
+                inSurchFound = out.InSurchFound;
+            } else if (can.IErrDon == 0) {
+                can.IErrDon = 51;
+            }
+            if (previous.compare(p.RefInt, Qt::CaseInsensitive) != 0)
+                cir.I2tAdm = 0;
+            if (p.ModeChoixProt != 3)
+                cir.CtrlX1.IcuAsso400V = out.IcuAsso400V;
+        } else if (k == 7 || k == 9) {
+            if (p.TabOptions.LocDeclasstFus == 0 && p.IRef != 0) {
+                // A zero fuse derating would divide the current by zero: no fuse on that side.
+                ctx.Log(p.RepereParent,
+                        QStringLiteral("Division en virgule flottante par zéro TabOptions.DeclasstFus"), mtError);
+                can.IErrDon = 51;
+            }
+        }
+    }
+
+    // The record whose bounds the settings are rounded between.
+    TTypDIS dis{};
+    if (IsBreakerFileKind(a.ProtBase) && !p.RefInt.trimmed().isEmpty()) {
+        TEnTeteDis header;
+        GetTypDisByRef(ctx.Files, p.FicConstr, a.ProtBase, true, dis, header, p.RefInt);
+    }
+    if (cir.PosThermique == 2 && a.IsTab && !p.IsProtForce)
+        p.InSurch = p.IRef;
+    if (sansProt) {
+        p.RefC.clear();
+        p.RefD.clear();
+        p.RefR.clear();
+        p.CalCC = p.CalBlocCoupure = 0;
+        p.CalibreDeclasse = p.InNominalDeclasse = 0;
+        const TDonAmont none;
+        const TDonAmont& up = ctx.AmontN ? ctx.AmontN->FData : none;
+        can.NumPRCC = can.NumPRSur = up.NumFusPhA;
+        can.NumPRCCNe = can.NumPRSurNe = up.NumFusNeA;
+    }
+    if (savedErr == 9 || savedErr == 47 || savedErr == 50)
+        can.IErrDon = savedErr;
+    else if (can.IErrDon == -12)
+        can.IErrDon = 0;
+    const int k = a.ProtBase;
+    if (inSurchFound > p.InSurch && !(k == 6 || (k >= 8 && k <= 16) || k == 18))
+        p.InSurch = inSurchFound;
+    if (dis.Calibre > 0) {
+        bool lrSteps = false, crSteps = false;
+        std::unique_ptr<TCrans> crans;
+        if ((a.ModeReglages == 1 || a.ModeReglages == 3) && !a.IsTab) {
+            TRecCir probe = cir;
+            probe.DataForc.RefInterne.setText(p.RefInt.left(25));
+            probe.CtrlX1.FicConst.setText(p.FicConstr);
+            if (CransProtModifies(crans, ctx.Files, probe)) {
+                lrSteps = crans->LRIPresent();
+                crSteps = crans->CRIPresent();
+            }
+        }
+        if (!(k >= 2 && k <= 4))
+            p.InSurch = ArrondiReglage(k, lrSteps, p.InSurch, dis.IrThMin, dis.Calibre);
+        p.IrCC = ArrondiReglage(k, crSteps, p.IrCC, dis.IrmgMin, dis.IrmgMax);
+        p.IInstantane = ArrondiReglage(k, false, p.IInstantane, dis.IInstMin, dis.IInstMax);
+    }
+    if (IsBreakerFileKind(k) && 0 < p.CalCC && p.CalCC < p.CalibreDeclasse && p.CalCC < p.IRef && !a.Silencieux) {
+        const bool modular = k >= 2 && k <= 4;
+        const int code = modular ? p.TabOptions.LocTetaProtPdj : p.TabOptions.LocTetaProtDis;
+        ctx.Log(p.RepereParent,
+                QStringLiteral("La température d'installation du disjoncteur (%1), a entraîné le choix d'un calibre "
+                               "surclassé (%2A pour %3A requis).")
+                    .arg(QStringLiteral("%1 °C").arg(TemperatureDeCode(code)))
+                    .arg(double(p.CalibreDeclasse), 0, 'f', 2)
+                    .arg(p.IRef, 0, 'f', 2),
+                mtInformation);
+    }
+    EcritParamProt(a.IsTab, a.Normal, cir, tab, p);
+    if ((a.ModeReglages == 1 || a.ModeReglages == 3) && !a.IsTab && dis.Calibre > 0) {
+        std::unique_ptr<TCrans> crans;
+        AjusteReglagesCrans(crans, ctx.Files, cir, dis);
+    }
+    const QString base = QFileInfo(p.FicConstr).completeBaseName();
+    if (base.endsWith(QLatin1Char('a'), Qt::CaseInsensitive) && !a.AvecTabDonne && !a.Silencieux) {
+        TEnTeteDis header;
+        if (ChercheFicConst(ctx.Files, p.FicConstr, k, header) &&
+            QString::fromLatin1(header.CodeConstrTKR).trimmed() == QLatin1String("LEG"))
+            ctx.Log(p.RepereParent,
+                    QStringLiteral("BRANCHEMENT: Vérifiez que le choix du disjoncteur Abonné est compatible avec la "
+                                   "spécification de la D13-13. Si ce n’est pas le cas, choisissez un catalogue "
+                                   "disjoncteurs de type non Abonné."),
+                    mtWarning);
+    }
+    p.DeclencheurOuFonction = dis.Declencheur;
+    can.TolCCDisj = tolCCDisj;
+    return p.RefInt;
+}
+
+} // namespace fer

@@ -1,0 +1,229 @@
+// The protection choice of a circuit on the shipped DIZI catalogues: the
+// automatic breaker choice at the prospective current of the circuit, the
+// forced breaker checked again, and what a failed choice leaves behind.
+#include "calcrules/tests/calc_fixture.h"
+#include "protection/choice_rounding.h"
+#include "protection/protection_choice.h"
+#include "protection/pole_arrangements.h"
+#include "protection/selective_settings.h"
+#include "services/folders.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+class ProtectionChoice : public calctest::CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        saved = Folders().RepBase();
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+        board = Board("TD1", "");
+        board.DebR.tRec = 26;
+        board.TabData.UsTab = 400;
+        board.TabData.TabNeutre = 3;
+        board.HorsData.TabPhase = TPhase::TetraPh;
+        board.HorsData.ContenuTab = TContenu::tc3PNT;
+        window->FRecFer.Amont = TTRec::from(board);
+        window->FOptCalc.OptCalcProt.AutomatProt = true;
+    }
+    void TearDown() override
+    {
+        Folders().SetRepBase(saved);
+        CalcFixture::TearDown();
+    }
+    // A 3PNT circuit of TD1 carrying `ib`, its breaker of `kind` to choose in `file`.
+    TRecCir Feeder(int kind, const char* file, float ib)
+    {
+        TRecCir rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.ProtBase = std::uint8_t(kind);
+        rec.DataSais.ProtUC = 1;
+        rec.CtrlX1.FicConst.setText(QString::fromLatin1(file));
+        rec.CtrlX1.ProtNeutre = pc4P4D;
+        rec.CirConformite.ColPdCNominal = 4;
+        rec.CirConformite.ColPdCIT = 4;
+        rec.CirConformite.ColPdC1TN = 3;
+        rec.DataResult.IBC = ib;
+        rec.DataHors.KSurC = 1;
+        rec.IsVerifIcu = true;
+        return rec;
+    }
+    TChoixProtArgs Args(int kind, double ikA)
+    {
+        TChoixProtArgs a;
+        a.PolesPossibles.set(1, pc4P4D);
+        a.PolesPossibles.set(2, pc4P3D);
+        a.ProtBase = std::uint8_t(kind);
+        a.IkMax = ikA;
+        a.ModeReglages = 1;
+        return a;
+    }
+    QString saved;
+    TRecTab board{};
+};
+
+struct WorkedCase {
+    int kind;
+    const char* file;
+    double ikA;
+    const char* ref; // "" none
+    double inSurch, incc, icu, pdf, tol;
+    int ierr;
+    const char* message; // a line the log must hold, "" none
+};
+
+} // namespace
+
+TEST_F(ProtectionChoice, WorkedExampleOfA50AFeeder)
+{
+    const WorkedCase cases[] = {
+        // A modular C-curve breaker at 4.34 kA: the first whose derated rating covers 50 A.
+        {2, "DiziModulaires.dmi", 4340, "DZC50", 50, 500, 6.00, 10.2, 1.00, 0, ""},
+        // At 20.1 kA no modular breaker breaks the current and no association table helps.
+        {2, "DiziModulaires.dmi", 20100, "", 0, 0, 0, 0, 0, 11,
+         "Court-circuit présumé est trop élevé pour le type de protection (C11)"},
+        // A moulded-case breaker at 20.1 kA: the smallest frame, over-rated for 50 A.
+        {1, "DiziBoitiers.dug", 20100, "DZM100", 100, 500, 36.0, 75.6, 1.20, 0, "surcalibrage"},
+        // The compact family carries 50 A at 36 kA.
+        {1, "DiziCompacts.dug", 20100, "DZK50", 50, 250, 36.0, 75.6, 1.20, 0, ""},
+    };
+    for (const WorkedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.ikA));
+        shown.clear();
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(c.kind, c.file, 50);
+        TRecTab noBoard{};
+        double tol = 0;
+        const QString ref = ChoixProtection(*window, Args(c.kind, c.ikA), rec, noBoard, tol);
+        EXPECT_EQ(ref, QString::fromLatin1(c.ref));
+        EXPECT_EQ(can().IErrDon, c.ierr);
+        if (*c.ref) {
+            EXPECT_EQ(rec.DataForc.RefInterne.text(), QString::fromLatin1(c.ref));
+            EXPECT_NEAR(rec.DataForc.INSUR, c.inSurch, 1e-3);
+            EXPECT_NEAR(rec.DataForc.INCC, c.incc, 1e-3);
+            EXPECT_NEAR(rec.CtrlX1.PCProtection, c.icu, 1e-3);
+            EXPECT_NEAR(rec.CirEx.PdFDisj, c.pdf, 1e-3);
+            EXPECT_NEAR(tol, c.tol, 1e-9);
+            EXPECT_GT(can().NumPRCC, 0);
+        }
+        if (*c.message) {
+            const QString joined = shown.join(QStringLiteral("\n"));
+            EXPECT_TRUE(joined.contains(QString::fromUtf8(c.message))) << joined.toStdString();
+        }
+    }
+}
+
+TEST_F(ProtectionChoice, AFailedChoiceKeepsTheGivenSettings)
+{
+    TRecCir rec = Feeder(2, "DiziModulaires.dmi", 50);
+    rec.DataForc.INSUR = 40;
+    rec.DataResult.Magnetique = 7;
+    TRecTab noBoard{};
+    double tol = 0;
+    EXPECT_TRUE(ChoixProtection(*window, Args(2, 20100), rec, noBoard, tol).isEmpty());
+    // Nothing of a rejected device leaks into the circuit.
+    EXPECT_TRUE(rec.DataForc.RefInterne.text().isEmpty());
+    EXPECT_EQ(rec.CtrlX1.PCProtection, 0);
+    EXPECT_EQ(rec.DataResult.Magnetique, 7);
+}
+
+TEST_F(ProtectionChoice, AForcedBreakerIsCheckedAgain)
+{
+    // A forced device that no longer fits stays in the record, without a
+    // device number, and the choice fails.
+    struct Case {
+        const char* ref;
+        double ikA;
+        bool fits;
+        const char* message;
+    } cases[] = {
+        {"DZC40", 4340, false, "Calibre bloc de coupure"},    // 40 A no longer carries 50 A
+        {"DZC63", 4340, true, ""},                             // fits
+        {"DZC63", 20100, false, "pouvoir de coupure"},         // breaking capacity
+        {"DZX63", 4340, false, "Erreur, protection inconnue (C51)"}, // families absent from the file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ref);
+        shown.clear();
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(2, "DiziModulaires.dmi", 50);
+        rec.DataForc.ProtecForce = true;
+        rec.DataForc.RefInterne.setText(QString::fromLatin1(c.ref));
+        rec.DataForc.ProtFamille1.setText(QString::fromLatin1(c.ref).left(3));
+        rec.DataForc.ProtCalibre = QString::fromLatin1(c.ref).mid(3).toDouble();
+        TRecTab noBoard{};
+        double tol = 0;
+        EXPECT_EQ(ChoixProtection(*window, Args(2, c.ikA), rec, noBoard, tol), QString::fromLatin1(c.ref));
+        EXPECT_EQ(can().IErrDon, c.fits ? 0 : 51);
+        EXPECT_EQ(can().NumPRCC > 0, c.fits);
+        const QString joined = shown.join(QStringLiteral("\n"));
+        EXPECT_EQ(joined.isEmpty(), c.fits) << joined.toStdString();
+        EXPECT_TRUE(joined.contains(QString::fromUtf8(c.message))) << joined.toStdString();
+    }
+}
+
+TEST_F(ProtectionChoice, ZeroFuseDeratingIsAnErrorNotADivision)
+{
+    TRecCir rec = Feeder(7, "DiziGG.fsb", 50);
+    TRecTab noBoard{};
+    double tol = 0;
+    TChoixProtArgs a = Args(7, 4340);
+    a.OptionsTab.LocDeclasstFus = 0;
+    ChoixProtection(*window, a, rec, noBoard, tol);
+    EXPECT_EQ(can().IErrDon, 51);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("DeclasstFus")));
+}
+
+TEST_F(ProtectionChoice, ModeThreeOnlyGivesTheMagneticCoefficient)
+{
+    TRecCir rec = Feeder(1, "DiziBoitiers.dug", 50);
+    rec.CtrlX1.ModeChoixProtec = 3;
+    rec.DataResult.Filiation = 2;
+    const TRecCir before = rec;
+    TRecTab noBoard{};
+    double tol = 0;
+    EXPECT_TRUE(ChoixProtection(*window, Args(1, 4340), rec, noBoard, tol).isEmpty());
+    EXPECT_NEAR(tol, 1.2, 1e-6); // the standard's breaker coefficient when none is set
+    EXPECT_EQ(std::memcmp(&rec, &before, sizeof rec), 0);
+    EXPECT_EQ(can().IErrDon, 0);
+    EXPECT_EQ(can().MemErrFus, 0);
+}
+
+TEST(ChoiceRounding, MilliAndUpwards)
+{
+    EXPECT_DOUBLE_EQ(ArrondiMilli(1500.5f), 1.5);
+    EXPECT_DOUBLE_EQ(ArrondiMilli(1501.5f), 1.502);
+    const struct {
+        int n;
+        double x, expected;
+    } up[] = {{0, 15.2, 16}, {1, 16.0, 16.0}, {1, 0.3, 0.3}, {1, 0.1 + 0.2, 0.4}, {7, 49.99999991, 50}, {7, 1.23456789, 1.2345679},
+              {0, -15.2, -15}, {2, 0.004, 0.01}, {0, 0, 0}};
+    for (const auto& c : up)
+        EXPECT_DOUBLE_EQ(ArrondiSup(c.n, c.x), c.expected) << c.n << " " << c.x;
+}
+
+TEST(SelectiveSettings, DelaysAndSensitivities)
+{
+    // 80 % of the upstream delay less 40 ms, within the device's range.
+    EXPECT_EQ(TempoSelective(500, false, true, 0, 0, 300, false, false), 300);
+    EXPECT_EQ(TempoSelective(300, false, true, 0, 0, 400, false, false), 200);
+    EXPECT_EQ(TempoSelective(300, false, false, 0, 20, 400, false, false), 20);
+    // Too short an upstream delay: the minimum, or with selectivity in a format-1 file the maximum.
+    EXPECT_EQ(TempoSelective(40, false, true, 0, 0, 150, true, false), 150);
+    EXPECT_EQ(TempoSelective(40, false, true, 0, 0, 150, false, false), 0);
+    // A forced or separate device keeps its delay (within its range in a format-1 file).
+    EXPECT_EQ(TempoSelective(500, true, false, 700, 0, 300, true, false), 300);
+    EXPECT_EQ(TempoSelective(500, true, true, 700, 0, 300, true, false), 700);
+    EXPECT_EQ(TempoSelective(500, false, true, 60, 0, 300, true, true), 60);
+    // Half the upstream sensitivity for an adjustable device.
+    EXPECT_DOUBLE_EQ(IrDiffRegle(5, false, false, 300, 0, 30, 300), 150);
+    EXPECT_DOUBLE_EQ(IrDiffRegle(5, false, false, 0, 500, 30, 300), 300);
+    EXPECT_DOUBLE_EQ(IrDiffRegle(5, false, true, 0, 500, 30, 300), 500);
+    EXPECT_DOUBLE_EQ(IrDiffRegle(3, false, false, 300, 30, 30, 300), 30);
+    EXPECT_DOUBLE_EQ(IrDiffRegle(5, true, false, 300, 100, 30, 300), 100);
+}
