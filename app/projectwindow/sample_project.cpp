@@ -75,7 +75,6 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = s.STGForce = true;
         s.KNG = s.KTG = s.KCompl = 1;
         s.Npo = 1;
-        s.ARecalculer = true;
         return true;
     };
     try {
