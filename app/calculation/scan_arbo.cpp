@@ -1,5 +1,6 @@
 #include "calculation/scan_arbo.h"
 
+#include "calculation/c_amont.h"
 #include "document/idx.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
@@ -28,6 +29,11 @@ TScanArbo::TScanArbo(TProjectDocument& doc, const TRecCir& rec) : FCurDoc(doc), 
     FJdBDep = FJdBAmont = rec.DataSais.JdbAmont.text();
     FModeCirApp = rec.DataSais.ModeCir;
     FCirApp = rec.DataSais.RepCir.text();
+    // The longest RCD delay starts from the one the upstream data hold, on the
+    // backup side for a circuit fed by the backup supply alone.
+    const TCAmont* amont = FModeCirApp == 3 && doc.AmontS() ? doc.AmontS() : doc.Amont();
+    if (amont)
+        FTfDiffMax = amont->FData.TpDiffA;
 }
 
 bool TScanArbo::BusbarsFirst() const { return FCheckWhat != caCirSansPE && FCheckWhat != caCirNormalSecours; }
@@ -79,8 +85,7 @@ int TScanArbo::TestCircuit(const TRecCir& rec, bool isSource, bool isTransfo) co
         if (isSource)
             return -1;
         return HasOverload(prot) || rec.PosThermique == 3 || rec.PosThermique == 4 ? 1 : 0;
-    default:
-        return -1;
+    default: return -1;
     }
 }
 
@@ -136,8 +141,8 @@ int TScanArbo::ScanDistrib()
     TAfrListItems* circuits = FCurDoc.CircuitList();
     const int nTab = FDistAmont.isEmpty() ? 0 : FCurDoc.TableauxItems().NoItem(FDistAmont);
     if (nTab > 0) {
-        FIsSource = (FCurMode == 1 && FCurDoc.TabIsTGBTN(FDistAmont)) ||
-                    (FCurMode == 3 && FCurDoc.TabIsTGBTS(FDistAmont));
+        FIsSource =
+            (FCurMode == 1 && FCurDoc.TabIsTGBTN(FDistAmont)) || (FCurMode == 3 && FCurDoc.TabIsTGBTS(FDistAmont));
         FTabOptions = TTabOptions{};
         FDonDist = TTRec{};
         FCurDoc.LitTabKan(FDistAmont, FDonDist);
@@ -169,9 +174,7 @@ int TScanArbo::ScanDistrib()
             FTypeProt = prot;
             result = IsProtection(prot) ? 1 : 0;
             break;
-        case caCirNormalSecours:
-            result = modeTab == 2 ? 1 : 0;
-            break;
+        case caCirNormalSecours: result = modeTab == 2 ? 1 : 0; break;
         case caCirProtSurcharge:
             if (HasOverload(prot)) {
                 result = 1;
@@ -186,8 +189,7 @@ int TScanArbo::ScanDistrib()
                 FInTherm = 0;
             }
             break;
-        default:
-            break;
+        default: break;
         }
         if (result != 1 && e && circuits) {
             const QString amont = FCurMode == 1 ? e->Distrib.AmontN.text() : e->Distrib.AmontS.text();

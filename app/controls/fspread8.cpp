@@ -40,9 +40,16 @@ TCustomFSpread8::TCustomFSpread8(QObject* owner) : QWidget(qobject_cast<QWidget*
 
 TCustomFSpread8::~TCustomFSpread8()
 {
-    if (m_view)
-        m_view->sheet()->setSink(nullptr);
+    platform::spread::SpreadView* view = m_view;
+    if (view) {
+        view->sheet()->setSink(nullptr);
+        view->viewport()->removeEventFilter(this);
+    }
     FColumns.reset(); // columns may reach the grid while they go
+    // The view goes before this object's base: its viewport and editors, while
+    // they are destroyed, then reach no grid code through the event filter.
+    m_view = nullptr;
+    delete view;
 }
 
 // ---------------------------------------------------------------- window
@@ -134,8 +141,12 @@ void TCustomFSpread8::DestroyWnd()
     saved.columns = FColumns->SaveToStream();
     FMemStream = std::move(saved);
     h->setSink(nullptr);
-    delete m_view;
+    // Not the grid's view any more before it is destroyed: the event filter
+    // sees its viewport go without calling into the half-destroyed view.
+    platform::spread::SpreadView* view = m_view;
+    view->viewport()->removeEventFilter(this);
     m_view = nullptr;
+    delete view;
 }
 
 void TCustomFSpread8::ColumnsChanged()

@@ -34,6 +34,9 @@ struct TDtaCons2 {
     int16_t NbTypTr = 0;
     std::vector<TTypGE> TabGE;
     int16_t NbTypGE = 0;
+    // The section (mm²) of the single PE that goes with n conductors per
+    // phase, at [n] for n = 1 to 20; 0 where the cable constants give none.
+    std::array<float, 21> SectionPEUnique{};
 };
 
 } // namespace fer

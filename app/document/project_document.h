@@ -58,6 +58,7 @@ class TListKanaPrefs;
 class TListASI;
 class TListChemins;
 class TFerCables;
+class TCoordFile;
 class TPuisStd;
 class TProjectUndo;
 class TCAmont;
@@ -251,6 +252,8 @@ public:
     void UpstreamChanged() { ++FUpstreamVersion; }
     // What the upstream walks keep of the records for one version (app/upstream owns its type).
     std::shared_ptr<void> FUpstreamMemo;
+    // The coordination-name file, made on first need (app/calculation owns its type).
+    std::shared_ptr<TCoordFile> FCoordFile;
     bool ProcessingPaste = false;
     // The distribution tree (subsystem 13): rebuilt now, or later while deletions run.
     std::function<void()> RebuildTreeView;

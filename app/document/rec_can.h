@@ -1,6 +1,7 @@
 #pragma once
 // The project window's calculation work record: the state of the circuit being
 // calculated that the calculation steps and the catalogue searches share.
+#include "records/curve_record.h"
 #include "records/def_var_si.h"
 #include "document/curves_in_memory.h"
 #include "document/dta_cons2.h"
@@ -16,6 +17,7 @@
 namespace fer {
 
 struct TDtaCons;
+struct TCoordinationLists;
 
 // The earth network entered last (its impedances and, per element CPP1,
 // CPP2, CP, the number, copper section and reactance per metre; lengths are
@@ -128,7 +130,30 @@ struct TRecCan {
     bool WithCoordSelRenf = false;
     bool WithCoordN = false, WithCoordS = false; // coordination applies on each side
     uint8_t MemProtUCCir = 0;             // residual-current code imposed on the circuit, 0 none
+    // The coordination tables loaded for the upstream device (made on first need).
+    std::shared_ptr<TCoordinationLists> CoordTables;
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
+
+    // ---- checks of the circuit being sized
+    // The curves of the circuit's protection read for the sizing (Num 0: none
+    // loaded): tripping band, thermal band, let-through energy and peak current.
+    TDataCourbe DonCrbeTCMax{}, DonCrbeTCMin{}, DonCrbeRthMax{}, DonCrbeRthMin{};
+    TDataCourbe DonCrbeI2t{}, DonCrbeIp{};
+    uint8_t RemediationUc = 0;       // bits: 2 time accepted, 4 earth-network check pending, 8 touch voltage met
+    float SPHI2tMaxX = 0;            // phase section that failed the origin stress of a dispensed circuit
+    int16_t NBCPHI2tMaxX = 0;        // its count
+    float SteCCMinTheo = 0, SteCCMaxTheo = 0; // earth-conductor sections met by the stress search (end, origin)
+    // Clearing time at the earth-fault current: in s after the disconnection
+    // check, in ms (with the upstream RCD delay) after the final results.
+    float TFonct_UC = 0;
+    bool TfSupTAdmUCCalcule = false; // TfSupTAdmUC is already decided for the circuit
+    float IMinAdmUR = 0; // smallest admissible current of the circuit's aR fuse
+    bool MagDemande = false;  // a lower magnetic threshold was suggested for this circuit
+    bool PEplusGros = false;  // the PE was enlarged beyond the phases
+    bool PEReduit = false, CondNReduit = false, CondPENReduit = false; // reduced PE, neutral, PEN
+    bool VerifPENSurch = true; // the PEN's overload is still to be checked
+    // The mark of the circuit whose missing limitation curve was reported last.
+    QString LimitationAbsenteSignalee;
 };
 
 } // namespace fer

@@ -4,6 +4,7 @@
 #include "calcrules/overload_position.h"
 #include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
+#include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "document/idx.h"
 #include "document/record_types.h"
@@ -13,6 +14,7 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <optional>
 
 namespace fer {
 
@@ -48,7 +50,8 @@ bool VerifReseauVital(TProjectDocument& doc, TRecCir& rec)
         const TTRec& aval = doc.FRecFer.Aval;
         bool alimente = (kind >= 1 && kind <= 5) || kind == 8 || kind == 11;
         if ((kind == 6 || kind == 7 || kind == 9) && aval.DebR.tRec != 0) {
-            const QString repAval = aval.DebR.tRec == kRecKan ? aval.Kan.KanData.RepKan.text() : aval.Tab.TabData.RepTab.text();
+            const QString repAval =
+                aval.DebR.tRec == kRecKan ? aval.Kan.KanData.RepKan.text() : aval.Tab.TabData.RepTab.text();
             alimente = doc.CircuitList() && [&] {
                 for (int i = 1; i <= doc.CircuitList()->Count(); ++i)
                     if (const TIdx* e = doc.CircuitList()->GetIdx(i); e && SameRef(e->Cir.TabAmont.text(), repAval))
@@ -111,6 +114,41 @@ void CalculSimple(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
     (void)fromSheet;
 }
 
+// What the backup pass saw upstream, merged with what the normal pass sees:
+// the smaller short-circuit setting (with its breaker), the larger delays and
+// the smaller residual-current sensitivity.
+struct TAmontRetenu {
+    TTypDIS disj{};
+    float incc = 0;
+    uint8_t protUC = 1;
+    int16_t tpDiff = 0;
+    double irDiff = 0;
+
+    static TAmontRetenu Of(const TCAmont& a)
+    {
+        return {a.FDataDisjA, a.FData.INCCA, a.FData.ProtUCA, a.FData.TpDiffA, a.FData.IrDiffA};
+    }
+    void Merge(const TCAmont& a)
+    {
+        const int32_t tempo = std::max(int32_t(disj.TempoMin_CR), int32_t(a.FDataDisjA.TempoMin_CR));
+        if (a.FData.INCCA < incc)
+            incc = a.FData.INCCA, disj = a.FDataDisjA;
+        disj.TempoMin_CR = tempo;
+        if (protUC != 1 && (a.FData.ProtUCA == 6 || a.FData.ProtUCA == 7))
+            protUC = a.FData.ProtUCA;
+        tpDiff = std::max(tpDiff, a.FData.TpDiffA);
+        irDiff = std::min(irDiff, a.FData.IrDiffA);
+    }
+    void PutBack(TCAmont& a) const
+    {
+        a.FDataDisjA = disj;
+        a.FData.INCCA = incc;
+        a.FData.ProtUCA = protUC;
+        a.FData.TpDiffA = tpDiff;
+        a.FData.IrDiffA = irDiff;
+    }
+};
+
 void CalculDouble(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
 {
     const TCalcSizer& sizer = CalcSizer();
@@ -124,8 +162,9 @@ void CalculDouble(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
             doc.SetOptCalcTemp(o);
         }
     };
+    const bool sectionForcee = rec.DataForc.SPHForce;
     try {
-        if (!rec.DataForc.SPHForce) {
+        if (!sectionForcee) {
             rec.DataForc.NBCPHForce = rec.DataForc.SPHForce = rec.DataForc.NBCNForce = false;
             rec.DataForc.SNForce = rec.DataForc.NBCPEForce = rec.DataForc.SPEForce = false;
         }
@@ -136,8 +175,12 @@ void CalculDouble(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
         // Backup pass.
         rec.DataSais.ModeCir = 3;
         doc.MajAmont(&rec, false);
+        std::optional<TAmontRetenu> amont;
+        if (const TCAmont* a = doc.Amont())
+            amont = TAmontRetenu::Of(*a);
         RazMemoAmont(doc);
         sizer.dimensionne(doc, rec);
+        const bool lesSecours = doc.FRecCan.LESnecessaire;
         if (Calcule(rec.DataResult.EtatCir)) {
             o.OptCalcProt.AutomatProt = automat;
             doc.SetOptCalcTemp(o);
@@ -145,37 +188,99 @@ void CalculDouble(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
             // Normal pass.
             rec.DataSais.ModeCir = 1;
             doc.MajAmont(&rec, false);
+            if (const TCAmont* a = doc.Amont(); a && amont)
+                amont->Merge(*a);
             sizer.dimensionne(doc, rec);
+            doc.FRecCan.LESnecessaire = doc.FRecCan.LESnecessaire || lesSecours;
             if (rec.DataResult.EtatCir == 0)
                 rec.DataResult.EtatCir = secours.DataResult.EtatCir;
+            const uint8_t kind = rec.DataSais.TypRecepteur;
+            if ((kind == 6 || kind == 9) && modeEntree == 2)
+                doc.FRecFer.Aval.Tab.TabData.CircAmontS = doc.FRecFer.Aval.Tab.TabData.CircAmontN;
             if (Calcule(rec.DataResult.EtatCir)) {
-                const auto larger = [](float& a, float b) { a = std::max(a, b); };
-                const auto smaller = [](float& a, float b) { a = std::min(a, b); };
-                float v;
-                v = rec.CtrlX1.ICC3, larger(v, secours.CtrlX1.ICC3), rec.CtrlX1.ICC3 = v;
-                v = rec.CtrlX1.ICC1max, larger(v, secours.CtrlX1.ICC1max), rec.CtrlX1.ICC1max = v;
-                v = rec.DataResult.SINR_, larger(v, secours.DataResult.SINR_), rec.DataResult.SINR_ = v;
-                v = rec.DataResult.DUTotal, larger(v, secours.DataResult.DUTotal), rec.DataResult.DUTotal = v;
-                v = rec.DataResult.IrthMax, larger(v, secours.DataResult.IrthMax), rec.DataResult.IrthMax = v;
-                v = rec.CtrlX1.ICC2Min, smaller(v, secours.CtrlX1.ICC2Min), rec.CtrlX1.ICC2Min = v;
-                v = rec.DataResult.IrMagMax, smaller(v, secours.DataResult.IrMagMax), rec.DataResult.IrMagMax = v;
-                const float idN = rec.CtrlX1.ID, idS = secours.CtrlX1.ID;
-                rec.CtrlX1.ID = (idN > 1e-5f && idS > 1e-5f) ? std::min(idN, idS) : std::max(idN, idS);
+                if (!sectionForcee)
+                    ChoixConducteursDouble(rec, secours);
+                TRecCan& can = doc.FRecCan;
+                can.NBCPHX = rec.DataForc.NBCPH, can.SPHX = rec.DataForc.SPH;
+                can.NBCNX = rec.DataForc.NBCN, can.SNX = rec.DataForc.SN;
+                can.NBCPEX = rec.DataForc.NBCPE, can.SPEX = rec.DataForc.SPE;
+                if (doc.FerCables)
+                    doc.FerCables->SetSections(rec, false, false, false, false);
+                rec.DataSais.ModeCir = modeEntree;
+                doc.MajAmont(&rec, false);
+                if (TCAmont* a = doc.Amont(); a && amont)
+                    amont->PutBack(*a);
+                FusionneResultatsDouble(rec, secours);
             }
         }
-        const uint8_t kind = rec.DataSais.TypRecepteur;
-        if ((kind == 6 || kind == 9) && modeEntree == 2)
-            doc.FRecFer.Aval.Tab.TabData.CircAmontS = doc.FRecFer.Aval.Tab.TabData.CircAmontN;
     } catch (...) {
         restore();
         throw;
     }
     restore();
+    if (TCAmont* a = doc.Amont())
+        a->FCurMode = 0;
     doc.MajAmont(&rec, false);
     (void)fromSheet;
 }
 
 } // namespace
+
+// The conductors of the pass that needs more copper: per conductor kind, the
+// backup result wins with a larger total section, or an equal one with more
+// conductors; the backup phase conductors bring their criterion when it is
+// further from the previous criterion (more "!").
+void ChoixConducteursDouble(TRecCir& rec, const TRecCir& secours)
+{
+    const auto choix = [](int16_t& nb, float& sec, int16_t nbS, float secS) {
+        const float total = float(nb) * sec, totalS = float(nbS) * secS;
+        if (totalS > total || (totalS == total && nbS > nb)) {
+            nb = nbS, sec = secS;
+            return true;
+        }
+        return false;
+    };
+    TCirResultForc f = rec.DataForc;
+    const TCirResultForc fs = secours.DataForc;
+    int16_t nb = f.NBCPH;
+    float sec = f.SPH;
+    if (choix(nb, sec, fs.NBCPH, fs.SPH)) {
+        const QString critere = rec.DataResult.Critere.text(), critereS = secours.DataResult.Critere.text();
+        if (critereS.count(QLatin1Char('!')) > critere.count(QLatin1Char('!')))
+            rec.DataResult.Critere = secours.DataResult.Critere;
+    }
+    f.NBCPH = nb, f.SPH = sec;
+    nb = f.NBCN, sec = f.SN;
+    choix(nb, sec, fs.NBCN, fs.SN);
+    f.NBCN = nb, f.SN = sec;
+    nb = f.NBCPE, sec = f.SPE;
+    choix(nb, sec, fs.NBCPE, fs.SPE);
+    f.NBCPE = nb, f.SPE = sec;
+    rec.DataForc = f;
+}
+
+// The results of the two passes, field by field: the worst case of each.
+void FusionneResultatsDouble(TRecCir& rec, const TRecCir& secours)
+{
+    const auto larger = [](float a, float b) { return std::max(a, b); };
+    const auto smaller = [](float a, float b) { return std::min(a, b); };
+    rec.CtrlX1.ICC3 = larger(rec.CtrlX1.ICC3, secours.CtrlX1.ICC3);
+    rec.CtrlX1.ICC1max = larger(rec.CtrlX1.ICC1max, secours.CtrlX1.ICC1max);
+    rec.DataResult.ICCMaxAm = larger(rec.DataResult.ICCMaxAm, secours.DataResult.ICCMaxAm);
+    rec.DataResult.ICCMaxAv = larger(rec.DataResult.ICCMaxAv, secours.DataResult.ICCMaxAv);
+    rec.DataResult.SINR_ = larger(rec.DataResult.SINR_, secours.DataResult.SINR_);
+    rec.DataResult.DUTotal = larger(rec.DataResult.DUTotal, secours.DataResult.DUTotal);
+    rec.DataResult.IrthMax = larger(rec.DataResult.IrthMax, secours.DataResult.IrthMax);
+    rec.ConfHarmoV5.IzNeAvecTol = larger(rec.ConfHarmoV5.IzNeAvecTol, secours.ConfHarmoV5.IzNeAvecTol);
+    rec.CirConformite.PdCMonoDJ =
+        std::max(double(rec.CirConformite.PdCMonoDJ), double(secours.CirConformite.PdCMonoDJ));
+    rec.CtrlX1.ICC2Min = smaller(rec.CtrlX1.ICC2Min, secours.CtrlX1.ICC2Min);
+    rec.CtrlX1.ICC1 = smaller(rec.CtrlX1.ICC1, secours.CtrlX1.ICC1);
+    rec.DataResult.IrMagMax = smaller(rec.DataResult.IrMagMax, secours.DataResult.IrMagMax);
+    rec.CirConformite.IccMonoIT = smaller(rec.CirConformite.IccMonoIT, secours.CirConformite.IccMonoIT);
+    const float idN = rec.CtrlX1.ID, idS = secours.CtrlX1.ID;
+    rec.CtrlX1.ID = (idN > 1e-5f && idS > 1e-5f) ? std::min(idN, idS) : std::max(idN, idS);
+}
 
 TCalcSizer TCalcSizer::Default()
 {
@@ -202,8 +307,8 @@ void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
     CorrigeModeCir(doc, rec);
     doc.FRecFer.MemMode = rec.DataSais.ModeCir;
     const uint8_t prot = rec.DataSais.ProtBase;
-    const bool doubleCalc = (prot == 0 || (prot >= 12 && prot <= 15)) && rec.PosThermique != 5 &&
-                            IsCalculDoubleNS(doc, rec, false);
+    const bool doubleCalc =
+        (prot == 0 || (prot >= 12 && prot <= 15)) && rec.PosThermique != 5 && IsCalculDoubleNS(doc, rec, false);
     if (doubleCalc)
         CalculDouble(doc, rec, fromSheet);
     else

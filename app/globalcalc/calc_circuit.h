@@ -25,4 +25,10 @@ TCalcSizer& CalcSizer();
 
 void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet);
 
+// Between the two passes of a circuit fed by both supplies (`rec` the normal
+// pass, `secours` the backup one): the conductors that need more copper, and
+// the worst case of each result.
+void ChoixConducteursDouble(TRecCir& rec, const TRecCir& secours);
+void FusionneResultatsDouble(TRecCir& rec, const TRecCir& secours);
+
 } // namespace fer

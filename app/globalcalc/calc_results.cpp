@@ -52,8 +52,7 @@ void TFCalcGlobal::AfficheResultatsCir()
     const TCirResultForc& f = DonCir.DataForc;
     const TCirResultats& r = DonCir.DataResult;
     AddResult(QStringLiteral("Protection: %1%2%3 Calibre: %4A.")
-                  .arg(f.ProtFamille1.text(), f.ProtFamille2.text(), f.ProtFamille3.text(),
-                       G("%8.5g", f.ProtCalibre)));
+                  .arg(f.ProtFamille1.text(), f.ProtFamille2.text(), f.ProtFamille3.text(), G("%8.5g", f.ProtCalibre)));
     AddResult(QStringLiteral("Ib: %1A InSur: %2A InCC: %3A.")
                   .arg(G("%8.5g", r.IBC), G("%8.5g", f.INSUR), G("%8.5g", f.INCC)));
     const QString du = G("%.2g", r.DUTotal);
@@ -79,22 +78,26 @@ void TFCalcGlobal::AfficheAmontDistrib(uint8_t kind)
 
 void TFCalcGlobal::AfficheBilanDistrib(uint8_t kind)
 {
-    float autorise = 0, dispo = 0, sigma = 0, cosPhi = 0;
+    // Allowed, available, summed currents and mean cos φ of the supply the balance is made for.
+    struct {
+        float autorise = 0, dispo = 0, sigma = 0, cosPhi = 0;
+    } b;
     if (kind == kRecTab || kind == kRecTransfo) {
         const TRecTab& t = Distrib.Tab;
-        const bool normal = t.HorsData.ModeTab == 1 || t.HorsData.ModeTab == 2;
-        autorise = normal ? t.BilanData.IAutoriseTab : t.BilanSecours.IAutoriseTabS;
-        dispo = normal ? t.BilanData.IDispoTab : t.BilanSecours.IDispoTabS;
-        sigma = normal ? t.BilanData.SigmaITab : t.BilanSecours.SigmaITabS;
-        cosPhi = normal ? t.BilanData.CosPhiTab : t.BilanSecours.CosPhiTabS;
+        if (t.HorsData.ModeTab == 1 || t.HorsData.ModeTab == 2)
+            b = {t.BilanData.IAutoriseTab, t.BilanData.IDispoTab, t.BilanData.SigmaITab, t.BilanData.CosPhiTab};
+        else
+            b = {t.BilanSecours.IAutoriseTabS, t.BilanSecours.IDispoTabS, t.BilanSecours.SigmaITabS,
+                 t.BilanSecours.CosPhiTabS};
     } else if (kind == kRecKan) {
         const TRecKan& k = Distrib.Kan;
-        const bool normal = k.HorsData.ModeKan == 1 || k.HorsData.ModeKan == 2;
-        autorise = normal ? k.ResultKan.IAutoriseKan : k.BilanSecours.IAutoriseKanS;
-        dispo = normal ? k.ResultKan.IDispoKan : k.BilanSecours.IDispoKanS;
-        sigma = normal ? k.ResultKan.SigmaIKan : k.BilanSecours.SigmaIKanS;
-        cosPhi = normal ? k.ResultKan.CosPhiKan : k.BilanSecours.CosPhiKanS;
+        if (k.HorsData.ModeKan == 1 || k.HorsData.ModeKan == 2)
+            b = {k.ResultKan.IAutoriseKan, k.ResultKan.IDispoKan, k.ResultKan.SigmaIKan, k.ResultKan.CosPhiKan};
+        else
+            b = {k.BilanSecours.IAutoriseKanS, k.BilanSecours.IDispoKanS, k.BilanSecours.SigmaIKanS,
+                 k.BilanSecours.CosPhiKanS};
     }
+    const float autorise = b.autorise, dispo = b.dispo, sigma = b.sigma, cosPhi = b.cosPhi;
     const QString head = QStringLiteral("I autorisé: %1A I disponible: %2A Σ I circuits: %3A")
                              .arg(G("%.5g", autorise), G("%.5g", dispo), G("%.5g", sigma));
     AddResult(Batterie(CurDoc) ? head + QStringLiteral(" - ") + G("%.2g", cosPhi)
@@ -157,10 +160,11 @@ void TFCalcGlobal::BilanKanas()
         TRecKan& k = Distrib.Kan;
         const QString amont = k.KanData.CircAmontKan.text();
         if (amont.isEmpty() || circuits.IndexOf(amont) <= 0) {
-            CurDoc.Warning(k.KanData.RepKan.text(),
-                           QStringLiteral("%1 : %2").arg(k.KanData.RepKan.text(),
-                                                         QStringLiteral("Canalisation préfabriquée erronée à supprimer (K2)")),
-                           402, mtError);
+            CurDoc.Warning(
+                k.KanData.RepKan.text(),
+                QStringLiteral("%1 : %2").arg(k.KanData.RepKan.text(),
+                                              QStringLiteral("Canalisation préfabriquée erronée à supprimer (K2)")),
+                402, mtError);
             return;
         }
         AddResult(k.KanData.RepKan.text());
@@ -233,9 +237,9 @@ void TFCalcGlobal::acNotCalcExecute(int item)
             const bool kan = e->Recept == 7;
             TRecCir rec{};
             const bool longueur = kan && CurDoc.LitCir(i, rec) && rec.DataSais.Longueur > 0;
-            text = EtatCirTexte(4).replace(QLatin1String("%s"), kan ? (longueur ? QStringLiteral("Liaison")
-                                                                                 : QStringLiteral("Cana. Préf."))
-                                                                     : QStringLiteral("Câble"));
+            text = EtatCirTexte(4).replace(
+                QLatin1String("%s"),
+                kan ? (longueur ? QStringLiteral("Liaison") : QStringLiteral("Cana. Préf.")) : QStringLiteral("Câble"));
         } else
             continue;
         AddResult(QStringLiteral("Circuit: `%1`.  (%2).").arg(e->Repere.text(), text));

@@ -230,42 +230,35 @@ void TFCalcGlobal::CalculNiveaux()
         pbCirs->reset();
     };
     int level = FCurNiveau;
+    // The distributions of one list at the level, from `from`; false when the
+    // run stops, with the place to take it up again kept by `stopAt`.
+    const auto calcList = [&](TAfrListItems& list, int from, const auto& stopAt) {
+        for (int i = from; i <= list.Count(); ++i) {
+            const TIdx* e = list.GetIdx(i);
+            if (!e || e->Distrib.NivTab != level)
+                continue;
+            AfficheProgression(pbDistribs, 0, total, ++compteur);
+            pbDistribs->setFormat(e->Repere.text());
+            const TIdx entry = *e;
+            if (!CalculDistribution(entry, true)) {
+                if (self) {
+                    CalcOk = false;
+                    stopAt(i);
+                    FCurNiveau = level;
+                }
+                return false;
+            }
+        }
+        return true;
+    };
     try {
         for (; level <= derNiv; ++level) {
-            for (int i = FCurNumT; i <= boards.Count(); ++i) {
-                const TIdx* e = boards.GetIdx(i);
-                if (!e || e->Distrib.NivTab != level)
-                    continue;
-                AfficheProgression(pbDistribs, 0, total, ++compteur);
-                pbDistribs->setFormat(e->Repere.text());
-                const TIdx entry = *e;
-                if (!CalculDistribution(entry, true)) {
-                    if (self) {
-                        CalcOk = false;
-                        FCurNumT = i;
-                        FCurNiveau = level;
-                    }
-                    leave();
-                    return;
-                }
-            }
-            for (int k = FCurNumK; k <= kans.Count(); ++k) {
-                const TIdx* e = kans.GetIdx(k);
-                if (!e || e->Distrib.NivTab != level)
-                    continue;
-                AfficheProgression(pbDistribs, 0, total, ++compteur);
-                pbDistribs->setFormat(e->Repere.text());
-                const TIdx entry = *e;
-                if (!CalculDistribution(entry, true)) {
-                    if (self) {
-                        CalcOk = false;
-                        FCurNumK = k;
-                        FCurNumT = boards.Count() + 1;
-                        FCurNiveau = level;
-                    }
-                    leave();
-                    return;
-                }
+            if (!calcList(boards, FCurNumT, [&](int i) { FCurNumT = i; }) || !calcList(kans, FCurNumK, [&](int k) {
+                    FCurNumK = k;
+                    FCurNumT = boards.Count() + 1;
+                })) {
+                leave();
+                return;
             }
             FCurNumT = FCurNumK = FCurNumCir = 1;
         }

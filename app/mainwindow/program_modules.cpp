@@ -1,5 +1,8 @@
 #include "mainwindow/program_modules.h"
 
+#include "calculation/small_routines.h"
+#include "projectwindow/result_context.h"
+
 #include "catalogues/print_module.h"
 #include "controls/images_module.h"
 #include "services/folders.h"
@@ -34,6 +37,8 @@ void CreateProgramModules()
         m.data->Folders.startupCFG = StartupCfgFolder;
         m.data->SplashStatus = [](const QString& text) { TSplashBox::SetStatus(text); };
         SetPrintModule1(m.data.get());
+        // The names of the sizing criteria: the pick list of the circuit's criterion field.
+        SizingCriteriaNames() = [] { return CalculationPickList(QStringLiteral("CI"), QStringLiteral("Critere")); };
     }
     if (!m.images) {
         m.images = std::make_unique<TImagesModule>();
@@ -50,6 +55,7 @@ void FreeProgramModules()
     }
     if (m.data) {
         m.data->CloseAll();
+        SizingCriteriaNames() = nullptr;
         SetPrintModule1(nullptr);
         m.data.reset();
     }

@@ -1,14 +1,30 @@
 #include "projectwindow/result_context.h"
 
+#include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
+#include "catalogues/field_labels.h"
+#include "catalogues/print_module.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
+#include "document/record_types.h"
 #include "projectwindow/mdi_child.h"
 
 #include <QLocale>
 #include <algorithm>
 
 namespace fer {
+
+QStringList CalculationPickList(const QString& table, const QString& field)
+{
+    TPrintModule1* module = PrintModule1();
+    if (!module)
+        return {};
+    try {
+        return PickListLines(module->ListOfFieldOrvo(table, field, false, module->FCurrentLanguageShort));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 TResultContext ResultContextOf(TMDIChild& doc, const TRecCir& rec)
 {
@@ -17,8 +33,7 @@ TResultContext ResultContextOf(TMDIChild& doc, const TRecCir& rec)
     ctx.dc = normale && normale->FData.NatSource == 8;
     ctx.earthNetwork = doc.FOptCalc.OptCalcCab.PresenceReseauTerre;
     static const uint8_t vital[] = {104, 107, 110, 119, 120, 121, 228, 229, 230, 231, 232, 233};
-    ctx.vitalStandard =
-        std::find(std::begin(vital), std::end(vital), doc.FRecCan.DefVar.CODE_NORME) != std::end(vital);
+    ctx.vitalStandard = std::find(std::begin(vital), std::end(vital), doc.FRecCan.DefVar.CODE_NORME) != std::end(vital);
     // The record's own state when it has one, else the project's.
     ctx.etat = rec.DataResult.EtatCir;
     if (ctx.etat == 0) {
@@ -29,9 +44,49 @@ TResultContext ResultContextOf(TMDIChild& doc, const TRecCir& rec)
     if (SizingCriteriaNames())
         ctx.criteria = SizingCriteriaNames()();
     ctx.cable = doc.FormeCable(rec);
+    ctx.touchVoltage = doc.FRecCan.DefVar.CALCUL_UC != 0;
+    ctx.prices = doc.FOptCalc.OptCalc.AffPrix;
+    ctx.currency = doc.FOptCalc.OptCalc.MonnaieAffaire.text();
+    if (const TCAmont* amont = doc.FAmont.get())
+        ctx.upsUpstream = amont->FAsiTrouveN || amont->FAsiTrouveS;
+    const QString ref = rec.DataSais.RepCir.text();
+    const TSourceData* secours = doc.SourceSecours();
+    ctx.sourceLink = !ref.isEmpty() && ((normale && normale->FData.Repere.text() == ref) ||
+                                        (secours && secours->FData.Repere.text() == ref));
+    const QString ci = QStringLiteral("CI"), conf = QStringLiteral("CONF");
+    ctx.ulMaxi = CalculationPickList(ci, QStringLiteral("ULMaxi"));
+    ctx.typeCalcSel = CalculationPickList(conf, QStringLiteral("TypeCalcSel"));
+    ctx.modeSelI = CalculationPickList(conf, QStringLiteral("ModeSelI"));
+    ctx.modeSelDDR = CalculationPickList(conf, QStringLiteral("ModeSelDDR"));
+    ctx.selTherm = CalculationPickList(ci, QStringLiteral("SelTherm"));
+    ctx.selectDiff = CalculationPickList(ci, QStringLiteral("SelectDiff"));
+    ctx.selectivite = CalculationPickList(QStringLiteral("WRK"), QStringLiteral("Selectivite"));
+    ctx.magnetique = CalculationPickList(ci, QStringLiteral("Magnetique"));
+    ctx.neutres = CalculationPickList(QStringLiteral("TAB"), QStringLiteral("TabNeutre"));
     const QString sep = QLocale().decimalPoint();
     ctx.decimal = sep.isEmpty() ? QLatin1Char('.') : sep.front();
     return ctx;
+}
+
+} // namespace fer
+
+namespace fer {
+
+std::vector<TResultRow> DistributionResultRows(TMDIChild& doc, const TRecCir& feeder, TResultats kind,
+                                               const TResultContext& ctx)
+{
+    const TTRec& amont = doc.FRecFer.Amont;
+    if (kind == TResultats::trKan)
+        return amont.DebR.tRec == kRecKan ? BusbarResultRows(amont.Kan, ctx) : std::vector<TResultRow>{};
+    if (amont.DebR.tRec == kRecKan)
+        return {};
+    const TRecTab& tab = amont.Tab;
+    const QString ref = tab.TabData.RepTab.text();
+    const bool normal = !tab.TabData.CircAmontN.isEmpty() || doc.TabIsTGBTN(ref);
+    const bool backup = !tab.TabData.CircAmontS.isEmpty() || doc.TabIsTGBTS(ref);
+    if (kind == TResultats::trTr)
+        return TransformerResultRows(tab, feeder, normal, backup, ctx);
+    return BoardResultRows(tab, normal, backup, ctx);
 }
 
 } // namespace fer

@@ -1,40 +1,14 @@
 #include "projectwindow/result_rows.h"
 
+#include "projectwindow/result_format.h"
+
 #include <cmath>
 
 namespace fer {
 
+using namespace result_format;
+
 namespace {
-
-bool Calculated(uint8_t etat) { return etat != 2 && etat != 16; }
-bool ThreePhase(TContenu c)
-{
-    const int v = int(c);
-    return (v >= 1 && v <= 4) || v == 7;
-}
-bool TwoPhase(TContenu c)
-{
-    const int v = int(c);
-    return (v >= 1 && v <= 4) || (v >= 7 && v <= 9);
-}
-bool WithNeutral(TContenu c)
-{
-    const int v = int(c);
-    return v == 2 || v == 4 || v == 5 || v == 6 || v == 7;
-}
-bool WithPE(TContenu c)
-{
-    const int v = int(c);
-    return v == 1 || v == 2 || v == 5 || v == 7 || v == 9 || v == 11;
-}
-
-QString Num(const char* format, double value, QChar decimal)
-{
-    QString s = QString::asprintf(format, value);
-    if (decimal != QLatin1Char('.'))
-        s.replace(QLatin1Char('.'), decimal);
-    return s;
-}
 
 QString Section(double s, QChar decimal) { return Num(s >= 0.1 ? "%.1f mm²" : "%.5f mm²", s, decimal); }
 
@@ -51,6 +25,54 @@ QString CritereTexte(const QString& code, const QStringList& names)
 
 } // namespace
 
+QString PickEntry(const QStringList& list, int code)
+{
+    return code >= 1 && code <= list.size() ? list[code - 1] : QString();
+}
+
+QString DecodeSelectivite(const QString& text, const QStringList& words)
+{
+    if (text.isEmpty() || !text[0].isDigit())
+        return text;
+    const int d = text[0].digitValue();
+    if (d >= words.size())
+        return text;
+    return words[d] + text.mid(1);
+}
+
+QString SelectivityTip(const QString& text)
+{
+    if (text.contains(QLatin1String("Nulle")))
+        return QStringLiteral("Aucune sélectivité (les deux protections amont et aval déclenchent)");
+    QString tip;
+    const qsizetype lt = text.indexOf(QLatin1Char('<'));
+    const qsizetype ka = text.indexOf(QLatin1String("kA"));
+    if (lt >= 0) {
+        const QString limit = ka > lt ? text.mid(lt + 1, ka + 2 - (lt + 1)) : text.mid(lt + 1);
+        tip = QStringLiteral("Sélectivité partielle (limite de sélectivité: %1)\r").arg(limit);
+    }
+    const qsizetype ask = text.indexOf(QLatin1String("+?"));
+    if (ask >= 0) {
+        const qsizetype from = ka >= 0 ? ka + 2 : 0;
+        tip += QStringLiteral("Pour de courts-circuits au delà de %1 consulter le constructeur de la protection")
+                   .arg(text.mid(from, ask - from).trimmed());
+    } else if (text.contains(QLatin1Char('+'))) {
+        tip += QStringLiteral("Sélectivité renforçée");
+    }
+    return tip;
+}
+
+QString AssociationTip(const QString& text)
+{
+    const qsizetype open = text.indexOf(QLatin1Char('['));
+    const qsizetype close = text.indexOf(QLatin1Char(']'), open + 1);
+    if (open >= 0 && close > open)
+        return QStringLiteral("Avec filiation renforçée jusqu'à %1").arg(text.mid(open + 1, close - open - 1));
+    if (text.contains(QLatin1Char('(')))
+        return QStringLiteral("Avec filiation simple");
+    return QString();
+}
+
 QString CurrentText(double amps, QChar decimal)
 {
     const char* format = amps < 1 ? "%.3f A" : amps < 10 ? "%.2f A" : "%.1f A";
@@ -59,9 +81,9 @@ QString CurrentText(double amps, QChar decimal)
 
 QString CriteriaTip(const QString& code, bool red, bool withMarks)
 {
-    static const char* lines[] = {" - Court-circuit", " - Courant admissible", " - Contacts indirects",
-                                  " - Chute de tension", " - Section minimum atteinte",
-                                  " - Forçage du câble par l'utilisateur"};
+    static const char* lines[] = {
+        " - Court-circuit",    " - Courant admissible",       " - Contacts indirects",
+        " - Chute de tension", " - Section minimum atteinte", " - Forçage du câble par l'utilisateur"};
     QString tip;
     int count = 0;
     for (int n = 1; n <= 6; ++n)
@@ -80,10 +102,10 @@ QString CriteriaTip(const QString& code, bool red, bool withMarks)
     }
     if (count == 0)
         return tip;
-    const QString head = red ? (count == 1 ? QStringLiteral("Critère de non conformité:")
-                                           : QStringLiteral("Critères de non conformité:"))
-                             : (count == 1 ? QStringLiteral("Critère de limitation:")
-                                           : QStringLiteral("Critères de limitation:"));
+    const QString head =
+        red ? (count == 1 ? QStringLiteral("Critère de non conformité:")
+                          : QStringLiteral("Critères de non conformité:"))
+            : (count == 1 ? QStringLiteral("Critère de limitation:") : QStringLiteral("Critères de limitation:"));
     return head + QLatin1Char('\r') + tip;
 }
 
@@ -97,20 +119,78 @@ std::vector<TResultRow> CircuitResultRows(const TRecCir& rec, const TResultConte
     const uint8_t kind = s.TypRecepteur;
     const bool calc = Calculated(ctx.etat);
     const bool isCalcSI = rec.IsCalcSI;
-    const QStringList labels =
-        ctx.dc ? QStringList{"Câble", "-", "PE", "Réseau terre", "Critère", "Longueur Max.", "Ib", "Ib neutre", "STH",
-                             "STH neutre", "Iz", "ΔU circuit", "ΔU démarrage", "ΔU total", "+ΔU feu", "Ik Max", "-",
-                             "-", "Ief Max", "-", "Ik Min", "-", "Ief Min", "IrMg Max", "Uʟ/Uc", "Ik Am/Av",
-                             "Type de sélectivité", "-", "Sélectivité sur Ik", "Sélectivité thermique",
-                             "Sélectivité différentielle", "Résultat le plus défavorable", "Association", "L. chemin",
-                             "Prix circuit", "Erreur"}
-               : QStringList{"Câble", "Neutre", "PE ou PEN", "Réseau terre", "Critère", "Longueur Max.", "Ib",
-                             "Ib neutre", "STH", "STH neutre", "Iz", "ΔU circuit", "ΔU démarrage", "ΔU total",
-                             "+ΔU feu", "Ik3 Max", "Ik2 Max", "Ik1 Max", "Ief Max", "Ik3 Min", "Ik2 Min", "Ik1 Min",
-                             "Ief", "IrMg Max", "Uʟ/Uc", "Ik Am/Av", "Type de sélectivité",
-                             "Résultat le plus défavorable", "Sélectivité sur Ik", "Sélectivité thermique",
-                             "Sélectivité différentielle", "Résultat le plus défavorable", "Association",
-                             "L. chemin", "Prix circuit", "Erreur"};
+    const QStringList labels = ctx.dc ? QStringList{"Câble",
+                                                    "-",
+                                                    "PE",
+                                                    "Réseau terre",
+                                                    "Critère",
+                                                    "Longueur Max.",
+                                                    "Ib",
+                                                    "Ib neutre",
+                                                    "STH",
+                                                    "STH neutre",
+                                                    "Iz",
+                                                    "ΔU circuit",
+                                                    "ΔU démarrage",
+                                                    "ΔU total",
+                                                    "+ΔU feu",
+                                                    "Ik Max",
+                                                    "-",
+                                                    "-",
+                                                    "Ief Max",
+                                                    "-",
+                                                    "Ik Min",
+                                                    "-",
+                                                    "Ief Min",
+                                                    "IrMg Max",
+                                                    "Uʟ/Uc",
+                                                    "Ik Am/Av",
+                                                    "Type de sélectivité",
+                                                    "-",
+                                                    "Sélectivité sur Ik",
+                                                    "Sélectivité thermique",
+                                                    "Sélectivité différentielle",
+                                                    "Résultat le plus défavorable",
+                                                    "Association",
+                                                    "L. chemin",
+                                                    "Prix circuit",
+                                                    "Erreur"}
+                                      : QStringList{"Câble",
+                                                    "Neutre",
+                                                    "PE ou PEN",
+                                                    "Réseau terre",
+                                                    "Critère",
+                                                    "Longueur Max.",
+                                                    "Ib",
+                                                    "Ib neutre",
+                                                    "STH",
+                                                    "STH neutre",
+                                                    "Iz",
+                                                    "ΔU circuit",
+                                                    "ΔU démarrage",
+                                                    "ΔU total",
+                                                    "+ΔU feu",
+                                                    "Ik3 Max",
+                                                    "Ik2 Max",
+                                                    "Ik1 Max",
+                                                    "Ief Max",
+                                                    "Ik3 Min",
+                                                    "Ik2 Min",
+                                                    "Ik1 Min",
+                                                    "Ief",
+                                                    "IrMg Max",
+                                                    "Uʟ/Uc",
+                                                    "Ik Am/Av",
+                                                    "Type de sélectivité",
+                                                    "Résultat le plus défavorable",
+                                                    "Sélectivité sur Ik",
+                                                    "Sélectivité thermique",
+                                                    "Sélectivité différentielle",
+                                                    "Résultat le plus défavorable",
+                                                    "Association",
+                                                    "L. chemin",
+                                                    "Prix circuit",
+                                                    "Erreur"};
     std::vector<TResultRow> rows(size_t(labels.size()));
     for (qsizetype i = 0; i < labels.size(); ++i)
         rows[size_t(i)].label = labels[i];
@@ -164,7 +244,8 @@ std::vector<TResultRow> CircuitResultRows(const TRecCir& rec, const TResultConte
         row(10).value = Section(rec.DataHarmoV5.SToNeutre, dec);
         if ((ci != 7 && f.SN < rec.DataHarmoV5.SToNeutre) || (ci == 7 && rec.DataHarmoV5.SToNeutre > f.SPE)) {
             row(10).style = 2;
-            row(10).tip = QStringLiteral("La section théorique du neutre est supérieure à la section de neutre choisie");
+            row(10).tip =
+                QStringLiteral("La section théorique du neutre est supérieure à la section de neutre choisie");
         }
         // 11.
         row(11).value = Num("%.1f A", r.IrthMax, dec);
@@ -202,6 +283,9 @@ std::vector<TResultRow> CircuitResultRows(const TRecCir& rec, const TResultConte
         amps(17, rec.Ik2Max, TwoPhase(c));
         amps(18, x.ICC1max, WithNeutral(c));
         amps(19, rec.DataHors.IfMax, WithPE(c));
+        amps(20, rec.DataASI.Ik3Min, ThreePhase(c) && !rec.CirVariateur);
+        if (!ctx.upsUpstream)
+            row(20).style = 3;
         amps(21, x.ICC2Min, TwoPhase(c));
         amps(22, x.ICC1, WithNeutral(c));
         amps(23, x.ID, WithPE(c));
@@ -215,12 +299,63 @@ std::vector<TResultRow> CircuitResultRows(const TRecCir& rec, const TResultConte
         if (f.INCC > r.IrMagMax)
             row(24).style = rec.CirOptions.NonAssSurchCCC && s.ProtBase != 10 && s.ProtBase != 15 ? 1 : 2;
     }
+    // 25.
+    const auto earth = static_cast<int>(rec.ReseauTerre.TypeResTerre);
+    if (calc && (earth == 1 || earth == 2 || (ctx.touchVoltage && rec.UCCalc > 0)))
+        row(25).value = QStringLiteral("%1/%2 V").arg(PickEntry(ctx.ulMaxi, rec.CtrlX2.ULMaxi)).arg(rec.UCCalc);
     // 26.
-    if (rec.StyleSpec != 2)
+    row(26).hidden = ctx.sourceLink;
+    if (rec.StyleSpec != 2 && !ctx.sourceLink)
         row(26).value = Num("%.1f kA", r.ICCMaxAm, dec) + QLatin1Char('/') + Num("%.1f kA", r.ICCMaxAv, dec);
-    // 27-33: the selectivity and association rows stay empty until the selectivity is calculated.
-    for (int n = 27; n <= 33; ++n)
+    // 27-33: selectivity and association with the upstream protection.
+    for (int n = 27; n <= 34; ++n)
         row(n).hidden = !(kind >= 1 && kind <= 10);
+    const TCirConformite conf = rec.CirConformite;
+    const bool noProt = s.ProtBase == 15;
+    const QString selText = DecodeSelectivite(r.Selectivite.text(), ctx.selectivite);
+    if (!(x.SelTherm == 3 && selText.isEmpty()) && !noProt)
+        row(27).value = PickEntry(ctx.typeCalcSel, conf.TypeCalcSel);
+    const int modeSelI = rec.ModeSelI == 255 ? 0 : rec.ModeSelI;
+    row(28).hidden = row(28).hidden || modeSelI == 0;
+    if (!noProt && !rec.IsDiagSelMasq && x.ModeChoixProtec != 3)
+        row(28).value = PickEntry(ctx.modeSelI, modeSelI);
+    const bool masked = rec.IsDiagSelMasq && (conf.TypeCalcSel == 2 || conf.TypeCalcSel == 4);
+    if (!masked && !noProt)
+        row(29).value = selText;
+    if (x.SelTherm > 0 && !noProt)
+        row(30).value = PickEntry(ctx.selTherm, x.SelTherm);
+    if (x.SelectDiff > 0 && !noProt)
+        row(31).value = PickEntry(ctx.selectDiff, x.SelectDiff);
+    for (int n = 29; n <= 31; ++n) {
+        const QString& v = row(n).value;
+        if (v.contains(QLatin1Char('<')) || v.contains(QLatin1String("Nulle"))) {
+            row(n).style = 2;
+            row(n).tip = SelectivityTip(v);
+        } else if (!v.isEmpty()) {
+            row(n).tip = SelectivityTip(v);
+        }
+    }
+    const int modeSelDDR = rec.ModeSelDDR == 255 ? 0 : rec.ModeSelDDR;
+    row(32).hidden = row(32).hidden || modeSelDDR == 0;
+    if (s.ProtUC != 1 && s.ProtUC != 6 && s.ProtUC != 7 && x.SelectDiff > 0)
+        row(32).value = PickEntry(ctx.modeSelDDR, modeSelDDR);
+    if ((r.Filiation == 1 || r.Filiation == 2) && !noProt) {
+        QString v = PickEntry(ctx.selTherm, r.Filiation);
+        if (r.Filiation == 1)
+            v += conf.TypeProtCC == 1 ? Num(" [%.0f kA]", x.PCAssocie, dec) : Num(" (%.0f kA)", x.PCAssocie, dec);
+        row(33).value = v;
+        row(33).tip = AssociationTip(v);
+    }
+    // 34.
+    if (r.LChemin >= 0 && kind >= 1 && kind <= 10) {
+        row(34).value = QStringLiteral("%1 m").arg(r.LChemin);
+        if (kind != 10 && s.Longueur < r.LChemin)
+            row(34).style = 2;
+    }
+    // 35.
+    row(35).hidden = !ctx.prices;
+    if (ctx.prices)
+        row(35).value = CircuitPrice(r.PrixLiaison, ctx);
     // 36.
     row(36).hidden = !(ctx.etat == 2 || ctx.etat == 16) || rec.IErreurCir == 0;
     if (!row(36).hidden) {

@@ -4,12 +4,18 @@
 // heading), whether it is hidden, and the tip of its value, from the
 // circuit record and what the project says around it.
 #include "records/rec_cir.h"
+#include "records/rec_kan.h"
+#include "records/rec_tab.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace fer {
+
+// What the results window shows: a circuit, a board, an LV/LV transformer, a
+// busbar trunking, the main link of a supply, an associated circuit.
+enum class TResultats : uint8_t { trNone, trCir, trTab, trTr, trKan, trSrc, trCirAss };
 
 struct TResultRow {
     QString label;
@@ -20,18 +26,58 @@ struct TResultRow {
 };
 
 struct TResultContext {
-    bool dc = false;           // the normal supply is a battery
-    bool earthNetwork = false; // the project's calculation options enable the earth network
+    bool dc = false;            // the normal supply is a battery
+    bool earthNetwork = false;  // the project's calculation options enable the earth network
     bool vitalStandard = false; // the project's standard has the fire-condition voltage drop
-    uint8_t etat = 0;          // the circuit's state (the project's, else the record's)
-    QStringList criteria;      // the names of the six sizing criteria, one a line
-    QString cable;             // the cable designation as the circuit shows it
-    QString errorText;         // the text of the circuit's error number
+    uint8_t etat = 0;           // the circuit's state (the project's, else the record's)
+    QStringList criteria;       // the names of the six sizing criteria, one a line
+    QString cable;              // the cable designation as the circuit shows it
+    QString errorText;          // the text of the circuit's error number
     QChar decimal = QLatin1Char('.');
+    bool touchVoltage = false; // the project's standard computes the touch voltage
+    bool upsUpstream = false;  // a UPS was found upstream on one of the supplies
+    bool sourceLink = false;   // the circuit is the main link of a supply
+    bool prices = false;       // the project shows prices, in its currency
+    QString currency;
+    // Pick lists of coded values, one entry a line, code 1 on the first line.
+    QStringList ulMaxi;               // conventional touch-voltage limits
+    QStringList typeCalcSel;          // how the selectivity was established
+    QStringList modeSelI, modeSelDDR; // the most unfavourable mode of the selectivity
+    QStringList selTherm;             // thermal selectivity (and the association)
+    QStringList selectDiff;           // residual-current selectivity
+    QStringList selectivite;          // the words of a selectivity text: none, total, functional, by curves
+    QStringList magnetique;           // trip units
+    QStringList neutres;              // earthing systems
 };
+
+// The entry of a coded value in its pick list (code 1 on the first line); empty outside the list.
+QString PickEntry(const QStringList& list, int code);
+// A stored selectivity text for display: a leading digit d becomes entry d of the words
+// (0 none, 1 total, 2 functional, 3 by curves) followed by the rest of the text.
+QString DecodeSelectivite(const QString& text, const QStringList& words);
+// The tip of a selectivity row: none, a partial limit, a reinforced or a maker-checked part.
+QString SelectivityTip(const QString& text);
+// The tip of the association row: simple, or reinforced up to the bracketed breaking capacity.
+QString AssociationTip(const QString& text);
 
 // The rows of a circuit (kind trCir) in their order.
 std::vector<TResultRow> CircuitResultRows(const TRecCir& rec, const TResultContext& ctx);
+// The rows of an associated circuit: its conductors and consumption.
+std::vector<TResultRow> AssociatedCircuitRows(const TRecCir& rec, const TResultContext& ctx);
+// The rows of a board (the feeder's state in `ctx.etat`): the upstream drop and the
+// short-circuit currents at its busbars, per supply that feeds it (a heading row
+// before each block when both do).
+std::vector<TResultRow> BoardResultRows(const TRecTab& tab, bool normal, bool backup, const TResultContext& ctx);
+// The rows of an LV/LV transformer: power, short-circuit voltage, earthing system,
+// secondary voltage, then the short-circuit currents as for a board.
+std::vector<TResultRow> TransformerResultRows(const TRecTab& tab, const TRecCir& feeder, bool normal, bool backup,
+                                              const TResultContext& ctx);
+// The rows of a busbar trunking: the currents at its head and end, the drops, IN and Iz.
+std::vector<TResultRow> BusbarResultRows(const TRecKan& kan, const TResultContext& ctx);
+// The rows of a supply's main link.
+std::vector<TResultRow> SourceResultRows(const TRecCir& link, const TResultContext& ctx);
+// A price rounded to 1/10000 with the project's currency; empty when not positive.
+QString CircuitPrice(float price, const TResultContext& ctx);
 
 // A design current in three tiers of decimals: "%.3f A" below 1 A, "%.2f A" below 10 A, else "%.1f A".
 QString CurrentText(double amps, QChar decimal);

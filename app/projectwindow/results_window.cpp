@@ -10,7 +10,7 @@ namespace fer {
 
 namespace {
 
-constexpr TColor kBlue = 0xFF0000;   // colour words: blue in the high byte
+constexpr TColor kBlue = 0xFF0000; // colour words: blue in the high byte
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kOrange = 0x0080FF;
 constexpr TColor kGrey = 0x808080;
@@ -18,32 +18,22 @@ constexpr TColor kGrey = 0x808080;
 TColor ColourOf(int style)
 {
     switch (style) {
-    case 1:
-        return kRed;
-    case 2:
-        return kOrange;
-    case 3:
-        return kGrey;
-    default:
-        return kBlue;
+    case 1: return kRed;
+    case 2: return kOrange;
+    case 3: return kGrey;
+    default: return kBlue;
     }
 }
 
 QString StateText(uint8_t etat)
 {
     switch (etat) {
-    case 0:
-        return QStringLiteral("Circuit conforme");
-    case 4:
-        return QStringLiteral("Câble non conforme");
-    case 8:
-        return QStringLiteral("Prot. non conforme");
-    case 16:
-        return QStringLiteral("Circuit erroné");
-    case 32:
-        return QStringLiteral("Circuit non vérifié");
-    default:
-        return QStringLiteral("Circuit à recalculer");
+    case 0: return QStringLiteral("Circuit conforme");
+    case 4: return QStringLiteral("Câble non conforme");
+    case 8: return QStringLiteral("Prot. non conforme");
+    case 16: return QStringLiteral("Circuit erroné");
+    case 32: return QStringLiteral("Circuit non vérifié");
+    default: return QStringLiteral("Circuit à recalculer");
     }
 }
 
@@ -106,7 +96,11 @@ void TResultDial::UpdateResults(const TRecCir* data, TResultats kind, bool force
     LblConforme->setStyleSheet(fault ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
     if (!changed)
         return;
-    FCurResType = kind == TResultats::trNone ? TResultats::trCir : kind;
+    if (kind == TResultats::trNone)
+        kind = CurData.DataSais.TypRecepteur == 11 ? TResultats::trCirAss
+               : ctx.sourceLink                    ? TResultats::trSrc
+                                                   : TResultats::trCir;
+    FCurResType = kind;
     if (CurData.DataSais.TypRecepteur == 12 || CurData.DataSais.RepCir.isEmpty()) {
         LblNom->clear();
         LblConforme->clear();
@@ -114,8 +108,23 @@ void TResultDial::UpdateResults(const TRecCir* data, TResultats kind, bool force
         ResultsSheet->SetMaxRows(0);
         return;
     }
-    LblNom->setText(QStringLiteral("Circuit : %1").arg(CurData.DataSais.RepCir.text()));
-    FRows = CircuitResultRows(CurData, ctx);
+    LblNom->setText(kind == TResultats::trSrc ? QStringLiteral("Distribution : %1").arg(CurData.DataSais.RepCir.text())
+                                              : QStringLiteral("Circuit : %1").arg(CurData.DataSais.RepCir.text()));
+    switch (kind) {
+    case TResultats::trCirAss: {
+        TResultContext unchecked = ctx;
+        unchecked.etat = 32;
+        FRows = AssociatedCircuitRows(CurData, unchecked);
+        break;
+    }
+    case TResultats::trSrc: FRows = SourceResultRows(CurData, ctx); break;
+    case TResultats::trTab:
+    case TResultats::trTr:
+    case TResultats::trKan:
+        FRows = DistributionRows ? DistributionRows(CurData, kind, ctx) : std::vector<TResultRow>{};
+        break;
+    default: FRows = CircuitResultRows(CurData, ctx); break;
+    }
     Fill();
 }
 

@@ -17,8 +17,6 @@ namespace fer {
 
 class TFSpread8;
 
-enum class TResultats : uint8_t { trNone, trCir, trTab, trTr, trKan, trSrc, trCirAss };
-
 class TResultDial : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +33,10 @@ public:
 
     // What the rows need of the project (none: a plain circuit in AC).
     std::function<TResultContext(const TRecCir&)> Context;
+    // The rows of a distribution kind (board, transformer, busbar trunking) fed by
+    // the circuit given, from the distribution the project holds upstream; none
+    // set: no rows for those kinds.
+    std::function<std::vector<TResultRow>(const TRecCir&, TResultats, const TResultContext&)> DistributionRows;
 
     const std::vector<TResultRow>& Rows() const { return FRows; }
     QString NameText() const;

@@ -1,14 +1,21 @@
 #include "projectwindow/sample_project.h"
 
+#include <algorithm>
+
 #include "boards/list_distributions.h"
+#include "calcrules/earthing_systems.h"
 #include "calcrules/tensions_vide.h"
+#include "calcrules/voltage_drop.h"
 #include "circuits/list_circuits.h"
 #include "projectwindow/mdi_child.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "catalogues/catalogue_files.h"
+#include "catalogues/puis_std.h"
 #include "helpers/fer_exceptions.h"
+#include "services/folders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,32 +56,47 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         s.UVideTransfo = uVideTransfo;
         s.Schema = static_cast<uint8_t>(ini.value("Source/Schema").toInt());
         s.NameNorme.setText(ini.value("Source/NameNorme").toString());
-        // The frequency is stored as its code (1 = 50 Hz, 2 = 60 Hz, 3 = DC).
         s.Frequence = static_cast<uint8_t>(ini.value("Source/Frequence", 1).toInt());
         s.NatSource = 1;
         s.TypeGen = 1;
-        // The transformer by its short-circuit voltage and load losses, the HV network.
-        s.CaractSource = static_cast<uint8_t>(ini.value("Source/CaractSource", 4).toInt());
-        s.UccOuXd = ini.value("Source/Ukr", 4).toFloat();
-        s.Pkrt = ini.value("Source/Pkrt", 6.5).toFloat();
-        s.PccHTMax = ini.value("Source/PccHTMax", 500).toDouble();
-        s.PccHTMin = ini.value("Source/PccHTMin", 125).toDouble();
-        s.CouplageTr = 1;
-        s.NbSourceMin = s.NbSourceMax = s.NbSources = 1;
+        // The transformer by its short-circuit voltage (and load losses when
+        // given), on an HV network of the given short-circuit powers.
+        s.UccOuXd = ini.value("Source/Ukr").toFloat();
+        s.Pkrt = ini.value("Source/Pkr").toFloat();
+        s.CaractSource = static_cast<uint8_t>(ini.value("Source/CaractSource", s.Pkrt > 0 ? 4 : 2).toInt());
+        s.PccHTMax = ini.value("Source/PccHT").toDouble();
+        s.PccHTMin = ini.value("Source/PccHTMin", s.PccHTMax).toDouble();
+        s.CouplageTr = static_cast<uint8_t>(ini.value("Source/Couplage", 1).toInt());
         s.TFoncHTMax = s.TFoncHTMin = 200;
         s.RatioIn = 100;
-        s.CosPhi = 0.8f;
-        s.IsCalcSI = s.IsCalcCC = s.IsCalcDU = true;
-        // The link to the main board: single-core copper cables in trefoil.
-        s.LiaisonTrTGBT = TLiaison::tlCable;
-        s.LTRTGBT = static_cast<uint8_t>(ini.value("Source/Longueur", 10).toInt());
+        // The link to the main board: single-core copper cables in trefoil, given.
+        const int longueur = ini.value("Source/Longueur", 0).toInt();
+        s.LiaisonTrTGBT = longueur > 0 ? TLiaison::tlCable : TLiaison::tlNeant;
+        s.LTRTGBT = static_cast<uint8_t>(std::clamp(longueur, 0, 255));
         s.AmeLiaison = 1;
         s.CabMode = TModePol::UNI_Trefle;
-        s.NbPHG = s.NbNEG = s.NBTG = static_cast<uint8_t>(ini.value("Source/NbConducteurs", 2).toInt());
-        s.SPHG = s.SNEG = s.STG = ini.value("Source/Section", 240).toFloat();
-        s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = s.STGForce = true;
+        s.NbPHG = s.NbNEG = s.NBTG = static_cast<uint8_t>(ini.value("Source/NbConducteurs", 1).toInt());
+        s.SPHG = s.SNEG = s.STG = ini.value("Source/Section", 0).toFloat();
+        s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = s.STGForce = longueur > 0;
         s.KNG = s.KTG = s.KCompl = 1;
         s.Npo = 1;
+        s.NbSources = s.NbSourceMin = s.NbSourceMax = 1;
+        s.ULMaxi = 1;
+        s.CosPhi = ini.value("Defaults/CosPhi", 0.85).toFloat();
+        s.IsCalcSI = s.IsCalcDU = s.IsCalcCC = ini.value("Defaults/Criteria", 1).toBool();
+        // Impedances given by the designer, in mΩ in the description.
+        if (ini.value("Source/Impedances").toBool()) {
+            s.ImpedGforce = true;
+            const auto ohms = [&](const char* key) {
+                return ini.value(QStringLiteral("Source/") + QLatin1String(key)).toFloat() / 1000.0f;
+            };
+            s.R0PhPhG = ohms("R0PhPhG"), s.R1PhPhG = ohms("R1PhPhG"), s.XPhPhG = ohms("XPhPhG"), s.XPhG = ohms("XPhG");
+            s.R0PhNG = ohms("R0PhNG"), s.R1PhNG = ohms("R1PhNG"), s.XPhNG = ohms("XPhNG"),
+            s.XPhNGMin = ohms("XPhNGMin");
+            s.R0PhPeG = ohms("R0PhPeG"), s.R1PhPeG = ohms("R1PhPeG"), s.XPhPeG = ohms("XPhPeG");
+            s.XPhPeMinG = ohms("XPhPeMinG");
+        }
+        s.ARecalculer = true;
         return true;
     };
     try {
@@ -83,7 +105,17 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         child.FInfos.NoAffaire.setText(ini.value("Projet/NoAffaire").toString());
         child.SetDocState(tsOperational);
         TRecordStore store(child);
+        // The device catalogues of the catalogue folder, as the project's options name them;
+        // a protection whose catalogue is missing is left for the user to choose.
+        const TCatalogueFiles catalogues(child.FCatalogues ? child.FCatalogues->BaseFolder() : Folders().RepBase(),
+                                         nullptr,
+                                         [](const QString& text, bool, int) { qWarning("%s", qPrintable(text)); });
         const QStringList groups = ini.childGroups();
+        // A circuit's value, else the one every circuit takes.
+        const auto value = [&](const QString& group, const char* key, const QVariant& fallback = QVariant()) {
+            const QString k = QString::fromLatin1(key);
+            return ini.value(group + QLatin1Char('/') + k, ini.value(QStringLiteral("Defaults/") + k, fallback));
+        };
         for (const QString& g : groups) {
             if (!g.startsWith(QLatin1String("Board.")))
                 continue;
@@ -99,7 +131,17 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             board.TabData.U0Tab = u0;
             board.UVideTransfo = uVideTransfo;
             board.HorsData.ContenuTab = static_cast<TContenu>(ini.value(g + "/Contenu").toInt());
+            // Phases and conductors as the contents give them.
+            const TSchemaLiaison liaison = DecodeSchemaLiaison(6, board.HorsData.ContenuTab, QString());
+            board.HorsData.TabPhase = liaison.phase;
+            board.HorsData.TabAvecN = liaison.neutre;
+            board.HorsData.TabAvecT = liaison.pe;
+            board.HorsData.TabAvecPEN = liaison.pen;
+            board.HorsData.RepartiPhase.setText(liaison.repPh);
             board.HorsData.ModeTab = 1; // on the normal supply only
+            board.TabData.TabNeutre = static_cast<uint8_t>(ini.value("Source/Schema", 3).toInt());
+            board.IsCalcSI = board.IsCalcDU = board.IsCalcCI = board.IsCalcCC =
+                ini.value("Defaults/Criteria", 1).toBool();
             if (store.AddRecord(child.Tableaux(), &board) <= 0) {
                 SetError(error, QStringLiteral("%1: tableau non écrit").arg(g));
                 return false;
@@ -119,12 +161,79 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             cir.DataSais.zDesiCir.setText(ini.value(g + "/Designation").toString());
             cir.DataSais.Longueur = static_cast<int16_t>(ini.value(g + "/Length").toInt());
             cir.DataSais.kUtil = cir.DataSais.KFoison = cir.DataSais.KSimult = 1.0f;
-            cir.DataSais.CosPhi = 0.85f;
             cir.DataSais.CabContenu = static_cast<TContenu>(ini.value(g + "/Contenu").toInt());
+            cir.ContenuRecepteur = cir.DataSais.CabContenu;
+            cir.DataSais.Consommation.setText(value(g, "Consommation").toString());
+            cir.DataSais.CosPhi = value(g, "CosPhi", 0.85).toFloat();
+            cir.DataSais.TypCable.setText(value(g, "Cable").toString());
+            cir.DataSais.AmeCable = static_cast<uint8_t>(value(g, "Metal", 1).toInt());
+            cir.DataSais.CabMode = static_cast<TModePol>(value(g, "CabMode", 1).toInt());
+            cir.DataSais.Pose.setText(value(g, "Pose").toString());
+            cir.DataSais.KT = value(g, "KT", 1).toFloat();
+            cir.DataSais.KexP = value(g, "KexP", 1).toFloat();
+            cir.DataSais.KN = 1.0f;
+            // The allowed voltage drop of the receiver kind in the project's standard; without
+            // one, those of an installation fed by its own transformer (IEC 60364-5-52 G.52.1,
+            // type B): 6 % for lighting, 8 % for other uses.
+            const double duStandard = GetDUMaxOption(&child, type, 0);
+            cir.DataSais.DUmax =
+                float(value(g, "DUmax", duStandard > 0 ? duStandard : (type == 3 ? 6.0 : 8.0)).toDouble());
+            cir.DataSais.Dist1erRecep = cir.DataSais.Longueur;
+            cir.DataSais.ProtBase = static_cast<uint8_t>(value(g, "ProtBase", type == 6 ? 1 : 2).toInt());
+            cir.DataSais.ProtUC = static_cast<uint8_t>(value(g, "ProtUC", type == 2 ? 3 : 1).toInt());
+            cir.CtrlX2.ULMaxi = 1;
+            const bool criteria = value(g, "Criteria", 1).toBool();
+            cir.IsCalcSI = cir.IsCalcDU = cir.IsCalcCI = cir.IsCalcCC = criteria;
+            cir.DataResult.EtatCir = 2;
+            // A circuit that feeds a board names it.
+            for (const QString& b : groups)
+                if (b.startsWith(QLatin1String("Board.")) && ini.value(b + "/Feeder").toString() == g.mid(8))
+                    cir.CtrlX2.RepAval.setText(b.mid(6));
+            // Sections given by the designer.
+            const auto forced = [&](const char* key, std::int16_t& count, float& section) {
+                const QString v = ini.value(g + "/" + key).toString();
+                if (v.isEmpty())
+                    return false;
+                const QStringList parts = v.split(QLatin1Char('x'));
+                count = static_cast<std::int16_t>(parts.size() == 2 ? parts[0].toInt() : 1);
+                section = parts.back().toFloat();
+                return true;
+            };
+            std::int16_t n = 0;
+            float sec = 0;
+            if (forced("Phase", n, sec)) {
+                cir.DataForc.NBCPH = n, cir.DataForc.SPH = sec;
+                cir.DataForc.NBCPHForce = cir.DataForc.SPHForce = true;
+            }
+            if (forced("Neutre", n, sec)) {
+                cir.DataForc.NBCN = n, cir.DataForc.SN = sec;
+                cir.DataForc.NBCNForce = cir.DataForc.SNForce = true;
+            }
+            if (forced("PE", n, sec)) {
+                cir.DataForc.NBCPE = n, cir.DataForc.SPE = sec;
+                cir.DataForc.NBCPEForce = cir.DataForc.SPEForce = true;
+            }
+            // The catalogue files of the protection kind, as the project's options name them.
+            {
+                QString fic, dth;
+                catalogues.MajFicConst(child.FOptCalc.NameCons, cir.DataSais.ProtBase, fic, true, &dth);
+                cir.CtrlX1.FicConst.setText(fic.left(25));
+                cir.CtrlX1.FicDTH.setText(dth.left(25));
+            }
+            if (child.PuisStd)
+                child.PuisStd->SetIB(cir, false);
             if (store.AddRecord(child.Circuits(), &cir) <= 0) {
                 SetError(error, QStringLiteral("%1: circuit non écrit").arg(g));
                 return false;
             }
+        }
+        // The project's criteria and the automatic choice of the protections.
+        {
+            TOptCalcul opt = child.FOptCalc;
+            const bool criteria = ini.value("Defaults/Criteria", 1).toBool();
+            opt.OptCalc.IsCalcSI = opt.OptCalc.IsCalcDU = opt.OptCalc.IsCalcCI = opt.OptCalc.IsCalcCC = criteria;
+            opt.OptCalcProt.AutomatProt = true;
+            child.SetOptCalc(opt);
         }
         child.FSaveSettings.fastSave = false;
         const auto notSaved = [&] {

@@ -61,8 +61,7 @@ int TabIndexOf(const QMainWindow& frame, const QDockWidget* dock)
 TToolDock::TToolDock(const QString& caption, QWidget* parent) : QDockWidget(caption, parent)
 {
     setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
-                QDockWidget::DockWidgetFloatable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
 }
 
 void TToolDock::closeEvent(QCloseEvent* event)
@@ -98,6 +97,9 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     Dock(TToolWindow::CalcLog)->setWidget(m_log);
     m_results = new TResultDial;
     m_results->Context = [this](const TRecCir& rec) { return ResultContextOf(m_doc, rec); };
+    m_results->DistributionRows = [this](const TRecCir& feeder, TResultats kind, const TResultContext& ctx) {
+        return DistributionResultRows(m_doc, feeder, kind, ctx);
+    };
     m_doc.Views.ShowResults = [this](const TRecCir& rec) { m_results->UpdateResults(&rec, TResultats::trNone, false); };
     Dock(TToolWindow::Results)->setWidget(m_results);
     auto* inspector = new QWidget;
@@ -169,8 +171,8 @@ void TToolWindows::place(TToolWindow w, bool reset)
     const bool inspector = w == TToolWindow::CirInspector;
     dock->hide();
     m_shown[size_t(w)] = false;
-    TRect bounds = KeepRectOnScreen(inspector ? kInspectorPlaceRect : stored.bounds, screen.width(),
-                                    screen.height(), true);
+    TRect bounds =
+        KeepRectOnScreen(inspector ? kInspectorPlaceRect : stored.bounds, screen.width(), screen.height(), true);
     if (w == TToolWindow::Results)
         m_results->SetLabelColumnWidth(opt.LibResultColSize);
 
@@ -191,15 +193,9 @@ void TToolWindows::place(TToolWindow w, bool reset)
                         KeepRectOnScreen(hostBounds, screen.width(), screen.height(), !inspector));
             break;
         }
-        case TPlaceKind::Floating:
-            floating = true;
-            break;
-        case TPlaceKind::Bottom:
-            dockIn(w, TDockPanel::Bottom);
-            break;
-        case TPlaceKind::Right:
-            dockIn(w, TDockPanel::Right);
-            break;
+        case TPlaceKind::Floating: floating = true; break;
+        case TPlaceKind::Bottom: dockIn(w, TDockPanel::Bottom); break;
+        case TPlaceKind::Right: dockIn(w, TDockPanel::Right); break;
         case TPlaceKind::None:
             // No stored place (a new project): the library and the inspector on
             // the right, the log and the results at the bottom.
@@ -218,7 +214,8 @@ void TToolWindows::place(TToolWindow w, bool reset)
         dock->setGeometry(ToQRect(r));
     }
     setCommandChecked(w, false, true);
-    if (reset && ((w == TToolWindow::CalcLog && opt.AvecRapportEx) || (w == TToolWindow::Results && opt.AvecResultats))) {
+    if (reset &&
+        ((w == TToolWindow::CalcLog && opt.AvecRapportEx) || (w == TToolWindow::Results && opt.AvecResultats))) {
         ViewDockableWindow(w, true);
         setCommandChecked(w, true, false);
     }

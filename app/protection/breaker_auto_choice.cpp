@@ -5,6 +5,7 @@
 #include "document/project_document.h"
 #include "helpers/cir_predicates.h"
 #include "protection/choice_context.h"
+#include "protection/coordination_choice.h"
 #include "protection/fuse_choice.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/manufacturer_file.h"
@@ -193,8 +194,12 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
     const int kind = p.TypeProtBase;
     const int n = ctx.LoadBreakerFile(p.FicConstr, kind);
     if (n > 0) {
-        if (!ctx.Battery() && ctx.Marine())
-            reasons.set(51);
+        if (!ctx.Battery()) {
+            if (ctx.Marine())
+                reasons.set(51);
+            ChargeCoordinationDoc(ctx, in.U, p.FicConstr, QStringLiteral(".csr"), std::uint8_t(kind), p.Contenu);
+            ChargeCoordinationDoc(ctx, in.U, p.FicConstr, QStringLiteral(".cor"), std::uint8_t(kind), p.Contenu);
+        }
         const TDonDisjCir first = ctx.Breaker(p.FicConstr, 1, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN,
                                               p.TabOptions, p.Contenu);
         p.Icn = first.Icn;
@@ -233,6 +238,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             }
             TArrayDisj e;
             e.Index = i;
+            e.Don = d;
             e.IsCoordDisPossible = rn.AssoUtilisee || rs.AssoUtilisee;
             e.IcuAssDis = std::max(rn.IcuAsso, rs.IcuAsso);
             e.LimFilSelRenforcee = rn.LimSelRenf;
@@ -257,7 +263,13 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
     TRaisonsRejet reasons;
     reasons.set(6), reasons.set(7), reasons.set(16);
     const bool a = p.ModeChoixProt == 1 || !ctx.Options().AutomatProt;
+    // Steps change the conversion of the general breakers only: the others are taken as the walk left them.
+    const bool stepsMatter = kind == 1 || kind == 17;
     const auto convert = [&](int entry, bool steps) {
+        if (!stepsMatter || steps)
+            for (const TArrayDisj& e : lists.Base)
+                if (e.Index == entry)
+                    return e.Don;
         return ctx.Breaker(p.FicConstr, entry, kind, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, p.TabOptions, p.Contenu,
                            QString(), steps);
     };
@@ -280,7 +292,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
         for (size_t k = 0; k < lists.Base.size() && k < size_t(kMaxBreakerCandidates) &&
                            int(lists.Retained.size()) < kMaxBreakerCandidates;
              ++k) {
-            const TDonDisjCir d = convert(lists.Base[k].Index, false);
+            const TDonDisjCir d = stepsMatter ? convert(lists.Base[k].Index, false) : lists.Base[k].Don;
             int count = 0;
             TRaisonsRejet missing;
             for (int m = 1; m <= 9; ++m)

@@ -21,6 +21,7 @@ struct TRecTab;
 // association results.
 struct TArrayDisj {
     int Index = 0;
+    TDonDisjCir Don{}; // the device as the walk converted it (with its steps)
     bool IsCoordDisPossible = false;
     double IcuAssDis = 0, LimFilSelRenforcee = 0, IcuAssSqrt3Dis = 0;
     bool IsCoordSelRenf = false;

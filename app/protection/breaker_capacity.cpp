@@ -2,7 +2,9 @@
 
 #include "calculation/c_amont.h"
 #include "document/project_document.h"
+#include "document/coordination_tables.h"
 #include "protection/choice_context.h"
+#include "protection/coordination_choice.h"
 #include "protection/fuse_choice.h"
 
 #include <algorithm>
@@ -73,8 +75,34 @@ void VerifPdcAssociation(const TChoiceContext& ctx, TRaisonsRejet& reasons, bool
     if (!(d.PdcIT < ikIT && d.PdcNom >= std::max(n.IkMax, s.IkMax)))
         reasons.reset(1);
     okN = d.PdcIT >= n.IkIT && OwnCapacityCovers(d, n);
+    TCoordinationLists& lists = CoordLists(ctx.Doc.FRecCan);
+    const bool tn = ctx.TnStandard() && ctx.SchemaA() == 3 && ctx.Options().AvecCoord;
+    const bool tables = lists.ListAsso.Trouvee() || (lists.ListAssoTN.Trouvee() && tn);
+    // Through an association with the upstream device (or its limitation) when its own capacity fails.
+    const auto associate = [&](const TCAmont* amont, TResAssoPdc& res, const TIkIcuIcm& side, bool withCoord) {
+        if (!amont || !(d.PdcNom > 0) || !((tables && withCoord) || res.AmontFusible || res.CoordFusible))
+            return false;
+        const double required = side.Ik23Max > 0 ? side.Ik23Max : side.IkMax;
+        if (!AssoCandidat(ctx, *amont, res, side.IkLim, side.IkLimCoord, required, d,
+                          withCoord))
+            return false;
+        if (side.IkIT > 0 && side.IkIT > d.PdcIT) {
+            if (d.Filiation_1_Pole)
+                reasons.reset(1);
+            else
+                res.AssoUtilisee = false;
+        }
+        return res.AssoUtilisee;
+    };
+    bool assoN = false;
+    if (!okN && associate(ctx.AmontN, resN, n, ctx.Doc.FRecCan.WithCoordN)) {
+        reasons.reset(5);
+        assoN = true;
+    }
     if (faults.HasBackup) {
-        okS = okN && d.PdcIT >= s.IkIT && OwnCapacityCovers(d, s);
+        okS = d.PdcIT >= s.IkIT && OwnCapacityCovers(d, s);
+        if ((okN || resN.AssoUtilisee) && !okS && associate(ctx.AmontS, resS, s, ctx.Doc.FRecCan.WithCoordS) && assoN)
+            reasons.reset(5);
     } else {
         resS = resN;
         okS = okN;

@@ -2,10 +2,12 @@
 
 #include "calculation/c_amont.h"
 #include "catalogues/arrondi_reglage.h"
+#include "document/coordination_tables.h"
 #include "document/project_document.h"
 #include "protection/breaker_capacity.h"
 #include "protection/choice_context.h"
 #include "protection/choice_rounding.h"
+#include "protection/coordination_choice.h"
 #include "protection/device_files.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/manufacturer_file.h"
@@ -212,9 +214,11 @@ std::int32_t ChoixDisjoncteur(TChoiceContext& ctx, TParamProt& p, std::uint8_t k
     }
     if (p.ProtArcFault)
         keep([](const TCandidate& c) { return c.D.AFD != 0; }, 52);
-    // Breaking capacity.
+    // Breaking capacity, through the association tables of the upstream device when they apply.
+    if (!ctx.Battery() && !list.empty())
+        ChargeCoordinationDoc(ctx, in.U, p.FicConstr, QStringLiteral(".cor"), kind, p.Contenu);
     bool capacityVerified = ctx.Battery();
-    TResAssoPdc resN, resS;
+    TResAssoPdc resN, resS, chosenN;
     if (!ctx.Battery() && !list.empty()) {
         InitResAssoPdc(ctx, resN, resS);
         const TSideFaults faults = FaultsOfChoice(ctx, in.IsTab, in.IkMaxkA, in.IccMonoIT);
@@ -223,13 +227,15 @@ std::int32_t ChoixDisjoncteur(TChoiceContext& ctx, TParamProt& p, std::uint8_t k
             TRaisonsRejet r = rejets;
             r.set(1);
             bool okN = false, okS = false;
-            VerifPdcAssociation(ctx, r, okN, okS, resN, resS, c.D, p.IsVerifiIcu, faults);
+            TResAssoPdc rn = resN, rs = resS;
+            VerifPdcAssociation(ctx, r, okN, okS, rn, rs, c.D, p.IsVerifiIcu, faults);
             const bool itFails = r.test(1) && p.IsVerifiIcu;
-            const bool ok = !p.IsVerifiIcu || ((okN || resN.AssoUtilisee) && (okS || resS.AssoUtilisee) && !itFails);
+            const bool ok = !p.IsVerifiIcu || ((okN || rn.AssoUtilisee) && (okS || rs.AssoUtilisee) && !itFails);
             if (ok) {
                 rejets.reset();
                 capacityVerified = true;
                 passed.push_back(c);
+                chosenN = rn;
                 if (!p.RefInt.trimmed().isEmpty() && Same(p.RefInt, c.D.RefInterne.text()))
                     break;
             } else {
@@ -241,8 +247,26 @@ std::int32_t ChoixDisjoncteur(TChoiceContext& ctx, TParamProt& p, std::uint8_t k
             }
         }
         list = passed;
-        filiation = 0;
-        pcAssocie = 0;
+        // The association of the last candidate that passed.
+        if (chosenN.AssoUtilisee) {
+            p.SelRenf = 1;
+            can.WithCoordSelRenf = true;
+            if (chosenN.LimSelRenf > 0)
+                can.LimFilSelRenfCir = chosenN.LimSelRenf;
+            filiation = 1;
+            pcAssocie = chosenN.IcuAsso;
+        } else {
+            const TCoordinationLists& l = CoordLists(can);
+            const bool tnTable = l.ListAssoTN.Trouvee() && ctx.TnStandard() && ctx.SchemaA() == 3 &&
+                                 ctx.Options().AvecCoord;
+            if (l.ListAsso.TablesDiscordantes() || (ctx.AmontS && ctx.AmontS->FData.ProtA == 15))
+                filiation = 0;
+            else if (l.ListAsso.Trouvee() || tnTable)
+                filiation = 2;
+            p.SelRenf = 0;
+            can.LimFilSelRenfCir = 0;
+            can.WithCoordSelRenf = false;
+        }
     }
     // The chosen candidate.
     const TCandidate* chosen = nullptr;

@@ -16,7 +16,7 @@ namespace fer {
 // 1 when allowed; in the choice parameters the codes of the allowed ones.
 using TChampPoles = RangeArray<std::uint8_t, 1, 8>;
 
-struct TDonDisjCir {
+struct [[gnu::packed]] TDonDisjCir {
     ShortString<10>         CodeConstr;       // 0
     ShortString<25>         RefInterne;       // 11
     ShortString<25>         RefCoupure;       // 37

@@ -96,4 +96,58 @@ Unipolaires en trèfle
 Unipolaires jointifs
 Unipolaires espacés
 Conducteurs isolés
-Câbles en nappe');
+Câbles en nappe'),
+('CI', 'Critere', 'FRA', 1036, 'Critère', 65, '', 'Court-circuit
+Courant admissible
+Contacts indirects
+Chute de tension
+Section minimum atteinte
+Forçage du câble par l''utilisateur'),
+('CI', 'ProtUC', 'FRA', 1036, 'Protection contacts indirects', 12, '', 'Sans
+Dif.300mA
+Dif.30mA
+Dif.10mA
+Dif.Régl
+LES
+Classe II
+-
+-
+Séparé'),
+('CI', 'ULMaxi', 'FRA', 1036, 'Uʟ max', 120, '', '50
+25
+120
+60'),
+('CI', 'Magnetique', 'FRA', 1036, 'Déclencheur', 72, '', 'Magnétique
+Magnéto-thermique
+Electronique'),
+('CI', 'SelTherm', 'FRA', 1036, 'Sélectivité thermique', 95, '', 'Totale
+Partielle
+Non déterminée
+-
+-
+Totale jusqu''à Ik max'),
+('CI', 'SelectDiff', 'FRA', 1036, 'Sélectivité différentielle', 100, '', '-
+Nulle
+Partielle
+Totale
+Non applicable'),
+('CONF', 'TypeCalcSel', 'FRA', 1036, 'Type de sélectivité', 56, '', 'Par tables
+Par courbes
+Par temporisation
+Par courbes (pseudo-chronométrique)
+Par temporisation (pseudo-chronométrique)
+Par courbes
+Sélectivité logique'),
+('CONF', 'ModeSelI', 'FRA', 1036, 'Résultat le plus défavorable', 191, '', 'Sur Ik max
+Sur Ik min
+Sur Ief'),
+('CONF', 'ModeSelDDR', 'FRA', 1036, 'Résultat le plus défavorable', 192, '', 'Sur temps de déclenchement
+Sur sensibilité'),
+('TAB', 'TabNeutre', 'FRA', 1036, 'Schéma des liaisons à la terre', 4, '', 'IT sans N
+TT
+TN
+IT avec N'),
+('GEN', 'Schema', 'FRA', 1036, 'Schéma des liaisons à la terre', 2, '', 'IT sans N
+TT
+TN
+IT avec N');

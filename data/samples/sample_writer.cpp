@@ -23,6 +23,8 @@ int main(int argc, char** argv)
         return platform::DialogAnswer{};
     });
     fer::Folders().SetFolder(QStringLiteral("CFG"), QString::fromLocal8Bit(argv[2]) + QLatin1Char('/'));
+    // The device catalogues sit in the catalogue folder beside the configuration folder.
+    fer::Folders().SetFolder(QStringLiteral("BASE"), QString::fromLocal8Bit(argv[2]) + QStringLiteral("/../Base/"));
     // The program's catalogue databases, whose tables a new project copies as the program's does.
     fer::SetCatalogueDatabasesFolder(QString::fromLocal8Bit(argv[2]));
     QString error;

@@ -449,9 +449,10 @@ TEST_F(ConversionSave, InstalledLocksEverythingAndCalculates)
 TEST_F(ConversionSave, CancelChangesNothing)
 {
     const TRecCir before = Cir(1);
+    const bool recalculer = doc->FNormale->FData.ARecalculer;
     EXPECT_FALSE(Run(mrCancel));
     const TRecCir after = Cir(1);
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
     EXPECT_FALSE(doc->FNormale->FData.Verrou);
-    EXPECT_FALSE(doc->FNormale->FData.ARecalculer);
+    EXPECT_EQ(bool(doc->FNormale->FData.ARecalculer), recalculer);
 }

@@ -7,6 +7,14 @@ using namespace fer::test;
 namespace {
 
 struct Selection : CalcFixture {
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The supply calculated, as after a global calculation.
+        doc->FNormale->FData.ARecalculer = false;
+    }
     std::vector<int32_t> Numbers(const QStringList& refs)
     {
         std::vector<int32_t> v{int32_t(refs.size())};

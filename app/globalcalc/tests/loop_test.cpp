@@ -3,6 +3,7 @@
 // as not calculated.
 #include "calc_fixture.h"
 
+#include "calculation/c_amont.h"
 #include "calculation/scan_arbo.h"
 #include "calcrules/network_levels.h"
 #include "globalcalc/calc_global.h"
@@ -28,6 +29,8 @@ struct Loop : CalcFixture {
         c6.DataSais.TypRecepteur = 6;
         c6.DebR.tRec = 6;
         c6.CtrlX2.RepAval.setText(QStringLiteral("TD1"));
+        // Without a protection of its own, a walk for the upstream protection goes round the loop.
+        c6.DataSais.ProtBase = 15;
         Write(c6);
         TTRec td1{};
         ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), td1));
@@ -70,3 +73,20 @@ TEST_F(Loop, RunEndsAndListsTheLoopsCircuits)
 }
 
 } // namespace
+
+// The longest RCD delay of a walk starts from the upstream data's, on the
+// backup side for a circuit fed by the backup supply alone.
+TEST_F(CalcFixture, WalkStartsFromTheUpstreamRcdDelay)
+{
+    TRecCir c1 = Cir("C1");
+    ASSERT_NE(doc->Amont(), nullptr);
+    doc->Amont()->FData.TpDiffA = 150;
+    EXPECT_EQ(TScanArbo(*doc, c1).FTfDiffMax, 150);
+    if (TCAmont* backup = doc->AmontS()) {
+        backup->FData.TpDiffA = 60;
+        c1.DataSais.ModeCir = 3;
+        EXPECT_EQ(TScanArbo(*doc, c1).FTfDiffMax, 60);
+        c1.DataSais.ModeCir = 2;
+        EXPECT_EQ(TScanArbo(*doc, c1).FTfDiffMax, 150);
+    }
+}

@@ -1,0 +1,134 @@
+// The shipped sample projects hold what their descriptions give, and
+// calculate silently from end to end with the states they leave kept by a
+// save and a reopening.
+#include "calc_fixture.h"
+
+#include "boards/list_distributions.h"
+#include "calcrules/network_levels.h"
+#include "globalcalc/calc_global.h"
+#include "sources/source.h"
+
+#include <QFile>
+#include <cmath>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct Samples : CalcFixture {
+    // The second sample opened in place of the first.
+    void OpenSecond()
+    {
+        const QString second = dir.filePath("Exemple2.afr");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/Exemple2.afr"), second));
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(second);
+        project = second;
+    }
+    TRecCir Read(const QString& ref)
+    {
+        TRecCir rec{};
+        EXPECT_TRUE(doc->LitCir(doc->Circuits().IndexOf(ref), rec)) << qPrintable(ref);
+        return rec;
+    }
+};
+
+} // namespace
+
+TEST_F(Samples, FirstSampleHoldsItsDescription)
+{
+    const TSourceData* s = doc->SourceNormale();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->FData.PSource, 630);
+    EXPECT_EQ(float(s->FData.UccOuXd), 4.0f);
+    EXPECT_EQ(float(s->FData.Pkrt), 6.5f);
+    EXPECT_EQ(double(s->FData.PccHTMax), 500.0);
+    EXPECT_EQ(s->FData.CouplageTr, 1) << "Dyn";
+    EXPECT_EQ(s->FData.Frequence, 1) << "50 Hz is the code 1";
+    EXPECT_EQ(s->FData.Schema, 3);
+    struct Expected {
+        const char* ref;
+        uint8_t kind;
+        const char* conso;
+        int16_t length;
+        TContenu contenu;
+    } circuits[] = {
+        {"C1", 1, "2.2kW", 35, TContenu::tcPNT},  {"C2", 3, "1.8kW", 28, TContenu::tcPNT},
+        {"C3", 5, "7.5kW", 42, TContenu::tc3PNT}, {"C4", 4, "36kW", 18, TContenu::tc3PNT},
+        {"C5", 6, "30kW", 60, TContenu::tc3PNT},  {"C6", 1, "1.1kW", 22, TContenu::tcPNT},
+        {"C7", 3, "1.2kW", 15, TContenu::tcPNT},
+    };
+    for (const Expected& e : circuits) {
+        const TRecCir c = Read(QString::fromLatin1(e.ref));
+        EXPECT_EQ(c.DataSais.TypRecepteur, e.kind) << e.ref;
+        EXPECT_EQ(c.DataSais.Consommation.text(), QString::fromLatin1(e.conso)) << e.ref;
+        EXPECT_EQ(c.DataSais.Longueur, e.length) << e.ref;
+        EXPECT_EQ(c.DataSais.CabContenu, e.contenu) << e.ref;
+        EXPECT_EQ(c.DataSais.TypCable.text(), "XLPE-1KV") << e.ref;
+        EXPECT_EQ(c.DataSais.Pose.text(), "C") << e.ref;
+        EXPECT_EQ(float(c.DataSais.CosPhi), 0.85f) << e.ref;
+        EXPECT_TRUE(c.IsCalcSI && c.IsCalcDU && c.IsCalcCI && c.IsCalcCC) << e.ref;
+        EXPECT_FALSE(c.CtrlX1.FicConst.isEmpty()) << e.ref << ": the catalogue of its protection";
+        EXPECT_GT(float(c.DataSais.DUmax), 0.0f) << e.ref;
+    }
+    EXPECT_EQ(Read("C5").CtrlX2.RepAval.text(), "TD1");
+    // Design currents: P / (U0 cos φ) single-phase, P / (√3 U cos φ) three-phase, U 400 V.
+    EXPECT_NEAR(Read("C1").DataResult.IBC, 2200 / (400 / std::sqrt(3.0) * 0.85), 0.01);
+    EXPECT_NEAR(Read("C3").DataResult.IBC, 7500 / (std::sqrt(3.0) * 400 * 0.85), 0.01);
+    EXPECT_NEAR(Read("C4").DataResult.IBC, 36000 / (std::sqrt(3.0) * 400 * 0.85), 0.01);
+    EXPECT_TRUE(doc->FOptCalc.OptCalcProt.AutomatProt);
+}
+
+TEST_F(Samples, SecondSampleCarriesTheGivenFeeder)
+{
+    OpenSecond();
+    const TSourceData* s = doc->SourceNormale();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->FData.ImpedGforce);
+    EXPECT_NEAR(s->FData.R1PhPhG, 6.94e-3, 1e-6);
+    EXPECT_NEAR(s->FData.XPhG, 10.6e-3, 1e-6);
+    const TRecCir c5 = Read("C5");
+    EXPECT_EQ(c5.DataSais.Longueur, 50);
+    EXPECT_EQ(c5.CtrlX2.RepAval.text(), "TD1");
+    EXPECT_TRUE(c5.DataForc.SPHForce);
+    EXPECT_EQ(float(c5.DataForc.SPH), 70.0f);
+    EXPECT_EQ(float(c5.DataForc.SN), 70.0f);
+    EXPECT_EQ(float(c5.DataForc.SPE), 35.0f);
+    const TRecCir c6 = Read("C6");
+    EXPECT_EQ(c6.DataSais.TabAmont.text(), "TD1");
+    EXPECT_EQ(c6.DataSais.Longueur, 30);
+    EXPECT_EQ(float(c6.DataForc.SPH), 2.5f);
+    const TIndexNS levels(*doc);
+    EXPECT_EQ(levels.FDerNiv, 2);
+}
+
+TEST_F(Samples, BothSamplesCalculateSilentlyAndKeepTheirStates)
+{
+    for (int sample = 0; sample < 2; ++sample) {
+        if (sample == 1)
+            OpenSecond();
+        CalculGlobalAffaire(*doc, false, false);
+        QMap<QString, uint8_t> etats;
+        for (int i = 1; i <= doc->Circuits().Count(); ++i)
+            etats[doc->Circuits().GetIdx(i)->Repere.text()] = doc->Circuits().GetIdx(i)->Etat;
+        for (auto it = etats.cbegin(); it != etats.cend(); ++it)
+            EXPECT_EQ(it.value(), 0) << "sample " << sample + 1 << " " << qPrintable(it.key());
+        const float sigma = [&] {
+            TRecTab t{};
+            doc->Tableaux().GetItems(1, t);
+            return float(t.BilanData.SigmaITab);
+        }();
+        QString inPlace;
+        ASSERT_TRUE(doc->WriteFile(inPlace));
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(project);
+        for (int i = 1; i <= doc->Circuits().Count(); ++i) {
+            const TIdx* e = doc->Circuits().GetIdx(i);
+            EXPECT_EQ(e->Etat, etats.value(e->Repere.text(), 255)) << qPrintable(e->Repere.text());
+        }
+        TRecTab t{};
+        doc->Tableaux().GetItems(1, t);
+        EXPECT_EQ(float(t.BilanData.SigmaITab), sigma) << "the board sum is kept";
+    }
+}

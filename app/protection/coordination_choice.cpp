@@ -1,0 +1,246 @@
+#include "protection/coordination_choice.h"
+
+#include "calculation/c_amont.h"
+#include "document/coordination_tables.h"
+#include "document/project_document.h"
+#include "platform/paths/stored_path.h"
+#include "protection/choice_context.h"
+#include "protection/fuse_choice.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace fer {
+
+namespace {
+
+QString WithoutExtension(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+bool ExistsInBase(const TChoiceContext& ctx, const QString& name)
+{
+    return !name.isEmpty() && !platform::findPathIgnoringCase(ctx.Files.RepBase + name).isEmpty();
+}
+
+// Two manufacturer files are the same when equal after the first "a." is
+// made "." and the extension dropped, letter case ignored.
+bool SameManufacturerFile(const QString& a, const QString& b)
+{
+    const auto norm = [](QString s) {
+        const int at = s.indexOf(QLatin1String("a."), 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            s.replace(at, 2, QStringLiteral("."));
+        return WithoutExtension(s).toLower();
+    };
+    return norm(a) == norm(b);
+}
+
+bool SinglePhase(TContenu c)
+{
+    return c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
+}
+
+QString TkrCode(TChoiceContext& ctx, const QString& file, int kind)
+{
+    TEnTeteDis header;
+    return ChercheFicConst(ctx.Files, file, kind, header) ? QString::fromLatin1(header.CodeConstrTKR).trimmed()
+                                                          : QString();
+}
+
+} // namespace
+
+QString ChangeExtFicBase(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    QString base = info.completeBaseName();
+    const QString suffix = info.suffix();
+    if (base.endsWith(QLatin1Char('a'), Qt::CaseInsensitive))
+        base.chop(1);
+    return (suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix).toLower();
+}
+
+QString ExtraitChiffres(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && out.size() < 2)
+            out += c;
+    return out;
+}
+
+QString NomTableParTension(const QString& base, int u, const QString& ext)
+{
+    QString code;
+    if ((u >= 219 && u <= 240) || (ext.compare(QLatin1String(".cor"), Qt::CaseInsensitive) == 0 && u <= 240))
+        code = QStringLiteral("220");
+    else if (u >= 380 && u <= 415)
+        code = QStringLiteral("380");
+    else if (u >= 416 && u <= 440)
+        code = QStringLiteral("440");
+    else if (u >= 441 && u <= 690)
+        code = QStringLiteral("690");
+    return code.isEmpty() ? QString() : base + code + ext;
+}
+
+TCoordLongName& CoordLongNameService()
+{
+    static TCoordLongName service;
+    return service;
+}
+
+bool ChargeTablesCoordination(TChoiceContext& ctx, const TCAmont& amont, int u, const QString& ficConst,
+                              const QString& ext, std::uint8_t protBase, TContenu contenu)
+{
+    TCoordinationLists& l = CoordLists(ctx.Doc.FRecCan);
+    const TOptCalcProt& opt = ctx.Options();
+    const std::uint8_t schema = ctx.AmontN ? ctx.AmontN->FSchemaA : amont.FSchemaA;
+    const bool it = schema == 1 || schema == 4;
+    bool applies = amont.FData.NbreMaxProtParalA == 1 &&
+                   ((opt.AvecCoordIT && it) || (opt.AvecCoord && !it) || !opt.AutomatProt) &&
+                   !(amont.FData.KUA > 1.1) && !ctx.Battery();
+    const bool cor = ext == QLatin1String(".cor"), csr = ext == QLatin1String(".csr"),
+               sel = ext == QLatin1String(".sel");
+    QString aval = ChangeExtFicBase(ficConst);
+    if ((!applies && (cor || csr)) || aval.isEmpty())
+        return false;
+    QString amontName = ChangeExtFicBase(amont.FData.FicProtA);
+    QString amontCoord = ChangeExtFicBase(amont.FData.FicProtCoorA);
+    const bool selectivity = applies && opt.AvecSel == 1;
+    // Sister manufacturers share the tables of one of them.
+    if (ExtraitChiffres(ficConst) == ExtraitChiffres(amontName)) {
+        const QString codeAmont = TkrCode(ctx, amont.FData.FicProtA, amont.FData.ProtCCA);
+        const QString codeAval = TkrCode(ctx, ficConst, protBase);
+        const bool pair = (codeAmont == QLatin1String("TEE") && codeAval == QLatin1String("SCH")) ||
+                          (codeAmont == QLatin1String("SCH") && codeAval == QLatin1String("TEE"));
+        if (pair) {
+            if (codeAval == QLatin1String("SCH"))
+                amontName = amontCoord = aval;
+            else
+                aval = amontName;
+        }
+    }
+    aval = WithoutExtension(aval);
+    amontName = WithoutExtension(amontName);
+    amontCoord = WithoutExtension(amontCoord);
+    QString sqrt3Name;
+    if (cor || csr) {
+        if (cor && aval.compare(amontName, Qt::CaseInsensitive) != 0)
+            amontName = amontCoord;
+        if (aval.isEmpty() || amontName.isEmpty() || aval.compare(amontName, Qt::CaseInsensitive) != 0) {
+            l.FListAssoSqrt3.Clear();
+            l.FListAssoTNSqrt3.Clear();
+            l.FListAssoSelecSqrt3.Clear();
+            l.ListAsso.SetTablesDiscordantes(true);
+            l.ListAssoTN.SetTablesDiscordantes(true);
+            l.ListAssoSelec.SetTablesDiscordantes(true);
+            return applies;
+        }
+        const QString root = aval;
+        sqrt3Name = root;
+        aval = NomTableParTension(root, u, ext);
+        if (schema != 2 && schema != 4 && SinglePhase(contenu))
+            sqrt3Name = NomTableParTension(root, int(std::nearbyint(u * std::sqrt(3.0))), ext);
+    } else if (sel) {
+        if (!aval.isEmpty() && aval.compare(amontName, Qt::CaseInsensitive) == 0) {
+            const QString atU = NomTableParTension(aval, u, ext);
+            aval = ExistsInBase(ctx, atU) ? atU : NomTableParTension(aval, 400, ext);
+        } else {
+            l.ListSelec.SetTablesDiscordantes(true);
+        }
+    }
+    if (!aval.isEmpty() && !amontName.isEmpty() &&
+        SameManufacturerFile(ficConst, amont.FData.FicProtA) && !ExistsInBase(ctx, aval) && CoordLongNameService()) {
+        const QString longName = CoordLongNameService()(ctx.Doc, aval, amont.FData.UnProtA, u, amont.FData.ContenuA,
+                                                        contenu);
+        if (!longName.isEmpty() && longName != QLatin1String("$$$"))
+            aval = longName;
+    }
+    const auto load = [&](TListeCS& list, const QString& name) {
+        if (name.isEmpty() || name.endsWith(QLatin1Char('/')) || !name.contains(QLatin1Char('.')))
+            list.Clear();
+        else
+            list.LoadFromFile(ctx.Files.RepBase + name);
+    };
+    const auto withExt = [](const QString& name, const char* e) { return WithoutExtension(name) + QLatin1String(e); };
+    if (cor && applies) {
+        load(l.ListAsso, aval);
+        load(l.ListAssoTN, aval.isEmpty() ? QString() : withExt(aval, ".ctn"));
+        if (!sqrt3Name.isEmpty()) {
+            load(l.FListAssoSqrt3, sqrt3Name.contains(QLatin1Char('.')) ? sqrt3Name : QString());
+            load(l.FListAssoTNSqrt3, sqrt3Name.contains(QLatin1Char('.')) ? withExt(sqrt3Name, ".ctn") : QString());
+        }
+    } else if (csr) {
+        if (selectivity && !aval.isEmpty()) {
+            load(l.ListAssoSelec, aval);
+            if (!sqrt3Name.isEmpty())
+                load(l.FListAssoSelecSqrt3, sqrt3Name.contains(QLatin1Char('.')) ? sqrt3Name : QString());
+        } else {
+            l.ListAssoSelec.SetTrouvee(false);
+            l.FListAssoSelecSqrt3.SetTrouvee(false);
+        }
+    } else if (sel) {
+        load(l.FListSubSelec, aval.isEmpty() ? QString() : withExt(aval, ".sbs"));
+        load(l.ListSelec, aval);
+    }
+    return applies;
+}
+
+bool ChargeCoordinationDoc(TChoiceContext& ctx, int u, const QString& ficConst, const QString& ext,
+                           std::uint8_t protBase, TContenu contenu)
+{
+    TRecCan& can = ctx.Doc.FRecCan;
+    can.WithCoordN = ctx.AmontN && ChargeTablesCoordination(ctx, *ctx.AmontN, u, ficConst, ext, protBase, contenu);
+    if (!ctx.AmontS) {
+        can.WithCoordS = can.WithCoordN;
+    } else if (ctx.AmontN && !SameManufacturerFile(ctx.AmontS->FData.FicProtA, ctx.AmontN->FData.FicProtA)) {
+        can.WithCoordS = false;
+    } else {
+        can.WithCoordS = ChargeTablesCoordination(ctx, *ctx.AmontS, u, ficConst, ext, protBase, contenu);
+    }
+    return true;
+}
+
+bool AssoCandidat(const TChoiceContext& ctx, const TCAmont& amont, TResAssoPdc& res, double ikLimAmont, double ikLimCoor,
+                  double ikRequis, const TDonDisjCir& candidate, bool avecAsso)
+{
+    TCoordinationLists& l = CoordLists(ctx.Doc.FRecCan);
+    const double h = ikRequis;
+    res.SelRenfTrouvee = false;
+    const bool tn = ctx.TnStandard() && (ctx.AmontN ? ctx.AmontN->FSchemaA : amont.FSchemaA) == 3;
+    const auto lookUp = [&](int selRenf, int asso, int coordTN) {
+        const TAssoSelec s = l.ListAssoSelec.Value(selRenf, candidate.NoAssoSelRenf);
+        if (s.PCAss > 0 && s.PCAss >= h) {
+            res.IcuAsso = s.PCAss;
+            res.LimSelRenf = s.LimSel;
+            res.SelRenfTrouvee = true;
+            return;
+        }
+        res.IcuAsso = l.ListAsso.IcuAss(asso, candidate.NoAsso);
+        if (tn) {
+            const double v = l.ListAssoTN.IcuAss(coordTN, candidate.NoCoordTN);
+            if (v > 0)
+                res.IcuAsso = v;
+        }
+    };
+    if (avecAsso && !res.AmontFusible)
+        lookUp(amont.FDataDisjA.NoAssoSelRenf, amont.FDataDisjA.NoAsso, amont.FDataDisjA.NoCoordTN);
+    if (ctx.Options().FiliationFus) {
+        if (res.AmontFusible && ikLimAmont <= candidate.PdcNom)
+            res.IcuLimitation = h;
+        if (res.IcuLimitation == 0 && res.CoordFusible && !res.AssoUtilisee && ikLimCoor <= candidate.PdcNom)
+            res.IcuLimitation = h;
+    }
+    if (!res.CoordFusible && (res.IcuAsso == 0 || res.IcuAsso < h) && avecAsso)
+        lookUp(amont.FData.NoAssoRenfCoorA, amont.FData.NoAssoCoorA, amont.FData.NoAssoCoorTNA);
+    if (res.IcuAsso < h)
+        res.IcuAsso = 0;
+    if (res.IcuLimitation < h)
+        res.IcuLimitation = 0;
+    res.AssoUtilisee = res.IcuLimitation > 0 || res.IcuAsso > 0;
+    return res.AssoUtilisee;
+}
+
+} // namespace fer

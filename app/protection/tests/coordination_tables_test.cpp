@@ -1,0 +1,217 @@
+// The coordination table readers over small table files, the table names a
+// breaker file and a voltage give, and the association a table gives a
+// breaker that cannot break the prospective current alone.
+#include "calcrules/tests/calc_fixture.h"
+#include "calculation/c_amont.h"
+#include "device_file_fixture.h"
+#include "document/coordination_tables.h"
+#include "protection/coordination_choice.h"
+#include "protection/pole_arrangements.h"
+#include "protection/protection_choice.h"
+#include "records/device_records.h"
+#include "services/folders.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+#pragma pack(push, 1)
+struct Item12 {
+    std::uint16_t a, b;
+    double v;
+};
+#pragma pack(pop)
+
+QString WriteTable(const QTemporaryDir& dir, const QString& name, const std::vector<Item12>& items)
+{
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(items.data()), qint64(items.size() * sizeof(Item12)));
+    return f.fileName();
+}
+
+} // namespace
+
+TEST(CoordinationTables, LookUpsOverASortedTable)
+{
+    QTemporaryDir dir;
+    const QString path = WriteTable(dir, "t380.cor", {{1, 4, 10}, {1, 9, 11}, {5, 2, 20}, {5, 3, 21}, {5, 7, 22},
+                                                     {8, 1, 30}});
+    TListAsso t;
+    EXPECT_EQ(t.LoadFromFile(path), 6);
+    EXPECT_TRUE(t.Trouvee());
+    const struct {
+        int amont, aval;
+        double v;
+    } cases[] = {{1, 4, 10}, {1, 9, 11}, {5, 2, 20}, {5, 7, 22}, {8, 1, 30}, // first and last items
+                 {5, 4, 0}, {2, 4, 0}, {9, 1, 0}, {0, 4, 0}, {5, 0, 0}, {5, 3, 21}};
+    for (const auto& c : cases)
+        EXPECT_EQ(t.IcuAss(c.amont, c.aval), c.v) << c.amont << "/" << c.aval;
+    // The same name in another letter case keeps the table; a missing one answers 0.
+    EXPECT_EQ(t.LoadFromFile(path.toUpper().left(path.size() - 8) + path.right(8).toUpper()), 6);
+    t.LoadFromFile(dir.filePath("missing.cor"));
+    EXPECT_FALSE(t.Trouvee());
+    EXPECT_EQ(t.IcuAss(5, 3), 0);
+    t.LoadFromFile(path);
+    EXPECT_EQ(t.IcuAss(5, 3), 21);
+    t.SetTablesDiscordantes(true);
+    EXPECT_EQ(t.IcuAss(5, 3), 0);
+}
+
+TEST(CoordinationTables, EmptyAndSingleItemTables)
+{
+    QTemporaryDir dir;
+    TListSelec empty;
+    EXPECT_EQ(empty.LoadFromFile(WriteTable(dir, "e.sel", {})), 0);
+    EXPECT_EQ(empty.LimSel(1, 1), 0);
+    TListSelec one;
+    EXPECT_EQ(one.LoadFromFile(WriteTable(dir, "o.sel", {{3, 3, 4.5}})), 1);
+    EXPECT_EQ(one.LimSel(3, 3), 4.5);
+}
+
+TEST(CoordinationTables, SubSelectivityBySetting)
+{
+    QTemporaryDir dir;
+    TListSubSelec t;
+    t.LoadFromFile(WriteTable(dir, "s.sbs", {{2, 100, 1}, {4, 250, 2}, {4, 400, 3}, {4, 630, 4}, {6, 10, 5}}));
+    EXPECT_EQ(t.Value(4, -400).NoSel, 3);
+    EXPECT_EQ(t.Value(4, 500).NoSel, 4);
+    EXPECT_EQ(t.Value(4, 700).NoSel, 0);
+    EXPECT_EQ(t.Value(4, -200).NoSel, 0);
+    EXPECT_EQ(t.Value(4, 0).NoSel, 0);
+}
+
+TEST(CoordinationTables, LargeTablesAreReadFromDisk)
+{
+    QTemporaryDir dir;
+    const int n = int(TListeCS::kInMemoryLimit / 12) + 10;
+    std::vector<Item12> items(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        items[size_t(i)] = {std::uint16_t(1 + i / 60000), std::uint16_t(1 + i % 60000), double(i)};
+    TListAsso t;
+    EXPECT_EQ(t.LoadFromFile(WriteTable(dir, "big.cor", items)), n);
+    EXPECT_EQ(t.IcuAss(1, 1), 0);
+    EXPECT_EQ(t.IcuAss(1, 2), 1);
+    EXPECT_EQ(t.IcuAss(14, 1 + (n - 1) % 60000), n - 1);
+}
+
+TEST(CoordinationTables, TableNames)
+{
+    EXPECT_EQ(ChangeExtFicBase("DiziModulaires.dmi"), "dizimodulaires.dmi");
+    EXPECT_EQ(ChangeExtFicBase("DiziModulairesA.dmi"), "dizimodulaires.dmi"); // a utility-connection file
+    EXPECT_EQ(ExtraitChiffres("a1b2c3"), "12");
+    EXPECT_EQ(ExtraitChiffres("x7"), "7");
+    const struct {
+        int u;
+        const char* ext;
+        const char* name;
+    } cases[] = {{400, ".cor", "dizimodulaires380.cor"}, {230, ".csr", "dizimodulaires220.csr"},
+                 {218, ".cor", "dizimodulaires220.cor"}, {218, ".csr", ""},
+                 {398, ".cor", "dizimodulaires380.cor"}, {440, ".sel", "dizimodulaires440.sel"},
+                 {690, ".cor", "dizimodulaires690.cor"}, {1000, ".cor", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NomTableParTension("dizimodulaires", c.u, c.ext), QString::fromLatin1(c.name)) << c.u << c.ext;
+    EXPECT_EQ(NomTableParTension("diziinter", 400, ".CDI"), "diziinter380.CDI");
+}
+
+namespace {
+
+// A board feeder behind an upstream breaker of the same maker whose
+// association table raises a 6 kA modular breaker to 25 kA.
+class Association : public calctest::CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        saved = Folders().RepBase();
+        Folders().SetRepBase(folder.Path());
+        TTypDIS d{};
+        d.RefInterne.setText("DZT50");
+        d.RefCoupure.setText("DZT");
+        d.Technologie = 2;
+        d.Calibre = d.CaliBlocCoupure = d.IrThMin = 50;
+        for (int c = 1; c <= 11; ++c)
+            d.CalibreDec.set(c, 50);
+        d.Poles.set(6, Bool8{1}); // 4P4D
+        d.IrmgMin = 250;
+        d.IrmgMax = 500;
+        d.TypeDecl = 1;
+        for (int c = 1; c <= 8; ++c) {
+            d.PdcNom.set(c, 6);
+            d.PdcIT.set(c, 6);
+        }
+        d.NoAsso = 3;
+        ASSERT_TRUE(folder.Write<TTypDIS>("Dizi.dmi", {d}));
+        QFile table(folder.Path() + "dizi380.cor");
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        const Item12 item{7, 3, 25.0};
+        table.write(reinterpret_cast<const char*>(&item), sizeof item);
+        table.close();
+        TRecTab board = Board("TD1", "");
+        board.DebR.tRec = 26;
+        board.TabData.UsTab = 400;
+        board.HorsData.TabPhase = TPhase::TetraPh;
+        window->FRecFer.Amont = TTRec::from(board);
+        window->FOptCalc.OptCalcProt.AutomatProt = true;
+        window->FOptCalc.OptCalcProt.AvecCoord = true;
+        window->FAmont = std::make_unique<TCAmont>();
+        window->FAmont->FSchemaA = 3;
+        window->FAmont->FData.FicProtA = "Dizi.dmi";
+        window->FAmont->FData.ProtA = 2;
+        window->FAmont->FData.ProtCCA = 2;
+        window->FAmont->FDataDisjA.NoAsso = 7;
+    }
+    void TearDown() override
+    {
+        window->FAmont.reset();
+        Folders().SetRepBase(saved);
+        CalcFixture::TearDown();
+    }
+    QString Choose(double ikA, TRecCir& rec)
+    {
+        rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.ProtBase = 2;
+        rec.CtrlX1.FicConst.setText("Dizi.dmi");
+        rec.CtrlX1.ProtNeutre = pc4P4D;
+        rec.CirConformite.ColPdCNominal = rec.CirConformite.ColPdCIT = 4;
+        rec.DataResult.IBC = 50;
+        rec.DataHors.KSurC = 1;
+        rec.IsVerifIcu = true;
+        TChoixProtArgs a;
+        a.PolesPossibles.set(1, pc4P4D);
+        a.ProtBase = 2;
+        a.IkMax = ikA;
+        TRecTab noBoard{};
+        double tol = 0;
+        return ChoixProtection(*window, a, rec, noBoard, tol);
+    }
+    fer::testing::DeviceFolder folder;
+    QString saved;
+};
+
+} // namespace
+
+TEST_F(Association, TheTableCoversWhatTheBreakerAloneCannot)
+{
+    TRecCir rec{};
+    EXPECT_EQ(Choose(20100, rec), "DZT50");
+    EXPECT_EQ(can().IErrDon, 0);
+    EXPECT_DOUBLE_EQ(rec.CtrlX1.PCAssocie, 25);
+    EXPECT_TRUE(can().WithCoordN);
+    // Beyond the associated capacity nothing fits.
+    EXPECT_TRUE(Choose(26000, rec).isEmpty());
+    EXPECT_EQ(can().IErrDon, 11);
+}
+
+TEST_F(Association, UpstreamFileOfAnotherMakerMarksTheTablesDiscordant)
+{
+    window->FAmont->FData.FicProtA = "Other.dmi";
+    TRecCir rec{};
+    EXPECT_TRUE(Choose(20100, rec).isEmpty());
+    EXPECT_TRUE(CoordLists(can()).ListAsso.TablesDiscordantes());
+}

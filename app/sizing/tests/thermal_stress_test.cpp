@@ -1,0 +1,282 @@
+#include "verification_fixture.h"
+
+#include "calcrules/disconnection_times.h"
+#include "calcrules/earth_fault_kind.h"
+#include "sizing/thermal_stress.h"
+
+#include <cmath>
+
+namespace fer::veriftest {
+namespace {
+
+class ThermalStress : public VerificationFixture {
+protected:
+    void SetUp() override
+    {
+        VerificationFixture::SetUp();
+        can().ProtFictiveCir = 1;
+        can().TolCCDisj = 1.2;
+    }
+};
+
+// The motor of the link sizing: Ik3 21.2 kA at its origin cleared in 10 ms,
+// 1.00 kA at its end, copper XLPE k 143 (PVC 115).
+TEST_F(ThermalStress, WorkedExampleOfTheMotorCircuit)
+{
+    const double i = 21161, t = 0.010;
+    EXPECT_NEAR(std::sqrt(i * i * t), 2116, 0.5);
+    EXPECT_NEAR(std::sqrt(i * i * t) / 143, 14.8, 0.05) << "XLPE: 16 mm²";
+    EXPECT_NEAR(std::sqrt(i * i * t) / 115, 18.4, 0.05) << "PVC: 25 mm²";
+    EXPECT_NEAR(std::pow(143 * 10 / i, 2), 4.57e-3, 0.005e-3);
+    EXPECT_NEAR(std::pow(143 * 16 / i, 2), 11.7e-3, 0.05e-3);
+    EXPECT_NEAR(std::pow(143 * 16 / 1000.0, 2), 5.23, 0.005) << "at the end, capped at 5 s";
+
+    struct Case {
+        bool avecLim;
+        double k;
+        float section;
+        int state;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, 143, 10, kContrainteOrigine, "4.57 ms rounded up to 5 ms < 10 ms"},
+        {false, 143, 16, kContrainteOk, "11.7 ms ≥ 10 ms"},
+        {true, 143, 10, kContrainteOrigine, "I²t 4.48e6 > k²S² 2.04e6; no limitation curve keeps the failure"},
+        {true, 143, 16, kContrainteOk, "k²S² 5.24e6 ≥ 4.48e6"},
+        {false, 115, 16, kContrainteOrigine, "PVC 16 mm²: 7.56 ms"},
+        {false, 115, 25, kContrainteOk, "PVC 25 mm²: 18.5 ms"},
+        {true, 115, 16, kContrainteOrigine, "PVC 16 mm²: 3.39e6 < 4.48e6"},
+        {true, 115, 25, kContrainteOk, "PVC 25 mm²: 8.27e6"},
+    };
+    for (const Case& c : cases) {
+        window->FOptCalc.OptCalcProt.AvecLim = c.avecLim;
+        k[1] = c.k;
+        TRecCir rec = Motor(c.section);
+        EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, c.section), c.state) << c.why;
+    }
+}
+
+TEST_F(ThermalStress, EnergyOfTheConductors)
+{
+    TRecCir rec = Motor(10);
+    EXPECT_NEAR(CalculK2S2(*window, rec, kConducteurPhase, 1, 10, false), 2.04e6, 0.005e6);
+    EXPECT_NEAR(CalculK2S2(*window, rec, kConducteurPhase, 2, 16, false), 2.09e7, 0.005e7);
+    k[1] = 0;
+    EXPECT_EQ(CalculK2S2(*window, rec, kConducteurPhase, 1, 10, false), 0) << "k unknown";
+    rec.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;
+    rec.ReseauTerre.CP.Long = 10;
+    rec.ReseauTerre.CP.Nbre = 1;
+    rec.ReseauTerre.CP.SectionCu = 25;
+    window->FOptCalc.OptCalcCab.KI2tTe = 0;
+    EXPECT_EQ(CalculK2S2(*window, rec, kConducteurPE, 1, 10, true), 0) << "the options' k of 0 withstands nothing";
+}
+
+// A missing limitation curve is told once per circuit and never turns a
+// failed check into a pass.
+TEST_F(ThermalStress, MissingLimitationCurveIsToldOnceAndFails)
+{
+    window->FOptCalc.OptCalcProt.AvecLim = true;
+    TRecCir rec = Motor(10);
+    EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 10), kContrainteOrigine);
+    EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 10), kContrainteOrigine);
+    EXPECT_EQ(Messages("La courbe de limitation est absente"), 1);
+    TRecCir other = Motor(10);
+    other.DataSais.RepCir.setText("M2");
+    EtatContrainteThermique(*window, other, 1, 4, kConducteurPhase, 10);
+    EXPECT_EQ(Messages("La courbe de limitation est absente"), 2) << "told again for another circuit";
+
+    letThroughKnown = false;
+    rec = Motor(95);
+    EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 95), kContrainteOrigine)
+        << "an energy that cannot be known fails even a large section";
+}
+
+TEST_F(ThermalStress, EndOfTheCircuit)
+{
+    struct Case {
+        double ikEnd;
+        double clearingAtEnd;
+        bool known; // at the end
+        int prot;
+        int state;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1000, 0.010, true, 1, kContrainteOk, "5 s withstood at 1 kA"},
+        {1000, 6.0, true, 1, kContrainteFin, "cleared in 6 s: beyond 5 s"},
+        {1000, 0.010, false, 1, kContrainteFin, "a clearing time that cannot be read fails"},
+        {700, 0.010, true, 1, kContrainteFin, "700 A below Im 630 × 1.2"},
+        {755, 0.010, true, 1, kContrainteFin, "just below the threshold"},
+        {757, 0.010, true, 1, kContrainteOk, "just above it"},
+    };
+    for (const Case& c : cases) {
+        ikMin = c.ikEnd;
+        iLongTime = 2000;
+        longTime = c.clearingAtEnd;
+        unknownBelow = c.known ? 0 : 2000;
+        can().ProtFictiveCir = uint8_t(c.prot);
+        TRecCir rec = Motor(16);
+        EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 16), c.state) << c.why;
+    }
+}
+
+TEST_F(ThermalStress, MissingServiceFailsAndIsReportedOnce)
+{
+    VerifServices().TempsCoupure = nullptr;
+    TRecCir rec = Motor(95);
+    EXPECT_NE(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 95), kContrainteOk);
+    EXPECT_NE(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 95), kContrainteOk);
+    EXPECT_EQ(Messages("Vérification impossible"), 1);
+}
+
+TEST_F(ThermalStress, ChecksThatDoNotRun)
+{
+    TRecCir rec = Motor(1.5);
+    rec.IsCalcCC = false;
+    EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 1.5), kContrainteOk) << "check off";
+    rec = Motor(1.5);
+    rec.DataSais.Longueur = 3;
+    can().DefVar.CODE_NORME = 1;
+    EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 1.5), kContrainteOk) << "3 m";
+    can().DefVar.CODE_NORME = 120;
+    EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPhase, 1.5), kContrainteOrigine)
+        << "a 3 m circuit is tested under a safety-installation standard";
+}
+
+TEST_F(ThermalStress, ProtectiveConductorOnAnEarthFault)
+{
+    struct Case {
+        float id;
+        uint8_t protUC, protUCA;
+        int state;
+        const char* why;
+    };
+    const Case cases[] = {
+        {500, 1, 1, kContraintePEFin, "500 A below the magnetic threshold, no RCD"},
+        {500, 2, 1, kContrainteOk, "the circuit's 300 mA RCD clears it"},
+        {500, 1, 3, kContrainteOk, "an upstream 30 mA RCD clears it"},
+        {2000, 1, 1, kContrainteOk, "above the threshold, withstood"},
+    };
+    ikAmont[3] = 1500; // below nothing at the origin that fails: 25 mm² withstands 10 ms
+    for (const Case& c : cases) {
+        TRecCir rec = Motor(25);
+        rec.CtrlX1.ID = c.id;
+        rec.DataSais.ProtUC = c.protUC;
+        window->FAmont->FData.ProtUCA = c.protUCA;
+        EXPECT_EQ(EtatContrainteThermique(*window, rec, 1, 4, kConducteurPE, 25), c.state) << c.why;
+    }
+    EXPECT_EQ(codes.back(), 14) << "an earth fault is read on the earth-fault curve";
+}
+
+TEST_F(ThermalStress, UpstreamClearingTime)
+{
+    TCAmont& a = *window->FAmont;
+    a.FDataDisjA.TDeclench = 20;
+    EXPECT_DOUBLE_EQ(TempsCoupureAmont(*window, 5000), 0.020) << "no delayed threshold";
+    a.FData.IInstA = 10000;
+    a.FData.INCCA = 2000;
+    a.FTempoA = 100;
+    a.FDataDisjA.TolInst = 10;
+    a.FDataDisjA.Tolerance_CC = 10;
+    struct Case {
+        double i;
+        double t;
+    };
+    for (const Case c : {Case{5000, 0.100}, Case{1000, 10}, Case{1799, 10}, Case{1801, 0.1}, Case{9001, 0.020},
+                         Case{20000, 0.020}})
+        EXPECT_DOUBLE_EQ(TempsCoupureAmont(*window, c.i), c.t) << c.i << " A";
+    a.FData.NbreMaxProtParalA = 2;
+    EXPECT_DOUBLE_EQ(TempsCoupureAmont(*window, 4000), 0.100) << "2000 A through each of two devices";
+    window->FAmont.reset();
+    EXPECT_LT(TempsCoupureAmont(*window, 4000), 0) << "no upstream data: unknown";
+}
+
+TEST_F(ThermalStress, DisconnectionOnAnEarthFault)
+{
+    TRecCir rec = Motor(16);
+    rec.CtrlX1.ID = 1000;
+    touchVoltage = 230;
+    const double tmax = TempsCoupureMax(*window, rec, touchVoltage);
+    ASSERT_GT(tmax, 0);
+    clearing = tmax / 2;
+    EXPECT_TRUE(VerifTempsCoupureDefaut(*window, rec));
+    EXPECT_FALSE(can().TfSupTAdmUC);
+    EXPECT_FLOAT_EQ(can().TFonct_UC, float(tmax / 2));
+    EXPECT_EQ(codes.back(), 3);
+    clearing = tmax * 1.25;
+    EXPECT_FALSE(VerifTempsCoupureDefaut(*window, rec));
+    EXPECT_TRUE(can().TfSupTAdmUC);
+    clearing = tmax / 2;
+    rec.CtrlX1.ID = 700;
+    EXPECT_FALSE(VerifTempsCoupureDefaut(*window, rec)) << "below the magnetic threshold without RCD";
+    rec.DataSais.ProtUC = 3;
+    EXPECT_TRUE(VerifTempsCoupureDefaut(*window, rec)) << "with an RCD";
+    clearingKnown = false;
+    EXPECT_FALSE(VerifTempsCoupureDefaut(*window, rec)) << "a time that cannot be read is not in time";
+    EXPECT_TRUE(can().TfSupTAdmUC);
+}
+
+TEST_F(ThermalStress, TimesShownOnTheCircuit)
+{
+    TRecCir rec = Motor(16);
+    rec.CtrlX1.ID = 1000;
+    touchVoltage = 230;
+    ikAmont[1] = ikAmont[2] = ikAmont[3] = 20000;
+    CalculTempsCir(*window, rec);
+    // PE and phases at 20 kA: (143 × 16 / 20000)² = 13.1 ms.
+    EXPECT_EQ(rec.CtrlX1.tUC, int(std::nearbyint(TempsCoupureMax(*window, rec, touchVoltage) * 1000)));
+    EXPECT_EQ(rec.CtrlX1.tPE, 13);
+    EXPECT_EQ(rec.CtrlX1.tPH, 13);
+    EXPECT_EQ(rec.CtrlX1.tNE, 0) << "no neutral";
+    EXPECT_EQ(rec.CtrlX1.tMaxProt, 13);
+
+    rec = Motor(16);
+    rec.DataSais.CabContenu = TContenu::tc3P;
+    rec.CtrlX1.tUC = 123;
+    rec.CtrlX1.tPE = 45;
+    CalculTempsCir(*window, rec);
+    EXPECT_EQ(rec.CtrlX1.tUC, 123) << "no PE, no earth network: left as it was";
+    EXPECT_EQ(rec.CtrlX1.tPE, 45);
+
+    rec = Motor(16);
+    rec.IsCalcCC = rec.IsCalcCI = false;
+    rec.CtrlX1.tUC = 123;
+    rec.CtrlX1.tPE = 45;
+    CalculTempsCir(*window, rec);
+    EXPECT_EQ(rec.CtrlX1.tUC, 0) << "a PE but no check";
+    EXPECT_EQ(rec.CtrlX1.tPE, 0);
+    EXPECT_EQ(rec.CtrlX1.tPH, 0);
+}
+
+TEST_F(ThermalStress, EarthFaultKindOfTheCircuit)
+{
+    struct Case {
+        TContenu contents;
+        float spe;
+        uint8_t protUC;
+        uint8_t schema;
+        bool calcCC;
+        int kind;
+        const char* why;
+    };
+    const Case cases[] = {
+        {TContenu::tc3PT, 16, 1, 3, true, 4, "TN, PE, no RCD: cleared by the breaker"},
+        {TContenu::tc3PT, 16, 1, 3, false, 3, "... with the short-circuit check off"},
+        {TContenu::tc3PT, 16, 2, 3, true, 1, "an RCD"},
+        {TContenu::tc3PT, 0, 1, 3, true, 1, "no PE section"},
+        {TContenu::tc3P, 16, 1, 3, true, 1, "contents without PE"},
+        {TContenu::tc3PT, 16, 1, 2, true, 1, "TT without RCD delay"},
+    };
+    for (const Case& c : cases) {
+        TRecCir rec = Motor(16);
+        rec.DataSais.CabContenu = c.contents;
+        rec.DataForc.SPE = c.spe;
+        rec.DataSais.ProtUC = c.protUC;
+        rec.IsCalcCC = c.calcCC;
+        window->FAmont->FSchemaA = c.schema;
+        EXPECT_EQ(TypeProtDefaut(*window, rec), c.kind) << c.why;
+    }
+}
+
+} // namespace
+} // namespace fer::veriftest

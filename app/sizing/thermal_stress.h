@@ -1,0 +1,47 @@
+#pragma once
+// Whether the conductors of a circuit withstand the fault currents for the
+// time its protection needs to clear them, whether an earth fault is cleared
+// in time, and the times shown on the circuit.
+#include "records/rec_cir.h"
+
+namespace fer {
+
+class TProjectDocument;
+
+// Conductor kinds of the thermal-stress checks.
+enum : int { kConducteurPhase = 1, kConducteurNeutre = 2, kConducteurPE = 3 };
+// States of EtatContrainteThermique.
+enum : int {
+    kContrainteOk = 0,      // the conductor withstands
+    kContrainteFin = 1,     // not the least fault current at the end (or it is below the magnetic threshold)
+    kContrainteOrigine = 2, // not the largest current at the origin
+    kContraintePEFin = 5,   // state 1 for a protective conductor on an earth fault
+};
+
+// Contents that hold a protective conductor (PEN included) / a neutral or a PEN.
+bool ContenuAvecConducteurPE(TContenu c);
+bool ContenuAvecNeutreOuPEN(TContenu c);
+
+// Clearing time (s) of the upstream device at `current` A: its trip time,
+// its short-time delay between its short-time and instantaneous thresholds,
+// 10 s below its short-time threshold; negative without upstream data.
+double TempsCoupureAmont(TProjectDocument& doc, double current);
+
+// Energy (A²s) that `n` conductors of a kind and `section` mm² withstand,
+// (k × S × n)²; for a PE whose fault runs through a bare-copper earth network,
+// that network's copper section × the options' k. 0 when k is not known.
+double CalculK2S2(TProjectDocument& doc, const TRecCir& rec, int conducteur, int n, double section, bool cheminTerre);
+
+// State of `n` conductors of kind `conducteur` and `section` mm² of the
+// circuit, whose earth faults are cleared as `typeProtDefaut` says (1-5).
+int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int typeProtDefaut, int conducteur,
+                            float section);
+
+// Whether an earth fault at the end of the circuit is cleared within the
+// standard's time (sets FRecCan.TFonct_UC in s and TfSupTAdmUC).
+bool VerifTempsCoupureDefaut(TProjectDocument& doc, TRecCir& rec);
+
+// The times shown on the circuit: tMaxProt, tUC, tPE, tNE, tPH (ms).
+void CalculTempsCir(TProjectDocument& doc, TRecCir& rec);
+
+} // namespace fer
