@@ -60,15 +60,41 @@ private:
     QString m_why;
 };
 
+// The four references of a breaker or a switch.
+template <typename R>
+void References(TControle& c, const R& r)
+{
+    c.texte("RefInterne", r.RefInterne);
+    c.texte("RefCoupure", r.RefCoupure);
+    c.texte("RefDecl", r.RefDecl);
+    c.texte("RefDR", r.RefDR);
+}
+
+// The breaking capacity and the ratio of a fuse, last of its checks.
+template <typename R>
+void FuseCapacity(TControle& c, const R& r)
+{
+    c.nonNegatifs("Icu", r.Icu);
+    c.nonNegatif("IsurIn", r.IsurIn);
+}
+
+// The contactor, the relay and the three figures of a thermal relay.
+template <typename R>
+void Relay(TControle& c, const R& r)
+{
+    c.texte("CONTACT", r.CONTACT);
+    c.texte("THERM", r.THERM);
+    c.reel48("Iemax", r.Iemax);
+    c.reel48("PU", r.PU);
+    c.reel48("TU", r.TU);
+}
+
 } // namespace
 
 QString ControleAppareil(const TTypDIS& r)
 {
     TControle c;
-    c.texte("RefInterne", r.RefInterne);
-    c.texte("RefCoupure", r.RefCoupure);
-    c.texte("RefDecl", r.RefDecl);
-    c.texte("RefDR", r.RefDR);
+    References(c, r);
     c.positif("Calibre", r.Calibre);
     c.nonNegatif("CaliBlocCoupure", r.CaliBlocCoupure);
     c.nonNegatifs("CalibreDec", r.CalibreDec);
@@ -104,8 +130,7 @@ QString ControleAppareil(const TTypgG& r)
     c.nonNegatifs("Id_In", r.Id_In);
     c.finis("Fact", r.Fact);
     c.finis("Exp", r.Exp);
-    c.nonNegatifs("Icu", r.Icu);
-    c.nonNegatif("IsurIn", r.IsurIn);
+    FuseCapacity(c, r);
     return c.why();
 }
 
@@ -115,19 +140,14 @@ QString ControleAppareil(const TTypaM& r)
     c.texte("RefInterne", r.RefInterne);
     c.texte("Nom", r.Nom);
     c.positif("Calibre", r.Calibre);
-    c.nonNegatifs("Icu", r.Icu);
-    c.nonNegatif("IsurIn", r.IsurIn);
+    FuseCapacity(c, r);
     return c.why();
 }
 
 QString ControleAppareil(const TypDth& r)
 {
     TControle c;
-    c.texte("CONTACT", r.CONTACT);
-    c.texte("THERM", r.THERM);
-    c.reel48("Iemax", r.Iemax);
-    c.reel48("PU", r.PU);
-    c.reel48("TU", r.TU);
+    Relay(c, r);
     return c.why();
 }
 
@@ -135,21 +155,14 @@ QString ControleAppareil(const TypaMTh& r)
 {
     TControle c;
     c.texte("sectFus", r.sectFus);
-    c.texte("CONTACT", r.CONTACT);
-    c.texte("THERM", r.THERM);
-    c.reel48("Iemax", r.Iemax);
-    c.reel48("PU", r.PU);
-    c.reel48("TU", r.TU);
+    Relay(c, r);
     return c.why();
 }
 
 QString ControleAppareil(const TTypInter& r)
 {
     TControle c;
-    c.texte("RefInterne", r.RefInterne);
-    c.texte("RefCoupure", r.RefCoupure);
-    c.texte("RefDecl", r.RefDecl);
-    c.texte("RefDR", r.RefDR);
+    References(c, r);
     c.positif("Calibre", r.Calibre);
     c.nonNegatifs("CalibreDecl", r.CalibreDecl);
     c.plage("IDiffMin", r.IDiffMin, "IDiffMax", r.IDiffMax);

@@ -45,6 +45,16 @@ double CalculCourantCosPhi(double u, TContenu contenu, double cosPhi, double com
     return std::sqrt(a * a + r * r);
 }
 
+double CalculCompensation(TContenu contenu, double u, double i, double cosPhi1, double cosPhi2)
+{
+    if (!(cosPhi1 > 0 && cosPhi1 <= 1 && cosPhi2 > 0 && cosPhi2 <= 1))
+        return 0;
+    const double k = ThreePhase(contenu) ? std::sqrt(3.0) : 1.0;
+    const double sin1 = std::sqrt(1.0 - cosPhi1 * cosPhi1);
+    const double sin2 = std::sqrt(1.0 - cosPhi2 * cosPhi2);
+    return k * (sin1 - sin2 * cosPhi1 / cosPhi2) * u * i / 1000.0;
+}
+
 double CalculIPhaseEquil(const TProjectDocument& doc, double u, TContenu contenu, bool monophase, double i, double cosPhi)
 {
     if (i <= 0.01)

@@ -1,7 +1,10 @@
 #include "catalogues/cable_results.h"
 
 #include "document/project_document.h"
+#include "catalogues/fer_cables.h"
 #include "records/rec_cir.h"
+
+#include <cmath>
 
 namespace fer {
 
@@ -181,6 +184,141 @@ void EffaceConformiteNeutre(TProjectDocument& doc, TRecCir& rec)
 
 namespace fer {
 
-void EcritCableCalcul(TProjectDocument& doc, TRecCir& rec, bool etendu) { (void)doc, (void)rec, (void)etendu; }
+namespace {
+
+bool AvecPE(TContenu c)
+{
+    return c == TContenu::tc3PT || c == TContenu::tc3PNT || c == TContenu::tcPNT || c == TContenu::tc3PPEN ||
+           c == TContenu::tc2PT || c == TContenu::tc1PT;
+}
+
+int PhasesParJeu(TContenu c)
+{
+    switch (c) {
+    case TContenu::tc3PT:
+    case TContenu::tc3PNT:
+    case TContenu::tc3P:
+    case TContenu::tc3PN:
+    case TContenu::tc3PPEN:
+        return 3;
+    case TContenu::tc2P:
+    case TContenu::tc2PT:
+        return 2;
+    case TContenu::tcNeant:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+// Diameter (mm) of one insulated conductor of `s` mm², sheath allowance included.
+double Diametre(double s, double gaine) { return 2.8 * std::sqrt(s / 3.1416) + 1.9 + gaine; }
+double PoidsConducteur(double d, double c, double s) { return 1.3 * (0.93 * d * d + c * s); }
+int16_t Arrondi(double x) { return int16_t(std::nearbyint(x)); }
+
+} // namespace
+
+void EcritCableCalcul(TProjectDocument& doc, TRecCir& rec, bool)
+{
+    TRecCan& can = doc.FRecCan;
+    const double sph = rec.DataForc.SPH, sn = rec.DataForc.SN;
+    const int nbcph = rec.DataForc.NBCPH, nbcn = rec.DataForc.NBCN;
+    TFerCables* cables = doc.FerCables.get();
+    auto position = [&](double s) { return cables ? cables->GetNumSection(s) : 0; };
+    if (can.NPresent && sn > 0) {
+        can.NumCabN = position(sn);
+        can.CondNReduit = nbcph * sph > nbcn * sn;
+    }
+    if ((can.TPresente || can.PENPresent) && rec.DataForc.SPE > 0) {
+        can.NumCabPE = position(rec.DataForc.SPE);
+        can.PEReduit = nbcph * sph > rec.DataForc.NBCPE * double(rec.DataForc.SPE);
+    }
+    // The catalogue has no price table to fill: the link has no price.
+    rec.DataResult.PrixLiaison = 0;
+    const TContenu contenu = rec.DataSais.CabContenu;
+    if (!AvecPE(contenu)) {
+        rec.DataForc.NBCPE = 0;
+        rec.DataForc.SPE = 0;
+    }
+    if (rec.DataSais.Longueur == 0)
+        return;
+    const double spe = rec.DataForc.SPE;
+    const int nbcpe = rec.DataForc.NBCPE;
+    const double g = (cables && cables->TempMaxPose() == 90) ? 2 : 5;
+    const bool cu = rec.DataSais.AmeCable == 1;
+    const double c = cu ? 7.0 : 2.2;
+    const int n = (nbcph == 1 && sph <= 800) ? nbcph + rec.CirOptions.NbCondSup : nbcph;
+    const double d0 = 2.8 * std::sqrt(sph / 3.1416) + 1.9;
+    using C = TContenu;
+    if (can.CabPol == UNIPOL) {
+        const int np = PhasesParJeu(contenu);
+        const double dPh = Diametre(sph, g);
+        const double wPh = np * PoidsConducteur(dPh, c, sph);
+        double dPE = 0, wPE = 0, dN = 0, wN = 0;
+        if (can.TPresente || can.PENPresent) {
+            dPE = Diametre(spe, g);
+            wPE = PoidsConducteur(dPE, c, spe);
+        }
+        if (can.NPresent) {
+            dN = Diametre(sn, g);
+            wN = PoidsConducteur(dN, c, sn);
+        }
+        const double f = (np == 2 || np == 3) ? 2 : 1;
+        rec.CtrlX2.hLiaison = Arrondi(1.866 * dPh);
+        rec.CtrlX2.LargLiaison = Arrondi(f * n * dPh + nbcn * dN + nbcpe * dPE);
+        rec.CtrlX2.PoidsLiaison = float((n * wPh + nbcpe * wPE + nbcn * wN) / 1000.0);
+    } else if (can.CabPol == TSEPAREE) {
+        double d = 0;
+        if (contenu == C::tcPNT || contenu == C::tc2PT || contenu == C::tc1PT)
+            d = 2 * d0;
+        else if (contenu == C::tc3PT || contenu == C::tc3PPEN)
+            d = 2.155 * d0;
+        else if (contenu == C::tc3PNT)
+            d = (can.NPresent && can.CondNReduit ? 2.285 : 2.414) * d0;
+        d += g;
+        const double dPE = Diametre(spe, g);
+        rec.CtrlX2.hLiaison = Arrondi(d);
+        rec.CtrlX2.LargLiaison = Arrondi(n * d + nbcpe * dPE);
+        const double wC = 3 * c * sph + c * sn + 0.93 * d * d;
+        const double wPE = PoidsConducteur(dPE, c, spe);
+        rec.CtrlX2.PoidsLiaison = float((n * wC + nbcpe * wPE) / 1000.0);
+    } else {
+        const bool reduit = (can.NPresent && can.CondNReduit) || ((can.TPresente || can.PENPresent) && can.PEReduit);
+        double f = 0;
+        int np = 0;
+        switch (contenu) {
+        case C::tcPN:
+        case C::tc2P:
+        case C::tc1P:
+        case C::tc1PT:
+            f = 2, np = 1;
+            break;
+        case C::tc3P:
+            f = 2.155, np = 3;
+            break;
+        case C::tcPNT:
+            f = 2.155, np = 1;
+            break;
+        case C::tc2PT:
+            f = 2.155, np = 2;
+            break;
+        case C::tc3PT:
+        case C::tc3PN:
+        case C::tc3PPEN:
+            f = reduit ? 2.285 : 2.414, np = 3;
+            break;
+        case C::tc3PNT:
+            f = 2.6, np = 3;
+            break;
+        default:
+            break;
+        }
+        const double d = f * d0 + g;
+        rec.CtrlX2.hLiaison = Arrondi(d);
+        rec.CtrlX2.LargLiaison = Arrondi(n * d);
+        const double wC = np * c * sph + c * sn + c * spe + 0.93 * d * d;
+        rec.CtrlX2.PoidsLiaison = float(n * wC / 1000.0);
+    }
+}
 
 } // namespace fer

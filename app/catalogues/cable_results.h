@@ -30,10 +30,12 @@ void EffaceConformiteNeutre(TProjectDocument& doc, TRecCir& rec);
 
 namespace fer {
 
-// Computes and writes the cable data of a circuit (resistance, reactance,
-// link sizes) for catalogues of the 5.4 layout or offering every standard
-// section; `etendu` as the cable code passes it (true). The calculation rules
-// complete it; until then the circuit is left as it is.
+// Writes the outer dimensions (mm), weight per metre and price of a circuit's
+// link from its conductor counts, sections, contents and polarity, for
+// catalogues of the 5.4 layout or offering every standard section; the
+// positions of its neutral and PE sections and their reduction flags go to
+// the calculation record. A circuit of length 0 keeps its dimensions. The
+// price is 0: no price table is filled. `etendu` as the cable code passes it.
 void EcritCableCalcul(TProjectDocument& doc, TRecCir& rec, bool etendu);
 
 } // namespace fer

@@ -84,6 +84,12 @@ struct TRecCan {
     int16_t NumCoefPose = 0;                           // row of the coefficient table found last
     float INAdm1 = 0, CoefExp = 0;                     // its Iz = A × S^m for the section range found
     float SecMax = 0;                                  // largest section of the sizing loop
+
+    // ---- sizing stages of the circuit being sized
+    bool IcuNotVerif = false;  // the breaking capacity of the breaker was not verified
+    bool InterNonConf = false; // the project marks its switches non-conforming
+    QString Origine;           // the origin point of the project's cable routes
+
     float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
     bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit
 
@@ -154,6 +160,15 @@ struct TRecCan {
     bool VerifPENSurch = true; // the PEN's overload is still to be checked
     // The mark of the circuit whose missing limitation curve was reported last.
     QString LimitationAbsenteSignalee;
+
+    // ---- link sizing of the circuit or supply link being sized
+    double ToleranceIth = 1;        // tolerance on the admissible current, 1 + the options' overload tolerance / 100
+    bool NotAppliFs = false;        // the symmetry factor of parallel conductors is not applied
+    bool ChgtTypeCab = false;       // the cable family was changed during the sizing
+    uint8_t TypeNeK = 0;            // neutral kind of the busbar trunking chosen (1 half, 2 full, 3 double)
+    int32_t IdxOfArrayCEP = 0;      // position chosen among the trunking candidates (1-based)
+    int32_t ArrayNumCEP[100]{};     // catalogue indexes of the trunking candidates
+    float SteUCTheo = 0;            // earth-conductor section the indirect-contact criterion asked
 };
 
 } // namespace fer

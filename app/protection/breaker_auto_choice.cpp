@@ -227,7 +227,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             reasons.reset(2);
             bool okN = true, okS = true;
             if (!ctx.Battery())
-                VerifPdcAssociation(ctx, reasons, okN, okS, rn, rs, d, p.IsVerifiIcu, faults);
+                VerifPdcAssociation(ctx, reasons, okN, okS, rn, rs, d, p.IsVerifiIcu, faults, p);
             if (!OnePoleChecksHold(ctx, p, in, cir, d, faults))
                 continue;
             const bool forcedMatch = p.IsProtForce && FourReferencesMatch(p, d);
@@ -514,7 +514,7 @@ std::int32_t VerifAssociationDisj(TChoiceContext& ctx, const TAutoChoiceInput& i
     return result;
 }
 
-TAutoChoiceOutput ChoixDisjoncteurAuto(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
+TAutoChoiceOutput ChoixDisjoncteurAvecListe(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
                                        TRecTab& tab, std::uint32_t& rejects)
 {
     TAutoChoiceOutput out;

@@ -78,7 +78,7 @@ struct TAutoChoiceOutput {
 // The automatic choice of a non-forced breaker with the first row taken (no
 // list is shown): `p` takes the device, its capacities and its settings. On
 // failure IErrDon is 11 and bit 11 of `rejects` is set.
-TAutoChoiceOutput ChoixDisjoncteurAuto(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
+TAutoChoiceOutput ChoixDisjoncteurAvecListe(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
                                        TRecTab& tab, std::uint32_t& rejects);
 
 } // namespace fer

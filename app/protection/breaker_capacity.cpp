@@ -6,6 +6,9 @@
 #include "protection/choice_context.h"
 #include "protection/coordination_choice.h"
 #include "protection/fuse_choice.h"
+#include "protection/magnetic_tolerances.h"
+#include "protection/protection_settings.h"
+#include <cmath>
 
 #include <algorithm>
 
@@ -63,9 +66,67 @@ void InitResAssoPdc(const TChoiceContext& ctx, TResAssoPdc& n, TResAssoPdc& s)
     }
 }
 
+bool VerifAsso1P(const TChoiceContext& ctx, const TCAmont& amont, TResAssoPdc& res, bool withCoord, float& cacheA,
+                 double faultA, const TDonDisjCir& d, double ipMaxkA)
+{
+    TCoordinationLists& self = CoordLists(ctx.Doc.FRecCan);
+    const bool tn = ctx.TnStandard() && ctx.SchemaA() == 3;
+    const double j = faultA / 1000; // kA
+    const auto tables = [&](int selRenf, int asso, int coordTN) {
+        const TAssoSelec sel = self.FListAssoSelecSqrt3.Value(selRenf, d.NoAssoSelRenf);
+        if (sel.PCAss > 0 && sel.PCAss >= j) {
+            res.IcuAsso1P = sel.PCAss;
+            if (!res.AssoUtilisee) {
+                res.AssoUtilisee = true;
+                res.LimSelRenf = sel.LimSel;
+                res.SelRenfTrouvee = true;
+                res.IcuAsso = sel.PCAss;
+            }
+            return true;
+        }
+        double v = self.FListAssoSqrt3.IcuAss(asso, d.NoAsso);
+        if (tn) {
+            const double t = self.FListAssoTNSqrt3.IcuAss(coordTN, d.NoCoordTN);
+            if (t > 0)
+                v = t;
+        }
+        res.IcuAsso1P = v;
+        if (v > 0 && !res.AssoUtilisee) {
+            res.AssoUtilisee = true;
+            res.IcuAsso = v;
+        }
+        return v > 0 && v >= j;
+    };
+    // Behind a fuse: the current it lets through when the prospective current is
+    // the device's two-pole capacity, compared in kA with the fault current.
+    const auto fuse = [&](const TDataCourbe& curve, int kind) {
+        if (ctx.Options().FiliationFus && cacheA == 0)
+            cacheA = float(GetIkMinEquivalent(curve, kind, false, d.Icu2P2DSqrt3, ipMaxkA * 1000, ctx.Marine()));
+        const double cap = cacheA / 1000;
+        if (cap > 0 && !res.AssoUtilisee && std::fabs(cap - d.Icu2P2DSqrt3) > 0.01) {
+            res.AssoUtilisee = true;
+            res.IcuAsso = j;
+        }
+        res.IcuAsso1P = cap;
+        return cap > 0 && cap <= j;
+    };
+    bool ok = false;
+    if (res.AmontFusible)
+        ok = fuse(amont.DonCrbeIpA, amont.FData.ProtA);
+    else if (withCoord)
+        ok = tables(amont.FDataDisjA.NoAssoSelRenf, amont.FDataDisjA.NoAsso, amont.FDataDisjA.NoCoordTN);
+    if (!ok) {
+        if (res.CoordFusible)
+            ok = fuse(amont.DonCrbeIpCoorA, amont.FData.ProtCoorA);
+        else if (withCoord)
+            ok = tables(amont.FData.NoAssoRenfCoorA, amont.FData.NoAssoCoorA, amont.FData.NoAssoCoorTNA);
+    }
+    return ok;
+}
+
 void VerifPdcAssociation(const TChoiceContext& ctx, TRaisonsRejet& reasons, bool& okN, bool& okS,
                          TResAssoPdc& resN, TResAssoPdc& resS, const TDonDisjCir& d, bool verifIcu,
-                         const TSideFaults& faults)
+                         const TSideFaults& faults, TParamProt& p)
 {
     TIkIcuIcm n = faults.N, s = faults.S;
     // A device able to break on one pole under IT is not checked on its IT capacity.
@@ -98,6 +159,30 @@ void VerifPdcAssociation(const TChoiceContext& ctx, TRaisonsRejet& reasons, bool
     if (!okN && associate(ctx.AmontN, resN, n, ctx.Doc.FRecCan.WithCoordN)) {
         reasons.reset(5);
         assoN = true;
+    }
+    // A single-phase circuit on a device breaking two poles: its capacity at the
+    // phase-to-phase voltage against the fault current.
+    const bool singlePhase = p.Contenu == TContenu::tcPNT || p.Contenu == TContenu::tcPN ||
+                             p.Contenu == TContenu::tc1P || p.Contenu == TContenu::tc1PT;
+    const double ifMaxA = ctx.AmontN ? ctx.AmontN->FData.IfMaxA : 0;
+    const double ik23 = std::max(n.Ik23Max, s.Ik23Max);
+    const bool known = ifMaxA > 0.0001 || (ctx.SchemaA() != 2 && ik23 > 0.0001);
+    const bool twoPoles = d.Poles.at(3) == 1 || d.Poles.at(4) == 1 ||
+                          (d.Poles.at(2) == 1 && GetAnneeFicProt(*ctx.Files.DtaCons, p.FicConstr) >= 2020);
+    if ((okN || resN.AssoUtilisee) && ctx.SchemaA() != 4 && singlePhase && known && twoPoles && ctx.AmontN) {
+        const double limit = ifMaxA > 0.0001 ? ifMaxA : ik23 * 1000;
+        // The side's earth-fault current, at least the upstream one when the rules have not given it.
+        const double fault = ifMaxA > 0.0001 ? std::max(double(n.IfMax), ifMaxA / 1000) : n.Ik23Max;
+        okN = d.Icu2P2DSqrt3 > fault;
+        if (!okN) {
+            const bool had = resN.AssoUtilisee;
+            if (VerifAsso1P(ctx, *ctx.AmontN, resN, ctx.Doc.FRecCan.WithCoordN, p.IfMaxLimN, limit, d, n.IpMax)) {
+                if (!had)
+                    resN.AssoUtilisee = true, resN.IcuAsso = resN.IcuAsso1P;
+            } else {
+                resN.AssoUtilisee = false;
+            }
+        }
     }
     if (faults.HasBackup) {
         okS = d.PdcIT >= s.IkIT && OwnCapacityCovers(d, s);

@@ -9,6 +9,7 @@
 namespace fer {
 
 class TChoiceContext;
+class TCAmont;
 
 // The fault currents (kA) of the two sides the capacity is checked against.
 struct TSideFaults {
@@ -29,8 +30,19 @@ void InitResAssoPdc(const TChoiceContext& ctx, TResAssoPdc& n, TResAssoPdc& s);
 // side's largest current is a single-phase one) covers the side, adjusts
 // reason 1 (one-pole capacity in IT) and, under a marine standard, reason 51
 // (making capacity).
+// For a single-phase circuit, a device breaking on two poles must also hold
+// the fault current at the phase-to-phase voltage (Icu2P2DSqrt3), itself or
+// through the two-pole association tables (`p` keeps the fuse-limited
+// current of each side once computed).
 void VerifPdcAssociation(const TChoiceContext& ctx, TRaisonsRejet& reasons, bool& okN, bool& okS,
                          TResAssoPdc& resN, TResAssoPdc& resS, const TDonDisjCir& d, bool verifIcu,
-                         const TSideFaults& faults);
+                         const TSideFaults& faults, TParamProt& p);
+
+// The two-pole association of a candidate with the upstream device of a side
+// at the fault current `faultA` (A): through the phase-to-phase tables, or
+// behind an upstream fuse by its limited current; the value (kA) goes to
+// res.IcuAsso1P. `cacheA` is the side's fuse-limited current (0: not yet).
+bool VerifAsso1P(const TChoiceContext& ctx, const TCAmont& amont, TResAssoPdc& res, bool withCoord, float& cacheA,
+                 double faultA, const TDonDisjCir& d, double ipMaxkA);
 
 } // namespace fer

@@ -4,6 +4,9 @@
 #include "catalogues/arrondi_reglage.h"
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
+#include "helpers/cir_predicates.h"
+#include "protection/fuse_choice.h"
+#include "protection/protection_settings.h"
 #include "protection/breaker_capacity.h"
 #include "protection/choice_context.h"
 #include "protection/choice_rounding.h"
@@ -74,6 +77,67 @@ void TakeDevice(const TChoiceContext& ctx, TParamProt& p, const TDonDisjCir& d, 
     p.TLongRetard = p.TLongRetard == 0 ? d.TLRMax : float(Within(d.TLRMin, d.TLRMax, p.TLongRetard));
     if (ctx.Marine() && p.TypeProtBase >= 2 && p.TypeProtBase <= 4)
         p.InSurch = d.CalibreDec;
+}
+
+bool SinglePhase(TContenu c)
+{
+    return c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
+}
+
+// The one-pole breaking checks of the chosen breaker in TN (and, under the
+// IT rules of code 123, of a main board's breaker); false, with IErrDon 51
+// and the report, when one fails.
+bool OnePoleChecks(TChoiceContext& ctx, const TParamProt& p, const TForcedChoiceInput& in, const TRecCir& cir,
+                   const TDonDisjCir& d, const TResAssoPdc& asso, TRaisonsRejet& rejets)
+{
+    TRecCan& can = ctx.Doc.FRecCan;
+    const TSideFaults f = FaultsOfChoice(ctx, in.IsTab, in.IkMaxkA, in.IccMonoIT);
+    const double ifMaxA = ctx.AmontN ? ctx.AmontN->FData.IfMaxA : 0;
+    const double ief = ifMaxA > 0 ? ifMaxA / 1000 : std::max(f.N.IkMax, f.S.IkMax);
+    const std::uint8_t schema = ctx.SchemaA();
+    const bool tn = schema == 3, it = schema == 1 || schema == 4;
+    const bool upstreamFuse = ctx.AmontN && IsFuseKind(ctx.AmontN->FData.ProtA);
+    const bool cableSingle = SinglePhase(cir.DataSais.CabContenu);
+    const int code = ctx.Norme().CODE_NORME;
+    bool ok = true;
+    // A: the standards that ask for the one-pole capacity under TN with a protective conductor.
+    if (ctx.TnStandard() && p.IsVerifiIcu && tn && (CirHasPE(cir) || CirIsPEN(cir)) && !(upstreamFuse && cableSingle)) {
+        const double assoValue = asso.AmontFusible ? asso.IcuAsso : asso.IcuAsso1P;
+        ok = d.Pdc1TN >= ief || (d.Icn > 0 && d.Icn >= ief) ||
+             (ctx.Options().AvecCoord && assoValue > 0 && assoValue >= ief);
+    }
+    // C: a main board's breaker under the IT rules of code 123.
+    if ((in.SourceN || in.SourceS) && code == 123 && p.IsVerifiIcu && it && ctx.Env.NatSourceNormal == 1 && in.IsTab)
+        ok = ok && d.Pdc1TN >= ief;
+    // D: a single-pole-and-neutral breaker on a phase-and-neutral circuit in TN.
+    const bool content = SinglePhase(p.Contenu) && (p.Contenu != TContenu::tcPN || p.TypeRecept == 10);
+    bool d1 = tn && content && d.Poles.at(2) == 1 && p.IsVerifiIcu && in.U <= 240;
+    if (d1 && ctx.TnStandard())
+        d1 = upstreamFuse && cableSingle;
+    if (d1) {
+        if (d.Icn > 0)
+            ok = ok && (d.Icn >= ief || (asso.IcuAsso1P > 0 && asso.IcuAsso1P >= ief));
+        else
+            ok = ok && GetAnneeFicProt(*ctx.Files.DtaCons, p.FicConstr) < 2020;
+    }
+    if (!ok) {
+        can.IErrDon = 51;
+        if (!rejets.test(5)) {
+            rejets.set(5);
+            if (IsCirType5Attr10(cir) && cir.BorneIRVE.IrveModeT4 != 1)
+                rejets.reset(5);
+            RapportRejetsDisj(ctx.RejectLog(), true, true, p.RepereParent, rejets, 1, false, false, true);
+        }
+    }
+    // E: a breaker that cannot break on one pole under the IT rules of code 123.
+    if (code == 123 && p.IsVerifiIcu && it && d.AptCoup1P == 2) {
+        can.IErrDon = 51;
+        if (!rejets.test(53))
+            ctx.Log(p.RepereParent, QStringLiteral("Le disjoncteur choisi est incompatible avec le régime IT."),
+                    mtError);
+        ok = false;
+    }
+    return ok;
 }
 
 } // namespace
@@ -228,7 +292,7 @@ std::int32_t ChoixDisjoncteur(TChoiceContext& ctx, TParamProt& p, std::uint8_t k
             r.set(1);
             bool okN = false, okS = false;
             TResAssoPdc rn = resN, rs = resS;
-            VerifPdcAssociation(ctx, r, okN, okS, rn, rs, c.D, p.IsVerifiIcu, faults);
+            VerifPdcAssociation(ctx, r, okN, okS, rn, rs, c.D, p.IsVerifiIcu, faults, p);
             const bool itFails = r.test(1) && p.IsVerifiIcu;
             const bool ok = !p.IsVerifiIcu || ((okN || rn.AssoUtilisee) && (okS || rs.AssoUtilisee) && !itFails);
             if (ok) {
@@ -332,6 +396,8 @@ std::int32_t ChoixDisjoncteur(TChoiceContext& ctx, TParamProt& p, std::uint8_t k
         else
             p.IInstantane = Within(std::max(p.IrCC, double(chosen->D.IInstMin)), chosen->D.IInstMax, p.IInstantane);
     }
+    if (result > 0)
+        OnePoleChecks(ctx, p, in, cir, data, chosenN, rejets);
     if (!list.empty()) {
         if (ctx.Marine() && chosen && chosen->D.PdF == 0)
             ctx.Log(p.RepereParent, QStringLiteral("Le pouvoir de fermeture du disjoncteur n'a pas pu être vérifié."),

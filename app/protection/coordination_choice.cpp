@@ -6,6 +6,7 @@
 #include "platform/paths/stored_path.h"
 #include "protection/choice_context.h"
 #include "protection/fuse_choice.h"
+#include "records/device_records.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -241,6 +242,32 @@ bool AssoCandidat(const TChoiceContext& ctx, const TCAmont& amont, TResAssoPdc& 
         res.IcuLimitation = 0;
     res.AssoUtilisee = res.IcuLimitation > 0 || res.IcuAsso > 0;
     return res.AssoUtilisee;
+}
+
+void ChercheAssociation(TProjectDocument& doc, int side, const TTypDIS& dis, double capacity)
+{
+    TRecCan& can = doc.FRecCan;
+    can.WithCoordSelRenf = false;
+    can.LimFilSelRenfCir = 0;
+    TChoiceContext ctx(doc);
+    const TCoordinationLists& l = CoordLists(can);
+    const bool tnTable = l.ListAssoTN.Trouvee() && ctx.TnStandard() && ctx.SchemaA() == 3 && ctx.Options().AvecCoord;
+    const bool backup = side == 3;
+    const TCAmont* amont = backup ? ctx.AmontS : ctx.AmontN;
+    if ((!l.ListAsso.Trouvee() && !tnTable) || !amont || IsFuseKind(amont->FData.ProtA))
+        return;
+    const TIkIcuIcm& f = backup ? can.GIkIcuIcmS : can.GIkIcuIcmN;
+    if (!(capacity < f.IkMax))
+        return;
+    TDonDisjCir d{};
+    d.NoAsso = dis.NoAsso;
+    d.NoAssoSelRenf = dis.NoAssoSelRenf;
+    d.NoCoordTN = dis.NoCoordTN;
+    d.PdcNom = capacity;
+    TResAssoPdc res;
+    AssoCandidat(ctx, *amont, res, f.IkLim, f.IkLimCoord, f.IkMax, d, backup ? can.WithCoordS : can.WithCoordN);
+    can.WithCoordSelRenf = res.SelRenfTrouvee;
+    can.LimFilSelRenfCir = res.SelRenfTrouvee ? res.LimSelRenf : 0;
 }
 
 } // namespace fer

@@ -16,6 +16,7 @@ namespace fer {
 class TChoiceContext;
 class TCAmont;
 class TProjectDocument;
+struct TTypDIS;
 
 // The base name of a manufacturer file in lower case, a final "a" of the base
 // name (a utility-connection catalogue) dropped, the extension kept.
@@ -45,5 +46,12 @@ bool ChargeCoordinationDoc(TChoiceContext& ctx, int u, const QString& ficConst, 
 // `ikRequis` (kA) for the candidate; fills `res`.
 bool AssoCandidat(const TChoiceContext& ctx, const TCAmont& amont, TResAssoPdc& res, double ikLimAmont, double ikLimCoor,
                   double ikRequis, const TDonDisjCir& candidate, bool avecAsso);
+
+// The reinforced-selectivity association of a circuit's chosen breaker with
+// the upstream device of a side (1 normal, 3 backup) when its own capacity
+// (kA) is below the side's largest current: sets the project's
+// WithCoordSelRenf and LimFilSelRenfCir (false and 0 when none). The tables
+// are those loaded for the side.
+void ChercheAssociation(TProjectDocument& doc, int side, const TTypDIS& dis, double capacity);
 
 } // namespace fer

@@ -221,7 +221,7 @@ void WriteCircuit(TRecCir& cir, const TParamProt& p)
 
 } // namespace
 
-void LitParamProt(bool isTab, bool normal, TRecCir& cir, const TRecTab& tab, TParamProt& p,
+void InitParamProt(bool isTab, bool normal, TRecCir& cir, const TRecTab& tab, TParamProt& p,
                   const TTabOptions& options, float ifMaxAmont)
 {
     p = TParamProt{};

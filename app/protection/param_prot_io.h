@@ -13,7 +13,7 @@ struct TRecTab;
 // harmonic class). A circuit's KSurC of 0 is set to 1 in the record. IRef is
 // the circuit's IBC × KSurC at the catalogue precision of the kind; IBC
 // alone for a board whose circuit has its overload protection in position 3.
-void LitParamProt(bool isTab, bool normal, TRecCir& cir, const TRecTab& tab, TParamProt& p,
+void InitParamProt(bool isTab, bool normal, TRecCir& cir, const TRecTab& tab, TParamProt& p,
                   const TTabOptions& options, float ifMaxAmont);
 
 // Writes `p` back into the circuit, or with `isTab` into the side of the board.

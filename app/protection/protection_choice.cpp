@@ -3,6 +3,7 @@
 #include "calculation/c_amont.h"
 #include "catalogues/arrondi_reglage.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "protection/breaker_auto_choice.h"
 #include "protection/breaker_forced_choice.h"
 #include "protection/choice_context.h"
@@ -48,12 +49,38 @@ TSupplying SupplyingOf(const TProjectDocument& doc, bool avecTabDonne, const TRe
     return s;
 }
 
+// A main board fed directly by a generator, under a guide edition that puts
+// its short-time current on the lower step.
+bool FedByGenerator(TProjectDocument& doc, const TRecTab& tab, bool normal)
+{
+    if (!IsGuideCransInf(doc.FRecCan.DefVar.RefCalculIk.text()))
+        return false;
+    const TSourceData* source = normal ? doc.SourceNormale() : doc.SourceSecours();
+    if (!source || source->FData.NatSource != 2)
+        return false;
+    const QString name = source->FData.Repere.text();
+    const QString board = tab.TabData.RepTab.text();
+    return normal ? board.compare(doc.TabSuivCir(name), Qt::CaseInsensitive) == 0
+                  : tab.TabData.CircAmontS.text().compare(name, Qt::CaseInsensitive) == 0;
+}
+
 bool IsFuseOnlyKind(int kind)
 {
     return kind == 7 || kind == 16 || (kind >= 18 && kind <= 20);
 }
 
 } // namespace
+
+double GetCourantTolere(const TProjectDocument& doc, std::uint8_t mode, std::uint8_t kind, std::uint8_t poles,
+                        double rating, double incc, double blocRating)
+{
+    if (IsFuseKind(kind))
+        rating = incc;
+    if (((poles == 1 || poles == 2 || poles == 4) && mode == 3) || kind == 8 || kind == 9 || kind == 12 ||
+        kind == 13 || kind == 14)
+        return std::nearbyint(rating * (double(doc.FRecCan.KHarmo) + 0.00001));
+    return blocRating;
+}
 
 float TensionProtection(bool phaseNeutralContent, std::uint8_t phaseCode, float boardVoltage)
 {
@@ -68,7 +95,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
     TChoiceContext ctx(doc);
     TRecCan& can = doc.FRecCan;
     TParamProt p;
-    LitParamProt(a.IsTab, a.Normal, cir, tab, p, a.OptionsTab, can.IfMaxAmont);
+    InitParamProt(a.IsTab, a.Normal, cir, tab, p, a.OptionsTab, can.IfMaxAmont);
     if (p.ModeChoixProt == 3 && (p.TypeProtBase == 8 || p.TypeProtBase == 9))
         p.IsProtForce = true;
     p.ListPolPoss = a.PolesPossibles;
@@ -157,7 +184,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
             in.SourceN = a.SourceN;
             in.SourceS = a.SourceS;
             std::uint32_t rejects = a.Rejets;
-            const TAutoChoiceOutput out = ChoixDisjoncteurAuto(ctx, p, in, cir, tab, rejects);
+            const TAutoChoiceOutput out = ChoixDisjoncteurAvecListe(ctx, p, in, cir, tab, rejects);
             if (out.Entry > 0) {
                 tolCCDisj = out.TolCCDisj;
                 cir.CtrlX1.PCAssocie = out.PCAssocie;
@@ -209,11 +236,19 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
     if (dis.Calibre > 0) {
         bool lrSteps = false, crSteps = false;
         std::unique_ptr<TCrans> crans;
-        if ((a.ModeReglages == 1 || a.ModeReglages == 3) && !a.IsTab) {
-            TRecCir probe = cir;
-            probe.DataForc.RefInterne.setText(p.RefInt.left(25));
-            probe.CtrlX1.FicConst.setText(p.FicConstr);
-            if (CransProtModifies(crans, ctx.Files, probe)) {
+        if (a.ModeReglages == 1 || a.ModeReglages == 3) {
+            bool loaded = false;
+            if (a.IsTab) {
+                TRecTab probe = tab;
+                (a.Normal ? probe.NSData.RefInterneN : probe.NSData.RefInterneS).setText(p.RefInt.left(25));
+                loaded = CransProtModifies(crans, ctx.Files, probe, a.Normal);
+            } else {
+                TRecCir probe = cir;
+                probe.DataForc.RefInterne.setText(p.RefInt.left(25));
+                probe.CtrlX1.FicConst.setText(p.FicConstr);
+                loaded = CransProtModifies(crans, ctx.Files, probe);
+            }
+            if (loaded) {
                 lrSteps = crans->LRIPresent();
                 crSteps = crans->CRIPresent();
             }
@@ -235,9 +270,12 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
                 mtInformation);
     }
     EcritParamProt(a.IsTab, a.Normal, cir, tab, p);
-    if ((a.ModeReglages == 1 || a.ModeReglages == 3) && !a.IsTab && dis.Calibre > 0) {
+    if ((a.ModeReglages == 1 || a.ModeReglages == 3) && dis.Calibre > 0) {
         std::unique_ptr<TCrans> crans;
-        AjusteReglagesCrans(crans, ctx.Files, cir, dis);
+        if (a.IsTab)
+            AjusteReglagesCrans(crans, ctx.Files, tab, a.Normal, dis, FedByGenerator(doc, tab, a.Normal));
+        else
+            AjusteReglagesCrans(crans, ctx.Files, cir, dis);
     }
     const QString base = QFileInfo(p.FicConstr).completeBaseName();
     if (base.endsWith(QLatin1Char('a'), Qt::CaseInsensitive) && !a.AvecTabDonne && !a.Silencieux) {

@@ -43,6 +43,13 @@ struct TChoixProtArgs {
 QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& args, TRecCir& cir, TRecTab& tab,
                         double& tolCCDisj);
 
+// The current a protection lets its circuit carry: for the kinds 8, 9, 12 to
+// 14, or a protected neutral (poles 1, 2, 4) in choice mode 3, the rating
+// (for a fuse its short-circuit setting) × KHarmo rounded; else the
+// breaking-block rating.
+double GetCourantTolere(const TProjectDocument& doc, std::uint8_t mode, std::uint8_t kind, std::uint8_t poles,
+                        double rating, double incc, double blocRating);
+
 // The device voltage of a circuit on its supplying distribution: the
 // phase-to-neutral voltage (truncated) for a phase-and-neutral circuit on a
 // three-phase distribution, else the distribution's voltage.

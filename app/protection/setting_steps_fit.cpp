@@ -4,6 +4,7 @@
 #include "protection/trip_steps.h"
 #include "records/device_records.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
 
 #include <cmath>
 
@@ -103,6 +104,70 @@ void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir
     rec.CtrlX1.zzIrDiff = s.IrDiff;
     rec.CtrlX1.zzTempoDiff = s.TempoDiff;
     rec.TLongRetard = s.TLongRetard;
+}
+
+bool IsGuideCransInf(const QString& refCalculIk)
+{
+    static const char* const editions[] = {"C15 500 (2015)", "C15 500 (2018)", "C15 500 (2020)", "C15 500 (2025)",
+                                           "C15 500 (2026)"};
+    for (const char* e : editions)
+        if (refCalculIk.trimmed() == QLatin1String(e))
+            return true;
+    return false;
+}
+
+bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecTab& tab, bool normal)
+{
+    if (normal ? tab.RegleParConsoleN : tab.RegleParConsoleS)
+        return false;
+    TReglagesCrans steps = normal ? tab.RegCransN : tab.RegCransS;
+    const bool ok = LoadCransProt(crans, pf, normal ? tab.TabData.ProtTabN : tab.TabData.ProtTabS,
+                                  (normal ? tab.NSData.FicConstTN : tab.NSData.FicConstTS).text(), steps,
+                                  (normal ? tab.NSData.RefInterneN : tab.NSData.RefInterneS).text());
+    if (normal)
+        tab.RegCransN = steps;
+    else
+        tab.RegCransS = steps;
+    return ok && crans;
+}
+
+void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecTab& tab, bool normal,
+                         const TTypDIS& dis, bool lowerShortTime)
+{
+    if (!CransProtModifies(crans, pf, tab, normal))
+        return;
+    TTabNSData& ns = tab.NSData;
+    TSettingsToFit s;
+    s.Calibre = normal ? ns.CalProtN : ns.CalProtS;
+    s.INSUR = normal ? ns.InSurchProtN : ns.InSurchProtS;
+    s.INCC = normal ? ns.INCCProtN : ns.INCCProtS;
+    s.Tempo = normal ? ns.TempoTN : ns.TempoTS;
+    s.IInstant = normal ? tab.TabEx.IInstantN : tab.TabEx.IInstantS;
+    s.IrDiff = normal ? ns.IrDiffTN : ns.IrDiffTS;
+    s.TempoDiff = normal ? ns.TempoDiffTN : ns.TempoDiffTS;
+    s.TLongRetard = normal ? tab.TLongRetardN : tab.TLongRetardS;
+    s.ProtUC = normal ? tab.TabData.ProtUCN : tab.TabData.ProtUCS;
+    TReglagesCrans steps = normal ? tab.RegCransN : tab.RegCransS;
+    AjusteReglages(*crans, true, lowerShortTime, dis.ReglInIr, s, steps);
+    if (normal) {
+        tab.RegCransN = steps;
+        ns.InSurchProtN = s.INSUR;
+        ns.INCCProtN = s.INCC;
+        ns.TempoTN = s.Tempo;
+        tab.TabEx.IInstantN = s.IInstant;
+        ns.IrDiffTN = s.IrDiff;
+        ns.TempoDiffTN = s.TempoDiff;
+        tab.TLongRetardN = s.TLongRetard;
+    } else {
+        tab.RegCransS = steps;
+        ns.InSurchProtS = s.INSUR;
+        ns.INCCProtS = s.INCC;
+        ns.TempoTS = s.Tempo;
+        tab.TabEx.IInstantS = s.IInstant;
+        ns.IrDiffTS = s.IrDiff;
+        ns.TempoDiffTS = s.TempoDiff;
+        tab.TLongRetardS = s.TLongRetard;
+    }
 }
 
 } // namespace fer

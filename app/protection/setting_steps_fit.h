@@ -3,6 +3,7 @@
 // with the step numbers recorded beside them.
 #include "records/cir_parts.h"
 
+#include <QString>
 #include <cstdint>
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace fer {
 class TCrans;
 struct TProtFiles;
 struct TRecCir;
+struct TRecTab;
 struct TTypDIS;
 
 // The theoretical settings of one protection, fitted in place.
@@ -38,5 +40,15 @@ bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& 
 // Fits a circuit's settings and step numbers in place; nothing when
 // CransProtModifies gives false.
 void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecCir& rec, const TTypDIS& dis);
+
+// The same for one side of a board's incoming protection; its short-time
+// current goes to the lower step when `lowerShortTime` (a main board fed by a
+// generator under the guide editions that ask for it).
+bool CransProtModifies(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecTab& tab, bool normal);
+void AjusteReglagesCrans(std::unique_ptr<TCrans>& crans, TProtFiles& pf, TRecTab& tab, bool normal,
+                         const TTypDIS& dis, bool lowerShortTime);
+// Whether the guide edition of the short-circuit calculation fits a board fed
+// directly by a generator to the lower short-time step.
+bool IsGuideCransInf(const QString& refCalculIk);
 
 } // namespace fer

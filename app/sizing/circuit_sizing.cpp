@@ -1,18 +1,294 @@
 #include "sizing/circuit_sizing.h"
 
+#include "calcrules/impedances.h"
+#include "calcrules/trunking_impedances.h"
+#include "calcrules/voltage_drop.h"
+#include "calculation/c_amont.h"
+#include "calculation/earth_network.h"
+#include "calculation/upstream_impedances.h"
+#include "catalogues/cable_results.h"
+#include "catalogues/fer_cables.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
+#include "sizing/circuit_preparation.h"
+#include "sizing/conductor_stage.h"
+
+#include <cmath>
+#include <memory>
 
 namespace fer {
 
 namespace {
-constexpr uint8_t kARecalculer = 2;
-void MarqueARecalculer(TRecCir& rec) { rec.DataResult.EtatCir = kARecalculer; }
+
+constexpr uint8_t kSansConducteur = 2;
+constexpr uint8_t kNonConforme = 4;
+constexpr uint8_t kImpossible = 16;
+
+bool Echec(uint8_t etat) { return etat == kSansConducteur || etat == kImpossible; }
+
+// Runs `f` when the scope ends, however it ends.
+template <class F>
+class TScopeExit {
+public:
+    explicit TScopeExit(F f) : m_f(std::move(f)) {}
+    TScopeExit(const TScopeExit&) = delete;
+    TScopeExit& operator=(const TScopeExit&) = delete;
+    ~TScopeExit() { m_f(); }
+
+private:
+    F m_f;
+};
+
+void SansConducteur(TProjectDocument&, TRecCir& rec, uint8_t, bool) { rec.DataResult.EtatCir = kSansConducteur; }
+
+bool AvecNeutreNonEquilibrable(TContenu c)
+{
+    return c == TContenu::tc3PNT || c == TContenu::tc3PN || c == TContenu::tcPNT || c == TContenu::tcPN ||
+           c == TContenu::tc3PPEN;
+}
+
+bool Monophase(TContenu c)
+{
+    return c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
+}
+
+bool DeuxConParPole(int code) { return code == 225 || code == 230 || code == 233; }
+
+// The TT rule: no disconnection time is defined above 230 V to earth.
+bool U0HorsTempsTT(const TProjectDocument& doc)
+{
+    const TCAmont* amont = doc.Amont();
+    if (doc.FRecCan.DefVar.CODE_NORME != 128 || !amont || amont->FSchemaA != 2)
+        return false;
+    const TTRec& up = doc.FRecFer.Amont;
+    const bool board = up.recordType() == 26 || up.recordType() == 28;
+    const TContenu contenu = board ? TContenu(up.Tab.HorsData.ContenuTab) : TContenu(up.Kan.KanData.ContenuKan);
+    const double us = board ? double(up.Tab.TabData.UsTab) : double(up.Kan.KanData.UsKan);
+    return Monophase(contenu) ? us >= 232 : us / std::sqrt(3.0) > 231;
+}
+
+// The impedances of a locked circuit that keeps its conductors and protection.
+void ActualiseImpedances(TProjectDocument& doc, TRecCir& rec)
+{
+    CalculXCir(doc, rec);
+    CalculZAmontCir(doc, rec.DataSais.RepCir.text(), rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe,
+                    rec.DataSais.CabContenu);
+    CalculRXKana(doc, 0, TImpedKan{});
+}
+
 } // namespace
 
-void DimensionneCircuit(TProjectDocument&, TRecCir& rec, bool, bool) { MarqueARecalculer(rec); }
-void VerifProtectionsCir(TProjectDocument&, TRecCir& rec, bool) { MarqueARecalculer(rec); }
-void VerifCourantsDefautCir(TProjectDocument&, TRecCir& rec, bool) { MarqueARecalculer(rec); }
-void CopieIDefautAmont(TProjectDocument&, TRecCir& rec) { MarqueARecalculer(rec); }
-void VerifAmontCir(TProjectDocument&, TRecCir& rec) { MarqueARecalculer(rec); }
+TEtapesDimensionnement EtapesParDefaut()
+{
+    TEtapesDimensionnement e;
+    e.Conducteurs = EtapeConducteurs;
+    e.ControlesA = [](TProjectDocument&, TRecCir&) {};
+    e.ControlesB = [](TProjectDocument&, TRecCir&) {};
+    return e;
+}
+
+TEtapesDimensionnement& EtapesDimensionnement()
+{
+    static TEtapesDimensionnement etapes = EtapesParDefaut();
+    return etapes;
+}
+
+void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections)
+{
+    TRecCan& can = doc.FRecCan;
+    const QString rep = rec.DataSais.RepCir.text();
+
+    // ---- outer layer: the options, the standard's switch and the cable as given
+    const TOptCalcul optionsEntree = doc.FOptCalc;
+    const bool demiNe = can.DefVar.IsDemiNeAutorSansDecl;
+    TModePol cabMode = rec.DataSais.CabMode;
+    const QString typCable = rec.DataSais.TypCable.text();
+    const QString codeCable = rec.CableCodeConstTKR.text();
+    const uint8_t ame = rec.DataSais.AmeCable;
+    can.ChgtTypeCab = false;
+    TScopeExit outer([&] {
+        // The procedure's own switches go back without marking the project modified.
+        TOptCalcul o = doc.FOptCalc;
+        o.OptCalcCab.RedNTab = optionsEntree.OptCalcCab.RedNTab;
+        o.OptCalcProt.AvecLim = optionsEntree.OptCalcProt.AvecLim;
+        doc.SetOptCalcTemp(o);
+        can.DefVar.IsDemiNeAutorSansDecl = demiNe;
+        const uint8_t etat = rec.DataResult.EtatCir;
+        if (Echec(etat) || (cabMode == TModePol::Cond_Isole && rec.DataSais.CabMode != TModePol::Cond_Isole))
+            rec.DataSais.CabMode = cabMode;
+        if (!can.ChgtTypeCab &&
+            (Echec(etat) || rec.DataSais.TypCable.text().compare(typCable, Qt::CaseInsensitive) != 0)) {
+            if (rec.DataResult.EtatCir == 0)
+                rec.DataResult.EtatCir = kNonConforme;
+            rec.DataSais.TypCable.setText(typCable);
+            rec.CableCodeConstTKR.setText(codeCable);
+            rec.DataSais.AmeCable = ame;
+        }
+    });
+
+    rec.CalibreDeclasse = 0;
+    if (!DeuxConParPole(can.DefVar.CODE_NORME))
+        rec.IsDeuxConParPole = false;
+    if (rec.DataSais.TypRecepteur == 10)
+        rec.DataSais.Longueur = 0;
+    can.IsCalcSteTheoEnCours = false;
+    {
+        TContenu contenu = rec.DataSais.CabContenu;
+        AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu);
+        rec.DataSais.CabContenu = contenu;
+    }
+    if (const TCAmont* amont = doc.Amont()) {
+        const uint8_t m = rec.DataSais.ModeCir;
+        const QString asi = QStringLiteral("Les données de l'ASI du réseau %1 sont incomplètes. Vérifiez les données.");
+        if (amont->FAsiTrouveN && (m == 1 || m == 2) && !amont->FIsASIValideN)
+            doc.Warning(rep, asi.arg(QStringLiteral("Normal")), 512, mtWarning);
+        if (amont->FAsiTrouveS && (m == 2 || m == 3) && !amont->FIsASIValideS &&
+            amont->FDonAsiS.Data.RepTab.text().compare(amont->FDonAsiN.Data.RepTab.text(), Qt::CaseInsensitive) != 0)
+            doc.Warning(rep, asi.arg(QStringLiteral("Secours")), 512, mtWarning);
+    }
+    if (!rec.DataSais.Verrou)
+        rec.DataASI = TCirASI{};
+    can.IsEnVerifASI = true;
+    if (rec.CirVariateur && rec.StyleSpec == 2) {
+        rec.IsCalcCI = false;
+        rec.IsCalcCC = false;
+    }
+    const int typ = rec.DataSais.TypRecepteur;
+    if (rec.IsDesequilibre && AvecNeutreNonEquilibrable(rec.DataSais.CabContenu) && (typ == 6 || typ == 7 || typ == 9)) {
+        doc.Warning(rep,
+                    QStringLiteral("Circuit tri déséquilibré.\rΔU est calculée en mono. Le neutre est considéré comme "
+                                   "chargé et S neutre = S phase.\rAssurez vous que Ib et In ou Ir de la protection "
+                                   "tient compte de ce déséquilibre."),
+                    0, mtWarning);
+        TOptCalcul o = doc.FOptCalc;
+        o.OptCalcCab.RedNTab = false;
+        doc.SetOptCalcTemp(o);
+    } else {
+        rec.IsDesequilibre = false;
+    }
+    can.IsSecMinRequises = false;
+    if (const TSourceData* n = doc.SourceNormale(); n && n->FData.NatSource == 8) {
+        TOptCalcul o = doc.FOptCalc;
+        o.OptCalcProt.AvecLim = true;
+        doc.SetOptCalcTemp(o);
+    }
+    if (!rec.IsCalcSI)
+        can.DefVar.IsDemiNeAutorSansDecl = true;
+    if (doc.FerCables)
+        rec.DataHors.SectionMin = float(doc.FerCables->Sections().GetSectionNormeReel(rec.DataHors.SectionMin, nullptr));
+    const bool nonAssSurch = rec.CirOptions.NonAssSurchCCC;
+    const uint8_t protUC = rec.DataSais.ProtUC;
+    TCAmont* amont = doc.Amont();
+    const TTypDIS disjAmont = amont ? amont->FDataDisjA : TTypDIS{};
+
+    // ---- inner layer: what the sizing changes of the circuit and of the upstream device
+    std::unique_ptr<TRecCir> copieVerrou;
+    bool innerDone = false;
+    auto inner = [&] {
+        if (innerDone)
+            return;
+        innerDone = true;
+        if (TCAmont* a = doc.Amont()) {
+            a->FDataDisjA.NoAsso = disjAmont.NoAsso;
+            a->FDataDisjA.NoAssoSelRenf = disjAmont.NoAssoSelRenf;
+            a->FDataDisjA.NoCoordTN = disjAmont.NoCoordTN;
+        }
+        if (rec.DataSais.ProtBase == 15 || rec.CtrlX1.ModeChoixProtec == 3) {
+            rec.CtrlX1.FicConst.setText(QString());
+            rec.CtrlX1.FicDTH.setText(QString());
+            rec.DataComplement.ProtCodeConstTKR.setText(QString());
+            rec.DataComplement.CdeCodeConstTKR.setText(QString());
+            rec.DataComplement.RlsCodeConstTKR.setText(QString());
+        }
+        if (rec.DataSais.CabContenu == TContenu::tc3PPEN) {
+            rec.DataForc.NBCN = 0;
+            rec.DataForc.SN = 0;
+        }
+        if (rec.CtrlX1.ModeChoixProtec == 2)
+            rec.DataForc.ProtecForce = false;
+        rec.DataSais.ProtUC = protUC;
+        rec.CirOptions.NonAssSurchCCC = nonAssSurch;
+    };
+    TScopeExit innerGuard(inner);
+
+    if (!PrepareDimensionnementCir(doc, rec, cabMode)) {
+        rec.DataResult.EtatCir = kImpossible;
+        return;
+    }
+    if (U0HorsTempsTT(doc)) {
+        doc.Warning(rep,
+                    QStringLiteral("Aucune solution conforme: en régime TT, la norme ne définit aucun temps de coupure "
+                                   "pour U0 > 230 V."),
+                    0, mtError);
+        rec.DataResult.EtatCir = kImpossible;
+        return;
+    }
+    if (!rec.IsCalcCI)
+        rec.DataSais.ProtUC = 7;
+    if (!rec.IsCalcCC)
+        rec.CirOptions.NonAssSurchCCC = nonAssSurch;
+    if (rec.DataSais.Verrou && !Echec(rec.DataResult.EtatCir)) {
+        ActualiseImpedances(doc, rec);
+        return;
+    }
+    const double v = GetDUMaxOption(&doc, typ, rec.DataSais.DUmax);
+    if (typ == 10)
+        rec.DataSais.DUmax = float(v);
+    if (rec.IsCalcDU && rec.DataSais.DUmax > v)
+        doc.Warning(rep,
+                    QStringLiteral("Le seuil de chute de tension max admissible du circuit (%1%) est supérieur à celui "
+                                   "de la norme (%2%).")
+                        .arg(QString::number(rec.DataSais.DUmax, 'f', 1), QString::number(v, 'f', 1)),
+                    0, mtWarning);
+    if (rec.CtrlX1.ModeChoixProtec == 2)
+        rec.DataForc.ProtecForce = true;
+    if (rec.DataSais.Verrou) {
+        copieVerrou = std::make_unique<TRecCir>();
+        ForceResultatsCir(rec, *copieVerrou, true, can);
+    }
+    if (typ == 11) {
+        rec.DataResult.EtatCir = 0;
+        rec.CtrlX2.Indice.setText(doc.FInfos.IndiceG.text());
+    } else {
+        const TEtapesDimensionnement& etapes = EtapesDimensionnement();
+        (etapes.Conducteurs ? etapes.Conducteurs : SansConducteur)(doc, rec, mode, choixSections);
+    }
+
+    // ---- closing steps
+    if (rec.DataResult.EtatCir == 0)
+        rec.DataHors.MemCabPol = uint8_t(can.CabPol);
+    rec.CtrlX2.LMaxProtegee.setText(QString());
+    if (copieVerrou) {
+        ForceResultatsCir(rec, *copieVerrou, false, can);
+        copieVerrou.reset();
+    }
+    const uint8_t etat = rec.DataResult.EtatCir;
+    if (Echec(etat) && can.IErrDon != 0) {
+        rec.DataResult.Cable.setText(QStringLiteral("Erreur %1").arg(can.IErrDon).left(30));
+        rec.IErreurCir = uint16_t(can.IErrDon);
+    }
+    const bool masquer = !(etat == 0 || etat == 4 || etat == 8);
+    TTRec& aval = doc.FRecFer.Aval;
+    if (typ == 7 && aval.recordType() == 27)
+        aval.Kan.HorsData.NoAfficCarac = masquer;
+    else if (aval.recordType() == 26 || aval.recordType() == 28)
+        aval.Tab.HorsData.NoAfficCarac = masquer;
+    can.IcuNotVerif = false;
+    const TEtapesDimensionnement& etapes = EtapesDimensionnement();
+    if (etapes.ControlesA)
+        etapes.ControlesA(doc, rec);
+    inner();
+    if (etapes.ControlesB)
+        etapes.ControlesB(doc, rec);
+}
+
+// The verification passes of a feeder's distribution are not built yet: the
+// circuit is left to recalculate (state 2), so that it never passes for checked.
+void VerifProtectionsCir(TProjectDocument&, TRecCir& rec, bool) { rec.DataResult.EtatCir = kSansConducteur; }
+void VerifCourantsDefautCir(TProjectDocument&, TRecCir& rec, bool) { rec.DataResult.EtatCir = kSansConducteur; }
+void CopieIDefautAmont(TProjectDocument&, TRecCir& rec) { rec.DataResult.EtatCir = kSansConducteur; }
+void VerifAmontCir(TProjectDocument&, TRecCir& rec) { rec.DataResult.EtatCir = kSansConducteur; }
 
 } // namespace fer

@@ -1,16 +1,38 @@
 #pragma once
 // The per-circuit sizing procedure and the verification passes run after a
 // feeder is calculated (protections of a board feeder, fault currents of a
-// busbar-trunking feeder, upstream of an LV/LV transformer feeder). The
-// procedure itself is not built yet: each marks the circuit "to recalculate"
-// (state 2) and changes nothing else, so that no circuit passes for sized.
+// busbar-trunking feeder, upstream of an LV/LV transformer feeder).
+#include <cstdint>
+#include <functional>
+
 namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
 
-// Sizes the circuit record in place (protection choice and conductors).
-void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, bool choixProt, bool choixCable);
+// Sizes the circuit record in place against the loaded standard: preparation
+// and pre-checks, conductor sizing, final checks; the outcome is the circuit's
+// calculation state (0 sized, 2 no conductor, 4 and 8 sized with a finding,
+// 16 impossible) and its findings in the calculation log. `mode` is 1 for the
+// global calculation, 2 or 3 when a choice list simulates a device;
+// `choixSections` passes on to the section choice. What the procedure saves
+// of the calculation context comes back on every exit, an exception included.
+void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections);
+
+// The stages the procedure runs after its preparation. The conductor stage
+// chooses the protection and has the link's sections sized by `Sections`
+// (true when sized); without a section sizing the circuit is left without
+// conductor (state 2), so that no circuit passes for sized.
+struct TEtapesDimensionnement {
+    std::function<void(TProjectDocument&, TRecCir&, uint8_t mode, bool choixSections)> Conducteurs;
+    std::function<bool(TProjectDocument&, TRecCir&, bool choixSections)> Sections;
+    // The final checks before (A) and after (B) the inner restoration.
+    std::function<void(TProjectDocument&, TRecCir&)> ControlesA, ControlesB;
+};
+TEtapesDimensionnement& EtapesDimensionnement();
+// The stages as the sizing runs them by default.
+TEtapesDimensionnement EtapesParDefaut();
+
 // The verification pass of a board feeder's protections and of the board it feeds.
 void VerifProtectionsCir(TProjectDocument& doc, TRecCir& rec, bool avecTableau);
 // The verification pass of the short-circuit and fault currents at the end of a circuit.

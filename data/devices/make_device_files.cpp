@@ -351,6 +351,7 @@ void Switches(const QString& src, const QString& out)
                 s.CalibreDecl.set(c, in);
             s.NbPole = std::uint8_t(Number(row[2], "poles"));
             s.IsCoupVis = true;
+            s.IsCoupOmni = s.NbPole == 4; // a four-pole device breaks the neutral with the phases
             if (residual <= 0)
                 s.TIcw.set(1, TIcwPoint{1.0f, float(12 * in / 1000)});
             if (residual > 0) {

@@ -145,6 +145,7 @@ protected:
             d.PdcIT.set(c, 6);
         }
         d.NoAsso = 3;
+        d.NoAssoSelRenf = 4;
         ASSERT_TRUE(folder.Write<TTypDIS>("Dizi.dmi", {d}));
         QFile table(folder.Path() + "dizi380.cor");
         ASSERT_TRUE(table.open(QIODevice::WriteOnly));
@@ -214,4 +215,31 @@ TEST_F(Association, UpstreamFileOfAnotherMakerMarksTheTablesDiscordant)
     TRecCir rec{};
     EXPECT_TRUE(Choose(20100, rec).isEmpty());
     EXPECT_TRUE(CoordLists(can()).ListAsso.TablesDiscordantes());
+}
+
+TEST_F(Association, ReinforcedSelectivityWhenTheSelectivityTablesAreAskedFor)
+{
+    window->FOptCalc.OptCalcProt.AvecSel = 1;
+    window->FAmont->FDataDisjA.NoAssoSelRenf = 5;
+    QFile table(folder.Path() + "dizi380.csr");
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    const TAssoSelec item{5, 4, 30.0, 12.0};
+    table.write(reinterpret_cast<const char*>(&item), sizeof item);
+    table.close();
+    TRecCir rec{};
+    EXPECT_EQ(Choose(20100, rec), "DZT50");
+    EXPECT_DOUBLE_EQ(rec.CtrlX1.PCAssocie, 30);
+    EXPECT_DOUBLE_EQ(can().LimFilSelRenfCir, 12);
+    EXPECT_EQ(rec.CirConformite.TypeProtCC, 1);
+    // The selectivity step asks again for the chosen breaker of 6 kA against 20.1 kA.
+    can().GIkIcuIcmN.IkMax = 20.1f;
+    TTypDIS dis{};
+    dis.NoAsso = 3;
+    dis.NoAssoSelRenf = 4;
+    ChercheAssociation(*window, 1, dis, 6);
+    EXPECT_TRUE(can().WithCoordSelRenf);
+    EXPECT_DOUBLE_EQ(can().LimFilSelRenfCir, 12);
+    ChercheAssociation(*window, 1, dis, 25); // its own capacity suffices: no association
+    EXPECT_FALSE(can().WithCoordSelRenf);
+    EXPECT_EQ(can().LimFilSelRenfCir, 0);
 }

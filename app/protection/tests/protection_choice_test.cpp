@@ -2,10 +2,14 @@
 // automatic breaker choice at the prospective current of the circuit, the
 // forced breaker checked again, and what a failed choice leaves behind.
 #include "calcrules/tests/calc_fixture.h"
+#include "calculation/c_amont.h"
+#include "device_file_fixture.h"
+#include "records/device_records.h"
 #include "protection/choice_rounding.h"
 #include "protection/protection_choice.h"
 #include "protection/pole_arrangements.h"
 #include "protection/selective_settings.h"
+#include "protection/setting_steps_fit.h"
 #include "services/folders.h"
 
 #include <gtest/gtest.h>
@@ -226,4 +230,138 @@ TEST(SelectiveSettings, DelaysAndSensitivities)
     EXPECT_DOUBLE_EQ(IrDiffRegle(5, false, true, 0, 500, 30, 300), 500);
     EXPECT_DOUBLE_EQ(IrDiffRegle(3, false, false, 300, 30, 30, 300), 30);
     EXPECT_DOUBLE_EQ(IrDiffRegle(5, true, false, 300, 100, 30, 300), 100);
+}
+
+TEST_F(ProtectionChoice, CurrentACircuitMayCarry)
+{
+    can().KHarmo = 1.5;
+    const struct {
+        std::uint8_t mode, kind, poles;
+        double rating, incc, bloc, expected;
+    } cases[] = {
+        {3, 1, 4, 100, 0, 160, 150},  // protected neutral, mode 3: the rating × KHarmo
+        {0, 1, 4, 100, 0, 160, 160},  // otherwise the breaking block
+        {0, 9, 3, 0, 63, 0, 95},      // fuse with relay: its setting × KHarmo, 94.5006 rounded
+        {0, 12, 3, 40, 0, 0, 60},     // disconnector
+        {0, 7, 3, 50, 63, 125, 125},  // a fuse alone keeps the block rating
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetCourantTolere(*window, c.mode, c.kind, c.poles, c.rating, c.incc, c.bloc), c.expected)
+            << int(c.kind);
+}
+
+TEST(SettingStepsGuide, EditionsThatPutAGeneratorBoardOnTheLowerStep)
+{
+    EXPECT_TRUE(IsGuideCransInf("C15 500 (2020)"));
+    EXPECT_TRUE(IsGuideCransInf("C15 500 (2026)"));
+    EXPECT_FALSE(IsGuideCransInf("C15 500 (2008)"));
+    EXPECT_FALSE(IsGuideCransInf(""));
+}
+
+namespace {
+
+// A forced single-pole-and-neutral breaker of a file of a given year, on a
+// phase-and-neutral circuit of a TN network whose earth-fault current is 8 kA.
+class OnePoleChoice : public ProtectionChoice {
+protected:
+    void SetUp() override
+    {
+        ProtectionChoice::SetUp();
+        Folders().SetRepBase(folder.path() + "/");
+        window->FAmont = std::make_unique<TCAmont>();
+        window->FAmont->FSchemaA = 3;
+        window->FAmont->FData.IfMaxA = 8000;
+    }
+    void TearDown() override
+    {
+        window->FAmont.reset();
+        ProtectionChoice::TearDown();
+    }
+    void WriteFile(const QString& name, float icn, const char* year)
+    {
+        TTypDIS d{};
+        d.RefInterne.setText("DZP16");
+        d.RefCoupure.setText("DZP");
+        d.Technologie = 2;
+        d.Calibre = d.CaliBlocCoupure = d.IrThMin = 16;
+        for (int c = 1; c <= 11; ++c)
+            d.CalibreDec.set(c, 16);
+        d.Poles.set(2, Bool8{1}); // 2P1D
+        d.IrmgMin = 80;
+        d.IrmgMax = 160;
+        d.TypeDecl = 1;
+        for (int c = 1; c <= 8; ++c)
+            d.PdcNom.set(c, 10), d.PdcIT.set(c, 10);
+        d.Icn = icn;
+        TEnTeteDis h = fer::testing::DeviceHeader(".dmi");
+        h.Annee = year;
+        ASSERT_TRUE(WriteCatalogueFile(folder.path() + "/" + name, h, fer::testing::RecordBytes<TTypDIS>({d})));
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(OnePoleChoice, TheRatedCapacityCoversTheEarthFaultOrTheFileIsOld)
+{
+    const struct {
+        const char* file;
+        float icn;
+        const char* year;
+        bool fits;
+    } cases[] = {
+        {"P6.dmi", 6, "2026", false},  // 6 kA under an 8 kA fault
+        {"P10.dmi", 10, "2026", true},
+        {"P0.dmi", 0, "2026", false},  // no Icn in a recent file
+        {"Q0.dmi", 0, "2019", true},   // no Icn in an older file
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFile(QString::fromLatin1(c.file), c.icn, c.year);
+        shown.clear();
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(2, c.file, 10);
+        rec.DataSais.CabContenu = TContenu::tcPNT;
+        rec.CtrlX1.ProtNeutre = pc2P1D;
+        rec.DataForc.ProtecForce = true;
+        rec.DataForc.RefInterne.setText("DZP16");
+        rec.DataForc.ProtFamille1.setText("DZP");
+        rec.DataForc.ProtCalibre = 16;
+        TChoixProtArgs a = Args(2, 5000);
+        a.PolesPossibles = TChampPoles{};
+        a.PolesPossibles.set(1, pc2P1D);
+        TRecTab noBoard{};
+        double tol = 0;
+        EXPECT_EQ(ChoixProtection(*window, a, rec, noBoard, tol), "DZP16");
+        EXPECT_EQ(can().IErrDon, c.fits ? 0 : 51) << shown.join("\n").toStdString();
+        EXPECT_EQ(shown.isEmpty(), c.fits) << shown.join("\n").toStdString();
+    }
+}
+
+TEST_F(ProtectionChoice, ASingleCircuitOnATwoPoleBreakerAtThePhaseToPhaseVoltage)
+{
+    // At 230 V a DZC breaks 6 kA on two poles at 400 V, a DZCH 10 kA.
+    window->FAmont = std::make_unique<TCAmont>();
+    window->FAmont->FSchemaA = 3;
+    const struct {
+        float ifMaxA;
+        const char* ref;
+    } cases[] = {{5000, "DZC16"}, {8000, "DZCH16"}, {12000, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ifMaxA);
+        window->FAmont->FData.IfMaxA = c.ifMaxA;
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(2, "DiziModulaires.dmi", 16);
+        rec.DataSais.CabContenu = TContenu::tcPNT;
+        rec.CtrlX1.ProtNeutre = pc2P2D;
+        rec.CirConformite.ColPdCNominal = rec.CirConformite.ColPdCIT = 3;
+        TChoixProtArgs a = Args(2, 4000);
+        a.PolesPossibles = TChampPoles{};
+        a.PolesPossibles.set(1, pc2P2D);
+        TRecTab noBoard{};
+        double tol = 0;
+        EXPECT_EQ(ChoixProtection(*window, a, rec, noBoard, tol), QString::fromLatin1(c.ref));
+        EXPECT_EQ(can().IErrDon, *c.ref ? 0 : 11);
+    }
+    window->FAmont.reset();
 }

@@ -1,0 +1,134 @@
+#include "calcrules/link_routes.h"
+
+#include "document/project_document.h"
+#include "studies/list_chemins.h"
+
+#include <vector>
+
+namespace fer {
+
+namespace {
+
+class TRouteWalk {
+public:
+    TRouteWalk(TProjectDocument& doc, const QString& rep) : FDoc(doc), FList(doc.Chemins()), FRep(rep)
+    {
+        FCount = FList.Count();
+    }
+    int Count() const { return FCount; }
+    // The last item whose end point is `name` (letter case ignored), 0 when none.
+    int Cherche(const QString& name) const
+    {
+        for (int i = FCount; i >= 1; --i)
+            if (const TIdx* idx = FList.GetIdx(i); idx && idx->Chem.About.text().compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        return 0;
+    }
+    int Tenant(int i) const
+    {
+        const TIdx* idx = FList.GetIdx(i);
+        return idx ? idx->Chem.NumTenant : -1;
+    }
+    int Segment(int i) const
+    {
+        const TIdx* idx = FList.GetIdx(i);
+        return idx ? idx->Chem.LSegment : 0;
+    }
+    // Walks from item i up to the origin; `step` is called for every item
+    // reached. False on a broken chain (a holder outside the list, the item
+    // itself, or an item met twice).
+    template <class F>
+    bool Remonte(int i, F step) const
+    {
+        std::vector<bool> vus(size_t(FCount) + 1, false);
+        while (true) {
+            const int t = Tenant(i);
+            if (t == 0)
+                return true;
+            if (t < 0 || t > FCount || t == i || vus[size_t(t)])
+                return false;
+            vus[size_t(t)] = true;
+            i = t;
+            step(i);
+        }
+    }
+    void NonTrouve(const QString& about) const
+    {
+        FDoc.Warning(FRep, QStringLiteral("Circuit %1\r   Aboutissant non trouvé (C74)").arg(FRep), 274, mtError);
+    }
+    void ChaineRompue(const QString& origine, const QString& about) const
+    {
+        if (!origine.isEmpty())
+            FDoc.Warning(FRep, QStringLiteral("Circuit %1\r   Tenant '%2' non trouvé").arg(FRep, origine), 0, mtError);
+        else
+            FDoc.Warning(FRep, QStringLiteral("Circuit %1\r   Origine non définie pour l'aboutissant '%2'").arg(FRep, about),
+                         0, mtError);
+    }
+
+private:
+    TProjectDocument& FDoc;
+    const TListChemins& FList;
+    QString FRep;
+    int FCount = 0;
+};
+
+} // namespace
+
+void VerifLiaisonsTenant(TProjectDocument& doc, const QString& rep, QString& origine, QString& about, float& length,
+                         bool& found)
+{
+    const TRouteWalk walk(doc, rep);
+    if (walk.Count() == 0)
+        return;
+    found = false;
+    length = 0;
+    const QString racine = doc.FRecCan.Origine;
+    if (about == racine) {
+        about = origine;
+        origine = racine.left(25);
+    }
+    if (origine == racine) {
+        const int hit = walk.Cherche(about);
+        if (hit == 0) {
+            walk.NonTrouve(about);
+            return;
+        }
+        found = true;
+        length = float(walk.Segment(hit));
+        if (!walk.Remonte(hit, [&](int i) { length += float(walk.Segment(i)); }))
+            walk.ChaineRompue(origine, about);
+        return;
+    }
+    // Two points off the origin: the segments shared by both paths to the
+    // origin are added once and taken off once.
+    std::vector<bool> parcouru(size_t(walk.Count()) + 1, false);
+    const int hit = walk.Cherche(about);
+    if (hit == 0) {
+        walk.NonTrouve(about);
+        return;
+    }
+    found = true;
+    length = float(walk.Segment(hit));
+    parcouru[size_t(hit)] = true;
+    if (!walk.Remonte(hit, [&](int i) {
+            parcouru[size_t(i)] = true;
+            length += float(walk.Segment(i));
+        }))
+        walk.ChaineRompue(origine, about);
+    found = false;
+    const int from = walk.Cherche(origine);
+    if (from == 0) {
+        walk.ChaineRompue(origine, about);
+        return;
+    }
+    found = true;
+    auto compte = [&](int i) {
+        const float s = float(walk.Segment(i));
+        length += parcouru[size_t(i)] ? -s : s;
+    };
+    compte(from);
+    if (!walk.Remonte(from, compte))
+        walk.ChaineRompue(origine, about);
+}
+
+} // namespace fer

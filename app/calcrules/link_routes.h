@@ -1,0 +1,18 @@
+#pragma once
+// The length of a cable route between two named points of the project's
+// route network (a tree of segments rooted at its origin).
+#include <QString>
+
+namespace fer {
+
+class TProjectDocument;
+
+// Measures the route from `origine` to `about` (m). A destination equal to
+// the network's origin swaps the two ends in the caller's texts. Missing
+// points and broken chains (an item pointing at itself, outside the list, or a
+// cycle) are reported for circuit `rep`; `found` tells whether `length` may be
+// used. With no route at all nothing is written.
+void VerifLiaisonsTenant(TProjectDocument& doc, const QString& rep, QString& origine, QString& about, float& length,
+                         bool& found);
+
+} // namespace fer

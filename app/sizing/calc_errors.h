@@ -1,0 +1,31 @@
+#pragma once
+// The texts of a circuit's calculation error numbers, their report to the
+// calculation log, and the checks of the settings of a sized circuit's
+// protection against its current and its minimum short-circuit current.
+#include <QString>
+#include <cstdint>
+
+namespace fer {
+
+class TProjectDocument;
+struct TRecCir;
+
+// The text of error number `n` as the results show it; empty for a number
+// without text. Number 123 names the protection files of `rec` (no name
+// without a circuit).
+QString TexteErreurCircuit(const TProjectDocument& doc, int n, const TRecCir* rec = nullptr);
+// Reports error `n` of the circuit to the calculation log as an error with its
+// help topic; nothing for a number without message.
+void MessageErreurCalcul(TProjectDocument& doc, int n, const TRecCir& rec);
+// The rating that corresponds to a conventional tripping current I2 (A).
+float CalibreEquivalentI2(const TProjectDocument& doc, int protBase, double i2);
+// Reports a minimum short-circuit current that the protection does not detect
+// (state 8 for the circuit's own protection, 4 for an upstream one).
+void VerifIccMinDetecte(TProjectDocument& doc, TRecCir& rec);
+// The state of a circuit with a forced protection: unchanged, or 8 when its
+// settings do not cover the design current.
+uint8_t VerifReglageProtForcee(const TProjectDocument& doc, int protBase, uint8_t etat, int posThermique, double kSurC,
+                               double ib, double insur, double incc, double calibre, double calibreDeclasse,
+                               int modeChoix);
+
+} // namespace fer

@@ -1,0 +1,25 @@
+#pragma once
+// The operating (clearing) time of a circuit's protection read on its
+// time-current characteristic, in seconds, for the sizing's checks.
+#include "records/rec_cir.h"
+
+namespace fer {
+
+class TProjectDocument;
+
+// The time given back when the characteristic cannot be read: never a time
+// of 0 nor a pass.
+inline constexpr double kTempsCoupureInconnu = -1;
+
+// Cases of the time read: the circuit's own device, or the earth-fault case.
+enum : int { kTempsProtCircuit = 0, kTempsDefautTerre = 3 };
+
+// The clearing time (s) of the circuit's protection at `current` (A), read on
+// its total-clearing curve. False, with `seconds` = kTempsCoupureInconnu, when
+// the protection has no curve, the device files are not loaded or the current
+// is not positive. `fromBoard` reads the incoming protection (normal side) of
+// the board the circuit feeds instead of the circuit's own.
+bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
+                        double& seconds);
+
+} // namespace fer

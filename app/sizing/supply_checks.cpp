@@ -1,0 +1,172 @@
+#include "sizing/supply_checks.h"
+
+#include "calcrules/impedances.h"
+#include "calculation/c_amont.h"
+#include "calculation/upstream_services.h"
+#include "document/project_document.h"
+#include "records/rec_asi.h"
+#include "records/rec_cir.h"
+#include "sizing/clearing_time.h"
+
+#include <cmath>
+
+namespace fer {
+
+namespace {
+
+bool SideNormal(const TRecCir& rec) { return rec.DataSais.ModeCir == 1 || rec.DataSais.ModeCir == 2; }
+bool SideBackup(const TRecCir& rec) { return rec.DataSais.ModeCir == 2 || rec.DataSais.ModeCir == 3; }
+bool DeviceBase(int b) { return b != 0 && !(b >= 11 && b <= 15); }
+
+QString Side(bool normal) { return normal ? QStringLiteral("Normal") : QStringLiteral("Secours"); }
+
+QString SansProtection(bool normal)
+{
+    const QString s = Side(normal);
+    return QStringLiteral("Il n'y a pas de protection entre l'ASI %1 et le circuit. Un défaut sur le circuit peut "
+                          "provoquer le déclenchement de l'ASI %2")
+        .arg(s, s);
+}
+
+QString Temps(double seconds, int decimals)
+{
+    return seconds < 0 ? QStringLiteral("inconnu") : QString::number(seconds, 'f', decimals) + QStringLiteral(" s");
+}
+
+bool ProtIntercalee(TProjectDocument& doc, TRecCir& rec, bool normal)
+{
+    const TCAmont* amont = doc.Amont();
+    if (normal)
+        return DeviceBase(rec.DataSais.ProtBase) || (amont && amont->FIsProtIntercalASIN);
+    return ScanProtAmontASI(doc, rec) == 2;
+}
+
+} // namespace
+
+bool PointMaintienASIPasse(double seconds, double holdingMs)
+{
+    if (seconds < 0)
+        return false;
+    return std::nearbyint(seconds * 999.999) <= holdingMs;
+}
+
+int VerifSurchargeASI(TProjectDocument& doc, TRecCir& rec)
+{
+    const TCAmont* amont = doc.Amont();
+    if (!amont)
+        return 0;
+    int result = 0;
+    float limite = 0;
+    double temps = 0;
+    for (const bool normal : {true, false}) {
+        if (normal ? !(amont->FAsiTrouveN && SideNormal(rec)) : !(amont->FAsiTrouveS && SideBackup(rec)))
+            continue;
+        if (result == 0)
+            result = 2;
+        if (!ProtIntercalee(doc, rec, normal)) {
+            if (rec.DataSais.Longueur > 0) {
+                doc.Warning(rec.DataSais.RepCir.text(), SansProtection(normal), 0, mtError);
+                result = 1;
+            }
+            continue;
+        }
+        const TDataAsi asi = amont->GetDonASI(normal ? 1 : 3);
+        const float points[5][2] = {{asi.ISurchA, asi.tSurchA},
+                                    {asi.ISurchB, asi.tSurchB},
+                                    {asi.ISurchC, asi.tSurchC},
+                                    {asi.ISurchD, asi.tSurchD},
+                                    {asi.ISurchE, asi.tSurchE}};
+        for (const auto& p : points) {
+            if (p[0] <= 1e-4 && p[1] <= 1e-5)
+                continue;
+            double t = 0;
+            GetTempsCoupureArc(doc, rec, kTempsProtCircuit, false, p[0], t);
+            limite = p[0];
+            temps = t;
+            if (t < 0 || t >= p[1]) {
+                doc.Warning(rec.DataSais.RepCir.text(),
+                            QStringLiteral("ASI %1 : T fonctionnement de la protection (%2) est supérieur ou égal au "
+                                           "temps admissible par l'ASI (%3 s) pour I = %4 A.")
+                                .arg(Side(normal), Temps(t, 0), QString::number(p[1], 'f', 0),
+                                     QString::number(p[0], 'f', 2)),
+                            0, mtWarning);
+                result = 1;
+                break;
+            }
+        }
+    }
+    if (limite > 0) {
+        rec.DataASI.nILimSelASI = limite;
+        if (temps > 0.5)
+            rec.DataASI.tSelASI = int16_t(std::lrint(temps * 1000.0));
+    }
+    return result;
+}
+
+void VerifIcwASI(TProjectDocument& doc, TRecCir& rec)
+{
+    const TCAmont* amont = doc.Amont();
+    if (!amont)
+        return;
+    for (const bool normal : {true, false}) {
+        if (normal ? !(amont->FAsiTrouveN && SideNormal(rec)) : !(amont->FAsiTrouveS && SideBackup(rec)))
+            continue;
+        const TDataAsi asi = amont->GetDonASI(normal ? 1 : 3);
+        const double icw = asi.Icw, tcw = asi.Tcw;
+        if (!(icw > 1e-4 && tcw > 1e-4))
+            continue;
+        double t = 0;
+        GetTempsCoupureArc(doc, rec, kTempsProtCircuit, false, icw, t);
+        const long ms = t < 0 ? -1 : std::lrint(t * 1000.0);
+        if (ms >= 0 && !(tcw < ms))
+            continue;
+        const QString tText = ms < 0 ? QStringLiteral("inconnu") : QStringLiteral("%1 ms").arg(ms);
+        doc.Warning(rec.DataSais.RepCir.text(),
+                    QStringLiteral("T fonctionnement de la protection (%1) est supérieur ou égal à T admissible (%2 ms) "
+                                   "pour Icw admissible par l'ASI (%3 A).")
+                        .arg(tText, QString::number(tcw, 'f', 0), QString::number(icw, 'f', 2)),
+                    0, mtError);
+        rec.DataResult.EtatCir = 8;
+        return;
+    }
+}
+
+uint8_t ValideCaractSource(uint8_t code, uint8_t sourceKind, bool hasName)
+{
+    if (code >= 1 && code <= 8) {
+        if (sourceKind == 2 && code == 8)
+            return code;
+        if (sourceKind == 3 && (code == 1 || code == 2))
+            return code;
+        if (sourceKind == 1 && code >= 4 && code <= 6)
+            return code;
+    }
+    if (sourceKind == 2)
+        return 8;
+    if (sourceKind == 3)
+        return hasName ? 2 : 1;
+    return 4;
+}
+
+void ParamGuideC15500(const TProjectDocument& doc, bool& f1, bool& f2, bool& f3, int value, int kind, int& subKind,
+                      TContenu c)
+{
+    f1 = f2 = f3 = false;
+    if (!IsGuideCalcul(doc.FRecCan))
+        return;
+    if (subKind == 3)
+        subKind = kind == 1 ? 4 : (kind == 2 ? 2 : 1);
+    const bool avecPE = c == TContenu::tc3PT || c == TContenu::tc3PNT || c == TContenu::tcPNT ||
+                        c == TContenu::tc3PPEN || c == TContenu::tc2PT || c == TContenu::tc1PT;
+    if (!avecPE)
+        return;
+    if (kind == 0 || c == TContenu::tc3PPEN || value != 1) {
+        f1 = f2 = true;
+    } else if (subKind == 6) {
+        f2 = true;
+    } else {
+        f2 = f3 = true;
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,241 @@
+#include "calcrules/tests/calc_fixture.h"
+
+#include "calculation/c_amont.h"
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
+#include "protection/pole_arrangements.h"
+#include "services/folders.h"
+#include "sizing/circuit_sizing.h"
+
+#include <QDir>
+#include <stdexcept>
+
+namespace fer::calctest {
+namespace {
+
+class CircuitSizing : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        window->FAmont = std::make_unique<TCAmont>();
+        window->FAmont->FSchemaA = 3;
+        rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.ProtBase = 2;
+        rec.DataSais.Longueur = 50;
+        rec.DataSais.AmeCable = 1;
+        rec.DataSais.TypCable.setText("PR (90°C)");
+        rec.IsCalcSI = rec.IsCalcCI = rec.IsCalcCC = true;
+        TRecTab td1 = Board("TD1", "");
+        td1.DebR.tRec = 26;
+        td1.TabData.UsTab = 400;
+        td1.HorsData.ContenuTab = TContenu::tc3PNT;
+        window->FRecFer.Amont = TTRec::from(td1);
+    }
+    void TearDown() override
+    {
+        EtapesDimensionnement() = EtapesParDefaut();
+        CalcFixture::TearDown();
+    }
+    TRecCir rec{};
+};
+
+TEST_F(CircuitSizing, WithoutItsStagesNoCircuitPassesForSized)
+{
+    rec.DataResult.EtatCir = 0;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
+}
+
+TEST_F(CircuitSizing, AnExceptionInsideTheSizingRestoresWhatItSaved)
+{
+    window->FOptCalc.OptCalcCab.RedNTab = true;
+    window->FOptCalc.OptCalcProt.AvecLim = false;
+    can().DefVar.IsDemiNeAutorSansDecl = false;
+    window->FAmont->FDataDisjA.NoAsso = 7;
+    window->FAmont->FDataDisjA.NoCoordTN = 3;
+    rec.IsCalcSI = false;                  // the standard's half-neutral switch goes on for the sizing
+    rec.IsDesequilibre = true;             // the reduced neutral in boards goes off for the sizing
+    rec.DataSais.TypRecepteur = 6;
+    rec.DataSais.ProtUC = 3;
+    rec.CirOptions.NonAssSurchCCC = true;
+    const TOptCalcul before = window->FOptCalc;
+    const bool modified = window->AffModified();
+    bool seen = false;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir& r, uint8_t, bool) {
+        seen = true;
+        EXPECT_FALSE(d.FOptCalc.OptCalcCab.RedNTab);
+        EXPECT_TRUE(d.FRecCan.DefVar.IsDemiNeAutorSansDecl);
+        d.Amont()->FDataDisjA.NoAsso = 99;
+        d.Amont()->FDataDisjA.NoCoordTN = 98;
+        r.DataSais.ProtUC = 1;
+        r.CirOptions.NonAssSurchCCC = false;
+        throw std::runtime_error("forced");
+    };
+    EXPECT_THROW(DimensionneCircuit(*window, rec, 1, true), std::runtime_error);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(std::memcmp(&window->FOptCalc, &before, sizeof before), 0) << "the options as they were";
+    EXPECT_EQ(window->AffModified(), modified) << "its own switches never mark the project modified";
+    EXPECT_FALSE(can().DefVar.IsDemiNeAutorSansDecl);
+    EXPECT_EQ(window->FAmont->FDataDisjA.NoAsso, 7);
+    EXPECT_EQ(window->FAmont->FDataDisjA.NoCoordTN, 3);
+    EXPECT_EQ(rec.DataSais.ProtUC, 3);
+    EXPECT_TRUE(rec.CirOptions.NonAssSurchCCC);
+}
+
+TEST_F(CircuitSizing, TheBatterySwitchOfTheLimitationComesBack)
+{
+    window->FNormale->FData.NatSource = 8;
+    window->FOptCalc.OptCalcProt.AvecLim = false;
+    bool during = false;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool) {
+        during = d.FOptCalc.OptCalcProt.AvecLim;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_TRUE(during) << "a battery supply sizes with the limitation";
+    EXPECT_FALSE(window->FOptCalc.OptCalcProt.AvecLim);
+}
+
+TEST_F(CircuitSizing, NoDisconnectionTimeInTTAbove230VToEarth)
+{
+    can().DefVar.CODE_NORME = 128;
+    window->FAmont->FSchemaA = 2;
+    const struct {
+        TContenu board;
+        int16_t us;
+        uint8_t etat;
+    } rows[] = {{TContenu::tc3PNT, 400, 2}, {TContenu::tc3PNT, 401, 16}, {TContenu::tcPNT, 231, 2},
+                {TContenu::tcPNT, 232, 16}};
+    for (const auto& r : rows) {
+        shown.clear();
+        TTRec& up = window->FRecFer.Amont;
+        up.Tab.HorsData.ContenuTab = r.board;
+        up.Tab.TabData.UsTab = r.us;
+        rec.DataResult.EtatCir = 0;
+        DimensionneCircuit(*window, rec, 1, true);
+        EXPECT_EQ(rec.DataResult.EtatCir, r.etat) << r.us;
+        EXPECT_EQ(shown.contains("Aucune solution conforme: en régime TT, la norme ne définit aucun temps de coupure "
+                                 "pour U0 > 230 V."),
+                  r.etat == 16)
+            << r.us;
+    }
+}
+
+TEST_F(CircuitSizing, LockedSizedCircuitOnlyRefreshesItsImpedances)
+{
+    rec.DataSais.Verrou = true;
+    rec.DataResult.EtatCir = 0;
+    rec.DataForc.NBCPH = 1;
+    rec.DataForc.SPH = 16;
+    rec.DataResult.Cable.setText("3x16+N16+PE16");
+    bool ran = false;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument&, TRecCir&, uint8_t, bool) { ran = true; };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(rec.DataResult.EtatCir, 0);
+    EXPECT_FLOAT_EQ(rec.DataForc.SPH, 16);
+    EXPECT_EQ(rec.DataResult.Cable.text(), "3x16+N16+PE16");
+}
+
+TEST_F(CircuitSizing, FailedCircuitShowsItsErrorNumberAndAssociatedCircuitsAreNotSized)
+{
+    EtapesDimensionnement().Conducteurs = [](TProjectDocument& d, TRecCir& r, uint8_t, bool) {
+        d.FRecCan.IErrDon = 46;
+        r.DataResult.EtatCir = 2;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.Cable.text(), "Erreur 46");
+    EXPECT_EQ(rec.IErreurCir, 46);
+
+    window->FInfos.IndiceG.setText("B");
+    rec.DataSais.TypRecepteur = 11;
+    rec.DataResult.EtatCir = 2;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.EtatCir, 0);
+    EXPECT_EQ(rec.CtrlX2.Indice.text(), "B");
+}
+
+TEST_F(CircuitSizing, CableTypeChangedWithoutNoticeIsPutBackAndFlagged)
+{
+    EtapesDimensionnement().Conducteurs = [](TProjectDocument&, TRecCir& r, uint8_t, bool) {
+        r.DataSais.TypCable.setText("PVC (70°C)");
+        r.DataResult.EtatCir = 0;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataSais.TypCable.text(), "PR (90°C)");
+    EXPECT_EQ(rec.DataResult.EtatCir, 4);
+}
+
+} // namespace
+} // namespace fer::calctest
+
+namespace fer::calctest {
+namespace {
+
+// The procedure on the shipped catalogues: the protection choice step picks
+// the breaker, the section sizing gives the conductors.
+class CircuitSizingCatalogue : public CircuitSizing {
+protected:
+    void SetUp() override
+    {
+        CircuitSizing::SetUp();
+        saved = Folders().RepBase();
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+        SetCatalogueDatabasesFolder(
+            QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Config")));
+        window->FerCables = std::make_shared<TFerCables>(window.get(), QStringLiteral("DIZI"));
+        window->FOptCalc.OptCalcProt.AutomatProt = true;
+        TTRec& up = window->FRecFer.Amont;
+        up.Tab.TabData.TabNeutre = 3;
+        up.Tab.HorsData.TabPhase = TPhase::TetraPh;
+        rec.DataSais.ProtUC = 1;
+        rec.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+        rec.CtrlX1.ProtNeutre = pc4P4D;
+        rec.CirConformite.ColPdCNominal = 4;
+        rec.CirConformite.ColPdCIT = 4;
+        rec.CirConformite.ColPdC1TN = 3;
+        rec.DataResult.IBC = 50;
+        rec.DataHors.KSurC = 1;
+        rec.IsVerifIcu = true;
+        rec.IkMaxChoixProt = 4.34f;
+    }
+    void TearDown() override
+    {
+        Folders().SetRepBase(saved);
+        window->FerCables.reset();
+        CircuitSizing::TearDown();
+        CloseCatalogueDatabases();
+    }
+    QString saved;
+};
+
+TEST_F(CircuitSizingCatalogue, TheProtectionIsChosenBeforeTheConductors)
+{
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
+    EXPECT_EQ(rec.DataResult.EtatCir, 2) << "no section sizing: no conductor";
+
+    EtapesDimensionnement().Sections = [](TProjectDocument&, TRecCir& r, bool) {
+        r.DataForc.NBCPH = 1;
+        r.DataForc.SPH = 16;
+        return true;
+    };
+    rec.DataResult.EtatCir = 2;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
+    EXPECT_NEAR(rec.DataForc.INCC, 500, 1e-3);
+    EXPECT_EQ(rec.DataResult.EtatCir, 0);
+}
+
+TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)
+{
+    rec.IkMaxChoixProt = 20.1f;
+    EtapesDimensionnement().Sections = [](TProjectDocument&, TRecCir&, bool) { return true; };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
+    EXPECT_EQ(rec.DataResult.Cable.text(), "Erreur 11");
+}
+
+} // namespace
+} // namespace fer::calctest

@@ -1,0 +1,79 @@
+#include "calcrules/tests/calc_fixture.h"
+
+#include "calculation/c_amont.h"
+#include "sizing/supply_checks.h"
+
+namespace fer::calctest {
+namespace {
+
+TEST(SupplyChecks, UpsHoldingPoint)
+{
+    const struct {
+        double seconds, holdingMs;
+        bool pass;
+    } rows[] = {{0.100, 100, true}, {0.100, 99, false}, {0.0996, 99, false}, {0.0985, 99, true},
+                {0, 0, true},       {-1, 1000, false}};
+    for (const auto& r : rows)
+        EXPECT_EQ(PointMaintienASIPasse(r.seconds, r.holdingMs), r.pass) << r.seconds << " s / " << r.holdingMs << " ms";
+}
+
+TEST(SupplyChecks, SourceCharacteristicCodes)
+{
+    const struct {
+        uint8_t code, kind;
+        bool name;
+        uint8_t result;
+    } rows[] = {{3, 1, false, 4}, {5, 1, false, 5}, {8, 2, false, 8}, {1, 2, false, 8},
+                {2, 3, false, 2}, {5, 3, true, 2},  {5, 3, false, 1}, {0, 4, false, 4}};
+    for (const auto& r : rows)
+        EXPECT_EQ(ValideCaractSource(r.code, r.kind, r.name), r.result) << int(r.code) << " kind " << int(r.kind);
+}
+
+class UpsChecks : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        window->FAmont = std::make_unique<TCAmont>();
+        window->FAmont->FAsiTrouveN = true;
+        rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.ModeCir = 1;
+        rec.DataSais.ProtBase = 2;
+        rec.DataSais.Longueur = 20;
+    }
+    TRecCir rec{};
+};
+
+TEST_F(UpsChecks, AnUnreadableOperatingTimeFailsTheUpsPoints)
+{
+    TDataAsi& asi = window->FAmont->FDonAsiN.Data;
+    asi.ISurchA = 150;
+    asi.tSurchA = 60;
+    asi.Icw = 2000;
+    asi.Tcw = 100;
+    EXPECT_EQ(VerifSurchargeASI(*window, rec), 1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], "ASI Normal : T fonctionnement de la protection (inconnu) est supérieur ou égal au temps "
+                        "admissible par l'ASI (60 s) pour I = 150.00 A.");
+    shown.clear();
+    VerifIcwASI(*window, rec);
+    EXPECT_EQ(rec.DataResult.EtatCir, 8);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("T fonctionnement de la protection (inconnu)")) << shown[0].toStdString();
+}
+
+TEST_F(UpsChecks, NoProtectionBetweenTheUpsAndTheCircuit)
+{
+    rec.DataSais.ProtBase = 0;
+    EXPECT_EQ(VerifSurchargeASI(*window, rec), 1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], "Il n'y a pas de protection entre l'ASI Normal et le circuit. Un défaut sur le circuit peut "
+                        "provoquer le déclenchement de l'ASI Normal");
+    window->FAmont->FAsiTrouveN = false;
+    shown.clear();
+    EXPECT_EQ(VerifSurchargeASI(*window, rec), 0) << "no UPS";
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+} // namespace
+} // namespace fer::calctest
