@@ -169,25 +169,11 @@ double TSource::CopieIkTableau(bool secours)
     return MinNonNul4(FData.Ik3MinG, FData.Ik2MinG, FData.IDG, v.ICC1);
 }
 
-uint8_t TSource::ChoixProtTGBT()
-{
-    TProjectDocument& doc = *FAffaire;
-    MajTableauAval();
-    // The device is kept as recorded until the protection choice is wired in:
-    // the board gets the supply's voltage drop and currents on its side.
-    const uint8_t result = doc.FRecCan.IErrDon == 126 ? 2 : 0;
-    if (IsSecours())
-        FTabAval.NSData.DUamontTabS = FData.DUG;
-    else
-        FTabAval.NSData.DUamontTabN = FData.DUG;
-    return result;
-}
-
 uint8_t TSource::CalculTableauAval(bool choisir, bool secondePasse)
 {
     TProjectDocument& doc = *FAffaire;
     const bool s = IsSecours();
-    doc.FRecCan.Amont = TTRec::from(FTabAval);
+    doc.FRecFer.Amont = TTRec::from(FTabAval);
     if (FCalculable)
         FProtBase = s ? FTabAval.TabData.ProtTabS : FTabAval.TabData.ProtTabN;
     uint8_t result = 0;

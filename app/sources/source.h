@@ -2,6 +2,7 @@
 // A supply of the installation (normal or backup): its data (document/source_data.h)
 // with its behaviour: creation, defaults, catalogues and the main board it feeds.
 #include "document/source_data.h"
+#include "sources/recup_don_tab.h"
 #include "records/source_catalogue_records.h"
 
 #include <QString>
@@ -128,6 +129,27 @@ public:
     static double MinNonNul(double a, double b);
     static double MinNonNul4(double a, double b, double c, double d);
 
+    // ---- checks of the main board and the earth electrode (main_board_checks.cpp)
+    // The main board against the other supply (earthing, voltage, contents,
+    // frequency); false, with the data error 21 or 22, when they differ.
+    bool ControleTableauAval(bool messages);
+    // The earth electrode of a TT supply against the main board's RCD.
+    void VerifRA();
+
+    // ---- monitored-power utility connection (monitored_power.cpp)
+    // The largest load ratio (%) the subscribed power allows.
+    float RatioInMaxValue() const;
+    // The load ratio to use for `propose`; `verifSeule` only reports into the log.
+    float GetRatioJaune(bool verifSeule, float propose);
+    // The record of a monitored-power connection (`complet`: power, length and ratio too).
+    void InitTarifJaune(bool complet);
+
+    // ---- paste of upstream data copied from a board (upstream_paste.cpp)
+    // The record given, else the exchange file's; false (nothing changed)
+    // when there is none or it does not check.
+    bool CollerDonnees(const TRecupDonTab* donnee = nullptr);
+    bool CollerDonneesIk(const TRecupDonTabIk& donnee);
+
     // The 1-based number of the main board in the board list; in a project
     // without it, the board ("TGBT", backup "TGBTS") is created fed by the supply.
     int GetNumTableau();
@@ -169,6 +191,8 @@ public:
     static float CalculIk2MaxG(const TRecSource& rec);
 
 private:
+    // The subscribed-power rule applies: a monitored-power connection of a known power under the French standard.
+    bool RegleTarifJaune() const;
     // MajTeNeTransfo; during a calculation its failure is a warning of the log.
     void MajTeNeTransfoCalcul();
 

@@ -4,9 +4,12 @@
 
 #include "boards/board_list.h"
 #include "calcrules/impedances.h"
+#include "calcrules/install_tables.h"
+#include "calcrules/standards_file.h"
 #include "calculation/earth_network.h"
 #include "document/idx.h"
 #include "document/project_document.h"
+#include "sizing/calc_errors.h"
 #include "records/shared_enums.h"
 #include "sources/source_rules.h"
 
@@ -14,16 +17,6 @@ namespace fer {
 
 using namespace source_rules;
 
-namespace {
-
-// The data error that ended the supply's calculation, into the log.
-void SignaleErreur(TProjectDocument& doc, int32_t code, const QString& ref)
-{
-    if (code != 0)
-        doc.Warning(ref, QStringLiteral("Erreur... Vérifier les données (code %1)").arg(code), 0, mtError);
-}
-
-} // namespace
 
 void TSource::PrepareStandAloneCalcul()
 {
@@ -64,11 +57,25 @@ bool TSource::fnCalcul(QObject* parent)
         ~EnCours() { f = false; }
     } enCours{FCalculEnCours};
     FCalculEnCours = true;
+    // The supply is calculated under its standard: loaded when another one
+    // is; without it nothing can be calculated.
+    try {
+        QString norme = FData.NameNorme.text();
+        const bool autre = !norme.isEmpty() && norme.compare(can.NormeLoad, Qt::CaseInsensitive) != 0;
+        if (can.DefVar.CODE_NORME == 0 || autre)
+            ChargeTablesModesPose(doc, norme, DossierConfiguration());
+    } catch (const EErrFichiersNormes& e) {
+        doc.Warning(ref, QString::fromUtf8(e.what()), 0, mtError);
+        FData.ARecalculer = true;
+        return false;
+    }
     FInRecalc = false;
     FCalculable = !FData.Verrou || FData.ARecalculer;
     const uint8_t nat = FData.NatSource;
     FCoefR1 = (nat == 1 || nat == 2) ? RapportRhoR2R1(can) : 1.0;
     SetUVide(FData.NatureAlim, FData.Schema, FData.UaVide);
+    doc.FRecFer.DonEcranCir.DataResult.EtatCir = 0;
+    const bool tableauOk = ControleTableauAval(true);
     if (FData.ImpedGforce && !ImpedForceesCoherentes(nat))
         doc.Warning(ref,
                     QStringLiteral("Des caractéristiques saisies à 0 sont en contradiction avec les paramètres du réseau "
@@ -90,14 +97,16 @@ bool TSource::fnCalcul(QObject* parent)
     if ((nat == 1 && FData.TFoncHTMax > 400) || (nat != 1 && FData.TFoncHTMin > 400))
         doc.Warning(ref, QStringLiteral("Le temps de fonctionnement supérieur à 400 ms exige l'accord du distributeur."), 0,
                     mtWarning);
+    if (FData.Schema == 2 && (nat == 1 || nat == 2))
+        VerifRA();
     if (!In(FData.NatureAlim, {2, 4, 7}))
         FData.TypeHarmoniq = 1;
     // The passes: a second one only when the main board's device must be
     // chosen again after the first; never more than two.
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; tableauOk && pass < 2; ++pass) {
         const int32_t err = CalculSource();
         if (err != 0) {
-            SignaleErreur(doc, can.IErrDon, ref);
+            MessageErreurCalcul(doc, can.IErrDon, doc.FRecFer.DonEcranCir);
             FData.ARecalculer = true;
             MajTableauAval();
             break;
@@ -107,8 +116,12 @@ bool TSource::fnCalcul(QObject* parent)
             break;
         FInRecalc = true;
     }
+    if (!tableauOk) {
+        FData.ARecalculer = true;
+        MajTableauAval();
+    }
     if (can.IErrDon == 126)
-        SignaleErreur(doc, can.IErrDon, ref);
+        MessageErreurCalcul(doc, can.IErrDon, doc.FRecFer.DonEcranCir);
     if (FData.ARecalculer && FData.ImpedGforce && (nat == 1 || nat == 2 || nat == 8))
         doc.Warning(ref,
                     QStringLiteral("Les impédances forcées peuvent ne plus correspondre aux paramètres de la source. "

@@ -4,6 +4,7 @@
 #include "sources/source.h"
 
 #include "document/project_document.h"
+#include "sizing/supply_checks.h"
 #include "sources/source_rules.h"
 
 #include <cmath>
@@ -118,6 +119,13 @@ int32_t TSource::InitDonneesDivers()
 {
     TProjectDocument& doc = *FAffaire;
     TRecCan& can = doc.FRecCan;
+    if (FData.CableCodeConstTKR.text() != QLatin1String("NOR1")) {
+        const int mode = static_cast<int>(FData.CabMode);
+        if (FData.LiaisonTrTGBT != TLiaison::tlNeant)
+            FData.CabMode = TModePol(ValideCaractSource(uint8_t(mode), uint8_t(FData.LiaisonTrTGBT), !FData.PE.isEmpty()));
+        else if (mode < 1 || mode > 8)
+            FData.CabMode = TModePol::UNI_Trefle;
+    }
     can.NBCI = 0;
     can.SI = 0;
     can.NBCPHX = 0;
@@ -126,6 +134,8 @@ int32_t TSource::InitDonneesDivers()
     can.SNX = 0;
     can.NBCPEX = 0;
     can.SPEX = 0;
+    can.CondNReduit = FData.SPHGForce && FData.SNEGForce &&
+                      double(FData.NbNEG) * FData.SNEG < double(FData.NbPHG) * FData.SPHG;
     FreqX = FData.Frequence;
     const uint8_t nat = FData.NatSource;
     if (nat == 3 || nat == 4 || nat == 8) {
@@ -217,6 +227,7 @@ int32_t TSource::InitDonneesDivers()
         }
         result = can.IErrDon;
     }
+    can.TypeNeK = 2;
     return result;
 }
 
@@ -295,6 +306,7 @@ int32_t TSource::CalculSource()
                 FData.SpoForce = false;
         }
     }
+    ControleTableauAval(true);
     int32_t result = can.IErrDon;
     if (FIsNewRec && (result == 21 || result == 22))
         result = 0;

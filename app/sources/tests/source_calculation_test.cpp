@@ -8,6 +8,8 @@
 #include "sources/source_short_circuit.h"
 #include "sources/tests/stage_services.h"
 
+#include "platform/dialogs/dialog_test_hook.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -325,6 +327,130 @@ TEST_F(SourceCalc, CurrentOfALoop)
     EXPECT_NEAR(IkDepuisRX(0.004, 0.003, 230), 46000, 0.01);
     EXPECT_EQ(IkDepuisRX(0, 0, 230), 0);
     EXPECT_EQ(IkDepuisRX(1e-7, -1e-7, 230), 0);
+}
+
+
+TEST_F(SourceCalc, MonitoredPowerRatioLimits)
+{
+    can().DefVar.IsC15100France = true;
+    TRecSource& r = src().FData;
+    r.NatSource = 6;
+    struct Case {
+        int16_t power;
+        float max;
+    };
+    for (const Case c : {Case{1000, 25}, Case{300, 83.33f}, Case{250, 100}, Case{100, 100}}) {
+        r.PSource = c.power;
+        EXPECT_FLOAT_EQ(src().RatioInMaxValue(), c.max) << c.power;
+    }
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    r.PSource = 36;
+    r.ARecalculer = false;
+    EXPECT_EQ(src().GetRatioJaune(false, 50), 100) << "36 kVA is outside the rule";
+    EXPECT_TRUE(r.ARecalculer);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("(36 kVA à 250 kVA)")) << qPrintable(shown[0]);
+    // Checking only: 400 kVA at 70 % is 280 kVA, the ratio to set is 62.5 %.
+    shown.clear();
+    r.PSource = 400;
+    EXPECT_EQ(src().GetRatioJaune(true, 70), 70);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("(280.000000 kVA)")) << qPrintable(shown[0]);
+    EXPECT_TRUE(shown[0].contains("62.500000%")) << qPrintable(shown[0]);
+    // Outside the French standard the ratio is the one proposed.
+    can().DefVar.IsC15100France = false;
+    EXPECT_EQ(src().RatioInMaxValue(), 100);
+    EXPECT_EQ(src().GetRatioJaune(false, 70), 70);
+    EXPECT_EQ(src().GetRatioJaune(false, 0), 100);
+    platform::DialogTestHook::reset();
+}
+
+TEST_F(SourceCalc, MonitoredPowerWorkedExample)
+{
+    can().DefVar.IsC15100France = true;
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    src().FData.RatioIn = 100;
+    src().InitTarifJaune(true);
+    const TRecSource& r = src().FData;
+    EXPECT_EQ(r.NatSource, 6);
+    EXPECT_EQ(r.PSource, 1000);
+    EXPECT_FLOAT_EQ(r.RatioIn, 25);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].contains("25.000000%")) << qPrintable(shown[0]);
+    EXPECT_TRUE(shown[0].contains("250.000000 kVA")) << qPrintable(shown[0]);
+    EXPECT_3SF(r.INTransfo, 1443.);
+    EXPECT_3SF(r.InConso, 361.);
+    ASSERT_TRUE(Calcule()) << can().IErrDon;
+    // uk 6 %: Zd = 420² × 6 % / 1000 kVA = 10.6 mΩ.
+    EXPECT_3SF(r.Rt, 3.28e-3);
+    EXPECT_3SF(r.Xt, 10.1e-3);
+    // 15 m of one 240 mm² aluminium multi-core cable.
+    EXPECT_3SF(src().FR0PhPhC / 2, 1.84e-3);
+    EXPECT_3SF(src().FXPhC, 1.20e-3);
+    EXPECT_3SF(r.ICCMaxG, 20.1e3);
+    platform::DialogTestHook::reset();
+}
+
+TEST_F(SourceCalc, EarthElectrodeOfATtSource)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    TRecSource& r = src().FData;
+    r.Schema = 2;
+    r.ULMaxi = 1;
+    src().FTabAval.NSData.IrDiffTN = 300;
+    src().FTabAval.TabData.ProtUCN = 2;
+    r.ResTerre = 100;
+    src().VerifRA();
+    EXPECT_TRUE(r.IsRaOk);
+    EXPECT_TRUE(shown.isEmpty());
+    r.ResTerre = 200;
+    src().VerifRA();
+    EXPECT_FALSE(r.IsRaOk);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("≤ à 250 mA, ou RA doit être ≤ 166.7 Ω")) << qPrintable(shown[0]);
+    shown.clear();
+    r.ResTerre = 0;
+    src().VerifRA();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Aucune vérification n'a été faite sur RA"));
+    platform::DialogTestHook::reset();
+}
+
+TEST_F(SourceCalc, MainBoardFedByTheNormalSupplyOnlyIsNotCompared)
+{
+    src().FData.Schema = 2;
+    src().PrepareStandAloneCalcul();
+    src().FTabAval.TabData.TabNeutre = 3;
+    EXPECT_TRUE(src().ControleTableauAval(true));
+    EXPECT_EQ(can().IErrDon, 0);
+}
+
+TEST_F(SourceCalc, MainBoardFedByTwoEarthingSystems)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    TSource& s = *window->FSecours;
+    s.FData = Transformer630();
+    s.FData.TypeGen = 2;
+    s.FData.Repere.setText("SECOURS");
+    s.FData.Schema = 2;
+    // TGBT is fed by both supplies.
+    TRecTab t = MainBoard();
+    t.TabData.CircAmontS.setText("SECOURS");
+    t.TabData.TabNeutre = 3;
+    t.TabData.UsTab = 400;
+    t.HorsData.ContenuTab = TContenu::tc3PNT;
+    t.HorsData.ModeTab = 2;
+    window->EcritTabKan("TGBT", TTRec::from(t));
+    s.PrepareStandAloneCalcul();
+    EXPECT_FALSE(s.ControleTableauAval(true));
+    EXPECT_EQ(can().IErrDon, 21);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].contains("(T2)"));
+    platform::DialogTestHook::reset();
 }
 
 } // namespace
