@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QPushButton>
 
 namespace fer {
@@ -62,7 +64,7 @@ void TFCalcGlobal::AfficheResultatsCir()
     else
         AddResult(QStringLiteral("ΔU: %1% Câble: %2 Neutre: %3 PE: %4 Critère: %5.")
                       .arg(du, r.Cable.text(), r.Neutre.text(), r.PE.text(), r.Critere.text()));
-    lbDetail->setText(EtatCirTexte(r.EtatCir).arg(QStringLiteral("Câble")));
+    lbDetail->setText(EtatCirTexte(r.EtatCir).replace(QLatin1String("%s"), QStringLiteral("Câble")));
 }
 
 void TFCalcGlobal::AfficheAmontDistrib(uint8_t kind)
@@ -249,7 +251,11 @@ void TFCalcGlobal::acNotCalcExecute(int item)
 void TFCalcGlobal::SelectionneCircuit(int position)
 {
     NumCirAtteindre = 0;
-    const QString text = meResults->toPlainText();
+    // A circuit's name stands on one line of the results: only that line is read,
+    // so that following the cursor while the run writes costs nothing per line.
+    const QTextBlock block = meResults->document()->findBlock(position);
+    const QString text = block.text();
+    position -= block.position();
     for (int i = std::min<int>(position, int(text.size())) - 1; i >= 0; --i) {
         if (text[i] == QLatin1Char('.'))
             break;

@@ -73,6 +73,23 @@ QString AssociationTip(const QString& text)
     return QString();
 }
 
+QStringList ShortCircuitLabelTips(bool dc)
+{
+    if (dc) {
+        const QString max = QStringLiteral("Intensité de court-circuit maximale");
+        const QString min = QStringLiteral("Intensité de court-circuit minimale");
+        return {max, max, max, max, min, min, min, min};
+    }
+    return {QStringLiteral("Intensité de court-circuit triphasée maximale"),
+            QStringLiteral("Intensité de court-circuit biphasée maximale"),
+            QStringLiteral("Intensité de court-circuit monophasée maximale"),
+            QStringLiteral("Courant de défaut maximum"),
+            QStringLiteral("Intensité de court-circuit triphasé minimale"),
+            QStringLiteral("Intensité de court-circuit biphasée minimale"),
+            QStringLiteral("Intensité de court-circuit monophasée minimale"),
+            QStringLiteral("Courant de défaut minimum")};
+}
+
 QString CurrentText(double amps, QChar decimal)
 {
     const char* format = amps < 1 ? "%.3f A" : amps < 10 ? "%.2f A" : "%.1f A";
@@ -119,82 +136,97 @@ std::vector<TResultRow> CircuitResultRows(const TRecCir& rec, const TResultConte
     const uint8_t kind = s.TypRecepteur;
     const bool calc = Calculated(ctx.etat);
     const bool isCalcSI = rec.IsCalcSI;
-    const QStringList labels = ctx.dc ? QStringList{"Câble",
-                                                    "-",
-                                                    "PE",
-                                                    "Réseau terre",
-                                                    "Critère",
-                                                    "Longueur Max.",
-                                                    "Ib",
-                                                    "Ib neutre",
-                                                    "STH",
-                                                    "STH neutre",
-                                                    "Iz",
-                                                    "ΔU circuit",
-                                                    "ΔU démarrage",
-                                                    "ΔU total",
-                                                    "+ΔU feu",
-                                                    "Ik Max",
-                                                    "-",
-                                                    "-",
-                                                    "Ief Max",
-                                                    "-",
-                                                    "Ik Min",
-                                                    "-",
-                                                    "Ief Min",
-                                                    "IrMg Max",
-                                                    "Uʟ/Uc",
-                                                    "Ik Am/Av",
-                                                    "Type de sélectivité",
-                                                    "-",
-                                                    "Sélectivité sur Ik",
-                                                    "Sélectivité thermique",
-                                                    "Sélectivité différentielle",
-                                                    "Résultat le plus défavorable",
-                                                    "Association",
-                                                    "L. chemin",
-                                                    "Prix circuit",
-                                                    "Erreur"}
-                                      : QStringList{"Câble",
-                                                    "Neutre",
-                                                    "PE ou PEN",
-                                                    "Réseau terre",
-                                                    "Critère",
-                                                    "Longueur Max.",
-                                                    "Ib",
-                                                    "Ib neutre",
-                                                    "STH",
-                                                    "STH neutre",
-                                                    "Iz",
-                                                    "ΔU circuit",
-                                                    "ΔU démarrage",
-                                                    "ΔU total",
-                                                    "+ΔU feu",
-                                                    "Ik3 Max",
-                                                    "Ik2 Max",
-                                                    "Ik1 Max",
-                                                    "Ief Max",
-                                                    "Ik3 Min",
-                                                    "Ik2 Min",
-                                                    "Ik1 Min",
-                                                    "Ief",
-                                                    "IrMg Max",
-                                                    "Uʟ/Uc",
-                                                    "Ik Am/Av",
-                                                    "Type de sélectivité",
-                                                    "Résultat le plus défavorable",
-                                                    "Sélectivité sur Ik",
-                                                    "Sélectivité thermique",
-                                                    "Sélectivité différentielle",
-                                                    "Résultat le plus défavorable",
-                                                    "Association",
-                                                    "L. chemin",
-                                                    "Prix circuit",
-                                                    "Erreur"};
+    QStringList labels{"Câble",
+                       "Neutre",
+                       "PE ou PEN",
+                       "Réseau terre",
+                       "Critère",
+                       "Longueur Max.",
+                       "Ib",
+                       "Ib neutre",
+                       "STH",
+                       "STH neutre",
+                       "Iz",
+                       "ΔU circuit",
+                       "ΔU démarrage",
+                       "ΔU total",
+                       "+ΔU feu",
+                       "Ik3 Max",
+                       "Ik2 Max",
+                       "Ik1 Max",
+                       "Ief Max",
+                       "Ik3 Min",
+                       "Ik2 Min",
+                       "Ik1 Min",
+                       "Ief",
+                       "IrMg Max",
+                       "Uʟ/Uc",
+                       "Ik Am/Av",
+                       "Type de sélectivité",
+                       "Résultat le plus défavorable",
+                       "Sélectivité sur Ik",
+                       "Sélectivité thermique",
+                       "Sélectivité différentielle",
+                       "Résultat le plus défavorable",
+                       "Association",
+                       "L. chemin",
+                       "Prix circuit",
+                       "Erreur"};
+    // On a DC supply: no neutral, one short-circuit current and one fault current each way.
+    if (ctx.dc) {
+        static const std::pair<int, const char*> dcLabels[] = {{2, "-"},        {3, "PE"}, {16, "Ik Max"}, {17, "-"},
+                                                               {18, "-"},       {20, "-"}, {21, "Ik Min"}, {22, "-"},
+                                                               {23, "Ief Min"}, {28, "-"}};
+        for (const auto& [n, text] : dcLabels)
+            labels[n - 1] = QString::fromUtf8(text);
+    }
     std::vector<TResultRow> rows(size_t(labels.size()));
     for (qsizetype i = 0; i < labels.size(); ++i)
         rows[size_t(i)].label = labels[i];
     const auto row = [&](int n) -> TResultRow& { return rows[size_t(n - 1)]; };
+    static const char* const labelTips[] = {
+        "Ecriture conventionnelle du câble multipolaire ou des conducteurs de phase unipolaire",
+        "Ecriture conventionnelle du ou des conducteurs de neutre séparés",
+        "Ecriture conventionnelle du ou des conducteurs du PE/PEN séparés",
+        "Composition du réseau de terre cuivre nu",
+        "Critère de calcul de la section phase",
+        "Longueur maximale",
+        "Intensité d'emploi du circuit",
+        "Intensité Neutre",
+        "Section théorique calculée, d'après la condition de surcharge",
+        "Section théorique Neutre",
+        "Intensité maximale admissible de la canalisation choisie",
+        "Chute de tension dans le circuit",
+        "Chute de tension au démarrage du récepteur",
+        "Chute de tension depuis l'origine de l'installation",
+        "Augmentation de la chute de tension due au feu",
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        "Réglage maxi théorique du magnétique",
+        "Tension de contact",
+        "Ik Max Amont / Aval",
+        "Méthode de calcul de la sélectivité sur court-circuit",
+        "Mode sous lequel le diagnostic de sélectivité surcharge et court=circuit est le plus défavorable.",
+        "Sélectivité sur court-circuit avec l'amont",
+        "Sélectivité thermique avec l'amont",
+        "Sélectivité différentielle avec l'amont",
+        "Mode sous lequel le diagnostic de sélectivité différentielle est le plus défavorable.",
+        "Association avec l'amont",
+        "Longueur sur cheminement",
+        "Prix du circuit (appareillage et câble)",
+        nullptr};
+    for (int n = 1; n <= 36; ++n)
+        if (labelTips[n - 1])
+            row(n).labelTip = QString::fromUtf8(labelTips[n - 1]);
+    const QStringList shortCircuits = ShortCircuitLabelTips(ctx.dc);
+    for (int n = 16; n <= 23; ++n)
+        row(n).labelTip = shortCircuits[n - 16];
     // Hidden rows of the kind.
     const int ci = int(c);
     if (!ctx.earthNetwork)

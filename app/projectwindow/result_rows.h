@@ -22,7 +22,8 @@ struct TResultRow {
     QString value;
     int style = 0;
     bool hidden = false;
-    QString tip;
+    QString tip;      // of the value
+    QString labelTip; // of the label: what the row is
 };
 
 struct TResultContext {
@@ -79,6 +80,9 @@ std::vector<TResultRow> SourceResultRows(const TRecCir& link, const TResultConte
 // A price rounded to 1/10000 with the project's currency; empty when not positive.
 QString CircuitPrice(float price, const TResultContext& ctx);
 
+// The label tips of the eight short-circuit rows, maxima then minima (three-phase,
+// two-phase, single-phase, fault); on a DC supply only "maximale" and "minimale".
+QStringList ShortCircuitLabelTips(bool dc);
 // A design current in three tiers of decimals: "%.3f A" below 1 A, "%.2f A" below 10 A, else "%.1f A".
 QString CurrentText(double amps, QChar decimal);
 // The criteria tip of a criterion code ("#2#4!!"): the criteria met and the distance

@@ -63,6 +63,15 @@ TResultDial::TResultDial(QWidget* parent) : QWidget(parent)
     ResultsSheet->UpdateColumns();
     ResultsSheet->ShowCol(1, false);
     ResultsSheet->SetMaxRows(0);
+    // A value's tip explains it: the criteria, the selectivity, the association or the error.
+    ResultsSheet->SetTextTip(500);
+    ResultsSheet->OnTextTipFetch = [this](TCustomFSpread8*, int32_t col, int32_t row, int16_t& multiLine,
+                                          int16_t& tipWidth, QString& tipText, bool& showTip) {
+        tipText = ValueTip(col, row);
+        showTip = !tipText.isEmpty();
+        multiLine = 1;
+        tipWidth = 0;
+    };
     layout->addWidget(LblNom);
     layout->addWidget(LblConforme);
     layout->addWidget(ResultsSheet, 1);
@@ -77,6 +86,15 @@ void TResultDial::SetLabelColumnWidth(int width)
 }
 
 int TResultDial::LabelColumnWidth() const { return ResultsSheet->GetColWidthInPixels(2); }
+
+QString TResultDial::ValueTip(int32_t col, int32_t row) const
+{
+    if ((col != 2 && col != 3) || row < 1 || row > int32_t(FRows.size()))
+        return QString();
+    QString tip = col == 2 ? FRows[size_t(row - 1)].labelTip : FRows[size_t(row - 1)].tip;
+    tip.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return tip.trimmed();
+}
 
 QString TResultDial::NameText() const { return LblNom->text(); }
 QString TResultDial::ComplianceText() const { return LblConforme->text(); }

@@ -39,6 +39,8 @@ public:
     std::function<std::vector<TResultRow>(const TRecCir&, TResultats, const TResultContext&)> DistributionRows;
 
     const std::vector<TResultRow>& Rows() const { return FRows; }
+    // The tip of a label (column 2) or a value cell (column 3), its lines on lines of their own.
+    QString ValueTip(int32_t col, int32_t row) const;
     QString NameText() const;
     QString ComplianceText() const;
     TFSpread8* Sheet() const { return ResultsSheet; }

@@ -8,6 +8,7 @@
 #include "sources/source.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace fer;
 using namespace fer::test;
@@ -158,6 +159,25 @@ TEST_F(GlobalCalc, InstalledProjectRecalculatesOnlyLockedCircuits)
     Write(c2);
     CalculGlobalAffaire(*doc, false, true);
     EXPECT_EQ(sized, QStringList{"C2"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GlobalCalc, TheCircuitNamedUnderTheCursorBecomesTheGoToTarget)
+{
+    TFCalcGlobal dialog(*doc, nullptr);
+    dialog.meResults->setPlainText(QStringLiteral("Distribution: TGBT.\nCircuit: `C3`.  (Circuit conforme).\nFin."));
+    const QString text = dialog.meResults->toPlainText();
+    dialog.SelectionneCircuit(int(text.indexOf("C3")) + 1);
+    EXPECT_EQ(dialog.NumCirAtteindre, doc->Circuits().IndexOf("C3"));
+    EXPECT_TRUE(dialog.Button2->isEnabled());
+    dialog.SelectionneCircuit(int(text.indexOf("Fin")) + 1);
+    EXPECT_EQ(dialog.NumCirAtteindre, 0) << "a line without a circuit";
+    EXPECT_FALSE(dialog.Button2->isEnabled());
+    dialog.SelectionneCircuit(int(text.indexOf("TGBT")) + 2);
+    EXPECT_EQ(dialog.NumCirAtteindre, 0) << "the line above is not read";
 }
 
 } // namespace

@@ -8,7 +8,11 @@
 #include "globalcalc/calc_global.h"
 #include "sources/source.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <QComboBox>
 #include <cmath>
 
 using namespace fer;
@@ -131,4 +135,109 @@ TEST_F(Samples, BothSamplesCalculateSilentlyAndKeepTheirStates)
         doc->Tableaux().GetItems(1, t);
         EXPECT_EQ(float(t.BilanData.SigmaITab), sigma) << "the board sum is kept";
     }
+}
+
+namespace {
+
+// Drives the calculation dialog of an interactive run: picks the run mode,
+// presses "&Calculer", presses "C&ontinuer" at each pause (or "&Abandon" at
+// pause `abandonAt`), then "Fermer".
+struct DialogDriver {
+    int mode = 2;
+    int abandonAt = -1;
+    int pauses = 0;
+    bool started = false, closed = false;
+    bool pressing = false; // a press is on its way
+    QStringList captions;  // the first button's captions met, each once
+    QTimer timer;
+
+    void Tick()
+    {
+        auto* dlg = qobject_cast<TFCalcGlobal*>(QApplication::activeModalWidget());
+        if (!dlg || closed || pressing)
+            return;
+        const QString first = dlg->Button1->text();
+        if (!captions.contains(first))
+            captions << first;
+        if (!started) {
+            started = true;
+            dlg->ckArretCir->setCurrentIndex(mode);
+            Press(dlg->Button1);
+        } else if (first == QLatin1String("C&ontinuer")) {
+            if (++pauses == abandonAt)
+                dlg->Button3->click();
+            else
+                Press(dlg->Button1);
+        } else if (dlg->CloseCaption() == QLatin1String("&Fermer")) {
+            closed = true;
+            Press(dlg->Button3);
+        }
+    }
+    // A press from the event loop, not from inside the timer's own tick (a
+    // timer does not fire again while its tick runs, and the run waits inside it).
+    void Press(QPushButton* button)
+    {
+        pressing = true;
+        QMetaObject::invokeMethod(
+            button,
+            [this, button] {
+                pressing = false;
+                button->click();
+            },
+            Qt::QueuedConnection);
+    }
+    void Start()
+    {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+        timer.start();
+    }
+};
+
+} // namespace
+
+TEST_F(Samples, BothSamplesCalculateInEachRunMode)
+{
+    QStringList messages;
+    platform::AnswerDialogsWith(messages, mrOk);
+    for (int sample = 0; sample < 2; ++sample) {
+        if (sample == 1)
+            OpenSecond();
+        for (int mode = 0; mode < 3; ++mode) {
+            SCOPED_TRACE(QStringLiteral("sample %1 mode %2").arg(sample + 1).arg(mode).toStdString());
+            for (int i = 1; i <= doc->Circuits().Count(); ++i)
+                doc->Circuits().GetIdx(i)->Etat = 2;
+            messages.clear();
+            DialogDriver driver;
+            driver.mode = mode;
+            driver.Start();
+            CalculGlobalAffaire(*doc, true, false);
+            EXPECT_TRUE(driver.closed);
+            EXPECT_TRUE(messages.join('\n').contains("Calcul achevé.")) << qPrintable(messages.join('\n'));
+            for (int i = 1; i <= doc->Circuits().Count(); ++i)
+                EXPECT_EQ(doc->Circuits().GetIdx(i)->Etat, 0) << qPrintable(doc->Circuits().GetIdx(i)->Repere.text());
+            EXPECT_TRUE(driver.captions.contains(mode == 0 ? "C&ontinuer" : "&Pause"));
+            if (mode == 0)
+                EXPECT_GE(driver.pauses, doc->Circuits().Count()) << "a pause at each circuit";
+            else
+                EXPECT_EQ(driver.pauses, 0);
+            EXPECT_FALSE(doc->FCalculEnCours);
+        }
+    }
+}
+
+TEST_F(Samples, AbandonStopsTheRunAndGivesTheStatesBack)
+{
+    QStringList messages;
+    platform::AnswerDialogsWith(messages, mrOk);
+    DialogDriver driver;
+    driver.mode = 0;
+    driver.abandonAt = 2;
+    driver.Start();
+    CalculGlobalAffaire(*doc, true, false);
+    EXPECT_TRUE(driver.closed);
+    EXPECT_EQ(driver.pauses, 2);
+    EXPECT_LT(sized.size(), doc->Circuits().Count()) << "the run stopped before the last circuit";
+    EXPECT_FALSE(doc->FCalculEnCours);
+    EXPECT_FALSE(doc->FIgnorerAlerte);
 }

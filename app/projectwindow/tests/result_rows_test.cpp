@@ -1,5 +1,7 @@
 // The rows of the results window for a circuit: values, formats, limits and tips.
 #include "projectwindow/result_rows.h"
+#include "projectwindow/results_window.h"
+#include "platform/testing/test_application.h"
 
 #include <gtest/gtest.h>
 
@@ -317,4 +319,37 @@ TEST(ResultRows, SourceLinkTakesTheCircuitRulesAndItsOwnRows)
     ctx.etat = 4;
     rows = SourceResultRows(link, ctx);
     EXPECT_EQ(rows[0].style, 1) << "a cable not conforming is red whatever the kind";
+}
+
+TEST(ResultsWindow, AValueShowsItsTipAndTheKindFollowsTheRecord)
+{
+    platform::test_support::app();
+    TResultDial dial;
+    TRecCir rec = Calcule();
+    rec.DataResult.Critere.setText("#4!!");
+    dial.Context = [](const TRecCir&) { return TResultContext{}; };
+    dial.UpdateResults(&rec, TResultats::trNone, false);
+    EXPECT_EQ(dial.CurResType(), TResultats::trCir);
+    EXPECT_EQ(dial.NameText(), "Circuit : C1");
+    EXPECT_EQ(dial.ValueTip(3, 5).toStdString(),
+              "Critère de limitation:\n - Chute de tension\n"
+              "Deux sections ou plus d'écart par rapport au critère précédent\n"
+              "Critère de calcul très défavorable");
+    EXPECT_EQ(dial.ValueTip(2, 5), "Critère de calcul de la section phase") << "a label says what its row is";
+    EXPECT_EQ(dial.ValueTip(2, 16), "Intensité de court-circuit triphasée maximale");
+    EXPECT_EQ(dial.ValueTip(1, 5), "");
+    const int rebuilds = dial.Rebuilds();
+    dial.UpdateResults(&rec, TResultats::trNone, false);
+    EXPECT_EQ(dial.Rebuilds(), rebuilds) << "the same record does not rebuild the grid";
+    // The main link of a supply is shown as a distribution.
+    dial.Context = [](const TRecCir&) {
+        TResultContext ctx;
+        ctx.sourceLink = true;
+        return ctx;
+    };
+    dial.ForceUpdate();
+    dial.UpdateResults(&rec, TResultats::trNone, false);
+    EXPECT_EQ(dial.CurResType(), TResultats::trSrc);
+    EXPECT_EQ(dial.NameText(), "Distribution : C1");
+    EXPECT_EQ(dial.Rows().size(), 22u);
 }
