@@ -106,6 +106,19 @@ float DefaultCoefValue(int col, float value)
     return float(lo);
 }
 
+int32_t CirStateColor(uint8_t state)
+{
+    switch (state) {
+    case 0: return 0x006400;  // dark green
+    case 2: return 0xC00000;  // blue
+    case 4: return 0x008CFF;  // orange
+    case 8: return 0x0000FF;  // red
+    case 16: return 0x800080; // purple
+    case 32: return 0x808080; // grey
+    default: return 0x000000;
+    }
+}
+
 TQuickEntryLists TQuickEntryLists::Defaults()
 {
     TQuickEntryLists l;

@@ -75,6 +75,11 @@ struct TQuickEntryLists {
     static TQuickEntryLists Defaults();
 };
 
+// The text colour of a circuit's row by its state: 0 compliant, 2 to be
+// recalculated, 4 a criterion not compliant, 8 the protection not compliant,
+// 16 in error, 32 not verified (the program's own palette, as 0xBBGGRR).
+int32_t CirStateColor(uint8_t state);
+
 // Sets the grid's 29 columns, their titles, widths and the lists.
 void DefineQuickEntryColumns(TCustomFSpread8& grid, const TQuickEntryLists& lists);
 

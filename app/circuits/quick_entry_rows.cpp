@@ -4,6 +4,7 @@
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
+#include "records/blank_values.h"
 #include "records/tt_rec.h"
 
 #include <cstring>
@@ -22,6 +23,27 @@ TRecCir WithBuffer(const TRecCir& base, const uint8_t* buffer, size_t len)
 }
 
 bool SameBytes(const TRecCir& a, const TRecCir& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Cells left empty come from the grid as the blank values: a new circuit
+// reads them as nothing entered.
+void ClearBlanks(TCirDataSais& s)
+{
+    const auto whole = [](int16_t v) { return v == kBlankSmallInt ? int16_t(0) : v; };
+    const auto real = [](float v) { return std::bit_cast<uint32_t>(v) == kBlankSingleBits ? 0.0f : v; };
+    s.NbRecept = whole(s.NbRecept);
+    s.Longueur = whole(s.Longueur);
+    s.DistOrigine = whole(s.DistOrigine);
+    s.Dist1erRecep = whole(s.Dist1erRecep);
+    s.ClasseConso = whole(s.ClasseConso);
+    s.DUmax = real(s.DUmax);
+    s.KT = real(s.KT);
+    s.KN = real(s.KN);
+    s.KexP = real(s.KexP);
+    s.kUtil = real(s.kUtil);
+    s.KFoison = real(s.KFoison);
+    s.KSimult = real(s.KSimult);
+    s.CosPhi = real(s.CosPhi);
+}
 
 } // namespace
 
@@ -266,6 +288,9 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
     if (!hasCircuit) {
         if (rec.DataSais.RepCir.isEmpty() && rec.DataSais.Style.isEmpty())
             return false;
+        TCirDataSais s = rec.DataSais;
+        ClearBlanks(s);
+        rec.DataSais = s;
         return CreateFromRow(rec, EmptyColumnsOf(rec));
     }
     if (!BusbarAccepted(rec, old))

@@ -5,6 +5,7 @@
 #include "circuits/style_service.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "helpers/rec_array.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
@@ -69,6 +70,20 @@ void TSRapide::FirstInit()
     TCustomFSpread8& g = *SpreadCircuits;
     TQuickEntryLists lists = TQuickEntryLists::Defaults();
     lists.styles = StyleNames();
+    // The cable families of the project's cable catalogue and the
+    // installation methods of its standard.
+    if (TStyleDef* def = TStyleDef::Global()) {
+        TProjectDocument* previous = def->CurDoc();
+        def->SetCurDoc(FCurAffaire);
+        try {
+            lists.cableTypes = def->MkLstCable().split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+            const TSourceData* normal = FCurAffaire ? FCurAffaire->SourceNormale() : nullptr;
+            const QString standard = normal ? normal->FData.NameNorme.text() : QString();
+            lists.poses = def->MkLstPose(standard).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        } catch (const std::exception&) {
+        }
+        def->SetCurDoc(previous);
+    }
     DefineQuickEntryColumns(g, lists);
     g.SetMaxRows(kSheetRows);
     g.SetVirtualMode(true);
@@ -106,6 +121,12 @@ void TSRapide::FirstInit()
     };
     g.OnPaste = [this](TCustomFSpread8*, int32_t, int32_t row, int32_t, int32_t row2, bool& handled) {
         return PasteRows(row, row2, handled);
+    };
+    g.OnLeaveRow = [this](TCustomFSpread8* grid, int32_t, bool, bool, bool, int32_t newRow, bool, bool&) {
+        // The project window selects the circuit of the row the user moves to.
+        const TEditServices& services = FCurAffaire->EditServices;
+        if (newRow >= 0 && !grid->IsBlockSelected() && !FRows->Pasting && services.AffectSelectorCir)
+            services.AffectSelectorCir(newRow, 0);
     };
     g.OnEnterCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) { FOldValue = grid->GetData(col, row); };
     g.OnExitCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
@@ -199,6 +220,10 @@ bool TSRapide::VReadData(platform::spread::TSS_VQueryData* q)
 void TSRapide::LockRowCells(int row, const TRecCir& rec)
 {
     TCustomFSpread8& g = *SpreadCircuits;
+    // The row's text takes the colour of the circuit's state.
+    const int no = FCurAffaire->Circuits().NoItem(rec.DataSais.RepCir.text());
+    const TIdx* item = no > 0 ? FCurAffaire->Circuits().GetIdx(no) : nullptr;
+    g.SetCellColorRange(1, row, kQuickEntryColumns, row, clDefault, CirStateColor(item ? item->Etat : 0));
     if (rec.DataSais.Verrou || FCurAffaire->GetModifInterdite()) {
         g.SetLockRange(1, row, kQuickEntryColumns, row, true);
         return;

@@ -8,6 +8,7 @@
 #include "document/project_document.h"
 #include "document/record_store.h"
 #include "document/record_types.h"
+#include "editing/array_checks.h"
 #include "editing/assoc_positions.h"
 #include "editing/content_propagation.h"
 #include "editing/current_distrib_ops.h"
@@ -311,6 +312,9 @@ int InsertCirAt(TProjectDocument& doc, TCirArray& records, int posit)
     TIdx* distItem = nullptr;
     const bool distKan = !doc.TableauxItems().Dic().TryGetIdx(dist, distItem) || !distItem;
     if (distKan && (!doc.KanaPrefsItems().Dic().TryGetIdx(dist, distItem) || !distItem))
+        return 0;
+    // A battery supply takes no motor, trunking, capacitor bank or transformer.
+    if (!IsDCAutorise(doc, records))
         return 0;
     const uint8_t distMode = distItem->Distrib.ModeSecTab >= 1 ? distItem->Distrib.ModeSecTab : 1;
     const TTRec distRec = doc.DonDist;

@@ -6,6 +6,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
 #include "document/project_document.h"
+#include "editing/array_checks.h"
 #include "editing/circuit_insertion.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/network_types.h"
@@ -164,6 +165,11 @@ bool ChangeStyleCir(TProjectDocument& doc, TCirArray& records, int& kPos, const 
                 rec.DataSais.NbRecept = old.DataSais.NbRecept;
                 rec.DataSais.Dist1erRecep = old.DataSais.Dist1erRecep;
             }
+            // A circuit has one receiver at least.
+            if (rec.DataSais.NbRecept < 1) {
+                rec.DataSais.NbRecept = 1;
+                rec.DataSais.Dist1erRecep = rec.DataSais.Longueur;
+            }
             const bool builtIn = def.Style2TypRecepteur(style) != 0 &&
                                  SameRef(def.TypRecepteur2StyleStd(k), style);
             if ((doc.FFiltreStyles == fs_CircuitsVitaux || doc.FFiltreStyles == fs_C14100) && (k == 6 || k == 10) &&
@@ -183,7 +189,13 @@ bool ChangeStyleCir(TProjectDocument& doc, TCirArray& records, int& kPos, const 
                 doc.SendDocActive(kMsgCircuitsReplaced, no, records.Count());
                 return true;
             }
-            // Another kind: the circuit leaves its place, the new one takes it.
+            // Another kind: refused before anything is deleted when the
+            // supply does not take the new one.
+            TCirArray probe;
+            probe.Add(TTRec::from(rec));
+            if (!IsDCAutorise(doc, probe))
+                return false;
+            // The circuit leaves its place, the new one takes it.
             TRecCir saved{};
             if (no > 0) {
                 rec.DataSais.JdbAmont = circuits.GetIdx(no)->Cir.JdbAmont;

@@ -16,6 +16,8 @@
 #include "editing/recalc_marks.h"
 #include "editing/style_change.h"
 #include "editing/circuit_insertion.h"
+#include "editing/circuit_selection.h"
+#include "controls/works.h"
 #include "editing/supply_modes.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/working_copy_scope.h"
@@ -92,6 +94,18 @@ void InstallEditing(TMDIChild& window)
     s.SetIB = [&window](TRecCir& rec) {
         if (window.PuisStd)
             window.PuisStd->SetIB(rec, false);
+    };
+    // The circuit of a row of the active view (0: its active row) becomes the
+    // selected one; the four low flag bits all set force the refresh.
+    s.AffectSelectorCir = [&window](int row, int flags) {
+        TWorks* view = window.ActiveWorkView();
+        if (!view || window.DocState() == tsInitialize)
+            return;
+        TRecCir copy = window.FRecFer.DonEcranCir;
+        if ((row != 0 || copy.DataSais.RepCir.isEmpty()) && view->GetCurrentCir(row, copy) != 0)
+            copy = TRecCir{};
+        if (SelectCircuit(window, copy, (flags & 0xF) == 0xF) && window.ShowSelectedCircuit)
+            window.ShowSelectedCircuit();
     };
     s.GetSelectorStyle = [&window] { return window.GetSelectorStyle ? window.GetSelectorStyle() : QString(); };
     s.MaJModeDist = [&window](const QString& distrib, uint8_t mode) { MaJModeDist(window, distrib, mode); };

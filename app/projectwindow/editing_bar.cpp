@@ -3,6 +3,7 @@
 
 #include "circuits/style_service.h"
 #include "editing/circuit_insertion.h"
+#include "editing/circuit_selection.h"
 #include "editing/delete_distrib.h"
 #include "editing/rename_distrib.h"
 #include "projectwindow/mdi_child.h"
@@ -65,6 +66,7 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_curDist->setObjectName(QStringLiteral("LblCurDist"));
     addWidget(m_curDist);
     child.GetSelectorStyle = [this] { return m_style->currentText().trimmed(); };
+    child.ShowSelectedCircuit = [this] { ShowSelectedCircuit(); };
 }
 
 void TEditingBar::AffectDistrib()
@@ -79,6 +81,31 @@ void TEditingBar::AffectDistrib()
     if (desi.size() > 20)
         desi = desi.left(17) + QStringLiteral("...");
     m_curDist->setText(QStringLiteral("Distribution : %1 / %2").arg(name, desi));
+}
+
+void TEditingBar::ShowSelectedCircuit()
+{
+    const TRecCir rec = m_child.CurrentCir();
+    const QString caption = m_style->currentText();
+    QStringList offered;
+    try {
+        TEditStyles styles(m_child);
+        std::set<uint8_t> masked;
+        offered = StyleCandidates(m_child, styles.Def(), rec, EditingStyleNames(),
+                                  m_child.ShowGrid() == TShowVision::tvUnifTab, masked);
+    } catch (const std::exception&) {
+        offered = EditingStyleNames();
+    }
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    const bool isNew = rec.DataSais.RepCir.isEmpty();
+    QString shown = !isNew && (kind < 12 || kind > 15) ? rec.DataSais.Style.text() : caption;
+    if (!offered.contains(shown, Qt::CaseInsensitive))
+        shown = offered.value(0);
+    const QSignalBlocker quiet(m_style);
+    m_style->clear();
+    m_style->addItems(offered);
+    m_style->setEnabled(!offered.isEmpty());
+    m_style->setCurrentText(shown);
 }
 
 void MarkDistributionNode(QTreeWidgetItem& item, const QString& reference)

@@ -26,6 +26,8 @@ public:
     QComboBox* StyleSelector() const { return m_style; }
     // Shows the current distribution's reference and designation.
     void AffectDistrib();
+    // The styles offered to the selected circuit, its own style shown.
+    void ShowSelectedCircuit();
 
 private:
     TMDIChild& m_child;

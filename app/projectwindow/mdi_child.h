@@ -250,6 +250,8 @@ public:
     std::function<void(int blocIndex)> InsertSchType;
     // The caption of the editing bar's style selector (empty without the bar).
     std::function<QString()> GetSelectorStyle;
+    // The editing bar shows the selected circuit (FRecFer.DonEcranCir); none without the bar.
+    std::function<void()> ShowSelectedCircuit;
     // A message to the active work view; 0 without one.
     intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);

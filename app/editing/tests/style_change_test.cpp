@@ -1,6 +1,8 @@
 // Receiver-kind changes of circuits and their replacement by another style.
 #include "editing_fixture.h"
 
+#include "editing/array_checks.h"
+#include "editing/circuit_insertion.h"
 #include "editing/style_change.h"
 #include "helpers/rec_array.h"
 #include "records/tt_rec.h"
@@ -83,6 +85,30 @@ TEST_F(StyleChange, ANewKindKeepsTheMarkLengthAndPlaceAndUndoGivesTheOldBack)
     EXPECT_EQ(CircuitsOf("TGBT"), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), before);
+}
+
+TEST_F(StyleChange, ABatterySupplyRefusesAMotorAndTheCircuitStaysAsItWas)
+{
+    Sample();
+    window->FNormale->FData.NatSource = 8;
+    TRecCir c2{};
+    ASSERT_TRUE(window->LitCir("C2", c2));
+    TCirArray a;
+    a.Add(TTRec::from(c2));
+    int k = 0;
+    std::bitset<256> all;
+    all.set();
+    const undotest::Snapshot before = Take();
+    EXPECT_FALSE(ChangeStyleCir(*window, a, k, all, "Moteur", false, true));
+    EXPECT_EQ(Take(), before);
+    // A lighting circuit is taken, a motor is not.
+    TCirArray lighting, motor;
+    lighting.Add(TTRec::from(Cir("L9", "TGBT", 3)));
+    motor.Add(TTRec::from(Cir("M9", "TGBT", 1)));
+    EXPECT_TRUE(IsDCAutorise(*window, lighting));
+    EXPECT_FALSE(IsDCAutorise(*window, motor));
+    EXPECT_EQ(InsertCirAt(*window, motor, 0), 0);
+    EXPECT_EQ(InsertCirAt(*window, lighting, 0), 1);
 }
 
 TEST_F(StyleChange, AnUnknownStyleIsRefusedAndNothingChanges)

@@ -13,6 +13,7 @@
 #include "projectwindow/project_window.h"
 #include "sample_project_fixture.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -105,6 +106,16 @@ TEST(QuickEntryColumns, TheColumnsAreTheRecordsEnteredFieldsInOrder)
     TRecCir back{};
     grid.TransferRows(2, RowBuffer(back), 1);
     EXPECT_EQ(std::memcmp(RowBuffer(back), RowBuffer(rec), kRowBufferSize), 0);
+}
+
+TEST(QuickEntryColumns, EachStateHasItsOwnRowColour)
+{
+    const uint8_t states[] = {0, 2, 4, 8, 16, 32};
+    QSet<int32_t> colours;
+    for (uint8_t s : states)
+        colours.insert(CirStateColor(s));
+    EXPECT_EQ(colours.size(), 6);
+    EXPECT_EQ(CirStateColor(8), 0x0000FF) << "red, as 0xBBGGRR";
 }
 
 TEST(QuickEntryColumns, ZeroCoefficientsTakeTheirColumnsLowerBound)
@@ -203,6 +214,23 @@ TEST_F(QuickEntry, ANameThatIsNoStyleOnTheEntryRowGivesTheBarsStyle)
     const TRecCir made = Row(6);
     EXPECT_NE(made.DataSais.Style.text(), "C8");
     EXPECT_GE(made.DataSais.TypRecepteur, 1);
+}
+
+TEST_F(QuickEntry, AMarkTypedOnTheEntryRowAndLeftMakesACircuitInTheGrid)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    const int entry = sheet->Rows().Count() + 1;
+    g.SetData(qcRepere, entry, "C8");
+    platform::spread::SS_CellPacket change{qcRepere, entry};
+    g.spreadNotify(platform::spread::SpreadMessage::DataChange, reinterpret_cast<intptr_t>(&change));
+    platform::spread::SS_LeaveCellPacket leave{qcRepere, entry, qcRepere, 2, 0};
+    g.spreadNotify(platform::spread::SpreadMessage::LeaveCell, reinterpret_cast<intptr_t>(&leave));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Marks(), QStringList({"C1", "C2", "C3", "C4", "C5", "C8"}));
+    EXPECT_EQ(Row(entry).DataSais.NbRecept, 1);
+    EXPECT_EQ(g.GetData(qcRepere, entry), "C8");
+    EXPECT_EQ(g.GetData(qcNb, entry), "1") << "the row shows the circuit as stored";
 }
 
 TEST_F(QuickEntry, AStyleTypedOnARowGivesTheCircuitItsKindAndKeepsMarkAndLength)

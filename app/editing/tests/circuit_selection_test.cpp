@@ -1,0 +1,74 @@
+// The selected circuit and the style selector's texts and candidates.
+#include "editing_fixture.h"
+
+#include "circuits/style_service.h"
+#include "editing/circuit_insertion.h"
+#include "editing/circuit_selection.h"
+
+namespace fer::edittest {
+namespace {
+
+using Selection = EditFixture;
+
+TEST(StyleTexts, TheLongTextSaysWhereTheStyleComesFrom)
+{
+    const QStringList names{"Moteur", "PC", "Eclairage", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "Atelier"};
+    const QStringList full{"Moteur",    "Prise de courant", "Eclairage", "Chauffage", "Divers", "Tableau", "Cana",
+                           "Condensateur", "Transfo", "Sous Jeux de Barres", "k", "l", "m", "Atelier 400 V"};
+    struct Case {
+        const char* style;
+        uint8_t kind, attr;
+        const char* text;
+    } cases[] = {{"moteur", 1, 0, "Moteur (Standard)."},
+                 {"Atelier", 3, 0, "Atelier 400 V (Eclairage)."},
+                 {"Atelier", 10, 1, "Atelier 400 V (Variateur)."},
+                 {"Inconnu", 4, 0, "Style issu de : Chauffage"},
+                 {"Inconnu", 0, 0, ""}};
+    for (const Case& c : cases) {
+        TRecCir r{};
+        r.DataSais.Style.setText(c.style);
+        r.DataSais.TypRecepteur = c.kind;
+        r.CirAttr1 = c.attr;
+        EXPECT_EQ(DisplayStyleLong(names, full, r), c.text) << c.style << " " << int(c.kind);
+    }
+    TRecCir r{};
+    r.DataSais.RepCir.setText("C1");
+    r.DataSais.TabAmont.setText("TGBT");
+    EXPECT_EQ(DisplayStyleShort(r), "C1 sur TGBT");
+}
+
+TEST_F(Selection, TheSameCircuitIsNotSelectedAgainUnlessForcedAndNoCircuitClearsIt)
+{
+    Sample();
+    TRecCir c1{}, c2{};
+    window->LitCir("C1", c1);
+    window->LitCir("C2", c2);
+    EXPECT_TRUE(SelectCircuit(*window, c1, false));
+    EXPECT_EQ(window->CurrentCir().DataSais.RepCir.text(), "C1");
+    EXPECT_FALSE(SelectCircuit(*window, c1, false));
+    EXPECT_TRUE(SelectCircuit(*window, c1, true));
+    EXPECT_TRUE(SelectCircuit(*window, c2, false));
+    EXPECT_TRUE(SelectCircuit(*window, TRecCir{}, false));
+    EXPECT_TRUE(window->CurrentCir().DataSais.RepCir.isEmpty());
+}
+
+TEST_F(Selection, IncomersAndAssociatedKindsAreNotOfferedOnTheSheet)
+{
+    Sample();
+    TEditStyles styles(*window);
+    QStringList names;
+    for (int k = 1; k <= 15; ++k)
+        names << TStyleDef::BuiltInStyleName(k, false);
+    TRecCir c1{};
+    window->LitCir("C1", c1);
+    std::set<uint8_t> masked;
+    const QStringList offered = StyleCandidates(*window, styles.Def(), c1, names, false, masked);
+    EXPECT_EQ(offered, names.mid(0, 10));
+    for (uint8_t k : {11, 12, 13, 14, 15})
+        EXPECT_TRUE(masked.count(k)) << int(k);
+    const QStringList onDiagram = StyleCandidates(*window, styles.Def(), c1, names, true, masked);
+    EXPECT_TRUE(onDiagram.contains(names[10])) << "the associated circuit on the board diagram";
+}
+
+} // namespace
+} // namespace fer::edittest
