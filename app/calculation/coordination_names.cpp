@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 namespace fer {
@@ -56,11 +57,11 @@ bool ContenusVont(const TNomLong& r, TContenu am, TContenu av)
            ((Contenu1(am) || Contenu1(av)) && r.IsMono);
 }
 
-bool Correspond(const TNomLong& r, const QString& name, const QString& ext, int16_t uAm, int16_t uAv, TContenu am,
-                TContenu av)
+QString Cle(const QString& name, const QString& ext) { return name + QLatin1Char('\x01') + ext; }
+
+// The voltages and contents rule of a record of the right short name and extension.
+bool Correspond(const TNomLong& r, int16_t uAm, int16_t uAv, TContenu am, TContenu av)
 {
-    if (r.FileName.text() != name || r.Extension.text() != ext)
-        return false;
     const QString lien = r.Lien.text().toUpper();
     if (lien == QLatin1String("TO"))
         return Dans(uAm, r.UnMinMin, r.UnMaxMax) && Dans(uAv, r.UnMinMin, r.UnMaxMax) && ContenusVont(r, am, av);
@@ -205,6 +206,7 @@ int TCoordFile::MajDepuisTexte()
             return -1;
         }
         FData = records;
+        Indexe();
     }
     const QString consomme = bin.path() + QLatin1Char('/') + bin.completeBaseName() + QStringLiteral("~~.txt");
     if (!QFile::rename(texte, consomme)) {
@@ -228,16 +230,27 @@ void TCoordFile::ChargeFichier()
         std::memset(static_cast<void*>(FData.data()), 0, size_t(n) * sizeof(TNomLong));
         std::memcpy(static_cast<void*>(FData.data()), bytes.constData(), size_t(bytes.size()));
     }
+    Indexe();
+}
+
+void TCoordFile::Indexe()
+{
+    FIndex.clear();
+    for (int i = 0; i < int(FData.size()); ++i)
+        FIndex[Cle(FData[size_t(i)].FileName.text(), FData[size_t(i)].Extension.text())].push_back(i);
 }
 
 QString TCoordFile::GetNomLong(const QString& shortName, int16_t uProtAm, int16_t uProtAv, TContenu contenuAm,
                                TContenu contenuAv)
 {
-    const QFileInfo fi(QString(shortName).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    const QString suffix = fi.suffix();
-    const QString ext = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
-    const QString name = fi.completeBaseName();
-    if ((QLatin1Char('.') + FExtension).compare(ext, Qt::CaseInsensitive) == 0 &&
+    // The file name without folder, then its extension from the last dot.
+    const qsizetype slash = std::max(shortName.lastIndexOf(QLatin1Char('/')), shortName.lastIndexOf(QLatin1Char('\\')));
+    const QString file = shortName.mid(slash + 1);
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString name = dot < 0 ? file : file.left(dot);
+    const QString suffix = dot < 0 ? QString() : file.mid(dot + 1);
+    const bool avecExt = dot >= 0;
+    if (avecExt == !FExtension.isEmpty() && FExtension.compare(suffix, Qt::CaseInsensitive) == 0 &&
         FShortName.compare(name, Qt::CaseInsensitive) == 0 && FUProtAm == uProtAm && FUProtAv == uProtAv &&
         FContenuAm == contenuAm && FContenuAv == contenuAv)
         return FLongName;
@@ -245,12 +258,17 @@ QString TCoordFile::GetNomLong(const QString& shortName, int16_t uProtAm, int16_
     FExtension = suffix;
     // Each query answers for itself: no match is "$$$", never the previous table.
     FLongName = QStringLiteral("$$$");
-    if (!ext.isEmpty())
-        for (const TNomLong& r : FData)
-            if (Correspond(r, FShortName, FExtension, uProtAm, uProtAv, contenuAm, contenuAv)) {
-                FLongName = r.LongFileName.text() + ext;
-                break;
+    if (avecExt) {
+        const auto it = FIndex.constFind(Cle(FShortName, FExtension));
+        if (it != FIndex.constEnd())
+            for (const int i : it.value()) {
+                const TNomLong& r = FData[size_t(i)];
+                if (Correspond(r, uProtAm, uProtAv, contenuAm, contenuAv)) {
+                    FLongName = r.LongFileName.text() + QLatin1Char('.') + suffix;
+                    break;
+                }
             }
+    }
     FUProtAm = uProtAm;
     FUProtAv = uProtAv;
     FContenuAm = contenuAm;

@@ -9,6 +9,7 @@
 #include "records/text_fields.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -81,8 +82,12 @@ public:
     const QString& FileNameBin() const { return FFileNameBin; }
 
 private:
+    // The positions of the records by short name and extension, in file order.
+    void Indexe();
+
     QString FFileNameBin;
     std::vector<TNomLong> FData;
+    QHash<QString, std::vector<int>> FIndex;
     TQuestion FAsk;
     TReport FReport;
     QString FExtension = QStringLiteral("$$$"), FShortName = QStringLiteral("$$$"), FLongName = QStringLiteral("$$$");

@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace fer {
 
@@ -154,6 +155,8 @@ struct TRecCan {
     float TFonct_UC = 0;
     bool TfSupTAdmUCCalcule = false; // TfSupTAdmUC is already decided for the circuit
     float IMinAdmUR = 0; // smallest admissible current of the circuit's aR fuse
+    // The catalogue positions (1-based) of the devices offered by the choice list, in its order.
+    std::vector<int32_t> NumDisPossible;
     bool MagDemande = false;  // a lower magnetic threshold was suggested for this circuit
     bool PEplusGros = false;  // the PE was enlarged beyond the phases
     bool PEReduit = false, CondNReduit = false, CondPENReduit = false; // reduced PE, neutral, PEN

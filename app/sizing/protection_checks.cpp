@@ -1,11 +1,24 @@
 #include "sizing/protection_checks.h"
 
 #include "calculation/c_amont.h"
+#include "document/coordination_tables.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
+#include "helpers/cir_predicates.h"
+#include "protection/breaker_steps.h"
+#include "protection/contactor_relay.h"
+#include "protection/protection_curves.h"
+#include "services/main_window_services.h"
+#include "protection/choice_context.h"
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
+#include "protection/magnetic_tolerances.h"
+#include "protection/protection_settings.h"
+#include "protection/selective_settings.h"
+#include "records/switch_record.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fer {
 
@@ -17,7 +30,220 @@ bool Triphase(TContenu c)
     return (v >= 1 && v <= 4) || v == 7;
 }
 
+double Borne(double v, double a, double b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
+
 } // namespace
+
+void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& p, int mode)
+{
+    TRecCan& can = doc.FRecCan;
+    const QString mark = rec.DataSais.RepCir.text();
+    const uint8_t base = rec.DataSais.ProtBase;
+    const bool disjoncteur = IsBreakerFileKind(base);
+    const TCAmont* amont = doc.Amont();
+    TDonDisjCir d{};
+    double diffMin = 0, diffMax = 0;
+    int32_t tempoDiffMin = 0, tempoDiffMax = 0;
+    if (disjoncteur) {
+        TChoiceContext ctx(doc);
+        const int numero = (p.NumChoisDis >= 0 && size_t(p.NumChoisDis) < can.NumDisPossible.size())
+                               ? can.NumDisPossible[size_t(p.NumChoisDis)]
+                               : 0;
+        const TTabOptions options = amont ? amont->FOptionsDistr : TTabOptions{};
+        d = ctx.Breaker(rec.CtrlX1.FicConst.text(), numero, base, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, options,
+                        p.Contenu);
+        if (can.DefVar.IsTypeMarine && d.PdF == 0)
+            doc.Warning(mark, QStringLiteral("Le pouvoir de fermeture du disjoncteur n'a pas pu être vérifié."), 0,
+                        mtInformation);
+        rec.DataForc.RefInterne.setText(d.RefInterne.text().left(25));
+        rec.CtrlX1.PCProtection = d.PdcNom;
+        rec.CirConformite.PdCMonoDJ = d.PdcIT;
+        rec.DataForc.INSUR = float(Borne(rec.DataForc.INSUR, d.IrThMin, d.Calibre));
+        double irmgMin = d.IrmgMin, irmgMax = d.IrmgMax;
+        const double incc = AjusteReglageLR(base, irmgMin, irmgMax, false, false, {}, rec.DataForc.ProtCalibre,
+                                            d.ReglInIr, rec.DataForc.INSUR, rec.DataForc.INCC, {});
+        if (incc >= 0)
+            rec.DataForc.INCC = float(incc);
+        can.NumPRCC = p.NumChoisDis;
+        rec.ProtArcFaultType = d.AFD;
+        diffMin = d.IrDiff_Min, diffMax = d.IrDiff_Max;
+        tempoDiffMin = d.TempoDiff_Min, tempoDiffMax = d.TempoDiff_Max;
+    } else if (p.NumChoisDis >= 0) {
+        const TLstInterSel& list = CoordLists(can).LstInterSel;
+        if (p.NumChoisDis < list.Count()) {
+            const TInterSel& item = list.Items(p.NumChoisDis);
+            if (item.PData) {
+                rec.DataForc.RefInterne.setText(item.PData->RefInterne.text().left(25));
+                diffMin = item.PData->IDiffMin, diffMax = item.PData->IDiffMax;
+                tempoDiffMin = item.PData->TempoMin, tempoDiffMax = item.PData->TempoMax;
+            }
+            rec.CtrlX1.PCProtection = item.IcmOfUn;
+            rec.CirConformite.PdCMonoDJ = 0;
+            rec.DataForc.INCC = float(item.CalFusPh);
+            can.NumPRCC = item.NumFusPh;
+            can.NumPRCCNe = item.NumFusNe;
+        }
+    }
+    const TSourceData* normale = doc.SourceNormale();
+    if (normale && normale->FData.NatSource == 8)
+        doc.Warning(mark, QStringLiteral(" Courant continu: Vérifier le pouvoir de coupure (Icu)."), 0, mtInformation);
+    can.LimFilSelRenfCir = p.LimCoordSelRenf;
+    rec.CirConformite.TypeProtCC = p.LimCoordSelRenf > 0 ? 1 : 0;
+    rec.DataForc.ProtCalibre = p.Calibre;
+    rec.DataForc.ProtFamille1.setText(p.RefCoup);
+    rec.DataForc.ProtFamille2.setText(p.RefDec);
+    rec.DataForc.ProtFamille3.setText(p.RefDDR);
+    rec.CtrlX1.ProtNeutre = p.PoleDisCir;
+    rec.DataSais.ProtUC = p.ProtUCCir;
+    rec.DataForc.ProtecForce = p.ProtForcee;
+    rec.ConfHarmoV5.DDRSepare = p.IsDDRSepare;
+    const bool force = rec.DataForc.ProtecForce;
+    const bool separe = rec.ConfHarmoV5.DDRSepare;
+    if (disjoncteur) {
+        rec.CtrlX1.Tempo = int16_t(TempoSelective(amont ? amont->FTempoA : 0, force, rec.CtrlX1.IsCCRetarde,
+                                                  rec.CtrlX1.Tempo, d.TempoMin_CR, d.TempoMax_CR, mode == 1, false));
+        rec.CirEx.IInstant = d.IInstMax;
+        rec.TLongRetard = rec.TLongRetard == 0 ? d.TLRMax : float(Borne(rec.TLongRetard, d.TLRMin, d.TLRMax));
+    }
+    rec.CtrlX1.zzTempoDiff = int16_t(TempoSelective(amont ? amont->FData.TpDiffA : 0, force, rec.CtrlX1.IsDDRRetarde,
+                                                    rec.CtrlX1.zzTempoDiff, tempoDiffMin, tempoDiffMax, mode == 1,
+                                                    separe));
+    rec.CtrlX1.zzIrDiff = IrDiffRegle(rec.DataSais.ProtUC, force, separe, amont ? amont->FData.IrDiffA : 0,
+                                      rec.CtrlX1.zzIrDiff, diffMin, diffMax);
+}
+
+double VerifDeclenchementDemarrage(TProjectDocument& doc, TRecCir& rec, const TTypDIS& dis, bool verifierDemarrage)
+{
+    TRecCan& can = doc.FRecCan;
+    const int kind = can.ProtFictiveCir;
+    const uint8_t base = rec.DataSais.ProtBase;
+    double r = rec.DataForc.INCC;
+    if (!rec.DataForc.ProtecForce && (kind == 1 || kind == 5 || kind == 6 || kind == 10 || kind == 17) && base != 0 &&
+        !(base >= 11 && base <= 15) && rec.CtrlX1.ModeChoixProtec != 3) {
+        TChoiceContext ctx(doc);
+        double coef = 1, rmin = 0, rmax = 0;
+        GetReglagesMagDisj(ctx.Files, nullptr, rec.CtrlX1.FicConst.text(), rec.DataForc.RefInterne.text(), can.NumPRCC,
+                           kind, rec.DataForc.INSUR, can.INCCX, coef, rmin, rmax);
+        r = rmin;
+        if (rmin == rmax)
+            return r; // a fixed setting: nothing to fit, no check at switch-on
+        const TCAmont* amont = doc.Amont();
+        double k = 1;
+        if (amont) {
+            const double c = GetCoefTolMag(can.DefVar, dis.Tolerance_CC, kind);
+            const double u = GetTolMagPercent(can.DefVar, amont->FDataDisjA.Tolerance_CC, amont->FData.ProtA);
+            if (std::isfinite(c) && std::isfinite(u) && u < 100 && c > 0)
+                k = c * 100 / (100 - u);
+            if (IsBreakerFileKind(amont->FData.ProtA)) {
+                const double ia = amont->FData.INCCA;
+                if (rmin > ia / k && ia > 0 && rec.DataForc.INCC < ia / k) {
+                    const double s = ia >= 10 ? 1 : (ia >= 1 ? 0.1 : 0.01);
+                    r = std::nearbyint(ia / k - s);
+                }
+            }
+        }
+        if (rec.DataResult.IrMagMax < r && rec.DataResult.IrMagMax != 0)
+            r = rec.DataResult.IrMagMax;
+        r = Borne(r, rmin, rmax);
+        can.INCCX = float(r);
+    }
+    if (verifierDemarrage && IsBreakerFileKind(kind) && rec.CtrlX1.Tempo == 0 && rec.CtrlX2.IDsurIN > 0) {
+        const double t = GetTolMagPercent(can.DefVar, dis.Tolerance_CC, kind);
+        const double imin = GetIMagMinTol(can.DefVar, t, dis.TypeDecl, kind, r, rec.DataForc.INSUR);
+        if (imin <= double(rec.CtrlX2.IDsurIN) * rec.DataResult.IBC)
+            doc.Warning(rec.DataSais.RepCir.text(),
+                        QStringLiteral("Risque de déclenchement à la fermeture (démarrage, allumage) du circuit. (C118)"),
+                        318, mtWarning);
+    }
+    return r;
+}
+
+bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, TErreursSignalees& deja)
+{
+    TRecCan& can = doc.FRecCan;
+    const QString mark = rec.DataSais.RepCir.text();
+    const int kind = can.ProtFictiveCir;
+    const auto copieFamilles = [&] {
+        can.ProtXfamille1 = rec.DataForc.ProtFamille1.text();
+        can.ProtXfamille2 = rec.DataForc.ProtFamille2.text();
+        can.ProtXfamille3 = rec.DataForc.ProtFamille3.text();
+        can.protXCalibre = rec.DataForc.ProtCalibre;
+    };
+    if (rec.CtrlX1.ModeChoixProtec == 3) {
+        doc.Warning(mark,
+                    QStringLiteral("Aucune vérification n'est effectuée sur les caractéristiques d'une protection hors "
+                                   "catalogue.\rVérifiez votre choix"),
+                    0, mtWarning);
+    } else {
+        switch (kind) {
+        case 6: {
+            const TCAmont* amont = doc.Amont();
+            double loc = amont ? amont->FOptionsDistr.LocDeclasstTh : 1;
+            if (!(loc > 0))
+                loc = 1;
+            const double ith = (rec.DataHors.KSurC - 0.00001) * rec.DataResult.IBC / loc;
+            can.NumPRSur = can.NumPRCC < 1 ? 0 : ChoixContacteurRelais(doc, 0, ith);
+            if (can.NumPRSur == 0 && (can.IErrDon == 0 || can.IErrDon == 50))
+                can.IErrDon = can.NumPRCC != 0 ? 50 : 11;
+            break;
+        }
+        case 7:
+        case 16:
+        case 18:
+        case 19:
+        case 20:
+            copieFamilles();
+            rec.DataForc.INCC = can.INCCX;
+            rec.DataForc.INSUR = can.INSURX;
+            break;
+        case 8:
+        case 9:
+            // No contactor and thermal-relay table ships: a relay position cannot be kept.
+            if (can.NumPRSur == 0)
+                can.IErrDon = 11;
+            break;
+        case 10: can.NumPRSur = 0; break;
+        case 11: copieFamilles(); break;
+        default: break;
+        }
+        if (kind != 0 && !(kind >= 11 && kind <= 15) && can.DtaCons) {
+            TProtCurvesInput in;
+            in.Kind = kind;
+            in.File = rec.CtrlX1.FicConst.text();
+            in.Ref = can.ProtXRefInterne;
+            in.Rating = rec.DataForc.ProtCalibre;
+            in.Contents = uint8_t(rec.DataSais.CabContenu);
+            in.Pole = rec.CtrlX1.ProtNeutre;
+            in.FusesInParallel = rec.IsFusInParal;
+            in.Delay = rec.CtrlX1.Tempo;
+            in.AssocRef = rec.CtrlX1.RelaisTh.text();
+            in.AssocFile = rec.CtrlX1.FicDTH.text();
+            const TMainWindowServices* services = MainWindowServices();
+            QString folder = services ? services->GetRepBase() : QString();
+            if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+                folder += QLatin1Char('/');
+            const TProtCurves c = GetICCTableau(can.Courbes, folder, *can.DtaCons, in);
+            can.DonCrbeTCMax = c.TCMax;
+            can.DonCrbeTCMin = c.TCMin;
+            can.DonCrbeI2t = c.I2t;
+            can.DonCrbeIp = c.Ip;
+            can.IMinAdmUR = c.IMinAdmUR;
+        }
+    }
+    if ((kind == 6 || kind == 8 || kind == 9 || kind == 11) && (can.IErrDon == 11 || can.IErrDon == 50) &&
+        !deja.test(size_t(can.IErrDon))) {
+        deja.set(size_t(can.IErrDon));
+        if (can.IErrDon == 11) {
+            if (!(IsCirType5Attr10(rec) && rec.BorneIRVE.IrveModeT4 != 1))
+                doc.Warning(mark, QStringLiteral("Intensité d'emploi trop élevée pour le type de protection (C11)"), 211,
+                            mtError);
+        } else {
+            doc.Warning(mark, QStringLiteral("Contacteur et relais thermique non trouvés dans la table (C50)"), 250,
+                        mtError);
+        }
+    }
+    return value;
+}
 
 double CorrigeCourantRecepteur(const TProjectDocument& doc, int kind, const TDataCourbe& curve, bool forceLimitation,
                                double bound, float ik)

@@ -1,13 +1,35 @@
 #pragma once
 // The checks of the protective device of a circuit while it is calculated:
-// the current its limitation lets through, and the three-phase current a
-// two-phase circuit takes in IT.
+// the device retained applied to the circuit, its short-circuit setting and
+// the check at switch-on, the current its limitation lets through, and the
+// three-phase current a two-phase circuit takes in IT.
+#include "calcrules/voltage_drop_sizing.h"
+#include "protection/choice_dialog_params.h"
 #include "records/curve_record.h"
+#include "records/device_records.h"
+#include "records/rec_cir.h"
 #include "records/shared_enums.h"
 
 namespace fer {
 
 class TProjectDocument;
+
+// Applies the device retained (`params`) to the circuit: reference, breaking
+// capacity, settings fitted to its ranges, families, rating, poles and the
+// residual-current settings; `mode` 1 brings a forced, undelayed delay into
+// the device's range instead of keeping it.
+void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& params, int mode);
+
+// The short-circuit setting (A) to use for the breaker `dis` of the circuit,
+// below the upstream breaker's threshold when it can be, and, when
+// `verifierDemarrage`, the warning that the circuit may trip at switch-on.
+double VerifDeclenchementDemarrage(TProjectDocument& doc, TRecCir& rec, const TTypDIS& dis, bool verifierDemarrage);
+
+// The device under calculation brought into the circuit (families, rating,
+// settings; the contactor and thermal relay of kinds 6, 8 and 9), its curves
+// read into the calculation record, and the errors C11 and C50 reported once
+// through `deja`. Returns `value`.
+bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, TErreursSignalees& deja);
 
 // The current let through by a device of kind `kind` with limitation curve
 // `curve` for the prospective current `ik` (in the unit of `ik`): limited

@@ -7,6 +7,7 @@
 #include "calculation/earth_network.h"
 #include "calculation/small_routines.h"
 #include "document/project_document.h"
+#include "protection/choice_rounding.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
 #include "services/main_window_services.h"
@@ -26,18 +27,6 @@ constexpr int kCourbeAutre = 1;
 constexpr int kCourbeContactIndirect = 3;
 
 bool IsCodeDDR(uint8_t code) { return code >= 2 && code <= 5; }
-
-// The smallest multiple of 10^-decimals not below x (a value already on the
-// grid stays, whatever its binary form).
-double ArrondiSupDecimales(int decimals, double x)
-{
-    const double p = std::pow(10.0, decimals);
-    const double scaled = x * p;
-    const double nearest = std::nearbyint(scaled);
-    if (std::fabs(scaled - nearest) < 1e-9 * std::max(1.0, std::fabs(scaled)))
-        return nearest / p;
-    return std::ceil(scaled) / p;
-}
 
 // Milliseconds of a time in seconds, rounded half to even, within the field's range.
 int16_t EnMs(double seconds)
@@ -299,7 +288,7 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
                         etat = kContrainteOrigine;
                 } else {
                     const double adm = TempsAdmissible(doc, rec, n, e, section, ikAmont);
-                    if (!(adm > 0) || ArrondiSupDecimales(3, adm) < t2)
+                    if (!(adm > 0) || ArrondiSup(3, adm) < t2)
                         etat = kContrainteOrigine;
                 }
             }

@@ -56,5 +56,75 @@ TEST_F(ProtectionChecks, TwoPhaseCircuitInIT)
     EXPECT_FLOAT_EQ(GetIccTriAmontIT(*window, 1, TContenu::tc3P, 9000), 9000) << "not a two-phase circuit";
 }
 
+TEST_F(ProtectionChecks, ASwitchRetainedWithoutAPositionKeepsItsDevice)
+{
+    TRecCir rec = Motor(16);
+    rec.DataSais.ProtBase = 11;
+    rec.DataForc.RefInterne.setText("INTER-1");
+    rec.CtrlX1.PCProtection = 12;
+    rec.DataForc.INCC = 80;
+    rec.CtrlX1.zzIrDiff = 300;
+    rec.CtrlX1.zzTempoDiff = 50;
+    TParamDlg p;
+    p.NumChoisDis = -1;
+    p.RefCoup = "COUP";
+    p.RefDec = "DEC";
+    p.RefDDR = "DDR";
+    p.Calibre = 63;
+    p.PoleDisCir = 10;
+    p.ProtUCCir = 5;
+    p.LimCoordSelRenf = 4;
+    window->FNormale->FData.NatSource = 8;
+    VerifPouvoirCoupure(*window, rec, p, 0);
+    EXPECT_EQ(rec.DataForc.RefInterne.text(), "INTER-1");
+    EXPECT_EQ(rec.CtrlX1.PCProtection, 12);
+    EXPECT_FLOAT_EQ(rec.DataForc.INCC, 80);
+    EXPECT_EQ(rec.DataForc.ProtFamille1.text(), "COUP");
+    EXPECT_EQ(rec.DataForc.ProtFamille3.text(), "DDR");
+    EXPECT_DOUBLE_EQ(rec.DataForc.ProtCalibre, 63);
+    EXPECT_EQ(rec.CtrlX1.ProtNeutre, 10);
+    EXPECT_EQ(rec.DataSais.ProtUC, 5);
+    EXPECT_EQ(rec.CirConformite.TypeProtCC, 1);
+    EXPECT_DOUBLE_EQ(can().LimFilSelRenfCir, 4);
+    EXPECT_EQ(rec.CtrlX1.zzTempoDiff, 0) << "no delay range";
+    EXPECT_EQ(Messages("Courant continu: Vérifier le pouvoir de coupure (Icu)."), 1) << "a battery supply";
+}
+
+TEST_F(ProtectionChecks, DeviceUnderCalculationAndItsRelay)
+{
+    TErreursSignalees deja;
+    TRecCir rec = Motor(16);
+    can().ProtFictiveCir = 6;
+    can().NumPRCC = 0;
+    EXPECT_TRUE(VerifIntensiteProtection(*window, rec, true, deja));
+    EXPECT_FALSE(VerifIntensiteProtection(*window, rec, false, deja)) << "the caller's value, unchanged";
+    EXPECT_EQ(can().IErrDon, 11);
+    EXPECT_EQ(Messages("(C11)"), 1) << "reported once";
+
+    can().IErrDon = 0;
+    can().NumPRCC = 3;
+    deja.reset();
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(can().IErrDon, 50) << "no contactor and relay table";
+    EXPECT_EQ(Messages("Contacteur et relais thermique non trouvés dans la table (C50)"), 1);
+
+    can().IErrDon = 0;
+    can().ProtFictiveCir = 7;
+    rec.DataForc.ProtFamille1.setText("gG");
+    rec.DataForc.ProtCalibre = 40;
+    can().INCCX = 40;
+    can().INSURX = 40;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(can().ProtXfamille1, "gG");
+    EXPECT_DOUBLE_EQ(can().protXCalibre, 40);
+    EXPECT_FLOAT_EQ(rec.DataForc.INCC, 40);
+    EXPECT_EQ(can().IErrDon, 0);
+
+    rec.CtrlX1.ModeChoixProtec = 3;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(Messages("Aucune vérification n'est effectuée sur les caractéristiques d'une protection hors catalogue."),
+              1);
+}
+
 } // namespace
 } // namespace fer::veriftest
