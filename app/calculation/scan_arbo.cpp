@@ -147,7 +147,8 @@ int TScanArbo::ScanDistrib()
         FDonDist = TTRec{};
         FCurDoc.LitTabKan(FDistAmont, FDonDist);
         const TRecTab& tab = FDonDist.Tab;
-        FIsTransfoBTBT = FDonDist.DebR.tRec == kRecTransfo;
+        // An LV/LV transformer counts when it isolates galvanically (its feeder is of kind 9).
+        FIsTransfoBTBT = FDonDist.DebR.tRec == kRecTransfo && TCAmont::IsWithIsolGalvanique(9, tab);
         const bool normal = FCurMode == 1;
         const uint8_t prot = normal ? tab.TabData.ProtTabN : tab.TabData.ProtTabS;
         const uint8_t uc = normal ? tab.TabData.ProtUCN : tab.TabData.ProtUCS;

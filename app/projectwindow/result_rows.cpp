@@ -10,7 +10,10 @@ using namespace result_format;
 
 namespace {
 
-QString Section(double s, QChar decimal) { return Num(s >= 0.1 ? "%.1f mm²" : "%.5f mm²", s, decimal); }
+QString Section(double s, QChar decimal)
+{
+    return Num(s >= 0.1 ? "%.1f" : "%.5f", s, decimal) + QStringLiteral(" mm²");
+}
 
 // The names of the criteria a code holds, the code cut before any "!".
 QString CritereTexte(const QString& code, const QStringList& names)
@@ -135,7 +138,8 @@ std::vector<TResultRow> CircuitResultRows(const TRecCir& rec, const TResultConte
     const TContenu c = s.CabContenu;
     const uint8_t kind = s.TypRecepteur;
     const bool calc = Calculated(ctx.etat);
-    const bool isCalcSI = rec.IsCalcSI;
+    // The current-capacity check was made: asked for and the circuit calculated.
+    const bool isCalcSI = rec.IsCalcSI && calc;
     QStringList labels{"Câble",
                        "Neutre",
                        "PE ou PEN",

@@ -90,3 +90,24 @@ TEST_F(CalcFixture, WalkStartsFromTheUpstreamRcdDelay)
         EXPECT_EQ(TScanArbo(*doc, c1).FTfDiffMax, 150);
     }
 }
+
+// An LV/LV transformer ends the walk for an RCD upstream only when it isolates
+// galvanically: behind an autotransformer the feeder's RCD still counts.
+TEST_F(CalcFixture, OnlyAnIsolatingTransformerEndsTheWalkForAnRcd)
+{
+    TRecCir c5 = Cir("C5");
+    c5.DataSais.TypRecepteur = 9;
+    c5.DebR.tRec = 9;
+    c5.DataSais.ProtUC = 3;
+    Write(c5);
+    for (const uint8_t typeTransfo : {uint8_t(0), uint8_t(1)}) {
+        TTRec td1{};
+        ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), td1));
+        td1.DebR.tRec = 28;
+        td1.Tab.TypeTransfo = typeTransfo;
+        doc->EcritTabKan(QStringLiteral("TD1"), td1);
+        const TRecCir c6 = Cir("C6");
+        EXPECT_EQ(TScanArbo(*doc, c6).ScanUp(caCirDDR, 0), typeTransfo == 0 ? -1 : 1)
+            << "transformer kind " << int(typeTransfo);
+    }
+}

@@ -353,3 +353,21 @@ TEST(ResultsWindow, AValueShowsItsTipAndTheKindFollowsTheRecord)
     EXPECT_EQ(dial.NameText(), "Distribution : C1");
     EXPECT_EQ(dial.Rows().size(), 22u);
 }
+
+TEST(ResultRows, ACircuitToRecalculateShowsNoCheckedValues)
+{
+    TRecCir rec = Calcule();
+    rec.DataResult.SINR_ = 2.5f;
+    TResultContext ctx;
+    std::vector<TResultRow> rows = CircuitResultRows(rec, ctx);
+    EXPECT_EQ(rows[8].value, "2.5 mm²");
+    EXPECT_EQ(rows[10].value, "40.0 A");
+    ctx.etat = 2;
+    rec.DataResult.IrthMax = 0;
+    rows = CircuitResultRows(rec, ctx);
+    EXPECT_EQ(rows[8].value, "") << "no theoretical section before the calculation";
+    EXPECT_EQ(rows[10].value, "") << "no Iz before the calculation";
+    EXPECT_EQ(rows[10].style, 0);
+    EXPECT_EQ(rows[6].value, "25.0 A") << "the design current is known from the consumption";
+    EXPECT_EQ(rows[6].style, 0) << "and not compared with an Iz not calculated yet";
+}
