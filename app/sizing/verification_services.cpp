@@ -1,6 +1,10 @@
 #include "sizing/verification_services.h"
 
+#include "calcrules/required_current.h"
+#include "calcrules/theoretical_section.h"
 #include "calculation/upstream_impedances.h"
+#include "records/rec_cir.h"
+#include "sizing/neutral_checks.h"
 #include "document/project_document.h"
 #include "upstream/upstream_short_circuit.h"
 
@@ -17,6 +21,22 @@ TVerifServices CalculationServices()
     s.CalculZAmontCir = [](TProjectDocument& doc, const TRecCir& rec) {
         CalculZAmontCir(doc, rec.DataSais.RepCir.text(),
                         rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe, rec.DataSais.CabContenu);
+    };
+    s.IzSection = [](TProjectDocument& doc, const TRecCir& rec, int n, double section) {
+        return CalculIzSection(doc, rec, n, section);
+    };
+    s.IzRequisAval = [](TProjectDocument& doc, TRecCir& rec, bool parCalibre) {
+        return CalculIzRequisAval(doc, rec, parCalibre);
+    };
+    s.NeutreDimensionnant = [](TProjectDocument& doc, const TRecCir& rec) {
+        return IsNeutreDimensionnant(doc, rec.DataSais.TypeHarmoniq, doc.FRecCan.CabPol, rec.CtrlX1.ProtNeutre);
+    };
+    s.VerifSectionNeutre = [](TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja) {
+        return VerifSectionNeutre(doc, rec, deja, true, true);
+    };
+    s.SurchargeNeutre = [](TProjectDocument& doc, TRecCir& rec) {
+        TErreursSignalees aucun;
+        return VerifSectionNeutre(doc, rec, aucun, true, false);
     };
     return s;
 }
