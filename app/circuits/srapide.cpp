@@ -223,7 +223,7 @@ void TSRapide::LockRowCells(int row, const TRecCir& rec)
     // The row's text takes the colour of the circuit's state.
     const int no = FCurAffaire->Circuits().NoItem(rec.DataSais.RepCir.text());
     const TIdx* item = no > 0 ? FCurAffaire->Circuits().GetIdx(no) : nullptr;
-    g.SetCellColorRange(1, row, kQuickEntryColumns, row, clDefault, CirStateColor(item ? item->Etat : 0));
+    g.SetCellColorRange(1, row, kQuickEntryColumns, row, 0xFFFFFF, CirStateColor(item ? item->Etat : 0));
     if (rec.DataSais.Verrou || FCurAffaire->GetModifInterdite()) {
         g.SetLockRange(1, row, kQuickEntryColumns, row, true);
         return;
