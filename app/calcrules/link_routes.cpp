@@ -3,6 +3,9 @@
 #include "document/project_document.h"
 #include "studies/list_chemins.h"
 
+#include <QStringView>
+
+#include <cstring>
 #include <vector>
 
 namespace fer {
@@ -19,9 +22,18 @@ public:
     // The last item whose end point is `name` (letter case ignored), 0 when none.
     int Cherche(const QString& name) const
     {
-        for (int i = FCount; i >= 1; --i)
-            if (const TIdx* idx = FList.GetIdx(i); idx && idx->Chem.About.text().compare(name, Qt::CaseInsensitive) == 0)
+        // The end point is compared in place, without a string made for each item.
+        char16_t buf[decltype(TIdxChemin::About)::capacity];
+        for (int i = FCount; i >= 1; --i) {
+            const TIdx* idx = FList.GetIdx(i);
+            if (!idx)
+                continue;
+            const auto about = idx->Chem.About;
+            std::memcpy(buf, static_cast<const void*>(&about), sizeof buf);
+            const qsizetype len = qsizetype(about.length());
+            if (len == name.size() && QStringView(buf, len).compare(name, Qt::CaseInsensitive) == 0)
                 return i;
+        }
         return 0;
     }
     int Tenant(int i) const

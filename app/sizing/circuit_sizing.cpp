@@ -15,7 +15,9 @@
 #include "sizing/circuit_preparation.h"
 #include "sizing/conductor_stage.h"
 #include "sizing/conformity_values.h"
+#include "sizing/link_sizing.h"
 #include "sizing/conformity_values.h"
+#include "sizing/link_sizing.h"
 
 #include <cmath>
 #include <memory>
@@ -86,6 +88,18 @@ TEtapesDimensionnement EtapesParDefaut()
 {
     TEtapesDimensionnement e;
     e.Conducteurs = EtapeConducteurs;
+    e.Sections = [](TProjectDocument& doc, TRecCir& rec, bool choixSections) {
+        // Never sized without the installation-method tables of the standard.
+        if (doc.FRecCan.DtaCons2.nbTypPose <= 0) {
+            doc.FRecCan.IErrDon = 80;
+            return false;
+        }
+        bool choix = choixSections;
+        TErreursSignalees deja;
+        uint8_t critere = 0;
+        const bool ok = CalculSectionsLiaison(doc, rec, choix, deja, critere, 0, 0);
+        return ok && rec.DataForc.SPH > 0;
+    };
     e.ControlesA = [](TProjectDocument& doc, TRecCir& rec) {
         if (!Echec(rec.DataResult.EtatCir))
             CalculConformiteCir(doc, rec, 0);

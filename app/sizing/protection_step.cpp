@@ -1,6 +1,7 @@
 #include "sizing/protection_step.h"
 
 #include "calcrules/overload_position.h"
+#include "calcrules/required_current.h"
 #include "calculation/c_amont.h"
 #include "calculation/upstream_services.h"
 #include "catalogues/puis_std.h"
@@ -196,6 +197,8 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         ConseilCoordination(doc, rec);
         can.IErrDon = 0;
     }
+    rec.CirConformite.I2Prot = float(1.45 * CalculIzRequis(doc, rec, false));
+    can.ToleranceIth = 1 + doc.FOptCalc.OptCalcCab.TolInSurch / 100.0;
     if (can.TolCCDisj != 1 && (!(can.TolCCDisj > 0) || aLaMain))
         can.TolCCDisj = GetKImag(can.DefVar, can.ProtFictiveCir);
     VerifDDRPriseCourant(doc, rec);

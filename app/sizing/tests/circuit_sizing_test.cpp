@@ -212,6 +212,7 @@ protected:
 
 TEST_F(CircuitSizingCatalogue, TheProtectionIsChosenBeforeTheConductors)
 {
+    EtapesDimensionnement().Sections = nullptr;
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
     EXPECT_EQ(rec.DataResult.EtatCir, 2) << "no section sizing: no conductor";
@@ -235,6 +236,44 @@ TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(rec.DataResult.EtatCir, 2);
     EXPECT_EQ(rec.DataResult.Cable.text(), "Erreur 11");
+}
+
+} // namespace
+} // namespace fer::calctest
+
+namespace fer::calctest {
+namespace {
+
+TEST_F(CircuitSizingCatalogue, NoSectionIsSizedWithoutTheInstallationTables)
+{
+    rec.DataSais.Pose.setText("C");
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
+    EXPECT_EQ(rec.DataResult.Cable.text(), "Erreur 80");
+}
+
+TEST_F(CircuitSizingCatalogue, TheLinkSizingGivesTheConductors)
+{
+    QString name = "C1510002";
+    ASSERT_TRUE(ChargeTablesModesPose(*window, name,
+                                      QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/")));
+    QString family = QStringLiteral("XLPE-1KV (90°C)");
+    window->FerCables->SetCabPol(MULTIPOL);
+    window->FerCables->SelectSections(TContenu::tc3PNT, family, 1, false, 0, 0, false, 400);
+    rec.DataSais.TypCable.setText(family);
+    rec.DataSais.Pose.setText("C");
+    rec.DataSais.CabMode = TModePol::MULTI;
+    rec.DataSais.KT = rec.DataSais.KN = rec.DataSais.KexP = 1;
+    rec.DataSais.CosPhi = 0.85f;
+    rec.DataSais.DUmax = 5;
+    rec.IsCalcDU = true;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
+    // 50 A on XLPE, method C: 6 mm² carries 54 A (IEC 60364-5-52 B.52.5).
+    EXPECT_GE(rec.DataForc.SPH, 6);
+    EXPECT_NE(rec.DataResult.EtatCir, 2);
+    EXPECT_GT(rec.DataForc.SPH, 0) << "state " << int(rec.DataResult.EtatCir) << " cable "
+                                   << rec.DataResult.Cable.text().toStdString();
 }
 
 } // namespace
