@@ -42,8 +42,6 @@ struct TRecCan {
     bool AffListeSections = false;
     bool IsSecMinRequises = false;
     bool LESnecessaire = false;
-    TTRec Amont{}; // upstream distribution cached for the calculation
-    TTRec Aval{};  // downstream distribution cached for the calculation
     TLastResTerre LastResTerre;
 
     // ---- the standard in use and the values derived from it on each load
@@ -140,6 +138,10 @@ struct TRecCan {
     // The coordination tables loaded for the upstream device (made on first need).
     std::shared_ptr<TCoordinationLists> CoordTables;
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
+    // Square of the ratio of the voltage of an LV/LV transformer fed by the
+    // circuit to each supply's source voltage.
+    float KuSecBTBTSrceN = 1, KuSecBTBTSrceS = 1;
+    float IpFaultAval = 0; // peak of the circuit's largest earth-fault loop (A)
 
     // ---- checks of the circuit being sized
     // The curves of the circuit's protection read for the sizing (Num 0: none

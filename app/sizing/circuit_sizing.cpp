@@ -1,11 +1,11 @@
 #include "sizing/circuit_sizing.h"
 
+#include "calcrules/fault_loops.h"
 #include "calcrules/impedances.h"
 #include "calcrules/trunking_impedances.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
-#include "calculation/upstream_impedances.h"
 #include "catalogues/cable_results.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
