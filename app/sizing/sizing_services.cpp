@@ -1,6 +1,8 @@
 #include "sizing/sizing_services.h"
 
 #include "calcrules/earth_fault_kind.h"
+#include "calcrules/max_fault_currents.h"
+#include "calcrules/minimum_currents.h"
 #include "sizing/clearing_time.h"
 #include "sizing/earth_path.h"
 #include "sizing/thermal_stress.h"
@@ -24,6 +26,10 @@ TSizingServices RulesOfTheCalculation()
     };
     s.TypeProtDefaut = [](TProjectDocument& doc, const TRecCir& rec) { return TypeProtDefaut(doc, rec); };
     s.IsTensionSupUL = [](TProjectDocument& doc, const TRecCir&, uint8_t ul) { return IsTensionSupUL(doc, ul); };
+    s.CalculIDefautCir = [](TProjectDocument& doc, TRecCir& rec) {
+        CalculIDefautCir(doc, rec, rec.DataForc.NBCPH, rec.DataForc.SPH, rec.DataForc.NBCPE, rec.DataForc.SPE);
+    };
+    s.CalculIccMinCir = [](TProjectDocument& doc, TRecCir& rec) { CalculIccMinCir(doc, rec); };
     s.GetTempsCoupureArc = [](TProjectDocument& doc, const TRecCir& rec, int courbe, bool flag, double courant,
                               double& secondes) { return GetTempsCoupureArc(doc, rec, courbe, flag, courant, secondes); };
     s.CalculRPE = [](TProjectDocument& doc, TRecCir& rec) { return double(CalculRPE(doc, rec)); };
