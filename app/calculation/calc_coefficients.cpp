@@ -16,9 +16,12 @@ double CoefTypeHarmo(uint8_t frequencyCode)
 
 float ModuleZ(float r, float x)
 {
-    if (std::fabs(r) <= 1e-6f && std::fabs(x) <= 1e-6f)
+    // Only a positive part (or one not a number) gives a modulus; a root that
+    // fails gives 0, never a value that is not finite.
+    if (!(r > 1e-6f || x > 1e-6f || std::isnan(r) || std::isnan(x)))
         return 0;
-    return std::sqrt(r * r + x * x);
+    const float z = std::sqrt(r * r + x * x);
+    return std::isfinite(z) ? z : 0.0f;
 }
 
 float MaxDe3(float a, float b, float c) { return std::max(a, std::max(b, c)); }

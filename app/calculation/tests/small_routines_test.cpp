@@ -1,7 +1,9 @@
 // The smallest positive of three values and the sizing-criterion codes.
+#include "calculation/calc_coefficients.h"
 #include "calculation/small_routines.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace fer;
 
@@ -76,6 +78,23 @@ TEST(SizingCriteria, CodesBackToTheLabelLanguagesNamesOnce)
     EXPECT_EQ(CritereCodeToTexte("#4-#1"), "VD-SC");
     SizingCriteriaLabelNames() = nullptr;
     SizingCriteriaNames() = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ModuleZ, OnlyAPositivePartGivesAModulus)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float r, x, z;
+    } cases[] = {
+        {3, 4, 5}, {-3, -4, 0}, {0, 0, 0}, {1e-6f, 1e-6f, 0}, {-3, 4, 5}, {nan, 1, 0}, {inf, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(ModuleZ(c.r, c.x), c.z) << c.r << " " << c.x;
 }
 
 } // namespace
