@@ -180,4 +180,13 @@ QString ControleAppareil(const TTypInter& r)
     return c.why();
 }
 
+QString ControleAppareil(const TTypKan& r)
+{
+    const double values[] = {r.Calibre, r.Iadm, r.rb1_pn, r.k_pse_ct, r.k_pse_ve, r.KNeuCharge};
+    for (double v : values)
+        if (!std::isfinite(v) || v < 0)
+            return QStringLiteral("valeur incorrecte");
+    return {};
+}
+
 } // namespace fer

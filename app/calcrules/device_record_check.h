@@ -18,6 +18,7 @@ QString ControleAppareil(const TTypaM& r);
 QString ControleAppareil(const TypDth& r);
 QString ControleAppareil(const TypaMTh& r);
 QString ControleAppareil(const TTypInter& r);
+QString ControleAppareil(const TTypKan& r);
 // Records whose layout the program does not read field by field.
 template <std::size_t N>
 QString ControleAppareil(const TRawRecord<N>&)

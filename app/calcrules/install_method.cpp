@@ -1,33 +1,58 @@
 #include "calcrules/install_method.h"
 
-#include "calcrules/install_tables.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 
 namespace fer {
 
+uint8_t ColonneTableIz(const TProjectDocument& doc, TContenu contenu)
+{
+    const TRecCan& can = doc.FRecCan;
+    const int row = can.NumPoseCol;
+    const auto c = uint8_t(contenu);
+    if (row < 1 || row > can.DtaCons2.nbTypPose || c == 0 || c > 11 || can.CabPol > TSEPAREE)
+        return 0;
+    const TTypPos& p = can.DtaCons2.PoseCol[std::size_t(row - 1)];
+    const bool trois = contenu == TContenu::tc3PT || contenu == TContenu::tc3PNT || contenu == TContenu::tc3P ||
+                       contenu == TContenu::tc3PN || contenu == TContenu::tc3PPEN;
+    // Without a cable family the insulation is taken as PR.
+    const int temp = doc.FerCables ? doc.FerCables->TempMaxPose() : 90;
+    if (temp != 70 && temp != 90)
+        return 0;
+    const bool pvc = temp == 70;
+    if (can.CabPol == UNIPOL)
+        return pvc ? (trois ? p.UPVC3 : p.UPVC2) : (trois ? p.UPR3 : p.UPR2);
+    return pvc ? (trois ? p.MPVC3 : p.MPVC2) : (trois ? p.MPR3 : p.MPR2);
+}
+
 int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>& reported, const QString& repCir,
                     TContenu contenu)
 {
     TRecCan& can = doc.FRecCan;
-    const int row = IndexModePose(doc, pose);
+    const TDtaCons2& t = can.DtaCons2;
+    const int count = std::min<int>(t.nbTypPose, int(t.PoseCol.size()));
+    const QString key = pose.trimmed();
+    const auto matches = [&](int row) {
+        const QString code = t.PoseCol[std::size_t(row - 1)].Pose.text();
+        return code.isEmpty() || code.compare(key, Qt::CaseInsensitive) == 0;
+    };
+    int row = 0;
+    while (row < count) {
+        ++row;
+        if (matches(row))
+            break;
+    }
     can.NumPoseCol = row;
-    if (row < 1) {
+    if (row < 1 || !matches(row)) {
+        can.NumPoseCol = 0;
+        can.IErrDon = 1;
         if (!reported.test(23)) {
             doc.Warning(repCir, QStringLiteral("Mode de pose incorrect (C80)"), 280, mtError);
             reported.set(23);
         }
         return 0;
     }
-    if (contenu == TContenu::tcNeant)
-        return 0;
-    const TTypPos& p = can.DtaCons2.PoseCol[std::size_t(row - 1)];
-    const bool trois = contenu == TContenu::tc3PT || contenu == TContenu::tc3PNT || contenu == TContenu::tc3P ||
-                       contenu == TContenu::tc3PN || contenu == TContenu::tc3PPEN;
-    const bool pvc = doc.FerCables && doc.FerCables->TempMaxPose() == 70;
-    if (can.CabPol == UNIPOL)
-        return pvc ? (trois ? p.UPVC3 : p.UPVC2) : (trois ? p.UPR3 : p.UPR2);
-    return pvc ? (trois ? p.MPVC3 : p.MPVC2) : (trois ? p.MPR3 : p.MPR2);
+    return ColonneTableIz(doc, contenu);
 }
 
 } // namespace fer

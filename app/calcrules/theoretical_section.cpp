@@ -1,6 +1,8 @@
 #include "calcrules/theoretical_section.h"
 
+#include "calcrules/capacity_table.h"
 #include "calcrules/install_method.h"
+#include "calculation/small_routines.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "platform/dataset/real48.h"
@@ -75,7 +77,63 @@ float CalculSectionTheoIz(TProjectDocument& doc, const TSectionTheoInput& in)
             return 0;
         s = SectionPourCourant(in.i, can.INAdm1, d, can.CoefExp) / div;
     }
-    return std::isfinite(s) ? float(s) : 0.0f;
+    if (!std::isfinite(s))
+        return 0;
+    if (IsNormeTableIz(can.DefVar.CODE_NORME) && in.nbCables > 0 && k > 0 && in.tolerance > 0) {
+        const double iz = in.i / 1.45 / in.nbCables / k / in.tolerance;
+        const int temp = doc.FerCables ? doc.FerCables->TempMaxPose() : 90;
+        const TInterpolationIz t = InterpoleSectionTable(in.pose, temp, in.contenu, in.cabMode, iz, in.ameCable,
+                                                         can.NumCol, can.DefVar.CODE_NORME);
+        // Below the table's first row the formula's section stays when the row carries enough anyway.
+        if (t.status != 0 || !(t.izInf / 1.05 >= iz * in.tolerance))
+            s = t.section;
+        if (in.sectionMin && t.sInf > *in.sectionMin)
+            *in.sectionMin = float(t.sInf);
+    }
+    return float(s);
+}
+
+double CalculIzSection(TProjectDocument& doc, const TRecCir& rec, int nbCables, double s)
+{
+    if (nbCables <= 0 || !(s > 0.01))
+        return 0;
+    TRecCan& can = doc.FRecCan;
+    ChercheCoefPose(doc, rec.DataSais.AmeCable, s);
+    const double kNeutre = rec.DataSais.IsNeCharge ? (can.DefVar.KNeutre != 0 ? can.DefVar.KNeutre : 0.86) : 1.0;
+    const double kexP = rec.FireSafety ? 1.0 : (rec.DataSais.KexP == 0 ? 1.0 : double(rec.DataSais.KexP));
+    const double facteurs = double(rec.DataSais.KT) * rec.DataHors.KDesequil * rec.DataSais.KN * kNeutre * kexP;
+    const double izF = nbCables * double(can.INAdm1) * facteurs * std::pow(s, double(can.CoefExp));
+    const int code = can.DefVar.CODE_NORME;
+    if (!IsNormeTableIz(code))
+        return izF;
+    const QString norme = can.DefVar.NORME.text();
+    const auto horsTable = [&] {
+        doc.Warning(norme,
+                    QStringLiteral("Hors %1 : Votre câble a été dimensionné par calcul (La section de votre câble "
+                                   "n'est pas proposée dans les tables normatives).")
+                        .arg(norme),
+                    126, mtError);
+        return izF;
+    };
+    const double iz = nbCables * LitCourantAdmissibleTable(code, can.NumCol, rec.DataSais.AmeCable, s) * facteurs;
+    if (iz == 0)
+        return horsTable();
+    const QString pose = rec.DataSais.Pose.text().trimmed();
+    const TModePol mode = rec.DataSais.CabMode;
+    if ((pose == QLatin1String("31") || pose == QLatin1String("32") || pose == QLatin1String("34") ||
+         pose == QLatin1String("35")) &&
+        (mode == TModePol::UNI_Trefle || mode == TModePol::UNI_Jointif || mode == TModePol::UNI_Separe)) {
+        const TContenu c = rec.DataSais.CabContenu;
+        const bool tri = c == TContenu::tc3PT || c == TContenu::tc3PNT || c == TContenu::tc3P ||
+                         c == TContenu::tc3PN || c == TContenu::tc3PPEN;
+        const bool mono = c == TContenu::tc2P || c == TContenu::tc2PT || c == TContenu::tc1P || c == TContenu::tc1PT;
+        if (tri && mode != TModePol::UNI_Trefle)
+            return s > 16 ? iz * 1.0415 : izF;
+        const int temp = doc.FerCables ? doc.FerCables->TempMaxPose() : 90;
+        if (mono && temp == 90 && s < 25)
+            return horsTable();
+    }
+    return iz;
 }
 
 double ToleranceIth(const TProjectDocument& doc) { return 1.0 + doc.FOptCalc.OptCalcCab.TolInSurch / 100.0; }
@@ -94,6 +152,7 @@ TSectionTheoInput SectionTheoInputCir(const TProjectDocument& doc, const TRecCir
     in.repere = rec.DataSais.RepCir.text();
     in.kexP = rec.DataSais.KexP;
     in.fireSafety = rec.FireSafety;
+    in.cabMode = rec.DataSais.CabMode;
     return in;
 }
 
@@ -110,18 +169,29 @@ bool IsSectionNeutreInsuffisante(TProjectDocument& doc, const TRecCir& rec, doub
     return section < CalculSectionTheoIz(doc, SectionTheoInputCir(doc, rec, n, k, i2));
 }
 
-double GetCoefParalleles(const TProjectDocument& doc, int nbCables, int avecCoefDes, const QString& critere)
+bool IsNormeCoefSymetrie(int codeNorme)
+{
+    static constexpr int kNormes[] = {1, 13, 81, 85, 102, 103, 118, 122, 123};
+    return std::find(std::begin(kNormes), std::end(kNormes), codeNorme) != std::end(kNormes);
+}
+
+float CoefSymetrieFs(const TProjectDocument& doc, int nbCables, int avecCoefDes, const QString& critere,
+                     bool parCourant, double i)
 {
     if (avecCoefDes == 1)
-        return 0.8;
-    static constexpr int kNormes[] = {1, 13, 81, 85, 102, 103, 118, 122, 123};
-    const int code = doc.FRecCan.DefVar.CODE_NORME;
-    const bool norme = std::find(std::begin(kNormes), std::end(kNormes), code) != std::end(kNormes);
+        return 0.8f;
+    const TRecCan& can = doc.FRecCan;
     const bool type2 = doc.FerCables && doc.FerCables->DataDB().TypeConduct == 2;
-    if (nbCables >= 2 && nbCables % 2 == 1 && critere.contains(QStringLiteral("#2")) && norme && !type2 &&
-        doc.FRecCan.CabPol == UNIPOL)
-        return 0.8;
-    return 1.0;
+    const bool applique = parCourant ? !(i > can.SI) : IsCritere(2, critere);
+    if (!can.NotAppliFs && nbCables >= 2 && applique && IsNormeCoefSymetrie(can.DefVar.CODE_NORME) && !type2 &&
+        nbCables % 2 == 1 && can.CabPol == UNIPOL)
+        return 0.8f;
+    return 1.0f;
+}
+
+double GetCoefParalleles(const TProjectDocument& doc, int nbCables, int avecCoefDes, const QString& critere)
+{
+    return CoefSymetrieFs(doc, nbCables, avecCoefDes, critere) < 1 ? 0.8 : 1.0;
 }
 
 } // namespace fer

@@ -31,12 +31,19 @@ struct TSectionTheoInput {
     QString repere;
     double kexP = 1; // 0 counts as 1
     bool fireSafety = false;
+    TModePol cabMode = TModePol::MULTI;
+    float* sectionMin = nullptr; // the circuit's minimum section, raised by the table standards
 };
 
 // The theoretical section (mm², not rounded to a listed one) whose admissible
 // current covers i / 1.45 with the factors; 0 when it cannot be computed
-// (unknown method, no column, no current or no coefficient).
+// (unknown method, no column, no current or no coefficient). The standards
+// whose admissible currents are a table interpolate the table's sections.
 float CalculSectionTheoIz(TProjectDocument& doc, const TSectionTheoInput& in);
+// The admissible current (A) of `nbCables` conductors of section `s` of the
+// circuit, on the method column FRecCan.NumCol found last; 0 for no
+// conductor or a section not above 0.01 mm².
+double CalculIzSection(TProjectDocument& doc, const TRecCir& rec, int nbCables, double s);
 
 // The tolerance on the admissible current: 1 + the options' overload
 // tolerance / 100.
@@ -53,9 +60,14 @@ bool IsSectionNeutreInsuffisante(TProjectDocument& doc, const TRecCir& rec, doub
 
 // The symmetry factor of `nbCables` conductors in parallel: 0.8 with the
 // circuit's unbalance flag; else 0.8 for an odd count of at least 2
-// single-core conductors (not of a family of conductor type 2) under the
-// standards that ask for it when the criterion text holds the current
-// criterion "#2"; else 1.
+// single-core conductors (not of a family of conductor type 2, not with
+// NotAppliFs) under the standards that ask for it when the factor applies:
+// with `parCourant` when i does not exceed FRecCan.SI, else when the
+// criterion text holds the current criterion "#2"; else 1.
+float CoefSymetrieFs(const TProjectDocument& doc, int nbCables, int avecCoefDes, const QString& critere,
+                     bool parCourant = false, double i = 0);
+// The standards that ask for the symmetry factor of parallel conductors.
+bool IsNormeCoefSymetrie(int codeNorme);
 double GetCoefParalleles(const TProjectDocument& doc, int nbCables, int avecCoefDes, const QString& critere);
 
 } // namespace fer

@@ -19,8 +19,13 @@ struct TImpedKan {
 
 // Clears the trunking impedances of the calculation record and, for a
 // catalogue type above 0, fills them for the length of the downstream
-// trunking (FRecCan.Aval), the reactances by the supply frequency.
+// trunking (FRecFer.Aval), the reactances by the supply frequency.
 void CalculRXKana(TProjectDocument& doc, int type, const TImpedKan& perKm);
+// The impedances of catalogue item `index` (1-based, of the ".kas" catalogue
+// for distribution type 5) for the downstream trunking's length; index 0
+// clears them. With `pen` (3P+PEN contents) the PE loop goes through the
+// item's PEN bar.
+void CalculZKana(TProjectDocument& doc, int index, bool pen, int type = 1);
 // The trunking resistance of a fault loop of `kind` (3 phase to PE, 11 phase
 // to phase, 12 phase to neutral, 13 phase to neutral at 20 °C, others phase
 // to phase at 20 °C); 0 unless the circuit feeds a busbar trunking.

@@ -11,13 +11,8 @@ namespace fer {
 
 namespace {
 
-// The type's name: the catalogue record begins with it as a length-prefixed
-// text of code page 1252 (at most 30 characters).
-QString KanTypeName(const TTypKan& rec)
-{
-    const int n = std::min<int>(rec.bytes[0], 30);
-    return QString::fromLatin1(reinterpret_cast<const char*>(rec.bytes + 1), n).trimmed();
-}
+// The type's name: the family the catalogue record begins with.
+QString KanTypeName(const TTypKan& rec) { return rec.Famille.text().trimmed(); }
 
 } // namespace
 

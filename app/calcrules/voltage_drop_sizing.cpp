@@ -43,13 +43,13 @@ void TableSectionsDU(TProjectDocument& doc, TRecCir& rec, double amont)
     // The trials must not leave their drops in the circuit's results.
     const float duCir = rec.CtrlX2.DUCir, duTotal = rec.DataResult.DUTotal;
     const int debut = cables.GetNumSectMin(rec.DataHors.SectionMin);
-    for (int n = 1; n <= can.MaxCondParalManu && std::size_t(n) < can.DtaCons2.vChoixSec.size(); ++n) {
-        TChoixSec& entree = can.DtaCons2.vChoixSec[std::size_t(n)];
-        entree = TChoixSec{};
+    for (int n = 1; n <= can.MaxCondParalManu; ++n) {
+        TypFntrSec& entree = can.DtaCons2.vChoixSec(lcsChuteTension, n);
+        entree = TypFntrSec{};
         for (int idx = debut; idx <= cables.GetCount(); ++idx) {
             const double s = cables.GetSectionIdx(idx);
             if (DUTotalCandidat(doc, rec, n, s, amont) <= rec.DataSais.DUmax) {
-                entree = TChoixSec{s, idx};
+                entree = TypFntrSec{s, idx, 1};
                 break;
             }
         }

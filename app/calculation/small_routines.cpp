@@ -79,4 +79,53 @@ std::function<QStringList()>& SizingCriteriaNames()
     return names;
 }
 
+std::function<QStringList()>& SizingCriteriaLabelNames()
+{
+    static std::function<QStringList()> names;
+    return names;
+}
+
+QStringList NomsCriteres()
+{
+    if (const auto& names = SizingCriteriaNames())
+        return names();
+    return {QStringLiteral("Court-circuit"),     QStringLiteral("Courant admissible"),
+            QStringLiteral("Contacts indirects"), QStringLiteral("Chute de tension"),
+            QStringLiteral("Section minimum"),   QStringLiteral("Forçage")};
+}
+
+QString CodeCritere(int n) { return CodeCritere(n, NomsCriteres()); }
+
+QString NomCritere(int n)
+{
+    const QStringList names = NomsCriteres();
+    return n >= 1 && n <= names.size() ? names[n - 1] : QString();
+}
+
+bool IsCritere(int n, const QString& text)
+{
+    const QString code = CodeCritere(n);
+    return !code.isEmpty() && text.contains(code);
+}
+
+QString CritereTexteToCode(const QString& text) { return CritereTexteToCode(text, NomsCriteres()); }
+
+QString CritereCodeToTexte(const QString& text)
+{
+    const QStringList own = NomsCriteres();
+    QStringList names = SizingCriteriaLabelNames() ? SizingCriteriaLabelNames()() : QStringList();
+    if (names.isEmpty())
+        names = own;
+    QString result = text;
+    for (int n = 1; n <= 6 && n <= names.size(); ++n) {
+        const QString code = CodeCritere(n, own);
+        if (code.isEmpty() || !text.contains(code))
+            continue;
+        const qsizetype first = result.indexOf(code, 0, Qt::CaseInsensitive);
+        if (first >= 0)
+            result.replace(first, code.size(), names[n - 1]);
+    }
+    return result;
+}
+
 } // namespace fer

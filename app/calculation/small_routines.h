@@ -36,5 +36,22 @@ QString CritereTexteToCode(const QString& text, const QStringList& names);
 // The names of the six criteria in the program's language (the pick list of
 // the circuit's criterion field); none set: no names are known.
 std::function<QStringList()>& SizingCriteriaNames();
+// The names of the criteria in the current label language when it is not the
+// program's (the field-label list of table "CI", field "Critere"); none set,
+// or an empty answer: the program's names serve.
+std::function<QStringList()>& SizingCriteriaLabelNames();
+
+// The same over the program's names: those of SizingCriteriaNames, else the
+// built-in French ones.
+QStringList NomsCriteres();
+QString CodeCritere(int n);
+// Name n of the program's list; empty outside it.
+QString NomCritere(int n);
+// The code of criterion n occurs in `text` (false when the code is empty).
+bool IsCritere(int n, const QString& text);
+QString CritereTexteToCode(const QString& text);
+// The codes replaced by the names of the current label language: the first
+// occurrence of each code of the text is replaced.
+QString CritereCodeToTexte(const QString& text);
 
 } // namespace fer

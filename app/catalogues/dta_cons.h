@@ -5,6 +5,7 @@
 #include "catalogues/catalogue_header.h"
 #include "records/device_records.h"
 #include "records/switch_record.h"
+#include "records/trunking_record.h"
 
 #include <QString>
 #include <cstdint>
@@ -18,7 +19,6 @@ struct TRawRecord {
     std::uint8_t bytes[N];
 };
 using TTypCab = TRawRecord<18>;
-using TTypKan = TRawRecord<218>;
 
 template <class R>
 struct TConsSlot {

@@ -144,6 +144,7 @@ void TFerCables::ReadAuthorisedRows()
 void TFerCables::ReInitDAOQuery(TProjectDocument* curDoc)
 {
     CurDoc = curDoc;
+    FSelections.clear();
     TCatalogueConnection& connection = Connection();
     connection.open();
     VerifTableCablesAffaire(curDoc, connection);
@@ -572,6 +573,67 @@ uint8_t TFerCables::GetNbCondRequis(uint8_t ame) const
 
 int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
                                uint8_t nbCondSup, bool forced, int16_t un)
+{
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                            .arg(int(contenu))
+                            .arg(famille)
+                            .arg(ameCable)
+                            .arg(isCondIsol)
+                            .arg(sec, 0, 'g', 17)
+                            .arg(nbCondSup)
+                            .arg(forced)
+                            .arg(un)
+                            .arg(int(FCabPol));
+    const auto it = FSelections.constFind(key);
+    if (it == FSelections.constEnd()) {
+        const int count = SelectSectionsQuery(contenu, famille, ameCable, isCondIsol, sec, nbCondSup, forced, un);
+        if (FSelections.size() >= 64)
+            FSelections.clear();
+        FSelections.insert(key, TSelection{FCabContenu,   FUAssigne,      FNbCondSup,      FAmeCable,
+                                           FTempMax,      FTempMaxPose,   FNbCondMax,      FFamille,
+                                           FNomIsolant,   FSqlIsArme,     FSqlIsCondIsol,  FIgnoreNonAutor,
+                                           FCabPol,       FListSectionsReel, FListSectionsTxt,
+                                           FListSectionsReelCablesConcentriques, FDataDB, FSMinFileReel,
+                                           FSMaxFileReel, FIsCableAll,    FDAOQuery,       count});
+        return count;
+    }
+    // The same selection again: its state and its effects on the document, without the queries.
+    const TSelection& m = *it;
+    FCabContenu = m.CabContenu;
+    FUAssigne = m.UAssigne;
+    FNbCondSup = m.NbCondSup;
+    FAmeCable = m.AmeCable;
+    FTempMax = m.TempMax;
+    FTempMaxPose = m.TempMaxPose;
+    FNbCondMax = m.NbCondMax;
+    FFamille = famille = m.Famille;
+    FNomIsolant = m.NomIsolant;
+    FSqlIsArme = m.SqlIsArme;
+    FSqlIsCondIsol = m.SqlIsCondIsol;
+    FIgnoreNonAutor = m.IgnoreNonAutor;
+    FCabPol = m.CabPol;
+    FListSectionsReel = m.Reel;
+    FListSectionsTxt = m.Txt;
+    FListSectionsReelCablesConcentriques = m.ReelConcentriques;
+    FDataDB = m.DataDB;
+    FSMinFileReel = m.SMin;
+    FSMaxFileReel = m.SMax;
+    FIsCableAll = m.IsCableAll;
+    FDAOQuery = m.DAOQuery;
+    FDAOQuery.first();
+    if (CurDoc != nullptr) {
+        if (isCondIsol)
+            CurDoc->FRecCan.CabPol = UNIPOL;
+        if (m.Count == 0)
+            CurDoc->FRecCan.IErrDon = 46;
+        else if (CurDoc->FRecCan.IErrDon == 46)
+            CurDoc->FRecCan.IErrDon = 0;
+    }
+    return m.Count;
+}
+
+int TFerCables::SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
+                                    uint8_t nbCondSup, bool forced, int16_t un)
 {
     FCabContenu = contenu;
     FUAssigne = un;

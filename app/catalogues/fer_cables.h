@@ -302,6 +302,27 @@ private:
     bool FSectionsPossibles = false;
     bool FIsPESepStd = false;
     TSectionsPossibles FPossiblesUniCu, FPossiblesMultCu, FPossiblesUniAl, FPossiblesMultAl;
+
+    // The family selections made so far, replayed when the same one is asked
+    // again (the sizing asks it for every circuit and pass): the catalogue's
+    // rows do not change while it is held, a write (SetData) or a new
+    // connection forgets them.
+    struct TSelection {
+        TContenu CabContenu;
+        int16_t UAssigne;
+        uint8_t NbCondSup, AmeCable, TempMax, TempMaxPose, NbCondMax;
+        QString Famille, NomIsolant, SqlIsArme, SqlIsCondIsol, IgnoreNonAutor;
+        TypPol CabPol;
+        QStringList Reel, Txt, ReelConcentriques;
+        TCableDB DataDB;
+        double SMin, SMax;
+        bool IsCableAll;
+        TCatalogueRows DAOQuery;
+        int Count;
+    };
+    QHash<QString, TSelection> FSelections;
+    int SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
+                            uint8_t nbCondSup, bool forced, int16_t un);
 };
 
 } // namespace fer

@@ -182,6 +182,18 @@ int TListCircuits::NoItem(const QString& value)
     if (FCirsAsso)
         return -1;
     FTabSearch = QString();
+    FSearchItem = value;
+    // The marks of the main list are unique and every item is in the
+    // dictionary under its mark: a lookup instead of a walk of the list. A
+    // miss is the answer only while the dictionary holds one key per item.
+    TIdx* item = nullptr;
+    if (!Dic().TryGetIdx(value, item))
+        return Dic().Count() == Count() ? 0 : TAfrListItems::NoItem(value);
+    if (SameRef(item->Repere, value))
+        for (size_t i = 0; i < FItems.size(); ++i)
+            if (FItems[i].get() == item)
+                return int(i) + 1;
+    // A dictionary out of step with its list: the list answers.
     return TAfrListItems::NoItem(value);
 }
 

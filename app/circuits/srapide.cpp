@@ -1,59 +1,125 @@
 #include "circuits/srapide.h"
 
+#include "circuits/circuit_clipboard.h"
+#include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 #include "controls/fspread8.h"
-#include "controls/grid_rows.h"
 #include "document/project_document.h"
-#include "document/record_types.h"
+#include "helpers/rec_array.h"
 #include "records/rec_cir.h"
+#include "records/tt_rec.h"
+
+#include <QGuiApplication>
+
+#include <cstring>
 
 namespace fer {
 
 namespace {
 
+constexpr uint32_t kMsgRefresh = 1343;
 constexpr uint32_t kMsgPrevNextCircuit = 1392;
+// Rows the sheet offers beyond the circuits of a distribution.
+constexpr int32_t kSheetRows = 2000;
 
-QString ReceiverName(uint8_t type)
+QStringList StyleNames()
 {
-    QString name;
-    if (!TypeRecName(type, name))
-        name = QString::number(type);
-    return name;
+    TStyleDef* def = TStyleDef::Global();
+    if (!def)
+        return {};
+    try {
+        return def->AllStyles().split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 } // namespace
 
-QStringList QuickEntryTitles()
-{
-    return {QStringLiteral("Repère"), QStringLiteral("Distribution amont"), QStringLiteral("Type récepteur"),
-            QStringLiteral("Désignation"), QStringLiteral("Longueur")};
-}
-
 std::vector<QStringList> QuickEntryRows(TProjectDocument& doc)
 {
     std::vector<QStringList> rows;
-    const std::vector<int32_t>& numbers = doc.CirDistrib();
-    for (size_t i = 1; i < numbers.size(); ++i) {
+    TFSpread8 grid(&doc.ViewParent());
+    DefineQuickEntryColumns(grid, TQuickEntryLists::Defaults());
+    TQuickEntryRows source(doc);
+    grid.SetMaxRows(std::max(1, source.Count()));
+    for (int r = 1; r <= source.Count(); ++r) {
         TRecCir c{};
-        if (!doc.LitCir(numbers[i], c))
+        if (!source.ReadRow(r, c))
             continue;
-        rows.push_back({c.DataSais.RepCir.text(), c.DataSais.TabAmont.text(), ReceiverName(c.DataSais.TypRecepteur),
-                        c.DataSais.zDesiCir.text(), QString::number(c.DataSais.Longueur)});
+        grid.TransferRows(r, RowBuffer(c), 2);
+        QStringList cells;
+        for (int col = 1; col <= kQuickEntryColumns; ++col)
+            cells << grid.GetData(col, r);
+        rows.push_back(cells);
     }
     return rows;
 }
 
 TSRapide::TSRapide(TProjectDocument* owner)
-    : TWorks(owner), SpreadCircuits(MakePanelGrid(QStringLiteral("SpreadCircuits")))
+    : TWorks(owner), SpreadCircuits(MakePanelGrid(QStringLiteral("SpreadCircuits"))),
+      FRows(std::make_unique<TQuickEntryRows>(*owner))
 {}
+
+TSRapide::~TSRapide() = default;
 
 void TSRapide::FirstInit()
 {
     MarkInitialised();
-    ShowGridRows(*SpreadCircuits, QuickEntryTitles(), {});
-    // Widths that show the titles and the usual texts of each column.
-    const int16_t widths[] = {80, 130, 120, 220, 80};
-    for (int col = 0; col < int(std::size(widths)); ++col)
-        SpreadCircuits->SetColWidthInPixels(col + 1, widths[col]);
+    TCustomFSpread8& g = *SpreadCircuits;
+    TQuickEntryLists lists = TQuickEntryLists::Defaults();
+    lists.styles = StyleNames();
+    DefineQuickEntryColumns(g, lists);
+    g.SetMaxRows(kSheetRows);
+    g.SetVirtualMode(true);
+    g.SetVirtualRows(4);
+    g.SetVirtualOverlap(20);
+    g.SetProcessTab(true);
+    g.SetEditModeReplace(true);
+    g.SetRetainSelBlock(true);
+    g.SetAutoClipboard(false);
+    g.SetAllowUserFormulas(false);
+    g.SetAllowDragDrop(false);
+    g.SetProtect(true);
+    g.OnGetMaxEditRows = [this](TCustomFSpread8*) { return FRows->Count(); };
+    g.OnVReadData = [this](TCustomFSpread8*, platform::spread::TSS_VQueryData* q) { return VReadData(q); };
+    g.OnDefaultRow = [this](TCustomFSpread8*, int32_t row, TByteSet& empty, void*& data, int32_t size, bool& changed) {
+        if (!data || size < int32_t(kRowBufferSize))
+            return;
+        changed = FRows->CompleteRow(row, static_cast<uint8_t*>(data), empty);
+    };
+    g.OnVSaveData = [this](TCustomFSpread8*, int32_t row, const void* data, uint16_t len) {
+        const int before = FRows->Count();
+        const bool saved = FRows->SaveRow(row, static_cast<const uint8_t*>(data), len);
+        if (saved || FRows->Count() != before || !FRows->RefusedBusbar.isEmpty())
+            QMetaObject::invokeMethod(this, [this] { RefreshRows(); }, Qt::QueuedConnection);
+        return saved || !FRows->RefusedBusbar.isEmpty();
+    };
+    g.OnCopy = [this](TCustomFSpread8*, int32_t col, int32_t row, int32_t col2, int32_t row2, bool& handled) {
+        return CopyRows(col, row, col2, row2, handled);
+    };
+    g.OnCut = [this](TCustomFSpread8*, int32_t col, int32_t row, int32_t col2, int32_t row2, bool& handled) {
+        if (!CopyRows(col, row, col2, row2, handled) || !handled)
+            return false;
+        DeleteRows(row, row2);
+        return true;
+    };
+    g.OnPaste = [this](TCustomFSpread8*, int32_t, int32_t row, int32_t, int32_t row2, bool& handled) {
+        return PasteRows(row, row2, handled);
+    };
+    g.OnEnterCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) { FOldValue = grid->GetData(col, row); };
+    g.OnExitCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
+        const QString typed = grid->GetData(col, row);
+        const QString kept = TQuickEntryRows::CheckedCellText(col, typed, FOldValue);
+        if (kept != typed)
+            grid->SetData(col, row, kept);
+    };
+    g.OnVDelData = [this](TCustomFSpread8*, int32_t row) {
+        const bool deleted = FRows->DeleteRow(row);
+        if (deleted)
+            QMetaObject::invokeMethod(this, [this] { RefreshRows(); }, Qt::QueuedConnection);
+        return deleted;
+    };
 }
 
 void TSRapide::ActiveWork(bool actif)
@@ -69,18 +135,200 @@ void TSRapide::AfterChangeCurTab(const TCurDist& value)
     FOldCurTab = value;
     if (!FCurAffaire || !m_initialised)
         return;
-    ShowGridRows(*SpreadCircuits, QuickEntryTitles(), QuickEntryRows(*FCurAffaire));
+    RefreshRows();
+}
+
+void TSRapide::RefreshRows()
+{
+    if (!FCurAffaire || !m_initialised || FRefreshing)
+        return;
+    FRefreshing = true;
+    TCustomFSpread8& g = *SpreadCircuits;
+    const int count = FRows->Count();
+    const bool readOnly = FCurAffaire->GetModifInterdite();
+    g.SetMaxRows(readOnly ? std::max(count, 1) : std::max(kSheetRows, count + 1));
+    // The busbars of the board, offered on every row.
+    if (TColumn* jdb = g.Columns()->Items(qcJdb - 1)) {
+        int n = 0;
+        const QStringList busbars =
+            FCurAffaire->Circuits().LstJdbOfDist(FCurAffaire->FCurDistrib.FName, n).split(QLatin1Char('\t'),
+                                                                                        Qt::SkipEmptyParts);
+        QStringList names;
+        for (const QString& mark : busbars) {
+            TIdx* item = nullptr;
+            if (FCurAffaire->Circuits().Dic().TryGetIdx(mark, item) && item)
+                names << item->Cir.JdBAval.text();
+        }
+        if (jdb->cCombo() && jdb->cCombo()->PickList() != names) {
+            jdb->cCombo()->SetPickList(names);
+            g.UpdateColumns();
+        }
+    }
+    g.SetRowToSave(0);
+    g.ClearRange(1, 1, kQuickEntryColumns, g.MaxRows());
+    g.SetLockRange(1, 1, kQuickEntryColumns, g.MaxRows(), readOnly);
+    g.VSetRefreshSpread();
+    g.VRefreshRows(1, std::min(g.MaxRows(), 40), true);
+    FRefreshing = false;
+}
+
+bool TSRapide::VReadData(platform::spread::TSS_VQueryData* q)
+{
+    q->RowsLoaded = 0;
+    if (!FCurAffaire || FCurAffaire->DocState() == tsInitialize)
+        return true;
+    const int count = FRows->Count();
+    int loaded = 0;
+    try {
+        for (int32_t r = q->Row; r < q->Row + q->RowsNeeded && r >= 1 && r <= count; ++r) {
+            TRecCir rec{};
+            if (!FRows->ReadRow(r, rec))
+                break;
+            SpreadCircuits->TransferRows(r, RowBuffer(rec), 2);
+            LockRowCells(r, rec);
+            ++loaded;
+        }
+    } catch (const std::exception&) {
+        // the rows already loaded stay
+    }
+    q->RowsLoaded = loaded;
+    q->AtBottom = q->Row + loaded >= count ? -1 : 0;
+    return true;
+}
+
+void TSRapide::LockRowCells(int row, const TRecCir& rec)
+{
+    TCustomFSpread8& g = *SpreadCircuits;
+    if (rec.DataSais.Verrou || FCurAffaire->GetModifInterdite()) {
+        g.SetLockRange(1, row, kQuickEntryColumns, row, true);
+        return;
+    }
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    const bool feeder = kind == 6 || kind == 7 || kind == 9 || kind == 10;
+    g.SetLock(qcNb, row, feeder || (kind == 5 && rec.CirAttr1 == 10));
+    g.SetLock(qcD1erApp, row, feeder || rec.DataSais.NbRecept == 1);
+    g.SetLock(qcLongueur, row, kind == 10);
+    g.SetLock(qcLieu, row, kind == 10);
+    g.SetLock(qcKUtil, row, feeder);
+    g.SetLock(qcCosPhi, row, kind == 8);
+    g.SetLock(qcDOrigine, row, FCurAffaire->DistribIsTab(FCurAffaire->FCurDistrib.FName));
+}
+
+void TSRapide::SelectBlock2CirArray(int32_t row, int32_t row2, TCirArray& records)
+{
+    const int count = FRows->Count();
+    if (row2 == -1)
+        row2 = count;
+    for (int32_t r = std::max(1, row); r <= std::min<int32_t>(row2, count); ++r) {
+        TRecCir rec{};
+        if (!FRows->ReadRow(r, rec) || rec.DataSais.RepCir.isEmpty())
+            continue;
+        records.Add(TTRec::from(rec));
+        const uint8_t kind = rec.DataSais.TypRecepteur;
+        TTRec aval{};
+        if ((kind == 6 || kind == 7 || kind == 9) && FCurAffaire->LitTabKan(rec.CtrlX2.RepAval.text(), aval))
+            records.Add(aval);
+    }
+}
+
+bool TSRapide::CopyRows(int32_t col, int32_t row, int32_t col2, int32_t row2, bool& handled)
+{
+    handled = true;
+    if (!FCurAffaire || FCurAffaire->GetModifInterdite())
+        return false;
+    SpreadCircuits->DoSaveData();
+    // Whole rows go as circuits; cells as the grid's text.
+    const bool wholeRows = SpreadCircuits->IsBlockSelected() && (col2 == -1 || (col <= 1 && col2 >= kQuickEntryShownColumns));
+    if (!wholeRows) {
+        handled = false;
+        return false;
+    }
+    TCirArray records;
+    SelectBlock2CirArray(row, row2, records);
+    if (records.Count() == 0)
+        return false;
+    const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    return DoCopyToClipBoard(*FCurAffaire, records, shift);
+}
+
+void TSRapide::DeleteRows(int32_t row, int32_t row2)
+{
+    if (row2 == -1)
+        row2 = FRows->Count();
+    QStringList marks;
+    for (int32_t r = std::max(1, row); r <= std::min<int32_t>(row2, FRows->Count()); ++r) {
+        TRecCir rec{};
+        if (FRows->ReadRow(r, rec))
+            marks << rec.DataSais.RepCir.text();
+    }
+    FCurAffaire->BeginUndo(QStringLiteral("Couper"));
+    struct TStep {
+        TProjectDocument& doc;
+        ~TStep() { doc.EndUndo(); }
+    } step{*FCurAffaire};
+    for (qsizetype i = marks.size() - 1; i >= 0; --i) {
+        const int no = FCurAffaire->Circuits().NoItem(marks[i]);
+        if (no > 0)
+            FCurAffaire->EffaceCir(uint16_t(no), false, false, false, false);
+    }
+    FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
+    RefreshRows();
+}
+
+bool TSRapide::PasteRows(int32_t row, int32_t row2, bool& handled)
+{
+    handled = true;
+    if (!FCurAffaire || FCurAffaire->GetModifInterdite())
+        return false;
+    TCirArray records;
+    if (!CirArrayFromClipBoard(*FCurAffaire, records)) {
+        handled = false; // text: the grid's own paste, row by row
+        return false;
+    }
+    SpreadCircuits->DoSaveData();
+    int circuits = 0;
+    for (int i = 0; i < records.Count(); ++i)
+        if (records.Items(i).DebR.tRec >= 1 && records.Items(i).DebR.tRec <= 10)
+            ++circuits;
+    const bool block = SpreadCircuits->IsBlockSelected();
+    const int32_t first = block ? row : SpreadCircuits->ActiveRow();
+    const int copies = block ? PasteCopies(circuits, row, row2, FRows->Count() + 1) : 1;
+    // Pasted before the circuit of the first row; on the entry row after the last one.
+    const int global = FRows->IsCircuitRow(first) ? FCurAffaire->NoCirLoc2Gbl(first) : 0;
+    const int posit = global > 1 ? global - 1 : global == 1 ? -1 : 0;
+    const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    FCurAffaire->BeginUndo(QStringLiteral("Coller"));
+    bool pasted = false;
+    {
+        struct TStep {
+            TProjectDocument& doc;
+            ~TStep() { doc.EndUndo(); }
+        } step{*FCurAffaire};
+        pasted = DoPasteCirArray(*FCurAffaire, records, posit, copies, shift);
+    }
+    if (pasted) {
+        FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
+        RefreshRows();
+    }
+    return pasted;
 }
 
 int32_t TSRapide::GetCurrentCir(int32_t num, TRecCir& recCir)
 {
     if (!FCurAffaire)
         return 1;
-    const int32_t row = num == 0 ? SpreadCircuits->ActiveRow() : num;
-    const int32_t global = FCurAffaire->NoCirLoc2Gbl(row);
-    if (global <= 0 || !FCurAffaire->LitCir(global, recCir))
+    const int32_t row = num == 0 ? SpreadCircuits->ActiveRow() : num == -1 ? FRows->Count() + 1 : num;
+    if (row > FRows->Count() + 1)
         return 1;
-    return 0;
+    recCir = TRecCir{};
+    FRows->ReadRow(row, recCir);
+    if (FRows->IsCircuitRow(row) && (num != 0 || SpreadCircuits->ActiveRow() > 0)) {
+        uint8_t buffer[kRowBufferSize];
+        std::memcpy(buffer, RowBuffer(recCir), sizeof buffer);
+        SpreadCircuits->TransferRows(row, buffer, 1);
+        std::memcpy(RowBuffer(recCir), buffer, sizeof buffer);
+    }
+    return FRows->IsCircuitRow(row) ? 0 : 1;
 }
 
 bool TSRapide::IsCircuitSelected()
@@ -91,6 +339,10 @@ bool TSRapide::IsCircuitSelected()
 
 intptr_t TSRapide::Message(uint32_t msg, intptr_t, intptr_t)
 {
+    if (msg == kMsgRefresh) {
+        RefreshRows();
+        return 0;
+    }
     if (msg != kMsgPrevNextCircuit)
         return 0;
     const int32_t row = SpreadCircuits->ActiveRow();

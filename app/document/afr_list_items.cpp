@@ -319,7 +319,7 @@ int TAfrListItems::NoItemByGUID(const QString& value)
 {
     FSearchItem = value;
     for (int i = 0; i < Count(); ++i)
-        if (SameRef(FItems[i]->GUID.text(), value))
+        if (SameRef(FItems[i]->GUID, value))
             return i + 1;
     return 0;
 }

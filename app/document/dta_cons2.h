@@ -11,11 +11,35 @@
 
 namespace fer {
 
-// The smallest section that keeps a circuit's voltage drop within its limit
-// for a number of conductors in parallel, and its position in the catalogue list.
-struct TChoixSec {
-    double Section = 0;
-    int32_t Index = 0;
+// One solution of the link sizing for a number of conductors in parallel:
+// the section, its position in the family's current section list and the
+// symmetry factor it was sized with.
+struct TypFntrSec {
+    double Sec = 0;
+    int32_t nCb = 0;
+    double Fs = 0;
+};
+
+// Rows of the solution table, by criterion.
+enum TLigneChoixSec : int {
+    lcsCourant = 1,      // current criterion, section chosen
+    lcsChuteTension = 2, // voltage drop
+    lcsPersonnes = 3,    // protection of persons
+    lcsCourtCircuit = 4, // short circuit
+    lcsCourantTheo = 5,  // current criterion, theoretical section before rounding
+    lcsNeutre = 6,       // neutral by current, chosen
+    lcsNeutreTheo = 7,   // neutral by current, theoretical
+};
+
+// The solution table: row r (1 to 7) at [r - 1], n conductors in parallel at
+// [n]. A column per count the sizing's limit can hold (a byte), so no count
+// overruns it.
+struct TChoixSecTable {
+    static constexpr int kLignes = 7, kColonnes = 256;
+    std::array<std::array<TypFntrSec, kColonnes>, kLignes> Rows{};
+    TypFntrSec& operator()(int ligne, int n) { return Rows[std::size_t(ligne - 1)][std::size_t(n)]; }
+    const TypFntrSec& operator()(int ligne, int n) const { return Rows[std::size_t(ligne - 1)][std::size_t(n)]; }
+    void Clear() { Rows = {}; }
 };
 
 struct TDtaCons2 {
@@ -25,8 +49,8 @@ struct TDtaCons2 {
     std::array<TTypCoef, kMaxCoef> CoefPose{};
     int16_t nbTypCoef = 0;
     QString ListeModePose; // a tab and the code of every method, at most 480 characters
-    // Entry n (n conductors in parallel, 1 to MaxCondParalManu) at [n]; cleared when none fits.
-    std::array<TChoixSec, 256> vChoixSec{};
+    // The solutions of the link sizing by criterion and number of conductors in parallel.
+    TChoixSecTable vChoixSec;
     // The catalogue file of the supply being edited or calculated (DonAppGen):
     // its transformers or its generator sets, entry n at [n - 1].
     static constexpr int kMaxTypTr = 1000, kMaxTypGe = 1000;

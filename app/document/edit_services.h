@@ -4,10 +4,12 @@
 #include "records/shared_enums.h"
 
 #include <QString>
+#include <bitset>
 #include <functional>
 
 namespace fer {
 
+class TCirArray;
 struct TRecCir;
 struct TRecKan;
 struct TRecTab;
@@ -46,6 +48,29 @@ struct TEditServices {
     std::function<void(const QString& distrib, uint8_t mode)> MaJModeDist;
     // The receiver kind of a circuit style.
     std::function<uint8_t(const QString& style)> Style2TypRecepteur;
+
+    // ---- what the quick-entry sheet asks of the editing logic
+    // Commits a circuit entered on row `row` of the sheet (negative: outside
+    // the distribution's rows), with its checks and consequences.
+    std::function<void(TRecCir rec, int row, bool verifierTabKan, bool controleIB)> EcritCirSais;
+    // Inserts the circuits of `records` after circuit `posit` of the current
+    // distribution (0: after its last); the number of circuits inserted.
+    std::function<int(TCirArray& records, int posit)> InsertCirAt;
+    // Replaces the circuit at `kPos` of `records` by one of style `style`,
+    // taking over the values of `setB`; false when refused.
+    std::function<bool(TCirArray& records, int& kPos, const std::bitset<256>& setB, const QString& style, bool bNew,
+                       bool bStyle)>
+        ChangeStyleCir;
+    // Prepares a circuit entered in a view as a new circuit of the current distribution.
+    std::function<bool(TRecCir& rec)> PrepSaisCir;
+    // The style of the editing bar's selector.
+    std::function<QString()> GetSelectorStyle;
+    // The project window selects the circuit of row `row` of the active view.
+    std::function<void(int row, int flag)> AffectSelectorCir;
+    // Whether the row's receiver kind may change to `kind` (an error code in `erreur`).
+    std::function<bool(uint8_t kind, uint8_t mode, const TRecCir& rec, uint8_t& erreur)> ChgtReceptPossible;
+    // The network type of a circuit's supply (1 when not in a utility domain).
+    std::function<uint8_t(const TRecCir& rec)> TypeReseauAlimCir;
 };
 
 } // namespace fer

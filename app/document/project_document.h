@@ -250,6 +250,8 @@ public:
     // upstream data gathered for one version serve again only within it.
     uint32_t FUpstreamVersion = 0;
     void UpstreamChanged() { ++FUpstreamVersion; }
+    // True while the LV/LV transformer fed by a circuit is being calculated.
+    bool InCalculTrAval = false;
     // What the upstream walks keep of the records for one version (app/upstream owns its type).
     std::shared_ptr<void> FUpstreamMemo;
     // The coordination-name file, made on first need (app/calculation owns its type).
@@ -317,6 +319,16 @@ public:
     int FCompteurBoucle = 0;
     // Non-calculated utility domain of a board (style filters), none: calculated.
     std::function<bool(const QString& repTab)> TabIsC14100;
+    // The style filter of the network examined last (0 none, 1 vital circuits,
+    // 2 utility domain), read by the style selector.
+    uint8_t FFiltreStyles = 0;
+    // The new-circuit button replaces the selected circuit ("Remplacer circuit").
+    bool FIsReplaceCir = false;
+    // A style typed in a view is followed by the question of what it takes over.
+    bool FAfficherRepriseStyle = false;
+    bool NePasAvertirChangeModePose = false;
+    // The columns left empty in the row being entered (bit c: column c).
+    std::bitset<256> ChpsVides;
     // Non-calculated utility domain of a busbar circuit (its style filter), none: calculated.
     std::function<bool(const TRecCir& busbar)> CirIsC14100;
 

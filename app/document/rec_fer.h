@@ -15,7 +15,6 @@ struct TRecFer {
     TTRec OldAval{};       // ... and before
     TRecASI AvalAsi{};     // the UPS of that distribution
     bool CalAval = false;
-    int32_t IErrDon = 0;
     // The calculation of the circuit under way: its supply mode as corrected,
     // the upstream memo (switches found in the device base, Ib above the
     // upstream thermal setting) of each side, the board its feeder feeds, a

@@ -76,53 +76,12 @@ int16_t NoLoad(TProjectDocument& doc, int16_t us, float factor)
     return rules.CalculTensionVide ? rules.CalculTensionVide(us, factor) : us;
 }
 
-void DerivePhases(TTRec& aval)
-{
-    const TEditRules& rules = EditRules();
-    if (!rules.DecodeSchemaLiaison)
-        return;
-    if (IsKan(aval)) {
-        TRecKan& k = aval.Kan;
-        TPhase ph = k.HorsData.KanPhase;
-        bool n = false, t = false, pen = false;
-        QString rep;
-        rules.DecodeSchemaLiaison(7, k.KanData.ContenuKan, k.HorsData.RepartiPhase.text(), ph, n, t, pen, rep);
-        k.HorsData.KanPhase = ph;
-        k.HorsData.KanAvecN = n;
-        k.HorsData.KanAvecT = t;
-        k.HorsData.KanAvecPEN = pen;
-        k.HorsData.RepartiPhase.setText(rep);
-        return;
-    }
-    TRecTab& t = aval.Tab;
-    TPhase ph = t.HorsData.TabPhase;
-    bool n = false, pe = false, pen = false;
-    QString rep;
-    rules.DecodeSchemaLiaison(6, t.HorsData.ContenuTab, t.HorsData.RepartiPhase.text(), ph, n, pe, pen, rep);
-    t.HorsData.TabPhase = ph;
-    t.HorsData.TabAvecN = n;
-    t.HorsData.TabAvecT = pe;
-    t.HorsData.TabAvecPEN = pen;
-    t.HorsData.RepartiPhase.setText(rep);
-}
-
 // A circuit record of style `style` (its kind's defaults when the style is unknown).
 TRecCir CircuitOfStyle(TProjectDocument& doc, const QString& style)
 {
     TRecCir rec{};
-    TStyleDef* def = TStyleDef::Global();
-    std::unique_ptr<TStyleDef> own;
-    if (!def) {
-        own = std::make_unique<TStyleDef>(&doc);
-        def = own.get();
-    }
-    TProjectDocument* previous = def->CurDoc();
-    def->SetCurDoc(&doc);
-    struct TRestore {
-        TStyleDef* d;
-        TProjectDocument* p;
-        ~TRestore() { d->SetCurDoc(p); }
-    } restore{def, previous};
+    TEditStyles styles(doc);
+    TStyleDef* def = &styles.Def();
     auto st = std::make_unique<TStyle>();
     bool known = false;
     try {
@@ -153,6 +112,18 @@ TRecCir CircuitOfStyle(TProjectDocument& doc, const QString& style)
 }
 
 } // namespace
+
+TEditStyles::TEditStyles(TProjectDocument& doc) : FDef(TStyleDef::Global())
+{
+    if (!FDef) {
+        FOwn = std::make_unique<TStyleDef>(&doc);
+        FDef = FOwn.get();
+    }
+    FPrevious = FDef->CurDoc();
+    FDef->SetCurDoc(&doc);
+}
+
+TEditStyles::~TEditStyles() { FDef->SetCurDoc(FPrevious); }
 
 int16_t NewDistribVoltage(int16_t upstreamUs, TContenu upstreamContent, bool onBusbar, TContenu busbarContent)
 {
@@ -237,7 +208,7 @@ void InsereDistAval(TProjectDocument& doc, TRecCir& cir, const TRecTab& oldAval,
                 k.KanData.KNKan = k.KanData.PoseKan == 1 ? 1.0f : 0.8f;
             k.KanData.ContenuKan = cir.DataSais.CabContenu;
         }
-        DerivePhases(aval);
+        DerivePhasesFromContents(aval);
         if (place > 0)
             store.WriteRecord(list, place, &k);
         else
@@ -324,7 +295,7 @@ void InsereDistAval(TProjectDocument& doc, TRecCir& cir, const TRecTab& oldAval,
         t.UVideTransfo = ((code >= 81 && code <= 199) || code > 220) ? NoLoad(doc, t.TabData.UsTab, 1.05f)
                                                                       : t.TabData.U0Tab;
     }
-    DerivePhases(aval);
+    DerivePhasesFromContents(aval);
     if (place > 0)
         store.WriteRecord(list, place, &t);
     else
@@ -343,9 +314,12 @@ int InsertCirAt(TProjectDocument& doc, TCirArray& records, int posit)
         return 0;
     const uint8_t distMode = distItem->Distrib.ModeSecTab >= 1 ? distItem->Distrib.ModeSecTab : 1;
     const TTRec distRec = doc.DonDist;
-    int pos = posit > 0 ? posit : circuits.GetFirstLastCirInTab(dist, false);
-    if (pos <= 0 || pos > circuits.Count())
-        pos = circuits.Count();
+    int pos = 0; // a negative posit: before the first circuit of the list
+    if (posit >= 0) {
+        pos = posit > 0 ? posit : circuits.GetFirstLastCirInTab(dist, false);
+        if (pos <= 0 || pos > circuits.Count())
+            pos = circuits.Count();
+    }
     ++pos;
     int inserted = 0;
     bool hasOrdinary = false;
@@ -434,7 +408,7 @@ int InsertCirAt(TProjectDocument& doc, TCirArray& records, int posit)
         ++inserted;
     }
     // Associated circuits, linked to their base circuits.
-    const int baseAtPoint = posit > 0 ? posit : circuits.GetFirstLastCirInTab(dist, false);
+    const int baseAtPoint = posit > 0 ? posit : posit < 0 ? 0 : circuits.GetFirstLastCirInTab(dist, false);
     TRecCir pointRec{};
     if (baseAtPoint > 0)
         doc.LitCir(baseAtPoint, pointRec);

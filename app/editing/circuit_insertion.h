@@ -6,14 +6,32 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace fer {
 
 class TProjectDocument;
 class TCirArray;
+class TStyleDef;
 struct TRecCir;
 struct TRecTab;
 union TTRec;
+
+// The style service of the program (or one of the project's own when there is
+// none) working for `doc` while this object lives.
+class TEditStyles {
+public:
+    explicit TEditStyles(TProjectDocument& doc);
+    ~TEditStyles();
+    TEditStyles(const TEditStyles&) = delete;
+    TEditStyles& operator=(const TEditStyles&) = delete;
+    TStyleDef& Def() { return *FDef; }
+
+private:
+    TStyleDef* FDef;
+    std::unique_ptr<TStyleDef> FOwn;
+    TProjectDocument* FPrevious = nullptr;
+};
 
 // The nominal voltage of a distribution created under an upstream of voltage
 // `upstreamUs` and contents `upstreamContent`: phase to neutral (rounded,
@@ -30,7 +48,8 @@ void InitDistAval(TProjectDocument& doc, const TRecCir& recCir, uint8_t modeCir)
 void InsereDistAval(TProjectDocument& doc, TRecCir& cir, const TRecTab& oldAval, bool avalOK, TTRec& aval);
 
 // Inserts the circuits of `records` into the current distribution after
-// circuit number `posit` (0: after its last circuit), associated circuits
+// circuit number `posit` (0: after its last circuit; negative: before the
+// first circuit of the list), associated circuits
 // after the ordinary ones, inside the caller's undo step; the number of
 // records inserted.
 int InsertCirAt(TProjectDocument& doc, TCirArray& records, int posit);

@@ -50,17 +50,7 @@ void DeriveFromContents(TProjectDocument& doc, TTRec& dist, const TRecCir& feede
     const TEditRules& rules = EditRules();
     if (IsKanRec(dist)) {
         TRecKan& k = dist.Kan;
-        if (rules.DecodeSchemaLiaison) {
-            TPhase ph = k.HorsData.KanPhase;
-            bool n = k.HorsData.KanAvecN, t = k.HorsData.KanAvecT, pen = k.HorsData.KanAvecPEN;
-            QString rep;
-            rules.DecodeSchemaLiaison(7, k.KanData.ContenuKan, k.HorsData.RepartiPhase.text(), ph, n, t, pen, rep);
-            k.HorsData.KanPhase = ph;
-            k.HorsData.KanAvecN = n;
-            k.HorsData.KanAvecT = t;
-            k.HorsData.KanAvecPEN = pen;
-            k.HorsData.RepartiPhase.setText(rep);
-        }
+        DerivePhasesFromContents(dist);
         if (rules.GetTensionsCir) {
             int16_t uVide = 0, u0 = k.KanData.U0Kan, us = k.KanData.UsKan;
             rules.GetTensionsCir(doc, feeder, k.KanData.ContenuKan, amont, uVide, u0, us);
@@ -70,17 +60,7 @@ void DeriveFromContents(TProjectDocument& doc, TTRec& dist, const TRecCir& feede
         return;
     }
     TRecTab& t = dist.Tab;
-    if (rules.DecodeSchemaLiaison) {
-        TPhase ph = t.HorsData.TabPhase;
-        bool n = t.HorsData.TabAvecN, pe = t.HorsData.TabAvecT, pen = t.HorsData.TabAvecPEN;
-        QString rep;
-        rules.DecodeSchemaLiaison(6, t.HorsData.ContenuTab, t.HorsData.RepartiPhase.text(), ph, n, pe, pen, rep);
-        t.HorsData.TabPhase = ph;
-        t.HorsData.TabAvecN = n;
-        t.HorsData.TabAvecT = pe;
-        t.HorsData.TabAvecPEN = pen;
-        t.HorsData.RepartiPhase.setText(rep);
-    }
+    DerivePhasesFromContents(dist);
     if (rules.GetTensionsCir) {
         int16_t uVide = t.UVideTransfo, u0 = t.TabData.U0Tab, us = t.TabData.UsTab;
         rules.GetTensionsCir(doc, feeder, t.HorsData.ContenuTab, amont, uVide, u0, us);
@@ -242,6 +222,36 @@ void WalkBusbar(TProjectDocument& doc, const TTRec& amont, const TRecCir& aCir, 
 }
 
 } // namespace
+
+void DerivePhasesFromContents(TTRec& dist)
+{
+    const TEditRules& rules = EditRules();
+    if (!rules.DecodeSchemaLiaison)
+        return;
+    TPhase ph{};
+    bool n = false, pe = false, pen = false;
+    QString rep;
+    if (IsKanRec(dist)) {
+        TRecKan& k = dist.Kan;
+        ph = k.HorsData.KanPhase;
+        rules.DecodeSchemaLiaison(7, k.KanData.ContenuKan, k.HorsData.RepartiPhase.text(), ph, n, pe, pen, rep);
+        k.HorsData.KanPhase = ph;
+        k.HorsData.KanAvecN = n;
+        k.HorsData.KanAvecT = pe;
+        k.HorsData.KanAvecPEN = pen;
+        k.HorsData.RepartiPhase.setText(rep);
+        return;
+    }
+    TRecTab& t = dist.Tab;
+    ph = t.HorsData.TabPhase;
+    rules.DecodeSchemaLiaison(6, t.HorsData.ContenuTab, t.HorsData.RepartiPhase.text(), ph, n, pe, pen, rep);
+    t.HorsData.TabPhase = ph;
+    t.HorsData.TabAvecN = n;
+    t.HorsData.TabAvecT = pe;
+    t.HorsData.TabAvecPEN = pen;
+    t.HorsData.RepartiPhase.setText(rep);
+}
+
 
 bool PhaseOfContenu(TContenu contenu, TPhase& phase)
 {

@@ -17,6 +17,10 @@ union TTRec;
 // contents that leave the arrangement as it was (tcNeant, tc1P, tc1PT).
 bool PhaseOfContenu(TContenu contenu, TPhase& phase);
 
+// The phase kind, neutral, protective conductor and phase distribution of a
+// board or busbar trunking from its contents.
+void DerivePhasesFromContents(TTRec& dist);
+
 // The distribution fed by circuit `repere` in normal (isNorm) or backup supply.
 QString TabSuivCirMode(TProjectDocument& doc, const QString& repere, bool isNorm);
 

@@ -27,6 +27,8 @@ struct TEditRules {
     std::function<int16_t(int16_t u, float factor)> CalculTensionVide;
     // Brings the voltages of the distributions fed from `reference` up to date.
     std::function<void(TProjectDocument& doc, const QString& reference)> ParcourtAval;
+    // The option that turns off the short-circuit and indirect-contact checks.
+    std::function<void(TProjectDocument& doc, TRecCir& rec)> AppliqueOptionSansCalcCC;
 };
 
 TEditRules& EditRules();

@@ -91,39 +91,21 @@ void SecoursArbo(TProjectDocument& doc, const QString& dist, TDistribWalk& walk)
 void AffecterIAutoriseTab(TTRec& tabAval, const TRecCir& cir)
 {
     const float value = cir.DataSais.TypRecepteur == 9 ? TransfoRatedCurrent(tabAval.Tab) : cir.DataResult.IBC;
-    switch (cir.DataSais.ModeCir) {
-    case 1:
+    const uint8_t mode = cir.DataSais.ModeCir;
+    if (mode == 1 || mode == 2)
         tabAval.Tab.BilanData.IAutoriseTab = value;
-        break;
-    case 2:
-        tabAval.Tab.BilanData.IAutoriseTab = value;
+    if (mode == 2 || mode == 3)
         tabAval.Tab.BilanSecours.IAutoriseTabS = value;
-        break;
-    case 3:
-        tabAval.Tab.BilanSecours.IAutoriseTabS = value;
-        break;
-    default:
-        break;
-    }
 }
 
 void AffecterIAutoriseKan(TTRec& kanAval, const TRecCir& cir)
 {
     const float value = cir.DataResult.IBC;
-    switch (cir.DataSais.ModeCir) {
-    case 1:
+    const uint8_t mode = cir.DataSais.ModeCir;
+    if (mode == 1 || mode == 2)
         kanAval.Kan.ResultKan.IAutoriseKan = value;
-        break;
-    case 2:
-        kanAval.Kan.ResultKan.IAutoriseKan = value;
+    if (mode == 2 || mode == 3)
         kanAval.Kan.BilanSecours.IAutoriseKanS = value;
-        break;
-    case 3:
-        kanAval.Kan.BilanSecours.IAutoriseKanS = value;
-        break;
-    default:
-        break;
-    }
 }
 
 void MajBilanAval(TProjectDocument& doc, const TRecCir& cir)

@@ -73,9 +73,9 @@ bool VerifReseauVital(TProjectDocument& doc, TRecCir& rec)
     }
     if (code == 0)
         return true;
-    doc.FRecFer.IErrDon = (code == 8 || code == 9) ? 256 : 255;
+    doc.FRecCan.IErrDon = (code == 8 || code == 9) ? 256 : 255;
     rec.DataResult.EtatCir = 16;
-    rec.IErreurCir = uint16_t(doc.FRecFer.IErrDon);
+    rec.IErreurCir = uint16_t(doc.FRecCan.IErrDon);
     doc.Warning(ref, QStringLiteral("Erreur de composition du réseau vital."), 0, mtError);
     return false;
 }
@@ -86,7 +86,7 @@ void CalculSimple(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
     doc.MajAmont(&rec, false);
     const uint8_t kind = rec.DataSais.TypRecepteur;
     if (kind >= 1 && kind <= 9 && rec.DataSais.ProtBase == 11 && !ChercheProtSurchargeAmont(doc, rec, false, true)) {
-        doc.FRecFer.IErrDon = 254;
+        doc.FRecCan.IErrDon = 254;
         return;
     }
     RazMemoAmont(doc);

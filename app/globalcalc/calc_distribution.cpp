@@ -227,7 +227,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
                 return false;
             circuits.SetEtatCir(DonCir, DonCir.DataResult.EtatCir, num);
             reussi = succes(kind, DonCir.DataResult.EtatCir);
-            if (CurDoc.FRecFer.IErrDon == 0 && !DonCir.DataSais.Pose.text().startsWith(QLatin1Char('/')))
+            if (CurDoc.FRecCan.IErrDon == 0 && !DonCir.DataSais.Pose.text().startsWith(QLatin1Char('/')))
                 LibereNeutrePEN(DonCir);
             // 4.8
             if (reussi) {
@@ -243,7 +243,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
                     } else {
                         CurDoc.FRecFer.Aval.Tab.HorsData.ErroneTab = 2;
                     }
-                    CurDoc.FRecFer.IErrDon = 0;
+                    CurDoc.FRecCan.IErrDon = 0;
                     if (aval && numAval > 0) {
                         MarqueCirsARecalculer(aval->Repere.text(), QString(), (1u << 1) | (1u << 2) | (1u << 3));
                         CurDoc.EcritTabAval(numAval, DonCir, oldAval.Tab, CurDoc.FRecFer.Aval.Tab);
@@ -255,7 +255,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
                     } else {
                         CurDoc.FRecFer.Aval.Kan.HorsData.ErroneKan = 2;
                     }
-                    CurDoc.FRecFer.IErrDon = 0;
+                    CurDoc.FRecCan.IErrDon = 0;
                     if (aval && numAval > 0) {
                         MarqueCirsARecalculer(aval->Repere.text(), QString(), (1u << 1) | (1u << 2) | (1u << 3));
                         CurDoc.EcritKanAval(numAval, DonCir, oldAval.Kan, CurDoc.FRecFer.Aval.Kan);

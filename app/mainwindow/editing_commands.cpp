@@ -3,6 +3,7 @@
 
 #include "controls/liste_choix.h"
 #include "editing/circuit_insertion.h"
+#include "editing/circuit_sort.h"
 #include "editing/delete_distrib.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
@@ -69,6 +70,10 @@ void InstallEditingCommands(TMainFerlan5& main)
         const QString style = child.GetSelectorStyle ? child.GetSelectorStyle() : QString();
         if (CirNew(child, style) > 0)
             child.RafraichitVueActive();
+    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirTri"), [](TMDIChild& child) {
+        TriCirsCommand(child, child.FCurDistrib.FName, child.ShowGrid() == TShowVision::tvTableur);
+        child.RafraichitVueActive();
     });
     main.ProjectCommandHooks.insert(QStringLiteral("ActEditUndo"), [](TMDIChild& child) {
         if (child.FProjectUndo && child.FProjectUndo->Journal().Count() > 0)

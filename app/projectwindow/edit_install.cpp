@@ -2,13 +2,23 @@
 #include "projectwindow/edit_install.h"
 
 #include "calcrules/downstream_walk.h"
+#include "catalogues/puis_std.h"
 #include "calcrules/earthing_systems.h"
+#include "calcrules/overload_position.h"
 #include "calcrules/tensions_vide.h"
+#include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 #include "editing/content_propagation.h"
 #include "editing/delete_distrib.h"
+#include "editing/diversity_factor.h"
 #include "editing/edit_rules.h"
+#include "editing/network_types.h"
 #include "editing/recalc_marks.h"
+#include "editing/style_change.h"
+#include "editing/circuit_insertion.h"
+#include "editing/supply_modes.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/working_copy_scope.h"
 
 namespace fer {
 
@@ -34,6 +44,7 @@ void InstallRules()
     };
     rules.CalculTensionVide = [](int16_t u, float factor) { return fer::CalculTensionVide(u, factor); };
     rules.ParcourtAval = [](TProjectDocument& doc, const QString& reference) { fer::ParcourtAval(doc, reference); };
+    rules.AppliqueOptionSansCalcCC = [](TProjectDocument& doc, TRecCir& rec) { fer::AppliqueOptionSansCalcCC(doc, rec); };
 }
 
 } // namespace
@@ -46,6 +57,7 @@ void InstallEditing(TMDIChild& window)
         (void)force;
         // The commit asks for the marks of what it changed: the switch is on for this call.
         window.FDistribARecalculer = true;
+        const TWorkingCopyOpen open(window);
         QString erreur;
         const bool busbar = !aval.isEmpty();
         DistribARecalc(window, tab, busbar ? aval : QString(), modeCir, false, erreur, false);
@@ -53,6 +65,48 @@ void InstallEditing(TMDIChild& window)
     };
     s.AffectCabContenu = [&window] { AffectCabContenu(window); };
     s.EffaceTab = [&window](int index, uint8_t type, bool forceDel) { return EffaceTab(window, index, type, forceDel); };
+    s.TabMajTypeReseau = [&window](TRecTab& rec, const TRecTab&) { TabMajTypeReseau(window, rec); };
+    s.TypeReseauAlimCir = [&window](const TRecCir& rec) { return uint8_t(TypeReseauAlimCir(window, rec)); };
+    window.TabIsC14100 = [&window](const QString& tab) { return TabIsC14100(window, tab, false); };
+    s.ApplykFoist2Jdb = [&window](const TTRec& rec) { ApplykFoist2Jdb(window, rec); };
+    s.ChangeStyleCir = [&window](TCirArray& records, int& kPos, const std::bitset<256>& setB, const QString& style,
+                                 bool bNew, bool bStyle) {
+        return ChangeStyleCir(window, records, kPos, setB, style, bNew, bStyle);
+    };
+    s.ChgtReceptPossible = [&window](uint8_t kind, uint8_t mode, const TRecCir& rec, uint8_t& erreur) {
+        return ChgtReceptPossible(window, kind, mode, rec, erreur);
+    };
+    s.InsertCirAt = [&window](TCirArray& records, int posit) { return InsertCirAt(window, records, posit); };
+    s.EcritCirSais = [&window](TRecCir rec, int row, bool verifierTabKan, bool controleIB) {
+        window.EcritCirSais(rec, row, verifierTabKan, controleIB);
+    };
+    s.Style2TypRecepteur = [&window](const QString& style) -> uint8_t {
+        try {
+            TEditStyles styles(window);
+            return styles.Def().Style2TypRecepteur(style);
+        } catch (const std::exception&) {
+            return 0;
+        }
+    };
+    // The design current from the consumption, through the project's standard powers.
+    s.SetIB = [&window](TRecCir& rec) {
+        if (window.PuisStd)
+            window.PuisStd->SetIB(rec, false);
+    };
+    s.GetSelectorStyle = [&window] { return window.GetSelectorStyle ? window.GetSelectorStyle() : QString(); };
+    s.MaJModeDist = [&window](const QString& distrib, uint8_t mode) { MaJModeDist(window, distrib, mode); };
+    // A feeder names the distribution it feeds, a busbar circuit its own board
+    // and its busbar: the circuit's board comes from its index item.
+    s.MaJModeArbo = [&window](const QString& dist, const QString& jdbAmont, const QString& repCir, uint8_t modeCir,
+                              const QString& jdbAval) {
+        if (!jdbAval.isEmpty()) {
+            MaJModeArbo(window, QString(), dist, jdbAval, modeCir, repCir, jdbAmont);
+            return;
+        }
+        const int no = window.Circuits().NoItem(repCir);
+        const TIdx* item = no > 0 ? window.Circuits().GetIdx(no) : nullptr;
+        MaJModeArbo(window, dist, item ? item->Cir.TabAmont.text() : QString(), QString(), modeCir, repCir, jdbAmont);
+    };
 }
 
 } // namespace fer

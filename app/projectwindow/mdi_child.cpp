@@ -1,4 +1,5 @@
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/working_copy_scope.h"
 #include <cerrno>
 #include <unistd.h>
 #include "compare/export_rec.h"
@@ -389,6 +390,7 @@ void TMDIChild::ShowMessageEx(const QString& msg) { fer::ShowMessageEx(msg, Host
 
 void TMDIChild::RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim)
 {
+    const TWorkingCopyOpen open(*this);
     MarkFedDistributions(*this, repere, isNorm, aRecalcCirAlim);
 }
 

@@ -1,5 +1,7 @@
 #include "projectwindow/sample_project.h"
 
+#include <algorithm>
+
 #include "boards/list_distributions.h"
 #include "calcrules/earthing_systems.h"
 #include "calcrules/tensions_vide.h"
@@ -57,14 +59,27 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         s.Frequence = static_cast<uint8_t>(ini.value("Source/Frequence", 1).toInt());
         s.NatSource = 1;
         s.TypeGen = 1;
-        // The transformer by its short-circuit voltage and load losses, on an HV
-        // network of the given short-circuit power; the main board at its terminals.
-        s.CaractSource = 1;
+        // The transformer by its short-circuit voltage (and load losses when
+        // given), on an HV network of the given short-circuit powers.
         s.UccOuXd = ini.value("Source/Ukr").toFloat();
         s.Pkrt = ini.value("Source/Pkr").toFloat();
-        s.PccHTMax = s.PccHTMin = ini.value("Source/PccHT").toDouble();
+        s.CaractSource = static_cast<uint8_t>(ini.value("Source/CaractSource", s.Pkrt > 0 ? 4 : 2).toInt());
+        s.PccHTMax = ini.value("Source/PccHT").toDouble();
+        s.PccHTMin = ini.value("Source/PccHTMin", s.PccHTMax).toDouble();
         s.CouplageTr = static_cast<uint8_t>(ini.value("Source/Couplage", 1).toInt());
-        s.LiaisonTrTGBT = TLiaison::tlNeant;
+        s.TFoncHTMax = s.TFoncHTMin = 200;
+        s.RatioIn = 100;
+        // The link to the main board: single-core copper cables in trefoil, given.
+        const int longueur = ini.value("Source/Longueur", 0).toInt();
+        s.LiaisonTrTGBT = longueur > 0 ? TLiaison::tlCable : TLiaison::tlNeant;
+        s.LTRTGBT = static_cast<uint8_t>(std::clamp(longueur, 0, 255));
+        s.AmeLiaison = 1;
+        s.CabMode = TModePol::UNI_Trefle;
+        s.NbPHG = s.NbNEG = s.NBTG = static_cast<uint8_t>(ini.value("Source/NbConducteurs", 1).toInt());
+        s.SPHG = s.SNEG = s.STG = ini.value("Source/Section", 0).toFloat();
+        s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = s.STGForce = longueur > 0;
+        s.KNG = s.KTG = s.KCompl = 1;
+        s.Npo = 1;
         s.NbSources = s.NbSourceMin = s.NbSourceMax = 1;
         s.ULMaxi = 1;
         s.CosPhi = ini.value("Defaults/CosPhi", 0.85).toFloat();

@@ -4,6 +4,7 @@
 // tolerances, the rounding and admissibility of settings, the standard voltage
 // class, the trip class of a motor start, coded texts, pole codes in a set,
 // internal references after a catalogue change and logic selectivity times.
+#include "calcrules/protection_derating.h"
 #include "records/def_var_si.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/arrondi_reglage.h"
@@ -98,17 +99,6 @@ TSelLogicResult VerifTempsSelLogique(int tDeclench, double t, double tempoDiff, 
 bool IsSelLogicPossibleFiles(const QString& fileAval, const QString& fileAmont, int typeSelLogic, bool markSCH,
                              int tempoMin, int tempoMax);
 
-// What the derating of a protection reads of the board being calculated and of the upstream data.
-struct TCoefTempInput {
-    bool Marine = false;          // the standard is a marine one
-    double AvalLocDeclasstTh = 0; // board being calculated: thermal relays' derating
-    int AvalModeTab = 0;          // its supply mode
-    double AvalKDeclFusN = 0, AvalKDeclFusS = 0;
-    double AmontLocDeclasstTh = 0; // upstream data
-    double AmontKDeclFusA = 0;
-};
-// The derating coefficient of a protection; 1 when none applies.
-double GetCoefTempProt(const TCoefTempInput& in, int kind, bool board, bool force, double given, int mode);
 // The current a switch must carry; `warnSum` is set when the board it feeds
 // is protected by fuses or switches (the sum of the downstream ratings counts).
 double GetIbInterrupteur(int kind, int boardKind, double ibc, double incc, double insur, double kSurC, bool& warnSum);

@@ -1,6 +1,12 @@
 #include "sizing/verification_services.h"
 
-#include "calculation/upstream_impedances.h"
+#include "calcrules/fault_loops.h"
+#include "calcrules/max_fault_currents.h"
+#include "calcrules/minimum_currents.h"
+#include "calcrules/required_current.h"
+#include "calcrules/theoretical_section.h"
+#include "records/rec_cir.h"
+#include "sizing/neutral_checks.h"
 #include "document/project_document.h"
 #include "sizing/clearing_time.h"
 #include "sizing/earth_path.h"
@@ -38,6 +44,29 @@ TVerifServices CalculationServices()
     s.CalculZAmontCir = [](TProjectDocument& doc, const TRecCir& rec) {
         CalculZAmontCir(doc, rec.DataSais.RepCir.text(),
                         rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe, rec.DataSais.CabContenu);
+    };
+    s.IccMinProtection = [](TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID) {
+        return IccMinProtection(doc, rec, kind, withID);
+    };
+    s.CalculIDefautCir = [](TProjectDocument& doc, TRecCir& rec, int32_t nbPh, double sPh, int32_t nbPe, double sPe) {
+        CalculIDefautCir(doc, rec, nbPh, sPh, nbPe, sPe);
+    };
+    s.CalculIccMaxCir = [](TProjectDocument& doc, TRecCir& rec, int32_t& code) { return CalculIccMaxCir(doc, rec, code); };
+    s.IzSection = [](TProjectDocument& doc, const TRecCir& rec, int n, double section) {
+        return CalculIzSection(doc, rec, n, section);
+    };
+    s.IzRequisAval = [](TProjectDocument& doc, TRecCir& rec, bool parCalibre) {
+        return CalculIzRequisAval(doc, rec, parCalibre);
+    };
+    s.NeutreDimensionnant = [](TProjectDocument& doc, const TRecCir& rec) {
+        return IsNeutreDimensionnant(doc, rec.DataSais.TypeHarmoniq, doc.FRecCan.CabPol, rec.CtrlX1.ProtNeutre);
+    };
+    s.VerifSectionNeutre = [](TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja) {
+        return VerifSectionNeutre(doc, rec, deja, true, true);
+    };
+    s.SurchargeNeutre = [](TProjectDocument& doc, TRecCir& rec) {
+        TErreursSignalees aucun;
+        return VerifSectionNeutre(doc, rec, aucun, true, false);
     };
     return s;
 }

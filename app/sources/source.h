@@ -2,11 +2,13 @@
 // A supply of the installation (normal or backup): its data (document/source_data.h)
 // with its behaviour: creation, defaults, catalogues and the main board it feeds.
 #include "document/source_data.h"
+#include "sources/recup_don_tab.h"
 #include "records/source_catalogue_records.h"
 
 #include <QString>
 
 class QObject;
+#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -54,8 +56,99 @@ public:
     // Calculates the supply (impedances, currents at the main board, link);
     // messages go to `parent`. True when the supply is calculated.
     bool fnCalcul(QObject* parent);
-    // The impedance fields of the record after a calculation.
-    void UpdateChampImped() {}
+
+    // ---- one calculation pass (source_pass.cpp)
+    // The project's data error code after the pass (0: all went well).
+    int32_t CalculSource();
+    // Prepares and checks the data of a pass; the data error code.
+    int32_t InitDonneesDivers();
+    void VerifCaracteristiques(int32_t& code);
+    void EraseCumuls();
+    void EraseComposantes();
+    // Voltage drop (%) of the link at the supply's consumption current.
+    float CalculDeltaU();
+    // Reference current of the neutral for a harmonics type.
+    double DefineIRef(int32_t typeHarmoniq, double iRef) const;
+    // Forced impedances of an upstream board given by R and X that agree with its contents.
+    bool ImpedForceesCoherentes(uint8_t nature) const;
+
+    // ---- component impedances (component_impedances.cpp)
+    // Single-phase and nominal no-load voltages FUVideMono, FUVideNom.
+    void SetUVide(TContenu natureAlim, uint8_t schema, double u);
+    // No-load secondary voltage (V) of the first catalogue transformer that suits; 0 when none.
+    int UVideCatalogueTransfo() const;
+    // HV network impedances seen from the LV side.
+    void SetRXHT();
+    void CalculImpedTransfo();
+    void CalculImpedGroupe();
+    // The link cable's impedances; `cumul` also refreshes the cumulated minimum resistances.
+    void CalculImpedLiaison(bool cumul);
+    // Reactance (Ω) of `count` link conductors in parallel over `length` m.
+    double ReactanceLiaison(uint8_t frequence, double length, int count) const;
+    void CalculImpedComposants();
+    void InitCourantsParDefaut();
+    void UpdateCoefFs();
+    void CopieConducteursX();
+    void EraseRX();
+    // Clears the impedance and fault-current fields the contents do not have; true when one was not 0.
+    bool UpdateChampImped();
+    // A supply contents not in the excluded set of this supply (`excluded` receives it).
+    TContenu ListPolarite(std::bitset<12>& excluded) const;
+    // The supply gives no phase-to-PE fault current.
+    bool SansCourantDefaut() const;
+
+    // ---- cumulated impedances and short-circuit currents (short_circuit_currents.cpp)
+    // The loop (x, r) seen from the terminals, HV network included, for the
+    // supply record `rec`: minimum currents (`mini`), homopolar, three-phase,
+    // breaking-capacity loop; `k` divides the source-side X and R.
+    static void SetRXCum(const TProjectDocument& doc, bool mini, const TRecSource& rec, bool homopolaire, bool triphase,
+                         bool pourIcu, double& x, double& r, double k, double xSrc, double rSrc);
+    void CalculCumuls();
+    void CalculCumulsAmont();
+    void CalculCumulsParIk();
+    void CalculCumulsBatterie();
+    // Maximum current at the terminals of the group of sources; sets FKAsymTri.
+    double GetIkMaxBornesSrces(bool mono, double u, double xl, double rl, double xs, double rs);
+    void CalculIkBornes();
+    // Maximum phase-to-PE current at the terminals through the link.
+    double IkMonoBornesPE();
+
+    // ---- link values and the main board's incoming side (link_values.cpp, main_board_side.cpp)
+    // The computed link values into the record where not forced, and the cumulated impedances.
+    void AppliqueValeursLiaison();
+    // Conventional tripping current (A) of the main board's incoming device.
+    float CalculI2ProtTGBT() const;
+    // Aligns the main board's voltage, earthing, contents and conductors on the supply.
+    void MajTableauAval();
+    // The supply's fault currents into the main board on its side; the smallest minimum current.
+    double CopieIkTableau(bool secours);
+    // The incoming side of the main board: 0, or 2 (changed) / 4 (choose again).
+    uint8_t CalculTableauAval(bool choisir, bool secondePasse);
+    uint8_t ChoixProtTGBT();
+    // The smaller of two values, a zero being ignored; and of a value and three others.
+    static double MinNonNul(double a, double b);
+    static double MinNonNul4(double a, double b, double c, double d);
+
+    // ---- checks of the main board and the earth electrode (main_board_checks.cpp)
+    // The main board against the other supply (earthing, voltage, contents,
+    // frequency); false, with the data error 21 or 22, when they differ.
+    bool ControleTableauAval(bool messages);
+    // The earth electrode of a TT supply against the main board's RCD.
+    void VerifRA();
+
+    // ---- monitored-power utility connection (monitored_power.cpp)
+    // The largest load ratio (%) the subscribed power allows.
+    float RatioInMaxValue() const;
+    // The load ratio to use for `propose`; `verifSeule` only reports into the log.
+    float GetRatioJaune(bool verifSeule, float propose);
+    // The record of a monitored-power connection (`complet`: power, length and ratio too).
+    void InitTarifJaune(bool complet);
+
+    // ---- paste of upstream data copied from a board (upstream_paste.cpp)
+    // The record given, else the exchange file's; false (nothing changed)
+    // when there is none or it does not check.
+    bool CollerDonnees(const TRecupDonTab* donnee = nullptr);
+    bool CollerDonneesIk(const TRecupDonTabIk& donnee);
 
     // The 1-based number of the main board in the board list; in a project
     // without it, the board ("TGBT", backup "TGBTS") is created fed by the supply.
@@ -98,7 +191,14 @@ public:
     static float CalculIk2MaxG(const TRecSource& rec);
 
 private:
+    // The subscribed-power rule applies: a monitored-power connection of a known power under the French standard.
+    bool RegleTarifJaune() const;
+    // MajTeNeTransfo; during a calculation its failure is a warning of the log.
+    void MajTeNeTransfoCalcul();
+
     TProjectDocument* FAffaire;
+    // fnCalcul is running.
+    bool FCalculEnCours = false;
     QString FName;
 };
 

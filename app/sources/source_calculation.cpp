@@ -1,16 +1,22 @@
-// The calculation of a supply alone, as the global calculation runs it: the
-// main board and its UPS as working copies, the no-load voltages, the values
-// to clear. The supply's own calculation (impedances, currents, link sizing)
-// is not built yet: it takes the supply as calculated and changes nothing else.
+// The calculation of a supply, alone or as the global calculation runs it:
+// the main board and its UPS as working copies, and the driver of the passes.
 #include "sources/source.h"
 
 #include "boards/board_list.h"
-#include "calcrules/tensions_vide.h"
+#include "calcrules/impedances.h"
+#include "calcrules/install_tables.h"
+#include "calcrules/standards_file.h"
+#include "calculation/earth_network.h"
 #include "document/idx.h"
 #include "document/project_document.h"
+#include "sizing/calc_errors.h"
 #include "records/shared_enums.h"
+#include "sources/source_rules.h"
 
 namespace fer {
+
+using namespace source_rules;
+
 
 void TSource::PrepareStandAloneCalcul()
 {
@@ -38,29 +44,90 @@ void TSource::EndStandAloneCalcul()
     FAffaire->EcritTabKan(FTabAval.TabData.RepTab.text(), TTRec::from(FTabAval));
 }
 
-void TSource::SetTensionsVides()
-{
-    if (FAffaire && FData.UTransfo > 0) {
-        int16_t uaVide = FData.UaVide, uVideTransfo = FData.UVideTransfo;
-        SetTensionsVide(*FAffaire, FData.UTransfo, uaVide, uVideTransfo);
-        FData.UaVide = uaVide;
-        FData.UVideTransfo = uVideTransfo;
-    }
-}
-
-void TSource::InitIks()
-{
-    const TContenu c = FData.NatureAlim;
-    const bool mono = c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
-    if (mono)
-        FData.ICCMaxG = FData.Ik3MinG = FData.Ik3Perm = 0;
-}
-
 bool TSource::fnCalcul(QObject* parent)
 {
     (void)parent;
-    SetRecalculerSource(false);
-    return true;
+    if (!FAffaire)
+        return false;
+    TProjectDocument& doc = *FAffaire;
+    TRecCan& can = doc.FRecCan;
+    const QString ref = FData.Repere.text();
+    struct EnCours {
+        bool& f;
+        ~EnCours() { f = false; }
+    } enCours{FCalculEnCours};
+    FCalculEnCours = true;
+    // The supply is calculated under its standard: loaded when another one
+    // is; without it nothing can be calculated.
+    try {
+        QString norme = FData.NameNorme.text();
+        const bool autre = !norme.isEmpty() && norme.compare(can.NormeLoad, Qt::CaseInsensitive) != 0;
+        if (can.DefVar.CODE_NORME == 0 || autre)
+            ChargeTablesModesPose(doc, norme, DossierConfiguration());
+    } catch (const EErrFichiersNormes& e) {
+        doc.Warning(ref, QString::fromUtf8(e.what()), 0, mtError);
+        FData.ARecalculer = true;
+        return false;
+    }
+    FInRecalc = false;
+    FCalculable = !FData.Verrou || FData.ARecalculer;
+    const uint8_t nat = FData.NatSource;
+    FCoefR1 = (nat == 1 || nat == 2) ? RapportRhoR2R1(can) : 1.0;
+    SetUVide(FData.NatureAlim, FData.Schema, FData.UaVide);
+    doc.FRecFer.DonEcranCir.DataResult.EtatCir = 0;
+    const bool tableauOk = ControleTableauAval(true);
+    if (FData.ImpedGforce && !ImpedForceesCoherentes(nat))
+        doc.Warning(ref,
+                    QStringLiteral("Des caractéristiques saisies à 0 sont en contradiction avec les paramètres du réseau "
+                                   "ou de la source."),
+                    0, mtError);
+    if (nat != 3 && nat != 4 && nat != 8) {
+        TResTerre terre = FData.ReseauTerre;
+        CalculRXResTerre(doc, terre, true);
+        FData.ReseauTerre = terre;
+    }
+    if (nat >= 5 && nat <= 7 && FData.Schema == 3)
+        doc.Warning(ref, QStringLiteral("Vérifier que les conditions de mise en œuvre du TN sont conformes à la norme."), 0,
+                    mtWarning);
+    if (FData.NbSourceMin > 1)
+        doc.Warning(ref,
+                    QStringLiteral("Le nombre de sources mini est supérieur à 1. Assurez-vous que cette configuration "
+                                   "est correcte."),
+                    0, mtError);
+    if ((nat == 1 && FData.TFoncHTMax > 400) || (nat != 1 && FData.TFoncHTMin > 400))
+        doc.Warning(ref, QStringLiteral("Le temps de fonctionnement supérieur à 400 ms exige l'accord du distributeur."), 0,
+                    mtWarning);
+    if (FData.Schema == 2 && (nat == 1 || nat == 2))
+        VerifRA();
+    if (!In(FData.NatureAlim, {2, 4, 7}))
+        FData.TypeHarmoniq = 1;
+    // The passes: a second one only when the main board's device must be
+    // chosen again after the first; never more than two.
+    for (int pass = 0; tableauOk && pass < 2; ++pass) {
+        const int32_t err = CalculSource();
+        if (err != 0) {
+            MessageErreurCalcul(doc, can.IErrDon, doc.FRecFer.DonEcranCir);
+            FData.ARecalculer = true;
+            MajTableauAval();
+            break;
+        }
+        const uint8_t board = CalculTableauAval(true, pass > 0);
+        if (board != 4 || can.IErrDon == 11)
+            break;
+        FInRecalc = true;
+    }
+    if (!tableauOk) {
+        FData.ARecalculer = true;
+        MajTableauAval();
+    }
+    if (can.IErrDon == 126)
+        MessageErreurCalcul(doc, can.IErrDon, doc.FRecFer.DonEcranCir);
+    if (FData.ARecalculer && FData.ImpedGforce && (nat == 1 || nat == 2 || nat == 8))
+        doc.Warning(ref,
+                    QStringLiteral("Les impédances forcées peuvent ne plus correspondre aux paramètres de la source. "
+                                   "Elles sont prises en compte dans le calcul sous votre responsabilité."),
+                    0, mtError);
+    return !FData.ARecalculer;
 }
 
 } // namespace fer

@@ -113,7 +113,7 @@ int TSource::ChercheTransfo(bool messages)
     }
     const TRecTransfoHT t = FRecSelectiviteHT.TransfoHT;
     if (!(t.TeHT > 0) || !(t.NeHT > 0))
-        MajTeNeTransfo();
+        MajTeNeTransfoCalcul();
     return found;
 }
 
@@ -143,7 +143,7 @@ int32_t TSource::ChercheDonneesSource(uint8_t nature)
         if ((nature == 1 || nature == 2) && !found && (err == 0 || err == 27))
             err = 1;
     } else if (nature == 1) {
-        MajTeNeTransfo();
+        MajTeNeTransfoCalcul();
     }
     if (FData.PSource > 0 && nature != 3 && nature != 4 && nature != 8 && FData.UTransfo != 0) {
         const auto c = static_cast<uint8_t>(FData.NatureAlim);
@@ -198,6 +198,22 @@ bool TSource::CtrlCatalogueTransfo(bool remplacer)
     Message(FAffaire, QStringLiteral("Il n'y aucun élément correspondant aux critères dans le catalogue %1.")
                           .arg(FData.CatalogueTransfo.text()));
     return false;
+}
+
+void TSource::MajTeNeTransfoCalcul()
+{
+    if (!FCalculEnCours) {
+        MajTeNeTransfo();
+        return;
+    }
+    // The inrush data serve the HV selectivity only: during a calculation a
+    // missing database is reported and the currents are still calculated.
+    try {
+        MajTeNeTransfo();
+    } catch (const EFerError& e) {
+        if (FAffaire)
+            FAffaire->Warning(FData.Repere.text(), QString::fromUtf8(e.what()), 0, mtWarning);
+    }
 }
 
 bool TSource::MajTeNeTransfo()

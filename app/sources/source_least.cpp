@@ -15,7 +15,7 @@ void InitialiseRecSource(TRecSource& rec, const QString& nameNorme)
     rec.Repere.setText(QStringLiteral("SOURCE"));
     rec.NameNorme.setText(nameNorme.left(12));
     rec.NatSource = 1; // an AC transformer supply
-    rec.Frequence = 50;
+    rec.Frequence = 1; // the code of 50 Hz
     rec.UaVide = 400;
     rec.TypeGen = 1;
 }

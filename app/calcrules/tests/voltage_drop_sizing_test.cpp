@@ -116,21 +116,21 @@ TEST_F(VoltageDropSizing, TableOfTheSmallestSectionPerParallelCount)
     ASSERT_EQ(can().IErrDon, 0);
     const float chosenDrop = rec.CtrlX2.DUCir, chosenTotal = rec.DataResult.DUTotal;
     const auto& t = can().DtaCons2.vChoixSec;
-    EXPECT_EQ(t[1].Index, 8);
-    EXPECT_EQ(t[1].Section, cables().GetSectionIdx(8));
+    EXPECT_EQ(t(lcsChuteTension, 1).nCb, 8);
+    EXPECT_EQ(t(lcsChuteTension, 1).Sec, cables().GetSectionIdx(8));
     for (int n = 2; n <= 3; ++n) {
-        ASSERT_GT(t[std::size_t(n)].Index, 0) << n;
-        EXPECT_LE(t[std::size_t(n)].Index, t[std::size_t(n - 1)].Index) << "more conductors, no larger section";
-        EXPECT_LE(Drop(n, t[std::size_t(n)].Section), rec.DataSais.DUmax);
+        ASSERT_GT(t(lcsChuteTension, n).nCb, 0) << n;
+        EXPECT_LE(t(lcsChuteTension, n).nCb, t(lcsChuteTension, n - 1).nCb) << "more conductors, no larger section";
+        EXPECT_LE(Drop(n, t(lcsChuteTension, n).Sec), rec.DataSais.DUmax);
     }
     EXPECT_EQ(rec.CtrlX2.DUCir, chosenDrop) << "the table's trials leave the chosen drop";
     EXPECT_EQ(rec.DataResult.DUTotal, chosenTotal);
 
     rec.DataSais.DUmax = float(Drop(2, cables().GetSectionIdx(cables().GetCount())) * 0.9);
     CalculSectionDU(*window, rec, deja);
-    EXPECT_EQ(t[1].Index, 0) << "no section fits one conductor";
-    EXPECT_EQ(t[1].Section, 0);
-    EXPECT_GT(t[3].Index, 0);
+    EXPECT_EQ(t(lcsChuteTension, 1).nCb, 0) << "no section fits one conductor";
+    EXPECT_EQ(t(lcsChuteTension, 1).Sec, 0);
+    EXPECT_GT(t(lcsChuteTension, 3).nCb, 0);
 }
 
 // The section list reaches the catalogue's largest section: copper,
@@ -141,7 +141,7 @@ TEST_F(VoltageDropSizing, TheListOffersTheCataloguesLargestSection)
     ASSERT_EQ(cables().GetSectionIdx(cables().GetCount()), 300);
     board.TabData.UsTab = 400;
     board.TabData.U0Tab = 230;
-    can().Amont = TTRec::from(board);
+    fer().Amont = TTRec::from(board);
     rec.DataSais.Longueur = 200;
     rec.DataResult.IBC = 200;
     rec.DataSais.CosPhi = 0.8f;
@@ -155,8 +155,8 @@ TEST_F(VoltageDropSizing, TheListOffersTheCataloguesLargestSection)
     EXPECT_EQ(can().IErrDon, 0);
     EXPECT_EQ(can().SDU, 300);
     const auto& t = can().DtaCons2.vChoixSec;
-    EXPECT_EQ(t[1].Section, 300);
-    EXPECT_EQ(t[1].Index, cables().GetCount());
+    EXPECT_EQ(t(lcsChuteTension, 1).Sec, 300);
+    EXPECT_EQ(t(lcsChuteTension, 1).nCb, cables().GetCount());
 }
 
 } // namespace

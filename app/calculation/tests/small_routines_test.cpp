@@ -52,4 +52,30 @@ TEST(SizingCriteria, CodesOnlyForKnownCriteria)
     EXPECT_EQ(CritereTexteToCode("Iz", {}), "Iz");
 }
 
+TEST(SizingCriteria, ProgramNamesAndTheCriterionTest)
+{
+    SizingCriteriaNames() = [] { return kNames; };
+    EXPECT_EQ(NomCritere(2), "Iz");
+    EXPECT_EQ(NomCritere(7), "");
+    EXPECT_EQ(CritereTexteToCode("(Iz)-CI"), "(#2)-#3");
+    EXPECT_TRUE(IsCritere(2, "#1!#2"));
+    EXPECT_FALSE(IsCritere(3, "#1!#2"));
+    EXPECT_FALSE(IsCritere(7, "#7")) << "no code beyond the list";
+    SizingCriteriaNames() = nullptr;
+    EXPECT_EQ(CodeCritere(6), "#6") << "the built-in names serve without a pick list";
+    EXPECT_EQ(NomCritere(1), "Court-circuit");
+}
+
+TEST(SizingCriteria, CodesBackToTheLabelLanguagesNamesOnce)
+{
+    SizingCriteriaNames() = [] { return kNames; };
+    EXPECT_EQ(CritereCodeToTexte("#1!"), "CC!");
+    EXPECT_EQ(CritereCodeToTexte("#3-#2"), "CI-Iz");
+    EXPECT_EQ(CritereCodeToTexte("#2#2"), "Iz#2") << "first occurrence only";
+    SizingCriteriaLabelNames() = [] { return QStringList{"SC", "Cur", "IC", "VD", "Min", "Forced"}; };
+    EXPECT_EQ(CritereCodeToTexte("#4-#1"), "VD-SC");
+    SizingCriteriaLabelNames() = nullptr;
+    SizingCriteriaNames() = nullptr;
+}
+
 } // namespace

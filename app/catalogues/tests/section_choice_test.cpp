@@ -192,5 +192,36 @@ TEST_F(SectionChoice, SingleConductorWithoutDesignationIsTheStandardSeparatePe)
     }
 }
 
+// A selection asked again gives the same lists without another query, also
+// after another family was selected in between.
+TEST_F(SectionChoice, ASelectionAskedAgainGivesTheSameLists)
+{
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+    TFerCables& c = *child->FerCables;
+    QString xlpe = QStringLiteral("XLPE-1KV (90°C)"), pvc = QStringLiteral("PVC-1KV (70°C)");
+    const int n = c.SelectSections(TContenu::tc3PT, xlpe, 1, false, 0, 0, false, 400);
+    ASSERT_GT(n, 0);
+    const QStringList reels = c.ListSectionsReel();
+    const double smax = c.SMaxFileReel();
+    const uint8_t pose = c.TempMaxPose();
+    QString other = pvc;
+    c.SelectSections(TContenu::tc3PT, other, 1, false, 0, 0, false, 400);
+    EXPECT_EQ(c.TempMaxPose(), 70);
+    QString again = QStringLiteral("XLPE-1KV (90°C)");
+    EXPECT_EQ(c.SelectSections(TContenu::tc3PT, again, 1, false, 0, 0, false, 400), n);
+    EXPECT_EQ(again, xlpe);
+    EXPECT_EQ(c.ListSectionsReel(), reels);
+    EXPECT_EQ(c.SMaxFileReel(), smax);
+    EXPECT_EQ(c.TempMaxPose(), pose);
+    QString none = QStringLiteral("NO-SUCH-FAMILY (90°C)");
+    child->FRecCan.IErrDon = 0;
+    EXPECT_EQ(c.SelectSections(TContenu::tc3PT, none, 1, false, 0, 0, false, 400), 0);
+    EXPECT_EQ(child->FRecCan.IErrDon, 46);
+    child->FRecCan.IErrDon = 0;
+    none = QStringLiteral("NO-SUCH-FAMILY (90°C)");
+    EXPECT_EQ(c.SelectSections(TContenu::tc3PT, none, 1, false, 0, 0, false, 400), 0);
+    EXPECT_EQ(child->FRecCan.IErrDon, 46) << "replayed with its effect on the document";
+}
+
 } // namespace
 } // namespace fer

@@ -45,6 +45,7 @@
 #include "records/style_record.h"
 #include "records/switch_record.h"
 #include "records/text_fields.h"
+#include "records/trunking_record.h"
 #include "records/tt_rec.h"
 #include "records/win_types.h"
 

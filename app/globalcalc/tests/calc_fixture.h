@@ -5,8 +5,11 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "globalcalc/calc_circuit.h"
+#include "services/folders.h"
 #include "sample_project_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QStringList>
 
@@ -21,6 +24,10 @@ struct CalcFixture : SampleProjectTest {
         SampleProjectTest::SetUp();
         if (HasFatalFailure())
             return;
+        // The supplies are calculated under the sample's standard.
+        const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+        for (const QString& f : stage.entryList({QStringLiteral("C1510002.*"), QStringLiteral("Normes.nrm")}, QDir::Files))
+            QFile::copy(stage.filePath(f), QDir(Folders().GetRepCFG()).filePath(f));
         saved = CalcSizer();
         CalcSizer().dimensionne = [this](TProjectDocument&, TRecCir& r) {
             const QString ref = r.DataSais.RepCir.text();

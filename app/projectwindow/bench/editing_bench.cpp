@@ -178,10 +178,9 @@ int main(int argc, char** argv)
         std::printf("  undo gave %d boards, %d circuits\n", w.Tableaux().Count(), w.Circuits().Count()), ++failures;
 
     // The recalculation marks from the main board.
-    w.FDistribARecalculer = true;
-    QString erreur;
+    // As a circuit's commit asks for them.
     t0 = Clock::now();
-    DistribARecalc(w, QStringLiteral("TGBT"), QString(), 1, false, erreur, false);
+    const QString erreur = w.EditServices.DistribARecalc(QStringLiteral("TGBT"), QString(), false, 1);
     Report("DistribARecalc from the main board", Ms(Clock::now() - t0), 50);
 
     // The contents walk from the feeder of TD3.

@@ -84,10 +84,21 @@ TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
         return out;
     };
     EXPECT_EQ(column(0), QStringList({"C1", "C2", "C3", "C4", "C5"}));
-    EXPECT_EQ(column(1), QStringList(5, "TGBT"));
+    // The second column shows each circuit's style.
+    auto styles = [&] {
+        QStringList out;
+        const std::vector<int32_t>& numbers = w.Document().CirDistrib();
+        for (size_t i = 1; i < numbers.size(); ++i) {
+            TRecCir c{};
+            w.Document().LitCir(numbers[i], c);
+            out << c.DataSais.Style.text();
+        }
+        return out;
+    };
+    EXPECT_EQ(column(1), styles());
     tree->setCurrentItem(tree->topLevelItem(0)->child(0));
     EXPECT_EQ(column(0), QStringList({"C6", "C7"}));
-    EXPECT_EQ(column(1), QStringList(2, "TD1"));
+    EXPECT_EQ(column(1), styles());
     EXPECT_EQ(w.NavigationPane()->itemText(0), "Etude");
     EXPECT_EQ(w.windowTitle(), "Exemple.afr");
 }

@@ -5,19 +5,14 @@
 #include "services/folders.h"
 #include "services/main_window_services.h"
 #include "sources/source.h"
+#include "sources/tests/stage_services.h"
 
 #include <QDir>
 
 namespace fer::circuittest {
 namespace {
 
-// The catalogue folder of the stage tree, where the shipped files are built.
-class StageServices : public TMainWindowServices {
-public:
-    QString base = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base");
-    QString GetRepBase() const override { return base; }
-    QString GetDefaultNorme() const override { return QStringLiteral("C1510002"); }
-};
+using sourcetest::StageServices;
 
 class SourceDefaults : public CircuitFixture {
 protected:

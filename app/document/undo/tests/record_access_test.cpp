@@ -257,7 +257,12 @@ TEST_F(RecordAccess, BusbarTrunkingItemHasNoBackup)
 
 TEST_F(RecordAccess, NetworkTypeMarksCircuitsNotCalculated)
 {
-    Add(Board("TGBT", ""));
+    // The main board of a monitored-power utility connection without a head
+    // protection lies in the utility's domain.
+    window->FNormale = TSource::CreateNormale();
+    window->FNormale->FData.Repere.setText("SRC");
+    window->FNormale->FData.NatSource = 6;
+    Add(Board("TGBT", "SRC"));
     TRecCir keep = Circuit("D1", "TGBT", 3);
     keep.DataSais.ProtBase = 1;
     Add(keep);
@@ -265,8 +270,10 @@ TEST_F(RecordAccess, NetworkTypeMarksCircuitsNotCalculated)
     const int i = window->Tableaux().NoItem("TGBT");
     TRecTab t{};
     window->LitTab(i, t);
-    t.TypeReseau = TTypeReseau::tr_AutreReferentiel;
+    t.TabData.ProtTabN = 15;
     window->EcritTab(i, t);
+    window->LitTab(i, t);
+    EXPECT_EQ(t.TypeReseau, TTypeReseau::tr_AutreReferentiel);
     EXPECT_EQ(Read("C1").CirCalcule, TTypeCalcul::tc_AutreReferentiel);
     EXPECT_EQ(Read("D1").CirCalcule, TTypeCalcul::tc_Complet);
 }

@@ -1,0 +1,304 @@
+#include "circuits/quick_entry_rows.h"
+
+#include "circuits/list_circuits.h"
+#include "document/project_document.h"
+#include "helpers/message_dialogs.h"
+#include "helpers/rec_array.h"
+#include "records/tt_rec.h"
+
+#include <cstring>
+
+namespace fer {
+
+namespace {
+
+bool FeederKind(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9 || kind == 10; }
+
+TRecCir WithBuffer(const TRecCir& base, const uint8_t* buffer, size_t len)
+{
+    TRecCir rec = base;
+    std::memcpy(RowBuffer(rec), buffer, std::min(len, kRowBufferSize));
+    return rec;
+}
+
+bool SameBytes(const TRecCir& a, const TRecCir& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
+int TQuickEntryRows::Count() const { return std::max(0, int(FDoc.CirDistrib().size()) - 1); }
+
+bool TQuickEntryRows::ReadRow(int row, TRecCir& rec) const
+{
+    rec = TRecCir{};
+    const int global = IsCircuitRow(row) ? FDoc.NoCirLoc2Gbl(row) : 0;
+    return global > 0 && FDoc.LitCir(global, rec);
+}
+
+QString TQuickEntryRows::DistName() const { return FDoc.FCurDistrib.FName; }
+
+void TQuickEntryRows::Warn(const QString& text) const
+{
+    if (OnWarning)
+        OnWarning(text);
+    else
+        MessageDlgEx(text, mtWarning, btn(mbOK), 0, FDoc.HostWidget());
+}
+
+TEmptyCols TQuickEntryRows::EmptyColumnsOf(const TRecCir& rec)
+{
+    const TCirDataSais& s = rec.DataSais;
+    TEmptyCols e;
+    e.set(qcRepere, s.RepCir.isEmpty());
+    e.set(qcStyle, s.Style.isEmpty());
+    e.set(qcContenu, s.CabContenu == TContenu::tcNeant);
+    e.set(qcNb, s.NbRecept == 0);
+    e.set(qcConsommation, s.Consommation.isEmpty());
+    e.set(qcLongueur, s.Longueur == 0);
+    e.set(qcProtection, s.ProtBase == 0);
+    e.set(qcProtCI, s.ProtUC == 0);
+    e.set(qcAlimentation, s.ModeCir == 0);
+    e.set(qcDesignation, s.zDesiCir.isEmpty());
+    e.set(qcTypeCable, s.TypCable.isEmpty());
+    e.set(qcAme, s.AmeCable == 0);
+    e.set(qcPole, uint8_t(s.CabMode) == 0);
+    e.set(qcPose, s.Pose.isEmpty());
+    e.set(qcDUMax, s.DUmax == 0);
+    e.set(qcKTemp, s.KT == 0);
+    e.set(qcKProx, s.KN == 0);
+    e.set(qcKComplem, s.KexP == 0);
+    e.set(qcKUtil, s.kUtil == 0);
+    e.set(qcKFoison, s.KFoison == 0);
+    e.set(qcKSimult, s.KSimult == 0);
+    e.set(qcCosPhi, s.CosPhi == 0);
+    return e;
+}
+
+QString TQuickEntryRows::CheckedCellText(int col, const QString& typed, const QString& old)
+{
+    const auto valid = [col](const QString& text) {
+        bool ok = false;
+        if (col == qcNb) {
+            const int n = text.trimmed().toInt(&ok);
+            return ok && n > 0;
+        }
+        QString t = text.trimmed();
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        double v = t.toDouble(&ok);
+        if (!ok)
+            v = 0; // an unreadable text counts as 0
+        return col == qcKUtil ? v >= 0 : v > 0;
+    };
+    if (col != qcNb && col != qcKUtil && col != qcCosPhi)
+        return typed;
+    if (valid(typed))
+        return typed;
+    return valid(old) ? old : QStringLiteral("1");
+}
+
+bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty)
+{
+    if (FDoc.GetModifInterdite())
+        return false;
+    TRecCir stored{};
+    const bool hasCircuit = ReadRow(row, stored);
+    TRecCir rec = WithBuffer(stored, buffer, kRowBufferSize);
+    TCirDataSais& s = rec.DataSais;
+    const TEditServices& services = FDoc.EditServices;
+    // 1-2. Mark and style.
+    const QString typed = s.RepCir.text().trimmed().left(25);
+    s.RepCir.setText(typed);
+    if (typed.isEmpty())
+        empty.set(qcRepere);
+    if (empty.test(qcStyle) || s.Style.isEmpty()) {
+        empty.set(qcStyle);
+        const QString def = services.GetSelectorStyle ? services.GetSelectorStyle().left(25) : QString();
+        s.Style.setText(hasCircuit && def.isEmpty() ? stored.DataSais.Style.text() : def);
+    }
+    // 3-4. The receiver kind of the style.
+    const auto kindOf = [&services](const QString& style) {
+        return services.Style2TypRecepteur ? services.Style2TypRecepteur(style) : uint8_t(0);
+    };
+    uint8_t kind = kindOf(s.Style.text());
+    if (kind == 0 && hasCircuit) {
+        // A name the styles do not know: the circuit keeps its own style.
+        s.Style = stored.DataSais.Style;
+        kind = stored.DataSais.TypRecepteur;
+    } else if (kind == 0) {
+        // On the entry row: the style of the editing bar.
+        s.Style.setText(services.GetSelectorStyle ? services.GetSelectorStyle().left(25) : QString());
+        kind = kindOf(s.Style.text());
+    }
+    if (kind != 0)
+        s.TypRecepteur = kind;
+    // 5. The mark: a new one, or one that no other circuit has.
+    TListCircuits& circuits = FDoc.Circuits();
+    if (empty.test(qcRepere)) {
+        s.RepCir.setText(hasCircuit ? stored.DataSais.RepCir.text()
+                                    : circuits.UsedCirNumbers()->GetUniqueName(s.TypRecepteur).trimmed().left(25));
+        empty.reset(qcRepere);
+    } else {
+        const int other = circuits.NoItem(typed);
+        const TIdx* item = other > 0 ? circuits.GetIdx(other) : nullptr;
+        const bool elsewhere = item && !SameRef(item->Cir.TabAmont, DistName());
+        const bool notThisRow = item && (!hasCircuit || !SameRef(stored.DataSais.RepCir.text(), typed));
+        if (item && (elsewhere || notThisRow)) {
+            s.RepCir.setText(hasCircuit ? stored.DataSais.RepCir.text()
+                                        : circuits.UsedCirNumbers()->GetUniqueName(s.TypRecepteur).trimmed().left(25));
+            if (!Pasting)
+                Warn(QStringLiteral("Le circuit '%1' existe déjà. (C98)").arg(typed));
+        }
+    }
+    // 6-8. Counts and distances.
+    if (FeederKind(s.TypRecepteur))
+        s.NbRecept = 1;
+    if (FDoc.DistribIsTab(DistName()))
+        s.DistOrigine = 0;
+    if (s.NbRecept == 1)
+        s.Dist1erRecep = s.Longueur;
+    // 11. A busbar has no length and no place of its own.
+    if (s.TypRecepteur == 10) {
+        s.Longueur = 0;
+        s.PtRecepteur.clear();
+    }
+    // 13. Coefficients.
+    s.DUmax = DefaultCoefValue(qcDUMax, s.DUmax);
+    s.KT = DefaultCoefValue(qcKTemp, s.KT);
+    s.KN = DefaultCoefValue(qcKProx, s.KN);
+    s.KexP = DefaultCoefValue(qcKComplem, s.KexP);
+    s.kUtil = DefaultCoefValue(qcKUtil, s.kUtil);
+    s.KFoison = DefaultCoefValue(qcKFoison, s.KFoison);
+    s.KSimult = DefaultCoefValue(qcKSimult, s.KSimult);
+    s.CosPhi = DefaultCoefValue(qcCosPhi, s.CosPhi);
+    std::memcpy(buffer, RowBuffer(rec), kRowBufferSize);
+    return true;
+}
+
+bool TQuickEntryRows::BusbarAccepted(const TRecCir& rec, const TRecCir& old)
+{
+    const QString jdb = rec.DataSais.JdbAmont.text();
+    if (jdb.isEmpty() || SameRef(jdb, old.DataSais.JdbAmont.text()))
+        return true;
+    QString list;
+    TRecCir probe = old;
+    probe.DataSais.TabAmont.setText(DistName());
+    try {
+        FDoc.Circuits().ExistJdbAmont(probe, list);
+    } catch (const std::exception&) {
+    }
+    if ((list + QLatin1Char('\t')).contains(QLatin1Char('\t') + jdb + QLatin1Char('\t'), Qt::CaseInsensitive))
+        return true;
+    RefusedBusbar = jdb;
+    Warn(QStringLiteral("Jeu de barres amont incorrect (%1).").arg(jdb));
+    return false;
+}
+
+bool TQuickEntryRows::CreateFromRow(const TRecCir& typed, const TEmptyCols& empty)
+{
+    const TEditServices& services = FDoc.EditServices;
+    if (!services.ChangeStyleCir)
+        return false;
+    TRecCir rec = typed;
+    rec.DataSais.TabAmont.setText(DistName());
+    if (services.Style2TypRecepteur && services.Style2TypRecepteur(rec.DataSais.Style.text()) == 0 &&
+        services.GetSelectorStyle)
+        rec.DataSais.Style.setText(services.GetSelectorStyle().left(25));
+    if (services.Style2TypRecepteur)
+        if (const uint8_t kind = services.Style2TypRecepteur(rec.DataSais.Style.text()); kind != 0)
+            rec.DataSais.TypRecepteur = kind;
+    rec.DebR.tRec = rec.DataSais.TypRecepteur;
+    if (rec.DataSais.TypRecepteur == 0 || rec.DataSais.TypRecepteur > 10)
+        return false;
+    TCirArray records;
+    records.Add(TTRec::from(rec));
+    int k = 0;
+    // The style gives what the row leaves empty.
+    TEmptyCols fromStyle = empty;
+    fromStyle.reset(qcRepere);
+    fromStyle.reset(qcStyle);
+    const int before = FDoc.Circuits().Count();
+    const bool keep = FDoc.FConserverRepere;
+    FDoc.FConserverRepere = true;
+    bool ok = false;
+    try {
+        ok = services.ChangeStyleCir(records, k, fromStyle, rec.DataSais.Style.text(), true, true);
+    } catch (...) {
+        FDoc.FConserverRepere = keep;
+        throw;
+    }
+    FDoc.FConserverRepere = keep;
+    return ok && FDoc.Circuits().Count() > before;
+}
+
+bool TQuickEntryRows::ChangeStyle(int row, const TRecCir& stored, const TRecCir& typed)
+{
+    const TEditServices& services = FDoc.EditServices;
+    if (!services.ChangeStyleCir)
+        return false;
+    // The typed values enter the circuit first, then the style takes its place.
+    TRecCir rec = typed;
+    rec.DataSais.Style = stored.DataSais.Style;
+    rec.DataSais.TypRecepteur = stored.DataSais.TypRecepteur;
+    TCirArray records;
+    records.Add(TTRec::from(rec));
+    int k = 0;
+    TEmptyCols all;
+    all.set();
+    for (int c : {int(qcRepere), int(qcStyle), int(qcConsommation), int(qcLongueur), int(qcDesignation),
+                  int(qcLieu), int(qcJdb)})
+        all.reset(size_t(c));
+    (void)row;
+    return services.ChangeStyleCir(records, k, all, typed.DataSais.Style.text(), false, true);
+}
+
+bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
+{
+    if (FSaving == row || !buffer || FDoc.GetModifInterdite())
+        return false;
+    FSaving = row;
+    struct TDone {
+        int& saving;
+        ~TDone() { saving = 0; }
+    } done{FSaving};
+    TRecCir old{};
+    const bool hasCircuit = ReadRow(row, old);
+    TRecCir rec = WithBuffer(old, buffer, len);
+    RefusedBusbar.clear();
+    if (!hasCircuit) {
+        if (rec.DataSais.RepCir.isEmpty() && rec.DataSais.Style.isEmpty())
+            return false;
+        return CreateFromRow(rec, EmptyColumnsOf(rec));
+    }
+    if (!BusbarAccepted(rec, old))
+        return false;
+    if (!SameRef(rec.DataSais.Style.text(), old.DataSais.Style.text()))
+        return ChangeStyle(row, old, rec);
+    FDoc.ChargeAval(rec.DataSais.TypRecepteur, old.DataSais.RepCir.text());
+    if (SameBytes(rec, old))
+        return true;
+    const TEditServices& services = FDoc.EditServices;
+    if (!services.EcritCirSais)
+        return false;
+    FDoc.BeginUndo(QStringLiteral("Saisie circuit ") + old.DataSais.RepCir.text());
+    struct TStep {
+        TProjectDocument& doc;
+        ~TStep() { doc.EndUndo(); }
+    } step{FDoc};
+    FDoc.FRecFer.OldCur = old;
+    rec.DataResult.EtatCir = 2;
+    // A new consumption, count or factor gives the circuit its design current.
+    const TCirDataSais& n = rec.DataSais;
+    const TCirDataSais& o = old.DataSais;
+    if (services.SetIB && (n.Consommation.text() != o.Consommation.text() || n.NbRecept != o.NbRecept ||
+                           n.CosPhi != o.CosPhi || n.kUtil != o.kUtil || n.KFoison != o.KFoison))
+        services.SetIB(rec);
+    services.EcritCirSais(rec, 0, true, Pasting);
+    return true;
+}
+
+bool TQuickEntryRows::DeleteRow(int row)
+{
+    const int global = IsCircuitRow(row) ? FDoc.NoCirLoc2Gbl(row) : 0;
+    return global > 0 && FDoc.EffaceCir(uint16_t(global), false, false, false, false);
+}
+
+} // namespace fer

@@ -1,0 +1,67 @@
+#pragma once
+// The traffic between the rows of the quick-entry sheet and the circuits of
+// the current distribution, without the window: a row read from its circuit,
+// a row completed with its defaults, a changed row saved (the new row below
+// the last circuit creates a circuit of its style), a row deleted.
+#include "circuits/quick_entry_columns.h"
+
+#include <QString>
+#include <bitset>
+#include <functional>
+
+namespace fer {
+
+class TProjectDocument;
+
+using TEmptyCols = std::bitset<256>;
+
+class TQuickEntryRows {
+public:
+    explicit TQuickEntryRows(TProjectDocument& doc) : FDoc(doc) {}
+
+    // Circuits of the current distribution: rows 1..Count; the entry row is Count + 1.
+    int Count() const;
+    bool IsCircuitRow(int row) const { return row >= 1 && row <= Count(); }
+    // The circuit shown on `row` (all zero and false for another row).
+    bool ReadRow(int row, TRecCir& rec) const;
+
+    // Completes the row's buffer before it is saved: mark and style when empty
+    // (bits 1 and 2 of `empty`), a mark of another circuit refused (C98), the
+    // receiver kind of the style, the counts and distances a kind implies, zero
+    // coefficients raised to their lower bound. False on a read-only project.
+    bool CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty);
+    // Saves a changed row: a circuit row through the circuit commit in the step
+    // "Saisie circuit <mark>" (nothing when nothing changed; a wrong upstream
+    // busbar refused, nothing written), the entry row as a new circuit of its
+    // style, a row whose style changed as a circuit of the new style. True when saved.
+    bool SaveRow(int row, const uint8_t* buffer, uint16_t len);
+    bool DeleteRow(int row);
+
+    // The empty columns of a row's values.
+    static TEmptyCols EmptyColumnsOf(const TRecCir& rec);
+    // The text a cell keeps when it is left with `typed` (it held `old` when it
+    // was entered): the number of receivers must be a whole number above 0,
+    // the utilisation factor 0 or more, cos phi above 0; a refused value puts
+    // the old one back when that one was valid, else "1". Other columns keep
+    // what was typed.
+    static QString CheckedCellText(int col, const QString& typed, const QString& old);
+
+    // Messages shown (warnings and refusals); by default a message box.
+    std::function<void(const QString&)> OnWarning;
+    // A text paste runs: no warning on a duplicate mark.
+    bool Pasting = false;
+    // The last upstream busbar refused ("Jeu de barres amont incorrect").
+    QString RefusedBusbar;
+
+private:
+    void Warn(const QString& text) const;
+    bool CreateFromRow(const TRecCir& rec, const TEmptyCols& empty);
+    bool ChangeStyle(int row, const TRecCir& stored, const TRecCir& typed);
+    bool BusbarAccepted(const TRecCir& rec, const TRecCir& old);
+    QString DistName() const;
+
+    TProjectDocument& FDoc;
+    int FSaving = 0;
+};
+
+} // namespace fer

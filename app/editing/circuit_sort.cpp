@@ -1,0 +1,242 @@
+// The user's sort of the circuits.
+#include "editing/circuit_sort.h"
+
+#include "circuits/list_circuits.h"
+#include "document/project_document.h"
+#include "editing/current_distrib_ops.h"
+#include "editing/diagram_order.h"
+#include "records/rec_cir.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace fer {
+
+std::function<bool(TDataTri& data, bool sheetShown)> ChooseSortOptions;
+
+namespace {
+
+constexpr uint32_t kMsgRefresh = 1343;
+const int kKeyColumns[] = {scRepere, scEtat, scRecept, scModeCir, scRepereProt};
+const char* const kKeyLabels[] = {"Repère", "Etat", "Récepteur", "Mode Alim.", "Repère protection"};
+
+struct TRow {
+    int position = 0; // 1-based place in the list before the sort
+    QString values[5];
+};
+
+int KeyIndex(int32_t column)
+{
+    for (int k = 0; k < 5; ++k)
+        if (kKeyColumns[k] == column)
+            return k;
+    return -1;
+}
+
+TRow RowOf(TProjectDocument& doc, int position)
+{
+    const TIdx* item = doc.Circuits().GetIdx(position);
+    TRow row;
+    row.position = position;
+    row.values[0] = item->Repere.text();
+    row.values[1] = QString::number(item->Etat);
+    row.values[2] = QString::number(item->Recept);
+    row.values[3] = QString::number(item->Cir.ModeCir);
+    // The protection's mark comes from the record, in either scope.
+    TRecCir rec{};
+    if (doc.LitCir(position, rec))
+        row.values[4] = rec.ReperesApp.RepereProt.text();
+    return row;
+}
+
+// A run of digits at `i` of `s`, its value and its end.
+bool DigitRun(const QString& s, qsizetype& i, qulonglong& value)
+{
+    if (i >= s.size() || !s[i].isDigit())
+        return false;
+    value = 0;
+    while (i < s.size() && s[i].isDigit()) {
+        value = value * 10 + qulonglong(s[i].digitValue());
+        ++i;
+    }
+    return true;
+}
+
+} // namespace
+
+int CompareSortValues(const QString& a, const QString& b)
+{
+    bool na = false, nb = false;
+    const double da = a.toDouble(&na), db = b.toDouble(&nb);
+    if (na && nb)
+        return da < db ? -1 : da > db ? 1 : 0;
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        qulonglong va = 0, vb = 0;
+        const qsizetype si = i, sj = j;
+        if (DigitRun(a, i, va) && DigitRun(b, j, vb)) {
+            if (va != vb)
+                return va < vb ? -1 : 1;
+            continue;
+        }
+        i = si;
+        j = sj;
+        const int c = QString::compare(a.mid(i, 1), b.mid(j, 1), Qt::CaseInsensitive);
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    return 0;
+}
+
+int TriCirs(TProjectDocument& doc, const TDataTri& data)
+{
+    TListCircuits& circuits = doc.Circuits();
+    doc.BeginUndo(QStringLiteral("Tri Circuits"));
+    struct TStep {
+        TProjectDocument& doc;
+        ~TStep() { doc.EndUndo(); }
+    } step{doc};
+    const QString dist = data.Distribution.left(25);
+    std::vector<TRow> rows;
+    std::vector<int> others;
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        if (!dist.isEmpty() && !SameRef(circuits.GetIdx(i)->Cir.TabAmont, dist))
+            others.push_back(i);
+        else
+            rows.push_back(RowOf(doc, i));
+    }
+    const struct {
+        int32_t ref;
+        uint16_t order;
+    } keys[] = {{data.Tri.Key1Reference, data.Tri.Key1Order},
+                {data.Tri.Key2Reference, data.Tri.Key2Order},
+                {data.Tri.Key3Reference, data.Tri.Key3Order}};
+    std::stable_sort(rows.begin(), rows.end(), [&keys](const TRow& x, const TRow& y) {
+        for (const auto& k : keys) {
+            const int index = KeyIndex(k.ref);
+            if (index < 0 || k.order == 0)
+                continue;
+            const int c = CompareSortValues(x.values[index], y.values[index]);
+            if (c != 0)
+                return k.order == 2 ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    // The distribution's circuits, sorted, after every other circuit.
+    std::vector<int> order = others;
+    for (const TRow& r : rows)
+        order.push_back(r.position);
+    if (!circuits.Reorder(order))
+        return 0;
+    int result = circuits.Count();
+    if (data.OrdreSchema)
+        result = TriCirsSuivantSchema(doc, dist);
+    doc.SetCurTabIdx(doc.CurTabIdx());
+    doc.SetAffModified(true);
+    if (doc.RebuildTreeView)
+        doc.RebuildTreeView();
+    doc.SendDocActive(kMsgRefresh, 1, -1);
+    return result;
+}
+
+int TriCirsCommand(TProjectDocument& doc, const QString& distrib, bool sheetShown)
+{
+    TDataTri data;
+    data.Distribution = distrib.left(25);
+    bool ok = false;
+    if (ChooseSortOptions) {
+        ok = ChooseSortOptions(data, sheetShown);
+    } else {
+        TOptTriForm form(doc.HostWidget(), data, sheetShown);
+        ok = form.exec() == QDialog::Accepted;
+    }
+    if (!ok) {
+        // A cancelled sort still closes its (empty) step.
+        doc.BeginUndo(QStringLiteral("Tri Circuits"));
+        doc.EndUndo();
+        return 0;
+    }
+    return TriCirs(doc, data);
+}
+
+TOptTriForm::TOptTriForm(QWidget* owner, TDataTri& data, bool sheetShown) : QDialog(owner), FData(data)
+{
+    setWindowTitle(QStringLiteral("Options de tri"));
+    setObjectName(QStringLiteral("OptTriForm"));
+    auto* layout = new QVBoxLayout(this);
+    CkBOrdreSchema = new QCheckBox(QStringLiteral("Préserver l'ordre du schéma"), this);
+    CkBOrdreSchema->setChecked(data.OrdreSchema);
+    CkBOrdreSchema->setEnabled(sheetShown);
+    layout->addWidget(CkBOrdreSchema);
+    const int32_t refs[] = {data.Tri.Key1Reference, data.Tri.Key2Reference, data.Tri.Key3Reference};
+    const uint16_t orders[] = {data.Tri.Key1Order, data.Tri.Key2Order, data.Tri.Key3Order};
+    for (int g = 0; g < 3; ++g) {
+        auto* box = new QGroupBox(g == 0 ? QStringLiteral("Trier par") : QStringLiteral("Puis par"), this);
+        auto* row = new QHBoxLayout(box);
+        ComboBox[g] = new QComboBox(box);
+        for (const char* label : kKeyLabels)
+            ComboBox[g]->addItem(QString::fromUtf8(label));
+        ComboBox[g]->setCurrentIndex(std::max(0, KeyIndex(refs[g])));
+        row->addWidget(ComboBox[g]);
+        RadioGroup[g] = new QButtonGroup(box);
+        const char* const types[] = {"Aucun", "Croissant", "Décroissant"};
+        for (int t = 0; t < 3; ++t) {
+            auto* b = new QRadioButton(QString::fromUtf8(types[t]), box);
+            RadioGroup[g]->addButton(b, t);
+            row->addWidget(b);
+        }
+        if (QAbstractButton* b = RadioGroup[g]->button(orders[g] <= 2 ? orders[g] : 0))
+            b->setChecked(true);
+        layout->addWidget(box);
+    }
+    if (!data.Distribution.isEmpty()) {
+        auto* box = new QGroupBox(QStringLiteral("Etendue du tri"), this);
+        auto* row = new QVBoxLayout(box);
+        RDEtendu = new QButtonGroup(box);
+        auto* all = new QRadioButton(QStringLiteral("Trier toute l'affaire"), box);
+        auto* one = new QRadioButton(QStringLiteral("Trier la distribution en cours"), box);
+        RDEtendu->addButton(all, 0);
+        RDEtendu->addButton(one, 1);
+        one->setChecked(true);
+        row->addWidget(all);
+        row->addWidget(one);
+        layout->addWidget(box);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void TOptTriForm::accept()
+{
+    FData.OrdreSchema = CkBOrdreSchema->isChecked();
+    const auto column = [this](int g) { return int32_t(kKeyColumns[std::clamp(ComboBox[g]->currentIndex(), 0, 4)]); };
+    const auto order = [this](int g) { return uint16_t(std::max(0, RadioGroup[g]->checkedId())); };
+    FData.Tri.SortBy = 0;
+    FData.Tri.Key1Reference = column(0);
+    FData.Tri.Key1Order = order(0);
+    FData.Tri.Key2Reference = column(1);
+    FData.Tri.Key2Order = order(1);
+    FData.Tri.Key3Reference = column(2);
+    FData.Tri.Key3Order = order(2);
+    if (RDEtendu && RDEtendu->checkedId() == 0)
+        FData.Distribution.clear();
+    QDialog::accept();
+}
+
+} // namespace fer

@@ -1,0 +1,524 @@
+// The cumulated loop impedances of a supply up to its main board and the
+// short-circuit currents at its terminals and at the main board, with their
+// peak values and the currents of the breaking and making capacity checks.
+#include "sources/source.h"
+
+#include "calcrules/impedances.h"
+#include "calculation/calc_coefficients.h"
+#include "document/project_document.h"
+#include "sources/motor_contributions.h"
+#include "sources/source_rules.h"
+#include "sources/source_short_circuit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fer {
+
+using namespace source_rules;
+
+namespace {
+
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kSqrt3 = 1.732050807;
+
+double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
+
+} // namespace
+
+double IkDepuisRX(double x, double r, double u)
+{
+    if (std::fabs(r) <= 0.000001 && std::fabs(x) <= 0.000001)
+        return 0;
+    const double z = ModuleZ(float(r), float(x));
+    if (!(z > 0))
+        return 0;
+    return Fini(u / z);
+}
+
+void RXDepuisIk(const TProjectDocument& doc, bool marine, double& kappa, double& x, double& r, double ip, double ik,
+                double u, double c)
+{
+    x = r = 0;
+    if (!(ik > 0))
+        return;
+    const double z = c * u / ik;
+    if (ip > 0 && marine) {
+        double k = std::min(ip / ik, 2 * kSqrt2 - 0.000001);
+        double rx = 0;
+        if (k / kSqrt2 >= 1.020001) {
+            rx = std::fabs(std::log((k / kSqrt2 - 1.02) / 0.98) / 3);
+        } else {
+            k = kSqrt2 - 0.000001;
+            rx = 0.9999;
+        }
+        if (rx > 1)
+            rx = 0.99;
+        kappa = k;
+        const double phi = std::atan(rx > 0 ? 1 / rx : 1e12);
+        r = Fini(z * std::cos(phi));
+        x = Fini(z * std::sin(phi));
+        return;
+    }
+    const double cosPhi = CosPhiCC(doc, ik / 1000);
+    r = Fini(z * cosPhi);
+    x = Fini(z * std::sqrt(std::max(0.0, 1 - cosPhi * cosPhi)));
+}
+
+void TSource::SetRXCum(const TProjectDocument& doc, bool mini, const TRecSource& rec, bool homopolaire, bool triphase,
+                       bool pourIcu, double& x, double& r, double k, double xSrc, double rSrc)
+{
+    int n = 1;
+    if (!rec.ImpedGforce) {
+        n = mini ? rec.NbSourceMin : rec.NbSourceMax;
+        if (!mini && pourIcu && rec.NbSourceMax >= 2)
+            --n;
+    }
+    // A record without its number of sources counts one.
+    if (n < 1)
+        n = 1;
+    if (!(k > 0))
+        k = 1;
+    r = rSrc / n / k;
+    x = xSrc / n / k;
+    const uint8_t nat = rec.NatSource;
+    if (!(nat == 1 || nat == 5 || nat == 6 || nat == 7) || rec.IsHTEnParallele)
+        return;
+    const int code = doc.FRecCan.DefVar.CODE_NORME;
+    double rq = mini ? rec.RQMax : rec.RQMin;
+    double xq = mini ? rec.XQMax : rec.XQMin;
+    const bool groupeA = GroupeA(code);
+    if (groupeA) {
+        const double h = triphase ? 1 : 2;
+        rq *= h;
+        xq *= h;
+    }
+    if (rec.ImpedGforce) {
+        r = rq + (rSrc - rq) / k;
+        x = xq + (xSrc - xq) / k;
+        return;
+    }
+    if (!groupeA) {
+        rq /= k;
+        xq /= k;
+        if (homopolaire && In(rec.NatureAlim, {1, 2, 4, 5, 6, 7, 9, 11}) && (rec.CouplageTr == 1 || rec.CouplageTr == 3) &&
+            rec.Schema != 1) {
+            rq *= 2.0 / 3;
+            xq *= 2.0 / 3;
+        }
+    }
+    r += rq;
+    x += xq;
+}
+
+void TSource::CalculCumuls()
+{
+    const uint8_t nat = FData.NatSource;
+    if (!(nat == 1 || nat == 2 || nat == 5 || nat == 6 || nat == 7))
+        return;
+    const int code = FAffaire->FRecCan.DefVar.CODE_NORME;
+    double rmin = 0, xmin = 0, rmax = 0, xmax = 0, k = 2;
+    if (FData.IsHTEnParallele) {
+        rmin = FRHTMin, xmin = FXHTMin, rmax = FRHTMax, xmax = FXHTMax;
+        k = FData.Schema == 1 ? 2 : 1;
+    }
+    const double km = TContribMoteurs::GetkM(int32_t(FData.PSource) * FData.NbSourceMax, FData.ContribMot);
+    EraseCumuls();
+    const TContenu c = FData.NatureAlim;
+    if (AvecNeutre(c)) {
+        FR1PhNCum = float(rmax * k + FRPhNG + FR1PhNC);
+        FXPhNCum = float(xmax * k + FXPhNG + FXPhNC);
+        FR0PhNCum = float((rmin * k + FRPhNG + FR0PhNC) * km);
+        FXPhNMinCum = float((xmin * k + FX0PhNeG + FXPhNC) * km);
+    }
+    if (!PhaseNeutre(c)) {
+        const double m = GroupeA(code) ? 2 : 1;
+        FR1PhPhCum = float(rmax * m + FRPhPhG + FR1PhPhC);
+        FXPhPhCum = float(xmax * m + FXPhPhG + FXPhPhC);
+        FR0PhPhCum = float((rmin * k + FRPhPhG + FR0PhPhC) * km);
+    }
+    const double f = In(c, {8, 9}) ? 0.5 : 1;
+    FXPhCum = float((f * FXPhG + xmin + FXPhC) * km);
+    if (FData.Schema != 2 && FData.Schema != 3)
+        k = 1;
+    FR0PhPeCum = float((rmin * k + FRPhPeG + FR0PhPeC) * km);
+    FXPhPeMinCum = float((xmin * k + FX0PhPeG + FXPhPeC) * km);
+    FR1PhPeCum = float(rmax * k + FRPhPeG + FR1PhPeC);
+    FXPhPeCum = float(xmax * k + FXPhPeG + FXPhPeC);
+    if (Code(c) == 7 && FData.LiaisonTrTGBT == TLiaison::tlCEP) {
+        FR0PhNCum = FR0PhPeCum;
+        FR1PhNCum = FR1PhPeCum;
+        FXPhNCum = FXPhPeCum;
+        FXPhNMinCum = FXPhPeMinCum;
+    }
+}
+
+void TSource::CalculCumulsAmont()
+{
+    const uint8_t nat = FData.NatSource;
+    if ((nat == 3 || nat == 8) && (FData.ICCMaxG > 0 || FData.ICCMaxMonoG > 0) && !FData.ImpedGforce) {
+        if (nat == 8)
+            CalculCumulsBatterie();
+        else
+            CalculCumulsParIk();
+    } else {
+        FR0PhPhCum = FData.R0PhPhG;
+        FR1PhPhCum = FData.R1PhPhG;
+        FXPhPhCum = FData.XPhPhG;
+        FXPhCum = FData.XPhG;
+        FR0PhNCum = FData.R0PhNG;
+        FR1PhNCum = FData.R1PhNG;
+        if (FData.XPhNGMin == 0)
+            FData.XPhNGMin = FData.XPhNG;
+        FXPhNCum = FData.XPhNGMin;
+        if (AvecPE(FData.NatureAlim) || static_cast<int>(FData.ReseauTerre.TypeResTerre) != 0) {
+            FR0PhPeCum = FData.R0PhPeG;
+            FXPhPeMinCum = FData.XPhPeMinG;
+            FR1PhPeCum = FData.R1PhPeG;
+            FXPhPeCum = FData.XPhPeG;
+        } else {
+            FR0PhPeCum = FXPhPeMinCum = FR1PhPeCum = FXPhPeCum = 0;
+        }
+    }
+    if ((nat == 3 || nat == 4 || nat == 8) && static_cast<int>(FData.ReseauTerre.TypeResTerre) != 0) {
+        TResTerre t = FData.ReseauTerre;
+        for (TElementResTerre* e : {&t.CPP1, &t.CPP2, &t.CP}) {
+            e->Long = 0;
+            e->Nbre = 0;
+            e->SectionCu = 0;
+        }
+        t.Rte = FR0PhPeCum - FR0PhPhCum / 2;
+        t.Xte = FXPhPeCum - FXPhPhCum / 2;
+        FData.ReseauTerre = t;
+    }
+}
+
+void TSource::CalculCumulsParIk()
+{
+    const TProjectDocument& doc = *FAffaire;
+    const TRecCan& can = doc.FRecCan;
+    const bool marine = can.DefVar.IsTypeMarine;
+    const double cmax = can.COEF_C_MAX, cmin = can.COEF_C_MIN;
+    SetUVide(FData.NatureAlim, FData.Schema, FData.UaVide);
+    double uf = FUVideMono;
+    if (FData.Schema == 1)
+        uf = marine ? 0.866 * FUVideNom / (In(FData.NatureAlim, {8, 9}) ? 1 : kSqrt3) : FUVideMono / kSqrt3;
+    double ratio = 1;
+    {
+        const double rho0 = GetRhoConducteur(doc, 1, 0, false, 1.5, 90);
+        const double rho1 = GetRhoConducteur(doc, 1, 1, false, 1.5, 90);
+        if (rho0 > 0 && std::isfinite(rho1 / rho0))
+            ratio = rho1 / rho0;
+    }
+    EraseCumuls();
+    FData.nSecHT = 0;
+    FData.n1SecHT = 0;
+    const TContenu c = FData.NatureAlim;
+    double kappa = 0, x = 0, r = 0;
+    if (!PhaseNeutre(c)) {
+        kappa = 0;
+        RXDepuisIk(doc, marine, kappa, x, r, FData.Ip3SecHT, FData.ICCMaxG, uf, cmax);
+        FData.nSecHT = float(kappa);
+        FXPhCum = float(x);
+        FR0PhPhCum = float(2 * r);
+        if (FData.Ik2MinG <= 10) {
+            FR1PhPhCum = float(ratio * FR0PhPhCum);
+            FData.Ik2MinG = float(Fini(FData.UTransfo * cmin / std::hypot(double(FR1PhPhCum), 2.0 * FXPhCum)));
+        }
+        RXDepuisIk(doc, marine, kappa, x, r, 0, FData.Ik2MinG, kSqrt3 * uf, cmin);
+        FXPhPhCum = float(x);
+        FR1PhPhCum = float(r);
+    }
+    if (AvecNeutre(c)) {
+        if (FData.ICCMaxMonoG <= 10)
+            FData.ICCMaxMonoG = FData.ICCMaxG <= 10 ? 6000.0f : 0.8f * FData.ICCMaxG;
+        kappa = 0;
+        RXDepuisIk(doc, marine, kappa, x, r, FData.Ip1SecHT, FData.ICCMaxMonoG, uf, cmax);
+        FData.n1SecHT = kappa;
+        FXPhNMinCum = float(x);
+        FR0PhNCum = float(r);
+        if (FData.ICCMonoG <= 10) {
+            FR1PhNCum = float(ratio * FR0PhNCum);
+            FData.ICCMonoG =
+                float(Fini((FData.UTransfo / kSqrt3) * cmin / std::hypot(double(FR1PhNCum), double(FXPhNMinCum))));
+        }
+        RXDepuisIk(doc, marine, kappa, x, r, 0, FData.ICCMonoG, uf, cmin);
+        FXPhNCum = float(x);
+        FR1PhNCum = float(r);
+    }
+    if (AvecPE(c) || static_cast<int>(FData.ReseauTerre.TypeResTerre) != 0) {
+        const double u1 = FUVideMono;
+        auto defaut = [&]() { return FData.ICCMaxG <= 10 ? 6000.0f : 0.8f * FData.ICCMaxG; };
+        if (FData.IDG <= 10) {
+            if (FR1PhNCum > 0 || FXPhNCum > 0) {
+                FR1PhPeCum = FR1PhNCum;
+                FXPhPeCum = FXPhNCum;
+            } else {
+                FData.IDG = defaut();
+                FData.IfMaxG = FData.IDG;
+                RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IDG, u1, cmin);
+                const double z = u1 * cmin / (FData.IDG * cmin / cmax);
+                const double rr = std::sqrt(std::max(0.0, z * z - x * x));
+                const double d = FData.Schema == 1 ? kSqrt3 : 1;
+                FR1PhPeCum = float(Fini(rr * ratio / d));
+                FXPhPeCum = float(Fini(x / d));
+            }
+        } else {
+            RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IDG, u1, cmin);
+            const double h = (FData.Schema == 1 || FData.Schema == 4) ? 0.5 : 1;
+            FXPhPeCum = float(x * h);
+            FR1PhPeCum = float(r * h);
+        }
+        if (FData.IfMaxG <= 10) {
+            if (FR0PhNCum > 0 || FXPhNMinCum > 0) {
+                FR0PhPeCum = FR0PhNCum;
+                FXPhPeMinCum = FXPhNMinCum;
+            } else {
+                // Like the other missing currents, the largest fault current
+                // defaults to 0.8 × Ik3 (6000 A without it).
+                FData.IfMaxG = defaut();
+                RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IfMaxG, u1, cmax);
+                FXPhPeMinCum = float(x);
+                FR0PhPeCum = float(r);
+            }
+        } else {
+            RXDepuisIk(doc, marine, kappa, x, r, 0, FData.IfMaxG, u1, cmax);
+            FXPhPeMinCum = float(x);
+            FR0PhPeCum = float(r);
+        }
+    }
+    const double km = TContribMoteurs::GetkM(int32_t(FData.PSource) * FData.NbSourceMax, FData.ContribMot);
+    FR0PhNCum = float(FR0PhNCum * km);
+    FXPhNMinCum = float(FXPhNMinCum * km);
+    FR0PhPhCum = float(FR0PhPhCum * km);
+    FXPhCum = float(FXPhCum * km);
+    FR0PhPeCum = float(FR0PhPeCum * km);
+    FXPhPeMinCum = float(FXPhPeMinCum * km);
+}
+
+void TSource::CalculCumulsBatterie()
+{
+    const TRecCan& can = FAffaire->FRecCan;
+    EraseCumuls();
+    const double u = can.DefVar.CODE_NORME >= 221 ? FData.UTransfo : FData.UaVide;
+    FR0PhPhCum = FData.ICCMaxG > 0 ? float(Fini(can.COEF_C_MAX * u / FData.ICCMaxG)) : 0.0f;
+    FR1PhPhCum = FData.ICCMonoG > 0 ? float(Fini(FData.UnFinDech * double(can.COEF_C_MIN) / FData.ICCMonoG)) : FR0PhPhCum;
+    FR0PhPeCum = FR0PhPhCum;
+    FR1PhPeCum = FR1PhPhCum;
+}
+
+double TSource::GetIkMaxBornesSrces(bool mono, double u, double xl, double rl, double xs, double rs)
+{
+    const TRecCan& can = FAffaire->FRecCan;
+    double r = rs, x = xs, z = std::hypot(rs, xs);
+    const int n = FData.NbSourceMax;
+    if (n > 2) {
+        double r2 = 0, x2 = 0;
+        if (FData.IsHTEnParallele) {
+            r2 = rs / (n - 1) + rl;
+            x2 = xs / (n - 1) + xl;
+        } else {
+            const double k = mono ? 2 : 1;
+            r2 = k * FRHTMin + (rs - k * FRHTMin) / (n - 1) + rl;
+            x2 = k * FXHTMin + (xs - k * FXHTMin) / (n - 1) + xl;
+        }
+        const double z2 = std::hypot(r2, x2);
+        if (z2 < z)
+            z = z2, r = r2, x = x2;
+    }
+    if (!(z > 0))
+        return 0;
+    const double ik = Fini(u * can.COEF_C_MAX / z);
+    FKAsymTri = float(CalculKappa(*FAffaire, ik, x, r));
+    return ik;
+}
+
+void TSource::CalculIkBornes()
+{
+    const TProjectDocument& doc = *FAffaire;
+    const TRecCan& can = doc.FRecCan;
+    const int code = can.DefVar.CODE_NORME;
+    const double cmax = can.COEF_C_MAX, cmin = can.COEF_C_MIN;
+    const uint8_t nat = FData.NatSource;
+    const bool batterie = nat == 8;
+    const TContenu c = FData.NatureAlim;
+    if (nat != 3 && nat != 4) {
+        FData.nSecHT = 0;
+        FData.Ip3SecHT = 0;
+        FData.n1SecHT = 0;
+        FData.Ip1SecHT = 0;
+    }
+    CalculCumuls();
+    AppliqueValeursLiaison();
+
+    double u1 = 0, u3 = 0, k = 1;
+    if (batterie) {
+        u3 = FData.UnFinDech;
+        u1 = FData.WithPtMilieuDC ? u3 / 2 : u3;
+    } else {
+        u1 = u3 = FUVideMono;
+        k = (FData.Schema == 1 || FData.Schema == 4) ? 0.5 : 1;
+    }
+    const double g = GroupeA(code) ? 1 : 2;
+    const double coefR1 = FCoefR1;
+    double x = 0, r = 0;
+    auto cum = [&](bool mini, bool homo, bool tri, bool icu, double kk, double xs, double rs) {
+        SetRXCum(doc, mini, FData, homo, tri, icu, x, r, kk, xs, rs);
+    };
+
+    // The loops at the terminals, network included.
+    cum(false, false, Triphase(c), false, 1, FData.XPhG, FData.R0PhPhG / g);
+    FXPhCum = float(x);
+    FR0PhPhCum = float(r * g);
+    if (GroupeA(code)) {
+        cum(true, false, false, false, 1, FData.XPhPhG, FData.R1PhPhG * coefR1);
+        FXPhPhCum = float(x);
+        FR1PhPhCum = float(r);
+    } else {
+        cum(true, false, false, false, 1, FData.XPhPhG / 2, FData.R1PhPhG / 2 * coefR1);
+        FXPhPhCum = float(2 * x);
+        FR1PhPhCum = float(2 * r);
+    }
+    cum(false, true, false, false, 1, FData.XPhNGMin, FData.R0PhNG);
+    FXPhNMinCum = float(x);
+    FR0PhNCum = float(r);
+    cum(true, true, false, false, 1, FData.XPhNG, FData.R1PhNG * coefR1);
+    FXPhNCum = float(x);
+    FR1PhNCum = float(r);
+    cum(true, true, false, false, 1, FData.XPhPeG, FData.R1PhPeG * coefR1);
+    FXPhPeCum = float(x);
+    FR1PhPeCum = float(r);
+    cum(false, true, false, false, 1, FData.XPhPeMinG, FData.R0PhPeG);
+    FXPhPeMinCum = float(x);
+    FR0PhPeCum = float(r);
+    if (FData.IsTnsImpedant) {
+        FR0PhPeCum += FData.RnTns;
+        FR1PhPeCum += FData.RnTns;
+        FXPhPeCum += FData.XnTns;
+        FXPhPeMinCum += FData.XnTns;
+    }
+
+    AppliqueValeursLiaison();
+    if (!AvecNeutre(c))
+        FData.ICCMaxMonoG = FData.ICCMonoG = 0;
+
+    // Phase-to-PE fault currents. With a single source the breaking-capacity
+    // loops are the maximum loops themselves: the record's loops already hold
+    // the HV network.
+    const bool uneSource = FData.NbSourceMax < 2;
+    double a = 0, f = 0, gI = 0, kF = 1, kG = 1;
+    double xIcu = 0, rIcu = 0;
+    bool icuLoop = false;
+    if (SansCourantDefaut()) {
+        FData.IDG = FData.IfMaxG = 0;
+    } else {
+        double ipeMin = 0, ipeMax = 0;
+        if (AvecPESepare(c) || (Code(c) == 7 && FData.CouplageTr != 1)) {
+            cum(true, true, false, false, k, FData.XPhPeG, FData.R1PhPeG);
+            ipeMin = IkDepuisRX(x, r, u1 * cmin);
+            const double umax = (batterie && code >= 221) ? cmax * FData.UTransfo : u1 * cmax;
+            ipeMax = IkDepuisRX(FData.XPhPeMinG, FData.R0PhPeG, umax);
+            FKAsymPe = float(CalculKappa(doc, ipeMax, FData.XPhPeMinG, FData.R0PhPeG));
+            if (uneSource)
+                xIcu = FData.XPhPeMinG, rIcu = FData.R0PhPeG;
+            else
+                cum(false, true, false, true, 1, FData.XPhPeMinG, FData.R0PhPeG), xIcu = x, rIcu = r;
+            icuLoop = true;
+        }
+        if (!batterie) {
+            const bool neutre = AvecNeutre(c);
+            const double xMin = neutre ? FData.XPhNG : FData.XPhPhG;
+            const double rMin = neutre ? FData.R1PhNG : FData.R1PhPhG;
+            const double xMax = neutre ? FData.XPhNGMin : 2.0 * FData.XPhG;
+            const double rMax = neutre ? FData.R0PhNG : FData.R0PhPhG;
+            cum(true, neutre, false, false, k, xMin, rMin);
+            FData.IDG = float(IkDepuisRX(x, r, u1 * cmin));
+            cum(false, neutre, false, false, 1, xMax, rMax);
+            FData.IfMaxG = float(IkDepuisRX(x, r, u1 * cmax));
+            FKAsymPe = float(CalculKappa(doc, FData.IfMaxG, x, r));
+            if (uneSource)
+                xIcu = x, rIcu = r;
+            else
+                cum(false, neutre, false, true, 1, xMax, rMax), xIcu = x, rIcu = r;
+            icuLoop = true;
+        }
+        if (ipeMin > 0) {
+            FData.IDG = float(ipeMin);
+            FData.IfMaxG = float(ipeMax);
+        }
+        if (batterie && code >= 221)
+            a = FData.IfMaxG;
+        else if (icuLoop)
+            a = IkDepuisRX(xIcu, rIcu, u1 * cmax);
+    }
+    if (SansCourantDefaut()) {
+        FIpPe = 0;
+        FData.IDG = FData.IfMaxG = 0;
+        FKAsymPe = 0;
+        a = 0;
+    }
+    if (AvecNeutre(c)) {
+        FData.ICCMaxMonoG = float(IkDepuisRX(FData.XPhNGMin, FData.R0PhNG, u3 * cmax));
+        FData.ICCMonoG = float(IkDepuisRX(FData.XPhNG, FData.R1PhNG * coefR1, u3 * cmin));
+        if (uneSource)
+            x = FData.XPhNGMin, r = FData.R0PhNG;
+        else
+            cum(false, true, false, true, 1, FData.XPhNGMin, FData.R0PhNG);
+        gI = IkDepuisRX(x, r, u3 * cmax);
+        kG = CalculKappa(doc, gI, x, r);
+    }
+    if (can.DefVar.NrmFrequence != 0) {
+        if (In(c, {5, 6, 10, 11})) {
+            FData.ICCMaxG = FData.ICCMaxMonoG;
+            FData.Ik2MaxG = 0;
+            FData.IkForIcu = float(gI);
+        } else {
+            const double u = FData.Schema == 1 ? u3 / kSqrt3 : u3;
+            FData.ICCMaxG = float(IkDepuisRX(FData.XPhG, FData.R0PhPhG / 2.0, u * cmax));
+            FData.Ik2MaxG = CalculIk2MaxG(FData);
+            if (uneSource)
+                x = FData.XPhG, r = FData.R0PhPhG;
+            else
+                cum(false, false, true, true, 1, FData.XPhG, FData.R0PhPhG);
+            f = IkDepuisRX(x, r / 2, u * cmax);
+            kF = CalculKappa(doc, f, x, r / 2);
+            FKAsymPh = float(CalculKappa(doc, FData.ICCMaxG, FData.XPhG, FData.R0PhPhG / 2.0));
+            FIpPh = FData.ICCMaxG * FKAsymPh;
+            FData.Ip2SecHT = FData.Ik2MaxG * FKAsymPh;
+            FData.n2SecHT = FKAsymPh;
+            FData.Ik3MinG = float(IkDepuisRX(FData.XPhPhG / 2.0, FData.R1PhPhG / 2.0 * coefR1, u * cmin));
+            FData.Ik2MinG = float(IkDepuisRX(FData.XPhPhG, FData.R1PhPhG * coefR1, kSqrt3 * u * cmin));
+        }
+        FKAsymNe = float(CalculKappa(doc, FData.ICCMaxMonoG, FData.XPhNGMin, FData.R0PhNG));
+        FIpNe = FData.ICCMaxMonoG * FKAsymNe;
+        FIpPe = FData.IfMaxG * FKAsymPe;
+        if (FData.nSecHT == 0) {
+            FData.nSecHT = FKAsymPh;
+            FData.Ip3SecHT = FIpPh;
+        }
+        if (FData.n1SecHT == 0) {
+            FData.n1SecHT = FKAsymNe;
+            FData.Ip1SecHT = FIpNe;
+        }
+    } else {
+        FData.ICCMonoG = float(FData.NbSourceMin * IkDepuisRX(0, FData.R1PhPhG * coefR1, u3 * cmin));
+        const double u = code < 221 ? FData.UaVide : FData.UTransfo;
+        FData.ICCMaxG = float(FData.NbSourceMax * IkDepuisRX(2.0 * FData.XPhG, FData.R0PhPhG, cmax * u));
+        FData.Ik2MaxG = 0;
+        gI = FData.ICCMonoG;
+        f = FData.ICCMaxG;
+    }
+    const double l = FData.Schema == 1 ? 2 / kSqrt3 : 1;
+    FData.IkForIcu = float(std::max({f, l * a, gI}));
+    FIpForIcm = float(std::max({a * FKAsymPe * l, f * kF, gI * kG}) / 1000);
+}
+
+double TSource::IkMonoBornesPE()
+{
+    CalculCumuls();
+    AppliqueValeursLiaison();
+    const bool a = GroupeA(FAffaire->FRecCan.DefVar.CODE_NORME);
+    return GetIkMaxBornesSrces(true, FUVideMono, a ? FXPhPeC : 0, a ? FR1PhPeC : 0, FData.XPhPeG, FData.R1PhPeG);
+}
+
+} // namespace fer

@@ -1,0 +1,457 @@
+// The calculation of a supply: no-load voltages, HV network, transformer and
+// generator impedances, the link, the currents at the terminals and at the
+// main board, against values worked by hand from the rated data.
+#include "calcrules/tests/calc_fixture.h"
+
+#include "boards/list_distributions.h"
+#include "sources/source.h"
+#include "sources/source_short_circuit.h"
+#include "sources/tests/stage_services.h"
+
+#include "platform/dialogs/dialog_test_hook.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace fer::calctest {
+namespace {
+
+// Three significant figures.
+#define EXPECT_3SF(value, expected) EXPECT_NEAR((value), (expected), std::fabs(expected) * 0.005 + 1e-12)
+
+class SourceCalc : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        previous = MainWindowServices();
+        SetMainWindowServices(&services);
+        window->FNormale = TSource::CreateNormale(window.get());
+        window->FSecours = TSource::CreateSecours(window.get());
+        src().FData = Transformer630();
+        // The main board, fed by the supply, with no device to choose.
+        TRecTab board = Board("TGBT", "SOURCE");
+        board.DebR.tRec = 26;
+        board.TabData.ProtTabN = 15;
+        board.HorsData.ModeTab = 1;
+        ASSERT_GT(Add(board), 0);
+    }
+    void TearDown() override
+    {
+        SetMainWindowServices(previous);
+        CalcFixture::TearDown();
+    }
+    TSource& src() { return *window->FNormale; }
+    sourcetest::StageServices services;
+    TMainWindowServices* previous = nullptr;
+
+    // 630 kVA 20/0.41 kV Dyn11 given by uk 4 % and Pkrt 6.5 kW, 400 V TN-S,
+    // 500 MVA (125 MVA minimum) upstream; a link of 10 m, two single-core
+    // 240 mm² copper cables per conductor in trefoil, all sections forced.
+    static TRecSource Transformer630()
+    {
+        TRecSource r{};
+        r.Repere.setText("SOURCE");
+        r.TypeGen = 1;
+        r.NatSource = 1;
+        r.CaractSource = 4;
+        r.UccOuXd = 4;
+        r.Pkrt = 6.5f;
+        r.PSource = 630;
+        r.UnQ = 20000;
+        r.UTransfo = 400;
+        r.Schema = 3;
+        r.NatureAlim = TContenu::tc3PNT;
+        r.CouplageTr = 1;
+        r.PccHTMax = 500;
+        r.PccHTMin = 125;
+        r.NbSourceMin = r.NbSourceMax = r.NbSources = 1;
+        r.Frequence = 1;
+        r.TFoncHTMax = r.TFoncHTMin = 200;
+        r.LiaisonTrTGBT = TLiaison::tlCable;
+        r.LTRTGBT = 10;
+        r.AmeLiaison = 1;
+        r.CabMode = TModePol::UNI_Trefle;
+        r.NbPHG = r.NbNEG = r.NBTG = 2;
+        r.SPHG = r.SNEG = r.STG = 240;
+        r.NbPHGForce = r.SPHGForce = r.NbNEGforce = r.SNEGForce = r.STGForce = true;
+        r.KNG = r.KTG = r.KCompl = 1;
+        r.RatioIn = 100;
+        r.CosPhi = 0.8f;
+        r.IsCalcSI = r.IsCalcCC = r.IsCalcDU = true;
+        r.ARecalculer = true;
+        return r;
+    }
+    // The calculation as the global calculation runs it.
+    bool Calcule()
+    {
+        src().PrepareStandAloneCalcul();
+        src().SetTensionsVides();
+        src().InitIks();
+        const bool ok = src().fnCalcul(nullptr);
+        src().UpdateChampImped();
+        src().EndStandAloneCalcul();
+        return ok;
+    }
+    TRecTab MainBoard()
+    {
+        TRecTab t{};
+        window->Tableaux().GetItems(1, t);
+        return t;
+    }
+};
+
+TEST_F(SourceCalc, TransformerWorkedExample)
+{
+    ASSERT_TRUE(Calcule()) << window->FRecCan.IErrDon;
+    const TRecSource& r = src().FData;
+    EXPECT_EQ(r.UaVide, 420);
+    EXPECT_EQ(r.UVideTransfo, 420) << "410 V of the rating does not enter";
+    EXPECT_3SF(r.INTransfo, 909.);
+    // Network seen from the LV side: 420² / 500 MVA = 0.353 mΩ, no factor c.
+    EXPECT_3SF(r.XQMin, 0.351e-3);
+    EXPECT_3SF(r.RQMin, 0.0353e-3);
+    // Transformer: Zd = 420² × 4 % / 630 kVA = 11.2 mΩ, the default split.
+    EXPECT_3SF(r.Rt, 3.47e-3);
+    EXPECT_3SF(r.Xt, 10.6e-3);
+    // Link: 10 m × 18.51 / (2 × 240) and 10 m × 0.08 mΩ/m / 2.
+    EXPECT_3SF(src().FR0PhPhC / 2, 0.386e-3);
+    EXPECT_3SF(src().FXPhC, 0.400e-3);
+    // At the main board: 1.05 × 242.5 V / |3.88 + j11.4 mΩ|.
+    EXPECT_3SF(r.ICCMaxG, 21.2e3);
+    EXPECT_3SF(src().FIpPh, 2.1 * r.ICCMaxG);
+    EXPECT_3SF(src().FIpPh, 44.4e3);
+    EXPECT_NEAR(r.DUG, 0.25, 0.005);
+    EXPECT_FALSE(r.ARecalculer);
+    // The record's loop impedances, the network included, for the circuits downstream.
+    EXPECT_3SF(r.R0PhPhG, 2 * (3.47e-3 + 0.386e-3) + 0.0353e-3);
+    EXPECT_3SF(r.XPhG, 10.6e-3 + 0.400e-3 + 0.351e-3);
+    // The main board holds the currents on its normal side.
+    const TRecTab t = MainBoard();
+    EXPECT_FLOAT_EQ(t.NSData.ICCMaxTabTriN, r.ICCMaxG);
+    EXPECT_FLOAT_EQ(t.TabEx.IpN, src().FIpPh);
+    EXPECT_FLOAT_EQ(t.NSData.DUamontTabN, r.DUG);
+    EXPECT_FLOAT_EQ(t.NSData.ICCMaxTabMonoN, r.ICCMaxMonoG);
+    EXPECT_FLOAT_EQ(t.IfMinN, r.IDG);
+    EXPECT_EQ(t.TabData.UsTab, 400);
+    EXPECT_EQ(t.TabData.U0Tab, 420);
+    EXPECT_EQ(t.TabData.TabNeutre, 3);
+    EXPECT_GT(r.ICCMaxMonoG, 0);
+    EXPECT_GT(r.IDG, 0);
+    EXPECT_GT(r.IfMaxG, r.IDG);
+    EXPECT_GE(r.IkForIcu, r.ICCMaxG) << "one source: the breaking capacity sees at least Ik3 max";
+}
+
+TEST_F(SourceCalc, TransformerTerminalsWithoutLink)
+{
+    src().FData.LTRTGBT = 0;
+    ASSERT_TRUE(Calcule());
+    // 1.05 × 242.5 V / |3.49 + j11.0 mΩ| (half the network's R in the loop).
+    EXPECT_3SF(src().FData.ICCMaxG, 22.1e3);
+    EXPECT_FLOAT_EQ(src().FData.DUG, 0);
+}
+
+TEST_F(SourceCalc, GroupBStandardSplitsByTheLoadLosses)
+{
+    can().DefVar.CODE_NORME = 101;
+    ASSERT_TRUE(Calcule());
+    const TRecSource& r = src().FData;
+    // With c max: 1.05 × 420² / 500 MVA.
+    EXPECT_3SF(std::hypot(r.XQMin, r.RQMin), 0.372e-3);
+    // 6500 W / (3 × 866²) and √(11.2² − 2.89²).
+    EXPECT_3SF(r.Rt, 2.89e-3);
+    EXPECT_3SF(r.Xt, 10.8e-3);
+    EXPECT_3SF(r.ICCMaxG, 21.1e3);
+    src().FData = Transformer630();
+    src().FData.LTRTGBT = 0;
+    ASSERT_TRUE(Calcule());
+    EXPECT_3SF(src().FData.ICCMaxG, 22.0e3);
+}
+
+TEST_F(SourceCalc, GeneratorByItsTransientReactance)
+{
+    TRecSource& r = src().FData;
+    r.NatSource = 2;
+    r.CaractSource = 2;
+    r.PSource = 250;
+    r.UccOuXd = 22;
+    r.Xo = 5;
+    r.XSubt = 14;
+    r.LTRTGBT = 0;
+    can().DefVar.RefCalculIk.setText("IEC 60909");
+    ASSERT_TRUE(Calcule());
+    // Zb = 400² / 250 kVA = 0.640 Ω, x = 22 % Zb = 0.141 Ω, no resistance.
+    EXPECT_3SF(src().FXPhPhG, 2 * 0.1408);
+    EXPECT_3SF(r.ICCMaxG, 1.81e3);
+    // Phase to neutral through (2x + x0) / 3.
+    EXPECT_3SF(r.ICCMaxMonoG, 2.44e3);
+    // Under a calculation guide edition the subtransient reactance gives the phase reactance.
+    can().DefVar.RefCalculIk.setText("C15 500 (2018)");
+    src().CalculImpedGroupe();
+    EXPECT_3SF(src().FXPhG, 0.640 * 0.14);
+    r.XSubt = 0;
+    src().CalculImpedGroupe();
+    EXPECT_3SF(src().FXPhG, 0.640 * 0.22);
+}
+
+TEST_F(SourceCalc, HvNetworkOfAZeroPowerIsAMillionMva)
+{
+    TRecSource& r = src().FData;
+    r.UaVide = 420;
+    r.PccHTMin = 0;
+    r.PccHTMax = 0;
+    src().SetRXHT();
+    const double z = 420.0 * 420.0 / 1e6 / 1e6;
+    EXPECT_3SF(r.XQMax, 0.995 * z);
+    EXPECT_3SF(r.RQMin, 0.1 * z);
+    EXPECT_TRUE(std::isfinite(src().FXHTMax));
+    // A group B standard keeps forced network impedances and copies them.
+    can().DefVar.CODE_NORME = 101;
+    r.RXQForce = true;
+    r.UnQ = 20000;
+    r.UVideTransfo = 420;
+    r.RQMin = 1, r.XQMin = 2, r.RQMax = 3, r.XQMax = 4;
+    src().SetRXHT();
+    EXPECT_EQ(r.XQMax, 4);
+    EXPECT_EQ(src().FRHTMin, 1);
+    EXPECT_EQ(src().FXHTMin, 2);
+    EXPECT_EQ(src().FRHTMax, 3);
+    EXPECT_EQ(src().FXHTMax, 4);
+}
+
+TEST_F(SourceCalc, ItWithoutNeutralHalvesTheLargestFaultCurrent)
+{
+    TRecSource& r = src().FData;
+    r.UaVide = r.UVideTransfo = 420;
+    src().SetUVide(r.NatureAlim, r.Schema, r.UaVide);
+    src().SetRXHT();
+    src().CalculImpedTransfo();
+    const float tn = src().FOldIkMaxPe;
+    src().FXPhNG = 1;
+    src().FX0PhNeG = 1;
+    r.Schema = 1;
+    src().SetUVide(r.NatureAlim, r.Schema, r.UaVide);
+    src().CalculImpedTransfo();
+    EXPECT_EQ(src().FXPhNG, 1) << "no neutral loop in IT without neutral";
+    EXPECT_EQ(src().FX0PhNeG, 1);
+    // U1 is then the phase-to-phase voltage, and the current is halved.
+    EXPECT_3SF(src().FOldIkMaxPe, tn * 1.732050807 / 2);
+}
+
+// The PE loop of a link whose protective conductor is the PEN.
+TEST_F(SourceCalc, PenLinkLoopByStandardFamily)
+{
+    TRecSource& r = src().FData;
+    r.NatureAlim = TContenu::tc3PPEN;
+    r.NBTG = 2;
+    r.STG = 240;
+    src().FreqX = 1;
+    src().CalculImpedLiaison(false);
+    const double r0 = src().FR0PhPhC / 2, x = src().FXPhC;
+    EXPECT_NEAR(src().FR0PhPeC, 2 * r0, 1e-9) << "out and back through the phase conductors";
+    EXPECT_NEAR(src().FXPhPeC, 2 * x, 1e-9);
+    can().DefVar.CODE_NORME = 101;
+    src().CalculImpedLiaison(false);
+    EXPECT_NEAR(src().FR0PhPeC, src().FR0PhNC, 1e-9);
+    EXPECT_NEAR(src().FXPhPeC, src().FXPhNC, 1e-9);
+}
+
+TEST_F(SourceCalc, UnbalanceFactorOfParallelCables)
+{
+    TRecSource& r = src().FData;
+    r.ARecalculer = false;
+    struct Case {
+        uint8_t nb, coefDes;
+        double kDesequil;
+        uint8_t coefDesAfter;
+    };
+    for (const Case c : {Case{5, 1, 1.0, 2}, Case{3, 1, 0.8, 1}, Case{2, 2, 0.8, 2}, Case{1, 1, 1.0, 1}}) {
+        r.NbPHG = c.nb;
+        r.CoefDes = c.coefDes;
+        src().UpdateCoefFs();
+        EXPECT_DOUBLE_EQ(r.KDesequil, c.kDesequil) << int(c.nb);
+        EXPECT_EQ(r.CoefDes, c.coefDesAfter) << int(c.nb);
+        if (c.nb == 5) {
+            src().UpdateCoefFs();
+            EXPECT_DOUBLE_EQ(r.KDesequil, 0.8) << "5 cables: 0.8 once CoefDes is 2";
+        }
+    }
+    // Nothing changes while the supply is to recalculate.
+    r.ARecalculer = true;
+    r.NbPHG = 3;
+    r.KDesequil = 1;
+    src().UpdateCoefFs();
+    EXPECT_DOUBLE_EQ(r.KDesequil, 1.0);
+}
+
+TEST_F(SourceCalc, ContentsAllowedByEarthingSystem)
+{
+    TRecSource& r = src().FData;
+    std::bitset<12> ex;
+    r.Schema = 2;
+    r.NatureAlim = TContenu::tc3PNT;
+    EXPECT_EQ(src().ListPolarite(ex), TContenu::tc3PN);
+    r.Schema = 3;
+    for (int c = 0; c < 10; ++c) {
+        r.NatureAlim = TContenu(c);
+        EXPECT_EQ(src().ListPolarite(ex), TContenu(c)) << c;
+    }
+}
+
+TEST_F(SourceCalc, TtSourceHasNoFaultCurrentToPe)
+{
+    src().FData.Schema = 2;
+    src().FData.NatureAlim = TContenu::tc3PN;
+    Calcule();
+    const TRecSource& r = src().FData;
+    EXPECT_EQ(r.IDG, 0);
+    EXPECT_EQ(r.IfMaxG, 0);
+    EXPECT_EQ(src().FIpPe, 0);
+    EXPECT_EQ(src().FKAsymPe, 0);
+    EXPECT_GT(r.ICCMaxG, 0);
+}
+
+TEST_F(SourceCalc, SinglePhaseSourceTakesItsPhaseNeutralCurrent)
+{
+    src().FData.NatureAlim = TContenu::tcPN;
+    src().FData.UTransfo = 230;
+    Calcule();
+    EXPECT_GT(src().FData.ICCMaxMonoG, 0);
+    EXPECT_FLOAT_EQ(src().FData.ICCMaxG, src().FData.ICCMaxMonoG);
+    EXPECT_EQ(src().FData.Ik2MaxG, 0);
+}
+
+TEST_F(SourceCalc, CurrentOfALoop)
+{
+    EXPECT_NEAR(IkDepuisRX(0.004, 0.003, 230), 46000, 0.01);
+    EXPECT_EQ(IkDepuisRX(0, 0, 230), 0);
+    EXPECT_EQ(IkDepuisRX(1e-7, -1e-7, 230), 0);
+}
+
+
+TEST_F(SourceCalc, MonitoredPowerRatioLimits)
+{
+    can().DefVar.IsC15100France = true;
+    TRecSource& r = src().FData;
+    r.NatSource = 6;
+    struct Case {
+        int16_t power;
+        float max;
+    };
+    for (const Case c : {Case{1000, 25}, Case{300, 83.33f}, Case{250, 100}, Case{100, 100}}) {
+        r.PSource = c.power;
+        EXPECT_FLOAT_EQ(src().RatioInMaxValue(), c.max) << c.power;
+    }
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    r.PSource = 36;
+    r.ARecalculer = false;
+    EXPECT_EQ(src().GetRatioJaune(false, 50), 100) << "36 kVA is outside the rule";
+    EXPECT_TRUE(r.ARecalculer);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("(36 kVA à 250 kVA)")) << qPrintable(shown[0]);
+    // Checking only: 400 kVA at 70 % is 280 kVA, the ratio to set is 62.5 %.
+    shown.clear();
+    r.PSource = 400;
+    EXPECT_EQ(src().GetRatioJaune(true, 70), 70);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("(280.000000 kVA)")) << qPrintable(shown[0]);
+    EXPECT_TRUE(shown[0].contains("62.500000%")) << qPrintable(shown[0]);
+    // Outside the French standard the ratio is the one proposed.
+    can().DefVar.IsC15100France = false;
+    EXPECT_EQ(src().RatioInMaxValue(), 100);
+    EXPECT_EQ(src().GetRatioJaune(false, 70), 70);
+    EXPECT_EQ(src().GetRatioJaune(false, 0), 100);
+    platform::DialogTestHook::reset();
+}
+
+TEST_F(SourceCalc, MonitoredPowerWorkedExample)
+{
+    can().DefVar.IsC15100France = true;
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    src().FData.RatioIn = 100;
+    src().InitTarifJaune(true);
+    const TRecSource& r = src().FData;
+    EXPECT_EQ(r.NatSource, 6);
+    EXPECT_EQ(r.PSource, 1000);
+    EXPECT_FLOAT_EQ(r.RatioIn, 25);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].contains("25.000000%")) << qPrintable(shown[0]);
+    EXPECT_TRUE(shown[0].contains("250.000000 kVA")) << qPrintable(shown[0]);
+    EXPECT_3SF(r.INTransfo, 1443.);
+    EXPECT_3SF(r.InConso, 361.);
+    ASSERT_TRUE(Calcule()) << can().IErrDon;
+    // uk 6 %: Zd = 420² × 6 % / 1000 kVA = 10.6 mΩ.
+    EXPECT_3SF(r.Rt, 3.28e-3);
+    EXPECT_3SF(r.Xt, 10.1e-3);
+    // 15 m of one 240 mm² aluminium multi-core cable.
+    EXPECT_3SF(src().FR0PhPhC / 2, 1.84e-3);
+    EXPECT_3SF(src().FXPhC, 1.20e-3);
+    EXPECT_3SF(r.ICCMaxG, 20.1e3);
+    platform::DialogTestHook::reset();
+}
+
+TEST_F(SourceCalc, EarthElectrodeOfATtSource)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    TRecSource& r = src().FData;
+    r.Schema = 2;
+    r.ULMaxi = 1;
+    src().FTabAval.NSData.IrDiffTN = 300;
+    src().FTabAval.TabData.ProtUCN = 2;
+    r.ResTerre = 100;
+    src().VerifRA();
+    EXPECT_TRUE(r.IsRaOk);
+    EXPECT_TRUE(shown.isEmpty());
+    r.ResTerre = 200;
+    src().VerifRA();
+    EXPECT_FALSE(r.IsRaOk);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("≤ à 250 mA, ou RA doit être ≤ 166.7 Ω")) << qPrintable(shown[0]);
+    shown.clear();
+    r.ResTerre = 0;
+    src().VerifRA();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Aucune vérification n'a été faite sur RA"));
+    platform::DialogTestHook::reset();
+}
+
+TEST_F(SourceCalc, MainBoardFedByTheNormalSupplyOnlyIsNotCompared)
+{
+    src().FData.Schema = 2;
+    src().PrepareStandAloneCalcul();
+    src().FTabAval.TabData.TabNeutre = 3;
+    EXPECT_TRUE(src().ControleTableauAval(true));
+    EXPECT_EQ(can().IErrDon, 0);
+}
+
+TEST_F(SourceCalc, MainBoardFedByTwoEarthingSystems)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    TSource& s = *window->FSecours;
+    s.FData = Transformer630();
+    s.FData.TypeGen = 2;
+    s.FData.Repere.setText("SECOURS");
+    s.FData.Schema = 2;
+    // TGBT is fed by both supplies.
+    TRecTab t = MainBoard();
+    t.TabData.CircAmontS.setText("SECOURS");
+    t.TabData.TabNeutre = 3;
+    t.TabData.UsTab = 400;
+    t.HorsData.ContenuTab = TContenu::tc3PNT;
+    t.HorsData.ModeTab = 2;
+    window->EcritTabKan("TGBT", TTRec::from(t));
+    s.PrepareStandAloneCalcul();
+    EXPECT_FALSE(s.ControleTableauAval(true));
+    EXPECT_EQ(can().IErrDon, 21);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].contains("(T2)"));
+    platform::DialogTestHook::reset();
+}
+
+} // namespace
+} // namespace fer::calctest
