@@ -8,6 +8,8 @@
 #include "records/rec_cir.h"
 #include "sizing/neutral_checks.h"
 #include "document/project_document.h"
+#include "sizing/clearing_time.h"
+#include "sizing/earth_path.h"
 #include "upstream/upstream_short_circuit.h"
 
 #include <QSet>
@@ -19,6 +21,25 @@ namespace {
 TVerifServices CalculationServices()
 {
     TVerifServices s;
+    s.TempsCoupure = [](TProjectDocument& doc, const TRecCir& rec, int code, double current, double& seconds) {
+        const int kind = (code == 14 || code == 3) ? kTempsDefautTerre : kTempsProtCircuit;
+        return GetTempsCoupureArc(doc, rec, kind, false, current, seconds);
+    };
+    s.KCond = [](TProjectDocument& doc, const TRecCir& rec, int kind, double section) {
+        return double(CalculKCond(doc, rec, kind, section));
+    };
+    s.RapportZTerre = [](TProjectDocument& doc, const TRecCir& rec, int n, int kind, double section, double current) {
+        return double(CalculRapportZTerre(doc, rec, n, current, section, kind));
+    };
+    s.I2tLimite = [](TProjectDocument& doc, int protBase, const TRecCir& rec, double seconds, QString& message,
+                     double current) {
+        const double w = CalculI2tLimite(doc, protBase, rec, message, current);
+        // Without a let-through curve a device lets through I² × t of its clearing time.
+        if (!(w > 0) && seconds > 0 && current > 0)
+            return current * current * seconds;
+        return w;
+    };
+    s.RPE = [](TProjectDocument& doc, TRecCir& rec) { return double(CalculRPE(doc, rec)); };
     s.ZAmontTab = [](TProjectDocument& doc, const TRecCir& rec, int kind) { return GetZAmontTab(doc, rec, kind); };
     s.CalculZAmontCir = [](TProjectDocument& doc, const TRecCir& rec) {
         CalculZAmontCir(doc, rec.DataSais.RepCir.text(),
