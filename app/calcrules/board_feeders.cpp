@@ -136,7 +136,7 @@ Side Secours(TRecCan& c, TRecTab& t)
 void CopieCote(TProjectDocument& doc, TRecCir& rec, const Side& s, bool normal)
 {
     const TRecCan& c = doc.FRecCan;
-    const TRecTab& t = c.Aval.Tab;
+    const TRecTab& t = doc.FRecFer.Aval.Tab;
     s.R0PhPh.set(2 * c.R0Phcir + s.R0PhPhRef);
     s.R1PhPh.set(2 * c.R1PhCir + s.R1PhPhRef);
     s.XPhPh.set(2 * c.XPhCir + s.XPhPhRef);
@@ -254,7 +254,7 @@ ContenuSchema GetContenuSchemaAlim(TProjectDocument& doc, int circuit, bool back
 void CopieImpedancesAmontTab(TProjectDocument& doc, TRecCir& rec)
 {
     TRecCan& c = doc.FRecCan;
-    TRecTab& t = c.Aval.Tab;
+    TRecTab& t = doc.FRecFer.Aval.Tab;
     const uint8_t mode = rec.DataSais.ModeCir;
     if (mode == 1 || mode == 2)
         CopieCote(doc, rec, Normale(c, t), true);
@@ -289,7 +289,7 @@ uint8_t VerifTensionsAlimTab(TProjectDocument& doc, const QString& amontN, const
 {
     if (amontN.isEmpty() || amontS.isEmpty() || SameRef(amontN, amontS))
         return 0;
-    TRecTab& aval = doc.FRecCan.Aval.Tab;
+    TRecTab& aval = doc.FRecFer.Aval.Tab;
     const int16_t us = aval.TabData.UsTab;
     const QString rep = rec.DataSais.RepCir.text();
     const bool estNormale = SameRef(rep, amontN);
@@ -356,7 +356,7 @@ void VerifProtTabPEN(TRecTab& rec)
 
 void MajIDispoTabAval(TProjectDocument& doc, const TRecCir& rec, double courant)
 {
-    TRecTab& t = doc.FRecCan.Aval.Tab;
+    TRecTab& t = doc.FRecFer.Aval.Tab;
     const uint8_t mode = rec.DataSais.ModeCir;
     if (mode == 1 || mode == 2) {
         t.BilanData.IAutoriseTab = float(courant);
@@ -370,9 +370,8 @@ void MajIDispoTabAval(TProjectDocument& doc, const TRecCir& rec, double courant)
 
 double CorrigeCourantBiSurASI(TProjectDocument& doc, int side, double courant)
 {
-    const TRecCan& can = doc.FRecCan;
-    const C fed = can.Aval.Tab.HorsData.ContenuTab;
-    const C amont = can.Amont.recordType() == 27 ? can.Amont.Kan.KanData.ContenuKan : can.Amont.Tab.HorsData.ContenuTab;
+    const C fed = doc.FRecFer.Aval.Tab.HorsData.ContenuTab;
+    const C amont = doc.FRecFer.Amont.recordType() == 27 ? doc.FRecFer.Amont.Kan.KanData.ContenuKan : doc.FRecFer.Amont.Tab.HorsData.ContenuTab;
     const TCAmont* a = doc.Amont();
     const bool backup = side == 3;
     // Without a UPS on that side there is no UPS value to exceed.

@@ -13,7 +13,7 @@ class TProjectDocument;
 struct TRecCir;
 struct TRecTab;
 
-// Writes into the fed board (FRecCan.Aval) the upstream impedances and voltage
+// Writes into the fed board (FRecFer.Aval) the upstream impedances and voltage
 // drop from the circuit's conductors and the circuit's upstream values, for
 // the normal side (modes 1, 2) and the backup side (modes 2, 3).
 void CopieImpedancesAmontTab(TProjectDocument& doc, TRecCir& rec);
@@ -28,7 +28,7 @@ bool TypesReseauCompatibles(TContenu contenuN, TContenu contenuS, uint8_t poleN,
 void VerifProtTabPEN(TRecTab& rec);
 // Authorised and available currents of the fed board for the circuit's supply sides.
 void MajIDispoTabAval(TProjectDocument& doc, const TRecCir& rec, double courant);
-// The current of a two-phase fed board (FRecCan.Aval) under a three-phase
+// The current of a two-phase fed board (FRecFer.Aval) under a three-phase
 // upstream behind a UPS of `side` (3 backup, other normal): × 2/√3 when it
 // exceeds the UPS's two-phase value, else unchanged.
 double CorrigeCourantBiSurASI(TProjectDocument& doc, int side, double courant);

@@ -86,7 +86,7 @@ void InitEtatCalculCir(TProjectDocument& doc, TRecCir& rec)
     }
     doc.FRecCan.TypConsom = 0;
     if (!rec.KDeclFusForc)
-        rec.KDeclFus = GetValeurDistribInit(rec.DataSais.ProtBase, doc.FRecCan.Amont);
+        rec.KDeclFus = GetValeurDistribInit(rec.DataSais.ProtBase, doc.FRecFer.Amont);
 }
 
 } // namespace fer

@@ -78,9 +78,9 @@ void VerifI2tRecepteur(TProjectDocument& doc, TRecCir& rec)
     rec.I2tURSupI2tRec = false;
     const uint8_t kind = rec.DataSais.TypRecepteur;
     double adm = rec.I2tAdm;
-    const uint8_t avalType = can.Aval.recordType();
+    const uint8_t avalType = doc.FRecFer.Aval.recordType();
     if ((kind == 6 || kind == 9) && (avalType == 26 || avalType == 28)) {
-        const double aval = can.Aval.Tab.I2tAdm;
+        const double aval = doc.FRecFer.Aval.Tab.I2tAdm;
         if (!(adm > 1e-6))
             adm = aval;
         else if (aval > 1e-6)

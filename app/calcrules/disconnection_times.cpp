@@ -68,7 +68,7 @@ bool IsCircuitDistribution(const TProjectDocument& doc, const TRecCir& rec)
     if (r == 6 || r == 9 || r == 10)
         return true;
     if (r == 7) {
-        const uint8_t t = doc.FRecCan.Aval.Kan.KanData.TypDistrKan;
+        const uint8_t t = doc.FRecFer.Aval.Kan.KanData.TypDistrKan;
         return t == 1 || t == 2 || t == 5;
     }
     return false;
@@ -76,7 +76,7 @@ bool IsCircuitDistribution(const TProjectDocument& doc, const TRecCir& rec)
 
 double TensionU0Cir(const TProjectDocument& doc)
 {
-    const TTRec& a = doc.FRecCan.Amont;
+    const TTRec& a = doc.FRecFer.Amont;
     const bool kan = a.recordType() == 27;
     const double us = kan ? a.Kan.KanData.UsKan : a.Tab.TabData.UsTab;
     const TContenu c = kan ? a.Kan.KanData.ContenuKan : a.Tab.HorsData.ContenuTab;

@@ -153,7 +153,7 @@ void VerifSchemaAmont(TProjectDocument& doc, TRecCir& rec, TValeursExclues& excl
     if (AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu))
         Add(exclus, {C::tc3PT, C::tc3PNT, C::tcPNT, C::tc3PPEN, C::tc2PT, C::tc1PT});
     if (Excluded(exclus, contenu) && doc.EditServices.AffectPolNwCir) {
-        const bool transfo = doc.FRecCan.Amont.recordType() == 28 && rec.DataSais.JdbAmont.isEmpty();
+        const bool transfo = doc.FRecFer.Amont.recordType() == 28 && rec.DataSais.JdbAmont.isEmpty();
         const uint8_t regNe = doc.Amont() ? doc.Amont()->FSchemaA : 0;
         doc.EditServices.AffectPolNwCir(rec, amont.PhaseA, regNe, transfo, amont.AvecPENA);
     }
@@ -188,7 +188,7 @@ void AffecteModeAlimCir(TProjectDocument& doc, uint8_t typRecepteur, int cirInde
 {
     exclus.reset();
     if (modeDistrib == 0)
-        modeDistrib = ModeDistribution(doc.FRecCan.Amont);
+        modeDistrib = ModeDistribution(doc.FRecFer.Amont);
     const bool indexValide = cirIndex >= 1 && cirIndex <= doc.Circuits().Count();
     TRecCir cir{};
     if (indexValide)
@@ -233,7 +233,7 @@ void AffecteModeAlimCir(TProjectDocument& doc, uint8_t typRecepteur, int cirInde
 
 uint8_t ModeAlimAmontCir(TProjectDocument& doc, const TRecCir& rec)
 {
-    uint8_t mode = ModeDistribution(doc.FRecCan.Amont);
+    uint8_t mode = ModeDistribution(doc.FRecFer.Amont);
     if (rec.DataSais.JdbAmont.isEmpty())
         return mode;
     const int feeder = doc.Circuits().SearchJdb(rec.DataSais.TabAmont.text(), rec.DataSais.JdbAmont.text());

@@ -34,13 +34,13 @@ bool AvecNeutre(C c) { return c == C::tc3PNT || c == C::tc3PN || c == C::tcPNT |
 // The no-load voltage of the distribution feeding the circuit.
 double U0Amont(const TProjectDocument& doc)
 {
-    const TTRec& a = doc.FRecCan.Amont;
+    const TTRec& a = doc.FRecFer.Amont;
     return a.recordType() == 27 ? a.Kan.KanData.U0Kan : a.Tab.TabData.U0Tab;
 }
 
 TPhase PhaseAmont(const TProjectDocument& doc)
 {
-    const TTRec& a = doc.FRecCan.Amont;
+    const TTRec& a = doc.FRecFer.Amont;
     return a.recordType() == 27 ? a.Kan.HorsData.KanPhase : a.Tab.HorsData.TabPhase;
 }
 
@@ -78,14 +78,13 @@ bool SansModePose(const QString& pose)
 // A finite value, else 0: nothing non-finite reaches a record.
 double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
-// Ring circuit: each share of the run in parallel with the other.
+} // namespace
+
 double Anneau(double v, double d, double l)
 {
     const double a = v * d / l, b = v * (l - d) / l;
     return a + b > 0 ? a * b / (a + b) : 0.0;
 }
-
-} // namespace
 
 int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec)
 {
@@ -327,8 +326,8 @@ double CalculIkTri(TProjectDocument& doc, const TRecCir& rec, TContenu contenu, 
     if (!(z > 1e-4))
         return 0;
     double u = U0Amont(doc);
-    if (Batterie(doc) && can.Amont.recordType() != 27 && can.DefVar.CODE_NORME > 220)
-        u = can.Amont.Tab.TabData.UsTab;
+    if (Batterie(doc) && doc.FRecFer.Amont.recordType() != 27 && can.DefVar.CODE_NORME > 220)
+        u = doc.FRecFer.Amont.Tab.TabData.UsTab;
     (void)rec;
     return Fini(u * can.COEF_C_MAX / (m * z));
 }
@@ -408,7 +407,7 @@ Boucle BoucleCircuit(TProjectDocument& doc, const TRecCir& rec, Defaut kind, dou
         b.r = Anneau(b.r, d, length);
         b.x = Anneau(b.x, d, length);
     }
-    if (rec.DataSais.TypRecepteur == 7 && can.Aval.Kan.KanData.TypDistrKan == 4)
+    if (rec.DataSais.TypRecepteur == 7 && doc.FRecFer.Aval.Kan.KanData.TypDistrKan == 4)
         withBusbar = false;
     if (withBusbar) {
         b.r += kind == Defaut::PhNe ? can.R0PhNKan : can.R0PhPhKan;

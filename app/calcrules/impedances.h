@@ -41,6 +41,9 @@ double CoefFrequence(const TProjectDocument& doc);
 double CalculXConducteur(const TProjectDocument& doc, const TRecCir& rec, double length, bool pe, int nb);
 // Loop resistance of the phase conductors (out and back, or through the earth network).
 double CalculRPhase(const TProjectDocument& doc, const TRecCir& rec, int kind, bool earth, double length);
+// A ring circuit's run of value `v` and length `l` fed from both ends, the
+// fault at `d` from one: the two shares in parallel (0 for no share).
+double Anneau(double v, double d, double l);
 // Fills the conductor and earth-network impedances of the calculation record.
 void CalculXCir(TProjectDocument& doc, const TRecCir& rec);
 

@@ -59,7 +59,7 @@ bool AvecNeutre(C c) { return c == C::tc3PNT || c == C::tc3PN || c == C::tcPNT |
 // The upstream board or trunking lacks phases or the neutral that the contents use.
 bool AmontIncompatible(const TProjectDocument& doc, C c)
 {
-    const TTRec& amont = doc.FRecCan.Amont;
+    const TTRec& amont = doc.FRecFer.Amont;
     C up = C::tcNeant;
     if (amont.recordType() == 26 || amont.recordType() == 28)
         up = amont.Tab.HorsData.ContenuTab;
@@ -254,7 +254,7 @@ void VerifConducteursCir(TProjectDocument& doc, TRecCir& rec)
     // Conductors the upstream distribution cannot give are taken from it.
     if (AmontIncompatible(doc, rec.DataSais.CabContenu) && doc.EditServices.AffectPolNwCir) {
         const C avant = rec.DataSais.CabContenu;
-        const TPolAmont up = PolAmontDe(doc.FRecCan.Amont, false);
+        const TPolAmont up = PolAmontDe(doc.FRecFer.Amont, false);
         doc.EditServices.AffectPolNwCir(rec, up.PhAm, up.RegNe, up.TrBTBTAm, up.PENAm);
         if (rec.DataSais.CabContenu != avant)
             doc.Warning(rep,
@@ -262,7 +262,7 @@ void VerifConducteursCir(TProjectDocument& doc, TRecCir& rec)
                                        "tableau amont (C7)"),
                         207, mtWarning);
     }
-    if (kind == 7 && doc.FRecCan.Aval.recordType() == 27 && doc.FRecCan.Aval.Kan.KanData.LongKan == 0)
+    if (kind == 7 && doc.FRecFer.Aval.recordType() == 27 && doc.FRecFer.Aval.Kan.KanData.LongKan == 0)
         doc.Warning(rep, QStringLiteral("La longueur de la canalisation préfabriquée est nulle ! (K4)"), 404, mtError);
 }
 

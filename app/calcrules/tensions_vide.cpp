@@ -40,7 +40,7 @@ void GetTensionsCir(TProjectDocument& doc, const TRecCir& rec, TContenu contenuA
                     int16_t& u0, int16_t& us)
 {
     if (rec.DataSais.TypRecepteur == 9) {
-        TRecTab& aval = doc.FRecCan.Aval.Tab;
+        TRecTab& aval = doc.FRecFer.Aval.Tab;
         int16_t avalU0 = aval.TabData.U0Tab, avalUVideTransfo = aval.UVideTransfo;
         SetTensionsVide(doc, aval.TabData.UsTab, avalU0, avalUVideTransfo);
         aval.TabData.U0Tab = avalU0;

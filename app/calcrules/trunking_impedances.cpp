@@ -25,7 +25,7 @@ void CalculRXKana(TProjectDocument& doc, int type, const TImpedKan& perKm)
         *v = 0;
     if (type <= 0)
         return;
-    const double km = double(c.Aval.Kan.KanData.LongKan) / 1000.0;
+    const double km = double(doc.FRecFer.Aval.Kan.KanData.LongKan) / 1000.0;
     const double f = CoefFrequence(doc);
     const auto fini = [](double v) { return std::isfinite(v) ? float(v) : 0.0f; };
     for (std::size_t i = 0; i < std::size(resistances); ++i)
@@ -70,7 +70,7 @@ double CalculZBoucleKana(const TProjectDocument& doc, const TRecCir& rec, int ki
         return 0;
     const TRecCan& c = doc.FRecCan;
     const int state = EtatProtectionCir(doc, rec);
-    const uint8_t distr = c.Aval.Kan.KanData.TypDistrKan;
+    const uint8_t distr = doc.FRecFer.Aval.Kan.KanData.TypDistrKan;
     const int classe = (distr == 1 || distr == 2 || distr == 5) ? 2 : 1;
     const bool cenelec = c.DefVar.BCENELEC;
     // The third temperature case under a fuse-like device and outside the CENELEC rules.

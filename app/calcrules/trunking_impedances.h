@@ -19,7 +19,7 @@ struct TImpedKan {
 
 // Clears the trunking impedances of the calculation record and, for a
 // catalogue type above 0, fills them for the length of the downstream
-// trunking (FRecCan.Aval), the reactances by the supply frequency.
+// trunking (FRecFer.Aval), the reactances by the supply frequency.
 void CalculRXKana(TProjectDocument& doc, int type, const TImpedKan& perKm);
 // The impedances of catalogue item `index` (1-based, of the ".kas" catalogue
 // for distribution type 5) for the downstream trunking's length; index 0

@@ -19,7 +19,7 @@ constexpr double kSqrt3 = 1.7320508075688772;
 
 bool Batterie(const TProjectDocument& doc) { return doc.SourceNormale() && doc.SourceNormale()->FData.NatSource == 8; }
 
-bool AmontKan(const TProjectDocument& doc) { return doc.FRecCan.Amont.recordType() == 27; }
+bool AmontKan(const TProjectDocument& doc) { return doc.FRecFer.Amont.recordType() == 27; }
 
 double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
@@ -41,7 +41,7 @@ double ChuteRun(double uo, double i, double r, double x, double cosPhi, double s
 // The drop at the origin from the board's or trunking's upstream values, by supply mode.
 double DUAmontDistrib(const TProjectDocument& doc, uint8_t mode)
 {
-    const TTRec& a = doc.FRecCan.Amont;
+    const TTRec& a = doc.FRecFer.Amont;
     if (a.recordType() == 27) {
         const double kan = mode == 3 ? a.Kan.KanEx.DUamontKS : a.Kan.ResultKan.DUamontK;
         return CalculDUKana(doc) * doc.FRecCan.KLongCana + kan;
@@ -66,7 +66,7 @@ double GetDUMaxOption(const TProjectDocument* doc, int typRecepteur, double defa
 
 double CalculDUKana(const TProjectDocument& doc)
 {
-    const TRecKan& k = doc.FRecCan.Amont.Kan;
+    const TRecKan& k = doc.FRecFer.Amont.Kan;
     const uint8_t t = k.KanData.TypDistrKan;
     const double e = (t == 2 || t == 4 || t == 5) ? 0.5 : 1.0;
     const double r = k.InfoData.R1PhPh, x = k.InfoData.XPh, ib = k.HorsData.IBkan;
@@ -101,7 +101,7 @@ double CalculDUCir(TProjectDocument& doc, TRecCir& rec, bool)
     const double amont = DUAmontCir(doc, rec);
     const double du =
         rec.DataForc.NBCPH != 0 ? ChuteTensionCir(doc, rec.DataForc.NBCPH, rec, rec.DataForc.SPH) + amont : amont;
-    const TTRec& a = doc.FRecCan.Amont;
+    const TTRec& a = doc.FRecFer.Amont;
     double u = AmontKan(doc) ? a.Kan.KanData.UsKan : a.Tab.TabData.UsTab;
     const C c = rec.DataSais.CabContenu;
     if (Batterie(doc)) {
@@ -152,7 +152,7 @@ void GetTensionsDU(const TProjectDocument& doc, const TRecCir& rec, double& u, d
         uo = u;
         return;
     }
-    const TTRec& a = doc.FRecCan.Amont;
+    const TTRec& a = doc.FRecFer.Amont;
     const bool kan = AmontKan(doc);
     u = kan ? a.Kan.KanData.UsKan : a.Tab.TabData.UsTab;
     const TPhase phase = kan ? a.Kan.HorsData.KanPhase : a.Tab.HorsData.TabPhase;
@@ -190,7 +190,7 @@ double CalculChuteTension(TProjectDocument& doc, const TRecCir& rec, int n, bool
     if ((c == 2 || (c >= 4 && c <= 7)) && rec.IsDesequilibre && ds.NbRecept == 1)
         c = 5;
     const bool neutre = c == 5 && trunking;
-    const TRecKan& kan = can.Aval.Kan;
+    const TRecKan& kan = doc.FRecFer.Aval.Kan;
     double l = 0, l1 = 0, r = 0, x = 0, longVital = rec.CirVital.LongVital;
     if (trunking) {
         l = kan.KanData.LongKan;

@@ -13,7 +13,7 @@ struct TRecCir;
 
 // The standard's limit for a receiver kind (public or private supply); `defaut` without a supply.
 double GetDUMaxOption(const TProjectDocument* doc, int typRecepteur, double defaut);
-// Drop along the busbar trunking upstream of the circuit (FRecCan.Amont).
+// Drop along the busbar trunking upstream of the circuit (FRecFer.Amont).
 double CalculDUKana(const TProjectDocument& doc);
 // Drop at the circuit's origin; 0 when its drop is not checked.
 double DUAmontCir(const TProjectDocument& doc, const TRecCir& rec);

@@ -27,4 +27,16 @@ TContenu ContenuSansPE(TContenu contenu)
     }
 }
 
+bool ContenuAPE(TContenu contenu)
+{
+    const auto v = static_cast<uint8_t>(contenu);
+    return v == 1 || v == 2 || v == 5 || v == 7 || v == 9 || v == 11;
+}
+
+bool ContenuANeutre(TContenu contenu)
+{
+    const auto v = static_cast<uint8_t>(contenu);
+    return v == 2 || v == 4 || v == 5 || v == 6;
+}
+
 } // namespace fer

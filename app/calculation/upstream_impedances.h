@@ -28,11 +28,5 @@ void CalculZSourceTab(TProjectDocument& document, const TCalculASI& baseAsi, dou
 // impedances; its PE and earth reactances take the maximum-current source values.
 void AjouteZAmontBTBT(TProjectDocument& document, TRecKan& rec, int mode, const TCalculASI& baseAsi,
                       const TKanInfoData& base);
-// Copies the upstream impedances, drops and PE resistances of the board or
-// busbar trunking feeding the circuit (FRecCan.Amont) into the circuit's
-// reference-upstream fields of the document's calculation record, normal and
-// backup; the UPS references of a board come from its UPS block only on a
-// side where the upstream data found a UPS.
-void CalculZAmontCir(TProjectDocument& document, const QString& repCir, bool reseauTerre, TContenu contenu);
 
 } // namespace fer

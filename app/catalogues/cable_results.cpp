@@ -177,7 +177,7 @@ void EffaceConformiteNeutre(TProjectDocument& doc, TRecCir& rec)
         rec.CirConformite.PdCMonoDJ = 0;
     }
     if (rec.DataSais.TypRecepteur == 7 && sansNeutre)
-        doc.FRecCan.Aval.Kan.KanConformite.Io2toNE = 0;
+        doc.FRecFer.Aval.Kan.KanConformite.Io2toNE = 0;
 }
 
 } // namespace fer

@@ -345,7 +345,7 @@ void TPuisStd::AnalyseConso(uint8_t uniteElecBilan)
         FTypeConso = tcokVAR;
         unit = QStringLiteral("kVAR");
     } else if ((FTypeRecepteur == 9 || FTypeRecepteur == 200) &&
-               !(CurDoc != nullptr && CurDoc->FRecCan.Aval.Tab.TypeTransfo == 2)) {
+               !(CurDoc != nullptr && CurDoc->FRecFer.Aval.Tab.TypeTransfo == 2)) {
         FTypeConso = tcokVA;
         unit = QStringLiteral("kVA");
     }
@@ -461,7 +461,7 @@ void TPuisStd::LitPuisStd()
         FTypeConso = tcoA;
         FConsoElec = in.toDouble();
     } else if ((FTypeRecepteur != 9 && FTypeRecepteur != 200) ||
-               (CurDoc != nullptr && CurDoc->FRecCan.Aval.Tab.TypeTransfo == 2)) {
+               (CurDoc != nullptr && CurDoc->FRecFer.Aval.Tab.TypeTransfo == 2)) {
         FTypeConso = tcoW;
         FConsoElec = FDAOQuery.asFloat("PElectrique");
     } else {

@@ -250,6 +250,8 @@ public:
     // upstream data gathered for one version serve again only within it.
     uint32_t FUpstreamVersion = 0;
     void UpstreamChanged() { ++FUpstreamVersion; }
+    // True while the LV/LV transformer fed by a circuit is being calculated.
+    bool InCalculTrAval = false;
     // What the upstream walks keep of the records for one version (app/upstream owns its type).
     std::shared_ptr<void> FUpstreamMemo;
     // The coordination-name file, made on first need (app/calculation owns its type).

@@ -42,8 +42,6 @@ struct TRecCan {
     bool AffListeSections = false;
     bool IsSecMinRequises = false;
     bool LESnecessaire = false;
-    TTRec Amont{}; // upstream distribution cached for the calculation
-    TTRec Aval{};  // downstream distribution cached for the calculation
     TLastResTerre LastResTerre;
 
     // ---- the standard in use and the values derived from it on each load
@@ -90,6 +88,7 @@ struct TRecCan {
     bool IcuNotVerif = false;  // the breaking capacity of the breaker was not verified
     bool InterNonConf = false; // the project marks its switches non-conforming
     QString Origine;           // the origin point of the project's cable routes
+    bool IsSelCCPossible = false, IsPeProt = false; // short-circuit selectivity possible; the PE is protected
 
     float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
     bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit
@@ -140,6 +139,10 @@ struct TRecCan {
     // The coordination tables loaded for the upstream device (made on first need).
     std::shared_ptr<TCoordinationLists> CoordTables;
     bool IsCalcSteTheoEnCours = false; // the earth conductor's theoretical section is being searched
+    // Square of the ratio of the voltage of an LV/LV transformer fed by the
+    // circuit to each supply's source voltage.
+    float KuSecBTBTSrceN = 1, KuSecBTBTSrceS = 1;
+    float IpFaultAval = 0; // peak of the circuit's largest earth-fault loop (A)
 
     // ---- checks of the circuit being sized
     // The curves of the circuit's protection read for the sizing (Num 0: none

@@ -2,12 +2,12 @@
 
 #include "calcrules/disconnection_times.h"
 #include "calcrules/earth_presence.h"
+#include "calcrules/fault_loops.h"
 #include "calcrules/required_current.h"
 #include "calcrules/temperature_factors.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
 #include "calculation/small_routines.h"
-#include "calculation/upstream_impedances.h"
 #include "catalogues/cable_results.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"

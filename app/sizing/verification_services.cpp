@@ -1,8 +1,10 @@
 #include "sizing/verification_services.h"
 
+#include "calcrules/fault_loops.h"
+#include "calcrules/max_fault_currents.h"
+#include "calcrules/minimum_currents.h"
 #include "calcrules/required_current.h"
 #include "calcrules/theoretical_section.h"
-#include "calculation/upstream_impedances.h"
 #include "records/rec_cir.h"
 #include "sizing/neutral_checks.h"
 #include "document/project_document.h"
@@ -22,6 +24,13 @@ TVerifServices CalculationServices()
         CalculZAmontCir(doc, rec.DataSais.RepCir.text(),
                         rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe, rec.DataSais.CabContenu);
     };
+    s.IccMinProtection = [](TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID) {
+        return IccMinProtection(doc, rec, kind, withID);
+    };
+    s.CalculIDefautCir = [](TProjectDocument& doc, TRecCir& rec, int32_t nbPh, double sPh, int32_t nbPe, double sPe) {
+        CalculIDefautCir(doc, rec, nbPh, sPh, nbPe, sPe);
+    };
+    s.CalculIccMaxCir = [](TProjectDocument& doc, TRecCir& rec, int32_t& code) { return CalculIccMaxCir(doc, rec, code); };
     s.IzSection = [](TProjectDocument& doc, const TRecCir& rec, int n, double section) {
         return CalculIzSection(doc, rec, n, section);
     };

@@ -129,9 +129,8 @@ private:
             B.FTypeTransfo = Doc.LitTab(B.FNumBTBT, t) ? t.TypeTransfo : 0;
         }
         if (FNumCir > 0 && !FIsSource) {
-            TRecCir rec{};
-            LitCirRep(Doc, FFeeder, rec);
-            FDistAmont = rec.DataSais.TabAmont.text();
+            const TRecCir* rec = CirRef(Doc, FFeeder);
+            FDistAmont = rec ? rec->DataSais.TabAmont.text() : QString();
         }
     }
 
@@ -144,9 +143,9 @@ private:
                         (FCurMode == 3 && !Doc.SecoursExiste());
             if (FIsSource)
                 return 0;
-            TTRec dist{};
-            LitDist(Doc, FDistAmont, dist);
-            const TRecTab t = dist.Tab;
+            static const TTRec none{};
+            const TTRec* kept = DistRef(Doc, FDistAmont);
+            const TRecTab& t = (kept ? *kept : none).Tab;
             const uint8_t m = e->Distrib.ModeSecTab;
             const bool fedN = (m == 1 || m == 2) && !e->Distrib.AmontN.isEmpty() && FCurMode == 1;
             const bool fedS = (m == 2 || m == 3) && !e->Distrib.AmontS.isEmpty() && FCurMode == 3;
@@ -160,9 +159,7 @@ private:
                 result = Doc.TableauxItems().NoItem(FDistAmont);
             }
             if (fedN || fedS) {
-                TTRec rec = TTRec::from(t);
-                rec.DebR.tRec = transfo ? 28 : 26;
-                const bool ups = TCAmont::AvecASI(rec);
+                const bool ups = bool(t.HorsData.ASI_Oui);
                 bool& trouve = normal ? B.FIsASITrouveN : B.FIsASITrouveS;
                 bool& intercal = normal ? B.FIsASIIntercalN : B.FIsASIIntercalS;
                 float& ku = normal ? B.FKuPrimSecASIN : B.FKuPrimSecASIS;
@@ -171,9 +168,8 @@ private:
                     intercal = ups;
                 const QString feeder = (normal ? e->Distrib.AmontN : e->Distrib.AmontS).text();
                 if (transfo && !trouve) {
-                    TRecCir f{};
-                    if (LitCirRep(Doc, feeder, f)) {
-                        const int origin = UOrigineCir(Doc, f);
+                    if (const TRecCir* f = CirRef(Doc, feeder)) {
+                        const int origin = UOrigineCir(Doc, *f);
                         if (origin > 0)
                             ku = float(t.TabData.UsTab * double(ku) / origin);
                     }
@@ -182,19 +178,16 @@ private:
             }
             return result;
         }
-        if (IsKan(Doc, FDistAmont)) {
-            TTRec k{};
-            if (LitDist(Doc, FDistAmont, k))
-                FNumCir = CircuitNumber(k.Kan.KanData.CircAmontKan.text());
-        }
+        if (IsKan(Doc, FDistAmont))
+            if (const TTRec* k = DistRef(Doc, FDistAmont))
+                FNumCir = CircuitNumber(k->Kan.KanData.CircAmontKan.text());
         return 0;
     }
 
     // A number standing for feeder circuit `rep` (0 when it is no circuit).
     int CircuitNumber(const QString& rep)
     {
-        TRecCir c{};
-        if (!LitCirRep(Doc, rep, c))
+        if (!CirRef(Doc, rep))
             return 0;
         FFeeder = rep;
         const QString key = rep.toUpper();

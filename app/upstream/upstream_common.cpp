@@ -33,8 +33,9 @@ public:
     }
 
     uint32_t FVersion = 0;
-    QHash<QString, std::optional<TTRec>> Dists;
-    QHash<QString, std::optional<TRecCir>> Cirs;
+    // Node-based: the readers keep pointers to the records while the version lasts.
+    std::unordered_map<QString, std::optional<TTRec>> Dists;
+    std::unordered_map<QString, std::optional<TRecCir>> Cirs;
     std::unordered_map<QString, std::optional<TIdx>> TabIdx; // nodes stay put: callers keep pointers
     QHash<QString, QString> Couplings; // "dist|jdb" → the circuit feeding the busbar, empty when none
     QHash<QString, bool> Kans;
@@ -44,12 +45,12 @@ public:
 
 const TTRec& AmontRec(const TProjectDocument& doc)
 {
-    return doc.FRecFer.Amont.recordType() != 0 ? doc.FRecFer.Amont : doc.FRecCan.Amont;
+    return doc.FRecFer.Amont;
 }
 
 const TTRec& AvalRec(const TProjectDocument& doc)
 {
-    return doc.FRecFer.Aval.recordType() != 0 ? doc.FRecFer.Aval : doc.FRecCan.Aval;
+    return doc.FRecFer.Aval;
 }
 
 QString ErreurStructure() { return QStringLiteral("Erreur dans la structure du réseau"); }
@@ -91,40 +92,56 @@ bool IsTransfo(TProjectDocument& doc, const QString& ref)
     return e && e->Recept == 28;
 }
 
-bool LitDist(TProjectDocument& doc, const QString& ref, TTRec& rec)
+const TTRec* DistRef(TProjectDocument& doc, const QString& ref)
 {
     TRecordMemo& m = TRecordMemo::Of(doc);
     const QString key = ref.toUpper();
-    if (auto it = m.Dists.constFind(key); it != m.Dists.constEnd()) {
-        rec = it->value_or(TTRec{});
-        return it->has_value();
+    auto it = m.Dists.find(key);
+    if (it == m.Dists.end()) {
+        TTRec rec{};
+        std::optional<TTRec> kept;
+        if (doc.LitTabKan(ref, rec)) {
+            // A board of the board list read without its kind takes that of its entry.
+            if (rec.recordType() == 0) {
+                if (const TIdx* e = TabIdx(doc, ref))
+                    rec.DebR.tRec = e->Recept == 28 ? 28 : 26;
+                else
+                    rec.DebR.tRec = 27;
+            }
+            kept = rec;
+        }
+        it = m.Dists.emplace(key, std::move(kept)).first;
     }
-    if (!doc.LitTabKan(ref, rec)) {
-        m.Dists.insert(key, std::nullopt);
-        return false;
+    return it->second.has_value() ? &*it->second : nullptr;
+}
+
+bool LitDist(TProjectDocument& doc, const QString& ref, TTRec& rec)
+{
+    const TTRec* kept = DistRef(doc, ref);
+    rec = kept ? *kept : TTRec{};
+    return kept != nullptr;
+}
+
+const TRecCir* CirRef(TProjectDocument& doc, const QString& rep)
+{
+    TRecordMemo& m = TRecordMemo::Of(doc);
+    const QString key = rep.toUpper();
+    auto it = m.Cirs.find(key);
+    if (it == m.Cirs.end()) {
+        TRecCir rec{};
+        std::optional<TRecCir> kept;
+        if (LitCirDirect(doc, rep, rec))
+            kept = rec;
+        it = m.Cirs.emplace(key, std::move(kept)).first;
     }
-    // A board of the board list read without its kind takes that of its entry.
-    if (rec.recordType() == 0) {
-        if (const TIdx* e = TabIdx(doc, ref))
-            rec.DebR.tRec = e->Recept == 28 ? 28 : 26;
-        else
-            rec.DebR.tRec = 27;
-    }
-    m.Dists.insert(key, rec);
-    return true;
+    return it->second.has_value() ? &*it->second : nullptr;
 }
 
 bool LitCirRep(TProjectDocument& doc, const QString& rep, TRecCir& rec)
 {
-    TRecordMemo& m = TRecordMemo::Of(doc);
-    const QString key = rep.toUpper();
-    if (auto it = m.Cirs.constFind(key); it != m.Cirs.constEnd()) {
-        rec = it->value_or(TRecCir{});
-        return it->has_value();
-    }
-    const bool found = LitCirDirect(doc, rep, rec);
-    m.Cirs.insert(key, found ? std::optional<TRecCir>(rec) : std::nullopt);
-    return found;
+    const TRecCir* kept = CirRef(doc, rep);
+    rec = kept ? *kept : TRecCir{};
+    return kept != nullptr;
 }
 
 bool LitCirDirect(TProjectDocument& doc, const QString& rep, TRecCir& rec)
@@ -184,12 +201,12 @@ TContenu ContenuDist(const TTRec& rec)
 
 int UOrigineCir(TProjectDocument& doc, const TRecCir& cir)
 {
-    TTRec up{};
-    if (!LitDist(doc, cir.DataSais.TabAmont.text(), up))
+    const TTRec* up = DistRef(doc, cir.DataSais.TabAmont.text());
+    if (!up)
         return 0;
-    int u = UDist(up);
+    int u = UDist(*up);
     const TContenu c = cir.DataSais.CabContenu;
-    if (Tri(ContenuDist(up)) && (c == TContenu::tcPNT || c == TContenu::tcPN))
+    if (Tri(ContenuDist(*up)) && (c == TContenu::tcPNT || c == TContenu::tcPN))
         u = Arrondi(u / std::sqrt(3.0));
     return u;
 }

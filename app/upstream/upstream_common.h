@@ -31,9 +31,8 @@ inline bool AvecNeutre(TContenu c) { return C(c) == 2 || C(c) == 4 || C(c) == 5 
 inline int Arrondi(double v) { return int(std::nearbyint(v)); }
 
 QString ErreurStructure();
-// The distribution feeding the circuit being calculated: the project
-// window's upstream record (FRecFer.Amont) once loaded, else the calculation
-// record's (FRecCan.Amont); the same for the downstream record.
+// The distribution feeding the circuit being calculated (FRecFer.Amont) and
+// the one it feeds (FRecFer.Aval).
 const TTRec& AmontRec(const TProjectDocument& doc);
 const TTRec& AvalRec(const TProjectDocument& doc);
 // Raised when the network's structure breaks or loops.
@@ -50,6 +49,10 @@ bool LitDist(TProjectDocument& doc, const QString& ref, TTRec& rec);
 // Circuit `rep` of the circuit list (a feeder or busbar circuit, whose writes
 // count as upstream changes: kept while nothing upstream changes); false when none.
 bool LitCirRep(TProjectDocument& doc, const QString& rep, TRecCir& rec);
+// The same kept records without a copy, valid while nothing upstream changes;
+// null when none.
+const TTRec* DistRef(TProjectDocument& doc, const QString& ref);
+const TRecCir* CirRef(TProjectDocument& doc, const QString& rep);
 // The same read from the working copy each time (any circuit).
 bool LitCirDirect(TProjectDocument& doc, const QString& rep, TRecCir& rec);
 // The circuit of `dist` that feeds busbar `jdb`; false when none.

@@ -5,6 +5,11 @@
 
 #include "calculation/upstream_services.h"
 #include "catalogues/dta_cons.h"
+#include "curves/clearing_time.h"
+#include "protection/device_files.h"
+#include "protection/fuse_choice.h"
+#include "protection/magnetic_tolerances.h"
+#include "protection/protection_curves.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "protection/protection_settings.h"
@@ -44,6 +49,79 @@ int AnneeTable(const TEnTeteDis& header)
 {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d{4})")).match(QString::fromLatin1(header.Annee));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The base breaker's catalogue record found by its internal reference in the
+// project's device files; false without device files or record.
+bool LitDisjoncteur(TProjectDocument& doc, const QString& file, int kind, const QString& ref, TTypDIS& dis)
+{
+    const TCurveFiles cf = CurveFilesOf(doc);
+    if (!cf.Dta || file.trimmed().isEmpty() || ref.trimmed().isEmpty())
+        return false;
+    TProtFiles pf;
+    pf.DtaCons = cf.Dta;
+    pf.RepBase = cf.Folder;
+    pf.SourceCCBatterie = Battery(doc);
+    TEnTeteDis header;
+    return GetTypDisByRef(pf, file.trimmed(), kind, false, dis, header, ref) > 0;
+}
+
+// What the base protection takes from its breaker's record: the curve number,
+// the rated breaking capacity at the voltage column × m (0 outside columns
+// 1-8 or under a battery), the catalogue references, and the record kept with
+// its defaults (a trip time of 0 reads 30, tolerances of 0 the kind's own).
+void DonneesDisjoncteur(TProjectDocument& doc, TTypDIS dis, int kind, int column, double m, TDonAmont& d,
+                        TTypDIS& kept)
+{
+    if (dis.TDeclench == 0)
+        dis.TDeclench = 30;
+    if (dis.Tolerance_CC == 0)
+        dis.Tolerance_CC = GetKImagPercent(doc.FRecCan.DefVar, kind);
+    if (dis.TolInst == 0)
+        dis.TolInst = dis.Tolerance_CC;
+    kept = dis;
+    d.NoCDIA = dis.NoCDI;
+    d.IcuNomA = column >= 1 && column <= 8 && !Battery(doc) ? dis.PdcNom.at(column) * m : 0.0;
+    d.RefInterneA = dis.RefInterne.text();
+    d.FamCoupA = dis.RefCoupure.text();
+    d.FamDeclA = dis.RefDecl.text();
+    d.FamDDRA = dis.RefDR.text();
+}
+
+// The base fuse chosen again as the circuit's own calculation chose it (its
+// size, its voltage column, the peak values upstream, a rating of `incc`):
+// its number for the phase and, with a neutral fuse rating `inNe`, for the
+// neutral, and its breaking capacity at the column. Nothing changes when the
+// device files hold no such fuse.
+void ChoixFusibleBase(TProjectDocument& doc, int kind, const QString& name, int size, int column, double ik,
+                      double ip, double il, double incc, double inNe, TDonAmont& d)
+{
+    const TDtaCons* dta = doc.FRecCan.DtaCons.get();
+    if (!dta)
+        return;
+    TFuseState state;
+    TFuseDemand demand;
+    demand.Kind = kind;
+    demand.Name = name;
+    demand.Size = size;
+    demand.Column = column;
+    demand.Ik = ik, demand.Ip = ip, demand.Il = il;
+    demand.Warn = false;
+    demand.A = incc - 0.00001, demand.B = incc;
+    demand.Marine = doc.FRecCan.DefVar.IsTypeMarine;
+    TTypgG fuse{};
+    ChoixFusible(*dta, state, {}, demand, fuse);
+    if (state.NumPRCC <= 0)
+        return;
+    d.NoCDIA = d.NumFusPhA = d.NumFusNeA = state.NumPRCC;
+    d.IcuNomA = GetIcuFusible(*dta, state, kind, column);
+    if ((kind == 7 || kind == 16 || kind >= 18) && inNe > 0) {
+        demand.Phase = false;
+        demand.A = inNe - 0.00001, demand.B = inNe;
+        ChoixFusible(*dta, state, {}, demand, fuse);
+        if (state.NumPRCCNe > 0)
+            d.NumFusNeA = state.NumPRCCNe;
+    }
 }
 
 double CoefTempProtAmont(const TProjectDocument& doc, int kind, const TTabOptions& options, double kDeclFus)
@@ -101,10 +179,18 @@ void TCAmontReseau::GetDonProtCirAmont()
     d.FamDDRA = r.DataForc.ProtFamille3.text();
     // The breaking capacity the circuit recorded at its voltage column.
     d.IcuNomA = Battery(doc) ? 0.0 : r.CtrlX1.PCProtection * (IsKindDisj(p) ? d.KUAmAv : 1.0);
-    if (IsKindFusible(p))
+    TTypDIS dis{};
+    if (IsKindDisj(p) && LitDisjoncteur(doc, r.CtrlX1.FicConst.text(), p, d.RefInterneA, dis))
+        DonneesDisjoncteur(doc, dis, p, r.CirConformite.ColPdCNominal, d.KUAmAv, d, FDataDisjA);
+    if (IsKindFusible(p)) {
+        ChoixFusibleBase(doc, p, d.RepereA, r.TailleFus, r.CirConformite.ColPdCNominal, r.DataResult.ICCMaxAm,
+                         r.IpAmont, r.CirConformite.IpLimAmont, r.DataForc.INCC, r.InFusNe, d);
         d.KDeclFusA = r.KDeclFus;
+    }
     d.KIbA = double(r.DataHors.KSurC) * r.DataResult.IBC * d.KUAmAv;
-    d.CrbesTCOkA = true;
+    ChargeCourbesBase(r, r.DataSais.CabContenu, calibre, false);
+    FBaseOrigine = 4;
+    FBaseCir = r;
 }
 
 void TCAmontReseau::GetDonProtTabAmont(int side)
@@ -114,6 +200,8 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
     TDonAmont& d = FData;
     const bool s = side == 3;
     FBaseTrouvee = true;
+    FBaseOrigine = s ? 3 : 1;
+    FBaseTab = t;
     d.RepereA = t.TabData.RepTab.text();
     d.DesignA = t.TabData.DesiTab.text();
     d.UnProtA = t.TabData.UsTab;
@@ -145,8 +233,19 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
     d.FamCoupA = (s ? ns.FamProtS1 : ns.FamProtN1).text();
     d.FamDeclA = (s ? ns.FamProtS2 : ns.FamProtN2).text();
     d.FamDDRA = (s ? ns.FamProtS3 : ns.FamProtN3).text();
-    if (IsKindFusible(p))
+    TTypDIS dis{};
+    if (IsKindDisj(p) && LitDisjoncteur(doc, (s ? ns.FicConstTS : ns.FicConstTN).text(), p, d.RefInterneA, dis))
+        DonneesDisjoncteur(doc, dis, p, s ? t.HorsData.ColPdCNominal_S : t.HorsData.ColPdCNominal_N, m, d,
+                           FDataDisjA);
+    if (IsKindFusible(p)) {
+        const float ik = Mono(t.HorsData.ContenuTab) ? (s ? ns.ICCMaxTabMonoS : ns.ICCMaxTabMonoN)
+                                                     : (s ? ns.ICCMaxTabTriS : ns.ICCMaxTabTriN);
+        ChoixFusibleBase(doc, p, d.RepereA, s ? t.TailleFusS : t.TailleFusN,
+                         s ? t.HorsData.ColPdCNominal_S : t.HorsData.ColPdCNominal_N, ik / 1000.0,
+                         s ? t.TabEx.IpS : t.TabEx.IpN, s ? t.TabEx.IpLimS : t.TabEx.IpLimN,
+                         s ? ns.INCCProtS : ns.INCCProtN, s ? t.InFusNeS : t.InFusNeN, d);
         d.KDeclFusA = s ? t.KDeclFusS : t.KDeclFusN;
+    }
     d.ProtReferencePGOA = (s ? t.ProtReferencePGOS : t.ProtReferencePGON).text();
     d.ProtCCA = d.ProtA = p;
     const double k = IsKindNonScale(p) ? 1.0 : m;
@@ -177,7 +276,48 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
         d.RetardLRA = s ? t.TLongRetardS : t.TLongRetardN;
         d.IInstA = (s ? t.TabEx.IInstantS : t.TabEx.IInstantN) * m;
     }
-    d.CrbesTCOkA = true;
+    TRecCir head{};
+    TabVersCirCourbe(t, s ? 3 : 1, head);
+    ChargeCourbesBase(head, t.HorsData.ContenuTab, cal, true);
+}
+
+void TCAmontReseau::ChargeCourbesBase(const TRecCir& device, TContenu contenu, double rating, bool fromBoard)
+{
+    TDonAmont& d = FData;
+    DonCrbeTCMaxA = DonCrbeTCMinA = DonCrbeRthMaxA = DonCrbeRthMinA = TDataCourbe{};
+    DonCrbeIpA = DonCrbeI2tA = TDataCourbe{};
+    const uint8_t p = d.ProtA;
+    const bool loaded = p != 0 && !(p >= 11 && p <= 15);
+    // A board head without curves of its own keeps the flag; a circuit is
+    // tested whatever its kind.
+    if (!loaded && fromBoard)
+        return;
+    const TCurveFiles cf = CurveFilesOf(*FCurDoc);
+    if (loaded && cf.Dta && cf.Courbes)
+        LitCourbesBase(cf, device, contenu, rating);
+    // The band's second bound tells whether the tripping curves were found.
+    d.CrbesTCOkA = DonCrbeTCMinA.Num != 0 && !DonCrbeTCMinA.Nom.text().trimmed().isEmpty() &&
+                   IsCourbeValide(DonCrbeTCMinA);
+}
+
+void TCAmontReseau::LitCourbesBase(const TCurveFiles& cf, const TRecCir& device, TContenu contenu, double rating)
+{
+    const TDonAmont& d = FData;
+    TProtCurvesInput in;
+    in.Kind = d.ProtA;
+    in.File = d.FicProtA;
+    in.Ref = device.DataForc.RefInterne.text();
+    in.Rating = rating;
+    in.Contents = static_cast<uint8_t>(contenu);
+    in.Pole = d.PolProtA;
+    in.Voltage = d.UnProtA;
+    in.UpstreamVoltage = d.UnProtA;
+    in.Delay = FTempoA;
+    in.G = d.KUAmAv;
+    const TProtCurves c = GetICCTableau(*cf.Courbes, cf.Folder, *cf.Dta, in);
+    DonCrbeTCMaxA = c.TCMax, DonCrbeTCMinA = c.TCMin;
+    DonCrbeRthMaxA = c.AssocMax, DonCrbeRthMinA = c.AssocMin;
+    DonCrbeI2tA = c.I2t, DonCrbeIpA = c.Ip;
 }
 
 void TCAmontReseau::GetDonDDRCir()
@@ -200,8 +340,21 @@ bool TCAmontReseau::GetDonCoordAmont(int side, int origin)
 {
     TProjectDocument& doc = *FCurDoc;
     const QString ref = Famille(FFicConstCoord + QStringLiteral(".x"));
+    // The association numbers of a breaker of the same family, when the
+    // project asks for coordination.
+    const TOptCalcProt& opt = doc.FOptCalc.OptCalcProt;
+    const bool coordination = bool(opt.AvecCoord) || bool(opt.AvecCoordIT);
+    auto association = [&](const QString& file, int kind, const QString& refInterne) {
+        TTypDIS dis{};
+        if (coordination && IsKindDisj(kind) && LitDisjoncteur(doc, file, kind, refInterne, dis)) {
+            FData.NoAssoCoorA = dis.NoAsso;
+            FData.NoAssoCoorTNA = dis.NoCoordTN;
+        }
+    };
     if (origin == 4) {
         const TRecCir& r = FRec;
+        if (Famille(r.CtrlX1.FicConst.text()) == ref)
+            association(r.CtrlX1.FicConst.text(), r.DataSais.ProtBase, r.DataForc.RefInterne.text());
         FData.NoAssoRenfCoorA = 0;
         FData.FicProtCoorA = r.CtrlX1.FicConst.text();
         FData.ProtCoorA = r.DataSais.ProtBase;
@@ -215,6 +368,7 @@ bool TCAmontReseau::GetDonCoordAmont(int side, int origin)
         const TSourceData* src = Source(doc, side);
         const bool parallel = main && src && src->FData.NbSourceMax >= 2;
         if (Famille(fic) == ref && IsKindBase(p) && !parallel) {
+            association(fic, p, (s ? t.NSData.RefInterneS : t.NSData.RefInterneN).text());
             FData.FicProtCoorA = fic;
             FData.ProtCoorA = p;
             FData.INCCCoorA = float(std::nearbyint(s ? t.NSData.INCCProtS : t.NSData.INCCProtN));
@@ -305,6 +459,28 @@ double InSurchDecFusible(uint8_t kind, double kuAmAv, double incc, double i2, in
     if (kind == 7 || annee > 2020)
         return kuAmAv * i2 / 1.45;
     return kuAmAv * i2;
+}
+
+double TCAmontReseau::GetTFonctProtAmont(int conduct, double ik)
+{
+    if (ik == 0)
+        return 0;
+    if (!FCurDoc || FBaseOrigine == 0)
+        return kTempsProtInconnu;
+    // The settings are in the circuit's current: the device itself sees the
+    // current through the ratio of the way (transformers, parallel heads).
+    const double ku = FData.KUAmAv > 0 ? FData.KUAmAv : 1.0;
+    bool hasTime = false;
+    const bool fromBoard = FBaseOrigine != 4;
+    const int ms = GetTempsCoupureCourbe(*FCurDoc, FBaseCir, FBaseTab, ik / ku / 1000.0, fromBoard,
+                                         FBaseOrigine == 3 ? 3 : 1, &hasTime);
+    if (!hasTime)
+        return kTempsProtInconnu;
+    double t = ms / 1000.0;
+    // An earth fault also waits for the delay of the residual-current device upstream.
+    if (conduct == 3 && FData.ProtUCA >= 2 && FData.ProtUCA <= 5)
+        t = std::max(t, FData.TpDiffA / 1000.0);
+    return t;
 }
 
 } // namespace fer

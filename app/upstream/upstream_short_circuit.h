@@ -1,6 +1,6 @@
 #pragma once
 // The short-circuit, earth-fault and peak currents stored in the record of a
-// circuit's upstream distribution (FRecCan.Amont), turned into what the
+// circuit's upstream distribution (FRecFer.Amont), turned into what the
 // circuit needs at its origin.
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"

@@ -69,6 +69,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     // 4.
     FRec = TRecCir{};
     Clear();
+    FBaseOrigine = 0;
     FUpstreamVersion = doc.FUpstreamVersion;
     if (cur) {
         FRec = *cur;

@@ -16,6 +16,7 @@ namespace fer {
 
 class TProjectDocument;
 class TSourceData;
+struct TCurveFiles;
 
 class TCAmontReseau : public TCAmont {
 public:
@@ -25,6 +26,9 @@ public:
     TSrce GetZHTBTSrce(TProjectDocument& doc, const TSourceData& source, bool calculTrAval, TContenu polesBTBT,
                        bool fromBTBT) override;
     void SetParamAlimVar(const TRecCir& rec) override;
+    // Read on the tripping curve of the base protection found by the last
+    // gathering (its circuit, or its board's head on the side it was found).
+    double GetTFonctProtAmont(int conduct, double ik) override;
 
     // The upstream impedances of a distribution record for a side (3 backup,
     // other normal), along the earth path or the protective conductor.
@@ -42,6 +46,11 @@ public:
     void CalculInSurchDec();
     void SetDonVariat(const TRecCir& cir);
     bool GetDonASIDistrib(TASI& asi, int side);
+    // Loads the curves of the base protection carried by `device` (a circuit,
+    // or with `fromBoard` a board head as a circuit record) of contents
+    // `contenu` and rating `rating`, and tells whether its tripping curves
+    // were found (CrbesTCOkA).
+    void ChargeCourbesBase(const TRecCir& device, TContenu contenu, double rating, bool fromBoard);
 
 private:
     bool ScanAmont();
@@ -58,7 +67,14 @@ private:
     // Enters distribution `dist` on this walk; a second entry is a loop.
     void Entre(const QString& dist);
 
+    void LitCourbesBase(const TCurveFiles& cf, const TRecCir& device, TContenu contenu, double rating);
+
     QSet<QString> FVisites;
+    // Where the base protection was found: 0 nowhere, 4 the circuit FBaseCir,
+    // 1 or 3 the head of board FBaseTab on that side.
+    int FBaseOrigine = 0;
+    TRecCir FBaseCir{};
+    TRecTab FBaseTab{};
 };
 
 // The overload current the checks use for a fuse with a conventional fusing

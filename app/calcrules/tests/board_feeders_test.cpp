@@ -95,7 +95,7 @@ TEST_F(BoardFeeders, TwoFeedersOfABoard)
     window->FNormale->FData.UTransfo = 400;
     Add(MakeBoard("TGBT", "", 400, C::tc3PNT));
     Add(Feeder("FS", "TGBT", "TD1"));
-    can().Aval = TTRec::from(MakeBoard("TD1", "SRC", 400, C::tc3PNT));
+    fer().Aval = TTRec::from(MakeBoard("TD1", "SRC", 400, C::tc3PNT));
     const TRecCir fs = Feeder("FS", "TGBT", "TD1");
     EXPECT_EQ(VerifTensionsAlimTab(*window, "FS", fs, "fs"), 0) << "the same circuit twice";
     EXPECT_EQ(VerifTensionsAlimTab(*window, "SRC", fs, "FS"), 0);
@@ -103,7 +103,7 @@ TEST_F(BoardFeeders, TwoFeedersOfABoard)
     EXPECT_EQ(VerifTensionsAlimTab(*window, "SRC", fs, "FS"), 0) << "within 0.3 %";
     window->FNormale->FData.UTransfo = 420;
     EXPECT_EQ(VerifTensionsAlimTab(*window, "SRC", fs, "FS"), 2);
-    EXPECT_EQ(can().Aval.Tab.HorsData.ErroneTab, 16);
+    EXPECT_EQ(fer().Aval.Tab.HorsData.ErroneTab, 16);
     window->FNormale->FData.Schema = 2;
     EXPECT_EQ(VerifTensionsAlimTab(*window, "SRC", fs, "FS"), 1);
 }
@@ -143,13 +143,13 @@ TEST_F(BoardFeeders, AvailableCurrentsOfTheFedBoard)
     TRecTab t = MakeBoard("TD1", "F1", 400, C::tc3PNT);
     t.BilanData.SigmaITab = 40.4f;
     t.BilanSecours.SigmaITabS = 10;
-    can().Aval = TTRec::from(t);
+    fer().Aval = TTRec::from(t);
     TRecCir f = Feeder("F1", "TGBT", "TD1");
     f.DataSais.ModeCir = 2;
     MajIDispoTabAval(*window, f, 100);
-    EXPECT_EQ(can().Aval.Tab.BilanData.IAutoriseTab, 100);
-    EXPECT_EQ(can().Aval.Tab.BilanData.IDispoTab, 60);
-    EXPECT_EQ(can().Aval.Tab.BilanSecours.IDispoTabS, 90);
+    EXPECT_EQ(fer().Aval.Tab.BilanData.IAutoriseTab, 100);
+    EXPECT_EQ(fer().Aval.Tab.BilanData.IDispoTab, 60);
+    EXPECT_EQ(fer().Aval.Tab.BilanSecours.IDispoTabS, 90);
 }
 
 class UpsSides : public TCAmont {
@@ -183,8 +183,8 @@ TEST_F(BoardFeeders, TwoPhaseBoardBehindAUpsTakesTheTwoPhaseCurrent)
     };
     for (const auto& r : rows) {
         a.FAsiTrouveS = r.backupUps;
-        can().Aval = TTRec::from(MakeBoard("TD1", "F1", 400, r.fed));
-        can().Amont = TTRec::from(MakeBoard("TGBT", "", 400, r.upstream));
+        fer().Aval = TTRec::from(MakeBoard("TD1", "F1", 400, r.fed));
+        fer().Amont = TTRec::from(MakeBoard("TGBT", "", 400, r.upstream));
         EXPECT_NEAR(CorrigeCourantBiSurASI(*window, r.side, r.in), r.out, 1e-9)
             << int(r.fed) << " under " << int(r.upstream) << " side " << r.side;
     }

@@ -53,7 +53,7 @@ TEST_F(CableState, CircuitStateTakesTheFuseDeratingOfItsUpstreamUnlessForced)
     TRecTab board = Board("TD1", "");
     board.DebR.tRec = 26;
     board.TabOptions.LocDeclasstFus = 0.9f;
-    can().Amont = TTRec::from(board);
+    fer().Amont = TTRec::from(board);
     TRecCir rec = Circuit("C1", "TD1");
     rec.DataSais.ProtBase = 7;
     rec.KDeclFus = 0.5f;
@@ -192,11 +192,11 @@ TEST_F(CableResults, NeutralConformityClearedWithoutNeutral)
     rec.CirConformite.IccMonoIT = 3;
     rec.DataSais.ProtBase = 7;
     rec.DataSais.TypRecepteur = 7;
-    can().Aval.Kan.KanConformite.Io2toNE = 4;
+    fer().Aval.Kan.KanConformite.Io2toNE = 4;
     EffaceConformiteNeutre(*window, rec);
     EXPECT_FLOAT_EQ(rec.CirConformite.I2LimNE, 0);
     EXPECT_FLOAT_EQ(rec.CirConformite.IccMonoIT, 0);
-    EXPECT_FLOAT_EQ(can().Aval.Kan.KanConformite.Io2toNE, 0);
+    EXPECT_FLOAT_EQ(fer().Aval.Kan.KanConformite.Io2toNE, 0);
 }
 
 } // namespace

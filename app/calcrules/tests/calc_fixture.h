@@ -19,6 +19,7 @@ protected:
         CopieCoefNorme(window->FRecCan);
     }
     TRecCan& can() { return window->FRecCan; }
+    TRecFer& fer() { return window->FRecFer; }
     // Circuit `rep` (kind 5) under board `tab`: one multi-core copper PR (90°C)
     // cable, three phases with neutral and PE all of `section`, laid by method
     // 13, protected by a circuit breaker.
@@ -35,6 +36,19 @@ protected:
         rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = section;
         return rec;
     }
+    // Board `rep` fed by `feeder`: 400 V, 420 V no-load, three phases with
+    // neutral and PE, TN.
+    static TRecTab TnBoard(const QString& rep, const QString& feeder)
+    {
+        TRecTab t = Board(rep, feeder);
+        t.DebR.tRec = 26;
+        t.TabData.UsTab = 400;
+        t.TabData.U0Tab = 420;
+        t.TabData.TabNeutre = 3;
+        t.HorsData.TabPhase = TPhase::TetraPh;
+        t.HorsData.ContenuTab = TContenu::tc3PNT;
+        return t;
+    }
     // Circuit `rec` carries 20 A at cos φ 1 over 100 m from board TD1 (400 V,
     // 420 V no-load, three phases and neutral), which becomes the upstream of
     // the calculation record; the circuit's calculation state is initialised.
@@ -45,13 +59,8 @@ protected:
         rec.DataSais.CosPhi = 1;
         rec.DataResult.IBC = 20;
         rec.IsCalcDU = true;
-        board = Board("TD1", "");
-        board.DebR.tRec = 26;
-        board.TabData.UsTab = 400;
-        board.TabData.U0Tab = 420;
-        board.HorsData.TabPhase = TPhase::TetraPh;
-        board.HorsData.ContenuTab = TContenu::tc3PNT;
-        can().Amont = TTRec::from(board);
+        board = TnBoard("TD1", "");
+        fer().Amont = TTRec::from(board);
         InitEtatCalculCir(*window, rec);
     }
 };

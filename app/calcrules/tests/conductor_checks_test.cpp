@@ -120,7 +120,7 @@ TEST_F(ConductorChecks, AdmissibleEnergyOfTheReceiverAgainstAFuse)
     TRecTab aval = Board("TD2", "");
     aval.DebR.tRec = 26;
     aval.I2tAdm = 5e5;
-    can().Aval = TTRec::from(aval);
+    fer().Aval = TTRec::from(aval);
     letThrough = 5e5;
     shown.clear();
     VerifI2tRecepteur(*window, rec);

@@ -17,7 +17,7 @@ protected:
         up.DebR.tRec = 26;
         up.TabData.UsTab = 400;
         up.HorsData.ContenuTab = TContenu::tc3PNT;
-        can().Amont = TTRec::from(up);
+        fer().Amont = TTRec::from(up);
         rec = Circuit("C1", "TD1", 2);
         rec.CtrlX2.ULMaxi = 1;
         rec.DataForc.INSUR = 16;
@@ -91,10 +91,10 @@ TEST_F(DisconnectionTimes, TablesByCodeCurrentAnd25Volts)
 TEST_F(DisconnectionTimes, TrunkingThatDistributesIsADistributionCircuit)
 {
     rec.DataSais.TypRecepteur = 7;
-    can().Aval.Kan.KanData.TypDistrKan = 2;
+    fer().Aval.Kan.KanData.TypDistrKan = 2;
     EXPECT_TRUE(IsCircuitDistribution(*window, rec));
     EXPECT_FLOAT_EQ(TempsCoupureMax(*window, rec, 230), 5.0f);
-    can().Aval.Kan.KanData.TypDistrKan = 3;
+    fer().Aval.Kan.KanData.TypDistrKan = 3;
     EXPECT_FALSE(IsCircuitDistribution(*window, rec));
 }
 

@@ -3,7 +3,7 @@
 #include "calcrules/cable_state.h"
 #include "calcrules/impedances.h"
 #include "calculation/c_amont.h"
-#include "calculation/upstream_impedances.h"
+#include "calcrules/fault_loops.h"
 
 #include <cmath>
 
@@ -20,7 +20,7 @@ protected:
         up.DebR.tRec = 26;
         up.TabData.U0Tab = 420;
         up.HorsData.TabPhase = TPhase::TetraPh;
-        can().Amont = TTRec::from(up);
+        fer().Amont = TTRec::from(up);
     }
     double R(int kind, double length = 100, double section = 16, int n = 1)
     {
@@ -166,9 +166,9 @@ TEST_F(Impedances, TwoPhaseCurrentAtTheOriginCountsTheUpstreamLoopOnce)
 {
     window->FAmont = std::make_unique<TCAmont>();
     rec.DataSais.CabContenu = TContenu::tc3PT;
-    TRecTab up = can().Amont.Tab;
+    TRecTab up = fer().Amont.Tab;
     up.TabData.U0Tab = 400;
-    can().Amont = TTRec::from(up);
+    fer().Amont = TTRec::from(up);
     can().COEF_C_MAX = 1.05f;
     can().Xu0PhPh2AmN = 0.02f;
     can().Ru0PhPh2AmN = 0;
@@ -184,14 +184,14 @@ TEST_F(Impedances, TwoPhaseUpstreamValuesWithoutAUpsAreTheBoardsOwn)
 {
     window->FAmont = std::make_unique<TCAmont>();
     rec.DataSais.CabContenu = TContenu::tc3PT;
-    TRecTab up = can().Amont.Tab;
+    TRecTab up = fer().Amont.Tab;
     up.TabData.U0Tab = 400;
     up.InfoData.R0PhPhAmN = 0.004f, up.InfoData.R1PhPhAmN = 0.006f;
     up.InfoData.XPhAmN = 0.01f, up.InfoData.XPhPhAmN = 0.02f;
     up.InfoData.R0PhPhAmS = 0.008f, up.InfoData.R1PhPhAmS = 0.012f;
     up.InfoData.XPhAmS = 0.03f, up.InfoData.XPhPhAmS = 0.06f;
     up.CalculASI = TCalculASI{};
-    can().Amont = TTRec::from(up);
+    fer().Amont = TTRec::from(up);
     can().COEF_C_MAX = 1.05f;
     CalculZAmontCir(*window, "C1", false, rec.DataSais.CabContenu);
     EXPECT_FLOAT_EQ(can().Ru0PhPh2AmN, 0.004f);
@@ -209,7 +209,7 @@ TEST_F(Impedances, TwoPhaseUpstreamValuesWithoutAUpsAreTheBoardsOwn)
     EXPECT_NEAR(ik2.IkN, ik3.IkN * std::sqrt(3.0) / 2, 1.0);
     // With a UPS found upstream the UPS block is taken.
     up.CalculASI.R0Ph2_N = 0.1f, up.CalculASI.X0Ph2_N = 0.2f;
-    can().Amont = TTRec::from(up);
+    fer().Amont = TTRec::from(up);
     window->FAmont->FAsiTrouveN = true;
     CalculZAmontCir(*window, "C1", false, rec.DataSais.CabContenu);
     EXPECT_FLOAT_EQ(can().Ru0PhPh2AmN, 0.1f);

@@ -215,7 +215,7 @@ TEST_F(OverloadPosition, ConductorsTheUpstreamBoardCannotGiveAreTakenFromIt)
     TRecTab board = Board("TD1", "");
     board.DebR.tRec = 26;
     board.HorsData.ContenuTab = TContenu::tc3PT;
-    can().Amont = TTRec::from(board);
+    fer().Amont = TTRec::from(board);
     rec.DataSais.ProtUC = 2;
     int calls = 0;
     window->EditServices.AffectPolNwCir = [&](TRecCir& r, TPhase, uint8_t, bool, bool) {
@@ -232,7 +232,7 @@ TEST_F(OverloadPosition, ConductorsTheUpstreamBoardCannotGiveAreTakenFromIt)
         shown.clear();
         calls = 0;
         board.HorsData.ContenuTab = r.upstream;
-        can().Amont = TTRec::from(board);
+        fer().Amont = TTRec::from(board);
         rec.DataSais.CabContenu = r.contenu;
         can().IErrDon = 0;
         VerifConducteursCir(*window, rec);

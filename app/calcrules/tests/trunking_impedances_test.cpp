@@ -23,7 +23,7 @@ protected:
         k.DebR.tRec = 27;
         k.KanData.TypDistrKan = distr;
         k.KanData.LongKan = length;
-        can().Aval = TTRec::from(k);
+        fer().Aval = TTRec::from(k);
     }
     TRecCir rec{};
 };

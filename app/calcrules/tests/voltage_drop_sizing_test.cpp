@@ -141,7 +141,7 @@ TEST_F(VoltageDropSizing, TheListOffersTheCataloguesLargestSection)
     ASSERT_EQ(cables().GetSectionIdx(cables().GetCount()), 300);
     board.TabData.UsTab = 400;
     board.TabData.U0Tab = 230;
-    can().Amont = TTRec::from(board);
+    fer().Amont = TTRec::from(board);
     rec.DataSais.Longueur = 200;
     rec.DataResult.IBC = 200;
     rec.DataSais.CosPhi = 0.8f;

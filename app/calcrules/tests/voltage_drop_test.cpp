@@ -48,7 +48,7 @@ TEST_F(VoltageDrop, ArithmeticFailuresGiveNoDropAndANegativeRadicandTheApproxima
     EXPECT_EQ(rec.CtrlX2.DUCir, 0);
     rec.DataSais.CosPhi = 1;
     board.TabData.UsTab = 0;
-    can().Amont = TTRec::from(board);
+    fer().Amont = TTRec::from(board);
     EXPECT_EQ(Drop(), 0) << "no voltage";
     EXPECT_EQ(rec.CtrlX2.DUCir, 0);
 }

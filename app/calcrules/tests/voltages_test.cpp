@@ -64,11 +64,11 @@ TEST_F(CircuitVoltages, SinglePhaseCircuitUnderAThreePhaseBoard)
 
     // An LV/LV transformer circuit sets the transformer's own voltages.
     rec.DataSais.TypRecepteur = 9;
-    can().Aval.Tab.TabData.UsTab = 230;
+    fer().Aval.Tab.TabData.UsTab = 230;
     can().DefVar.CODE_NORME = 100;
     GetTensionsCir(*window, rec, TContenu::tc3PNT, TTRec::from(up), ut, u0, us);
-    EXPECT_EQ(can().Aval.Tab.TabData.U0Tab, 241);
-    EXPECT_EQ(can().Aval.Tab.UVideTransfo, 241);
+    EXPECT_EQ(fer().Aval.Tab.TabData.U0Tab, 241);
+    EXPECT_EQ(fer().Aval.Tab.UVideTransfo, 241);
 }
 
 } // namespace

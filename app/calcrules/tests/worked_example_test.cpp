@@ -8,7 +8,7 @@
 #include "calcrules/impedances.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
-#include "calculation/upstream_impedances.h"
+#include "calcrules/fault_loops.h"
 
 #include <cmath>
 
@@ -37,8 +37,8 @@ protected:
         s.X0PhNe = s.XPhNe = float(2 * xq / 3 + xt);
         window->FAmont->FSchemaA = window->FAmont->FSchemaReseauA = 3;
 
-        tgbt = Distribution("TGBT");
-        td1 = Distribution("TD1");
+        tgbt = TnBoard("TGBT", "");
+        td1 = TnBoard("TD1", "");
         feeder = Cable("F-TD1", "TGBT", 6, 50, 3, 240);
         feeder.CtrlX2.RepAval.setText("TD1");
         feeder.DataResult.IBC = 400;
@@ -47,17 +47,6 @@ protected:
         circuit.DataResult.IBC = 50;
         circuit.DataSais.CosPhi = 0.85f;
         circuit.IsCalcDU = true;
-    }
-    static TRecTab Distribution(const QString& rep)
-    {
-        TRecTab t = Board(rep, "");
-        t.DebR.tRec = 26;
-        t.TabData.UsTab = 400;
-        t.TabData.U0Tab = 420;
-        t.TabData.TabNeutre = 3;
-        t.HorsData.TabPhase = TPhase::TetraPh;
-        t.HorsData.ContenuTab = TContenu::tc3PNT;
-        return t;
     }
     static TRecCir Cable(const QString& rep, const QString& tab, uint8_t kind, int16_t length, int16_t n, float s)
     {
@@ -78,17 +67,17 @@ protected:
     // The feeder is sized under the main board; the sub-board takes its values.
     void FeedTD1()
     {
-        can().Amont = TTRec::from(tgbt);
+        fer().Amont = TTRec::from(tgbt);
         CalculZAmontCir(*window, "F-TD1", false, TContenu::tc3PNT);
-        can().Aval = TTRec::from(td1);
+        fer().Aval = TTRec::from(td1);
         InitEtatCalculCir(*window, feeder);
         CalculXCir(*window, feeder);
         CopieImpedancesAmontTab(*window, feeder);
-        td1 = can().Aval.Tab;
+        td1 = fer().Aval.Tab;
     }
     void OnTD1()
     {
-        can().Amont = TTRec::from(td1);
+        fer().Amont = TTRec::from(td1);
         CalculZAmontCir(*window, "C1", false, TContenu::tc3PNT);
         InitEtatCalculCir(*window, circuit);
         CalculXCir(*window, circuit);
@@ -176,7 +165,7 @@ TEST_F(WorkedExample, VoltageDropOnThePhaseToNeutralVoltage)
     EXPECT_3SF(du * uo / 100, 6.53);
     // The sub-board's drop is the feeder's own.
     EXPECT_GT(td1.NSData.DUamontTabN, 0);
-    can().Amont = TTRec::from(td1);
+    fer().Amont = TTRec::from(td1);
     EXPECT_FLOAT_EQ(float(DUAmontCir(*window, circuit)), td1.NSData.DUamontTabN);
     const double total = CalculDUCir(*window, circuit, false);
     EXPECT_NEAR(total, du + td1.NSData.DUamontTabN, 1e-6);

@@ -1,7 +1,12 @@
 // Times the per-circuit calculation rules over 10,000 circuits of two boards:
 // conductor impedances, three-phase and phase-to-neutral short-circuit
 // currents, voltage drop and the maximum disconnection time. Goal: under 20 ms.
+// Then the fault currents of the same circuits (upstream references, earth
+// fault, minimum currents, maximum currents). Goal: under 30 ms.
 #include "calcrules/disconnection_times.h"
+#include "calcrules/fault_loops.h"
+#include "calcrules/max_fault_currents.h"
+#include "calcrules/minimum_currents.h"
 #include "calcrules/impedances.h"
 #include "calcrules/standards_file.h"
 #include "calcrules/voltage_drop.h"
@@ -84,7 +89,7 @@ int main(int argc, char** argv)
             const auto t0 = Clock::now();
             for (int i = 0; i < kCircuits; ++i) {
                 if (i == 0 || i == kCircuits / 2) // the circuits of one board, then of the other
-                    doc.FRecCan.Amont = boards[i == 0 ? 0 : 1];
+                    doc.FRecFer.Amont = boards[i == 0 ? 0 : 1];
                 step(circuits[std::size_t(i)]);
             }
             best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
@@ -113,9 +118,17 @@ int main(int argc, char** argv)
         const float t = TempsCoupureMax(doc, c, 230);
         checksum += ik3.IkN + ik1.IkN + d + t;
     });
+    const double faults = time([&](TRecCir& c) {
+        CalculZAmontCir(doc, c.DataSais.RepCir.text(), false, c.DataSais.CabContenu);
+        CalculIDefautCir(doc, c, c.DataForc.NBCPH, c.DataForc.SPH, c.DataForc.NBCPE, c.DataForc.SPE);
+        int32_t code = 0;
+        checksum += IccMinProtection(doc, c, code, true);
+        checksum += CalculIccMaxCir(doc, c, code);
+    });
     std::printf("CalculXCir %.2f ms, Ik3 %.2f ms, Ik1 %.2f ms, ChuteTensionCir %.2f ms, TempsCoupureMax %.2f ms\n", x,
                 k3, k1, du, tc);
     std::printf("calculation rules: %d circuits in %.2f ms (best of 5; goal 20 ms)  [checksum %.3f]\n", kCircuits, best,
                 checksum);
-    return best < 20 ? 0 : 1;
+    std::printf("fault currents: %d circuits in %.2f ms (best of 5; goal 30 ms)\n", kCircuits, faults);
+    return best < 20 && faults < 30 ? 0 : 1;
 }

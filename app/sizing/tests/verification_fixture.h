@@ -23,7 +23,7 @@ protected:
         up.DebR.tRec = 26;
         up.TabData.UsTab = 400;
         up.HorsData.ContenuTab = TContenu::tc3PNT;
-        can().Amont = TTRec::from(up);
+        fer().Amont = TTRec::from(up);
         TVerifServices& s = VerifServices();
         s.KCond = [this](TProjectDocument&, const TRecCir&, int kind, double) { return k[kind]; };
         s.RapportZTerre = [this](TProjectDocument&, const TRecCir&, int n, int kind, double section, double i) {

@@ -2,9 +2,15 @@
 // how it stops on a network that loops.
 #include "walk_fixture.h"
 
+#include "calcrules/manufacturer_files.h"
 #include "calculation/upstream_services.h"
+#include "protection/device_curves.h"
+#include "protection/device_files.h"
+#include "protection/magnetic_tolerances.h"
+#include "services/folders.h"
 #include "upstream/btbt_walk.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 namespace fer::upstreamtest {
@@ -146,6 +152,154 @@ TEST_F(Walk, UnAmontCirOfASinglePhaseBoard)
     Add(t);
     Add(Circuit("M1", "TM"));
     EXPECT_EQ(GetUnAmontCir(*window, "M1", TContenu::tcPNT), 230);
+}
+
+// The base protection's operating time is read on its tripping curve; a
+// protection without curve gives no time, never 0 s.
+TEST_F(Walk, TheBaseProtectionsTimeComesFromItsCurve)
+{
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    EXPECT_EQ(amont().GetTFonctProtAmont(1, 0), 0);
+    EXPECT_EQ(amont().GetTFonctProtAmont(1, 400), kTempsProtInconnu) << "a breaker without catalogue file";
+    EXPECT_FALSE(amont().FData.CrbesTCOkA) << "its tripping curves were not found";
+
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    window->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
+    VerifFichiersConstructeurDoc(*window, base);
+    TRecCir c5 = Cir("C5");
+    c5.DataSais.ProtBase = 7;
+    c5.CtrlX1.FicConst.setText("DiziGG.fsb");
+    c5.DataForc.ProtCalibre = 63;
+    c5.DataForc.INCC = 63;
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    Gather(l1);
+    ASSERT_EQ(amont().FData.RepereA, "C5");
+    // The fuse is chosen again in the catalogue: its number for the phase and the neutral.
+    EXPECT_GT(amont().FData.NumFusPhA, 0);
+    EXPECT_EQ(amont().FData.NoCDIA, amont().FData.NumFusPhA);
+    EXPECT_EQ(amont().FData.NumFusNeA, amont().FData.NumFusPhA);
+    // Its curves are loaded with it.
+    EXPECT_TRUE(amont().FData.CrbesTCOkA);
+    EXPECT_TRUE(IsCourbeValide(amont().DonCrbeTCMaxA));
+    const double t = amont().GetTFonctProtAmont(1, 400);
+    EXPECT_NEAR(t, 1.77, 0.01) << "63 A gG at 400 A";
+    // An earth-fault loop waits for the residual-current device's delay.
+    amont().FData.ProtUCA = 3;
+    amont().FData.TpDiffA = 2000;
+    EXPECT_DOUBLE_EQ(amont().GetTFonctProtAmont(3, 400), 2.0);
+    EXPECT_NEAR(amont().GetTFonctProtAmont(1, 400), t, 1e-9) << "not for another loop";
+    Folders().SetRepBase(saved);
+}
+
+// A breaker as base protection is read again from the catalogue by its
+// reference: its curve number and its breaking capacity at the voltage column.
+TEST_F(Walk, TheBaseBreakersRecordComesFromTheCatalogue)
+{
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    window->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
+    VerifFichiersConstructeurDoc(*window, base);
+    TProtFiles pf;
+    pf.DtaCons = window->FRecCan.DtaCons.get();
+    pf.RepBase = base;
+    TTypDIS dis{};
+    TEnTeteDis header{};
+    ASSERT_GT(GetTypDisByRef(pf, "DiziModulaires.dmi", 2, false, dis, header, "DZC16"), 0);
+    TRecCir c5 = Cir("C5");
+    c5.DataSais.ProtBase = 2;
+    c5.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+    c5.DataForc.RefInterne.setText("DZC16");
+    c5.CtrlX1.PCProtection = 1;
+    c5.CirConformite.ColPdCNominal = 4;
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    const TDonAmont& d = amont().FData;
+    ASSERT_EQ(d.RepereA, "C5");
+    EXPECT_EQ(d.NoCDIA, dis.NoCDI);
+    EXPECT_DOUBLE_EQ(d.IcuNomA, dis.PdcNom.at(4)) << "the catalogue's, not the recorded 1 kA";
+    EXPECT_EQ(amont().FDataDisjA.TDeclench, dis.TDeclench != 0 ? dis.TDeclench : 30);
+    EXPECT_EQ(amont().FDataDisjA.Tolerance_CC,
+              dis.Tolerance_CC != 0 ? dis.Tolerance_CC : GetKImagPercent(window->FRecCan.DefVar, 2));
+    // A column outside 1-8 gives no breaking capacity.
+    c5.CirConformite.ColPdCNominal = 0;
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    Gather(l1);
+    EXPECT_EQ(amont().FData.IcuNomA, 0);
+    Folders().SetRepBase(saved);
+}
+
+// The coordination device of the same family gives its association numbers
+// when the project asks for coordination.
+TEST_F(Walk, TheCoordinationDeviceGivesItsAssociationNumbers)
+{
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    window->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
+    VerifFichiersConstructeurDoc(*window, base);
+    TProtFiles pf;
+    pf.DtaCons = window->FRecCan.DtaCons.get();
+    pf.RepBase = base;
+    TTypDIS dis{};
+    TEnTeteDis header{};
+    ASSERT_GT(GetTypDisByRef(pf, "DiziModulaires.dmi", 2, false, dis, header, "DZC16"), 0);
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    auto* walk = dynamic_cast<TCAmontReseau*>(&amont());
+    ASSERT_NE(walk, nullptr);
+    walk->FRec.DataSais.ProtBase = 2;
+    walk->FRec.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+    walk->FRec.DataForc.RefInterne.setText("DZC16");
+    walk->FFicConstCoord = "DiziModulaires";
+    for (bool asked : {false, true}) {
+        walk->FData.NoAssoCoorA = walk->FData.NoAssoCoorTNA = -7;
+        TOptCalcProt opt = window->FOptCalc.OptCalcProt;
+        opt.AvecCoord = asked;
+        opt.AvecCoordIT = false;
+        window->FOptCalc.OptCalcProt = opt;
+        EXPECT_TRUE(walk->GetDonCoordAmont(1, 4));
+        EXPECT_EQ(walk->FData.NoAssoCoorA, asked ? dis.NoAsso : -7) << asked;
+        EXPECT_EQ(walk->FData.NoAssoCoorTNA, asked ? dis.NoCoordTN : -7) << asked;
+        EXPECT_EQ(walk->FData.ProtCoorA, 2);
+    }
+    // Another family: no association numbers.
+    walk->FFicConstCoord = "AutreFamille";
+    walk->FData.NoAssoCoorA = -7;
+    walk->GetDonCoordAmont(1, 4);
+    EXPECT_EQ(walk->FData.NoAssoCoorA, -7);
+    Folders().SetRepBase(saved);
+}
+
+// A fuse at the head of a board as base protection: chosen again in the
+// catalogue, its time read on its curve through the board's side.
+TEST_F(Walk, ABoardHeadFuseIsChosenAgainAndGivesItsTime)
+{
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    window->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
+    VerifFichiersConstructeurDoc(*window, base);
+    TRecCir c5 = Cir("C5");
+    c5.DataSais.ProtBase = 15; // no protection of its own: the walk goes on to TGBT's head
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    ChangeTab("TGBT", [](TRecTab& t) {
+        t.TabData.ProtTabN = 7;
+        t.NSData.FicConstTN.setText("DiziGG.fsb");
+        t.NSData.CalProtN = 63;
+        t.NSData.INCCProtN = 63;
+        t.NSData.InSurchProtN = 63;
+    });
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    ASSERT_EQ(amont().FData.RepereA, "TGBT");
+    EXPECT_GT(amont().FData.NumFusPhA, 0);
+    EXPECT_NEAR(amont().GetTFonctProtAmont(1, 400), 1.77, 0.01);
+    Folders().SetRepBase(saved);
 }
 
 } // namespace

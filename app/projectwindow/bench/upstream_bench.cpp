@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -99,12 +100,22 @@ int main(int argc, char** argv)
         store.AddRecord(child.Circuits(), &r);
         ends.push_back(r);
     }
+    // The calculation goes distribution by distribution: the upstream record
+    // is loaded once for the circuits of a distribution.
+    std::stable_sort(ends.begin(), ends.end(), [](const TRecCir& a, const TRecCir& b) {
+        return a.DataSais.TabAmont.text() < b.DataSais.TabAmont.text();
+    });
     InstallUpstream();
     QElapsedTimer timer;
     timer.start();
     int found = 0;
+    QString loaded;
     for (TRecCir& r : ends) {
-        child.LitTabKan(r.DataSais.TabAmont.text(), child.FRecCan.Amont);
+        const QString tab = r.DataSais.TabAmont.text();
+        if (tab != loaded) {
+            child.LitTabKan(tab, child.FRecFer.Amont);
+            loaded = tab;
+        }
         if (child.FAmont)
             child.FAmont->Invalidate();
         child.MajAmont(&r, false);

@@ -1,0 +1,423 @@
+// Fault loops and short-circuit currents of a circuit, worked by hand on a
+// TN-S installation: a 630 kVA 4 % Dyn transformer (RT 3.47, XT 10.6 mΩ), the
+// main board TGBT at its terminals, feeder C5 (50 m, 3 × 70 + N 70 + PE 35 mm²)
+// to TD1 and lighting circuit C6 (P+N+PE 2.5 mm², 30 m) on TD1.
+#include "calc_fixture.h"
+
+#include "calcrules/board_feeders.h"
+#include "calcrules/cable_state.h"
+#include "calcrules/fault_loops.h"
+#include "calcrules/impedances.h"
+#include "calcrules/lvlv_fault_loop.h"
+#include "calcrules/max_fault_currents.h"
+#include "calcrules/minimum_currents.h"
+#include "calcrules/origin_fault_currents.h"
+#include "calculation/c_amont.h"
+#include "calculation/calc_coefficients.h"
+
+#include <cmath>
+#include <limits>
+
+namespace fer::calctest {
+namespace {
+
+// Three significant figures.
+#define EXPECT_3SF(value, expected) EXPECT_NEAR((value), (expected), std::fabs(expected) * 0.005)
+
+using C = TContenu;
+
+class FaultCurrents : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        window->FAmont = std::make_unique<TCAmont>();
+        TSrce& s = window->FAmont->FSrceN;
+        s.R0PhPh = s.R1PhPh = 6.94e-3f;
+        s.X0PhPh = s.XPhPh = 21.3e-3f;
+        s.R0PhNe = s.R1PhNe = s.R0PhPe = s.R1PhPe = 3.47e-3f;
+        s.X0PhNe = s.XPhNe = s.X0PhPe = s.X1PhPe = 10.6e-3f;
+        window->FAmont->FSchemaA = window->FAmont->FSchemaReseauA = 3;
+        window->FNormale->FData.NatureAlim = C::tc3PNT;
+
+        tgbt = TnBoard("TGBT", "SRC");
+        td1 = TnBoard("TD1", "C5");
+        c5 = Cable("C5", "TGBT", 6, 50, C::tc3PNT, 70, 35);
+        c5.CtrlX2.RepAval.setText("TD1");
+        c6 = Cable("C6", "TD1", 5, 30, C::tcPNT, 2.5f, 2.5f);
+        Add(tgbt);
+        Add(td1);
+        Add(c5);
+        Add(c6);
+    }
+    static TRecCir Cable(const QString& rep, const QString& tab, uint8_t kind, int16_t length, C contenu, float s,
+                         float spe)
+    {
+        TRecCir c = Circuit(rep, tab, kind);
+        c.DataSais.Longueur = length;
+        c.DataSais.CabContenu = contenu;
+        c.DataSais.CabMode = TModePol::MULTI;
+        c.DataSais.Pose.setText("13");
+        c.DataSais.TypCable.setText("PR (90°C)");
+        c.DataSais.AmeCable = 1;
+        c.DataSais.ProtBase = 1;
+        c.DataSais.ProtUC = 1;
+        c.DataSais.NbRecept = 1;
+        c.DataForc.NBCPH = 1, c.DataForc.SPH = s;
+        c.DataForc.NBCN = 1, c.DataForc.SN = s;
+        c.DataForc.NBCPE = 1, c.DataForc.SPE = spe;
+        return c;
+    }
+    // C5 under TGBT, ready for its currents.
+    void OnTGBT()
+    {
+        fer().Amont = TTRec::from(tgbt);
+        CalculZAmontCir(*window, "C5", false, C::tc3PNT);
+        InitEtatCalculCir(*window, c5);
+        CalculXCir(*window, c5);
+    }
+    // C6 under TD1, after the feeder pass of C5 wrote TD1's upstream values.
+    void OnTD1()
+    {
+        OnTGBT();
+        fer().Aval = TTRec::from(td1);
+        CopieImpedancesAmontTab(*window, c5);
+        td1 = fer().Aval.Tab;
+        fer().Aval = TTRec{};
+        fer().Amont = TTRec::from(td1);
+        CalculZAmontCir(*window, "C6", false, C::tcPNT);
+        InitEtatCalculCir(*window, c6);
+        CalculXCir(*window, c6);
+    }
+    TRecTab tgbt{}, td1{};
+    TRecCir c5{}, c6{};
+};
+
+TEST_F(FaultCurrents, TheFeederPassGivesTheSubBoardItsReferences)
+{
+    OnTD1();
+    const TTabInfoData& i = td1.InfoData;
+    EXPECT_3SF(i.R0PhPeAmN * 1e3, 39.7);
+    EXPECT_3SF(i.R1PhPEAmN * 1e3, 50.8);
+    EXPECT_3SF(i.XPhPEAmN * 1e3, 8.00);
+    EXPECT_3SF(i.R0PhNeAmN * 1e3, 26.4);
+    EXPECT_3SF(i.R1PhNeAmN * 1e3, 33.8);
+    EXPECT_3SF(i.XPhNAmN * 1e3, 8.00);
+    EXPECT_3SF(can().R0PhPeRefAMN * 1e3, 39.7);
+    EXPECT_3SF(can().R1PhPERefAMN * 1e3, 50.8);
+    EXPECT_3SF(can().R0Phcir * 1e3, 222);
+    EXPECT_3SF(can().R1PhCir * 1e3, 284);
+    EXPECT_3SF(can().XPhCir * 1e3, 2.40);
+}
+
+TEST_F(FaultCurrents, FaultCurrentsAtTheSubBoard)
+{
+    OnTGBT();
+    CalculIDefautCir(*window, c5, 1, 70, 1, 35);
+    EXPECT_3SF(c5.DataHors.IfMax / 1000, 5.42);
+    EXPECT_3SF(c5.CtrlX1.ID / 1000, 4.02);
+    EXPECT_NEAR(c5.CtrlX1.ID - std::floor(c5.CtrlX1.ID), 0.001, 1e-3) << "rounded down to the step, plus 0.001";
+
+    int32_t code = 0;
+    const float imax = CalculIccMaxCir(*window, c5, code);
+    EXPECT_3SF(c5.CtrlX1.ICC3 / 1000, 11.5);
+    EXPECT_3SF(c5.Ik2Max / 1000, 9.93);
+    EXPECT_3SF(c5.CtrlX1.ICC1max / 1000, 7.22);
+    EXPECT_3SF(c5.CtrlX1.ICC1 / 1000, 5.52);
+    EXPECT_3SF(c5.CtrlX1.ICC2Min / 1000, 7.95);
+    EXPECT_3SF(c5.DataASI.Ik3Min / 1000, 9.18);
+    EXPECT_EQ(code, 1);
+    EXPECT_FLOAT_EQ(imax, c5.CtrlX1.ICC3);
+    EXPECT_3SF(c5.CirConformite.IpNonLimAval, 2.0 * c5.CtrlX1.ICC3 / 1000);
+
+    code = 0;
+    const double iMin = IccMinProtection(*window, c5, code, true);
+    EXPECT_3SF(iMin / 1000, 4.02);
+    EXPECT_EQ(code, 3);
+}
+
+TEST_F(FaultCurrents, FaultCurrentsAtTheEndOfTheLightingCircuit)
+{
+    OnTD1();
+    CalculIDefautCir(*window, c6, 1, 2.5, 1, 2.5);
+    EXPECT_3SF(c6.DataHors.IfMax, 522);
+    EXPECT_3SF(c6.CtrlX1.ID, 370);
+
+    int32_t code = 0;
+    const float imax = CalculIccMaxCir(*window, c6, code);
+    EXPECT_FLOAT_EQ(c6.CtrlX1.ICC3, 0);
+    EXPECT_FLOAT_EQ(c6.CtrlX1.ICC2Min, 0);
+    EXPECT_FLOAT_EQ(c6.DataASI.Ik3Min, 0);
+    EXPECT_3SF(c6.CtrlX1.ICC1max, 536);
+    EXPECT_EQ(code, 2);
+    EXPECT_FLOAT_EQ(imax, c6.CtrlX1.ICC1max);
+    // The phase-to-neutral minimum comes out at 379.9 A: rounded down, never up.
+    EXPECT_NEAR(c6.CtrlX1.ICC1, 379.001, 1e-3);
+
+    code = 0;
+    EXPECT_3SF(IccMinProtection(*window, c6, code, true), 370);
+    EXPECT_EQ(code, 3);
+    code = 0;
+    EXPECT_NEAR(IccMinProtection(*window, c6, code, false), 379.001, 1e-3) << "the earth-fault current left out";
+    EXPECT_EQ(code, 2);
+}
+
+TEST_F(FaultCurrents, ResidualCurrentDevicesNeverLetTheEarthFaultCurrentDecide)
+{
+    OnTD1();
+    for (uint8_t uc : {2, 3, 4, 5}) {
+        c6.DataSais.ProtUC = uc;
+        int32_t code = 0;
+        EXPECT_NEAR(IccMinProtection(*window, c6, code, true), 379.001, 1e-3) << int(uc);
+        EXPECT_EQ(code, 2) << int(uc);
+    }
+}
+
+TEST_F(FaultCurrents, ATTBoardGivesNoEarthFaultCurrent)
+{
+    OnTD1();
+    window->FAmont->FSchemaA = window->FAmont->FSchemaReseauA = 2;
+    c6.CtrlX1.ID = 123, c6.DataHors.IfMax = 456;
+    CalculIDefautCir(*window, c6, 1, 2.5, 1, 2.5);
+    EXPECT_FLOAT_EQ(c6.CtrlX1.ID, 0);
+    EXPECT_FLOAT_EQ(c6.DataHors.IfMax, 0);
+    // The loop itself carries no current through the earth in TT.
+    float ik = 9, kappa = 9, ip = 9;
+    CalculZBoucleAmont(*window, false, true, 0.1f, 0.01f, false, false, C::tc3PNT, C::tcPNT, ik, kappa, ip, false, 2,
+                       c6.ReseauTerre);
+    EXPECT_EQ(ik, 0);
+    EXPECT_EQ(kappa, 1);
+    EXPECT_EQ(ip, 0);
+}
+
+TEST_F(FaultCurrents, NoProtectiveConductorUpstreamOrNoLoopGivesNoCurrent)
+{
+    OnTD1();
+    float ik = 9, kappa = 9, ip = 9;
+    window->FAmont->FData.NotPEA = true;
+    CalculZBoucleAmont(*window, true, true, 0.1f, 0.01f, false, false, C::tc3PNT, C::tcPNT, ik, kappa, ip, false, 3,
+                       c6.ReseauTerre);
+    EXPECT_EQ(ik, 0);
+    window->FAmont->FData.NotPEA = false;
+    window->FAmont->FSrceN = TSrce{};
+    CalculZBoucleAmont(*window, true, true, 0, 0, false, false, C::tc3PNT, C::tcPNT, ik, kappa, ip, false, 3,
+                       c6.ReseauTerre);
+    EXPECT_EQ(ik, 0);
+    EXPECT_EQ(kappa, 1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    CalculZBoucleAmont(*window, true, true, nan, 0.01f, false, false, C::tc3PNT, C::tcPNT, ik, kappa, ip, false, 3,
+                       c6.ReseauTerre);
+    EXPECT_TRUE(std::isfinite(ik) && std::isfinite(kappa) && std::isfinite(ip));
+    EXPECT_TRUE(std::isfinite(can().Zboucle));
+}
+
+TEST_F(FaultCurrents, MinimumLoopsCountTheDownstreamPartTwiceInItWithNeutral)
+{
+    OnTD1();
+    struct Case {
+        uint8_t schema;
+        bool aMin;
+        double r;
+        double x;
+    } cases[] = {
+        // TN: once; IT with neutral, minimum, no LV/LV transformer upstream:
+        // the whole loop twice, the source's part with it.
+        {3, true, 3.47e-3 + 0.5, 10.6e-3},
+        {4, true, 2 * (3.47e-3 + 0.5), 2 * 10.6e-3},
+        {4, false, 3.47e-3 + 0.5, 10.6e-3},
+    };
+    for (const Case& k : cases) {
+        float ik = 0, kappa = 0, ip = 0;
+        CalculZBoucleAmont(*window, k.aMin, true, 0.5f, 0, false, false, C::tc3PNT, C::tcPNT, ik, kappa, ip, false,
+                           k.schema, c6.ReseauTerre);
+        const double u = 420 * (k.aMin ? 0.95 : 1.05) / std::sqrt(3.0);
+        EXPECT_NEAR(ik, u / std::hypot(k.r, k.x), 0.5) << int(k.schema) << k.aMin;
+    }
+    // A three-phase TN network divides the voltage by √3; origin contents PN do not.
+    td1.HorsData.ContenuTab = C::tcPN;
+    fer().Amont = TTRec::from(td1);
+    float ik = 0, kappa = 0, ip = 0;
+    CalculZBoucleAmont(*window, false, true, 0.5f, 0, false, false, C::tcPN, C::tcPNT, ik, kappa, ip, false, 3,
+                       c6.ReseauTerre);
+    EXPECT_NEAR(ik, 420 * 1.05 / std::hypot(3.47e-3 + 0.5, 10.6e-3), 0.5);
+}
+
+TEST_F(FaultCurrents, ABatteryMinimumLoopTakesTheEndOfDischargeVoltage)
+{
+    OnTD1();
+    window->FNormale->FData.NatSource = 8;
+    window->FNormale->FData.UnFinDech = 200;
+    EXPECT_FLOAT_EQ(ChoixTensionBoucle(*window, true, 999), 200);
+    EXPECT_FLOAT_EQ(ChoixTensionBoucle(*window, false, 999), 999);
+    window->FNormale->FData.WithPtMilieuDC = true;
+    EXPECT_FLOAT_EQ(ChoixTensionBoucle(*window, true, 999), 100);
+}
+
+TEST(FaultCurrentRounding, MinimumCurrentsAreRoundedDownToTheStep)
+{
+    struct Case {
+        double value, step, expected;
+    } cases[] = {
+        {379.886, 0, 379.001}, {379.886, 1, 379.001}, {2.25, 0.5, 2.001}, {2.75, 0.5, 2.501},
+        {1.5, 0, 1.001},       {2.5, 0, 2.001},       {0.1, 0.5, 0.1},    {0, 1, 0},
+        {380, 1, 379.001},
+    };
+    for (const Case& c : cases) {
+        const double r = ArrondiCourantDefaut(c.value, c.step);
+        EXPECT_NEAR(r, c.expected, 1e-9) << c.value << " step " << c.step;
+        EXPECT_LE(r, c.value + 1e-12);
+    }
+}
+
+TEST_F(FaultCurrents, TheRoundingStepIsLeftAsItWas)
+{
+    OnTD1();
+    can().TolCCDisj = 0;
+    TIccMin m;
+    CalculIccMinASI(*window, c6, true, m);
+    EXPECT_EQ(can().TolCCDisj, 0);
+    EXPECT_NEAR(m.I1MinN, 379.001, 1e-3);
+    EXPECT_EQ(m.I1MinS, 0) << "no backup network";
+}
+
+TEST_F(FaultCurrents, BothSuppliesTakeTheSmallerMinimum)
+{
+    OnTD1();
+    c6.DataSais.ModeCir = 2;
+    // No backup supply impedance and no references: the backup minimum is
+    // larger; a backup of 0 would win (the smaller, not the smaller positive).
+    CalculIccMinCir(*window, c6);
+    EXPECT_NEAR(c6.CtrlX1.ICC1, 379.001, 1e-3);
+}
+
+TEST_F(FaultCurrents, ACircuitFedThroughADriveHasNoMaximumCurrent)
+{
+    OnTD1();
+    window->FAmont->FData.IsAlimVariatA = true;
+    c6.CtrlX1.ICC3 = 5, c6.CtrlX1.ICC1max = 7;
+    int32_t code = 9;
+    EXPECT_EQ(CalculIccMaxCir(*window, c6, code), 0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(c6.CtrlX1.ICC3, 0);
+    EXPECT_EQ(c6.CtrlX1.ICC1max, 7);
+}
+
+TEST_F(FaultCurrents, UpstreamReferencesOfABoard)
+{
+    // An out-of-range normal phase-to-neutral resistance is bounded, on the
+    // normal side only.
+    tgbt.InfoData.R1PhNeAmN = 1e6f;
+    tgbt.InfoData.R1PhNeAmS = 1e6f;
+    fer().Amont = TTRec::from(tgbt);
+    CalculZAmontCir(*window, "C5", false, C::tc3PNT);
+    EXPECT_FLOAT_EQ(can().R1PhNRefAMN, 99999);
+    EXPECT_FLOAT_EQ(fer().Amont.Tab.InfoData.R1PhNeAmN, 99999);
+    EXPECT_FLOAT_EQ(can().R1PhNRefAMS, 1e6f);
+}
+
+TEST_F(FaultCurrents, UpstreamReferencesOfABusbarTrunking)
+{
+    TRecKan k{};
+    k.DebR.tRec = 27;
+    TKanInfoData& i = k.InfoData;
+    i.R0PhPh = 0.01f, i.R0PhPe = 0.02f, i.R1PhPe = 0.03f, i.XPhPe = 0.004f;
+    i.R0PhPhAmNK = 0.001f, i.R0PhPeAmN = 0.002f, i.R1PhPEAmN = 0.003f, i.XPhPEAmN = 0.0004f;
+    k.RPECumuleN = 0.05f;
+    fer().Amont = TTRec::from(k);
+    struct Case {
+        float kl, r0PhPh, r0PhPe, r1PhPe, xPhPe, rpe;
+    } cases[] = {
+        {0, 0.001f, 0.002f, 0.003f, 0.0004f, 0.05f},
+        {0.5f, 0.006f, 0.012f, 0.018f, 0.0024f, 0.0575f},
+    };
+    for (const Case& c : cases) {
+        can().KLongCana = c.kl;
+        CalculZAmontCir(*window, "C5", false, C::tc3PNT);
+        EXPECT_FLOAT_EQ(can().R0PhPhRefAMN, c.r0PhPh) << c.kl;
+        EXPECT_FLOAT_EQ(can().R0PhPeRefAMN, c.r0PhPe) << c.kl;
+        EXPECT_FLOAT_EQ(can().R1PhPERefAMN, c.r1PhPe) << c.kl;
+        EXPECT_FLOAT_EQ(can().XPhPERefAMN, c.xPhPe) << c.kl;
+        EXPECT_FLOAT_EQ(can().RPEAmontN, c.rpe) << c.kl;
+    }
+}
+
+TEST_F(FaultCurrents, TheFeedersEarthConductorJoinsThePELoopUnlessThroughATransformer)
+{
+    // C5 carries a bare-copper earth network with a CP run: a circuit of TD1
+    // takes its resistance on the PE loop.
+    c5.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;
+    c5.ReseauTerre.CP.Long = 100;
+    c5.ReseauTerre.CP.Nbre = 1;
+    c5.ReseauTerre.CP.SectionCu = 25;
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    td1.InfoData.R0PhPeAmN = 0.04f;
+    fer().Amont = TTRec::from(td1);
+    CalculZAmontCir(*window, "C6", false, C::tcPNT);
+    const double rcp = 100 * 18.51 / 25 / 1000;
+    EXPECT_NEAR(can().R0PhPeRefAMN, 0.04 + rcp, 1e-6);
+    // Without a PE in the circuit's contents the PE loop stays the board's.
+    CalculZAmontCir(*window, "C6", false, C::tcPN);
+    EXPECT_FLOAT_EQ(can().R0PhPeRefAMN, 0.04f);
+}
+
+TEST_F(FaultCurrents, ALvLvTransformerLoop)
+{
+    // A transformer in IT with neutral under a standard of the first family:
+    // halved and nothing else.
+    Add(Feeder("T1", "TGBT", "TR1", 9));
+    TRecTab tr = TnBoard("TR1", "T1");
+    tr.DebR.tRec = 28;
+    Add(tr);
+    ASSERT_TRUE(window->Tableaux().IsTransfo("TR1"));
+    can().DefVar.CODE_NORME = 1;
+    float r = 0.4f, x = 0.2f;
+    AjusteZBoucleBTBT(*window, false, r, x, "TR1", C::tc3PNT, 4);
+    EXPECT_FLOAT_EQ(r, 0.2f);
+    EXPECT_FLOAT_EQ(x, 0.1f);
+    // Under code 100 the loop is split: with u = v = 1 it is halved whatever
+    // the upstream parts; IT without neutral upstream and here counts the
+    // transformer's PE and the downstream part twice.
+    can().DefVar.CODE_NORME = 100;
+    TCBTBTAmont& bt = window->FAmont->BTBTAmont;
+    bt.FTrBTExistN = true;
+    bt.FRb1AmontBTBTN = 0.01f, bt.FXbAmontBTBTN = 0.02f, bt.FRbPhPEBTBTN = 0.03f, bt.FXbPhPEBTBTN = 0.04f;
+    window->FAmont->FSchemaA = 4;
+    r = 0.4f, x = 0.2f;
+    AjusteZBoucleBTBT(*window, false, r, x, "TR1", C::tc3PNT, 3);
+    EXPECT_FLOAT_EQ(r, 0.2f);
+    EXPECT_FLOAT_EQ(x, 0.1f);
+    window->FAmont->FSchemaA = 1;
+    r = 0.4f, x = 0.2f;
+    AjusteZBoucleBTBT(*window, false, r, x, "TR1", C::tc3PNT, 1);
+    const double rs = 3.47e-3, xs = 10.6e-3;
+    EXPECT_NEAR(r, (rs + 0.01 + 2 * 0.03 + 2 * (0.4 - rs - 0.01 - 0.03)) / 2, 1e-6);
+    EXPECT_NEAR(x, (xs + 0.02 + 2 * 0.04 + 2 * (0.2 - xs - 0.02 - 0.04)) / 2, 1e-6);
+    // TT upstream: unchanged.
+    window->FAmont->FSchemaA = 2;
+    r = 0.4f, x = 0.2f;
+    AjusteZBoucleBTBT(*window, false, r, x, "TR1", C::tc3PNT, 1);
+    EXPECT_FLOAT_EQ(r, 0.4f);
+    EXPECT_FLOAT_EQ(x, 0.2f);
+}
+
+TEST_F(FaultCurrents, ThroughAUpsTheEarthFaultCurrentIsWhatTheUpsDelivers)
+{
+    OnTD1();
+    // One unit of 150.5 A minimum per unit, under the network's 370 A: the UPS decides.
+    window->FAmont->FAsiTrouveN = true;
+    TDataAsi asi = window->FAmont->FDonAsiN.Data;
+    asi.ASI_NbreMax = asi.ASI_NbreMin = 1;
+    asi.nI1Max = 300;
+    asi.nI1Min = 150.5f;
+    window->FAmont->FDonAsiN.Data = asi;
+    CalculIDefautCir(*window, c6, 1, 2.5, 1, 2.5);
+    EXPECT_NEAR(c6.CtrlX1.ID, 150.001, 1e-3);
+    // Above the network's current the network's current stands.
+    asi.nI1Min = 1000, asi.nI1Max = 2000;
+    window->FAmont->FDonAsiN.Data = asi;
+    CalculIDefautCir(*window, c6, 1, 2.5, 1, 2.5);
+    EXPECT_3SF(c6.CtrlX1.ID, 370);
+}
+
+} // namespace
+} // namespace fer::calctest
