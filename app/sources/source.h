@@ -129,6 +129,12 @@ public:
     static double MinNonNul(double a, double b);
     static double MinNonNul4(double a, double b, double c, double d);
 
+    // ---- thermal withstand of the link (link_stress.cpp)
+    // The k factor of a link conductor of `kind` (1 phase, 2 neutral, 3 PE) and metal.
+    float CalculKCondLiaison(uint8_t metal, int kind, double section) const;
+    // Admissible short-circuit time (ms) of `sectionTotale` (n × S, mm²) of `kind` at `current` (A).
+    double CalculTempsAdmissible(double sectionTotale, int kind, double current);
+
     // ---- checks of the main board and the earth electrode (main_board_checks.cpp)
     // The main board against the other supply (earthing, voltage, contents,
     // frequency); false, with the data error 21 or 22, when they differ.

@@ -111,6 +111,27 @@ bool TSource::fnCalcul(QObject* parent)
             MajTableauAval();
             break;
         }
+        if (pass == 0 && FData.IsCalcSI &&
+            (FData.LiaisonTrTGBT == TLiaison::tlCable || FData.LiaisonTrTGBT == TLiaison::tlCableMulti) &&
+            FData.LTRTGBT != 0 && (FData.NbPHG > 4 || FData.NbNEG > 4 || FData.NBTG > 4)) {
+            const int code = can.DefVar.CODE_NORME;
+            if (can.DefVar.Famille.text() == QLatin1String("C15100"))
+                doc.Warning(ref,
+                            (code == 122 || code == 123 || code == 234 || code == 235)
+                                ? QStringLiteral("(NF C15100-1)  §523.7.2_Nombre de conducteurs supérieur à %1 interdit "
+                                                 "(C75)")
+                                      .arg(4)
+                                : QStringLiteral("Attention !! La norme NFC 15-100 § 523.6 met en avant la mauvaise "
+                                                 "répartition des courants et interdit un nombre de conducteurs "
+                                                 "supérieur à %1 (C75)")
+                                      .arg(4),
+                            117, mtError);
+            else
+                doc.Warning(ref,
+                            QStringLiteral("Au delà de 4 conducteurs en //, s'assurer que la pose n'engendre pas de "
+                                           "déséquilibre."),
+                            0, mtWarning);
+        }
         const uint8_t board = CalculTableauAval(true, pass > 0);
         if (board != 4 || can.IErrDon == 11)
             break;
@@ -119,6 +140,13 @@ bool TSource::fnCalcul(QObject* parent)
     if (!tableauOk) {
         FData.ARecalculer = true;
         MajTableauAval();
+    }
+    // The admissible short-circuit times of the link's conductors.
+    if (tableauOk && GroupeBStrict(can.DefVar.CODE_NORME)) {
+        FData.TAdmisPh = float(CalculTempsAdmissible(double(FData.NbPHG) * FData.SPHG, 1, FData.ICCMaxG));
+        FData.TAdmisNe = In(FData.NatureAlim, {2, 4, 5, 6, 7})
+                             ? float(CalculTempsAdmissible(double(FData.NbNEG) * FData.SNEG, 2, FData.ICCMaxMonoG))
+                             : 0.0f;
     }
     if (can.IErrDon == 126)
         MessageErreurCalcul(doc, can.IErrDon, doc.FRecFer.DonEcranCir);

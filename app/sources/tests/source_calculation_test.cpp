@@ -453,5 +453,38 @@ TEST_F(SourceCalc, MainBoardFedByTwoEarthingSystems)
     platform::DialogTestHook::reset();
 }
 
+TEST_F(SourceCalc, MoreThanFourCablesInParallelAreReported)
+{
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    src().FData.NbPHG = src().FData.NbNEG = src().FData.NBTG = 5;
+    can().DefVar.Famille.setText("C15100");
+    Calcule();
+    EXPECT_EQ(shown.filter("(C75)").size(), 1) << qPrintable(shown.join("\n"));
+    shown.clear();
+    src().FData = Transformer630();
+    src().FData.NbPHG = 5;
+    can().DefVar.Famille.setText("CEI60364");
+    Calcule();
+    EXPECT_EQ(shown.filter("Au delà de 4 conducteurs").size(), 1);
+    platform::DialogTestHook::reset();
+}
+
+TEST_F(SourceCalc, AdmissibleTimesOfTheLinkUnderAGroupBStandard)
+{
+    ASSERT_TRUE(Calcule());
+    EXPECT_EQ(src().FData.TAdmisPh, 0) << "group A: not computed";
+    can().DefVar.CODE_NORME = 101;
+    src().FData = Transformer630();
+    ASSERT_TRUE(Calcule());
+    const TRecSource& r = src().FData;
+    const double k = src().CalculKCondLiaison(1, 1, 480);
+    ASSERT_GT(k, 0);
+    // One source: the current at the terminals through the link, (k n S)² / Ik² in ms.
+    EXPECT_GT(r.TAdmisPh, 0);
+    EXPECT_GT(r.TAdmisNe, 0);
+    EXPECT_NEAR(r.TAdmisPh, r.TAdmisNe, r.TAdmisPh * 1e-6) << "the same conductors";
+}
+
 } // namespace
 } // namespace fer::calctest
