@@ -88,6 +88,7 @@ struct TRecCan {
     bool IcuNotVerif = false;  // the breaking capacity of the breaker was not verified
     bool InterNonConf = false; // the project marks its switches non-conforming
     QString Origine;           // the origin point of the project's cable routes
+    bool IsSelCCPossible = false, IsPeProt = false; // short-circuit selectivity possible; the PE is protected
 
     float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
     bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit

@@ -14,6 +14,8 @@
 #include "records/rec_tab.h"
 #include "sizing/circuit_preparation.h"
 #include "sizing/conductor_stage.h"
+#include "sizing/conformity_values.h"
+#include "sizing/conformity_values.h"
 
 #include <cmath>
 #include <memory>
@@ -84,7 +86,10 @@ TEtapesDimensionnement EtapesParDefaut()
 {
     TEtapesDimensionnement e;
     e.Conducteurs = EtapeConducteurs;
-    e.ControlesA = [](TProjectDocument&, TRecCir&) {};
+    e.ControlesA = [](TProjectDocument& doc, TRecCir& rec) {
+        if (!Echec(rec.DataResult.EtatCir))
+            CalculConformiteCir(doc, rec, 0);
+    };
     e.ControlesB = [](TProjectDocument&, TRecCir&) {};
     return e;
 }

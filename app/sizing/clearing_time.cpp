@@ -2,6 +2,8 @@
 
 #include "curves/clearing_time.h"
 #include "document/project_document.h"
+#include "protection/device_curves.h"
+#include "protection/device_files.h"
 #include "records/rec_tab.h"
 
 namespace fer {
@@ -25,6 +27,41 @@ bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int /*kind*/,
         return false;
     seconds = ms / 1000.0;
     return true;
+}
+
+void ChargeCourbesProtCir(TProjectDocument& doc, const TRecCir& rec)
+{
+    TRecCan& can = doc.FRecCan;
+    can.DonCrbeTCMax = can.DonCrbeTCMin = can.DonCrbeRthMax = can.DonCrbeRthMin = TDataCourbe{};
+    can.DonCrbeI2t = can.DonCrbeIp = TDataCourbe{};
+    const TCurveFiles files = CurveFilesOf(doc);
+    if (!files.Dta || !files.Courbes)
+        return;
+    TCurveRequest request;
+    double rating = 0;
+    if (!TrippingCurveRequest(rec, *files.Dta, request, rating))
+        return;
+    const TProtGraphData g = GetProtGraphData(*files.Courbes, files.Folder, request, rating);
+    if (g.HasCurve) {
+        can.DonCrbeTCMax = g.Upper;
+        can.DonCrbeTCMin = g.Lower;
+    }
+    if (!IsBreakerFileKind(rec.DataSais.ProtBase))
+        return;
+    int decl = -1, i2t = -1, ip = -1;
+    GetNumCourbesDisj(rec.DataForc.RefInterne.text(), *files.Dta, rec.DataSais.ProtBase, decl, i2t, ip);
+    auto lit = [&](int number, int kind, TDataCourbe& out) {
+        if (number < 0)
+            return;
+        TCurveRequest r = request;
+        r.CurveKind = kind;
+        r.Number = number;
+        TDataCourbe first{}, second{};
+        if (LitProtFichier(*files.Courbes, files.Folder, r, first, second) > 0)
+            out = first;
+    };
+    lit(i2t, 4, can.DonCrbeI2t);
+    lit(ip, 5, can.DonCrbeIp);
 }
 
 } // namespace fer

@@ -22,4 +22,10 @@ enum : int { kTempsProtCircuit = 0, kTempsDefautTerre = 3 };
 bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
                         double& seconds);
 
+// Loads the curves of the circuit's protection into the calculation record:
+// the tripping band (DonCrbeTCMax, DonCrbeTCMin) and, for a breaker, its
+// let-through energy and peak curves (DonCrbeI2t, DonCrbeIp); a curve the
+// files do not give stays empty (Num 0).
+void ChargeCourbesProtCir(TProjectDocument& doc, const TRecCir& rec);
+
 } // namespace fer

@@ -5,6 +5,10 @@
 #include "records/rec_cir.h"
 #include "sizing/calc_errors.h"
 #include "sizing/circuit_sizing.h"
+#include "sizing/clearing_time.h"
+#include "sizing/thermal_notices.h"
+#include "sizing/clearing_time.h"
+#include "sizing/thermal_notices.h"
 #include "sizing/protection_step.h"
 
 namespace fer {
@@ -58,6 +62,8 @@ void EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
     TChampPoles poles{};
     std::bitset<256> codes;
     bool goOn = VerifDDRCoordination(doc, rec, poles, 0, mode, codes);
+    ChargeCourbesProtCir(doc, rec);
+    ChargeCourbesProtCir(doc, rec);
     if (!goOn && can.IErrDon == 123)
         MessageErreurCalcul(doc, 123, rec);
     if (rec.DataForc.ProtecForce)
@@ -91,8 +97,13 @@ void EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
         dimensionne = etapes.Sections(doc, rec, choixSections);
     else if (!goOn && can.IErrDon != 0)
         MessageErreurCalcul(doc, can.IErrDon, rec);
-    if (dimensionne && rec.DataForc.SPH > 0)
+    if (dimensionne && rec.DataForc.SPH > 0) {
+        CalculIkFinCir(doc, rec);
         EtatFinalCir(doc, rec);
+        const uint8_t etat = rec.DataResult.EtatCir;
+        if (goOn && etat != 2 && etat != 16 && can.IErrDon != 4)
+            VerifProtectionCC(doc, rec, codes);
+    }
     else if (can.IErrDon != 0 && !goOn)
         EtatFinalCir(doc, rec);
     if (!(rec.DataForc.SPH > 0))

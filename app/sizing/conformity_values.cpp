@@ -1,0 +1,300 @@
+#include "sizing/conformity_values.h"
+
+#include "calcrules/breaking_capacity.h"
+#include "calcrules/disconnection_times.h"
+#include "calculation/c_amont.h"
+#include "calculation/earth_network.h"
+#include "catalogues/dta_cons.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "protection/protection_settings.h"
+#include "records/rec_cir.h"
+#include "sizing/clearing_time.h"
+#include "sizing/earth_path.h"
+#include "upstream/upstream_short_circuit.h"
+
+#include <cmath>
+
+namespace fer {
+
+namespace {
+
+using C = TContenu;
+
+bool FusibleKind(int k) { return (k >= 7 && k <= 9) || k == 16 || (k >= 18 && k <= 20); }
+bool DisjKind(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
+bool Monophase(C c) { return c == C::tcPNT || c == C::tcPN || c == C::tc1P || c == C::tc1PT; }
+double R7(double x) { return std::nearbyint(x * 1e7) / 1e7; }
+int Annee(const QByteArray& text) { return QString::fromLatin1(text).trimmed().left(4).toInt(); }
+
+// The limit touch voltage of a code.
+double TensionLimite(int code)
+{
+    switch (code) {
+    case 2: return 25;
+    case 3: return 120;
+    default: return 50;
+    }
+}
+
+double CoefTemp(const TProjectDocument& doc, int kind)
+{
+    TCoefTempInput in;
+    in.Marine = doc.FRecCan.DefVar.IsTypeMarine;
+    if (const TCAmont* a = doc.Amont()) {
+        in.AmontLocDeclasstTh = a->FOptionsDistr.LocDeclasstTh;
+        in.AmontKDeclFusA = a->FData.KDeclFusA;
+    }
+    const double k = GetCoefTempProt(in, kind, false, false, 0, 0);
+    return k > 0 ? k : 1.0;
+}
+
+// Time (s) at a current; negative when it cannot be read.
+double Temps(TProjectDocument& doc, const TRecCir& rec, double current)
+{
+    double t = 0;
+    if (!GetTempsCoupureArc(doc, rec, kTempsProtCircuit, false, current, t))
+        return kTempsCoupureInconnu;
+    return t;
+}
+
+} // namespace
+
+void CompareContrainteThermique(TContrainteConducteur& c)
+{
+    if (c.fusible) {
+        const bool connu = c.tMin >= 0;
+        c.i2tMin = connu && c.tMin <= 5 ? c.iMin * c.iMin * c.tMin : 1.1 * c.ks2;
+        c.flagMin = c.etatCalcule && c.ks2 > 0 && c.i2tMin > c.ks2 && (!connu || c.tMin > 5);
+        return;
+    }
+    const bool flagsOn = c.etatCalcule && c.ks2 > 0;
+    c.flagMag = flagsOn && c.iMag > 0 && c.iMin < c.iMag;
+    const bool tMinConnu = c.tMin >= 0;
+    bool max = c.i2tMax > c.ks2 && (!tMinConnu || c.tMin > 5);
+    if (!max) {
+        c.i2tMax = c.tAmont >= 0 ? c.iAmont * c.iAmont * c.tAmont : c.ks2 + 1;
+        max = c.i2tMax > c.ks2;
+    }
+    const double eMin = tMinConnu ? c.iMin * c.iMin * c.tMin : c.ks2 + 1;
+    if (c.i2tMax < eMin)
+        c.i2tMax = eMin;
+    if (!max) {
+        const double eMax = c.tMax >= 0 ? c.iMax * c.iMax * c.tMax : c.ks2 + 1;
+        max = c.i2tMax > c.ks2;
+        if (c.i2tMax < eMax)
+            c.i2tMax = eMax;
+        max = max || c.i2tMax > c.ks2;
+    }
+    c.flagMax = flagsOn && max;
+}
+
+void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int /*kanIndex*/)
+{
+    TRecCan& can = doc.FRecCan;
+    TCirConformite& conf = rec.CirConformite;
+    const int kind = rec.DataSais.ProtBase;
+    const bool fus = FusibleKind(kind);
+    const double setting = fus ? double(rec.DataForc.INCC) : double(rec.DataForc.INSUR);
+    const double incc = rec.DataForc.INCC;
+    const bool longueur = rec.DataSais.Longueur > 0.1;
+    const QString rep = rec.DataSais.RepCir.text();
+
+    // Let-through energy applies.
+    const TSourceData* src = doc.SourceNormale();
+    bool e = (doc.FOptCalc.OptCalcProt.AvecLim && !FusibleKind(can.ProtFictiveCir) &&
+              !(DisjKind(can.ProtFictiveCir) && !rec.DataForc.SPHForce && rec.IsCalcCC && can.DonCrbeI2t.Num <= 0 &&
+                !(rec.I2tAdm > 0))) ||
+             (doc.FOptCalc.OptCalcProt.LimitationFus && FusibleKind(can.ProtFictiveCir));
+    if (src && src->FData.NatSource == 8)
+        e = false;
+
+    // The overload setting that counts.
+    double irth = 0;
+    if ((kind >= 1 && kind <= 6) || kind == 8 || kind == 9 || kind == 17) {
+        irth = rec.DataForc.INSUR;
+        if (kind >= 2 && kind <= 4 && rec.CalibreDeclasse > irth)
+            irth = rec.CalibreDeclasse;
+    } else if (kind == 7 || kind == 19 || kind == 20) {
+        bool parI2 = kind == 7;
+        if (!parI2 && can.DtaCons)
+            parI2 = Annee((kind == 19 ? can.DtaCons->FusGR : can.DtaCons->FusGS).Entete.Annee) > 2020;
+        if (parI2 && rec.CirCalcule != TTypeCalcul(4) && incc > 0)
+            irth = R7(setting * conf.I2Prot / CoefTemp(doc, kind) / 1.45 / incc);
+        else
+            irth = setting;
+    } else if (kind == 15 || kind == 16 || kind == 18) {
+        irth = setting;
+    } else {
+        irth = (rec.DataForc.INSUR > 0 && can.DefVar.IsTypeMarine) ? double(rec.InNominalDeclasse)
+                                                                   : rec.DataForc.ProtCalibre;
+    }
+    if ((kind == 0 || (kind >= 11 && kind <= 15)) && rec.PosThermique != 3 && rec.PosThermique != 4) {
+        rec.InNominalDeclasse = float(setting);
+        rec.CalibreDeclasse = float(setting);
+        if (irth == 0)
+            irth = rec.CalibreDeclasse;
+    }
+    if (can.DefVar.IsTypeMarine && kind != 6 && kind != 8 && kind != 9)
+        irth *= CoefTemp(doc, kind);
+    if (kind == 7 || kind == 19 || kind == 20) {
+        rec.CalibreDeclasse = float(CoefTemp(doc, kind) * incc);
+    } else {
+        rec.CalibreDeclasse = float(irth);
+        if (kind >= 2 && kind <= 4 && rec.CalibreDeclasse > rec.DataForc.INSUR)
+            irth = rec.DataForc.INSUR;
+    }
+    conf.IrthForce = float(irth);
+
+    // Breaking capacity and the overload conditions.
+    VerifPouvoirCoupure(doc, rec, true);
+    conf.Selec_Diff = rec.CtrlX1.SelectDiff == 2;
+    conf.Selec_Therm = rec.CtrlX1.SelTherm == 2;
+    const double ibk = double(rec.DataResult.IBC) * rec.DataHors.KSurC;
+    if (!(kind >= 2 && kind <= 4))
+        conf.Irth_Ib = rec.CalibreDeclasse > 0 && ibk > 0 && rec.CalibreDeclasse + 1e-5 < ibk;
+    const double in = conf.InSurchToler;
+    conf.Iz_In = in > 0 && conf.IrthForce > 0 && in < conf.IrthForce;
+    if (longueur) {
+        conf.Iz145_I2 = in > 0 && conf.I2Prot > 0 && 1.45 * in < conf.I2Prot;
+        if (rec.IsCalcDU) {
+            conf.SeuilDuD = can.DefVar.DU_DEMARRAGE;
+            conf.DU_Seuil = rec.DataResult.DUTotal > rec.DataSais.DUmax;
+            if (rec.CtrlX2.DUD < rec.DataResult.DUTotal)
+                rec.CtrlX2.DUD = rec.DataResult.DUTotal;
+            conf.DUDem_Seuil = rec.CtrlX2.DUD > conf.SeuilDuD;
+        }
+    }
+
+    // Touch voltage and disconnection times.
+    const bool reseau = rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe;
+    if (!fus)
+        conf.IFoncMag = float(incc * can.TolCCDisj - 0.001);
+    const uint8_t uc = rec.DataSais.ProtUC;
+    if ((rec.DataForc.SPE > 0.5f || reseau) && (uc == 1 || rec.CtrlX1.zzTempoDiff > 0)) {
+        rec.UCCalc = int16_t(std::ceil(CalculRPE(doc, rec)));
+        const double t = Temps(doc, rec, rec.CtrlX1.ID);
+        rec.CtrlX1.tMaxProt = t < 0 ? int16_t(-1) : int16_t(std::lrint(t * 1000.0));
+        rec.CtrlX1.tUC = int16_t(std::lrint(TempsCoupureMax(doc, rec, rec.UCCalc) * 1000.0));
+        const double tuc = rec.CtrlX1.tUC;
+        if (!(rec.CtrlX1.zzIrDiff > 0))
+            conf.Id_Irm = rec.CtrlX1.ID > 0 && conf.IFoncMag > 0 && rec.CtrlX1.ID < conf.IFoncMag;
+        conf.Tuc_TDR = tuc > 0 && rec.CtrlX1.zzTempoDiff > 0 && tuc < rec.CtrlX1.zzTempoDiff;
+        if (!(rec.CtrlX1.zzTempoDiff > 0) && rec.CtrlX1.ID > 0) {
+            // An operating time that cannot be read never passes.
+            const bool depasse = t < 0 || t * 1000.0 > tuc;
+            if (fus) {
+                conf.Tuc_Tfus = depasse;
+                if (depasse)
+                    rec.DataResult.EtatCir = 8;
+            } else {
+                conf.Tuc_Tfm = depasse;
+            }
+        }
+    }
+
+    // Thermal stress of the conductors.
+    bool i2tInconnu = false;
+    struct TResultat {
+        float ks2 = 0, i2tMax = 0, i2tMin = 0, i2tLim = 0;
+        bool fMin = false, fMag = false, fMax = false, fLim = false, lim = false;
+    };
+    auto conducteur = [&](int cond, int n, double s, double iMin, double iMax, float i2tMax) {
+        TResultat r;
+        TContrainteConducteur c;
+        c.fusible = FusibleKind(can.ProtFictiveCir);
+        c.etatCalcule = rec.DataResult.EtatCir != 0;
+        if (cond == 3 && rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe) {
+            const TResTerre res = rec.ReseauTerre;
+            c.ks2 = std::pow(doc.FOptCalc.OptCalcCab.KI2tTe * SectionCuResTerre(doc, res), 2);
+        } else {
+            c.ks2 = std::pow(CalculKCond(doc, rec, cond == 3 ? kCondPE : cond, s) * s * n, 2);
+        }
+        r.ks2 = float(c.ks2);
+        c.iMin = iMin;
+        c.iMax = iMax;
+        c.iMag = conf.IFoncMag;
+        c.iAmont = GetZAmontTab(doc, rec, cond);
+        c.tMin = (cond == 3 && uc >= 2 && uc <= 5) ? 0.0 : Temps(doc, rec, iMin);
+        c.tMax = Temps(doc, rec, iMax);
+        c.tAmont = Temps(doc, rec, c.iAmont);
+        c.i2tMax = i2tMax;
+        CompareContrainteThermique(c);
+        r.i2tMax = float(c.i2tMax);
+        r.i2tMin = float(c.i2tMin);
+        r.fMin = c.flagMin;
+        r.fMag = c.flagMag;
+        r.fMax = c.flagMax;
+        if (e) {
+            QString message;
+            const float lim = CalculI2tLimite(doc, can.ProtFictiveCir, rec, message, iMax);
+            if (!message.isEmpty() && !(lim > 0)) {
+                i2tInconnu = true; // nothing stored: the energy is not known
+            } else {
+                r.lim = true;
+                r.i2tLim = lim;
+                r.fLim = longueur && c.ks2 > 0 && lim > c.ks2;
+            }
+        }
+        return r;
+    };
+    if (rec.CtrlX1.ICC2Min > 0.1f) {
+        const TResultat r = conducteur(1, rec.DataForc.NBCPH, rec.DataForc.SPH, rec.CtrlX1.ICC2Min, rec.CtrlX1.ICC3,
+                                       conf.I2mxTpmPH);
+        conf.KS2PH = r.ks2;
+        conf.I2mxTpmPH = r.i2tMax;
+        conf.I2miTfuPH = r.i2tMin;
+        conf.KS2PH_I2miTfu = r.fMin;
+        conf.ImiPH_Irm = r.fMag;
+        conf.KS2PH_I2mxTpm = r.fMax;
+        if (r.lim) {
+            conf.I2LimPH = r.i2tLim;
+            conf.KS2PH_I2Lim = r.fLim;
+        }
+    }
+    if (rec.DataForc.SN > 0.5f) {
+        const TResultat r = conducteur(2, rec.DataForc.NBCN, rec.DataForc.SN, rec.CtrlX1.ICC1, rec.CtrlX1.ICC1max,
+                                       conf.I2mxTpmNE);
+        conf.KS2NE = r.ks2;
+        conf.I2mxTpmNE = r.i2tMax;
+        conf.I2miTfuNE = r.i2tMin;
+        conf.KS2NE_I2miTfu = r.fMin;
+        conf.ImiNE_Irm = r.fMag;
+        conf.KS2NE_I2mxTpm = r.fMax;
+        if (r.lim) {
+            conf.I2LimNE = r.i2tLim;
+            conf.KS2NE_I2Lim = r.fLim;
+        }
+    }
+    if (rec.CtrlX1.ID > 0 && (rec.DataForc.SPE > 0.5f || rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe)) {
+        const TResultat r =
+            conducteur(3, rec.DataForc.NBCPE, rec.DataForc.SPE, rec.CtrlX1.ID, rec.DataHors.IfMax, conf.I2mxTpmPE);
+        conf.KS2PE = r.ks2;
+        conf.I2mxTpmPE = r.i2tMax;
+        conf.I2miTfuPE = r.i2tMin;
+        conf.KS2PE_I2miTfu = r.fMin;
+        conf.Id_Irm = r.fMag;
+        conf.KS2PE_I2mxTpm = r.fMax;
+        if (r.lim) {
+            conf.I2LimPE = r.i2tLim;
+            conf.KS2PE_I2Lim = r.fLim;
+        }
+    }
+    if (i2tInconnu)
+        doc.Warning(rep, TexteCourbeTempsAbsente(QStringLiteral("Contrainte thermique")), 264, mtWarning);
+    if (Monophase(rec.DataSais.CabContenu)) {
+        conf.KS2PH = conf.KS2NE;
+        conf.I2mxTpmPH = conf.I2mxTpmNE;
+        conf.I2miTfuPH = conf.I2miTfuNE;
+        conf.I2LimPH = conf.I2LimNE;
+        conf.KS2PH_I2miTfu = conf.KS2NE_I2miTfu;
+        conf.ImiPH_Irm = conf.ImiNE_Irm;
+        conf.KS2PH_I2mxTpm = conf.KS2NE_I2mxTpm;
+        conf.KS2PH_I2Lim = conf.KS2NE_I2Lim;
+    }
+    if (src && src->FData.NatSource == 8)
+        conf.PdCMonoDJ = 0;
+    conf.UL_UC = TensionLimite(rec.CtrlX2.ULMaxi) <= rec.UCCalc;
+}
+
+} // namespace fer

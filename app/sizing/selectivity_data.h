@@ -1,0 +1,24 @@
+#pragma once
+// The short-circuit currents of a circuit that its selectivity graphs show:
+// upstream of the circuit, at its first receiver and at its end.
+#include <cstdint>
+
+namespace fer {
+
+class TProjectDocument;
+struct TRecCir;
+struct TSelecGraf;
+
+// Every item without a current is empty (likelihood 3).
+void InitSelecGrafCir(TRecCir& rec);
+// Every item cleared and empty.
+void RazSelecGrafCir(TRecCir& rec);
+// The upstream items from the board or the busbar trunking that supplies the circuit.
+void IkAmontSelecGraf(TProjectDocument& doc, TRecCir& rec);
+// Likelihood of the selectivity at a receiver kind: 2 for distributions, 1 otherwise.
+uint8_t ProbabiliteRecepteur(int typRecepteur, int code);
+void ProbabiliteSelecGraf(TRecCir& rec, int typRecepteur, int code);
+// The whole record (currents in kA).
+void CalculSelectiviteCir(TProjectDocument& doc, TRecCir& rec);
+
+} // namespace fer

@@ -1,0 +1,99 @@
+#include "calcrules/tests/calc_fixture.h"
+
+#include "services/folders.h"
+#include "sizing/clearing_time.h"
+#include "sizing/device_files_check.h"
+#include "sizing/thermal_notices.h"
+
+#include <cmath>
+
+namespace fer::calctest {
+namespace {
+
+// A C63 modular breaker of the shipped catalogue, without let-through curve.
+class ThermalNotices : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        saved = Folders().RepBase();
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+        rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.ProtBase = 2;
+        rec.DataSais.AmeCable = 1;
+        rec.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+        rec.DataForc.RefInterne.setText("DZC63");
+        rec.DataForc.ProtCalibre = 63;
+        rec.DataForc.INSUR = 63;
+        rec.DataForc.INCC = 630;
+        can().ProtFictiveCir = 2;
+        ASSERT_TRUE(MajFichiersProtCir(*window, rec));
+        ChargeCourbesProtCir(*window, rec);
+    }
+    void TearDown() override
+    {
+        Folders().SetRepBase(saved);
+        CalcFixture::TearDown();
+    }
+    QString saved;
+    TRecCir rec{};
+};
+
+TEST_F(ThermalNotices, TheShippedCurveGivesTheClearingTime)
+{
+    double t = 0;
+    ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 630, t));
+    EXPECT_NEAR(t, 0.100, 0.0005) << "10 In on the C curve";
+    EXPECT_NE(can().DonCrbeTCMax.Num, 0);
+    EXPECT_EQ(can().DonCrbeI2t.Num, 0) << "no let-through curve ships";
+}
+
+TEST_F(ThermalNotices, LimitationMissingOnAConductorThatDoesNotWithstandTheEnergy)
+{
+    window->FOptCalc.OptCalcProt.AvecLim = true;
+    // E = 630² × 0.1 = 3.97e4 A²s; 1.5 mm² withstands (115 × 1.5)² = 2.98e4, 2.5 mm² 8.27e4.
+    const struct {
+        double section;
+        bool notice;
+    } rows[] = {{1.5, true}, {2.5, false}};
+    for (const auto& r : rows) {
+        QString text;
+        VerifContrainteThermiqueCond(*window, rec, 1, text, kCondPhase, r.section, 630);
+        EXPECT_EQ(text.isEmpty(), !r.notice) << r.section;
+        if (r.notice) {
+            EXPECT_EQ(text, "Contrainte thermique: La courbe de limitation est absente: Aucune limitation n'a été "
+                            "appliquée.");
+        }
+    }
+    QString text = "stale";
+    VerifContrainteThermiqueCond(*window, rec, 1, text, kCondPhase, 1.5, 0);
+    EXPECT_TRUE(text.isEmpty()) << "no current: cleared";
+}
+
+TEST_F(ThermalNotices, AnUnreadableTimeTakesTheMissingCurveBranch)
+{
+    rec.DataForc.RefInterne.setText("NOPE");
+    ChargeCourbesProtCir(*window, rec);
+    window->FOptCalc.OptCalcProt.AvecLim = false;
+    QString text;
+    VerifContrainteThermiqueCond(*window, rec, 1, text, kCondPhase, 240, 630);
+    EXPECT_EQ(text, "Contrainte thermique: La courbe temps/courant est absente.") << "even a large section";
+}
+
+TEST_F(ThermalNotices, NoticesOfTheCircuitEndWithTheHelpWarning)
+{
+    window->FOptCalc.OptCalcProt.AvecLim = true;
+    rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
+    rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 1.5;
+    rec.CtrlX1.ICC3 = 630;
+    VerifContraintesThermiques(*window, rec);
+    EXPECT_TRUE(shown.contains("Vérifier le temps de fonctionnement ou la limitation du dispositif de protection."));
+    shown.clear();
+    rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 2.5;
+    VerifContraintesThermiques(*window, rec);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+} // namespace
+} // namespace fer::calctest
