@@ -1,4 +1,4 @@
-#include "sizing/special_circuits.h"
+#include "sizing/vital_and_charging_checks.h"
 
 #include "calculation/c_amont.h"
 #include "document/project_document.h"

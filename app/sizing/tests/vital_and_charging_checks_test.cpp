@@ -2,12 +2,12 @@
 
 #include "calculation/c_amont.h"
 #include "helpers/cir_predicates.h"
-#include "sizing/special_circuits.h"
+#include "sizing/vital_and_charging_checks.h"
 
 namespace fer::calctest {
 namespace {
 
-class SpecialCircuits : public CalcFixture {
+class VitalCircuits : public CalcFixture {
 protected:
     void SetUp() override
     {
@@ -23,7 +23,7 @@ protected:
     TRecCir rec{};
 };
 
-TEST_F(SpecialCircuits, SafetyCircuitsInITAreLimitedTo500V)
+TEST_F(VitalCircuits, SafetyCircuitsInITAreLimitedTo500V)
 {
     TCirVital v = rec.CirVital;
     v.VitalCir = TTypeVital::tvSecurite;
@@ -48,7 +48,7 @@ TEST_F(SpecialCircuits, SafetyCircuitsInITAreLimitedTo500V)
     }
 }
 
-TEST_F(SpecialCircuits, CriticalMotorWithLocalSupplyOnlyGetsTheOverloadNote)
+TEST_F(VitalCircuits, CriticalMotorWithLocalSupplyOnlyGetsTheOverloadNote)
 {
     rec.DataSais.TypRecepteur = 1;
     TCirVital v = rec.CirVital;
@@ -67,11 +67,11 @@ TEST_F(SpecialCircuits, CriticalMotorWithLocalSupplyOnlyGetsTheOverloadNote)
     EXPECT_TRUE(shown.isEmpty()) << "an ordinary circuit";
 }
 
-class ChargingPoint : public SpecialCircuits {
+class ChargingPoint : public VitalCircuits {
 protected:
     void SetUp() override
     {
-        SpecialCircuits::SetUp();
+        VitalCircuits::SetUp();
         rec.DataSais.TypRecepteur = 5;
         rec.CirAttr1 = 10;
         ASSERT_TRUE(IsCirType5Attr10(rec));
