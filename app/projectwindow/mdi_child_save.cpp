@@ -462,6 +462,8 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     if (Views.UpdateAllOptions)
         Views.UpdateAllOptions();
     EcritPref();
+    // Saved again under its own name, the project keeps its file's reading.
+    const bool sameFile = !IsNewFile() && newName.isEmpty();
     if (IsNewFile() || !newName.isEmpty()) {
         SaveHistory(newName.isEmpty() || IsNewFile() ? sMaj : sNew);
         if (FSaveSettings.askInfos && Views.ShowInfos)
@@ -577,7 +579,7 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     bool reopened = true;
     // A compacted file that holds the records where the working copy holds them
     // reads back into what the window has: it is not read again.
-    const bool readBack = !sameLayout || FOrigineVersion.Version != FAutentic.Version ||
+    const bool readBack = !sameFile || !sameLayout || FOrigineVersion.Version != FAutentic.Version ||
                           FOrigineVersion.Revision != FAutentic.Revision || FOrigineVersion.Indice != FAutentic.Indice;
     if (!fast && !SaveBeforeClose && readBack) {
         FReopen = FNePasExecuterImport = true;
