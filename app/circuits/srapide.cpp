@@ -177,6 +177,12 @@ void TSRapide::RefreshRows()
 {
     if (!FCurAffaire || !m_initialised || FRefreshing)
         return;
+    if (SpreadCircuits->inPaste()) {
+        // A paste saves its rows one by one: the rows it has not saved yet keep
+        // their pasted text, and are read again once it is over.
+        QMetaObject::invokeMethod(this, [this] { RefreshRows(); }, Qt::QueuedConnection);
+        return;
+    }
     FRefreshing = true;
     TCustomFSpread8& g = *SpreadCircuits;
     const int count = FRows->Count();
