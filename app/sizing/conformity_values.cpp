@@ -5,6 +5,7 @@
 #include "calcrules/theoretical_section.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
+#include "catalogues/cable_results.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/puis_std.h"
 #include "document/project_document.h"
@@ -15,6 +16,7 @@
 #include "records/tt_rec.h"
 #include "sizing/clearing_time.h"
 #include "sizing/earth_path.h"
+#include "sizing/trunking_results.h"
 #include "upstream/upstream_short_circuit.h"
 
 #include <cmath>
@@ -201,7 +203,7 @@ void CompareContrainteThermique(TContrainteConducteur& c)
     c.flagMax = flagsOn && max;
 }
 
-void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int /*kanIndex*/)
+void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
 {
     TRecCan& can = doc.FRecCan;
     TCirConformite& conf = rec.CirConformite;
@@ -447,8 +449,10 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int /*kanIndex*/)
         conf.KS2PH_I2mxTpm = conf.KS2NE_I2mxTpm;
         conf.KS2PH_I2Lim = conf.KS2NE_I2Lim;
     }
+    ResultatsKanCir(doc, rec, kanIndex, e);
     if (src && src->FData.NatSource == 8)
         conf.PdCMonoDJ = 0;
+    EffaceConformiteNeutre(doc, rec);
     conf.UL_UC = TensionLimite(rec.CtrlX2.ULMaxi) <= rec.UCCalc;
 }
 
