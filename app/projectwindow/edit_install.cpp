@@ -61,7 +61,8 @@ void InstallEditing(TMDIChild& window)
         (void)force;
         // The commit asks for the marks of what it changed: the switch is on for this call.
         window.FDistribARecalculer = true;
-        const TWorkingCopyOpen open(window);
+        // The walk only rewrites records in their slots: they are read from a mapping.
+        const TWorkingCopyOpen open(window, true);
         QString erreur;
         const bool busbar = !aval.isEmpty();
         DistribARecalc(window, tab, busbar ? aval : QString(), modeCir, false, erreur, false);

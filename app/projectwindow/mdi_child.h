@@ -266,6 +266,10 @@ public:
     bool FDoNotEnable = false;
     // The style base kinds masked for the selected circuit at the last refill.
     std::set<uint8_t> FStylesInterdits;
+    // The working copy's mapped bytes that record reads use while the view is
+    // open (the opening's updates, the recalculation marks' walks); nothing
+    // may shorten the file while it is open.
+    platform::TFileView& RecordView() { return FRecordView; }
     // A message to the active work view; 0 without one.
     intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
