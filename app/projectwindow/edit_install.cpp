@@ -15,6 +15,7 @@
 #include "editing/network_types.h"
 #include "editing/recalc_marks.h"
 #include "editing/style_change.h"
+#include "editing/assoc_positions.h"
 #include "editing/circuit_entry_prep.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_selection.h"
@@ -69,6 +70,7 @@ void InstallEditing(TMDIChild& window)
         return erreur;
     };
     s.AffectCabContenu = [&window] { AffectCabContenu(window); };
+    s.UpdateChildAss = [&window](int no) { UpdateChildAss(window, no); };
     s.EffaceTab = [&window](int index, uint8_t type, bool forceDel) { return EffaceTab(window, index, type, forceDel); };
     s.TabMajTypeReseau = [&window](TRecTab& rec, const TRecTab&) { TabMajTypeReseau(window, rec); };
     s.TypeReseauAlimCir = [&window](const TRecCir& rec) { return uint8_t(TypeReseauAlimCir(window, rec)); };
