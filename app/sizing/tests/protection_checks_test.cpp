@@ -1,5 +1,7 @@
 #include "verification_fixture.h"
 
+#include "catalogues/dta_cons.h"
+#include "platform/dataset/real48.h"
 #include "protection/choice_context.h"
 #include "protection/device_files.h"
 #include "services/folders.h"
@@ -127,6 +129,36 @@ TEST_F(ProtectionChecks, DeviceUnderCalculationAndItsRelay)
     VerifIntensiteProtection(*window, rec, true, deja);
     EXPECT_EQ(Messages("Aucune vérification n'est effectuée sur les caractéristiques d'une protection hors catalogue."),
               1);
+}
+
+TEST_F(ProtectionChecks, FuseWithThermalRelayTakesItsRow)
+{
+    if (!can().DtaCons)
+        can().DtaCons = std::make_shared<TDtaCons>();
+    TDtaCons& dta = *can().DtaCons;
+    for (const char* contact : {"LC1-D25", "LC1-D40"}) {
+        TypaMTh r{};
+        platform::doubleToReal48(std::string(contact) == "LC1-D25" ? 25.0 : 40.0, r.Iemax.bytes);
+        r.CONTACT.setText(QString::fromLatin1(contact));
+        r.THERM.setText(QStringLiteral("TH-%1").arg(QString::fromLatin1(contact)));
+        dta.AMt.Recs.push_back(r);
+    }
+    dta.AMt.nb = 2;
+    TErreursSignalees deja;
+    TRecCir rec = Motor(16);
+    can().ProtFictiveCir = 8;
+    can().NumPRSur = 2;
+    can().INSURX = 33.3f;
+    can().IErrDon = 0;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(rec.CtrlX1.Contacteur.text(), "LC1-D40");
+    EXPECT_EQ(rec.CtrlX1.RelaisTh.text(), "TH-LC1-D40");
+    EXPECT_FLOAT_EQ(can().INSURX, 34) << "rounded up to the whole amperes of the relay's setting";
+    EXPECT_EQ(can().IErrDon, 0);
+    can().NumPRSur = 0;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(can().IErrDon, 11);
+    EXPECT_EQ(Messages("(C11)"), 1);
 }
 
 // Moulded-case breakers of the shipped catalogue: an electronic unit whose
