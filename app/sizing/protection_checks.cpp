@@ -298,10 +298,22 @@ bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, T
             double loc = amont ? amont->FOptionsDistr.LocDeclasstTh : 1;
             if (!(loc > 0))
                 loc = 1;
-            const double ith = (rec.DataHors.KSurC - 0.00001) * rec.DataResult.IBC / loc;
-            can.NumPRSur = can.NumPRCC < 1 ? 0 : ChoixContacteurRelais(doc, 0, ith);
-            if (can.NumPRSur == 0 && (can.IErrDon == 0 || can.IErrDon == 50))
+            const double ib = (rec.DataHors.KSurC - 0.00001) * rec.DataResult.IBC;
+            const double ith = ib / loc;
+            // The contactor coordination code of the breaker chosen.
+            const TTypDIS* breaker = can.DtaCons ? can.DtaCons->Dma.At(can.NumPRCC) : nullptr;
+            const int code = breaker ? breaker->NoCoordContact : 0;
+            can.NumPRSur = can.NumPRCC < 1 ? 0 : ChoixContacteurRelais(doc, code, ith);
+            const TypDth* row = can.NumPRSur != 0 && can.DtaCons ? can.DtaCons->Dth.At(can.NumPRSur) : nullptr;
+            if (row) {
+                rec.CtrlX1.Contacteur.setText(row->CONTACT.text());
+                rec.CtrlX1.RelaisTh.setText(row->THERM.text());
+                const double reglage = platform::real48ToDouble(row->Iemax.bytes);
+                can.INSURX = float(ArrondiReglage(kind, false, ib, reglage, reglage));
+            } else if (can.IErrDon == 0 || can.IErrDon == 50) {
+                can.NumPRSur = 0;
                 can.IErrDon = can.NumPRCC != 0 ? 50 : 11;
+            }
             break;
         }
         case 7:
