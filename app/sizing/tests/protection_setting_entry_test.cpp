@@ -206,5 +206,25 @@ TEST_F(SettingEntry, BoardSideReadsThePreviousTextWithItsUnit)
     EXPECT_EQ(board.TabEx.IInstantN, 0) << "instantaneous switched off";
 }
 
+TEST_F(SettingEntry, ResidualCurrentKindsTheDeviceOffers)
+{
+    TTypDIS dis{};
+    dis.DDR.set(1, Bool8{1}); // kind 2
+    dis.DDR.set(3, Bool8{1}); // kind 4
+    dis.DDR.set(4, Bool8{1}); // kind 5
+    TSettingHintContext ctx;
+    ctx.ProtUCTexts = {"", "Sans", "DDR 30 mA", "DDR 30 mA S", "DDR 300 mA", "DDR réglable"};
+    ctx.ProtUCMask = 1u << 4; // the field does not offer kind 4
+    EXPECT_EQ(TexteProtUC(dis, ctx), QString::fromUtf8("Protection aux contacts indirects\rDDR 30 mA\rDDR réglable"));
+    // Only a forced protection without separate device gets the hint.
+    TRecCir rec = Breaker("DZE250");
+    TSettingControl control{QStringLiteral("ProtUC"), {}, true};
+    TexteReglagesProtCir(*window, rec, control, true, ctx);
+    EXPECT_TRUE(control.Hint.isEmpty());
+    rec.DataForc.ProtecForce = true;
+    TexteReglagesProtCir(*window, rec, control, true, ctx);
+    EXPECT_EQ(control.Hint, QStringLiteral("Protection aux contacts indirects")) << "the device offers none";
+}
+
 } // namespace
 } // namespace fer::veriftest
