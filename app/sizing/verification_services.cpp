@@ -157,7 +157,7 @@ void ServiceAbsent(TProjectDocument& doc, const TRecCir& rec, const char* what)
         a.circuit = mark;
         a.what.clear();
     }
-    const QString name = QString::fromLatin1(what);
+    const QString name = QString::fromUtf8(what);
     if (a.what.contains(name))
         return;
     a.what.insert(name);

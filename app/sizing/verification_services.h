@@ -76,7 +76,7 @@ TVerifServices& VerifServices();
 // Puts the calculation's own routines back.
 void ResetVerifServices();
 
-// Reports once per circuit that a service is missing (`what` names it).
+// Reports once per circuit that a service is missing (`what` names it, UTF-8).
 void ServiceAbsent(TProjectDocument& doc, const TRecCir& rec, const char* what);
 
 // The services read as the checks use them; a missing service is told once
