@@ -16,6 +16,7 @@
 #include "sizing/conductor_stage.h"
 #include "sizing/device_record.h"
 #include "sizing/final_checks.h"
+#include "sizing/second_device.h"
 #include "sizing/section_sizing_step.h"
 
 #include <cmath>
@@ -233,6 +234,7 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         }
         if (rec.CtrlX1.ModeChoixProtec == 2)
             rec.DataForc.ProtecForce = false;
+        InitAppareil2Cir(doc, rec);
         rec.DataSais.ProtUC = protUC;
         rec.CirOptions.NonAssSurchCCC = nonAssSurch;
     };

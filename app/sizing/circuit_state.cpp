@@ -89,6 +89,7 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
         rec.DataResult.EtatCir = etat;
         if (etat != 8 && !(can.ProtFictiveCir == 0 || (can.ProtFictiveCir >= 11 && can.ProtFictiveCir <= 15)))
             VerifIccMinDetecte(doc, rec);
+        VerifReglageSurcharge(doc, rec);
         if (rec.DataResult.EtatCir != 2 && rec.DataResult.EtatCir != 16)
             VerifI2tRecepteur(doc, rec);
         etat = rec.DataResult.EtatCir;

@@ -3,6 +3,7 @@
 #include "calcrules/breaking_capacity.h"
 #include "calcrules/earth_fault_kind.h"
 #include "calcrules/link_routes.h"
+#include "calcrules/required_current.h"
 #include "calcrules/theoretical_section.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
@@ -22,6 +23,7 @@
 #include "sizing/pe_checks.h"
 #include "sizing/protection_checks.h"
 #include "sizing/protection_step.h"
+#include "sizing/second_device.h"
 #include "sizing/section_sizing_step.h"
 #include "sizing/supply_checks.h"
 #include "sizing/thermal_notices.h"
@@ -280,6 +282,7 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
             if (!can.IsSecMinRequises && doc.FerCables)
                 doc.FerCables->SetSections(rec, false, false, true, false);
             CopieResultatsCable(doc, rec);
+            VerifPENReduit(doc, rec, false);
         }
         // The neutral section the harmonics ask for.
         if (c == TContenu::tc3PNT || c == TContenu::tc3PN || c == TContenu::tc3PPEN) {
@@ -336,9 +339,17 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
             const uint8_t pn = rec.CtrlX1.ProtNeutre;
             if (amont && amont->FSchemaA == 4 && (c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P ||
                                                   c == TContenu::tc1PT) &&
-                (pn == 1 || pn == 11) && rec.DataSais.ProtUC >= 2 && rec.DataSais.ProtUC <= 5)
+                (pn == 1 || pn == 11) && rec.DataSais.ProtUC >= 2 && rec.DataSais.ProtUC <= 5) {
                 doc.Warning(rep, QStringLiteral("Les pôles 2P1D de la protection n'ont pas été vérifiés"), 0,
                             mtWarning);
+            } else if (rec.CtrlX1.ModeChoixProtec != 3 && !rec.DataForc.SNForce &&
+                       !(!rec.DataForc.ProtecForce && NeutreSuperieurPhase(rec))) {
+                rec.CtrlX1.ProtNeutre = uint8_t(VerifPolesProtection(doc, rec, poles, codes, polesEtape));
+                if (rec.CtrlX1.ProtNeutre != pn && (c == TContenu::tc3PNT || c == TContenu::tc3PN))
+                    rec.ConfHarmoV5.I2ProtNe = float(CalculISurchNeutre(doc, rec, th, can.CabPol == UNIPOL,
+                                                                        QStringLiteral("Ne")));
+                polesFinales = rec.CtrlX1.ProtNeutre;
+            }
             if (th > 2 && (c == TContenu::tc3PNT || c == TContenu::tc3PN) && can.CabPol == UNIPOL &&
                 (pn == 4 || pn == 12) && amont && (amont->FSchemaA == 2 || amont->FSchemaA == 3))
                 doc.Warning(rep,

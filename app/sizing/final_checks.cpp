@@ -1,6 +1,7 @@
 #include "sizing/final_checks.h"
 
 #include "calcrules/conductor_constants.h"
+#include "calcrules/hand_protection.h"
 #include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
 #include "catalogues/puis_std.h"
@@ -98,6 +99,9 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
         dc.ProtType = uint8_t(ClasseProtBase(kind));
         rec.DataComplement = dc;
     }
+    // B3 hand-chosen protection
+    if (kind != 15)
+        VerifParamProtManuelle(doc, rec);
     // B4
     const TCirResultForc f = rec.DataForc;
     if (Calcule(rec.DataResult.EtatCir)) {

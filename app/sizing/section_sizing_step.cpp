@@ -1,5 +1,6 @@
 #include "sizing/section_sizing_step.h"
 
+#include "calcrules/required_current.h"
 #include "calcrules/theoretical_section.h"
 #include "calcrules/trunking_impedances.h"
 #include "calculation/calc_coefficients.h"
@@ -12,7 +13,8 @@
 #include "sizing/link_sizing.h"
 #include "sizing/neutral_checks.h"
 #include "sizing/section_choice_list.h"
-#include "sizing/trunking_choice.h"
+#include "sizing/device_files_check.h"
+#include "sizing/protection_checks.h"
 
 #include <algorithm>
 
@@ -43,8 +45,8 @@ void SignaleErreur(TProjectDocument& doc, const TRecCir& rec, TErreursSignalees&
 
 } // namespace
 
-bool DimensionneSectionsCir(TProjectDocument& doc, TRecCir& rec, bool& goOn, bool choix, uint8_t /*polesAvant*/,
-                            bool& sectionsFixees, const std::bitset<256>& /*codes*/, const TChampPoles& /*poles*/,
+bool DimensionneSectionsCir(TProjectDocument& doc, TRecCir& rec, bool& goOn, bool choix, uint8_t polesAvant,
+                            bool& sectionsFixees, const std::bitset<256>& codes, const TChampPoles& poles,
                             TErreursSignalees& deja, int& idxKana)
 {
     TRecCan& can = doc.FRecCan;
@@ -64,7 +66,7 @@ bool DimensionneSectionsCir(TProjectDocument& doc, TRecCir& rec, bool& goOn, boo
                 can.IErrDon = 13;
             } else {
                 bool ok = true;
-                idxKana = ChoixCanaPrefabriquee(doc, rec, ok);
+                idxKana = PrepareChoixCana(doc, rec, ok);
                 if (!ok || idxKana <= 0)
                     goOn = false;
             }
@@ -120,6 +122,15 @@ bool DimensionneSectionsCir(TProjectDocument& doc, TRecCir& rec, bool& goOn, boo
             can.IErrDon = err;
     }
     rec.DataHors.SectionMin = sectionMin;
+
+    if (rec.DataForc.SNForce && rec.CtrlX1.ModeChoixProtec != 3) {
+        const uint8_t avant = rec.CtrlX1.ProtNeutre;
+        rec.CtrlX1.ProtNeutre = uint8_t(VerifPolesProtection(doc, rec, poles, codes, polesAvant));
+        const TContenu c = rec.DataSais.CabContenu;
+        if (rec.CtrlX1.ProtNeutre != avant && (c == TContenu::tc3PNT || c == TContenu::tc3PN))
+            rec.ConfHarmoV5.I2ProtNe = float(CalculISurchNeutre(doc, rec, rec.DataSais.TypeHarmoniq, can.CabPol == UNIPOL,
+                                                                QStringLiteral("Ne")));
+    }
 
     const float tol = doc.FOptCalc.OptCalcCab.TolInSurch;
     if (rec.IsCalcSI && goOn && can.IErrDon != 49 && IsCritere(2, rec.DataResult.Critere.text()) &&
