@@ -6,6 +6,7 @@
 #include <QString>
 #include <bitset>
 #include <functional>
+#include <vector>
 
 namespace fer {
 
@@ -61,8 +62,12 @@ struct TEditServices {
     std::function<bool(TCirArray& records, int& kPos, const std::bitset<256>& setB, const QString& style, bool bNew,
                        bool bStyle)>
         ChangeStyleCir;
-    // Prepares a circuit entered in a view as a new circuit of the current distribution.
-    std::function<bool(TRecCir& rec)> PrepSaisCir;
+    // Makes circuit `no` ready for editing (above 0 a stored circuit; 0 a new
+    // circuit, item `kPosCir` of `records`; below 0 a new circuit typed on row
+    // -no of the quick-entry grid); the prepared record goes back into
+    // `records` at `kPosCir`. False when it could not be read or the
+    // distribution it feeds is missing.
+    std::function<bool(int no, TCirArray& records, int& kPosCir)> PrepSaisCir;
     // The style of the editing bar's selector.
     std::function<QString()> GetSelectorStyle;
     // The project window selects the circuit of row `row` of the active view.
@@ -71,6 +76,9 @@ struct TEditServices {
     std::function<bool(uint8_t kind, uint8_t mode, const TRecCir& rec, uint8_t& erreur)> ChgtReceptPossible;
     // The network type of a circuit's supply (1 when not in a utility domain).
     std::function<uint8_t(const TRecCir& rec)> TypeReseauAlimCir;
+    // The circuits of a view's selection calculated (entry 0 the count, then
+    // their global numbers); unset: nothing.
+    std::function<void(const std::vector<int32_t>& circuits)> CalculerCircuits;
 };
 
 } // namespace fer
