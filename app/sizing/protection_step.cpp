@@ -1,9 +1,8 @@
 #include "sizing/protection_step.h"
 
-#include "catalogues/cable_results.h"
-
 #include "calcrules/overload_position.h"
 #include "calcrules/required_current.h"
+#include "catalogues/cable_results.h"
 #include "calculation/c_amont.h"
 #include "calculation/upstream_services.h"
 #include "catalogues/puis_std.h"
@@ -12,10 +11,16 @@
 #include "protection/magnetic_tolerances.h"
 #include "protection/pole_arrangements.h"
 #include "protection/protection_choice.h"
+#include "protection/protection_settings.h"
 #include "protection/reduced_neutral.h"
+#include "protection/switch_choice.h"
 #include "protection/voltage_columns.h"
 #include "records/rec_cir.h"
+#include "records/rec_kan.h"
 #include "records/rec_tab.h"
+#include "sizing/protection_checks.h"
+
+#include <algorithm>
 
 namespace fer {
 
@@ -160,7 +165,21 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         rec.DataForc.ProtFamille3.setText(QString());
     }
 
+    // The device the circuit holds, kept to come back to after the choice.
+    TCirResultForc avant{};
+    bool avecAvant = false;
+    if (base != 14) {
+        if (base != 15 || forceEntree) {
+            avant = rec.DataForc;
+            avecAvant = true;
+            SauveProtCir(doc, rec);
+        } else {
+            can.ProtXRefInterne = rec.DataForc.RefInterne.text();
+        }
+    }
+
     ColonnesPdC(doc, rec);
+    CopieResultatsCable(doc, rec);
 
     // The pole arrangements the circuit allows.
     const TPoleList liste = CalculINSurch(rec, base, true, EntreePoles(doc), TReducedNeutralRules{});
@@ -170,6 +189,22 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
     const uint8_t pn = rec.CtrlX1.ProtNeutre;
     if (pn == 0 || (!forceEntree && (!IsInTab8(liste, pn) || !(aLaMain || rec.CtrlX1.ModeChoixProtec == 1))))
         rec.CtrlX1.ProtNeutre = liste[0];
+
+    // The trip class of a motor start.
+    if (!forceEntree && !rec.DataSais.Verrou) {
+        const TSourceData* src = doc.SourceNormale();
+        rec.Categorie = uint8_t(GetTypeDeclDemarrage(src && src->FData.Frequence == 3, rec.CtrlX2.CosPhiD,
+                                                     rec.CtrlX2.IDsurIN));
+    }
+    // Without a breaker of its own, the circuit is cleared by the upstream device.
+    if (amont && (base == 0 || (base >= 11 && base <= 15))) {
+        can.DonCrbeTCMax = amont->DonCrbeTCMaxA;
+        can.DonCrbeRthMax = amont->DonCrbeRthMaxA;
+        can.DonCrbeTCMin = amont->DonCrbeTCMinA;
+        can.DonCrbeRthMin = amont->DonCrbeRthMinA;
+        can.DonCrbeI2t = amont->DonCrbeI2tA;
+        can.DonCrbeIp = amont->DonCrbeIpA;
+    }
 
     // The device, chosen or checked.
     if (!(base >= 11 && base <= 14)) {
@@ -188,18 +223,56 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         TRecTab sansTableau{};
         double tol = 0;
         const QString ref = ChoixProtection(doc, args, rec, sansTableau, tol);
-        // The chosen device becomes the calculation's, which the results copy back.
-        SauveProtCir(doc, rec);
         can.ProtXRefInterne = ref;
-        if (!ref.isEmpty())
-            rec.DataForc.RefInterne.setText(ref.left(25));
+        // The device chosen goes into the calculation record; the circuit
+        // takes it back from there when its results are copied.
+        SauveProtCir(doc, rec);
+        rec.DataForc.ProtFamille1 = avant.ProtFamille1;
+        rec.DataForc.ProtFamille2 = avant.ProtFamille2;
+        rec.DataForc.ProtFamille3 = avant.ProtFamille3;
+        rec.DataForc.ProtCalibre = avecAvant ? avant.ProtCalibre : 0.0;
+        rec.DataForc.RefInterne.setText(can.ProtXRefInterne.left(25));
         if (tol > 0)
             can.TolCCDisj = tol;
     }
+    // The switch of a switch circuit: chosen, or the one given kept.
+    if (base == 11) {
+        const uint8_t choix = rec.CtrlX1.ModeChoixProtec;
+        if (choix != 2 && choix != 3) {
+            TSwitchChoiceArgs sw;
+            sw.TempCol = amont ? std::clamp<int>(amont->FData.IdxTempInterA, 1, 11) : 5;
+            const TTRec& up = doc.FRecFer.Amont;
+            sw.U = up.recordType() == 27 ? up.Kan.KanData.UsKan : up.Tab.TabData.UsTab;
+            sw.Schema = amont ? amont->FSchemaA : 0;
+            if (amont)
+                sw.Options = amont->FOptionsDistr;
+            sw.Poles = poles;
+            TRecTab sansTableau{};
+            QString refInter = can.ProtXRefInterne;
+            if (ChoixInterrupteur(doc, rec, sansTableau, sw, refInter))
+                SauveProtCir(doc, rec);
+        }
+        rec.ConfHarmoV5.CalBlocCoupure = float(rec.DataForc.ProtCalibre);
+    }
+    TErreursSignalees deja;
+    bool ok = VerifIntensiteProtection(doc, rec, true, deja);
+    {
+        const bool forceChoix = !forceEntree && rec.DataForc.ProtecForce;
+        const bool exception = forceChoix && rec.ConfHarmoV5.DDRSepare && !doc.FOptCalc.OptCalcProt.AutomatProt;
+        if (exception)
+            rec.DataForc.ProtecForce = false;
+        CopieResultatsCable(doc, rec);
+        rec.DataForc.ProtecForce = exception ? true : forceEntree;
+    }
+    rec.CirConformite.IpLimAmont = float(CorrigeCourantRecepteur(doc, can.ProtFictiveCir, can.DonCrbeIp, false,
+                                                                 rec.DataResult.ICCMaxAm, rec.IpAmont));
     for (int i = 1; i <= 8; ++i)
         if (const uint8_t c = poles.at(i); c != 0 && (aLaMain || c == rec.CtrlX1.ProtNeutre))
             codes.set(c);
-    const bool ok = can.IErrDon == 0 || can.IErrDon == 50;
+    ok = ok && (can.IErrDon == 0 || can.IErrDon == 50);
+    rec.ConfHarmoV5.CalBlocCoupure =
+        float(GetCourantTolere(doc, rec.CtrlX1.ModeChoixProtec, uint8_t(can.ProtFictiveCir), rec.CtrlX1.ProtNeutre,
+                               rec.DataForc.ProtCalibre, rec.DataForc.INCC, rec.ConfHarmoV5.CalBlocCoupure));
     if (ok) {
         ConseilCoordination(doc, rec);
         can.IErrDon = 0;
