@@ -2,6 +2,7 @@
 
 #include "calculation/small_routines.h"
 #include "projectwindow/result_context.h"
+#include "protection/switch_list_form.h"
 
 #include "catalogues/print_module.h"
 #include "controls/images_module.h"
@@ -39,6 +40,8 @@ void CreateProgramModules()
         SetPrintModule1(m.data.get());
         // The names of the sizing criteria: the pick list of the circuit's criterion field.
         SizingCriteriaNames() = [] { return CalculationPickList(QStringLiteral("CI"), QStringLiteral("Critere")); };
+        // The switch choice list a user chooses in.
+        SwitchChoiceListService() = ShowChoixInterrupteur;
     }
     if (!m.images) {
         m.images = std::make_unique<TImagesModule>();
@@ -56,6 +59,7 @@ void FreeProgramModules()
     if (m.data) {
         m.data->CloseAll();
         SizingCriteriaNames() = nullptr;
+        SwitchChoiceListService() = nullptr;
         SetPrintModule1(nullptr);
         m.data.reset();
     }

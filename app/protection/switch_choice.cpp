@@ -9,6 +9,7 @@
 #include "protection/choice_context.h"
 #include "protection/coordination_choice.h"
 #include "protection/device_files.h"
+#include "protection/field_texts.h"
 #include "protection/fuse_choice.h"
 #include "protection/pole_arrangements.h"
 #include "protection/protection_settings.h"
@@ -218,7 +219,7 @@ void ChargeTableInterCDI(TChoiceContext& ctx, const QString& switchFile, int u)
 // proposed row without a list to show (none installed, or the batch
 // comparison mode).
 int ChoixDansListeInter(TProjectDocument& doc, const std::vector<TSwitchCandidate>& list, int proposed,
-                        const QString& mark, bool isTab)
+                        const QString& mark, bool isTab, const QString& file, int kind, int column, bool battery)
 {
     const TSwitchListService& service = SwitchChoiceListService();
     const TMainWindowServices* main = MainWindowServices();
@@ -228,8 +229,15 @@ int ChoixDansListeInter(TProjectDocument& doc, const std::vector<TSwitchCandidat
     request.Mark = mark;
     request.IsTab = isTab;
     request.Proposed = proposed;
-    for (const TSwitchCandidate& c : list)
+    request.GroupHeads = QFileInfo(file).completeBaseName().endsWith(QLatin1Char('a'), Qt::CaseInsensitive);
+    for (const TSwitchCandidate& c : list) {
         request.Refs << c.Data->RefInterne.text();
+        TInterCandidatRow row;
+        row.LimAssoIcm = c.IcmAsso;
+        row.TypeAssoIcm = c.IcmState;
+        row.Number = c.Number;
+        request.Rows << LigneInterCandidat(*c.Data, row, kind, column, battery, QString());
+    }
     const int row = service(doc, request);
     return row >= 1 && row <= int(list.size()) ? row : 0;
 }
@@ -544,7 +552,8 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
         chosen = &list.front();
     if (chosen && a.ShowList) {
         // The user's choice in the list; a cancel ends the choice without success.
-        const int row = ChoixDansListeInter(doc, list, int(chosen - list.data()) + 1, mark, a.IsTab);
+        const int row = ChoixDansListeInter(doc, list, int(chosen - list.data()) + 1, mark, a.IsTab, file, kind,
+                                            w.CirConformite.ColPdCNominal, ctx.Battery());
         if (row <= 0)
             return false;
         chosen = &list[size_t(row - 1)];

@@ -41,8 +41,10 @@ struct TSwitchChoiceArgs {
 struct TSwitchListRequest {
     QString Mark;
     QStringList Refs;
+    QStringList Rows; // the candidates' rows of the list: cells separated by tabs
     int Proposed = 1;
     bool IsTab = false;
+    bool GroupHeads = false; // the file has group heads (its name ends with "a")
 };
 using TSwitchListService = std::function<int(TProjectDocument&, const TSwitchListRequest&)>;
 TSwitchListService& SwitchChoiceListService();

@@ -1,0 +1,88 @@
+#include "protection/switch_list_form.h"
+
+#include "services/main_window_services.h"
+
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace fer {
+
+namespace {
+
+// Columns 13 to 15 (the selectivity of a simulated candidate) are not shown:
+// the list does not size the circuit again.
+bool ColumnShown(int column, const TSwitchListRequest& r)
+{
+    if (column >= 13 && column <= 15)
+        return false;
+    if (column == 16)
+        return r.GroupHeads;
+    return true;
+}
+
+} // namespace
+
+QStringList TFInter::ColumnTitles()
+{
+    return QStringLiteral("Nom Modèle\tFonction\tTechnologie\tIn (A)\tIcm (kA)\tPôles\tCp Vis.\tCp App.\tCp "
+                          "Omni.\tDDR\tI DDR (mA)\tT DDR (s)\tSel. th\tSel. Ik\tMode Sel.\tTête Groupe")
+        .split(QLatin1Char('\t'));
+}
+
+TFInter::TFInter(const TSwitchListRequest& r, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Fichier Interrupteurs"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Appareil de Coupure ou de Protection du %1 %2 ")
+                                     .arg(r.IsTab ? QStringLiteral("tableau") : QStringLiteral("circuit"), r.Mark),
+                                 this));
+    const QStringList titles = ColumnTitles();
+    FGrid = new QTableWidget(int(r.Refs.size()), int(titles.size()), this);
+    FGrid->setHorizontalHeaderLabels(titles);
+    FGrid->verticalHeader()->hide();
+    FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < FGrid->rowCount(); ++row) {
+        QStringList cells = row < r.Rows.size() ? r.Rows.at(row).split(QLatin1Char('\t')) : QStringList();
+        if (cells.isEmpty() || cells.front().trimmed().isEmpty())
+            cells = QStringList{r.Refs.at(row)};
+        for (int col = 0; col < titles.size() && col < cells.size(); ++col)
+            FGrid->setItem(row, col, new QTableWidgetItem(cells.at(col).trimmed()));
+    }
+    for (int col = 1; col <= titles.size(); ++col)
+        FGrid->setColumnHidden(col - 1, !ColumnShown(col, r));
+    if (r.Proposed >= 1 && r.Proposed <= FGrid->rowCount())
+        FGrid->selectRow(r.Proposed - 1);
+    layout->addWidget(FGrid);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(FGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { accept(); });
+    layout->addWidget(buttons);
+    resize(900, 360);
+}
+
+int TFInter::SelectedRow() const
+{
+    const QList<QTableWidgetItem*> items = FGrid->selectedItems();
+    return items.isEmpty() ? 0 : items.front()->row() + 1;
+}
+
+int ShowChoixInterrupteur(TProjectDocument& doc, const TSwitchListRequest& request)
+{
+    (void)doc;
+    const TMainWindowServices* main = MainWindowServices();
+    if (main && main->IsModeCompare())
+        return 0;
+    TFInter form(request);
+    if (form.exec() != QDialog::Accepted)
+        return 0;
+    return form.SelectedRow();
+}
+
+} // namespace fer
