@@ -5,6 +5,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -22,19 +24,51 @@ public:
     // The last item whose end point is `name` (letter case ignored), 0 when none.
     int Cherche(const QString& name) const
     {
-        // The end point is compared in place, without a string made for each item.
-        char16_t buf[decltype(TIdxChemin::About)::capacity];
+        // The end point is read in place: its units are compared as they lie
+        // in the item, ASCII letters folded, and only a text with other
+        // letters goes through Qt's comparison.
+        constexpr std::size_t kCap = decltype(TIdxChemin::About)::capacity;
+        constexpr std::size_t kAbout = offsetof(TIdx, Chem) + offsetof(TIdxChemin, About);
+        const qsizetype n = name.size();
+        if (n >= qsizetype(kCap))
+            return 0;
+        const char16_t* want = reinterpret_cast<const char16_t*>(name.utf16());
+        char16_t buf[kCap];
         for (int i = FCount; i >= 1; --i) {
             const TIdx* idx = FList.GetIdx(i);
             if (!idx)
                 continue;
-            const auto about = idx->Chem.About;
-            std::memcpy(buf, static_cast<const void*>(&about), sizeof buf);
-            const qsizetype len = qsizetype(about.length());
-            if (len == name.size() && QStringView(buf, len).compare(name, Qt::CaseInsensitive) == 0)
-                return i;
+            std::memcpy(buf, reinterpret_cast<const char*>(idx) + kAbout, sizeof(char16_t) * std::size_t(n + 1));
+            if (buf[n] != 0 || MemeTexte(buf, want, n) == 0)
+                continue;
+            return i;
         }
         return 0;
+    }
+    // 1 equal, 0 different (an early terminator too), ASCII letters folded;
+    // other characters are compared by Qt's case folding.
+    static int MemeTexte(const char16_t* a, const char16_t* b, qsizetype n)
+    {
+        for (qsizetype k = 0; k < n; ++k) {
+            char16_t x = a[k], y = b[k];
+            if (x == y) {
+                if (x == 0)
+                    return 0;
+                continue;
+            }
+            if (x >= 0x80 || y >= 0x80)
+                return QStringView(a, n).compare(QStringView(b, n), Qt::CaseInsensitive) == 0 &&
+                               std::find(a, a + n, char16_t(0)) == a + n
+                           ? 1
+                           : 0;
+            if (x >= u'a' && x <= u'z')
+                x = char16_t(x - 32);
+            if (y >= u'a' && y <= u'z')
+                y = char16_t(y - 32);
+            if (x != y)
+                return 0;
+        }
+        return 1;
     }
     int Tenant(int i) const
     {

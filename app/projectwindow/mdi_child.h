@@ -404,7 +404,9 @@ private:
     using TChunkStep = std::function<void(int code, const std::function<void()>& write)>;
     void WriteChunks(QFile& f, bool fast, const TChunkCodes& codes, const TChunkStep& chunk,
                      const std::function<void()>& beforeCfg = {});
-    bool CopyWorkingFile(QFile& target, bool fast, QString& error);
+    // A compacting copy sets *unchanged when the records went out exactly as
+    // the working copy holds them (nothing freed, dropped or moved).
+    bool CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged = nullptr);
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();
 };

@@ -196,8 +196,10 @@ void TMDIChild::EcritIndexAff(QFile& f)
     AppendChunk(f, TChunkTag::Index, BuildIndexPayload(BuildRecordIndexEntries(*this, captions)));
 }
 
-bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
+bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged)
 {
+    if (unchanged)
+        *unchanged = false;
     FIndiceOuverture = FInfos.IndiceG.text().left(5);
     if (FhTmpFileAfr)
         FhTmpFileAfr->flush();
@@ -262,17 +264,25 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
         runStart = runEnd;
         return true;
     };
+    // The working copy goes out as it stands while every record follows the
+    // one before it from the fixed part on, none dropped or freed.
+    bool sameLayout = mapped && ListeLibre().Count() == 0;
     for (const TIndexEntry& e : CompactingRecordOrder(*this)) {
         const int32_t size = SizeRec(e.type);
-        if (size <= 0 || e.offset < 0 || qint64(e.offset) + size > length)
+        if (size <= 0 || e.offset < 0 || qint64(e.offset) + size > length) {
+            sameLayout = false;
             continue;
+        }
         const char* rec = data + e.offset;
-        if (!ReferenceSet(rec, size, e.type))
+        if (!ReferenceSet(rec, size, e.type)) {
+            sameLayout = false;
             continue;
+        }
         int32_t libre = 0;
         std::memcpy(&libre, rec + offsetof(TDebRec, LibreS), sizeof libre);
         if (mapped && libre == 0) {
             if (e.offset != runEnd) {
+                sameLayout = false;
                 if (!writeBlock() || !writeRun())
                     return writeError();
                 runStart = e.offset;
@@ -282,6 +292,7 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
             runEnd = e.offset + qint64(size);
             continue;
         }
+        sameLayout = false;
         if (!writeRun())
             return writeError();
         runStart = runEnd = -1;
@@ -292,7 +303,12 @@ bool TMDIChild::CopyWorkingFile(QFile& target, bool fast, QString& error)
         if (block.size() >= kBlock && !writeBlock())
             return writeError();
     }
-    return (writeBlock() && writeRun()) || writeError();
+    const bool asItStands = sameLayout && runStart == 0 && runEnd == length;
+    if (!writeBlock() || !writeRun())
+        return writeError();
+    if (unchanged)
+        *unchanged = asItStands;
+    return true;
 }
 
 bool TMDIChild::BackupTargetFile(const QString& target)
@@ -446,6 +462,8 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     if (Views.UpdateAllOptions)
         Views.UpdateAllOptions();
     EcritPref();
+    // Saved again under its own name, the project keeps its file's reading.
+    const bool sameFile = !IsNewFile() && newName.isEmpty();
     if (IsNewFile() || !newName.isEmpty()) {
         SaveHistory(newName.isEmpty() || IsNewFile() ? sMaj : sNew);
         if (FSaveSettings.askInfos && Views.ShowInfos)
@@ -482,7 +500,8 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     bool ok = out.Open();
     if (!ok)
         error = QStringLiteral("%1: %2").arg(target, out.ErrorText());
-    if (ok && !CopyWorkingFile(out.File(), fast, error)) {
+    bool sameLayout = false;
+    if (ok && !CopyWorkingFile(out.File(), fast, error, &sameLayout)) {
         ok = false;
         if (error.isEmpty())
             error = kWriteError + Code(1);
@@ -558,7 +577,11 @@ bool TMDIChild::WriteFileSteps(QString& newName, bool& refreshDiagram)
     if (!fast)
         FAffaireInstallee = false;
     bool reopened = true;
-    if (!fast && !SaveBeforeClose) {
+    // A compacted file that holds the records where the working copy holds them
+    // reads back into what the window has: it is not read again.
+    const bool readBack = !sameFile || !sameLayout || FOrigineVersion.Version != FAutentic.Version ||
+                          FOrigineVersion.Revision != FAutentic.Revision || FOrigineVersion.Indice != FAutentic.Indice;
+    if (!fast && !SaveBeforeClose && readBack) {
         FReopen = FNePasExecuterImport = true;
         try {
             reopened = ReopenFrom(FFileName);

@@ -2,6 +2,8 @@
 
 #include "catalogues/arrondi_reglage.h"
 #include "catalogues/dta_cons.h"
+#include "calcrules/protection_derating.h"
+#include "calcrules/theoretical_section.h"
 #include "calculation/small_routines.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
@@ -218,6 +220,52 @@ uint8_t VerifReglageProtForcee(const TProjectDocument& doc, int b, uint8_t etat,
         return (R7(insur) >= k && k <= R7(incc)) ? etat : 8;
     }
     return calibre != 0 ? etat : 8;
+}
+
+void VerifReglageSurcharge(TProjectDocument& doc, TRecCir& rec)
+{
+    if (rec.PosThermique == 3 || !rec.IsCalcSI)
+        return;
+    TRecCan& can = doc.FRecCan;
+    const int b = rec.DataSais.ProtBase;
+    const double insur = rec.DataForc.INSUR;
+    const double ireq = double(rec.DataResult.IBC) * rec.DataHors.KSurC;
+    const double ireqR = ArrondiReglage(b, false, ireq, insur);
+    TCoefTempInput in;
+    in.Marine = can.DefVar.IsTypeMarine;
+    in.AmontKDeclFusA = rec.KDeclFus;
+    const double k = GetCoefTempProt(in, can.ProtFictiveCir, false, false, rec.KDeclFus, rec.PosThermique);
+    const double tol = 1.0 + doc.FOptCalc.OptCalcCab.TolInSurch / 100.0;
+    const TCirResultForc& f = rec.DataForc;
+    const bool longueur = rec.DataSais.Longueur > 0;
+
+    if (can.VerifPENSurch && rec.DataResult.EtatCir == 0 && longueur && double(f.NBCN) * f.SN > 0) {
+        const double kn = double(rec.DataSais.KT) * rec.DataSais.KN * rec.DataHors.KDesequil;
+        const double i2 = rec.ConfHarmoV5.I2ProtNe;
+        const double s = CalculSectionTheoIz(doc, SectionTheoInputCir(doc, rec, f.NBCN, kn, i2));
+        if (i2 > 0 && s > double(f.NBCN) * 1.06 * f.SN)
+            rec.DataResult.EtatCir = 4;
+    }
+    const double irthMax = rec.DataResult.IrthMax;
+    if (rec.DataResult.EtatCir == 0 && longueur && b != 14 && b != 15) {
+        if (b == 8 || b == 9) {
+            const double w = ArrondiReglage(b, false, ireqR, f.ProtCalibre);
+            if (f.INCC < w - 1e-5 || insur > tol * irthMax)
+                rec.DataResult.EtatCir = 8;
+        } else if (!(b == 7 || b == 19 || b == 20)) {
+            const double v = ArrondiReglage(b, false, insur, insur);
+            const int pos = rec.PosThermique;
+            if (irthMax > 0.001 && v > 0.001 && !(pos >= 2 && pos <= 5) && v * k - 1e-5 > tol * irthMax)
+                rec.DataResult.EtatCir = 8;
+        }
+    }
+    if (b != 14 && b != 15) {
+        const double fI2 = CalibreEquivalentI2(doc, can.ProtFictiveCir, rec.ConfHarmoV5.I2ProtNe);
+        const int pn = rec.CtrlX1.ProtNeutre;
+        if (rec.DataSais.TypeHarmoniq > 2 && (pn == 4 || pn == 12) &&
+            rec.ConfHarmoV5.CalBlocCoupure < fI2 - fI2 * 0.001 / 100)
+            rec.DataResult.EtatCir = 8;
+    }
 }
 
 } // namespace fer

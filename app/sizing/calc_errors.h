@@ -22,6 +22,11 @@ float CalibreEquivalentI2(const TProjectDocument& doc, int protBase, double i2);
 // Reports a minimum short-circuit current that the protection does not detect
 // (state 8 for the circuit's own protection, 4 for an upstream one).
 void VerifIccMinDetecte(TProjectDocument& doc, TRecCir& rec);
+// The overload settings and the neutral of a sized circuit: state 4 when the
+// neutral is too thin for its protection's conventional current, 8 when the
+// overload setting exceeds what the conductors carry or the neutral breaking
+// block is too small for the neutral's current.
+void VerifReglageSurcharge(TProjectDocument& doc, TRecCir& rec);
 // The state of a circuit with a forced protection: unchanged, or 8 when its
 // settings do not cover the design current.
 uint8_t VerifReglageProtForcee(const TProjectDocument& doc, int protBase, uint8_t etat, int posThermique, double kSurC,

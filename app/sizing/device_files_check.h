@@ -18,4 +18,10 @@ bool VerifExtensionFichierProt(int base, const QString& file, bool inter);
 // never read. True without loading for a device entered out of catalogue.
 bool MajFichiersProtCir(TProjectDocument& doc, TRecCir& rec);
 
+// Makes the busbar-trunking file of the fed trunking (FRecFer.Aval) the
+// loaded one, then chooses its trunking type: the item's index, 0 with `done`
+// false when none fits. A trunking of length 0 gives error 77 and clears the
+// trunking impedances.
+int PrepareChoixCana(TProjectDocument& doc, TRecCir& rec, bool& done);
+
 } // namespace fer

@@ -1,5 +1,6 @@
 #include "sizing/protection_checks.h"
 
+#include "calcrules/theoretical_section.h"
 #include "calculation/c_amont.h"
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
@@ -15,10 +16,15 @@
 #include "protection/magnetic_tolerances.h"
 #include "protection/protection_settings.h"
 #include "protection/selective_settings.h"
+#include "protection/setting_steps_fit.h"
+#include "protection/trip_steps.h"
 #include "records/switch_record.h"
+#include "sizing/verification_services.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 
 namespace fer {
 
@@ -32,7 +38,100 @@ bool Triphase(TContenu c)
 
 double Borne(double v, double a, double b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
 
+bool InCodes(int c, std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), c) != codes.end(); }
+
+// Pole arrangements with overcurrent detection in the neutral.
+bool DetecteNeutre(int code, int harmonique)
+{
+    // A neutral carrying third harmonics cannot be protected at half rating.
+    return code == 2 || code == 4 || code == 12 || (code == 6 && harmonique < 3);
+}
+
+// The code kept from the circuit's ordered pole list: the present one when
+// the list and the device allow it, else the first the list and the device
+// allow; with a neutral too small for its current (not a PEN) only the codes
+// that detect overcurrent in the neutral count. 0 when none fits.
+int ChoixPoleDansListe(int present, const TChampPoles& poles, const std::bitset<256>& codes, int harmonique,
+                       bool neutreInsuffisant, TContenu contenu)
+{
+    const bool filtre = neutreInsuffisant && contenu != TContenu::tc3PPEN;
+    int premier = 0;
+    for (int i = TChampPoles::low; i <= TChampPoles::high; ++i) {
+        const int c = poles.at(i);
+        if (c == 0 || (codes.any() && !codes.test(size_t(c))) || (filtre && !DetecteNeutre(c, harmonique)))
+            continue;
+        if (c == present)
+            return c;
+        if (premier == 0)
+            premier = c;
+    }
+    return premier;
+}
+
 } // namespace
+
+int VerifPolesProtection(TProjectDocument& doc, TRecCir& rec, const TChampPoles& poles, const std::bitset<256>& codes,
+                         int previous)
+{
+    TRecCan& can = doc.FRecCan;
+    const TContenu contenu = rec.DataSais.CabContenu;
+    const uint8_t mode = rec.CtrlX1.ModeChoixProtec;
+    if (!rec.DataForc.ProtecForce) {
+        const int c = can.DefVar.CODE_NORME;
+        const bool troisPhasesNeutre =
+            contenu == TContenu::tc3PNT || contenu == TContenu::tc3PN || contenu == TContenu::tc3PPEN;
+        if (!InCodes(c, {9, 15, 39, 87, 96, 104, 107, 110, 119, 120, 121, 202, 222}) &&
+            can.DefVar.IsDemiNeAutorSansDecl)
+            return rec.CtrlX1.ProtNeutre;
+        if (InCodes(c, {9, 15, 39, 87, 202, 222}) && mode == 1 && troisPhasesNeutre)
+            return rec.CtrlX1.ProtNeutre;
+        if (can.TypeNeK == 1)
+            return rec.CtrlX1.ProtNeutre;
+    }
+    const int p0 = rec.CtrlX1.ProtNeutre;
+    if (const auto& kd = VerifServices().KDesequilibre)
+        rec.DataHors.KDesequil = kd(doc, rec);
+    else
+        ServiceAbsent(doc, rec, "le coefficient de déséquilibre");
+    const bool insuf = IsSectionNeutreInsuffisante(doc, rec, rec.DataHors.KDesequil);
+    const int kind = can.ProtFictiveCir;
+    int p = ChoixPoleDansListe(p0, poles, codes, rec.DataSais.TypeHarmoniq, insuf, contenu);
+    if ((kind == 7 || kind == 16 || (kind >= 18 && kind <= 20)) && insuf && p != 6 && contenu != TContenu::tc3PPEN)
+        p = 0; // a fuse protects a too small neutral only at half rating
+    // A protection chosen in the list (mode 2) is told as one not forced.
+    const bool force = rec.DataForc.ProtecForce && mode != 2;
+    const int base = rec.DataSais.ProtBase;
+    const QString mark = rec.DataSais.RepCir.text();
+    const bool autreReferentiel = rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel;
+    const auto peutEtre = [&] {
+        if (!autreReferentiel)
+            doc.Warning(mark,
+                        QStringLiteral("Les pôles de la protection %1 sont peut-être en contradiction avec les "
+                                       "caractéristiques de la liaison.")
+                            .arg(base == 15 ? QStringLiteral("amont") : QStringLiteral("du circuit")),
+                        0, mtWarning);
+    };
+    const bool silence = can.IErrDon == 51;
+    if (p == 0) {
+        // No arrangement of the list fits: the present one stays, never 0.
+        p = p0;
+        if (!silence)
+            peutEtre();
+    } else if ((p != p0 && force) ||
+               (mode == 1 && p != previous && (rec.DataForc.NBCNForce || rec.DataForc.SNForce))) {
+        if (base == 15 || (base >= 10 && base <= 16) || base == 18 || force) {
+            if (!silence)
+                peutEtre();
+            p = p0;
+        } else if (!silence) {
+            doc.Warning(mark,
+                        QStringLiteral("Les pôles de la protection, du circuit, en contradiction avec les "
+                                       "caractéristiques de la liaison ont été modifiés."),
+                        0, mtWarning);
+        }
+    }
+    return p;
+}
 
 void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& p, int mode)
 {
@@ -145,6 +244,21 @@ double VerifDeclenchementDemarrage(TProjectDocument& doc, TRecCir& rec, const TT
         if (rec.DataResult.IrMagMax < r && rec.DataResult.IrMagMax != 0)
             r = rec.DataResult.IrMagMax;
         r = Borne(r, rmin, rmax);
+        // An electronic trip unit takes only its steps: the one at or below
+        // the setting (the lowest step when none is below), with its step
+        // numbers kept beside the settings.
+        std::unique_ptr<TCrans> crans;
+        TRecCir sonde = rec;
+        if (CransProtModifies(crans, ctx.Files, sonde)) {
+            TReglagesCrans steps = rec.RegCrans;
+            double prim = steps.NoCranPasCRiPrim, fine = steps.NoCranPasCRiFin, value = steps.CranPasCRiPrim;
+            const double reference = dis.ReglInIr == 2 ? double(rec.DataForc.INSUR) : rec.DataForc.ProtCalibre;
+            r = crans->GetValues(ccCRi, prim, true, value, fine, r, reference);
+            steps.NoCranPasCRiPrim = prim;
+            steps.NoCranPasCRiFin = fine;
+            steps.CranPasCRiPrim = value;
+            rec.RegCrans = steps;
+        }
         can.INCCX = float(r);
     }
     if (verifierDemarrage && IsBreakerFileKind(kind) && rec.CtrlX1.Tempo == 0 && rec.CtrlX2.IDsurIN > 0) {

@@ -7,8 +7,11 @@
 #include "protection/choice_dialog_params.h"
 #include "records/curve_record.h"
 #include "records/device_records.h"
+#include "records/don_disj_cir.h"
 #include "records/rec_cir.h"
 #include "records/shared_enums.h"
+
+#include <bitset>
 
 namespace fer {
 
@@ -19,6 +22,15 @@ class TProjectDocument;
 // residual-current settings; `mode` 1 brings a forced, undelayed delay into
 // the device's range instead of keeping it.
 void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& params, int mode);
+
+// The pole code the circuit's protection keeps once its conductors are sized
+// (the caller stores it in CtrlX1.ProtNeutre): `poles` the ordered pole list
+// of the circuit, `codes` the codes the chosen device allows (none: every code
+// of the list), `previous` the code chosen before the sizing. A neutral too
+// small for its current (a forced section) asks for a pole that detects
+// overcurrent in the neutral; a code that cannot be kept is told in the log.
+int VerifPolesProtection(TProjectDocument& doc, TRecCir& rec, const TChampPoles& poles, const std::bitset<256>& codes,
+                         int previous);
 
 // The short-circuit setting (A) to use for the breaker `dis` of the circuit,
 // below the upstream breaker's threshold when it can be, and, when

@@ -34,7 +34,8 @@ bool EchecPreparation(int e)
 
 bool SansRegDDR(uint8_t uc) { return uc == 1 || uc == 6 || uc == 7; }
 
-// What the pole choice reads of the upstream data, the standard and the options.
+} // namespace
+
 TPolesInput EntreePoles(const TProjectDocument& doc)
 {
     TPolesInput in;
@@ -60,6 +61,8 @@ TPolesInput EntreePoles(const TProjectDocument& doc)
     in.AutomatProt = doc.FOptCalc.OptCalcProt.AutomatProt;
     return in;
 }
+
+namespace {
 
 // The voltage columns of the breaking capacities the choice reads, from the
 // board or busbar trunking that supplies the circuit.

@@ -2,6 +2,7 @@
 // The rules of the protection choice step of a circuit's sizing that follow
 // the device choice: residual-current protection of socket-outlet circuits,
 // the coordination advice and the single-pole breaking capacity in TN.
+#include "protection/pole_arrangements.h"
 #include "records/don_disj_cir.h"
 
 #include <bitset>
@@ -11,6 +12,10 @@ namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
+
+// What the pole choice reads of the upstream data, the standard and the
+// options; the circuit's own inputs are left at their defaults.
+TPolesInput EntreePoles(const TProjectDocument& doc);
 
 // The design current and the first checks of a circuit before its protection
 // is chosen; false when the sizing cannot go on (IErrDon says why).

@@ -5,9 +5,13 @@
 #include "calculation/upstream_services.h"
 #include "document/project_document.h"
 #include "records/rec_asi.h"
+#include "curves/clearing_time.h"
 #include "records/rec_cir.h"
+#include "records/rec_source.h"
+#include "records/rec_tab.h"
 #include "sizing/clearing_time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fer {
@@ -128,6 +132,52 @@ void VerifIcwASI(TProjectDocument& doc, TRecCir& rec)
                     0, mtError);
         rec.DataResult.EtatCir = 8;
         return;
+    }
+}
+
+void VerifTempsMaintienGenerateur(TProjectDocument& doc, TRecSource& src, const TRecTab& board, int side,
+                                  double delayMs, double threshold, int protKind)
+{
+    const uint8_t code = doc.FRecCan.DefVar.CODE_NORME;
+    if (!(code == 'U' || code == 'f' || code == 'g') || src.NatSource != 2)
+        return;
+    const QString rep = src.Repere.text();
+    const double idp = src.Ik2MinG;
+    if ((protKind >= 1 && protKind <= 6) || protKind == 10 || protKind == 17) {
+        // A tolerance of 0 is not set: the threshold counts as it stands.
+        const double tol = doc.FRecCan.TolCCDisj > 0 ? doc.FRecCan.TolCCDisj : 1.0;
+        if (std::lrint(threshold * tol * 100.0) > std::lrint(idp * 100.0)) {
+            doc.Warning(rep,
+                        QStringLiteral("Le seuil de fonctionnement de la protection (%1 A) est > I'd de l'alternateur "
+                                       "(Ik2 min = %2 A).")
+                            .arg(QString::number(threshold, 'f', 2), QString::number(idp, 'f', 2)),
+                        0, mtError);
+            src.ARecalculer = true;
+            return;
+        }
+    }
+    const int tp = src.Trans;
+    if (tp > 0) {
+        const int n = std::max<int>(1, src.NbSourceMin);
+        TRecCir circuit{};
+        bool hasTime = false;
+        const int t = GetTempsCoupureCourbe(doc, circuit, board, idp / n / 1000.0, true, side, &hasTime);
+        if (!hasTime || tp < t) {
+            const QString tText = hasTime ? QStringLiteral("%1 ms").arg(t) : QStringLiteral("inconnu");
+            const bool fd = code == 122 || code == 123 || code == 234 || code == 235;
+            const QString text =
+                fd ? QStringLiteral("(FD C15-500) §6.3.2_Le temps de déclenchement de la protection(%1) est "
+                                    "supérieur au temps de maintien du générateur (T' = %2 ms). ")
+                   : QStringLiteral("Le temps de déclenchement de la protection(%1) est supérieur au temps de "
+                                    "maintien du générateur (T' = %2 ms). (C15-500 §6.3.2)");
+            doc.Warning(rep, text.arg(tText).arg(tp), 0, mtError);
+            src.ARecalculer = true;
+        }
+    } else if (delayMs > 20) {
+        doc.Warning(rep,
+                    QStringLiteral("Le temps de maintien du générateur est inconnu (T' = 0). Sélectionner un "
+                                   "disjoncteur non retardé. (C15-500 §6.3.2)"),
+                    0, mtWarning);
     }
 }
 

@@ -9,6 +9,8 @@ namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
+struct TRecSource;
+struct TRecTab;
 
 
 // A UPS holding point passes when the protection's operating time `seconds`
@@ -21,6 +23,13 @@ int VerifSurchargeASI(TProjectDocument& doc, TRecCir& rec);
 // The short-time withstand of the UPS against the operating time at its Icw;
 // state 8 when the UPS does not hold (or the time cannot be read).
 void VerifIcwASI(TProjectDocument& doc, TRecCir& rec);
+// The generator checks of the incoming device of side `side` (1 normal, 3
+// backup) of `board` fed by generator `src`: its short-circuit threshold below
+// the alternator's transient current I'd, its trip time at I'd below the
+// holding time T' (an unknown trip time fails), a delayed device with T'
+// unknown. A failing check is warned and marks the source for recalculation.
+void VerifTempsMaintienGenerateur(TProjectDocument& doc, TRecSource& src, const TRecTab& board, int side,
+                                  double delayMs, double threshold, int protKind);
 // A source characteristic code kept when the source kind allows it, else the kind's default.
 uint8_t ValideCaractSource(uint8_t code, uint8_t sourceKind, bool hasName);
 // The three flags of the calculation guide's UPS rules for a circuit.

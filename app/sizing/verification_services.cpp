@@ -7,6 +7,7 @@
 #include "calcrules/theoretical_section.h"
 #include "records/rec_cir.h"
 #include "sizing/neutral_checks.h"
+#include "sizing/neutral_sizing.h"
 #include "document/project_document.h"
 #include "sizing/clearing_time.h"
 #include "sizing/earth_path.h"
@@ -67,6 +68,16 @@ TVerifServices CalculationServices()
     s.SurchargeNeutre = [](TProjectDocument& doc, TRecCir& rec) {
         TErreursSignalees aucun;
         return VerifSectionNeutre(doc, rec, aucun, true, false);
+    };
+    // The link sizing's neutral step: the smallest neutral below the phase
+    // section that the standard and the neutral checks allow, from the phase
+    // position of the sections in hand.
+    s.DimensionneNeutre = [](TProjectDocument& doc, TRecCir& rec) { CalculSectionNeutreReduite(doc, rec, true); };
+    // The grouping factor of the phase conductors in parallel (0.8 or 1) from
+    // their count, the circuit's unbalance flag and the criteria that sized them.
+    s.KDesequilibre = [](TProjectDocument& doc, const TRecCir& rec) {
+        return float(GetCoefParalleles(doc, rec.DataForc.NBCPH, rec.DataHors.AvecCoefDes,
+                                       rec.DataResult.Critere.text()));
     };
     return s;
 }

@@ -34,6 +34,10 @@ void CompactSqliteDatabase(const QString& source, const QString& destination)
             error = db.lastError().text();
         } else {
             QSqlQuery q(db);
+            // The copy is read back and written into the project file, whose own
+            // sync makes it durable: VACUUM INTO takes this connection's setting
+            // and need not flush the copy to the disk.
+            q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
             if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) {
                 error = q.lastError().text();
             } else {

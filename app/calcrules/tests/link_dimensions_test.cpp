@@ -139,5 +139,30 @@ TEST_F(LinkRoutes, BrokenChainsEndTheWalk)
     EXPECT_FLOAT_EQ(length, 5);
 }
 
+TEST_F(LinkRoutes, EndPointsAreFoundByTheirWholeNameWithoutRegardToCase)
+{
+    Add("O", "Poste", 0, 20);
+    Add("Poste", "Poste 2", 1, 15);
+    Add("Poste 2", "Réserve", 2, 10);
+    Add("Réserve", "Local électrique n°1 bâtB", 3, 7); // 25 characters: the longest end point
+    const struct {
+        const char* to;
+        bool found;
+        float length;
+    } rows[] = {{"poste", true, 20},        {"POSTE 2", true, 35},   {"Post", false, 0},
+                {"Poste 22", false, 0},     {"RÉSERVE", true, 45},   {"réserve", true, 45},
+                {"Reserve", false, 0},      {"local ÉLECTRIQUE N°1 BÂTb", true, 52},
+                {"Local électrique n°1 bâtB2", false, 0}};
+    for (const auto& r : rows) {
+        bool found = false;
+        shown.clear();
+        const float length = Measure("O", QString::fromUtf8(r.to), found);
+        EXPECT_EQ(found, r.found) << r.to;
+        if (r.found) {
+            EXPECT_FLOAT_EQ(length, r.length) << r.to;
+        }
+    }
+}
+
 } // namespace
 } // namespace fer::calctest

@@ -1,6 +1,7 @@
 // A project's life: a new document, the sample project, captions and the close question.
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
+#include "document/record_store.h"
 #include "circuits/style_service.h"
 #include "document/auto_names.h"
 #include "projectwindow/mdi_child.h"
@@ -253,6 +254,49 @@ TEST_F(ProjectLife, AProjectOpensReadsAndSavesWithoutAnyWidget)
     EXPECT_EQ(td1.TabData.DesiTab.text(), "Atelier");
     EXPECT_EQ(again.Circuits().Count(), 7);
     EXPECT_EQ(QApplication::allWidgets(), before) << "opening, reading and saving made a widget";
+}
+
+// A compacting save leaves no free slot in the file. When records were freed
+// or stand out of order, the window reads the compacted file back: its
+// working copy is then the file's record area, with no free slot. When the
+// records already stand in order, the working copy is that area as it is.
+TEST_F(ProjectLife, AfterACompactingSaveTheWorkingCopyIsTheFilesRecordArea)
+{
+    const QString copy = CopySample(dir);
+    TMDIChild c;
+    c.SetFileName(copy);
+    c.SetDocState(tsOperational);
+    auto expectCompact = [&](const char* step, int circuits) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(c.ListeLibre().Count(), 0);
+        EXPECT_EQ(c.Circuits().Count(), circuits);
+        QFile work(c.TmpFileName()), saved(copy);
+        ASSERT_TRUE(work.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray area = work.readAll();
+        ASSERT_GT(area.size(), 0);
+        EXPECT_EQ(saved.read(area.size()), area) << "the file's records are the working copy's";
+        TMDIChild again;
+        again.SetFileName(copy);
+        EXPECT_EQ(again.Circuits().Count(), circuits);
+        EXPECT_EQ(again.ListeLibre().Count(), 0);
+    };
+    struct Step {
+        const char* name;
+        bool freeOne;
+    } steps[] = {{"as opened", false}, {"nothing moved", false}, {"a circuit deleted", true}, {"again", false}};
+    int circuits = c.Circuits().Count();
+    for (const Step& s : steps) {
+        if (s.freeOne) {
+            ASSERT_TRUE(TRecordStore(c).DeleteRecord(c.Circuits(), circuits));
+            --circuits;
+            ASSERT_EQ(c.ListeLibre().Count(), 1);
+        }
+        c.FSaveSettings.fastSave = false;
+        QString inPlace;
+        ASSERT_TRUE(c.WriteFile(inPlace)) << s.name;
+        expectCompact(s.name, circuits);
+    }
 }
 
 TEST_F(ProjectLife, CaptionsTellReadOnlyAndForbiddenModifications)

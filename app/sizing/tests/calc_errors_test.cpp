@@ -102,5 +102,64 @@ TEST_F(CalcErrors, ForcedProtectionSettings)
     EXPECT_EQ(VerifReglageProtForcee(*window, 2, 0, 1, 1, 70, 63, 630, 63, 63, 3), 0) << "out of catalogue";
 }
 
+TEST_F(CalcErrors, OverloadSettingAgainstTheConductorsAndTheNeutralBlock)
+{
+    // A breaker set at 63 A on conductors that carry 60 A, with the tolerance of the options.
+    auto circuit = [] {
+        TRecCir rec = MultiCoreCircuit("C1", "TD1", 16);
+        rec.DataSais.ProtBase = 2;
+        rec.DataSais.Longueur = 50;
+        rec.IsCalcSI = true;
+        rec.PosThermique = 1;
+        rec.DataResult.IBC = 50;
+        rec.DataHors.KSurC = 1;
+        rec.DataForc.INSUR = 63;
+        rec.DataForc.ProtCalibre = 63;
+        rec.DataResult.IrthMax = 60;
+        rec.KDeclFus = 1;
+        rec.DataSais.TypeHarmoniq = 1;
+        return rec;
+    };
+    can().VerifPENSurch = false;
+    const struct {
+        uint8_t tolerance;
+        float irthMax;
+        int position;
+        uint8_t etat;
+    } rows[] = {{0, 60, 1, 8}, {5, 60, 1, 0}, {0, 63, 1, 0}, {0, 60, 2, 0}, {0, 0, 1, 0}};
+    for (const auto& r : rows) {
+        TRecCir rec = circuit();
+        window->FOptCalc.OptCalcCab.TolInSurch = r.tolerance;
+        rec.DataResult.IrthMax = r.irthMax;
+        rec.PosThermique = uint8_t(r.position);
+        VerifReglageSurcharge(*window, rec);
+        EXPECT_EQ(rec.DataResult.EtatCir, r.etat) << int(r.tolerance) << " % " << r.irthMax << " A pos " << r.position;
+    }
+    window->FOptCalc.OptCalcCab.TolInSurch = 0;
+    TRecCir rec = circuit();
+    rec.PosThermique = 3;
+    VerifReglageSurcharge(*window, rec);
+    EXPECT_EQ(rec.DataResult.EtatCir, 0) << "the fed board's device protects the overload";
+    rec = circuit();
+    rec.IsCalcSI = false;
+    VerifReglageSurcharge(*window, rec);
+    EXPECT_EQ(rec.DataResult.EtatCir, 0) << "no overload computed";
+
+    // Third-harmonic neutral protected by its own block: the block's rating against the neutral's I2.
+    rec = circuit();
+    rec.DataResult.IrthMax = 80;
+    rec.DataSais.TypeHarmoniq = 3;
+    rec.CtrlX1.ProtNeutre = 4;
+    rec.ConfHarmoV5.I2ProtNe = 116; // 80 A by the breaker's 1.45
+    rec.ConfHarmoV5.CalBlocCoupure = 63;
+    can().ProtFictiveCir = 2;
+    VerifReglageSurcharge(*window, rec);
+    EXPECT_EQ(rec.DataResult.EtatCir, 8);
+    rec.DataResult.EtatCir = 0;
+    rec.ConfHarmoV5.CalBlocCoupure = 80;
+    VerifReglageSurcharge(*window, rec);
+    EXPECT_EQ(rec.DataResult.EtatCir, 0);
+}
+
 } // namespace
 } // namespace fer::calctest

@@ -3,6 +3,8 @@
 #include "calculation/c_amont.h"
 #include "catalogues/dta_cons.h"
 #include "sizing/circuit_preparation.h"
+#include "records/rec_kan.h"
+#include "sizing/calc_errors.h"
 #include "sizing/device_files_check.h"
 
 #include <cstring>
@@ -134,6 +136,20 @@ TEST_F(Preparation, DeviceFilesOfACircuit)
     EXPECT_EQ(can().DtaCons->Pdj.nb, 0);
     rec.DataSais.ProtBase = 12;
     EXPECT_TRUE(MajFichiersProtCir(*window, rec)) << "a disconnector loads nothing";
+}
+
+TEST_F(Preparation, ATrunkingOfLengthZeroIsNotChosen)
+{
+    TRecKan k{};
+    k.DebR.tRec = 27;
+    k.KanData.LongKan = 0;
+    fer().Aval = TTRec::from(k);
+    can().IErrDon = 0;
+    bool done = true;
+    EXPECT_EQ(PrepareChoixCana(*window, rec, done), 0);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(can().IErrDon, 77);
+    EXPECT_EQ(TexteErreurCircuit(*window, 77), "La longueur de la canalisation préfabriquée est nulle ! (K4)");
 }
 
 } // namespace

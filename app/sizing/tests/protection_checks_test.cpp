@@ -1,5 +1,8 @@
 #include "verification_fixture.h"
 
+#include "protection/choice_context.h"
+#include "protection/device_files.h"
+#include "services/folders.h"
 #include "sizing/protection_checks.h"
 
 namespace fer::veriftest {
@@ -124,6 +127,57 @@ TEST_F(ProtectionChecks, DeviceUnderCalculationAndItsRelay)
     VerifIntensiteProtection(*window, rec, true, deja);
     EXPECT_EQ(Messages("Aucune vérification n'est effectuée sur les caractéristiques d'une protection hors catalogue."),
               1);
+}
+
+// Moulded-case breakers of the shipped catalogue: an electronic unit whose
+// short-time pick-up takes steps of 1.5 to 10 × Ir, a thermal-magnetic one without steps.
+class ShortTimeSetting : public VerificationFixture {
+protected:
+    void SetUp() override
+    {
+        VerificationFixture::SetUp();
+        saved = Folders().RepBase();
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+    }
+    void TearDown() override
+    {
+        Folders().SetRepBase(saved);
+        VerificationFixture::TearDown();
+    }
+    TRecCir Breaker(const char* ref, float rating, float ir) const
+    {
+        TRecCir rec = Motor(95);
+        rec.DataSais.ProtBase = 1;
+        rec.CtrlX1.FicConst.setText("DiziBoitiers.dug");
+        rec.DataForc.RefInterne.setText(QString::fromLatin1(ref));
+        rec.DataForc.ProtCalibre = rating;
+        rec.DataForc.INSUR = ir;
+        rec.DataForc.INCC = 0;
+        return rec;
+    }
+    QString saved;
+};
+
+TEST_F(ShortTimeSetting, AnElectronicUnitTakesItsStepsAndRecordsThem)
+{
+    can().ProtFictiveCir = 1;
+    TRecCir rec = Breaker("DZE250", 250, 200);
+    rec.RegCrans.NoCranPasCRiPrim = 9;
+    TTypDIS dis{};
+    TEnTeteDis header;
+    TChoiceContext ctx(*window);
+    ASSERT_GT(GetTypDisByRef(ctx.Files, "DiziBoitiers.dug", 1, false, dis, header, "DZE250"), 0);
+    ASSERT_EQ(dis.ReglInIr, 2) << "its pick-up in multiples of Ir";
+    const double r = VerifDeclenchementDemarrage(*window, rec, dis, false);
+    EXPECT_DOUBLE_EQ(r, 300) << "the lowest step, 1.5 × Ir";
+    EXPECT_FLOAT_EQ(can().INCCX, 300);
+    EXPECT_DOUBLE_EQ(rec.RegCrans.NoCranPasCRiPrim, 1.5) << "the step the setting stands on";
+
+    TRecCir tm = Breaker("DZM100", 100, 100);
+    tm.RegCrans.NoCranPasCRiPrim = 9;
+    const double rtm = VerifDeclenchementDemarrage(*window, tm, dis, false);
+    EXPECT_GT(rtm, 0);
+    EXPECT_DOUBLE_EQ(tm.RegCrans.NoCranPasCRiPrim, 9) << "no steps: the record keeps what it holds";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "calcrules/tests/calc_fixture.h"
 
 #include "calculation/c_amont.h"
+#include "records/rec_source.h"
 #include "sizing/supply_checks.h"
 
 namespace fer::calctest {
@@ -73,6 +74,71 @@ TEST_F(UpsChecks, NoProtectionBetweenTheUpsAndTheCircuit)
     shown.clear();
     EXPECT_EQ(VerifSurchargeASI(*window, rec), 0) << "no UPS";
     EXPECT_TRUE(shown.isEmpty());
+}
+
+class GeneratorChecks : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        can().DefVar.CODE_NORME = 'U';
+        src.Repere.setText("GE");
+        src.NatSource = 2;
+        src.Ik2MinG = 1200;
+        board = TnBoard("TGBT", "");
+    }
+    TRecSource src{};
+    TRecTab board{};
+};
+
+TEST_F(GeneratorChecks, ThresholdAgainstTheTransientCurrentAndUnknownHoldingTime)
+{
+    const struct {
+        double delay, threshold;
+        int kind;
+        int16_t tp;
+        const char* text;
+    } rows[] = {
+        {0, 1300, 2, 0, "Le seuil de fonctionnement de la protection (1300.00 A) est > I'd de l'alternateur (Ik2 min = "
+                        "1200.00 A)."},
+        {0, 1300, 7, 0, nullptr}, // a fuse has no threshold of its own here
+        {0, 1000, 2, 0, nullptr},
+        {20, 1000, 2, 0, nullptr},
+        {21, 1000, 2, 0, "Le temps de maintien du générateur est inconnu (T' = 0). Sélectionner un disjoncteur non "
+                         "retardé. (C15-500 §6.3.2)"},
+    };
+    for (const auto& r : rows) {
+        shown.clear();
+        src.ARecalculer = false;
+        src.Trans = r.tp;
+        VerifTempsMaintienGenerateur(*window, src, board, 1, r.delay, r.threshold, r.kind);
+        if (!r.text) {
+            EXPECT_TRUE(shown.isEmpty()) << r.delay << " ms, " << r.threshold << " A";
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0], QString::fromUtf8(r.text));
+    }
+    EXPECT_TRUE(src.ARecalculer == false) << "an unknown holding time only warns";
+    src.Trans = 0;
+    src.NatSource = 4;
+    shown.clear();
+    VerifTempsMaintienGenerateur(*window, src, board, 1, 0, 5000, 2);
+    can().DefVar.CODE_NORME = 13;
+    src.NatSource = 2;
+    VerifTempsMaintienGenerateur(*window, src, board, 1, 0, 5000, 2);
+    EXPECT_TRUE(shown.isEmpty()) << "not a generator, or a standard without these checks";
+}
+
+TEST_F(GeneratorChecks, AnUnreadableTripTimeFailsTheHoldingTime)
+{
+    src.Trans = 300;
+    board.TabData.ProtTabN = 2; // no curve file loaded: the trip time is unknown
+    VerifTempsMaintienGenerateur(*window, src, board, 1, 0, 1000, 2);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], "Le temps de déclenchement de la protection(inconnu) est supérieur au temps de maintien du "
+                        "générateur (T' = 300 ms). (C15-500 §6.3.2)");
+    EXPECT_TRUE(src.ARecalculer);
 }
 
 } // namespace

@@ -49,6 +49,31 @@ TEST_F(ThermalNotices, TheShippedCurveGivesTheClearingTime)
     EXPECT_EQ(can().DonCrbeI2t.Num, 0) << "no let-through curve ships";
 }
 
+TEST_F(ThermalNotices, EachProtectionReadsItsOwnCurves)
+{
+    double t63 = 0, t32 = 0, again = 0;
+    ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 630, t63));
+    TRecCir c32 = rec;
+    c32.DataForc.RefInterne.setText("DZC32");
+    c32.DataForc.ProtCalibre = 32;
+    c32.DataForc.INSUR = 32;
+    c32.DataForc.INCC = 320;
+    ASSERT_TRUE(GetTempsCoupureArc(*window, c32, kTempsProtCircuit, false, 630, t32));
+    EXPECT_LT(t32, t63) << "about 20 In on the 32 A breaker";
+    // A fuse of another device file loads another curve file in between.
+    TRecCir fuse = rec;
+    fuse.DataSais.ProtBase = 7;
+    fuse.CtrlX1.FicConst.setText("DiziGG.fsb");
+    fuse.DataForc.RefInterne.setText(QString());
+    fuse.DataForc.ProtCalibre = 63;
+    ASSERT_TRUE(MajFichiersProtCir(*window, fuse));
+    double tFuse = 0;
+    EXPECT_TRUE(GetTempsCoupureArc(*window, fuse, kTempsProtCircuit, false, 630, tFuse));
+    EXPECT_NE(tFuse, t63);
+    ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 630, again));
+    EXPECT_DOUBLE_EQ(again, t63);
+}
+
 TEST_F(ThermalNotices, LimitationMissingOnAConductorThatDoesNotWithstandTheEnergy)
 {
     window->FOptCalc.OptCalcProt.AvecLim = true;
