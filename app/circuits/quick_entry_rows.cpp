@@ -1,6 +1,8 @@
 #include "circuits/quick_entry_rows.h"
 
 #include "circuits/list_circuits.h"
+#include "circuits/quick_entry_changes.h"
+#include "circuits/quick_entry_commands.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
@@ -23,6 +25,21 @@ TRecCir WithBuffer(const TRecCir& base, const uint8_t* buffer, size_t len)
 }
 
 bool SameBytes(const TRecCir& a, const TRecCir& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A new mark, designation, consumption class or simultaneity leaves the
+// circuit's calculation as it is.
+bool ChangesTheCalculation(const TRecCir& rec, const TRecCir& old)
+{
+    TRecCir a = rec;
+    TCirDataSais s = a.DataSais;
+    const TCirDataSais& o = old.DataSais;
+    s.RepCir = o.RepCir;
+    s.zDesiCir = o.zDesiCir;
+    s.ClasseConso = o.ClasseConso;
+    s.KSimult = o.KSimult;
+    a.DataSais = s;
+    return !SameBytes(a, old);
+}
 
 // Cells left empty come from the grid as the blank values: a new circuit
 // reads them as nothing entered.
@@ -163,7 +180,7 @@ bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty)
         const TIdx* item = other > 0 ? circuits.GetIdx(other) : nullptr;
         const bool elsewhere = item && !SameRef(item->Cir.TabAmont, DistName());
         const bool notThisRow = item && (!hasCircuit || !SameRef(stored.DataSais.RepCir.text(), typed));
-        if (item && (elsewhere || notThisRow)) {
+        if ((item && (elsewhere || notThisRow)) || IsSupplyReference(FDoc, typed)) {
             s.RepCir.setText(hasCircuit ? stored.DataSais.RepCir.text()
                                         : circuits.UsedCirNumbers()->GetUniqueName(s.TypRecepteur).trimmed().left(25));
             if (!Pasting)
@@ -284,6 +301,9 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
     TRecCir old{};
     const bool hasCircuit = ReadRow(row, old);
     TRecCir rec = WithBuffer(old, buffer, len);
+    // The row shows a busbar feeder's two coefficients exchanged.
+    if (old.DataSais.TypRecepteur == 10 && rec.DataSais.TypRecepteur == 10)
+        ExchangeBusbarCoefficients(rec);
     RefusedBusbar.clear();
     if (!hasCircuit) {
         if (rec.DataSais.RepCir.isEmpty() && rec.DataSais.Style.isEmpty())
@@ -309,7 +329,9 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
         ~TStep() { doc.EndUndo(); }
     } step{FDoc};
     FDoc.FRecFer.OldCur = old;
-    rec.DataResult.EtatCir = 2;
+    ApplyEntryChanges(FDoc, rec, old);
+    if (ChangesTheCalculation(rec, old))
+        rec.DataResult.EtatCir = 2;
     // A new consumption, count or factor gives the circuit its design current.
     const TCirDataSais& n = rec.DataSais;
     const TCirDataSais& o = old.DataSais;

@@ -2,15 +2,20 @@
 
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
+#include "circuits/quick_entry_changes.h"
+#include "circuits/quick_entry_commands.h"
 #include "circuits/style_service.h"
 #include "controls/fspread8.h"
+#include "platform/spread/spread_view.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/rec_array.h"
+#include "platform/window_messages.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <cstring>
 
@@ -18,8 +23,9 @@ namespace fer {
 
 namespace {
 
-constexpr uint32_t kMsgRefresh = 1343;
-constexpr uint32_t kMsgPrevNextCircuit = 1392;
+constexpr uint32_t kMsgRefresh = platform::WM_REFRESH_VIEW;
+constexpr uint32_t kMsgSelectedCircuits = 1385; // the selection's circuits calculated (LParam not 0: only asked)
+constexpr uint32_t kMsgReloadRows = 1458;
 // Rows the sheet offers beyond the circuits of a distribution.
 constexpr int32_t kSheetRows = 2000;
 
@@ -48,6 +54,7 @@ std::vector<QStringList> QuickEntryRows(TProjectDocument& doc)
         TRecCir c{};
         if (!source.ReadRow(r, c))
             continue;
+        ExchangeBusbarCoefficients(c);
         grid.TransferRows(r, RowBuffer(c), 2);
         QStringList cells;
         for (int col = 1; col <= kQuickEntryColumns; ++col)
@@ -128,6 +135,13 @@ void TSRapide::FirstInit()
         if (newRow >= 0 && !grid->IsBlockSelected() && !FRows->Pasting && services.AffectSelectorCir)
             services.AffectSelectorCir(newRow, 0);
     };
+    g.OnPasteValue = [this](TCustomFSpread8*, int32_t col, int32_t row, QString& value) {
+        return PasteValue(col, row, value);
+    };
+    if (g.View() && g.View()->viewport()) {
+        g.View()->viewport()->installEventFilter(this);
+        g.View()->viewport()->setMouseTracking(true);
+    }
     g.OnEnterCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) { FOldValue = grid->GetData(col, row); };
     g.OnExitCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
         const QString typed = grid->GetData(col, row);
@@ -163,6 +177,12 @@ void TSRapide::RefreshRows()
 {
     if (!FCurAffaire || !m_initialised || FRefreshing)
         return;
+    if (SpreadCircuits->inPaste()) {
+        // A paste saves its rows one by one: the rows it has not saved yet keep
+        // their pasted text, and are read again once it is over.
+        QMetaObject::invokeMethod(this, [this] { RefreshRows(); }, Qt::QueuedConnection);
+        return;
+    }
     FRefreshing = true;
     TCustomFSpread8& g = *SpreadCircuits;
     const int count = FRows->Count();
@@ -196,8 +216,14 @@ void TSRapide::RefreshRows()
 bool TSRapide::VReadData(platform::spread::TSS_VQueryData* q)
 {
     q->RowsLoaded = 0;
-    if (!FCurAffaire || FCurAffaire->DocState() == tsInitialize)
+    if (!FCurAffaire)
         return true;
+    if (FCurAffaire->DocState() == tsInitialize) {
+        // Nothing is read while the project is being read; the grid marks the
+        // page as read all the same, so the rows are read again once it is done.
+        RefreshWhenRead();
+        return true;
+    }
     const int count = FRows->Count();
     int loaded = 0;
     try {
@@ -205,7 +231,9 @@ bool TSRapide::VReadData(platform::spread::TSS_VQueryData* q)
             TRecCir rec{};
             if (!FRows->ReadRow(r, rec))
                 break;
-            SpreadCircuits->TransferRows(r, RowBuffer(rec), 2);
+            TRecCir shown = rec;
+            ExchangeBusbarCoefficients(shown);
+            SpreadCircuits->TransferRows(r, RowBuffer(shown), 2);
             LockRowCells(r, rec);
             ++loaded;
         }
@@ -215,6 +243,25 @@ bool TSRapide::VReadData(platform::spread::TSS_VQueryData* q)
     q->RowsLoaded = loaded;
     q->AtBottom = q->Row + loaded >= count ? -1 : 0;
     return true;
+}
+
+void TSRapide::RefreshWhenRead()
+{
+    if (FRefreshPending)
+        return;
+    FRefreshPending = true;
+    QTimer::singleShot(0, this, [this] { RefreshAfterReading(); });
+}
+
+void TSRapide::RefreshAfterReading()
+{
+    if (FCurAffaire && FCurAffaire->DocState() == tsInitialize) {
+        // Still being read (a question of the opening is up): asked again later.
+        QTimer::singleShot(50, this, [this] { RefreshAfterReading(); });
+        return;
+    }
+    FRefreshPending = false;
+    RefreshRows();
 }
 
 void TSRapide::LockRowCells(int row, const TRecCir& rec)
@@ -235,6 +282,7 @@ void TSRapide::LockRowCells(int row, const TRecCir& rec)
     g.SetLock(qcLongueur, row, kind == 10);
     g.SetLock(qcLieu, row, kind == 10);
     g.SetLock(qcKUtil, row, feeder);
+    g.SetLock(qcKFoison, row, rec.DataSais.NbRecept <= 1 && kind != 10);
     g.SetLock(qcCosPhi, row, kind == 8);
     g.SetLock(qcDOrigine, row, FCurAffaire->DistribIsTab(FCurAffaire->FCurDistrib.FName));
 }
@@ -348,10 +396,13 @@ int32_t TSRapide::GetCurrentCir(int32_t num, TRecCir& recCir)
     recCir = TRecCir{};
     FRows->ReadRow(row, recCir);
     if (FRows->IsCircuitRow(row) && (num != 0 || SpreadCircuits->ActiveRow() > 0)) {
+        const uint8_t kind = recCir.DataSais.TypRecepteur;
         uint8_t buffer[kRowBufferSize];
         std::memcpy(buffer, RowBuffer(recCir), sizeof buffer);
         SpreadCircuits->TransferRows(row, buffer, 1);
         std::memcpy(RowBuffer(recCir), buffer, sizeof buffer);
+        if (kind == 10 && recCir.DataSais.TypRecepteur == 10)
+            ExchangeBusbarCoefficients(recCir);
     }
     return FRows->IsCircuitRow(row) ? 0 : 1;
 }
@@ -362,19 +413,146 @@ bool TSRapide::IsCircuitSelected()
     return row >= 1 && row <= SpreadCircuits->MaxEditRows();
 }
 
-intptr_t TSRapide::Message(uint32_t msg, intptr_t, intptr_t)
+std::vector<int> TSRapide::SelectedCircuits(int extent)
 {
-    if (msg == kMsgRefresh) {
+    std::vector<int> globals;
+    if (!FCurAffaire)
+        return globals;
+    if (extent == 2) {
+        for (int i = 1; i <= FCurAffaire->Circuits().Count(); ++i)
+            globals.push_back(i);
+        return globals;
+    }
+    const int count = FRows->Count();
+    int first = 1, last = count;
+    if (extent == 0) {
+        first = last = SpreadCircuits->ActiveRow();
+        if (SpreadCircuits->IsBlockSelected()) {
+            const platform::spread::TSS_SelBlock b = SpreadCircuits->SelBlock();
+            first = b.UL.Row;
+            last = b.LR.Row < 0 ? count : b.LR.Row;
+        }
+    }
+    for (int r = std::max(1, first); r <= std::min(last, count); ++r)
+        if (const int global = FCurAffaire->NoCirLoc2Gbl(r); global > 0)
+            globals.push_back(global);
+    return globals;
+}
+
+int TSRapide::RowOfCircuit(int global) const
+{
+    for (int r = 1; r <= FRows->Count(); ++r)
+        if (FCurAffaire->NoCirLoc2Gbl(r) == global)
+            return r;
+    return 0;
+}
+
+TLockCommands TSRapide::LockCommands()
+{
+    if (!FCurAffaire || FCurAffaire->GetModifInterdite())
+        return {};
+    return LockCommandsFor(*FCurAffaire, SelectedCircuits(0));
+}
+
+void TSRapide::SelectActiveCircuit()
+{
+    const TEditServices& services = FCurAffaire->EditServices;
+    if (services.AffectSelectorCir)
+        services.AffectSelectorCir(SpreadCircuits->ActiveRow(), 0);
+}
+
+intptr_t TSRapide::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
+{
+    using namespace platform;
+    if (!FCurAffaire)
+        return 0;
+    TCustomFSpread8& g = *SpreadCircuits;
+    const int32_t row = g.ActiveRow();
+    const int32_t last = FRows->Count();
+    const auto globalOf = [this](int r) { return FRows->IsCircuitRow(r) ? FCurAffaire->NoCirLoc2Gbl(r) : 0; };
+    switch (msg) {
+    case WM_CIR_SAVED_FROM_SHEET:
+        g.SetEditMode(false);
+        g.SetActiveCell(g.ActiveCell());
+        return 0;
+    case kMsgRefresh:
+    case kMsgReloadRows:
         RefreshRows();
         return 0;
-    }
-    if (msg != kMsgPrevNextCircuit)
+    case WM_RESELECT_AFTER_CALC:
+        if (!(g.IsBlockSelected() && g.SelBlock().LR.Row != g.SelBlock().UL.Row))
+            SelectActiveCircuit();
         return 0;
-    const int32_t row = SpreadCircuits->ActiveRow();
-    const int32_t last = SpreadCircuits->MaxEditRows();
-    const bool previous = last > 0 && row > 1;
-    const bool next = last > 0 && row < last;
-    return intptr_t(previous ? 1 : 0) | (intptr_t(next ? 1 : 0) << 16);
+    case kMsgSelectedCircuits: {
+        if (!g.IsBlockSelected())
+            return 0;
+        const std::vector<int> globals = SelectedCircuits(0);
+        if (lParam == 0) {
+            std::vector<int32_t> list{int32_t(globals.size())};
+            list.insert(list.end(), globals.begin(), globals.end());
+            if (FCurAffaire->EditServices.CalculerCircuits)
+                FCurAffaire->EditServices.CalculerCircuits(list);
+        }
+        return 255;
+    }
+    case WM_LOCK_CIRCUITS: {
+        const std::vector<int> changed = LockCircuits(*FCurAffaire, SelectedCircuits(int(wParam)), lParam != 0);
+        if (!changed.empty())
+            RefreshRows();
+        return 0;
+    }
+    case WM_MAKE_CIRCUIT_CURRENT:
+        if (const int r = RowOfCircuit(int(lParam & 0xFFFF)); r > 0)
+            g.SetActiveRow(r);
+        return 0;
+    case WM_MOVE_TO_CIRCUIT: {
+        const bool next = (wParam & 0xFFFF) != 0;
+        const int32_t target = next ? row + 1 : row - 1;
+        if ((next && row >= 1 && target <= last + 1) || (!next && row >= 2)) {
+            g.SetActiveRow(target);
+            SelectActiveCircuit();
+            return intptr_t(0xFFFF) | (intptr_t(globalOf(target)) << 16);
+        }
+        return 0;
+    }
+    case WM_HAS_PREV_NEXT: {
+        const bool previous = last > 0 && row > 1;
+        const bool next = last > 0 && row >= 1 && row < last;
+        return intptr_t(previous ? 1 : 0) | (intptr_t(next ? 1 : 0) << 16);
+    }
+    case WM_CURRENT_CIRCUIT:
+        return globalOf(row);
+    case WM_CIRCUIT_BEFORE: {
+        const int r = RowOfCircuit(int(lParam & 0xFFFF));
+        return r > 1 ? globalOf(r - 1) : 0;
+    }
+    case WM_LAST_CIRCUIT:
+    case WM_LAST_CIRCUIT_2:
+        return last > 0 ? globalOf(last) : 0;
+    case WM_ACTIVE_CELL_POSITION:
+        if (!Panel1 || Panel1->isHidden() || row < 1)
+            return 0;
+        return intptr_t(std::max(0, row) & 0xFFFF) | (intptr_t(std::max(0, g.ActiveCol())) << 16);
+    case WM_SET_ACTIVE_CELL_POSITION:
+        g.SetActiveCell({int32_t((lParam >> 16) & 0xFFFF), int32_t(lParam & 0xFFFF)});
+        return 0;
+    case WM_CIRCUIT_COLUMNS:
+        return 0;
+    case WM_ACTIVE_ROW:
+        return row & 0xFFFF;
+    case WM_SELECTED_ROWS: {
+        if (!g.IsBlockSelected())
+            return 1;
+        const platform::spread::TSS_SelBlock b = g.SelBlock();
+        const int32_t lastRow = b.LR.Row < 0 ? last : b.LR.Row;
+        g.DeSelectBlock();
+        return std::max(1, lastRow - b.UL.Row + 1);
+    }
+    case WM_GIVE_REVISION_INDEX:
+        GiveRevisionIndex(*FCurAffaire, SelectedCircuits(0));
+        return 0;
+    default: return 0;
+    }
 }
 
 void TSRapide::FontCirChange(const QFont& font) { SpreadCircuits->SetFontCells(font); }

@@ -3,9 +3,11 @@
 // distribution, one row each, 29 columns of their entered data in the grid
 // SpreadCircuits (virtual mode: rows read when they come into sight, a changed
 // row saved when it is left); the row below the last circuit enters a new one.
+#include "circuits/quick_entry_commands.h"
 #include "circuits/quick_entry_rows.h"
 #include "controls/works.h"
 #include "platform/spread/spread_messages.h"
+#include "platform/spread/spread_types.h"
 
 #include <QStringList>
 #include <memory>
@@ -37,10 +39,15 @@ public:
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
-    // Message 1392: low word true when a circuit precedes the active row, high
-    // word true when one follows it. Message 1343: the circuits changed, the
-    // rows are read again.
+    // The messages of the project window and the views (platform/window_messages.h):
+    // the rows read again, the active row's circuit and its neighbours, moves,
+    // locks, the selection's circuits calculated, the revision index.
     intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
+    // The global numbers of the circuits of `extent`: 0 the selected block (or
+    // the active row), 1 the current distribution, 2 the whole project.
+    std::vector<int> SelectedCircuits(int extent);
+    // Whether the lock and unlock commands apply to the selection.
+    TLockCommands LockCommands();
 
     // The active row holds a circuit.
     bool IsCircuitSelected();
@@ -56,14 +63,37 @@ public:
     void SelectBlock2CirArray(int32_t row, int32_t row2, TCirArray& records);
     bool CopyRows(int32_t col, int32_t row, int32_t col2, int32_t row2, bool& handled);
     bool PasteRows(int32_t row, int32_t row2, bool& handled);
+    // The fill: the cells of `source` copied over the part of `selected`
+    // beside it (the target), references of a one-row source numbered on, in
+    // the step "Saisie circuit"; the clipboard as it was afterwards.
+    bool FillBlock(const platform::spread::TSS_SelBlock& source, const platform::spread::TSS_SelBlock& selected);
+    static platform::spread::TSS_SelBlock FillTarget(const platform::spread::TSS_SelBlock& source,
+                                                     const platform::spread::TSS_SelBlock& selected);
+    // A pasted value of column 1: numbered during a fill, a reference another
+    // circuit or a supply holds renamed. False: the grid stores it.
+    bool PasteValue(int32_t col, int32_t row, QString& value);
     void DeleteRows(int32_t row, int32_t row2);
 
 private:
     bool VReadData(platform::spread::TSS_VQueryData* query);
     void LockRowCells(int row, const TRecCir& rec);
+    // Rows asked while the project is being read are read again once it is.
+    void RefreshWhenRead();
+    int RowOfCircuit(int global) const;
+    void SelectActiveCircuit();
+    void RefreshAfterReading();
     std::unique_ptr<TQuickEntryRows> FRows;
     QString FOldValue; // the text of the cell when it was entered
     bool FRefreshing = false;
+    // The fill handle: pressed on (FFilling), its source, the references numbered so far
+    // (-1 a source of several rows, -2 no fill).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool OnHandle(const QPoint& pos);
+    bool FFilling = false;
+    platform::spread::TSS_SelBlock FFillSource{};
+    int FFillCount = -2;
+    QString FFillFirst;
+    bool FRefreshPending = false;
 };
 
 } // namespace fer

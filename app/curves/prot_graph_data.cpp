@@ -1,6 +1,12 @@
 #include "curves/prot_graph_data.h"
 
+#include "calculation/c_amont.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
 #include "protection/fuse_choice.h"
+#include "records/rec_cir.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -37,6 +43,171 @@ double TempsCoupureCourbe(const TProtGraphData& data, double current, bool& hasT
 int GetTempsCoupureCourbeMs(const TProtGraphData& data, double current, bool& hasTime)
 {
     return int(std::trunc(TempsCoupureCourbe(data, current, hasTime) * 1000));
+}
+
+} // namespace fer
+
+namespace fer {
+
+namespace {
+
+bool IsFuseGraphKind(int kind)
+{
+    return kind == 7 || kind == 8 || kind == 9 || kind == 16 || (kind >= 18 && kind <= 20);
+}
+
+} // namespace
+
+QString TexteI2tNonTraitee()
+{
+    return QStringLiteral("Type de protection non traité ou hors catalogue.");
+}
+
+QString TexteSelNonTraitee()
+{
+    return QStringLiteral("Sélectivité par superposition de courbes non traitée");
+}
+
+bool GetProtGraphDataAmont(TProjectDocument& doc, const TRecCir& rec, TProtGraphData& out, QString& message)
+{
+    out = TProtGraphData{};
+    const TCAmont* amont = doc.Amont();
+    if (!amont) {
+        message = TexteSelNonTraitee();
+        return false;
+    }
+    const TDonAmont& a = amont->FData;
+    const TSourceData* normal = doc.SourceNormale();
+    const bool battery = normal && normal->FData.NatSource == 8;
+    const int kind = a.ProtA;
+    bool ok = kind != 0 && !(kind >= 11 && kind <= 15) && (a.IcuNomA > 0 || battery) && a.ModeChoixA != 3;
+    if (ok) {
+        out.KpI2t = 1;
+        out.KUI2t = 1;
+        const bool parallel = a.NbreMinProtParalA >= 2 && a.NbreMaxProtParalA >= 2;
+        if (IsFuseGraphKind(kind)) {
+            out.Icu = 100;
+            out.RetardCC = 0;
+            out.IrthMin = (kind == 8 || kind == 9) ? a.INSurA : a.INCCA;
+            out.IrCC = out.IrthMin;
+            out.Calibre = a.INCCA;
+            out.Familles = parallel ? QString::asprintf("%s %dx%.5gA", qPrintable(a.FamDeclA),
+                                                        int(a.NbreMinProtParalA), out.IrthMin)
+                                    : QString::asprintf("%s %.5gA", qPrintable(a.FamDeclA), out.IrthMin);
+        } else {
+            const TTypDIS& dis = amont->FDataDisjA;
+            out.RetardLR = a.RetardLRA;
+            out.TMaxLR = dis.TLRMax;
+            out.Calibre = a.CalibreA;
+            out.IsI2tOn = a.I2tOnOffA;
+            const bool offable = bool(dis.InstOnOffable);
+            out.IInstOnOff = offable && a.IInstOnOffA;
+            out.IInst = (a.IInstA > 0 && !out.IInstOnOff) ? a.IInstA / 1000 : (offable ? 10000 : 0);
+            out.IrthMin = (kind == 6 || kind == 10) ? a.CalibreA : a.INSurA;
+            const int n = std::max(1, int(a.NbreMinProtParalA));
+            out.Familles = parallel ? QString::asprintf("%s %s %dx%.5gA", qPrintable(a.FamCoupA),
+                                                        qPrintable(a.FamDeclA), n, out.IrthMin / n)
+                                    : QString::asprintf("%s %s %.5gA", qPrintable(a.FamCoupA),
+                                                        qPrintable(a.FamDeclA), out.IrthMin);
+            out.IrCC = a.INCCA / 1000.0;
+            out.RetardCC = amont->FTempoA / 1000.0;
+            out.TolCRMax = dis.Tolerance_CC;
+            out.TolIMax = dis.TolInst;
+            out.TolCRMin = dis.Tolerance_ACMin;
+            out.TolIMin = dis.TolInstMin;
+            out.TfInst = dis.TDeclench / 1000.0;
+            out.Icu = battery ? rec.IkLimMax : a.IcuNomA;
+            out.ReglINIr = dis.ReglInIr;
+            out.RetardMin = dis.TempoMin_CR / 1000.0;
+            ok = out.Icu > 0;
+        }
+        out.Repere = a.RepereA;
+        out.Designation = a.DesignA;
+        out.Construct = a.FicProtA;
+        out.TypeProt = kind;
+    }
+    if (!ok)
+        message = a.ModeChoixA == 3 ? TexteI2tNonTraitee() : TexteSelNonTraitee();
+    out.ModeChoixProt = a.ModeChoixA;
+    const double iccMaxAm = rec.DataResult.ICCMaxAm;
+    const double ikLimMax = rec.IkLimMax;
+    if (iccMaxAm > 0 && ikLimMax > 0) {
+        if (!battery)
+            out.IsPseudoChroMxAm = (iccMaxAm - ikLimMax) / iccMaxAm * 100 > 2;
+        out.IkMaxAm = ikLimMax * 1000;
+    } else {
+        out.IkMaxAm = iccMaxAm * 1000;
+    }
+    return ok;
+}
+
+void Prot2GraphData(const TProtGraphData& d, TGraphData& out)
+{
+    out = TGraphData{};
+    out.Repere = d.Repere;
+    out.TTherm = 5;
+    out.TMaxCC = d.TfInst + d.RetardCC;
+    const int kind = d.TypeProt;
+    const bool adjustable = kind == 1 || kind == 5 || kind == 6 || kind == 10 || kind == 17;
+    if (adjustable) {
+        out.IrCCMin = d.IrCC * (1 - d.TolCRMin / 100.0);
+        out.IrCCMax = d.IrCC * (1 + d.TolCRMax / 100.0);
+    } else {
+        out.IrCCMax = d.IrCC;
+        const double base = d.ReglINIr == 2 ? d.IrthMin : d.Calibre;
+        if (kind == 2)
+            out.IrCCMin = 5 * base / 1000;
+        else if (kind == 3)
+            out.IrCCMin = 3 * base / 1000;
+        else if (kind == 4)
+            out.IrCCMin = 10 * base / 1000;
+        // No lower pickup from the curve letter: the lower tolerance, taken as
+        // the percentage it is, below the pickup.
+        if (out.IrCCMin <= 0)
+            out.IrCCMin = d.IrCC * (1 - d.TolCRMin / 100.0);
+    }
+    out.TMinCC = out.TMaxCC * 0.6;
+    out.Icu = d.Icu;
+    if (((kind >= 1 && kind <= 6) || kind == 10 || kind == 17) && d.IInst > 0) {
+        out.IInstMin = d.IInst * (1 - d.TolIMin / 100.0);
+        out.IInstMax = d.IInst * (1 + d.TolIMax / 100.0);
+        out.TMaxIInst = d.TfInst * 1.2;
+        out.TMinIInst = d.TfInst * 0.8;
+    }
+}
+
+namespace {
+
+void GenericCurve(const TGraphData& g, bool minimum, TDataCourbe& out)
+{
+    out = TDataCourbe{};
+    out.MinMax = minimum ? 1 : 0;
+    const double irCC = (minimum ? g.IrCCMin : g.IrCCMax) * 1000;
+    const double tCC = minimum ? g.TMinCC : g.TMaxCC;
+    const double iInst = (minimum ? g.IInstMin : g.IInstMax) * 1000;
+    const double tInst = minimum ? g.TMinIInst : g.TMaxIInst;
+    out.PtData.set(6, TPointCourbe{g.TTherm, irCC});
+    out.PtData.set(7, TPointCourbe{tCC, irCC});
+    out.PtData.set(8, TPointCourbe{tCC, irCC});
+    if (g.IrCCMax < g.IInstMax) {
+        out.PtData.set(9, TPointCourbe{tCC, iInst});
+        out.PtData.set(10, TPointCourbe{tInst, iInst});
+        out.PtData.set(11, TPointCourbe{tInst, g.Icu * 1000});
+    } else {
+        out.PtData.set(9, TPointCourbe{tCC, g.Icu * 1000});
+    }
+}
+
+} // namespace
+
+void GraphData2DataCourbe(const TGraphData& data, TDataCourbe& out)
+{
+    GenericCurve(data, false, out);
+}
+
+void GraphData2DataCourbeMin(const TGraphData& data, TDataCourbe& out)
+{
+    GenericCurve(data, true, out);
 }
 
 } // namespace fer

@@ -6,6 +6,7 @@
 #include <QString>
 #include <bitset>
 #include <functional>
+#include <vector>
 
 namespace fer {
 
@@ -71,6 +72,9 @@ struct TEditServices {
     std::function<bool(uint8_t kind, uint8_t mode, const TRecCir& rec, uint8_t& erreur)> ChgtReceptPossible;
     // The network type of a circuit's supply (1 when not in a utility domain).
     std::function<uint8_t(const TRecCir& rec)> TypeReseauAlimCir;
+    // The circuits of a view's selection calculated (entry 0 the count, then
+    // their global numbers); unset: nothing.
+    std::function<void(const std::vector<int32_t>& circuits)> CalculerCircuits;
 };
 
 } // namespace fer

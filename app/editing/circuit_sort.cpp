@@ -1,6 +1,7 @@
 // The user's sort of the circuits.
 #include "editing/circuit_sort.h"
 
+#include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "editing/current_distrib_ops.h"
@@ -25,20 +26,68 @@ std::function<bool(TDataTri& data, bool sheetShown)> ChooseSortOptions;
 namespace {
 
 constexpr uint32_t kMsgRefresh = 1343;
-const int kKeyColumns[] = {scRepere, scEtat, scRecept, scModeCir, scRepereProt};
-const char* const kKeyLabels[] = {"Repère", "Etat", "Récepteur", "Mode Alim.", "Repère protection"};
+const std::vector<int> kCirKeyColumns = {scRepere, scEtat, scRecept, scModeCir, scRepereProt};
+const std::vector<int> kTabKeyColumns = {stRepere, stEtat, stRecept, stModeSecTab};
+
+QString KeyLabel(int column, bool circuits)
+{
+    switch (column) {
+    case scRepere: return QStringLiteral("Repère");
+    case scEtat: return QStringLiteral("Etat");
+    case scRecept: return QStringLiteral("Récepteur");
+    case scRepereProt: return QStringLiteral("Repère protection");
+    default: break;
+    }
+    return column == (circuits ? int(scModeCir) : int(stModeSecTab)) ? QStringLiteral("Mode Alim.") : QString();
+}
 
 struct TRow {
     int position = 0; // 1-based place in the list before the sort
+    bool board = true; // distributions: a board (or transformer), else a busbar trunking
     QString values[5];
 };
 
-int KeyIndex(int32_t column)
+int KeyIndex(const std::vector<int>& columns, int32_t column)
 {
-    for (int k = 0; k < 5; ++k)
-        if (kKeyColumns[k] == column)
-            return k;
+    for (size_t k = 0; k < columns.size(); ++k)
+        if (columns[k] == column)
+            return int(k);
     return -1;
+}
+
+// The rows sorted by the three keys of `sort` (stable: rows equal on every key keep their order).
+void SortRows(std::vector<TRow>& rows, const TSS_Sort& sort, const std::vector<int>& columns)
+{
+    const struct {
+        int32_t ref;
+        uint16_t order;
+    } keys[] = {{sort.Key1Reference, sort.Key1Order},
+                {sort.Key2Reference, sort.Key2Order},
+                {sort.Key3Reference, sort.Key3Order}};
+    std::stable_sort(rows.begin(), rows.end(), [&keys, &columns](const TRow& x, const TRow& y) {
+        for (const auto& k : keys) {
+            const int index = KeyIndex(columns, k.ref);
+            if (index < 0 || k.order == 0)
+                continue;
+            const int c = CompareSortValues(x.values[index], y.values[index]);
+            if (c != 0)
+                return k.order == 2 ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+TRow DistribRowOf(TAfrListItems& list, int position, bool board)
+{
+    const TIdx* item = list.GetIdx(position);
+    TRow row;
+    row.position = position;
+    row.board = board;
+    row.values[0] = item->Repere.text();
+    row.values[1] = QString::number(item->Etat);
+    row.values[2] = QString::number(item->Recept);
+    row.values[3] = QString::number(item->Distrib.ModeSecTab);
+    return row;
 }
 
 TRow RowOf(TProjectDocument& doc, int position)
@@ -119,23 +168,7 @@ int TriCirs(TProjectDocument& doc, const TDataTri& data)
         else
             rows.push_back(RowOf(doc, i));
     }
-    const struct {
-        int32_t ref;
-        uint16_t order;
-    } keys[] = {{data.Tri.Key1Reference, data.Tri.Key1Order},
-                {data.Tri.Key2Reference, data.Tri.Key2Order},
-                {data.Tri.Key3Reference, data.Tri.Key3Order}};
-    std::stable_sort(rows.begin(), rows.end(), [&keys](const TRow& x, const TRow& y) {
-        for (const auto& k : keys) {
-            const int index = KeyIndex(k.ref);
-            if (index < 0 || k.order == 0)
-                continue;
-            const int c = CompareSortValues(x.values[index], y.values[index]);
-            if (c != 0)
-                return k.order == 2 ? c > 0 : c < 0;
-        }
-        return false;
-    });
+    SortRows(rows, data.Tri, kCirKeyColumns);
     // The distribution's circuits, sorted, after every other circuit.
     std::vector<int> order = others;
     for (const TRow& r : rows)
@@ -151,6 +184,76 @@ int TriCirs(TProjectDocument& doc, const TDataTri& data)
         doc.RebuildTreeView();
     doc.SendDocActive(kMsgRefresh, 1, -1);
     return result;
+}
+
+int TriDistrib(TProjectDocument& doc, const TDataTri& data)
+{
+    TListTableaux& boards = doc.Tableaux();
+    TListKanaPrefs& kans = doc.KanaPrefs();
+    const QString current = doc.FCurDistrib.FName;
+    // The rows in the order of the distribution tabs; a distribution the tabs
+    // do not show follows in list order, a tab that names none is left out.
+    std::vector<TRow> rows;
+    std::vector<bool> boardTaken(size_t(boards.Count()) + 1, false), kanTaken(size_t(kans.Count()) + 1, false);
+    const auto take = [&](bool board, int position) {
+        std::vector<bool>& taken = board ? boardTaken : kanTaken;
+        if (position < 1 || taken[size_t(position)])
+            return;
+        taken[size_t(position)] = true;
+        rows.push_back(DistribRowOf(board ? static_cast<TAfrListItems&>(boards) : kans, position, board));
+    };
+    for (const QString& tab : doc.TabSet1) {
+        if (const int b = boards.NoItem(tab); b > 0)
+            take(true, b);
+        else
+            take(false, kans.NoItem(tab));
+    }
+    for (int i = 1; i <= boards.Count(); ++i)
+        take(true, i);
+    for (int i = 1; i <= kans.Count(); ++i)
+        take(false, i);
+    SortRows(rows, data.Tri, kTabKeyColumns);
+    std::vector<int> boardOrder, kanOrder;
+    QStringList tabs;
+    for (const TRow& r : rows) {
+        (r.board ? boardOrder : kanOrder).push_back(r.position);
+        tabs << r.values[0];
+    }
+    int result = 0;
+    if (boards.Reorder(boardOrder) && kans.Reorder(kanOrder)) {
+        doc.TabSet1 = tabs;
+        result = int(rows.size());
+        if (data.OrdreSchema) {
+            const TSS_Sort& t = data.Tri;
+            const auto descendingKind = [](int32_t ref, uint16_t order) { return ref == stRecept && order == 2; };
+            const bool normalDabord = !descendingKind(t.Key1Reference, t.Key1Order) &&
+                                      !descendingKind(t.Key2Reference, t.Key2Order) &&
+                                      !descendingKind(t.Key3Reference, t.Key3Order);
+            const bool aucunTri = t.Key1Order == 0 && t.Key2Order == 0 && t.Key3Order == 0;
+            result = TriDistribSuivantSchema(doc, aucunTri, normalDabord);
+        }
+        SetCurrentDistribution(doc, current);
+        doc.SetAffModified(true);
+    }
+    doc.SendDocActive(kMsgRefresh, 1, -1);
+    return result;
+}
+
+int TriDistribCommand(TProjectDocument& doc, bool sheetShown)
+{
+    TDataTri data;
+    bool ok = false;
+    if (ChooseSortOptions) {
+        ok = ChooseSortOptions(data, sheetShown);
+    } else {
+        TOptTriForm form(doc.HostWidget(), data, sheetShown, false);
+        ok = form.exec() == QDialog::Accepted;
+    }
+    if (!ok) {
+        doc.SendDocActive(kMsgRefresh, 1, -1);
+        return 0;
+    }
+    return TriDistrib(doc, data);
 }
 
 int TriCirsCommand(TProjectDocument& doc, const QString& distrib, bool sheetShown)
@@ -173,7 +276,8 @@ int TriCirsCommand(TProjectDocument& doc, const QString& distrib, bool sheetShow
     return TriCirs(doc, data);
 }
 
-TOptTriForm::TOptTriForm(QWidget* owner, TDataTri& data, bool sheetShown) : QDialog(owner), FData(data)
+TOptTriForm::TOptTriForm(QWidget* owner, TDataTri& data, bool sheetShown, bool circuits)
+    : QDialog(owner), FData(data), FColumns(circuits ? kCirKeyColumns : kTabKeyColumns)
 {
     setWindowTitle(QStringLiteral("Options de tri"));
     setObjectName(QStringLiteral("OptTriForm"));
@@ -188,9 +292,9 @@ TOptTriForm::TOptTriForm(QWidget* owner, TDataTri& data, bool sheetShown) : QDia
         auto* box = new QGroupBox(g == 0 ? QStringLiteral("Trier par") : QStringLiteral("Puis par"), this);
         auto* row = new QHBoxLayout(box);
         ComboBox[g] = new QComboBox(box);
-        for (const char* label : kKeyLabels)
-            ComboBox[g]->addItem(QString::fromUtf8(label));
-        ComboBox[g]->setCurrentIndex(std::max(0, KeyIndex(refs[g])));
+        for (const int column : FColumns)
+            ComboBox[g]->addItem(KeyLabel(column, circuits));
+        ComboBox[g]->setCurrentIndex(std::max(0, KeyIndex(FColumns, refs[g])));
         row->addWidget(ComboBox[g]);
         RadioGroup[g] = new QButtonGroup(box);
         const char* const types[] = {"Aucun", "Croissant", "Décroissant"};
@@ -225,7 +329,10 @@ TOptTriForm::TOptTriForm(QWidget* owner, TDataTri& data, bool sheetShown) : QDia
 void TOptTriForm::accept()
 {
     FData.OrdreSchema = CkBOrdreSchema->isChecked();
-    const auto column = [this](int g) { return int32_t(kKeyColumns[std::clamp(ComboBox[g]->currentIndex(), 0, 4)]); };
+    const auto column = [this](int g) {
+        const int k = ComboBox[g]->currentIndex();
+        return k >= 0 && k < int(FColumns.size()) ? int32_t(FColumns[size_t(k)]) : int32_t(0);
+    };
     const auto order = [this](int g) { return uint16_t(std::max(0, RadioGroup[g]->checkedId())); };
     FData.Tri.SortBy = 0;
     FData.Tri.Key1Reference = column(0);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +41,8 @@ struct TDataTri {
 
 // The sort columns of the circuits: mark, state, receiver kind, supply mode, protection mark.
 enum TSortCirColumn : int { scRepere = 1, scEtat = 3, scRecept = 7, scModeCir = 13, scRepereProt = 18 };
+// The sort columns of the distributions: mark, state, record kind, supply mode.
+enum TSortTabColumn : int { stRepere = 1, stEtat = 3, stRecept = 7, stModeSecTab = 10 };
 
 // Two sort values: both numbers by value, else texts without regard to case
 // with their digit runs compared as numbers (C2 before C10).
@@ -51,6 +54,15 @@ int CompareSortValues(const QString& a, const QString& b);
 // reordered.
 int TriCirs(TProjectDocument& doc, const TDataTri& data);
 
+// Sorts the boards, transformers and busbar trunkings, taken in the order of
+// the distribution tabs, by the keys of `data` (columns of TSortTabColumn);
+// the tabs follow. With `OrdreSchema` the supply-tree order then regroups
+// them (the normal supply first unless the record kind is a descending key;
+// a pure tree walk without keys). The current distribution stays current. The
+// number of distributions placed; no undo step (only the order changes).
+int TriDistrib(TProjectDocument& doc, const TDataTri& data);
+int TriDistribCommand(TProjectDocument& doc, bool sheetShown);
+
 // The dialog's choice (tests set it; none: the dialog): false when cancelled.
 extern std::function<bool(TDataTri& data, bool sheetShown)> ChooseSortOptions;
 // The command: the options asked, then the sort; `distrib` offers the
@@ -60,7 +72,8 @@ int TriCirsCommand(TProjectDocument& doc, const QString& distrib, bool sheetShow
 class TOptTriForm : public QDialog {
     Q_OBJECT
 public:
-    TOptTriForm(QWidget* owner, TDataTri& data, bool sheetShown);
+    // `circuits` false: the keys of the distributions.
+    TOptTriForm(QWidget* owner, TDataTri& data, bool sheetShown, bool circuits = true);
     QCheckBox* CkBOrdreSchema = nullptr;
     QComboBox* ComboBox[3] = {};
     QButtonGroup* RadioGroup[3] = {};
@@ -69,6 +82,7 @@ public:
 
 private:
     TDataTri& FData;
+    std::vector<int> FColumns;
 };
 
 } // namespace fer

@@ -7,6 +7,7 @@
 #include "document/record_types.h"
 #include "services/main_window_services.h"
 
+#include <QHash>
 #include <QSet>
 #include <vector>
 
@@ -77,67 +78,188 @@ struct TSortingMark {
 
 } // namespace
 
-int TriDistribSuivantSchema(TProjectDocument& doc, bool aucunTri, bool normalDabord)
+namespace {
+
+// Where the distributions of the working order come from: (list, position).
+struct TPlaced {
+    bool board;
+    int pos;
+};
+
+// The working order applied to both lists and the tabs when it places every
+// distribution exactly once; the number placed, else 0.
+int ApplyDistribOrder(TProjectDocument& doc, const std::vector<TPlaced>& placed)
 {
-    (void)normalDabord;
-    if (!aucunTri)
-        return 0;
     TListTableaux& boards = doc.Tableaux();
     TListKanaPrefs& kans = doc.KanaPrefs();
     const int n = boards.Count() + kans.Count();
+    if (int(placed.size()) != n)
+        return 0;
+    std::vector<int> boardOrder, kanOrder;
+    QStringList tabs;
+    for (const TPlaced& p : placed) {
+        (p.board ? boardOrder : kanOrder).push_back(p.pos);
+        tabs << (p.board ? boards : static_cast<TAfrListItems&>(kans)).GetIdx(p.pos)->Repere.text();
+    }
+    // Both lists are checked before either changes.
+    const bool permutation = IsPermutation(boardOrder, boards.Count()) && IsPermutation(kanOrder, kans.Count());
+    if (!permutation || !boards.Reorder(boardOrder) || !kans.Reorder(kanOrder))
+        return 0;
+    doc.TabSet1 = tabs;
+    return n;
+}
+
+// The distribution `ref` as a working entry; false when neither list knows it.
+bool PlaceOf(TProjectDocument& doc, const QString& ref, TPlaced& out)
+{
+    if (const int b = doc.Tableaux().NoItem(ref); b > 0) {
+        out = {true, b};
+        return true;
+    }
+    if (const int k = doc.KanaPrefs().NoItem(ref); k > 0) {
+        out = {false, k};
+        return true;
+    }
+    return false;
+}
+
+// The pure tree walk: the normal tree from its main board, then what only the
+// backup tree reaches.
+std::vector<TPlaced> TreeWalkOrder(TProjectDocument& doc)
+{
+    const int n = doc.Tableaux().Count() + doc.KanaPrefs().Count();
     const QString mainN = doc.RepereTGBTN();
     QStringList refs;
     Walk(doc, mainN, true, n, refs);
-    // Working order: (list, position) pairs; a distribution reached twice is
-    // placed twice, and the order is then refused below.
-    struct TPlaced {
-        bool board;
-        int pos;
-    };
+    // A distribution reached twice is placed twice, and the order is then refused.
     std::vector<TPlaced> placed;
     QSet<QString> inWork;
     auto place = [&](const QString& ref, bool once) {
         const QString key = ref.toUpper();
-        if (once && inWork.contains(key))
+        TPlaced p{};
+        if ((once && inWork.contains(key)) || !PlaceOf(doc, ref, p))
             return;
-        const int b = boards.NoItem(ref);
-        const int k = b > 0 ? 0 : kans.NoItem(ref);
-        if (b > 0)
-            placed.push_back({true, b});
-        else if (k > 0)
-            placed.push_back({false, k});
-        else
-            return;
+        placed.push_back(p);
         inWork.insert(key);
     };
     for (const QString& ref : refs)
         place(ref, false);
     if (int(placed.size()) < n && doc.SecoursExiste()) {
         const QString mainS = doc.RepereTGBTS();
-        const int from = refs.size();
+        const int from = int(refs.size());
         Walk(doc, mainS, false, n, refs);
         const bool sameMain = !mainN.isEmpty() && SameRef(mainN, mainS);
-        for (int i = 0; i < refs.size(); ++i) {
+        for (int i = from; i < int(refs.size()); ++i) {
             if (i == from && sameMain)
                 continue; // the common main board is already placed
             place(refs[i], true);
         }
     }
-    int result = 0;
-    if (int(placed.size()) == n) {
-        std::vector<int> boardOrder, kanOrder;
-        QStringList tabs;
-        for (const TPlaced& p : placed) {
-            (p.board ? boardOrder : kanOrder).push_back(p.pos);
-            tabs << (p.board ? boards : static_cast<TAfrListItems&>(kans)).GetIdx(p.pos)->Repere.text();
+    return placed;
+}
+
+// The distribution that feeds `ref` in the pass's mode: the board of its
+// feeder circuit; empty when it is fed by no circuit.
+QString ParentOf(TProjectDocument& doc, const QString& ref, bool normal)
+{
+    int feeder = 0;
+    if (doc.Tableaux().NoItem(ref) > 0)
+        feeder = doc.Tableaux().NoCirAlimTab(ref, normal);
+    else if (doc.KanaPrefs().NoItem(ref) > 0)
+        feeder = doc.KanaPrefs().NoCirAlimTab(ref);
+    const TIdx* item = feeder > 0 ? doc.Circuits().GetIdx(feeder) : nullptr;
+    return item ? item->Cir.TabAmont.text() : QString();
+}
+
+// One pass of the order that keeps the user's sort: the distributions of the
+// modes `modes`, in list order, the root first, each parent's children
+// gathered after it (the last gathered child is the next parent).
+QStringList KeyedPass(TProjectDocument& doc, const QSet<int>& modes, const QString& root, bool normal)
+{
+    QStringList e;
+    for (TAfrListItems* list : {static_cast<TAfrListItems*>(&doc.Tableaux()), static_cast<TAfrListItems*>(&doc.KanaPrefs())})
+        for (int i = 1; i <= list->Count(); ++i)
+            if (modes.contains(list->GetIdx(i)->Distrib.ModeSecTab))
+                e << list->GetIdx(i)->Repere.text();
+    for (int i = 1; i < e.size(); ++i)
+        if (SameRef(e[i], root)) {
+            e.move(i, 0);
+            break;
         }
-        // Both lists are checked before either changes.
-        const bool permutation = IsPermutation(boardOrder, boards.Count()) && IsPermutation(kanOrder, kans.Count());
-        if (permutation && boards.Reorder(boardOrder) && kans.Reorder(kanOrder)) {
-            doc.TabSet1 = tabs;
-            result = n;
+    const int n = int(e.size());
+    if (n < 2)
+        return e;
+    QHash<QString, QString> parents;
+    for (const QString& ref : e)
+        parents.insert(ref.toUpper(), ParentOf(doc, ref, normal).toUpper());
+    const auto childOf = [&parents](const QString& ref, const QString& c) {
+        const QString p = parents.value(ref.toUpper());
+        return !p.isEmpty() && p == c.toUpper();
+    };
+    int s = 0, last = 0;
+    QString c = e[0];
+    while (true) {
+        const int before = last;
+        for (int p = s + 1; p < n; ++p) {
+            if (childOf(e[p], c)) {
+                last = p;
+                continue;
+            }
+            int j = p;
+            for (int q = p + 1; q < n; ++q)
+                if (childOf(e[q], c)) {
+                    e.move(q, j++);
+                    ++last;
+                }
+        }
+        if (last == before)
+            ++last;
+        if (last >= n)
+            break;
+        c = e[last];
+        s = last;
+        if (s >= n - 2)
+            break;
+    }
+    return e;
+}
+
+// The order that keeps the user's sort inside each level of the supply tree.
+// The second pass places only what the first did not (with a main board fed
+// in both modes, the two passes meet it twice).
+std::vector<TPlaced> KeyedOrder(TProjectDocument& doc, bool normalDabord)
+{
+    const bool backup = doc.SecoursExiste();
+    const QSet<int> normalModes{1, 2}, backupModes{3};
+    std::vector<std::pair<QSet<int>, bool>> passes;
+    if (normalDabord) {
+        passes.push_back({normalModes, true});
+        if (backup)
+            passes.push_back({backupModes, false});
+    } else if (backup) {
+        passes.push_back({backupModes, false});
+        passes.push_back({normalModes, true});
+    }
+    std::vector<TPlaced> placed;
+    QSet<QString> inWork;
+    for (const auto& [modes, normal] : passes) {
+        const QString root = modes.contains(3) ? doc.RepereTGBTS() : doc.RepereTGBTN();
+        for (const QString& ref : KeyedPass(doc, modes, root, normal)) {
+            TPlaced p{};
+            if (inWork.contains(ref.toUpper()) || !PlaceOf(doc, ref, p))
+                continue;
+            placed.push_back(p);
+            inWork.insert(ref.toUpper());
         }
     }
+    return placed;
+}
+
+} // namespace
+
+int TriDistribSuivantSchema(TProjectDocument& doc, bool aucunTri, bool normalDabord)
+{
+    const int result = ApplyDistribOrder(doc, aucunTri ? TreeWalkOrder(doc) : KeyedOrder(doc, normalDabord));
     // The supplies look their main boards up again.
     if (doc.SourceNormale())
         doc.SourceNormale()->FNumTableau = 0;

@@ -12,10 +12,12 @@ class TProjectDocument;
 // Supply-tree order of the boards and busbar trunkings. With `aucunTri`, a
 // pre-order walk from the main board of the normal supply (children in
 // circuit-list order), then the distributions that only the backup supply
-// reaches, in backup-tree order. The order is applied only when it places
-// every distribution exactly once; the number placed, else 0. The order that
-// keeps a sort chosen by the user (`aucunTri` false) is not offered here: 0,
-// nothing changed. `normalDabord` belongs to that order.
+// reaches, in backup-tree order. Without it the lists' present (sorted) order
+// decides inside the tree: the distributions of one supply (`normalDabord`:
+// the normal one first), their main board first and each one's children
+// gathered after it, then those of the other supply not yet placed. The order
+// is applied only when it places every distribution exactly once; the number
+// placed, else 0.
 int TriDistribSuivantSchema(TProjectDocument& doc, bool aucunTri, bool normalDabord);
 
 // Diagram order of the circuits. Without `distrib`: those of every board,

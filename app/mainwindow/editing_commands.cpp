@@ -75,6 +75,10 @@ void InstallEditingCommands(TMainFerlan5& main)
         TriCirsCommand(child, child.FCurDistrib.FName, child.ShowGrid() == TShowVision::tvTableur);
         child.RafraichitVueActive();
     });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActDistTri"), [](TMDIChild& child) {
+        TriDistribCommand(child, child.ShowGrid() == TShowVision::tvTableur);
+        child.RafraichitVueActive();
+    });
     main.ProjectCommandHooks.insert(QStringLiteral("ActEditUndo"), [](TMDIChild& child) {
         if (child.FProjectUndo && child.FProjectUndo->Journal().Count() > 0)
             child.FProjectUndo->Journal().Undo(1);

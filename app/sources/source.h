@@ -15,6 +15,7 @@ class QObject;
 namespace fer {
 
 class TProjectDocument;
+struct TRecCir;
 
 // The supplies' catalogues shipped in the catalogue folder, used when the
 // calculation options name none.
@@ -129,6 +130,29 @@ public:
     static double MinNonNul(double a, double b);
     static double MinNonNul4(double a, double b, double c, double d);
 
+    // ---- sizing of the link as a circuit (supply_link_sizing.cpp)
+    // Sizes the link on the project's work circuit; false (data error 11)
+    // when its cable type has no section list.
+    bool CalculSectionPh();
+    // Fills the work circuit `cir` from the link; copies its results back.
+    void PrepareCirLiaison(TRecCir& cir);
+    void RecupereCirLiaison(const TRecCir& cir);
+
+    // ---- protective and equipotential conductors (link_protective_conductor.cpp)
+    // Sizes the link's protective conductor by the thermal stress at the
+    // terminals, or checks a forced one.
+    void CalculSectionPE();
+    // The section (0 when none) and count of a conductor of factor k for the
+    // fault current ik (A) during tMs ms; error 248 when an unforced one cannot be found.
+    void SectionPEContrainteThermique(const QString& ref, TLiaison liaison, float& section, uint8_t& count, double k,
+                                      double ik, int kind, double tMs, uint8_t metal, bool force);
+    // The equipotential conductor's section and count for the maximum PE fault current at the terminals.
+    void CalculSectionPo(const QString& ref, bool force, float& section, uint8_t& count, double tMs, uint8_t metal);
+    // The k factor of a separate conductor of the metal.
+    static float GetKPo(uint8_t metal);
+    // The current-capacity column of the link's installation method into the project's NumCol.
+    void ChercheModePoseLiaison();
+
     // ---- thermal withstand of the link (link_stress.cpp)
     // The k factor of a link conductor of `kind` (1 phase, 2 neutral, 3 PE) and metal.
     float CalculKCondLiaison(uint8_t metal, int kind, double section) const;
@@ -197,6 +221,17 @@ public:
     static float CalculIk2MaxG(const TRecSource& rec);
 
 private:
+    // The link sized (CalculSectionPh) under the options that suit its installation method.
+    void DimensionneLiaison();
+    // The link as recorded; a utility connection's imposed sections.
+    void PrendLiaisonDonnee();
+    // The short-circuit setting of the main board's incoming breaker for the
+    // smallest fault current `iMin` (A) at the board, from its catalogue.
+    void ReglageMagnetiqueTGBT(bool secondePasse, double iMin);
+    // The proximity factor of the link is to be checked by the user.
+    bool AvertirProximite(int codeNorme);
+    // The equipotential conductor of a transformer's link.
+    void CalculConducteurPo();
     // The subscribed-power rule applies: a monitored-power connection of a known power under the French standard.
     bool RegleTarifJaune() const;
     // MajTeNeTransfo; during a calculation its failure is a warning of the log.

@@ -7,6 +7,7 @@
 #include "calcrules/install_tables.h"
 #include "calcrules/standards_file.h"
 #include "calculation/earth_network.h"
+#include "catalogues/fer_cables.h"
 #include "document/idx.h"
 #include "document/project_document.h"
 #include "sizing/calc_errors.h"
@@ -101,6 +102,17 @@ bool TSource::fnCalcul(QObject* parent)
         VerifRA();
     if (!In(FData.NatureAlim, {2, 4, 7}))
         FData.TypeHarmoniq = 1;
+    // The link's cables come from its maker's catalogue; without the cable
+    // database the link cannot be sized.
+    try {
+        FData.CableCodeConstTKR.setText(
+            TFerCables::RelitFerCables(&doc, FData.CableCodeConstTKR.text(), ref).left(5));
+    } catch (const std::exception& e) {
+        doc.Warning(ref, QString::fromUtf8(e.what()), 0, mtError);
+        FData.ARecalculer = true;
+        MajTableauAval();
+        return false;
+    }
     // The passes: a second one only when the main board's device must be
     // chosen again after the first; never more than two.
     for (int pass = 0; tableauOk && pass < 2; ++pass) {

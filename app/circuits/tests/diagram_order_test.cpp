@@ -35,6 +35,16 @@ protected:
         Add(Circuit("CKA", "KA1", 2));
     }
     TListTableaux& boards() { return window->Tableaux(); }
+    void SetKanMode(const QString& mark, uint8_t mode)
+    {
+        const int no = window->KanaPrefs().NoItem(mark);
+        ASSERT_GT(no, 0);
+        TRecKan k{};
+        window->KanaPrefs().GetItems(no, k);
+        k.HorsData.ModeKan = mode;
+        Store().WriteRecord(window->KanaPrefs(), no, &k);
+        EXPECT_EQ(window->KanaPrefs().GetIdx(no)->Distrib.ModeSecTab, mode);
+    }
 };
 
 TEST_F(DiagramOrder, DistributionsFollowThePreOrderWalkOfTheNormalTree)
@@ -63,11 +73,20 @@ TEST_F(DiagramOrder, ADistributionNoWalkReachesLeavesTheOrderAsItIs)
     EXPECT_EQ(Marks(boards()), before);
 }
 
-TEST_F(DiagramOrder, AUserSortedOrderIsNotRedoneHere)
+TEST_F(DiagramOrder, AUserSortedOrderKeepsItsOrderInsideEachLevelOfTheTree)
 {
-    const QStringList before = Marks(boards());
+    // The trunking of the fixture has no supply mode: no pass takes it.
     EXPECT_EQ(TriDistribSuivantSchema(*window, false, true), 0);
-    EXPECT_EQ(Marks(boards()), before);
+    EXPECT_EQ(Marks(boards()), (QStringList{"TD2", "TD1", "TGBT"}));
+    SetKanMode("KA1", 1);
+    // The main board first, its children after it in list order (boards, then
+    // trunkings), then the children of the last one gathered.
+    EXPECT_EQ(TriDistribSuivantSchema(*window, false, true), 4);
+    EXPECT_EQ(window->TabSet1, (QStringList{"TGBT", "TD1", "KA1", "TD2"}));
+    EXPECT_EQ(Marks(boards()), (QStringList{"TGBT", "TD1", "TD2"}));
+    // Without a backup supply, the backup supply first places nothing.
+    EXPECT_EQ(TriDistribSuivantSchema(*window, false, false), 0);
+    EXPECT_EQ(window->TabSet1, (QStringList{"TGBT", "TD1", "KA1", "TD2"}));
 }
 
 TEST_F(DiagramOrder, CircuitsFollowTheBoardsThenTheTrunkings)

@@ -3,6 +3,10 @@
 
 #include "editing/circuit_sort.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+
 namespace fer::edittest {
 namespace {
 
@@ -63,6 +67,56 @@ TEST_F(Sort, ACancelledSortChangesNothing)
     EXPECT_EQ(TriCirsCommand(*window, "TGBT", true), 0);
     ChooseSortOptions = nullptr;
     EXPECT_EQ(Take(), before);
+}
+
+// TGBT feeds TD1 (C5) and TD3 (C8); TD1 feeds TD2 (C9): tabs and lists out of tree order.
+TEST_F(Sort, DistributionsFollowTheirTabsAndTheKeysThenTheTreeWhenAsked)
+{
+    Sample();
+    Add(Tab("TD3", "C8"));
+    Add(Tab("TD2", "C9"));
+    TRecCir c8 = Cir("C8", "TGBT", 6, TContenu::tc3PNT);
+    c8.CtrlX2.RepAval.setText("TD3");
+    Add(c8);
+    TRecCir c9 = Cir("C9", "TD1", 6, TContenu::tc3PNT);
+    c9.CtrlX2.RepAval.setText("TD2");
+    Add(c9);
+    SetTabName(*window, "TD1");
+    window->TabSet1 = QStringList{"TD3", "TGBT", "NONE", "TD1"}; // TD2 has no tab
+    TDataTri data;
+    data.OrdreSchema = false;
+    data.Tri.Key1Order = 2;
+    EXPECT_EQ(TriDistrib(*window, data), 4);
+    EXPECT_EQ(Boards(), (QStringList{"TGBT", "TD3", "TD2", "TD1"}));
+    EXPECT_EQ(window->TabSet1, (QStringList{"TGBT", "TD3", "TD2", "TD1"}));
+    EXPECT_EQ(window->FCurDistrib.FName, "TD1") << "the current distribution stays current";
+    // Kept in the tree: the main board, its children in the sorted order, then
+    // the children of the last one.
+    data.OrdreSchema = true;
+    EXPECT_EQ(TriDistrib(*window, data), 4);
+    EXPECT_EQ(Boards(), (QStringList{"TGBT", "TD3", "TD1", "TD2"}));
+    // No key: the walk of the tree, children in circuit order.
+    data.Tri.Key1Order = 0;
+    EXPECT_EQ(TriDistrib(*window, data), 4);
+    EXPECT_EQ(Boards(), (QStringList{"TGBT", "TD1", "TD2", "TD3"}));
+    EXPECT_EQ(window->TabSet1, Boards());
+    EXPECT_EQ(window->Tableaux().NoItem("TD2"), 3) << "the dictionary follows";
+}
+
+TEST_F(Sort, TheDistributionKeysAreOfferedByTheirLabels)
+{
+    TDataTri data;
+    TOptTriForm form(nullptr, data, true, false);
+    QStringList labels;
+    for (int i = 0; i < form.ComboBox[0]->count(); ++i)
+        labels << form.ComboBox[0]->itemText(i);
+    EXPECT_EQ(labels, (QStringList{"Repère", "Etat", "Récepteur", "Mode Alim."}));
+    form.ComboBox[0]->setCurrentIndex(3);
+    form.RadioGroup[0]->button(2)->setChecked(true);
+    form.accept();
+    EXPECT_EQ(data.Tri.Key1Reference, stModeSecTab);
+    EXPECT_EQ(data.Tri.Key1Order, 2);
+    EXPECT_EQ(form.RDEtendu, nullptr) << "no scope for the distributions";
 }
 
 } // namespace

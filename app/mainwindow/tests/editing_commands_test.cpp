@@ -116,7 +116,12 @@ TEST_F(EditingCommands, DeleteUndoRenameNewBoardSaveAndReopen)
     const QString newBoard = boards.last();
     TRecTab t{};
     child->Tableaux().GetItems(3, t);
-    EXPECT_EQ(CircuitsOf(*child, "TGBT").last(), t.TabData.CircAmontN.text());
+    // The new feeder follows the circuit of the sheet's active row.
+    QStringList added = onTgbt;
+    for (const char* mark : {"C1", "C2", "C3", "C4", "C5"})
+        added.removeAll(QString::fromLatin1(mark));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.first(), t.TabData.CircAmontN.text());
 
     // The gallery lists the actions newest first.
     ASSERT_TRUE(w.UndoActionNames);

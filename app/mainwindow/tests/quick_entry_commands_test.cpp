@@ -6,6 +6,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
+#include "controls/grid_rows.h"
 #include "editing/circuit_sort.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/message_dialogs.h"
@@ -156,3 +157,43 @@ TEST_F(QuickEntryCommands, TypedCellsNewCircuitsStylesCopiesSortSaveAndReopen)
 }
 
 } // namespace
+
+namespace {
+
+QStringList MarksShown(TSRapide& sheet)
+{
+    QStringList out;
+    for (const QStringList& row : GridRows(*sheet.SpreadCircuits))
+        out << row.value(0);
+    return out;
+}
+
+} // namespace
+
+// A project saved with its index opens with the last board's circuits in the
+// sheet, without the tree being selected again.
+TEST_F(QuickEntryCommands, ASavedProjectOpensWithItsBoardsCircuitsInTheSheet)
+{
+    TMainFerlan5& w = shown();
+    const QString path = sampleCopy(QStringLiteral("ouverte.afr"));
+    TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_NE(SheetOf(*child), nullptr);
+    EXPECT_EQ(MarksShown(*SheetOf(*child)), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
+    child->SetAffModified(true);
+    w.RunCommand(QStringLiteral("ActFileSave"), nullptr);
+    child->SetAffModified(false);
+    QMdiSubWindow* sub = w.SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(sub->close());
+    QCoreApplication::processEvents();
+
+    TMDIChild* again = w.OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(again, nullptr);
+    QCoreApplication::processEvents();
+    TSRapide* sheet = SheetOf(*again);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(again->FCurDistrib.FName, "TGBT");
+    EXPECT_EQ(MarksShown(*sheet), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
+}

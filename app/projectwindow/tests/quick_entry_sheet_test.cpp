@@ -3,9 +3,11 @@
 // undo step, the entry row making a circuit of its style, style changes,
 // refused marks and busbars.
 #include "circuits/list_circuits.h"
+#include "circuits/quick_entry_commands.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
 #include "helpers/message_dialogs.h"
+#include "platform/window_messages.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
@@ -13,6 +15,8 @@
 #include "projectwindow/project_window.h"
 #include "sample_project_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -245,6 +249,124 @@ TEST_F(QuickEntry, AStyleTypedOnARowGivesTheCircuitItsKindAndKeepsMarkAndLength)
     EXPECT_EQ(Marks().first(), "C1");
     Undo();
     EXPECT_EQ(Circuit("C1").DataSais.TypRecepteur, before.DataSais.TypRecepteur);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuickEntryFill, AFilledReferenceCountsOnFromItsTrailingNumber)
+{
+    struct Case {
+        const char* first;
+        int k;
+        const char* expected;
+    } cases[] = {{"TD-009", 1, "TD-010"}, {"TD-009", 2, "TD-011"}, {"C09", 3, "C12"}, {"C1", 2, "C3"},
+                 {"PRISE", 1, "PRISE1"},  {"PRISE", 2, "PRISE2"},  {"C99", 1, "C100"}, {"", 1, "1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FilledReference(c.first, c.k), c.expected) << c.first << " + " << c.k;
+}
+
+TEST_F(QuickEntry, TheSupplysReferenceIsRefusedAsAMarkWhateverItsCase)
+{
+    Open();
+    const QString supply = Doc().SourceNormale()->FData.Repere.text();
+    ASSERT_FALSE(supply.isEmpty());
+    Save(2, [&](TRecCir& r) { r.DataSais.RepCir.setText(supply.toLower()); });
+    EXPECT_TRUE(warnings.join("|").contains("(C98)"));
+    EXPECT_EQ(Marks(), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+    // A pasted reference of another circuit or of the supply takes a new name.
+    EXPECT_EQ(PastedReference(Doc(), "C2", "C2"), "C2") << "the row's own circuit";
+    EXPECT_NE(PastedReference(Doc(), "C2", "C3"), "C2");
+    EXPECT_NE(PastedReference(Doc(), supply, QString()).toUpper(), supply.toUpper());
+    EXPECT_EQ(PastedReference(Doc(), "C42", QString()), "C42");
+}
+
+TEST_F(QuickEntry, LocksApplyToTheSelectionOnlyWhereTheyDifferInOneStep)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    g.SetActiveCell({1, 1});
+    EXPECT_TRUE(sheet->LockCommands().lock);
+    EXPECT_FALSE(sheet->LockCommands().unlock);
+    sheet->Message(platform::WM_LOCK_CIRCUITS, 0, 1); // C1 alone
+    EXPECT_TRUE(Circuit("C1").DataSais.Verrou);
+    g.SetSelectBlock({1, 1}, {-1, 3});
+    const TLockCommands mixed = sheet->LockCommands();
+    EXPECT_TRUE(mixed.lock && mixed.unlock);
+    const QStringList before = Steps();
+    sheet->Message(platform::WM_LOCK_CIRCUITS, 0, 1);
+    for (const char* mark : {"C1", "C2", "C3"})
+        EXPECT_TRUE(Circuit(mark).DataSais.Verrou) << mark;
+    EXPECT_FALSE(Circuit("C4").DataSais.Verrou);
+    EXPECT_EQ(Steps().size(), before.size() + 1);
+    g.SetSelectBlock({1, 1}, {-1, 3});
+    EXPECT_FALSE(sheet->LockCommands().lock);
+    EXPECT_TRUE(sheet->LockCommands().unlock);
+    Undo();
+    EXPECT_TRUE(Circuit("C1").DataSais.Verrou) << "locked before the step";
+    EXPECT_FALSE(Circuit("C2").DataSais.Verrou);
+    // The whole project.
+    sheet->Message(platform::WM_LOCK_CIRCUITS, 2, 1);
+    EXPECT_TRUE(Circuit("C7").DataSais.Verrou);
+}
+
+TEST_F(QuickEntry, TheMessagesMoveAndAnswerOnTheActiveRowAndTheSelection)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    const auto global = [this](int row) { return intptr_t(Doc().NoCirLoc2Gbl(row)); };
+    g.SetActiveCell({2, 1});
+    EXPECT_EQ(sheet->Message(platform::WM_MOVE_TO_CIRCUIT, 0, 0), 0) << "no row before the first";
+    EXPECT_EQ(g.ActiveRow(), 1);
+    EXPECT_EQ(sheet->Message(platform::WM_MOVE_TO_CIRCUIT, 1, 0), intptr_t(0xFFFF) | (global(2) << 16));
+    EXPECT_EQ(g.ActiveRow(), 2);
+    EXPECT_EQ(sheet->Message(platform::WM_CURRENT_CIRCUIT, 0, 0), global(2));
+    EXPECT_EQ(sheet->Message(platform::WM_CIRCUIT_BEFORE, 0, global(2)), global(1));
+    EXPECT_EQ(sheet->Message(platform::WM_CIRCUIT_BEFORE, 0, global(1)), 0);
+    EXPECT_EQ(sheet->Message(platform::WM_LAST_CIRCUIT, 0, 0), global(5));
+    sheet->Message(platform::WM_MAKE_CIRCUIT_CURRENT, 0, global(4));
+    EXPECT_EQ(g.ActiveRow(), 4);
+    // The selection's circuits, asked and handed to the calculation.
+    std::vector<int32_t> calculated;
+    Doc().EditServices.CalculerCircuits = [&](const std::vector<int32_t>& list) { calculated = list; };
+    EXPECT_EQ(sheet->Message(1385, 0, 0), 0) << "no block: the whole calculation goes on";
+    g.SetSelectBlock({1, 2}, {-1, 4});
+    EXPECT_EQ(sheet->Message(1385, 0, 1), 255);
+    EXPECT_TRUE(calculated.empty()) << "only asked";
+    EXPECT_EQ(sheet->Message(1385, 0, 0), 255);
+    EXPECT_EQ(calculated, (std::vector<int32_t>{3, int32_t(global(2)), int32_t(global(3)), int32_t(global(4))}));
+    EXPECT_EQ(sheet->Message(platform::WM_SELECTED_ROWS, 0, 0), 3);
+    EXPECT_FALSE(g.IsBlockSelected());
+    EXPECT_EQ(sheet->Message(platform::WM_SELECTED_ROWS, 0, 0), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickEntry, AReferenceFilledDownOverTwoRowsCountsOnAndTheClipboardIsGivenBack)
+{
+    Open();
+    ASSERT_TRUE(Save(1, [](TRecCir& r) { r.DataSais.RepCir.setText("TD-009"); }));
+    sheet->RefreshRows();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    g.SetActiveCell({1, 1});
+    const platform::spread::TSS_SelBlock source{{1, 1}, {1, 1}};
+    EXPECT_EQ(TSRapide::FillTarget(source, {{1, 1}, {1, 3}}), (platform::spread::TSS_SelBlock{{1, 2}, {1, 3}}));
+    EXPECT_EQ(TSRapide::FillTarget({{1, 3}, {1, 3}}, {{1, 1}, {1, 3}}), (platform::spread::TSS_SelBlock{{1, 1}, {1, 2}}));
+    ASSERT_TRUE(sheet->FillBlock(source, {{1, 1}, {1, 3}}));
+    EXPECT_EQ(Marks(), QStringList({"TD-009", "TD-010", "TD-011", "C4", "C5"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    EXPECT_EQ(g.ActiveRow(), 1) << "the origin cell is active again";
+    EXPECT_FALSE(g.IsBlockSelected());
+    // A filled reference another circuit holds takes a new name of its kind.
+    g.SetActiveCell({1, 3});
+    ASSERT_TRUE(sheet->FillBlock({{1, 3}, {1, 3}}, {{1, 3}, {1, 4}}));
+    const QStringList marks = Marks();
+    EXPECT_EQ(marks.value(3), "TD-012");
+    EXPECT_EQ(QSet<QString>(marks.begin(), marks.end()).size(), marks.size()) << marks.join(",").toStdString();
 }
 
 } // namespace
