@@ -4,6 +4,7 @@
 #include "calcrules/board_upstream_currents.h"
 #include "calcrules/earthing_systems.h"
 #include "calcrules/fault_loops.h"
+#include "calcrules/hand_protection.h"
 #include "calcrules/impedances.h"
 #include "calcrules/minimum_currents.h"
 #include "calcrules/origin_fault_currents.h"
@@ -18,6 +19,7 @@
 #include "helpers/msg_dlg_type.h"
 #include "protection/circuit_magnetic_setting.h"
 #include "protection/derated_rating.h"
+#include "protection/device_file_slots.h"
 #include "protection/device_files.h"
 #include "protection/pole_arrangements.h"
 #include "protection/protection_choice.h"
@@ -26,7 +28,6 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "sizing/calc_errors.h"
-#include "sizing/device_files_check.h"
 #include "sizing/feeder_sides.h"
 
 #include <algorithm>
@@ -284,21 +285,25 @@ void TPass::VerifCote(bool s)
     };
     // 2. The device files of the side.
     {
-        TRecCir fichiers = rec;
-        fichiers.DataSais.ProtBase = uint8_t(kind);
-        fichiers.CtrlX1.FicConst.setText(c.Fic);
-        fichiers.CtrlX1.ModeChoixProtec = c.Mode;
-        if (!MajFichiersProtCir(doc, fichiers)) {
-            doc.Warning(rec.DataSais.RepCir.text(),
-                        QStringLiteral("Le fichier de protection %1 n'a pu être chargé.\rCalcul impossible.").arg(c.Fic),
-                        0, mtError);
+        c.Ecrit(t);
+        if (!MajFichiersProtTab(doc, t, s)) {
+            const bool fusible = (kind >= 7 && kind <= 9) || kind == 16 || (kind >= 18 && kind <= 20);
+            const QString inter = (s ? t.TabEx.ConstrFusS : t.TabEx.ConstrFusN).text().trimmed();
+            QString texte;
+            if (fusible && (c.Fic.trimmed().isEmpty() || inter.isEmpty()))
+                texte = QStringLiteral("Les fichiers Inter et/ou Fusible du circuit sont absents ou ne sont pas "
+                                       "sélectionnés");
+            else
+                texte = QStringLiteral("Le fichier de protection %1 n'a pu être chargé.\rCalcul impossible.")
+                            .arg(fusible ? c.Fic + QStringLiteral(" et/ou ") + inter : c.Fic);
+            doc.Warning(rec.DataSais.RepCir.text(), texte, 0, mtError);
             resultat = 4;
-            c.Ecrit(t);
             Erreur(2);
             c = TCote::Lit(t, s);
             fin();
             return;
         }
+        c = TCote::Lit(t, s);
     }
     // 3. The residual-current code imposed on circuits is not used for a board.
     if (!s)
@@ -413,6 +418,17 @@ void TPass::VerifCote(bool s)
         c = TCote::Lit(t, s);
     } else {
         c.IkForIcw = c.TForIcw = 0;
+    }
+    // 11. A hand-chosen device is checked against the board's current.
+    if (c.Force || c.Mode == 1 || c.Mode == 2) {
+        c.Ecrit(t);
+        const double ib = rec.PosThermique == 3 ? rec.DataResult.IBC
+                                                : double(float(rec.DataResult.IBC * rec.DataHors.KSurC));
+        if (VerifParamProtTableau(doc, s ? 3 : 1, ib)) {
+            rec.DataResult.EtatCir = 8;
+            t.HorsData.ErroneTab = 16;
+        }
+        c = TCote::Lit(t, s);
     }
     // 12. Single-phase currents above the three-phase one: the breaker's capacity under Uo.
     const int ct = Code(t.HorsData.ContenuTab);

@@ -3,7 +3,9 @@
 #include "calcrules/impedances.h"
 #include "calcrules/overload_position.h"
 #include "calculation/c_amont.h"
+#include "curves/circuit_chart.h"
 #include "curves/logic_selectivity.h"
+#include "curves/orvo_chart.h"
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
@@ -120,9 +122,25 @@ void SelectiviteParCourbes(TProjectDocument& doc, TRecCir& rec, bool besoin, dou
 
 } // namespace
 
+TLimitesCourbes LitLimitesCourbes(TProjectDocument& doc, const TRecCir& rec)
+{
+    TLimitesCourbes l;
+    TOrvoChart chart(false);
+    if (!DrawCourbesCir(chart, doc, rec))
+        return l;
+    l.Lues = true;
+    l.LimTh = chart.GetLimSelTh().X;
+    l.LimCC = chart.GetLimSelCC().X;
+    l.WithLimit = chart.FWithLimit;
+    const double ik = rec.IkLimMax;
+    l.TempsAval = std::nearbyint(chart.GetTfonc(5, ik) * 1000);
+    l.TempsAmont = std::nearbyint(chart.GetTfonc(0, ik) * 1000);
+    return l;
+}
+
 TLecteurCourbesSel& LecteurCourbesSelectivite()
 {
-    static TLecteurCourbesSel lecteur = [](TProjectDocument&, const TRecCir&) { return TLimitesCourbes{}; };
+    static TLecteurCourbesSel lecteur = &LitLimitesCourbes;
     return lecteur;
 }
 

@@ -44,8 +44,9 @@ struct TLimitesCourbes {
     double TempsAval = 0, TempsAmont = 0; // operating times at IkLimMax
     bool WithLimit = false;  // the limit is the end of a curve
 };
-// The chart reader the evaluation uses; the default draws the two
-// protections' curves into a chart without canvas.
+// The two protections' curves drawn into a chart without canvas and its limits read.
+TLimitesCourbes LitLimitesCourbes(TProjectDocument& doc, const TRecCir& rec);
+// The chart reader the evaluation uses (LitLimitesCourbes unless a test replaces it).
 using TLecteurCourbesSel = std::function<TLimitesCourbes(TProjectDocument&, const TRecCir&)>;
 TLecteurCourbesSel& LecteurCourbesSelectivite();
 

@@ -252,6 +252,22 @@ TEST_F(BoardFeederPass, AFuseBoardTakesTheBoardsDeratingUnlessForced)
     }
 }
 
+TEST_F(BoardFeederPass, AMissingDeviceFileMakesTheBoardErroneousAndTheCircuitUnsized)
+{
+    TRecCir rec = Feeder("F1", 6, "TD2");
+    rec.DataResult.EtatCir = 0;
+    TRecTab t = Fed(C::tc3PNT);
+    t.TabData.ProtTabN = 1;
+    t.NSData.FicConstTN.setText("absent.dis");
+    fer().Aval = TTRec::from(t);
+    shown.clear();
+    VerifProtectionsCir(*window, rec, true);
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
+    EXPECT_EQ(fer().Aval.Tab.HorsData.ErroneTab, 16);
+    EXPECT_EQ(can().IErrDon, 200);
+    EXPECT_EQ(Messages("Le fichier de protection absent.dis n'a pu être chargé."), 1);
+}
+
 } // namespace
 } // namespace fer::calctest
 

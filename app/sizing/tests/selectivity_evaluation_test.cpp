@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        LecteurCourbesSelectivite() = [](TProjectDocument&, const TRecCir&) { return TLimitesCourbes{}; };
+        LecteurCourbesSelectivite() = &LitLimitesCourbes;
         CalcFixture::TearDown();
     }
     TDonAmont& up() { return window->FAmont->FData; }
