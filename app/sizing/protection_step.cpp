@@ -18,6 +18,7 @@
 #include "records/rec_cir.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
+#include "upstream/upstream_short_circuit.h"
 #include "sizing/protection_checks.h"
 
 #include <algorithm>
@@ -179,6 +180,17 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
     }
 
     ColonnesPdC(doc, rec);
+    // The upstream fault currents the choice checks the device against.
+    const bool parVariateur = amont && amont->FData.IsAlimVariatA;
+    if ((rec.StyleSpec < 2 || (rec.StyleSpec == 2 && rec.CirVariateur)) && !parVariateur) {
+        GetDonProtAmont(doc, rec, 0);
+        InitDonAmontCir(doc, rec);
+    } else if (parVariateur) {
+        rec.DataResult.ICCMaxAm = 0;
+        rec.IpAmont = 0;
+        rec.CirConformite.IpLimAmont = 0;
+        can.IfMaxAmont = 0;
+    }
     CopieResultatsCable(doc, rec);
 
     // The pole arrangements the circuit allows.

@@ -92,5 +92,25 @@ TEST_F(ProtectionStepResults, ASwitchCircuitTakesASwitch)
     EXPECT_FLOAT_EQ(rec.ConfHarmoV5.CalBlocCoupure, float(rec.DataForc.ProtCalibre));
 }
 
+TEST_F(ProtectionStepResults, TheChoiceReadsTheUpstreamFaultCurrents)
+{
+    TRecTab td1 = TnBoard("TD1", "");
+    TTabNSData ns = td1.NSData;
+    ns.ICCMaxTabTriN = 12000;
+    ns.ICCMaxTabMonoN = 9000;
+    td1.NSData = ns;
+    fer().Amont = TTRec::from(td1);
+    rec.DataSais.CabContenu = TContenu::tcPNT;
+    rec.DataResult.IBC = 16;
+    rec.DataResult.ICCMaxAm = 0;
+    StepThenCopy();
+    EXPECT_NEAR(rec.DataResult.ICCMaxAm, 9.0, 0.01) << "the single-phase maximum at the origin of a single-phase circuit (kA)";
+    window->FAmont->FData.IsAlimVariatA = true; // behind a drive nothing upstream counts
+    rec.IpAmont = 5;
+    StepThenCopy();
+    EXPECT_EQ(rec.DataResult.ICCMaxAm, 0);
+    EXPECT_EQ(rec.IpAmont, 0);
+}
+
 } // namespace
 } // namespace fer::calctest
