@@ -273,6 +273,11 @@ void TProjectWindow::ShowDistribution(const QString& distribution)
     SetCurrentDistribution(*m_child, distribution);
     if (distribution.isEmpty())
         m_child->RafraichitVueActive();
+    // The circuit being edited went with the distribution left: the circuit
+    // under the sheet's cursor in the new one is the selection.
+    m_child->FRecFer.DonEcranCir = TRecCir{};
+    if (m_child->EditServices.AffectSelectorCir)
+        m_child->EditServices.AffectSelectorCir(0, 0);
 }
 
 void TProjectWindow::ShowView(TShowVision view)

@@ -238,6 +238,15 @@ TEST_F(ProjectWindow, TheResultsAndTheEditingBarFollowTheSheetsRow)
     EXPECT_TRUE(doc.CurrentCir().DataSais.RepCir.isEmpty());
     EXPECT_EQ(results->NameText(), "");
     EXPECT_FALSE(bar->Designation()->isEnabled());
+    // Another distribution: the selection is one of its circuits, not the circuit left.
+    doc.EditServices.AffectSelectorCir(2, 0);
+    QTreeWidget* tree = w.DistributionTree();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    EXPECT_EQ(doc.FCurDistrib.FName, "TD1");
+    EXPECT_NE(doc.CurrentCir().DataSais.RepCir.text(), "C2");
+    EXPECT_NE(results->NameText(), "Circuit : C2");
+    EXPECT_NE(bar->Designation()->text(), c2.DataSais.zDesiCir.text());
+    tree->setCurrentItem(tree->topLevelItem(0));
     // The header band names the board and what it has left.
     EXPECT_TRUE(bar->DispoMarkup().contains("Disponibilité : ")) << bar->DispoMarkup().toStdString();
     EXPECT_TRUE(bar->ConsumptionLabel()->text().startsWith("Consommation : "));
