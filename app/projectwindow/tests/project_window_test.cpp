@@ -213,6 +213,10 @@ TEST_F(ProjectWindow, TheResultsAndTheEditingBarFollowTheSheetsRow)
     TResultDial* results = w.ToolWindows()->Results();
     TEditingBar* bar = w.EditingBar();
     ASSERT_TRUE(results && bar && doc.EditServices.AffectSelectorCir);
+    // Opened, the circuit under the sheet's cursor is the selected one.
+    EXPECT_EQ(doc.CurrentCir().DataSais.RepCir.text(), "C1");
+    EXPECT_EQ(results->NameText(), "Circuit : C1");
+    EXPECT_TRUE(bar->NewCircuit()->isEnabled());
     TRecCir c2{};
     ASSERT_TRUE(doc.LitCir("C2", c2));
     doc.EditServices.AffectSelectorCir(2, 0);
@@ -234,6 +238,15 @@ TEST_F(ProjectWindow, TheResultsAndTheEditingBarFollowTheSheetsRow)
     EXPECT_TRUE(doc.CurrentCir().DataSais.RepCir.isEmpty());
     EXPECT_EQ(results->NameText(), "");
     EXPECT_FALSE(bar->Designation()->isEnabled());
+    // Another distribution: the selection is one of its circuits, not the circuit left.
+    doc.EditServices.AffectSelectorCir(2, 0);
+    QTreeWidget* tree = w.DistributionTree();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    EXPECT_EQ(doc.FCurDistrib.FName, "TD1");
+    EXPECT_NE(doc.CurrentCir().DataSais.RepCir.text(), "C2");
+    EXPECT_NE(results->NameText(), "Circuit : C2");
+    EXPECT_NE(bar->Designation()->text(), c2.DataSais.zDesiCir.text());
+    tree->setCurrentItem(tree->topLevelItem(0));
     // The header band names the board and what it has left.
     EXPECT_TRUE(bar->DispoMarkup().contains("Disponibilité : ")) << bar->DispoMarkup().toStdString();
     EXPECT_TRUE(bar->ConsumptionLabel()->text().startsWith("Consommation : "));
