@@ -7,6 +7,7 @@
 #include "calcrules/theoretical_section.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
+#include "sizing/selectivity_sides.h"
 #include "calculation/calc_coefficients.h"
 #include "calculation/small_routines.h"
 #include "catalogues/cable_results.h"
@@ -385,6 +386,9 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
                                       iccMin);
                 aval.Kan.HorsData.ModeKan = rec.DataSais.ModeCir;
             }
+            // Selectivity against the normal and the backup upstream protections.
+            if (!(amont && amont->FData.IsAlimVariatA))
+                CalculSelectiviteAmonts(doc, rec, nullptr);
             if ((typ == 6 || typ == 9) && aval.Tab.HorsData.ASI_Oui)
                 VerifIcwASI(doc, rec);
             {
