@@ -13,6 +13,7 @@
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
+#include "sizing/bare_copper_earth.h"
 #include "sizing/calc_errors.h"
 #include "sizing/circuit_sizing.h"
 #include "sizing/circuit_state.h"
@@ -96,9 +97,7 @@ bool VerifieConducteursProtection(TProjectDocument& doc, TRecCir& rec, bool sect
             if (sv.IccMinProtection)
                 sv.IccMinProtection(doc, rec, kind, kind != 1);
         }
-        // The check of the earth conductors of a bare-copper network is not available: never a pass.
-        ServiceAbsent(doc, rec, "la vérification des conducteurs de terre du réseau en cuivre nu");
-        ok = false;
+        ok = VerifContrainteTerre(doc, rec, 4) == 0 && ok;
     }
     if (!ok || erreurPE)
         can.IErrDon = 43;

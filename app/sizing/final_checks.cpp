@@ -3,6 +3,7 @@
 #include "calcrules/conductor_constants.h"
 #include "calcrules/hand_protection.h"
 #include "calculation/c_amont.h"
+#include "calculation/earth_network.h"
 #include "calculation/small_routines.h"
 #include "catalogues/puis_std.h"
 #include "document/project_document.h"
@@ -11,6 +12,7 @@
 #include "protection/pole_arrangements.h"
 #include "protection/protection_settings.h"
 #include "records/rec_cir.h"
+#include "sizing/bare_copper_earth.h"
 #include "sizing/conformity_values.h"
 #include "sizing/device_record.h"
 #include "sizing/joule_loss_study.h"
@@ -70,6 +72,22 @@ void ControlesFinauxA(TProjectDocument& doc, TRecCir& rec, uint8_t mode, int idx
                                    "fournisseur d'énergie.")
                         .arg(rec.DataSais.RepCir.text()),
                     0, mtWarning);
+    // A4 the earth conductor of a bare-copper network
+    if (rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe) {
+        // The trial sections of the search leave the calculation record as it was.
+        TRecCan& can = doc.FRecCan;
+        const TRecCan saved = can;
+        CalculSectionTerreTheo(doc, rec);
+        can = saved;
+        const TCirConformite cf = rec.CirConformite;
+        if (rec.ReseauTerre.SteTheo > SectionCuResTerre(doc, rec.ReseauTerre) && cf.I2LimPE != 0 &&
+            !(!cf.KS2PE_I2mxTpm && cf.KS2PE_I2Lim)) {
+            doc.Warning(rec.DataSais.RepCir.text(), QStringLiteral("La section du conducteur de terre terminal est insuffisante."),
+                        0, mtError);
+            can.IErrDon = 43;
+            rec.IErreurCir = 43;
+        }
+    }
 }
 
 void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int /*idxKana*/)

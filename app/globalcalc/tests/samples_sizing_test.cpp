@@ -68,6 +68,8 @@ TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
             EXPECT_FALSE(r.DataResult.Cable.text().isEmpty());
             EXPECT_GT(r.DataForc.SPH, 0);
             EXPECT_GE(r.DataResult.IrthMax, r.DataForc.INSUR) << "Iz covers the setting";
+            EXPECT_GT(r.DataResult.ICCMaxAm, 15.0f) << "the device is chosen against the main board's fault current (kA)";
+            EXPECT_GT(r.IkMaxChoixProt, 15.0f);
             EXPECT_GT(r.DataResult.DUTotal, 0);
             EXPECT_LT(r.DataResult.DUTotal, r.DataSais.DUmax);
             EXPECT_GT(std::max(r.CtrlX1.ICC3, r.CtrlX1.ICC1max), 0.0f) << "maximum fault current at the end";

@@ -209,6 +209,7 @@ protected:
         rec.DataHors.KSurC = 1;
         rec.IsVerifIcu = true;
         rec.IkMaxChoixProt = 4.34f;
+        up.Tab.NSData.ICCMaxTabTriN = 4340; // what the choice reads of the board upstream (A)
     }
     void TearDown() override
     {
@@ -246,7 +247,7 @@ TEST_F(CircuitSizingCatalogue, TheProtectionIsChosenBeforeTheConductors)
 
 TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)
 {
-    rec.IkMaxChoixProt = 20.1f;
+    window->FRecFer.Amont.Tab.NSData.ICCMaxTabTriN = 20100;
     EtapesDimensionnement().Sections = [](TProjectDocument&, TRecCir&, bool& goOn, bool, uint8_t, bool&,
                                           const std::bitset<256>&, const TChampPoles&, TErreursSignalees&,
                                           int&) { return goOn; };
@@ -340,6 +341,7 @@ protected:
         window->FRecFer.Aval = TTRec::from(td1);
         CopieImpedancesAmontTab(*window, feeder);
         td1 = window->FRecFer.Aval.Tab;
+        td1.NSData.ICCMaxTabTriN = 4340; // the board's calculation: 4.34 kA
         window->FRecFer.Aval = TTRec{};
         window->FRecFer.Amont = TTRec::from(td1);
 
