@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 
 using namespace fer;
 using namespace fer::test;
@@ -79,6 +80,32 @@ TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
         }
         EXPECT_GE(seen, 3);
     }
+}
+
+// The pump circuit C3 of the first sample by hand: 3P+N+PE 7.5 kW at 400 V,
+// cos φ 0.85, 42 m of XLPE copper on method C under a C13 breaker. The rules
+// take copper at 1.28 × 18.51 mΩ·mm²/m for the drops and the minimum
+// currents, and the maximum currents on the no-load 420 V.
+TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
+{
+    Open("Exemple");
+    CalculGlobalAffaire(*doc, false, false);
+    TRecCir r{};
+    ASSERT_TRUE(doc->LitCir(doc->Circuits().IndexOf(QStringLiteral("C3")), r));
+    EXPECT_NEAR(r.DataResult.IBC, 7500 / (std::sqrt(3.0) * 400 * 0.85), 0.01); // 12.74 A
+    EXPECT_EQ(r.DataForc.RefInterne.text(), QStringLiteral("DZC13"));
+    EXPECT_FLOAT_EQ(r.DataForc.SPH, 1.5f);
+    EXPECT_EQ(r.DataResult.Cable.text(), QStringLiteral("5G1.5"));
+    // 22 A published (B.52.5, 3 loaded conductors); the fitted law stays below it.
+    EXPECT_GT(r.DataResult.IrthMax, 21.0f);
+    EXPECT_LE(r.DataResult.IrthMax, 22.0f);
+    // (23.69 × 42 / 1.5 × 0.85 + 0.08 × 42 × 0.527) mΩ × 12.74 A / 231 V = 3.12 %
+    EXPECT_NEAR(r.CtrlX2.DUCir, 3.12, 0.03);
+    // 1.05 × 420 / (√3 × |(518 + 3) + j15| mΩ) = 488 A
+    EXPECT_NEAR(r.CtrlX1.ICC3, 488, 5);
+    // 0.95 × 242.5 V / (2 × 42 × 23.69 / 1.5 + 5) mΩ = 173 A
+    EXPECT_NEAR(r.CtrlX1.ICC1, 173, 2);
+    EXPECT_EQ(r.DataResult.EtatCir, 0);
 }
 
 } // namespace
