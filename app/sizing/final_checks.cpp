@@ -5,6 +5,7 @@
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
 #include "calculation/small_routines.h"
+#include "catalogues/dta_cons.h"
 #include "catalogues/puis_std.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -12,6 +13,7 @@
 #include "protection/pole_arrangements.h"
 #include "protection/protection_settings.h"
 #include "records/rec_cir.h"
+#include "records/trunking_record.h"
 #include "sizing/bare_copper_earth.h"
 #include "sizing/conformity_values.h"
 #include "sizing/device_record.h"
@@ -90,7 +92,7 @@ void ControlesFinauxA(TProjectDocument& doc, TRecCir& rec, uint8_t mode, int idx
     }
 }
 
-void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int /*idxKana*/)
+void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int idxKana)
 {
     TRecCan& can = doc.FRecCan;
     const QString rep = rec.DataSais.RepCir.text();
@@ -279,6 +281,27 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
                                            "remplie, sélectionnez un autre disjoncteur dans la liste.")
                                 .arg(QStringLiteral(", ou qu'il y a coordination dans les tables fabricant.")),
                             0, mtWarning);
+        }
+    }
+    // B14 withstand current of a fed busbar trunking
+    const TRecKan& kan = doc.FRecFer.Aval.Kan;
+    if (Branchement(code) && rec.DataSais.TypRecepteur == 7 && doc.FRecFer.Aval.recordType() == 27 && kan.VerifIcw) {
+        const TTypKan* type = nullptr;
+        if (can.DtaCons && idxKana > 0)
+            type = (kan.KanData.TypDistrKan == 5 ? can.DtaCons->Kas : can.DtaCons->Kan).At(idxKana);
+        const double icw = type ? double(type->ICW1) : -1.0;
+        if (icw < 0 || icw == 255) {
+            doc.Warning(rep, QStringLiteral("Vérifier l'Icw de la canalisation préfabriquée"), 0, mtWarning);
+        } else {
+            const double ik = std::max(double(can.GIkIcuIcmN.IkMax), double(can.GIkIcuIcmS.IkMax));
+            if (ik > icw) {
+                doc.Warning(rep,
+                            QStringLiteral("L'Icw (%1 A) de la canalisation préfabriquée est insuffisant par rapport à "
+                                           "l'Ik Max Amont (%2 A)")
+                                .arg(QString::number(icw, 'f', 2), QString::number(ik, 'f', 2)),
+                            0, mtError);
+                rec.DataResult.EtatCir = 4;
+            }
         }
     }
 }
