@@ -121,7 +121,7 @@ void LongueurCheminement(TProjectDocument& doc, TRecCir& rec)
     bool trouve = false;
     VerifLiaisonsTenant(doc, rep, origine, destination, longueur, trouve);
     if (trouve)
-        rec.DataResult.LChemin = int16_t(std::nearbyint(longueur));
+        rec.DataResult.LChemin = int16_t(std::clamp<double>(std::nearbyint(longueur), 0, 32767));
 }
 
 // Step 18.9: the drop at start-up, the fire-safety data left out unless the
