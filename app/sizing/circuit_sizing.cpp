@@ -300,6 +300,8 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     // ---- closing steps
     if (rec.DataResult.EtatCir == 0)
         rec.DataHors.MemCabPol = uint8_t(can.CabPol);
+    // The longest protected length is not computed here yet: its search does
+    // not leave the circuit's conductors as the sizing chose them.
     rec.CtrlX2.LMaxProtegee.setText(QString());
     if (copieVerrou) {
         ForceResultatsCir(rec, *copieVerrou, false, can);

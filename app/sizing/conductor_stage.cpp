@@ -391,6 +391,12 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
                 asi.SelectiviteASI = uint8_t(VerifSurchargeASI(doc, rec));
                 rec.DataASI = asi;
             }
+            if (rec.DataASI.SelectiviteASI == 2) {
+                const int s = VerifSelectiviteASI(doc, rec);
+                TCirASI asi = rec.DataASI;
+                asi.SelectiviteASI = uint8_t(s);
+                rec.DataASI = asi;
+            }
         }
         AvertitOptionsPE(doc, rec);
     } catch (...) {
