@@ -66,6 +66,10 @@ float CalculSectionTheoIz(TProjectDocument& doc, const TSectionTheoInput& in)
     if (in.isNeCharge)
         k *= can.DefVar.KNeutre != 0 ? can.DefVar.KNeutre : 0.86f;
     ChercheCoefPose(doc, in.ameCable, 1.5);
+    // Methods whose admissible currents start at a large section (single-core
+    // cables in free air) have only the large-section coefficients.
+    if (!(double(can.INAdm1) * can.CoefExp > 0))
+        ChercheCoefPose(doc, in.ameCable, double(can.SCoeffIz) + 1);
     if (!(in.i > 0) || !(double(can.INAdm1) * k * in.nbCables * can.CoefExp > 0))
         return 0;
     const double d = k * 1.45 * in.nbCables * in.tolerance;

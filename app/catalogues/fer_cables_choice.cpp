@@ -66,7 +66,8 @@ TCableDB TFerCables::FindCableSection(uint8_t ame, const QString& filtre, double
         sql += QStringLiteral(
                    " AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=?) AND %1 AND %2 AND %3 AND "
                    "(Un>=? OR Un=0 OR Un IS NULL) AND SectionReelle>=?")
-                   .arg(FSqlIsArme, FSqlIsCondIsol, filtre);
+                   .arg(FSqlIsArme.isEmpty() ? kAnyRow : FSqlIsArme, FSqlIsCondIsol.isEmpty() ? kAnyRow : FSqlIsCondIsol,
+                        filtre.isEmpty() ? kAnyRow : filtre);
         values << int(FNbreConPoles) << int(FUAssigne) << s;
         if (r > 0) {
             sql += QStringLiteral(" AND SectionReduite>0 AND SectionReduite>=?");

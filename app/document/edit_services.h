@@ -62,8 +62,12 @@ struct TEditServices {
     std::function<bool(TCirArray& records, int& kPos, const std::bitset<256>& setB, const QString& style, bool bNew,
                        bool bStyle)>
         ChangeStyleCir;
-    // Prepares a circuit entered in a view as a new circuit of the current distribution.
-    std::function<bool(TRecCir& rec)> PrepSaisCir;
+    // Makes circuit `no` ready for editing (above 0 a stored circuit; 0 a new
+    // circuit, item `kPosCir` of `records`; below 0 a new circuit typed on row
+    // -no of the quick-entry grid); the prepared record goes back into
+    // `records` at `kPosCir`. False when it could not be read or the
+    // distribution it feeds is missing.
+    std::function<bool(int no, TCirArray& records, int& kPosCir)> PrepSaisCir;
     // The style of the editing bar's selector.
     std::function<QString()> GetSelectorStyle;
     // The project window selects the circuit of row `row` of the active view.

@@ -329,6 +329,9 @@ public:
     bool NePasAvertirChangeModePose = false;
     // The columns left empty in the row being entered (bit c: column c).
     std::bitset<256> ChpsVides;
+    // The circuit being edited (its number in the circuit list; beyond the
+    // count for a new circuit).
+    int32_t PositionCir = 0;
     // Non-calculated utility domain of a busbar circuit (its style filter), none: calculated.
     std::function<bool(const TRecCir& busbar)> CirIsC14100;
 

@@ -89,6 +89,8 @@ struct TProjectViews {
     std::function<void(const QString& name)> SetCurrentDistribution;
     // The results window shows a circuit.
     std::function<void(const TRecCir& rec)> ShowResults;
+    // Whether the results window shows a result (none: it is taken as showing one).
+    std::function<bool()> ResultsShown;
     // The general diagram is out of date.
     std::function<void()> MarkGeneralDiagramOutOfDate;
 };

@@ -90,6 +90,7 @@ struct TRecCan {
     bool InterNonConf = false; // the project marks its switches non-conforming
     QString Origine;           // the origin point of the project's cable routes
     bool IsSelCCPossible = false, IsPeProt = false; // short-circuit selectivity possible; the PE is protected
+    bool IsCalcLMaxProtegeeEnCours = false;          // the longest protected length is being searched
 
     float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
     bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit

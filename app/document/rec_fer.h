@@ -26,6 +26,8 @@ struct TRecFer {
     int32_t NumTabSel = 0;
     bool ChoixAfaire = false;
     double HTirage = 0, HRacct = 0;
+    // The busbar the selected circuit hangs on.
+    QString JdBSelectionne;
 };
 
 } // namespace fer

@@ -90,4 +90,33 @@ void CheckPosCirAssoOf(TProjectDocument& doc, const QString& repTab, const QStri
     }
 }
 
+void UpdateChildAss(TProjectDocument& doc, int posCir)
+{
+    if (posCir <= 0)
+        return;
+    const TIdx* base = doc.Circuits().GetIdx(posCir);
+    if (!base)
+        return;
+    const QString rep = base->Repere.text();
+    const QString jdb = base->Cir.JdbAmont.text();
+    const QString aval = base->Cir.RepAval.text();
+    const QString tab = base->Cir.TabAmont.text();
+    TListCircuits& asso = doc.CircuitsAsso();
+    for (int i = 1; i <= asso.Count(); ++i) {
+        TIdx* item = asso.GetIdx(i);
+        if (!item || SameRef(item->Cir.TabAmont, aval) || !SameRef(item->Cir.RepAval, rep) ||
+            SameRef(item->Cir.JdbAmont, jdb))
+            continue;
+        item->Cir.JdbAmont.setText(jdb);
+        TRecCir rec{};
+        if (!doc.LitCirAss(i, rec))
+            continue;
+        if (!SameRef(rec.DataSais.JdbAmont.text(), jdb) || !SameRef(rec.DataSais.TabAmont.text(), tab)) {
+            rec.DataSais.JdbAmont.setText(jdb);
+            rec.DataSais.TabAmont.setText(tab);
+            doc.EcritCirAss(i, rec);
+        }
+    }
+}
+
 } // namespace fer

@@ -1,6 +1,7 @@
 #pragma once
-// The associated circuits of a base circuit in diagram order, and the
-// renumbering of their positions beside it.
+// The associated circuits of a base circuit in diagram order, the
+// renumbering of their positions beside it, and their board and busbar kept
+// on their base circuit's.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -19,5 +20,10 @@ std::vector<int8_t> RenumberPositions(const std::vector<int8_t>& positions);
 // Stores the renumbered positions of the associated circuits of `repCir`
 // (only the records whose position changed are written).
 void CheckPosCirAssoOf(TProjectDocument& doc, const QString& repTab, const QString& repCir);
+
+// The associated circuits of circuit number `posCir` (not placed in the
+// distribution it feeds) take its board and upstream busbar: their index
+// items and, where they differ, their records.
+void UpdateChildAss(TProjectDocument& doc, int posCir);
 
 } // namespace fer

@@ -7,6 +7,7 @@
 #include "document/project_document.h"
 #include "editing/network_types.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
 
 namespace fer {
 
@@ -85,6 +86,62 @@ QStringList StyleCandidates(TProjectDocument& doc, TStyleDef& styles, const TRec
             continue;
         out << name;
     }
+    return out;
+}
+
+QStringList StyleNamesOfKind(TStyleDef& styles, uint8_t kind, bool c14100)
+{
+    QString names;
+    if (c14100)
+        names = styles.StylesFerlan();
+    else
+        switch (kind) {
+        case 1: names = styles.StylesFerlan(); break;
+        case 2: names = styles.StylesPerso(); break;
+        case 3: names = styles.StylesAffaire(); break;
+        case 4: names = styles.StylesFavoris(); break;
+        default: names = styles.AllStyles(); break;
+        }
+    return names.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+}
+
+QString StyleLabelText(const QString& longStyle)
+{
+    QString text = longStyle;
+    if (text.endsWith(QLatin1Char('.')))
+        text[text.size() - 1] = QLatin1Char(' ');
+    return text + QStringLiteral("  ");
+}
+
+QString RevisionIndexCaption(const TRecCir& rec, const QString& indiceG)
+{
+    return QStringLiteral("%1/%2").arg(rec.CtrlX2.Indice.text(), indiceG);
+}
+
+uint16_t StdPowerReceiverCode(const TRecCir& rec, const TRecTab& aval)
+{
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    if (kind == 9 && (rec.CirAttr1 == 3 || aval.TypeTransfo == 1))
+        return 200;
+    if (kind == 10 && rec.CirAttr1 == 1)
+        return 100;
+    return kind;
+}
+
+TBarEnabling BarEnablingFor(const TRecCir& rec, bool modifInterdite, bool hasStyleCaption, bool doNotEnable,
+                            bool boardDiagram)
+{
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    const bool mayEdit = !modifInterdite && hasStyleCaption;
+    TBarEnabling out;
+    if ((kind >= 13 && kind <= 15) || kind >= 26) {
+        out.newCircuit = boardDiagram && mayEdit;
+        return out;
+    }
+    if (doNotEnable)
+        return out;
+    out.bar = mayEdit;
+    out.newCircuit = mayEdit;
     return out;
 }
 

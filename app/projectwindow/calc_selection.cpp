@@ -7,7 +7,9 @@
 #include "calculation/distribution_state.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
+#include "editing/circuit_entry_prep.h"
 #include "editing/recalc_marks.h"
+#include "helpers/rec_array.h"
 #include "globalcalc/calc_circuit.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/fer_exceptions.h"
@@ -117,6 +119,9 @@ bool TMDIChild::CalculerCircuits(std::vector<int32_t>& numbers)
         TDistribCheck check{*this, logged, errors, {}, {}};
         const QString curDist = FCurDistrib.FName;
         TListCircuits& circuits = Circuits();
+        // One array serves the preparation of every circuit of the run.
+        TCirArray prepared;
+        int kPos = 0;
         const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
         for (int i = 1; i <= n && i < int(numbers.size()); ++i) {
             QCoreApplication::processEvents();
@@ -157,11 +162,12 @@ bool TMDIChild::CalculerCircuits(std::vector<int32_t>& numbers)
                     r.DataResult.EtatCir = 2;
                     Warning(r.DataSais.RepCir.text(), kImpossible, 0, mtWarning);
                     AfficherEtatCir(r);
+                } else if (!PrepSaisCir(*this, num, prepared, kPos)) {
+                    // The circuit could not be made ready: its stored state is what the log shows.
+                    AfficherEtatCir(r);
                 } else {
-                    FRecFer.OldCur = r;
+                    r = prepared.Items(kPos).Cir;
                     LitTabKan(tab, FRecFer.Amont);
-                    if (!aval.isEmpty())
-                        LitAval(aval);
                     FRecFer.NumTabSel = DistIsTab(tab) ? Tableaux().NoItem(FRecFer.Aval.Tab.TabData.RepTab.text()) : -1;
                     if (!check(r.DataSais.ModeCir)) {
                         numbers[size_t(i)] = 0;

@@ -16,12 +16,15 @@
 #include "editing/network_types.h"
 #include "editing/recalc_marks.h"
 #include "editing/style_change.h"
+#include "editing/assoc_positions.h"
+#include "editing/circuit_entry_prep.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_selection.h"
 #include "controls/works.h"
 #include "editing/supply_modes.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
+#include "projectwindow/selected_circuit.h"
 #include "projectwindow/working_copy_scope.h"
 
 namespace fer {
@@ -65,13 +68,15 @@ void InstallEditing(TMDIChild& window)
         (void)force;
         // The commit asks for the marks of what it changed: the switch is on for this call.
         window.FDistribARecalculer = true;
-        const TWorkingCopyOpen open(window);
+        // The walk only rewrites records in their slots: they are read from a mapping.
+        const TWorkingCopyOpen open(window, true);
         QString erreur;
         const bool busbar = !aval.isEmpty();
         DistribARecalc(window, tab, busbar ? aval : QString(), modeCir, false, erreur, false);
         return erreur;
     };
     s.AffectCabContenu = [&window] { AffectCabContenu(window); };
+    s.UpdateChildAss = [&window](int no) { UpdateChildAss(window, no); };
     s.EffaceTab = [&window](int index, uint8_t type, bool forceDel) { return EffaceTab(window, index, type, forceDel); };
     s.TabMajTypeReseau = [&window](TRecTab& rec, const TRecTab&) { TabMajTypeReseau(window, rec); };
     s.TypeReseauAlimCir = [&window](const TRecCir& rec) { return uint8_t(TypeReseauAlimCir(window, rec)); };
@@ -83,6 +88,9 @@ void InstallEditing(TMDIChild& window)
     };
     s.ChgtReceptPossible = [&window](uint8_t kind, uint8_t mode, const TRecCir& rec, uint8_t& erreur) {
         return ChgtReceptPossible(window, kind, mode, rec, erreur);
+    };
+    s.PrepSaisCir = [&window](int no, TCirArray& records, int& kPosCir) {
+        return PrepSaisCir(window, no, records, kPosCir);
     };
     s.InsertCirAt = [&window](TCirArray& records, int posit) { return InsertCirAt(window, records, posit); };
     s.EcritCirSais = [&window](TRecCir rec, int row, bool verifierTabKan, bool controleIB) {
@@ -103,16 +111,7 @@ void InstallEditing(TMDIChild& window)
     };
     // The circuit of a row of the active view (0: its active row) becomes the
     // selected one; the four low flag bits all set force the refresh.
-    s.AffectSelectorCir = [&window](int row, int flags) {
-        TWorks* view = window.ActiveWorkView();
-        if (!view || window.DocState() == tsInitialize)
-            return;
-        TRecCir copy = window.FRecFer.DonEcranCir;
-        if ((row != 0 || copy.DataSais.RepCir.isEmpty()) && view->GetCurrentCir(row, copy) != 0)
-            copy = TRecCir{};
-        if (SelectCircuit(window, copy, (flags & 0xF) == 0xF) && window.ShowSelectedCircuit)
-            window.ShowSelectedCircuit();
-    };
+    s.AffectSelectorCir = [&window](int row, int flags) { AffectSelectorCir(window, row, flags); };
     s.GetSelectorStyle = [&window] { return window.GetSelectorStyle ? window.GetSelectorStyle() : QString(); };
     s.MaJModeDist = [&window](const QString& distrib, uint8_t mode) { MaJModeDist(window, distrib, mode); };
     // A feeder names the distribution it feeds, a busbar circuit its own board

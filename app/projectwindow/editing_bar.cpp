@@ -1,17 +1,25 @@
 // The editing bar and the renaming of distributions from the tree.
 #include "projectwindow/editing_bar.h"
 
+#include "catalogues/puis_std.h"
 #include "circuits/style_service.h"
+#include "editing/availability_label.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_selection.h"
 #include "editing/delete_distrib.h"
+#include "document/source_data.h"
+#include "editing/network_types.h"
 #include "editing/rename_distrib.h"
+#include "helpers/cir_predicates.h"
 #include "projectwindow/mdi_child.h"
 #include "records/tt_rec.h"
 #include "document/record_types.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
@@ -45,6 +53,10 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
 {
     setObjectName(QStringLiteral("Panel5"));
     setMovable(false);
+    m_indice = new QToolButton(this);
+    m_indice->setObjectName(QStringLiteral("SpdBIndiceGen"));
+    m_indice->setToolTip(QStringLiteral("Indice de révision courant"));
+    addWidget(m_indice);
     m_style = new QComboBox(this);
     m_style->setObjectName(QStringLiteral("dxPopupEdit1"));
     m_style->setEditable(true);
@@ -53,20 +65,92 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_style->setToolTip(QStringLiteral("Style du nouveau circuit"));
     m_style->addItems(EditingStyleNames());
     addWidget(m_style);
-    QAction* nouveau = addAction(QStringLiteral("Nouveau circuit"));
-    nouveau->setObjectName(QStringLiteral("BtnNewCir"));
-    connect(nouveau, &QAction::triggered, this, [this] {
+    m_new = addAction(QStringLiteral("Nouveau circuit"));
+    m_new->setObjectName(QStringLiteral("BtnNewCir"));
+    connect(m_new, &QAction::triggered, this, [this] {
         if (m_child.ModifInterdite())
             return;
         if (CirNew(m_child, m_style->currentText()) > 0)
             m_child.RafraichitVueActive();
     });
+    // The selected circuit's values; the entry band's commands edit them, the
+    // bar shows them.
+    m_conso = new QLineEdit(this);
+    m_conso->setObjectName(QStringLiteral("CBConsommation"));
+    m_conso->setMaxLength(12);
+    m_conso->setReadOnly(true);
+    m_conso->setMaximumWidth(110);
+    m_conso->setToolTip(QStringLiteral("Consommation du circuit"));
+    addWidget(m_conso);
+    m_consoChooser = new QToolButton(this);
+    m_consoChooser->setObjectName(QStringLiteral("CBConsommationButton"));
+    m_consoChooser->setText(QStringLiteral("..."));
+    m_consoChooser->setToolTip(QStringLiteral("Consommation du circuit"));
+    m_consoChooser->setEnabled(false);
+    addWidget(m_consoChooser)->setVisible(false);
+    m_long = new QLineEdit(this);
+    m_long->setObjectName(QStringLiteral("LongCir"));
+    m_long->setReadOnly(true);
+    m_long->setMaximumWidth(70);
+    m_long->setToolTip(QStringLiteral("Longueur du circuit"));
+    addWidget(m_long);
+    m_design = new QLineEdit(this);
+    m_design->setObjectName(QStringLiteral("DesignCir"));
+    m_design->setMaxLength(50);
+    m_design->setReadOnly(true);
+    m_design->setToolTip(QStringLiteral("Désignation du circuit"));
+    addWidget(m_design);
+    m_lblStyle = new QLabel(this);
+    m_lblStyle->setObjectName(QStringLiteral("LblStyleCircuit"));
+    m_lblStyle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont italic = m_lblStyle->font();
+    italic.setItalic(true);
+    m_lblStyle->setFont(italic);
+    addWidget(m_lblStyle);
     addSeparator();
-    m_curDist = new QLabel(QStringLiteral("Distribution active"), this);
+    // The header band of the current distribution, in the band's grey.
+    auto* band = new QWidget(this);
+    band->setObjectName(QStringLiteral("PnlInfoDistActive"));
+    band->setAutoFillBackground(true);
+    QPalette bandPalette = band->palette();
+    bandPalette.setColor(QPalette::Window, QColor(0x84, 0x82, 0x84));
+    bandPalette.setColor(QPalette::WindowText, Qt::white);
+    band->setPalette(bandPalette);
+    auto* bandLayout = new QHBoxLayout(band);
+    bandLayout->setContentsMargins(6, 0, 6, 0);
+    m_curDist = new QLabel(QStringLiteral("Distribution active"), band);
     m_curDist->setObjectName(QStringLiteral("LblCurDist"));
-    addWidget(m_curDist);
+    m_lblConso = new QLabel(band);
+    m_lblConso->setObjectName(QStringLiteral("LblConsommation"));
+    m_lblConso->setToolTip(QStringLiteral("Courant consommé par la distribution"));
+    m_lblDispo = new QLabel(band);
+    m_lblDispo->setObjectName(QStringLiteral("LblDispo"));
+    m_lblDispo->setTextFormat(Qt::RichText);
+    m_lblDispo->setAlignment(Qt::AlignCenter);
+    m_lblDispo->setToolTip(QStringLiteral("Courant disponible sur la distribution"));
+    for (QLabel* l : {m_curDist, m_lblConso, m_lblDispo})
+        bandLayout->addWidget(l);
+    addWidget(band);
     child.GetSelectorStyle = [this] { return m_style->currentText().trimmed(); };
     child.ShowSelectedCircuit = [this] { ShowSelectedCircuit(); };
+    child.AffectSelCir = [this](int flags, const TRecCir& rec) { AffectSelCir(flags, rec); };
+    child.DoEnable = [this](bool enable) { DoEnable(enable); };
+    child.MaJPDispo = [this](const TRecCir& rec, const QString& nomTab) {
+        uint32_t header = kBandGrey;
+        SetDispoMarkup(m_dispoMarkup + MaJPDispo(m_child, rec, nomTab, false, header));
+    };
+    child.ShowRevisionIndex = [this](const TRecCir& rec) { ShowRevisionIndex(rec); };
+    DoEnable(false);
+}
+
+void TEditingBar::Release()
+{
+    m_child.GetSelectorStyle = {};
+    m_child.ShowSelectedCircuit = {};
+    m_child.AffectSelCir = {};
+    m_child.DoEnable = {};
+    m_child.MaJPDispo = {};
+    m_child.ShowRevisionIndex = {};
 }
 
 void TEditingBar::AffectDistrib()
@@ -74,6 +158,8 @@ void TEditingBar::AffectDistrib()
     const QString name = m_child.FCurDistrib.FName;
     if (name.isEmpty()) {
         m_curDist->setText(QStringLiteral("Distribution active"));
+        m_lblConso->clear();
+        SetDispoMarkup(QString());
         return;
     }
     const bool kan = m_child.CurTabIdx().TypeDist == kRecKan;
@@ -81,6 +167,16 @@ void TEditingBar::AffectDistrib()
     if (desi.size() > 20)
         desi = desi.left(17) + QStringLiteral("...");
     m_curDist->setText(QStringLiteral("Distribution : %1 / %2").arg(name, desi));
+    const TDistribHeaderTexts texts = DistribHeaderTexts(m_child.DonDist, kan, m_child.SecoursExiste(), false);
+    m_lblConso->setText(texts.consumption);
+    SetDispoMarkup(texts.dispo);
+}
+
+void TEditingBar::SetDispoMarkup(const QString& markup)
+{
+    m_dispoMarkup = markup;
+    const QPalette p = m_lblDispo->palette();
+    m_lblDispo->setText(DispoMarkupToRichText(markup, Qt::white, p.color(QPalette::Disabled, QPalette::WindowText)));
 }
 
 void TEditingBar::ShowSelectedCircuit()
@@ -91,8 +187,15 @@ void TEditingBar::ShowSelectedCircuit()
     try {
         TEditStyles styles(m_child);
         std::set<uint8_t> masked;
-        offered = StyleCandidates(m_child, styles.Def(), rec, EditingStyleNames(),
-                                  m_child.ShowGrid() == TShowVision::tvUnifTab, masked);
+        QStringList names = StyleNamesOfKind(styles.Def(), m_child.FActiveStylesKind, false);
+        if (names.isEmpty())
+            names = EditingStyleNames();
+        offered = StyleCandidates(m_child, styles.Def(), rec, names, m_child.ShowGrid() == TShowVision::tvUnifTab,
+                                  masked);
+        if (m_child.FFiltreStyles == fs_C14100)
+            offered = StyleCandidates(m_child, styles.Def(), rec, StyleNamesOfKind(styles.Def(), 0, true),
+                                      m_child.ShowGrid() == TShowVision::tvUnifTab, masked);
+        m_child.FStylesInterdits = masked;
     } catch (const std::exception&) {
         offered = EditingStyleNames();
     }
@@ -106,6 +209,88 @@ void TEditingBar::ShowSelectedCircuit()
     m_style->addItems(offered);
     m_style->setEnabled(!offered.isEmpty());
     m_style->setCurrentText(shown);
+    m_new->setToolTip(shown.isEmpty() ? QString() : shown + QStringLiteral("|"));
+}
+
+void TEditingBar::AffectSelCir(int flags, const TRecCir& rec)
+{
+    if (m_child.Views.ShowResults)
+        m_child.Views.ShowResults(rec);
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    if (!m_child.FDoNotEnable && kind != 0 && (kind < 13 || kind > 15))
+        DoEnable(!m_child.ModifInterdite());
+    if (flags == 0)
+        ShowSelectedCircuit();
+    if (flags == 0 || flags == 2) {
+        bool chooser = IsCirType5Attr10(rec);
+        if (TPuisStd* std = m_child.PuisStd.get(); std && !chooser && rec.UsePStd) {
+            try {
+                TRecCir r = rec;
+                std->SetConso(r);
+                const uint16_t code = StdPowerReceiverCode(r, m_child.FRecFer.Aval.Tab);
+                TContenu contenu = r.ContenuRecepteur;
+                if (contenu == TContenu::tcNeant || std->NbPoles() == 0)
+                    contenu = TPuisStd::GetDefaultContenuWithPoles(r.DataSais.CabContenu,
+                                                                   TPuisStd::GetPolesAutor(r.DataSais.CabContenu));
+                int idx = 0;
+                chooser = code < 256 && !std->GetListeRecepts(uint8_t(code), contenu, r.DataSais.ModeCir, idx).isEmpty();
+            } catch (const std::exception&) {
+                chooser = false;
+            }
+        }
+        for (QAction* a : actions())
+            if (widgetForAction(a) == m_consoChooser)
+                a->setVisible(chooser);
+    }
+    const TBarEnabling enabling = BarEnablingFor(rec, m_child.ModifInterdite(), !m_style->currentText().isEmpty(),
+                                                 m_child.FDoNotEnable, m_child.ShowGrid() == TShowVision::tvUnifTab);
+    if (!m_child.FDoNotEnable || (kind >= 13 && kind <= 15) || kind >= 26) {
+        DoEnable(enabling.bar);
+        if (enabling.newCircuit && !enabling.bar) {
+            m_new->setEnabled(true);
+            m_style->setEnabled(true);
+        }
+    }
+    {
+        const QSignalBlocker quiet(m_conso);
+        m_conso->setText(rec.DataSais.Consommation.text().left(13));
+    }
+    if (kind == 10)
+        m_long->setEnabled(false);
+    const int16_t length = rec.DataSais.Longueur;
+    m_long->setText(rec.DataSais.RepCir.isEmpty() ? QString() : QStringLiteral("%1 m").arg(length));
+    m_design->setText(rec.DataSais.zDesiCir.text());
+    try {
+        TEditStyles styles(m_child);
+        const QStringList all = styles.Def().AllStyles().split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        const QStringList full = styles.Def().AllStylesFull().split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        const QString text = DisplayStyleLong(all, full, rec);
+        m_lblStyle->setText(text.isEmpty() ? QString() : StyleLabelText(text));
+    } catch (const std::exception&) {
+        m_lblStyle->clear();
+    }
+    ShowRevisionIndex(rec);
+}
+
+void TEditingBar::ShowRevisionIndex(const TRecCir& rec)
+{
+    m_indice->setText(RevisionIndexCaption(rec, m_child.FInfos.IndiceG.text()));
+}
+
+void TEditingBar::DoEnable(bool enable)
+{
+    const bool on = enable && !m_child.FDoNotEnable && !m_child.ModifInterdite();
+    for (QWidget* w : {static_cast<QWidget*>(m_design), static_cast<QWidget*>(m_lblStyle)})
+        w->setEnabled(on);
+    m_style->setEnabled(on);
+    m_new->setEnabled(on);
+    const bool noClick = m_child.ShowGrid() == TShowVision::tvUnifGen && m_child.FAucunClic;
+    m_conso->setEnabled(on && !noClick);
+    m_long->setEnabled(on && !noClick);
+    const bool battery = m_child.SourceNormale() && m_child.SourceNormale()->FData.NatSource == kSourceBatterie;
+    if (m_child.EnableStylesPerso)
+        m_child.EnableStylesPerso(!battery);
+    m_indice->setEnabled(on);
 }
 
 void MarkDistributionNode(QTreeWidgetItem& item, const QString& reference)

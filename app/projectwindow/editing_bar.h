@@ -1,19 +1,24 @@
 #pragma once
 // The editing bar of a project window: the style selector (an editable list of
-// the styles offered for a new circuit), the new-circuit button and the label
-// of the current distribution; and the renaming of distributions by editing
-// their node in the distribution tree.
+// the styles offered for a new circuit), the new-circuit button, the selected
+// circuit's consumption, length, designation, style and revision index, and
+// the header labels of the current distribution (reference, consumption,
+// availability); and the renaming of distributions by editing their node in
+// the distribution tree.
 #include <QStringList>
 #include <QToolBar>
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace fer {
 
 class TMDIChild;
+struct TRecCir;
 
 // The style names offered: those of the program's style service, else the
 // built-in styles of the receiver kinds 1 to 10.
@@ -23,16 +28,50 @@ class TEditingBar : public QToolBar {
     Q_OBJECT
 public:
     TEditingBar(TMDIChild& child, QWidget* parent = nullptr);
+    // The document no longer reaches the bar (before either goes).
+    void Release();
     QComboBox* StyleSelector() const { return m_style; }
     // Shows the current distribution's reference and designation.
     void AffectDistrib();
     // The styles offered to the selected circuit, its own style shown.
     void ShowSelectedCircuit();
+    // Shows a circuit record in the results window and the bar: flags 0
+    // everything, 2 all but the style list, any other neither the style list
+    // nor the consumption's standard receivers.
+    void AffectSelCir(int flags, const TRecCir& rec);
+    // Enables or greys the bar (never while the selection is being cleared or
+    // when the project may not change).
+    void DoEnable(bool enable);
+    // The revision-index button shows the selected circuit's index and the project's.
+    void ShowRevisionIndex(const TRecCir& rec);
+    // The availability label's text (markup) and what it shows.
+    QString DispoMarkup() const { return m_dispoMarkup; }
+    void SetDispoMarkup(const QString& markup);
+
+    QLineEdit* Consumption() const { return m_conso; }
+    QLineEdit* Length() const { return m_long; }
+    QLineEdit* Designation() const { return m_design; }
+    QLabel* StyleLabel() const { return m_lblStyle; }
+    QToolButton* RevisionIndex() const { return m_indice; }
+    QToolButton* ConsumptionChooser() const { return m_consoChooser; }
+    QLabel* ConsumptionLabel() const { return m_lblConso; }
+    QLabel* DispoLabel() const { return m_lblDispo; }
+    QAction* NewCircuit() const { return m_new; }
 
 private:
     TMDIChild& m_child;
     QComboBox* m_style = nullptr;
     QLabel* m_curDist = nullptr;
+    QLabel* m_lblConso = nullptr;
+    QLabel* m_lblDispo = nullptr;
+    QAction* m_new = nullptr;
+    QLineEdit* m_conso = nullptr;
+    QToolButton* m_consoChooser = nullptr;
+    QLineEdit* m_long = nullptr;
+    QLineEdit* m_design = nullptr;
+    QLabel* m_lblStyle = nullptr;
+    QToolButton* m_indice = nullptr;
+    QString m_dispoMarkup;
 };
 
 // Distribution nodes of `tree` may be renamed by editing their text; the

@@ -390,7 +390,7 @@ void TMDIChild::ShowMessageEx(const QString& msg) { fer::ShowMessageEx(msg, Host
 
 void TMDIChild::RecalcDistribs(const QString& repere, bool isNorm, bool aRecalcCirAlim)
 {
-    const TWorkingCopyOpen open(*this);
+    const TWorkingCopyOpen open(*this, true);
     MarkFedDistributions(*this, repere, isNorm, aRecalcCirAlim);
 }
 

@@ -252,6 +252,24 @@ public:
     std::function<QString()> GetSelectorStyle;
     // The editing bar shows the selected circuit (FRecFer.DonEcranCir); none without the bar.
     std::function<void()> ShowSelectedCircuit;
+    // The editing bar (none without it): shows a circuit record in the results
+    // window and the bar (flags as the selection gives them), enables or greys
+    // the bar, appends the selected circuit's busbar to the availability label,
+    // shows the revision indices.
+    std::function<void(int flags, const TRecCir& rec)> AffectSelCir;
+    std::function<void(bool enable)> DoEnable;
+    std::function<void(const TRecCir& rec, const QString& nomTab)> MaJPDispo;
+    std::function<void(const TRecCir& rec)> ShowRevisionIndex;
+    // The style-kind selector is enabled (false: "Styles de base" chosen and greyed).
+    std::function<void(bool value)> EnableStylesPerso;
+    // Set while the selection is being cleared: the editing bar is not enabled.
+    bool FDoNotEnable = false;
+    // The style base kinds masked for the selected circuit at the last refill.
+    std::set<uint8_t> FStylesInterdits;
+    // The working copy's mapped bytes that record reads use while the view is
+    // open (the opening's updates, the recalculation marks' walks); nothing
+    // may shorten the file while it is open.
+    platform::TFileView& RecordView() { return FRecordView; }
     // A message to the active work view; 0 without one.
     intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);

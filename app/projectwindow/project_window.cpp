@@ -1,5 +1,8 @@
 #include "projectwindow/project_window.h"
 
+#include "document/source_data.h"
+#include "editing/network_types.h"
+
 #include "globalcalc/calc_global.h"
 
 #include "calcrules/manufacturer_files.h"
@@ -117,7 +120,18 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
             m_child->FActiveStylesKind = uint8_t(value);
         else
             m_styles->setCurrentIndex(StyleKindRow(StyleKindItems(), m_child->FActiveStylesKind));
+        // The editing bar offers the styles of the family chosen.
+        if (m_editingBar)
+            m_editingBar->ShowSelectedCircuit();
     });
+    // A direct-current supply offers the built-in styles only.
+    m_child->EnableStylesPerso = [this](bool value) {
+        if (!value) {
+            m_child->FActiveStylesKind = 1;
+            m_styles->setCurrentIndex(StyleKindRow(StyleKindItems(), 1));
+        }
+        m_styles->setEnabled(value);
+    };
     setCentralWidget(m_host);
     // The frame has its first size before the project is read: the stored
     // panel sizes are brought into the document's area then.
@@ -151,6 +165,8 @@ TProjectWindow::~TProjectWindow()
 {
     // The tool windows go with the frame, before or after the document.
     m_tools->Release();
+    m_editingBar->Release();
+    m_child->EnableStylesPerso = {};
 }
 
 bool TProjectWindow::Open(const QString& fileName)
@@ -172,7 +188,10 @@ void TProjectWindow::DocumentOpened()
 {
     setWindowTitle(m_child->Caption());
     RefreshSearchGridPickLists(*m_child);
-    SetUpStyleSelector(*m_styles, m_child->FActiveStylesKind, {});
+    SetUpStyleSelector(*m_styles, m_child->FActiveStylesKind, [this] {
+        const TSourceData* normal = m_child->SourceNormale();
+        m_child->EnableStylesPerso(!(normal && normal->FData.NatSource == kSourceBatterie));
+    });
     RebuildTreeView();
 }
 

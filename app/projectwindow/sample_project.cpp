@@ -75,6 +75,8 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         s.LTRTGBT = static_cast<uint8_t>(std::clamp(longueur, 0, 255));
         s.AmeLiaison = 1;
         s.CabMode = TModePol::UNI_Trefle;
+        s.PoseG.setText(ini.value("Source/Pose").toString());
+        s.TypKanTr.setText(ini.value("Source/Cable").toString());
         s.NbPHG = s.NbNEG = s.NBTG = static_cast<uint8_t>(ini.value("Source/NbConducteurs", 1).toInt());
         s.SPHG = s.SNEG = s.STG = ini.value("Source/Section", 0).toFloat();
         s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = s.STGForce = longueur > 0;

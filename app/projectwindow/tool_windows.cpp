@@ -101,6 +101,7 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
         return DistributionResultRows(m_doc, feeder, kind, ctx);
     };
     m_doc.Views.ShowResults = [this](const TRecCir& rec) { m_results->UpdateResults(&rec, TResultats::trNone, false); };
+    m_doc.Views.ResultsShown = [this] { return m_results->CurResType() != TResultats::trNone; };
     Dock(TToolWindow::Results)->setWidget(m_results);
     auto* inspector = new QWidget;
     inspector->setObjectName(QStringLiteral("CirInspectorPanel"));
@@ -115,6 +116,7 @@ void TToolWindows::Release()
     if (m_doc.LogDial() == m_log)
         m_doc.SetLogDial(nullptr);
     m_doc.Views.ShowResults = {};
+    m_doc.Views.ResultsShown = {};
     m_closing = true;
 }
 

@@ -7,10 +7,11 @@ namespace fer {
 
 class TProjectDocument;
 
-// The 1-based row of the contactor and thermal-relay table for coordination
-// code `codeCoordination` and the current `current` (A); 0 when none. No such
-// table ships with the catalogues: the answer is then always 0, and a breaker
-// or fuse with thermal relay (kinds 6, 8, 9) ends on its error code.
+// The 1-based row of the loaded contactor and thermal-relay table of the
+// breakers with thermal relay for coordination code `codeCoordination`: the
+// one whose relay setting is the least that covers `current` (A); 0 when none
+// (no table ships with the catalogues: a breaker with contactor and thermal
+// relay, kind 6, then ends on its error code).
 int ChoixContacteurRelais(const TProjectDocument& doc, int codeCoordination, double current);
 
 } // namespace fer

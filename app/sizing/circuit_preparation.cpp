@@ -1,5 +1,7 @@
 #include "sizing/circuit_preparation.h"
 
+#include "protection/manufacturer_file.h"
+
 #include "calcrules/cable_state.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
@@ -122,6 +124,11 @@ bool Prepare(TProjectDocument& doc, TRecCir& rec, bool kept)
             can.IErrDon = 51;
             doc.Warning(rep, QStringLiteral("Erreur, protection inconnue (C51)"), 251, mtError);
         }
+        // The device the calculation works with (the upstream one for a circuit without protection).
+        MajDonneesKana(can, doc.Amont(), rec);
+        can.LESnecessaire = false;
+        can.PEplusGros = false;
+        can.KLongCana = 1.0f;
         const TTRec& aval = doc.FRecFer.Aval;
         if (t == 6 && (aval.recordType() == 26 || aval.recordType() == 28) && aval.Tab.HorsData.ASI_Oui) {
             const TRecASI asi = doc.FRecFer.AvalAsi;

@@ -14,10 +14,10 @@
 #include "records/rec_tab.h"
 #include "sizing/circuit_preparation.h"
 #include "sizing/conductor_stage.h"
-#include "sizing/conformity_values.h"
-#include "sizing/link_sizing.h"
-#include "sizing/conformity_values.h"
-#include "sizing/link_sizing.h"
+#include "sizing/device_record.h"
+#include "sizing/final_checks.h"
+#include "sizing/second_device.h"
+#include "sizing/section_sizing_step.h"
 
 #include <cmath>
 #include <memory>
@@ -45,7 +45,11 @@ private:
     F m_f;
 };
 
-void SansConducteur(TProjectDocument&, TRecCir& rec, uint8_t, bool) { rec.DataResult.EtatCir = kSansConducteur; }
+bool SansConducteur(TProjectDocument&, TRecCir& rec, uint8_t, bool, int&)
+{
+    rec.DataResult.EtatCir = kSansConducteur;
+    return true;
+}
 
 bool AvecNeutreNonEquilibrable(TContenu c)
 {
@@ -84,27 +88,30 @@ void ActualiseImpedances(TProjectDocument& doc, TRecCir& rec)
 
 } // namespace
 
+bool& ListeChoixSansSelectivite()
+{
+    static bool sansSelectivite = false;
+    return sansSelectivite;
+}
+
 TEtapesDimensionnement EtapesParDefaut()
 {
     TEtapesDimensionnement e;
     e.Conducteurs = EtapeConducteurs;
-    e.Sections = [](TProjectDocument& doc, TRecCir& rec, bool choixSections) {
+    e.Sections = [](TProjectDocument& doc, TRecCir& rec, bool& goOn, bool choix, uint8_t polesAvant,
+                    bool& sectionsFixees, const std::bitset<256>& codes, const TChampPoles& poles,
+                    TErreursSignalees& deja, int& idxKana) {
         // Never sized without the installation-method tables of the standard.
-        if (doc.FRecCan.DtaCons2.nbTypPose <= 0) {
+        if (goOn && doc.FRecCan.DtaCons2.nbTypPose <= 0) {
             doc.FRecCan.IErrDon = 80;
-            return false;
+            goOn = false;
         }
-        bool choix = choixSections;
-        TErreursSignalees deja;
-        uint8_t critere = 0;
-        const bool ok = CalculSectionsLiaison(doc, rec, choix, deja, critere, 0, 0);
+        const bool ok =
+            DimensionneSectionsCir(doc, rec, goOn, choix, polesAvant, sectionsFixees, codes, poles, deja, idxKana);
         return ok && rec.DataForc.SPH > 0;
     };
-    e.ControlesA = [](TProjectDocument& doc, TRecCir& rec) {
-        if (!Echec(rec.DataResult.EtatCir))
-            CalculConformiteCir(doc, rec, 0);
-    };
-    e.ControlesB = [](TProjectDocument&, TRecCir&) {};
+    e.ControlesA = ControlesFinauxA;
+    e.ControlesB = ControlesFinauxB;
     return e;
 }
 
@@ -227,6 +234,7 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         }
         if (rec.CtrlX1.ModeChoixProtec == 2)
             rec.DataForc.ProtecForce = false;
+        InitAppareil2Cir(doc, rec);
         rec.DataSais.ProtUC = protUC;
         rec.CirOptions.NonAssSurchCCC = nonAssSurch;
     };
@@ -267,12 +275,15 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         copieVerrou = std::make_unique<TRecCir>();
         ForceResultatsCir(rec, *copieVerrou, true, can);
     }
+    int idxKana = 0;
     if (typ == 11) {
         rec.DataResult.EtatCir = 0;
         rec.CtrlX2.Indice.setText(doc.FInfos.IndiceG.text());
     } else {
         const TEtapesDimensionnement& etapes = EtapesDimensionnement();
-        (etapes.Conducteurs ? etapes.Conducteurs : SansConducteur)(doc, rec, mode, choixSections);
+        // The stage may end the procedure; what was saved still comes back.
+        if (!(etapes.Conducteurs ? etapes.Conducteurs : SansConducteur)(doc, rec, mode, choixSections, idxKana))
+            return;
     }
 
     // ---- closing steps
@@ -282,6 +293,11 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     if (copieVerrou) {
         ForceResultatsCir(rec, *copieVerrou, false, can);
         copieVerrou.reset();
+        const int kind = rec.DataSais.ProtBase;
+        TTypDIS dis{};
+        if (!(kind == 0 || (kind >= 11 && kind <= 15)) && rec.DataForc.ProtecForce && !rec.DataSais.Verrou &&
+            !LitAppareilCir(doc, rec, dis))
+            rec.DataResult.EtatCir = 8;
     }
     const uint8_t etat = rec.DataResult.EtatCir;
     if (Echec(etat) && can.IErrDon != 0) {
@@ -297,10 +313,10 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     can.IcuNotVerif = false;
     const TEtapesDimensionnement& etapes = EtapesDimensionnement();
     if (etapes.ControlesA)
-        etapes.ControlesA(doc, rec);
+        etapes.ControlesA(doc, rec, mode, idxKana);
     inner();
     if (etapes.ControlesB)
-        etapes.ControlesB(doc, rec);
+        etapes.ControlesB(doc, rec, mode, idxKana);
 }
 
 // The verification passes of a feeder's distribution are not built yet: the

@@ -2,6 +2,10 @@
 // The per-circuit sizing procedure and the verification passes run after a
 // feeder is calculated (protections of a board feeder, fault currents of a
 // busbar-trunking feeder, upstream of an LV/LV transformer feeder).
+#include "calcrules/voltage_drop_sizing.h"
+#include "records/don_disj_cir.h"
+
+#include <bitset>
 #include <cstdint>
 #include <functional>
 
@@ -19,15 +23,25 @@ struct TRecCir;
 // of the calculation context comes back on every exit, an exception included.
 void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections);
 
+// Set by the breaker choice list while it simulates its candidates without
+// showing the selectivity: a simulation then only checks the breaking capacity.
+bool& ListeChoixSansSelectivite();
+
 // The stages the procedure runs after its preparation. The conductor stage
 // chooses the protection and has the link's sections sized by `Sections`
-// (true when sized); without a section sizing the circuit is left without
-// conductor (state 2), so that no circuit passes for sized.
+// (true when sized); it answers false when it ended the procedure early,
+// and gives the trunking chosen for a trunking feeder.
+// Without a section sizing the circuit is left without conductor (state 2),
+// so that no circuit passes for sized.
 struct TEtapesDimensionnement {
-    std::function<void(TProjectDocument&, TRecCir&, uint8_t mode, bool choixSections)> Conducteurs;
-    std::function<bool(TProjectDocument&, TRecCir&, bool choixSections)> Sections;
-    // The final checks before (A) and after (B) the inner restoration.
-    std::function<void(TProjectDocument&, TRecCir&)> ControlesA, ControlesB;
+    std::function<bool(TProjectDocument&, TRecCir&, uint8_t mode, bool choixSections, int& idxKana)> Conducteurs;
+    std::function<bool(TProjectDocument&, TRecCir&, bool& goOn, bool choixSections, uint8_t polesAvant,
+                       bool& sectionsFixees, const std::bitset<256>& codes, const TChampPoles& poles,
+                       TErreursSignalees& deja, int& idxKana)>
+        Sections;
+    // The final checks before (A) and after (B) the inner restoration, with
+    // the trunking the conductor stage chose (0 none).
+    std::function<void(TProjectDocument&, TRecCir&, uint8_t mode, int idxKana)> ControlesA, ControlesB;
 };
 TEtapesDimensionnement& EtapesDimensionnement();
 // The stages as the sizing runs them by default.

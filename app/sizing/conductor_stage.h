@@ -1,6 +1,8 @@
 #pragma once
 // The middle stage of a circuit's sizing: the protection choice step, the
-// conductor sizing and the state the circuit ends the stage with.
+// device's catalogue record, the conductor sizing, the checks of the PE and
+// PEN, the neutral, voltage-drop, peak-current and UPS quantities, and the
+// state the circuit ends the stage with.
 #include <cstdint>
 
 namespace fer {
@@ -8,9 +10,11 @@ namespace fer {
 class TProjectDocument;
 struct TRecCir;
 
-void EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections);
-// The state of a sized circuit from the calculation error number, with the
-// checks of its protection's settings for a circuit without error.
-void EtatFinalCir(TProjectDocument& doc, TRecCir& rec);
+// Runs the stage; false when it ends the whole procedure early (the choice
+// list simulates without selectivity, the minimum sections were asked, or
+// the protection was refused): the caller then skips its closing steps but
+// still restores what it saved. `idxKana` the trunking chosen for a trunking
+// feeder (0 none).
+bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections, int& idxKana);
 
 } // namespace fer

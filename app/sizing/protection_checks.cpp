@@ -1,6 +1,8 @@
 #include "sizing/protection_checks.h"
 
 #include "calcrules/theoretical_section.h"
+#include "catalogues/arrondi_reglage.h"
+#include "catalogues/dta_cons.h"
 #include "calculation/c_amont.h"
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
@@ -18,6 +20,7 @@
 #include "protection/selective_settings.h"
 #include "protection/setting_steps_fit.h"
 #include "protection/trip_steps.h"
+#include "platform/dataset/real48.h"
 #include "records/switch_record.h"
 #include "sizing/verification_services.h"
 
@@ -295,10 +298,22 @@ bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, T
             double loc = amont ? amont->FOptionsDistr.LocDeclasstTh : 1;
             if (!(loc > 0))
                 loc = 1;
-            const double ith = (rec.DataHors.KSurC - 0.00001) * rec.DataResult.IBC / loc;
-            can.NumPRSur = can.NumPRCC < 1 ? 0 : ChoixContacteurRelais(doc, 0, ith);
-            if (can.NumPRSur == 0 && (can.IErrDon == 0 || can.IErrDon == 50))
+            const double ib = (rec.DataHors.KSurC - 0.00001) * rec.DataResult.IBC;
+            const double ith = ib / loc;
+            // The contactor coordination code of the breaker chosen.
+            const TTypDIS* breaker = can.DtaCons ? can.DtaCons->Dma.At(can.NumPRCC) : nullptr;
+            const int code = breaker ? breaker->NoCoordContact : 0;
+            can.NumPRSur = can.NumPRCC < 1 ? 0 : ChoixContacteurRelais(doc, code, ith);
+            const TypDth* row = can.NumPRSur != 0 && can.DtaCons ? can.DtaCons->Dth.At(can.NumPRSur) : nullptr;
+            if (row) {
+                rec.CtrlX1.Contacteur.setText(row->CONTACT.text());
+                rec.CtrlX1.RelaisTh.setText(row->THERM.text());
+                const double reglage = platform::real48ToDouble(row->Iemax.bytes);
+                can.INSURX = float(ArrondiReglage(kind, false, ib, reglage, reglage));
+            } else if (can.IErrDon == 0 || can.IErrDon == 50) {
+                can.NumPRSur = 0;
                 can.IErrDon = can.NumPRCC != 0 ? 50 : 11;
+            }
             break;
         }
         case 7:
@@ -311,11 +326,21 @@ bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, T
             rec.DataForc.INSUR = can.INSURX;
             break;
         case 8:
-        case 9:
-            // No contactor and thermal-relay table ships: a relay position cannot be kept.
-            if (can.NumPRSur == 0)
+        case 9: {
+            // The contactor and thermal relay of the fuse's row (aM or gG table).
+            const TypaMTh* row = nullptr;
+            if (can.NumPRSur != 0 && can.DtaCons)
+                row = kind == 9 ? can.DtaCons->G1t.At(can.NumPRSur) : can.DtaCons->AMt.At(can.NumPRSur);
+            if (row) {
+                rec.CtrlX1.Contacteur.setText(row->CONTACT.text());
+                rec.CtrlX1.RelaisTh.setText(row->THERM.text());
+                const double reglage = platform::real48ToDouble(row->Iemax.bytes);
+                can.INSURX = float(ArrondiReglage(kind, false, can.INSURX, reglage, reglage));
+            } else {
                 can.IErrDon = 11;
+            }
             break;
+        }
         case 10: can.NumPRSur = 0; break;
         case 11: copieFamilles(); break;
         default: break;

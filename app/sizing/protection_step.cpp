@@ -1,5 +1,7 @@
 #include "sizing/protection_step.h"
 
+#include "catalogues/cable_results.h"
+
 #include "calcrules/overload_position.h"
 #include "calcrules/required_current.h"
 #include "calculation/c_amont.h"
@@ -186,6 +188,8 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         TRecTab sansTableau{};
         double tol = 0;
         const QString ref = ChoixProtection(doc, args, rec, sansTableau, tol);
+        // The chosen device becomes the calculation's, which the results copy back.
+        SauveProtCir(doc, rec);
         can.ProtXRefInterne = ref;
         if (!ref.isEmpty())
             rec.DataForc.RefInterne.setText(ref.left(25));

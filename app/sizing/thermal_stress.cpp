@@ -35,16 +35,6 @@ int16_t EnMs(double seconds)
     return int16_t(std::clamp(ms, 0.0, double(std::numeric_limits<int16_t>::max())));
 }
 
-bool TempsDispositif(TProjectDocument& doc, const TRecCir& rec, int code, double current, double& seconds)
-{
-    const auto& f = VerifServices().TempsCoupure;
-    if (!f) {
-        ServiceAbsent(doc, rec, "le temps de coupure de la protection");
-        return false;
-    }
-    return f(doc, rec, code, current, seconds) && seconds >= 0;
-}
-
 double Iccmin(TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID)
 {
     const auto& f = VerifServices().IccMinProtection;
@@ -54,16 +44,6 @@ double Iccmin(TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID)
         return 0;
     }
     return f(doc, rec, kind, withID);
-}
-
-double ZAmont(TProjectDocument& doc, const TRecCir& rec, int kind)
-{
-    const auto& f = VerifServices().ZAmontTab;
-    if (!f) {
-        ServiceAbsent(doc, rec, "le courant de défaut amont");
-        return 0;
-    }
-    return f(doc, rec, kind);
 }
 
 void RecalculIDefaut(TProjectDocument& doc, TRecCir& rec)
@@ -85,25 +65,6 @@ double TempsAdmissible(TProjectDocument& doc, const TRecCir& rec, int n, int kin
         return -1;
     }
     return f(doc, rec, n, kind, section, current);
-}
-
-// Let-through energy (A²s), not above 0 when unknown; a missing limitation
-// curve is told once per circuit.
-double EnergieLimitee(TProjectDocument& doc, const TRecCir& rec, double seconds, double current)
-{
-    const auto& f = VerifServices().I2tLimite;
-    if (!f) {
-        ServiceAbsent(doc, rec, "l'énergie limitée par la protection");
-        return 0;
-    }
-    QString message;
-    const double w = f(doc, doc.FRecCan.ProtFictiveCir, rec, seconds, message, current);
-    const QString mark = rec.DataSais.RepCir.text();
-    if (!message.isEmpty() && doc.FRecCan.LimitationAbsenteSignalee != mark) {
-        doc.FRecCan.LimitationAbsenteSignalee = mark;
-        doc.Warning(mark, message, 0, mtInformation);
-    }
-    return w;
 }
 
 bool SansProtectionPropre(uint8_t protBase) { return protBase == 0 || (protBase >= 11 && protBase <= 15); }

@@ -8,6 +8,8 @@
 #include "records/rec_cir.h"
 #include "sizing/neutral_checks.h"
 #include "sizing/neutral_sizing.h"
+#include "sizing/persons_criterion.h"
+#include "sizing/short_circuit_criterion.h"
 #include "document/project_document.h"
 #include "sizing/clearing_time.h"
 #include "sizing/earth_path.h"
@@ -79,6 +81,12 @@ TVerifServices CalculationServices()
         return float(GetCoefParalleles(doc, rec.DataForc.NBCPH, rec.DataHors.AvecCoefDes,
                                        rec.DataResult.Critere.text()));
     };
+    s.CritereCourtCircuit = [](TProjectDocument& doc, TRecCir& rec, bool& flag, TErreursSignalees& deja) {
+        return CalculSectionCritereCC(doc, rec, flag, deja);
+    };
+    s.CriterePersonnes = [](TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja, bool& flag) {
+        return int(VerifMagnetiqueSection(doc, rec, deja, flag));
+    };
     return s;
 }
 
@@ -104,6 +112,43 @@ TVerifServices& VerifServices()
 
 void ResetVerifServices() { VerifServices() = CalculationServices(); }
 
+bool TempsDispositif(TProjectDocument& doc, const TRecCir& rec, int code, double current, double& seconds)
+{
+    const auto& f = VerifServices().TempsCoupure;
+    if (!f) {
+        ServiceAbsent(doc, rec, "le temps de coupure de la protection");
+        return false;
+    }
+    return f(doc, rec, code, current, seconds) && seconds >= 0;
+}
+
+double ZAmont(TProjectDocument& doc, const TRecCir& rec, int kind)
+{
+    const auto& f = VerifServices().ZAmontTab;
+    if (!f) {
+        ServiceAbsent(doc, rec, "le courant de défaut amont");
+        return 0;
+    }
+    return f(doc, rec, kind);
+}
+
+double EnergieLimitee(TProjectDocument& doc, const TRecCir& rec, double seconds, double current)
+{
+    const auto& f = VerifServices().I2tLimite;
+    if (!f) {
+        ServiceAbsent(doc, rec, "l'énergie limitée par la protection");
+        return 0;
+    }
+    QString message;
+    const double w = f(doc, doc.FRecCan.ProtFictiveCir, rec, seconds, message, current);
+    const QString mark = rec.DataSais.RepCir.text();
+    if (!message.isEmpty() && doc.FRecCan.LimitationAbsenteSignalee != mark) {
+        doc.FRecCan.LimitationAbsenteSignalee = mark;
+        doc.Warning(mark, message, 0, mtInformation);
+    }
+    return w;
+}
+
 void ServiceAbsent(TProjectDocument& doc, const TRecCir& rec, const char* what)
 {
     TAbsences& a = Absences();
@@ -112,7 +157,7 @@ void ServiceAbsent(TProjectDocument& doc, const TRecCir& rec, const char* what)
         a.circuit = mark;
         a.what.clear();
     }
-    const QString name = QString::fromLatin1(what);
+    const QString name = QString::fromUtf8(what);
     if (a.what.contains(name))
         return;
     a.what.insert(name);

@@ -62,6 +62,10 @@ struct TVerifServices {
     std::function<double(TProjectDocument& doc, const TRecCir& rec, int n, double section)> IzSection;
     // The largest short-circuit current (A) at the end of the circuit, with its kind.
     std::function<float(TProjectDocument& doc, TRecCir& rec, int32_t& code)> CalculIccMaxCir;
+    // The short-circuit and the indirect-contact criteria of the link sizing
+    // on the circuit as it stands (0 when its conductors pass).
+    std::function<int(TProjectDocument& doc, TRecCir& rec, bool& flag, TErreursSignalees& deja)> CritereCourtCircuit;
+    std::function<int(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& deja, bool& flag)> CriterePersonnes;
     // Overload current (A) of the incoming device of the board the circuit
     // feeds, when that device protects the circuit; 0 when none.
     std::function<double(TProjectDocument& doc, TRecCir& rec, bool parCalibre)> IzRequisAval;
@@ -72,7 +76,17 @@ TVerifServices& VerifServices();
 // Puts the calculation's own routines back.
 void ResetVerifServices();
 
-// Reports once per circuit that a service is missing (`what` names it).
+// Reports once per circuit that a service is missing (`what` names it, UTF-8).
 void ServiceAbsent(TProjectDocument& doc, const TRecCir& rec, const char* what);
+
+// The services read as the checks use them; a missing service is told once
+// (ServiceAbsent) and answers as unknown.
+// Clearing time (s) of the circuit's device at `current` A; false when unknown.
+bool TempsDispositif(TProjectDocument& doc, const TRecCir& rec, int code, double current, double& seconds);
+// Upstream fault current (A) at the circuit's origin (1, 2 or 3 as ZAmontTab); 0 when unknown.
+double ZAmont(TProjectDocument& doc, const TRecCir& rec, int kind);
+// Let-through energy (A²s) of the device under calculation, not above 0 when
+// unknown; a missing limitation curve is told once per circuit.
+double EnergieLimitee(TProjectDocument& doc, const TRecCir& rec, double seconds, double current);
 
 } // namespace fer

@@ -8,6 +8,8 @@
 #include "calcrules/earthing_systems.h"
 #include "calculation/small_routines.h"
 #include "document/project_document.h"
+#include "protection/breaker_steps.h"
+#include "protection/choice_context.h"
 #include "sources/source_rules.h"
 
 #include <algorithm>
@@ -169,6 +171,43 @@ double TSource::CopieIkTableau(bool secours)
     return MinNonNul4(FData.Ik3MinG, FData.Ik2MinG, FData.IDG, v.ICC1);
 }
 
+void TSource::ReglageMagnetiqueTGBT(bool secondePasse, double iMin)
+{
+    const bool s = IsSecours();
+    TTabNSData& ns = FTabAval.NSData;
+    const uint8_t code = FProtBase;
+    const bool disjoncteur = code == 1 || code == 2 || code == 3 || code == 5 || code == 6 || code == 10 || code == 17;
+    const bool force = s ? bool(ns.ProtecForceS) : bool(ns.ProtecForceN);
+    const uint8_t mode = s ? ns.ModeChoixProtecS : ns.ModeChoixProtecN;
+    if (!disjoncteur || force || mode == 2 || mode == 3)
+        return;
+    const double incc = s ? ns.INCCProtS : ns.INCCProtN;
+    if (secondePasse)
+        iMin = incc;
+    TProjectDocument& doc = *FAffaire;
+    const QString fichier = (s ? ns.FicConstTS : ns.FicConstTN).text();
+    const QString ref = (s ? ns.RefInterneS : ns.RefInterneN).text();
+    const double ir = s ? ns.InSurchProtS : ns.InSurchProtN;
+    TChoiceContext ctx(doc);
+    double k = 1.2, mini = -1, maxi = -1;
+    const int num = doc.FRecCan.NumPRCC;
+    const QString parRef = num > 0 ? QString() : ref;
+    double reglage = GetReglagesMagDisj(ctx.Files, nullptr, fichier, parRef, num, code, ir, iMin, k, mini, maxi);
+    // A device missing from its file keeps the setting its choice gave it.
+    if (mini < 0 && maxi < 0)
+        return;
+    // The setting the smallest fault current still trips with the device's
+    // tolerance, fitted to the device's range and steps.
+    if (k > 0 && iMin > 0)
+        reglage = GetReglagesMagDisj(ctx.Files, nullptr, fichier, parRef, num, code, ir, iMin / k, k, mini, maxi);
+    if (!(reglage > 0) || !std::isfinite(reglage))
+        return;
+    if (s)
+        ns.INCCProtS = float(reglage);
+    else
+        ns.INCCProtN = float(reglage);
+}
+
 uint8_t TSource::CalculTableauAval(bool choisir, bool secondePasse)
 {
     TProjectDocument& doc = *FAffaire;
@@ -188,7 +227,9 @@ uint8_t TSource::CalculTableauAval(bool choisir, bool secondePasse)
         if (result == 2 || result == 4)
             doc.FDistribARecalculer = true;
         FData.ARecalculer = doc.FRecCan.IErrDon != 0;
-        CopieIkTableau(s);
+        double iMin = CopieIkTableau(s);
+        if (FCalculable && doc.FRecCan.IErrDon == 0)
+            ReglageMagnetiqueTGBT(secondePasse, iMin);
         if (result == 4) {
             if (s)
                 FTabAval.NSData.ProtecForceS = true;

@@ -15,6 +15,7 @@ class QObject;
 namespace fer {
 
 class TProjectDocument;
+struct TRecCir;
 
 // The supplies' catalogues shipped in the catalogue folder, used when the
 // calculation options name none.
@@ -41,6 +42,14 @@ public:
     // Sets the flag; the main board (when there is one) takes the state
     // "to recalculate" (2) or "calculated" (0), in its record and its entry.
     void SetARecalculerSrc(bool value);
+
+    // ---- the working copies of the main board and its UPS (main_board_copies.cpp)
+    // Writes the main board into the project and keeps the copy.
+    void SetTableauAval(const TRecTab& value);
+    // The main board: the copy, re-read from the project when it is stale.
+    void GetTableauAval(TRecTab& tab);
+    // Reads the main board and its UPS into the copies; false when the board could not be read.
+    bool ChargeTabAval();
 
     // ---- calculation of the supply alone (source_calculation.cpp)
     // Loads its main board and that board's UPS into FTabAval and FAsiAval.
@@ -113,6 +122,12 @@ public:
     // Maximum phase-to-PE current at the terminals through the link.
     double IkMonoBornesPE();
 
+    // The earth network's fault loops: maximum, minimum with either hot-resistivity factor.
+    struct TBoucleTerre {
+        double rMax = 0, rMin1 = 0, rMin2 = 0, xMax = 0, xMin = 0;
+    };
+    TBoucleTerre BoucleTerre() const;
+
     // ---- link values and the main board's incoming side (link_values.cpp, main_board_side.cpp)
     // The computed link values into the record where not forced, and the cumulated impedances.
     void AppliqueValeursLiaison();
@@ -128,6 +143,29 @@ public:
     // The smaller of two values, a zero being ignored; and of a value and three others.
     static double MinNonNul(double a, double b);
     static double MinNonNul4(double a, double b, double c, double d);
+
+    // ---- sizing of the link as a circuit (supply_link_sizing.cpp)
+    // Sizes the link on the project's work circuit; false (data error 11)
+    // when its cable type has no section list.
+    bool CalculSectionPh();
+    // Fills the work circuit `cir` from the link; copies its results back.
+    void PrepareCirLiaison(TRecCir& cir);
+    void RecupereCirLiaison(const TRecCir& cir);
+
+    // ---- protective and equipotential conductors (link_protective_conductor.cpp)
+    // Sizes the link's protective conductor by the thermal stress at the
+    // terminals, or checks a forced one.
+    void CalculSectionPE();
+    // The section (0 when none) and count of a conductor of factor k for the
+    // fault current ik (A) during tMs ms; error 248 when an unforced one cannot be found.
+    void SectionPEContrainteThermique(const QString& ref, TLiaison liaison, float& section, uint8_t& count, double k,
+                                      double ik, int kind, double tMs, uint8_t metal, bool force);
+    // The equipotential conductor's section and count for the maximum PE fault current at the terminals.
+    void CalculSectionPo(const QString& ref, bool force, float& section, uint8_t& count, double tMs, uint8_t metal);
+    // The k factor of a separate conductor of the metal.
+    static float GetKPo(uint8_t metal);
+    // The current-capacity column of the link's installation method into the project's NumCol.
+    void ChercheModePoseLiaison();
 
     // ---- thermal withstand of the link (link_stress.cpp)
     // The k factor of a link conductor of `kind` (1 phase, 2 neutral, 3 PE) and metal.
@@ -197,6 +235,20 @@ public:
     static float CalculIk2MaxG(const TRecSource& rec);
 
 private:
+    // The link sized (CalculSectionPh) under the options that suit its installation method.
+    void DimensionneLiaison();
+    // The link as recorded; a utility connection's imposed sections.
+    void PrendLiaisonDonnee();
+    // The short-circuit setting of the main board's incoming breaker for the
+    // smallest fault current `iMin` (A) at the board, from its catalogue.
+    void ReglageMagnetiqueTGBT(bool secondePasse, double iMin);
+    // A main board fed by both supplies: their polarities against its two
+    // incoming devices, and the generator's checks of this supply's device.
+    void VerifTableauDeuxSources();
+    // The proximity factor of the link is to be checked by the user.
+    bool AvertirProximite(int codeNorme);
+    // The equipotential conductor of a transformer's link.
+    void CalculConducteurPo();
     // The subscribed-power rule applies: a monitored-power connection of a known power under the French standard.
     bool RegleTarifJaune() const;
     // MajTeNeTransfo; during a calculation its failure is a warning of the log.

@@ -258,8 +258,10 @@ int32_t TSource::CalculSource()
         else
             FData.INUaVide = FData.INTransfo / (float(FData.UVideTransfo) / float(FData.UTransfo));
         if (cable) {
-            // The link is taken as recorded: its conductors are those of the record.
-            CopieConducteursX();
+            if (FCalculable && nat != 6)
+                DimensionneLiaison();
+            else
+                PrendLiaisonDonnee();
             if (can.IErrDon == 0) {
                 AppliqueValeursLiaison();
                 CalculImpedLiaison(false);
@@ -285,6 +287,8 @@ int32_t TSource::CalculSource()
         FData.DeltaUV = FData.DUG > 0 ? FData.DUG * FData.UTransfo / 100 : 0.0f;
         AppliqueValeursLiaison();
     }
+    if (cable && FData.LTRTGBT != 0 && !(FData.NatureAlim == TContenu::tc3PPEN && can.IErrDon != 0))
+        ChercheModePoseLiaison();
     if (nat != 6) {
         if (PhaseNeutre(FData.NatureAlim)) {
             NBNEGX = NBPHGX;
@@ -305,6 +309,10 @@ int32_t TSource::CalculSource()
             if (NpoX == 0)
                 FData.SpoForce = false;
         }
+        if (FData.IsCalcCC && FCalculable && avecLiaison && nat == 1)
+            CalculConducteurPo();
+        if (FData.IsCalcSI && FCalculable && cable && !FData.KNGForce && AvertirProximite(code))
+            doc.Warning(FData.Repere.text(), QStringLiteral("Vérifier le coefficient de proximité (G22)"), 122, mtWarning);
     }
     ControleTableauAval(true);
     int32_t result = can.IErrDon;

@@ -6,6 +6,7 @@
 #include "calculation/upstream_services.h"
 #include "catalogues/dta_cons.h"
 #include "curves/clearing_time.h"
+#include "protection/device_file_slots.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
 #include "protection/magnetic_tolerances.h"
@@ -140,6 +141,11 @@ void TCAmontReseau::GetDonProtCirAmont()
     TProjectDocument& doc = *FCurDoc;
     const TRecCir& r = FRec;
     TDonAmont& d = FData;
+    // The device files brought up to date with the base folder before they
+    // are read again; the walk writes no record, the names it loaded with
+    // stay in this copy.
+    TRecCir files = r;
+    MajFichiersProtCir(doc, files);
     TTRec up{};
     int u = 0;
     if (LitDist(doc, r.DataSais.TabAmont.text(), up))
@@ -155,7 +161,7 @@ void TCAmontReseau::GetDonProtCirAmont()
     const uint8_t p = r.DataSais.ProtBase;
     d.ProtA = d.ProtCCA = p;
     const TNameCons& names = doc.FOptCalc.NameCons;
-    d.FicProtA = p == 8 ? names.FaMFichier.text() : p == 9 ? names.FusFichier.text() : r.CtrlX1.FicConst.text();
+    d.FicProtA = p == 8 ? names.FaMFichier.text() : p == 9 ? names.FusFichier.text() : files.CtrlX1.FicConst.text();
     const double k = IsKindNonScale(p) ? 1.0 : d.KUAmAv;
     d.INSurA = r.DataForc.INSUR * k;
     d.INSurMaxA = d.INSurA;
@@ -180,7 +186,7 @@ void TCAmontReseau::GetDonProtCirAmont()
     // The breaking capacity the circuit recorded at its voltage column.
     d.IcuNomA = Battery(doc) ? 0.0 : r.CtrlX1.PCProtection * (IsKindDisj(p) ? d.KUAmAv : 1.0);
     TTypDIS dis{};
-    if (IsKindDisj(p) && LitDisjoncteur(doc, r.CtrlX1.FicConst.text(), p, d.RefInterneA, dis))
+    if (IsKindDisj(p) && LitDisjoncteur(doc, files.CtrlX1.FicConst.text(), p, d.RefInterneA, dis))
         DonneesDisjoncteur(doc, dis, p, r.CirConformite.ColPdCNominal, d.KUAmAv, d, FDataDisjA);
     if (IsKindFusible(p)) {
         ChoixFusibleBase(doc, p, d.RepereA, r.TailleFus, r.CirConformite.ColPdCNominal, r.DataResult.ICCMaxAm,
@@ -188,7 +194,7 @@ void TCAmontReseau::GetDonProtCirAmont()
         d.KDeclFusA = r.KDeclFus;
     }
     d.KIbA = double(r.DataHors.KSurC) * r.DataResult.IBC * d.KUAmAv;
-    ChargeCourbesBase(r, r.DataSais.CabContenu, calibre, false);
+    ChargeCourbesBase(files, r.DataSais.CabContenu, calibre, false);
     FBaseOrigine = 4;
     FBaseCir = r;
 }
@@ -238,6 +244,10 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
         DonneesDisjoncteur(doc, dis, p, s ? t.HorsData.ColPdCNominal_S : t.HorsData.ColPdCNominal_N, m, d,
                            FDataDisjA);
     if (IsKindFusible(p)) {
+        if (p == 7 || p == 16 || p >= 18) {
+            TRecTab files = t;
+            MajFichiersProtTab(doc, files, s);
+        }
         const float ik = Mono(t.HorsData.ContenuTab) ? (s ? ns.ICCMaxTabMonoS : ns.ICCMaxTabMonoN)
                                                      : (s ? ns.ICCMaxTabTriS : ns.ICCMaxTabTriN);
         ChoixFusibleBase(doc, p, d.RepereA, s ? t.TailleFusS : t.TailleFusN,

@@ -26,6 +26,11 @@ int main(int argc, char** argv)
     fer::TPreferencesAfr prefs{};
     prefs.OptEnregAfr.SaveHistoryActive = ini.value("Preferences/SaveHistoryActive", 1).toInt() != 0;
     prefs.OptLastUse.LastCurSel = static_cast<fer::TShowVision>(ini.value("Preferences/LastCurSel", 1).toInt());
+    // The installation method, cable maker and cable family a new link or circuit takes.
+    fer::TOptDefValues& def = prefs.OptDefValues;
+    def.DefaultMdp.setText(ini.value("Cables/DefaultMdp").toString().trimmed().left(3));
+    def.DefaultConstructeurCable.setText(ini.value("Cables/DefaultConstructeurCable").toString().trimmed().left(5));
+    def.DefaultCable.setText(ini.value("Cables/DefaultCable").toString().trimmed().left(30));
     fer::TOptCalcul calc{};
     calc.OptCalc.MonnaieAffaire.setText(ini.value("Calcul/MonnaieAffaire", "EUR").toString());
     calc.OptCalc.MonnaieTauxConv = ini.value("Calcul/MonnaieTauxConv", 1.0).toFloat();

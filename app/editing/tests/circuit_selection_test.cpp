@@ -4,6 +4,7 @@
 #include "circuits/style_service.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_selection.h"
+#include "records/rec_tab.h"
 
 namespace fer::edittest {
 namespace {
@@ -68,6 +69,70 @@ TEST_F(Selection, IncomersAndAssociatedKindsAreNotOfferedOnTheSheet)
         EXPECT_TRUE(masked.count(k)) << int(k);
     const QStringList onDiagram = StyleCandidates(*window, styles.Def(), c1, names, true, masked);
     EXPECT_TRUE(onDiagram.contains(names[10])) << "the associated circuit on the board diagram";
+}
+
+TEST(StyleTexts, TheBarsLabelAndIndexCaptions)
+{
+    EXPECT_EQ(StyleLabelText("Moteur (Standard)."), "Moteur (Standard)   ");
+    EXPECT_EQ(StyleLabelText("Atelier"), "Atelier  ");
+    TRecCir r{};
+    r.CtrlX2.Indice.setText("B");
+    EXPECT_EQ(RevisionIndexCaption(r, "C"), "B/C");
+    EXPECT_EQ(RevisionIndexCaption(TRecCir{}, "A"), "/A");
+}
+
+TEST(StyleTexts, TheStandardPowersListTransformersAndDrivesUnderTheirOwnCodes)
+{
+    struct Case {
+        uint8_t kind, attr, typeTransfo;
+        uint16_t code;
+    } cases[] = {{1, 0, 0, 1}, {9, 0, 0, 9}, {9, 3, 0, 200}, {9, 0, 1, 200}, {10, 1, 0, 100}, {10, 0, 0, 10},
+                 {6, 3, 1, 6}};
+    for (const Case& c : cases) {
+        TRecCir r{};
+        r.DataSais.TypRecepteur = c.kind;
+        r.CirAttr1 = c.attr;
+        TRecTab aval{};
+        aval.TypeTransfo = c.typeTransfo;
+        EXPECT_EQ(StdPowerReceiverCode(r, aval), c.code) << int(c.kind) << " " << int(c.attr);
+    }
+}
+
+TEST(StyleTexts, TheBarFollowsTheKindTheProjectAndTheSelector)
+{
+    struct Case {
+        uint8_t kind;
+        bool readOnly, caption, clearing, boardDiagram;
+        bool bar, newCircuit;
+    } cases[] = {
+        {2, false, true, false, false, true, true},   // an ordinary circuit
+        {2, true, true, false, false, false, false},  // a read-only project
+        {2, false, false, false, false, false, false}, // no style to create with
+        {6, false, true, true, false, false, false},  // the selection being cleared
+        {13, false, true, false, false, false, false}, // an incomer
+        {14, false, true, false, true, false, true},  // ... on the board diagram: a circuit may be added
+        {26, false, true, false, false, false, false}, // a distribution record
+    };
+    for (const Case& c : cases) {
+        TRecCir r{};
+        r.DataSais.TypRecepteur = c.kind;
+        const TBarEnabling e = BarEnablingFor(r, c.readOnly, c.caption, c.clearing, c.boardDiagram);
+        EXPECT_EQ(e.bar, c.bar) << int(c.kind);
+        EXPECT_EQ(e.newCircuit, c.newCircuit) << int(c.kind);
+    }
+}
+
+TEST_F(Selection, EachFamilyOffersItsStyles)
+{
+    Sample();
+    TEditStyles styles(*window);
+    TStyleDef& def = styles.Def();
+    const QStringList builtIn = def.StylesFerlan().split('\t', Qt::SkipEmptyParts);
+    ASSERT_FALSE(builtIn.isEmpty());
+    EXPECT_EQ(StyleNamesOfKind(def, 1, false), builtIn);
+    EXPECT_EQ(StyleNamesOfKind(def, 0, false), def.AllStyles().split('\t', Qt::SkipEmptyParts));
+    EXPECT_EQ(StyleNamesOfKind(def, 2, true), builtIn) << "the utility domain offers the built-in styles";
+    EXPECT_EQ(StyleNamesOfKind(def, 2, false), def.StylesPerso().split('\t', Qt::SkipEmptyParts));
 }
 
 } // namespace

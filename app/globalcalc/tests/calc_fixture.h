@@ -2,6 +2,8 @@
 // The sample project opened, its board feeder C5 naming TD1 and its heating
 // circuit of the heating kind, with a sizer of the test's own in place of
 // the sizing procedure.
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "globalcalc/calc_circuit.h"
@@ -28,6 +30,9 @@ struct CalcFixture : SampleProjectTest {
         const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
         for (const QString& f : stage.entryList({QStringLiteral("C1510002.*"), QStringLiteral("Normes.nrm")}, QDir::Files))
             QFile::copy(stage.filePath(f), QDir(Folders().GetRepCFG()).filePath(f));
+        // The program's cable catalogue, as the installed program has it.
+        SetCatalogueDatabasesFolder(stage.path());
+        doc->FerCables = std::make_shared<TFerCables>(doc.get(), QStringLiteral("DIZI"));
         saved = CalcSizer();
         CalcSizer().dimensionne = [this](TProjectDocument&, TRecCir& r) {
             const QString ref = r.DataSais.RepCir.text();
@@ -57,6 +62,7 @@ struct CalcFixture : SampleProjectTest {
     {
         CalcSizer() = saved;
         SampleProjectTest::TearDown();
+        CloseCatalogueDatabases();
     }
     TRecCir Cir(const QString& ref)
     {

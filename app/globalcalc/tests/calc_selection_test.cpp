@@ -63,3 +63,23 @@ TEST_F(Selection, ACircuitOfAnUncalculatedBoardIsNotCalculated)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Selection, EachCircuitIsPreparedAsForItsSheetBeforeItIsCalculated)
+{
+    // Out-of-range factors of a stored circuit are brought back before the sizing.
+    TRecCir c1 = Cir("C1");
+    c1.DataSais.KSimult = 0;
+    c1.PosThermique = 0;
+    Write(c1);
+    std::vector<int32_t> numbers = Numbers({"C1"});
+    EXPECT_TRUE(doc->CalculerCircuits(numbers));
+    EXPECT_EQ(sized, (QStringList{"C1"}));
+    const TRecCir after = Cir("C1");
+    EXPECT_EQ(after.DataSais.KSimult, 1.0f);
+    EXPECT_EQ(after.PosThermique, 1);
+    EXPECT_EQ(Etat("C1"), 0);
+}
+
+} // namespace

@@ -11,12 +11,18 @@
 #include "sample_project_fixture.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/project_window.h"
+#include "projectwindow/editing_bar.h"
+#include "projectwindow/results_window.h"
 #include "projectwindow/search_grids.h"
+#include "projectwindow/tool_windows.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
 #include "circuits/srapide.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QToolButton>
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -197,4 +203,38 @@ TEST_F(ProjectWindow, TheSearchGridsAndTheLibraryGridCarryTheirColumnTitles)
         EXPECT_FALSE(k.grid->isVisible());
     }
     EXPECT_NE(c.FSprFindBiblio, c.FSpreadBiblio);
+}
+
+TEST_F(ProjectWindow, TheResultsAndTheEditingBarFollowTheSheetsRow)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(Sample()));
+    TMDIChild& doc = w.Document();
+    TResultDial* results = w.ToolWindows()->Results();
+    TEditingBar* bar = w.EditingBar();
+    ASSERT_TRUE(results && bar && doc.EditServices.AffectSelectorCir);
+    TRecCir c2{};
+    ASSERT_TRUE(doc.LitCir("C2", c2));
+    doc.EditServices.AffectSelectorCir(2, 0);
+    EXPECT_EQ(doc.CurrentCir().DataSais.RepCir.text(), "C2");
+    EXPECT_EQ(results->NameText(), "Circuit : C2");
+    EXPECT_EQ(bar->Designation()->text(), c2.DataSais.zDesiCir.text());
+    EXPECT_EQ(bar->Consumption()->text(), c2.DataSais.Consommation.text());
+    EXPECT_TRUE(bar->StyleLabel()->text().endsWith("  "));
+    EXPECT_TRUE(bar->Designation()->isEnabled());
+    EXPECT_TRUE(bar->RevisionIndex()->text().contains('/'));
+    const int rebuilds = results->Rebuilds();
+    // The same circuit again: no new results.
+    doc.EditServices.AffectSelectorCir(2, 0);
+    EXPECT_EQ(results->Rebuilds(), rebuilds);
+    doc.EditServices.AffectSelectorCir(1, 0);
+    EXPECT_EQ(results->NameText(), "Circuit : C1");
+    // The entry row below the last circuit: nothing selected, the bar greyed.
+    doc.EditServices.AffectSelectorCir(6, 0);
+    EXPECT_TRUE(doc.CurrentCir().DataSais.RepCir.isEmpty());
+    EXPECT_EQ(results->NameText(), "");
+    EXPECT_FALSE(bar->Designation()->isEnabled());
+    // The header band names the board and what it has left.
+    EXPECT_TRUE(bar->DispoMarkup().contains("Disponibilité : ")) << bar->DispoMarkup().toStdString();
+    EXPECT_TRUE(bar->ConsumptionLabel()->text().startsWith("Consommation : "));
 }

@@ -63,7 +63,7 @@ TEST_F(CircuitSizing, AnExceptionInsideTheSizingRestoresWhatItSaved)
     const TOptCalcul before = window->FOptCalc;
     const bool modified = window->AffModified();
     bool seen = false;
-    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir& r, uint8_t, bool) {
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir& r, uint8_t, bool, int&) -> bool {
         seen = true;
         EXPECT_FALSE(d.FOptCalc.OptCalcCab.RedNTab);
         EXPECT_TRUE(d.FRecCan.DefVar.IsDemiNeAutorSansDecl);
@@ -89,8 +89,9 @@ TEST_F(CircuitSizing, TheBatterySwitchOfTheLimitationComesBack)
     window->FNormale->FData.NatSource = 8;
     window->FOptCalc.OptCalcProt.AvecLim = false;
     bool during = false;
-    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool) {
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool, int&) -> bool {
         during = d.FOptCalc.OptCalcProt.AvecLim;
+        return true;
     };
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_TRUE(during) << "a battery supply sizes with the limitation";
@@ -130,7 +131,10 @@ TEST_F(CircuitSizing, LockedSizedCircuitOnlyRefreshesItsImpedances)
     rec.DataForc.SPH = 16;
     rec.DataResult.Cable.setText("3x16+N16+PE16");
     bool ran = false;
-    EtapesDimensionnement().Conducteurs = [&](TProjectDocument&, TRecCir&, uint8_t, bool) { ran = true; };
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument&, TRecCir&, uint8_t, bool, int&) {
+        ran = true;
+        return true;
+    };
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_FALSE(ran);
     EXPECT_EQ(rec.DataResult.EtatCir, 0);
@@ -140,9 +144,10 @@ TEST_F(CircuitSizing, LockedSizedCircuitOnlyRefreshesItsImpedances)
 
 TEST_F(CircuitSizing, FailedCircuitShowsItsErrorNumberAndAssociatedCircuitsAreNotSized)
 {
-    EtapesDimensionnement().Conducteurs = [](TProjectDocument& d, TRecCir& r, uint8_t, bool) {
+    EtapesDimensionnement().Conducteurs = [](TProjectDocument& d, TRecCir& r, uint8_t, bool, int&) -> bool {
         d.FRecCan.IErrDon = 46;
         r.DataResult.EtatCir = 2;
+        return true;
     };
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(rec.DataResult.Cable.text(), "Erreur 46");
@@ -158,9 +163,10 @@ TEST_F(CircuitSizing, FailedCircuitShowsItsErrorNumberAndAssociatedCircuitsAreNo
 
 TEST_F(CircuitSizing, CableTypeChangedWithoutNoticeIsPutBackAndFlagged)
 {
-    EtapesDimensionnement().Conducteurs = [](TProjectDocument&, TRecCir& r, uint8_t, bool) {
+    EtapesDimensionnement().Conducteurs = [](TProjectDocument&, TRecCir& r, uint8_t, bool, int&) -> bool {
         r.DataSais.TypCable.setText("PVC (70°C)");
         r.DataResult.EtatCir = 0;
+        return true;
     };
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(rec.DataSais.TypCable.text(), "PR (90°C)");
@@ -217,22 +223,29 @@ TEST_F(CircuitSizingCatalogue, TheProtectionIsChosenBeforeTheConductors)
     EXPECT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
     EXPECT_EQ(rec.DataResult.EtatCir, 2) << "no section sizing: no conductor";
 
-    EtapesDimensionnement().Sections = [](TProjectDocument&, TRecCir& r, bool) {
+    EtapesDimensionnement().Sections = [](TProjectDocument& d, TRecCir& r, bool& goOn, bool, uint8_t, bool&,
+                                          const std::bitset<256>&, const TChampPoles&, TErreursSignalees&, int&) {
+        d.FRecCan.NBCPHX = d.FRecCan.NBCNX = d.FRecCan.NBCPEX = 1;
+        d.FRecCan.SPHX = d.FRecCan.SNX = d.FRecCan.SPEX = 16;
         r.DataForc.NBCPH = 1;
         r.DataForc.SPH = 16;
-        return true;
+        return goOn;
     };
     rec.DataResult.EtatCir = 2;
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
     EXPECT_NEAR(rec.DataForc.INCC, 500, 1e-3);
-    EXPECT_EQ(rec.DataResult.EtatCir, 0);
+    // Sections without a cable family nor installation tables are not a sized link: never a pass.
+    EXPECT_NE(rec.DataResult.EtatCir, 0);
+    EXPECT_NE(rec.IErreurCir, 0);
 }
 
 TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)
 {
     rec.IkMaxChoixProt = 20.1f;
-    EtapesDimensionnement().Sections = [](TProjectDocument&, TRecCir&, bool) { return true; };
+    EtapesDimensionnement().Sections = [](TProjectDocument&, TRecCir&, bool& goOn, bool, uint8_t, bool&,
+                                          const std::bitset<256>&, const TChampPoles&, TErreursSignalees&,
+                                          int&) { return goOn; };
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(rec.DataResult.EtatCir, 2);
     EXPECT_EQ(rec.DataResult.Cable.text(), "Erreur 11");

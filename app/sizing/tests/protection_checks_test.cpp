@@ -1,5 +1,8 @@
 #include "verification_fixture.h"
 
+#include "catalogues/dta_cons.h"
+#include "protection/contactor_relay.h"
+#include "platform/dataset/real48.h"
 #include "protection/choice_context.h"
 #include "protection/device_files.h"
 #include "services/folders.h"
@@ -127,6 +130,80 @@ TEST_F(ProtectionChecks, DeviceUnderCalculationAndItsRelay)
     VerifIntensiteProtection(*window, rec, true, deja);
     EXPECT_EQ(Messages("Aucune vérification n'est effectuée sur les caractéristiques d'une protection hors catalogue."),
               1);
+}
+
+TEST_F(ProtectionChecks, FuseWithThermalRelayTakesItsRow)
+{
+    if (!can().DtaCons)
+        can().DtaCons = std::make_shared<TDtaCons>();
+    TDtaCons& dta = *can().DtaCons;
+    for (const char* contact : {"LC1-D25", "LC1-D40"}) {
+        TypaMTh r{};
+        platform::doubleToReal48(std::string(contact) == "LC1-D25" ? 25.0 : 40.0, r.Iemax.bytes);
+        r.CONTACT.setText(QString::fromLatin1(contact));
+        r.THERM.setText(QStringLiteral("TH-%1").arg(QString::fromLatin1(contact)));
+        dta.AMt.Recs.push_back(r);
+    }
+    dta.AMt.nb = 2;
+    TErreursSignalees deja;
+    TRecCir rec = Motor(16);
+    can().ProtFictiveCir = 8;
+    can().NumPRSur = 2;
+    can().INSURX = 33.3f;
+    can().IErrDon = 0;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(rec.CtrlX1.Contacteur.text(), "LC1-D40");
+    EXPECT_EQ(rec.CtrlX1.RelaisTh.text(), "TH-LC1-D40");
+    EXPECT_FLOAT_EQ(can().INSURX, 34) << "rounded up to the whole amperes of the relay's setting";
+    EXPECT_EQ(can().IErrDon, 0);
+    can().NumPRSur = 0;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(can().IErrDon, 11);
+    EXPECT_EQ(Messages("(C11)"), 1);
+}
+
+TEST_F(ProtectionChecks, BreakerWithThermalRelayTakesTheRowOfItsCoordination)
+{
+    if (!can().DtaCons)
+        can().DtaCons = std::make_shared<TDtaCons>();
+    TDtaCons& dta = *can().DtaCons;
+    TTypDIS breaker{};
+    breaker.NoCoordContact = 4;
+    dta.Dma.Recs = {breaker};
+    dta.Dma.nb = 1;
+    struct Row {
+        int code;
+        double setting;
+        const char* contact;
+    };
+    for (const Row r : {Row{4, 25, "K25"}, Row{5, 32, "K32"}, Row{4, 50, "K50"}, Row{4, 40, "K40"}}) {
+        TypDth d{};
+        platform::doubleToReal48(r.setting, d.Iemax.bytes);
+        d.noCoord = uint8_t(r.code);
+        d.CONTACT.setText(QString::fromLatin1(r.contact));
+        d.THERM.setText(QStringLiteral("TH") + QString::fromLatin1(r.contact));
+        dta.Dth.Recs.push_back(d);
+    }
+    dta.Dth.nb = 4;
+    EXPECT_EQ(ChoixContacteurRelais(*window, 4, 30), 4) << "the least setting of code 4 that covers 30 A";
+    EXPECT_EQ(ChoixContacteurRelais(*window, 5, 40), 0);
+
+    TErreursSignalees deja;
+    TRecCir rec = Motor(16);
+    rec.DataResult.IBC = 30;
+    rec.DataHors.KSurC = 1;
+    can().ProtFictiveCir = 6;
+    can().NumPRCC = 1;
+    can().IErrDon = 0;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(can().NumPRSur, 4);
+    EXPECT_EQ(rec.CtrlX1.Contacteur.text(), "K40");
+    EXPECT_EQ(rec.CtrlX1.RelaisTh.text(), "THK40");
+    EXPECT_NEAR(can().INSURX, 0.99999 * 30, 1e-4);
+    EXPECT_EQ(can().IErrDon, 0);
+    rec.DataResult.IBC = 60;
+    VerifIntensiteProtection(*window, rec, true, deja);
+    EXPECT_EQ(can().IErrDon, 50) << "no relay of its coordination covers 60 A";
 }
 
 // Moulded-case breakers of the shipped catalogue: an electronic unit whose

@@ -92,5 +92,15 @@ TEST_F(VerificationServices, GroupingFactorOfThePhaseConductors)
     }
 }
 
+TEST_F(VerificationServices, AMissingServiceIsNamedInTheLogAsWritten)
+{
+    VerifServices().KDesequilibre = nullptr;
+    rec.DataSais.RepCir.setText("C9");
+    ServiceAbsent(*window, rec, "le coefficient de déséquilibre");
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains(QString::fromUtf8("le coefficient de déséquilibre non disponible")))
+        << shown.last().toStdString();
+}
+
 } // namespace
 } // namespace fer::sizingtest

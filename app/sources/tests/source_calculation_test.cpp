@@ -1,12 +1,9 @@
 // The calculation of a supply: no-load voltages, HV network, transformer and
 // generator impedances, the link, the currents at the terminals and at the
 // main board, against values worked by hand from the rated data.
-#include "calcrules/tests/calc_fixture.h"
+#include "sources/tests/source_calc_fixture.h"
 
-#include "boards/list_distributions.h"
-#include "sources/source.h"
 #include "sources/source_short_circuit.h"
-#include "sources/tests/stage_services.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
 
@@ -16,91 +13,6 @@
 
 namespace fer::calctest {
 namespace {
-
-// Three significant figures.
-#define EXPECT_3SF(value, expected) EXPECT_NEAR((value), (expected), std::fabs(expected) * 0.005 + 1e-12)
-
-class SourceCalc : public CalcFixture {
-protected:
-    void SetUp() override
-    {
-        CalcFixture::SetUp();
-        previous = MainWindowServices();
-        SetMainWindowServices(&services);
-        window->FNormale = TSource::CreateNormale(window.get());
-        window->FSecours = TSource::CreateSecours(window.get());
-        src().FData = Transformer630();
-        // The main board, fed by the supply, with no device to choose.
-        TRecTab board = Board("TGBT", "SOURCE");
-        board.DebR.tRec = 26;
-        board.TabData.ProtTabN = 15;
-        board.HorsData.ModeTab = 1;
-        ASSERT_GT(Add(board), 0);
-    }
-    void TearDown() override
-    {
-        SetMainWindowServices(previous);
-        CalcFixture::TearDown();
-    }
-    TSource& src() { return *window->FNormale; }
-    sourcetest::StageServices services;
-    TMainWindowServices* previous = nullptr;
-
-    // 630 kVA 20/0.41 kV Dyn11 given by uk 4 % and Pkrt 6.5 kW, 400 V TN-S,
-    // 500 MVA (125 MVA minimum) upstream; a link of 10 m, two single-core
-    // 240 mm² copper cables per conductor in trefoil, all sections forced.
-    static TRecSource Transformer630()
-    {
-        TRecSource r{};
-        r.Repere.setText("SOURCE");
-        r.TypeGen = 1;
-        r.NatSource = 1;
-        r.CaractSource = 4;
-        r.UccOuXd = 4;
-        r.Pkrt = 6.5f;
-        r.PSource = 630;
-        r.UnQ = 20000;
-        r.UTransfo = 400;
-        r.Schema = 3;
-        r.NatureAlim = TContenu::tc3PNT;
-        r.CouplageTr = 1;
-        r.PccHTMax = 500;
-        r.PccHTMin = 125;
-        r.NbSourceMin = r.NbSourceMax = r.NbSources = 1;
-        r.Frequence = 1;
-        r.TFoncHTMax = r.TFoncHTMin = 200;
-        r.LiaisonTrTGBT = TLiaison::tlCable;
-        r.LTRTGBT = 10;
-        r.AmeLiaison = 1;
-        r.CabMode = TModePol::UNI_Trefle;
-        r.NbPHG = r.NbNEG = r.NBTG = 2;
-        r.SPHG = r.SNEG = r.STG = 240;
-        r.NbPHGForce = r.SPHGForce = r.NbNEGforce = r.SNEGForce = r.STGForce = true;
-        r.KNG = r.KTG = r.KCompl = 1;
-        r.RatioIn = 100;
-        r.CosPhi = 0.8f;
-        r.IsCalcSI = r.IsCalcCC = r.IsCalcDU = true;
-        r.ARecalculer = true;
-        return r;
-    }
-    // The calculation as the global calculation runs it.
-    bool Calcule()
-    {
-        src().PrepareStandAloneCalcul();
-        src().SetTensionsVides();
-        src().InitIks();
-        const bool ok = src().fnCalcul(nullptr);
-        src().UpdateChampImped();
-        src().EndStandAloneCalcul();
-        return ok;
-    }
-    TRecTab MainBoard()
-    {
-        TRecTab t{};
-        window->Tableaux().GetItems(1, t);
-        return t;
-    }
-};
 
 TEST_F(SourceCalc, TransformerWorkedExample)
 {
@@ -316,6 +228,8 @@ TEST_F(SourceCalc, SinglePhaseSourceTakesItsPhaseNeutralCurrent)
 {
     src().FData.NatureAlim = TContenu::tcPN;
     src().FData.UTransfo = 230;
+    // 100 kVA at 230 V: 435 A, which the forced link carries.
+    src().FData.PSource = 100;
     Calcule();
     EXPECT_GT(src().FData.ICCMaxMonoG, 0);
     EXPECT_FLOAT_EQ(src().FData.ICCMaxG, src().FData.ICCMaxMonoG);

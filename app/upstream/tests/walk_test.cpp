@@ -233,6 +233,34 @@ TEST_F(Walk, TheBaseBreakersRecordComesFromTheCatalogue)
     Folders().SetRepBase(saved);
 }
 
+// The base circuit names a breaker file other than the one the project
+// loaded: the walk loads it before reading the breaker again.
+TEST_F(Walk, TheBaseCircuitsDeviceFileIsLoadedBeforeItsBreakerIsRead)
+{
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    window->FOptCalc.NameCons.DisFichier.setText("DiziBoitiers.dug");
+    VerifFichiersConstructeurDoc(*window, base);
+    window->FRecCan.DtaCons->Dis.Clear(); // nothing of the circuit's file in memory
+    TRecCir c5 = Cir("C5");
+    c5.DataSais.ProtBase = 1;
+    c5.CtrlX1.FicConst.setText("dizicompacts.DUG");
+    c5.DataForc.RefInterne.setText("DZK50");
+    c5.CirConformite.ColPdCNominal = 4;
+    ASSERT_TRUE(window->EcritCir("C5", c5, nullptr));
+    TRecCir l1 = Cir("L1");
+    Gather(l1);
+    const TDonAmont& d = amont().FData;
+    ASSERT_EQ(d.RepereA, "C5");
+    EXPECT_GT(window->FRecCan.DtaCons->Dis.nb, 0);
+    EXPECT_DOUBLE_EQ(d.IcuNomA, 36) << "the breaker was found in the file loaded for it";
+    TRecCir stored{};
+    ASSERT_TRUE(window->LitCir("C5", stored));
+    EXPECT_EQ(stored.CtrlX1.FicConst.text(), QString("dizicompacts.DUG")) << "the walk writes no record";
+    Folders().SetRepBase(saved);
+}
+
 // The coordination device of the same family gives its association numbers
 // when the project asks for coordination.
 TEST_F(Walk, TheCoordinationDeviceGivesItsAssociationNumbers)

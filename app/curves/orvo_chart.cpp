@@ -1,0 +1,455 @@
+#include "curves/orvo_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+namespace fer {
+
+namespace {
+
+constexpr double kMinCurveTime = 0.001; // a point faster than 1 ms ends a curve's input points
+
+// Rounding half to even into the window's integer range; 0 when not finite.
+std::int32_t RoundWin(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    constexpr double lo = double(std::numeric_limits<std::int32_t>::min());
+    constexpr double hi = double(std::numeric_limits<std::int32_t>::max());
+    const double r = std::nearbyint(v);
+    if (r <= lo)
+        return std::numeric_limits<std::int32_t>::min();
+    if (r >= hi)
+        return std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(r);
+}
+
+int StepUp(int mode, long long k)
+{
+    if (mode == 0) {
+        if (k >= 1 && k <= 4)
+            return 5;
+        if (k >= 5 && k <= 9)
+            return 10;
+        return 1;
+    }
+    if (k == 5)
+        return 5;
+    if (k >= 6 && k <= 9)
+        return 10;
+    return 1;
+}
+
+// The round value of a grid bound: upwards (mode 0) or to the nearest (mode 1)
+// of 1, 5 and 10 times a power of ten.
+double Nice(int mode, double x)
+{
+    if (x > 1) {
+        double d = 1;
+        for (double c : {1e6, 1e5, 1e4, 1e3, 100.0, 10.0})
+            if (x / c >= 1) {
+                d = c;
+                break;
+            }
+        const long long k = std::llrint(x / d);
+        return StepUp(mode, k) * d;
+    }
+    for (double d : {10.0, 100.0, 1e3, 1e4, 1e5, 1e6})
+        if (x * d >= 1) {
+            const long long k = std::llrint(x * d);
+            return StepUp(mode, k) / d;
+        }
+    return 0;
+}
+
+// A time rounded to five decimals as the chart reports it.
+double Round5(double t)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.5f", t);
+    return std::strtod(buf, nullptr);
+}
+
+bool IsSettingsMultipleCurve(int f)
+{
+    return f == 1 || f == 6 || f == 7;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- grid
+
+TChartGrid::TChartGrid()
+{
+    // A fixed scale from 5 A to 85 kA asked, 5 ms to 5000 s.
+    FFactEchX = 1000;
+    FFactEchY = 1;
+    FPosXMin = 5;
+    FPosXMax = 85000;
+    FPosYMax = 5000;
+    FPosYMin = 0.005;
+    const double width = Right - Left;
+    const double height = Bottom - Top;
+    const double spanX = std::log10(Nice(0, 1.2 * FPosXMax)) - std::log10(Nice(1, FPosXMin / 2));
+    const double spanY = std::log10(Nice(0, 1.4 * FPosYMax)) - std::log10(Nice(1, FPosYMin / 2));
+    if (!(spanX > 0) || !(spanY > 0) || !std::isfinite(spanX) || !std::isfinite(spanY)) {
+        FFataleError = true;
+        return;
+    }
+    FEchX = std::fabs(std::nearbyint(width / spanX));
+    FEchY = std::fabs(std::nearbyint(height / spanY));
+    FPosXMax = Nice(0, FPosXMax / 1.2) + 1;
+    FCoefX = Nice(1, FPosXMin / 2);
+    FCoefY = Nice(1, FPosYMin / 2);
+}
+
+std::int32_t TChartGrid::GetXToWinX(double currentKA) const
+{
+    if (FCoefX <= 0 || !(currentKA > 0))
+        return 0;
+    const double l = std::log10(currentKA * FFactEchX / FCoefX);
+    if (!std::isfinite(l))
+        return 0;
+    return RoundWin(l * FEchX) + Left;
+}
+
+std::int32_t TChartGrid::GetYToWinY(double seconds) const
+{
+    if (FCoefY <= 0 || !(seconds > 0))
+        return 0;
+    const double l = std::log10(seconds * FFactEchY / FCoefY);
+    if (!std::isfinite(l))
+        return 0;
+    return Bottom - RoundWin(l * FEchY);
+}
+
+double TChartGrid::GetWinXToX(std::int32_t x) const
+{
+    if (FEchX <= 0 || FPosXMin <= 0)
+        return 0;
+    return std::pow(10.0, (double(x) - Left) / FEchX) * FCoefX / FFactEchX;
+}
+
+double TChartGrid::GetWinYToY(std::int32_t y) const
+{
+    if (FEchY <= 0)
+        return 0;
+    return std::pow(10.0, (double(Bottom) - y) / FEchY) * FCoefY / FFactEchY;
+}
+
+// ---------------------------------------------------------------- curves
+
+TCourbes::TCourbes(const TOrvoChart& parent, const TAttributsCrbe& attributes, const TDataCourbe& curve,
+                   const TProtGraphData& device)
+    : FParent(&parent), FDataProt(device), FDataCrbes(curve), FAttributs(attributes)
+{
+    const int rawFnc = curve.fnc;
+    const double divisor = (rawFnc == 4 || rawFnc == 5) ? 1 : 1000;
+    FIInstOn = parent.FIsGraphic || curve.NoInstant == 0;
+    for (int k = 1; k <= 12; ++k) {
+        const TPointCourbe p = curve.PtData.at(k);
+        const double t = p.y;
+        if (t > 0 && t < kMinCurveTime)
+            break;
+        FSerieIn[std::size_t(k - 1)] = TPtCrbe{t, p.x / divisor};
+    }
+    if (rawFnc == 6 && !attributes.IsGeneric) {
+        TPtCrbe& p7 = FSerieIn[6];
+        const TPtCrbe p8 = FSerieIn[7];
+        if (p7.Tfnc > 0 && p8.Tfnc > 0 && p7.Tfnc == p8.Tfnc)
+            p7.Tfnc *= 1.2;
+    }
+}
+
+TCourbes::TCourbes(const TOrvoChart& parent, const TGraphData& conductor, const TAttributsCrbe& attributes,
+                   const TDataCourbe& curve)
+    : FParent(&parent), FGraphData(conductor), FDataCrbes(curve), FAttributs(attributes), FIInstOn(false),
+      FIsConductor(true)
+{
+    for (int k = 1; k <= 12; ++k) {
+        TPointCourbe p = curve.PtData.at(k);
+        FSerieIn[std::size_t(k - 1)] = TPtCrbe{p.y, p.x / 1000};
+        p.x /= 1000;
+        FDataCrbes.PtData.set(k, p);
+    }
+}
+
+int TCourbes::Fonction() const
+{
+    return FAttributs.IsGeneric ? 0 : FDataCrbes.fnc;
+}
+
+int TCourbes::GetFirstPoint() const
+{
+    for (int k = 1; k <= 12; ++k) {
+        const TWinPoint p = Win(k);
+        if (p.X != 0 && p.Y != 0)
+            return k;
+    }
+    return -1;
+}
+
+int TCourbes::GetLastPointWin() const
+{
+    for (int k = 12; k >= 1; --k) {
+        const TWinPoint p = Win(k);
+        if (p.X > 0 && p.Y > 0)
+            return k;
+    }
+    return -1;
+}
+
+void TCourbes::PlainMapping(int instantCut)
+{
+    const TChartGrid& grid = FParent->Grid();
+    FSerieWin.fill(TWinPoint{});
+    for (int k = 1; k <= 12; ++k) {
+        const TPointCourbe p = FDataCrbes.PtData.at(k);
+        TWinPoint w;
+        if (p.x != 0)
+            w.X = grid.GetXToWinX(p.x);
+        if (p.y != 0)
+            w.Y = grid.GetYToWinY(p.y);
+        if (!FIInstOn && k >= instantCut)
+            w.Y = grid.GetYToWinY(0.001);
+        if (w.X > 0 && w.Y <= 0)
+            w.Y = 1;
+        SetWin(k, w);
+    }
+}
+
+void TCourbes::Build()
+{
+    bool anyPoint = false;
+    for (int k = 1; k <= 12; ++k) {
+        const TPtCrbe in = In(k);
+        FDataCrbes.PtData.set(k, TPointCourbe{in.Tfnc, in.Ifnc});
+        anyPoint = anyPoint || (in.Tfnc != 0 && in.Ifnc != 0);
+    }
+    FSerieWin.fill(TWinPoint{});
+    if (!anyPoint)
+        return;
+    // Breaker curves whose points are multiples of the settings are drawn by
+    // their own constructions; until those are at hand they give no points
+    // (no time) rather than times read on multiples taken as currents.
+    if (!FIsConductor && IsSettingsMultipleCurve(Fonction()))
+        return;
+    PlainMapping(12);
+}
+
+std::int32_t TCourbes::WinYAt(std::int32_t a) const
+{
+    const TWinPoint p1 = Win(1);
+    if (p1.X >= a && p1.X > 0)
+        return p1.Y;
+    int e = -1, p = -1;
+    for (int k = 2; k <= 12; ++k) {
+        const TWinPoint pk = Win(k);
+        const TWinPoint pp = Win(k - 1);
+        if (pk.Y > 0) {
+            if (e < 0)
+                e = k;
+            p = k;
+        }
+        if (pk.X > a && pp.X <= a && pp.X > 0) {
+            const double run = double(pk.X) - pp.X;
+            const std::int32_t y =
+                run < 1 ? pp.Y : pp.Y + RoundWin((double(a) - pp.X) * (double(pk.Y) - pp.Y) / run);
+            if (y != 0)
+                return y;
+            break;
+        }
+    }
+    if (p > 0 && Win(p).X <= a)
+        return Win(p).Y;
+    if (e > 0 && Win(e).X >= a)
+        return Win(e).Y;
+    return 0;
+}
+
+double TCourbes::TimeAt(double currentKA) const
+{
+    if (!(currentKA > 0))
+        return 0;
+    const TChartGrid& grid = FParent->Grid();
+    const std::int32_t a = grid.GetXToWinX(currentKA);
+    return Round5(grid.GetWinYToY(WinYAt(a)));
+}
+
+// ---------------------------------------------------------------- chart
+
+TOrvoChart::TOrvoChart(bool isGraphic) : FIsGraphic(isGraphic) {}
+
+void TOrvoChart::Clear()
+{
+    FItems.clear();
+}
+
+void TOrvoChart::Add(int /*protType: the kind is the device's TypeProt*/, const TProtGraphData& device,
+                     const TDataCourbe& curve, const TAttributsCrbe& attributes)
+{
+    FItems.push_back(std::make_unique<TCourbes>(*this, attributes, curve, device));
+}
+
+void TOrvoChart::Add(const TDataCourbe& curve, const TAttributsCrbe& attributes, const TGraphData& conductor)
+{
+    FItems.push_back(std::make_unique<TCourbes>(*this, conductor, attributes, curve));
+}
+
+void TOrvoChart::BuildCourbes()
+{
+    for (auto& c : FItems)
+        c->Build();
+}
+
+TCourbes& TOrvoChart::Items(int index)
+{
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("Index hors limite liste Courbes");
+    return *FItems[std::size_t(index)];
+}
+
+const TCourbes& TOrvoChart::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("Index hors limite liste Courbes");
+    return *FItems[std::size_t(index)];
+}
+
+int TOrvoChart::GetNumCrbe(int role) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[std::size_t(i)]->DataCrbes().Crbe == role)
+            return i;
+    return -1;
+}
+
+double TOrvoChart::GetATFonc(double currentKA) const
+{
+    if (FItems.empty())
+        return 0;
+    const double t0 = FItems[0]->TimeAt(currentKA);
+    if (FItems.size() == 1)
+        return t0;
+    return std::min(t0, FItems[1]->TimeAt(currentKA));
+}
+
+double TOrvoChart::GetTfonc(int role, double currentKA) const
+{
+    if (FItems.empty())
+        return 0;
+    const int m = GetNumCrbe(role);
+    int partner = 0;
+    switch (role) {
+    case 0: partner = GetNumCrbe(3); break;
+    case 1: partner = GetNumCrbe(2); break;
+    case 4: partner = GetNumCrbe(7); break;
+    case 5: partner = GetNumCrbe(6); break;
+    default: partner = 0; break;
+    }
+    const double tm = m >= 0 ? FItems[std::size_t(m)]->TimeAt(currentKA) : 0;
+    const double tp = partner >= 0 ? FItems[std::size_t(partner)]->TimeAt(currentKA) : 0;
+    return std::max(tm, tp);
+}
+
+namespace {
+
+// The current (kA) of a window point, 0 for an absent point.
+double CurrentOfPoint(const TOrvoChart& chart, const TCourbes& c, int k)
+{
+    if (k < 1 || k > 12)
+        return 0;
+    const TWinPoint p = c.Win(k);
+    return p.X == 0 ? 0 : chart.Grid().GetWinXToX(p.X);
+}
+
+TPointD PointOf(const TOrvoChart& chart, const TCourbes& c, int k)
+{
+    if (k < 1 || k > 12)
+        return {};
+    const TWinPoint p = c.Win(k);
+    if (p.X == 0 && p.Y == 0)
+        return {};
+    return TPointD{p.X == 0 ? 0 : chart.Grid().GetWinXToX(p.X), p.Y == 0 ? 0 : chart.Grid().GetWinYToY(p.Y)};
+}
+
+} // namespace
+
+double TOrvoChart::GetIFoncThermMax(int role) const
+{
+    const int n = GetNumCrbe(role);
+    if (n < 0)
+        return 0;
+    const TCourbes& c = *FItems[std::size_t(n)];
+    const int f = c.Fonction();
+    int k = -1;
+    if (f == 1 || f == 7) {
+        k = 7;
+    } else if (f == 6) {
+        k = 6;
+    } else if (f == 3 || f == 9 || f == 10) {
+        const int first = c.GetFirstPoint();
+        k = c.GetLastPointWin();
+        if (first > 0)
+            for (int j = 12; j >= first; --j)
+                if (c.In(j).Tfnc >= 0.1) {
+                    k = j;
+                    break;
+                }
+    } else {
+        k = c.GetLastPointWin();
+    }
+    return k <= 0 ? 0 : CurrentOfPoint(*this, c, k);
+}
+
+double TOrvoChart::GetIFoncCRMax(int role) const
+{
+    const int n = GetNumCrbe(role);
+    if (n < 0)
+        return 0;
+    const TCourbes& c = *FItems[std::size_t(n)];
+    const int f = c.Fonction();
+    return CurrentOfPoint(*this, c, (f == 1 || f == 7) ? 8 : 5);
+}
+
+double TOrvoChart::GetIFoncAtPoint(int role, int point) const
+{
+    const int n = GetNumCrbe(role);
+    if (n < 0 || point <= 0)
+        return 0;
+    return CurrentOfPoint(*this, *FItems[std::size_t(n)], point);
+}
+
+TPointD TOrvoChart::GetTCCR(int role) const
+{
+    const int n = GetNumCrbe(role);
+    if (n < 0)
+        return {};
+    const TCourbes& c = *FItems[std::size_t(n)];
+    const int f = c.Fonction();
+    return PointOf(*this, c, (f == 1 || f == 7) ? 8 : 5);
+}
+
+TPointD TOrvoChart::GetTCInst(int role) const
+{
+    const int n = GetNumCrbe(role);
+    if (n < 0)
+        return {};
+    const TCourbes& c = *FItems[std::size_t(n)];
+    const int f = c.Fonction();
+    return PointOf(*this, c, (f == 1 || f == 7) ? 7 : 5);
+}
+
+int TOrvoChart::GetFirstPoint(int role) const
+{
+    const int n = GetNumCrbe(role);
+    if (n < 0)
+        return -1;
+    return FItems[std::size_t(n)]->GetFirstPoint() == 1 ? 1 : -1;
+}
+
+} // namespace fer

@@ -1,0 +1,165 @@
+// The time-current chart without canvas: its grid, the window points of a
+// curve and the times and points read on them.
+#include "curves/orvo_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+
+using namespace fer;
+
+namespace {
+
+// A curve record of (time s, current A) points, in the role given.
+TDataCourbe Curve(std::initializer_list<std::pair<double, double>> points, int role = 5, int fnc = 0)
+{
+    TDataCourbe c{};
+    c.Num = 1;
+    c.Nom.setText("T");
+    c.fnc = fnc;
+    c.Crbe = std::uint8_t(role);
+    int k = 1;
+    for (const auto& [t, i] : points)
+        c.PtData.set(k++, TPointCourbe{t, i});
+    return c;
+}
+
+// A chart of those curves, built.
+struct Built : TOrvoChart {
+    Built(std::initializer_list<TDataCourbe> curves)
+    {
+        FExtrapoler = true;
+        for (const TDataCourbe& c : curves)
+            Add(7, TProtGraphData{}, c, TAttributsCrbe{});
+        BuildCourbes();
+    }
+};
+
+// The chart's resolution: 1/57000 of a decade in time, about 1/140000 in current.
+bool Near(double value, double expected, double relative = 2e-4)
+{
+    return std::fabs(value - expected) <= relative * std::fabs(expected);
+}
+
+} // namespace
+
+TEST(ChartGrid, TheFixedVirtualGridSpansOneAmpereTo500kAAndOneMillisecondTo10000s)
+{
+    const TChartGrid g;
+    EXPECT_FALSE(g.FFataleError);
+    EXPECT_EQ(g.GetXToWinX(0.001), 0);
+    EXPECT_NEAR(g.GetXToWinX(500), 800000, 2);
+    EXPECT_EQ(g.GetYToWinY(0.001), 400000);
+    EXPECT_NEAR(g.GetYToWinY(10000), 0, 2);
+    // Values not above 0 have no window coordinate.
+    EXPECT_EQ(g.GetXToWinX(0), 0);
+    EXPECT_EQ(g.GetYToWinY(-1), 0);
+    for (double ka : {0.0063, 0.4, 20.1}) {
+        EXPECT_TRUE(Near(g.GetWinXToX(g.GetXToWinX(ka)), ka, 2e-5)) << ka;
+    }
+    for (double s : {0.01, 1.77, 3600.0}) {
+        EXPECT_TRUE(Near(g.GetWinYToY(g.GetYToWinY(s)), s, 5e-5)) << s;
+    }
+}
+
+TEST(OrvoChart, TimesAreReadLogLogBetweenThePointsAndHeldBeyondTheEnds)
+{
+    const Built chart({Curve({{10, 200}, {1, 400}, {0.1, 800}})});
+    struct Case {
+        double currentKA, seconds;
+    } cases[] = {
+        {0.4, 1.0},
+        {std::sqrt(0.2 * 0.4), std::sqrt(10.0)}, // half a segment on log axes
+        {0.1, 10},                               // left of the curve: its first time
+        {5.0, 0.1},                              // right of it: its last time, not 0
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(chart.GetATFonc(c.currentKA), c.seconds)) << c.currentKA << " " << chart.GetATFonc(c.currentKA);
+    EXPECT_EQ(chart.GetATFonc(0), 0);
+    EXPECT_EQ(chart.GetATFonc(-1), 0);
+}
+
+TEST(OrvoChart, APointFasterThanAMillisecondEndsTheCurve)
+{
+    const Built chart({Curve({{10, 200}, {1, 400}, {0.0005, 800}, {0.0005, 2000}})});
+    const TCourbes& c = chart.Items(0);
+    EXPECT_EQ(c.GetFirstPoint(), 1);
+    EXPECT_EQ(c.GetLastPointWin(), 2);
+    EXPECT_TRUE(Near(chart.GetATFonc(1.0), 1.0));
+}
+
+TEST(OrvoChart, ADeviceAndItsRelayOperateOnTheFasterCurveAndTheThirdCurveIsIgnored)
+{
+    const TDataCourbe device = Curve({{100, 100}, {0.01, 1000}}, 5);
+    const TDataCourbe relay = Curve({{20, 100}, {2, 1000}}, 6);
+    const TDataCourbe third = Curve({{0.001, 100}, {0.001, 1000}}, 9);
+    const Built chart({device, relay, third});
+    EXPECT_TRUE(Near(chart.GetATFonc(0.1), 20)) << chart.GetATFonc(0.1);
+    EXPECT_TRUE(Near(chart.GetATFonc(1.0), 0.01));
+    // The larger of the device's and its relay's times on their roles.
+    EXPECT_TRUE(Near(chart.GetTfonc(5, 0.1), 100));
+    EXPECT_TRUE(Near(chart.GetTfonc(5, 1.0), 2));
+    EXPECT_EQ(chart.GetNumCrbe(6), 1);
+    EXPECT_EQ(chart.GetNumCrbe(0), -1);
+    EXPECT_EQ(chart.GetTfonc(4, 1.0), 0) << "neither role 4 nor its relay";
+    EXPECT_EQ(TOrvoChart{}.GetATFonc(1.0), 0);
+    EXPECT_EQ(TOrvoChart{}.GetTfonc(5, 1.0), 0);
+}
+
+TEST(OrvoChart, PointQueriesReadTheWindowPointsOfTheCurveOfARole)
+{
+    const Built chart(
+        {Curve({{1000, 100}, {100, 150}, {10, 200}, {1, 300}, {0.02, 500}, {0.01, 5000}}, 5)});
+    // Curve function 0: the thermal end is the last point, the short-time and
+    // instantaneous points are point 5.
+    EXPECT_TRUE(Near(chart.GetIFoncThermMax(5), 5.0));
+    EXPECT_TRUE(Near(chart.GetIFoncCRMax(5), 0.5));
+    const TPointD cr = chart.GetTCCR(5);
+    EXPECT_TRUE(Near(cr.X, 0.5));
+    EXPECT_TRUE(Near(cr.Y, 0.02));
+    const TPointD inst = chart.GetTCInst(5);
+    EXPECT_TRUE(Near(inst.X, 0.5));
+    EXPECT_TRUE(Near(chart.GetIFoncAtPoint(5, 3), 0.2));
+    EXPECT_EQ(chart.GetIFoncAtPoint(5, 0), 0);
+    EXPECT_EQ(chart.GetFirstPoint(5), 1);
+    EXPECT_EQ(chart.GetFirstPoint(0), -1);
+    EXPECT_EQ(chart.GetIFoncThermMax(0), 0);
+    EXPECT_EQ(chart.GetTCCR(0).X, 0);
+}
+
+TEST(OrvoChart, AnIndexOutsideTheListIsAnError)
+{
+    Built chart({Curve({{1, 100}})});
+    EXPECT_NO_THROW(chart.Items(0));
+    EXPECT_THROW(chart.Items(1), std::out_of_range);
+    EXPECT_THROW(chart.Items(-1), std::out_of_range);
+    chart.Clear();
+    EXPECT_EQ(chart.Count(), 0);
+    EXPECT_THROW(chart.Items(0), std::out_of_range);
+}
+
+TEST(OrvoChart, CurvesInMultiplesOfTheSettingsAreNotReadAsCurrents)
+{
+    // Breaker curve functions 1, 6 and 7 carry multiples of the settings; a
+    // generic curve (computed from the settings, in amperes) is mapped as is.
+    for (int fnc : {1, 6, 7}) {
+        const Built chart({Curve({{100, 1.13}, {0.01, 10}}, 5, fnc)});
+        EXPECT_EQ(chart.Items(0).GetLastPointWin(), -1) << fnc;
+    }
+    TOrvoChart generic;
+    TAttributsCrbe a;
+    a.IsGeneric = true;
+    generic.Add(2, TProtGraphData{}, Curve({{100, 113}, {0.01, 1000}}, 5, 6), a);
+    generic.BuildCourbes();
+    EXPECT_EQ(generic.Items(0).GetLastPointWin(), 2);
+    EXPECT_TRUE(Near(generic.GetATFonc(1.0), 0.01));
+}
+
+TEST(OrvoChart, PeakAndEnergyCurvesCarryKiloamperes)
+{
+    const Built chart({Curve({{1, 0.5}, {0.1, 5}}, 5, 5)});
+    EXPECT_TRUE(Near(chart.GetATFonc(0.5), 1));
+}
