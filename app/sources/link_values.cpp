@@ -4,6 +4,7 @@
 #include "sources/source.h"
 
 #include "document/project_document.h"
+#include "protection/fuse_choice.h"
 
 namespace fer {
 
@@ -65,10 +66,24 @@ float TSource::CalculI2ProtTGBT() const
     double i2 = 0;
     if (code != 0 && !(code >= 11 && code <= 15)) {
         const bool donne = force || mode == 3;
-        if (code == 7)
-            // Without the fuse's rating from the catalogue, the consumption current.
-            i2 = 1.1 * 1.45 * (donne ? incc : inConso);
-        else
+        if (code == 7) {
+            double calibre = incc;
+            if (!donne) {
+                // The rating of the first fuse of the board's file that carries
+                // the consumption current; that current when none is loaded.
+                calibre = inConso;
+                TRecCan& can = FAffaire->FRecCan;
+                if (can.DtaCons) {
+                    TFuseState etat;
+                    bool parallele = false;
+                    int index = 0;
+                    calibre = VerifCalibreFusible(*can.DtaCons, etat, {}, 7, FData.Repere.text(), parallele, index,
+                                                  false, inConso, inConso, inConso);
+                }
+                can.NumPRSur = can.NumPRCC;
+            }
+            i2 = 1.1 * 1.45 * calibre;
+        } else
             i2 = 1.45 * (donne ? inSurch : inConso);
     }
     if (!(i2 > 1))

@@ -202,11 +202,15 @@ public:
     // record, which keeps TypeGen 2 and its GUID.
     void DeleteSecours(bool savedData);
     bool LoadFromFile(const QString&) { return false; }
+    bool SaveToFile(const QString&) const { return false; }
 
     // ---- defaults and catalogues (source_defaults.cpp, source_catalogues.cpp)
     // Fills FData with the defaults of a new supply of kind typeGen (nature 0:
     // chosen by the standard's frequency and the kind) and copies it to rec.
     void DefaultSource(uint8_t typeGen, uint8_t natureSource, TRecSource& rec, const QString& nameNorme = {});
+    // A fresh default record of the supply's kind for a nature and a standard,
+    // with the computed link values reset.
+    void InitGen(uint8_t natureSource, const QString& nameNorme);
     void InitCoefs();
     void InitCable();
     // The default HV short-circuit powers (MVA) of the record.

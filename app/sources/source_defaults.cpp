@@ -298,4 +298,19 @@ float SectionPoParDefaut(uint8_t metal, int voltage, int puissanceKVA)
             return s->section;
 }
 
+void TSource::InitGen(uint8_t natureSource, const QString& nameNorme)
+{
+    KNGX = KTGX = 1;
+    FreqX = 1;
+    FFFamilleCEP.clear();
+    NBPHGX = NBNEGX = NBTGX = NpoX = 1;
+    SPHGX = SNEGX = STGX = SpoX = 0;
+    FR0PhPhCum = FR1PhPhCum = FXPhPhCum = FXPhCum = 0;
+    FR0PhNCum = FR1PhNCum = FXPhNCum = FXPhNMinCum = 0;
+    TRecSource rec{};
+    DefaultSource(FData.TypeGen, natureSource, rec, nameNorme);
+    InitCourantsParDefaut();
+    FData.IsHTEnParallele = false;
+}
+
 } // namespace fer

@@ -267,6 +267,10 @@ int32_t TSource::CalculSource()
                 CalculImpedLiaison(false);
             }
             CalculImpedLiaison(false);
+        } else if (liaison == TLiaison::tlCEP && !FData.ImpedGforce) {
+            // No trunking is chosen for the link: without its impedances the
+            // currents at the main board would be those of no link at all.
+            can.IErrDon = 108;
         }
         if (can.IErrDon == 0 || (can.IErrDon == 1 && (FData.ImpedGforce || nat == 4)))
             CalculIkBornes();

@@ -4,6 +4,7 @@
 #include "sources/tests/source_calc_fixture.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
+#include "protection/device_file_slots.h"
 #include "services/folders.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,54 @@ TEST_F(SupplyLink, MainBoardBreakerChosenAndSetForTheSmallestFaultCurrent)
     const double iMin = TSource::MinNonNul4(r.Ik3MinG, r.Ik2MinG, r.IDG, r.ICCMonoG);
     EXPECT_GT(t.NSData.INCCProtN, 0);
     EXPECT_LE(t.NSData.INCCProtN, iMin / 1.0) << "the setting trips on the smallest fault current";
+}
+
+// The conventional tripping current of the main board's fuse: 1.1 × 1.45 ×
+// the rating of the first fuse of its file that carries the consumption current.
+TEST_F(SupplyLink, MainBoardFuseGivesTheConventionalCurrentOfItsRating)
+{
+    const QString savedBase = Folders().RepBase();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+    src().FData.InConso = 380;
+    TRecTab t = MainBoard();
+    t.TabData.ProtTabN = 7;
+    src().FTabAval = t;
+    can().NumPRCC = 3;
+    EXPECT_FLOAT_EQ(src().CalculI2ProtTGBT(), float(1.1 * 1.45 * 380)) << "no fuse file loaded: the current itself";
+    EXPECT_EQ(can().NumPRSur, 3);
+    t.NSData.FicConstTN.setText("DiziGG.fsb");
+    ASSERT_TRUE(MajFichiersProtTab(*window, t, false));
+    src().FTabAval = t;
+    EXPECT_FLOAT_EQ(src().CalculI2ProtTGBT(), float(1.1 * 1.45 * 400)) << "the 400 A fuse";
+    // A forced fuse keeps its own rating.
+    src().FTabAval.NSData.ProtecForceN = true;
+    src().FTabAval.NSData.INCCProtN = 500;
+    EXPECT_FLOAT_EQ(src().CalculI2ProtTGBT(), float(1.1 * 1.45 * 500));
+    Folders().SetRepBase(savedBase);
+}
+
+TEST_F(SupplyLink, FreshRecordForANature)
+{
+    ASSERT_TRUE(Calcule());
+    src().InitGen(2, "C1510002");
+    EXPECT_EQ(src().FData.NatSource, 2);
+    EXPECT_EQ(src().FData.TypeGen, 1);
+    EXPECT_EQ(src().NBPHGX, 1);
+    EXPECT_EQ(src().SPHGX, 0);
+    EXPECT_EQ(src().KNGX, 1);
+    EXPECT_EQ(src().FR0PhPhCum, 0);
+    EXPECT_FALSE(src().FData.IsHTEnParallele);
+    EXPECT_TRUE(src().FData.ARecalculer);
+}
+
+TEST_F(SupplyLink, ABusbarTrunkingLinkLeavesTheSupplyToRecalculate)
+{
+    src().FData.LiaisonTrTGBT = TLiaison::tlCEP;
+    EXPECT_FALSE(Calcule());
+    EXPECT_EQ(can().IErrDon, 108);
+    EXPECT_TRUE(src().FData.ARecalculer);
+    EXPECT_EQ(src().FData.ICCMaxG, 0) << "no current without the link's impedances";
+    EXPECT_EQ(shown.filter("Canalisation préfabriquée").size(), 1) << qPrintable(shown.join("\n"));
 }
 
 } // namespace
