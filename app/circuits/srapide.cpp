@@ -6,7 +6,9 @@
 #include "circuits/row_glyphs.h"
 #include "circuits/quick_entry_commands.h"
 #include "circuits/style_service.h"
+#include "controls/cell_search.h"
 #include "controls/fspread8.h"
+#include "services/main_window_services.h"
 #include "platform/spread/spread_view.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -18,6 +20,7 @@
 #include "records/tt_rec.h"
 
 #include <QGuiApplication>
+#include <QMenu>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPolygon>
@@ -710,6 +713,44 @@ intptr_t TSRapide::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         return 0;
     default: return 0;
     }
+}
+
+void TSRapide::Rechercher()
+{
+    TCellSearch::Find(SpreadCircuits, SpreadCircuits, FOldSearch, JvAppRegistryStorageForms());
+}
+
+void TSRapide::RechercherEncore()
+{
+    TCellSearch::FindNext(SpreadCircuits, SpreadCircuits, FOldSearch, JvAppRegistryStorageForms());
+}
+
+void TSRapide::BuildCircuitMenu(QMenu& menu)
+{
+    TMainWindowServices* main = MainWindowServices();
+    const auto command = [&menu, main](const char* name) {
+        if (QAction* a = main ? main->Command(QString::fromLatin1(name)) : nullptr)
+            menu.addAction(a);
+    };
+    command("ActEditUndo");
+    menu.addSeparator();
+    for (const char* name : {"ActEditCut", "ActEditCopy", "ActEditPaste", "ActEditSuppr", "ActEditSheetFind"})
+        command(name);
+    menu.addSeparator();
+    for (const char* name : {"ActCirEdit", "ActCirNew", "ActDistInfo", "ActCirCalcul"})
+        command(name);
+    menu.addSeparator();
+    QAction* lines = menu.addAction(QStringLiteral("Affiche la grille du tableur"));
+    lines->setCheckable(true);
+    lines->setChecked(SpreadCircuits->GetBool(9));
+    connect(lines, &QAction::toggled, this, [this](bool on) { SpreadGridChange(on); });
+    QAction* numbers = menu.addAction(QStringLiteral("Affiche l'entête des lignes dans le tableur"));
+    numbers->setCheckable(true);
+    numbers->setChecked(SpreadCircuits->GetBool(4));
+    connect(numbers, &QAction::toggled, this, [this](bool on) { SpreadShowRowsHeaderChange(on); });
+    menu.addSeparator();
+    command("ActCirVerrouille");
+    command("ActCirDeverrouiller");
 }
 
 void TSRapide::FontCirChange(const QFont& font) { SpreadCircuits->SetFontCells(font); }

@@ -17,12 +17,14 @@
 #include <vector>
 
 class QFont;
+class QMenu;
 class QPainter;
 class QRect;
 
 namespace fer {
 
 class TCirArray;
+class TRowGlyphs;
 class TCustomFSpread8;
 
 // The rows of the sheet for the current distribution of `doc`, in its circuit
@@ -53,6 +55,13 @@ public:
     std::vector<int> SelectedCircuits(int extent);
     // Whether the lock and unlock commands apply to the selection.
     TLockCommands LockCommands();
+    // The find dialog over the sheet, and the search again (the dialog when
+    // nothing was searched yet); the earlier texts stay with the sheet.
+    void Rechercher();
+    void RechercherEncore();
+    // The circuit menu of the sheet (right button): the main window's commands
+    // that work on the sheet, its grid lines and row numbers.
+    void BuildCircuitMenu(QMenu& menu);
     // The status glyphs of row `row` in its header cell `cell` (beside the row's number).
     void PaintRowGlyphs(QPainter& painter, const QRect& cell, int32_t row);
 
@@ -107,13 +116,14 @@ private:
     void ShowHandleCursor(QWidget* over);
     QPointer<QWidget> FCursorOn;
     QCursor FCursorBefore;
+    QString FOldSearch; // the earlier searched texts, one a line
     bool FFilling = false;
     platform::spread::TSS_SelBlock FFillSource{};
     int FFillCount = -2;
     QString FFillFirst;
     bool FRefreshPending = false;
     int32_t FLockedTo = 0; // the last row that may carry locks of its own
-    class TRowGlyphs* FGlyphs = nullptr; // over the row headers, owned by them
+    QPointer<TRowGlyphs> FGlyphs; // over the row headers, owned by them
 };
 
 } // namespace fer

@@ -1,4 +1,5 @@
-// The fill handle of the quick-entry sheet: the small square at the corner of
+// The mouse over the quick-entry sheet's cells: the circuit menu of the right
+// button, and the fill handle: the small square at the corner of
 // the selection, dragged over neighbouring rows or columns, copies the
 // selected cells there (references numbered on from a one-row source); the
 // clipboard it borrows is given back on every path.
@@ -13,6 +14,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QChildEvent>
 #include <QMouseEvent>
@@ -183,6 +185,16 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() == Qt::RightButton && widget == viewport) {
+            // The circuit menu, on the cell under the pointer when no block is selected.
+            const TSS_CellCoord cell = cellAt(inViewport(event));
+            if (!g.IsBlockSelected() && cell.Col > 0 && cell.Row > 0)
+                g.SetActiveCell(cell);
+            QMenu menu(&g);
+            BuildCircuitMenu(menu);
+            menu.exec(m->globalPosition().toPoint());
+            return true;
+        }
         if (m->button() == Qt::LeftButton && OnHandle(inViewport(event))) {
             FFillSource = g.IsBlockSelected() ? g.SelBlock() : TSS_SelBlock{g.ActiveCell(), g.ActiveCell()};
             FFilling = true;

@@ -2,6 +2,10 @@
 #include "mainwindow/editing_commands.h"
 
 #include "controls/liste_choix.h"
+#include "circuits/srapide.h"
+#include "mainwindow/command_rules.h"
+#include "controls/fspread8.h"
+#include "platform/window_messages.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_sort.h"
 #include "editing/delete_distrib.h"
@@ -77,6 +81,36 @@ void InstallEditingCommands(TMainFerlan5& main)
     main.ProjectCommandHooks.insert(QStringLiteral("ActCirTri"), [](TMDIChild& child) {
         TriCirsCommand(child, child.FCurDistrib.FName, child.ShowGrid() == TShowVision::tvTableur);
         child.RafraichitVueActive();
+    });
+    // The quick-entry sheet's commands: locks and the search, when it is the view shown.
+    const auto sheetOf = [](TMDIChild& child) {
+        return child.ShowGrid() == TShowVision::tvTableur && child.FWorks[0]
+                   ? dynamic_cast<TSRapide*>(child.FWorks[0])
+                   : nullptr;
+    };
+    main.ViewCommandState = [sheetOf](TMDIChild& child, TCommandContext& c) {
+        if (TSRapide* sheet = sheetOf(child)) {
+            const TLockCommands locks = sheet->LockCommands();
+            c.lockEnabled = locks.lock;
+            c.unlockEnabled = locks.unlock;
+            c.circuitSelected = sheet->IsCircuitSelected();
+            c.blockSelected = sheet->SpreadCircuits->IsBlockSelected();
+            c.pasting = sheet->SpreadCircuits->inPaste();
+        }
+    };
+    for (const bool lock : {true, false})
+        main.ProjectCommandHooks.insert(lock ? QStringLiteral("ActCirVerrouille") : QStringLiteral("ActCirDeverrouiller"),
+                                        [sheetOf, lock](TMDIChild& child) {
+                                            if (TSRapide* sheet = sheetOf(child))
+                                                sheet->Message(platform::WM_LOCK_CIRCUITS, 0, lock ? 1 : 0);
+                                        });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActEditSheetFind"), [sheetOf](TMDIChild& child) {
+        if (TSRapide* sheet = sheetOf(child))
+            sheet->Rechercher();
+    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActEditSheetFindMore"), [sheetOf](TMDIChild& child) {
+        if (TSRapide* sheet = sheetOf(child))
+            sheet->RechercherEncore();
     });
     main.ProjectCommandHooks.insert(QStringLiteral("ActDistTri"), [](TMDIChild& child) {
         TriDistribCommand(child, child.ShowGrid() == TShowVision::tvTableur);

@@ -11,11 +11,13 @@
 #include "editing/current_distrib_ops.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
+#include "mainwindow/command_rules.h"
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
 #include "sample_projects_fixture.h"
 
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 
 #include <cstring>
@@ -197,3 +199,39 @@ TEST_F(QuickEntryCommands, ASavedProjectOpensWithItsBoardsCircuitsInTheSheet)
     EXPECT_EQ(again->FCurDistrib.FName, "TGBT");
     EXPECT_EQ(MarksShown(*sheet), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
 }
+
+namespace {
+
+// The lock commands and the circuit menu of the sheet in the main window.
+TEST_F(QuickEntryCommands, TheSheetsLockCommandsFollowItsSelectionAndItsMenuOffersThem)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("verrou.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    TSRapide* sheet = SheetOf(*child);
+    ASSERT_NE(sheet, nullptr);
+    sheet->SpreadCircuits->SetActiveCell({1, 2});
+    TCommandContext before = w.CommandContext(child);
+    EXPECT_TRUE(before.lockEnabled);
+    EXPECT_FALSE(before.unlockEnabled);
+    w.RunCommand(QStringLiteral("ActCirVerrouille"), nullptr);
+    EXPECT_TRUE(Circuit(*child, "C2").DataSais.Verrou);
+    EXPECT_FALSE(Circuit(*child, "C1").DataSais.Verrou);
+    TCommandContext after = w.CommandContext(child);
+    EXPECT_FALSE(after.lockEnabled);
+    EXPECT_TRUE(after.unlockEnabled);
+    w.RunCommand(QStringLiteral("ActCirDeverrouiller"), nullptr);
+    EXPECT_FALSE(Circuit(*child, "C2").DataSais.Verrou);
+    QMenu menu;
+    sheet->BuildCircuitMenu(menu);
+    QStringList items;
+    for (QAction* a : menu.actions())
+        if (!a->isSeparator())
+            items << a->objectName();
+    for (const char* name : {"ActEditCut", "ActEditCopy", "ActEditPaste", "ActCirVerrouille", "ActCirDeverrouiller"})
+        EXPECT_TRUE(items.contains(QString::fromLatin1(name))) << name;
+    child->SetAffModified(false);
+}
+
+} // namespace
