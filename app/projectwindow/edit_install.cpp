@@ -71,6 +71,12 @@ void InstallEditing(TMDIChild& window)
     };
     s.AffectCabContenu = [&window] { AffectCabContenu(window); };
     s.UpdateChildAss = [&window](int no) { UpdateChildAss(window, no); };
+    // A view's selection calculated (message 1386): the elements of the
+    // circuits not calculated become 0 in the run's own copy.
+    s.CalculerCircuits = [&window](const std::vector<int32_t>& circuits) {
+        std::vector<int32_t> numbers = circuits;
+        window.CalculerCircuits(numbers);
+    };
     s.EffaceTab = [&window](int index, uint8_t type, bool forceDel) { return EffaceTab(window, index, type, forceDel); };
     s.TabMajTypeReseau = [&window](TRecTab& rec, const TRecTab&) { TabMajTypeReseau(window, rec); };
     s.TypeReseauAlimCir = [&window](const TRecCir& rec) { return uint8_t(TypeReseauAlimCir(window, rec)); };
