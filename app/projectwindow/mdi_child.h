@@ -285,6 +285,8 @@ public:
     void CreateCatalogueObjects();
     // Opens the named file, or creates a new document "Document<n>" when no such file exists.
     void SetFileName(const QString& value);
+    // The window's default name: its file name.
+    QString GetDefaultName() const { return FFileName; }
     // Sets the name and the caption (" - Modifications non autorisées" / " - Lecture seule").
     void ForceFileName(const QString& value);
     bool ModifInterdite() const override;
