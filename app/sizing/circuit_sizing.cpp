@@ -12,6 +12,7 @@
 #include "document/source_data.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "sizing/calc_errors.h"
 #include "sizing/circuit_preparation.h"
 #include "sizing/conductor_stage.h"
 #include "sizing/device_record.h"
@@ -300,9 +301,20 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     // ---- closing steps
     if (rec.DataResult.EtatCir == 0)
         rec.DataHors.MemCabPol = uint8_t(can.CabPol);
-    // The longest protected length is not computed here yet: its search does
-    // not leave the circuit's conductors as the sizing chose them.
-    rec.CtrlX2.LMaxProtegee.setText(QString());
+    {
+        // The longest protected length, outside the UPS checks; they and the
+        // remediation flags come back however it ends.
+        const uint8_t remediation = can.RemediationUc;
+        can.IsEnVerifASI = false;
+        TScopeExit remet([&] {
+            can.IsEnVerifASI = true;
+            can.RemediationUc = remediation;
+        });
+        if ((mode == 1 || mode == 3) && rec.DataResult.EtatCir == 0 && typ != 10)
+            CalculLMaxProtegee(doc, rec);
+        else
+            rec.CtrlX2.LMaxProtegee.setText(QString());
+    }
     if (copieVerrou) {
         ForceResultatsCir(rec, *copieVerrou, false, can);
         copieVerrou.reset();
