@@ -1,9 +1,16 @@
 #include "curves/prot_graph_data.h"
 
+#include "calcrules/overload_position.h"
 #include "calculation/c_amont.h"
+#include "curves/clearing_time.h"
+#include "curves/orvo_chart.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "protection/choice_context.h"
+#include "protection/device_files.h"
 #include "protection/fuse_choice.h"
+#include "protection/magnetic_tolerances.h"
+#include "protection/protection_curves.h"
 #include "records/rec_cir.h"
 
 #include <algorithm>
@@ -33,11 +40,15 @@ double TempsCoupureCourbe(const TProtGraphData& data, double current, bool& hasT
     hasTime = false;
     if (!data.HasCurve || current <= 0)
         return 0;
-    const float t = InterpolePoints12(0, 0, data.Upper, current);
-    if (t < 0)
+    // Read on a time-current chart, as the curves are drawn.
+    TOrvoChart chart;
+    chart.FExtrapoler = true;
+    chart.Add(data.TypeProt, data, data.Upper, TAttributsCrbe{});
+    chart.BuildCourbes();
+    if (chart.Items(0).GetLastPointWin() < 0)
         return 0;
     hasTime = true;
-    return t;
+    return chart.GetATFonc(current / 1000);
 }
 
 int GetTempsCoupureCourbeMs(const TProtGraphData& data, double current, bool& hasTime)
@@ -66,6 +77,121 @@ QString TexteI2tNonTraitee()
 QString TexteSelNonTraitee()
 {
     return QStringLiteral("Sélectivité par superposition de courbes non traitée");
+}
+
+bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData& out, bool askDraw, bool withFaults,
+                      bool isMain, QString& message)
+{
+    bool ok = true;
+    const std::uint8_t mode = rec.CtrlX1.ModeChoixProtec;
+    if (mode == 3)
+        message = TexteI2tNonTraitee();
+    // An added circuit's currents would be carried to the voltage of the
+    // circuit shown; the charts here show one circuit, at its own voltage.
+    const double ratio = 1;
+    (void)isMain;
+    out = TProtGraphData{};
+    out.KpI2t = 1;
+    out.KUI2t = 1;
+    out.I2tAdmRec = 0;
+    const int kind = rec.DataSais.ProtBase;
+    const TSourceData* normal = doc.SourceNormale();
+    const bool battery = normal && normal->FData.NatSource == 8;
+    if (IsFuseGraphKind(kind)) {
+        out.Icu = 100;
+        if (kind >= 18 && kind <= 20) {
+            out.KpI2t = float(GetCoefTempFusible(kind, rec.DataSais.CosPhi));
+            out.I2tAdmRec = float(rec.I2tAdm);
+        }
+        out.RetardCC = 0;
+        const double setting = (kind == 8 || kind == 9) ? rec.DataForc.INSUR : rec.DataForc.INCC;
+        out.IrthMin = setting;
+        out.IrCC = setting * ratio;
+        out.Calibre = rec.DataForc.INCC;
+        out.Familles = QString::asprintf("%s %.5gA", qPrintable(rec.DataForc.ProtFamille2.text()), out.IrthMin);
+        out.IrthMin *= ratio;
+    } else {
+        out.IsI2tOn = rec.CirEx.I2TOnOff;
+        out.Calibre = rec.DataForc.ProtCalibre * ratio;
+        out.IrthMin = (kind == 6 || kind == 10) ? rec.DataForc.ProtCalibre : rec.DataForc.INSUR;
+        out.IrCC = rec.DataForc.INCC / 1000.0 * ratio;
+        out.RetardCC = rec.CtrlX1.Tempo / 1000.0;
+        TChoiceContext ctx(doc);
+        TDonDisjCir d{};
+        if (IsBreakerFileKind(kind))
+            d = ctx.Breaker(rec.CtrlX1.FicConst.text().trimmed(), 0, kind, rec.CirConformite.ColPdCNominal,
+                            rec.CirConformite.ColPdCIT, rec.CirConformite.ColPdC1TN, TTabOptions{},
+                            rec.DataSais.CabContenu, rec.DataForc.RefInterne.text());
+        const bool offable = bool(d.InstOnOffable);
+        out.IInstOnOff = offable && rec.CirEx.IInstantOnOff;
+        out.IInst = (rec.CirEx.IInstant > 0 && !out.IInstOnOff) ? ratio * rec.CirEx.IInstant / 1000
+                                                                 : (offable ? ratio * 10000 : 0);
+        double pdcNom = d.PdcNom;
+        if (battery && pdcNom == 0)
+            pdcNom = 100;
+        out.RetardLR = rec.TLongRetard;
+        out.TMaxLR = d.TLRMax;
+        out.Familles = QString::asprintf("%s %s %.5gA", qPrintable(d.RefCoupure.text()), qPrintable(d.RefDecl.text()),
+                                         out.IrthMin);
+        out.IrthMin *= ratio;
+        out.FamilleRth = rec.CtrlX1.RelaisTh.text();
+        out.TolCRMax = d.Tolerance_CC != 0 ? d.Tolerance_CC : GetKImagPercent(doc.FRecCan.DefVar, kind);
+        out.TolCRMin = std::uint8_t(d.Tolerance_ACMin != 0 ? d.Tolerance_ACMin : out.TolCRMax);
+        out.TfInst = (d.TDeclench < 1 ? 30 : d.TDeclench) / 1000.0;
+        if ((battery ? rec.IkLimMax * ratio : pdcNom) <= 0)
+            ok = false;
+        out.Icu = pdcNom;
+        out.ReglINIr = d.ReglInIr;
+        out.RetardMin = d.TempoMin_CR / 1000.0;
+        out.TolIMax = d.TolInst != 0 ? d.TolInst : out.TolCRMax;
+        out.TolIMin = std::uint8_t(d.TolInstMin != 0 ? d.TolInstMin : out.TolIMax);
+    }
+    if (withFaults) {
+        const double iccMaxAm = rec.DataResult.ICCMaxAm, iccMaxAv = rec.DataResult.ICCMaxAv;
+        const double ikMin = GetIccMinCir(doc, rec) / 1000;
+        out.IsPseudoChroMxAm = rec.IkLimMax > 0 && iccMaxAm > 0 && (iccMaxAm - rec.IkLimMax) / iccMaxAm * 100 > 2;
+        out.IsPseudoChroMxAv = rec.IkLimMaxExt > 0 && iccMaxAv > 0 && (iccMaxAv - rec.IkLimMaxExt) / iccMaxAv * 100 > 2;
+        out.IsPseudoChroMiAv = rec.IkLimMinExt > 0 && (ikMin - rec.IkLimMinExt) / rec.IkLimMinExt * 100 > 2;
+        out.IkMaxAm = ratio * 1000 * (rec.IkLimMax > 0 ? rec.IkLimMax : iccMaxAm);
+        out.IkMaxAv = ratio * 1000 * (rec.IkLimMaxExt > 0 ? rec.IkLimMaxExt : iccMaxAv);
+        out.IkMinAv = rec.IkLimMinExt > 0 ? ratio * 1000 * rec.IkLimMinExt : ratio * ikMin * 1000;
+    }
+    if (askDraw && mode == 3)
+        ok = false;
+    if (!ok) {
+        message = out.Icu != 0 ? TexteI2tNonTraitee() : TexteSelNonTraitee();
+        out.ModeChoixProt = mode;
+        return false;
+    }
+    out.Repere = rec.DataSais.RepCir.text();
+    out.Designation = rec.DataSais.zDesiCir.text();
+    out.Construct = rec.CtrlX1.FicConst.text();
+    out.TypeProt = kind;
+    // The device's curves, into the calculation record.
+    TRecCan& can = doc.FRecCan;
+    const TCurveFiles cf = CurveFilesOf(doc);
+    if (cf.Dta && cf.Courbes && kind != 0 && !(kind >= 11 && kind <= 15)) {
+        TProtCurvesInput in;
+        in.Kind = kind;
+        in.File = rec.CtrlX1.FicConst.text().trimmed();
+        in.Ref = rec.DataForc.RefInterne.text();
+        in.Rating = IsFuseGraphKind(kind) ? rec.DataForc.INCC : rec.DataForc.ProtCalibre;
+        in.Contents = std::uint8_t(rec.DataSais.CabContenu);
+        in.Pole = rec.CtrlX1.ProtNeutre;
+        in.FusesInParallel = rec.IsFusInParal;
+        in.Delay = rec.CtrlX1.Tempo;
+        in.AssocRef = (kind == 6 || kind == 8 || kind == 9) ? rec.CtrlX1.RelaisTh.text().trimmed() : QString();
+        in.AssocFile = rec.CtrlX1.FicDTH.text().trimmed();
+        const TProtCurves c = GetICCTableau(*cf.Courbes, cf.Folder, *cf.Dta, in);
+        can.DonCrbeTCMax = c.TCMax;
+        can.DonCrbeTCMin = c.TCMin;
+        can.DonCrbeRthMax = c.AssocMax;
+        can.DonCrbeRthMin = c.AssocMin;
+        can.DonCrbeI2t = c.I2t;
+        can.DonCrbeIp = c.Ip;
+    }
+    out.ModeChoixProt = mode;
+    return true;
 }
 
 bool GetProtGraphDataAmont(TProjectDocument& doc, const TRecCir& rec, TProtGraphData& out, QString& message)

@@ -61,6 +61,15 @@ struct TGraphData {
 TProtGraphData GetProtGraphData(TCourbesEnMemoire& curves, const QString& folder, const TCurveRequest& request,
                                 double rating);
 
+// The circuit's own device as a chart draws it, from the circuit and its
+// breaker's catalogue data; its tripping, relay and let-through curves are
+// loaded into the project's calculation record (a main circuit, `isMain`).
+// False, with `message` telling why, for a device the curves do not handle,
+// a breaker without breaking capacity, or (asked to draw) one entered out of
+// catalogue. `withFaults` fills the fault currents the chart marks.
+bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData& out, bool askDraw, bool withFaults,
+                      bool isMain, QString& message);
+
 // The upstream device of a circuit as a chart draws it, from the project's
 // upstream data (its base protection); false, with `message` telling why, for
 // no device, a switch, a device the curves do not handle or one without

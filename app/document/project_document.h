@@ -283,6 +283,9 @@ public:
     // the first calculation.
     virtual TCAmont* Amont() const = 0;
     virtual TCAmont* AmontS() const = 0;
+    // The normal and the backup upstream data exchange places (the selectivity
+    // against the backup upstream protection; the caller puts them back).
+    virtual void EchangeAmonts() {}
 
     // ---- what the calculations ask of the window (the project window's; the
     // defaults stand for a document without supplies, log or views)

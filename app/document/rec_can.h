@@ -90,6 +90,7 @@ struct TRecCan {
     bool InterNonConf = false; // the project marks its switches non-conforming
     QString Origine;           // the origin point of the project's cable routes
     bool IsSelCCPossible = false, IsPeProt = false; // short-circuit selectivity possible; the PE is protected
+    bool IsCalcLMaxProtegeeEnCours = false;          // the longest protected length is being searched
 
     float KHarmo = 1;                                  // multiplier of the neutral current for harmonics
     bool IsOptGenNeRed = false, IsOptGenPeRed = false; // reduced neutral / PE allowed for the circuit
@@ -176,6 +177,14 @@ struct TRecCan {
     int32_t IdxOfArrayCEP = 0;      // position chosen among the trunking candidates (1-based)
     int32_t ArrayNumCEP[100]{};     // catalogue indexes of the trunking candidates
     float SteUCTheo = 0;            // earth-conductor section the indirect-contact criterion asked
+    // ---- passes of a feeder's distribution and selectivity of the circuit being sized
+    // Square of the secondary-to-primary voltage ratio of the LV/LV transformer
+    // fed by the circuit, for the phase-to-phase and the phase-to-neutral loops.
+    float KuPrimSecBTBT = 1, KuPrimSecMonoBTBT = 1;
+    bool ToRedefineCrbeTC = false; // the tripping curves of a board's switch are to be read again
+    int32_t NoInter = -1;          // index of the switch chosen in the switch selection list, -1 none
+    bool IsPseudoPoss = false;     // pseudo-time discrimination possible for the circuit and its upstream
+    bool CrbesTCOk = false;        // the circuit's tripping curves were established
 };
 
 } // namespace fer

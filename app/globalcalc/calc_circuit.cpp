@@ -10,7 +10,10 @@
 #include "document/record_types.h"
 #include "helpers/circuit_adjustments.h"
 #include "protection/double_supply_choice.h"
+#include "sizing/board_feeder_pass.h"
 #include "sizing/circuit_sizing.h"
+#include "sizing/transformer_feeder_pass.h"
+#include "sizing/trunking_feeder_pass.h"
 
 #include <QScopedValueRollback>
 #include <algorithm>

@@ -215,6 +215,7 @@ public:
     TSourceData* SourceSecours() const override;
     TCAmont* Amont() const override { return FAmont.get(); }
     TCAmont* AmontS() const override { return FAmontS.get(); }
+    void EchangeAmonts() override { std::swap(FAmont, FAmontS); }
     // Message 1451: the current distribution is loaded again (active project only).
     void ReloadCurDistrib();
     void FormActivate();

@@ -55,8 +55,10 @@ bool OffersPoles(const TDonDisjCir& d, int flagIndex)
 
 // The pole test of a candidate: 1 fits, 2 fits with an arrangement excluded
 // for its two-pole capacity, 0 and 3 no fit; `codes` the arrangements kept.
+// `exact`: the wanted arrangement itself must be offered; `halfNeutral`:
+// a device offering only 4P3D+N/2 does not fit.
 int TestPolesPdc(const TChoiceContext& ctx, const TParamProt& p, const TDonDisjCir& d, double current,
-                 bool ratingCheck, std::set<std::uint8_t>& codes)
+                 bool ratingCheck, std::set<std::uint8_t>& codes, bool exact = false, bool halfNeutral = false)
 {
     TPolesCandidat c;
     for (int i = 0; i < 8; ++i)
@@ -70,6 +72,8 @@ int TestPolesPdc(const TChoiceContext& ctx, const TParamProt& p, const TDonDisjC
     v.Contents = std::uint8_t(p.Contenu);
     v.Ik = p.IFaultMax;
     v.HarmonicTest = ratingCheck;
+    v.SingleRequired = exact;
+    v.HalfNeutralFirst = halfNeutral;
     v.NeutralFactor = current;
     v.KHarmo = ctx.Doc.FRecCan.KHarmo;
     return VerifPolesDisjCandidat(p.PolesDec, PoleListOf(p.ListPolPoss), v, c, codes);
@@ -159,22 +163,63 @@ bool EvChargingAccepts(const TChoiceContext& ctx, const TRecCir& cir, const TDon
     return !(calcCI && s);
 }
 
+// The one-pole capacity a side's association gives against the limit: the
+// fuse's limitation when the upstream device is a fuse, else the associated
+// capacity; the smaller of the two sides when the backup one has a value.
+double CapaciteAssociee(const TResAssoPdc& n, const TResAssoPdc& s)
+{
+    if (n.AmontFusible)
+        return s.IcuLimitation > 0 ? std::min(n.IcuLimitation, s.IcuLimitation) : n.IcuLimitation;
+    return s.IcuAsso > 0 ? std::min(n.IcuAsso, s.IcuAsso) : n.IcuAsso;
+}
+
+// The single-phase Icn of a device that does not hold the fault current
+// alone: a board side through the smaller one-pole association of its sides;
+// a circuit side by side, each side held by its one-pole association or by
+// the Icn, against the side's limit (its earth-fault current when the
+// upstream one is known, else its largest current).
+bool IcnParAssociation(const TChoiceContext& ctx, const TAutoChoiceInput& in, const TDonDisjCir& d,
+                       const TResAssoPdc& rn, const TResAssoPdc& rs, const TSideFaults& f, double bound)
+{
+    if (in.IsTab)
+        return std::min(rn.IcuAsso1P, rs.IcuAsso1P) >= bound;
+    const bool withIf = ctx.AmontN && ctx.AmontN->FData.IfMaxA > 0;
+    const double limN = withIf ? f.N.IfMax : f.N.IkMax;
+    const double limS = withIf ? f.S.IfMax : f.S.IkMax;
+    if (rn.AssoUtilisee && rs.AssoUtilisee)
+        return rn.IcuAsso1P >= limN && rs.IcuAsso1P >= limS;
+    if (rn.AssoUtilisee)
+        return rn.IcuAsso1P >= limN && d.Icn >= limS;
+    if (rs.AssoUtilisee)
+        return rs.IcuAsso1P >= limS && d.Icn >= limN;
+    return false;
+}
+
 // The one-pole breaking checks of a device kept by the walk under the
-// standards that ask for them and in TN single-phase circuits.
+// standards that ask for them and in TN single-phase circuits; an
+// association may hold what the device does not hold alone.
 bool OnePoleChecksHold(const TChoiceContext& ctx, const TParamProt& p, const TAutoChoiceInput& in, const TRecCir& cir,
-                       const TDonDisjCir& d, const TSideFaults& f)
+                       const TDonDisjCir& d, const TSideFaults& f, TResAssoPdc& rn, TResAssoPdc& rs)
 {
     const std::uint8_t schema = ctx.SchemaA();
     const bool tn = schema == 3;
     const double limit = FaultLimit(ctx, f);
     const bool upstreamFuse = ctx.AmontN && IsFuseKind(ctx.AmontN->FData.ProtA);
     const bool cableSingle = SingleBreakingContent(cir.DataSais.CabContenu);
+    const bool avecCoord = ctx.Options().AvecCoord;
     bool onePole = true;
     if (ctx.TnStandard() && p.IsVerifiIcu && tn && (CirHasPE(cir) || CirIsPEN(cir)) && !(upstreamFuse && cableSingle)) {
         onePole = d.Pdc1TN >= limit;
+        if (rs.IcuAsso == 0)
+            rs.AssoUtilisee = rn.AssoUtilisee;
         if (!onePole && d.Icn > 0)
             onePole = d.Icn >= limit;
+        const double asso1P = std::min(rn.IcuAsso1P, rs.IcuAsso1P);
+        if (!onePole && avecCoord && asso1P > 0)
+            onePole = asso1P >= limit;
     }
+    if (!onePole && ctx.TnStandard() && tn && avecCoord && rn.AssoUtilisee && rs.AssoUtilisee)
+        onePole = CapaciteAssociee(rn, rs) >= limit;
     if ((in.SourceN || in.SourceS) && ctx.Norme().CODE_NORME == 123 && p.IsVerifiIcu && (schema == 1 || schema == 4) &&
         ctx.Env.NatSourceNormal == 1 && in.IsTab)
         onePole = d.Pdc1TN >= limit;
@@ -187,7 +232,7 @@ bool OnePoleChecksHold(const TChoiceContext& ctx, const TParamProt& p, const TAu
     if (applies && unProt / std::sqrt(3.0) <= 240) {
         if (d.Icn > 0) {
             const double bound = in.IsTab ? in.IDTabMaxkA : limit;
-            icn = d.Icn >= bound;
+            icn = d.Icn >= bound || IcnParAssociation(ctx, in, d, rn, rs, f, bound);
         } else {
             icn = FileYear(ctx, p.FicConstr) < 2020;
         }
@@ -255,7 +300,7 @@ std::int32_t ChoixDisjParAssociation(TChoiceContext& ctx, TParamProt& p, const T
             bool okN = true, okS = true;
             if (!ctx.Battery())
                 VerifPdcAssociation(ctx, reasons, okN, okS, rn, rs, d, p.IsVerifiIcu, faults, p);
-            if (!OnePoleChecksHold(ctx, p, in, cir, d, faults))
+            if (!OnePoleChecksHold(ctx, p, in, cir, d, faults, rn, rs))
                 continue;
             const bool forcedMatch = p.IsProtForce && FourReferencesMatch(p, d);
             if (!forcedMatch) {
@@ -301,6 +346,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
                            QString(), steps);
     };
     bool matched = false;
+    bool cheaperPoles = false; // reason 18: cheaper devices without the exact poles
     const std::uint8_t code = ctx.Doc.FRecCan.MemProtUCCir != 0 ? ctx.Doc.FRecCan.MemProtUCCir : p.ProtecUC;
     lists.Retained.clear();
     if (!in.NewChoice) {
@@ -403,6 +449,46 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
             else
                 p.ProtecUC = 1;
         }
+        bool arcSearch = p.ProtArcFault && arc != 0;
+        if (arcSearch) {
+            const TDonDisjCir d = convert(entryAt(position), true);
+            arcSearch = d.AFD == 1 || d.AFD == 2;
+        }
+        // The first candidate from the position whose poles and capacity fit
+        // and whose residual-current device does: with any allowed
+        // arrangement (P1), with the exact one (P2).
+        const auto premierPdc = [&](double current, bool exact, bool halfNeutral) {
+            if (p.CalibreMini > current)
+                return 0;
+            for (int pos = std::max(position, 1); pos <= int(lists.Retained.size()); ++pos) {
+                const TDonDisjCir d = convert(entryAt(pos), false);
+                if (arcSearch && !(d.AFD == 1 || d.AFD == 2))
+                    continue;
+                std::set<std::uint8_t> codes;
+                const int t = TestPolesPdc(ctx, p, d, p.IRef - 0.01, false, codes, exact, halfNeutral);
+                TRaisonsRejet detail;
+                if ((t == 1 || t == 2) &&
+                    VerifDDRDisj(p.DDRSelecRequis, p.TempDiff, p.ProtecUC, p.IrDiff, d, detail, !p.IsProtForce, true))
+                    return pos;
+            }
+            return 0;
+        };
+        const int p1 = premierPdc(ih, false, true);
+        int p2 = premierPdc(ih, true, false);
+        if (!forcedSections && !a && p2 > p1) {
+            reasons.set(18);
+            cheaperPoles = true;
+        }
+        if (position < p2) {
+            const TDonDisjCir d2 = convert(entryAt(p2), true);
+            if (arcSearch)
+                arcSearch = d2.AFD == 1 || d2.AFD == 2;
+            if (!p.IsProtForce && !a && position >= 1 && 1.5 * rh < d2.CaliBlocCoupure && 1.5 * rh < d2.Calibre &&
+                d2.CaliBlocCoupure > 10 && ih >= p.CalibreMini && d2.Calibre > 10)
+                p2 = premierPdc(ih, false, false);
+        }
+        if (p2 >= 1)
+            position = p2;
     }
     if (!found) {
         // Nothing retained: the parameters keep what they were given.
@@ -418,7 +504,44 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
         chosen = convert(entryAt(position), true);
     p.Icu1TN = chosen.Pdc1TN;
     CalibreRequisHarmoniques(ctx, p, rh, ih, chosen, true);
-    {
+    int polesPos = 0;
+    if (in.NewChoice && ctx.AmontN && ctx.AmontN->FData.IsDDRImmediatA && !(p.ProtecUC >= 2 && p.ProtecUC <= 5) &&
+        !p.IsProtForce && !(p.ModeChoixProt >= 1 && p.ModeChoixProt <= 3) &&
+        (p.Contenu == TContenu::tc3PNT || p.Contenu == TContenu::tc3PN || p.Contenu == TContenu::tcPNT ||
+         p.Contenu == TContenu::tcPN)) {
+        // Under an instantaneous RCD upstream in the same distribution: the
+        // first candidate offering the arrangement that breaks the neutral.
+        const std::uint8_t wantedCode = SingleBreakingContent(p.Contenu) ? 2 : 4;
+        bool listed = false;
+        for (int i = 1; i <= 8; ++i)
+            listed = listed || p.ListPolPoss.at(i) == wantedCode;
+        if (listed) {
+            TParamProt q = p;
+            q.PolesDec = wantedCode;
+            int firstPassed = 0;
+            for (int pos = 1; pos <= int(lists.Retained.size()) && polesPos == 0; ++pos) {
+                const TDonDisjCir d = convert(entryAt(pos), false);
+                std::set<std::uint8_t> codes;
+                const int t = TestPolesPdc(ctx, q, d, q.IRef - 0.01, false, codes);
+                if (t != 1 && t != 2)
+                    continue;
+                if (firstPassed == 0)
+                    firstPassed = pos;
+                if (d.CalibreDec >= p.CalibreMini - 1e-6)
+                    polesPos = pos;
+            }
+            if (polesPos == 0)
+                polesPos = firstPassed;
+            if (polesPos > 0) {
+                p.PolesDec = wantedCode;
+                position = polesPos;
+                chosen = convert(entryAt(position), true);
+                p.Icu1TN = chosen.Pdc1TN;
+                CalibreRequisHarmoniques(ctx, p, rh, ih, chosen, true);
+            }
+        }
+    }
+    if (polesPos == 0) {
         std::set<std::uint8_t> codes;
         TestPolesPdc(ctx, p, chosen, p.IRef - 0.01, false, codes);
         if (!codes.empty() && !codes.count(p.PolesDec)) {
@@ -460,7 +583,7 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
         reasons.set(52);
     p.IsDDRSepare = reasons.test(7) || reasons.test(8) || reasons.test(9);
     const TRejectReport rep = RapportRejetsDisj(ctx.RejectLog(), false, report, p.RepereParent, reasons,
-                                                std::int32_t(lists.Retained.size()), a && !matched, false,
+                                                std::int32_t(lists.Retained.size()), a && !matched, cheaperPoles,
                                                 p.IsProtForce);
     std::int32_t result = rep.Result;
     tolCCDisj = GetCoefTolMagEx(ctx.Norme(), chosen.Tolerance_CC, chosen.Technologie);

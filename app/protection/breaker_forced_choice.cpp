@@ -84,12 +84,25 @@ bool SinglePhase(TContenu c)
     return c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
 }
 
+// What the breaking-capacity pass left for the one-pole checks: the
+// association results of the chosen candidate on both sides, whether a
+// candidate's capacity was verified, and a single-phase Icn already found
+// short.
+struct TOnePoleInput {
+    TResAssoPdc N, S;
+    bool CapacityVerified = false;
+    bool IcnShort = false;
+};
+
 // The one-pole breaking checks of the chosen breaker in TN (and, under the
 // IT rules of code 123, of a main board's breaker); false, with IErrDon 51
-// and the report, when one fails.
-bool OnePoleChecks(TChoiceContext& ctx, const TParamProt& p, const TForcedChoiceInput& in, const TRecCir& cir,
-                   const TDonDisjCir& d, const TResAssoPdc& asso, TRaisonsRejet& rejets)
+// and the report, when one fails. Where the breaker does not hold alone, the
+// associations with the upstream devices may hold for it.
+bool OnePoleChecks(TChoiceContext& ctx, const TParamProt& p, const TForcedChoiceInput& in, TRecCir& cir,
+                   const TDonDisjCir& d, const TOnePoleInput& op, TRaisonsRejet& rejets)
 {
+    const TResAssoPdc& rn = op.N;
+    const TResAssoPdc& rs = op.S;
     TRecCan& can = ctx.Doc.FRecCan;
     const TSideFaults f = FaultsOfChoice(ctx, in.IsTab, in.IkMaxkA, in.IccMonoIT);
     const double ifMaxA = ctx.AmontN ? ctx.AmontN->FData.IfMaxA : 0;
@@ -99,12 +112,29 @@ bool OnePoleChecks(TChoiceContext& ctx, const TParamProt& p, const TForcedChoice
     const bool upstreamFuse = ctx.AmontN && IsFuseKind(ctx.AmontN->FData.ProtA);
     const bool cableSingle = SinglePhase(cir.DataSais.CabContenu);
     const int code = ctx.Norme().CODE_NORME;
+    const bool avecCoord = ctx.Options().AvecCoord;
     bool ok = true;
     // A: the standards that ask for the one-pole capacity under TN with a protective conductor.
-    if (ctx.TnStandard() && p.IsVerifiIcu && tn && (CirHasPE(cir) || CirIsPEN(cir)) && !(upstreamFuse && cableSingle)) {
-        const double assoValue = asso.AmontFusible ? asso.IcuAsso : asso.IcuAsso1P;
-        ok = d.Pdc1TN >= ief || (d.Icn > 0 && d.Icn >= ief) ||
-             (ctx.Options().AvecCoord && assoValue > 0 && assoValue >= ief);
+    const bool aApplies =
+        ctx.TnStandard() && p.IsVerifiIcu && tn && (CirHasPE(cir) || CirIsPEN(cir));
+    bool aOk = true;
+    if (aApplies && !(upstreamFuse && cableSingle)) {
+        const double vn = rn.AmontFusible ? rn.IcuAsso : rn.IcuAsso1P;
+        const double vs = rn.AmontFusible ? rs.IcuAsso : rs.IcuAsso1P;
+        const double normalBound = ifMaxA > 0 ? ifMaxA / 1000 : f.N.IkMax;
+        const bool assoOk = vs > 0 ? std::min(vn, vs) > 0 && std::min(vn, vs) >= ief : vn > 0 && vn >= normalBound;
+        aOk = d.Pdc1TN >= ief || (d.Icn > 0 && d.Icn >= ief) || (avecCoord && assoOk);
+    }
+    // B: under those standards, a capacity held only through the associations
+    // (or associations used on both sides of a circuit that is not
+    // single-phase) must be held on both sides.
+    const bool bApplies = ((!aApplies || !aOk) && !op.CapacityVerified) ||
+                          (rn.AssoUtilisee && rs.AssoUtilisee && !SinglePhase(p.Contenu));
+    if (bApplies && ctx.TnStandard() && tn && avecCoord) {
+        const double v = rs.IcuAsso > 0 ? std::min(rn.IcuAsso, rs.IcuAsso) : rn.IcuAsso;
+        ok = rn.AssoUtilisee && rs.AssoUtilisee && v > 0 && v >= ief;
+    } else {
+        ok = aOk;
     }
     // C: a main board's breaker under the IT rules of code 123.
     if ((in.SourceN || in.SourceS) && code == 123 && p.IsVerifiIcu && it && ctx.Env.NatSourceNormal == 1 && in.IsTab)
@@ -115,11 +145,35 @@ bool OnePoleChecks(TChoiceContext& ctx, const TParamProt& p, const TForcedChoice
     if (d1 && ctx.TnStandard())
         d1 = upstreamFuse && cableSingle;
     if (d1) {
-        if (d.Icn > 0)
-            ok = ok && (d.Icn >= ief || (asso.IcuAsso1P > 0 && asso.IcuAsso1P >= ief));
-        else
+        if (d.Icn > 0) {
+            const double bound = in.IsTab ? in.IDTabMaxkA : ief;
+            bool dOk = d.Icn >= bound;
+            if (p.ModeChoixProt != 3) {
+                const bool one = rn.AssoUtilisee != rs.AssoUtilisee;
+                cir.CtrlX1.IcuAsso400V = float(one ? (rn.AssoUtilisee ? rn.IcuAsso1P : rs.IcuAsso1P)
+                                                   : std::min(rn.IcuAsso1P, rs.IcuAsso1P));
+            }
+            if (!dOk) {
+                // Retried through the associations of the sides that used one.
+                const double limN = in.IsTab ? in.IDTabMaxkA : (ifMaxA > 0 ? f.N.IfMax : f.N.IkMax);
+                const double limS = in.IsTab ? in.IDTabMaxkA : (ifMaxA > 0 ? f.S.IfMax : f.S.IkMax);
+                if (rn.AssoUtilisee && rs.AssoUtilisee)
+                    dOk = in.IsTab ? std::min(rn.IcuAsso1P, rs.IcuAsso1P) >= bound
+                                   : rn.IcuAsso1P >= limN && rs.IcuAsso1P >= limS;
+                else if (rn.AssoUtilisee)
+                    dOk = rn.IcuAsso1P >= limN && d.Icn >= limS;
+                else if (rs.AssoUtilisee)
+                    dOk = rs.IcuAsso1P >= limS && d.Icn >= limN;
+                else
+                    dOk = in.IsTab && std::min(rn.IcuAsso1P, rs.IcuAsso1P) >= bound;
+            }
+            ok = ok && dOk;
+        } else {
             ok = ok && GetAnneeFicProt(*ctx.Files.DtaCons, p.FicConstr) < 2020;
+        }
     }
+    if (op.IcnShort)
+        ok = false; // a candidate kept for its single-phase Icn that its capacity failed
     if (!ok) {
         can.IErrDon = 51;
         if (!rejets.test(5)) {
@@ -282,7 +336,8 @@ std::int32_t ChoixDisjoncteur(TChoiceContext& ctx, TParamProt& p, std::uint8_t k
     if (!ctx.Battery() && !list.empty())
         ChargeCoordinationDoc(ctx, in.U, p.FicConstr, QStringLiteral(".cor"), kind, p.Contenu);
     bool capacityVerified = ctx.Battery();
-    TResAssoPdc resN, resS, chosenN;
+    bool icnShort = false;
+    TResAssoPdc resN, resS, chosenN, chosenS;
     if (!ctx.Battery() && !list.empty()) {
         InitResAssoPdc(ctx, resN, resS);
         const TSideFaults faults = FaultsOfChoice(ctx, in.IsTab, in.IkMaxkA, in.IccMonoIT);
@@ -295,11 +350,17 @@ std::int32_t ChoixDisjoncteur(TChoiceContext& ctx, TParamProt& p, std::uint8_t k
             VerifPdcAssociation(ctx, r, okN, okS, rn, rs, c.D, p.IsVerifiIcu, faults, p);
             const bool itFails = r.test(1) && p.IsVerifiIcu;
             const bool ok = !p.IsVerifiIcu || ((okN || rn.AssoUtilisee) && (okS || rs.AssoUtilisee) && !itFails);
-            if (ok) {
+            // A single-pole-and-neutral breaker of a single-phase circuit in TN
+            // that fails on its capacity is judged by its single-phase Icn below.
+            const bool icnLater = !ok && !itFails && p.IsVerifiIcu && ctx.SchemaA() == 3 && SinglePhase(p.Contenu) &&
+                                  c.D.Poles.at(2) == 1 && c.D.Icn > 0 && in.U <= 240;
+            if (ok || icnLater) {
                 rejets.reset();
-                capacityVerified = true;
+                capacityVerified = capacityVerified || ok;
+                icnShort = icnShort || icnLater;
                 passed.push_back(c);
                 chosenN = rn;
+                chosenS = rs;
                 if (!p.RefInt.trimmed().isEmpty() && Same(p.RefInt, c.D.RefInterne.text()))
                     break;
             } else {
@@ -396,8 +457,14 @@ std::int32_t ChoixDisjoncteur(TChoiceContext& ctx, TParamProt& p, std::uint8_t k
         else
             p.IInstantane = Within(std::max(p.IrCC, double(chosen->D.IInstMin)), chosen->D.IInstMax, p.IInstantane);
     }
-    if (result > 0)
-        OnePoleChecks(ctx, p, in, cir, data, chosenN, rejets);
+    if (result > 0) {
+        TOnePoleInput op;
+        op.N = chosenN;
+        op.S = ctx.HasBackupUpstream() ? chosenS : chosenN;
+        op.CapacityVerified = capacityVerified;
+        op.IcnShort = icnShort;
+        OnePoleChecks(ctx, p, in, cir, data, op, rejets);
+    }
     if (!list.empty()) {
         if (ctx.Marine() && chosen && chosen->D.PdF == 0)
             ctx.Log(p.RepereParent, QStringLiteral("Le pouvoir de fermeture du disjoncteur n'a pas pu être vérifié."),

@@ -19,6 +19,7 @@ struct TForcedChoiceInput {
     bool IsTab = false;
     double IpAmont = 0;
     std::uint8_t SourceN = 0, SourceS = 0;
+    double IDTabMaxkA = 0; // a board: the larger earth-fault current of its sides
 };
 
 // The 1-based number of the chosen record in the loaded file, 0 when no

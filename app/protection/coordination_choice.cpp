@@ -1,6 +1,8 @@
 #include "protection/coordination_choice.h"
 
 #include "calculation/c_amont.h"
+#include "calculation/coordination_names.h"
+#include "catalogues/catalogue_files.h"
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
 #include "platform/paths/stored_path.h"
@@ -86,12 +88,6 @@ QString NomTableParTension(const QString& base, int u, const QString& ext)
     return code.isEmpty() ? QString() : base + code + ext;
 }
 
-TCoordLongName& CoordLongNameService()
-{
-    static TCoordLongName service;
-    return service;
-}
-
 bool ChargeTablesCoordination(TChoiceContext& ctx, const TCAmont& amont, int u, const QString& ficConst,
                               const QString& ext, std::uint8_t protBase, TContenu contenu)
 {
@@ -153,14 +149,16 @@ bool ChargeTablesCoordination(TChoiceContext& ctx, const TCAmont& amont, int u, 
         }
     }
     if (!aval.isEmpty() && !amontName.isEmpty() &&
-        SameManufacturerFile(ficConst, amont.FData.FicProtA) && !ExistsInBase(ctx, aval) && CoordLongNameService()) {
-        const QString longName = CoordLongNameService()(ctx.Doc, aval, amont.FData.UnProtA, u, amont.FData.ContenuA,
-                                                        contenu);
+        SameManufacturerFile(ficConst, amont.FData.FicProtA) && !ExistsInBase(ctx, aval)) {
+        // A table named in the project's table of long names.
+        const QString longName = CoordFile(ctx.Doc).GetNomLong(aval, amont.FData.UnProtA, std::int16_t(u),
+                                                               amont.FData.ContenuA, contenu);
         if (!longName.isEmpty() && longName != QLatin1String("$$$"))
             aval = longName;
     }
     const auto load = [&](TListeCS& list, const QString& name) {
-        if (name.isEmpty() || name.endsWith(QLatin1Char('/')) || !name.contains(QLatin1Char('.')))
+        // Only a plain file name of the base folder is read.
+        if (name.isEmpty() || !name.contains(QLatin1Char('.')) || !TCatalogueFiles::IsPlainFileName(name))
             list.Clear();
         else
             list.LoadFromFile(ctx.Files.RepBase + name);

@@ -28,14 +28,10 @@ QString ExtraitChiffres(const QString& text);
 // extension; empty when the voltage has no code.
 QString NomTableParTension(const QString& base, int u, const QString& ext);
 
-// The long file name of a table whose short name has no file (the project's
-// table of long names); unset, or no long name: the short name stays.
-using TCoordLongName = std::function<QString(TProjectDocument& doc, const QString& shortName, int uProtAm, int uProtAv,
-                                             TContenu contenuAm, TContenu contenuAv)>;
-TCoordLongName& CoordLongNameService();
-
 // Loads the tables of kind `ext` (".cor", ".csr" or ".sel") for the upstream
-// device of `amont`; whether coordination applies.
+// device of `amont`; whether coordination applies. A table whose short name
+// has no file in the base folder takes its long name from the project's table
+// of long names; only plain file names of the base folder are read.
 bool ChargeTablesCoordination(TChoiceContext& ctx, const TCAmont& amont, int u, const QString& ficConst,
                               const QString& ext, std::uint8_t protBase, TContenu contenu);
 // The same for the normal and the backup upstream devices; stores WithCoordN/S.

@@ -97,6 +97,11 @@ double SymmetricalOfPeak(const TFuseDemand& d)
 
 bool IsFuseKind(int kind) { return kind == 7 || kind == 8 || kind == 9 || kind == 16 || (kind >= 18 && kind <= 20); }
 
+int NbFusibles(const TDtaCons& dta, int kind)
+{
+    return FuseCount(dta, kind);
+}
+
 QString FuseNotFoundText()
 {
     return QString::fromUtf8(

@@ -75,6 +75,8 @@ bool IsCalibreFusibleStd(const TFuseSelectivity* tables, int kindAmont, int kind
 // The correction factor of the semiconductor-type fuses (kinds 18 to 20) for
 // the short circuit's power factor; 1 for the other kinds.
 double GetCoefTempFusible(int protFictive, double cosPhi);
+// The number of fuses loaded for a fuse kind (0 for another kind).
+int NbFusibles(const TDtaCons& dta, int kind);
 // The kind's loaded file holds fuses of several sizes.
 bool IsFicFusCalibresMultiples(const TDtaCons& dta, int kind);
 

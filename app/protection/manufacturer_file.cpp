@@ -1,7 +1,11 @@
 #include "protection/manufacturer_file.h"
 
 #include "calculation/c_amont.h"
+#include "catalogues/catalogue_files.h"
+#include "document/busbar_feeders.h"
+#include "document/project_document.h"
 #include "document/rec_can.h"
+#include "protection/double_supply_choice.h"
 #include "records/rec_cir.h"
 
 #include "catalogues/catalogue_header.h"
@@ -93,6 +97,35 @@ QString GetCodeConstructeur(std::int32_t number)
     case 14: return QStringLiteral("FEZ");
     default: return QString();
     }
+}
+
+void SetProtFicConst(TProjectDocument& doc, int kind, QString& ficConst, QString* companion, bool& forced,
+                     TProtChoice& choice, bool choixInter)
+{
+    const TCatalogueFiles files(nullptr, {});
+    files.MajFicConst(doc.FOptCalc.NameCons, std::uint8_t(kind), ficConst, choixInter, companion);
+    forced = false;
+    ClearChoixProt(kind, forced, choice);
+    doc.FRecCan.NumPRCC = 0;
+    doc.FRecCan.NumPRSur = 0;
+}
+
+bool MemeProtAmontModes(TProjectDocument& doc, const TRecCir& rec, bool defaut)
+{
+    return IsCalculDoubleNS(doc, rec, defaut);
+}
+
+bool IsProtBaseModifiable(TProjectDocument& doc, const TRecCir& rec)
+{
+    if (rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel)
+        return true;
+    if (IsJdBWithProt(doc, rec.DataSais.TabAmont.text(), rec.DataSais.JdbAmont.text()))
+        return true;
+    const TCAmont* amont = doc.Amont();
+    const int upstream = amont ? amont->FData.ProtA : 15;
+    if (upstream == 0 || (upstream >= 11 && upstream <= 15))
+        return false;
+    return MemeProtAmontModes(doc, rec, true);
 }
 
 void MajDonneesKana(TRecCan& can, const TCAmont* amont, TRecCir& cir)

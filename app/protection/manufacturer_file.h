@@ -11,6 +11,7 @@ struct TProtFiles;
 struct TRecCan;
 struct TRecCir;
 class TCAmont;
+class TProjectDocument;
 
 // The format number of a manufacturer file: 1 for choice mode 3 or a kind
 // that is no breaker; 0 when the file is not found or its first record
@@ -41,6 +42,24 @@ struct TProtChoice {
 // overload current to 0. The project's current device numbers are cleared
 // by the caller.
 void ClearChoixProt(int kind, bool forced, TProtChoice& choice);
+
+// The manufacturer file of a protection changed to the project's file of
+// kind `kind` (and its companion file: thermal relays, switches), the forced
+// flag cleared and the chosen device cleared with it, the project's current
+// device numbers too. `choixInter` asks the switch file of a fuse kind.
+void SetProtFicConst(TProjectDocument& doc, int kind, QString& ficConst, QString* companion, bool& forced,
+                     TProtChoice& choice, bool choixInter);
+
+// Whether a circuit's protection gives the same answer on both supplies: for
+// a circuit fed by both whose supplies separate upstream, the walks for a
+// protection upstream on the normal and on the backup side agree; else `defaut`.
+bool MemeProtAmontModes(TProjectDocument& doc, const TRecCir& rec, bool defaut);
+
+// Whether the protection kind of a circuit may be changed (and the circuit
+// left without a device of its own): under another standard, or on a busbar
+// whose feeder carries a real protection, always; with no breaking device
+// upstream, never; else when the upstream protection is the same on both supplies.
+bool IsProtBaseModifiable(TProjectDocument& doc, const TRecCir& rec);
 
 // The project's current device kind and protected voltage for a circuit;
 // a circuit without a protection of its own (kind 15) takes the upstream

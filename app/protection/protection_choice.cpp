@@ -222,6 +222,8 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
             in.IpAmont = a.IpAmont;
             in.SourceN = a.SourceN;
             in.SourceS = a.SourceS;
+            if (a.IsTab)
+                in.IDTabMaxkA = std::max(tab.NSData.IDTabN, tab.NSData.IDTabS) / 1000.0;
             std::uint8_t filiation = cir.DataResult.Filiation;
             double pcAssocie = cir.CtrlX1.PCAssocie;
             can.NumPRCC = std::int16_t(ChoixDisjoncteur(ctx, p, std::uint8_t(k), in, filiation, pcAssocie, tolCCDisj, cir));

@@ -1,9 +1,11 @@
 #include "protection/switch_choice.h"
 
 #include "calculation/c_amont.h"
+#include "calculation/supply_contents.h"
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
 #include "helpers/cir_predicates.h"
+#include "helpers/message_dialogs.h"
 #include "protection/choice_context.h"
 #include "protection/coordination_choice.h"
 #include "protection/device_files.h"
@@ -13,6 +15,7 @@
 #include "protection/rcd_check.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "services/main_window_services.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -23,12 +26,122 @@ namespace fer {
 
 namespace {
 
+// The fuses a fuse-switch takes for a circuit.
+struct TSwitchFuses {
+    bool Ok = false;
+    double Ph = 0, Ne = 0; // ratings, A
+    int NumPh = 0, NumNe = 0; // 1-based in the fuse file
+    bool Paral = false;
+    QString Nom;
+    double I2 = 0;
+};
+
 struct TSwitchCandidate {
     const TTypInter* Data = nullptr;
     int Number = 0;      // 1-based in the file
     std::uint8_t IcmState = 0; // 2: the association covers the making current
     double IcmAsso = 0;
+    TSwitchFuses Fuses;
 };
+
+bool IsFuseSwitchKind(int kind)
+{
+    return kind == 7 || kind == 16 || (kind >= 18 && kind <= 20);
+}
+
+// The smallest fuse a switch takes for a fuse kind; 0 for a switch without fuse holders.
+double FusibleMinInter(const TTypInter& s, int kind)
+{
+    return kind == 16 || kind == 18 ? s.CalMinaM : s.CalMingG;
+}
+
+// A protected neutral pole: the neutral carries a fuse too.
+bool NeutreProtege(std::uint8_t pc)
+{
+    return pc == 2 || pc == 4 || pc == 6 || pc == 12;
+}
+
+// The current of the neutral fuse: half the phase current under a reduced
+// neutral (code 6), the harmonic share under a harmonic neutral (code 12).
+double CourantNeutreFusible(const TRecCan& can, const TRecCir& w, double current)
+{
+    const std::uint8_t pc = w.CtrlX1.ProtNeutre;
+    if (pc == 6)
+        return current / 2;
+    if (pc == 12 && w.DataSais.TypeHarmoniq >= 3)
+        return current * can.KHarmo;
+    return current;
+}
+
+// The fuses of a fuse-switch for the current: the first fuse of the kind's
+// file at or above the current and the switch's smallest fuse (or the
+// rating entered, taken as it is), of the size the switch takes, breaking
+// the fault current, and a neutral fuse for a protected neutral. `limits`:
+// the fuses must also fit the switch (its rating, its largest neutral fuse,
+// fuses in parallel).
+TSwitchFuses FusiblesInter(const TChoiceContext& ctx, const TRecCir& w, const TTypInter& s, int kind, double current,
+                           bool asEntered, bool limits)
+{
+    TSwitchFuses r;
+    const double least = FusibleMinInter(s, kind);
+    if (!(least > 0))
+        return r; // a plain switch takes no fuse
+    const TDtaCons& dta = *ctx.Files.DtaCons;
+    TFuseState st;
+    TFuseDemand d;
+    d.Kind = kind;
+    d.Name = w.DataSais.RepCir.text();
+    d.Size = s.Taille;
+    d.Column = w.CirConformite.ColPdCNominal;
+    d.Ik = w.DataResult.ICCMaxAm;
+    d.Warn = false;
+    d.Marine = ctx.Norme().IsTypeMarine;
+    const double k = std::max(least, double(w.DataHors.MinProt));
+    if (asEntered && w.DataForc.INCC > 0) {
+        d.AsIs = true;
+        d.In = w.DataForc.INCC;
+    } else {
+        d.A = current;
+        d.B = k;
+    }
+    TTypgG f{};
+    ChoixFusible(dta, st, {}, d, f);
+    if (st.NumPRCC <= 0 || !(f.Calibre > 0))
+        return r;
+    r.Ph = f.Calibre;
+    r.NumPh = st.NumPRCC;
+    r.Paral = f.IsInParal;
+    r.Nom = f.Nom.text().trimmed();
+    r.I2 = f.I2;
+    if (limits && r.Ph > s.Calibre * (1 + 0.00001))
+        return r;
+    const std::uint8_t pc = w.CtrlX1.ProtNeutre;
+    if (NeutreProtege(pc)) {
+        if (pc == 6 || pc == 12) {
+            TFuseDemand n = d;
+            n.Phase = false;
+            st.NumPRCCNe = st.NumPRSurNe = 0;
+            n.AsIs = false;
+            n.A = CourantNeutreFusible(ctx.Doc.FRecCan, w, asEntered && w.DataForc.INCC > 0 ? r.Ph : current);
+            n.B = least;
+            TTypgG fn{};
+            ChoixFusible(dta, st, {}, n, fn);
+            if (st.NumPRCCNe <= 0 || !(fn.Calibre > 0))
+                return r;
+            r.Ne = fn.Calibre;
+            r.NumNe = st.NumPRCCNe;
+        } else {
+            r.Ne = r.Ph;
+            r.NumNe = r.NumPh;
+        }
+        if (limits && s.CalMaxNe < r.Ne)
+            return r;
+    }
+    if (limits && w.IsFusInParal && !s.IsFusInParal)
+        return r;
+    r.Ok = true;
+    return r;
+}
 
 const TTypInter* SwitchAt(const TDtaCons& dta, int n)
 {
@@ -101,7 +214,78 @@ void ChargeTableInterCDI(TChoiceContext& ctx, const QString& switchFile, int u)
     can.WithCoordS = can.WithCoordN;
 }
 
+// The row the user takes in the switch list (1-based), 0 for a cancel; the
+// proposed row without a list to show (none installed, or the batch
+// comparison mode).
+int ChoixDansListeInter(TProjectDocument& doc, const std::vector<TSwitchCandidate>& list, int proposed,
+                        const QString& mark, bool isTab)
+{
+    const TSwitchListService& service = SwitchChoiceListService();
+    const TMainWindowServices* main = MainWindowServices();
+    if (!service || (main && main->IsModeCompare()))
+        return proposed;
+    TSwitchListRequest request;
+    request.Mark = mark;
+    request.IsTab = isTab;
+    request.Proposed = proposed;
+    for (const TSwitchCandidate& c : list)
+        request.Refs << c.Data->RefInterne.text();
+    const int row = service(doc, request);
+    return row >= 1 && row <= int(list.size()) ? row : 0;
+}
+
+// The working record back into the circuit, or into the board side.
+void EcritInterTableau(const TSwitchChoiceArgs& a, const TRecCir& w, TRecTab& tab, TRecCir& cir)
+{
+    if (!a.IsTab) {
+        cir = w;
+        return;
+    }
+    TTabNSData& ns = tab.NSData;
+    (a.Normal ? ns.RefInterneN : ns.RefInterneS) = w.DataForc.RefInterne;
+    (a.Normal ? ns.FamProtN1 : ns.FamProtS1) = w.DataForc.ProtFamille1;
+    (a.Normal ? ns.FamProtN2 : ns.FamProtS2) = w.DataForc.ProtFamille2;
+    (a.Normal ? ns.FamProtN3 : ns.FamProtS3) = w.DataForc.ProtFamille3;
+    (a.Normal ? ns.ProtecForceN : ns.ProtecForceS) = w.DataForc.ProtecForce;
+    (a.Normal ? ns.CalProtN : ns.CalProtS) = w.DataForc.ProtCalibre;
+    (a.Normal ? ns.INCCProtN : ns.INCCProtS) = w.DataForc.INCC;
+    (a.Normal ? ns.PolProtN : ns.PolProtS) = w.CtrlX1.ProtNeutre;
+    (a.Normal ? ns.IrDiffTN : ns.IrDiffTS) = w.CtrlX1.zzIrDiff;
+    (a.Normal ? ns.TempoDiffTN : ns.TempoDiffTS) = w.CtrlX1.zzTempoDiff;
+    (a.Normal ? tab.HorsData.PdCNominal_N : tab.HorsData.PdCNominal_S) = w.CtrlX1.PCProtection;
+    (a.Normal ? tab.TabEx.PdFDisjN : tab.TabEx.PdFDisjS) = w.CirEx.PdFDisj;
+    (a.Normal ? tab.TabEx.DDRSepareN : tab.TabEx.DDRSepareS) = w.ConfHarmoV5.DDRSepare;
+    (a.Normal ? tab.TabEx.ConstrFusN : tab.TabEx.ConstrFusS) = w.CtrlX1.FicDTH;
+    (a.Normal ? tab.TechnoInterN : tab.TechnoInterS) = w.TechnoInter;
+    (a.Normal ? tab.FncInterN : tab.FncInterS) = w.FncInter;
+    (a.Normal ? tab.TForIcwN : tab.TForIcwS) = w.TForIcw;
+    (a.Normal ? tab.InFusNeN : tab.InFusNeS) = w.InFusNe;
+    (a.Normal ? tab.IsFusInParalN : tab.IsFusInParalS) = w.IsFusInParal;
+}
+
+// The fuses of a forced fuse-switch fit it: the phase fuse not below the
+// switch's smallest fuse, a neutral fuse between that and its largest neutral
+// fuse (its phase fuse when none is given) for contents with a neutral.
+bool FusiblesCompatibles(const TTypInter& s, int kind, const TRecCir& w, const TSwitchFuses& f)
+{
+    const double least = FusibleMinInter(s, kind);
+    if (!(f.Ph > 0) || f.Ph < least || f.Ph > s.Calibre * (1 + 0.00001))
+        return false;
+    if (f.Ne > 0 && ContenuANeutre(w.DataSais.CabContenu)) {
+        const double limit = s.CalMaxNe > 0 ? s.CalMaxNe : f.Ph;
+        if (f.Ne < least || f.Ne > limit)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+TSwitchListService& SwitchChoiceListService()
+{
+    static TSwitchListService service;
+    return service;
+}
 
 QString NomTableInterCDI(const QString& switchFile, int u)
 {
@@ -142,17 +326,33 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
         w.CtrlX1.zzIrDiff = a.Normal ? ns.IrDiffTN : ns.IrDiffTS;
         w.CtrlX1.zzTempoDiff = a.Normal ? ns.TempoDiffTN : ns.TempoDiffTS;
         w.CtrlX1.IsDDRRetarde = a.Normal ? ns.IsDDRRetardeN : ns.IsDDRRetardeS;
+        w.CtrlX1.ModeChoixProtec = a.Normal ? ns.ModeChoixProtecN : ns.ModeChoixProtecS;
+        w.CtrlX1.FicDTH = a.Normal ? tab.TabEx.ConstrFusN : tab.TabEx.ConstrFusS;
+        w.DataForc.INCC = a.Normal ? ns.INCCProtN : ns.INCCProtS;
+        w.DataForc.INSUR = a.Normal ? ns.InSurchProtN : ns.InSurchProtS;
+        w.InFusNe = a.Normal ? tab.InFusNeN : tab.InFusNeS;
+        w.IsFusInParal = a.Normal ? tab.IsFusInParalN : tab.IsFusInParalS;
+        w.TailleFus = a.Normal ? tab.TailleFusN : tab.TailleFusS;
         w.CirConformite.ColPdCNominal = a.Normal ? tab.HorsData.ColPdCNominal_N : tab.HorsData.ColPdCNominal_S;
         w.DataResult.IBC = cir.DataResult.IBC;
         w.DataHors.KSurC = 1;
         w.DataResult.ICCMaxAm = cir.DataResult.ICCMaxAm;
     }
     const QString mark = w.DataSais.RepCir.text();
-    const QString file = w.CtrlX1.FicConst.text().trimmed();
+    const int kind = w.DataSais.ProtBase;
+    const bool fuseSwitch = IsFuseSwitchKind(kind);
+    // A fuse-switch names its fuse file and, as its second file, its switch file.
+    QString file = (fuseSwitch ? w.CtrlX1.FicDTH : w.CtrlX1.FicConst).text().trimmed();
+    if (fuseSwitch && file.isEmpty())
+        file = doc.FOptCalc.NameCons.IntFichier.text().trimmed();
     const bool forced = w.DataForc.ProtecForce;
+    if (fuseSwitch && can.MemErrFus == 11) {
+        can.IErrDon = 11; // the fuse choice failed already: no fuse to put in a switch
+        return false;
+    }
     TEnTeteDis header;
     const int count = file.isEmpty() ? -1 : ChargeFicInter(ctx.Files, file, 11, header);
-    if (count <= 0) {
+    if (count <= 0 || (fuseSwitch && NbFusibles(*ctx.Files.DtaCons, kind) <= 0)) {
         ctx.Log(mark, QStringLiteral("Les fichiers Inter et/ou Fusible du tableau sont absents ou ne sont pas "
                                      "sélectionnés"),
                 mtWarning);
@@ -160,7 +360,35 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
         return false;
     }
     const int col = std::clamp(a.TempCol, 1, 11);
-    const double current = double(w.DataResult.IBC) * (w.DataHors.KSurC != 0 ? double(w.DataHors.KSurC) : 1.0);
+    const double current = a.Courant > 0 ? a.Courant
+                                         : double(w.DataResult.IBC) *
+                                               (w.DataHors.KSurC != 0 ? double(w.DataHors.KSurC) : 1.0);
+    const bool asEntered = w.CtrlX1.ModeChoixProtec == 3;
+    if (asEntered) {
+        // The protection is taken as entered: its fuses checked against the fuse file.
+        if (fuseSwitch) {
+            TFuseState st;
+            bool parallel = false;
+            int index = 0;
+            const double ph = w.DataForc.INCC > 0 ? w.DataForc.INCC : current;
+            const double rating =
+                VerifCalibreFusible(*ctx.Files.DtaCons, st, {}, kind, mark, parallel, index, true, ph, ph, ph);
+            w.DataForc.INCC = float(rating);
+            can.NumPRCC = index;
+            const std::uint8_t pc = w.CtrlX1.ProtNeutre;
+            if (pc == 6 || pc == 12) {
+                const double ne = CourantNeutreFusible(can, w, rating);
+                int neIndex = 0;
+                w.InFusNe = float(
+                    VerifCalibreFusible(*ctx.Files.DtaCons, st, {}, kind, mark, parallel, neIndex, true, ne, ne, ne));
+                can.NumPRCCNe = can.NumPRSurNe = neIndex;
+            }
+        }
+        w.TForIcw = 1;
+        ref = w.DataForc.RefInterne.text();
+        EcritInterTableau(a, w, tab, cir);
+        return true;
+    }
     const std::uint8_t protUC = w.DataSais.ProtUC;
     const bool rcdRequired = protUC >= 2 && protUC <= 5;
     TPoleList wanted{};
@@ -174,7 +402,7 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
             firstCause = text;
     };
     // The cause of an empty list is that of the first step no record passed.
-    int passed[4] = {0, 0, 0, 0};
+    int passed[5] = {0, 0, 0, 0, 0};
     for (int n = 1; n <= count; ++n) {
         const TTypInter* s = SwitchAt(*ctx.Files.DtaCons, n);
         if (!s || !(s->Calibre > 0) || s->RefCoupure.text().trimmed().isEmpty())
@@ -185,24 +413,37 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
         if (s->CalibreDecl.at(col) < current * (1 - 0.00001))
             continue;
         ++passed[1];
+        TSwitchFuses fuses;
+        if (fuseSwitch) {
+            // A forced fuse-switch keeps its fuses; their limits are checked when it is written.
+            fuses = FusiblesInter(ctx, w, *s, kind, current, forced, !forced);
+            if (!fuses.Ok && !(forced && fuses.NumPh > 0))
+                continue;
+        }
+        ++passed[2];
         const std::uint8_t pc = w.CtrlX1.ProtNeutre;
         if ((pc == 4 || pc == 6 || pc == 12) && !s->DecInt && !s->IsCoupOmni)
             continue;
-        ++passed[2];
+        ++passed[3];
         if (!rcdRequired && s->IDiffMax != 0)
             continue;
-        ++passed[3];
-        list.push_back({s, n});
+        ++passed[4];
+        TSwitchCandidate c;
+        c.Data = s;
+        c.Number = n;
+        c.Fuses = fuses;
+        list.push_back(c);
     }
     if (list.empty()) {
-        const QString causes[4] = {
+        const QString causes[5] = {
             QStringLiteral("Nombre de pôles requis non trouvé."),
             QStringLiteral("Ib (%1A) trop important ou température déclassement (%2°C) non traitée")
                 .arg(int(std::nearbyint(current)))
                 .arg(20 + 5 * (col - 1)),
+            FuseNotFoundText(),
             QStringLiteral("Aucun appareil à coupure omnipolaire n'a été trouvé"),
             QStringLiteral("Aucun appareil sans DDR n'a été trouvé.")};
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             if (passed[i] == 0) {
                 fail(causes[i]);
                 break;
@@ -301,6 +542,21 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
         }
     if (!chosen && !forced && !list.empty())
         chosen = &list.front();
+    if (chosen && a.ShowList) {
+        // The user's choice in the list; a cancel ends the choice without success.
+        const int row = ChoixDansListeInter(doc, list, int(chosen - list.data()) + 1, mark, a.IsTab);
+        if (row <= 0)
+            return false;
+        chosen = &list[size_t(row - 1)];
+        if (chosen->Data->TypeDDR == 2 && !forced) {
+            if (MessageDlgEx(QStringLiteral("Le choix du DDR séparé va entraîner le verrouillage de la protection.\r\n"
+                                            "Aucun contrôle n'est effectué sur les réglages du DDR."),
+                             mtWarning, mbOK | mbCancel | mbHelp, 0) != mrOk)
+                return false;
+            w.DataForc.ProtecForce = true;
+            separate = true;
+        }
+    }
     if (!chosen) {
         if (forced) {
             if (!a.Silencieux)
@@ -322,6 +578,10 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
     // The switch written into the record.
     const TTypInter& s = *chosen->Data;
     can.NumPRCC = chosen->Number;
+    if (a.IsTab ? !a.Normal : w.DataSais.ModeCir == 3)
+        doc.FRecFer.GNoInBaseInterS = chosen->Number;
+    else
+        doc.FRecFer.GNoInBaseInterN = chosen->Number;
     w.TechnoInter = s.Techno;
     w.FncInter = s.Fonction;
     w.DataResult.Filiation = 0;
@@ -336,6 +596,28 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
     w.CirEx.PdFDisj = float(IcmOf(s, w.CirConformite.ColPdCNominal));
     w.CtrlX1.PCProtection = 0;
     w.TForIcw = 1;
+    if (fuseSwitch) {
+        const TSwitchFuses& f = chosen->Fuses;
+        if (forced && !FusiblesCompatibles(s, kind, w, f)) {
+            ctx.Log(mark, QStringLiteral("Le calibre du fusible n'est pas compatible avec l'appareil"), mtError);
+            can.IErrDon = 51;
+            return false;
+        }
+        w.DataForc.INCC = float(f.Ph);
+        w.InFusNe = ContenuANeutre(w.DataSais.CabContenu) ? float(f.Ne) : 0.f;
+        w.IsFusInParal = f.Paral;
+        can.NumPRCC = can.NumPRSur = f.NumPh;
+        can.NumPRCCNe = can.NumPRSurNe = f.NumNe;
+        w.DataForc.ProtFamille2.setText(
+            (s.RefDecl.text().trimmed() + QLatin1Char(' ') + f.Nom).trimmed().left(25));
+        w.ConfHarmoV5.I2ProtNe = kind == 7 ? float(f.I2) : (kind == 19 || kind == 20) ? float(f.I2 * 1.45) : 0.f;
+        const std::uint8_t pc = s.NbPole;
+        if ((pc == 4 || pc == 6 || pc == 12) && !s.IsCoupOmni)
+            ctx.Log(mark,
+                    QStringLiteral("Prévoir un dispositif assurant la coupure omnipolaire sur fusion du fusible du "
+                                   "neutre."),
+                    mtWarning);
+    }
     bool icwGiven = false;
     for (int i = 1; i <= 5 && !icwGiven; ++i) {
         const TIcwPoint pt = s.TIcw.at(i);
@@ -402,37 +684,7 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
                     .arg(QString::number(o, 'f', 6), QString::number(ib, 'f', 6)),
                 mtWarning);
     ref = w.DataForc.RefInterne.text();
-    // Back into the circuit or the board side.
-    if (!a.IsTab) {
-        cir = w;
-        return true;
-    }
-    TTabNSData& ns = tab.NSData;
-    (a.Normal ? ns.RefInterneN : ns.RefInterneS) = w.DataForc.RefInterne;
-    (a.Normal ? ns.FamProtN1 : ns.FamProtS1) = w.DataForc.ProtFamille1;
-    (a.Normal ? ns.FamProtN2 : ns.FamProtS2) = w.DataForc.ProtFamille2;
-    (a.Normal ? ns.FamProtN3 : ns.FamProtS3) = w.DataForc.ProtFamille3;
-    if (a.Normal) {
-        ns.CalProtN = w.DataForc.ProtCalibre;
-        ns.PolProtN = w.CtrlX1.ProtNeutre;
-        ns.IrDiffTN = w.CtrlX1.zzIrDiff;
-        ns.TempoDiffTN = w.CtrlX1.zzTempoDiff;
-        tab.HorsData.PdCNominal_N = w.CtrlX1.PCProtection;
-        tab.TabEx.PdFDisjN = w.CirEx.PdFDisj;
-        tab.TechnoInterN = w.TechnoInter;
-        tab.FncInterN = w.FncInter;
-        tab.TForIcwN = w.TForIcw;
-    } else {
-        ns.CalProtS = w.DataForc.ProtCalibre;
-        ns.PolProtS = w.CtrlX1.ProtNeutre;
-        ns.IrDiffTS = w.CtrlX1.zzIrDiff;
-        ns.TempoDiffTS = w.CtrlX1.zzTempoDiff;
-        tab.HorsData.PdCNominal_S = w.CtrlX1.PCProtection;
-        tab.TabEx.PdFDisjS = w.CirEx.PdFDisj;
-        tab.TechnoInterS = w.TechnoInter;
-        tab.FncInterS = w.FncInter;
-        tab.TForIcwS = w.TForIcw;
-    }
+    EcritInterTableau(a, w, tab, cir);
     return true;
 }
 

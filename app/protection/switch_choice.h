@@ -9,7 +9,9 @@
 #include "records/don_disj_cir.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace fer {
 
@@ -27,10 +29,33 @@ struct TSwitchChoiceArgs {
     bool IsTab = false;          // a board side
     bool Normal = true;          // the board side (normal or backup)
     TChampPoles Poles{};         // allowed pole codes
+    bool ShowList = false;       // the user chooses in the switch list
+    double Courant = 0;          // A, the current to carry; 0: the circuit's IBC x KSurC
 };
 
+// The switch choice list offered to a user: the candidates' internal
+// references in list order and the row proposed (1-based); the answer is the
+// row taken (1-based), 0 for a cancel. The program's window installs it;
+// unset, or in the batch comparison mode, the proposed row is taken as the
+// automatic option does.
+struct TSwitchListRequest {
+    QString Mark;
+    QStringList Refs;
+    int Proposed = 1;
+    bool IsTab = false;
+};
+using TSwitchListService = std::function<int(TProjectDocument&, const TSwitchListRequest&)>;
+TSwitchListService& SwitchChoiceListService();
+
 // The switch chosen or checked; its reference goes into `ref` (in: a forced
-// or previous reference). False with IErrDon 11 when none fits.
+// or previous reference). False with IErrDon 11 when none fits. A
+// fuse-switch (fuse kinds 7, 16, 18-20) names its fuse file and, as its
+// second file, its switch file; its fuses (the circuit's INCC and InFusNe, a
+// board side's INCCProt and InFusNe) are chosen with the switch. A device
+// taken as entered (choice mode 3) keeps its switch; its fuses are checked
+// against the fuse file. After a list choice of a switch with a separate
+// residual-current device on an unforced protection, the user confirms that
+// the protection is then forced; a cancel of either ends the choice, false.
 bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const TSwitchChoiceArgs& args,
                        QString& ref);
 

@@ -4,11 +4,17 @@
 #include "catalogues/dta_cons.h"
 #include "calcrules/protection_derating.h"
 #include "calcrules/theoretical_section.h"
+#include "calcrules/voltage_drop_sizing.h"
 #include "calculation/small_routines.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
+#include "sizing/persons_criterion.h"
+#include "sizing/short_circuit_criterion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace fer {
 
@@ -21,6 +27,9 @@ QString Joint(std::initializer_list<const char*> parts)
         l << QString::fromUtf8(p);
     return l.join(QStringLiteral(" ou \n"));
 }
+
+// The longest circuit length the circuit sheet accepts (m).
+constexpr int kLongueurCircuitMax = 9999;
 
 bool FusibleBase(int b) { return b == 7 || b == 16 || (b >= 18 && b <= 20); }
 
@@ -265,6 +274,76 @@ void VerifReglageSurcharge(TProjectDocument& doc, TRecCir& rec)
         if (rec.DataSais.TypeHarmoniq > 2 && (pn == 4 || pn == 12) &&
             rec.ConfHarmoV5.CalBlocCoupure < fI2 - fI2 * 0.001 / 100)
             rec.DataResult.EtatCir = 8;
+    }
+}
+
+
+void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
+{
+    TRecCan& can = doc.FRecCan;
+    // What the search changes comes back on every exit.
+    const auto sauve = std::make_unique<TRecCir>(rec);
+    const bool ignorer = doc.FIgnorerAlerte;
+    const bool les = can.LESnecessaire;
+    const int32_t erreur = can.IErrDon;
+    const bool enCours = can.IsCalcLMaxProtegeeEnCours;
+    QString texte;
+    struct TRestaure {
+        std::function<void()> f;
+        ~TRestaure() { f(); }
+    } restaure{[&] {
+        rec = *sauve;
+        rec.CtrlX2.LMaxProtegee.setText(texte.left(12));
+        doc.FIgnorerAlerte = ignorer;
+        can.LESnecessaire = les;
+        can.IErrDon = erreur;
+        can.IsCalcLMaxProtegeeEnCours = enCours;
+    }};
+    doc.FIgnorerAlerte = true;
+    can.IsCalcLMaxProtegeeEnCours = true;
+    TCirResultForc& f = rec.DataForc;
+    f.NBCPHForce = f.SPHForce = f.NBCNForce = f.SNForce = f.NBCPEForce = f.SPEForce = f.ProtecForce = true;
+    rec.CtrlX2.LMaxProtegee.setText(QString());
+
+    const int longueur = rec.DataSais.Longueur;
+    int pas = longueur <= 0 ? 10 : 2 * std::max(1, int(std::lrint(1000.0 / longueur)));
+    // The circuit was sized at its own length: that length is protected.
+    int bon = std::max(0, longueur);
+    int l = bon + pas;
+    TErreursSignalees deja;
+    while (l <= kLongueurCircuitMax) {
+        rec.DataSais.Longueur = int16_t(l);
+        can.IErrDon = 0;
+        int critere = 0;
+        if (rec.IsCalcDU) {
+            CalculSectionDU(doc, rec, deja);
+            if (can.IErrDon == 49)
+                critere = 4;
+        }
+        if (critere == 0) {
+            bool courbeB = false;
+            VerifMagnetiqueSection(doc, rec, deja, courbeB);
+            if (can.IErrDon == 49)
+                critere = 3;
+        }
+        if (critere == 0) {
+            bool suggere = false;
+            CalculSectionCritereCC(doc, rec, suggere, deja);
+            if (can.IErrDon == 49)
+                critere = 1;
+        }
+        if (critere == 0) {
+            bon = l;
+            l += pas;
+            continue;
+        }
+        if (l > bon + 1) {
+            pas = std::max(1, pas / 2);
+            l = std::max(bon + 1, l - pas);
+            continue;
+        }
+        texte = QStringLiteral("%1 m (%2)").arg(l - 1).arg(CodeCritere(critere));
+        break;
     }
 }
 

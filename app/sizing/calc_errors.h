@@ -22,6 +22,12 @@ float CalibreEquivalentI2(const TProjectDocument& doc, int protBase, double i2);
 // Reports a minimum short-circuit current that the protection does not detect
 // (state 8 for the circuit's own protection, 4 for an upstream one).
 void VerifIccMinDetecte(TProjectDocument& doc, TRecCir& rec);
+// The longest length for which the circuit, with its cable and protection
+// forced, stays protected (voltage drop, persons, short circuit): the text
+// "<length> m (<criterion code>)" in CtrlX2.LMaxProtegee, empty when the
+// circuit stays protected up to the longest length accepted. The rest of the
+// circuit and the project's state come back as they were, on every exit.
+void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec);
 // The overload settings and the neutral of a sized circuit: state 4 when the
 // neutral is too thin for its protection's conventional current, 8 when the
 // overload setting exceeds what the conductors carry or the neutral breaking

@@ -319,11 +319,4 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         etapes.ControlesB(doc, rec, mode, idxKana);
 }
 
-// The verification passes of a feeder's distribution are not built yet: the
-// circuit is left to recalculate (state 2), so that it never passes for checked.
-void VerifProtectionsCir(TProjectDocument&, TRecCir& rec, bool) { rec.DataResult.EtatCir = kSansConducteur; }
-void VerifCourantsDefautCir(TProjectDocument&, TRecCir& rec, bool) { rec.DataResult.EtatCir = kSansConducteur; }
-void CopieIDefautAmont(TProjectDocument&, TRecCir& rec) { rec.DataResult.EtatCir = kSansConducteur; }
-void VerifAmontCir(TProjectDocument&, TRecCir& rec) { rec.DataResult.EtatCir = kSansConducteur; }
-
 } // namespace fer

@@ -1,7 +1,6 @@
 #pragma once
-// The per-circuit sizing procedure and the verification passes run after a
-// feeder is calculated (protections of a board feeder, fault currents of a
-// busbar-trunking feeder, upstream of an LV/LV transformer feeder).
+// The per-circuit sizing procedure (the passes run after a feeder is sized
+// are in board_feeder_pass.h, trunking_feeder_pass.h and transformer_feeder_pass.h).
 #include "calcrules/voltage_drop_sizing.h"
 #include "records/don_disj_cir.h"
 
@@ -46,14 +45,5 @@ struct TEtapesDimensionnement {
 TEtapesDimensionnement& EtapesDimensionnement();
 // The stages as the sizing runs them by default.
 TEtapesDimensionnement EtapesParDefaut();
-
-// The verification pass of a board feeder's protections and of the board it feeds.
-void VerifProtectionsCir(TProjectDocument& doc, TRecCir& rec, bool avecTableau);
-// The verification pass of the short-circuit and fault currents at the end of a circuit.
-void VerifCourantsDefautCir(TProjectDocument& doc, TRecCir& rec, bool flag);
-// Copies the upstream earth-fault current data into the circuit for its supply mode.
-void CopieIDefautAmont(TProjectDocument& doc, TRecCir& rec);
-// The verification pass upstream of a circuit (an LV/LV transformer feeder).
-void VerifAmontCir(TProjectDocument& doc, TRecCir& rec);
 
 } // namespace fer

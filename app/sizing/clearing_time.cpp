@@ -1,61 +1,197 @@
 #include "sizing/clearing_time.h"
 
+#include "calculation/c_amont.h"
 #include "curves/clearing_time.h"
+#include "curves/orvo_chart.h"
+#include "curves/prot_graph_data.h"
 #include "document/project_document.h"
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
+#include "protection/fuse_choice.h"
+#include "protection/fuse_times.h"
+#include "protection/protection_curves.h"
 #include "records/rec_tab.h"
+
+#include <algorithm>
+#include <array>
 
 namespace fer {
 
 namespace {
 
-// The curves of the last protection read: a sizing reads the same device's
-// times at many currents, and finding its curves scans the whole curve file.
-// The entry holds while the curve file in memory is the one it was read from.
+bool OwnDevice(int kind)
+{
+    return kind != 0 && !(kind >= 11 && kind <= 15);
+}
+
+// A device's tripping characteristic laid on a time-current chart: its
+// total-clearing curve and, for a device with a separate thermal relay
+// (kinds 6, 8, 9), the relay's curve; the device clears on the faster.
+struct TAbaque {
+    TOrvoChart Chart;
+    bool Vide = true;
+
+    void Construit(int kind, const TDataCourbe& device, const TDataCourbe& relay, bool generic)
+    {
+        Chart.Clear();
+        Chart.FExtrapoler = true;
+        Vide = true;
+        TProtGraphData d;
+        d.TypeProt = kind;
+        TAttributsCrbe a;
+        a.IsGeneric = generic;
+        if (IsCourbeValide(device)) {
+            TDataCourbe c = device;
+            c.Crbe = 5;
+            Chart.Add(kind, d, c, a);
+            Vide = false;
+        }
+        if ((kind == 6 || kind == 8 || kind == 9) && relay.Num > 0 && !relay.Nom.text().trimmed().isEmpty() &&
+            IsCourbeValide(relay)) {
+            TDataCourbe c = relay;
+            c.Crbe = 6;
+            Chart.Add(kind, d, c, TAttributsCrbe{});
+            Vide = false;
+        }
+        Chart.BuildCourbes();
+    }
+};
+
+// The curves of a protection read: a sizing reads the same devices' times
+// at many currents, and finding a device's curves scans (and may first load)
+// its whole curve file. An entry holds for the same curve file of the same
+// folder, whichever curve file the project holds in memory meanwhile.
 struct TCourbesLues {
     const TCourbesEnMemoire* Courbes = nullptr;
-    const char* Donnees = nullptr;
-    qsizetype Taille = -1;
-    QString Fichier, Dossier;
+    QString Fichier, Dossier, Relais;
     TCurveRequest Demande;
     double Calibre = 0;
     TProtGraphData Data;
+    TAbaque Abaque;
 
-    bool Vaut(const TCurveFiles& f, const TCurveRequest& r, double calibre) const
+    bool Vaut(const TCurveFiles& f, const TCurveRequest& r, double calibre, const QString& relais) const
     {
-        return Courbes == f.Courbes && Donnees == f.Courbes->TabCourbes.constData() &&
-               Taille == f.Courbes->TabCourbes.size() && Fichier == f.Courbes->NomFichierCrbes &&
-               Dossier == f.Folder && Calibre == calibre && Demande.Kind == r.Kind && Demande.File == r.File &&
-               Demande.Association == r.Association && Demande.Voltage == r.Voltage &&
+        return Courbes == f.Courbes && Fichier.compare(CurveFileName(r.File), Qt::CaseInsensitive) == 0 &&
+               Dossier == f.Folder && Calibre == calibre && Relais == relais && Demande.Kind == r.Kind &&
+               Demande.File == r.File && Demande.Association == r.Association && Demande.Voltage == r.Voltage &&
                Demande.CurveKind == r.CurveKind && Demande.Delay == r.Delay && Demande.NameText == r.NameText &&
                Demande.Number == r.Number;
     }
 };
 
-const TProtGraphData& CourbesProtection(const TCurveFiles& f, const TCurveRequest& r, double calibre)
+// The relay's curve of a device with a separate thermal relay.
+TDataCourbe CourbeRelais(const TCurveFiles& f, const TRecCir& r, double calibre)
 {
-    thread_local TCourbesLues lues;
-    if (!lues.Vaut(f, r, calibre)) {
+    const int kind = r.DataSais.ProtBase;
+    if (kind != 6 && kind != 8 && kind != 9)
+        return {};
+    TProtCurvesInput in;
+    in.Kind = kind;
+    in.File = r.CtrlX1.FicConst.text().trimmed();
+    in.Ref = r.DataForc.RefInterne.text();
+    in.Rating = calibre;
+    in.Contents = std::uint8_t(r.DataSais.CabContenu);
+    in.Pole = r.CtrlX1.ProtNeutre;
+    in.Delay = r.CtrlX1.Tempo;
+    in.AssocRef = r.CtrlX1.RelaisTh.text().trimmed();
+    in.AssocFile = r.CtrlX1.FicDTH.text().trimmed();
+    if (in.AssocRef.isEmpty())
+        return {};
+    return GetICCTableau(*f.Courbes, f.Folder, *f.Dta, in).AssocMax;
+}
+
+// The last few protections read are kept: a sizing alternates between a
+// circuit's device and its upstream one.
+const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest& r, double calibre,
+                                      const TRecCir& rec)
+{
+    constexpr int kGardees = 4;
+    thread_local std::array<TCourbesLues, kGardees> gardees;
+    thread_local int suivante = 0;
+    const QString relais = rec.CtrlX1.RelaisTh.text().trimmed();
+    for (const TCourbesLues& l : gardees)
+        if (l.Vaut(f, r, calibre, relais))
+            return l;
+    TCourbesLues& lues = gardees[size_t(suivante)];
+    suivante = (suivante + 1) % kGardees;
+    {
         lues.Data = GetProtGraphData(*f.Courbes, f.Folder, r, calibre);
         lues.Courbes = f.Courbes;
-        lues.Donnees = f.Courbes->TabCourbes.constData();
-        lues.Taille = f.Courbes->TabCourbes.size();
-        lues.Fichier = f.Courbes->NomFichierCrbes;
+        lues.Fichier = CurveFileName(r.File);
         lues.Dossier = f.Folder;
         lues.Demande = r;
         lues.Calibre = calibre;
+        lues.Relais = relais;
+        const bool named = lues.Data.HasCurve && lues.Data.Upper.Num > 0 &&
+                           !lues.Data.Upper.Nom.text().trimmed().isEmpty();
+        lues.Abaque.Construit(r.Kind, named ? lues.Data.Upper : TDataCourbe{}, CourbeRelais(f, rec, calibre), false);
     }
-    return lues.Data;
+    return lues;
+}
+
+// The time (s) given for a gG fuse below its conventional fusing current.
+constexpr double kFusibleSansFusion = 10000;
+
+// The time (s) of a device entered out of catalogue: its short-time delay
+// and the 30 ms of its release.
+double TempsHorsCatalogue(int tempoMs)
+{
+    return (tempoMs + 30) / 1000.0;
+}
+
+// The time on the circuit's own device; negative when nothing gives one.
+double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
+{
+    const TCurveFiles files = CurveFilesOf(doc);
+    TCurveRequest request;
+    double rating = 0;
+    if (files.Dta && files.Courbes && TrippingCurveRequest(r, *files.Dta, request, rating)) {
+        // A gG fuse does not melt below its conventional fusing current.
+        const int kind = r.DataSais.ProtBase;
+        if (kind == 7 || kind == 9) {
+            TFuseState state;
+            const int n = IndexFusibleParCalibre(*files.Dta, state, {}, 7, QString(), false, rating);
+            if (const TTypgG* f = files.Dta->Fus.At(n); f && f->I2 > current)
+                return kFusibleSansFusion;
+        }
+        const TCourbesLues& lues = CourbesProtection(files, request, rating, r);
+        if (!lues.Abaque.Vide)
+            return lues.Abaque.Chart.GetATFonc(current / 1000);
+    }
+    // A breaker whose catalogue gives no curve: the generic curve of its settings.
+    if (!IsBreakerFileKind(r.DataSais.ProtBase))
+        return kTempsCoupureInconnu;
+    TProtGraphData device;
+    QString message;
+    if (!GetProtGraphData(doc, r, device, false, false, true, message))
+        return kTempsCoupureInconnu;
+    TGraphData g;
+    Prot2GraphData(device, g);
+    TDataCourbe generic{};
+    GraphData2DataCourbe(g, generic);
+    TAbaque abaque;
+    abaque.Construit(r.DataSais.ProtBase, generic, {}, true);
+    return abaque.Vide ? kTempsCoupureInconnu : abaque.Chart.GetATFonc(current / 1000);
+}
+
+// The time on the upstream device of a circuit without one of its own.
+double TempsAmont(const TCAmont& amont, double current)
+{
+    const int kind = amont.FData.ProtCCA;
+    if (IsBreakerFileKind(kind) && (amont.FData.ModeChoixA == 3 || amont.DonCrbeTCMaxA.Num == 0))
+        return TempsHorsCatalogue(amont.FTempoA);
+    TAbaque abaque;
+    abaque.Construit(kind, amont.DonCrbeTCMaxA, amont.DonCrbeRthMaxA, false);
+    return abaque.Vide ? kTempsCoupureInconnu : abaque.Chart.GetATFonc(current / 1000);
 }
 
 } // namespace
 
-bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int /*kind*/, bool fromBoard, double current,
+bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
                         double& seconds)
 {
     seconds = kTempsCoupureInconnu;
-    if (!(current > 0))
+    if (doc.FRecCan.IErrDon == 11)
         return false;
     TRecCir fromTab;
     if (fromBoard) {
@@ -65,19 +201,32 @@ bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int /*kind*/,
         TabVersCirCourbe(aval.Tab, 1, fromTab);
     }
     const TRecCir& r = fromBoard ? fromTab : rec;
-    const TCurveFiles files = CurveFilesOf(doc);
-    TCurveRequest request;
-    double rating = 0;
-    if (!files.Dta || !files.Courbes || !TrippingCurveRequest(r, *files.Dta, request, rating))
+    const int own = r.DataSais.ProtBase;
+    double t = kTempsCoupureInconnu;
+    if (r.CtrlX1.ModeChoixProtec == 3 && OwnDevice(own) && !IsFuseKind(own)) {
+        t = TempsHorsCatalogue(r.CtrlX1.Tempo);
+    } else if (current > 0) {
+        if (OwnDevice(own))
+            t = TempsAppareil(doc, r, current);
+        else if (const TCAmont* amont = doc.Amont(); amont && OwnDevice(amont->FData.ProtCCA))
+            t = TempsAmont(*amont, current);
+    }
+    if (!(t >= 0))
         return false;
-    const TProtGraphData& data = CourbesProtection(files, request, rating);
-    if (!data.HasCurve || data.Upper.Num <= 0 || data.Upper.Nom.text().trimmed().isEmpty())
-        return false;
-    bool hasTime = false;
-    const int ms = GetTempsCoupureCourbeMs(data, current, hasTime);
-    if (!hasTime || ms < 0)
-        return false;
-    seconds = ms / 1000.0;
+    // An earth fault under a residual-current device: at least its delay.
+    if (kind == kTempsDefautTerre && r.DataSais.ProtUC != 6 && r.DataSais.ProtUC != 7) {
+        TUpstreamRcd n, s;
+        const TCAmont* amontN = doc.Amont();
+        const TCAmont* amontS = doc.AmontS();
+        if (amontN)
+            n = {amontN->FData.ProtUCA, amontN->FSchemaA, amontN->FData.TpDiffA};
+        if (amontS)
+            s = {amontS->FData.ProtUCA, amontS->FSchemaA, amontS->FData.TpDiffA};
+        const std::int16_t delay =
+            GetTempoDiffAmont(r.DataSais.ProtUC, r.CtrlX1.zzTempoDiff, n, amontS ? &s : nullptr);
+        t = std::max(t, delay / 1000.0);
+    }
+    seconds = t;
     return true;
 }
 

@@ -2,15 +2,21 @@
 
 #include "calcrules/breaking_capacity.h"
 #include "calcrules/disconnection_times.h"
+#include "calcrules/theoretical_section.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
+#include "catalogues/cable_results.h"
 #include "catalogues/dta_cons.h"
+#include "catalogues/puis_std.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "protection/protection_settings.h"
 #include "records/rec_cir.h"
+#include "records/rec_tab.h"
+#include "records/tt_rec.h"
 #include "sizing/clearing_time.h"
 #include "sizing/earth_path.h"
+#include "sizing/trunking_results.h"
 #include "upstream/upstream_short_circuit.h"
 
 #include <cmath>
@@ -58,7 +64,115 @@ double Temps(TProjectDocument& doc, const TRecCir& rec, double current)
     return t;
 }
 
+bool SansSurchargePropre(int k) { return k == 0 || (k >= 10 && k <= 16) || k == 18; }
+
+// A circuit fed through a variable-speed drive (special style 2, not a drive
+// itself): its protection against the drive's current and protection.
+void VerifVariateur(TProjectDocument& doc, const TRecCir& rec)
+{
+    if (rec.StyleSpec != 2 || rec.CirVariateur)
+        return;
+    const TCAmont* n = doc.Amont();
+    if (!n)
+        return;
+    const TCAmont* s = doc.AmontS();
+    const QString rep = rec.DataSais.RepCir.text();
+    const int pos = rec.PosThermique;
+    const int kind = rec.DataSais.ProtBase;
+    const double ib = rec.DataResult.IBC;
+    if (pos == 1 || pos == 3 || pos == 4) {
+        const TDonAmont& a = n->FData;
+        const double o = a.IBVariatA > 0 ? 1.05 * a.IBVariatA : (a.InSurSurchA > 0 ? double(a.InSurSurchA) : 1.2 * ib);
+        const bool fusCC = pos == 1 && (kind == 7 || kind == 19 || kind == 20);
+        const bool depasse = (fusCC && rec.DataForc.INCC > o) ||
+                             (((kind >= 1 && kind <= 9) || kind == 17 || kind == 19 || kind == 20) &&
+                              rec.DataForc.INSUR > o);
+        if (depasse)
+            doc.Warning(rep,
+                        QStringLiteral("In/Irth protection circuit > In/Irth du variateur ou de sa protection. "
+                                       "Vérifiez votre choix."),
+                        0, mtWarning);
+        return;
+    }
+    auto positionProtegee = [](const TCAmont* a) {
+        return a && (a->FData.PosTherVariatA == 1 || a->FData.PosTherVariatA == 2);
+    };
+    if (positionProtegee(n) || positionProtegee(s)) {
+        const bool depasse = (positionProtegee(n) && ib > 1.05 * n->FData.InSurSurchA) ||
+                             (positionProtegee(s) && ib > 1.05 * s->FData.InSurSurchA);
+        if (depasse)
+            doc.Warning(rep, QStringLiteral("Vérifiez In ou Irth de la protection du variateur et du moteur."), 0,
+                        mtError);
+        return;
+    }
+    if (ib > 1.05 * n->FData.IBVariatA || (s && ib > 1.05 * s->FData.IBVariatA)) {
+        doc.Warning(rep,
+                    QStringLiteral("Ib du circuit est %1 Ib du variateur. Vérifiez vos paramètres.")
+                        .arg(QStringLiteral("supérieur")),
+                    0, mtError);
+    } else if (ib < n->FData.IBVariatA / 1.3 || (s && ib < s->FData.IBVariatA / 1.3)) {
+        doc.Warning(rep,
+                    QStringLiteral("La consommation du circuit est inférieure à I variateur. Prévoir le cas échéant "
+                                   "une protection contre les surcharges sur le circuit."),
+                    0, mtWarning);
+    }
+}
+
 } // namespace
+
+void DonneesProtArriveeTab(const TProjectDocument& doc, int typRecepteur, int modeCir, TDonneesSurcharge& d)
+{
+    d.kind = 15;
+    const TTRec& aval = doc.FRecFer.Aval;
+    if (typRecepteur != 6 || (aval.recordType() != 26 && aval.recordType() != 28))
+        return;
+    const TRecTab& t = aval.Tab;
+    auto prise = [](int k) { return (k >= 1 && k <= 9) || k == 17 || k == 19 || k == 20; };
+    if ((modeCir == 1 || modeCir == 2) && t.NSData.ProtecForceN && prise(t.TabData.ProtTabN)) {
+        d.derated = t.CalibreDeclasseN;
+        d.incc = t.NSData.INCCProtN;
+        d.setting = t.NSData.InSurchProtN;
+        d.rating = t.NSData.CalProtN;
+        d.kind = t.TabData.ProtTabN;
+    } else if (modeCir == 3 && t.NSData.ProtecForceS && prise(t.TabData.ProtTabS)) {
+        d.derated = t.CalibreDeclasseS;
+        d.incc = t.NSData.INCCProtS;
+        d.setting = t.NSData.InSurchProtS;
+        d.rating = t.NSData.CalProtS;
+        d.kind = t.TabData.ProtTabS;
+    }
+}
+
+void DonneesProtSurcharge(const TProjectDocument& doc, const TRecCir& rec, TDonneesSurcharge& d)
+{
+    if (!SansSurchargePropre(rec.DataSais.ProtBase) || !SansSurchargePropre(d.kind))
+        return;
+    const TCAmont* amont = doc.Amont();
+    if (rec.PosThermique == 3) {
+        DonneesProtArriveeTab(doc, rec.DataSais.TypRecepteur, rec.DataSais.ModeCir, d);
+    } else if (rec.PosThermique == 2 && amont && !SansSurchargePropre(amont->FData.ProtSurchA)) {
+        const TDonAmont& a = amont->FData;
+        d.kind = a.ProtSurchA;
+        d.derated = a.InSurSurchDecA;
+        d.setting = d.kind == 7 ? double(a.INCCA) : a.INSurMaxA;
+        d.rating = a.CalibreSurchA;
+        if (d.kind == 7 || d.kind == 19 || d.kind == 20)
+            d.incc = a.InCCSurchA;
+    }
+    if (rec.StyleSpec == 2 && !rec.CirVariateur && (rec.PosThermique == 5 || d.setting == 0) && amont &&
+        amont->FData.IBVariatA > 0) {
+        d.kind = 15;
+        d.setting = d.derated = d.rating = amont->FData.IBVariatA;
+        d.incc = 0;
+    }
+    if (d.setting == 0) {
+        const double ib = double(rec.DataResult.IBC) * rec.DataHors.KSurC;
+        d.setting = d.derated = d.rating = ib;
+        if (d.kind == 7 || d.kind == 19 || d.kind == 20)
+            d.incc = ib;
+    }
+}
+
 
 void CompareContrainteThermique(TContrainteConducteur& c)
 {
@@ -89,16 +203,13 @@ void CompareContrainteThermique(TContrainteConducteur& c)
     c.flagMax = flagsOn && max;
 }
 
-void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int /*kanIndex*/)
+void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
 {
     TRecCan& can = doc.FRecCan;
     TCirConformite& conf = rec.CirConformite;
-    const int kind = rec.DataSais.ProtBase;
-    const bool fus = FusibleKind(kind);
-    const double setting = fus ? double(rec.DataForc.INCC) : double(rec.DataForc.INSUR);
-    const double incc = rec.DataForc.INCC;
     const bool longueur = rec.DataSais.Longueur > 0.1;
     const QString rep = rec.DataSais.RepCir.text();
+    VerifVariateur(doc, rec);
 
     // Let-through energy applies.
     const TSourceData* src = doc.SourceNormale();
@@ -109,12 +220,29 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int /*kanIndex*/)
     if (src && src->FData.NatSource == 8)
         e = false;
 
+    // The device that protects against overload: the circuit's own, else the
+    // upstream one, the fed board's incoming one or the drive's.
+    TDonneesSurcharge d;
+    d.kind = rec.DataSais.ProtBase;
+    {
+        const bool f = FusibleKind(d.kind);
+        d.rating = f ? double(rec.DataForc.INCC) : rec.DataForc.ProtCalibre;
+        d.setting = f ? double(rec.DataForc.INCC) : double(rec.DataForc.INSUR);
+        d.incc = rec.DataForc.INCC;
+        d.derated = rec.CalibreDeclasse;
+    }
+    DonneesProtSurcharge(doc, rec, d);
+    const int kind = d.kind;
+    const bool fus = FusibleKind(kind);
+    const double setting = d.setting;
+    const double incc = d.incc;
+
     // The overload setting that counts.
     double irth = 0;
     if ((kind >= 1 && kind <= 6) || kind == 8 || kind == 9 || kind == 17) {
-        irth = rec.DataForc.INSUR;
-        if (kind >= 2 && kind <= 4 && rec.CalibreDeclasse > irth)
-            irth = rec.CalibreDeclasse;
+        irth = setting;
+        if (kind >= 2 && kind <= 4 && d.derated > irth)
+            irth = d.derated;
     } else if (kind == 7 || kind == 19 || kind == 20) {
         bool parI2 = kind == 7;
         if (!parI2 && can.DtaCons)
@@ -126,23 +254,47 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int /*kanIndex*/)
     } else if (kind == 15 || kind == 16 || kind == 18) {
         irth = setting;
     } else {
-        irth = (rec.DataForc.INSUR > 0 && can.DefVar.IsTypeMarine) ? double(rec.InNominalDeclasse)
-                                                                   : rec.DataForc.ProtCalibre;
+        irth = (setting > 0 && can.DefVar.IsTypeMarine) ? double(rec.InNominalDeclasse) : d.rating;
     }
-    if ((kind == 0 || (kind >= 11 && kind <= 15)) && rec.PosThermique != 3 && rec.PosThermique != 4) {
+    const int pos = rec.PosThermique;
+    if ((rec.DataSais.ProtBase == 0 || (rec.DataSais.ProtBase >= 11 && rec.DataSais.ProtBase <= 15)) && pos != 3 &&
+        pos != 4) {
         rec.InNominalDeclasse = float(setting);
         rec.CalibreDeclasse = float(setting);
         if (irth == 0)
             irth = rec.CalibreDeclasse;
     }
+    const int code = can.DefVar.CODE_NORME;
+    if (((code >= 1 && code <= 80) || (code >= 200 && code <= 220)) && pos == 2 && doc.Amont() && doc.Amont()->BTBTAmont.GetTrBTExist(true))
+        irth = 0;
+
+    // The current of one receiver against the setting.
+    if (rec.CirCalcule != TTypeCalcul(4) && (pos == 1 || pos == 2) && doc.PuisStd && irth > 1e-4 &&
+        irth < 0.999 * doc.PuisStd->InRecepteur())
+        doc.Warning(rep,
+                    QStringLiteral("In ou Irth de la protection est < à In d'un récepteur. Vérifier le réglage de la "
+                                   "protection et/ou vérifier le coefficient de foisonnement."),
+                    0, mtWarning);
+
+    // A setting below the design current.
+    if (rec.DataResult.EtatCir == 0 && !(kind >= 11 && kind <= 15) && SansSurchargePropre(rec.DataSais.ProtBase) &&
+        irth > 0 && irth < rec.DataResult.IBC && pos != 1 && pos != 4) {
+        doc.Warning(rep,
+                    QStringLiteral("Vérifier que le réglage de la protection surcharges en %1 est ≥ à Ib du circuit.")
+                        .arg(pos == 3 ? QStringLiteral("Aval") : QStringLiteral("Amont")),
+                    0, mtWarning);
+        if (pos != 3)
+            rec.DataResult.EtatCir = 8;
+    }
+
     if (can.DefVar.IsTypeMarine && kind != 6 && kind != 8 && kind != 9)
         irth *= CoefTemp(doc, kind);
     if (kind == 7 || kind == 19 || kind == 20) {
         rec.CalibreDeclasse = float(CoefTemp(doc, kind) * incc);
     } else {
         rec.CalibreDeclasse = float(irth);
-        if (kind >= 2 && kind <= 4 && rec.CalibreDeclasse > rec.DataForc.INSUR)
-            irth = rec.DataForc.INSUR;
+        if (kind >= 2 && kind <= 4 && rec.CalibreDeclasse > setting)
+            irth = setting;
     }
     conf.IrthForce = float(irth);
 
@@ -157,6 +309,11 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int /*kanIndex*/)
     conf.Iz_In = in > 0 && conf.IrthForce > 0 && in < conf.IrthForce;
     if (longueur) {
         conf.Iz145_I2 = in > 0 && conf.I2Prot > 0 && 1.45 * in < conf.I2Prot;
+        const int nph = rec.DataForc.NBCPH;
+        conf.NxSForce = float(nph * rec.DataForc.SPH);
+        const double k = double(rec.DataSais.KN) * rec.DataSais.KT;
+        conf.NxSCalcule = float(nph * CalculSectionTheoIz(doc, SectionTheoInputCir(doc, rec, nph, k, conf.I2Prot)));
+        conf.Sph_SphCal = conf.NxSForce > 0 && conf.NxSCalcule > 0 && conf.NxSCalcule > conf.NxSForce;
         if (rec.IsCalcDU) {
             conf.SeuilDuD = can.DefVar.DU_DEMARRAGE;
             conf.DU_Seuil = rec.DataResult.DUTotal > rec.DataSais.DUmax;
@@ -292,8 +449,10 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int /*kanIndex*/)
         conf.KS2PH_I2mxTpm = conf.KS2NE_I2mxTpm;
         conf.KS2PH_I2Lim = conf.KS2NE_I2Lim;
     }
+    ResultatsKanCir(doc, rec, kanIndex, e);
     if (src && src->FData.NatSource == 8)
         conf.PdCMonoDJ = 0;
+    EffaceConformiteNeutre(doc, rec);
     conf.UL_UC = TensionLimite(rec.CtrlX2.ULMaxi) <= rec.UCCalc;
 }
 

@@ -9,6 +9,18 @@ namespace fer {
 class TProjectDocument;
 struct TRecCir;
 
+// The device that counts for the overload protection of a circuit.
+struct TDonneesSurcharge {
+    int kind = 0;
+    double rating = 0, setting = 0, incc = 0, derated = 0;
+};
+// For a circuit without an overload device of its own: the upstream device
+// (thermal position 2), the fed board's forced incoming device (position 3),
+// the drive's current, else Ib × KSurC. `d` holds the circuit's own data in.
+void DonneesProtSurcharge(const TProjectDocument& doc, const TRecCir& rec, TDonneesSurcharge& d);
+// The forced incoming device of the board a board feeder feeds (FRecFer.Aval),
+// normal side for supply modes 1 and 2, backup for 3; kind 15 when none counts.
+void DonneesProtArriveeTab(const TProjectDocument& doc, int typRecepteur, int modeCir, TDonneesSurcharge& d);
 // Fills the circuit's compliance record; `kanIndex` is the trunking the sizing chose.
 void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex);
 

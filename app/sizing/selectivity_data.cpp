@@ -1,13 +1,17 @@
 #include "sizing/selectivity_data.h"
 
 #include "calcrules/impedances.h"
+#include "calcrules/max_fault_currents.h"
 #include "calculation/earth_fault_rules.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
+#include "sizing/trunking_feeder_pass.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cmath>
 #include <cstring>
 
@@ -121,6 +125,13 @@ void CalculSelectiviteCir(TProjectDocument& doc, TRecCir& rec)
     const int code = up.recordType() == 27 ? int(up.Kan.KanData.TypDistrKan) : 0;
     const int t = rec.DataSais.TypRecepteur;
     ProbabiliteSelecGraf(rec, t, code);
+    const TTRec& aval = doc.FRecFer.Aval;
+    const bool kan = t == 7 && aval.recordType() == 27;
+    if (kan) {
+        // The trunking's end currents are read below; its harmonics notice is
+        // left to the pass that follows the circuit's sizing.
+        VerifCourantsDefautCir(doc, rec, false);
+    }
     const TRecCan& can = doc.FRecCan;
     TSelecGraf g = rec.SelecGraf;
     const uint8_t p = ProbabiliteRecepteur(t, code);
@@ -131,6 +142,12 @@ void CalculSelectiviteCir(TProjectDocument& doc, TRecCir& rec)
             CalculIk1Cir(doc, rec, d1, true, ik);
             g.Ik1_PremRec = Item(ik.IkLim / 1000.0f, p);
         }
+        // The fault current at the first receiver.
+        TRecCir premier = rec;
+        premier.DataSais.Longueur = rec.DataSais.Dist1erRecep;
+        CalculIDefautCir(doc, premier, premier.DataForc.NBCPH, premier.DataForc.SPH, premier.DataForc.NBCPE,
+                         premier.DataForc.SPE);
+        g.If_Premrec = Item(premier.DataHors.IfMax / 1000.0f, p);
         if (!can.Mono) {
             TIkCircuit i3, i2;
             CalculIk3Cir(doc, rec, d1, true, i3);
@@ -139,8 +156,6 @@ void CalculSelectiviteCir(TProjectDocument& doc, TRecCir& rec)
             g.Ik2_PremRec = Item(i2.IkLim / 1000.0f, p);
         }
     }
-    const TTRec& aval = doc.FRecFer.Aval;
-    const bool kan = t == 7 && aval.recordType() == 27;
     if (!can.Mono) {
         const float aval3 = kan ? float(aval.Kan.ResultKan.ICCMExtrTriKan) : rec.CtrlX1.ICC3 / 1000.0f;
         if (can.Bi) {
@@ -164,6 +179,26 @@ void CalculSelectiviteCir(TProjectDocument& doc, TRecCir& rec)
         g.If_Premrec = g.If_Aval;
     }
     rec.SelecGraf = g;
+}
+
+float CourantGroupeSelec(const TRecCir& rec, int groupe)
+{
+    if (groupe < 1 || groupe > 3)
+        return 0;
+    const TSelecGraf g = rec.SelecGraf;
+    const TSelectivite items[3][4] = {{g.Ik3_Amont, g.Ik2_Amont, g.Ik1_Amont, g.If_Amont},
+                                      {g.Ik3_PremRec, g.Ik2_PremRec, g.Ik1_PremRec, g.If_Premrec},
+                                      {g.Ik3_Aval, g.Ik2_Aval, g.Ik1_Aval, g.If_Aval}};
+    std::array<float, 4> v{};
+    for (size_t k = 0; k < 4; ++k)
+        v[k] = items[groupe - 1][k].IkMax;
+    std::sort(v.begin(), v.end(), std::greater<float>());
+    if (groupe != 3)
+        return v[0];
+    for (size_t k = 4; k-- > 0;)
+        if (v[k] > 0)
+            return v[k];
+    return 0;
 }
 
 } // namespace fer

@@ -18,7 +18,12 @@ void IkAmontSelecGraf(TProjectDocument& doc, TRecCir& rec);
 // Likelihood of the selectivity at a receiver kind: 2 for distributions, 1 otherwise.
 uint8_t ProbabiliteRecepteur(int typRecepteur, int code);
 void ProbabiliteSelecGraf(TRecCir& rec, int typRecepteur, int code);
-// The whole record (currents in kA).
+// The whole record (currents in kA). A busbar-trunking feeder brings its
+// trunking (FRecFer.Aval) up to date first.
 void CalculSelectiviteCir(TProjectDocument& doc, TRecCir& rec);
+// The current bounding the graph for one group of the record: 1 upstream and
+// 2 first receiver give their largest current, 3 downstream its smallest
+// positive one; 0 for another group or a downstream group without current.
+float CourantGroupeSelec(const TRecCir& rec, int groupe);
 
 } // namespace fer

@@ -1,6 +1,7 @@
 #include "sizing/supply_checks.h"
 
 #include "calcrules/impedances.h"
+#include "calcrules/minimum_currents.h"
 #include "calculation/c_amont.h"
 #include "calculation/upstream_services.h"
 #include "document/project_document.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace fer {
 
@@ -104,6 +107,133 @@ int VerifSurchargeASI(TProjectDocument& doc, TRecCir& rec)
         if (temps > 0.5)
             rec.DataASI.tSelASI = int16_t(std::lrint(temps * 1000.0));
     }
+    return result;
+}
+
+namespace {
+
+// One current kind of a UPS: its maximum and minimum holding points.
+struct TPointsASI {
+    int typeIk;             // 1 Ik3, 2 Ik2, 3 Ik1, 4 If (the UPS's operating-mode kinds)
+    double iMax, tMax, iMin, tMin; // A, ms
+};
+
+// The current through the UPS of `side` for a kind, from the network between
+// the UPS and the circuit; negative when that network is not known.
+double CourantViaASI(TProjectDocument& doc, TRecCir& rec, const TCAmont& amont, int side, int typeIk)
+{
+    double x = 0, r = 0;
+    const bool reseau = rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe;
+    amont.SetReseauASI(side, typeIk, false, reseau, x, r);
+    if (x == 0 && r == 0)
+        return -1;
+    const TRecCan& can = doc.FRecCan;
+    const double xl = 2.0 * can.XPhCir, rl = 2.0 * can.R0Phcir;
+    switch (typeIk) {
+    case 1: return CalculIkTri(doc, rec, TContenu::tc3PT, x, r, xl, xl, rl);
+    case 2: return CalculIkTri(doc, rec, TContenu::tc2PT, x, r, xl, xl, rl);
+    case 3: return CalculIkPhNe(doc, rec, true, false, side, x, r, can.XPhCir + can.XNCir, can.R0Phcir + can.R0Necir);
+    default: {
+        int32_t code = 0;
+        return IccMinProtection(doc, rec, code, true);
+    }
+    }
+}
+
+} // namespace
+
+int VerifSelectiviteASI(TProjectDocument& doc, TRecCir& rec)
+{
+    TCAmont* amont = doc.Amont();
+    if (!amont)
+        return 0;
+    const TContenu c = rec.DataSais.CabContenu;
+    const bool mono = c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
+    const bool neutre = c == TContenu::tc3PNT || c == TContenu::tc3PN || c == TContenu::tcPNT ||
+                        c == TContenu::tcPN || c == TContenu::tc3PPEN;
+    const bool defaut = c == TContenu::tc3PT || c == TContenu::tc3PNT || c == TContenu::tcPNT ||
+                        c == TContenu::tc3PPEN || c == TContenu::tc2PT || c == TContenu::tc1PT ||
+                        rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe;
+    int result = 0;
+    bool teste = false;
+    struct TSel {
+        bool set = false;
+        double i = 0, ms = 0;
+    } sel[2];
+    for (const bool normal : {true, false}) {
+        if (normal ? !(amont->FAsiTrouveN && SideNormal(rec)) : !(amont->FAsiTrouveS && SideBackup(rec)))
+            continue;
+        if (result == 0)
+            result = 2;
+        if (!ProtIntercalee(doc, rec, normal)) {
+            doc.Warning(rec.DataSais.RepCir.text(), SansProtection(normal), 0, mtError);
+            result = 1;
+            continue;
+        }
+        teste = true;
+        const int side = normal ? 1 : 3;
+        const TDataAsi asi = amont->GetDonASI(side);
+        std::vector<TPointsASI> kinds;
+        if (!mono) {
+            kinds.push_back({1, asi.nI3Max, double(asi.t3Max), asi.nI3Min, double(asi.t3Min)});
+            kinds.push_back({2, asi.nI2Max, double(asi.t2Max), asi.nI2Min, double(asi.t2Min)});
+        }
+        if (neutre)
+            kinds.push_back({3, asi.nI1Max, double(asi.t1Max), asi.nI1Min, double(asi.t1Min)});
+        if (defaut) // the earth-fault current is held as the single-phase points
+            kinds.push_back({4, asi.nI1Max, double(asi.t1Max), asi.nI1Min, double(asi.t1Min)});
+        TSel& s = sel[normal ? 0 : 1];
+        for (const TPointsASI& k : kinds) {
+            int mode = amont->GetModeFncASI(side, k.typeIk);
+            if (mode == 4) {
+                const double i = CourantViaASI(doc, rec, *amont, side, k.typeIk);
+                mode = i < 0 || i >= k.iMax ? 1 : (i >= k.iMin ? 2 : 3);
+            }
+            if (mode != 1 && mode != 2)
+                continue;
+            std::vector<std::pair<double, double>> points;
+            if (mode == 1)
+                points.push_back({k.iMax, k.tMax});
+            points.push_back({k.iMin, k.tMin});
+            bool echec = false;
+            for (const auto& [i, holdMs] : points) {
+                double t = 0;
+                GetTempsCoupureArc(doc, rec, kTempsProtCircuit, false, i, t);
+                s.set = true;
+                s.i = i;
+                s.ms = t < 0 ? -1 : std::nearbyint(t * 1000.0);
+                if (!PointMaintienASIPasse(t, holdMs)) {
+                    doc.Warning(rec.DataSais.RepCir.text(),
+                                QStringLiteral("ASI %1 : T fonctionnement de la protection (%2) est supérieur ou égal "
+                                               "au temps de maintien admissible (%3 s) pour I surcharge (%4 A) de "
+                                               "l'ASI.")
+                                    .arg(Side(normal), Temps(t, 3), QString::number(holdMs / 1000.0, 'f', 3),
+                                         QString::number(i, 'f', 2)),
+                                0, mtWarning);
+                    echec = true;
+                    break;
+                }
+            }
+            if (echec) {
+                result = 1;
+                break;
+            }
+        }
+    }
+    const TSel& n = sel[0];
+    const TSel& b = sel[1];
+    if (n.set || b.set) {
+        double i = n.set ? n.i : b.i;
+        double ms = n.set ? n.ms : b.ms;
+        if (n.set && b.set) {
+            i = std::max(n.i, b.i);
+            ms = std::min(n.ms, b.ms);
+        }
+        rec.DataASI.nILimSelASI = float(i);
+        rec.DataASI.tSelASI = int16_t(std::clamp(ms, -1.0, 32767.0));
+    }
+    if (result == 1 && teste && amont->IsASI15500(false))
+        rec.DataResult.EtatCir = 8;
     return result;
 }
 

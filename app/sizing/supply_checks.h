@@ -17,6 +17,12 @@ struct TRecTab;
 // × 999.999, rounded, does not exceed the holding time `holdingMs`; an
 // unknown time (negative) never passes.
 bool PointMaintienASIPasse(double seconds, double holdingMs);
+// The holding points of the UPS of each side for the fault currents the
+// circuit's contents allow (three-phase, two-phase, phase-to-neutral, earth
+// fault) against the operating time of its protection, as the UPS's
+// operating mode asks: 0 no UPS, 1 a warning was raised, 2 selective. The
+// selectivity current and time go into DataASI.
+int VerifSelectiviteASI(TProjectDocument& doc, TRecCir& rec);
 // The overload points A to E of the UPS of each side against the operating
 // time of the circuit's protection: 0 no UPS, 1 a warning was raised, 2 selective.
 int VerifSurchargeASI(TProjectDocument& doc, TRecCir& rec);

@@ -4,10 +4,21 @@
 #include "sources/source.h"
 
 #include "document/project_document.h"
+#include "protection/switch_choice.h"
+#include "protection/device_files.h"
+#include "protection/device_file_slots.h"
+#include "protection/derated_rating.h"
+#include "protection/choice_context.h"
+#include "helpers/message_dialogs.h"
+#include "catalogues/catalogue_header.h"
+#include "catalogues/cable_results.h"
+#include "calcrules/hand_protection.h"
 #include "protection/pole_arrangements.h"
 #include "protection/protection_choice.h"
 #include "records/dist_parts.h"
 #include "sources/source_rules.h"
+
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -158,39 +169,100 @@ uint8_t TSource::ChoixProtTGBT()
             p.PolProt = poles[0];
         }
         p.Ecrit(FTabAval, s);
-        if (!arret && code != 0 && !(code >= 11 && code <= 15)) {
-            if (!FTabAval.IsVerifIcu && Disjoncteur(code) && p.Mode != 3)
-                doc.Warning(ref,
-                            QStringLiteral("Aucune vérification sur Icu et Icm des disjoncteurs n'a été faite par Pravelo. "
-                                           "%1")
-                                .arg(QStringLiteral("Vérifiez l'Icu ou la coordination donnée par les tables du fabricant")),
-                            0, mtWarning);
-            TChoixProtArgs args;
-            for (int i = 1; i <= 8; ++i)
-                args.PolesPossibles.set(i, poles[size_t(i - 1)]);
-            args.Normal = !s;
-            args.AvecTabDonne = true;
-            args.IkMax = FData.IkForIcu;
-            args.ProtBase = code;
-            args.IsTab = true;
-            args.OptionsTab = FTabAval.TabOptions;
-            args.IpAmont = FIpForIcm;
-            args.ModeReglages = 1;
-            args.UDesign = FTabAval.TabData.UsTab;
-            double tol = 1;
-            const QString choisie = ChoixProtection(doc, args, cir, FTabAval, tol);
-            p = TCoteProt::Lit(FTabAval, s);
-            p.RefInterne = choisie.left(25);
-            if (p.RefInterne.compare(refAvant, Qt::CaseInsensitive) != 0 || (Disjoncteur(code) && p.RefInterne.isEmpty()))
-                result = 2;
+        if (!arret) {
+            const bool avecAppareil = code != 0 && !(code >= 11 && code <= 15);
+            // The board's device files, brought up to those the catalogue folder holds.
+            MajFichiersProtTab(doc, FTabAval, s);
+            TChoiceContext ctx(doc);
+            TTypDIS dis{};
+            TEnTeteDis entete;
+            bool disLu = false;
+            if (avecAppareil) {
+                if (!FTabAval.IsVerifIcu && Disjoncteur(code) && p.Mode != 3)
+                    doc.Warning(ref,
+                                QStringLiteral("Aucune vérification sur Icu et Icm des disjoncteurs n'a été faite par "
+                                               "Pravelo. %1")
+                                    .arg(QStringLiteral("Vérifiez l'Icu ou la coordination donnée par les tables du "
+                                                        "fabricant")),
+                                0, mtWarning);
+                TChoixProtArgs args;
+                for (int i = 1; i <= 8; ++i)
+                    args.PolesPossibles.set(i, poles[size_t(i - 1)]);
+                args.Normal = !s;
+                args.AvecTabDonne = true;
+                args.IkMax = FData.IkForIcu;
+                args.ProtBase = code;
+                args.IsTab = true;
+                args.OptionsTab = FTabAval.TabOptions;
+                args.IpAmont = FIpForIcm;
+                args.ModeReglages = 1;
+                args.UDesign = FTabAval.TabData.UsTab;
+                double tol = 1;
+                const QString choisie = ChoixProtection(doc, args, cir, FTabAval, tol);
+                p = TCoteProt::Lit(FTabAval, s);
+                p.RefInterne = choisie.left(25);
+                if (p.RefInterne.compare(refAvant, Qt::CaseInsensitive) != 0 ||
+                    (Disjoncteur(code) && p.RefInterne.isEmpty()))
+                    result = 2;
+                p.Ecrit(FTabAval, s);
+                const QString fichier = (s ? FTabAval.NSData.FicConstTS : FTabAval.NSData.FicConstTN).text();
+                disLu = !p.RefInterne.isEmpty() &&
+                        GetTypDisByRef(ctx.Files, fichier, code, false, dis, entete, p.RefInterne) > 0;
+            }
+            // A switch, or the switch of a fuse-switch: chosen or checked.
+            if (code == 7 || code == 11 || code == 16 || (code >= 18 && code <= 20)) {
+                const float ik = FData.IkForIcu / 1000;
+                TIkIcuIcm& bloc = s ? can.GIkIcuIcmS : can.GIkIcuIcmN;
+                bloc.IkMax = bloc.Ik23Max = ik;
+                bloc.IpMax = bloc.IpLim = FIpForIcm;
+                bloc.IfMax = bloc.IkLim = bloc.IkIT = ik;
+                if (p.Mode == 0) {
+                    p.Mode = 1;
+                    p.Ecrit(FTabAval, s);
+                }
+                TSwitchChoiceArgs a;
+                a.U = FTabAval.TabData.UsTab;
+                a.Schema = FTabAval.TabData.TabNeutre;
+                a.Options = FTabAval.TabOptions;
+                a.IsTab = true;
+                a.Normal = !s;
+                for (int i = 1; i <= 8; ++i)
+                    a.Poles.set(i, poles[size_t(i - 1)]);
+                cir.DataResult.IBC = FData.InConso;
+                QString inter = p.RefInterne;
+                if (!ChoixInterrupteur(doc, cir, FTabAval, a, inter))
+                    can.IErrDon = 11;
+                p = TCoteProt::Lit(FTabAval, s);
+                if (code == 11) {
+                    p.RefInterne = inter.left(25);
+                    p.Ecrit(FTabAval, s);
+                }
+                if (p.RefInterne.isEmpty() || p.RefInterne.compare(refAvant, Qt::CaseInsensitive) != 0)
+                    result = 2;
+            }
             if (p.Mode == 3 || p.RefInterne.compare(refAvant, Qt::CaseInsensitive) != 0 ||
                 p.Fam1 + p.Fam2 + p.Fam3 != famillesAvant)
                 doc.FDistribARecalculer = true;
-            if (p.Mode == 3)
-                doc.Warning(ref,
-                            QStringLiteral("Aucune vérification n'est effectuée sur les caractéristiques d'une protection "
-                                           "hors catalogue.\rVérifiez votre choix"),
-                            0, mtWarning);
+            if (avecAppareil) {
+                if (p.Mode == 3) {
+                    doc.Warning(ref,
+                                QStringLiteral("Aucune vérification n'est effectuée sur les caractéristiques d'une "
+                                               "protection hors catalogue.\rVérifiez votre choix"),
+                                0, mtWarning);
+                } else if (disLu) {
+                    const float declasse = s ? FTabAval.CalibreDeclasseS : FTabAval.CalibreDeclasseN;
+                    const float kFus = s ? FTabAval.KDeclFusS : FTabAval.KDeclFusN;
+                    const double calibre = s ? FTabAval.NSData.CalProtS : FTabAval.NSData.CalProtN;
+                    const float d = GetCalibreDeclasse(can.DtaCons.get(), can.NumPRSur, code, FTabAval.TabOptions, dis,
+                                                       calibre, p.INCC, declasse, kFus);
+                    if (d >= 0) {
+                        if (s)
+                            FTabAval.CalibreDeclasseS = d;
+                        else
+                            FTabAval.CalibreDeclasseN = d;
+                    }
+                }
+            }
             const double in = code == 7 ? p.INCC : p.InSurch;
             const uint8_t erronee = FTabAval.HorsData.ErroneTab;
             if (FData.IsCalcSI && erronee == 0 && FData.InConso < in && p.Mode != 3) {
@@ -199,19 +271,44 @@ uint8_t TSource::ChoixProtTGBT()
                 const double t = code == 7 ? 10 : 3;
                 if (!FInRecalc && in > FData.InConso * (1 + t / 100))
                     doc.Warning(ref,
-                                QStringLiteral("Irth ou In protection (%1A) est supérieur à Ib (%2A). Vérifier le choix "
-                                               "de la protection")
+                                QStringLiteral("Irth ou In protection (%1A) est supérieur à Ib (%2A). Vérifier le "
+                                               "choix de la protection")
                                     .arg(in, 0, 'f', 1)
                                     .arg(double(FData.InConso), 0, 'f', 1),
                                 0, mtWarning);
             }
+            cir.ConfHarmoV5.I2ProtNe = s ? FTabAval.I2NeS : FTabAval.I2NeN;
             if (!p.Force && p.Mode != 3 &&
                 (FData.CabMode == TModePol::UNI_Trefle || FData.LiaisonTrTGBT == TLiaison::tlCEP) &&
                 (doc.FOptCalc.OptCalcCab.RedNTab || FData.TypeHarmoniq > 2))
                 result = 4;
-            p.Ecrit(FTabAval, s);
+            // A breaker meant for a subscriber's connection of another rule set.
+            if (!FInRecalc && disLu) {
+                const QString fichier = QFileInfo((s ? FTabAval.NSData.FicConstTS : FTabAval.NSData.FicConstTN).text())
+                                            .completeBaseName();
+                if (fichier.endsWith(u'a', Qt::CaseInsensitive) &&
+                    QString::fromLatin1(entete.CodeConstrTKR).trimmed().compare(QLatin1String("LEG"),
+                                                                               Qt::CaseInsensitive) == 0)
+                    doc.Warning(ref,
+                                QStringLiteral("BRANCHEMENT: Vérifiez que le choix du disjoncteur Abonné est compatible "
+                                               "avec la spécification de la D13-13. Si ce n’est pas le cas, choisissez "
+                                               "un catalogue disjoncteurs de type non Abonné."),
+                                0, mtWarning);
+            }
+            CopieResultatsCable(doc, cir);
+            doc.FRecFer.Aval = TTRec::from(FTabAval);
+            if (VerifParamProtTableau(doc, s ? 3 : 1, cir.DataResult.IBC)) {
+                cir.DataResult.EtatCir = 8;
+                result = 2;
+                can.IErrDon = 254;
+            }
         }
     }
+    if (FCalculable && !FInRecalc && FData.IsCalcDU && FData.NatSource == 6)
+        MessageDlgEx(QStringLiteral("Vérifiez que \"ΔU Origine\" de la source (%1%), utilisée pour ajuster ΔU des "
+                                    "circuits hors C14 100 est correcte.")
+                         .arg(double(FData.DuOrigine), 0, 'f', 2),
+                     mtWarning, btn(mbOK), 0, doc.HostWidget());
     // A device chosen once then left to the automatic choice is no longer forced.
     if (FTabAval.NSData.ModeChoixProtecN == 2)
         FTabAval.NSData.ProtecForceN = false;

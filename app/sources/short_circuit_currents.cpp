@@ -3,6 +3,8 @@
 // peak values and the currents of the breaking and making capacity checks.
 #include "sources/source.h"
 
+#include "sizing/earth_path.h"
+
 #include "calcrules/impedances.h"
 #include "calculation/calc_coefficients.h"
 #include "document/project_document.h"
@@ -333,6 +335,30 @@ double TSource::GetIkMaxBornesSrces(bool mono, double u, double xl, double rl, d
     return ik;
 }
 
+TSource::TBoucleTerre TSource::BoucleTerre() const
+{
+    const TOptCalcCab& o = FAffaire->FOptCalc.OptCalcCab;
+    // A factor of the hot resistivity never lowers the resistance.
+    const double k1 = o.KRho1Te > 0 ? o.KRho1Te : 1.0, k2 = o.KRho2Te > 0 ? o.KRho2Te : 1.0;
+    const TResTerre& t = FData.ReseauTerre;
+    TBoucleTerre b;
+    const uint8_t nat = FData.NatSource;
+    if (nat == 3 || nat == 4 || nat == 8) {
+        b.rMax = FData.R0PhPeG;
+        b.rMin1 = b.rMin2 = FData.R1PhPeG;
+        b.xMax = FData.XPhPeMinG;
+        b.xMin = FData.XPhPeG;
+        return b;
+    }
+    b.rMax = FData.R0PhPhG / 2.0 + t.Rte;
+    b.rMin1 = FData.R1PhPhG / 2.0 + t.Rte * k1;
+    b.rMin2 = FData.R1PhPhG / 2.0 + t.Rte * k2;
+    const bool groupe = nat == 2;
+    b.xMax = t.Xte + (groupe ? double(FX0PhPeG) + FXPhC : double(FData.XPhG));
+    b.xMin = t.Xte + (groupe ? double(FXPhPeG) + FXPhC : double(FData.XPhG));
+    return b;
+}
+
 void TSource::CalculIkBornes()
 {
     const TProjectDocument& doc = *FAffaire;
@@ -445,6 +471,37 @@ void TSource::CalculIkBornes()
         if (ipeMin > 0) {
             FData.IDG = float(ipeMin);
             FData.IfMaxG = float(ipeMax);
+        }
+        // The fault loop closing through the earth network, and the contact
+        // voltage it gives.
+        const TTypeReseauTerre reseau = FData.ReseauTerre.TypeResTerre;
+        if (reseau == TTypeReseauTerre::rt_MesureTe || reseau == TTypeReseauTerre::rt_CuNuTe) {
+            const double umax = (batterie && code >= 221) ? cmax * FData.UTransfo : u1 * cmax;
+            const double zMesure = FData.ReseauTerre.ZteMesure;
+            if (reseau == TTypeReseauTerre::rt_MesureTe && zMesure > 0) {
+                FData.IDG = float(u1 * cmin / zMesure);
+                FData.IfMaxG = float(u1 * cmax / zMesure);
+            } else {
+                const TBoucleTerre b = BoucleTerre();
+                const double rMin = FData.TFoncHTMax < 31 ? b.rMin1 : b.rMin2;
+                cum(true, true, false, false, k, b.xMin, rMin);
+                FData.IDG = float(IkDepuisRX(x, r, u1 * cmin));
+                const bool amont = nat == 3 || nat == 4 || nat == 8;
+                if (amont) {
+                    cum(true, true, false, false, k, b.xMin, b.rMin1);
+                    FR1PhPeCum = float(r);
+                    FXPhPeMinCum = float(x);
+                }
+                cum(false, true, false, false, 1, b.xMax, b.rMax);
+                FData.IfMaxG = float(IkDepuisRX(x, r, umax));
+                if (amont) {
+                    FR0PhPeCum = float(r);
+                    FXPhPeCum = float(x);
+                    AppliqueValeursLiaison();
+                }
+            }
+            const double uc = CalculZResTerre(doc, FData.ReseauTerre, FData.IDG, FData.IfMaxG);
+            FData.UCCalc = int16_t(std::clamp<double>(std::nearbyint(std::isfinite(uc) ? uc : 0), 0, 32767));
         }
         if (batterie && code >= 221)
             a = FData.IfMaxG;

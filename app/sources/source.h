@@ -43,6 +43,14 @@ public:
     // "to recalculate" (2) or "calculated" (0), in its record and its entry.
     void SetARecalculerSrc(bool value);
 
+    // ---- the working copies of the main board and its UPS (main_board_copies.cpp)
+    // Writes the main board into the project and keeps the copy.
+    void SetTableauAval(const TRecTab& value);
+    // The main board: the copy, re-read from the project when it is stale.
+    void GetTableauAval(TRecTab& tab);
+    // Reads the main board and its UPS into the copies; false when the board could not be read.
+    bool ChargeTabAval();
+
     // ---- calculation of the supply alone (source_calculation.cpp)
     // Loads its main board and that board's UPS into FTabAval and FAsiAval.
     void PrepareStandAloneCalcul();
@@ -113,6 +121,12 @@ public:
     void CalculIkBornes();
     // Maximum phase-to-PE current at the terminals through the link.
     double IkMonoBornesPE();
+
+    // The earth network's fault loops: maximum, minimum with either hot-resistivity factor.
+    struct TBoucleTerre {
+        double rMax = 0, rMin1 = 0, rMin2 = 0, xMax = 0, xMin = 0;
+    };
+    TBoucleTerre BoucleTerre() const;
 
     // ---- link values and the main board's incoming side (link_values.cpp, main_board_side.cpp)
     // The computed link values into the record where not forced, and the cumulated impedances.
@@ -228,6 +242,9 @@ private:
     // The short-circuit setting of the main board's incoming breaker for the
     // smallest fault current `iMin` (A) at the board, from its catalogue.
     void ReglageMagnetiqueTGBT(bool secondePasse, double iMin);
+    // A main board fed by both supplies: their polarities against its two
+    // incoming devices, and the generator's checks of this supply's device.
+    void VerifTableauDeuxSources();
     // The proximity factor of the link is to be checked by the user.
     bool AvertirProximite(int codeNorme);
     // The equipotential conductor of a transformer's link.

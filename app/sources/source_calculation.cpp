@@ -10,6 +10,9 @@
 #include "catalogues/fer_cables.h"
 #include "document/idx.h"
 #include "document/project_document.h"
+#include "sizing/supply_checks.h"
+#include "helpers/message_dialogs.h"
+#include "calcrules/board_feeders.h"
 #include "sizing/calc_errors.h"
 #include "records/shared_enums.h"
 #include "sources/source_rules.h"
@@ -36,13 +39,32 @@ void TSource::PrepareStandAloneCalcul()
 
 void TSource::EndStandAloneCalcul()
 {
-    if (!FAffaire)
-        return;
-    const int num = GetNumTableau();
-    TListTableaux& boards = FAffaire->Tableaux();
-    if (num < 1 || num > boards.Count() || FTabAval.TabData.RepTab.isEmpty())
-        return;
-    FAffaire->EcritTabKan(FTabAval.TabData.RepTab.text(), TTRec::from(FTabAval));
+    if (FAffaire)
+        SetTableauAval(FTabAval);
+}
+
+void TSource::VerifTableauDeuxSources()
+{
+    TProjectDocument& doc = *FAffaire;
+    TRecTab tab{};
+    GetTableauAval(tab);
+    const TTabData& d = tab.TabData;
+    const TSourceData* normale = doc.SourceNormale();
+    const TSourceData* secours = doc.SourceSecours();
+    if (!FData.ARecalculer && FData.Schema == 3 && doc.SecoursExiste() && normale && secours &&
+        In(FData.NatureAlim, {2, 4, 7}) && d.CircAmontN.text().compare(d.CircAmontS.text(), Qt::CaseInsensitive) != 0 &&
+        d.CircAmontN.text().compare(normale->FData.Repere.text(), Qt::CaseInsensitive) == 0 &&
+        d.CircAmontS.text().compare(secours->FData.Repere.text(), Qt::CaseInsensitive) == 0 &&
+        !TypesReseauCompatibles(normale->FData.NatureAlim, secours->FData.NatureAlim, tab.NSData.PolProtN,
+                                tab.NSData.PolProtS)) {
+        MessageDlgEx(QStringLiteral("%1 erroné car alimenté par deux polarités différentes.").arg(d.RepTab.text()),
+                     mtError, btn(mbOK) | btn(mbHelp), 511, doc.HostWidget());
+        FData.ARecalculer = true;
+    }
+    // The generator's checks of the board's incoming device on this supply's side.
+    const bool s = IsSecours();
+    VerifTempsMaintienGenerateur(doc, FData, tab, s ? 3 : 1, s ? tab.NSData.TempoTS : tab.NSData.TempoTN,
+                                 s ? tab.NSData.INCCProtS : tab.NSData.INCCProtN, s ? d.ProtTabS : d.ProtTabN);
 }
 
 bool TSource::fnCalcul(QObject* parent)
@@ -153,6 +175,10 @@ bool TSource::fnCalcul(QObject* parent)
         FData.ARecalculer = true;
         MajTableauAval();
     }
+    if (can.IErrDon == 126)
+        MessageErreurCalcul(doc, can.IErrDon, doc.FRecFer.DonEcranCir);
+    if (tableauOk)
+        VerifTableauDeuxSources();
     // The admissible short-circuit times of the link's conductors.
     if (tableauOk && GroupeBStrict(can.DefVar.CODE_NORME)) {
         FData.TAdmisPh = float(CalculTempsAdmissible(double(FData.NbPHG) * FData.SPHG, 1, FData.ICCMaxG));
@@ -160,8 +186,6 @@ bool TSource::fnCalcul(QObject* parent)
                              ? float(CalculTempsAdmissible(double(FData.NbNEG) * FData.SNEG, 2, FData.ICCMaxMonoG))
                              : 0.0f;
     }
-    if (can.IErrDon == 126)
-        MessageErreurCalcul(doc, can.IErrDon, doc.FRecFer.DonEcranCir);
     if (FData.ARecalculer && FData.ImpedGforce && (nat == 1 || nat == 2 || nat == 8))
         doc.Warning(ref,
                     QStringLiteral("Les impédances forcées peuvent ne plus correspondre aux paramètres de la source. "

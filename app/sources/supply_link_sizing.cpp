@@ -19,6 +19,7 @@
 #include "sizing/neutral_checks.h"
 #include "sizing/neutral_sizing.h"
 #include "sizing/pe_checks.h"
+#include "sizing/second_device.h"
 #include "sizing/section_choice_list.h"
 #include "sources/source_rules.h"
 
@@ -357,7 +358,9 @@ bool TSource::CalculSectionPh()
         can.CondNReduit = reduit;
         if (cc == TContenu::tc3PPEN)
             can.CondPENReduit = reduit;
-        if (FData.NbNEGforce && !VerifNeutre(doc, cir, false, true) && !FInRecalc)
+        // The link's neutral against its current; its thermal stress is the
+        // supply's own currents' business, not an upstream walk's.
+        if (FData.NbNEGforce && !VerifNeutre(doc, cir, true, false) && !FInRecalc)
             doc.Warning(ref,
                         cir.DataSais.TypeHarmoniq == 2
                             ? QStringLiteral("La réduction du neutre n'est pas autorisée pour un taux d'harmoniques > à "
@@ -425,6 +428,7 @@ bool TSource::CalculSectionPh()
     CopieResultatsCable(doc, cir);
     if (doc.FerCables)
         doc.FerCables->SetSections(cir, true, false, false, false);
+    VerifPENReduit(doc, cir, true);
 
     // 16. A forced protective conductor below the standard's table.
     if (FData.IsCalcCC && cir.DataForc.SPEForce) {

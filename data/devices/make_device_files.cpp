@@ -336,11 +336,12 @@ void GgFuses(const QString& src, const QString& out)
 // residual-current devices' withstand figures.
 void Switches(const QString& src, const QString& out)
 {
-    const Rows rows = ReadTable(src + "/switches.tsv", 5);
+    const Rows rows = ReadTable(src + "/switches.tsv", 6);
     std::vector<TTypInter> records;
     for (const QStringList& row : rows) {
         const double residual = row[3].trimmed().isEmpty() ? 0 : Number(row[3], "residual_mA");
         const bool selective = row[4].trimmed() == u"S";
+        const double fuseMin = row[5].trimmed().isEmpty() ? 0 : Number(row[5], "fuse_min_A");
         for (double in : Numbers(row[1], "ratings_A")) {
             TTypInter s{};
             s.RefInterne.setText(row[0] + QString::number(in));
@@ -352,10 +353,16 @@ void Switches(const QString& src, const QString& out)
             s.NbPole = std::uint8_t(Number(row[2], "poles"));
             s.IsCoupVis = true;
             s.IsCoupOmni = s.NbPole == 4; // a four-pole device breaks the neutral with the phases
+            if (fuseMin > 0) {
+                // A fuse-switch: its bases take fuse-links from the smallest up to its rating.
+                s.CalMingG = fuseMin;
+                s.CalMinaM = fuseMin;
+                s.CalMaxNe = in;
+            }
             if (residual <= 0)
                 s.TIcw.set(1, TIcwPoint{1.0f, float(12 * in / 1000)});
             if (residual > 0) {
-                s.TypeDDR = selective ? 2 : 1;
+                s.TypeDDR = 1; // built in (2 would be a separate device)
                 s.IDiffMin = residual;
                 s.IDiffMax = residual;
                 s.TempoMin = std::int16_t(selective ? 130 : 0);

@@ -1,11 +1,16 @@
 // A protective device as a chart draws it: the upstream device from the
 // upstream data, and the generic curves computed from the settings.
+#include "calcrules/manufacturer_files.h"
 #include "calculation/c_amont.h"
 #include "curves/orvo_chart.h"
 #include "curves/prot_graph_data.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
+#include "protection/magnetic_tolerances.h"
 #include "records/rec_cir.h"
+#include "services/folders.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -144,4 +149,42 @@ TEST(GenericCurve, TheSettingsOfABreakerGiveItsMagneticBandAndInstantaneousStep)
     chart.BuildCourbes();
     EXPECT_NEAR(chart.GetATFonc(2.0), 0.13, 0.13 * 2e-4);
     EXPECT_NEAR(chart.GetATFonc(10.0), 0.036, 0.036 * 2e-4);
+}
+
+TEST(OwnDevice, ACircuitsBreakerWithItsCatalogueDataAndCurves)
+{
+    platform::test_support::app();
+    auto doc = std::make_unique<TMDIChild>();
+    const QString base = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base")) + "/";
+    const QString saved = Folders().RepBase();
+    Folders().SetRepBase(base);
+    doc->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
+    VerifFichiersConstructeurDoc(*doc, base);
+    TRecCir rec{};
+    rec.DataSais.RepCir.setText("C1");
+    rec.DataSais.ProtBase = 2;
+    rec.DataSais.CabContenu = TContenu::tc3PNT;
+    rec.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+    rec.DataForc.RefInterne.setText("DZC50");
+    rec.DataForc.ProtCalibre = 50;
+    rec.DataForc.INSUR = 50;
+    rec.DataForc.INCC = 500;
+    rec.CirConformite.ColPdCNominal = rec.CirConformite.ColPdCIT = 4;
+    TProtGraphData d;
+    QString message;
+    ASSERT_TRUE(GetProtGraphData(*doc, rec, d, true, false, true, message)) << message.toStdString();
+    EXPECT_EQ(d.TypeProt, 2);
+    EXPECT_EQ(d.Repere, "C1");
+    EXPECT_DOUBLE_EQ(d.Calibre, 50);
+    EXPECT_DOUBLE_EQ(d.IrCC, 0.5);
+    EXPECT_NEAR(d.Icu, 6, 1e-5);
+    EXPECT_DOUBLE_EQ(d.TfInst, 0.03) << "a release time of 0 reads 30 ms";
+    EXPECT_EQ(d.TolCRMax, GetKImagPercent(doc->FRecCan.DefVar, 2)) << "no catalogue tolerance: the standard's";
+    EXPECT_GT(doc->FRecCan.DonCrbeTCMax.Num, 0) << "its curves loaded into the calculation record";
+    // Out of catalogue, asked to draw: not handled.
+    rec.CtrlX1.ModeChoixProtec = 3;
+    message.clear();
+    EXPECT_FALSE(GetProtGraphData(*doc, rec, d, true, false, true, message));
+    EXPECT_EQ(message, TexteI2tNonTraitee());
+    Folders().SetRepBase(saved);
 }

@@ -1,15 +1,22 @@
 // Times the protection choice of a circuit: 5,000 automatic choices on the
 // shipped catalogues (modular and moulded-case breakers, currents from 6 to
-// 250 A) and single choices through a generated 2,000-record breaker file.
-// Targets: the 5,000 choices under 250 ms, one choice through the large file
-// under 5 ms. Run from the build tree (it reads the staged catalogues).
+// 250 A) and single choices through a generated 2,000-record breaker file;
+// and 100,000 clearing times read on the tripping curves of a fuse and a
+// breaker (GetTempsCoupureArc), and on a time-current chart. Targets: the
+// 5,000 choices under 250 ms, one choice through the large file under 5 ms,
+// the 100,000 clearing times under 200 ms. Run from the build tree (it reads
+// the staged catalogues).
+#include "calcrules/manufacturer_files.h"
 #include "catalogues/catalogue_header.h"
+#include "curves/clearing_time.h"
+#include "curves/orvo_chart.h"
 #include "platform/testing/test_application.h"
 #include "projectwindow/mdi_child.h"
 #include "protection/pole_arrangements.h"
 #include "protection/protection_choice.h"
 #include "records/device_records.h"
 #include "services/folders.h"
+#include "sizing/clearing_time.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -79,6 +86,47 @@ int main()
                            Run(doc, 1, QStringLiteral("DiziBoitiers.dug"), 2500, chosen);
     std::printf("5000 automatic choices on the shipped catalogues: %.1f ms (%d chosen; target < 250 ms)\n", shipped,
                 chosen);
+
+    // Clearing times: a gG 63 A fuse and a C 16 A breaker, currents 0.1 to 2 kA.
+    doc.FOptCalc.NameCons.PdjFichier.setText(QStringLiteral("DiziModulaires.dmi"));
+    doc.FOptCalc.NameCons.FusFichier.setText(QStringLiteral("DiziGG.fsb"));
+    VerifFichiersConstructeurDoc(doc, Folders().RepBase());
+    TRecCir fuse = Feeder(7, QStringLiteral("DiziGG.fsb"), 50);
+    fuse.DataForc.ProtCalibre = 63;
+    TRecCir breaker = Feeder(2, QStringLiteral("DiziModulaires.dmi"), 16);
+    breaker.DataForc.RefInterne.setText(QStringLiteral("DZC16"));
+    breaker.DataForc.ProtCalibre = 16;
+    constexpr int kReads = 100000;
+    int known = 0;
+    double sum = 0;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kReads; ++i) {
+        double s = 0;
+        const TRecCir& rec = i % 2 ? breaker : fuse;
+        if (GetTempsCoupureArc(doc, rec, 0, false, 100.0 + (i % 1900), s))
+            ++known, sum += s;
+    }
+    std::printf("100000 clearing times on the tripping curves: %.1f ms (%d known, sum %.1f s; target < 200 ms)\n",
+                double(t.nsecsElapsed()) / 1e6, known, sum);
+    TProtGraphData device;
+    TAttributsCrbe attributes;
+    TOrvoChart chart;
+    chart.FExtrapoler = true;
+    const TCurveFiles files = CurveFilesOf(doc);
+    TCurveRequest request;
+    double rating = 0;
+    if (files.Dta && TrippingCurveRequest(fuse, *files.Dta, request, rating)) {
+        const TProtGraphData g = GetProtGraphData(*files.Courbes, files.Folder, request, rating);
+        chart.Add(7, device, g.Upper, attributes);
+    }
+    t.restart();
+    chart.BuildCourbes();
+    sum = 0;
+    for (int i = 0; i < kReads; ++i)
+        sum += chart.GetATFonc((100.0 + (i % 1900)) / 1000);
+    std::printf("100000 times read on a time-current chart: %.1f ms (sum %.1f s)\n", double(t.nsecsElapsed()) / 1e6,
+                sum);
 
     // A generated file of 2,000 moulded-case breakers, ratings 10 to 2000 A.
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 // breaker that cannot break the prospective current alone.
 #include "calcrules/tests/calc_fixture.h"
 #include "calculation/c_amont.h"
+#include "association_fixture.h"
 #include "device_file_fixture.h"
 #include "document/coordination_tables.h"
 #include "protection/coordination_choice.h"
@@ -129,21 +130,7 @@ protected:
         CalcFixture::SetUp();
         saved = Folders().RepBase();
         Folders().SetRepBase(folder.Path());
-        TTypDIS d{};
-        d.RefInterne.setText("DZT50");
-        d.RefCoupure.setText("DZT");
-        d.Technologie = 2;
-        d.Calibre = d.CaliBlocCoupure = d.IrThMin = 50;
-        for (int c = 1; c <= 11; ++c)
-            d.CalibreDec.set(c, 50);
-        d.Poles.set(6, Bool8{1}); // 4P4D
-        d.IrmgMin = 250;
-        d.IrmgMax = 500;
-        d.TypeDecl = 1;
-        for (int c = 1; c <= 8; ++c) {
-            d.PdcNom.set(c, 6);
-            d.PdcIT.set(c, 6);
-        }
+        TTypDIS d = fer::testing::ModularBreaker("DZT50", "DZT", 50, 6, 6); // 4P4D, 6 kA
         d.NoAsso = 3;
         d.NoAssoSelRenf = 4;
         ASSERT_TRUE(folder.Write<TTypDIS>("Dizi.dmi", {d}));
@@ -152,19 +139,7 @@ protected:
         const Item12 item{7, 3, 25.0};
         table.write(reinterpret_cast<const char*>(&item), sizeof item);
         table.close();
-        TRecTab board = Board("TD1", "");
-        board.DebR.tRec = 26;
-        board.TabData.UsTab = 400;
-        board.HorsData.TabPhase = TPhase::TetraPh;
-        window->FRecFer.Amont = TTRec::from(board);
-        window->FOptCalc.OptCalcProt.AutomatProt = true;
-        window->FOptCalc.OptCalcProt.AvecCoord = true;
-        window->FAmont = std::make_unique<TCAmont>();
-        window->FAmont->FSchemaA = 3;
-        window->FAmont->FData.FicProtA = "Dizi.dmi";
-        window->FAmont->FData.ProtA = 2;
-        window->FAmont->FData.ProtCCA = 2;
-        window->FAmont->FDataDisjA.NoAsso = 7;
+        fer::testing::UpstreamBreakerOfTheSameMaker(*window, "Dizi.dmi", 7);
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 // forced breaker checked again, and what a failed choice leaves behind.
 #include "calcrules/tests/calc_fixture.h"
 #include "calculation/c_amont.h"
+#include "association_fixture.h"
 #include "device_file_fixture.h"
 #include "records/device_records.h"
 #include "catalogues/dta_cons.h"
@@ -282,19 +283,7 @@ protected:
     }
     void WriteFile(const QString& name, float icn, const char* year)
     {
-        TTypDIS d{};
-        d.RefInterne.setText("DZP16");
-        d.RefCoupure.setText("DZP");
-        d.Technologie = 2;
-        d.Calibre = d.CaliBlocCoupure = d.IrThMin = 16;
-        for (int c = 1; c <= 11; ++c)
-            d.CalibreDec.set(c, 16);
-        d.Poles.set(2, Bool8{1}); // 2P1D
-        d.IrmgMin = 80;
-        d.IrmgMax = 160;
-        d.TypeDecl = 1;
-        for (int c = 1; c <= 8; ++c)
-            d.PdcNom.set(c, 10), d.PdcIT.set(c, 10);
+        TTypDIS d = fer::testing::ModularBreaker("DZP16", "DZP", 16, 2, 10); // 2P1D
         d.Icn = icn;
         TEnTeteDis h = fer::testing::DeviceHeader(".dmi");
         h.Annee = year;

@@ -3,6 +3,10 @@
 // the residual-current device asked for, and what a failed choice reports.
 #include "calcrules/tests/calc_fixture.h"
 #include "calculation/c_amont.h"
+#include "catalogues/dta_cons.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "protection/device_file_slots.h"
 #include "protection/pole_arrangements.h"
 #include "protection/switch_choice.h"
 #include "services/folders.h"
@@ -141,4 +145,133 @@ TEST(SwitchTables, NamesByVoltage)
     EXPECT_EQ(NomTableInterCDI("DiziInter.itr", 230), "diziinter220.CDI");
     EXPECT_EQ(NomTableInterCDI("DiziInter.itr", 690), "diziinter660.CDI");
     EXPECT_EQ(NomTableInterCDI("DiziInter.itr", 1000), "diziinter");
+}
+
+namespace {
+
+class FuseSwitchChoice : public SwitchChoice {
+protected:
+    TRecCir FuseFeeder(float ib)
+    {
+        TRecCir rec = Feeder(ib);
+        rec.DataSais.ProtBase = 7;
+        rec.CtrlX1.FicConst.setText("DiziGG.fsb");
+        rec.CtrlX1.FicDTH.setText("DiziInter.itr");
+        window->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
+        MajFichiersProtCir(*window, rec);
+        return rec;
+    }
+};
+
+} // namespace
+
+TEST_F(FuseSwitchChoice, TheSwitchTakesTheFusesOfTheCurrent)
+{
+    const struct {
+        float ib;
+        std::uint8_t mode; // 3: taken as entered
+        float incc;        // the fuse entered
+        const char* ref;   // "" none
+        float fuse;
+    } cases[] = {
+        {50, 0, 0, "DZF63", 50},   // a plain switch-disconnector has no fuse bases
+        {100, 0, 0, "DZF100", 100},
+        {700, 0, 0, "", 0},        // above the largest fuse-switch
+        {50, 3, 45, "DZF63", 50},  // as entered: the fuse of the file at or above 45 A
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ib);
+        shown.clear();
+        can().IErrDon = 0;
+        TRecCir rec = FuseFeeder(c.ib);
+        rec.CtrlX1.ModeChoixProtec = c.mode;
+        rec.DataForc.INCC = c.incc;
+        if (c.mode == 3)
+            rec.DataForc.RefInterne.setText(c.ref);
+        QString ref;
+        EXPECT_EQ(Choose(rec, ref), *c.ref != 0) << shown.join("\n").toStdString();
+        if (!*c.ref) {
+            EXPECT_EQ(can().IErrDon, 11);
+            continue;
+        }
+        EXPECT_EQ(rec.DataForc.RefInterne.text(), QString::fromLatin1(c.ref));
+        EXPECT_FLOAT_EQ(rec.DataForc.INCC, c.fuse);
+        if (c.mode != 3) {
+            EXPECT_FLOAT_EQ(rec.InFusNe, c.fuse) << "a protected neutral takes the phase fuse";
+            EXPECT_EQ(rec.DataForc.ProtFamille2.text(), QString("gG %1 A").arg(c.fuse));
+            EXPECT_GT(can().NumPRCC, 0);
+        }
+    }
+}
+
+TEST_F(FuseSwitchChoice, AForcedFuseTooLargeForItsSwitchIsAnError)
+{
+    TRecCir rec = FuseFeeder(50);
+    rec.DataForc.ProtecForce = true;
+    rec.DataForc.RefInterne.setText("DZF63");
+    rec.DataForc.INCC = 80;
+    QString ref;
+    EXPECT_FALSE(Choose(rec, ref));
+    EXPECT_EQ(can().IErrDon, 51);
+    EXPECT_TRUE(shown.join("\n").contains("Le calibre du fusible n'est pas compatible avec l'appareil"))
+        << shown.join("\n").toStdString();
+}
+
+TEST_F(FuseSwitchChoice, NoFuseChosenBeforeMeansNoFuseSwitch)
+{
+    TRecCir rec = FuseFeeder(50);
+    can().MemErrFus = 11;
+    QString ref;
+    EXPECT_FALSE(Choose(rec, ref));
+    EXPECT_EQ(can().IErrDon, 11);
+    can().MemErrFus = 0;
+}
+
+TEST_F(SwitchChoice, TheUsersListChoiceAndTheSeparateResidualCurrentDevice)
+{
+    TRecCir rec = Feeder(50, 3, 30);
+    QString ref;
+    ASSERT_TRUE(Choose(rec, ref)); // loads the file: DZR3063
+    // The list offers the candidates; the user takes the first, made a separate device here.
+    QStringList offered;
+    SwitchChoiceListService() = [&](TProjectDocument&, const TSwitchListRequest& r) {
+        offered = r.Refs;
+        return 1;
+    };
+    for (TTypInter& s : can().DtaCons->Int.Recs)
+        if (s.RefInterne.text() == "DZR3063")
+            s.TypeDDR = 2;
+    struct Case {
+        int answer; // the confirmation
+        bool chosen;
+    } cases[] = {{mrOk, true}, {mrCancel, false}};
+    for (const Case& c : cases) {
+        QStringList asked;
+        platform::AnswerDialogsWith(asked, c.answer);
+        TRecCir r = Feeder(50, 3, 30);
+        TSwitchChoiceArgs a;
+        a.U = 400;
+        a.Poles.set(1, pc4P4D);
+        a.ShowList = true;
+        TRecTab noBoard{};
+        QString chosenRef;
+        EXPECT_EQ(ChoixInterrupteur(*window, r, noBoard, a, chosenRef), c.chosen);
+        EXPECT_EQ(asked.filter("Le choix du DDR séparé va entraîner le verrouillage de la protection.").size(), 1)
+            << asked.join("\n").toStdString();
+        EXPECT_EQ(bool(r.DataForc.ProtecForce), c.chosen) << "OK locks the protection; a cancel changes nothing";
+        EXPECT_EQ(bool(r.ConfHarmoV5.DDRSepare), c.chosen);
+        platform::DialogTestHook::reset();
+    }
+    EXPECT_TRUE(offered.contains("DZR3063"));
+    // A cancelled list ends the choice.
+    SwitchChoiceListService() = [](TProjectDocument&, const TSwitchListRequest&) { return 0; };
+    TRecCir r = Feeder(50);
+    TSwitchChoiceArgs a;
+    a.U = 400;
+    a.Poles.set(1, pc4P4D);
+    a.ShowList = true;
+    TRecTab noBoard{};
+    EXPECT_FALSE(ChoixInterrupteur(*window, r, noBoard, a, ref));
+    EXPECT_TRUE(r.DataForc.RefInterne.text().isEmpty()) << "nothing written";
+    SwitchChoiceListService() = nullptr;
 }

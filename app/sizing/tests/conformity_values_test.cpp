@@ -1,5 +1,8 @@
 #include "calcrules/tests/calc_fixture.h"
 
+#include "calculation/c_amont.h"
+#include "records/rec_tab.h"
+#include "records/tt_rec.h"
 #include "sizing/conformity_values.h"
 
 namespace fer::calctest {
@@ -55,6 +58,113 @@ TEST_F(Conformity, ShortCircuitsDoNotTouchTheOverloadFlagsOfAShortLink)
     rec.CirConformite.Iz145_I2 = false;
     CalculConformiteCir(*window, rec, 0);
     EXPECT_FALSE(rec.CirConformite.Iz145_I2) << "0.1 m or less keeps the flag as it was";
+}
+
+TEST_F(Conformity, ACircuitBehindAVariableSpeedDrive)
+{
+    const char* kSetting = "In/Irth protection circuit > In/Irth du variateur ou de sa protection. Vérifiez votre choix.";
+    const char* kDriveProt = "Vérifiez In ou Irth de la protection du variateur et du moteur.";
+    const char* kAbove = "Ib du circuit est supérieur Ib du variateur. Vérifiez vos paramètres.";
+    const char* kBelow = "La consommation du circuit est inférieure à I variateur. Prévoir le cas échéant une protection "
+                         "contre les surcharges sur le circuit.";
+    const struct {
+        int pos;
+        float ibVariat, inSurVariat;
+        uint8_t posVariat;
+        float insur;
+        const char* text;
+    } rows[] = {
+        {1, 50, 0, 0, 63, kSetting},   // 63 > 1.05 × 50
+        {1, 60, 0, 0, 63, nullptr},    // 63 = 1.05 × 60
+        {1, 0, 55, 0, 63, kSetting},   // against the drive's protection setting
+        {1, 0, 0, 0, 63, kSetting},    // neither: against 1.2 × Ib = 60 A
+        {1, 0, 0, 0, 60, nullptr},
+        {2, 40, 45, 1, 0, kDriveProt}, // Ib 50 > 1.05 × 45
+        {2, 40, 48, 1, 0, nullptr},
+        {2, 40, 0, 0, 0, kAbove},      // Ib 50 > 1.05 × 40
+        {2, 70, 0, 0, 0, kBelow},      // Ib 50 < 70 / 1.3
+        {2, 60, 0, 0, 0, nullptr},
+    };
+    window->FAmont = std::make_unique<TCAmont>();
+    for (const auto& r : rows) {
+        TRecCir c = rec;
+        c.StyleSpec = 2;
+        c.PosThermique = uint8_t(r.pos);
+        c.DataSais.ProtBase = r.pos == 1 ? 2 : 0;
+        c.DataForc.INSUR = r.insur;
+        c.DataForc.ProtCalibre = r.insur;
+        c.DataForc.INCC = 10 * r.insur;
+        TDonAmont& a = window->FAmont->FData;
+        a.IBVariatA = r.ibVariat;
+        a.InSurSurchA = r.inSurVariat;
+        a.PosTherVariatA = r.posVariat;
+        shown.clear();
+        CalculConformiteCir(*window, c, 0);
+        QStringList drive;
+        for (const QString& t : shown)
+            if (t.contains("variateur"))
+                drive << t;
+        if (!r.text) {
+            EXPECT_TRUE(drive.isEmpty()) << r.pos << " " << r.ibVariat << " " << r.inSurVariat << " "
+                                         << drive.join('|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(drive.size(), 1) << r.pos << " " << r.ibVariat << " " << r.inSurVariat;
+        EXPECT_EQ(drive[0], QString::fromUtf8(r.text));
+    }
+    rec.CirVariateur = true; // the drive's own feeder is not checked against itself
+    rec.StyleSpec = 2;
+    rec.PosThermique = 1;
+    rec.DataSais.ProtBase = 2;
+    rec.DataForc.INSUR = 200;
+    shown.clear();
+    CalculConformiteCir(*window, rec, 0);
+    for (const QString& t : shown)
+        EXPECT_FALSE(t.contains("variateur")) << t.toStdString();
+}
+
+TEST_F(Conformity, TheOverloadDeviceOfACircuitWithoutItsOwn)
+{
+    window->FAmont = std::make_unique<TCAmont>();
+    TDonAmont& a = window->FAmont->FData;
+    a.ProtSurchA = 2;
+    a.INSurMaxA = 40;
+    a.CalibreSurchA = 40;
+    a.InSurSurchDecA = 40;
+    rec.DataSais.ProtBase = 0;
+    rec.PosThermique = 2;
+    TDonneesSurcharge d;
+    DonneesProtSurcharge(*window, rec, d);
+    EXPECT_EQ(d.kind, 2);
+    EXPECT_DOUBLE_EQ(d.setting, 40);
+    EXPECT_DOUBLE_EQ(d.rating, 40);
+    CalculConformiteCir(*window, rec, 0);
+    EXPECT_FLOAT_EQ(rec.CirConformite.IrthForce, 40);
+    EXPECT_EQ(rec.DataResult.EtatCir, 8) << "the upstream setting is below Ib 50 A";
+    EXPECT_TRUE(shown.contains("Vérifier que le réglage de la protection surcharges en Amont est ≥ à Ib du circuit."));
+
+    // The forced incoming device of the fed board (position 3), backup side in supply mode 3.
+    TRecTab t = TnBoard("TD2", "C1");
+    t.NSData.ProtecForceS = true;
+    t.TabData.ProtTabS = 2;
+    t.NSData.InSurchProtS = 80;
+    t.NSData.CalProtS = 80;
+    t.NSData.INCCProtS = 800;
+    t.CalibreDeclasseS = 80;
+    fer().Aval = TTRec::from(t);
+    rec.PosThermique = 3;
+    rec.DataSais.TypRecepteur = 6;
+    d = TDonneesSurcharge{};
+    rec.DataSais.ModeCir = 1;
+    DonneesProtSurcharge(*window, rec, d);
+    EXPECT_EQ(d.kind, 15) << "the normal side is not forced: Ib × KSurC stands for it";
+    EXPECT_DOUBLE_EQ(d.setting, 50);
+    d = TDonneesSurcharge{};
+    rec.DataSais.ModeCir = 3;
+    DonneesProtSurcharge(*window, rec, d);
+    EXPECT_EQ(d.kind, 2);
+    EXPECT_DOUBLE_EQ(d.setting, 80);
+    EXPECT_DOUBLE_EQ(d.incc, 800);
 }
 
 TEST(ThermalStressCompare, FusesFlagTheMinimumCurrentOnlyBeyondFiveSeconds)

@@ -2,6 +2,8 @@
 
 #include "sizing/selectivity_data.h"
 
+#include <cstring>
+
 namespace fer::calctest {
 namespace {
 
@@ -49,6 +51,35 @@ TEST(SelectivityItems, ResetAndEmptyItems)
     RazSelecGrafCir(rec);
     EXPECT_FLOAT_EQ(rec.SelecGraf.Ik3_Aval.IkMax, 0);
     EXPECT_EQ(rec.SelecGraf.Ik3_Aval.Probabilite, 3);
+}
+
+} // namespace
+} // namespace fer::calctest
+
+namespace fer::calctest {
+namespace {
+
+TEST(SelectivityGraphBound, LargestUpstreamOrFirstReceiverCurrentSmallestPositiveDownstream)
+{
+    const struct {
+        int group;
+        float a, b, c, d;
+        float bound;
+    } rows[] = {
+        {3, 8000, 0, 5000, 3000, 3000}, {3, 0, 0, 0, 0, 0},        {2, 1000, 4000, 2500, 0, 4000},
+        {1, 7.5f, 6.5f, 9.0f, 2.0f, 9.0f}, {4, 1, 2, 3, 4, 0}, {0, 1, 2, 3, 4, 0},
+    };
+    for (const auto& r : rows) {
+        TRecCir rec{};
+        TSelecGraf g{};
+        const float v[4] = {r.a, r.b, r.c, r.d};
+        const int target = r.group >= 1 && r.group <= 3 ? r.group : 3;
+        // Items of six bytes, the current first, four to a group.
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(reinterpret_cast<unsigned char*>(&g) + size_t(((target - 1) * 4 + k) * 6), &v[k], 4);
+        rec.SelecGraf = g;
+        EXPECT_FLOAT_EQ(CourantGroupeSelec(rec, r.group), r.bound) << r.group;
+    }
 }
 
 } // namespace

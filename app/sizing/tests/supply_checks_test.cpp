@@ -2,6 +2,9 @@
 
 #include "calculation/c_amont.h"
 #include "records/rec_source.h"
+#include "services/folders.h"
+#include "sizing/clearing_time.h"
+#include "sizing/device_files_check.h"
 #include "sizing/supply_checks.h"
 
 namespace fer::calctest {
@@ -139,6 +142,96 @@ TEST_F(GeneratorChecks, AnUnreadableTripTimeFailsTheHoldingTime)
     EXPECT_EQ(shown[0], "Le temps de déclenchement de la protection(inconnu) est supérieur au temps de maintien du "
                         "générateur (T' = 300 ms). (C15-500 §6.3.2)");
     EXPECT_TRUE(src.ARecalculer);
+}
+
+// The upstream data of a UPS whose operating mode is given for the
+// three-phase fault only (kind 1); the other kinds are not tested.
+class TAmontAsiModes : public TCAmont {
+public:
+    uint8_t Mode = 1;
+    uint8_t GetModeFncASI(int, int typeIk) const override { return typeIk == 1 ? Mode : 3; }
+};
+
+// A C63 modular breaker of the shipped catalogue behind a UPS.
+class UpsSelectivity : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        saved = Folders().RepBase();
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+        auto amont = std::make_unique<TAmontAsiModes>();
+        modes = amont.get();
+        window->FAmont = std::move(amont);
+        window->FAmont->FAsiTrouveN = true;
+        TDataAsi& asi = window->FAmont->FDonAsiN.Data;
+        asi.nI3Max = 630; // 10 In: 0.100 s on the breaker's curve
+        asi.t3Max = 150;
+        asi.nI3Min = 300; // under 5 In: the thermal part of the curve, far above 100 ms
+        asi.t3Min = 100;
+        rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.ModeCir = 1;
+        rec.DataSais.Longueur = 20;
+        rec.DataSais.CabContenu = TContenu::tc3PT;
+        rec.DataSais.ProtBase = 2;
+        rec.CtrlX1.FicConst.setText("DiziModulaires.dmi");
+        rec.DataForc.RefInterne.setText("DZC63");
+        rec.DataForc.ProtCalibre = 63;
+        rec.DataForc.INSUR = 63;
+        rec.DataForc.INCC = 630;
+        ASSERT_TRUE(MajFichiersProtCir(*window, rec));
+    }
+    void TearDown() override
+    {
+        Folders().SetRepBase(saved);
+        CalcFixture::TearDown();
+    }
+    QString saved;
+    TAmontAsiModes* modes = nullptr;
+    TRecCir rec{};
+};
+
+TEST_F(UpsSelectivity, TheUpsModeDecidesWhichHoldingPointsAreTested)
+{
+    const struct {
+        uint8_t mode;
+        int result;
+        float current; // the selectivity current kept: the last point tested
+    } rows[] = {{1, 1, 300}, {2, 1, 300}, {3, 2, 0}, {0, 2, 0}};
+    for (const auto& r : rows) {
+        modes->Mode = r.mode;
+        shown.clear();
+        rec.DataASI = TCirASI{};
+        rec.DataResult.EtatCir = 0;
+        EXPECT_EQ(VerifSelectiviteASI(*window, rec), r.result) << "mode " << int(r.mode);
+        EXPECT_FLOAT_EQ(rec.DataASI.nILimSelASI, r.current) << "mode " << int(r.mode);
+        ASSERT_EQ(shown.size(), r.result == 1 ? 1 : 0) << "mode " << int(r.mode);
+        if (r.result == 1) {
+            EXPECT_TRUE(shown[0].startsWith("ASI Normal : T fonctionnement de la protection (")) << shown[0].toStdString();
+            EXPECT_TRUE(shown[0].endsWith("s) est supérieur ou égal au temps de maintien admissible (0.100 s) pour I "
+                                          "surcharge (300.00 A) de l'ASI."))
+                << shown[0].toStdString();
+        }
+    }
+    // Held long enough at both points.
+    window->FAmont->FDonAsiN.Data.t3Min = 30000;
+    modes->Mode = 1;
+    shown.clear();
+    EXPECT_EQ(VerifSelectiviteASI(*window, rec), 2);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FLOAT_EQ(rec.DataASI.nILimSelASI, 300);
+    EXPECT_GT(rec.DataASI.tSelASI, 100);
+}
+
+TEST_F(UpsSelectivity, WithoutAProtectionBetweenTheUpsAndTheCircuit)
+{
+    rec.DataSais.ProtBase = 0;
+    EXPECT_EQ(VerifSelectiviteASI(*window, rec), 1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Il n'y a pas de protection entre l'ASI Normal et le circuit."));
+    EXPECT_EQ(rec.DataResult.EtatCir, 0) << "no side had a protection to test";
+    window->FAmont->FAsiTrouveN = false;
+    EXPECT_EQ(VerifSelectiviteASI(*window, rec), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "sources/tests/source_calc_fixture.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
+#include "services/folders.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,60 @@ TEST_F(SupplyLink, KOfASeparateConductor)
 {
     EXPECT_EQ(TSource::GetKPo(1), 143);
     EXPECT_EQ(TSource::GetKPo(2), 95);
+}
+
+// A fault closing through a measured earth network of 0.5 Ω: the loop is the
+// network's impedance at c min and c max of the 242.5 V phase voltage; the
+// contact voltage is the largest fault current across the CP conductor.
+TEST_F(SupplyLink, FaultThroughAMeasuredEarthNetwork)
+{
+    TRecSource& r = src().FData;
+    TResTerre t{};
+    t.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    t.ZteMesure = 0.5f;
+    t.CP.Long = 20;
+    t.CP.Nbre = 1;
+    t.CP.SectionCu = 25;
+    t.CP.XTeParM = 0.08f;
+    r.ReseauTerre = t;
+    ASSERT_TRUE(Calcule()) << qPrintable(shown.join("\n"));
+    EXPECT_3SF(r.IDG, 242.5 * 0.95 / 0.5);
+    EXPECT_3SF(r.IfMaxG, 242.5 * 1.05 / 0.5);
+    // CP: 20 m of 25 mm² copper, 18.51 mΩ·mm²/m: 14.8 mΩ and 1.6 mΩ.
+    const double zcp = std::hypot(20 * 18.51e-3 / 25, 20 * 0.08e-3);
+    EXPECT_EQ(r.UCCalc, int(std::lround(r.IfMaxG * zcp)));
+    // Without a measured impedance the network counts as bare copper: the
+    // loop closes through its runs.
+    r = Transformer630();
+    t.ZteMesure = 0;
+    r.ReseauTerre = t;
+    ASSERT_TRUE(Calcule());
+    EXPECT_GT(r.IfMaxG, 0);
+    EXPECT_GE(r.IfMaxG, r.IDG);
+    EXPECT_GT(r.UCCalc, 0);
+}
+
+// The main board headed by a moulded-case breaker of the shipped catalogue:
+// chosen for the transformer's 909 A, its short-circuit setting the one the
+// smallest fault current at the board still trips within the tolerance.
+TEST_F(SupplyLink, MainBoardBreakerChosenAndSetForTheSmallestFaultCurrent)
+{
+    const QString savedBase = Folders().RepBase();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+    TRecTab t = MainBoard();
+    t.TabData.ProtTabN = 1;
+    t.NSData.FicConstTN.setText("DiziBoitiers.dug");
+    t.NSData.ModeChoixProtecN = 1;
+    window->EcritTabKan("TGBT", TTRec::from(t));
+    Calcule();
+    Folders().SetRepBase(savedBase);
+    t = MainBoard();
+    const TRecSource& r = src().FData;
+    ASSERT_FALSE(t.NSData.RefInterneN.isEmpty()) << qPrintable(shown.join("\n"));
+    EXPECT_GE(t.NSData.InSurchProtN, r.InConso);
+    const double iMin = TSource::MinNonNul4(r.Ik3MinG, r.Ik2MinG, r.IDG, r.ICCMonoG);
+    EXPECT_GT(t.NSData.INCCProtN, 0);
+    EXPECT_LE(t.NSData.INCCProtN, iMin / 1.0) << "the setting trips on the smallest fault current";
 }
 
 } // namespace

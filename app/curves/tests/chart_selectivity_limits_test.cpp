@@ -1,0 +1,133 @@
+// The selectivity limits between an upstream and a downstream curve of a
+// chart without canvas, and the composite curve of a device and its relay.
+#include "curves/orvo_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+using namespace fer;
+
+namespace {
+
+// A curve record of (time s, current A) points in the role given.
+TDataCourbe Curve(std::initializer_list<std::pair<double, double>> points, int role, int num = 1)
+{
+    TDataCourbe c{};
+    c.Num = num;
+    c.Nom.setText("T");
+    c.Crbe = std::uint8_t(role);
+    int k = 1;
+    for (const auto& [t, i] : points)
+        c.PtData.set(k++, TPointCourbe{t, i});
+    return c;
+}
+
+TProtGraphData Device(int kind, double ikMaxAmA = 0)
+{
+    TProtGraphData d;
+    d.TypeProt = kind;
+    d.IkMaxAm = ikMaxAmA;
+    return d;
+}
+
+struct Chart : TOrvoChart {
+    void Put(const TDataCourbe& c, const TProtGraphData& d) { Add(d.TypeProt, d, c, TAttributsCrbe{}); }
+};
+
+// The upstream minimum curve of a 100 A device.
+TDataCourbe Upstream(int num = 1)
+{
+    return Curve({{1000, 100}, {100, 200}, {10, 1000}, {0.02, 4000}, {0.004, 50000}}, 0, num);
+}
+
+TEST(ChartSelectivityLimits, CurvesThatNeverCrossAreSelective)
+{
+    Chart c;
+    c.Put(Upstream(), Device(1, 20000));
+    c.Put(Curve({{1000, 40}, {100, 80}, {10, 400}, {0.003, 2000}, {0.003, 50000}}, 5), Device(2, 20000));
+    c.BuildCourbes();
+    EXPECT_EQ(c.GetLimSelTh().X, 0) << "no crossing in the overload part";
+    EXPECT_EQ(c.GetLimSelCC().X, 0);
+    EXPECT_FALSE(c.FWithLimit);
+}
+
+TEST(ChartSelectivityLimits, TheShortCircuitLimitIsWhereTheUpstreamBecomesFaster)
+{
+    Chart c;
+    c.Put(Upstream(), Device(1, 40000));
+    c.Put(Curve({{1000, 40}, {100, 80}, {10, 400}, {0.01, 2000}, {0.01, 50000}}, 5), Device(2, 40000));
+    c.BuildCourbes();
+    const TPointD lim = c.GetLimSelCC();
+    // The upstream time falls to 10 ms between 4 kA (20 ms) and 50 kA (4 ms), log-log: at 11.9 kA.
+    const double expected = std::pow(10.0, std::log10(4000.0) + std::log10(2.0) / std::log10(5.0) *
+                                                                  std::log10(50000.0 / 4000.0)) /
+                            1000;
+    EXPECT_NEAR(lim.X, expected, 0.02 * expected);
+    EXPECT_NEAR(lim.Y, 0.01, 0.0005);
+}
+
+TEST(ChartSelectivityLimits, UnreadableOrWrongSidedCurves)
+{
+    {
+        Chart c; // a curve computed from the settings (no curve number) upstream
+        c.Put(Upstream(0), Device(1));
+        c.Put(Curve({{1000, 40}, {100, 80}}, 5), Device(2));
+        c.BuildCourbes();
+        EXPECT_EQ(c.GetLimSelTh().X, -1);
+        EXPECT_EQ(c.GetLimSelTh().Y, -1);
+    }
+    {
+        Chart c; // a switch downstream: no overload curve to compare
+        c.Put(Upstream(), Device(1));
+        c.Put(Curve({{1000, 40}, {100, 80}}, 5), Device(11));
+        c.BuildCourbes();
+        EXPECT_EQ(c.GetLimSelTh().X, -1);
+        EXPECT_EQ(c.GetLimSelTh().Y, 0);
+        EXPECT_EQ(c.GetLimSelCC().X, -1);
+    }
+    {
+        Chart c; // no downstream curve
+        c.Put(Upstream(), Device(1));
+        c.BuildCourbes();
+        EXPECT_EQ(c.GetLimSelCC().X, -1);
+        EXPECT_EQ(c.GetLimSelCC().Y, -1);
+    }
+    {
+        Chart c; // the downstream curve starts right of and above the upstream one
+        c.Put(Upstream(), Device(1));
+        c.Put(Curve({{2000, 150}, {200, 300}, {20, 2000}, {0.05, 8000}}, 5), Device(2));
+        c.BuildCourbes();
+        EXPECT_EQ(c.GetLimSelTh().X, -2);
+        EXPECT_EQ(c.GetLimSelCC().X, -2);
+    }
+}
+
+TEST(ChartSelectivityLimits, AProspectiveCurrentBeyondTheCurvesEndBoundsTheSelectivity)
+{
+    Chart c;
+    c.Put(Curve({{1000, 100}, {100, 200}, {10, 1000}, {0.02, 4000}}, 0), Device(1, 20000));
+    c.Put(Curve({{1000, 40}, {100, 80}, {10, 400}, {0.003, 2000}}, 5), Device(2, 20000));
+    c.BuildCourbes();
+    const TPointD lim = c.GetLimSelCC();
+    EXPECT_TRUE(c.FWithLimit);
+    EXPECT_NEAR(lim.X, 2.0, 0.01) << "the end of the downstream curve, the nearer one";
+}
+
+TEST(ChartSelectivityLimits, ARelayAndADeviceThatDoNotCrossLeaveTheFirstPointEmpty)
+{
+    Chart c;
+    c.Put(Curve({{1000, 40}, {100, 80}}, 6), Device(6));
+    c.Put(Curve({{0.02, 5000}, {0.01, 20000}}, 5), Device(6));
+    c.BuildCourbes();
+    const TWinPoint second = c.Items(1).Win(2);
+    c.FusionCrbeComposites(6, 5);
+    EXPECT_EQ(c.Items(1).Win(1).X, 0);
+    EXPECT_EQ(c.Items(1).Win(1).Y, 0);
+    EXPECT_EQ(c.Items(1).Win(2).X, second.X) << "the rest comes from the device curve";
+    EXPECT_EQ(c.FAmont, -1) << "the roles of the selectivity test come back";
+}
+
+} // namespace

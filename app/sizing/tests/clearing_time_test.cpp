@@ -1,0 +1,115 @@
+// The clearing time of a circuit's protection at a current, on the shipped
+// catalogues: read on its tripping characteristic, the time of a device
+// entered out of catalogue, the upstream device of a circuit without one, the
+// residual-current delay of an earth fault, and "unknown" told apart from a time.
+#include "calcrules/tests/calc_fixture.h"
+
+#include "calcrules/manufacturer_files.h"
+#include "calculation/c_amont.h"
+#include "services/folders.h"
+#include "sizing/clearing_time.h"
+
+#include <memory>
+
+namespace fer::calctest {
+namespace {
+
+class ClearingTimeAtACurrent : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        saved = Folders().RepBase();
+        const QString base = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/");
+        Folders().SetRepBase(base);
+        window->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
+        window->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
+        VerifFichiersConstructeurDoc(*window, base);
+        window->FAmont = std::make_unique<TCAmont>();
+    }
+    void TearDown() override
+    {
+        window->FAmont.reset();
+        Folders().SetRepBase(saved);
+        CalcFixture::TearDown();
+    }
+    static TRecCir Device(int kind, const char* file, const char* ref, double rating)
+    {
+        TRecCir rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.ProtBase = std::uint8_t(kind);
+        rec.DataSais.ProtUC = 1;
+        rec.CtrlX1.FicConst.setText(file);
+        rec.DataForc.RefInterne.setText(ref);
+        rec.DataForc.ProtCalibre = rating;
+        return rec;
+    }
+    QString saved;
+};
+
+} // namespace
+
+TEST_F(ClearingTimeAtACurrent, TheWorkedExamplesTimes)
+{
+    struct Case {
+        const char* what;
+        TRecCir rec;
+        int kind;
+        double current; // A
+        double seconds; // < 0: unknown
+        double tolerance;
+    };
+    TRecCir c50 = Device(2, "DiziModulaires.dmi", "DZC50", 50);
+    TRecCir gG63 = Device(7, "DiziGG.fsb", "", 63);
+    TRecCir outOfCatalogue = Device(1, "DiziBoitiers.dug", "", 100);
+    outOfCatalogue.CtrlX1.ModeChoixProtec = 3;
+    outOfCatalogue.CtrlX1.Tempo = 200;
+    TRecCir withRcd = c50;
+    withRcd.DataSais.ProtUC = 3;
+    withRcd.CtrlX1.zzTempoDiff = 150;
+    TRecCir noCurve = Device(2, "DiziModulaires.dmi", "NOPE", 50);
+    const Case cases[] = {
+        {"C50 at 500 A", c50, kTempsProtCircuit, 500, 0.100, 2e-3},
+        {"gG 63 at 400 A", gG63, kTempsProtCircuit, 400, 1.77, 0.02},
+        {"gG 63 below I2", gG63, kTempsProtCircuit, 90, 10000, 0},
+        {"out of catalogue, 200 ms", outOfCatalogue, kTempsProtCircuit, 500, 0.230, 1e-9},
+        {"earth fault under a 150 ms RCD", withRcd, kTempsDefautTerre, 500, 0.150, 1e-9},
+        {"the same, the device alone", withRcd, kTempsProtCircuit, 500, 0.100, 2e-3},
+        {"no curve", noCurve, kTempsProtCircuit, 500, -1, 0},
+        {"no current", c50, kTempsProtCircuit, 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        double t = 0;
+        const bool known = GetTempsCoupureArc(*window, c.rec, c.kind, false, c.current, t);
+        EXPECT_EQ(known, c.seconds >= 0) << c.what;
+        if (c.seconds >= 0)
+            EXPECT_NEAR(t, c.seconds, c.seconds * c.tolerance + 1e-9) << c.what;
+        else
+            EXPECT_EQ(t, kTempsCoupureInconnu) << c.what;
+    }
+}
+
+TEST_F(ClearingTimeAtACurrent, ACircuitWithoutADeviceTakesItsUpstreamOne)
+{
+    TRecCir rec = Device(15, "", "", 0);
+    TCAmont& a = *window->FAmont;
+    double t = 0;
+    // No device upstream either: unknown.
+    a.FData.ProtCCA = 15;
+    EXPECT_FALSE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 500, t));
+    // An upstream breaker out of catalogue: its delay and the release's 30 ms.
+    a.FData.ProtCCA = 1;
+    a.FData.ModeChoixA = 3;
+    a.FTempoA = 100;
+    ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 500, t));
+    EXPECT_DOUBLE_EQ(t, 0.130);
+    // An upstream breaker with its curve: read on it.
+    a.FData.ModeChoixA = 0;
+    a.DonCrbeTCMaxA.Num = 1;
+    a.DonCrbeTCMaxA.Nom.setText("T");
+    a.DonCrbeTCMaxA.PtData.set(1, TPointCourbe{100, 200});
+    a.DonCrbeTCMaxA.PtData.set(2, TPointCourbe{0.01, 2000});
+    ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 2000, t));
+    EXPECT_NEAR(t, 0.01, 1e-5);
+}
+
+} // namespace fer::calctest

@@ -1,0 +1,275 @@
+// The selectivity of a circuit's protection against its upstream protection,
+// and the side kept between the normal and the backup upstream protection.
+#include "calcrules/tests/calc_fixture.h"
+
+#include "calculation/c_amont.h"
+#include "sizing/selectivity_evaluation.h"
+#include "sizing/selectivity_sides.h"
+
+#include <cmath>
+
+namespace fer::calctest {
+namespace {
+
+class Selectivity : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        window->FAmont = std::make_unique<TCAmont>();
+        window->FAmont->FSchemaA = 3;
+        fer().Amont = TTRec::from(TnBoard("TD1", ""));
+    }
+    void TearDown() override
+    {
+        LecteurCourbesSelectivite() = &LitLimitesCourbes;
+        CalcFixture::TearDown();
+    }
+    TDonAmont& up() { return window->FAmont->FData; }
+    int Messages(const QString& part) const
+    {
+        return int(std::count_if(shown.begin(), shown.end(), [&](const QString& s) { return s.contains(part); }));
+    }
+    // A modular breaker of curve C (kind 2) set at `in` A on a 3PNT circuit of TD1.
+    TRecCir Breaker(float in)
+    {
+        TRecCir rec = MultiCoreCircuit("C1", "TD1", 10);
+        rec.DataSais.ProtBase = 2;
+        rec.DataSais.Longueur = 100;
+        rec.DataSais.NbRecept = 1;
+        rec.DataSais.ModeCir = 1;
+        rec.DataForc.INSUR = in;
+        rec.DataForc.INCC = 10 * in;
+        rec.DataResult.ICCMaxAv = 2.1f;
+        rec.DataResult.ICCMaxAm = 20.1f;
+        return rec;
+    }
+};
+
+TEST_F(Selectivity, ResidualCurrentBySensitivityAndDelay)
+{
+    const struct {
+        uint8_t protUC; // the circuit's device (3: 30 mA)
+        double irUp;     // mA
+        int16_t tUp;     // ms
+        uint8_t codeUp;
+        uint8_t expected;
+    } rows[] = {
+        {3, 300, 150, 2, 4}, // 300 mA S over 30 mA
+        {3, 300, 0, 2, 3},   // undelayed: only the sensitivity holds
+        {3, 100, 0, 2, 3},   // 100 mA, equal delays
+        {3, 30, 150, 2, 2},  // same sensitivity: none, C83
+        {3, 30, 150, 1, 5},  // ... unless the upstream has no RCD of its own
+        {1, 300, 150, 2, 5}, // no RCD on the circuit: not applicable
+        {3, 0, 150, 2, 5},
+    };
+    for (const auto& r : rows) {
+        shown.clear();
+        TRecCir rec = Breaker(40);
+        rec.DataSais.ProtUC = r.protUC;
+        rec.CtrlX1.zzIrDiff = 30;
+        rec.CtrlX1.zzTempoDiff = 0;
+        up().IrDiffA = r.irUp;
+        up().TpDiffASel = r.tUp;
+        up().ProtUCA = r.codeUp;
+        EXPECT_EQ(SelectiviteDifferentielle(*window, rec), r.expected) << r.irUp << " " << r.tUp;
+        EXPECT_EQ(Messages("Sélectivité différentielle nulle"), r.expected == 2 ? 1 : 0);
+    }
+}
+
+TEST(SelectivityRatios, ThermalRatioFuseRatioAndTimeDelay)
+{
+    EXPECT_EQ(RapportSelectiviteThermique(0, 0, 2, 40, 63), 1); // C63 over C40: 1.58
+    EXPECT_EQ(RapportSelectiviteThermique(0, 0, 2, 40, 50), 2); // 1.25
+    EXPECT_EQ(RapportSelectiviteThermique(0, 0, 2, 40, 56), 2) << "exactly 1.4 is not selective";
+    EXPECT_EQ(RapportSelectiviteThermique(4, 4, 1, 40, 52), 1) << "two long-delay trip units: 1.2";
+    EXPECT_EQ(RapportSelectiviteThermique(4, 4, 1, 40, 48), 2);
+    EXPECT_EQ(RapportSelectiviteThermique(0, 0, 7, 16, 32), 1) << "gG: above 1.6 × 16";
+    EXPECT_EQ(RapportSelectiviteThermique(0, 0, 7, 16, 25), 2);
+    EXPECT_EQ(RapportSelectiviteThermique(0, 0, 11, 40, 63), 3);
+    EXPECT_EQ(RapportSelectiviteThermique(0, 0, 2, 40, 0), 3);
+    EXPECT_DOUBLE_EQ(RapportFusibleI2(4), 2.1);
+    EXPECT_DOUBLE_EQ(RapportFusibleI2(10), 1.9);
+    EXPECT_DOUBLE_EQ(RapportFusibleI2(16), 1.6);
+    EXPECT_TRUE(IsSelChrono(1, 20, 60));
+    EXPECT_FALSE(IsSelChrono(1, 20, 59));
+    EXPECT_FALSE(IsSelChrono(7, 20, 200)) << "fuses are not graded by delay";
+}
+
+TEST_F(Selectivity, SelectiveLength)
+{
+    const struct {
+        TContenu contents;
+        float limit; // A
+        int expected;
+    } rows[] = {
+        {TContenu::tc3PNT, 6000, 27}, // round(100 × 2.1 × 14.1 / (6 × 18.0))
+        {TContenu::tc3PNT, 0, 0},
+        {TContenu::tc3PNT, 25000, 0}, // above the upstream current: selective for no length
+    };
+    for (const auto& r : rows) {
+        TRecCir rec = Breaker(40);
+        rec.DataSais.CabContenu = r.contents;
+        rec.CtrlX1.LimSelect = r.limit;
+        EXPECT_EQ(LongueurSelective(*window, rec, QString()), r.expected) << r.limit;
+    }
+    TRecCir rec = Breaker(40);
+    rec.DataSais.CabContenu = TContenu::tcPNT;
+    rec.CtrlX1.ICC1max = 2000;
+    rec.DataHors.IfMax = 1000;
+    up().Ik1MaxA = 10000;
+    rec.CtrlX1.LimSelect = 5000;
+    EXPECT_EQ(LongueurSelective(*window, rec, QString()), 25) << "100 × 2 × (10 − 5) / (5 × (10 − 2))";
+}
+
+TEST_F(Selectivity, ThermalSelectivityWithoutACurveAndTheC82Warning)
+{
+    const struct {
+        double upstream;
+        uint8_t thermal;
+        int c82;
+    } rows[] = {{63, 1, 0}, {50, 2, 1}};
+    for (const auto& r : rows) {
+        shown.clear();
+        TRecCir rec = Breaker(40);
+        up().ProtA = 2;
+        up().INSurA = r.upstream;
+        up().INCCA = float(10 * r.upstream);
+        can().ProtFictiveCir = 2;
+        bool tables = false, courbes = false;
+        EvalueSelectiviteCir(*window, rec, nullptr, true, tables, courbes);
+        EXPECT_TRUE(courbes);
+        EXPECT_EQ(rec.CtrlX1.SelTherm, r.thermal) << r.upstream;
+        EXPECT_EQ(Messages("Sélectivité thermique nulle au-delà de 50A    (C82)"), r.c82) << r.upstream;
+        EXPECT_EQ(rec.CirConformite.TypeSelCC, 3)
+            << "no chart could be read: the short circuit is not determined, never selective";
+        EXPECT_NE(rec.DataResult.Selectivite.text(), "1");
+    }
+}
+
+TEST_F(Selectivity, UnreadableCurvesAreNotDeterminedAndReadLimitsDecide)
+{
+    up().ProtA = 2;
+    up().INSurA = 100;
+    up().INCCA = 1000;
+    const struct {
+        bool read;
+        double th, cc; // kA, or the codes 0, −1, −2
+        uint8_t cc_code;
+        float limit; // A
+        const char* text;
+    } rows[] = {
+        {false, 0, 0, 3, 0, "3"}, // "3": not determined
+        {true, 0, -1, 3, 0, "3"},
+        {true, 0, 0, 1, 0, "1"},     // no crossing at all
+        {true, 0, 30, 1, 0, "1"},    // crossing beyond the circuit's maximum
+        {true, 0, -2, 2, 0, "0"},    // not selective
+        {true, 0, 1.5, 1, 1500, "I<1.50kA"},
+    };
+    for (const auto& r : rows) {
+        LecteurCourbesSelectivite() = [&](TProjectDocument&, const TRecCir&) {
+            TLimitesCourbes l;
+            l.Lues = r.read;
+            l.LimTh = r.th;
+            l.LimCC = r.cc;
+            return l;
+        };
+        TRecCir rec = Breaker(40);
+        bool tables = false, courbes = false;
+        EvalueSelectiviteCir(*window, rec, nullptr, false, tables, courbes);
+        EXPECT_EQ(rec.CirConformite.TypeSelCC, r.cc_code) << r.read << " " << r.cc;
+        EXPECT_NEAR(rec.CtrlX1.LimSelect, r.limit, 0.5) << r.cc;
+        EXPECT_EQ(rec.DataResult.Selectivite.text(), r.text) << r.cc;
+    }
+}
+
+TEST_F(Selectivity, GradeOfAResult)
+{
+    up().ProtA = 2;
+    const struct {
+        const char* text;
+        uint8_t calc, cc, thermal;
+        float limit;
+        int grade;
+    } rows[] = {
+        {"1", 1, 1, 0, 0, 60}, {"1", 1, 1, 6, 0, 62}, {"1+", 1, 1, 0, 0, 50}, {"1", 2, 1, 1, 0, 71},
+        {"2", 1, 1, 0, 0, 100}, {"0", 1, 2, 2, 0, 143}, {"I<1.50kA", 6, 1, 3, 1500, 114},
+        {"1", 7, 1, 0, 0, 30}, {"3", 6, 3, 3, 0, 204},
+    };
+    for (const auto& r : rows) {
+        TRecCir rec{};
+        rec.DataResult.Selectivite.setText(r.text);
+        rec.CirConformite.TypeCalcSel = r.calc;
+        rec.CirConformite.TypeSelCC = r.cc;
+        rec.CtrlX1.SelTherm = r.thermal;
+        rec.CtrlX1.LimSelect = r.limit;
+        EXPECT_EQ(NoteSelectiviteCir(*window, rec), r.grade) << r.text << " " << int(r.calc);
+    }
+    up().ProtA = 15;
+    EXPECT_EQ(NoteSelectiviteCir(*window, TRecCir{}), 10) << "no upstream device";
+}
+
+TEST_F(Selectivity, BothUpstreamSidesTheWorseKeptAndTheNormalDataBack)
+{
+    window->FAmontS = std::make_unique<TCAmont>();
+    TCAmont* normal = window->FAmont.get();
+    TCAmont* backup = window->FAmontS.get();
+    normal->FData.ProtA = 2;
+    normal->FData.INSurA = 63; // thermally selective
+    normal->FData.INCCA = 630;
+    backup->FData.ProtA = 2;
+    backup->FData.INSurA = 50; // not selective beyond a current
+    backup->FData.INCCA = 500;
+    // The chart answers by the upstream setting it is drawn with.
+    LecteurCourbesSelectivite() = [](TProjectDocument& d, const TRecCir&) {
+        TLimitesCourbes l;
+        l.Lues = true;
+        l.LimTh = d.Amont()->FData.INSurA > 60 ? 0 : 0.5;
+        l.LimCC = 0;
+        return l;
+    };
+    TRecCir rec = Breaker(40);
+    rec.DataSais.ModeCir = 2;
+    CalculSelectiviteAmonts(*window, rec, nullptr);
+    EXPECT_EQ(window->FAmont.get(), normal) << "the normal upstream data are back in place";
+    EXPECT_EQ(window->FAmontS.get(), backup);
+    EXPECT_EQ(rec.DataSais.ModeCir, 2);
+    EXPECT_EQ(rec.ModeSelI, 3) << "the backup side is the worse one and is kept";
+    EXPECT_EQ(rec.CtrlX1.SelTherm, 2);
+
+    // A normal side without selectivity established never evaluates the backup side.
+    LecteurCourbesSelectivite() = [](TProjectDocument&, const TRecCir&) { return TLimitesCourbes{}; };
+    TRecCir other = Breaker(40);
+    other.DataSais.ModeCir = 2;
+    CalculSelectiviteAmonts(*window, other, nullptr);
+    EXPECT_EQ(other.ModeSelI, 0);
+    EXPECT_EQ(window->FAmont.get(), normal);
+}
+
+TEST_F(Selectivity, AnExceptionWhileTheBackupSideIsEvaluatedPutsTheUpstreamDataBack)
+{
+    window->FAmontS = std::make_unique<TCAmont>();
+    TCAmont* normal = window->FAmont.get();
+    normal->FData.ProtA = 2;
+    normal->FData.INSurA = 100;
+    normal->FData.INCCA = 1000;
+    window->FAmontS->FData = normal->FData;
+    int calls = 0;
+    LecteurCourbesSelectivite() = [&](TProjectDocument&, const TRecCir&) -> TLimitesCourbes {
+        if (++calls > 1)
+            throw std::runtime_error("chart");
+        TLimitesCourbes l;
+        l.Lues = true;
+        l.LimTh = 0;
+        l.LimCC = 0;
+        return l;
+    };
+    TRecCir rec = Breaker(40);
+    rec.DataSais.ModeCir = 2;
+    EXPECT_THROW(CalculSelectiviteAmonts(*window, rec, nullptr), std::runtime_error);
+    EXPECT_EQ(window->FAmont.get(), normal);
+    EXPECT_EQ(rec.DataSais.ModeCir, 2) << "the closing ran";
+}
+
+} // namespace
+} // namespace fer::calctest
