@@ -40,15 +40,25 @@ namespace {
 
 const QString kFamily = QStringLiteral("XLPE-1KV (90°C)");
 
-// Boards in TN with neutral, 400 V (420 V no-load); feeders protected by a
-// moulded-case breaker, final circuits by a modular one, all on multi-core
-// XLPE cables laid by method C.
-void ShapeBoard(TRecTab& t, int)
+// Boards in TN with neutral, 400 V (420 V no-load); the main board with the
+// fault currents a supply calculation gives it (6 kA three-phase); feeders
+// protected by a moulded-case breaker, final circuits by a modular one, all
+// on multi-core XLPE cables laid by method C.
+void ShapeBoard(TRecTab& t, int board)
 {
     t.DebR.tRec = 26;
     t.TabData.U0Tab = 420;
     t.TabData.TabNeutre = 3;
     t.HorsData.TabPhase = TPhase::TetraPh;
+    if (board == 0) {
+        TTabNSData ns = t.NSData;
+        ns.ICCMaxTabTriN = 6000;
+        ns.ICCMaxTabMonoN = 5500;
+        ns.ICC1TabN = 2500;
+        ns.IDTabN = 2500;
+        t.NSData = ns;
+        t.TabEx.Ik2MaxN = 5200;
+    }
 }
 
 void ShapeCircuit(TRecCir& r)
