@@ -1,6 +1,7 @@
 #include "circuits/quick_entry_changes.h"
 
 #include "document/project_document.h"
+#include "catalogues/catalogue_files.h"
 #include "document/source_data.h"
 #include "records/rec_cir.h"
 
@@ -56,6 +57,20 @@ void ProtectionKindChanged(TProjectDocument& doc, TRecCir& rec, const TRecCir& o
         TCirResultForc f = rec.DataForc;
         f.ProtCalibre = 0;
         rec.DataForc = f;
+    }
+    // The catalogue files of the new kind, and the makers' codes they give.
+    if (!rec.DataForc.ProtecForce && kind != 15 && doc.FCatalogues) {
+        QString fic = rec.CtrlX1.FicConst.text();
+        QString dth = rec.CtrlX1.FicDTH.text();
+        doc.FCatalogues->MajFicConst(doc.FOptCalc.NameCons, uint8_t(kind), fic, true, &dth);
+        rec.CtrlX1.FicConst.setText(fic.left(25));
+        rec.CtrlX1.FicDTH.setText(dth.left(25));
+        QString cde = rec.DataComplement.CdeCodeConstTKR.text();
+        QString prot = rec.DataComplement.ProtCodeConstTKR.text();
+        if (doc.FCatalogues->MajProtCodeConstTKR(uint8_t(kind), fic, cde, prot, &dth))
+            TProjectDocument::AuxiliairesModifies(rec.DataAuxiliaire);
+        rec.DataComplement.CdeCodeConstTKR.setText(cde.left(5));
+        rec.DataComplement.ProtCodeConstTKR.setText(prot.left(5));
     }
     if (kind == 11 || was == 11) {
         TCirResultForc f = rec.DataForc;

@@ -1,6 +1,7 @@
 #include "circuits/quick_entry_rows.h"
 
 #include "circuits/list_circuits.h"
+#include "catalogues/liste_cir_classe_conso.h"
 #include "circuits/quick_entry_changes.h"
 #include "circuits/quick_entry_commands.h"
 #include "document/project_document.h"
@@ -63,6 +64,8 @@ void ClearBlanks(TCirDataSais& s)
 }
 
 } // namespace
+
+std::function<void(TProjectDocument&)> TQuickEntryRows::UndoLastStep;
 
 int TQuickEntryRows::Count() const { return std::max(0, int(FDoc.CirDistrib().size()) - 1); }
 
@@ -311,7 +314,9 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
         TCirDataSais s = rec.DataSais;
         ClearBlanks(s);
         rec.DataSais = s;
-        return CreateFromRow(rec, EmptyColumnsOf(rec));
+        const bool created = CreateFromRow(rec, EmptyColumnsOf(rec));
+        SavedRows += created ? 1 : 0;
+        return created;
     }
     if (!BusbarAccepted(rec, old))
         return false;
@@ -330,6 +335,7 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
     } step{FDoc};
     FDoc.FRecFer.OldCur = old;
     ApplyEntryChanges(FDoc, rec, old);
+    const bool othersChanged = ConsumptionClassStep(rec, old);
     if (ChangesTheCalculation(rec, old))
         rec.DataResult.EtatCir = 2;
     // A new consumption, count or factor gives the circuit its design current.
@@ -339,7 +345,55 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
                            n.CosPhi != o.CosPhi || n.kUtil != o.kUtil || n.KFoison != o.KFoison))
         services.SetIB(rec);
     services.EcritCirSais(rec, 0, true, Pasting);
+    ++SavedRows;
+    // The other circuits of the class take their new simultaneity.
+    if (othersChanged && FDoc.ListeCirClasseConso)
+        FDoc.ListeCirClasseConso->ApplyCoeffSimultaneite();
     return true;
+}
+
+bool TQuickEntryRows::ConsumptionClassStep(TRecCir& rec, const TRecCir& old)
+{
+    TListeCirClasseConso* list = FDoc.ListeCirClasseConso;
+    const TCirDataSais& n = rec.DataSais;
+    const TCirDataSais& o = old.DataSais;
+    if (!list || (n.ClasseConso == 0 && o.ClasseConso == 0))
+        return false;
+    const bool loads = n.NbRecept != o.NbRecept || n.Consommation.text() != o.Consommation.text() ||
+                       n.kUtil != o.kUtil || n.CosPhi != o.CosPhi;
+    const bool busbar = !SameRef(n.JdbAmont.text(), o.JdbAmont.text());
+    bool force = n.ClasseConso != o.ClasseConso || busbar;
+    if (n.KSimult != o.KSimult && n.ClasseConso == o.ClasseConso) {
+        // A simultaneity typed by hand: the circuit leaves its class.
+        list->PrepareListe(old, true);
+        TCirDataSais s = rec.DataSais;
+        s.ClasseConso = 0;
+        rec.DataSais = s;
+        force = true;
+    } else if (!force && !loads) {
+        return false;
+    }
+    const bool changed = list->GestionClasseConso(TShowVision::tvTableur, rec, force);
+    if (changed && !rec.DataSais.RepCir.isEmpty()) {
+        TCirDataSais s = rec.DataSais;
+        s.KSimult = list->KSimultOfEdited();
+        rec.DataSais = s;
+    }
+    return changed && list->Count() > 0;
+}
+
+bool TQuickEntryRows::NewCircuitOfStyle(const QString& style)
+{
+    TRecCir rec{};
+    rec.DataSais.Style.setText(style.left(25));
+    rec.DataSais.NbRecept = 1;
+    TEmptyCols empty;
+    empty.set();
+    empty.reset(qcStyle);
+    rec.DataSais.RepCir.setText(FDoc.Circuits().UsedCirNumbers()->GetUniqueName(
+        FDoc.EditServices.Style2TypRecepteur ? FDoc.EditServices.Style2TypRecepteur(style) : uint8_t(5)));
+    empty.reset(qcRepere);
+    return CreateFromRow(rec, empty);
 }
 
 bool TQuickEntryRows::DeleteRow(int row)

@@ -52,12 +52,22 @@ public:
     bool Pasting = false;
     // The last upstream busbar refused ("Jeu de barres amont incorrect").
     QString RefusedBusbar;
+    // Rows saved since the count was last cleared.
+    int SavedRows = 0;
+    // A new circuit of style `style` after the distribution's last one; false
+    // when none was made.
+    bool NewCircuitOfStyle(const QString& style);
+    // Undoes the project's last undo step (installed by the project window).
+    static std::function<void(TProjectDocument&)> UndoLastStep;
 
 private:
     void Warn(const QString& text) const;
     bool CreateFromRow(const TRecCir& rec, const TEmptyCols& empty);
     bool ChangeStyle(int row, const TRecCir& stored, const TRecCir& typed);
     bool BusbarAccepted(const TRecCir& rec, const TRecCir& old);
+    // The consumption classes follow a changed class, busbar, load or
+    // simultaneity; true when other circuits of the class changed.
+    bool ConsumptionClassStep(TRecCir& rec, const TRecCir& old);
     QString DistName() const;
 
     TProjectDocument& FDoc;

@@ -3,20 +3,27 @@
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_changes.h"
+#include "circuits/row_glyphs.h"
 #include "circuits/quick_entry_commands.h"
 #include "circuits/style_service.h"
 #include "controls/fspread8.h"
 #include "platform/spread/spread_view.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/fer_exceptions.h"
+#include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
 #include "platform/window_messages.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPolygon>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace fer {
@@ -141,6 +148,8 @@ void TSRapide::FirstInit()
     if (g.View() && g.View()->viewport()) {
         g.View()->viewport()->installEventFilter(this);
         g.View()->viewport()->setMouseTracking(true);
+        // The status glyphs of each circuit beside its row number.
+        FGlyphs = new TRowGlyphs(*this, *g.View()->verticalHeader());
     }
     g.OnEnterCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) { FOldValue = grid->GetData(col, row); };
     g.OnExitCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
@@ -206,10 +215,18 @@ void TSRapide::RefreshRows()
         }
     }
     g.SetRowToSave(0);
-    g.ClearRange(1, 1, kQuickEntryColumns, g.MaxRows());
-    g.SetLockRange(1, 1, kQuickEntryColumns, g.MaxRows(), readOnly);
+    // Only the rows that hold data, or locks, are cleared: a board of
+    // thousands of circuits has loaded only the rows seen so far.
+    int32_t cols = 0, dataRows = 0;
+    g.GetDataCnt(cols, dataRows);
+    const int32_t last = std::min(g.MaxRows(), std::max({dataRows, FLockedTo, int32_t(1)}));
+    g.ClearRange(1, 1, kQuickEntryColumns, last);
+    g.SetLockRange(1, 1, kQuickEntryColumns, readOnly ? g.MaxRows() : last, readOnly);
+    FLockedTo = readOnly ? g.MaxRows() : 0;
     g.VSetRefreshSpread();
     g.VRefreshRows(1, std::min(g.MaxRows(), 40), true);
+    if (FGlyphs)
+        FGlyphs->update();
     FRefreshing = false;
 }
 
@@ -264,9 +281,58 @@ void TSRapide::RefreshAfterReading()
     RefreshRows();
 }
 
+void TSRapide::PaintRowGlyphs(QPainter& p, const QRect& cell, int32_t row)
+{
+    p.fillRect(cell.adjusted(1, 1, -1, -1), SpreadCircuits->palette().color(QPalette::Button));
+    if (!FCurAffaire || !FRows->IsCircuitRow(row))
+        return;
+    TRecCir rec{};
+    if (!FRows->ReadRow(row, rec))
+        return;
+    const int no = FCurAffaire->Circuits().NoItem(rec.DataSais.RepCir.text());
+    const TIdx* item = no > 0 ? FCurAffaire->Circuits().GetIdx(no) : nullptr;
+    const uint8_t state = item ? item->Etat : 0;
+    const int dpi = SpreadCircuits->logicalDpiX() > 0 ? SpreadCircuits->logicalDpiX() : 96;
+    const int m = 3 * dpi / 96;
+    const int w = std::max(3, std::min(int(cell.width() / 5.5), cell.height()) - m);
+    const int top = cell.top() + (cell.height() - w) / 2;
+    const int32_t bgr = CirStateColor(state);
+    const QColor colour((bgr & 0xFF), (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    p.setClipRect(cell);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(colour);
+    p.setBrush(colour);
+    int x = cell.left() + m / 2;
+    const auto next = [&x, w] { x += w + 3; };
+    // Square always; circle when compliant; point-up triangle when a criterion
+    // or the protection is not; diamond and point-down triangle always.
+    p.drawRect(QRect(x, top, w, w));
+    next();
+    if (state == 0)
+        p.drawEllipse(QRect(x, top, w, w));
+    next();
+    if (state == 4 || state == 8)
+        p.drawPolygon(QPolygon({QPoint(x, top + w), QPoint(x + w, top + w), QPoint(x + w / 2, top)}));
+    next();
+    p.drawPolygon(QPolygon({QPoint(x, top + w / 2), QPoint(x + w / 2, top), QPoint(x + w, top + w / 2),
+                            QPoint(x + w / 2, top + w)}));
+    next();
+    p.drawPolygon(QPolygon({QPoint(x, top), QPoint(x + w, top), QPoint(x + w / 2, top + w)}));
+    if (rec.DataSais.Verrou) {
+        // A padlock at the right edge.
+        const int left = cell.right() - w - m / 2;
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRect(left + w / 4, top, w / 2, w / 2 + 1), 0, 180 * 16);
+        p.setBrush(QColor(0xC0, 0x90, 0x20));
+        p.drawRect(QRect(left, top + w / 2 - 1, w, w / 2 + 1));
+    }
+}
+
 void TSRapide::LockRowCells(int row, const TRecCir& rec)
 {
     TCustomFSpread8& g = *SpreadCircuits;
+    FLockedTo = std::max(FLockedTo, row);
     // The row's text takes the colour of the circuit's state.
     const int no = FCurAffaire->Circuits().NoItem(rec.DataSais.RepCir.text());
     const TIdx* item = no > 0 ? FCurAffaire->Circuits().GetIdx(no) : nullptr;
@@ -354,10 +420,8 @@ bool TSRapide::PasteRows(int32_t row, int32_t row2, bool& handled)
     if (!FCurAffaire || FCurAffaire->GetModifInterdite())
         return false;
     TCirArray records;
-    if (!CirArrayFromClipBoard(*FCurAffaire, records)) {
-        handled = false; // text: the grid's own paste, row by row
-        return false;
-    }
+    if (!CirArrayFromClipBoard(*FCurAffaire, records))
+        return PasteText();
     SpreadCircuits->DoSaveData();
     int circuits = 0;
     for (int i = 0; i < records.Count(); ++i)
@@ -384,6 +448,96 @@ bool TSRapide::PasteRows(int32_t row, int32_t row2, bool& handled)
         RefreshRows();
     }
     return pasted;
+}
+
+bool TSRapide::PasteText()
+{
+    // The grid pastes the cells, each changed row completed and saved as a
+    // typed one, all in the step "Coller".
+    TCustomFSpread8& g = *SpreadCircuits;
+    FRows->Pasting = true;
+    FRows->SavedRows = 0;
+    QString error;
+    bool pasted = false;
+    FCurAffaire->BeginUndo(QStringLiteral("Coller"));
+    try {
+        pasted = g.Paste();
+    } catch (const EFerError& e) {
+        error = e.message();
+    }
+    FRows->Pasting = false;
+    FCurAffaire->EndUndo();
+    if (!error.isEmpty()) {
+        // The rows saved before the error are undone: the project is as before the paste.
+        const int pending = g.RowToSave();
+        g.SetRowToSave(0);
+        MessageDlgEx(error, mtWarning, btn(mbOK), 0, FCurAffaire->HostWidget());
+        g.SetRowToSave(pending);
+        if (FRows->SavedRows > 0 && TQuickEntryRows::UndoLastStep)
+            TQuickEntryRows::UndoLastStep(*FCurAffaire);
+        g.SetRowToSave(0);
+        pasted = false;
+    }
+    FRows->SavedRows = 0;
+    FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
+    RefreshRows();
+    return pasted;
+}
+
+void TSRapide::ApplyToSelection(uint32_t wParam, const TRecCir* carried)
+{
+    const int code = int(wParam & 0xFFFF);
+    if (!FCurAffaire || !carried || FCurAffaire->GetModifInterdite())
+        return;
+    TCustomFSpread8& g = *SpreadCircuits;
+    FCurAffaire->BeginUndo(code == qcStyle ? QStringLiteral("Nouveau circuit") : QStringLiteral("Saisie circuit"));
+    struct TStep {
+        TProjectDocument& doc;
+        ~TStep() { doc.EndUndo(); }
+    } step{*FCurAffaire};
+    const auto applyTo = [&](int row) {
+        TRecCir rec{};
+        if (!FRows->ReadRow(row, rec))
+            return;
+        TCirDataSais s = rec.DataSais;
+        const TCirDataSais& v = carried->DataSais;
+        switch (code) {
+        case qcStyle: s.Style = v.Style; break;
+        case qcConsommation: s.Consommation = v.Consommation; break;
+        case qcLongueur:
+            if (s.TypRecepteur == 10)
+                return;
+            s.Longueur = v.Longueur;
+            if (s.NbRecept == 1)
+                s.Dist1erRecep = s.Longueur;
+            break;
+        case qcDesignation: s.zDesiCir = v.zDesiCir; break;
+        default: return;
+        }
+        rec.DataSais = s;
+        ExchangeBusbarCoefficients(rec); // the row's form
+        uint8_t buffer[kRowBufferSize];
+        std::memcpy(buffer, RowBuffer(rec), sizeof buffer);
+        FRows->SaveRow(row, buffer, uint16_t(sizeof buffer));
+    };
+    if (g.IsBlockSelected()) {
+        const platform::spread::TSS_SelBlock b = g.SelBlock();
+        const int last = b.LR.Row < 0 ? FRows->Count() : std::min<int>(b.LR.Row, FRows->Count());
+        for (int r = std::max(1, b.UL.Row); r <= last; ++r)
+            applyTo(r);
+    } else if (code == qcStyle) {
+        // New circuits of the style: the count in the high word.
+        const int count = wParam > 0xFFFF ? int(wParam >> 16) : 1;
+        for (int i = 0; i < count; ++i)
+            if (!FRows->NewCircuitOfStyle(carried->DataSais.Style.text()))
+                break;
+        FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
+        g.SetActiveRow(FRows->Count() + 1);
+    } else {
+        applyTo(g.ActiveRow());
+    }
+    RefreshRows();
+    SelectActiveCircuit();
 }
 
 int32_t TSRapide::GetCurrentCir(int32_t num, TRecCir& recCir)
@@ -474,6 +628,9 @@ intptr_t TSRapide::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
     case WM_CIR_SAVED_FROM_SHEET:
         g.SetEditMode(false);
         g.SetActiveCell(g.ActiveCell());
+        return 0;
+    case WM_APPLY_TO_SELECTION:
+        ApplyToSelection(uint32_t(wParam), reinterpret_cast<const TRecCir*>(lParam));
         return 0;
     case kMsgRefresh:
     case kMsgReloadRows:

@@ -9,11 +9,16 @@
 #include "platform/spread/spread_messages.h"
 #include "platform/spread/spread_types.h"
 
+#include <QCursor>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
 class QFont;
+class QPainter;
+class QRect;
 
 namespace fer {
 
@@ -48,6 +53,8 @@ public:
     std::vector<int> SelectedCircuits(int extent);
     // Whether the lock and unlock commands apply to the selection.
     TLockCommands LockCommands();
+    // The status glyphs of row `row` in its header cell `cell` (beside the row's number).
+    void PaintRowGlyphs(QPainter& painter, const QRect& cell, int32_t row);
 
     // The active row holds a circuit.
     bool IsCircuitSelected();
@@ -73,6 +80,13 @@ public:
     // circuit or a supply holds renamed. False: the grid stores it.
     bool PasteValue(int32_t col, int32_t row, QString& value);
     void DeleteRows(int32_t row, int32_t row2);
+    // A text paste in the step "Coller"; a data-change error undoes the rows
+    // it had saved.
+    bool PasteText();
+    // Message 1337: the value of column `wParam & 0xFFFF` of `carried` given to
+    // the selected rows (or the active row); style without a block: new
+    // circuits of that style, as many as the high word says (1 without).
+    void ApplyToSelection(uint32_t wParam, const TRecCir* carried);
 
 private:
     bool VReadData(platform::spread::TSS_VQueryData* query);
@@ -89,11 +103,17 @@ private:
     // (-1 a source of several rows, -2 no fill).
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool OnHandle(const QPoint& pos);
+    // The cross cursor over the handle (`over` the widget under the mouse, none: the cursor given back).
+    void ShowHandleCursor(QWidget* over);
+    QPointer<QWidget> FCursorOn;
+    QCursor FCursorBefore;
     bool FFilling = false;
     platform::spread::TSS_SelBlock FFillSource{};
     int FFillCount = -2;
     QString FFillFirst;
     bool FRefreshPending = false;
+    int32_t FLockedTo = 0; // the last row that may carry locks of its own
+    class TRowGlyphs* FGlyphs = nullptr; // over the row headers, owned by them
 };
 
 } // namespace fer

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -142,11 +143,39 @@ bool TSRapide::OnHandle(const QPoint& pos)
     return handle.contains(pos);
 }
 
+void TSRapide::ShowHandleCursor(QWidget* over)
+{
+    if (over == FCursorOn)
+        return;
+    if (FCursorOn)
+        FCursorOn->setCursor(FCursorBefore);
+    FCursorOn = over;
+    if (over) {
+        FCursorBefore = over->cursor();
+        over->setCursor(Qt::CrossCursor);
+    }
+}
+
 bool TSRapide::eventFilter(QObject* watched, QEvent* event)
 {
     TCustomFSpread8& g = *SpreadCircuits;
-    if (!g.View() || watched != g.View()->viewport())
+    QWidget* viewport = g.View() ? g.View()->viewport() : nullptr;
+    if (!viewport)
         return TWorks::eventFilter(watched, event);
+    // The cell editor covers the active cell and its handle: it is watched too.
+    if (watched == viewport && event->type() == QEvent::ChildAdded) {
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+            child->installEventFilter(this);
+            child->setMouseTracking(true);
+        }
+        return TWorks::eventFilter(watched, event);
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != viewport && widget->parentWidget() != viewport))
+        return TWorks::eventFilter(watched, event);
+    const auto inViewport = [widget, viewport](QEvent* e) {
+        return widget->mapTo(viewport, static_cast<QMouseEvent*>(e)->position().toPoint());
+    };
     const auto cellAt = [&g](const QPoint& p) {
         const QModelIndex i = g.View()->indexAt(p);
         return i.isValid() ? TSS_CellCoord{i.column() + 1, i.row() + 1} : TSS_CellCoord{};
@@ -154,10 +183,11 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(event);
-        if (m->button() == Qt::LeftButton && OnHandle(m->position().toPoint())) {
+        if (m->button() == Qt::LeftButton && OnHandle(inViewport(event))) {
             FFillSource = g.IsBlockSelected() ? g.SelBlock() : TSS_SelBlock{g.ActiveCell(), g.ActiveCell()};
             FFilling = true;
-            g.View()->viewport()->setCursor(Qt::CrossCursor);
+            if (g.IsEditing())
+                g.SetEditMode(false);
             return true;
         }
         break;
@@ -166,16 +196,16 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
         auto* m = static_cast<QMouseEvent*>(event);
         if (FFilling)
             return true;
-        const bool over = m->buttons() == Qt::NoButton && OnHandle(m->position().toPoint());
-        g.View()->viewport()->setCursor(over ? Qt::CrossCursor : Qt::ArrowCursor);
+        const bool over = m->buttons() == Qt::NoButton && OnHandle(inViewport(event));
+        ShowHandleCursor(over ? widget : nullptr);
         break;
     }
     case QEvent::MouseButtonRelease: {
         if (!FFilling)
             break;
         FFilling = false;
-        g.View()->viewport()->setCursor(Qt::ArrowCursor);
-        const TSS_CellCoord end = cellAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        ShowHandleCursor(nullptr);
+        const TSS_CellCoord end = cellAt(inViewport(event));
         if (end.Col < 1 || end.Row < 1)
             return true;
         // The block from the source to the cell released on, along the longer way.

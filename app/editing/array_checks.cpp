@@ -4,7 +4,10 @@
 #include "document/afr_list_items.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "circuits/list_circuits.h"
+#include "editing/current_distrib_ops.h"
 #include "editing/network_types.h"
+#include "platform/window_messages.h"
 #include "helpers/rec_array.h"
 #include "records/tt_rec.h"
 
@@ -120,6 +123,27 @@ int ChercheCirAssoJdb(const TCirArray& records, int start)
 bool FiltreCirAssoRefuses(const QStringList& refused, const QString& baseReference)
 {
     return refused.isEmpty() || !refused.contains(baseReference, Qt::CaseInsensitive);
+}
+
+QString JdbPointInsertion(TProjectDocument& doc, int position, const QString& defaultName)
+{
+    const intptr_t answer = position > 0 ? SendDocActive(doc, platform::WM_CIRCUIT_BEFORE, 0, position)
+                                         : SendDocActive(doc, platform::WM_LAST_CIRCUIT_2, 0, 0);
+    if (answer <= 0)
+        return defaultName;
+    TListCircuits& circuits = doc.Circuits();
+    const TIdx* item = nullptr;
+    if (answer > kAssocCirBase) {
+        const TIdx* assoc = doc.CircuitsAsso().GetIdx(int(answer - kAssocCirBase));
+        const int base = assoc ? circuits.NoItem(assoc->Cir.RepAval.text()) : 0;
+        item = base > 0 ? circuits.GetIdx(base) : nullptr;
+    } else {
+        item = circuits.GetIdx(int(answer));
+    }
+    if (!item)
+        return defaultName;
+    const QString up = item->Cir.JdbAmont.text();
+    return up.isEmpty() || item->Recept == 10 ? item->Cir.JdBAval.text() : up;
 }
 
 } // namespace fer

@@ -30,6 +30,12 @@ void ExtractImagesFromCirArray(const TCirArray& records, TCirArray& images);
 // From `start`: the place of the first circuit associated to a busbar (12)
 // before any sub-busbar (10); -1 when none.
 int ChercheCirAssoJdb(const TCirArray& records, int start);
+// The busbar at the active view's insertion point: the view's circuit before
+// `position` (above 0), else its last circuit, an associated circuit standing
+// for its base circuit; that circuit's upstream busbar, or its own busbar for
+// a sub-busbar or a circuit on none; `defaultName` when the view names no
+// circuit or the base circuit is missing.
+QString JdbPointInsertion(TProjectDocument& doc, int position, const QString& defaultName);
 // An associated item is kept unless its base circuit is among those refused.
 bool FiltreCirAssoRefuses(const QStringList& refused, const QString& baseReference);
 

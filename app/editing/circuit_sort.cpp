@@ -90,7 +90,7 @@ TRow DistribRowOf(TAfrListItems& list, int position, bool board)
     return row;
 }
 
-TRow RowOf(TProjectDocument& doc, int position)
+TRow RowOf(TProjectDocument& doc, int position, bool withProtection)
 {
     const TIdx* item = doc.Circuits().GetIdx(position);
     TRow row;
@@ -99,9 +99,10 @@ TRow RowOf(TProjectDocument& doc, int position)
     row.values[1] = QString::number(item->Etat);
     row.values[2] = QString::number(item->Recept);
     row.values[3] = QString::number(item->Cir.ModeCir);
-    // The protection's mark comes from the record, in either scope.
+    // The protection's mark comes from the record, in either scope (read only
+    // when a key asks for it).
     TRecCir rec{};
-    if (doc.LitCir(position, rec))
+    if (withProtection && doc.LitCir(position, rec))
         row.values[4] = rec.ReperesApp.RepereProt.text();
     return row;
 }
@@ -162,11 +163,15 @@ int TriCirs(TProjectDocument& doc, const TDataTri& data)
     const QString dist = data.Distribution.left(25);
     std::vector<TRow> rows;
     std::vector<int> others;
+    const TSS_Sort& t = data.Tri;
+    const bool withProtection = (t.Key1Reference == scRepereProt && t.Key1Order != 0) ||
+                                (t.Key2Reference == scRepereProt && t.Key2Order != 0) ||
+                                (t.Key3Reference == scRepereProt && t.Key3Order != 0);
     for (int i = 1; i <= circuits.Count(); ++i) {
         if (!dist.isEmpty() && !SameRef(circuits.GetIdx(i)->Cir.TabAmont, dist))
             others.push_back(i);
         else
-            rows.push_back(RowOf(doc, i));
+            rows.push_back(RowOf(doc, i, withProtection));
     }
     SortRows(rows, data.Tri, kCirKeyColumns);
     // The distribution's circuits, sorted, after every other circuit.

@@ -1,6 +1,8 @@
 // Networks of boards and circuits under a monitored-power utility connection.
 #include "editing/network_types.h"
 
+#include "editing/array_checks.h"
+
 #include "boards/board_list.h"
 #include "calculation/c_amont.h"
 #include "circuits/list_circuits.h"
@@ -84,6 +86,14 @@ QString BusbarOf(const TRecCir& cir)
     if (cir.DataSais.TypRecepteur == 10 && up.isEmpty())
         return cir.CtrlX2.JdBAval.text();
     return up;
+}
+
+// The busbar where a new circuit goes: the one at the active view's insertion
+// point (the circuit's place in the list, else the view's last circuit).
+QString InsertionBusbar(TProjectDocument& doc, const TRecCir& cir)
+{
+    const int position = cir.DataSais.RepCir.isEmpty() ? 0 : doc.Circuits().NoItem(cir.DataSais.RepCir.text());
+    return JdbPointInsertion(doc, position, BusbarOf(cir));
 }
 
 void AddBoardKinds(TStyleMask& masked)
@@ -525,7 +535,7 @@ bool FiltreStylesTypeReseau(TProjectDocument& doc, TStyleMask& masked, const TRe
     const QString board = BoardOf(doc, cir);
     if (!UtilityNormal(doc) || !doc.DistribIsTab(board))
         return true;
-    const QString busbar = doc.FIsReplaceCir ? cir.DataSais.JdbAmont.text() : BusbarOf(cir);
+    const QString busbar = doc.FIsReplaceCir ? cir.DataSais.JdbAmont.text() : InsertionBusbar(doc, cir);
     uint8_t type = 0;
     if (!busbar.isEmpty()) {
         const int no = doc.Circuits().SearchJdb(board, busbar);

@@ -6,8 +6,11 @@
 #include "editing/circuit_sort.h"
 #include "editing/delete_distrib.h"
 #include "mainwindow/main_window.h"
+#include "projectwindow/columns_mask_dialog.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
+#include "projectwindow/supply_view.h"
+#include "services/main_window_services.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -78,6 +81,15 @@ void InstallEditingCommands(TMainFerlan5& main)
     main.ProjectCommandHooks.insert(QStringLiteral("ActDistTri"), [](TMDIChild& child) {
         TriDistribCommand(child, child.ShowGrid() == TShowVision::tvTableur);
         child.RafraichitVueActive();
+    });
+    // The masked columns of the sheet, or of the route list when the routes are shown.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActDispCols"), [](TMDIChild& child) {
+        MasqueColonnes(child, child.ShowGrid() == TShowVision::tvChemins ? 1 : 0);
+    });
+    // The source selector: the installation shown from the normal or the backup supply.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActSrcCur"), [](TMDIChild& child) {
+        const TMainWindowServices* services = MainWindowServices();
+        ChangeCurrentSource(child, services ? services->SourceSelectorIndex() : 0);
     });
     main.ProjectCommandHooks.insert(QStringLiteral("ActEditUndo"), [](TMDIChild& child) {
         if (child.FProjectUndo && child.FProjectUndo->Journal().Count() > 0)

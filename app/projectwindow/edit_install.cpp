@@ -7,6 +7,7 @@
 #include "calcrules/overload_position.h"
 #include "calcrules/tensions_vide.h"
 #include "circuits/list_circuits.h"
+#include "circuits/quick_entry_rows.h"
 #include "circuits/style_service.h"
 #include "editing/content_propagation.h"
 #include "editing/delete_distrib.h"
@@ -22,6 +23,7 @@
 #include "controls/works.h"
 #include "editing/supply_modes.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
 #include "projectwindow/selected_circuit.h"
 #include "projectwindow/working_copy_scope.h"
 
@@ -57,6 +59,10 @@ void InstallRules()
 void InstallEditing(TMDIChild& window)
 {
     InstallRules();
+    TQuickEntryRows::UndoLastStep = [](TProjectDocument& doc) {
+        if (doc.FProjectUndo && doc.FProjectUndo->Journal().Count() > 0)
+            doc.FProjectUndo->Journal().Undo(1);
+    };
     TEditServices& s = window.EditServices;
     s.DistribARecalc = [&window](const QString& tab, const QString& aval, bool force, uint8_t modeCir) {
         (void)force;
@@ -71,6 +77,12 @@ void InstallEditing(TMDIChild& window)
     };
     s.AffectCabContenu = [&window] { AffectCabContenu(window); };
     s.UpdateChildAss = [&window](int no) { UpdateChildAss(window, no); };
+    // A view's selection calculated (message 1386): the elements of the
+    // circuits not calculated become 0 in the run's own copy.
+    s.CalculerCircuits = [&window](const std::vector<int32_t>& circuits) {
+        std::vector<int32_t> numbers = circuits;
+        window.CalculerCircuits(numbers);
+    };
     s.EffaceTab = [&window](int index, uint8_t type, bool forceDel) { return EffaceTab(window, index, type, forceDel); };
     s.TabMajTypeReseau = [&window](TRecTab& rec, const TRecTab&) { TabMajTypeReseau(window, rec); };
     s.TypeReseauAlimCir = [&window](const TRecCir& rec) { return uint8_t(TypeReseauAlimCir(window, rec)); };

@@ -111,11 +111,9 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     // The header band of the current distribution, in the band's grey.
     auto* band = new QWidget(this);
     band->setObjectName(QStringLiteral("PnlInfoDistActive"));
-    band->setAutoFillBackground(true);
-    QPalette bandPalette = band->palette();
-    bandPalette.setColor(QPalette::Window, QColor(0x84, 0x82, 0x84));
-    bandPalette.setColor(QPalette::WindowText, Qt::white);
-    band->setPalette(bandPalette);
+    band->setAttribute(Qt::WA_StyledBackground, true);
+    band->setStyleSheet(QStringLiteral("#PnlInfoDistActive { background-color: #848284; } "
+                                       "#PnlInfoDistActive QLabel { color: white; }"));
     auto* bandLayout = new QHBoxLayout(band);
     bandLayout->setContentsMargins(6, 0, 6, 0);
     m_curDist = new QLabel(QStringLiteral("Distribution active"), band);
@@ -140,7 +138,6 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
         SetDispoMarkup(m_dispoMarkup + MaJPDispo(m_child, rec, nomTab, false, header));
     };
     child.ShowRevisionIndex = [this](const TRecCir& rec) { ShowRevisionIndex(rec); };
-    DoEnable(false);
 }
 
 void TEditingBar::Release()
@@ -175,8 +172,7 @@ void TEditingBar::AffectDistrib()
 void TEditingBar::SetDispoMarkup(const QString& markup)
 {
     m_dispoMarkup = markup;
-    const QPalette p = m_lblDispo->palette();
-    m_lblDispo->setText(DispoMarkupToRichText(markup, Qt::white, p.color(QPalette::Disabled, QPalette::WindowText)));
+    m_lblDispo->setText(DispoMarkupToRichText(markup, Qt::white, QColor(0xc0, 0xc0, 0xc0)));
 }
 
 void TEditingBar::ShowSelectedCircuit()

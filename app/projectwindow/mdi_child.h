@@ -265,6 +265,11 @@ public:
     std::function<void(bool value)> EnableStylesPerso;
     // Set while the selection is being cleared: the editing bar is not enabled.
     bool FDoNotEnable = false;
+    // Set while a switch of the supply view refreshes the views.
+    bool FInChangeCurrentSource = false;
+    // Suspends (true) or resumes the drawing of the three circuit grids (sheet,
+    // board diagram, general diagram); an undo brackets its replay with it.
+    void BloqueMajGrilles(bool freeze);
     // The style base kinds masked for the selected circuit at the last refill.
     std::set<uint8_t> FStylesInterdits;
     // The working copy's mapped bytes that record reads use while the view is

@@ -122,10 +122,12 @@ void TProjectUndo::BeginUndoReplay()
     FSavedNoControle = FWindow.NoControleChildAss;
     FWindow.NoControleChildAss = true;
     FWindow.SetDocState(tsInitialize);
+    FWindow.BloqueMajGrilles(true);
 }
 
 void TProjectUndo::EndUndoReplay(bool replayed, bool refresh)
 {
+    FWindow.BloqueMajGrilles(false);
     FWindow.SetDocState(FSavedState);
     FWindow.NoControleChildAss = FSavedNoControle;
     if (!replayed)

@@ -13,6 +13,8 @@
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
 #include "projectwindow/display_setup_rules.h"
+#include "projectwindow/distribution_tab_bar.h"
+#include "platform/window_messages.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/search_grids.h"
@@ -109,6 +111,9 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_panelDoc = new QWidget(m_host);
     m_panelDoc->setObjectName(QStringLiteral("PanelDoc"));
     layout->addWidget(m_panelDoc);
+    // The distribution tabs under the views.
+    m_tabs = new TDistribTabBar(*m_child, m_host);
+    layout->addWidget(m_tabs);
     CreateWorkViews(*m_child, m_panelDoc);
     // The library's style selector, shown in the library tool window.
     m_styles = new QComboBox(m_host);
@@ -150,6 +155,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     SetUpTreeRename(*m_tree, *m_child);
     m_child->Views.ActiveTvNode = [this](const QString& distribution) {
         m_editingBar->AffectDistrib();
+        m_tabs->Sync();
         QTreeWidgetItem* current = m_tree->currentItem();
         if (current && current->text(0).compare(distribution, Qt::CaseInsensitive) == 0)
             return;
@@ -166,6 +172,7 @@ TProjectWindow::~TProjectWindow()
     // The tool windows go with the frame, before or after the document.
     m_tools->Release();
     m_editingBar->Release();
+    m_tabs->Release();
     m_child->EnableStylesPerso = {};
 }
 
@@ -193,6 +200,9 @@ void TProjectWindow::DocumentOpened()
         m_child->EnableStylesPerso(!(normal && normal->FData.NatSource == kSourceBatterie));
     });
     RebuildTreeView();
+    // The circuit under the sheet's cursor is the selected one from the start.
+    if (m_child->EditServices.AffectSelectorCir)
+        m_child->EditServices.AffectSelectorCir(0, 0);
 }
 
 void TProjectWindow::RebuildTreeView()
@@ -253,6 +263,7 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
     prefs.OptLastUse.SensTriDist = sens;
     m_child->SetOptGen(prefs);
     m_treeMenu->Check(mode, sens);
+    m_tabs->Sync();
 }
 
 void TProjectWindow::ShowDistribution(const QString& distribution)
@@ -266,8 +277,12 @@ void TProjectWindow::ShowDistribution(const QString& distribution)
 
 void TProjectWindow::ShowView(TShowVision view)
 {
+    // The circuit of the view left is the one the new view goes to.
+    const intptr_t circuit = m_child->SendToActiveView(platform::WM_CURRENT_CIRCUIT, 0, 0);
     m_child->SetShowGrid(view);
     m_child->RafraichitVueActive();
+    if (circuit > 0)
+        m_child->SendToActiveView(platform::WM_MAKE_CIRCUIT_CURRENT, 0, circuit);
 }
 
 void TProjectWindow::closeEvent(QCloseEvent* event)

@@ -21,6 +21,7 @@ class TMDIChild;
 class TTreeSortMenu;
 class TToolWindows;
 class TEditingBar;
+class TDistribTabBar;
 
 class TProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -81,6 +82,7 @@ private:
     QDockWidget* m_treePanel = nullptr;
     TToolWindows* m_tools = nullptr;
     TEditingBar* m_editingBar = nullptr;
+    TDistribTabBar* m_tabs = nullptr;
 };
 
 // A project window for `fileName` in a sub-window of `area`; null when the

@@ -88,4 +88,13 @@ void ShowWorkView(TMDIChild& doc, TShowVision kind)
     shown->ActiveWork(true);
 }
 
+void TMDIChild::BloqueMajGrilles(bool freeze)
+{
+    if (!Views.DialogGrid)
+        return;
+    for (TShowVision view : {TShowVision::tvTableur, TShowVision::tvUnifTab, TShowVision::tvUnifGen})
+        if (TCustomFSpread8* grid = Views.DialogGrid(view))
+            freeze ? grid->BeginUpdate() : grid->EndUpdate();
+}
+
 } // namespace fer

@@ -208,6 +208,16 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     const uint8_t protUC = rec.DataSais.ProtUC;
     TCAmont* amont = doc.Amont();
     const TTypDIS disjAmont = amont ? amont->FDataDisjA : TTypDIS{};
+    const float sectionMinSauvee = rec.DataHors.SectionMin;
+    // Conductors on insulators: the catalogue's least section on insulators.
+    if ((can.DefVar.CODE_NORME == 31 || can.DefVar.IsC15100France) &&
+        rec.DataSais.Pose.text().trimmed() == QLatin1String("18") && doc.FerCables) {
+        const uint8_t metal = rec.DataSais.AmeCable;
+        if (metal == 1 || metal == 3)
+            rec.DataHors.SectionMin = doc.FerCables->Constante(TFerCables::cteSMiniCuIsolateur);
+        else if (metal == 2 || metal == 4)
+            rec.DataHors.SectionMin = doc.FerCables->Constante(TFerCables::cteSMiniAlIsolateur);
+    }
 
     // ---- inner layer: what the sizing changes of the circuit and of the upstream device
     std::unique_ptr<TRecCir> copieVerrou;
@@ -235,6 +245,7 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         if (rec.CtrlX1.ModeChoixProtec == 2)
             rec.DataForc.ProtecForce = false;
         InitAppareil2Cir(doc, rec);
+        rec.DataHors.SectionMin = sectionMinSauvee;
         rec.DataSais.ProtUC = protUC;
         rec.CirOptions.NonAssSurchCCC = nonAssSurch;
     };
@@ -289,6 +300,8 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     // ---- closing steps
     if (rec.DataResult.EtatCir == 0)
         rec.DataHors.MemCabPol = uint8_t(can.CabPol);
+    // The longest protected length is not computed here yet: its search does
+    // not leave the circuit's conductors as the sizing chose them.
     rec.CtrlX2.LMaxProtegee.setText(QString());
     if (copieVerrou) {
         ForceResultatsCir(rec, *copieVerrou, false, can);

@@ -13,6 +13,7 @@
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
+#include "sizing/bare_copper_earth.h"
 #include "sizing/calc_errors.h"
 #include "sizing/circuit_sizing.h"
 #include "sizing/circuit_state.h"
@@ -96,9 +97,7 @@ bool VerifieConducteursProtection(TProjectDocument& doc, TRecCir& rec, bool sect
             if (sv.IccMinProtection)
                 sv.IccMinProtection(doc, rec, kind, kind != 1);
         }
-        // The check of the earth conductors of a bare-copper network is not available: never a pass.
-        ServiceAbsent(doc, rec, "la vérification des conducteurs de terre du réseau en cuivre nu");
-        ok = false;
+        ok = VerifContrainteTerre(doc, rec, 4) == 0 && ok;
     }
     if (!ok || erreurPE)
         can.IErrDon = 43;
@@ -122,7 +121,7 @@ void LongueurCheminement(TProjectDocument& doc, TRecCir& rec)
     bool trouve = false;
     VerifLiaisonsTenant(doc, rep, origine, destination, longueur, trouve);
     if (trouve)
-        rec.DataResult.LChemin = int16_t(std::nearbyint(longueur));
+        rec.DataResult.LChemin = int16_t(std::clamp<double>(std::nearbyint(longueur), 0, 32767));
 }
 
 // Step 18.9: the drop at start-up, the fire-safety data left out unless the
@@ -390,6 +389,12 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
             {
                 TCirASI asi = rec.DataASI;
                 asi.SelectiviteASI = uint8_t(VerifSurchargeASI(doc, rec));
+                rec.DataASI = asi;
+            }
+            if (rec.DataASI.SelectiviteASI == 2) {
+                const int s = VerifSelectiviteASI(doc, rec);
+                TCirASI asi = rec.DataASI;
+                asi.SelectiviteASI = uint8_t(s);
                 rec.DataASI = asi;
             }
         }

@@ -3,7 +3,9 @@
 #include "calcrules/conductor_constants.h"
 #include "calcrules/hand_protection.h"
 #include "calculation/c_amont.h"
+#include "calculation/earth_network.h"
 #include "calculation/small_routines.h"
+#include "catalogues/dta_cons.h"
 #include "catalogues/puis_std.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -11,6 +13,8 @@
 #include "protection/pole_arrangements.h"
 #include "protection/protection_settings.h"
 #include "records/rec_cir.h"
+#include "records/trunking_record.h"
+#include "sizing/bare_copper_earth.h"
 #include "sizing/conformity_values.h"
 #include "sizing/device_record.h"
 #include "sizing/joule_loss_study.h"
@@ -70,9 +74,25 @@ void ControlesFinauxA(TProjectDocument& doc, TRecCir& rec, uint8_t mode, int idx
                                    "fournisseur d'énergie.")
                         .arg(rec.DataSais.RepCir.text()),
                     0, mtWarning);
+    // A4 the earth conductor of a bare-copper network
+    if (rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe) {
+        // The trial sections of the search leave the calculation record as it was.
+        TRecCan& can = doc.FRecCan;
+        const TRecCan saved = can;
+        CalculSectionTerreTheo(doc, rec);
+        can = saved;
+        const TCirConformite cf = rec.CirConformite;
+        if (rec.ReseauTerre.SteTheo > SectionCuResTerre(doc, rec.ReseauTerre) && cf.I2LimPE != 0 &&
+            !(!cf.KS2PE_I2mxTpm && cf.KS2PE_I2Lim)) {
+            doc.Warning(rec.DataSais.RepCir.text(), QStringLiteral("La section du conducteur de terre terminal est insuffisante."),
+                        0, mtError);
+            can.IErrDon = 43;
+            rec.IErreurCir = 43;
+        }
+    }
 }
 
-void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int /*idxKana*/)
+void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int idxKana)
 {
     TRecCan& can = doc.FRecCan;
     const QString rep = rec.DataSais.RepCir.text();
@@ -261,6 +281,27 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
                                            "remplie, sélectionnez un autre disjoncteur dans la liste.")
                                 .arg(QStringLiteral(", ou qu'il y a coordination dans les tables fabricant.")),
                             0, mtWarning);
+        }
+    }
+    // B14 withstand current of a fed busbar trunking
+    const TRecKan& kan = doc.FRecFer.Aval.Kan;
+    if (Branchement(code) && rec.DataSais.TypRecepteur == 7 && doc.FRecFer.Aval.recordType() == 27 && kan.VerifIcw) {
+        const TTypKan* type = nullptr;
+        if (can.DtaCons && idxKana > 0)
+            type = (kan.KanData.TypDistrKan == 5 ? can.DtaCons->Kas : can.DtaCons->Kan).At(idxKana);
+        const double icw = type ? double(type->ICW1) : -1.0;
+        if (icw < 0 || icw == 255) {
+            doc.Warning(rep, QStringLiteral("Vérifier l'Icw de la canalisation préfabriquée"), 0, mtWarning);
+        } else {
+            const double ik = std::max(double(can.GIkIcuIcmN.IkMax), double(can.GIkIcuIcmS.IkMax));
+            if (ik > icw) {
+                doc.Warning(rep,
+                            QStringLiteral("L'Icw (%1 A) de la canalisation préfabriquée est insuffisant par rapport à "
+                                           "l'Ik Max Amont (%2 A)")
+                                .arg(QString::number(icw, 'f', 2), QString::number(ik, 'f', 2)),
+                            0, mtError);
+                rec.DataResult.EtatCir = 4;
+            }
         }
     }
 }

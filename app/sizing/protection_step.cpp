@@ -6,6 +6,7 @@
 #include "calcrules/required_current.h"
 #include "calculation/c_amont.h"
 #include "calculation/upstream_services.h"
+#include "upstream/upstream_short_circuit.h"
 #include "catalogues/puis_std.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -161,6 +162,21 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
     }
 
     ColonnesPdC(doc, rec);
+
+    // The upstream fault currents the device must break.
+    const bool variateurAmont = amont && amont->FData.IsAlimVariatA;
+    if ((rec.StyleSpec < 2 || (rec.StyleSpec == 2 && rec.CirVariateur)) && !variateurAmont) {
+        const TDonProtAmont don = GetDonProtAmont(doc, rec, 0);
+        const uint8_t c = uint8_t(rec.DataSais.CabContenu);
+        if (!(c == 5 || c == 6 || c == 10 || c == 11))
+            rec.DataResult.ICCMaxAm = don.IkMax;
+        InitDonAmontCirImpl(doc, rec);
+    } else {
+        rec.DataResult.ICCMaxAm = 0;
+        rec.IpAmont = 0;
+        rec.CirConformite.IpLimAmont = 0;
+        can.IfMaxAmont = 0;
+    }
 
     // The pole arrangements the circuit allows.
     const TPoleList liste = CalculINSurch(rec, base, true, EntreePoles(doc), TReducedNeutralRules{});

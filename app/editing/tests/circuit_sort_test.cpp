@@ -2,6 +2,7 @@
 #include "editing_fixture.h"
 
 #include "editing/circuit_sort.h"
+#include "editing/diagram_order.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -101,6 +102,36 @@ TEST_F(Sort, DistributionsFollowTheirTabsAndTheKeysThenTheTreeWhenAsked)
     EXPECT_EQ(Boards(), (QStringList{"TGBT", "TD1", "TD2", "TD3"}));
     EXPECT_EQ(window->TabSet1, Boards());
     EXPECT_EQ(window->Tableaux().NoItem("TD2"), 3) << "the dictionary follows";
+}
+
+// TGBT is fed by both supplies (the backup source GE too); TDS only in
+// backup, by C8 of TGBT. The backup pass meets the common main board again and
+// places only what the normal pass did not.
+TEST_F(Sort, WithAMainBoardFedByBothSuppliesTheBackupPassPlacesWhatIsLeft)
+{
+    window->FSecours->FData.Repere.setText("GE");
+    window->FSecours->FData.Schema = 1;
+    Sample();
+    TRecTab tgbt{};
+    ASSERT_TRUE(window->LitTab(window->Tableaux().NoItem("TGBT"), tgbt));
+    tgbt.TabData.CircAmontS.setText("GE");
+    tgbt.HorsData.ModeTab = 2;
+    Store().WriteRecord(window->Tableaux(), window->Tableaux().NoItem("TGBT"), &tgbt);
+    TRecTab tds = Tab("TDS", "");
+    tds.TabData.CircAmontS.setText("C8");
+    tds.HorsData.ModeTab = 3;
+    Add(tds);
+    TRecCir c8 = Cir("C8", "TGBT", 6, TContenu::tc3PNT);
+    c8.CtrlX2.RepAval.setText("TDS");
+    c8.DataSais.ModeCir = 3;
+    Add(c8);
+    ASSERT_TRUE(window->SecoursExiste());
+    ASSERT_EQ(window->RepereTGBTS(), "TGBT");
+    EXPECT_EQ(TriDistribSuivantSchema(*window, false, true), 3);
+    EXPECT_EQ(Boards(), (QStringList{"TGBT", "TD1", "TDS"}));
+    // The backup supply first.
+    EXPECT_EQ(TriDistribSuivantSchema(*window, false, false), 3);
+    EXPECT_EQ(Boards(), (QStringList{"TDS", "TGBT", "TD1"}));
 }
 
 TEST_F(Sort, TheDistributionKeysAreOfferedByTheirLabels)

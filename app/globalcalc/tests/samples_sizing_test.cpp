@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 
 using namespace fer;
 using namespace fer::test;
@@ -68,6 +69,8 @@ TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
             EXPECT_FALSE(r.DataResult.Cable.text().isEmpty());
             EXPECT_GT(r.DataForc.SPH, 0);
             EXPECT_GE(r.DataResult.IrthMax, r.DataForc.INSUR) << "Iz covers the setting";
+            EXPECT_GT(r.DataResult.ICCMaxAm, 15.0f) << "the device is chosen against the main board's fault current (kA)";
+            EXPECT_GT(r.IkMaxChoixProt, 15.0f);
             EXPECT_GT(r.DataResult.DUTotal, 0);
             EXPECT_LT(r.DataResult.DUTotal, r.DataSais.DUmax);
             EXPECT_GT(std::max(r.CtrlX1.ICC3, r.CtrlX1.ICC1max), 0.0f) << "maximum fault current at the end";
@@ -77,6 +80,34 @@ TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
         }
         EXPECT_GE(seen, 3);
     }
+}
+
+// The pump circuit C3 of the first sample by hand: 3P+N+PE 7.5 kW at 400 V,
+// cos φ 0.85, 42 m of XLPE copper on method C under a C13 breaker. The rules
+// take copper at 1.28 × 18.51 mΩ·mm²/m for the drops and the minimum
+// currents, and the maximum currents on the no-load 420 V. The section is the
+// one the sizing chose (1.5 mm² carries 13 A; the let-through energy of a
+// breaker without limitation curve at the board's 21 kA may ask for more).
+TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
+{
+    Open("Exemple");
+    CalculGlobalAffaire(*doc, false, false);
+    TRecCir r{};
+    ASSERT_TRUE(doc->LitCir(doc->Circuits().IndexOf(QStringLiteral("C3")), r));
+    const double ib = 7500 / (std::sqrt(3.0) * 400 * 0.85); // 12.74 A
+    EXPECT_NEAR(r.DataResult.IBC, ib, 0.01);
+    EXPECT_EQ(r.DataForc.RefInterne.text(), QStringLiteral("DZC13"));
+    EXPECT_EQ(r.DataResult.EtatCir, 0);
+    const double s = r.DataForc.SPH;
+    ASSERT_GE(s, 1.5);
+    EXPECT_GE(r.DataResult.IrthMax, 13.0f) << "Iz covers In";
+    // ΔU = (23.69 × 42 / S × 0.85 + 0.08 × 42 × 0.527) mΩ × Ib / 230.9 V (3.12 % at 1.5 mm²)
+    const double du = (23.69e-3 * 42 / s * 0.85 + 0.08e-3 * 42 * 0.5268) * ib / (400 / std::sqrt(3.0)) * 100;
+    EXPECT_NEAR(r.CtrlX2.DUCir, du, du * 0.02);
+    // Ik1 min = 0.95 × 242.5 V / (2 × 42 × 23.69 / S + a few mΩ upstream) (173 A at 1.5 mm²)
+    const double rLoop = 2 * 42 * 23.69e-3 / s;
+    EXPECT_LE(r.CtrlX1.ICC1, 0.95 * 420 / std::sqrt(3.0) / rLoop + 1);
+    EXPECT_GE(r.CtrlX1.ICC1, 0.95 * 420 / std::sqrt(3.0) / (rLoop + 0.012));
 }
 
 } // namespace

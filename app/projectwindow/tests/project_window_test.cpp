@@ -213,6 +213,10 @@ TEST_F(ProjectWindow, TheResultsAndTheEditingBarFollowTheSheetsRow)
     TResultDial* results = w.ToolWindows()->Results();
     TEditingBar* bar = w.EditingBar();
     ASSERT_TRUE(results && bar && doc.EditServices.AffectSelectorCir);
+    // Opened, the circuit under the sheet's cursor is the selected one.
+    EXPECT_EQ(doc.CurrentCir().DataSais.RepCir.text(), "C1");
+    EXPECT_EQ(results->NameText(), "Circuit : C1");
+    EXPECT_TRUE(bar->NewCircuit()->isEnabled());
     TRecCir c2{};
     ASSERT_TRUE(doc.LitCir("C2", c2));
     doc.EditServices.AffectSelectorCir(2, 0);

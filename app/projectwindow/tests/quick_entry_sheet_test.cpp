@@ -3,9 +3,11 @@
 // undo step, the entry row making a circuit of its style, style changes,
 // refused marks and busbars.
 #include "circuits/list_circuits.h"
+#include "circuits/quick_entry_changes.h"
 #include "circuits/quick_entry_commands.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
+#include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "platform/window_messages.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -17,6 +19,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -367,6 +371,159 @@ TEST_F(QuickEntry, AReferenceFilledDownOverTwoRowsCountsOnAndTheClipboardIsGiven
     const QStringList marks = Marks();
     EXPECT_EQ(marks.value(3), "TD-012");
     EXPECT_EQ(QSet<QString>(marks.begin(), marks.end()).size(), marks.size()) << marks.join(",").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickEntry, ATextPasteIsOneStepAndAnErrorUndoesTheRowsItHadSaved)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    const QString c1 = Circuit("C1").DataSais.zDesiCir.text(), c2 = Circuit("C2").DataSais.zDesiCir.text();
+    const QStringList before = Steps();
+    g.OnChange = [](TCustomFSpread8*, int32_t, int32_t row) {
+        if (row == 3)
+            throw EFerError(QStringLiteral("Valeur incorrecte"));
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("Salle 1\r\nSalle 2\r\nSalle 3\r\n"));
+    g.SetActiveCell({qcDesignation, 1});
+    EXPECT_FALSE(g.PasteFromClipBoard());
+    EXPECT_TRUE(shown.join("|").contains("Valeur incorrecte"));
+    EXPECT_EQ(Circuit("C1").DataSais.zDesiCir.text(), c1);
+    EXPECT_EQ(Circuit("C2").DataSais.zDesiCir.text(), c2);
+    EXPECT_EQ(Steps(), before) << "nothing of the paste is left, nothing earlier is undone";
+    // Without the error: the three rows in one step.
+    g.OnChange = nullptr;
+    g.SetActiveCell({qcDesignation, 1});
+    EXPECT_TRUE(g.PasteFromClipBoard());
+    EXPECT_EQ(Circuit("C3").DataSais.zDesiCir.text(), "Salle 3");
+    EXPECT_EQ(Steps().size(), before.size() + 1);
+    EXPECT_EQ(Steps().last(), "Coller");
+}
+
+TEST_F(QuickEntry, AStyleSentWithACountOfThreeMakesThreeCircuits)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    g.SetActiveCell({1, sheet->Rows().Count() + 1});
+    TRecCir carried{};
+    carried.DataSais.Style.setText("Eclairage");
+    sheet->Message(platform::WM_APPLY_TO_SELECTION, (3 << 16) | qcStyle, reinterpret_cast<intptr_t>(&carried));
+    ASSERT_EQ(sheet->Rows().Count(), 8);
+    for (int r = 6; r <= 8; ++r)
+        EXPECT_EQ(Row(r).DataSais.Style.text(), "Eclairage") << r;
+    EXPECT_EQ(Steps().last(), "Nouveau circuit");
+    // A length given to a block of rows.
+    g.SetSelectBlock({1, 1}, {-1, 2});
+    carried.DataSais.Longueur = 12;
+    sheet->Message(platform::WM_APPLY_TO_SELECTION, qcLongueur, reinterpret_cast<intptr_t>(&carried));
+    EXPECT_EQ(Circuit("C1").DataSais.Longueur, 12);
+    EXPECT_EQ(Circuit("C2").DataSais.Longueur, 12);
+    EXPECT_NE(Circuit("C3").DataSais.Longueur, 12);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickEntry, ANewProtectionKindForgetsTheChosenDeviceAndNoProtectionItsFiles)
+{
+    Open();
+    // C2 with a chosen device and catalogue files.
+    ASSERT_TRUE(Save(2, [](TRecCir& r) { r.DataSais.ProtBase = 2; }));
+    TRecCir c2 = Circuit("C2");
+    TCirResultForc f = c2.DataForc;
+    f.ProtecForce = true;
+    f.ProtCalibre = 16;
+    f.RefInterne.setText("REF16");
+    c2.DataForc = f;
+    c2.CtrlX1.FicConst.setText("DISJ.fsb");
+    c2.CtrlX1.FicDTH.setText("DISJ.itr");
+    c2.DataSais.ProtUC = 3;
+    ASSERT_TRUE(Doc().EcritCir(Doc().Circuits().NoItem("C2"), c2, false, nullptr));
+    struct Case {
+        uint8_t kind;
+        uint8_t protUC;
+    } cases[] = {{7, 3}, {15, 1}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Save(2, [&](TRecCir& r) { r.DataSais.ProtBase = c.kind; })) << int(c.kind);
+        const TRecCir now = Circuit("C2");
+        EXPECT_FALSE(now.DataForc.ProtecForce) << int(c.kind);
+        EXPECT_EQ(double(now.DataForc.ProtCalibre), 0) << int(c.kind);
+        EXPECT_TRUE(now.DataForc.RefInterne.isEmpty()) << int(c.kind);
+        if (c.kind == 15) {
+            EXPECT_TRUE(now.CtrlX1.FicConst.isEmpty() && now.CtrlX1.FicDTH.isEmpty());
+        }
+        EXPECT_EQ(now.DataSais.ProtUC, c.protUC) << int(c.kind);
+        EXPECT_EQ(now.DataResult.EtatCir, 2);
+    }
+}
+
+TEST_F(QuickEntry, ADesignationLeavesTheCalculationAsItIs)
+{
+    Open();
+    TRecCir c3 = Circuit("C3");
+    c3.DataResult.EtatCir = 0;
+    ASSERT_TRUE(Doc().EcritCir(Doc().Circuits().NoItem("C3"), c3, false, nullptr));
+    ASSERT_TRUE(Save(3, [](TRecCir& r) { r.DataSais.zDesiCir.setText("Atelier"); }));
+    EXPECT_EQ(Circuit("C3").DataSais.zDesiCir.text(), "Atelier");
+    EXPECT_EQ(Circuit("C3").DataResult.EtatCir, 0);
+    ASSERT_TRUE(Save(3, [](TRecCir& r) { r.DataSais.Longueur = 44; }));
+    EXPECT_EQ(Circuit("C3").DataResult.EtatCir, 2);
+}
+
+TEST(QuickEntryBusbar, ABusbarFeedersTwoCoefficientsAreShownExchanged)
+{
+    TRecCir rec{};
+    rec.DataSais.TypRecepteur = 10;
+    rec.DataSais.KFoison = 0.8f;
+    rec.DataSais.KSimult = 0.6f;
+    ExchangeBusbarCoefficients(rec);
+    EXPECT_EQ(rec.DataSais.KFoison, 0.6f);
+    EXPECT_EQ(rec.DataSais.KSimult, 0.8f);
+    rec.DataSais.TypRecepteur = 5;
+    ExchangeBusbarCoefficients(rec);
+    EXPECT_EQ(rec.DataSais.KFoison, 0.6f) << "other circuits as they are";
+}
+
+} // namespace
+
+namespace {
+
+// The pixels of the state colour in the glyph cell of a row.
+int StatePixels(TSRapide& sheet, int row, uint8_t state)
+{
+    QImage image(80, 18, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        sheet.PaintRowGlyphs(p, image.rect(), row);
+    }
+    const int32_t bgr = CirStateColor(state);
+    const QColor colour(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += QColor(image.pixel(x, y)) == colour ? 1 : 0;
+    return n;
+}
+
+TEST_F(QuickEntry, TheGlyphsOfARowShowItsStateAndTheEntryRowNone)
+{
+    Open();
+    TIdx* c1 = Doc().Circuits().GetIdx(Doc().Circuits().NoItem("C1"));
+    c1->Etat = 0;
+    const int compliant = StatePixels(*sheet, 1, 0);
+    c1->Etat = 2;
+    const int toCalculate = StatePixels(*sheet, 1, 2);
+    c1->Etat = 8;
+    const int protection = StatePixels(*sheet, 1, 8);
+    EXPECT_GT(compliant, toCalculate) << "the circle";
+    EXPECT_GT(protection, toCalculate) << "the triangle";
+    EXPECT_GT(toCalculate, 0);
+    EXPECT_EQ(StatePixels(*sheet, sheet->Rows().Count() + 1, 2), 0) << "the entry row";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "calcrules/tests/calc_fixture.h"
 
+#include "calcrules/board_feeders.h"
+#include "calcrules/fault_loops.h"
+#include "calcrules/impedances.h"
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
@@ -8,6 +11,7 @@
 #include "sizing/circuit_sizing.h"
 
 #include <QDir>
+#include <cmath>
 #include <stdexcept>
 
 namespace fer::calctest {
@@ -205,6 +209,7 @@ protected:
         rec.DataHors.KSurC = 1;
         rec.IsVerifIcu = true;
         rec.IkMaxChoixProt = 4.34f;
+        up.Tab.NSData.ICCMaxTabTriN = 4340; // what the choice reads of the board upstream (A)
     }
     void TearDown() override
     {
@@ -242,7 +247,7 @@ TEST_F(CircuitSizingCatalogue, TheProtectionIsChosenBeforeTheConductors)
 
 TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)
 {
-    rec.IkMaxChoixProt = 20.1f;
+    window->FRecFer.Amont.Tab.NSData.ICCMaxTabTriN = 20100;
     EtapesDimensionnement().Sections = [](TProjectDocument&, TRecCir&, bool& goOn, bool, uint8_t, bool&,
                                           const std::bitset<256>&, const TChampPoles&, TErreursSignalees&,
                                           int&) { return goOn; };
@@ -287,6 +292,91 @@ TEST_F(CircuitSizingCatalogue, TheLinkSizingGivesTheConductors)
     EXPECT_NE(rec.DataResult.EtatCir, 2);
     EXPECT_GT(rec.DataForc.SPH, 0) << "state " << int(rec.DataResult.EtatCir) << " cable "
                                    << rec.DataResult.Cable.text().toStdString();
+}
+
+} // namespace
+} // namespace fer::calctest
+
+namespace fer::calctest {
+namespace {
+
+// A board TD1 fed from the main board by 100 m of 4 × 35 mm² copper XLPE,
+// the main board 5.58 + j21.4 mΩ between phases (2.78 + j10.7 mΩ phase to
+// neutral) from the supply: at TD1, Ik3 = 1.05 × 420 / (√3/2 × |111 + j37.4| mΩ)
+// = 4.34 kA.
+class CircuitOnFedBoard : public CircuitSizingCatalogue {
+protected:
+    void SetUp() override
+    {
+        CircuitSizingCatalogue::SetUp();
+        QString name = "C1510002";
+        ASSERT_TRUE(ChargeTablesModesPose(*window, name,
+                                          QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/")));
+        window->FAmont->FSchemaReseauA = 3;
+        window->FNormale->FData.NatureAlim = TContenu::tc3PNT;
+        QString family = QStringLiteral("XLPE-1KV (90°C)");
+        window->FerCables->SetCabPol(MULTIPOL);
+        window->FerCables->SelectSections(TContenu::tc3PNT, family, 1, false, 0, 0, false, 400);
+
+        TRecTab tgbt = TnBoard("TGBT", "SRC");
+        TTabInfoData& z = tgbt.InfoData;
+        z.R0PhPhAmN = z.R1PhPhAmN = 5.58e-3f;
+        z.XPhPhAmN = 21.4e-3f;
+        z.XPhAmN = z.XPhNAmN = z.XPhPEAmN = 10.7e-3f;
+        z.R0PhNeAmN = z.R1PhNeAmN = z.R0PhPeAmN = z.R1PhPEAmN = 2.78e-3f;
+        TRecTab td1 = TnBoard("TD1", "C0");
+        TRecCir feeder = MultiCoreCircuit("C0", "TGBT", 35);
+        feeder.DataSais.TypRecepteur = 6;
+        feeder.DataSais.TypCable.setText(QStringLiteral("XLPE-1KV (90°C)"));
+        feeder.DataSais.Longueur = 100;
+        feeder.CtrlX2.RepAval.setText("TD1");
+        Add(tgbt);
+        Add(td1);
+        Add(feeder);
+        // The feeder's pass gives TD1 its upstream impedances.
+        window->FRecFer.Amont = TTRec::from(tgbt);
+        CalculZAmontCir(*window, "C0", false, TContenu::tc3PNT);
+        InitEtatCalculCir(*window, feeder);
+        CalculXCir(*window, feeder);
+        window->FRecFer.Aval = TTRec::from(td1);
+        CopieImpedancesAmontTab(*window, feeder);
+        td1 = window->FRecFer.Aval.Tab;
+        td1.NSData.ICCMaxTabTriN = 4340; // the board's calculation: 4.34 kA
+        window->FRecFer.Aval = TTRec{};
+        window->FRecFer.Amont = TTRec::from(td1);
+
+        rec.DataSais.TypRecepteur = 2;
+        rec.DataSais.Longueur = 100;
+        rec.DataSais.TypCable.setText(family);
+        rec.DataSais.Pose.setText("C");
+        rec.DataSais.CabMode = TModePol::MULTI;
+        rec.DataSais.KT = rec.DataSais.KN = rec.DataSais.KexP = 1;
+        rec.DataSais.CosPhi = 0.85f;
+        rec.DataSais.DUmax = 8;
+        rec.IsCalcDU = true;
+        Add(rec);
+    }
+};
+
+TEST_F(CircuitOnFedBoard, TheMinimumFaultCurrentGovernsTheSection)
+{
+    const TTabInfoData& td1 = window->FRecFer.Amont.Tab.InfoData;
+    const double zMax = std::hypot(double(td1.R0PhPhAmN), double(td1.XPhPhAmN));
+    EXPECT_NEAR(td1.R0PhPhAmN * 1e3, 111, 111 * 0.005);
+    EXPECT_NEAR(td1.XPhPhAmN * 1e3, 37.4, 37.4 * 0.005);
+    EXPECT_NEAR(1.05 * 420 / (std::sqrt(3.0) / 2 * zMax) / 1000, 4.34, 4.34 * 0.005);
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataForc.RefInterne.text(), "DZC50");
+    EXPECT_NEAR(rec.DataForc.INCC, 500, 1e-3);
+    EXPECT_GE(rec.CtrlX1.PCProtection, 6.0) << "breaks the 4.34 kA at TD1";
+    EXPECT_EQ(rec.DataResult.EtatCir, 0) << rec.DataResult.Cable.text().toStdString();
+    // 10 mm² carries the current, but its phase-neutral minimum (375 A) stays
+    // below the 500 A magnetic setting: 16 mm² (528 A) by the persons' criterion.
+    EXPECT_FLOAT_EQ(rec.DataForc.SPH, 16);
+    EXPECT_TRUE(rec.DataResult.Critere.text().startsWith(QStringLiteral("#3"))) << rec.DataResult.Critere.text().toStdString();
+    EXPECT_GE(rec.CtrlX1.ICC1, 500);
+    EXPECT_NEAR(rec.CtrlX1.ICC1, 528, 528 * 0.005);
+    EXPECT_NEAR(rec.CtrlX2.DUCir, 2.83, 2.83 * 0.005);
 }
 
 } // namespace

@@ -1,0 +1,115 @@
+// The distribution tabs of a project window.
+#include "projectwindow/distribution_tab_bar.h"
+
+#include "document/afr_list_items.h"
+#include "editing/diagram_order.h"
+#include "projectwindow/mdi_child.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QScopedValueRollback>
+
+namespace fer {
+
+namespace {
+
+QIcon Disc(const QColor& colour)
+{
+    QPixmap p(10, 10);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(colour);
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(1, 1, 8, 8);
+    return QIcon(p);
+}
+
+// A small disc: green for a calculated distribution, grey otherwise.
+QIcon StateIcon(int image)
+{
+    static const QIcon icons[2] = {Disc(QColor(0x9a, 0x9a, 0x9a)), Disc(QColor(0x2e, 0xa0, 0x43))};
+    return icons[image == 1 ? 1 : 0];
+}
+
+} // namespace
+
+int TabImageIndex(TMDIChild& child, const QString& caption)
+{
+    TIdx* item = nullptr;
+    if (!child.TableauxItems().Dic().TryGetIdx(caption, item) || !item)
+        if (!child.KanaPrefsItems().Dic().TryGetIdx(caption, item))
+            item = nullptr;
+    return item && item->Etat == 0 ? 1 : 0;
+}
+
+void MoveTabCaption(QStringList& captions, int from, int to)
+{
+    if (from < 0 || to < 0 || from >= captions.size() || to >= captions.size() || from == to)
+        return;
+    captions.move(from, to);
+}
+
+TDistribTabBar::TDistribTabBar(TMDIChild& child, QWidget* parent) : QTabBar(parent), m_child(child)
+{
+    setObjectName(QStringLiteral("TabSet1"));
+    setShape(QTabBar::RoundedSouth);
+    setMovable(true);
+    setExpanding(false);
+    setDrawBase(false);
+    setUsesScrollButtons(true);
+    connect(this, &QTabBar::currentChanged, this, [this](int index) {
+        // A click on a tab; nothing while a print job runs.
+        if (m_syncing || index < 0 || m_child.FPrinting)
+            return;
+        if (m_child.Views.CommitCircuitGrid)
+            m_child.Views.CommitCircuitGrid();
+        SetCurrentDistribution(m_child, tabText(index));
+        m_child.RafraichitVueActive();
+    });
+    connect(this, &QTabBar::tabMoved, this, [this](int from, int to) {
+        if (m_syncing)
+            return;
+        MoveTabCaption(m_child.TabSet1, from, to);
+        m_child.SetAffModified(true);
+        setCurrentIndex(to);
+        // A tree shown in creation order follows the tabs.
+        if (m_child.FOldModeTri == TTriNodes::tnCreation && m_child.RebuildTreeView)
+            m_child.RebuildTreeView();
+    });
+    child.Views.DistribTabs = [this] {
+        QStringList captions;
+        for (int i = 0; i < count(); ++i)
+            captions << tabText(i);
+        return captions;
+    };
+    child.Views.SetDistribTabsVisible = [this](bool visible) { setVisible(visible); };
+}
+
+void TDistribTabBar::Release()
+{
+    m_child.Views.DistribTabs = {};
+    m_child.Views.SetDistribTabsVisible = {};
+}
+
+void TDistribTabBar::Sync()
+{
+    const QScopedValueRollback quiet(m_syncing, true);
+    const QStringList& captions = m_child.TabSet1;
+    while (count() > captions.size())
+        removeTab(count() - 1);
+    for (int i = 0; i < captions.size(); ++i) {
+        if (i >= count())
+            addTab(captions[i]);
+        else if (tabText(i) != captions[i])
+            setTabText(i, captions[i]);
+        setTabIcon(i, StateIcon(TabImageIndex(m_child, captions[i])));
+    }
+    for (int i = 0; i < count(); ++i)
+        if (tabText(i).compare(m_child.FCurDistrib.FName, Qt::CaseInsensitive) == 0) {
+            setCurrentIndex(i);
+            break;
+        }
+}
+
+} // namespace fer

@@ -1,0 +1,131 @@
+// The checks that follow the sizing of a circuit, after its conductors and
+// protection are known: each rule's state and message.
+#include "calcrules/tests/calc_fixture.h"
+
+#include "calculation/c_amont.h"
+#include "sizing/circuit_state.h"
+#include "sizing/final_checks.h"
+
+namespace fer::calctest {
+namespace {
+
+class FinalChecks : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        window->FAmont = std::make_unique<TCAmont>();
+        window->FAmont->FSchemaA = 3;
+        rec = MultiCoreCircuit("C1", "TD1", 16);
+        rec.DataSais.Longueur = 50;
+        rec.DataSais.ProtUC = 1;
+        rec.IsCalcCI = rec.IsCalcSI = rec.IsCalcCC = true;
+        rec.DataResult.EtatCir = 0;
+    }
+    bool Said(const QString& start) const
+    {
+        for (const QString& s : shown)
+            if (s.contains(start))
+                return true;
+        return false;
+    }
+    TRecCir rec{};
+};
+
+TEST_F(FinalChecks, PenInWetZonesAndPeContinuity)
+{
+    const struct {
+        int code;
+        TContenu contenu;
+        bool be2;
+        uint8_t uc;
+        uint8_t etat;
+        const char* message;
+    } rows[] = {
+        {104, TContenu::tc3PPEN, true, 1, 4, "Le conducteur PEN n'est pas autorisé en zone BE2 ou BE3"},
+        {13, TContenu::tc3PPEN, true, 1, 0, nullptr},  // not a restricted standard
+        {104, TContenu::tc3PPEN, false, 1, 0, nullptr}, // not in the zone
+        {103, TContenu::tc3PN, false, 7, 4, "L'absence de PE et avec « Equipot  » nécessite une justification"},
+        {103, TContenu::tc3PNT, false, 7, 0, nullptr}, // the contents carry a PE
+        {103, TContenu::tc3PN, false, 1, 0, nullptr},  // the indirect contact is checked
+    };
+    for (const auto& r : rows) {
+        shown.clear();
+        can().DefVar.CODE_NORME = uint8_t(r.code);
+        rec.DataSais.CabContenu = r.contenu;
+        TCirCoefs coefs = rec.CirCoefs;
+        coefs.BE2 = r.be2;
+        rec.CirCoefs = coefs;
+        rec.DataSais.ProtUC = r.uc;
+        rec.DataResult.EtatCir = 0;
+        ControlesFinauxB(*window, rec, 1, 0);
+        EXPECT_EQ(rec.DataResult.EtatCir, r.etat) << r.code << " " << int(r.contenu);
+        if (r.message) {
+            EXPECT_TRUE(Said(QString::fromUtf8(r.message))) << r.message;
+        }
+        EXPECT_EQ(bool(rec.IsAbsencePEEnEquipo), r.code == 103 && r.uc == 7 && r.contenu == TContenu::tc3PN);
+    }
+}
+
+TEST_F(FinalChecks, TwoPolesWithOneTripUnitNameTheClauseOfTheirStandard)
+{
+    rec.DataSais.CabContenu = TContenu::tc2P;
+    rec.CtrlX1.ProtNeutre = 1;
+    const QString text = QStringLiteral(
+        "Les pôles de la protection sont en 2P1D. Une des deux phases n'étant pas protégée, aucun point neutre "
+        "artificiel ne doit être créé en aval de ce circuit. ");
+    can().DefVar.Famille.setText(QStringLiteral("CEI60364"));
+    ControlesFinauxB(*window, rec, 1, 0);
+    EXPECT_TRUE(shown.contains(text)) << "nothing after the last sentence";
+    shown.clear();
+    can().DefVar.Famille.setText(QStringLiteral("C15100"));
+    can().DefVar.CODE_NORME = 123;
+    ControlesFinauxB(*window, rec, 1, 0);
+    EXPECT_TRUE(shown.contains(text + QStringLiteral("(NF C15100-1) §431.1.2")));
+}
+
+TEST_F(FinalChecks, TheStateFollowsTheCalculationError)
+{
+    const struct {
+        int err;
+        float iz;
+        uint8_t etat;
+    } rows[] = {{43, 80, 4}, {48, 80, 4}, {49, 80, 4}, {481, 80, 4}, {51, 80, 8}, {118, 80, 8},
+                {13, 80, 16}, {46, 80, 16}, {0, 0, 16} /* no admissible current: internal error 221 */};
+    for (const auto& r : rows) {
+        can().IErrDon = r.err;
+        rec.DataResult.IrthMax = r.iz;
+        rec.DataResult.EtatCir = 0;
+        EtatFinalCir(*window, rec, true, true);
+        EXPECT_EQ(rec.DataResult.EtatCir, r.etat) << r.err;
+    }
+    EXPECT_EQ(can().IErrDon, 221);
+}
+
+TEST_F(FinalChecks, MoreThanFourConductorsInParallel)
+{
+    const struct {
+        const char* famille;
+        int code;
+        const char* start;
+    } rows[] = {
+        {"C15100", 123, "(NF C15100-1)  §523.7.2_Nombre de conducteurs supérieur à 4 interdit (C75)"},
+        {"C15100", 1, "Attention !! La norme NFC 15-100 § 523.6"},
+        {"CEI60364", 123, "Au delà de 4 conducteurs en //"},
+    };
+    rec.DataForc.NBCPH = 5;
+    rec.DataForc.SPHForce = true;
+    for (const auto& r : rows) {
+        shown.clear();
+        can().DefVar.Famille.setText(QString::fromUtf8(r.famille));
+        can().DefVar.CODE_NORME = uint8_t(r.code);
+        can().IErrDon = 43; // sized with a finding: a forced section still gets the advice
+        rec.DataResult.EtatCir = 0;
+        rec.DataResult.IrthMax = 300;
+        EtatFinalCir(*window, rec, true, true);
+        EXPECT_TRUE(Said(QString::fromUtf8(r.start))) << r.famille << " " << r.code << " " << shown.join('|').toStdString();
+    }
+}
+
+} // namespace
+} // namespace fer::calctest
