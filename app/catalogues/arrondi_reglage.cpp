@@ -1,6 +1,5 @@
 #include "catalogues/arrondi_reglage.h"
 
-#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,16 @@ int DecimalsOf(const QString& text)
     if (dot < 0)
         return 0;
     return (exp > dot ? exp : int(text.size())) - dot - 1;
+}
+
+// Decimals of a value printed with five decimals, its trailing zeros left out.
+int DecimalsOfFixed5(double v)
+{
+    const QString text = QString::number(v, 'f', 5);
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u'0')
+        --end;
+    return DecimalsOf(text.left(end));
 }
 
 } // namespace
@@ -45,7 +54,7 @@ double ArrondiReglage(int kind, bool stepFlag, double value, double refA, double
     if (kind == 1 || kind == 6 || kind == 10 || kind == 17)
         return ArrondiPuissance10(-7, 0, value);
     const double v = ArrondiPuissance10(-5, 0, value);
-    const int d = DecimalsOf(QString::number(v, 'f', 5).remove(QRegularExpression(QStringLiteral("0+$"))));
+    const int d = DecimalsOfFixed5(v);
     if (!(refA > 0))
         return v;
     int c = DecimalsOf(QString::number(refA, 'g', 5));

@@ -1,17 +1,15 @@
 // GetAllData for 5,000 circuits on 500 boards three deep below the main
 // board, each gathering cold (goal: under 150 ms).
+#include "generated_project.h"
+
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
-#include "document/project_file_layout.h"
 #include "document/record_store.h"
-#include "projectwindow/mdi_child.h"
 #include "upstream/install_upstream.h"
 #include "upstream/upstream_walk.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -58,19 +56,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int circuits = argc > 1 ? std::atoi(argv[1]) : 5000;
-    QTemporaryDir dir;
-    TMDIChild child;
-    child.FIgnorerAlerte = true;
-    child.SetTmpFileName(dir.filePath(QStringLiteral("afr.tmp")));
-    {
-        QFile f(child.TmpFileName());
-        f.open(QIODevice::WriteOnly);
-        f.write(QByteArray(kFixedPartSize, '\0'));
-    }
-    child.FNormale = TSource::CreateNormale(&child);
-    child.FNormale->FData.Repere.setText(QStringLiteral("SOURCE"));
+    bench::TGeneratedProject project;
+    bench::OpenGeneratedProject(project);
+    TMDIChild& child = project.child;
     child.FNormale->FData.UTransfo = 400;
-    child.SetDocState(tsOperational);
     TRecordStore store(child);
     // The main board (a breaker at its head), then 20, 80 and 399 boards below
     // it, each fed by a feeder without protection of its own: every walk goes
