@@ -79,6 +79,34 @@ bool VerifExtensionFichierProt(int base, const QString& file, bool inter)
     }
 }
 
+namespace {
+
+// The device file of a protection kind into its slot of the loaded files.
+bool ChargeFichierDeBase(TDtaCons& d, int base, QString& fic, const QString& folder)
+{
+    switch (base) {
+    case 1:
+    case 17: return ChargeSlotFichier(d.Dis, fic, folder);
+    case 2:
+    case 3:
+    case 4: return ChargeSlotFichier(d.Pdj, fic, folder, true);
+    case 5: return ChargeSlotFichier(d.Djm, fic, folder);
+    case 6:
+    case 10: return ChargeSlotFichier(d.Dma, fic, folder);
+    case 7: return ChargeSlotFichier(d.Fus, fic, folder);
+    case 8: return ChargeSlotFichier(d.AMt, fic, folder);
+    case 9: return ChargeSlotFichier(d.G1t, fic, folder);
+    case 11: return ChargeSlotFichier(d.Int, fic, folder);
+    case 16: return ChargeSlotFichier(d.FusAM, fic, folder);
+    case 18: return ChargeSlotFichier(d.FusAR, fic, folder);
+    case 19: return ChargeSlotFichier(d.FusGR, fic, folder);
+    case 20: return ChargeSlotFichier(d.FusGS, fic, folder);
+    default: return true;
+    }
+}
+
+} // namespace
+
 bool MajFichiersProtCir(TProjectDocument& doc, TRecCir& rec)
 {
     if (rec.CtrlX1.ModeChoixProtec == 3)
@@ -94,30 +122,10 @@ bool MajFichiersProtCir(TProjectDocument& doc, TRecCir& rec)
         second = SecondFichierProjet(doc, base);
     }
     const QString folder = TCatalogueFiles(nullptr, {}).BaseFolder();
-    bool ok = true;
-    switch (base) {
-    case 1:
-    case 17: ok = ChargeSlotFichier(d.Dis, fic, folder); break;
-    case 2:
-    case 3:
-    case 4: ok = ChargeSlotFichier(d.Pdj, fic, folder, true); break;
-    case 5: ok = ChargeSlotFichier(d.Djm, fic, folder); break;
-    case 6:
-        ok = ChargeSlotFichier(d.Dma, fic, folder);
-        if (ok)
-            ok = ChargeSlotFichier(d.Dth, second, folder);
-        break;
-    case 10: ok = ChargeSlotFichier(d.Dma, fic, folder); break;
-    case 7: ok = ChargeSlotFichier(d.Fus, fic, folder); break;
-    case 8: ok = ChargeSlotFichier(d.AMt, fic, folder); break;
-    case 9: ok = ChargeSlotFichier(d.G1t, fic, folder); break;
-    case 11: ok = ChargeSlotFichier(d.Int, fic, folder); break;
-    case 16: ok = ChargeSlotFichier(d.FusAM, fic, folder); break;
-    case 18: ok = ChargeSlotFichier(d.FusAR, fic, folder); break;
-    case 19: ok = ChargeSlotFichier(d.FusGR, fic, folder); break;
-    case 20: ok = ChargeSlotFichier(d.FusGS, fic, folder); break;
-    default: break;
-    }
+    bool ok = ChargeFichierDeBase(d, base, fic, folder);
+    // A breaker with thermal relay: the relay file after the breaker's.
+    if (ok && base == 6)
+        ok = ChargeSlotFichier(d.Dth, second, folder);
     // A fuse-switch: once its fuses are loaded, the switch file it names.
     if (ok && FusibleBase(base) && !second.isEmpty() && VerifExtensionFichierProt(base, second, true))
         ok = ChargeSlotFichier(d.Int, second, folder);
@@ -150,26 +158,7 @@ bool MajFichiersProtTab(TProjectDocument& doc, TRecTab& tab, bool secours)
     if (!VerifExtensionFichierProt(base, fic, false))
         fic = FichierProjet(doc, base);
     const QString folder = TCatalogueFiles(nullptr, {}).BaseFolder();
-    bool ok = true;
-    switch (base) {
-    case 1:
-    case 17: ok = ChargeSlotFichier(d.Dis, fic, folder); break;
-    case 2:
-    case 3:
-    case 4: ok = ChargeSlotFichier(d.Pdj, fic, folder, true); break;
-    case 5: ok = ChargeSlotFichier(d.Djm, fic, folder); break;
-    case 6:
-    case 10: ok = ChargeSlotFichier(d.Dma, fic, folder); break;
-    case 7: ok = ChargeSlotFichier(d.Fus, fic, folder); break;
-    case 8: ok = ChargeSlotFichier(d.AMt, fic, folder); break;
-    case 9: ok = ChargeSlotFichier(d.G1t, fic, folder); break;
-    case 11: ok = ChargeSlotFichier(d.Int, fic, folder); break;
-    case 16: ok = ChargeSlotFichier(d.FusAM, fic, folder); break;
-    case 18: ok = ChargeSlotFichier(d.FusAR, fic, folder); break;
-    case 19: ok = ChargeSlotFichier(d.FusGR, fic, folder); break;
-    case 20: ok = ChargeSlotFichier(d.FusGS, fic, folder); break;
-    default: break;
-    }
+    bool ok = ChargeFichierDeBase(d, base, fic, folder);
     // A fuse-switch: once its fuses are loaded, the switch file it names.
     if (ok && (base == 7 || base == 16) && !inter.isEmpty() && VerifExtensionFichierProt(base, inter, true))
         ok = ChargeSlotFichier(d.Int, inter, folder);
