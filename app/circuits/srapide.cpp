@@ -530,12 +530,20 @@ void TSRapide::ApplyToSelection(uint32_t wParam, const TRecCir* carried)
             applyTo(r);
     } else if (code == qcStyle) {
         // New circuits of the style: the count in the high word.
+        // Each goes in at the active row, the row moving down after it.
         const int count = wParam > 0xFFFF ? int(wParam >> 16) : 1;
-        for (int i = 0; i < count; ++i)
-            if (!FRows->NewCircuitOfStyle(carried->DataSais.Style.text()))
+        // A row being typed is saved first: the rows move under it.
+        g.DoSaveData();
+        const int32_t first = std::clamp(g.ActiveRow(), 1, FRows->Count() + 1);
+        int made = 0;
+        for (int i = 0; i < count; ++i) {
+            const int32_t at = std::min(first + made, FRows->Count() + 1);
+            if (!FRows->InsertCircuitAtRow(*carried, at))
                 break;
-        FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
-        g.SetActiveRow(FRows->Count() + 1);
+            ++made;
+            FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
+        }
+        g.SetActiveRow(std::min(first + made, FRows->Count() + 1));
     } else {
         applyTo(g.ActiveRow());
     }

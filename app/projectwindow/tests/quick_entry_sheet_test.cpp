@@ -9,6 +9,7 @@
 #include "controls/fspread8.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "platform/spread/spread_view.h"
 #include "platform/window_messages.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
@@ -18,6 +19,7 @@
 #include "sample_project_fixture.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -168,6 +170,46 @@ TEST_F(QuickEntry, TheSheetShowsTheBoardsCircuitsAndAnEditIsOneUndoableStep)
     EXPECT_EQ(Steps().last(), "Saisie circuit C2");
     Undo();
     EXPECT_NE(Circuit("C2").DataSais.zDesiCir.text(), "Prises bureaux RDC");
+}
+
+// The list editor the view shows (closed ones wait hidden until deleted).
+QComboBox* OpenList(QWidget* view)
+{
+    for (QComboBox* box : view->findChildren<QComboBox*>())
+        if (!box->isHidden())
+            return box;
+    return nullptr;
+}
+
+TEST_F(QuickEntry, AListCellOfTheEntryRowOpenedAndLeftUntouchedMakesNoCircuit)
+{
+    Open();
+    platform::spread::SpreadView* view = sheet->SpreadCircuits->View();
+    ASSERT_TRUE(view);
+    const int entry = sheet->Rows().Count() + 1;
+    for (int col : {int(qcStyle), int(qcContenu), int(qcProtection), int(qcAlimentation)}) {
+        const QModelIndex cell = view->model()->index(entry - 1, col - 1);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        QComboBox* box = OpenList(view->viewport());
+        ASSERT_TRUE(box) << col;
+        EXPECT_EQ(box->currentText(), "") << col;
+        // Another row clicked: the editor closes and the row is left.
+        view->setCurrentIndex(view->model()->index(1, 0));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet->Rows().Count(), 5) << "column " << col << " made a circuit";
+        EXPECT_EQ(sheet->SpreadCircuits->GetData(col, entry), "") << col;
+    }
+    // An item chosen on the entry row does make the circuit.
+    const QModelIndex cell = view->model()->index(entry - 1, qcContenu - 1);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    QComboBox* box = OpenList(view->viewport());
+    ASSERT_TRUE(box);
+    box->setCurrentIndex(1);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet->Rows().Count(), 6);
 }
 
 TEST_F(QuickEntry, AnUnchangedRowWritesNothingAndOpensNoStep)
@@ -415,13 +457,25 @@ TEST_F(QuickEntry, AStyleSentWithACountOfThreeMakesThreeCircuits)
     for (int r = 6; r <= 8; ++r)
         EXPECT_EQ(Row(r).DataSais.Style.text(), "Eclairage") << r;
     EXPECT_EQ(Steps().last(), "Nouveau circuit");
+    EXPECT_EQ(g.ActiveRow(), 9) << "the entry row again";
+    // At a circuit's row the new ones go in before it, in order.
+    g.SetActiveCell({1, 2});
+    carried.DataSais.Style.setText("Chauffage");
+    sheet->Message(platform::WM_APPLY_TO_SELECTION, (2 << 16) | qcStyle, reinterpret_cast<intptr_t>(&carried));
+    ASSERT_EQ(sheet->Rows().Count(), 10);
+    EXPECT_EQ(Row(1).DataSais.RepCir.text(), "C1");
+    EXPECT_EQ(Row(2).DataSais.Style.text(), "Chauffage");
+    EXPECT_EQ(Row(3).DataSais.Style.text(), "Chauffage");
+    EXPECT_EQ(Row(4).DataSais.RepCir.text(), "C2");
+    EXPECT_EQ(g.ActiveRow(), 4) << "the row below the new circuits";
     // A length given to a block of rows.
     g.SetSelectBlock({1, 1}, {-1, 2});
     carried.DataSais.Longueur = 12;
     sheet->Message(platform::WM_APPLY_TO_SELECTION, qcLongueur, reinterpret_cast<intptr_t>(&carried));
     EXPECT_EQ(Circuit("C1").DataSais.Longueur, 12);
-    EXPECT_EQ(Circuit("C2").DataSais.Longueur, 12);
-    EXPECT_NE(Circuit("C3").DataSais.Longueur, 12);
+    EXPECT_EQ(Row(2).DataSais.Longueur, 12);
+    EXPECT_NE(Row(3).DataSais.Longueur, 12);
+    EXPECT_NE(Circuit("C2").DataSais.Longueur, 12);
 }
 
 } // namespace
