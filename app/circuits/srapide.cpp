@@ -148,7 +148,16 @@ void TSRapide::FirstInit()
     g.OnPasteValue = [this](TCustomFSpread8*, int32_t col, int32_t row, QString& value) {
         return PasteValue(col, row, value);
     };
+    g.OnBlockSelected = [this](TCustomFSpread8*, int32_t, int32_t row, int32_t, int32_t row2) {
+        BlockSelected(row, row2);
+    };
+    g.OnSelChange = [this](TCustomFSpread8*, int32_t, int32_t row, int32_t, int32_t row2, int32_t, int32_t) {
+        BlockSelected(row, row2);
+    };
+    g.OnBlockDeselected = [this](TCustomFSpread8*) { BlockDeselected(); };
     if (g.View() && g.View()->viewport()) {
+        // A cell is edited by typing, F2, or a second click on it (not the first).
+        g.View()->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
         g.View()->viewport()->installEventFilter(this);
         g.View()->viewport()->setMouseTracking(true);
         // The status glyphs of each circuit beside its row number.

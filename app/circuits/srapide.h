@@ -20,6 +20,7 @@ class QFont;
 class QMenu;
 class QPainter;
 class QRect;
+class QTimer;
 
 namespace fer {
 
@@ -96,6 +97,19 @@ public:
     // the selected rows (or the active row); style without a block: new
     // circuits of that style, as many as the high word says (1 without).
     void ApplyToSelection(uint32_t wParam, const TRecCir* carried);
+    // The values rows row..row2 (-1: the last) do not share with the first:
+    // 2 the style, 4 the consumption, 8 the length (not of a busbar feeder).
+    int BandFlags(int32_t row, int32_t row2);
+    // A block selected (or deselected): the band and the new-circuit button follow.
+    void BlockSelected(int32_t row, int32_t row2);
+    void BlockDeselected();
+    // A left click on `cell`: the second one on the active cell within a
+    // second opens its editor (true). EndSecondClick: the second is over.
+    bool ClickOnCell(const platform::spread::TSS_CellCoord& cell);
+    void EndSecondClick();
+    bool SecondClickArmed() const { return FEntrerModeEdition; }
+    // The active cell's editor, the caret at the end of its text.
+    void OpenCellEditor();
 
 private:
     bool VReadData(platform::spread::TSS_VQueryData* query);
@@ -124,6 +138,8 @@ private:
     bool FRefreshPending = false;
     int32_t FLockedTo = 0; // the last row that may carry locks of its own
     QPointer<TRowGlyphs> FGlyphs; // over the row headers, owned by them
+    bool FEntrerModeEdition = false; // a first click on the active cell was made
+    QTimer* FSecondClick = nullptr;
 };
 
 } // namespace fer

@@ -202,6 +202,16 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
                 g.SetEditMode(false);
             return true;
         }
+        if (m->button() == Qt::LeftButton && widget == viewport && !(m->modifiers() & Qt::ShiftModifier) &&
+            ClickOnCell(cellAt(inViewport(event))))
+            return true;
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        // The second press of a double click counts as a second click.
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() == Qt::LeftButton && widget == viewport && ClickOnCell(cellAt(inViewport(event))))
+            return true;
         break;
     }
     case QEvent::MouseMove: {

@@ -13,13 +13,16 @@
 #include "platform/window_messages.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "sample_project_fixture.h"
 
 #include <QClipboard>
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -210,6 +213,81 @@ TEST_F(QuickEntry, AListCellOfTheEntryRowOpenedAndLeftUntouchedMakesNoCircuit)
     view->setCurrentIndex(view->model()->index(1, 0));
     QCoreApplication::processEvents();
     EXPECT_EQ(sheet->Rows().Count(), 6);
+}
+
+TEST_F(QuickEntry, ABlocksBandFlagsTheValuesItsRowsDoNotShare)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    // Row 2 made like row 1 but for what each case changes.
+    const auto like1 = [&g] {
+        for (int col : {int(qcStyle), int(qcConsommation), int(qcLongueur), int(qcTypeRecepteur)})
+            g.SetData(col, 2, g.GetData(col, 1));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int flags;
+    };
+    const std::vector<Case> cases = {
+        {"the same values", [] {}, 0},
+        {"style in other case", [&g] { g.SetData(qcStyle, 2, g.GetData(qcStyle, 1).toUpper()); }, 0},
+        {"another style", [&g] { g.SetData(qcStyle, 2, "Eclairage"); }, 2},
+        {"another consumption", [&g] { g.SetData(qcConsommation, 2, "9kW"); }, 4},
+        {"another length", [&g] { g.SetData(qcLongueur, 2, "99"); }, 8},
+        {"a busbar feeder's length",
+         [&g] {
+             g.SetData(qcLongueur, 2, "99");
+             g.SetData(qcTypeRecepteur, 2, "10");
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        like1();
+        c.change();
+        EXPECT_EQ(sheet->BandFlags(1, 2), c.flags) << c.what;
+    }
+    sheet->RefreshRows();
+    EXPECT_EQ(sheet->BandFlags(1, -1), 2 | 4 | 8) << "the sample's rows all differ";
+    // The band and the button follow the block.
+    QStringList band;
+    Doc().EditServices.InitializeBandeau = [&band](const QString& st, const QString& co, const QString& le, int m) {
+        band << st << co << le << QString::number(m);
+    };
+    sheet->BlockSelected(1, 3);
+    EXPECT_EQ(band, QStringList({"Moteur", "2.2kW", "35", "14"}));
+    EXPECT_TRUE(Doc().FIsReplaceCir);
+    ASSERT_TRUE(w->EditingBar());
+    EXPECT_EQ(w->EditingBar()->NewCircuit()->text(), "Remplacer circuit");
+    sheet->BlockDeselected();
+    EXPECT_FALSE(Doc().FIsReplaceCir);
+    EXPECT_EQ(w->EditingBar()->NewCircuit()->text(), "Nouveau circuit");
+}
+
+TEST_F(QuickEntry, ASecondClickOnTheActiveCellWithinASecondOpensItsEditor)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    g.SetActiveCell({qcDesignation, 2});
+    EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 2})) << "a first click only arms";
+    EXPECT_TRUE(sheet->SecondClickArmed());
+    EXPECT_TRUE(sheet->ClickOnCell({qcDesignation, 2}));
+    QWidget* editor = g.View()->openEditor();
+    ASSERT_TRUE(editor);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        EXPECT_EQ(line->cursorPosition(), line->text().size()) << "the caret at the end";
+        EXPECT_FALSE(line->hasSelectedText());
+    }
+    g.View()->finishEditing();
+    // The second click after the timer ran out (a second and a half later): no editor.
+    EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 2}));
+    sheet->EndSecondClick();
+    EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 2}));
+    EXPECT_EQ(g.View()->openEditor(), nullptr);
+    // A first click on another cell arms only.
+    sheet->EndSecondClick();
+    EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 3}));
+    EXPECT_EQ(g.View()->openEditor(), nullptr);
 }
 
 TEST_F(QuickEntry, AnUnchangedRowWritesNothingAndOpensNoStep)
