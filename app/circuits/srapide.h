@@ -10,6 +10,7 @@
 #include "platform/spread/spread_types.h"
 
 #include <QCursor>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +22,9 @@ class QMenu;
 class QPainter;
 class QRect;
 class QTimer;
+class QKeyEvent;
+class QMimeData;
+class QPixmap;
 
 namespace fer {
 
@@ -111,6 +115,32 @@ public:
     // The active cell's editor, the caret at the end of its text.
     void OpenCellEditor();
 
+    // Dragging the selected block's circuits; dropping circuits of another
+    // project window (Ctrl held) at the active cell.
+    bool InsideDragBlock(const platform::spread::TSS_CellCoord& cell) const;
+    // The sheet whose grid (or its view) is `control`; none when it is not a sheet's.
+    static const TSRapide* SheetOfControl(const QWidget* control);
+    bool StartDrag();
+    QPixmap DragImage() const;
+    bool AcceptsDrag(const QMimeData* mime, Qt::KeyboardModifiers keys) const;
+    // The pointer over `at` (inside the grid), or beyond it (`inside` false: a
+    // negative column or row is the side it left by): the active cell follows;
+    // true when a drop would be accepted.
+    bool DragOverCell(const platform::spread::TSS_CellCoord& at, bool inside);
+    bool DropCircuits(const QMimeData* mime, const platform::spread::TSS_CellCoord& at);
+    // `copies` copies of `records` pasted at row `row` (before its circuit,
+    // after the last one on the entry row) in the step "Coller".
+    bool PasteArrayAt(TCirArray& records, int32_t row, int copies, const QString& step = QStringLiteral("Coller"));
+    // Applies `affect` to the circuits of `etendue` (0 the selection, 1 the
+    // distribution, 2 the project) in the step `undoText`.
+    void Affectation(uint8_t etendue, int32_t aValue, const QString& undoText,
+                     const std::function<bool(TRecCir& rec, int32_t num, int32_t value)>& affect) override;
+    // The typical block `number` of the typical-block file inserted at the
+    // active row (as many times as asked with Ctrl or Shift held); the selected
+    // block's circuits saved as a new typical block.
+    void InsertTypicalBlock(int number);
+    void SaveTypicalBlock();
+
 private:
     bool VReadData(platform::spread::TSS_VQueryData* query);
     void LockRowCells(int row, const TRecCir& rec);
@@ -140,6 +170,15 @@ private:
     QPointer<TRowGlyphs> FGlyphs; // over the row headers, owned by them
     bool FEntrerModeEdition = false; // a first click on the active cell was made
     QTimer* FSecondClick = nullptr;
+    // A press inside the selected block: a drag starts once the mouse moves far enough.
+    bool FDragArmed = false;
+    QPoint FDragPress;
+    QTimer* FDragDropTimer = nullptr;
+    void StopDragTimer();
+    void RegisterSheet(bool alive) const;
+    void ReplayDragOver();
+    bool DragEvent(QEvent* event);
+    bool KeyDown(QKeyEvent* event);
 };
 
 } // namespace fer

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QChildEvent>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -164,6 +166,10 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
     QWidget* viewport = g.View() ? g.View()->viewport() : nullptr;
     if (!viewport)
         return TWorks::eventFilter(watched, event);
+    if (watched == g.View() && event->type() == QEvent::KeyPress && KeyDown(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (watched == viewport && DragEvent(event))
+        return true;
     // The cell editor covers the active cell and its handle: it is watched too.
     if (watched == viewport && event->type() == QEvent::ChildAdded) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
@@ -202,9 +208,17 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
                 g.SetEditMode(false);
             return true;
         }
-        if (m->button() == Qt::LeftButton && widget == viewport && !(m->modifiers() & Qt::ShiftModifier) &&
-            ClickOnCell(cellAt(inViewport(event))))
-            return true;
+        if (m->button() == Qt::LeftButton && widget == viewport && !(m->modifiers() & Qt::ShiftModifier)) {
+            // A press inside the selected block may start a drag of its circuits.
+            const QPoint p = inViewport(event);
+            if (!FCurAffaire->GetModifInterdite() && InsideDragBlock(cellAt(p))) {
+                FDragArmed = true;
+                FDragPress = p;
+                return true;
+            }
+            if (ClickOnCell(cellAt(p)))
+                return true;
+        }
         break;
     }
     case QEvent::MouseButtonDblClick: {
@@ -218,11 +232,29 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
         auto* m = static_cast<QMouseEvent*>(event);
         if (FFilling)
             return true;
+        if (FDragArmed && (m->buttons() & Qt::LeftButton)) {
+            if ((inViewport(event) - FDragPress).manhattanLength() >= QApplication::startDragDistance()) {
+                FDragArmed = false;
+                StartDrag();
+            }
+            return true;
+        }
         const bool over = m->buttons() == Qt::NoButton && OnHandle(inViewport(event));
         ShowHandleCursor(over ? widget : nullptr);
         break;
     }
     case QEvent::MouseButtonRelease: {
+        StopDragTimer();
+        if (FDragArmed) {
+            // Pressed in the block and released without a drag: a plain click.
+            FDragArmed = false;
+            const TSS_CellCoord cell = cellAt(inViewport(event));
+            g.DeSelectBlock();
+            if (cell.Col > 0 && cell.Row > 0)
+                g.SetActiveCell(cell);
+            ClickOnCell(cell);
+            return true;
+        }
         if (!FFilling)
             break;
         FFilling = false;

@@ -8,6 +8,7 @@
 #include "document/project_document.h"
 #include "platform/spread/spread_view.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -100,6 +101,29 @@ void TSRapide::OpenCellEditor()
         line->deselect();
         line->end(false);
     }
+}
+
+bool TSRapide::KeyDown(QKeyEvent* e)
+{
+    TCustomFSpread8& g = *SpreadCircuits;
+    const bool shift = e->modifiers() & Qt::ShiftModifier, ctrl = e->modifiers() & Qt::ControlModifier;
+    if (e->key() == Qt::Key_F6 && !g.IsEditing()) {
+        OpenCellEditor();
+        return true;
+    }
+    if (e->key() != Qt::Key_End || (!shift && !ctrl) || g.IsEditing())
+        return false;
+    const platform::spread::TSS_CellCoord a = g.ActiveCell();
+    const int32_t last = std::max(1, FRows->Count());
+    if (shift) {
+        // To the last shown column of the last circuit (Ctrl) or of the active row.
+        g.SetSelectBlock(a, {int32_t(kQuickEntryShownColumns), ctrl ? last : a.Row});
+    } else {
+        g.SetActiveCell({int32_t(kQuickEntryShownColumns) - 2, last});
+    }
+    if (!(g.IsBlockSelected() && g.SelBlock().UL.Row != g.SelBlock().LR.Row))
+        SelectActiveCircuit();
+    return true;
 }
 
 } // namespace fer

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
@@ -656,6 +657,53 @@ TEST_F(QuickEntry, TheGlyphsOfARowShowItsStateAndTheEntryRowNone)
     EXPECT_GT(protection, toCalculate) << "the triangle";
     EXPECT_GT(toCalculate, 0);
     EXPECT_EQ(StatePixels(*sheet, sheet->Rows().Count() + 1, 2), 0) << "the entry row";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickEntry, AnAffectationRunsOverTheSelectionTheDistributionOrTheProject)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    g.SetSelectBlock({1, 2}, {-1, 3});
+    const auto run = [this](uint8_t extent) {
+        std::vector<int> seen;
+        sheet->Affectation(extent, 7, QStringLiteral("Affecter"), [&seen](TRecCir& rec, int32_t no, int32_t value) {
+            EXPECT_EQ(value, 7);
+            EXPECT_FALSE(rec.DataSais.RepCir.isEmpty());
+            seen.push_back(no);
+            return true;
+        });
+        return seen;
+    };
+    EXPECT_EQ(run(0), std::vector<int>({Doc().NoCirLoc2Gbl(2), Doc().NoCirLoc2Gbl(3)}));
+    EXPECT_EQ(run(1).size(), 5u);
+    EXPECT_EQ(int(run(2).size()), Doc().Circuits().Count());
+}
+
+TEST_F(QuickEntry, EndWithShiftOrCtrlSelectsOrMovesToTheLastCircuit)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    const auto press = [&g](Qt::KeyboardModifiers keys) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_End, keys);
+        QCoreApplication::sendEvent(g.View(), &e);
+    };
+    g.SetActiveCell({2, 2});
+    press(Qt::ShiftModifier);
+    ASSERT_TRUE(g.IsBlockSelected());
+    EXPECT_EQ(g.SelBlock().LR.Row, 2);
+    EXPECT_EQ(g.SelBlock().LR.Col, kQuickEntryShownColumns);
+    g.DeSelectBlock();
+    g.SetActiveCell({2, 2});
+    press(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(g.SelBlock().LR.Row, 5);
+    g.DeSelectBlock();
+    press(Qt::ControlModifier);
+    EXPECT_EQ(g.ActiveCell().Row, 5);
+    EXPECT_EQ(g.ActiveCell().Col, kQuickEntryShownColumns - 2);
 }
 
 } // namespace
