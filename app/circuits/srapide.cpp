@@ -20,6 +20,7 @@
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QHeaderView>
@@ -164,6 +165,7 @@ void TSRapide::FirstInit()
         g.View()->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
         g.View()->viewport()->installEventFilter(this);
         g.View()->installEventFilter(this);
+        g.View()->horizontalHeader()->viewport()->installEventFilter(this);
         // Circuits of another project window may be dropped here.
         g.View()->viewport()->setAcceptDrops(true);
         g.View()->viewport()->setMouseTracking(true);
@@ -845,9 +847,19 @@ void TSRapide::BuildCircuitMenu(QMenu& menu)
     for (const char* name : {"ActEditCut", "ActEditCopy", "ActEditPaste", "ActEditSuppr", "ActEditSheetFind"})
         command(name);
     menu.addSeparator();
-    for (const char* name : {"ActCirEdit", "ActCirNew", "ActDistInfo", "ActCirCalcul"})
+    command("ActCirEdit");
+    // A new circuit of a style at the active row (or the selection replaced).
+    const bool replace = FCurAffaire && FCurAffaire->FIsReplaceCir;
+    QMenu* styles = menu.addMenu(replace ? QStringLiteral("&Remplacer circuit") : QStringLiteral("&Nouveau circuit"));
+    styles->setObjectName(QStringLiteral("NouveauCircuit1"));
+    styles->menuAction()->setObjectName(QStringLiteral("NouveauCircuit1"));
+    styles->setEnabled(FCurAffaire && !FCurAffaire->GetModifInterdite());
+    for (const QString& style : StyleNames())
+        connect(styles->addAction(style), &QAction::triggered, this, [this, style] { NewCircuitOfStyle(style); });
+    for (const char* name : {"ActDistInfo", "ActCirCalcul"})
         command(name);
     menu.addSeparator();
+    command("ActOutilPrefs");
     QAction* lines = menu.addAction(QStringLiteral("Affiche la grille du tableur"));
     lines->setCheckable(true);
     lines->setChecked(SpreadCircuits->GetBool(9));
@@ -856,9 +868,45 @@ void TSRapide::BuildCircuitMenu(QMenu& menu)
     numbers->setCheckable(true);
     numbers->setChecked(SpreadCircuits->GetBool(4));
     connect(numbers, &QAction::toggled, this, [this](bool on) { SpreadShowRowsHeaderChange(on); });
+    QAction* font = menu.addAction(QStringLiteral("Fonte des cellules"));
+    font->setToolTip(QStringLiteral("Fonte cellules"));
+    connect(font, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, SpreadCircuits->font(), this);
+        if (ok)
+            FontCirChange(chosen);
+    });
     menu.addSeparator();
     command("ActCirVerrouille");
     command("ActCirDeverrouiller");
+}
+
+void TSRapide::BuildColumnMenu(QMenu& menu)
+{
+    QAction* fit = menu.addAction(QStringLiteral("Ajuster la largeur des colonnes"));
+    connect(fit, &QAction::triggered, this, [this] {
+        if (SpreadCircuits->View())
+            SpreadCircuits->View()->resizeColumnsToContents();
+    });
+    if (TMainWindowServices* main = MainWindowServices())
+        if (QAction* a = main->Command(QStringLiteral("ActDispCols")))
+            menu.addAction(a);
+    QAction* font = menu.addAction(QStringLiteral("Fonte de l'entête des colonnes"));
+    font->setToolTip(QStringLiteral("Fonte colonnes"));
+    connect(font, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, SpreadCircuits->font(), this);
+        if (ok)
+            FontHeaderChange(chosen);
+    });
+}
+
+void TSRapide::NewCircuitOfStyle(const QString& style)
+{
+    TRecCir carried{};
+    carried.DataSais.Style.setText(QString(style).remove(QLatin1Char('&')).left(25));
+    FocusWork();
+    Message(platform::WM_APPLY_TO_SELECTION, qcStyle, reinterpret_cast<intptr_t>(&carried));
 }
 
 void TSRapide::FontCirChange(const QFont& font) { SpreadCircuits->SetFontCells(font); }

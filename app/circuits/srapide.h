@@ -67,6 +67,12 @@ public:
     // The circuit menu of the sheet (right button): the main window's commands
     // that work on the sheet, its grid lines and row numbers.
     void BuildCircuitMenu(QMenu& menu);
+    // The column menu (right button on the column headers): fit the widths,
+    // show or hide columns, the headers' font.
+    void BuildColumnMenu(QMenu& menu);
+    // The new-circuit menu's style item: circuits of `style` at the active row
+    // (the selected rows take it in replace mode).
+    void NewCircuitOfStyle(const QString& style);
     // The status glyphs of row `row` in its header cell `cell` (beside the row's number).
     void PaintRowGlyphs(QPainter& painter, const QRect& cell, int32_t row);
 

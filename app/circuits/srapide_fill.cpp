@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QChildEvent>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -170,6 +171,14 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (watched == viewport && DragEvent(event))
         return true;
+    if (g.View()->horizontalHeader() && watched == g.View()->horizontalHeader()->viewport() &&
+        event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        QMenu menu(&g);
+        BuildColumnMenu(menu);
+        menu.exec(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
     // The cell editor covers the active cell and its handle: it is watched too.
     if (watched == viewport && event->type() == QEvent::ChildAdded) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {

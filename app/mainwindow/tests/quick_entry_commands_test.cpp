@@ -235,8 +235,34 @@ TEST_F(QuickEntryCommands, TheSheetsLockCommandsFollowItsSelectionAndItsMenuOffe
     for (QAction* a : menu.actions())
         if (!a->isSeparator())
             items << a->objectName();
-    for (const char* name : {"ActEditCut", "ActEditCopy", "ActEditPaste", "ActCirVerrouille", "ActCirDeverrouiller"})
+    for (const char* name : {"ActEditCut", "ActEditCopy", "ActEditPaste", "ActCirVerrouille", "ActCirDeverrouiller",
+                             "NouveauCircuit1", "ActOutilPrefs"})
         EXPECT_TRUE(items.contains(QString::fromLatin1(name))) << name;
+    // A style of the new-circuit submenu makes a circuit at the active row.
+    QMenu* styles = nullptr;
+    for (QAction* a : menu.actions())
+        if (a->menu() && a->menu()->objectName() == QLatin1String("NouveauCircuit1"))
+            styles = a->menu();
+    ASSERT_TRUE(styles);
+    QAction* lighting = nullptr;
+    for (QAction* a : styles->actions())
+        if (a->text() == QLatin1String("Eclairage"))
+            lighting = a;
+    ASSERT_TRUE(lighting);
+    sheet->SpreadCircuits->DeSelectBlock();
+    sheet->SpreadCircuits->SetActiveCell({1, 1});
+    lighting->trigger();
+    TRecCir first{};
+    sheet->Rows().ReadRow(1, first);
+    EXPECT_EQ(first.DataSais.Style.text(), "Eclairage");
+    EXPECT_EQ(CircuitsOf(*child, "TGBT").size(), 6);
+    QMenu columns;
+    sheet->BuildColumnMenu(columns);
+    QStringList texts;
+    for (QAction* a : columns.actions())
+        texts << a->text();
+    EXPECT_EQ(texts, QStringList({"Ajuster la largeur des colonnes", "&Afficher/Masquer des colonnes",
+                                  "Fonte de l'entête des colonnes"}));
     child->SetAffModified(false);
 }
 
