@@ -62,6 +62,9 @@ TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
             const QString ref = r.DataSais.RepCir.text();
             SCOPED_TRACE(qPrintable(ref));
             EXPECT_FALSE(r.DataResult.Cable.text().startsWith(QStringLiteral("Erreur "))) << "no failed sizing";
+            // Every device is checked against, and breaks, the prospective current where it stands.
+            EXPECT_TRUE(r.IsVerifIcu);
+            EXPECT_GE(r.CtrlX1.PCProtection, r.DataResult.ICCMaxAm) << "breaking capacity (kA)";
             if (r.DataSais.TabAmont.text() != QLatin1String("TGBT") || r.DataSais.TypRecepteur == 6)
                 continue;
             ++seen;
@@ -88,6 +91,7 @@ TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
 // currents, and the maximum currents on the no-load 420 V. The section is the
 // one the sizing chose (1.5 mm² carries 13 A; the let-through energy of a
 // breaker without limitation curve at the board's 21 kA may ask for more).
+// The board's 21 kA need a breaker of the 25 kA modular range.
 TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
 {
     Open("Exemple");
@@ -96,7 +100,7 @@ TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
     ASSERT_TRUE(doc->LitCir(doc->Circuits().IndexOf(QStringLiteral("C3")), r));
     const double ib = 7500 / (std::sqrt(3.0) * 400 * 0.85); // 12.74 A
     EXPECT_NEAR(r.DataResult.IBC, ib, 0.01);
-    EXPECT_EQ(r.DataForc.RefInterne.text(), QStringLiteral("DZC13"));
+    EXPECT_EQ(r.DataForc.RefInterne.text(), QStringLiteral("DZCX13")) << "the 25 kA range at the 21 kA main board";
     EXPECT_EQ(r.DataResult.EtatCir, 0);
     const double s = r.DataForc.SPH;
     ASSERT_GE(s, 1.5);
