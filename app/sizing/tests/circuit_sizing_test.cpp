@@ -3,15 +3,18 @@
 #include "calcrules/board_feeders.h"
 #include "calcrules/fault_loops.h"
 #include "calcrules/impedances.h"
+#include "calcrules/tensions_vide.h"
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "protection/breaker_list_state.h"
 #include "protection/pole_arrangements.h"
 #include "services/folders.h"
 #include "sizing/circuit_sizing.h"
 
 #include <QDir>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace fer::calctest {
@@ -165,6 +168,96 @@ TEST_F(CircuitSizing, FailedCircuitShowsItsErrorNumberAndAssociatedCircuitsAreNo
     EXPECT_EQ(rec.CtrlX2.Indice.text(), "B");
 }
 
+TEST_F(CircuitSizing, TheResidualCurrentCodeAsGivenStaysReadableDuringTheSizing)
+{
+    rec.IsCalcCI = false; // no indirect-contact check: the sizing works with code 7
+    rec.IsCalcCC = false; // no short-circuit check: the dispensation option does not apply
+    rec.DataSais.ProtUC = 3;
+    rec.CirOptions.NonAssSurchCCC = true;
+    uint8_t during = 0, memorised = 0;
+    bool optionDuring = true;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir& r, uint8_t, bool, int&) -> bool {
+        during = r.DataSais.ProtUC;
+        memorised = d.FRecCan.MemProtUCCir;
+        optionDuring = r.CirOptions.NonAssSurchCCC;
+        d.FRecCan.RemediationUc = 8;
+        r.DataResult.EtatCir = 0;
+        return true;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(during, 7);
+    EXPECT_EQ(memorised, 3) << "the checks read the circuit's own code";
+    EXPECT_FALSE(optionDuring);
+    EXPECT_EQ(rec.DataSais.ProtUC, 3);
+    EXPECT_EQ(can().MemProtUCCir, 0);
+    EXPECT_TRUE(rec.CirOptions.NonAssSurchCCC);
+    EXPECT_EQ(rec.TfSupTAdmUC_RemediationUc, 8);
+}
+
+// An LV/LV transformer feeder: the fed board's no-load voltage follows its
+// nominal voltage, its transformer no-load voltage and nominal voltage come
+// back as they were, also when the sizing fails with an exception.
+TEST_F(CircuitSizing, TheFedTransformerBoardKeepsItsOwnVoltages)
+{
+    rec.DataSais.TypRecepteur = 9;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        TRecTab tr = Board("TR1", "C1");
+        tr.DebR.tRec = 28;
+        tr.TabData.UsTab = 230;
+        tr.TabData.U0Tab = 0;
+        tr.UVideTransfo = 999;
+        tr.HorsData.ContenuTab = TContenu::tc3PNT;
+        window->FRecFer.Aval = TTRec::from(tr);
+        int16_t u0During = -1;
+        EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool, int&) -> bool {
+            u0During = d.FRecFer.Aval.Tab.TabData.U0Tab;
+            d.FRecFer.Aval.Tab.UVideTransfo = 1;
+            if (fails)
+                throw std::runtime_error("forced");
+            return true;
+        };
+        if (fails) {
+            EXPECT_THROW(DimensionneCircuit(*window, rec, 1, true), std::runtime_error);
+        } else {
+            DimensionneCircuit(*window, rec, 1, true);
+        }
+        const TRecTab after = window->FRecFer.Aval.Tab;
+        EXPECT_EQ(u0During, CalculTensionVide(230, can().DefVar.COEF_U_VIDE));
+        EXPECT_GT(u0During, 230);
+        EXPECT_EQ(after.TabData.UsTab, 230);
+        if (!fails) {
+            EXPECT_EQ(after.UVideTransfo, 1) << "the sizing's own value is its own";
+        }
+    }
+    // The voltages are put back around their computation only.
+    TRecTab tr = window->FRecFer.Aval.Tab;
+    tr.UVideTransfo = 999;
+    window->FRecFer.Aval = TTRec::from(tr);
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool, int&) -> bool {
+        EXPECT_EQ(d.FRecFer.Aval.Tab.UVideTransfo, 999);
+        return true;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+}
+
+TEST_F(CircuitSizing, AFedBoardWithIncompleteUpsDataIsSaidOnce)
+{
+    rec.DataSais.TypRecepteur = 6;
+    TRecTab td = Board("TD2", "C1");
+    td.DebR.tRec = 26;
+    td.HorsData.ASI_Oui = true;
+    window->FRecFer.Aval = TTRec::from(td);
+    window->FRecFer.AvalAsi = TRecASI{};
+    EtapesDimensionnement().Conducteurs = [](TProjectDocument&, TRecCir&, uint8_t, bool, int&) { return true; };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(shown.count("Les données de l'ASI du réseau  sont incomplètes. Vérifiez les données."), 1);
+    shown.clear();
+    rec.DataSais.TypRecepteur = 5;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_FALSE(shown.join('\n').contains("ASI")) << "a circuit that feeds no board says nothing of its UPS";
+}
+
 TEST_F(CircuitSizing, CableTypeChangedWithoutNoticeIsPutBackAndFlagged)
 {
     EtapesDimensionnement().Conducteurs = [](TProjectDocument&, TRecCir& r, uint8_t, bool, int&) -> bool {
@@ -243,6 +336,68 @@ TEST_F(CircuitSizingCatalogue, TheProtectionIsChosenBeforeTheConductors)
     // Sections without a cable family nor installation tables are not a sized link: never a pass.
     EXPECT_NE(rec.DataResult.EtatCir, 0);
     EXPECT_NE(rec.IErreurCir, 0);
+}
+
+// A candidate simulated by the breaker choice list while the list hides the
+// selectivity only has its breaking capacity checked when the circuit does
+// not ask for that check: no conductor is sized, no final check runs.
+TEST_F(CircuitSizingCatalogue, TheChoiceListWithoutSelectivityOnlyChecksTheBreakingCapacity)
+{
+    int sized = 0, checked = 0;
+    EtapesDimensionnement().Sections = [&](TProjectDocument&, TRecCir&, bool& goOn, bool, uint8_t, bool&,
+                                           const std::bitset<256>&, const TChampPoles&, TErreursSignalees&, int&) {
+        ++sized;
+        return goOn;
+    };
+    EtapesDimensionnement().ControlesA = [&](TProjectDocument&, TRecCir&, uint8_t, int) { ++checked; };
+    rec.IsVerifIcu = false;
+    const struct {
+        bool listShown, selectivityShown, verifIcu;
+        uint8_t mode;
+        bool onlyCapacity;
+    } rows[] = {
+        {true, false, false, 2, true},   {true, false, false, 3, true},  {true, true, false, 2, false},
+        {true, false, true, 2, false},   {true, false, false, 1, false}, {false, false, false, 2, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.listShown << r.selectivityShown << r.verifIcu << int(r.mode));
+        sized = checked = 0;
+        TRecCir c = rec;
+        c.IsVerifIcu = r.verifIcu;
+        c.DataForc.SPH = 0;
+        std::optional<TListeDisjoncteurOuverte> list;
+        if (r.listShown) {
+            list.emplace();
+            list->SetSelectiviteAffichee(r.selectivityShown);
+        }
+        DimensionneCircuit(*window, c, r.mode, false);
+        EXPECT_EQ(c.DataForc.RefInterne.text(), "DZC50") << "the candidate is chosen either way";
+        EXPECT_EQ(sized, r.onlyCapacity ? 0 : 1);
+        EXPECT_EQ(checked, r.onlyCapacity ? 0 : 1);
+    }
+    EXPECT_FALSE(EtatListeDisjoncteur().Ouverte) << "the list's state goes with it";
+}
+
+TEST_F(CircuitSizingCatalogue, TheDevicesStepsAreLoadedAgainBeforeTheSizing)
+{
+    rec.DataForc.RefInterne.setText("DZC50");
+    TReglagesCrans steps{};
+    steps.NoCranPasCRiPrim = 5;
+    steps.NoCranPasLRiPrim = 3;
+    rec.RegCrans = steps;
+    TReglagesCrans during = steps;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument&, TRecCir& r, uint8_t, bool, int&) -> bool {
+        during = r.RegCrans;
+        return true;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(during.NoCranPasCRiPrim, 0) << "a modular breaker has no trip-unit steps";
+    EXPECT_EQ(during.NoCranPasLRiPrim, 0);
+
+    rec.RegleParConsole = true; // settings given by the console are left alone
+    rec.RegCrans = steps;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(during.NoCranPasCRiPrim, 5);
 }
 
 TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)
