@@ -7,10 +7,12 @@
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "curves/pertes_joule_form.h"
 #include "protection/breaker_list_state.h"
 #include "protection/pole_arrangements.h"
 #include "services/folders.h"
 #include "sizing/circuit_sizing.h"
+#include "sizing/joule_loss_study.h"
 
 #include <QDir>
 #include <cmath>
@@ -68,6 +70,8 @@ TEST_F(CircuitSizing, AnExceptionInsideTheSizingRestoresWhatItSaved)
     rec.DataSais.ProtUC = 3;
     rec.CirOptions.NonAssSurchCCC = true;
     const TOptCalcul before = window->FOptCalc;
+    const TDefVarSi normeBefore = can().DefVar;
+    const TTypDIS upstreamBefore = window->FAmont->FDataDisjA;
     const bool modified = window->AffModified();
     bool seen = false;
     EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir& r, uint8_t, bool, int&) -> bool {
@@ -85,6 +89,9 @@ TEST_F(CircuitSizing, AnExceptionInsideTheSizingRestoresWhatItSaved)
     EXPECT_EQ(std::memcmp(&window->FOptCalc, &before, sizeof before), 0) << "the options as they were";
     EXPECT_EQ(window->AffModified(), modified) << "its own switches never mark the project modified";
     EXPECT_FALSE(can().DefVar.IsDemiNeAutorSansDecl);
+    EXPECT_EQ(std::memcmp(&can().DefVar, &normeBefore, sizeof normeBefore), 0) << "the standard as it was";
+    EXPECT_EQ(std::memcmp(&window->FAmont->FDataDisjA, &upstreamBefore, sizeof upstreamBefore), 0)
+        << "the upstream breaker as it was";
     EXPECT_EQ(window->FAmont->FDataDisjA.NoAsso, 7);
     EXPECT_EQ(window->FAmont->FDataDisjA.NoCoordTN, 3);
     EXPECT_EQ(rec.DataSais.ProtUC, 3);
@@ -398,6 +405,121 @@ TEST_F(CircuitSizingCatalogue, TheDevicesStepsAreLoadedAgainBeforeTheSizing)
     rec.RegCrans = steps;
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(during.NoCranPasCRiPrim, 5);
+}
+
+// The compact breakers' magnetic release is set between 5 and 10 In. The
+// automatic choice takes the lowest setting (the shortest clearing of the
+// least fault current) and warns when a starting current reaches its lower
+// tolerance; a setting the user forced stays as given.
+TEST_F(CircuitSizingCatalogue, ACompactBreakerTakesItsLowestMagneticSettingUnlessForced)
+{
+    EtapesDimensionnement().Sections = [](TProjectDocument& d, TRecCir& r, bool& goOn, bool, uint8_t, bool&,
+                                          const std::bitset<256>&, const TChampPoles&, TErreursSignalees&, int&) {
+        d.FRecCan.NBCPHX = d.FRecCan.NBCPEX = 1;
+        d.FRecCan.SPHX = d.FRecCan.SPEX = 16;
+        r.DataForc.NBCPH = r.DataForc.NBCPE = 1;
+        r.DataForc.SPH = r.DataForc.SPE = 16;
+        r.DataResult.IrthMax = 100;
+        return goOn;
+    };
+    rec.DataSais.TypRecepteur = 1;
+    rec.DataSais.CabContenu = TContenu::tc3PT;
+    rec.CtrlX1.ProtNeutre = pc3P3D;
+    rec.DataSais.ProtBase = 1;
+    rec.CtrlX1.FicConst.setText("DiziCompacts.dug");
+    rec.DataResult.IBC = float(30000 / 400.0 / 0.85 / std::sqrt(3.0) / 0.92); // 55.4 A
+    const struct {
+        bool forced;
+        float startRatio;
+        double im;
+        bool warned;
+    } rows[] = {{false, 0, 315, false}, {false, 7, 315, true}, {false, 4, 315, false}, {true, 7, 630, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.forced << " " << r.startRatio);
+        shown.clear();
+        TRecCir c = rec;
+        c.CtrlX2.IDsurIN = r.startRatio;
+        if (r.forced) {
+            c.DataForc.ProtecForce = true;
+            c.DataForc.RefInterne.setText("DZK63");
+            c.DataForc.ProtCalibre = 63;
+            c.DataForc.INSUR = 63;
+            c.DataForc.INCC = 630;
+        }
+        DimensionneCircuit(*window, c, 1, true);
+        EXPECT_EQ(c.DataForc.RefInterne.text(), "DZK63");
+        EXPECT_FLOAT_EQ(c.DataForc.INSUR, 63);
+        EXPECT_NEAR(c.DataForc.INCC, r.im, 1e-3);
+        EXPECT_EQ(shown.join('\n').contains("(C118)"), r.warned) << shown.join('\n').toStdString();
+    }
+}
+
+// The Joule-loss study of a sized circuit, read from and written to the open
+// Joule-loss form: 100 m of 16 mm² copper, three phases, 50 A, loss factor
+// 50 %, no growth, one year at 0.20 per kWh; the alternative one size up.
+class JouleLossStudy : public CircuitSizingCatalogue, public TPertesJouleForm {
+protected:
+    void SetUp() override
+    {
+        CircuitSizingCatalogue::SetUp();
+        Initialized = true;
+        SetPertesJouleForm(this);
+        window->FOptCalc.OptPertesJoule.IsPJActiver = true;
+        study.Num = 1;
+        study.IsPJActiver = true;
+        study.AugmenterSph = 1;
+        study.FacteurPerte = 50;
+        study.TauxAccroissementElec = 0;
+        study.PrixElectricite = 0.20f;
+        study.AnneeMax = 1;
+        rec.DataSais.CabContenu = TContenu::tc3P;
+        rec.DataSais.Longueur = 100;
+        rec.DataForc.NBCPH = 1;
+        rec.DataForc.SPH = 16;
+        rec.DataResult.IBC = 50;
+        rec.PuisCir = 34.6f; // a power (kW): never taken for the current
+        rec.DataResult.EtatCir = 0;
+        can().R1PhCir = 100 * 18.51f / 16 / 1000 * 1.28f;
+    }
+    void TearDown() override
+    {
+        SetPertesJouleForm(nullptr);
+        CircuitSizingCatalogue::TearDown();
+    }
+    void GetRecPertesJouleCourant(TPertesJoule& r) const override
+    {
+        if (failure)
+            throw std::runtime_error("base verrouillée");
+        r = study;
+    }
+    void SetRecPertesJouleCourant(const TPertesJoule& r) override { study = r; }
+    TPertesJoule study{};
+    bool failure = false;
+};
+
+TEST_F(JouleLossStudy, TheLossesOfTheDesignCurrentAndOfTheNextSection)
+{
+    CalculCoutPertesJoule(*window, rec);
+    EXPECT_NEAR(study.R1PhCir, 0.148, 0.148 * 0.005);
+    EXPECT_NEAR(study.CumulPJSectionBase.at(1), 4.86e6, 4.86e6 * 0.005);
+    EXPECT_NEAR(study.CumulPJSectionBasePrix.at(1), 973, 973 * 0.005);
+    EXPECT_NEAR(study.CumulPJSectionOptimisee.at(1), 3.11e6, 3.11e6 * 0.005);
+    EXPECT_EQ(study.CodeCableOptimise.text(), QStringLiteral("25 mm²"));
+    EXPECT_FLOAT_EQ(study.DiminutionPertes, 36);
+    EXPECT_NEAR(study.PuissanceJouleMoyenneAnneeMaxBase, 555, 555 * 0.005);
+    EXPECT_NEAR(study.PuissanceJouleMoyenneAnneeMaxOptimisee, 355, 355 * 0.005);
+    EXPECT_FALSE(shown.join('\n').contains("Pertes Joule")) << shown.join('\n').toStdString();
+}
+
+TEST_F(JouleLossStudy, AFailureIsReportedAsWhatItIs)
+{
+    failure = true;
+    EXPECT_NO_THROW(CalculCoutPertesJoule(*window, rec)) << "the sizing goes on";
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Pertes Joule: ")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("base verrouillée")) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains("Coût trop élevé"));
+    EXPECT_EQ(rec.DataResult.EtatCir, 0);
 }
 
 TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)
