@@ -15,12 +15,10 @@
 #include "calcrules/standards_file.h"
 #include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
-#include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "circuits/list_circuits.h"
 #include "globalcalc/calc_circuit.h"
 #include "protection/pole_arrangements.h"
-#include "services/folders.h"
 #include "sizing/circuit_sizing.h"
 #include "upstream/install_upstream.h"
 
@@ -40,25 +38,19 @@ namespace {
 
 const QString kFamily = QStringLiteral("XLPE-1KV (90°C)");
 
-// Boards in TN with neutral, 400 V (420 V no-load); the main board with the
-// fault currents a supply calculation gives it (6 kA three-phase); feeders
-// protected by a moulded-case breaker, final circuits by a modular one, all
-// on multi-core XLPE cables laid by method C.
+// Boards in TN with neutral, 400 V (420 V no-load); the main board at the
+// terminals of a 160 kVA transformer (its supply calculated, about 5.7 kA),
+// without incoming device of its own; feeders protected by a moulded-case
+// breaker, final circuits by a modular one, all on multi-core XLPE cables
+// laid by method C.
 void ShapeBoard(TRecTab& t, int board)
 {
     t.DebR.tRec = 26;
     t.TabData.U0Tab = 420;
     t.TabData.TabNeutre = 3;
     t.HorsData.TabPhase = TPhase::TetraPh;
-    if (board == 0) {
-        TTabNSData ns = t.NSData;
-        ns.ICCMaxTabTriN = 6000;
-        ns.ICCMaxTabMonoN = 5500;
-        ns.ICC1TabN = 2500;
-        ns.IDTabN = 2500;
-        t.NSData = ns;
-        t.TabEx.Ik2MaxN = 5200;
-    }
+    if (board == 0)
+        t.TabData.ProtTabN = 15;
 }
 
 void ShapeCircuit(TRecCir& r)
@@ -133,6 +125,9 @@ TRound Run(int finals, const QString& config)
     CopieCoefNorme(doc.FRecCan);
     bench::OpenGeneratedProject(p);
     bench::GenerateBoards(p, finals, ShapeBoard, ShapeCircuit);
+    doc.FNormale->FData = bench::TransformerSupply(160);
+    if (!bench::CalculateSupply(doc))
+        std::fprintf(stderr, "the supply stays to recalculate\n");
     QString norme = QStringLiteral("C1510002");
     ChargeTablesModesPose(doc, norme, config + QLatin1Char('/'));
     doc.FerCables = std::make_shared<TFerCables>(&doc, QStringLiteral("DIZI"));
@@ -210,9 +205,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
-    Folders().SetRepBase(stage + QStringLiteral("/share/ferlan/Base/"));
+    bench::UseStagedFolders(stage);
     const QString config = QDir(stage).filePath(QStringLiteral("share/ferlan/Config"));
-    SetCatalogueDatabasesFolder(config);
     InstallUpstream();
     std::vector<int> sizes{50, 500, 5000};
     if (argc > 1)
