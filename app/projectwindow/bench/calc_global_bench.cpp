@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <vector>
 
@@ -91,25 +92,20 @@ int main(int argc, char** argv)
     if (argc > 1)
         sizes = {std::atoi(argv[1])};
     for (int finals : sizes) {
-        const int boards = std::max(1, finals / 10);
-        {
-            CalcSizer() = passing;
+        const auto run = [&](const TCalcSizer& sizer) {
+            CalcSizer() = sizer;
             bench::TGeneratedProject p;
             bench::GenerateSizedProject(p, finals, config);
-            const TFigures f = Time(p);
-            std::printf("silent run and balance: %d circuits (%d final) on %d boards: median %.1f ms of 5 "
-                        "(%d calculated)\n",
-                        p.circuits, finals, boards, f.median, f.calculated);
-        }
-        {
-            CalcSizer() = real;
-            bench::TGeneratedProject p;
-            bench::GenerateSizedProject(p, finals, config);
-            const TFigures f = Time(p);
-            std::printf("global calculation with the sizing: %d circuits (%d final): median %.1f ms of 5 "
-                        "(%d calculated); results digest %016llx\n",
-                        p.circuits, finals, f.median, f.calculated, static_cast<unsigned long long>(f.digest));
-        }
+            return std::pair{p.circuits, Time(p)};
+        };
+        const auto [circuits, alone] = run(passing);
+        std::printf("silent run and balance: %d circuits (%d final) on %d boards: median %.1f ms of 5 "
+                    "(%d calculated)\n",
+                    circuits, finals, std::max(1, finals / 10), alone.median, alone.calculated);
+        const TFigures sized = run(real).second;
+        std::printf("global calculation with the sizing: %d circuits (%d final): median %.1f ms of 5 "
+                    "(%d calculated); results digest %016llx\n",
+                    circuits, finals, sized.median, sized.calculated, static_cast<unsigned long long>(sized.digest));
     }
     std::printf("goals: the run alone, 500 circuits under 100 ms and 5,000 under 1 s; with the sizing, 5,000 "
                 "under 1 s\n");
