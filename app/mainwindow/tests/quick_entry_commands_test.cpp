@@ -371,6 +371,13 @@ TEST_F(QuickEntryCommands, ATypicalBlockIsSavedFromTheSelectionAndInsertedAtTheA
     // A block that is not there inserts nothing.
     sheet->Message(platform::WM_INSERT_TYPICAL_BLOCK, 5, 0);
     EXPECT_EQ(CircuitsOf(*child, "TGBT").size(), 7);
+    // A paste asked for no copy pastes once.
+    TCirArray block;
+    ASSERT_TRUE(w.ReadTypicalBlock(1, block));
+    child->BeginUndo(QStringLiteral("Coller"));
+    EXPECT_TRUE(DoPasteCirArray(*child, block, 0, 0));
+    child->EndUndo();
+    EXPECT_EQ(CircuitsOf(*child, "TGBT").size(), 9);
 }
 
 TEST(TypicalBlockFile, ABlockIsWrittenInSlotsAndAFileOfAnotherLayoutIsLeftAlone)
