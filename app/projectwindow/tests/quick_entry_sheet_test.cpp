@@ -663,6 +663,28 @@ TEST_F(QuickEntry, TheGlyphsOfARowShowItsStateAndTheEntryRowNone)
 
 namespace {
 
+TEST_F(QuickEntry, TheVoltageDropLimitTakes20AndRefuses20Point1)
+{
+    Open();
+    platform::spread::SpreadView* view = sheet->SpreadCircuits->View();
+    const QModelIndex cell = view->model()->index(0, qcDUMax - 1);
+    struct Case {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"20", true}, {"20.1", false}, {"19.5", true}};
+    for (const Case& c : cases) {
+        const QString before = sheet->SpreadCircuits->GetData(qcDUMax, 1);
+        const bool ok = view->model()->setData(cell, QString::fromLatin1(c.typed), Qt::EditRole);
+        const QString after = sheet->SpreadCircuits->GetData(qcDUMax, 1);
+        EXPECT_EQ(ok, c.accepted) << c.typed;
+        if (c.accepted) {
+            EXPECT_DOUBLE_EQ(after.toDouble(), QString::fromLatin1(c.typed).toDouble()) << c.typed;
+        } else {
+            EXPECT_EQ(after, before) << c.typed << " leaves the cell as it was";
+        }
+    }
+}
+
 TEST_F(QuickEntry, AnAffectationRunsOverTheSelectionTheDistributionOrTheProject)
 {
     Open();
