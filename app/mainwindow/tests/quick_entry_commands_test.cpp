@@ -251,6 +251,11 @@ TEST_F(QuickEntryCommands, TheSheetsLockCommandsFollowItsSelectionAndItsMenuOffe
     ASSERT_TRUE(lighting);
     sheet->SpreadCircuits->DeSelectBlock();
     sheet->SpreadCircuits->SetActiveCell({1, 1});
+    // Were Ctrl or Shift taken as held (a key state an earlier test left), the
+    // count asked is one.
+    platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
+        return platform::DialogAnswer{mrOk, std::nullopt, QStringLiteral("1")};
+    });
     lighting->trigger();
     TRecCir first{};
     sheet->Rows().ReadRow(1, first);

@@ -269,7 +269,17 @@ TEST_F(QuickEntry, ASecondClickOnTheActiveCellWithinASecondOpensItsEditor)
 {
     Open();
     TCustomFSpread8& g = *sheet->SpreadCircuits;
+    // Neither moving to a cell nor a single click opens its editor, even once
+    // the grid has laid itself out again.
+    sheet->RefreshRows();
+    g.View()->refreshNow();
+    const auto triggers = g.View()->editTriggers();
+    EXPECT_FALSE(triggers & QAbstractItemView::CurrentChanged);
+    EXPECT_FALSE(triggers & QAbstractItemView::SelectedClicked);
+    EXPECT_FALSE(triggers & QAbstractItemView::DoubleClicked);
+    EXPECT_TRUE(triggers & QAbstractItemView::AnyKeyPressed);
     g.SetActiveCell({qcDesignation, 2});
+    EXPECT_EQ(g.View()->openEditor(), nullptr);
     EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 2})) << "a first click only arms";
     EXPECT_TRUE(sheet->SecondClickArmed());
     EXPECT_TRUE(sheet->ClickOnCell({qcDesignation, 2}));
