@@ -162,7 +162,7 @@ void TSRapide::FirstInit()
     g.OnBlockDeselected = [this](TCustomFSpread8*) { BlockDeselected(); };
     if (g.View() && g.View()->viewport()) {
         // A cell is edited by typing, F2, or a second click on it (not the first).
-        g.View()->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        g.View()->setOwnerEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
         g.View()->viewport()->installEventFilter(this);
         g.View()->installEventFilter(this);
         g.View()->horizontalHeader()->viewport()->installEventFilter(this);

@@ -387,7 +387,7 @@ void SpreadView::applyOperationMode()
     default:
         setSelectionBehavior(SelectItems);
         setSelectionMode(m_sheet->settings.selBlockOptions ? ExtendedSelection : SingleSelection);
-        setEditTriggers(AllEditTriggers);
+        setEditTriggers(m_hasOwnerTriggers ? m_ownerTriggers : AllEditTriggers);
         break;
     }
 }

@@ -251,6 +251,11 @@ TEST_F(QuickEntryCommands, TheSheetsLockCommandsFollowItsSelectionAndItsMenuOffe
     ASSERT_TRUE(lighting);
     sheet->SpreadCircuits->DeSelectBlock();
     sheet->SpreadCircuits->SetActiveCell({1, 1});
+    // Were Ctrl or Shift taken as held (a key state an earlier test left), the
+    // count asked is one.
+    platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
+        return platform::DialogAnswer{mrOk, std::nullopt, QStringLiteral("1")};
+    });
     lighting->trigger();
     TRecCir first{};
     sheet->Rows().ReadRow(1, first);
@@ -371,6 +376,13 @@ TEST_F(QuickEntryCommands, ATypicalBlockIsSavedFromTheSelectionAndInsertedAtTheA
     // A block that is not there inserts nothing.
     sheet->Message(platform::WM_INSERT_TYPICAL_BLOCK, 5, 0);
     EXPECT_EQ(CircuitsOf(*child, "TGBT").size(), 7);
+    // A paste asked for no copy pastes once.
+    TCirArray block;
+    ASSERT_TRUE(w.ReadTypicalBlock(1, block));
+    child->BeginUndo(QStringLiteral("Coller"));
+    EXPECT_TRUE(DoPasteCirArray(*child, block, 0, 0));
+    child->EndUndo();
+    EXPECT_EQ(CircuitsOf(*child, "TGBT").size(), 9);
 }
 
 TEST(TypicalBlockFile, ABlockIsWrittenInSlotsAndAFileOfAnotherLayoutIsLeftAlone)

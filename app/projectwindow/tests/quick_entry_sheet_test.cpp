@@ -269,7 +269,17 @@ TEST_F(QuickEntry, ASecondClickOnTheActiveCellWithinASecondOpensItsEditor)
 {
     Open();
     TCustomFSpread8& g = *sheet->SpreadCircuits;
+    // Neither moving to a cell nor a single click opens its editor, even once
+    // the grid has laid itself out again.
+    sheet->RefreshRows();
+    g.View()->refreshNow();
+    const auto triggers = g.View()->editTriggers();
+    EXPECT_FALSE(triggers & QAbstractItemView::CurrentChanged);
+    EXPECT_FALSE(triggers & QAbstractItemView::SelectedClicked);
+    EXPECT_FALSE(triggers & QAbstractItemView::DoubleClicked);
+    EXPECT_TRUE(triggers & QAbstractItemView::AnyKeyPressed);
     g.SetActiveCell({qcDesignation, 2});
+    EXPECT_EQ(g.View()->openEditor(), nullptr);
     EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 2})) << "a first click only arms";
     EXPECT_TRUE(sheet->SecondClickArmed());
     EXPECT_TRUE(sheet->ClickOnCell({qcDesignation, 2}));
@@ -662,6 +672,28 @@ TEST_F(QuickEntry, TheGlyphsOfARowShowItsStateAndTheEntryRowNone)
 } // namespace
 
 namespace {
+
+TEST_F(QuickEntry, TheVoltageDropLimitTakes20AndRefuses20Point1)
+{
+    Open();
+    platform::spread::SpreadView* view = sheet->SpreadCircuits->View();
+    const QModelIndex cell = view->model()->index(0, qcDUMax - 1);
+    struct Case {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"20", true}, {"20.1", false}, {"19.5", true}};
+    for (const Case& c : cases) {
+        const QString before = sheet->SpreadCircuits->GetData(qcDUMax, 1);
+        const bool ok = view->model()->setData(cell, QString::fromLatin1(c.typed), Qt::EditRole);
+        const QString after = sheet->SpreadCircuits->GetData(qcDUMax, 1);
+        EXPECT_EQ(ok, c.accepted) << c.typed;
+        if (c.accepted) {
+            EXPECT_DOUBLE_EQ(after.toDouble(), QString::fromLatin1(c.typed).toDouble()) << c.typed;
+        } else {
+            EXPECT_EQ(after, before) << c.typed << " leaves the cell as it was";
+        }
+    }
+}
 
 TEST_F(QuickEntry, AnAffectationRunsOverTheSelectionTheDistributionOrTheProject)
 {
