@@ -129,9 +129,9 @@ void SetColumns(RangeArray<double, 1, 8>& a, double value, int upTo)
 }
 
 // Modular breakers: curve pairs in multiples of In.
-void Modular(const QString& src, const QString& out)
+void Modular(const QString& src, const QString& out, const QString& table, const QString& file, const char* title)
 {
-    const Rows breakers = ReadTable(src + "/modular_breakers.tsv", 7);
+    const Rows breakers = ReadTable(src + "/" + table, 7);
     const Rows tests = ReadTable(src + "/modular_tests.tsv", 4);
     std::vector<TTypDIS> records;
     std::vector<TDataCourbe> curves;
@@ -185,8 +185,8 @@ void Modular(const QString& src, const QString& out)
             }
         }
     }
-    SaveCatalogue(out + "/DiziModulaires.dmi", Header(".dmi", "Disjoncteurs modulaires DIZI"), Bytes(records));
-    Save(out + "/DiziModulaires.crb", Bytes(curves));
+    SaveCatalogue(out + "/" + file + ".dmi", Header(".dmi", title), Bytes(records));
+    Save(out + "/" + file + ".crb", Bytes(curves));
 }
 
 // Moulded-case breakers: thermal-magnetic and electronic units.
@@ -405,7 +405,8 @@ int main(int argc, char** argv)
     const QString out = QString::fromLocal8Bit(argv[2]);
     try {
         QDir().mkpath(out);
-        Modular(src, out);
+        Modular(src, out, "modular_breakers.tsv", "DiziModulaires", "Disjoncteurs modulaires DIZI");
+        Modular(src, out, "modular_breakers_25ka.tsv", "DiziModulaires25kA", "Disjoncteurs modulaires DIZI 25 kA");
         Moulded(src, out, "moulded_breakers.tsv", "DiziBoitiers", "Disjoncteurs boitier moule DIZI");
         Moulded(src, out, "compact_breakers.tsv", "DiziCompacts", "Disjoncteurs compacts DIZI");
         GgFuses(src, out);
