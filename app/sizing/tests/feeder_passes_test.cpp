@@ -45,6 +45,19 @@ protected:
         Add(rec);
         return rec;
     }
+    // LV/LV transformer TR1 fed by T1: kind `type`, `us` V (no-load `u0`), `kva`, neutral code 3.
+    static TRecTab Transformer(uint8_t type, int16_t us, int16_t u0, C contents, float kva)
+    {
+        TRecTab tr = Board("TR1", "T1");
+        tr.DebR.tRec = 26;
+        tr.TypeTransfo = type;
+        tr.TabData.UsTab = us;
+        tr.TabData.U0Tab = u0;
+        tr.TabData.TabNeutre = 3;
+        tr.HorsData.ContenuTab = contents;
+        tr.BilanData.PTrBT = kva;
+        return tr;
+    }
 };
 
 TEST_F(FeederPasses, TransformerAllowedCurrentAndVoltageRatio)
@@ -64,14 +77,7 @@ TEST_F(FeederPasses, TransformerAllowedCurrentAndVoltageRatio)
     for (const auto& r : rows) {
         shown.clear();
         TRecCir rec = Feeder("T1", 9, "TR1");
-        TRecTab tr = Board("TR1", "T1");
-        tr.DebR.tRec = 26;
-        tr.TypeTransfo = 0;
-        tr.TabData.UsTab = r.us;
-        tr.TabData.U0Tab = r.us;
-        tr.TabData.TabNeutre = 3;
-        tr.HorsData.ContenuTab = r.contents;
-        tr.BilanData.PTrBT = 100;
+        TRecTab tr = Transformer(0, r.us, r.us, r.contents, 100);
         tr.BilanData.UccTrBT = 4;
         tr.BilanData.SigmaITab = 50;
         fer().Aval = TTRec::from(tr);
@@ -112,15 +118,8 @@ TEST_F(FeederPasses, TransformerBehindAUpsTakesItsBoundsOnTheSecondaryCurrents)
         }
         window->FAmont = std::move(up);
         TRecCir rec = Feeder("T1", 9, "TR1");
-        TRecTab tr = Board("TR1", "T1");
-        tr.DebR.tRec = 26;
-        tr.TypeTransfo = 0;
-        tr.TabData.UsTab = 400;
-        tr.TabData.U0Tab = 420;
-        tr.TabData.TabNeutre = 3;
-        tr.HorsData.ContenuTab = C::tc3PNT;
+        TRecTab tr = Transformer(0, 400, 420, C::tc3PNT, 100);
         tr.HorsData.TabAvecN = true;
-        tr.BilanData.PTrBT = 100;
         tr.BilanData.UccTrBT = 4;
         fer().Aval = TTRec::from(tr);
         VerifAmontCir(*window, rec);
@@ -161,13 +160,7 @@ TEST_F(FeederPasses, TransformerSourceImpedancesComeBackAndKindTwoHasNoOwnImpeda
     window->FAmont->FSrceN.R0PhPh = 0.007f;
     window->FAmont->FSrceS.X0PhPh = 0.003f;
     TRecCir rec = Feeder("T1", 9, "TR1");
-    TRecTab tr = Board("TR1", "T1");
-    tr.DebR.tRec = 26;
-    tr.TypeTransfo = 2;
-    tr.TabData.UsTab = 400;
-    tr.TabData.U0Tab = 420;
-    tr.HorsData.ContenuTab = C::tc3PNT;
-    tr.BilanData.PTrBT = 250;
+    TRecTab tr = Transformer(2, 400, 420, C::tc3PNT, 250);
     fer().Aval = TTRec::from(tr);
     can().R0Phcir = 0.010f;
     VerifAmontCir(*window, rec);
