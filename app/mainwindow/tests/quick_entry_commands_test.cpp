@@ -20,6 +20,8 @@
 #include "records/tt_rec.h"
 #include "sample_projects_fixture.h"
 
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -327,7 +329,22 @@ TEST_F(QuickEntryCommands, CircuitsOfAnotherProjectDroppedWithCtrlGoInAtTheActiv
     const int entry = to->Rows().Count() + 1;
     g.SetActiveCell({1, entry});
     EXPECT_FALSE(to->DropCircuits(&drag, {1, 2}));
-    EXPECT_TRUE(to->DropCircuits(&drag, {1, entry}));
+    // The events as the sheet gets them: entering without Ctrl is taken (the
+    // moves go on coming), a move without Ctrl refused, with Ctrl accepted.
+    QWidget* viewport = g.View()->viewport();
+    const QPoint over = g.View()->visualRect(g.View()->model()->index(entry - 1, 0)).center();
+    QDragEnterEvent enter(over, Qt::CopyAction, &drag, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent plain(over, Qt::CopyAction, &drag, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &plain);
+    EXPECT_FALSE(plain.isAccepted());
+    QDragMoveEvent withCtrl(over, Qt::CopyAction, &drag, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(viewport, &withCtrl);
+    EXPECT_TRUE(withCtrl.isAccepted());
+    QDropEvent drop(QPointF(over), Qt::CopyAction, &drag, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
     const QStringList marks = CircuitsOf(*second, "TGBT");
     ASSERT_EQ(marks.size(), 7);
     EXPECT_FALSE(marks.mid(5).contains("C6"));
