@@ -56,6 +56,13 @@ void TSRapide::BlockDeselected()
         FCurAffaire->EditServices.BtnNewCaption(true);
 }
 
+void TSRapide::DeselectBlock()
+{
+    // The grid deselecting a block itself says nothing: the band and the button are told here.
+    SpreadCircuits->DeSelectBlock();
+    BlockDeselected();
+}
+
 void TSRapide::EndSecondClick()
 {
     FEntrerModeEdition = false;

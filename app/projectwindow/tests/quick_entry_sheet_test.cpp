@@ -263,6 +263,13 @@ TEST_F(QuickEntry, ABlocksBandFlagsTheValuesItsRowsDoNotShare)
     sheet->BlockDeselected();
     EXPECT_FALSE(Doc().FIsReplaceCir);
     EXPECT_EQ(w->EditingBar()->NewCircuit()->text(), "Nouveau circuit");
+    // A block the sheet deselects itself (the new circuit's count asked) gives the button back too.
+    sheet->SpreadCircuits->SetSelectBlock({1, 1}, {-1, 2});
+    sheet->BlockSelected(1, 2);
+    ASSERT_TRUE(Doc().FIsReplaceCir);
+    EXPECT_EQ(sheet->Message(platform::WM_SELECTED_ROWS, 0, 0), 2);
+    EXPECT_FALSE(Doc().FIsReplaceCir);
+    EXPECT_EQ(w->EditingBar()->NewCircuit()->text(), "Nouveau circuit");
 }
 
 TEST_F(QuickEntry, ASecondClickOnTheActiveCellWithinASecondOpensItsEditor)
