@@ -8,6 +8,7 @@
 #include "document/project_document.h"
 #include "platform/spread/spread_view.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -104,7 +105,11 @@ void TSRapide::OpenCellEditor()
         return;
     view->edit(index);
     // The caret at the end of the text.
-    if (auto* line = qobject_cast<QLineEdit*>(view->openEditor())) {
+    QWidget* editor = view->openEditor();
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        line = box->lineEdit();
+    if (line) {
         line->deselect();
         line->end(false);
     }

@@ -702,6 +702,28 @@ TEST_F(QuickEntry, TheVoltageDropLimitTakes20AndRefuses20Point1)
     }
 }
 
+TEST_F(QuickEntry, AStyleTypedOverARowsStyleReplacesIt)
+{
+    Open();
+    platform::spread::SpreadView* view = sheet->SpreadCircuits->View();
+    view->setCurrentIndex(view->model()->index(0, qcStyle - 1));
+    // The first key opens the list cell's editor: it replaces the text shown.
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
+    QCoreApplication::sendEvent(view, &first);
+    QComboBox* box = OpenList(view->viewport());
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->lineEdit());
+    for (const QChar c : QStringLiteral("clairage")) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(box->lineEdit(), &k);
+    }
+    EXPECT_EQ(box->currentText(), "Eclairage");
+    view->setCurrentIndex(view->model()->index(2, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Circuit("C1").DataSais.Style.text(), "Eclairage");
+    EXPECT_EQ(Circuit("C1").DataSais.TypRecepteur, 3);
+}
+
 TEST_F(QuickEntry, AnAffectationRunsOverTheSelectionTheDistributionOrTheProject)
 {
     Open();
