@@ -570,6 +570,37 @@ TEST_F(JouleLossStudy, TheLossesOfTheDesignCurrentAndOfTheNextSection)
     EXPECT_FALSE(shown.join('\n').contains("Pertes Joule")) << shown.join('\n').toStdString();
 }
 
+// A forced section is set against the section the sizing would choose: the
+// gain is the forced one's over it; another section is named, nothing more.
+TEST_F(JouleLossStudy, AForcedSectionAgainstTheSizingsOwnChoice)
+{
+    rec.DataForc.SPHForce = true;
+    rec.DataForc.SPH = 25;
+    can().R1PhCir = 100 * 18.51f / 25 / 1000 * 1.28f;
+    study.SectionNormaliseBaseEnNonCableForcer.setText(QStringLiteral("16 mm²"));
+    CalculCoutPertesJoule(*window, rec);
+    EXPECT_EQ(study.CodeCableOptimise.text(), QStringLiteral("16 mm²"));
+    EXPECT_NEAR(study.CumulPJSectionOptimisee.at(1), 4.86e6, 4.86e6 * 0.005);
+    EXPECT_NEAR(study.CumulPJSectionBase.at(1), 3.11e6, 3.11e6 * 0.005);
+    EXPECT_FLOAT_EQ(study.DiminutionPertes, 36);
+
+    shown.clear();
+    study = TPertesJoule{};
+    study.Num = 1;
+    study.IsPJActiver = true;
+    study.AugmenterSph = 1;
+    study.FacteurPerte = 50;
+    study.PrixElectricite = 0.20f;
+    study.AnneeMax = 1;
+    study.SectionNormaliseBaseEnNonCableForcer.setText(QStringLiteral("10 mm²"));
+    CalculCoutPertesJoule(*window, rec);
+    EXPECT_EQ(study.CodeCableOptimise.text(), QStringLiteral("16 mm²"));
+    EXPECT_FLOAT_EQ(study.CumulPJSectionOptimisee.at(1), 0) << "not the sizing's choice: not studied";
+    EXPECT_FLOAT_EQ(study.DiminutionPertes, 0);
+    EXPECT_NEAR(study.CumulPJSectionBasePrix.at(1), 622, 622 * 0.005);
+    EXPECT_FALSE(shown.join('\n').contains("Pertes Joule")) << shown.join('\n').toStdString();
+}
+
 TEST_F(JouleLossStudy, AFailureIsReportedAsWhatItIs)
 {
     failure = true;
