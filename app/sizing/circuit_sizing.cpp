@@ -200,6 +200,9 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         rec.TfSupTAdmUC_RemediationUc = can.RemediationUc;
     });
 
+    // The remediation flags are this circuit's: the thermal-stress and earth
+    // checks read them, the circuit keeps them.
+    can.RemediationUc = 0;
     RechargeCransCircuit(doc, rec);
     if (rec.DataSais.TypRecepteur == 9)
         TensionsTransformateurAval(doc, rec);

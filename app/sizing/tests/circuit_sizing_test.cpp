@@ -194,6 +194,7 @@ TEST_F(CircuitSizing, TheResidualCurrentCodeAsGivenStaysReadableDuringTheSizing)
         r.DataResult.EtatCir = 0;
         return true;
     };
+    can().RemediationUc = 2;
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(during, 7);
     EXPECT_EQ(memorised, 3) << "the checks read the circuit's own code";
@@ -202,6 +203,16 @@ TEST_F(CircuitSizing, TheResidualCurrentCodeAsGivenStaysReadableDuringTheSizing)
     EXPECT_EQ(can().MemProtUCCir, 0);
     EXPECT_TRUE(rec.CirOptions.NonAssSurchCCC);
     EXPECT_EQ(rec.TfSupTAdmUC_RemediationUc, 8);
+
+    // A circuit whose sizing sets no remediation flag never takes the previous circuit's.
+    uint8_t flagsDuring = 99;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool, int&) -> bool {
+        flagsDuring = d.FRecCan.RemediationUc;
+        return true;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(flagsDuring, 0);
+    EXPECT_EQ(rec.TfSupTAdmUC_RemediationUc, 0);
 }
 
 // An LV/LV transformer feeder: the fed board's no-load voltage follows its
