@@ -221,8 +221,9 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     {
         const TTRec& aval = doc.FRecFer.Aval;
         const int t = rec.DataSais.TypRecepteur;
+        const TDataAsi ups = doc.FRecFer.AvalAsi.AsiData;
         if ((t == 6 || t == 9) && (aval.recordType() == 26 || aval.recordType() == 28) &&
-            aval.Tab.HorsData.ASI_Oui && !CheckRecValues(doc.FRecFer.AvalAsi.AsiData))
+            aval.Tab.HorsData.ASI_Oui && !CheckRecValues(ups))
             doc.Warning(rep, asi.arg(QString()), 512, mtWarning);
     }
     if (const TCAmont* amont = doc.Amont()) {
