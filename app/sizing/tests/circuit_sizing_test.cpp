@@ -535,13 +535,7 @@ protected:
         Initialized = true;
         SetPertesJouleForm(this);
         window->FOptCalc.OptPertesJoule.IsPJActiver = true;
-        study.Num = 1;
-        study.IsPJActiver = true;
-        study.AugmenterSph = 1;
-        study.FacteurPerte = 50;
-        study.TauxAccroissementElec = 0;
-        study.PrixElectricite = 0.20f;
-        study.AnneeMax = 1;
+        NewStudy();
         rec.DataSais.CabContenu = TContenu::tc3P;
         rec.DataSais.Longueur = 100;
         rec.DataForc.NBCPH = 1;
@@ -550,6 +544,17 @@ protected:
         rec.PuisCir = 34.6f; // a power (kW): never taken for the current
         rec.DataResult.EtatCir = 0;
         can().R1PhCir = 100 * 18.51f / 16 / 1000 * 1.28f;
+    }
+    // A stored study, one size up, loss factor 50 %, no growth, one year at 0.20.
+    void NewStudy()
+    {
+        study = TPertesJoule{};
+        study.Num = 1;
+        study.IsPJActiver = true;
+        study.AugmenterSph = 1;
+        study.FacteurPerte = 50;
+        study.PrixElectricite = 0.20f;
+        study.AnneeMax = 1;
     }
     void TearDown() override
     {
@@ -596,13 +601,7 @@ TEST_F(JouleLossStudy, AForcedSectionAgainstTheSizingsOwnChoice)
     EXPECT_FLOAT_EQ(study.DiminutionPertes, 36);
 
     shown.clear();
-    study = TPertesJoule{};
-    study.Num = 1;
-    study.IsPJActiver = true;
-    study.AugmenterSph = 1;
-    study.FacteurPerte = 50;
-    study.PrixElectricite = 0.20f;
-    study.AnneeMax = 1;
+    NewStudy();
     study.SectionNormaliseBaseEnNonCableForcer.setText(QStringLiteral("10 mm²"));
     CalculCoutPertesJoule(*window, rec);
     EXPECT_EQ(study.CodeCableOptimise.text(), QStringLiteral("16 mm²"));
