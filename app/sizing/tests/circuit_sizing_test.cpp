@@ -8,6 +8,7 @@
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "studies/list_chemins.h"
 #include "curves/pertes_joule_form.h"
 #include "protection/breaker_list_state.h"
 #include "protection/pole_arrangements.h"
@@ -676,6 +677,61 @@ TEST_F(CircuitSizingCatalogue, AProtectionTakenFromUpstreamTakesTheFirstPolesItA
     rec.CtrlX1.ModeChoixProtec = 1;
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(rec.CtrlX1.ProtNeutre, liste[0]);
+}
+
+// The length of the link's route: from the board's own point, or, under an
+// LV/LV transformer board, from the receiver point of the transformer's feeder.
+TEST_F(CircuitSizingCatalogue, TheRouteStartsAtTheBoardOrAtItsFeedersReceiver)
+{
+    EtapesDimensionnement().Sections = [](TProjectDocument& d, TRecCir& r, bool& goOn, bool, uint8_t, bool&,
+                                          const std::bitset<256>&, const TChampPoles&, TErreursSignalees&, int&) {
+        d.FRecCan.NBCPHX = d.FRecCan.NBCNX = d.FRecCan.NBCPEX = 1;
+        d.FRecCan.SPHX = d.FRecCan.SNX = d.FRecCan.SPEX = 16;
+        r.DataForc.NBCPH = r.DataForc.NBCN = r.DataForc.NBCPE = 1;
+        r.DataForc.SPH = r.DataForc.SN = r.DataForc.SPE = 16;
+        r.DataResult.IrthMax = 100;
+        return goOn;
+    };
+    // Route O-A 20, A-B 15, B-C 10.
+    can().Origine = QStringLiteral("O");
+    const struct {
+        const char* from;
+        const char* to;
+        int tenant, length;
+    } segments[] = {{"O", "A", 0, 20}, {"A", "B", 1, 15}, {"B", "C", 2, 10}};
+    for (const auto& g : segments) {
+        TRecChem r{};
+        r.DebR.tRec = 33;
+        r.ChemData.Tenant.setText(QLatin1String(g.from));
+        r.ChemData.Aboutissant.setText(QLatin1String(g.to));
+        TListChemins& l = window->Chemins();
+        l.MajIdx(l.Count() + 1, 1000 + l.Count(), &r);
+        TIdx* idx = l.GetIdx(l.Count());
+        idx->Chem.NumTenant = int16_t(g.tenant);
+        idx->Chem.LSegment = int16_t(g.length);
+    }
+    window->FInfos.nbChems = 3;
+    TRecCir feeder = MultiCoreCircuit("CT", "TGBT", 35);
+    feeder.DataSais.TypRecepteur = 9;
+    feeder.DataSais.PtRecepteur.setText("A");
+    Add(feeder);
+    rec.DataSais.PtRecepteur.setText("C");
+    rec.DataSais.CabContenu = TContenu::tc3PT;
+    rec.CtrlX1.ProtNeutre = pc3P3D;
+
+    TTRec& up = window->FRecFer.Amont;
+    up.Tab.TabData.PtTab.setText("B");
+    const TRecCir given = rec;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.LChemin, 10) << "from the board's point B";
+
+    TRecTab tr = up.Tab;
+    tr.DebR.tRec = 28;
+    tr.TabData.CircAmontN.setText("CT");
+    up = TTRec::from(tr);
+    rec = given;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.LChemin, 25) << "from the feeder's receiver point A";
 }
 
 TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)
