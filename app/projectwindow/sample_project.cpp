@@ -144,6 +144,7 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             board.TabData.TabNeutre = static_cast<uint8_t>(ini.value("Source/Schema", 3).toInt());
             board.IsCalcSI = board.IsCalcDU = board.IsCalcCI = board.IsCalcCC =
                 ini.value("Defaults/Criteria", 1).toBool();
+            board.IsVerifIcu = ini.value("Defaults/VerifIcu", 1).toBool();
             if (store.AddRecord(child.Tableaux(), &board) <= 0) {
                 SetError(error, QStringLiteral("%1: tableau non écrit").arg(g));
                 return false;
@@ -186,6 +187,8 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             cir.CtrlX2.ULMaxi = 1;
             const bool criteria = value(g, "Criteria", 1).toBool();
             cir.IsCalcSI = cir.IsCalcDU = cir.IsCalcCI = cir.IsCalcCC = criteria;
+            // The breaking capacity of every device is checked against the prospective current.
+            cir.IsVerifIcu = value(g, "VerifIcu", 1).toBool();
             cir.DataResult.EtatCir = 2;
             // A circuit that feeds a board names it.
             for (const QString& b : groups)
@@ -215,10 +218,14 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
                 cir.DataForc.NBCPE = n, cir.DataForc.SPE = sec;
                 cir.DataForc.NBCPEForce = cir.DataForc.SPEForce = true;
             }
-            // The catalogue files of the protection kind, as the project's options name them.
+            // The catalogue files of the protection kind, as the project's options name them,
+            // unless the circuit names its own device file.
             {
                 QString fic, dth;
                 catalogues.MajFicConst(child.FOptCalc.NameCons, cir.DataSais.ProtBase, fic, true, &dth);
+                const QString own = ini.value(g + "/Catalogue").toString();
+                if (!own.isEmpty())
+                    fic = own;
                 cir.CtrlX1.FicConst.setText(fic.left(25));
                 cir.CtrlX1.FicDTH.setText(dth.left(25));
             }
@@ -234,6 +241,7 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             TOptCalcul opt = child.FOptCalc;
             const bool criteria = ini.value("Defaults/Criteria", 1).toBool();
             opt.OptCalc.IsCalcSI = opt.OptCalc.IsCalcDU = opt.OptCalc.IsCalcCI = opt.OptCalc.IsCalcCC = criteria;
+            opt.OptCalc.IsVerifIcu = ini.value("Defaults/VerifIcu", 1).toBool();
             opt.OptCalcProt.AutomatProt = true;
             child.SetOptCalc(opt);
         }

@@ -42,7 +42,8 @@ int main(int argc, char** argv)
     const DeviceFile deviceFiles[] = {{"Catalogues/DisFichier", &fer::TNameCons::DisFichier},
                                       {"Catalogues/PdjFichier", &fer::TNameCons::PdjFichier},
                                       {"Catalogues/FusFichier", &fer::TNameCons::FusFichier},
-                                      {"Catalogues/IntFichier", &fer::TNameCons::IntFichier}};
+                                      {"Catalogues/IntFichier", &fer::TNameCons::IntFichier},
+                                      {"Catalogues/KanFichier", &fer::TNameCons::KanFichier}};
     for (const DeviceFile& f : deviceFiles) {
         const QString name = ini.value(f.key).toString().trimmed();
         if (name.size() > 25 || name.contains(u'/') || name.contains(u'\\')) {

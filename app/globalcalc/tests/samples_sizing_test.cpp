@@ -7,6 +7,7 @@
 #include "globalcalc/calc_global.h"
 #include "projectwindow/log_dial.h"
 #include "services/folders.h"
+#include "upstream/install_upstream.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,9 @@ struct SampleSizing : SampleProjectTest {
         SampleProjectTest::SetUp();
         if (HasFatalFailure())
             return;
+        // The upstream walk the program installs at its start: without it a circuit's
+        // end currents would leave out the impedances upstream of its board.
+        InstallUpstream();
         const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
         for (const QString& f : stage.entryList({QStringLiteral("C1510002.*"), QStringLiteral("Normes.nrm")}, QDir::Files))
             QFile::copy(stage.filePath(f), QDir(Folders().GetRepCFG()).filePath(f));
@@ -62,6 +66,9 @@ TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
             const QString ref = r.DataSais.RepCir.text();
             SCOPED_TRACE(qPrintable(ref));
             EXPECT_FALSE(r.DataResult.Cable.text().startsWith(QStringLiteral("Erreur "))) << "no failed sizing";
+            // Every device is checked against, and breaks, the prospective current where it stands.
+            EXPECT_TRUE(r.IsVerifIcu);
+            EXPECT_GE(r.CtrlX1.PCProtection, r.DataResult.ICCMaxAm) << "breaking capacity (kA)";
             if (r.DataSais.TabAmont.text() != QLatin1String("TGBT") || r.DataSais.TypRecepteur == 6)
                 continue;
             ++seen;
@@ -88,6 +95,7 @@ TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
 // currents, and the maximum currents on the no-load 420 V. The section is the
 // one the sizing chose (1.5 mm² carries 13 A; the let-through energy of a
 // breaker without limitation curve at the board's 21 kA may ask for more).
+// The board's 21 kA need a breaker of the 25 kA modular range.
 TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
 {
     Open("Exemple");
@@ -96,7 +104,7 @@ TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
     ASSERT_TRUE(doc->LitCir(doc->Circuits().IndexOf(QStringLiteral("C3")), r));
     const double ib = 7500 / (std::sqrt(3.0) * 400 * 0.85); // 12.74 A
     EXPECT_NEAR(r.DataResult.IBC, ib, 0.01);
-    EXPECT_EQ(r.DataForc.RefInterne.text(), QStringLiteral("DZC13"));
+    EXPECT_EQ(r.DataForc.RefInterne.text(), QStringLiteral("DZCX13")) << "the 25 kA range at the 21 kA main board";
     EXPECT_EQ(r.DataResult.EtatCir, 0);
     const double s = r.DataForc.SPH;
     ASSERT_GE(s, 1.5);
@@ -108,6 +116,15 @@ TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
     const double rLoop = 2 * 42 * 23.69e-3 / s;
     EXPECT_LE(r.CtrlX1.ICC1, 0.95 * 420 / std::sqrt(3.0) / rLoop + 1);
     EXPECT_GE(r.CtrlX1.ICC1, 0.95 * 420 / std::sqrt(3.0) / (rLoop + 0.012));
+    // Ik3 max at the end = 1.05 × 420 V / (√3 × |Zup + Zcable|): Zup from the board's
+    // prospective current at R/X 0.3 (transformer, network and link), the cable at 20 °C
+    // (42 × 18.51 / S + j 0.08 × 42 mΩ): 3.08 kA at 10 mm². The upstream impedance counts.
+    const double zUp = 1.05 * 420 / (std::sqrt(3.0) * r.DataResult.ICCMaxAm * 1000);
+    const double phi = std::atan(1 / 0.3);
+    const double rTot = zUp * std::cos(phi) + 42 * 18.51e-3 / s, xTot = zUp * std::sin(phi) + 0.08e-3 * 42;
+    const double ik3 = 1.05 * 420 / (std::sqrt(3.0) * std::hypot(rTot, xTot));
+    EXPECT_NEAR(r.CtrlX1.ICC3, ik3, ik3 * 0.02);
+    EXPECT_LT(r.CtrlX1.ICC3, 1.05 * 420 / (std::sqrt(3.0) * std::hypot(42 * 18.51e-3 / s, 0.08e-3 * 42)) * 0.97);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The silent global calculation of generated projects of 50, 500 and 5,000
-// circuits (10 final circuits a board, boards three deep below the main
-// board): the run's own work (levels, distributions, upstream refresh, state
-// marks, log) and the balance, with a sizer that passes every circuit, so
-// that the sizing itself is not what is timed. Median of 5 runs (goals: 500
-// circuits under 100 ms, 5,000 under 1 s).
-#include "generated_project.h"
+// final circuits (10 a board, boards three deep below the main board fed by
+// a calculated transformer supply). First the run's own work (supply,
+// levels, distributions, upstream refresh, state marks, log) and the balance,
+// with a sizer that passes every circuit (goals: 500 circuits under 100 ms,
+// 5,000 under 1 s); then the whole calculation with the real sizing of every
+// circuit and its feeder passes (goal: 5,000 under 1 s). Median of 5 runs.
+// Run from the build tree (it reads the staged catalogues).
+#include "sized_project.h"
 
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
@@ -15,8 +17,10 @@
 #include "upstream/install_upstream.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <vector>
 
@@ -24,13 +28,46 @@ using namespace fer;
 
 namespace {
 
-// Every circuit to recalculate, as after an edit (not timed); the boards keep
-// the state their feeders' sizing would give them.
+// Every circuit to recalculate, as after an edit (not timed).
 void MarkToRecalculate(TMDIChild& child)
 {
     for (int i = 1; i <= child.Circuits().Count(); ++i)
         if (TIdx* e = child.Circuits().GetIdx(i))
             e->Etat = 2;
+}
+
+int Calculated(TMDIChild& child)
+{
+    int n = 0;
+    for (int i = 1; i <= child.Circuits().Count(); ++i)
+        if (const TIdx* e = child.Circuits().GetIdx(i); e && e->Etat == 0)
+            ++n;
+    return n;
+}
+
+struct TFigures {
+    double median = 0;
+    int calculated = 0;
+    uint64_t digest = 0;
+};
+
+// Five runs on one project, each after every circuit was marked to recalculate.
+TFigures Time(bench::TGeneratedProject& p)
+{
+    std::vector<double> ms;
+    TFigures f;
+    for (int round = 0; round < 5; ++round) {
+        MarkToRecalculate(p.child);
+        QElapsedTimer timer;
+        timer.start();
+        CalculGlobalAffaire(p.child, false, false);
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        f.calculated = Calculated(p.child);
+    }
+    std::sort(ms.begin(), ms.end());
+    f.median = ms[2];
+    f.digest = bench::ResultsDigest(p.child);
+    return f;
 }
 
 } // namespace
@@ -42,38 +79,35 @@ int main(int argc, char** argv)
     platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
         return platform::DialogAnswer{mrOk, std::nullopt, QString()};
     });
+    const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
+    bench::UseStagedFolders(stage);
+    const QString config = QDir(stage).filePath(QStringLiteral("share/ferlan/Config"));
     InstallUpstream();
-    CalcSizer().dimensionne = [](TProjectDocument&, TRecCir& r) { r.DataResult.EtatCir = 0; };
+    const TCalcSizer real = CalcSizer();
+    TCalcSizer passing = real;
+    passing.dimensionne = [](TProjectDocument&, TRecCir& r) { r.DataResult.EtatCir = 0; };
     const auto keep = [](TProjectDocument&, TRecCir&) {};
-    CalcSizer().verifProtections = CalcSizer().verifAmont = CalcSizer().verifCourantsDefaut =
-        CalcSizer().copieIDefautAmont = keep;
+    passing.verifProtections = passing.verifAmont = passing.verifCourantsDefaut = passing.copieIDefautAmont = keep;
     std::vector<int> sizes{50, 500, 5000};
     if (argc > 1)
         sizes = {std::atoi(argv[1])};
     for (int finals : sizes) {
-        bench::TGeneratedProject p;
-        bench::OpenGeneratedProject(p);
-        p.child.FRecCan.DefVar.NrmFrequence = 50;
-        bench::GenerateBoards(p, finals);
-        std::vector<double> ms;
-        int calculated = 0;
-        for (int round = 0; round < 5; ++round) {
-            MarkToRecalculate(p.child);
-            QElapsedTimer timer;
-            timer.start();
-            CalculGlobalAffaire(p.child, false, false);
-            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-            calculated = 0;
-            for (int i = 1; i <= p.child.Circuits().Count(); ++i)
-                if (const TIdx* e = p.child.Circuits().GetIdx(i); e && e->Etat == 0)
-                    ++calculated;
-        }
-        std::sort(ms.begin(), ms.end());
-        std::printf(
-            "silent run and balance: %d circuits (%d final) on %d boards: median %.1f ms of 5 "
-            "(%d calculated)\n",
-            p.circuits, finals, std::max(1, finals / 10), ms[2], calculated);
+        const auto run = [&](const TCalcSizer& sizer) {
+            CalcSizer() = sizer;
+            bench::TGeneratedProject p;
+            bench::GenerateSizedProject(p, finals, config);
+            return std::pair{p.circuits, Time(p)};
+        };
+        const auto [circuits, alone] = run(passing);
+        std::printf("silent run and balance: %d circuits (%d final) on %d boards: median %.1f ms of 5 "
+                    "(%d calculated)\n",
+                    circuits, finals, std::max(1, finals / 10), alone.median, alone.calculated);
+        const TFigures sized = run(real).second;
+        std::printf("global calculation with the sizing: %d circuits (%d final): median %.1f ms of 5 "
+                    "(%d calculated); results digest %016llx\n",
+                    circuits, finals, sized.median, sized.calculated, static_cast<unsigned long long>(sized.digest));
     }
-    std::printf("goals: 500 circuits under 100 ms, 5,000 under 1 s\n");
+    std::printf("goals: the run alone, 500 circuits under 100 ms and 5,000 under 1 s; with the sizing, 5,000 "
+                "under 1 s\n");
     return 0;
 }

@@ -1,9 +1,13 @@
 #include "generated_project.h"
 
 #include "boards/list_distributions.h"
+#include "calcrules/tensions_vide.h"
+#include "catalogues/catalogue_databases.h"
+#include "catalogues/fer_cables.h"
 #include "circuits/list_circuits.h"
 #include "document/project_file_layout.h"
 #include "document/record_store.h"
+#include "services/folders.h"
 #include "sources/source.h"
 
 #include <QFile>
@@ -28,6 +32,74 @@ void OpenGeneratedProject(TGeneratedProject& p)
     child.FNormale = TSource::CreateNormale(&child);
     child.FNormale->FData.Repere.setText(QStringLiteral("SOURCE"));
     child.SetDocState(tsOperational);
+}
+
+void UseStagedFolders(const QString& stage)
+{
+    const QString data = stage + QStringLiteral("/share/ferlan");
+    Folders().SetRepBase(data + QStringLiteral("/Base/"));
+    Folders().SetRepCFG(data + QStringLiteral("/Config"));
+    SetCatalogueDatabasesFolder(data + QStringLiteral("/Config"));
+}
+
+TRecSource TransformerSupply(int kva)
+{
+    TRecSource r{};
+    r.Repere.setText(QStringLiteral("SOURCE"));
+    r.TypeGen = 1;
+    r.NatSource = 1;
+    r.CaractSource = 4;
+    r.UccOuXd = 4;
+    r.Pkrt = 6.5f * float(kva) / 630;
+    r.PSource = int16_t(kva);
+    r.UnQ = 20000;
+    r.UTransfo = 400;
+    r.Schema = 3;
+    r.NatureAlim = TContenu::tc3PNT;
+    r.NameNorme.setText(QStringLiteral("C1510002"));
+    r.CouplageTr = 1;
+    r.PccHTMax = 500;
+    r.PccHTMin = 125;
+    r.NbSourceMin = r.NbSourceMax = r.NbSources = 1;
+    r.Frequence = 1;
+    r.TFoncHTMax = r.TFoncHTMin = 200;
+    r.LiaisonTrTGBT = TLiaison::tlCable;
+    r.LTRTGBT = 10;
+    r.AmeLiaison = 1;
+    r.CabMode = TModePol::UNI_Trefle;
+    r.PoseG.setText(QStringLiteral("F"));
+    r.TypKanTr.setText(QStringLiteral("XLPE-1KV"));
+    r.NbPHG = r.NbNEG = r.NBTG = 2;
+    r.SPHG = r.SNEG = r.STG = 240;
+    r.NbPHGForce = r.SPHGForce = r.NbNEGforce = r.SNEGForce = r.STGForce = true;
+    r.KNG = r.KTG = r.KCompl = 1;
+    r.Npo = 1;
+    r.ULMaxi = 1;
+    r.RatioIn = 100;
+    r.CosPhi = 0.85f;
+    r.IsCalcSI = r.IsCalcCC = r.IsCalcDU = true;
+    r.ARecalculer = true;
+    return r;
+}
+
+bool CalculateSupply(TMDIChild& child)
+{
+    TSource& src = *child.FNormale;
+    {
+        int16_t uaVide = src.FData.UaVide, uVideTransfo = src.FData.UVideTransfo;
+        SetTensionsVide(child, src.FData.UTransfo, uaVide, uVideTransfo);
+        src.FData.UaVide = uaVide;
+        src.FData.UVideTransfo = uVideTransfo;
+    }
+    if (!child.FerCables)
+        child.FerCables = std::make_shared<TFerCables>(&child, QStringLiteral("DIZI"));
+    src.PrepareStandAloneCalcul();
+    src.SetTensionsVides();
+    src.InitIks();
+    const bool ok = src.fnCalcul(nullptr);
+    src.UpdateChampImped();
+    src.EndStandAloneCalcul();
+    return ok;
 }
 
 QString GeneratedBoardName(int board)

@@ -4,6 +4,7 @@
 // the main board TGBT (three levels) with ten final circuits a board.
 #include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
+#include "records/rec_source.h"
 #include "records/rec_tab.h"
 
 #include <QString>
@@ -22,6 +23,21 @@ struct TGeneratedProject {
 // The window on an empty project file of its own (its working copy open, as
 // after an opening), operational, with the normal supply "SOURCE".
 void OpenGeneratedProject(TGeneratedProject& p);
+
+// The staged program's folders (device catalogues, standards' tables, cable
+// database) under `stage`, as the installed program has them.
+void UseStagedFolders(const QString& stage);
+
+// A transformer of `kva` (ukr 4 %, 400 V, Dyn, on a 20 kV network of
+// 500 MVA, 125 MVA at least) and its 10 m link to the main board, two given
+// single-core XLPE cables of 240 mm² a conductor in trefoil, method F: the
+// shipped sample's supply.
+TRecSource TransformerSupply(int kva);
+
+// The normal supply calculated as the global calculation does it: the main
+// board takes its voltages, upstream impedances and fault currents. False
+// when the supply stays to recalculate.
+bool CalculateSupply(TMDIChild& child);
 
 // "TGBT" for board 0, "TDn" for the others.
 QString GeneratedBoardName(int board);

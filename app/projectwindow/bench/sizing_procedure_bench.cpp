@@ -7,20 +7,14 @@
 // median and maximum of 5 rounds, each on a freshly generated project
 // (goal: 5,000 circuits under 0.6 s, within the global calculation's 1 s).
 // Run from the build tree (it reads the staged catalogues).
-#include "generated_project.h"
+#include "sized_project.h"
 
 #include "boards/list_distributions.h"
 #include "calcrules/cable_state.h"
-#include "calcrules/install_tables.h"
-#include "calcrules/standards_file.h"
 #include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
-#include "catalogues/catalogue_databases.h"
-#include "catalogues/fer_cables.h"
 #include "circuits/list_circuits.h"
 #include "globalcalc/calc_circuit.h"
-#include "protection/pole_arrangements.h"
-#include "services/folders.h"
 #include "sizing/circuit_sizing.h"
 #include "upstream/install_upstream.h"
 
@@ -38,52 +32,6 @@ using namespace fer;
 
 namespace {
 
-const QString kFamily = QStringLiteral("XLPE-1KV (90°C)");
-
-// Boards in TN with neutral, 400 V (420 V no-load); the main board with the
-// fault currents a supply calculation gives it (6 kA three-phase); feeders
-// protected by a moulded-case breaker, final circuits by a modular one, all
-// on multi-core XLPE cables laid by method C.
-void ShapeBoard(TRecTab& t, int board)
-{
-    t.DebR.tRec = 26;
-    t.TabData.U0Tab = 420;
-    t.TabData.TabNeutre = 3;
-    t.HorsData.TabPhase = TPhase::TetraPh;
-    if (board == 0) {
-        TTabNSData ns = t.NSData;
-        ns.ICCMaxTabTriN = 6000;
-        ns.ICCMaxTabMonoN = 5500;
-        ns.ICC1TabN = 2500;
-        ns.IDTabN = 2500;
-        t.NSData = ns;
-        t.TabEx.Ik2MaxN = 5200;
-    }
-}
-
-void ShapeCircuit(TRecCir& r)
-{
-    const bool feeder = r.DataSais.TypRecepteur == 6;
-    const int n = r.DataSais.RepCir.text().mid(1).toInt();
-    r.DataSais.ProtBase = feeder ? 1 : 2;
-    r.DataSais.ProtUC = 1;
-    r.CtrlX1.FicConst.setText(feeder ? QStringLiteral("DiziBoitiers.dug") : QStringLiteral("DiziModulaires.dmi"));
-    r.CtrlX1.ProtNeutre = pc4P4D;
-    r.CirConformite.ColPdCNominal = r.CirConformite.ColPdCIT = 4;
-    r.CirConformite.ColPdC1TN = 3;
-    r.DataSais.TypCable.setText(kFamily);
-    r.DataSais.Pose.setText(QStringLiteral("C"));
-    r.DataSais.AmeCable = 1;
-    r.DataSais.CabMode = TModePol::MULTI;
-    r.DataSais.KT = r.DataSais.KN = r.DataSais.KexP = 1;
-    r.DataSais.DUmax = 5;
-    r.DataSais.Longueur = int16_t(feeder ? 20 + n % 30 : 10 + (n * 7) % 60);
-    r.DataResult.IBC = feeder ? 160.f : float(6 + (n * 5) % 35);
-    r.DataHors.KSurC = 1;
-    r.IsVerifIcu = true;
-    r.IsCalcSI = r.IsCalcCI = r.IsCalcCC = r.IsCalcDU = true;
-}
-
 struct TRound {
     double ms = 0;
     int sized = 0;                 // ended 0, 4 or 8
@@ -93,53 +41,13 @@ struct TRound {
     uint64_t digest = 0;           // of every circuit's results, to tell that a change moved no figure
 };
 
-// FNV-1a over the results of every circuit as written: state, error, cable,
-// device and its settings, sections, fault currents, drop and criterion.
-uint64_t ResultsDigest(TMDIChild& doc)
-{
-    uint64_t h = 1469598103934665603ull;
-    const auto add = [&](const QString& text) {
-        for (QChar ch : text)
-            h = (h ^ ch.unicode()) * 1099511628211ull;
-        h = (h ^ 0xffu) * 1099511628211ull;
-    };
-    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
-        TRecCir r{};
-        doc.LitCir(i, r);
-        add(r.DataSais.RepCir.text());
-        add(r.DataResult.Cable.text());
-        add(r.DataForc.RefInterne.text());
-        add(r.DataResult.Critere.text());
-        const double figures[] = {double(r.DataResult.EtatCir), double(r.IErreurCir), double(r.DataForc.ProtCalibre),
-                                  double(r.DataForc.INSUR), double(r.DataForc.INCC), double(r.DataForc.NBCPH),
-                                  double(r.DataForc.SPH), double(r.DataForc.SN), double(r.DataForc.SPE),
-                                  double(r.CtrlX1.ICC3), double(r.CtrlX1.ICC1), double(r.CtrlX1.ICC2Min),
-                                  double(r.CtrlX1.ID), double(r.DataResult.DUTotal), double(r.DataResult.ICCMaxAv)};
-        for (double f : figures)
-            add(QString::number(f, 'g', 9));
-    }
-    return h;
-}
-
 // One round on a fresh project: the circuits in the order of the boards
 // (a board's feeder is sized before the circuits of that board).
 TRound Run(int finals, const QString& config)
 {
     bench::TGeneratedProject p;
     TMDIChild& doc = p.child;
-    InitNormeDefaut(doc.FRecCan, &doc);
-    doc.FRecCan.DefVar.CODE_NORME = 13;
-    InitParamNorme(doc.FRecCan, 0);
-    CopieCoefNorme(doc.FRecCan);
-    bench::OpenGeneratedProject(p);
-    bench::GenerateBoards(p, finals, ShapeBoard, ShapeCircuit);
-    QString norme = QStringLiteral("C1510002");
-    ChargeTablesModesPose(doc, norme, config + QLatin1Char('/'));
-    doc.FerCables = std::make_shared<TFerCables>(&doc, QStringLiteral("DIZI"));
-    doc.FerCables->SetCabPol(MULTIPOL);
-    QString family = kFamily;
-    doc.FerCables->SelectSections(TContenu::tc3PNT, family, 1, false, 0, 0, false, 400);
-    doc.FOptCalc.OptCalcProt.AutomatProt = true;
+    bench::GenerateSizedProject(p, finals, config);
 
     // The circuits of each board, the boards in order (not timed).
     std::vector<std::vector<int>> byBoard(size_t(p.boards));
@@ -199,7 +107,7 @@ TRound Run(int finals, const QString& config)
         }
     }
     round.ms = double(timer.nsecsElapsed()) / 1e6;
-    round.digest = ResultsDigest(doc);
+    round.digest = bench::ResultsDigest(doc);
     return round;
 }
 
@@ -210,9 +118,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
-    Folders().SetRepBase(stage + QStringLiteral("/share/ferlan/Base/"));
+    bench::UseStagedFolders(stage);
     const QString config = QDir(stage).filePath(QStringLiteral("share/ferlan/Config"));
-    SetCatalogueDatabasesFolder(config);
     InstallUpstream();
     std::vector<int> sizes{50, 500, 5000};
     if (argc > 1)
