@@ -6,10 +6,12 @@
 #include "mainwindow/command_rules.h"
 #include "controls/fspread8.h"
 #include "platform/window_messages.h"
+#include "editing/backup_redirect.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_sort.h"
 #include "editing/delete_distrib.h"
 #include "mainwindow/main_window.h"
+#include "projectwindow/backup_board_dialog.h"
 #include "projectwindow/columns_mask_dialog.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
@@ -73,6 +75,16 @@ void InstallEditingCommands(TMainFerlan5& main)
         SupprimeScr(child);
         child.RafraichitVueActive();
     });
+    // "Raccordement du secours": the board of the selected backup feeder, or the
+    // redirection of the backup supply.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActSrcRaccordSecours"), [](TMDIChild& child) {
+        if (!child.SecoursExiste())
+            return;
+        RattacheSecours(child, false, [&child](const QString& current, const QString& proposed) {
+            return ChooseBackupBoard(child, current, proposed);
+        });
+        child.RafraichitVueActive();
+    });
     main.ProjectCommandHooks.insert(QStringLiteral("ActCirNew"), [](TMDIChild& child) {
         const QString style = child.GetSelectorStyle ? child.GetSelectorStyle() : QString();
         if (CirNew(child, style) > 0)
@@ -111,6 +123,18 @@ void InstallEditingCommands(TMainFerlan5& main)
     main.ProjectCommandHooks.insert(QStringLiteral("ActEditSheetFindMore"), [sheetOf](TMDIChild& child) {
         if (TSRapide* sheet = sheetOf(child))
             sheet->RechercherEncore();
+    });
+    // Typical blocks: the sheet's selected block saved, a chosen block inserted at its active row.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirBlockNew"), [sheetOf](TMDIChild& child) {
+        if (TSRapide* sheet = sheetOf(child))
+            sheet->SaveTypicalBlock();
+    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirBlockIns"), [sheetOf, &main](TMDIChild& child) {
+        TSRapide* sheet = sheetOf(child);
+        if (!sheet)
+            return;
+        if (const int number = main.ChooseTypicalBlock(); number > 0)
+            sheet->InsertTypicalBlock(number);
     });
     main.ProjectCommandHooks.insert(QStringLiteral("ActDistTri"), [](TMDIChild& child) {
         TriDistribCommand(child, child.ShowGrid() == TShowVision::tvTableur);
