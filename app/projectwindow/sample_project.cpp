@@ -145,6 +145,10 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             board.IsCalcSI = board.IsCalcDU = board.IsCalcCI = board.IsCalcCC =
                 ini.value("Defaults/Criteria", 1).toBool();
             board.IsVerifIcu = ini.value("Defaults/VerifIcu", 1).toBool();
+            // The derating of the board's devices as the options give it: none by default.
+            const TOptCalcProt prot = child.FOptCalc.OptCalcProt;
+            board.TabOptions.LocDeclasstTh = prot.kDeclasstTh > 0 ? prot.kDeclasstTh : 1.0f;
+            board.TabOptions.LocDeclasstFus = prot.kDeclasstFus > 0 ? prot.kDeclasstFus : 1.0f;
             if (store.AddRecord(child.Tableaux(), &board) <= 0) {
                 SetError(error, QStringLiteral("%1: tableau non écrit").arg(g));
                 return false;

@@ -309,6 +309,10 @@ void GgFuses(const QString& src, const QString& out)
         f.Nom.setText(QStringLiteral("gG %1 A").arg(in));
         f.Calibre = in;
         f.I2 = i2;
+        // The least rated breaking capacity of gG fuse-links for industrial use, 50 kA,
+        // on the columns up to 415 V (as the breakers); none above.
+        for (int c = 1; c <= 6; ++c)
+            f.Icu.set(c, c <= 4 ? 50.0 : 0.0);
         for (int k = 1; k <= 3; ++k) {
             const auto [x1, t1] = pts[size_t(k - 1)];
             const auto [x2, t2] = pts[size_t(k)];

@@ -3,6 +3,7 @@
 #include "sample_project_fixture.h"
 
 #include "catalogues/catalogue_databases.h"
+#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/log_dial.h"
@@ -125,6 +126,21 @@ TEST_F(SampleSizing, ThePumpCircuitAgainstTheHandFigures)
     const double ik3 = 1.05 * 420 / (std::sqrt(3.0) * std::hypot(rTot, xTot));
     EXPECT_NEAR(r.CtrlX1.ICC3, ik3, ik3 * 0.02);
     EXPECT_LT(r.CtrlX1.ICC3, 1.05 * 420 / (std::sqrt(3.0) * std::hypot(42 * 18.51e-3 / s, 0.08e-3 * 42)) * 0.97);
+}
+
+// The boards the sample writes carry no derating of their devices (a derating
+// of 0 refuses every fuse), as a board of a new project takes from the options.
+TEST_F(SampleSizing, TheSampleBoardsCarryNoDeratingOfTheirDevices)
+{
+    Open("Exemple");
+    ASSERT_EQ(doc->Tableaux().Count(), 2);
+    for (int i = 1; i <= doc->Tableaux().Count(); ++i) {
+        TRecTab t{};
+        doc->Tableaux().GetItems(i, t);
+        SCOPED_TRACE(t.TabData.RepTab.text().toStdString());
+        EXPECT_FLOAT_EQ(t.TabOptions.LocDeclasstTh, 1.0f);
+        EXPECT_FLOAT_EQ(t.TabOptions.LocDeclasstFus, 1.0f);
+    }
 }
 
 } // namespace

@@ -49,6 +49,8 @@ TEST(ShippedConfig, ANewProjectChecksEveryCriterionAndTheBreakingCapacityAndChoo
     EXPECT_TRUE(o.OptCalc.IsCalcSI && o.OptCalc.IsCalcDU && o.OptCalc.IsCalcCI && o.OptCalc.IsCalcCC);
     EXPECT_TRUE(o.OptCalc.IsVerifIcu);
     EXPECT_TRUE(o.OptCalcProt.AutomatProt);
+    EXPECT_FLOAT_EQ(o.OptCalcProt.kDeclasstTh, 1.0f) << "no derating";
+    EXPECT_FLOAT_EQ(o.OptCalcProt.kDeclasstFus, 1.0f);
 }
 
 TEST(ShippedConfig, TheSymbolLibraryIsADatabaseWithItsTable)
