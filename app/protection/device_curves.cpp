@@ -5,14 +5,25 @@
 #include "protection/curve_check.h"
 #include "protection/device_files.h"
 
+#include "platform/files/file_stamp.h"
+
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace fer {
 
 namespace {
+
+struct TCurveFileRead {
+    platform::FileStamp Stamp;
+    QByteArray Bytes;
+    QStringList Avertissements;
+    int Count = 0;
+};
 
 bool IsFuseDevice(int kind) { return (kind >= 7 && kind <= 9) || kind == 16 || (kind >= 18 && kind <= 20); }
 
@@ -59,16 +70,37 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
     const QString path = CatalogueFilePath(folder, name);
     if (path.isEmpty())
         return 0;
-    QByteArray bytes;
-    const int count = ChargeFichierEnMemoire(path, kCurveRecordSize, bytes);
-    // A damaged curve keeps its place (the curves after it keep their
-    // numbers) but no search finds it; it is told once, as the file loads.
-    curves.Avertissements = EcarteCourbesEndommagees(bytes, path);
-    for (const QString& w : curves.Avertissements)
-        qWarning("%s", qPrintable(w));
+    // The files read so far are kept while the file on the disk keeps its
+    // stamp: one curve file at a time in memory, yet the circuits and their
+    // upstream devices name several in turn.
+    static std::mutex guard;
+    static QHash<QString, TCurveFileRead> read;
+    const platform::FileStamp stamp = platform::fileStamp(path);
+    const std::lock_guard lock(guard);
+    TCurveFileRead r;
+    const auto kept = read.constFind(path);
+    if (kept != read.constEnd() && kept->Stamp == stamp && stamp.settled) {
+        r = *kept;
+    } else {
+        r.Stamp = stamp;
+        r.Count = ChargeFichierEnMemoire(path, kCurveRecordSize, r.Bytes);
+        // A damaged curve keeps its place (the curves after it keep their
+        // numbers) but no search finds it; it is told once, as the file loads.
+        r.Avertissements = EcarteCourbesEndommagees(r.Bytes, path);
+        for (const QString& w : std::as_const(r.Avertissements))
+            qWarning("%s", qPrintable(w));
+        if (read.size() >= 64)
+            read.clear();
+        // An unreadable, empty or freshly written file is read again the next time.
+        if (r.Bytes.isEmpty() || !stamp.settled)
+            read.remove(path);
+        else
+            read.insert(path, r);
+    }
+    curves.Avertissements = r.Avertissements;
     curves.NomFichierCrbes = name;
-    curves.TabCourbes = bytes;
-    return count;
+    curves.TabCourbes = r.Bytes;
+    return r.Count;
 }
 
 int CurveCount(const TCourbesEnMemoire& curves) { return int(curves.TabCourbes.size() / kCurveRecordSize); }
