@@ -1,12 +1,14 @@
 #include "protection/device_curves.h"
 
 #include "calcrules/manufacturer_files.h"
+#include "catalogues/catalogue_files.h"
 #include "protection/breaker_slots.h"
 #include "protection/curve_check.h"
 #include "protection/device_files.h"
 
 #include "platform/files/file_stamp.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
@@ -67,15 +69,22 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
     const QString name = CurveFileName(deviceFile);
     if (!curves.NomFichierCrbes.isEmpty() && name.compare(curves.NomFichierCrbes, Qt::CaseInsensitive) == 0)
         return 1;
-    const QString path = CatalogueFilePath(folder, name);
-    if (path.isEmpty())
+    if (folder.isEmpty() || !TCatalogueFiles::IsPlainFileName(name))
         return 0;
+    // The file of that name in the folder, else of that name in another letter case.
+    QString path = QDir(folder).filePath(name);
+    platform::FileStamp stamp = platform::fileStamp(path);
+    if (!stamp.regular) {
+        path = CatalogueFilePath(folder, name);
+        if (path.isEmpty())
+            return 0;
+        stamp = platform::fileStamp(path);
+    }
     // The files read so far are kept while the file on the disk keeps its
     // stamp: one curve file at a time in memory, yet the circuits and their
     // upstream devices name several in turn.
     static std::mutex guard;
     static QHash<QString, TCurveFileRead> read;
-    const platform::FileStamp stamp = platform::fileStamp(path);
     const std::lock_guard lock(guard);
     TCurveFileRead r;
     const auto kept = read.constFind(path);

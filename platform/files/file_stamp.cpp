@@ -19,6 +19,7 @@ FileStamp fileStamp(const QString& path)
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
         return s;
     s.exists = true;
+    s.regular = S_ISREG(st.st_mode);
     s.device = quint64(st.st_dev);
     s.inode = quint64(st.st_ino);
     s.size = qint64(st.st_size);

@@ -10,6 +10,7 @@ namespace platform {
 
 struct FileStamp {
     bool exists = false;
+    bool regular = false; // a plain file (not a folder, a device or a pipe)
     quint64 device = 0, inode = 0;
     qint64 size = 0;
     qint64 modifiedNs = 0; // since the epoch
