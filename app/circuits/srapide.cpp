@@ -282,6 +282,9 @@ void TSRapide::RefreshAfterReading()
     }
     FRefreshPending = false;
     RefreshRows();
+    // The selection made while the rows were unread is made again on them.
+    if (FCurAffaire)
+        SelectActiveCircuit();
 }
 
 void TSRapide::PaintRowGlyphs(QPainter& p, const QRect& cell, int32_t row)
@@ -552,7 +555,9 @@ int32_t TSRapide::GetCurrentCir(int32_t num, TRecCir& recCir)
         return 1;
     recCir = TRecCir{};
     FRows->ReadRow(row, recCir);
-    if (FRows->IsCircuitRow(row) && (num != 0 || SpreadCircuits->ActiveRow() > 0)) {
+    // Rows not read into the grid yet (a project being opened) hold blank
+    // cells: the stored record is the circuit, nothing of the grid goes over it.
+    if (FRows->IsCircuitRow(row) && (num != 0 || SpreadCircuits->ActiveRow() > 0) && !FRefreshPending) {
         const uint8_t kind = recCir.DataSais.TypRecepteur;
         uint8_t buffer[kRowBufferSize];
         std::memcpy(buffer, RowBuffer(recCir), sizeof buffer);

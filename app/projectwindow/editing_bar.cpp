@@ -110,10 +110,10 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     addSeparator();
     // The header band of the current distribution, in the band's grey.
     auto* band = new QWidget(this);
+    m_band = band;
     band->setObjectName(QStringLiteral("PnlInfoDistActive"));
     band->setAttribute(Qt::WA_StyledBackground, true);
-    band->setStyleSheet(QStringLiteral("#PnlInfoDistActive { background-color: #848284; } "
-                                       "#PnlInfoDistActive QLabel { color: white; }"));
+    SetBandColour(kBandGrey);
     auto* bandLayout = new QHBoxLayout(band);
     bandLayout->setContentsMargins(6, 0, 6, 0);
     m_curDist = new QLabel(QStringLiteral("Distribution active"), band);
@@ -135,7 +135,10 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     child.DoEnable = [this](bool enable) { DoEnable(enable); };
     child.MaJPDispo = [this](const TRecCir& rec, const QString& nomTab) {
         uint32_t header = kBandGrey;
-        SetDispoMarkup(m_dispoMarkup + MaJPDispo(m_child, rec, nomTab, false, header));
+        const bool enhance = m_child.FEnhanceNegativePowerBalanceColor;
+        SetDispoMarkup(m_dispoMarkup + MaJPDispo(m_child, rec, nomTab, enhance, header));
+        if (enhance)
+            SetBandColour(header);
     };
     child.ShowRevisionIndex = [this](const TRecCir& rec) { ShowRevisionIndex(rec); };
 }
@@ -164,10 +167,24 @@ void TEditingBar::AffectDistrib()
     if (desi.size() > 20)
         desi = desi.left(17) + QStringLiteral("...");
     m_curDist->setText(QStringLiteral("Distribution : %1 / %2").arg(name, desi));
-    const TDistribHeaderTexts texts = DistribHeaderTexts(m_child.DonDist, kan, m_child.SecoursExiste(), false);
+    const TDistribHeaderTexts texts =
+        DistribHeaderTexts(m_child.DonDist, kan, m_child.SecoursExiste(), m_child.FEnhanceNegativePowerBalanceColor);
     m_lblConso->setText(texts.consumption);
     SetDispoMarkup(texts.dispo);
+    SetBandColour(texts.header);
 }
+
+void TEditingBar::SetBandColour(uint32_t colour)
+{
+    // A colour of the stored kind: blue in the high byte, red in the low one.
+    const QColor c(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    m_band->setStyleSheet(QStringLiteral("#PnlInfoDistActive { background-color: %1; } "
+                                         "#PnlInfoDistActive QLabel { color: white; }")
+                              .arg(c.name()));
+    m_band->setProperty("bandColour", c);
+}
+
+QColor TEditingBar::BandColour() const { return m_band->property("bandColour").value<QColor>(); }
 
 void TEditingBar::SetDispoMarkup(const QString& markup)
 {

@@ -6,6 +6,7 @@
 // availability); and the renaming of distributions by editing their node in
 // the distribution tree.
 #include <QStringList>
+#include <QColor>
 #include <QToolBar>
 
 class QComboBox;
@@ -57,10 +58,15 @@ public:
     QLabel* ConsumptionLabel() const { return m_lblConso; }
     QLabel* DispoLabel() const { return m_lblDispo; }
     QAction* NewCircuit() const { return m_new; }
+    // The header band's colour (grey, or orange for a negative balance when
+    // the window enhances it).
+    QColor BandColour() const;
 
 private:
+    void SetBandColour(uint32_t colour);
     TMDIChild& m_child;
     QComboBox* m_style = nullptr;
+    QWidget* m_band = nullptr;
     QLabel* m_curDist = nullptr;
     QLabel* m_lblConso = nullptr;
     QLabel* m_lblDispo = nullptr;

@@ -267,6 +267,9 @@ public:
     bool FDoNotEnable = false;
     // Set while a switch of the supply view refreshes the views.
     bool FInChangeCurrentSource = false;
+    // The header band turns orange for a negative balance (the window's
+    // stored option "EnhanceNegativePowerBalanceColor", off by default).
+    bool FEnhanceNegativePowerBalanceColor = false;
     // Suspends (true) or resumes the drawing of the three circuit grids (sheet,
     // board diagram, general diagram); an undo brackets its replay with it.
     void BloqueMajGrilles(bool freeze);

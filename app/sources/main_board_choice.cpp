@@ -15,6 +15,7 @@
 #include "calcrules/hand_protection.h"
 #include "protection/pole_arrangements.h"
 #include "protection/protection_choice.h"
+#include "protection/protection_settings.h"
 #include "records/dist_parts.h"
 #include "sources/source_rules.h"
 
@@ -173,6 +174,15 @@ uint8_t TSource::ChoixProtTGBT()
             const bool avecAppareil = code != 0 && !(code >= 11 && code <= 15);
             // The board's device files, brought up to those the catalogue folder holds.
             MajFichiersProtTab(doc, FTabAval, s);
+            // The trip class of the board's starting current: its cos φ, a ratio of 1.
+            if (!p.Force) {
+                const auto classe =
+                    uint8_t(GetTypeDeclDemarrage(can.DefVar.NrmFrequence == 0, FTabAval.BilanData.CosPhiTab, 1.0));
+                if (s)
+                    FTabAval.CategorieS = classe;
+                else
+                    FTabAval.CategorieN = classe;
+            }
             TChoiceContext ctx(doc);
             TTypDIS dis{};
             TEnTeteDis entete;

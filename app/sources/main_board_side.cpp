@@ -4,6 +4,8 @@
 // available current of the board.
 #include "sources/source.h"
 
+#include "helpers/misc_helpers.h"
+
 #include "boards/current_sums.h"
 #include "calcrules/earthing_systems.h"
 #include "calculation/small_routines.h"
@@ -127,6 +129,38 @@ void TSource::MajTableauAval()
     t.HorsData.TabAvecN = sl.neutre;
     t.HorsData.TabAvecT = sl.pe;
     t.HorsData.TabAvecPEN = sl.pen;
+}
+
+void TSource::MajAsiAval()
+{
+    FAsiAvalChanged = true;
+    const TRecTab& t = FTabAval;
+    const TDataAsi a = FAsiAval.AsiData;
+    if (!t.HorsData.ASI_Oui) {
+        if (!a.GUIDTab.isEmpty())
+            FAsiAval = TRecASI{};
+        return;
+    }
+    if (a.HorsCataLogue) {
+        TDataAsi b = a;
+        b.ASI_Un = t.TabData.UsTab;
+        b.ContenuEntree = b.ContenuSortie = t.HorsData.ContenuTab;
+        b.RegNeSortie = t.TabData.TabNeutre;
+        FAsiAval.AsiData = b;
+        return;
+    }
+    // A catalogue UPS is made again for the board; what does not depend on the
+    // board (isolation, safety supply, its duration) and its counts stay.
+    InitRecASI(t.TabEx.GUID.text(), t.TabData.RepTab.text(), t.TabData.UsTab, t.HorsData.ContenuTab,
+               t.TabData.TabNeutre, a.WithIsoGalva, FAffaire->FOptCalc.NameCons.CatalogueASI.text(),
+               a.VitalAlimSecours, a.VitalDureeFonct, FAsiAval);
+    if (a.ASI_Nbre != 0) {
+        TDataAsi b = FAsiAval.AsiData;
+        b.ASI_Nbre = a.ASI_Nbre;
+        b.ASI_NbreMin = a.ASI_NbreMin;
+        b.ASI_NbreMax = a.ASI_NbreMax;
+        FAsiAval.AsiData = b;
+    }
 }
 
 double TSource::CopieIkTableau(bool secours)

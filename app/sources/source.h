@@ -16,6 +16,9 @@ namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
+struct TTypKan;
+template <class R>
+struct TConsSlot;
 
 // The supplies' catalogues shipped in the catalogue folder, used when the
 // calculation options name none.
@@ -135,6 +138,8 @@ public:
     float CalculI2ProtTGBT() const;
     // Aligns the main board's voltage, earthing, contents and conductors on the supply.
     void MajTableauAval();
+    // Aligns the main board's UPS on the board (voltage, earthing, contents).
+    void MajAsiAval();
     // The supply's fault currents into the main board on its side; the smallest minimum current.
     double CopieIkTableau(bool secours);
     // The incoming side of the main board: 0, or 2 (changed) / 4 (choose again).
@@ -166,6 +171,15 @@ public:
     static float GetKPo(uint8_t metal);
     // The current-capacity column of the link's installation method into the project's NumCol.
     void ChercheModePoseLiaison();
+
+    // ---- a link by busbar trunking (busbar_link.cpp)
+    // The trunking type of the link (NumAppKan) chosen from the busbar
+    // catalogue for the supply's current, with its impedances.
+    void ChoixCanalisationLiaison();
+    // The link's impedances from type NumAppKan of the busbar table.
+    void CalculImpedCanalisation(const TConsSlot<TTypKan>& table);
+    // The trunking's peak withstand against the peak current at the terminals.
+    void VerifElectroDyna();
 
     // ---- thermal withstand of the link (link_stress.cpp)
     // The k factor of a link conductor of `kind` (1 phase, 2 neutral, 3 PE) and metal.

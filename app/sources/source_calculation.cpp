@@ -15,6 +15,7 @@
 #include "calcrules/board_feeders.h"
 #include "sizing/calc_errors.h"
 #include "records/shared_enums.h"
+#include "services/main_window_services.h"
 #include "sources/source_rules.h"
 
 namespace fer {
@@ -94,6 +95,15 @@ bool TSource::fnCalcul(QObject* parent)
     }
     FInRecalc = false;
     FCalculable = !FData.Verrou || FData.ARecalculer;
+    // Calculated on its own while the main window logs every calculation: a
+    // section of the log of its own, headed by the supply.
+    if (doc.LogDial() && !IsStandAloneCalcul) {
+        const TMainWindowServices* main = MainWindowServices();
+        if (main && main->GetCalcAuto().AvecRapport) {
+            doc.StartLog(QString());
+            doc.Warning(QString(), ref, 0, mtTrace);
+        }
+    }
     const uint8_t nat = FData.NatSource;
     FCoefR1 = (nat == 1 || nat == 2) ? RapportRhoR2R1(can) : 1.0;
     SetUVide(FData.NatureAlim, FData.Schema, FData.UaVide);

@@ -267,10 +267,8 @@ int32_t TSource::CalculSource()
                 CalculImpedLiaison(false);
             }
             CalculImpedLiaison(false);
-        } else if (liaison == TLiaison::tlCEP && !FData.ImpedGforce) {
-            // No trunking is chosen for the link: without its impedances the
-            // currents at the main board would be those of no link at all.
-            can.IErrDon = 108;
+        } else if (liaison == TLiaison::tlCEP) {
+            ChoixCanalisationLiaison();
         }
         if (can.IErrDon == 0 || (can.IErrDon == 1 && (FData.ImpedGforce || nat == 4)))
             CalculIkBornes();
@@ -289,7 +287,10 @@ int32_t TSource::CalculSource()
             FData.DUG = nat == 6 ? FData.DuOrigine : 0.0f;
         }
         FData.DeltaUV = FData.DUG > 0 ? FData.DUG * FData.UTransfo / 100 : 0.0f;
-        AppliqueValeursLiaison();
+        if (FData.IsCalcCC)
+            VerifElectroDyna();
+        else
+            AppliqueValeursLiaison();
     }
     if (cable && FData.LTRTGBT != 0 && !(FData.NatureAlim == TContenu::tc3PPEN && can.IErrDon != 0))
         ChercheModePoseLiaison();

@@ -1,13 +1,15 @@
 // Writes the device catalogues of the generic maker DIZI into the catalogue
 // folder: modular breakers (.dmi), moulded-case breakers (.dug), gG fuses
-// (.fsb), switches and residual-current devices (.itr), the curve file of each
-// catalogue (.crb) and the trip-unit steps file (Crans2014.cra), from the
+// (.fsb), switches and residual-current devices (.itr), busbar trunking (.kan),
+// the curve file of each catalogue (.crb) and the trip-unit steps file
+// (Crans2014.cra), from the
 // readable tables beside this file. A bad line stops the build.
 #include "catalogues/catalogue_header.h"
 #include "records/curve_record.h"
 #include "records/device_records.h"
 #include "records/steps_record.h"
 #include "records/switch_record.h"
+#include "records/trunking_record.h"
 
 #include <QDir>
 #include <QFile>
@@ -375,6 +377,68 @@ void Switches(const QString& src, const QString& out)
     SaveCatalogue(out + "/DiziInter.itr", Header(".itr", "Interrupteurs DIZI"), Bytes(records));
 }
 
+// Busbar trunking: every figure from the bars of a type.
+// - resistances: IEC 60028 / IEC 60889 resistivities at 20 °C (copper
+//   0.017241, aluminium 0.028264 Ω mm²/m); the second and third temperature
+//   cases at 1.25 and 1.5 times (the cables' conventions);
+// - reactance of two flat bars face to face, width w, thickness t, gap d:
+//   L' = µ0 (d + 2t/3) / w per loop metre, the bars of a phase in parallel;
+//   the protective bar lies outside the stack (its loop taken twice the phases');
+// - short-time withstand for 1 s by the adiabatic rule of IEC 60949,
+//   k = K √ln((θf + β)/(θi + β)) from 90 °C to 200 °C (copper K 226, β 234.5;
+//   aluminium K 148, β 228); the peak withstand n × Icw with the ratio n of
+//   IEC 61439-1 Table 7 (1.5, 1.7, 2.0, 2.1, 2.2).
+void Trunking(const QString& src, const QString& out)
+{
+    constexpr double kPi = 3.141592653589793;
+    constexpr double kMu0 = 4e-7 * kPi;
+    constexpr double kGapMm = 0.5; // insulation between the bars of the sandwich
+    const Rows rows = ReadTable(src + "/busbar_trunking.tsv", 6);
+    std::vector<TTypKan> records;
+    for (const QStringList& row : rows) {
+        const int metal = int(Number(row[1], "metal"));
+        if (metal != 1 && metal != 2)
+            throw std::runtime_error("metal must be 1 (copper) or 2 (aluminium)");
+        const double rating = Number(row[2], "rating_A");
+        const double bars = Number(row[3], "bars");
+        const double t = Number(row[4], "thickness_mm");
+        const double w = Number(row[5], "width_mm");
+        const double s = bars * t * w;       // mm² of a phase, and of the neutral
+        const double sPe = s / 2;
+        const double rho = metal == 1 ? 0.017241 : 0.028264;
+        const double r20 = rho / s * 1000;   // Ω/km, that is mΩ/m
+        const double r20Pe = rho / sPe * 1000;
+        const double loop = 2 * kPi * 50 * kMu0 * (kGapMm + 2 * t / 3) / w / bars * 1000; // Ω/km
+        const double bigK = metal == 1 ? 226 : 148, beta = metal == 1 ? 234.5 : 228;
+        const double k = bigK * std::sqrt(std::log((200 + beta) / (90 + beta)));
+        const double icw = k * s / 1000;     // kA for 1 s
+        const double icwPe = k * sPe / 1000;
+        const double n = icw <= 5 ? 1.5 : icw <= 10 ? 1.7 : icw <= 20 ? 2.0 : icw <= 50 ? 2.1 : 2.2;
+        TTypKan r{};
+        const QString name = row[0] + QString::number(rating);
+        r.Famille.setText(name);
+        r.RefInterne.setText(name);
+        r.met_con = std::uint8_t(metal);
+        r.Calibre = rating;
+        r.Iadm = rating;
+        r.k_pse_ct = r.k_pse_ve = 1; // rated in every position
+        r.i2t_ph = r.i2t_ne = float(icw * icw);
+        r.i2t_pe = float(icwPe * icwPe);
+        r.ip_ph = float(n * icw);
+        r.fnc = 2;
+        const float phase[3] = {float(r20), float(1.25 * r20), float(1.5 * r20)};
+        const float pe[3] = {float(r20Pe), float(1.25 * r20Pe), float(1.5 * r20Pe)};
+        r.R0Ph = phase[0], r.R0PhPh = 2 * phase[0], r.R0PhN = 2 * phase[0], r.R0PhPe = phase[0] + pe[0];
+        r.R1Ph = phase[1], r.R1PhPh = 2 * phase[1], r.R1PhN = 2 * phase[1], r.R1PhPE = phase[1] + pe[1];
+        r.R2PhPh = 2 * phase[2], r.R2PhN = 2 * phase[2], r.R2PhPe = phase[2] + pe[2];
+        r.XPh = float(loop / 2), r.XPhPh = float(loop), r.XPhN = float(loop), r.XPhPE = float(2 * loop);
+        r.T1 = 1, r.ICW1 = float(icw);
+        r.TNC = 0, r.TNS = 1, r.TT = 1, r.IT = 1; // no PEN bar
+        records.push_back(r);
+    }
+    SaveCatalogue(out + "/DiziCanalis.kan", Header(".kan", "Canalisations prefabriquees DIZI"), Bytes(records));
+}
+
 void Steps(const QString& src, const QString& out)
 {
     const Rows rows = ReadTable(src + "/steps.tsv", 4);
@@ -411,6 +475,7 @@ int main(int argc, char** argv)
         Moulded(src, out, "compact_breakers.tsv", "DiziCompacts", "Disjoncteurs compacts DIZI");
         GgFuses(src, out);
         Switches(src, out);
+        Trunking(src, out);
         Steps(src, out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -7,6 +7,7 @@
 #include "platform/testing/test_application.h"
 #include "records/fixed_part.h"
 #include "records/opt_calcul.h"
+#include "records/trunking_record.h"
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
@@ -56,7 +57,8 @@ TEST_F(StagedDevices, ListedAndLoaded)
     struct Case {
         int list;
         const char* file;
-    } cases[] = {{1, "DiziBoitiers.dug"}, {2, "DiziModulaires.dmi"}, {10, "DiziGG.fsb"}, {24, "DiziInter.itr"}};
+    } cases[] = {{1, "DiziBoitiers.dug"}, {2, "DiziModulaires.dmi"}, {10, "DiziGG.fsb"}, {24, "DiziInter.itr"},
+                   {20, "DiziCanalis.kan"}};
     for (const Case& c : cases) {
         EXPECT_TRUE(fic.GetFilesOfType(c.list).contains(c.file)) << c.file;
         const TStringListConst* list = fic.GetFilesOfTypeEx(c.list);
@@ -73,6 +75,7 @@ TEST_F(StagedDevices, ListedAndLoaded)
     EXPECT_EQ(dta.Dis.nb, 12);
     EXPECT_EQ(dta.Fus.nb, 23);
     EXPECT_GT(dta.Int.nb, 0);
+    EXPECT_EQ(dta.Kan.nb, 16);
 }
 
 TEST_F(StagedDevices, TheDefaultsNameTheShippedFilesOnly)
@@ -81,12 +84,48 @@ TEST_F(StagedDevices, TheDefaultsNameTheShippedFilesOnly)
     EXPECT_EQ(nc.PdjFichier.text(), "DiziModulaires.dmi");
     EXPECT_EQ(nc.FusFichier.text(), "DiziGG.fsb");
     EXPECT_EQ(nc.IntFichier.text(), "DiziInter.itr");
+    EXPECT_EQ(nc.KanFichier.text(), "DiziCanalis.kan");
     // Kinds without a shipped file stay unnamed: no missing-file message.
     for (const auto* name : {&nc.PdmFichier, &nc.dMAFichier, &nc.dThFichier, &nc.aMtFichier, &nc.g1TFichier,
-                             &nc.KanFichier, &nc.KasFichier, &nc.FaMFichier, &nc.FaRFichier, &nc.FgRFichier,
+                             &nc.KasFichier, &nc.FaMFichier, &nc.FaRFichier, &nc.FgRFichier,
                              &nc.FgSFichier})
         EXPECT_TRUE(name->isEmpty()) << name->text().toStdString();
     EXPECT_TRUE(missing.isEmpty()) << missing.join("; ").toStdString();
+}
+
+// The trunking's figures from its bars: 1000 A copper is one 5 × 100 mm bar a
+// phase (500 mm²), aluminium one 6 × 105 mm bar (630 mm²).
+TEST_F(StagedDevices, TheTrunkingFiguresFollowFromItsBars)
+{
+    struct Case {
+        const char* ref;
+        uint8_t metal;
+        double section, k;
+    } cases[] = {{"DZBC1000", 1, 500, 122.1}, {"DZBA1000", 2, 630, 80.67}};
+    for (const Case& c : cases) {
+        const TTypKan* t = nullptr;
+        for (int n = 1; n <= dta.Kan.nb; ++n)
+            if (dta.Kan.At(n)->Famille.text() == QLatin1String(c.ref))
+                t = dta.Kan.At(n);
+        ASSERT_NE(t, nullptr) << c.ref;
+        const double rho = c.metal == 1 ? 0.017241 : 0.028264;
+        EXPECT_EQ(t->met_con, c.metal);
+        EXPECT_DOUBLE_EQ(t->Calibre, 1000);
+        EXPECT_NEAR(t->R0Ph, rho / c.section * 1000, 1e-6) << c.ref;
+        EXPECT_NEAR(t->R0PhPh, 2 * t->R0Ph, 1e-6) << "a loop: out and back";
+        EXPECT_NEAR(t->R1PhPh, 1.25 * t->R0PhPh, 1e-6);
+        EXPECT_NEAR(t->R0PhPe, 3 * t->R0Ph, 1e-6) << "a protective bar of half the section";
+        EXPECT_NEAR(t->XPhPh, 2 * t->XPh, 1e-7);
+        EXPECT_GT(t->XPh, 0.005);
+        EXPECT_LT(t->XPh, 0.02);
+        // 1 s withstand by the adiabatic rule, the peak at n = 2.2 above 50 kA.
+        const double icw = c.k * c.section / 1000;
+        EXPECT_NEAR(t->ICW1, icw, 0.05 * 1) << c.ref;
+        EXPECT_NEAR(t->ip_ph, (icw > 50 ? 2.2 : 2.1) * icw, 0.2) << c.ref;
+        EXPECT_EQ(t->fnc, 2);
+        EXPECT_GT(t->i2t_ne, 0) << "a neutral bar";
+        EXPECT_EQ(t->i2t_pn, 0) << "no PEN bar";
+    }
 }
 
 TEST_F(StagedDevices, EveryDeviceHasBothBoundsOfItsTrippingBand)

@@ -6,6 +6,9 @@
 #include "sources/source_short_circuit.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
+#include "projectwindow/log_dial.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -398,6 +401,89 @@ TEST_F(SourceCalc, AdmissibleTimesOfTheLinkUnderAGroupBStandard)
     EXPECT_GT(r.TAdmisPh, 0);
     EXPECT_GT(r.TAdmisNe, 0);
     EXPECT_NEAR(r.TAdmisPh, r.TAdmisNe, r.TAdmisPh * 1e-6) << "the same conductors";
+}
+
+// The main board's UPS follows the board: one out of catalogue takes the
+// board's voltage, earthing and contents; a catalogue one is made again for
+// the board with its counts; a board without UPS leaves no UPS named.
+TEST_F(SourceCalc, MainBoardUpsFollowsTheBoard)
+{
+    TSource& s = src();
+    s.FTabAval = MainBoard();
+    s.FTabAval.TabEx.GUID.setText("{B0A4D}");
+    s.FTabAval.TabData.UsTab = 400;
+    s.FTabAval.TabData.TabNeutre = 3;
+    s.FTabAval.HorsData.ContenuTab = TContenu::tc3PNT;
+    TOptCalcul opt = window->FOptCalc;
+    opt.NameCons.CatalogueASI.setText("Onduleurs");
+    window->SetOptCalc(opt);
+    struct Case {
+        bool asi, horsCatalogue;
+    } cases[] = {{true, true}, {true, false}, {false, false}};
+    for (const Case& c : cases) {
+        s.FTabAval.HorsData.ASI_Oui = c.asi;
+        s.FAsiAval = TRecASI{};
+        TDataAsi a{};
+        a.GUIDTab.setText("{B0A4D}");
+        a.HorsCataLogue = c.horsCatalogue;
+        a.ASI_Reference.setText("UPS-80");
+        a.ASI_Un = 230;
+        a.ASI_Nbre = 2, a.ASI_NbreMin = 1, a.ASI_NbreMax = 3;
+        a.WithIsoGalva = true;
+        s.FAsiAval.AsiData = a;
+        s.FAsiAvalChanged = false;
+        s.MajAsiAval();
+        const TDataAsi b = s.FAsiAval.AsiData;
+        EXPECT_TRUE(s.FAsiAvalChanged);
+        if (!c.asi) {
+            EXPECT_TRUE(b.GUIDTab.isEmpty()) << "no UPS left for a board without one";
+            continue;
+        }
+        EXPECT_EQ(b.ASI_Un, 400) << c.horsCatalogue;
+        EXPECT_EQ(b.RegNeSortie, 3);
+        EXPECT_EQ(b.ContenuEntree, TContenu::tc3PNT);
+        EXPECT_EQ(b.ContenuSortie, TContenu::tc3PNT);
+        EXPECT_EQ(b.ASI_Nbre, 2);
+        EXPECT_EQ(b.ASI_NbreMax, 3);
+        EXPECT_TRUE(b.WithIsoGalva);
+        EXPECT_EQ(b.GUIDTab.text(), "{B0A4D}");
+        if (c.horsCatalogue) {
+            EXPECT_EQ(b.ASI_Reference.text(), "UPS-80") << "its own data stay";
+        } else {
+            EXPECT_EQ(b.ASI_Catalogue.text(), "Onduleurs");
+            EXPECT_EQ(b.RepTab.text(), "TGBT");
+            EXPECT_TRUE(b.ASI_Reference.isEmpty()) << "a catalogue UPS is chosen again for the board";
+        }
+    }
+}
+
+// Calculated on its own while the main window logs every calculation, the
+// supply opens a section of the log headed by its reference; within the
+// global calculation it writes into the run's section.
+TEST_F(SourceCalc, CalculatedOnItsOwnTheSupplyOpensItsLogSection)
+{
+    TLogDial log;
+    log.CurDoc = window.get();
+    window->SetLogDial(&log);
+    TOptCalcAuto calcAuto = services.GetCalcAuto();
+    calcAuto.AvecRapport = true;
+    services.SetCalcAuto(calcAuto);
+    struct Case {
+        bool seul, rapport;
+        int sections;
+    } cases[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
+    for (const Case& c : cases) {
+        log.Clear();
+        calcAuto.AvecRapport = c.rapport;
+        services.SetCalcAuto(calcAuto);
+        src().FData.ARecalculer = true;
+        src().IsStandAloneCalcul = !c.seul;
+        src().fnCalcul(nullptr);
+        EXPECT_EQ(log.Lines().filter(QRegularExpression("^SOURCE$")).size(), c.sections)
+            << c.seul << c.rapport << qPrintable(log.Lines().join("\n"));
+    }
+    src().IsStandAloneCalcul = false;
+    window->SetLogDial(nullptr);
 }
 
 } // namespace

@@ -235,6 +235,33 @@ TEST_F(SupplyLink, MainBoardBreakerChosenAndSetForTheSmallestFaultCurrent)
     EXPECT_LE(t.NSData.INCCProtN, iMin / 1.0) << "the setting trips on the smallest fault current";
 }
 
+// The trip class of the main board's breaker from the board's cos φ (a
+// starting current ratio of 1); a forced device keeps its class.
+TEST_F(SupplyLink, MainBoardBreakerTakesTheTripClassOfTheBoardsCosPhi)
+{
+    const QString savedBase = Folders().RepBase();
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+    struct Case {
+        float cosPhi;
+        bool force;
+        uint8_t classe;
+    } cases[] = {{0.97f, false, 2}, {0.8f, false, 4}, {0.97f, true, 9}};
+    for (const Case& c : cases) {
+        TRecTab t = MainBoard();
+        t.TabData.ProtTabN = 1;
+        t.NSData.FicConstTN.setText("DiziBoitiers.dug");
+        t.NSData.ModeChoixProtecN = 1;
+        t.NSData.ProtecForceN = c.force;
+        t.BilanData.CosPhiTab = c.cosPhi;
+        t.CategorieN = 9;
+        window->EcritTabKan("TGBT", TTRec::from(t));
+        src().FData.ARecalculer = true;
+        Calcule();
+        EXPECT_EQ(MainBoard().CategorieN, c.classe) << c.cosPhi << " forced " << c.force;
+    }
+    Folders().SetRepBase(savedBase);
+}
+
 // The conventional tripping current of the main board's fuse: 1.1 × 1.45 ×
 // the rating of the first fuse of its file that carries the consumption current.
 TEST_F(SupplyLink, MainBoardFuseGivesTheConventionalCurrentOfItsRating)
@@ -271,16 +298,6 @@ TEST_F(SupplyLink, FreshRecordForANature)
     EXPECT_EQ(src().FR0PhPhCum, 0);
     EXPECT_FALSE(src().FData.IsHTEnParallele);
     EXPECT_TRUE(src().FData.ARecalculer);
-}
-
-TEST_F(SupplyLink, ABusbarTrunkingLinkLeavesTheSupplyToRecalculate)
-{
-    src().FData.LiaisonTrTGBT = TLiaison::tlCEP;
-    EXPECT_FALSE(Calcule());
-    EXPECT_EQ(can().IErrDon, 108);
-    EXPECT_TRUE(src().FData.ARecalculer);
-    EXPECT_EQ(src().FData.ICCMaxG, 0) << "no current without the link's impedances";
-    EXPECT_EQ(shown.filter("Canalisation préfabriquée").size(), 1) << qPrintable(shown.join("\n"));
 }
 
 } // namespace
