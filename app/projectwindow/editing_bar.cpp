@@ -12,6 +12,7 @@
 #include "editing/rename_distrib.h"
 #include "helpers/cir_predicates.h"
 #include "projectwindow/mdi_child.h"
+#include "platform/window_messages.h"
 #include "records/tt_rec.h"
 #include "document/record_types.h"
 
@@ -70,6 +71,13 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     connect(m_new, &QAction::triggered, this, [this] {
         if (m_child.ModifInterdite())
             return;
+        if (m_child.FIsReplaceCir) {
+            // The selected circuits take the style.
+            TRecCir carried{};
+            carried.DataSais.Style.setText(m_style->currentText().trimmed().left(25));
+            m_child.SendDocActive(platform::WM_APPLY_TO_SELECTION, 2, reinterpret_cast<intptr_t>(&carried));
+            return;
+        }
         if (CirNew(m_child, m_style->currentText()) > 0)
             m_child.RafraichitVueActive();
     });
@@ -141,6 +149,11 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
             SetBandColour(header);
     };
     child.ShowRevisionIndex = [this](const TRecCir& rec) { ShowRevisionIndex(rec); };
+    child.EditServices.BtnNewCaption = [this](bool isNew) { BtnNewCaption(isNew); };
+    child.EditServices.InitializeBandeau = [this](const QString& style, const QString& consumption,
+                                                  const QString& length, int mixed) {
+        InitializeBandeau(style, consumption, length, mixed);
+    };
 }
 
 void TEditingBar::Release()
@@ -151,6 +164,26 @@ void TEditingBar::Release()
     m_child.DoEnable = {};
     m_child.MaJPDispo = {};
     m_child.ShowRevisionIndex = {};
+    m_child.EditServices.BtnNewCaption = {};
+    m_child.EditServices.InitializeBandeau = {};
+}
+
+void TEditingBar::BtnNewCaption(bool isNew)
+{
+    m_child.FIsReplaceCir = !isNew;
+    m_new->setText(isNew ? QStringLiteral("Nouveau circuit") : QStringLiteral("Remplacer circuit"));
+}
+
+void TEditingBar::InitializeBandeau(const QString& style, const QString& consumption, const QString& length,
+                                    int mixed)
+{
+    // A value the selected rows do not share is shown empty.
+    const QString several = QStringLiteral("(plusieurs)");
+    m_conso->setText((mixed & 4) ? QString() : consumption);
+    m_conso->setPlaceholderText((mixed & 4) ? several : QString());
+    m_long->setText((mixed & 8) ? QString() : length);
+    m_long->setPlaceholderText((mixed & 8) ? several : QString());
+    m_lblStyle->setText((mixed & 2) ? several : style);
 }
 
 void TEditingBar::AffectDistrib()

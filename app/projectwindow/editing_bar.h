@@ -48,6 +48,10 @@ public:
     // The availability label's text (markup) and what it shows.
     QString DispoMarkup() const { return m_dispoMarkup; }
     void SetDispoMarkup(const QString& markup);
+    // The new-circuit button's caption: new, or replace the selected circuits.
+    void BtnNewCaption(bool isNew);
+    // The band shows a selection's values; `mixed` (2, 4, 8) those its rows do not share.
+    void InitializeBandeau(const QString& style, const QString& consumption, const QString& length, int mixed);
 
     QLineEdit* Consumption() const { return m_conso; }
     QLineEdit* Length() const { return m_long; }
