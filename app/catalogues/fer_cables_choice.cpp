@@ -22,6 +22,9 @@ const QString kNoCable = QStringLiteral(
     "Aucun câble correspondant aux critères n'a été trouvé dans le catalogue. "
     "Tentez un calcul en modifiant les options ou paramètres.");
 
+// A filter of the cable query not set yet (no family selected) matches any row.
+QString OuToutes(const QString& filtre) { return filtre.isEmpty() ? kAnyRow : filtre; }
+
 } // namespace
 
 void TFerCables::Warn(const QString& mark, const QString& msg, int topic, TMsgDlgType type, bool enSaisie) const
@@ -66,8 +69,7 @@ TCableDB TFerCables::FindCableSection(uint8_t ame, const QString& filtre, double
         sql += QStringLiteral(
                    " AND (NbConducteur IS NULL OR NbConducteur=0 OR NbConducteur=?) AND %1 AND %2 AND %3 AND "
                    "(Un>=? OR Un=0 OR Un IS NULL) AND SectionReelle>=?")
-                   .arg(FSqlIsArme.isEmpty() ? kAnyRow : FSqlIsArme, FSqlIsCondIsol.isEmpty() ? kAnyRow : FSqlIsCondIsol,
-                        filtre.isEmpty() ? kAnyRow : filtre);
+                   .arg(OuToutes(FSqlIsArme), OuToutes(FSqlIsCondIsol), OuToutes(filtre));
         values << int(FNbreConPoles) << int(FUAssigne) << s;
         if (r > 0) {
             sql += QStringLiteral(" AND SectionReduite>0 AND SectionReduite>=?");
@@ -291,8 +293,8 @@ TSectionSel TFerCables::SetASectUni(double section, const QString& famille, uint
                            "NbConducteur=0 OR NbConducteur=?) AND %2 AND %3 AND (Un>=? OR Un=0 OR Un IS NULL) AND "
                            "SectionReelle>=? AND (SectionReduite=0 OR SectionReduite IS NULL OR "
                            "SectionReduite=SectionReelle) ORDER BY ID LIMIT 2")
-                .arg(FIgnoreNonAutor.isEmpty() ? kAuthorised : FIgnoreNonAutor, FSqlIsArme, FSqlIsCondIsol,
-                     kCableColumns),
+                .arg(FIgnoreNonAutor.isEmpty() ? kAuthorised : FIgnoreNonAutor, OuToutes(FSqlIsArme),
+                     OuToutes(FSqlIsCondIsol), kCableColumns),
             {FCodeFabricant, name, int(tempMax), int(FAmeCable), n, int(FUAssigne), s});
         return !rows.isEmpty();
     };

@@ -77,6 +77,10 @@ std::vector<QStringList> QuickEntryRows(TProjectDocument& doc)
     return rows;
 }
 
+std::function<Qt::KeyboardModifiers()> TSRapide::KeyState;
+
+Qt::KeyboardModifiers TSRapide::HeldKeys() { return KeyState ? KeyState() : QGuiApplication::queryKeyboardModifiers(); }
+
 TSRapide::TSRapide(TProjectDocument* owner)
     : TWorks(owner), SpreadCircuits(MakePanelGrid(QStringLiteral("SpreadCircuits"))),
       FRows(std::make_unique<TQuickEntryRows>(*owner))
@@ -505,7 +509,7 @@ void TSRapide::InsertTypicalBlock(int number)
     if (!FCurAffaire || !main || FCurAffaire->GetModifInterdite() || g.ActiveRow() > FRows->Count() + 1)
         return;
     double copies = 1;
-    if (QGuiApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+    if (HeldKeys() & (Qt::ControlModifier | Qt::ShiftModifier)) {
         // Cancelled: one block.
         if (!InputReal(QGuiApplication::applicationDisplayName(), QStringLiteral("Nombre de blocs de circuits à créer"),
                        copies, 0, 50, 0))
@@ -624,7 +628,7 @@ void TSRapide::ApplyToSelection(uint32_t wParam, const TRecCir* carried)
         // with Ctrl or Shift held (cancelled: none); each goes in at the
         // active row, the row moving down after it.
         int count = wParam > 0xFFFF ? int(wParam >> 16) : 1;
-        if (QGuiApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (HeldKeys() & (Qt::ControlModifier | Qt::ShiftModifier)) {
             double asked = count;
             count = InputReal(QGuiApplication::applicationDisplayName(), QStringLiteral("Nombre de circuits à créer"),
                               asked, 0, 50, 0)

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,10 @@ public:
     // A text paste in the step "Coller"; a data-change error undoes the rows
     // it had saved.
     bool PasteText();
+    // The keys held (Ctrl or Shift ask how many circuits or blocks); a test
+    // may tell them through KeyState.
+    static Qt::KeyboardModifiers HeldKeys();
+    static std::function<Qt::KeyboardModifiers()> KeyState;
     // Message 1337: the value of column `wParam & 0xFFFF` of `carried` given to
     // the selected rows (or the active row); style without a block: new
     // circuits of that style, as many as the high word says (1 without).

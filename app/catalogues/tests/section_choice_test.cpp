@@ -52,6 +52,16 @@ protected:
     }
 };
 
+// Before a family is selected the query's armour and conductor filters are
+// not set: the smallest single-core section is looked up all the same, never
+// an SQL error thrown out of the sizing.
+TEST_F(SectionChoice, TheSmallestSingleCoreSectionBeforeAnyFamilyIsSelected)
+{
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+    ASSERT_TRUE(child->FerCables);
+    EXPECT_NO_THROW(child->FerCables->SetASectUni(0, QStringLiteral("XLPE-1KV (90°C)"), 1, false, false, false, true));
+}
+
 TEST_F(SectionChoice, FiveCoreGreenYellowCableOfThePhaseSection)
 {
     const TRecCir rec = Choose("XLPE-1KV (90°C)", 1, 10);

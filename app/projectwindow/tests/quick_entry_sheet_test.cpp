@@ -724,6 +724,35 @@ TEST_F(QuickEntry, AStyleTypedOverARowsStyleReplacesIt)
     EXPECT_EQ(Circuit("C1").DataSais.TypRecepteur, 3);
 }
 
+TEST_F(QuickEntry, WithCtrlHeldTheNumberOfNewCircuitsIsAskedAndCancellingMakesNone)
+{
+    Open();
+    TSRapide::KeyState = [] { return Qt::KeyboardModifiers(Qt::ControlModifier); };
+    struct Restore {
+        ~Restore() { TSRapide::KeyState = nullptr; }
+    } restore;
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    TRecCir carried{};
+    carried.DataSais.Style.setText("Eclairage");
+    struct Case {
+        int result;
+        const char* typed;
+        int made;
+    } cases[] = {{mrCancel, "", 0}, {mrOk, "2", 2}, {mrOk, "0", 0}};
+    for (const Case& c : cases) {
+        QStringList asked;
+        platform::DialogTestHook::setHandler([&asked, &c](const platform::DialogSnapshot& s) {
+            asked << s.content;
+            return platform::DialogAnswer{c.result, std::nullopt, QString::fromLatin1(c.typed)};
+        });
+        const int before = sheet->Rows().Count();
+        g.SetActiveCell({1, before + 1});
+        sheet->Message(platform::WM_APPLY_TO_SELECTION, qcStyle, reinterpret_cast<intptr_t>(&carried));
+        EXPECT_EQ(asked, QStringList({"Nombre de circuits à créer"})) << c.typed;
+        EXPECT_EQ(sheet->Rows().Count() - before, c.made) << c.typed;
+    }
+}
+
 TEST_F(QuickEntry, AnAffectationRunsOverTheSelectionTheDistributionOrTheProject)
 {
     Open();
