@@ -88,7 +88,11 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         int f = 0, g = 0;
         if (!init) {
             f = NoItem(mark);
-            g = NumItem(rec.CirEx.GUID.text(), mark, rec.DataSais.TabAmont.text());
+            // The entry of the record's GUID only tells whether a mark held by
+            // another entry is this record's own: no search otherwise (a
+            // record written back under its own mark, as the calculation does).
+            if (f != 0 && f != index)
+                g = NumItem(rec.CirEx.GUID.text(), mark, rec.DataSais.TabAmont.text());
         }
         // 4-5.
         const bool nr = aSeek == 0 && f != index;

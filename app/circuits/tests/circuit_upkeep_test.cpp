@@ -19,6 +19,33 @@ TEST_F(CircuitFixture, NewCircuitWithATakenMarkGetsTheNextFreeMarkOfItsKind)
     ExpectEntriesMatchRecords();
 }
 
+// An existing circuit written back: under its own mark it keeps it; under
+// the mark of another circuit it keeps its own when its GUID is its entry's,
+// else it takes the next free mark.
+TEST_F(CircuitFixture, ACircuitWrittenBackUnderAMarkKeepsOrChangesItByItsGuid)
+{
+    struct Case {
+        const char* mark;
+        const char* guid; // "" its own
+        const char* kept;
+    } cases[] = {{"C2", "", "C2"}, {"C1", "", "C2"}, {"C1", "{G-C1}", "C3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mark) + " " + c.guid);
+        TearDown(); // a fresh project for each case
+        SetUp();
+        Add(Circuit("C1", "TGBT"));
+        const int p = Add(Circuit("C2", "TGBT"));
+        TRecCir r = Read(circuits(), p);
+        r.DataSais.RepCir.setText(c.mark);
+        if (*c.guid)
+            r.CirEx.GUID.setText(c.guid);
+        ASSERT_TRUE(Store().WriteRecord(circuits(), p, &r));
+        EXPECT_EQ(Read(circuits(), p).DataSais.RepCir.text(), c.kept);
+        EXPECT_EQ(Read(circuits(), 1).DataSais.RepCir.text(), "C1");
+        ExpectEntriesMatchRecords();
+    }
+}
+
 TEST_F(CircuitFixture, SupplyNameIsNoCircuitMarkUnlessTheCircuitAlreadyHadOne)
 {
     const int p = Add(Circuit("src", "TGBT"));
