@@ -358,7 +358,8 @@ void Switches(const QString& src, const QString& out)
                 s.CalibreDecl.set(c, in);
             s.NbPole = std::uint8_t(Number(row[2], "poles"));
             s.IsCoupVis = true;
-            s.IsCoupOmni = s.NbPole == 4; // a four-pole device breaks the neutral with the phases
+            // A four-pole device breaks the neutral with the phases, a two-pole one with its phase.
+            s.IsCoupOmni = s.NbPole == 4 || s.NbPole == 2;
             if (fuseMin > 0) {
                 // A fuse-switch: its bases take fuse-links from the smallest up to its rating.
                 s.CalMingG = fuseMin;

@@ -7,11 +7,13 @@
 #include "circuits/list_circuits.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/log_dial.h"
+#include "projectwindow/sample_project.h"
 #include "services/folders.h"
 #include "upstream/install_upstream.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <algorithm>
 #include <cmath>
 
@@ -141,6 +143,44 @@ TEST_F(SampleSizing, TheSampleBoardsCarryNoDeratingOfTheirDevices)
         EXPECT_FLOAT_EQ(t.TabOptions.LocDeclasstTh, 1.0f);
         EXPECT_FLOAT_EQ(t.TabOptions.LocDeclasstFus, 1.0f);
     }
+}
+
+// The lighting circuit C7 of the first sample's sub-board (1.2 kW on phase and
+// neutral, 15 m) under a gG fuse-switch in place of its breaker: a two-pole
+// fuse-switch of the switch file takes the smallest gG fuse at or above Ib,
+// and the circuit is sized.
+TEST_F(SampleSizing, AFuseOnTheSampleSubBoardIsSized)
+{
+    const QString ini = dir.filePath(QStringLiteral("fuse.ini"));
+    ASSERT_TRUE(QFile::copy(QDir::cleanPath(QStringLiteral(FERLAN_TEST_DATA_DIR "/../../../../data/samples/exemple.ini")), ini));
+    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Circuit.C7/ProtBase"), 7);
+    }
+    const QString wpa = QDir(Folders().GetRepCFG()).filePath(QStringLiteral("Pravelo.wpa"));
+    QFile::remove(wpa);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"), wpa));
+    const QString afr = dir.filePath(QStringLiteral("Fusible.afr"));
+    QString error;
+    ASSERT_TRUE(WriteSampleProject(ini, afr, QString(), &error)) << error.toStdString();
+    doc = std::make_unique<TMDIChild>();
+    doc->SetFileName(afr);
+    CalculGlobalAffaire(*doc, false, false);
+    TRecCir r{};
+    ASSERT_TRUE(doc->LitCir(doc->Circuits().IndexOf(QStringLiteral("C7")), r));
+    EXPECT_EQ(r.DataSais.ProtBase, 7);
+    EXPECT_EQ(r.DataResult.EtatCir, 0) << r.DataResult.Cable.text().toStdString();
+    EXPECT_FALSE(r.DataResult.Cable.text().isEmpty());
+    EXPECT_FALSE(r.DataResult.Cable.text().startsWith(QStringLiteral("Erreur ")));
+    EXPECT_GT(r.DataForc.SPH, 0);
+    EXPECT_TRUE(r.DataForc.RefInterne.text().startsWith(QStringLiteral("DZFPN"))) << r.DataForc.RefInterne.text().toStdString();
+    EXPECT_GE(r.DataForc.INCC, r.DataResult.IBC) << "the gG rating covers Ib";
+    // Ib 6.1 A: the file's gG fuses go 6, 8, 10 A.
+    EXPECT_GT(r.DataResult.IBC, 6.0f);
+    EXPECT_FLOAT_EQ(r.DataForc.INCC, 8.0f) << "the smallest gG fuse at or above Ib";
+    EXPECT_EQ(r.DataForc.ProtFamille2.text(), QStringLiteral("gG 8 A"));
+    EXPECT_GE(r.DataResult.IrthMax, r.DataForc.INCC) << "Iz covers the fuse";
 }
 
 } // namespace

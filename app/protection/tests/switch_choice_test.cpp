@@ -204,6 +204,43 @@ TEST_F(FuseSwitchChoice, TheSwitchTakesTheFusesOfTheCurrent)
     }
 }
 
+// A single-phase circuit (phase, neutral, protective conductor) asks for a
+// two-pole device: the switch file carries two-pole fuse-switches, which take
+// the smallest gG fuse at or above the current in both poles.
+TEST_F(FuseSwitchChoice, ASinglePhaseCircuitTakesATwoPoleFuseSwitch)
+{
+    const struct {
+        float ib;
+        const char* ref;
+        float fuse;
+    } cases[] = {{5.2f, "DZFPN32", 6}, {30, "DZFPN32", 32}, {45, "DZFPN50", 50}, {90, "DZFPN125", 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ib);
+        shown.clear();
+        can().IErrDon = 0;
+        TRecCir rec = FuseFeeder(c.ib);
+        rec.DataSais.CabContenu = TContenu::tcPNT;
+        rec.CtrlX1.ProtNeutre = pc2P2D;
+        TSwitchChoiceArgs a;
+        a.U = 230;
+        // The arrangements a single-phase circuit of a non-modular kind takes.
+        a.Poles.set(1, pc1P1D);
+        a.Poles.set(2, pc2P1D);
+        a.Poles.set(3, pc2P2D);
+        a.Poles.set(4, pc3P3D);
+        TRecTab noBoard{};
+        QString ref;
+        ASSERT_TRUE(ChoixInterrupteur(*window, rec, noBoard, a, ref)) << shown.join("\n").toStdString();
+        EXPECT_EQ(can().IErrDon, 0);
+        EXPECT_EQ(rec.DataForc.RefInterne.text(), QString::fromLatin1(c.ref));
+        EXPECT_EQ(rec.CtrlX1.ProtNeutre, pc2P2D);
+        EXPECT_FLOAT_EQ(rec.DataForc.INCC, c.fuse);
+        EXPECT_GE(rec.DataForc.INCC, c.ib);
+        EXPECT_FLOAT_EQ(rec.InFusNe, c.fuse) << "the neutral pole takes the phase fuse";
+        EXPECT_EQ(rec.DataForc.ProtFamille2.text(), QString("gG %1 A").arg(c.fuse));
+    }
+}
+
 TEST_F(FuseSwitchChoice, AForcedFuseTooLargeForItsSwitchIsAnError)
 {
     TRecCir rec = FuseFeeder(50);
