@@ -102,6 +102,38 @@ TEST_F(SwitchChoice, TheSmallestSwitchThatCarriesTheCurrent)
     }
 }
 
+// A single-phase circuit takes a two-pole switch, with its 30 mA residual-current
+// breaker when one is asked for.
+TEST_F(SwitchChoice, ASinglePhaseCircuitTakesATwoPoleSwitch)
+{
+    const struct {
+        float ib;
+        std::uint8_t protUC;
+        double irDiff;
+        const char* ref;
+    } cases[] = {{30, 1, 0, "DZIPN40"}, {50, 1, 0, "DZIPN63"}, {30, 3, 30, "DZR30PN40"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref);
+        shown.clear();
+        can().IErrDon = 0;
+        TRecCir rec = Feeder(c.ib, c.protUC, c.irDiff);
+        rec.DataSais.CabContenu = TContenu::tcPNT;
+        rec.CtrlX1.ProtNeutre = pc2P2D;
+        TSwitchChoiceArgs a;
+        a.U = 230;
+        a.Poles.set(1, pc1P1D);
+        a.Poles.set(2, pc2P1D);
+        a.Poles.set(3, pc2P2D);
+        a.Poles.set(4, pc3P3D);
+        TRecTab noBoard{};
+        QString ref;
+        ASSERT_TRUE(ChoixInterrupteur(*window, rec, noBoard, a, ref)) << shown.join("\n").toStdString();
+        EXPECT_EQ(ref, QString::fromLatin1(c.ref));
+        EXPECT_EQ(rec.CtrlX1.ProtNeutre, pc2P2D);
+        EXPECT_EQ(can().IErrDon, 0);
+    }
+}
+
 TEST_F(SwitchChoice, ShortTimeWithstandAgainstTheUpstreamClearingTime)
 {
     window->FOptCalc.OptCalcProt.VerIcw = true;
