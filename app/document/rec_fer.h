@@ -28,6 +28,10 @@ struct TRecFer {
     double HTirage = 0, HRacct = 0;
     // The busbar the selected circuit hangs on.
     QString JdBSelectionne;
+    // A direct connection of the backup supply asked by a form, made once its
+    // board is stored: the backup-only board and the normal board that takes it.
+    int32_t NumTabS = 0, NumTabN = 0;
+    bool bRaccordTabNenNS = false;
 };
 
 } // namespace fer

@@ -5,6 +5,9 @@
 #include "document/project_document.h"
 #include "document/record_store.h"
 #include "document/source_data.h"
+#include "editing/circuit_insertion.h"
+#include "editing/current_distrib_ops.h"
+#include "editing/content_propagation.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/voltage_equality.h"
@@ -12,6 +15,9 @@
 #include "records/rec_tab.h"
 
 #include <QSet>
+#include <array>
+#include <cstring>
+#include <vector>
 
 namespace fer {
 
@@ -233,12 +239,89 @@ TContenu BackupBoardContent(TContenu normal, TContenu backup)
     return normal;
 }
 
-bool ChangeTabSecours(TProjectDocument& doc, const QString& oldTab, int newTab)
+namespace {
+
+// Columns of a board's diagram: the low two bits give the supply side.
+int ColumnSide(const TRecTab& board, int column) { return board.TypColArr.at(column) & 3; }
+
+int NormalColumns(const TRecTab& board)
+{
+    int n = 0;
+    for (int j = 1; j <= 12; ++j)
+        n += ColumnSide(board, j) == 1 || ColumnSide(board, j) == 2;
+    return n;
+}
+
+// Where each backup column of the old board goes on the new board (0: nowhere).
+std::array<int, 13> BackupColumnsMoved(const TRecTab& oldBoard, int normalOfNew)
+{
+    std::array<int, 13> to{};
+    int k = 0;
+    for (int p = 1; p <= 12; ++p) {
+        const int side = ColumnSide(oldBoard, p);
+        if (side == 1 || side == 2)
+            ++k;
+        else if (side == 3 && p + normalOfNew - k >= 1 && p + normalOfNew - k <= 12)
+            to[p] = p + normalOfNew - k;
+    }
+    return to;
+}
+
+// A name for a board created to take the backup supply: the one asked when it
+// is free, else "TGBTS", else the next board name.
+QString NewBoardName(TProjectDocument& doc, const QString& asked)
+{
+    TListTableaux& boards = doc.Tableaux();
+    const auto free = [&](const QString& n) {
+        return !n.isEmpty() && boards.NoItem(n) <= 0 && doc.KanaPrefs().NoItem(n) <= 0 && doc.Circuits().NoItem(n) <= 0;
+    };
+    if (free(asked.trimmed().left(25)))
+        return asked.trimmed().left(25);
+    if (free(QStringLiteral("TGBTS")))
+        return QStringLiteral("TGBTS");
+    return boards.UsedNumbers() ? boards.UsedNumbers()->GetUniqueName() : QString();
+}
+
+// The backup-only board created to take the backup supply from `feeder`
+// (a backup feeder circuit, or the backup source itself), on the network of
+// the old board.
+TRecTab NewBackupBoard(TProjectDocument& doc, const QString& name, const QString& feeder, const TRecTab& oldBoard,
+                       uint8_t feederKind, TContenu content)
+{
+    TRecCir pseudo{};
+    pseudo.DataSais.TypRecepteur = feederKind;
+    pseudo.DataSais.CabContenu = content;
+    pseudo.DataSais.ModeCir = 3;
+    pseudo.DataSais.PtRecepteur.setText(oldBoard.TabData.PtTab.text().left(25));
+    InitDistAval(doc, pseudo, 3);
+    TRecTab t = doc.FRecFer.Aval.Tab;
+    t.TabData.RepTab.setText(name);
+    t.TabData.CircAmontS.setText(feeder.left(25));
+    t.TabData.ProtTabS = 15;
+    t.TabData.ProtUCS = 1;
+    t.HorsData.ModeTab = 3;
+    t.HorsData.ContenuTab = content;
+    t.HorsData.ErroneTab = 2;
+    t.HorsData.TabPhase = oldBoard.HorsData.TabPhase;
+    t.TabData.UsTab = oldBoard.TabData.UsTab;
+    t.TabData.U0Tab = oldBoard.TabData.U0Tab;
+    t.TabData.TabNeutre = oldBoard.TabData.TabNeutre;
+    t.UVideTransfo = oldBoard.UVideTransfo;
+    t.IsRaccToLEP = true;
+    t.TabData.PtTab = oldBoard.TabData.PtTab;
+    return t;
+}
+
+} // namespace
+
+bool ChangeTabSecours(TProjectDocument& doc, const QString& oldTab, int newTab, const QString& newRefAsked)
 {
     TListTableaux& boards = doc.Tableaux();
     TListCircuits& circuits = doc.Circuits();
     const int oldNo = boards.NoItem(oldTab);
-    if (oldNo <= 0 || newTab < 1 || newTab > boards.Count())
+    // A number past the list asks for a new board.
+    const bool creating = newTab == boards.Count() + 1;
+    if (oldNo <= 0 || newTab < 1 || newTab > boards.Count() + 1)
         return false;
     if (!VerifBouclage(doc, oldNo, newTab)) {
         MessageDlgEx(QStringLiteral("Impossible, risques de bouclage (C113)"), mtWarning, btn(mbOK), 0,
@@ -247,10 +330,19 @@ bool ChangeTabSecours(TProjectDocument& doc, const QString& oldTab, int newTab)
     }
     TRecordStore store(doc);
     TRecTab oldBoard{}, newBoard{};
-    if (!doc.LitTab(oldNo, oldBoard) || !doc.LitTab(newTab, newBoard))
+    if (!doc.LitTab(oldNo, oldBoard) || (!creating && !doc.LitTab(newTab, newBoard)))
         return false;
     const TRecTab savedOld = oldBoard;
-    const QString newRef = BoardRef(doc, newTab);
+    // The old board's associated circuits, before anything moves.
+    TListCircuits& asso = doc.CircuitsAsso();
+    std::vector<int> oldAsso;
+    for (int i = 1; i <= asso.Count(); ++i)
+        if (SameRef(asso.GetIdx(i)->Cir.TabAmont.text(), oldTab))
+            oldAsso.push_back(i);
+    const int normalOfNew = NormalColumns(newBoard);
+    QString newRef = creating ? NewBoardName(doc, newRefAsked) : BoardRef(doc, newTab);
+    if (newRef.isEmpty())
+        return false;
     const QString backupName = BackupSourceName(doc);
     // The backup feeder of the old board.
     QString feederRef = boards.GetIdx(oldNo)->Distrib.AmontS.text();
@@ -261,13 +353,12 @@ bool ChangeTabSecours(TProjectDocument& doc, const QString& oldTab, int newTab)
     }
     const TEditServices& services = doc.EditServices;
     // The old board stays a normal board, unless it was an empty backup-only one.
-    int newNo = newTab;
     if (oldBoard.HorsData.ModeTab != 3 || HasCircuits(doc, oldTab)) {
         oldBoard.HorsData.ModeTab = 1;
         oldBoard.TabData.CircAmontS.clear();
         store.WriteRecord(boards, oldNo, &oldBoard);
         if (services.DistribARecalc) {
-            const QString error = services.DistribARecalc(oldTab, QString(), false, 1);
+            const QString error = services.DistribARecalc(oldTab, QString(), false, 3);
             if (!error.isEmpty())
                 MessageDlgEx(error, mtWarning, btn(mbOK), 0, doc.HostWidget());
         }
@@ -279,47 +370,93 @@ bool ChangeTabSecours(TProjectDocument& doc, const QString& oldTab, int newTab)
             backup->FNumTableau = 0;
         if (services.EffaceTab)
             services.EffaceTab(oldNo, 26, false);
-        newNo = boards.NoItem(newRef);
-        if (newNo <= 0 || !doc.LitTab(newNo, newBoard))
+        if (!creating && (boards.NoItem(newRef) <= 0 || !doc.LitTab(boards.NoItem(newRef), newBoard)))
             return false;
     }
-    MarkNormalFeeder(doc, newBoard);
-    newBoard.HorsData.ModeTab = 2;
+    if (!creating)
+        MarkNormalFeeder(doc, newBoard);
+    // The backup feeder now feeds the new board; or the backup source feeds it directly.
     TContenu backupContent = TContenu::tcNeant;
-    if (feederNo > 0) {
-        TRecCir feeder{};
-        if (doc.LitCir(feederNo, feeder)) {
-            doc.FRecFer.OldCur = feeder;
-            feeder.CtrlX2.RepAval.setText(newRef);
-            feeder.DataResult.EtatCir = 2;
-            backupContent = feeder.DataSais.CabContenu;
-            newBoard.TabData.CircAmontS.setText(feederRef);
-            if (services.EcritCirSais)
-                services.EcritCirSais(feeder, 0, true, false);
-            else
-                doc.EcritCir(feederNo, feeder, true, &doc.FRecFer.OldCur);
-        }
+    TRecCir feeder{};
+    const bool byCircuit = feederNo > 0 && doc.LitCir(feederNo, feeder);
+    if (byCircuit) {
+        backupContent = feeder.DataSais.CabContenu;
+    } else if (const TSourceData* backup = doc.SourceSecours()) {
+        backupContent = TContenu(backup->FData.NatureAlim);
+        if (feederRef.isEmpty())
+            feederRef = backupName;
+    }
+    if (creating) {
+        newBoard = NewBackupBoard(doc, newRef, feederRef, savedOld, byCircuit ? feeder.DataSais.TypRecepteur : 6,
+                                  backupContent);
+        store.AddRecord(boards, &newBoard);
     } else {
-        // The backup source feeds the new board directly.
-        newBoard.TabData.CircAmontS.setText(feederRef.isEmpty() ? backupName : feederRef);
-        if (const TSourceData* backup = doc.SourceSecours())
-            backupContent = TContenu(backup->FData.NatureAlim);
-        if (TSourceData* backup = doc.SourceSecours())
-            backup->SetRecalculerSource(true);
+        newBoard.HorsData.ModeTab = 2;
+        newBoard.TabData.CircAmontS.setText(feederRef.left(25));
+    }
+    if (byCircuit) {
+        doc.FRecFer.OldCur = feeder;
+        feeder.CtrlX2.RepAval.setText(newRef);
+        feeder.DataResult.EtatCir = 2;
+        if (services.EcritCirSais)
+            services.EcritCirSais(feeder, 0, true, false);
+        else
+            doc.EcritCir(feederNo, feeder, true, &doc.FRecFer.OldCur);
     }
     RestoreOldProtS(savedOld, newBoard);
+    // The sources marked by what feeds the new board.
+    if (TSourceData* normal = doc.SourceNormale(); normal && SameRef(newBoard.TabData.CircAmontN.text(), normal->FData.Repere.text()))
+        normal->SetRecalculerSource(true);
+    if (TSourceData* backup = doc.SourceSecours(); backup && SameRef(newBoard.TabData.CircAmontS.text(), backupName))
+        backup->SetRecalculerSource(true);
+    // The old board's backup columns, their symbols and associated circuits go over.
+    const std::array<int, 13> moved = BackupColumnsMoved(savedOld, normalOfNew);
+    for (int p = 1; p <= 12; ++p)
+        if (moved[p] > 0)
+            newBoard.TypColArr.set(moved[p], 11);
+    {
+        TCirDataUnif unif = newBoard.DataUnifS;
+        const TCirDataUnif old = savedOld.DataUnifS;
+        std::memcpy(&unif.Symboles, &old.Symboles, sizeof(unif.Symboles));
+        unif.WfStPage = 8;
+        newBoard.DataUnifS = unif;
+    }
+    // A board fed only in backup takes the backup content; one fed in both the fuller of the two.
+    const QString normalFeeder = newBoard.TabData.CircAmontN.text();
     newBoard.HorsData.ContenuTab =
-        BackupBoardContent(FeederContent(doc, newBoard.TabData.CircAmontN.text()), backupContent);
-    newNo = boards.NoItem(newRef);
+        normalFeeder.isEmpty() ? backupContent : BackupBoardContent(FeederContent(doc, normalFeeder), backupContent);
+    {
+        TTRec phases = TTRec::from(newBoard);
+        DerivePhasesFromContents(phases);
+        newBoard = phases.Tab;
+    }
+    const int newNo = boards.NoItem(newRef);
+    if (newNo <= 0)
+        return false;
     store.WriteRecord(boards, newNo, &newBoard);
+    for (const int i : oldAsso) {
+        TRecCir a{};
+        if (i > asso.Count() || !doc.LitCirAss(i, a))
+            continue;
+        const int p = a.DataUnif.NumArr;
+        if (p < 1 || p > 12 || moved[p] <= 0)
+            continue;
+        TCirDataUnif unif = a.DataUnif;
+        unif.NumArr = uint8_t(moved[p]);
+        a.DataUnif = unif;
+        a.DataSais.TabAmont.setText(newRef);
+        store.WriteRecord(asso, i, &a);
+    }
     if (TSourceData* backup = doc.SourceSecours())
         backup->FNumTableau = 0;
+    if (doc.RebuildTreeView)
+        doc.RebuildTreeView();
+    if (boards.NoItem(doc.FCurDistrib.FName) <= 0 && doc.KanaPrefs().NoItem(doc.FCurDistrib.FName) <= 0)
+        SetTabName(doc, newRef);
     if (services.DistribARecalc)
         services.DistribARecalc(newRef, QString(), false, 1);
     if (services.MaJModeDist)
         services.MaJModeDist(newRef, 2);
-    if (doc.RebuildTreeView)
-        doc.RebuildTreeView();
     doc.SendDocActive(kMsgRefresh, 1, -1);
     return true;
 }

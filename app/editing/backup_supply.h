@@ -48,8 +48,11 @@ TContenu BackupBoardContent(TContenu normal, TContenu backup);
 // Moves the backup supply from board `oldTab` to board number `newTab`: the
 // old board stays a normal board (an empty backup-only one is deleted), the
 // new one is fed in both modes by the backup feeder (or the backup source)
-// and takes the old one's backup protection. "Impossible, risques de
-// bouclage (C113)" and false when the check refuses.
-bool ChangeTabSecours(TProjectDocument& doc, const QString& oldTab, int newTab);
+// and takes the old one's backup protection, its backup columns and their
+// associated circuits. `newTab` one past the board list creates a
+// backup-only board (named `newRef` when free, else "TGBTS", else the next
+// board name). "Impossible, risques de bouclage (C113)" and false when the
+// check refuses.
+bool ChangeTabSecours(TProjectDocument& doc, const QString& oldTab, int newTab, const QString& newRef = QString());
 
 } // namespace fer

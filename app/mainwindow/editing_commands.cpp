@@ -6,10 +6,12 @@
 #include "mainwindow/command_rules.h"
 #include "controls/fspread8.h"
 #include "platform/window_messages.h"
+#include "editing/backup_redirect.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_sort.h"
 #include "editing/delete_distrib.h"
 #include "mainwindow/main_window.h"
+#include "projectwindow/backup_board_dialog.h"
 #include "projectwindow/columns_mask_dialog.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
@@ -79,6 +81,16 @@ void InstallEditingCommands(TMainFerlan5& main)
         if (!child.SecoursExiste())
             return;
         SupprimeScr(child);
+        child.RafraichitVueActive();
+    });
+    // "Raccordement du secours": the board of the selected backup feeder, or the
+    // redirection of the backup supply.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActSrcRaccordSecours"), [](TMDIChild& child) {
+        if (!child.SecoursExiste())
+            return;
+        RattacheSecours(child, false, [&child](const QString& current, const QString& proposed) {
+            return ChooseBackupBoard(child, current, proposed);
+        });
         child.RafraichitVueActive();
     });
     main.ProjectCommandHooks.insert(QStringLiteral("ActCirNew"), [](TMDIChild& child) {

@@ -93,7 +93,8 @@ void TTabSecouruForm::AffAvertiNS()
                  mtWarning, btn(mbOK), 0);
 }
 
-int ChoixTableauSecouru(TProjectDocument& doc, const QString& oldBoard, const QString& proposed, QWidget* parent)
+int ChoixTableauSecouru(TProjectDocument& doc, const QString& oldBoard, const QString& proposed, QWidget* parent,
+                        QString* chosenRef)
 {
     TListTableaux& boards = doc.Tableaux();
     const int number = boards.NoItem(oldBoard);
@@ -126,7 +127,16 @@ int ChoixTableauSecouru(TProjectDocument& doc, const QString& oldBoard, const QS
     if (!ok)
         return 0;
     const int chosen = boards.NoItem(choice);
+    if (chosenRef)
+        *chosenRef = choice;
     return chosen > 0 ? chosen : boards.Count() + 1;
+}
+
+TBackupBoardChoice ChooseBackupBoard(TProjectDocument& doc, const QString& current, const QString& proposed)
+{
+    TBackupBoardChoice choice;
+    choice.no = ChoixTableauSecouru(doc, current, proposed, nullptr, &choice.ref);
+    return choice;
 }
 
 } // namespace fer

@@ -1,6 +1,7 @@
 #pragma once
 // "Raccordement du secours": the choice of the board that the backup supply
 // feeds, among the boards that can take it (and the new board proposed).
+#include "editing/backup_redirect.h"
 #include "records/shared_enums.h"
 
 #include <QDialog>
@@ -50,8 +51,11 @@ extern std::function<bool(TTabSecouruForm& form)> ExecTabSecouru;
 // The board chosen to take the backup supply now fed at board `oldBoard`,
 // `proposed` naming a new board: its number in the board list, the count of
 // boards plus 1 for a new board, 0 when cancelled or when `oldBoard` is not a
-// board that can be read.
+// board that can be read; `chosenRef` receives the chosen reference.
 int ChoixTableauSecouru(TProjectDocument& doc, const QString& oldBoard, const QString& proposed,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, QString* chosenRef = nullptr);
+
+// The same as the chooser of the backup redirection commands.
+TBackupBoardChoice ChooseBackupBoard(TProjectDocument& doc, const QString& current, const QString& proposed);
 
 } // namespace fer

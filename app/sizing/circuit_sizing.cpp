@@ -2,7 +2,9 @@
 
 #include "calcrules/fault_loops.h"
 #include "calcrules/impedances.h"
+#include "calcrules/tensions_vide.h"
 #include "calcrules/trunking_impedances.h"
+#include "calcrules/trunking_types.h"
 #include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
@@ -10,7 +12,13 @@
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/ups_values.h"
+#include "protection/breaker_list_state.h"
+#include "protection/choice_context.h"
+#include "protection/setting_steps_fit.h"
+#include "protection/trip_steps.h"
 #include "records/rec_cir.h"
+#include "records/rec_kan.h"
 #include "records/rec_tab.h"
 #include "sizing/calc_errors.h"
 #include "sizing/circuit_preparation.h"
@@ -19,6 +27,7 @@
 #include "sizing/final_checks.h"
 #include "sizing/second_device.h"
 #include "sizing/section_sizing_step.h"
+#include "sizing/short_circuit_dispensation.h"
 
 #include <cmath>
 #include <memory>
@@ -78,21 +87,56 @@ bool U0HorsTempsTT(const TProjectDocument& doc)
     return Monophase(contenu) ? us >= 232 : us / std::sqrt(3.0) > 231;
 }
 
-// The impedances of a locked circuit that keeps its conductors and protection.
+// The impedances of a locked circuit that keeps its conductors and protection:
+// a trunking feeder takes those of its trunking's catalogue item, any other
+// circuit clears them.
 void ActualiseImpedances(TProjectDocument& doc, TRecCir& rec)
 {
     CalculXCir(doc, rec);
     CalculZAmontCir(doc, rec.DataSais.RepCir.text(), rec.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe,
                     rec.DataSais.CabContenu);
-    CalculRXKana(doc, 0, TImpedKan{});
+    const TTRec& aval = doc.FRecFer.Aval;
+    if (rec.DataSais.TypRecepteur == 7 && aval.recordType() == 27) {
+        const TKanData k = aval.Kan.KanData;
+        const int index = IndexTypeKana(doc, k.RefKan.text().trimmed(), k.FicConstKan.text().trimmed(), false);
+        CalculZKana(doc, index, k.ContenuKan == TContenu::tc3PPEN);
+    } else {
+        CalculZKana(doc, 0, false);
+    }
+}
+
+// The trip-unit steps of the circuit's device, loaded again for it (a device
+// without steps leaves none recorded).
+void RechargeCransCircuit(TProjectDocument& doc, TRecCir& rec)
+{
+    TChoiceContext ctx(doc);
+    std::unique_ptr<TCrans> crans;
+    CransProtModifies(crans, ctx.Files, rec);
+}
+
+// An LV/LV transformer feeder: the fed board's no-load voltages follow its
+// nominal voltage; its transformer no-load and nominal voltages stay as they
+// were, however the computation ends.
+void TensionsTransformateurAval(TProjectDocument& doc, const TRecCir& rec)
+{
+    TTRec& aval = doc.FRecFer.Aval;
+    if (aval.recordType() != 26 && aval.recordType() != 28)
+        return;
+    const int16_t uVideTransfo = aval.Tab.UVideTransfo;
+    const int16_t us = aval.Tab.TabData.UsTab;
+    TScopeExit remet([&] {
+        doc.FRecFer.Aval.Tab.UVideTransfo = uVideTransfo;
+        doc.FRecFer.Aval.Tab.TabData.UsTab = us;
+    });
+    int16_t transfo = 0, u0 = 0, u = 0;
+    GetTensionsCir(doc, rec, aval.Tab.HorsData.ContenuTab, doc.FRecFer.Amont, transfo, u0, u);
 }
 
 } // namespace
 
-bool& ListeChoixSansSelectivite()
+bool ListeChoixSansSelectivite()
 {
-    static bool sansSelectivite = false;
-    return sansSelectivite;
+    return ListeDisjoncteurSansSelectivite();
 }
 
 TEtapesDimensionnement EtapesParDefaut()
@@ -153,8 +197,12 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
             rec.CableCodeConstTKR.setText(codeCable);
             rec.DataSais.AmeCable = ame;
         }
+        rec.TfSupTAdmUC_RemediationUc = can.RemediationUc;
     });
 
+    RechargeCransCircuit(doc, rec);
+    if (rec.DataSais.TypRecepteur == 9)
+        TensionsTransformateurAval(doc, rec);
     rec.CalibreDeclasse = 0;
     if (!DeuxConParPole(can.DefVar.CODE_NORME))
         rec.IsDeuxConParPole = false;
@@ -166,9 +214,16 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu);
         rec.DataSais.CabContenu = contenu;
     }
+    const QString asi = QStringLiteral("Les données de l'ASI du réseau %1 sont incomplètes. Vérifiez les données.");
+    {
+        const TTRec& aval = doc.FRecFer.Aval;
+        const int t = rec.DataSais.TypRecepteur;
+        if ((t == 6 || t == 9) && (aval.recordType() == 26 || aval.recordType() == 28) &&
+            aval.Tab.HorsData.ASI_Oui && !CheckRecValues(doc.FRecFer.AvalAsi.AsiData))
+            doc.Warning(rep, asi.arg(QString()), 512, mtWarning);
+    }
     if (const TCAmont* amont = doc.Amont()) {
         const uint8_t m = rec.DataSais.ModeCir;
-        const QString asi = QStringLiteral("Les données de l'ASI du réseau %1 sont incomplètes. Vérifiez les données.");
         if (amont->FAsiTrouveN && (m == 1 || m == 2) && !amont->FIsASIValideN)
             doc.Warning(rep, asi.arg(QStringLiteral("Normal")), 512, mtWarning);
         if (amont->FAsiTrouveS && (m == 2 || m == 3) && !amont->FIsASIValideS &&
@@ -206,7 +261,10 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     if (doc.FerCables)
         rec.DataHors.SectionMin = float(doc.FerCables->Sections().GetSectionNormeReel(rec.DataHors.SectionMin, nullptr));
     const bool nonAssSurch = rec.CirOptions.NonAssSurchCCC;
+    // The circuit's residual-current code as given: the checks read it while
+    // the sizing may replace it (7 without the indirect-contact check).
     const uint8_t protUC = rec.DataSais.ProtUC;
+    can.MemProtUCCir = protUC;
     TCAmont* amont = doc.Amont();
     const TTypDIS disjAmont = amont ? amont->FDataDisjA : TTypDIS{};
     const float sectionMinSauvee = rec.DataHors.SectionMin;
@@ -248,10 +306,12 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         InitAppareil2Cir(doc, rec);
         rec.DataHors.SectionMin = sectionMinSauvee;
         rec.DataSais.ProtUC = protUC;
+        can.MemProtUCCir = 0;
         rec.CirOptions.NonAssSurchCCC = nonAssSurch;
     };
     TScopeExit innerGuard(inner);
 
+    can.ToRedefineCrbeTC = true;
     if (!PrepareDimensionnementCir(doc, rec, cabMode)) {
         rec.DataResult.EtatCir = kImpossible;
         return;
@@ -283,6 +343,14 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
                     0, mtWarning);
     if (rec.CtrlX1.ModeChoixProtec == 2)
         rec.DataForc.ProtecForce = true;
+    {
+        bool option = rec.CirOptions.NonAssSurchCCC;
+        LibelleOptionNorme(&doc, rec.DataSais.ProtBase, rec.PosThermique, nullptr, nullptr, rec.IsCalcCC,
+                           rec.DataSais.Longueur, option);
+        TCirOptions o = rec.CirOptions;
+        o.NonAssSurchCCC = option;
+        rec.CirOptions = o;
+    }
     if (rec.DataSais.Verrou) {
         copieVerrou = std::make_unique<TRecCir>();
         ForceResultatsCir(rec, *copieVerrou, true, can);

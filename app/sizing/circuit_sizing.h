@@ -22,9 +22,11 @@ struct TRecCir;
 // of the calculation context comes back on every exit, an exception included.
 void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool choixSections);
 
-// Set by the breaker choice list while it simulates its candidates without
-// showing the selectivity: a simulation then only checks the breaking capacity.
-bool& ListeChoixSansSelectivite();
+// The breaker choice list is shown without the selectivity of its
+// candidates (its state in protection/breaker_list_state.h): a breaker
+// candidate it simulates on a circuit that does not ask for the
+// breaking-capacity check then only has that capacity checked, nothing sized.
+bool ListeChoixSansSelectivite();
 
 // The stages the procedure runs after its preparation. The conductor stage
 // chooses the protection and has the link's sections sized by `Sections`

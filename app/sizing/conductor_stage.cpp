@@ -111,8 +111,19 @@ void LongueurCheminement(TProjectDocument& doc, TRecCir& rec)
     const QString point = rec.DataSais.PtRecepteur.text().trimmed();
     if (point.isEmpty() || doc.FInfos.nbChems == 0)
         return;
+    // From the board's own point, else from the receiver point of the circuit
+    // that feeds the transformer board or the busbar trunking.
     const TTRec& up = doc.FRecFer.Amont;
-    QString origine = up.recordType() == 26 ? up.Tab.TabData.PtTab.text().trimmed() : QString();
+    QString origine;
+    if (up.recordType() == 26) {
+        origine = up.Tab.TabData.PtTab.text().trimmed();
+    } else {
+        const QString feeder =
+            (up.recordType() == 27 ? up.Kan.KanData.CircAmontKan.text() : up.Tab.TabData.CircAmontN.text()).trimmed();
+        TRecCir amont{};
+        if (!feeder.isEmpty() && doc.LitCir(feeder, amont))
+            origine = amont.DataSais.PtRecepteur.text().trimmed();
+    }
     const QString rep = rec.DataSais.RepCir.text();
     if (rec.DataResult.LChemin != 0 && rec.DataSais.Longueur < rec.DataResult.LChemin)
         doc.Warning(rep, QStringLiteral("Attention, la longueur du câble est < à la longueur du cheminement !"), 0,

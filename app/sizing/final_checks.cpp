@@ -6,6 +6,7 @@
 #include "calculation/earth_network.h"
 #include "calculation/small_routines.h"
 #include "catalogues/dta_cons.h"
+#include "catalogues/irve_catalogue.h"
 #include "catalogues/puis_std.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -18,7 +19,10 @@
 #include "sizing/conformity_values.h"
 #include "sizing/device_record.h"
 #include "sizing/joule_loss_study.h"
+#include "sizing/upstream_conditions.h"
 #include "sizing/vital_and_charging_checks.h"
+
+#include "platform/rtl/rtl_errors.h"
 
 #include <algorithm>
 
@@ -57,6 +61,26 @@ const char* kCourbeLimitationAbsente =
     "La courbe de limitation du disjoncteur est absente. La saisie de l’énergie limitée du disjoncteur permettrait "
     "de diminuer la section de conducteur.";
 
+// The charging point's data as its catalogue gives them now; a catalogue that
+// cannot be read leaves the circuit's block as it is and says why.
+void RelitBorne(TProjectDocument& doc, TRecCir& rec)
+{
+    TBorneIRVE borne = rec.BorneIRVE;
+    if (borne.IrveFichierConst.text().trimmed().isEmpty())
+        return; // a charging point described by hand has no catalogue to read
+    try {
+        RefreshIrveRecord(borne);
+    } catch (const platform::ERtlError& e) {
+        doc.Warning(rec.DataSais.RepCir.text(),
+                    QStringLiteral("Borne IRVE : Les données de la borne n'ont pas pu être relues du catalogue "
+                                   "\"%1\" (%2).")
+                        .arg(borne.IrveFichierConst.text(), e.message()),
+                    0, mtWarning);
+        return;
+    }
+    rec.BorneIRVE = borne;
+}
+
 } // namespace
 
 void ControlesFinauxA(TProjectDocument& doc, TRecCir& rec, uint8_t mode, int idxKana)
@@ -66,6 +90,7 @@ void ControlesFinauxA(TProjectDocument& doc, TRecCir& rec, uint8_t mode, int idx
         return;
     if (mode == 1 || mode == 3 || (Disjoncteur(rec.DataSais.ProtBase) && !rec.IsVerifIcu))
         CalculConformiteCir(doc, rec, idxKana);
+    VerifSurchargeVariateur(doc, rec);
     const TTypeCalcul c = rec.CirCalcule;
     if (rec.DataSais.Longueur >= 1 && (c == TTypeCalcul::tc_HorsEtude || c == TTypeCalcul::tc_AutreReferentiel) &&
         rec.MotifNonCalcul.text().compare(QStringLiteral("Liaison distributeur d'énergie"), Qt::CaseInsensitive) == 0)
@@ -198,6 +223,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
     // B9 charging point
     if (IsCirType5Attr10(rec)) {
         if (rec.BorneIRVE.IrveModeT4 != 1) {
+            RelitBorne(doc, rec);
             if (!Disjoncteur(kind) && kind != 11) {
                 doc.Warning(rep, QStringLiteral("Borne IRVE : Le type de protection sélectionné n'est pas correct."),
                             0, mtError);

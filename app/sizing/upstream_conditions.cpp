@@ -152,6 +152,19 @@ double RapportTolMag(const TProjectDocument& doc, int kind, double settingTol, d
     return c * 100 / (100 - p);
 }
 
+void VerifSurchargeVariateur(TProjectDocument& doc, const TRecCir& rec)
+{
+    if (!rec.IsCalcSI)
+        return;
+    const uint8_t pos = rec.PosThermique;
+    const bool parVariateur = pos == 5 && (rec.StyleSpec == 2 || rec.CirVariateur);
+    const bool enAval = pos == 3 && rec.StyleSpec == 1;
+    if (parVariateur || enAval)
+        doc.Warning(rec.DataSais.RepCir.text(),
+                    QStringLiteral("La protection contre les surcharges est assurée par le variateur."), 0,
+                    mtInformation);
+}
+
 void VerifPosThermique(TProjectDocument& doc, TRecCir& rec, int mode)
 {
     const uint8_t savedPos = rec.PosThermique;

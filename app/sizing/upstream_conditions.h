@@ -41,4 +41,10 @@ double RapportTolMag(const TProjectDocument& doc, int kind, double settingTol, d
 // calculation log ("est"), any other mode in a message box ("sera").
 void VerifPosThermique(TProjectDocument& doc, TRecCir& rec, int mode);
 
+// The calculation log's notice for a circuit whose overload protection is
+// the drive's: a circuit behind a drive, or with its own, whose overload
+// protection is placed in the drive, and a drive-style circuit protected
+// downstream in its drive; only when the circuit is checked for overloads.
+void VerifSurchargeVariateur(TProjectDocument& doc, const TRecCir& rec);
+
 } // namespace fer

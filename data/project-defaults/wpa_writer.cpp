@@ -34,6 +34,10 @@ int main(int argc, char** argv)
     fer::TOptCalcul calc{};
     calc.OptCalc.MonnaieAffaire.setText(ini.value("Calcul/MonnaieAffaire", "EUR").toString());
     calc.OptCalc.MonnaieTauxConv = ini.value("Calcul/MonnaieTauxConv", 1.0).toFloat();
+    const bool criteria = ini.value("Calcul/Criteria", 1).toInt() != 0;
+    calc.OptCalc.IsCalcSI = calc.OptCalc.IsCalcDU = calc.OptCalc.IsCalcCI = calc.OptCalc.IsCalcCC = criteria;
+    calc.OptCalc.IsVerifIcu = ini.value("Calcul/VerifIcu", 1).toInt() != 0;
+    calc.OptCalcProt.AutomatProt = ini.value("Calcul/AutomatProt", 1).toInt() != 0;
     // Device files: plain names of the catalogue folder, 25 characters at most.
     struct DeviceFile {
         const char* key;

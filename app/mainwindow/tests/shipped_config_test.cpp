@@ -40,6 +40,17 @@ TEST(ShippedConfig, TheSettingsFileIsCurrentAndKeepsTheSaveHistoryOn)
     EXPECT_FLOAT_EQ(o.OptCalc.MonnaieTauxConv, 1.0f);
 }
 
+TEST(ShippedConfig, ANewProjectChecksEveryCriterionAndTheBreakingCapacityAndChoosesItsDevices)
+{
+    platform::test_support::app();
+    TSettingsFile s(kConfig + "Pravelo.wpa");
+    TOptCalcul o{};
+    ASSERT_TRUE(s.LoadWPA(fixedpart::kOptCalculOffset, sizeof o, &o));
+    EXPECT_TRUE(o.OptCalc.IsCalcSI && o.OptCalc.IsCalcDU && o.OptCalc.IsCalcCI && o.OptCalc.IsCalcCC);
+    EXPECT_TRUE(o.OptCalc.IsVerifIcu);
+    EXPECT_TRUE(o.OptCalcProt.AutomatProt);
+}
+
 TEST(ShippedConfig, TheSymbolLibraryIsADatabaseWithItsTable)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "shipped-bib");

@@ -3,15 +3,20 @@
 #include "calcrules/board_feeders.h"
 #include "calcrules/fault_loops.h"
 #include "calcrules/impedances.h"
+#include "calcrules/tensions_vide.h"
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "curves/pertes_joule_form.h"
+#include "protection/breaker_list_state.h"
 #include "protection/pole_arrangements.h"
 #include "services/folders.h"
 #include "sizing/circuit_sizing.h"
+#include "sizing/joule_loss_study.h"
 
 #include <QDir>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace fer::calctest {
@@ -65,6 +70,8 @@ TEST_F(CircuitSizing, AnExceptionInsideTheSizingRestoresWhatItSaved)
     rec.DataSais.ProtUC = 3;
     rec.CirOptions.NonAssSurchCCC = true;
     const TOptCalcul before = window->FOptCalc;
+    const TDefVarSi normeBefore = can().DefVar;
+    const TTypDIS upstreamBefore = window->FAmont->FDataDisjA;
     const bool modified = window->AffModified();
     bool seen = false;
     EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir& r, uint8_t, bool, int&) -> bool {
@@ -82,6 +89,9 @@ TEST_F(CircuitSizing, AnExceptionInsideTheSizingRestoresWhatItSaved)
     EXPECT_EQ(std::memcmp(&window->FOptCalc, &before, sizeof before), 0) << "the options as they were";
     EXPECT_EQ(window->AffModified(), modified) << "its own switches never mark the project modified";
     EXPECT_FALSE(can().DefVar.IsDemiNeAutorSansDecl);
+    EXPECT_EQ(std::memcmp(&can().DefVar, &normeBefore, sizeof normeBefore), 0) << "the standard as it was";
+    EXPECT_EQ(std::memcmp(&window->FAmont->FDataDisjA, &upstreamBefore, sizeof upstreamBefore), 0)
+        << "the upstream breaker as it was";
     EXPECT_EQ(window->FAmont->FDataDisjA.NoAsso, 7);
     EXPECT_EQ(window->FAmont->FDataDisjA.NoCoordTN, 3);
     EXPECT_EQ(rec.DataSais.ProtUC, 3);
@@ -165,6 +175,96 @@ TEST_F(CircuitSizing, FailedCircuitShowsItsErrorNumberAndAssociatedCircuitsAreNo
     EXPECT_EQ(rec.CtrlX2.Indice.text(), "B");
 }
 
+TEST_F(CircuitSizing, TheResidualCurrentCodeAsGivenStaysReadableDuringTheSizing)
+{
+    rec.IsCalcCI = false; // no indirect-contact check: the sizing works with code 7
+    rec.IsCalcCC = false; // no short-circuit check: the dispensation option does not apply
+    rec.DataSais.ProtUC = 3;
+    rec.CirOptions.NonAssSurchCCC = true;
+    uint8_t during = 0, memorised = 0;
+    bool optionDuring = true;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir& r, uint8_t, bool, int&) -> bool {
+        during = r.DataSais.ProtUC;
+        memorised = d.FRecCan.MemProtUCCir;
+        optionDuring = r.CirOptions.NonAssSurchCCC;
+        d.FRecCan.RemediationUc = 8;
+        r.DataResult.EtatCir = 0;
+        return true;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(during, 7);
+    EXPECT_EQ(memorised, 3) << "the checks read the circuit's own code";
+    EXPECT_FALSE(optionDuring);
+    EXPECT_EQ(rec.DataSais.ProtUC, 3);
+    EXPECT_EQ(can().MemProtUCCir, 0);
+    EXPECT_TRUE(rec.CirOptions.NonAssSurchCCC);
+    EXPECT_EQ(rec.TfSupTAdmUC_RemediationUc, 8);
+}
+
+// An LV/LV transformer feeder: the fed board's no-load voltage follows its
+// nominal voltage, its transformer no-load voltage and nominal voltage come
+// back as they were, also when the sizing fails with an exception.
+TEST_F(CircuitSizing, TheFedTransformerBoardKeepsItsOwnVoltages)
+{
+    rec.DataSais.TypRecepteur = 9;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        TRecTab tr = Board("TR1", "C1");
+        tr.DebR.tRec = 28;
+        tr.TabData.UsTab = 230;
+        tr.TabData.U0Tab = 0;
+        tr.UVideTransfo = 999;
+        tr.HorsData.ContenuTab = TContenu::tc3PNT;
+        window->FRecFer.Aval = TTRec::from(tr);
+        int16_t u0During = -1;
+        EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool, int&) -> bool {
+            u0During = d.FRecFer.Aval.Tab.TabData.U0Tab;
+            d.FRecFer.Aval.Tab.UVideTransfo = 1;
+            if (fails)
+                throw std::runtime_error("forced");
+            return true;
+        };
+        if (fails) {
+            EXPECT_THROW(DimensionneCircuit(*window, rec, 1, true), std::runtime_error);
+        } else {
+            DimensionneCircuit(*window, rec, 1, true);
+        }
+        const TRecTab after = window->FRecFer.Aval.Tab;
+        EXPECT_EQ(u0During, CalculTensionVide(230, can().DefVar.COEF_U_VIDE));
+        EXPECT_GT(u0During, 230);
+        EXPECT_EQ(after.TabData.UsTab, 230);
+        if (!fails) {
+            EXPECT_EQ(after.UVideTransfo, 1) << "the sizing's own value is its own";
+        }
+    }
+    // The voltages are put back around their computation only.
+    TRecTab tr = window->FRecFer.Aval.Tab;
+    tr.UVideTransfo = 999;
+    window->FRecFer.Aval = TTRec::from(tr);
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool, int&) -> bool {
+        EXPECT_EQ(d.FRecFer.Aval.Tab.UVideTransfo, 999);
+        return true;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+}
+
+TEST_F(CircuitSizing, AFedBoardWithIncompleteUpsDataIsSaidOnce)
+{
+    rec.DataSais.TypRecepteur = 6;
+    TRecTab td = Board("TD2", "C1");
+    td.DebR.tRec = 26;
+    td.HorsData.ASI_Oui = true;
+    window->FRecFer.Aval = TTRec::from(td);
+    window->FRecFer.AvalAsi = TRecASI{};
+    EtapesDimensionnement().Conducteurs = [](TProjectDocument&, TRecCir&, uint8_t, bool, int&) { return true; };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(shown.count("Les données de l'ASI du réseau  sont incomplètes. Vérifiez les données."), 1);
+    shown.clear();
+    rec.DataSais.TypRecepteur = 5;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_FALSE(shown.join('\n').contains("ASI")) << "a circuit that feeds no board says nothing of its UPS";
+}
+
 TEST_F(CircuitSizing, CableTypeChangedWithoutNoticeIsPutBackAndFlagged)
 {
     EtapesDimensionnement().Conducteurs = [](TProjectDocument&, TRecCir& r, uint8_t, bool, int&) -> bool {
@@ -243,6 +343,183 @@ TEST_F(CircuitSizingCatalogue, TheProtectionIsChosenBeforeTheConductors)
     // Sections without a cable family nor installation tables are not a sized link: never a pass.
     EXPECT_NE(rec.DataResult.EtatCir, 0);
     EXPECT_NE(rec.IErreurCir, 0);
+}
+
+// A candidate simulated by the breaker choice list while the list hides the
+// selectivity only has its breaking capacity checked when the circuit does
+// not ask for that check: no conductor is sized, no final check runs.
+TEST_F(CircuitSizingCatalogue, TheChoiceListWithoutSelectivityOnlyChecksTheBreakingCapacity)
+{
+    int sized = 0, checked = 0;
+    EtapesDimensionnement().Sections = [&](TProjectDocument&, TRecCir&, bool& goOn, bool, uint8_t, bool&,
+                                           const std::bitset<256>&, const TChampPoles&, TErreursSignalees&, int&) {
+        ++sized;
+        return goOn;
+    };
+    EtapesDimensionnement().ControlesA = [&](TProjectDocument&, TRecCir&, uint8_t, int) { ++checked; };
+    rec.IsVerifIcu = false;
+    const struct {
+        bool listShown, selectivityShown, verifIcu;
+        uint8_t mode;
+        bool onlyCapacity;
+    } rows[] = {
+        {true, false, false, 2, true},   {true, false, false, 3, true},  {true, true, false, 2, false},
+        {true, false, true, 2, false},   {true, false, false, 1, false}, {false, false, false, 2, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.listShown << r.selectivityShown << r.verifIcu << int(r.mode));
+        sized = checked = 0;
+        TRecCir c = rec;
+        c.IsVerifIcu = r.verifIcu;
+        c.DataForc.SPH = 0;
+        std::optional<TListeDisjoncteurOuverte> list;
+        if (r.listShown) {
+            list.emplace();
+            list->SetSelectiviteAffichee(r.selectivityShown);
+        }
+        DimensionneCircuit(*window, c, r.mode, false);
+        EXPECT_EQ(c.DataForc.RefInterne.text(), "DZC50") << "the candidate is chosen either way";
+        EXPECT_EQ(sized, r.onlyCapacity ? 0 : 1);
+        EXPECT_EQ(checked, r.onlyCapacity ? 0 : 1);
+    }
+    EXPECT_FALSE(EtatListeDisjoncteur().Ouverte) << "the list's state goes with it";
+}
+
+TEST_F(CircuitSizingCatalogue, TheDevicesStepsAreLoadedAgainBeforeTheSizing)
+{
+    rec.DataForc.RefInterne.setText("DZC50");
+    TReglagesCrans steps{};
+    steps.NoCranPasCRiPrim = 5;
+    steps.NoCranPasLRiPrim = 3;
+    rec.RegCrans = steps;
+    TReglagesCrans during = steps;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument&, TRecCir& r, uint8_t, bool, int&) -> bool {
+        during = r.RegCrans;
+        return true;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(during.NoCranPasCRiPrim, 0) << "a modular breaker has no trip-unit steps";
+    EXPECT_EQ(during.NoCranPasLRiPrim, 0);
+
+    rec.RegleParConsole = true; // settings given by the console are left alone
+    rec.RegCrans = steps;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(during.NoCranPasCRiPrim, 5);
+}
+
+// The compact breakers' magnetic release is set between 5 and 10 In. The
+// automatic choice takes the lowest setting (the shortest clearing of the
+// least fault current) and warns when a starting current reaches its lower
+// tolerance; a setting the user forced stays as given.
+TEST_F(CircuitSizingCatalogue, ACompactBreakerTakesItsLowestMagneticSettingUnlessForced)
+{
+    EtapesDimensionnement().Sections = [](TProjectDocument& d, TRecCir& r, bool& goOn, bool, uint8_t, bool&,
+                                          const std::bitset<256>&, const TChampPoles&, TErreursSignalees&, int&) {
+        d.FRecCan.NBCPHX = d.FRecCan.NBCPEX = 1;
+        d.FRecCan.SPHX = d.FRecCan.SPEX = 16;
+        r.DataForc.NBCPH = r.DataForc.NBCPE = 1;
+        r.DataForc.SPH = r.DataForc.SPE = 16;
+        r.DataResult.IrthMax = 100;
+        return goOn;
+    };
+    rec.DataSais.TypRecepteur = 1;
+    rec.DataSais.CabContenu = TContenu::tc3PT;
+    rec.CtrlX1.ProtNeutre = pc3P3D;
+    rec.DataSais.ProtBase = 1;
+    rec.CtrlX1.FicConst.setText("DiziCompacts.dug");
+    rec.DataResult.IBC = float(30000 / 400.0 / 0.85 / std::sqrt(3.0) / 0.92); // 55.4 A
+    const struct {
+        bool forced;
+        float startRatio;
+        double im;
+        bool warned;
+    } rows[] = {{false, 0, 315, false}, {false, 7, 315, true}, {false, 4, 315, false}, {true, 7, 630, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.forced << " " << r.startRatio);
+        shown.clear();
+        TRecCir c = rec;
+        c.CtrlX2.IDsurIN = r.startRatio;
+        if (r.forced) {
+            c.DataForc.ProtecForce = true;
+            c.DataForc.RefInterne.setText("DZK63");
+            c.DataForc.ProtCalibre = 63;
+            c.DataForc.INSUR = 63;
+            c.DataForc.INCC = 630;
+        }
+        DimensionneCircuit(*window, c, 1, true);
+        EXPECT_EQ(c.DataForc.RefInterne.text(), "DZK63");
+        EXPECT_FLOAT_EQ(c.DataForc.INSUR, 63);
+        EXPECT_NEAR(c.DataForc.INCC, r.im, 1e-3);
+        EXPECT_EQ(shown.join('\n').contains("(C118)"), r.warned) << shown.join('\n').toStdString();
+    }
+}
+
+// The Joule-loss study of a sized circuit, read from and written to the open
+// Joule-loss form: 100 m of 16 mm² copper, three phases, 50 A, loss factor
+// 50 %, no growth, one year at 0.20 per kWh; the alternative one size up.
+class JouleLossStudy : public CircuitSizingCatalogue, public TPertesJouleForm {
+protected:
+    void SetUp() override
+    {
+        CircuitSizingCatalogue::SetUp();
+        Initialized = true;
+        SetPertesJouleForm(this);
+        window->FOptCalc.OptPertesJoule.IsPJActiver = true;
+        study.Num = 1;
+        study.IsPJActiver = true;
+        study.AugmenterSph = 1;
+        study.FacteurPerte = 50;
+        study.TauxAccroissementElec = 0;
+        study.PrixElectricite = 0.20f;
+        study.AnneeMax = 1;
+        rec.DataSais.CabContenu = TContenu::tc3P;
+        rec.DataSais.Longueur = 100;
+        rec.DataForc.NBCPH = 1;
+        rec.DataForc.SPH = 16;
+        rec.DataResult.IBC = 50;
+        rec.PuisCir = 34.6f; // a power (kW): never taken for the current
+        rec.DataResult.EtatCir = 0;
+        can().R1PhCir = 100 * 18.51f / 16 / 1000 * 1.28f;
+    }
+    void TearDown() override
+    {
+        SetPertesJouleForm(nullptr);
+        CircuitSizingCatalogue::TearDown();
+    }
+    void GetRecPertesJouleCourant(TPertesJoule& r) const override
+    {
+        if (failure)
+            throw std::runtime_error("base verrouillée");
+        r = study;
+    }
+    void SetRecPertesJouleCourant(const TPertesJoule& r) override { study = r; }
+    TPertesJoule study{};
+    bool failure = false;
+};
+
+TEST_F(JouleLossStudy, TheLossesOfTheDesignCurrentAndOfTheNextSection)
+{
+    CalculCoutPertesJoule(*window, rec);
+    EXPECT_NEAR(study.R1PhCir, 0.148, 0.148 * 0.005);
+    EXPECT_NEAR(study.CumulPJSectionBase.at(1), 4.86e6, 4.86e6 * 0.005);
+    EXPECT_NEAR(study.CumulPJSectionBasePrix.at(1), 973, 973 * 0.005);
+    EXPECT_NEAR(study.CumulPJSectionOptimisee.at(1), 3.11e6, 3.11e6 * 0.005);
+    EXPECT_EQ(study.CodeCableOptimise.text(), QStringLiteral("25 mm²"));
+    EXPECT_FLOAT_EQ(study.DiminutionPertes, 36);
+    EXPECT_NEAR(study.PuissanceJouleMoyenneAnneeMaxBase, 555, 555 * 0.005);
+    EXPECT_NEAR(study.PuissanceJouleMoyenneAnneeMaxOptimisee, 355, 355 * 0.005);
+    EXPECT_FALSE(shown.join('\n').contains("Pertes Joule")) << shown.join('\n').toStdString();
+}
+
+TEST_F(JouleLossStudy, AFailureIsReportedAsWhatItIs)
+{
+    failure = true;
+    EXPECT_NO_THROW(CalculCoutPertesJoule(*window, rec)) << "the sizing goes on";
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Pertes Joule: ")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("base verrouillée")) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains("Coût trop élevé"));
+    EXPECT_EQ(rec.DataResult.EtatCir, 0);
 }
 
 TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)

@@ -6,6 +6,13 @@
 #include "sizing/circuit_state.h"
 #include "sizing/final_checks.h"
 
+#include "helpers/cir_predicates.h"
+#include "platform/sql/sql_connection.h"
+#include "services/folders.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
 namespace fer::calctest {
 namespace {
 
@@ -31,6 +38,55 @@ protected:
     }
     TRecCir rec{};
 };
+
+// A charging point is judged on what its catalogue says of it now; a
+// catalogue that cannot be read leaves the circuit's data and says so.
+TEST_F(FinalChecks, AChargingPointIsReadAgainFromItsCatalogue)
+{
+    QTemporaryDir base;
+    const QString saved = Folders().GetRepBase();
+    Folders().SetFolder(QStringLiteral("BASE"), base.path());
+    {
+        platform::SqlConnection c(QDir(base.path()).filePath(QStringLiteral("Bornes.irv")));
+        c.setCreateIfMissing(true);
+        c.open();
+        c.executeScript(QStringLiteral("CREATE TABLE Data_IRVE (RefInterne TEXT(25), NomProduit TEXT(25), "
+                                       "NbPointcharge BYTE, TypeDifferentiel BYTE, RDCDD6mA BYTE);"
+                                       "INSERT INTO Data_IRVE VALUES ('B22', 'Borne 22', 2, 5, 0);"));
+    }
+    rec.DataSais.TypRecepteur = 5;
+    rec.CirAttr1 = 10;
+    ASSERT_TRUE(IsCirType5Attr10(rec));
+    rec.DataSais.ProtBase = 11;
+    rec.CtrlX1.ModeChoixProtec = 3; // chosen by hand: the device's own type is not known
+    rec.DataSais.ProtUC = 3;
+    const struct {
+        const char* catalogue;
+        uint8_t typeAfter;
+        const char* said;
+    } rows[] = {
+        {"Bornes.irv", 5, "Borne IRVE : Un DDR est présent dans la borne."},
+        {"../Bornes.irv", 0, "Borne IRVE : Les données de la borne n'ont pas pu être relues"},
+        {"Absente.irv", 0, "Borne IRVE : Les données de la borne n'ont pas pu être relues"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.catalogue);
+        shown.clear();
+        TBorneIRVE b = rec.BorneIRVE;
+        b.IrveFichierConst.setText(QLatin1String(r.catalogue));
+        b.IrveReferenceInterne.setText(QStringLiteral("b22"));
+        b.IrveTypeDifferentiel = 0;
+        b.IrveDifferentielCC = 0;
+        TRecCir c = rec;
+        c.BorneIRVE = b;
+        ControlesFinauxB(*window, c, 1, 0);
+        EXPECT_EQ(c.BorneIRVE.IrveTypeDifferentiel, r.typeAfter);
+        EXPECT_TRUE(Said(QString::fromUtf8(r.said))) << shown.join('\n').toStdString();
+        EXPECT_EQ(Said(QStringLiteral("Vérifier que le DDR protégeant la borne")), r.typeAfter == 0)
+            << "the point's own type-B device answers for it";
+    }
+    Folders().SetFolder(QStringLiteral("BASE"), saved);
+}
 
 TEST_F(FinalChecks, PenInWetZonesAndPeContinuity)
 {

@@ -170,5 +170,33 @@ TEST_F(UpstreamConditions, OverloadPositionMessages)
     EXPECT_EQ(Messages("La protection contre les surcharges est assurée par le variateur en Aval"), 1);
 }
 
+// The notice of an overload protection held by a drive: a circuit behind a
+// drive or with its own drive whose overload protection is placed in it, a
+// drive-style circuit protected downstream; never without the overload check.
+TEST_F(UpstreamConditions, TheDrivesOverloadProtectionIsNoticed)
+{
+    const struct {
+        uint8_t pos, style;
+        bool ownDrive, overloads;
+        int notices;
+    } rows[] = {
+        {5, 2, false, true, 1}, {5, 0, true, true, 1},  {3, 1, false, true, 1}, {5, 0, false, true, 0},
+        {3, 2, false, true, 0}, {1, 2, false, true, 0}, {5, 2, false, false, 0}, {3, 1, false, false, 0},
+    };
+    const QString notice = QStringLiteral("La protection contre les surcharges est assurée par le variateur.");
+    int seen = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << int(r.pos) << " " << int(r.style) << " " << r.ownDrive << " " << r.overloads);
+        TRecCir rec = Motor(16);
+        rec.PosThermique = r.pos;
+        rec.StyleSpec = r.style;
+        rec.CirVariateur = r.ownDrive;
+        rec.IsCalcSI = r.overloads;
+        VerifSurchargeVariateur(*window, rec);
+        seen += r.notices;
+        EXPECT_EQ(Messages(notice), seen);
+    }
+}
+
 } // namespace
 } // namespace fer::veriftest
