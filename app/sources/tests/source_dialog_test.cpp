@@ -116,6 +116,29 @@ TEST_F(SourceDialog, AnAcceptedEditIsWrittenBack)
     EXPECT_TRUE(window->FRecFer.DonEcranCir.DataSais.RepCir.isEmpty()) << "the work circuit is left";
 }
 
+// A new reference rebuilds the tree; the same one in another case does not.
+TEST_F(SourceDialog, ARenameRebuildsTheTreeUnlessOnlyItsCaseChanges)
+{
+    struct Case {
+        const char* nom;
+        int rebuilt;
+    } cases[] = {{"source", 0}, {"SRC2", 1}};
+    for (const Case& c : cases) {
+        int rebuilt = 0;
+        window->RebuildTreeView = [&rebuilt] { ++rebuilt; };
+        ExecGenForm = [&c](TGenForm& form) {
+            QString message;
+            form.Model().SetRepere(c.nom, message);
+            return true;
+        };
+        EXPECT_TRUE(src().Show(false));
+        EXPECT_EQ(src().FData.Repere.text(), c.nom);
+        EXPECT_EQ(rebuilt, c.rebuilt) << c.nom;
+        window->RebuildTreeView = nullptr;
+        src().FData.Repere.setText("SOURCE");
+    }
+}
+
 // Answered Yes, the supply is calculated when the dialog closes.
 TEST_F(SourceDialog, TheCalculationOfferedAtTheCloseRuns)
 {
