@@ -299,6 +299,9 @@ bool TSource::Show(bool newSource)
     if (sansCote)
         FTabAval.TypColArr.set(secours ? 12 : 1, secours ? 3 : 1);
     PrepareCirLiaison(doc.FRecFer.DonEcranCir);
+    // The results window shows the supply's link while the dialog is open.
+    if (doc.Views.ShowResults)
+        doc.Views.ShowResults(doc.FRecFer.DonEcranCir);
     doc.FRecFer.Amont = TTRec::from(FTabAval);
 
     TGenForm form(*this, doc.HostWidget());

@@ -107,7 +107,11 @@ TEST_F(SourceDialog, AnAcceptedEditIsWrittenBack)
         form.Model().SetLongueur(20);
         return true;
     };
+    QStringList resultats;
+    window->Views.ShowResults = [&resultats](const TRecCir& rec) { resultats << rec.DataSais.RepCir.text(); };
     EXPECT_TRUE(src().Show(false));
+    window->Views.ShowResults = nullptr;
+    EXPECT_EQ(resultats, QStringList{"SOURCE"}) << "the results window shows the supply's link";
     EXPECT_EQ(src().FData.Repere.text(), "SRC1");
     EXPECT_EQ(src().FData.LTRTGBT, 20);
     EXPECT_TRUE(src().FData.ARecalculer) << "not calculated: the question answered No";
