@@ -143,6 +143,25 @@ TEST_F(SourceDialog, ARenameRebuildsTheTreeUnlessOnlyItsCaseChanges)
     }
 }
 
+// The normal supply written back gives the backup supply its standard and
+// installation method, and leaves it to recalculate.
+TEST_F(SourceDialog, TheBackupFollowsTheNormalSuppliesStandard)
+{
+    TSource& b = *window->FSecours;
+    b.FData.NameNorme.setText("AUTRE");
+    b.FData.PoseG.setText("E");
+    b.FData.ARecalculer = false;
+    src().FData.NameNorme.setText("C1510002");
+    ExecGenForm = [](TGenForm& form) {
+        form.Model().SetLongueur(11);
+        return true;
+    };
+    EXPECT_TRUE(src().Show(false));
+    EXPECT_EQ(b.FData.NameNorme.text(), "C1510002");
+    EXPECT_EQ(b.FData.PoseG.text(), "F");
+    EXPECT_TRUE(b.FData.ARecalculer);
+}
+
 // Answered Yes, the supply is calculated when the dialog closes.
 TEST_F(SourceDialog, TheCalculationOfferedAtTheCloseRuns)
 {
