@@ -79,6 +79,10 @@ struct TEditServices {
     // The circuits of a view's selection calculated (entry 0 the count, then
     // their global numbers); unset: nothing.
     std::function<void(const std::vector<int32_t>& circuits)> CalculerCircuits;
+    // Whether records pasted or dropped may enter the current distribution
+    // under the project's supply (a monitored-power connection's style
+    // filter); unset: they may.
+    std::function<bool(const TCirArray& records)> CircuitsAutorises;
 };
 
 } // namespace fer
