@@ -1,5 +1,7 @@
 #include "circuits/quick_entry_changes.h"
 
+#include "circuits/list_circuits.h"
+#include "circuits/quick_entry_rules.h"
 #include "document/project_document.h"
 #include "catalogues/catalogue_files.h"
 #include "document/source_data.h"
@@ -51,6 +53,9 @@ void ProtectionKindChanged(TProjectDocument& doc, TRecCir& rec, const TRecCir& o
             rec.DataHors.KSurC = safetyMotor ? 2.0f : 1.0f;
         }
         ClearDeviceChoice(rec);
+        // Where the overload protection now sits, and where it may.
+        AvertProtThermiqueAmontCir(doc, rec, false);
+        PositionsThermiquesPossiblesCir(doc, rec);
     }
     // A fuse has no forced calibre of the previous device.
     if (!rec.DataForc.ProtecForce && In(kind, {7, 8, 9, 16, 18, 19, 20})) {
@@ -133,9 +138,11 @@ void ApplyEntryChanges(TProjectDocument& doc, TRecCir& rec, const TRecCir& old)
     if (n.ProtBase != o.ProtBase) {
         ProtectionKindChanged(doc, rec, old);
         ApplyArcFaultDefault(doc, rec);
+        AjusteForcagePENCir(doc, rec);
     }
     if (n.CabContenu != o.CabContenu) {
         // Another content: the forced device no longer fits; the board diagram redraws the circuit.
+        AjusteForcagePENCir(doc, rec);
         ClearDeviceChoice(rec);
         rec.DataUnif.WfStPage = uint8_t(rec.DataUnif.WfStPage | 8);
         ApplyArcFaultDefault(doc, rec);
@@ -144,8 +151,20 @@ void ApplyEntryChanges(TProjectDocument& doc, TRecCir& rec, const TRecCir& old)
         rec.CtrlX1.ModeChoixProtec = 0;
     if (n.ModeCir != o.ModeCir && n.ModeCir >= 1 && n.ModeCir <= 3)
         doc.SetaEquilibrer(true);
-    if (n.JdbAmont.text() != o.JdbAmont.text())
+    if (n.JdbAmont.text() != o.JdbAmont.text()) {
         rec.DataUnif.WfStPage = uint8_t(rec.DataUnif.WfStPage | 8);
+        // On a busbar trunking the circuit sits where the feeder of its busbar does.
+        const QString trunking = n.TabAmont.text();
+        if (!trunking.isEmpty() && !doc.DistribIsTab(trunking))
+            if (const int feeder = doc.Circuits().JdeBAval(n.JdbAmont.text(), trunking); feeder > 0) {
+                TRecCir source{};
+                if (doc.LitCir(feeder, source)) {
+                    TCirDataSais s = rec.DataSais;
+                    s.DistOrigine = source.DataSais.DistOrigine;
+                    rec.DataSais = s;
+                }
+            }
+    }
     // Lengths: the first receiver is no farther than the end of the circuit.
     const bool lengths = n.Longueur != o.Longueur || n.Dist1erRecep != o.Dist1erRecep;
     if (lengths && n.TypRecepteur != 10) {
@@ -164,6 +183,14 @@ void ApplyEntryChanges(TProjectDocument& doc, TRecCir& rec, const TRecCir& old)
         s.KFoison = 1.0f;
         rec.DataSais = s;
     }
+}
+
+void PropagateBusbarDistance(TProjectDocument& doc, const TRecCir& rec, const TRecCir& old)
+{
+    const TCirDataSais& n = rec.DataSais;
+    if (n.TypRecepteur != 10 || n.DistOrigine == old.DataSais.DistOrigine)
+        return;
+    doc.Circuits().UpdateCirAvalSJDB_CEP(n.TabAmont.text(), rec.CtrlX2.JdBAval.text(), n.DistOrigine);
 }
 
 } // namespace fer

@@ -14,6 +14,10 @@ struct TRecCir;
 // changed against `old` (the stored circuit).
 void ApplyEntryChanges(TProjectDocument& doc, TRecCir& rec, const TRecCir& old);
 
+// A busbar feeder on a busbar trunking whose distance from the origin
+// changed gives that distance to the circuits under its busbar (and theirs).
+void PropagateBusbarDistance(TProjectDocument& doc, const TRecCir& rec, const TRecCir& old);
+
 // A circuit that may carry an arc-fault detection device takes one when the
 // project's standard requires it for its content; others carry none.
 void ApplyArcFaultDefault(const TProjectDocument& doc, TRecCir& rec);

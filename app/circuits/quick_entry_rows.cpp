@@ -345,6 +345,7 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
                            n.CosPhi != o.CosPhi || n.kUtil != o.kUtil || n.KFoison != o.KFoison))
         services.SetIB(rec);
     services.EcritCirSais(rec, 0, true, Pasting);
+    PropagateBusbarDistance(FDoc, rec, old);
     ++SavedRows;
     // The other circuits of the class take their new simultaneity.
     if (othersChanged && FDoc.ListeCirClasseConso)
@@ -382,18 +383,22 @@ bool TQuickEntryRows::ConsumptionClassStep(TRecCir& rec, const TRecCir& old)
     return changed && list->Count() > 0;
 }
 
-bool TQuickEntryRows::NewCircuitOfStyle(const QString& style)
+bool TQuickEntryRows::InsertCircuitAtRow(const TRecCir& carried, int row)
 {
-    TRecCir rec{};
-    rec.DataSais.Style.setText(style.left(25));
-    rec.DataSais.NbRecept = 1;
-    TEmptyCols empty;
-    empty.set();
-    empty.reset(qcStyle);
-    rec.DataSais.RepCir.setText(FDoc.Circuits().UsedCirNumbers()->GetUniqueName(
-        FDoc.EditServices.Style2TypRecepteur ? FDoc.EditServices.Style2TypRecepteur(style) : uint8_t(5)));
-    empty.reset(qcRepere);
-    return CreateFromRow(rec, empty);
+    const TEditServices& services = FDoc.EditServices;
+    if (!services.PrepSaisCir || !services.InsertCirAt)
+        return false;
+    TCirArray records;
+    TRecCir rec = carried;
+    rec.DataSais.TabAmont.setText(DistName());
+    records.Add(TTRec::from(rec));
+    int k = 0;
+    if (!services.PrepSaisCir(0, records, k))
+        return false;
+    const int global = IsCircuitRow(row) ? FDoc.NoCirLoc2Gbl(row) : 0;
+    const int posit = global > 1 ? global - 1 : global == 1 ? -1 : 0;
+    const int before = FDoc.Circuits().Count();
+    return services.InsertCirAt(records, posit) > 0 && FDoc.Circuits().Count() > before;
 }
 
 bool TQuickEntryRows::DeleteRow(int row)

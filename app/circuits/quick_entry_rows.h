@@ -54,9 +54,10 @@ public:
     QString RefusedBusbar;
     // Rows saved since the count was last cleared.
     int SavedRows = 0;
-    // A new circuit of style `style` after the distribution's last one; false
-    // when none was made.
-    bool NewCircuitOfStyle(const QString& style);
+    // A new circuit made from `carried` (its style and the values it holds)
+    // put at row `row`: before the circuit of that row, after the last one
+    // on the entry row. False when none was made.
+    bool InsertCircuitAtRow(const TRecCir& carried, int row);
     // Undoes the project's last undo step (installed by the project window).
     static std::function<void(TProjectDocument&)> UndoLastStep;
 

@@ -13,12 +13,14 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/fer_exceptions.h"
+#include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
 #include "platform/window_messages.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
 
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QHeaderView>
@@ -27,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace fer {
@@ -77,9 +80,11 @@ std::vector<QStringList> QuickEntryRows(TProjectDocument& doc)
 TSRapide::TSRapide(TProjectDocument* owner)
     : TWorks(owner), SpreadCircuits(MakePanelGrid(QStringLiteral("SpreadCircuits"))),
       FRows(std::make_unique<TQuickEntryRows>(*owner))
-{}
+{
+    RegisterSheet(true);
+}
 
-TSRapide::~TSRapide() = default;
+TSRapide::~TSRapide() { RegisterSheet(false); }
 
 void TSRapide::FirstInit()
 {
@@ -148,8 +153,21 @@ void TSRapide::FirstInit()
     g.OnPasteValue = [this](TCustomFSpread8*, int32_t col, int32_t row, QString& value) {
         return PasteValue(col, row, value);
     };
+    g.OnBlockSelected = [this](TCustomFSpread8*, int32_t, int32_t row, int32_t, int32_t row2) {
+        BlockSelected(row, row2);
+    };
+    g.OnSelChange = [this](TCustomFSpread8*, int32_t, int32_t row, int32_t, int32_t row2, int32_t, int32_t) {
+        BlockSelected(row, row2);
+    };
+    g.OnBlockDeselected = [this](TCustomFSpread8*) { BlockDeselected(); };
     if (g.View() && g.View()->viewport()) {
+        // A cell is edited by typing, F2, or a second click on it (not the first).
+        g.View()->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
         g.View()->viewport()->installEventFilter(this);
+        g.View()->installEventFilter(this);
+        g.View()->horizontalHeader()->viewport()->installEventFilter(this);
+        // Circuits of another project window may be dropped here.
+        g.View()->viewport()->setAcceptDrops(true);
         g.View()->viewport()->setMouseTracking(true);
         // The status glyphs of each circuit beside its row number.
         FGlyphs = new TRowGlyphs(*this, *g.View()->verticalHeader());
@@ -282,6 +300,9 @@ void TSRapide::RefreshAfterReading()
     }
     FRefreshPending = false;
     RefreshRows();
+    // The selection made while the rows were unread is made again on them.
+    if (FCurAffaire)
+        SelectActiveCircuit();
 }
 
 void TSRapide::PaintRowGlyphs(QPainter& p, const QRect& cell, int32_t row)
@@ -433,24 +454,94 @@ bool TSRapide::PasteRows(int32_t row, int32_t row2, bool& handled)
     const bool block = SpreadCircuits->IsBlockSelected();
     const int32_t first = block ? row : SpreadCircuits->ActiveRow();
     const int copies = block ? PasteCopies(circuits, row, row2, FRows->Count() + 1) : 1;
-    // Pasted before the circuit of the first row; on the entry row after the last one.
-    const int global = FRows->IsCircuitRow(first) ? FCurAffaire->NoCirLoc2Gbl(first) : 0;
-    const int posit = global > 1 ? global - 1 : global == 1 ? -1 : 0;
-    const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    FCurAffaire->BeginUndo(QStringLiteral("Coller"));
-    bool pasted = false;
-    {
-        struct TStep {
-            TProjectDocument& doc;
-            ~TStep() { doc.EndUndo(); }
-        } step{*FCurAffaire};
-        pasted = DoPasteCirArray(*FCurAffaire, records, posit, copies, shift);
-    }
+    const bool pasted = PasteArrayAt(records, first, copies);
     if (pasted) {
         FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
         RefreshRows();
     }
     return pasted;
+}
+
+bool TSRapide::PasteArrayAt(TCirArray& records, int32_t row, int copies, const QString& stepName)
+{
+    // Pasted before the circuit of the row; on the entry row after the last one.
+    const int global = FRows->IsCircuitRow(row) ? FCurAffaire->NoCirLoc2Gbl(row) : 0;
+    const int posit = global > 1 ? global - 1 : global == 1 ? -1 : 0;
+    const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    FCurAffaire->BeginUndo(stepName);
+    struct TStep {
+        TProjectDocument& doc;
+        ~TStep() { doc.EndUndo(); }
+    } step{*FCurAffaire};
+    return DoPasteCirArray(*FCurAffaire, records, posit, copies, shift);
+}
+
+void TSRapide::Affectation(uint8_t etendue, int32_t aValue, const QString& undoText,
+                           const std::function<bool(TRecCir& rec, int32_t num, int32_t value)>& affect)
+{
+    if (!FCurAffaire || !affect || FCurAffaire->GetModifInterdite())
+        return;
+    SpreadCircuits->DoSaveData();
+    FCurAffaire->BeginUndo(undoText);
+    struct TStep {
+        TSRapide& sheet;
+        ~TStep()
+        {
+            sheet.FCurAffaire->EndUndo();
+            sheet.RefreshRows();
+        }
+    } step{*this};
+    for (const int global : SelectedCircuits(etendue)) {
+        TRecCir rec{};
+        if (FCurAffaire->LitCir(global, rec))
+            affect(rec, global, aValue);
+    }
+}
+
+void TSRapide::InsertTypicalBlock(int number)
+{
+    TCustomFSpread8& g = *SpreadCircuits;
+    TMainWindowServices* main = MainWindowServices();
+    if (!FCurAffaire || !main || FCurAffaire->GetModifInterdite() || g.ActiveRow() > FRows->Count() + 1)
+        return;
+    double copies = 1;
+    if (QGuiApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        // Cancelled: one block.
+        if (!InputReal(QGuiApplication::applicationDisplayName(), QStringLiteral("Nombre de blocs de circuits à créer"),
+                       copies, 0, 50, 0))
+            copies = 1;
+    }
+    const int count = int(std::lround(copies));
+    TCirArray records;
+    if (count < 1 || !main->ReadTypicalBlock(number, records))
+        return;
+    g.DoSaveData();
+    const int32_t row = std::max<int32_t>(1, g.ActiveRow());
+    const int before = FRows->Count();
+    try {
+        PasteArrayAt(records, row, count, QStringLiteral("Insertion de bloc"));
+    } catch (...) {
+        FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
+        RefreshRows();
+        throw;
+    }
+    FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
+    g.SetActiveRow(std::min(row + (FRows->Count() - before), FRows->Count() + 1));
+    RefreshRows();
+}
+
+void TSRapide::SaveTypicalBlock()
+{
+    TCustomFSpread8& g = *SpreadCircuits;
+    TMainWindowServices* main = MainWindowServices();
+    if (!FCurAffaire || !main || !g.IsBlockSelected())
+        return;
+    g.DoSaveData();
+    const platform::spread::TSS_SelBlock b = g.SelBlock();
+    TCirArray records;
+    SelectBlock2CirArray(b.UL.Row, b.LR.Row, records);
+    if (records.Count() > 0)
+        main->AddTypicalBlock(records);
 }
 
 bool TSRapide::PasteText()
@@ -529,13 +620,29 @@ void TSRapide::ApplyToSelection(uint32_t wParam, const TRecCir* carried)
         for (int r = std::max(1, b.UL.Row); r <= last; ++r)
             applyTo(r);
     } else if (code == qcStyle) {
-        // New circuits of the style: the count in the high word.
-        const int count = wParam > 0xFFFF ? int(wParam >> 16) : 1;
-        for (int i = 0; i < count; ++i)
-            if (!FRows->NewCircuitOfStyle(carried->DataSais.Style.text()))
+        // New circuits of the style: the count in the high word, or asked
+        // with Ctrl or Shift held (cancelled: none); each goes in at the
+        // active row, the row moving down after it.
+        int count = wParam > 0xFFFF ? int(wParam >> 16) : 1;
+        if (QGuiApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+            double asked = count;
+            count = InputReal(QGuiApplication::applicationDisplayName(), QStringLiteral("Nombre de circuits à créer"),
+                              asked, 0, 50, 0)
+                        ? int(std::lround(asked))
+                        : 0;
+        }
+        // A row being typed is saved first: the rows move under it.
+        g.DoSaveData();
+        const int32_t first = std::clamp(g.ActiveRow(), 1, FRows->Count() + 1);
+        int made = 0;
+        for (int i = 0; i < count; ++i) {
+            const int32_t at = std::min(first + made, FRows->Count() + 1);
+            if (!FRows->InsertCircuitAtRow(*carried, at))
                 break;
-        FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
-        g.SetActiveRow(FRows->Count() + 1);
+            ++made;
+            FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
+        }
+        g.SetActiveRow(std::min(first + made, FRows->Count() + 1));
     } else {
         applyTo(g.ActiveRow());
     }
@@ -552,7 +659,9 @@ int32_t TSRapide::GetCurrentCir(int32_t num, TRecCir& recCir)
         return 1;
     recCir = TRecCir{};
     FRows->ReadRow(row, recCir);
-    if (FRows->IsCircuitRow(row) && (num != 0 || SpreadCircuits->ActiveRow() > 0)) {
+    // Rows not read into the grid yet (a project being opened) hold blank
+    // cells: the stored record is the circuit, nothing of the grid goes over it.
+    if (FRows->IsCircuitRow(row) && (num != 0 || SpreadCircuits->ActiveRow() > 0) && !FRefreshPending) {
         const uint8_t kind = recCir.DataSais.TypRecepteur;
         uint8_t buffer[kRowBufferSize];
         std::memcpy(buffer, RowBuffer(recCir), sizeof buffer);
@@ -708,6 +817,12 @@ intptr_t TSRapide::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         g.DeSelectBlock();
         return std::max(1, lastRow - b.UL.Row + 1);
     }
+    case WM_INSERT_TYPICAL_BLOCK:
+        InsertTypicalBlock(int(wParam));
+        return 0;
+    case WM_SAVE_TYPICAL_BLOCK:
+        SaveTypicalBlock();
+        return 0;
     case WM_GIVE_REVISION_INDEX:
         GiveRevisionIndex(*FCurAffaire, SelectedCircuits(0));
         return 0;
@@ -737,9 +852,19 @@ void TSRapide::BuildCircuitMenu(QMenu& menu)
     for (const char* name : {"ActEditCut", "ActEditCopy", "ActEditPaste", "ActEditSuppr", "ActEditSheetFind"})
         command(name);
     menu.addSeparator();
-    for (const char* name : {"ActCirEdit", "ActCirNew", "ActDistInfo", "ActCirCalcul"})
+    command("ActCirEdit");
+    // A new circuit of a style at the active row (or the selection replaced).
+    const bool replace = FCurAffaire && FCurAffaire->FIsReplaceCir;
+    QMenu* styles = menu.addMenu(replace ? QStringLiteral("&Remplacer circuit") : QStringLiteral("&Nouveau circuit"));
+    styles->setObjectName(QStringLiteral("NouveauCircuit1"));
+    styles->menuAction()->setObjectName(QStringLiteral("NouveauCircuit1"));
+    styles->setEnabled(FCurAffaire && !FCurAffaire->GetModifInterdite());
+    for (const QString& style : StyleNames())
+        connect(styles->addAction(style), &QAction::triggered, this, [this, style] { NewCircuitOfStyle(style); });
+    for (const char* name : {"ActDistInfo", "ActCirCalcul"})
         command(name);
     menu.addSeparator();
+    command("ActOutilPrefs");
     QAction* lines = menu.addAction(QStringLiteral("Affiche la grille du tableur"));
     lines->setCheckable(true);
     lines->setChecked(SpreadCircuits->GetBool(9));
@@ -748,9 +873,45 @@ void TSRapide::BuildCircuitMenu(QMenu& menu)
     numbers->setCheckable(true);
     numbers->setChecked(SpreadCircuits->GetBool(4));
     connect(numbers, &QAction::toggled, this, [this](bool on) { SpreadShowRowsHeaderChange(on); });
+    QAction* font = menu.addAction(QStringLiteral("Fonte des cellules"));
+    font->setToolTip(QStringLiteral("Fonte cellules"));
+    connect(font, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, SpreadCircuits->font(), this);
+        if (ok)
+            FontCirChange(chosen);
+    });
     menu.addSeparator();
     command("ActCirVerrouille");
     command("ActCirDeverrouiller");
+}
+
+void TSRapide::BuildColumnMenu(QMenu& menu)
+{
+    QAction* fit = menu.addAction(QStringLiteral("Ajuster la largeur des colonnes"));
+    connect(fit, &QAction::triggered, this, [this] {
+        if (SpreadCircuits->View())
+            SpreadCircuits->View()->resizeColumnsToContents();
+    });
+    if (TMainWindowServices* main = MainWindowServices())
+        if (QAction* a = main->Command(QStringLiteral("ActDispCols")))
+            menu.addAction(a);
+    QAction* font = menu.addAction(QStringLiteral("Fonte de l'entête des colonnes"));
+    font->setToolTip(QStringLiteral("Fonte colonnes"));
+    connect(font, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, SpreadCircuits->font(), this);
+        if (ok)
+            FontHeaderChange(chosen);
+    });
+}
+
+void TSRapide::NewCircuitOfStyle(const QString& style)
+{
+    TRecCir carried{};
+    carried.DataSais.Style.setText(QString(style).remove(QLatin1Char('&')).left(25));
+    FocusWork();
+    Message(platform::WM_APPLY_TO_SELECTION, qcStyle, reinterpret_cast<intptr_t>(&carried));
 }
 
 void TSRapide::FontCirChange(const QFont& font) { SpreadCircuits->SetFontCells(font); }

@@ -10,6 +10,7 @@
 #include "platform/spread/spread_types.h"
 
 #include <QCursor>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -20,6 +21,10 @@ class QFont;
 class QMenu;
 class QPainter;
 class QRect;
+class QTimer;
+class QKeyEvent;
+class QMimeData;
+class QPixmap;
 
 namespace fer {
 
@@ -62,6 +67,12 @@ public:
     // The circuit menu of the sheet (right button): the main window's commands
     // that work on the sheet, its grid lines and row numbers.
     void BuildCircuitMenu(QMenu& menu);
+    // The column menu (right button on the column headers): fit the widths,
+    // show or hide columns, the headers' font.
+    void BuildColumnMenu(QMenu& menu);
+    // The new-circuit menu's style item: circuits of `style` at the active row
+    // (the selected rows take it in replace mode).
+    void NewCircuitOfStyle(const QString& style);
     // The status glyphs of row `row` in its header cell `cell` (beside the row's number).
     void PaintRowGlyphs(QPainter& painter, const QRect& cell, int32_t row);
 
@@ -96,6 +107,45 @@ public:
     // the selected rows (or the active row); style without a block: new
     // circuits of that style, as many as the high word says (1 without).
     void ApplyToSelection(uint32_t wParam, const TRecCir* carried);
+    // The values rows row..row2 (-1: the last) do not share with the first:
+    // 2 the style, 4 the consumption, 8 the length (not of a busbar feeder).
+    int BandFlags(int32_t row, int32_t row2);
+    // A block selected (or deselected): the band and the new-circuit button follow.
+    void BlockSelected(int32_t row, int32_t row2);
+    void BlockDeselected();
+    // A left click on `cell`: the second one on the active cell within a
+    // second opens its editor (true). EndSecondClick: the second is over.
+    bool ClickOnCell(const platform::spread::TSS_CellCoord& cell);
+    void EndSecondClick();
+    bool SecondClickArmed() const { return FEntrerModeEdition; }
+    // The active cell's editor, the caret at the end of its text.
+    void OpenCellEditor();
+
+    // Dragging the selected block's circuits; dropping circuits of another
+    // project window (Ctrl held) at the active cell.
+    bool InsideDragBlock(const platform::spread::TSS_CellCoord& cell) const;
+    // The sheet whose grid (or its view) is `control`; none when it is not a sheet's.
+    static const TSRapide* SheetOfControl(const QWidget* control);
+    bool StartDrag();
+    QPixmap DragImage() const;
+    bool AcceptsDrag(const QMimeData* mime, Qt::KeyboardModifiers keys) const;
+    // The pointer over `at` (inside the grid), or beyond it (`inside` false: a
+    // negative column or row is the side it left by): the active cell follows;
+    // true when a drop would be accepted.
+    bool DragOverCell(const platform::spread::TSS_CellCoord& at, bool inside);
+    bool DropCircuits(const QMimeData* mime, const platform::spread::TSS_CellCoord& at);
+    // `copies` copies of `records` pasted at row `row` (before its circuit,
+    // after the last one on the entry row) in the step "Coller".
+    bool PasteArrayAt(TCirArray& records, int32_t row, int copies, const QString& step = QStringLiteral("Coller"));
+    // Applies `affect` to the circuits of `etendue` (0 the selection, 1 the
+    // distribution, 2 the project) in the step `undoText`.
+    void Affectation(uint8_t etendue, int32_t aValue, const QString& undoText,
+                     const std::function<bool(TRecCir& rec, int32_t num, int32_t value)>& affect) override;
+    // The typical block `number` of the typical-block file inserted at the
+    // active row (as many times as asked with Ctrl or Shift held); the selected
+    // block's circuits saved as a new typical block.
+    void InsertTypicalBlock(int number);
+    void SaveTypicalBlock();
 
 private:
     bool VReadData(platform::spread::TSS_VQueryData* query);
@@ -124,6 +174,17 @@ private:
     bool FRefreshPending = false;
     int32_t FLockedTo = 0; // the last row that may carry locks of its own
     QPointer<TRowGlyphs> FGlyphs; // over the row headers, owned by them
+    bool FEntrerModeEdition = false; // a first click on the active cell was made
+    QTimer* FSecondClick = nullptr;
+    // A press inside the selected block: a drag starts once the mouse moves far enough.
+    bool FDragArmed = false;
+    QPoint FDragPress;
+    QTimer* FDragDropTimer = nullptr;
+    void StopDragTimer();
+    void RegisterSheet(bool alive) const;
+    void ReplayDragOver();
+    bool DragEvent(QEvent* event);
+    bool KeyDown(QKeyEvent* event);
 };
 
 } // namespace fer

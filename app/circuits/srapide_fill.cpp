@@ -17,6 +17,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QChildEvent>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -164,6 +167,18 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
     QWidget* viewport = g.View() ? g.View()->viewport() : nullptr;
     if (!viewport)
         return TWorks::eventFilter(watched, event);
+    if (watched == g.View() && event->type() == QEvent::KeyPress && KeyDown(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (watched == viewport && DragEvent(event))
+        return true;
+    if (g.View()->horizontalHeader() && watched == g.View()->horizontalHeader()->viewport() &&
+        event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        QMenu menu(&g);
+        BuildColumnMenu(menu);
+        menu.exec(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
     // The cell editor covers the active cell and its handle: it is watched too.
     if (watched == viewport && event->type() == QEvent::ChildAdded) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
@@ -202,17 +217,53 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
                 g.SetEditMode(false);
             return true;
         }
+        if (m->button() == Qt::LeftButton && widget == viewport && !(m->modifiers() & Qt::ShiftModifier)) {
+            // A press inside the selected block may start a drag of its circuits.
+            const QPoint p = inViewport(event);
+            if (!FCurAffaire->GetModifInterdite() && InsideDragBlock(cellAt(p))) {
+                FDragArmed = true;
+                FDragPress = p;
+                return true;
+            }
+            if (ClickOnCell(cellAt(p)))
+                return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        // The second press of a double click counts as a second click.
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() == Qt::LeftButton && widget == viewport && ClickOnCell(cellAt(inViewport(event))))
+            return true;
         break;
     }
     case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(event);
         if (FFilling)
             return true;
+        if (FDragArmed && (m->buttons() & Qt::LeftButton)) {
+            if ((inViewport(event) - FDragPress).manhattanLength() >= QApplication::startDragDistance()) {
+                FDragArmed = false;
+                StartDrag();
+            }
+            return true;
+        }
         const bool over = m->buttons() == Qt::NoButton && OnHandle(inViewport(event));
         ShowHandleCursor(over ? widget : nullptr);
         break;
     }
     case QEvent::MouseButtonRelease: {
+        StopDragTimer();
+        if (FDragArmed) {
+            // Pressed in the block and released without a drag: a plain click.
+            FDragArmed = false;
+            const TSS_CellCoord cell = cellAt(inViewport(event));
+            g.DeSelectBlock();
+            if (cell.Col > 0 && cell.Row > 0)
+                g.SetActiveCell(cell);
+            ClickOnCell(cell);
+            return true;
+        }
         if (!FFilling)
             break;
         FFilling = false;

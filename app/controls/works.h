@@ -56,7 +56,7 @@ public:
     virtual int32_t DistributionAval() = 0;
     virtual void DoAfterBusy() {}
     virtual void Affectation(uint8_t etendue, int32_t aValue, const QString& undoText,
-                             const std::function<void(TRecCir& rec, int32_t num, int32_t value)>& affect)
+                             const std::function<bool(TRecCir& rec, int32_t num, int32_t value)>& affect)
     {
         (void)etendue, (void)aValue, (void)undoText, (void)affect;
     }

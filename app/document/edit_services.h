@@ -79,6 +79,14 @@ struct TEditServices {
     // The circuits of a view's selection calculated (entry 0 the count, then
     // their global numbers); unset: nothing.
     std::function<void(const std::vector<int32_t>& circuits)> CalculerCircuits;
+    // The new-circuit button reads "Nouveau circuit" (`isNew`) or "Remplacer
+    // circuit", and replaces the selected circuits in the second case.
+    std::function<void(bool isNew)> BtnNewCaption;
+    // The circuit band shows a selection's style, consumption and length;
+    // `mixed` flags the values its rows do not share (2 style, 4 consumption,
+    // 8 length).
+    std::function<void(const QString& style, const QString& consumption, const QString& length, int mixed)>
+        InitializeBandeau;
     // Whether records pasted or dropped may enter the current distribution
     // under the project's supply (a monitored-power connection's style
     // filter); unset: they may.

@@ -8,6 +8,7 @@
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -372,10 +373,13 @@ void TFerUndo::Undo(int count)
                 }
                 EndDisableUndo();
                 FItemToDel = {};
-                Truncate(s);
+                // The file is cut once the action is replayed (below, or at its
+                // marker): one cut per action, not one per entry.
                 replayedAny = true;
                 p = s;
             }
+            if (!corrupt && p < 2)
+                Truncate(std::max<int64_t>(p, 0));
             if (FOwner)
                 FOwner->EndActionReplay(name);
             FUndoListe.removeLast();

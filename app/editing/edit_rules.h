@@ -29,6 +29,8 @@ struct TEditRules {
     std::function<void(TProjectDocument& doc, const QString& reference)> ParcourtAval;
     // The option that turns off the short-circuit and indirect-contact checks.
     std::function<void(TProjectDocument& doc, TRecCir& rec)> AppliqueOptionSansCalcCC;
+    // The circuit's calculation kind made consistent with its check flags.
+    std::function<void(const TProjectDocument& doc, TRecCir& rec)> CoherenceCirCalcule;
 };
 
 TEditRules& EditRules();

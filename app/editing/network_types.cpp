@@ -4,6 +4,7 @@
 #include "editing/array_checks.h"
 
 #include "boards/board_list.h"
+#include "calcrules/distributor_link.h"
 #include "calculation/c_amont.h"
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
@@ -18,7 +19,7 @@ namespace fer {
 namespace {
 
 constexpr uint8_t kProtNone = 15;
-const QString kMotifLiaison = QStringLiteral("Liaison distributeur d'énergie");
+const QString kMotifLiaison = MotifLiaisonDistributeur();
 
 uint8_t NatSource(const TProjectDocument& doc, bool normal)
 {
@@ -120,6 +121,7 @@ void MarkLiaisonDistributeur(TProjectDocument& doc, TRecCir& rec)
     rec.RefCalculIk.setText(doc.FRecCan.DefVar.RefCalculIk.text().left(25));
     rec.MotifNonCalcul.setText(kMotifLiaison.left(50));
     rec.PosThermique = 4;
+    InitLiaisonDistributeur(doc, rec, false);
     const uint8_t p = rec.DataSais.ProtBase;
     if (rec.DataSais.TypRecepteur == 6 && p != 1 && p != 11 && p != kProtNone)
         rec.DataSais.ProtBase = kProtNone;
@@ -437,10 +439,13 @@ bool ControlCircuitNonCalc(TProjectDocument& doc, TRecCir& rec, bool initialize)
     } else if (rec.TypeReseau == TTypeReseau::tr_Inconnu) {
         rec.TypeReseau = TTypeReseau::tr_Norme;
     }
-    if (const TEditRules& rules = EditRules(); rules.AppliqueOptionSansCalcCC)
+    const TEditRules& rules = EditRules();
+    if (rules.AppliqueOptionSansCalcCC)
         rules.AppliqueOptionSansCalcCC(doc, rec);
     if (const TCAmont* amont = doc.Amont(); amont && amont->FData.IsAlimVariatA)
         rec.IsVerifIcu = false;
+    if (rules.CoherenceCirCalcule)
+        rules.CoherenceCirCalcule(doc, rec);
     return result;
 }
 

@@ -124,6 +124,18 @@ void InstallEditingCommands(TMainFerlan5& main)
         if (TSRapide* sheet = sheetOf(child))
             sheet->RechercherEncore();
     });
+    // Typical blocks: the sheet's selected block saved, a chosen block inserted at its active row.
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirBlockNew"), [sheetOf](TMDIChild& child) {
+        if (TSRapide* sheet = sheetOf(child))
+            sheet->SaveTypicalBlock();
+    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActCirBlockIns"), [sheetOf, &main](TMDIChild& child) {
+        TSRapide* sheet = sheetOf(child);
+        if (!sheet)
+            return;
+        if (const int number = main.ChooseTypicalBlock(); number > 0)
+            sheet->InsertTypicalBlock(number);
+    });
     main.ProjectCommandHooks.insert(QStringLiteral("ActDistTri"), [](TMDIChild& child) {
         TriDistribCommand(child, child.ShowGrid() == TShowVision::tvTableur);
         child.RafraichitVueActive();

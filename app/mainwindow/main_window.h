@@ -435,6 +435,10 @@ public:
     // Frees them (Completement: the consumption classes too), last the cable catalogue.
     void DestroyFirstInitObjects(bool completement);
     TAutoName* StyleSet() const override { return m_styleSet.get(); }
+    QStringList TypicalBlockNames() const override;
+    bool AddTypicalBlock(const TCirArray& records) override;
+    bool ReadTypicalBlock(int number, TCirArray& records) const override;
+    int ChooseTypicalBlock() const override;
     TSymboles* Symboles() const { return m_symboles.get(); }
     TBaseDAO* GblDAO() const { return m_gblDAO; }
     TBlockSchema* BlocksSchema() const { return m_blocksSchema.get(); }

@@ -23,6 +23,7 @@
 #include "editing/circuit_selection.h"
 #include "controls/works.h"
 #include "editing/supply_modes.h"
+#include "projectwindow/calculation_kind.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/selected_circuit.h"
@@ -53,6 +54,7 @@ void InstallRules()
     rules.CalculTensionVide = [](int16_t u, float factor) { return fer::CalculTensionVide(u, factor); };
     rules.ParcourtAval = [](TProjectDocument& doc, const QString& reference) { fer::ParcourtAval(doc, reference); };
     rules.AppliqueOptionSansCalcCC = [](TProjectDocument& doc, TRecCir& rec) { fer::AppliqueOptionSansCalcCC(doc, rec); };
+    rules.CoherenceCirCalcule = [](const TProjectDocument& doc, TRecCir& rec) { fer::CoherenceCirCalcule(doc, rec); };
 }
 
 } // namespace

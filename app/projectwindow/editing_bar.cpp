@@ -12,6 +12,7 @@
 #include "editing/rename_distrib.h"
 #include "helpers/cir_predicates.h"
 #include "projectwindow/mdi_child.h"
+#include "platform/window_messages.h"
 #include "records/tt_rec.h"
 #include "document/record_types.h"
 
@@ -70,6 +71,13 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     connect(m_new, &QAction::triggered, this, [this] {
         if (m_child.ModifInterdite())
             return;
+        if (m_child.FIsReplaceCir) {
+            // The selected circuits take the style.
+            TRecCir carried{};
+            carried.DataSais.Style.setText(m_style->currentText().trimmed().left(25));
+            m_child.SendDocActive(platform::WM_APPLY_TO_SELECTION, 2, reinterpret_cast<intptr_t>(&carried));
+            return;
+        }
         if (CirNew(m_child, m_style->currentText()) > 0)
             m_child.RafraichitVueActive();
     });
@@ -110,10 +118,10 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     addSeparator();
     // The header band of the current distribution, in the band's grey.
     auto* band = new QWidget(this);
+    m_band = band;
     band->setObjectName(QStringLiteral("PnlInfoDistActive"));
     band->setAttribute(Qt::WA_StyledBackground, true);
-    band->setStyleSheet(QStringLiteral("#PnlInfoDistActive { background-color: #848284; } "
-                                       "#PnlInfoDistActive QLabel { color: white; }"));
+    SetBandColour(kBandGrey);
     auto* bandLayout = new QHBoxLayout(band);
     bandLayout->setContentsMargins(6, 0, 6, 0);
     m_curDist = new QLabel(QStringLiteral("Distribution active"), band);
@@ -135,9 +143,17 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     child.DoEnable = [this](bool enable) { DoEnable(enable); };
     child.MaJPDispo = [this](const TRecCir& rec, const QString& nomTab) {
         uint32_t header = kBandGrey;
-        SetDispoMarkup(m_dispoMarkup + MaJPDispo(m_child, rec, nomTab, false, header));
+        const bool enhance = m_child.FEnhanceNegativePowerBalanceColor;
+        SetDispoMarkup(m_dispoMarkup + MaJPDispo(m_child, rec, nomTab, enhance, header));
+        if (enhance)
+            SetBandColour(header);
     };
     child.ShowRevisionIndex = [this](const TRecCir& rec) { ShowRevisionIndex(rec); };
+    child.EditServices.BtnNewCaption = [this](bool isNew) { BtnNewCaption(isNew); };
+    child.EditServices.InitializeBandeau = [this](const QString& style, const QString& consumption,
+                                                  const QString& length, int mixed) {
+        InitializeBandeau(style, consumption, length, mixed);
+    };
 }
 
 void TEditingBar::Release()
@@ -148,6 +164,26 @@ void TEditingBar::Release()
     m_child.DoEnable = {};
     m_child.MaJPDispo = {};
     m_child.ShowRevisionIndex = {};
+    m_child.EditServices.BtnNewCaption = {};
+    m_child.EditServices.InitializeBandeau = {};
+}
+
+void TEditingBar::BtnNewCaption(bool isNew)
+{
+    m_child.FIsReplaceCir = !isNew;
+    m_new->setText(isNew ? QStringLiteral("Nouveau circuit") : QStringLiteral("Remplacer circuit"));
+}
+
+void TEditingBar::InitializeBandeau(const QString& style, const QString& consumption, const QString& length,
+                                    int mixed)
+{
+    // A value the selected rows do not share is shown empty.
+    const QString several = QStringLiteral("(plusieurs)");
+    m_conso->setText((mixed & 4) ? QString() : consumption);
+    m_conso->setPlaceholderText((mixed & 4) ? several : QString());
+    m_long->setText((mixed & 8) ? QString() : length);
+    m_long->setPlaceholderText((mixed & 8) ? several : QString());
+    m_lblStyle->setText((mixed & 2) ? several : style);
 }
 
 void TEditingBar::AffectDistrib()
@@ -164,10 +200,24 @@ void TEditingBar::AffectDistrib()
     if (desi.size() > 20)
         desi = desi.left(17) + QStringLiteral("...");
     m_curDist->setText(QStringLiteral("Distribution : %1 / %2").arg(name, desi));
-    const TDistribHeaderTexts texts = DistribHeaderTexts(m_child.DonDist, kan, m_child.SecoursExiste(), false);
+    const TDistribHeaderTexts texts =
+        DistribHeaderTexts(m_child.DonDist, kan, m_child.SecoursExiste(), m_child.FEnhanceNegativePowerBalanceColor);
     m_lblConso->setText(texts.consumption);
     SetDispoMarkup(texts.dispo);
+    SetBandColour(texts.header);
 }
+
+void TEditingBar::SetBandColour(uint32_t colour)
+{
+    // A colour of the stored kind: blue in the high byte, red in the low one.
+    const QColor c(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    m_band->setStyleSheet(QStringLiteral("#PnlInfoDistActive { background-color: %1; } "
+                                         "#PnlInfoDistActive QLabel { color: white; }")
+                              .arg(c.name()));
+    m_band->setProperty("bandColour", c);
+}
+
+QColor TEditingBar::BandColour() const { return m_band->property("bandColour").value<QColor>(); }
 
 void TEditingBar::SetDispoMarkup(const QString& markup)
 {

@@ -6,6 +6,7 @@
 // availability); and the renaming of distributions by editing their node in
 // the distribution tree.
 #include <QStringList>
+#include <QColor>
 #include <QToolBar>
 
 class QComboBox;
@@ -47,6 +48,10 @@ public:
     // The availability label's text (markup) and what it shows.
     QString DispoMarkup() const { return m_dispoMarkup; }
     void SetDispoMarkup(const QString& markup);
+    // The new-circuit button's caption: new, or replace the selected circuits.
+    void BtnNewCaption(bool isNew);
+    // The band shows a selection's values; `mixed` (2, 4, 8) those its rows do not share.
+    void InitializeBandeau(const QString& style, const QString& consumption, const QString& length, int mixed);
 
     QLineEdit* Consumption() const { return m_conso; }
     QLineEdit* Length() const { return m_long; }
@@ -57,10 +62,15 @@ public:
     QLabel* ConsumptionLabel() const { return m_lblConso; }
     QLabel* DispoLabel() const { return m_lblDispo; }
     QAction* NewCircuit() const { return m_new; }
+    // The header band's colour (grey, or orange for a negative balance when
+    // the window enhances it).
+    QColor BandColour() const;
 
 private:
+    void SetBandColour(uint32_t colour);
     TMDIChild& m_child;
     QComboBox* m_style = nullptr;
+    QWidget* m_band = nullptr;
     QLabel* m_curDist = nullptr;
     QLabel* m_lblConso = nullptr;
     QLabel* m_lblDispo = nullptr;

@@ -79,6 +79,10 @@ public:
     bool EcritSource(bool srcNormale) override;
     void SetOptGen(const TPreferencesAfr& value) override;
     void SetOptCalc(const TOptCalcul& value) override;
+    // The power figures take the display format of the project's balance unit;
+    // with `conversionUnites` every displayed power of the project is first
+    // recomputed in that unit.
+    void DisplayFormatPuissanceChange(bool conversionUnites);
     // The source dialog as one undoable action ("Saisie source" / "Saisie secours").
     void EditSource(bool srcNormale) override;
     // A new supply in the empty slot, accepted in its dialog.
@@ -267,6 +271,9 @@ public:
     bool FDoNotEnable = false;
     // Set while a switch of the supply view refreshes the views.
     bool FInChangeCurrentSource = false;
+    // The header band turns orange for a negative balance (the window's
+    // stored option "EnhanceNegativePowerBalanceColor", off by default).
+    bool FEnhanceNegativePowerBalanceColor = false;
     // Suspends (true) or resumes the drawing of the three circuit grids (sheet,
     // board diagram, general diagram); an undo brackets its replay with it.
     void BloqueMajGrilles(bool freeze);

@@ -11,9 +11,11 @@
 #include "records/rec_cir.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "services/fatal_quit.h"
 #include "services/main_window_services.h"
 #include "projectwindow/display_setup_rules.h"
 #include "projectwindow/distribution_tab_bar.h"
+#include "platform/settings/settings_store.h"
 #include "platform/window_messages.h"
 #include "projectwindow/distribution_tree.h"
 #include "projectwindow/editing_bar.h"
@@ -47,6 +49,16 @@ namespace {
 // Groups of the navigation pane, in order; the first holds the distribution tree.
 const char* const kGroups[] = {"Etude", "Informations", "Synoptique", "Cheminement", "Borniers", "Tâches"};
 
+// The project window's stored options (restored only).
+void RestoreChildOptions(TMDIChild& child)
+{
+    const TAppRegistryStorage& storage = JvAppRegistryStorageForms();
+    platform::TSettingsStore store(storage.Root, storage.Path + QStringLiteral("\\Options\\ChildWindow"));
+    store.AddBool(QStringLiteral("EnhanceNegativePowerBalanceColor"), false,
+                  [&child](bool& value) { child.FEnhanceNegativePowerBalanceColor = value; });
+    store.RestoreValues();
+}
+
 // The size a project window opens with.
 constexpr QSize kInitialSize(760, 480);
 
@@ -63,6 +75,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_child->SetHostWidget(m_host);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
     m_child->ChargeFichiersConstructeur = [](TProjectDocument& doc) { VerifFichiersConstructeurDoc(doc); };
+    RestoreChildOptions(*m_child);
     InstallCalculGlobal(*m_child);
     CreateSearchGrids(*m_child);
 

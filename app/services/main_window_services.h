@@ -18,6 +18,7 @@ class QWidget;
 namespace fer {
 
 class TAutoName;
+class TCirArray;
 class TProjectDocument;
 struct TOptCalcul;
 
@@ -147,6 +148,12 @@ public:
     virtual bool HideInactiveTools() const { return true; }
     // The names of the typical circuit blocks of the typical-block file.
     virtual QStringList TypicalBlockNames() const { return {}; }
+    // Appends the records as a new typical block (its name asked); false when none was made.
+    virtual bool AddTypicalBlock(const TCirArray& records) { (void)records; return false; }
+    // The records of typical block `number` (1-based); false when there is none.
+    virtual bool ReadTypicalBlock(int number, TCirArray& records) const { (void)number, (void)records; return false; }
+    // The user picks a typical block: its number, -1 when none.
+    virtual int ChooseTypicalBlock() const { return -1; }
     // The register of the style names of the program's style library; none before it is made.
     virtual TAutoName* StyleSet() const { return nullptr; }
 

@@ -27,6 +27,7 @@
 #include "protection/switch_choice.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "records/switch_record.h"
 #include "sizing/calc_errors.h"
 #include "sizing/feeder_sides.h"
 
@@ -36,6 +37,16 @@
 namespace fer {
 
 namespace {
+
+// The making capacity of a switch below the single-phase peak currents.
+QString TexteIpMono(const TProjectDocument& doc)
+{
+    return QStringLiteral("Ip Mono est > à Ip Tri.\rVérifiez dans la fiche de l'inter que Icm sous Uo est ≥ à Ip "
+                          "Mono%1\rSi cette condition n'est pas remplie, sélectionnez un autre inter dans la liste.")
+        .arg(doc.FOptCalc.OptCalcProt.FiliationFus
+                 ? QStringLiteral(", ou qu'il y a coordination dans les tables fabricant.")
+                 : QStringLiteral("."));
+}
 
 int Code(TContenu c) { return static_cast<int>(c); }
 bool Disjoncteur(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
@@ -449,6 +460,23 @@ void TPass::VerifCote(bool s)
                         0, mtWarning);
     }
     (void)ct;
+    // ... and a switch's making capacity under Uo against the single-phase peaks.
+    if (kind == 11 && c.Mode != 3 && !c.Ref.isEmpty() && doc.FOptCalc.OptCalcProt.VerifPdFInter &&
+        ContenuTriphase(t.HorsData.ContenuTab) && c.Tri > 0 && (c.Tri < c.Mono || c.Tri < c.ID)) {
+        TTypInter inter{};
+        TEnTeteDis enteteInter{};
+        if (GetTypInterByRef(pf, c.Fic, kind, inter, enteteInter, c.Ref) > 0) {
+            const int col = std::clamp(int(travail.CirConformite.ColPdCNominal), 1, 8);
+            double icm = inter.Icm.at(col == 1 ? 1 : col - 1);
+            if (icm > 253)
+                icm = 0; // not given by the catalogue
+            const TICrete cr = t.ICrete;
+            const double ip = s ? std::max(cr.IpMonoS, cr.IpPES) : std::max(cr.IpMonoN, cr.IpPEN);
+            if (icm < ip)
+                doc.Warning(repTab + QStringLiteral(" (") + cote + QStringLiteral(")"), TexteIpMono(doc), 0,
+                            mtWarning);
+        }
+    }
     // 13. Settings of the device found.
     if (kind != 11 && c.Mode != 3) {
         if (can.NumPRCC == 0 || can.IErrDon == 51) {
@@ -509,6 +537,21 @@ void TPass::VerifCote(bool s)
                                                             c.CalibreDeclasse, c.Mode) == 8) {
         nonConforme = true;
         t.HorsData.ErroneTab = 16;
+    }
+    // 18. A neutral pole without trip unit in IT with distributed neutral.
+    if (amont != nullptr) {
+        TPoleNeutreInput pn;
+        pn.SchemaN = amont->FSchemaA;
+        pn.IsDDRImmediatA = amont->FData.IsDDRImmediatA;
+        pn.PolProtA = amont->FData.PolProtA;
+        pn.ProtA = amont->FData.ProtA;
+        pn.IsC15100France = can.DefVar.IsC15100France;
+        const TSourceData* normaleSrc = doc.SourceNormale();
+        pn.NameNorme = normaleSrc ? normaleSrc->FData.NameNorme.text().trimmed() : QString();
+        const QString texte =
+            WarningPoleNeutreText(pn, false, t.IsVerifIcu, c.PolProt, c.ProtUC, rec.DataSais.ProtUC);
+        if (!texte.isEmpty())
+            doc.Warning(QStringLiteral("Tableau ") + repTab, texte, 0, mtError);
     }
     c.Ecrit(t);
 }

@@ -92,6 +92,7 @@ void IkAmontSelecGraf(TProjectDocument& doc, TRecCir& rec)
 {
     const TTRec& up = doc.FRecFer.Amont;
     const C c = rec.DataSais.CabContenu;
+    // The distributions hold their currents in A, the items in kA.
     float tri = 0, mono = 0, id = 0;
     if (up.recordType() == 26 || up.recordType() == 28) {
         const TTabNSData& ns = up.Tab.NSData;
@@ -105,6 +106,7 @@ void IkAmontSelecGraf(TProjectDocument& doc, TRecCir& rec)
     } else {
         return;
     }
+    tri /= 1000, mono /= 1000, id /= 1000;
     TSelecGraf g = rec.SelecGraf;
     if (Triphase(c))
         g.Ik3_Amont = Item(tri, 2);
@@ -157,7 +159,7 @@ void CalculSelectiviteCir(TProjectDocument& doc, TRecCir& rec)
         }
     }
     if (!can.Mono) {
-        const float aval3 = kan ? float(aval.Kan.ResultKan.ICCMExtrTriKan) : rec.CtrlX1.ICC3 / 1000.0f;
+        const float aval3 = (kan ? float(aval.Kan.ResultKan.ICCMExtrTriKan) : rec.CtrlX1.ICC3) / 1000.0f;
         if (can.Bi) {
             g.Ik2_Aval = Item(aval3, p);
             g.Ik3_Aval = Item(0, p);
@@ -167,7 +169,7 @@ void CalculSelectiviteCir(TProjectDocument& doc, TRecCir& rec)
         }
     }
     if (kan && AvecNeutre(aval.Kan.KanData.ContenuKan))
-        g.Ik1_Aval = Item(aval.Kan.ResultKan.ICCMExtrMonoKan, p);
+        g.Ik1_Aval = Item(aval.Kan.ResultKan.ICCMExtrMonoKan / 1000.0f, p);
     else if (AvecNeutre(rec.DataSais.CabContenu))
         g.Ik1_Aval = Item(rec.CtrlX1.ICC1max / 1000.0f, p);
     if (!IsIDefautCalcule(doc, rec))

@@ -15,6 +15,7 @@
 #include "protection/protection_settings.h"
 #include "records/rec_cir.h"
 #include "sizing/selectivity_data.h"
+#include "sizing/selectivity_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,14 @@ void SelectiviteParCourbes(TProjectDocument& doc, TRecCir& rec, bool besoin, dou
 {
     if (!besoin)
         return;
+    // Two fuses under the same voltage: by their ratings.
+    const TDonAmont* a = Amont(doc);
+    const auto fusibleCourbes = [](int b) { return (b >= 7 && b <= 9) || b == 16; };
+    if (a != nullptr && fusibleCourbes(rec.DataSais.ProtBase) && fusibleCourbes(a->ProtA) &&
+        std::fabs(a->KUA - 1) < 1e-6) {
+        SelectiviteFusibles(doc, rec);
+        return;
+    }
     l = LecteurCourbesSelectivite() ? LecteurCourbesSelectivite()(doc, rec) : TLimitesCourbes{};
     rec.CtrlX1.LimSelect = 0;
     if (!l.Lues) {
@@ -404,7 +413,7 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
         rec.CirConformite.TypeCalcSel = uint8_t(rec.CirConformite.TypeCalcSel + 2);
 }
 
-void EvalueSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TAssoSelec* row, bool report, bool& tables,
+void EvalueSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TLigneSel* row, bool report, bool& tables,
                           bool& courbes)
 {
     tables = courbes = false;
@@ -429,30 +438,30 @@ void EvalueSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TAssoSelec*
             rec.T3Logic = int16_t(std::lround(t3));
             rec.T2Logic = int16_t(std::lround(t2));
         }
-        // 2. and 3. The manufacturer's tables: only a reinforced coordination
-        // found for the pair gives a result without curves here.
-        const bool avecTables = can.WithCoordSelRenf;
+        // 2. and 3. The makers' tables decide without curves when the option
+        // asks for them, the upstream has tables of the circuit's maker
+        // (or the choice found a reinforced coordination) and the pair has a row.
+        const bool tablesSel = TablesSelectiviteUtilisables(doc);
+        const bool avecTables = can.WithCoordSelRenf || tablesSel;
         if (baseA == 7 || avecTables)
             SetTypeSelectivite(rec, 2, 2);
         else
             rec.CirConformite.TypeSelCC = 3;
         bool besoinCourbes = true;
         QString suffixe;
-        if (!logique && avecTables && doc.FOptCalc.OptCalcProt.AvecSel == 1 && Disjoncteur(base) &&
-            Disjoncteur(baseA)) {
-            rec.CirConformite.TypeSelCC = 1;
-            rec.CtrlX1.LimSelect = float(can.LimFilSelRenfCir * 1000);
-            suffixe = QStringLiteral("+");
-            besoinCourbes = false;
-            tables = true;
-        }
-        (void)row;
+        TLigneSel ligne;
+        if (!logique && doc.FOptCalc.OptCalcProt.AvecSel == 1 && avecTables && can.IsSelCCPossible)
+            besoinCourbes = !(can.WithCoordSelRenf || LigneSelectivite(doc, rec, row, ligne));
         // 4. Curves for a parallel upstream set above the ratio, and for non-breakers.
         const int code = can.DefVar.CODE_NORME;
         if (a->NbreMinProtParalA == 1 && a->KUA >= 1.1 && ((code >= 1 && code <= 80) || (code >= 200 && code <= 220)))
             besoinCourbes = true;
         if (!Disjoncteur(base) || !Disjoncteur(baseA))
             besoinCourbes = true;
+        if (!besoinCourbes && !logique) {
+            besoinCourbes = SelectiviteParTables(doc, rec, suffixe, ligne);
+            tables = !besoinCourbes;
+        }
         if (logique)
             besoinCourbes = false;
         // 5. The curves.

@@ -13,7 +13,7 @@ namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
-struct TAssoSelec;
+struct TLigneSel;
 
 // Short-circuit code (`TypeSelCC`) and thermal code (`SelTherm`) at once.
 void SetTypeSelectivite(TRecCir& rec, uint8_t courtCircuit, uint8_t thermique);
@@ -64,7 +64,7 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
 // The whole evaluation; `row` is the coordination-table row of the pair (may
 // be none). `tables` and `courbes` tell whether the tables decided and whether
 // the curves were used.
-void EvalueSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TAssoSelec* row, bool report, bool& tables,
+void EvalueSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TLigneSel* row, bool report, bool& tables,
                           bool& courbes);
 
 } // namespace fer

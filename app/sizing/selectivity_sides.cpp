@@ -2,15 +2,21 @@
 
 #include "calculation/c_amont.h"
 #include "document/project_document.h"
+#include "document/rec_can.h"
+#include "protection/coordination_choice.h"
 #include "protection/receiver_check.h"
 #include "records/rec_cir.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
+#include "sizing/device_record.h"
+#include "sizing/protection_checks.h"
 #include "sizing/selectivity_data.h"
 #include "sizing/selectivity_evaluation.h"
+#include "sizing/selectivity_tables.h"
 #include "sizing/thermal_notices.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fer {
 
@@ -53,6 +59,29 @@ bool ReglageFixe(const TRecCir& rec)
     const int k = rec.DataSais.ProtBase;
     return rec.DataForc.ProtecForce || rec.CtrlX1.ModeChoixProtec != 0 || (k >= 2 && k <= 4) || (k >= 7 && k <= 9) ||
            k == 16 || (k >= 18 && k <= 20);
+}
+
+// The selectivity tables behind the upstream device in place (read only
+// when the options ask for a selectivity by tables).
+void ChargeTablesCote(TProjectDocument& doc, const TRecCir& rec)
+{
+    const TCAmont* amont = doc.Amont();
+    if (amont != nullptr && doc.FOptCalc.OptCalcProt.AvecSel == 1)
+        ChargeTablesSelectivite(doc, rec, *amont);
+}
+
+// The short-circuit setting of an automatically chosen breaker fitted below
+// the threshold of the upstream device in place, and checked at switch-on.
+void ReglageCote(TProjectDocument& doc, TRecCir& rec, const TTypDIS* dis)
+{
+    if (dis == nullptr || rec.DataForc.ProtecForce || rec.CtrlX1.ModeChoixProtec != 0)
+        return;
+    const float choisi = rec.DataForc.INCC;
+    if (!ReglageFixe(rec))
+        rec.DataForc.INCC = 0;
+    const double r = VerifDeclenchementDemarrage(doc, rec, *dis, true);
+    // A setting the device files cannot give keeps the chosen one.
+    rec.DataForc.INCC = std::isfinite(r) && r > 0 ? float(r) : choisi;
 }
 
 int Score(const QString& texte)
@@ -111,7 +140,7 @@ int NoteSelectiviteCir(const TProjectDocument& doc, const TRecCir& rec)
     return g;
 }
 
-void CalculSelectiviteAmonts(TProjectDocument& doc, TRecCir& rec, const TAssoSelec* assoc,
+void CalculSelectiviteAmonts(TProjectDocument& doc, TRecCir& rec, const TLigneSel* assoc,
                              const std::set<uint8_t>* codes)
 {
     (void)codes;
@@ -132,9 +161,17 @@ void CalculSelectiviteAmonts(TProjectDocument& doc, TRecCir& rec, const TAssoSel
     bool f1 = false, f2 = false;
     if (doc.AmontS() == nullptr) {
         rec.DataResult.Selectivite.setText(QString());
+        ChargeTablesCote(doc, rec);
         EvalueSelectiviteCir(doc, rec, assoc, true, f1, f2);
         return;
     }
+    // The chosen breaker's record, for the associations and settings of each side.
+    TTypDIS dis{};
+    const TTypDIS* disCir = LitAppareilCir(doc, rec, dis) ? &dis : nullptr;
+    const auto association = [&](int side) {
+        if (disCir != nullptr)
+            ChercheAssociation(doc, side, *disCir, rec.CtrlX1.PCProtection);
+    };
     // Kept aside for the closing.
     const float iccMaxAm = rec.DataResult.ICCMaxAm, ikChoix = rec.IkMaxChoixProt;
     uint8_t dN = rec.CtrlX1.SelectDiff, dS = dN;
@@ -168,7 +205,10 @@ void CalculSelectiviteAmonts(TProjectDocument& doc, TRecCir& rec, const TAssoSel
     try {
         // The normal side.
         rec.DataSais.ModeCir = 1;
+        ChargeTablesCote(doc, rec);
+        association(1);
         CalculIkFinCir(doc, rec);
+        ReglageCote(doc, rec, disCir);
         const float inN = rec.DataForc.INCC;
         const int16_t tN = rec.CtrlX1.Tempo;
         EvalueSelectiviteCir(doc, rec, assoc, true, f1, f2);
@@ -180,9 +220,12 @@ void CalculSelectiviteAmonts(TProjectDocument& doc, TRecCir& rec, const TAssoSel
         if (gN < 200) {
             lN = rec.CtrlX1.LimSelect;
             const QString sN = rec.DataResult.Selectivite.text();
+            association(3);
             TAmontSecoursEnPlace secours(doc);
             rec.DataSais.ModeCir = 3;
+            ChargeTablesCote(doc, rec);
             CalculIkFinCir(doc, rec);
+            ReglageCote(doc, rec, disCir);
             const float inS = rec.DataForc.INCC;
             const int16_t tS = rec.CtrlX1.Tempo;
             EvalueSelectiviteCir(doc, rec, assoc, true, f1, f2);
@@ -217,6 +260,8 @@ void CalculSelectiviteAmonts(TProjectDocument& doc, TRecCir& rec, const TAssoSel
                 // The normal side governs: evaluated again, on the smaller settings of both sides.
                 secours.Remet();
                 rec.DataSais.ModeCir = 1;
+                ChargeTablesCote(doc, rec);
+                association(1);
                 CalculIkFinCir(doc, rec);
                 if (!ReglageFixe(rec)) {
                     rec.DataForc.INCC = std::min(inN, inS);

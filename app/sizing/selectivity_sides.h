@@ -9,7 +9,7 @@ namespace fer {
 
 class TProjectDocument;
 struct TRecCir;
-struct TAssoSelec;
+struct TLigneSel;
 
 // 10 to 204, lower is better; 200 and above: no selectivity established.
 int NoteSelectiviteCir(const TProjectDocument& doc, const TRecCir& rec);
@@ -18,7 +18,7 @@ int NoteSelectiviteCir(const TProjectDocument& doc, const TRecCir& rec);
 // coordination row of the sizing, may be none; `codes`: the device's pole
 // codes, not read here). The backup upstream data stand in for the normal
 // ones only while the backup side is evaluated, and come back on every exit.
-void CalculSelectiviteAmonts(TProjectDocument& doc, TRecCir& rec, const TAssoSelec* assoc,
+void CalculSelectiviteAmonts(TProjectDocument& doc, TRecCir& rec, const TLigneSel* assoc,
                              const std::set<uint8_t>* codes = nullptr);
 
 } // namespace fer

@@ -238,6 +238,10 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
             box->setCurrentIndex(i);
         else if (box->isEditable())
             box->setEditText(text);
+        else
+            // A cell whose text is none of the items shows no item: leaving the
+            // editor untouched must not write the first item into the cell.
+            box->setCurrentIndex(-1);
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);

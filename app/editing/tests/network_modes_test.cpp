@@ -224,7 +224,9 @@ TEST_F(Utility, ABoardFeederLeavingTheDomainBecomesPartialWithoutItsReason)
     ASSERT_TRUE(window->LitCir("C5", c5));
     c5.CirCalcule = TTypeCalcul::tc_AutreReferentiel;
     c5.MotifNonCalcul.setText(QStringLiteral("Liaison distributeur d'énergie"));
-    c5.IsCalcSI = c5.IsCalcDU = c5.IsCalcCI = c5.IsCalcCC = false;
+    // Overload checked only: a partial calculation.
+    c5.IsCalcDU = c5.IsCalcCI = c5.IsCalcCC = false;
+    c5.IsCalcSI = true;
     window->TableauxItems().GetIdx(window->TableauxItems().NoItem("TGBT"))->TypeReseau = 1;
     EXPECT_TRUE(ControlCircuitNonCalc(*window, c5, false));
     EXPECT_EQ(c5.CirCalcule, TTypeCalcul::tc_Partiel);
@@ -247,6 +249,49 @@ TEST_F(Utility, ACircuitOfTheUtilityLinkIsNarrowedToItsAllowedProtections)
         EXPECT_EQ(r.DataSais.ProtBase, c.after) << int(c.kind) << " " << int(c.prot);
         EXPECT_EQ(r.MotifNonCalcul.text(), QStringLiteral("Liaison distributeur d'énergie"));
     }
+}
+
+TEST_F(Utility, TheUtilityLinkTakesTheDistributorsForcedCableOnce)
+{
+    Build();
+    window->TableauxItems().GetIdx(window->TableauxItems().NoItem("TGBT"))->TypeReseau = 2;
+    struct Case {
+        uint8_t schema;
+        QString board;
+        float sph, sn, spe;
+        TContenu contenu;
+    } cases[] = {{3, "TGBT", 240.0f, 95.0f, 25.0f, TContenu::tc3PNT}, {1, "TGBT", 240.0f, 95.0f, 0.0f, TContenu::tc3PN}};
+    for (const Case& c : cases) {
+        window->FNormale->FData.Schema = c.schema;
+        TRecCir r = Cir("X", c.board, 6, TContenu::tcPNT);
+        r.DataSais.ProtBase = 1;
+        ControlCircuitNonCalc(*window, r, false);
+        ASSERT_EQ(r.CirCalcule, TTypeCalcul::tc_AutreReferentiel) << int(c.schema);
+        EXPECT_EQ(r.DataSais.AmeCable, 2) << "aluminium";
+        EXPECT_EQ(r.DataSais.CabContenu, c.contenu) << int(c.schema);
+        EXPECT_EQ(r.DataForc.SPH, c.sph);
+        EXPECT_EQ(r.DataForc.SN, c.sn);
+        EXPECT_EQ(r.DataForc.SPE, c.spe) << int(c.schema);
+        EXPECT_TRUE(r.DataForc.NBCPHForce && r.DataForc.SPHForce && r.DataForc.NBCNForce && r.DataForc.SNForce &&
+                    r.DataForc.NBCPEForce && r.DataForc.SPEForce);
+        // Forced once, the cable is the user's: a second pass leaves it.
+        r.DataForc.SPH = 185.0f;
+        ControlCircuitNonCalc(*window, r, false);
+        EXPECT_EQ(r.DataForc.SPH, 185.0f);
+    }
+}
+
+TEST_F(Utility, ACircuitUnderTheStandardKeepsItsCableAndItsKindFollowsItsChecks)
+{
+    Build();
+    TRecCir r = Cir("Y", "TGBT", 2);
+    r.DataForc.SPH = 10.0f;
+    r.CirCalcule = TTypeCalcul::tc_Complet;
+    r.IsCalcSI = r.IsCalcDU = r.IsCalcCI = r.IsCalcCC = r.IsVerifIcu = false;
+    ControlCircuitNonCalc(*window, r, false);
+    EXPECT_EQ(r.DataForc.SPH, 10.0f);
+    EXPECT_FALSE(r.DataForc.SPHForce);
+    EXPECT_EQ(r.CirCalcule, TTypeCalcul::tc_HorsEtude) << "no check asked";
 }
 
 // ---- earth networks

@@ -5,18 +5,24 @@
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
+#include "controls/cirs_drag_object.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
 #include "editing/circuit_sort.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
+#include "mainwindow/block_schema.h"
 #include "mainwindow/command_rules.h"
 #include "mainwindow/main_window.h"
+#include "platform/window_messages.h"
 #include "projectwindow/mdi_child.h"
+#include "records/tt_rec.h"
 #include "sample_projects_fixture.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QMdiSubWindow>
 
@@ -229,9 +235,191 @@ TEST_F(QuickEntryCommands, TheSheetsLockCommandsFollowItsSelectionAndItsMenuOffe
     for (QAction* a : menu.actions())
         if (!a->isSeparator())
             items << a->objectName();
-    for (const char* name : {"ActEditCut", "ActEditCopy", "ActEditPaste", "ActCirVerrouille", "ActCirDeverrouiller"})
+    for (const char* name : {"ActEditCut", "ActEditCopy", "ActEditPaste", "ActCirVerrouille", "ActCirDeverrouiller",
+                             "NouveauCircuit1", "ActOutilPrefs"})
         EXPECT_TRUE(items.contains(QString::fromLatin1(name))) << name;
+    // A style of the new-circuit submenu makes a circuit at the active row.
+    QMenu* styles = nullptr;
+    for (QAction* a : menu.actions())
+        if (a->menu() && a->menu()->objectName() == QLatin1String("NouveauCircuit1"))
+            styles = a->menu();
+    ASSERT_TRUE(styles);
+    QAction* lighting = nullptr;
+    for (QAction* a : styles->actions())
+        if (a->text() == QLatin1String("Eclairage"))
+            lighting = a;
+    ASSERT_TRUE(lighting);
+    sheet->SpreadCircuits->DeSelectBlock();
+    sheet->SpreadCircuits->SetActiveCell({1, 1});
+    lighting->trigger();
+    TRecCir first{};
+    sheet->Rows().ReadRow(1, first);
+    EXPECT_EQ(first.DataSais.Style.text(), "Eclairage");
+    EXPECT_EQ(CircuitsOf(*child, "TGBT").size(), 6);
+    QMenu columns;
+    sheet->BuildColumnMenu(columns);
+    QStringList texts;
+    for (QAction* a : columns.actions())
+        texts << a->text();
+    EXPECT_EQ(texts, QStringList({"Ajuster la largeur des colonnes", "&Afficher/Masquer des colonnes",
+                                  "Fonte de l'entête des colonnes"}));
     child->SetAffModified(false);
+}
+
+} // namespace
+
+namespace {
+
+// Circuits dragged out of one project's sheet and dropped on another's.
+TEST_F(QuickEntryCommands, CircuitsOfAnotherProjectDroppedWithCtrlGoInAtTheActiveCell)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* first = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("glisse1.afr")), false, false);
+    TMDIChild* second = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("glisse2.afr")), false, false);
+    ASSERT_TRUE(first && second);
+    TSRapide* from = SheetOf(*first);
+    TSRapide* to = SheetOf(*second);
+    ASSERT_TRUE(from && to);
+    SetTabName(*first, "TD1");
+    from->SpreadCircuits->SetSelectBlock({1, 1}, {-1, 2});
+    EXPECT_TRUE(from->InsideDragBlock({3, 2}));
+    EXPECT_TRUE(from->InsideDragBlock({0, 1})) << "a row header counts for every column";
+    EXPECT_FALSE(from->InsideDragBlock({3, 3}));
+    TCirsDragObject drag(from->SpreadCircuits->View());
+    from->SelectBlock2CirArray(1, 2, drag.FCircuits);
+    ASSERT_EQ(drag.FCircuits.Count(), 2);
+    TCirsDragObject nothing(from->SpreadCircuits->View());
+    struct Case {
+        const char* what;
+        TSRapide* target;
+        const TCirsDragObject* data;
+        Qt::KeyboardModifiers keys;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"its own project", from, &drag, Qt::ControlModifier, false},
+        {"another project without Ctrl", to, &drag, Qt::NoModifier, false},
+        {"another project with Ctrl", to, &drag, Qt::ControlModifier, true},
+        {"no circuits", to, &nothing, Qt::ControlModifier, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.target->AcceptsDrag(c.data, c.keys), c.accepted) << c.what;
+
+    // The active cell follows the pointer after ten moves over a visible cell.
+    TCustomFSpread8& g = *to->SpreadCircuits;
+    g.SetActiveCell({1, 1});
+    to->DragOverCell({1, 1}, true);
+    for (int i = 0; i < 9; ++i)
+        to->DragOverCell({2, 2}, true);
+    EXPECT_EQ(g.ActiveCell().Row, 1);
+    EXPECT_TRUE(to->DragOverCell({2, 2}, true));
+    EXPECT_EQ(g.ActiveCell().Row, 2);
+    // Beyond the bottom of the grid: one row further at each step.
+    to->DragOverCell({0, -1}, false);
+    EXPECT_EQ(g.ActiveCell().Row, 3);
+
+    // Dropped: only on the active cell, the circuits with fresh references.
+    const int entry = to->Rows().Count() + 1;
+    g.SetActiveCell({1, entry});
+    EXPECT_FALSE(to->DropCircuits(&drag, {1, 2}));
+    EXPECT_TRUE(to->DropCircuits(&drag, {1, entry}));
+    const QStringList marks = CircuitsOf(*second, "TGBT");
+    ASSERT_EQ(marks.size(), 7);
+    EXPECT_FALSE(marks.mid(5).contains("C6"));
+    EXPECT_EQ(CircuitsOf(*first, "TD1").size(), 2) << "the source project keeps its circuits";
+}
+
+// A selected block saved as a typical block, then inserted at a row of a board.
+TEST_F(QuickEntryCommands, ATypicalBlockIsSavedFromTheSelectionAndInsertedAtTheActiveRow)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(QStringLiteral("blocs.afr")), false, false);
+    ASSERT_NE(child, nullptr);
+    TSRapide* sheet = SheetOf(*child);
+    ASSERT_NE(sheet, nullptr);
+    QFile::remove(w.BlocksSchema()->FileName());
+    w.BlocksSchema()->Load();
+    platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+        dialogs << s.title + QLatin1Char('\n') + s.content;
+        if (s.kind == QLatin1String("input") && s.title == QLatin1String("Nouveau bloc de circuits"))
+            return platform::DialogAnswer{mrOk, std::nullopt, QStringLiteral("Départs TD1")};
+        return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+    });
+    SetTabName(*child, "TD1");
+    sheet->SpreadCircuits->SetSelectBlock({1, 1}, {-1, 2});
+    sheet->Message(platform::WM_SAVE_TYPICAL_BLOCK, 0, 0);
+    EXPECT_EQ(w.TypicalBlockNames(), QStringList({"Départs TD1"}));
+    EXPECT_EQ(QFileInfo(w.BlocksSchema()->FileName()).size(), 18 + 457 + 2 * 7828);
+    // Read again from the file.
+    TBlockSchema file(w.BlocksSchema()->FileName());
+    file.Load();
+    ASSERT_EQ(file.Count(), 1);
+    EXPECT_EQ(file.ReadHeadSchmTyp(1).Nbre, 2);
+    EXPECT_EQ(file.ReadHeadSchmTyp(1).Designat.text(), "Départs TD1") << "the name stands for an empty designation";
+
+    SetTabName(*child, "TGBT");
+    sheet->SpreadCircuits->DeSelectBlock();
+    sheet->SpreadCircuits->SetActiveCell({1, 2});
+    sheet->Message(platform::WM_INSERT_TYPICAL_BLOCK, 1, 0);
+    const QStringList marks = CircuitsOf(*child, "TGBT");
+    ASSERT_EQ(marks.size(), 7);
+    EXPECT_EQ(sheet->Rows().Count(), 7);
+    EXPECT_EQ(sheet->SpreadCircuits->ActiveRow(), 4) << "below the two inserted circuits";
+    TRecCir row4{};
+    sheet->Rows().ReadRow(4, row4);
+    EXPECT_EQ(row4.DataSais.RepCir.text(), "C2") << "inserted before the active row's circuit";
+    // A block that is not there inserts nothing.
+    sheet->Message(platform::WM_INSERT_TYPICAL_BLOCK, 5, 0);
+    EXPECT_EQ(CircuitsOf(*child, "TGBT").size(), 7);
+}
+
+TEST(TypicalBlockFile, ABlockIsWrittenInSlotsAndAFileOfAnotherLayoutIsLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pravelo.blk"));
+    TBlockSchema blocks(path);
+    blocks.Load();
+    EXPECT_EQ(blocks.Count(), 0) << "no file";
+    TCirArray records;
+    TRecCir c{};
+    c.DebR.tRec = 2;
+    c.DataSais.RepCir.setText("C1");
+    c.DataSais.Verrou = true;
+    c.CtrlX1.FicConst.setText("ABC.dis");
+    records.Add(TTRec::from(c));
+    TItemSType head{};
+    head.Name.setText("B1");
+    ASSERT_TRUE(blocks.AppendBlock(records, head));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ASSERT_EQ(bytes.size(), 18 + 457 + 7828);
+    EXPECT_EQ(bytes.left(8), QByteArray("ORVO-TYP"));
+    EXPECT_EQ(uint8_t(bytes[16]) | (uint8_t(bytes[17]) << 8), 3841);
+    EXPECT_EQ(uint8_t(bytes[18 + 52]), 1) << "the number of records";
+    TRecCir stored{};
+    std::memcpy(&stored, bytes.constData() + 18 + 457, sizeof stored);
+    EXPECT_FALSE(stored.DataSais.Verrou) << "a block's circuits are not locked";
+    TBlockSchema again(path);
+    again.Load();
+    TCirArray read;
+    ASSERT_TRUE(again.ReadSchmTyp(1, read));
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_TRUE(read.Items(0).Cir.CtrlX1.FicConst.isEmpty()) << "catalogue files are the target project's";
+    EXPECT_FALSE(again.ReadSchmTyp(2, read));
+    // A file of an older layout: no block read, none written into it.
+    QByteArray old = bytes;
+    old[16] = char(0x00);
+    old[17] = char(0x0F);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(old);
+    f.close();
+    TBlockSchema older(path);
+    older.Load();
+    EXPECT_EQ(older.Count(), 0);
+    EXPECT_FALSE(older.AppendBlock(records, head));
+    EXPECT_EQ(QFileInfo(path).size(), old.size());
 }
 
 } // namespace

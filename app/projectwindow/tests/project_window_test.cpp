@@ -19,6 +19,7 @@
 #include "controls/grid_rows.h"
 #include "circuits/srapide.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -66,7 +67,7 @@ QStringList Shape(const std::vector<TDistribNode>& nodes)
     return out;
 }
 
-} // namespace
+
 
 TEST_F(ProjectWindow, TheSampleShowsItsTreeAndTheCircuitsOfTheSelectedBoard)
 {
@@ -251,3 +252,34 @@ TEST_F(ProjectWindow, TheResultsAndTheEditingBarFollowTheSheetsRow)
     EXPECT_TRUE(bar->DispoMarkup().contains("Disponibilité : ")) << bar->DispoMarkup().toStdString();
     EXPECT_TRUE(bar->ConsumptionLabel()->text().startsWith("Consommation : "));
 }
+
+TEST_F(ProjectWindow, ASelectionMadeBeforeTheSheetReadItsRowsIsTheStoredCircuit)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(Sample()));
+    TMDIChild& doc = w.Document();
+    auto* sheet = dynamic_cast<TSRapide*>(doc.FWorks[0]);
+    ASSERT_NE(sheet, nullptr);
+    // The grid asked for its rows while the project is being read: they stay
+    // blank until the opening is over (as when a project opens on its
+    // results window).
+    doc.SetDocState(tsInitialize);
+    sheet->RefreshRows();
+    doc.SetDocState(tsOperational);
+    TRecCir c1{};
+    ASSERT_TRUE(doc.LitCir("C1", c1));
+    doc.FRecFer.DonEcranCir = TRecCir{};
+    doc.EditServices.AffectSelectorCir(0, 0);
+    EXPECT_EQ(doc.CurrentCir().DataSais.RepCir.text(), "C1");
+    EXPECT_EQ(doc.CurrentCir().DataSais.Consommation.text(), c1.DataSais.Consommation.text());
+    EXPECT_EQ(w.EditingBar()->Consumption()->text(), c1.DataSais.Consommation.text());
+    EXPECT_EQ(w.ToolWindows()->Results()->NameText(), "Circuit : C1");
+    // Once read, the rows hold the circuits and the selection stays.
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(w.ToolWindows()->Results()->NameText(), "Circuit : C1");
+    doc.EditServices.AffectSelectorCir(2, 0);
+    EXPECT_EQ(w.ToolWindows()->Results()->NameText(), "Circuit : C2");
+}
+
+} // namespace

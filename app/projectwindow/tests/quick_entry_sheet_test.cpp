@@ -9,17 +9,23 @@
 #include "controls/fspread8.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "platform/spread/spread_view.h"
 #include "platform/window_messages.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "projectwindow/editing_bar.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "sample_project_fixture.h"
 
 #include <QClipboard>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
@@ -168,6 +174,121 @@ TEST_F(QuickEntry, TheSheetShowsTheBoardsCircuitsAndAnEditIsOneUndoableStep)
     EXPECT_EQ(Steps().last(), "Saisie circuit C2");
     Undo();
     EXPECT_NE(Circuit("C2").DataSais.zDesiCir.text(), "Prises bureaux RDC");
+}
+
+// The list editor the view shows (closed ones wait hidden until deleted).
+QComboBox* OpenList(QWidget* view)
+{
+    for (QComboBox* box : view->findChildren<QComboBox*>())
+        if (!box->isHidden())
+            return box;
+    return nullptr;
+}
+
+TEST_F(QuickEntry, AListCellOfTheEntryRowOpenedAndLeftUntouchedMakesNoCircuit)
+{
+    Open();
+    platform::spread::SpreadView* view = sheet->SpreadCircuits->View();
+    ASSERT_TRUE(view);
+    const int entry = sheet->Rows().Count() + 1;
+    for (int col : {int(qcStyle), int(qcContenu), int(qcProtection), int(qcAlimentation)}) {
+        const QModelIndex cell = view->model()->index(entry - 1, col - 1);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        QComboBox* box = OpenList(view->viewport());
+        ASSERT_TRUE(box) << col;
+        EXPECT_EQ(box->currentText(), "") << col;
+        // Another row clicked: the editor closes and the row is left.
+        view->setCurrentIndex(view->model()->index(1, 0));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet->Rows().Count(), 5) << "column " << col << " made a circuit";
+        EXPECT_EQ(sheet->SpreadCircuits->GetData(col, entry), "") << col;
+    }
+    // An item chosen on the entry row does make the circuit.
+    const QModelIndex cell = view->model()->index(entry - 1, qcContenu - 1);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    QComboBox* box = OpenList(view->viewport());
+    ASSERT_TRUE(box);
+    box->setCurrentIndex(1);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet->Rows().Count(), 6);
+}
+
+TEST_F(QuickEntry, ABlocksBandFlagsTheValuesItsRowsDoNotShare)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    // Row 2 made like row 1 but for what each case changes.
+    const auto like1 = [&g] {
+        for (int col : {int(qcStyle), int(qcConsommation), int(qcLongueur), int(qcTypeRecepteur)})
+            g.SetData(col, 2, g.GetData(col, 1));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int flags;
+    };
+    const std::vector<Case> cases = {
+        {"the same values", [] {}, 0},
+        {"style in other case", [&g] { g.SetData(qcStyle, 2, g.GetData(qcStyle, 1).toUpper()); }, 0},
+        {"another style", [&g] { g.SetData(qcStyle, 2, "Eclairage"); }, 2},
+        {"another consumption", [&g] { g.SetData(qcConsommation, 2, "9kW"); }, 4},
+        {"another length", [&g] { g.SetData(qcLongueur, 2, "99"); }, 8},
+        {"a busbar feeder's length",
+         [&g] {
+             g.SetData(qcLongueur, 2, "99");
+             g.SetData(qcTypeRecepteur, 2, "10");
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        like1();
+        c.change();
+        EXPECT_EQ(sheet->BandFlags(1, 2), c.flags) << c.what;
+    }
+    sheet->RefreshRows();
+    EXPECT_EQ(sheet->BandFlags(1, -1), 2 | 4 | 8) << "the sample's rows all differ";
+    // The band and the button follow the block.
+    QStringList band;
+    Doc().EditServices.InitializeBandeau = [&band](const QString& st, const QString& co, const QString& le, int m) {
+        band << st << co << le << QString::number(m);
+    };
+    sheet->BlockSelected(1, 3);
+    EXPECT_EQ(band, QStringList({"Moteur", "2.2kW", "35", "14"}));
+    EXPECT_TRUE(Doc().FIsReplaceCir);
+    ASSERT_TRUE(w->EditingBar());
+    EXPECT_EQ(w->EditingBar()->NewCircuit()->text(), "Remplacer circuit");
+    sheet->BlockDeselected();
+    EXPECT_FALSE(Doc().FIsReplaceCir);
+    EXPECT_EQ(w->EditingBar()->NewCircuit()->text(), "Nouveau circuit");
+}
+
+TEST_F(QuickEntry, ASecondClickOnTheActiveCellWithinASecondOpensItsEditor)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    g.SetActiveCell({qcDesignation, 2});
+    EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 2})) << "a first click only arms";
+    EXPECT_TRUE(sheet->SecondClickArmed());
+    EXPECT_TRUE(sheet->ClickOnCell({qcDesignation, 2}));
+    QWidget* editor = g.View()->openEditor();
+    ASSERT_TRUE(editor);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        EXPECT_EQ(line->cursorPosition(), line->text().size()) << "the caret at the end";
+        EXPECT_FALSE(line->hasSelectedText());
+    }
+    g.View()->finishEditing();
+    // The second click after the timer ran out (a second and a half later): no editor.
+    EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 2}));
+    sheet->EndSecondClick();
+    EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 2}));
+    EXPECT_EQ(g.View()->openEditor(), nullptr);
+    // A first click on another cell arms only.
+    sheet->EndSecondClick();
+    EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 3}));
+    EXPECT_EQ(g.View()->openEditor(), nullptr);
 }
 
 TEST_F(QuickEntry, AnUnchangedRowWritesNothingAndOpensNoStep)
@@ -415,13 +536,25 @@ TEST_F(QuickEntry, AStyleSentWithACountOfThreeMakesThreeCircuits)
     for (int r = 6; r <= 8; ++r)
         EXPECT_EQ(Row(r).DataSais.Style.text(), "Eclairage") << r;
     EXPECT_EQ(Steps().last(), "Nouveau circuit");
+    EXPECT_EQ(g.ActiveRow(), 9) << "the entry row again";
+    // At a circuit's row the new ones go in before it, in order.
+    g.SetActiveCell({1, 2});
+    carried.DataSais.Style.setText("Chauffage");
+    sheet->Message(platform::WM_APPLY_TO_SELECTION, (2 << 16) | qcStyle, reinterpret_cast<intptr_t>(&carried));
+    ASSERT_EQ(sheet->Rows().Count(), 10);
+    EXPECT_EQ(Row(1).DataSais.RepCir.text(), "C1");
+    EXPECT_EQ(Row(2).DataSais.Style.text(), "Chauffage");
+    EXPECT_EQ(Row(3).DataSais.Style.text(), "Chauffage");
+    EXPECT_EQ(Row(4).DataSais.RepCir.text(), "C2");
+    EXPECT_EQ(g.ActiveRow(), 4) << "the row below the new circuits";
     // A length given to a block of rows.
     g.SetSelectBlock({1, 1}, {-1, 2});
     carried.DataSais.Longueur = 12;
     sheet->Message(platform::WM_APPLY_TO_SELECTION, qcLongueur, reinterpret_cast<intptr_t>(&carried));
     EXPECT_EQ(Circuit("C1").DataSais.Longueur, 12);
-    EXPECT_EQ(Circuit("C2").DataSais.Longueur, 12);
-    EXPECT_NE(Circuit("C3").DataSais.Longueur, 12);
+    EXPECT_EQ(Row(2).DataSais.Longueur, 12);
+    EXPECT_NE(Row(3).DataSais.Longueur, 12);
+    EXPECT_NE(Circuit("C2").DataSais.Longueur, 12);
 }
 
 } // namespace
@@ -524,6 +657,53 @@ TEST_F(QuickEntry, TheGlyphsOfARowShowItsStateAndTheEntryRowNone)
     EXPECT_GT(protection, toCalculate) << "the triangle";
     EXPECT_GT(toCalculate, 0);
     EXPECT_EQ(StatePixels(*sheet, sheet->Rows().Count() + 1, 2), 0) << "the entry row";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickEntry, AnAffectationRunsOverTheSelectionTheDistributionOrTheProject)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    g.SetSelectBlock({1, 2}, {-1, 3});
+    const auto run = [this](uint8_t extent) {
+        std::vector<int> seen;
+        sheet->Affectation(extent, 7, QStringLiteral("Affecter"), [&seen](TRecCir& rec, int32_t no, int32_t value) {
+            EXPECT_EQ(value, 7);
+            EXPECT_FALSE(rec.DataSais.RepCir.isEmpty());
+            seen.push_back(no);
+            return true;
+        });
+        return seen;
+    };
+    EXPECT_EQ(run(0), std::vector<int>({Doc().NoCirLoc2Gbl(2), Doc().NoCirLoc2Gbl(3)}));
+    EXPECT_EQ(run(1).size(), 5u);
+    EXPECT_EQ(int(run(2).size()), Doc().Circuits().Count());
+}
+
+TEST_F(QuickEntry, EndWithShiftOrCtrlSelectsOrMovesToTheLastCircuit)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    const auto press = [&g](Qt::KeyboardModifiers keys) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_End, keys);
+        QCoreApplication::sendEvent(g.View(), &e);
+    };
+    g.SetActiveCell({2, 2});
+    press(Qt::ShiftModifier);
+    ASSERT_TRUE(g.IsBlockSelected());
+    EXPECT_EQ(g.SelBlock().LR.Row, 2);
+    EXPECT_EQ(g.SelBlock().LR.Col, kQuickEntryShownColumns);
+    g.DeSelectBlock();
+    g.SetActiveCell({2, 2});
+    press(Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(g.SelBlock().LR.Row, 5);
+    g.DeSelectBlock();
+    press(Qt::ControlModifier);
+    EXPECT_EQ(g.ActiveCell().Row, 5);
+    EXPECT_EQ(g.ActiveCell().Col, kQuickEntryShownColumns - 2);
 }
 
 } // namespace

@@ -45,6 +45,19 @@ protected:
         Add(rec);
         return rec;
     }
+    // LV/LV transformer TR1 fed by T1: kind `type`, `us` V (no-load `u0`), `kva`, neutral code 3.
+    static TRecTab Transformer(uint8_t type, int16_t us, int16_t u0, C contents, float kva)
+    {
+        TRecTab tr = Board("TR1", "T1");
+        tr.DebR.tRec = 26;
+        tr.TypeTransfo = type;
+        tr.TabData.UsTab = us;
+        tr.TabData.U0Tab = u0;
+        tr.TabData.TabNeutre = 3;
+        tr.HorsData.ContenuTab = contents;
+        tr.BilanData.PTrBT = kva;
+        return tr;
+    }
 };
 
 TEST_F(FeederPasses, TransformerAllowedCurrentAndVoltageRatio)
@@ -64,14 +77,7 @@ TEST_F(FeederPasses, TransformerAllowedCurrentAndVoltageRatio)
     for (const auto& r : rows) {
         shown.clear();
         TRecCir rec = Feeder("T1", 9, "TR1");
-        TRecTab tr = Board("TR1", "T1");
-        tr.DebR.tRec = 26;
-        tr.TypeTransfo = 0;
-        tr.TabData.UsTab = r.us;
-        tr.TabData.U0Tab = r.us;
-        tr.TabData.TabNeutre = 3;
-        tr.HorsData.ContenuTab = r.contents;
-        tr.BilanData.PTrBT = 100;
+        TRecTab tr = Transformer(0, r.us, r.us, r.contents, 100);
         tr.BilanData.UccTrBT = 4;
         tr.BilanData.SigmaITab = 50;
         fer().Aval = TTRec::from(tr);
@@ -89,18 +95,72 @@ TEST_F(FeederPasses, TransformerAllowedCurrentAndVoltageRatio)
     }
 }
 
+// Upstream data with a UPS on the normal supply.
+class UpsAmont : public TCAmont {
+public:
+    TDataAsi asi{};
+    bool rules = false;
+    TDataAsi GetDonASI(int) const override { return asi; }
+    bool IsASI15500(bool force) const override { return force || rules; }
+};
+
+TEST_F(FeederPasses, TransformerBehindAUpsTakesItsBoundsOnTheSecondaryCurrents)
+{
+    // The transformer's secondary currents without the UPS, then with UPS
+    // bounds that bind: a maximum is raised to the UPS's, a minimum lowered.
+    const auto run = [&](const TDataAsi* asi) {
+        auto up = std::make_unique<UpsAmont>();
+        up->FSchemaA = 3;
+        up->FSchemaReseauA = 3;
+        if (asi != nullptr) {
+            up->asi = *asi;
+            up->FAsiTrouveN = true;
+        }
+        window->FAmont = std::move(up);
+        TRecCir rec = Feeder("T1", 9, "TR1");
+        TRecTab tr = Transformer(0, 400, 420, C::tc3PNT, 100);
+        tr.HorsData.TabAvecN = true;
+        tr.BilanData.UccTrBT = 4;
+        fer().Aval = TTRec::from(tr);
+        VerifAmontCir(*window, rec);
+        return fer().Aval.Tab;
+    };
+    const TRecTab net = run(nullptr);
+    ASSERT_GT(net.NSData.ICCMaxTabTriN, 100);
+    ASSERT_GT(net.Ik2MinN, 100);
+    ASSERT_GT(net.NSData.ICC1TabN, 100);
+    ASSERT_GT(net.NSData.ICCMaxTabMonoN, 100);
+
+    TDataAsi asi{};
+    asi.ASI_NbreMax = 2;
+    asi.ASI_NbreMin = 1;
+    asi.nI3Max = float(net.NSData.ICCMaxTabTriN); // 2 units: twice the network's maximum
+    asi.nI1Max = float(net.NSData.ICCMaxTabMonoN);
+    asi.nI2Min = 50; // one unit on its inverter: 50 A at most
+    asi.nI1Min = 40;
+    asi.nI3Min = 60;
+    const TRecTab ups = run(&asi);
+    EXPECT_NEAR(ups.NSData.ICCMaxTabTriN, 2 * net.NSData.ICCMaxTabTriN, 0.5);
+    EXPECT_NEAR(ups.NSData.ICCMaxTabMonoN, 2 * net.NSData.ICCMaxTabMonoN, 0.5);
+    EXPECT_FLOAT_EQ(ups.Ik2MinN, 50);
+    EXPECT_FLOAT_EQ(ups.NSData.ICC1TabN, 40);
+    EXPECT_FLOAT_EQ(ups.CalculASI.Ik3MinN, 60);
+
+    // Bounds that do not bind leave the network's currents.
+    asi.nI3Max = asi.nI1Max = 1;
+    asi.nI2Min = asi.nI1Min = asi.nI3Min = 1e6f;
+    const TRecTab loose = run(&asi);
+    EXPECT_FLOAT_EQ(loose.NSData.ICCMaxTabTriN, net.NSData.ICCMaxTabTriN);
+    EXPECT_FLOAT_EQ(loose.Ik2MinN, net.Ik2MinN);
+    EXPECT_FLOAT_EQ(loose.NSData.ICC1TabN, net.NSData.ICC1TabN);
+}
+
 TEST_F(FeederPasses, TransformerSourceImpedancesComeBackAndKindTwoHasNoOwnImpedance)
 {
     window->FAmont->FSrceN.R0PhPh = 0.007f;
     window->FAmont->FSrceS.X0PhPh = 0.003f;
     TRecCir rec = Feeder("T1", 9, "TR1");
-    TRecTab tr = Board("TR1", "T1");
-    tr.DebR.tRec = 26;
-    tr.TypeTransfo = 2;
-    tr.TabData.UsTab = 400;
-    tr.TabData.U0Tab = 420;
-    tr.HorsData.ContenuTab = C::tc3PNT;
-    tr.BilanData.PTrBT = 250;
+    TRecTab tr = Transformer(2, 400, 420, C::tc3PNT, 250);
     fer().Aval = TTRec::from(tr);
     can().R0Phcir = 0.010f;
     VerifAmontCir(*window, rec);
@@ -249,6 +309,39 @@ TEST_F(BoardFeederPass, AFuseBoardTakesTheBoardsDeratingUnlessForced)
         fer().Aval = TTRec::from(t);
         VerifProtectionsCir(*window, rec, true);
         EXPECT_FLOAT_EQ(fer().Aval.Tab.KDeclFusN, r.expected) << r.factor << " " << r.forced;
+    }
+}
+
+TEST_F(BoardFeederPass, ANeutralPoleWithoutTripUnitInItWithNeutralIsReported)
+{
+    // IT with distributed neutral; the board's incoming breaker entered out of
+    // catalogue with a neutral pole without trip unit (code 5) behind an RCD.
+    const struct {
+        uint8_t schema;
+        uint8_t circuitRcd; // the feeder's residual-current code
+        bool verify;
+        int expected;
+    } rows[] = {{4, 3, true, 1}, {3, 3, true, 0}, {4, 1, true, 0}, {4, 3, false, 0}};
+    for (const auto& r : rows) {
+        shown.clear();
+        window->FAmont->FSchemaA = r.schema;
+        window->FAmont->FData.ProtA = 1;
+        window->FAmont->FData.PolProtA = 2;
+        TRecCir rec = Feeder("F1", 6, "TD2");
+        rec.DataSais.ProtUC = r.circuitRcd;
+        TRecTab t = Fed(C::tc3PNT);
+        t.TabData.ProtTabN = 1;
+        t.TabData.ProtUCN = 3;
+        t.NSData.ModeChoixProtecN = 3;
+        t.NSData.PolProtN = 5;
+        t.NSData.CalProtN = 100;
+        t.NSData.InSurchProtN = 100;
+        t.NSData.INCCProtN = 1000;
+        t.IsVerifIcu = r.verify;
+        fer().Aval = TTRec::from(t);
+        VerifProtectionsCir(*window, rec, true);
+        EXPECT_EQ(Messages("Le pôle neutre ne comporte pas de déclencheur"), r.expected)
+            << int(r.schema) << " " << int(r.circuitRcd) << " " << r.verify;
     }
 }
 

@@ -27,6 +27,43 @@ TEST_F(SelectivityData, DownstreamCurrentsOfAThreePhaseCircuit)
     EXPECT_EQ(g.Ik3_Amont.Probabilite, 2);
 }
 
+TEST_F(SelectivityData, EveryItemInKiloamperesWhateverTheDistributionHoldsInAmperes)
+{
+    // Upstream board TD1: 9.2 kA three-phase, 6.1 kA single-phase, held in A.
+    TRecTab td1 = Board("TD1", "");
+    td1.DebR.tRec = 26;
+    td1.NSData.ICCMaxTabTriN = 9200;
+    td1.NSData.ICCMaxTabTriS = 8000;
+    td1.NSData.ICCMaxTabMonoN = 6100;
+    fer().Amont = TTRec::from(td1);
+    TRecCir rec = Circuit("C1", "TD1", 5);
+    rec.DataSais.CabContenu = TContenu::tc3PNT;
+    rec.DataSais.Longueur = 100;
+    rec.DataSais.Dist1erRecep = 100;
+    rec.CtrlX1.ICC3 = 2100;
+    CalculSelectiviteCir(*window, rec);
+    TSelecGraf g = rec.SelecGraf;
+    EXPECT_NEAR(g.Ik3_Amont.IkMax, 9.2, 1e-4) << "the larger of both sides";
+    EXPECT_NEAR(g.Ik2_Amont.IkMax, 0.866 * 9.2, 0.005);
+    EXPECT_NEAR(g.Ik1_Amont.IkMax, 6.1, 1e-4);
+    EXPECT_NEAR(g.Ik3_Aval.IkMax, 2.1, 1e-4) << "both ends on one axis";
+
+    // A busbar trunking feeder: the trunking's end currents, in A, as the downstream items.
+    TRecKan k{};
+    k.DebR.tRec = 27;
+    k.KanData.ContenuKan = TContenu::tc3PNT;
+    fer().Aval = TTRec::from(k);
+    TRecCir feeder = Circuit("K1", "TD1", 7);
+    feeder.DataSais.CabContenu = TContenu::tc3PNT;
+    feeder.DataSais.Longueur = 20;
+    CalculSelectiviteCir(*window, feeder);
+    g = feeder.SelecGraf;
+    const TRecKan out = fer().Aval.Kan;
+    EXPECT_NEAR(g.Ik3_Aval.IkMax, out.ResultKan.ICCMExtrTriKan / 1000.0f, 1e-5);
+    EXPECT_LT(g.Ik3_Aval.IkMax, 500) << "kA";
+    EXPECT_FLOAT_EQ(g.Ik3_PremRec.IkMax, g.Ik3_Aval.IkMax);
+}
+
 TEST(SelectivityLikelihood, ByReceiverKind)
 {
     const struct {

@@ -1,0 +1,300 @@
+// The synoptic chart of a supply.
+#include "generaldiagram/synoptic_chart.h"
+
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "calculation/distribution_state.h"
+#include "circuits/list_circuits.h"
+#include "controls/images_module.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "platform/orgchart/org_chart.h"
+#include "records/rec_kan.h"
+#include "records/rec_tab.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fer {
+
+using platform::TOcNode;
+using platform::TOcShape;
+using platform::TOrgChart;
+
+namespace {
+
+int IconOfKind(int kind)
+{
+    switch (kind) {
+    case kNodeSupply: return 0;
+    case kNodeTrunking:
+    case 27: return 11;
+    case kNodeTransformer:
+    case 28: return 9;
+    default: return 7;
+    }
+}
+
+int MulDiv(int a, int b, int c) { return c == 0 ? a : int(std::lround(double(a) * b / c)); }
+
+} // namespace
+
+float PhaseUnbalance(float i1, float i2, float i3)
+{
+    const float m = std::max({i1, i2, i3});
+    if (!(m > 0) && !std::isnan(m))
+        return 0;
+    const float d = std::max({std::fabs(i1 - i2), std::fabs(i1 - i3), std::fabs(i2 - i3)});
+    return d / m * 100.0f;
+}
+
+std::vector<QPixmap> SynopticImages(int size)
+{
+    std::vector<QPixmap> images(12);
+    const std::pair<int, const char*> icons[] = {
+        {0, "ferlan-source-normal"}, {7, "ferlan-single-line-board"}, {9, "ferlan-lv-link"}, {11, "ferlan-busbar"}};
+    TImagesModule* module = ImagesModule();
+    const TImageList* shared =
+        module && module->HasList(QStringLiteral("ILBibSmall")) ? &module->List(QStringLiteral("ILBibSmall")) : nullptr;
+    for (const auto& [index, theme] : icons) {
+        if (shared && index < shared->Count())
+            images[size_t(index)] = QPixmap::fromImage(shared->images[index].scaled(size, size));
+        else
+            images[size_t(index)] = QIcon::fromTheme(QString::fromLatin1(theme)).pixmap(size, size);
+    }
+    return images;
+}
+
+TSynoptiqueFrm::TSynoptiqueFrm(TProjectDocument& doc, QWidget* chartParent) : FCurDoc(doc)
+{
+    dxOrgChart1 = new TOrgChart(chartParent);
+    dxOrgChart1->setObjectName(QStringLiteral("dxOrgChart1"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    dxOrgChart1->setFont(font);
+    const int dpi = TImagesModule::ScreenDpi();
+    m_baseHeight = MulDiv(90, dpi, 96);
+    m_baseWidth = MulDiv(160, dpi, 96);
+    ApplyNodeSize();
+}
+
+TSynoptiqueFrm::~TSynoptiqueFrm() = default;
+
+TNodeRec* TSynoptiqueFrm::NodeRec(TOcNode& node) { return std::any_cast<TNodeRec>(&node.Data); }
+const TNodeRec* TSynoptiqueFrm::NodeRec(const TOcNode& node) { return std::any_cast<TNodeRec>(&node.Data); }
+
+void TSynoptiqueFrm::ApplyNodeSize()
+{
+    dxOrgChart1->SetNodeSize(m_baseWidth * FadvtrckbrZoomPosition / 100, m_baseHeight * FadvtrckbrZoomPosition / 100);
+    const int icon = std::max(8, MulDiv(MulDiv(16, TImagesModule::ScreenDpi(), 96), FadvtrckbrZoomPosition, 100));
+    dxOrgChart1->SetImages(SynopticImages(icon));
+}
+
+void TSynoptiqueFrm::SetadvtrckbrZoomPosition(int value)
+{
+    if (value == FadvtrckbrZoomPosition || dxOrgChart1->Zoom() || value <= 0)
+        return;
+    FadvtrckbrZoomPosition = value;
+    ApplyNodeSize();
+}
+
+bool TSynoptiqueFrm::IsSupplyName(const QString& name) const
+{
+    const TSourceData* normal = FCurDoc.SourceNormale();
+    const TSourceData* backup = FCurDoc.SourceSecours();
+    return (normal && SameRef(name, normal->FData.Repere.text())) ||
+           (backup && !backup->FData.Repere.text().isEmpty() && SameRef(name, backup->FData.Repere.text()));
+}
+
+TOcNode* TSynoptiqueFrm::FindBelowRoot(const QString& name) const
+{
+    if (dxOrgChart1->Count() == 0)
+        return nullptr;
+    TOcNode* root = dxOrgChart1->Root(0);
+    TOcNode* found = nullptr;
+    root->ForEach([&](TOcNode& n) {
+        if (!found && &n != root && SameRef(n.Text, name))
+            found = &n;
+    });
+    return found;
+}
+
+void TSynoptiqueFrm::InitOrgChart(const QString* name)
+{
+    TOcNode* before = dxOrgChart1->Selected();
+    const QString selected = before ? before->Text : QString();
+    const bool wasExpanded = before && before->Expanded();
+    dxOrgChart1->Clear();
+    if (name)
+        FSourceName = *name;
+    const TSourceData* normal = FCurDoc.SourceNormale();
+    FNormale = normal && SameRef(FSourceName, normal->FData.Repere.text().left(26));
+    m_modes = FNormale ? std::set<uint8_t>{1, 2} : std::set<uint8_t>{2, 3};
+    try {
+        std::vector<QString> path;
+        BuildBranch(FSourceName, nullptr, kNodeBoard, path);
+    } catch (const std::exception&) {
+        // What was built stays shown.
+    }
+    dxOrgChart1->FullExpand();
+    if (!selected.isEmpty())
+        SelectNode(selected);
+    TOcNode* now = dxOrgChart1->Selected();
+    if (now && (wasExpanded || !SameRef(now->Text, selected)) && dxOrgChart1->focusPolicy() != Qt::NoFocus)
+        dxOrgChart1->setFocus();
+}
+
+bool TSynoptiqueFrm::SelectNode(const QString& tabName)
+{
+    TOcNode* found = FindBelowRoot(tabName);
+    if (!found)
+        return false;
+    dxOrgChart1->SetSelected(found);
+    dxOrgChart1->MakeVisible(found);
+    return true;
+}
+
+void TSynoptiqueFrm::BuildBranch(QString name, TOcNode* parent, int kind, std::vector<QString>& path)
+{
+    if (name.isEmpty())
+        return;
+    if (IsSupplyName(name)) {
+        TOcNode* supply = dxOrgChart1->Add(parent);
+        TNodeRec rec;
+        rec.NameDist = name;
+        rec.TypeDist = kNodeSupply;
+        supply->Data = rec;
+        supply->Text = name;
+        supply->ImageIndex = IconOfKind(kNodeSupply);
+        supply->Shape = TOcShape::RoundRect;
+        RefreshSourceData(*supply);
+        name = FCurDoc.TableauxItems().TabSuivCir(name);
+        parent = supply;
+        if (name.isEmpty())
+            return;
+        if (FindBelowRoot(name))
+            return;
+    }
+    // A board met again on its own feeding path: the loop ends the branch.
+    const bool loop = std::any_of(path.begin(), path.end(), [&](const QString& n) { return SameRef(n, name); });
+    TOcNode* node = AddDistribNode(name, parent, kind);
+    if (loop)
+        return;
+    TListCircuits& circuits = FCurDoc.Circuits();
+    node->HasChildren = circuits.TabAlimCir(name) > 0;
+    if (!node->HasChildren)
+        return;
+    path.push_back(name);
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        const TIdx* item = circuits.GetIdx(i);
+        const uint8_t mode = item ? item->Cir.ModeCir : 0;
+        if (!item || mode > 7 || !m_modes.count(mode))
+            continue;
+        if (!SameRef(item->Cir.TabAmont.text(), name))
+            continue;
+        const int recept = item->Recept;
+        if (recept != kNodeBoard && recept != kNodeTrunking && recept != kNodeTransformer)
+            continue;
+        BuildBranch(item->Cir.RepAval.text(), node, recept, path);
+    }
+    path.pop_back();
+}
+
+TOcNode* TSynoptiqueFrm::AddDistribNode(const QString& name, TOcNode* parent, int kind)
+{
+    TOcNode* node = dxOrgChart1->Add(parent);
+    TNodeRec rec;
+    rec.NameDist = name;
+    rec.TypeDist = kind;
+    const bool trunking = kind == kNodeTrunking || kind == 27;
+    rec.IndexDist = trunking ? FCurDoc.KanaPrefsItems().NoItem(name) : FCurDoc.TableauxItems().NoItem(name);
+    node->Data = rec;
+    node->Text = name;
+    node->ImageIndex = IconOfKind(kind);
+    RefreshNodeData(*node);
+    if (TOcNode* selected = dxOrgChart1->Selected(); selected && selected != node) {
+        const TNodeRec* s = NodeRec(*selected);
+        if (s && s->TypeDist != kNodeSupply)
+            RefreshNodeData(*selected);
+    }
+    return node;
+}
+
+void TSynoptiqueFrm::RefreshNodeData(TOcNode& node)
+{
+    TNodeRec* r = NodeRec(node);
+    if (!r)
+        return;
+    if (r->TypeDist == kNodeSupply) {
+        RefreshSourceData(node);
+        return;
+    }
+    const bool board = r->TypeDist == kNodeBoard || r->TypeDist == kNodeTransformer || r->TypeDist == 26 ||
+                       r->TypeDist == 28;
+    const bool trunking = r->TypeDist == kNodeTrunking || r->TypeDist == 27;
+    if (board && r->IndexDist > 0 && r->IndexDist <= FCurDoc.Tableaux().Count()) {
+        TRecTab t{};
+        FCurDoc.Tableaux().GetItems(r->IndexDist, t);
+        if (FNormale) {
+            r->IAutorise = t.BilanData.IAutoriseTab;
+            r->IDispo = t.BilanData.IDispoTab;
+            r->SigmaI = t.BilanData.SigmaITab;
+            r->I1Tab = t.ITotalDistEquil.IPh1N;
+            r->I2Tab = t.ITotalDistEquil.IPh2N;
+            r->I3Tab = t.ITotalDistEquil.IPh3N;
+        } else {
+            r->IAutorise = t.BilanSecours.IAutoriseTabS;
+            r->IDispo = t.BilanSecours.IDispoTabS;
+            r->SigmaI = t.BilanSecours.SigmaITabS;
+            r->I1Tab = t.ITotalDistEquil.IPh1S;
+            r->I2Tab = t.ITotalDistEquil.IPh2S;
+            r->I3Tab = t.ITotalDistEquil.IPh3S;
+        }
+    } else if (trunking && r->IndexDist > 0 && r->IndexDist <= FCurDoc.KanaPrefs().Count()) {
+        TRecKan k{};
+        FCurDoc.KanaPrefs().GetItems(r->IndexDist, k);
+        if (FNormale) {
+            r->IAutorise = k.ResultKan.IAutoriseKan;
+            r->IDispo = k.ResultKan.IDispoKan;
+            r->SigmaI = k.ResultKan.SigmaIKan;
+            r->I1Tab = k.ITotalDistEquil.IPh1N;
+            r->I2Tab = k.ITotalDistEquil.IPh2N;
+            r->I3Tab = k.ITotalDistEquil.IPh3N;
+        } else {
+            r->IAutorise = k.BilanSecours.IAutoriseKanS;
+            r->IDispo = k.BilanSecours.IDispoKanS;
+            r->SigmaI = k.BilanSecours.SigmaIKanS;
+            r->I1Tab = k.ITotalDistEquil.IPh1S;
+            r->I2Tab = k.ITotalDistEquil.IPh2S;
+            r->I3Tab = k.ITotalDistEquil.IPh3S;
+        }
+    }
+    r->Desequilibre = PhaseUnbalance(r->I1Tab, r->I2Tab, r->I3Tab);
+    r->DistIsCalc = GetEtatDistribution(FCurDoc, 0, r->NameDist) == 0;
+    int notCalculated = 0;
+    r->NbCirTotal = FCurDoc.Circuits().GetNbCirs(r->NameDist, notCalculated);
+    r->NbCirNonCalc = notCalculated;
+}
+
+void TSynoptiqueFrm::RefreshSourceData(TOcNode& node)
+{
+    TNodeRec* r = NodeRec(node);
+    if (!r)
+        return;
+    const TSourceData* source = FNormale ? FCurDoc.SourceNormale() : FCurDoc.SourceSecours();
+    if (!source)
+        return;
+    const TRecSource& d = source->FData;
+    FISource = float(d.NbSourceMax) * float(d.InConso);
+    r->IAutorise = FISource;
+    r->NbCirTotal = d.NbSources;
+    r->NbCirNonCalc = 0;
+    r->IDispo = r->SigmaI = 0;
+    r->I1Tab = r->I2Tab = r->I3Tab = 0;
+    r->Desequilibre = 0;
+}
+
+} // namespace fer
