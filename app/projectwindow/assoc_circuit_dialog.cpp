@@ -2,6 +2,7 @@
 #include "projectwindow/assoc_circuit_dialog.h"
 
 #include "circuits/list_circuits.h"
+#include "controls/form_placement.h"
 #include "document/afr_list_items.h"
 #include "helpers/message_dialogs.h"
 #include "boarddiagram/symbols.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -144,6 +146,15 @@ TCirAssoForm::TCirAssoForm(TMDIChild* owner, const TRecCir& rec, const QString& 
         if (!FFilling && item->column() == 1)
             ViewDataChange(item->row() + 1, item->text());
     });
+    FormPlacement1 = std::make_unique<TFormPlacement>(*this, QStringLiteral("CirAssoForm"), true);
+}
+
+TCirAssoForm::~TCirAssoForm() = default;
+
+void TCirAssoForm::showEvent(QShowEvent* event)
+{
+    FormPlacement1->Restore();
+    QDialog::showEvent(event);
 }
 
 QString TCirAssoForm::Cell(int row) const
@@ -414,6 +425,7 @@ void TCirAssoForm::done(int result)
 {
     if (result == QDialog::Accepted && !FormCloseQuery())
         return;
+    FormPlacement1->Save();
     QDialog::done(result);
 }
 

@@ -10,12 +10,14 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 class QRadioButton;
 class QTableWidget;
 
 namespace fer {
 
+class TFormPlacement;
 class TMDIChild;
 
 class TCirAssoForm : public QDialog {
@@ -53,6 +55,7 @@ public:
     // `listSuccPred`: tab-separated, field 1 the previous circuit's
     // reference, field 2 the next one's (either may be empty).
     TCirAssoForm(TMDIChild* owner, const TRecCir& rec, const QString& listSuccPred, QWidget* parent = nullptr);
+    ~TCirAssoForm() override;
 
     // A cell of the grid changed: its rule applied to `Data`, the cells
     // shown again.
@@ -86,6 +89,8 @@ public:
     TMDIChild* CurDoc = nullptr;
 
 protected:
+    // The dialog opens where, and as large as, the user left it.
+    void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
 private:
@@ -96,6 +101,7 @@ private:
     void fillFromData();
     bool FFilling = false;
     bool FLocked[rowCount + 1] = {};
+    std::unique_ptr<TFormPlacement> FormPlacement1;
 };
 
 } // namespace fer
