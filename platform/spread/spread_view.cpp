@@ -238,6 +238,9 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
             box->setCurrentIndex(i);
         else if (box->isEditable())
             box->setEditText(text);
+        // A key that opens the editor replaces the text, as in an edit cell.
+        if (box->isEditable() && box->lineEdit())
+            box->lineEdit()->selectAll();
         else
             // A cell whose text is none of the items shows no item: leaving the
             // editor untouched must not write the first item into the cell.
@@ -394,7 +397,7 @@ void SpreadView::applyOperationMode()
     default:
         setSelectionBehavior(SelectItems);
         setSelectionMode(m_sheet->settings.selBlockOptions ? ExtendedSelection : SingleSelection);
-        setEditTriggers(AllEditTriggers);
+        setEditTriggers(m_hasOwnerTriggers ? m_ownerTriggers : AllEditTriggers);
         break;
     }
 }
