@@ -181,6 +181,22 @@ TEST_F(ProtectionStepResults, AHandChosenDeviceKeepsItsArrangementWhenTheListHol
     EXPECT_EQ(rec.CtrlX1.ProtNeutre, poles.at(1));
 }
 
+TEST_F(ProtectionStepResults, ACodeFiftyLeftBeforeTheChoiceStillLetsTheSizingGoOn)
+{
+    // Code 50 (a notice of the preparation) lets the step pass and is cleared.
+    can().IErrDon = 50;
+    TChampPoles poles{};
+    std::bitset<256> codes;
+    EXPECT_TRUE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes));
+    EXPECT_EQ(can().IErrDon, 0);
+    // A code of the preparation's failures stops it before any choice.
+    can().IErrDon = 123;
+    rec.DataForc.RefInterne.setText(QString());
+    EXPECT_FALSE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes));
+    EXPECT_EQ(can().IErrDon, 123);
+    EXPECT_TRUE(rec.DataForc.RefInterne.text().isEmpty());
+}
+
 TEST_F(ProtectionStepResults, SinglePhaseFaultAboveTheThreePhaseOne)
 {
     const QString breaker = QStringLiteral("Ik Mono est > à Ik Tri.\rVérifiez dans la fiche de la protection que Icu "
