@@ -314,6 +314,13 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
             [this](const QModelIndex& i) { sendCellMessage(SpreadMessage::Click, i); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { sendCellMessage(SpreadMessage::DblClk, i); });
+    // A right click on the column headers is a right click on row 0 (the header row).
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const int section = horizontalHeader()->logicalIndexAt(pos);
+        SS_RightClickPacket p{section >= 0 ? section + 1 : -1, 0, int16_t(pos.x()), int16_t(pos.y()), 1};
+        m_sheet->notify(SpreadMessage::RightClick, reinterpret_cast<intptr_t>(&p));
+    });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (m_syncing)
             return;
