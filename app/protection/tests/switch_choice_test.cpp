@@ -63,6 +63,21 @@ protected:
         TRecTab noBoard{};
         return ChoixInterrupteur(*window, rec, noBoard, a, ref);
     }
+    // A single-phase circuit (phase, neutral, protective conductor) at 230 V, offered
+    // the arrangements such a circuit of a non-modular kind takes.
+    bool ChooseSinglePhase(TRecCir& rec, QString& ref)
+    {
+        rec.DataSais.CabContenu = TContenu::tcPNT;
+        rec.CtrlX1.ProtNeutre = pc2P2D;
+        TSwitchChoiceArgs a;
+        a.U = 230;
+        a.Poles.set(1, pc1P1D);
+        a.Poles.set(2, pc2P1D);
+        a.Poles.set(3, pc2P2D);
+        a.Poles.set(4, pc3P3D);
+        TRecTab noBoard{};
+        return ChoixInterrupteur(*window, rec, noBoard, a, ref);
+    }
     QString saved;
 };
 
@@ -117,17 +132,8 @@ TEST_F(SwitchChoice, ASinglePhaseCircuitTakesATwoPoleSwitch)
         shown.clear();
         can().IErrDon = 0;
         TRecCir rec = Feeder(c.ib, c.protUC, c.irDiff);
-        rec.DataSais.CabContenu = TContenu::tcPNT;
-        rec.CtrlX1.ProtNeutre = pc2P2D;
-        TSwitchChoiceArgs a;
-        a.U = 230;
-        a.Poles.set(1, pc1P1D);
-        a.Poles.set(2, pc2P1D);
-        a.Poles.set(3, pc2P2D);
-        a.Poles.set(4, pc3P3D);
-        TRecTab noBoard{};
         QString ref;
-        ASSERT_TRUE(ChoixInterrupteur(*window, rec, noBoard, a, ref)) << shown.join("\n").toStdString();
+        ASSERT_TRUE(ChooseSinglePhase(rec, ref)) << shown.join("\n").toStdString();
         EXPECT_EQ(ref, QString::fromLatin1(c.ref));
         EXPECT_EQ(rec.CtrlX1.ProtNeutre, pc2P2D);
         EXPECT_EQ(can().IErrDon, 0);
@@ -251,18 +257,8 @@ TEST_F(FuseSwitchChoice, ASinglePhaseCircuitTakesATwoPoleFuseSwitch)
         shown.clear();
         can().IErrDon = 0;
         TRecCir rec = FuseFeeder(c.ib);
-        rec.DataSais.CabContenu = TContenu::tcPNT;
-        rec.CtrlX1.ProtNeutre = pc2P2D;
-        TSwitchChoiceArgs a;
-        a.U = 230;
-        // The arrangements a single-phase circuit of a non-modular kind takes.
-        a.Poles.set(1, pc1P1D);
-        a.Poles.set(2, pc2P1D);
-        a.Poles.set(3, pc2P2D);
-        a.Poles.set(4, pc3P3D);
-        TRecTab noBoard{};
         QString ref;
-        ASSERT_TRUE(ChoixInterrupteur(*window, rec, noBoard, a, ref)) << shown.join("\n").toStdString();
+        ASSERT_TRUE(ChooseSinglePhase(rec, ref)) << shown.join("\n").toStdString();
         EXPECT_EQ(can().IErrDon, 0);
         EXPECT_EQ(rec.DataForc.RefInterne.text(), QString::fromLatin1(c.ref));
         EXPECT_EQ(rec.CtrlX1.ProtNeutre, pc2P2D);
