@@ -305,8 +305,13 @@ void SupprimeScr(TProjectDocument& doc)
     doc.EcritSource(true);
     doc.EcritSource(false);
     const QString current = doc.FCurDistrib.FName;
-    doc.FCurDistrib.FName.clear();
-    SetTabName(doc, current);
+    if (doc.Views.SynopticGroupShown && doc.Views.SynopticGroupShown()) {
+        if (doc.Views.DessineOrgChart)
+            doc.Views.DessineOrgChart();
+    } else {
+        doc.FCurDistrib.FName.clear();
+        SetTabName(doc, current);
+    }
     doc.FRebuildTreeViewLater = false;
     if (doc.RebuildTreeView)
         doc.RebuildTreeView();

@@ -2,6 +2,7 @@
 #include "mainwindow/main_window.h"
 
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
 #include "mainwindow/view_actions.h"
 
@@ -12,6 +13,7 @@
 #include <QActionGroup>
 #include <QFontDialog>
 #include <QScreen>
+#include <QToolBox>
 
 namespace fer {
 
@@ -99,8 +101,21 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
     QAction* action = Command(name);
     if (m_actionChild)
         target = m_actionChild;
+    // The synoptic is the project window's navigation group of that name.
+    if (name == QLatin1String("ActDispSynoptique")) {
+        auto* frame = target ? qobject_cast<TProjectWindow*>(target->parent()) : nullptr;
+        if (frame && frame->NavigationPane()) {
+            frame->NavigationPane()->setCurrentIndex(kSynopticGroup);
+            ActiveDispSynoptique();
+        }
+        return;
+    }
     if (!target || !view || !action)
         return;
+    // A work view is shown in the study group: the synoptic gives way to it.
+    if (auto* frame = qobject_cast<TProjectWindow*>(target->parent());
+        frame && frame->NavigationPane() && frame->NavigationPane()->currentIndex() == kSynopticGroup)
+        frame->NavigationPane()->setCurrentIndex(0);
     m_processingActiveWorks = true;
     struct Clear {
         bool& flag;
