@@ -99,6 +99,8 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
         return;
     const std::optional<TShowVision> view = ViewOfAction(name);
     QAction* action = Command(name);
+    // The user's command, not a project window asking for its own view.
+    const bool userCommand = m_actionChild == nullptr;
     if (m_actionChild)
         target = m_actionChild;
     // The synoptic is the project window's navigation group of that name.
@@ -112,9 +114,12 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
     }
     if (!target || !view || !action)
         return;
-    // A work view is shown in the study group: the synoptic gives way to it.
-    if (auto* frame = qobject_cast<TProjectWindow*>(target->parent());
-        frame && frame->NavigationPane() && frame->NavigationPane()->currentIndex() == kSynopticGroup)
+    // A work view is shown in the study group: the synoptic gives way to the
+    // user's view command; a window refreshing its hidden view keeps it.
+    auto* frame = qobject_cast<TProjectWindow*>(target->parent());
+    const bool inSynoptic =
+        frame && frame->NavigationPane() && frame->NavigationPane()->currentIndex() == kSynopticGroup;
+    if (inSynoptic && userCommand)
         frame->NavigationPane()->setCurrentIndex(0);
     m_processingActiveWorks = true;
     struct Clear {
@@ -125,7 +130,9 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
     // A project window without work views keeps what it shows, and the commands stay unchecked.
     if (SwitchWorkView)
         SwitchWorkView(*target, *view);
-    if (target->ShowGrid() == *view)
+    if (inSynoptic && !userCommand)
+        ActiveDispSynoptique();
+    else if (target->ShowGrid() == *view)
         action->setChecked(true);
 }
 

@@ -216,6 +216,10 @@ TEST_F(SampleViewCommands, TheSynopticCommandOpensTheSynopticGroupAndAViewComman
     EXPECT_TRUE(window->Command(QStringLiteral("ActDispSynoptique"))->isChecked());
     ASSERT_NE(child->FLSynoptiqueFrm, nullptr);
     EXPECT_GT(child->FLSynoptiqueFrm->dxOrgChart1->TotalCount(), 2);
+    // The window refreshing its hidden view (an undo, a deletion) stays in the synoptic.
+    child->RafraichitVueActive();
+    EXPECT_EQ(frame->NavigationPane()->currentIndex(), kSynopticGroup);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispSynoptique"))->isChecked());
     window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
     EXPECT_EQ(frame->NavigationPane()->currentIndex(), 0);
     EXPECT_EQ(child->ShowGrid(), V::tvTableur);
