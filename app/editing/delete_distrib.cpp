@@ -210,6 +210,9 @@ bool EffaceDistrib(TProjectDocument& doc, QString delName,
         if (!doc.FDiffereMajCurdistPost && doc.RebuildTreeView)
             doc.RebuildTreeView();
         SendDocActive(doc, platform::WM_REFRESH_VIEW, 1, -1);
+        // A synoptic on screen draws the distributions that are left.
+        if (doc.Views.DessineOrgChart)
+            doc.Views.DessineOrgChart();
     } else if (doc.FRebuildTreeViewLater && doc.RebuildTreeView) {
         doc.FRebuildTreeViewLater = false;
         doc.RebuildTreeView();

@@ -6,6 +6,9 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/synoptic_panel.h"
+#include "projectwindow/project_undo.h"
+#include "editing/delete_distrib.h"
+#include "helpers/message_dialogs.h"
 #include "sample_project_fixture.h"
 
 #include <QLabel>
@@ -81,6 +84,26 @@ TEST_F(SynopticGroup, TheGroupShowsTheSuppliesAndTheChartInThePlaceOfTheViews)
     EXPECT_EQ(w.HeaderImage()->property("imageIndex").toInt(), 24);
     w.AfficheImageEntete(-1);
     EXPECT_EQ(w.HeaderImage()->property("imageIndex").toInt(), -1);
+    doc.SetAffModified(false);
+}
+
+TEST_F(SynopticGroup, ADeletionAndItsUndoRedrawTheChartShown)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    w.show();
+    TMDIChild& doc = w.Document();
+    const QString supply = doc.SourceNormale()->FData.Repere.text();
+    w.NavigationPane()->setCurrentIndex(2);
+    ASSERT_NE(doc.FLSynoptiqueFrm, nullptr);
+    TSynoptiqueFrm& chart = *doc.FLSynoptiqueFrm;
+    answer = mrYes;
+    ASSERT_TRUE(EffaceDistrib(doc, QStringLiteral("TD1"), false));
+    EXPECT_EQ(Texts(*chart.dxOrgChart1->Root(0)), (QStringList{supply, "TGBT"}));
+    ASSERT_TRUE(doc.FProjectUndo);
+    doc.FProjectUndo->Journal().Undo(1);
+    EXPECT_EQ(Texts(*chart.dxOrgChart1->Root(0)), (QStringList{supply, "TGBT", "TD1"}));
+    EXPECT_EQ(w.NavigationPane()->currentIndex(), 2);
     doc.SetAffModified(false);
 }
 
