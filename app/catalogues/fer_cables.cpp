@@ -141,10 +141,21 @@ void TFerCables::ReadAuthorisedRows()
         {FCodeFabricant});
 }
 
+void TFerCables::OublieSiCatalogueModifie()
+{
+    const platform::SqlContentStamp stamp = Connection().contentStamp();
+    if (stamp.holds(FCatalogueStamp))
+        return;
+    FSelections.clear();
+    FSectionsFound.clear();
+    FCatalogueStamp = stamp;
+}
+
 void TFerCables::ReInitDAOQuery(TProjectDocument* curDoc)
 {
     CurDoc = curDoc;
     FSelections.clear();
+    FSectionsFound.clear();
     TCatalogueConnection& connection = Connection();
     connection.open();
     VerifTableCablesAffaire(curDoc, connection);
@@ -584,6 +595,7 @@ int TFerCables::SelectSections(TContenu contenu, QString& famille, uint8_t ameCa
                             .arg(forced)
                             .arg(un)
                             .arg(int(FCabPol));
+    OublieSiCatalogueModifie();
     const auto it = FSelections.constFind(key);
     if (it == FSelections.constEnd()) {
         const int count = SelectSectionsQuery(contenu, famille, ameCable, isCondIsol, sec, nbCondSup, forced, un);

@@ -321,6 +321,19 @@ private:
         int Count;
     };
     QHash<QString, TSelection> FSelections;
+    // The cables found for a section, by query and values (the choice asks
+    // the same ones for circuit after circuit).
+    struct TSectionFound {
+        TCableDB Cable;
+        bool Bounds; // the query also gave the family's smallest and largest section
+        double SMin, SMax;
+    };
+    QHash<QString, TSectionFound> FSectionsFound;
+    // What the kept selections and cables were read from: any change of the
+    // catalogue's content (here, by another connection or another program)
+    // forgets them.
+    platform::SqlContentStamp FCatalogueStamp;
+    void OublieSiCatalogueModifie();
     int SelectSectionsQuery(TContenu contenu, QString& famille, uint8_t ameCable, bool isCondIsol, double sec,
                             uint8_t nbCondSup, bool forced, int16_t un);
 };

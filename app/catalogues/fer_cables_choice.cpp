@@ -81,19 +81,35 @@ TCableDB TFerCables::FindCableSection(uint8_t ame, const QString& filtre, double
     }
     if (!FIsCableAll)
         sql += QStringLiteral(" LIMIT 1"); // only the first row is read
-    TCatalogueRows q = Connection().select(sql, values);
-    if (q.isEmpty()) {
-        TCableDB none{};
-        none.ID = -1;
-        return none;
+    OublieSiCatalogueModifie();
+    QString key = sql;
+    for (const QVariant& v : std::as_const(values))
+        key += QChar(0x1f) + v.toString();
+    auto found = FSectionsFound.constFind(key);
+    if (found == FSectionsFound.constEnd()) {
+        TSectionFound f{};
+        TCatalogueRows q = Connection().select(sql, values);
+        if (q.isEmpty()) {
+            f.Cable.ID = -1;
+        } else {
+            if (q.rowCount() > 1 && FIsCableAll) {
+                f.Bounds = true;
+                f.SMin = q.asFloat("SectionReelle");
+                q.last();
+                f.SMax = q.asFloat("SectionReelle");
+                q.first();
+            }
+            f.Cable = LitCableDB(q);
+        }
+        if (FSectionsFound.size() >= 4096)
+            FSectionsFound.clear();
+        found = FSectionsFound.insert(key, f);
     }
-    if (q.rowCount() > 1 && FIsCableAll) {
-        FSMinFileReel = q.asFloat("SectionReelle");
-        q.last();
-        FSMaxFileReel = q.asFloat("SectionReelle");
-        q.first();
+    if (found->Bounds) {
+        FSMinFileReel = found->SMin;
+        FSMaxFileReel = found->SMax;
     }
-    return LitCableDB(q);
+    return found->Cable;
 }
 
 void TFerCables::SetNbreCondPolesEnParalDC(const TRecCir& rec)

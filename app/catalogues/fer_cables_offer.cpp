@@ -59,6 +59,7 @@ void TFerCables::SetSectionsPossibles(const TSectionsPossibles& uniCu, const TSe
 void TFerCables::SetData(int32_t code, const TCableDB& v)
 {
     FSelections.clear();
+    FSectionsFound.clear();
     TCatalogueConnection& c = Connection();
     TCatalogueRows q = c.select(QStringLiteral("SELECT ID FROM CablesTable WHERE ID=?"), {code});
     if (q.rowCount() != 1)

@@ -259,6 +259,8 @@ bool DoPasteCirArray(TProjectDocument& doc, TCirArray& records, int posit, int c
 {
     if (records.Count() == 0)
         return false;
+    if (doc.EditServices.CircuitsAutorises && !doc.EditServices.CircuitsAutorises(records))
+        return false;
     CleanForPaste(doc, records, clearMarks);
     const bool keep = doc.FConserverRepere;
     const bool pasting = doc.ProcessingPaste;

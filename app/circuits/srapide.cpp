@@ -162,7 +162,7 @@ void TSRapide::FirstInit()
     g.OnBlockDeselected = [this](TCustomFSpread8*) { BlockDeselected(); };
     if (g.View() && g.View()->viewport()) {
         // A cell is edited by typing, F2, or a second click on it (not the first).
-        g.View()->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        g.View()->setOwnerEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
         g.View()->viewport()->installEventFilter(this);
         g.View()->installEventFilter(this);
         g.View()->horizontalHeader()->viewport()->installEventFilter(this);
@@ -814,7 +814,7 @@ intptr_t TSRapide::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
             return 1;
         const platform::spread::TSS_SelBlock b = g.SelBlock();
         const int32_t lastRow = b.LR.Row < 0 ? last : b.LR.Row;
-        g.DeSelectBlock();
+        DeselectBlock();
         return std::max(1, lastRow - b.UL.Row + 1);
     }
     case WM_INSERT_TYPICAL_BLOCK:

@@ -113,6 +113,8 @@ public:
     // A block selected (or deselected): the band and the new-circuit button follow.
     void BlockSelected(int32_t row, int32_t row2);
     void BlockDeselected();
+    // Deselects the block, the band and the new-circuit button following.
+    void DeselectBlock();
     // A left click on `cell`: the second one on the active cell within a
     // second opens its editor (true). EndSecondClick: the second is over.
     bool ClickOnCell(const platform::spread::TSS_CellCoord& cell);

@@ -255,7 +255,13 @@ bool TSRapide::DragEvent(QEvent* event)
         auto* e = static_cast<QDragMoveEvent*>(event);
         if (!AcceptsDrag(e->mimeData(), e->modifiers())) {
             StopDragTimer();
-            e->ignore();
+            // Circuits entering without Ctrl: the moves still come, so that
+            // Ctrl pressed on the way makes them acceptable (the drop checks again).
+            const auto* circuits = qobject_cast<const TCirsDragObject*>(e->mimeData());
+            if (event->type() == QEvent::DragEnter && circuits && circuits->HasCircuits())
+                e->accept();
+            else
+                e->ignore();
             return true;
         }
         const QModelIndex i = view->indexAt(e->position().toPoint());

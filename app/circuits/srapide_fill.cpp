@@ -95,7 +95,7 @@ bool TSRapide::FillBlock(const TSS_SelBlock& source, const TSS_SelBlock& selecte
         ~TEnd()
         {
             sheet.FFillCount = -2;
-            sheet.SpreadCircuits->DeSelectBlock();
+            sheet.DeselectBlock();
             sheet.SpreadCircuits->SetActiveCell(origin);
             sheet.FCurAffaire->EndUndo();
         }
@@ -258,7 +258,7 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
             // Pressed in the block and released without a drag: a plain click.
             FDragArmed = false;
             const TSS_CellCoord cell = cellAt(inViewport(event));
-            g.DeSelectBlock();
+            DeselectBlock();
             if (cell.Col > 0 && cell.Row > 0)
                 g.SetActiveCell(cell);
             ClickOnCell(cell);

@@ -8,6 +8,7 @@
 #include "document/project_document.h"
 #include "platform/spread/spread_view.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -56,6 +57,13 @@ void TSRapide::BlockDeselected()
         FCurAffaire->EditServices.BtnNewCaption(true);
 }
 
+void TSRapide::DeselectBlock()
+{
+    // The grid deselecting a block itself says nothing: the band and the button are told here.
+    SpreadCircuits->DeSelectBlock();
+    BlockDeselected();
+}
+
 void TSRapide::EndSecondClick()
 {
     FEntrerModeEdition = false;
@@ -97,7 +105,11 @@ void TSRapide::OpenCellEditor()
         return;
     view->edit(index);
     // The caret at the end of the text.
-    if (auto* line = qobject_cast<QLineEdit*>(view->openEditor())) {
+    QWidget* editor = view->openEditor();
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        line = box->lineEdit();
+    if (line) {
         line->deselect();
         line->end(false);
     }

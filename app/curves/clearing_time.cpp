@@ -45,7 +45,9 @@ bool TrippingCurveRequest(const TRecCir& rec, const TDtaCons& dta, TCurveRequest
     request.File = rec.CtrlX1.FicConst.text().trimmed();
     request.CurveKind = 0;
     request.Delay = rec.CtrlX1.Tempo;
-    rating = rec.DataForc.ProtCalibre;
+    // A fuse's curves are those of its rating, the short-circuit setting: a
+    // fuse-switch's own rating is its switch's.
+    rating = IsFuseKind(kind) && rec.DataForc.INCC > 0 ? double(rec.DataForc.INCC) : rec.DataForc.ProtCalibre;
     if (request.File.isEmpty() || !(rating > 0))
         return false;
     if (IsFuseKind(kind)) {

@@ -87,6 +87,10 @@ struct TEditServices {
     // 8 length).
     std::function<void(const QString& style, const QString& consumption, const QString& length, int mixed)>
         InitializeBandeau;
+    // Whether records pasted or dropped may enter the current distribution
+    // under the project's supply (a monitored-power connection's style
+    // filter); unset: they may.
+    std::function<bool(const TCirArray& records)> CircuitsAutorises;
 };
 
 } // namespace fer

@@ -33,6 +33,19 @@ struct TLastResTerre {
 // Pole types of a circuit's cables.
 enum TypPol : uint8_t { MULTIPOL = 0, UNIPOL = 1, TSEPAREE = 2 };
 
+
+// The upstream device of one side of a circuit as the association tables
+// read it: how many in parallel, their file, kind and short-circuit kind,
+// their association number and utilisation factor.
+struct TDataProtAmTab {
+    uint8_t NbreMaxProtParalAm = 0;
+    QString FicProtAm;
+    uint8_t ProtAm = 0;
+    uint8_t ProtCCAm = 0;
+    int32_t NoAssoAm = 0;
+    float KUAm = 1;
+};
+
 struct TRecCan {
     TypPol CabPol = MULTIPOL;
     int32_t IErrDon = 0; // 43 a cable problem was reported, 46 no catalogue cable matched
@@ -134,6 +147,9 @@ struct TRecCan {
     int32_t NumPRCCNe = 0, NumPRSurNe = 0; // neutral fuse and relay
     int32_t MemErrFus = 0;
     double TolCCDisj = 1;                 // magnetic tolerance coefficient of the chosen breaker
+    double TolIDisj = 1;                  // tolerance coefficient of its instantaneous release
+    // The upstream device of each side as the association tables read it.
+    TDataProtAmTab DataProtAmTabN, DataProtAmTabS;
     double LimFilSelRenfCir = 0;          // reinforced-selectivity limit of the association (kA)
     bool WithCoordSelRenf = false;
     bool WithCoordN = false, WithCoordS = false; // coordination applies on each side

@@ -69,6 +69,14 @@ void InstallEditingCommands(TMainFerlan5& main)
         });
         child.RafraichitVueActive();
     });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActSrcNormale"), [](TMDIChild& child) {
+        child.EditSource(true);
+        child.RafraichitVueActive();
+    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActSrcSecours"), [](TMDIChild& child) {
+        child.EditSource(false);
+        child.RafraichitVueActive();
+    });
     main.ProjectCommandHooks.insert(QStringLiteral("ActSrcDelSecours"), [](TMDIChild& child) {
         if (!child.SecoursExiste())
             return;

@@ -3,6 +3,7 @@
 #include "calculation/small_routines.h"
 #include "projectwindow/result_context.h"
 #include "protection/switch_list_form.h"
+#include "sizing/quick_entry_rules_install.h"
 
 #include "catalogues/print_module.h"
 #include "controls/images_module.h"
@@ -42,6 +43,8 @@ void CreateProgramModules()
         SizingCriteriaNames() = [] { return CalculationPickList(QStringLiteral("CI"), QStringLiteral("Critere")); };
         // The switch choice list a user chooses in.
         SwitchChoiceListService() = ShowChoixInterrupteur;
+        // The calculation's rules the quick-entry sheet applies after a changed cell.
+        InstallQuickEntryRules();
     }
     if (!m.images) {
         m.images = std::make_unique<TImagesModule>();
@@ -60,6 +63,7 @@ void FreeProgramModules()
         m.data->CloseAll();
         SizingCriteriaNames() = nullptr;
         SwitchChoiceListService() = nullptr;
+        RetireQuickEntryRules();
         SetPrintModule1(nullptr);
         m.data.reset();
     }

@@ -2,6 +2,7 @@
 #include "projectwindow/backup_board_dialog.h"
 
 #include "boards/board_list.h"
+#include "controls/form_placement.h"
 #include "document/afr_list_items.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -44,6 +46,21 @@ TTabSecouruForm::TTabSecouruForm(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ListTab, &QListWidget::itemDoubleClicked, BtnOK, &QPushButton::click);
     layout->addWidget(buttons);
+    FormPlacement1 = std::make_unique<TFormPlacement>(*this, QStringLiteral("TabSecouruForm"), false);
+}
+
+TTabSecouruForm::~TTabSecouruForm() = default;
+
+void TTabSecouruForm::showEvent(QShowEvent* event)
+{
+    FormPlacement1->Restore();
+    QDialog::showEvent(event);
+}
+
+void TTabSecouruForm::done(int result)
+{
+    FormPlacement1->Save();
+    QDialog::done(result);
 }
 
 void TTabSecouruForm::FirstInit(QString* choix, QString* newTab, uint8_t actualNeutre, int32_t actualUs,

@@ -8,18 +8,21 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QListWidget;
 class QPushButton;
 
 namespace fer {
 
+class TFormPlacement;
 class TProjectDocument;
 
 class TTabSecouruForm : public QDialog {
     Q_OBJECT
 public:
     explicit TTabSecouruForm(QWidget* parent = nullptr);
+    ~TTabSecouruForm() override;
 
     // Keeps the caller's two strings (the chosen board, in and out; the new
     // board's reference) and the required neutral, voltage and content; lists
@@ -43,6 +46,14 @@ public:
     TContenu PolariteT = TContenu::tcNeant;
     bool TabARacIsOk = false;
     bool IsSource = false;
+
+protected:
+    // The dialog opens where the user left it.
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    std::unique_ptr<TFormPlacement> FormPlacement1;
 };
 
 // Answers the dialog in its place (a test): true for OK; none: shown modally.

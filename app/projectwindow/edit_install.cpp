@@ -16,6 +16,7 @@
 #include "editing/network_types.h"
 #include "editing/recalc_marks.h"
 #include "editing/style_change.h"
+#include "editing/array_checks.h"
 #include "editing/assoc_positions.h"
 #include "editing/circuit_entry_prep.h"
 #include "editing/circuit_insertion.h"
@@ -101,6 +102,9 @@ void InstallEditing(TMDIChild& window)
         return PrepSaisCir(window, no, records, kPosCir);
     };
     s.InsertCirAt = [&window](TCirArray& records, int posit) { return InsertCirAt(window, records, posit); };
+    s.CircuitsAutorises = [&window](const TCirArray& records) {
+        return IsCircuitsAutorisesCauseTarifJaune(window, records);
+    };
     s.EcritCirSais = [&window](TRecCir rec, int row, bool verifierTabKan, bool controleIB) {
         window.EcritCirSais(rec, row, verifierTabKan, controleIB);
     };

@@ -80,6 +80,10 @@ public:
     bool EcritSource(bool srcNormale) override;
     void SetOptGen(const TPreferencesAfr& value) override;
     void SetOptCalc(const TOptCalcul& value) override;
+    // The power figures take the display format of the project's balance unit;
+    // with `conversionUnites` every displayed power of the project is first
+    // recomputed in that unit.
+    void DisplayFormatPuissanceChange(bool conversionUnites);
     // The source dialog as one undoable action ("Saisie source" / "Saisie secours").
     void EditSource(bool srcNormale) override;
     // A new supply in the empty slot, accepted in its dialog.

@@ -201,11 +201,15 @@ void TMDIChild::SetOptCalc(const TOptCalcul& value)
     if (std::memcmp(&value, &FOptCalc, sizeof FOptCalc) == 0)
         return;
     const bool devicesChanged = std::memcmp(&value.NameCons, &FOptCalc.NameCons, sizeof FOptCalc.NameCons) != 0;
+    const bool uniteChangee = value.OptBilanPuis.UniteBilan != FOptCalc.OptBilanPuis.UniteBilan;
     FOptCalc = value;
     UpstreamChanged();
     SetAffModified(true);
     if (devicesChanged && ChargeFichiersConstructeur)
         ChargeFichiersConstructeur(*this);
+    // The powers shown follow a new balance unit.
+    if (uniteChangee && FDocState == tsOperational)
+        DisplayFormatPuissanceChange(true);
 }
 
 void TMDIChild::BeginUndo(const QString& name)

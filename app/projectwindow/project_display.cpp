@@ -6,6 +6,7 @@
 #include "projectwindow/mdi_child.h"
 
 #include "boarddiagram/unif_tab.h"
+#include "calcrules/displayed_powers.h"
 #include "circuits/style_service.h"
 #include "document/auto_names.h"
 #include "editing/diagram_order.h"
@@ -108,6 +109,13 @@ void TMDIChild::InitAffichageDoc()
         throw;
     }
     MirrorMainWindowMenuItems();
+    DisplayFormatPuissanceChange(false);
+}
+
+void TMDIChild::DisplayFormatPuissanceChange(bool conversionUnites)
+{
+    if (conversionUnites)
+        RecalculAffichagePuissance(*this);
     if (Views.DisplayFormatPuissanceChange)
         Views.DisplayFormatPuissanceChange();
 }

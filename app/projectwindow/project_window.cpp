@@ -26,6 +26,7 @@
 #include "projectwindow/tree_sort_menu.h"
 #include "projectwindow/tool_windows.h"
 #include "projectwindow/tree_panel_title.h"
+#include "sources/source.h"
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
 #include "document/record_types.h"
@@ -114,6 +115,7 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     m_child->SetHostWidget(m_host);
     m_child->RebuildTreeView = [this] { RebuildTreeView(); };
     m_child->ChargeFichiersConstructeur = [](TProjectDocument& doc) { VerifFichiersConstructeurDoc(doc); };
+    m_child->ShowSourceDialog = [](TSource& source, bool nouvelle) { return source.Show(nouvelle); };
     RestoreChildOptions(*m_child);
     InstallCalculGlobal(*m_child);
     CreateSearchGrids(*m_child);

@@ -1,4 +1,5 @@
 #include "projectwindow/search_grids.h"
+#include "projectwindow/search_grid_menu.h"
 
 #include "catalogues/classe_conso.h"
 #include "controls/field_classes_ex.h"
@@ -40,6 +41,28 @@ QStringList SearchGridTitles(TSearchGrid grid)
     case TSearchGrid::Library:
         return {QStringLiteral(" "),     QStringLiteral("ID"),         QStringLiteral("Type"),
                 QStringLiteral("Genre"), QStringLiteral("Complément"), QStringLiteral("Commentaire")};
+    }
+    return {};
+}
+
+QStringList SearchGridColIDs(TSearchGrid grid)
+{
+    switch (grid) {
+    case TSearchGrid::Circuits:
+        return {QStringLiteral("Repere"),   QStringLiteral("TabAmont"),  QStringLiteral("JdbAmont"),
+                QStringLiteral("TypeRecepteur"), QStringLiteral("Etat"), QStringLiteral("ModeCir"),
+                QStringLiteral("RepAval"),  QStringLiteral("JdbAval"),   QStringLiteral("Indice"),
+                QStringLiteral("zDesiCir"), QStringLiteral("Longueur"),  QStringLiteral("ClConso"),
+                QStringLiteral("KSimult"),  QStringLiteral("Ib"),        QStringLiteral("Lieu"),
+                QStringLiteral("Harmonique")};
+    case TSearchGrid::Distributions:
+        return {QStringLiteral("Repere"),     QStringLiteral("Etat"), QStringLiteral("AmontN"),
+                QStringLiteral("AmontS"),     QStringLiteral("ModeSecTab"), QStringLiteral("Lieu"),
+                QStringLiteral("DesiTab"),    QStringLiteral("NumeroPlan")};
+    case TSearchGrid::Indices:
+        return {QStringLiteral("Indice"), QStringLiteral("Date"),  QStringLiteral("Objet"),
+                QStringLiteral("Dessin"), QStringLiteral("Verif"), QStringLiteral("Approuv")};
+    case TSearchGrid::Library: break;
     }
     return {};
 }
@@ -88,12 +111,16 @@ std::vector<std::pair<int, QString>> SearchGridPickLists(TSearchGrid grid, const
 }
 
 void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles,
-                     const std::vector<std::pair<int, QString>>& pickLists, const QFont* font)
+                     const std::vector<std::pair<int, QString>>& pickLists, const QFont* font,
+                     const QStringList& ids)
 {
     grid.SetMaxCols(int32_t(titles.size()));
     grid.SetMaxRows(0);
-    for (int i = 0; i < titles.size(); ++i)
+    for (int i = 0; i < titles.size(); ++i) {
         grid.SetTitle(i + 1, titles[i]);
+        if (i < ids.size())
+            grid.SetColID(i + 1, ids[i]);
+    }
     for (const auto& [col, list] : pickLists) {
         // The grid's combo items are tab-separated.
         QStringList lines = list.split(QStringLiteral("\r\n"));
@@ -144,7 +171,8 @@ void RefreshSearchGridPickLists(TMDIChild& doc)
     const QFont font = doc.ViewParent().font();
     if (doc.FSprFindCir)
         SetUpSearchGrid(*doc.FSprFindCir, SearchGridTitles(TSearchGrid::Circuits),
-                        SearchGridPickLists(TSearchGrid::Circuits, sources), &font);
+                        SearchGridPickLists(TSearchGrid::Circuits, sources), &font,
+                        SearchGridColIDs(TSearchGrid::Circuits));
 }
 
 void CreateSearchGrids(TMDIChild& doc, const TSearchPickSources& sources)
@@ -155,7 +183,11 @@ void CreateSearchGrids(TMDIChild& doc, const TSearchPickSources& sources)
             return;
         auto* grid = new TFSpread8(&doc.ViewParent());
         grid->hide();
-        SetUpSearchGrid(*grid, SearchGridTitles(kind), SearchGridPickLists(kind, sources), &font);
+        SetUpSearchGrid(*grid, SearchGridTitles(kind), SearchGridPickLists(kind, sources), &font,
+                        SearchGridColIDs(kind));
+        if (kind != TSearchGrid::Library)
+            grid->OnRightClick = [&doc, grid](TCustomFSpread8*, int32_t, int32_t col, int32_t row, int32_t,
+                                              int32_t) { SearchGridRightClick(doc, *grid, col, row); };
         field = grid;
     };
     make(doc.FSprFindCir, TSearchGrid::Circuits);

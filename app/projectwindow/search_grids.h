@@ -19,6 +19,9 @@ enum class TSearchGrid { Circuits, Distributions, Indices, Library };
 
 // The column titles of a grid, in column order.
 QStringList SearchGridTitles(TSearchGrid grid);
+// The column identifiers of a grid (the searched fields), in column order;
+// none for the library grid.
+QStringList SearchGridColIDs(TSearchGrid grid);
 
 // Where the pick lists come from: the pick list of a field of the data
 // module's record datasets (dataset signature, field name; lines ended by
@@ -37,16 +40,19 @@ QString ShortenedReceiverList(const QString& list);
 // column whose source gives nothing has none.
 std::vector<std::pair<int, QString>> SearchGridPickLists(TSearchGrid grid, const TSearchPickSources& sources);
 
-// One column per title, titled, and no rows; each listed column a combo box
-// of its list; locked cells in the button-face colour; the given font.
+// One column per title, titled (and identified when `ids` are given), and no
+// rows; each listed column a combo box of its list; locked cells in the
+// button-face colour; the given font.
 void SetUpSearchGrid(TCustomFSpread8& grid, const QStringList& titles,
-                     const std::vector<std::pair<int, QString>>& pickLists = {}, const QFont* font = nullptr);
+                     const std::vector<std::pair<int, QString>>& pickLists = {}, const QFont* font = nullptr,
+                     const QStringList& ids = {});
 
 // The data module's record datasets and the project's class file as sources.
 TSearchPickSources DataModulePickSources(TMDIChild& doc);
 
 // Makes the search grids and the library grid of the window (owned by it,
-// hidden) unless it has them.
+// hidden) unless it has them; a right click on a search grid's header opens
+// its column menu.
 void CreateSearchGrids(TMDIChild& doc);
 void CreateSearchGrids(TMDIChild& doc, const TSearchPickSources& sources);
 // The circuit search grid lists the consumption classes of the project once it is open.

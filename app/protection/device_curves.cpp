@@ -1,18 +1,31 @@
 #include "protection/device_curves.h"
 
 #include "calcrules/manufacturer_files.h"
+#include "catalogues/catalogue_files.h"
 #include "protection/breaker_slots.h"
 #include "protection/curve_check.h"
 #include "protection/device_files.h"
 
+#include "platform/files/file_stamp.h"
+
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 namespace fer {
 
 namespace {
+
+struct TCurveFileRead {
+    platform::FileStamp Stamp;
+    QByteArray Bytes;
+    QStringList Avertissements;
+    int Count = 0;
+};
 
 bool IsFuseDevice(int kind) { return (kind >= 7 && kind <= 9) || kind == 16 || (kind >= 18 && kind <= 20); }
 
@@ -56,19 +69,47 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
     const QString name = CurveFileName(deviceFile);
     if (!curves.NomFichierCrbes.isEmpty() && name.compare(curves.NomFichierCrbes, Qt::CaseInsensitive) == 0)
         return 1;
-    const QString path = CatalogueFilePath(folder, name);
-    if (path.isEmpty())
+    if (folder.isEmpty() || !TCatalogueFiles::IsPlainFileName(name))
         return 0;
-    QByteArray bytes;
-    const int count = ChargeFichierEnMemoire(path, kCurveRecordSize, bytes);
-    // A damaged curve keeps its place (the curves after it keep their
-    // numbers) but no search finds it; it is told once, as the file loads.
-    curves.Avertissements = EcarteCourbesEndommagees(bytes, path);
-    for (const QString& w : curves.Avertissements)
-        qWarning("%s", qPrintable(w));
+    // The file of that name in the folder, else of that name in another letter case.
+    QString path = QDir(folder).filePath(name);
+    platform::FileStamp stamp = platform::fileStamp(path);
+    if (!stamp.regular) {
+        path = CatalogueFilePath(folder, name);
+        if (path.isEmpty())
+            return 0;
+        stamp = platform::fileStamp(path);
+    }
+    // The files read so far are kept while the file on the disk keeps its
+    // stamp: one curve file at a time in memory, yet the circuits and their
+    // upstream devices name several in turn.
+    static std::mutex guard;
+    static QHash<QString, TCurveFileRead> read;
+    const std::lock_guard lock(guard);
+    TCurveFileRead r;
+    const auto kept = read.constFind(path);
+    if (kept != read.constEnd() && kept->Stamp == stamp && stamp.settled) {
+        r = *kept;
+    } else {
+        r.Stamp = stamp;
+        r.Count = ChargeFichierEnMemoire(path, kCurveRecordSize, r.Bytes);
+        // A damaged curve keeps its place (the curves after it keep their
+        // numbers) but no search finds it; it is told once, as the file loads.
+        r.Avertissements = EcarteCourbesEndommagees(r.Bytes, path);
+        for (const QString& w : std::as_const(r.Avertissements))
+            qWarning("%s", qPrintable(w));
+        if (read.size() >= 64)
+            read.clear();
+        // An unreadable, empty or freshly written file is read again the next time.
+        if (r.Bytes.isEmpty() || !stamp.settled)
+            read.remove(path);
+        else
+            read.insert(path, r);
+    }
+    curves.Avertissements = r.Avertissements;
     curves.NomFichierCrbes = name;
-    curves.TabCourbes = bytes;
-    return count;
+    curves.TabCourbes = r.Bytes;
+    return r.Count;
 }
 
 int CurveCount(const TCourbesEnMemoire& curves) { return int(curves.TabCourbes.size() / kCurveRecordSize); }

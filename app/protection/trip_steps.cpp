@@ -1,18 +1,50 @@
 #include "protection/trip_steps.h"
 
+#include "platform/files/file_stamp.h"
 #include "platform/rtl/cp1252.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace fer {
 
 namespace {
 
 constexpr double kScale7 = 1e7;
+
+// The bytes of a steps file, kept while the file keeps its stamp (the choice
+// and the checks ask for the steps of device after device); none when the
+// file cannot be read.
+std::optional<QByteArray> StepsFileBytes(const QString& fileName)
+{
+    static std::mutex guard;
+    static QHash<QString, std::pair<platform::FileStamp, QByteArray>> read;
+    const platform::FileStamp stamp = platform::fileStamp(fileName);
+    if (!stamp.exists)
+        return std::nullopt;
+    const std::lock_guard lock(guard);
+    const auto kept = read.constFind(fileName);
+    if (kept != read.constEnd() && kept->first == stamp && stamp.settled)
+        return kept->second;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    if (read.size() >= 16)
+        read.clear();
+    if (stamp.settled)
+        read.insert(fileName, {stamp, bytes});
+    else
+        read.remove(fileName);
+    return bytes;
+}
 
 // Rounds to 7 decimals: to the nearest, or up or down as decimal arithmetic
 // does (a value already on the 7th decimal stays).
@@ -152,9 +184,9 @@ int RebuildStepsFile(const QString& textPath, const QString& stepsPath, QString*
 TCrans::TCrans(QString stepsFile, QString idFabricant, QString fileConstrDisj, const TTypDIS& breaker)
     : FFileName(std::move(stepsFile)), FIDFabricant(std::move(idFabricant)), FFileConstrDisj(std::move(fileConstrDisj))
 {
-    QFile f(FFileName);
-    if (f.exists() && f.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = f.readAll();
+    const std::optional<QByteArray> read = StepsFileBytes(FFileName);
+    if (read) {
+        const QByteArray& bytes = *read;
         for (qsizetype at = 0; at + qsizetype(sizeof(TFileCrans)) <= bytes.size(); at += sizeof(TFileCrans)) {
             TFileCrans r;
             std::memcpy(static_cast<void*>(&r), bytes.constData() + at, sizeof r);

@@ -65,6 +65,7 @@ TFolders::TFolders()
 
 void TFolders::SetDirectories(const QStringList& lines)
 {
+    m_found.clear();
     m_dirs.Clear();
     for (const QString& l : lines)
         m_dirs.Add(l);
@@ -72,13 +73,19 @@ void TFolders::SetDirectories(const QStringList& lines)
 
 QString TFolders::Folder(const QString& key) const
 {
+    const QString k = key.toUpper();
+    if (const auto it = m_found.constFind(k); it != m_found.constEnd())
+        return *it;
     const int i = m_dirs.IndexOfName(key);
-    return i < 0 ? QString() : m_dirs.ValueFromIndex(i);
+    const QString folder = i < 0 ? QString() : m_dirs.ValueFromIndex(i);
+    m_found.insert(k, folder);
+    return folder;
 }
 
 void TFolders::SetFolder(const QString& key, const QString& folder)
 {
     const QString value = withSeparator(folder);
+    m_found.clear();
     const int i = m_dirs.IndexOfName(key);
     if (i < 0)
         m_dirs.Add(key + QLatin1Char('=') + value);

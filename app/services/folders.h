@@ -12,6 +12,7 @@
 // differ by letter case are different folders here.
 #include "platform/rtl/string_list.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -110,6 +111,9 @@ private:
     QString unc(const QString& key) const;
 
     platform::TStringList m_dirs;
+    // The folders found so far by key in upper case (the calculation asks for
+    // the catalogue folder device after device); any change of m_dirs forgets them.
+    mutable QHash<QString, QString> m_found;
     bool m_pageDistributeurExiste = false;
 };
 

@@ -88,6 +88,10 @@ public:
     virtual bool MDBExclusive() const { return false; }
     // The batch comparison mode runs.
     virtual bool IsModeCompare() const { return false; }
+    // A supply changed in its dialog is offered its calculation (option), and
+    // calculated without asking while a calculation runs (counter above 0).
+    virtual bool CalculAutoSource() const { return true; }
+    virtual int CalculsEnCours() const { return 0; }
     // The options of the global calculation, kept for the life of the main
     // window (scope, run mode, report, alerts, balances).
     virtual TOptCalcAuto GetCalcAuto() const { return m_calcAuto; }

@@ -6,6 +6,7 @@
 #include "calcrules/theoretical_section.h"
 #include "calcrules/voltage_drop_sizing.h"
 #include "calculation/small_routines.h"
+#include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "sizing/persons_criterion.h"
@@ -345,6 +346,17 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
         texte = QStringLiteral("%1 m (%2)").arg(l - 1).arg(CodeCritere(critere));
         break;
     }
+}
+
+int16_t DistOrigineDernierCirJdb(TProjectDocument& doc, const TRecCir& rec, int16_t defaut)
+{
+    const QStringList barres = doc.Circuits()
+                                   .LstCirJdbAmont(rec.DataSais.TabAmont.text(), rec.DataSais.JdbAmont.text())
+                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    TRecCir derniere{};
+    if (barres.isEmpty() || !doc.LitCir(barres.last(), derniere))
+        return defaut;
+    return derniere.DataSais.DistOrigine;
 }
 
 } // namespace fer

@@ -35,6 +35,10 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec);
 void VerifReglageSurcharge(TProjectDocument& doc, TRecCir& rec);
 // The state of a circuit with a forced protection: unchanged, or 8 when its
 // settings do not cover the design current.
+// The distance from the busbar trunking's origin (m) at which the busbar the
+// circuit hangs on is tapped: that of the busbar item of the upstream board
+// nearest the trunking; `defaut` when the circuit hangs on no busbar item.
+int16_t DistOrigineDernierCirJdb(TProjectDocument& doc, const TRecCir& rec, int16_t defaut);
 uint8_t VerifReglageProtForcee(const TProjectDocument& doc, int protBase, uint8_t etat, int posThermique, double kSurC,
                                double ib, double insur, double incc, double calibre, double calibreDeclasse,
                                int modeChoix);

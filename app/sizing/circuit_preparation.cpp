@@ -3,6 +3,7 @@
 #include "protection/manufacturer_file.h"
 
 #include "calcrules/cable_state.h"
+#include "calcrules/install_tables.h"
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
 #include "calculation/calc_coefficients.h"
@@ -11,7 +12,9 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "records/rec_cir.h"
+#include "records/rec_kan.h"
 #include "records/rec_tab.h"
+#include "sizing/calc_errors.h"
 #include "sizing/device_files_check.h"
 
 #include <cmath>
@@ -29,6 +32,74 @@ bool UnbalanceStandard(int code)
 }
 
 double Round2(double x) { return std::nearbyint(x * 100.0) / 100.0; }
+
+// The standard of the normal supply with its installation-method tables,
+// loaded when none is or when the supply names another one (the default
+// standard when it names none: its name is written back). False, after the
+// message, when a table of the standard is missing.
+bool ChargeNormeCircuit(TProjectDocument& doc, const QString& rep)
+{
+    TRecCan& can = doc.FRecCan;
+    TSourceData* src = doc.SourceNormale();
+    QString name = src ? src->FData.NameNorme.text().trimmed() : QString();
+    const bool autre = !name.isEmpty() && name.compare(can.NormeLoad, Qt::CaseInsensitive) != 0;
+    if (can.DefVar.CODE_NORME != 0 && !autre)
+        return true;
+    const bool sansNom = name.isEmpty();
+    try {
+        ChargeTablesModesPose(doc, name, DossierConfiguration());
+    } catch (const EErrFichiersNormes& e) {
+        doc.Warning(rep, QString::fromUtf8(e.what()), 0, mtError);
+        return false;
+    }
+    if (src && sansNom && !name.isEmpty())
+        src->FData.NameNorme.setText(name.left(12));
+    return true;
+}
+
+// The method is one of the loaded standard's, for any kind of conductor,
+// buried ones included (codes compared whole, with their letter case). True
+// when no method table is loaded: nothing to check against.
+bool ModePoseDeLaNorme(const TProjectDocument& doc, const QString& pose)
+{
+    const QString code = pose.trimmed();
+    const TDtaCons2& t = doc.FRecCan.DtaCons2;
+    if (t.nbTypPose <= 0)
+        return true;
+    for (int i = 0; i < t.nbTypPose && i < int(t.PoseCol.size()); ++i) {
+        const TTypPos& p = t.PoseCol[size_t(i)];
+        if (p.TypePose <= 2 && p.Pose.text().trimmed() == code)
+            return true;
+    }
+    return false;
+}
+
+// A tap-off of a busbar trunking: its distance from the trunking's origin and
+// the share of the trunking's length up to it (KLongCana); error 77 for a
+// trunking of length 0, 78 for a tap-off beyond its end.
+void PositionSurCanalisation(TProjectDocument& doc, TRecCir& rec)
+{
+    const TTRec& amont = doc.FRecFer.Amont;
+    if (amont.recordType() != 27)
+        return;
+    TRecCan& can = doc.FRecCan;
+    const int t = amont.Kan.KanData.TypDistrKan;
+    const int16_t l = amont.Kan.KanData.LongKan;
+    if (!rec.DataSais.JdbAmont.text().trimmed().isEmpty() && (t == 2 || t == 4 || t == 5)) {
+        rec.DataSais.DistOrigine = DistOrigineDernierCirJdb(doc, rec, l);
+    } else if (t >= 1 && t <= 5) {
+        const int16_t d = rec.DataSais.DistOrigine;
+        if (d < 0 || (d == 0 && (t == 1 || t == 3)))
+            rec.DataSais.DistOrigine = l;
+    }
+    if (l == 0) {
+        can.IErrDon = 77;
+        return;
+    }
+    can.KLongCana = float(rec.DataSais.DistOrigine) / float(l);
+    if (can.KLongCana > 1)
+        can.IErrDon = 78;
+}
 
 // The steps of the preparation; false stops it.
 bool Prepare(TProjectDocument& doc, TRecCir& rec, bool kept)
@@ -116,6 +187,10 @@ bool Prepare(TProjectDocument& doc, TRecCir& rec, bool kept)
         can.IErrDon = 123;
 
     if (rec.DataSais.TypRecepteur != 11) {
+        if (!ChargeNormeCircuit(doc, rep))
+            return false;
+        if (!ModePoseDeLaNorme(doc, rec.DataSais.Pose.text()))
+            can.IErrDon = 80;
         rec.DataResult.PrixLiaison = 0;
         InitEtatCalculCir(doc, rec);
         InitResultatsCir(doc, rec);
@@ -129,6 +204,7 @@ bool Prepare(TProjectDocument& doc, TRecCir& rec, bool kept)
         can.LESnecessaire = false;
         can.PEplusGros = false;
         can.KLongCana = 1.0f;
+        PositionSurCanalisation(doc, rec);
         const TTRec& aval = doc.FRecFer.Aval;
         if (t == 6 && (aval.recordType() == 26 || aval.recordType() == 28) && aval.Tab.HorsData.ASI_Oui) {
             const TRecASI asi = doc.FRecFer.AvalAsi;

@@ -200,6 +200,9 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
         rec.TfSupTAdmUC_RemediationUc = can.RemediationUc;
     });
 
+    // The remediation flags are this circuit's: the thermal-stress and earth
+    // checks read them, the circuit keeps them.
+    can.RemediationUc = 0;
     RechargeCransCircuit(doc, rec);
     if (rec.DataSais.TypRecepteur == 9)
         TensionsTransformateurAval(doc, rec);
@@ -218,8 +221,9 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
     {
         const TTRec& aval = doc.FRecFer.Aval;
         const int t = rec.DataSais.TypRecepteur;
+        const TDataAsi ups = doc.FRecFer.AvalAsi.AsiData;
         if ((t == 6 || t == 9) && (aval.recordType() == 26 || aval.recordType() == 28) &&
-            aval.Tab.HorsData.ASI_Oui && !CheckRecValues(doc.FRecFer.AvalAsi.AsiData))
+            aval.Tab.HorsData.ASI_Oui && !CheckRecValues(ups))
             doc.Warning(rep, asi.arg(QString()), 512, mtWarning);
     }
     if (const TCAmont* amont = doc.Amont()) {

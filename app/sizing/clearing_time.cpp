@@ -1,10 +1,12 @@
 #include "sizing/clearing_time.h"
 
 #include "calculation/c_amont.h"
+#include "catalogues/dta_cons.h"
 #include "curves/clearing_time.h"
 #include "curves/orvo_chart.h"
 #include "curves/prot_graph_data.h"
 #include "document/project_document.h"
+#include "protection/breaker_slots.h"
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
@@ -129,6 +131,94 @@ const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest&
     return lues;
 }
 
+// What a clearing time finds of a device in its files, kept while a
+// TTempsCoupureScope is open: the curve request and, for a gG fuse, its
+// conventional fusing current.
+struct TDemandeLue {
+    const TDtaCons* Dta = nullptr;
+    std::uint8_t Kind = 0;
+    QString Fichier, Ref;
+    double Calibre = 0;
+    float Incc = 0;
+    std::int16_t Tempo = 0;
+    bool Ok = false;
+    TCurveRequest Demande;
+    double Rating = 0;
+    double I2 = -1; // A, -1 none
+    // The files in memory the request was found in.
+    QString FicDisj, FicFus;
+    int NbDisj = 0, NbFus = 0;
+
+    void MarqueFichiers(const TDtaCons& dta)
+    {
+        const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, Kind);
+        FicDisj = slot ? slot->Fic : QString();
+        NbDisj = slot ? slot->nb : -1;
+        FicFus = dta.Fus.Fic;
+        NbFus = dta.Fus.nb;
+    }
+    bool MemesFichiers(const TDtaCons& dta) const
+    {
+        const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, Kind);
+        return (slot ? slot->nb : -1) == NbDisj && (!slot || slot->Fic == FicDisj) && dta.Fus.nb == NbFus &&
+               dta.Fus.Fic == FicFus;
+    }
+};
+
+struct TDemandesLues {
+    int Ouverts = 0;
+    std::array<TDemandeLue, 4> Lues;
+    int Suivante = 0;
+};
+
+TDemandesLues& DemandesLues()
+{
+    thread_local TDemandesLues d;
+    return d;
+}
+
+// The curve request of the circuit's own device and, for a gG fuse, the
+// conventional fusing current of its rating.
+TDemandeLue DemandeAppareil(const TDtaCons& dta, const TRecCir& r)
+{
+    TDemandeLue l;
+    l.Dta = &dta;
+    l.Kind = r.DataSais.ProtBase;
+    l.Fichier = r.CtrlX1.FicConst.text();
+    l.Ref = r.DataForc.RefInterne.text();
+    l.Calibre = r.DataForc.ProtCalibre;
+    l.Incc = r.DataForc.INCC;
+    l.Tempo = r.CtrlX1.Tempo;
+    l.MarqueFichiers(dta);
+    l.Ok = TrippingCurveRequest(r, dta, l.Demande, l.Rating);
+    if (l.Ok && (l.Kind == 7 || l.Kind == 9)) {
+        TFuseState state;
+        const int n = IndexFusibleParCalibre(dta, state, {}, 7, QString(), false, l.Rating);
+        if (const TTypgG* f = dta.Fus.At(n))
+            l.I2 = f->I2;
+    }
+    return l;
+}
+
+TDemandeLue DemandeAppareilLue(const TDtaCons& dta, const TRecCir& r)
+{
+    TDemandesLues& d = DemandesLues();
+    if (d.Ouverts == 0)
+        return DemandeAppareil(dta, r);
+    const std::uint8_t kind = r.DataSais.ProtBase;
+    const double calibre = r.DataForc.ProtCalibre;
+    const float incc = r.DataForc.INCC;
+    const std::int16_t tempo = r.CtrlX1.Tempo;
+    for (const TDemandeLue& l : d.Lues)
+        if (l.Dta == &dta && l.Kind == kind && l.Calibre == calibre && l.Incc == incc && l.Tempo == tempo &&
+            l.Fichier == r.CtrlX1.FicConst.text() && l.Ref == r.DataForc.RefInterne.text() && l.MemesFichiers(dta))
+            return l;
+    TDemandeLue& l = d.Lues[size_t(d.Suivante)];
+    d.Suivante = (d.Suivante + 1) % int(d.Lues.size());
+    l = DemandeAppareil(dta, r);
+    return l;
+}
+
 // The time (s) given for a gG fuse below its conventional fusing current.
 constexpr double kFusibleSansFusion = 10000;
 
@@ -143,18 +233,12 @@ double TempsHorsCatalogue(int tempoMs)
 double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 {
     const TCurveFiles files = CurveFilesOf(doc);
-    TCurveRequest request;
-    double rating = 0;
-    if (files.Dta && files.Courbes && TrippingCurveRequest(r, *files.Dta, request, rating)) {
+    const TDemandeLue demande = files.Dta && files.Courbes ? DemandeAppareilLue(*files.Dta, r) : TDemandeLue{};
+    if (demande.Ok) {
         // A gG fuse does not melt below its conventional fusing current.
-        const int kind = r.DataSais.ProtBase;
-        if (kind == 7 || kind == 9) {
-            TFuseState state;
-            const int n = IndexFusibleParCalibre(*files.Dta, state, {}, 7, QString(), false, rating);
-            if (const TTypgG* f = files.Dta->Fus.At(n); f && f->I2 > current)
-                return kFusibleSansFusion;
-        }
-        const TCourbesLues& lues = CourbesProtection(files, request, rating, r);
+        if (demande.I2 > current)
+            return kFusibleSansFusion;
+        const TCourbesLues& lues = CourbesProtection(files, demande.Demande, demande.Rating, r);
         if (!lues.Abaque.Vide)
             return lues.Abaque.Chart.GetATFonc(current / 1000);
     }
@@ -186,6 +270,19 @@ double TempsAmont(const TCAmont& amont, double current)
 }
 
 } // namespace
+
+TTempsCoupureScope::TTempsCoupureScope()
+{
+    ++DemandesLues().Ouverts;
+    FOuvert = true;
+}
+
+TTempsCoupureScope::~TTempsCoupureScope()
+{
+    TDemandesLues& d = DemandesLues();
+    if (FOuvert && --d.Ouverts == 0)
+        d.Lues.fill(TDemandeLue{});
+}
 
 bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
                         double& seconds)

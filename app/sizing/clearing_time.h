@@ -22,6 +22,22 @@ enum : int { kTempsProtCircuit = 0, kTempsDefautTerre = 3 };
 bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,
                         double& seconds);
 
+// While one is alive on a thread, the clearing times read there keep what
+// they find of each protection's tripping curve in its file (the curve
+// number, the fuse of a rating), so a check that reads many times of one
+// circuit looks the device up once. Open one only around work that changes
+// neither the device files nor the circuits' devices.
+class TTempsCoupureScope {
+public:
+    TTempsCoupureScope();
+    ~TTempsCoupureScope();
+    TTempsCoupureScope(const TTempsCoupureScope&) = delete;
+    TTempsCoupureScope& operator=(const TTempsCoupureScope&) = delete;
+
+private:
+    bool FOuvert = false;
+};
+
 // Loads the curves of the circuit's protection into the calculation record:
 // the tripping band (DonCrbeTCMax, DonCrbeTCMin) and, for a breaker, its
 // let-through energy and peak curves (DonCrbeI2t, DonCrbeIp); a curve the

@@ -13,6 +13,7 @@
 #include "catalogues/cable_results.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
+#include "protection/reduced_neutral.h"
 #include "records/rec_cir.h"
 #include "sizing/bare_copper_earth.h"
 #include "sizing/calc_errors.h"
@@ -228,6 +229,14 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
     }
     TTypDIS dis{};
     ChargeEnregistrementAppareil(doc, rec, dis);
+    // A protection taken from an upstream device: the poles follow from that device's kind.
+    if (kind == 15 && amont && amont->FData.ProtA != 15) {
+        const TPoleList liste = CalculINSurch(rec, 15, true, EntreePoles(doc), TReducedNeutralRules{});
+        poles = TChampPoles{};
+        for (int i = 0; i < 8; ++i)
+            poles.set(i + 1, liste[size_t(i)]);
+        rec.CtrlX1.ProtNeutre = liste[0];
+    }
     try {
         if (can.IsSecMinRequises)
             choixSections = false;

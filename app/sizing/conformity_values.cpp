@@ -209,6 +209,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     TCirConformite& conf = rec.CirConformite;
     const bool longueur = rec.DataSais.Longueur > 0.1;
     const QString rep = rec.DataSais.RepCir.text();
+    const TTempsCoupureScope tempsLus; // the device's curve is looked up once for its many times
     VerifVariateur(doc, rec);
 
     // Let-through energy applies.

@@ -89,6 +89,7 @@ void Etude(TProjectDocument& doc, TRecCir& rec)
             } else if (s - k >= 0) {
                 forceSeul = true;
                 const QString nom = s - k < noms.size() ? noms[s - k] : QString();
+                pj.CodeCableOptimise.setText(nom); // named even when only the forced section is studied
                 if (double(f.SPH) > Reel(reels, s - k) &&
                     nom.compare(pj.SectionNormaliseBaseEnNonCableForcer.text(), Qt::CaseInsensitive) == 0) {
                     forceSeul = false;

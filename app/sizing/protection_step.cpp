@@ -5,10 +5,12 @@
 #include "catalogues/cable_results.h"
 #include "calculation/c_amont.h"
 #include "calculation/upstream_services.h"
-#include "upstream/upstream_short_circuit.h"
 #include "catalogues/puis_std.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "catalogues/dta_cons.h"
+#include "protection/choice_context.h"
+#include "protection/device_files.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/pole_arrangements.h"
 #include "protection/protection_choice.h"
@@ -19,10 +21,12 @@
 #include "records/rec_cir.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
+#include "records/switch_record.h"
 #include "upstream/upstream_short_circuit.h"
 #include "sizing/protection_checks.h"
 
 #include <algorithm>
+#include <set>
 
 namespace fer {
 
@@ -104,7 +108,137 @@ void ColonnesPdC(TProjectDocument& doc, TRecCir& rec)
     rec.CirConformite.UColPdC1TN = tn.U1TN;
 }
 
+// The chosen breaker as the circuit uses it (all zero for a kind that is no
+// breaker, or a reference the file does not hold).
+TDonDisjCir DonneesDisjoncteur(TProjectDocument& doc, const TRecCir& rec)
+{
+    const int base = rec.DataSais.ProtBase;
+    if (!IsBreakerFileKind(base))
+        return {};
+    const TChoiceContext ctx(doc);
+    const TCAmont* amont = doc.Amont();
+    return ctx.Breaker(rec.CtrlX1.FicConst.text().trimmed(), 0, base, rec.CirConformite.ColPdCNominal,
+                       rec.CirConformite.ColPdCIT, rec.CirConformite.ColPdC1TN,
+                       amont ? amont->FOptionsDistr : TTabOptions{}, rec.DataSais.CabContenu,
+                       rec.DataForc.RefInterne.text(), false);
+}
+
+bool DisjLu(const TDonDisjCir& d) { return d.Calibre > 0 || !d.RefInterne.text().trimmed().isEmpty(); }
+
+// The arrangements of the allowed list that the chosen breaker offers; empty
+// when it offers none of them.
+std::set<uint8_t> PolesDuDisjoncteur(const TProjectDocument& doc, const TRecCir& rec, const TPoleList& liste,
+                                     const TDonDisjCir& d)
+{
+    TPolesCandidat c;
+    for (int i = 0; i < 8; ++i)
+        c.Poles[size_t(i)] = d.Poles.at(i + 1) != 0;
+    c.AptCoup1P = d.AptCoup1P;
+    c.Icu2P2DSqrt3 = d.Icu2P2DSqrt3;
+    c.CaliBlocCoupure = d.CaliBlocCoupure;
+    c.Calibre = d.Calibre;
+    const TOptCalcProt& opt = doc.FOptCalc.OptCalcProt;
+    const uint8_t pn = rec.CtrlX1.ProtNeutre;
+    TPolesVerif v;
+    v.KeepTwoPoleUnits = opt.AvecCoord || opt.FiliationFus || !rec.IsVerifIcu;
+    v.Contents = uint8_t(rec.DataSais.CabContenu);
+    v.Ik = rec.DataHors.IfMax;
+    v.HarmonicTest = rec.DataSais.TypeHarmoniq >= 3 && (pn == 4 || pn == 5 || pn == 12);
+    v.NeutralFactor = double(rec.DataResult.IBC) * double(rec.DataHors.KSurC) - 0.01;
+    v.KHarmo = doc.FRecCan.KHarmo;
+    std::set<uint8_t> codes;
+    const int r = VerifPolesDisjCandidat(pn, liste, v, c, codes);
+    if (r != 1 && r != 2)
+        codes.clear();
+    return codes;
+}
+
+// The making capacity (kA) under the phase-to-neutral voltage of a switch for
+// a voltage column; 0 when not given.
+double IcmSousUo(const TTypInter& s, int colonne)
+{
+    const int i = colonne <= 2 ? 1 : colonne - 1;
+    if (i < 1 || i > 8)
+        return 0;
+    const double v = s.Icm.at(i);
+    return v > 253 ? 0 : v;
+}
+
+// The switch of the circuit in the loaded switch file: the one the choice
+// took, else the one of the circuit's reference.
+const TTypInter* InterDuCircuit(const TProjectDocument& doc, const TRecCir& rec)
+{
+    const TDtaCons* dta = doc.FRecCan.DtaCons.get();
+    if (!dta)
+        return nullptr;
+    const int n = rec.DataSais.ModeCir == 3 ? doc.FRecFer.GNoInBaseInterS : doc.FRecFer.GNoInBaseInterN;
+    const QString ref = rec.DataForc.RefInterne.text().trimmed();
+    if (const TTypInter* s = dta->Int.At(n); s && s->RefInterne.text().trimmed().compare(ref, Qt::CaseInsensitive) == 0)
+        return s;
+    for (int i = 1; i <= dta->Int.nb; ++i)
+        if (const TTypInter* s = dta->Int.At(i); s && !ref.isEmpty() &&
+                                                 s->RefInterne.text().trimmed().compare(ref, Qt::CaseInsensitive) == 0)
+            return s;
+    return nullptr;
+}
+
+// The largest single-phase peak current (kA) upstream of the circuit.
+double IpMonoAmont(const TProjectDocument& doc, const TRecCir& rec)
+{
+    const TTRec& up = doc.FRecFer.Amont;
+    TICrete c{};
+    bool normal = true;
+    if (up.recordType() == 27) {
+        c = up.Kan.ICrete;
+    } else if (up.recordType() == 26 || up.recordType() == 28) {
+        c = up.Tab.ICrete;
+        normal = rec.DataSais.ModeCir == 1 || rec.DataSais.ModeCir == 2;
+    } else {
+        return 0;
+    }
+    const float mono = normal ? c.IpMonoN : c.IpMonoS, pe = normal ? c.IpPEN : c.IpPES;
+    return std::max(mono, pe) / 1000.0;
+}
+
 } // namespace
+
+void ConseilIkMonoTri(TProjectDocument& doc, const TRecCir& rec, double ik1, const TDonDisjCir& disj)
+{
+    const TRecCan& can = doc.FRecCan;
+    if (can.ProtXRefInterne.trimmed().isEmpty())
+        return;
+    const uint8_t c = uint8_t(rec.DataSais.CabContenu);
+    if (!((c >= 1 && c <= 4) || c == 7) || !(rec.DataResult.ICCMaxAm > 0) ||
+        !(ik1 > double(rec.DataResult.ICCMaxAm) * 1000.0))
+        return;
+    const TOptCalcProt& opt = doc.FOptCalc.OptCalcProt;
+    const QString rep = rec.DataSais.RepCir.text();
+    const int base = rec.DataSais.ProtBase;
+    if (DisjKind(base)) {
+        if (disj.PdcNomUo < ik1 / 1000.0)
+            doc.Warning(rep,
+                        QStringLiteral("Ik Mono est > à Ik Tri.\rVérifiez dans la fiche de la protection que Icu sous "
+                                       "Uo est ≥ à Ik Mono%1\rSi cette condition n'est pas remplie, sélectionnez un "
+                                       "autre disjoncteur dans la liste.")
+                            .arg(opt.AvecCoord ? QStringLiteral(", ou qu'il y a coordination dans les tables fabricant.")
+                                               : QStringLiteral(".")),
+                        0, mtWarning);
+        return;
+    }
+    if (base != 11 || !opt.VerifPdFInter)
+        return;
+    const TTypInter* s = InterDuCircuit(doc, rec);
+    if (!s)
+        return;
+    if (IpMonoAmont(doc, rec) > IcmSousUo(*s, rec.CirConformite.ColPdCNominal))
+        doc.Warning(rep,
+                    QStringLiteral("Ip Mono est > à Ip Tri.\rVérifiez dans la fiche de l'inter que Icm sous Uo est ≥ "
+                                   "à Ip Mono%1\rSi cette condition n'est pas remplie, sélectionnez un autre inter "
+                                   "dans la liste.")
+                        .arg(opt.FiliationFus ? QStringLiteral(", ou qu'il y a coordination dans les tables fabricant.")
+                                              : QStringLiteral(".")),
+                    0, mtWarning);
+}
 
 bool InitCourantEtPolesCir(TProjectDocument& doc, TRecCir& rec, uint8_t mode)
 {
@@ -159,6 +293,8 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         return false;
     }
     codes.reset();
+    TDonDisjCir disj{};              // the chosen breaker's data
+    std::set<uint8_t> poleCodes;     // the arrangements the chosen device allows
     const bool forceEntree = rec.DataForc.ProtecForce;
     const bool aLaMain = rec.CtrlX1.ModeChoixProtec == 3;
     if (!forceEntree && !aLaMain) {
@@ -181,11 +317,16 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
     }
 
     ColonnesPdC(doc, rec);
-    // The upstream fault currents the choice checks the device against.
+    // The upstream fault currents the device must break; none behind a drive.
+    float ik1Amont = 0; // A
     const bool parVariateur = amont && amont->FData.IsAlimVariatA;
     if ((rec.StyleSpec < 2 || (rec.StyleSpec == 2 && rec.CirVariateur)) && !parVariateur) {
-        GetDonProtAmont(doc, rec, 0);
-        InitDonAmontCir(doc, rec);
+        const TDonProtAmont don = GetDonProtAmont(doc, rec, 0);
+        ik1Amont = don.Ik1;
+        const uint8_t c = uint8_t(rec.DataSais.CabContenu);
+        if (!(c == 5 || c == 6 || c == 10 || c == 11))
+            rec.DataResult.ICCMaxAm = don.IkMax;
+        InitDonAmontCirImpl(doc, rec);
     } else if (parVariateur) {
         rec.DataResult.ICCMaxAm = 0;
         rec.IpAmont = 0;
@@ -193,21 +334,6 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         can.IfMaxAmont = 0;
     }
     CopieResultatsCable(doc, rec);
-
-    // The upstream fault currents the device must break.
-    const bool variateurAmont = amont && amont->FData.IsAlimVariatA;
-    if ((rec.StyleSpec < 2 || (rec.StyleSpec == 2 && rec.CirVariateur)) && !variateurAmont) {
-        const TDonProtAmont don = GetDonProtAmont(doc, rec, 0);
-        const uint8_t c = uint8_t(rec.DataSais.CabContenu);
-        if (!(c == 5 || c == 6 || c == 10 || c == 11))
-            rec.DataResult.ICCMaxAm = don.IkMax;
-        InitDonAmontCirImpl(doc, rec);
-    } else {
-        rec.DataResult.ICCMaxAm = 0;
-        rec.IpAmont = 0;
-        rec.CirConformite.IpLimAmont = 0;
-        can.IfMaxAmont = 0;
-    }
 
     // The pole arrangements the circuit allows.
     const TPoleList liste = CalculINSurch(rec, base, true, EntreePoles(doc), TReducedNeutralRules{});
@@ -262,9 +388,25 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
         rec.DataForc.RefInterne.setText(can.ProtXRefInterne.left(25));
         if (tol > 0)
             can.TolCCDisj = tol;
+        disj = DonneesDisjoncteur(doc, rec);
+        can.DataProtAmTabN.NoAssoAm = can.DataProtAmTabS.NoAssoAm = disj.NoCDI;
+        if (base == 15) {
+            // No device of its own: the upstream breaker's tolerances and poles.
+            if (amont) {
+                const int kindA = amont->FData.ProtCCA;
+                can.TolCCDisj = GetCoefTolMag(can.DefVar, amont->FDataDisjA.Tolerance_CC, kindA);
+                can.TolIDisj = GetCoefTolMag(can.DefVar, amont->FDataDisjA.TolInst, kindA);
+                poleCodes = {amont->FData.PolProtA};
+            }
+        } else if (!aLaMain && DisjLu(disj)) {
+            can.TolCCDisj = GetCoefTolMagEx(can.DefVar, disj.Tolerance_CC, disj.Technologie);
+            can.TolIDisj = GetCoefTolMagEx(can.DefVar, disj.TolInst, disj.Technologie);
+            poleCodes = PolesDuDisjoncteur(doc, rec, liste, disj);
+        }
     }
-    // The switch of a switch circuit: chosen, or the one given kept.
-    if (base == 11) {
+    // The switch of a switch or fuse-switch circuit: chosen, or the one given kept.
+    const bool fusibleInter = base == 7 || base == 16 || (base >= 18 && base <= 20);
+    if (base == 11 || fusibleInter) {
         const uint8_t choix = rec.CtrlX1.ModeChoixProtec;
         if (choix != 2 && choix != 3) {
             TSwitchChoiceArgs sw;
@@ -275,15 +417,21 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
             if (amont)
                 sw.Options = amont->FOptionsDistr;
             sw.Poles = poles;
+            sw.Courant = double(rec.DataResult.IBC) * double(rec.DataHors.KSurC) - 0.00001;
             TRecTab sansTableau{};
             QString refInter = can.ProtXRefInterne;
+            // A fuse-switch's fuses are chosen with its switch: the switch
+            // becomes the circuit's device, its fuse rating the short-circuit
+            // setting (INCC), which the fuse's curves are read at.
             if (ChoixInterrupteur(doc, rec, sansTableau, sw, refInter))
                 SauveProtCir(doc, rec);
         }
+        poleCodes = {rec.CtrlX1.ProtNeutre};
         rec.ConfHarmoV5.CalBlocCoupure = float(rec.DataForc.ProtCalibre);
     }
     TErreursSignalees deja;
     bool ok = VerifIntensiteProtection(doc, rec, true, deja);
+    ConseilIkMonoTri(doc, rec, ik1Amont, disj);
     {
         const bool forceChoix = !forceEntree && rec.DataForc.ProtecForce;
         const bool exception = forceChoix && rec.ConfHarmoV5.DDRSepare && !doc.FOptCalc.OptCalcProt.AutomatProt;
@@ -294,9 +442,20 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
     }
     rec.CirConformite.IpLimAmont = float(CorrigeCourantRecepteur(doc, can.ProtFictiveCir, can.DonCrbeIp, false,
                                                                  rec.DataResult.ICCMaxAm, rec.IpAmont));
-    for (int i = 1; i <= 8; ++i)
-        if (const uint8_t c = poles.at(i); c != 0 && (aLaMain || c == rec.CtrlX1.ProtNeutre))
-            codes.set(c);
+    // The arrangements left to the conductor sizing: every one of the list for
+    // a device chosen by hand, else those the device allows (its own when
+    // nothing told them).
+    if (aLaMain) {
+        for (int i = 1; i <= 8; ++i)
+            if (const uint8_t c = poles.at(i); c != 0)
+                codes.set(c);
+    } else if (!poleCodes.empty()) {
+        for (const uint8_t c : poleCodes)
+            if (c != 0)
+                codes.set(c);
+    }
+    if (!aLaMain && codes.none() && rec.CtrlX1.ProtNeutre != 0)
+        codes.set(rec.CtrlX1.ProtNeutre);
     ok = ok && (can.IErrDon == 0 || can.IErrDon == 50);
     rec.ConfHarmoV5.CalBlocCoupure =
         float(GetCourantTolere(doc, rec.CtrlX1.ModeChoixProtec, uint8_t(can.ProtFictiveCir), rec.CtrlX1.ProtNeutre,
@@ -310,6 +469,12 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
     if (can.TolCCDisj != 1 && (!(can.TolCCDisj > 0) || aLaMain))
         can.TolCCDisj = GetKImag(can.DefVar, can.ProtFictiveCir);
     VerifDDRPriseCourant(doc, rec);
+    if (!aLaMain && DisjLu(disj)) {
+        const TContenu c = rec.DataSais.CabContenu;
+        const bool mono = c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
+        rec.CtrlX1.Icn = (amont && amont->FSchemaA == 3 && mono && rec.CtrlX1.ProtNeutre == 2) ? float(disj.Icu2P2DSqrt3)
+                                                                                                : disj.Icn;
+    }
     VerifPdCMonoTN(doc, rec);
     return ok;
 }

@@ -36,6 +36,11 @@ void VerifDDRPriseCourant(TProjectDocument& doc, const TRecCir& rec);
 // The advice to check the association of an upstream breaker or fuse with the
 // circuit's switch or breaker when the circuit relies on cascading.
 void ConseilCoordination(TProjectDocument& doc, const TRecCir& rec);
+// A three-phase circuit whose upstream single-phase fault current `ik1` (A)
+// exceeds its three-phase one: the advice to check the breaker's breaking
+// capacity under the phase-to-neutral voltage (`disj`, the chosen breaker),
+// or a switch's making capacity against the upstream single-phase peak.
+void ConseilIkMonoTri(TProjectDocument& doc, const TRecCir& rec, double ik1, const TDonDisjCir& disj);
 // A single-pole breaker chosen by hand on a single-phase TN circuit of 240 V
 // at most must break the upstream earth-fault current, alone or by
 // association; false with error 51 when it does not.

@@ -84,12 +84,15 @@ bool TablesSelectiviteUtilisables(TProjectDocument& doc)
 
 void ChargeTablesSelectivite(TProjectDocument& doc, const TRecCir& rec, const TCAmont& amont)
 {
-    TCoordinationLists& l = CoordLists(doc.FRecCan);
-    l.ListSelec.Clear();
-    l.FListSubSelec.Clear();
+    // The loader sets both lists for any device file (a table of the same name
+    // stays in memory); without a file of either device they are forgotten.
     const QString fic = rec.CtrlX1.FicConst.text().trimmed();
-    if (fic.isEmpty() || amont.FData.FicProtA.trimmed().isEmpty())
+    if (fic.isEmpty() || amont.FData.FicProtA.trimmed().isEmpty()) {
+        TCoordinationLists& l = CoordLists(doc.FRecCan);
+        l.ListSelec.Clear();
+        l.FListSubSelec.Clear();
         return;
+    }
     int u = amont.FData.UnCir;
     if (u <= 0)
         u = amont.FData.UnRefA;

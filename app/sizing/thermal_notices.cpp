@@ -10,7 +10,6 @@
 #include "sizing/thermal_stress.h"
 #include "upstream/upstream_short_circuit.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace fer {
@@ -30,7 +29,13 @@ bool NormeGuide(int code) { return code == 118 || code == 122 || code == 123; }
 // The criterion code "#n" stands in the criteria text (not as the start of a longer number).
 bool AvecCritere(const QString& critere, int n)
 {
-    return critere.contains(QRegularExpression(QStringLiteral("#%1(?!\\d)").arg(n)));
+    const QString code = QStringLiteral("#%1").arg(n);
+    for (qsizetype at = critere.indexOf(code); at >= 0; at = critere.indexOf(code, at + 1)) {
+        const qsizetype next = at + code.size();
+        if (next >= critere.size() || critere[next] < QLatin1Char('0') || critere[next] > QLatin1Char('9'))
+            return true;
+    }
+    return false;
 }
 
 bool CourbeNommee(const TDataCourbe& c) { return c.Num != 0 || !c.Nom.text().trimmed().isEmpty(); }

@@ -140,6 +140,18 @@ void ResultatsKanCir(TProjectDocument& doc, TRecCir& rec, int kanIndex, bool wit
             }
         }
     }
+    // An earth fault cleared by the circuit's residual-current device: the
+    // bars' protective conductor over the time the device takes (at least its
+    // delay); a time that cannot be read, or beyond 5 s, fails.
+    const uint8_t uc = rec.DataSais.ProtUC;
+    const double wPe = barres[2].withstand, iPe = rec.DataHors.IfMax;
+    bool peDiff = false;
+    if (calcule && uc >= 2 && uc <= 5 && wPe > 0 && iPe > 0) {
+        double t = 0;
+        const bool connu = GetTempsCoupureArc(doc, rec, kTempsDefautTerre, false, iPe, t) && t <= 5;
+        peDiff = !connu || iPe * iPe * t > wPe;
+    }
+    kc.Io2toPE_I2mxTdif = peDiff;
     kc.Io2toPH = ph, kc.Io2toNE = ne, kc.Io2toPE = pe;
     kc.Io2toPH_I2mxTpm = phMax, kc.Io2toNE_I2mxTpm = neMax, kc.Io2toPE_I2mxTpm = peMax;
     kc.Io2toPH_I2Lim = phLim, kc.Io2toNE_I2Lim = neLim, kc.Io2toPE_I2Lim = peLim;

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QObject;
+class QWidget;
 #include <bitset>
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,24 @@ public:
     void GetTableauAval(TRecTab& tab);
     // Reads the main board and its UPS into the copies; false when the board could not be read.
     bool ChargeTabAval();
+
+    // ---- editing in the supply dialog (source_editing.cpp)
+    // The working copies of the main board and its UPS prepared for the
+    // dialog; a new supply's board named `nomTableau` (may be empty).
+    void InitialiseRecSource(const QString& nomTableau);
+    // The dialog closes: the main board checked against the other supply.
+    void CloseQuery();
+    // The accepted dialog: the calculation offered, the main board aligned
+    // on the supply and written (its earthing and voltage put back when the
+    // check failed).
+    void CloseEdit(uint8_t oldSchema, int16_t oldUTransfo, QWidget* parent, uint8_t oldContenu);
+    // The accepted supply written into the project with what follows from it.
+    void EcrireSource();
+    // Opens the supply dialog; true when the user accepted it.
+    bool Show(bool newSource);
+    // After the backup supply's dialog: board entries without a name, or on
+    // the slot of the next entry, leave the list.
+    void NettoieListeTableaux();
 
     // ---- calculation of the supply alone (source_calculation.cpp)
     // Loads its main board and that board's UPS into FTabAval and FAsiAval.

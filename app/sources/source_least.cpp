@@ -9,7 +9,7 @@
 
 namespace fer {
 
-void InitialiseRecSource(TRecSource& rec, const QString& nameNorme)
+void SourceMinimale(TRecSource& rec, const QString& nameNorme)
 {
     rec = TRecSource{};
     rec.Repere.setText(QStringLiteral("SOURCE"));
@@ -23,7 +23,7 @@ void InitialiseRecSource(TRecSource& rec, const QString& nameNorme)
 bool ShowSourceLeast(TProjectDocument& child, TSource& source)
 {
     if (source.FData.Repere.isEmpty())
-        InitialiseRecSource(source.FData, QStringLiteral("C1510002"));
+        SourceMinimale(source.FData, QStringLiteral("C1510002"));
     if (child.Tableaux().Count() > 0)
         return true;
     TRecTab board{};

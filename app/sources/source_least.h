@@ -1,6 +1,7 @@
 #pragma once
-// What a new project needs of a supply until the supply dialog exists: the
-// defaults of a new supply record, and the main board it feeds.
+// What a new project needs of its supply when no dialog can be shown (no
+// display, the batch mode, a project without window): the least defaults of
+// a supply record, and the main board it feeds.
 #include "records/rec_source.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ class TProjectDocument;
 class TSource;
 
 // A normal supply of the given standard: "SOURCE", AC, 50 Hz, 400 V.
-void InitialiseRecSource(TRecSource& rec, const QString& nameNorme);
+void SourceMinimale(TRecSource& rec, const QString& nameNorme);
 // Accepts the supply's defaults and adds its main board "TGBT" when the
 // project has no board; true when the board exists afterwards.
 bool ShowSourceLeast(TProjectDocument& child, TSource& source);

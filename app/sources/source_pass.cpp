@@ -241,10 +241,12 @@ int32_t TSource::CalculSource()
         KTGX = 1;
     const uint8_t nat = FData.NatSource;
     const int code = can.DefVar.CODE_NORME;
+    const int32_t preparation = InitDonneesDivers();
+    // The link as the preparation leaves it (none for an upstream board or a battery).
     const TLiaison liaison = FData.LiaisonTrTGBT;
     const bool cable = liaison == TLiaison::tlCable || liaison == TLiaison::tlCableMulti;
     const bool avecLiaison = cable || liaison == TLiaison::tlCEP;
-    if (InitDonneesDivers() != 0) {
+    if (preparation != 0) {
         EraseComposantes();
         FData.SthCalc = 0;
         if (!FData.ImpedGforce)

@@ -238,6 +238,9 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
             box->setCurrentIndex(i);
         else if (box->isEditable())
             box->setEditText(text);
+        // A key that opens the editor replaces the text, as in an edit cell.
+        if (box->isEditable() && box->lineEdit())
+            box->lineEdit()->selectAll();
         else
             // A cell whose text is none of the items shows no item: leaving the
             // editor untouched must not write the first item into the cell.
@@ -311,6 +314,13 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
             [this](const QModelIndex& i) { sendCellMessage(SpreadMessage::Click, i); });
     connect(this, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { sendCellMessage(SpreadMessage::DblClk, i); });
+    // A right click on the column headers is a right click on row 0 (the header row).
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const int section = horizontalHeader()->logicalIndexAt(pos);
+        SS_RightClickPacket p{section >= 0 ? section + 1 : -1, 0, int16_t(pos.x()), int16_t(pos.y()), 1};
+        m_sheet->notify(SpreadMessage::RightClick, reinterpret_cast<intptr_t>(&p));
+    });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (m_syncing)
             return;
@@ -387,7 +397,7 @@ void SpreadView::applyOperationMode()
     default:
         setSelectionBehavior(SelectItems);
         setSelectionMode(m_sheet->settings.selBlockOptions ? ExtendedSelection : SingleSelection);
-        setEditTriggers(AllEditTriggers);
+        setEditTriggers(m_hasOwnerTriggers ? m_ownerTriggers : AllEditTriggers);
         break;
     }
 }

@@ -76,6 +76,14 @@ public:
     bool editing() const { return state() == EditingState; }
     // The open cell editor, null when none.
     QWidget* openEditor() const;
+    // What opens a cell's editor in the editable operation mode, instead of
+    // every trigger (an owner that opens editors itself on a second click).
+    void setOwnerEditTriggers(EditTriggers triggers)
+    {
+        m_ownerTriggers = triggers;
+        m_hasOwnerTriggers = true;
+        applyOperationMode();
+    }
     // A child of the viewport that the owner draws over the cells (it lets the mouse through).
     static bool isOverlay(const QWidget* w);
     // The block that clipboard commands work on: the selection, else the active cell.
@@ -113,6 +121,8 @@ private:
     TSS_CellCoord m_current{0, 0};
     QTableView* m_frozen = nullptr; // frozen columns, drawn over the left of the grid
     SpreadTabStrip* m_tabs = nullptr;
+    EditTriggers m_ownerTriggers = NoEditTriggers;
+    bool m_hasOwnerTriggers = false;
 
     void scheduleRefresh(bool layout);
     void applyLayout();

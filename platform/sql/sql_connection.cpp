@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace platform {
@@ -192,6 +193,8 @@ void SqlConnection::open(bool checkIntegrity)
         throw ESqlError(QStringLiteral("%1 (%2)").arg(text, m_fileName), rc & 0xff, rc);
     }
     m_db = db;
+    static std::atomic<quint64> openings{0};
+    m_opening = ++openings;
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, m_busyTimeout);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -233,6 +236,18 @@ void SqlConnection::close()
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_opening = 0;
+}
+
+SqlContentStamp SqlConnection::contentStamp() const
+{
+    SqlContentStamp stamp;
+    if (!m_db)
+        return stamp;
+    stamp.opening = m_opening;
+    stamp.changes = sqlite3_total_changes64(m_db);
+    stamp.file = fileStamp(m_fileName);
+    return stamp;
 }
 
 void SqlConnection::beginTransaction()

@@ -14,6 +14,7 @@
 // brackets. Values always go in as bound values ("?" in the SQL text, one entry
 // of Values each); names of tables and columns come from the program's code and
 // are quoted with QuoteIdentifier.
+#include "platform/files/file_stamp.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/sql_recordset.h"
 
@@ -40,6 +41,20 @@ enum class TConnectMode {
     cmShareDenyWrite,
     cmShareExclusive,
     cmShareDenyNone
+};
+
+// What tells whether a database may have changed between two moments: the
+// opening of the connection, the rows it changed itself (committed or not)
+// and the file on the disk, which every commit writes (this connection's or
+// another's: the journal is a rollback journal). Equal stamps mean the same
+// content, so that the results of queries can be kept while the stamp holds.
+struct SqlContentStamp {
+    quint64 opening = 0; // 0: closed
+    qint64 changes = 0;
+    FileStamp file;
+    bool operator==(const SqlContentStamp&) const = default;
+    // The content read under `earlier` is still the content now.
+    bool holds(const SqlContentStamp& earlier) const { return *this == earlier && opening != 0 && file.settled; }
 };
 
 class SqlConnection {
@@ -92,6 +107,8 @@ public:
     // Runs one query and returns all its rows.
     SqlRecordset select(const QString& sql, const QVariantList& values = {});
     qint64 lastInsertRowId() const;
+    // The content stamp of the main database (all zero when closed).
+    SqlContentStamp contentStamp() const;
 
     // User tables of the main database (SQLite's own excluded), in name order;
     // tableExists ignores letter case.
@@ -122,6 +139,7 @@ private:
     sqlite3_stmt* prepared(const QString& sql);
 
     sqlite3* m_db = nullptr;
+    quint64 m_opening = 0; // which opening, over all connections of the process
     QString m_fileName;
     TConnectMode m_mode = TConnectMode::cmReadWrite;
     int m_busyTimeout = 3000;

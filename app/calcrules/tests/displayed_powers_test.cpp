@@ -101,6 +101,29 @@ TEST_F(DisplayedPowers, TheWholeProjectAgainAfterAChangeOfUnit)
     EXPECT_NEAR(TBilanPuissance(t.BilanPuissancePN).PAutorise, 100 * 400 * 0.8 * std::sqrt(3.0) / 1000, 0.01);
 }
 
+TEST_F(DisplayedPowers, NewOptionsWithAnotherUnitRecomputeTheShownPowers)
+{
+    Add(Loaded("TD1"));
+    window->SetDocState(tsOperational);
+    const auto autorise = [&] {
+        TRecTab t{};
+        EXPECT_TRUE(window->LitTab(1, t));
+        return double(TBilanPuissance(t.BilanPuissancePN).PAutorise);
+    };
+    TOptCalcul opt = window->FOptCalc;
+    opt.OptCalc.IsCalcDU = !opt.OptCalc.IsCalcDU; // another option, the same unit
+    window->SetOptCalc(opt);
+    EXPECT_EQ(autorise(), 0) << "nothing recomputed";
+    opt.OptBilanPuis.UniteBilan = 6; // kVA: the power factor is left out
+    window->SetOptCalc(opt);
+    EXPECT_NEAR(autorise(), 100 * 400 * std::sqrt(3.0) / 1000, 0.01);
+    // While a project is read its options come in without any recomputation.
+    window->SetDocState(tsInitialize);
+    opt.OptBilanPuis.UniteBilan = 2;
+    window->SetOptCalc(opt);
+    EXPECT_NEAR(autorise(), 100 * 400 * std::sqrt(3.0) / 1000, 0.01);
+}
+
 TEST_F(DisplayedPowers, VoltageOfTheDistributionAndUnitsUnderABattery)
 {
     Add(Loaded("TD1"));

@@ -60,6 +60,31 @@ TEST_F(Sort, TheWholeProjectSortsOnSeveralKeysStably)
     EXPECT_EQ(all, (QStringList{"C5", "C1", "C2", "C3", "C4", "C6", "C7"}));
 }
 
+TEST_F(Sort, TheWholeProjectSortsByTheProtectionsMarkToo)
+{
+    Sample();
+    // Each circuit's protection gets a mark that reverses the order of the circuits.
+    const int n = window->Circuits().Count();
+    for (int i = 1; i <= n; ++i) {
+        TRecCir rec{};
+        ASSERT_TRUE(window->LitCir(i, rec));
+        rec.ReperesApp.RepereProt.setText(QStringLiteral("Q%1").arg(n + 1 - i));
+        window->EcritCir(i, rec, false, nullptr);
+    }
+    QStringList before;
+    for (int i = 1; i <= n; ++i)
+        before.prepend(window->Circuits().GetIdx(i)->Repere.text());
+    TDataTri data;
+    data.OrdreSchema = false;
+    data.Tri.Key1Reference = scRepereProt;
+    data.Tri.Key1Order = 1;
+    TriCirs(*window, data);
+    QStringList all;
+    for (int i = 1; i <= n; ++i)
+        all << window->Circuits().GetIdx(i)->Repere.text();
+    EXPECT_EQ(all, before) << "Q1 first: the last circuit before";
+}
+
 TEST_F(Sort, ACancelledSortChangesNothing)
 {
     Sample();

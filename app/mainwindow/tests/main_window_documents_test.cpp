@@ -5,6 +5,8 @@
 #include "mainwindow/command_rules.h"
 #include "mainwindow/document_opening.h"
 #include "mainwindow/main_window.h"
+#include "sources/source.h"
+#include "sources/source_dialog.h"
 #include "sample_projects_fixture.h"
 
 #include <QAction>
@@ -336,21 +338,42 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     QCoreApplication::processEvents();
     w.UpdateMenuItems();
     for (const char* name : {"ActHelpAbout", "ActEditCut", "ActEditCopy", "ActEditSuppr", "ActEditPaste",
-                             "ActOutilBase", "ActOutilStyles", "ActSrcNormale"})
+                             "ActOutilBase", "ActOutilStyles", "ActSrcRaccordSecours"})
         EXPECT_FALSE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen"})
         EXPECT_TRUE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
     int cuts = 0;
     w.ProjectCommandHooks.insert(QStringLiteral("ActEditCut"), [&cuts](TMDIChild&) { ++cuts; });
-    w.ProjectCommandHooks.insert(QStringLiteral("ActSrcNormale"), [](TMDIChild&) {});
+    w.ProjectCommandHooks.insert(QStringLiteral("ActSrcRaccordSecours"), [](TMDIChild&) {});
     w.UpdateMenuItems();
     QAction* cut = w.Command(QStringLiteral("ActEditCut"));
     EXPECT_TRUE(cut->isEnabled());
     cut->trigger();
     EXPECT_EQ(cuts, 1);
     // A command with a rule of its own follows it once built.
-    EXPECT_EQ(w.Command(QStringLiteral("ActSrcNormale"))->isEnabled(),
-              CommandEnabled(QStringLiteral("ActSrcNormale"), w.CommandContext(w.ActiveChild())).value_or(false));
+    EXPECT_EQ(w.Command(QStringLiteral("ActSrcRaccordSecours"))->isEnabled(),
+              CommandEnabled(QStringLiteral("ActSrcRaccordSecours"), w.CommandContext(w.ActiveChild())).value_or(false));
+}
+
+// "Source normale" opens the supply dialog of the project in front, on its
+// normal supply; cancelled, the supply stays as it was.
+TEST_F(Documents, SourceNormaleOpensTheSupplyDialog)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* doc = w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false);
+    ASSERT_NE(doc, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_NE(doc->Source(true), nullptr);
+    const QString before = doc->Source(true)->FData.Repere.text();
+    QStringList seen;
+    ExecGenForm = [&seen](TGenForm& form) {
+        seen << form.Model().Record().Repere.text() + (form.Model().IsNormal() ? "|normale" : "|secours");
+        return false;
+    };
+    w.RunCommand(QStringLiteral("ActSrcNormale"), nullptr);
+    ExecGenForm = nullptr;
+    EXPECT_EQ(seen, QStringList{before + "|normale"});
+    EXPECT_EQ(doc->Source(true)->FData.Repere.text(), before);
 }
 
 // The shipped sample is as the program saves it: opened and closed untouched,

@@ -20,6 +20,8 @@
 #include "records/tt_rec.h"
 #include "sample_projects_fixture.h"
 
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -251,6 +253,11 @@ TEST_F(QuickEntryCommands, TheSheetsLockCommandsFollowItsSelectionAndItsMenuOffe
     ASSERT_TRUE(lighting);
     sheet->SpreadCircuits->DeSelectBlock();
     sheet->SpreadCircuits->SetActiveCell({1, 1});
+    // Were Ctrl or Shift taken as held (a key state an earlier test left), the
+    // count asked is one.
+    platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) {
+        return platform::DialogAnswer{mrOk, std::nullopt, QStringLiteral("1")};
+    });
     lighting->trigger();
     TRecCir first{};
     sheet->Rows().ReadRow(1, first);
@@ -322,7 +329,22 @@ TEST_F(QuickEntryCommands, CircuitsOfAnotherProjectDroppedWithCtrlGoInAtTheActiv
     const int entry = to->Rows().Count() + 1;
     g.SetActiveCell({1, entry});
     EXPECT_FALSE(to->DropCircuits(&drag, {1, 2}));
-    EXPECT_TRUE(to->DropCircuits(&drag, {1, entry}));
+    // The events as the sheet gets them: entering without Ctrl is taken (the
+    // moves go on coming), a move without Ctrl refused, with Ctrl accepted.
+    QWidget* viewport = g.View()->viewport();
+    const QPoint over = g.View()->visualRect(g.View()->model()->index(entry - 1, 0)).center();
+    QDragEnterEvent enter(over, Qt::CopyAction, &drag, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent plain(over, Qt::CopyAction, &drag, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &plain);
+    EXPECT_FALSE(plain.isAccepted());
+    QDragMoveEvent withCtrl(over, Qt::CopyAction, &drag, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(viewport, &withCtrl);
+    EXPECT_TRUE(withCtrl.isAccepted());
+    QDropEvent drop(QPointF(over), Qt::CopyAction, &drag, Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
     const QStringList marks = CircuitsOf(*second, "TGBT");
     ASSERT_EQ(marks.size(), 7);
     EXPECT_FALSE(marks.mid(5).contains("C6"));
@@ -371,6 +393,13 @@ TEST_F(QuickEntryCommands, ATypicalBlockIsSavedFromTheSelectionAndInsertedAtTheA
     // A block that is not there inserts nothing.
     sheet->Message(platform::WM_INSERT_TYPICAL_BLOCK, 5, 0);
     EXPECT_EQ(CircuitsOf(*child, "TGBT").size(), 7);
+    // A paste asked for no copy pastes once.
+    TCirArray block;
+    ASSERT_TRUE(w.ReadTypicalBlock(1, block));
+    child->BeginUndo(QStringLiteral("Coller"));
+    EXPECT_TRUE(DoPasteCirArray(*child, block, 0, 0));
+    child->EndUndo();
+    EXPECT_EQ(CircuitsOf(*child, "TGBT").size(), 9);
 }
 
 TEST(TypicalBlockFile, ABlockIsWrittenInSlotsAndAFileOfAnotherLayoutIsLeftAlone)

@@ -17,6 +17,7 @@
 #include <QApplication>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -89,7 +90,16 @@ int main(int argc, char** argv)
     for (TRecCir& c : circuits)
         CalculConformiteCir(doc, c, 0);
     const auto t1 = Clock::now();
-    std::printf("compliance values: %d circuits in %.1f ms (goal 150 ms)\n", kCircuits, Ms(t0, t1));
+    // A digest of every circuit's record after the compliance values, to show
+    // that a change of speed moved no figure.
+    std::uint64_t digest = 1469598103934665603ull;
+    for (const TRecCir& c : circuits) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&c);
+        for (std::size_t i = 0; i < sizeof(TRecCir); ++i)
+            digest = (digest ^ bytes[i]) * 1099511628211ull;
+    }
+    std::printf("compliance values: %d circuits in %.1f ms (goal 150 ms), results digest %016llx\n", kCircuits,
+                Ms(t0, t1), static_cast<unsigned long long>(digest));
 
     // A route tree: a trunk of 50 segments, each with a branch of 99.
     TListChemins& routes = doc.Chemins();

@@ -61,9 +61,10 @@ TEST_F(AssocDialog, TheNeighboursAreOfferedAndTheCheckedOneBecomesTheBase)
     EXPECT_TRUE(twelve.PredCir->isHidden());
     EXPECT_TRUE(twelve.SuccCir->isHidden());
     EXPECT_FALSE(twelve.OrgCir->isHidden());
-    EXPECT_TRUE(twelve.ViewData->isRowHidden(2)) << "length";
-    EXPECT_TRUE(twelve.ViewData->isRowHidden(1)) << "cable reference";
-    EXPECT_FALSE(twelve.ViewData->isRowHidden(0)) << "reference";
+    EXPECT_TRUE(twelve.ViewData->isRowHidden(twelve.LineOf(TCirAssoForm::rowLongueur))) << "length";
+    EXPECT_TRUE(twelve.ViewData->isRowHidden(twelve.LineOf(TCirAssoForm::rowRepCable))) << "cable reference";
+    EXPECT_FALSE(twelve.ViewData->isRowHidden(twelve.LineOf(TCirAssoForm::rowRepCir))) << "reference";
+    EXPECT_FALSE(twelve.ViewData->isRowHidden(twelve.LineOf(TCirAssoForm::rowRepRecepteur))) << "receiver mark";
 }
 
 TEST_F(AssocDialog, ACableReferenceDerivedFromTheReferenceFollowsItAndOneTypedByHandStays)
@@ -123,6 +124,65 @@ TEST_F(AssocDialog, OkRefusesABusbarsReferenceAndAnotherAssociatedCircuitsOne)
     form.ViewDataChange(TCirAssoForm::rowRepCir, "a1");
     EXPECT_TRUE(form.FormCloseQuery());
     EXPECT_EQ(form.Data.DataSais.RepCir.text(), "a1");
+}
+
+TEST_F(AssocDialog, TheCircuitsRowsShowWithTheirLocksAndTheTerminalBlockRowsFollowTheWiring)
+{
+    TRecCir rec = a1;
+    rec.DataSais.ProtBase = 15;
+    rec.CtrlX1.ProtNeutre = 4;
+    rec.DataSais.zDesiCir.setText("Eclairage");
+    TBorniers b = rec.Bornier;
+    b.CablageBorne = true;
+    b.NumBornier.setText("X1");
+    b.BorneNum.setText("3");
+    b.NbBornesSup = 2;
+    rec.Bornier = b;
+    TCirAssoForm form(window.get(), rec, "");
+    EXPECT_EQ(form.Data.CtrlX1.ProtNeutre, 0) << "no device, no poles";
+    EXPECT_EQ(form.ViewData->item(form.LineOf(TCirAssoForm::rowRepCir), 0)->text(), "Repère Circuit");
+    EXPECT_EQ(form.ViewData->item(form.LineOf(TCirAssoForm::rowRepRecepteur), 0)->text(), "Repère récepteur");
+    EXPECT_EQ(form.ViewData->item(form.LineOf(TCirAssoForm::rowCirInterne), 0)->text(), "Circuit interne");
+    for (const int hidden : {1, 6})
+        EXPECT_TRUE(form.ViewData->isRowHidden(form.LineOf(hidden))) << hidden;
+    EXPECT_EQ(form.Cell(TCirAssoForm::rowDesignation), "Eclairage");
+    for (int row = 7; row <= 14; ++row)
+        EXPECT_TRUE(form.RowLocked(row)) << "no protection, no second device: row " << row;
+    EXPECT_FALSE(form.RowLocked(TCirAssoForm::rowBornier));
+    EXPECT_EQ(form.Cell(TCirAssoForm::rowBornier), "X1");
+    EXPECT_EQ(form.Cell(TCirAssoForm::rowBornesSup), "2");
+
+    // No wiring on a terminal block: its rows locked and emptied.
+    form.ViewDataChange(TCirAssoForm::rowCablageBornier, "0");
+    for (int row = TCirAssoForm::rowForcageBornes; row <= TCirAssoForm::rowBornesSup; ++row)
+        EXPECT_TRUE(form.RowLocked(row)) << row;
+    EXPECT_EQ(form.Cell(TCirAssoForm::rowForcageBornes), "0");
+    EXPECT_EQ(form.Cell(TCirAssoForm::rowBornier), "");
+    EXPECT_EQ(form.Cell(TCirAssoForm::rowBornesSup), "0");
+    EXPECT_TRUE(form.Data.Bornier.NumBornier.isEmpty());
+    EXPECT_TRUE(form.Data.Bornier.BorneNum.isEmpty());
+    form.ViewDataChange(TCirAssoForm::rowCablageBornier, "1");
+    EXPECT_FALSE(form.RowLocked(TCirAssoForm::rowBornier));
+
+    form.ViewDataChange(TCirAssoForm::rowDesignation, "Prises\tbureau");
+    EXPECT_EQ(form.Data.DataSais.zDesiCir.text(), "Prises bureau");
+    form.ViewDataChange(TCirAssoForm::rowNbRecept, "x");
+    EXPECT_EQ(form.Cell(TCirAssoForm::rowNbRecept), QString::number(rec.DataSais.NbRecept)) << "not a number";
+    form.ViewDataChange(TCirAssoForm::rowRepRecepteur, " M1 ");
+    EXPECT_EQ(form.Data.CtrlX2.RepRecept.text(), "M1");
+
+    // A device of its own keeps a pole arrangement already set.
+    rec.DataSais.ProtBase = 1;
+    rec.CtrlX1.ProtNeutre = 5;
+    TCirAssoForm withDevice(window.get(), rec, "");
+    EXPECT_EQ(withDevice.Data.CtrlX1.ProtNeutre, 5);
+    EXPECT_FALSE(withDevice.RowLocked(TCirAssoForm::rowCalibreProtection));
+
+    // A locked circuit: every row read-only.
+    rec.DataSais.Verrou = true;
+    TCirAssoForm locked(window.get(), rec, "");
+    EXPECT_TRUE(locked.RowLocked(TCirAssoForm::rowRepCir));
+    EXPECT_FALSE(locked.ViewData->item(locked.LineOf(TCirAssoForm::rowRepCir), 1)->flags() & Qt::ItemIsEditable);
 }
 
 } // namespace

@@ -263,13 +263,30 @@ TEST_F(QuickEntry, ABlocksBandFlagsTheValuesItsRowsDoNotShare)
     sheet->BlockDeselected();
     EXPECT_FALSE(Doc().FIsReplaceCir);
     EXPECT_EQ(w->EditingBar()->NewCircuit()->text(), "Nouveau circuit");
+    // A block the sheet deselects itself (the new circuit's count asked) gives the button back too.
+    sheet->SpreadCircuits->SetSelectBlock({1, 1}, {-1, 2});
+    sheet->BlockSelected(1, 2);
+    ASSERT_TRUE(Doc().FIsReplaceCir);
+    EXPECT_EQ(sheet->Message(platform::WM_SELECTED_ROWS, 0, 0), 2);
+    EXPECT_FALSE(Doc().FIsReplaceCir);
+    EXPECT_EQ(w->EditingBar()->NewCircuit()->text(), "Nouveau circuit");
 }
 
 TEST_F(QuickEntry, ASecondClickOnTheActiveCellWithinASecondOpensItsEditor)
 {
     Open();
     TCustomFSpread8& g = *sheet->SpreadCircuits;
+    // Neither moving to a cell nor a single click opens its editor, even once
+    // the grid has laid itself out again.
+    sheet->RefreshRows();
+    g.View()->refreshNow();
+    const auto triggers = g.View()->editTriggers();
+    EXPECT_FALSE(triggers & QAbstractItemView::CurrentChanged);
+    EXPECT_FALSE(triggers & QAbstractItemView::SelectedClicked);
+    EXPECT_FALSE(triggers & QAbstractItemView::DoubleClicked);
+    EXPECT_TRUE(triggers & QAbstractItemView::AnyKeyPressed);
     g.SetActiveCell({qcDesignation, 2});
+    EXPECT_EQ(g.View()->openEditor(), nullptr);
     EXPECT_FALSE(sheet->ClickOnCell({qcDesignation, 2})) << "a first click only arms";
     EXPECT_TRUE(sheet->SecondClickArmed());
     EXPECT_TRUE(sheet->ClickOnCell({qcDesignation, 2}));
@@ -662,6 +679,50 @@ TEST_F(QuickEntry, TheGlyphsOfARowShowItsStateAndTheEntryRowNone)
 } // namespace
 
 namespace {
+
+TEST_F(QuickEntry, TheVoltageDropLimitTakes20AndRefuses20Point1)
+{
+    Open();
+    platform::spread::SpreadView* view = sheet->SpreadCircuits->View();
+    const QModelIndex cell = view->model()->index(0, qcDUMax - 1);
+    struct Case {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"20", true}, {"20.1", false}, {"19.5", true}};
+    for (const Case& c : cases) {
+        const QString before = sheet->SpreadCircuits->GetData(qcDUMax, 1);
+        const bool ok = view->model()->setData(cell, QString::fromLatin1(c.typed), Qt::EditRole);
+        const QString after = sheet->SpreadCircuits->GetData(qcDUMax, 1);
+        EXPECT_EQ(ok, c.accepted) << c.typed;
+        if (c.accepted) {
+            EXPECT_DOUBLE_EQ(after.toDouble(), QString::fromLatin1(c.typed).toDouble()) << c.typed;
+        } else {
+            EXPECT_EQ(after, before) << c.typed << " leaves the cell as it was";
+        }
+    }
+}
+
+TEST_F(QuickEntry, AStyleTypedOverARowsStyleReplacesIt)
+{
+    Open();
+    platform::spread::SpreadView* view = sheet->SpreadCircuits->View();
+    view->setCurrentIndex(view->model()->index(0, qcStyle - 1));
+    // The first key opens the list cell's editor: it replaces the text shown.
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
+    QCoreApplication::sendEvent(view, &first);
+    QComboBox* box = OpenList(view->viewport());
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->lineEdit());
+    for (const QChar c : QStringLiteral("clairage")) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(box->lineEdit(), &k);
+    }
+    EXPECT_EQ(box->currentText(), "Eclairage");
+    view->setCurrentIndex(view->model()->index(2, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Circuit("C1").DataSais.Style.text(), "Eclairage");
+    EXPECT_EQ(Circuit("C1").DataSais.TypRecepteur, 3);
+}
 
 TEST_F(QuickEntry, AnAffectationRunsOverTheSelectionTheDistributionOrTheProject)
 {

@@ -2,9 +2,11 @@
 #include "curve_fixture.h"
 #include "protection/device_curves.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -24,6 +26,22 @@ bool WriteCurves(const QString& path, const std::vector<TDataCourbe>& curves)
     for (const TDataCourbe& c : curves)
         f.write(reinterpret_cast<const char*>(&c), sizeof c);
     return true;
+}
+
+// The file's modification time put back, as for a file written long ago.
+bool Age(const QString& path, int seconds)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) &&
+           f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+
+// The first abscissa of the curves of a device file, read into a fresh memory.
+double FirstX(const QString& folder, const QString& file)
+{
+    TCourbesEnMemoire mem;
+    TDataCourbe c;
+    return ChargeFicCourbes(mem, folder, file) > 0 && CurveAt(mem, 0, c) ? c.PtData.at(1).x : -1;
 }
 
 } // namespace
@@ -123,6 +141,43 @@ TEST(CurveFiles, LoadedOnceAndFoundByNameOrNumber)
     dis.Number = 8;
     dis.CurveKind = 0;
     EXPECT_EQ(LitProtFichier(mem, folder, dis, a, b), 0);
+}
+
+// The files read are kept for the next circuits, never past a change of the
+// file on the disk: rewritten in place (even with its old size and time put
+// back), replaced, or just written (within the file system clock's tick).
+TEST(CurveFiles, AKeptFileIsReadAgainOnceChangedOnTheDisk)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/", a = folder + "A.crb", b = folder + "B.crb";
+    ASSERT_TRUE(WriteCurves(a, {Curve({{10, 100}, {50, 0.01}})}));
+    ASSERT_TRUE(WriteCurves(b, {Curve({{30, 100}, {90, 0.01}})}));
+    ASSERT_TRUE(Age(a, 3600) && Age(b, 3600));
+    EXPECT_EQ(FirstX(folder, "A.dmi"), 10);
+    EXPECT_EQ(FirstX(folder, "B.dmi"), 30);
+    EXPECT_EQ(FirstX(folder, "A.dmi"), 10);
+    struct Case {
+        const char* change;
+        double x;
+        std::function<bool()> write;
+    } cases[] = {
+        {"rewritten in place, same size, its time put back", 11,
+         [&] { return WriteCurves(a, {Curve({{11, 100}, {50, 0.01}})}) && Age(a, 3600); }},
+        {"replaced by another file", 12,
+         [&] {
+             return WriteCurves(folder + "new.crb", {Curve({{12, 100}, {50, 0.01}})}) && Age(folder + "new.crb", 7200) &&
+                    QFile::remove(a) && QFile::rename(folder + "new.crb", a);
+         }},
+        {"just written", 13, [&] { return WriteCurves(a, {Curve({{13, 100}, {50, 0.01}})}); }},
+        {"written again within the same tick", 14, [&] { return WriteCurves(a, {Curve({{14, 100}, {50, 0.01}})}); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.write()) << c.change;
+        EXPECT_EQ(FirstX(folder, "B.dmi"), 30) << c.change;
+        EXPECT_EQ(FirstX(folder, "A.dmi"), c.x) << c.change;
+    }
+    ASSERT_TRUE(QFile::remove(a));
+    EXPECT_EQ(FirstX(folder, "A.dmi"), -1);
 }
 
 TEST(CurveFiles, VoltageClasses)

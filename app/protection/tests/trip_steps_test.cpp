@@ -2,6 +2,7 @@
 // settings by the kinds of tables, and the rebuild from the text source.
 #include "protection/trip_steps.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -97,6 +98,34 @@ TEST_F(TripSteps, TablesOfTheBreaker)
     EXPECT_EQ(t.ModeReglage, 2); // one value: linear step (mode 0 read as 1 first)
     c.GetTab(1, t);
     EXPECT_EQ(t.TabCrans.size(), 8u); // the other maker's table 1 is not read
+}
+
+// The steps file is read once for the devices after it, but a change of the
+// file (in place with its old time put back, or just written) is seen.
+TEST_F(TripSteps, AChangedStepsFileIsSeenByTheNextDevice)
+{
+    breaker.NoCranLRI = 1;
+    const auto age = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadWrite) &&
+               f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    };
+    ASSERT_TRUE(age());
+    EXPECT_EQ(Crans().GetMax(ccLRi), 1);
+    EXPECT_EQ(Crans().GetMax(ccLRi), 1);
+    for (const char* last : {"0.98", "0.97"}) {
+        // The same records but the first table's last step: the same size.
+        Write({Table("DIZI", 1, 1, "", (QByteArray("0.4|0.5|0.6|0.7|0.8|0.9|0.95|") + last).constData()),
+               Table("DIZI", 2, 1, "A", "63|80|100"), Table("dizi", 3, 2, "", "0.5"), Table("DIZI", 4, 0, "s", "1"),
+               Table("DIZI", 5, 3, "mA", "10|1|2|4"), Table("DIZI", 6, 1, "", "2|3"), Table("DIZI", 7, 2, "s", "0.5"),
+               Table("AUTRE", 1, 1, "A", "1|2|3"), Table("DIZI", 8, 2, "", "0.01")});
+        if (QByteArray(last) == "0.98") {
+            ASSERT_TRUE(age());
+        }
+        EXPECT_EQ(Crans().GetMax(ccLRi), QByteArray(last).toDouble()) << last;
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(Crans().IsFileOk());
 }
 
 TEST_F(TripSteps, AchievableSettings)

@@ -46,6 +46,22 @@ TEST_F(FoldersTest, SettersStoreATrailingSeparatorAndCfgKeepsCommon)
     EXPECT_EQ(f.Directories().Count(), lines);
 }
 
+// Folders are answered from what was found before until the list changes.
+TEST_F(FoldersTest, AFolderReadBeforeFollowsEveryChangeOfTheList)
+{
+    EXPECT_EQ(f.RepBase(), root + QStringLiteral("/Base/"));
+    f.SetRepBase(root + QStringLiteral("/Autre"));
+    EXPECT_EQ(f.RepBase(), root + QStringLiteral("/Autre/"));
+    EXPECT_EQ(f.Folder(QStringLiteral("base")), root + QStringLiteral("/Autre/"));
+    f.SetDirectories({QStringLiteral("BASE=/x/")});
+    EXPECT_EQ(f.RepBase(), QStringLiteral("/x/"));
+    EXPECT_EQ(f.RepCFG(), QString());
+    TFolders copy = f;
+    f.SetRepBase(QStringLiteral("/y"));
+    EXPECT_EQ(copy.RepBase(), QStringLiteral("/x/"));
+    EXPECT_EQ(f.RepBase(), QStringLiteral("/y/"));
+}
+
 struct PathCase {
     const char* label;
     const char* file;   // relative to the test root ("" = as given)

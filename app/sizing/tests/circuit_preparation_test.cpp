@@ -1,6 +1,9 @@
 #include "calcrules/tests/calc_fixture.h"
 
+#include "calcrules/install_tables.h"
+#include "calcrules/standards_file.h"
 #include "calculation/c_amont.h"
+#include "services/folders.h"
 #include "catalogues/dta_cons.h"
 #include "sizing/circuit_preparation.h"
 #include "records/rec_kan.h"
@@ -138,6 +141,28 @@ TEST_F(Preparation, DeviceFilesOfACircuit)
     EXPECT_TRUE(MajFichiersProtCir(*window, rec)) << "a disconnector loads nothing";
 }
 
+TEST_F(Preparation, DeviceFileNamesAreJoinedToTheBaseFolderOnlyWhenPlain)
+{
+    const QString saved = Folders().RepBase();
+    struct Restore {
+        QString f;
+        ~Restore() { Folders().SetRepBase(f); }
+    } restore{saved};
+    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+    const struct {
+        const char* file;
+        bool ok;
+    } rows[] = {{"DiziModulaires.dmi", true},
+                {"dizimodulaires.DMI", true}, // the catalogue's name in another letter case
+                {"../B/DiziModulaires.dmi", false},
+                {"/tmp/DiziModulaires.dmi", false},
+                {"sub/DiziModulaires.dmi", false}};
+    for (const auto& r : rows) {
+        rec.CtrlX1.FicConst.setText(QString::fromUtf8(r.file));
+        EXPECT_EQ(MajFichiersProtCir(*window, rec), r.ok) << r.file;
+    }
+}
+
 TEST_F(Preparation, ATrunkingOfLengthZeroIsNotChosen)
 {
     TRecKan k{};
@@ -150,6 +175,122 @@ TEST_F(Preparation, ATrunkingOfLengthZeroIsNotChosen)
     EXPECT_FALSE(done);
     EXPECT_EQ(can().IErrDon, 77);
     EXPECT_EQ(TexteErreurCircuit(*window, 77), "La longueur de la canalisation préfabriquée est nulle ! (K4)");
+}
+
+TEST_F(Preparation, TheMethodMustBeOneOfTheStandards)
+{
+    QString name = "C1510002";
+    ASSERT_TRUE(ChargeTablesModesPose(*window, name,
+                                      QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/")));
+    const struct {
+        const char* pose;
+        bool ok;
+    } rows[] = {{"C", true}, {"B1", true}, {"D2", true} /* buried */, {"c", false}, {"B", false} /* part of B1 */,
+                {"", false}, {"Z9", false}};
+    for (const auto& r : rows) {
+        rec.DataSais.Pose.setText(QString::fromUtf8(r.pose));
+        Prepare();
+        EXPECT_EQ(can().IErrDon == 80, !r.ok) << r.pose;
+    }
+    EXPECT_EQ(TexteErreurCircuit(*window, 80), "Mode de pose incorrect (C80)");
+}
+
+TEST_F(Preparation, TheSuppliesStandardIsLoadedWhenAnotherOneIs)
+{
+    const QString cfg = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/");
+    QString name = "CEI60364";
+    ASSERT_TRUE(ChargeTablesModesPose(*window, name, cfg));
+    const QString savedCfg = Folders().GetRepCFG();
+    struct Restore {
+        QString f;
+        ~Restore() { Folders().SetRepCFG(f); }
+    } restore{savedCfg};
+    Folders().SetRepCFG(cfg);
+    window->FNormale->FData.NameNorme.setText("C1510002");
+    rec.DataSais.Pose.setText("C");
+    Prepare();
+    EXPECT_EQ(can().NormeLoad, "C1510002");
+    EXPECT_NE(can().IErrDon, 80);
+    // A standard the standards file does not hold: the default one, said in the log.
+    ASSERT_TRUE(ChargeTablesModesPose(*window, name, cfg));
+    window->FNormale->FData.NameNorme.setText("ABSENTE");
+    shown.clear();
+    EXPECT_TRUE(Prepare());
+    EXPECT_EQ(can().NormeLoad, QString::fromLatin1(kNormeDefaut));
+    EXPECT_FALSE(shown.isEmpty());
+    // A supply that names none takes the default standard's name.
+    window->FNormale->FData.NameNorme.setText(QString());
+    can().DefVar.CODE_NORME = 0;
+    Prepare();
+    EXPECT_EQ(window->FNormale->FData.NameNorme.text(), QString::fromLatin1(kNormeDefaut));
+}
+
+TEST_F(Preparation, ATapOffOfABusbarTrunking)
+{
+    rec.DataSais.ProtBase = 12; // a disconnector: no device file to load
+    TRecKan k{};
+    k.DebR.tRec = 27;
+    k.KanData.RepKan.setText("KA1");
+    const struct {
+        uint8_t type;
+        int16_t length, dist, eDist;
+        float eK;
+        int error;
+    } rows[] = {
+        {1, 50, -1, 50, 1.0f, 0}, // no position given: the end
+        {1, 50, 0, 50, 1.0f, 0},  // at the origin of a type-1 trunking: the end
+        {2, 50, 0, 0, 0.0f, 0},   // a type-2 trunking keeps the origin
+        {2, 50, 20, 20, 0.4f, 0},
+        {2, 50, 60, 60, 1.2f, 78}, // beyond the end
+        {2, 0, 10, 10, 1.0f, 77},  // a trunking of length 0
+    };
+    for (const auto& r : rows) {
+        k.KanData.TypDistrKan = r.type;
+        k.KanData.LongKan = r.length;
+        fer().Amont = TTRec::from(k);
+        rec.DataSais.DistOrigine = r.dist;
+        Prepare();
+        EXPECT_EQ(rec.DataSais.DistOrigine, r.eDist) << int(r.type) << " " << r.dist;
+        EXPECT_FLOAT_EQ(can().KLongCana, r.eK) << int(r.type) << " " << r.dist;
+        const int e = can().IErrDon;
+        EXPECT_EQ(e == 77 || e == 78 ? e : 0, r.error) << int(r.type) << " " << r.dist;
+    }
+}
+
+TEST_F(Preparation, ACircuitOnABusbarTakesThePositionOfItsBusbar)
+{
+    // TD1 holds busbar item B1 (busbar "JB1", tapped at 30 m) and, on JB1,
+    // busbar item B2 (busbar "JB2", 12 m): a circuit on JB2 sits where B1 taps.
+    TRecCir b1 = Busbar("B1", "TD1", "JB1");
+    b1.DataSais.DistOrigine = 30;
+    Add(b1);
+    TRecCir b2 = Busbar("B2", "TD1", "JB2", "JB1");
+    b2.DataSais.DistOrigine = 12;
+    Add(b2);
+    rec.DataSais.JdbAmont.setText("JB2");
+    EXPECT_EQ(DistOrigineDernierCirJdb(*window, rec, 99), 30);
+    rec.DataSais.JdbAmont.setText("JB9");
+    EXPECT_EQ(DistOrigineDernierCirJdb(*window, rec, 99), 99) << "no busbar item of that name";
+    // A loop of busbars ends the walk.
+    TRecCir b3 = Busbar("B3", "TD1", "JB3", "JB4");
+    Add(b3);
+    TRecCir b4 = Busbar("B4", "TD1", "JB4", "JB3");
+    b4.DataSais.DistOrigine = 7;
+    Add(b4);
+    rec.DataSais.JdbAmont.setText("JB3");
+    EXPECT_EQ(DistOrigineDernierCirJdb(*window, rec, 99), 7) << "B3 then B4, whose busbar is B3's: the walk ends";
+
+    rec.DataSais.ProtBase = 12;
+    TRecKan k{};
+    k.DebR.tRec = 27;
+    k.KanData.TypDistrKan = 2;
+    k.KanData.LongKan = 60;
+    fer().Amont = TTRec::from(k);
+    rec.DataSais.JdbAmont.setText("JB2");
+    rec.DataSais.DistOrigine = 5;
+    Prepare();
+    EXPECT_EQ(rec.DataSais.DistOrigine, 30);
+    EXPECT_FLOAT_EQ(can().KLongCana, 0.5f);
 }
 
 } // namespace

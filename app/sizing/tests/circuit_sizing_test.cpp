@@ -4,15 +4,19 @@
 #include "calcrules/fault_loops.h"
 #include "calcrules/impedances.h"
 #include "calcrules/tensions_vide.h"
+#include "calcrules/voltage_drop.h"
 #include "calculation/c_amont.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
+#include "studies/list_chemins.h"
 #include "curves/pertes_joule_form.h"
 #include "protection/breaker_list_state.h"
 #include "protection/pole_arrangements.h"
+#include "protection/reduced_neutral.h"
 #include "services/folders.h"
 #include "sizing/circuit_sizing.h"
 #include "sizing/joule_loss_study.h"
+#include "sizing/protection_step.h"
 
 #include <QDir>
 #include <cmath>
@@ -191,6 +195,7 @@ TEST_F(CircuitSizing, TheResidualCurrentCodeAsGivenStaysReadableDuringTheSizing)
         r.DataResult.EtatCir = 0;
         return true;
     };
+    can().RemediationUc = 2;
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_EQ(during, 7);
     EXPECT_EQ(memorised, 3) << "the checks read the circuit's own code";
@@ -199,6 +204,16 @@ TEST_F(CircuitSizing, TheResidualCurrentCodeAsGivenStaysReadableDuringTheSizing)
     EXPECT_EQ(can().MemProtUCCir, 0);
     EXPECT_TRUE(rec.CirOptions.NonAssSurchCCC);
     EXPECT_EQ(rec.TfSupTAdmUC_RemediationUc, 8);
+
+    // A circuit whose sizing sets no remediation flag never takes the previous circuit's.
+    uint8_t flagsDuring = 99;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool, int&) -> bool {
+        flagsDuring = d.FRecCan.RemediationUc;
+        return true;
+    };
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(flagsDuring, 0);
+    EXPECT_EQ(rec.TfSupTAdmUC_RemediationUc, 0);
 }
 
 // An LV/LV transformer feeder: the fed board's no-load voltage follows its
@@ -263,6 +278,62 @@ TEST_F(CircuitSizing, AFedBoardWithIncompleteUpsDataIsSaidOnce)
     rec.DataSais.TypRecepteur = 5;
     DimensionneCircuit(*window, rec, 1, true);
     EXPECT_FALSE(shown.join('\n').contains("ASI")) << "a circuit that feeds no board says nothing of its UPS";
+}
+
+// The preparation's own rules: a sub-busbar has no length and the options'
+// drop limit; a limit above the standard's is said; an unbalanced flag only
+// holds for a distribution feeder with a neutral, which then sizes with a
+// full neutral.
+TEST_F(CircuitSizing, BusbarsUnbalancedFeedersAndTheDropLimit)
+{
+    bool redN = true;
+    EtapesDimensionnement().Conducteurs = [&](TProjectDocument& d, TRecCir&, uint8_t, bool, int&) -> bool {
+        redN = d.FOptCalc.OptCalcCab.RedNTab;
+        return true;
+    };
+    window->FOptCalc.OptCalcCab.RedNTab = true;
+    const QString unbalanced = QStringLiteral("Circuit tri déséquilibré.");
+    const struct {
+        uint8_t typ;
+        TContenu contenu;
+        bool flagAfter, redNDuring;
+    } rows[] = {{6, TContenu::tc3PNT, true, false},
+                {6, TContenu::tc3P, false, true},
+                {5, TContenu::tc3PNT, false, true},
+                {9, TContenu::tc3PPEN, true, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << int(r.typ) << " " << int(r.contenu));
+        shown.clear();
+        TRecCir c = rec;
+        c.DataSais.TypRecepteur = r.typ;
+        c.DataSais.CabContenu = r.contenu;
+        c.IsDesequilibre = true;
+        DimensionneCircuit(*window, c, 1, true);
+        EXPECT_EQ(bool(c.IsDesequilibre), r.flagAfter);
+        EXPECT_EQ(redN, r.redNDuring);
+        EXPECT_EQ(shown.join('\n').contains(unbalanced), r.flagAfter);
+        EXPECT_TRUE(window->FOptCalc.OptCalcCab.RedNTab);
+    }
+
+    const double limit = GetDUMaxOption(window.get(), 10, 0);
+    TRecCir busbar = rec;
+    busbar.DataSais.TypRecepteur = 10;
+    busbar.DataSais.Longueur = 12;
+    busbar.DataSais.DUmax = float(limit + 2);
+    DimensionneCircuit(*window, busbar, 1, true);
+    EXPECT_FLOAT_EQ(busbar.DataSais.Longueur, 0);
+    EXPECT_FLOAT_EQ(busbar.DataSais.DUmax, float(limit));
+
+    shown.clear();
+    TRecCir high = rec;
+    high.IsCalcDU = true;
+    const double v = GetDUMaxOption(window.get(), high.DataSais.TypRecepteur, 0);
+    high.DataSais.DUmax = float(v + 1);
+    DimensionneCircuit(*window, high, 1, true);
+    EXPECT_TRUE(shown.join('\n').contains(
+        QStringLiteral("Le seuil de chute de tension max admissible du circuit (%1%) est supérieur à celui de la norme")
+            .arg(QString::number(v + 1, 'f', 1))))
+        << shown.join('\n').toStdString();
 }
 
 TEST_F(CircuitSizing, CableTypeChangedWithoutNoticeIsPutBackAndFlagged)
@@ -465,13 +536,7 @@ protected:
         Initialized = true;
         SetPertesJouleForm(this);
         window->FOptCalc.OptPertesJoule.IsPJActiver = true;
-        study.Num = 1;
-        study.IsPJActiver = true;
-        study.AugmenterSph = 1;
-        study.FacteurPerte = 50;
-        study.TauxAccroissementElec = 0;
-        study.PrixElectricite = 0.20f;
-        study.AnneeMax = 1;
+        NewStudy();
         rec.DataSais.CabContenu = TContenu::tc3P;
         rec.DataSais.Longueur = 100;
         rec.DataForc.NBCPH = 1;
@@ -480,6 +545,17 @@ protected:
         rec.PuisCir = 34.6f; // a power (kW): never taken for the current
         rec.DataResult.EtatCir = 0;
         can().R1PhCir = 100 * 18.51f / 16 / 1000 * 1.28f;
+    }
+    // A stored study, one size up, loss factor 50 %, no growth, one year at 0.20.
+    void NewStudy()
+    {
+        study = TPertesJoule{};
+        study.Num = 1;
+        study.IsPJActiver = true;
+        study.AugmenterSph = 1;
+        study.FacteurPerte = 50;
+        study.PrixElectricite = 0.20f;
+        study.AnneeMax = 1;
     }
     void TearDown() override
     {
@@ -511,6 +587,31 @@ TEST_F(JouleLossStudy, TheLossesOfTheDesignCurrentAndOfTheNextSection)
     EXPECT_FALSE(shown.join('\n').contains("Pertes Joule")) << shown.join('\n').toStdString();
 }
 
+// A forced section is set against the section the sizing would choose: the
+// gain is the forced one's over it; another section is named, nothing more.
+TEST_F(JouleLossStudy, AForcedSectionAgainstTheSizingsOwnChoice)
+{
+    rec.DataForc.SPHForce = true;
+    rec.DataForc.SPH = 25;
+    can().R1PhCir = 100 * 18.51f / 25 / 1000 * 1.28f;
+    study.SectionNormaliseBaseEnNonCableForcer.setText(QStringLiteral("16 mm²"));
+    CalculCoutPertesJoule(*window, rec);
+    EXPECT_EQ(study.CodeCableOptimise.text(), QStringLiteral("16 mm²"));
+    EXPECT_NEAR(study.CumulPJSectionOptimisee.at(1), 4.86e6, 4.86e6 * 0.005);
+    EXPECT_NEAR(study.CumulPJSectionBase.at(1), 3.11e6, 3.11e6 * 0.005);
+    EXPECT_FLOAT_EQ(study.DiminutionPertes, 36);
+
+    shown.clear();
+    NewStudy();
+    study.SectionNormaliseBaseEnNonCableForcer.setText(QStringLiteral("10 mm²"));
+    CalculCoutPertesJoule(*window, rec);
+    EXPECT_EQ(study.CodeCableOptimise.text(), QStringLiteral("16 mm²"));
+    EXPECT_FLOAT_EQ(study.CumulPJSectionOptimisee.at(1), 0) << "not the sizing's choice: not studied";
+    EXPECT_FLOAT_EQ(study.DiminutionPertes, 0);
+    EXPECT_NEAR(study.CumulPJSectionBasePrix.at(1), 622, 622 * 0.005);
+    EXPECT_FALSE(shown.join('\n').contains("Pertes Joule")) << shown.join('\n').toStdString();
+}
+
 TEST_F(JouleLossStudy, AFailureIsReportedAsWhatItIs)
 {
     failure = true;
@@ -520,6 +621,117 @@ TEST_F(JouleLossStudy, AFailureIsReportedAsWhatItIs)
     EXPECT_TRUE(shown[0].contains("base verrouillée")) << shown[0].toStdString();
     EXPECT_FALSE(shown[0].contains("Coût trop élevé"));
     EXPECT_EQ(rec.DataResult.EtatCir, 0);
+}
+
+// What the conductor stage settles around the sections it is given: the
+// voltage-drop limit of 0 taken as 3 %, the extra conductors kept only beside
+// one cable per phase of at most 800 mm² on a link of some length.
+TEST_F(CircuitSizingCatalogue, TheConductorStageSettlesTheDropLimitAndTheExtraConductors)
+{
+    const struct {
+        float duMax, longueur, sph;
+        int16_t nbcph;
+        float duAfter;
+        uint8_t extraAfter;
+    } rows[] = {
+        {0, 50, 16, 1, 3, 2}, {-1, 50, 16, 1, -1, 2}, {5, 0, 16, 1, 5, 0}, {5, 50, 1000, 1, 5, 0}, {5, 50, 240, 2, 5, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.duMax << " " << r.longueur << " " << r.sph << " " << r.nbcph);
+        EtapesDimensionnement().Sections = [&](TProjectDocument& d, TRecCir& c, bool& goOn, bool, uint8_t, bool&,
+                                               const std::bitset<256>&, const TChampPoles&, TErreursSignalees&,
+                                               int&) {
+            d.FRecCan.NBCPHX = d.FRecCan.NBCNX = d.FRecCan.NBCPEX = r.nbcph;
+            d.FRecCan.SPHX = d.FRecCan.SNX = d.FRecCan.SPEX = r.sph;
+            c.DataForc.NBCPH = c.DataForc.NBCN = c.DataForc.NBCPE = r.nbcph;
+            c.DataForc.SPH = c.DataForc.SN = c.DataForc.SPE = r.sph;
+            return goOn;
+        };
+        TRecCir c = rec;
+        c.DataSais.DUmax = r.duMax;
+        c.DataSais.Longueur = r.longueur;
+        TCirOptions o = c.CirOptions;
+        o.NbCondSup = 2;
+        c.CirOptions = o;
+        DimensionneCircuit(*window, c, 1, true);
+        EXPECT_FLOAT_EQ(c.DataSais.DUmax, r.duAfter);
+        EXPECT_EQ(c.CirOptions.NbCondSup, r.extraAfter);
+    }
+}
+
+// A circuit protected by the device upstream takes the first pole
+// arrangement that device's kind allows it.
+TEST_F(CircuitSizingCatalogue, AProtectionTakenFromUpstreamTakesTheFirstPolesItAllows)
+{
+    EtapesDimensionnement().Sections = nullptr;
+    window->FAmont->FData.ProtA = 1;
+    rec.DataSais.ProtBase = 15;
+    rec.CtrlX1.FicConst.setText(QString());
+    const TPoleList liste = CalculINSurch(rec, 15, true, EntreePoles(*window), TReducedNeutralRules{});
+    ASSERT_NE(liste[0], 0);
+    uint8_t other = 0;
+    for (uint8_t p : liste)
+        if (p != 0 && p != liste[0])
+            other = p;
+    rec.CtrlX1.ProtNeutre = other != 0 ? other : uint8_t(pc4P4D);
+    rec.CtrlX1.ModeChoixProtec = 1;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.CtrlX1.ProtNeutre, liste[0]);
+}
+
+// The length of the link's route: from the board's own point, or, under an
+// LV/LV transformer board, from the receiver point of the transformer's feeder.
+TEST_F(CircuitSizingCatalogue, TheRouteStartsAtTheBoardOrAtItsFeedersReceiver)
+{
+    EtapesDimensionnement().Sections = [](TProjectDocument& d, TRecCir& r, bool& goOn, bool, uint8_t, bool&,
+                                          const std::bitset<256>&, const TChampPoles&, TErreursSignalees&, int&) {
+        d.FRecCan.NBCPHX = d.FRecCan.NBCNX = d.FRecCan.NBCPEX = 1;
+        d.FRecCan.SPHX = d.FRecCan.SNX = d.FRecCan.SPEX = 16;
+        r.DataForc.NBCPH = r.DataForc.NBCN = r.DataForc.NBCPE = 1;
+        r.DataForc.SPH = r.DataForc.SN = r.DataForc.SPE = 16;
+        r.DataResult.IrthMax = 100;
+        return goOn;
+    };
+    // Route O-A 20, A-B 15, B-C 10.
+    can().Origine = QStringLiteral("O");
+    const struct {
+        const char* from;
+        const char* to;
+        int tenant, length;
+    } segments[] = {{"O", "A", 0, 20}, {"A", "B", 1, 15}, {"B", "C", 2, 10}};
+    for (const auto& g : segments) {
+        TRecChem r{};
+        r.DebR.tRec = 33;
+        r.ChemData.Tenant.setText(QLatin1String(g.from));
+        r.ChemData.Aboutissant.setText(QLatin1String(g.to));
+        TListChemins& l = window->Chemins();
+        l.MajIdx(l.Count() + 1, 1000 + l.Count(), &r);
+        TIdx* idx = l.GetIdx(l.Count());
+        idx->Chem.NumTenant = int16_t(g.tenant);
+        idx->Chem.LSegment = int16_t(g.length);
+    }
+    window->FInfos.nbChems = 3;
+    TRecCir feeder = MultiCoreCircuit("CT", "TGBT", 35);
+    feeder.DataSais.TypRecepteur = 9;
+    feeder.DataSais.PtRecepteur.setText("A");
+    Add(feeder);
+    rec.DataSais.PtRecepteur.setText("C");
+    rec.DataSais.CabContenu = TContenu::tc3PT;
+    rec.CtrlX1.ProtNeutre = pc3P3D;
+
+    TTRec& up = window->FRecFer.Amont;
+    up.Tab.TabData.PtTab.setText("B");
+    const TRecCir given = rec;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.LChemin, 10) << "from the board's point B";
+
+    TRecTab tr = up.Tab;
+    tr.DebR.tRec = 28;
+    tr.TabData.CircAmontN.setText("CT");
+    up = TTRec::from(tr);
+    rec = given;
+    DimensionneCircuit(*window, rec, 1, true);
+    EXPECT_EQ(rec.DataResult.LChemin, 25) << "from the feeder's receiver point A";
 }
 
 TEST_F(CircuitSizingCatalogue, ANonBreakingDeviceEndsInErrorWithItsNumber)

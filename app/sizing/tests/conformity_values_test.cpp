@@ -48,6 +48,34 @@ TEST_F(Conformity, OverloadConditionsOfABreakerAndOfAgGFuse)
     }
 }
 
+TEST_F(Conformity, AnUnknownLetThroughEnergyIsNotStoredAndToldOnce)
+{
+    // A breaker whose curves cannot be read (no device files): neither its
+    // let-through energy nor its clearing time is known.
+    window->FOptCalc.OptCalcProt.AvecLim = true;
+    can().ProtFictiveCir = 2;
+    rec.DataSais.ProtBase = 2;
+    rec.DataForc.SPHForce = true; // the let-through energy applies
+    rec.DataForc.INSUR = 63;
+    rec.DataForc.INCC = 630;
+    rec.DataForc.ProtCalibre = 63;
+    rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
+    rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 16;
+    rec.CtrlX1.ICC2Min = 900;
+    rec.CtrlX1.ICC3 = 2100;
+    rec.CtrlX1.ICC1 = 800;
+    rec.CtrlX1.ICC1max = 1300;
+    rec.CtrlX1.ID = 760;
+    rec.DataHors.IfMax = 1200;
+    rec.DataResult.EtatCir = 8;
+    CalculConformiteCir(*window, rec, 0);
+    EXPECT_EQ(rec.CirConformite.I2LimPH, 0);
+    EXPECT_EQ(rec.CirConformite.I2LimNE, 0);
+    EXPECT_EQ(rec.CirConformite.I2LimPE, 0);
+    EXPECT_FALSE(rec.CirConformite.KS2PH_I2Lim || rec.CirConformite.KS2NE_I2Lim || rec.CirConformite.KS2PE_I2Lim);
+    EXPECT_EQ(shown.count("Contrainte thermique: La courbe temps/courant est absente."), 1) << shown.join("|").toStdString();
+}
+
 TEST_F(Conformity, ShortCircuitsDoNotTouchTheOverloadFlagsOfAShortLink)
 {
     rec.DataSais.ProtBase = 7;

@@ -5,6 +5,12 @@
 #include "services/folders.h"
 #include "sizing/device_files_check.h"
 #include "sizing/protection_step.h"
+#include "sizing/clearing_time.h"
+#include "catalogues/dta_cons.h"
+#include "protection/choice_context.h"
+#include "protection/magnetic_tolerances.h"
+#include "protection/pole_arrangements.h"
+#include "records/switch_record.h"
 
 namespace fer::calctest {
 namespace {
@@ -50,7 +56,8 @@ protected:
     {
         TChampPoles poles{};
         std::bitset<256> codes;
-        ASSERT_TRUE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes)) << "error " << window->FRecCan.IErrDon;
+        ASSERT_TRUE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes))
+            << "error " << window->FRecCan.IErrDon << " " << shown.join(" | ").toStdString();
         CopieResultatsCable(*window, rec);
     }
     QString saved;
@@ -110,6 +117,195 @@ TEST_F(ProtectionStepResults, TheChoiceReadsTheUpstreamFaultCurrents)
     StepThenCopy();
     EXPECT_EQ(rec.DataResult.ICCMaxAm, 0);
     EXPECT_EQ(rec.IpAmont, 0);
+}
+
+TEST_F(ProtectionStepResults, TheArrangementsAndTolerancesOfTheChosenBreaker)
+{
+    TChampPoles poles{};
+    std::bitset<256> codes;
+    ASSERT_TRUE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes)) << "error " << can().IErrDon;
+    const TChoiceContext ctx(*window);
+    const TDonDisjCir d = ctx.Breaker("DiziModulaires.dmi", 0, 2, rec.CirConformite.ColPdCNominal,
+                                      rec.CirConformite.ColPdCIT, rec.CirConformite.ColPdC1TN, TTabOptions{},
+                                      rec.DataSais.CabContenu, rec.DataForc.RefInterne.text(), false);
+    ASSERT_GT(d.Calibre, 0) << rec.DataForc.RefInterne.text().toStdString();
+    // The arrangements left are those of the allowed list the breaker offers.
+    std::bitset<256> offered;
+    for (int i = 0; i < 8; ++i)
+        if (d.Poles.at(i + 1))
+            offered.set(PoleCodeOfFlag(i));
+    std::bitset<256> expected;
+    for (int i = 1; i <= 8; ++i)
+        if (const uint8_t c = poles.at(i); c != 0 && offered.test(c))
+            expected.set(c);
+    EXPECT_EQ(codes, expected);
+    EXPECT_TRUE(codes.test(rec.CtrlX1.ProtNeutre));
+    EXPECT_DOUBLE_EQ(can().TolIDisj, GetCoefTolMagEx(can().DefVar, d.TolInst, d.Technologie));
+    EXPECT_DOUBLE_EQ(can().TolCCDisj, GetCoefTolMagEx(can().DefVar, d.Tolerance_CC, d.Technologie));
+    EXPECT_EQ(can().DataProtAmTabN.NoAssoAm, d.NoCDI);
+    EXPECT_EQ(can().DataProtAmTabS.NoAssoAm, d.NoCDI);
+    EXPECT_DOUBLE_EQ(rec.CtrlX1.Icn, double(d.Icn)) << "three-phase: the breaker's Icn";
+
+    // A device taken as entered leaves the whole allowed list to the conductor sizing.
+    rec.CtrlX1.ModeChoixProtec = 3;
+    rec.CtrlX1.Icn = 1.5;
+    ASSERT_TRUE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes));
+    std::bitset<256> all;
+    for (int i = 1; i <= 8; ++i)
+        if (const uint8_t c = poles.at(i); c != 0)
+            all.set(c);
+    EXPECT_EQ(codes, all);
+    EXPECT_DOUBLE_EQ(rec.CtrlX1.Icn, 1.5) << "a hand-chosen device keeps its own";
+}
+
+TEST_F(ProtectionStepResults, AHandChosenDeviceKeepsItsArrangementWhenTheListHoldsIt)
+{
+    StepThenCopy();
+    TChampPoles poles{};
+    std::bitset<256> codes;
+    ASSERT_TRUE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes));
+    // An arrangement of the list other than its first one.
+    uint8_t other = 0;
+    for (int i = 2; i <= 8 && other == 0; ++i)
+        if (poles.at(i) != 0 && poles.at(i) != poles.at(1))
+            other = poles.at(i);
+    ASSERT_NE(other, 0);
+    rec.CtrlX1.ModeChoixProtec = 3;
+    rec.CtrlX1.ProtNeutre = other;
+    ASSERT_TRUE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes));
+    EXPECT_EQ(rec.CtrlX1.ProtNeutre, other);
+    // Chosen automatically, the circuit starts again from the list's first one.
+    rec.CtrlX1.ModeChoixProtec = 0;
+    rec.CtrlX1.ProtNeutre = 0;
+    ASSERT_TRUE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes));
+    EXPECT_EQ(rec.CtrlX1.ProtNeutre, poles.at(1));
+}
+
+TEST_F(ProtectionStepResults, ACodeFiftyLeftBeforeTheChoiceStillLetsTheSizingGoOn)
+{
+    // Code 50 (a notice of the preparation) lets the step pass and is cleared.
+    can().IErrDon = 50;
+    TChampPoles poles{};
+    std::bitset<256> codes;
+    EXPECT_TRUE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes));
+    EXPECT_EQ(can().IErrDon, 0);
+    // A code of the preparation's failures stops it before any choice.
+    can().IErrDon = 123;
+    rec.DataForc.RefInterne.setText(QString());
+    EXPECT_FALSE(VerifDDRCoordination(*window, rec, poles, 0, 1, codes));
+    EXPECT_EQ(can().IErrDon, 123);
+    EXPECT_TRUE(rec.DataForc.RefInterne.text().isEmpty());
+}
+
+TEST_F(ProtectionStepResults, SinglePhaseFaultAboveTheThreePhaseOne)
+{
+    const QString breaker = QStringLiteral("Ik Mono est > à Ik Tri.\rVérifiez dans la fiche de la protection que Icu "
+                                           "sous Uo est ≥ à Ik Mono%1\rSi cette condition n'est pas remplie, "
+                                           "sélectionnez un autre disjoncteur dans la liste.");
+    TDonDisjCir d{};
+    d.PdcNomUo = 6;
+    can().ProtXRefInterne = "DZC50";
+    rec.DataResult.ICCMaxAm = 5; // kA
+    const struct {
+        TContenu contents;
+        double ik1; // A
+        bool coord;
+        QString text;
+    } rows[] = {
+        {TContenu::tc3PNT, 7000, false, breaker.arg(".")},
+        {TContenu::tc3PNT, 7000, true, breaker.arg(", ou qu'il y a coordination dans les tables fabricant.")},
+        {TContenu::tc3PNT, 5500, false, QString()}, // Icu under Uo covers it
+        {TContenu::tc3PNT, 4000, false, QString()}, // not above the three-phase current
+        {TContenu::tcPNT, 7000, false, QString()},  // a single-phase circuit
+    };
+    for (const auto& r : rows) {
+        shown.clear();
+        rec.DataSais.CabContenu = r.contents;
+        window->FOptCalc.OptCalcProt.AvecCoord = r.coord;
+        ConseilIkMonoTri(*window, rec, r.ik1, d);
+        // A dialog shows the text's first line as its instruction line.
+        EXPECT_EQ(shown.isEmpty() ? QString() : QString(shown.first()).replace("\r\n", "\r"), r.text) << r.ik1;
+    }
+    shown.clear();
+    can().ProtXRefInterne.clear();
+    rec.DataSais.CabContenu = TContenu::tc3PNT;
+    ConseilIkMonoTri(*window, rec, 7000, d);
+    EXPECT_TRUE(shown.isEmpty()) << "no device chosen";
+}
+
+TEST_F(ProtectionStepResults, ASwitchsMakingCapacityAgainstTheSinglePhasePeak)
+{
+    rec.DataSais.ProtBase = 11;
+    rec.CtrlX1.FicConst.setText("DiziInter.itr");
+    rec.DataForc.RefInterne.setText(QString());
+    ASSERT_TRUE(MajFichiersProtCir(*window, rec));
+    StepThenCopy();
+    ASSERT_FALSE(rec.DataForc.RefInterne.text().isEmpty());
+    TDtaCons& dta = *can().DtaCons;
+    TTypInter* s = nullptr;
+    for (TTypInter& r : dta.Int.Recs)
+        if (r.RefInterne.text().trimmed() == rec.DataForc.RefInterne.text().trimmed())
+            s = &r;
+    ASSERT_NE(s, nullptr);
+    window->FOptCalc.OptCalcProt.VerifPdFInter = true;
+    can().ProtXRefInterne = rec.DataForc.RefInterne.text();
+    rec.DataResult.ICCMaxAm = 5;
+    rec.CirConformite.ColPdCNominal = 4; // 400 V: the third value, under 240 V
+    const struct {
+        double icm240, peakKA;
+        bool warned;
+    } rows[] = {{10, 9, false}, {10, 11, true}, {0, 1, true} /* not given */, {254, 1, true} /* not given */};
+    for (const auto& r : rows) {
+        RangeArray<double, 1, 8> icm = s->Icm;
+        icm.set(3, r.icm240);
+        s->Icm = icm;
+        TRecTab td1 = TnBoard("TD1", "");
+        TICrete c = td1.ICrete;
+        c.IpMonoN = float(r.peakKA * 1000);
+        td1.ICrete = c;
+        fer().Amont = TTRec::from(td1);
+        shown.clear();
+        ConseilIkMonoTri(*window, rec, 7000, TDonDisjCir{});
+        EXPECT_EQ(!shown.isEmpty(), r.warned) << r.icm240 << " " << r.peakKA;
+        if (r.warned && !shown.isEmpty()) {
+            EXPECT_TRUE(shown.first().startsWith("Ip Mono est > à Ip Tri.")) << shown.first().toStdString();
+        }
+    }
+}
+
+TEST_F(ProtectionStepResults, AFuseSwitchKeepsItsFuseAndTakesASwitch)
+{
+    rec.DataSais.ProtBase = 7;
+    rec.CtrlX1.FicConst.setText("DiziGG.fsb");
+    rec.CtrlX1.FicDTH.setText("DiziInter.itr");
+    rec.DataForc.RefInterne.setText(QString());
+    rec.DataResult.IBC = 40;
+    TTabOptions o = window->FAmont->FOptionsDistr;
+    o.LocDeclasstFus = 1;
+    window->FAmont->FOptionsDistr = o;
+    ASSERT_TRUE(MajFichiersProtCir(*window, rec));
+    StepThenCopy();
+    // The fuse, chosen with its switch, is the short-circuit setting; the
+    // switch is the circuit's device and carries it.
+    const double fuse = rec.DataForc.INCC;
+    EXPECT_GE(fuse, 40);
+    const QString sw = rec.DataForc.RefInterne.text().trimmed();
+    ASSERT_FALSE(sw.isEmpty());
+    const TDtaCons& dta = *can().DtaCons;
+    const TTypInter* s = nullptr;
+    for (int i = 1; i <= dta.Int.nb && !s; ++i)
+        if (dta.Int.At(i)->RefInterne.text().trimmed() == sw)
+            s = dta.Int.At(i);
+    ASSERT_NE(s, nullptr);
+    EXPECT_DOUBLE_EQ(rec.DataForc.ProtCalibre, s->Calibre);
+    EXPECT_GE(s->Calibre, fuse);
+    // Its clearing times are those of the fuse, not of a fuse of the switch's rating.
+    TRecCir fuseAlone = rec;
+    fuseAlone.DataForc.ProtCalibre = fuse;
+    double tSwitch = 0, tFuse = 0;
+    ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 10 * fuse, tSwitch));
+    ASSERT_TRUE(GetTempsCoupureArc(*window, fuseAlone, kTempsProtCircuit, false, 10 * fuse, tFuse));
+    EXPECT_DOUBLE_EQ(tSwitch, tFuse);
 }
 
 } // namespace

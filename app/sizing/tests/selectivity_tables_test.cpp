@@ -4,10 +4,12 @@
 #include "calcrules/tests/calc_fixture.h"
 
 #include "calculation/c_amont.h"
+#include "catalogues/dta_cons.h"
 #include "document/coordination_tables.h"
 #include "sizing/selectivity_evaluation.h"
 #include "sizing/selectivity_sides.h"
 #include "sizing/selectivity_tables.h"
+#include "services/folders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -286,6 +288,85 @@ TEST_F(SelectivityTables, AFuseUnderAFuseIsDecidedWithoutTheChart)
     EvalueSelectiviteCir(*window, autre, nullptr, true, tables, courbes);
     EXPECT_EQ(readings, 1);
     EXPECT_EQ(autre.CirConformite.TypeSelCC, 3);
+}
+
+
+// The short-circuit setting of the circuit's breaker on each upstream side,
+// on the shipped moulded-case catalogue.
+class SelectivitySides : public CalcFixture {
+protected:
+    void SetUp() override
+    {
+        CalcFixture::SetUp();
+        saved = Folders().RepBase();
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+        fer().Amont = TTRec::from(TnBoard("TD1", ""));
+        for (auto* side : {&window->FAmont, &window->FAmontS}) {
+            *side = std::make_unique<TCAmont>();
+            (*side)->FSchemaA = 3;
+            (*side)->FData.ProtA = 1;
+            (*side)->FData.INSurA = 630;
+            (*side)->FData.CalibreA = 630;
+            (*side)->FData.INCCA = 6300;
+        }
+        can().ProtFictiveCir = 1;
+        // The device files' slots, as the protection choice leaves them.
+        can().DtaCons = std::make_shared<TDtaCons>();
+    }
+    void TearDown() override
+    {
+        Folders().SetRepBase(saved);
+        LecteurCourbesSelectivite() = &LitLimitesCourbes;
+        CalcFixture::TearDown();
+    }
+    // DZE250 (electronic, short-time pick-up 1.5 to 10 × Ir) set at Ir 200 A and 2500 A.
+    TRecCir Breaker()
+    {
+        TRecCir rec = MultiCoreCircuit("C1", "TD1", 95);
+        rec.DataSais.ProtBase = 1;
+        rec.DataSais.ModeCir = 2;
+        rec.DataSais.Longueur = 50;
+        rec.DataSais.NbRecept = 1;
+        rec.CtrlX1.FicConst.setText("DiziBoitiers.dug");
+        rec.DataForc.RefInterne.setText("DZE250");
+        rec.DataForc.ProtCalibre = 250;
+        rec.DataForc.INSUR = 200;
+        rec.DataForc.INCC = 2500;
+        rec.DataResult.ICCMaxAm = 10;
+        rec.DataResult.ICCMaxAv = 5;
+        return rec;
+    }
+    QString saved;
+};
+
+TEST_F(SelectivitySides, AnAutomaticBreakerIsSetAgainForEachSideAForcedOneNever)
+{
+    // The chart reads selective on both sides: the backup side is evaluated too.
+    LecteurCourbesSelectivite() = [](TProjectDocument&, const TRecCir&) {
+        TLimitesCourbes l;
+        l.Lues = true;
+        l.LimTh = l.LimCC = 0;
+        return l;
+    };
+    const struct {
+        bool forced;
+        float incc; // A after the step
+    } rows[] = {
+        {false, 300}, // the lowest step, 1.5 × Ir, fitted below both upstream thresholds
+        {true, 2500}, // a forced device keeps its setting
+    };
+    for (const auto& r : rows) {
+        TRecCir rec = Breaker();
+        rec.DataForc.ProtecForce = r.forced;
+        CalculSelectiviteAmonts(*window, rec, nullptr);
+        EXPECT_FLOAT_EQ(rec.DataForc.INCC, r.incc) << r.forced;
+        EXPECT_EQ(rec.DataSais.ModeCir, 2);
+    }
+    // A breaker its device file does not hold keeps the chosen setting, never 0.
+    TRecCir absent = Breaker();
+    absent.DataForc.RefInterne.setText("INCONNU");
+    CalculSelectiviteAmonts(*window, absent, nullptr);
+    EXPECT_FLOAT_EQ(absent.DataForc.INCC, 2500);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "sizing/thermal_notices.h"
 
 #include <cmath>
+#include <vector>
 
 namespace fer::calctest {
 namespace {
@@ -38,6 +39,7 @@ protected:
     }
     QString saved;
     TRecCir rec{};
+    std::vector<std::vector<double>> times;
 };
 
 TEST_F(ThermalNotices, TheShippedCurveGivesTheClearingTime)
@@ -66,12 +68,57 @@ TEST_F(ThermalNotices, EachProtectionReadsItsOwnCurves)
     fuse.CtrlX1.FicConst.setText("DiziGG.fsb");
     fuse.DataForc.RefInterne.setText(QString());
     fuse.DataForc.ProtCalibre = 63;
+    fuse.DataForc.INCC = 63; // a fuse's rating
     ASSERT_TRUE(MajFichiersProtCir(*window, fuse));
     double tFuse = 0;
     EXPECT_TRUE(GetTempsCoupureArc(*window, fuse, kTempsProtCircuit, false, 630, tFuse));
     EXPECT_NE(tFuse, t63);
     ASSERT_TRUE(GetTempsCoupureArc(*window, rec, kTempsProtCircuit, false, 630, again));
     EXPECT_DOUBLE_EQ(again, t63);
+}
+
+TEST_F(ThermalNotices, WhileTheLookUpsAreKeptEachDeviceStillReadsItsOwnCurves)
+{
+    // The same reads without and with the look-ups kept give the same times.
+    TRecCir c32 = rec;
+    c32.DataForc.RefInterne.setText("DZC32");
+    c32.DataForc.ProtCalibre = 32;
+    TRecCir fuse = rec;
+    fuse.DataSais.ProtBase = 7;
+    fuse.CtrlX1.FicConst.setText("DiziGG.fsb");
+    fuse.DataForc.RefInterne.setText(QString());
+    fuse.DataForc.ProtCalibre = 63;
+    fuse.DataForc.INCC = 63;
+    TRecCir fuse40 = fuse;
+    fuse40.DataForc.INCC = 40;
+    const auto reads = [&] {
+        std::vector<double> t;
+        for (TRecCir* r : {&rec, &c32, &rec}) {
+            ASSERT_TRUE(MajFichiersProtCir(*window, *r));
+            for (const double i : {200.0, 630.0, 2000.0}) {
+                double s = 0;
+                EXPECT_TRUE(GetTempsCoupureArc(*window, *r, kTempsProtCircuit, false, i, s));
+                t.push_back(s);
+            }
+        }
+        // Another device file loaded into memory in between.
+        for (TRecCir* r : {&fuse, &fuse40}) {
+            ASSERT_TRUE(MajFichiersProtCir(*window, *r));
+            double s = 0;
+            EXPECT_TRUE(GetTempsCoupureArc(*window, *r, kTempsProtCircuit, false, 630, s));
+            t.push_back(s);
+        }
+        times.push_back(t);
+    };
+    reads();
+    {
+        const TTempsCoupureScope kept;
+        reads();
+    }
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_EQ(times[0], times[1]);
+    EXPECT_NE(times[0][0], times[0][3]) << "C63 and C32 at 200 A";
+    EXPECT_NE(times[0][9], times[0][10]) << "a 63 A and a 40 A fuse";
 }
 
 TEST_F(ThermalNotices, LimitationMissingOnAConductorThatDoesNotWithstandTheEnergy)
@@ -94,6 +141,23 @@ TEST_F(ThermalNotices, LimitationMissingOnAConductorThatDoesNotWithstandTheEnerg
     QString text = "stale";
     VerifContrainteThermiqueCond(*window, rec, 1, text, kCondPhase, 1.5, 0);
     EXPECT_TRUE(text.isEmpty()) << "no current: cleared";
+}
+
+TEST_F(ThermalNotices, ASectionSizedByTheShortCircuitCriterionIsNotedEvenWhenItWithstands)
+{
+    window->FOptCalc.OptCalcProt.AvecLim = true;
+    // 2.5 mm² withstands the 3.97e4 A²s; the criterion "#1" (short circuit) still asks for the notice.
+    const struct {
+        const char* critere;
+        bool notice;
+    } rows[] = {{"", false}, {"#1", true}, {"#1!", true}, {"#3-#1", true}, {"#12", false}, {"#10", false},
+                {"#2-#1", true}, {"#2", false}};
+    for (const auto& r : rows) {
+        rec.DataResult.Critere.setText(QString::fromUtf8(r.critere));
+        QString text;
+        VerifContrainteThermiqueCond(*window, rec, 1, text, kCondPhase, 2.5, 630);
+        EXPECT_EQ(text.isEmpty(), !r.notice) << r.critere;
+    }
 }
 
 TEST_F(ThermalNotices, AnUnreadableTimeTakesTheMissingCurveBranch)

@@ -91,6 +91,46 @@ TEST_F(TrunkingResults, ThermalStressOfTheBarsWithAnUnreadableTime)
     EXPECT_FLOAT_EQ(kc.Io2toPH, 0.5e6f + 1);
 }
 
+TEST_F(TrunkingResults, TheProtectiveBarUnderAResidualCurrentDelay)
+{
+    // A device taken as entered clears in 30 ms; an earth fault under the
+    // circuit's residual-current device lasts at least the device's delay.
+    rec.DataResult.EtatCir = 8;
+    rec.DataSais.ProtBase = 2;
+    rec.CtrlX1.ModeChoixProtec = 3;
+    rec.CtrlX1.Tempo = 0;
+    rec.DataHors.IfMax = 2000; // 2000² × 0.03 = 1.2e5 A²s against 2e5
+    can().DUamontN = 0;
+    rec.DataSais.DUmax = 100;
+    const struct {
+        uint8_t protUC;
+        int16_t delayMs;
+        uint8_t etat;
+        bool flag;
+    } rows[] = {
+        {1, 500, 8, false}, // no residual-current device of its own
+        {5, 0, 8, false},   // no delay: the 30 ms
+        {5, 40, 8, false},  // 2000² × 0.04 = 1.6e5
+        {5, 60, 8, true},   // 2.4e5
+        {3, 500, 8, true},  // 2e6
+        {3, 500, 0, false}, // a compliant circuit raises no flag
+    };
+    for (const auto& r : rows) {
+        rec.DataSais.ProtUC = r.protUC;
+        rec.CtrlX1.zzTempoDiff = r.delayMs;
+        rec.DataResult.EtatCir = r.etat;
+        ResultatsKanCir(*window, rec, 1, false);
+        EXPECT_EQ(bool(Conf().Io2toPE_I2mxTdif), r.flag) << int(r.protUC) << " " << r.delayMs;
+    }
+    // A time beyond 5 s fails.
+    rec.DataSais.ProtUC = 3;
+    rec.CtrlX1.zzTempoDiff = 6000;
+    rec.DataResult.EtatCir = 8;
+    rec.DataHors.IfMax = 1;
+    ResultatsKanCir(*window, rec, 1, false);
+    EXPECT_TRUE(Conf().Io2toPE_I2mxTdif);
+}
+
 TEST_F(TrunkingResults, OnlyForATrunkingFeeder)
 {
     rec.DataSais.TypRecepteur = 5;

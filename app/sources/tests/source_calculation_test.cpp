@@ -486,5 +486,31 @@ TEST_F(SourceCalc, CalculatedOnItsOwnTheSupplyOpensItsLogSection)
     window->SetLogDial(nullptr);
 }
 
+// An upstream board given by its three-phase current only (its record still
+// naming the cable link of a former nature): no link, the other currents
+// default from Ik3, the fault currents to PE are never left at 10 A or below.
+TEST_F(SourceCalc, AnUpstreamBoardByIkDefaultsItsFaultCurrents)
+{
+    struct Case {
+        TContenu contenu;
+    } cases[] = {{TContenu::tc3PT}, {TContenu::tc3PNT}};
+    QStringList shown;
+    platform::AnswerDialogsWith(shown, mrOk);
+    for (const Case& c : cases) {
+        TRecSource& r = src().FData;
+        r = Transformer630();
+        r.NatSource = 3;
+        r.NatureAlim = c.contenu;
+        r.ICCMaxG = 10000;
+        r.ICCMaxMonoG = r.ICCMonoG = r.Ik2MinG = r.IDG = r.IfMaxG = 0;
+        Calcule();
+        EXPECT_EQ(can().IErrDon, 0) << int(c.contenu) << qPrintable(shown.join("\n"));
+        EXPECT_GT(r.IfMaxG, 10) << int(c.contenu);
+        EXPECT_LE(r.IfMaxG, r.ICCMaxG) << int(c.contenu);
+        EXPECT_GT(r.IDG, 10) << int(c.contenu);
+        EXPECT_TRUE(std::isfinite(r.IfMaxG));
+    }
+}
+
 } // namespace
 } // namespace fer::calctest

@@ -32,6 +32,23 @@ protected:
         r.NbPHG = r.NbNEG = r.NBTG = 1;
         r.SPHG = r.SNEG = r.STG = 1.5f;
     }
+    // The main board headed by a moulded-case breaker of the shipped
+    // catalogue (`edit` changes the board further), calculated with the
+    // catalogue folder of the stage tree.
+    template <class F>
+    void CalculeAvecDisjoncteur(F edit)
+    {
+        const QString savedBase = Folders().RepBase();
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
+        TRecTab t = MainBoard();
+        t.TabData.ProtTabN = 1;
+        t.NSData.FicConstTN.setText("DiziBoitiers.dug");
+        t.NSData.ModeChoixProtecN = 1;
+        edit(t);
+        window->EcritTabKan("TGBT", TTRec::from(t));
+        Calcule();
+        Folders().SetRepBase(savedBase);
+    }
     QStringList shown;
 };
 
@@ -217,16 +234,8 @@ TEST_F(SupplyLink, FaultThroughAMeasuredEarthNetwork)
 // smallest fault current at the board still trips within the tolerance.
 TEST_F(SupplyLink, MainBoardBreakerChosenAndSetForTheSmallestFaultCurrent)
 {
-    const QString savedBase = Folders().RepBase();
-    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
-    TRecTab t = MainBoard();
-    t.TabData.ProtTabN = 1;
-    t.NSData.FicConstTN.setText("DiziBoitiers.dug");
-    t.NSData.ModeChoixProtecN = 1;
-    window->EcritTabKan("TGBT", TTRec::from(t));
-    Calcule();
-    Folders().SetRepBase(savedBase);
-    t = MainBoard();
+    CalculeAvecDisjoncteur([](TRecTab&) {});
+    const TRecTab t = MainBoard();
     const TRecSource& r = src().FData;
     ASSERT_FALSE(t.NSData.RefInterneN.isEmpty()) << qPrintable(shown.join("\n"));
     EXPECT_GE(t.NSData.InSurchProtN, r.InConso);
@@ -239,27 +248,34 @@ TEST_F(SupplyLink, MainBoardBreakerChosenAndSetForTheSmallestFaultCurrent)
 // starting current ratio of 1); a forced device keeps its class.
 TEST_F(SupplyLink, MainBoardBreakerTakesTheTripClassOfTheBoardsCosPhi)
 {
-    const QString savedBase = Folders().RepBase();
-    Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/"));
     struct Case {
         float cosPhi;
         bool force;
         uint8_t classe;
     } cases[] = {{0.97f, false, 2}, {0.8f, false, 4}, {0.97f, true, 9}};
     for (const Case& c : cases) {
-        TRecTab t = MainBoard();
-        t.TabData.ProtTabN = 1;
-        t.NSData.FicConstTN.setText("DiziBoitiers.dug");
-        t.NSData.ModeChoixProtecN = 1;
-        t.NSData.ProtecForceN = c.force;
-        t.BilanData.CosPhiTab = c.cosPhi;
-        t.CategorieN = 9;
-        window->EcritTabKan("TGBT", TTRec::from(t));
         src().FData.ARecalculer = true;
-        Calcule();
+        CalculeAvecDisjoncteur([&c](TRecTab& t) {
+            t.NSData.ProtecForceN = c.force;
+            t.BilanData.CosPhiTab = c.cosPhi;
+            t.CategorieN = 9;
+        });
         EXPECT_EQ(MainBoard().CategorieN, c.classe) << c.cosPhi << " forced " << c.force;
     }
-    Folders().SetRepBase(savedBase);
+}
+
+// The main board's device asks to be chosen again on a pass that ends with a
+// data error (here its UPS without reference), which keeps the device from
+// being kept for the next pass: the calculation still ends after its second.
+TEST_F(SupplyLink, TheCalculationEndsAfterItsSecondPass)
+{
+    CalculeAvecDisjoncteur([](TRecTab& t) {
+        t.HorsData.ASI_Oui = true;
+        t.IsVerifIcu = false;
+    });
+    // One choice of the device a pass: the first answers "choose again" with
+    // the data error, the second again, and the calculation stops there.
+    EXPECT_EQ(shown.filter("Aucune vérification sur Icu et Icm").size(), 2) << qPrintable(shown.join("\n"));
 }
 
 // The conventional tripping current of the main board's fuse: 1.1 × 1.45 ×

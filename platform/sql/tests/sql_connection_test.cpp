@@ -2,10 +2,13 @@
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/table_copy.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -556,3 +559,57 @@ TEST(SqlConnectionStatements, DiskSyncOffOnlyWhenAsked)
 }
 
 } // namespace
+
+// The content stamp holds over reads and moves with every change of the
+// content: this connection's rows (even before the commit), another
+// connection's commit, a new opening; a file just written vouches for nothing.
+TEST_F(SqlConnectionTest, ContentStampMovesWithEveryChangeOfTheContent)
+{
+    const QString path = makeDatabase(file(QStringLiteral("a.cfg")));
+    const auto age = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    };
+    SqlConnection c(path);
+    EXPECT_EQ(c.contentStamp().opening, 0u);
+    c.open();
+    age();
+    SqlContentStamp before = c.contentStamp();
+    c.select(QStringLiteral("SELECT * FROM t"));
+    EXPECT_TRUE(c.contentStamp().holds(before)) << "a read changes nothing";
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a row changed by this connection, in a transaction",
+         [&] {
+             c.beginTransaction();
+             c.execute(QStringLiteral("UPDATE t SET n = 5 WHERE k = 'a'"));
+         }},
+        {"its commit", [&] { c.commit(); }},
+        {"another connection's commit",
+         [&] {
+             SqlConnection other(path);
+             other.open();
+             other.execute(QStringLiteral("UPDATE t SET n = 6 WHERE k = 'a'"));
+         }},
+        {"the connection opened again",
+         [&] {
+             c.close();
+             EXPECT_FALSE(c.contentStamp().holds(c.contentStamp()));
+             c.open();
+         }},
+    };
+    for (const Case& k : cases) {
+        k.make();
+        age();
+        const SqlContentStamp after = c.contentStamp();
+        EXPECT_FALSE(after.holds(before)) << k.change;
+        EXPECT_TRUE(c.contentStamp().holds(after)) << k.change;
+        before = after;
+    }
+    // Written just now: no stamp holds, not even its own.
+    c.execute(QStringLiteral("UPDATE t SET n = 7 WHERE k = 'a'"));
+    EXPECT_FALSE(c.contentStamp().holds(c.contentStamp()));
+}

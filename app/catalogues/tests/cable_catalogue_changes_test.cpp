@@ -1,0 +1,94 @@
+// The cables found for circuit after circuit are kept while the catalogue's
+// content stays as it was: a change made through this program's connection
+// or by another one (another program) is seen by the next choice.
+#include "catalogues/fer_cables.h"
+#include "catalogues/tests/staged_catalogue_fixture.h"
+#include "records/rec_cir.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace fer {
+namespace {
+
+class CableCatalogueChanges : public StagedCatalogueTest {
+protected:
+    void SetUp() override
+    {
+        StagedCatalogueTest::SetUp();
+        // A copy of the staged databases: this test writes into the cable catalogue.
+        ASSERT_TRUE(dir.isValid());
+        const QDir staged(StagedConfig());
+        for (const QString& f : staged.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(staged.filePath(f), dir.filePath(f)));
+        CloseCatalogueDatabases();
+        SetCatalogueDatabasesFolder(dir.path());
+        child->FRecCan.CabPol = MULTIPOL;
+        Age();
+    }
+    // The catalogue file as if written long ago.
+    void Age()
+    {
+        QFile f(dir.filePath(QStringLiteral("Pravelo.cdb")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    // The designation the choice gives a 10 mm² three-phase circuit with neutral and PE.
+    std::string Designation()
+    {
+        TRecCir rec{};
+        rec.DataSais.RepCir.setText(QStringLiteral("C1"));
+        rec.DataSais.TypCable.setText(QStringLiteral("XLPE-1KV (90°C)"));
+        rec.DataSais.CabContenu = TContenu::tc3PNT;
+        rec.DataSais.AmeCable = 1;
+        rec.DataSais.CabMode = TModePol::MULTI;
+        rec.DataSais.Longueur = 50;
+        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 10;
+        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
+        rec.CableCodeConstTKR.setText(QStringLiteral("DIZI"));
+        if (!child->FerCables)
+            TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+        QString label = rec.DataSais.TypCable.text();
+        child->FerCables->SelectSections(rec.DataSais.CabContenu, label, 1, false, 0, 0, false, 400);
+        rec.DataSais.TypCable.setText(label);
+        child->FerCables->SetSections(rec, false, false, true, false);
+        return rec.IDCablePh.text().toStdString();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(CableCatalogueChanges, AnEditOfTheCatalogueIsSeenByTheNextChoice)
+{
+    ASSERT_EQ(Designation(), "DIZ-XC-5G10");
+    ASSERT_EQ(Designation(), "DIZ-XC-5G10");
+    const QString update = QStringLiteral("UPDATE CablesTable SET IDFabricant=? WHERE IDFabricant=?");
+    struct Case {
+        const char* who;
+        QString from, to;
+        std::function<void(const QString&, const QString&)> edit;
+    } cases[] = {
+        {"another program", QStringLiteral("DIZ-XC-5G10"), QStringLiteral("AUTRE-5G10"),
+         [&](const QString& from, const QString& to) {
+             platform::SqlConnection other(dir.filePath(QStringLiteral("Pravelo.cdb")));
+             other.open();
+             ASSERT_GT(other.execute(update, {to, from}), 0);
+         }},
+        {"this program", QStringLiteral("AUTRE-5G10"), QStringLiteral("PROPRE-5G10"),
+         [&](const QString& from, const QString& to) { ASSERT_GT(CableDatabase().execute(update, {to, from}), 0); }},
+    };
+    for (const Case& c : cases) {
+        c.edit(c.from, c.to);
+        EXPECT_EQ(Designation(), c.to.toStdString()) << c.who << ", just written";
+        Age();
+        EXPECT_EQ(Designation(), c.to.toStdString()) << c.who << ", settled";
+        EXPECT_EQ(Designation(), c.to.toStdString()) << c.who << ", kept";
+    }
+}
+
+} // namespace
+} // namespace fer

@@ -1,0 +1,41 @@
+#include "controls/form_placement.h"
+
+#include "platform/settings/settings_store.h"
+
+#include <QWidget>
+
+namespace fer {
+
+TFormPlacement::TFormPlacement(QWidget& form, const QString& key, bool withSize, const TAppRegistryStorage& storage)
+    : FForm(form), FWithSize(withSize),
+      FStore(std::make_unique<platform::TSettingsStore>(storage.Root, storage.Path + QStringLiteral("\\") + key))
+{
+    platform::TSettingsStore& s = *FStore;
+    s.AddInteger(QStringLiteral("Left"), -1, [](int&) {}, [this] { return FForm.x(); });
+    s.AddInteger(QStringLiteral("Top"), -1, [](int&) {}, [this] { return FForm.y(); });
+    if (FWithSize) {
+        s.AddInteger(QStringLiteral("Width"), -1, [](int&) {}, [this] { return FForm.width(); });
+        s.AddInteger(QStringLiteral("Height"), -1, [](int&) {}, [this] { return FForm.height(); });
+    }
+}
+
+TFormPlacement::~TFormPlacement() = default;
+
+void TFormPlacement::Restore()
+{
+    FStore->RestoreValues();
+    const int left = FStore->Value(QStringLiteral("Left")).toInt();
+    const int top = FStore->Value(QStringLiteral("Top")).toInt();
+    if (left >= 0 && top >= 0)
+        FForm.move(left, top);
+    if (FWithSize) {
+        const int width = FStore->Value(QStringLiteral("Width")).toInt();
+        const int height = FStore->Value(QStringLiteral("Height")).toInt();
+        if (width > 0 && height > 0)
+            FForm.resize(width, height);
+    }
+}
+
+void TFormPlacement::Save() { FStore->SaveValues(); }
+
+} // namespace fer

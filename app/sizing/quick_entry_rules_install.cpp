@@ -1,0 +1,23 @@
+#include "sizing/quick_entry_rules_install.h"
+
+#include "calcrules/overload_position.h"
+#include "circuits/quick_entry_rules.h"
+#include "sizing/earth_path.h"
+
+namespace fer {
+
+void InstallQuickEntryRules()
+{
+    TQuickEntryRules& rules = QuickEntryRules();
+    rules.AjusteForcagePEN = [](TProjectDocument& doc, TRecCir& rec) { AjusteForcagePEN(doc, rec); };
+    rules.AvertProtThermiqueAmont = [](TProjectDocument& doc, TRecCir& rec, bool dialog) {
+        AvertProtThermiqueAmont(doc, rec, dialog);
+    };
+    rules.PositionsThermiquesPossibles = [](TProjectDocument& doc, TRecCir& rec, std::bitset<256>& exclues) {
+        PositionsThermiquesPossibles(doc, rec, exclues);
+    };
+}
+
+void RetireQuickEntryRules() { QuickEntryRules() = TQuickEntryRules{}; }
+
+} // namespace fer
