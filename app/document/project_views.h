@@ -40,6 +40,13 @@ struct TProjectViews {
     std::function<void(TTriNodes mode, TTriSens sens)> CheckTreeSortItems;
     // The captions of the synoptic tree's nodes, in order.
     std::function<void(const QStringList& captions)> SetSynopticCaptions;
+    // The synoptic chart drawn again when it is shown; whether the synoptic
+    // group is the navigation pane's active one.
+    std::function<void()> DessineOrgChart;
+    std::function<bool()> SynopticGroupShown;
+    // In the synoptic group, the study row and the chart follow the source
+    // selector (0 normal, 1 backup).
+    std::function<void(int selectorIndex)> SynopticFollowSelector;
     // The navigation pane's trees and buttons take the sizes of the screen's density.
     std::function<void()> ScaleNavigationToScreen;
     // The consumption box and the circuit-length box of the entry panel.

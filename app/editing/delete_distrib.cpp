@@ -210,6 +210,9 @@ bool EffaceDistrib(TProjectDocument& doc, QString delName,
         if (!doc.FDiffereMajCurdistPost && doc.RebuildTreeView)
             doc.RebuildTreeView();
         SendDocActive(doc, platform::WM_REFRESH_VIEW, 1, -1);
+        // A synoptic on screen draws the distributions that are left.
+        if (doc.Views.DessineOrgChart)
+            doc.Views.DessineOrgChart();
     } else if (doc.FRebuildTreeViewLater && doc.RebuildTreeView) {
         doc.FRebuildTreeViewLater = false;
         doc.RebuildTreeView();
@@ -305,8 +308,13 @@ void SupprimeScr(TProjectDocument& doc)
     doc.EcritSource(true);
     doc.EcritSource(false);
     const QString current = doc.FCurDistrib.FName;
-    doc.FCurDistrib.FName.clear();
-    SetTabName(doc, current);
+    if (doc.Views.SynopticGroupShown && doc.Views.SynopticGroupShown()) {
+        if (doc.Views.DessineOrgChart)
+            doc.Views.DessineOrgChart();
+    } else {
+        doc.FCurDistrib.FName.clear();
+        SetTabName(doc, current);
+    }
     doc.FRebuildTreeViewLater = false;
     if (doc.RebuildTreeView)
         doc.RebuildTreeView();

@@ -2,6 +2,7 @@
 #include "mainwindow/main_window.h"
 
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
 #include "mainwindow/view_actions.h"
 
@@ -12,6 +13,7 @@
 #include <QActionGroup>
 #include <QFontDialog>
 #include <QScreen>
+#include <QToolBox>
 
 namespace fer {
 
@@ -97,10 +99,28 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
         return;
     const std::optional<TShowVision> view = ViewOfAction(name);
     QAction* action = Command(name);
+    // The user's command, not a project window asking for its own view.
+    const bool userCommand = m_actionChild == nullptr;
     if (m_actionChild)
         target = m_actionChild;
+    // The synoptic is the project window's navigation group of that name.
+    if (name == QLatin1String("ActDispSynoptique")) {
+        auto* frame = target ? qobject_cast<TProjectWindow*>(target->parent()) : nullptr;
+        if (frame && frame->NavigationPane()) {
+            frame->NavigationPane()->setCurrentIndex(kSynopticGroup);
+            ActiveDispSynoptique();
+        }
+        return;
+    }
     if (!target || !view || !action)
         return;
+    // A work view is shown in the study group: the synoptic gives way to the
+    // user's view command; a window refreshing its hidden view keeps it.
+    auto* frame = qobject_cast<TProjectWindow*>(target->parent());
+    const bool inSynoptic =
+        frame && frame->NavigationPane() && frame->NavigationPane()->currentIndex() == kSynopticGroup;
+    if (inSynoptic && userCommand)
+        frame->NavigationPane()->setCurrentIndex(0);
     m_processingActiveWorks = true;
     struct Clear {
         bool& flag;
@@ -110,7 +130,9 @@ void TMainFerlan5::ActDispActiveWorkExecute(const QString& name, TMDIChild* targ
     // A project window without work views keeps what it shows, and the commands stay unchecked.
     if (SwitchWorkView)
         SwitchWorkView(*target, *view);
-    if (target->ShowGrid() == *view)
+    if (inSynoptic && !userCommand)
+        ActiveDispSynoptique();
+    else if (target->ShowGrid() == *view)
         action->setChecked(true);
 }
 

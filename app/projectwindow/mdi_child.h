@@ -19,6 +19,7 @@ namespace fer {
 
 class TSymboles;
 class TWorkingCopyFill;
+class TSynoptiqueFrm;
 
 class TMDIChild : public TProjectDocument {
     Q_OBJECT
@@ -274,6 +275,18 @@ public:
     // The header band turns orange for a negative balance (the window's
     // stored option "EnhanceNegativePowerBalanceColor", off by default).
     bool FEnhanceNegativePowerBalanceColor = false;
+    // The synoptic of the window, none until first shown (the frame owns it),
+    // and the stored widths of the study list's columns.
+    TSynoptiqueFrm* FLSynoptiqueFrm = nullptr;
+    // The project tree's panel is shown as a pop-up.
+    bool FArbrePresent = false;
+    std::vector<int> ListViewEtudeWidth;
+    // Redraws the synoptic chart when it is shown.
+    void DessineOrgChart()
+    {
+        if (Views.DessineOrgChart)
+            Views.DessineOrgChart();
+    }
     // Suspends (true) or resumes the drawing of the three circuit grids (sheet,
     // board diagram, general diagram); an undo brackets its replay with it.
     void BloqueMajGrilles(bool freeze);

@@ -151,6 +151,7 @@ void TProjectUndo::EndUndoReplay(bool replayed, bool refresh)
         cur = {1, FWindow.Tableaux().GetIdx(1)->Recept};
     if (cur.IdxDist > 0 || FWindow.CurTabIdx().IdxDist > 0)
         FWindow.SetCurTabIdx(cur);
+    FWindow.DessineOrgChart();
     if (main)
         main->UpdateMenuItems();
     if (OnUndone)

@@ -21,17 +21,24 @@
 #include "projectwindow/editing_bar.h"
 #include "projectwindow/search_grids.h"
 #include "projectwindow/style_selector.h"
+#include "projectwindow/synoptic_panel.h"
+#include "generaldiagram/synoptic_chart.h"
 #include "projectwindow/tree_sort_menu.h"
 #include "projectwindow/tool_windows.h"
+#include "projectwindow/tree_panel_title.h"
 #include "sources/source.h"
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
+#include "document/record_types.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLayout>
 #include <QDockWidget>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPainter>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,6 +46,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QToolBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -58,6 +66,37 @@ void RestoreChildOptions(TMDIChild& child)
     store.AddBool(QStringLiteral("EnhanceNegativePowerBalanceColor"), false,
                   [&child](bool& value) { child.FEnhanceNegativePowerBalanceColor = value; });
     store.RestoreValues();
+}
+
+// The navigation pane's groups by position.
+constexpr int kGroupStudy = 0;
+constexpr int kGroupSynoptic = kSynopticGroup;
+// A tree item's image in the tree's image list.
+constexpr int kImageRole = Qt::UserRole + 7;
+
+int ImageOfRecordType(uint8_t type)
+{
+    switch (type) {
+    case kRecKan: return 11;
+    case kRecTransfo: return 9;
+    default: return 7;
+    }
+}
+
+// The header picture of the groups without a tree.
+int GroupImage(const QString& group)
+{
+    if (group == QLatin1String("Cheminement"))
+        return 24;
+    if (group == QLatin1String("Nomenclature"))
+        return 25;
+    if (group == QLatin1String("Borniers"))
+        return 26;
+    if (group == QLatin1String("Armoire"))
+        return 27;
+    if (group == QString::fromUtf8("Tâches"))
+        return 28;
+    return -1;
 }
 
 // The size a project window opens with.
@@ -117,15 +156,50 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     dock->setObjectName(QStringLiteral("NavigationPane"));
     dock->setWidget(m_nav);
     dock->setFeatures(QDockWidget::DockWidgetMovable);
+    auto* title = new TTreePanelTitle(dock);
+    dock->setTitleBarWidget(title);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     m_treePanel = dock;
 
     // The document panel holds the panels of the work views, one shown at a time.
     auto* layout = new QVBoxLayout(m_host);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The header: the group's caption, its picture at the right.
+    m_header = new QWidget(m_host);
+    m_header->setObjectName(QStringLiteral("PanelTop"));
+    auto* headerLayout = new QHBoxLayout(m_header);
+    headerLayout->setContentsMargins(6, 1, 4, 1);
+    m_headerCaption = new QLabel(QString::fromUtf8(kGroups[0]), m_header);
+    m_headerCaption->setObjectName(QStringLiteral("LblEtude"));
+    QFont bold = m_headerCaption->font();
+    bold.setBold(true);
+    m_headerCaption->setFont(bold);
+    m_image1 = new QLabel(m_header);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setFixedSize(28, 18);
+    m_image1->setAlignment(Qt::AlignCenter);
+    m_infoButton = new QToolButton(m_header);
+    m_infoButton->setObjectName(QStringLiteral("SpeedButton2"));
+    m_infoButton->setText(QStringLiteral("Informations"));
+    m_infoButton->setAutoRaise(true);
+    m_infoButton->hide();
+    connect(m_infoButton, &QToolButton::clicked, this, [this] { m_tools->SpeedButton2Click(); });
+    headerLayout->addWidget(m_infoButton);
+    headerLayout->addWidget(m_headerCaption);
+    headerLayout->addStretch(1);
+    headerLayout->addWidget(m_image1);
+    layout->addWidget(m_header);
     m_panelDoc = new QWidget(m_host);
     m_panelDoc->setObjectName(QStringLiteral("PanelDoc"));
     layout->addWidget(m_panelDoc);
+    // The synoptic group's study list and chart, in the place of the views.
+    m_synopticPanel = new TSynopticPanel(*m_child, m_host);
+    layout->addWidget(m_synopticPanel, 1);
+    m_child->Views.DessineOrgChart = [this] { m_synopticPanel->DessineOrgChart(); };
+    m_child->Views.SynopticGroupShown = [this] { return m_nav->currentIndex() == kGroupSynoptic; };
+    m_child->Views.SynopticFollowSelector = [this](int index) { m_synopticPanel->FollowSelector(index); };
+    connect(m_nav, &QToolBox::currentChanged, this, [this](int index) { GroupChanged(index); });
     // The distribution tabs under the views.
     m_tabs = new TDistribTabBar(*m_child, m_host);
     layout->addWidget(m_tabs);
@@ -159,11 +233,16 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
     if (QLayout* frameLayout = QMainWindow::layout())
         frameLayout->activate();
     m_tools = new TToolWindows(*this, *m_child, m_styles, m_treePanel);
+    title->Clicked = [this](bool pin) { m_tools->DisplayGraphButtonClick(pin); };
+    m_tools->ShowInformationsButton = [this](bool shown) { m_infoButton->setVisible(shown); };
     // A save writes the tool windows' layout into the preferences first.
     m_child->Views.UpdateAllOptions = [this] { m_tools->UpdateAllOptions(); };
 
-    connect(m_tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { ShowDistribution(item ? item->text(0) : QString()); });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        ShowDistribution(item ? item->text(0) : QString());
+        if (m_nav->currentIndex() == kGroupStudy)
+            AfficheImageEntete(NodeImage(item));
+    });
     // The editing bar above the views, and distributions renamed in the tree.
     m_editingBar = new TEditingBar(*m_child, this);
     addToolBar(Qt::TopToolBarArea, m_editingBar);
@@ -189,6 +268,68 @@ TProjectWindow::~TProjectWindow()
     m_editingBar->Release();
     m_tabs->Release();
     m_child->EnableStylesPerso = {};
+    m_child->FLSynoptiqueFrm = nullptr;
+    m_child->Views.DessineOrgChart = {};
+    m_child->Views.SynopticGroupShown = {};
+    m_child->Views.SynopticFollowSelector = {};
+}
+
+const std::vector<QPixmap>& TProjectWindow::TreeImages()
+{
+    static const std::vector<QPixmap> images = [] {
+        std::vector<QPixmap> list = SynopticImages(16);
+        list.resize(29);
+        const std::pair<int, const char*> groups[] = {{24, "ferlan-cable-routes"},
+                                                      {25, "view-list-details"},
+                                                      {26, "ferlan-terminals"},
+                                                      {27, "ferlan-enclosure"},
+                                                      {28, "view-task"}};
+        for (const auto& [index, theme] : groups)
+            list[size_t(index)] = QIcon::fromTheme(QString::fromLatin1(theme)).pixmap(16, 16);
+        return list;
+    }();
+    return images;
+}
+
+void TProjectWindow::AfficheImageEntete(int index)
+{
+    QPixmap work(m_image1->size());
+    work.fill(m_header->palette().color(QPalette::Window));
+    const std::vector<QPixmap>& images = TreeImages();
+    if (index >= 0 && index < int(images.size()) && !images[size_t(index)].isNull()) {
+        QPixmap image = images[size_t(index)];
+        // White is the picture's transparent colour.
+        image.setMask(image.createMaskFromColor(Qt::white));
+        QPainter painter(&work);
+        painter.drawPixmap(0, 0, image);
+    }
+    m_image1->setPixmap(work);
+    m_image1->setProperty("imageIndex", index);
+}
+
+int TProjectWindow::NodeImage(const QTreeWidgetItem* item) const
+{
+    return item ? item->data(0, kImageRole).toInt() : -1;
+}
+
+void TProjectWindow::GroupChanged(int index)
+{
+    if (m_group == kGroupSynoptic && index != kGroupSynoptic) {
+        m_synopticPanel->Leave();
+        m_panelDoc->show();
+    }
+    const QString group = m_nav->itemText(index);
+    m_headerCaption->setText(index == kGroupSynoptic ? QStringLiteral("Synoptique des distributions") : group);
+    m_group = index;
+    if (index == kGroupSynoptic) {
+        m_panelDoc->hide();
+        m_synopticPanel->Enter();
+        AfficheImageEntete(-1);
+    } else if (index == kGroupStudy) {
+        AfficheImageEntete(NodeImage(m_tree->currentItem()));
+    } else {
+        AfficheImageEntete(GroupImage(group));
+    }
 }
 
 bool TProjectWindow::Open(const QString& fileName)
@@ -252,6 +393,9 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
         auto* item = n.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(items[size_t(n.parent)]);
         item->setText(0, n.name);
         MarkDistributionNode(*item, n.name);
+        const int image = ImageOfRecordType(n.type);
+        item->setData(0, kImageRole, image);
+        item->setIcon(0, QIcon(TreeImages()[size_t(image)]));
         items.push_back(item);
     }
     m_tree->expandAll();
@@ -270,6 +414,8 @@ void TProjectWindow::RebuildTreeView(TTriNodes mode, TTriSens sens, bool selectN
             m_tree->setCurrentItem(selected);
             ShowDistribution(selected->text(0));
         }
+        if (m_nav->currentIndex() == kGroupStudy)
+            AfficheImageEntete(NodeImage(selected));
         m_child->FForceTVChange = force;
     }
     // The sort is the project's last one (a change marks the project modified).

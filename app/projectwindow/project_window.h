@@ -7,8 +7,13 @@
 #include "records/preferences_afr.h"
 
 #include <QMainWindow>
+#include <QPixmap>
+#include <vector>
 
 class QComboBox;
+class QLabel;
+class QToolButton;
+class QTreeWidgetItem;
 class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
@@ -17,11 +22,15 @@ class QTreeWidget;
 
 namespace fer {
 
+// The navigation pane's synoptic group.
+inline constexpr int kSynopticGroup = 2;
+
 class TMDIChild;
 class TTreeSortMenu;
 class TToolWindows;
 class TEditingBar;
 class TDistribTabBar;
+class TSynopticPanel;
 
 class TProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -64,12 +73,28 @@ public:
     TEditingBar* EditingBar() const { return m_editingBar; }
     // The panel of the navigation pane (the project tree's panel).
     QDockWidget* TreePanel() const { return m_treePanel; }
+    // The header above the views (PanelTop): the navigation group's caption
+    // and a picture at its right (Image1).
+    QLabel* HeaderCaption() const { return m_headerCaption; }
+    QLabel* HeaderImage() const { return m_image1; }
+    // The "Informations" button that shows the tree panel as a pop-up.
+    QToolButton* InformationsButton() const { return m_infoButton; }
+    // Draws image `index` of the distribution tree's images into the header
+    // picture, white drawn as transparent; -1 clears it.
+    void AfficheImageEntete(int index);
+    // The images of the distribution tree (0 supply, 7 board, 9 transformer,
+    // 11 busbar trunking, 24-28 the groups without a tree).
+    static const std::vector<QPixmap>& TreeImages();
+    // The synoptic group's study list and chart.
+    TSynopticPanel* SynopticPanel() const { return m_synopticPanel; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowDistribution(const QString& distribution);
+    void GroupChanged(int index);
+    int NodeImage(const QTreeWidgetItem* item) const;
     TMDIChild* m_child = nullptr;
     // The widget that shows the document: its views' panels and dialogs.
     QWidget* m_host = nullptr;
@@ -83,6 +108,12 @@ private:
     TToolWindows* m_tools = nullptr;
     TEditingBar* m_editingBar = nullptr;
     TDistribTabBar* m_tabs = nullptr;
+    QWidget* m_header = nullptr;
+    QLabel* m_headerCaption = nullptr;
+    QLabel* m_image1 = nullptr;
+    QToolButton* m_infoButton = nullptr;
+    TSynopticPanel* m_synopticPanel = nullptr;
+    int m_group = 0;
 };
 
 // A project window for `fileName` in a sub-window of `area`; null when the

@@ -69,6 +69,8 @@ void ChangeCurrentSource(TMDIChild& child, int selectorIndex)
     else if (TWorks* general = WorkView(child, TShowVision::tvUnifGen))
         general->Message(platform::WM_REFRESH_VIEW, 1, -1);
     child.RafraichitVueActive();
+    if (child.Views.SynopticFollowSelector)
+        child.Views.SynopticFollowSelector(selectorIndex);
 }
 
 } // namespace fer

@@ -9,6 +9,7 @@
 #include "projectwindow/result_context.h"
 #include "projectwindow/results_window.h"
 #include "projectwindow/tool_window_placement.h"
+#include "projectwindow/tree_panel_title.h"
 #include "projectwindow/work_views.h"
 #include "services/main_window_services.h"
 
@@ -363,8 +364,45 @@ void TToolWindows::ViewDockableWindow(TToolWindow w, bool visible)
 
 void TToolWindows::UpdateTVPanel(bool visible)
 {
-    if (m_treePanel)
-        m_treePanel->setVisible(visible);
+    m_doc.FArbrePresent = false;
+    if (ShowInformationsButton)
+        ShowInformationsButton(!visible);
+    if (!m_treePanel)
+        return;
+    if (auto* title = dynamic_cast<TTreePanelTitle*>(m_treePanel->titleBarWidget()))
+        title->SetPinned(visible);
+    // Pinned it is docked on the left; else it floats when it shows.
+    if (visible && m_treePanel->isFloating())
+        m_treePanel->setFloating(false);
+    m_treePanel->setVisible(visible);
+}
+
+void TToolWindows::DisplayGraphButtonClick(bool pin)
+{
+    UpdateTVPanel(pin);
+    const TMainWindowServices* main = MainWindowServices();
+    if (QAction* graph = main ? main->Command(QStringLiteral("ActDispGraph")) : nullptr)
+        graph->setChecked(pin);
+    m_doc.FOptGen.OptAffiche.AvecGraphe = pin;
+    m_doc.SetAffModified(true);
+}
+
+void TToolWindows::SpeedButton2Click()
+{
+    if (!m_treePanel)
+        return;
+    if (!m_doc.FArbrePresent) {
+        // The pop-up takes the height of the frame's client area and at least 200 pixels' width.
+        QWidget* client = m_frame.centralWidget();
+        const int width = std::max(m_treePanel->width(), 200 * dpi() / 96);
+        const QPoint at = client ? client->mapToGlobal(QPoint(0, 0)) : m_frame.mapToGlobal(QPoint(0, 0));
+        m_treePanel->setFloating(true);
+        m_treePanel->setGeometry(at.x(), at.y(), width, client ? client->height() : m_frame.height());
+    }
+    m_doc.FArbrePresent = !m_doc.FArbrePresent;
+    m_treePanel->setVisible(m_doc.FArbrePresent);
+    if (m_doc.FArbrePresent && m_treePanel->widget())
+        m_treePanel->widget()->setFocus();
 }
 
 bool TToolWindows::TreePanelShown() const { return m_treePanel && !m_treePanel->isHidden(); }

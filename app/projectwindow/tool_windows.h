@@ -10,6 +10,7 @@
 
 #include <QDockWidget>
 #include <QObject>
+#include <functional>
 #include <QString>
 #include <array>
 #include <functional>
@@ -72,9 +73,17 @@ public:
     // Shows or hides one tool window in its place.
     void ViewDockableWindow(TToolWindow w, bool visible);
     bool Shown(TToolWindow w) const { return m_shown[size_t(w)]; }
-    // The tree panel (the project tree's pinned panel).
+    // The tree panel: pinned (docked, its close button) or hidden, then shown
+    // as a pop-up by the "Informations" button (its pin button).
     void UpdateTVPanel(bool visible);
     bool TreePanelShown() const;
+    // The close (false) or the pin (true) button of the panel: the panel, the
+    // main window's graph command and the project's option follow.
+    void DisplayGraphButtonClick(bool pin);
+    // The "Informations" button: shows or hides the pop-up panel.
+    void SpeedButton2Click();
+    // The frame shows its "Informations" button while the panel is not pinned.
+    std::function<void(bool shown)> ShowInformationsButton;
 
     // The layout written into the display preferences (not while the document
     // is being built); each marks the project modified.

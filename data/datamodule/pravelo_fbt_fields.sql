@@ -150,4 +150,14 @@ IT avec N'),
 ('GEN', 'Schema', 'FRA', 1036, 'Schéma des liaisons à la terre', 2, '', 'IT sans N
 TT
 TN
-IT avec N');
+IT avec N'),
+('GEN', 'NatSource', 'FRA', 1036, 'Nature de la source', 8, '', 'Transformateur HT/BT
+Groupe électrogène
+Tableau amont (Ik)
+Tableau amont (R, X)
+Branchement BT à puissance limitée
+Branchement BT à puissance surveillée
+Branchement BT
+Batterie
+Arrivée
+Arrivée par ASI');

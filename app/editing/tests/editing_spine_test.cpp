@@ -139,6 +139,21 @@ TEST_F(Loop, TheContentsWalkEndsTheLoopWithC104)
     EXPECT_EQ(td1.HorsData.ContenuTab, TContenu::tcPN);
 }
 
+TEST_F(Spine, AFeederMovedUnderTheBoardItFeedsIsRefusedWithC104)
+{
+    Sample();
+    // C5 feeds TD1: moved under TD1 it would feed its own upstream board.
+    TRecCir c5{};
+    ASSERT_TRUE(window->LitCir("C5", c5));
+    EXPECT_FALSE(window->AcceptAmont(c5, "TD1", QString(), true, false));
+    EXPECT_EQ(int(shown.filter("Bouclage de tableaux (C104)").size()), 1) << shown.join("|").toStdString();
+    // A circuit that feeds nothing goes under TD1.
+    shown.clear();
+    TRecCir c1{};
+    ASSERT_TRUE(window->LitCir("C1", c1));
+    EXPECT_TRUE(window->AcceptAmont(c1, "TD1", QString(), true, false)) << shown.join("|").toStdString();
+}
+
 TEST_F(Loop, TheBackupWalkEnds)
 {
     CheckSecoursArbo(*window, "TGBT");

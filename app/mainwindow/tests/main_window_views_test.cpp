@@ -4,6 +4,9 @@
 #include "main_window_fixture.h"
 #include "mainwindow/view_actions.h"
 #include "projectwindow/work_views.h"
+#include "projectwindow/project_window.h"
+#include "generaldiagram/synoptic_chart.h"
+#include "platform/orgchart/org_chart.h"
 #include "sample_projects_fixture.h"
 
 #include "controls/fspread8.h"
@@ -12,6 +15,7 @@
 #include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolBox>
 
 using namespace fer;
 using V = TShowVision;
@@ -199,6 +203,28 @@ TEST_F(SampleViewCommands, AGridFontGoesToTheSheetAndItsPreferencesOnly)
     window->GridFontExecute(false, child, other);
     EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfFaceName.text(), before.OptGrids.GridHeaderFont.lfFaceName.text());
     EXPECT_EQ(child->FOptGen.OptGrids.GridHeaderFont.lfHeight, before.OptGrids.GridHeaderFont.lfHeight);
+}
+
+TEST_F(SampleViewCommands, TheSynopticCommandOpensTheSynopticGroupAndAViewCommandLeavesIt)
+{
+    TMDIChild* child = openSample(QStringLiteral("Synoptique.afr"));
+    ASSERT_NE(child, nullptr);
+    auto* frame = qobject_cast<TProjectWindow*>(child->parent());
+    ASSERT_NE(frame, nullptr);
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispSynoptique"), child);
+    EXPECT_EQ(frame->NavigationPane()->currentIndex(), kSynopticGroup);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispSynoptique"))->isChecked());
+    ASSERT_NE(child->FLSynoptiqueFrm, nullptr);
+    EXPECT_GT(child->FLSynoptiqueFrm->dxOrgChart1->TotalCount(), 2);
+    // The window refreshing its hidden view (an undo, a deletion) stays in the synoptic.
+    child->RafraichitVueActive();
+    EXPECT_EQ(frame->NavigationPane()->currentIndex(), kSynopticGroup);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispSynoptique"))->isChecked());
+    window->ActDispActiveWorkExecute(QStringLiteral("ActDispTableur"), child);
+    EXPECT_EQ(frame->NavigationPane()->currentIndex(), 0);
+    EXPECT_EQ(child->ShowGrid(), V::tvTableur);
+    EXPECT_TRUE(window->Command(QStringLiteral("ActDispTableur"))->isChecked());
+    EXPECT_FALSE(window->Command(QStringLiteral("ActDispSynoptique"))->isChecked());
 }
 
 } // namespace

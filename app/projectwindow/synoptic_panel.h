@@ -1,0 +1,54 @@
+#pragma once
+// The project window's synoptic group: the study list of the project's
+// supplies above the synoptic chart of the supply chosen in it, shown in the
+// place of the work views while the navigation pane shows "Synoptique".
+#include <QWidget>
+
+#include <memory>
+
+class QTreeWidget;
+
+namespace fer {
+
+class TMDIChild;
+class TSynoptiqueFrm;
+
+// The text of a supply-kind or earthing pick-list line ("n=text" or "text").
+QStringList PickListTexts(const QString& list);
+
+class TSynopticPanel : public QWidget {
+public:
+    TSynopticPanel(TMDIChild& child, QWidget* parent);
+    ~TSynopticPanel() override;
+
+    // The study list (ListViewEtude) refilled with the project's supplies;
+    // the stored column widths are applied afterwards.
+    void CreateIconsSource();
+    // The chart created on first use and shown; the main window's zoom bar
+    // follows the synoptic's zoom.
+    void AfficheSynoptique();
+    // Entering the group: the list and the chart for the source selector's
+    // supply, the current distribution selected in it.
+    void Enter();
+    // Leaving it: hidden; a chart that changed the project has the active
+    // view refreshed and the selection read again.
+    void Leave();
+    // Redraws the chart when it is shown, keeping the study row.
+    void DessineOrgChart();
+    // The chart drawn from the supply of a study row.
+    void ShowSupplyOfRow(int row);
+    // The study row of the source selector's index; the chart is drawn again
+    // when that row names another supply than the chart's.
+    void FollowSelector(int selectorIndex);
+
+    QTreeWidget* StudyList() const { return m_list; }
+    TSynoptiqueFrm* Chart() const { return m_chart.get(); }
+    bool ChartShown() const;
+
+private:
+    TMDIChild& m_child;
+    QTreeWidget* m_list = nullptr;
+    std::unique_ptr<TSynoptiqueFrm> m_chart;
+};
+
+} // namespace fer
