@@ -1,6 +1,7 @@
 // Builds the circuit index of a generated project as the project reader does,
 // and times it; prints apart the file read, the display order of one board and
 // upkeep writes after loading.
+#include "projectwindow/bench/bench_goals.h"
 #include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
 #include "projectwindow/mdi_child.h"
@@ -21,15 +22,13 @@
 #include <vector>
 
 using namespace fer;
+using namespace fer::bench;
 
 namespace {
 
 constexpr int kBoards = 50;
 constexpr int kPerBoard = 100; // 4 busbars two deep, 96 items
 constexpr int kAssociated = 500;
-
-using Clock = std::chrono::steady_clock;
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 TRecCir Circuit(const QString& rep, const QString& tab, uint8_t kind, const QString& jdb)
 {

@@ -3,6 +3,7 @@
 // circuits inserted in one step and undone, a board with 1,000 circuits and
 // its sub-boards deleted and undone, the recalculation marks from the main
 // board, the contents walk from a feeder, and 20 successive single undos.
+#include "projectwindow/bench/bench_goals.h"
 #include "circuits/current_distribution.h"
 #include "circuits/list_circuits.h"
 #include "document/project_file_layout.h"
@@ -32,21 +33,9 @@
 #include <memory>
 
 using namespace fer;
+using namespace fer::bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-int failures = 0;
-
-void Report(const char* what, double ms, double goal)
-{
-    const bool ok = ms <= goal;
-    if (!ok)
-        ++failures;
-    std::printf("%-58s %9.1f ms  (goal %6.0f ms) %s\n", what, ms, goal, ok ? "ok" : "OVER");
-}
 
 TRecCir Circuit(const QString& rep, const QString& tab, uint8_t kind, TContenu c = TContenu::tcPNT)
 {

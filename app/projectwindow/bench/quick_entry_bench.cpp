@@ -3,6 +3,7 @@
 // left (checks, circuit commit, undo step), 1,000 circuits pasted in the
 // private format and undone, a text paste of 200 rows by 5 columns, and the
 // sort of the 5,000 circuits on three keys.
+#include "projectwindow/bench/bench_goals.h"
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
@@ -34,21 +35,9 @@
 #include <vector>
 
 using namespace fer;
+using namespace fer::bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-int failures = 0;
-
-void Report(const char* what, double ms, double goal)
-{
-    const bool ok = ms <= goal;
-    if (!ok)
-        ++failures;
-    std::printf("%-58s %9.1f ms  (goal %6.0f ms) %s\n", what, ms, goal, ok ? "ok" : "OVER");
-}
 
 TRecCir Circuit(const QString& tab)
 {
