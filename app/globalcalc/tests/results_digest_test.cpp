@@ -1,0 +1,216 @@
+// Every figure a silent global calculation writes, pinned as digests: the two
+// shipped samples, a 500-circuit tree written by the sample writer and the
+// benchmarks' generated projects. A change that only makes the calculation
+// faster leaves every digest as it is; a change that moves a figure on
+// purpose puts the new digest here and says which rule moved it.
+#include "sample_project_fixture.h"
+
+#include "../../projectwindow/bench/sized_project.h"
+
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "catalogues/catalogue_databases.h"
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
+#include "globalcalc/calc_global.h"
+#include "projectwindow/sample_project.h"
+#include "records/rec_kan.h"
+#include "services/folders.h"
+#include "upstream/install_upstream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+// FNV-1a over bytes.
+struct TDigest {
+    uint64_t h = 1469598103934665603ull;
+    void Add(const void* data, size_t size)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+    }
+    // A record's bytes after its head, but for the GUID made at the record's
+    // creation and the dates of its last changes (`skipped`: offset, size).
+    template <typename R>
+    void AddRecord(const R& rec, std::initializer_list<std::pair<size_t, size_t>> skipped)
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&rec);
+        std::vector<bool> keep(sizeof rec, true);
+        for (size_t i = 0; i < sizeof(TDebRec); ++i)
+            keep[i] = false;
+        for (const auto& [offset, size] : skipped)
+            for (size_t i = offset; i < offset + size; ++i)
+                keep[i] = false;
+        for (size_t i = 0; i < sizeof rec; ++i)
+            if (keep[i])
+                Add(bytes + i, 1);
+    }
+};
+
+// Every circuit, board and busbar trunking record of the project as it stands.
+uint64_t RecordsDigest(TMDIChild& doc)
+{
+    TDigest d;
+    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
+        TRecCir r{};
+        EXPECT_TRUE(doc.LitCir(i, r));
+        d.AddRecord(r, {{offsetof(TRecCir, CirEx) + offsetof(TCirEx, GUID), sizeof r.CirEx.GUID},
+                        {offsetof(TRecCir, DataHors) + offsetof(TCirDataHors, CirModif), 3 * sizeof(TDateTime)}});
+    }
+    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
+        TRecTab t{};
+        EXPECT_TRUE(doc.LitTab(i, t));
+        d.AddRecord(t, {{offsetof(TRecTab, TabEx) + offsetof(TTabEx, GUID), sizeof t.TabEx.GUID},
+                        {offsetof(TRecTab, HorsData) + offsetof(TTabHorsData, TabModif), sizeof(TDateTime)}});
+    }
+    for (int i = 1; i <= doc.KanaPrefs().Count(); ++i) {
+        TRecKan k{};
+        EXPECT_TRUE(doc.LitKan(i, k));
+        d.AddRecord(k, {{offsetof(TRecKan, KanEx) + offsetof(TKanEx, GUID), sizeof k.KanEx.GUID},
+                        {offsetof(TRecKan, HorsData) + offsetof(TKanHorsData, KanModif), sizeof(TDateTime)}});
+    }
+    return d.h;
+}
+
+// The description of a tree of `finals` final circuits, ten a board: the
+// main board on the samples' 630 kVA supply, √(boards − 1) boards below it
+// and the others shared out below those; 500 kW in all at cos φ 0.85.
+QString TreeDescription(int finals)
+{
+    QString text;
+    QTextStream out(&text);
+    out << "[Source]\nRepere=SOURCE\nPSource=630\nUTransfo=400\nUnQ=20000\nUkr=4\nPkr=6.5\nPccHT=500\nCouplage=1\n"
+           "NatureAlim=2\nSchema=3\nNameNorme=C1510002\nFrequence=1\nCaractSource=4\nPccHTMin=125\nLongueur=10\n"
+           "NbConducteurs=2\nSection=240\nPose=F\nCable=XLPE-1KV\n\n"
+        << "[Projet]\nAffaire=Tree" << finals << "\nNoAffaire=TREE-" << finals << "\n\n"
+        << "[Defaults]\nCable=XLPE-1KV\nMetal=1\nCabMode=1\nPose=C\nKT=1\nKexP=1\nCosPhi=0.85\nCriteria=1\n"
+           "VerifIcu=1\n\n";
+    const int boards = std::max(1, finals / 10);
+    const int second = boards > 1 ? std::max(1, int(std::ceil(std::sqrt(double(boards - 1))))) : 0;
+    const auto parent = [&](int b) { return b <= second ? 0 : 1 + (b - second - 1) % second; };
+    const auto name = [](int b) { return b == 0 ? QStringLiteral("TGBT") : QStringLiteral("TD%1").arg(b); };
+    for (int b = 0; b < boards; ++b)
+        out << "[Board." << name(b) << "]\nFeeder=" << (b == 0 ? QStringLiteral("SOURCE") : QStringLiteral("F%1").arg(b))
+            << "\nVoltage=400\nContenu=2\n";
+    for (int b = 1; b < boards; ++b)
+        out << "[Circuit.F" << b << "]\nBoard=" << name(parent(b)) << "\nType=6\nDesignation=Depart " << name(b)
+            << "\nConsommation=1kW\nLength=" << 20 + b % 30 << "\nContenu=2\nProtBase=1\n";
+    const double kw = 500.0 / finals;
+    for (int i = 1; i <= finals; ++i) {
+        const int b = (i - 1) % boards;
+        out << "[Circuit.C" << i << "]\nBoard=" << name(b) << '\n'
+            << (b == 0 ? "Catalogue=DiziModulaires25kA.dmi\n" : "") << "Type=5\nDesignation=Charge " << i
+            << "\nConsommation=" << QString::number(kw, 'g', 4) << "kW\nLength=" << 10 + (i * 7) % 60
+            << "\nContenu=2\nProtBase=2\n";
+    }
+    out.flush();
+    return text;
+}
+
+struct ResultsDigest : SampleProjectTest {
+    QString savedBase, savedCfg;
+    void SetUp() override
+    {
+        SampleProjectTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        InstallUpstream();
+        const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+        for (const QString& f : stage.entryList({QStringLiteral("C1510002.*"), QStringLiteral("Normes.nrm"),
+                                                 QStringLiteral("Pravelo.wpa")},
+                                                QDir::Files))
+            QFile::copy(stage.filePath(f), QDir(Folders().GetRepCFG()).filePath(f));
+        savedBase = Folders().RepBase();
+        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
+        SetCatalogueDatabasesFolder(stage.path());
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        Folders().SetRepBase(savedBase);
+        CloseCatalogueDatabases();
+        SampleProjectTest::TearDown();
+    }
+    void Open(const QString& file)
+    {
+        doc = std::make_unique<TMDIChild>();
+        doc->SetFileName(file);
+    }
+    QString CopyShipped(const char* name)
+    {
+        const QString p = dir.filePath(QStringLiteral("%1.afr").arg(QLatin1String(name)));
+        QFile::remove(p);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/%1.afr").arg(QLatin1String(name)), p));
+        return p;
+    }
+    QString WriteTree(int finals)
+    {
+        const QString ini = dir.filePath(QStringLiteral("tree%1.ini").arg(finals));
+        QFile f(ini);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(TreeDescription(finals).toUtf8());
+        f.close();
+        const QString afr = dir.filePath(QStringLiteral("tree%1.afr").arg(finals));
+        QString error;
+        EXPECT_TRUE(WriteSampleProject(ini, afr, QString(), &error)) << error.toStdString();
+        return afr;
+    }
+};
+
+constexpr const char* kMoved = "a figure moved: a change meant to move it gives the new digest here, with the rule";
+
+TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
+{
+    struct Case {
+        const char* name;
+        uint64_t digest, again;
+    } cases[] = {
+        {"Exemple", 0x2c5bc354f3ede43dull, 0xfd81f99d98722db3ull},
+        {"Exemple2", 0x5364bf0265243601ull, 0xf024f1bc44cbae0bull},
+        {"tree500", 0xf927300fa603dabaull, 0xf2f83a56add34fd2ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(QLatin1String(c.name) == QLatin1String("tree500") ? WriteTree(500) : CopyShipped(c.name));
+        ASSERT_GT(doc->Circuits().Count(), 0);
+        CalculGlobalAffaire(*doc, false, false);
+        EXPECT_EQ(RecordsDigest(*doc), c.digest) << kMoved;
+        // A second run starts from what the first wrote.
+        CalculGlobalAffaire(*doc, false, false);
+        EXPECT_EQ(RecordsDigest(*doc), c.again) << kMoved;
+    }
+}
+
+// The digests the calculation benchmarks print for their generated projects.
+TEST_F(ResultsDigest, TheBenchmarksGeneratedProjectsCalculateToTheDigestsTheyPrint)
+{
+    const QString config = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config");
+    struct Case {
+        int finals;
+        uint64_t digest;
+    } cases[] = {{50, 0xd08492c2b1774501ull}, {500, 0x9e2d2b84354663e7ull}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finals);
+        bench::TGeneratedProject p;
+        bench::GenerateSizedProject(p, c.finals, config);
+        for (int i = 1; i <= p.child.Circuits().Count(); ++i)
+            p.child.Circuits().GetIdx(i)->Etat = 2;
+        CalculGlobalAffaire(p.child, false, false);
+        EXPECT_EQ(bench::ResultsDigest(p.child), c.digest) << kMoved;
+    }
+}
+
+} // namespace
