@@ -209,8 +209,7 @@ void TFCalcGlobal::showEvent(QShowEvent* event)
     PremLancement = true;
     FShift = FBilanFait = false;
     Inited = true;
-    meResults->clear();
-    meErreurs->clear();
+    ClearResults();
     acNotCalcEnabled = false;
     pcResults->setCurrentIndex(Options().ArretCirc == TCalcAutoArret::caa_Toujours ? 0 : 1);
 }

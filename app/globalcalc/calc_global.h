@@ -101,8 +101,13 @@ public:
     void BilanNonCalcules();
     void RepriseApresAtteindre(int& position);
     const TIdx* TrouveDistrib(const QString& reference) const;
+    // A line of the results or of the errors: into their pages when the
+    // dialog is shown, kept as plain lines in a silent run.
     void AddResult(const QString& line);
     void AddError(const QString& line);
+    QString ResultsText() const;
+    QString ErrorsText() const;
+    void ClearResults();
 
     // ---- controls
     QPushButton* Button1 = nullptr; // "&Calculer"
@@ -149,6 +154,7 @@ private:
     QString FCloseCaption;
     QEventLoop* FWait = nullptr;
     int FNbCirsProjet = 0;
+    QStringList FSilentResults, FSilentErrors;
 };
 
 } // namespace fer

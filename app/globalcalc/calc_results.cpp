@@ -32,8 +32,39 @@ bool Batterie(TProjectDocument& doc)
 
 } // namespace
 
-void TFCalcGlobal::AddResult(const QString& line) { meResults->appendPlainText(line); }
-void TFCalcGlobal::AddError(const QString& line) { meErreurs->appendPlainText(line); }
+void TFCalcGlobal::AddResult(const QString& line)
+{
+    if (FIsShowed)
+        meResults->appendPlainText(line);
+    else
+        FSilentResults << line;
+}
+
+void TFCalcGlobal::AddError(const QString& line)
+{
+    if (FIsShowed)
+        meErreurs->appendPlainText(line);
+    else
+        FSilentErrors << line;
+}
+
+QString TFCalcGlobal::ResultsText() const
+{
+    return FIsShowed ? meResults->toPlainText() : FSilentResults.join(QLatin1Char('\n'));
+}
+
+QString TFCalcGlobal::ErrorsText() const
+{
+    return FIsShowed ? meErreurs->toPlainText() : FSilentErrors.join(QLatin1Char('\n'));
+}
+
+void TFCalcGlobal::ClearResults()
+{
+    meResults->clear();
+    meErreurs->clear();
+    FSilentResults.clear();
+    FSilentErrors.clear();
+}
 
 void TFCalcGlobal::AfficheEnTeteCir()
 {
@@ -213,8 +244,7 @@ void TFCalcGlobal::BilanNonCalcules()
 void TFCalcGlobal::acNotCalcExecute(int item)
 {
     if (item == 0) {
-        meResults->clear();
-        meErreurs->clear();
+        ClearResults();
         return;
     }
     static const char* captions[] = {"", "Lister circuits conformes", "Lister circuits non conformes",

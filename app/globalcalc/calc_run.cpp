@@ -65,8 +65,7 @@ void TFCalcGlobal::acCalculerExecute()
     if (!PremLancement)
         return;
     FCalculTente = true;
-    meResults->clear();
-    meErreurs->clear();
+    ClearResults();
     FCurNumT = FCurNumK = FCurNumCir = 1;
     FCurNiveau = 0;
     if (!FBilanFait)
