@@ -268,6 +268,8 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     if (interactive && doc.SendDocActive(kMsgCalcCancelQuery, 0, 0) == 255)
         return;
     const QScopedValueRollback running(doc.FCalculEnCours, true);
+    // The run reads every circuit and distribution, most of them more than once.
+    const TRecordReads reads(doc);
     const TOptCalcAuto remembered = main ? main->GetCalcAuto() : TOptCalcAuto{};
     bool undo = false;
     if (interactive) {

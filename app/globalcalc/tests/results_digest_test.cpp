@@ -13,6 +13,7 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "globalcalc/calc_global.h"
+#include "projectwindow/project_undo.h"
 #include "projectwindow/sample_project.h"
 #include "records/rec_kan.h"
 #include "services/folders.h"
@@ -191,6 +192,41 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         // A second run starts from what the first wrote.
         CalculGlobalAffaire(*doc, false, false);
         EXPECT_EQ(RecordsDigest(*doc), c.again) << kMoved;
+    }
+}
+
+// Every record's bytes, in list order.
+QByteArray RecordBytes(TMDIChild& doc)
+{
+    QByteArray all;
+    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
+        TRecCir r{};
+        doc.LitCir(i, r);
+        all.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
+        TRecTab t{};
+        doc.LitTab(i, t);
+        all.append(reinterpret_cast<const char*>(&t), sizeof t);
+    }
+    return all;
+}
+
+// A calculation made as one undo step and undone gives back every record as
+// it was, byte for byte, and a run of a project freshly calculated again.
+TEST_F(ResultsDigest, UndoAfterACalculationRestoresEveryRecordByteForByte)
+{
+    for (const char* name : {"Exemple", "tree500"}) {
+        SCOPED_TRACE(name);
+        Open(QLatin1String(name) == QLatin1String("tree500") ? WriteTree(500) : CopyShipped(name));
+        ASSERT_TRUE(doc->FProjectUndo);
+        const QByteArray before = RecordBytes(*doc);
+        doc->BeginUndo(QStringLiteral("Calcul"));
+        CalculGlobalAffaire(*doc, false, false);
+        doc->EndUndo();
+        ASSERT_NE(RecordBytes(*doc), before) << "the run wrote its results";
+        doc->FProjectUndo->Journal().Undo(1);
+        EXPECT_TRUE(RecordBytes(*doc) == before);
     }
 }
 

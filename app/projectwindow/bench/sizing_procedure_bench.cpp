@@ -63,6 +63,7 @@ TRound Run(int finals, const QString& config)
     int n = 0;
     QElapsedTimer timer;
     timer.start();
+    const TRecordReads reads(doc); // as the global calculation reads the records
     for (int b = 0; b < p.boards; ++b) {
         const QString board = bench::GeneratedBoardName(b);
         doc.LitTabKan(board, doc.FRecFer.Amont);
