@@ -381,3 +381,26 @@ TEST(RecordedPage, RecordingAPlayedPageRecordsItInTheTargetsUnits)
     ASSERT_NE(rect, recs.end());
     EXPECT_TRUE(near(rect->Box, TRect(236, 236, 4725, 6780))) << rect->Box.Left << " " << rect->Box.Right;
 }
+
+TEST(RecordedPage, DamagedFilesNeverReadOutsideTheirBytes)
+{
+    test_support::app();
+    const TMetafile page = samplePage();
+    for (const QByteArray& original : {page.SaveToEmf(), page.SaveToWmf()}) {
+        uint32_t seed = 12345;
+        for (int round = 0; round < 300; ++round) {
+            QByteArray damaged = original;
+            for (int k = 0; k < 8; ++k) {
+                seed = seed * 1103515245u + 12345u;
+                const int at = int((seed >> 8) % uint32_t(damaged.size()));
+                seed = seed * 1103515245u + 12345u;
+                damaged[at] = char(seed >> 16);
+            }
+            if (round % 3 == 0)
+                damaged.truncate(int((seed >> 4) % uint32_t(damaged.size())));
+            TMetafile mf;
+            mf.LoadFromBytes(damaged); // refused or read: either way within its bytes
+        }
+    }
+    SUCCEED();
+}
