@@ -26,6 +26,7 @@
 #include "platform/dialogs/task_dialog.h"
 #include "platform/files/durable_file.h"
 #include "platform/zip/zip_archive.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -99,7 +100,7 @@ bool AskMasked(const TMDIChild& w, const QString& prompt, QString& password)
         return w.AskPassword(prompt, password);
     bool ok = false;
     password =
-        QInputDialog::getText(nullptr, QStringLiteral("Mot de passe"), prompt, QLineEdit::Password, QString(), &ok);
+        platform::GetText(nullptr, QStringLiteral("Mot de passe"), prompt, QLineEdit::Password, QString(), &ok);
     return ok;
 }
 
