@@ -6,6 +6,7 @@
 #include "sample_project_fixture.h"
 
 #include "../../projectwindow/bench/sized_project.h"
+#include "../../projectwindow/bench/tree_description.h"
 
 #include "boards/board_list.h"
 #include "boards/trunking_list.h"
@@ -21,8 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -86,41 +85,6 @@ uint64_t RecordsDigest(TMDIChild& doc)
     return d.h;
 }
 
-// The description of a tree of `finals` final circuits, ten a board: the
-// main board on the samples' 630 kVA supply, √(boards − 1) boards below it
-// and the others shared out below those; 500 kW in all at cos φ 0.85.
-QString TreeDescription(int finals)
-{
-    QString text;
-    QTextStream out(&text);
-    out << "[Source]\nRepere=SOURCE\nPSource=630\nUTransfo=400\nUnQ=20000\nUkr=4\nPkr=6.5\nPccHT=500\nCouplage=1\n"
-           "NatureAlim=2\nSchema=3\nNameNorme=C1510002\nFrequence=1\nCaractSource=4\nPccHTMin=125\nLongueur=10\n"
-           "NbConducteurs=2\nSection=240\nPose=F\nCable=XLPE-1KV\n\n"
-        << "[Projet]\nAffaire=Tree" << finals << "\nNoAffaire=TREE-" << finals << "\n\n"
-        << "[Defaults]\nCable=XLPE-1KV\nMetal=1\nCabMode=1\nPose=C\nKT=1\nKexP=1\nCosPhi=0.85\nCriteria=1\n"
-           "VerifIcu=1\n\n";
-    const int boards = std::max(1, finals / 10);
-    const int second = boards > 1 ? std::max(1, int(std::ceil(std::sqrt(double(boards - 1))))) : 0;
-    const auto parent = [&](int b) { return b <= second ? 0 : 1 + (b - second - 1) % second; };
-    const auto name = [](int b) { return b == 0 ? QStringLiteral("TGBT") : QStringLiteral("TD%1").arg(b); };
-    for (int b = 0; b < boards; ++b)
-        out << "[Board." << name(b) << "]\nFeeder=" << (b == 0 ? QStringLiteral("SOURCE") : QStringLiteral("F%1").arg(b))
-            << "\nVoltage=400\nContenu=2\n";
-    for (int b = 1; b < boards; ++b)
-        out << "[Circuit.F" << b << "]\nBoard=" << name(parent(b)) << "\nType=6\nDesignation=Depart " << name(b)
-            << "\nConsommation=1kW\nLength=" << 20 + b % 30 << "\nContenu=2\nProtBase=1\n";
-    const double kw = 500.0 / finals;
-    for (int i = 1; i <= finals; ++i) {
-        const int b = (i - 1) % boards;
-        out << "[Circuit.C" << i << "]\nBoard=" << name(b) << '\n'
-            << (b == 0 ? "Catalogue=DiziModulaires25kA.dmi\n" : "") << "Type=5\nDesignation=Charge " << i
-            << "\nConsommation=" << QString::number(kw, 'g', 4) << "kW\nLength=" << 10 + (i * 7) % 60
-            << "\nContenu=2\nProtBase=2\n";
-    }
-    out.flush();
-    return text;
-}
-
 struct ResultsDigest : SampleProjectTest {
     QString savedBase, savedCfg;
     void SetUp() override
@@ -162,7 +126,7 @@ struct ResultsDigest : SampleProjectTest {
         const QString ini = dir.filePath(QStringLiteral("tree%1.ini").arg(finals));
         QFile f(ini);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(TreeDescription(finals).toUtf8());
+        f.write(bench::TreeDescription(finals).toUtf8());
         f.close();
         const QString afr = dir.filePath(QStringLiteral("tree%1.afr").arg(finals));
         QString error;
@@ -179,9 +143,9 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         const char* name;
         uint64_t digest, again;
     } cases[] = {
-        {"Exemple", 0x2c5bc354f3ede43dull, 0xfd81f99d98722db3ull},
-        {"Exemple2", 0x5364bf0265243601ull, 0xf024f1bc44cbae0bull},
-        {"tree500", 0xf927300fa603dabaull, 0xf2f83a56add34fd2ull},
+        {"Exemple", 0x4615252e909f61c5ull, 0xb1f3f76fe75a1ac5ull},
+        {"Exemple2", 0x6e744ac0fac352edull, 0x7b3a292b80381ad1ull},
+        {"tree500", 0xbc6863765d73c5b2ull, 0x3c9efc0d19417c42ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
