@@ -2,6 +2,7 @@
 // entry of the whole-project calculation.
 #include "globalcalc/calc_global.h"
 
+#include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
@@ -269,8 +270,10 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     if (interactive && doc.SendDocActive(kMsgCalcCancelQuery, 0, 0) == 255)
         return;
     const QScopedValueRollback running(doc.FCalculEnCours, true);
-    // The run reads every circuit and distribution, most of them more than once.
+    // The run reads every circuit and distribution, most of them more than
+    // once, and asks for the circuits of every distribution.
     const TRecordReads reads(doc);
+    const TBoardIndexScope boards(doc.Circuits());
     const TOptCalcAuto remembered = main ? main->GetCalcAuto() : TOptCalcAuto{};
     bool undo = false;
     if (interactive) {

@@ -331,6 +331,8 @@ void TFCalcGlobal::acAtteindreExecute()
     bool opened = false;
     if (CurDoc.SaisCir)
         opened = CurDoc.SaisCir(NumCirAtteindre);
+    // The circuit sheet may have moved circuits between boards.
+    CurDoc.Circuits().InvalidateBoardIndex();
     if (opened && CurDoc.LitCir(NumCirAtteindre, DonCir)) {
         AfficheResultatsCir();
         AfficheEnTeteCir();
