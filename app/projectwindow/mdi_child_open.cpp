@@ -4,7 +4,7 @@
 #include "projectwindow/project_updates.h"
 #include "document/project_archives.h"
 #include "projectwindow/project_repairs.h"
-#include "boarddiagram/symbols.h"
+#include "symbols/symbols.h"
 #include "catalogues/catalogue_connection.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
