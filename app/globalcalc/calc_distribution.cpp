@@ -302,6 +302,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
         CurDoc.AfficherEtatCir(DonCir);
         // 4.11
         if (FIsShowed) {
+            FlushResults();
             pcResults->setCurrentIndex(2);
             FCurNumCir = NumCirAtteindre = num;
             Button2->setEnabled(true);

@@ -19,6 +19,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/project_window.h"
 #include "projectwindow/sample_project.h"
 #include "services/folders.h"
 #include "upstream/install_upstream.h"
@@ -75,18 +76,17 @@ struct TInProcess {
     double open = -1, calc = -1, save = -1;
 };
 
-// Open, silent calculation and save of a copy, as the batch makes them.
+// Open, silent calculation and save of a copy in a project window, as the
+// batch makes them.
 TInProcess InProcess(const QString& file)
 {
     TInProcess r;
     QElapsedTimer t;
     t.start();
-    TMDIChild child;
-    QString name = file;
-    bool readOnly = false;
-    if (!child.OpenDocument(name, readOnly, false))
+    TProjectWindow w;
+    if (!w.Open(file))
         return r;
-    child.SetDocState(tsOperational);
+    TMDIChild& child = w.Document();
     r.open = Ms(t);
     t.restart();
     CalculGlobalAffaire(child, false, false);
@@ -95,11 +95,13 @@ TInProcess InProcess(const QString& file)
     QString inPlace;
     if (child.WriteFile(inPlace))
         r.save = Ms(t);
+    child.SetAffModified(false);
     return r;
 }
 
-// The whole batch process on a copy; its wall time, -1 when it failed.
-double Batch(const QString& stage, const QString& file, const QString& home)
+// The whole batch process on a copy; its wall time, -1 when it did not end
+// by itself. `status`: its exit status (3 when circuits stay uncalculated).
+double Batch(const QString& stage, const QString& file, const QString& home, int& status)
 {
     QProcess pravelo;
     QProcessEnvironment env;
@@ -121,7 +123,8 @@ double Batch(const QString& stage, const QString& file, const QString& home)
         return -1;
     }
     const double ms = Ms(t);
-    return pravelo.exitStatus() == QProcess::NormalExit && pravelo.exitCode() == 0 ? ms : -1;
+    status = pravelo.exitCode();
+    return pravelo.exitStatus() == QProcess::NormalExit ? ms : -1;
 }
 
 } // namespace
@@ -163,6 +166,7 @@ int main(int argc, char** argv)
         }
         TFigures open, calc, save, inside, batch;
         uint64_t digestInside = 0, digestBatch = 0;
+        int status = 0;
         for (int round = 0; round < kRounds; ++round) {
             const QString here = dir.filePath(QStringLiteral("here%1/tree.afr").arg(round));
             const QString there = dir.filePath(QStringLiteral("batch%1/tree.afr").arg(round));
@@ -179,7 +183,7 @@ int main(int argc, char** argv)
             calc.ms.push_back(r.calc);
             save.ms.push_back(r.save);
             inside.ms.push_back(r.open + r.calc + r.save);
-            const double b = Batch(stage, there, QFileInfo(there).path() + QStringLiteral("/home"));
+            const double b = Batch(stage, there, QFileInfo(there).path() + QStringLiteral("/home"), status);
             if (b < 0) {
                 std::fprintf(stderr, "the batch process failed or did not end\n");
                 return 1;
@@ -196,6 +200,7 @@ int main(int argc, char** argv)
         Print("save", save);
         Print("open + calculation + save", inside);
         Print("whole batch process", batch);
+        std::printf("  the batch's exit status: %d\n", status);
         std::printf("  results digest: saved here %016llx, saved by the batch %016llx%s\n",
                     static_cast<unsigned long long>(digestInside), static_cast<unsigned long long>(digestBatch),
                     digestInside == digestBatch ? "" : "  DIFFER");

@@ -5,7 +5,7 @@
 // project. The dialog runs in its own mode without stops; its "&Calculer" is
 // pressed as soon as it shows. Goal: within 1.3 times the silent calculation
 // (median of 5). Prints the results digest of both runs (they must be equal).
-//   f8_bench [finals]
+//   f8_bench [finals] [rounds]
 #include "bench_goals.h"
 #include "sized_project.h"
 #include "tree_description.h"
@@ -39,7 +39,6 @@ using namespace fer;
 
 namespace {
 
-constexpr int kRounds = 5;
 
 double Median(std::vector<double> v)
 {
@@ -99,7 +98,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     double endedAt = -1;
     platform::DialogTestHook::setHandler([&](const platform::DialogSnapshot& s) {
-        if (s.instruction.contains(QLatin1String("Calcul achevé.")) || s.content.contains(QLatin1String("Calcul achevé.")))
+        if (s.instruction.contains(QStringLiteral("Calcul achevé.")) || s.content.contains(QStringLiteral("Calcul achevé.")))
             endedAt = double(clock.nsecsElapsed()) / 1e6;
         else
             std::fprintf(stderr, "message: %s %s\n", qPrintable(s.instruction), qPrintable(s.content));
@@ -108,6 +107,7 @@ int main(int argc, char** argv)
     const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
     const QString config = stage + QStringLiteral("/share/ferlan/Config");
     const int finals = argc > 1 ? std::atoi(argv[1]) : 9091;
+    const int kRounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     QTemporaryDir dir;
     Folders().SetFolder(QStringLiteral("CFG"), config + QLatin1Char('/'));
     Folders().SetFolder(QStringLiteral("BASE"), stage + QStringLiteral("/share/ferlan/Base/"));
@@ -133,18 +133,17 @@ int main(int argc, char** argv)
         QFile::copy(model, a);
         QFile::copy(model, b);
         {
-            TMDIChild child;
-            QString name = a;
-            bool readOnly = false;
-            if (!child.OpenDocument(name, readOnly, false))
+            // The same project window, not shown, calculated silently.
+            TProjectWindow w;
+            if (!w.Open(a))
                 return 1;
-            child.SetDocState(tsOperational);
             QElapsedTimer t;
             t.start();
-            CalculGlobalAffaire(child, false, false);
+            CalculGlobalAffaire(w.Document(), false, false);
             silent.push_back(double(t.nsecsElapsed()) / 1e6);
-            digestSilent = bench::ResultsDigest(child);
-            circuits = child.Circuits().Count();
+            digestSilent = bench::ResultsDigest(w.Document());
+            circuits = w.Document().Circuits().Count();
+            w.Document().SetAffModified(false);
         }
         {
             TProjectWindow w;
