@@ -255,6 +255,28 @@ public:
     }
 };
 
+TEST_F(StartupConfig, QtsOwnDialogsSpeakTheInterfaceLanguage)
+{
+    const auto texts = [] {
+        return QStringList{QCoreApplication::translate("QFileDialog", "Look in:"),
+                           QCoreApplication::translate("QFileDialog", "File &name:"),
+                           QCoreApplication::translate("QPlatformTheme", "&Yes")};
+    };
+    struct TBack {
+        ~TBack() { LoadQtCatalogue(QStringLiteral("ENU")); }
+    } back;
+    // An English override, which falls back to French: no English is left behind.
+    SaveLocaleOverride(QStringLiteral("ENU"));
+    InitStartupConfig();
+    EXPECT_EQ(AppLanguage, QStringLiteral("FRA"));
+    EXPECT_EQ(texts(), (QStringList{"Voir dans :", "&Nom de fichier :", "&Oui"}));
+    // English is Qt's own: its catalogue goes.
+    LoadQtCatalogue(QStringLiteral("ENU"));
+    EXPECT_EQ(texts(), (QStringList{"Look in:", "File &name:", "&Yes"}));
+    LoadQtCatalogue(QStringLiteral("FRA"));
+    EXPECT_EQ(texts().first(), "Voir dans :");
+}
+
 TEST_F(StartupConfig, InstallsTheFolioHookAndTheBooleanTextsOfTheLanguage)
 {
     ResetFolioTextHook();
