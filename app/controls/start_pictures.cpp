@@ -2,6 +2,7 @@
 
 #include "controls/fspread8.h"
 #include "helpers/file_helpers.h"
+#include "platform/metafile/gdi_types.h"
 #include "platform/spread/ss_api.h"
 #include "platform/sql/sql_connection.h"
 
@@ -44,16 +45,7 @@ std::unique_ptr<QImage> LoadStartImageFrom(const QString& fileName, const QStrin
     return picture;
 }
 
-int MulDiv(int number, int numerator, int denominator)
-{
-    if (denominator == 0)
-        return -1;
-    const int64_t product = int64_t(number) * numerator;
-    int64_t q = product / denominator, r = product % denominator;
-    if (std::llabs(r) * 2 >= std::llabs(int64_t(denominator)))
-        q += ((product < 0) != (denominator < 0)) ? -1 : 1;
-    return int(q);
-}
+int MulDiv(int number, int numerator, int denominator) { return platform::MulDiv(number, numerator, denominator); }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "print/std_preview_form.h"
 #include "projectwindow/project_window.h"
 #include "settings/transfert_form.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -208,7 +209,7 @@ void TMainFerlan5::ActFileArchiverExecute(TMDIChild& child)
         connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, zipFilter](const QString& filter) {
             dialog.setDefaultSuffix(filter == zipFilter ? QStringLiteral("zip") : QStringLiteral("afrbk"));
         });
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (platform::ExecDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         chosen = dialog.selectedFiles().constFirst();
     }
@@ -227,7 +228,7 @@ void TMainFerlan5::ActFileeTransmitExecute(TMDIChild& child)
     }
     TTransfertForm form(child.HostWidget());
     form.ListeFichiers(child.FileName());
-    form.exec();
+    platform::ExecDialog(form);
 }
 
 } // namespace fer

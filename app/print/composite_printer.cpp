@@ -4,6 +4,7 @@
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
 #include "print/std_preview_form.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,7 +106,7 @@ void TFerCompositePrinterOutExt::Preview(bool /*showConfig*/, QWidget* parent)
             TFrmStdPreview form(
                 printer, [this](QPrinter& p) { FPageCount = draw(p); }, parent);
             m_preview = &form;
-            form.exec();
+            platform::ExecDialog(form);
             printAsked = form.PrintAsked() && !form.Printing;
             m_preview = nullptr;
         }
@@ -140,7 +141,7 @@ bool TFerCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* 
         } else {
             QPrintDialog dialog(&printer, parentForm);
             dialog.setWindowTitle(QStringLiteral("Imprimer"));
-            if (dialog.exec() != QDialog::Accepted)
+            if (platform::ExecDialog(dialog) != QDialog::Accepted)
                 return false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -59,7 +60,7 @@ bool TPageSetupDialogEx::Execute(QWidget* parent)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(dialog) != QDialog::Accepted)
         return false;
     close(preview, printers->currentIndex());
     return !preview;

@@ -1,0 +1,80 @@
+#include "platform/metafile/gdi_types.h"
+
+#include "platform/metafile/gdi_constants.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+
+int MulDiv(int number, int numerator, int denominator)
+{
+    if (denominator == 0)
+        return -1;
+    const int64_t product = int64_t(number) * numerator;
+    int64_t q = product / denominator;
+    const int64_t r = product % denominator;
+    if (std::llabs(r) * 2 >= std::llabs(int64_t(denominator)))
+        q += ((product < 0) != (denominator < 0)) ? -1 : 1;
+    return int(q);
+}
+
+uint32_t ColorRef(const QColor& color)
+{
+    const QColor c = color.toRgb();
+    // The high byte holds the transparency of the in-memory pages (0: opaque);
+    // the files leave it out.
+    const uint32_t transparency = uint32_t(255 - c.alpha());
+    return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16) | (transparency << 24);
+}
+
+QColor FromColorRef(uint32_t ref)
+{
+    return QColor(int(ref & 0xFF), int((ref >> 8) & 0xFF), int((ref >> 16) & 0xFF), 255 - int((ref >> 24) & 0xFF));
+}
+
+double FontPixelHeight(const QFont& font, const QPaintDevice* device)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const double dpi = device ? device->logicalDpiY() : 96.0;
+    return font.pointSizeF() * dpi / 72.0;
+}
+
+TLogFont TLogFont::fromQFont(const QFont& font, double pixelHeight)
+{
+    TLogFont f;
+    f.Height = -std::max(1, int(std::lround(pixelHeight)));
+    f.Weight = font.bold() ? gdi::FW_BOLD : (font.weight() >= QFont::DemiBold ? gdi::FW_BOLD : gdi::FW_NORMAL);
+    f.Italic = font.italic() ? 1 : 0;
+    f.Underline = font.underline() ? 1 : 0;
+    f.StrikeOut = font.strikeOut() ? 1 : 0;
+    f.FaceName = font.family().left(31);
+    const bool symbol = f.FaceName.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+    f.CharSet = symbol ? gdi::SYMBOL_CHARSET : gdi::DEFAULT_CHARSET;
+    return f;
+}
+
+QFont TLogFont::toQFont() const
+{
+    QFont font(FaceName.isEmpty() ? QStringLiteral("Arial") : FaceName);
+    const int h = Height == 0 ? 12 : std::abs(Height);
+    font.setPixelSize(std::max(1, h));
+    if (Height > 0) {
+        // A positive height is the cell (ascent + descent): the character height is smaller.
+        const QFontMetricsF fm(font);
+        if (fm.height() > 0)
+            font.setPixelSize(std::max(1, int(std::lround(h * double(h) / fm.height()))));
+    }
+    font.setWeight(Weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(Italic != 0);
+    font.setUnderline(Underline != 0);
+    font.setStrikeOut(StrikeOut != 0);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+} // namespace platform
