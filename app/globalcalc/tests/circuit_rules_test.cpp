@@ -1,10 +1,8 @@
 // Rules of the circuit preparation seen through a whole calculation of a
 // small generated project: the overload coefficient of the receiver, third
 // harmonics, the reduced neutral and PE options, and the RCD that TT asks for.
-#include "sample_project_fixture.h"
+#include "sample_sizing_fixture.h"
 
-#include "catalogues/catalogue_databases.h"
-#include "circuits/list_circuits.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/log_dial.h"
 #include "projectwindow/sample_project.h"
@@ -12,7 +10,6 @@
 #include "records/tt_rec.h"
 #include "services/folders.h"
 #include "sizing/sizing_services.h"
-#include "upstream/install_upstream.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,21 +82,13 @@ struct CapLog : TLogDial {
     QStringList all;
 };
 
-struct CircuitRules : SampleProjectTest {
-    QString saved;
+struct CircuitRules : SampleSizing {
     CapLog log;
     void SetUp() override
     {
-        SampleProjectTest::SetUp();
+        SampleSizing::SetUp();
         if (HasFatalFailure())
             return;
-        InstallUpstream();
-        const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
-        for (const QString& f : stage.entryList({QStringLiteral("C1510002.*"), QStringLiteral("Normes.nrm")}, QDir::Files))
-            QFile::copy(stage.filePath(f), QDir(Folders().GetRepCFG()).filePath(f));
-        saved = Folders().RepBase();
-        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
-        SetCatalogueDatabasesFolder(stage.path());
         const QString wpa = QDir(Folders().GetRepCFG()).filePath(QStringLiteral("Pravelo.wpa"));
         QFile::remove(wpa);
         QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"), wpa);
@@ -108,10 +97,7 @@ struct CircuitRules : SampleProjectTest {
     {
         if (doc)
             doc->SetLogDial(nullptr);
-        doc.reset();
-        Folders().SetRepBase(saved);
-        CloseCatalogueDatabases();
-        SampleProjectTest::TearDown();
+        SampleSizing::TearDown();
     }
     // Writes the project of the INI text, opens it, lets `before` change it, calculates it.
     void Calculate(const QString& ini, const std::function<void(TMDIChild&)>& before = {})
@@ -125,8 +111,7 @@ struct CircuitRules : SampleProjectTest {
         QFile::remove(afr);
         QString error;
         ASSERT_TRUE(WriteSampleProject(file, afr, QString(), &error)) << error.toStdString();
-        doc = std::make_unique<TMDIChild>();
-        doc->SetFileName(afr);
+        OpenFile(afr);
         if (before)
             before(*doc);
         log.all.clear();
@@ -136,21 +121,12 @@ struct CircuitRules : SampleProjectTest {
     }
     void OpenSample(const char* name)
     {
-        const QString p = dir.filePath(QStringLiteral("%1.afr").arg(QLatin1String(name)));
-        QFile::remove(p);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/%1.afr").arg(QLatin1String(name)), p));
-        doc = std::make_unique<TMDIChild>();
-        doc->SetFileName(p);
+        Open(name);
         log.all.clear();
         log.CurDoc = doc.get();
         doc->SetLogDial(&log);
     }
-    TRecCir Cir(const char* ref)
-    {
-        TRecCir r{};
-        doc->LitCir(doc->Circuits().IndexOf(QString::fromLatin1(ref)), r);
-        return r;
-    }
+    TRecCir Cir(const char* ref) { return Read(QString::fromLatin1(ref)); }
     static void Patch(TMDIChild& d, const char* ref, const std::function<void(TRecCir&)>& change)
     {
         const int i = d.Circuits().IndexOf(QString::fromLatin1(ref));
