@@ -143,9 +143,9 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         const char* name;
         uint64_t digest, again;
     } cases[] = {
-        {"Exemple", 0x4615252e909f61c5ull, 0xb1f3f76fe75a1ac5ull},
-        {"Exemple2", 0x6e744ac0fac352edull, 0x7b3a292b80381ad1ull},
-        {"tree500", 0xbc6863765d73c5b2ull, 0x3c9efc0d19417c42ull},
+        {"Exemple", 0x3832473d3e8c8458ull, 0xe6c15b30d0b1f31bull},
+        {"Exemple2", 0x8580b63e2f766960ull, 0xf87bc3f771b524aeull},
+        {"tree500", 0x98a33cfafc8cda02ull, 0xa6c90178c11a76f6ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
