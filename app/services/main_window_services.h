@@ -142,6 +142,8 @@ public:
     // The user's name and initials (save history).
     virtual QString UserName() const { return {}; }
     virtual QString UserInitials() const { return {}; }
+    // A short message in the status line (a value refused or changed as it was typed).
+    virtual void ShowStatusMessage(const QString& text) { (void)text; }
     // Progress of a long operation: a text over `max` steps, the position, the end.
     virtual void Progress(const QString& text, qint64 max) { (void)text, (void)max; }
     virtual void ProgressStep(qint64 position) { (void)position; }
