@@ -1,7 +1,10 @@
 #include "platform/print/printer.h"
 
+#include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 
 namespace platform {
 
@@ -21,6 +24,10 @@ QStringList systemPrinters()
 
 } // namespace
 
+TPrinterObject::TPrinterObject() = default;
+
+TPrinterObject::~TPrinterObject() = default;
+
 QStringList TPrinterObject::Printers() const
 {
     QStringList names = ListPrinters ? ListPrinters() : systemPrinters();
@@ -29,7 +36,13 @@ QStringList TPrinterObject::Printers() const
     return names;
 }
 
-void TPrinterObject::SetPrinterIndex(int index) { m_index = index >= 0 && index < Printers().size() ? index : -1; }
+void TPrinterObject::SetPrinterIndex(int index)
+{
+    const int before = m_index;
+    m_index = index >= 0 && index < Printers().size() ? index : -1;
+    if (m_index != before && !m_printing)
+        m_device.reset();
+}
 
 QString TPrinterObject::PrinterName() const
 {
@@ -55,6 +68,137 @@ void TPrinterObject::Configure(QPrinter& printer, const QString& pdfFile) const
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(PrinterName());
     }
+}
+
+QPrinter& TPrinterObject::device() const
+{
+    const QString name = PrinterName();
+    if (m_device && m_deviceFor == name)
+        return *m_device;
+    m_device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_deviceFor = name;
+    if (name == QLatin1String(kPdfPrinterName) || name.isEmpty()) {
+        m_device->setOutputFormat(QPrinter::PdfFormat);
+        m_device->setResolution(kPdfResolution);
+        m_device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    } else {
+        m_device->setOutputFormat(QPrinter::NativeFormat);
+        m_device->setPrinterName(name);
+    }
+    m_device->setPageSize(m_paper);
+    m_device->setPageOrientation(m_orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return *m_device;
+}
+
+void TPrinterObject::SetOrientation(TPrinterOrientation orientation)
+{
+    m_orientation = orientation;
+    if (m_device)
+        m_device->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TPrinterObject::SetPaperSize(const QPageSize& paper)
+{
+    m_paper = paper;
+    if (m_device)
+        m_device->setPageSize(paper);
+}
+
+QRect TPrinterObject::PageRect() const { return device().pageRect(QPrinter::DevicePixel).toAlignedRect(); }
+
+QRect TPrinterObject::PaperRect() const { return device().paperRect(QPrinter::DevicePixel).toAlignedRect(); }
+
+int TPrinterObject::GetDeviceCaps(int index) const
+{
+    if (PrinterName().isEmpty())
+        return 0;
+    const QPrinter& p = device();
+    const QRectF page = p.pageRect(QPrinter::DevicePixel);
+    const QRectF paper = p.paperRect(QPrinter::DevicePixel);
+    switch (index) {
+    case HORZRES:
+        return int(std::lround(page.width()));
+    case VERTRES:
+        return int(std::lround(page.height()));
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return p.resolution();
+    case PHYSICALWIDTH:
+        return int(std::lround(paper.width()));
+    case PHYSICALHEIGHT:
+        return int(std::lround(paper.height()));
+    case PHYSICALOFFSETX:
+        return int(std::lround(page.left() - paper.left()));
+    case PHYSICALOFFSETY:
+        return int(std::lround(page.top() - paper.top()));
+    default:
+        return 0;
+    }
+}
+
+void TPrinterObject::BeginDoc()
+{
+    if (m_printing)
+        return;
+    QPrinter& p = device();
+    const bool pdf = PrinterName() == QLatin1String(kPdfPrinterName);
+    if (!pdf && (p.outputFormat() != QPrinter::NativeFormat || !p.isValid()))
+        throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
+    p.setDocName(Title);
+    p.setCopyCount(m_copies);
+    if (p.outputFormat() == QPrinter::PdfFormat)
+        p.setOutputFileName(PdfFile);
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(&p)) {
+        m_painter.reset();
+        throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
+    }
+    m_printing = true;
+    m_aborted = false;
+    m_pageNumber = 1;
+}
+
+void TPrinterObject::NewPage()
+{
+    if (!m_printing)
+        return;
+    device().newPage();
+    ++m_pageNumber;
+}
+
+void TPrinterObject::EndDoc()
+{
+    if (!m_printing)
+        return;
+    if (m_painter)
+        m_painter->end();
+    m_painter.reset();
+    m_printing = false;
+}
+
+void TPrinterObject::Abort()
+{
+    if (!m_printing)
+        return;
+    QPrinter& p = device();
+    if (p.outputFormat() == QPrinter::NativeFormat)
+        p.abort();
+    if (m_painter)
+        m_painter->end();
+    m_painter.reset();
+    m_printing = false;
+    m_aborted = true;
+    // An aborted PDF output leaves no half-written document behind.
+    if (p.outputFormat() == QPrinter::PdfFormat && !PdfFile.isEmpty())
+        QFile::remove(PdfFile);
+}
+
+void TPrinterObject::Refresh()
+{
+    if (m_printing)
+        return;
+    m_device.reset();
+    m_index = -1;
 }
 
 TPrinterObject& Printer()
