@@ -85,6 +85,12 @@ function(ferlan_check_layers)
              COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_packed.py" "${CMAKE_SOURCE_DIR}")
     add_test(NAME PackedRecords.TheCheckFindsAStructWithoutTheAttribute
              COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_packed_test.py")
+    # Every modal dialog goes through platform/dialogs, which answers by
+    # itself while the program runs without a user.
+    add_test(NAME UnattendedDialogs.NoDialogOpensOutsideThePlatformDialogs
+             COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_dialogs.py" "${CMAKE_SOURCE_DIR}")
+    add_test(NAME UnattendedDialogs.TheCheckFindsADialogOpenedDirectly
+             COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/check_dialogs_test.py")
   endif()
   foreach(target IN LISTS ARGN)
     if(TARGET ${target})

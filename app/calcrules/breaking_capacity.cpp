@@ -4,6 +4,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/cir_predicates.h"
+#include "helpers/protection_kinds.h"
 #include "records/rec_cir.h"
 
 #include <algorithm>
@@ -17,11 +18,9 @@ namespace {
 long R100(double x) { return std::lrint(x * 100.0); }
 double R1(double x) { return std::nearbyint(x * 10.0) / 10.0; }
 
-bool FusibleKind(int k) { return (k >= 7 && k <= 9) || k == 16 || (k >= 18 && k <= 20); }
-bool DisjKind(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
 bool InterKind(int k) { return k == 7 || k == 11 || k == 16 || (k >= 18 && k <= 20); }
 // Kinds that carry a breaking capacity of their own.
-bool CoupureKind(int k) { return DisjKind(k) || FusibleKind(k) || k == 11; }
+bool CoupureKind(int k) { return IsBreakerKind(k) || IsFuseKind(k) || k == 11; }
 bool Monophase(TContenu c)
 {
     return c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
@@ -47,7 +46,7 @@ void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, bool report)
     const int schema = amont ? amont->FSchemaA : 0;
     const double ifMaxA = amont ? amont->FData.IfMaxA : 0;
     const int protA = amont ? amont->FData.ProtA : 15;
-    const bool fusAmont = FusibleKind(protA);
+    const bool fusAmont = IsFuseKind(protA);
     const double ifA = ifMaxA / 1000.0;
     const double ikG = std::max(can.GIkIcuIcmN.IkMax, can.GIkIcuIcmS.IkMax);
     const int kind = rec.DataSais.ProtBase;
@@ -61,7 +60,7 @@ void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, bool report)
     const bool peBearing = CirHasPE(rec) || CirIsPEN(rec) || rec.DataSais.TypRecepteur == 10;
     const bool checkedTN = doc.FOptCalc.OptCalc.IsVerifIcu && schema == 3 && peBearing;
 
-    if ((schema == 1 || schema == 4) && !FusibleKind(kind)) {
+    if ((schema == 1 || schema == 4) && !IsFuseKind(kind)) {
         const double a = rec.CirConformite.PdCMonoDJ, b = rec.CirConformite.IccMonoIT;
         rec.CirConformite.PdCMono_Ik = R100(a) < R100(b) && a > 0 && b > 0;
     }
@@ -144,7 +143,7 @@ void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, bool report)
         return;
     const QString rep = rec.DataSais.RepCir.text();
     const QString nonVerifie = QString::fromUtf8(TextePdCNonVerifie());
-    if (DisjKind(kind) && rec.CtrlX1.ModeChoixProtec != 3) {
+    if (IsBreakerKind(kind) && rec.CtrlX1.ModeChoixProtec != 3) {
         const bool crete = rec.CirEx.PdFDisj > 0.0001 &&
                            std::nearbyint(rec.IpAmont * 1000.0) > std::nearbyint(rec.CirEx.PdFDisj * 1000.0);
         const bool variateur = amont && amont->FData.IsAlimVariatA;

@@ -2,6 +2,7 @@
 
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "records/rec_cir.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace fer {
 
 namespace {
-
-bool BaseDisjoncteur(uint8_t b) { return (b >= 1 && b <= 6) || b == 10 || b == 17; }
 
 bool CodeVdeOuReference(int c) { return c == 'v' || c == 122 || c == 123; }
 
@@ -68,7 +67,7 @@ void VerifI2tRecepteur(TProjectDocument& doc, TRecCir& rec)
     TLectureI2t& lecture = LectureI2t();
     if (can.ProtFictiveCir < 18 || can.ProtFictiveCir > 20) {
         // A breaker with an I²t curve keeps the receiver's value under these standards.
-        const bool garde = CodeVdeOuReference(can.DefVar.CODE_NORME) && BaseDisjoncteur(rec.DataSais.ProtBase) &&
+        const bool garde = CodeVdeOuReference(can.DefVar.CODE_NORME) && IsBreakerKind(rec.DataSais.ProtBase) &&
                            !(lecture.AvecCourbeI2t && lecture.AvecCourbeI2t(doc, rec));
         if (!garde)
             rec.I2tAdm = 0;

@@ -1,6 +1,7 @@
 #include "calcrules/conductor_constants.h"
 
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,19 +14,19 @@ bool CodeHarmo(int code) { return code == 122 || code == 123 || code == 234 || c
 
 } // namespace
 
-bool IsTauxHarmoniqueValide(const TProjectDocument& doc, int kind, int rate)
+bool IsTauxHarmoniqueValide(const TProjectDocument& doc, int classe, int rate)
 {
-    if (kind == 1)
+    if (classe == 1)
         return false;
-    if (kind == 2)
+    if (classe == 2)
         return true;
     const TRecCan& can = doc.FRecCan;
     const bool cei = can.DefVar.IsHarmoCEI;
     if (CodeHarmo(can.DefVar.CODE_NORME)) {
         if (cei) {
-            if (kind > 2)
+            if (classe > 2)
                 rate = std::clamp(rate, 34, 45);
-            if (kind == 5)
+            if (classe == 5)
                 rate = std::clamp(rate, 46, 100);
         } else {
             rate = 45;
@@ -37,26 +38,26 @@ bool IsTauxHarmoniqueValide(const TProjectDocument& doc, int kind, int rate)
     return true;
 }
 
-void CalculCoefHarmonique(TProjectDocument& doc, int kind, int calcKind, float& factor, bool& applies, int& rate)
+void CalculCoefHarmonique(TProjectDocument& doc, int contenu, int classe, float& factor, bool& applies, int& rate)
 {
     TRecCan& can = doc.FRecCan;
     factor = 1;
     can.KHarmo = 1;
     const bool cei = can.DefVar.IsHarmoCEI;
-    if (kind == 2 || (kind >= 4 && kind <= 7)) {
-        if (calcKind == 2)
+    if (contenu == 2 || (contenu >= 4 && contenu <= 7)) {
+        if (classe == 2)
             applies = true;
         if (CodeHarmo(can.DefVar.CODE_NORME)) {
-            if (calcKind == 4) {
+            if (classe == 4) {
                 rate = cei ? std::clamp(rate, 34, 45) : 45;
                 can.KHarmo = rate * 3.0f / 100;
                 applies = rate <= 45;
-            } else if (calcKind == 5) {
+            } else if (classe == 5) {
                 rate = cei ? std::clamp(rate, 46, 85) : 45;
                 can.KHarmo = rate * 3.0f / 100;
                 applies = can.CabPol == UNIPOL;
             }
-        } else if (calcKind == 3) {
+        } else if (classe == 3) {
             if (!cei)
                 rate = 45;
             else if (rate == 0)
@@ -65,7 +66,7 @@ void CalculCoefHarmonique(TProjectDocument& doc, int kind, int calcKind, float& 
             applies = rate <= 45;
         }
     }
-    if (kind == 2 || kind == 4 || kind == 7) {
+    if (contenu == 2 || contenu == 4 || contenu == 7) {
         const float kn = can.DefVar.KNeutre != 0 ? can.DefVar.KNeutre : 0.86f;
         factor = applies ? kn : 1.0f;
     } else {
@@ -86,7 +87,7 @@ bool SetOptionsReduction(TProjectDocument& doc, int typRecepteur)
 
 int ClasseProtBase(int b)
 {
-    if ((b >= 1 && b <= 6) || b == 10 || b == 17)
+    if (IsBreakerKind(b))
         return 2;
     if (b == 7 || b == 16 || (b >= 18 && b <= 20))
         return 1;

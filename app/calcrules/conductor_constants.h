@@ -8,10 +8,14 @@ namespace fer {
 
 class TProjectDocument;
 
-bool IsTauxHarmoniqueValide(const TProjectDocument& doc, int kind, int rate);
-// Reduction factor of a cable whose neutral carries harmonics (KNeutre, 0.86
-// when 0) and the neutral current multiplier KHarmo of the calculation record.
-void CalculCoefHarmonique(TProjectDocument& doc, int kind, int calcKind, float& factor, bool& applies, int& rate);
+// Whether a third-harmonic rate (%) is valid for the harmonic class (1 none,
+// 2 15-33 %, 3 33-45 %, 4 and 5 above).
+bool IsTauxHarmoniqueValide(const TProjectDocument& doc, int classe, int rate);
+// For a link of contents `contenu` (TContenu code) and harmonic class
+// `classe`: the reduction factor of a cable whose neutral carries harmonics
+// (KNeutre, 0.86 when 0), whether the neutral counts as loaded, the rate (%)
+// in use, and the neutral current multiplier KHarmo of the calculation record.
+void CalculCoefHarmonique(TProjectDocument& doc, int contenu, int classe, float& factor, bool& applies, int& rate);
 // Reduced neutral and PE options of the circuit's kind; the result is the PE one.
 bool SetOptionsReduction(TProjectDocument& doc, int typRecepteur);
 // 2 breakers, 1 fuses, 3 switches and the like, 0 otherwise.

@@ -2,6 +2,7 @@
 
 #include "calculation/calc_coefficients.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
@@ -15,9 +16,7 @@ namespace fer {
 
 namespace {
 
-bool DisjKind(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
 bool FusibleOuInterKind(int k) { return (k >= 7 && k <= 9) || k == 11 || k == 16 || (k >= 18 && k <= 20); }
-bool ReglageCCKind(int k) { return (k >= 7 && k <= 9) || k == 16 || (k >= 18 && k <= 20); }
 
 // Seven decimals, halves to even.
 double R7(double x) { return std::nearbyint(x * 1e7) / 1e7; }
@@ -69,7 +68,7 @@ bool VerifParamProtManuelle(TProjectDocument& doc, TRecCir& rec)
             c.PdC_Ik = false;
     }
     const double insur = rec.DataForc.INSUR, incc = rec.DataForc.INCC;
-    const double t = ReglageCCKind(base) ? incc : std::nearbyint(insur * 100.0) / 100.0;
+    const double t = IsFuseKind(base) ? incc : std::nearbyint(insur * 100.0) / 100.0;
     const double pcProt = rec.CtrlX1.PCProtection, pcAsso = rec.CtrlX1.PCAssocie;
     bool nonConforme = false;
     if (rec.IsVerifIcu) {
@@ -80,7 +79,7 @@ bool VerifParamProtManuelle(TProjectDocument& doc, TRecCir& rec)
     if (!nonConforme) {
         const double r = rec.DataForc.ProtCalibre;
         const double ireq = double(rec.DataResult.IBC) * rec.DataHors.KSurC;
-        nonConforme = (r > 0 && (t > r || r < ireq)) || (DisjKind(base) && incc > 0 && (r > incc || incc < insur)) ||
+        nonConforme = (r > 0 && (t > r || r < ireq)) || (IsBreakerKind(base) && incc > 0 && (r > incc || incc < insur)) ||
                       c.Id_Irm || c.ImiNE_Irm || c.ImiPH_Irm || c.Irth_Ib ||
                       (c.PdCMono_Ik && rec.ConformiteIcuUniAsso) || !VerifLimitationProtManuelle(doc, rec);
     }
@@ -128,7 +127,7 @@ void ImageProtTableau(const TRecTab& tab, int side, TRecCir& image, double curre
     const double pdf = image.CirEx.PdFDisj, ipLim = image.CirConformite.IpLimAmont;
     bool pdcIk = false;
     if (image.IsVerifIcu) {
-        if (DisjKind(base))
+        if (IsBreakerKind(base))
             pdcIk = pcProt > 0 && R100(pcProt) < R100(image.DataResult.ICCMaxAm);
         else if (base == 7 || base == 11 || base == 16 || (base >= 18 && base <= 20))
             pdcIk = (pcAsso > 0 && R100(pcAsso) < R100(image.IkForIcw)) || (pdf > 0 && R100(pdf) < R100(ipLim));

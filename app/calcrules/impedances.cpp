@@ -6,6 +6,7 @@
 #include "calculation/earth_network.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "records/rec_cir.h"
 #include "document/source_data.h"
 
@@ -21,8 +22,6 @@ using C = TContenu;
 
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kSqrt3 = 1.7320508075688772;
-
-bool FuseBase(uint8_t b) { return b == 7 || b == 8 || b == 9 || b == 16 || b == 18 || b == 19 || b == 20; }
 
 bool Batterie(const TProjectDocument& doc) { return doc.SourceNormale() && doc.SourceNormale()->FData.NatSource == 8; }
 
@@ -88,7 +87,7 @@ double Anneau(double v, double d, double l)
 
 int EtatProtectionCir(const TProjectDocument& doc, const TRecCir& rec)
 {
-    if (FuseBase(rec.DataSais.ProtBase))
+    if (IsFuseKind(rec.DataSais.ProtBase))
         return 1;
     const TDefVarSi& n = doc.FRecCan.DefVar;
     const int code = n.CODE_NORME;

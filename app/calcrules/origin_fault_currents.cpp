@@ -9,6 +9,7 @@
 #include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "document/rec_can.h"
+#include "helpers/protection_kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,6 @@ using C = TContenu;
 
 constexpr uint8_t kRecTab = 26, kRecKan = 27, kRecTransfo = 28;
 constexpr int kIFMax = 4, kIFMin = 8;
-
-bool FuseBase(uint8_t b) { return b == 7 || b == 8 || b == 9 || b == 16 || b == 18 || b == 19 || b == 20; }
 
 void Nettoie(float& v)
 {
@@ -108,7 +107,7 @@ void CalculIccAmont(TProjectDocument& doc, TRecCir& rec, int32_t length, bool no
         };
         auto x = [&](double len, bool pe, int nb) { return CalculXConducteur(doc, rec, len, pe, nb); };
         if (earthUsed) {
-            const bool fuseFeeder = FuseBase(rec.DataSais.ProtBase) && (recept == 6 || recept == 7 || recept == 9);
+            const bool fuseFeeder = IsFuseKind(rec.DataSais.ProtBase) && (recept == 6 || recept == 7 || recept == 9);
             const double kRho = fuseFeeder ? doc.FOptCalc.OptCalcCab.KRho2Te : doc.FOptCalc.OptCalcCab.KRho1Te;
             const bool cuNu = terre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe;
             rf = r(1, false, lc, sPh, nbPh) + terre.Rte;

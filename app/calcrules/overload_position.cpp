@@ -4,6 +4,7 @@
 #include "document/upstream_polarity.h"
 #include "calculation/earth_fault_rules.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "records/rec_cir.h"
 #include "helpers/message_dialogs.h"
 
@@ -17,7 +18,7 @@ bool SurchSansProtection(uint8_t k) { return k == 8 || (k >= 10 && k <= 16) || k
 
 bool AmontSansSurcharge(const TCAmont* a)
 {
-    return a != nullptr && BaseSansProtection(a->FData.ProtA) && SurchSansProtection(a->FData.ProtSurchA);
+    return a != nullptr && IsWithoutOwnOverloadKind(a->FData.ProtA) && SurchSansProtection(a->FData.ProtSurchA);
 }
 
 void Message(TProjectDocument& doc, const TRecCir& rec, const QString& text, bool dialog, TMsgDlgType type)
@@ -72,8 +73,6 @@ bool AmontIncompatible(const TProjectDocument& doc, C c)
 
 } // namespace
 
-bool BaseSansProtection(uint8_t b) { return b == 0 || (b >= 10 && b <= 16) || b == 18; }
-
 bool ChercheProtSurchargeAmont(TProjectDocument& doc, const TRecCir& rec, bool dialog, bool log)
 {
     if (!AmontSansSurcharge(doc.Amont()) && !AmontSansSurcharge(doc.AmontS()))
@@ -90,7 +89,7 @@ bool ChercheProtSurchargeAmont(TProjectDocument& doc, const TRecCir& rec, bool d
 bool ProtThermiqueAmontApplicable(TProjectDocument& doc, TRecCir& rec)
 {
     const uint8_t pos = rec.PosThermique;
-    if (!((pos == 2 || pos == 5) && BaseSansProtection(rec.DataSais.ProtBase) && rec.StyleSpec == 2 &&
+    if (!((pos == 2 || pos == 5) && IsWithoutOwnOverloadKind(rec.DataSais.ProtBase) && rec.StyleSpec == 2 &&
           !rec.CirVariateur))
         return false;
     if (doc.Amont()) {
@@ -113,7 +112,7 @@ void AvertProtThermiqueAmont(TProjectDocument& doc, TRecCir& rec, bool dialog)
     const uint8_t base = rec.DataSais.ProtBase;
     const uint8_t kind = rec.DataSais.TypRecepteur;
     QString text;
-    if (!BaseSansProtection(base)) {
+    if (!IsWithoutOwnOverloadKind(base)) {
         rec.PosThermique = 1;
     } else if (rec.StyleSpec == 1 || rec.StyleSpec == 2 || rec.CirVariateur) {
         rec.PosThermique = 5;
@@ -160,7 +159,7 @@ void PositionsThermiquesPossibles(TProjectDocument& doc, TRecCir& rec, std::bits
         d = 2;
     exclues.set(std::size_t(d));
     const uint8_t base = rec.DataSais.ProtBase;
-    const bool sans = BaseSansProtection(base);
+    const bool sans = IsWithoutOwnOverloadKind(base);
     if (sans) {
         exclues.set(1);
     } else {

@@ -7,6 +7,7 @@
 #include "catalogues/dta_cons.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "records/rec_cir.h"
 
 #include <QRegularExpression>
@@ -18,7 +19,6 @@ namespace {
 bool FusibleG(int kind) { return kind == 7 || kind == 19 || kind == 20; }
 bool SansDeclassement(int kind) { return kind == 6 || kind == 8 || kind == 9; }
 bool AvecReglageSurcharge(int kind) { return (kind >= 1 && kind <= 9) || kind == 17; }
-bool SansSurchargePropre(int kind) { return kind == 0 || (kind >= 10 && kind <= 16) || kind == 18; }
 
 int AnneeEntete(const TEnTeteDis& header)
 {
@@ -79,7 +79,7 @@ double IzRequisAmont(TProjectDocument& doc, TRecCir& rec, bool parCalibre)
         return 0;
     const TDonAmont& a = amont->FData;
     const int kind = a.ProtSurchA;
-    if (SansSurchargePropre(kind))
+    if (IsWithoutOwnOverloadKind(kind))
         return 0;
     if (FusibleG(kind)) {
         rec.ConfHarmoV5.I2ProtNe = a.I2FusNeA;
@@ -157,7 +157,7 @@ double CalculISurchNeutre(TProjectDocument& doc, TRecCir& rec, int typeHarmoniq,
         rec.DataForc.INSUR = float(inSurAmont);
     } else if (ProtThermiqueAmontApplicable(doc, rec))
         i2Ph = i2 = 1.45 * rec.DataForc.INSUR;
-    if (variateurAmont && SansSurchargePropre(base)) {
+    if (variateurAmont && IsWithoutOwnOverloadKind(base)) {
         protNe = protNeVariateur;
         if (rec.DataForc.INSUR == 0 || base == 10 || base == 16 || base == 18)
             rec.DataForc.INSUR = float(inSurAmont);

@@ -5,6 +5,7 @@
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "helpers/fer_exceptions.h"
+#include "helpers/protection_kinds.h"
 #include "services/watch_dog.h"
 
 #include <algorithm>
@@ -13,10 +14,8 @@ namespace fer {
 
 namespace {
 
-bool IsFuseKind(uint8_t p) { return p >= 11 && p <= 15; }
 // A protection of its own that is not a fuse kind.
-bool IsProtection(uint8_t p) { return p != 0 && !IsFuseKind(p); }
-bool HasOverload(uint8_t p) { return (p >= 1 && p <= 9) || p == 17 || p == 19 || p == 20; }
+bool IsProtection(uint8_t p) { return p != 0 && !IsSwitchOrNoProtectionKind(p); }
 bool IsDDR(uint8_t uc) { return uc >= 2 && uc <= 5; }
 
 } // namespace
@@ -84,7 +83,7 @@ int TScanArbo::TestCircuit(const TRecCir& rec, bool isSource, bool isTransfo) co
     case caCirProtSurcharge:
         if (isSource)
             return -1;
-        return HasOverload(prot) || rec.PosThermique == 3 || rec.PosThermique == 4 ? 1 : 0;
+        return IsOverloadKind(prot) || rec.PosThermique == 3 || rec.PosThermique == 4 ? 1 : 0;
     default: return -1;
     }
 }
@@ -93,7 +92,7 @@ void TScanArbo::MemoProtCir()
 {
     FTypeProt = FRec.DataSais.ProtBase;
     FTfDiffMax = std::max<int16_t>(FTfDiffMax, FRec.CtrlX1.zzTempoDiff);
-    if (HasOverload(FRec.DataSais.ProtBase)) {
+    if (IsOverloadKind(FRec.DataSais.ProtBase)) {
         const uint8_t p = FRec.DataSais.ProtBase;
         FInTherm = (p == 7 || p == 19 || p == 20) ? FRec.DataForc.INCC : FRec.DataForc.INSUR;
         FCalibreDeclasse = FRec.CalibreDeclasse;
@@ -177,7 +176,7 @@ int TScanArbo::ScanDistrib()
             break;
         case caCirNormalSecours: result = modeTab == 2 ? 1 : 0; break;
         case caCirProtSurcharge:
-            if (HasOverload(prot)) {
+            if (IsOverloadKind(prot)) {
                 result = 1;
                 FInTherm = prot == 7 ? (normal ? tab.NSData.INCCProtN : tab.NSData.INCCProtS)
                                      : (normal ? tab.NSData.InSurchProtN : tab.NSData.InSurchProtS);

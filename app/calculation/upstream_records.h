@@ -115,10 +115,7 @@ struct TSrce {
 };
 
 // Protection kinds of the circuit and board records.
-inline bool IsKindSurcharge(int k) { return (k >= 1 && k <= 9) || k == 17 || k == 19 || k == 20; }
 inline bool IsKindBase(int k) { return (k >= 1 && k <= 10) || (k >= 16 && k <= 20); }
-inline bool IsKindDisj(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
-inline bool IsKindFusible(int k) { return (k >= 7 && k <= 9) || k == 16 || (k >= 18 && k <= 20); }
 // Fuses whose settings no voltage ratio scales.
 inline bool IsKindNonScale(int k) { return k == 7 || k == 19 || k == 20; }
 // Earth-fault kinds that include an RCD.

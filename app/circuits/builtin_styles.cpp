@@ -1,6 +1,6 @@
 // The built-in styles 1 to 15 and the distribution styles 26 to 28, composed
 // at each use from the project's options and defaults (or the service's own).
-#include "boarddiagram/base_dao.h"
+#include "symbols/base_dao.h"
 #include "circuits/style_file.h"
 #include "circuits/style_names.h"
 #include "circuits/style_service.h"
@@ -140,15 +140,13 @@ void TStyleDef::CreateSymbDef(uint8_t (&line)[10], const TStyle& aStyle)
     if (kind == 9 && aval)
         aval->Tab.TypeTransfo = aStyle.ReceptTab.TypeTransfo;
     QString removed;
-    dao.BuildCir(*cir, true, false, removed);
-    // The busbar symbol: the rightmost position holding it, else the last non-empty one.
-    const uint8_t busbar = dao.SearchID16(8);
-    int pos = 10;
-    while (pos > 1 && cir->DataUnif.Symboles[pos - 1] != busbar)
-        --pos;
-    if (pos == 1 && cir->DataUnif.Symboles[0] != busbar) {
+    dao.BuildCir(*cir, true, removed, true);
+    // The line's turn to the right (a busbar's), else its lowest non-blank cell.
+    const TSymbolLine built = TSymbolLine::From(cir->DataUnif.Symboles);
+    int pos = dao.FindIdxObjet(sfConnexion, -1, -1, kContTopRight, built);
+    if (pos == 0) {
         pos = 10;
-        while (pos > 1 && cir->DataUnif.Symboles[pos - 1] == dao.FIdc_Nul)
+        while (pos > 1 && (built[pos] == 0 || built[pos] == dao.Bib().Idc_Nul()))
             --pos;
     }
     dao.LastPosition = pos;

@@ -146,6 +146,9 @@ void ApplyEntryChanges(TProjectDocument& doc, TRecCir& rec, const TRecCir& old)
         ClearDeviceChoice(rec);
         rec.DataUnif.WfStPage = uint8_t(rec.DataUnif.WfStPage | 8);
         ApplyArcFaultDefault(doc, rec);
+        // The phases it sits on follow from the supply for the new content.
+        if (doc.EditServices.AffectPolarite)
+            doc.EditServices.AffectPolarite(rec);
     }
     if (rec.DataSais.ProtUC != o.ProtUC)
         rec.CtrlX1.ModeChoixProtec = 0;

@@ -338,11 +338,13 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
     const bool othersChanged = ConsumptionClassStep(rec, old);
     if (ChangesTheCalculation(rec, old))
         rec.DataResult.EtatCir = 2;
-    // A new consumption, count or factor gives the circuit its design current.
+    // A new consumption, count, factor or content gives the circuit its design
+    // current (the content decides the voltage of its formula).
     const TCirDataSais& n = rec.DataSais;
     const TCirDataSais& o = old.DataSais;
     if (services.SetIB && (n.Consommation.text() != o.Consommation.text() || n.NbRecept != o.NbRecept ||
-                           n.CosPhi != o.CosPhi || n.kUtil != o.kUtil || n.KFoison != o.KFoison))
+                           n.CosPhi != o.CosPhi || n.kUtil != o.kUtil || n.KFoison != o.KFoison ||
+                           n.CabContenu != o.CabContenu))
         services.SetIB(rec);
     services.EcritCirSais(rec, 0, true, Pasting);
     PropagateBusbarDistance(FDoc, rec, old);

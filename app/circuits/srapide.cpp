@@ -19,6 +19,7 @@
 #include "platform/window_messages.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -881,7 +882,7 @@ void TSRapide::BuildCircuitMenu(QMenu& menu)
     font->setToolTip(QStringLiteral("Fonte cellules"));
     connect(font, &QAction::triggered, this, [this] {
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, SpreadCircuits->font(), this);
+        const QFont chosen = platform::GetFont(&ok, SpreadCircuits->font(), this);
         if (ok)
             FontCirChange(chosen);
     });
@@ -904,7 +905,7 @@ void TSRapide::BuildColumnMenu(QMenu& menu)
     font->setToolTip(QStringLiteral("Fonte colonnes"));
     connect(font, &QAction::triggered, this, [this] {
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, SpreadCircuits->font(), this);
+        const QFont chosen = platform::GetFont(&ok, SpreadCircuits->font(), this);
         if (ok)
             FontHeaderChange(chosen);
     });

@@ -1,7 +1,7 @@
 // A style applied to a circuit record value by value, by init mode and for
 // the value numbers the caller asks; circuits and their associated circuits
 // made from a style.
-#include "boarddiagram/base_dao.h"
+#include "symbols/base_dao.h"
 #include "catalogues/cable_labels.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
@@ -494,8 +494,9 @@ bool TStyleDef::InitCirAssoWithStyle(const TStyle& leStyle, TCirArray* cirArray,
         AfterInitCirAss(a, tabAmont, mode, rep, jdbAmont);
         dao.DoAppareil1(a);
         TProt3 prot;
-        dao.GetProt3Line(prot, a.DataUnif.Symboles);
-        if (dao.Appareil2ExisteManu(a.DataSais.ProtBase, a.DataUnif.Symboles) > 0) {
+        const TSymbolLine line = TSymbolLine::From(a.DataUnif.Symboles);
+        dao.GetProt3Line(prot, line);
+        if (dao.Appareil2ExisteManu(a.DataSais.ProtBase, line) > 0) {
             a.Appareil2Data.Appareil2Present = true;
             bool second = false;
             for (uint8_t e : prot.Entries)

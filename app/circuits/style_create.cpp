@@ -10,6 +10,7 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "records/deb_rec.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QFile>
 #include <algorithm>
@@ -224,7 +225,7 @@ bool TStyleDef::DlgNommerStyle(TStyle& style, const QString& fileName, int style
     if (NamingDialog)
         return NamingDialog(style, fileName, styleNumber);
     TRenommeForm dlg(nullptr, styleNumber, fileName, &style);
-    return dlg.exec() == QDialog::Accepted;
+    return platform::ExecDialog(dlg) == QDialog::Accepted;
 }
 
 bool TStyleDef::AjouteStyleBiblio(TStyle& style, TStyleDef& library)

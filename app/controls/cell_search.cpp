@@ -5,6 +5,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/settings/settings_store.h"
 #include "platform/spread/ss_api.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -320,7 +321,7 @@ void TCellSearch::Find(QWidget* owner, TCustomFSpread8* grid, QString& earlierTe
 {
     QPointer<TCellSearch> d = CreateDlg(owner, grid, earlierTexts, storage);
     d->RestoreFormPlacement();
-    d->exec();
+    platform::ExecDialog(*d);
     if (d) {
         d->SaveFormPlacement();
         earlierTexts = d->EarlierTexts();

@@ -1,11 +1,11 @@
 #include "controls/fspread8.h"
 
 #include "controls/grid_cursors.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLocale>
-#include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -207,7 +207,7 @@ void TCustomFSpread8::showWarning()
     if (s_warningHook)
         s_warningHook(text);
     else
-        QMessageBox::information(this, QString(), text, QMessageBox::Ok);
+        platform::ShowInformation(this, QString(), text);
 }
 
 void TCustomFSpread8::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }

@@ -1,7 +1,12 @@
 #include "controls/images_module.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
+#include <QSettings>
+#include <QSvgRenderer>
 
 namespace fer {
 
@@ -30,14 +35,82 @@ int TImagesModule::ScreenDpi()
 
 void TImagesModule::AddImageListHiDPI(const TImageList& source, TImageList& target, bool resize, int dpi)
 {
-    if (resize && dpi > 0 && dpi != 96)
-        target.size = QSize(mulDiv(target.size.width(), dpi, 96), mulDiv(target.size.height(), dpi, 96));
+    // 1.
+    target.images.clear();
+    if (resize)
+        target.size = dpi > 0 && dpi != 96
+                          ? QSize(mulDiv(source.size.width(), dpi, 96), mulDiv(source.size.height(), dpi, 96))
+                          : source.size;
+    // 2.
     for (const QImage& image : source.images) {
         if (image.isNull() || image.size() == target.size)
             target.images.append(image);
         else
             target.images.append(image.scaled(target.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
+    // 3.
+    target.Transparent = source.Transparent;
+}
+
+void TImagesModule::AddGraphicToImageList(TImageList& list, const QImage& graphic)
+{
+    const int side = list.size.width();
+    QImage square(side, side, QImage::Format_ARGB32);
+    square.fill(Qt::white);
+    {
+        QPainter p(&square);
+        p.drawImage(QRect(0, 0, side, side), graphic);
+    }
+    // The white background is taken as transparent.
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (square.pixel(x, y) == qRgb(255, 255, 255))
+                square.setPixel(x, y, qRgba(0, 0, 0, 0));
+    list.images.append(square);
+}
+
+bool TImagesModule::LoadImageLists(const QString& iconsFolder)
+{
+    const QString path = QDir(iconsFolder).filePath(QStringLiteral("image_lists.ini"));
+    if (!QFileInfo::exists(path))
+        return false;
+    QSettings ini(path, QSettings::IniFormat);
+    for (const QString& name : ini.childGroups()) {
+        ini.beginGroup(name);
+        TImageList& list = m_lists[name];
+        const int side = ini.value(QStringLiteral("Size"), 16).toInt();
+        list.size = QSize(side, side);
+        list.Transparent = ini.value(QStringLiteral("Transparent"), 0).toInt() != 0;
+        list.images.clear();
+        for (int i = 0;; ++i) {
+            const QString picture = ini.value(QString::number(i)).toString();
+            if (picture.isEmpty())
+                break;
+            QImage image(list.size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QSvgRenderer svg(QDir(iconsFolder).filePath(picture + QStringLiteral(".svg")));
+            if (svg.isValid()) {
+                QPainter p(&image);
+                svg.render(&p);
+            }
+            list.images.append(image);
+        }
+        ini.endGroup();
+    }
+    return true;
+}
+
+void TImagesModule::DataModuleCreate(int dpi)
+{
+    if (dpi == 96)
+        return;
+    AddImageListHiDPI(m_lists[QStringLiteral("ILBibSmall")], m_lists[QStringLiteral("ImageListHiDPI")], true, dpi);
+    AddImageListHiDPI(m_lists[QStringLiteral("StatusImageList")], m_lists[QStringLiteral("StatusImageListHiDPI")],
+                      true, dpi);
+    AddImageListHiDPI(m_lists[QStringLiteral("SmallImgSource")], m_lists[QStringLiteral("SmallImgSourceHiDPI")], true,
+                      dpi);
+    AddImageListHiDPI(m_lists[QStringLiteral("LargeImgSource")], m_lists[QStringLiteral("LargeImgSourceHiDPI")], true,
+                      dpi);
 }
 
 void TImagesModule::AddImageListHiDPI(const TImageList& source, TImageList& target, bool resize)

@@ -15,6 +15,7 @@ namespace fer {
 struct TImageList {
     QSize size{16, 16};
     QList<QImage> images;
+    bool Transparent = false; // the drawing style
     int Count() const { return static_cast<int>(images.size()); }
 };
 
@@ -24,14 +25,26 @@ public:
     TImageList& List(const QString& name) { return m_lists[name]; }
     bool HasList(const QString& name) const { return m_lists.contains(name); }
 
-    // Appends every image of Source to Target, scaled to Target's size. With
-    // Resize, Target's size is first scaled from 96 dots per inch to Dpi
-    // (rounded multiply-divide), unless Dpi is 96.
+    // Target becomes a copy of Source: emptied, then (with Resize) given Source's size
+    // scaled from 96 dots per inch to Dpi (rounded multiply-divide), every image of Source
+    // resized to Target's size, and Source's drawing style.
     static void AddImageListHiDPI(const TImageList& source, TImageList& target, bool resize, int dpi);
     // The same at the primary screen's resolution (96 without a screen).
     static void AddImageListHiDPI(const TImageList& source, TImageList& target, bool resize = false);
     // The primary screen's logical dots per inch, 96 without a screen.
     static int ScreenDpi();
+
+    // Makes the shared lists (ILBibSmall, StatusImageList, ImageListFav1,
+    // ImageList_ListeDossiers, ILLarge1, LargeImgSource, SmallImgSource) from the pictures
+    // that "image_lists.ini" of the folder names; a picture that cannot be read stays blank
+    // in its place. False when the folder has no such file.
+    bool LoadImageLists(const QString& iconsFolder);
+    // The module's creation: at a resolution other than 96 the enlarged copies
+    // ImageListHiDPI, StatusImageListHiDPI, SmallImgSourceHiDPI and LargeImgSourceHiDPI.
+    void DataModuleCreate(int dpi);
+    // An image of the list's size: the graphic stretched onto a white square taken as
+    // transparent.
+    static void AddGraphicToImageList(TImageList& list, const QImage& graphic);
 
 private:
     QHash<QString, TImageList> m_lists;

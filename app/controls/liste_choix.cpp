@@ -3,6 +3,8 @@
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "helpers/field_helpers.h"
+#include "platform/dialogs/modal_dialogs.h"
+#include "platform/dialogs/unattended.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -238,6 +240,11 @@ bool TListeChoix::eventFilter(QObject* watched, QEvent* event)
 
 int TListeChoix::ShowPopup()
 {
+    // Nobody there to pick: the list is cancelled.
+    if (platform::Unattended::active()) {
+        platform::Unattended::report(QStringLiteral("list"), windowTitle(), QString(), QStringLiteral("cancelled"));
+        return QDialog::Rejected;
+    }
     QPointer<TListeChoix> self(this);
     m_result = 0;
     m_inPopupLoop = true;
@@ -293,7 +300,7 @@ bool execList(TProjectDocument* sender, int larg, int& num, const TListeChoix::K
     } else if (list->isPopupWindow) {
         confirmed = list->ShowPopup() == QDialog::Accepted;
     } else {
-        confirmed = list->exec() == QDialog::Accepted;
+        confirmed = platform::ExecDialog(*list) == QDialog::Accepted;
     }
     if (!list)
         return false; // the list went with its owner

@@ -1,9 +1,9 @@
 #include "controls/plain_message.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QtGlobal>
 
 namespace fer {
@@ -19,7 +19,7 @@ void ShowPlainMessage(const QString& text)
     }
     // Without a widget application (tools, batch runs) the text goes to the log.
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
+        platform::ShowInformation(QApplication::activeWindow(), QApplication::applicationName(), text);
         return;
     }
     qWarning("%s", qPrintable(text));

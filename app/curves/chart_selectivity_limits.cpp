@@ -2,6 +2,7 @@
 // chart, and the composite curves of a device and its separate relay: the
 // crossing of two curves searched segment by segment on their window points.
 #include "curves/orvo_chart.h"
+#include "helpers/protection_kinds.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +33,6 @@ std::int32_t YAtX(const TCourbes& c, std::int32_t x)
 }
 
 // The device kinds whose overload curves are compared.
-bool KindThermique(int k) { return (k >= 1 && k <= 9) || k == 17 || k == 19 || k == 20; }
 // The device kinds whose short-circuit curves are compared.
 bool KindCourtCircuit(int k) { return (k >= 1 && k <= 10) || (k >= 16 && k <= 20); }
 
@@ -175,7 +175,7 @@ TPointD TOrvoChart::GetLimSelTh()
     if (u.DataCrbes().Num == 0 || d.DataCrbes().Num == 0)
         return {-1, -1};
     TPointD res{-1, 0};
-    if (KindThermique(u.DataProt().TypeProt) && KindThermique(d.DataProt().TypeProt)) {
+    if (IsOverloadKind(u.DataProt().TypeProt) && IsOverloadKind(d.DataProt().TypeProt)) {
         TRechercheCroisement s{*this};
         const TWinPoint c = s.Croisement(false, u.GetFirstPoint(), DernierPointThermique(u, d), d.GetFirstPoint(),
                                          DernierPointThermique(d, u));

@@ -2,6 +2,7 @@
 
 #include "catalogues/catalogue_files.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
 #include "records/rec_cir.h"
@@ -54,7 +55,7 @@ bool TrippingCurveRequest(const TRecCir& rec, const TDtaCons& dta, TCurveRequest
         request.NameText = QString::number(rating, 'g', 15);
         return true;
     }
-    if (!IsBreakerFileKind(kind))
+    if (!IsBreakerKind(kind))
         return false;
     int decl = -1, i2t = -1, ip = -1;
     GetNumCourbesDisj(rec.DataForc.RefInterne.text(), dta, kind, decl, i2t, ip);

@@ -1,6 +1,7 @@
 #include "curves/logic_selectivity.h"
 
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "protection/device_files.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/protection_settings.h"
@@ -14,9 +15,9 @@ bool IsSelLogicPossible(const TCurveFiles& files, const TDefVarSi& norme, const 
                         const TSelLogicUpstream* backup)
 {
     const int kind = rec.DataSais.ProtBase;
-    if (!files.Dta || !IsBreakerFileKind(kind) || !IsBreakerFileKind(upstreamKind))
+    if (!files.Dta || !IsBreakerKind(kind) || !IsBreakerKind(upstreamKind))
         return false;
-    if (backup && !IsBreakerFileKind(backup->kind))
+    if (backup && !IsBreakerKind(backup->kind))
         return false;
     const QString file = rec.CtrlX1.FicConst.text().trimmed();
     TProtFiles pf;

@@ -6,6 +6,7 @@
 #include "curves/orvo_chart.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/protection_kinds.h"
 #include "protection/choice_context.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
@@ -60,15 +61,6 @@ int GetTempsCoupureCourbeMs(const TProtGraphData& data, double current, bool& ha
 
 namespace fer {
 
-namespace {
-
-bool IsFuseGraphKind(int kind)
-{
-    return kind == 7 || kind == 8 || kind == 9 || kind == 16 || (kind >= 18 && kind <= 20);
-}
-
-} // namespace
-
 QString TexteI2tNonTraitee()
 {
     return QStringLiteral("Type de protection non traité ou hors catalogue.");
@@ -97,7 +89,7 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
     const int kind = rec.DataSais.ProtBase;
     const TSourceData* normal = doc.SourceNormale();
     const bool battery = normal && normal->FData.NatSource == 8;
-    if (IsFuseGraphKind(kind)) {
+    if (IsFuseKind(kind)) {
         out.Icu = 100;
         if (kind >= 18 && kind <= 20) {
             out.KpI2t = float(GetCoefTempFusible(kind, rec.DataSais.CosPhi));
@@ -118,7 +110,7 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
         out.RetardCC = rec.CtrlX1.Tempo / 1000.0;
         TChoiceContext ctx(doc);
         TDonDisjCir d{};
-        if (IsBreakerFileKind(kind))
+        if (IsBreakerKind(kind))
             d = ctx.Breaker(rec.CtrlX1.FicConst.text().trimmed(), 0, kind, rec.CirConformite.ColPdCNominal,
                             rec.CirConformite.ColPdCIT, rec.CirConformite.ColPdC1TN, TTabOptions{},
                             rec.DataSais.CabContenu, rec.DataForc.RefInterne.text());
@@ -175,7 +167,7 @@ bool GetProtGraphData(TProjectDocument& doc, const TRecCir& rec, TProtGraphData&
         in.Kind = kind;
         in.File = rec.CtrlX1.FicConst.text().trimmed();
         in.Ref = rec.DataForc.RefInterne.text();
-        in.Rating = IsFuseGraphKind(kind) ? rec.DataForc.INCC : rec.DataForc.ProtCalibre;
+        in.Rating = IsFuseKind(kind) ? rec.DataForc.INCC : rec.DataForc.ProtCalibre;
         in.Contents = std::uint8_t(rec.DataSais.CabContenu);
         in.Pole = rec.CtrlX1.ProtNeutre;
         in.FusesInParallel = rec.IsFusInParal;
@@ -211,7 +203,7 @@ bool GetProtGraphDataAmont(TProjectDocument& doc, const TRecCir& rec, TProtGraph
         out.KpI2t = 1;
         out.KUI2t = 1;
         const bool parallel = a.NbreMinProtParalA >= 2 && a.NbreMaxProtParalA >= 2;
-        if (IsFuseGraphKind(kind)) {
+        if (IsFuseKind(kind)) {
             out.Icu = 100;
             out.RetardCC = 0;
             out.IrthMin = (kind == 8 || kind == 9) ? a.INSurA : a.INCCA;
@@ -294,7 +286,7 @@ void Prot2GraphData(const TProtGraphData& d, TGraphData& out)
     }
     out.TMinCC = out.TMaxCC * 0.6;
     out.Icu = d.Icu;
-    if (((kind >= 1 && kind <= 6) || kind == 10 || kind == 17) && d.IInst > 0) {
+    if (IsBreakerKind(kind) && d.IInst > 0) {
         out.IInstMin = d.IInst * (1 - d.TolIMin / 100.0);
         out.IInstMax = d.IInst * (1 + d.TolIMax / 100.0);
         out.TMaxIInst = d.TfInst * 1.2;

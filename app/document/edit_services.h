@@ -36,6 +36,9 @@ struct TEditServices {
         MaJModeArbo;
     // Recomputes the design current of a circuit from its consumption.
     std::function<void(TRecCir& rec)> SetIB;
+    // The phases a circuit of the current distribution takes from its supply
+    // for its cable content (its `DataHors.RepPh`).
+    std::function<void(TRecCir& rec)> AffectPolarite;
     // Propagates a change of a board's network type to its circuits and the boards below.
     std::function<void(TRecTab& rec, const TRecTab& previous)> TabMajTypeReseau;
     // Offers the distribution's diversity factor to the circuits under its busbars.

@@ -7,6 +7,7 @@
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
 #include "records/rec_cir.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -252,7 +253,7 @@ int TriDistribCommand(TProjectDocument& doc, bool sheetShown)
         ok = ChooseSortOptions(data, sheetShown);
     } else {
         TOptTriForm form(doc.HostWidget(), data, sheetShown, false);
-        ok = form.exec() == QDialog::Accepted;
+        ok = platform::ExecDialog(form) == QDialog::Accepted;
     }
     if (!ok) {
         doc.SendDocActive(kMsgRefresh, 1, -1);
@@ -270,7 +271,7 @@ int TriCirsCommand(TProjectDocument& doc, const QString& distrib, bool sheetShow
         ok = ChooseSortOptions(data, sheetShown);
     } else {
         TOptTriForm form(doc.HostWidget(), data, sheetShown);
-        ok = form.exec() == QDialog::Accepted;
+        ok = platform::ExecDialog(form) == QDialog::Accepted;
     }
     if (!ok) {
         // A cancelled sort still closes its (empty) step.

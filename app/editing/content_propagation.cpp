@@ -91,6 +91,9 @@ void WalkBusbar(TProjectDocument& doc, const TTRec& amont, const TRecCir& aCir, 
 void WriteChangedCircuit(TProjectDocument& doc, int no, TRecCir& rec)
 {
     rec.DataUnif.WfStPage |= 8;
+    // The content (or the voltage) decides the formula of the design current.
+    if (doc.EditServices.SetIB)
+        doc.EditServices.SetIB(rec);
     doc.EcritCir(no, rec, true, &rec);
 }
 

@@ -5,6 +5,7 @@
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "records/tt_rec.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ namespace {
 std::optional<std::vector<int>> ShowKFoistDialog(QWidget* owner, const QString& caption, const QStringList& items)
 {
     TAffectKFoistFrm form(owner, caption, items);
-    if (form.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(form) != QDialog::Accepted)
         return std::nullopt;
     return form.Checked();
 }

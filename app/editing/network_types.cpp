@@ -10,6 +10,7 @@
 #include "document/project_document.h"
 #include "document/record_types.h"
 #include "editing/edit_rules.h"
+#include "helpers/protection_kinds.h"
 #include "records/tt_rec.h"
 
 #include <QSet>
@@ -31,8 +32,6 @@ bool UtilityNormal(const TProjectDocument& doc) { return NatSource(doc, true) ==
 
 TFiltreStyles Filter(const TProjectDocument& doc) { return TFiltreStyles(doc.FFiltreStyles); }
 void SetFilter(TProjectDocument& doc, TFiltreStyles f) { doc.FFiltreStyles = f; }
-
-bool IsBreakerKind(uint8_t prot) { return (prot >= 1 && prot <= 6) || prot == 10 || prot == 17; }
 
 // The board record of `name`: the current distribution's when it is that one,
 // else read through the board list; false for an unknown board.

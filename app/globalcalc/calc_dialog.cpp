@@ -5,6 +5,7 @@
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -284,7 +285,7 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
         dialog.FCalculAffaireInstallee = installed;
         dialog.LitOptions(dialog.Options());
         if (interactive) {
-            accepted = dialog.exec() == QDialog::Accepted;
+            accepted = platform::ExecDialog(dialog) == QDialog::Accepted;
         } else {
             if (main) {
                 dialog.FDesabledWindows = main->EnableWindows(&dialog, true, true);

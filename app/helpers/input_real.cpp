@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/rtl/float_text.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -171,7 +172,7 @@ bool InputReal(const QString& caption, const QString& prompt, double& value, dou
         result = a ? a->result : 0;
         typed = a && !a->value.isNull() ? a->value : form->initialText();
     } else {
-        result = form->exec();
+        result = platform::ExecDialog(*form);
         typed = form->edit()->text();
     }
     if (result != mrOk)

@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialog_test_hook.h"
 #include "records/rec_cir.h"
 #include "records/tt_rec.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -113,7 +114,7 @@ TItemSType TBlockSchema::GetNewSchmTyp(const QString& rep, const QString& design
         form->addRow(buttons);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        ok = dialog.exec() == QDialog::Accepted;
+        ok = platform::ExecDialog(dialog) == QDialog::Accepted;
         name = nameEdit->text();
         designation = designEdit->text();
         info = infoEdit->text();

@@ -1,4 +1,5 @@
 #include "mainwindow/choix_rep_form.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -67,7 +68,7 @@ TChoixRep ExecChoixRepForm(const QString& pathType, const QString& path)
     TChoixRepForm form;
     form.FPathType = pathType;
     form.FPath = path;
-    if (form.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(form) != QDialog::Accepted)
         return TChoixRep::Cancel;
     return form.rbRestore->isChecked() ? TChoixRep::Restore : TChoixRep::Choose;
 }

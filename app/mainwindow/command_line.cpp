@@ -82,6 +82,13 @@ bool IsModeCompare(const platform::TStringList& items)
     return QString::compare(SwitchValue(items, QStringLiteral("/C")), QLatin1String("Y"), Qt::CaseInsensitive) == 0;
 }
 
+bool IsUnattendedRun(const QStringList& arguments, const QString& platformName)
+{
+    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal"))
+        return true;
+    return arguments.size() > 1 && IsModeCompare(platform::TStringList(arguments));
+}
+
 double ReadTolerance(const QString& text)
 {
     QString t = text.trimmed();

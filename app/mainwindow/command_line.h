@@ -28,6 +28,9 @@ TCommandLine ParseCommandLine(const platform::TStringList& items, const QString&
 QString SwitchValue(const platform::TStringList& items, const QString& name);
 // The batch comparison mode: "/C" equals "Y" (any case).
 bool IsModeCompare(const platform::TStringList& items);
+// Nobody answers the program's dialogs: a batch comparison run, or a start
+// on a platform without a screen ("offscreen", "minimal").
+bool IsUnattendedRun(const QStringList& arguments, const QString& platformName);
 // The comparison threshold of "/TOL" in percent: "." and "," both read as the
 // decimal separator; 0 when the text is not a number.
 double ReadTolerance(const QString& text);

@@ -7,7 +7,7 @@
 #include "catalogues/print_module.h"
 #include "catalogues/classe_conso.h"
 #include "document/auto_names.h"
-#include "boarddiagram/symbols.h"
+#include "symbols/symbols.h"
 #include "mainwindow/block_schema.h"
 #include "curves/sel_crb_frm.h"
 #include "platform/sql/sql_connection.h"
@@ -26,8 +26,8 @@
 #include "helpers/message_dialogs.h"
 #include "helpers/program_identity.h"
 #include "helpers/timing_log.h"
-#include "mainwindow/batch_answers.h"
 #include "mainwindow/batch_compare.h"
+#include "platform/dialogs/unattended.h"
 #include "services/creation_stages.h"
 #include "mainwindow/data_folder_change.h"
 #include "mainwindow/dialog_filters.h"
@@ -47,7 +47,7 @@
 #include "settings/currencies.h"
 #include "mainwindow/languages.h"
 #include "mainwindow/main_settings_stores.h"
-#include "boarddiagram/base_dao.h"
+#include "symbols/base_dao.h"
 #include "circuits/style_service.h"
 #include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
@@ -98,6 +98,8 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setObjectName(QStringLiteral("MainFerlan5"));
+    if (platform::Unattended::active())
+        m_unattendedLog.Install();
     m_mdi = new QMdiArea(this);
     m_mdi->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(m_mdi);
@@ -433,6 +435,8 @@ bool TMainFerlan5::event(QEvent* event)
 TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
+    if (platform::Unattended::active())
+        m_unattendedLog.Uninstall();
     // The project windows go with the frame: nothing reacts to their going.
     m_appClosing = true;
     if (m_mdi) {
@@ -813,12 +817,8 @@ void TMainFerlan5::deferredStart()
         ProcessCommandLine(items);
         if (compare) {
             const TBatchCommands commands = BatchCommands();
-            // Nobody answers the dialogs of a batch run: the batch rules do.
-            TBatchAnswerRules rules;
-            rules.save = QString::compare(SwitchValue(items, QStringLiteral("/SAVE")), QLatin1String("Y"),
-                                          Qt::CaseInsensitive) == 0;
-            rules.logTarget = [this]() -> TProjectDocument* { return ActiveChild(); };
-            InstallBatchAnswers(rules);
+            // What the opening reported goes into the project's log.
+            m_unattendedLog.Flush();
             BeginBusyCursor();
             m_batchStatus = 1;
             m_batchStatus = RunBatchCompare(items, commands, [this] { return m_overtime; }) ? 0 : 1;

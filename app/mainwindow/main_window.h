@@ -16,6 +16,7 @@
 #include "mainwindow/language_menu.h"
 #include "protection/fuse_selectivity.h"
 #include "mainwindow/progress_reporter.h"
+#include "mainwindow/unattended_log.h"
 #include "mainwindow/main_settings.h"
 #include "projectwindow/mdi_child.h"
 #include "services/main_window_services.h"
@@ -717,6 +718,8 @@ private:
     QSet<QString> m_unbuiltOff; // commands DisableUnbuiltCommands turned off
     bool m_overtime = false;
     int m_batchStatus = 0; // exit status of a batch comparison run
+    // The reports of a run without a user, into the active project's log.
+    TUnattendedLog m_unattendedLog{[this]() -> TProjectDocument* { return ActiveChild(); }};
     bool m_destroying = false;
     bool m_compareVisible = false;
     bool m_zoomTrackBarEnabled = false;

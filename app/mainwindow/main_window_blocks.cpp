@@ -4,6 +4,7 @@
 
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QInputDialog>
 
@@ -42,7 +43,7 @@ int TMainFerlan5::ChooseTypicalBlock() const
         chosen = a->value.isNull() ? names.first() : a->value;
     } else {
         bool ok = false;
-        chosen = QInputDialog::getItem(nullptr, QStringLiteral("Blocs de circuits"), QStringLiteral("Bloc"), names, 0,
+        chosen = platform::GetItem(nullptr, QStringLiteral("Blocs de circuits"), QStringLiteral("Bloc"), names, 0,
                                        false, &ok);
         if (!ok)
             return -1;

@@ -1,6 +1,4 @@
-// The main window's calculation command (F8) and the rules by which the batch
-// comparison mode answers the questions of a run that nobody watches.
-#include "mainwindow/batch_answers.h"
+// The main window's calculation command (F8).
 #include "mainwindow/main_window.h"
 #include "projectwindow/mdi_child.h"
 

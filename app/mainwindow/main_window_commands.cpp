@@ -17,6 +17,7 @@
 #include "projectwindow/project_window.h"
 #include "boards/list_distributions.h"
 #include "sources/source.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -375,7 +376,7 @@ bool TMainFerlan5::ActFileSaveAsExecute(TMDIChild& child, bool asModel)
             dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (asModel || child.FTypDoc == Doc_Mdl)
             dialog.selectNameFilter(QStringLiteral("Modèles Pravelo (*.mdl)"));
-        accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        accepted = platform::ExecDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
         if (accepted)
             chosen = dialog.selectedFiles().constFirst();
     }
@@ -434,7 +435,7 @@ void TMainFerlan5::ActFileDeleteExecute()
     if (ChooseFileToDelete)
         name = ChooseFileToDelete();
     else
-        name = QFileDialog::getOpenFileName(this, QString(), QDir::currentPath(), kOpenCommandFilter);
+        name = platform::GetOpenFileName(this, QString(), QDir::currentPath(), kOpenCommandFilter);
     if (name.isEmpty())
         return;
     if (MessageDlgEx(QStringLiteral("Suppimer l'affaire :\r%1").arg(name), mtConfirmation, mbYes | mbNo, 0, this) !=

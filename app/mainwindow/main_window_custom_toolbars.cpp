@@ -5,6 +5,7 @@
 #include "helpers/message_dialogs.h"
 #include "mainwindow/command_captions.h"
 #include "mainwindow/ribbon_layout.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -121,7 +122,7 @@ void TMainFerlan5::createCustomToolbarCommands()
             return QString();
         }
         bool ok = false;
-        const QString caption = QInputDialog::getItem(this, title, QStringLiteral("Barre d'outils :"), captions, 0,
+        const QString caption = platform::GetItem(this, title, QStringLiteral("Barre d'outils :"), captions, 0,
                                                       false, &ok);
         if (!ok)
             return QString();
@@ -135,7 +136,7 @@ void TMainFerlan5::createCustomToolbarCommands()
             return;
         bool ok = false;
         const QString caption =
-            QInputDialog::getText(this, QStringLiteral("Renommer une barre d'outils"), QStringLiteral("Nom :"),
+            platform::GetText(this, QStringLiteral("Renommer une barre d'outils"), QStringLiteral("Nom :"),
                                   QLineEdit::Normal, m_customBars.Find(name)->caption, &ok);
         if (ok && !RenameCustomToolbar(name, caption))
             ShowMessageEx(QStringLiteral("Ce nom est vide ou déjà donné à une autre barre d'outils"), this);
@@ -161,7 +162,7 @@ void TMainFerlan5::createCustomToolbarCommands()
             }
         }
         bool ok = false;
-        const QString caption = QInputDialog::getItem(this, QStringLiteral("Ajouter une commande"),
+        const QString caption = platform::GetItem(this, QStringLiteral("Ajouter une commande"),
                                                       QStringLiteral("Commande :"), captions, 0, false, &ok);
         const int i = int(captions.indexOf(caption));
         if (ok && i >= 0)

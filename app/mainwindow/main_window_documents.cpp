@@ -11,6 +11,7 @@
 #include "mainwindow/document_opening.h"
 #include "services/folders.h"
 #include "projectwindow/project_window.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -211,7 +212,7 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
                 if (!ChooseSaveName(chosen, proposed, true))
                     return QString();
             } else {
-                chosen = QFileDialog::getSaveFileName(this, QString(), proposed, kOpenCommandFilter);
+                chosen = platform::GetSaveFileName(this, QString(), proposed, kOpenCommandFilter);
             }
             const QString ext = QFileInfo(chosen).suffix().toLower();
             if (!chosen.isEmpty() && ext != QLatin1String("afr") && ext != QLatin1String("mdl"))
@@ -361,7 +362,7 @@ void TMainFerlan5::ActFileOpenExecute()
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setDefaultSuffix(QStringLiteral("afr"));
         dialog.setOption(QFileDialog::DontUseNativeDialog, false);
-        if (dialog.exec() == QDialog::Accepted)
+        if (platform::ExecDialog(dialog) == QDialog::Accepted)
             files = dialog.selectedFiles();
     }
     try {

@@ -5,8 +5,8 @@
 // the list of interface languages.
 #include "mainwindow/main_window.h"
 
-#include "boarddiagram/base_dao.h"
-#include "boarddiagram/symbols.h"
+#include "symbols/base_dao.h"
+#include "symbols/symbols.h"
 #include "catalogues/classe_conso.h"
 #include "catalogues/fer_cables.h"
 #include "catalogues/fic_const.h"
@@ -203,7 +203,7 @@ void TMainFerlan5::FirstInit(bool reinitialize)
     FirstInitTick();
 
     // The symbol library, its line builder and the style library.
-    m_symboles = std::make_unique<TSymboles>(false);
+    m_symboles = std::make_unique<TSymboles>();
     m_gblDAO = &TBaseDAO::Main();
     if (!FStyleGbl || !reinitialize) {
         TStyleDef::SetGlobal(nullptr);

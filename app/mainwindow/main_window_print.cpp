@@ -11,6 +11,7 @@
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"
 #include "settings/transfert_form.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDialog>
 #include <QDir>
@@ -235,7 +236,7 @@ void TMainFerlan5::ActFileArchiverExecute(TMDIChild& child)
         connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, zipFilter](const QString& filter) {
             dialog.setDefaultSuffix(filter == zipFilter ? QStringLiteral("zip") : QStringLiteral("afrbk"));
         });
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (platform::ExecDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         chosen = dialog.selectedFiles().constFirst();
     }
@@ -254,7 +255,7 @@ void TMainFerlan5::ActFileeTransmitExecute(TMDIChild& child)
     }
     TTransfertForm form(child.HostWidget());
     form.ListeFichiers(child.FileName());
-    form.exec();
+    platform::ExecDialog(form);
 }
 
 } // namespace fer

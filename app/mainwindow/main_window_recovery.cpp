@@ -8,6 +8,7 @@
 #include "mainwindow/recovery_panel.h"
 #include "mainwindow/splash_box.h"
 #include "services/folders.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,7 +126,7 @@ bool TMainFerlan5::SaveRecoveredRowAs(int row)
         dialog.setDefaultSuffix(QStringLiteral("afr"));
         // The refusal of an existing name is ours, not the dialog's.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        accepted = platform::ExecDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
         if (accepted)
             chosen = dialog.selectedFiles().constFirst();
     }

@@ -8,6 +8,7 @@
 
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -60,7 +61,7 @@ void TMainFerlan5::setUpViewActions()
                                      if (!target)
                                          return;
                                      bool ok = false;
-                                     const QFont chosen = QFontDialog::getFont(
+                                     const QFont chosen = platform::GetFont(
                                          &ok, cells ? FontCircuitsGrilleConf : FontEntetesGrilleConf, this,
                                          Command(cells ? QStringLiteral("ActDispCellFont")
                                                        : QStringLiteral("ActDispHeaderFont"))

@@ -15,6 +15,7 @@
 #include "mainwindow/program_modules.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
+#include "platform/dialogs/unattended.h"
 #include "platform/paths/install_layout.h"
 #include "platform/registry/registry.h"
 
@@ -69,6 +70,8 @@ int ProgramEntry(QApplication& app)
     // path, it no longer resolves once the start-up changes the current folder.
     if (!arguments.isEmpty())
         arguments[0] = platform::programFilePath();
+    // A batch run, or a start without a screen: no dialog waits for an answer.
+    platform::Unattended::setActive(IsUnattendedRun(arguments, QGuiApplication::platformName()));
     // 2. The main window unit's preparations (they have no effect a second start could see).
     PrepareMainWindowUnit(TImagesModule::ScreenDpi());
     // 1. Identity and single-instance check: a second start has handed its command line over.

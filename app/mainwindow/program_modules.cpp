@@ -7,6 +7,7 @@
 
 #include "catalogues/print_module.h"
 #include "controls/images_module.h"
+#include "platform/paths/install_layout.h"
 #include "services/folders.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
@@ -48,6 +49,8 @@ void CreateProgramModules()
     }
     if (!m.images) {
         m.images = std::make_unique<TImagesModule>();
+        m.images->LoadImageLists(platform::installDataDir() + QStringLiteral("/Icons"));
+        m.images->DataModuleCreate(TImagesModule::ScreenDpi());
         SetImagesModule(m.images.get());
     }
 }

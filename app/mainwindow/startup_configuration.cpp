@@ -12,6 +12,7 @@
 #include "mainwindow/restore_cfg_form.h"
 #include "mainwindow/restore_configuration.h"
 #include "platform/paths/stored_path.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -50,7 +51,7 @@ QString chooserTitle(const QString& key)
 
 bool defaultChooseDataFolder(const QString& key, QString& folder)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, chooserTitle(key), folder);
+    const QString chosen = platform::GetExistingDirectory(nullptr, chooserTitle(key), folder);
     if (chosen.isEmpty())
         return false;
     folder = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
@@ -60,7 +61,7 @@ bool defaultChooseDataFolder(const QString& key, QString& folder)
 int defaultRestoreDialog()
 {
     TRestoreCfgFrm form;
-    form.exec();
+    platform::ExecDialog(form);
     return form.Choice();
 }
 

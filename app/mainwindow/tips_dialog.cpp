@@ -1,4 +1,5 @@
 #include "mainwindow/tips_dialog.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -65,7 +66,7 @@ bool ShowTipsDialog(QWidget* owner, const QStringList& tips, bool showAtStart)
     });
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     close->setDefault(true);
-    dialog.exec();
+    platform::ExecDialog(dialog);
     return check->isChecked();
 }
 

@@ -5,7 +5,7 @@
 #include "controls/form_placement.h"
 #include "document/afr_list_items.h"
 #include "helpers/message_dialogs.h"
-#include "boarddiagram/symbols.h"
+#include "symbols/symbols.h"
 #include "projectwindow/mdi_child.h"
 #include "protection/reduced_neutral.h"
 #include "sizing/protection_step.h"
@@ -264,7 +264,7 @@ void TCirAssoForm::fillSchema()
         if (code > 0) {
             text = QString::number(code);
             if (CurDoc && CurDoc->FSymboles) {
-                const QString comment = CurDoc->FSymboles->GetSymb(code).Comment;
+                const QString comment = CurDoc->FSymboles->GetSymb(code).FComment;
                 if (!comment.isEmpty())
                     text = comment;
             }

@@ -8,6 +8,7 @@
 #include "document/source_data.h"
 #include "helpers/message_dialogs.h"
 #include "records/rec_tab.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -139,7 +140,7 @@ int ChoixTableauSecouru(TProjectDocument& doc, const QString& oldBoard, const QS
         if (ok)
             form.BtnOKClick();
     } else {
-        ok = form.exec() == QDialog::Accepted;
+        ok = platform::ExecDialog(form) == QDialog::Accepted;
     }
     if (!ok)
         return 0;

@@ -6,6 +6,7 @@
 #include "helpers/fer_exceptions.h"
 #include "projectwindow/mdi_child.h"
 #include "records/fixed_part.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -122,7 +123,7 @@ void MasqueColonnes(TMDIChild& child, int page)
     if (routes)
         form.FillRouteColumns(ColumnTitles(*routes, 5), grids.ColsMasqueesCh);
     form.SetActivePage(page);
-    const bool ok = ExecColsMask ? ExecColsMask(form) : form.exec() == QDialog::Accepted;
+    const bool ok = ExecColsMask ? ExecColsMask(form) : platform::ExecDialog(form) == QDialog::Accepted;
     if (!ok)
         return;
     TPreferencesAfr prefs = child.FOptGen;

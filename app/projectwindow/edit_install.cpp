@@ -1,5 +1,6 @@
 // Installs the editing logic's services in a project window.
 #include "projectwindow/edit_install.h"
+#include "document/record_types.h"
 
 #include "calcrules/downstream_walk.h"
 #include "catalogues/puis_std.h"
@@ -79,6 +80,11 @@ void InstallEditing(TMDIChild& window)
         return erreur;
     };
     s.AffectCabContenu = [&window] { AffectCabContenu(window); };
+    s.AffectPolarite = [&window](TRecCir& rec) {
+        QString repPh = rec.DataHors.RepPh.text();
+        AffectPolarite(window, window.CurTabIdx().TypeDist != kRecKan, rec.DataSais.CabContenu, repPh);
+        rec.DataHors.RepPh.setText(repPh);
+    };
     s.UpdateChildAss = [&window](int no) { UpdateChildAss(window, no); };
     // A view's selection calculated (message 1386): the elements of the
     // circuits not calculated become 0 in the run's own copy.

@@ -129,12 +129,13 @@ TEditingBar::TEditingBar(TMDIChild& child, QWidget* parent) : QToolBar(parent), 
     m_lblConso = new QLabel(band);
     m_lblConso->setObjectName(QStringLiteral("LblConsommation"));
     m_lblConso->setToolTip(QStringLiteral("Courant consommé par la distribution"));
-    m_lblDispo = new QLabel(band);
+    m_lblDispo = new TJvHTLabelA(band);
     m_lblDispo->setObjectName(QStringLiteral("LblDispo"));
-    m_lblDispo->setTextFormat(Qt::RichText);
-    m_lblDispo->setAlignment(Qt::AlignCenter);
+    m_lblDispo->SetAlignment(Qt::AlignHCenter);
+    m_lblDispo->SetLayout(TTextLayout::tlCenter);
+    m_lblDispo->setMinimumWidth(160);
     m_lblDispo->setToolTip(QStringLiteral("Courant disponible sur la distribution"));
-    for (QLabel* l : {m_curDist, m_lblConso, m_lblDispo})
+    for (QWidget* l : std::initializer_list<QWidget*>{m_curDist, m_lblConso, m_lblDispo})
         bandLayout->addWidget(l);
     addWidget(band);
     child.GetSelectorStyle = [this] { return m_style->currentText().trimmed(); };

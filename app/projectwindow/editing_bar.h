@@ -5,8 +5,10 @@
 // the header labels of the current distribution (reference, consumption,
 // availability); and the renaming of distributions by editing their node in
 // the distribution tree.
-#include <QStringList>
+#include "controls/html_label.h"
+
 #include <QColor>
+#include <QStringList>
 #include <QToolBar>
 
 class QComboBox;
@@ -60,7 +62,7 @@ public:
     QToolButton* RevisionIndex() const { return m_indice; }
     QToolButton* ConsumptionChooser() const { return m_consoChooser; }
     QLabel* ConsumptionLabel() const { return m_lblConso; }
-    QLabel* DispoLabel() const { return m_lblDispo; }
+    TJvHTLabelA* DispoLabel() const { return m_lblDispo; }
     QAction* NewCircuit() const { return m_new; }
     // The header band's colour (grey, or orange for a negative balance when
     // the window enhances it).
@@ -73,7 +75,7 @@ private:
     QWidget* m_band = nullptr;
     QLabel* m_curDist = nullptr;
     QLabel* m_lblConso = nullptr;
-    QLabel* m_lblDispo = nullptr;
+    TJvHTLabelA* m_lblDispo = nullptr;
     QAction* m_new = nullptr;
     QLineEdit* m_conso = nullptr;
     QToolButton* m_consoChooser = nullptr;

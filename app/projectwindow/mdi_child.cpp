@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <unistd.h>
 #include "compare/export_rec.h"
-#include "boarddiagram/symbols.h"
+#include "symbols/symbols.h"
 #include "platform/sql/sql_connection.h"
 #include "catalogues/catalogue_connection.h"
 

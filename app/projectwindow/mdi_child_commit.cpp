@@ -173,16 +173,18 @@ void TMDIChild::EcritCirSais(TRecCir rec, int row, bool veriferTabKan, bool cont
         // 7. Symbols to rebuild.
         MarqueSymbolesModifies(rec);
 
-        // 8. Design current, unless the consumption, receiver count and current
-        // are those of the circuit before the edit. (The slot holds the edited
-        // record by now: compared with it, a changed consumption would never
-        // give a new current.)
+        // 8. Design current, unless the consumption, receiver count, content
+        // and current are those of the circuit before the edit. (The slot holds
+        // the edited record by now: compared with it, a changed consumption
+        // would never give a new current. A new content changes the voltage of
+        // the current's formula.)
         if (controleIB) {
             TRecCir before = old;
             if (before.DataSais.RepCir.isEmpty() && q > 0)
                 LitCir(q, before);
             const bool same = before.DataSais.Consommation.text() == rec.DataSais.Consommation.text() &&
                               before.DataSais.NbRecept == rec.DataSais.NbRecept &&
+                              before.DataSais.CabContenu == rec.DataSais.CabContenu &&
                               before.DataResult.IBC == rec.DataResult.IBC && rec.DataResult.IBC != 0;
             if (!same && EditServices.SetIB)
                 EditServices.SetIB(rec);

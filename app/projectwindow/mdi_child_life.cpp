@@ -19,6 +19,7 @@
 #include "document/settings_file.h"
 #include "platform/rtl/date_time.h"
 #include "sources/source_least.h"
+#include "platform/dialogs/unattended.h"
 
 #include <QFileInfo>
 #include <QUuid>
@@ -265,6 +266,9 @@ TCloseAnswer TMDIChild::FormCloseQuery(bool appClosing)
                                  "L'affaire a été modifiée\r\nVoulez-vous enregistrer les modifications "
                                  "apportées à :\r\"%1\" ?")
                                  .arg(Caption());
+    // Nobody there to answer: the file stays as it is on disk (a batch run
+    // saves when it is asked to, before it closes), and the window closes.
+    const platform::TUnattendedAnswer keepTheFile(mrNo);
     const int answer =
         MessageDlgEx(question, mtConfirmation, appClosing ? (mbYes | mbNo) : (mbYes | mbNo | mbCancel), 0, HostWidget());
     if (answer == mrYes) {

@@ -4,7 +4,7 @@
 #include "projectwindow/project_updates.h"
 #include "document/project_archives.h"
 #include "projectwindow/project_repairs.h"
-#include "boarddiagram/symbols.h"
+#include "symbols/symbols.h"
 #include "catalogues/catalogue_connection.h"
 #include "circuits/list_circuits.h"
 #include "circuits/style_service.h"
@@ -26,6 +26,7 @@
 #include "platform/dialogs/task_dialog.h"
 #include "platform/files/durable_file.h"
 #include "platform/zip/zip_archive.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -99,7 +100,7 @@ bool AskMasked(const TMDIChild& w, const QString& prompt, QString& password)
         return w.AskPassword(prompt, password);
     bool ok = false;
     password =
-        QInputDialog::getText(nullptr, QStringLiteral("Mot de passe"), prompt, QLineEdit::Password, QString(), &ok);
+        platform::GetText(nullptr, QStringLiteral("Mot de passe"), prompt, QLineEdit::Password, QString(), &ok);
     return ok;
 }
 

@@ -3,7 +3,7 @@
 // alternate symbol of the preferences.
 #include "projectwindow/mdi_child.h"
 
-#include "boarddiagram/symbols.h"
+#include "symbols/symbols.h"
 #include "boards/list_distributions.h"
 #include "calcrules/tensions_vide.h"
 #include "circuits/list_circuits.h"
@@ -90,7 +90,7 @@ void TMDIChild::TriToutSuivantSchema()
 bool TMDIChild::OpenBiblioAfr(bool reconnect)
 {
     if (!FSymboles)
-        FSymboles = std::make_unique<TSymboles>(true);
+        FSymboles = std::make_unique<TSymboles>();
     if (!reconnect) {
         FSymboles->SetDataBase(nullptr);
         FSymbolesLib = std::make_unique<platform::SqlConnection>(FWork.bib);
@@ -100,7 +100,7 @@ bool TMDIChild::OpenBiblioAfr(bool reconnect)
     }
     static constexpr int kGenres[12] = {1, 2, 3, 4, 5, 0, 0, 8, 9, 0, 10, 0};
     for (int i = 0; i < 12; ++i) {
-        const int id = FSymboles->SearchID(3, kGenres[i], 0, 0);
+        const int id = FSymboles->SearchID16(3, kGenres[i], 0, 0);
         FTabSymb[i] = id > 0 ? QString::number(id) : QString();
     }
     CellToDraw = -1;

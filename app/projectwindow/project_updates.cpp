@@ -1,4 +1,5 @@
 // Record updates of a project on opening and the value check of its circuits.
+#include "helpers/protection_kinds.h"
 #include "projectwindow/project_updates.h"
 #include "boarddiagram/unif_tab.h"
 #include "editing/diagram_order.h"
@@ -497,7 +498,7 @@ void MajContenuTableaux(TMDIChild& doc, const TProjectUpdateServices& services)
             // Sides with a breaker or fuse not set by hand get their internal reference again.
             for (const bool normal : {true, false}) {
                 const uint8_t prot = normal ? rec.TabData.ProtTabN : rec.TabData.ProtTabS;
-                if (!((prot >= 1 && prot <= 6) || prot == 10 || prot == 17))
+                if (!IsBreakerKind(prot))
                     continue;
                 const QString ref = services.RefInterneTableau(rec, normal);
                 if (!ref.isEmpty())
@@ -516,7 +517,7 @@ void MajCircuitsAval(TMDIChild& doc, const TProjectUpdateServices& services)
         list.GetItems(i, rec);
         bool changed = false;
         const uint8_t prot = rec.DataSais.ProtBase;
-        if ((prot >= 7 && prot <= 9) || prot == 16 || (prot >= 18 && prot <= 20)) {
+        if (IsFuseKind(prot)) {
             const QString distrib = list.GetIdx(i)->Cir.TabAmont.text();
             float option = rec.KDeclFus;
             TTRec d{};

@@ -4,6 +4,7 @@
 #include "helpers/file_helpers.h"
 #include "helpers/message_dialogs.h"
 #include "platform/paths/stored_path.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -49,7 +50,7 @@ QString BrowseForFolder(QWidget* parent, const QString& title, const QString& st
         QObject::connect(&browser, &QFileDialog::currentChanged, &browser, [&browser, title](const QString& path) {
             browser.setWindowTitle(title + QStringLiteral(" - ") + MinimizePath(path, 50));
         });
-        if (browser.exec() == QDialog::Accepted && !browser.selectedFiles().isEmpty())
+        if (platform::ExecDialog(browser) == QDialog::Accepted && !browser.selectedFiles().isEmpty())
             chosen = browser.selectedFiles().constFirst();
     }
     // A longer path would be cut by the folder box: it is refused, not shortened.

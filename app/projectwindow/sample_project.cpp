@@ -141,6 +141,8 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             board.HorsData.TabAvecPEN = liaison.pen;
             board.HorsData.RepartiPhase.setText(liaison.repPh);
             board.HorsData.ModeTab = 1; // on the normal supply only
+            // The diversity factor a new board takes from the project's options.
+            board.TabData.kFoistT = child.FOptCalc.OptBilanPuis.DefaultkFoist;
             board.TabData.TabNeutre = static_cast<uint8_t>(ini.value("Source/Schema", 3).toInt());
             board.IsCalcSI = board.IsCalcDU = board.IsCalcCI = board.IsCalcCC =
                 ini.value("Defaults/Criteria", 1).toBool();

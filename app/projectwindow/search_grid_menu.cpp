@@ -3,6 +3,7 @@
 #include "controls/column_chooser_dialog.h"
 #include "controls/fspread8.h"
 #include "projectwindow/mdi_child.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -28,7 +29,7 @@ void SelecteurDeChamps(TMDIChild& doc, TCustomFSpread8& grid)
             dialog.OKBtnClick();
         return;
     }
-    if (dialog.exec() == QDialog::Accepted)
+    if (platform::ExecDialog(dialog) == QDialog::Accepted)
         dialog.OKBtnClick();
 }
 

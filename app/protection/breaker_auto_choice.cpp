@@ -4,6 +4,7 @@
 #include "catalogues/arrondi_reglage.h"
 #include "document/project_document.h"
 #include "helpers/cir_predicates.h"
+#include "helpers/protection_kinds.h"
 #include "protection/choice_context.h"
 #include "protection/coordination_choice.h"
 #include "protection/fuse_choice.h"

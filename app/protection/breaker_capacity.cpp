@@ -3,6 +3,7 @@
 #include "calculation/c_amont.h"
 #include "document/project_document.h"
 #include "document/coordination_tables.h"
+#include "helpers/protection_kinds.h"
 #include "protection/choice_context.h"
 #include "protection/coordination_choice.h"
 #include "protection/fuse_choice.h"

@@ -2,6 +2,7 @@
 
 #include "catalogues/catalogue_header.h"
 #include "catalogues/arrondi_reglage.h"
+#include "helpers/protection_kinds.h"
 #include "protection/device_files.h"
 #include "protection/protection_settings.h"
 #include "protection/voltage_columns.h"
@@ -231,7 +232,7 @@ void GetDonDisjCir(const TBreakerDataEnv& env, const QString& fileName, int reco
                    int col1TN)
 {
     std::memset(static_cast<void*>(&out), 0, sizeof out);
-    if (!env.Files || !env.Files->DtaCons || !IsBreakerFileKind(kind))
+    if (!env.Files || !env.Files->DtaCons || !IsBreakerKind(kind))
         return;
     TEnTeteDis header;
     if (recordNo == 0 && !ref.trimmed().isEmpty()) {

@@ -5,6 +5,7 @@
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
 #include "helpers/cir_predicates.h"
+#include "helpers/protection_kinds.h"
 #include "protection/fuse_choice.h"
 #include "protection/protection_settings.h"
 #include "protection/breaker_capacity.h"

@@ -1,5 +1,6 @@
 #include "protection/breaker_steps.h"
 
+#include "helpers/protection_kinds.h"
 #include "protection/magnetic_tolerances.h"
 
 #include <QFile>
@@ -36,7 +37,7 @@ bool LoadCransProt(std::unique_ptr<TCrans>& crans, TProtFiles& pf, int kind, con
     bool result = false;
     TEnTeteDis header;
     TTypDIS dis{};
-    const bool found = IsBreakerFileKind(kind) && ChargeFicConst(pf, file, kind, header) > 0 &&
+    const bool found = IsBreakerKind(kind) && ChargeFicConst(pf, file, kind, header) > 0 &&
                        GetTypDisByRef(pf, file, kind, false, dis, header, ref) > 0;
     if (!found) {
         crans.reset();

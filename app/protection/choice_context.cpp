@@ -5,6 +5,7 @@
 #include "catalogues/dta_cons.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/protection_kinds.h"
 
 #include <memory>
 
@@ -74,7 +75,7 @@ TDonDisjCir TChoiceContext::Breaker(const QString& file, int number, int kind, i
 
 int TChoiceContext::LoadBreakerFile(const QString& file, int kind)
 {
-    if (!IsBreakerFileKind(kind) || file.trimmed().isEmpty())
+    if (!IsBreakerKind(kind) || file.trimmed().isEmpty())
         return 0;
     TEnTeteDis header;
     return ChargeFicConst(Files, file, kind, header);

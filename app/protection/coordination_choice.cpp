@@ -5,6 +5,7 @@
 #include "catalogues/catalogue_files.h"
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "platform/paths/stored_path.h"
 #include "protection/choice_context.h"
 #include "protection/fuse_choice.h"

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "protection/device_curves.h"
 
 #include "calcrules/manufacturer_files.h"
@@ -26,8 +27,6 @@ struct TCurveFileRead {
     QStringList Avertissements;
     int Count = 0;
 };
-
-bool IsFuseDevice(int kind) { return (kind >= 7 && kind <= 9) || kind == 16 || (kind >= 18 && kind <= 20); }
 
 bool IsEmpty(const TPointCourbe& p) { return p.x == 0 || p.y == 0; }
 
@@ -125,7 +124,7 @@ bool CurveAt(const TCourbesEnMemoire& curves, int n, TDataCourbe& curve)
 
 int VoltageClass(int kind, int curveKind, double u)
 {
-    if (IsFuseDevice(kind) && curveKind == 4) {
+    if (IsFuseKind(kind) && curveKind == 4) {
         if (u <= 250)
             return 250;
         if (u <= 440)
@@ -164,7 +163,7 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
                 return c.TypCrbe == vclass && c.fnc == k;
             return c.MinMax == pos && (c.TypCrbe <= r.Delay || c.TypCrbe == 1);
         }
-        if (IsFuseDevice(r.Kind) && k == 4)
+        if (IsFuseKind(r.Kind) && k == 4)
             return c.Nom.text() == name && (semi || c.TypCrbe == vclass) && c.fnc == k;
         if (semi && k == 11)
             return TextValue(name) <= TextValue(c.Nom.text()) && c.fnc == k;
@@ -317,7 +316,7 @@ float InterpolePoints12(int first, int last, const TDataCourbe& curve, double x)
 double GetValeurCourbeFusible(TCourbesEnMemoire& curves, const QString& folder, int kind, const QString& file,
                               bool firstBound, double current, double rating)
 {
-    if (!IsFuseDevice(kind) || current <= 0 || rating <= 0)
+    if (!IsFuseKind(kind) || current <= 0 || rating <= 0)
         return -1;
     TCurveRequest r;
     r.Kind = kind;

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "protection/device_files.h"
 
 #include "calcrules/manufacturer_files.h"
@@ -123,11 +124,9 @@ bool SameRefInterne(const QString& a, const QString& b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-bool IsBreakerFileKind(int kind) { return (kind >= 1 && kind <= 6) || kind == 10 || kind == 17; }
-
 bool IsFicConstCharge(TDtaCons& dta, const QString& fileName, int kind)
 {
-    return IsBreakerFileKind(kind) && IsCharge(dta, fileName, kind);
+    return IsBreakerKind(kind) && IsCharge(dta, fileName, kind);
 }
 
 bool IsFicInterCharge(TDtaCons& dta, const QString& fileName, int kind)
@@ -147,7 +146,7 @@ void StockeFicConst(TDtaCons& dta, int kind, const QString& fileName, const TEnT
 
 int GetEnteteFicCharge(const TDtaCons& dta, int kind, QString& fileName, TEnTeteDis& header, const QString& nameHint)
 {
-    if (!IsBreakerFileKind(kind) && kind != 11)
+    if (!IsBreakerKind(kind) && kind != 11)
         return -1;
     const SlotView v = ViewOf(const_cast<TDtaCons&>(dta), kind, nameHint);
     fileName = *v.fic;
@@ -157,7 +156,7 @@ int GetEnteteFicCharge(const TDtaCons& dta, int kind, QString& fileName, TEnTete
 
 int ChargeFicConst(TProtFiles& pf, const QString& fileName, int kind, TEnTeteDis& header)
 {
-    if (!IsBreakerFileKind(kind) || !pf.DtaCons || fileName.isEmpty())
+    if (!IsBreakerKind(kind) || !pf.DtaCons || fileName.isEmpty())
         return -1;
     TDtaCons& d = *pf.DtaCons;
     QString name;
@@ -271,7 +270,7 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
                    const QString& ref)
 {
     dis = TTypDIS{};
-    if (!IsBreakerFileKind(kind) || fileName.isEmpty() || ref.isEmpty())
+    if (!IsBreakerKind(kind) || fileName.isEmpty() || ref.isEmpty())
         return -1;
     try {
         if (ChargeFicConst(pf, fileName, kind, header) <= 0)
@@ -318,7 +317,7 @@ int GetTypDisByRef(TProtFiles& pf, const QString& fileName, int kind, bool fitSt
 int GetTypDisByIndex(TProtFiles& pf, const QString& fileName, int kind, TTypDIS& dis, TEnTeteDis& header, int position)
 {
     dis = TTypDIS{};
-    if (!IsBreakerFileKind(kind) || fileName.isEmpty() || !pf.DtaCons)
+    if (!IsBreakerKind(kind) || fileName.isEmpty() || !pf.DtaCons)
         return -1;
     if (ChargeFicConst(pf, fileName, kind, header) <= 0)
         return -1;
@@ -329,7 +328,7 @@ int GetTypDisByIndex(TProtFiles& pf, const QString& fileName, int kind, TTypDIS&
 bool LitDisjParIndex(const QString& fileName, const TDtaCons& dta, int kind, TTypDIS& dis, TEnTeteDis& header,
                      int index)
 {
-    if (!IsBreakerFileKind(kind) || fileName.isEmpty())
+    if (!IsBreakerKind(kind) || fileName.isEmpty())
         return false;
     const TConsSlot<TTypDIS>* slot = BreakerSlot(dta, kind, fileName);
     const TTypDIS* r = slot ? slot->At(index) : nullptr;

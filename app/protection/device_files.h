@@ -27,8 +27,7 @@ struct TProtFiles {
     TOlDonLimDj* OlDonLimDjAmont = nullptr;
 };
 
-// Breaker kinds whose files load here: 1 to 6, 10 and 17.
-bool IsBreakerFileKind(int kind);
+// Breaker kinds (IsBreakerKind) load their files here.
 
 // Whether the kind's slot already holds FileName (letter case ignored); the
 // name asked for is then stored in the slot. Kinds 6 and 10 use the thermal

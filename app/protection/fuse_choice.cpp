@@ -1,5 +1,6 @@
 #include "protection/fuse_choice.h"
 
+#include "helpers/protection_kinds.h"
 #include "protection/fuse_selectivity.h"
 
 #include <algorithm>
@@ -94,8 +95,6 @@ double SymmetricalOfPeak(const TFuseDemand& d)
 }
 
 } // namespace
-
-bool IsFuseKind(int kind) { return kind == 7 || kind == 8 || kind == 9 || kind == 16 || (kind >= 18 && kind <= 20); }
 
 int NbFusibles(const TDtaCons& dta, int kind)
 {

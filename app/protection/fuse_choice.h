@@ -14,10 +14,6 @@ namespace fer {
 
 struct TFuseSelectivity;
 
-// Fuse kinds: 7 gG, 8 aM with thermal relay, 9 gG with thermal relay, 16 aM,
-// 18 aR, 19 gR, 20 gS.
-bool IsFuseKind(int kind);
-
 // The per-circuit state a fuse choice writes (indices are 1-based, 0 none).
 struct TFuseState {
     std::int32_t NumPRCC = 0, NumPRSur = 0;     // phase fuse

@@ -5,6 +5,7 @@
 #include "document/busbar_feeders.h"
 #include "document/project_document.h"
 #include "document/rec_can.h"
+#include "helpers/protection_kinds.h"
 #include "protection/double_supply_choice.h"
 #include "records/rec_cir.h"
 
@@ -16,7 +17,7 @@ namespace fer {
 
 std::int32_t GetFormatFicConst(TProtFiles& pf, const QString& fileName, int kind, std::uint8_t modeChoixProt)
 {
-    if (modeChoixProt == 3 || !IsBreakerFileKind(kind))
+    if (modeChoixProt == 3 || !IsBreakerKind(kind))
         return 1;
     TEnTeteDis header;
     if (!ChercheFicConst(pf, fileName, kind, header))
@@ -39,7 +40,7 @@ void InitFlagsSelectivite(bool formatOne, int mode, int kind, bool delayShown, T
         flags.IsCCRetarde = false;
     const bool calcKind = (kind >= 1 && kind <= 5) || kind == 7 || kind == 11 || (kind >= 16 && kind <= 20);
     if (mode == 0) {
-        if (IsBreakerFileKind(kind)) {
+        if (IsBreakerKind(kind)) {
             if (formatOne) {
                 flags.RequiredBoxShown = delayShown;
             } else {

@@ -1,6 +1,7 @@
 #include "protection/param_prot_io.h"
 
 #include "catalogues/arrondi_reglage.h"
+#include "helpers/protection_kinds.h"
 #include "protection/device_files.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
@@ -52,7 +53,7 @@ void ReadBoardSide(bool normal, const TRecTab& tab, TParamProt& p)
     p.IrDiff = FER_SIDE(tab, NSData, IrDiffT);
     p.TempDiff = FER_SIDE(tab, NSData, TempoDiffT);
     p.DDRSelecRequis = FER_SIDE(tab, NSData, IsDDRRetarde);
-    p.IsCCSeleRequis = FER_SIDE(tab, NSData, IsCCRetarde) && IsBreakerFileKind(p.TypeProtBase);
+    p.IsCCSeleRequis = FER_SIDE(tab, NSData, IsCCRetarde) && IsBreakerKind(p.TypeProtBase);
     p.TempoCC = FER_SIDE(tab, NSData, TempoT);
     p.ColIcuNom = FER_SIDE(tab, HorsData, ColPdCNominal_);
     p.ColIcuIT = FER_SIDE(tab, HorsData, ColPdCIT_);
@@ -155,7 +156,7 @@ void ReadCircuit(const TRecCir& cir, TParamProt& p, float ifMaxAmont)
     p.IrDiff = cir.CtrlX1.zzIrDiff;
     p.TempDiff = cir.CtrlX1.zzTempoDiff;
     p.DDRSelecRequis = cir.CtrlX1.IsDDRRetarde;
-    p.IsCCSeleRequis = cir.CtrlX1.IsCCRetarde && IsBreakerFileKind(p.TypeProtBase);
+    p.IsCCSeleRequis = cir.CtrlX1.IsCCRetarde && IsBreakerKind(p.TypeProtBase);
     p.TempoCC = cir.CtrlX1.Tempo;
     p.ColIcuNom = cir.CirConformite.ColPdCNominal;
     p.ColIcuIT = cir.CirConformite.ColPdCIT;

@@ -4,6 +4,7 @@
 #include "catalogues/arrondi_reglage.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/protection_kinds.h"
 #include "protection/breaker_auto_choice.h"
 #include "protection/breaker_forced_choice.h"
 #include "protection/choice_context.h"
@@ -213,7 +214,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
         if (a.ModeReglages == 1)
             can.NumPRCC = can.NumPRSur = 0;
         const int k = a.ProtBase;
-        if (IsBreakerFileKind(k) && p.IsProtForce) {
+        if (IsBreakerKind(k) && p.IsProtForce) {
             TForcedChoiceInput in;
             in.U = std::int32_t(std::nearbyint(u));
             in.IkMaxkA = ikMaxkA;
@@ -229,7 +230,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
             can.NumPRCC = std::int16_t(ChoixDisjoncteur(ctx, p, std::uint8_t(k), in, filiation, pcAssocie, tolCCDisj, cir));
             cir.DataResult.Filiation = filiation;
             cir.CtrlX1.PCAssocie = pcAssocie;
-        } else if (IsBreakerFileKind(k)) {
+        } else if (IsBreakerKind(k)) {
             if (a.IsTab)
                 p.TypeProtBase = std::uint8_t(k);
             EcritParamProt(a.IsTab, a.Normal, cir, tab, p);
@@ -284,7 +285,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
 
     // The record whose bounds the settings are rounded between.
     TTypDIS dis{};
-    if (IsBreakerFileKind(a.ProtBase) && !p.RefInt.trimmed().isEmpty()) {
+    if (IsBreakerKind(a.ProtBase) && !p.RefInt.trimmed().isEmpty()) {
         TEnTeteDis header;
         GetTypDisByRef(ctx.Files, p.FicConstr, a.ProtBase, true, dis, header, p.RefInt);
     }
@@ -335,7 +336,7 @@ QString ChoixProtection(TProjectDocument& doc, const TChoixProtArgs& a, TRecCir&
         p.IrCC = ArrondiReglage(k, crSteps, p.IrCC, dis.IrmgMin, dis.IrmgMax);
         p.IInstantane = ArrondiReglage(k, false, p.IInstantane, dis.IInstMin, dis.IInstMax);
     }
-    if (IsBreakerFileKind(k) && 0 < p.CalCC && p.CalCC < p.CalibreDeclasse && p.CalCC < p.IRef && !a.Silencieux) {
+    if (IsBreakerKind(k) && 0 < p.CalCC && p.CalCC < p.CalibreDeclasse && p.CalCC < p.IRef && !a.Silencieux) {
         const bool modular = k >= 2 && k <= 4;
         const int code = modular ? p.TabOptions.LocTetaProtPdj : p.TabOptions.LocTetaProtDis;
         ctx.Log(p.RepereParent,

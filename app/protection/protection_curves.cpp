@@ -1,5 +1,6 @@
 #include "protection/protection_curves.h"
 
+#include "helpers/protection_kinds.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
 
@@ -33,7 +34,7 @@ TProtCurves GetICCTableau(TCourbesEnMemoire& curves, const QString& folder, cons
 {
     TProtCurves out;
     const int kind = in.Kind;
-    if (!IsBreakerFileKind(kind) && !IsFuseKind(kind))
+    if (!IsBreakerKind(kind) && !IsFuseKind(kind))
         return out;
     out.Voltage = CurvesVoltage(in);
     TCurveRequest r;

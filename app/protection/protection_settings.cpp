@@ -1,5 +1,6 @@
 #include "protection/protection_settings.h"
 
+#include "helpers/protection_kinds.h"
 #include "platform/dataset/real48.h"
 #include "protection/breaker_slots.h"
 #include "protection/magnetic_tolerances.h"
@@ -11,8 +12,6 @@
 namespace fer {
 
 namespace {
-
-bool IsBreakerKind(int kind) { return (kind >= 1 && kind <= 6) || kind == 10 || kind == 17; }
 
 double Real(const Real48& r) { return platform::real48ToDouble(r.bytes); }
 

@@ -6,6 +6,7 @@
 #include "document/project_document.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/protection_kinds.h"
 #include "protection/choice_context.h"
 #include "protection/coordination_choice.h"
 #include "protection/device_files.h"
@@ -176,7 +177,7 @@ double GetAssoInterAmont(TChoiceContext& ctx, const TTypInter& s, double require
         return 0;
     const int kind = ctx.AmontN->FData.ProtA;
     int number = 0;
-    if (IsBreakerFileKind(kind))
+    if (IsBreakerKind(kind))
         number = icm ? s.NoAsIcmDisj : s.NoAsIcwDisj;
     else if (kind == 7 || kind == 9)
         number = icm ? s.NoAsIcmgG : s.NoAsIcwgG;
@@ -204,7 +205,7 @@ void ChargeTableInterCDI(TChoiceContext& ctx, const QString& switchFile, int u)
     }
     const int kind = a->FData.ProtA;
     const auto base = [](const QString& f) { return QFileInfo(ChangeExtFicBase(f)).completeBaseName(); };
-    const bool breaker = IsBreakerFileKind(kind);
+    const bool breaker = IsBreakerKind(kind);
     if ((breaker && base(a->FData.FicProtA).compare(base(switchFile), Qt::CaseInsensitive) != 0) ||
         (!breaker && !IsFuseKind(kind))) {
         list.SetTablesDiscordantes(true);

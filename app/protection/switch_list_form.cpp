@@ -1,6 +1,7 @@
 #include "protection/switch_list_form.h"
 
 #include "services/main_window_services.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
@@ -80,7 +81,7 @@ int ShowChoixInterrupteur(TProjectDocument& doc, const TSwitchListRequest& reque
     if (main && main->IsModeCompare())
         return 0;
     TFInter form(request);
-    if (form.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(form) != QDialog::Accepted)
         return 0;
     return form.SelectedRow();
 }

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/bare_copper_earth.h"
 
 #include "calcrules/earth_fault_kind.h"
@@ -19,8 +20,6 @@ namespace {
 
 bool Present(const TElementResTerre& e) { return double(e.Long) * double(e.Nbre) * double(e.SectionCu) != 0; }
 
-bool Disjoncteur(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
-bool Fusible(int k) { return (k >= 7 && k <= 9) || k == 16 || (k >= 18 && k <= 20); }
 bool CodeDDR(int code) { return code >= 2 && code <= 5; }
 
 // The runs of a network with the project's default reactance where they have none.
@@ -279,7 +278,7 @@ int VerifContrainteTerre(TProjectDocument& doc, TRecCir& rec, int mode)
     bool sousMagnetique;
     if (can.RemediationUc & 8)
         sousMagnetique = false;
-    else if (Fusible(kind))
+    else if (IsFuseKind(kind))
         sousMagnetique = true;
     else
         sousMagnetique = id < ia - ia * 0.001 / 100;
@@ -303,7 +302,7 @@ int VerifContrainteTerre(TProjectDocument& doc, TRecCir& rec, int mode)
             r = 1;
         }
     }
-    if (rec.DataHors.IfMax > 0 && r < 2 && Disjoncteur(kind)) {
+    if (rec.DataHors.IfMax > 0 && r < 2 && IsBreakerKind(kind)) {
         const double iff = ZAmont(doc, rec, 3);
         const TCAmont* amont = doc.Amont();
         const uint8_t base = rec.DataSais.ProtBase;
@@ -332,11 +331,11 @@ int VerifContrainteTerre(TProjectDocument& doc, TRecCir& rec, int mode)
         can.SPHI2tMaxX = rec.DataForc.SPH;
         can.NBCPHI2tMaxX = rec.DataForc.NBCPH;
     }
-    if (mode != 5 && !Fusible(kind) && r != 1 && r != 2 && sousMagnetique)
+    if (mode != 5 && !IsFuseKind(kind) && r != 1 && r != 2 && sousMagnetique)
         r = 1;
     // A missing limitation curve leaves the state as the energy of the
     // clearing time decided it (told once in the log): a failure stays one.
-    if (r == 0 && !Fusible(kind) && sousMagnetique && rec.CirOptions.NonAssSurchCCC)
+    if (r == 0 && !IsFuseKind(kind) && sousMagnetique && rec.CirOptions.NonAssSurchCCC)
         r = 1;
     if (r == 1)
         r = 5;

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/board_feeder_pass.h"
 
 #include "calcrules/board_feeders.h"
@@ -49,7 +50,6 @@ QString TexteIpMono(const TProjectDocument& doc)
 }
 
 int Code(TContenu c) { return static_cast<int>(c); }
-bool Disjoncteur(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
 
 // The incoming device of one side of the board, read whole and written back
 // whole around each operation that reads or writes the board itself.
@@ -298,7 +298,7 @@ void TPass::VerifCote(bool s)
     {
         c.Ecrit(t);
         if (!MajFichiersProtTab(doc, t, s)) {
-            const bool fusible = (kind >= 7 && kind <= 9) || kind == 16 || (kind >= 18 && kind <= 20);
+            const bool fusible = IsFuseKind(kind);
             const QString inter = (s ? t.TabEx.ConstrFusS : t.TabEx.ConstrFusN).text().trimmed();
             QString texte;
             if (fusible && (c.Fic.trimmed().isEmpty() || inter.isEmpty()))
@@ -378,7 +378,7 @@ void TPass::VerifCote(bool s)
     pf.RepBase = cf.Folder;
     pf.SourceCCBatterie = in.SourceBatterie;
     if (kind != 0 && !(kind >= 11 && kind <= 15)) {
-        if (!t.IsVerifIcu && Disjoncteur(kind) && c.Mode != 3)
+        if (!t.IsVerifIcu && IsBreakerKind(kind) && c.Mode != 3)
             doc.Warning(repTab,
                         QStringLiteral("Aucune vérification sur Icu et Icm des disjoncteurs n'a été faite par Pravelo. %1")
                             .arg(QStringLiteral("Vérifiez l'Icu ou la coordination donnée par les tables du fabricant")),
@@ -444,7 +444,7 @@ void TPass::VerifCote(bool s)
     // 12. Single-phase currents above the three-phase one: the breaker's capacity under Uo.
     const int ct = Code(t.HorsData.ContenuTab);
     if (c.Mode != 3 && !c.Ref.isEmpty() && ContenuTriphase(t.HorsData.ContenuTab) && c.Tri > 0 &&
-        (c.Tri < c.Mono || c.Tri < c.ID) && Disjoncteur(kind)) {
+        (c.Tri < c.Mono || c.Tri < c.ID) && IsBreakerKind(kind)) {
         const int col = std::clamp(int(travail.CirConformite.ColPdCNominal), 1, 8);
         double icu = dis.PdcNom.at(col == 1 ? 1 : col - 1);
         if (icu > 253)
@@ -487,7 +487,7 @@ void TPass::VerifCote(bool s)
             else
                 Erreur(2);
             c = TCote::Lit(t, s);
-        } else if (Disjoncteur(kind)) {
+        } else if (IsBreakerKind(kind)) {
             TIrmInput irm;
             irm.ProtKind = kind;
             irm.K = can.TolCCDisj;

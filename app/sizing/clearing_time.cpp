@@ -6,6 +6,7 @@
 #include "curves/orvo_chart.h"
 #include "curves/prot_graph_data.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "protection/breaker_slots.h"
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
@@ -243,7 +244,7 @@ double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
             return lues.Abaque.Chart.GetATFonc(current / 1000);
     }
     // A breaker whose catalogue gives no curve: the generic curve of its settings.
-    if (!IsBreakerFileKind(r.DataSais.ProtBase))
+    if (!IsBreakerKind(r.DataSais.ProtBase))
         return kTempsCoupureInconnu;
     TProtGraphData device;
     QString message;
@@ -262,7 +263,7 @@ double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 double TempsAmont(const TCAmont& amont, double current)
 {
     const int kind = amont.FData.ProtCCA;
-    if (IsBreakerFileKind(kind) && (amont.FData.ModeChoixA == 3 || amont.DonCrbeTCMaxA.Num == 0))
+    if (IsBreakerKind(kind) && (amont.FData.ModeChoixA == 3 || amont.DonCrbeTCMaxA.Num == 0))
         return TempsHorsCatalogue(amont.FTempoA);
     TAbaque abaque;
     abaque.Construit(kind, amont.DonCrbeTCMaxA, amont.DonCrbeRthMaxA, false);
@@ -344,7 +345,7 @@ void ChargeCourbesProtCir(TProjectDocument& doc, const TRecCir& rec)
         can.DonCrbeTCMax = g.Upper;
         can.DonCrbeTCMin = g.Lower;
     }
-    if (!IsBreakerFileKind(rec.DataSais.ProtBase))
+    if (!IsBreakerKind(rec.DataSais.ProtBase))
         return;
     int decl = -1, i2t = -1, ip = -1;
     GetNumCourbesDisj(rec.DataForc.RefInterne.text(), *files.Dta, rec.DataSais.ProtBase, decl, i2t, ip);

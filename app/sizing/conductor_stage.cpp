@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/conductor_stage.h"
 
 #include "calcrules/breaking_capacity.h"
@@ -57,8 +58,6 @@ bool AvecPE(TContenu c)
            c == TContenu::tc2PT || c == TContenu::tc1PT;
 }
 
-bool Disjoncteur(int kind) { return (kind >= 1 && kind <= 6) || kind == 10 || kind == 17; }
-bool Catalogue(int kind) { return !(kind == 0 || (kind >= 11 && kind <= 15)); }
 bool CodeFrancais(int code)
 {
     static const int codes[] = {104, 107, 110, 119, 120, 121, 228, 229, 230, 231, 232, 233};
@@ -69,9 +68,9 @@ bool CodeFrancais(int code)
 void ChargeEnregistrementAppareil(TProjectDocument& doc, TRecCir& rec, TTypDIS& dis)
 {
     const int kind = rec.DataSais.ProtBase;
-    if (Catalogue(kind))
+    if (IsCatalogueDeviceKind(kind))
         LitAppareilCir(doc, rec, dis);
-    else if (const TCAmont* a = doc.Amont(); a && Disjoncteur(a->FData.ProtA))
+    else if (const TCAmont* a = doc.Amont(); a && IsBreakerKind(a->FData.ProtA))
         dis = a->FDataDisjA;
 }
 
@@ -197,7 +196,7 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
     if (rec.DataForc.ProtecForce)
         goOn = true;
     const int kind = rec.DataSais.ProtBase;
-    if (Disjoncteur(kind) && mode != 1 && !rec.IsVerifIcu && ListeChoixSansSelectivite()) {
+    if (IsBreakerKind(kind) && mode != 1 && !rec.IsVerifIcu && ListeChoixSansSelectivite()) {
         VerifPouvoirCoupure(doc, rec, false);
         return false;
     }
@@ -330,7 +329,7 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
         int32_t typeIccMin = 0;
         double iccMin = 0;
         const TErreursSignalees sizing = deja;
-        VerifNeutreEtDDR(doc, rec, deja, typeIccMin, iccMin, sizing, Catalogue(kind) || dis.Calibre > 0 ? &dis : nullptr);
+        VerifNeutreEtDDR(doc, rec, deja, typeIccMin, iccMin, sizing, IsCatalogueDeviceKind(kind) || dis.Calibre > 0 ? &dis : nullptr);
         uint8_t polesFinales = polesEtape;
         if (rec.DataForc.SNForce && rec.CtrlX1.ModeChoixProtec != 3)
             polesFinales = rec.CtrlX1.ProtNeutre;
@@ -392,7 +391,7 @@ bool EtapeConducteurs(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool ch
                 AffecteCircAmontAval(aval.Tab, rec);
             rec.CtrlX1.ProtNeutre = polesFinales;
             const float ipNonLim = rec.CirConformite.IpNonLimAval;
-            if (Catalogue(kind))
+            if (IsCatalogueDeviceKind(kind))
                 rec.CtrlX1.ICCCrLimite = float(CorrigeCourantRecepteur(doc, can.ProtFictiveCir, can.DonCrbeIp, false,
                                                                        rec.DataResult.ICCMaxAv, ipNonLim));
             else if (amont)

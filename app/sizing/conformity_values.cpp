@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/conformity_values.h"
 
 #include "calcrules/breaking_capacity.h"
@@ -27,8 +28,6 @@ namespace {
 
 using C = TContenu;
 
-bool FusibleKind(int k) { return (k >= 7 && k <= 9) || k == 16 || (k >= 18 && k <= 20); }
-bool DisjKind(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
 bool Monophase(C c) { return c == C::tcPNT || c == C::tcPN || c == C::tc1P || c == C::tc1PT; }
 double R7(double x) { return std::nearbyint(x * 1e7) / 1e7; }
 int Annee(const QByteArray& text) { return QString::fromLatin1(text).trimmed().left(4).toInt(); }
@@ -63,8 +62,6 @@ double Temps(TProjectDocument& doc, const TRecCir& rec, double current)
         return kTempsCoupureInconnu;
     return t;
 }
-
-bool SansSurchargePropre(int k) { return k == 0 || (k >= 10 && k <= 16) || k == 18; }
 
 // A circuit fed through a variable-speed drive (special style 2, not a drive
 // itself): its protection against the drive's current and protection.
@@ -145,12 +142,12 @@ void DonneesProtArriveeTab(const TProjectDocument& doc, int typRecepteur, int mo
 
 void DonneesProtSurcharge(const TProjectDocument& doc, const TRecCir& rec, TDonneesSurcharge& d)
 {
-    if (!SansSurchargePropre(rec.DataSais.ProtBase) || !SansSurchargePropre(d.kind))
+    if (!IsWithoutOwnOverloadKind(rec.DataSais.ProtBase) || !IsWithoutOwnOverloadKind(d.kind))
         return;
     const TCAmont* amont = doc.Amont();
     if (rec.PosThermique == 3) {
         DonneesProtArriveeTab(doc, rec.DataSais.TypRecepteur, rec.DataSais.ModeCir, d);
-    } else if (rec.PosThermique == 2 && amont && !SansSurchargePropre(amont->FData.ProtSurchA)) {
+    } else if (rec.PosThermique == 2 && amont && !IsWithoutOwnOverloadKind(amont->FData.ProtSurchA)) {
         const TDonAmont& a = amont->FData;
         d.kind = a.ProtSurchA;
         d.derated = a.InSurSurchDecA;
@@ -172,7 +169,6 @@ void DonneesProtSurcharge(const TProjectDocument& doc, const TRecCir& rec, TDonn
             d.incc = ib;
     }
 }
-
 
 void CompareContrainteThermique(TContrainteConducteur& c)
 {
@@ -214,10 +210,10 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
 
     // Let-through energy applies.
     const TSourceData* src = doc.SourceNormale();
-    bool e = (doc.FOptCalc.OptCalcProt.AvecLim && !FusibleKind(can.ProtFictiveCir) &&
-              !(DisjKind(can.ProtFictiveCir) && !rec.DataForc.SPHForce && rec.IsCalcCC && can.DonCrbeI2t.Num <= 0 &&
+    bool e = (doc.FOptCalc.OptCalcProt.AvecLim && !IsFuseKind(can.ProtFictiveCir) &&
+              !(IsBreakerKind(can.ProtFictiveCir) && !rec.DataForc.SPHForce && rec.IsCalcCC && can.DonCrbeI2t.Num <= 0 &&
                 !(rec.I2tAdm > 0))) ||
-             (doc.FOptCalc.OptCalcProt.LimitationFus && FusibleKind(can.ProtFictiveCir));
+             (doc.FOptCalc.OptCalcProt.LimitationFus && IsFuseKind(can.ProtFictiveCir));
     if (src && src->FData.NatSource == 8)
         e = false;
 
@@ -226,7 +222,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     TDonneesSurcharge d;
     d.kind = rec.DataSais.ProtBase;
     {
-        const bool f = FusibleKind(d.kind);
+        const bool f = IsFuseKind(d.kind);
         d.rating = f ? double(rec.DataForc.INCC) : rec.DataForc.ProtCalibre;
         d.setting = f ? double(rec.DataForc.INCC) : double(rec.DataForc.INSUR);
         d.incc = rec.DataForc.INCC;
@@ -234,7 +230,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     }
     DonneesProtSurcharge(doc, rec, d);
     const int kind = d.kind;
-    const bool fus = FusibleKind(kind);
+    const bool fus = IsFuseKind(kind);
     const double setting = d.setting;
     const double incc = d.incc;
 
@@ -278,7 +274,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
                     0, mtWarning);
 
     // A setting below the design current.
-    if (rec.DataResult.EtatCir == 0 && !(kind >= 11 && kind <= 15) && SansSurchargePropre(rec.DataSais.ProtBase) &&
+    if (rec.DataResult.EtatCir == 0 && !(kind >= 11 && kind <= 15) && IsWithoutOwnOverloadKind(rec.DataSais.ProtBase) &&
         irth > 0 && irth < rec.DataResult.IBC && pos != 1 && pos != 4) {
         doc.Warning(rep,
                     QStringLiteral("Vérifier que le réglage de la protection surcharges en %1 est ≥ à Ib du circuit.")
@@ -330,7 +326,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
         conf.IFoncMag = float(incc * can.TolCCDisj - 0.001);
     const uint8_t uc = rec.DataSais.ProtUC;
     if ((rec.DataForc.SPE > 0.5f || reseau) && (uc == 1 || rec.CtrlX1.zzTempoDiff > 0)) {
-        rec.UCCalc = int16_t(std::ceil(CalculRPE(doc, rec)));
+        rec.UCCalc = int16_t(std::ceil(TensionContactCir(doc, rec)));
         const double t = Temps(doc, rec, rec.CtrlX1.ID);
         rec.CtrlX1.tMaxProt = t < 0 ? int16_t(-1) : int16_t(std::lrint(t * 1000.0));
         rec.CtrlX1.tUC = int16_t(std::lrint(TempsCoupureMax(doc, rec, rec.UCCalc) * 1000.0));
@@ -360,7 +356,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     auto conducteur = [&](int cond, int n, double s, double iMin, double iMax, float i2tMax) {
         TResultat r;
         TContrainteConducteur c;
-        c.fusible = FusibleKind(can.ProtFictiveCir);
+        c.fusible = IsFuseKind(can.ProtFictiveCir);
         c.etatCalcule = rec.DataResult.EtatCir != 0;
         if (cond == 3 && rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe) {
             const TResTerre res = rec.ReseauTerre;

@@ -10,6 +10,7 @@
 #include "calculation/earth_network.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
@@ -49,7 +50,7 @@ float CalculZResTerre(const TProjectDocument& doc, const TResTerre& res, float i
     return b > a ? b : a;
 }
 
-float CalculRPE(TProjectDocument& doc, TRecCir& rec)
+float TensionContactCir(TProjectDocument& doc, TRecCir& rec)
 {
     TContenu contenu = rec.DataSais.CabContenu;
     const bool reseau = AdapteContenuResTerre(rec.ReseauTerre.TypeResTerre, contenu);
@@ -177,17 +178,17 @@ float CalculI2tLimite(TProjectDocument& doc, int protBase, const TRecCir& rec, Q
     const double ika = current / 1000.0;
     const int fictive = can.ProtFictiveCir;
     const int code = can.DefVar.CODE_NORME;
-    const bool baseDisj = IsBreakerFileKind(protBase);
+    const bool baseDisj = IsBreakerKind(protBase);
     const TDataCourbe ip = can.DonCrbeIp;
     const TDataCourbe i2t = can.DonCrbeI2t;
     const QString what = QStringLiteral("Contrainte thermique");
 
     double e = 0;
     bool commeDisj = true;
-    if (ip.Num == 0 && !IsBreakerFileKind(fictive)) {
+    if (ip.Num == 0 && !IsBreakerKind(fictive)) {
         e = -1;
         commeDisj = false;
-    } else if (!IsBreakerFileKind(fictive)) {
+    } else if (!IsBreakerKind(fictive)) {
         const TPointCourbe p1 = ip.PtData.at(1);
         if (p1.x > 0 && p1.x >= ika) {
             e = 0;

@@ -20,7 +20,7 @@ inline constexpr int kCondPE = 3;
 float CalculZResTerre(const TProjectDocument& doc, const TResTerre& res, float id, float ifMax);
 // Touch voltage (V) of the circuit's protective path. A circuit with a measured
 // or bare-copper earth network loses the protective conductor of its contents.
-float CalculRPE(TProjectDocument& doc, TRecCir& rec);
+float TensionContactCir(TProjectDocument& doc, TRecCir& rec);
 // k factor (A·s½/mm²) of a conductor of `section` mm² for the thermal-stress check.
 float CalculKCond(TProjectDocument& doc, const TRecCir& rec, int kind, double section);
 // The standard's k table (metal 1 copper, 2 and 4 aluminium; PE kind 1 or 2).

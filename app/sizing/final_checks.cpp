@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/final_checks.h"
 
 #include "calcrules/conductor_constants.h"
@@ -30,7 +31,6 @@ namespace fer {
 
 namespace {
 
-bool Disjoncteur(int kind) { return (kind >= 1 && kind <= 6) || kind == 10 || kind == 17; }
 bool Calcule(uint8_t etat) { return etat == 0 || etat == 4 || etat == 8; }
 bool Branchement(int code) { return code == 122 || code == 123 || code == 234 || code == 235; }
 
@@ -88,7 +88,7 @@ void ControlesFinauxA(TProjectDocument& doc, TRecCir& rec, uint8_t mode, int idx
     const uint8_t etat = rec.DataResult.EtatCir;
     if (!Calcule(etat))
         return;
-    if (mode == 1 || mode == 3 || (Disjoncteur(rec.DataSais.ProtBase) && !rec.IsVerifIcu))
+    if (mode == 1 || mode == 3 || (IsBreakerKind(rec.DataSais.ProtBase) && !rec.IsVerifIcu))
         CalculConformiteCir(doc, rec, idxKana);
     VerifSurchargeVariateur(doc, rec);
     const TTypeCalcul c = rec.CirCalcule;
@@ -224,7 +224,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
     if (IsCirType5Attr10(rec)) {
         if (rec.BorneIRVE.IrveModeT4 != 1) {
             RelitBorne(doc, rec);
-            if (!Disjoncteur(kind) && kind != 11) {
+            if (!IsBreakerKind(kind) && kind != 11) {
                 doc.Warning(rep, QStringLiteral("Borne IRVE : Le type de protection sélectionné n'est pas correct."),
                             0, mtError);
                 rec.DataResult.EtatCir = 8;
@@ -270,7 +270,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
         }
     }
     // B12 let-through energy of breakers
-    if ((code == 118 || code == 122 || code == 123) && can.DonCrbeI2t.Num <= 0 && Disjoncteur(kind)) {
+    if ((code == 118 || code == 122 || code == 123) && can.DonCrbeI2t.Num <= 0 && IsBreakerKind(kind)) {
         const double i2tAdm = rec.I2tAdm;
         if (!f.SPHForce && rec.IsCalcCC && i2tAdm <= 0)
             doc.Warning(rep, QString::fromUtf8(kCourbeLimitationAbsente), 0, mtInformation);
@@ -294,7 +294,7 @@ void ControlesFinauxB(TProjectDocument& doc, TRecCir& rec, uint8_t /*mode*/, int
                         0, mtWarning);
     }
     // B13 breaking capacity under line voltage
-    if (Disjoncteur(kind) && schema == 3 && rec.IsVerifIcu) {
+    if (IsBreakerKind(kind) && schema == 3 && rec.IsVerifIcu) {
         TTypDIS dis{};
         if (LitAppareilCir(doc, rec, dis) && !dis.Poles.at(2)) {
             const TIkIcuIcm n = can.GIkIcuIcmN, s = can.GIkIcuIcmS;

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/persons_criterion.h"
 
 #include "calcrules/disconnection_times.h"
@@ -22,8 +23,6 @@
 namespace fer {
 
 namespace {
-
-bool Disjoncteur(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
 
 bool CoteReseauTerre(const TProjectDocument& doc, const TRecCir& rec)
 {
@@ -143,17 +142,17 @@ uint8_t VerifContactIndirect(TProjectDocument& doc, TRecCir& rec, bool sansID)
     const double id = rec.CtrlX1.ID;
     double t = 0;
     const bool tConnu = s.GetTempsCoupureArc && s.GetTempsCoupureArc(doc, rec, 3, false, id, t);
-    if (!s.GetTempsCoupureArc || !s.CalculRPE)
+    if (!s.GetTempsCoupureArc || !s.TensionContact)
         SignaleServiceAbsent(doc, rec, QStringLiteral("temps de coupure"), nullptr);
     // An unknown clearing time never passes for a short one.
     can.TFonct_UC = tConnu ? float(t) : -1.0f;
     const double tFonct = tConnu ? t : HUGE_VAL;
-    const double uc = s.CalculRPE ? s.CalculRPE(doc, rec) * id : HUGE_VAL;
+    const double uc = s.TensionContact ? s.TensionContact(doc, rec) : HUGE_VAL;
     const double tMax = TempsCoupureMax(doc, rec, uc);
     can.TfSupTAdmUC = VerifTempsCoupureResTerre(doc, rec, true, tFonct, uc, tMax);
     if (!(can.RemediationUc & 2) && tFonct > tMax)
         code = 6;
-    if (!(can.RemediationUc & 8) && code != 6 && Disjoncteur(can.ProtFictiveCir) &&
+    if (!(can.RemediationUc & 8) && code != 6 && IsBreakerKind(can.ProtFictiveCir) &&
         id < double(rec.DataForc.INCC) * can.TolCCDisj * (1 - 0.00001))
         code = 13;
     return code;
@@ -254,7 +253,7 @@ uint8_t VerifMagnetiqueSection(TProjectDocument& doc, TRecCir& rec, TErreursSign
                     if (k == 2 && smax <= actuel)
                         courbeB = true;
                     AugmenteSectionUCLimitee(doc, rec, encore);
-                } else if (k == 7 || k == 8 || k == 9 || k == 16 || (k >= 18 && k <= 20))
+                } else if (IsFuseKind(k))
                     AugmenteSectionUCLimitee(doc, rec, encore);
                 else {
                     const double ith = rec.DataForc.INSUR != 0 ? double(rec.DataForc.INSUR) : rec.DataResult.IBC;
@@ -294,7 +293,7 @@ uint8_t VerifMagnetiqueSection(TProjectDocument& doc, TRecCir& rec, TErreursSign
             rec.DataResult.Critere.setText(CodeCritere(3));
             if (!deja.test(16)) {
                 QString text = QStringLiteral("Hors calcul (condition de protection des personnes) (C16)");
-                if (Disjoncteur(k) && code == 13)
+                if (IsBreakerKind(k) && code == 13)
                     text += QStringLiteral(" (Magnét. trop haut)");
                 doc.Warning(rec.DataSais.RepCir.text(), text, 216, mtWarning);
                 deja.set(16);

@@ -8,6 +8,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/cir_predicates.h"
+#include "helpers/protection_kinds.h"
 #include "protection/breaker_steps.h"
 #include "protection/contactor_relay.h"
 #include "protection/protection_curves.h"
@@ -141,7 +142,7 @@ void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& p
     TRecCan& can = doc.FRecCan;
     const QString mark = rec.DataSais.RepCir.text();
     const uint8_t base = rec.DataSais.ProtBase;
-    const bool disjoncteur = IsBreakerFileKind(base);
+    const bool disjoncteur = IsBreakerKind(base);
     const TCAmont* amont = doc.Amont();
     TDonDisjCir d{};
     double diffMin = 0, diffMax = 0;
@@ -236,7 +237,7 @@ double VerifDeclenchementDemarrage(TProjectDocument& doc, TRecCir& rec, const TT
             const double u = GetTolMagPercent(can.DefVar, amont->FDataDisjA.Tolerance_CC, amont->FData.ProtA);
             if (std::isfinite(c) && std::isfinite(u) && u < 100 && c > 0)
                 k = c * 100 / (100 - u);
-            if (IsBreakerFileKind(amont->FData.ProtA)) {
+            if (IsBreakerKind(amont->FData.ProtA)) {
                 const double ia = amont->FData.INCCA;
                 if (rmin > ia / k && ia > 0 && rec.DataForc.INCC < ia / k) {
                     const double s = ia >= 10 ? 1 : (ia >= 1 ? 0.1 : 0.01);
@@ -264,7 +265,7 @@ double VerifDeclenchementDemarrage(TProjectDocument& doc, TRecCir& rec, const TT
         }
         can.INCCX = float(r);
     }
-    if (verifierDemarrage && IsBreakerFileKind(kind) && rec.CtrlX1.Tempo == 0 && rec.CtrlX2.IDsurIN > 0) {
+    if (verifierDemarrage && IsBreakerKind(kind) && rec.CtrlX1.Tempo == 0 && rec.CtrlX2.IDsurIN > 0) {
         const double t = GetTolMagPercent(can.DefVar, dis.Tolerance_CC, kind);
         const double imin = GetIMagMinTol(can.DefVar, t, dis.TypeDecl, kind, r, rec.DataForc.INSUR);
         if (imin <= double(rec.CtrlX2.IDsurIN) * rec.DataResult.IBC)
@@ -387,7 +388,7 @@ bool VerifIntensiteProtection(TProjectDocument& doc, TRecCir& rec, bool value, T
 double CorrigeCourantRecepteur(const TProjectDocument& doc, int kind, const TDataCourbe& curve, bool forceLimitation,
                                double bound, float ik)
 {
-    const bool disjoncteur = IsBreakerFileKind(kind);
+    const bool disjoncteur = IsBreakerKind(kind);
     const TOptCalcProt& o = doc.FOptCalc.OptCalcProt;
     const bool limite = forceLimitation || (disjoncteur ? bool(o.AvecLim) : bool(o.LimitationFus));
     if (!limite || (disjoncteur && curve.Num == 0))

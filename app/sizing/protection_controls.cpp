@@ -1,6 +1,7 @@
 #include "sizing/protection_controls.h"
 
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "protection/choice_context.h"
 #include "protection/device_files.h"
 #include "protection/rcd_check.h"
@@ -62,7 +63,7 @@ void AfficheRetardCC(TProjectDocument& doc, TRecCir& rec, int typeFichier, TProt
         Show(c.lbI2TOnOff, false);
         TDonDisjCir d{};
         bool trouve = false;
-        if (IsBreakerFileKind(kind)) {
+        if (IsBreakerKind(kind)) {
             if (device) {
                 d = *device;
             } else {

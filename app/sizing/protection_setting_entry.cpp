@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/protection_setting_entry.h"
 
 #include "document/project_document.h"
@@ -36,8 +37,6 @@ int Categorie(const char* const (&names)[10], const QString& name, bool withForc
     return -1;
 }
 
-bool Disjoncteur(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
-bool Fusible(int k) { return (k >= 7 && k <= 9) || k == 16 || (k >= 18 && k <= 20); }
 bool CodeDDR(int code) { return code >= 2 && code <= 5; }
 
 QString G(double v, int precision) { return QString::number(v, 'g', precision); }
@@ -65,7 +64,7 @@ struct TAppareil {
 
 bool LitAppareil(TProjectDocument& doc, const TAppareil& a, bool fitSteps, TTypDIS& dis)
 {
-    if (!Disjoncteur(a.Kind) || a.File.trimmed().isEmpty())
+    if (!IsBreakerKind(a.Kind) || a.File.trimmed().isEmpty())
         return false;
     TChoiceContext ctx(doc);
     TEnTeteDis header;
@@ -87,7 +86,7 @@ void PlageCourtCircuit(TProjectDocument& doc, const TAppareil& a, const TProtect
 void Hint(TProjectDocument& doc, const TAppareil& a, const TProtectionSettings& s, int category, bool circuitSheet,
           bool showHints, const TSettingHintContext& ctx, TSettingControl& control)
 {
-    if (!showHints || !Disjoncteur(a.Kind) || category < 0 || category > 8)
+    if (!showHints || !IsBreakerKind(a.Kind) || category < 0 || category > 8)
         return;
     TTypDIS dis{};
     if (!LitAppareil(doc, a, true, dis))
@@ -139,7 +138,7 @@ bool Change(TProjectDocument& doc, bool board, int category, const TAppareil& a,
     const int kind = a.Kind;
     int typeFichier = ch.TypeFichier;
     TTypDIS dis{};
-    if (Disjoncteur(kind)) {
+    if (IsBreakerKind(kind)) {
         if (!LitAppareil(doc, a, false, dis))
             return false;
     } else {
@@ -156,7 +155,7 @@ bool Change(TProjectDocument& doc, bool board, int category, const TAppareil& a,
         r = CalibreTemperature(dis, o.LocTetaProtPdj);
     else if (kind == 1 || kind == 5 || kind == 17)
         r = CalibreTemperature(dis, o.LocTetaProtDis);
-    else if (Fusible(kind))
+    else if (IsFuseKind(kind))
         r = double(s.INCC) * ch.KDeclFus;
     else
         r = double(s.INSUR) * double(o.LocDeclasstTh);
@@ -221,7 +220,7 @@ bool Change(TProjectDocument& doc, bool board, int category, const TAppareil& a,
         }
         case crCourtCircuit:
             v = s.INCC;
-            if (Disjoncteur(kind)) {
+            if (IsBreakerKind(kind)) {
                 TChoiceContext ctx(doc);
                 std::unique_ptr<TCrans> crans;
                 TReglagesCrans steps{};
@@ -253,13 +252,13 @@ bool Change(TProjectDocument& doc, bool board, int category, const TAppareil& a,
             break;
         case crIrDiff:
             v = s.IrDiff;
-            if (Disjoncteur(kind) && !s.DDRSepare && !dansPlage(v, dis.IrDiff_Min, dis.IrDiff_Max, false))
+            if (IsBreakerKind(kind) && !s.DDRSepare && !dansPlage(v, dis.IrDiff_Min, dis.IrDiff_Max, false))
                 v = p;
             s.IrDiff = v;
             break;
         case crTempoDiff:
             v = s.TempoDiff;
-            if (Disjoncteur(kind) && !s.DDRSepare) {
+            if (IsBreakerKind(kind) && !s.DDRSepare) {
                 if (!dansPlage(v, dis.TempoDiff_Min, dis.TempoDiff_Max, true))
                     v = p;
                 else
@@ -291,7 +290,7 @@ bool Change(TProjectDocument& doc, bool board, int category, const TAppareil& a,
     }
     if (ch.InstantOff)
         s.IInstant = 0;
-    if (Disjoncteur(kind) && modified)
+    if (IsBreakerKind(kind) && modified)
         s.ProtecForce = true;
     return true;
 }

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/protection_step.h"
 
 #include "calcrules/overload_position.h"
@@ -31,9 +32,6 @@
 namespace fer {
 
 namespace {
-
-bool DisjKind(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
-bool FusibleKind(int k) { return (k >= 7 && k <= 9) || k == 16 || (k >= 18 && k <= 20); }
 
 const QString kSansEau = QStringLiteral("s'il n'y a pas de présence d'eau (Risque AD4) et \rs'il ne s'agit pas "
                                         "d'une installation de chantier.");
@@ -113,7 +111,7 @@ void ColonnesPdC(TProjectDocument& doc, TRecCir& rec)
 TDonDisjCir DonneesDisjoncteur(TProjectDocument& doc, const TRecCir& rec)
 {
     const int base = rec.DataSais.ProtBase;
-    if (!IsBreakerFileKind(base))
+    if (!IsBreakerKind(base))
         return {};
     const TChoiceContext ctx(doc);
     const TCAmont* amont = doc.Amont();
@@ -214,7 +212,7 @@ void ConseilIkMonoTri(TProjectDocument& doc, const TRecCir& rec, double ik1, con
     const TOptCalcProt& opt = doc.FOptCalc.OptCalcProt;
     const QString rep = rec.DataSais.RepCir.text();
     const int base = rec.DataSais.ProtBase;
-    if (DisjKind(base)) {
+    if (IsBreakerKind(base)) {
         if (disj.PdcNomUo < ik1 / 1000.0)
             doc.Warning(rep,
                         QStringLiteral("Ik Mono est > à Ik Tri.\rVérifiez dans la fiche de la protection que Icu sous "
@@ -247,9 +245,13 @@ bool InitCourantEtPolesCir(TProjectDocument& doc, TRecCir& rec, uint8_t mode)
     if (mode == 1)
         can.NumPRCC = can.NumPRSur = can.NumPRCCNe = can.NumPRSurNe = 0;
     can.TolCCDisj = 0;
+    // The design current from the circuit's own consumption: it also leaves the
+    // current of one receiver and the per-phase share of this circuit, which
+    // the later checks read.
     if (doc.PuisStd) {
         const int32_t avant = can.IErrDon;
         doc.PuisStd->SetConso(rec);
+        rec.DataResult.IBC = float(doc.PuisStd->GetIB(rec, 0));
         if (can.IErrDon == 0)
             can.IErrDon = avant;
     }
@@ -513,10 +515,10 @@ void ConseilCoordination(TProjectDocument& doc, const TRecCir& rec)
         return;
     const int cc = amont->FData.ProtCCA;
     const int coor = amont->FData.ProtCoorA;
-    const bool disjAmont = DisjKind(cc) || DisjKind(coor);
-    const bool fusAmont = FusibleKind(cc) || FusibleKind(coor);
+    const bool disjAmont = IsBreakerKind(cc) || IsBreakerKind(coor);
+    const bool fusAmont = IsFuseKind(cc) || IsFuseKind(coor);
     const int kind = rec.DataSais.ProtBase;
-    const bool conseil = (disjAmont && kind == 11) || (fusAmont && !FusibleKind(kind));
+    const bool conseil = (disjAmont && kind == 11) || (fusAmont && !IsFuseKind(kind));
     if (conseil)
         doc.Warning(rec.DataSais.RepCir.text(),
                     QStringLiteral("Vérifier que l'association (coordination) est possible auprès des fabricants des "

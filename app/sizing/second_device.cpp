@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/second_device.h"
 
 #include "calcrules/required_current.h"
@@ -11,7 +12,6 @@ namespace fer {
 
 namespace {
 
-bool DisjKind(int k) { return (k >= 1 && k <= 6) || k == 10 || k == 17; }
 bool CourantCCKind(int k) { return k == 7 || k == 16 || (k >= 18 && k <= 20); }
 bool MoteurKind(int k) { return k == 6 || k == 8 || k == 9; }
 bool SansDeclencheur(std::uint8_t code) { return code >= pc1P && code <= pc4P; }
@@ -36,7 +36,7 @@ void InitAppareil2Cir(TProjectDocument& doc, TRecCir& rec)
     double i = 0;
     if (CourantCCKind(base))
         i = rec.DataForc.INCC;
-    else if (DisjKind(base))
+    else if (IsBreakerKind(base))
         i = rec.DataForc.INSUR;
     else
         i = CalculIzRequis(doc, rec, true);

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/selectivity_evaluation.h"
 
 #include "calcrules/impedances.h"
@@ -26,9 +27,6 @@ namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
 
-bool Disjoncteur(int b) { return (b >= 1 && b <= 6) || b == 10 || b == 17; }
-bool Fusible(int b) { return (b >= 7 && b <= 9) || b == 16 || (b >= 18 && b <= 20); }
-bool SansDeclencheur(int b) { return b >= 11 && b <= 15; }
 bool CodeDDR(int uc) { return uc >= 2 && uc <= 5; }
 
 QString Texte(const TRecCir& rec) { return rec.DataResult.Selectivite.text(); }
@@ -170,7 +168,7 @@ double RapportFusibleI2(double calibre)
 
 bool IsSelChrono(int base, double tAval, double tAmont)
 {
-    return Disjoncteur(base) && tAmont > 0 && tAmont - tAval >= 40;
+    return IsBreakerKind(base) && tAmont > 0 && tAmont - tAval >= 40;
 }
 
 uint8_t RapportSelectiviteThermique(int magnAmont, int magnCir, int base, double iCir, double iAmont)
@@ -350,7 +348,7 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
             // A limit at or above the breaker's breaking capacity stands for it.
             const double pc = rec.CtrlX1.PCProtection;
             bool releve = false;
-            if (Disjoncteur(base) && args.Suffixe.isEmpty() && pc > 0 && std::nearbyint(lim / 1000) >= pc) {
+            if (IsBreakerKind(base) && args.Suffixe.isEmpty() && pc > 0 && std::nearbyint(lim / 1000) >= pc) {
                 lim = pc * 1000;
                 releve = true;
             }
@@ -404,12 +402,12 @@ void TexteSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TTexteSel& a
     if (!args.Courbes) {
         rec.CirConformite.TypeCalcSel = 1;
     } else {
-        const bool deuxFusibles = Fusible(base) && Fusible(baseA);
+        const bool deuxFusibles = IsFuseKind(base) && IsFuseKind(baseA);
         rec.CirConformite.TypeCalcSel = (can.CrbesTCOk && a && a->CrbesTCOkA && !deuxFusibles) ? 2 : 6;
     }
     if (rec.CirConformite.TypeSelCC == 4)
         rec.CirConformite.TypeCalcSel = 3;
-    if (can.IsPseudoPoss && !Fusible(base) && !Fusible(baseA) && rec.CirConformite.TypeCalcSel != 1)
+    if (can.IsPseudoPoss && !IsFuseKind(base) && !IsFuseKind(baseA) && rec.CirConformite.TypeCalcSel != 1)
         rec.CirConformite.TypeCalcSel = uint8_t(rec.CirConformite.TypeCalcSel + 2);
 }
 
@@ -428,7 +426,7 @@ void EvalueSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TLigneSel* 
     const TCAmont* amont = doc.Amont();
     const TDonAmont* a = amont ? &amont->FData : nullptr;
     const int base = rec.DataSais.ProtBase, baseA = a ? a->ProtA : 0;
-    if (base != 0 && baseA != 0 && !SansDeclencheur(base) && !SansDeclencheur(baseA) &&
+    if (base != 0 && baseA != 0 && !IsSwitchOrNoProtectionKind(base) && !IsSwitchOrNoProtectionKind(baseA) &&
         rec.CtrlX1.ModeChoixProtec != 3 && rec.DataForc.INCC > 0.001) {
         // 1. Logic selectivity.
         bool logique = false;
@@ -456,7 +454,7 @@ void EvalueSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TLigneSel* 
         const int code = can.DefVar.CODE_NORME;
         if (a->NbreMinProtParalA == 1 && a->KUA >= 1.1 && ((code >= 1 && code <= 80) || (code >= 200 && code <= 220)))
             besoinCourbes = true;
-        if (!Disjoncteur(base) || !Disjoncteur(baseA))
+        if (!IsBreakerKind(base) || !IsBreakerKind(baseA))
             besoinCourbes = true;
         if (!besoinCourbes && !logique) {
             besoinCourbes = SelectiviteParTables(doc, rec, suffixe, ligne);
@@ -473,7 +471,7 @@ void EvalueSelectiviteCir(TProjectDocument& doc, TRecCir& rec, const TLigneSel* 
         // a delay of the upstream breaker may still make it selective.
         if (!logique && !besoinCourbes && rec.CtrlX1.SelTherm != 1)
             rec.CtrlX1.SelTherm = 3;
-        if (!logique && Disjoncteur(baseA) && rec.CtrlX1.SelTherm != 2 && rec.CtrlX1.LimSelect <= 0) {
+        if (!logique && IsBreakerKind(baseA) && rec.CtrlX1.SelTherm != 2 && rec.CtrlX1.LimSelect <= 0) {
             const double inst = a->IInstOnOffA ? 0 : a->IInstA / 1000;
             const double magMin =
                 GetIMagMinTol(can.DefVar, 0, a->MagnA, baseA, a->INCCA, a->INSurA) / 1000;

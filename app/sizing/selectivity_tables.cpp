@@ -4,6 +4,7 @@
 #include "document/coordination_tables.h"
 #include "document/project_document.h"
 #include "helpers/msg_dlg_type.h"
+#include "helpers/protection_kinds.h"
 #include "protection/choice_context.h"
 #include "protection/coordination_choice.h"
 #include "protection/fuse_choice.h"
@@ -157,7 +158,7 @@ TResTableSel SelectiviteTableCoord(TProjectDocument& doc, const TRecCir& rec, co
 bool SelectiviteParTables(TProjectDocument& doc, TRecCir& rec, QString& suffixe, const TLigneSel& row)
 {
     const TCAmont* amont = doc.Amont();
-    if (amont == nullptr || !IsKindDisj(amont->FData.ProtA)) {
+    if (amont == nullptr || !IsBreakerKind(amont->FData.ProtA)) {
         rec.CirConformite.TypeSelCC = 3;
         return true;
     }

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/short_circuit_criterion.h"
 
 #include "calcrules/earth_presence.h"
@@ -83,7 +84,7 @@ int CalculSectionCritereCC(TProjectDocument& doc, TRecCir& rec, bool& suggest, T
     const int code = can.DefVar.CODE_NORME;
     const bool longueurComptee = (code >= 119 && code <= 121) || (code >= 231 && code <= 233);
     const bool propre = !rec.CirOptions.NonAssSurchCCC;
-    const bool disjoncteur = (p >= 1 && p <= 6) || p == 10 || p == 17;
+    const bool disjoncteur = IsBreakerKind(p);
     if (!((p >= 1 && p <= 10) || (p >= 16 && p <= 20)) || (rec.DataSais.Longueur <= 3 && !longueurComptee)) {
         InitNbCondParallele(doc, rec);
         AjusteNeutrePE(doc, rec);

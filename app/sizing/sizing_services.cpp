@@ -32,7 +32,7 @@ TSizingServices RulesOfTheCalculation()
     s.CalculIccMinCir = [](TProjectDocument& doc, TRecCir& rec) { CalculIccMinCir(doc, rec); };
     s.GetTempsCoupureArc = [](TProjectDocument& doc, const TRecCir& rec, int courbe, bool flag, double courant,
                               double& secondes) { return GetTempsCoupureArc(doc, rec, courbe, flag, courant, secondes); };
-    s.CalculRPE = [](TProjectDocument& doc, TRecCir& rec) { return double(CalculRPE(doc, rec)); };
+    s.TensionContact = [](TProjectDocument& doc, TRecCir& rec) { return double(TensionContactCir(doc, rec)); };
     return s;
 }
 

@@ -33,8 +33,8 @@ struct TSizingServices {
     // The clearing time (s) of the circuit's device at a current; false when unknown.
     std::function<bool(TProjectDocument&, const TRecCir&, int courbe, bool flag, double courant, double& secondes)>
         GetTempsCoupureArc;
-    // The resistance (Ω) of the circuit's protective conductor or earth network.
-    std::function<double(TProjectDocument&, TRecCir&)> CalculRPE;
+    // The touch voltage (V) of the circuit's protective path at its earth-fault current.
+    std::function<double(TProjectDocument&, TRecCir&)> TensionContact;
     // The program-wide option that keeps the earth conductor's section asked
     // by the indirect-contact criterion while its theoretical section is searched.
     bool GardeSteUCTheo = true;

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/supply_checks.h"
 
 #include "calcrules/impedances.h"
@@ -23,7 +24,6 @@ namespace {
 
 bool SideNormal(const TRecCir& rec) { return rec.DataSais.ModeCir == 1 || rec.DataSais.ModeCir == 2; }
 bool SideBackup(const TRecCir& rec) { return rec.DataSais.ModeCir == 2 || rec.DataSais.ModeCir == 3; }
-bool DeviceBase(int b) { return b != 0 && !(b >= 11 && b <= 15); }
 
 QString Side(bool normal) { return normal ? QStringLiteral("Normal") : QStringLiteral("Secours"); }
 
@@ -44,7 +44,7 @@ bool ProtIntercalee(TProjectDocument& doc, TRecCir& rec, bool normal)
 {
     const TCAmont* amont = doc.Amont();
     if (normal)
-        return DeviceBase(rec.DataSais.ProtBase) || (amont && amont->FIsProtIntercalASIN);
+        return IsCatalogueDeviceKind(rec.DataSais.ProtBase) || (amont && amont->FIsProtIntercalASIN);
     return ScanProtAmontASI(doc, rec) == 2;
 }
 
@@ -273,7 +273,7 @@ void VerifTempsMaintienGenerateur(TProjectDocument& doc, TRecSource& src, const 
         return;
     const QString rep = src.Repere.text();
     const double idp = src.Ik2MinG;
-    if ((protKind >= 1 && protKind <= 6) || protKind == 10 || protKind == 17) {
+    if (IsBreakerKind(protKind)) {
         // A tolerance of 0 is not set: the threshold counts as it stands.
         const double tol = doc.FRecCan.TolCCDisj > 0 ? doc.FRecCan.TolCCDisj : 1.0;
         if (std::lrint(threshold * tol * 100.0) > std::lrint(idp * 100.0)) {

@@ -3,6 +3,7 @@
 #include "calcrules/earth_fault_kind.h"
 #include "calcrules/impedances.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "protection/device_files.h"
 #include "records/rec_cir.h"
 #include "sizing/clearing_time.h"
@@ -57,7 +58,7 @@ void VerifContrainteThermiqueCond(TProjectDocument& doc, TRecCir& rec, int n, QS
     double e = tMs * current * current / 1000.0;
     bool energieConnue = connu;
     const bool avecLim = doc.FOptCalc.OptCalcProt.AvecLim;
-    const bool sauf = IsBreakerFileKind(can.ProtFictiveCir) && !rec.DataForc.SPHForce && rec.IsCalcCC &&
+    const bool sauf = IsBreakerKind(can.ProtFictiveCir) && !rec.DataForc.SPHForce && rec.IsCalcCC &&
                       NormeGuide(can.DefVar.CODE_NORME) && can.DonCrbeI2t.Num <= 0 && !(rec.I2tAdm > 0);
     if (avecLim && !sauf) {
         QString message;
@@ -77,7 +78,7 @@ void VerifContrainteThermiqueCond(TProjectDocument& doc, TRecCir& rec, int n, QS
 
 void VerifContraintesThermiques(TProjectDocument& doc, TRecCir& rec)
 {
-    if (!IsBreakerFileKind(doc.FRecCan.ProtFictiveCir))
+    if (!IsBreakerKind(doc.FRecCan.ProtFictiveCir))
         return;
     const C c = rec.DataSais.CabContenu;
     QString t1, t2;
@@ -137,7 +138,7 @@ void VerifProtectionCC(TProjectDocument& doc, TRecCir& rec, const std::bitset<25
             can.IsPeProt = true;
         } else {
             const uint8_t pn = rec.CtrlX1.ProtNeutre;
-            if (IsBreakerFileKind(base) && !rec.DataForc.ProtecForce && (pn == 4 || pn == 12) &&
+            if (IsBreakerKind(base) && !rec.DataForc.ProtecForce && (pn == 4 || pn == 12) &&
                 rec.CtrlX1.ICC1 >= rec.DataForc.INCC * can.TolCCDisj) {
                 uint8_t choisi = 0;
                 for (const uint8_t code : {3, 5, 4, 12, 11, 1, 2, 6})

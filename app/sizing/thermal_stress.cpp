@@ -7,6 +7,7 @@
 #include "calculation/earth_network.h"
 #include "calculation/small_routines.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "protection/choice_rounding.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
@@ -148,7 +149,7 @@ int EtatContrainteThermique(TProjectDocument& doc, TRecCir& rec, int n, int a, i
     bool p = e == kConducteurPE && a == 5;
     const int kind = can.ProtFictiveCir;
     const bool fusible = IsFuseKind(kind);
-    const bool disjoncteur = IsBreakerFileKind(kind);
+    const bool disjoncteur = IsBreakerKind(kind);
     const bool cuivreNu = rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe;
     const bool recherche = can.IsCalcSteTheoEnCours;
 
@@ -288,16 +289,16 @@ bool VerifTempsCoupureDefaut(TProjectDocument& doc, TRecCir& rec)
 {
     TRecCan& can = doc.FRecCan;
     RecalculIDefaut(doc, rec);
-    const auto& rpe = VerifServices().RPE;
+    const auto& contact = VerifServices().TensionContact;
     double u = 0;
-    if (rpe)
-        u = rpe(doc, rec);
+    if (contact)
+        u = contact(doc, rec);
     else
-        ServiceAbsent(doc, rec, "la résistance du conducteur de protection");
+        ServiceAbsent(doc, rec, "la tension de contact");
     const double tmax = TempsCoupureMax(doc, rec, u);
     double tf = 0;
     const double id = rec.CtrlX1.ID;
-    if (!rpe || !TempsDispositif(doc, rec, kCourbeContactIndirect, id, tf)) {
+    if (!contact || !TempsDispositif(doc, rec, kCourbeContactIndirect, id, tf)) {
         // An earth fault whose clearing time is not known is not taken as cleared in time.
         can.TFonct_UC = std::numeric_limits<float>::max();
         can.TfSupTAdmUC = true;
@@ -306,7 +307,7 @@ bool VerifTempsCoupureDefaut(TProjectDocument& doc, TRecCir& rec)
     can.TFonct_UC = float(tf);
     can.TfSupTAdmUC = tmax < tf;
     bool result = tmax >= tf;
-    if (id > 0 && IsBreakerFileKind(can.ProtFictiveCir) &&
+    if (id > 0 && IsBreakerKind(can.ProtFictiveCir) &&
         id < rec.DataForc.INCC * can.TolCCDisj * (1 - 0.001 / 100))
         result = result && IsCodeDDR(rec.DataSais.ProtUC);
     return result;
@@ -332,7 +333,7 @@ void CalculTempsCir(TProjectDocument& doc, TRecCir& rec)
         if (niveau == 4 && rec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_MesureTe)
             niveau = 3;
     }
-    const bool disjoncteur = IsBreakerFileKind(can.ProtFictiveCir);
+    const bool disjoncteur = IsBreakerKind(can.ProtFictiveCir);
     const auto abaisse = [&x](int16_t t) {
         if (t > 0 && (x.tMaxProt == 0 || t < x.tMaxProt))
             x.tMaxProt = t;
@@ -364,10 +365,10 @@ void CalculTempsCir(TProjectDocument& doc, TRecCir& rec)
 
         if (niveau >= 3) {
             double u = 0;
-            if (const auto& rpe = VerifServices().RPE)
-                u = rpe(doc, rec);
+            if (const auto& contact = VerifServices().TensionContact)
+                u = contact(doc, rec);
             else
-                ServiceAbsent(doc, rec, "la résistance du conducteur de protection");
+                ServiceAbsent(doc, rec, "la tension de contact");
             x.tMaxProt = EnMs(TempsCoupureMax(doc, rec, u));
         }
         x.tUC = x.tMaxProt;

@@ -1,3 +1,4 @@
+#include "helpers/protection_kinds.h"
 #include "sizing/trunking_results.h"
 
 #include "calcrules/tensions_vide.h"
@@ -17,8 +18,6 @@
 namespace fer {
 
 namespace {
-
-bool FusibleKind(int k) { return (k >= 7 && k <= 9) || k == 16 || (k >= 18 && k <= 20); }
 
 // I² × t at a fault current, or the withstand + 1 when the time is beyond
 // 5 s or cannot be read (a failing value).
@@ -109,7 +108,7 @@ void ResultatsKanCir(TProjectDocument& doc, TRecCir& rec, int kanIndex, bool wit
 
     // Thermal stress of the bars at the maximum fault currents.
     const bool calcule = rec.DataResult.EtatCir != 0;
-    const bool fus = FusibleKind(can.ProtFictiveCir);
+    const bool fus = IsFuseKind(can.ProtFictiveCir);
     struct TBarre {
         double withstand; // A²s
         double current;

@@ -4,6 +4,7 @@
 #include "calculation/earth_fault_rules.h"
 #include "catalogues/dta_cons.h"
 #include "document/project_document.h"
+#include "helpers/protection_kinds.h"
 #include "protection/choice_rounding.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
@@ -113,7 +114,7 @@ int VerifContrainteKan(TProjectDocument& doc, TRecCir& rec, int conducteur, int3
         }
     }
     ok = ok && imax > 0;
-    if (ok && IsBreakerFileKind(can.ProtFictiveCir) && rec.IsCalcCC) {
+    if (ok && IsBreakerKind(can.ProtFictiveCir) && rec.IsCalcCC) {
         t = std::min(5.0, w / (imax * imax));
         double tc2 = 0;
         if (!Temps(doc, rec, code, imax, tc2))
@@ -162,7 +163,7 @@ void VerifCourantCrete(TProjectDocument& doc, TRecCir& rec, int row, uint8_t typ
     if (Triphase(kan.KanData.ContenuKan)) {
         if (c.IpCEP > 0.00001 && c.IpCEP < rec.CtrlX1.ICCCrLimite * 1000) {
             const int kind = can.ProtFictiveCir;
-            const bool limitation = IsBreakerFileKind(kind) ? bool(doc.FOptCalc.OptCalcProt.AvecLim)
+            const bool limitation = IsBreakerKind(kind) ? bool(doc.FOptCalc.OptCalcProt.AvecLim)
                                                            : (IsFuseKind(kind) && doc.FOptCalc.OptCalcProt.LimitationFus);
             if (can.DonCrbeIp.Num == 0 && can.DonCrbeIp.Nom.text().trimmed().isEmpty() && limitation)
                 doc.Warning(mark,

@@ -42,7 +42,7 @@ TVerifServices CalculationServices()
             return current * current * seconds;
         return w;
     };
-    s.RPE = [](TProjectDocument& doc, TRecCir& rec) { return double(CalculRPE(doc, rec)); };
+    s.TensionContact = [](TProjectDocument& doc, TRecCir& rec) { return double(TensionContactCir(doc, rec)); };
     s.ZAmontTab = [](TProjectDocument& doc, const TRecCir& rec, int kind) { return GetZAmontTab(doc, rec, kind); };
     s.CalculZAmontCir = [](TProjectDocument& doc, const TRecCir& rec) {
         CalculZAmontCir(doc, rec.DataSais.RepCir.text(),

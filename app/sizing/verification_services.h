@@ -35,8 +35,8 @@ struct TVerifServices {
     std::function<double(TProjectDocument& doc, int protBase, const TRecCir& rec, double seconds, QString& message,
                          double current)>
         I2tLimite;
-    // Resistance (Ω) of the circuit's protective conductor or earth network.
-    std::function<double(TProjectDocument& doc, TRecCir& rec)> RPE;
+    // Touch voltage (V) of the circuit's protective path at its earth-fault current.
+    std::function<double(TProjectDocument& doc, TRecCir& rec)> TensionContact;
     // The smallest fault current (A) the device must clear, with its kind (1
     // three- or two-phase, 2 phase-neutral, 3 earth fault).
     std::function<double(TProjectDocument& doc, TRecCir& rec, int32_t& kind, bool withID)> IccMinProtection;

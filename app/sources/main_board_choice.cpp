@@ -1,6 +1,7 @@
 // The choice of the main board's incoming device on the supply's side: the
 // side's results cleared, the allowed poles, the device chosen from the
 // catalogues, and whether a second pass must choose it again.
+#include "helpers/protection_kinds.h"
 #include "sources/source.h"
 
 #include "document/project_document.h"
@@ -28,8 +29,6 @@ namespace fer {
 using namespace source_rules;
 
 namespace {
-
-bool Disjoncteur(uint8_t code) { return (code >= 1 && code <= 6) || code == 10 || code == 17; }
 
 // The incoming device's fields of one side, read and written back whole.
 struct TCoteProt {
@@ -188,7 +187,7 @@ uint8_t TSource::ChoixProtTGBT()
             TEnTeteDis entete;
             bool disLu = false;
             if (avecAppareil) {
-                if (!FTabAval.IsVerifIcu && Disjoncteur(code) && p.Mode != 3)
+                if (!FTabAval.IsVerifIcu && IsBreakerKind(code) && p.Mode != 3)
                     doc.Warning(ref,
                                 QStringLiteral("Aucune vérification sur Icu et Icm des disjoncteurs n'a été faite par "
                                                "Pravelo. %1")
@@ -212,7 +211,7 @@ uint8_t TSource::ChoixProtTGBT()
                 p = TCoteProt::Lit(FTabAval, s);
                 p.RefInterne = choisie.left(25);
                 if (p.RefInterne.compare(refAvant, Qt::CaseInsensitive) != 0 ||
-                    (Disjoncteur(code) && p.RefInterne.isEmpty()))
+                    (IsBreakerKind(code) && p.RefInterne.isEmpty()))
                     result = 2;
                 p.Ecrit(FTabAval, s);
                 const QString fichier = (s ? FTabAval.NSData.FicConstTS : FTabAval.NSData.FicConstTN).text();

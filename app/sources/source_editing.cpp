@@ -17,6 +17,7 @@
 #include "sources/source_form_model.h"
 #include "sources/source_least.h"
 #include "sources/source_rules.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QGuiApplication>
 #include <exception>
@@ -312,7 +313,7 @@ bool TSource::Show(bool newSource)
         if (accepted)
             form.BtnOKClick();
     } else {
-        accepted = form.exec() == QDialog::Accepted;
+        accepted = platform::ExecDialog(form) == QDialog::Accepted;
     }
     if (secours)
         NettoieListeTableaux();

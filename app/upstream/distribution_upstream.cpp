@@ -5,6 +5,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/fer_exceptions.h"
+#include "helpers/protection_kinds.h"
 #include "upstream/upstream_common.h"
 #include "upstream/upstream_short_circuit.h"
 #include "upstream/upstream_walk.h"
@@ -230,7 +231,7 @@ bool TUpstreamServicesImpl::ScanProtSurchargeAmont(TProjectDocument& doc, const 
                const TRecTab& t = r.Tab;
                const bool s = side == 3;
                const uint8_t p = s ? t.TabData.ProtTabS : t.TabData.ProtTabN;
-               if (!IsKindSurcharge(p))
+               if (!IsOverloadKind(p))
                    return -1;
                const TTabNSData ns = t.NSData;
                out.Prot = p;

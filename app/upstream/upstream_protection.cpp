@@ -6,6 +6,7 @@
 #include "calculation/upstream_services.h"
 #include "catalogues/dta_cons.h"
 #include "curves/clearing_time.h"
+#include "helpers/protection_kinds.h"
 #include "protection/device_file_slots.h"
 #include "protection/device_files.h"
 #include "protection/fuse_choice.h"
@@ -184,11 +185,11 @@ void TCAmontReseau::GetDonProtCirAmont()
     d.FamDeclA = r.DataForc.ProtFamille2.text();
     d.FamDDRA = r.DataForc.ProtFamille3.text();
     // The breaking capacity the circuit recorded at its voltage column.
-    d.IcuNomA = Battery(doc) ? 0.0 : r.CtrlX1.PCProtection * (IsKindDisj(p) ? d.KUAmAv : 1.0);
+    d.IcuNomA = Battery(doc) ? 0.0 : r.CtrlX1.PCProtection * (IsBreakerKind(p) ? d.KUAmAv : 1.0);
     TTypDIS dis{};
-    if (IsKindDisj(p) && LitDisjoncteur(doc, files.CtrlX1.FicConst.text(), p, d.RefInterneA, dis))
+    if (IsBreakerKind(p) && LitDisjoncteur(doc, files.CtrlX1.FicConst.text(), p, d.RefInterneA, dis))
         DonneesDisjoncteur(doc, dis, p, r.CirConformite.ColPdCNominal, d.KUAmAv, d, FDataDisjA);
-    if (IsKindFusible(p)) {
+    if (IsFuseKind(p)) {
         ChoixFusibleBase(doc, p, d.RepereA, r.TailleFus, r.CirConformite.ColPdCNominal, r.DataResult.ICCMaxAm,
                          r.IpAmont, r.CirConformite.IpLimAmont, r.DataForc.INCC, r.InFusNe, d);
         d.KDeclFusA = r.KDeclFus;
@@ -230,7 +231,7 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
     }
     const TTabNSData& ns = t.NSData;
     const double icu = s ? t.HorsData.PdCNominal_S : t.HorsData.PdCNominal_N;
-    if (IsKindDisj(p))
+    if (IsBreakerKind(p))
         d.IcuNomA = Battery(doc) ? 0.0 : icu * m;
     else
         d.IcuNomA = icu;
@@ -240,10 +241,10 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
     d.FamDeclA = (s ? ns.FamProtS2 : ns.FamProtN2).text();
     d.FamDDRA = (s ? ns.FamProtS3 : ns.FamProtN3).text();
     TTypDIS dis{};
-    if (IsKindDisj(p) && LitDisjoncteur(doc, (s ? ns.FicConstTS : ns.FicConstTN).text(), p, d.RefInterneA, dis))
+    if (IsBreakerKind(p) && LitDisjoncteur(doc, (s ? ns.FicConstTS : ns.FicConstTN).text(), p, d.RefInterneA, dis))
         DonneesDisjoncteur(doc, dis, p, s ? t.HorsData.ColPdCNominal_S : t.HorsData.ColPdCNominal_N, m, d,
                            FDataDisjA);
-    if (IsKindFusible(p)) {
+    if (IsFuseKind(p)) {
         if (p == 7 || p == 16 || p >= 18) {
             TRecTab files = t;
             MajFichiersProtTab(doc, files, s);
@@ -278,7 +279,7 @@ void TCAmontReseau::GetDonProtTabAmont(int side)
                                        : (s ? ns.FicConstTS : ns.FicConstTN).text();
     d.PolProtA = s ? ns.PolProtS : ns.PolProtN;
     d.ModeChoixA = s ? ns.ModeChoixProtecS : ns.ModeChoixProtecN;
-    if (IsKindDisj(p)) {
+    if (IsBreakerKind(p)) {
         d.MagnA = s ? ns.MagnetiqueSTab : ns.MagnetiqueNTab;
         FTempoA = s ? ns.TempoTS : ns.TempoTN;
         d.I2tOnOffA = s ? t.TabEx.I2TOnOffS : t.TabEx.I2TOnOffN;
@@ -356,7 +357,7 @@ bool TCAmontReseau::GetDonCoordAmont(int side, int origin)
     const bool coordination = bool(opt.AvecCoord) || bool(opt.AvecCoordIT);
     auto association = [&](const QString& file, int kind, const QString& refInterne) {
         TTypDIS dis{};
-        if (coordination && IsKindDisj(kind) && LitDisjoncteur(doc, file, kind, refInterne, dis)) {
+        if (coordination && IsBreakerKind(kind) && LitDisjoncteur(doc, file, kind, refInterne, dis)) {
             FData.NoAssoCoorA = dis.NoAsso;
             FData.NoAssoCoorTNA = dis.NoCoordTN;
         }
@@ -408,10 +409,10 @@ void TCAmontReseau::CalculInSurchDec()
     const double dflt = d.INSurMaxA;
     int p = 0;
     double base = 0;
-    if (IsKindSurcharge(d.ProtCCA)) {
+    if (IsOverloadKind(d.ProtCCA)) {
         p = d.ProtCCA;
         base = p == 7 ? d.INCCA : d.INSurMaxA;
-    } else if (IsKindSurcharge(d.ProtSurchA)) {
+    } else if (IsOverloadKind(d.ProtSurchA)) {
         p = d.ProtSurchA;
         base = d.InSurSurchA;
     }

@@ -7,6 +7,7 @@
 #include "document/source_data.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/protection_kinds.h"
 #include "upstream/btbt_walk.h"
 #include "upstream/upstream_common.h"
 
@@ -158,7 +159,7 @@ bool TCAmontReseau::GetAllData(TProjectDocument& doc, TRecCir* cur, bool fromSou
     FisDataInitialise = result;
     // 11.
     if (cur) {
-        if (IsKindSurcharge(FData.ProtA)) {
+        if (IsOverloadKind(FData.ProtA)) {
             FData.CalibreDeclasseA = FData.CalibreSurchA = float(FData.CalibreBlocA);
             FData.InCCSurchA = FData.INCCA;
             FData.ProtSurchA = FData.ProtA;
@@ -345,7 +346,7 @@ bool TCAmontReseau::TraiteCirAmont()
         FData.IsAlimVariatA = true;
     // 5.
     if (!FProtThTrouvee)
-        FProtThTrouvee = IsKindSurcharge(prot);
+        FProtThTrouvee = IsOverloadKind(prot);
     // 6.
     const bool baseAvant = FBaseTrouvee;
     if (!FBaseTrouvee) {
@@ -395,7 +396,7 @@ bool TCAmontReseau::TraiteDistribAmont(int kind)
             GetDonDDRTab(backup ? 3 : 1);
         }
         if (!FProtThTrouvee)
-            FProtThTrouvee = IsKindSurcharge(p);
+            FProtThTrouvee = IsOverloadKind(p);
         if (IsKindBase(p)) {
             if (!FBaseTrouvee)
                 GetDonProtTabAmont(backup ? 3 : 1);

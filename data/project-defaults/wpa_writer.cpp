@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     calc.OptCalcProt.AutomatProt = ini.value("Calcul/AutomatProt", 1).toInt() != 0;
     calc.OptCalcProt.kDeclasstTh = ini.value("Calcul/DeclassementTh", 1.0).toFloat();
     calc.OptCalcProt.kDeclasstFus = ini.value("Calcul/DeclassementFus", 1.0).toFloat();
+    calc.OptBilanPuis.DefaultkFoist = ini.value("Bilan/DefaultkFoist", 1.0).toFloat();
     // Device files: plain names of the catalogue folder, 25 characters at most.
     struct DeviceFile {
         const char* key;

@@ -19,6 +19,11 @@ public:
     virtual void layoutChanged(TDataSet&) {}
     // Browsing, editing, inserting or closed.
     virtual void stateChanged(TDataSet&) {}
+    // The row being edited is about to be stored: a control writes what it holds and has not
+    // written yet.
+    virtual void updateData(TDataSet&) {}
+    // The dataset is being destroyed: forget it.
+    virtual void dataSetDestroying(TDataSet&) {}
 };
 
 } // namespace platform

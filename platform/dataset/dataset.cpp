@@ -8,6 +8,10 @@ TDataSet::TDataSet() = default;
 
 TDataSet::~TDataSet()
 {
+    const auto links = m_links;
+    for (TDataLink* l : links)
+        if (std::find(m_links.begin(), m_links.end(), l) != m_links.end())
+            l->dataSetDestroying(*this);
     m_links.clear();
     m_state = TDataSetState::dsInactive;
 }
@@ -238,9 +242,23 @@ void TDataSet::Edit()
     setState(TDataSetState::dsEdit);
 }
 
+void TDataSet::UpdateRecord()
+{
+    if (m_state != TDataSetState::dsEdit && m_state != TDataSetState::dsInsert)
+        return;
+    // Even while the controls are disabled: what they hold belongs to the row being stored.
+    const std::vector<TDataLink*> links = m_links;
+    for (TDataLink* l : links)
+        if (std::find(m_links.begin(), m_links.end(), l) != m_links.end())
+            l->updateData(*this);
+}
+
 void TDataSet::Post()
 {
     CheckActive();
+    if (m_state != TDataSetState::dsEdit && m_state != TDataSetState::dsInsert)
+        return;
+    UpdateRecord();
     if (m_state != TDataSetState::dsEdit && m_state != TDataSetState::dsInsert)
         return;
     if (BeforePost)
@@ -309,6 +327,7 @@ void TDataSet::CheckBrowseMode()
 {
     CheckActive();
     if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert) {
+        UpdateRecord();
         if (m_modified)
             Post();
         else
@@ -318,8 +337,24 @@ void TDataSet::CheckBrowseMode()
 
 // ---------------------------------------------------------------- values
 
+int TDataSet::peekEditedRow() const
+{
+    if (m_state == TDataSetState::dsEdit)
+        return m_cur;
+    return -1;
+}
+
+TDataSet::TRowPeek::TRowPeek(const TDataSet& ds, int row) : m_ds(ds), m_saved(ds.m_peek)
+{
+    ds.m_peek = row;
+}
+
+TDataSet::TRowPeek::~TRowPeek() { m_ds.m_peek = m_saved; }
+
 bool TDataSet::hasActiveRow() const
 {
+    if (m_peek >= 0 && m_peek < int(m_rows.size()))
+        return true;
     if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert)
         return true;
     return Active() && m_cur >= 0 && m_cur < int(m_rows.size());
@@ -328,7 +363,9 @@ bool TDataSet::hasActiveRow() const
 QVariant TDataSet::activeValue(int fieldIndex) const
 {
     const TRow* row = nullptr;
-    if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert)
+    if (m_peek >= 0 && m_peek < int(m_rows.size()) && m_peek != peekEditedRow())
+        row = &m_rows[size_t(m_peek)];
+    else if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert)
         row = &m_buffer;
     else if (Active() && m_cur >= 0 && m_cur < int(m_rows.size()))
         row = &m_rows[size_t(m_cur)];

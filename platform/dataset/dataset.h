@@ -87,6 +87,9 @@ public:
     void Delete();
     // Empties every field of the row being edited.
     void ClearFields();
+    // Asks the bound controls to write the values they hold and have not written yet (while
+    // editing or inserting; nothing otherwise). Post calls it first.
+    void UpdateRecord();
     // Posts a modified row, or cancels an unmodified one; nothing when browsing.
     void CheckBrowseMode();
     bool Modified() const { return m_modified; }
@@ -104,6 +107,22 @@ public:
     bool ControlsDisabled() const { return m_disableCount > 0; }
     // Tells bound controls that field presentation changed (only while open).
     void notifyLayoutChanged();
+
+    // ---- Reading other rows ----
+    // While it lives, the fields read row `row` (0-based) instead of the current one, without
+    // moving the cursor or telling the controls: a grid painting its rows. The row being
+    // edited is read from its edit buffer. Only reads: writing goes to the current row.
+    class TRowPeek {
+    public:
+        TRowPeek(const TDataSet& ds, int row);
+        ~TRowPeek();
+        TRowPeek(const TRowPeek&) = delete;
+        TRowPeek& operator=(const TRowPeek&) = delete;
+
+    private:
+        const TDataSet& m_ds;
+        int m_saved;
+    };
 
     // ---- Values of the current row (used by fields) ----
     bool hasActiveRow() const;
@@ -153,6 +172,8 @@ private:
     bool m_eof = true, m_bof = true;
     int m_disableCount = 0;
     bool m_pendingChange = false;
+    mutable int m_peek = -1; // row read by the fields instead of the current one, -1 none
+    int peekEditedRow() const;
 };
 
 } // namespace platform

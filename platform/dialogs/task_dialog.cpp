@@ -1,6 +1,7 @@
 #include "platform/dialogs/task_dialog.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/dialogs/unattended.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,16 @@ QStyle::StandardPixmap pixmapOf(TTaskDialogIcon icon)
     case TTaskDialogIcon::tiBlank: break;
     }
     return QStyle::SP_CustomBase;
+}
+
+// The answer that loses nothing: Cancel, else No, else Close, else OK; a
+// dialog of custom buttons only is closed without a choice.
+int lossFreeResult(unsigned common)
+{
+    for (TCommonButton b : {cbCancel, cbNo, cbClose, cbOK})
+        if (common & b)
+            return TTaskDialog::resultOf(b);
+    return 0;
 }
 
 } // namespace
@@ -87,6 +98,24 @@ int TTaskDialog::Execute()
         if (a && a->verified && !VerifyText.isEmpty())
             VerifyResult = *a->verified;
         return a ? a->result : 0;
+    }
+
+    if (Unattended::active()) {
+        const int result = TUnattendedAnswer::current().value_or(lossFreeResult(common));
+        QString answer;
+        for (TCommonButton b : kOrder)
+            if (resultOf(b) == result && (common & b))
+                answer = captionOf(b);
+        const int custom = result - kTaskDialogFirstCustomResult;
+        if (answer.isEmpty() && custom >= 0 && custom < CustomButtons.size())
+            answer = CustomButtons.at(custom);
+        if (answer.isEmpty())
+            answer = result == 0 ? QStringLiteral("closed") : QString::number(result);
+        QString text = Instruction;
+        if (!Content.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + Content;
+        Unattended::report(QStringLiteral("message"), Title, text, QString(answer).remove(QLatin1Char('&')));
+        return result;
     }
 
     QDialog dlg(ModalParent);

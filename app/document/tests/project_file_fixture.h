@@ -78,7 +78,8 @@ inline QByteArray EmptySymbolLibrary()
         db.setCreateIfMissing(true);
         db.open();
         db.execute("CREATE TABLE BIBLIOT (GUID TEXT, NAME TEXT, BMP BLOB, FUNC INTEGER, GENRE INTEGER,"
-                   " CONTINUITE INTEGER, COMPLEMENT INTEGER)");
+                   " CONTINUITE INTEGER, COMPLEMENT INTEGER, CODE TEXT, DATE_CREATION TEXT, DATE_MODIF TEXT,"
+                   " COMMENT VARCHAR(50))");
         db.close();
     }
     QFile f(name);

@@ -170,6 +170,12 @@ TEST_F(Spine, ASinglePhaseFeederMakesItsBoardSinglePhaseAndItsCircuitsFollow)
     window->Circuits().GetItems(window->Circuits().NoItem("C6"), c6);
     c6.DataSais.CabContenu = TContenu::tc3PN;
     Store().WriteRecord(window->Circuits(), window->Circuits().NoItem("C6"), &c6);
+    // The design current of a circuit is worked out again with its new content.
+    QStringList refreshed;
+    window->EditServices.SetIB = [&](TRecCir& r) {
+        refreshed << r.DataSais.RepCir.text() + QLatin1Char('=') + QString::number(int(r.DataSais.CabContenu));
+        r.DataResult.IBC = 42;
+    };
     window->FRecFer.DonEcranCir = Cir("C5", "TGBT", 6, TContenu::tcPN);
     window->FRecFer.DonEcranCir.CtrlX2.RepAval.setText("TD1");
     AffectCabContenu(*window);
@@ -180,6 +186,8 @@ TEST_F(Spine, ASinglePhaseFeederMakesItsBoardSinglePhaseAndItsCircuitsFollow)
     window->Circuits().GetItems(window->Circuits().NoItem("C6"), c6);
     EXPECT_EQ(c6.DataSais.CabContenu, TContenu::tcPN);
     EXPECT_TRUE(c6.DataUnif.WfStPage & 8);
+    EXPECT_TRUE(refreshed.contains(QStringLiteral("C6=%1").arg(int(TContenu::tcPN)))) << refreshed.join(",").toStdString();
+    EXPECT_FLOAT_EQ(c6.DataResult.IBC, 42.0f) << "written with its new current";
 }
 
 TEST_F(Spine, ServiceVoltagesAreComparedFieldAgainstField)

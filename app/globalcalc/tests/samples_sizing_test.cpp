@@ -1,6 +1,6 @@
 // The shipped samples through the real sizing: every circuit gets its
 // conductors, voltage drop and fault currents.
-#include "sample_project_fixture.h"
+#include "sample_sizing_fixture.h"
 
 #include "catalogues/catalogue_databases.h"
 #include "boards/board_list.h"
@@ -21,40 +21,6 @@ using namespace fer;
 using namespace fer::test;
 
 namespace {
-
-struct SampleSizing : SampleProjectTest {
-    void SetUp() override
-    {
-        SampleProjectTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The upstream walk the program installs at its start: without it a circuit's
-        // end currents would leave out the impedances upstream of its board.
-        InstallUpstream();
-        const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
-        for (const QString& f : stage.entryList({QStringLiteral("C1510002.*"), QStringLiteral("Normes.nrm")}, QDir::Files))
-            QFile::copy(stage.filePath(f), QDir(Folders().GetRepCFG()).filePath(f));
-        saved = Folders().RepBase();
-        Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));
-        SetCatalogueDatabasesFolder(stage.path());
-    }
-    void TearDown() override
-    {
-        doc.reset();
-        Folders().SetRepBase(saved);
-        CloseCatalogueDatabases();
-        SampleProjectTest::TearDown();
-    }
-    QString saved;
-    void Open(const char* name)
-    {
-        const QString p = dir.filePath(QStringLiteral("%1.afr").arg(QLatin1String(name)));
-        QFile::remove(p);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/%1.afr").arg(QLatin1String(name)), p));
-        doc = std::make_unique<TMDIChild>();
-        doc->SetFileName(p);
-    }
-};
 
 TEST_F(SampleSizing, EveryMainBoardCircuitGetsItsConductorsDropAndFaultCurrents)
 {

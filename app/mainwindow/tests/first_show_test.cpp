@@ -2,7 +2,7 @@
 // and closes the program; the start-up's view of the ribbon.
 #include "services/creation_stages.h"
 #include "services/fatal_quit.h"
-#include "boarddiagram/base_dao.h"
+#include "symbols/base_dao.h"
 #include "circuits/style_service.h"
 #include "document/auto_names.h"
 #include "helpers/fer_exceptions.h"

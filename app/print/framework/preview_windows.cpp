@@ -2,6 +2,7 @@
 
 #include "dxfexport/dxf_export.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "platform/print/print_test_hook.h"
 #include "print/framework/composite_printer_out.h"
 #include "print/framework/print_actions.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,7 +51,7 @@ TPrinterOutFolio* folioOfPage(TCustomPrinterOut* p)
 
 QString chooseFile(QWidget* parent, const QString& filter, const QString& proposed)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), proposed, filter);
+    return platform::GetSaveFileName(parent, QString(), proposed, filter);
 }
 
 } // namespace
@@ -583,7 +583,7 @@ void RunStdPreview(TCustomPrinterOut& printerOut, bool showConfig)
         window.close();
     } else {
         window.SetPrinterOut(&printerOut);
-        window.exec();
+        platform::ExecDialog(window);
     }
     printerOut.FrmStdPreview = nullptr;
 }
@@ -655,7 +655,7 @@ TFrmPrevAction::TFrmPrevAction(QWidget* parent) : QWidget(parent)
             return;
         const QString proposed = QStringLiteral("SansNom.wmf");
         const QString file = ChooseFileName ? ChooseFileName(proposed)
-                                            : QFileDialog::getSaveFileName(this, QString(), proposed);
+                                            : platform::GetSaveFileName(this, QString(), proposed, QString());
         if (!file.isEmpty()) {
             QString error;
             if (!PPreview->SaveToFile(file, &error))

@@ -1,5 +1,6 @@
 #include "print/framework/print_dialogs.h"
 
+#include "platform/dialogs/modal_dialogs.h"
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
 #include "print/framework/printer_out.h"
@@ -248,7 +249,7 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     help->setVisible(HelpContext != 0);
     m_controls.insert(idHelp, help);
     layout->addWidget(buttons);
-    const int result = dialog.exec();
+    const int result = platform::ExecDialog(dialog);
     m_controls.clear();
     if (previewPressed && OnPreview) {
         OnPreview(this);
@@ -450,7 +451,7 @@ bool TPageSetupDialogEx::Execute(QWidget* parent)
         dialog.reject();
     });
     layout->addWidget(buttons);
-    const int result = dialog.exec();
+    const int result = platform::ExecDialog(dialog);
     m_controls.clear();
     if (m_pnlListDocs)
         m_pnlListDocs->setParent(nullptr);
@@ -490,7 +491,7 @@ bool TPrinterSetupDialogEx::Execute(QWidget* parent)
     QComboBox* printers = printerBox(&dialog);
     layout->addRow(QStringLiteral("&Nom :"), printers);
     layout->addRow(okCancel(dialog));
-    if (dialog.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(dialog) != QDialog::Accepted)
         return false;
     platform::Printer().SetPrinterIndex(printers->currentIndex());
     return true;

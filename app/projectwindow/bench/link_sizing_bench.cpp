@@ -49,7 +49,7 @@ int main(int argc, char** argv)
         t = 0.01;
         return true;
     };
-    s.CalculRPE = [](TProjectDocument&, const TRecCir& rec) { return 0.02 * rec.DataSais.Longueur / 16.0; };
+    s.TensionContact = [](TProjectDocument&, const TRecCir& rec) { return 0.02 * rec.DataSais.Longueur / 16.0 * rec.CtrlX1.ID; };
     const int kCircuits = argc > 1 ? std::atoi(argv[1]) : 5000;
     const TContenu contents[] = {TContenu::tc3PNT, TContenu::tc3PN, TContenu::tcPNT, TContenu::tc3PT, TContenu::tc3P,
                                  TContenu::tcPN};

@@ -48,7 +48,7 @@ void InstallStandIns()
     };
     s.CalculIDefautCir = [](TProjectDocument&, TRecCir&, int32_t, double, int32_t, double) {};
     s.ZAmontTab = [](TProjectDocument&, const TRecCir&, int) { return 15000.0f; };
-    s.RPE = [](TProjectDocument&, TRecCir&) { return 230.0; };
+    s.TensionContact = [](TProjectDocument&, TRecCir&) { return 230.0; };
     s.CalculZAmontCir = [](TProjectDocument&, const TRecCir&) {};
     s.VerifSectionNeutre = [](TProjectDocument&, TRecCir&, TErreursSignalees&) { return true; };
     s.KDesequilibre = [](TProjectDocument&, const TRecCir&) { return 1.0f; };

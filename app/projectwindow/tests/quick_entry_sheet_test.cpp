@@ -2,6 +2,7 @@
 // circuit's entered data, rows saved through the circuit commit in their
 // undo step, the entry row making a circuit of its style, style changes,
 // refused marks and busbars.
+#include "catalogues/catalogue_databases.h"
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_changes.h"
 #include "circuits/quick_entry_commands.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 using namespace fer;
@@ -794,6 +796,82 @@ TEST_F(QuickEntry, EndWithShiftOrCtrlSelectsOrMovesToTheLastCircuit)
     press(Qt::ControlModifier);
     EXPECT_EQ(g.ActiveCell().Row, 5);
     EXPECT_EQ(g.ActiveCell().Col, kQuickEntryShownColumns - 2);
+}
+
+} // namespace
+
+namespace {
+
+// The sheet with the program's standard powers, which give a circuit its
+// design current.
+struct QuickEntryIb : QuickEntry {
+    void SetUp() override
+    {
+        QuickEntry::SetUp();
+        SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        CloseCatalogueDatabases();
+        QuickEntry::TearDown();
+    }
+};
+
+// The design current follows the conductors: P / (U0 cos φ) on one phase,
+// P / (√3 U cos φ) on three, whatever the row held before.
+TEST_F(QuickEntryIb, ANewContentGivesTheDesignCurrentOfItsPhases)
+{
+    const double u0 = 400 / std::sqrt(3.0);
+    struct Case {
+        int row;
+        TContenu contenu;
+        const char* conso; // empty: the consumption is kept
+        double ib;
+    } cases[] = {
+        {1, TContenu::tc3PT, "11kW", 11000 / (std::sqrt(3.0) * 400 * 0.85)}, // 18.68 A, not 56.0 A
+        {1, TContenu::tc3PNT, "", 2200 / (std::sqrt(3.0) * 400 * 0.85)},     // the content alone changes
+        {3, TContenu::tcPNT, "", 7500 / (u0 * 0.85)},                        // 38.21 A, not 12.74 A
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Open();
+        const QString mark = Row(c.row).DataSais.RepCir.text();
+        // The circuit as it stood on the three phases of the board.
+        TRecCir before = Circuit(mark);
+        before.DataHors.RepPh.setText(QStringLiteral("123"));
+        ASSERT_TRUE(Doc().EcritCir(Doc().Circuits().NoItem(mark), before, false, nullptr));
+        ASSERT_TRUE(Save(c.row, [&](TRecCir& r) {
+            r.DataSais.CabContenu = c.contenu;
+            if (*c.conso)
+                r.DataSais.Consommation.setText(QLatin1String(c.conso));
+        }));
+        const TRecCir now = Circuit(mark);
+        EXPECT_EQ(now.DataSais.CabContenu, c.contenu);
+        EXPECT_NEAR(now.DataResult.IBC, c.ib, c.ib * 1e-3);
+        EXPECT_EQ(now.DataResult.EtatCir, 2);
+        // A single-phase circuit no longer sits on the three phases; the main
+        // board names none, so the phase balancing gives it its phase.
+        if (c.contenu == TContenu::tcPNT) {
+            EXPECT_NE(now.DataHors.RepPh.text(), QStringLiteral("123"));
+        }
+    }
+}
+
+// A content pasted into the Contenu column takes the same way.
+TEST_F(QuickEntryIb, APastedContentGivesTheDesignCurrentOfItsPhases)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    const QString single = g.GetData(qcContenu, 1); // C1's P+N+PE
+    ASSERT_FALSE(single.isEmpty());
+    QGuiApplication::clipboard()->setText(single + QStringLiteral("\r\n"));
+    g.SetActiveCell({qcContenu, 3});
+    ASSERT_TRUE(g.PasteFromClipBoard());
+    const TRecCir c3 = Circuit("C3");
+    EXPECT_EQ(c3.DataSais.CabContenu, TContenu::tcPNT);
+    const double ib = 7500 / (400 / std::sqrt(3.0) * 0.85);
+    EXPECT_NEAR(c3.DataResult.IBC, ib, ib * 1e-3);
 }
 
 } // namespace

@@ -104,15 +104,15 @@ TEST_F(EarthPath, TouchVoltageOfTheProtectivePath)
     can().RPEAmontN = 0.01f;
     can().RPEAmontS = 0.05f;
     window->FOptCalc.OptCalc.TabAEquipot = true;
-    const float own = CalculRPE(*window, rec);
+    const float own = TensionContactCir(*window, rec);
     ASSERT_GT(own, 0);
     window->FOptCalc.OptCalc.TabAEquipot = false;
     rec.DataSais.ModeCir = 1;
-    EXPECT_NEAR(CalculRPE(*window, rec), own + 500 * 0.01, 1e-3);
+    EXPECT_NEAR(TensionContactCir(*window, rec), own + 500 * 0.01, 1e-3);
     rec.DataSais.ModeCir = 2;
-    EXPECT_NEAR(CalculRPE(*window, rec), own + 500 * 0.05, 1e-3) << "the larger upstream path";
+    EXPECT_NEAR(TensionContactCir(*window, rec), own + 500 * 0.05, 1e-3) << "the larger upstream path";
     rec.DataSais.ModeCir = 3;
-    EXPECT_NEAR(CalculRPE(*window, rec), own + 500 * 0.01, 1e-3) << "the normal path";
+    EXPECT_NEAR(TensionContactCir(*window, rec), own + 500 * 0.01, 1e-3) << "the normal path";
 }
 
 TEST_F(EarthPath, BareCopperEarthNetworkDropsThePEOfTheContents)
@@ -125,7 +125,7 @@ TEST_F(EarthPath, BareCopperEarthNetworkDropsThePEOfTheContents)
     cp.SectionCu = 25;
     rec.ReseauTerre.CP = cp;
     rec.CtrlX1.ID = 500;
-    EXPECT_FLOAT_EQ(CalculRPE(*window, rec), 0) << "an element of length 0";
+    EXPECT_FLOAT_EQ(TensionContactCir(*window, rec), 0) << "an element of length 0";
     EXPECT_EQ(rec.DataSais.CabContenu, TContenu::tc3PN);
     cp.Long = 100;
     cp.XTeParM = 0;

@@ -4,6 +4,7 @@
 #include "sizing_fakes.h"
 
 #include "calculation/c_amont.h"
+#include "document/source_data.h"
 #include "records/rec_cir.h"
 #include "sizing/persons_criterion.h"
 #include "sizing/short_circuit_criterion.h"
@@ -115,6 +116,31 @@ TEST_F(FaultCriteria, TouchVoltageLimits)
     };
     for (const Case c : {Case{0, 50}, Case{1, 50}, Case{2, 25}, Case{3, 120}, Case{4, 60}})
         EXPECT_EQ(ValeurParType(c.code), c.ul) << c.code;
+}
+
+// An earth-network circuit cleared between the table's time and 5 s is judged
+// on its touch voltage: the rule gives it in volts (ID × R), compared with UL
+// as it is, never multiplied by the fault current again.
+TEST_F(FaultCriteria, TheTouchVoltageOfAnEarthNetworkCircuitIsComparedWithUL)
+{
+    window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;
+    ASSERT_TRUE(window->SourceNormale());
+    window->SourceNormale()->FData.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    rec.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    rec.DataSais.ModeCir = 1;
+    rec.DataSais.TypRecepteur = 5;
+    rec.CtrlX2.ULMaxi = 1; // 50 V
+    rules.clearing = 1;    // beyond the table's 0.4 s, within 5 s
+    rules.id = 1000;
+    struct Case {
+        double ohms;
+        bool tooLong;
+    };
+    for (const Case c : {Case{0.04, false}, Case{0.06, true}}) {
+        rules.rpe = c.ohms;
+        VerifContactIndirect(*window, rec, false);
+        EXPECT_EQ(bool(can().TfSupTAdmUC), c.tooLong) << c.ohms * rules.id << " V";
+    }
 }
 
 TEST_F(FaultCriteria, PersonsSatisfiedWhenTheFaultCurrentReachesTheMagneticThreshold)

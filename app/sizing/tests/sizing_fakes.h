@@ -38,7 +38,7 @@ struct FakeRules {
             t = clearing;
             return true;
         };
-        s.CalculRPE = [this](TProjectDocument&, const TRecCir&) { return rpe; };
+        s.TensionContact = [this](TProjectDocument&, const TRecCir& rec) { return rpe * rec.CtrlX1.ID; };
     }
     ~FakeRules() { SizingServices() = saved; }
 };

@@ -50,7 +50,7 @@ protected:
             return ikMin;
         };
         s.CalculIDefautCir = [](TProjectDocument&, TRecCir&, int32_t, double, int32_t, double) {};
-        s.RPE = [this](TProjectDocument&, TRecCir&) { return touchVoltage; };
+        s.TensionContact = [this](TProjectDocument&, TRecCir&) { return touchVoltage; };
         s.CalculZAmontCir = [](TProjectDocument&, const TRecCir&) {};
         s.IzRequisAval = [this](TProjectDocument&, TRecCir&, bool) { return izAval; };
     }

@@ -1,0 +1,165 @@
+#include "bound_fields_fixture.h"
+#include "controls/editor_helpers.h"
+#include "controls/items_panel.h"
+#include "platform/dbcontrols/db_edit.h"
+#include "platform/dbcontrols/inplace_editor.h"
+#include "platform/dbcontrols/vertical_grid.h"
+#include "platform/rtl/format_settings.h"
+#include "services/disabled_style.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace fer {
+namespace {
+
+using namespace platform;
+
+class EditorHelpersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        code = &f.Add<TSmallintFieldEx>(QStringLiteral("Code"));
+        code->SetPickList({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+        code->SetBaseZero(true);
+        f.Add<TFloatFieldEx>(QStringLiteral("Ratio"));
+        f.Add<TStringFieldEx>(QStringLiteral("Nom"));
+        f.Open([](TDataSet& ds) { ds.FieldByName(QStringLiteral("Code")).SetAsInteger(3); });
+        grid.DataController().SetDataSource(&f.source);
+    }
+    testing::BoundFields f;
+    TSmallintFieldEx* code = nullptr;
+    TcxDBVerticalGrid grid;
+};
+
+TEST_F(EditorHelpersTest, DisabledCategoryGreysItsRowsButNotTheHiddenOnes)
+{
+    auto& cat = grid.AddCategory(QStringLiteral("Cat"));
+    auto& shown = grid.AddEditorRow(QStringLiteral("Nom"), QStringLiteral("Nom"), TcxEditKind::Text, &cat);
+    auto& hidden = grid.AddEditorRow(QStringLiteral("Ratio"), QStringLiteral("Ratio"), TcxEditKind::Spin, &cat);
+    auto& multi = grid.AddMultiEditorRow(&cat);
+    for (int i = 0; i < 3; ++i)
+        multi.AddEditor(QStringLiteral("Nom"), QStringLiteral("e%1").arg(i));
+    hidden.SetVisible(false);
+    TcxStyle normal;
+    ApplyRowStyles(&cat, false, &normal, nullptr);
+    EXPECT_EQ(cat.HeaderStyle(), &SharedDisabledStyle());
+    EXPECT_EQ(cat.Tag, 1);
+    EXPECT_EQ(shown.Tag, 1);
+    EXPECT_TRUE(shown.Properties().EditProperties().ReadOnly);
+    EXPECT_EQ(hidden.Tag, 0);
+    EXPECT_EQ(hidden.ContentStyle(), nullptr);
+    for (TcxDBEditorRowItemProperties* e : multi.Properties.Editors.Items) {
+        EXPECT_TRUE(e->EditProperties().ReadOnly);
+        EXPECT_FALSE(e->Options.Editing);
+    }
+    ApplyRowStyles(&cat, true, &normal, nullptr);
+    EXPECT_EQ(shown.ContentStyle(), &normal);
+    EXPECT_EQ(shown.Tag, 0);
+    EXPECT_TRUE(multi.Properties.Editors[2]->Options.Editing);
+}
+
+TEST_F(EditorHelpersTest, FieldNamesOfRowsAndControls)
+{
+    auto& row = grid.AddEditorRow(QStringLiteral("Nom"), QStringLiteral("Nom"));
+    auto& label = grid.AddEditorRow(QString(), QStringLiteral("Libellé"));
+    TcxDBTextEdit edit;
+    edit.DataBinding().SetDataField(QStringLiteral("Ratio"));
+    EXPECT_EQ(GetRowFieldName(&row), QStringLiteral("Nom"));
+    EXPECT_EQ(GetRowFieldName(&edit), QStringLiteral("Ratio"));
+    EXPECT_EQ(GetRowFieldName(nullptr), QString());
+    EXPECT_TRUE(RowFieldNotInList(&label, {QStringLiteral("Nom")}));
+    EXPECT_FALSE(RowFieldNotInList(&row, {QStringLiteral("NOM")}));
+    EXPECT_TRUE(SetControlReadOnly(&edit, true));
+    EXPECT_TRUE(edit.Properties().ReadOnly);
+    QWidget plain;
+    EXPECT_FALSE(SetControlReadOnly(&plain, true));
+}
+
+TEST_F(EditorHelpersTest, ComboItemLookUpsAndCodedList)
+{
+    TcxImageComboBoxItems items;
+    AddComboItemsFromList(items, QStringLiteral("1=Un\r\n22=Deux\r\nABCDEF=Long"), std::uint64_t(1) << 1);
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items.Item(0).Description, QStringLiteral("1   Un"));
+    EXPECT_EQ(items.Item(1).Description, QStringLiteral("ABCDLong"));
+    EXPECT_EQ(items.Item(1).Value.toString(), QStringLiteral("ABCDEF"));
+    EXPECT_EQ(IndexOfComboValue(items, QStringLiteral("ABCDEF")), 1);
+    EXPECT_EQ(IndexOfComboValue(items, QVariant()), -1);
+    EXPECT_EQ(IndexOfComboText(items, QStringLiteral("1   Un")), 0);
+    // A number against texts that are no numbers cannot be compared: not found.
+    TcxImageComboBoxItems named;
+    named.Add(QStringLiteral("x"), QStringLiteral("X"));
+    named.Add(2, QStringLiteral("Deux"));
+    EXPECT_EQ(IndexOfComboValue(named, 2), -1);
+}
+
+TEST_F(EditorHelpersTest, DropDownReplacesAHiddenCurrentCode)
+{
+    TcxDBImageComboBox combo;
+    combo.DataBinding().SetDataSource(&f.source);
+    combo.DataBinding().SetDataField(QStringLiteral("Code"));
+    for (int i = 0; i < 4; ++i)
+        combo.Properties().Items.Add(i, QStringLiteral("c%1").arg(i));
+    combo.PropertiesChanged();
+    code->SetLstMask(TLstMask(1) << 3);
+    ImageComboDropDown(&combo);
+    EXPECT_EQ(f.ds.FieldByName(QStringLiteral("Code")).AsInteger(), 0);
+    // A value beyond the mask's 64 positions is never hidden.
+    f.ds.FieldByName(QStringLiteral("Code")).SetAsInteger(70);
+    code->SetLstMask(~TLstMask(0));
+    ImageComboDropDown(&combo);
+    EXPECT_EQ(f.ds.FieldByName(QStringLiteral("Code")).AsInteger(), 70);
+}
+
+TEST_F(EditorHelpersTest, SeparatorTypedInAFloatSpinEditor)
+{
+    TFormatSettings fs = FormatSettings();
+    fs.DecimalSeparator = QLatin1Char('.');
+    FormatSettingsScope point(fs);
+    auto& spin = grid.AddEditorRow(QStringLiteral("Ratio"), QStringLiteral("Ratio"), TcxEditKind::Spin);
+    auto& text = grid.AddEditorRow(QStringLiteral("Nom"), QStringLiteral("Nom"), TcxEditKind::Text);
+    grid.show();
+    grid.SetFocusedRow(&spin);
+    grid.ShowEdit();
+    QChar key = QLatin1Char(',');
+    SetSpinEditSeparator(&grid, key);
+    EXPECT_EQ(key, QLatin1Char('.'));
+    grid.HideEdit();
+    grid.SetFocusedRow(&text);
+    grid.ShowEdit();
+    key = QLatin1Char(',');
+    SetSpinEditSeparator(&grid, key);
+    EXPECT_EQ(key, QLatin1Char(','));
+}
+
+TEST_F(EditorHelpersTest, PanelItemsAndPageNodes)
+{
+    TKprItemsPanel panel;
+    QObject pageA, pageB;
+    pageA.setObjectName(QStringLiteral("PageA"));
+    pageB.setObjectName(QStringLiteral("PageB"));
+    panel.AddItem(QStringLiteral("A"), &pageA);
+    panel.AddItem(QStringLiteral("B"), &pageB);
+    EXPECT_EQ(IndexOfPanelItem(panel, QStringLiteral("pageb")), 1);
+    EXPECT_EQ(IndexOfPanelItem(panel, QStringLiteral("none")), -1);
+
+    QWidget general, circuit, other, later;
+    general.setWindowTitle(QStringLiteral("Câble"));
+    circuit.setObjectName(QStringLiteral("TSCircuit"));
+    circuit.setWindowTitle(QStringLiteral("Circuit"));
+    other.setWindowTitle(QStringLiteral("Protection"));
+    later.setWindowTitle(QStringLiteral("Câble"));
+    QTreeWidget tree;
+    for (QWidget* page : {&general, &circuit, &other, &later}) {
+        auto* item = new QTreeWidgetItem(&tree);
+        item->setData(0, Qt::UserRole, QVariant::fromValue<QObject*>(page));
+    }
+    EXPECT_EQ(FindNodeByData(&tree, &other), tree.topLevelItem(2));
+    // The pages before the circuit page are not searched.
+    EXPECT_EQ(FindPageNodeByCaption(&tree, QStringLiteral("Câble")), tree.topLevelItem(3));
+    EXPECT_EQ(FindPageNodeByCaption(&tree, QStringLiteral("câble")), nullptr);
+}
+
+} // namespace
+} // namespace fer

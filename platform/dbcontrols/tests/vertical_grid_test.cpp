@@ -1,0 +1,146 @@
+#include "platform/dataset/memory_dataset.h"
+#include "platform/dbcontrols/data_source.h"
+#include "platform/dbcontrols/inplace_editor.h"
+#include "platform/dbcontrols/tree_list.h"
+#include "platform/dbcontrols/vertical_grid.h"
+#include "platform/dbcontrols/vertical_grid_model.h"
+#include "platform/testing/test_application.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+struct AppFirst {
+    AppFirst() { test_support::app(); }
+};
+
+class VerticalGridTest : public ::testing::Test {
+protected:
+    AppFirst appFirst;
+    void SetUp() override
+    {
+        ds.FieldDefs = {{QStringLiteral("Name"), TFieldType::ftWideString, 10, {}},
+                        {QStringLiteral("Count"), TFieldType::ftSmallint, 0, {}},
+                        {QStringLiteral("Flag"), TFieldType::ftBoolean, 0, {}}};
+        ds.Open();
+        for (int i = 1; i <= 3; ++i) {
+            ds.Append();
+            ds.Field(0).SetAsString(QStringLiteral("row%1").arg(i));
+            ds.Field(1).SetAsInteger(i);
+            ds.Field(2).SetAsBoolean(i == 2);
+            ds.Post();
+        }
+        ds.First();
+        source.SetDataSet(&ds);
+        grid.DataController().SetDataSource(&source);
+        cat = &grid.AddCategory(QStringLiteral("Général"));
+        name = &grid.AddEditorRow(QStringLiteral("Name"), QStringLiteral("Nom"), TcxEditKind::Text, cat);
+        count = &grid.AddEditorRow(QStringLiteral("Count"), QStringLiteral("Nombre"), TcxEditKind::ImageCombo, cat);
+        auto& items = static_cast<TcxImageComboBoxProperties&>(count->Properties().EditProperties()).Items;
+        items.Add(1, QStringLiteral("un"));
+        items.Add(2, QStringLiteral("deux"));
+        items.Add(3, QStringLiteral("trois"));
+        multi = &grid.AddMultiEditorRow(cat);
+        multi->AddEditor(QStringLiteral("Name"), QStringLiteral("N"));
+        multi->AddEditor(QStringLiteral("Flag"), QStringLiteral("F"), TcxEditKind::Check);
+        grid.resize(400, 300);
+    }
+    QString cell(TcxCustomRow* row, int column) const
+    {
+        return grid.model_()->indexOf(row, column).data().toString();
+    }
+    TMemoryData ds;
+    TDataSource source;
+    TcxDBVerticalGrid grid;
+    TcxCategoryRow* cat = nullptr;
+    TcxDBEditorRow* name = nullptr;
+    TcxDBEditorRow* count = nullptr;
+    TcxDBMultiEditorRow* multi = nullptr;
+};
+
+TEST_F(VerticalGridTest, CellsShowTheCurrentRow)
+{
+    EXPECT_EQ(cell(cat, 0), QStringLiteral("Général"));
+    EXPECT_EQ(cell(name, 0), QStringLiteral("Nom"));
+    EXPECT_EQ(cell(name, 1), QStringLiteral("row1"));
+    EXPECT_EQ(cell(count, 1), QStringLiteral("un"));
+    EXPECT_EQ(cell(multi, 0), QStringLiteral("N | F"));
+    EXPECT_EQ(grid.model_()->indexOf(multi, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    ds.Next();
+    EXPECT_EQ(cell(count, 1), QStringLiteral("deux"));
+    EXPECT_EQ(grid.model_()->indexOf(multi, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(grid.RowByFieldName(QStringLiteral("count")), count);
+}
+
+TEST_F(VerticalGridTest, InPlaceEditWritesTheFieldThroughTheValidation)
+{
+    QObject* sender = nullptr;
+    name->Properties().EditProperties().OnValidate = [&](QObject* s, QVariant& v, QString&, bool&) {
+        sender = s;
+        v = v.toString().toUpper();
+    };
+    grid.show();
+    grid.SetFocusedRow(name);
+    grid.ShowEdit();
+    ASSERT_NE(grid.InplaceEditor(), nullptr);
+    EXPECT_EQ(grid.InplaceEditorField(), ds.FindField(QStringLiteral("Name")));
+    grid.InplaceEditor()->SetValue(QStringLiteral("changed"));
+    grid.InplaceEditor()->OnUserChange();
+    grid.HideEdit();
+    EXPECT_EQ(sender, name);
+    EXPECT_EQ(ds.Field(0).AsString(), QStringLiteral("CHANGED"));
+    EXPECT_EQ(grid.InplaceEditor(), nullptr);
+}
+
+TEST_F(VerticalGridTest, MultiEditorItemIsTheSenderAndCheckToggles)
+{
+    auto* item = multi->Properties.Editors[1];
+    QObject* sender = nullptr;
+    item->EditProperties().OnValidate = [&](QObject* s, QVariant&, QString&, bool&) { sender = s; };
+    const QModelIndex idx = grid.model_()->indexOf(multi, 2);
+    EXPECT_TRUE(grid.model_()->flags(idx) & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(grid.model_()->setData(idx, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(sender, item);
+    EXPECT_TRUE(ds.Field(2).AsBoolean());
+    item->Options.Editing = false;
+    EXPECT_FALSE(grid.model_()->setData(idx, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_TRUE(ds.Field(2).AsBoolean());
+}
+
+TEST_F(VerticalGridTest, HiddenRowsAndStyles)
+{
+    grid.show();
+    count->SetVisible(false);
+    EXPECT_TRUE(grid.isRowHidden(count->IndexInParent(), grid.model_()->indexOf(cat)));
+    TcxStyle grey;
+    grey.Color = QColor(200, 200, 200);
+    name->SetContentStyle(&grey);
+    EXPECT_EQ(grid.model_()->indexOf(name, 1).data(Qt::BackgroundRole).value<QColor>(), grey.Color);
+    cat->SetHeaderStyle(&grey);
+    EXPECT_EQ(grid.model_()->indexOf(cat, 0).data(Qt::BackgroundRole).value<QColor>(), grey.Color);
+}
+
+TEST_F(VerticalGridTest, TreeListNodesFollowTheRows)
+{
+    TcxDBTreeList list;
+    list.DataController().SetDataSource(&source);
+    list.CreateColumn(QStringLiteral("Name"), QStringLiteral("Nom"));
+    list.CreateColumn(QStringLiteral("Count"), QStringLiteral("Nombre"));
+    list.resize(300, 200);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.model()->index(2, 0).data().toString(), QStringLiteral("row3"));
+    // The row being read for painting is not the current one.
+    EXPECT_EQ(ds.RecNo(), 1);
+    list.SetFocusedNode(2);
+    EXPECT_EQ(ds.RecNo(), 3);
+    ds.First();
+    EXPECT_EQ(list.FocusedNodeIndex(), 0);
+    list.SetSelected(1, true);
+    EXPECT_TRUE(list.IsSelected(1));
+    list.ClearSelection();
+    EXPECT_EQ(list.SelectionCount(), 0);
+}
+
+} // namespace
+} // namespace platform

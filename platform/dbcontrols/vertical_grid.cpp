@@ -1,0 +1,541 @@
+#include "platform/dbcontrols/vertical_grid.h"
+
+#include "platform/dataset/dataset.h"
+#include "platform/dbcontrols/data_source.h"
+#include "platform/dbcontrols/edit_value.h"
+#include "platform/dbcontrols/inplace_editor.h"
+#include "platform/dbcontrols/vertical_grid_model.h"
+
+#include <QHeaderView>
+
+namespace platform {
+
+// ---------------------------------------------------------------- rows
+
+TcxCustomRow::TcxCustomRow(TcxRowKind kind, TcxDBVerticalGrid* grid, TcxCustomRow* parent)
+    : QObject(parent ? static_cast<QObject*>(parent) : static_cast<QObject*>(grid)),
+      m_kind(kind),
+      m_grid(grid),
+      m_parent(parent)
+{}
+
+TcxCustomRow::~TcxCustomRow() = default;
+
+int TcxCustomRow::IndexInParent() const { return m_pos; }
+
+void TcxCustomRow::SetVisible(bool on)
+{
+    if (on == m_visible)
+        return;
+    m_visible = on;
+    m_grid->applyVisibility(this);
+}
+
+void TcxCustomRow::SetContentStyle(TcxStyle* style)
+{
+    m_content = style;
+    Changed();
+}
+
+void TcxCustomRow::SetHeaderStyle(TcxStyle* style)
+{
+    m_header = style;
+    Changed();
+}
+
+void TcxCustomRow::Changed() { m_grid->rowChanged(this); }
+
+TcxEditorRowProperties::TcxEditorRowProperties(TcxCustomRow* row)
+    : QObject(row), m_row(row), m_edit(CreateEditProperties(TcxEditKind::Text))
+{}
+
+TcxEditorRowProperties::~TcxEditorRowProperties() = default;
+
+TcxCustomEditProperties& TcxEditorRowProperties::SetEditPropertiesKind(TcxEditKind kind)
+{
+    if (m_row->VerticalGrid()->InplaceEditor())
+        m_row->VerticalGrid()->HideEdit();
+    m_edit = CreateEditProperties(kind);
+    Changed();
+    return *m_edit;
+}
+
+TField* TcxEditorRowProperties::BoundField() const
+{
+    TDataSet* ds = m_row->VerticalGrid()->DataSet();
+    if (!ds || DataBinding.FieldName.isEmpty())
+        return nullptr;
+    return ds->FindField(DataBinding.FieldName);
+}
+
+TDataSource* TcxEditorRowProperties::BoundDataSource() const { return m_row->VerticalGrid()->DataSource(); }
+
+QVariant TcxEditorRowProperties::Value() const
+{
+    const TField* f = BoundField();
+    if (!f || f->IsNull())
+        return QVariant();
+    return f->Value();
+}
+
+void TcxEditorRowProperties::Changed()
+{
+    TcxDBVerticalGrid* grid = m_row->VerticalGrid();
+    if (TcxInplaceEditor* ed = grid->InplaceEditor(); ed && &ed->Properties() == m_edit.get())
+        ed->PropertiesChanged();
+    m_row->Changed();
+}
+
+TcxDBEditorRow::TcxDBEditorRow(TcxDBVerticalGrid* grid, TcxCustomRow* parent)
+    : TcxCustomRow(TcxRowKind::Editor, grid, parent), m_props(new TcxEditorRowProperties(this))
+{}
+
+TcxDBEditorRowItemProperties& TcxDBMultiEditorRow::AddEditor(const QString& fieldName, const QString& caption,
+                                                             TcxEditKind kind)
+{
+    auto* item = new TcxDBEditorRowItemProperties(this);
+    item->DataBinding.FieldName = fieldName;
+    item->Caption = caption;
+    item->m_edit = CreateEditProperties(kind);
+    Properties.Editors.Items.append(item);
+    VerticalGrid()->model_()->editorColumnsChanged();
+    Changed();
+    return *item;
+}
+
+// ---------------------------------------------------------------- grid
+
+TDataSource* TcxDBVerticalGrid::TDataController::DataSource() const { return grid->m_link.DataSource(); }
+void TcxDBVerticalGrid::TDataController::SetDataSource(TDataSource* source) const
+{
+    grid->m_link.SetDataSource(source);
+}
+
+TcxDBVerticalGrid::TcxDBVerticalGrid(QWidget* parent) : QTreeView(parent), m_model(new TcxVGridModel(this))
+{
+    setModel(m_model);
+    setItemDelegate(new TcxVGridDelegate(this));
+    header()->hide();
+    header()->setStretchLastSection(true);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    header()->resizeSection(0, 220);
+    setUniformRowHeights(true);
+    setAlternatingRowColors(false);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setExpandsOnDoubleClick(false);
+    m_link.OnDataSetChange = [this]() {
+        if (!m_committing)
+            HideEdit();
+        refreshValues();
+    };
+    m_link.OnScroll = [this]() {
+        HideEdit();
+        refreshValues();
+    };
+    m_link.OnRecordChange = [this](TField*) { refreshValues(); };
+    m_link.OnLayoutChange = [this]() { refreshValues(); };
+    m_link.OnUpdateData = [this]() {
+        // Storing the row takes the value being typed.
+        if (m_inplace && !m_committing)
+            commitData(m_inplace);
+    };
+}
+
+TcxDBVerticalGrid::~TcxDBVerticalGrid()
+{
+    m_link.OnDataSetChange = nullptr;
+    m_link.OnScroll = nullptr;
+    m_link.OnRecordChange = nullptr;
+    m_link.OnLayoutChange = nullptr;
+    m_link.OnUpdateData = nullptr;
+}
+
+void TcxDBVerticalGrid::rowAdded(TcxCustomRow* row)
+{
+    if (row->Kind() == TcxRowKind::Category)
+        setFirstColumnSpanned(row->IndexInParent(), row->ParentRow() ? m_model->indexOf(row->ParentRow()) : QModelIndex(),
+                              true);
+    if (row->ParentRow())
+        expand(m_model->indexOf(row->ParentRow()));
+}
+
+TcxCategoryRow& TcxDBVerticalGrid::AddCategory(const QString& caption, TcxCustomRow* parent)
+{
+    auto* row = new TcxCategoryRow(this, parent);
+    row->Properties.Caption = caption;
+    QList<TcxCustomRow*>& list = parent ? parent->m_children : m_roots;
+    row->m_pos = int(list.size());
+    m_model->beginAdd(parent, row->m_pos);
+    list.append(row);
+    m_model->endAdd();
+    rowAdded(row);
+    return *row;
+}
+
+TcxDBEditorRow& TcxDBVerticalGrid::AddEditorRow(const QString& fieldName, const QString& caption, TcxEditKind kind,
+                                                TcxCustomRow* parent)
+{
+    auto* row = new TcxDBEditorRow(this, parent);
+    row->m_props->DataBinding.FieldName = fieldName;
+    row->m_props->Caption = caption;
+    row->m_props->m_edit = CreateEditProperties(kind);
+    QList<TcxCustomRow*>& list = parent ? parent->m_children : m_roots;
+    row->m_pos = int(list.size());
+    m_model->beginAdd(parent, row->m_pos);
+    list.append(row);
+    m_model->endAdd();
+    rowAdded(row);
+    return *row;
+}
+
+TcxDBMultiEditorRow& TcxDBVerticalGrid::AddMultiEditorRow(TcxCustomRow* parent)
+{
+    auto* row = new TcxDBMultiEditorRow(this, parent);
+    QList<TcxCustomRow*>& list = parent ? parent->m_children : m_roots;
+    row->m_pos = int(list.size());
+    m_model->beginAdd(parent, row->m_pos);
+    list.append(row);
+    m_model->endAdd();
+    rowAdded(row);
+    return *row;
+}
+
+QList<TcxCustomRow*> TcxDBVerticalGrid::AllRows() const
+{
+    QList<TcxCustomRow*> out;
+    std::function<void(const QList<TcxCustomRow*>&)> walk = [&](const QList<TcxCustomRow*>& rows) {
+        for (TcxCustomRow* r : rows) {
+            out << r;
+            walk(r->m_children);
+        }
+    };
+    walk(m_roots);
+    return out;
+}
+
+TcxDBEditorRow* TcxDBVerticalGrid::RowByFieldName(const QString& fieldName) const
+{
+    for (TcxCustomRow* r : AllRows())
+        if (r->Kind() == TcxRowKind::Editor) {
+            auto* er = static_cast<TcxDBEditorRow*>(r);
+            if (er->Properties().DataBinding.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+                return er;
+        }
+    return nullptr;
+}
+
+void TcxDBVerticalGrid::ClearRows()
+{
+    HideEdit();
+    const QList<TcxCustomRow*> roots = m_roots;
+    m_roots.clear();
+    m_model->resetAll();
+    qDeleteAll(roots);
+}
+
+TcxCustomRow* TcxDBVerticalGrid::FocusedRow() const { return m_model->rowOf(currentIndex()); }
+
+void TcxDBVerticalGrid::SetFocusedRow(TcxCustomRow* row)
+{
+    setCurrentIndex(row ? m_model->indexOf(row, row->Kind() == TcxRowKind::Category ? 0 : 1) : QModelIndex());
+}
+
+TcxEditorRowProperties* TcxDBVerticalGrid::editorOf(TcxCustomRow* row, int column)
+{
+    if (!row || column < 1)
+        return nullptr;
+    if (row->Kind() == TcxRowKind::Editor)
+        return column == 1 ? &static_cast<TcxDBEditorRow*>(row)->Properties() : nullptr;
+    if (row->Kind() == TcxRowKind::MultiEditor) {
+        auto* mr = static_cast<TcxDBMultiEditorRow*>(row);
+        return column - 1 < mr->Properties.Editors.Count() ? mr->Properties.Editors[column - 1] : nullptr;
+    }
+    return nullptr;
+}
+
+QObject* TcxDBVerticalGrid::senderOf(TcxCustomRow* row, int column)
+{
+    if (row && row->Kind() == TcxRowKind::Editor)
+        return row;
+    return editorOf(row, column);
+}
+
+TField* TcxDBVerticalGrid::InplaceEditorField() const
+{
+    if (!m_inplace)
+        return nullptr;
+    const QModelIndex cur = currentIndex();
+    TcxEditorRowProperties* p = editorOf(m_model->rowOf(cur), cur.column());
+    return p ? p->BoundField() : nullptr;
+}
+
+void TcxDBVerticalGrid::ShowEdit()
+{
+    TcxCustomRow* row = FocusedRow();
+    if (!editorOf(row, 1))
+        return;
+    const QModelIndex idx = m_model->indexOf(row, 1);
+    setCurrentIndex(idx);
+    if (!m_inplace)
+        edit(idx);
+}
+
+void TcxDBVerticalGrid::HideEdit()
+{
+    if (!m_inplace)
+        return;
+    TcxInplaceEditor* ed = m_inplace;
+    commitData(ed);
+    closeEditor(ed, QAbstractItemDelegate::NoHint);
+    m_inplace = nullptr;
+}
+
+void TcxDBVerticalGrid::editorClosed(TcxInplaceEditor* editor)
+{
+    if (m_inplace == editor)
+        m_inplace = nullptr;
+}
+
+void TcxDBVerticalGrid::rowChanged(TcxCustomRow*) { viewport()->update(); }
+
+void TcxDBVerticalGrid::refreshValues() { viewport()->update(); }
+
+void TcxDBVerticalGrid::applyVisibility(TcxCustomRow* row)
+{
+    setRowHidden(row->IndexInParent(), row->ParentRow() ? m_model->indexOf(row->ParentRow()) : QModelIndex(),
+                 !row->Visible());
+}
+
+// ---------------------------------------------------------------- model
+
+TcxVGridModel::TcxVGridModel(TcxDBVerticalGrid* grid) : QAbstractItemModel(grid), m_grid(grid) {}
+
+QModelIndex TcxVGridModel::indexOf(TcxCustomRow* row, int column) const
+{
+    if (!row)
+        return QModelIndex();
+    return createIndex(row->IndexInParent(), column, row);
+}
+
+TcxCustomRow* TcxVGridModel::rowOf(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<TcxCustomRow*>(index.internalPointer()) : nullptr;
+}
+
+void TcxVGridModel::beginAdd(TcxCustomRow* parent, int position)
+{
+    beginInsertRows(indexOf(parent), position, position);
+}
+
+void TcxVGridModel::endAdd() { endInsertRows(); }
+
+void TcxVGridModel::resetAll()
+{
+    beginResetModel();
+    m_columns = 2;
+    endResetModel();
+}
+
+void TcxVGridModel::editorColumnsChanged()
+{
+    int n = 1;
+    for (TcxCustomRow* r : m_grid->AllRows())
+        if (r->Kind() == TcxRowKind::MultiEditor)
+            n = std::max(n, static_cast<TcxDBMultiEditorRow*>(r)->Properties.Editors.Count());
+    if (n + 1 == m_columns)
+        return;
+    if (n + 1 > m_columns) {
+        beginInsertColumns(QModelIndex(), m_columns, n);
+        m_columns = n + 1;
+        endInsertColumns();
+    }
+}
+
+QModelIndex TcxVGridModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column < 0 || column >= m_columns || row < 0)
+        return QModelIndex();
+    TcxCustomRow* p = rowOf(parent);
+    if (parent.isValid() && parent.column() != 0)
+        return QModelIndex();
+    const int count = p ? p->Count() : m_grid->RowCount();
+    if (row >= count)
+        return QModelIndex();
+    return createIndex(row, column, p ? p->Rows(row) : m_grid->Rows(row));
+}
+
+QModelIndex TcxVGridModel::parent(const QModelIndex& index) const
+{
+    TcxCustomRow* r = rowOf(index);
+    if (!r || !r->ParentRow())
+        return QModelIndex();
+    return indexOf(r->ParentRow(), 0);
+}
+
+int TcxVGridModel::rowCount(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return m_grid->RowCount();
+    if (parent.column() != 0)
+        return 0;
+    return rowOf(parent)->Count();
+}
+
+int TcxVGridModel::columnCount(const QModelIndex&) const { return m_columns; }
+
+namespace {
+
+QString captionOf(TcxCustomRow* row)
+{
+    switch (row->Kind()) {
+    case TcxRowKind::Category: return static_cast<TcxCategoryRow*>(row)->Properties.Caption;
+    case TcxRowKind::Editor: return static_cast<TcxDBEditorRow*>(row)->Properties().Caption;
+    case TcxRowKind::MultiEditor: {
+        QStringList parts;
+        for (TcxDBEditorRowItemProperties* e : static_cast<TcxDBMultiEditorRow*>(row)->Properties.Editors.Items)
+            parts << e->Caption;
+        return parts.join(QStringLiteral(" | "));
+    }
+    }
+    return QString();
+}
+
+} // namespace
+
+QVariant TcxVGridModel::data(const QModelIndex& index, int role) const
+{
+    TcxCustomRow* row = rowOf(index);
+    if (!row)
+        return QVariant();
+    const bool caption = index.column() == 0;
+    TcxStyle* style = row->Kind() == TcxRowKind::Category ? row->HeaderStyle() : (caption ? nullptr : row->ContentStyle());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: {
+        if (caption)
+            return captionOf(row);
+        TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
+        if (!p || p->EditProperties().Kind() == TcxEditKind::Check)
+            return QVariant();
+        return EditDisplayText(p->EditProperties(), p->BoundField());
+    }
+    case Qt::CheckStateRole: {
+        TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
+        if (!p || p->EditProperties().Kind() != TcxEditKind::Check)
+            return QVariant();
+        return FieldToEditValue(p->EditProperties(), p->BoundField()).toBool() ? Qt::Checked : Qt::Unchecked;
+    }
+    case Qt::BackgroundRole:
+        if (style && style->Color.isValid())
+            return style->Color;
+        if (row->Kind() == TcxRowKind::Category)
+            return m_grid->palette().color(QPalette::Button);
+        return QVariant();
+    case Qt::ForegroundRole:
+        if (style && style->TextColor.isValid())
+            return style->TextColor;
+        return QVariant();
+    case Qt::FontRole:
+        if (row->Kind() == TcxRowKind::Category || (style && style->Bold)) {
+            QFont f = m_grid->font();
+            f.setBold(true);
+            return f;
+        }
+        return QVariant();
+    default: return QVariant();
+    }
+}
+
+bool TcxVGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::CheckStateRole)
+        return false;
+    TcxCustomRow* row = rowOf(index);
+    TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
+    if (!p || !p->Options.Editing || p->EditProperties().ReadOnly)
+        return false;
+    const bool checked = value.toInt() == Qt::Checked;
+    const bool ok = CommitEditValue(TcxDBVerticalGrid::senderOf(row, index.column()), p->EditProperties(),
+                                    m_grid->DataSource(), p->BoundField(), checked, m_grid->window());
+    emit dataChanged(index, index);
+    return ok;
+}
+
+Qt::ItemFlags TcxVGridModel::flags(const QModelIndex& index) const
+{
+    TcxCustomRow* row = rowOf(index);
+    if (!row)
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
+    if (p && p->Options.Editing && !p->EditProperties().ReadOnly) {
+        if (p->EditProperties().Kind() == TcxEditKind::Check)
+            f |= Qt::ItemIsUserCheckable;
+        else
+            f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+// ---------------------------------------------------------------- delegate
+
+TcxVGridDelegate::TcxVGridDelegate(TcxDBVerticalGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+QWidget* TcxVGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    TcxCustomRow* row = m_grid->model_()->rowOf(index);
+    TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
+    if (!p || !p->Options.Editing || p->EditProperties().Kind() == TcxEditKind::Check)
+        return nullptr;
+    TcxInplaceEditor* ed =
+        TcxInplaceEditor::Create(p->EditProperties(), TcxDBVerticalGrid::senderOf(row, index.column()), parent);
+    ed->setProperty("fer_modified", false);
+    ed->KeyHook = [grid = m_grid](QChar& key) {
+        if (grid->OnKeyPress)
+            grid->OnKeyPress(grid, key);
+    };
+    ed->OnUserChange = [ed]() { ed->setProperty("fer_modified", true); };
+    auto* self = const_cast<TcxVGridDelegate*>(this);
+    ed->OnCommit = [self, ed]() { emit self->commitData(ed); };
+    m_grid->editorOpened(ed);
+    return ed;
+}
+
+void TcxVGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* ed = static_cast<TcxInplaceEditor*>(editor);
+    if (ed->property("fer_modified").toBool())
+        return;
+    TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(m_grid->model_()->rowOf(index), index.column());
+    if (p)
+        ed->SetValue(FieldToEditValue(p->EditProperties(), p->BoundField()));
+}
+
+void TcxVGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    auto* ed = static_cast<TcxInplaceEditor*>(editor);
+    if (!ed->property("fer_modified").toBool())
+        return;
+    ed->setProperty("fer_modified", false);
+    TcxCustomRow* row = m_grid->model_()->rowOf(index);
+    TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
+    if (!p)
+        return;
+    m_grid->m_committing = true;
+    CommitEditValue(ed->Sender(), p->EditProperties(), m_grid->DataSource(), p->BoundField(), ed->Value(),
+                    m_grid->window());
+    m_grid->m_committing = false;
+    // The editor shows what the field holds now (corrected or refused).
+    ed->SetValue(FieldToEditValue(p->EditProperties(), p->BoundField()));
+    m_grid->viewport()->update();
+}
+
+void TcxVGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    m_grid->editorClosed(static_cast<TcxInplaceEditor*>(editor));
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+} // namespace platform
