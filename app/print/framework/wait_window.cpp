@@ -45,7 +45,7 @@ public:
         const double left =
             WaitEstimateMs(pbAttente->value(), double(FDepart.msecsTo(QDateTime::currentDateTime())), FRemainTime);
         const QString text = WaitEstimateText(left);
-        lEstimation->setVisible(!text.isEmpty() && pbAttente->isVisible());
+        lEstimation->setVisible(!text.isEmpty() && !pbAttente->isHidden());
         lEstimation->setText(text);
     }
 
@@ -183,7 +183,7 @@ void AttenteProgression(const QString& msg, int position, double remainTime)
     if (!msg.isEmpty()) {
         w->lmsg->setText(msg);
         w->lmsg->repaint();
-    } else if (!w->pbAttente->isVisible()) {
+    } else if (w->pbAttente->isHidden()) {
         return;
     }
     w->FRemainTime = remainTime;
@@ -201,7 +201,7 @@ bool AttenteAfficheProgression(bool show)
     TFAttente* w = window();
     if (!w)
         return false;
-    const bool was = w->pbAttente->isVisible();
+    const bool was = !w->pbAttente->isHidden();
     w->pbAttente->setVisible(show);
     w->lEstimation->setVisible(show);
     if (show)
