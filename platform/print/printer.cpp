@@ -158,6 +158,19 @@ void TPrinterObject::BeginDoc()
     m_pageNumber = 1;
 }
 
+QPrinter& TPrinterObject::JobDevice(const QString& title)
+{
+    QPrinter& p = device();
+    const bool pdf = PrinterName() == QLatin1String(kPdfPrinterName);
+    if (!pdf && (p.outputFormat() != QPrinter::NativeFormat || !p.isValid()))
+        throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
+    p.setDocName(title);
+    p.setCopyCount(m_copies);
+    if (p.outputFormat() == QPrinter::PdfFormat)
+        p.setOutputFileName(PdfFile);
+    return p;
+}
+
 void TPrinterObject::NewPage()
 {
     if (!m_printing)

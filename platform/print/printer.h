@@ -97,6 +97,10 @@ public:
     int PageNumber() const { return m_pageNumber; }
     // Forgets the device, so that the printers and the default one are read afresh.
     void Refresh();
+    // The device for a job that paints itself (a grid's print): the chosen
+    // printer titled with `title`, the PDF output writing PdfFile. Raises
+    // EPrinter when the printer cannot print.
+    QPrinter& JobDevice(const QString& title);
 
 private:
     QPrinter& device() const;
