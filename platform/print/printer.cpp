@@ -30,18 +30,24 @@ TPrinterObject::~TPrinterObject() = default;
 
 QStringList TPrinterObject::Printers() const
 {
-    QStringList names = ListPrinters ? ListPrinters() : systemPrinters();
-    if (names.isEmpty())
-        names << QString::fromLatin1(kPdfPrinterName);
-    return names;
+    // Read once until the next choice of printer (the print system is slow to ask).
+    if (!m_namesRead) {
+        m_names = ListPrinters ? ListPrinters() : systemPrinters();
+        if (m_names.isEmpty())
+            m_names << QString::fromLatin1(kPdfPrinterName);
+        m_namesRead = true;
+    }
+    return m_names;
 }
 
 void TPrinterObject::SetPrinterIndex(int index)
 {
-    const int before = m_index;
-    m_index = index >= 0 && index < Printers().size() ? index : -1;
-    if (m_index != before && !m_printing)
+    if (!m_printing) {
+        m_namesRead = false;
         m_device.reset();
+        m_metricsRead = false;
+    }
+    m_index = index >= 0 && index < Printers().size() ? index : -1;
 }
 
 QString TPrinterObject::PrinterName() const
@@ -77,6 +83,7 @@ QPrinter& TPrinterObject::device() const
         return *m_device;
     m_device = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_deviceFor = name;
+    m_metricsRead = false;
     if (name == QLatin1String(kPdfPrinterName) || name.isEmpty()) {
         m_device->setOutputFormat(QPrinter::PdfFormat);
         m_device->setResolution(kPdfResolution);
@@ -92,6 +99,8 @@ QPrinter& TPrinterObject::device() const
 
 void TPrinterObject::SetOrientation(TPrinterOrientation orientation)
 {
+    if (orientation != m_orientation)
+        m_metricsRead = false;
     m_orientation = orientation;
     if (m_device)
         m_device->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -100,6 +109,7 @@ void TPrinterObject::SetOrientation(TPrinterOrientation orientation)
 void TPrinterObject::SetPaperSize(const QPageSize& paper)
 {
     m_paper = paper;
+    m_metricsRead = false;
     if (m_device)
         m_device->setPageSize(paper);
 }
@@ -108,29 +118,45 @@ QRect TPrinterObject::PageRect() const { return device().pageRect(QPrinter::Devi
 
 QRect TPrinterObject::PaperRect() const { return device().paperRect(QPrinter::DevicePixel).toAlignedRect(); }
 
+const TPrinterObject::TMetrics& TPrinterObject::metrics() const
+{
+    const QPrinter& p = device();
+    if (m_metricsRead)
+        return m_metrics;
+    const QRectF page = p.pageRect(QPrinter::DevicePixel);
+    const QRectF paper = p.paperRect(QPrinter::DevicePixel);
+    m_metrics.horzRes = int(std::lround(page.width()));
+    m_metrics.vertRes = int(std::lround(page.height()));
+    m_metrics.dpi = p.resolution();
+    m_metrics.physWidth = int(std::lround(paper.width()));
+    m_metrics.physHeight = int(std::lround(paper.height()));
+    m_metrics.offsetX = int(std::lround(page.left() - paper.left()));
+    m_metrics.offsetY = int(std::lround(page.top() - paper.top()));
+    m_metricsRead = true;
+    return m_metrics;
+}
+
 int TPrinterObject::GetDeviceCaps(int index) const
 {
     if (PrinterName().isEmpty())
         return 0;
-    const QPrinter& p = device();
-    const QRectF page = p.pageRect(QPrinter::DevicePixel);
-    const QRectF paper = p.paperRect(QPrinter::DevicePixel);
+    const TMetrics& m = metrics();
     switch (index) {
     case HORZRES:
-        return int(std::lround(page.width()));
+        return m.horzRes;
     case VERTRES:
-        return int(std::lround(page.height()));
+        return m.vertRes;
     case LOGPIXELSX:
     case LOGPIXELSY:
-        return p.resolution();
+        return m.dpi;
     case PHYSICALWIDTH:
-        return int(std::lround(paper.width()));
+        return m.physWidth;
     case PHYSICALHEIGHT:
-        return int(std::lround(paper.height()));
+        return m.physHeight;
     case PHYSICALOFFSETX:
-        return int(std::lround(page.left() - paper.left()));
+        return m.offsetX;
     case PHYSICALOFFSETY:
-        return int(std::lround(page.top() - paper.top()));
+        return m.offsetY;
     default:
         return 0;
     }
@@ -211,6 +237,8 @@ void TPrinterObject::Refresh()
     if (m_printing)
         return;
     m_device.reset();
+    m_metricsRead = false;
+    m_namesRead = false;
     m_index = -1;
 }
 

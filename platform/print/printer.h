@@ -104,7 +104,16 @@ public:
 
 private:
     QPrinter& device() const;
+    // The device's metrics, read once for each device, orientation and paper.
+    struct TMetrics {
+        int horzRes = 0, vertRes = 0, dpi = 0, physWidth = 0, physHeight = 0, offsetX = 0, offsetY = 0;
+    };
+    const TMetrics& metrics() const;
     int m_index = -1;
+    mutable QStringList m_names;
+    mutable bool m_namesRead = false;
+    mutable TMetrics m_metrics;
+    mutable bool m_metricsRead = false;
     TPrinterOrientation m_orientation = poPortrait;
     QPageSize m_paper{QPageSize::A4};
     int m_copies = 1;

@@ -167,11 +167,14 @@ TCanvas* TCustomPrinterOut::Canvas() const { return m_pageCanvas ? &m_pageCanvas
 
 int TCustomPrinterOut::GetDeviceCaps(int index)
 {
-    if (!isComposite(this) && (State == psCalcPage || State == psPreview))
+    // What the printer-out is, asked once (its class is complete by then).
+    if (m_kind < 0)
+        m_kind = isComposite(this) ? 2 : (dynamic_cast<TPrinterOutFolio*>(this) ? 1 : 0);
+    if (m_kind != 2 && (State == psCalcPage || State == psPreview))
         alignPrinter(m_orientation);
     int value = printer().GetDeviceCaps(index);
-    if (index == platform::HORZRES || index == platform::VERTRES || index == platform::PHYSICALWIDTH ||
-        index == platform::PHYSICALHEIGHT) {
+    if (m_kind != 0 && (index == platform::HORZRES || index == platform::VERTRES || index == platform::PHYSICALWIDTH ||
+                        index == platform::PHYSICALHEIGHT)) {
         if (TPrinterOutFolio* f = folioForMetrics(this)) {
             const bool width = index == platform::HORZRES || index == platform::PHYSICALWIDTH;
             const int folioSize = width ? f->Folio()->FFolioWidth : f->Folio()->FFolioHeight;

@@ -224,6 +224,7 @@ protected:
     TPrinterOrientation m_orientation = platform::poPortrait;
     TPageRect m_rectMarges[7];
     QString m_listFromRange;
+    int m_kind = -1; // 0 a document, 1 a folio printer, 2 a composite
     QPointer<TPrintDialogEx> m_printDlg;
     QPointer<TPageSetupDialogEx> m_pageSetupDlg;
 };
