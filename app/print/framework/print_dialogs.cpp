@@ -189,9 +189,13 @@ bool TPrintDialogEx::Execute(QWidget* parent)
     to->setValue(ToPage > 0 ? ToPage : MaxPage);
     rl->addWidget(all, 0, 0);
     rl->addWidget(pages, 1, 0);
-    rl->addWidget(new QLabel(QStringLiteral("&de :"), range), 1, 1);
+    auto* fromLabel = new QLabel(QStringLiteral("&de :"), range);
+    fromLabel->setBuddy(from);
+    auto* toLabel = new QLabel(QStringLiteral("&à :"), range);
+    toLabel->setBuddy(to);
+    rl->addWidget(fromLabel, 1, 1);
     rl->addWidget(from, 1, 2);
-    rl->addWidget(new QLabel(QStringLiteral("&à :"), range), 1, 3);
+    rl->addWidget(toLabel, 1, 3);
     rl->addWidget(to, 1, 4);
     pages->setEnabled(Options & poPageNums);
     m_controls.insert(idAllPages, all);
