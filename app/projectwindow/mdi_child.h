@@ -195,6 +195,7 @@ public:
     TSource* Source(bool normale) const override { return normale ? FNormale.get() : FSecours.get(); }
     // The calculation's questions and log (projectwindow/calc_services.cpp).
     void AfficherEtatCir(const TRecCir& rec) override;
+    void LogLine(const QString& ref, const QString& msg, TMsgDlgType type) override;
     bool BeginLog(const QString& title, bool initial) override;
     void EndLog(bool avecRapport) override;
     bool StartLog(const QString& title) override;
@@ -329,6 +330,11 @@ public:
     // unreadable, upgraded, cable tables checked); errors are shown and raised.
     void OpenCfgDatabase();
     bool IsModified() const;
+    // Edits a work view holds that the project has not taken yet (a cell being
+    // typed in the sheet, a changed row not left); committed before a save or
+    // the closing question (false when one was refused and stays pending).
+    bool HasPendingEdits() const;
+    bool CommitPendingEdits();
     // Sets up a private working folder, an empty working copy and a new undo journal.
     bool InitAfr();
     // Opens a project file: archive extraction, opening mode, passwords, reading.
@@ -348,6 +354,10 @@ public:
     void ReadProjectStream(const QString& projectFile = QString());
     void ClearProjectLists();
     void CheckAsiBoards();
+    // What the last reading repaired or refused in the record area, one line
+    // per record ("C3" + tab + what was done) and the counts that differed
+    // from the file's counters; empty when the records were whole.
+    const QStringList& RecordRepairs() const { return FRecordRepairs; }
     // Saves under `newName` (empty: in place); true on success. A failed chunk
     // saves under the next free name, given back in `newName`.
     bool WriteFile(QString& newName);
@@ -463,6 +473,9 @@ private:
     bool CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged = nullptr);
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();
+    QStringList FRecordRepairs;
+    // Tells what the reading repaired: into the log, and once in a message.
+    void ReportRecordRepairs(const QString& name);
 };
 
 } // namespace fer
