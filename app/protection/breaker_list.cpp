@@ -75,35 +75,17 @@ QStringList TBreakerChoiceList::ColumnTitles()
 
 TBreakerChoiceList::TBreakerChoiceList(TProjectDocument& doc, const TChampPoles& poles, bool isTab, bool isSecours,
                                        const TRecCir& cir, TParamDlg& caller)
-    : m_doc(doc), m_poles(poles), m_isTab(isTab), m_isSecours(isSecours), m_callerCir(cir), m_caller(caller),
-      m_params(caller)
+    : m_doc(doc), m_session(doc, cir), m_poles(poles), m_isTab(isTab), m_isSecours(isSecours), m_callerCir(cir),
+      m_caller(caller), m_params(caller)
 {
     // 1.
     m_listPoles = CreateListNameValueChamp(1, QString());
-    // 2. The automatic-choice option is on while the list lives.
-    m_memOptCalc = doc.FOptCalc;
-    TOptCalcul options = doc.FOptCalc;
-    options.OptCalcProt.AutomatProt = true;
-    doc.SetOptCalcTemp(options);
+    // 2. (the session: the automatic-choice option is on while the list lives)
     for (bool& shown : m_shown)
         shown = true;
 }
 
-TBreakerChoiceList::~TBreakerChoiceList()
-{
-    // 20.
-    if (m_memRecCan && m_recCir) {
-        if (m_doc.Views.ShowResults)
-            m_doc.Views.ShowResults(m_callerCir);
-        m_doc.FRecCan = *m_memRecCan;
-        m_doc.FRecFer = *m_memRecFer;
-        if (m_memAmont && m_doc.Amont())
-            static_cast<TCAmont&>(*m_doc.Amont()) = *m_memAmont;
-        if (m_memAmontS && m_doc.AmontS())
-            static_cast<TCAmont&>(*m_doc.AmontS()) = *m_memAmontS;
-    }
-    m_doc.SetOptCalcTemp(m_memOptCalc);
-}
+TBreakerChoiceList::~TBreakerChoiceList() = default;
 
 void TBreakerChoiceList::parseRows()
 {
@@ -151,12 +133,7 @@ bool TBreakerChoiceList::Open()
         m_shown[kColSelTh] = m_shown[kColSelIk] = m_shown[kColModeSel] = false;
         m_selectivityVisible = false;
     } else {
-        m_memRecCan = std::make_unique<TRecCan>(m_doc.FRecCan);
-        m_memRecFer = std::make_unique<TRecFer>(m_doc.FRecFer);
-        if (m_doc.Amont())
-            m_memAmont = std::make_unique<TCAmont>(static_cast<const TCAmont&>(*m_doc.Amont()));
-        if (m_doc.AmontS())
-            m_memAmontS = std::make_unique<TCAmont>(static_cast<const TCAmont&>(*m_doc.AmontS()));
+        m_session.SaveWorkingRecords();
         m_initSim = true;
     }
     // 5.

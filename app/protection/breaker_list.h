@@ -12,6 +12,7 @@
 #include "document/rec_can.h"
 #include "document/rec_fer.h"
 #include "protection/breaker_list_state.h"
+#include "protection/choice_list_session.h"
 #include "protection/choice_dialog_params.h"
 #include "protection/list_name_value.h"
 #include "records/dist_parts.h"
@@ -61,8 +62,8 @@ public:
     // reference of the candidate taken when the caller's is not among them).
     TBreakerChoiceList(TProjectDocument& doc, const TChampPoles& poles, bool isTab, bool isSecours,
                        const TRecCir& cir, TParamDlg& caller);
-    // Step 20: the results window shows the caller's circuit, the calculation record, the
-    // options and the upstream data are put back, the list's state ends.
+    // Step 20 (the session's end): the results window shows the caller's circuit, the
+    // calculation record, the options and the upstream data are put back, the list's state ends.
     ~TBreakerChoiceList();
     TBreakerChoiceList(const TBreakerChoiceList&) = delete;
     TBreakerChoiceList& operator=(const TBreakerChoiceList&) = delete;
@@ -166,6 +167,7 @@ private:
     bool selectivityDisplayed() const { return m_selectivityChecked; }
 
     TProjectDocument& m_doc;
+    TChoiceListSession m_session;
     TListeDisjoncteurOuverte m_state;
     TChampPoles m_poles;
     bool m_isTab;
@@ -174,10 +176,6 @@ private:
     TParamDlg& m_caller;
     TParamDlg m_params;
     std::unique_ptr<TRecCir> m_recCir;
-    std::unique_ptr<TRecCan> m_memRecCan;
-    std::unique_ptr<TRecFer> m_memRecFer;
-    std::unique_ptr<TCAmont> m_memAmont, m_memAmontS;
-    TOptCalcul m_memOptCalc{};
     std::unique_ptr<TListNameValue> m_listPoles;
     TListProtUC m_listDDR;
     TEnTeteDis m_entete;

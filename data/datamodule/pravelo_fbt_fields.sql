@@ -208,20 +208,20 @@ OF anticpé'),
 -- technology (code 17, open-frame, shows entry 7), the trip-unit type, how the
 -- short-circuit setting reads the overload setting, the logic selectivity and the
 -- arc-fault detection device (codes 0, 1, 2: entry code + 1).
-('DISJ', 'Technologie', 'FRA', 1036, 'Technologie', 0, '', 'Boîtier moulé
+('DISJ', 'Technologie', 'FRA', 1036, 'Technologie', 5, '', 'Boîtier moulé
 Modulaire
 Modulaire
 Modulaire
 Moteur
 Magnétique + relais thermique
 Ouvert'),
-('DISJ', 'TypeDecl', 'FRA', 1036, 'Type de déclencheur', 0, '', 'Magnétique
+('DISJ', 'TypeDecl', 'FRA', 1036, 'Type de déclencheur', 54, '', 'Magnétique
 Magnéto-thermique
 Electronique'),
-('DISJ', 'ReglInIr', 'FRA', 1036, 'Réglage Im', 0, '', 'En multiple de In
+('DISJ', 'ReglInIr', 'FRA', 1036, 'Réglage Im', 60, '', 'En multiple de In
 En multiple de Ir'),
-('DISJ', 'TypeSelLogic', 'FRA', 1036, 'Sélectivité logique', 0, '', 'Sans
+('DISJ', 'TypeSelLogic', 'FRA', 1036, 'Sélectivité logique', 114, '', 'Sans
 Avec'),
-('DISJ', 'AFD', 'FRA', 1036, 'Détection d''arcs', 0, '', 'Sans
+('DISJ', 'AFD', 'FRA', 1036, 'Détection d''arcs', 136, '', 'Sans
 Intégrée
 Associée');
