@@ -329,6 +329,11 @@ public:
     // unreadable, upgraded, cable tables checked); errors are shown and raised.
     void OpenCfgDatabase();
     bool IsModified() const;
+    // Edits a work view holds that the project has not taken yet (a cell being
+    // typed in the sheet, a changed row not left); committed before a save or
+    // the closing question (false when one was refused and stays pending).
+    bool HasPendingEdits() const;
+    bool CommitPendingEdits();
     // Sets up a private working folder, an empty working copy and a new undo journal.
     bool InitAfr();
     // Opens a project file: archive extraction, opening mode, passwords, reading.
