@@ -19,6 +19,7 @@
 #include "mainwindow/unattended_log.h"
 #include "mainwindow/main_settings.h"
 #include "projectwindow/mdi_child.h"
+#include "services/aux_controller.h"
 #include "services/main_window_services.h"
 #include "platform/gdi/canvas.h"
 #include "platform/rtl/string_list.h"
@@ -687,6 +688,7 @@ private:
     TBaseDAO* m_gblDAO = nullptr;
     std::unique_ptr<TBlockSchema> m_blocksSchema;
     std::unique_ptr<TClasseConso> m_classeConso;
+    std::unique_ptr<TControleurAuxiliaires> m_controleurAux;
     std::unique_ptr<TMonnaies> m_listeMonnaies;
     int m_firstInitTicks = 0;
     TLanguageMenu m_languageMenu;
