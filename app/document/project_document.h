@@ -317,6 +317,9 @@ public:
     virtual uint8_t ReseauVitalOk(const TRecCir& rec, QString& faulty) { return 0; }
     // The circuit's state line in the calculation log, when logging.
     virtual void AfficherEtatCir(const TRecCir& rec) {}
+    // A line of the calculation log that no box shows, written also while
+    // alerts are ignored: what explains a state a silent run leaves.
+    virtual void LogLine(const QString& ref, const QString& msg, TMsgDlgType type) {}
     // A log section of a bulk operation: opened (the report option forced on,
     // CalAval set; the previous report option returned) and closed.
     virtual bool BeginLog(const QString& title, bool initial) { return false; }

@@ -220,6 +220,12 @@ public:
     void ActCompareUpdate();
     // The commands of the batch comparison run on the active project.
     TBatchCommands BatchCommands();
+    // Runs the batch on the opened project and ends the program with its status.
+    void runBatch(const platform::TStringList& items);
+    // The one line of a run without a user that did not end well: the file and the reason.
+    void reportRunEnd(const QString& reason, int status);
+    // The exit status of the batch run (0 until it ends well or not).
+    int BatchStatus() const { return m_batchStatus; }
 
     // The outside selectivity program started from the window (none when not
     // running): it ends with the window, which no longer waits for it.

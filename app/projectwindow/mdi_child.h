@@ -194,6 +194,7 @@ public:
     TSource* Source(bool normale) const override { return normale ? FNormale.get() : FSecours.get(); }
     // The calculation's questions and log (projectwindow/calc_services.cpp).
     void AfficherEtatCir(const TRecCir& rec) override;
+    void LogLine(const QString& ref, const QString& msg, TMsgDlgType type) override;
     bool BeginLog(const QString& title, bool initial) override;
     void EndLog(bool avecRapport) override;
     bool StartLog(const QString& title) override;
@@ -347,6 +348,10 @@ public:
     void ReadProjectStream(const QString& projectFile = QString());
     void ClearProjectLists();
     void CheckAsiBoards();
+    // What the last reading repaired or refused in the record area, one line
+    // per record ("C3" + tab + what was done) and the counts that differed
+    // from the file's counters; empty when the records were whole.
+    const QStringList& RecordRepairs() const { return FRecordRepairs; }
     // Saves under `newName` (empty: in place); true on success. A failed chunk
     // saves under the next free name, given back in `newName`.
     bool WriteFile(QString& newName);
@@ -462,6 +467,9 @@ private:
     bool CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged = nullptr);
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();
+    QStringList FRecordRepairs;
+    // Tells what the reading repaired: into the log, and once in a message.
+    void ReportRecordRepairs(const QString& name);
 };
 
 } // namespace fer
