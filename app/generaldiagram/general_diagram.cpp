@@ -20,6 +20,13 @@ namespace {
 
 bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// A network whose type is not known yet (a board the network check has not
+// seen) counts as one under the standard, as it is calculated.
+bool NetworkUnderStandard(TTypeReseau t)
+{
+    return t == TTypeReseau::tr_Norme || t == TTypeReseau::tr_CirVitauxNorme || t == TTypeReseau::tr_Inconnu;
+}
+
 QString Amps(float i)
 {
     return (i > 0 || std::isnan(i)) ? QString::asprintf("%.2fA", double(i)) : QString();
@@ -88,7 +95,7 @@ void TGeneralDiagram::initSource(TCir& node, bool normal)
             node.aRecalc = idx->Etat;
         const TTypeReseau net = board.Tab.TypeReseau;
         node.TypeCalculCir = normal && rec.NatSource == 6 ? TTypeCalcul::tc_AutreReferentiel : TTypeCalcul::tc_Complet;
-        node.TypeCalculAval = (net == TTypeReseau::tr_Norme || net == TTypeReseau::tr_CirVitauxNorme)
+        node.TypeCalculAval = NetworkUnderStandard(net)
                                   ? TTypeCalcul::tc_Complet
                                   : node.TypeCalculCir;
     }
@@ -170,7 +177,7 @@ void TGeneralDiagram::readCir(const TIdx& entry, int number, TCir& node, uint8_t
             const TSourceData* s = Doc.SourceNormale();
             node.TypeCalculCir = s && s->FData.NatSource == 6 ? TTypeCalcul::tc_AutreReferentiel : TTypeCalcul::tc_Complet;
         }
-        node.TypeCalculAval = (t.TypeReseau == TTypeReseau::tr_Norme || t.TypeReseau == TTypeReseau::tr_CirVitauxNorme)
+        node.TypeCalculAval = NetworkUnderStandard(t.TypeReseau)
                                   ? TTypeCalcul::tc_Complet
                                   : TTypeCalcul::tc_AutreReferentiel;
     }

@@ -139,6 +139,14 @@ void TGeneralPainter::DrawCell(QPainter& p, int col, int row, const QRect& rect)
     const TCirData* data = Diagram.CirData.CirDataFindItem(col, row);
     if (!data || data->Symbole == Diagram.IdcNul)
         return;
+    // The field codes of the symbols' texts name a board diagram's column: the
+    // general diagram does not draw those texts rather than draw them as codes.
+    const TMetafileTextHook previous = MetafileTextHook();
+    SetMetafileTextHook([](platform::TMetafilePlayer&, platform::TMetaRecord& r) { return r.Text.contains(u'@'); });
+    struct TRestore {
+        const TMetafileTextHook& hook;
+        ~TRestore() { SetMetafileTextHook(hook); }
+    } restore{previous};
     const QRect r = rect.adjusted(-1, -1, 1, 1);
     DrawSymbol(p, r, *data);
     if (!Diagram.Labels)
@@ -155,14 +163,6 @@ void TGeneralPainter::DrawCell(QPainter& p, int col, int row, const QRect& rect)
 
 void DrawGeneralPage(QPainter& p, TGeneralDiagram& diagram, const TSymboles& system, int cellSize)
 {
-    // The field codes of the symbols' texts name a board diagram's column: the
-    // general diagram draws those texts not at all rather than as codes.
-    const TMetafileTextHook previous = MetafileTextHook();
-    SetMetafileTextHook([](platform::TMetafilePlayer&, platform::TMetaRecord& r) { return r.Text.contains(u'@'); });
-    struct TRestore {
-        const TMetafileTextHook& hook;
-        ~TRestore() { SetMetafileTextHook(hook); }
-    } restore{previous};
     TGeneralPainter painter(diagram, system);
     diagram.CirData.ForEach([&](const TCirData& c) {
         painter.DrawCell(p, c.X, c.Y, QRect((c.X - 1) * cellSize, (c.Y - 1) * cellSize, cellSize, cellSize));

@@ -3,6 +3,8 @@
 // the same after the project is saved and opened again; and the block
 // comments its cells write for the DXF export.
 #include "boarddiagram/tests/calculated_sample.h"
+#include "boards/board_list.h"
+#include "document/record_store.h"
 #include "dxfexport/dxf_markers.h"
 #include "generaldiagram/general_diagram.h"
 #include "generaldiagram/general_drawing.h"
@@ -141,4 +143,72 @@ TEST_F(GeneralDiagram, ACellWritesItsBlockCommentsForTheDxfExport)
     ASSERT_EQ(comments.size(), 2);
     EXPECT_EQ(comments[0], "BEGINBLOCK UGN257 12 40 1");
     EXPECT_EQ(comments[1], "ENDBLOCK UGN3 12 40");
+}
+
+// A board's busbar is drawn as calculated under the standard or in another
+// reference after the board's network; one the check has not seen yet counts
+// as under the standard.
+TEST_F(GeneralDiagram, ABoardsBusbarFollowsItsNetwork)
+{
+    OpenCopy();
+    const struct {
+        TTypeReseau network;
+        TTypeCalcul drawn;
+    } cases[] = {
+        {TTypeReseau::tr_Norme, TTypeCalcul::tc_Complet},
+        {TTypeReseau::tr_CirVitauxNorme, TTypeCalcul::tc_Complet},
+        {TTypeReseau::tr_Inconnu, TTypeCalcul::tc_Complet},
+        {TTypeReseau::tr_AutreReferentiel, TTypeCalcul::tc_AutreReferentiel},
+        {TTypeReseau::tr_CirVitaux, TTypeCalcul::tc_AutreReferentiel},
+    };
+    for (const auto& c : cases) {
+        // The board's record as the network check leaves it.
+        TRecordStore store(*doc);
+        const int index = doc->Tableaux().NoItem("TD1");
+        TRecTab tab{};
+        ASSERT_TRUE(store.ReadRecord(doc->Tableaux(), index, &tab));
+        tab.TypeReseau = c.network;
+        ASSERT_TRUE(store.WriteRecord(doc->Tableaux(), index, &tab));
+        Build();
+        // TD1's head cell and busbar are drawn after its network, TGBT's stay under the standard.
+        const TCirData* head = nullptr;
+        diagram->CirData.ForEach([&](const TCirData& cell) {
+            if (!head && (cell.Symbole == 258 || cell.Symbole == 257) && cell.Repere == "TD1")
+                head = &cell;
+        });
+        ASSERT_TRUE(head) << int(c.network);
+        EXPECT_EQ(head->TypeCalculCir, c.drawn) << int(c.network);
+        EXPECT_EQ(Marked("TGBT")->TypeCalculCir, TTypeCalcul::tc_Complet) << int(c.network);
+    }
+}
+
+// The texts of the library's symbols that hold a field code (they name a
+// board diagram's column) are left out of the general diagram's cells; the
+// symbol's lines are drawn.
+TEST_F(GeneralDiagram, ACellDrawsNoFieldCodeText)
+{
+    OpenCopy();
+    Build();
+    TSystemLibrary system(doc->FWork.bib, test::kShippedConfigFolder + "Pravelo.bib");
+    TGeneralPainter painter(*diagram, system.Library());
+    const TCirData* c1 = Marked("C1");
+    ASSERT_TRUE(c1);
+    int drawn = 0;
+    QStringList texts;
+    diagram->CirData.ForEach([&](const TCirData& c) {
+        if (c.X != c1->X)
+            return;
+        platform::TMetafile page(100, 100);
+        {
+            platform::TMetafileCanvas canvas(page);
+            painter.DrawCell(canvas.painter(), c.X, c.Y, QRect(0, 0, 100, 100));
+        }
+        drawn += int(page.Records().size());
+        for (const platform::TMetaRecord& r : page.Records())
+            if (!r.Text.isEmpty())
+                texts << r.Text;
+    });
+    EXPECT_GT(drawn, 0);
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.contains(u'@')) << t.toStdString();
 }
