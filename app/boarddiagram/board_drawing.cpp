@@ -152,7 +152,9 @@ void TBoardPainter::DrawInsertCount(QPainter& p, const QRect& rect, int count, i
         f.setPointSize(size);
         p.setFont(f);
         const QString t = QString::number(count);
-        const QRect box = QFontMetrics(f).boundingRect(t).translated(rect.left() + 4, rect.top());
+        // Centred on the two lines, its top on the cell's.
+        QRect box = QFontMetrics(f).boundingRect(t).adjusted(-1, 0, 1, 0);
+        box.moveTopLeft(QPoint(rect.left() + 4 - box.width() / 2, rect.top() + 1));
         p.fillRect(box, QColor(0xA6, 0xCA, 0xF0));
         p.drawText(box, Qt::AlignCenter, t);
     }
@@ -431,12 +433,25 @@ void DrawBoardPage(QPainter& p, TBoardDiagram& model, const TBoardGeometry& g, i
     for (int col = first; col <= last; ++col)
         for (int row = 1; row <= 11; ++row)
             painter.DrawCell(p, col, row, cell(col, row).adjusted(0, 0, 1, 1));
-    const int bottom = 10 * g.cellHeight;
+    DrawBoardOverlay(p, painter, first, last, 1, 10, cell);
+}
+
+void DrawBoardOverlay(QPainter& p, TBoardPainter& painter, int first, int last, int topRow, int lastRow,
+                      const std::function<QRect(int, int)>& cell)
+{
+    TBoardDiagram& model = painter.Model;
+    last = std::min(last, model.SymbScr.Count());
+    if (first < 1 || first > last)
+        return;
+    lastRow = std::min(lastRow, 10);
+    // The page marks, from the top visible row down to the last visible symbol row.
     for (int col = first; col <= last; ++col) {
         const TUserData& c = model.SymbScr.At(col - 1);
-        const QRect top = cell(col, 1);
+        const QRect top = cell(col, topRow);
+        const QRect end = cell(col, lastRow);
+        const int bottom = end.top() + end.height();
         if (c.IsTxt & kTxtBlankPages)
-            TBoardPainter::DrawInsertCount(p, top, int(c.NbPagesBlanches), bottom);
+            TBoardPainter::DrawInsertCount(p, top, topRow == 1 ? int(c.NbPagesBlanches) : 0, bottom);
         if (c.IsTxt & kTxtPageBreak)
             TBoardPainter::DrawInsertLine(p, top, bottom);
         if (col == model.FNbIdxArr + 1)
@@ -444,7 +459,7 @@ void DrawBoardPage(QPainter& p, TBoardDiagram& model, const TBoardGeometry& g, i
     }
     painter.GroundPaint(p, first, last, cell);
     painter.BornePaint(p, first, last, cell);
-    if (g.displayImg)
+    if (painter.Geometry.displayImg)
         for (int col = first; col <= last; ++col)
             painter.DrawColumnTexts(p, col, cell);
 }

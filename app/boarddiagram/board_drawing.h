@@ -73,5 +73,12 @@ public:
 // The whole board diagram of the current distribution, columns first..last
 // (1-based), recorded as a page: cells, then what lies over them.
 void DrawBoardPage(QPainter& p, TBoardDiagram& model, const TBoardGeometry& geometry, int first, int last);
+// What lies over the cells of columns first..last (1-based) whose rows
+// topRow..lastRow are seen, `cell` giving a cell's rectangle: the page marks
+// of each column from the top row seen down to the last symbol row seen (the
+// count of blank pages only when row 1 is seen), the earth bar, the terminals
+// and, images shown, the row texts.
+void DrawBoardOverlay(QPainter& p, TBoardPainter& painter, int first, int last, int topRow, int lastRow,
+                      const std::function<QRect(int, int)>& cell);
 
 } // namespace fer

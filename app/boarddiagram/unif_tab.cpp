@@ -3,15 +3,18 @@
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "helpers/input_real.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/spread/spread_types.h"
+#include "platform/spread/spread_view.h"
 #include "platform/window_messages.h"
 #include "records/rec_cir.h"
 #include "services/main_window_services.h"
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTableView>
 #include <QScreen>
 #include <cmath>
 
@@ -62,6 +65,7 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
 {
     UnifTabGrid->OnDrawItem = [this](TCustomFSpread8*, int32_t col, int32_t row, intptr_t dc, const QRect& rect,
                                      int32_t, const QString&) { drawItem(col, row, dc, rect); };
+    UnifTabGrid->OnPaint = [this](TCustomFSpread8*, QPainter& p, const QRect&) { paintOverlay(p); };
 }
 
 TUnifTab::~TUnifTab() = default;
@@ -123,6 +127,56 @@ void TUnifTab::TrckbrZoomChange(double realZoom)
     TailleCells();
 }
 
+void TUnifTab::invalidateCol(int col)
+{
+    for (int r = 1; r <= 11; ++r)
+        m_cells.remove((quint64(uint32_t(col)) << 32) | uint32_t(r));
+    // The column from the top of the cells to their bottom (the whole grid when none is seen).
+    QTableView* view = UnifTabGrid->View();
+    if (!view) {
+        UnifTabGrid->update();
+        return;
+    }
+    QWidget* cells = view->viewport();
+    const int x = view->columnViewportPosition(col - 1);
+    if (x < 0 || x >= cells->width())
+        cells->update();
+    else
+        cells->update(QRect(x, 0, view->columnWidth(col - 1), cells->height()));
+}
+
+void TUnifTab::SautDePage()
+{
+    if (!FModel || !FCurAffaire)
+        return;
+    const int col = UnifTabGrid->ActiveCell().Col;
+    if (col < 1)
+        return;
+    FCurAffaire->BeginUndo(QStringLiteral("Saut de page"));
+    const bool done = FModel->TogglePageBreak(col);
+    FCurAffaire->EndUndo();
+    if (done)
+        invalidateCol(col);
+}
+
+void TUnifTab::InsertPage()
+{
+    if (!FModel || !FCurAffaire)
+        return;
+    const int col = UnifTabGrid->ActiveCell().Col;
+    if (col < 1)
+        return;
+    FCurAffaire->BeginUndo(QStringLiteral("Insertion de pages"));
+    double count = 0;
+    if (!FModel->HasBlankPages(col) &&
+        !InputReal(ApplicationTitle(), QStringLiteral("Nombre de pages vierges à créer"), count, 0, 15, 0))
+        count = 0;
+    const bool done = FModel->ToggleBlankPages(col, int(count));
+    FCurAffaire->EndUndo();
+    if (done)
+        invalidateCol(col);
+}
+
 void TUnifTab::ChangeCurTab(bool update)
 {
     if (!FModel || !FCurAffaire)
@@ -176,6 +230,36 @@ void TUnifTab::drawItem(int col, int row, intptr_t dc, const QRect& rect)
         it = m_cells.insert(key, page);
     }
     platform::PlayMetafile(*painter, *it, QRectF(rect.left(), rect.top(), cell.width(), cell.height()));
+}
+
+void TUnifTab::paintOverlay(QPainter& p)
+{
+    if (!FModel || !FCurAffaire || FCurAffaire->DocState() != tsOperational || m_overlayBusy)
+        return;
+    QTableView* view = UnifTabGrid->View();
+    const int n = FModel->SymbScr.Count();
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!view || n == 0 || !UnifTabGrid->GetTopLeftCell(left, top) || !UnifTabGrid->GetBottomRightCell(right, bottom) ||
+        left < 1 || top < 1 || top > 10)
+        return;
+    m_overlayBusy = true;
+    // A cell's rectangle in the viewport, seen or not.
+    const auto cell = [view](int col, int row) {
+        return QRect(view->columnViewportPosition(col - 1), view->rowViewportPosition(row - 1), view->columnWidth(col - 1),
+                     view->rowHeight(row - 1));
+    };
+    p.save();
+    p.setClipRect(view->viewport()->rect());
+    try {
+        TBoardPainter painter(*FModel, FGeometry);
+        if (const TMainWindowServices* s = MainWindowServices())
+            painter.ColorCirUnifTab = s->ColorCirUnifTab();
+        DrawBoardOverlay(p, painter, left, std::min<int>(right, n), top, std::min<int>(bottom, 10), cell);
+    } catch (...) {
+        // The overlay stops; the cells stay drawn.
+    }
+    p.restore();
+    m_overlayBusy = false;
 }
 
 void TUnifTab::ActiveWork(bool actif)

@@ -55,6 +55,11 @@ public:
     // The cell sizes of the grid from the cell height and the images option.
     void TailleCells();
     void TrckbrZoomChange(double realZoom);
+    // The page commands of the active column, each an undo step: a page
+    // break before it toggled; blank pages before it set (the user gives
+    // their number) or removed.
+    void SautDePage();
+    void InsertPage();
 
     // Reloads the normal (true) or backup supply record into the source data.
     virtual void UpdateFerDSSource(bool normale) { (void)normale; }
@@ -70,7 +75,12 @@ public:
 
 private:
     void drawItem(int col, int row, intptr_t dc, const QRect& rect);
+    // The column's cells recorded again and repainted.
+    void invalidateCol(int col);
+    // Over the cells seen: the page marks, the earth bar, the terminals, the row texts.
+    void paintOverlay(QPainter& p);
     bool m_uptoDate = false;
+    bool m_overlayBusy = false;
     QHash<quint64, platform::TMetafile> m_cells;
 };
 

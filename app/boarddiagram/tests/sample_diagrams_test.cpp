@@ -107,3 +107,34 @@ TEST_F(SampleDiagrams, TheSubBoardShowsItsFeederThenItsCircuits)
     const QStringList texts = Page().Texts();
     EXPECT_TRUE(texts.contains("C5") && texts.contains("C6") && texts.contains("C7")) << texts.join('|').toStdString();
 }
+
+// A page break and blank pages before columns are marked on the page: the
+// mark's line down the column's left edge, the number of blank pages beside it.
+TEST_F(SampleDiagrams, ThePageMarksStandBeforeTheirColumns)
+{
+    OpenCopy();
+    Show("TGBT");
+    ASSERT_TRUE(model->TogglePageBreak(3));
+    ASSERT_TRUE(model->ToggleBlankPages(4, 3));
+    const platform::TMetafile page = Page();
+    QImage image(page.Width(), page.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        platform::PlayMetafile(p, page, QRectF(0, 0, page.Width(), page.Height()));
+    }
+    const QColor mark(0, 102, 204);
+    const int y = 5 * geometry.cellHeight - geometry.cellHeight / 2;
+    for (int col : {2, 3, 4, 5}) {
+        const QRect cell = geometry.PageCell(col, 5);
+        bool marked = false;
+        for (int x = cell.left(); x <= cell.left() + 3; ++x)
+            marked = marked || image.pixelColor(x, y) == mark;
+        EXPECT_EQ(marked, col == 3 || col == 4) << col;
+    }
+    QStringList texts;
+    for (const platform::TMetaRecord& r : page.Records())
+        if (!r.Text.isEmpty())
+            texts << r.Text;
+    EXPECT_TRUE(texts.contains("3")) << texts.join('|').toStdString();
+}
