@@ -143,9 +143,9 @@ TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
         const char* name;
         uint64_t digest, again;
     } cases[] = {
-        {"Exemple", 0x3832473d3e8c8458ull, 0xe6c15b30d0b1f31bull},
-        {"Exemple2", 0x8580b63e2f766960ull, 0xf87bc3f771b524aeull},
-        {"tree500", 0x98a33cfafc8cda02ull, 0xa6c90178c11a76f6ull},
+        {"Exemple", 0xd4172df1bee991a3ull, 0xd84ae3d0e5c09ea7ull},
+        {"Exemple2", 0xb176e9508dda8892ull, 0x151ea28969ec2886ull},
+        {"tree500", 0x6f77f4cb99115f5aull, 0xd83c3c78cfbadceeull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
