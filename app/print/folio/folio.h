@@ -89,6 +89,9 @@ enum TFolioCommand : int {
 inline constexpr const char* kLogoMarker = "235401C1-B78C-11D3-9F57-0050BAB0E434";
 inline constexpr const char* kRawInstructionPrefix = "1C58B0A1-B888-11D3-9F5A-0050BAB0E434";
 
+// A text without its leading and trailing blanks and control characters.
+QString TrimControls(const QString& text);
+
 // The colour of a palette entry of the templates' 20-colour palette.
 QColor FolioPaletteColor(int entry);
 
