@@ -25,6 +25,20 @@ namespace fer {
 TFolio* ConvertingFolio = nullptr;
 bool CadTextSubstitution = true;
 double FolioRatioX = 1, FolioRatioY = 1;
+std::function<void(QString& text)> CadTextSubstitutionFallback;
+
+void CadTextSubstitutionHook(QString& text)
+{
+    if (!CadTextSubstitution || text.isEmpty() || !text.contains(QLatin1Char('@')))
+        return;
+    if (ConvertingFolio) {
+        const QString old = text;
+        ConvertingFolio->DoGetText(old, text, nullptr, nullptr);
+        return;
+    }
+    if (CadTextSubstitutionFallback)
+        CadTextSubstitutionFallback(text);
+}
 
 namespace {
 

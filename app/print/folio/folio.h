@@ -54,6 +54,14 @@ extern bool CadTextSubstitution;
 // The ratios of the folio last mapped.
 extern double FolioRatioX, FolioRatioY;
 
+// The text hook of the CAD drawings: each text of a CAD drawing being drawn
+// may be replaced. It acts only while CadTextSubstitution is on and on a text
+// that holds "@": the folio drawing its background (ConvertingFolio)
+// translates and replaces its field codes; otherwise the fallback handler
+// (the board diagram's or the main window's image texts), when one is set.
+void CadTextSubstitutionHook(QString& text);
+extern std::function<void(QString& text)> CadTextSubstitutionFallback;
+
 // Script command codes.
 enum TFolioCommand : int {
     fcBegin = 0,
