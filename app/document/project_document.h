@@ -119,6 +119,12 @@ public:
     void SetLogDial(TLogDial* log) { FLogDial = log; }
     TLogDial* LogDial() const { return FLogDial; }
     bool FIgnorerAlerte = false;
+    // A calculation runs that opens no window (a silent or batch run, a library
+    // caller): the choices it would offer take their first fitting line.
+    bool FCalculSansFenetre = false;
+    // The last global calculation stopped on an error (a supply it could not
+    // calculate): its circuits were not all sized. Callers (the batch run) read it.
+    bool FCalculEchoue = false;
 
     // ---- lists
     uint8_t PrefixFormat() const override { return FOptGen.OptPrefix.PrefixBase.PrefixFormat; }
@@ -157,6 +163,11 @@ public:
     // The calculation options; a change of the device files they name reloads
     // those files (ChargeFichiersConstructeur).
     virtual void SetOptCalc(const TOptCalcul& value) = 0;
+    // The style-specific and drive flags of a circuit (StyleSpec, CirVariateur,
+    // the overload position and the short-circuit reference) from the upstream
+    // supply; `isToUpdate` also sets the drive's own values, `avertir` reports
+    // the drive's protection notice.
+    virtual void SetOptCalcCir(TRecCir& rec, bool isToUpdate, bool avertir) = 0;
     // Loads the device files the calculation options name into FRecCan.DtaCons
     // and tells which are missing; run on opening and on a change of the names.
     // None set: the files are not loaded.

@@ -46,6 +46,18 @@ struct TDataProtAmTab {
     float KUAm = 1;
 };
 
+// The association results of one possible breaker.
+struct TIcuSelection {
+    bool IsCoordDisPossible = false;
+    double IcuAssDis = 0;
+    double LimFilSelRenforcee = 0;
+    bool IsCoordSelRenf = false;
+    double IcuAssSqrt3Dis = 0;
+    bool operator==(const TIcuSelection&) const = default;
+};
+inline constexpr int kMaxCandidateRows = 800;
+inline constexpr int kMaxCandidateText = 80000;
+
 struct TRecCan {
     TypPol CabPol = MULTIPOL;
     int32_t IErrDon = 0; // 43 a cable problem was reported, 46 no catalogue cable matched
@@ -176,8 +188,16 @@ struct TRecCan {
     float TFonct_UC = 0;
     bool TfSupTAdmUCCalcule = false; // TfSupTAdmUC is already decided for the circuit
     float IMinAdmUR = 0; // smallest admissible current of the circuit's aR fuse
-    // The catalogue positions (1-based) of the devices offered by the choice list, in its order.
+    // The possible breakers of the last breaker choice, as its choice list shows them (row n
+    // at index n - 1, at most kMaxCandidateRows rows): the list's text (rows ended by CR LF,
+    // cells by tabs, at most kMaxCandidateText characters), each row's internal reference,
+    // its place in the manufacturer file (1-based), its association results and whether the
+    // arrangement 2P2D is excluded for it.
+    QString ChoixDis;
+    std::vector<QString> RefIntDisPossible;
     std::vector<int32_t> NumDisPossible;
+    std::vector<TIcuSelection> IcuDisSelection;
+    std::vector<bool> P2D2MonoEliminator;
     bool MagDemande = false;  // a lower magnetic threshold was suggested for this circuit
     bool PEplusGros = false;  // the PE was enlarged beyond the phases
     bool PEReduit = false, CondNReduit = false, CondPENReduit = false; // reduced PE, neutral, PEN
@@ -190,6 +210,8 @@ struct TRecCan {
     bool NotAppliFs = false;        // the symmetry factor of parallel conductors is not applied
     bool ChgtTypeCab = false;       // the cable family was changed during the sizing
     uint8_t TypeNeK = 0;            // neutral kind of the busbar trunking chosen (1 half, 2 full, 3 double)
+    bool DDRManquantTT = false;     // TT: no RCD between the source and the circuit
+    int16_t UnCirNom = 0;           // nominal voltage of the circuit (V): phase to neutral for a single-phase one
     int32_t IdxOfArrayCEP = 0;      // position chosen among the trunking candidates (1-based)
     int32_t ArrayNumCEP[100]{};     // catalogue indexes of the trunking candidates
     float SteUCTheo = 0;            // earth-conductor section the indirect-contact criterion asked

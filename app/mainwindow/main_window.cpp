@@ -436,6 +436,8 @@ bool TMainFerlan5::event(QEvent* event)
 TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
+    if (ControleurAuxiliaires() == m_controleurAux.get())
+        SetControleurAuxiliaires(nullptr);
     if (platform::Unattended::active())
         m_unattendedLog.Uninstall();
     // The project windows go with the frame: nothing reacts to their going.

@@ -19,6 +19,7 @@
 #include "mainwindow/unattended_log.h"
 #include "mainwindow/main_settings.h"
 #include "projectwindow/mdi_child.h"
+#include "services/aux_controller.h"
 #include "services/main_window_services.h"
 #include "platform/gdi/canvas.h"
 #include "platform/rtl/string_list.h"
@@ -288,6 +289,7 @@ public:
 
     // Status line, hints and progress.
     void SetHint(const QString& hint);
+    void ShowStatusMessage(const QString& text) override { SetHint(text); }
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.
     void Progress(QObject* sender, int min, const QString& msg, int value, int max);
@@ -686,6 +688,7 @@ private:
     TBaseDAO* m_gblDAO = nullptr;
     std::unique_ptr<TBlockSchema> m_blocksSchema;
     std::unique_ptr<TClasseConso> m_classeConso;
+    std::unique_ptr<TControleurAuxiliaires> m_controleurAux;
     std::unique_ptr<TMonnaies> m_listeMonnaies;
     int m_firstInitTicks = 0;
     TLanguageMenu m_languageMenu;

@@ -420,6 +420,8 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
                 sw.Options = amont->FOptionsDistr;
             sw.Poles = poles;
             sw.Courant = double(rec.DataResult.IBC) * double(rec.DataHors.KSurC) - 0.00001;
+            // The user chooses in the switch list when protections are not chosen automatically.
+            sw.ShowList = !doc.FOptCalc.OptCalcProt.AutomatProt && !rec.DataForc.ProtecForce;
             TRecTab sansTableau{};
             QString refInter = can.ProtXRefInterne;
             // A fuse-switch's fuses are chosen with its switch: the switch
