@@ -299,13 +299,7 @@ void TBreakerChoiceList::AfficheCandidat()
         m_capacitiesMarked = !(drive || verified);
     }
     // 6. The pole arrangements this breaker offers among the allowed ones.
-    TPolesCandidat c;
-    for (int i = 0; i < 8; ++i)
-        c.Poles[size_t(i)] = m_infos.Poles.at(i + 1) != 0;
-    c.AptCoup1P = m_infos.AptCoup1P;
-    c.Icu2P2DSqrt3 = m_infos.Icu2P2DSqrt3;
-    c.CaliBlocCoupure = m_infos.CaliBlocCoupure;
-    c.Calibre = m_infos.Calibre;
+    const TPolesCandidat c = PolesCandidatOf(m_infos);
     TPolesVerif v;
     v.KeepTwoPoleUnits = ctx.Options().AvecCoord || ctx.Options().FiliationFus || !(m_recCir && m_recCir->IsVerifIcu);
     v.Contents = std::uint8_t(m_params.Contenu);

@@ -128,13 +128,7 @@ bool DisjLu(const TDonDisjCir& d) { return d.Calibre > 0 || !d.RefInterne.text()
 std::set<uint8_t> PolesDuDisjoncteur(const TProjectDocument& doc, const TRecCir& rec, const TPoleList& liste,
                                      const TDonDisjCir& d)
 {
-    TPolesCandidat c;
-    for (int i = 0; i < 8; ++i)
-        c.Poles[size_t(i)] = d.Poles.at(i + 1) != 0;
-    c.AptCoup1P = d.AptCoup1P;
-    c.Icu2P2DSqrt3 = d.Icu2P2DSqrt3;
-    c.CaliBlocCoupure = d.CaliBlocCoupure;
-    c.Calibre = d.Calibre;
+    const TPolesCandidat c = PolesCandidatOf(d);
     const TOptCalcProt& opt = doc.FOptCalc.OptCalcProt;
     const uint8_t pn = rec.CtrlX1.ProtNeutre;
     TPolesVerif v;
