@@ -82,6 +82,7 @@ public:
     bool EcritSource(bool srcNormale) override;
     void SetOptGen(const TPreferencesAfr& value) override;
     void SetOptCalc(const TOptCalcul& value) override;
+    void SetOptCalcCir(TRecCir& rec, bool isToUpdate, bool avertir) override;
     // The power figures take the display format of the project's balance unit;
     // with `conversionUnites` every displayed power of the project is first
     // recomputed in that unit.
