@@ -88,6 +88,13 @@ public:
     virtual bool MDBExclusive() const { return false; }
     // The batch comparison mode runs.
     virtual bool IsModeCompare() const { return false; }
+    // The choice lists' switches: the calculation log is written around their simulations,
+    // and a second switch of the calculation messages (cleared while several candidates are
+    // simulated).
+    virtual bool CalcLogSwitch() const { return m_calcLogSwitch; }
+    virtual void SetCalcLogSwitch(bool on) { m_calcLogSwitch = on; }
+    virtual bool CalcMessagesSwitch() const { return m_calcMessagesSwitch; }
+    virtual void SetCalcMessagesSwitch(bool on) { m_calcMessagesSwitch = on; }
     // A supply changed in its dialog is offered its calculation (option), and
     // calculated without asking while a calculation runs (counter above 0).
     virtual bool CalculAutoSource() const { return true; }
@@ -177,6 +184,8 @@ public:
     virtual TAutoName* StyleSet() const { return nullptr; }
 
 private:
+    bool m_calcLogSwitch = false;
+    bool m_calcMessagesSwitch = true;
     TOptCalcAuto m_calcAuto{{0}, TCalcAutoArret::caa_SurErreur, {1}, {0}, {1}, {1}, {1}};
     bool m_calcGlobalExists = false;
 };
