@@ -72,7 +72,7 @@ TEST_F(StagedDevices, ListedAndLoaded)
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join("; ").toStdString();
     EXPECT_EQ(dta.Pdj.nb, 52);
-    EXPECT_EQ(dta.Dis.nb, 12);
+    EXPECT_EQ(dta.Dis.nb, 20) << "DZM 16-250 A (13), DZE 250-630 A (3), DZA 800-1600 A (4)";
     EXPECT_EQ(dta.Fus.nb, 23);
     EXPECT_GT(dta.Int.nb, 0);
     EXPECT_EQ(dta.Kan.nb, 16);
