@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     };
     const DeviceFile deviceFiles[] = {{"Catalogues/DisFichier", &fer::TNameCons::DisFichier},
                                       {"Catalogues/PdjFichier", &fer::TNameCons::PdjFichier},
+                                      {"Catalogues/PdmFichier", &fer::TNameCons::PdmFichier},
                                       {"Catalogues/FusFichier", &fer::TNameCons::FusFichier},
                                       {"Catalogues/IntFichier", &fer::TNameCons::IntFichier},
                                       {"Catalogues/KanFichier", &fer::TNameCons::KanFichier}};
