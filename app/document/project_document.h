@@ -64,6 +64,8 @@ class TPuisStd;
 class TProjectUndo;
 class TCAmont;
 class TSource;
+class TSymboles;
+class TBaseDAO;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -230,6 +232,16 @@ public:
     virtual QString RepereTGBTN() const = 0;
     virtual QString RepereTGBTS() const = 0;
 
+    // ---- the diagrams
+    // The project's symbol library and symbol-line builder; none before they are opened.
+    virtual TSymboles* Bibliot() const { return nullptr; }
+    virtual TBaseDAO* Dao() const { return nullptr; }
+    // The colour of a circuit in a calculation state (theme -1: the current
+    // one). In the default theme: state 0 the calculated colour, except for
+    // the standards of vital circuits (critical and safety circuits); states 4
+    // and 8 the non-compliant colour; any other the error colour.
+    virtual uint32_t GetCirColor(const TRecCir& rec, uint8_t state, int theme = -1) const;
+
     // ---- distribution tabs and services of the distribution lists
     // Captions of the distribution tab strip, in order.
     QStringList TabSet1;
@@ -314,6 +326,9 @@ public:
     virtual uint8_t ReseauVitalOk(const TRecCir& rec, QString& faulty) { return 0; }
     // The circuit's state line in the calculation log, when logging.
     virtual void AfficherEtatCir(const TRecCir& rec) {}
+    // A line of the calculation log that no box shows, written also while
+    // alerts are ignored: what explains a state a silent run leaves.
+    virtual void LogLine(const QString& ref, const QString& msg, TMsgDlgType type) {}
     // A log section of a bulk operation: opened (the report option forced on,
     // CalAval set; the previous report option returned) and closed.
     virtual bool BeginLog(const QString& title, bool initial) { return false; }

@@ -285,24 +285,44 @@ int64_t ResyncSignature(const QByteArray& file, int64_t from, int64_t end)
     return -1;
 }
 
-TAreaWalk WalkRecordArea(const QByteArray& file, int64_t areaEnd, const TRecordCounters& counters,
-                         const TStreamErrorPolicy& onStreamError)
+namespace {
+
+// Every kind has at least as many records read as counted.
+bool CountersCovered(const TRecordCounters& read, const TRecordCounters& wanted)
+{
+    return read.nbCirs >= wanted.nbCirs && read.nbCirsAss >= wanted.nbCirsAss &&
+           read.nbTabs >= std::max(wanted.nbTabs, 1) && read.nbKans >= wanted.nbKans &&
+           read.nbChems >= wanted.nbChems && read.nbIndices >= wanted.nbIndices && read.nbASIs >= wanted.nbASIs;
+}
+
+// The walk without an index; `whole`: on to the end of the area, and damage met
+// once every counted record is read ends it without a question.
+TAreaWalk WalkArea(const QByteArray& file, int64_t areaEnd, const TRecordCounters& counters,
+                   const TStreamErrorPolicy& onStreamError, bool whole)
 {
     areaEnd = std::min<int64_t>(areaEnd, file.size());
     TAreaWalk walk;
+    const auto streamError = [&](int64_t pos) {
+        if (whole && CountersCovered(walk.read, counters)) {
+            walk.streamError = true;
+            walk.errorPos = pos;
+        } else {
+            StreamError(walk, pos, onStreamError);
+        }
+    };
     int64_t pos = kFixedPartSize;
     while (pos < areaEnd) {
-        if (CountersReached(walk.read, counters))
+        if (!whole && CountersReached(walk.read, counters))
             break;
         TDebRec header{};
         if (pos + kSizeDebRec > areaEnd || !ReadDebRec(file, pos, header)) {
-            StreamError(walk, pos, onStreamError);
+            streamError(pos);
             break;
         }
         int32_t size = SizeRec(header.tRec & 0x7F);
         if (size == 0) {
             if (!Resync(file, areaEnd, pos, header)) {
-                StreamError(walk, pos, onStreamError);
+                streamError(pos);
                 break;
             }
             size = SizeRec(header.tRec & 0x7F);
@@ -314,13 +334,27 @@ TAreaWalk WalkRecordArea(const QByteArray& file, int64_t areaEnd, const TRecordC
             continue;
         }
         if (pos + size > areaEnd) { // a record cut short by the end of the area
-            StreamError(walk, pos, onStreamError);
+            streamError(pos);
             break;
         }
         AddRecord(walk, static_cast<int32_t>(pos), header, type, size);
         pos += size;
     }
     return walk;
+}
+
+} // namespace
+
+TAreaWalk WalkRecordArea(const QByteArray& file, int64_t areaEnd, const TRecordCounters& counters,
+                         const TStreamErrorPolicy& onStreamError)
+{
+    return WalkArea(file, areaEnd, counters, onStreamError, false);
+}
+
+TAreaWalk WalkWholeRecordArea(const QByteArray& file, int64_t areaEnd, const TRecordCounters& counters,
+                              const TStreamErrorPolicy& onStreamError)
+{
+    return WalkArea(file, areaEnd, counters, onStreamError, true);
 }
 
 QString CutFileText(const QByteArray& file, const TChunkScan& scan)

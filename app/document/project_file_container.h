@@ -112,6 +112,12 @@ TAreaWalk WalkRecordArea(const QByteArray& file, int64_t areaEnd, const TRecordC
                          const TStreamErrorPolicy& onStreamError);
 TAreaWalk WalkIndexedArea(const QByteArray& file, int64_t areaEnd, const QByteArray& indexPayload,
                           const TStreamErrorPolicy& onStreamError);
+// The walk without an index on to the end of the area, whatever the counters
+// say: records past a counter written too low are read too. Damage met once
+// every counted record is read ends the walk without a question (streamError
+// set); damage before asks as above.
+TAreaWalk WalkWholeRecordArea(const QByteArray& file, int64_t areaEnd, const TRecordCounters& counters,
+                              const TStreamErrorPolicy& onStreamError);
 
 // A saved project file always ends with its chunks. A file that has none was
 // cut short: the text says how much of its record area could still be read

@@ -7,11 +7,13 @@
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "document/idx.h"
+#include "document/source_data.h"
 #include "document/record_types.h"
 #include "helpers/circuit_adjustments.h"
 #include "protection/double_supply_choice.h"
 #include "sizing/board_feeder_pass.h"
 #include "sizing/circuit_sizing.h"
+#include "sizing/circuit_values_check.h"
 #include "sizing/transformer_feeder_pass.h"
 #include "sizing/trunking_feeder_pass.h"
 
@@ -302,7 +304,63 @@ TCalcSizer& CalcSizer()
     return sizer;
 }
 
+namespace {
+
+// An error that explains the circuit's state: a warning, or in a silent run
+// (alerts ignored) a line of the log all the same.
+void SignaleErreur(TProjectDocument& doc, const TRecCir& rec, const QString& msg)
+{
+    if (doc.FIgnorerAlerte)
+        doc.LogLine(rec.DataSais.RepCir.text(), msg, mtError);
+    else
+        doc.Warning(rec.DataSais.RepCir.text(), msg, 0, mtError);
+}
+
+// The entered numbers against their ranges: a circuit with an impossible
+// value is not sized (its results stay as they were) and ends in error.
+bool ValeursSaisiesValides(TProjectDocument& doc, TRecCir& rec)
+{
+    const TSourceData* normale = doc.SourceNormale();
+    const bool continu = normale && normale->FData.Frequence == 3;
+    const auto fault = CircuitInputFault(rec, continu);
+    if (!fault)
+        return true;
+    SignaleErreur(doc, rec, InputFaultText(*fault));
+    rec.DataResult.EtatCir = 16;
+    return false;
+}
+
+// No result of the sizing is left that is not a finite number.
+void ResultatsFinis(TProjectDocument& doc, TRecCir& rec)
+{
+    const QStringList cleared = ClearNonFiniteResults(rec);
+    if (cleared.isEmpty())
+        return;
+    SignaleErreur(doc, rec,
+                  QStringLiteral("Résultat non numérique (%1) : mis à 0, circuit en erreur")
+                      .arg(cleared.join(QStringLiteral(", "))));
+    rec.DataResult.EtatCir = 16;
+}
+
+void CalculerCircuitValide(TProjectDocument& doc, TRecCir& rec, bool fromSheet);
+
+} // namespace
+
 void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
+{
+    if (!ValeursSaisiesValides(doc, rec))
+        return;
+    try {
+        CalculerCircuitValide(doc, rec, fromSheet);
+    } catch (...) {
+        ClearNonFiniteResults(rec);
+        throw;
+    }
+    ResultatsFinis(doc, rec);
+}
+
+namespace {
+void CalculerCircuitValide(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
 {
     UpdateKCumule(rec);
     if (!VerifReseauVital(doc, rec))
@@ -336,5 +394,6 @@ void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
             rec.CirOptions.NbCondSup = 0;
     }
 }
+} // namespace
 
 } // namespace fer

@@ -1,5 +1,6 @@
 #include "mainwindow/batch_compare.h"
 
+#include "helpers/fer_exceptions.h"
 #include "mainwindow/command_line.h"
 
 namespace fer {
@@ -11,22 +12,80 @@ void run(const F& f, A&&... a)
     if (f)
         f(std::forward<A>(a)...);
 }
+
+QString ErrorText(const std::exception& e)
+{
+    if (const auto* fer = dynamic_cast<const EFerError*>(&e))
+        return fer->message();
+    return QString::fromUtf8(e.what());
+}
+
+// A later problem gives the status; the reasons add up.
+void Problem(const TBatchCommands& c, TBatchOutcome& out, int status, const QString& reason)
+{
+    run(c.report, reason);
+    out.status = status;
+    out.reason = out.reason.isEmpty() ? reason : out.reason + QStringLiteral(" ; ") + reason;
+}
+
+QString Listed(const QStringList& refs)
+{
+    constexpr int kShown = 10;
+    QString text = refs.mid(0, kShown).join(QStringLiteral(", "));
+    if (refs.size() > kShown)
+        text += QStringLiteral(", ... (%1 de plus)").arg(refs.size() - kShown);
+    return text;
+}
 } // namespace
 
-bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& c,
-                     const std::function<bool()>& overtime)
+QString CalcResultReason(const TBatchCalcResult& r)
 {
+    QStringList parts;
+    if (!r.notCalculated.isEmpty())
+        parts << QStringLiteral("%1 circuit(s) non calculé(s) sur %2 : %3")
+                     .arg(r.notCalculated.size())
+                     .arg(r.circuits)
+                     .arg(Listed(r.notCalculated));
+    if (!r.inError.isEmpty())
+        parts << QStringLiteral("%1 circuit(s) en erreur sur %2 : %3")
+                     .arg(r.inError.size())
+                     .arg(r.circuits)
+                     .arg(Listed(r.inError));
+    return parts.join(QStringLiteral(" ; "));
+}
+
+bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& c,
+                     const std::function<bool()>& overtime, TBatchOutcome* outcome)
+{
+    TBatchOutcome local;
+    TBatchOutcome& out = outcome ? *outcome : local;
+    out = TBatchOutcome{};
     const auto late = [&] { return overtime && overtime(); };
     const QString project = c.activeProjectFile ? c.activeProjectFile() : QString();
     if (project.isEmpty()) {
+        Problem(c, out, bsNotOpened, QStringLiteral("l'affaire n'a pas été ouverte"));
         run(c.quit);
         return false;
     }
+    const bool save =
+        QString::compare(SwitchValue(params, QStringLiteral("/SAVE")), QLatin1String("Y"), Qt::CaseInsensitive) == 0;
     bool ok = true;
+    // What the step under way is called in a failure's reason, and the status it gives.
+    QString step = QStringLiteral("préparation");
+    int failure = bsFailed;
     try {
         run(c.enableSaveHistory);
         run(c.unlock);
+        step = QStringLiteral("calcul interrompu");
         run(c.calculate);
+        if (c.calculationResult) {
+            const TBatchCalcResult r = c.calculationResult();
+            if (!r.failure.isEmpty())
+                Problem(c, out, bsFailed, QStringLiteral("calcul interrompu : ") + r.failure);
+            else if (const QString why = CalcResultReason(r); !why.isEmpty())
+                Problem(c, out, bsNotCalculated, why);
+        }
+        step = QStringLiteral("comparaison impossible");
         run(c.compare);
         const QString tol = SwitchValue(params, QStringLiteral("/TOL"));
         if (!tol.isEmpty()) {
@@ -46,11 +105,22 @@ bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& 
         }
         run(c.closeComparison);
         run(c.setReadOnly);
-        if (!late() && QString::compare(SwitchValue(params, QStringLiteral("/SAVE")), QLatin1String("Y"),
-                                        Qt::CaseInsensitive) == 0)
+        if (late()) {
+            Problem(c, out, bsOvertime,
+                    save ? QStringLiteral("délai de traitement dépassé : l'affaire n'a pas été enregistrée")
+                         : QStringLiteral("délai de traitement dépassé"));
+        } else if (save) {
+            step = QStringLiteral("enregistrement impossible");
+            failure = bsNotSaved;
             run(c.saveLogAndProject);
+        }
+    } catch (const std::exception& e) {
+        ok = false;
+        const QString text = ErrorText(e);
+        Problem(c, out, failure, text.isEmpty() ? step : step + QStringLiteral(" : ") + text);
     } catch (...) {
         ok = false;
+        Problem(c, out, failure, step);
     }
     run(c.quit);
     return ok;

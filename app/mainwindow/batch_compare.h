@@ -6,9 +6,34 @@
 #include "platform/rtl/string_list.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace fer {
+
+// The exit statuses of a batch run.
+enum TBatchStatus : int {
+    bsDone = 0,          // opened, calculated, saved as asked
+    bsNotOpened = 1,     // the project could not be opened
+    bsFailed = 2,        // the calculation (or another step) stopped with an error
+    bsNotCalculated = 3, // calculated, but circuits were left in error or without a state
+    bsNotSaved = 4,      // the save asked for failed (the project file is as it was)
+    bsOvertime = 5,      // the time limit passed: neither differences nor save
+};
+
+// What the calculation left, read once it ran.
+struct TBatchCalcResult {
+    QString failure;           // why the calculation did not run to its end (empty: it did)
+    int circuits = 0;          // circuits of the project
+    QStringList notCalculated; // circuits left without a calculated state
+    QStringList inError;       // circuits ended in error ("C1 (Longueur)")
+};
+
+// The run's status and, unless it is bsDone, its reason.
+struct TBatchOutcome {
+    int status = bsDone;
+    QString reason;
+};
 
 // The commands the run drives (those not built yet do nothing).
 struct TBatchCommands {
@@ -16,18 +41,25 @@ struct TBatchCommands {
     std::function<void()> enableSaveHistory;    // preferences copy with SaveHistoryActive set, applied
     std::function<void()> unlock;               // "Déverrouille"
     std::function<void()> calculate;            // "&Calcul automatique..."
+    std::function<TBatchCalcResult()> calculationResult; // read after the calculation
     std::function<void()> compare;              // "Compare": dump and comparison window
     std::function<void(double)> setThreshold;   // threshold of the comparison window, in percent
     std::function<void(const QString& differencesFile, const QString& projectFile)> writeDifferences;
     std::function<void()> closeComparison;
     std::function<void()> setReadOnly;
-    std::function<void()> saveLogAndProject; // save-before-close set for the duration
+    std::function<void()> saveLogAndProject; // save-before-close set for the duration; throws on a failure
     std::function<void()> quit;              // "&Quitter"
+    std::function<void(const QString& reason)> report; // a problem of the run, as it is met
 };
 
 // Runs the batch; `overtime` tells whether the time limit was exceeded (read
 // between the steps). True when the run went to its end. Always quits.
+// `outcome`, when given, receives the exit status the run earned and why.
 bool RunBatchCompare(const platform::TStringList& params, const TBatchCommands& commands,
-                     const std::function<bool()>& overtime);
+                     const std::function<bool()>& overtime, TBatchOutcome* outcome = nullptr);
+
+// The reason of a calculation result ("3 circuits non calculés sur 7 : C2, C3,
+// C4"); empty when every circuit has its calculated state.
+QString CalcResultReason(const TBatchCalcResult& result);
 
 } // namespace fer

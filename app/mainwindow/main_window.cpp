@@ -38,6 +38,7 @@
 #include "records/opt_calcul.h"
 #include "records/fixed_part.h"
 #include "mainwindow/command_line.h"
+#include "projectwindow/log_dial.h"
 #include "mainwindow/dwg_editor_folder.h"
 #include "document/settings_file.h"
 #include "services/standards_lists.h"
@@ -176,7 +177,7 @@ TMainFerlan5::TMainFerlan5(QWidget* parent) : QMainWindow(parent)
     m_compareTimer.setInterval(300000);
     connect(&m_compareTimer, &QTimer::timeout, this, [this] {
         m_overtime = true;
-        QCoreApplication::quit();
+        QCoreApplication::exit(bsOvertime);
     });
     FCurrentLCID = LanguageIDFromExt(AppLanguage);
     SetFatalQuitWindowStep([this](const QString& text) { fatalStop(text); });
@@ -711,6 +712,9 @@ void TMainFerlan5::showEvent(QShowEvent* event)
         endFailedShowing(e.message(), true);
     } catch (const std::exception& e) {
         ShowMessageEx(QString::fromUtf8(e.what()));
+        // Nobody can close a window whose start failed: the run ends.
+        if (platform::Unattended::active())
+            endFailedShowing(QString(), false);
     }
 }
 
@@ -803,9 +807,10 @@ void TMainFerlan5::deferredStart()
             m_pendingTimer.start();
         return;
     }
+    bool compare = false;
+    const platform::TStringList items(m_arguments);
     try {
-        const bool compare = GetIsModeCompare();
-        platform::TStringList items(m_arguments);
+        compare = GetIsModeCompare();
         if (compare) {
             m_overtime = false;
             if (QString::compare(SwitchValue(items, QStringLiteral("/NOTIMELIMIT")), QLatin1String("Y"),
@@ -814,20 +819,62 @@ void TMainFerlan5::deferredStart()
         }
         TSplashBox::FreeSplash();
         ProcessCommandLine(items);
-        if (compare) {
-            const TBatchCommands commands = BatchCommands();
-            // What the opening reported goes into the project's log.
-            m_unattendedLog.Flush();
-            BeginBusyCursor();
-            m_batchStatus = 1;
-            m_batchStatus = RunBatchCompare(items, commands, [this] { return m_overtime; }) ? 0 : 1;
-            EndBusyCursor();
-        }
     } catch (...) {
         // failures of the command line's processing are swallowed
     }
+    // A batch run always ends the program, also when the opening failed.
+    if (compare) {
+        runBatch(items);
+        return;
+    }
     if (m_pendingFiles && m_pendingFiles->Count() > 0)
         m_pendingTimer.start();
+}
+
+void TMainFerlan5::runBatch(const platform::TStringList& items)
+{
+    TBatchCommands commands = BatchCommands();
+    // The run's problems go into the project's log as they are met.
+    commands.report = [this](const QString& reason) {
+        if (TMDIChild* child = ActiveChild())
+            if (TLogDial* log = child->LogDial())
+                log->AddLogLine(TLogDial::WarningLine(QString(), QStringLiteral("Traitement par lots : ") + reason),
+                                mtError);
+    };
+    // What the opening reported goes into the project's log.
+    m_unattendedLog.Flush();
+    TBatchOutcome outcome;
+    BeginBusyCursor();
+    try {
+        RunBatchCompare(items, commands, [this] { return m_overtime; }, &outcome);
+    } catch (...) {
+        outcome.status = bsFailed;
+        outcome.reason = QStringLiteral("arrêt du traitement");
+        if (commands.quit)
+            commands.quit();
+    }
+    EndBusyCursor();
+    m_batchStatus = outcome.status;
+    if (outcome.status == bsDone)
+        return;
+    QString reason = outcome.reason;
+    if (outcome.status == bsNotOpened && !platform::Unattended::lastText().isEmpty())
+        reason += QStringLiteral(" : ") + platform::Unattended::lastText();
+    reportRunEnd(reason, outcome.status);
+}
+
+void TMainFerlan5::reportRunEnd(const QString& reason, int status)
+{
+    // One line names the file and the reason.
+    QString file = ActiveChild() ? ActiveChild()->FileName() : QString();
+    if (file.isEmpty())
+        file = ParseCommandLine(platform::TStringList(m_arguments), platform::programFilePath()).files.value(0);
+    // The file's name once: a reason that starts with it loses it.
+    QString why = reason;
+    for (const QString& prefix : {file + QStringLiteral(": "), file + QStringLiteral(" : ")})
+        why.replace(QStringLiteral(" : ") + prefix, QStringLiteral(" : "));
+    platform::Unattended::line(file.isEmpty() ? QStringLiteral("%1 (code %2)").arg(why).arg(status)
+                                              : QStringLiteral("%1 : %2 (code %3)").arg(file, why).arg(status));
 }
 
 void TMainFerlan5::ProcessCommandLine(const platform::TStringList& items) { OpenCommandLineFiles(items); }
@@ -935,6 +982,8 @@ void TMainFerlan5::saveSettingsAtExit()
 
 void TMainFerlan5::fatalStop(const QString& text)
 {
+    if (platform::Unattended::active())
+        reportRunEnd(QStringLiteral("arrêt de Pravelo : ") + (text.size() > 1 ? text : platform::Unattended::lastText()), 1);
     SetSettingsStoresActive(false);
     for (int i = 0; i < m_stores->Count(); ++i)
         m_stores->Store(i).SetActive(false);

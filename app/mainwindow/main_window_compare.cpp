@@ -7,7 +7,10 @@
 #include "mainwindow/batch_compare.h"
 #include "mainwindow/main_window.h"
 
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
 #include "helpers/fer_exceptions.h"
+#include "platform/dialogs/unattended.h"
 #include "projectwindow/log_dial.h"
 
 #include <QAction>
@@ -78,6 +81,30 @@ void TMainFerlan5::ActCompareUpdate()
         compare->setEnabled(ActiveChild() != nullptr);
 }
 
+namespace {
+// The states the calculation left on the project's circuits.
+TBatchCalcResult CalculationResultOf(TMDIChild* child)
+{
+    TBatchCalcResult r;
+    if (!child)
+        return r;
+    TListCircuits& circuits = child->Circuits();
+    r.circuits = circuits.Count();
+    for (int i = 1; i <= circuits.Count(); ++i) {
+        const TIdx* e = circuits.GetIdx(i);
+        if (!e)
+            continue;
+        const QString ref = e->Repere.text();
+        const uint8_t etat = circuits.GetEtatCir(i);
+        if (etat == 16)
+            r.inError << ref;
+        else if (etat != 0 && etat != 4 && etat != 8)
+            r.notCalculated << ref;
+    }
+    return r;
+}
+} // namespace
+
 TBatchCommands TMainFerlan5::BatchCommands()
 {
     TBatchCommands c;
@@ -90,6 +117,7 @@ TBatchCommands TMainFerlan5::BatchCommands()
         }
     };
     c.calculate = [this] { ActCirCalculExecute(ActiveChild()); };
+    c.calculationResult = [this] { return CalculationResultOf(ActiveChild()); };
     c.saveLogAndProject = [this] {
         TMDIChild* child = ActiveChild();
         if (!child)
@@ -104,8 +132,12 @@ TBatchCommands TMainFerlan5::BatchCommands()
                 // a log that cannot be saved does not stop the run
             }
         }
-        if (!ActFileSaveExecute(*child))
-            throw EFerError(QStringLiteral("Enregistrement impossible"));
+        // A failed save has told its reason (on stderr, unattended): it is the run's.
+        const QString before = platform::Unattended::lastText();
+        if (!ActFileSaveExecute(*child)) {
+            const QString told = platform::Unattended::lastText();
+            throw EFerError(told != before ? told : QStringLiteral("l'affaire n'a pas été écrite"));
+        }
     };
     c.compare = [this] { ActCompareExecute(); };
     c.setThreshold = [](double percent) { FenFerlanComp().SetSeuilComp(percent); };

@@ -7,6 +7,7 @@
 #include "services/creation_stages.h"
 #include "services/folders.h"
 #include "mainwindow/splash_box.h"
+#include "platform/dialogs/unattended.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,10 @@ void TMainFerlan5::endFailedShowing(const QString& message, bool evenEmpty)
     if (!ErreurSignalee && (evenEmpty || !message.isEmpty()))
         MessageDlgEx(QStringLiteral("%1 (Code: %2)").arg(message).arg(StartupCode), mtError, btn(mbOK), 0, nullptr,
                      true);
+    if (!ErreurSignalee && platform::Unattended::active())
+        reportRunEnd(QStringLiteral("le démarrage de Pravelo a échoué : ") +
+                         (message.isEmpty() ? platform::Unattended::lastText() : message),
+                     1);
     ErreurSignalee = true;
     QTimer::singleShot(0, this, &QWidget::close);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -10,6 +10,12 @@
 
 namespace fer {
 
+void TMDIChild::LogLine(const QString& ref, const QString& msg, TMsgDlgType type)
+{
+    if (TLogDial* log = LogDial())
+        log->AddLogLine(TLogDial::WarningLine(ref, msg), type);
+}
+
 void TMDIChild::AfficherEtatCir(const TRecCir& rec)
 {
     TLogDial* log = LogDial();

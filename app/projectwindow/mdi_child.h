@@ -18,6 +18,8 @@ class QMenu;
 namespace fer {
 
 class TSymboles;
+class TSymbolLineHost;
+class TBaseDAO;
 class TWorkingCopyFill;
 class TSynoptiqueFrm;
 
@@ -192,6 +194,7 @@ public:
     TSource* Source(bool normale) const override { return normale ? FNormale.get() : FSecours.get(); }
     // The calculation's questions and log (projectwindow/calc_services.cpp).
     void AfficherEtatCir(const TRecCir& rec) override;
+    void LogLine(const QString& ref, const QString& msg, TMsgDlgType type) override;
     bool BeginLog(const QString& title, bool initial) override;
     void EndLog(bool avecRapport) override;
     bool StartLog(const QString& title) override;
@@ -345,6 +348,10 @@ public:
     void ReadProjectStream(const QString& projectFile = QString());
     void ClearProjectLists();
     void CheckAsiBoards();
+    // What the last reading repaired or refused in the record area, one line
+    // per record ("C3" + tab + what was done) and the counts that differed
+    // from the file's counters; empty when the records were whole.
+    const QStringList& RecordRepairs() const { return FRecordRepairs; }
     // Saves under `newName` (empty: in place); true on success. A failed chunk
     // saves under the next free name, given back in `newName`.
     bool WriteFile(QString& newName);
@@ -403,6 +410,11 @@ public:
     // holds a receiver of kind 10 with a complement of 1 or 3 to 12 under it.
     void CheckAlternateSymbol();
     std::unique_ptr<TSymboles> FSymboles;
+    // The project's symbol-line builder and what it asks of the project.
+    std::unique_ptr<TSymbolLineHost> FSymbolHost;
+    std::unique_ptr<TBaseDAO> m_DAO;
+    TSymboles* Bibliot() const override { return FSymboles.get(); }
+    TBaseDAO* Dao() const override { return m_DAO.get(); }
     // Releases the lock, the handles and the working folder.
     void ReleaseTmpFiles();
     // Deletes the private folder of an extracted archive (when the window closes).
@@ -455,6 +467,9 @@ private:
     bool CopyWorkingFile(QFile& target, bool fast, QString& error, bool* unchanged = nullptr);
     bool ReopenFrom(const QString& fileName);
     bool LockProjectFile();
+    QStringList FRecordRepairs;
+    // Tells what the reading repaired: into the log, and once in a message.
+    void ReportRecordRepairs(const QString& name);
 };
 
 } // namespace fer

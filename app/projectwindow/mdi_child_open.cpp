@@ -256,6 +256,7 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         FDocState = state;
         if (FTableaux->Count() == 0)
             throw EFerBadFile(QStringLiteral("Erreur de lecture de l'affaire %1").arg(name));
+        ReportRecordRepairs(name);
     } catch (const EFerFile& e) {
         MessageDlgEx(QString::fromUtf8(e.what()), mtWarning, btn(mbOK), 0, HostWidget());
         return false;
@@ -298,7 +299,8 @@ bool TMDIChild::ReadFilePrim(const QString& name, bool fileReadOnly)
         FNewNameForRecup = name;
         FFlag_REWRITEFILE = true;
     }
-    if (FileUpdated)
+    // Records repaired at the reading: the file still holds the damage.
+    if (FileUpdated || !FRecordRepairs.isEmpty())
         FAffModified = true;
     if (FVersInitiale == tv_NewDoc) {
         FTypDoc = Doc_Afr;

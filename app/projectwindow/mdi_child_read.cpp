@@ -8,6 +8,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "document/project_file_container.h"
+#include "document/record_area_repair.h"
 #include "document/project_file_layout.h"
 #include "document/record_keys.h"
 #include "document/record_types.h"
@@ -24,7 +25,9 @@
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
 #include "platform/files/durable_file.h"
+#include "platform/dialogs/unattended.h"
 #include "platform/zip/zip_archive.h"
+#include "projectwindow/log_dial.h"
 #include "studies/list_chemins.h"
 
 #include <QDir>
@@ -86,6 +89,7 @@ void TMDIChild::ClearProjectLists()
 void TMDIChild::ReadProjectStream(const QString& projectFile)
 {
     ClearProjectLists();
+    FRecordRepairs.clear();
     FStyInclus = FCfgInclus = FBibInclus = FDevInclus = FCSFInclus = false;
     FCsfNonLu.clear();
     FOpenAborted = false;
@@ -260,11 +264,28 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
         return MessageDlgEx(QStringLiteral("Erreur de flux\r\nContinuer ?"), mtConfirmation, mbYes | mbNo, 0, HostWidget()) ==
                mrYes;
     };
+    // Without an index the whole area is walked: a counter written too low
+    // loses no record, and a live circuit whose header says free is taken
+    // back when the counters show it missing.
+    const TRecordCounters counted = ReadInfoCounters(file);
     TAreaWalk walk;
-    if (StreamIdxPresent)
+    std::vector<int32_t> reclaimedOffsets;
+    if (StreamIdxPresent) {
         walk = WalkIndexedArea(file, scan.recordAreaEnd, index, policy);
-    else
-        walk = WalkRecordArea(file, scan.recordAreaEnd, ReadInfoCounters(file), policy);
+    } else {
+        walk = WalkWholeRecordArea(file, scan.recordAreaEnd, counted, policy);
+        const std::vector<TAreaEntry> before = walk.entries;
+        const QStringList reclaimed = ReclaimFreeCircuits(file, walk, counted);
+        for (size_t i = 0; i < walk.entries.size(); ++i)
+            if (before[i].free && !walk.entries[i].free)
+                reclaimedOffsets.push_back(walk.entries[i].offset);
+        for (const QString& ref : reclaimed)
+            FRecordRepairs << ref + QStringLiteral("\tmarqué libre dans son en-tête : circuit repris");
+        if (walk.streamError)
+            FRecordRepairs << QStringLiteral("\tzone des enregistrements illisible après l'octet %1 : la lecture "
+                                             "s'y arrête")
+                                  .arg(walk.errorPos);
+    }
 
     const TDocState before = FDocState;
     FDocState = tsInitialize;
@@ -281,6 +302,9 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
     auto added = [](TAfrListItems& list, int before, QSet<QString>& refs, const QString& k) {
         if (list.Count() > before)
             refs.insert(k);
+    };
+    auto refused = [this](const QString& ref, const QString& what) {
+        FRecordRepairs << ref + QLatin1Char('\t') + what;
     };
     QByteArray scratch;
     for (const TAreaEntry& e : walk.entries) {
@@ -307,6 +331,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
             const QString rep = RECORD_FIELD(TRecCir, DataSais.RepCir).text();
             if (rep.isEmpty()) {
                 trace(rep, QStringLiteral("Circuit sans repère"));
+                refused(QString(), QStringLiteral("circuit sans repère à l'octet %1 : écarté").arg(e.offset));
                 continue;
             }
             const uint8_t kind = RECORD_FIELD(TRecCir, DataSais.TypRecepteur);
@@ -314,6 +339,7 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
                 const QString k = key(rep);
                 if (circuitRefs.contains(k)) {
                     trace(rep, QStringLiteral("Doublon de Circuit"));
+                    refused(rep, QStringLiteral("circuit en double à l'octet %1 : seconde copie écartée").arg(e.offset));
                     continue;
                 }
                 const int before = FCircuits->Count();
@@ -323,6 +349,8 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
                 const QString k = assocKey(rep, RECORD_FIELD(TRecCir, DataSais.TabAmont).text());
                 if (assocRefs.contains(k)) {
                     trace(rep, QStringLiteral("Doublon de Circuit"));
+                    refused(rep, QStringLiteral("circuit associé en double à l'octet %1 : seconde copie écartée")
+                                     .arg(e.offset));
                     continue;
                 }
                 const int before = FCircuitsAsso->Count();
@@ -339,6 +367,9 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
             if (rep.isEmpty() || distribRefs.contains(k)) {
                 trace(rep, e.type == kRecTab ? QStringLiteral("Doublon de Tableau")
                                              : QStringLiteral("Doublon de Transformateur"));
+                refused(rep, rep.isEmpty()
+                                 ? QStringLiteral("tableau sans repère à l'octet %1 : écarté").arg(e.offset)
+                                 : QStringLiteral("tableau en double à l'octet %1 : seconde copie écartée").arg(e.offset));
                 continue;
             }
             const int before = FTableaux->Count();
@@ -349,6 +380,10 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
             const QString k = key(rep);
             if (rep.isEmpty() || distribRefs.contains(k)) {
                 trace(rep, QStringLiteral("Doublon de CanaPref"));
+                refused(rep, rep.isEmpty()
+                                 ? QStringLiteral("canalisation sans repère à l'octet %1 : écartée").arg(e.offset)
+                                 : QStringLiteral("canalisation en double à l'octet %1 : seconde copie écartée")
+                                       .arg(e.offset));
                 continue;
             }
             const int before = FKanaPrefs->Count();
@@ -384,10 +419,49 @@ void TMDIChild::ReadProjectStream(const QString& projectFile)
             trace(traceRef(), QString::number(e.offset));
     }
     FDocState = before;
+    // The counts that differ from the file's counters.
+    const struct {
+        int read, counted;
+        const char* kind;
+    } counts[] = {{FCircuits->Count(), counted.nbCirs, "circuits"},
+                  {FCircuitsAsso->Count(), counted.nbCirsAss, "circuits associés"},
+                  // a project has one board at least, whatever its counter says
+                  {FTableaux->Count(), std::max(counted.nbTabs, std::min(FTableaux->Count(), 1)), "tableaux"},
+                  {FKanaPrefs->Count(), counted.nbKans, "canalisations"}};
+    for (const auto& c : counts)
+        if (c.read != c.counted)
+            FRecordRepairs << QStringLiteral("\t%1 %2 lus, %3 dans l'en-tête de l'affaire")
+                                  .arg(c.read)
+                                  .arg(QString::fromUtf8(c.kind))
+                                  .arg(c.counted);
     MajInfosAfr();
     CheckAsiBoards();
     if (fill && !fill->Wait())
         throw EFerFile(QStringLiteral("%1: %2").arg(projectFile, fill->Error()));
+    // The records taken back are live in the working copy too.
+    if (QString error; !ClearFreeMarks(FTmpFileName, reclaimedOffsets, &error))
+        throw EFerFile(QStringLiteral("%1: %2").arg(FTmpFileName, error));
+}
+
+void TMDIChild::ReportRecordRepairs(const QString& name)
+{
+    if (FRecordRepairs.isEmpty())
+        return;
+    const QString head =
+        QStringLiteral("L'affaire \"%1\" était endommagée : elle a été réparée à la lecture, sans perte.")
+            .arg(QFileInfo(name).fileName());
+    // Unattended, the message itself goes into the log.
+    if (FLogDial && !platform::Unattended::active()) {
+        FLogDial->AddLogLine(TLogDial::WarningLine(QString(), head), mtWarning);
+        for (const QString& line : FRecordRepairs)
+            FLogDial->AddLogLine(line.startsWith(QLatin1Char('\t')) ? line.mid(1) : line, mtWarning);
+    }
+    QStringList shown;
+    for (const QString& line : FRecordRepairs)
+        shown << (line.startsWith(QLatin1Char('\t')) ? line.mid(1) : QString(line).replace(QLatin1Char('\t'), QStringLiteral(" : ")));
+    MessageDlgEx(head + QStringLiteral("\r") + shown.join(QStringLiteral("\r")) +
+                     QStringLiteral("\rEnregistrez l'affaire pour garder la réparation."),
+                 mtWarning, btn(mbOK), 0, HostWidget());
 }
 
 void TMDIChild::CheckAsiBoards()

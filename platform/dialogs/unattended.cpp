@@ -13,6 +13,7 @@ struct UnattendedState {
     Unattended::Sink sink;
     bool inSink = false;
     std::optional<int> answer;
+    QString lastText;
 };
 
 UnattendedState& state()
@@ -59,6 +60,7 @@ void Unattended::line(const QString& text)
 
 void Unattended::report(const QString& kind, const QString& title, const QString& text, const QString& answer)
 {
+    state().lastText = oneLine(text);
     QString l = kind;
     if (!title.trimmed().isEmpty())
         l += QStringLiteral(" \"%1\"").arg(oneLine(title));
@@ -67,6 +69,8 @@ void Unattended::report(const QString& kind, const QString& title, const QString
     l += QStringLiteral(" -> ") + answer;
     line(l);
 }
+
+QString Unattended::lastText() { return state().lastText; }
 
 TUnattendedAnswer::TUnattendedAnswer(int result) : m_previous(state().answer) { state().answer = result; }
 

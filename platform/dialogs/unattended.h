@@ -34,6 +34,8 @@ public:
     static void report(const QString& kind, const QString& title, const QString& text, const QString& answer);
     // Writes one line of the run's own (a status, a reason) on stderr and to the sink.
     static void line(const QString& text);
+    // The text of the last dialog reported (on one line), empty before any.
+    static QString lastText();
 };
 
 // The answer a dialog shown inside the scope takes while unattended (a modal

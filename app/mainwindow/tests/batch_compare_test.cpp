@@ -1,5 +1,6 @@
 // Switches of the batch comparison and the order of its run.
 #include "mainwindow/batch_compare.h"
+#include "helpers/fer_exceptions.h"
 #include "mainwindow/command_line.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,11 @@ TEST(CommandLineSwitches, RelativeNamesBecomeAbsolute)
 
 struct BatchRun {
     QStringList steps;
+    QStringList reports;
     QString project = QStringLiteral("/p/Projet.afr");
     bool late = false;
+    TBatchCalcResult calc{QString(), 7, {}, {}};
+    QString saveError;
     TBatchCommands commands()
     {
         TBatchCommands c;
@@ -62,8 +66,14 @@ struct BatchRun {
         };
         c.closeComparison = [this] { steps << QStringLiteral("close"); };
         c.setReadOnly = [this] { steps << QStringLiteral("read-only"); };
-        c.saveLogAndProject = [this] { steps << QStringLiteral("save"); };
+        c.saveLogAndProject = [this] {
+            steps << QStringLiteral("save");
+            if (!saveError.isEmpty())
+                throw EFerError(saveError);
+        };
         c.quit = [this] { steps << QStringLiteral("quit"); };
+        c.calculationResult = [this] { return calc; };
+        c.report = [this](const QString& reason) { reports << reason; };
         return c;
     }
 };
@@ -107,6 +117,62 @@ TEST(BatchCompare, AFailingStepStillQuits)
     EXPECT_FALSE(RunBatchCompare(params({QStringLiteral("/C=Y")}), c, {}));
     EXPECT_EQ(r.steps.last(), QStringLiteral("quit"));
     EXPECT_FALSE(r.steps.contains(QStringLiteral("compare")));
+}
+
+TEST(BatchCompare, TheStatusAndTheReasonTellHowTheRunEnded)
+{
+    struct Case {
+        const char* name;
+        std::function<void(BatchRun&, TBatchCommands&)> damage;
+        int status;
+        QString reason;
+        bool saved;
+    } cases[] = {
+        {"done", [](BatchRun&, TBatchCommands&) {}, bsDone, QString(), true},
+        {"no project", [](BatchRun& r, TBatchCommands&) { r.project.clear(); }, bsNotOpened,
+         QStringLiteral("l'affaire n'a pas été ouverte"), false},
+        {"calculation throws",
+         [](BatchRun&, TBatchCommands& c) { c.calculate = [] { throw EFerFile(QStringLiteral("C1510002.cof vide")); }; },
+         bsFailed, QStringLiteral("calcul interrompu : C1510002.cof vide"), false},
+        {"calculation stopped", [](BatchRun& r, TBatchCommands&) { r.calc.failure = QStringLiteral("source S1"); },
+         bsFailed, QStringLiteral("calcul interrompu : source S1"), true},
+        {"circuits left",
+         [](BatchRun& r, TBatchCommands&) {
+             r.calc.notCalculated = {QStringLiteral("C2"), QStringLiteral("C3")};
+             r.calc.inError = {QStringLiteral("C1")};
+         },
+         bsNotCalculated,
+         QStringLiteral("2 circuit(s) non calculé(s) sur 7 : C2, C3 ; 1 circuit(s) en erreur sur 7 : C1"), true},
+        {"save fails", [](BatchRun& r, TBatchCommands&) { r.saveError = QStringLiteral("No space left on device"); },
+         bsNotSaved, QStringLiteral("enregistrement impossible : No space left on device"), true},
+        {"late", [](BatchRun& r, TBatchCommands&) { r.late = true; }, bsOvertime,
+         QStringLiteral("délai de traitement dépassé : l'affaire n'a pas été enregistrée"), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        BatchRun r;
+        TBatchCommands c = r.commands();
+        k.damage(r, c);
+        TBatchOutcome out;
+        RunBatchCompare(params({QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y")}), c, [&] { return r.late; }, &out);
+        EXPECT_EQ(out.status, k.status);
+        EXPECT_EQ(out.reason, k.reason);
+        EXPECT_EQ(r.steps.contains(QStringLiteral("save")), k.saved);
+        EXPECT_EQ(r.steps.last(), QStringLiteral("quit"));
+        // Each problem is told as it is met (into the project's log).
+        EXPECT_EQ(r.reports.join(QStringLiteral(" ; ")), k.reason);
+    }
+}
+
+TEST(BatchCompare, ALongListOfCircuitsIsCut)
+{
+    TBatchCalcResult r;
+    r.circuits = 40;
+    for (int i = 1; i <= 12; ++i)
+        r.notCalculated << QStringLiteral("C%1").arg(i);
+    EXPECT_EQ(CalcResultReason(r),
+              QStringLiteral("12 circuit(s) non calculé(s) sur 40 : C1, C2, C3, C4, C5, C6, C7, C8, C9, C10, ... (2 de plus)"));
+    EXPECT_TRUE(CalcResultReason(TBatchCalcResult{}).isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+// Damage of the record area that the counters show: named, repaired without
+// losing a circuit, and the project marked modified; a circuit freed by the
+// program stays freed.
+#include "circuits/list_circuits.h"
+#include "document/record_area_repair.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "projectwindow/log_dial.h"
+#include "projectwindow/mdi_child.h"
+#include "damaged_samples.h"
+#include "project_file_fixture.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct DamagedSample : ::testing::Test {
+    QTemporaryDir dir;
+    QStringList shown;
+    std::unique_ptr<TMDIChild> doc;
+    TLogDial log;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        platform::AnswerDialogsWith(shown, mrOk);
+        SetUpConfigFolder(dir.filePath("cfg"));
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        platform::DialogTestHook::reset();
+    }
+    // Writes `bytes` as a project and opens it.
+    void Open(const QByteArray& bytes)
+    {
+        const QString name = dir.filePath("Exemple.afr");
+        WriteAll(name, bytes);
+        doc = std::make_unique<TMDIChild>();
+        log.CurDoc = doc.get();
+        doc->SetLogDial(&log);
+        doc->SetFileName(name);
+    }
+    QStringList References()
+    {
+        QStringList refs;
+        for (int i = 1; i <= doc->Circuits().Count(); ++i)
+            refs << doc->Circuits().GetIdx(i)->Repere.text();
+        return refs;
+    }
+};
+
+TEST_F(DamagedSample, EachDamageIsNamedAndRepairedWithoutLoss)
+{
+    const QByteArray sample = SampleBytes();
+    const QStringList all = {"C1", "C2", "C3", "C4", "C5", "C6", "C7"};
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString repair; // the line of the repair
+    } cases[] = {
+        {"header says free", FreeMarked(sample, "C3"), "C3\tmarqué libre dans son en-tête : circuit repris"},
+        {"counter too low", CircuitsCounted(sample, 1), "7 circuits lus, 1 dans l'en-tête de l'affaire"},
+        {"written twice", WrittenTwice(sample, "C1"), "C1\tcircuit en double à l'octet %1 : seconde copie écartée"},
+    };
+    const auto c1 = CircuitSlot(sample, "C1");
+    ASSERT_TRUE(c1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        log.Clear();
+        Open(c.bytes);
+        EXPECT_EQ(References(), all);
+        const QString repair =
+            c.repair.contains("%1") ? QString(c.repair).arg(c1->offset + c1->size) : c.repair;
+        EXPECT_EQ(doc->RecordRepairs(), QStringList{c.repair.startsWith("C") ? repair : "\t" + repair});
+        EXPECT_TRUE(doc->IsModified());
+        // Once in a message, and in the log.
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.front().contains(QString(repair).replace('\t', " : "))) << shown.front().toStdString();
+        EXPECT_TRUE(log.Lines().contains(repair)) << log.Lines().join('\n').toStdString();
+        // The counters follow the lists again.
+        EXPECT_EQ(doc->FInfos.nbCirs, 7);
+    }
+    // The sample itself is whole: nothing named.
+    shown.clear();
+    Open(sample);
+    EXPECT_TRUE(doc->RecordRepairs().isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(DamagedSample, ATakenBackCircuitIsLiveInTheWorkingCopy)
+{
+    Open(FreeMarked(SampleBytes(), "C3"));
+    const auto slot = CircuitSlot(ReadAll(doc->TmpFileName()), "C3");
+    EXPECT_TRUE(slot) << "C3 is read as a live record from the working copy";
+}
+
+TEST(ReclaimFreeCircuits, OnlyAClearCaseIsTakenBack)
+{
+    // Counted: C1, C2, C3; C2 is free in the file.
+    const auto file = [](int counted, std::initializer_list<std::pair<const char*, int32_t>> circuits) {
+        TProjectFileWriter w;
+        w.SetFixedPart(FixedPartWithHistory({counted, 0, 1, 0, 0, 0, 0}));
+        w.AppendRecord(BoardRecord("TGBT", ""));
+        for (const auto& [ref, libre] : circuits)
+            w.AppendRecord(CircuitRecord(ref, "TGBT", 1, libre));
+        return w.Data();
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList taken;
+    } cases[] = {
+        {"the missing circuit", file(3, {{"C1", 0}, {"C2", -1}, {"C3", 0}}), {"C2"}},
+        {"counters agree: a freed circuit stays freed", file(2, {{"C1", 0}, {"C2", -1}, {"C3", 0}}), {}},
+        {"two candidates for one missing", file(3, {{"C1", 0}, {"C2", -1}, {"C4", -1}, {"C3", 0}}), {}},
+        {"a freed copy of a live reference", file(3, {{"C1", 0}, {"C1", -1}, {"C3", 0}}), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TRecordCounters counted = ReadInfoCounters(c.bytes);
+        TAreaWalk walk = WalkWholeRecordArea(c.bytes, c.bytes.size(), counted, {});
+        const size_t freeBefore = std::count_if(walk.entries.begin(), walk.entries.end(), [](auto& e) { return e.free; });
+        EXPECT_EQ(ReclaimFreeCircuits(c.bytes, walk, counted), c.taken);
+        const size_t freeAfter = std::count_if(walk.entries.begin(), walk.entries.end(), [](auto& e) { return e.free; });
+        EXPECT_EQ(freeBefore - freeAfter, size_t(c.taken.size()));
+    }
+}
+
+TEST(WalkWholeRecordArea, ReadsPastTheCountersAndStopsQuietlyOnLaterDamage)
+{
+    TProjectFileWriter w;
+    w.SetFixedPart(FixedPartWithHistory({1, 0, 1, 0, 0, 0, 0}));
+    w.AppendRecord(BoardRecord("TGBT", ""));
+    w.AppendRecord(CircuitRecord("C1", "TGBT", 1));
+    w.AppendRecord(CircuitRecord("C2", "TGBT", 1));
+    QByteArray bytes = w.Data() + QByteArray(20, 'x'); // damage after every counted record
+    int asked = 0;
+    const auto policy = [&](int64_t) {
+        ++asked;
+        return false;
+    };
+    const TRecordCounters counted = ReadInfoCounters(bytes);
+    EXPECT_EQ(WalkRecordArea(bytes, bytes.size(), counted, policy).read.nbCirs, 1);
+    const TAreaWalk whole = WalkWholeRecordArea(bytes, bytes.size(), counted, policy);
+    EXPECT_EQ(whole.read.nbCirs, 2);
+    EXPECT_TRUE(whole.streamError);
+    EXPECT_EQ(asked, 0);
+    // Damage before a counted record still asks.
+    TRecordCounters more = counted;
+    more.nbCirs = 3;
+    EXPECT_THROW(WalkWholeRecordArea(bytes, bytes.size(), more, policy), EFerFile);
+    EXPECT_EQ(asked, 1);
+}
+
+} // namespace

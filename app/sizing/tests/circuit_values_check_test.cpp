@@ -1,0 +1,115 @@
+// Impossible entered values stop a circuit before its sizing; no result field
+// keeps a value that is not a finite number.
+#include "records/rec_cir.h"
+#include "sizing/circuit_values_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+using namespace fer;
+
+namespace {
+
+TRecCir SoundCircuit()
+{
+    TRecCir r{};
+    r.DataSais.RepCir.setText(QStringLiteral("C1"));
+    r.DataSais.Consommation.setText(QStringLiteral("2.2kW"));
+    r.DataSais.Longueur = 25;
+    r.DataSais.NbRecept = 1;
+    r.DataSais.KT = r.DataSais.KN = r.DataSais.KexP = 1;
+    r.DataSais.kUtil = r.DataSais.KFoison = r.DataSais.KSimult = 1;
+    r.DataSais.CosPhi = 0.85f;
+    return r;
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST(CircuitInputFault, EachImpossibleValueNamesItsField)
+{
+    EXPECT_FALSE(CircuitInputFault(SoundCircuit(), false));
+    const struct {
+        const char* field;
+        std::function<void(TRecCir&)> set;
+    } cases[] = {
+        {"Longueur", [](TRecCir& r) { r.DataSais.Longueur = -32768; }},
+        {"CosPhi", [](TRecCir& r) { r.DataSais.CosPhi = -1; }},
+        {"CosPhi", [](TRecCir& r) { r.DataSais.CosPhi = 0; }},
+        {"CosPhi", [](TRecCir& r) { r.DataSais.CosPhi = 1.01f; }},
+        {"CosPhi", [](TRecCir& r) { r.DataSais.CosPhi = kNaN; }},
+        {"KN", [](TRecCir& r) { r.DataSais.KN = kNaN; }},
+        {"KT", [](TRecCir& r) { r.DataSais.KT = -0.5f; }},
+        {"KSimult", [](TRecCir& r) { r.DataSais.KSimult = kInf; }},
+        {"DUmax", [](TRecCir& r) { r.DataSais.DUmax = kNaN; }},
+        {"Consommation", [](TRecCir& r) { r.DataSais.Consommation.setText(QStringLiteral("-5kW")); }},
+        {"PuisCir", [](TRecCir& r) { r.PuisCir = -kInf; }},
+        {"Dist1erRecep", [](TRecCir& r) { r.DataSais.Dist1erRecep = -1; }},
+        {"SPH", [](TRecCir& r) {
+             r.DataForc.SPHForce = true;
+             r.DataForc.SPH = kNaN;
+         }},
+        {"CosPhiD", [](TRecCir& r) {
+             r.DataSais.IsDUDemarrage = true;
+             r.CtrlX2.CosPhiD = 2;
+         }},
+    };
+    for (const auto& c : cases) {
+        TRecCir r = SoundCircuit();
+        c.set(r);
+        const auto fault = CircuitInputFault(r, false);
+        ASSERT_TRUE(fault) << c.field;
+        EXPECT_EQ(fault->field, QLatin1String(c.field));
+    }
+}
+
+TEST(CircuitInputFault, TheLimitsThemselvesAndUnusedFieldsPass)
+{
+    const std::function<void(TRecCir&)> fine[] = {
+        [](TRecCir& r) { r.DataSais.CosPhi = 1; },
+        [](TRecCir& r) { r.DataSais.Longueur = 0; }, // a receiver without a link
+        [](TRecCir& r) { r.DataSais.KN = 0; },
+        [](TRecCir& r) { r.DataForc.SPH = kNaN; },   // not forced: a result, not an entry
+        [](TRecCir& r) { r.CtrlX2.CosPhiD = 0; },    // no starting current
+        [](TRecCir& r) { r.DataSais.Consommation.setText(QStringLiteral("+2")); },
+    };
+    for (const auto& set : fine) {
+        TRecCir r = SoundCircuit();
+        set(r);
+        EXPECT_FALSE(CircuitInputFault(r, false));
+    }
+    // Direct current has no cos φ.
+    TRecCir dc = SoundCircuit();
+    dc.DataSais.CosPhi = 0;
+    EXPECT_FALSE(CircuitInputFault(dc, true));
+}
+
+TEST(CircuitInputFault, TheMessageNamesTheFieldAndItsValue)
+{
+    EXPECT_EQ(InputFaultText({QStringLiteral("KN"), double(kNaN), QStringLiteral("≥ 0")}),
+              QStringLiteral("Valeur impossible : KN = NaN (attendu : ≥ 0), circuit non calculé"));
+    EXPECT_EQ(InputFaultText({QStringLiteral("Longueur"), -32768, QStringLiteral("≥ 0")}),
+              QStringLiteral("Valeur impossible : Longueur = -32768 (attendu : ≥ 0), circuit non calculé"));
+}
+
+TEST(ClearNonFiniteResults, ResultsAreClearedAndNamedEnteredDataIsNot)
+{
+    TRecCir r = SoundCircuit();
+    EXPECT_TRUE(ClearNonFiniteResults(r).isEmpty());
+    r.DataSais.KN = kNaN; // entered: the input check's business
+    r.DataResult.IrthMax = kNaN;
+    r.DataResult.DUTotal = -kInf;
+    r.CtrlX1.PCProtection = std::numeric_limits<double>::quiet_NaN();
+    r.USCharge = kInf; // the record's last number
+    EXPECT_EQ(ClearNonFiniteResults(r),
+              (QStringList{"DUTotal", "IrthMax", "PCProtection", "USCharge"}));
+    EXPECT_EQ(r.DataResult.IrthMax, 0);
+    EXPECT_EQ(r.DataResult.DUTotal, 0);
+    EXPECT_EQ(r.CtrlX1.PCProtection, 0);
+    EXPECT_EQ(r.USCharge, 0);
+    EXPECT_TRUE(std::isnan(r.DataSais.KN));
+}
+
+} // namespace
