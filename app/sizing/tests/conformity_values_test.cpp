@@ -1,13 +1,10 @@
 #include "calcrules/tests/calc_fixture.h"
 
-#include "calcrules/manufacturer_files.h"
 #include "calculation/c_amont.h"
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
-#include "services/folders.h"
 #include "sizing/conformity_values.h"
-
-#include <memory>
+#include "staged_catalogue_fixture.h"
 
 namespace fer::calctest {
 namespace {
@@ -269,18 +266,11 @@ namespace {
 // residual-current device whose protection clears the earth fault ID after
 // the allowed time tUC is flagged, a fuse (`Tuc_Tfus`, state 8) or a breaker
 // (`Tuc_Tfm`); just inside the time, neither.
-class TouchVoltageTimes : public CalcFixture {
+class TouchVoltageTimes : public StagedCatalogueFixture {
 protected:
     void SetUp() override
     {
-        CalcFixture::SetUp();
-        saved = Folders().RepBase();
-        const QString base = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/");
-        Folders().SetRepBase(base);
-        window->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
-        window->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
-        VerifFichiersConstructeurDoc(*window, base);
-        window->FAmont = std::make_unique<TCAmont>();
+        StagedCatalogueFixture::SetUp();
         // A three-phase 400 V board upstream, in TN.
         window->FAmont->FSchemaA = 3;
         TTRec& amont = window->FRecFer.Amont;
@@ -289,13 +279,6 @@ protected:
         amont.Tab.HorsData.ContenuTab = TContenu::tc3PNT;
         amont.Tab.TabData.TabNeutre = 3;
     }
-    void TearDown() override
-    {
-        window->FAmont.reset();
-        Folders().SetRepBase(saved);
-        CalcFixture::TearDown();
-    }
-    QString saved;
 };
 
 TEST_F(TouchVoltageTimes, AClearingTimeBeyondTheAllowedTimeIsFlagged)
