@@ -128,6 +128,12 @@ public:
     void NoteRaisonErreur(const QString& ref, const QString& msg, TMsgDlgType type);
     QStringList RaisonsErreur(const QString& mark) const;
     void OublieRaisonsErreur(const QString& mark);
+    // A calculation runs that opens no window (a silent or batch run, a library
+    // caller): the choices it would offer take their first fitting line.
+    bool FCalculSansFenetre = false;
+    // The last global calculation stopped on an error (a supply it could not
+    // calculate): its circuits were not all sized. Callers (the batch run) read it.
+    bool FCalculEchoue = false;
 
     // ---- lists
     uint8_t PrefixFormat() const override { return FOptGen.OptPrefix.PrefixBase.PrefixFormat; }
