@@ -61,6 +61,8 @@ QString WorkingFolderLockName(const QString& folder)
     return QDir(folder).filePath(QStringLiteral("instance.lock"));
 }
 
+QString UnattendedFolderMarkName(const QString& folder) { return QDir(folder).filePath(QStringLiteral("unattended")); }
+
 std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int limit)
 {
     std::vector<TRecoveredDocument> found;
@@ -76,6 +78,12 @@ std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int 
         const QString lockName = WorkingFolderLockName(folder);
         if (QFileInfo::exists(lockName) && !probe.Lock(lockName, TFileLock::TMode::Exclusive))
             continue;
+        if (QFileInfo(UnattendedFolderMarkName(folder)).isFile()) {
+            TWorkingFolder left;
+            left.folder = folder;
+            RemoveWorkingFolder(left);
+            continue;
+        }
         const QDir dir(folder);
         const QFileInfoList files =
             dir.entryInfoList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);

@@ -3,6 +3,7 @@
 #include "document/project_document.h"
 #include "document/project_window_routines.h"
 #include "document/recovered_documents.h"
+#include "platform/dialogs/unattended.h"
 #include "platform/files/durable_file.h"
 
 #include <QDir>
@@ -56,6 +57,13 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
     auto lock = std::make_shared<platform::TFileLock>();
     if (lock->Lock(lockName, platform::TFileLock::TMode::Exclusive))
         out.lock = std::move(lock);
+    // A run without a user edits nothing: what it leaves when it is killed
+    // holds nothing to recover.
+    if (platform::Unattended::active()) {
+        QFile marker(UnattendedFolderMarkName(out.folder));
+        if (marker.open(QIODevice::WriteOnly))
+            marker.close();
+    }
     return true;
 }
 

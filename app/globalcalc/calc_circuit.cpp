@@ -10,6 +10,7 @@
 #include "document/source_data.h"
 #include "document/record_types.h"
 #include "helpers/circuit_adjustments.h"
+#include "protection/device_curves.h"
 #include "protection/double_supply_choice.h"
 #include "sizing/board_feeder_pass.h"
 #include "sizing/circuit_sizing.h"
@@ -344,12 +345,31 @@ void ResultatsFinis(TProjectDocument& doc, TRecCir& rec)
 
 void CalculerCircuitValide(TProjectDocument& doc, TRecCir& rec, bool fromSheet);
 
+// Curve files found missing, empty or damaged while the circuit was sized:
+// told; the curves of a whole file lost, the circuit's figures cannot stand.
+void CourbesPerdues(TProjectDocument& doc, TRecCir& rec)
+{
+    bool perdues = false;
+    const QStringList notices = TakeCurveFileNotices(&perdues);
+    // One message however many curves were met damaged.
+    if (!notices.isEmpty()) {
+        constexpr int kShown = 3;
+        QString text = notices.mid(0, kShown).join(QStringLiteral("\r"));
+        if (notices.size() > kShown)
+            text += QStringLiteral("\r... (%1 de plus)").arg(notices.size() - kShown);
+        SignaleErreur(doc, rec, text);
+    }
+    if (perdues)
+        rec.DataResult.EtatCir = 16;
+}
+
 } // namespace
 
 void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
 {
     if (!ValeursSaisiesValides(doc, rec))
         return;
+    TakeCurveFileNotices(); // what other work met before this circuit
     try {
         CalculerCircuitValide(doc, rec, fromSheet);
     } catch (...) {
@@ -357,6 +377,7 @@ void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
         throw;
     }
     ResultatsFinis(doc, rec);
+    CourbesPerdues(doc, rec);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/files/durable_file.h"
 #include "records/rec_cir.h"
 #include "services/main_window_services.h"
+#include "sizing/calc_errors.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -190,6 +191,13 @@ void TLogDial::AfficherEtatCir(const TRecCir& rec)
         break;
     default:
         return;
+    }
+    // A silent run drops the warnings that told why: the state line says it.
+    const uint8_t etat = rec.DataResult.EtatCir;
+    if ((etat == 2 || etat == 16) && rec.IErreurCir != 0 && CurDoc && CurDoc->FIgnorerAlerte) {
+        const QString why = TexteErreurCircuit(*CurDoc, rec.IErreurCir, &rec).section(QLatin1Char('\r'), 0, 0).trimmed();
+        if (!why.isEmpty())
+            text += QStringLiteral(" : ") + why;
     }
     AddLogLine(WarningLine(rec.DataSais.RepCir.text(), text), rec.DataResult.EtatCir == 0 ? mtWarning : mtError);
 }

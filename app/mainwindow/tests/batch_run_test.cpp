@@ -3,6 +3,8 @@
 // stderr line tell what happened, the log explains it, and the project file is
 // either saved whole or left as it was.
 #include "document/project_file_container.h"
+#include "document/project_window_routines.h"
+#include "document/recovered_documents.h"
 #include "projectwindow/log_rtf.h"
 #include "records/rec_cir.h"
 #include "sizing/circuit_values_check.h"
@@ -16,10 +18,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <unistd.h>
 
 using namespace fer;
 using namespace fer::test;
@@ -36,12 +40,15 @@ struct BatchEnd {
 class BatchRun : public ::testing::Test {
 protected:
     QTemporaryDir dir;
+    int m_stages = 0;
+    int m_runs = 0;
 
     // Writes `bytes` as `name` in a folder of its own and runs the batch on it.
-    BatchEnd Run(const QString& name, const QByteArray& bytes, const QString& stage = QStringLiteral(FERLAN_STAGE_DIR))
+    BatchEnd Run(const QString& name, const QByteArray& bytes, const QString& stage = QStringLiteral(FERLAN_STAGE_DIR),
+                 const std::function<void(const QString& folder)>& prepare = {})
     {
         BatchEnd end;
-        end.folder = dir.filePath(name + QStringLiteral(".run"));
+        end.folder = dir.filePath(QStringLiteral("run%1").arg(++m_runs));
         QDir().mkpath(end.folder);
         const QString file = QDir(end.folder).filePath(name);
         QFile out(file);
@@ -57,6 +64,8 @@ protected:
             QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             env.insert(QLatin1String(var), sub);
         }
+        if (prepare)
+            prepare(end.folder);
         QProcess pravelo;
         pravelo.setProcessEnvironment(env);
         pravelo.setWorkingDirectory(end.folder);
@@ -99,6 +108,42 @@ protected:
         while (it.hasNext())
             found << it.next();
         return found;
+    }
+
+    // A staged tree of its own whose data may be damaged: the programs and
+    // libraries linked (else copied), the data and settings copied, the
+    // machine settings pointed at the copy.
+    QString PrivateStage()
+    {
+        const QString from = QStringLiteral(FERLAN_STAGE_DIR);
+        const QString to = dir.filePath(QStringLiteral("stage%1").arg(++m_stages));
+        for (const char* part : {"bin", "lib", "plugins", "share", "etc"}) {
+            const bool linked = std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
+            QDirIterator it(from + QLatin1Char('/') + QLatin1String(part),
+                            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                const QString target = to + file.mid(from.size());
+                if (it.fileInfo().isDir()) {
+                    QDir().mkpath(target);
+                    continue;
+                }
+                QDir().mkpath(QFileInfo(target).absolutePath());
+                if (!linked || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
+                    EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
+                }
+                if (QFileInfo(file).isExecutable())
+                    QFile::setPermissions(target, QFile::permissions(file));
+            }
+        }
+        QFile ini(to + QStringLiteral("/etc/registry.ini"));
+        EXPECT_TRUE(ini.open(QIODevice::ReadOnly));
+        QByteArray text = ini.readAll();
+        ini.close();
+        text.replace(QFile::encodeName(from), QFile::encodeName(to));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text);
+        return to;
     }
 
     static QByteArray Bytes(const QString& name)
@@ -201,6 +246,7 @@ TEST_F(BatchRun, ADamagedConfigurationIsNamedOrStopsTheRunWithoutASave)
     EXPECT_TRUE(end.stderrText.contains(QStringLiteral("SectionCommerciale")));
     EXPECT_EQ(Bytes(Path(end, QStringLiteral("Colonne.afr"))), lost) << "a failed run writes nothing over the project";
     EXPECT_FALSE(QFileInfo::exists(Path(end, QStringLiteral("Colonne.~afr"))));
+    EXPECT_TRUE(WorkingFolders(end).isEmpty());
 }
 
 TEST_F(BatchRun, DamagedRecordsAreNamedAndTheSavedProjectHoldsEveryCircuit)
@@ -266,5 +312,85 @@ TEST_F(BatchRun, ImpossibleInputsEndTheirCircuitInErrorAndNoResultIsNotANumber)
             TRecCir rec = it.value();
             EXPECT_EQ(ClearNonFiniteResults(rec), QStringList()) << it.key().toStdString();
         }
+        EXPECT_TRUE(WorkingFolders(end).isEmpty());
     }
+}
+
+TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
+{
+    const struct {
+        const char* name;
+        const char* file; // under share/ferlan
+        bool remove;      // else emptied
+        int status;
+        QStringList logged;
+    } cases[] = {
+        {"curves emptied", "Base/DiziModulaires25kA.crb", false, 3,
+         {"C1\tLe fichier de courbes", "DiziModulaires25kA.crb est vide ou illisible : les appareils du fichier "
+          "DiziModulaires25kA.dmi n'ont pas de courbes", "C4\tCircuit erroné"}},
+        {"curves gone", "Base/DiziModulaires25kA.crb", true, 3,
+         {"DiziModulaires25kA.crb est introuvable", "C2\tCircuit erroné"}},
+        {"coefficients emptied", "Config/C1510002.cof", false, 2,
+         {"SOURCE\tLe fichier", "C1510002.cof est endommagé : il ne contient aucun enregistrement"}},
+        {"device file gone", "Base/DiziModulaires25kA.dmi", true, 3,
+         {"C1\tCircuit à recalculer : Le fichier de protection DiziModulaires25kA.dmi n'a pu être chargé"}},
+    };
+    const QByteArray sample = SampleBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stage = PrivateStage();
+        const QString damaged = stage + QStringLiteral("/share/ferlan/") + QLatin1String(c.file);
+        ASSERT_TRUE(QFile::remove(damaged));
+        if (!c.remove) {
+            QFile empty(damaged);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("(code %1)").arg(c.status))) << end.stderrText.toStdString();
+        const QStringList log = LogLines(end, QStringLiteral("Exemple"));
+        for (const QString& part : c.logged)
+            EXPECT_TRUE(Contains(log, part)) << part.toStdString() << "\n" << log.join('\n').toStdString();
+        // No circuit on the damaged data passes as sound.
+        EXPECT_FALSE(Contains(log, QStringLiteral("C1\tCircuit conforme")));
+    }
+}
+
+TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)
+{
+    const QByteArray sample = SampleBytes();
+    QString leftover;
+    const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR),
+                             [&](const QString& folder) {
+        // The backup name already a link of the project: what a save killed
+        // between its backup and its rename leaves.
+        const QByteArray project = QFile::encodeName(QDir(folder).filePath(QStringLiteral("Exemple.afr")));
+        const QByteArray backup = QFile::encodeName(QDir(folder).filePath(QStringLiteral("Exemple.~afr")));
+        ASSERT_EQ(::link(project.constData(), backup.constData()), 0);
+        // The working folder of a batch run that was killed.
+        const QString cache = QDir(folder).filePath(QStringLiteral("env/XDG_CACHE_HOME"));
+        const QString relative =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).relativeFilePath(GetTempPathForAfr());
+        leftover = QDir(cache).filePath(relative + QStringLiteral("/FERkilled"));
+        QDir().mkpath(leftover);
+        QFile mark(UnattendedFolderMarkName(leftover));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        mark.close();
+        QFile copy(QDir(leftover).filePath(QStringLiteral("Exemple.tmp")));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(sample);
+    });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 0) << end.stderrText.toStdString();
+    QStringList names = QDir(end.folder).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected{"Exemple.Dif", "Exemple.Ref", "Exemple.Tst", "Exemple.afr", "Exemple.rap", "Exemple.~afr",
+                         "Exemple~2.Dif"};
+    names.sort();
+    expected.sort();
+    EXPECT_EQ(names.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.~afr"))), sample) << "the backup holds the file before the save";
+    EXPECT_NE(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(WorkingFolders(end).isEmpty()) << WorkingFolders(end).join(' ').toStdString();
 }

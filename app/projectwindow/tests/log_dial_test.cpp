@@ -4,6 +4,7 @@
 #include "projectwindow/log_dial.h"
 #include "projectwindow/log_rtf.h"
 #include "projectwindow/mdi_child.h"
+#include "records/rec_cir.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "services/main_window_services.h"
@@ -141,3 +142,22 @@ TEST_F(LogFile, HeadingsNeverShowABox)
 }
 
 } // namespace
+
+// A silent run drops the warnings: a circuit's state line then says why it failed.
+TEST_F(LogFile, TheStateLineOfASilentRunSaysWhyTheCircuitFailed)
+{
+    TRecCir rec{};
+    rec.DataSais.RepCir.setText("C1");
+    rec.DataResult.EtatCir = 2;
+    rec.IErreurCir = 123;
+    rec.CtrlX1.FicConst.setText("DiziModulaires25kA.dmi");
+    log.AfficherEtatCir(rec);
+    doc->FIgnorerAlerte = true;
+    log.AfficherEtatCir(rec);
+    rec.IErreurCir = 0; // no code: nothing to add
+    log.AfficherEtatCir(rec);
+    EXPECT_EQ(log.Lines(), (QStringList{"C1\tCircuit à recalculer",
+                                        "C1\tCircuit à recalculer : Le fichier de protection DiziModulaires25kA.dmi n'a "
+                                        "pu être chargé.",
+                                        "C1\tCircuit à recalculer"}));
+}
