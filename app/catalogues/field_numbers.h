@@ -19,3 +19,21 @@ platform::TField* ChpNumToField(int number, const platform::TDataSet& dataset);
 int FieldNameToChpNum(const QString& fieldName, const platform::TDataSet& dataset);
 
 } // namespace fer
+
+namespace fer {
+
+// A field code as the texts write it ("@CI 12", "@@CI 12" its label, "@DIC 5"),
+// split: the code is cut at the first "|", "*", "/", "+", "-" or ":"; the
+// signature is what follows "@" (or "@@") up to its last character above "@"
+// in code; the rest, without "!" and trimmed, is the field number (0 when not
+// a number). "GENN"/"GENS" read "GEN", "SHTN"/"SHTS" "SHT", "CO" "CONF";
+// "DIC" is always a label. The signature given is the dataset's.
+struct TFieldCode {
+    QString signature;
+    int number = 0;
+    bool label = false;
+    bool linked = false; // "!" in the code: the circuit linked to the column's
+};
+TFieldCode ExpandChamp(const QString& token);
+
+} // namespace fer

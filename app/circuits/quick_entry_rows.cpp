@@ -4,6 +4,7 @@
 #include "catalogues/liste_cir_classe_conso.h"
 #include "circuits/quick_entry_changes.h"
 #include "circuits/quick_entry_commands.h"
+#include "circuits/style_service.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/rec_array.h"
@@ -137,7 +138,7 @@ QString TQuickEntryRows::CheckedCellText(int col, const QString& typed, const QS
     return valid(old) ? old : QStringLiteral("1");
 }
 
-bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty)
+bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty, int typedCol)
 {
     if (FDoc.GetModifInterdite())
         return false;
@@ -190,6 +191,24 @@ bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty)
                 Warn(QStringLiteral("Le circuit '%1' existe déjà. (C98)").arg(typed));
         }
     }
+    // The entry row: what the user has not typed comes from the style, again
+    // whenever the style changes.
+    if (!hasCircuit && kind != 0) {
+        if (row != FEntryRow) {
+            FEntryRow = row;
+            FEntryAuto.reset();
+            FEntryStyle.clear();
+        }
+        FEntryAuto |= empty;
+        FEntryAuto.reset(qcRepere);
+        FEntryAuto.reset(qcStyle);
+        if (typedCol > 0 && typedCol < int(FEntryAuto.size()))
+            FEntryAuto.reset(size_t(typedCol));
+        if (!SameRef(s.Style.text(), FEntryStyle)) {
+            ApplyStyleValues(rec, s.Style.text(), FEntryAuto);
+            FEntryStyle = s.Style.text();
+        }
+    }
     // 6-8. Counts and distances.
     if (FeederKind(s.TypRecepteur))
         s.NbRecept = 1;
@@ -213,6 +232,27 @@ bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty)
     s.CosPhi = DefaultCoefValue(qcCosPhi, s.CosPhi);
     std::memcpy(buffer, RowBuffer(rec), kRowBufferSize);
     return true;
+}
+
+void TQuickEntryRows::ApplyStyleValues(TRecCir& rec, const QString& style, const TEmptyCols& columns) const
+{
+    TStyleDef* def = TStyleDef::Global();
+    if (!def || columns.none())
+        return;
+    TProjectDocument* previous = def->CurDoc();
+    def->SetCurDoc(&FDoc);
+    try {
+        TStyle st{};
+        if (def->GetStyle(style, st)) {
+            const TCirDataSais kept = rec.DataSais;
+            def->InitCirWithStylePrim(st, columns, rec, true, false, false);
+            // The mark, the count and the load typed stay.
+            rec.DataSais.RepCir = kept.RepCir;
+            rec.DataSais.TabAmont = kept.TabAmont;
+        }
+    } catch (const std::exception&) {
+    }
+    def->SetCurDoc(previous);
 }
 
 bool TQuickEntryRows::BusbarAccepted(const TRecCir& rec, const TRecCir& old)
@@ -314,7 +354,12 @@ bool TQuickEntryRows::SaveRow(int row, const uint8_t* buffer, uint16_t len)
         TCirDataSais s = rec.DataSais;
         ClearBlanks(s);
         rec.DataSais = s;
-        const bool created = CreateFromRow(rec, EmptyColumnsOf(rec));
+        TEmptyCols fromStyle = EmptyColumnsOf(rec);
+        if (row == FEntryRow)
+            fromStyle |= FEntryAuto;
+        const bool created = CreateFromRow(rec, fromStyle);
+        if (created)
+            FEntryRow = 0;
         SavedRows += created ? 1 : 0;
         return created;
     }

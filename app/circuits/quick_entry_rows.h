@@ -28,8 +28,11 @@ public:
     // Completes the row's buffer before it is saved: mark and style when empty
     // (bits 1 and 2 of `empty`), a mark of another circuit refused (C98), the
     // receiver kind of the style, the counts and distances a kind implies, zero
-    // coefficients raised to their lower bound. False on a read-only project.
-    bool CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty);
+    // coefficients raised to their lower bound. On the entry row the style
+    // gives every value the user has not typed (`typedCol`: the column just
+    // typed in, 0 when none), as a new circuit of that style would have it.
+    // False on a read-only project.
+    bool CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty, int typedCol = 0);
     // Saves a changed row: a circuit row through the circuit commit in the step
     // "Saisie circuit <mark>" (nothing when nothing changed; a wrong upstream
     // busbar refused, nothing written), the entry row as a new circuit of its
@@ -70,9 +73,16 @@ private:
     // simultaneity; true when other circuits of the class changed.
     bool ConsumptionClassStep(TRecCir& rec, const TRecCir& old);
     QString DistName() const;
+    // The values of style `style` for the columns of `columns`, laid into `rec`.
+    void ApplyStyleValues(TRecCir& rec, const QString& style, const TEmptyCols& columns) const;
 
     TProjectDocument& FDoc;
     int FSaving = 0;
+    // The entry row being typed: its columns whose values the user has not
+    // typed (the grid's defaults or the style's), and the style that gave them.
+    int FEntryRow = 0;
+    TEmptyCols FEntryAuto;
+    QString FEntryStyle;
 };
 
 } // namespace fer

@@ -1,4 +1,8 @@
 #include "document/project_document.h"
+#include "services/main_window_services.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "helpers/localized_texts.h"
 
@@ -69,6 +73,38 @@ int TProjectDocument::NoCirLoc2Gbl(int item) const
     if (item < 1 || item >= int(FCurDistrib.FPCirDist.size()))
         return 0;
     return FCurDistrib.FPCirDist[size_t(item)];
+}
+
+} // namespace fer
+
+namespace fer {
+
+uint32_t TProjectDocument::GetCirColor(const TRecCir& rec, uint8_t state, int theme) const
+{
+    (void)theme;
+    const TMainWindowServices* services = MainWindowServices();
+    const TMainWindowServices defaults;
+    const TMainWindowServices& s = services ? *services : defaults;
+    if (state == 4 || state == 8)
+        return s.ColorNCfEtat();
+    if (state != 0)
+        return s.ColorFEtat();
+    // The standards whose vital circuits are drawn in colours of their own.
+    static constexpr uint8_t kVitalStandards[] = {104, 107, 110, 119, 120, 121, 228, 229, 230, 231, 232, 233};
+    const uint8_t code = FRecCan.DefVar.CODE_NORME;
+    if (std::find(std::begin(kVitalStandards), std::end(kVitalStandards), code) != std::end(kVitalStandards)) {
+        TTypeVital vital = rec.CirVital.VitalCir;
+        // A sub-busbar circuit takes the vital kind of its upstream board.
+        if (rec.DataSais.TypRecepteur == 10)
+            if (const TIdx* board = const_cast<TProjectDocument*>(this)->TableauxItems().GetIdx(
+                    const_cast<TProjectDocument*>(this)->TableauxItems().NoItem(rec.DataSais.TabAmont.text())))
+                vital = TTypeVital(board->Distrib.VitalDist);
+        if (vital == TTypeVital::tvCritique)
+            return s.ColorEtatCritique();
+        if (vital == TTypeVital::tvSecurite)
+            return s.ColorEtatSecurite();
+    }
+    return s.ColorEtat();
 }
 
 } // namespace fer

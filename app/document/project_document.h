@@ -63,6 +63,8 @@ class TPuisStd;
 class TProjectUndo;
 class TCAmont;
 class TSource;
+class TSymboles;
+class TBaseDAO;
 
 // Highest circuit number of the circuit list; numbers above address associated circuits.
 inline constexpr int kMaxCirNumber = 32766;
@@ -220,6 +222,16 @@ public:
     // The main board of the normal (backup) supply, empty when none.
     virtual QString RepereTGBTN() const = 0;
     virtual QString RepereTGBTS() const = 0;
+
+    // ---- the diagrams
+    // The project's symbol library and symbol-line builder; none before they are opened.
+    virtual TSymboles* Bibliot() const { return nullptr; }
+    virtual TBaseDAO* Dao() const { return nullptr; }
+    // The colour of a circuit in a calculation state (theme -1: the current
+    // one). In the default theme: state 0 the calculated colour, except for
+    // the standards of vital circuits (critical and safety circuits); states 4
+    // and 8 the non-compliant colour; any other the error colour.
+    virtual uint32_t GetCirColor(const TRecCir& rec, uint8_t state, int theme = -1) const;
 
     // ---- distribution tabs and services of the distribution lists
     // Captions of the distribution tab strip, in order.

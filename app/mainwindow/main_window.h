@@ -181,6 +181,11 @@ public:
     uint32_t ColorFortProb() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorFortProb); }
     uint32_t ColorCoordProt() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorCoordProt); }
     uint32_t ColorLimitation() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorLimitation); }
+    uint32_t ColorEtat() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorEtat); }
+    uint32_t ColorFEtat() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorFEtat); }
+    uint32_t ColorNCfEtat() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorNCFEtat); }
+    uint32_t ColorEtatCritique() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorEtatCritique); }
+    uint32_t ColorEtatSecurite() const override { return static_cast<uint32_t>(m_settings.PGlobal.ColorEtatSecurite); }
     uint8_t NbMaxCabParalAuto() const override { return m_settings.PGlobal.NbMaxCabParalAuto; }
     QString UserName() const override { return m_settings.UserName; }
     QString UserInitials() const override { return m_settings.UserInitials; }

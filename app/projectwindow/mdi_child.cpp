@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <unistd.h>
 #include "compare/export_rec.h"
+#include "symbols/base_dao.h"
+#include "symbols/symbol_line_host.h"
 #include "symbols/symbols.h"
 #include "platform/sql/sql_connection.h"
 #include "catalogues/catalogue_connection.h"

@@ -18,6 +18,8 @@ class QMenu;
 namespace fer {
 
 class TSymboles;
+class TSymbolLineHost;
+class TBaseDAO;
 class TWorkingCopyFill;
 class TSynoptiqueFrm;
 
@@ -408,6 +410,11 @@ public:
     // holds a receiver of kind 10 with a complement of 1 or 3 to 12 under it.
     void CheckAlternateSymbol();
     std::unique_ptr<TSymboles> FSymboles;
+    // The project's symbol-line builder and what it asks of the project.
+    std::unique_ptr<TSymbolLineHost> FSymbolHost;
+    std::unique_ptr<TBaseDAO> m_DAO;
+    TSymboles* Bibliot() const override { return FSymboles.get(); }
+    TBaseDAO* Dao() const override { return m_DAO.get(); }
     // Releases the lock, the handles and the working folder.
     void ReleaseTmpFiles();
     // Deletes the private folder of an extracted archive (when the window closes).

@@ -3,6 +3,8 @@
 // alternate symbol of the preferences.
 #include "projectwindow/mdi_child.h"
 
+#include "projectwindow/symbol_line_services.h"
+#include "symbols/base_dao.h"
 #include "symbols/symbols.h"
 #include "boards/list_distributions.h"
 #include "calcrules/tensions_vide.h"
@@ -98,6 +100,11 @@ bool TMDIChild::OpenBiblioAfr(bool reconnect)
         FSymboles->SetDataBase(FSymbolesLib.get());
         FSymboles->Open();
     }
+    if (!m_DAO) {
+        FSymbolHost = std::make_unique<TProjectSymbolLineServices>(*this);
+        m_DAO = std::make_unique<TBaseDAO>(FSymbolHost.get(), FSymboles.get());
+    }
+    m_DAO->SetBibliot(FSymboles.get());
     static constexpr int kGenres[12] = {1, 2, 3, 4, 5, 0, 0, 8, 9, 0, 10, 0};
     for (int i = 0; i < 12; ++i) {
         const int id = FSymboles->SearchID16(3, kGenres[i], 0, 0);

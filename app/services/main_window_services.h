@@ -124,6 +124,19 @@ public:
     virtual uint32_t ColorFortProb() const { return 0x0000FF; }
     virtual uint32_t ColorCoordProt() const { return 0x800000; }
     virtual uint32_t ColorLimitation() const { return 0x808080; }
+    // The calculation-state colours: calculated, to recalculate or in error,
+    // non-compliant, and the calculated vital circuits (critical, safety).
+    virtual uint32_t ColorEtat() const { return 0x000000; }
+    virtual uint32_t ColorFEtat() const { return 0x0000FF; }
+    virtual uint32_t ColorNCfEtat() const { return 0xFF00FF; }
+    virtual uint32_t ColorEtatCritique() const { return 0x000000; }
+    virtual uint32_t ColorEtatSecurite() const { return 0x000000; }
+    // The diagrams colour their symbols by the circuits' state; the option
+    // word's bit 0 colours the columns by the calculation state.
+    virtual bool ColorCirUnifTab() const { return true; }
+    virtual bool ColourByCalculationState() const { return true; }
+    // The index of the display colour theme (0 the default one).
+    virtual int DisplayTheme() const { return 0; }
     // The preferred largest number of conductors in parallel (0: not set).
     virtual uint8_t NbMaxCabParalAuto() const { return 0; }
     // The user's name and initials (save history).

@@ -245,9 +245,13 @@ bool InitCourantEtPolesCir(TProjectDocument& doc, TRecCir& rec, uint8_t mode)
     if (mode == 1)
         can.NumPRCC = can.NumPRSur = can.NumPRCCNe = can.NumPRSurNe = 0;
     can.TolCCDisj = 0;
+    // The design current from the circuit's own consumption: it also leaves the
+    // current of one receiver and the per-phase share of this circuit, which
+    // the later checks read.
     if (doc.PuisStd) {
         const int32_t avant = can.IErrDon;
         doc.PuisStd->SetConso(rec);
+        rec.DataResult.IBC = float(doc.PuisStd->GetIB(rec, 0));
         if (can.IErrDon == 0)
             can.IErrDon = avant;
     }

@@ -3,6 +3,7 @@
 #include "helpers/busy_cursor.h"
 #include "helpers/guid_text.h"
 #include "helpers/message_dialogs.h"
+#include "platform/metafile/metafile.h"
 #include "platform/rtl/date_time.h"
 #include "platform/sql/jet_types.h"
 #include "platform/sql/sql_connection.h"
@@ -44,8 +45,12 @@ uint8_t TSymbole::Id() const
 
 void TSymbole::SetGraphic(const QByteArray& bytes)
 {
-    if (FGraphicClass == TSymbolGraphic::MetaFile)
+    if (FGraphicClass == TSymbolGraphic::MetaFile) {
         FPict = bytes;
+        auto meta = std::make_shared<platform::TMetafile>();
+        if (meta->LoadFromBytes(bytes))
+            FMeta = meta;
+    }
     else if (FGraphicClass == TSymbolGraphic::Dwg)
         FStreamDWG = bytes;
 }
@@ -321,8 +326,10 @@ void TSymboles::readRows()
         s->FComment = value(cComment).toString();
         const QByteArray blob = value(cBmp).toByteArray();
         if (!blob.isEmpty()) {
-            if (IsMetafileBlob(blob)) {
+            auto meta = std::make_shared<platform::TMetafile>();
+            if (IsMetafileBlob(blob) && meta->LoadFromBytes(blob)) {
                 s->FPict = blob;
+                s->FMeta = meta;
                 s->FIsEmpty = false;
                 s->FGraphicClass = TSymbolGraphic::MetaFile;
             } else if (IsDwgBlob(blob)) {

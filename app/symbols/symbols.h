@@ -17,12 +17,14 @@
 #include <memory>
 #include <vector>
 
+class QColor;
 class QPainter;
 class QRect;
 
 namespace platform {
 class SqlConnection;
-}
+class TMetafile;
+} // namespace platform
 
 namespace fer {
 
@@ -74,8 +76,9 @@ public:
     QString FName;
     QString FComment;
     double FDateModif = 0; // TDateTime
-    // The metafile of a metafile symbol (EMF bytes as stored).
+    // The metafile of a metafile symbol (EMF bytes as stored), and as read.
     QByteArray FPict;
+    std::shared_ptr<const platform::TMetafile> FMeta;
     // The raw bytes of a drawing of another format (kept, never drawn).
     QByteArray FStreamDWG;
     TSymbolGraphic FGraphicClass = TSymbolGraphic::None;
@@ -91,6 +94,9 @@ public:
     // Writes the drawing to aPath + name + ".emf" (or ".dwg"); the file name
     // written, empty for an empty symbol. aPath ends with a separator.
     QString SaveToFile(const QString& aPath) const;
+    // Draws the symbol into the cell: every colour but white takes `color` (the
+    // pen of the diagram); nothing for an empty symbol (symbol_drawing.cpp).
+    void Draw(QPainter& painter, const QRect& rect, bool isPreview, const QColor& color) const;
 };
 
 class TSymboles {

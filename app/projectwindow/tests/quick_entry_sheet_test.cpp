@@ -7,6 +7,8 @@
 #include "circuits/quick_entry_changes.h"
 #include "circuits/quick_entry_commands.h"
 #include "circuits/srapide.h"
+#include "circuits/style_names.h"
+#include "editing/circuit_insertion.h"
 #include "controls/fspread8.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -19,6 +21,7 @@
 #include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "sample_project_fixture.h"
+#include "shipped_data_module.h"
 
 #include <QClipboard>
 #include <QAction>
@@ -86,6 +89,39 @@ struct QuickEntry : ProjectFolderTest {
         for (int r = 1; r <= sheet->Rows().Count(); ++r)
             out << Row(r).DataSais.RepCir.text();
         return out;
+    }
+};
+
+// The sheet with the program's standard powers, which give a circuit its
+// design current.
+struct QuickEntryIb : QuickEntry {
+    void SetUp() override
+    {
+        QuickEntry::SetUp();
+        SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        CloseCatalogueDatabases();
+        QuickEntry::TearDown();
+    }
+};
+
+// The sheet with the program's data module: its list cells offer the
+// program's labels.
+struct QuickEntryLabels : QuickEntryIb {
+    std::unique_ptr<TShippedDataModule> module;
+    void SetUp() override
+    {
+        QuickEntryIb::SetUp();
+        module = std::make_unique<TShippedDataModule>(QStringLiteral("FRA"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        module.reset();
+        QuickEntryIb::TearDown();
     }
 };
 
@@ -802,22 +838,6 @@ TEST_F(QuickEntry, EndWithShiftOrCtrlSelectsOrMovesToTheLastCircuit)
 
 namespace {
 
-// The sheet with the program's standard powers, which give a circuit its
-// design current.
-struct QuickEntryIb : QuickEntry {
-    void SetUp() override
-    {
-        QuickEntry::SetUp();
-        SetCatalogueDatabasesFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
-    }
-    void TearDown() override
-    {
-        w.reset();
-        CloseCatalogueDatabases();
-        QuickEntry::TearDown();
-    }
-};
-
 // The design current follows the conductors: P / (U0 cos φ) on one phase,
 // P / (√3 U cos φ) on three, whatever the row held before.
 TEST_F(QuickEntryIb, ANewContentGivesTheDesignCurrentOfItsPhases)
@@ -872,6 +892,128 @@ TEST_F(QuickEntryIb, APastedContentGivesTheDesignCurrentOfItsPhases)
     EXPECT_EQ(c3.DataSais.CabContenu, TContenu::tcPNT);
     const double ib = 7500 / (400 / std::sqrt(3.0) * 0.85);
     EXPECT_NEAR(c3.DataResult.IBC, ib, ib * 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+// The two ways of making a circuit of a style: its name typed on the sheet's
+// entry row, and the "Nouveau" command with the style selected.
+TEST_F(QuickEntryLabels, BothRoutesMakeTheSameCircuitOfAStyle)
+{
+    // The receiver styles the program ships: motor, socket outlets, lighting, heating, other.
+    for (int k = 1; k <= 5; ++k) {
+        const QByteArray name = BuiltInStyleName(k, false).toUtf8();
+        const char* style = name.constData();
+        SCOPED_TRACE(style);
+        Open();
+        // The circuit a step adds to the project.
+        const auto added = [this](const std::function<void()>& step) {
+            QSet<QString> before;
+            for (int i = 1; i <= Doc().Circuits().Count(); ++i)
+                before << Doc().Circuits().GetIdx(i)->Repere.text();
+            step();
+            TRecCir rec{};
+            for (int i = 1; i <= Doc().Circuits().Count(); ++i)
+                if (!before.contains(Doc().Circuits().GetIdx(i)->Repere.text())) {
+                    EXPECT_TRUE(Doc().LitCir(i, rec));
+                }
+            return rec;
+        };
+        // The style typed in its cell of the entry row, and the row left.
+        const TRecCir typed = added([&] {
+            TCustomFSpread8& g = *sheet->SpreadCircuits;
+            const int entry = sheet->Rows().Count() + 1;
+            g.SetActiveCell({qcStyle, entry});
+            g.SetData(qcStyle, entry, QString::fromUtf8(style));
+            platform::spread::SS_CellPacket change{qcStyle, entry};
+            g.spreadNotify(platform::spread::SpreadMessage::DataChange, reinterpret_cast<intptr_t>(&change));
+            platform::spread::SS_LeaveCellPacket leave{qcStyle, entry, qcStyle, entry + 1, 0};
+            g.spreadNotify(platform::spread::SpreadMessage::LeaveCell, reinterpret_cast<intptr_t>(&leave));
+            QCoreApplication::processEvents();
+        });
+        const TRecCir made = added([&] { ASSERT_GT(CirNew(Doc(), QString::fromUtf8(style)), 0); });
+        ASSERT_FALSE(typed.DataSais.RepCir.isEmpty());
+        ASSERT_FALSE(made.DataSais.RepCir.isEmpty());
+        const TCirDataSais& a = typed.DataSais;
+        const TCirDataSais& b = made.DataSais;
+        EXPECT_EQ(a.Style.text(), QString::fromUtf8(style));
+        EXPECT_EQ(a.TypRecepteur, b.TypRecepteur);
+        EXPECT_EQ(a.ProtBase, b.ProtBase);
+        EXPECT_EQ(a.ProtUC, b.ProtUC);
+        EXPECT_EQ(a.CabContenu, b.CabContenu);
+        EXPECT_EQ(a.CabMode, b.CabMode);
+        EXPECT_EQ(a.TypCable.text(), b.TypCable.text());
+        EXPECT_EQ(a.Pose.text(), b.Pose.text());
+        EXPECT_EQ(float(a.CosPhi), float(b.CosPhi));
+        EXPECT_EQ(a.Consommation.text(), b.Consommation.text());
+        EXPECT_EQ(a.Longueur, b.Longueur);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A protection typed in its list cell of a circuit's row lands as typed,
+// whatever other entry begins the same way.
+TEST_F(QuickEntryLabels, AListCellTakesTheEntryTyped)
+{
+    struct Case {
+        const char* typed;
+        uint8_t protBase;
+    } cases[] = {{"Fusible gG", 7}, {"Fusible gG+Th", 9}, {"Disjonct. D", 4}, {"Disjonct. B", 3}, {"Disjonct. C", 2}};
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g.SetActiveCell({qcProtection, 2});
+        g.SetData(qcProtection, 2, QLatin1String(c.typed));
+        platform::spread::SS_CellPacket change{qcProtection, 2};
+        g.spreadNotify(platform::spread::SpreadMessage::DataChange, reinterpret_cast<intptr_t>(&change));
+        platform::spread::SS_LeaveCellPacket leave{qcProtection, 2, qcProtection, 3, 0};
+        g.spreadNotify(platform::spread::SpreadMessage::LeaveCell, reinterpret_cast<intptr_t>(&leave));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Circuit("C2").DataSais.ProtBase, c.protBase);
+        EXPECT_EQ(g.GetData(qcProtection, 2), QLatin1String(c.typed));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// On the entry row, what the user typed outweighs the style; the style gives
+// the rest.
+TEST_F(QuickEntryLabels, WhatIsTypedOnTheEntryRowOutweighsTheStyle)
+{
+    struct Case {
+        const char* style;
+        const char* protection;
+        uint8_t protBase;
+    } cases[] = {{"Moteur", "Fusible gG", 7}, {"Eclairage", "Disjonct. D", 4}, {"Chauffage", "Disjonct. B", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        Open();
+        TCustomFSpread8& g = *sheet->SpreadCircuits;
+        const int entry = sheet->Rows().Count() + 1;
+        const auto type = [&](int col, const char* text) {
+            g.SetActiveCell({col, entry});
+            g.SetData(col, entry, QLatin1String(text));
+            platform::spread::SS_CellPacket change{col, entry};
+            g.spreadNotify(platform::spread::SpreadMessage::DataChange, reinterpret_cast<intptr_t>(&change));
+        };
+        type(qcStyle, c.style);
+        type(qcProtection, c.protection);
+        platform::spread::SS_LeaveCellPacket leave{qcProtection, entry, qcProtection, entry + 1, 0};
+        g.spreadNotify(platform::spread::SpreadMessage::LeaveCell, reinterpret_cast<intptr_t>(&leave));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(sheet->Rows().Count(), entry);
+        const TRecCir made = Row(entry);
+        EXPECT_EQ(made.DataSais.Style.text(), QLatin1String(c.style));
+        EXPECT_EQ(made.DataSais.ProtBase, c.protBase);
+    }
 }
 
 } // namespace

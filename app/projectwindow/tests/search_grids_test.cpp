@@ -1,6 +1,7 @@
 // The search grids' pick lists: where each coded column takes its list, the
 // receiver list without its last line, and the lists, colours and font on the grid.
 #include "catalogues/print_module.h"
+#include "shipped_data_module.h"
 #include "controls/field_classes_ex.h"
 #include "controls/fspread8.h"
 #include "controls/record_dataset.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace fer;
+using fer::test::TShippedDataModule;
 
 namespace {
 
@@ -115,37 +117,6 @@ TEST(SearchGridPickLists, AWindowWithoutItsConfigurationDatabaseShowsNoMessage)
     EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
 }
 
-namespace {
-
-// The data module opened on copies of the shipped program databases, in
-// `language`, installed as the program's for its life.
-struct TShippedDataModule {
-    QTemporaryDir dir;
-    TPrintModule1 module;
-    TPrintModule1* before = PrintModule1();
-    explicit TShippedDataModule(const QString& language)
-    {
-        platform::test_support::app();
-        const QString staged = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/"));
-        const QString cfg = dir.filePath(QStringLiteral("Config/")), base = dir.filePath(QStringLiteral("Base/"));
-        QDir().mkpath(cfg);
-        QDir().mkpath(base);
-        for (const char* name : {"Pravelo.fbt", "Pravelo.cdb", "Pravelo.mdp", "Pravelo.pui", "Pravelo.clc"})
-            EXPECT_TRUE(QFile::copy(staged + "Config/" + name, cfg + name)) << name;
-        EXPECT_TRUE(QFile::copy(staged + "Base/Pravelo.ups", base + "Pravelo.ups"));
-        module.Folders = TDataModuleFolders{true, cfg, base, cfg, false};
-        module.FCurrentLanguage = language;
-        SetPrintModule1(&module);
-        module.OpenDataBase();
-    }
-    ~TShippedDataModule()
-    {
-        module.CloseAll();
-        SetPrintModule1(before);
-    }
-};
-
-} // namespace
 
 // The shipped program database, opened by the data module, fills the record
 // datasets' fields; a new project window's circuit grid offers those lists.

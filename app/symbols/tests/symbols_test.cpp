@@ -1,6 +1,8 @@
 // The symbol library read from its table: lookups by id, GUID and name, the
 // searches by meaning, the special ids, and the writing back by GUID.
+#include "platform/metafile/metafile_canvas.h"
 #include "platform/sql/sql_connection.h"
+#include "platform/testing/test_application.h"
 #include "symbols/symbols.h"
 
 #include <QTemporaryDir>
@@ -10,12 +12,15 @@ using namespace fer;
 
 namespace {
 
-QByteArray EmfHeader()
+// A metafile of one line.
+QByteArray Drawing()
 {
-    QByteArray b(88, '\0');
-    b[0] = 1;                 // EMR_HEADER
-    b.replace(40, 4, " EMF"); // signature
-    return b;
+    platform::TMetafile page(100, 100);
+    {
+        platform::TMetafileCanvas canvas(page);
+        canvas.painter().drawLine(50, 0, 50, 100);
+    }
+    return page.SaveToEmf();
 }
 
 struct SymbolLibrary : ::testing::Test {
@@ -24,6 +29,7 @@ struct SymbolLibrary : ::testing::Test {
     std::unique_ptr<platform::SqlConnection> db;
     void SetUp() override
     {
+        platform::test_support::app();
         file = dir.filePath("afrbib.bib");
         db = std::make_unique<platform::SqlConnection>(file);
         db->setCreateIfMissing(true);
@@ -32,7 +38,7 @@ struct SymbolLibrary : ::testing::Test {
         db->executeScript("CREATE TABLE BIBLIOT (NAME TEXT, GUID TEXT, FUNC INTEGER, GENRE INTEGER, COMPLEMENT INTEGER,"
                           " CONTINUITE INTEGER, BMP BLOB, CODE TEXT, DATE_CREATION TEXT, DATE_MODIF TEXT);");
         const QVariantList rows[] = {
-            {"1", "{A}", 0, 1, 1, 16, EmfHeader()}, {"2", "{B}", 0, 2, 1, 0, QVariant()},
+            {"1", "{A}", 0, 1, 1, 16, Drawing()}, {"2", "{B}", 0, 2, 1, 0, QVariant()},
             {"7", "", 3, 10, 1, 16, QVariant()},    {"8", "{C}", 3, 10, 1, 16, QByteArray("not a drawing")},
             {"9", "{D}", 1, 4, 1, 6, QVariant()},   {"9", "{E}", 1, 5, 1, 16, QVariant()},
             {"20", "{F}", 3, 6, 2, 38, QVariant()}, {"30", "{G}", 6, 3, 1, 16, QVariant()},

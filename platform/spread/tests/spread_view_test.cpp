@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QAbstractItemDelegate>
 #include <QKeyEvent>
+#include <QStyleOptionViewItem>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace platform::spread;
@@ -289,6 +292,53 @@ TEST_F(SpreadViewTest, CommandChannelReportsBlocksAndScrolling)
     ASSERT_FALSE(rec.codes.empty());
     EXPECT_EQ(rec.codes.back(), SpreadCommand::TopRowChange);
     h->setSink(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// An entry typed in a list cell whose editor lets the user type: the cell
+// takes the entry typed, not a longer one that begins the same way, nor the
+// entry it held.
+TEST_F(SpreadViewTest, AListCellTakesTheEntryTypedInItsEditor)
+{
+    SpreadView view;
+    HSS h = view.sheet();
+    SSSetMaxCols(h, 1);
+    SSSetMaxRows(h, 3);
+    TSS_CellType combo;
+    SSSetTypeComboBox(h, &combo, SS_CB_DROPDOWN,
+                      QStringLiteral("Disjonct. C\tDisjonct. B\tDisjonct. D\tFusible gG+Th\tFusible gG\tFusible aM"));
+    SSSetCellType(h, 1, -1, &combo);
+    view.refreshNow();
+    struct Case {
+        const char* before;
+        const char* typed;
+    } cases[] = {{"Disjonct. C", "Disjonct. D"}, {"Disjonct. C", "Fusible gG"}, {"Fusible gG", "Fusible gG+Th"},
+                 {"Disjonct. D", "Disjonct. B"}};
+    auto* m = view.tableModel();
+    QAbstractItemDelegate* d = view.itemDelegate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(SSSetData(h, 1, 1, QString::fromUtf8(c.before)));
+        const QModelIndex index = m->index(0, 0);
+        QStyleOptionViewItem option;
+        std::unique_ptr<QWidget> editor(d->createEditor(view.viewport(), option, index));
+        ASSERT_TRUE(editor);
+        d->setEditorData(editor.get(), index);
+        editor->show();
+        editor->setFocus();
+        QWidget* target = editor->focusProxy() ? editor->focusProxy() : editor.get();
+        for (const QChar ch : QString::fromUtf8(c.typed)) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target, &release);
+        }
+        d->setModelData(editor.get(), m, index);
+        EXPECT_EQ(SSGetData(h, 1, 1), QString::fromUtf8(c.typed));
+    }
 }
 
 } // namespace

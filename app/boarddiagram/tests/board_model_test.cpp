@@ -1,0 +1,167 @@
+// The board diagram's columns built from the sample project: the incoming
+// columns of a board fed by the supply and of a board fed by a circuit, the
+// circuits in diagram order with the lines the builder gives them, and the
+// mapping from grid columns to project items.
+#include "boarddiagram/board_model.h"
+#include "document/tests/sample_project_fixture.h"
+#include "circuits/list_circuits.h"
+#include "editing/diagram_order.h"
+#include "symbols/base_dao.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+const QString kShippedConfig = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/");
+
+struct BoardModel : test::SampleProjectTest {
+    std::unique_ptr<TBoardDiagram> model;
+    void Open(const QString& board)
+    {
+        doc->SetDocState(tsOperational);
+        ASSERT_TRUE(doc->Dao());
+        doc->Dao()->FRepCfg = kShippedConfig;
+        ASSERT_TRUE(SetCurrentDistribution(*doc, board));
+        model = std::make_unique<TBoardDiagram>(*doc);
+        model->BuildDonDist(true);
+        for (int c = 1; c <= model->SymbScr.Count(); ++c)
+            model->LoadCir(c);
+    }
+    uint8_t Id(int f, int k, int c, int t) const { return doc->Bibliot()->SearchID16(f, k, c, t); }
+    QStringList Names() const
+    {
+        QStringList n;
+        for (int i = 0; i < model->SymbScr.Count(); ++i)
+            n << model->SymbScr.At(i).Name;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(BoardModel, TheMainBoardShowsItsSupplyThenItsCircuits)
+{
+    Open("TGBT");
+    ASSERT_EQ(model->SymbScr.Count(), 6);
+    EXPECT_EQ(model->FNbIdxArr, 1);
+    const TUserData& in = model->SymbScr.At(0);
+    EXPECT_EQ(in.TypR, kColNormale);
+    EXPECT_EQ(in.CirAmont, "SOURCE");
+    EXPECT_TRUE(in.CirArrivee);
+    EXPECT_EQ(in.noArriveeRelatif, 1);
+    EXPECT_EQ(Names().mid(1), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+    // The supply's incoming line: the board tee on top, its source below.
+    EXPECT_EQ(in.ColLine[1], Id(3, 6, 2, 38));
+    int source = 0;
+    for (int p = 2; p <= 10; ++p)
+        if (doc->Bibliot()->GetSymb(in.ColLine[p]).FsFnc == 6)
+            source = p;
+    EXPECT_GT(source, 2);
+    EXPECT_EQ(doc->Bibliot()->GetSymb(in.ColLine[source]).FGenre, doc->SourceNormale()->FData.NatSource);
+}
+
+TEST_F(BoardModel, EachCircuitHasTeeBreakerContentAndReceiver)
+{
+    Open("TGBT");
+    struct Case {
+        const char* name;
+        int breakerKind, content, receiverKind;
+    } cases[] = {{"C1", 7, 5, 1}, {"C2", 3, 5, 3}, {"C3", 3, 2, 5}, {"C4", 3, 2, 4}, {"C5", 1, 2, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int i = model->SymbScr.IndexOf(QString::fromLatin1(c.name));
+        ASSERT_GT(i, 0);
+        const TSymbolLine& l = model->SymbScr.At(i).ColLine;
+        EXPECT_EQ(l[1], Id(3, 6, 2, 38));
+        EXPECT_EQ(l[2], Id(1, c.breakerKind, 1, 16));
+        for (int p = 3; p <= 8; ++p)
+            EXPECT_EQ(l[p], doc->Bibliot()->Idc_Vrt()) << p;
+        EXPECT_EQ(l[9], Id(2, c.content, 0, 16));
+        EXPECT_EQ(l[10], Id(3, c.receiverKind, 1, 16));
+    }
+}
+
+TEST_F(BoardModel, ABoardFedByACircuitShowsItsFeeder)
+{
+    Open("TD1");
+    EXPECT_EQ(Names(), QStringList({"TD1", "C6", "C7"}));
+    EXPECT_EQ(model->SymbScr.At(0).TypR, kColTab);
+    EXPECT_EQ(model->SymbScr.At(0).CirAmont, "C5");
+}
+
+TEST_F(BoardModel, GridColumnsMapOntoItems)
+{
+    Open("TGBT");
+    TRecCir rec{};
+    EXPECT_EQ(model->GetCurrentCir(2, rec), 0);
+    EXPECT_EQ(rec.DataSais.RepCir.text(), "C1");
+    // The incoming column is the supply's pseudo-circuit.
+    EXPECT_EQ(model->GetCurrentCir(1, rec), 0);
+    EXPECT_EQ(rec.DataSais.RepCir.text(), "SOURCE");
+    EXPECT_EQ(rec.DebR.tRec, 29);
+    // The empty column after the last: a zero record; beyond the last possible column: 1.
+    EXPECT_EQ(model->GetCurrentCir(7, rec), 0);
+    EXPECT_TRUE(rec.DataSais.RepCir.isEmpty());
+    const int last = doc->CircuitsAsso().Count() + doc->Circuits().Count() + model->FNbIdxArr + 1;
+    EXPECT_EQ(model->GetCurrentCir(last + 1, rec), 1);
+    int num = 2, abs = 0;
+    bool incoming = true;
+    model->Col2Cir(num, abs, incoming);
+    EXPECT_EQ(num, doc->Circuits().NoItem("C1"));
+    EXPECT_FALSE(incoming);
+}
+
+TEST_F(BoardModel, BuildingTwiceWritesNothingAndLeavesTheProjectUnmodified)
+{
+    Open("TGBT");
+    doc->SetAffModified(false);
+    const TTRec before = doc->DonDist;
+    model->BuildDonDist(true);
+    for (int c = 1; c <= model->SymbScr.Count(); ++c)
+        model->LoadCir(c);
+    EXPECT_EQ(std::memcmp(&before, &doc->DonDist, sizeof(TTRec)), 0);
+    EXPECT_FALSE(doc->AffModified());
+}
+
+TEST(BoardColumns, ABlockDecodesItsTextsBreakAndBlankPages)
+{
+    struct Case {
+        uint8_t wf;
+        uint16_t bits;
+        double pages;
+    } cases[] = {{0x34, kTxtBlankPages, 3}, {0x04, kTxtBlankPages, 1}, {0x01, kTxtPageBreak, 0}, {0x00, 0, 0}};
+    for (const Case& c : cases) {
+        TCirDataUnif block{};
+        block.WfStPage = c.wf;
+        TUserData col;
+        DecodeDataUnif(col, block, TInsertImg{});
+        EXPECT_EQ(col.IsTxt, c.bits) << int(c.wf);
+        EXPECT_EQ(col.NbPagesBlanches, c.pages) << int(c.wf);
+    }
+    TCirDataUnif texts{};
+    texts.TxtGraph.setText(QStringLiteral("\tA\t\tC"));
+    TUserData col;
+    DecodeDataUnif(col, texts, TInsertImg{});
+    EXPECT_EQ(col.IsTxt, 0x1 | 0x4);
+}
+
+TEST(BoardColumns, NamesAreFoundWholeWithoutCaseAndInPartWithIt)
+{
+    TUnifCirs list;
+    for (const char* n : {"C1", "C12", "TD1"}) {
+        TUserData d;
+        d.Name = QString::fromLatin1(n);
+        list.SetItems(list.Add(), d);
+    }
+    EXPECT_EQ(list.IndexOf(QStringLiteral("c12")), 1);
+    EXPECT_EQ(list.IndexOf(QStringLiteral("c12"), -1, 0), -1); // contains, case-sensitive
+    EXPECT_EQ(list.IndexOf(QStringLiteral("C1"), -1, 0), 0);
+    EXPECT_EQ(list.IndexOf(QStringLiteral("C1"), 0, 0), 1);
+    EXPECT_EQ(list.IndexOf(QStringLiteral("T"), -1, 2), 2);
+    EXPECT_EQ(list.IndexOf(QStringLiteral("C"), 3, 8 | 2), 1); // backwards
+    TUserData a;
+    a.wNoCir = uint16_t(32767 + 4);
+    EXPECT_TRUE(a.IsAssociated());
+}
