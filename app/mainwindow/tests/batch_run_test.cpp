@@ -146,6 +146,21 @@ protected:
         return to;
     }
 
+    // A damaged copy of the sample run as `name`: it ends by itself with `status`.
+    struct TDamagedCase {
+        const char* name;
+        QByteArray bytes;
+        QString logged; // a line of the log tells it
+    };
+    BatchEnd RunCase(const TDamagedCase& c, int status)
+    {
+        const BatchEnd end = Run(QLatin1String(c.name), c.bytes);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, status) << end.stderrText.toStdString();
+        EXPECT_TRUE(WorkingFolders(end).isEmpty());
+        return end;
+    }
+
     static QByteArray Bytes(const QString& name)
     {
         QFile f(name);
@@ -252,11 +267,7 @@ TEST_F(BatchRun, ADamagedConfigurationIsNamedOrStopsTheRunWithoutASave)
 TEST_F(BatchRun, DamagedRecordsAreNamedAndTheSavedProjectHoldsEveryCircuit)
 {
     const QByteArray sample = SampleBytes();
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        QString logged;
-    } cases[] = {
+    const TDamagedCase cases[] = {
         {"Libre.afr", FreeMarked(sample, "C3"), "C3\tmarqué libre dans son en-tête : circuit repris"},
         {"Compte.afr", CircuitsCounted(sample, 1), "7 circuits lus, 1 dans l'en-tête de l'affaire"},
         {"Double.afr", WrittenTwice(sample, "C1"), "C1 : circuit en double à l'octet"},
@@ -264,9 +275,7 @@ TEST_F(BatchRun, DamagedRecordsAreNamedAndTheSavedProjectHoldsEveryCircuit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QLatin1String(c.name);
-        const BatchEnd end = Run(name, c.bytes);
-        EXPECT_TRUE(end.ended);
-        EXPECT_EQ(end.status, 0) << end.stderrText.toStdString();
+        const BatchEnd end = RunCase(c, 0);
         EXPECT_TRUE(end.stderrText.contains(QStringLiteral("était endommagée")));
         const QString stem = QFileInfo(name).completeBaseName();
         EXPECT_TRUE(Contains(LogLines(end, stem), QString(c.logged).replace('\t', QStringLiteral(" : "))))
@@ -274,18 +283,13 @@ TEST_F(BatchRun, DamagedRecordsAreNamedAndTheSavedProjectHoldsEveryCircuit)
         const QByteArray saved = Bytes(Path(end, name));
         EXPECT_EQ(Circuits(saved).keys(), (QStringList{"C1", "C2", "C3", "C4", "C5", "C6", "C7"}));
         EXPECT_EQ(ReadInfoCounters(saved).nbCirs, 7);
-        EXPECT_TRUE(WorkingFolders(end).isEmpty());
     }
 }
 
 TEST_F(BatchRun, ImpossibleInputsEndTheirCircuitInErrorAndNoResultIsNotANumber)
 {
     const QByteArray sample = SampleBytes();
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        QString logged;
-    } cases[] = {
+    const TDamagedCase cases[] = {
         {"Longueur.afr", FieldSet<int16_t>(sample, "C1", offsetof(TCirDataSais, Longueur), -32768),
          "Valeur impossible : Longueur = -32768"},
         {"CosPhi.afr", FieldSet<float>(sample, "C1", offsetof(TCirDataSais, CosPhi), -1.0f),
@@ -296,9 +300,7 @@ TEST_F(BatchRun, ImpossibleInputsEndTheirCircuitInErrorAndNoResultIsNotANumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QLatin1String(c.name);
-        const BatchEnd end = Run(name, c.bytes);
-        EXPECT_TRUE(end.ended);
-        EXPECT_EQ(end.status, 3) << end.stderrText.toStdString();
+        const BatchEnd end = RunCase(c, 3);
         EXPECT_TRUE(end.stderrText.contains(name + QStringLiteral(" : 1 circuit(s) en erreur sur 7 : C1 (code 3)")))
             << end.stderrText.toStdString();
         const QStringList log = LogLines(end, QFileInfo(name).completeBaseName());
@@ -312,7 +314,6 @@ TEST_F(BatchRun, ImpossibleInputsEndTheirCircuitInErrorAndNoResultIsNotANumber)
             TRecCir rec = it.value();
             EXPECT_EQ(ClearNonFiniteResults(rec), QStringList()) << it.key().toStdString();
         }
-        EXPECT_TRUE(WorkingFolders(end).isEmpty());
     }
 }
 
