@@ -12,6 +12,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # The command images: the icon theme and Qt's SVG icon engine that draws it.
   breeze-icon-theme libqt6svg6
+  # Qt's own dialogs (open, save, message-box buttons) in the program's language.
+  qt6-translations-l10n
 )
 
 missing=()

@@ -94,6 +94,12 @@ TContenu TPuisStd::GetDefaultContenuWithPoles(TContenu alim, uint8_t polRec)
     }
 }
 
+TContenu TPuisStd::GetDefaultContenu(TContenu alim)
+{
+    FNbPoles = GetPolesAutor(alim);
+    return GetDefaultContenuWithPoles(alim, FNbPoles);
+}
+
 TContenu TPuisStd::ElimineTerre(TContenu c)
 {
     switch (c) {

@@ -35,6 +35,8 @@ public:
     static uint8_t GetPoles(TContenu contenu);
     static uint8_t GetPolesAutor(TContenu contenuAlim);
     static TContenu GetDefaultContenuWithPoles(TContenu contenuAlim, uint8_t polRec);
+    // The default receiver content of a supply content, with the poles it allows (kept in NbPoles).
+    TContenu GetDefaultContenu(TContenu contenuAlim);
     static TContenu ElimineTerre(TContenu contenu);
     static TContenu ConvertContenu(uint8_t typRecepteur, TContenu contenu, const QString& consommation);
     // The number part of a consumption text ("10,50" gives "10.5", "12.0" "12").

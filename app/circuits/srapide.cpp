@@ -12,6 +12,7 @@
 #include "platform/spread/spread_view.h"
 #include "document/project_document.h"
 #include "document/source_data.h"
+#include "helpers/busy_cursor.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
@@ -22,6 +23,7 @@
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QFontDialog>
+#include <QScopedValueRollback>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QHeaderView>
@@ -144,10 +146,14 @@ void TSRapide::FirstInit()
         return CopyRows(col, row, col2, row2, handled);
     };
     g.OnCut = [this](TCustomFSpread8*, int32_t col, int32_t row, int32_t col2, int32_t row2, bool& handled) {
+        // The rows copied as circuits leave the distribution; cells go as the grid's text.
         if (!CopyRows(col, row, col2, row2, handled) || !handled)
             return false;
-        DeleteRows(row, row2);
-        return true;
+        return ClearCutRows();
+    };
+    g.OnDel = [this](TCustomFSpread8*, int32_t, int32_t, int32_t, int32_t, bool& handled) {
+        handled = true;
+        return DeleteSelection();
     };
     g.OnPaste = [this](TCustomFSpread8*, int32_t, int32_t row, int32_t, int32_t row2, bool& handled) {
         return PasteRows(row, row2, handled);
@@ -193,6 +199,17 @@ void TSRapide::FirstInit()
             QMetaObject::invokeMethod(this, [this] { RefreshRows(); }, Qt::QueuedConnection);
         return deleted;
     };
+}
+
+bool TSRapide::HasPendingEdit() const
+{
+    return m_initialised && SpreadCircuits && (SpreadCircuits->IsEditing() || SpreadCircuits->RowToSave() != 0);
+}
+
+bool TSRapide::CommitPendingEdit()
+{
+    // The cell's editor closes with what was typed, the row is left and saved.
+    return !HasPendingEdit() || SpreadCircuits->CanClose();
 }
 
 void TSRapide::ActiveWork(bool actif)
@@ -422,28 +439,43 @@ bool TSRapide::CopyRows(int32_t col, int32_t row, int32_t col2, int32_t row2, bo
     return DoCopyToClipBoard(*FCurAffaire, records, shift);
 }
 
-void TSRapide::DeleteRows(int32_t row, int32_t row2)
+bool TSRapide::ClearCutRows()
 {
-    if (row2 == -1)
-        row2 = FRows->Count();
-    QStringList marks;
-    for (int32_t r = std::max(1, row); r <= std::min<int32_t>(row2, FRows->Count()); ++r) {
-        TRecCir rec{};
-        if (FRows->ReadRow(r, rec))
-            marks << rec.DataSais.RepCir.text();
+    TCustomFSpread8& g = *SpreadCircuits;
+    BusyCursorScope busy;
+    bool cleared = false;
+    {
+        // One step for every row; the step closes whatever happens.
+        FCurAffaire->BeginUndo(QStringLiteral("Couper"));
+        struct TStep {
+            TProjectDocument& doc;
+            ~TStep() { doc.EndUndo(); }
+        } step{*FCurAffaire};
+        cleared = g.ClearSheet();
+        // The distribution's circuit list is rebuilt, the active row's circuit selected.
+        FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
+        SelectActiveCircuit();
     }
-    FCurAffaire->BeginUndo(QStringLiteral("Couper"));
-    struct TStep {
-        TProjectDocument& doc;
-        ~TStep() { doc.EndUndo(); }
-    } step{*FCurAffaire};
-    for (qsizetype i = marks.size() - 1; i >= 0; --i) {
-        const int no = FCurAffaire->Circuits().NoItem(marks[i]);
-        if (no > 0)
-            FCurAffaire->EffaceCir(uint16_t(no), false, false, false, false);
-    }
-    FCurAffaire->SetCurTabIdx(FCurAffaire->CurTabIdx());
     RefreshRows();
+    return cleared;
+}
+
+bool TSRapide::DeleteSelection()
+{
+    if (!FCurAffaire || FCurAffaire->GetModifInterdite())
+        return false;
+    SpreadCircuits->SetRowToSave(0);
+    bool deleted = false;
+    {
+        const QScopedValueRollback deferTree(FCurAffaire->DelNotUpdateTreeView, true);
+        deleted = ClearCutRows();
+    }
+    if (deleted && FCurAffaire->FRebuildTreeViewLater && !FCurAffaire->FDiffereMajCurdistPost) {
+        FCurAffaire->FRebuildTreeViewLater = false;
+        if (FCurAffaire->RebuildTreeView)
+            FCurAffaire->RebuildTreeView();
+    }
+    return deleted;
 }
 
 bool TSRapide::PasteRows(int32_t row, int32_t row2, bool& handled)
@@ -515,7 +547,7 @@ void TSRapide::InsertTypicalBlock(int number)
     double copies = 1;
     if (HeldKeys() & (Qt::ControlModifier | Qt::ShiftModifier)) {
         // Cancelled: one block.
-        if (!InputReal(QGuiApplication::applicationDisplayName(), QStringLiteral("Nombre de blocs de circuits à créer"),
+        if (!InputReal(ApplicationTitle(), QStringLiteral("Nombre de blocs de circuits à créer"),
                        copies, 0, 50, 0))
             copies = 1;
     }
@@ -634,7 +666,7 @@ void TSRapide::ApplyToSelection(uint32_t wParam, const TRecCir* carried)
         int count = wParam > 0xFFFF ? int(wParam >> 16) : 1;
         if (HeldKeys() & (Qt::ControlModifier | Qt::ShiftModifier)) {
             double asked = count;
-            count = InputReal(QGuiApplication::applicationDisplayName(), QStringLiteral("Nombre de circuits à créer"),
+            count = InputReal(ApplicationTitle(), QStringLiteral("Nombre de circuits à créer"),
                               asked, 0, 50, 0)
                         ? int(std::lround(asked))
                         : 0;

@@ -52,6 +52,8 @@ public:
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
+    bool HasPendingEdit() const override;
+    bool CommitPendingEdit() override;
     // The messages of the project window and the views (platform/window_messages.h):
     // the rows read again, the active row's circuit and its neighbours, moves,
     // locks, the selection's circuits calculated, the revision index.
@@ -100,7 +102,11 @@ public:
     // A pasted value of column 1: numbered during a fill, a reference another
     // circuit or a supply holds renamed. False: the grid stores it.
     bool PasteValue(int32_t col, int32_t row, QString& value);
-    void DeleteRows(int32_t row, int32_t row2);
+    // The selected rows (the active row without a block) deleted in the step
+    // "Couper", the locked ones kept; true when some went.
+    bool ClearCutRows();
+    // The Delete key and command: the pending row dropped, then ClearCutRows.
+    bool DeleteSelection();
     // A text paste in the step "Coller"; a data-change error undoes the rows
     // it had saved.
     bool PasteText();

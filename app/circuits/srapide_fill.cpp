@@ -32,29 +32,48 @@ using platform::spread::TSS_SelBlock;
 
 namespace {
 
-// The clipboard's text and private circuit data, kept while a fill borrows it.
+// Whatever the clipboard held (every format, images and colours as their
+// values), kept while a fill borrows it and put back afterwards.
 class TBorrowedClipboard {
 public:
     TBorrowedClipboard()
     {
-        if (QClipboard* c = QGuiApplication::clipboard(); c && c->mimeData())
-            for (const QString& format : c->mimeData()->formats())
-                if (format == QLatin1String("text/plain") || format == FerlanClipboardMime())
-                    FSaved.setData(format, c->mimeData()->data(format));
+        QClipboard* c = QGuiApplication::clipboard();
+        const QMimeData* held = c ? c->mimeData() : nullptr;
+        if (!held)
+            return;
+        FHeld = true;
+        for (const QString& format : held->formats())
+            if (format != QLatin1String("application/x-qt-image") && format != QLatin1String("application/x-color"))
+                FSaved.setData(format, held->data(format));
+        if (held->hasImage())
+            FSaved.setImageData(held->imageData());
+        if (held->hasColor())
+            FSaved.setColorData(held->colorData());
     }
     ~TBorrowedClipboard()
     {
         QClipboard* c = QGuiApplication::clipboard();
         if (!c)
             return;
+        if (!FHeld) {
+            c->clear();
+            return;
+        }
         auto* data = new QMimeData;
         for (const QString& format : FSaved.formats())
-            data->setData(format, FSaved.data(format));
+            if (format != QLatin1String("application/x-qt-image") && format != QLatin1String("application/x-color"))
+                data->setData(format, FSaved.data(format));
+        if (FSaved.hasImage())
+            data->setImageData(FSaved.imageData());
+        if (FSaved.hasColor())
+            data->setColorData(FSaved.colorData());
         c->setMimeData(data);
     }
 
 private:
     QMimeData FSaved;
+    bool FHeld = false;
 };
 
 } // namespace

@@ -54,6 +54,11 @@ public:
     virtual void DoPaste();
     virtual void DoCopy();
     virtual int32_t DistributionAval() = 0;
+    // An edit the view holds that the project does not have yet (a cell being
+    // typed, a changed row not left); committing hands it to the project
+    // (false when the project refused it: it stays pending).
+    virtual bool HasPendingEdit() const { return false; }
+    virtual bool CommitPendingEdit() { return true; }
     virtual void DoAfterBusy() {}
     virtual void Affectation(uint8_t etendue, int32_t aValue, const QString& undoText,
                              const std::function<bool(TRecCir& rec, int32_t num, int32_t value)>& affect)

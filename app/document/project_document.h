@@ -157,6 +157,11 @@ public:
     // The calculation options; a change of the device files they name reloads
     // those files (ChargeFichiersConstructeur).
     virtual void SetOptCalc(const TOptCalcul& value) = 0;
+    // The style-specific and drive flags of a circuit (StyleSpec, CirVariateur,
+    // the overload position and the short-circuit reference) from the upstream
+    // supply; `isToUpdate` also sets the drive's own values, `avertir` reports
+    // the drive's protection notice.
+    virtual void SetOptCalcCir(TRecCir& rec, bool isToUpdate, bool avertir) = 0;
     // Loads the device files the calculation options name into FRecCan.DtaCons
     // and tells which are missing; run on opening and on a change of the names.
     // None set: the files are not loaded.

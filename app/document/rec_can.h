@@ -190,6 +190,8 @@ struct TRecCan {
     bool NotAppliFs = false;        // the symmetry factor of parallel conductors is not applied
     bool ChgtTypeCab = false;       // the cable family was changed during the sizing
     uint8_t TypeNeK = 0;            // neutral kind of the busbar trunking chosen (1 half, 2 full, 3 double)
+    bool DDRManquantTT = false;     // TT: no RCD between the source and the circuit
+    int16_t UnCirNom = 0;           // nominal voltage of the circuit (V): phase to neutral for a single-phase one
     int32_t IdxOfArrayCEP = 0;      // position chosen among the trunking candidates (1-based)
     int32_t ArrayNumCEP[100]{};     // catalogue indexes of the trunking candidates
     float SteUCTheo = 0;            // earth-conductor section the indirect-contact criterion asked

@@ -60,6 +60,10 @@ enum : uint16_t {
     kUndoNewASI = 24,
     kUndoSelHTNormale = 25,
     kUndoSelHTSecours = 26,
+    // The order of a record list before it was reordered: the list's undo
+    // type (UInt16) then the offsets (Int32) of its items from the entry's
+    // 1-based position on; nothing is written into the working copy.
+    kUndoListOrder = 27,
 };
 
 // Size of a record of type tRec; 0 for a code without records.

@@ -61,6 +61,71 @@ QString WorkingFolderLockName(const QString& folder)
     return QDir(folder).filePath(QStringLiteral("instance.lock"));
 }
 
+QString WorkingFolderProjectName(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("project.name"));
+}
+
+void RecordWorkingFolderProject(const QString& folder, const QString& projectFile)
+{
+    QFile file(WorkingFolderProjectName(folder));
+    if (projectFile.isEmpty() || !QFileInfo(projectFile).isAbsolute()) {
+        file.remove();
+        return;
+    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QDir::cleanPath(projectFile).toUtf8());
+}
+
+namespace {
+
+// The project file a working folder names (empty when none is recorded).
+QString RecordedProject(const QString& folder)
+{
+    QFile file(WorkingFolderProjectName(folder));
+    const QFileInfo info(file.fileName());
+    if (!info.isFile() || info.isSymLink() || info.size() > 4096 || !file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+// The files of a working folder that hold the project (not its lock, not its scratch files).
+QFileInfoList ProjectFiles(const QString& folder)
+{
+    QFileInfoList out;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name))
+        if (f.fileName() != QLatin1String("instance.lock") &&
+            !f.fileName().startsWith(QLatin1String("~AF"), Qt::CaseInsensitive))
+            out << f;
+    return out;
+}
+
+bool SameContents(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 20;
+    while (!fa.atEnd())
+        if (fa.read(kChunk) != fb.read(kChunk))
+            return false;
+    return true;
+}
+
+// Two working folders hold the same project: the same files, byte for byte.
+bool SameWorkingFolders(const QString& a, const QString& b)
+{
+    const QFileInfoList fa = ProjectFiles(a), fb = ProjectFiles(b);
+    if (fa.size() != fb.size())
+        return false;
+    for (qsizetype i = 0; i < fa.size(); ++i)
+        if (fa[i].fileName() != fb[i].fileName() || !SameContents(fa[i].absoluteFilePath(), fb[i].absoluteFilePath()))
+            return false;
+    return true;
+}
+
+} // namespace
+
 QString UnattendedFolderMarkName(const QString& folder) { return QDir(folder).filePath(QStringLiteral("unattended")); }
 
 std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int limit)
@@ -97,6 +162,9 @@ std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int 
             TRecoveredDocument doc;
             if (!ReadWorkingCopy(f.absoluteFilePath(), doc.afrName))
                 continue;
+            // The project file this copy was opened from, when the folder names it.
+            if (const QString recorded = RecordedProject(folder); !recorded.isEmpty())
+                doc.afrName = recorded;
             if (int(found.size()) >= limit)
                 continue;
             doc.workingCopy = f.absoluteFilePath();
@@ -108,7 +176,19 @@ std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int 
     std::stable_sort(found.begin(), found.end(), [](const TRecoveredDocument& a, const TRecoveredDocument& b) {
         return a.lastWrite > b.lastWrite;
     });
-    return found;
+    // A project left behind by several runs unchanged is offered once: an older
+    // folder that holds the very same files as a newer one of the same project
+    // goes (nothing of it is lost); copies that differ all stay.
+    std::vector<TRecoveredDocument> kept;
+    for (const TRecoveredDocument& doc : found) {
+        const bool repeated = std::any_of(kept.begin(), kept.end(), [&doc](const TRecoveredDocument& newer) {
+            return QFileInfo(newer.workingCopy).fileName() == QFileInfo(doc.workingCopy).fileName() &&
+                   newer.afrName == doc.afrName && SameWorkingFolders(newer.folder, doc.folder);
+        });
+        if (!repeated || !DeleteRecoveredDocument(doc))
+            kept.push_back(doc);
+    }
+    return kept;
 }
 
 namespace {

@@ -83,6 +83,12 @@ TRecoveredSave SaveRecoveredProjectAs(const TRecoveredDocument& document, const 
 
 // The name of the file whose lock marks a working folder as used by a running program.
 QString WorkingFolderLockName(const QString& folder);
+// The file of a working folder that names the project file its working copy
+// belongs to (the header's name is where the file was last saved from, which
+// a copied file does not tell); written when the folder is made and when the
+// project is saved under another name.
+QString WorkingFolderProjectName(const QString& folder);
+void RecordWorkingFolderProject(const QString& folder, const QString& projectFile);
 // The mark of a working folder made by a run without a user (a batch run).
 QString UnattendedFolderMarkName(const QString& folder);
 

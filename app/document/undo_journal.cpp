@@ -226,6 +226,20 @@ bool TFerUndo::WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset)
     return true;
 }
 
+int32_t TFerUndo::MaxEntryData() { return kMaxEntryData; }
+
+bool TFerUndo::JournalData(const void* data, int32_t size, uint16_t typUndo, int32_t offset)
+{
+    if (!UndoActif(typUndo) || !data || size <= 0 || size > kMaxEntryData)
+        return false;
+    std::memcpy(FUndoBuf.get(), data, size_t(size));
+    const TItemToDel pending = FItemToDel;
+    FItemToDel = {};
+    const bool written = WriteUndoEntry(size, typUndo, offset);
+    FItemToDel = pending;
+    return written;
+}
+
 void TFerUndo::ClearUndo()
 {
     if (FUndoFileName.isEmpty() || !FUndoCurrentAction.isEmpty())

@@ -71,6 +71,9 @@ public:
     int32_t ChargeBufUndo(QFile& file, int32_t size) override;
     int32_t ComputeNewRec(uint16_t& typUndo, bool addFile, const void* rec) override;
     bool WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset) override;
+    bool JournalData(const void* data, int32_t size, uint16_t typUndo, int32_t offset) override;
+    // The most bytes one entry holds.
+    static int32_t MaxEntryData();
 
     // Empties the journal (a save); ignored while an action is open.
     void ClearUndo();

@@ -29,6 +29,14 @@ public:
     virtual int32_t ComputeNewRec(uint16_t& typUndo, bool addFile, const void* rec) = 0;
     virtual bool WriteUndoEntry(int32_t size, uint16_t typUndo, int32_t offset) = 0;
     virtual void EscapeUndo() = 0;
+    // Journals `size` bytes of `data` as an entry of `typUndo` at `offset`
+    // (for what is no write of the working copy); false when no action is
+    // open or the entry could not be written.
+    virtual bool JournalData(const void* data, int32_t size, uint16_t typUndo, int32_t offset)
+    {
+        (void)data, (void)size, (void)typUndo, (void)offset;
+        return false;
+    }
 };
 
 } // namespace fer

@@ -57,6 +57,9 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
     auto lock = std::make_shared<platform::TFileLock>();
     if (lock->Lock(lockName, platform::TFileLock::TMode::Exclusive))
         out.lock = std::move(lock);
+    // The recovery after a crash names the project file the copy belongs to.
+    if (const QFileInfo project(projectFileName); project.isFile())
+        RecordWorkingFolderProject(out.folder, project.absoluteFilePath());
     // A run without a user edits nothing: what it leaves when it is killed
     // holds nothing to recover.
     if (platform::Unattended::active()) {

@@ -3,6 +3,7 @@
 
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
+#include "document/list_order_undo.h"
 #include "document/project_document.h"
 #include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
@@ -175,6 +176,8 @@ int TriCirs(TProjectDocument& doc, const TDataTri& data)
             rows.push_back(RowOf(doc, i, withProtection));
     }
     SortRows(rows, data.Tri, kCirKeyColumns);
+    // The order the sort replaces, for its undo.
+    JournalListOrder(doc, circuits);
     // The distribution's circuits, sorted, after every other circuit.
     std::vector<int> order = others;
     for (const TRow& r : rows)

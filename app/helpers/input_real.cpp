@@ -5,6 +5,7 @@
 #include "platform/dialogs/modal_dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,22 +24,34 @@ struct ButtonDef {
     const char* caption;
     const char* name;
     int result;
+    QDialogButtonBox::StandardButton standard;
 };
 
 const ButtonDef kButtons[] = {
-    {mbYes, "&Yes", "Yes", mrYes},
-    {mbNo, "&No", "No", mrNo},
-    {mbOK, "OK", "OK", mrOk},
-    {mbCancel, "Cancel", "Cancel", mrCancel},
-    {mbAbort, "&Abort", "Abort", mrAbort},
-    {mbRetry, "&Retry", "Retry", mrRetry},
-    {mbIgnore, "&Ignore", "Ignore", mrIgnore},
-    {mbAll, "&All", "All", mrAll},
-    {mbNoToAll, "N&o to All", "NoToAll", mrNoToAll},
-    {mbYesToAll, "Yes to &All", "YesToAll", mrYesToAll},
-    {mbHelp, "&Help", "Help", 0},
-    {mbClose, "&Close", "Close", 0},
+    {mbYes, "&Yes", "Yes", mrYes, QDialogButtonBox::Yes},
+    {mbNo, "&No", "No", mrNo, QDialogButtonBox::No},
+    {mbOK, "OK", "OK", mrOk, QDialogButtonBox::Ok},
+    {mbCancel, "Cancel", "Cancel", mrCancel, QDialogButtonBox::Cancel},
+    {mbAbort, "&Abort", "Abort", mrAbort, QDialogButtonBox::Abort},
+    {mbRetry, "&Retry", "Retry", mrRetry, QDialogButtonBox::Retry},
+    {mbIgnore, "&Ignore", "Ignore", mrIgnore, QDialogButtonBox::Ignore},
+    {mbAll, "&All", "All", mrAll, QDialogButtonBox::NoButton},
+    {mbNoToAll, "N&o to All", "NoToAll", mrNoToAll, QDialogButtonBox::NoToAll},
+    {mbYesToAll, "Yes to &All", "YesToAll", mrYesToAll, QDialogButtonBox::YesToAll},
+    {mbHelp, "&Help", "Help", 0, QDialogButtonBox::Help},
+    {mbClose, "&Close", "Close", 0, QDialogButtonBox::Close},
 };
+
+// The text a button shows: the standard button's in the language of Qt's catalogue.
+QString ShownCaption(const ButtonDef& b)
+{
+    if (b.standard != QDialogButtonBox::NoButton) {
+        QDialogButtonBox box;
+        if (const QPushButton* shown = box.addButton(b.standard); shown && !shown->text().isEmpty())
+            return shown->text();
+    }
+    return QString::fromUtf8(b.caption);
+}
 
 QString displayText(double value, int decimals)
 {
@@ -102,13 +115,13 @@ TInputQueryForm::TInputQueryForm(const QString& msg, TMsgDlgType dlgType, TMsgDl
     for (const ButtonDef& b : kButtons)
         if (buttons & btn(b.button))
             buttonWidth =
-                std::max(buttonWidth, fm.horizontalAdvance(QString::fromUtf8(b.caption).remove(QLatin1Char('&'))) + 8);
+                std::max(buttonWidth, fm.horizontalAdvance(ShownCaption(b).remove(QLatin1Char('&'))) + 8);
     const int buttonHeight = (14 * avg.height() + 4) / 8;
     const TMsgDlgBtn defaultBtn = (buttons & btn(mbOK)) ? mbOK : (buttons & btn(mbYes)) ? mbYes : mbRetry;
     for (const ButtonDef& b : kButtons) {
         if (!(buttons & btn(b.button)))
             continue;
-        auto* pb = new QPushButton(QString::fromUtf8(b.caption), this);
+        auto* pb = new QPushButton(ShownCaption(b), this);
         pb->setObjectName(QString::fromUtf8(b.name));
         pb->setDefault(b.button == defaultBtn);
         pb->setFixedSize(buttonWidth, buttonHeight);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
@@ -29,6 +30,23 @@ QTranslator*& installed()
 {
     static QTranslator* t = nullptr;
     return t;
+}
+
+// Qt's own catalogue (the file dialogs, the message boxes' buttons) in the
+// program's language.
+QTranslator*& installedQt()
+{
+    static QTranslator* t = nullptr;
+    return t;
+}
+
+const TLanguageEntry* EntryOf(const QString& code)
+{
+    const int lcid = LanguageExtToLocale(code);
+    for (const TLanguageEntry& e : kLanguages)
+        if (e.lcid == lcid)
+            return &e;
+    return nullptr;
 }
 
 // Set once the overrides were cleared: no fallback on the user's language.
@@ -108,6 +126,8 @@ QString GetLocaleOverride(const QString& appName, bool loadResources)
             SetResourceInstance(nullptr);
             if (!userLanguage.startsWith(QLatin1String("FR")))
                 ApplyLanguageExt(QStringLiteral("FRA"));
+            else
+                LoadQtCatalogue(QStringLiteral("FRA"));
         } else {
             ApplyLanguageExt(language);
         }
@@ -158,6 +178,32 @@ void ApplyLanguageExt(const QString& code)
     const int lcid = LanguageExtToLocale(code);
     if (lcid != 0)
         LoadLocaleResourceModule(lcid);
+    LoadQtCatalogue(code);
+}
+
+QTranslator* LoadQtCatalogue(const QString& code)
+{
+    QTranslator*& current = installedQt();
+    const TLanguageEntry* entry = EntryOf(code);
+    const QString locale = entry ? QString::fromLatin1(entry->locale) : QString();
+    std::unique_ptr<QTranslator> next;
+    // English is Qt's own language: no catalogue.
+    if (!locale.isEmpty() && !locale.startsWith(QLatin1String("en"))) {
+        next = std::make_unique<QTranslator>();
+        if (!next->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            next.reset();
+    }
+    if (current) {
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(current);
+        delete current;
+        current = nullptr;
+    }
+    current = next.release();
+    if (current && QCoreApplication::instance())
+        QCoreApplication::installTranslator(current);
+    return current;
 }
 
 QString LanguageModulePath(const QString& ext)

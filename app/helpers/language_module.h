@@ -44,6 +44,10 @@ int LanguageExtToLocale(const QString& code);
 void ApplyLanguageExt(const QString& code);
 // Loads <program>.<EXT>, else <program>.<EX>; installs it. Null when none loads.
 QTranslator* LoadLocaleResourceModule(int lcid);
+// Installs Qt's own catalogue (file dialogs, message-box buttons) of the
+// language `code` from Qt's translations folder, in place of the one before;
+// none for English or a language whose catalogue is missing.
+QTranslator* LoadQtCatalogue(const QString& code);
 // Makes Module the installed translation (null: the built-in French),
 // freeing the previous one.
 QTranslator* SetResourceInstance(QTranslator* module);

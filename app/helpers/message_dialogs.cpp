@@ -96,6 +96,21 @@ int messageDlg(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, 
 
 } // namespace
 
+namespace {
+QString& applicationTitle()
+{
+    static QString title;
+    return title;
+}
+} // namespace
+
+QString ApplicationTitle()
+{
+    return applicationTitle().isEmpty() ? QCoreApplication::applicationName() : applicationTitle();
+}
+
+void SetApplicationTitle(const QString& title) { applicationTitle() = title; }
+
 QString DialogTitle(TMsgDlgType type)
 {
     switch (type) {
@@ -106,7 +121,7 @@ QString DialogTitle(TMsgDlgType type)
     case mtCustom:
     case mtTrace: break;
     }
-    return QGuiApplication::applicationDisplayName();
+    return ApplicationTitle();
 }
 
 void SplitMessage(const QString& msg, QString& instruction, QString& content)

@@ -54,6 +54,11 @@ enum : int {
 inline constexpr bool UseTaskDialogs = true;
 
 QString DialogTitle(TMsgDlgType type);
+// The program's title, that its message boxes carry (the program's name
+// until set). It is not Qt's application display name, which the desktop
+// would add to the end of every window title.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString& title);
 // Splits a message at its first line break: before it the instruction, after
 // it the text (CR LF, else a lone CR, else a lone LF).
 void SplitMessage(const QString& msg, QString& instruction, QString& content);

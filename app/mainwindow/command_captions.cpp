@@ -310,6 +310,7 @@ const TShortcut kShortcuts[] = {
     {"ActDistFind", "F4"},
     {"ActCirEdit", "Ctrl+E"},
     {"ActEditUndo", "Ctrl+Z"},
+    {"ActEditSuppr", "Del"},
     {"ActCirFind", "Ctrl+F"},
     {"ActCirCalcul", "F8"},
     {"ActEditSheetFind", "Ctrl+R"},

@@ -182,6 +182,10 @@ const QStringList& RuledCommands()
         QStringLiteral("ActEquilGlobale"),
         QStringLiteral("ActOutilEquilibre"),
         QStringLiteral("ActMenuLangue"),
+        QStringLiteral("ActEditUndo"),
+        QStringLiteral("ActEditCut"),
+        QStringLiteral("ActEditCopy"),
+        QStringLiteral("ActEditSuppr"),
         QStringLiteral("ActFileSave"),
         QStringLiteral("ActFileSaveAs"),
         QStringLiteral("ActFileSaveMdl"),
@@ -268,6 +272,13 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return c.p && c.noDC;
     if (name == QLatin1String("ActMenuLangue"))
         return c.projectWindows == 0;
+    // The editing commands (the paste follows the menus' pass).
+    if (name == QLatin1String("ActEditUndo"))
+        return c.p && c.view != V::tvArmoire && c.view != V::tvNomenclature && c.canUndo;
+    if (in(name, {"ActEditCut", "ActEditCopy"}))
+        return c.p && !c.synopticGroup;
+    if (name == QLatin1String("ActEditSuppr"))
+        return !c.p || !c.synopticGroup;
     // The file commands.
     if (name == QLatin1String("ActFileSave"))
         return c.p && c.editable && (c.modified || c.isNew);
@@ -307,7 +318,7 @@ bool IsSenderAware(const QString& name)
 
 bool RunsWithoutProject(const QString& name)
 {
-    return in(name, {"ActCirBlockDel", "ActOutilGrpChps", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
+    return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
                      "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips"});
 }
 

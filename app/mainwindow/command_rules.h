@@ -25,6 +25,7 @@ struct TCommandContext {
     bool study = false;        // the study group is shown
     bool infoGroup = false;    // the information group is shown
     bool routesGroup = false;  // the cable-route group is shown
+    bool synopticGroup = false; // the synoptic group is shown
     bool node = false;         // a node of the project tree is selected
     bool infoLibraryNode = false, infoRevisionNode = false, infoProjectNode = false;
     bool editable = true;   // ModifInterdite is false
@@ -34,6 +35,7 @@ struct TCommandContext {
     bool hasBackup = false; // a backup supply exists
     TShowVision view = TShowVision::tvNone;
     bool modified = false, isNew = false;
+    bool canUndo = false; // its undo journal holds an action to undo
     // The current distribution.
     bool curDistFound = false; // it has a name found in its list
     bool curDistIsTab = false, curDistIsTransfo = false, curDistHasCircuits = false;

@@ -5,12 +5,14 @@
 #include "circuits/srapide.h"
 #include "mainwindow/command_rules.h"
 #include "controls/fspread8.h"
+#include "controls/works.h"
 #include "platform/window_messages.h"
 #include "editing/backup_redirect.h"
 #include "editing/circuit_insertion.h"
 #include "editing/circuit_sort.h"
 #include "editing/delete_distrib.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/recovery_panel.h"
 #include "projectwindow/backup_board_dialog.h"
 #include "projectwindow/columns_mask_dialog.h"
 #include "projectwindow/mdi_child.h"
@@ -18,7 +20,10 @@
 #include "projectwindow/supply_view.h"
 #include "services/main_window_services.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTreeWidget>
 #include <algorithm>
 
 namespace fer {
@@ -57,10 +62,112 @@ QStringList Distributions(TMDIChild& child)
     return names;
 }
 
+enum class TEditOperation { Cut, Copy, Paste, Delete };
+
+// The standard edit operation of a text control; Delete is its key.
+void SendToControl(QWidget* target, TEditOperation op)
+{
+    if (!target)
+        return;
+    switch (op) {
+    case TEditOperation::Cut: QMetaObject::invokeMethod(target, "cut"); break;
+    case TEditOperation::Copy: QMetaObject::invokeMethod(target, "copy"); break;
+    case TEditOperation::Paste: QMetaObject::invokeMethod(target, "paste"); break;
+    case TEditOperation::Delete: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        break;
+    }
+    }
+}
+
+TCustomFSpread8* GridOf(QWidget* control)
+{
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (auto* grid = qobject_cast<TCustomFSpread8*>(w))
+            return grid;
+    return nullptr;
+}
+
+// 1. Cut and delete with the focus in the recovered-documents list delete its selected rows.
+bool DeletesRecoveredDocuments(TMainFerlan5& main, TEditOperation op)
+{
+    if (op != TEditOperation::Cut && op != TEditOperation::Delete)
+        return false;
+    TRecoveryPanel* panel = main.RecoveryPanel();
+    if (!panel || !panel->isVisible() || !panel->List()->hasFocus())
+        return false;
+    const std::vector<int> rows = panel->SelectedRows();
+    if (!rows.empty() && panel->DeleteRows)
+        panel->DeleteRows(rows);
+    return true;
+}
+
+// 3. The project's work view shown does the work; a delete that went through refreshes it.
+void RunOnWorkView(TMDIChild& child, TEditOperation op)
+{
+    TWorks* view = child.ActiveWorkView();
+    if (!view)
+        return;
+    switch (op) {
+    case TEditOperation::Cut: view->DoCut(); break;
+    case TEditOperation::Copy: view->DoCopy(); break;
+    case TEditOperation::Paste: view->DoPaste(); break;
+    case TEditOperation::Delete:
+        if (view->DoDelete() && child.ShowGrid() != TShowVision::tvUnifGen)
+            child.SendDocActive(platform::WM_REFRESH_VIEW, 1, -1);
+        break;
+    }
+}
+
+// 4. A dialog's grid with the focus works on its own selection.
+bool RunOnDialogGrid(TEditOperation op)
+{
+    TCustomFSpread8* grid = GridOf(QApplication::focusWidget());
+    if (!grid)
+        return false;
+    switch (op) {
+    case TEditOperation::Cut: grid->CutToClipBoard(); break;
+    case TEditOperation::Copy: grid->CopyToClipBoard(); break;
+    case TEditOperation::Paste: grid->PasteFromClipBoard(); break;
+    case TEditOperation::Delete: grid->Del(); break;
+    }
+    return true;
+}
+
+// Where Edition's cut, copy, paste and delete go, in this order.
+void RouteEditCommand(TMainFerlan5& main, TMDIChild* child, TEditOperation op)
+{
+    if (main.GetBusy())
+        return;
+    if (DeletesRecoveredDocuments(main, op))
+        return;
+    if (!child)
+        return;
+    if (!main.GetIsDlgEnCours()) {
+        RunOnWorkView(*child, op);
+        return;
+    }
+    if (RunOnDialogGrid(op))
+        return;
+    // 5. Any other control with the focus: its own edit operation.
+    SendToControl(QApplication::focusWidget(), op);
+}
+
 } // namespace
 
 void InstallEditingCommands(TMainFerlan5& main)
 {
+    const struct {
+        const char* name;
+        TEditOperation op;
+    } edits[] = {{"ActEditCut", TEditOperation::Cut},
+                 {"ActEditCopy", TEditOperation::Copy},
+                 {"ActEditPaste", TEditOperation::Paste},
+                 {"ActEditSuppr", TEditOperation::Delete}};
+    for (const auto& e : edits)
+        main.CommandHooks.insert(QString::fromLatin1(e.name),
+                                 [&main, op = e.op](TMDIChild* child) { RouteEditCommand(main, child, op); });
     main.ProjectCommandHooks.insert(QStringLiteral("ActDistDel"), [](TMDIChild& child) {
         const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
         const bool forced = keys.testFlag(Qt::ShiftModifier) && keys.testFlag(Qt::ControlModifier);
@@ -157,9 +264,14 @@ void InstallEditingCommands(TMainFerlan5& main)
         const TMainWindowServices* services = MainWindowServices();
         ChangeCurrentSource(child, services ? services->SourceSelectorIndex() : 0);
     });
-    main.ProjectCommandHooks.insert(QStringLiteral("ActEditUndo"), [](TMDIChild& child) {
+    main.ProjectCommandHooks.insert(QStringLiteral("ActEditUndo"), [&main](TMDIChild& child) {
+        if (main.GetBusy())
+            return;
+        // The sheet leaves its cell editor first, then the project undoes its last action.
+        if (TWorks* view = child.FWorks[0])
+            view->CommitPendingEdit();
         if (child.FProjectUndo && child.FProjectUndo->Journal().Count() > 0)
-            child.FProjectUndo->Journal().Undo(1);
+            child.FProjectUndo->HandleUndoMessage(0);
         child.RafraichitVueActive();
     });
     main.UndoActionNames = [](TMDIChild& child) {
@@ -168,6 +280,8 @@ void InstallEditingCommands(TMainFerlan5& main)
         return names;
     };
     main.UndoActions = [](TMDIChild& child, int count) {
+        if (TWorks* view = child.FWorks[0])
+            view->CommitPendingEdit();
         if (child.FProjectUndo && count > 0)
             child.FProjectUndo->Journal().Undo(std::min(count, child.FProjectUndo->Journal().Count()));
         child.RafraichitVueActive();

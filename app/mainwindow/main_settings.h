@@ -81,7 +81,7 @@ struct TMainSettings {
     bool ShowTips = false;
     uint8_t PrefActivePage = 0;
     uint8_t CalcActivePage = 0;
-    bool UseRepAff = true;
+    bool UseRepAff = false; // the file dialogs start in the projects folder (else the current one)
     int16_t XImage = 0;
     int16_t YImage = 0;
     float CoefImageX = 25;

@@ -214,7 +214,7 @@ void TMainSettingsStores::buildOptions()
         [this] { return m_folders.RepAFR(); });
     byteField(st, "PrefActivePage", 0, s.PrefActivePage);
     byteField(st, "CalcActivePage", 0, s.CalcActivePage);
-    boolField(st, "UseRepAfr", true, s.UseRepAff);
+    boolField(st, "UseRepAfr", false, s.UseRepAff);
     st.AddInteger(
         name("Image_XDef"), 0, [&s](int& v) { s.XImage = static_cast<int16_t>(v); }, [&s] { return int(s.XImage); });
     st.AddInteger(

@@ -259,7 +259,7 @@ void TMainFerlan5::formCreate()
         m_openFilter = QtDialogFilter(kOpenProjectFilter);
         m_saveFilter = QtDialogFilter(kSaveProjectFilter);
         FillFuseSelectivityTables(m_fuseSel);
-        QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kMainWindowTitle));
+        SetApplicationTitle(QString::fromUtf8(kMainWindowTitle));
         setWindowTitle(QString::fromUtf8(kMainWindowTitle));
         BuildCommandSurfaces(*this, m_surfaces);
         createCustomToolbarCommands();

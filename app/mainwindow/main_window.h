@@ -355,6 +355,9 @@ public:
     void ActiveFormChange(QObject* sender);
     // The work of the project commands that later parts of the program provide, by command name.
     QHash<QString, std::function<void(TMDIChild&)>> ProjectCommandHooks;
+    // The same for commands that run with or without a project window (the
+    // active one, or none).
+    QHash<QString, std::function<void(TMDIChild*)>> CommandHooks;
     // ---- view commands (main_window_views.cpp)
     // Switches a project window to a work view (by default through the window's
     // own views; unset, no project window has views to show).
@@ -397,6 +400,8 @@ public:
     // A document that Save writes under a new name only.
     static bool NeedsSaveAs(const TMDIChild& child);
     QString ProposedSaveName(const TMDIChild& child) const;
+    // The folder the save dialog starts in (`model`: a model is saved).
+    QString SaveAsFolder(bool model) const;
     // The choice of the save dialog: `chosen` from `proposed`; false when cancelled.
     std::function<bool(QString& chosen, const QString& proposed, bool overwritePrompt)> ChooseSaveName;
     std::function<QString()> ChooseFileToDelete;
@@ -683,7 +688,6 @@ private:
     bool m_settingsFailureTold = false;
     bool m_openMultiples = false;
     bool m_openByMRU = false;
-    bool m_useRepAfr = true;
     bool m_activatingForm = false;
     TMDIChild* m_lastActiveChild = nullptr;
     bool m_inUpdateMenu = false;

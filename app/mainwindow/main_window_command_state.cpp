@@ -90,11 +90,32 @@ private:
     TMainFerlan5& m_window;
 };
 
+// The command states follow what the user does in the windows (a cell typed,
+// a selection made): after each key or button released, one refresh once the
+// events are handled, as an idle update pass would.
+class IdleCommandUpdate : public QObject {
+public:
+    explicit IdleCommandUpdate(TMainFerlan5& window) : QObject(&window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == &m_window)
+                m_window.ScheduleCommandUpdate();
+        return false;
+    }
+
+private:
+    TMainFerlan5& m_window;
+};
+
 } // namespace
 
 void TMainFerlan5::installCommandState()
 {
     qApp->installEventFilter(new ShortCutFilter(*this));
+    qApp->installEventFilter(new IdleCommandUpdate(*this));
     statusBar()->installEventFilter(this);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { UpdateMainMenus(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

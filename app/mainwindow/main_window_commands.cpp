@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 
 #include "projectwindow/mdi_child.h"
+#include "document/project_window_routines.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/document_opening.h"
 #include "services/folders.h"
 #include "mainwindow/ribbon_layout.h"
+#include "projectwindow/project_undo.h"
 #include "projectwindow/project_window.h"
 #include "boards/list_distributions.h"
 #include "sources/source.h"
@@ -66,6 +68,7 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
         c.study = group == kGroupStudy;
         c.infoGroup = group == kGroupInfos;
         c.routesGroup = group == kGroupRoutes;
+        c.synopticGroup = group == kGroupSynoptic;
         c.networkGroup = group == kGroupStudy || group == kGroupSynoptic;
         c.node = frame->DistributionTree() && frame->DistributionTree()->currentItem() != nullptr;
     }
@@ -74,8 +77,9 @@ TCommandContext TMainFerlan5::CommandContext(TMDIChild* child) const
     c.noDC = child->FNormale && child->FNormale->FData.NatSource != 8;
     c.hasBackup = child->SecoursExiste();
     c.view = child->ShowGrid();
-    c.modified = child->AffModified();
+    c.modified = child->AffModified() || child->HasPendingEdits();
     c.isNew = child->FVersInitiale == tv_NewDoc;
+    c.canUndo = child->FProjectUndo && child->FProjectUndo->Journal().Count() > 0;
     c.curDistFound = !child->FCurDistrib.FName.isEmpty() && child->CurTabIdx().IdxDist > 0;
     c.curDistIsTab = child->CurTabIdx().TypeDist == 26;
     c.curDistIsTransfo = child->CurTabIdx().TypeDist == 28;
@@ -110,6 +114,8 @@ void TMainFerlan5::RunCommand(const QString& name, QObject* sender)
     try {
         if (own != m_commandHandlers.cend())
             own.value()(target);
+        else if (CommandHooks.contains(name))
+            CommandHooks.value(name)(target);
         else if (target && ProjectCommandHooks.contains(name))
             ProjectCommandHooks.value(name)(*target);
     } catch (const EFerFileSilence&) {
@@ -226,7 +232,7 @@ void TMainFerlan5::ApplyCommandStates(const TCommandContext& c)
 
 bool TMainFerlan5::HasCommandHandler(const QString& name) const
 {
-    if (m_commandHandlers.contains(name) || ProjectCommandHooks.contains(name))
+    if (m_commandHandlers.contains(name) || CommandHooks.contains(name) || ProjectCommandHooks.contains(name))
         return true;
     const QAction* a = m_surfaces.actions.value(name);
     return a && a->menu();
@@ -343,6 +349,25 @@ bool TMainFerlan5::ActFileSaveExecute(TMDIChild& child)
     return saved;
 }
 
+QString TMainFerlan5::SaveAsFolder(bool model) const
+{
+    // The projects folder by preference; else the current folder (the active
+    // project's own, see activeChildChanged), unless that is a templates or a
+    // working-copy folder.
+    if (m_settings.UseRepAff)
+        return Folders().RepAFR();
+    const QString current = QDir::currentPath();
+    const auto inside = [&current](const QString& folder) {
+        return !folder.isEmpty() &&
+               current.toUpper().contains(QDir::cleanPath(QDir::fromNativeSeparators(folder)).toUpper());
+    };
+    const QString templates = Folders().GetRepCFG().isEmpty() ? QString()
+                                                              : QDir::cleanPath(Folders().GetRepCFG() + QStringLiteral("../Template"));
+    if ((!model && inside(templates)) || inside(GetTempPathForAfr()))
+        return Folders().RepAFR();
+    return current;
+}
+
 QString TMainFerlan5::ProposedSaveName(const TMDIChild& child) const
 {
     QString proposed = QFileInfo(child.FileName()).fileName();
@@ -358,7 +383,7 @@ QString TMainFerlan5::ProposedSaveName(const TMDIChild& child) const
 bool TMainFerlan5::ActFileSaveAsExecute(TMDIChild& child, bool asModel)
 {
     const bool mayReplace = child.FVersInitiale == tv_NewDoc || child.FVersInitiale == tv_Ferlan5;
-    QString folder = m_useRepAfr ? Folders().RepAFR() : QDir::currentPath();
+    QString folder = SaveAsFolder(asModel || child.FTypDoc == Doc_Mdl);
     if (asModel)
         folder = QDir::cleanPath(Folders().GetRepCFG() + QStringLiteral("../Template"));
     QString proposed =

@@ -358,7 +358,7 @@ void TMainFerlan5::ActFileOpenExecute()
     if (ChooseFilesToOpen) {
         files = ChooseFilesToOpen(readOnly);
     } else {
-        QFileDialog dialog(this, QString(), m_useRepAfr ? Folders().RepAFR() : QDir::currentPath(), kOpenCommandFilter);
+        QFileDialog dialog(this, QString(), m_settings.UseRepAff ? Folders().RepAFR() : QDir::currentPath(), kOpenCommandFilter);
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setDefaultSuffix(QStringLiteral("afr"));
         dialog.setOption(QFileDialog::DontUseNativeDialog, false);

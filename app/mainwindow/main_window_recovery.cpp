@@ -113,7 +113,7 @@ bool TMainFerlan5::SaveRecoveredRowAs(int row)
     // A row already saved as a project file is opened, not saved again.
     if (doc.workingCopy.endsWith(QLatin1String(".afr"), Qt::CaseInsensitive))
         return false;
-    const QString folder = m_useRepAfr ? Folders().RepAFR() : QDir::currentPath();
+    const QString folder = m_settings.UseRepAff ? Folders().RepAFR() : QDir::currentPath();
     const QString proposed =
         QDir(folder).filePath(QFileInfo(doc.workingCopy).completeBaseName() + QStringLiteral(".afr"));
     QString chosen;

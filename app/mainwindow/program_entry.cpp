@@ -89,7 +89,7 @@ int ProgramEntry(QApplication& app)
         } else {
             TSplashBox::ShowSplash();
         }
-        QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+        SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
         // 4.4 The central data module, the image module, then the timing log.
         try {
             CreateProgramModules();

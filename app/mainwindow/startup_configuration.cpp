@@ -204,6 +204,8 @@ void InitStartupConfig()
     case 1: RestoreConfiguration(); break;
     default: ShowRestoreCfgDialog(); break;
     }
+    // Qt's own dialogs and buttons speak the interface language too.
+    LoadQtCatalogue(AppLanguage);
     // 9. "False" and "True" in the interface language.
     LoadLocalizedBooleans();
 }

@@ -82,6 +82,7 @@ public:
     bool EcritSource(bool srcNormale) override;
     void SetOptGen(const TPreferencesAfr& value) override;
     void SetOptCalc(const TOptCalcul& value) override;
+    void SetOptCalcCir(TRecCir& rec, bool isToUpdate, bool avertir) override;
     // The power figures take the display format of the project's balance unit;
     // with `conversionUnites` every displayed power of the project is first
     // recomputed in that unit.
@@ -329,6 +330,11 @@ public:
     // unreadable, upgraded, cable tables checked); errors are shown and raised.
     void OpenCfgDatabase();
     bool IsModified() const;
+    // Edits a work view holds that the project has not taken yet (a cell being
+    // typed in the sheet, a changed row not left); committed before a save or
+    // the closing question (false when one was refused and stays pending).
+    bool HasPendingEdits() const;
+    bool CommitPendingEdits();
     // Sets up a private working folder, an empty working copy and a new undo journal.
     bool InitAfr();
     // Opens a project file: archive extraction, opening mode, passwords, reading.

@@ -260,6 +260,8 @@ TCloseAnswer TMDIChild::FormCloseQuery(bool appClosing)
     }
     if (!appClosing && main && main->GetIsDlgEnCours())
         return TCloseAnswer::Refused;
+    // A cell being typed or a row not left yet is part of the project asked about.
+    CommitPendingEdits();
     if (!IsModified())
         return TCloseAnswer::Close;
     const QString question = QStringLiteral(

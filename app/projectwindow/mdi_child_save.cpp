@@ -27,6 +27,7 @@
 #include "platform/zip/zip_archive.h"
 #include "platform/version_info.h"
 #include "studies/list_chemins.h"
+#include "document/recovered_documents.h"
 #include "editing/diagram_order.h"
 #include "projectwindow/log_dial.h"
 
@@ -389,6 +390,8 @@ void TMDIChild::StoreColumnWidths()
 
 bool TMDIChild::WriteFile(QString& newName)
 {
+    // What the sheet holds of the user's typing goes into the project first.
+    CommitPendingEdits();
     TMainWindowServices* main = MainWindowServices();
     bool refreshDiagram = false;
     bool ok = false;
@@ -408,6 +411,9 @@ bool TMDIChild::WriteFile(QString& newName)
         } end{*this, main};
         ok = WriteFileSteps(newName, refreshDiagram);
     }
+    // Saved under another name, the working copy now belongs to that file.
+    if (ok && FWork.IsSet() && QFileInfo(FFileName).isFile())
+        RecordWorkingFolderProject(FWork.folder, QFileInfo(FFileName).absoluteFilePath());
     // After the main window stops being busy.
     if (refreshDiagram && Views.UpdateGeneralDiagram)
         Views.UpdateGeneralDiagram();

@@ -28,6 +28,23 @@ TWorks* TMDIChild::ActiveWorkView() const
     return kind >= 1 && kind <= 4 ? FWorks[kind - 1] : nullptr;
 }
 
+bool TMDIChild::HasPendingEdits() const
+{
+    for (const TWorks* view : FWorks)
+        if (view && view->HasPendingEdit())
+            return true;
+    return false;
+}
+
+bool TMDIChild::CommitPendingEdits()
+{
+    bool all = true;
+    for (TWorks* view : FWorks)
+        if (view && view->HasPendingEdit())
+            all = view->CommitPendingEdit() && all;
+    return all;
+}
+
 intptr_t TMDIChild::SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam)
 {
     TWorks* view = ActiveWorkView();

@@ -1,9 +1,13 @@
 #include "projectwindow/results_window.h"
 
 #include "controls/fspread8.h"
+#include "platform/spread/spread_view.h"
 
 #include <QLabel>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 
 namespace fer {
@@ -161,11 +165,42 @@ void TResultDial::Fill()
         ResultsSheet->SetCellColor(2, row, -1, greyLabel ? kGrey : TColor(-1));
         ResultsSheet->ShowRow(row, !r.hidden);
     }
-    ResultsSheet->SetWidthFromData(2, 2, 2);
-    if (FWidthCol2 > 0)
-        ResultsSheet->SetColWidthInPixels(2, int16_t(FWidthCol2));
-    ResultsSheet->SetColWidthInPixels(3, int16_t(std::max(60, ResultsSheet->width() - LabelColumnWidth() - 20)));
+    FitColumns(true);
     ResultsSheet->EndUpdate();
+}
+
+int TResultDial::TextWidth(int col) const
+{
+    const QFont& font = ResultsSheet->FontCells();
+    int widest = 0;
+    for (const TResultRow& r : FRows)
+        if (!r.hidden)
+            widest = std::max(widest, ResultsSheet->TextWidthPixels((col == 2 ? r.label : r.value) + QStringLiteral("  "), font));
+    return widest;
+}
+
+void TResultDial::FitColumns(bool labels)
+{
+    if (labels) {
+        // The labels' width and a tenth; boards and transformers take the width the user gave.
+        int label = TextWidth(2) + (TextWidth(2) + 9) / 10;
+        const bool remembered = FCurResType == TResultats::trTab || FCurResType == TResultats::trTr;
+        if (remembered && FWidthCol2 > 0 && FWidthCol2 < width())
+            label = FWidthCol2;
+        if (label > 0)
+            ResultsSheet->SetColWidthInPixels(2, int16_t(std::min(label, 32767)));
+    }
+    // The values fill what is left, never narrower than their widest text.
+    int room = ResultsSheet->width() - LabelColumnWidth() - 2;
+    if (QScrollBar* bar = ResultsSheet->View() ? ResultsSheet->View()->verticalScrollBar() : nullptr; bar && bar->isVisible())
+        room -= bar->width();
+    ResultsSheet->SetColWidthInPixels(3, int16_t(std::clamp(std::max(room, TextWidth(3)), 60, 32767)));
+}
+
+void TResultDial::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitColumns(false);
 }
 
 } // namespace fer

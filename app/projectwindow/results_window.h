@@ -46,8 +46,16 @@ public:
     TFSpread8* Sheet() const { return ResultsSheet; }
     int Rebuilds() const { return FRebuilds; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Fill();
+    // The widest text of the shown rows in column `col` (2 labels, 3 values), in pixels.
+    int TextWidth(int col) const;
+    // The label column from its texts (`labels`), then the value column over
+    // what is left, at least as wide as its texts.
+    void FitColumns(bool labels);
     QLabel* LblNom = nullptr;
     QLabel* LblConforme = nullptr;
     TFSpread8* ResultsSheet = nullptr;

@@ -170,6 +170,9 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
             cir.DataSais.zDesiCir.setText(ini.value(g + "/Designation").toString());
             cir.DataSais.Longueur = static_cast<int16_t>(ini.value(g + "/Length").toInt());
             cir.DataSais.kUtil = cir.DataSais.KFoison = cir.DataSais.KSimult = 1.0f;
+            // No reduction for a loaded neutral or for unbalance until the calculation sets one.
+            cir.KNeuCharge = 1.0f;
+            cir.DataHors.KDesequil = 1.0f;
             cir.DataSais.CabContenu = static_cast<TContenu>(ini.value(g + "/Contenu").toInt());
             cir.ContenuRecepteur = cir.DataSais.CabContenu;
             cir.DataSais.Consommation.setText(value(g, "Consommation").toString());

@@ -247,11 +247,12 @@ void TPass::CourantsTableau(double& ikminN, double& ikminS)
     if (rec.CtrlX1.ID > 0 && rec.DataHors.IfMax > 0 && (!batterie || !IsIDefautCalcule(doc, rec))) {
         const TCirResultForc f = rec.DataForc;
         TIccAmont io;
-        io.IfMaxN = t.IfMinN, io.IfMaxS = t.IfMinS, io.IdN = n.IDTabN, io.IdS = n.IDTabS;
+        // The board keeps the largest earth-fault current in IDTab and the smallest in IfMin.
+        io.IfMaxN = n.IDTabN, io.IfMaxS = n.IDTabS, io.IdN = t.IfMinN, io.IdS = t.IfMinS;
         io.IpN = cr.IpPEN, io.KappaN = cr.KAsymPEN, io.IpS = cr.IpPES, io.KappaS = cr.KAsymPES;
         CalculIccAmont(doc, rec, int32_t(l), false, f.NBCPH, f.SPH, f.NBCPE, f.SPE, io, false, false);
         cr.IpPES = io.IpS, cr.KAsymPES = io.KappaS, cr.IpPEN = io.IpN, cr.KAsymPEN = io.KappaN;
-        t.IfMinS = io.IfMaxS, t.IfMinN = io.IfMaxN, n.IDTabS = io.IdS, n.IDTabN = io.IdN;
+        n.IDTabS = io.IfMaxS, n.IDTabN = io.IfMaxN, t.IfMinS = io.IdS, t.IfMinN = io.IdN;
     } else {
         cr.IpPES = cr.KAsymPES = cr.IpPEN = cr.KAsymPEN = 0;
         t.IfMinS = t.IfMinN = 0, n.IDTabS = n.IDTabN = 0;

@@ -93,7 +93,10 @@ void EtatFinalCir(TProjectDocument& doc, TRecCir& rec, bool resultatFrais, bool 
         if (rec.DataResult.EtatCir != 2 && rec.DataResult.EtatCir != 16)
             VerifI2tRecepteur(doc, rec);
         etat = rec.DataResult.EtatCir;
-        if (etat == 0 && (rec.I2tURSupI2tRec || (rec.ProtArcFault && rec.ProtArcFaultType == 0)))
+        // A protection that leaves the circuit without its fault protection: an
+        // arc-fault device missing, or no RCD in TT (IEC 60364-4-41 411.5).
+        if (etat == 0 &&
+            (rec.I2tURSupI2tRec || (rec.ProtArcFault && rec.ProtArcFaultType == 0) || can.DDRManquantTT))
             etat = 8;
         break;
     case 13:

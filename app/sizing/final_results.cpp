@@ -74,6 +74,7 @@ void VerifNeutreEtDDR(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& ne
 {
     (void)dimensionnement;
     TRecCan& can = doc.FRecCan;
+    can.DDRManquantTT = false;
     TVerifServices& sv = VerifServices();
     const QString mark = rec.DataSais.RepCir.text();
     if (sv.KDesequilibre)
@@ -254,7 +255,8 @@ void VerifNeutreEtDDR(TProjectDocument& doc, TRecCir& rec, TErreursSignalees& ne
     const bool exempt = (calcule == TTypeCalcul::tc_HorsEtude || calcule == TTypeCalcul::tc_AutreReferentiel) &&
                         rec.MotifNonCalcul.text().compare(QStringLiteral("Liaison distributeur d'énergie"),
                                                           Qt::CaseInsensitive) == 0;
-    if (amont && amont->FSchemaA == 2 && !IsCodeDDR(uc) && !amont->FDDRTrouve && !exempt)
+    can.DDRManquantTT = amont && amont->FSchemaA == 2 && !IsCodeDDR(uc) && !amont->FDDRTrouve && !exempt;
+    if (can.DDRManquantTT)
         doc.Warning(mark,
                     QStringLiteral("Réseau TT: Un DDR est obligatoire mais aucun DDR n'a été trouvé entre la source %1 "
                                    "et le circuit.")

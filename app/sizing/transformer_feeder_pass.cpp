@@ -446,13 +446,14 @@ void VerifAmontCir(TProjectDocument& doc, TRecCir& rec)
     // Earth-fault currents at the secondary.
     TIccAmont io;
     TICrete cr = t.ICrete;
-    io.IfMaxN = t.IfMinN, io.IfMaxS = t.IfMinS, io.IdN = t.NSData.IDTabN, io.IdS = t.NSData.IDTabS;
+    // The board keeps the largest earth-fault current in IDTab and the smallest in IfMin.
+    io.IfMaxN = t.NSData.IDTabN, io.IfMaxS = t.NSData.IDTabS, io.IdN = t.IfMinN, io.IdS = t.IfMinS;
     io.IpN = cr.IpPEN, io.KappaN = cr.KAsymPEN, io.IpS = cr.IpPES, io.KappaS = cr.KAsymPES;
     CalculIccAmont(doc, rec, rec.DataSais.Longueur, false, rec.DataForc.NBCPH, rec.DataForc.SPH, rec.DataForc.NBCPE,
                    rec.DataForc.SPE, io, true, false);
     cr.IpPES = io.IpS, cr.KAsymPES = io.KappaS, cr.IpPEN = io.IpN, cr.KAsymPEN = io.KappaN;
     t.ICrete = cr;
-    t.IfMinS = io.IfMaxS, t.IfMinN = io.IfMaxN, t.NSData.IDTabS = io.IdS, t.NSData.IDTabN = io.IdN;
+    t.NSData.IDTabS = io.IfMaxS, t.NSData.IDTabN = io.IfMaxN, t.IfMinS = io.IdS, t.IfMinN = io.IdN;
 
     // Two feeders of different earthing systems or voltages.
     const uint8_t compat =

@@ -71,6 +71,22 @@ QString TTaskDialog::captionOf(TCommonButton button)
     return QString();
 }
 
+QString TTaskDialog::shownCaptionOf(TCommonButton button)
+{
+    QDialogButtonBox::StandardButton standard = QDialogButtonBox::NoButton;
+    switch (button) {
+    case cbOK: standard = QDialogButtonBox::Ok; break;
+    case cbYes: standard = QDialogButtonBox::Yes; break;
+    case cbNo: standard = QDialogButtonBox::No; break;
+    case cbCancel: standard = QDialogButtonBox::Cancel; break;
+    case cbRetry: standard = QDialogButtonBox::Retry; break;
+    case cbClose: standard = QDialogButtonBox::Close; break;
+    }
+    QDialogButtonBox box;
+    const QPushButton* shown = standard == QDialogButtonBox::NoButton ? nullptr : box.addButton(standard);
+    return shown && !shown->text().isEmpty() ? shown->text() : captionOf(button);
+}
+
 int TTaskDialog::Execute()
 {
     unsigned common = CommonButtons;
@@ -197,7 +213,7 @@ int TTaskDialog::Execute()
     for (TCommonButton b : kOrder) {
         if (!(common & b))
             continue;
-        auto* pb = new QPushButton(captionOf(b), &dlg);
+        auto* pb = new QPushButton(shownCaptionOf(b), &dlg);
         bottom->addWidget(pb);
         const int code = resultOf(b);
         QObject::connect(pb, &QPushButton::clicked, &dlg, [&dlg, &result, code] {

@@ -52,6 +52,9 @@ public:
 
     static int resultOf(TCommonButton button);
     static QString captionOf(TCommonButton button);
+    // The text its button shows: the standard button's, in the language of Qt's
+    // catalogue (captionOf names it for the test hook whatever the language).
+    static QString shownCaptionOf(TCommonButton button);
 };
 
 } // namespace platform

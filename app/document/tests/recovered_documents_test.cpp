@@ -303,3 +303,44 @@ TEST_F(RecoveredDocuments, SavingACopyFromOutsideTheRootLeavesItsFolder)
 }
 
 } // namespace
+
+namespace {
+
+// Opened from a copy of another project (its header still names where that was
+// saved), killed twice without a change, then once after a change.
+TEST_F(RecoveredDocuments, ACopyIsNamedByTheFileItWasOpenedFromAndAnUnchangedRepeatIsOfferedOnce)
+{
+    const QString project = Out("etudes/k1.afr");
+    Write(project, "project");
+    const QByteArray copy = WorkingCopyBytes(QStringLiteral("/usr/local/share/ferlan/Samples/Exemple.afr"));
+    const auto run = [&](const QByteArray& bytes, int secondsAgo) {
+        TWorkingFolder folder;
+        EXPECT_TRUE(CreateWorkingFolder(project, folder));
+        Write(folder.tmpFileName, bytes);
+        Write(folder.sty, "styles");
+        SetAge(folder.tmpFileName, secondsAgo);
+        folder.lock.reset(); // the run ends without closing
+        return folder;
+    };
+    const TWorkingFolder first = run(copy, 300);
+    const TWorkingFolder second = run(copy, 200);
+    std::vector<TRecoveredDocument> docs = FindRecoveredDocuments(root);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].workingCopy, second.tmpFileName) << "the newest";
+    EXPECT_EQ(docs[0].Caption(), QStringLiteral("k1.tmp\n[%1]").arg(QFileInfo(project).absoluteFilePath()));
+    EXPECT_FALSE(QFileInfo::exists(first.folder)) << "the older folder held nothing more";
+    // A later run whose copy differs: both are offered.
+    QByteArray changed = copy;
+    changed[changed.size() - 1] = 'z';
+    run(changed, 100);
+    docs = FindRecoveredDocuments(root);
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_TRUE(QFileInfo::exists(second.folder));
+    // A folder that names no project keeps the header's name.
+    QFile::remove(WorkingFolderProjectName(second.folder));
+    docs = FindRecoveredDocuments(root);
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(docs[1].afrName, QStringLiteral("/usr/local/share/ferlan/Samples/Exemple.afr"));
+}
+
+} // namespace

@@ -62,7 +62,7 @@ TEST_F(DialogsTest, ButtonsAndResults)
     EXPECT_TRUE(DialogTestHook::shown().back().commonButtons.contains(QStringLiteral("&Close")));
     DialogTestHook::push(1);
     ShowMessageEx(QStringLiteral("Hello"));
-    EXPECT_EQ(DialogTestHook::shown().back().title, QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(DialogTestHook::shown().back().title, ApplicationTitle());
 }
 
 TEST_F(DialogsTest, HelpTopicInTheExpandableArea)

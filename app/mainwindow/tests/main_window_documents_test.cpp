@@ -337,19 +337,19 @@ TEST_F(Documents, CommandsWithNothingBehindThemAreOffUntilAHandlerIsThere)
     ASSERT_NE(w.OpenOrCreateDocument(sample(QStringLiteral("etats.afr")), false, false), nullptr);
     QCoreApplication::processEvents();
     w.UpdateMenuItems();
-    for (const char* name : {"ActHelpAbout", "ActEditCut", "ActEditCopy", "ActEditSuppr", "ActEditPaste",
-                             "ActOutilBase", "ActOutilStyles", "ActSrcRaccordSecours"})
+    for (const char* name : {"ActHelpAbout", "ActOutilBase", "ActOutilStyles", "ActSrcRaccordSecours"})
         EXPECT_FALSE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen"})
+    for (const char* name : {"ActFileSaveAs", "ActFileClose", "ActDispTableur", "ActFileNew1", "ActFileOpen",
+                             "ActEditCut", "ActEditCopy", "ActEditSuppr"})
         EXPECT_TRUE(w.Command(QString::fromLatin1(name))->isEnabled()) << name;
-    int cuts = 0;
-    w.ProjectCommandHooks.insert(QStringLiteral("ActEditCut"), [&cuts](TMDIChild&) { ++cuts; });
+    int runs = 0;
+    w.ProjectCommandHooks.insert(QStringLiteral("ActOutilBase"), [&runs](TMDIChild&) { ++runs; });
     w.ProjectCommandHooks.insert(QStringLiteral("ActSrcRaccordSecours"), [](TMDIChild&) {});
     w.UpdateMenuItems();
-    QAction* cut = w.Command(QStringLiteral("ActEditCut"));
-    EXPECT_TRUE(cut->isEnabled());
-    cut->trigger();
-    EXPECT_EQ(cuts, 1);
+    QAction* base = w.Command(QStringLiteral("ActOutilBase"));
+    EXPECT_TRUE(base->isEnabled());
+    base->trigger();
+    EXPECT_EQ(runs, 1);
     // A command with a rule of its own follows it once built.
     EXPECT_EQ(w.Command(QStringLiteral("ActSrcRaccordSecours"))->isEnabled(),
               CommandEnabled(QStringLiteral("ActSrcRaccordSecours"), w.CommandContext(w.ActiveChild())).value_or(false));

@@ -3,6 +3,7 @@
 #include "helpers/localized_texts.h"
 #include "mainwindow/folio_text_hook.h"
 #include "mainwindow/restore_configuration.h"
+#include "platform/dialogs/task_dialog.h"
 #include "startup_fixture.h"
 
 #include <QCoreApplication>
@@ -254,6 +255,33 @@ public:
         return {};
     }
 };
+
+TEST_F(StartupConfig, QtsOwnDialogsSpeakTheInterfaceLanguage)
+{
+    const auto texts = [] {
+        return QStringList{QCoreApplication::translate("QFileDialog", "Look in:"),
+                           QCoreApplication::translate("QFileDialog", "File &name:"),
+                           QCoreApplication::translate("QPlatformTheme", "&Yes")};
+    };
+    struct TBack {
+        ~TBack() { LoadQtCatalogue(QStringLiteral("ENU")); }
+    } back;
+    // An English override, which falls back to French: no English is left behind.
+    SaveLocaleOverride(QStringLiteral("ENU"));
+    InitStartupConfig();
+    EXPECT_EQ(AppLanguage, QStringLiteral("FRA"));
+    EXPECT_EQ(texts(), (QStringList{"Voir dans :", "&Nom de fichier :", "&Oui"}));
+    // The program's own question boxes show Qt's words; the test hook keeps naming them as ever.
+    EXPECT_EQ(platform::TTaskDialog::shownCaptionOf(platform::cbYes), "&Oui");
+    EXPECT_EQ(platform::TTaskDialog::shownCaptionOf(platform::cbCancel), "Annuler");
+    EXPECT_EQ(platform::TTaskDialog::captionOf(platform::cbYes), "&Yes");
+    // English is Qt's own: its catalogue goes.
+    LoadQtCatalogue(QStringLiteral("ENU"));
+    EXPECT_EQ(texts(), (QStringList{"Look in:", "File &name:", "&Yes"}));
+    EXPECT_EQ(platform::TTaskDialog::shownCaptionOf(platform::cbYes), "&Yes");
+    LoadQtCatalogue(QStringLiteral("FRA"));
+    EXPECT_EQ(texts().first(), "Voir dans :");
+}
 
 TEST_F(StartupConfig, InstallsTheFolioHookAndTheBooleanTextsOfTheLanguage)
 {

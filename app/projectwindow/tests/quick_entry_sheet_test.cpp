@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -530,7 +531,15 @@ TEST_F(QuickEntry, AReferenceFilledDownOverTwoRowsCountsOnAndTheClipboardIsGiven
     Open();
     ASSERT_TRUE(Save(1, [](TRecCir& r) { r.DataSais.RepCir.setText("TD-009"); }));
     sheet->RefreshRows();
-    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    // What the user had copied elsewhere: text, rich text, an image and a format of another program.
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    auto* copied = new QMimeData;
+    copied->setText(QStringLiteral("kept"));
+    copied->setHtml(QStringLiteral("<b>kept</b>"));
+    copied->setImageData(picture);
+    copied->setData(QStringLiteral("application/x-other-program"), QByteArray("\x01\x02other"));
+    QGuiApplication::clipboard()->setMimeData(copied);
     TCustomFSpread8& g = *sheet->SpreadCircuits;
     g.SetActiveCell({1, 1});
     const platform::spread::TSS_SelBlock source{{1, 1}, {1, 1}};
@@ -538,7 +547,13 @@ TEST_F(QuickEntry, AReferenceFilledDownOverTwoRowsCountsOnAndTheClipboardIsGiven
     EXPECT_EQ(TSRapide::FillTarget({{1, 3}, {1, 3}}, {{1, 1}, {1, 3}}), (platform::spread::TSS_SelBlock{{1, 1}, {1, 2}}));
     ASSERT_TRUE(sheet->FillBlock(source, {{1, 1}, {1, 3}}));
     EXPECT_EQ(Marks(), QStringList({"TD-009", "TD-010", "TD-011", "C4", "C5"}));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+    const QMimeData* back = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->text(), "kept");
+    EXPECT_EQ(back->html(), "<b>kept</b>");
+    EXPECT_EQ(back->data(QStringLiteral("application/x-other-program")), QByteArray("\x01\x02other"));
+    ASSERT_TRUE(back->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(back->imageData()).convertToFormat(QImage::Format_RGB32), picture);
     EXPECT_EQ(g.ActiveRow(), 1) << "the origin cell is active again";
     EXPECT_FALSE(g.IsBlockSelected());
     // A filled reference another circuit holds takes a new name of its kind.

@@ -1,5 +1,6 @@
 // The rows of the results window for a circuit: values, formats, limits and tips.
 #include "projectwindow/result_rows.h"
+#include "controls/fspread8.h"
 #include "projectwindow/results_window.h"
 #include "platform/testing/test_application.h"
 
@@ -352,6 +353,42 @@ TEST(ResultsWindow, AValueShowsItsTipAndTheKindFollowsTheRecord)
     EXPECT_EQ(dial.CurResType(), TResultats::trSrc);
     EXPECT_EQ(dial.NameText(), "Distribution : C1");
     EXPECT_EQ(dial.Rows().size(), 22u);
+}
+
+TEST(ResultsWindow, TheColumnsFitTheirTextsInANarrowWindowAndFillAWideOne)
+{
+    platform::test_support::app();
+    TResultDial dial;
+    TRecCir rec = Calcule();
+    rec.DataResult.Critere.setText("#4!!");
+    dial.Context = [](const TRecCir&) { return TResultContext{}; };
+    // A label width kept from an earlier session, narrower than the labels.
+    dial.SetLabelColumnWidth(40);
+    dial.show();
+    for (const int width : {180, 900}) {
+        dial.resize(width, 500);
+        dial.ForceUpdate();
+        dial.UpdateResults(&rec, TResultats::trCir, false);
+        TFSpread8& grid = *dial.Sheet();
+        for (size_t i = 0; i < dial.Rows().size(); ++i) {
+            const TResultRow& r = dial.Rows()[i];
+            if (r.hidden)
+                continue;
+            EXPECT_GE(grid.GetColWidthInPixels(2), grid.TextWidthPixels(r.label, grid.FontCells()))
+                << width << " " << r.label.toStdString();
+            EXPECT_GE(grid.GetColWidthInPixels(3), grid.TextWidthPixels(r.value, grid.FontCells()))
+                << width << " " << r.value.toStdString();
+        }
+        if (width == 900) {
+            EXPECT_GE(grid.GetColWidthInPixels(2) + grid.GetColWidthInPixels(3), grid.width() - 40)
+                << "the values fill the window";
+        }
+    }
+    // Wider again: the value column follows the window.
+    TFSpread8& grid = *dial.Sheet();
+    const int before = grid.GetColWidthInPixels(3);
+    dial.resize(1200, 500);
+    EXPECT_GT(grid.GetColWidthInPixels(3), before);
 }
 
 TEST(ResultRows, ACircuitToRecalculateShowsNoCheckedValues)

@@ -182,15 +182,20 @@ TEST_F(Preparation, TheMethodMustBeOneOfTheStandards)
     QString name = "C1510002";
     ASSERT_TRUE(ChargeTablesModesPose(*window, name,
                                       QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Config/")));
+    // A method the cable does not allow is replaced first, with its notice; one
+    // the cable allows but the standard spells otherwise is refused (C80).
     const struct {
         const char* pose;
-        bool ok;
-    } rows[] = {{"C", true}, {"B1", true}, {"D2", true} /* buried */, {"c", false}, {"B", false} /* part of B1 */,
-                {"", false}, {"Z9", false}};
+        bool ok, replaced;
+    } rows[] = {{"C", true, false},  {"B1", true, false}, {"D2", true, false} /* buried */, {"c", false, false},
+                {"B", true, true} /* part of B1 */, {"", true, true}, {"Z9", true, true}};
     for (const auto& r : rows) {
         rec.DataSais.Pose.setText(QString::fromUtf8(r.pose));
+        shown.clear();
         Prepare();
         EXPECT_EQ(can().IErrDon == 80, !r.ok) << r.pose;
+        EXPECT_EQ(rec.DataSais.Pose.text() != QString::fromUtf8(r.pose), r.replaced) << r.pose;
+        EXPECT_EQ(!shown.filter("incohérent avec les données a dû être modifié").isEmpty(), r.replaced) << r.pose;
     }
     EXPECT_EQ(TexteErreurCircuit(*window, 80), "Mode de pose incorrect (C80)");
 }
@@ -291,6 +296,49 @@ TEST_F(Preparation, ACircuitOnABusbarTakesThePositionOfItsBusbar)
     Prepare();
     EXPECT_EQ(rec.DataSais.DistOrigine, 30);
     EXPECT_FLOAT_EQ(can().KLongCana, 0.5f);
+}
+
+} // namespace
+} // namespace fer::calctest
+
+namespace fer::calctest {
+namespace {
+
+// The nominal voltage of a circuit is its board's, phase to neutral for a
+// single-phase circuit on a three-phase board; a circuit whose supply mode its
+// board does not give takes the board's, and is told.
+TEST_F(Preparation, TheVoltageAndSupplyModeComeFromTheBoard)
+{
+    TRecTab td1 = TnBoard("TD1", "");
+    td1.HorsData.ModeTab = 1;
+    Add(td1);
+    fer().Amont = TTRec::from(td1);
+    window->FAmont->FData.PhaseA = TPhase::TetraPh;
+    rec.DataSais.ProtBase = 12; // no device file to load
+    struct Case {
+        TContenu contenu;
+        uint8_t mode;
+        int16_t voltage;
+        bool changed;
+    } const cases[] = {{TContenu::tc3PNT, 1, 400, false}, {TContenu::tcPNT, 1, 230, false},
+                       {TContenu::tc3PNT, 3, 400, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.contenu));
+        TRecCir r = rec;
+        r.DataSais.RepCir.setText(QStringLiteral("P%1").arg(++n));
+        r.DataSais.CabContenu = c.contenu;
+        r.DataSais.ModeCir = c.mode;
+        Add(r);
+        shown.clear();
+        TModePol mode = r.DataSais.CabMode;
+        PrepareDimensionnementCir(*window, r, mode);
+        EXPECT_EQ(can().UnCirNom, c.voltage);
+        EXPECT_EQ(r.DataSais.ModeCir, 1);
+        // The first line of the message is its instruction, the change its text.
+        EXPECT_EQ(shown.join(QLatin1Char('\n')).contains("Changé en \"Normal\""), c.changed);
+        EXPECT_EQ(!shown.filter("Mode d'alimentation du circuit incorrect.").isEmpty(), c.changed);
+    }
 }
 
 } // namespace

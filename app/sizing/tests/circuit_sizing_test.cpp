@@ -33,6 +33,7 @@ protected:
         CalcFixture::SetUp();
         window->FAmont = std::make_unique<TCAmont>();
         window->FAmont->FSchemaA = 3;
+        window->FAmont->FData.PhaseA = TPhase::TetraPh; // TD1 gives three phases and the neutral
         rec = Circuit("C1", "TD1", 5);
         rec.DataSais.CabContenu = TContenu::tc3PNT;
         rec.DataSais.ProtBase = 2;

@@ -1,0 +1,254 @@
+// Rules of the circuit preparation seen through a whole calculation of a
+// small generated project: the overload coefficient of the receiver, third
+// harmonics, the reduced neutral and PE options, and the RCD that TT asks for.
+#include "sample_sizing_fixture.h"
+
+#include "globalcalc/calc_global.h"
+#include "projectwindow/log_dial.h"
+#include "projectwindow/sample_project.h"
+#include "records/rec_tab.h"
+#include "records/tt_rec.h"
+#include "services/folders.h"
+#include "sizing/sizing_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <functional>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+// A 1000 kVA transformer under a 20 kV network, its main board TGBT; %1 is
+// the earthing system (2 TT, 3 TN).
+const char* const kHead = R"([Source]
+Repere=SOURCE
+PSource=1000
+UTransfo=400
+UnQ=20000
+Ukr=6
+Pkr=7.6
+PccHT=500
+Couplage=1
+NatureAlim=2
+Schema=%1
+NameNorme=C1510002
+Frequence=1
+CaractSource=4
+PccHTMin=125
+Longueur=10
+NbConducteurs=4
+Section=240
+Pose=F
+Cable=XLPE-1KV
+[Projet]
+Affaire=R
+NoAffaire=R
+[Defaults]
+Cable=XLPE-1KV
+Metal=1
+CabMode=1
+Pose=C
+KT=1
+KexP=1
+CosPhi=0.85
+Criteria=1
+VerifIcu=1
+[Board.TGBT]
+Feeder=SOURCE
+Voltage=400
+Contenu=2
+)";
+
+QString Circuit(const char* ref, const char* kw, int contenu = 2, int protBase = 1, int length = 40, int type = 5)
+{
+    return QStringLiteral("[Circuit.%1]\nBoard=TGBT\nType=%6\nDesignation=%1\nConsommation=%2\nLength=%3\nContenu=%4\n"
+                          "ProtBase=%5\n")
+        .arg(QLatin1String(ref), QLatin1String(kw))
+        .arg(length)
+        .arg(contenu)
+        .arg(protBase)
+        .arg(type);
+}
+
+struct CapLog : TLogDial {
+    bool Warning(const QString& ref, const QString& msg, int, TMsgDlgType) override
+    {
+        all << ref + QLatin1Char('\t') + msg;
+        return true;
+    }
+    QStringList all;
+};
+
+struct CircuitRules : SampleSizing {
+    CapLog log;
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString wpa = QDir(Folders().GetRepCFG()).filePath(QStringLiteral("Pravelo.wpa"));
+        QFile::remove(wpa);
+        QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"), wpa);
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->SetLogDial(nullptr);
+        SampleSizing::TearDown();
+    }
+    // Writes the project of the INI text, opens it, lets `before` change it, calculates it.
+    void Calculate(const QString& ini, const std::function<void(TMDIChild&)>& before = {})
+    {
+        const QString file = dir.filePath(QStringLiteral("r.ini"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ini.toUtf8());
+        f.close();
+        const QString afr = dir.filePath(QStringLiteral("R.afr"));
+        QFile::remove(afr);
+        QString error;
+        ASSERT_TRUE(WriteSampleProject(file, afr, QString(), &error)) << error.toStdString();
+        OpenFile(afr);
+        if (before)
+            before(*doc);
+        log.all.clear();
+        log.CurDoc = doc.get();
+        doc->SetLogDial(&log);
+        CalculGlobalAffaire(*doc, false, false);
+    }
+    void OpenSample(const char* name)
+    {
+        Open(name);
+        log.all.clear();
+        log.CurDoc = doc.get();
+        doc->SetLogDial(&log);
+    }
+    TRecCir Cir(const char* ref) { return Read(QString::fromLatin1(ref)); }
+    static void Patch(TMDIChild& d, const char* ref, const std::function<void(TRecCir&)>& change)
+    {
+        const int i = d.Circuits().IndexOf(QString::fromLatin1(ref));
+        TRecCir r{};
+        ASSERT_TRUE(d.LitCir(i, r));
+        const TRecCir old = r;
+        change(r);
+        d.EcritCir(i, r, true, &old);
+    }
+};
+
+// A motor circuit of the "Moteur" style: on a curve C breaker its overload
+// coefficient is 1.6 (the breaker must carry the motor's starts), on a curve D
+// one 1.0; the rating, the magnetic setting and the earth-fault check follow.
+// The first sample's C1 (11.21 A, 21 kA at TGBT, thermal stress governs 10 mm²).
+TEST_F(CircuitRules, AMotorsOverloadCoefficientFollowsItsBreakersCurve)
+{
+    struct Case {
+        int base;
+        float ksurc;
+        float rating, magnetic;
+    } const cases[] = {{2, 1.6f, 20, 200}, {4, 1.0f, 13, 260}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        OpenSample("Exemple");
+        Patch(*doc, "C1", [&c](TRecCir& r) {
+            r.DataSais.Style.setText(QStringLiteral("Moteur"));
+            r.DataSais.ProtBase = uint8_t(c.base);
+        });
+        CalculGlobalAffaire(*doc, false, false);
+        const TRecCir r = Cir("C1");
+        ASSERT_EQ(r.DataResult.EtatCir, 0);
+        EXPECT_FLOAT_EQ(r.DataHors.KSurC, c.ksurc);
+        EXPECT_GE(r.DataForc.ProtCalibre, c.ksurc * r.DataResult.IBC) << "the rating carries KSurC x Ib";
+        EXPECT_FLOAT_EQ(r.DataForc.ProtCalibre, c.rating);
+        EXPECT_FLOAT_EQ(r.DataForc.INCC, c.magnetic);
+        EXPECT_GE(r.CtrlX1.ID, r.DataForc.INCC) << "the earth fault trips the magnetic setting";
+        EXPECT_FLOAT_EQ(r.DataForc.SPH, 10);
+    }
+}
+
+// IEC 60364-5-52 Table E.52.1 on a 110 kW (186.8 A) 3P+N circuit, five-core
+// cable, method C: up to 15 % nothing changes; 15-33 % sizes on Ib / 0.86; 33-45 %
+// sizes on the neutral current, here 1.34 x Ib (a rate of 34 % when none is
+// given), with 0.86. The neutral current is stored.
+TEST_F(CircuitRules, TheHarmonicClassSizesTheCableOfAFourWireCircuit)
+{
+    struct Case {
+        int classe;
+        float section;
+        bool loadedNeutral;
+        double neutralFactor;
+    } const cases[] = {{1, 70, false, 1.0}, {2, 95, true, 1.0}, {3, 240, true, 1.34}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.classe);
+        Calculate(QString::fromLatin1(kHead).arg(3) + Circuit("H", "110kW"), [&c](TMDIChild& d) {
+            Patch(d, "H", [&c](TRecCir& r) { r.DataSais.TypeHarmoniq = uint8_t(c.classe); });
+        });
+        const TRecCir r = Cir("H");
+        ASSERT_EQ(r.DataResult.EtatCir, 0);
+        EXPECT_NEAR(r.DataResult.IBC, 186.8, 0.1);
+        EXPECT_FLOAT_EQ(r.DataForc.SPH, c.section);
+        EXPECT_FLOAT_EQ(r.DataForc.SN, c.section);
+        EXPECT_EQ(bool(r.DataSais.IsNeCharge), c.loadedNeutral);
+        EXPECT_FLOAT_EQ(r.KNeuCharge, c.loadedNeutral ? 0.86f : 1.0f);
+        EXPECT_NEAR(r.DataHarmoV5.IBNeutre, c.neutralFactor * r.DataResult.IBC, 0.1);
+    }
+}
+
+// The project's reduced-neutral and reduced-PE options reach the working
+// record; the PE then takes Table 54.2 of IEC 60364-5-54 (S / 2 above 35 mm²).
+TEST_F(CircuitRules, TheReducedConductorOptionsReachTheSizing)
+{
+    for (const bool reduit : {false, true}) {
+        SCOPED_TRACE(reduit);
+        Calculate(QString::fromLatin1(kHead).arg(3) + Circuit("BIG", "160kW"), [reduit](TMDIChild& d) {
+            TOptCalcul o = d.FOptCalc;
+            o.OptCalcCab.RedNDiv = o.OptCalcCab.RedPEDiv = reduit;
+            d.SetOptCalc(o);
+        });
+        EXPECT_EQ(doc->FRecCan.IsOptGenNeRed, reduit);
+        EXPECT_EQ(doc->FRecCan.IsOptGenPeRed, reduit);
+        const TRecCir r = Cir("BIG");
+        ASSERT_EQ(r.DataResult.EtatCir, 0);
+        EXPECT_FLOAT_EQ(r.DataForc.SPH, 185);
+        EXPECT_FLOAT_EQ(r.DataForc.SPE, reduit ? 95 : 185);
+    }
+}
+
+// IEC 60364-4-41 411.5: in TT the fault protection needs an RCD. Without one
+// anywhere upstream the circuit is reported and ends not conforming.
+TEST_F(CircuitRules, ATTCircuitWithoutAnRCDIsNotConforming)
+{
+    struct Case {
+        int protUC;
+        uint8_t state;
+    } const cases[] = {{1, 8}, {2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.protUC);
+        Calculate(QString::fromLatin1(kHead).arg(2) + Circuit("TT", "22kW", 2, 1, 30), [&c](TMDIChild& d) {
+            Patch(d, "TT", [&c](TRecCir& r) { r.DataSais.ProtUC = uint8_t(c.protUC); });
+        });
+        const TRecCir r = Cir("TT");
+        EXPECT_EQ(r.DataResult.EtatCir, c.state);
+        EXPECT_EQ(log.Lines().contains(QStringLiteral("TT\tCircuit conforme")), c.state == 0);
+    }
+}
+
+// A sub-board keeps the largest earth-fault current at its incoming side in
+// IDTab and the smallest in IfMin: those of its feeder's end (the first
+// sample's TD1 under C5).
+TEST_F(CircuitRules, ASubBoardKeepsItsFeedersLargestAndSmallestEarthFaultCurrents)
+{
+    OpenSample("Exemple");
+    CalculGlobalAffaire(*doc, false, false);
+    const TRecCir feeder = Cir("C5");
+    TTRec td1{};
+    ASSERT_TRUE(doc->LitTabKan(QStringLiteral("TD1"), td1));
+    ASSERT_GT(feeder.CtrlX1.ID, 0);
+    EXPECT_GT(feeder.DataHors.IfMax, feeder.CtrlX1.ID);
+    EXPECT_FLOAT_EQ(td1.Tab.NSData.IDTabN, feeder.DataHors.IfMax);
+    EXPECT_FLOAT_EQ(td1.Tab.IfMinN, feeder.CtrlX1.ID);
+}
+
+} // namespace

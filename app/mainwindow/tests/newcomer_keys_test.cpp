@@ -1,0 +1,312 @@
+// The keys and the Edition menu as a new user meets them on the sample
+// project: a cell typed in the sheet then Ctrl+S saves it; Ctrl+Z and
+// Edition > Annuler undo as the ribbon's button does; Edition's cut, copy,
+// paste and delete, and the Delete key, act on the sheet's selected circuits.
+#include "circuits/circuit_clipboard.h"
+#include "circuits/list_circuits.h"
+#include "circuits/srapide.h"
+#include "controls/fspread8.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/main_window.h"
+#include "services/folders.h"
+#include "platform/spread/spread_view.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "sample_projects_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTest>
+
+using namespace fer;
+
+namespace {
+
+class NewcomerKeys : public fer::test_support::SampleProjectsFixture {
+protected:
+    void SetUp() override
+    {
+        SampleProjectsFixture::SetUp();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+        });
+    }
+    // A copy of the sample open in the shown main window, its sheet in front
+    // and focused, saved once so that nothing is pending.
+    TMDIChild* Open(const QString& name)
+    {
+        TMainFerlan5& w = shown();
+        TMDIChild* child = w.OpenOrCreateDocument(sampleCopy(name), false, false);
+        if (!child)
+            return nullptr;
+        w.ActFileSaveExecute(*child);
+        QApplication::setActiveWindow(&w);
+        sheet = dynamic_cast<TSRapide*>(child->FWorks[0]);
+        if (sheet)
+            sheet->SpreadCircuits->View()->setFocus();
+        QCoreApplication::processEvents();
+        return child;
+    }
+    // Keys typed where the focus is, as the user types them.
+    void Type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+        QCoreApplication::processEvents();
+    }
+    // A click on the sheet's cell (col, row): it becomes the active cell.
+    void Click(int col, int row)
+    {
+        platform::spread::SpreadView* view = sheet->SpreadCircuits->View();
+        view->setFocus();
+        const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCoreApplication::processEvents();
+    }
+    QAction* Command(const char* name) { return window->Command(QString::fromLatin1(name)); }
+    static TRecCir Circuit(TMDIChild& c, const QString& mark)
+    {
+        TRecCir rec{};
+        c.LitCir(mark, rec);
+        return rec;
+    }
+    QStringList Marks(TMDIChild& c)
+    {
+        QStringList out;
+        for (int r = 1; r <= sheet->Rows().Count(); ++r) {
+            TRecCir rec{};
+            sheet->Rows().ReadRow(r, rec);
+            out << rec.DataSais.RepCir.text();
+        }
+        (void)c;
+        return out;
+    }
+    TSRapide* sheet = nullptr;
+    QStringList dialogs;
+};
+
+TEST_F(NewcomerKeys, ACellTypedInTheSheetThenCtrlSSavesIt)
+{
+    TMDIChild* child = Open(QStringLiteral("saisie-clavier.afr"));
+    ASSERT_NE(child, nullptr);
+    ASSERT_FALSE(child->AffModified());
+    QAction* save = Command("ActFileSave");
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled()) << "nothing to save yet";
+    const QString path = child->FileName();
+    // C2's designation typed, then Tab: the row is not left yet.
+    Click(qcDesignation, 2);
+    Type(QStringLiteral("Atelier"));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(sheet->SpreadCircuits->GetData(qcDesignation, 2), "Atelier");
+    EXPECT_TRUE(save->isEnabled()) << "a modified project can be saved";
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(child->AffModified());
+    QMdiSubWindow* sub = window->SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    dialogs.clear();
+    ASSERT_TRUE(sub->close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.filter(QStringLiteral("a été modifiée")).isEmpty()) << dialogs.join('|').toStdString();
+    TMDIChild* again = window->OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Circuit(*again, QStringLiteral("C2")).DataSais.zDesiCir.text(), "Atelier");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NewcomerKeys, ACellBeingTypedWhenTheProjectClosesIsAskedAboutAndYesSavesIt)
+{
+    TMDIChild* child = Open(QStringLiteral("fermeture.afr"));
+    ASSERT_NE(child, nullptr);
+    const QString path = child->FileName();
+    Click(qcDesignation, 3);
+    Type(QStringLiteral("Forge"));
+    ASSERT_TRUE(sheet->SpreadCircuits->IsEditing()) << "the editor is still open";
+    QMdiSubWindow* sub = window->SubWindowOf(child);
+    ASSERT_NE(sub, nullptr);
+    dialogs.clear();
+    ASSERT_TRUE(sub->close());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.filter(QStringLiteral("L'affaire a été modifiée")).size(), 1) << dialogs.join('|').toStdString();
+    TMDIChild* again = window->OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Circuit(*again, QStringLiteral("C3")).DataSais.zDesiCir.text(), "Forge");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NewcomerKeys, CtrlZAndEditionAnnulerUndoTheLastCellTyped)
+{
+    TMDIChild* child = Open(QStringLiteral("annuler.afr"));
+    ASSERT_NE(child, nullptr);
+    const QString before = Circuit(*child, QStringLiteral("C2")).DataSais.zDesiCir.text();
+    QAction* undo = Command("ActEditUndo");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled()) << "nothing to undo yet";
+    // Edition holds "Annuler", first.
+    QMenu* edition = nullptr;
+    for (QAction* a : window->menuBar()->actions())
+        if (a->menu() && a->text() == QStringLiteral("&Edition"))
+            edition = a->menu();
+    ASSERT_NE(edition, nullptr);
+    ASSERT_FALSE(edition->actions().isEmpty());
+    EXPECT_EQ(edition->actions().first(), undo);
+    struct Way {
+        const char* what;
+        std::function<void()> undo;
+    };
+    const std::vector<Way> ways = {
+        {"Ctrl+Z", [this] { Key(Qt::Key_Z, Qt::ControlModifier); }},
+        {"Edition > Annuler", [undo] { undo->trigger(); }},
+    };
+    for (const Way& way : ways) {
+        Click(qcDesignation, 2);
+        Type(QStringLiteral("Atelier"));
+        Key(Qt::Key_Down);
+        ASSERT_EQ(Circuit(*child, QStringLiteral("C2")).DataSais.zDesiCir.text(), "Atelier") << way.what;
+        EXPECT_TRUE(undo->isEnabled()) << way.what;
+        way.undo();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Circuit(*child, QStringLiteral("C2")).DataSais.zDesiCir.text(), before) << way.what;
+        EXPECT_EQ(sheet->SpreadCircuits->GetData(qcDesignation, 2), before) << way.what << ": the sheet shows it";
+    }
+    // Typed and not yet left: the undo takes the typing back too.
+    Click(qcDesignation, 2);
+    Type(QStringLiteral("Forge"));
+    Key(Qt::Key_Tab);
+    undo->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Circuit(*child, QStringLiteral("C2")).DataSais.zDesiCir.text(), before);
+}
+
+TEST_F(NewcomerKeys, EditionsCutCopyPasteAndDeleteActOnTheSheetsSelectedCircuits)
+{
+    TMDIChild* child = Open(QStringLiteral("edition.afr"));
+    ASSERT_NE(child, nullptr);
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    QAction* undo = Command("ActEditUndo");
+    const auto selectRows = [&](int first, int last) {
+        g.SetSelectBlock({1, first}, {-1, last});
+        window->UpdateMenuItems();
+    };
+    // Copy: the rows' circuits on the clipboard, the sheet as it was.
+    selectRows(2, 3);
+    QAction* copy = Command("ActEditCopy");
+    ASSERT_TRUE(copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(FerlanClipboardMime()));
+    EXPECT_EQ(Marks(*child), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+    // Cut: they leave; one undo brings them back.
+    selectRows(2, 3);
+    QAction* cut = Command("ActEditCut");
+    ASSERT_TRUE(cut->isEnabled());
+    cut->trigger();
+    EXPECT_EQ(Marks(*child), QStringList({"C1", "C4", "C5"}));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(FerlanClipboardMime()));
+    undo->trigger();
+    EXPECT_EQ(Marks(*child), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+    // Paste on the entry row: two new circuits after the last.
+    g.DeSelectBlock();
+    g.SetActiveCell({1, 6});
+    window->UpdateMenuItems();
+    QAction* paste = Command("ActEditPaste");
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    ASSERT_EQ(sheet->Rows().Count(), 7);
+    undo->trigger();
+    EXPECT_EQ(Marks(*child), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+    // Edition > Supprimer, and the Delete key, on row 4.
+    for (const bool key : {false, true}) {
+        selectRows(4, 4);
+        if (key) {
+            g.View()->setFocus();
+            Key(Qt::Key_Delete);
+        } else {
+            Command("ActEditSuppr")->trigger();
+        }
+        EXPECT_EQ(Marks(*child), QStringList({"C1", "C2", "C3", "C5"})) << (key ? "Delete key" : "Supprimer");
+        undo->trigger();
+        EXPECT_EQ(Marks(*child), QStringList({"C1", "C2", "C3", "C4", "C5"})) << (key ? "Delete key" : "Supprimer");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The frame's title names the program once: nothing is added to the end of
+// the titles (Qt adds its application display name when one is set).
+TEST_F(NewcomerKeys, AMaximisedProjectFillsTheAreaAndTheTitleNamesTheProgramOnce)
+{
+    TMDIChild* child = Open(QStringLiteral("fenetre.afr"));
+    ASSERT_NE(child, nullptr);
+    TMDIChild* other = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("autre.afr")), false, false);
+    ASSERT_NE(other, nullptr);
+    QMdiSubWindow* sub = window->SubWindowOf(child);
+    QMdiSubWindow* back = window->SubWindowOf(other);
+    ASSERT_TRUE(sub && back);
+    window->resize(1400, 900);
+    window->mdiArea()->setActiveSubWindow(sub);
+    sub->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Pravelo - [fenetre.afr]"));
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("probe")) << "no display name of its own";
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Pravelo")) << "the message boxes' title";
+    // The maximised window fills the area, its content the window.
+    EXPECT_EQ(sub->geometry(), window->mdiArea()->viewport()->rect());
+    ASSERT_TRUE(sub->widget());
+    EXPECT_GE(sub->widget()->width(), sub->width() - 10);
+    EXPECT_GE(sub->widget()->height(), sub->height() - 40);
+    // The area grows with the frame, the window with it.
+    window->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), window->mdiArea()->viewport()->rect());
+    // Closing the window behind closes it.
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(back->close());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->ProjectWindows().size(), 1);
+}
+
+TEST_F(NewcomerKeys, SaveAsStartsInTheProjectsOwnFolder)
+{
+    TMDIChild* child = Open(QStringLiteral("sous.afr"));
+    ASSERT_NE(child, nullptr);
+    QString proposed;
+    window->ChooseSaveName = [&proposed](QString&, const QString& p, bool) {
+        proposed = p;
+        return false;
+    };
+    window->ActFileSaveAsExecute(*child);
+    EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(child->FileName()).absolutePath());
+    EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("sous.afr"));
+    // With the preference, the projects folder.
+    window->Settings().UseRepAff = true;
+    window->ActFileSaveAsExecute(*child);
+    EXPECT_EQ(QDir(QFileInfo(proposed).absolutePath()), QDir(Folders().RepAFR()));
+}
+
+} // namespace
