@@ -11,6 +11,7 @@
 #include "document/record_types.h"
 #include "helpers/circuit_adjustments.h"
 #include "protection/device_curves.h"
+#include "protection/device_file_slots.h"
 #include "protection/double_supply_choice.h"
 #include "sizing/board_feeder_pass.h"
 #include "sizing/circuit_sizing.h"
@@ -378,6 +379,17 @@ void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
     }
     ResultatsFinis(doc, rec);
     CourbesPerdues(doc, rec);
+    // A circuit that failed keeps the code of its error, however early its
+    // sizing stopped; a device file that cannot be loaded is the root of what
+    // followed (the choice then finds no device): the circuit names it.
+    const uint8_t etat = rec.DataResult.EtatCir;
+    if (etat != 2 && etat != 16)
+        return;
+    TRecCir probe = rec;
+    if (!MajFichiersProtCir(doc, probe))
+        rec.IErreurCir = 123;
+    else if (rec.IErreurCir == 0 && doc.FRecCan.IErrDon > 0 && doc.FRecCan.IErrDon <= 0xFFFF)
+        rec.IErreurCir = uint16_t(doc.FRecCan.IErrDon);
 }
 
 namespace {
