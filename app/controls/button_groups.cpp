@@ -95,8 +95,12 @@ void TButtonGroupEx::UpdateButtons()
         QObject::connect(b, &QAbstractButton::clicked, this, [this, index](bool) { ButtonClicked(index); });
         m_buttons.append(b);
     }
-    while (m_buttons.size() > m_items.size())
-        delete m_buttons.takeLast();
+    while (m_buttons.size() > m_items.size()) {
+        // The filter goes first: a button being destroyed still sends events.
+        QAbstractButton* b = m_buttons.takeLast();
+        b->removeEventFilter(this);
+        delete b;
+    }
     // 2.
     for (int i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setText(m_items.at(i));
@@ -178,7 +182,9 @@ void TButtonGroupEx::ButtonClicked(int i)
 
 bool TButtonGroupEx::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_buttons.contains(static_cast<QAbstractButton*>(watched)))
+    const bool ours = std::any_of(m_buttons.cbegin(), m_buttons.cend(),
+                                  [watched](const QAbstractButton* b) { return b == watched; });
+    if (!ours)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
