@@ -130,7 +130,8 @@ def check_sample(stage, name, kills, rng):
     why = project_problem(project)
     if why:
         failures.append('after the next run: %s' % why)
-    shutil.rmtree(work, ignore_errors=True)
+    if not failures:
+        shutil.rmtree(work, ignore_errors=True)
     return span, moments, phases, failures
 
 

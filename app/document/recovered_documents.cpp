@@ -143,7 +143,14 @@ std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int 
         const QString lockName = WorkingFolderLockName(folder);
         if (QFileInfo::exists(lockName) && !probe.Lock(lockName, TFileLock::TMode::Exclusive))
             continue;
-        if (QFileInfo(UnattendedFolderMarkName(folder)).isFile()) {
+        // Left by a run without a user, or holding nothing but its lock and
+        // name (a run ended before its working copy was made): nothing to recover.
+        const QStringList names =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const bool bare = std::all_of(names.begin(), names.end(), [](const QString& n) {
+            return n == QLatin1String("instance.lock") || n == QLatin1String("project.name");
+        });
+        if (QFileInfo(UnattendedFolderMarkName(folder)).isFile() || bare) {
             TWorkingFolder left;
             left.folder = folder;
             RemoveWorkingFolder(left);

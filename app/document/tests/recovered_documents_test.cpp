@@ -154,6 +154,19 @@ TEST_F(RecoveredDocuments, AFolderThatARunWithoutAUserLeftIsDeletedOnceItsRunEnd
     EXPECT_TRUE(QFileInfo::exists(user.tmpFileName));
 }
 
+TEST_F(RecoveredDocuments, AFolderWithNothingButItsLockAndNameGoesOneWithMoreStays)
+{
+    Write(In("FERbare1/instance.lock"), {});
+    Write(In("FERbare2/instance.lock"), {});
+    Write(In("FERbare2/project.name"), "/p/Atelier.afr");
+    Write(In("FERside/instance.lock"), {});
+    Write(In("FERside/afrbib.bib"), "library");
+    EXPECT_TRUE(FindRecoveredDocuments(root).empty());
+    EXPECT_FALSE(QFileInfo::exists(In("FERbare1")));
+    EXPECT_FALSE(QFileInfo::exists(In("FERbare2")));
+    EXPECT_TRUE(QFileInfo::exists(In("FERside/afrbib.bib")));
+}
+
 TEST_F(RecoveredDocuments, AWorkingCopyHeldOpenForWritingIsSkipped)
 {
     Write(In("FERc3/Tenu.tmp"), WorkingCopyBytes(QString()));

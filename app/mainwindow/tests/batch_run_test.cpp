@@ -369,6 +369,9 @@ TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)
         const QByteArray project = QFile::encodeName(QDir(folder).filePath(QStringLiteral("Exemple.afr")));
         const QByteArray backup = QFile::encodeName(QDir(folder).filePath(QStringLiteral("Exemple.~afr")));
         ASSERT_EQ(::link(project.constData(), backup.constData()), 0);
+        // The temporary name of a backup link that a kill left before its rename.
+        const QByteArray linkTemp = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".Exemple.~afr.Ab12Cd")));
+        ASSERT_EQ(::link(project.constData(), linkTemp.constData()), 0);
         // The working folder of a batch run that was killed.
         const QString cache = QDir(folder).filePath(QStringLiteral("env/XDG_CACHE_HOME"));
         const QString relative =
