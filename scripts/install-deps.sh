@@ -12,6 +12,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # The command images: the icon theme and Qt's SVG icon engine that draws it.
   breeze-icon-theme libqt6svg6
+  # The fonts of the printed pages (metric-compatible with the fonts the
+  # templates name) and the PDF tools the print tests read their output with.
+  fonts-liberation2 poppler-utils
   # Qt's own dialogs (open, save, message-box buttons) in the program's language.
   qt6-translations-l10n
 )

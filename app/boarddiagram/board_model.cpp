@@ -781,6 +781,56 @@ int32_t TBoardDiagram::GetCurrentCir(int num, TRecCir& rec)
     return 0;
 }
 
+bool TBoardDiagram::TogglePageBreak(int col)
+{
+    TRecCir rec{};
+    if (col < 1 || col > SymbScr.Count() || GetCurrentCir(col, rec) != 0)
+        return false;
+    TUserData& column = SymbScr.At(col - 1);
+    uint8_t& wf = rec.DataUnif.WfStPage;
+    wf ^= 1u;
+    column.IsTxt ^= kTxtPageBreak;
+    if (wf & 1u) {
+        wf &= uint8_t(~0xF4u);
+        column.IsTxt &= uint16_t(~kTxtBlankPages);
+        column.NbPagesBlanches = 0;
+    }
+    SetCurrentCir(col, rec);
+    return true;
+}
+
+bool TBoardDiagram::HasBlankPages(int col)
+{
+    TRecCir rec{};
+    return col >= 1 && col <= SymbScr.Count() && GetCurrentCir(col, rec) == 0 && (rec.DataUnif.WfStPage & 4u);
+}
+
+bool TBoardDiagram::ToggleBlankPages(int col, int count)
+{
+    TRecCir rec{};
+    if (col < 1 || col > SymbScr.Count() || GetCurrentCir(col, rec) != 0)
+        return false;
+    uint8_t& wf = rec.DataUnif.WfStPage;
+    const bool had = wf & 4u;
+    count = std::clamp(count, 0, 15);
+    if (!had && count == 0)
+        return true;
+    TUserData& column = SymbScr.At(col - 1);
+    wf ^= 4u;
+    column.IsTxt ^= kTxtBlankPages;
+    if (wf & 4u) {
+        wf &= uint8_t(~1u);
+        column.IsTxt &= uint16_t(~kTxtPageBreak);
+        column.NbPagesBlanches = count;
+        wf = uint8_t((wf & 0x0Fu) | (count << 4));
+    } else {
+        wf &= 0x0Fu;
+        column.NbPagesBlanches = 0;
+    }
+    SetCurrentCir(col, rec);
+    return true;
+}
+
 int32_t TBoardDiagram::SetCurrentCir(int num, const TRecCir& rec)
 {
     const int a = GetAbsCol(num == 0 ? ActiveCol : num);

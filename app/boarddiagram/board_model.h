@@ -73,6 +73,18 @@ public:
     // The colour of a column from its state.
     uint32_t GetColColor(uint8_t state, uint8_t mode, int noCir);
 
+    // ---- the page commands of a column (grid column, 1-based); false when
+    // the column has no record. A page break and blank pages never stand
+    // before the same column: setting one removes the other.
+    // Toggles the page break before the column.
+    bool TogglePageBreak(int col);
+    // Whether blank pages stand before the column.
+    bool HasBlankPages(int col);
+    // Sets `count` blank pages (1-15) before a column that has none, or
+    // removes those it has (count unused); a count of 0 on a column without
+    // any changes nothing.
+    bool ToggleBlankPages(int col, int count);
+
     // ---- from a project block to a column
     void DecodeDataUnif(TUserData& col, const TCirDataUnif& block, const TInsertImg& img) const;
     void UpdateColFromCir(TUserData& col, const TRecCir& rec) const;

@@ -1,12 +1,44 @@
 #include "boarddiagram/unif_tab.h"
 
 #include "controls/fspread8.h"
-#include "controls/grid_rows.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "helpers/input_real.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "platform/metafile/metafile_player.h"
+#include "platform/spread/spread_types.h"
+#include "platform/spread/spread_view.h"
+#include "platform/window_messages.h"
 #include "records/rec_cir.h"
+#include "services/main_window_services.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTableView>
+#include <QScreen>
+#include <cmath>
 
 namespace fer {
+
+namespace {
+int Round(double v) { return int(std::nearbyint(v)); }
+// The reference cell: 30 pixels at 96 dots per inch.
+constexpr int kReferenceCell = 30;
+} // namespace
+
+int BaseCellSize(int screenHeight, int menuBarHeight)
+{
+    const int h = std::min(screenHeight, 768);
+    return Round(menuBarHeight * 1.4 * h / 480.0);
+}
+
+int TrackBarPosition(int cellHeight, int referenceCell)
+{
+    const double z = cellHeight * 100.0 / referenceCell;
+    return Round(z <= 100 ? z : 100 + (z - 100) / 3);
+}
+
+int ZoomedCell(double realZoom, int referenceCell) { return Round(realZoom * referenceCell / 100.0); }
 
 TBoardDiagramColumns BoardDiagramColumns(TProjectDocument& doc)
 {
@@ -30,13 +62,38 @@ TBoardDiagramColumns BoardDiagramColumns(TProjectDocument& doc)
 }
 
 TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePanelGrid(QStringLiteral("UnifTabGrid")))
-{}
+{
+    UnifTabGrid->OnDrawItem = [this](TCustomFSpread8*, int32_t col, int32_t row, intptr_t dc, const QRect& rect,
+                                     int32_t, const QString&) { drawItem(col, row, dc, rect); };
+    UnifTabGrid->OnPaint = [this](TCustomFSpread8*, QPainter& p, const QRect&) { paintOverlay(p); };
+}
+
+TUnifTab::~TUnifTab() = default;
 
 void TUnifTab::FirstInit()
 {
     MarkInitialised();
     m_uptoDate = false;
-    ShowGridRows(*UnifTabGrid, {}, {});
+    if (!FCurAffaire)
+        return;
+    FModel = std::make_unique<TBoardDiagram>(*FCurAffaire);
+    // The cell sizes of the preferences, else the base size of the screen.
+    TOptGrids& o = FCurAffaire->FOptGen.OptGrids;
+    if (o.CellSize == 0 || o.RepCellSize == 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const int base = BaseCellSize(screen ? screen->size().height() : 768, 19);
+        TPreferencesAfr prefs = FCurAffaire->FOptGen;
+        if (prefs.OptGrids.CellSize == 0)
+            prefs.OptGrids.CellSize = base;
+        if (prefs.OptGrids.RepCellSize == 0)
+            prefs.OptGrids.RepCellSize = 2 * base;
+        FCurAffaire->SetOptGenTemp(prefs);
+    }
+    FGeometry.cellHeight = o.CellSize;
+    FGeometry.row11Height = o.RepCellSize;
+    FGeometry.displayImg = o.DisplayImg;
+    UnifTabGrid->SetMaxRows(11);
+    UnifTabGrid->SetMaxCols(0);
 }
 
 void TUnifTab::SetModeFolio(bool value)
@@ -45,6 +102,164 @@ void TUnifTab::SetModeFolio(bool value)
         return;
     FModeFolio = value;
     m_uptoDate = false;
+}
+
+void TUnifTab::TailleCells()
+{
+    TCustomFSpread8& g = *UnifTabGrid;
+    const int cols = g.MaxCols();
+    for (int c = 1; c <= cols; ++c)
+        g.SetColWidthInPixels(c, int16_t(FGeometry.ColumnWidth()));
+    for (int r = 1; r <= 10; ++r)
+        g.SetRowHeightInPixels(r, int16_t(FGeometry.cellHeight));
+    g.SetRowHeightInPixels(11, int16_t(FGeometry.row11Height));
+}
+
+void TUnifTab::TrckbrZoomChange(double realZoom)
+{
+    FGeometry.cellHeight = ZoomedCell(realZoom, kReferenceCell);
+    if (FCurAffaire) {
+        TPreferencesAfr prefs = FCurAffaire->FOptGen;
+        prefs.OptGrids.CellSize = FGeometry.cellHeight;
+        FCurAffaire->SetOptGen(prefs);
+    }
+    m_cells.clear();
+    TailleCells();
+}
+
+void TUnifTab::invalidateCol(int col)
+{
+    for (int r = 1; r <= 11; ++r)
+        m_cells.remove((quint64(uint32_t(col)) << 32) | uint32_t(r));
+    // The column from the top of the cells to their bottom (the whole grid when none is seen).
+    QTableView* view = UnifTabGrid->View();
+    if (!view) {
+        UnifTabGrid->update();
+        return;
+    }
+    QWidget* cells = view->viewport();
+    const int x = view->columnViewportPosition(col - 1);
+    if (x < 0 || x >= cells->width())
+        cells->update();
+    else
+        cells->update(QRect(x, 0, view->columnWidth(col - 1), cells->height()));
+}
+
+void TUnifTab::SautDePage()
+{
+    if (!FModel || !FCurAffaire)
+        return;
+    const int col = UnifTabGrid->ActiveCell().Col;
+    if (col < 1)
+        return;
+    FCurAffaire->BeginUndo(QStringLiteral("Saut de page"));
+    const bool done = FModel->TogglePageBreak(col);
+    FCurAffaire->EndUndo();
+    if (done)
+        invalidateCol(col);
+}
+
+void TUnifTab::InsertPage()
+{
+    if (!FModel || !FCurAffaire)
+        return;
+    const int col = UnifTabGrid->ActiveCell().Col;
+    if (col < 1)
+        return;
+    FCurAffaire->BeginUndo(QStringLiteral("Insertion de pages"));
+    double count = 0;
+    if (!FModel->HasBlankPages(col) &&
+        !InputReal(ApplicationTitle(), QStringLiteral("Nombre de pages vierges à créer"), count, 0, 15, 0))
+        count = 0;
+    const bool done = FModel->ToggleBlankPages(col, int(count));
+    FCurAffaire->EndUndo();
+    if (done)
+        invalidateCol(col);
+}
+
+void TUnifTab::ChangeCurTab(bool update)
+{
+    if (!FModel || !FCurAffaire)
+        return;
+    FModel->ShownView = FCurAffaire->ShowGrid() == TShowVision::tvUnifTab;
+    FModel->BuildDonDist(true);
+    m_cells.clear();
+    TCustomFSpread8& g = *UnifTabGrid;
+    const int n = FModel->SymbScr.Count();
+    g.SetMaxCols(n);
+    g.SetMaxRows(11);
+    for (int c = 1; c <= n; ++c) {
+        FModel->LoadCir(c);
+        g.SetTitle(c, FModel->SymbScr.At(c - 1).Name);
+    }
+    if (n > 0) {
+        TSS_CellType ct;
+        g.SetTypeOwnerDraw(ct, 0);
+        g.SetCellTypeRange(1, 1, n, 11, ct);
+        g.SetLockRange(1, 1, n, 11, true);
+    }
+    g.SetProtect(true);
+    TailleCells();
+    m_uptoDate = true;
+    if (update)
+        g.update();
+}
+
+void TUnifTab::drawItem(int col, int row, intptr_t dc, const QRect& rect)
+{
+    auto* painter = reinterpret_cast<QPainter*>(dc);
+    if (!painter || !FModel || !FCurAffaire || FCurAffaire->DocState() == tsNone)
+        return;
+    // The cell's page: recorded once, played on every paint.
+    const quint64 key = (quint64(uint32_t(col)) << 32) | uint32_t(row);
+    auto it = m_cells.find(key);
+    const QRect cell(0, 0, rect.width() + 1, rect.height() + 1);
+    if (it == m_cells.end() || it->Width() != cell.width() || it->Height() != cell.height()) {
+        platform::TMetafile page(cell.width(), cell.height());
+        {
+            platform::TMetafileCanvas canvas(page);
+            TBoardPainter cells(*FModel, FGeometry);
+            if (const TMainWindowServices* s = MainWindowServices())
+                cells.ColorCirUnifTab = s->ColorCirUnifTab();
+            try {
+                cells.DrawCell(canvas.painter(), col, row, cell);
+            } catch (...) {
+                // One bad cell does not stop the painting of the grid.
+            }
+        }
+        it = m_cells.insert(key, page);
+    }
+    platform::PlayMetafile(*painter, *it, QRectF(rect.left(), rect.top(), cell.width(), cell.height()));
+}
+
+void TUnifTab::paintOverlay(QPainter& p)
+{
+    if (!FModel || !FCurAffaire || FCurAffaire->DocState() != tsOperational || m_overlayBusy)
+        return;
+    QTableView* view = UnifTabGrid->View();
+    const int n = FModel->SymbScr.Count();
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!view || n == 0 || !UnifTabGrid->GetTopLeftCell(left, top) || !UnifTabGrid->GetBottomRightCell(right, bottom) ||
+        left < 1 || top < 1 || top > 10)
+        return;
+    m_overlayBusy = true;
+    // A cell's rectangle in the viewport, seen or not.
+    const auto cell = [view](int col, int row) {
+        return QRect(view->columnViewportPosition(col - 1), view->rowViewportPosition(row - 1), view->columnWidth(col - 1),
+                     view->rowHeight(row - 1));
+    };
+    p.save();
+    p.setClipRect(view->viewport()->rect());
+    try {
+        TBoardPainter painter(*FModel, FGeometry);
+        if (const TMainWindowServices* s = MainWindowServices())
+            painter.ColorCirUnifTab = s->ColorCirUnifTab();
+        DrawBoardOverlay(p, painter, left, std::min<int>(right, n), top, std::min<int>(bottom, 10), cell);
+    } catch (...) {
+        // The overlay stops; the cells stay drawn.
+    }
+    p.restore();
+    m_overlayBusy = false;
 }
 
 void TUnifTab::ActiveWork(bool actif)
@@ -60,18 +275,29 @@ void TUnifTab::AfterChangeCurTab(const TCurDist& value)
     FOldCurTab = value;
     if (!FCurAffaire || !m_initialised)
         return;
-    const TBoardDiagramColumns columns = BoardDiagramColumns(*FCurAffaire);
-    ShowGridRows(*UnifTabGrid, columns.references, columns.rows);
-    m_uptoDate = true;
+    ChangeCurTab(true);
 }
 
 int32_t TUnifTab::GetCurrentCir(int32_t num, TRecCir& recCir)
 {
-    if (!FCurAffaire)
+    if (!FCurAffaire || !FModel)
         return 1;
-    const int32_t col = num == 0 ? UnifTabGrid->ActiveCell().Col : num;
-    const int32_t global = FCurAffaire->NoCirLoc2Gbl(col);
-    return global > 0 && FCurAffaire->LitCir(global, recCir) ? 0 : 1;
+    FModel->ActiveCol = UnifTabGrid->ActiveCell().Col;
+    return FModel->GetCurrentCir(num, recCir);
+}
+
+intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
+{
+    // Circuits changed: the columns are rebuilt.
+    if (msg == 1343) {
+        (void)wParam, (void)lParam;
+        if (m_initialised)
+            ChangeCurTab(true);
+        return 0;
+    }
+    if (msg == 1404)
+        return FModel ? FModel->FNbIdxArr : 0;
+    return 0;
 }
 
 } // namespace fer

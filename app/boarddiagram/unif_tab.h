@@ -1,43 +1,68 @@
 #pragma once
-// The board diagram view of a project window: the circuits of the current
-// distribution side by side, one column each, in the grid UnifTabGrid; its
-// folio mode, its up-to-date mark and the reload of a supply into its source data.
+// The board diagram view of a project window: the columns of the current
+// distribution (its incoming lines, then its circuits) in the grid
+// UnifTabGrid, each cell drawn by the view: the page of the cell (its symbol,
+// its connections, the column's name) recorded once and played.
+#include "boarddiagram/board_drawing.h"
+#include "boarddiagram/board_model.h"
 #include "controls/works.h"
+#include "platform/metafile/metafile.h"
 
+#include <QHash>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace fer {
 
 class TCustomFSpread8;
 
-// The columns of the board diagram for the current distribution of `doc`:
-// the circuit references as titles, then the rows designation and receiver kind.
+// The columns of the board diagram for the current distribution of `doc`: the
+// columns' names as titles, then the rows designation and receiver kind.
 struct TBoardDiagramColumns {
     QStringList references;
     std::vector<QStringList> rows;
 };
 TBoardDiagramColumns BoardDiagramColumns(TProjectDocument& doc);
 
+// The base cell height of a screen: Round(menu-bar height × 1.4 × h / 480), h
+// the screen height, at most 768.
+int BaseCellSize(int screenHeight, int menuBarHeight);
+// The zoom (percent of the reference cell) shown on the track bar: z up to
+// 100, then 100 + (z - 100) / 3, rounded.
+int TrackBarPosition(int cellHeight, int referenceCell);
+// The cell height of a zoom.
+int ZoomedCell(double realZoom, int referenceCell);
+
 class TUnifTab : public TWorks {
     Q_OBJECT
 public:
     explicit TUnifTab(TProjectDocument* owner);
+    ~TUnifTab() override;
 
     TCustomFSpread8* UnifTabGrid = nullptr; // lives in Panel1
     bool FModeFolio = false;
+    std::unique_ptr<TBoardDiagram> FModel;
+    TBoardGeometry FGeometry;
 
-    // Prepares the diagram again from nothing (after loading, or after the
-    // distributions were put in a new order): the next display rebuilds it.
     void FirstInit() override;
     void SetModeFolio(bool value);
     void SetUptoDate(bool value) { m_uptoDate = value; }
     bool UptoDate() const { return m_uptoDate; }
+    // Rebuilds the columns from the project and shows them.
+    void ChangeCurTab(bool update);
+    void RefreshAll() { ChangeCurTab(true); }
+    // The cell sizes of the grid from the cell height and the images option.
+    void TailleCells();
+    void TrckbrZoomChange(double realZoom);
+    // The page commands of the active column, each an undo step: a page
+    // break before it toggled; blank pages before it set (the user gives
+    // their number) or removed.
+    void SautDePage();
+    void InsertPage();
 
     // Reloads the normal (true) or backup supply record into the source data.
     virtual void UpdateFerDSSource(bool normale) { (void)normale; }
-    // Empties the view's record datasets (circuits, circuit configurations,
-    // boards, busbar trunkings, preferences); the diagram rebuilds them.
     void ClearDatasets() override { m_uptoDate = false; }
 
     void ActiveWork(bool actif) override;
@@ -46,9 +71,17 @@ public:
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
+    intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
 
 private:
+    void drawItem(int col, int row, intptr_t dc, const QRect& rect);
+    // The column's cells recorded again and repainted.
+    void invalidateCol(int col);
+    // Over the cells seen: the page marks, the earth bar, the terminals, the row texts.
+    void paintOverlay(QPainter& p);
     bool m_uptoDate = false;
+    bool m_overlayBusy = false;
+    QHash<quint64, platform::TMetafile> m_cells;
 };
 
 } // namespace fer

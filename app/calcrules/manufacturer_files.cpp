@@ -165,7 +165,7 @@ void VerifFichiersConstructeurDoc(TProjectDocument& doc, const QString& folder)
         for (const QString& m : missing + notes)
             doc.Warning(QStringLiteral(" "), m, 0, mtWarning);
     }
-    if (missing.isEmpty() || doc.FLectureSeule)
+    if (missing.isEmpty() || doc.FLectureSeule || doc.FCalculSansFenetre)
         return;
     const QString text = missing.size() == 1 ? missing.first()
                                              : QStringLiteral("Fichiers constructeur\r\n") + missing.join(u'\r');

@@ -51,6 +51,34 @@ TIndexNS::TIndexNS(TProjectDocument& doc) : FCurDoc(doc)
             IndexeReseau(main);
     }
     FDerNiv = std::max(FDerNivNormal, FDerNivSecours);
+    MarqueNonAlimentees();
+}
+
+void TIndexNS::MarqueNonAlimentees()
+{
+    for (size_t i = 0; i < FNodes.size(); ++i) {
+        if (FAtteint[i])
+            continue;
+        FNonAlimentees.push_back({FNodes[i].idx->Repere.text(), DansUneBoucle(int(i))});
+    }
+}
+
+// The distribution's feeders lead back to it through distributions no supply reaches.
+bool TIndexNS::DansUneBoucle(int node) const
+{
+    std::vector<bool> vu(FNodes.size(), false);
+    std::vector<int> pile = FNodes[size_t(node)].aval;
+    while (!pile.empty()) {
+        const int d = pile.back();
+        pile.pop_back();
+        if (d == node)
+            return true;
+        if (vu[size_t(d)] || FAtteint[size_t(d)])
+            continue;
+        vu[size_t(d)] = true;
+        pile.insert(pile.end(), FNodes[size_t(d)].aval.begin(), FNodes[size_t(d)].aval.end());
+    }
+    return false;
 }
 
 void TIndexNS::RazNiveaux()
@@ -89,6 +117,7 @@ void TIndexNS::IndexeDistributions()
         if (from != FNoeud.cend() && to != FNoeud.cend())
             FNodes[size_t(*from)].aval.push_back(*to);
     }
+    FAtteint.assign(FNodes.size(), false);
 }
 
 void TIndexNS::IndexeReseau(const QString& mainBoard)
@@ -143,6 +172,7 @@ void TIndexNS::IndexeAval(int main)
         const int l = reached[size_t(node)];
         if (l < 0)
             continue;
+        FAtteint[size_t(node)] = true;
         if (node != main) {
             TIdx* d = FNodes[size_t(node)].idx;
             if (d->Distrib.NivTab > l) {

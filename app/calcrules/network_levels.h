@@ -23,6 +23,14 @@ public:
     // the number of distributions and circuits: each is walked once.
     explicit TIndexNS(TProjectDocument& doc);
 
+    // The distributions that no supply reaches (they keep level 0), each with
+    // whether it belongs to a loop of distributions feeding one another.
+    struct TNonAlimentee {
+        QString Repere;
+        bool Boucle = false;
+    };
+    std::vector<TNonAlimentee> FNonAlimentees;
+
     int FDerNivNormal = 0;  // one above the deepest level of the normal network
     int FDerNivSecours = 0; // ... of the backup network
     int FDerNiv = 0;        // the larger of the two
@@ -38,9 +46,12 @@ private:
     void IndexeDistributions();
     void IndexeReseau(const QString& mainBoard);
     void IndexeAval(int main);
+    void MarqueNonAlimentees();
+    bool DansUneBoucle(int node) const;
 
     TProjectDocument& FCurDoc;
     std::vector<TNoeud> FNodes;
+    std::vector<bool> FAtteint; // reached from a supply's main board
     QHash<QString, int> FNoeud; // case-folded reference -> FNodes
 };
 

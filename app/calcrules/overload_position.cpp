@@ -232,7 +232,8 @@ void VerifConducteursCir(TProjectDocument& doc, TRecCir& rec)
                         mtWarning);
         } else {
             bool uni = true;
-            if (!rec.DataSais.Verrou)
+            // A calculation that opens no window takes the answer's default: single-core.
+            if (!rec.DataSais.Verrou && !doc.FCalculSansFenetre)
                 uni = MessageDlgEx(QStringLiteral("Voulez-vous choisir un câble unipolaire ? (C85)"), mtConfirmation,
                                    mbYes | mbNo, 285, doc.HostWidget()) == mrYes;
             rec.DataSais.CabMode = uni ? TModePol::UNI_Trefle : TModePol::MULTI;

@@ -4,13 +4,13 @@
 #include "calcrules/protection_derating.h"
 #include "calcrules/theoretical_section.h"
 #include "calculation/c_amont.h"
+#include "catalogues/catalogue_header.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "helpers/protection_kinds.h"
 #include "records/rec_cir.h"
 
-#include <QRegularExpression>
 
 namespace fer {
 
@@ -19,13 +19,6 @@ namespace {
 bool FusibleG(int kind) { return kind == 7 || kind == 19 || kind == 20; }
 bool SansDeclassement(int kind) { return kind == 6 || kind == 8 || kind == 9; }
 bool AvecReglageSurcharge(int kind) { return (kind >= 1 && kind <= 9) || kind == 17; }
-
-int AnneeEntete(const TEnTeteDis& header)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("(\\d{4})")).match(QString::fromLatin1(header.Annee));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
 
 double CoefTemp(TProjectDocument& doc, int kind, int position, double kDeclFus)
 {
@@ -53,7 +46,7 @@ double IzRequisPropre(TProjectDocument& doc, TRecCir& rec, bool parCalibre)
             if (cons)
                 table = kind == 7 ? &cons->Fus : kind == 19 ? &cons->FusGR : &cons->FusGS;
             // gR and gS tables before 2021 hold the current itself, not I2.
-            const bool ancienne = kind != 7 && (!table || AnneeEntete(table->Entete) < 2021);
+            const bool ancienne = kind != 7 && (!table || AnneeEnteteDis(table->Entete) < 2021);
             const int pos = doc.FRecCan.NumPRSur;
             const TTypgG* fus = (table && pos >= 2 && pos <= 100) ? table->At(pos) : nullptr;
             if (fus) {

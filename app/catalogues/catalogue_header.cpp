@@ -114,6 +114,19 @@ bool ReadEnTeteDis(const QByteArray& b, TEnTeteDis& h)
     return true;
 }
 
+int AnneeEnteteDis(const TEnTeteDis& header)
+{
+    const QByteArray& t = header.Annee;
+    int run = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const bool digit = t[i] >= '0' && t[i] <= '9';
+        run = digit ? run + 1 : 0;
+        if (run == 4)
+            return t.mid(i - 3, 4).toInt();
+    }
+    return 0;
+}
+
 QByteArray WriteEnTeteDis(const TEnTeteDis& h)
 {
     QByteArray b(kEnTeteDisSize, '\0');

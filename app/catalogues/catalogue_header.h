@@ -39,6 +39,9 @@ struct TEnTeteDis {
 bool ReadEnTeteDis(const QByteArray& bytes, TEnTeteDis& header);
 // The 166 bytes of a header; texts longer than their field are cut.
 QByteArray WriteEnTeteDis(const TEnTeteDis& header);
+// The edition year of a header: the first four digits in a row of its Annee
+// text ("2021", "Ed. 2021" and "2021-03" give 2021); 0 when it holds none.
+int AnneeEnteteDis(const TEnTeteDis& header);
 
 enum class TTypeEntete { te_None, te_Disj, te_Autre };
 

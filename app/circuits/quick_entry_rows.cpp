@@ -2,6 +2,7 @@
 
 #include "circuits/list_circuits.h"
 #include "catalogues/liste_cir_classe_conso.h"
+#include "catalogues/puis_std.h"
 #include "circuits/quick_entry_changes.h"
 #include "circuits/quick_entry_commands.h"
 #include "circuits/style_service.h"
@@ -10,6 +11,7 @@
 #include "helpers/rec_array.h"
 #include "records/blank_values.h"
 #include "records/tt_rec.h"
+#include "services/main_window_services.h"
 
 #include <cstring>
 
@@ -136,6 +138,91 @@ QString TQuickEntryRows::CheckedCellText(int col, const QString& typed, const QS
     if (valid(typed))
         return typed;
     return valid(old) ? old : QStringLiteral("1");
+}
+
+namespace {
+
+const QString kConsumptionLimit = QStringLiteral("999999");
+
+QString Trimmed(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return t.trimmed();
+}
+
+} // namespace
+
+void TQuickEntryRows::Status(const QString& text) const
+{
+    if (OnStatus)
+        OnStatus(text);
+    else if (TMainWindowServices* main = MainWindowServices())
+        main->ShowStatusMessage(text);
+}
+
+TQuickEntryRows::TCellCheck TQuickEntryRows::CheckConsumption(const QString& typed, const QString& old)
+{
+    QString text = typed;
+    text.remove(QLatin1Char(' '));
+    // Nothing typed, or a form the consumption reader takes as it is.
+    if (text.isEmpty() || text.contains(QLatin1String("+N")))
+        return {typed, {}};
+    qsizetype split = text.size();
+    while (split > 0 && text[split - 1].isLetter())
+        --split;
+    const QString unit = text.mid(split);
+    QString number = text.left(split);
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    const bool knownUnit = unit.isEmpty() || TPuisStd::TypeConsoFromUnite(unit) != 0;
+    if (!ok || !knownUnit || !(value > 0))
+        return {old, QStringLiteral("Consommation refusée (%1) : un nombre supérieur à 0 suivi de son unité (kW, W, "
+                                    "kVA, VA, kVAR ou A)")
+                         .arg(typed)};
+    if (value > kConsumptionLimit.toDouble())
+        return {kConsumptionLimit + unit, QStringLiteral("Consommation %1 ramenée à %2%3, la plus grande admise")
+                                              .arg(typed, kConsumptionLimit, unit)};
+    return {typed, {}};
+}
+
+QString TQuickEntryRows::RefusedValueMessage(int col)
+{
+    const QString title = QuickEntryTitles().value(col - 1);
+    double lo = 0, hi = 0;
+    QuickEntryBounds(col, lo, hi);
+    if (hi > lo)
+        return QStringLiteral("%1 : valeur refusée, de %2 à %3").arg(title, QString::number(lo), QString::number(hi));
+    return QStringLiteral("%1 : valeur refusée").arg(title);
+}
+
+TQuickEntryRows::TCellCheck TQuickEntryRows::CheckCell(int col, int row, const QString& typed, const QString& old) const
+{
+    if (col == qcConsommation)
+        return CheckConsumption(typed, old);
+    if (col == qcRepere) {
+        TRecCir stored{};
+        const bool hasCircuit = ReadRow(row, stored);
+        const QString mark = Trimmed(typed);
+        if (mark.isEmpty())
+            return hasCircuit ? TCellCheck{old, QStringLiteral("Un circuit garde un repère : %1 est remis").arg(old)}
+                              : TCellCheck{typed, {}};
+        const int other = FDoc.Circuits().NoItem(mark.left(25));
+        const bool another = other > 0 && (!hasCircuit || !SameRef(stored.DataSais.RepCir.text(), mark));
+        if (another || IsSupplyReference(FDoc, mark))
+            return {old, QStringLiteral("Le circuit '%1' existe déjà. (C98)").arg(mark), true};
+        return {typed, {}};
+    }
+    const QString kept = CheckedCellText(col, typed, old);
+    if (kept == typed)
+        return {typed, {}};
+    switch (col) {
+    case qcNb: return {kept, QStringLiteral("Nb : un nombre entier de récepteurs supérieur à 0")};
+    case qcKUtil: return {kept, QStringLiteral("K Utilisation : une valeur de 0 ou plus")};
+    case qcCosPhi: return {kept, QStringLiteral("Cos φ : une valeur supérieure à 0")};
+    default: return {kept, {}};
+    }
 }
 
 bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty, int typedCol)

@@ -49,8 +49,28 @@ public:
     // what was typed.
     static QString CheckedCellText(int col, const QString& typed, const QString& old);
 
+    // What leaving a cell with `typed` gives: the text the cell keeps and the
+    // message that tells the user why (empty when accepted as typed). Beside
+    // the counts and factors above: a consumption must read as a number above
+    // 0 with a known unit (at most 999999, a larger one is brought down to
+    // it); a circuit row's mark may be neither empty nor another circuit's
+    // or a supply's (C98, `warning` then set: it is a message box).
+    struct TCellCheck {
+        QString kept;
+        QString message;
+        bool warning = false;
+    };
+    TCellCheck CheckCell(int col, int row, const QString& typed, const QString& old) const;
+    // The consumption check alone (no project needed).
+    static TCellCheck CheckConsumption(const QString& typed, const QString& old);
+    // The status-line text of a typed value the column's cell type refused.
+    static QString RefusedValueMessage(int col);
+
     // Messages shown (warnings and refusals); by default a message box.
     std::function<void(const QString&)> OnWarning;
+    // Short messages for the status line; by default the main window's.
+    std::function<void(const QString&)> OnStatus;
+    void Status(const QString& text) const;
     // A text paste runs: no warning on a duplicate mark.
     bool Pasting = false;
     // The last upstream busbar refused ("Jeu de barres amont incorrect").
@@ -64,8 +84,10 @@ public:
     // Undoes the project's last undo step (installed by the project window).
     static std::function<void(TProjectDocument&)> UndoLastStep;
 
-private:
+    // A refusal shown as a message box (or to OnWarning).
     void Warn(const QString& text) const;
+
+private:
     bool CreateFromRow(const TRecCir& rec, const TEmptyCols& empty);
     bool ChangeStyle(int row, const TRecCir& stored, const TRecCir& typed);
     bool BusbarAccepted(const TRecCir& rec, const TRecCir& old);

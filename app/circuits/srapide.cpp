@@ -188,10 +188,24 @@ void TSRapide::FirstInit()
     }
     g.OnEnterCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) { FOldValue = grid->GetData(col, row); };
     g.OnExitCell = [this](TCustomFSpread8* grid, int32_t col, int32_t row) {
+        // What was typed stays until it is refused here, with the reason.
         const QString typed = grid->GetData(col, row);
-        const QString kept = TQuickEntryRows::CheckedCellText(col, typed, FOldValue);
-        if (kept != typed)
-            grid->SetData(col, row, kept);
+        if (typed == FOldValue)
+            return;
+        const TQuickEntryRows::TCellCheck check = FRows->CheckCell(col, row, typed, FOldValue);
+        if (check.kept != typed)
+            grid->SetData(col, row, check.kept);
+        if (check.message.isEmpty() || FRows->Pasting || grid->inPaste())
+            return;
+        if (check.warning)
+            FRows->Warn(check.message);
+        else
+            FRows->Status(check.message);
+    };
+    // A value the column's cell type does not take (a negative length, a factor out of its bounds).
+    g.OnEditError = [this](TCustomFSpread8*, int32_t col, int32_t row, int kind) {
+        if (kind == 1 && col >= 1 && row >= 1)
+            FRows->Status(TQuickEntryRows::RefusedValueMessage(col));
     };
     g.OnVDelData = [this](TCustomFSpread8*, int32_t row) {
         const bool deleted = FRows->DeleteRow(row);

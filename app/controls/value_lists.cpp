@@ -350,8 +350,9 @@ void SetSpinEditBounds(QWidget* form)
 {
     if (!form)
         return;
-    for (TcxCustomEdit* edit : form->findChildren<TcxCustomEdit*>())
-        if (auto* spin = dynamic_cast<TcxDBSpinEdit*>(edit))
+    // The editors carry no meta-object of their own: found among the widgets by their type.
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (auto* spin = dynamic_cast<TcxDBSpinEdit*>(w))
             SetSpinBounds(*spin, true);
 }
 

@@ -119,6 +119,12 @@ public:
     void SetLogDial(TLogDial* log) { FLogDial = log; }
     TLogDial* LogDial() const { return FLogDial; }
     bool FIgnorerAlerte = false;
+    // A calculation runs that opens no window (a silent or batch run, a library
+    // caller): the choices it would offer take their first fitting line.
+    bool FCalculSansFenetre = false;
+    // The last global calculation stopped on an error (a supply it could not
+    // calculate): its circuits were not all sized. Callers (the batch run) read it.
+    bool FCalculEchoue = false;
 
     // ---- lists
     uint8_t PrefixFormat() const override { return FOptGen.OptPrefix.PrefixBase.PrefixFormat; }

@@ -46,6 +46,18 @@ struct TDataProtAmTab {
     float KUAm = 1;
 };
 
+// The association results of one possible breaker.
+struct TIcuSelection {
+    bool IsCoordDisPossible = false;
+    double IcuAssDis = 0;
+    double LimFilSelRenforcee = 0;
+    bool IsCoordSelRenf = false;
+    double IcuAssSqrt3Dis = 0;
+    bool operator==(const TIcuSelection&) const = default;
+};
+inline constexpr int kMaxCandidateRows = 800;
+inline constexpr int kMaxCandidateText = 80000;
+
 struct TRecCan {
     TypPol CabPol = MULTIPOL;
     int32_t IErrDon = 0; // 43 a cable problem was reported, 46 no catalogue cable matched
@@ -176,8 +188,16 @@ struct TRecCan {
     float TFonct_UC = 0;
     bool TfSupTAdmUCCalcule = false; // TfSupTAdmUC is already decided for the circuit
     float IMinAdmUR = 0; // smallest admissible current of the circuit's aR fuse
-    // The catalogue positions (1-based) of the devices offered by the choice list, in its order.
+    // The possible breakers of the last breaker choice, as its choice list shows them (row n
+    // at index n - 1, at most kMaxCandidateRows rows): the list's text (rows ended by CR LF,
+    // cells by tabs, at most kMaxCandidateText characters), each row's internal reference,
+    // its place in the manufacturer file (1-based), its association results and whether the
+    // arrangement 2P2D is excluded for it.
+    QString ChoixDis;
+    std::vector<QString> RefIntDisPossible;
     std::vector<int32_t> NumDisPossible;
+    std::vector<TIcuSelection> IcuDisSelection;
+    std::vector<bool> P2D2MonoEliminator;
     bool MagDemande = false;  // a lower magnetic threshold was suggested for this circuit
     bool PEplusGros = false;  // the PE was enlarged beyond the phases
     bool PEReduit = false, CondNReduit = false, CondPENReduit = false; // reduced PE, neutral, PEN

@@ -1,5 +1,8 @@
 #include "document/recovered_documents.h"
 
+#include "platform/sql/sql_connection.h"
+#include "platform/sql/sql_recordset.h"
+
 #include "document/project_file_container.h"
 #include "document/project_window_routines.h"
 #include "document/working_folder.h"
@@ -112,15 +115,52 @@ bool SameContents(const QString& a, const QString& b)
     return true;
 }
 
-// Two working folders hold the same project: the same files, byte for byte.
+// Two configuration databases hold the same rows, but for the save history
+// (each opening of a project adds its line there).
+bool SameDatabases(const QString& a, const QString& b)
+{
+    try {
+        platform::SqlConnection da(a, platform::TConnectMode::cmRead), db(b, platform::TConnectMode::cmRead);
+        da.open();
+        db.open();
+        QStringList ta = da.tableNames(), tb = db.tableNames();
+        ta.sort();
+        tb.sort();
+        if (ta != tb)
+            return false;
+        for (const QString& table : ta) {
+            if (table.compare(QLatin1String("SaveHistory"), Qt::CaseInsensitive) == 0)
+                continue;
+            const QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+            platform::SqlRecordset ra = da.select(sql), rb = db.select(sql);
+            if (ra.rowCount() != rb.rowCount() || ra.fieldCount() != rb.fieldCount())
+                return false;
+            for (ra.first(), rb.first(); !ra.eof(); ra.next(), rb.next())
+                for (int f = 0; f < ra.fieldCount(); ++f)
+                    if (ra.value(f) != rb.value(f))
+                        return false;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Two working folders hold the same project: the same files, byte for byte,
+// the configuration database by its rows.
 bool SameWorkingFolders(const QString& a, const QString& b)
 {
     const QFileInfoList fa = ProjectFiles(a), fb = ProjectFiles(b);
     if (fa.size() != fb.size())
         return false;
-    for (qsizetype i = 0; i < fa.size(); ++i)
-        if (fa[i].fileName() != fb[i].fileName() || !SameContents(fa[i].absoluteFilePath(), fb[i].absoluteFilePath()))
+    for (qsizetype i = 0; i < fa.size(); ++i) {
+        if (fa[i].fileName() != fb[i].fileName())
             return false;
+        const QString x = fa[i].absoluteFilePath(), y = fb[i].absoluteFilePath();
+        const bool database = fa[i].suffix().compare(QLatin1String("cfg"), Qt::CaseInsensitive) == 0;
+        if (!SameContents(x, y) && !(database && SameDatabases(x, y)))
+            return false;
+    }
     return true;
 }
 

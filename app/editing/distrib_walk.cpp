@@ -9,6 +9,11 @@ QString BouclageText(const QString& distribution)
     return QStringLiteral("[") + distribution + QStringLiteral("] Bouclage de tableaux (C104)");
 }
 
+QString NonAlimenteeText(const QString& distribution)
+{
+    return QStringLiteral("[") + distribution + QStringLiteral("] Distribution non alimentée : aucune source ne l'alimente");
+}
+
 bool TDistribWalk::Enter(const QString& distribution)
 {
     const QString key = distribution.toUpper();

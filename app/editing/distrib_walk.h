@@ -27,5 +27,7 @@ private:
 
 // The text of a distribution loop met at `distribution`.
 QString BouclageText(const QString& distribution);
+// The text of a distribution that no supply feeds.
+QString NonAlimenteeText(const QString& distribution);
 
 } // namespace fer

@@ -1,35 +1,37 @@
 #pragma once
-// The general diagram view of a project window: every distribution of the
-// project (boards and busbar trunkings) with its normal and backup feeders,
-// in the grid UnifGenGrid.
+// The general diagram view of a project window: the whole installation on a
+// grid of square cells (UnifGenGrid), each cell drawn by the view from the
+// diagram's cells (its page recorded once, then played).
 #include "controls/works.h"
+#include "generaldiagram/general_diagram.h"
+#include "generaldiagram/general_drawing.h"
+#include "platform/metafile/metafile.h"
 
-#include <QStringList>
-#include <vector>
+#include <QHash>
+#include <memory>
 
 namespace fer {
 
 class TCustomFSpread8;
 
-QStringList GeneralDiagramTitles();
-// One row per board, then per busbar trunking, in list order: reference,
-// kind, normal feeder, backup feeder.
-std::vector<QStringList> GeneralDiagramRows(TProjectDocument& doc);
-
 class TUnifGen : public TWorks {
     Q_OBJECT
 public:
     explicit TUnifGen(TProjectDocument* owner);
+    ~TUnifGen() override;
 
     TCustomFSpread8* UnifGenGrid = nullptr; // lives in Panel1
     // The diagram is being rebuilt (the window refuses to close meanwhile).
     bool Updating = false;
     bool UptoDate = false;
+    std::unique_ptr<TGeneralDiagram> FDiagram;
+    std::unique_ptr<TSystemLibrary> FSystemBib;
+    int CellSize = 30;
 
     void FirstInit() override;
     // Opens the system symbol library again (after the configuration database changed).
-    void InitSystemBib() {}
-    // Rebuilds the diagram from the project's distributions.
+    void InitSystemBib();
+    // Rebuilds the diagram from the project.
     void UpdateUnifGen();
 
     void ActiveWork(bool actif) override;
@@ -38,6 +40,11 @@ public:
     int32_t GetCurrentCir(int32_t, TRecCir&) override { return 1; }
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
+    intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
+
+private:
+    void drawItem(int col, int row, intptr_t dc, const QRect& rect);
+    QHash<quint64, platform::TMetafile> m_cells;
 };
 
 } // namespace fer

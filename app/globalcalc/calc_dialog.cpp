@@ -294,10 +294,14 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
             dialog.FBilanFait = true;
             dialog.PremLancement = true;
             dialog.Inited = true;
-            const QScopedValueRollback quiet(doc.FIgnorerAlerte, true);
+            // The findings go to the calculation log when the project has one;
+            // without one they are dropped, no message box opens.
+            const QScopedValueRollback quiet(doc.FIgnorerAlerte, doc.LogDial() == nullptr);
+            const QScopedValueRollback sansFenetre(doc.FCalculSansFenetre, true);
             dialog.acCalculerExecute();
             accepted = dialog.FCalculTente;
         }
+        doc.FCalculEchoue = dialog.FCalculTente && !dialog.CalcOk;
         parDefaut = dialog.OptionsParDefaut();
     } catch (...) {
         if (main) {

@@ -8,6 +8,7 @@
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
 #include "document/project_document.h"
+#include "editing/distrib_walk.h"
 #include "helpers/message_dialogs.h"
 #include "services/fatal_quit.h"
 #include "services/main_window_services.h"
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSet>
 
 namespace fer {
 
@@ -211,9 +213,18 @@ void TFCalcGlobal::LancerCalcul()
 void TFCalcGlobal::CalculNiveaux()
 {
     int derNiv = 0;
+    // A distribution no supply reaches is not calculated: the log says why.
+    QSet<QString> nonAlimentees;
     {
         const TIndexNS index(CurDoc);
         derNiv = index.FDerNiv;
+        const bool debut = FCurNiveau == 0 && FCurNumT == 1 && FCurNumK == 1;
+        for (const TIndexNS::TNonAlimentee& d : index.FNonAlimentees) {
+            nonAlimentees.insert(d.Repere.toUpper());
+            if (debut)
+                CurDoc.Warning(QString(), d.Boucle ? BouclageText(d.Repere) : NonAlimenteeText(d.Repere), 304,
+                               mtError);
+        }
     }
     TAfrListItems& boards = CurDoc.TableauxItems();
     TAfrListItems& kans = CurDoc.KanaPrefsItems();
@@ -235,7 +246,7 @@ void TFCalcGlobal::CalculNiveaux()
     const auto calcList = [&](TAfrListItems& list, int from, const auto& stopAt) {
         for (int i = from; i <= list.Count(); ++i) {
             const TIdx* e = list.GetIdx(i);
-            if (!e || e->Distrib.NivTab != level)
+            if (!e || e->Distrib.NivTab != level || nonAlimentees.contains(e->Repere.text().toUpper()))
                 continue;
             AfficheProgression(pbDistribs, 0, total, ++compteur);
             pbDistribs->setFormat(e->Repere.text());

@@ -186,6 +186,8 @@ const QStringList& RuledCommands()
         QStringLiteral("ActEditCut"),
         QStringLiteral("ActEditCopy"),
         QStringLiteral("ActEditSuppr"),
+        QStringLiteral("ActEditPgBreak"),
+        QStringLiteral("ActEditInsPg"),
         QStringLiteral("ActFileSave"),
         QStringLiteral("ActFileSaveAs"),
         QStringLiteral("ActFileSaveMdl"),
@@ -279,6 +281,13 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return c.p && !c.synopticGroup;
     if (name == QLatin1String("ActEditSuppr"))
         return !c.p || !c.synopticGroup;
+    // The page commands of the board diagram's active column; no page break
+    // before its first column.
+    if (in(name, {"ActEditPgBreak", "ActEditInsPg"})) {
+        if (!c.p || !c.study || !c.node || c.view != V::tvUnifTab || c.boardActiveCol > c.boardColumns)
+            return false;
+        return name == QLatin1String("ActEditInsPg") || c.boardActiveCol >= 2;
+    }
     // The file commands.
     if (name == QLatin1String("ActFileSave"))
         return c.p && c.editable && (c.modified || c.isNew);

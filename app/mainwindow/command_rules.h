@@ -51,6 +51,9 @@ struct TCommandContext {
     bool lockEnabled = false, unlockEnabled = false;
     bool pasting = false;     // the sheet's grid is pasting
     bool findChecked = false; // the search toggle is checked
+    // The board diagram: its active column (0 none) and its number of columns.
+    int boardActiveCol = 0;
+    int boardColumns = 0;
 };
 
 // The enabled state `name` takes; none: its state stays as it is (the rule

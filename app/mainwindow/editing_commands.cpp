@@ -1,6 +1,7 @@
 // The editing commands of the main window.
 #include "mainwindow/editing_commands.h"
 
+#include "boarddiagram/unif_tab.h"
 #include "controls/liste_choix.h"
 #include "circuits/srapide.h"
 #include "mainwindow/command_rules.h"
@@ -18,6 +19,7 @@
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "projectwindow/supply_view.h"
+#include "projectwindow/work_views.h"
 #include "services/main_window_services.h"
 
 #include <QApplication>
@@ -215,7 +217,25 @@ void InstallEditingCommands(TMainFerlan5& main)
                    ? dynamic_cast<TSRapide*>(child.FWorks[0])
                    : nullptr;
     };
-    main.ViewCommandState = [sheetOf](TMDIChild& child, TCommandContext& c) {
+    // The board diagram's page commands, at its active column.
+    const auto boardOf = [](TMDIChild& child) {
+        return child.ShowGrid() == TShowVision::tvUnifTab
+                   ? dynamic_cast<TUnifTab*>(WorkView(child, TShowVision::tvUnifTab))
+                   : nullptr;
+    };
+    main.ProjectCommandHooks.insert(QStringLiteral("ActEditPgBreak"), [boardOf](TMDIChild& child) {
+        if (TUnifTab* board = boardOf(child))
+            board->SautDePage();
+    });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActEditInsPg"), [boardOf](TMDIChild& child) {
+        if (TUnifTab* board = boardOf(child))
+            board->InsertPage();
+    });
+    main.ViewCommandState = [sheetOf, boardOf](TMDIChild& child, TCommandContext& c) {
+        if (TUnifTab* board = boardOf(child); board && board->FModel && board->UnifTabGrid) {
+            c.boardActiveCol = board->UnifTabGrid->ActiveCell().Col;
+            c.boardColumns = board->FModel->SymbScr.Count();
+        }
         if (TSRapide* sheet = sheetOf(child)) {
             const TLockCommands locks = sheet->LockCommands();
             c.lockEnabled = locks.lock;

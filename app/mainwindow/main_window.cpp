@@ -18,7 +18,8 @@
 #include "helpers/busy_cursor.h"
 #include "helpers/cir_predicates.h"
 #include "helpers/common_utils.h"
-#include "print/page_setup_dialog.h"
+#include "folios/fer_composite_printer.h"
+#include "print/framework/print_dialogs.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/help_topics.h"
 #include "helpers/instance_check.h"
@@ -435,6 +436,8 @@ bool TMainFerlan5::event(QEvent* event)
 TMainFerlan5::~TMainFerlan5()
 {
     m_destroying = true;
+    if (ControleurAuxiliaires() == m_controleurAux.get())
+        SetControleurAuxiliaires(nullptr);
     if (platform::Unattended::active())
         m_unattendedLog.Uninstall();
     // The project windows go with the frame: nothing reacts to their going.

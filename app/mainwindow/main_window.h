@@ -19,7 +19,9 @@
 #include "mainwindow/unattended_log.h"
 #include "mainwindow/main_settings.h"
 #include "projectwindow/mdi_child.h"
+#include "services/aux_controller.h"
 #include "services/main_window_services.h"
+#include "platform/gdi/canvas.h"
 #include "platform/rtl/string_list.h"
 
 #include <QFont>
@@ -60,6 +62,9 @@ class TRecoveryPanel;
 class TSelCrbFrm;
 class TSymboles;
 class TFerCompositePrinterOutExt;
+class TFerCompositePrinterOut;
+class TPrinterOut;
+struct TModeleDoc;
 class TFicConst;
 class TPageSetupDialogEx;
 class TMainSettingsStores;
@@ -284,6 +289,7 @@ public:
 
     // Status line, hints and progress.
     void SetHint(const QString& hint);
+    void ShowStatusMessage(const QString& text) override { SetHint(text); }
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.
     void Progress(QObject* sender, int min, const QString& msg, int value, int max);
@@ -423,6 +429,33 @@ public:
     void ActFileArchiverExecute(TMDIChild& child);
     void ActFileeTransmitExecute(TMDIChild& child);
     bool Printing() const override { return InPrinting(); }
+
+    // ---- the print run (main_window_print_run.cpp)
+    // Builds the distribution dossiers of a run inside the run's dossier printer.
+    void PreparePrinting(TFerCompositePrinterOutExt& run);
+    // Builds and chains the folio printers of one dossier.
+    void InitialisePrinting(TFerCompositePrinterOut& dossier);
+    // Ends a run: frees its printers and restores the project window.
+    void DonePrinting();
+    // The printers of the run, in creation order (the window owns them).
+    QVector<QPointer<TPrinterOut>> PrinterOutArray;
+    int32_t FirstPrinter = 0;
+    // Margins of the dossiers (thousandths of an inch), saved at the end of each run.
+    platform::TRect FPrintMargins;
+    // Document kinds left out of the run (a graph export's).
+    QSet<int> FPrintingFilter;
+    QString CurDistBeforPrint;
+    bool FIgnorerAlerte = false;
+    // Draws the cover page of a dossier that no folio printer fills (tests set
+    // it; none: the program's cover).
+    std::function<void(platform::TCanvas&, const platform::TRect&, double, TProjectDocument&)> DrawCover;
+    // The component name of a printer: the letters, digits and "_" of a
+    // model's name ("_" first when empty or starting with a digit), "_" and the number.
+    static QString MakePrinterName(const QString& text, int number);
+    // The export prefix of a document kind (kind 17 by its route type), empty for the kinds without printer.
+    static QString KindPrefix(int modelType, int typeChemin = 0);
+    // Whether a document of the kind is printed in the dossier being filled.
+    bool IsDocumentKindPrintable(int modelType, const TFerCompositePrinterOut& dossier) const;
     // The preview ended the last print run.
     bool DoPreview = false;
     QString NodeBeforePrinting;
@@ -655,6 +688,7 @@ private:
     TBaseDAO* m_gblDAO = nullptr;
     std::unique_ptr<TBlockSchema> m_blocksSchema;
     std::unique_ptr<TClasseConso> m_classeConso;
+    std::unique_ptr<TControleurAuxiliaires> m_controleurAux;
     std::unique_ptr<TMonnaies> m_listeMonnaies;
     int m_firstInitTicks = 0;
     TLanguageMenu m_languageMenu;

@@ -21,6 +21,7 @@
 #include "mainwindow/document_model_loading.h"
 #include "mainwindow/data_folders.h"
 #include "mainwindow/program_modules.h"
+#include "services/aux_controller.h"
 #include "document/settings_file.h"
 #include "mainwindow/splash_box.h"
 #include "mainwindow/startup_configuration.h"
@@ -251,6 +252,25 @@ void TMainFerlan5::FirstInit(bool reinitialize)
 
     if (!reinitialize && !m_classeConso)
         m_classeConso = std::make_unique<TClasseConso>();
+
+    // The auxiliaries controller reads its labels from the dictionary's "DIC" fields.
+    if (!m_controleurAux) {
+        m_controleurAux = std::make_unique<TControleurAuxiliaires>(
+            [](const QString& language) {
+                QStringList lines;
+                TPrintModule1* pm = PrintModule1();
+                if (!pm)
+                    return lines;
+                for (const char* field : {"CommandeMoteur", "Bobines", "Auxiliaires", "SymbAuxiliaires"}) {
+                    QString list = pm->ListOfFieldUSER(QStringLiteral("DIC"), QString::fromLatin1(field), false, language);
+                    list.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                    lines << list.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                }
+                return lines;
+            },
+            [] { return PrintModule1() ? PrintModule1()->FCurrentLanguageShort : QString(); });
+        SetControleurAuxiliaires(m_controleurAux.get());
+    }
 
     // The progress bar takes half the status line's height.
     if (m_progressBar)

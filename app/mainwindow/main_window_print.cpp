@@ -7,14 +7,13 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "platform/print/printer.h"
-#include "print/composite_printer.h"
-#include "print/dossier_cover.h"
-#include "print/page_setup_dialog.h"
-#include "print/std_preview_form.h"
+#include "folios/fer_composite_printer.h"
+#include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"
 #include "settings/transfert_form.h"
 #include "platform/dialogs/modal_dialogs.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -61,14 +60,14 @@ QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& caption)
 void TMainFerlan5::createPrinting()
 {
     m_compositePrinter = new TFerCompositePrinterOutExt(this);
-    // After a printing run the printed models would be recorded for usage
-    // tracking, which the program does not keep.
-    m_compositePrinter->AfterPrinting = [] {};
-    // The dossier's pages: its cover while no folio is drawn.
-    m_compositePrinter->DrawDossier = DrawDossierCover;
+    m_compositePrinter->Title = QStringLiteral("Dossier");
+    m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
+    m_compositePrinter->DonePrinting = [this](TFerCompositePrinterOutExt*) { DonePrinting(); };
     m_pageSetup = std::make_unique<TPageSetupDialogEx>();
-    m_pageSetup->OnPreviewClose = [this](int printerIndex) {
-        FActivePrinterIndex = printerIndex;
+    m_pageSetup->SetTemplateDialogEx(QStringLiteral("PGSETUPFERLAN4"));
+    m_pageSetup->SetPrinterOut(m_compositePrinter);
+    m_pageSetup->OnPreview = [this](TCustomPrintCommonDialog*) {
+        FActivePrinterIndex = platform::Printer().PrinterIndex();
         QTimer::singleShot(0, this, [this] { PreviewAfterPageSetup(); });
     };
 }
@@ -85,7 +84,7 @@ void TMainFerlan5::ActFilePreviewExecute(TMDIChild& child)
         // keeps no image list to flush.
         platform::Printer().CheckPrinterSelected();
         DoPreview = false;
-        m_pageSetup->SetShowBtnPreview(false);
+        m_pageSetup->ShowBtnPreview = false;
         const bool wasPrinting = InPrinting();
         SetInPrinting(true);
         try {
@@ -96,11 +95,11 @@ void TMainFerlan5::ActFilePreviewExecute(TMDIChild& child)
         }
         SetInPrinting(wasPrinting);
         Progress(&child, 0, QStringLiteral("Prépare aperçu"), 0, 0);
-        m_compositePrinter->FPageCount = 0;
+        m_compositePrinter->PageCount = 0;
         m_compositePrinter->SetDocAff(&child);
-        m_compositePrinter->Preview(true, this);
+        m_compositePrinter->Preview(true);
     } catch (const platform::EPrinter& e) {
-        ShowMessageEx(QString::fromUtf8(e.what()), this);
+        ExitPreview(e);
     } catch (const std::exception& e) {
         ExitPreview(e);
     }
@@ -108,11 +107,14 @@ void TMainFerlan5::ActFilePreviewExecute(TMDIChild& child)
 
 void TMainFerlan5::ExitPreview(const std::exception& error)
 {
-    if (TFrmStdPreview* form = m_compositePrinter->GetFrmStdPreview()) {
-        form->Printing = true;
+    if (auto* form = qobject_cast<QDialog*>(m_compositePrinter->FrmStdPreview.data()))
         form->close();
-    }
-    m_compositePrinter->SetState(psNone);
+    // A failed preview ends its run too.
+    m_compositePrinter->State = psNone;
+    if (m_compositePrinter->Running())
+        m_compositePrinter->EndPrintJob();
+    else if (InPrinting() || !PrinterOutArray.isEmpty())
+        DonePrinting();
     m_compositePrinter->SetDocAff(nullptr);
     if (dynamic_cast<const EFerAbortPreview*>(&error))
         return;
@@ -145,16 +147,29 @@ void TMainFerlan5::ActFilePrintExecute(TMDIChild& child)
         }
         balanceForPrint(child);
         Progress(&child, 0, QStringLiteral("Prépare impression"), 0, 0);
-        m_compositePrinter->FPageCount = 0;
+        m_compositePrinter->PageCount = 0;
         m_compositePrinter->SetDocAff(&child);
+        DoPreview = false;
         try {
             m_compositePrinter->Print(true, true, this);
         } catch (const std::exception& e) {
             // The printer's failure ends the run; nothing else reports it.
-            m_compositePrinter->SetState(psNone);
-            ShowMessageEx(QString::fromUtf8(e.what()), this);
+            m_compositePrinter->State = psNone;
+            if (m_compositePrinter->Running())
+                m_compositePrinter->EndPrintJob();
+            else if (InPrinting() || !PrinterOutArray.isEmpty())
+                DonePrinting();
+            const auto* fer = dynamic_cast<const EFerError*>(&e);
+            ShowMessageEx(fer ? fer->message() : QString::fromUtf8(e.what()), this);
         }
-        DoPreview = m_compositePrinter->PreviewChosen();
+        if (m_compositePrinter->PreviewChosen() && !DoPreview) {
+            DoPreview = true;
+            QPointer<TMDIChild> target(&child);
+            QTimer::singleShot(0, this, [this, target] {
+                if (affaireActive(target))
+                    ActFilePreviewExecute(*target);
+            });
+        }
     } catch (const EFerError& e) {
         ShowMessageEx(e.message(), this);
     } catch (const std::exception& e) {
@@ -171,14 +186,26 @@ void TMainFerlan5::ActFilePageSetupExecute(TMDIChild* child)
 {
     if (FActivePrinterIndex >= 0)
         platform::Printer().SetPrinterIndex(FActivePrinterIndex);
+    bool previewing = false;
     try {
         if (child) {
             platform::Printer().CheckPrinterSelected();
-            m_pageSetup->SetShowBtnPreview(true);
-            m_compositePrinter->FPageCount = 0;
+            m_pageSetup->ShowBtnPreview = true;
+            m_compositePrinter->PageCount = 0;
             m_compositePrinter->SetDocAff(child);
             FPertesJouleActif = child->FOptCalc.OptPertesJoule.IsPJActiver;
-            m_pageSetup->Execute(this);
+            const auto preview = m_pageSetup->OnPreview;
+            m_pageSetup->OnPreview = [&](TCustomPrintCommonDialog* d) {
+                previewing = true;
+                preview(d);
+            };
+            try {
+                m_pageSetup->Execute(this);
+            } catch (...) {
+                m_pageSetup->OnPreview = preview;
+                throw;
+            }
+            m_pageSetup->OnPreview = preview;
         }
     } catch (const std::exception& e) {
         platform::Printer().SetPrinterIndex(-1);
@@ -187,7 +214,7 @@ void TMainFerlan5::ActFilePageSetupExecute(TMDIChild* child)
         return;
     }
     platform::Printer().SetPrinterIndex(-1);
-    if (!m_pageSetup->FActivePreview)
+    if (!previewing)
         m_compositePrinter->SetDocAff(nullptr);
 }
 

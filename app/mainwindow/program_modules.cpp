@@ -2,7 +2,10 @@
 
 #include "calculation/small_routines.h"
 #include "projectwindow/result_context.h"
+#include "protection/breaker_auto_choice.h"
+#include "protection/breaker_list_form.h"
 #include "protection/switch_list_form.h"
+#include "sizing/candidate_simulation_install.h"
 #include "sizing/quick_entry_rules_install.h"
 
 #include "catalogues/print_module.h"
@@ -42,8 +45,14 @@ void CreateProgramModules()
         SetPrintModule1(m.data.get());
         // The names of the sizing criteria: the pick list of the circuit's criterion field.
         SizingCriteriaNames() = [] { return CalculationPickList(QStringLiteral("CI"), QStringLiteral("Critere")); };
-        // The switch choice list a user chooses in.
+        // The switch and breaker choice lists a user chooses in, and the simulation of their
+        // candidates by the sizing.
         SwitchChoiceListService() = ShowChoixInterrupteur;
+        BreakerChoiceListService() = [](TProjectDocument& doc, TBreakerListRequest& r, bool& selected) {
+            return r.Cir && ShowChoixDisjoncteur(doc, r.Poles, r.IsTab, r.FirstPage, *r.Cir, selected, r.IsSecours,
+                                                 r.Params);
+        };
+        InstallCandidateSimulation();
         // The calculation's rules the quick-entry sheet applies after a changed cell.
         InstallQuickEntryRules();
     }
@@ -66,6 +75,8 @@ void FreeProgramModules()
         m.data->CloseAll();
         SizingCriteriaNames() = nullptr;
         SwitchChoiceListService() = nullptr;
+        BreakerChoiceListService() = nullptr;
+        RetireCandidateSimulation();
         RetireQuickEntryRules();
         SetPrintModule1(nullptr);
         m.data.reset();

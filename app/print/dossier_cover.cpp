@@ -6,18 +6,12 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
-#include <QPainter>
-#include <QPrinter>
 
 namespace fer {
 
-int DrawDossierCover(QPrinter& printer, QPainter& painter, TProjectDocument& doc)
+void DrawDossierCover(TCanvas& canvas, const TPageRect& page, double dpi, TProjectDocument& doc)
 {
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    const double dpi = printer.resolution();
-    const auto at = [dpi](double millimetres) { return millimetres * dpi / 25.4; };
-
+    const auto at = [dpi](double millimetres) { return int(std::lround(millimetres * dpi / 25.4)); };
     // The values are copied out of the packed record before use.
     const QString title = doc.FInfos.Affaire.text();
     const QString reference = doc.FInfos.NoAffaire.text();
@@ -25,21 +19,25 @@ int DrawDossierCover(QPrinter& printer, QPainter& painter, TProjectDocument& doc
     const int boards = doc.FInfos.nbTabs;
     const int circuits = doc.FInfos.nbCirs;
 
+    QPainter& painter = canvas.painter();
     painter.save();
-    painter.setPen(QPen(Qt::black, at(0.5)));
-    painter.drawRect(page.adjusted(at(5), at(5), -at(5), -at(5)));
+    painter.setPen(QPen(Qt::black, std::max(1, at(0.5))));
+    painter.setBrush(Qt::NoBrush);
+    canvas.Rectangle({page.Left + at(5), page.Top + at(5), page.Right - at(5), page.Bottom - at(5)});
 
-    QFont heading(QStringLiteral("Sans Serif"));
-    heading.setPointSizeF(24);
+    QFont heading(QStringLiteral("Arial"));
     heading.setBold(true);
-    painter.setFont(heading);
-    QRectF line(page.left() + at(15), page.top() + at(40), page.width() - at(30), at(15));
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     title.isEmpty() ? QFileInfo(doc.FileName()).completeBaseName() : title);
+    heading.setPixelSize(std::max(1, at(8.5)));
+    canvas.SetFont(heading);
+    canvas.SetTextColor(Qt::black);
+    canvas.SetTextAlign(0);
+    const int left = page.Left + at(15);
+    int y = page.Top + at(40);
+    canvas.TextOut(left, y, title.isEmpty() ? QFileInfo(doc.FileName()).completeBaseName() : title);
 
-    QFont body(QStringLiteral("Sans Serif"));
-    body.setPointSizeF(12);
-    painter.setFont(body);
+    QFont body(QStringLiteral("Arial"));
+    body.setPixelSize(std::max(1, at(4.2)));
+    canvas.SetFont(body);
     const QStringList rows = {
         QStringLiteral("Dossier de l'affaire"),
         QStringLiteral("Fichier : %1").arg(QFileInfo(doc.FileName()).fileName()),
@@ -48,14 +46,32 @@ int DrawDossierCover(QPrinter& printer, QPainter& painter, TProjectDocument& doc
         QStringLiteral("Distributions : %1    Circuits : %2").arg(boards).arg(circuits),
         QStringLiteral("Imprimé le %1").arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)),
     };
-    line.translate(0, at(25));
-    line.setHeight(at(9));
+    y += at(25);
     for (const QString& row : rows) {
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, row);
-        line.translate(0, at(10));
+        canvas.TextOut(left, y, row);
+        y += at(10);
     }
     painter.restore();
-    return 1;
 }
+
+TDossierCoverPrinter::TDossierCoverPrinter(QObject* owner, TProjectDocument* doc, TDrawCover draw)
+    : TPrinterOut(owner), m_doc(doc), m_draw(std::move(draw))
+{
+    Title = QStringLiteral("Page de garde");
+    OnPrintClient = [this](TCustomPrinterOut*, int) {
+        Continue = false;
+        TProjectDocument* d = Document();
+        TCanvas* canvas = Canvas();
+        if (!d || !canvas)
+            return;
+        const double dpi = PageDpi();
+        if (m_draw)
+            m_draw(*canvas, RectDraw, dpi, *d);
+        else
+            DrawDossierCover(*canvas, RectDraw, dpi, *d);
+    };
+}
+
+TProjectDocument* TDossierCoverPrinter::Document() const { return qobject_cast<TProjectDocument*>(m_doc.data()); }
 
 } // namespace fer

@@ -33,16 +33,6 @@ QString PickEntry(const QStringList& list, int code)
     return code >= 1 && code <= list.size() ? list[code - 1] : QString();
 }
 
-QString DecodeSelectivite(const QString& text, const QStringList& words)
-{
-    if (text.isEmpty() || !text[0].isDigit())
-        return text;
-    const int d = text[0].digitValue();
-    if (d >= words.size())
-        return text;
-    return words[d] + text.mid(1);
-}
-
 QString SelectivityTip(const QString& text)
 {
     if (text.contains(QLatin1String("Nulle")))

@@ -3,6 +3,7 @@
 // style (0 normal, 1 beyond a limit, 2 near a limit, 3 not relevant, -1 a
 // heading), whether it is hidden, and the tip of its value, from the
 // circuit record and what the project says around it.
+#include "protection/selectivity_text.h"
 #include "records/rec_cir.h"
 #include "records/rec_kan.h"
 #include "records/rec_tab.h"
@@ -53,9 +54,6 @@ struct TResultContext {
 
 // The entry of a coded value in its pick list (code 1 on the first line); empty outside the list.
 QString PickEntry(const QStringList& list, int code);
-// A stored selectivity text for display: a leading digit d becomes entry d of the words
-// (0 none, 1 total, 2 functional, 3 by curves) followed by the rest of the text.
-QString DecodeSelectivite(const QString& text, const QStringList& words);
 // The tip of a selectivity row: none, a partial limit, a reinforced or a maker-checked part.
 QString SelectivityTip(const QString& text);
 // The tip of the association row: simple, or reinforced up to the bracketed breaking capacity.

@@ -16,6 +16,7 @@
 #include "catalogues/puis_std.h"
 #include "helpers/fer_exceptions.h"
 #include "services/folders.h"
+#include "services/program_limits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,21 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         return false;
     }
     QSettings ini(iniFile, QSettings::IniFormat);
+    // The circuit lists take every circuit of the description, up to what the
+    // project format holds.
+    const QStringList sections = ini.childGroups();
+    const auto circuits = std::count_if(sections.cbegin(), sections.cend(),
+                                        [](const QString& g) { return g.startsWith(QLatin1String("Circuit.")); });
+    if (circuits > kMaxMaxCirs) {
+        SetError(error, QStringLiteral("%1 circuits : un projet en contient au plus %2").arg(circuits).arg(kMaxMaxCirs));
+        return false;
+    }
+    struct LimiteCircuits {
+        const uint16_t avant = MaxCirs();
+        ~LimiteCircuits() { SetMaxCirs(avant); }
+    } limite;
+    if (circuits > MaxCirs())
+        SetMaxCirs(int(circuits));
     TMDIChild child;
     child.ShowSourceDialog = [&](TSource& source, bool) {
         TRecSource& s = source.FData;

@@ -1,5 +1,10 @@
 #include "protection/breaker_auto_choice.h"
 
+#include "protection/breaker_rows.h"
+#include "services/main_window_services.h"
+
+#include <optional>
+
 #include "calculation/c_amont.h"
 #include "catalogues/arrondi_reglage.h"
 #include "document/project_document.h"
@@ -665,12 +670,54 @@ std::int32_t VerifAssociationDisj(TChoiceContext& ctx, const TAutoChoiceInput& i
     return result;
 }
 
+TBreakerListService& BreakerChoiceListService()
+{
+    static TBreakerListService service;
+    return service;
+}
+
+TParamDlg ParamDlgDepuisParamProt(const TChoiceContext& ctx, const TParamProt& p, bool isTab, int row)
+{
+    TParamDlg d;
+    d.RepereOrigine = p.RepereParent.left(25);
+    d.RefInterne = p.RefInt.left(25);
+    d.FichConstruct = p.FicConstr;
+    d.TypeProt = p.TypeProtBase;
+    d.Calibre = p.CalCC;
+    d.RefCoup = p.RefC;
+    d.RefDec = p.RefD;
+    d.RefDDR = p.RefR;
+    d.ColIcuNom = p.ColIcuNom;
+    d.ColIcuIT = p.ColIcuIT;
+    d.ColIcu1TN = p.ColIcu1TN;
+    d.PoleDisCir = p.PolesDec;
+    d.ProtUCCir = p.ProtecUC;
+    d.Contenu = p.Contenu;
+    d.ModeChoix = p.ModeChoixProt;
+    d.ProtForcee = p.IsProtForce;
+    d.AutomatProt = ctx.Options().AutomatProt;
+    d.InSurch = p.InSurch;
+    d.TypeHarmoniq = p.TypeHarmon;
+    d.IRef = p.IRef;
+    d.IsDDRSepare = p.IsDDRSepare;
+    d.CalibreDeclasse = p.CalibreDeclasse;
+    d.IfMaxi = ctx.Doc.FRecCan.IfMaxAmont;
+    d.OptionsDist = p.TabOptions;
+    d.RegNe = ctx.SchemaA();
+    d.TypeAff = 1;
+    d.NumChoisDis = std::max(row, 1);
+    (void)isTab;
+    return d;
+}
+
 TAutoChoiceOutput ChoixDisjoncteurAvecListe(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
                                        TRecTab& tab, std::uint32_t& rejects)
 {
     TAutoChoiceOutput out;
     const TChampPoles poles = p.ListPolPoss;
     const TTabOptions options = p.TabOptions;
+    // The device the choice looks for (the previous or forced one) and its mode.
+    const TParamProt before = p;
     TBreakerLists lists;
     int position = 0;
     double tol = 1;
@@ -684,10 +731,37 @@ TAutoChoiceOutput ChoixDisjoncteurAvecListe(TChoiceContext& ctx, TParamProt& p, 
         rejects |= 1u << 11;
         return out;
     }
-    // Row 1 of the possible devices is what the automatic option takes; the
-    // position the candidate pass settled on is that row.
-    const int row = std::max(position, 1);
-    if (row > int(lists.Retained.size()))
+    // The possible breakers in the candidate tables; the previous device's row.
+    const int previousRow = StockeLignesCandidats(ctx, before, lists);
+    const int rows = int(ctx.Doc.FRecCan.NumDisPossible.size());
+    // The row the candidate pass settled on; a device chosen by model keeps its row.
+    int row = std::max(position, 1);
+    const bool byModel = before.ModeChoixProt == 1 && previousRow > 0;
+    if (byModel)
+        row = previousRow;
+    // The list, when the user chooses.
+    std::optional<TParamDlg> taken;
+    const TBreakerListService& service = BreakerChoiceListService();
+    const TMainWindowServices* main = MainWindowServices();
+    if (!ctx.Options().AutomatProt && in.Automatic && service && rows > 0 && !(main && main->IsModeCompare())) {
+        TBreakerListRequest request;
+        request.Poles = poles;
+        request.IsTab = in.IsTab;
+        request.IsSecours = in.IsTab && !in.Normal;
+        request.Cir = &cir;
+        TParamProt proposed = chosenP;
+        proposed.RefInt = row <= rows ? ctx.Doc.FRecCan.RefIntDisPossible[size_t(row - 1)] : proposed.RefInt;
+        proposed.ModeChoixProt = before.ModeChoixProt;
+        proposed.IsProtForce = before.IsProtForce;
+        request.Params = ParamDlgDepuisParamProt(ctx, proposed, in.IsTab, row);
+        bool selected = false;
+        if (service(ctx.Doc, request, selected) && selected && request.Params.NumChoisDis >= 1 &&
+            request.Params.NumChoisDis <= rows) {
+            taken = request.Params;
+            row = request.Params.NumChoisDis;
+        }
+    }
+    if (row > std::min(int(lists.Retained.size()), rows))
         return out;
     const TArrayDisj& entry = lists.Base[size_t(lists.Retained[size_t(row - 1)] - 1)];
     const TDonDisjCir d = ctx.Breaker(p.FicConstr, entry.Index, p.TypeProtBase, p.ColIcuNom, p.ColIcuIT,
@@ -695,6 +769,20 @@ TAutoChoiceOutput ChoixDisjoncteurAvecListe(TChoiceContext& ctx, TParamProt& p, 
     p = chosenP;
     p.ListPolPoss = poles;
     p.TabOptions = options;
+    if (taken) {
+        // With a selection the residual-current code, the mode, the forced flag and, in mode 1
+        // without the automatic option or when forced, the pole code come from the list.
+        p.ProtecUC = taken->ProtUCCir;
+        p.ModeChoixProt = taken->ModeChoix;
+        p.IsProtForce = taken->ProtForcee;
+        p.IsDDRSepare = taken->IsDDRSepare;
+        if (p.ModeChoixProt == 1 && (!ctx.Options().AutomatProt || p.IsProtForce))
+            p.PolesDec = taken->PoleDisCir;
+    } else if (byModel) {
+        p.ModeChoixProt = 1;
+    } else if (p.ModeChoixProt == 3) {
+        p.ModeChoixProt = 0;
+    }
     p.Icn = d.Icn;
     p.RefInt = d.RefInterne.text().trimmed();
     p.RefC = d.RefCoupure.text().trimmed();

@@ -4,16 +4,19 @@
 // rating, poles and breaking capacity, the candidate pass that settles on
 // one of them with its settings, and the wrapper the protection choice calls.
 #include "protection/breaker_capacity.h"
+#include "protection/choice_dialog_params.h"
 #include "protection/param_prot.h"
 #include "protection/reject_report.h"
 #include "records/don_disj_cir.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace fer {
 
 class TChoiceContext;
+class TProjectDocument;
 struct TRecCir;
 struct TRecTab;
 
@@ -76,9 +79,31 @@ struct TAutoChoiceOutput {
     double TolCCDisj = 1;
 };
 
-// The automatic choice of a non-forced breaker with the first row taken (no
-// list is shown): `p` takes the device, its capacities and its settings. On
-// failure IErrDon is 11 and bit 11 of `rejects` is set.
+// The breaker choice list offered to a user when the document's automatic
+// choice is off: the list's parameters (the candidate proposed in
+// NumChoisDis, 1-based), answered with true and `selected` when the user took
+// a candidate (the parameters then hold it). The program's window installs
+// it; unset, in batch or in the comparison mode, the proposed row is taken.
+struct TBreakerListRequest {
+    TChampPoles Poles{};
+    bool IsTab = false;
+    bool IsSecours = false;
+    int FirstPage = 0;
+    const TRecCir* Cir = nullptr;
+    TParamDlg Params;
+};
+using TBreakerListService = std::function<bool(TProjectDocument&, TBreakerListRequest&, bool& selected)>;
+TBreakerListService& BreakerChoiceListService();
+
+// The list's parameters from the choice's (`row` the candidate proposed, at least 1).
+TParamDlg ParamDlgDepuisParamProt(const TChoiceContext& ctx, const TParamProt& p, bool isTab, int row);
+
+// The automatic choice of a non-forced breaker: the possible breakers go into
+// the calculation record's candidate tables; with the automatic option off the
+// list is offered (BreakerChoiceListService). Without a choice the row of the
+// previous device is kept for a device chosen by model (mode 1), else the row
+// the candidate pass settled on. `p` takes the device, its capacities and its
+// settings. On failure IErrDon is 11 and bit 11 of `rejects` is set.
 TAutoChoiceOutput ChoixDisjoncteurAvecListe(TChoiceContext& ctx, TParamProt& p, const TAutoChoiceInput& in, TRecCir& cir,
                                        TRecTab& tab, std::uint32_t& rejects);
 

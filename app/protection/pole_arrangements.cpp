@@ -1,5 +1,7 @@
 #include "protection/pole_arrangements.h"
 
+#include "records/don_disj_cir.h"
+
 #include <algorithm>
 
 namespace fer {
@@ -407,6 +409,18 @@ QString WarningPoleNeutreText(const TPoleNeutreInput& in, bool isCircuitOrBoard,
                    "spécifiées par la norme %2 sont assurées.")
             .arg(in.IsC15100France ? QStringLiteral(" des articles 431.2.2 et 531.2.4.3.4") : QString(), in.NameNorme);
     return {};
+}
+
+TPolesCandidat PolesCandidatOf(const TDonDisjCir& d)
+{
+    TPolesCandidat c;
+    for (int i = 0; i < 8; ++i)
+        c.Poles[size_t(i)] = d.Poles.at(i + 1) != 0;
+    c.AptCoup1P = d.AptCoup1P;
+    c.Icu2P2DSqrt3 = d.Icu2P2DSqrt3;
+    c.CaliBlocCoupure = d.CaliBlocCoupure;
+    c.Calibre = d.Calibre;
+    return c;
 }
 
 } // namespace fer

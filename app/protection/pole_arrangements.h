@@ -11,6 +11,8 @@
 
 namespace fer {
 
+struct TDonDisjCir;
+
 enum TPoleCode : std::uint8_t {
     pcNone = 0,
     pc2P1D = 1,
@@ -103,6 +105,8 @@ struct TPolesCandidat {
     double CaliBlocCoupure = 0;
     double Calibre = 0;
 };
+// What the arrangement rules read of a breaker's catalogue data.
+TPolesCandidat PolesCandidatOf(const TDonDisjCir& d);
 
 struct TPolesVerif {
     bool KeepTwoPoleUnits = false; // a1

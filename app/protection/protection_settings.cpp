@@ -1,5 +1,6 @@
 #include "protection/protection_settings.h"
 
+#include "catalogues/catalogue_header.h"
 #include "helpers/protection_kinds.h"
 #include "platform/dataset/real48.h"
 #include "protection/breaker_slots.h"
@@ -157,9 +158,8 @@ int GetAnneeFicProt(const TDtaCons& dta, const QString& fileName)
         h = &dta.Dma.Entete;
     if (!h)
         return 1900;
-    bool ok = false;
-    const int year = QString::fromLatin1(h->Annee).trimmed().toInt(&ok);
-    return ok ? year : 1900;
+    const int year = AnneeEnteteDis(*h);
+    return year > 0 ? year : 1900;
 }
 
 void DeplaceCransVides(double& prim1, double& fine1, double& prim2, double& fine2)

@@ -1,5 +1,7 @@
 #include "protection/switch_choice.h"
 
+#include "platform/dialogs/unattended.h"
+
 #include "calculation/c_amont.h"
 #include "calculation/supply_contents.h"
 #include "document/coordination_tables.h"
@@ -220,18 +222,26 @@ void ChargeTableInterCDI(TChoiceContext& ctx, const QString& switchFile, int u)
 // proposed row without a list to show (none installed, or the batch
 // comparison mode).
 int ChoixDansListeInter(TProjectDocument& doc, const std::vector<TSwitchCandidate>& list, int proposed,
-                        const QString& mark, bool isTab, const QString& file, int kind, int column, bool battery)
+                        const QString& mark, bool isTab, const QString& file, int kind, int column, bool battery,
+                        int tempColumn)
 {
     const TSwitchListService& service = SwitchChoiceListService();
     const TMainWindowServices* main = MainWindowServices();
-    if (!service || (main && main->IsModeCompare()))
+    // Without a user (a batch run) the proposed row is taken, as the automatic option does.
+    if (!service || (main && main->IsModeCompare()) || platform::Unattended::active())
         return proposed;
     TSwitchListRequest request;
     request.Mark = mark;
     request.IsTab = isTab;
     request.Proposed = proposed;
     request.GroupHeads = QFileInfo(file).completeBaseName().endsWith(QLatin1Char('a'), Qt::CaseInsensitive);
+    request.ColIcuNom = column;
+    request.IdxTempInter = tempColumn;
+    request.Kind = kind;
     for (const TSwitchCandidate& c : list) {
+        request.Records.push_back(*c.Data);
+        request.LimAssoIcm.push_back(c.IcmAsso);
+        request.TypeAssoIcm.push_back(c.IcmState);
         request.Refs << c.Data->RefInterne.text();
         TInterCandidatRow row;
         row.LimAssoIcm = c.IcmAsso;
@@ -554,7 +564,7 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
     if (chosen && a.ShowList) {
         // The user's choice in the list; a cancel ends the choice without success.
         const int row = ChoixDansListeInter(doc, list, int(chosen - list.data()) + 1, mark, a.IsTab, file, kind,
-                                            w.CirConformite.ColPdCNominal, ctx.Battery());
+                                            w.CirConformite.ColPdCNominal, ctx.Battery(), std::clamp(a.TempCol, 1, 11));
         if (row <= 0)
             return false;
         chosen = &list[size_t(row - 1)];

@@ -7,11 +7,13 @@
 // record with its warnings.
 #include "records/dist_parts.h"
 #include "records/don_disj_cir.h"
+#include "records/switch_record.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace fer {
 
@@ -45,6 +47,14 @@ struct TSwitchListRequest {
     int Proposed = 1;
     bool IsTab = false;
     bool GroupHeads = false; // the file has group heads (its name ends with "a")
+    // The candidates' catalogue records and their making-capacity association on the normal
+    // side (the "Fiche" page), the circuit's voltage column and temperature column.
+    std::vector<TTypInter> Records;
+    std::vector<double> LimAssoIcm;
+    std::vector<int> TypeAssoIcm;
+    int ColIcuNom = 0;
+    int IdxTempInter = 0;
+    int Kind = 11; // device kind of the circuit or board side
 };
 using TSwitchListService = std::function<int(TProjectDocument&, const TSwitchListRequest&)>;
 TSwitchListService& SwitchChoiceListService();

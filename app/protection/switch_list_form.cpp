@@ -1,5 +1,6 @@
 #include "protection/switch_list_form.h"
 
+#include "protection/switch_fiche.h"
 #include "services/main_window_services.h"
 #include "platform/dialogs/modal_dialogs.h"
 
@@ -7,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,7 +36,34 @@ QStringList TFInter::ColumnTitles()
         .split(QLatin1Char('\t'));
 }
 
-TFInter::TFInter(const TSwitchListRequest& r, QWidget* parent) : QDialog(parent)
+bool TFInter::ColumnShown(int column) const { return fer::ColumnShown(column, FRequest); }
+
+QString TFInter::FicheText(int row) const
+{
+    if (row < 1 || row > int(FRequest.Records.size()))
+        return QString();
+    const TTypInter& s = FRequest.Records[size_t(row - 1)];
+    const double lim = row <= int(FRequest.LimAssoIcm.size()) ? FRequest.LimAssoIcm[size_t(row - 1)] : 0;
+    const int type = row <= int(FRequest.TypeAssoIcm.size()) ? FRequest.TypeAssoIcm[size_t(row - 1)] : 0;
+    auto html = [](const TFicheText& t) {
+        QStringList lines = t.Text.split(QLatin1Char('\r'));
+        for (int i = 0; i < lines.size(); ++i) {
+            lines[i] = lines.at(i).toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+            if (i == t.BoldLine)
+                lines[i] = QStringLiteral("<b>%1</b>").arg(lines.at(i));
+        }
+        return lines.join(QStringLiteral("<br>"));
+    };
+    return QStringLiteral("<p><b>%1</b><br>%2 %3 %4</p><p><u>Pouvoir de fermeture (Icm)</u><br>%5</p>"
+                          "<p><u>Tenue de courte durée (Icw)</u><br>%6</p><p><u>Calibres déclassés</u><br>%7</p>")
+        .arg(s.RefInterne.text().toHtmlEscaped(), s.RefCoupure.text().toHtmlEscaped(), s.RefDecl.text().toHtmlEscaped(),
+             s.RefDR.text().toHtmlEscaped(), html(SwitchIcmText(s, FRequest.ColIcuNom, lim, type)),
+             html(SwitchIcwText(s)), html(SwitchDeratedText(s, FRequest.IdxTempInter)));
+}
+
+void TFInter::ShowFiche(int row) { FFiche->setText(FicheText(row)); }
+
+TFInter::TFInter(const TSwitchListRequest& r, QWidget* parent) : QDialog(parent), FRequest(r)
 {
     setWindowTitle(QStringLiteral("Fichier Interrupteurs"));
     auto* layout = new QVBoxLayout(this);
@@ -42,7 +71,8 @@ TFInter::TFInter(const TSwitchListRequest& r, QWidget* parent) : QDialog(parent)
                                      .arg(r.IsTab ? QStringLiteral("tableau") : QStringLiteral("circuit"), r.Mark),
                                  this));
     const QStringList titles = ColumnTitles();
-    FGrid = new QTableWidget(int(r.Refs.size()), int(titles.size()), this);
+    FPages = new QTabWidget(this);
+    FGrid = new QTableWidget(int(r.Refs.size()), int(titles.size()), FPages);
     FGrid->setHorizontalHeaderLabels(titles);
     FGrid->verticalHeader()->hide();
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -56,10 +86,18 @@ TFInter::TFInter(const TSwitchListRequest& r, QWidget* parent) : QDialog(parent)
             FGrid->setItem(row, col, new QTableWidgetItem(cells.at(col).trimmed()));
     }
     for (int col = 1; col <= titles.size(); ++col)
-        FGrid->setColumnHidden(col - 1, !ColumnShown(col, r));
+        FGrid->setColumnHidden(col - 1, !ColumnShown(col));
     if (r.Proposed >= 1 && r.Proposed <= FGrid->rowCount())
         FGrid->selectRow(r.Proposed - 1);
-    layout->addWidget(FGrid);
+    FPages->addTab(FGrid, QStringLiteral("Choix"));
+    FFiche = new QLabel(FPages);
+    FFiche->setObjectName(QStringLiteral("Fiche"));
+    FFiche->setTextFormat(Qt::RichText);
+    FFiche->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    FPages->addTab(FFiche, QStringLiteral("Fiche"));
+    layout->addWidget(FPages);
+    ShowFiche(r.Proposed);
+    connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { ShowFiche(row + 1); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

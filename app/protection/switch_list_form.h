@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+class QLabel;
+class QTabWidget;
 class QTableWidget;
 
 namespace fer {
@@ -21,9 +23,19 @@ public:
 
     // The header of the grid and the columns shown.
     static QStringList ColumnTitles();
+    // Whether a column (1-based) is shown: the selectivity columns 13 to 15 never are (the
+    // candidates are not simulated here), the group-head column for files that have them.
+    bool ColumnShown(int column) const;
+    QTabWidget* Pages() const { return FPages; }
+    // The "Fiche" page of a row (1-based): the texts it shows.
+    QString FicheText(int row) const;
+    void ShowFiche(int row);
 
 private:
+    TSwitchListRequest FRequest;
     QTableWidget* FGrid = nullptr;
+    QTabWidget* FPages = nullptr;
+    QLabel* FFiche = nullptr;
 };
 
 // Shows the list modally: the row taken (1-based), 0 when cancelled or when

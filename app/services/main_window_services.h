@@ -88,6 +88,13 @@ public:
     virtual bool MDBExclusive() const { return false; }
     // The batch comparison mode runs.
     virtual bool IsModeCompare() const { return false; }
+    // The choice lists' switches: the calculation log is written around their simulations,
+    // and a second switch of the calculation messages (cleared while several candidates are
+    // simulated).
+    virtual bool CalcLogSwitch() const { return m_calcLogSwitch; }
+    virtual void SetCalcLogSwitch(bool on) { m_calcLogSwitch = on; }
+    virtual bool CalcMessagesSwitch() const { return m_calcMessagesSwitch; }
+    virtual void SetCalcMessagesSwitch(bool on) { m_calcMessagesSwitch = on; }
     // A supply changed in its dialog is offered its calculation (option), and
     // calculated without asking while a calculation runs (counter above 0).
     virtual bool CalculAutoSource() const { return true; }
@@ -142,6 +149,8 @@ public:
     // The user's name and initials (save history).
     virtual QString UserName() const { return {}; }
     virtual QString UserInitials() const { return {}; }
+    // A short message in the status line (a value refused or changed as it was typed).
+    virtual void ShowStatusMessage(const QString& text) { (void)text; }
     // Progress of a long operation: a text over `max` steps, the position, the end.
     virtual void Progress(const QString& text, qint64 max) { (void)text, (void)max; }
     virtual void ProgressStep(qint64 position) { (void)position; }
@@ -175,6 +184,8 @@ public:
     virtual TAutoName* StyleSet() const { return nullptr; }
 
 private:
+    bool m_calcLogSwitch = false;
+    bool m_calcMessagesSwitch = true;
     TOptCalcAuto m_calcAuto{{0}, TCalcAutoArret::caa_SurErreur, {1}, {0}, {1}, {1}, {1}};
     bool m_calcGlobalExists = false;
 };

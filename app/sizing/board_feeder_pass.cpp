@@ -419,6 +419,7 @@ void TPass::VerifCote(bool s)
         args.Options = t.TabOptions;
         args.IsTab = true;
         args.Normal = !s;
+        args.ShowList = !doc.FOptCalc.OptCalcProt.AutomatProt && !(s ? t.NSData.ProtecForceS : t.NSData.ProtecForceN);
         for (int k = 1; k <= 8; ++k)
             args.Poles.set(k, poles[size_t(k - 1)]);
         QString ref = c.Ref;

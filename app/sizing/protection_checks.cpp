@@ -149,8 +149,9 @@ void VerifPouvoirCoupure(TProjectDocument& doc, TRecCir& rec, const TParamDlg& p
     int32_t tempoDiffMin = 0, tempoDiffMax = 0;
     if (disjoncteur) {
         TChoiceContext ctx(doc);
-        const int numero = (p.NumChoisDis >= 0 && size_t(p.NumChoisDis) < can.NumDisPossible.size())
-                               ? can.NumDisPossible[size_t(p.NumChoisDis)]
+        // The row of the candidate list (1-based) gives the device's place in its file.
+        const int numero = (p.NumChoisDis >= 1 && size_t(p.NumChoisDis) <= can.NumDisPossible.size())
+                               ? can.NumDisPossible[size_t(p.NumChoisDis - 1)]
                                : 0;
         const TTabOptions options = amont ? amont->FOptionsDistr : TTabOptions{};
         d = ctx.Breaker(rec.CtrlX1.FicConst.text(), numero, base, p.ColIcuNom, p.ColIcuIT, p.ColIcu1TN, options,

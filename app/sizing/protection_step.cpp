@@ -128,13 +128,7 @@ bool DisjLu(const TDonDisjCir& d) { return d.Calibre > 0 || !d.RefInterne.text()
 std::set<uint8_t> PolesDuDisjoncteur(const TProjectDocument& doc, const TRecCir& rec, const TPoleList& liste,
                                      const TDonDisjCir& d)
 {
-    TPolesCandidat c;
-    for (int i = 0; i < 8; ++i)
-        c.Poles[size_t(i)] = d.Poles.at(i + 1) != 0;
-    c.AptCoup1P = d.AptCoup1P;
-    c.Icu2P2DSqrt3 = d.Icu2P2DSqrt3;
-    c.CaliBlocCoupure = d.CaliBlocCoupure;
-    c.Calibre = d.Calibre;
+    const TPolesCandidat c = PolesCandidatOf(d);
     const TOptCalcProt& opt = doc.FOptCalc.OptCalcProt;
     const uint8_t pn = rec.CtrlX1.ProtNeutre;
     TPolesVerif v;
@@ -420,6 +414,8 @@ bool VerifDDRCoordination(TProjectDocument& doc, TRecCir& rec, TChampPoles& pole
                 sw.Options = amont->FOptionsDistr;
             sw.Poles = poles;
             sw.Courant = double(rec.DataResult.IBC) * double(rec.DataHors.KSurC) - 0.00001;
+            // The user chooses in the switch list when protections are not chosen automatically.
+            sw.ShowList = !doc.FOptCalc.OptCalcProt.AutomatProt && !rec.DataForc.ProtecForce;
             TRecTab sansTableau{};
             QString refInter = can.ProtXRefInterne;
             // A fuse-switch's fuses are chosen with its switch: the switch

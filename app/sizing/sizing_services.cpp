@@ -53,6 +53,9 @@ TChoixListe& ChoixListe()
 bool ExecChoixListe(TProjectDocument& doc, int kind, int& num, const QString& liste, const QString& colonnes,
                     const QString& titre)
 {
+    // No window in a calculation that opens none: the caller keeps its first fitting line.
+    if (doc.FCalculSansFenetre)
+        return false;
     if (const TChoixListe& hook = ChoixListe())
         return hook(doc, kind, num, liste, colonnes, titre);
     return ExecListeChoix(&doc, kind, num, nullptr, nullptr, nullptr, 0, 0, liste, colonnes, titre);

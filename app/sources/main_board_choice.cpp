@@ -313,11 +313,16 @@ uint8_t TSource::ChoixProtTGBT()
             }
         }
     }
-    if (FCalculable && !FInRecalc && FData.IsCalcDU && FData.NatSource == 6)
-        MessageDlgEx(QStringLiteral("Vérifiez que \"ΔU Origine\" de la source (%1%), utilisée pour ajuster ΔU des "
-                                    "circuits hors C14 100 est correcte.")
-                         .arg(double(FData.DuOrigine), 0, 'f', 2),
-                     mtWarning, btn(mbOK), 0, doc.HostWidget());
+    if (FCalculable && !FInRecalc && FData.IsCalcDU && FData.NatSource == 6) {
+        const QString text = QStringLiteral("Vérifiez que \"ΔU Origine\" de la source (%1%), utilisée pour ajuster ΔU "
+                                            "des circuits hors C14 100 est correcte.")
+                                 .arg(double(FData.DuOrigine), 0, 'f', 2);
+        // A calculation that opens no window gives it to the log.
+        if (doc.FCalculSansFenetre)
+            doc.Warning(FData.Repere.text(), text, 0, mtWarning);
+        else
+            MessageDlgEx(text, mtWarning, btn(mbOK), 0, doc.HostWidget());
+    }
     // A device chosen once then left to the automatic choice is no longer forced.
     if (FTabAval.NSData.ModeChoixProtecN == 2)
         FTabAval.NSData.ProtecForceN = false;

@@ -75,11 +75,19 @@ float TSource::GetRatioJaune(bool verifSeule, float propose)
             FAffaire->Warning(ref, TexteHorsAbonnement(p, q), 0, mtError);
         return float(r);
     }
+    // A calculation that opens no window gives its finding to the log.
+    const bool sansFenetre = FAffaire->FCalculSansFenetre;
     if (ok) {
-        MessageDlgEx(TexteAjuste(q, ps * q / 100), mtInformation, btn(mbOK), 0, FAffaire->HostWidget());
+        if (sansFenetre)
+            FAffaire->Warning(ref, TexteAjuste(q, ps * q / 100), 0, mtInformation);
+        else
+            MessageDlgEx(TexteAjuste(q, ps * q / 100), mtInformation, btn(mbOK), 0, FAffaire->HostWidget());
         return float(q);
     }
-    MessageDlgEx(TexteHorsAbonnement(ps * q / 100, q), mtError, btn(mbOK), 0, FAffaire->HostWidget());
+    if (sansFenetre)
+        FAffaire->Warning(ref, TexteHorsAbonnement(ps * q / 100, q), 0, mtError);
+    else
+        MessageDlgEx(TexteHorsAbonnement(ps * q / 100, q), mtError, btn(mbOK), 0, FAffaire->HostWidget());
     SetRecalculerSource(true);
     return 100;
 }

@@ -58,8 +58,12 @@ void TSource::VerifTableauDeuxSources()
         d.CircAmontS.text().compare(secours->FData.Repere.text(), Qt::CaseInsensitive) == 0 &&
         !TypesReseauCompatibles(normale->FData.NatureAlim, secours->FData.NatureAlim, tab.NSData.PolProtN,
                                 tab.NSData.PolProtS)) {
-        MessageDlgEx(QStringLiteral("%1 erroné car alimenté par deux polarités différentes.").arg(d.RepTab.text()),
-                     mtError, btn(mbOK) | btn(mbHelp), 511, doc.HostWidget());
+        const QString text = QStringLiteral("%1 erroné car alimenté par deux polarités différentes.").arg(d.RepTab.text());
+        // A calculation that opens no window gives it to the log.
+        if (doc.FCalculSansFenetre)
+            doc.Warning(d.RepTab.text(), text, 511, mtError);
+        else
+            MessageDlgEx(text, mtError, btn(mbOK) | btn(mbHelp), 511, doc.HostWidget());
         FData.ARecalculer = true;
     }
     // The generator's checks of the board's incoming device on this supply's side.

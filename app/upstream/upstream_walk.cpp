@@ -265,7 +265,11 @@ bool TCAmontReseau::ScanJdbAmont()
         try {
             doc.Circuits().LstJdbAval(coupling.DataSais.TabAmont.text(), coupling.CtrlX2.JdBAval.text());
         } catch (const EJdbBouclage& e) {
-            MessageDlgEx(e.message(), mtError, btn(mbOK), 0);
+            // A calculation that opens no window gives the loop to the log.
+            if (doc.FCalculSansFenetre)
+                doc.Warning(coupling.DataSais.RepCir.text(), e.message(), 0, mtError);
+            else
+                MessageDlgEx(e.message(), mtError, btn(mbOK), 0);
             break;
         }
         if (busbars.contains(FJdBAmont.toUpper()))

@@ -160,4 +160,68 @@ Branchement BT à puissance surveillée
 Branchement BT
 Batterie
 Arrivée
-Arrivée par ASI');
+Arrivée par ASI'),
+-- The auxiliaries of a protection: the motor control, the coils ("200" to "213"),
+-- the auxiliary contacts ("100" to "117") and the contact symbols ("1" to "7"), in
+-- code order (the auxiliaries controller reads the four lists one after the other).
+('DIC', 'CommandeMoteur', 'FRA', 1036, 'Commande électrique', 0, '', 'Commande électrique (motorisée)'),
+('DIC', 'Bobines', 'FRA', 1036, 'Bobines', 0, '', 'Bobine
+Bobine à manque
+Bobine à manque retardée
+Bobine à émission
+Bobine à émission + OF
+Bobine à minimum
+Bobine à manque + 2NF
+Bobine à seuil de tension
+Bobine à manque + 2NO anticipés
+Bobine à manque + 1NF anticipé
+Bobine à manque + 1NO anticipé
+Bobine à manque retardée + 2NO anticipés
+Bobine à manque + 2NF anticipés
+Bobine à manque + 2NF anticipés'),
+('DIC', 'Auxiliaires', 'FRA', 1036, 'Contacts auxiliaires', 0, '', 'Signalisation position ouvert/fermé
+Signalisation déclenchement
+Signalisation défaut électrique (déclencheur)
+Signalisation défaut différentiel
+Signalisation défaut court-circuit
+Signalisation déclenchement bobine
+Contact anticipé (ou avancé)
+Contact obligatoire pour le montage d''autres auxiliaires
+Contact sectionnement fil pilote
+Contact position "embroché"
+Contact position "débroché"
+Contact position "test"
+Contact "prêt à fermer" (uniquement avec cde électrique)
+Signalisation dispositif de protection contre la marche en monophasé
+Signalisation fusion fusible
+Signalisation fusion fusible + dispositif électronique
+Signalisation fusion fusible + disjoncteur modulaire en série
+Contact de précoupure'),
+('DIC', 'SymbAuxiliaires', 'FRA', 1036, 'Symboles des contacts', 0, '', 'NO ou F
+NF ou O
+OF (1pt commun)
+NF + NO (sans commun)
+NO anticipé
+NF anticipé
+OF anticpé'),
+-- The coded fields of a breaker's catalogue record shown on its "Fiche" page: the
+-- technology (code 17, open-frame, shows entry 7), the trip-unit type, how the
+-- short-circuit setting reads the overload setting, the logic selectivity and the
+-- arc-fault detection device (codes 0, 1, 2: entry code + 1).
+('DISJ', 'Technologie', 'FRA', 1036, 'Technologie', 5, '', 'Boîtier moulé
+Modulaire
+Modulaire
+Modulaire
+Moteur
+Magnétique + relais thermique
+Ouvert'),
+('DISJ', 'TypeDecl', 'FRA', 1036, 'Type de déclencheur', 54, '', 'Magnétique
+Magnéto-thermique
+Electronique'),
+('DISJ', 'ReglInIr', 'FRA', 1036, 'Réglage Im', 60, '', 'En multiple de In
+En multiple de Ir'),
+('DISJ', 'TypeSelLogic', 'FRA', 1036, 'Sélectivité logique', 114, '', 'Sans
+Avec'),
+('DISJ', 'AFD', 'FRA', 1036, 'Détection d''arcs', 136, '', 'Sans
+Intégrée
+Associée');

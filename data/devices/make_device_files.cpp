@@ -130,6 +130,28 @@ void SetColumns(RangeArray<double, 1, 8>& a, double value, int upTo)
         a.set(c, c <= upTo ? value : 0);
 }
 
+// The ratio n of the making capacity (peak) to the breaking capacity (r.m.s.)
+// by the breaking capacity in kA, IEC 60947-2 Table 2 (its test power factors
+// 0.7 up to 6 kA, 0.5 up to 10 kA, 0.3 up to 20 kA, 0.25 up to 50 kA).
+double RatioMaking(double icuKa)
+{
+    if (icuKa <= 1.5)
+        return 1.41;
+    if (icuKa <= 3)
+        return 1.42;
+    if (icuKa <= 4.5)
+        return 1.47;
+    if (icuKa <= 6)
+        return 1.53;
+    if (icuKa <= 10)
+        return 1.7;
+    if (icuKa <= 20)
+        return 2.0;
+    if (icuKa <= 50)
+        return 2.1;
+    return 2.2;
+}
+
 // Modular breakers: curve pairs in multiples of In.
 void Modular(const QString& src, const QString& out, const QString& table, const QString& file, const char* title)
 {
@@ -163,7 +185,7 @@ void Modular(const QString& src, const QString& out, const QString& table, const
             SetColumns(d.PdcIT, icn, 4);
             SetColumns(d.Icu1TN, icn, 4);
             for (int c = 1; c <= 8; ++c)
-                d.PdF.set(c, c <= 4 ? float(icn * 1.7) : 0.0f);
+                d.PdF.set(c, c <= 4 ? float(icn * RatioMaking(icn)) : 0.0f);
             d.Icn = float(icn);
             d.CrbesDecl = num;
             d.CrbesI2t = -1;

@@ -31,6 +31,24 @@ int main(int argc, char** argv)
     def.DefaultMdp.setText(ini.value("Cables/DefaultMdp").toString().trimmed().left(3));
     def.DefaultConstructeurCable.setText(ini.value("Cables/DefaultConstructeurCable").toString().trimmed().left(5));
     def.DefaultCable.setText(ini.value("Cables/DefaultCable").toString().trimmed().left(30));
+    // The diagrams: images and symbol texts shown with every kind of text,
+    // the whole tree of the general diagram with its terminal circuits.
+    fer::TOptGrids& grids = prefs.OptGrids;
+    const auto flag = [&ini](const char* key, bool def) { return ini.value(QLatin1String(key), def ? 1 : 0).toInt() != 0; };
+    grids.DisplayImg = flag("Diagrams/DisplayImg", true);
+    grids.UnifShowSymbText = flag("Diagrams/UnifShowSymbText", true);
+    grids.DisplayRefMarks = flag("Diagrams/DisplayRefMarks", true);
+    grids.DisplayPhases = flag("Diagrams/DisplayPhases", true);
+    grids.DisplayNbPoles = flag("Diagrams/DisplayNbPoles", true);
+    grids.DisplayOtherInfo = flag("Diagrams/DisplayOtherInfo", true);
+    grids.DisplayAuxiliaries = uint8_t(ini.value("Diagrams/DisplayAuxiliaries", 3).toInt());
+    grids.UGArboComplete = flag("Diagrams/UGArboComplete", true);
+    grids.UGCircTerminaux = flag("Diagrams/UGCircTerminaux", true);
+    grids.UnifShowGrid = flag("Diagrams/UnifShowGrid", true);
+    grids.UnifShowRowsHeader = flag("Diagrams/UnifShowRowsHeader", true);
+    grids.UnifTextFont.lfHeight = -ini.value("Diagrams/TextHeight", 9).toInt();
+    grids.UnifTextFont.lfWeight = 400;
+    grids.UnifTextFont.lfFaceName.setText(QStringLiteral("Arial"));
     fer::TOptCalcul calc{};
     calc.OptCalc.MonnaieAffaire.setText(ini.value("Calcul/MonnaieAffaire", "EUR").toString());
     calc.OptCalc.MonnaieTauxConv = ini.value("Calcul/MonnaieTauxConv", 1.0).toFloat();

@@ -3,6 +3,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dialogs/task_dialog.h"
+#include "platform/rtl/float_text.h"
 
 namespace platform {
 
@@ -19,6 +20,13 @@ QVariant FieldToEditValue(const TcxCustomEditProperties& props, const TField* fi
         return EditValuesEqual(field->Value(), cp.ValueChecked);
     }
     case TcxEditKind::Date: return field->IsNull() ? QVariant() : QVariant(field->AsDateTime());
+    case TcxEditKind::Currency: {
+        // The editor's own picture, when it has one, before the field's.
+        const QString& format = static_cast<const TcxCurrencyEditProperties&>(props).DisplayFormat;
+        if (format.isEmpty() || field->IsNull())
+            return field->Text();
+        return FormatFloat(format, field->AsFloat());
+    }
     default: return field->Text();
     }
 }

@@ -3,6 +3,7 @@
 // display. While a handler is set they do not open: they record what they
 // would have shown and take their answer from the handler.
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,11 +13,17 @@ namespace platform {
 
 // What a print window would have shown.
 struct PrintSnapshot {
-    QString kind;         // "preview", "print", "pagesetup"
+    QString kind;         // "preview", "print", "pagesetup", "printersetup", "gridpreview"
     QString printer;      // the chosen printer
     QStringList printers; // the printers offered
     int pages = 0;        // pages of the document shown or printed
     bool previewButton = false;
+    QString document;     // the document named in the dialog
+    QString dialogTemplate;
+    int fromPage = 0, toPage = 0, minPage = 0, maxPage = 0;
+    QString listPages;
+    QRect margins;        // thousandths of an inch: x left, y top, width right, height bottom
+    QStringList texts;    // what a preview shows (status texts ...)
 };
 
 struct PrintAnswer {
@@ -24,6 +31,12 @@ struct PrintAnswer {
     bool preview = false;  // the preview button was pressed
     int printerIndex = -1; // the printer chosen (-1: unchanged)
     QString pdfFile;       // where the PDF output goes (empty: as proposed)
+    // What the user changed in the dialog (unset: left as shown).
+    std::optional<QString> listPages;
+    std::optional<int> fromPage, toPage, copies;
+    std::optional<bool> reverseOrder, collate, pageNumbers;
+    std::optional<QRect> margins;
+    std::optional<int> orientation; // 0 portrait, 1 landscape
 };
 
 class PrintTestHook {

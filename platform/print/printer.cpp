@@ -1,7 +1,10 @@
 #include "platform/print/printer.h"
 
+#include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 
 namespace platform {
 
@@ -21,15 +24,31 @@ QStringList systemPrinters()
 
 } // namespace
 
+TPrinterObject::TPrinterObject() = default;
+
+TPrinterObject::~TPrinterObject() = default;
+
 QStringList TPrinterObject::Printers() const
 {
-    QStringList names = ListPrinters ? ListPrinters() : systemPrinters();
-    if (names.isEmpty())
-        names << QString::fromLatin1(kPdfPrinterName);
-    return names;
+    // Read once until the next choice of printer (the print system is slow to ask).
+    if (!m_namesRead) {
+        m_names = ListPrinters ? ListPrinters() : systemPrinters();
+        if (m_names.isEmpty())
+            m_names << QString::fromLatin1(kPdfPrinterName);
+        m_namesRead = true;
+    }
+    return m_names;
 }
 
-void TPrinterObject::SetPrinterIndex(int index) { m_index = index >= 0 && index < Printers().size() ? index : -1; }
+void TPrinterObject::SetPrinterIndex(int index)
+{
+    if (!m_printing) {
+        m_namesRead = false;
+        m_device.reset();
+        m_metricsRead = false;
+    }
+    m_index = index >= 0 && index < Printers().size() ? index : -1;
+}
 
 QString TPrinterObject::PrinterName() const
 {
@@ -55,6 +74,172 @@ void TPrinterObject::Configure(QPrinter& printer, const QString& pdfFile) const
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(PrinterName());
     }
+}
+
+QPrinter& TPrinterObject::device() const
+{
+    const QString name = PrinterName();
+    if (m_device && m_deviceFor == name)
+        return *m_device;
+    m_device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_deviceFor = name;
+    m_metricsRead = false;
+    if (name == QLatin1String(kPdfPrinterName) || name.isEmpty()) {
+        m_device->setOutputFormat(QPrinter::PdfFormat);
+        m_device->setResolution(kPdfResolution);
+        m_device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    } else {
+        m_device->setOutputFormat(QPrinter::NativeFormat);
+        m_device->setPrinterName(name);
+    }
+    m_device->setPageSize(m_paper);
+    m_device->setPageOrientation(m_orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return *m_device;
+}
+
+void TPrinterObject::SetOrientation(TPrinterOrientation orientation)
+{
+    if (orientation != m_orientation)
+        m_metricsRead = false;
+    m_orientation = orientation;
+    if (m_device)
+        m_device->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TPrinterObject::SetPaperSize(const QPageSize& paper)
+{
+    m_paper = paper;
+    m_metricsRead = false;
+    if (m_device)
+        m_device->setPageSize(paper);
+}
+
+QRect TPrinterObject::PageRect() const { return device().pageRect(QPrinter::DevicePixel).toAlignedRect(); }
+
+QRect TPrinterObject::PaperRect() const { return device().paperRect(QPrinter::DevicePixel).toAlignedRect(); }
+
+const TPrinterObject::TMetrics& TPrinterObject::metrics() const
+{
+    const QPrinter& p = device();
+    if (m_metricsRead)
+        return m_metrics;
+    const QRectF page = p.pageRect(QPrinter::DevicePixel);
+    const QRectF paper = p.paperRect(QPrinter::DevicePixel);
+    m_metrics.horzRes = int(std::lround(page.width()));
+    m_metrics.vertRes = int(std::lround(page.height()));
+    m_metrics.dpi = p.resolution();
+    m_metrics.physWidth = int(std::lround(paper.width()));
+    m_metrics.physHeight = int(std::lround(paper.height()));
+    m_metrics.offsetX = int(std::lround(page.left() - paper.left()));
+    m_metrics.offsetY = int(std::lround(page.top() - paper.top()));
+    m_metricsRead = true;
+    return m_metrics;
+}
+
+int TPrinterObject::GetDeviceCaps(int index) const
+{
+    if (PrinterName().isEmpty())
+        return 0;
+    const TMetrics& m = metrics();
+    switch (index) {
+    case HORZRES:
+        return m.horzRes;
+    case VERTRES:
+        return m.vertRes;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return m.dpi;
+    case PHYSICALWIDTH:
+        return m.physWidth;
+    case PHYSICALHEIGHT:
+        return m.physHeight;
+    case PHYSICALOFFSETX:
+        return m.offsetX;
+    case PHYSICALOFFSETY:
+        return m.offsetY;
+    default:
+        return 0;
+    }
+}
+
+void TPrinterObject::BeginDoc()
+{
+    if (m_printing)
+        return;
+    QPrinter& p = device();
+    const bool pdf = PrinterName() == QLatin1String(kPdfPrinterName);
+    if (!pdf && (p.outputFormat() != QPrinter::NativeFormat || !p.isValid()))
+        throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
+    p.setDocName(Title);
+    p.setCopyCount(m_copies);
+    if (p.outputFormat() == QPrinter::PdfFormat)
+        p.setOutputFileName(PdfFile);
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(&p)) {
+        m_painter.reset();
+        throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
+    }
+    m_printing = true;
+    m_aborted = false;
+    m_pageNumber = 1;
+}
+
+QPrinter& TPrinterObject::JobDevice(const QString& title)
+{
+    QPrinter& p = device();
+    const bool pdf = PrinterName() == QLatin1String(kPdfPrinterName);
+    if (!pdf && (p.outputFormat() != QPrinter::NativeFormat || !p.isValid()))
+        throw EPrinter(QStringLiteral("Impossible d'imprimer sur %1").arg(PrinterName()).toStdString());
+    p.setDocName(title);
+    p.setCopyCount(m_copies);
+    if (p.outputFormat() == QPrinter::PdfFormat)
+        p.setOutputFileName(PdfFile);
+    return p;
+}
+
+void TPrinterObject::NewPage()
+{
+    if (!m_printing)
+        return;
+    device().newPage();
+    ++m_pageNumber;
+}
+
+void TPrinterObject::EndDoc()
+{
+    if (!m_printing)
+        return;
+    if (m_painter)
+        m_painter->end();
+    m_painter.reset();
+    m_printing = false;
+}
+
+void TPrinterObject::Abort()
+{
+    if (!m_printing)
+        return;
+    QPrinter& p = device();
+    if (p.outputFormat() == QPrinter::NativeFormat)
+        p.abort();
+    if (m_painter)
+        m_painter->end();
+    m_painter.reset();
+    m_printing = false;
+    m_aborted = true;
+    // An aborted PDF output leaves no half-written document behind.
+    if (p.outputFormat() == QPrinter::PdfFormat && !PdfFile.isEmpty())
+        QFile::remove(PdfFile);
+}
+
+void TPrinterObject::Refresh()
+{
+    if (m_printing)
+        return;
+    m_device.reset();
+    m_metricsRead = false;
+    m_namesRead = false;
+    m_index = -1;
 }
 
 TPrinterObject& Printer()

@@ -2,11 +2,15 @@
 // The program's printer object: the printers of the print system and the one
 // chosen for the next run. Where the machine has no print system, its one
 // printer is the PDF output, so preview and printing still work.
+#include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
+class QPainter;
 class QPrinter;
 
 namespace platform {
@@ -20,8 +24,30 @@ public:
 // The name of the PDF output printer.
 inline constexpr const char* kPdfPrinterName = "PDF";
 
+// The device capabilities the drawing code asks of the printer.
+enum TDeviceCap : int {
+    HORZRES = 8,
+    VERTRES = 10,
+    LOGPIXELSX = 88,
+    LOGPIXELSY = 90,
+    PHYSICALWIDTH = 110,
+    PHYSICALHEIGHT = 111,
+    PHYSICALOFFSETX = 112,
+    PHYSICALOFFSETY = 113,
+};
+
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+// The resolution of the PDF output, in dots per inch.
+inline constexpr int kPdfResolution = 600;
+
 class TPrinterObject {
 public:
+    TPrinterObject();
+    ~TPrinterObject();
+    TPrinterObject(const TPrinterObject&) = delete;
+    TPrinterObject& operator=(const TPrinterObject&) = delete;
+
     // The printers by name, the default one first; the PDF output alone when
     // the print system has none.
     QStringList Printers() const;
@@ -40,8 +66,63 @@ public:
     // The print system's printers, default first (none set: Qt's print support).
     std::function<QStringList()> ListPrinters;
 
+    // ---- the chosen printer as a device (made on first use, made again when
+    // the printer or the paper changes)
+    TPrinterOrientation Orientation() const { return m_orientation; }
+    void SetOrientation(TPrinterOrientation orientation);
+    QPageSize PaperSize() const { return m_paper; }
+    void SetPaperSize(const QPageSize& paper);
+    int Copies() const { return m_copies; }
+    void SetCopies(int copies) { m_copies = copies < 1 ? 1 : copies; }
+    QString Title;
+    // Where the PDF output of the next document goes.
+    QString PdfFile;
+    // A capability of the device (TDeviceCap); 0 for any other index.
+    int GetDeviceCaps(int index) const;
+    // The printer's page in device pixels (its printable area) and its paper.
+    QRect PageRect() const;
+    QRect PaperRect() const;
+
+    // The job: BeginDoc opens the document (its first page), NewPage ends a
+    // page and starts the next, EndDoc ends the document, Abort drops it.
+    bool Printing() const { return m_printing; }
+    bool Aborted() const { return m_aborted; }
+    void BeginDoc();
+    void NewPage();
+    void EndDoc();
+    void Abort();
+    // The painter of the open document; none outside a job.
+    QPainter* Canvas() const { return m_painter.get(); }
+    // Pages started in the current or the last document.
+    int PageNumber() const { return m_pageNumber; }
+    // Forgets the device, so that the printers and the default one are read afresh.
+    void Refresh();
+    // The device for a job that paints itself (a grid's print): the chosen
+    // printer titled with `title`, the PDF output writing PdfFile. Raises
+    // EPrinter when the printer cannot print.
+    QPrinter& JobDevice(const QString& title);
+
 private:
+    QPrinter& device() const;
+    // The device's metrics, read once for each device, orientation and paper.
+    struct TMetrics {
+        int horzRes = 0, vertRes = 0, dpi = 0, physWidth = 0, physHeight = 0, offsetX = 0, offsetY = 0;
+    };
+    const TMetrics& metrics() const;
     int m_index = -1;
+    mutable QStringList m_names;
+    mutable bool m_namesRead = false;
+    mutable TMetrics m_metrics;
+    mutable bool m_metricsRead = false;
+    TPrinterOrientation m_orientation = poPortrait;
+    QPageSize m_paper{QPageSize::A4};
+    int m_copies = 1;
+    bool m_printing = false;
+    bool m_aborted = false;
+    int m_pageNumber = 0;
+    mutable std::unique_ptr<QPrinter> m_device;
+    mutable QString m_deviceFor;
+    std::unique_ptr<QPainter> m_painter;
 };
 
 // The program's printer object.

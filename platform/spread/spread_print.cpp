@@ -1,5 +1,6 @@
 #include "platform/spread/spread_print.h"
 
+#include <QImage>
 #include <QPainter>
 #include <cmath>
 
@@ -91,8 +92,111 @@ std::vector<PrintPage> SpreadPrinter::layout(const SpreadSheet& s, const TSSPrin
     return pages;
 }
 
+namespace {
+
+// The header and footer heights a callback asks for, in grid pixels.
+void bandHeights(const TSSPrintProc* proc, intptr_t appData, int& header, int& footer)
+{
+    header = footer = 0;
+    if (!proc || !*proc)
+        return;
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    scratch.setDotsPerMeterX(int(kGridDpi / 0.0254));
+    scratch.setDotsPerMeterY(int(kGridDpi / 0.0254));
+    QPainter p(&scratch);
+    const TSSPrintPageInfo info;
+    header = std::max(0, (*proc)(p, SS_PRINT_HEADERHEIGHT, 0, appData, info));
+    footer = std::max(0, (*proc)(p, SS_PRINT_FOOTERHEIGHT, 0, appData, info));
+}
+
+} // namespace
+
+std::vector<PrintPage> SpreadPrinter::layoutWithBands(const SpreadSheet& s, const TSSPrintFormat& f, QSize area,
+                                                      const TSSPrintProc* proc, intptr_t appData)
+{
+    int header, footer;
+    bandHeights(proc, appData, header, footer);
+    area.setHeight(std::max(1, area.height() - header - footer));
+    return layout(s, f, area);
+}
+
+void SpreadPrinter::paintPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<PrintPage>& pages,
+                              int index, QPainter& p, const QRectF& pageRect, double scale, const TSSPrintProc* proc,
+                              intptr_t appData)
+{
+    const PrintPage& pg = pages[size_t(index)];
+    const bool banded = proc && *proc;
+    TSSPrintPageInfo info;
+    info.width = int(pageRect.width());
+    info.pageCount = int(pages.size());
+    const int headerBand = banded ? std::max(0, (*proc)(p, SS_PRINT_HEADERHEIGHT, index + 1, appData, info)) : 0;
+    const int footerBand = banded ? std::max(0, (*proc)(p, SS_PRINT_FOOTERHEIGHT, index + 1, appData, info)) : 0;
+    if (banded) {
+        p.save();
+        p.translate(pageRect.topLeft());
+        (*proc)(p, SS_PRINT_HEADER, index + 1, appData, info);
+        p.restore();
+        p.save();
+        p.translate(pageRect.left(), pageRect.bottom() - footerBand);
+        (*proc)(p, SS_PRINT_FOOTER, index + 1, appData, info);
+        p.restore();
+    }
+    p.save();
+    p.translate(pageRect.left(), pageRect.top() + headerBand);
+    p.scale(scale, scale);
+    const int headerH = f.fShowColHeaders ? s.rowHeightPixels(1) : 0;
+    const int headerW = f.fShowRowHeaders ? s.colWidthPixels(SS_HEADER) : 0;
+    auto drawCell = [&](const QRect& r, const QString& text, const QFont& font, SSColor back, bool header) {
+        if (f.fDrawColors && back >= 0)
+            p.fillRect(r, QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
+        if (header)
+            p.fillRect(r, QColor(0xE8, 0xE8, 0xE8));
+        if (f.fShowGrid)
+            p.drawRect(r);
+        p.setFont(font);
+        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    };
+    int y = 0;
+    if (headerH > 0) {
+        int x = headerW;
+        for (int32_t c = pg.col1; c <= pg.col2; ++c) {
+            if (s.isColHidden(c))
+                continue;
+            const int w = s.colWidthPixels(c);
+            drawCell(QRect(x, 0, w, headerH), s.data(c, SS_HEADER), s.font(c, SS_HEADER), kNoColor, true);
+            x += w;
+        }
+        y = headerH;
+    }
+    for (int32_t r = pg.row1; r <= pg.row2; ++r) {
+        if (s.isRowHidden(r))
+            continue;
+        const int h = s.rowHeightPixels(r);
+        if (headerW > 0)
+            drawCell(QRect(0, y, headerW, h), s.data(SS_HEADER, r), s.font(SS_HEADER, r), kNoColor, true);
+        int x = headerW;
+        for (int32_t c = pg.col1; c <= pg.col2; ++c) {
+            if (s.isColHidden(c))
+                continue;
+            const int w = s.colWidthPixels(c);
+            SSColor back, fore;
+            s.color(c, r, back, fore);
+            drawCell(QRect(x, y, w, h), s.data(c, r), s.font(c, r), back, false);
+            x += w;
+        }
+        y += h;
+    }
+    if (f.fDrawBorder) {
+        int w = headerW;
+        for (int32_t c = pg.col1; c <= pg.col2; ++c)
+            w += s.isColHidden(c) ? 0 : s.colWidthPixels(c);
+        p.drawRect(QRect(0, 0, std::max(1, w), y));
+    }
+    p.restore();
+}
+
 bool SpreadPrinter::print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedPaintDevice& device,
-                          const std::function<bool(int page)>& abort)
+                          const std::function<bool(int page)>& abort, const TSSPrintProc* proc, intptr_t appData)
 {
     if (f.wOrientation == 1 || f.wOrientation == 2)
         device.setPageOrientation(f.wOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -101,7 +205,7 @@ bool SpreadPrinter::print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedP
         QMarginsF(f.fMarginLeft * 72.0, f.fMarginTop * 72.0, f.fMarginRight * 72.0, f.fMarginBottom * 72.0),
         QPageLayout::Point);
     const QSize area = printableArea(f, device.pageLayout());
-    const auto pages = layout(s, f, area);
+    const auto pages = layoutWithBands(s, f, area, proc, appData);
     if (pages.empty())
         return false;
     QPainter p;
@@ -109,6 +213,7 @@ bool SpreadPrinter::print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedP
         return false;
     const double zoom = f.wScalingMethod == 1 && f.ZoomFactor > 0.05 ? f.ZoomFactor : 1.0;
     const double scale = device.logicalDpiX() / kGridDpi * zoom;
+    const QRectF page(0, 0, device.width(), device.height());
     for (size_t i = 0; i < pages.size(); ++i) {
         if (abort && abort(int(i) + 1)) {
             p.end();
@@ -116,63 +221,7 @@ bool SpreadPrinter::print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedP
         }
         if (i > 0)
             device.newPage();
-        const PrintPage& pg = pages[i];
-        p.save();
-        p.scale(scale, scale);
-        const int headerH = f.fShowColHeaders ? s.rowHeightPixels(1) : 0;
-        const int headerW = f.fShowRowHeaders ? s.colWidthPixels(SS_HEADER) : 0;
-        auto drawCell = [&](const QRect& r, const QString& text, const QFont& font, SSColor back, bool header) {
-            if (f.fDrawColors && back >= 0)
-                p.fillRect(r, QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
-            if (header)
-                p.fillRect(r, QColor(0xE8, 0xE8, 0xE8));
-            if (f.fShowGrid)
-                p.drawRect(r);
-            p.setFont(font);
-            p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-        };
-        int y = 0;
-        if (headerH > 0) {
-            int x = headerW;
-            for (int32_t c = pg.col1; c <= pg.col2; ++c) {
-                if (s.isColHidden(c))
-                    continue;
-                const int w = s.colWidthPixels(c);
-                drawCell(QRect(x, 0, w, headerH), s.data(c, SS_HEADER), s.font(c, SS_HEADER), kNoColor, true);
-                x += w;
-            }
-            y = headerH;
-        }
-        for (int32_t r = pg.row1; r <= pg.row2; ++r) {
-            if (s.isRowHidden(r))
-                continue;
-            const int h = s.rowHeightPixels(r);
-            if (headerW > 0)
-                drawCell(QRect(0, y, headerW, h), s.data(SS_HEADER, r), s.font(SS_HEADER, r), kNoColor, true);
-            int x = headerW;
-            for (int32_t c = pg.col1; c <= pg.col2; ++c) {
-                if (s.isColHidden(c))
-                    continue;
-                const int w = s.colWidthPixels(c);
-                SSColor back, fore;
-                s.color(c, r, back, fore);
-                drawCell(QRect(x, y, w, h), s.data(c, r), s.font(c, r), back, false);
-                x += w;
-            }
-            y += h;
-        }
-        if (f.fDrawBorder)
-            p.drawRect(QRect(0, 0,
-                             std::max(
-                                 1, headerW +
-                                        [&] {
-                                            int w = 0;
-                                            for (int32_t c = pg.col1; c <= pg.col2; ++c)
-                                                w += s.isColHidden(c) ? 0 : s.colWidthPixels(c);
-                                            return w;
-                                        }()),
-                             y));
-        p.restore();
+        paintPage(s, f, pages, int(i), p, page, scale, proc, appData);
     }
     return p.end();
 }
@@ -200,13 +249,14 @@ bool SSGetPrintOptions(HSS h, TSSPrintFormat* format, intptr_t* printProc, intpt
     return true;
 }
 
-bool SSPrint(HSS h, const QString& jobName, const TSSPrintFormat* format, intptr_t, intptr_t,
+bool SSPrint(HSS h, const QString& jobName, const TSSPrintFormat* format, intptr_t printProc, intptr_t appData,
              const std::function<bool(int page)>& abortProc, QPagedPaintDevice* device)
 {
     if (!h || !device)
         return false;
     (void)jobName; // the device carries the document name
-    return SpreadPrinter::print(*h, format ? *format : h->settings.printFormat, *device, abortProc);
+    return SpreadPrinter::print(*h, format ? *format : h->settings.printFormat, *device, abortProc,
+                                reinterpret_cast<const TSSPrintProc*>(printProc), appData);
 }
 
 int32_t SSGetPrintPageCount(HSS h)
@@ -215,9 +265,11 @@ int32_t SSGetPrintPageCount(HSS h)
         return 0;
     // Counted on the grid's print settings and an A4 portrait page.
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-    return int32_t(
-        SpreadPrinter::layout(*h, h->settings.printFormat, SpreadPrinter::printableArea(h->settings.printFormat, a4))
-            .size());
+    return int32_t(SpreadPrinter::layoutWithBands(*h, h->settings.printFormat,
+                                                  SpreadPrinter::printableArea(h->settings.printFormat, a4),
+                                                  reinterpret_cast<const TSSPrintProc*>(h->settings.printProc),
+                                                  h->settings.printAppData)
+                       .size());
 }
 
 } // namespace platform::spread

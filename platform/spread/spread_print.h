@@ -14,13 +14,34 @@ struct PrintPage {
     int32_t col1, col2, row1, row2;
 };
 
+// The page callback of a print (its printProc is the address of one, kept
+// alive by the caller): command 0 answers the header height and 1 the footer
+// height (in the painter's units), 2 paints the header and 3 the footer, the
+// painter's origin at the top left of the band.
+enum : int { SS_PRINT_HEADERHEIGHT = 0, SS_PRINT_FOOTERHEIGHT = 1, SS_PRINT_HEADER = 2, SS_PRINT_FOOTER = 3 };
+struct TSSPrintPageInfo {
+    int width = 0;     // the band's width (painter's units)
+    int pageCount = 0; // pages of the print
+};
+using TSSPrintProc =
+    std::function<int(QPainter& painter, int command, int page, intptr_t appData, const TSSPrintPageInfo& info)>;
+
 class SpreadPrinter {
 public:
     // Pages of the grid for a printable area of the given size in the grid's pixels.
     static std::vector<PrintPage> layout(const SpreadSheet& s, const TSSPrintFormat& f, QSize area);
     // Paints the pages; abort is asked before each page and stops the job when it answers true.
     static bool print(const SpreadSheet& s, const TSSPrintFormat& f, QPagedPaintDevice& device,
-                      const std::function<bool(int page)>& abort);
+                      const std::function<bool(int page)>& abort, const TSSPrintProc* proc = nullptr,
+                      intptr_t appData = 0);
+    // Paints page `index` (0-based) of `pages` into the page rectangle of a painter
+    // whose units are `scale` grid pixels.
+    static void paintPage(const SpreadSheet& s, const TSSPrintFormat& f, const std::vector<PrintPage>& pages,
+                          int index, QPainter& p, const QRectF& page, double scale, const TSSPrintProc* proc,
+                          intptr_t appData);
+    // The pages of a grid on an area, less the header and footer its callback asks for.
+    static std::vector<PrintPage> layoutWithBands(const SpreadSheet& s, const TSSPrintFormat& f, QSize area,
+                                                  const TSSPrintProc* proc, intptr_t appData);
     // Printable area of a device in the grid's pixels (96 per inch), margins removed.
     static QSize printableArea(const TSSPrintFormat& f, const QPageLayout& layout);
 };

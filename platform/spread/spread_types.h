@@ -217,7 +217,7 @@ struct [[gnu::packed]] TSSPrintFormat {
 static_assert(sizeof(TSSPrintFormat) == 95);
 #pragma pack(pop)
 
-enum : int16_t { SS_PRINTTYPE_ALL = 0, SS_PRINTTYPE_CELLRANGE = 1, SS_PRINTTYPE_PAGERANGE = 2 };
+enum : int16_t { SS_PRINTTYPE_ALL = 0, SS_PRINTTYPE_CELLRANGE = 1, SS_PRINTTYPE_CURRENTPAGE = 2, SS_PRINTTYPE_PAGERANGE = 4 };
 
 // The cell type of a cell that was never given one: free text.
 TSS_CellType defaultCellType();

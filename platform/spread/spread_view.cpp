@@ -238,13 +238,13 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
             box->setCurrentIndex(i);
         else if (box->isEditable())
             box->setEditText(text);
-        // A key that opens the editor replaces the text, as in an edit cell.
-        if (box->isEditable() && box->lineEdit())
-            box->lineEdit()->selectAll();
         else
             // A cell whose text is none of the items shows no item: leaving the
             // editor untouched must not write the first item into the cell.
             box->setCurrentIndex(-1);
+        // A key that opens the editor replaces the text, as in an edit cell.
+        if (box->isEditable() && box->lineEdit())
+            box->lineEdit()->selectAll();
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);

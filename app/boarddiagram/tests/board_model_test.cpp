@@ -125,6 +125,60 @@ TEST_F(BoardModel, BuildingTwiceWritesNothingAndLeavesTheProjectUnmodified)
     EXPECT_FALSE(doc->AffModified());
 }
 
+// The page commands of a column, one after the other, on a circuit column and
+// on the supply's incoming column: a page break and blank pages never stand
+// together; what they set is written to the project and read back by the
+// next building.
+TEST_F(BoardModel, APageBreakAndBlankPagesReplaceEachOther)
+{
+    enum Action { Break, Blank };
+    const struct Step {
+        Action action;
+        int count;
+        bool pageBreak, blank;
+        int pages;
+    } steps[] = {
+        {Break, 0, true, false, 0},  // a break set
+        {Blank, 3, false, true, 3},  // 3 blank pages replace it
+        {Break, 0, true, false, 0},  // a break removes the blank pages
+        {Blank, 0, true, false, 0},  // answering 0 changes nothing
+        {Break, 0, false, false, 0}, // the break removed
+        {Blank, 15, false, true, 15},
+        {Blank, 4, false, false, 0}, // on blank pages: removed, the number unused
+    };
+    // Column 1: the supply's incoming line; column 2: C1.
+    for (const int col : {2, 1}) {
+        SCOPED_TRACE(col);
+        Open("TGBT");
+        int n = 0;
+        for (const Step& s : steps) {
+            SCOPED_TRACE(++n);
+            ASSERT_TRUE(s.action == Break ? model->TogglePageBreak(col) : model->ToggleBlankPages(col, s.count));
+            EXPECT_EQ(model->HasBlankPages(col), s.blank);
+            TRecCir rec{};
+            ASSERT_EQ(model->GetCurrentCir(col, rec), 0);
+            const uint8_t wf = rec.DataUnif.WfStPage;
+            EXPECT_EQ(bool(wf & 1), s.pageBreak);
+            EXPECT_EQ(bool(wf & 4), s.blank);
+            EXPECT_EQ(wf >> 4, s.pages);
+            // The column as the next building decodes it, and as the command left it.
+            for (bool rebuilt : {false, true}) {
+                if (rebuilt) {
+                    model->BuildDonDist(true);
+                    model->LoadCir(col);
+                }
+                const TUserData& c = model->SymbScr.At(col - 1);
+                EXPECT_EQ(bool(c.IsTxt & kTxtPageBreak), s.pageBreak) << rebuilt;
+                EXPECT_EQ(bool(c.IsTxt & kTxtBlankPages), s.blank) << rebuilt;
+                EXPECT_EQ(c.NbPagesBlanches, s.pages) << rebuilt;
+            }
+        }
+    }
+    // No record beyond the columns.
+    EXPECT_FALSE(model->TogglePageBreak(model->SymbScr.Count() + 1));
+    EXPECT_FALSE(model->ToggleBlankPages(0, 2));
+}
+
 TEST(BoardColumns, ABlockDecodesItsTextsBreakAndBlankPages)
 {
     struct Case {

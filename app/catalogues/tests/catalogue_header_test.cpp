@@ -75,6 +75,21 @@ TEST(CatalogueHeader, OverlongLengthByteIsCutToItsField)
     EXPECT_EQ(h.Norme.size(), 15);
 }
 
+// The one reader of the edition year, for the protection rules and the fuse
+// rating: an edition written with its label counts as its year.
+TEST(CatalogueHeader, TheEditionYearIsTheFirstFourDigits)
+{
+    const struct {
+        const char* annee;
+        int year;
+    } rows[] = {{"2021", 2021}, {"Ed. 2021", 2021}, {"2021-03", 2021}, {" 2019 ", 2019}, {"", 0}, {"USER", 0}, {"21", 0}};
+    for (const auto& r : rows) {
+        TEnTeteDis h;
+        h.Annee = r.annee;
+        EXPECT_EQ(AnneeEnteteDis(h), r.year) << r.annee;
+    }
+}
+
 struct KindCase {
     const char* ext;
     TTypeEntete kind;

@@ -3,6 +3,7 @@
 #include "document/project_window_routines.h"
 #include "document/working_folder.h"
 #include "platform/files/durable_file.h"
+#include "platform/sql/sql_connection.h"
 #include "records/certify.h"
 #include "records/fixed_part.h"
 #include "records/info_afr.h"
@@ -326,11 +327,24 @@ TEST_F(RecoveredDocuments, ACopyIsNamedByTheFileItWasOpenedFromAndAnUnchangedRep
     const QString project = Out("etudes/k1.afr");
     Write(project, "project");
     const QByteArray copy = WorkingCopyBytes(QStringLiteral("/usr/local/share/ferlan/Samples/Exemple.afr"));
-    const auto run = [&](const QByteArray& bytes, int secondsAgo) {
+    // The configuration database: each opening adds its line to the save history.
+    const auto database = [](const QString& name, double opened, const QString& option) {
+        platform::SqlConnection db(name);
+        db.setCreateIfMissing(true);
+        db.open();
+        db.executeScript(QStringLiteral("CREATE TABLE SaveHistory (Id INTEGER, Quand REAL);"
+                                        "CREATE TABLE Options (Nom TEXT, Valeur TEXT);"));
+        db.execute(QStringLiteral("INSERT INTO SaveHistory VALUES (1, ?)"), {opened});
+        db.execute(QStringLiteral("INSERT INTO Options VALUES ('Cable', ?)"), {option});
+        db.close();
+    };
+    int runs = 0;
+    const auto run = [&](const QByteArray& bytes, int secondsAgo, const QString& option = QStringLiteral("U1000")) {
         TWorkingFolder folder;
         EXPECT_TRUE(CreateWorkingFolder(project, folder));
         Write(folder.tmpFileName, bytes);
         Write(folder.sty, "styles");
+        database(folder.cfg, 46385.5 + ++runs, option);
         SetAge(folder.tmpFileName, secondsAgo);
         folder.lock.reset(); // the run ends without closing
         return folder;
@@ -342,18 +356,19 @@ TEST_F(RecoveredDocuments, ACopyIsNamedByTheFileItWasOpenedFromAndAnUnchangedRep
     EXPECT_EQ(docs[0].workingCopy, second.tmpFileName) << "the newest";
     EXPECT_EQ(docs[0].Caption(), QStringLiteral("k1.tmp\n[%1]").arg(QFileInfo(project).absoluteFilePath()));
     EXPECT_FALSE(QFileInfo::exists(first.folder)) << "the older folder held nothing more";
-    // A later run whose copy differs: both are offered.
+    // A later run whose copy differs, and one whose configuration differs: all are offered.
     QByteArray changed = copy;
     changed[changed.size() - 1] = 'z';
     run(changed, 100);
+    run(changed, 50, QStringLiteral("H07RN-F"));
     docs = FindRecoveredDocuments(root);
-    ASSERT_EQ(docs.size(), 2u);
+    ASSERT_EQ(docs.size(), 3u);
     EXPECT_TRUE(QFileInfo::exists(second.folder));
     // A folder that names no project keeps the header's name.
     QFile::remove(WorkingFolderProjectName(second.folder));
     docs = FindRecoveredDocuments(root);
-    ASSERT_EQ(docs.size(), 2u);
-    EXPECT_EQ(docs[1].afrName, QStringLiteral("/usr/local/share/ferlan/Samples/Exemple.afr"));
+    ASSERT_EQ(docs.size(), 3u);
+    EXPECT_EQ(docs[2].afrName, QStringLiteral("/usr/local/share/ferlan/Samples/Exemple.afr"));
 }
 
 } // namespace

@@ -217,6 +217,8 @@ TEST_F(Spine, ARenamedBoardTakesItsCircuitsAndStaysCurrentAndUndoGivesItBack)
     EXPECT_EQ(CircuitsOf("TD2"), (QStringList{"C6", "C7"}));
     EXPECT_EQ(window->FCurDistrib.FName, "TD2");
     EXPECT_EQ(DanglingReferences(), QStringList());
+    // A rename that is no undo step fails here, not in the reading of an empty list.
+    ASSERT_FALSE(undo->Journal().ListeUndo().isEmpty()) << "the rename is an undo step";
     EXPECT_EQ(undo->Journal().ListeUndo().last(), "Saisie distribution TD1");
     undo->HandleUndoMessage(0);
     EXPECT_EQ(Take(), before);

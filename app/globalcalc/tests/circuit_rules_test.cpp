@@ -9,6 +9,7 @@
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
 #include "services/folders.h"
+#include "services/program_limits.h"
 #include "sizing/sizing_services.h"
 
 #include <QDir>
@@ -249,6 +250,120 @@ TEST_F(CircuitRules, ASubBoardKeepsItsFeedersLargestAndSmallestEarthFaultCurrent
     EXPECT_GT(feeder.DataHors.IfMax, feeder.CtrlX1.ID);
     EXPECT_FLOAT_EQ(td1.Tab.NSData.IDTabN, feeder.DataHors.IfMax);
     EXPECT_FLOAT_EQ(td1.Tab.IfMinN, feeder.CtrlX1.ID);
+}
+
+} // namespace
+
+namespace {
+
+// A single-core circuit of the 33-45 % class offers its phase and neutral
+// sections to choose; a calculation that opens no window takes the first
+// fitting line.
+TEST_F(CircuitRules, ACalculationWithoutWindowsOffersNoSectionList)
+{
+    int offered = 0;
+    ChoixListe() = [&offered](TProjectDocument&, int, int&, const QString&, const QString&, const QString&) {
+        ++offered;
+        return true;
+    };
+    Calculate(QString::fromLatin1(kHead).arg(3) + Circuit("U", "250kW"), [](TMDIChild& d) {
+        Patch(d, "U", [](TRecCir& r) {
+            r.DataSais.TypeHarmoniq = 3;
+            r.DataSais.CabMode = TModePol::UNI_Trefle;
+        });
+    });
+    ChoixListe() = nullptr;
+    const TRecCir r = Cir("U");
+    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(r.DataResult.EtatCir, 0);
+    EXPECT_GT(r.DataForc.SPH, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Boards that feed one another with no path to a supply, and a board whose
+// feeder is nowhere: neither is calculated, and the log says why.
+TEST_F(CircuitRules, DistributionsNoSupplyReachesAreNamedInTheLog)
+{
+    const QString ini = QString::fromLatin1(kHead).arg(3) +
+                        QStringLiteral("[Board.TDA]\nFeeder=FA\nVoltage=400\nContenu=2\n"
+                                       "[Board.TDB]\nFeeder=FB\nVoltage=400\nContenu=2\n"
+                                       "[Board.TDC]\nFeeder=FX\nVoltage=400\nContenu=2\n"
+                                       "[Circuit.FA]\nBoard=TDB\nType=6\nDesignation=FA\nConsommation=1kW\nLength=10\n"
+                                       "Contenu=2\nProtBase=1\n"
+                                       "[Circuit.FB]\nBoard=TDA\nType=6\nDesignation=FB\nConsommation=1kW\nLength=10\n"
+                                       "Contenu=2\nProtBase=1\n"
+                                       "[Circuit.CA]\nBoard=TDA\nType=5\nDesignation=CA\nConsommation=2kW\nLength=10\n"
+                                       "Contenu=2\nProtBase=1\n"
+                                       "[Circuit.CC]\nBoard=TDC\nType=5\nDesignation=CC\nConsommation=2kW\nLength=10\n"
+                                       "Contenu=2\nProtBase=1\n") +
+                        Circuit("OK", "5kW");
+    Calculate(ini);
+    EXPECT_EQ(Cir("OK").DataResult.EtatCir, 0);
+    EXPECT_EQ(Cir("CA").DataResult.EtatCir, 2);
+    EXPECT_EQ(Cir("CC").DataResult.EtatCir, 2);
+    const QStringList lines = log.all;
+    EXPECT_TRUE(lines.contains(QStringLiteral("\t[TDA] Bouclage de tableaux (C104)"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("\t[TDB] Bouclage de tableaux (C104)")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\t[TDC] Distribution non alimentée : aucune source ne l'alimente")));
+}
+
+} // namespace
+
+namespace {
+// A supply whose forced link cannot carry its transformer's current (3 x 240
+// mm² under 1000 kVA, 1443 A) is not calculated: the log names the supply and
+// the reason, and the run reports its failure to its caller.
+TEST_F(CircuitRules, AnUndersizedSupplyLinkStopsTheRunAndSaysSo)
+{
+    for (const int cables : {4, 3}) {
+        SCOPED_TRACE(cables);
+        QString head = QString::fromLatin1(kHead).arg(3);
+        head.replace(QStringLiteral("NbConducteurs=4"), QStringLiteral("NbConducteurs=%1").arg(cables));
+        Calculate(head + Circuit("OK", "5kW"));
+        const bool sousDimensionnee = cables == 3;
+        EXPECT_EQ(doc->FCalculEchoue, sousDimensionnee);
+        EXPECT_EQ(log.all.contains(QStringLiteral("SOURCE\tLa section forcée est trop faible (C49)")), sousDimensionnee);
+        EXPECT_EQ(Cir("OK").DataResult.EtatCir, sousDimensionnee ? 2 : 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The sample writer writes every circuit the project format holds, whatever
+// the program's own limit, and names the format's limit beyond it.
+TEST_F(CircuitRules, TheSampleWriterWritesWhatTheProjectFormatHolds)
+{
+    const auto write = [this](const QString& text, const QString& name, QString& error) {
+        const QString file = dir.filePath(name + QStringLiteral(".ini"));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        f.close();
+        return WriteSampleProject(file, dir.filePath(name + QStringLiteral(".afr")), QString(), &error);
+    };
+    const uint16_t limite = MaxCirs();
+    SetMaxCirs(3);
+    QString ini = QString::fromLatin1(kHead).arg(3);
+    for (int i = 1; i <= 5; ++i)
+        ini += Circuit(QStringLiteral("C%1").arg(i).toLatin1().constData(), "1kW");
+    QString error;
+    const bool written = write(ini, QStringLiteral("cinq"), error);
+    EXPECT_EQ(MaxCirs(), 3) << "the program's limit comes back";
+    SetMaxCirs(limite);
+    ASSERT_TRUE(written) << error.toStdString();
+    OpenFile(dir.filePath(QStringLiteral("cinq.afr")));
+    EXPECT_EQ(doc->Circuits().Count(), 5);
+
+    QString trop = QString::fromLatin1(kHead).arg(3);
+    for (int i = 1; i <= kMaxMaxCirs + 1; ++i)
+        trop += QStringLiteral("[Circuit.C%1]\nBoard=TGBT\n").arg(i);
+    EXPECT_FALSE(write(trop, QStringLiteral("trop"), error));
+    EXPECT_EQ(error, QStringLiteral("27307 circuits : un projet en contient au plus 27306"));
 }
 
 } // namespace

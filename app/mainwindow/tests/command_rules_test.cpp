@@ -106,6 +106,25 @@ const RuleCase kCases[] = {
      Want::On},
     {"NoCurrentDistributionKeeps", "ActCirNew", [] { return with(Study(), [](auto& c) { c.curDistFound = false; }); },
      Want::Keep},
+    // The board diagram's page commands: on its view, at a column of the board.
+    {"PageBreakOnBoardDiagram", "ActEditPgBreak", [] { return with(Study(V::tvUnifTab), [](auto& c) {
+         c.boardActiveCol = 3, c.boardColumns = 6;
+     }); }, Want::On},
+    {"PageBreakBeforeTheFirstColumn", "ActEditPgBreak", [] { return with(Study(V::tvUnifTab), [](auto& c) {
+         c.boardActiveCol = 1, c.boardColumns = 6;
+     }); }, Want::Off},
+    {"BlankPagesBeforeTheFirstColumn", "ActEditInsPg", [] { return with(Study(V::tvUnifTab), [](auto& c) {
+         c.boardActiveCol = 1, c.boardColumns = 6;
+     }); }, Want::On},
+    {"BlankPagesBeyondTheColumns", "ActEditInsPg", [] { return with(Study(V::tvUnifTab), [](auto& c) {
+         c.boardActiveCol = 7, c.boardColumns = 6;
+     }); }, Want::Off},
+    {"PageBreakOnTheSheet", "ActEditPgBreak", [] { return with(Study(), [](auto& c) {
+         c.boardActiveCol = 3, c.boardColumns = 6;
+     }); }, Want::Off},
+    {"BlankPagesWithoutNode", "ActEditInsPg", [] { return with(Study(V::tvUnifTab), [](auto& c) {
+         c.node = false, c.boardActiveCol = 3, c.boardColumns = 6;
+     }); }, Want::Off},
     // Dists.
     {"OneDistributionDel", "ActDistDel", [] { return with(Study(), [](auto& c) { c.dists = false; }); }, Want::Off},
     {"SeveralDistributionsTri", "ActDistTri", [] { return Study(); }, Want::On},

@@ -10,7 +10,7 @@
 #include "platform/print/print_test_hook.h"
 #include "platform/print/printer.h"
 #include "platform/zip/zip_archive.h"
-#include "print/composite_printer.h"
+#include "folios/fer_composite_printer.h"
 #include "projectwindow/project_window.h"
 #include "sample_projects_fixture.h"
 
@@ -79,10 +79,10 @@ TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
         return false;
     };
     TProjectDocument* printed = nullptr;
-    TPrinterState state = psNone;
+    TPrintState state = psNone;
     platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot&) {
         printed = w.FerCompositePrinterOut().DocAff();
-        state = w.FerCompositePrinterOut().State();
+        state = w.FerCompositePrinterOut().State;
         return platform::PrintAnswer{};
     });
     w.Command(QStringLiteral("ActFilePreview"))->trigger();
@@ -93,7 +93,7 @@ TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
     EXPECT_TRUE(ignoredWhileBalanced);
     EXPECT_FALSE(child.FIgnorerAlerte);
     EXPECT_FALSE(w.InPrinting());
-    EXPECT_EQ(w.FerCompositePrinterOut().State(), psNone);
+    EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
     EXPECT_FALSE(w.DoPreview);
 }
 
@@ -110,10 +110,9 @@ TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
     tree->setCurrentItem(node);
     const QString caption = node->text(0);
     // The page source moves the selection, as drawing a board's pages does.
-    w.FerCompositePrinterOut().DrawDossier = [tree](QPrinter&, QPainter& painter, TProjectDocument&) {
+    w.DrawCover = [tree](platform::TCanvas& canvas, const platform::TRect&, double, TProjectDocument&) {
         tree->setCurrentItem(nullptr);
-        painter.drawText(50, 50, QStringLiteral("TGBT"));
-        return 1;
+        canvas.TextOut(50, 50, QStringLiteral("TGBT"));
     };
     QString printer;
     platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
@@ -162,7 +161,6 @@ TEST_F(Printing, APrinterThatCannotPrintIsReported)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TProjectDocument&) { return 1; };
     // Neither printer of the list exists on this machine.
     platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
         platform::PrintAnswer a;
@@ -172,7 +170,7 @@ TEST_F(Printing, APrinterThatCannotPrintIsReported)
     w.FActivePrinterIndex = 1;
     w.ActFilePrintExecute(child);
     EXPECT_TRUE(shownText(QStringLiteral("Impossible d'imprimer sur Atelier")));
-    EXPECT_EQ(w.FerCompositePrinterOut().State(), psNone);
+    EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
 }
 
 TEST_F(Printing, APrintThatEndsInThePreviewIsMarkedSo)
@@ -185,22 +183,25 @@ TEST_F(Printing, APrintThatEndsInThePreviewIsMarkedSo)
         return a;
     });
     w.ActFilePrintExecute(child);
-    EXPECT_EQ(kinds(), QStringList({"print", "preview"}));
+    EXPECT_EQ(kinds(), QStringList({"print"}));
     EXPECT_TRUE(w.DoPreview);
+    // The preview follows once the print run has ended.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kinds(), QStringList({"print", "preview"}));
 }
 
 TEST_F(Printing, APrinterFailureIsShownAndEndsTheRun)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TProjectDocument&) -> int {
+    w.DrawCover = [](platform::TCanvas&, const platform::TRect&, double, TProjectDocument&) {
         throw platform::EPrinter("Imprimante hors ligne");
     };
     platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) { return platform::PrintAnswer{}; });
     // Counting the pages for the print dialog already meets the failure.
     w.ActFilePrintExecute(child);
     EXPECT_TRUE(shownText(QStringLiteral("Imprimante hors ligne")));
-    EXPECT_EQ(w.FerCompositePrinterOut().State(), psNone);
+    EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
     EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
 }
 
@@ -209,7 +210,7 @@ TEST_F(Printing, AFailedPreviewShowsItsMessageOnceEventsRunAndACancelShowsNothin
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
     platform::ScopedPrintAnswers answers;
-    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TProjectDocument&) -> int {
+    w.DrawCover = [](platform::TCanvas&, const platform::TRect&, double, TProjectDocument&) {
         throw EFerError(QStringLiteral("Modèle de folio introuvable"));
     };
     w.ActFilePreviewExecute(child);
@@ -218,10 +219,10 @@ TEST_F(Printing, AFailedPreviewShowsItsMessageOnceEventsRunAndACancelShowsNothin
     EXPECT_TRUE(shownText(QStringLiteral("Modèle de folio introuvable")));
     EXPECT_EQ(w.FStrInformeErreur, QStringLiteral("Modèle de folio introuvable"));
     EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
-    EXPECT_EQ(w.FerCompositePrinterOut().State(), psNone);
+    EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
 
     dialogs.clear();
-    w.FerCompositePrinterOut().DrawDossier = [](QPrinter&, QPainter&, TProjectDocument&) -> int {
+    w.DrawCover = [](platform::TCanvas&, const platform::TRect&, double, TProjectDocument&) {
         throw EFerAbortPreview(QStringLiteral("annulé"));
     };
     w.ActFilePreviewExecute(child);

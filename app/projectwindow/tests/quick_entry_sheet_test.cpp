@@ -3,12 +3,18 @@
 // undo step, the entry row making a circuit of its style, style changes,
 // refused marks and busbars.
 #include "catalogues/catalogue_databases.h"
+#include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_changes.h"
 #include "circuits/quick_entry_commands.h"
 #include "circuits/srapide.h"
 #include "circuits/style_names.h"
+#include "circuits/style_service.h"
 #include "editing/circuit_insertion.h"
+#include "editing/current_distrib_ops.h"
+#include "helpers/rec_array.h"
+#include "records/tt_rec.h"
+#include "records/style_record.h"
 #include "controls/fspread8.h"
 #include "helpers/fer_exceptions.h"
 #include "helpers/message_dialogs.h"
@@ -47,7 +53,7 @@ namespace {
 struct QuickEntry : ProjectFolderTest {
     std::unique_ptr<TProjectWindow> w;
     TSRapide* sheet = nullptr;
-    QStringList warnings;
+    QStringList warnings, statuses;
     void Open()
     {
         w = std::make_unique<TProjectWindow>();
@@ -55,6 +61,7 @@ struct QuickEntry : ProjectFolderTest {
         sheet = dynamic_cast<TSRapide*>(w->Document().FWorks[0]);
         ASSERT_TRUE(sheet);
         sheet->Rows().OnWarning = [this](const QString& t) { warnings << t; };
+        sheet->Rows().OnStatus = [this](const QString& t) { statuses << t; };
     }
     TMDIChild& Doc() { return w->Document(); }
     QStringList Steps() { return Doc().FProjectUndo->Journal().ListeUndo(); }
@@ -198,6 +205,7 @@ TEST(QuickEntryCells, RefusedCountsAndFactorsPutTheOldValueBack)
     } cases[] = {{qcNb, "0", "3", "3"},          {qcNb, "-2", "0", "1"},        {qcNb, "12", "3", "12"},
                  {qcNb, "abc", "2", "2"},        {qcKUtil, "0", "0.8", "0"},    {qcKUtil, "-1", "0.8", "0.8"},
                  {qcCosPhi, "0", "0.85", "0.85"}, {qcCosPhi, "0,9", "0.85", "0,9"}, {qcCosPhi, "x", "", "1"},
+                 {qcCosPhi, "-0.5", "0.85", "0.85"},
                  {qcDesignation, "", "Atelier", ""}};
     for (const Case& c : cases)
         EXPECT_EQ(TQuickEntryRows::CheckedCellText(c.col, c.typed, c.old), c.kept) << c.col << " " << c.typed;
@@ -416,6 +424,14 @@ TEST_F(QuickEntry, AMarkTypedOnTheEntryRowAndLeftMakesACircuitInTheGrid)
     EXPECT_EQ(Row(entry).DataSais.NbRecept, 1);
     EXPECT_EQ(g.GetData(qcRepere, entry), "C8");
     EXPECT_EQ(g.GetData(qcNb, entry), "1") << "the row shows the circuit as stored";
+    // Its length left empty: the style's when it gives one, else 0; never the blank value.
+    TStyle style{};
+    TEditStyles styles(Doc());
+    ASSERT_TRUE(styles.Def().GetStyle(Row(entry).DataSais.Style.text(), style));
+    const bool given = style.Cable.InitLong == 1 || style.Cable.InitLong == 3;
+    EXPECT_EQ(Row(entry).DataSais.Longueur, given ? style.Cable.Long : 0);
+    EXPECT_GE(Row(entry).DataSais.Longueur, 0);
+    EXPECT_EQ(g.GetData(qcLongueur, entry), QString::number(Row(entry).DataSais.Longueur));
 }
 
 TEST_F(QuickEntry, AStyleTypedOnARowGivesTheCircuitItsKindAndKeepsMarkAndLength)
@@ -913,6 +929,91 @@ TEST_F(QuickEntryIb, APastedContentGivesTheDesignCurrentOfItsPhases)
 
 namespace {
 
+// A value typed in a cell of row `row` and the cell left for another row, as
+// the user does: the cell's editor hands the text over, the row is left.
+bool TypeAndLeave(TSRapide& sheet, int col, int row, const QString& text)
+{
+    platform::spread::SpreadView* view = sheet.SpreadCircuits->View();
+    const QModelIndex cell = view->model()->index(row - 1, col - 1);
+    view->setCurrentIndex(cell);
+    QCoreApplication::processEvents();
+    const bool taken = view->model()->setData(cell, text, Qt::EditRole);
+    view->setCurrentIndex(view->model()->index(row == 1 ? 2 : 0, col - 1));
+    QCoreApplication::processEvents();
+    return taken;
+}
+
+TEST_F(QuickEntry, BadInputIsRefusedOrChangedWithItsReasonAndTheCircuitKeepsItsValue)
+{
+    Open();
+    const TRecCir c2 = Circuit("C2");
+    struct Case {
+        int col;
+        const char* typed;
+        const char* shown;  // the cell afterwards (empty: as before)
+        const char* reason; // a part of the status-line message or the warning
+        bool warning;
+    } cases[] = {
+        {qcConsommation, "abc", "", "Consommation refusée (abc)", false},
+        {qcConsommation, "0kW", "", "Consommation refusée (0kW)", false},
+        {qcConsommation, "-3kW", "", "Consommation refusée", false},
+        {qcConsommation, "5 lux", "", "Consommation refusée", false},
+        {qcConsommation, "1000000000kW", "999999kW", "ramenée à 999999kW", false},
+        {qcLongueur, "-20", "", "Longueur : valeur refusée, de 0 à 9999", false},
+        {qcNb, "0", "", "Nb : un nombre entier de récepteurs supérieur à 0", false},
+        {qcCosPhi, "-0.5", "", "Cos φ : valeur refusée, de 0.1 à 1", false},
+        {qcRepere, "", "", "Un circuit garde un repère", false},
+        {qcRepere, "C3", "", "Le circuit 'C3' existe déjà. (C98)", true},
+    };
+    for (const Case& c : cases) {
+        const QString before = sheet->SpreadCircuits->GetData(c.col, 2);
+        statuses.clear();
+        warnings.clear();
+        TypeAndLeave(*sheet, c.col, 2, QString::fromUtf8(c.typed));
+        const QString shown = *c.shown ? QString::fromUtf8(c.shown) : before;
+        EXPECT_EQ(sheet->SpreadCircuits->GetData(c.col, 2), shown) << c.col << " " << c.typed;
+        const QStringList& told = c.warning ? warnings : statuses;
+        EXPECT_EQ(told.filter(QString::fromUtf8(c.reason)).size(), 1)
+            << c.col << " " << c.typed << ": " << (statuses + warnings).join('|').toStdString();
+    }
+    const TRecCir after = Circuit("C2");
+    EXPECT_EQ(after.DataSais.RepCir.text(), "C2");
+    EXPECT_EQ(after.DataSais.Longueur, c2.DataSais.Longueur);
+    EXPECT_EQ(after.DataSais.NbRecept, c2.DataSais.NbRecept);
+    EXPECT_EQ(after.DataSais.CosPhi, c2.DataSais.CosPhi);
+    EXPECT_EQ(after.DataSais.Consommation.text(), "999999kW") << "the one value changed, and said so";
+    // A good value goes in without a word.
+    statuses.clear();
+    TypeAndLeave(*sheet, qcConsommation, 2, QStringLiteral("2,5kW"));
+    EXPECT_TRUE(statuses.isEmpty()) << statuses.join('|').toStdString();
+    EXPECT_EQ(Circuit("C2").DataSais.Consommation.text(), "2,5kW");
+}
+
+TEST_F(QuickEntry, AListCellOfACircuitOpenedAndLeftUntouchedKeepsItsValue)
+{
+    Open();
+    platform::spread::SpreadView* view = sheet->SpreadCircuits->View();
+    const TRecCir before = Circuit("C2");
+    for (int col : {int(qcContenu), int(qcProtection), int(qcProtCI), int(qcAlimentation), int(qcPole)}) {
+        const QString text = sheet->SpreadCircuits->GetData(col, 2);
+        ASSERT_FALSE(text.isEmpty()) << col;
+        const QModelIndex cell = view->model()->index(1, col - 1);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        QComboBox* box = OpenList(view->viewport());
+        ASSERT_TRUE(box) << col;
+        EXPECT_EQ(box->currentText(), text) << "the list shows the cell's value, column " << col;
+        view->setCurrentIndex(view->model()->index(3, 0));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet->SpreadCircuits->GetData(col, 2), text) << col;
+    }
+    const TRecCir after = Circuit("C2");
+    EXPECT_EQ(after.DataSais.ProtBase, before.DataSais.ProtBase);
+    EXPECT_EQ(after.DataSais.ProtUC, before.DataSais.ProtUC);
+    EXPECT_EQ(after.DataSais.CabContenu, before.DataSais.CabContenu);
+    EXPECT_EQ(after.DataSais.ModeCir, before.DataSais.ModeCir);
+}
+
 // The two ways of making a circuit of a style: its name typed on the sheet's
 // entry row, and the "Nouveau" command with the style selected.
 TEST_F(QuickEntryLabels, BothRoutesMakeTheSameCircuitOfAStyle)
@@ -970,6 +1071,48 @@ TEST_F(QuickEntryLabels, BothRoutesMakeTheSameCircuitOfAStyle)
 } // namespace
 
 namespace {
+
+// Whole rows selected and cut: the circuits leave the board, they are on the
+// clipboard, and one undo step brings them back.
+TEST_F(QuickEntry, CutRowsLeaveTheBoardAreOnTheClipboardAndOneUndoBringsThemBack)
+{
+    Open();
+    struct Case {
+        const char* board;
+        int first, last; // -1: the last row
+        QStringList before, after, cut;
+    };
+    const std::vector<Case> cases = {
+        {"TGBT", 2, 3, {"C1", "C2", "C3", "C4", "C5"}, {"C1", "C4", "C5"}, {"C2", "C3"}},
+        {"TGBT", 4, 4, {"C1", "C2", "C3", "C4", "C5"}, {"C1", "C2", "C3", "C5"}, {"C4"}},
+        {"TD1", 1, -1, {"C6", "C7"}, {}, {"C6", "C7"}},
+    };
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    for (const Case& c : cases) {
+        SetTabName(Doc(), QString::fromLatin1(c.board));
+        ASSERT_EQ(Marks(), c.before) << c.board;
+        QGuiApplication::clipboard()->clear();
+        const QStringList steps = Steps();
+        g.SetSelectBlock({1, c.first}, {-1, c.last});
+        EXPECT_TRUE(g.CutToClipBoard()) << c.board << " " << c.first;
+        EXPECT_EQ(Marks(), c.after) << c.board << " " << c.first;
+        for (const QString& mark : c.cut)
+            EXPECT_EQ(Doc().Circuits().NoItem(mark), 0) << mark.toStdString() << " left the project";
+        TCirArray onClipboard;
+        ASSERT_TRUE(CirArrayFromClipBoard(Doc(), onClipboard)) << c.board << " " << c.first;
+        QStringList copied;
+        for (int i = 0; i < onClipboard.Count(); ++i)
+            if (onClipboard.Items(i).DebR.tRec >= 1 && onClipboard.Items(i).DebR.tRec <= 10)
+                copied << onClipboard.Items(i).Cir.DataSais.RepCir.text();
+        EXPECT_EQ(copied, c.cut) << c.board << " " << c.first;
+        ASSERT_EQ(Steps().size(), steps.size() + 1) << "one step";
+        EXPECT_EQ(Steps().last(), "Couper");
+        Undo();
+        SetTabName(Doc(), QString::fromLatin1(c.board));
+        EXPECT_EQ(Marks(), c.before) << c.board << " " << c.first << " back";
+        EXPECT_EQ(Steps(), steps);
+    }
+}
 
 // A protection typed in its list cell of a circuit's row lands as typed,
 // whatever other entry begins the same way.

@@ -88,8 +88,9 @@ struct WorkedCase {
 TEST_F(ProtectionChoice, WorkedExampleOfA50AFeeder)
 {
     const WorkedCase cases[] = {
-        // A modular C-curve breaker at 4.34 kA: the first whose derated rating covers 50 A.
-        {2, "DiziModulaires.dmi", 4340, "DZC50", 50, 500, 6.00, 10.2, 1.00, 0, ""},
+        // A modular C-curve breaker at 4.34 kA: the first whose derated rating covers 50 A;
+        // its making capacity 1.53 x 6 kA (IEC 60947-2 Table 2, 4.5 < Icn <= 6 kA).
+        {2, "DiziModulaires.dmi", 4340, "DZC50", 50, 500, 6.00, 9.18, 1.00, 0, ""},
         // At 20.1 kA no modular breaker breaks the current and no association table helps.
         {2, "DiziModulaires.dmi", 20100, "", 0, 0, 0, 0, 0, 11,
          "Court-circuit présumé est trop élevé pour le type de protection (C11)"},

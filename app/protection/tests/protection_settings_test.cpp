@@ -109,6 +109,8 @@ TEST(ProtectionSettings, FilesOfTheDocument)
     dta.Pdj.Entete.Annee = "2024";
     EXPECT_EQ(GetAnneeFicProt(dta, "x.DUG"), 2021);
     EXPECT_EQ(GetAnneeFicProt(dta, "x.dmd"), 2024);
+    dta.Dis.Entete.Annee = "Ed. 2021";
+    EXPECT_EQ(GetAnneeFicProt(dta, "x.dug"), 2021) << "read as the fuse rating rule reads it";
     EXPECT_EQ(GetAnneeFicProt(dta, "x.fsb"), 1900);
     EXPECT_EQ(GetAnneeFicProt(dta, "x.dmt"), 1900); // no edition in the header
     TypaMTh a{}, b{};

@@ -3,6 +3,7 @@
 #include "platform/dbcontrols/db_edit.h"
 #include "platform/dbcontrols/inplace_editor.h"
 #include "platform/dialogs/dialog_test_hook.h"
+#include "platform/rtl/float_text.h"
 #include "platform/testing/test_application.h"
 
 #include <QApplication>
@@ -68,6 +69,23 @@ TEST_F(BoundEditTest, ValidatedValueGoesIntoTheField)
     EXPECT_TRUE(edit.ValidateEdit());
     EXPECT_EQ(ds.Field(1).AsInteger(), 40);
     EXPECT_EQ(edit.Text(), QStringLiteral("40"));
+}
+
+TEST_F(BoundEditTest, CurrencyEditShowsItsOwnPicture)
+{
+    TcxDBCurrencyEdit edit;
+    edit.DataBinding().SetDataSource(&source);
+    edit.DataBinding().SetDataField(QStringLiteral("Ratio"));
+    EXPECT_EQ(edit.Text(), ds.Field(2).Text()) << "without a picture: the field's text";
+    edit.Properties().DisplayFormat = QStringLiteral("0.00");
+    edit.PropertiesChanged();
+    EXPECT_EQ(edit.Text(), FormatFloat(QStringLiteral("0.00"), 0.5));
+    // A picture of '#' shows nothing for 0.
+    edit.Properties().DisplayFormat = QStringLiteral("#.###");
+    ds.Edit();
+    ds.Field(2).SetAsFloat(0);
+    ds.Post();
+    EXPECT_EQ(edit.Text(), QString());
 }
 
 TEST_F(BoundEditTest, RefusedValueLeavesTheField)

@@ -1,0 +1,140 @@
+// The board diagrams of the calculated sample, as the page that the screen,
+// the printer and the PDF play: TGBT's supply and five circuits, TD1's
+// feeder and two circuits, their names and the cables their contents show.
+#include "boarddiagram/board_drawing.h"
+#include "boarddiagram/board_model.h"
+#include "calculated_sample.h"
+#include "circuits/list_circuits.h"
+#include "editing/diagram_order.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "platform/metafile/metafile_player.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+struct SampleDiagrams : test::CalculatedSample {
+    std::unique_ptr<TBoardDiagram> model;
+    TBoardGeometry geometry;
+    void Show(const QString& board)
+    {
+        ASSERT_TRUE(SetCurrentDistribution(*doc, board));
+        model = std::make_unique<TBoardDiagram>(*doc);
+        model->BuildDonDist(true);
+    }
+    platform::TMetafile Page()
+    {
+        const int n = model->SymbScr.Count();
+        platform::TMetafile page(geometry.ColumnWidth() * n, geometry.PageHeight());
+        platform::TMetafileCanvas canvas(page);
+        DrawBoardPage(canvas.painter(), *model, geometry, 1, n);
+        canvas.End();
+        return page;
+    }
+    uint8_t Id(int f, int k, int c, int t) const { return doc->Bibliot()->SearchID16(f, k, c, t); }
+};
+
+QString PdfText(const platform::TMetafile& page, const QString& file)
+{
+    {
+        QPdfWriter pdf(file);
+        pdf.setPageSize(QPageSize(QPageSize::A3));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        QPainter p(&pdf);
+        const QRectF area(0, 0, pdf.width(), pdf.width() * double(page.Height()) / page.Width());
+        platform::PlayMetafile(p, page, area);
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(SampleDiagrams, TheMainBoardsPageShowsItsSupplyCircuitsAndCables)
+{
+    OpenCopy();
+    Show("TGBT");
+    ASSERT_EQ(model->SymbScr.Count(), 6);
+    const TUserData& in = model->SymbScr.At(0);
+    EXPECT_EQ(in.TypR, kColNormale);
+    struct Case {
+        const char* name;
+        int breakerKind, content, receiverKind;
+    } cases[] = {{"C1", 7, 5, 1}, {"C2", 3, 5, 3}, {"C3", 3, 2, 5}, {"C4", 3, 2, 4}, {"C5", 1, 2, 6}};
+    const platform::TMetafile page = Page();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const TUserData& c = model->SymbScr.At(i + 1);
+        EXPECT_EQ(c.Name, QString::fromLatin1(cases[i].name));
+        EXPECT_EQ(c.ColLine[1], Id(3, 6, 2, 38));
+        EXPECT_EQ(c.ColLine[2], Id(1, cases[i].breakerKind, 1, 16));
+        for (int p = 3; p <= 8; ++p)
+            EXPECT_EQ(c.ColLine[p], doc->Bibliot()->Idc_Vrt()) << p;
+        EXPECT_EQ(c.ColLine[9], Id(2, cases[i].content, 0, 16));
+        EXPECT_EQ(c.ColLine[10], Id(3, cases[i].receiverKind, 1, 16));
+    }
+    // The page's texts: the supply, the circuits, and the cable by C3's conductors.
+    const QStringList texts = page.Texts();
+    for (const char* name : {"SOURCE", "C1", "C2", "C3", "C4", "C5"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(name))) << name << ": " << texts.join('|').toStdString();
+    TRecCir c3{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+    EXPECT_EQ(c3.DataResult.Cable.text(), "5G10");
+    EXPECT_TRUE(texts.contains("5G10")) << texts.join('|').toStdString();
+    // Played into a PDF, the same texts.
+    const QString pdf = PdfText(page, dir.filePath("tgbt.pdf"));
+    for (const char* name : {"C1", "C2", "C3", "C4", "C5", "5G10"})
+        EXPECT_TRUE(pdf.contains(QString::fromLatin1(name))) << name << ": " << pdf.toStdString();
+}
+
+TEST_F(SampleDiagrams, TheSubBoardShowsItsFeederThenItsCircuits)
+{
+    OpenCopy();
+    Show("TD1");
+    ASSERT_EQ(model->SymbScr.Count(), 3);
+    EXPECT_EQ(model->SymbScr.At(0).TypR, kColTab);
+    EXPECT_EQ(model->SymbScr.At(0).CirAmont, "C5");
+    model->LoadCir(2);
+    model->LoadCir(3);
+    EXPECT_EQ(model->SymbScr.At(1).Name, "C6");
+    EXPECT_EQ(model->SymbScr.At(2).Name, "C7");
+    const QStringList texts = Page().Texts();
+    EXPECT_TRUE(texts.contains("C5") && texts.contains("C6") && texts.contains("C7")) << texts.join('|').toStdString();
+}
+
+// A page break and blank pages before columns are marked on the page: the
+// mark's line down the column's left edge, the number of blank pages beside it.
+TEST_F(SampleDiagrams, ThePageMarksStandBeforeTheirColumns)
+{
+    OpenCopy();
+    Show("TGBT");
+    ASSERT_TRUE(model->TogglePageBreak(3));
+    ASSERT_TRUE(model->ToggleBlankPages(4, 3));
+    const platform::TMetafile page = Page();
+    QImage image(page.Width(), page.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        platform::PlayMetafile(p, page, QRectF(0, 0, page.Width(), page.Height()));
+    }
+    const QColor mark(0, 102, 204);
+    const int y = 5 * geometry.cellHeight - geometry.cellHeight / 2;
+    for (int col : {2, 3, 4, 5}) {
+        const QRect cell = geometry.PageCell(col, 5);
+        bool marked = false;
+        for (int x = cell.left(); x <= cell.left() + 3; ++x)
+            marked = marked || image.pixelColor(x, y) == mark;
+        EXPECT_EQ(marked, col == 3 || col == 4) << col;
+    }
+    QStringList texts;
+    for (const platform::TMetaRecord& r : page.Records())
+        if (!r.Text.isEmpty())
+            texts << r.Text;
+    EXPECT_TRUE(texts.contains("3")) << texts.join('|').toStdString();
+}

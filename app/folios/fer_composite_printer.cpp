@@ -1,0 +1,109 @@
+#include "folios/fer_composite_printer.h"
+
+#include "document/project_document.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace fer {
+
+TFerCompositePrinterOut::TFerCompositePrinterOut(QObject* owner) : TCompositePrinterOut(owner) {}
+
+TProjectDocument* TFerCompositePrinterOut::FDocAff() const { return qobject_cast<TProjectDocument*>(m_doc.data()); }
+
+void TFerCompositePrinterOut::SetDocAff(TProjectDocument* doc) { m_doc = doc; }
+
+void TFerCompositePrinterOut::BeginPrintJob()
+{
+    if (!Initialised && InitialisePrinting) {
+        Initialised = true;
+        InitialisePrinting(this);
+    }
+    TCompositePrinterOut::BeginPrintJob();
+}
+
+TFerCompositePrinterOutExt::TFerCompositePrinterOutExt(QObject* owner) : TCompositePrinterOutExt(owner) {}
+
+TFerCompositePrinterOutExt::~TFerCompositePrinterOutExt() = default;
+
+TProjectDocument* TFerCompositePrinterOutExt::DocAff() const { return qobject_cast<TProjectDocument*>(m_doc.data()); }
+
+void TFerCompositePrinterOutExt::SetDocAff(TProjectDocument* doc) { m_doc = doc; }
+
+QString TFerCompositePrinterOutExt::PdfFileFor(const TProjectDocument* doc)
+{
+    const QString file = doc ? doc->FileName() : QString();
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        return QDir(info.absolutePath()).filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+    }
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Pravelo.pdf"));
+}
+
+void TFerCompositePrinterOutExt::BeginPrintJob()
+{
+    if (!m_running) {
+        m_running = true;
+        platform::Printer().PdfFile = PdfFileFor(DocAff());
+        if (PreparePrinting)
+            PreparePrinting(this);
+    }
+    TCompositePrinterOutExt::BeginPrintJob();
+}
+
+void TFerCompositePrinterOutExt::EndPrintJob()
+{
+    TCompositePrinterOutExt::EndPrintJob();
+    if (m_running && !DonePrintingForNewPreview) {
+        m_running = false;
+        if (DonePrinting)
+            DonePrinting(this);
+    }
+}
+
+void TFerCompositePrinterOutExt::GetPageCount()
+{
+    TCompositePrinterOutExt::GetPageCount();
+    FPageCount = PageCount;
+}
+
+bool TFerCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* parentForm)
+{
+    m_previewChosen = false;
+    if (State != psNone)
+        return false;
+    const bool counted = PageCount > 0;
+    if (!counted) {
+        BeginPrintJob();
+        try {
+            UpdatePrinterFontDPI();
+            GetPageCount();
+        } catch (...) {
+            EndPrintJob();
+            throw;
+        }
+    }
+    // The preview button of the print dialog ends this run; the preview follows.
+    TPrintDialogEx* dialog = PrintDlg();
+    const auto oldPreview = dialog->OnPreview;
+    dialog->OnPreview = [this](TCustomPrintCommonDialog*) { m_previewChosen = true; };
+    bool answer = false;
+    try {
+        answer = TCompositePrinterOutExt::Print(bCanPreview, bPrompt, parentForm);
+    } catch (...) {
+        dialog->OnPreview = oldPreview;
+        if (!counted)
+            EndPrintJob();
+        throw;
+    }
+    dialog->OnPreview = oldPreview;
+    if (!counted)
+        EndPrintJob();
+    return answer;
+}
+
+TPrinterOut* CreateDoc(int, TFerCompositePrinterOut*) { return nullptr; }
+
+} // namespace fer

@@ -1,0 +1,76 @@
+#pragma once
+// The dossier printers of the folio printers: TFerCompositePrinterOut is the
+// dossier of one distribution (its documents' folio printers chained),
+// TFerCompositePrinterOutExt the whole run (one dossier per distribution, or
+// a single one). The main window builds the run: before the first page it
+// prepares the dossiers, before each dossier is drawn it fills it with the
+// printers of its documents, and when the run ends it frees them.
+#include "print/framework/composite_printer_out.h"
+
+#include <QPointer>
+#include <functional>
+
+namespace fer {
+
+class TProjectDocument;
+
+class TFerCompositePrinterOut : public TCompositePrinterOut {
+    Q_OBJECT
+public:
+    explicit TFerCompositePrinterOut(QObject* owner = nullptr);
+    TProjectDocument* FDocAff() const;
+    void SetDocAff(TProjectDocument* doc);
+    // Index of the distribution in the run's list; -2 the general part (the
+    // global cover alone); -1 the single dossier of a run not per distribution.
+    int FNumDistribution = -1;
+    QString FDistribution;
+    // The dossier is filled with its documents' printers (set by the run).
+    std::function<void(TFerCompositePrinterOut* dossier)> InitialisePrinting;
+    bool Initialised = false;
+
+    void BeginPrintJob() override;
+    bool ParamsChanged() override { return false; }
+
+private:
+    QPointer<QObject> m_doc;
+};
+
+class TFerCompositePrinterOutExt : public TCompositePrinterOutExt {
+    Q_OBJECT
+public:
+    explicit TFerCompositePrinterOutExt(QObject* owner = nullptr);
+    ~TFerCompositePrinterOutExt() override;
+
+    TProjectDocument* DocAff() const;
+    void SetDocAff(TProjectDocument* doc);
+    // Pages of the last run.
+    int FPageCount = 0;
+    // The run: the dossiers made before the first page, the run ended.
+    std::function<void(TFerCompositePrinterOutExt* run)> PreparePrinting;
+    std::function<void(TFerCompositePrinterOutExt* run)> DonePrinting;
+    // A run is open (prepared and not yet done).
+    bool Running() const { return m_running; }
+    // The print dialog chose the preview instead.
+    bool PreviewChosen() const { return m_previewChosen; }
+
+    void BeginPrintJob() override;
+    void EndPrintJob() override;
+    void GetPageCount() override;
+    // Counts the pages first, so that the print dialog offers them.
+    bool Print(bool bCanPreview, bool bPrompt, QWidget* parentForm = nullptr) override;
+    bool ParamsChanged() override { return false; }
+
+    // Where the PDF output of a project goes: beside its file, same name, ".pdf".
+    static QString PdfFileFor(const TProjectDocument* doc);
+
+private:
+    QPointer<QObject> m_doc;
+    bool m_previewChosen = false;
+    bool m_running = false;
+};
+
+// The folio printer of a document kind (ModelType) for a dossier: none is
+// built yet, so every kind answers none and the dossier keeps its cover.
+TPrinterOut* CreateDoc(int modelType, TFerCompositePrinterOut* dossier);
+
+} // namespace fer

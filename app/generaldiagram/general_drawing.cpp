@@ -1,0 +1,199 @@
+#include "generaldiagram/general_drawing.h"
+
+#include "circuits/list_circuits.h"
+#include "document/project_document.h"
+#include "dxfexport/dxf_markers.h"
+#include "platform/metafile/gdi_types.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "platform/sql/sql_connection.h"
+#include "services/main_window_services.h"
+#include "symbols/symbol_drawing.h"
+#include "symbols/symbols.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace fer {
+
+namespace {
+int Round(double v) { return int(std::nearbyint(v)); }
+} // namespace
+
+TGeneralPainter::TGeneralPainter(TGeneralDiagram& diagram, const TSymboles& system)
+    : Diagram(diagram), System(system)
+{}
+
+QColor TGeneralPainter::EtatCir2PenColor(const TCirData& data) const
+{
+    // The default theme looks at the vital kind of the circuit, through a record standing for the cell.
+    TRecCir rec{};
+    const int index = data.Index >= kDistribIndex ? data.Index - kDistribIndex : data.Index;
+    if (index > 0 && index <= kMaxCirNumber) {
+        if (const TIdx* idx = Diagram.Doc.Circuits().GetIdx(index)) {
+            rec.DataSais.TabAmont = idx->Cir.TabAmont;
+            rec.DataSais.TypRecepteur = idx->Recept;
+            rec.CirVital.VitalCir = TTypeVital(idx->Cir.VitalCir);
+        }
+    }
+    return platform::FromColorRef(Diagram.Doc.GetCirColor(rec, data.Errone, -1));
+}
+
+void TGeneralPainter::DrawSymbol(QPainter& p, const QRect& rect, const TCirData& data) const
+{
+    const bool comments = DXFCommentsOn();
+    const QColor colour = EtatCir2PenColor(data);
+    const QString at = QStringLiteral(" %1 %2").arg(rect.left()).arg(rect.top() + rect.height());
+    const QStringList& k = DXFMarkers();
+    if (data.Symbole >= kSystemSymbol) {
+        if (comments)
+            platform::GdiComment(p, k[dxfBeginBlock] + QStringLiteral("UGN%1").arg(data.Symbole) + at + QStringLiteral(" 1"));
+        System.GetSymb(uint8_t(data.Symbole - 254)).Draw(p, rect, false, colour);
+        if (comments)
+            platform::GdiComment(p, k[dxfEndBlock] + QStringLiteral("UGN%1").arg(data.Symbole - 254) + at);
+        return;
+    }
+    const int block = data.Symbole + (Diagram.Labels && data.X % 2 == 0 ? 1000 : 0);
+    if (comments)
+        platform::GdiComment(p, k[dxfBeginBlock] + QStringLiteral("UGN%1").arg(block) + at + QStringLiteral(" 1"));
+    const TSymboles& bib = Diagram.Bib();
+    uint8_t id = uint8_t(data.Symbole);
+    const TSymbole& s = bib.GetSymb(id);
+    const TPreferencesAfr& prefs = Diagram.Doc.FOptGen;
+    if (rect.height() < rect.width()) {
+        // A cell lower than wide is tiled with squares of its height.
+        const int h = rect.height();
+        int left = rect.left();
+        while (left + h < rect.left() + rect.width()) {
+            s.Draw(p, QRect(left, rect.top(), h, h), false, colour);
+            left += h - 1;
+        }
+        s.Draw(p, QRect(rect.left() + rect.width() - h, rect.top(), h, h), false, colour);
+    } else {
+        if (prefs.ReplaceSymbEditionAfr && s.FsFnc == sfRecepteur && s.FCompl == 1 && s.FGenre != 9 &&
+            s.FCont == kContTopBottom && prefs.AlternateSymbAfr)
+            id = prefs.AlternateSymbAfr;
+        bib.GetSymb(id).Draw(p, rect, false, colour);
+    }
+    if (comments)
+        platform::GdiComment(p, k[dxfEndBlock] + QStringLiteral("UGN%1").arg(block) + at);
+}
+
+void TGeneralPainter::DessineRepSansEtiq(QPainter& p, const QRect& rect, const TCirData& data) const
+{
+    if (!Printing && TrackZoom < 30)
+        return;
+    if (data.Repere.isEmpty())
+        return;
+    const int w = rect.width();
+    p.save();
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(std::max(w / 3, 1));
+    p.setFont(f);
+    p.setPen(EtatCir2PenColor(data));
+    if (data.TextVert) {
+        p.translate(Round(rect.left() + rect.width() - 0.4 * w), rect.top() + rect.height());
+        p.rotate(-90);
+    } else {
+        p.translate(Round(rect.left() + rect.width() - 0.25 * w), rect.top() + w / 12);
+        p.rotate(-25);
+    }
+    p.drawText(QPointF(0, 0), data.Repere);
+    p.restore();
+}
+
+void TGeneralPainter::DessineNS(QPainter& p, const QRect& rect, const TCirData& data) const
+{
+    if ((!Printing && TrackZoom < 30) || !Diagram.Doc.SecoursExiste())
+        return;
+    if (data.Symbole < 256 || data.Symbole > 258)
+        return;
+    const TCirData* above = Diagram.CirData.CirDataFindItem(data.X, data.Y - 2);
+    if (above && above->Symbole == 262)
+        return;
+    const TCir* node = nullptr;
+    const int idx = (above ? above->Index : data.Index);
+    node = Diagram.CollCir.FindCirByIndex(idx);
+    if (!node)
+        return;
+    const QString t = node->Mode == 1 ? QStringLiteral("N") : node->Mode == 2 ? QStringLiteral("N S") : QStringLiteral("S");
+    const int w = rect.width();
+    p.save();
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(w <= 3 ? 1 : w / 4);
+    p.setFont(f);
+    p.setPen(Qt::red);
+    const int tw = QFontMetrics(f).horizontalAdvance(t);
+    int x = rect.left() + (w - tw) / 2;
+    if (node->Mode == 1)
+        x -= tw;
+    else if (node->Mode == 3)
+        x += tw;
+    x = std::max(x, rect.left());
+    p.drawText(QPoint(x, rect.top() + w / 4 + QFontMetrics(f).ascent()), t);
+    p.restore();
+}
+
+void TGeneralPainter::DrawCell(QPainter& p, int col, int row, const QRect& rect) const
+{
+    const TCirData* data = Diagram.CirData.CirDataFindItem(col, row);
+    if (!data || data->Symbole == Diagram.IdcNul)
+        return;
+    // The field codes of the symbols' texts name a board diagram's column: the
+    // general diagram does not draw those texts rather than draw them as codes.
+    const TMetafileTextHook previous = MetafileTextHook();
+    SetMetafileTextHook([](platform::TMetafilePlayer&, platform::TMetaRecord& r) { return r.Text.contains(u'@'); });
+    struct TRestore {
+        const TMetafileTextHook& hook;
+        ~TRestore() { SetMetafileTextHook(hook); }
+    } restore{previous};
+    const QRect r = rect.adjusted(-1, -1, 1, 1);
+    DrawSymbol(p, r, *data);
+    if (!Diagram.Labels)
+        DessineRepSansEtiq(p, r, *data);
+    if (data->TypeCalculCir == TTypeCalcul::tc_AutreReferentiel && data->Symbole != Diagram.IDC_Tableau) {
+        p.save();
+        p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
+        p.drawLine(rect.topLeft(), rect.bottomLeft());
+        p.drawLine(rect.topRight(), rect.bottomRight());
+        p.restore();
+    }
+    DessineNS(p, r, *data);
+}
+
+void DrawGeneralPage(QPainter& p, TGeneralDiagram& diagram, const TSymboles& system, int cellSize)
+{
+    TGeneralPainter painter(diagram, system);
+    diagram.CirData.ForEach([&](const TCirData& c) {
+        painter.DrawCell(p, c.X, c.Y, QRect((c.X - 1) * cellSize, (c.Y - 1) * cellSize, cellSize, cellSize));
+    });
+}
+
+TSystemLibrary::TSystemLibrary(const QString& projectBib, const QString& defaultBib)
+{
+    QString file = projectBib;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_db = std::make_unique<platform::SqlConnection>(file, platform::TConnectMode::cmRead);
+        bool has = false;
+        try {
+            if (QFileInfo(file).isFile()) {
+                m_db->open();
+                has = m_db->tableExists(QStringLiteral("BIBLIOTSYS"));
+            }
+        } catch (const std::exception&) {
+            has = false;
+        }
+        if (has || attempt == 1)
+            break;
+        file = defaultBib;
+    }
+    m_lib = std::make_unique<TSymboles>(true);
+    m_lib->FDataBaseName = file;
+    m_lib->FTableName = QStringLiteral("BIBLIOTSYS");
+    m_lib->SetDataBase(m_db.get());
+    m_lib->Open();
+}
+
+TSystemLibrary::~TSystemLibrary() = default;
+
+} // namespace fer

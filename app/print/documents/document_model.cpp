@@ -1,0 +1,16 @@
+#include "print/documents/document_model.h"
+
+namespace fer {
+
+bool LoadDocModelLang(int, int, TModeleDoc& model, int, bool)
+{
+    model = TModeleDoc{};
+    model.IdxModel = -1;
+    return false;
+}
+
+QVector<int> DossierModelIds(int) { return {}; }
+
+int ResolveModelFile(TProjectDocument*, TModeleDoc&, const QString&) { return 0; }
+
+} // namespace fer

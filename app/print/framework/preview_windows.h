@@ -1,0 +1,102 @@
+#pragma once
+// The preview windows of the printer-outs: the standard print preview
+// ("Prévisualisation d'impression": page navigation, page box, zoom list,
+// print, page and printer setup, margins, a document button wired by the
+// caller, the status bar with the document, the page and the paper, the
+// saving of the page as a metafile or a DXF drawing), and the lighter window
+// whose panel the preview action places inside its target form.
+#include "print/framework/page_preview.h"
+#include "print/framework/print_dialogs.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QSpinBox;
+class QStatusBar;
+class QToolBar;
+
+namespace fer {
+
+class TFilePreview;
+
+class TFrmStdPreview : public QDialog {
+    Q_OBJECT
+public:
+    TFrmStdPreview(QObject* owner, QObject* registryStorage, QWidget* parent = nullptr);
+    ~TFrmStdPreview() override;
+
+    TCustomPrinterOut* PrinterOut() const { return PPreview1->PrinterOut(); }
+    // Closes the current preview, takes the printer-out and previews it.
+    void SetPrinterOut(TCustomPrinterOut* printerOut);
+    void UpdateBtns();
+    void EnableFrmStdPreviewButtons(bool enable);
+    void SetPPreview1Printing(bool value) { PPreview1->SetPrinting(value); }
+    // The texts of the status bar's four panels.
+    QStringList StatusTexts() const;
+    bool FTaillePageInsuffisante = false;
+
+    TPPreview* PPreview1;
+    QSpinBox* Page;
+    QComboBox* dxPickEdit1;
+    QScrollBar* ScrollBarPage;
+    QStatusBar* StatusBar;
+    QTimer Timer1;
+    TPrinterSetupDialogEx* PrinterSetupDialogEx1;
+    QMenu* PopupMenu1;
+
+    QAction *ActFirstPage, *ActPrevPage, *ActNexPage, *ActLastPage, *ActPrint, *ActPrintConfig, *ActMarges,
+        *ActPrinterSetup, *ActConfigDoc, *ActWMF, *ActDXF, *ActReinitializeColWidth, *ActClose;
+    // The file chosen by the save commands (tests set it; none: the save dialog).
+    std::function<QString(const QString& filter, const QString& proposed)> ChooseFileName;
+
+    void ActPrintExecute();
+    void ActPrintConfigExecute();
+    void ActPrinterSetupExecute();
+    void ActWMFExecute();
+    void ActDXFExecute();
+    void ActReinitializeColWidthExecute();
+    void dxPickEdit1Change(int index);
+    void PPreview1ShowPage();
+    void PopupMenu1Popup();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void syncPageNumber();
+    void pageChangeDone();
+    bool showingPreview() const;
+    QLabel* m_panels[4];
+    bool FInPageProcess = false;
+    QObject* m_storage;
+};
+
+class TFrmPrevAction : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmPrevAction(QWidget* parent = nullptr);
+    ~TFrmPrevAction() override;
+    QPointer<TFilePreview> ActionPreview;
+    QWidget* PnlClient;
+    TPPreview* PPreview;
+    void EnableButtons();
+    std::function<QString(const QString& proposed)> ChooseFileName;
+    QAction *BtnFirst, *BtnPrev, *BtnNext, *BtnLast, *BtnSave, *BtnSetup, *BtnPrint, *BtnClose;
+
+private:
+    QLabel* m_status[3];
+};
+
+// The modal preview of a printer-out (the standard window), shared by every printer-out.
+void RunStdPreview(TCustomPrinterOut& printerOut, bool showConfig);
+
+} // namespace fer

@@ -1,0 +1,504 @@
+#include "print/framework/print_dialogs.h"
+
+#include "platform/dialogs/modal_dialogs.h"
+#include "platform/print/print_test_hook.h"
+#include "platform/print/printer.h"
+#include "print/framework/printer_out.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace fer {
+
+namespace {
+
+platform::PrintSnapshot snapshotOf(const QString& kind, const QString& tmpl, bool preview)
+{
+    platform::PrintSnapshot s;
+    s.kind = kind;
+    s.printer = platform::Printer().PrinterName();
+    s.printers = platform::Printer().Printers();
+    s.dialogTemplate = tmpl;
+    s.previewButton = preview;
+    return s;
+}
+
+// The printer chooser of the dialogs; the chosen one becomes the printer object's.
+QComboBox* printerBox(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->addItems(platform::Printer().Printers());
+    box->setCurrentIndex(std::max(0, int(box->findText(platform::Printer().PrinterName()))));
+    return box;
+}
+
+QDialogButtonBox* okCancel(QDialog& dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+} // namespace
+
+// ---- common
+
+void TCommonDialogEx::SetTemplateDialogEx(const QString& name)
+{
+    m_template = name;
+    TemplateChanged();
+}
+
+bool TCommonDialogEx::Visible(int id) const
+{
+    QWidget* w = m_controls.value(id);
+    return w && !w->isHidden();
+}
+
+void TCommonDialogEx::SetVisible(int id, bool visible)
+{
+    if (QWidget* w = m_controls.value(id))
+        w->setVisible(visible);
+}
+
+bool TCommonDialogEx::Disable(int id) const
+{
+    QWidget* w = m_controls.value(id);
+    return w && !w->isEnabled();
+}
+
+void TCommonDialogEx::SetDisable(int id, bool disabled)
+{
+    if (QWidget* w = m_controls.value(id))
+        w->setEnabled(!disabled);
+}
+
+TCustomPrinterOut* TCustomPrintCommonDialog::PrinterOut() const
+{
+    return qobject_cast<TCustomPrinterOut*>(m_printerOut.data());
+}
+
+void TCustomPrintCommonDialog::SetPrinterOut(QObject* printerOut)
+{
+    m_printerOut = qobject_cast<TCustomPrinterOut*>(printerOut);
+}
+
+// ---- print dialog
+
+void TPrintDialogEx::SetCopies(int copies)
+{
+    m_copies = copies;
+    if (copies > 0 && copies != platform::Printer().Copies())
+        platform::Printer().SetCopies(copies);
+}
+
+void TPrintDialogEx::confirm(bool allPages, bool pageNums, int copies)
+{
+    PrintRange = pageNums ? prPageNums : (allPages ? prAllPages : PrintRange);
+    if (!ListePages.isEmpty())
+        PrintRange = prPageNums;
+    SetCopies(copies == 1 ? platform::Printer().Copies() : copies);
+}
+
+bool TPrintDialogEx::Execute(QWidget* parent)
+{
+    const bool withPreview = PreviewShown();
+    if (platform::PrintTestHook::active()) {
+        platform::PrintSnapshot s = snapshotOf(QStringLiteral("print"), TemplateDialogEx(), withPreview);
+        s.pages = MaxPage;
+        s.document = CurrentDocPrinted;
+        s.fromPage = FromPage;
+        s.toPage = ToPage;
+        s.minPage = MinPage;
+        s.maxPage = MaxPage;
+        s.listPages = ListePages;
+        const platform::PrintAnswer a = platform::PrintTestHook::answer(s).value_or(platform::PrintAnswer{});
+        if (a.preview && withPreview) {
+            OnPreview(this);
+            return false;
+        }
+        if (!a.accepted)
+            return false;
+        if (a.printerIndex >= 0)
+            platform::Printer().SetPrinterIndex(a.printerIndex);
+        if (!a.pdfFile.isEmpty())
+            platform::Printer().PdfFile = a.pdfFile;
+        if (a.listPages)
+            ListePages = *a.listPages;
+        if (a.fromPage)
+            FromPage = *a.fromPage;
+        if (a.toPage)
+            ToPage = *a.toPage;
+        if (a.reverseOrder)
+            OrdreInverse = *a.reverseOrder;
+        if (a.collate)
+            Collate = *a.collate;
+        const bool pageNums = a.pageNumbers.value_or(false);
+        confirm(!pageNums, pageNums, a.copies.value_or(m_copies > 0 ? m_copies : 1));
+        return true;
+    }
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Impression"));
+    m_controls.clear();
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* printerGroup = new QGroupBox(QStringLiteral("Imprimante"), &dialog);
+    auto* pf = new QFormLayout(printerGroup);
+    QComboBox* printers = printerBox(printerGroup);
+    pf->addRow(QStringLiteral("&Nom :"), printers);
+    pf->addRow(QStringLiteral("Etat :"), new QLabel(QStringLiteral("Prête"), printerGroup));
+    pf->addRow(QStringLiteral("Type :"), new QLabel(printerGroup));
+    pf->addRow(QStringLiteral("Emplacement :"), new QLabel(printerGroup));
+    pf->addRow(QStringLiteral("Commentaire :"), new QLabel(printerGroup));
+    auto* toFile = new QCheckBox(QStringLiteral("Imprimer dans le &fichier"), printerGroup);
+    toFile->setChecked(PrintToFile);
+    toFile->setVisible(Options & poPrintToFile);
+    toFile->setEnabled(!(Options & poDisablePrintToFile));
+    pf->addRow(toFile);
+    layout->addWidget(printerGroup);
+    auto* docPrinted = new QLabel(CurrentDocPrinted, &dialog);
+    m_controls.insert(idDocPrinted, docPrinted);
+    layout->addWidget(docPrinted);
+
+    auto* range = new QGroupBox(QStringLiteral("Etendue d'impression"), &dialog);
+    auto* rl = new QGridLayout(range);
+    auto* all = new QRadioButton(QStringLiteral("To&ut"), range);
+    auto* pages = new QRadioButton(QStringLiteral("Page&s"), range);
+    auto* from = new QSpinBox(range);
+    auto* to = new QSpinBox(range);
+    from->setRange(std::max(0, MinPage), std::max(MinPage, MaxPage));
+    to->setRange(std::max(0, MinPage), std::max(MinPage, MaxPage));
+    from->setValue(FromPage);
+    to->setValue(ToPage > 0 ? ToPage : MaxPage);
+    rl->addWidget(all, 0, 0);
+    rl->addWidget(pages, 1, 0);
+    auto* fromLabel = new QLabel(QStringLiteral("&de :"), range);
+    fromLabel->setBuddy(from);
+    auto* toLabel = new QLabel(QStringLiteral("&à :"), range);
+    toLabel->setBuddy(to);
+    rl->addWidget(fromLabel, 1, 1);
+    rl->addWidget(from, 1, 2);
+    rl->addWidget(toLabel, 1, 3);
+    rl->addWidget(to, 1, 4);
+    pages->setEnabled(Options & poPageNums);
+    m_controls.insert(idAllPages, all);
+    auto* listRadio = new QRadioButton(QStringLiteral("&Pages :"), range);
+    auto* listEdit = new QLineEdit(ListePages, range);
+    auto* hint = new QLabel(QStringLiteral("Tapez les n° de pages et/ou les groupes de pages à imprimer, séparés par "
+                                           "des points-virgules (1;3-8;20)"),
+                            range);
+    hint->setWordWrap(true);
+    auto* reverse = new QCheckBox(QStringLiteral("Ordre &inverse"), range);
+    reverse->setChecked(OrdreInverse);
+    const bool ferlan = TemplateDialogEx().compare(QLatin1String("PRINTSTDFERLAN"), Qt::CaseInsensitive) == 0;
+    rl->addWidget(listRadio, 2, 0);
+    rl->addWidget(listEdit, 2, 1, 1, 4);
+    rl->addWidget(hint, 3, 0, 1, 5);
+    rl->addWidget(reverse, 4, 0, 1, 5);
+    for (QWidget* w : {static_cast<QWidget*>(listRadio), static_cast<QWidget*>(listEdit),
+                       static_cast<QWidget*>(hint), static_cast<QWidget*>(reverse)})
+        w->setVisible(ferlan);
+    m_controls.insert(idPagesRadio, listRadio);
+    m_controls.insert(idPagesEdit, listEdit);
+    m_controls.insert(idPagesHint, hint);
+    m_controls.insert(idReverseOrder, reverse);
+    (PrintRange == prPageNums && ListePages.isEmpty() ? pages : (!ListePages.isEmpty() ? listRadio : all))
+        ->setChecked(true);
+    QObject::connect(listEdit, &QLineEdit::textEdited, &dialog, [=](const QString& t) {
+        listRadio->setChecked(!t.isEmpty());
+        all->setChecked(t.isEmpty());
+    });
+    QObject::connect(all, &QRadioButton::clicked, &dialog, [=] { listEdit->clear(); });
+    QObject::connect(listRadio, &QRadioButton::clicked, &dialog, [=] { listEdit->setFocus(); });
+    layout->addWidget(range);
+
+    auto* copiesGroup = new QGroupBox(QStringLiteral("Copies"), &dialog);
+    auto* cf = new QFormLayout(copiesGroup);
+    auto* copies = new QSpinBox(copiesGroup);
+    copies->setRange(1, 999);
+    copies->setValue(std::max(1, m_copies));
+    cf->addRow(QStringLiteral("N&ombre de copies :"), copies);
+    auto* collate = new QCheckBox(QStringLiteral("&Trier"), copiesGroup);
+    collate->setChecked(Collate);
+    cf->addRow(collate);
+    layout->addWidget(copiesGroup);
+
+    QDialogButtonBox* buttons = okCancel(dialog);
+    bool previewPressed = false;
+    auto* preview = buttons->addButton(QStringLiteral("Aperç&u"), QDialogButtonBox::ActionRole);
+    preview->setVisible(withPreview);
+    m_controls.insert(idPreview, preview);
+    QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
+        previewPressed = true;
+        dialog.reject();
+    });
+    auto* help = buttons->addButton(QStringLiteral("A&ide"), QDialogButtonBox::HelpRole);
+    help->setVisible(HelpContext != 0);
+    m_controls.insert(idHelp, help);
+    layout->addWidget(buttons);
+    const int result = platform::ExecDialog(dialog);
+    m_controls.clear();
+    if (previewPressed && OnPreview) {
+        OnPreview(this);
+        return false;
+    }
+    if (result != QDialog::Accepted)
+        return false;
+    platform::Printer().SetPrinterIndex(printers->currentIndex());
+    PrintToFile = toFile->isChecked();
+    Collate = collate->isChecked();
+    ListePages = ferlan ? listEdit->text().trimmed() : QString();
+    OrdreInverse = reverse->isChecked();
+    FromPage = from->value();
+    ToPage = to->value();
+    confirm(all->isChecked(), pages->isChecked(), copies->value());
+    return true;
+}
+
+// ---- page setup
+
+TPageSetupDialogEx::TPageSetupDialogEx(QObject* owner) : TCustomPrintCommonDialog(owner) {}
+
+TPageSetupDialogEx::~TPageSetupDialogEx()
+{
+    delete m_pnlListDocs;
+    delete m_panelDistrib;
+}
+
+void TPageSetupDialogEx::TemplateChanged()
+{
+    if (TemplateDialogEx().compare(QLatin1String("PGSETUPFERLAN4"), Qt::CaseInsensitive) != 0 || m_pnlListDocs)
+        return;
+    m_pnlListDocs = new QWidget;
+    auto* l = new QVBoxLayout(m_pnlListDocs);
+    l->setContentsMargins(0, 0, 0, 0);
+    m_listDocs = new QTreeWidget(m_pnlListDocs);
+    m_listDocs->setHeaderHidden(true);
+    l->addWidget(m_listDocs);
+    m_panelDistrib = new QWidget;
+}
+
+bool TPageSetupDialogEx::DoPrinter()
+{
+    if (!OnPrinter)
+        return false;
+    try {
+        OnPrinter(this);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TPageSetupDialogEx::physicalOffsets(int& offX, int& offY, int& dpiX, int& dpiY) const
+{
+    if (TCustomPrinterOut* p = PrinterOut()) {
+        offX = p->GetDeviceCaps(platform::PHYSICALOFFSETX);
+        offY = p->GetDeviceCaps(platform::PHYSICALOFFSETY);
+        dpiX = p->GetDeviceCaps(platform::LOGPIXELSX);
+        dpiY = p->GetDeviceCaps(platform::LOGPIXELSY);
+    } else {
+        offX = platform::Printer().GetDeviceCaps(platform::PHYSICALOFFSETX);
+        offY = platform::Printer().GetDeviceCaps(platform::PHYSICALOFFSETY);
+        dpiX = platform::Printer().GetDeviceCaps(platform::LOGPIXELSX);
+        dpiY = platform::Printer().GetDeviceCaps(platform::LOGPIXELSY);
+    }
+}
+
+platform::TRect TPageSetupDialogEx::ToSystemMargins(const platform::TRect& m, int offX, int offY, int dpiX, int dpiY,
+                                                    TMeasurements units)
+{
+    platform::TRect r = m;
+    if (dpiX > 0)
+        r.Left += int(std::lround(offX * 1000.0 / dpiX));
+    if (dpiY > 0)
+        r.Top += int(std::lround(offY * 1000.0 / dpiY));
+    if (units == pmMillimeters) {
+        r.Left = int(std::lround(r.Left * 2.54));
+        r.Top = int(std::lround(r.Top * 2.54));
+        r.Right = int(std::lround(r.Right * 2.54));
+        r.Bottom = int(std::lround(r.Bottom * 2.54));
+    }
+    return r;
+}
+
+platform::TRect TPageSetupDialogEx::FromSystemMargins(const platform::TRect& shown, int offX, int offY, int dpiX,
+                                                      int dpiY, TMeasurements units)
+{
+    platform::TRect r = shown;
+    if (units == pmMillimeters) {
+        r.Left = int(std::lround(r.Left / 2.54));
+        r.Top = int(std::lround(r.Top / 2.54));
+        r.Right = int(std::lround(r.Right / 2.54));
+        r.Bottom = int(std::lround(r.Bottom / 2.54));
+    }
+    if (dpiX > 0)
+        r.Left = std::max(0, r.Left - int(std::lround(offX * 1000.0 / dpiX)));
+    if (dpiY > 0)
+        r.Top = std::max(0, r.Top - int(std::lround(offY * 1000.0 / dpiY)));
+    return r;
+}
+
+bool TPageSetupDialogEx::Execute(QWidget* parent)
+{
+    struct TReset {
+        bool& flag;
+        ~TReset() { flag = false; }
+    } reset{PrinterModified};
+    int offX, offY, dpiX, dpiY;
+    physicalOffsets(offX, offY, dpiX, dpiY);
+    const platform::TRect shownMargins = ToSystemMargins(Margins, offX, offY, dpiX, dpiY, Measurements);
+    const bool withPreview = PreviewShown();
+    if (platform::PrintTestHook::active()) {
+        platform::PrintSnapshot s = snapshotOf(QStringLiteral("pagesetup"), TemplateDialogEx(), withPreview);
+        s.margins = QRect(Margins.Left, Margins.Top, Margins.Right, Margins.Bottom);
+        const platform::PrintAnswer a = platform::PrintTestHook::answer(s).value_or(platform::PrintAnswer{});
+        if (a.printerIndex >= 0)
+            platform::Printer().SetPrinterIndex(a.printerIndex);
+        if (a.preview && withPreview) {
+            OnPreview(this);
+            return false;
+        }
+        if (!a.accepted)
+            return false;
+        if (a.margins) {
+            const QRect m = *a.margins;
+            Margins = FromSystemMargins(
+                ToSystemMargins({m.x(), m.y(), m.width(), m.height()}, offX, offY, dpiX, dpiY, Measurements), offX,
+                offY, dpiX, dpiY, Measurements);
+        }
+        if (a.orientation)
+            platform::Printer().SetOrientation(*a.orientation == 1 ? platform::poLandscape : platform::poPortrait);
+        return true;
+    }
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Mise en page"));
+    m_controls.clear();
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* paper = new QGroupBox(QStringLiteral("Papier"), &dialog);
+    auto* pf = new QFormLayout(paper);
+    auto* size = new QComboBox(paper);
+    const QList<QPageSize::PageSizeId> sizes = {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::Letter,
+                                                QPageSize::Legal};
+    for (QPageSize::PageSizeId id : sizes)
+        size->addItem(QPageSize::name(id), int(id));
+    size->setCurrentIndex(std::max(0, int(size->findData(int(platform::Printer().PaperSize().id())))));
+    pf->addRow(QStringLiteral("&Taille"), size);
+    pf->addRow(QStringLiteral("&Source"), new QComboBox(paper));
+    layout->addWidget(paper);
+    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), &dialog);
+    auto* ol = new QHBoxLayout(orientation);
+    auto* portrait = new QRadioButton(QStringLiteral("Portrait"), orientation);
+    auto* landscape = new QRadioButton(QStringLiteral("Paysage"), orientation);
+    ol->addWidget(portrait);
+    ol->addWidget(landscape);
+    (platform::Printer().Orientation() == platform::poLandscape ? landscape : portrait)->setChecked(true);
+    orientation->setEnabled(!(Options & psoDisableOrientation));
+    layout->addWidget(orientation);
+    auto* margins = new QGroupBox(QStringLiteral("Marges"), &dialog);
+    margins->setEnabled(!(Options & psoDisableMargins));
+    auto* mf = new QFormLayout(margins);
+    const double unit = Measurements == pmMillimeters ? 100.0 : 1000.0;
+    auto spin = [&](int value) {
+        auto* s = new QDoubleSpinBox(margins);
+        s->setRange(0, 1000);
+        s->setDecimals(Measurements == pmMillimeters ? 1 : 2);
+        s->setValue(value / unit);
+        return s;
+    };
+    QDoubleSpinBox* left = spin(shownMargins.Left);
+    QDoubleSpinBox* right = spin(shownMargins.Right);
+    QDoubleSpinBox* top = spin(shownMargins.Top);
+    QDoubleSpinBox* bottom = spin(shownMargins.Bottom);
+    mf->addRow(QStringLiteral("&Gauche :"), left);
+    mf->addRow(QStringLiteral("&Droite :"), right);
+    mf->addRow(QStringLiteral("&Haut :"), top);
+    mf->addRow(QStringLiteral("&Bas :"), bottom);
+    layout->addWidget(margins);
+    if (m_pnlListDocs) {
+        auto* docs = new QGroupBox(QStringLiteral("Dossiers et documents"), &dialog);
+        auto* dl = new QVBoxLayout(docs);
+        dl->addWidget(m_pnlListDocs);
+        layout->addWidget(docs);
+        auto* distrib = new QGroupBox(QStringLiteral("Distributions à imprimer"), &dialog);
+        auto* ll = new QVBoxLayout(distrib);
+        ll->addWidget(m_panelDistrib);
+        layout->addWidget(distrib);
+    }
+    QDialogButtonBox* buttons = okCancel(dialog);
+    auto* printer = buttons->addButton(QStringLiteral("Imprimante ..."), QDialogButtonBox::ActionRole);
+    m_controls.insert(idPrinterEx, printer);
+    QObject::connect(printer, &QPushButton::clicked, &dialog, [this] { DoPrinter(); });
+    bool previewPressed = false;
+    auto* preview = buttons->addButton(QStringLiteral("Aperçu ..."), QDialogButtonBox::ActionRole);
+    preview->setVisible(withPreview);
+    m_controls.insert(idPreview, preview);
+    QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
+        previewPressed = true;
+        dialog.reject();
+    });
+    layout->addWidget(buttons);
+    const int result = platform::ExecDialog(dialog);
+    m_controls.clear();
+    if (m_pnlListDocs)
+        m_pnlListDocs->setParent(nullptr);
+    if (m_panelDistrib)
+        m_panelDistrib->setParent(nullptr);
+    if (previewPressed && OnPreview) {
+        OnPreview(this);
+        return false;
+    }
+    if (result != QDialog::Accepted)
+        return false;
+    platform::Printer().SetPaperSize(QPageSize(QPageSize::PageSizeId(size->currentData().toInt())));
+    platform::Printer().SetOrientation(landscape->isChecked() ? platform::poLandscape : platform::poPortrait);
+    const platform::TRect shown(int(std::lround(left->value() * unit)), int(std::lround(top->value() * unit)),
+                                int(std::lround(right->value() * unit)), int(std::lround(bottom->value() * unit)));
+    Margins = FromSystemMargins(shown, offX, offY, dpiX, dpiY, Measurements);
+    return true;
+}
+
+// ---- printer setup
+
+bool TPrinterSetupDialogEx::Execute(QWidget* parent)
+{
+    if (platform::PrintTestHook::active()) {
+        const platform::PrintAnswer a =
+            platform::PrintTestHook::answer(snapshotOf(QStringLiteral("printersetup"), TemplateDialogEx(), false))
+                .value_or(platform::PrintAnswer{});
+        if (!a.accepted)
+            return false;
+        if (a.printerIndex >= 0)
+            platform::Printer().SetPrinterIndex(a.printerIndex);
+        return true;
+    }
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Impression"));
+    auto* layout = new QFormLayout(&dialog);
+    QComboBox* printers = printerBox(&dialog);
+    layout->addRow(QStringLiteral("&Nom :"), printers);
+    layout->addRow(okCancel(dialog));
+    if (platform::ExecDialog(dialog) != QDialog::Accepted)
+        return false;
+    platform::Printer().SetPrinterIndex(printers->currentIndex());
+    return true;
+}
+
+} // namespace fer

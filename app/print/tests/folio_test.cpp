@@ -1,0 +1,426 @@
+// The folio templates: their script and dictionary, the parameters read by
+// the printers, the field texts and their boxes, the languages, and a folio
+// document of the shipped A4 template printed to PDF and saved as metafiles.
+#include "dxfexport/dxf_export.h"
+#include "platform/metafile/gdi_constants.h"
+#include "platform/metafile/metafile_canvas.h"
+#include "print/folio/folio.h"
+#include "print/framework/composite_printer_out.h"
+#include "print/framework/print_globals.h"
+#include "print/framework/printer_out_folio.h"
+#include "print_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace fer;
+using namespace fer::print_test;
+
+namespace {
+
+QString writeFile(const QString& path, const QString& text)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    return path;
+}
+
+QString shippedTemplate(const QString& name) { return QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios/") + name; }
+
+struct Folio : PdfPrinterFixture {};
+
+TEST_F(Folio, FreeRectOfMinusOneReachesTheFolioEdgesLessFive)
+{
+    TFolio folio;
+    folio.SetSize(2100, 2970);
+    folio.FParams.Add(QStringLiteral("@FREERECT=10,20,-1,-1"));
+    EXPECT_EQ(folio.FreeRect(), TPageRect(10, 20, 2095, 2965));
+    folio.SetFreeRect({1, 2, 3, 4});
+    EXPECT_EQ(folio.FParams.Values(QStringLiteral("@FREERECT")), QStringLiteral("1,2,3,4"));
+}
+
+struct ValuesCase {
+    const char* name;
+    QString line;
+    QStringList values;
+};
+
+class ScriptLine : public ::testing::TestWithParam<ValuesCase> {};
+
+TEST_P(ScriptLine, SplitsIntoItsWordAndValues)
+{
+    QStringList list;
+    TFolio::GetValues(GetParam().line, list);
+    EXPECT_EQ(list, GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptLine,
+    ::testing::Values(ValuesCase{"CommandAndValues", "  LINETO 10, 20\t", {"LINETO", "10", "20"}},
+                      ValuesCase{"TrailingComment", "MOVETO 1,2 ; départ", {"MOVETO", "1", "2"}},
+                      ValuesCase{"CommentLine", "; un commentaire", {"; un commentaire"}},
+                      ValuesCase{"NameAlone", "@PARAM", {"@PARAM"}},
+                      ValuesCase{"NameFollowedByAComma", "@PARAM,a", {"@PARAM,a"}},
+                      ValuesCase{"Empty", "   ", {}}),
+    [](const ::testing::TestParamInfo<ValuesCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Folio, ScriptLinesThatAreNoCommandBecomeParameters)
+{
+    const QString file = writeFile(this->file("params.inf"), QStringLiteral("BEGIN\n@LargCol 120\n@DebCol 40, 50\n@VIDE\n"
+                                                                            "@SANS,BLANC\nEND\n[FRA]\n#TITLE=t\n"));
+    TFolio folio;
+    folio.ImportFromFile(file);
+    EXPECT_EQ(folio.LargCols(), 120);
+    EXPECT_EQ(folio.DebCol(), QPoint(40, 50));
+    EXPECT_EQ(folio.FParams.IndexOfName(QStringLiteral("@VIDE")) >= 0, true);
+    EXPECT_EQ(folio.FParams.Values(QStringLiteral("@VIDE")), QString());
+    EXPECT_GE(folio.FParams.IndexOfName(QStringLiteral("@SANS,BLANC")), 0);
+}
+
+TEST_F(Folio, PaletteColoursOfThePenAndNamedColoursAskedOfTheOwner)
+{
+    const QString file = writeFile(this->file("colours.inf"),
+                                   QStringLiteral("BEGIN\nPENCOLOR 25\nLINETO 100,100\nPENCOLOR ROUGE\nLINETO 200,200\nEND\n"
+                                                  "[FRA]\n#TITLE=t\n"));
+    TFolio folio;
+    QStringList asked;
+    folio.FOnGetPenColor = [&](QObject*, const QString& c) -> uint32_t {
+        asked << c;
+        return 0x0000FF; // red
+    };
+    folio.ImportFromFile(file);
+    EXPECT_EQ(asked, QStringList({"ROUGE"}));
+    QVector<uint32_t> pens;
+    for (const platform::TMetaRecord& r : folio.Metafile().Records())
+        if (r.Type == platform::emr::CREATEPEN || r.Type == platform::emr::EXTCREATEPEN)
+            pens << (r.Pen.Color & 0xFFFFFF);
+    // Entry 25 is taken as the last entry of the palette, 20.
+    EXPECT_EQ(pens, QVector<uint32_t>({platform::ColorRef(FolioPaletteColor(20)) & 0xFFFFFF, 0x0000FF}));
+}
+
+TEST_F(Folio, ATemplateWithoutLanguageLoadsButDrawsNothingAndIsToldOnce)
+{
+    const QString file = writeFile(this->file("mute.inf"), QStringLiteral("BEGIN\nFRAMERECT 0,0,100,100\nEND\n[GENERAL]\n#VERSION=4\n"));
+    TFolio folio;
+    folio.ImportFromFile(file);
+    ASSERT_EQ(folio.LoadErrors.size(), 1);
+    EXPECT_TRUE(folio.LoadErrors[0].contains(QLatin1String("mute.inf")));
+    EXPECT_FALSE(folio.IsEmpty());
+    platform::TMetafile page(2100, 2970, 254, 254);
+    {
+        platform::TMetafileCanvas c(page);
+        folio.Draw(c.canvas(), {0, 0, 2100, 2970});
+    }
+    EXPECT_TRUE(page.IsEmpty());
+    // The version 4 page of a portrait template without size is A4.
+    EXPECT_EQ(folio.FFolioWidth, 2100);
+    EXPECT_EQ(folio.FFolioHeight, 2970);
+}
+
+TEST_F(Folio, UnreadableTemplatesAndBackgroundsAreToldWithTheFileName)
+{
+    TFolio folio;
+    folio.ImportFromFile(writeFile(file("bad.inf"), QStringLiteral("BEGIN\nLINETO x,1\nEND\n[FRA]\n#TITLE=t\n")));
+    ASSERT_FALSE(folio.LoadErrors.isEmpty());
+    EXPECT_TRUE(folio.LoadErrors[0].contains(QLatin1String("bad.inf")));
+    writeFile(file("fond.dwg"), QStringLiteral("AC1015"));
+    TFolio cad;
+    cad.ImportFromFile(writeFile(file("cad.inf"), QStringLiteral("BEGIN\nDRAWMETAFILE 0,0,fond.dwg\nEND\n[GENERAL]\n"
+                                                                 "#VERSION=4\n[FRA]\n#TITLE=t\n")));
+    ASSERT_FALSE(cad.LoadErrors.isEmpty());
+    EXPECT_TRUE(cad.LoadErrors.join(QString()).contains(QLatin1String("fond.dwg")));
+}
+
+TEST_F(Folio, MissingFileLeavesAnEmptyFolio)
+{
+    TFolio folio;
+    folio.ImportFromFile(file("absent.inf"));
+    EXPECT_TRUE(folio.IsEmpty());
+    EXPECT_EQ(folio.FCurrentLanguage, -1);
+    EXPECT_EQ(folio.SetMapRect({0, 0, 50, 50}), TPageRect(0, 0, 50, 50));
+}
+
+TEST_F(Folio, MappingCentresAPortraitFolioInALandscapeTarget)
+{
+    TFolio folio;
+    folio.ImportFromFile(shippedTemplate(QStringLiteral("A4_Portrait.inf")));
+    folio.FCenter = true;
+    const TPageRect r = folio.SetMapRect({0, 0, 2970, 2100});
+    EXPECT_EQ(r.Height(), 2100);
+    EXPECT_EQ(r.Left, (2970 - r.Width()) / 2);
+    EXPECT_EQ(r.Top, 0);
+}
+
+TEST_F(Folio, TheShippedTemplatesHaveTheirFrameLanguagesAndModels)
+{
+    for (const char* name : {"A4_Portrait.inf", "A4_Paysage.inf"}) {
+        SCOPED_TRACE(name);
+        TFolio folio;
+        folio.ImportFromFile(shippedTemplate(QString::fromLatin1(name)));
+        EXPECT_TRUE(folio.LoadErrors.isEmpty()) << folio.LoadErrors.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(folio.FVersion, 4);
+        EXPECT_TRUE(folio.FFondFolioPresent);
+        EXPECT_EQ(folio.FLanguages.size(), 2);
+        EXPECT_TRUE(folio.Models(1));
+        EXPECT_TRUE(folio.Models(256));
+        EXPECT_DOUBLE_EQ(folio.FFactEchelleTxt, 2.27);
+        EXPECT_EQ(folio.FParams.Values(QStringLiteral("@NbreInd")), QStringLiteral("3"));
+    }
+}
+
+// ---- field texts
+
+struct FormatCase {
+    const char* name;
+    QString spec;
+    bool hasBox;
+    TPageRect box;
+    bool right;
+};
+
+class FieldFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FieldFormat, GivesTheBoxOfTheSpecification)
+{
+    const FormatCase& c = GetParam();
+    const TFieldFormat f = ParseFieldFormat(c.spec, 1000, 500, 2.27);
+    EXPECT_EQ(f.hasBox, c.hasBox);
+    if (c.hasBox) {
+        EXPECT_EQ(f.box, c.box);
+    }
+    EXPECT_EQ(f.right, c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Specs, FieldFormat,
+    ::testing::Values(FormatCase{"SizeForm", "R 300 40", true, {1000, 500, 1681, 591}, true},
+                      FormatCase{"RectangleForm", "10 20 110 60", true, {23, 45, 250, 136}, false},
+                      FormatCase{"NumbersRightAfterALetter", "R300 40", true, {1000, 500, 1681, 591}, true},
+                      FormatCase{"ThreeNumbersNoBox", "C 1 2 3", false, {}, false},
+                      FormatCase{"OneNumberNoBox", "J 5", false, {}, false},
+                      FormatCase{"ZeroBoxIsNoBox", "0 0 0 0", false, {}, false},
+                      FormatCase{"LetterAloneNoNumber", "C", false, {}, false}),
+    [](const ::testing::TestParamInfo<FormatCase>& i) { return std::string(i.param.name); });
+
+TEST(FieldText, TrailingNumbersStopAtASign)
+{
+    EXPECT_EQ(TrailingNumbers(QStringLiteral("J-5 7")), QList<int>({5, 7}));
+    EXPECT_EQ(TrailingNumbers(QStringLiteral("1 2 3 4 5")), QList<int>({2, 3, 4, 5}));
+    EXPECT_EQ(TrailingNumbers(QStringLiteral("C")), QList<int>());
+}
+
+// The texts a field draws on a recorded page, with their reference points.
+struct Drawn {
+    QString text;
+    QPoint at;
+    int fontHeight = 0;
+};
+
+QVector<Drawn> drawField(TFolio* folio, const QString& oldText, const QString& value, int x = 100, int y = 100)
+{
+    platform::TMetafile page(2100, 2970, 254, 254);
+    {
+        platform::TMetafileCanvas c(page);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(40);
+        c.canvas().SetFont(f);
+        FolioDrawText(c.canvas(), x, true, folio, nullptr, nullptr, value, oldText, y);
+    }
+    QVector<Drawn> out;
+    int height = 0;
+    QMap<uint32_t, int> fonts;
+    for (const platform::TMetaRecord& r : page.Records()) {
+        if (r.Type == platform::emr::EXTCREATEFONTINDIRECTW)
+            fonts[r.Handle] = std::abs(r.Font.Height);
+        if (r.Type == platform::emr::SELECTOBJECT && fonts.contains(r.Handle))
+            height = fonts[r.Handle];
+        if (r.Type == platform::emr::EXTTEXTOUTW)
+            out << Drawn{r.Text, r.P1, height};
+    }
+    return out;
+}
+
+TEST(FieldText, CentredOnTheTemplateTextsWidthWithoutABox)
+{
+    platform::test_support::app();
+    platform::TMetafile scratch(10, 10, 254, 254);
+    platform::TMetafileCanvas c(scratch);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(40);
+    c.canvas().SetFont(f);
+    const int templateWidth = c.canvas().TextWidth(QStringLiteral("@TITRE_LONG|C"));
+    const int valueWidth = c.canvas().TextWidth(QStringLiteral("Ab"));
+    const QVector<Drawn> d = drawField(nullptr, QStringLiteral("@TITRE_LONG|C"), QStringLiteral("Ab"));
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_NEAR(d[0].at.x(), 100 + (templateWidth - valueWidth) / 2, 1);
+    EXPECT_EQ(d[0].at.y(), 100);
+}
+
+TEST(FieldText, OhmsAreDrawnAsTheOmega)
+{
+    platform::test_support::app();
+    const QVector<Drawn> d = drawField(nullptr, QStringLiteral("@R"), QStringLiteral("12 Ohms"));
+    QString all;
+    for (const Drawn& x : d)
+        all += x.text;
+    EXPECT_TRUE(all.contains(QChar(0x03A9))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QLatin1String("Ohms")));
+}
+
+TEST(FieldText, AValueTooLongShrinksNoFurtherThanTheSmallestHeight)
+{
+    platform::test_support::app();
+    TFolio folio;
+    folio.FFactEchelleTxt = 2.27;
+    const QString value = QStringLiteral("Tableau général basse tension du bâtiment administratif, niveau zéro");
+    const QVector<Drawn> d = drawField(&folio, QStringLiteral("@TITRE|JN 40 10"), value);
+    ASSERT_FALSE(d.isEmpty());
+    const int smallest = MinimumFieldFontHeight(254);
+    EXPECT_EQ(smallest, 11);
+    EXPECT_GE(d[0].fontHeight, smallest);
+    EXPECT_LT(d[0].fontHeight, smallest + 2);
+}
+
+TEST(FieldText, InDxfModeAnEmptyValueIsAPointOrABlank)
+{
+    platform::test_support::app();
+    TFlagScope dxf(DXFExportActive, true);
+    const QVector<Drawn> withSpec = drawField(nullptr, QStringLiteral("@X|C"), QString());
+    const QVector<Drawn> without = drawField(nullptr, QStringLiteral("@X"), QString());
+    ASSERT_FALSE(withSpec.isEmpty());
+    ASSERT_FALSE(without.isEmpty());
+    EXPECT_EQ(withSpec[0].text, QStringLiteral("."));
+    EXPECT_EQ(without[0].text, QStringLiteral(" "));
+}
+
+TEST(FieldText, NothingIsDrawnWhileThePagesAreCounted)
+{
+    platform::test_support::app();
+    TPrinterOutFolio printer;
+    printer.State = psCalcPage;
+    EXPECT_TRUE(drawField(printer.Folio(), QStringLiteral("@X"), QStringLiteral("valeur")).isEmpty());
+}
+
+// ---- languages and DXF names
+
+struct LocaleCase {
+    const char* name;
+    QString section;
+    int lcid;
+};
+
+class SectionLocale : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(SectionLocale, IsTheLocaleOfTheAbbreviation)
+{
+    EXPECT_EQ(TFolioLanguages::GetLCIDFromExt(GetParam().section), GetParam().lcid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SectionLocale,
+                         ::testing::Values(LocaleCase{"ThreeLetters", "ENG", 2057}, LocaleCase{"French", "fra", 1036},
+                                           LocaleCase{"TwoLettersPrimaryLanguage", "FR", 1036 & 0x3FF},
+                                           LocaleCase{"FourLettersNever", "FRAN", 0},
+                                           LocaleCase{"Unknown", "XYZ", 0}),
+                         [](const ::testing::TestParamInfo<LocaleCase>& i) { return std::string(i.param.name); });
+
+TEST(FolioLanguages, CharSetNamesAndTheirSpelling)
+{
+    EXPECT_EQ(CharSetFromName(QStringLiteral("ANSI_CHRSET")), 0);
+    EXPECT_EQ(CharSetFromName(QStringLiteral("ANSI_CHARSET")), 1);
+    EXPECT_EQ(CharSetFromName(QStringLiteral("greek_charset")), 161);
+    EXPECT_EQ(CharSetFromName(QString()), 1);
+}
+
+TEST(FolioLanguages, AFullAbbreviationFindsALanguageAddedForItsPrimaryLanguage)
+{
+    TFolioLanguages languages;
+    languages.Add(1036 & 0x3FF);
+    EXPECT_EQ(languages.IndexOfExt(QStringLiteral("FRA")), 0);
+    EXPECT_EQ(languages.IndexOfExt(QStringLiteral("DEU")), -1);
+}
+
+TEST(FolioLanguages, LayerNamesOfAStackedPage)
+{
+    EXPECT_EQ(FolioLayerName(QStringLiteral("TEXT"), true, 1234, QStringLiteral("P")), QStringLiteral("234_P_TEXT"));
+    EXPECT_EQ(FolioLayerName(QStringLiteral("TEXT"), true, 7, QStringLiteral("P")), QStringLiteral("007_P_TEXT"));
+    EXPECT_EQ(FolioLayerName(QStringLiteral("FOLIO"), false, 7, QStringLiteral("P")), QStringLiteral("FOLIO"));
+    EXPECT_EQ(ValidDXFName(QStringLiteral("Tab. 1+2/A\\B")), QStringLiteral("Tab__1_2_A_B"));
+    EXPECT_EQ(ValidDXFName(QString(40, QLatin1Char('x'))).size(), 31);
+}
+
+TEST(FolioLanguages, TwoFieldsOfOneBlockOpenItOnce)
+{
+    platform::test_support::app();
+    TFlagScope dxf(DXFExportActive, true);
+    TFolio folio;
+    folio.FOnGetAttributInfos = [](QObject*, const QString&, TAttribInfos& infos) {
+        infos.BlockName = QStringLiteral("CART");
+        return true;
+    };
+    platform::TMetafile page(100, 100);
+    {
+        platform::TMetafileCanvas c(page);
+        FolioDrawText(c.canvas(), 0, false, &folio, nullptr, nullptr, QStringLiteral("a"), QStringLiteral("@TITRE"), 0);
+        FolioDrawText(c.canvas(), 0, false, &folio, nullptr, nullptr, QStringLiteral("b"), QStringLiteral("@DATE"), 10);
+    }
+    int opened = 0;
+    for (const platform::TMetaRecord& r : page.Records())
+        opened += r.Type == platform::emr::GDICOMMENT && r.Data.startsWith("BEGINBLOCKATTRIB ");
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(folio.FBlockAttrib.Count(), 1);
+    EXPECT_EQ(folio.FBlockAttrib.Items(0).FAttribList, QStringList({"TITRE", "DATE"}));
+}
+
+// ---- a folio document on the shipped A4 portrait template
+
+TEST_F(Folio, AThreePageFolioDocumentPrintsToPdfAndSavesEachPageAsAMetafile)
+{
+    TPrinterOutFolio printer;
+    printer.Title = QStringLiteral("Folios de test");
+    printer.SetFolioName(shippedTemplate(QStringLiteral("A4_Portrait.inf")));
+    ASSERT_TRUE(printer.FolioExists());
+    ASSERT_TRUE(printer.Folio()->LoadErrors.isEmpty()) << printer.Folio()->LoadErrors.join(QLatin1Char('|')).toStdString();
+    printer.OnFolioGetText = [&printer](QObject*, const QString& old, QString& value, TCanvas*,
+                                        const platform::TMetaRecord*, bool&) {
+        const QString field = old.section(QLatin1Char('|'), 0, 0);
+        if (field == QLatin1String("@CA 4/@CA 10"))
+            value = QStringLiteral("%1/%2").arg(printer.ActualPage()).arg(printer.PageCount);
+        else if (field == QLatin1String("@TITRE"))
+            value = QStringLiteral("Hôpital Nord");
+        else if (field.startsWith(QLatin1Char('@')))
+            value.clear();
+    };
+    numberedPages(printer, 3, QStringLiteral("Contenu "));
+    platform::ScopedPrintAnswers answers([this](const platform::PrintSnapshot&) { return acceptInto(file("folios.pdf")); });
+    ASSERT_TRUE(printer.Print(false, true));
+    QString size;
+    EXPECT_EQ(pdfPages(file("folios.pdf"), &size), 3);
+    EXPECT_EQ(size, QStringLiteral("595 x 842"));
+    const QStringList pages = pdfText(file("folios.pdf")).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 3);
+    for (const char* caption : {"Titre", "N° d'affaire", "Révision", "Bureau d'études", "Folio"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_TRUE(pages[1].contains(QLatin1String("2/3"))) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains(QLatin1String("Contenu 2")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Hôpital Nord")));
+
+    // Each page saved as an enhanced metafile by a composite export reopens with the same texts.
+    TCompositePrinterOut dossier;
+    dossier.AddItem(&printer);
+    dossier.FileVers = 1;
+    dossier.FileForExp = file("page_");
+    ASSERT_TRUE(dossier.SaveToWmfFile());
+    ASSERT_EQ(dossier.SavedFiles.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        platform::TMetafile mf;
+        ASSERT_TRUE(mf.LoadFromFile(dossier.SavedFiles[i]));
+        const QStringList texts = mf.Texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("%1/3").arg(i + 1))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Contenu %1").arg(i + 1)));
+        EXPECT_TRUE(texts.contains(QStringLiteral("N° d'affaire")));
+    }
+}
+
+} // namespace

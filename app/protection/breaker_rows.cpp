@@ -1,0 +1,212 @@
+#include "protection/breaker_rows.h"
+
+#include "catalogues/print_module.h"
+#include "document/project_document.h"
+#include "document/rec_can.h"
+#include "protection/choice_context.h"
+#include "platform/rtl/float_text.h"
+#include "platform/rtl/format_settings.h"
+
+#include <QHash>
+#include <cfenv>
+#include <cstdio>
+
+namespace fer {
+
+namespace {
+
+const QHash<int, QString>& TripUnitNames()
+{
+    static const QHash<int, QString> names = [] {
+        QHash<int, QString> n;
+        auto put = [&n](int from, int to, const char* name) {
+            for (int c = from; c <= to; ++c)
+                n.insert(c, QString::fromUtf8(name));
+        };
+        put(1, 1, "Courbe B");
+        put(2, 2, "Courbe C");
+        put(3, 3, "Courbe D");
+        put(4, 4, "Courbe Z");
+        put(5, 5, "Courbe K");
+        put(6, 6, "Modulaire Sans thermique");
+        put(7, 7, "Courbe A");
+        put(8, 8, "Courbe UCB");
+        put(9, 9, "Courbe UCK");
+        put(99, 99, "Sans");
+        put(100, 100, "Magnéto-thermique");
+        put(101, 101, "Magnéto-thermique Bas");
+        put(102, 103, "Magnéto-thermique moteur");
+        put(104, 104, "Magnéto-thermique transfo");
+        put(105, 105, "Magnéto-thermique lignes");
+        put(106, 106, "Magnéto-thermique lignes + transfo");
+        put(110, 110, "Magnéto-thermique sélectif");
+        put(200, 200, "Magnétique seul ");
+        put(201, 203, "Magnétique seul");
+        put(300, 300, "Electronique");
+        put(301, 301, "Electronique moteur");
+        put(302, 305, "Electronique");
+        put(306, 306, "Electronique sélectif");
+        put(307, 307, "Electronique magnétique seul");
+        put(308, 321, "Electronique");
+        put(322, 325, "Electronique Générateur");
+        put(326, 329, "Electronique");
+        put(330, 330, "Electronique moteur");
+        put(331, 331, "Electronique");
+        put(332, 332, "Electronique moteur");
+        put(333, 344, "Electronique");
+        put(346, 346, "Electronique");
+        put(347, 347, "Electronique réseau");
+        put(348, 349, "Electronique");
+        put(350, 350, "Electronique moteur");
+        put(351, 351, "Magnéto-thermique générateur");
+        put(352, 353, "Electronique sélectif");
+        put(354, 354, "Magnéto-thermique");
+        put(355, 355, "Electronique lignes");
+        put(356, 356, "Electronique lignes + transfo");
+        put(357, 357, "Electronique moteur + générateur");
+        put(358, 358, "Electronique moteur + transfo");
+        put(359, 361, "Electronique");
+        put(362, 365, "Electronique générateur");
+        put(366, 374, "Electronique");
+        put(375, 377, "Electronique sélectif");
+        put(378, 380, "Electronique");
+        put(381, 381, "Electronique sélectif");
+        put(382, 383, "Electronique");
+        put(384, 386, "Electronique moteur");
+        put(387, 387, "Electronique magnétique seul");
+        put(388, 388, "Electronique");
+        put(389, 391, "Electronique sélectif");
+        put(392, 395, "Electronique");
+        put(396, 396, "Electronique sélectif");
+        put(397, 397, "Electronique");
+        return n;
+    }();
+    return names;
+}
+
+// "%.1f", rounded upward or to the nearest, with the program's decimal separator.
+QString OneDecimal(double v, bool upward)
+{
+    const int saved = std::fegetround();
+    std::fesetround(upward ? FE_UPWARD : FE_TONEAREST);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    std::fesetround(saved);
+    QString t = QString::fromLatin1(buf);
+    t.replace(QLatin1Char('.'), platform::FormatSettings().DecimalSeparator);
+    return t;
+}
+
+QString Plain(double v) { return platform::FloatToStr(v); }
+
+} // namespace
+
+QString TripUnitName(int code) { return TripUnitNames().value(code); }
+
+QStringList ArcFaultLabels()
+{
+    TPrintModule1* pm = PrintModule1();
+    if (!pm)
+        return {};
+    QString list = pm->ListOfField(false, QStringLiteral("DISJ"), false, pm->CurrentLangue(), QStringLiteral("AFD"));
+    list.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return list.split(QLatin1Char('\n'));
+}
+
+QString LigneChoixDisjTexte(const TDonDisjCir& d, const TIcuSelection& icus, bool battery, const QStringList& afdLabels)
+{
+    QStringList cells;
+    // 1. The references.
+    cells << d.RefCoupure.text() + QLatin1Char(' ') + d.RefDecl.text() + QLatin1Char(' ') + d.RefDR.text();
+    // 2.-4.
+    cells << Plain(d.CaliBlocCoupure) << Plain(d.Calibre) << Plain(d.IrThMin);
+    // 5. The breaking capacity, the association's after it.
+    QString icu;
+    if (battery) {
+        icu = QStringLiteral("-");
+    } else {
+        // The device's own capacity to the nearest: its catalogue value carries the noise of
+        // its conversions (25 kA reads 25.0000025), which an upward rounding would show as
+        // a capacity the device does not have.
+        icu = OneDecimal(d.PdcNom, false);
+        if (icus.IcuAssDis > 0 || icus.LimFilSelRenforcee > 0) {
+            const bool reinforced = icus.LimFilSelRenforcee > 0;
+            icu += (reinforced ? QStringLiteral(" [") : QStringLiteral(" (")) + OneDecimal(icus.IcuAssDis, true) +
+                   (reinforced ? QStringLiteral("]") : QStringLiteral(")"));
+        }
+    }
+    cells << icu;
+    // 6.-13.
+    cells << QString::number(d.IsBlocLimiteur ? 1 : 0) << TripUnitName(d.Declencheur) << QString() << QString()
+          << QString() << QString::number(d.IsTeteDeGroupe ? 1 : 0) << QString::number(d.IsTeteDeDepart ? 1 : 0)
+          << (d.AFD < afdLabels.size() ? afdLabels.at(d.AFD) : QString());
+    return cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+}
+
+void ViderTablesCandidats(TRecCan& can)
+{
+    can.ChoixDis.clear();
+    can.RefIntDisPossible.clear();
+    can.NumDisPossible.clear();
+    can.IcuDisSelection.clear();
+    can.P2D2MonoEliminator.clear();
+}
+
+void LigneChoixDisj(TChoiceContext& ctx, const TParamProt& p, bool withText, const TArrayDisj& entry,
+                    TLigneChoixState& state, const QStringList& afdLabels)
+{
+    if (state.Cut)
+        return;
+    TRecCan& can = ctx.Doc.FRecCan;
+    const TDonDisjCir& d = entry.Don;
+    TIcuSelection icus;
+    icus.IsCoordDisPossible = entry.IsCoordDisPossible;
+    icus.IcuAssDis = entry.IcuAssDis;
+    icus.LimFilSelRenforcee = entry.LimFilSelRenforcee;
+    icus.IsCoordSelRenf = entry.IsCoordSelRenf;
+    icus.IcuAssSqrt3Dis = entry.IcuAssSqrt3Dis;
+    const QString row = withText ? LigneChoixDisjTexte(d, icus, ctx.Battery(), afdLabels) : QString();
+    // The tables hold 800 rows and 80,000 characters: a longer list ends at a whole row.
+    if (state.Rows >= kMaxCandidateRows || can.ChoixDis.size() + row.size() > kMaxCandidateText) {
+        state.Cut = true;
+        ctx.Log(p.RepereParent,
+                QStringLiteral("La liste des disjoncteurs possibles est limitée à ses %1 premiers appareils.")
+                    .arg(state.Rows),
+                mtInformation);
+        return;
+    }
+    // 1.
+    ++state.Rows;
+    // 2. and 4.
+    can.ChoixDis += row;
+    // 3.
+    can.RefIntDisPossible.push_back(d.RefInterne.text().left(25));
+    can.NumDisPossible.push_back(entry.Index);
+    can.IcuDisSelection.push_back(icus);
+    can.P2D2MonoEliminator.push_back(false);
+    // 5.
+    const bool byReference = !p.RefInt.trimmed().isEmpty() &&
+                             d.RefInterne.text().trimmed().compare(p.RefInt.trimmed(), Qt::CaseInsensitive) == 0;
+    const bool byFamilies =
+        !state.Found && d.RefCoupure.text().trimmed().compare(p.RefC.trimmed(), Qt::CaseInsensitive) == 0 &&
+        d.RefDecl.text().trimmed().compare(p.RefD.trimmed(), Qt::CaseInsensitive) == 0 &&
+        d.RefDR.text().trimmed().compare(p.RefR.trimmed(), Qt::CaseInsensitive) == 0 && d.Calibre == p.CalCC;
+    if (byReference || byFamilies) {
+        if (byReference || !state.Found)
+            state.FoundRow = state.Rows;
+        state.Found = true;
+    }
+}
+
+int StockeLignesCandidats(TChoiceContext& ctx, const TParamProt& p, const TBreakerLists& lists)
+{
+    ViderTablesCandidats(ctx.Doc.FRecCan);
+    const QStringList afd = ArcFaultLabels();
+    TLigneChoixState state;
+    for (int k : lists.Retained)
+        if (k >= 1 && k <= int(lists.Base.size()))
+            LigneChoixDisj(ctx, p, true, lists.Base[size_t(k - 1)], state, afd);
+    return state.Found ? state.FoundRow : 0;
+}
+
+} // namespace fer

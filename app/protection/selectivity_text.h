@@ -1,0 +1,12 @@
+#pragma once
+// The display text of a stored selectivity text: a leading digit d becomes
+// entry d of the words (0 none, 1 total, 2 functional, 3 by curves) followed
+// by the rest of the text. The results window and the choice lists show it.
+#include <QString>
+#include <QStringList>
+
+namespace fer {
+
+QString DecodeSelectivite(const QString& text, const QStringList& words);
+
+} // namespace fer
