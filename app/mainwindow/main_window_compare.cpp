@@ -98,6 +98,9 @@ TBatchCalcResult CalculationResultOf(TMDIChild* child)
             supplies << s->FData.Repere.text();
     if (!supplies.isEmpty())
         r.failure = QStringLiteral("la source %1 n'a pas pu être calculée").arg(supplies.join(QStringLiteral(", ")));
+    else if (child->FCalculEchoue)
+        // The run stopped on an error its log holds (a distribution it could not calculate).
+        r.failure = QStringLiteral("le calcul s'est arrêté avant la fin (voir le journal)");
     TListCircuits& circuits = child->Circuits();
     r.circuits = circuits.Count();
     for (int i = 1; i <= circuits.Count(); ++i) {

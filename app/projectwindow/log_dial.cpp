@@ -18,6 +18,9 @@ namespace fer {
 
 namespace {
 
+// The line that closes a section.
+constexpr char kSectionEnd[] = "------------";
+
 QString Now() { return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat); }
 
 QWidget* FocusedForm()
@@ -127,7 +130,7 @@ bool TLogDial::StopLog()
 {
     bool ok = true;
     try {
-        AddLogLine(QStringLiteral("------------"), 4);
+        AddLogLine(QLatin1String(kSectionEnd), 4);
     } catch (...) {
         ok = false;
     }
@@ -192,14 +195,29 @@ void TLogDial::AfficherEtatCir(const TRecCir& rec)
     default:
         return;
     }
-    // A silent run drops the warnings that told why: the state line says it.
+    // A run without a user has nobody to read a box: when no line of this
+    // section says why the circuit failed, its state line says it.
     const uint8_t etat = rec.DataResult.EtatCir;
-    if ((etat == 2 || etat == 16) && rec.IErreurCir != 0 && CurDoc && CurDoc->FIgnorerAlerte) {
+    const QString ref = rec.DataSais.RepCir.text();
+    if ((etat == 2 || etat == 16) && rec.IErreurCir != 0 && CurDoc &&
+        (CurDoc->FIgnorerAlerte || CurDoc->FCalculSansFenetre)) {
         const QString why = TexteErreurCircuit(*CurDoc, rec.IErreurCir, &rec).section(QLatin1Char('\r'), 0, 0).trimmed();
-        if (!why.isEmpty())
+        if (!why.isEmpty() && !SectionSays(ref, why))
             text += QStringLiteral(" : ") + why;
     }
-    AddLogLine(WarningLine(rec.DataSais.RepCir.text(), text), rec.DataResult.EtatCir == 0 ? mtWarning : mtError);
+    AddLogLine(WarningLine(ref, text), rec.DataResult.EtatCir == 0 ? mtWarning : mtError);
+}
+
+bool TLogDial::SectionSays(const QString& ref, const QString& text) const
+{
+    const QString line = WarningLine(ref, text);
+    for (auto it = FEntries.rbegin(); it != FEntries.rend(); ++it) {
+        if (it->text == QLatin1String(kSectionEnd))
+            break;
+        if (it->text.startsWith(line))
+            return true;
+    }
+    return false;
 }
 
 void TLogDial::SetLogName(const QString& name)

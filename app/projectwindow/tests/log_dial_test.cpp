@@ -143,7 +143,8 @@ TEST_F(LogFile, HeadingsNeverShowABox)
 
 } // namespace
 
-// A silent run drops the warnings: a circuit's state line then says why it failed.
+// A run without a user has nobody to read a box: a circuit's state line says
+// why it failed, unless a line of the section already says it.
 TEST_F(LogFile, TheStateLineOfASilentRunSaysWhyTheCircuitFailed)
 {
     TRecCir rec{};
@@ -151,13 +152,28 @@ TEST_F(LogFile, TheStateLineOfASilentRunSaysWhyTheCircuitFailed)
     rec.DataResult.EtatCir = 2;
     rec.IErreurCir = 123;
     rec.CtrlX1.FicConst.setText("DiziModulaires25kA.dmi");
+    const QString why = QStringLiteral("C1\tCircuit à recalculer : Le fichier de protection DiziModulaires25kA.dmi "
+                                       "n'a pu être chargé.");
+    log.AfficherEtatCir(rec); // a user is there: the box told it
+    doc->FIgnorerAlerte = true; // the warnings are dropped
     log.AfficherEtatCir(rec);
-    doc->FIgnorerAlerte = true;
+    doc->FIgnorerAlerte = false;
+    doc->FCalculSansFenetre = true; // the warnings go to the log, no box opens
     log.AfficherEtatCir(rec);
     rec.IErreurCir = 0; // no code: nothing to add
     log.AfficherEtatCir(rec);
-    EXPECT_EQ(log.Lines(), (QStringList{"C1\tCircuit à recalculer",
-                                        "C1\tCircuit à recalculer : Le fichier de protection DiziModulaires25kA.dmi n'a "
-                                        "pu être chargé.",
-                                        "C1\tCircuit à recalculer"}));
+    EXPECT_EQ(log.Lines(), (QStringList{"C1\tCircuit à recalculer", why, why, "C1\tCircuit à recalculer"}));
+
+    // The reason already logged in this section is not said twice; a new section says it again.
+    log.Clear();
+    rec.IErreurCir = 123;
+    log.AddLogLine(TLogDial::WarningLine(QStringLiteral("C1"), QStringLiteral("Le fichier de protection "
+                                         "DiziModulaires25kA.dmi n'a pu être chargé.\rCalcul impossible.")), mtError);
+    log.AfficherEtatCir(rec);
+    log.AddLogLine(QStringLiteral("------------"), 4);
+    log.AfficherEtatCir(rec);
+    const QStringList lines = log.Lines();
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[1], "C1\tCircuit à recalculer");
+    EXPECT_EQ(lines[3], why);
 }
