@@ -1,5 +1,6 @@
 #include "boarddiagram/unif_tab.h"
 
+#include "boarddiagram/board_locks.h"
 #include "boarddiagram/board_navigation.h"
 #include "boarddiagram/project_images.h"
 
@@ -298,6 +299,42 @@ void TUnifTab::loadImages()
     ImageListUnif->BuildImageList(QString(), keep);
 }
 
+std::pair<int, int> TUnifTab::selectedColumns() const
+{
+    const TCustomFSpread8& g = *UnifTabGrid;
+    int first = g.ActiveCell().Col, last = first;
+    if (g.IsBlockSelected()) {
+        const TSS_SelBlock b = g.SelBlock();
+        first = b.UL.Col < 1 ? 1 : b.UL.Col;
+        last = b.LR.Col < 0 ? (FModel ? FModel->SymbScr.Count() : 0) : b.LR.Col;
+    }
+    return {first, last};
+}
+
+TLockCommands TUnifTab::LockCommands() const
+{
+    if (!FModel)
+        return {};
+    const auto [first, last] = selectedColumns();
+    return ColumnLockCommands(*FModel, first, last);
+}
+
+void TUnifTab::lockColumns(int range, bool lock)
+{
+    const auto [first, last] = selectedColumns();
+    TLockChange change;
+    {
+        TEditStep step(*FCurAffaire, QStringLiteral("Verrou"));
+        change = LockColumns(*FModel, TLockRange(std::clamp(range, 0, 2)), first, last, lock);
+    }
+    if (range == 2 || change.rebuild) {
+        ChangeCurTab(true);
+        return;
+    }
+    for (const int c : change.columns)
+        invalidateCol(c);
+}
+
 void TUnifTab::SaveImages()
 {
     if (!ImageListUnif)
@@ -374,6 +411,9 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         }
         return 0;
     }
+    case WM_LOCK_CIRCUITS:
+        lockColumns(int(wParam), lParam != 0);
+        return 0;
     case WM_MAKE_CIRCUIT_CURRENT:
         if (const int c = ColOfNoCir(*FModel, int(lParam & 0xFFFF)); c > 0)
             g.SetActiveCell({c, active.Row >= 1 ? active.Row : 1});
