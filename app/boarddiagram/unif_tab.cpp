@@ -132,6 +132,14 @@ void TUnifTab::TrckbrZoomChange(double realZoom)
     }
     m_cells.clear();
     TailleCells();
+    SetTrackZoom();
+}
+
+void TUnifTab::SetTrackZoom()
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (main && FCurAffaire && main->ActiveChild() == FCurAffaire)
+        main->SetTrackZoom(TrackBarPosition(FGeometry.cellHeight, kReferenceCell));
 }
 
 void TUnifTab::invalidateCol(int col)
@@ -272,8 +280,10 @@ void TUnifTab::paintOverlay(QPainter& p)
 
 void TUnifTab::ActiveWork(bool actif)
 {
-    if (actif && FCurAffaire)
+    if (actif && FCurAffaire) {
         AfterChangeCurTab(FCurAffaire->CurTabIdx());
+        SetTrackZoom();
+    }
 }
 
 void TUnifTab::FocusWork() { FocusGrid(UnifTabGrid); }

@@ -61,6 +61,8 @@ public:
     // The cell sizes of the grid from the cell height and the images option.
     void TailleCells();
     void TrckbrZoomChange(double realZoom);
+    // The main window's zoom track bar shows the diagram's zoom (this project window active).
+    void SetTrackZoom();
     // The page commands of the active column, each an undo step: a page
     // break before it toggled; blank pages before it set (the user gives
     // their number) or removed.

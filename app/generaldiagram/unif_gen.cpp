@@ -76,6 +76,13 @@ void TUnifGen::UpdateUnifGen()
     g.update();
 }
 
+void TUnifGen::SetTrackZoom()
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (main && FCurAffaire && main->ActiveChild() == FCurAffaire)
+        main->SetTrackZoom(GeneralTrackBarPosition(CellSize, kGeneralReferenceCell));
+}
+
 void TUnifGen::SetCellSize(int size)
 {
     CellSize = std::max(2, size);
@@ -86,6 +93,7 @@ void TUnifGen::SetCellSize(int size)
     for (int r = 1; r <= g.MaxRows(); ++r)
         g.SetRowHeightInPixels(r, int16_t(CellSize));
     g.update();
+    SetTrackZoom();
 }
 
 void TUnifGen::ApplyZoom(int zoom, bool store)
@@ -189,6 +197,8 @@ void TUnifGen::ActiveWork(bool actif)
 {
     if (actif && !UptoDate)
         UpdateUnifGen();
+    if (actif)
+        SetTrackZoom();
 }
 
 void TUnifGen::FocusWork() { FocusGrid(UnifGenGrid); }

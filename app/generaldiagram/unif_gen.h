@@ -42,6 +42,8 @@ public:
     void SetZoom();
     // A zoom chosen on the main window's track bar: a percentage, or the fit.
     void TrckbrZoomChange(int realZoom, bool fitToPage);
+    // The main window's zoom track bar shows the diagram's zoom (this project window active).
+    void SetTrackZoom();
     // One zoom step in or out around a cell.
     void ZoomStep(bool zoomIn, int col, int row);
 
