@@ -292,6 +292,7 @@ public:
     // Status line, hints and progress.
     void SetHint(const QString& hint);
     void ShowStatusMessage(const QString& text) override { SetHint(text); }
+    void SetTrackZoom(int position) override;
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.
     void Progress(QObject* sender, int min, const QString& msg, int value, int max);
