@@ -869,6 +869,7 @@ void TMainFerlan5::runBatch(const platform::TStringList& items)
 void TMainFerlan5::reportRunEnd(const QString& reason, int status)
 {
     // One line names the file and the reason.
+    m_runEndReported = true;
     QString file = ActiveChild() ? ActiveChild()->FileName() : QString();
     if (file.isEmpty())
         file = ParseCommandLine(platform::TStringList(m_arguments), platform::programFilePath()).files.value(0);

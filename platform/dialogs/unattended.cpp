@@ -14,6 +14,7 @@ struct UnattendedState {
     bool inSink = false;
     std::optional<int> answer;
     QString lastText;
+    QString firstText;
 };
 
 UnattendedState& state()
@@ -60,7 +61,10 @@ void Unattended::line(const QString& text)
 
 void Unattended::report(const QString& kind, const QString& title, const QString& text, const QString& answer)
 {
-    state().lastText = oneLine(text);
+    UnattendedState& s = state();
+    s.lastText = oneLine(text);
+    if (s.firstText.isEmpty())
+        s.firstText = s.lastText;
     QString l = kind;
     if (!title.trimmed().isEmpty())
         l += QStringLiteral(" \"%1\"").arg(oneLine(title));
@@ -71,6 +75,8 @@ void Unattended::report(const QString& kind, const QString& title, const QString
 }
 
 QString Unattended::lastText() { return state().lastText; }
+
+QString Unattended::firstText() { return state().firstText; }
 
 TUnattendedAnswer::TUnattendedAnswer(int result) : m_previous(state().answer) { state().answer = result; }
 

@@ -36,6 +36,9 @@ public:
     static void line(const QString& text);
     // The text of the last dialog reported (on one line), empty before any.
     static QString lastText();
+    // The text of the first dialog reported (on one line): what went wrong
+    // first, when a start fails after several boxes.
+    static QString firstText();
 };
 
 // The answer a dialog shown inside the scope takes while unattended (a modal

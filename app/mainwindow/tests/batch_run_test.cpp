@@ -358,6 +358,49 @@ TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
     }
 }
 
+// The program's own settings or labels damaged: no box waits, the start ends
+// with one line that names the file, and the project is left as it was. A
+// data folder without its mark only asks for another one: the run goes on.
+TEST_F(BatchRun, AStartOnDamagedProgramSettingsEndsByItselfNamingTheFile)
+{
+    const struct {
+        const char* name;
+        const char* file; // under share/ferlan
+        bool remove;      // else emptied
+        int status;
+        QStringList told; // on stderr
+    } cases[] = {
+        {"labels emptied", "Config/Pravelo.cdb", false, 1,
+         {"Exemple.afr : le démarrage de Pravelo a échoué : no such table: CablesTable", "Pravelo.cdb) (code 1)"}},
+        {"settings gone", "Config/Pravelo.wpa", true, 1,
+         {"Exemple.afr : le démarrage de Pravelo a échoué : Erreur lors de la lecture du fichier",
+          "Pravelo.wpa. Vérifiez que le fichier existe.", "(code 1)"}},
+        {"data folder mark gone", "Base/PraveloDB.inf", true, 0,
+         {"n'a pas été trouvé ou n'est pas valide", "folder chooser \"Dossier des bases de données\"", "-> cancelled"}},
+    };
+    const QByteArray sample = SampleBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stage = PrivateStage();
+        const QString damaged = stage + QStringLiteral("/share/ferlan/") + QLatin1String(c.file);
+        ASSERT_TRUE(QFile::remove(damaged));
+        if (!c.remove) {
+            QFile empty(damaged);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
+        for (const QString& part : c.told)
+            EXPECT_TRUE(end.stderrText.contains(part)) << part.toStdString() << "\n" << end.stderrText.toStdString();
+        EXPECT_EQ(end.stderrText.count(QStringLiteral("(code ")), c.status == 0 ? 0 : 1) << end.stderrText.toStdString();
+        if (c.status != 0) {
+            EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample) << "a failed start writes nothing";
+        }
+        EXPECT_TRUE(WorkingFolders(end).isEmpty());
+    }
+}
+
 TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)
 {
     const QByteArray sample = SampleBytes();
