@@ -229,6 +229,8 @@ public:
     void runBatch(const platform::TStringList& items);
     // The one line of a run without a user that did not end well: the file and the reason.
     void reportRunEnd(const QString& reason, int status);
+    // The project a run without a user works on: the active one, else the first named on its command line.
+    QString runFileName() const;
     // The exit status of the batch run (0 until it ends well or not).
     int BatchStatus() const { return m_batchStatus; }
 

@@ -39,7 +39,7 @@ void TMainFerlan5::endFailedShowing(const QString& message, bool evenEmpty)
     // it led to.
     if (platform::Unattended::active() && !m_runEndReported) {
         QString why = message.isEmpty() ? platform::Unattended::lastText() : message;
-        const QString first = platform::Unattended::firstText();
+        const QString first = platform::Unattended::texts().value(0);
         if (!first.isEmpty() && first.simplified() != why.simplified())
             why = first + QStringLiteral(" ; ") + why;
         reportRunEnd(QStringLiteral("le démarrage de Pravelo a échoué : ") + why, 1);

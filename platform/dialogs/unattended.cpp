@@ -14,8 +14,10 @@ struct UnattendedState {
     bool inSink = false;
     std::optional<int> answer;
     QString lastText;
-    QString firstText;
+    QStringList texts;
 };
+
+constexpr int kTextsKept = 200;
 
 UnattendedState& state()
 {
@@ -63,8 +65,8 @@ void Unattended::report(const QString& kind, const QString& title, const QString
 {
     UnattendedState& s = state();
     s.lastText = oneLine(text);
-    if (s.firstText.isEmpty())
-        s.firstText = s.lastText;
+    if (s.texts.size() < kTextsKept)
+        s.texts << s.lastText;
     QString l = kind;
     if (!title.trimmed().isEmpty())
         l += QStringLiteral(" \"%1\"").arg(oneLine(title));
@@ -76,7 +78,7 @@ void Unattended::report(const QString& kind, const QString& title, const QString
 
 QString Unattended::lastText() { return state().lastText; }
 
-QString Unattended::firstText() { return state().firstText; }
+QStringList Unattended::texts() { return state().texts; }
 
 TUnattendedAnswer::TUnattendedAnswer(int result) : m_previous(state().answer) { state().answer = result; }
 

@@ -5,6 +5,7 @@
 #include "document/project_file_container.h"
 #include "document/project_window_routines.h"
 #include "document/recovered_documents.h"
+#include "platform/files/durable_file.h"
 #include "projectwindow/log_rtf.h"
 #include "records/rec_cir.h"
 #include "sizing/circuit_values_check.h"
@@ -399,6 +400,30 @@ TEST_F(BatchRun, AStartOnDamagedProgramSettingsEndsByItselfNamingTheFile)
         }
         EXPECT_TRUE(WorkingFolders(end).isEmpty());
     }
+}
+
+// A file another run holds: the sharing question takes No (no read-only
+// takeover), the open is cancelled, the run ends naming the file, and the
+// holder's file is untouched.
+TEST_F(BatchRun, AFileAnotherRunHoldsIsLeftToItWithStatusOne)
+{
+    const QByteArray sample = SampleBytes();
+    platform::TFileLock held;
+    const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR),
+                             [&](const QString& folder) {
+        ASSERT_TRUE(held.Lock(QDir(folder).filePath(QStringLiteral("Exemple.afr")), platform::TFileLock::TMode::Exclusive));
+    });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1) << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("est modifié par un autre utilisateur. Voulez-vous ouvrir le "
+                                                       "fichier en lecture seule ? -> No")))
+        << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("Exemple.afr : l'affaire n'a pas été ouverte")));
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("(code 1)")));
+    held.Unlock();
+    EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
+    EXPECT_FALSE(QFileInfo::exists(Path(end, QStringLiteral("Exemple.~afr"))));
+    EXPECT_TRUE(WorkingFolders(end).isEmpty());
 }
 
 TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)
