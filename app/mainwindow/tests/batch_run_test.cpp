@@ -162,6 +162,22 @@ protected:
         return end;
     }
 
+    // The sample run on a private staged tree whose data file `file` (under
+    // share/ferlan) is removed, else emptied: it ends by itself.
+    BatchEnd RunOnDamagedData(const QString& file, bool remove, const QByteArray& sample)
+    {
+        const QString stage = PrivateStage();
+        const QString damaged = stage + QStringLiteral("/share/ferlan/") + file;
+        EXPECT_TRUE(QFile::remove(damaged)) << damaged.toStdString();
+        if (!remove) {
+            QFile empty(damaged);
+            EXPECT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
+        EXPECT_TRUE(end.ended);
+        return end;
+    }
+
     static QByteArray Bytes(const QString& name)
     {
         QFile f(name);
@@ -340,15 +356,7 @@ TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
     const QByteArray sample = SampleBytes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString stage = PrivateStage();
-        const QString damaged = stage + QStringLiteral("/share/ferlan/") + QLatin1String(c.file);
-        ASSERT_TRUE(QFile::remove(damaged));
-        if (!c.remove) {
-            QFile empty(damaged);
-            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-        }
-        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
-        EXPECT_TRUE(end.ended);
+        const BatchEnd end = RunOnDamagedData(QLatin1String(c.file), c.remove, sample);
         EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
         EXPECT_TRUE(end.stderrText.contains(QStringLiteral("(code %1)").arg(c.status))) << end.stderrText.toStdString();
         const QStringList log = LogLines(end, QStringLiteral("Exemple"));
@@ -382,15 +390,7 @@ TEST_F(BatchRun, AStartOnDamagedProgramSettingsEndsByItselfNamingTheFile)
     const QByteArray sample = SampleBytes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString stage = PrivateStage();
-        const QString damaged = stage + QStringLiteral("/share/ferlan/") + QLatin1String(c.file);
-        ASSERT_TRUE(QFile::remove(damaged));
-        if (!c.remove) {
-            QFile empty(damaged);
-            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-        }
-        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
-        EXPECT_TRUE(end.ended);
+        const BatchEnd end = RunOnDamagedData(QLatin1String(c.file), c.remove, sample);
         EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
         for (const QString& part : c.told)
             EXPECT_TRUE(end.stderrText.contains(part)) << part.toStdString() << "\n" << end.stderrText.toStdString();
