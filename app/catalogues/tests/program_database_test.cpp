@@ -375,6 +375,8 @@ TEST_F(OpenDataBaseTest, UpsCatalogueNamesEndWithCarriageReturn)
     {
         SqlConnection c(base + "Pravelo.ups");
         c.open();
+        // The shipped catalogue's own rows out of the way.
+        c.execute(QStringLiteral("DELETE FROM UPSTable"));
         c.execute(QStringLiteral("INSERT INTO UPSTable (ASI_Catalogue) VALUES ('Alpha'), ('Beta'), ('Alpha')"));
     }
     module.OpenDataBase();
