@@ -2,6 +2,12 @@
 
 #include "boardforms/board_mark_rule.h"
 #include "boardforms/distribution_form_host.h"
+#include "boardforms/ups_page.h"
+#include "document/afr_list_items.h"
+#include "document/auto_names.h"
+#include "document/record_types.h"
+#include "editing/ups_possible.h"
+#include "helpers/misc_helpers.h"
 #include "controls/items_panel.h"
 #include "controls/record_dataset_definitions.h"
 #include "controls/value_lists.h"
@@ -93,7 +99,23 @@ void TTabForm::FormCreate()
 
     TSTableau = Page(PCTableau, QStringLiteral("TSTableau"), tr("Tableau"));
     TSIntensite = Page(PCTableau, QStringLiteral("TSIntensite"), tr("Intensités"));
+    TSASI = Page(PCTableau, QStringLiteral("TSASI"), tr("A.S.I."));
     TSDivers = Page(PCTableau, QStringLiteral("TSDivers"), tr("Options"));
+    FASIForm = new TASIForm(CurDoc, TSASI);
+    TSASI->layout()->addWidget(FASIForm);
+    FASIForm->DisplayState = [this](bool value) {
+        if (value && DataTab.HorsData.ErroneTab == 0)
+            MarqueErrone();
+    };
+    FASIForm->UpsMarkUsed = [this](const QString& mark) {
+        TAfrListItems* ups = CurDoc.ListOfUndoType(kUndoASI);
+        if (!ups || mark.isEmpty())
+            return false;
+        for (int i = 1; i <= ups->Count(); ++i)
+            if (ups->GetIdx(i)->Asi.RepereASI.text().compare(mark, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
     BuildTableauPage();
     BuildIntensitePage();
     BuildDiversPage();
@@ -180,6 +202,11 @@ void TTabForm::BuildTableauPage()
     for (platform::TcxCustomRow* row : InspTableau->AllRows())
         if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(row))
             editor->Properties().EditProperties().OnChange = [this](QObject* sender) { FieldChanged(sender); };
+    if (platform::TcxDBEditorRow* asi = InspTableau->RowByFieldName(QStringLiteral("ASI_Oui")))
+        asi->Properties().EditProperties().OnChange = [this](QObject* sender) {
+            FieldChanged(sender);
+            dxDBCKAvecAsiChange();
+        };
 }
 
 void TTabForm::BuildIntensitePage()
@@ -231,6 +258,8 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
         us->SetDisplayFormat(FormatUsTab(phase, rec.TabData.UsTab));
     DispositionN();
     DispositionS();
+    FASIForm->FirstInit(DataASi, rec.HorsData.ErroneTab == 2, rec.DebR.tRec == 28);
+    InitPresenceASI();
     RemplitNavigation();
     setWindowTitle(tr("Tableau %1").arg(RepTabDeb));
     FState.FActualState = -1;
@@ -358,6 +387,38 @@ void TTabForm::MarqueErrone()
     FState.DisplayState(FState.FModified, Host);
 }
 
+void TTabForm::InitPresenceASI()
+{
+    const bool possible = IsASIPossible(CurDoc, false, DataTab, GetModeTabActuel());
+    if (platform::TcxDBEditorRow* asi = InspTableau->RowByFieldName(QStringLiteral("ASI_Oui")))
+        asi->SetVisible(possible);
+    if (!possible && DataTab.HorsData.ASI_Oui) {
+        DataTab.HorsData.ASI_Oui = false;
+        FerTabs->SetFieldValue(QStringLiteral("ASI_Oui"), false);
+    }
+    const bool shown = possible && DataTab.HorsData.ASI_Oui;
+    PCTableau->setTabVisible(PCTableau->indexOf(TSASI), shown);
+    if (shown && (DataASi.AsiData.GUIDTab.isEmpty() || DataASi.AsiData.RepTab.isEmpty())) {
+        InitRecASI(DataTab.TabEx.GUID.text(), DataTab.TabData.RepTab.text(), DataTab.TabData.UsTab,
+                   DataTab.HorsData.ContenuTab, DataTab.TabData.TabNeutre, false,
+                   CurDoc.FOptCalc.NameCons.CatalogueASI.text(), TTypeAlimSecuriteVital{}, 0, DataASi);
+        if (TAfrListItems* ups = CurDoc.ListOfUndoType(kUndoASI); ups && ups->UsedNumbers())
+            DataASi.AsiData.ASI_Repere.setText(ups->UsedNumbers()->GetUniqueName().left(25));
+        FASIForm->SetDataAsi(DataASi);
+    }
+}
+
+void TTabForm::dxDBCKAvecAsiChange()
+{
+    if (!FState.FInitialized)
+        return;
+    RelireDonnees(DataTab);
+    const bool before = PCTableau->isTabVisible(PCTableau->indexOf(TSASI));
+    InitPresenceASI();
+    if (before != PCTableau->isTabVisible(PCTableau->indexOf(TSASI)))
+        ReinitNavigation();
+}
+
 void TTabForm::dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error)
 {
     error = false;
@@ -383,6 +444,15 @@ void TTabForm::BtnOKClick()
     InspIntensite->HideEdit();
     InspDivers->HideEdit();
     RelireDonnees(DataTab);
+    if (DataTab.HorsData.ASI_Oui) {
+        DataASi = FASIForm->GetDataAsi();
+        if (FASIForm->GetModified())
+            FState.SetModified(true);
+    } else if (!DataASi.AsiData.ASI_Repere.isEmpty()) {
+        // A board without UPS frees the number its UPS mark carried.
+        if (TAfrListItems* ups = CurDoc.ListOfUndoType(kUndoASI); ups && ups->UsedNumbers())
+            ups->UsedNumbers()->SetUniqueName(DataASi.AsiData.ASI_Repere.text(), false);
+    }
     TransfertData(nullptr);
 }
 

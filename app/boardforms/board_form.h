@@ -25,6 +25,7 @@ class TcxCategoryRow;
 namespace fer {
 
 class IDistributionFormHost;
+class TASIForm;
 class TJvKprFerDataset;
 class TKprItemsPanel;
 class TProjectDocument;
@@ -82,6 +83,8 @@ public:
     QWidget* TSTableau = nullptr;
     QWidget* TSIntensite = nullptr;
     QWidget* TSDivers = nullptr;
+    QWidget* TSASI = nullptr;
+    TASIForm* FASIForm = nullptr; // the UPS page, docked in TSASI
     platform::TcxDBVerticalGrid* InspTableau = nullptr;
     platform::TcxDBVerticalGrid* InspIntensite = nullptr;
     platform::TcxDBVerticalGrid* InspDivers = nullptr;
@@ -103,6 +106,10 @@ private:
     void dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error);
     void InitChampsNonDB() {}
     void MarqueErrone();
+    // "Présence A.S.I.": the UPS page is shown when the board may carry a UPS
+    // and has one; a UPS without a board link becomes a new UPS of this board.
+    void dxDBCKAvecAsiChange();
+    void InitPresenceASI();
 
     std::unique_ptr<TJvKprFerDataset> FerTabs;
     std::unique_ptr<platform::TDataSource> DataSource1;

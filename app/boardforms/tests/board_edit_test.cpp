@@ -3,6 +3,7 @@
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
 #include "boardforms/board_mark_rule.h"
+#include "controls/items_panel.h"
 #include "boards/board_list.h"
 #include "controls/record_dataset.h"
 #include "document/posted_actions.h"
@@ -189,6 +190,42 @@ TEST(BoardVoltage, FourWireBoardShowsBothVoltages)
 {
     EXPECT_EQ(FormatUsTab(TPhase::TetraPh, 400), QStringLiteral("\"230\"/0 V"));
     EXPECT_EQ(FormatUsTab(TPhase::TriPh, 400), QStringLiteral("0 V"));
+}
+
+} // namespace
+} // namespace fer::circuittest
+
+namespace fer::circuittest {
+namespace {
+
+class BoardUps : public BoardEdit {};
+
+TEST_F(BoardUps, PresenceShowsTheUpsPageAndOkWritesALinkedUps)
+{
+    TRecTab td1{};
+    window->LitTab(window->Tableaux().NoItem("TD1"), td1);
+    td1.TabEx.GUID.setText("{TD1-GUID}");
+    window->EcritTab(window->Tableaux().NoItem("TD1"), td1);
+    window->AsiList().UsedNumbers()->SetNamePrefix("ASI");
+    run = [](TTabForm& form) {
+        const int page = form.PCTableau->indexOf(form.TSASI);
+        EXPECT_FALSE(form.PCTableau->isTabVisible(page));
+        form.Dataset().SetFieldValue(QStringLiteral("ASI_Oui"), true);
+        platform::TcxDBEditorRow* row = form.InspTableau->RowByFieldName(QStringLiteral("ASI_Oui"));
+        row->Properties().EditProperties().OnChange(row);
+        EXPECT_TRUE(form.PCTableau->isTabVisible(page));
+        EXPECT_TRUE(form.ItemsPanel->Items().contains(QStringLiteral("A.S.I.")));
+        EXPECT_FALSE(form.DataASi.AsiData.ASI_Repere.isEmpty());
+        return Ok(form);
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    const int ups = window->AsiList().NoItemByGUID(QStringLiteral("{TD1-GUID}"));
+    ASSERT_GT(ups, 0);
+    TRecASI rec{};
+    ASSERT_TRUE(window->LitAsi(ups, rec));
+    EXPECT_EQ(rec.AsiData.RepTab.text(), QStringLiteral("TD1"));
+    EXPECT_FALSE(rec.AsiData.ASI_Repere.isEmpty());
 }
 
 } // namespace
