@@ -42,7 +42,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) { return platform::DialogAnswer{1}; });
+    platform::DialogTestHook::setHandler([](const platform::DialogSnapshot&) { return platform::DialogAnswer{1, std::nullopt, QString()}; });
     constexpr int kBoards = 50, kCircuits = 5000;
     QTemporaryDir dir;
     TMDIChild child;
