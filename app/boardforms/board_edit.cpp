@@ -1,6 +1,7 @@
 #include "boardforms/board_edit.h"
 
 #include "boardforms/board_form.h"
+#include "boardforms/transformer_form.h"
 #include "boards/board_list.h"
 #include "boards/ups_list.h"
 #include "circuits/list_circuits.h"
@@ -146,23 +147,32 @@ bool InfoTab(TBoardEditContext& ctx, TRecTab& recTab, TRecASI& recAsi, const QSt
     // 2. The sums of the board.
     if (doc.Circuits().Count() > 0)
         ctx.Tableaux.SigmaIT(recTab);
-    // 3-4. The board form on private copies.
-    TTabForm form(doc, doc.HostWidget());
-    form.SetIsTabAval(true);
+    // 3-4. The transformer or board form on private copies; the UPS page
+    // asked for gives the board a UPS.
     if (!activePage.isEmpty() && activePage.compare(QStringLiteral("TSASI"), Qt::CaseInsensitive) == 0 &&
         !recTab.HorsData.ASI_Oui)
         recTab.HorsData.ASI_Oui = true;
-    form.FirstInit(recTab, recAsi, recTab.HorsData.ModeTab);
+    std::unique_ptr<TDistributionFormBase> form;
+    if (isTransfo) {
+        auto tr = std::make_unique<TTrForm>(doc, doc.HostWidget());
+        tr->FirstInit(recTab, recAsi, nullptr, false, true);
+        form = std::move(tr);
+    } else {
+        auto tab = std::make_unique<TTabForm>(doc, doc.HostWidget());
+        tab->SetIsTabAval(true);
+        tab->FirstInit(recTab, recAsi, recTab.HorsData.ModeTab);
+        form = std::move(tab);
+    }
     if (!activePage.isEmpty())
-        form.SelectPage(activePage);
+        form->SelectPage(activePage);
     const bool confirmed =
-        ctx.RunForm ? ctx.RunForm(form) : platform::ExecDialog(form) == QDialog::Accepted;
+        ctx.RunForm ? ctx.RunForm(*form) : platform::ExecDialog(*form) == QDialog::Accepted;
     bool result = false;
     if (confirmed) {
-        result = form.ApplyOptChange();
-        if (form.Modified()) {
-            recTab = form.DataTab;
-            recAsi = form.DataASi;
+        result = form->ApplyOptChange();
+        if (form->Modified()) {
+            recTab = form->DataTab;
+            recAsi = form->DataASi;
             result = true;
         }
         if (result && isTransfo && recTab.TypeTransfo == 0)

@@ -14,7 +14,7 @@ namespace fer {
 class TListASI;
 class TListTableaux;
 class TProjectDocument;
-class TTabForm;
+class TDistributionFormBase;
 
 // What the project window gives the edit: its lists and its writes of a
 // board and of a UPS by position.
@@ -26,10 +26,11 @@ struct TBoardEditContext {
     std::function<void(int index, const TRecASI& rec)> EcritAsi;
     // Shows the form modally; true when the user confirmed it. None: the
     // form's own dialog (which an unattended run cancels).
-    std::function<bool(TTabForm& form)> RunForm;
+    std::function<bool(TDistributionFormBase& form)> RunForm;
 };
 
-// Opens the board form on `recTab` and `recAsi`; on OK with a change the
+// Opens the board form (the transformer form for an LV/LV transformer) on
+// `recTab` and `recAsi`; on OK with a change the
 // edited records come back in them. True when confirmed and changed.
 bool InfoTab(TBoardEditContext& ctx, TRecTab& recTab, TRecASI& recAsi, const QString& activePage, bool isTransfo);
 

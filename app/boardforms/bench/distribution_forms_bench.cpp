@@ -91,10 +91,11 @@ int main(int argc, char** argv)
         TBoardEditContext ctx{child, child.Tableaux(), child.AsiList(),
                               [&child](int index, const TRecTab& rec) { child.EcritTab(index, rec); },
                               [&child](int index, const TRecASI& rec) { child.EcritAsi(index, rec); },
-                              [&](TTabForm& form) {
+                              [&](TDistributionFormBase& base) {
+                                  auto& form = static_cast<TTabForm&>(base);
                                   form.show();
-                                  for (int i = 0; i < form.PCTableau->count(); ++i) {
-                                      form.PCTableau->setCurrentIndex(i);
+                                  for (int i = 0; i < form.PageControl->count(); ++i) {
+                                      form.PageControl->setCurrentIndex(i);
                                       QApplication::processEvents();
                                   }
                                   open.push_back(double(timer.nsecsElapsed()) / 1e6);

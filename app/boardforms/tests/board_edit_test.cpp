@@ -2,6 +2,7 @@
 
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
+#include "boardforms/transformer_form.h"
 #include "boardforms/board_mark_rule.h"
 #include "controls/items_panel.h"
 #include "boards/board_list.h"
@@ -10,6 +11,8 @@
 #include "platform/dbcontrols/vertical_grid.h"
 
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
 
 namespace fer::circuittest {
 namespace {
@@ -35,19 +38,29 @@ protected:
                                      window->EcritTab(index, rec);
                                  },
                                  [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
-                                 [this](TTabForm& form) { return run(form); }};
+                                 [this](TDistributionFormBase& form) { return run(form); }};
     }
 
     // The user types in a row of the board page, as the grid's editor does.
-    static void Type(TTabForm& form, const QString& field, const QString& value)
+    // The row of a field on any page of the form.
+    static platform::TcxDBEditorRow* RowOf(TDistributionFormBase& form, const QString& field)
+    {
+        for (QTreeView* view : form.findChildren<QTreeView*>())
+            if (auto* grid = dynamic_cast<platform::TcxDBVerticalGrid*>(view))
+                if (platform::TcxDBEditorRow* row = grid->RowByFieldName(field))
+                    return row;
+        return nullptr;
+    }
+    template <typename V>
+    static void Type(TDistributionFormBase& form, const QString& field, const V& value)
     {
         form.Dataset().SetFieldValue(field, value);
-        platform::TcxDBEditorRow* row = form.InspTableau->RowByFieldName(field);
+        platform::TcxDBEditorRow* row = RowOf(form, field);
         ASSERT_NE(row, nullptr) << field.toStdString();
         row->Properties().EditProperties().OnChange(row);
     }
 
-    static bool Ok(TTabForm& form)
+    static bool Ok(TDistributionFormBase& form)
     {
         form.BtnOK->click();
         return form.result() == QDialog::Accepted;
@@ -60,13 +73,13 @@ protected:
         return rec;
     }
 
-    std::function<bool(TTabForm&)> run;
+    std::function<bool(TDistributionFormBase&)> run;
     std::vector<TRecTab> written;
 };
 
 TEST_F(BoardEdit, CancelWritesNothing)
 {
-    run = [](TTabForm& form) {
+    run = [](TDistributionFormBase& form) {
         Type(form, QStringLiteral("DesiTab"), QStringLiteral("Nouveau"));
         return false;
     };
@@ -79,7 +92,7 @@ TEST_F(BoardEdit, CancelWritesNothing)
 
 TEST_F(BoardEdit, OkWritesTheBoardAndItsFeeder)
 {
-    run = [](TTabForm& form) {
+    run = [](TDistributionFormBase& form) {
         Type(form, QStringLiteral("DesiTab"), QStringLiteral("Nouveau"));
         return Ok(form);
     };
@@ -98,7 +111,7 @@ TEST_F(BoardEdit, OkWritesTheBoardAndItsFeeder)
 
 TEST_F(BoardEdit, OkWithoutAnyChangeWritesNothing)
 {
-    run = [](TTabForm& form) { return Ok(form); };
+    run = [](TDistributionFormBase& form) { return Ok(form); };
     TBoardEditContext ctx = Context();
     EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
     EXPECT_TRUE(written.empty());
@@ -107,7 +120,7 @@ TEST_F(BoardEdit, OkWithoutAnyChangeWritesNothing)
 TEST_F(BoardEdit, RecalculationModeMarksTheBoardAndItsFeeder)
 {
     window->FDistribARecalculer = true;
-    run = [](TTabForm& form) {
+    run = [](TDistributionFormBase& form) {
         Type(form, QStringLiteral("DesiTab"), QStringLiteral("Nouveau"));
         return Ok(form);
     };
@@ -125,9 +138,15 @@ TEST_F(BoardEdit, TransformerFeederTakesThePowerAsConsumption)
     TRecTab tr = Board("TR1", "T1");
     tr.DebR.tRec = kRecTransfo;
     tr.BilanData.PTrBT = 100;
+    tr.TabData.UsTab = 230;
     Add(tr);
     Add(Feeder("T1", "TGBT", "TR1", 9));
-    run = [](TTabForm& form) {
+    run = [](TDistributionFormBase& form) {
+        // The transformer's own form, its no-load voltage given by default.
+        EXPECT_NE(dynamic_cast<TTrForm*>(&form), nullptr);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Transformateur alimenté par : T1"));
+        EXPECT_EQ(RowOf(form, QStringLiteral("UsTab"))->Properties().Caption, QStringLiteral("Tension secondaire:"));
+        EXPECT_EQ(RowOf(form, QStringLiteral("UVideTransfo"))->Properties().Value().toInt(), 241);
         Type(form, QStringLiteral("DesiTab"), QStringLiteral("Transfo"));
         return Ok(form);
     };
@@ -136,13 +155,14 @@ TEST_F(BoardEdit, TransformerFeederTakesThePowerAsConsumption)
     TRecCir t1{};
     ASSERT_TRUE(window->LitCir(QStringLiteral("T1"), t1));
     EXPECT_EQ(t1.DataSais.Consommation.text(), QStringLiteral("100.00kVA"));
+    EXPECT_EQ(ReadBoard("TR1").UVideTransfo, 241);
 }
 
 TEST_F(BoardEdit, BoardHangingOnNothingIsRefused)
 {
     Add(Board("TD9", "NOWHERE"));
     bool opened = false;
-    run = [&opened](TTabForm&) { return opened = true; };
+    run = [&opened](TDistributionFormBase&) { return opened = true; };
     TBoardEditContext ctx = Context();
     EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD9"), QString()));
     EXPECT_FALSE(opened);
@@ -207,13 +227,11 @@ TEST_F(BoardUps, PresenceShowsTheUpsPageAndOkWritesALinkedUps)
     td1.TabEx.GUID.setText("{TD1-GUID}");
     window->EcritTab(window->Tableaux().NoItem("TD1"), td1);
     window->AsiList().UsedNumbers()->SetNamePrefix("ASI");
-    run = [](TTabForm& form) {
-        const int page = form.PCTableau->indexOf(form.TSASI);
-        EXPECT_FALSE(form.PCTableau->isTabVisible(page));
-        form.Dataset().SetFieldValue(QStringLiteral("ASI_Oui"), true);
-        platform::TcxDBEditorRow* row = form.InspTableau->RowByFieldName(QStringLiteral("ASI_Oui"));
-        row->Properties().EditProperties().OnChange(row);
-        EXPECT_TRUE(form.PCTableau->isTabVisible(page));
+    run = [](TDistributionFormBase& form) {
+        const int page = form.PageControl->indexOf(form.TSASI);
+        EXPECT_FALSE(form.PageControl->isTabVisible(page));
+        Type(form, QStringLiteral("ASI_Oui"), true);
+        EXPECT_TRUE(form.PageControl->isTabVisible(page));
         EXPECT_TRUE(form.ItemsPanel->Items().contains(QStringLiteral("A.S.I.")));
         EXPECT_FALSE(form.DataASi.AsiData.ASI_Repere.isEmpty());
         return Ok(form);
