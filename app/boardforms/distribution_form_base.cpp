@@ -2,6 +2,8 @@
 
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/ups_page.h"
+#include "catalogues/print_module.h"
+#include "controls/field_classes_ex.h"
 #include "controls/items_panel.h"
 #include "controls/record_dataset_definitions.h"
 #include "controls/value_lists.h"
@@ -23,6 +25,15 @@
 #include <cmath>
 
 namespace fer {
+
+void LoadPickLists(TJvKprFerDataset& dataset, std::initializer_list<const char*> codedFromZero)
+{
+    if (TPrintModule1* module = PrintModule1())
+        module->InitPickLists(dataset, module->FCurrentLanguageShort);
+    for (const char* name : codedFromZero)
+        if (auto* coded = dynamic_cast<IBaseZeroField*>(dataset.FindField(QLatin1String(name))))
+            coded->SetBaseZero(true);
+}
 
 QString FormatUsTab(TPhase tabPhase, int16_t us)
 {
@@ -153,6 +164,7 @@ void TDistributionFormBase::FinishCreate()
     buttons->addWidget(Button2);
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    LoadPickLists(*FerTabs, {"ModeChoixProtecN", "ModeChoixProtecS"});
     InitFormDBEditors(this);
     resize(720, 520);
 }

@@ -9,6 +9,7 @@
 #include "records/shared_enums.h"
 
 #include <QDialog>
+#include <initializer_list>
 #include <memory>
 
 class QPushButton;
@@ -105,6 +106,11 @@ protected:
     bool FIsTabAval = false;
     QList<platform::TcxDBVerticalGrid*> FGrids;
 };
+
+// The value lists of a dataset's coded fields from the program database, in
+// its current language (none without the data module); `codedFromZero` names
+// the fields whose first entry is code 0.
+void LoadPickLists(TJvKprFerDataset& dataset, std::initializer_list<const char*> codedFromZero);
 
 // The voltage format of a distribution: "U0/U V" for a four-wire three-phase
 // board (the phase-to-neutral voltage truncated; 400 V shows 230/400 V),

@@ -1,5 +1,6 @@
 #include "boardforms/ups_page.h"
 
+#include "boardforms/distribution_form_base.h"
 #include "boardforms/ups_page_rules.h"
 #include "controls/record_dataset_definitions.h"
 #include "controls/value_lists.h"
@@ -83,6 +84,7 @@ void TASIForm::BuildRows()
     auto& temps = InspectorASI->AddCategory(tr("Temps admissible Max/Min"));
     for (const char* f : {"t1Min", "t1Max", "t2Min", "t2Max", "t3Min", "t3Max"})
         row(&temps, f, QLatin1String(f), TcxEditKind::Spin);
+    LoadPickLists(*FerASI, {"PosTransfo", "VitalAlimSecours"});
     InitFormDBEditors(this);
 }
 
