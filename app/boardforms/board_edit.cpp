@@ -10,6 +10,7 @@
 #include "editing/backup_redirect.h"
 #include "editing/content_propagation.h"
 #include "editing/recalc_marks.h"
+#include "editing/rename_distrib.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/misc_helpers.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -200,8 +201,13 @@ bool ShowBoard(TBoardEditContext& ctx, const QString& boardMark, const QString& 
     if (!InfoTab(ctx, edit.tab, edit.asi, activePage, edit.isTransfo))
         return false;
     // 3. Connected in normal and backup by the form: the board keeps its mark.
-    if (doc.FRecFer.bRaccordTabNenNS)
-        edit.tab.TabData.RepTab.setText(formerMark);
+    // A new mark typed in the form is given by the renaming of the
+    // distribution once the board is written, so that its circuits, its
+    // feeders and the tree follow it (inside the same step).
+    QString newMark = edit.tab.TabData.RepTab.text();
+    if (doc.FRecFer.bRaccordTabNenNS || newMark.compare(formerMark, Qt::CaseSensitive) == 0)
+        newMark.clear();
+    edit.tab.TabData.RepTab.setText(formerMark);
     if (doc.FDistribARecalculer)
         edit.tab.HorsData.ErroneTab = 2;
     // 4-5. The feeders.
@@ -216,6 +222,8 @@ bool ShowBoard(TBoardEditContext& ctx, const QString& boardMark, const QString& 
     if (ctx.EcritTab)
         ctx.EcritTab(edit.index, edit.tab);
     PostEditAction(doc);
+    if (!newMark.isEmpty() && RenommeDistribution(doc, formerMark, newMark))
+        edit.tab.TabData.RepTab.setText(newMark);
     // 8. What the board feeds goes to recalculate.
     if (doc.FDistribARecalculer) {
         QString erreur;

@@ -248,3 +248,27 @@ TEST_F(BoardUps, PresenceShowsTheUpsPageAndOkWritesALinkedUps)
 
 } // namespace
 } // namespace fer::circuittest
+
+namespace fer::circuittest {
+namespace {
+
+TEST_F(BoardEdit, ANewMarkRenamesTheBoardWithItsCircuits)
+{
+    Add(Circuit("C6", "TD1"));
+    run = [](TDistributionFormBase& form) {
+        Type(form, QStringLiteral("RepTab"), QStringLiteral("TD8"));
+        return Ok(form);
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    EXPECT_EQ(window->Tableaux().NoItem(QStringLiteral("TD1")), 0);
+    ASSERT_GT(window->Tableaux().NoItem(QStringLiteral("TD8")), 0);
+    TRecCir c6{}, f1{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("C6"), c6));
+    EXPECT_EQ(c6.DataSais.TabAmont.text(), QStringLiteral("TD8"));
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), f1));
+    EXPECT_EQ(f1.CtrlX2.RepAval.text(), QStringLiteral("TD8"));
+}
+
+} // namespace
+} // namespace fer::circuittest

@@ -3,6 +3,7 @@
 
 #include "calculation/c_amont.h"
 #include "document/rec_can.h"
+#include "platform/testing/test_application.h"
 
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ class UpsCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        platform::test_support::app();
         amont.FDonAsiN.Data = Ups();
         amont.FDonAsiS.Data = Ups();
         amont.FDonAsiS.Data.nI3Max = 999;
