@@ -665,7 +665,7 @@ void drawPrimitives(TMetafile& page, const QVector<TPrimitive>& prims, const QRe
             canvas.Polyline(points);
             continue;
         }
-        const int height = std::max(1, int(std::lround(p.height * k)));
+        const int height = int(std::lround(std::clamp(p.height * k, 1.0, 100000.0)));
         canvas.SetFont(font);
         canvas.SetFontHeight(-height);
         canvas.SetEscapement(int(std::lround(p.angle * 10)));

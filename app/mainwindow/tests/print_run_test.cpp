@@ -2,16 +2,12 @@
 // its designation and plan number on its cover), the distributions gathered
 // when none is ticked, and the printers a document model makes.
 #include "folios/fer_composite_printer.h"
-#include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
-#include "platform/dialogs/dialog_test_hook.h"
-#include "platform/print/print_test_hook.h"
-#include "platform/print/printer.h"
 #include "print/documents/document_model.h"
 #include "print/framework/printer_out_folio.h"
 #include "projectwindow/mdi_child.h"
 #include "boards/board_list.h"
-#include "sample_projects_fixture.h"
+#include "printing_fixture.h"
 
 #include <QProcess>
 
@@ -30,29 +26,13 @@ QStringList pdfPagesText(const QString& file)
     return pages;
 }
 
-class PrintRun : public fer::test_support::SampleProjectsFixture {
+class PrintRun : public fer::test_support::PrintingFixture {
 protected:
     void SetUp() override
     {
-        SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler(
-            [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrOk, std::nullopt, QString()}; });
+        PrintingFixture::SetUp();
+        // A machine without a printer: the PDF output beside the project.
         platform::Printer().ListPrinters = [] { return QStringList(); };
-        platform::Printer().SetPrinterIndex(-1);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        platform::PrintTestHook::reset();
-        platform::Printer().SetPrinterIndex(-1);
-        platform::Printer().ListPrinters = nullptr;
-        SampleProjectsFixture::TearDown();
-    }
-    TMDIChild& opened()
-    {
-        TMDIChild* child = openedCopy(QStringLiteral("Exemple.afr"));
-        EXPECT_NE(child, nullptr);
-        return *child;
     }
     // Writes a board's designation and plan number.
     static void describeBoard(TMDIChild& child, const QString& board, const QString& designation,
