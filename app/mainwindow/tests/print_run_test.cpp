@@ -9,6 +9,7 @@
 #include "boards/board_list.h"
 #include "printing_fixture.h"
 
+#include <QDate>
 #include <QProcess>
 
 using namespace fer;
@@ -156,6 +157,27 @@ TEST_F(PrintRun, WithNothingTickedTheRunListsEveryBoard)
     w.DonePrinting();
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     run.SetDocAff(nullptr);
+}
+
+// The pages are written in the print language; the program's own comes back after.
+TEST_F(PrintRun, ThePagesAreWrittenInThePrintLanguage)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QLocale before;
+    child.FParamImp.LangueImp = 1033; // English (United States)
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(child);
+    const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    const QString english = QLocale(QLocale::English, QLocale::UnitedStates)
+                                .toString(QDate::currentDate(), QLocale::LongFormat);
+    EXPECT_TRUE(pages[0].simplified().contains(english.simplified())) << pages[0].toStdString();
+    EXPECT_EQ(QLocale().name(), before.name());
 }
 
 // A single document model of kind 9 (the general diagram): which diagrams it makes.
