@@ -442,6 +442,9 @@ public:
     void InitialisePrinting(TFerCompositePrinterOut& dossier);
     // Ends a run: frees its printers and restores the project window.
     void DonePrinting();
+    // The displayed numbers and dates follow the regional options or the
+    // program's language again (a run writes its pages in the print language).
+    void RestoreThreadLocale();
     // The dossier of the distribution at `index` of the list to print (-2 the
     // general part, the global cover alone), with the run's local records.
     void AddDistributionDossier(TFerCompositePrinterOutExt& run, int index, TPrintRunLocal& local);
