@@ -286,7 +286,6 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
     const TPrintState runState = m_compositePrinter->State;
     m_compositePrinter->State = psNone;
     CurDistBeforPrint = child->FCurDistrib.FName;
-    SetBusy(true);
     SetInPrinting(true);
     FIgnorerAlerte = child->FIgnorerAlerte;
     child->FIgnorerAlerte = true;
@@ -490,13 +489,8 @@ void TMainFerlan5::DonePrinting()
     // 5. The state is kept while the project window is restored.
     const TPrintState kept = m_compositePrinter->State;
     m_compositePrinter->State = psNone;
-    // 6. The run always ends with the window not busy, whatever the nesting.
-    while (m_busy.BusyCount() > 1)
-        m_busy.SetBusy(false);
-    if (m_busy.BusyCount() == 0)
-        m_busy.SetBusy(true);
+    // 6. The run is over.
     SetInPrinting(false);
-    m_busy.SetBusy(false);
     // 7. (The status bar and the panels were left as they were.)
     if (child) {
         // 8. The distribution that was current before the run.

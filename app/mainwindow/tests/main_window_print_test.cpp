@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QTreeWidget>
@@ -55,6 +56,11 @@ TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
     EXPECT_FALSE(w.InPrinting());
     EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
     EXPECT_FALSE(w.DoPreview);
+    // The window takes commands again.
+    EXPECT_FALSE(w.GetBusy());
+    EXPECT_TRUE(w.menuBar()->isEnabled());
+    ASSERT_NE(child.HostWidget(), nullptr);
+    EXPECT_TRUE(child.HostWidget()->isEnabled());
 }
 
 TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
