@@ -56,7 +56,9 @@ TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
     EXPECT_FALSE(w.InPrinting());
     EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
     EXPECT_FALSE(w.DoPreview);
-    // The window takes commands again.
+    // The window takes commands again: a second preview opens too.
+    w.Command(QStringLiteral("ActFilePreview"))->trigger();
+    EXPECT_EQ(kinds(), QStringList({"preview", "preview"}));
     EXPECT_FALSE(w.GetBusy());
     EXPECT_TRUE(w.menuBar()->isEnabled());
     ASSERT_NE(child.HostWidget(), nullptr);

@@ -218,6 +218,7 @@ void TFrmStdPreview::SetPrinterOut(TCustomPrinterOut* printerOut)
 {
     PPreview1->ClosePreview();
     PPreview1->SetPrinterOut(printerOut);
+    m_ended = false;
     if (printerOut) {
         printerOut->FrmStdPreview = this;
         PPreview1->Preview(2);
@@ -518,11 +519,25 @@ void TFrmStdPreview::PopupMenu1Popup()
     ActReinitializeColWidth->setVisible(active && active->property("Tab2Print").isValid());
 }
 
-void TFrmStdPreview::closeEvent(QCloseEvent* e)
+void TFrmStdPreview::endPreview()
 {
+    if (m_ended)
+        return;
+    m_ended = true;
     PPreview1->ClosePreview();
     EnableFrmStdPreviewButtons(false);
+}
+
+void TFrmStdPreview::closeEvent(QCloseEvent* e)
+{
+    endPreview();
     QDialog::closeEvent(e);
+}
+
+void TFrmStdPreview::done(int result)
+{
+    endPreview();
+    QDialog::done(result);
 }
 
 void TFrmStdPreview::hideEvent(QHideEvent* e)

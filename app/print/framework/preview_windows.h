@@ -71,6 +71,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Closed by its keys (Escape) or its buttons: the preview ends as when the window is closed.
+    void done(int result) override;
     // The window's place and size are kept when it is hidden (closed or ended).
     void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -83,6 +85,9 @@ private:
     QLabel* m_panels[4];
     bool FInPageProcess = false;
     QObject* m_storage;
+    // The preview ends once, however the window goes.
+    void endPreview();
+    bool m_ended = false;
     // Its size and place between uses, under "PrintPreviewForm".
     std::unique_ptr<TFormPlacement> FormPlacement1;
 };
