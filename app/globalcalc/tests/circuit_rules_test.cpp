@@ -367,3 +367,67 @@ TEST_F(CircuitRules, TheSampleWriterWritesWhatTheProjectFormatHolds)
 }
 
 } // namespace
+
+namespace {
+
+// A tree of the benchmark's shape: 100 final circuits, ten a board, TGBT on a
+// 630 kVA transformer (Ik about 21 kA) and its finals on 25 kA modular
+// breakers; TD1-TD3 fed from TGBT by 21-23 m of 100 A feeders, TD4-TD9 one
+// level below. Every circuit is calculated, or the log names it with its reason:
+// the modular file breaks 10 kA at most, so the finals of the boards above
+// 10 kA (TD1-TD3, about 10.6-10.9 kA) end in error C11.
+TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason)
+{
+    QString ini = QString::fromLatin1(kHead).arg(3);
+    for (const auto& [from, to] : {std::pair{"PSource=1000", "PSource=630"},
+                                   {"Ukr=6", "Ukr=4"},
+                                   {"Pkr=7.6", "Pkr=6.5"},
+                                   {"NbConducteurs=4", "NbConducteurs=2"}})
+        ini.replace(QLatin1String(from), QLatin1String(to));
+    const int finals = 100, boards = 10, second = 3;
+    const auto name = [](int b) { return b == 0 ? QStringLiteral("TGBT") : QStringLiteral("TD%1").arg(b); };
+    const auto parent = [&](int b) { return b <= second ? 0 : 1 + (b - second - 1) % second; };
+    for (int b = 1; b < boards; ++b)
+        ini += QStringLiteral("[Board.TD%1]\nFeeder=F%1\nVoltage=400\nContenu=2\n"
+                              "[Circuit.F%1]\nBoard=%2\nType=6\nDesignation=Depart TD%1\nConsommation=1kW\n"
+                              "Length=%3\nContenu=2\nProtBase=1\n")
+                   .arg(b)
+                   .arg(name(parent(b)))
+                   .arg(20 + b);
+    for (int i = 1; i <= finals; ++i) {
+        const int b = (i - 1) % boards;
+        ini += QStringLiteral("[Circuit.C%1]\nBoard=%2\n%3Type=5\nDesignation=Charge %1\nConsommation=5kW\n"
+                              "Length=%4\nContenu=2\nProtBase=2\n")
+                   .arg(i)
+                   .arg(name(b))
+                   .arg(b == 0 ? QStringLiteral("Catalogue=DiziModulaires25kA.dmi\n") : QString())
+                   .arg(10 + (i * 7) % 60);
+    }
+    Calculate(ini);
+    EXPECT_FALSE(doc->FCalculEchoue);
+    const QStringList lines = log.all;
+    QStringList enErreur;
+    for (int i = 1; i <= doc->Circuits().Count(); ++i) {
+        TRecCir r{};
+        ASSERT_TRUE(doc->LitCir(i, r));
+        const QString ref = r.DataSais.RepCir.text();
+        const uint8_t etat = r.DataResult.EtatCir;
+        const bool calcule = etat == 0 || etat == 4 || etat == 8;
+        const bool modulaire = r.DataSais.ProtBase == 2 && r.DataSais.TabAmont.text() != QLatin1String("TGBT");
+        SCOPED_TRACE(ref.toStdString());
+        if (calcule) {
+            if (modulaire) {
+                EXPECT_LE(r.DataResult.ICCMaxAm, 10.0f) << "a modular breaker breaks 10 kA at most";
+            }
+            continue;
+        }
+        enErreur << ref;
+        EXPECT_TRUE(modulaire);
+        EXPECT_GT(r.DataResult.ICCMaxAm, 10.0f);
+        EXPECT_TRUE(lines.contains(ref + QStringLiteral("\tCourt-circuit présumé est trop élevé pour le type de "
+                                                         "protection (C11)")));
+    }
+    EXPECT_EQ(enErreur.size(), 30) << enErreur.join(u' ').toStdString();
+}
+
+} // namespace
