@@ -1,5 +1,7 @@
 #include "boarddiagram/unif_tab.h"
 
+#include "boarddiagram/board_navigation.h"
+
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
@@ -286,18 +288,102 @@ int32_t TUnifTab::GetCurrentCir(int32_t num, TRecCir& recCir)
     return FModel->GetCurrentCir(num, recCir);
 }
 
+void TUnifTab::refreshCircuit(int number)
+{
+    const int n = FModel->SymbScr.Count();
+    for (int c = 1; c <= n; ++c) {
+        TUserData& col = FModel->SymbScr.At(c - 1);
+        const bool match = col.wNoCir == number;
+        // An associated circuit's column follows its circuit.
+        const bool associated = number <= kAssocCirBase && col.IsAssociated() && ColumnCircuit(*FModel, c) == number;
+        if (!match && !associated)
+            continue;
+        col.IsLoaded = false;
+        invalidateCol(c);
+        // The walk ends at the circuit's own column (incoming columns do not end it).
+        if (match && c > FModel->FNbIdxArr && number <= kAssocCirBase) {
+            for (int a = c + 1; a <= n; ++a)
+                if (FModel->SymbScr.At(a - 1).IsAssociated() && ColumnCircuit(*FModel, a) == number) {
+                    FModel->SymbScr.At(a - 1).IsLoaded = false;
+                    invalidateCol(a);
+                }
+            break;
+        }
+    }
+}
+
 intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
 {
-    // Circuits changed: the columns are rebuilt.
-    if (msg == 1343) {
-        (void)wParam, (void)lParam;
-        if (m_initialised)
-            ChangeCurTab(true);
+    using namespace platform;
+    using namespace platform::spread;
+    if (!FModel || !FCurAffaire)
+        return 0;
+    TCustomFSpread8& g = *UnifTabGrid;
+    const TSS_CellCoord active = g.ActiveCell();
+    const int n = FModel->SymbScr.Count();
+    switch (msg) {
+    case WM_REFRESH_VIEW: {
+        if (!m_initialised)
+            return 0;
+        if (wParam != 1 && lParam == 0) {
+            // Rebuilt when next shown.
+            m_uptoDate = false;
+        } else if (lParam > 0) {
+            refreshCircuit(int(lParam));
+        } else {
+            const TMainWindowServices* s = MainWindowServices();
+            if (s && s->GetBusy())
+                m_uptoDate = false;
+            else
+                ChangeCurTab(true);
+        }
         return 0;
     }
-    if (msg == 1404)
-        return FModel ? FModel->FNbIdxArr : 0;
-    return 0;
+    case WM_MAKE_CIRCUIT_CURRENT:
+        if (const int c = ColOfNoCir(*FModel, int(lParam & 0xFFFF)); c > 0)
+            g.SetActiveCell({c, active.Row >= 1 ? active.Row : 1});
+        return 0;
+    case WM_MOVE_TO_CIRCUIT: {
+        const int c = NeighbourColumn(*FModel, active.Col, (wParam & 0xFFFF) != 0);
+        if (c < 1)
+            return 0;
+        g.SetActiveCell({c, std::max(active.Row, 1)});
+        FModel->ActiveCol = c;
+        const int number = c <= n && c > FModel->FNbIdxArr ? FModel->SymbScr.At(c - 1).wNoCir : 0;
+        return intptr_t(0xFFFF) | (intptr_t(number & 0xFFFF) << 16);
+    }
+    case WM_HAS_PREV_NEXT:
+        return intptr_t(NeighbourFlags(*FModel, active.Col));
+    case WM_CURRENT_CIRCUIT:
+        return ColumnCircuit(*FModel, active.Col);
+    case WM_LAST_CIRCUIT:
+        return LastColumnNumber(*FModel, wParam != 0);
+    case WM_ACTIVE_CELL_POSITION:
+        if (active.Col < 1 || active.Row < 1)
+            return 0;
+        return intptr_t(active.Row & 0xFFFF) | (intptr_t(active.Col & 0xFFFF) << 16);
+    case WM_SET_ACTIVE_CELL_POSITION:
+        g.SetActiveCell({int32_t((lParam >> 16) & 0xFFFF), int32_t(lParam & 0xFFFF)});
+        return 0;
+    case WM_CIRCUIT_COLUMNS:
+        return FModel->FNbIdxArr;
+    case WM_ACTIVE_ROW:
+        return std::max(0, active.Col) & 0xFFFF;
+    case WM_SELECTED_ROWS: {
+        if (!g.IsBlockSelected())
+            return 1;
+        const TSS_SelBlock b = g.SelBlock();
+        const int32_t last = b.LR.Col < 0 ? n : b.LR.Col;
+        g.DeSelectBlock();
+        return std::max(1, last - b.UL.Col + 1);
+    }
+    case WM_MOVE_ACTIVE_COLUMN: {
+        const int c = std::clamp(active.Col + int(wParam), 1, std::max(1, n + 1));
+        g.SetActiveCell({c, std::max(active.Row, 1)});
+        return 0;
+    }
+    default: return 0;
+    }
 }
 
 } // namespace fer

@@ -77,6 +77,8 @@ private:
     void drawItem(int col, int row, intptr_t dc, const QRect& rect);
     // The column's cells recorded again and repainted.
     void invalidateCol(int col);
+    // The columns of a circuit (and of its associated circuits) loaded again and repainted.
+    void refreshCircuit(int number);
     // Over the cells seen: the page marks, the earth bar, the terminals, the row texts.
     void paintOverlay(QPainter& p);
     bool m_uptoDate = false;

@@ -231,8 +231,10 @@ TMDIChild* TMainFerlan5::OpenOrCreateDocument(const QString& fileName, bool read
                 m_lastActiveChild = nullptr;
             ScheduleCommandUpdate();
         });
-        window->show();
+        // Its size as a window of its own, given before it shows: shown while
+        // another project is maximised, it comes maximised over the whole area.
         sub->resize(760, 480);
+        window->show();
         sub->show();
         opened = &doc;
         window = nullptr;

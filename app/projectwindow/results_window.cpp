@@ -60,6 +60,9 @@ TResultDial::TResultDial(QWidget* parent) : QWidget(parent)
     for (int k = 1; k <= 3; ++k) {
         TColumn* c = ResultsSheet->Columns()->Add();
         c->SetColumnType(TColType::coEdit);
+        // Labels of at most 30 characters, values of at most 50.
+        if (TSpreadEdit* edit = c->cEdit())
+            edit->SetMaxLength(k == 3 ? 50 : 30);
         c->SetText(k == 2 ? QStringLiteral("Libellé") : k == 3 ? QStringLiteral("Valeur") : QString());
         c->AlignmentH = k == 2 ? TAlignmentH::alHRight : TAlignmentH::alHLeft;
     }

@@ -177,7 +177,10 @@ void SingleInstance::onNewConnection()
             appendPending(text);
             socket->write("1");
             socket->flush();
-            emit commandLineReceived();
+            // Told from the event loop, not from inside this socket's signal:
+            // opening the files runs events, among them this connection's
+            // end, which deletes the socket still emitting.
+            QMetaObject::invokeMethod(this, &SingleInstance::commandLineReceived, Qt::QueuedConnection);
         };
         connect(socket, &QLocalSocket::readyRead, this, handle);
         // A client that never sends is dropped.

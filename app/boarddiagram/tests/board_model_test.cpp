@@ -3,6 +3,8 @@
 // circuits in diagram order with the lines the builder gives them, and the
 // mapping from grid columns to project items.
 #include "boarddiagram/board_model.h"
+#include "boarddiagram/board_navigation.h"
+#include "document/record_store.h"
 #include "document/tests/sample_project_fixture.h"
 #include "circuits/list_circuits.h"
 #include "editing/diagram_order.h"
@@ -177,6 +179,53 @@ TEST_F(BoardModel, APageBreakAndBlankPagesReplaceEachOther)
     // No record beyond the columns.
     EXPECT_FALSE(model->TogglePageBreak(model->SymbScr.Count() + 1));
     EXPECT_FALSE(model->ToggleBlankPages(0, 2));
+}
+
+// Moving from column to column steps over the associated circuits, which
+// designate the circuit they belong to.
+TEST_F(BoardModel, MovesStepOverAssociatedCircuits)
+{
+    // A0 and A1 stand before C1 and C2, A2 after C5.
+    for (const auto& [mark, base, after] : {std::tuple{"A0", "C1", false}, {"A1", "C2", false}, {"A2", "C5", true}}) {
+        TRecCir a{};
+        a.DebR.tRec = 11;
+        a.DataSais.RepCir.setText(mark);
+        a.DataSais.TabAmont.setText("TGBT");
+        a.DataSais.TypRecepteur = 11;
+        a.CtrlX2.RepAval.setText(base);
+        a.DataUnif.PosCirAss = after ? 1 : 0;
+        TRecordStore(*doc).AddRecord(doc->CircuitsAsso(), &a);
+    }
+    Open("TGBT");
+    ASSERT_EQ(Names().mid(1), QStringList({"A0", "C1", "A1", "C2", "C3", "C4", "C5", "A2"}));
+    const int n = model->SymbScr.Count(); // 9
+    const auto number = [&](const char* mark) { return doc->Circuits().NoItem(QString::fromLatin1(mark)); };
+    // The circuit each column designates.
+    EXPECT_EQ(ColumnCircuit(*model, 1), 0);
+    EXPECT_EQ(ColumnCircuit(*model, 2), number("C1"));
+    EXPECT_EQ(ColumnCircuit(*model, 4), number("C2"));
+    EXPECT_EQ(ColumnCircuit(*model, 5), number("C2"));
+    EXPECT_EQ(ColumnCircuit(*model, 8), number("C5"));
+    EXPECT_EQ(ColumnCircuit(*model, 9), number("C5"));
+    EXPECT_EQ(ColumnCircuit(*model, n + 1), 0);
+    // Next and previous moves (0: the cell stays).
+    const struct {
+        int from;
+        bool next;
+        int to;
+    } moves[] = {{3, true, 5},   {7, true, 8},   {8, true, 10},  {10, true, 0}, {5, false, 3}, {3, false, 0},
+                 {2, false, 1},  {1, false, 0},  {10, false, 8}, {8, false, 7}};
+    for (const auto& m : moves)
+        EXPECT_EQ(NeighbourColumn(*model, m.from, m.next), m.to) << m.from << (m.next ? " next" : " previous");
+    // Circuits either side: bit 0 on the left, bit 16 on the right.
+    const std::pair<int, uint32_t> flags[] = {{1, 1u << 16}, {3, 1u << 16}, {5, 1u | 1u << 16}, {8, 1u}, {9, 1u}, {0, 0u}};
+    for (const auto& [col, want] : flags)
+        EXPECT_EQ(NeighbourFlags(*model, col), want) << col;
+    // The last column holds A2; the last one of a circuit, C5.
+    EXPECT_GT(LastColumnNumber(*model, false), 32767);
+    EXPECT_EQ(LastColumnNumber(*model, true), number("C5"));
+    EXPECT_EQ(ColOfNoCir(*model, number("C3")), 6);
+    EXPECT_EQ(ColOfNoCir(*model, 0), 0);
 }
 
 TEST(BoardColumns, ABlockDecodesItsTextsBreakAndBlankPages)

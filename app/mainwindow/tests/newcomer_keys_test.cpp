@@ -283,6 +283,17 @@ TEST_F(NewcomerKeys, AMaximisedProjectFillsTheAreaAndTheTitleNamesTheProgramOnce
     window->resize(1600, 1000);
     QCoreApplication::processEvents();
     EXPECT_EQ(sub->geometry(), window->mdiArea()->viewport()->rect());
+    // A project opened while one is maximised comes maximised, filling the area too.
+    TMDIChild* third = window->OpenOrCreateDocument(sampleCopy(QStringLiteral("troisieme.afr")), false, false);
+    ASSERT_NE(third, nullptr);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* front = window->SubWindowOf(third);
+    ASSERT_TRUE(front);
+    EXPECT_TRUE(front->isMaximized());
+    EXPECT_EQ(front->geometry(), window->mdiArea()->viewport()->rect());
+    ASSERT_TRUE(front->close());
+    QCoreApplication::processEvents();
+    window->mdiArea()->setActiveSubWindow(sub);
     // Closing the window behind closes it.
     sub->showNormal();
     QCoreApplication::processEvents();

@@ -25,6 +25,20 @@ namespace fer {
 TFolio* ConvertingFolio = nullptr;
 bool CadTextSubstitution = true;
 double FolioRatioX = 1, FolioRatioY = 1;
+std::function<void(QString& text)> CadTextSubstitutionFallback;
+
+void CadTextSubstitutionHook(QString& text)
+{
+    if (!CadTextSubstitution || text.isEmpty() || !text.contains(QLatin1Char('@')))
+        return;
+    if (ConvertingFolio) {
+        const QString old = text;
+        ConvertingFolio->DoGetText(old, text, nullptr, nullptr);
+        return;
+    }
+    if (CadTextSubstitutionFallback)
+        CadTextSubstitutionFallback(text);
+}
 
 namespace {
 
@@ -50,17 +64,6 @@ const QRgb kPalette[20] = {
     qRgb(255, 251, 240), qRgb(160, 160, 164), qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),
     qRgb(255, 255, 0),   qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255),   qRgb(255, 255, 255),
 };
-
-// Trims blanks and control characters.
-QString trimControls(const QString& s)
-{
-    int a = 0, b = int(s.size());
-    while (a < b && s[a].unicode() <= ' ')
-        ++a;
-    while (b > a && s[b - 1].unicode() <= ' ')
-        --b;
-    return s.mid(a, b - a);
-}
 
 int toInt(const QString& text)
 {
@@ -110,6 +113,16 @@ QString cadRefused(const QString& file)
 }
 
 } // namespace
+
+QString TrimControls(const QString& s)
+{
+    int a = 0, b = int(s.size());
+    while (a < b && s[a].unicode() <= ' ')
+        ++a;
+    while (b > a && s[b - 1].unicode() <= ' ')
+        --b;
+    return s.mid(a, b - a);
+}
 
 QColor FolioPaletteColor(int entry) { return entry >= 0 && entry < 20 ? QColor(kPalette[entry]) : QColor(Qt::black); }
 
@@ -162,7 +175,7 @@ int TFolio::CommandCode(const QString& name) const
 
 void TFolio::GetValues(const QString& fields, QStringList& list, bool fIn)
 {
-    QString line = trimControls(fields);
+    QString line = TrimControls(fields);
     if (line.isEmpty())
         return;
     if (line.startsWith(QLatin1Char(';'))) {
@@ -172,7 +185,7 @@ void TFolio::GetValues(const QString& fields, QStringList& list, bool fIn)
     if (fIn) {
         const int semi = int(line.indexOf(QLatin1Char(';')));
         if (semi >= 0)
-            line = trimControls(line.left(semi));
+            line = TrimControls(line.left(semi));
     }
     const int before = int(list.size());
     const int blank = int(line.indexOf(QLatin1Char(' ')));

@@ -54,6 +54,14 @@ extern bool CadTextSubstitution;
 // The ratios of the folio last mapped.
 extern double FolioRatioX, FolioRatioY;
 
+// The text hook of the CAD drawings: each text of a CAD drawing being drawn
+// may be replaced. It acts only while CadTextSubstitution is on and on a text
+// that holds "@": the folio drawing its background (ConvertingFolio)
+// translates and replaces its field codes; otherwise the fallback handler
+// (the board diagram's or the main window's image texts), when one is set.
+void CadTextSubstitutionHook(QString& text);
+extern std::function<void(QString& text)> CadTextSubstitutionFallback;
+
 // Script command codes.
 enum TFolioCommand : int {
     fcBegin = 0,
@@ -88,6 +96,9 @@ enum TFolioCommand : int {
 // The marker that opens and closes a logo zone, and the prefix of raw script comments.
 inline constexpr const char* kLogoMarker = "235401C1-B78C-11D3-9F57-0050BAB0E434";
 inline constexpr const char* kRawInstructionPrefix = "1C58B0A1-B888-11D3-9F5A-0050BAB0E434";
+
+// A text without its leading and trailing blanks and control characters.
+QString TrimControls(const QString& text);
 
 // The colour of a palette entry of the templates' 20-colour palette.
 QColor FolioPaletteColor(int entry);

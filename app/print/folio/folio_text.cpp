@@ -21,16 +21,6 @@ namespace gdi = platform::gdi;
 
 namespace {
 
-QString trimControls(const QString& s)
-{
-    int a = 0, b = int(s.size());
-    while (a < b && s[a].unicode() <= ' ')
-        ++a;
-    while (b > a && s[b - 1].unicode() <= ' ')
-        --b;
-    return s.mid(a, b - a);
-}
-
 uint32_t drawFlags(const TFieldFormat& f)
 {
     uint32_t flags = 0;
@@ -239,7 +229,7 @@ void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttri
     const double f = folio ? folio->FFactEchelleTxt : 1.0;
     int x = pX;
     const int y = pY;
-    QString value = trimControls(newText);
+    QString value = TrimControls(newText);
     if (DXFExportActive && value.isEmpty())
         value = oldText.contains(QLatin1Char('|')) ? QStringLiteral(".") : QStringLiteral(" ");
     const uint8_t savedCharSet = dc.CharSet();

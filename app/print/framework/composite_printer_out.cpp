@@ -22,6 +22,52 @@ void alignPrinter(TPrinterOrientation o)
         printer().SetOrientation(o);
 }
 
+// Runs an operation on every item, its errors ignored so that the others still run.
+template <class ItemList, class Op>
+void eachIgnoringErrors(const ItemList& items, Op op)
+{
+    for (const auto& held : items) {
+        auto* item = held.data();
+        if (!item)
+            continue;
+        try {
+            op(item);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// The sum of the items' page counts; the composite's state and the printer's
+// orientation come back on every path.
+template <class ItemList>
+int countItems(TCustomPrinterOut& composite, const ItemList& items, bool pumpEvents)
+{
+    struct TRestore {
+        TCustomPrinterOut& p;
+        TPrinterOrientation orientation;
+        TPrintState state;
+        ~TRestore()
+        {
+            p.State = state;
+            platform::Printer().SetOrientation(orientation);
+        }
+    } restore{composite, platform::Printer().Orientation(), composite.State};
+    composite.State = psCalcPage;
+    int total = 0;
+    for (const auto& held : items) {
+        auto* item = held.data();
+        if (!item)
+            continue;
+        if (pumpEvents)
+            QCoreApplication::processEvents();
+        item->ResizingRectPage = composite.ResizingRectPage;
+        item->GetPageCount();
+        item->ResizingRectPage = false;
+        total += item->PageCount;
+    }
+    return total;
+}
+
 void repaintParent(TCustomPrinterOut& p, QWidget* parentForm)
 {
     QWidget* form = parentForm ? parentForm : qobject_cast<QWidget*>(p.parent());
@@ -94,14 +140,7 @@ void TCompositePrinterOut::PreparePage(int page)
 void TCompositePrinterOut::SetZoom(int value)
 {
     TCustomPrinterOut::SetZoom(value);
-    for (TPrinterOut* item : Items) {
-        if (!item)
-            continue;
-        try {
-            item->SetZoom(value);
-        } catch (const std::exception&) {
-        }
-    }
+    eachIgnoringErrors(Items, [value](auto* item) { item->SetZoom(value); });
 }
 
 void TCompositePrinterOut::SetOrientation(TPrinterOrientation value)
@@ -130,14 +169,7 @@ void TCompositePrinterOut::BeginPrintJob()
 
 void TCompositePrinterOut::EndPrintJob()
 {
-    for (TPrinterOut* item : Items) {
-        if (!item)
-            continue;
-        try {
-            item->EndPrintJob();
-        } catch (const std::exception&) {
-        }
-    }
+    eachIgnoringErrors(Items, [](auto* item) { item->EndPrintJob(); });
     if (OnAfterPrint)
         OnAfterPrint(this);
     Continue = false;
@@ -197,41 +229,13 @@ void TCompositePrinterOut::UpdatePrinterFontDPI()
 void TCompositePrinterOut::SetSavingToFile(bool value)
 {
     m_savingToFile = value;
-    for (TPrinterOut* item : Items) {
-        if (!item)
-            continue;
-        try {
-            item->SetSavingToFile(value);
-        } catch (const std::exception&) {
-        }
-    }
+    eachIgnoringErrors(Items, [value](auto* item) { item->SetSavingToFile(value); });
 }
 
 void TCompositePrinterOut::GetPageCount()
 {
     TCustomPrinterOut::GetPageCount();
-    // The state and the printer's orientation come back on every path.
-    struct TRestore {
-        TCompositePrinterOut& p;
-        TPrinterOrientation orientation;
-        TPrintState state;
-        ~TRestore()
-        {
-            p.State = state;
-            printer().SetOrientation(orientation);
-        }
-    } restore{*this, printer().Orientation(), State};
-    State = psCalcPage;
-    int total = 0;
-    for (TPrinterOut* item : Items) {
-        if (!item)
-            continue;
-        QCoreApplication::processEvents();
-        item->ResizingRectPage = ResizingRectPage;
-        item->GetPageCount();
-        item->ResizingRectPage = false;
-        total += item->PageCount;
-    }
+    const int total = countItems(*this, Items, true);
     PageCount = total;
     MinPage = std::min(PageCount, 1);
     MaxPage = std::max(PageCount, 0);
@@ -308,14 +312,7 @@ void TCompositePrinterOut::Preview(bool showConfig) { RunStdPreview(*this, showC
 
 void TCompositePrinterOut::DoBeforeDXFxport()
 {
-    for (TPrinterOut* item : Items) {
-        if (!item)
-            continue;
-        try {
-            item->DoBeforeDXFxport();
-        } catch (const std::exception&) {
-        }
-    }
+    eachIgnoringErrors(Items, [](auto* item) { item->DoBeforeDXFxport(); });
 }
 
 int TCompositePrinterOut::PixelToInch(int value, bool horiz)
@@ -433,14 +430,7 @@ void TCompositePrinterOutExt::BeginPrintJob()
 
 void TCompositePrinterOutExt::EndPrintJob()
 {
-    for (TCompositePrinterOut* item : Items) {
-        if (!item)
-            continue;
-        try {
-            item->EndPrintJob();
-        } catch (const std::exception&) {
-        }
-    }
+    eachIgnoringErrors(Items, [](auto* item) { item->EndPrintJob(); });
     DoAfterPrint();
     PageCount = 0;
     Continue = false;
@@ -498,40 +488,13 @@ void TCompositePrinterOutExt::UpdatePrinterFontDPI()
 void TCompositePrinterOutExt::SetSavingToFile(bool value)
 {
     m_savingToFile = value;
-    for (TCompositePrinterOut* item : Items) {
-        if (!item)
-            continue;
-        try {
-            item->SetSavingToFile(value);
-        } catch (const std::exception&) {
-        }
-    }
+    eachIgnoringErrors(Items, [value](auto* item) { item->SetSavingToFile(value); });
 }
 
 void TCompositePrinterOutExt::GetPageCount()
 {
     TCustomPrinterOut::GetPageCount();
-    // The state and the printer's orientation come back on every path.
-    struct TRestore {
-        TCompositePrinterOutExt& p;
-        TPrinterOrientation orientation;
-        TPrintState state;
-        ~TRestore()
-        {
-            p.State = state;
-            printer().SetOrientation(orientation);
-        }
-    } restore{*this, printer().Orientation(), State};
-    State = psCalcPage;
-    int total = 0;
-    for (TCompositePrinterOut* item : Items) {
-        if (!item)
-            continue;
-        item->ResizingRectPage = ResizingRectPage;
-        item->GetPageCount();
-        item->ResizingRectPage = false;
-        total += item->PageCount;
-    }
+    const int total = countItems(*this, Items, false);
     PageCount = total;
     MinPage = std::min(PageCount, 1);
     MaxPage = std::max(PageCount, 0);
@@ -644,14 +607,7 @@ bool TCompositePrinterOutExt::PageSetup()
 
 void TCompositePrinterOutExt::DoBeforeDXFxport()
 {
-    for (TCompositePrinterOut* item : Items) {
-        if (!item)
-            continue;
-        try {
-            item->DoBeforeDXFxport();
-        } catch (const std::exception&) {
-        }
-    }
+    eachIgnoringErrors(Items, [](auto* item) { item->DoBeforeDXFxport(); });
 }
 
 int TCompositePrinterOutExt::PixelToInch(int value, bool horiz)

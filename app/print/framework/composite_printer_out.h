@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QVector>
+#include <functional>
 
 namespace fer {
 
@@ -136,6 +137,8 @@ public:
     QVector<int> FailedPages;
 
 private:
+    // Every composite in turn becomes active and exports (every part, each with its answer).
+    bool exportEach(const std::function<bool(TCompositePrinterOut*)>& save);
     QPointer<TCompositePrinterOut> m_active;
 };
 

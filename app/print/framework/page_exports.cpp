@@ -386,7 +386,7 @@ bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbC
 
 // ---- the extended composite: every composite in turn
 
-bool TCompositePrinterOutExt::SaveToWmfFile()
+bool TCompositePrinterOutExt::exportEach(const std::function<bool(TCompositePrinterOut*)>& save)
 {
     if (State != psNone)
         return false;
@@ -403,31 +403,19 @@ bool TCompositePrinterOutExt::SaveToWmfFile()
             continue;
         m_active = item;
         ActiveCompositePrinterOutIndex = i;
-        answer = item->SaveToWmfFile() && answer;
+        answer = save(item) && answer;
     }
     return answer;
 }
 
+bool TCompositePrinterOutExt::SaveToWmfFile()
+{
+    return exportEach([](TCompositePrinterOut* c) { return c->SaveToWmfFile(); });
+}
+
 bool TCompositePrinterOutExt::SaveToDxfFile()
 {
-    if (State != psNone)
-        return false;
-    BeginPrintJob();
-    struct TEnd {
-        TCompositePrinterOutExt& p;
-        ~TEnd() { p.EndPrintJob(); }
-    } end{*this};
-    UpdatePrinterFontDPI();
-    bool answer = true;
-    for (int i = 0; i < Items.size(); ++i) {
-        TCompositePrinterOut* item = Items[i];
-        if (!item)
-            continue;
-        m_active = item;
-        ActiveCompositePrinterOutIndex = i;
-        answer = item->SaveToDxfFile() && answer;
-    }
-    return answer;
+    return exportEach([](TCompositePrinterOut* c) { return c->SaveToDxfFile(); });
 }
 
 bool TCompositePrinterOutExt::SaveToDxfFileP(TDXFPresentation presentation, int nbCols)

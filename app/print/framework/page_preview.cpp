@@ -20,20 +20,6 @@ namespace {
 
 int rnd(double v) { return int(std::lround(v)); }
 
-// The folio printer of the page: the printer-out, the active part of a
-// composite or the active part of the active composite of an extended one.
-TPrinterOutFolio* folioOfPage(TCustomPrinterOut* p)
-{
-    if (auto* f = dynamic_cast<TPrinterOutFolio*>(p))
-        return f;
-    if (auto* c = dynamic_cast<TCompositePrinterOut*>(p))
-        return dynamic_cast<TPrinterOutFolio*>(c->ActivePrinterOut());
-    if (auto* e = dynamic_cast<TCompositePrinterOutExt*>(p))
-        if (TCompositePrinterOut* c = e->ActiveCompositePrinterOut())
-            return dynamic_cast<TPrinterOutFolio*>(c->ActivePrinterOut());
-    return nullptr;
-}
-
 } // namespace
 
 // ---- page surface
@@ -140,7 +126,7 @@ void TPagePreview::mouseReleaseEvent(QMouseEvent* e)
         if (tab && part && m_preview->m_colMove > 0) {
             const TPageRect left = GetRectMarges(mgLeft);
             int ofs = 0;
-            if (TPrinterOutFolio* f = folioOfPage(po))
+            if (TPrinterOutFolio* f = FolioPrinterOfPage(po))
                 ofs = part->InchToPixel(f->Folio()->FOffsetFolio.x());
             int width = part->PixelToInch(X - tab->FTableLeft - left.Left - ofs);
             if (tab->ShowRowHeaders)
@@ -441,7 +427,7 @@ void TPPreview::sizePage()
         return;
     int w = rnd(m_printerOut->PhysicalPageWidth() / 100.0 * m_zoom) + 4;
     int h = rnd(m_printerOut->PhysicalPageHeight() / 100.0 * m_zoom) + 4;
-    if (TPrinterOutFolio* f = folioOfPage(m_printerOut)) {
+    if (TPrinterOutFolio* f = FolioPrinterOfPage(m_printerOut)) {
         if (f->AjustePageWidth > 0 || f->AjustePageHeight > 0) {
             const TPageRect r = f->Folio()->SetMapRect({0, 0, w, h});
             if (w != r.Right)
@@ -578,7 +564,7 @@ bool TPPreview::SurColonne(const QPoint& point)
     QPoint pt = m_surface->mapFrom(this, point);
     const TPageRect left = part->GetRectMarges(mgLeft), top = part->GetRectMarges(mgTop);
     pt -= QPoint(left.Left, top.Top);
-    if (TPrinterOutFolio* f = folioOfPage(m_printerOut))
+    if (TPrinterOutFolio* f = FolioPrinterOfPage(m_printerOut))
         pt -= QPoint(part->InchToPixel(f->Folio()->FOffsetFolio.x()), part->InchToPixel(f->Folio()->FOffsetFolio.y(), false));
     pt -= QPoint(tab->FTableLeft, tab->FTableTop);
     if (pt.x() < 0 || pt.y() < 0 || pt.x() > tab->RectToDraw.Right || pt.y() > tab->RectToDraw.Bottom)

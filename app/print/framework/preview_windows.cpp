@@ -37,18 +37,6 @@ const QStringList& zoomItems()
     return items;
 }
 
-TPrinterOutFolio* folioOfPage(TCustomPrinterOut* p)
-{
-    if (auto* f = dynamic_cast<TPrinterOutFolio*>(p))
-        return f;
-    if (auto* c = dynamic_cast<TCompositePrinterOut*>(p))
-        return dynamic_cast<TPrinterOutFolio*>(c->ActivePrinterOut());
-    if (auto* e = dynamic_cast<TCompositePrinterOutExt*>(p))
-        if (TCompositePrinterOut* c = e->ActiveCompositePrinterOut())
-            return dynamic_cast<TPrinterOutFolio*>(c->ActivePrinterOut());
-    return nullptr;
-}
-
 QString chooseFile(QWidget* parent, const QString& filter, const QString& proposed)
 {
     return platform::GetSaveFileName(parent, QString(), proposed, filter);
@@ -318,7 +306,7 @@ void TFrmStdPreview::PPreview1ShowPage()
     m_panels[2]->setText(QStringLiteral("Page : %1/%2").arg(page).arg(PPreview1->PageCount()));
     m_panels[3]->clear();
     FTaillePageInsuffisante = false;
-    if (TPrinterOutFolio* f = folioOfPage(po)) {
+    if (TPrinterOutFolio* f = FolioPrinterOfPage(po)) {
         const int fw = (f->AjustePageWidth > 0 ? f->AjustePageWidth : f->Folio()->Width()) / 10;
         const int fh = (f->AjustePageHeight > 0 ? f->AjustePageHeight : f->Folio()->Height()) / 10;
         if (fw > 0 && fh > 0) {

@@ -76,6 +76,8 @@ void TFilePreview::ExecuteTarget(QWidget* form)
     window->PnlClient->setGeometry(form->rect());
     window->PnlClient->show();
     window->ActionPreview = this;
+    // The page surface paints a printer-out that previews.
+    p->State = psPreview;
     window->PPreview->SetPrinterOut(p);
     window->PPreview->Preview(2);
     window->EnableButtons();
@@ -96,6 +98,8 @@ void TFilePreview::ClosePreview()
     if (FMainMenu)
         FMainMenu->show();
     window->PPreview->ClosePreview();
+    if (TCustomPrinterOut* p = PrinterOut())
+        p->State = psNone;
     window->PnlClient->setParent(window);
     previewWindow() = nullptr;
     window->deleteLater();

@@ -61,19 +61,6 @@ int strToInt(const QString& text)
     return v;
 }
 
-// The folio printer whose folio adjusts the page, for the metrics.
-TPrinterOutFolio* folioForMetrics(TCustomPrinterOut* p)
-{
-    if (auto* f = dynamic_cast<TPrinterOutFolio*>(p))
-        return f;
-    if (auto* c = dynamic_cast<TCompositePrinterOut*>(p))
-        return dynamic_cast<TPrinterOutFolio*>(c->ActivePrinterOut());
-    if (auto* e = dynamic_cast<TCompositePrinterOutExt*>(p))
-        if (TCompositePrinterOut* c = e->ActiveCompositePrinterOut())
-            return dynamic_cast<TPrinterOutFolio*>(c->ActivePrinterOut());
-    return nullptr;
-}
-
 bool isComposite(TCustomPrinterOut* p)
 {
     return dynamic_cast<TCompositePrinterOut*>(p) || dynamic_cast<TCompositePrinterOutExt*>(p);
@@ -175,7 +162,7 @@ int TCustomPrinterOut::GetDeviceCaps(int index)
     int value = printer().GetDeviceCaps(index);
     if (m_kind != 0 && (index == platform::HORZRES || index == platform::VERTRES || index == platform::PHYSICALWIDTH ||
                         index == platform::PHYSICALHEIGHT)) {
-        if (TPrinterOutFolio* f = folioForMetrics(this)) {
+        if (TPrinterOutFolio* f = FolioPrinterOfPage(this)) {
             const bool width = index == platform::HORZRES || index == platform::PHYSICALWIDTH;
             const int folioSize = width ? f->Folio()->FFolioWidth : f->Folio()->FFolioHeight;
             const int adjust = width ? f->AjustePageWidth : f->AjustePageHeight;

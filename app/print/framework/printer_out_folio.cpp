@@ -1,10 +1,23 @@
 #include "print/framework/printer_out_folio.h"
 
 #include "platform/metafile/metafile_canvas.h"
+#include "print/framework/composite_printer_out.h"
 
 #include <QFileInfo>
 
 namespace fer {
+
+TPrinterOutFolio* FolioPrinterOfPage(TCustomPrinterOut* p)
+{
+    if (auto* f = dynamic_cast<TPrinterOutFolio*>(p))
+        return f;
+    if (auto* c = dynamic_cast<TCompositePrinterOut*>(p))
+        return dynamic_cast<TPrinterOutFolio*>(c->ActivePrinterOut());
+    if (auto* e = dynamic_cast<TCompositePrinterOutExt*>(p))
+        if (TCompositePrinterOut* c = e->ActiveCompositePrinterOut())
+            return dynamic_cast<TPrinterOutFolio*>(c->ActivePrinterOut());
+    return nullptr;
+}
 
 TPrinterOutFolio::TPrinterOutFolio(QObject* owner) : TPrinterOut(owner)
 {

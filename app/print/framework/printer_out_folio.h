@@ -56,4 +56,9 @@ private:
     QString m_folioName;
 };
 
+// The folio printer that draws a page of a printer-out: the printer-out itself,
+// the active part of a composite, or the active part of the active composite
+// of an extended one; none otherwise.
+TPrinterOutFolio* FolioPrinterOfPage(TCustomPrinterOut* printerOut);
+
 } // namespace fer

@@ -170,6 +170,27 @@ TEST_F(Folio, TheShippedTemplatesHaveTheirFrameLanguagesAndModels)
     }
 }
 
+TEST_F(Folio, CadTextsOfTheFolioDrawingItsBackgroundAreTranslated)
+{
+    TFolio folio;
+    folio.ImportFromFile(shippedTemplate(QStringLiteral("A4_Portrait.inf")));
+    QString text = QStringLiteral("#TITRE");
+    CadTextSubstitutionHook(text); // no "@": untouched
+    EXPECT_EQ(text, QStringLiteral("#TITRE"));
+    folio.FLanguages.at(0)->Entries.Add(QStringLiteral("@CLIENT=Client de l'affaire"));
+    ConvertingFolio = &folio;
+    text = QStringLiteral("@CLIENT");
+    CadTextSubstitutionHook(text);
+    EXPECT_EQ(text, QStringLiteral("Client de l'affaire"));
+    ConvertingFolio = nullptr;
+    QString seen;
+    CadTextSubstitutionFallback = [&](QString& t) { seen = t; };
+    text = QStringLiteral("@REP");
+    CadTextSubstitutionHook(text);
+    EXPECT_EQ(seen, QStringLiteral("@REP"));
+    CadTextSubstitutionFallback = nullptr;
+}
+
 // ---- field texts
 
 struct FormatCase {

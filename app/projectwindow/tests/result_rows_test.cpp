@@ -378,6 +378,9 @@ TEST(ResultsWindow, TheColumnsFitTheirTextsInANarrowWindowAndFillAWideOne)
                 << width << " " << r.label.toStdString();
             EXPECT_GE(grid.GetColWidthInPixels(3), grid.TextWidthPixels(r.value, grid.FontCells()))
                 << width << " " << r.value.toStdString();
+            // The cells hold the whole texts.
+            EXPECT_EQ(grid.GetData(2, int32_t(i + 1)), r.label);
+            EXPECT_EQ(grid.GetData(3, int32_t(i + 1)), r.value);
         }
         if (width == 900) {
             EXPECT_GE(grid.GetColWidthInPixels(2) + grid.GetColWidthInPixels(3), grid.width() - 40)

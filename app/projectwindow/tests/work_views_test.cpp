@@ -1,6 +1,7 @@
 // The project window's four work views: made once with their panels in the
 // document panel, one shown at a time, each showing the project's data.
 #include "boarddiagram/unif_tab.h"
+#include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
 #include "controls/grid_rows.h"
@@ -109,6 +110,56 @@ TEST_F(WorkViews, TheSheetTellsWhetherACircuitPrecedesOrFollowsTheActiveRow)
             EXPECT_EQ(rec.DataSais.RepCir.text(), QString("C%1").arg(k.row));
         }
     }
+}
+
+// The board diagram answers the project window about its active cell: the
+// cell's position, the circuit it designates, the moves to the next and
+// previous circuits and the circuits either side.
+TEST_F(WorkViews, TheBoardDiagramMovesFromCircuitToCircuit)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* board = static_cast<TUnifTab*>(c.FWorks[1]);
+    w.ShowView(TShowVision::tvUnifTab);
+    ASSERT_EQ(board->UnifTabGrid->MaxCols(), 6);
+    const auto send = [&](uint32_t msg, intptr_t wp = 0, intptr_t lp = 0) { return c.SendToActiveView(msg, wp, lp); };
+    // Column 3 (C2), row 4.
+    send(1398, 0, (3 << 16) | 4);
+    EXPECT_EQ(send(1397), (3 << 16) | 4);
+    EXPECT_EQ(send(1405), 3);
+    EXPECT_EQ(send(1394), c.Circuits().NoItem("C2"));
+    EXPECT_EQ(send(1392), 1 | (1 << 16));
+    // Next: C3, its number in the high word.
+    const intptr_t moved = send(1391, 1);
+    EXPECT_EQ(moved & 0xFFFF, 0xFFFF);
+    EXPECT_EQ(moved >> 16, c.Circuits().NoItem("C3"));
+    EXPECT_EQ(send(1397), (4 << 16) | 4);
+    // Back to the incoming column: no circuit there, none on its left.
+    send(1398, 0, (2 << 16) | 1);
+    EXPECT_EQ(send(1391, 0) & 0xFFFF, 0xFFFF);
+    EXPECT_EQ(send(1394), 0);
+    EXPECT_EQ(send(1392), 1 << 16);
+    EXPECT_EQ(send(1391, 0), 0); // nothing before the first column
+    // C5 made current by its number keeps the row; two columns back by an offset.
+    send(1390, 0, c.Circuits().NoItem("C5"));
+    EXPECT_EQ(send(1397), (6 << 16) | 1);
+    send(1465, -2);
+    EXPECT_EQ(send(1405), 4);
+    EXPECT_EQ(send(1396), c.Circuits().NoItem("C5"));
+    EXPECT_EQ(send(1404), 1);
+    // A changed circuit: its column is loaded again, the others stay; a mark
+    // without a circuit leaves the rebuilding for the next showing.
+    for (int col = 1; col <= 6; ++col)
+        board->FModel->LoadCir(col);
+    send(1343, 1, c.Circuits().NoItem("C2"));
+    for (int col = 1; col <= 6; ++col)
+        EXPECT_EQ(board->FModel->SymbScr.At(col - 1).IsLoaded, col != 3) << col;
+    EXPECT_TRUE(board->UptoDate());
+    send(1343, 0, 0);
+    EXPECT_FALSE(board->UptoDate());
+    send(1343, 1, -1);
+    EXPECT_TRUE(board->UptoDate());
 }
 
 TEST_F(WorkViews, TheRouteViewShowsTheStoredGridsAndASaveKeepsThem)

@@ -31,6 +31,8 @@ bool handOverFromThread(const QString& key, const QString& line)
     while (!t->wait(10))
         QCoreApplication::processEvents();
     delete t;
+    // The first instance tells of the line once back in its event loop.
+    QCoreApplication::processEvents();
     return result;
 }
 

@@ -1,0 +1,84 @@
+#include "boarddiagram/board_navigation.h"
+
+#include "circuits/list_circuits.h"
+#include "document/project_document.h"
+
+namespace fer {
+
+int ColumnCircuit(TBoardDiagram& model, int col)
+{
+    if (col < 1 || col > model.SymbScr.Count())
+        return 0;
+    const TUserData& c = model.SymbScr.At(col - 1);
+    if (c.IsAssociated()) {
+        const TIdx* idx = model.Doc.CircuitsAsso().GetIdx(c.wNoCir - kAssocCirBase);
+        return idx ? std::max(0, model.Doc.Circuits().NoItem(idx->Cir.RepAval.text())) : 0;
+    }
+    return col <= model.FNbIdxArr ? 0 : c.wNoCir;
+}
+
+int NeighbourColumn(const TBoardDiagram& model, int col, bool next)
+{
+    const int n = model.SymbScr.Count();
+    if (col < 1 || col > n + 1)
+        return 0;
+    if (next) {
+        for (int c = col + 1; c <= n + 1; ++c)
+            if (c == n + 1 || !model.SymbScr.At(c - 1).IsAssociated())
+                return c;
+        return 0;
+    }
+    if (col < 2)
+        return 0;
+    bool skipped = false;
+    for (int c = col - 1; c >= 1; --c) {
+        if (!model.SymbScr.At(c - 1).IsAssociated())
+            return (c <= model.FNbIdxArr && skipped) ? 0 : c;
+        skipped = skipped || c > model.FNbIdxArr;
+    }
+    return 0;
+}
+
+uint32_t NeighbourFlags(const TBoardDiagram& model, int col)
+{
+    const int n = model.SymbScr.Count();
+    if (col < 1 || col > n)
+        return 0;
+    const auto circuit = [&](int c) { return !model.SymbScr.At(c - 1).IsAssociated(); };
+    uint32_t flags = 0;
+    for (int c = std::max(col - 1, 0); c > model.FNbIdxArr; --c)
+        if (circuit(c)) {
+            flags |= 1u;
+            break;
+        }
+    for (int c = std::max(col + 1, model.FNbIdxArr + 1); c <= n; ++c)
+        if (circuit(c)) {
+            flags |= 1u << 16;
+            break;
+        }
+    return flags;
+}
+
+int LastColumnNumber(const TBoardDiagram& model, bool skipAssociated)
+{
+    const int n = model.SymbScr.Count();
+    if (n == 0)
+        return 0;
+    int c = n;
+    if (skipAssociated)
+        while (c > 1 && model.SymbScr.At(c - 1).IsAssociated())
+            --c;
+    return model.SymbScr.At(c - 1).wNoCir;
+}
+
+int ColOfNoCir(const TBoardDiagram& model, int number)
+{
+    if (number <= 0)
+        return 0;
+    for (int c = model.FNbIdxArr + 1; c <= model.SymbScr.Count(); ++c)
+        if (model.SymbScr.At(c - 1).wNoCir == number)
+            return c;
+    return 0;
+}
+
+} // namespace fer

@@ -1,0 +1,34 @@
+#pragma once
+// Moving about the board diagram's columns: the circuit a column designates,
+// the columns a next or previous move reaches (associated circuits are
+// stepped over), whether circuits lie either side, the last column's
+// circuit and the first column of a circuit. Columns are the grid's (1-based).
+#include "boarddiagram/board_model.h"
+
+#include <cstdint>
+
+namespace fer {
+
+// The circuit a column designates: 0 for an incoming column and beyond the
+// columns; for an associated circuit, the circuit it belongs to (0 when that
+// one is not in the project).
+int ColumnCircuit(TBoardDiagram& model, int col);
+// The column a move to the next (or previous) circuit reaches from `col`, 0
+// when the cell does not move. Next: the nearest column on the right that
+// holds no associated circuit, at most the empty column after the last.
+// Previous (from column 2 on): the nearest on the left that holds none, an
+// incoming column included, unless only associated circuits lie between
+// `col` and the incoming columns.
+int NeighbourColumn(const TBoardDiagram& model, int col, bool next);
+// Bit 0: a column holding a circuit (not an associated one) lies left of `col`
+// among the circuit columns; bit 16: one lies right of it. 0 when `col` is
+// not a column of the diagram.
+uint32_t NeighbourFlags(const TBoardDiagram& model, int col);
+// The circuit number of the last column; with `skipAssociated`, of the last
+// column that holds no associated circuit (the first column's when all do). 0
+// without columns.
+int LastColumnNumber(const TBoardDiagram& model, bool skipAssociated);
+// The first circuit column holding circuit `number`; 0 when none.
+int ColOfNoCir(const TBoardDiagram& model, int number);
+
+} // namespace fer

@@ -1,0 +1,59 @@
+// The print actions: the in-place preview inside its target form, and the
+// actions without a printer-out.
+#include "print/framework/preview_windows.h"
+#include "print/framework/print_actions.h"
+#include "print_test_support.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+using namespace fer;
+using namespace fer::print_test;
+
+namespace {
+
+struct Actions : PdfPrinterFixture {};
+
+TEST_F(Actions, TheInPlacePreviewReplacesTheFormsContentUntilItCloses)
+{
+    QWidget form;
+    auto* content = new QLabel(QStringLiteral("Tableau"), &form);
+    form.resize(800, 600);
+    form.show();
+    TPrinterOut printer;
+    numberedPages(printer, 2);
+    TFilePreview preview;
+    preview.SetPrinterOut(&printer);
+    preview.ExecuteTarget(&form);
+    ASSERT_TRUE(TFilePreview::InPreview());
+    TFrmPrevAction* window = TFilePreview::PreviewWindow();
+    EXPECT_TRUE(content->isHidden());
+    EXPECT_EQ(window->PPreview->PageCount(), 2);
+    EXPECT_EQ(printer.State, psPreview);
+    // A second execution opens no second preview.
+    preview.ExecuteTarget(&form);
+    EXPECT_EQ(TFilePreview::PreviewWindow(), window);
+    // Closing the form ends the preview and keeps the form.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&form, &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_FALSE(TFilePreview::InPreview());
+    EXPECT_FALSE(content->isHidden());
+    EXPECT_EQ(printer.State, psNone);
+}
+
+TEST_F(Actions, ActionsWithoutPrinterOutDoNothing)
+{
+    QWidget form;
+    TFilePreview preview;
+    preview.ExecuteTarget(&form);
+    EXPECT_FALSE(TFilePreview::InPreview());
+    TFilePrint print;
+    print.Execute();
+    TFilePageSetupEx setup;
+    setup.Execute();
+    EXPECT_TRUE(platform::PrintTestHook::shown().isEmpty());
+    EXPECT_EQ(print.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+}
+
+} // namespace

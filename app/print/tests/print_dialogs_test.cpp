@@ -1,0 +1,84 @@
+// The print and page-setup dialogs: the margins given to the system and read
+// back, and what a confirmed dialog answers.
+#include "print/framework/print_dialogs.h"
+#include "print_test_support.h"
+
+using namespace fer;
+using namespace fer::print_test;
+
+namespace {
+
+TEST(PageSetupMargins, ShownInHundredthsOfAMillimetrePlusThePhysicalOffset)
+{
+    // 1 inch margins, a printer at 600 dpi whose printable area starts 60 pixels (0.1 inch) in.
+    const TPageRect m(1000, 1000, 1000, 1000);
+    const TPageRect shown = TPageSetupDialogEx::ToSystemMargins(m, 60, 60, 600, 600, pmMillimeters);
+    EXPECT_EQ(shown, TPageRect(2794, 2794, 2540, 2540));
+    EXPECT_EQ(TPageSetupDialogEx::FromSystemMargins(shown, 60, 60, 600, 600, pmMillimeters), m);
+    const TPageRect inches = TPageSetupDialogEx::ToSystemMargins(m, 60, 60, 600, 600, pmInches);
+    EXPECT_EQ(inches, TPageRect(1100, 1100, 1000, 1000));
+}
+
+TEST(PageSetupMargins, ALeftMarginBelowThePhysicalOffsetIsZero)
+{
+    const TPageRect shown(100, 100, 500, 500); // inside the unprintable strip
+    const TPageRect back = TPageSetupDialogEx::FromSystemMargins(shown, 60, 60, 600, 600, pmInches);
+    EXPECT_EQ(back.Left, 0);
+    EXPECT_EQ(back.Top, 0);
+    EXPECT_EQ(back.Right, 500);
+}
+
+struct PrintDialog : PdfPrinterFixture {};
+
+TEST_F(PrintDialog, APageListMeansPageNumbersAndOneCopyTakesTheDrivers)
+{
+    platform::Printer().SetCopies(3);
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        a.listPages = QStringLiteral("1;3");
+        a.copies = 1;
+        return a;
+    });
+    TPrintDialogEx dialog;
+    dialog.PrintRange = prAllPages;
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.PrintRange, prPageNums);
+    EXPECT_EQ(dialog.Copies(), 3);
+    platform::Printer().SetCopies(1);
+}
+
+TEST_F(PrintDialog, ThePreviewButtonNeedsItsHandler)
+{
+    QList<bool> shown;
+    platform::ScopedPrintAnswers answers([&](const platform::PrintSnapshot& s) {
+        shown << s.previewButton;
+        platform::PrintAnswer a;
+        a.preview = true;
+        return a;
+    });
+    TPrintDialogEx dialog;
+    dialog.ShowBtnPreview = true;
+    EXPECT_FALSE(dialog.Execute());
+    int previews = 0;
+    dialog.OnPreview = [&](TCustomPrintCommonDialog*) { ++previews; };
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(shown, QList<bool>({false, true}));
+    EXPECT_EQ(previews, 1);
+}
+
+TEST_F(PrintDialog, OnlyAPrinterOutIsTakenAsTheDialogsPrinterOut)
+{
+    TPageSetupDialogEx dialog;
+    QObject other;
+    dialog.SetPrinterOut(&other);
+    EXPECT_EQ(dialog.PrinterOut(), nullptr);
+    TPrinterOut printer;
+    dialog.SetPrinterOut(&printer);
+    EXPECT_EQ(dialog.PrinterOut(), &printer);
+    dialog.SetTemplateDialogEx(QStringLiteral("PGSETUPFERLAN4"));
+    EXPECT_NE(dialog.ListDocs(), nullptr);
+    EXPECT_NE(dialog.PanelDistrib(), nullptr);
+}
+
+} // namespace
