@@ -88,6 +88,9 @@ TBatchCalcResult CalculationResultOf(TMDIChild* child)
     TBatchCalcResult r;
     if (!child)
         return r;
+    // A supply the run could not calculate stopped it: its log line says which and why.
+    if (child->FCalculEchoue)
+        r.failure = QStringLiteral("une source n'a pas pu être calculée");
     TListCircuits& circuits = child->Circuits();
     r.circuits = circuits.Count();
     for (int i = 1; i <= circuits.Count(); ++i) {
