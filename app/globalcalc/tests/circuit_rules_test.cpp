@@ -353,6 +353,8 @@ TEST_F(CircuitRules, TheSampleWriterWritesWhatTheProjectFormatHolds)
         ini += Circuit(QStringLiteral("C%1").arg(i).toLatin1().constData(), "1kW");
     QString error;
     const bool written = write(ini, QStringLiteral("cinq"), error);
+    EXPECT_EQ(SampleLimitNotice(dir.filePath(QStringLiteral("cinq.ini"))),
+              QStringLiteral("5 circuits : le programme n'ouvre que les projets d'au plus 3 circuits"));
     EXPECT_EQ(MaxCirs(), 3) << "the program's limit comes back";
     SetMaxCirs(limite);
     ASSERT_TRUE(written) << error.toStdString();
