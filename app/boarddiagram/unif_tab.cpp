@@ -1,10 +1,12 @@
 #include "boarddiagram/unif_tab.h"
 
 #include "boarddiagram/board_navigation.h"
+#include "boarddiagram/project_images.h"
 
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "editing/current_distrib_ops.h"
 #include "helpers/input_real.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
@@ -79,6 +81,8 @@ void TUnifTab::FirstInit()
     if (!FCurAffaire)
         return;
     FModel = std::make_unique<TBoardDiagram>(*FCurAffaire);
+    ImageListUnif = std::make_unique<TListImageUnif>(nullptr, ProjectImageListContext(*FCurAffaire));
+    FModel->ImageListUnif = ImageListUnif.get();
     // The cell sizes of the preferences, else the base size of the screen.
     TOptGrids& o = FCurAffaire->FOptGen.OptGrids;
     if (o.CellSize == 0 || o.RepCellSize == 0) {
@@ -185,6 +189,7 @@ void TUnifTab::ChangeCurTab(bool update)
         return;
     FModel->ShownView = FCurAffaire->ShowGrid() == TShowVision::tvUnifTab;
     FModel->BuildDonDist(true);
+    loadImages();
     m_cells.clear();
     TCustomFSpread8& g = *UnifTabGrid;
     const int n = FModel->SymbScr.Count();
@@ -271,6 +276,36 @@ void TUnifTab::ActiveWork(bool actif)
 }
 
 void TUnifTab::FocusWork() { FocusGrid(UnifTabGrid); }
+
+void TUnifTab::BeforChangeCurTab(const TCurDist& value)
+{
+    if (ImageListUnif)
+        ImageListUnif->FlushImages();
+    TWorks::BeforChangeCurTab(value);
+}
+
+void TUnifTab::loadImages()
+{
+    if (!ImageListUnif)
+        return;
+    // The list is kept while it holds the pictures of the distribution shown.
+    bool keep = false;
+    if (ImageListUnif->Count() > 0) {
+        TInsertImgEx first;
+        ImageListUnif->GetItem(0, first);
+        keep = first.DistributionGUID.text().compare(GetCurDistGUID(*FCurAffaire), Qt::CaseInsensitive) == 0;
+    }
+    ImageListUnif->BuildImageList(QString(), keep);
+}
+
+void TUnifTab::SaveImages()
+{
+    if (!ImageListUnif)
+        return;
+    // A failure leaves the table as it was (logged); the save goes on.
+    ImageListUnif->FlushImages();
+    ImageListUnif->PurgeImages();
+}
 
 void TUnifTab::AfterChangeCurTab(const TCurDist& value)
 {

@@ -5,6 +5,7 @@
 // its connections, the column's name) recorded once and played.
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
+#include "boarddiagram/image_list.h"
 #include "controls/works.h"
 #include "platform/metafile/metafile.h"
 
@@ -43,6 +44,9 @@ public:
     TCustomFSpread8* UnifTabGrid = nullptr; // lives in Panel1
     bool FModeFolio = false;
     std::unique_ptr<TBoardDiagram> FModel;
+    // The pictures of the distribution shown (kept in the project's table).
+    std::unique_ptr<TListImageUnif> ImageListUnif;
+    const bool ImagesInDB = true;
     TBoardGeometry FGeometry;
 
     void FirstInit() override;
@@ -67,7 +71,11 @@ public:
 
     void ActiveWork(bool actif) override;
     void FocusWork() override;
+    void BeforChangeCurTab(const TCurDist& value) override;
     void AfterChangeCurTab(const TCurDist& value) override;
+    // Before the project is saved: the pictures written back, then those of
+    // distributions and circuits that are gone removed.
+    void SaveImages();
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
@@ -81,6 +89,8 @@ private:
     void refreshCircuit(int number);
     // Over the cells seen: the page marks, the earth bar, the terminals, the row texts.
     void paintOverlay(QPainter& p);
+    // The pictures of the distribution shown, read again unless the list holds them.
+    void loadImages();
     bool m_uptoDate = false;
     bool m_overlayBusy = false;
     QHash<quint64, platform::TMetafile> m_cells;

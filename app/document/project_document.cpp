@@ -25,6 +25,20 @@ QWidget& TProjectDocument::ViewParent()
 
 void TProjectDocument::LocalsLoaded() { LoadLocalizedYesNo(); }
 
+void TProjectDocument::NoteRaisonErreur(const QString& ref, const QString& msg, TMsgDlgType type)
+{
+    const QString mark = ref.trimmed().toUpper();
+    if (FNoteRaisons && type == mtError && !mark.isEmpty() && !msg.trimmed().isEmpty())
+        FRaisonsErreur[mark] << msg.trimmed();
+}
+
+QStringList TProjectDocument::RaisonsErreur(const QString& mark) const
+{
+    return FRaisonsErreur.value(mark.trimmed().toUpper());
+}
+
+void TProjectDocument::OublieRaisonsErreur(const QString& mark) { FRaisonsErreur.remove(mark.trimmed().toUpper()); }
+
 void TProjectDocument::RenommerDistFav(const QString& oldName, const QString& newName)
 {
     if (OnRenommerDistFav && !oldName.isEmpty())

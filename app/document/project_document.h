@@ -27,6 +27,7 @@
 #include "platform/files/durable_file.h"
 
 #include <QFile>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -119,6 +120,14 @@ public:
     void SetLogDial(TLogDial* log) { FLogDial = log; }
     TLogDial* LogDial() const { return FLogDial; }
     bool FIgnorerAlerte = false;
+    // The errors a calculation reports against a circuit while it sizes it
+    // (`FNoteRaisons` set around the sizing), kept until the circuit is sized
+    // again: the circuit's own reasons, which the run and the results show.
+    // The implementations of Warning give every message to NoteRaisonErreur.
+    bool FNoteRaisons = false;
+    void NoteRaisonErreur(const QString& ref, const QString& msg, TMsgDlgType type);
+    QStringList RaisonsErreur(const QString& mark) const;
+    void OublieRaisonsErreur(const QString& mark);
     // A calculation runs that opens no window (a silent or batch run, a library
     // caller): the choices it would offer take their first fitting line.
     bool FCalculSansFenetre = false;
@@ -541,6 +550,7 @@ protected:
     bool FInDebug = false;
     TLogDial* FLogDial = nullptr;
     std::unique_ptr<TListLibre> FRecLibre;
+    QHash<QString, QStringList> FRaisonsErreur;
 
 private:
     QPointer<QWidget> FHostWidget;

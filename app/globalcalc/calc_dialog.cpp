@@ -27,7 +27,6 @@ namespace fer {
 
 namespace {
 
-constexpr uint32_t kMsgCalcCancelQuery = 1385; // a work view may refuse the calculation (answer 255)
 constexpr uint32_t kMsgRefreshView = 1343;
 constexpr uint32_t kMsgCalcEnded = 1349;
 
@@ -267,8 +266,10 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
         interactive = false;
     if (doc.Views.CommitCircuitGrid)
         doc.Views.CommitCircuitGrid();
-    if (interactive && doc.SendDocActive(kMsgCalcCancelQuery, 0, 0) == 255)
-        return;
+    // The command calculates the whole project from its supply, whatever the
+    // active view has selected: a view is not asked to take the run over for
+    // its selection (message 1385), which a project whose supply is not yet
+    // calculated refuses.
     const QScopedValueRollback running(doc.FCalculEnCours, true);
     const TOptCalcAuto remembered = main ? main->GetCalcAuto() : TOptCalcAuto{};
     bool undo = false;

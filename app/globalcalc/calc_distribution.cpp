@@ -16,6 +16,7 @@
 #include "sources/source.h"
 
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -209,18 +210,25 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
             }
             AfficheProgression(pbCirs, 0, count, position);
             if (!FCalculAffaireInstallee || DonCir.DataSais.Verrou) {
+                // The errors reported against the circuit while it is sized are its reasons.
+                CurDoc.OublieRaisonsErreur(DonCir.DataSais.RepCir.text());
+                const QScopedValueRollback noting(CurDoc.FNoteRaisons, true);
                 try {
                     CalculerCircuit(CurDoc, DonCir, false);
                 } catch (const EFerError& e) {
-                    if (FIsShowed)
+                    if (FIsShowed) {
+                        CurDoc.NoteRaisonErreur(DonCir.DataSais.RepCir.text(), e.message(), mtError);
                         CurDoc.ShowMessageEx(e.message());
-                    else
+                    } else {
                         CurDoc.Warning(DonCir.DataSais.RepCir.text(), e.message(), 0, mtError);
+                    }
                 } catch (const std::exception& e) {
-                    if (FIsShowed)
+                    if (FIsShowed) {
+                        CurDoc.NoteRaisonErreur(DonCir.DataSais.RepCir.text(), QString::fromUtf8(e.what()), mtError);
                         CurDoc.ShowMessageEx(QString::fromUtf8(e.what()));
-                    else
+                    } else {
                         CurDoc.Warning(DonCir.DataSais.RepCir.text(), QString::fromUtf8(e.what()), 0, mtError);
+                    }
                 }
             }
             if (!self)
@@ -307,6 +315,11 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
                 Button1->setText(QStringLiteral("C&ontinuer"));
             }
             AddError(QStringLiteral("Distribution: %1  Circuit: %2").arg(reference, DonCir.DataSais.RepCir.text()));
+            // What went wrong, as the log holds it, under the circuit on both pages.
+            for (const QString& raison : CurDoc.RaisonsErreur(DonCir.DataSais.RepCir.text())) {
+                AddError(QStringLiteral("    ") + raison);
+                AddResult(QStringLiteral("Erreur: ") + raison);
+            }
             const bool suite = AttendreSuite(mode == TCalcAutoArret::caa_Jamais);
             if (!self)
                 return false;

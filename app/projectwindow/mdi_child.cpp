@@ -375,6 +375,7 @@ void TMDIChild::SetItemToDel(const TItemToDel& item)
 
 bool TMDIChild::Warning(const QString& ref, const QString& msg, int helpNumber, TMsgDlgType type)
 {
+    NoteRaisonErreur(ref, msg, type);
     if (FIgnorerAlerte)
         return true;
     if (FLogDial) {

@@ -8,6 +8,7 @@
 #include "document/idx.h"
 #include "document/record_types.h"
 #include "projectwindow/mdi_child.h"
+#include "sizing/calc_errors.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -41,6 +42,12 @@ TResultContext ResultContextOf(TMDIChild& doc, const TRecCir& rec)
         if (const TIdx* e = n > 0 ? doc.Circuits().GetIdx(n) : nullptr)
             ctx.etat = e->Etat;
     }
+    // The text of the circuit's error number, else what the calculation
+    // reported against the circuit when it failed.
+    if (rec.IErreurCir != 0)
+        ctx.errorText = TexteErreurCircuit(doc, rec.IErreurCir, &rec);
+    if (ctx.errorText.isEmpty())
+        ctx.errorText = doc.RaisonsErreur(rec.DataSais.RepCir.text()).join(QLatin1Char('\n'));
     if (SizingCriteriaNames())
         ctx.criteria = SizingCriteriaNames()();
     ctx.cable = doc.FormeCable(rec);

@@ -22,6 +22,7 @@
 #include "protection/selective_settings.h"
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
+#include "platform/rtl/format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -577,9 +578,9 @@ std::int32_t ChoixCandidatDisjAuto(TChoiceContext& ctx, TParamProt& p, const TAu
     if (!p.IsProtForce && !a && position >= 1 && 1.5 * rh < chosen.CaliBlocCoupure && 1.5 * rh < chosen.Calibre &&
         chosen.CaliBlocCoupure > 10 && ih >= p.CalibreMini && chosen.Calibre > 10)
         ctx.Log(p.RepereParent,
-                QStringLiteral("Un ou plusieurs paramètres ont conduit au surcalibrage de la protection (%1A) par "
-                               "rapport à l'intensité du circuit (%2A).")
-                    .arg(QString::number(chosen.CalibreDec, 'f', 6), QString::number(r, 'f', 6)),
+                platform::Format(QStringLiteral("Un ou plusieurs paramètres ont conduit au surcalibrage de la "
+                                                "protection (%fA) par rapport à l'intensité du circuit (%fA)."),
+                                 {chosen.CalibreDec, r}),
                 mtWarning);
     bool report = in.Automatic && ctx.Options().AutomatProt;
     if (a && !matched)

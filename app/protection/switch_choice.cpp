@@ -20,6 +20,7 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 #include "services/main_window_services.h"
+#include "platform/rtl/format.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -699,9 +700,9 @@ bool ChoixInterrupteur(TProjectDocument& doc, TRecCir& cir, TRecTab& tab, const 
     const bool minRule = w.DataHors.MinProt > ib && o <= w.DataHors.MinProt * 1.5;
     if (!minRule && o > 10 && !forced && w.CtrlX1.ModeChoixProtec != 1 && o > ib * 1.5)
         ctx.Log(mark,
-                QStringLiteral("Un ou plusieurs paramètres ont conduit au surcalibrage de la protection (%1A) par "
-                               "rapport à l'intensité du circuit (%2A).")
-                    .arg(QString::number(o, 'f', 6), QString::number(ib, 'f', 6)),
+                platform::Format(QStringLiteral("Un ou plusieurs paramètres ont conduit au surcalibrage de la "
+                                                "protection (%fA) par rapport à l'intensité du circuit (%fA)."),
+                                 {o, ib}),
                 mtWarning);
     ref = w.DataForc.RefInterne.text();
     EcritInterTableau(a, w, tab, cir);

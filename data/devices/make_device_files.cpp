@@ -281,6 +281,53 @@ void Moulded(const QString& src, const QString& out, const QString& table, const
     Save(out + "/" + file + ".crb", Bytes(curves));
 }
 
+// Motor-protection breakers: an adjustable class-10 thermal release and a fixed magnetic one.
+void MotorBreakers(const QString& src, const QString& out)
+{
+    const Rows rows = ReadTable(src + "/motor_breakers.tsv", 4);
+    std::vector<TTypDIS> records;
+    std::vector<TDataCourbe> curves;
+    constexpr double kMagnetic = 13; // x the rating
+    for (const QStringList& row : rows) {
+        const double in = Number(row[1], "rating_A");
+        const double irMin = Number(row[2], "Ir_min_A");
+        const double icu = Number(row[3], "Icu_kA");
+        TTypDIS d{};
+        const int num = int(records.size()) + 1;
+        d.RefInterne.setText(row[0] + QString::number(in));
+        d.RefCoupure.setText(row[0]);
+        d.RefDecl.setText(QStringLiteral("TM"));
+        d.Technologie = 5;
+        d.Calibre = in;
+        d.CaliBlocCoupure = in;
+        for (int c = 1; c <= 11; ++c)
+            d.CalibreDec.set(c, in);
+        d.Poles.set(3 + 1, Bool8{1}); // 3P3D
+        d.TypeDecl = 1;
+        d.Tolerance_CC = 20;
+        d.TolCrCC = 20;
+        SetColumns(d.PdcNom, icu, 4);
+        SetColumns(d.PdcIT, icu * 0.25, 4);
+        SetColumns(d.Icu1TN, icu, 4);
+        for (int c = 1; c <= 8; ++c)
+            d.PdF.set(c, c <= 4 ? float(2.1 * icu) : 0.0f);
+        d.Icn = float(icu);
+        d.IrThMin = irMin;
+        d.IrmgMin = d.IrmgMax = kMagnetic * in;
+        d.CrbesDecl = num;
+        d.CrbesI2t = -1;
+        d.CrbesIp = -1;
+        records.push_back(d);
+        // Multiples of In: class 10 (IEC 60947-4-1), then the magnetic release with its tolerance.
+        curves.push_back(Curve(num, d.RefInterne.text(), 0,
+                               {{1.05, 7200}, {7.2, 4}, {kMagnetic * 0.8, 0.2}, {kMagnetic * 0.8 * 1.5, 0.005}}));
+        curves.push_back(Curve(num, d.RefInterne.text(), 1,
+                               {{1.2, 7200}, {7.2, 10}, {kMagnetic * 1.2, 0.05}, {kMagnetic * 1.2 * 1.5, 0.01}}));
+    }
+    SaveCatalogue(out + "/DiziMoteurs.dmt", Header(".dmt", "Disjoncteurs moteurs DIZI"), Bytes(records));
+    Save(out + "/DiziMoteurs.crb", Bytes(curves));
+}
+
 double ConventionalTime(double in)
 {
     if (in <= 63)
@@ -500,6 +547,7 @@ int main(int argc, char** argv)
         Modular(src, out, "modular_breakers_25ka.tsv", "DiziModulaires25kA", "Disjoncteurs modulaires DIZI 25 kA");
         Moulded(src, out, "moulded_breakers.tsv", "DiziBoitiers", "Disjoncteurs boitier moule DIZI");
         Moulded(src, out, "compact_breakers.tsv", "DiziCompacts", "Disjoncteurs compacts DIZI");
+        MotorBreakers(src, out);
         GgFuses(src, out);
         Switches(src, out);
         Trunking(src, out);

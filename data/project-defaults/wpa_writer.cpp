@@ -56,6 +56,7 @@ int main(int argc, char** argv)
     calc.OptCalc.IsCalcSI = calc.OptCalc.IsCalcDU = calc.OptCalc.IsCalcCI = calc.OptCalc.IsCalcCC = criteria;
     calc.OptCalc.IsVerifIcu = ini.value("Calcul/VerifIcu", 1).toInt() != 0;
     calc.OptCalcProt.AutomatProt = ini.value("Calcul/AutomatProt", 1).toInt() != 0;
+    calc.OptCalc.ReglageTh = static_cast<uint8_t>(ini.value("Calcul/ReglageTh", 1).toInt());
     calc.OptCalcProt.kDeclasstTh = ini.value("Calcul/DeclassementTh", 1.0).toFloat();
     calc.OptCalcProt.kDeclasstFus = ini.value("Calcul/DeclassementFus", 1.0).toFloat();
     calc.OptBilanPuis.DefaultkFoist = ini.value("Bilan/DefaultkFoist", 1.0).toFloat();
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     };
     const DeviceFile deviceFiles[] = {{"Catalogues/DisFichier", &fer::TNameCons::DisFichier},
                                       {"Catalogues/PdjFichier", &fer::TNameCons::PdjFichier},
+                                      {"Catalogues/PdmFichier", &fer::TNameCons::PdmFichier},
                                       {"Catalogues/FusFichier", &fer::TNameCons::FusFichier},
                                       {"Catalogues/IntFichier", &fer::TNameCons::IntFichier},
                                       {"Catalogues/KanFichier", &fer::TNameCons::KanFichier}};

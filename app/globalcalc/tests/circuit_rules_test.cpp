@@ -172,7 +172,9 @@ TEST_F(CircuitRules, AMotorsOverloadCoefficientFollowsItsBreakersCurve)
 // IEC 60364-5-52 Table E.52.1 on a 110 kW (186.8 A) 3P+N circuit, five-core
 // cable, method C: up to 15 % nothing changes; 15-33 % sizes on Ib / 0.86; 33-45 %
 // sizes on the neutral current, here 1.34 x Ib (a rate of 34 % when none is
-// given), with 0.86. The neutral current is stored.
+// given), with 0.86. The neutral current is stored. Class 3: 250.3 A is beyond
+// the 250 A thermal-magnetic breaker; the 400 A electronic one is set at its
+// step 0.7 (280 A), which 120 mm² carries (346 A x 0.86 = 298 A).
 TEST_F(CircuitRules, TheHarmonicClassSizesTheCableOfAFourWireCircuit)
 {
     struct Case {
@@ -180,7 +182,7 @@ TEST_F(CircuitRules, TheHarmonicClassSizesTheCableOfAFourWireCircuit)
         float section;
         bool loadedNeutral;
         double neutralFactor;
-    } const cases[] = {{1, 70, false, 1.0}, {2, 95, true, 1.0}, {3, 240, true, 1.34}};
+    } const cases[] = {{1, 70, false, 1.0}, {2, 95, true, 1.0}, {3, 120, true, 1.34}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.classe);
         Calculate(QString::fromLatin1(kHead).arg(3) + Circuit("H", "110kW"), [&c](TMDIChild& d) {
@@ -199,6 +201,8 @@ TEST_F(CircuitRules, TheHarmonicClassSizesTheCableOfAFourWireCircuit)
 
 // The project's reduced-neutral and reduced-PE options reach the working
 // record; the PE then takes Table 54.2 of IEC 60364-5-54 (S / 2 above 35 mm²).
+// 160 kW is 271.7 A: the 400 A electronic breaker set at its step 0.7 (280 A),
+// on 120 mm² (346 A); the reduced PE 60 mm², the standard section 70 mm².
 TEST_F(CircuitRules, TheReducedConductorOptionsReachTheSizing)
 {
     for (const bool reduit : {false, true}) {
@@ -212,8 +216,9 @@ TEST_F(CircuitRules, TheReducedConductorOptionsReachTheSizing)
         EXPECT_EQ(doc->FRecCan.IsOptGenPeRed, reduit);
         const TRecCir r = Cir("BIG");
         ASSERT_EQ(r.DataResult.EtatCir, 0);
-        EXPECT_FLOAT_EQ(r.DataForc.SPH, 185);
-        EXPECT_FLOAT_EQ(r.DataForc.SPE, reduit ? 95 : 185);
+        EXPECT_FLOAT_EQ(r.DataForc.INSUR, 280);
+        EXPECT_FLOAT_EQ(r.DataForc.SPH, 120);
+        EXPECT_FLOAT_EQ(r.DataForc.SPE, reduit ? 70 : 120);
     }
 }
 

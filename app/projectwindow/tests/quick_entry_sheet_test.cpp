@@ -12,6 +12,7 @@
 #include "circuits/style_service.h"
 #include "editing/circuit_insertion.h"
 #include "editing/current_distrib_ops.h"
+#include "globalcalc/calc_global.h"
 #include "helpers/rec_array.h"
 #include "records/tt_rec.h"
 #include "records/style_record.h"
@@ -31,6 +32,7 @@
 
 #include <QClipboard>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
@@ -39,6 +41,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -1171,6 +1174,36 @@ TEST_F(QuickEntryLabels, WhatIsTypedOnTheEntryRowOutweighsTheStyle)
         const TRecCir made = Row(entry);
         EXPECT_EQ(made.DataSais.Style.text(), QLatin1String(c.style));
         EXPECT_EQ(made.DataSais.ProtBase, c.protBase);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// F8 with the rows of circuits selected in the sheet: the whole project is
+// calculated from its supply, through the calculation dialog, every time.
+TEST_F(QuickEntry, TheCalculationCommandCalculatesTheWholeProjectWhateverIsSelected)
+{
+    Open();
+    TCustomFSpread8& g = *sheet->SpreadCircuits;
+    g.SetSelectBlock({1, 1}, {kQuickEntryColumns, 1}); // row 1 selected
+    ASSERT_TRUE(g.IsBlockSelected());
+    int opened = 0;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* dialog = qobject_cast<TFCalcGlobal*>(QApplication::activeModalWidget())) {
+            ++opened;
+            dialog->reject();
+        }
+    });
+    closer.start();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        Doc().CalculerAffaire();
+        EXPECT_EQ(opened, run) << "the global calculation's dialog";
+        EXPECT_FALSE(Doc().FCalculEnCours);
     }
 }
 

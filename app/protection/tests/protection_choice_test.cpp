@@ -94,8 +94,8 @@ TEST_F(ProtectionChoice, WorkedExampleOfA50AFeeder)
         // At 20.1 kA no modular breaker breaks the current and no association table helps.
         {2, "DiziModulaires.dmi", 20100, "", 0, 0, 0, 0, 0, 11,
          "Court-circuit présumé est trop élevé pour le type de protection (C11)"},
-        // A moulded-case breaker at 20.1 kA: the smallest frame, over-rated for 50 A.
-        {1, "DiziBoitiers.dug", 20100, "DZM100", 100, 500, 36.0, 75.6, 1.20, 0, "surcalibrage"},
+        // A moulded-case breaker at 20.1 kA: the thermal-magnetic unit of 50 A.
+        {1, "DiziBoitiers.dug", 20100, "DZM50", 50, 250, 36.0, 75.6, 1.20, 0, ""},
         // The compact family carries 50 A at 36 kA.
         {1, "DiziCompacts.dug", 20100, "DZK50", 50, 250, 36.0, 75.6, 1.20, 0, ""},
     };

@@ -57,7 +57,8 @@ TEST_F(StagedDevices, ListedAndLoaded)
     struct Case {
         int list;
         const char* file;
-    } cases[] = {{1, "DiziBoitiers.dug"}, {2, "DiziModulaires.dmi"}, {10, "DiziGG.fsb"}, {24, "DiziInter.itr"},
+    } cases[] = {{1, "DiziBoitiers.dug"}, {2, "DiziModulaires.dmi"}, {2, "DiziModulaires25kA.dmi"},
+                   {3, "DiziMoteurs.dmt"},   {10, "DiziGG.fsb"},        {24, "DiziInter.itr"},
                    {20, "DiziCanalis.kan"}};
     for (const Case& c : cases) {
         EXPECT_TRUE(fic.GetFilesOfType(c.list).contains(c.file)) << c.file;
@@ -71,8 +72,9 @@ TEST_F(StagedDevices, ListedAndLoaded)
         EXPECT_GT(h->NbElements, 0) << c.file;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join("; ").toStdString();
-    EXPECT_EQ(dta.Pdj.nb, 52);
-    EXPECT_EQ(dta.Dis.nb, 12);
+    EXPECT_EQ(dta.Pdj.nb, 30) << "the 25 kA modular file: B, C, D curves of 6-63 A";
+    EXPECT_EQ(dta.Djm.nb, 19) << "motor-protection breakers 0.16-80 A";
+    EXPECT_EQ(dta.Dis.nb, 20) << "DZM 16-250 A (13), DZE 250-630 A (3), DZA 800-1600 A (4)";
     EXPECT_EQ(dta.Fus.nb, 23);
     EXPECT_GT(dta.Int.nb, 0);
     EXPECT_EQ(dta.Kan.nb, 16);
@@ -81,12 +83,13 @@ TEST_F(StagedDevices, ListedAndLoaded)
 TEST_F(StagedDevices, TheDefaultsNameTheShippedFilesOnly)
 {
     EXPECT_EQ(nc.DisFichier.text(), "DiziBoitiers.dug");
-    EXPECT_EQ(nc.PdjFichier.text(), "DiziModulaires.dmi");
+    EXPECT_EQ(nc.PdjFichier.text(), "DiziModulaires25kA.dmi");
+    EXPECT_EQ(nc.PdmFichier.text(), "DiziMoteurs.dmt");
     EXPECT_EQ(nc.FusFichier.text(), "DiziGG.fsb");
     EXPECT_EQ(nc.IntFichier.text(), "DiziInter.itr");
     EXPECT_EQ(nc.KanFichier.text(), "DiziCanalis.kan");
     // Kinds without a shipped file stay unnamed: no missing-file message.
-    for (const auto* name : {&nc.PdmFichier, &nc.dMAFichier, &nc.dThFichier, &nc.aMtFichier, &nc.g1TFichier,
+    for (const auto* name : {&nc.dMAFichier, &nc.dThFichier, &nc.aMtFichier, &nc.g1TFichier,
                              &nc.KasFichier, &nc.FaMFichier, &nc.FaRFichier, &nc.FgRFichier,
                              &nc.FgSFichier})
         EXPECT_TRUE(name->isEmpty()) << name->text().toStdString();
@@ -163,20 +166,33 @@ TEST_F(StagedDevices, ModularBreakerFigures)
     struct Case {
         const char* ref;
         double irmgMin, irmgMax;
-    } cases[] = {{"DZC16", 80, 160}, {"DZB16", 48, 80}, {"DZD16", 160, 320}};
+        float icn;
+    } cases[] = {{"DZCX16", 80, 160, 25}, {"DZBX16", 48, 80, 25}, {"DZDX16", 160, 320, 25}};
     for (const Case& c : cases) {
         const TTypDIS* d = ByRef(dta.Pdj, c.ref);
         ASSERT_NE(d, nullptr) << c.ref;
         EXPECT_EQ(d->IrmgMin, c.irmgMin) << c.ref;
         EXPECT_EQ(d->IrmgMax, c.irmgMax) << c.ref;
-        EXPECT_FLOAT_EQ(d->Icn, 6) << c.ref;
+        EXPECT_FLOAT_EQ(d->Icn, c.icn) << c.ref;
     }
+    // The 6 kA file beside it.
+    TDtaCons six;
+    TNameCons n6 = nc;
+    n6.PdjFichier.setText(QStringLiteral("DiziModulaires.dmi"));
+    EXPECT_TRUE(VerifFichiersConstructeur(six, n6, Base()).isEmpty());
+    for (const Case& c : {Case{"DZC16", 80, 160, 6}, Case{"DZB16", 48, 80, 6}, Case{"DZD16", 160, 320, 6}}) {
+        const TTypDIS* d = ByRef(six.Pdj, c.ref);
+        ASSERT_NE(d, nullptr) << c.ref;
+        EXPECT_EQ(d->IrmgMin, c.irmgMin) << c.ref;
+        EXPECT_FLOAT_EQ(d->Icn, c.icn) << c.ref;
+    }
+    EXPECT_TRUE(ByRef(six.Pdj, "DZCD3016")->DDR.at(1));
     // C16: total clearing within 0.1 s at 10 In, no tripping before 0.1 s at 5 In.
-    const TTypDIS* c16 = ByRef(dta.Pdj, "DZC16");
+    const TTypDIS* c16 = ByRef(dta.Pdj, "DZCX16");
     TCourbesEnMemoire mem;
     TCurveRequest r;
     r.Kind = 2;
-    r.File = "DiziModulaires.dmi";
+    r.File = "DiziModulaires25kA.dmi";
     r.Number = c16->CrbesDecl;
     TDataCourbe lower, upper;
     ASSERT_GT(LitProtFichier(mem, Base(), r, lower, upper), 0);
@@ -184,7 +200,31 @@ TEST_F(StagedDevices, ModularBreakerFigures)
     EXPECT_GE(InterpolePoints12(0, 0, lower, 5), 0.1f);
     EXPECT_GE(InterpolePoints12(0, 0, lower, 1.13), 3600.0f);
     EXPECT_LE(InterpolePoints12(0, 0, upper, 2.55), 60.0f);
-    EXPECT_TRUE(ByRef(dta.Pdj, "DZCD3016")->DDR.at(1));
+}
+
+// The motor-protection breaker of 17-23 A: its setting range, its magnetic
+// release at 13 × 23 A and the trip class 10 of its thermal release.
+TEST_F(StagedDevices, MotorBreakerFigures)
+{
+    const TTypDIS* d = ByRef(dta.Djm, "DZT23");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Technologie, 5) << "a motor breaker";
+    EXPECT_EQ(d->IrThMin, 17);
+    EXPECT_EQ(d->Calibre, 23);
+    EXPECT_EQ(d->IrmgMin, 13 * 23);
+    EXPECT_EQ(d->IrmgMax, 13 * 23);
+    EXPECT_TRUE(d->Poles.at(4)) << "3P3D";
+    TCourbesEnMemoire mem;
+    TCurveRequest r;
+    r.Kind = 5;
+    r.File = "DiziMoteurs.dmt";
+    r.Number = d->CrbesDecl;
+    TDataCourbe lower, upper;
+    ASSERT_GT(LitProtFichier(mem, Base(), r, lower, upper), 0);
+    EXPECT_GE(InterpolePoints12(0, 0, lower, 1.05), 7200.0f) << "no trip at 1.05 Ir within 2 h";
+    EXPECT_LE(InterpolePoints12(0, 0, upper, 1.2), 7200.0f) << "trip at 1.2 Ir within 2 h";
+    EXPECT_GE(InterpolePoints12(0, 0, lower, 7.2), 4.0f) << "class 10: above 4 s at 7.2 Ir";
+    EXPECT_LE(InterpolePoints12(0, 0, upper, 7.2), 10.0f) << "class 10: within 10 s at 7.2 Ir";
 }
 
 TEST_F(StagedDevices, GgFuseFigures)

@@ -2,7 +2,7 @@
 // catalogues: read on its tripping characteristic, the time of a device
 // entered out of catalogue, the upstream device of a circuit without one, the
 // residual-current delay of an earth fault, and "unknown" told apart from a time.
-#include "calcrules/tests/calc_fixture.h"
+#include "staged_catalogue_fixture.h"
 
 #include "calcrules/manufacturer_files.h"
 #include "calculation/c_amont.h"
@@ -14,25 +14,8 @@
 namespace fer::calctest {
 namespace {
 
-class ClearingTimeAtACurrent : public CalcFixture {
+class ClearingTimeAtACurrent : public StagedCatalogueFixture {
 protected:
-    void SetUp() override
-    {
-        CalcFixture::SetUp();
-        saved = Folders().RepBase();
-        const QString base = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base/");
-        Folders().SetRepBase(base);
-        window->FOptCalc.NameCons.PdjFichier.setText("DiziModulaires.dmi");
-        window->FOptCalc.NameCons.FusFichier.setText("DiziGG.fsb");
-        VerifFichiersConstructeurDoc(*window, base);
-        window->FAmont = std::make_unique<TCAmont>();
-    }
-    void TearDown() override
-    {
-        window->FAmont.reset();
-        Folders().SetRepBase(saved);
-        CalcFixture::TearDown();
-    }
     static TRecCir Device(int kind, const char* file, const char* ref, double rating)
     {
         TRecCir rec = Circuit("C1", "TD1", 5);
@@ -43,7 +26,6 @@ protected:
         rec.DataForc.ProtCalibre = rating;
         return rec;
     }
-    QString saved;
 };
 
 } // namespace

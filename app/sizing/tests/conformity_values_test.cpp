@@ -4,6 +4,7 @@
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
 #include "sizing/conformity_values.h"
+#include "staged_catalogue_fixture.h"
 
 namespace fer::calctest {
 namespace {
@@ -253,6 +254,77 @@ TEST(ThermalStressCompare, BreakersAtTheMinimumAndMaximumCurrents)
     c.i2tMax = 0;
     CompareContrainteThermique(c);
     EXPECT_TRUE(c.flagMax) << "a time that cannot be read never passes";
+}
+
+} // namespace
+} // namespace fer::calctest
+
+namespace fer::calctest {
+namespace {
+
+// The touch-voltage block on the shipped catalogues: a TN circuit without
+// residual-current device whose protection clears the earth fault ID after
+// the allowed time tUC is flagged, a fuse (`Tuc_Tfus`, state 8) or a breaker
+// (`Tuc_Tfm`); just inside the time, neither.
+class TouchVoltageTimes : public StagedCatalogueFixture {
+protected:
+    void SetUp() override
+    {
+        StagedCatalogueFixture::SetUp();
+        // A three-phase 400 V board upstream, in TN.
+        window->FAmont->FSchemaA = 3;
+        TTRec& amont = window->FRecFer.Amont;
+        amont.DebR.tRec = 26;
+        amont.Tab.TabData.UsTab = 400;
+        amont.Tab.HorsData.ContenuTab = TContenu::tc3PNT;
+        amont.Tab.TabData.TabNeutre = 3;
+    }
+};
+
+TEST_F(TouchVoltageTimes, AClearingTimeBeyondTheAllowedTimeIsFlagged)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        const char* file;
+        const char* ref;
+        double rating, incc, id;
+        bool tfus, tfm;
+    } cases[] = {
+        // gG 63 A: 0.4 s at 550 A (the published disconnection current).
+        {"gG 63 at 540 A", 7, "DiziGG.fsb", "", 63, 63, 540, true, false},
+        {"gG 63 at 560 A", 7, "DiziGG.fsb", "", 63, 63, 560, false, false},
+        // C50: the magnetic release clears within 0.1 s from 10 In; at 5 In it may not act and the
+        // thermal one takes seconds.
+        {"C50 at 250 A", 2, "DiziModulaires.dmi", "DZC50", 50, 500, 250, false, true},
+        {"C50 at 520 A", 2, "DiziModulaires.dmi", "DZC50", 50, 500, 520, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRecCir rec = Circuit("C1", "TD1", 5);
+        rec.DataSais.CabContenu = TContenu::tcPNT;
+        rec.DataSais.Longueur = 30;
+        rec.DataSais.ProtBase = uint8_t(c.kind);
+        rec.DataSais.ProtUC = 1; // no residual-current device
+        can().ProtFictiveCir = uint8_t(c.kind);
+        rec.CtrlX1.FicConst.setText(QLatin1String(c.file));
+        rec.DataForc.RefInterne.setText(QLatin1String(c.ref));
+        rec.DataForc.ProtCalibre = c.rating;
+        rec.DataForc.INSUR = c.kind == 7 ? 0 : float(c.rating);
+        rec.DataForc.INCC = float(c.incc);
+        rec.DataForc.NBCPH = rec.DataForc.NBCN = rec.DataForc.NBCPE = 1;
+        rec.DataForc.SPH = rec.DataForc.SN = rec.DataForc.SPE = 16;
+        rec.DataResult.IBC = 40;
+        rec.DataHors.KSurC = 1;
+        rec.CtrlX1.ID = c.id;
+        rec.DataResult.EtatCir = 0;
+        CalculConformiteCir(*window, rec, 0);
+        ASSERT_EQ(rec.CtrlX1.tUC, 400) << "ms: TN, 230 V, a final circuit";
+        EXPECT_EQ(bool(rec.CirConformite.Tuc_Tfus), c.tfus);
+        EXPECT_EQ(bool(rec.CirConformite.Tuc_Tfm), c.tfm);
+        EXPECT_EQ(rec.DataResult.EtatCir, c.tfus ? 8 : 0);
+        EXPECT_EQ(rec.CtrlX1.tMaxProt > 400, c.tfus || c.tfm) << rec.CtrlX1.tMaxProt << " ms";
+    }
 }
 
 } // namespace

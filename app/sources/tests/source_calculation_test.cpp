@@ -396,10 +396,12 @@ TEST_F(SourceCalc, AdmissibleTimesOfTheLinkUnderAGroupBStandard)
     ASSERT_TRUE(Calcule());
     const TRecSource& r = src().FData;
     const double k = src().CalculKCondLiaison(1, 1, 480);
-    ASSERT_GT(k, 0);
-    // One source: the current at the terminals through the link, (k n S)² / Ik² in ms.
-    EXPECT_GT(r.TAdmisPh, 0);
-    EXPECT_GT(r.TAdmisNe, 0);
+    EXPECT_EQ(k, 143) << "copper, XLPE: 90 °C to 250 °C";
+    // One source: the current at the terminals through the link, (k n S)² / Ik² in ms:
+    // two 240 mm² a phase at 21.1 kA give (143 × 480)² / 21 124² s = 10 559 ms.
+    EXPECT_NEAR(r.ICCMaxG, 21100, 100) << "A";
+    EXPECT_NEAR(r.TAdmisPh, 1000 * std::pow(143.0 * 480 / r.ICCMaxG, 2), 1.0) << "ms";
+    EXPECT_NEAR(r.TAdmisPh, 10560, 30) << "ms";
     EXPECT_NEAR(r.TAdmisPh, r.TAdmisNe, r.TAdmisPh * 1e-6) << "the same conductors";
 }
 

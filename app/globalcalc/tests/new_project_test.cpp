@@ -1,0 +1,143 @@
+// A project made new with the program's defaults, its supply given as a
+// designer does (a 400 kVA transformer), five circuits made from the shipped
+// styles as on the sheet, calculated: every circuit is sized; a circuit that
+// fails shows its own reason on the run's pages.
+#include "sample_sizing_fixture.h"
+
+#include "boards/board_list.h"
+#include "catalogues/puis_std.h"
+#include "circuits/style_names.h"
+#include "editing/circuit_insertion.h"
+#include "globalcalc/calc_global.h"
+#include "projectwindow/result_context.h"
+#include "sources/source.h"
+#include "sources/source_dialog.h"
+#include "services/main_window_services.h"
+
+#include <QPlainTextEdit>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct NewProject : SampleSizing {
+    // What the running program offers a project: its catalogue folder among others.
+    TMainWindowServices services;
+    TMainWindowServices* savedServices = nullptr;
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        savedServices = MainWindowServices();
+        SetMainWindowServices(&services);
+        // The program's defaults, styles and symbol library, as installed.
+        const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
+        const QDir cfg(Folders().GetRepCFG());
+        for (const char* name : {"Pravelo.wpa", "Pravelo.sty", "Pravelo.bib"}) {
+            QFile::remove(cfg.filePath(QLatin1String(name)));
+            ASSERT_TRUE(QFile::copy(stage.filePath(QLatin1String(name)), cfg.filePath(QLatin1String(name)))) << name;
+        }
+        // The supply dialog of a new project, answered as a designer does: 400 kVA, OK.
+        ExecGenForm = [](TGenForm& form) {
+            form.Model().SetPuissance(400);
+            return true;
+        };
+        doc = std::make_unique<TMDIChild>();
+        doc->ShowSourceDialog = [](TSource& source, bool nouvelle) { return source.Show(nouvelle); };
+        doc->SetFileName(QString());
+        ExecGenForm = nullptr;
+        ASSERT_TRUE(doc->FNormale);
+        ASSERT_EQ(doc->FNormale->FData.PSource, 400);
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        ExecGenForm = nullptr;
+        SetMainWindowServices(savedServices);
+        SampleSizing::TearDown();
+    }
+    // A circuit of the built-in style `kind` with its load and conductors, as typed on the sheet.
+    QString Add(int kind, const char* conso, TContenu contenu)
+    {
+        const int no = CirNew(*doc, BuiltInStyleName(kind, false));
+        EXPECT_GT(no, 0) << kind;
+        TRecCir rec{};
+        EXPECT_TRUE(doc->LitCir(no, rec));
+        rec.DataSais.Consommation.setText(QLatin1String(conso));
+        rec.DataSais.CabContenu = contenu;
+        // The cable as the sheet's new rows take it from the program's defaults.
+        rec.DataSais.TypCable.setText(QStringLiteral("XLPE-1KV"));
+        rec.DataSais.Pose.setText(QStringLiteral("C"));
+        rec.DataSais.CabMode = TModePol::MULTI;
+        rec.DataSais.AmeCable = 1;
+        rec.DataSais.Longueur = 20;
+        rec.DataSais.Dist1erRecep = 20;
+        rec.DataResult.EtatCir = 2;
+        if (doc->PuisStd)
+            doc->PuisStd->SetIB(rec, false);
+        EXPECT_TRUE(doc->EcritCir(no, rec, false, nullptr));
+        return rec.DataSais.RepCir.text();
+    }
+};
+
+TEST_F(NewProject, TheCircuitsOfANewProjectAreAllCalculated)
+{
+    // The defaults name device files whose breaking capacities cover the main board's prospective current.
+    EXPECT_EQ(doc->FOptCalc.NameCons.PdjFichier.text(), QStringLiteral("DiziModulaires25kA.dmi"));
+    const QStringList marks = {
+        Add(3, "1.5kW", TContenu::tcPNT), // lighting
+        Add(2, "16A", TContenu::tcPNT),   // socket outlets
+        Add(1, "11kW", TContenu::tc3PT),  // motor
+        Add(4, "18kW", TContenu::tc3PNT), // heating
+        Add(6, "10kW", TContenu::tc3PNT), // a board's feeder
+    };
+    CalculGlobalAffaire(*doc, false, false);
+    for (const QString& mark : marks) {
+        SCOPED_TRACE(qPrintable(mark));
+        const TRecCir r = Read(mark);
+        const uint8_t etat = doc->Circuits().GetIdx(doc->Circuits().IndexOf(mark))->Etat;
+        EXPECT_TRUE(etat == 0 || etat == 4 || etat == 8) << int(etat) << " " << r.DataResult.Cable.text().toStdString();
+        EXPECT_FALSE(r.DataResult.Cable.text().startsWith(QStringLiteral("Erreur")));
+        EXPECT_FALSE(r.DataForc.RefInterne.isEmpty()) << "a device chosen";
+        EXPECT_GT(r.DataResult.ICCMaxAm, 10.0f) << "the main board of 400 kVA (kA)";
+    }
+    // The new project's main board sums its circuits.
+    TRecTab tgbt{};
+    doc->Tableaux().GetItems(1, tgbt);
+    EXPECT_FLOAT_EQ(tgbt.TabData.kFoistT, 1.0f);
+    EXPECT_GT(tgbt.BilanData.SigmaITab, 0.0f);
+}
+
+// A circuit the calculation cannot size names its own reason, as the log
+// holds it, under its line on the page "Erreurs", in the list and in the
+// results window.
+TEST_F(NewProject, AFailedCircuitShowsItsOwnReason)
+{
+    // A modular breaker file of 6 kA on a main board of about 14 kA.
+    const QString mark = Add(3, "1.5kW", TContenu::tcPNT);
+    TRecCir rec = Read(mark);
+    rec.CtrlX1.FicConst.setText(QStringLiteral("DiziModulaires.dmi"));
+    rec.DataSais.ProtBase = 2;
+    ASSERT_TRUE(doc->EcritCir(doc->Circuits().IndexOf(mark), rec, false, nullptr));
+    TFCalcGlobal dialog(*doc, nullptr);
+    dialog.LitOptions(dialog.Options());
+    dialog.FIsShowed = true; // the pages are written as when the dialog is shown
+    TOptCalcAuto o = dialog.Options();
+    o.ArretCirc = TCalcAutoArret::caa_Jamais; // no stop on the failure
+    dialog.SetOptions(o);
+    dialog.FBilanFait = dialog.PremLancement = dialog.Inited = true;
+    dialog.acCalculerExecute();
+    const QStringList reasons = doc->RaisonsErreur(mark);
+    ASSERT_FALSE(reasons.isEmpty()) << "the reason the log holds";
+    const QString errors = dialog.meErreurs->toPlainText();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Circuit: %1").arg(mark))) << qPrintable(errors);
+    for (const QString& reason : reasons)
+        EXPECT_TRUE(errors.contains(reason)) << qPrintable(errors);
+    EXPECT_TRUE(dialog.meResults->toPlainText().contains(QStringLiteral("Erreur: ") + reasons.first()));
+    // The results window's error row tells it too.
+    EXPECT_TRUE(ResultContextOf(*doc, Read(mark)).errorText.contains(reasons.first()));
+}
+
+} // namespace
