@@ -379,10 +379,10 @@ namespace {
 
 // A tree of the benchmark's shape: 100 final circuits, ten a board, TGBT on a
 // 630 kVA transformer (Ik about 21 kA) and its finals on 25 kA modular
-// breakers; TD1-TD3 fed from TGBT by 21-23 m of 100 A feeders, TD4-TD9 one
-// level below. Every circuit is calculated, or the log names it with its reason:
-// the modular file breaks 10 kA at most, so the finals of the boards above
-// 10 kA (TD1-TD3, about 10.6-10.9 kA) end in error C11.
+// breakers; TD1-TD3 fed from TGBT, TD4-TD9 one level below, their finals on the
+// modular file that breaks 10 kA at most. Every circuit is calculated, or the log
+// names it with its reason: a final whose board stands above 10 kA ends in error
+// C11, and only such a final.
 TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason)
 {
     QString ini = QString::fromLatin1(kHead).arg(3);
@@ -394,20 +394,22 @@ TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason
     const int finals = 100, boards = 10, second = 3;
     const auto name = [](int b) { return b == 0 ? QStringLiteral("TGBT") : QStringLiteral("TD%1").arg(b); };
     const auto parent = [&](int b) { return b <= second ? 0 : 1 + (b - second - 1) % second; };
+    // Short feeders from TGBT (6-8 m) leave their boards above 10 kA, the longer
+    // ones below (10-15 m under them).
     for (int b = 1; b < boards; ++b)
         ini += QStringLiteral("[Board.TD%1]\nFeeder=F%1\nVoltage=400\nContenu=2\n"
                               "[Circuit.F%1]\nBoard=%2\nType=6\nDesignation=Depart TD%1\nConsommation=1kW\n"
                               "Length=%3\nContenu=2\nProtBase=1\n")
                    .arg(b)
                    .arg(name(parent(b)))
-                   .arg(20 + b);
+                   .arg(b <= second ? 5 + b : 6 + b);
     for (int i = 1; i <= finals; ++i) {
         const int b = (i - 1) % boards;
-        ini += QStringLiteral("[Circuit.C%1]\nBoard=%2\n%3Type=5\nDesignation=Charge %1\nConsommation=5kW\n"
-                              "Length=%4\nContenu=2\nProtBase=2\n")
+        ini += QStringLiteral("[Circuit.C%1]\nBoard=%2\nCatalogue=%3\nType=5\nDesignation=Charge %1\n"
+                              "Consommation=5kW\nLength=%4\nContenu=2\nProtBase=2\n")
                    .arg(i)
                    .arg(name(b))
-                   .arg(b == 0 ? QStringLiteral("Catalogue=DiziModulaires25kA.dmi\n") : QString())
+                   .arg(b == 0 ? QStringLiteral("DiziModulaires25kA.dmi") : QStringLiteral("DiziModulaires.dmi"))
                    .arg(10 + (i * 7) % 60);
     }
     Calculate(ini);
@@ -434,7 +436,8 @@ TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason
         EXPECT_TRUE(lines.contains(ref + QStringLiteral("\tCourt-circuit présumé est trop élevé pour le type de "
                                                          "protection (C11)")));
     }
-    EXPECT_EQ(enErreur.size(), 30) << enErreur.join(u' ').toStdString();
+    // The finals of TD1-TD3, the boards fed from TGBT.
+    EXPECT_EQ(enErreur.size(), 3 * finals / boards) << enErreur.join(u' ').toStdString();
 }
 
 } // namespace
