@@ -334,6 +334,44 @@ TEST_F(BatchRun, ImpossibleInputsEndTheirCircuitInErrorAndNoResultIsNotANumber)
     }
 }
 
+// A supply whose forced link cannot carry its transformer's current (3 x 240
+// mm² under 1000 kVA) stops the calculation: the run ends with the status of a
+// stopped calculation, and the log names the supply and the reason.
+TEST_F(BatchRun, ASupplyThatCannotBeCalculatedEndsTheRunAsStopped)
+{
+    const QString ini = dir.filePath(QStringLiteral("link.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Source]\nRepere=SOURCE\nPSource=1000\nUTransfo=400\nUnQ=20000\nUkr=6\nPkr=7.6\nPccHT=500\n"
+                "Couplage=1\nNatureAlim=2\nSchema=3\nNameNorme=C1510002\nFrequence=1\nCaractSource=4\n"
+                "PccHTMin=125\nLongueur=10\nNbConducteurs=3\nSection=240\nPose=F\nCable=XLPE-1KV\n"
+                "[Projet]\nAffaire=L\nNoAffaire=L\n"
+                "[Defaults]\nCable=XLPE-1KV\nMetal=1\nCabMode=1\nPose=C\nKT=1\nKexP=1\nCosPhi=0.85\n"
+                "[Board.TGBT]\nFeeder=SOURCE\nVoltage=400\nContenu=2\n"
+                "[Circuit.C1]\nBoard=TGBT\nType=5\nDesignation=C1\nConsommation=5kW\nLength=40\nContenu=2\n"
+                "ProtBase=1\n");
+    }
+    const QString afr = dir.filePath(QStringLiteral("Link.afr"));
+    // The build's own sample writer makes the project.
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    writer.setProcessEnvironment(env);
+    writer.start(QStringLiteral(FERLAN_STAGE_DIR "/../tools/ferlan_sample_writer"),
+                 {ini, QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"), afr, QString()});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    const BatchEnd end = Run(QStringLiteral("Link.afr"), Bytes(afr));
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 2) << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("calcul interrompu : la source SOURCE n'a pas pu être calculée")))
+        << end.stderrText.toStdString();
+    const QStringList log = LogLines(end, QStringLiteral("Link"));
+    EXPECT_TRUE(Contains(log, QStringLiteral("SOURCE\tLa section forcée est trop faible (C49)")))
+        << log.join('\n').toStdString();
+}
+
 TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
 {
     const struct {
