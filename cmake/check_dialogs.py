@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+from source_tree import source_files
+
 FOLDERS = ('app', 'platform', 'tools')
 ALLOWED_FOLDER = os.path.join('platform', 'dialogs')
 SKIPPED_PARTS = ('tests', 'bench')
@@ -60,17 +62,11 @@ def skipped(relative):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else '.'
     found = []
-    for folder in FOLDERS:
-        for base, dirs, files in os.walk(os.path.join(root, folder)):
-            dirs[:] = [d for d in dirs if not d.startswith('build')]
-            for name in files:
-                if not name.endswith(('.h', '.hpp', '.cpp')):
-                    continue
-                path = os.path.join(base, name)
-                if skipped(os.path.relpath(path, root)):
-                    continue
-                with open(path, encoding='utf-8', errors='replace') as f:
-                    found += offending_lines(path, f.read())
+    for path in source_files(root, FOLDERS):
+        if skipped(os.path.relpath(path, root)):
+            continue
+        with open(path, encoding='utf-8', errors='replace') as f:
+            found += offending_lines(path, f.read())
     if found:
         print('dialogs that can wait for a user who is not there:')
         print('\n'.join(sorted(found)))

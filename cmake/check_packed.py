@@ -6,9 +6,10 @@ access is a build error instead of undefined behaviour found at run time.
 
 Usage: check_packed.py SOURCE_DIR   (exit 1 and the offending lines otherwise)
 """
-import os
 import re
 import sys
+
+from source_tree import source_files
 
 PUSH = re.compile(r'#\s*pragma\s+pack\s*\(\s*(push\s*,\s*)?1\s*\)')
 POP = re.compile(r'#\s*pragma\s+pack\s*\(\s*(pop\b[^)]*)?\)')
@@ -36,12 +37,8 @@ def offending_lines(path):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else '.'
     found = []
-    for folder in FOLDERS:
-        for base, dirs, files in os.walk(os.path.join(root, folder)):
-            dirs[:] = [d for d in dirs if not d.startswith('build')]
-            for name in files:
-                if name.endswith(('.h', '.hpp', '.cpp')):
-                    found += offending_lines(os.path.join(base, name))
+    for path in source_files(root, FOLDERS):
+        found += offending_lines(path)
     if found:
         print('packed without [[gnu::packed]] (write `struct [[gnu::packed]] Name`):')
         print('\n'.join(sorted(found)))

@@ -1,6 +1,8 @@
 #include "boarddiagram/board_drawing.h"
 
 #include "boarddiagram/board_texts.h"
+#include "boarddiagram/image_list.h"
+#include "boarddiagram/unif_metafile.h"
 #include "document/project_document.h"
 #include "services/main_window_services.h"
 #include "platform/metafile/metafile.h"
@@ -10,6 +12,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
@@ -444,6 +447,19 @@ void DrawBoardOverlay(QPainter& p, TBoardPainter& painter, int first, int last, 
     if (first < 1 || first > last)
         return;
     lastRow = std::min(lastRow, 10);
+    // The pictures, of every column up to the last seen: a picture may reach
+    // over the columns right of its own. Their origin is counted from the
+    // first column seen, at the top row seen.
+    if (painter.Geometry.displayImg && model.ImageListUnif) {
+        const int c = painter.Geometry.cellHeight;
+        const QRect ref = cell(first, topRow);
+        const QRect paint = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
+        for (int col = 1; col <= last; ++col) {
+            const QPoint origin(ref.left() - Round(c * (first - col) * TBoardGeometry::kWidthRatio),
+                                ref.top() - c * (topRow - 1));
+            painter.ImagePaintFromDB(p, col, origin, paint);
+        }
+    }
     // The page marks, from the top visible row down to the last visible symbol row.
     for (int col = first; col <= last; ++col) {
         const TUserData& c = model.SymbScr.At(col - 1);
@@ -462,6 +478,64 @@ void DrawBoardOverlay(QPainter& p, TBoardPainter& painter, int first, int last, 
     if (painter.Geometry.displayImg)
         for (int col = first; col <= last; ++col)
             painter.DrawColumnTexts(p, col, cell);
+}
+
+bool TBoardPainter::ImagePaintFromDB(QPainter& p, int col, const QPoint& origin, const QRect& paint)
+{
+    TListImageUnif* list = Model.ImageListUnif;
+    if (!list || col < 1 || col > Model.SymbScr.Count())
+        return false;
+    TRecCir rec{};
+    Model.GetCurrentCir(col, rec);
+    const TUserData& column = Model.SymbScr.At(col - 1);
+    const uint8_t incoming = column.IsAssociated() ? 0 : column.noArrSymboles;
+    bool drawn = false;
+    for (int i = list->IndexOf(rec.CirEx.GUID.text(), incoming); i >= 0; i = list->FindNext()) {
+        TInsertImgEx image;
+        list->GetItem(i, image);
+        drawn = false;
+        if (image.ASupprimer || !list->Picture(image))
+            continue;
+        // 1-2. The picture's rectangle in its column, moved to the column's origin.
+        const QRect rect = InitPicRect(image, Geometry.cellHeight).translated(origin);
+        // 3. Drawn when it reaches into the page and meets what is painted.
+        if (rect.right() >= 0 && rect.bottom() >= 0 && (paint.isEmpty() || rect.intersects(paint))) {
+            p.save();
+            if (image.AngleRotation != 0) {
+                const QPointF centre = QRectF(rect).center();
+                p.translate(centre);
+                p.rotate(-image.AngleRotation);
+                p.translate(-centre);
+            }
+            drawn = DrawImageEx(p, col, image, rect);
+            p.restore();
+        }
+        // 4. Where it lies, for the gestures over it.
+        const TRect where{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
+        std::memcpy(image.RectBmp, &where, sizeof where);
+        list->SetItem(i, image);
+    }
+    return drawn;
+}
+
+bool TBoardPainter::DrawImageEx(QPainter& p, int col, const TInsertImgEx& image, const QRect& rect)
+{
+    const std::shared_ptr<TDiagramPicture> picture = Model.ImageListUnif ? Model.ImageListUnif->Picture(image) : nullptr;
+    if (!picture)
+        return false;
+    if (picture->IsMetafile) {
+        const int saved = Model.Doc.CellToDraw;
+        Model.Doc.CellToDraw = col;
+        DrawUnifMetaFile(p, picture->Metafile, rect, [&](QString& old, bool& handled) {
+            return ImageGetText(Model, old, col - 1, handled);
+        });
+        Model.Doc.CellToDraw = saved;
+        return true;
+    }
+    if (picture->Image.isNull())
+        return false;
+    p.drawImage(rect, picture->Image);
+    return true;
 }
 
 } // namespace fer

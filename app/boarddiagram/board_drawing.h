@@ -5,6 +5,8 @@
 // page marks, the earth bar, the terminals and the row texts. The routines
 // draw on any painter: the grid's, or one recording a page (board_page.h).
 #include "boarddiagram/board_model.h"
+#include "records/diagram_image.h"
+#include "records/win_types.h"
 
 #include <QColor>
 #include <QPainter>
@@ -64,6 +66,13 @@ public:
     // The ten row texts of a column (1-based).
     void DrawColumnTexts(QPainter& p, int col, const std::function<QRect(int, int)>& cell);
 
+    // The pictures of column `col` (1-based) whose row-1 cell lies at `origin`,
+    // those meeting `paint` (the whole page when empty); each drawn rectangle
+    // is kept in its record. True when the column's last picture was drawn.
+    bool ImagePaintFromDB(QPainter& p, int col, const QPoint& origin, const QRect& paint);
+    // One picture into its rectangle: a metafile with its texts resolved for
+    // the column, a raster picture stretched; false when it cannot be drawn.
+    bool DrawImageEx(QPainter& p, int col, const TInsertImgEx& image, const QRect& rect);
     // The pen colour of a column's symbol.
     QColor SymbolColour(const TUserData& column, const TSymbole& symbol) const;
     // The symbol a row-10 receiver is drawn as (the alternate symbol when set).

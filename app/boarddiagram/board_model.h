@@ -18,6 +18,7 @@ namespace fer {
 
 class TProjectDocument;
 class TJvKprFerDataset;
+class TListImageUnif;
 
 class TBoardDiagram {
 public:
@@ -42,6 +43,8 @@ public:
     // The record datasets of the texts: circuits (a row per column), their
     // compliance part, the distribution, the supplies (normal, backup) and the preferences.
     std::unique_ptr<TJvKprFerDataset> FerDSCirs, FerDSCirConf, FerDSTabs, FerDSKans, FerDSSource, FerDSPref;
+    // The pictures of the distribution shown (the view's list, or the printer's); none: no pictures.
+    TListImageUnif* ImageListUnif = nullptr;
 
     // The builder and library of the project (the program's without them).
     TBaseDAO& Dao() const;

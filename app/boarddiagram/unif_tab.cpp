@@ -1,10 +1,13 @@
 #include "boarddiagram/unif_tab.h"
 
+#include "boarddiagram/board_locks.h"
 #include "boarddiagram/board_navigation.h"
+#include "boarddiagram/project_images.h"
 
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "editing/current_distrib_ops.h"
 #include "helpers/input_real.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
@@ -79,6 +82,8 @@ void TUnifTab::FirstInit()
     if (!FCurAffaire)
         return;
     FModel = std::make_unique<TBoardDiagram>(*FCurAffaire);
+    ImageListUnif = std::make_unique<TListImageUnif>(nullptr, ProjectImageListContext(*FCurAffaire));
+    FModel->ImageListUnif = ImageListUnif.get();
     // The cell sizes of the preferences, else the base size of the screen.
     TOptGrids& o = FCurAffaire->FOptGen.OptGrids;
     if (o.CellSize == 0 || o.RepCellSize == 0) {
@@ -127,6 +132,14 @@ void TUnifTab::TrckbrZoomChange(double realZoom)
     }
     m_cells.clear();
     TailleCells();
+    SetTrackZoom();
+}
+
+void TUnifTab::SetTrackZoom()
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (main && FCurAffaire && main->ActiveChild() == FCurAffaire)
+        main->SetTrackZoom(TrackBarPosition(FGeometry.cellHeight, kReferenceCell));
 }
 
 void TUnifTab::invalidateCol(int col)
@@ -185,6 +198,7 @@ void TUnifTab::ChangeCurTab(bool update)
         return;
     FModel->ShownView = FCurAffaire->ShowGrid() == TShowVision::tvUnifTab;
     FModel->BuildDonDist(true);
+    loadImages();
     m_cells.clear();
     TCustomFSpread8& g = *UnifTabGrid;
     const int n = FModel->SymbScr.Count();
@@ -266,11 +280,79 @@ void TUnifTab::paintOverlay(QPainter& p)
 
 void TUnifTab::ActiveWork(bool actif)
 {
-    if (actif && FCurAffaire)
+    if (actif && FCurAffaire) {
         AfterChangeCurTab(FCurAffaire->CurTabIdx());
+        SetTrackZoom();
+    }
 }
 
 void TUnifTab::FocusWork() { FocusGrid(UnifTabGrid); }
+
+void TUnifTab::BeforChangeCurTab(const TCurDist& value)
+{
+    if (ImageListUnif)
+        ImageListUnif->FlushImages();
+    TWorks::BeforChangeCurTab(value);
+}
+
+void TUnifTab::loadImages()
+{
+    if (!ImageListUnif)
+        return;
+    // The list is kept while it holds the pictures of the distribution shown.
+    bool keep = false;
+    if (ImageListUnif->Count() > 0) {
+        TInsertImgEx first;
+        ImageListUnif->GetItem(0, first);
+        keep = first.DistributionGUID.text().compare(GetCurDistGUID(*FCurAffaire), Qt::CaseInsensitive) == 0;
+    }
+    ImageListUnif->BuildImageList(QString(), keep);
+}
+
+std::pair<int, int> TUnifTab::selectedColumns() const
+{
+    const TCustomFSpread8& g = *UnifTabGrid;
+    int first = g.ActiveCell().Col, last = first;
+    if (g.IsBlockSelected()) {
+        const TSS_SelBlock b = g.SelBlock();
+        first = b.UL.Col < 1 ? 1 : b.UL.Col;
+        last = b.LR.Col < 0 ? (FModel ? FModel->SymbScr.Count() : 0) : b.LR.Col;
+    }
+    return {first, last};
+}
+
+TLockCommands TUnifTab::LockCommands() const
+{
+    if (!FModel)
+        return {};
+    const auto [first, last] = selectedColumns();
+    return ColumnLockCommands(*FModel, first, last);
+}
+
+void TUnifTab::lockColumns(int range, bool lock)
+{
+    const auto [first, last] = selectedColumns();
+    TLockChange change;
+    {
+        TEditStep step(*FCurAffaire, QStringLiteral("Verrou"));
+        change = LockColumns(*FModel, TLockRange(std::clamp(range, 0, 2)), first, last, lock);
+    }
+    if (range == 2 || change.rebuild) {
+        ChangeCurTab(true);
+        return;
+    }
+    for (const int c : change.columns)
+        invalidateCol(c);
+}
+
+void TUnifTab::SaveImages()
+{
+    if (!ImageListUnif)
+        return;
+    // A failure leaves the table as it was (logged); the save goes on.
+    ImageListUnif->FlushImages();
+    ImageListUnif->PurgeImages();
+}
 
 void TUnifTab::AfterChangeCurTab(const TCurDist& value)
 {
@@ -339,6 +421,9 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         }
         return 0;
     }
+    case WM_LOCK_CIRCUITS:
+        lockColumns(int(wParam), lParam != 0);
+        return 0;
     case WM_MAKE_CIRCUIT_CURRENT:
         if (const int c = ColOfNoCir(*FModel, int(lParam & 0xFFFF)); c > 0)
             g.SetActiveCell({c, active.Row >= 1 ? active.Row : 1});

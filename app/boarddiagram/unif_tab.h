@@ -5,12 +5,15 @@
 // its connections, the column's name) recorded once and played.
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
+#include "boarddiagram/image_list.h"
+#include "circuits/quick_entry_commands.h"
 #include "controls/works.h"
 #include "platform/metafile/metafile.h"
 
 #include <QHash>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fer {
@@ -43,6 +46,9 @@ public:
     TCustomFSpread8* UnifTabGrid = nullptr; // lives in Panel1
     bool FModeFolio = false;
     std::unique_ptr<TBoardDiagram> FModel;
+    // The pictures of the distribution shown (kept in the project's table).
+    std::unique_ptr<TListImageUnif> ImageListUnif;
+    const bool ImagesInDB = true;
     TBoardGeometry FGeometry;
 
     void FirstInit() override;
@@ -55,6 +61,8 @@ public:
     // The cell sizes of the grid from the cell height and the images option.
     void TailleCells();
     void TrckbrZoomChange(double realZoom);
+    // The main window's zoom track bar shows the diagram's zoom (this project window active).
+    void SetTrackZoom();
     // The page commands of the active column, each an undo step: a page
     // break before it toggled; blank pages before it set (the user gives
     // their number) or removed.
@@ -67,7 +75,13 @@ public:
 
     void ActiveWork(bool actif) override;
     void FocusWork() override;
+    void BeforChangeCurTab(const TCurDist& value) override;
     void AfterChangeCurTab(const TCurDist& value) override;
+    // Before the project is saved: the pictures written back, then those of
+    // distributions and circuits that are gone removed.
+    void SaveImages();
+    // Whether the lock and unlock commands apply to the selected columns.
+    TLockCommands LockCommands() const;
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
@@ -81,6 +95,12 @@ private:
     void refreshCircuit(int number);
     // Over the cells seen: the page marks, the earth bar, the terminals, the row texts.
     void paintOverlay(QPainter& p);
+    // The selected columns (the active cell's without a block).
+    std::pair<int, int> selectedColumns() const;
+    // The lock command: the selected columns (0), every circuit column (1) or every circuit of the project (2).
+    void lockColumns(int range, bool lock);
+    // The pictures of the distribution shown, read again unless the list holds them.
+    void loadImages();
     bool m_uptoDate = false;
     bool m_overlayBusy = false;
     QHash<quint64, platform::TMetafile> m_cells;

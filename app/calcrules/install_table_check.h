@@ -23,8 +23,9 @@ inline QString ControleEnregistrementTable(const TTypCoef& c) { return ControleC
 
 // Reads the records of a table from the start of a file into `out` (at most
 // its size; `tropLong` set when the file holds more); the count read, -1 when
-// the file is missing. A short last record is not counted. A damaged record
-// gives -2 and `defaut`, which names the file and the record.
+// the file is missing. A damaged record, a file without any record or one
+// that ends inside a record gives -2 and `defaut`, which names the file (and
+// the record).
 template <typename R, std::size_t N>
 int LitTableNormes(const QString& path, std::array<R, N>& out, bool& tropLong, QString& defaut)
 {
@@ -47,6 +48,17 @@ int LitTableNormes(const QString& path, std::array<R, N>& out, bool& tropLong, Q
             return -2;
         }
         out[std::size_t(n++)] = r;
+    }
+    if (n == 0) {
+        defaut = QStringLiteral("Le fichier %1 est endommagé : il ne contient aucun enregistrement.")
+                     .arg(QDir::toNativeSeparators(path));
+        return -2;
+    }
+    if (!tropLong && f.size() % qint64(sizeof r) != 0) {
+        defaut = QStringLiteral("Le fichier %1 est endommagé : il s'arrête au milieu de l'enregistrement %2.")
+                     .arg(QDir::toNativeSeparators(path))
+                     .arg(n + 1);
+        return -2;
     }
     return n;
 }

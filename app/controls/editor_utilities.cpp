@@ -2,6 +2,7 @@
 
 #include "controls/db_radio_group.h"
 #include "helpers/fer_exceptions.h"
+#include "helpers/font_blob.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/memory_dataset.h"
@@ -9,7 +10,6 @@
 #include "platform/dbcontrols/db_edit.h"
 #include "platform/dbcontrols/inplace_editor.h"
 #include "platform/dbcontrols/tree_list.h"
-#include "platform/rtl/cp1252.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +22,6 @@ namespace fer {
 using namespace platform;
 
 namespace {
-
-constexpr int kWideSize = 92;
-constexpr int kAnsiSize = 60;
 
 bool Editing(const TDataSet& ds) { return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert; }
 
@@ -109,25 +106,13 @@ bool ReadFontField(TField& Field, tagLOGFONTW& Font)
 {
     std::memset(&Font, 0, sizeof Font);
     if (Field.IsNull()) {
-        Font.lfHeight = -11;
-        Font.lfWeight = 400;
-        Font.lfFaceName.setText(QStringLiteral("Arial"));
+        FontFromBlob({}, true, Font);
         return false;
     }
     try {
         const QByteArray blob = Field.AsBytes();
-        if (blob.size() == kWideSize) {
-            std::memcpy(&Font, blob.constData(), kWideSize);
-            return true;
-        }
-        if (blob.size() < kAnsiSize)
-            throw EFerBadFile(QStringLiteral("La police enregistrée est illisible (%1 octets au lieu de 92 ou 60).")
-                                  .arg(blob.size()));
-        // The older description: the same numbers, a face name of 32 single-byte characters.
-        std::memcpy(&Font, blob.constData(), 28);
-        const QByteArray face = blob.mid(28, 32);
-        const qsizetype end = face.indexOf('\0');
-        Font.lfFaceName.setText(fromCp1252(end < 0 ? face : face.left(end)));
+        if (FontFromBlob(blob, false, Font) == TFontBlob::Unreadable)
+            throw EFerBadFile(UnreadableFontMessage(blob.size()));
         return true;
     } catch (const std::exception& e) {
         const auto* fe = dynamic_cast<const EFerError*>(&e);
@@ -146,7 +131,7 @@ bool WriteFontField(TField& Field, const tagLOGFONTW& Font)
         const bool started = !Editing(*ds);
         if (started)
             ds->Edit();
-        Field.SetAsBytes(QByteArray(reinterpret_cast<const char*>(&Font), kWideSize));
+        Field.SetAsBytes(FontToBlob(Font));
         if (started)
             ds->Post();
         return true;

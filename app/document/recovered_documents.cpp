@@ -166,6 +166,8 @@ bool SameWorkingFolders(const QString& a, const QString& b)
 
 } // namespace
 
+QString UnattendedFolderMarkName(const QString& folder) { return QDir(folder).filePath(QStringLiteral("unattended")); }
+
 std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int limit)
 {
     std::vector<TRecoveredDocument> found;
@@ -181,6 +183,19 @@ std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int 
         const QString lockName = WorkingFolderLockName(folder);
         if (QFileInfo::exists(lockName) && !probe.Lock(lockName, TFileLock::TMode::Exclusive))
             continue;
+        // Left by a run without a user, or holding nothing but its lock and
+        // name (a run ended before its working copy was made): nothing to recover.
+        const QStringList names =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const bool bare = std::all_of(names.begin(), names.end(), [](const QString& n) {
+            return n == QLatin1String("instance.lock") || n == QLatin1String("project.name");
+        });
+        if (QFileInfo(UnattendedFolderMarkName(folder)).isFile() || bare) {
+            TWorkingFolder left;
+            left.folder = folder;
+            RemoveWorkingFolder(left);
+            continue;
+        }
         const QDir dir(folder);
         const QFileInfoList files =
             dir.entryInfoList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);

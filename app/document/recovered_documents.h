@@ -25,7 +25,9 @@ struct TRecoveredDocument {
 // the most recent first, at most `limit`. Each folder "FER*" directly under
 // the root is looked at, unless a running program holds it: its scratch files
 // "~AF*.tmp" are deleted, so are its empty or foreign "*.tmp" files; a working
-// copy starts with the project header. Links are never followed.
+// copy starts with the project header. Links are never followed. A folder
+// that a run without a user left (it carries the mark of UnattendedFolderMarkName)
+// holds nothing to recover: it is deleted.
 std::vector<TRecoveredDocument> FindRecoveredDocuments(const QString& root, int limit = 100);
 
 // Deletes the document's working folder with what it holds, only when it lies
@@ -87,5 +89,7 @@ QString WorkingFolderLockName(const QString& folder);
 // project is saved under another name.
 QString WorkingFolderProjectName(const QString& folder);
 void RecordWorkingFolderProject(const QString& folder, const QString& projectFile);
+// The mark of a working folder made by a run without a user (a batch run).
+QString UnattendedFolderMarkName(const QString& folder);
 
 } // namespace fer

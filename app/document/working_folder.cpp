@@ -3,6 +3,7 @@
 #include "document/project_document.h"
 #include "document/project_window_routines.h"
 #include "document/recovered_documents.h"
+#include "platform/dialogs/unattended.h"
 #include "platform/files/durable_file.h"
 
 #include <QDir>
@@ -49,6 +50,14 @@ bool CreateWorkingFolder(const QString& projectFileName, TWorkingFolder& out)
     if (!::mkdtemp(pattern.data())) // mode 0700
         return false;
     out = WorkingFolderNames(QFile::decodeName(pattern), projectFileName);
+    // A run without a user edits nothing: what it leaves when it is killed
+    // holds nothing to recover. Marked first, so that no moment of the folder
+    // goes without the mark.
+    if (platform::Unattended::active()) {
+        QFile marker(UnattendedFolderMarkName(out.folder));
+        if (marker.open(QIODevice::WriteOnly))
+            marker.close();
+    }
     const QString lockName = WorkingFolderLockName(out.folder);
     QFile lockFile(lockName);
     if (lockFile.open(QIODevice::WriteOnly))
@@ -219,7 +228,22 @@ bool RemoveWorkingFolder(const TWorkingFolder& folder)
     if (root.isEmpty() || dir == QDir::cleanPath(root) || !IsInsideFolder(dir, root) || QFileInfo(dir).isSymLink())
         return false;
     QDir d(dir);
-    return !d.exists() || d.removeRecursively();
+    if (!d.exists())
+        return true;
+    // The mark of a run without a user goes last: a removal cut short still
+    // leaves a folder the next start knows holds nothing to recover.
+    const QString mark = UnattendedFolderMarkName(dir);
+    bool removed = true;
+    for (const QFileInfo& entry : d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.absoluteFilePath() == QFileInfo(mark).absoluteFilePath())
+            continue;
+        removed = (entry.isDir() && !entry.isSymLink() ? QDir(entry.absoluteFilePath()).removeRecursively()
+                                                       : QFile::remove(entry.absoluteFilePath())) &&
+                  removed;
+    }
+    if (QFileInfo::exists(mark))
+        removed = QFile::remove(mark) && removed;
+    return removed && d.rmdir(dir);
 }
 
 } // namespace fer

@@ -10,6 +10,8 @@
 #include "document/source_data.h"
 #include "document/record_types.h"
 #include "helpers/circuit_adjustments.h"
+#include "protection/device_curves.h"
+#include "protection/device_file_slots.h"
 #include "protection/double_supply_choice.h"
 #include "sizing/board_feeder_pass.h"
 #include "sizing/circuit_sizing.h"
@@ -344,12 +346,31 @@ void ResultatsFinis(TProjectDocument& doc, TRecCir& rec)
 
 void CalculerCircuitValide(TProjectDocument& doc, TRecCir& rec, bool fromSheet);
 
+// Curve files found missing, empty or damaged while the circuit was sized:
+// told; the curves of a whole file lost, the circuit's figures cannot stand.
+void CourbesPerdues(TProjectDocument& doc, TRecCir& rec)
+{
+    bool perdues = false;
+    const QStringList notices = TakeCurveFileNotices(&perdues);
+    // One message however many curves were met damaged.
+    if (!notices.isEmpty()) {
+        constexpr int kShown = 3;
+        QString text = notices.mid(0, kShown).join(QStringLiteral("\r"));
+        if (notices.size() > kShown)
+            text += QStringLiteral("\r... (%1 de plus)").arg(notices.size() - kShown);
+        SignaleErreur(doc, rec, text);
+    }
+    if (perdues)
+        rec.DataResult.EtatCir = 16;
+}
+
 } // namespace
 
 void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
 {
     if (!ValeursSaisiesValides(doc, rec))
         return;
+    TakeCurveFileNotices(); // what other work met before this circuit
     try {
         CalculerCircuitValide(doc, rec, fromSheet);
     } catch (...) {
@@ -357,6 +378,18 @@ void CalculerCircuit(TProjectDocument& doc, TRecCir& rec, bool fromSheet)
         throw;
     }
     ResultatsFinis(doc, rec);
+    CourbesPerdues(doc, rec);
+    // A circuit that failed keeps the code of its error, however early its
+    // sizing stopped; a device file that cannot be loaded is the root of what
+    // followed (the choice then finds no device): the circuit names it.
+    const uint8_t etat = rec.DataResult.EtatCir;
+    if (etat != 2 && etat != 16)
+        return;
+    TRecCir probe = rec;
+    if (!MajFichiersProtCir(doc, probe))
+        rec.IErreurCir = 123;
+    else if (rec.IErreurCir == 0 && doc.FRecCan.IErrDon > 0 && doc.FRecCan.IErrDon <= 0xFFFF)
+        rec.IErreurCir = uint16_t(doc.FRecCan.IErrDon);
 }
 
 namespace {

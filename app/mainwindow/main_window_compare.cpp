@@ -9,6 +9,8 @@
 
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
+#include "document/source_data.h"
+#include "sources/source.h"
 #include "helpers/fer_exceptions.h"
 #include "platform/dialogs/unattended.h"
 #include "projectwindow/log_dial.h"
@@ -88,6 +90,17 @@ TBatchCalcResult CalculationResultOf(TMDIChild* child)
     TBatchCalcResult r;
     if (!child)
         return r;
+    // A supply left to recalculate: nothing under it could be calculated.
+    QStringList supplies;
+    for (const bool normale : {true, false})
+        if (const TSourceData* s = child->Source(normale);
+            s && (normale || child->SecoursExiste()) && s->ARecalculerSrc())
+            supplies << s->FData.Repere.text();
+    if (!supplies.isEmpty())
+        r.failure = QStringLiteral("la source %1 n'a pas pu être calculée").arg(supplies.join(QStringLiteral(", ")));
+    else if (child->FCalculEchoue)
+        // The run stopped on an error its log holds (a distribution it could not calculate).
+        r.failure = QStringLiteral("le calcul s'est arrêté avant la fin (voir le journal)");
     TListCircuits& circuits = child->Circuits();
     r.circuits = circuits.Count();
     for (int i = 1; i <= circuits.Count(); ++i) {

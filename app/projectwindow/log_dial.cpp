@@ -5,6 +5,7 @@
 #include "platform/files/durable_file.h"
 #include "records/rec_cir.h"
 #include "services/main_window_services.h"
+#include "sizing/calc_errors.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -16,6 +17,9 @@
 namespace fer {
 
 namespace {
+
+// The line that closes a section.
+constexpr char kSectionEnd[] = "------------";
 
 QString Now() { return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat); }
 
@@ -126,7 +130,7 @@ bool TLogDial::StopLog()
 {
     bool ok = true;
     try {
-        AddLogLine(QStringLiteral("------------"), 4);
+        AddLogLine(QLatin1String(kSectionEnd), 4);
     } catch (...) {
         ok = false;
     }
@@ -191,7 +195,29 @@ void TLogDial::AfficherEtatCir(const TRecCir& rec)
     default:
         return;
     }
-    AddLogLine(WarningLine(rec.DataSais.RepCir.text(), text), rec.DataResult.EtatCir == 0 ? mtWarning : mtError);
+    // A run without a user has nobody to read a box: when no line of this
+    // section says why the circuit failed, its state line says it.
+    const uint8_t etat = rec.DataResult.EtatCir;
+    const QString ref = rec.DataSais.RepCir.text();
+    if ((etat == 2 || etat == 16) && rec.IErreurCir != 0 && CurDoc &&
+        (CurDoc->FIgnorerAlerte || CurDoc->FCalculSansFenetre)) {
+        const QString why = TexteErreurCircuit(*CurDoc, rec.IErreurCir, &rec).section(QLatin1Char('\r'), 0, 0).trimmed();
+        if (!why.isEmpty() && !SectionSays(ref, why))
+            text += QStringLiteral(" : ") + why;
+    }
+    AddLogLine(WarningLine(ref, text), rec.DataResult.EtatCir == 0 ? mtWarning : mtError);
+}
+
+bool TLogDial::SectionSays(const QString& ref, const QString& text) const
+{
+    const QString line = WarningLine(ref, text);
+    for (auto it = FEntries.rbegin(); it != FEntries.rend(); ++it) {
+        if (it->text == QLatin1String(kSectionEnd))
+            break;
+        if (it->text.startsWith(line))
+            return true;
+    }
+    return false;
 }
 
 void TLogDial::SetLogName(const QString& name)

@@ -72,6 +72,8 @@ protected:
 
 private:
     bool OpenSection(const QStringList& headLines, const QString& header);
+    // Whether a line of the open section already tells `text` about `ref`.
+    bool SectionSays(const QString& ref, const QString& text) const;
     void CheckSize();
 
     std::vector<TLogLine> FEntries;

@@ -45,6 +45,7 @@ void CreateWorkViews(TMDIChild& doc, QWidget* panelDoc)
     }
     sheet->SpreadCircuits->hide();
     doc.UnifTab = board;
+    doc.Views.FlushDiagramImages = [board] { board->SaveImages(); };
 
     doc.Views.ShowWorkView = [&doc](TShowVision kind) { ShowWorkView(doc, kind); };
     // The grid a dialog period takes its block selection from.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace fer {
 
@@ -63,6 +64,56 @@ QString CurveFileName(const QString& deviceFile)
     return (dot >= 0 ? deviceFile.left(dot) : deviceFile) + QStringLiteral(".crb");
 }
 
+namespace {
+
+std::mutex& NoticesGuard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+QStringList& Notices()
+{
+    static QStringList notices;
+    return notices;
+}
+
+bool& NoticedLost()
+{
+    static bool lost = false;
+    return lost;
+}
+
+void Notice(const QString& text, bool fileLost)
+{
+    const std::lock_guard lock(NoticesGuard());
+    NoticedLost() = NoticedLost() || fileLost;
+    // Bounded: texts nobody takes (outside a calculation) do not pile up.
+    // What lost curves first: it explains the circuit's state.
+    if (!Notices().contains(text) && Notices().size() < 100) {
+        if (fileLost)
+            Notices().prepend(text);
+        else
+            Notices() << text;
+    }
+}
+
+QString DeviceFileText(const QString& deviceFile)
+{
+    return QStringLiteral("les appareils du fichier %1 n'ont pas de courbes").arg(deviceFile);
+}
+
+} // namespace
+
+QStringList TakeCurveFileNotices(bool* curvesLost)
+{
+    const std::lock_guard lock(NoticesGuard());
+    if (curvesLost)
+        *curvesLost = NoticedLost();
+    NoticedLost() = false;
+    return std::exchange(Notices(), {});
+}
+
 int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QString& deviceFile)
 {
     const QString name = CurveFileName(deviceFile);
@@ -75,8 +126,14 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
     platform::FileStamp stamp = platform::fileStamp(path);
     if (!stamp.regular) {
         path = CatalogueFilePath(folder, name);
-        if (path.isEmpty())
+        if (path.isEmpty()) {
+            // A device file whose curve file went.
+            if (TCatalogueFiles::IsPlainFileName(deviceFile) && !CatalogueFilePath(folder, deviceFile).isEmpty())
+                Notice(QStringLiteral("Le fichier de courbes %1 est introuvable : %2.")
+                           .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)), DeviceFileText(deviceFile)),
+                       true);
             return 0;
+        }
         stamp = platform::fileStamp(path);
     }
     // The files read so far are kept while the file on the disk keeps its
@@ -92,11 +149,22 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
     } else {
         r.Stamp = stamp;
         r.Count = ChargeFichierEnMemoire(path, kCurveRecordSize, r.Bytes);
+        const QString shown = QDir::toNativeSeparators(path);
+        if (r.Bytes.isEmpty())
+            r.Avertissements << QStringLiteral("Le fichier de courbes %1 est vide ou illisible : %2.")
+                                    .arg(shown, DeviceFileText(deviceFile));
+        else if (r.Bytes.size() % kCurveRecordSize != 0)
+            r.Avertissements << QStringLiteral("Le fichier de courbes %1 s'arrête au milieu d'une courbe : la "
+                                               "courbe %2 est écartée.")
+                                    .arg(shown)
+                                    .arg(r.Bytes.size() / kCurveRecordSize + 1);
         // A damaged curve keeps its place (the curves after it keep their
         // numbers) but no search finds it; it is told once, as the file loads.
-        r.Avertissements = EcarteCourbesEndommagees(r.Bytes, path);
-        for (const QString& w : std::as_const(r.Avertissements))
+        r.Avertissements << EcarteCourbesEndommagees(r.Bytes, path);
+        for (const QString& w : std::as_const(r.Avertissements)) {
             qWarning("%s", qPrintable(w));
+            Notice(w, r.Bytes.isEmpty());
+        }
         if (read.size() >= 64)
             read.clear();
         // An unreadable, empty or freshly written file is read again the next time.
@@ -106,7 +174,8 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
             read.insert(path, r);
     }
     curves.Avertissements = r.Avertissements;
-    curves.NomFichierCrbes = name;
+    // A file without curves is looked at again by the next circuit (and told again).
+    curves.NomFichierCrbes = r.Bytes.isEmpty() ? QString() : name;
     curves.TabCourbes = r.Bytes;
     return r.Count;
 }
@@ -180,8 +249,15 @@ int LitProtFichier(TCourbesEnMemoire& curves, const QString& folder, const TCurv
     };
     TDataCourbe match;
     const int at = find(0, match);
-    if (at == 0)
+    if (at == 0) {
+        // A tripping curve missing from a file whose damaged curves were set aside.
+        if (k == 0 && !curves.Avertissements.isEmpty())
+            Notice(QStringLiteral("La courbe %1 est introuvable dans le fichier de courbes endommagé %2 : l'appareil n'a "
+                                  "pas de courbe de déclenchement.")
+                       .arg(r.Number != -1 ? QStringLiteral("n° %1").arg(r.Number) : name, curves.NomFichierCrbes),
+                   true);
         return 0;
+    }
     first = match;
     if (k != 0) {
         second = match;

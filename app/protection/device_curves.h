@@ -20,6 +20,12 @@ QString CurveFileName(const QString& deviceFile);
 // negative, a current going back) is skipped with one warning, kept in
 // curves.Avertissements and the warning log.
 int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QString& deviceFile);
+// What the loading found wrong with curve files since the last call, each
+// text once (a curve file missing beside its device file, empty, unreadable or
+// ending inside a curve, and the damaged curves): the calculation of a circuit
+// takes them to explain its state. `curvesLost` (when given) tells whether a
+// whole file's curves were lost (missing, empty, unreadable).
+QStringList TakeCurveFileNotices(bool* curvesLost = nullptr);
 int CurveCount(const TCourbesEnMemoire& curves);
 // Curve n (0-based) of the file in memory; false past its end.
 bool CurveAt(const TCourbesEnMemoire& curves, int n, TDataCourbe& curve);

@@ -93,7 +93,11 @@ bool TSource::fnCalcul(QObject* parent)
         if (can.DefVar.CODE_NORME == 0 || autre)
             ChargeTablesModesPose(doc, norme, DossierConfiguration());
     } catch (const EErrFichiersNormes& e) {
-        doc.Warning(ref, QString::fromUtf8(e.what()), 0, mtError);
+        // A silent run ignores alerts: the log still says why nothing is calculated.
+        if (doc.FIgnorerAlerte)
+            doc.LogLine(ref, e.message(), mtError);
+        else
+            doc.Warning(ref, e.message(), 0, mtError);
         FData.ARecalculer = true;
         return false;
     }

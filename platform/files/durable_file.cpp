@@ -255,6 +255,16 @@ bool LinkOrCopyFile(const QString& source, const QString& target, QString* error
         ::unlink(Native(tempName).constData());
         if (::link(Native(source).constData(), Native(tempName).constData()) == 0) {
             DurableStep("linked");
+            // A target that already is a name of the source (what a save cut
+            // short after its backup leaves): rename(2) between two names of
+            // one file succeeds and does nothing, the temporary name would stay.
+            struct stat linked {}, existing {};
+            if (::stat(Native(tempName).constData(), &linked) == 0 &&
+                ::stat(Native(absTarget).constData(), &existing) == 0 && linked.st_dev == existing.st_dev &&
+                linked.st_ino == existing.st_ino) {
+                ::unlink(Native(tempName).constData());
+                return true;
+            }
             const int replaced = HoldReplaced(absTarget);
             if (::rename(Native(tempName).constData(), Native(absTarget).constData()) == 0) {
                 ReleaseReplaced(replaced);

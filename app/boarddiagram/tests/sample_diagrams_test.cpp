@@ -3,12 +3,17 @@
 // feeder and two circuits, their names and the cables their contents show.
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
+#include "boarddiagram/image_list.h"
 #include "calculated_sample.h"
 #include "circuits/list_circuits.h"
+#include "editing/current_distrib_ops.h"
 #include "editing/diagram_order.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
+#include "platform/sql/sql_connection.h"
 
+#include <QFile>
+#include <cstring>
 #include <QPdfWriter>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -137,4 +142,66 @@ TEST_F(SampleDiagrams, ThePageMarksStandBeforeTheirColumns)
         if (!r.Text.isEmpty())
             texts << r.Text;
     EXPECT_TRUE(texts.contains("3")) << texts.join('|').toStdString();
+}
+
+// A picture attached to C3's column is drawn on the page with its texts
+// resolved for C3 (its cable), and no longer once it is marked for deletion.
+TEST_F(SampleDiagrams, AColumnsPictureShowsItsFieldTextsForThatColumn)
+{
+    OpenCopy();
+    Show("TGBT");
+    const QString cfg = dir.filePath("images.cfg");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"), cfg));
+    QFile::setPermissions(cfg, QFile::ReadOwner | QFile::WriteOwner);
+    platform::SqlConnection db(cfg);
+    db.open();
+    // The cable field code, as the conductors' symbols carry it.
+    const QStringList codes = doc->Bibliot()->GetSymb(Id(2, 2, 0, 16)).FMeta->Texts();
+    ASSERT_EQ(codes.size(), 1);
+    platform::TMetafile title(300, 100);
+    {
+        platform::TMetafileCanvas c(title);
+        c.painter().drawRect(0, 0, 299, 99);
+        c.Recorder().TextOut(QPoint(10, 30), QStringLiteral("Cartouche"));
+        c.Recorder().TextOut(QPoint(10, 70), codes[0]);
+        c.End();
+    }
+    ASSERT_TRUE(title.SaveToFile(dir.filePath("title.emf")));
+
+    TImageListContext ctx;
+    ctx.CurDistGUID = [this] { return GetCurDistGUID(*doc); };
+    ctx.AbsolutePath = [this](const QString& f) { return dir.filePath(f); };
+    TListImageUnif list(&db, ctx);
+    TRecCir c3{};
+    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+    TInsertImgEx image;
+    std::memset(&image, 0, sizeof image);
+    image.DistributionGUID.setText(GetCurDistGUID(*doc));
+    image.CircuitGUID.setText(c3.CirEx.GUID.text());
+    image.FileName.setText(QStringLiteral("title.emf"));
+    image.ProportionX = image.ProportionY = 100;
+    image.y0 = 20;
+    list.AddImage(image);
+    list.BuildImageList();
+    ASSERT_EQ(list.Count(), 1);
+    const qsizetype cables = Page().Texts().count("5G10");
+    model->ImageListUnif = &list;
+
+    QStringList texts = Page().Texts();
+    EXPECT_TRUE(texts.contains("Cartouche")) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.count("5G10"), cables + 1) << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.contains(codes[0]));
+    // Where it was drawn: C3 is the page's fourth column, the picture two cells down.
+    TInsertImgEx drawn;
+    list.GetItem(0, drawn);
+    platform::TRect where;
+    std::memcpy(&where, drawn.RectBmp, sizeof where);
+    EXPECT_EQ(where.Left, 3 * geometry.ColumnWidth());
+    EXPECT_EQ(where.Top, 2 * geometry.cellHeight);
+
+    list.SetImageToDel(0, true);
+    texts = Page().Texts();
+    EXPECT_FALSE(texts.contains("Cartouche"));
+    EXPECT_EQ(texts.count("5G10"), cables);
+    model->ImageListUnif = nullptr;
 }

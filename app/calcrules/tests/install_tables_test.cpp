@@ -145,26 +145,69 @@ TEST_F(InstallTables, DamagedTablesAreRefusedNamingTheFile)
     }
 }
 
+// An emptied table, or one cut inside a record, is refused like a damaged one.
+TEST_F(InstallTables, EmptyAndCutTablesAreRefusedNamingTheFile)
+{
+    const struct {
+        const char* ext;
+        const char* why;
+        std::function<QByteArray(const QByteArray&)> cut;
+    } cases[] = {
+        {".cof", "aucun enregistrement", [](const QByteArray&) { return QByteArray(); }},
+        {".pse", "aucun enregistrement", [](const QByteArray&) { return QByteArray(); }},
+        {".cof", "au milieu de l'enregistrement", [](const QByteArray& b) { return b.left(b.size() - 10); }},
+        {".pse", "au milieu de l'enregistrement 10", [](const QByteArray& b) { return b.left(9 * 93 + 40); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ext) + " " + c.why);
+        QTemporaryDir dir2;
+        const QString folder = dir2.path() + "/";
+        for (const char* ext : {".pse", ".cof"})
+            ASSERT_TRUE(QFile::copy(kConfig + "C1510002" + ext, folder + "C1510002" + ext));
+        ASSERT_TRUE(QFile::copy(kConfig + "Normes.nrm", folder + "Normes.nrm"));
+        const QString target = folder + "C1510002" + c.ext;
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray cut = c.cut(f.readAll());
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cut);
+        f.close();
+        window->FLectureSeule = false;
+        can().NormeLoad.clear();
+        QString name = "C1510002";
+        try {
+            ChargeTablesModesPose(*window, name, folder);
+            ADD_FAILURE() << "taken";
+        } catch (const EErrFichiersNormes& e) {
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(target))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.why))) << e.message().toStdString();
+        }
+        EXPECT_TRUE(can().NormeLoad.isEmpty());
+    }
+}
+
 TEST_F(InstallTables, MoreThan120MethodsAreDroppedWithOneWarning)
 {
     QTemporaryDir dir2;
     const QString folder = dir2.path() + "/";
     QFile::copy(kConfig + "Normes.nrm", folder + "Normes.nrm");
-    QFile pse(folder + "C1510002.pse"), cof(folder + "C1510002.cof");
-    ASSERT_TRUE(pse.open(QIODevice::WriteOnly) && cof.open(QIODevice::WriteOnly));
+    // The shipped coefficients beside them (a table without any record is refused).
+    ASSERT_TRUE(QFile::copy(kConfig + "C1510002.cof", folder + "C1510002.cof"));
+    QFile pse(folder + "C1510002.pse");
+    ASSERT_TRUE(pse.open(QIODevice::WriteOnly));
     for (int i = 0; i < 125; ++i) {
         TTypPos p{};
         p.Pose.setText(QString::number(100 + i));
         pse.write(reinterpret_cast<const char*>(&p), sizeof p);
     }
     pse.close();
-    cof.close();
     QString name = "C1510002";
     ChargeTablesModesPose(*window, name, folder);
     EXPECT_EQ(can().DtaCons2.nbTypPose, 120);
     EXPECT_EQ(can().DtaCons2.ListeModePose.size(), 480) << "120 methods of 3 characters";
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(can().DtaCons2.nbTypCoef, 0);
+    EXPECT_EQ(can().DtaCons2.nbTypCoef, QFileInfo(kConfig + "C1510002.cof").size() / 49);
 }
 
 TEST(InstallPredicates, VdeAndFamilyMethods)

@@ -97,8 +97,10 @@ TEST_F(MethodLists, MonitoredPowerNarrowsTheMethods)
     QTemporaryDir other;
     const QString folder = other.path() + "/";
     QFile::copy(kConfig + "Normes.nrm", folder + "Normes.nrm");
-    QFile pse(folder + "C1510002.pse"), cof(folder + "C1510002.cof");
-    ASSERT_TRUE(pse.open(QIODevice::WriteOnly) && cof.open(QIODevice::WriteOnly));
+    // The shipped coefficients beside them (a table without any record is refused).
+    ASSERT_TRUE(QFile::copy(kConfig + "C1510002.cof", folder + "C1510002.cof"));
+    QFile pse(folder + "C1510002.pse");
+    ASSERT_TRUE(pse.open(QIODevice::WriteOnly));
     for (const char* code : {"13", "54B", "4", "31"}) {
         TTypPos p{};
         p.Pose.setText(code);
@@ -106,7 +108,6 @@ TEST_F(MethodLists, MonitoredPowerNarrowsTheMethods)
         pse.write(reinterpret_cast<const char*>(&p), sizeof p);
     }
     pse.close();
-    cof.close();
     Folders().SetRepCFG(folder);
     can().NormeLoad.clear();
     QString name = "C1510002";

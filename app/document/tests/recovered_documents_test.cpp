@@ -8,6 +8,8 @@
 #include "records/fixed_part.h"
 #include "records/info_afr.h"
 
+#include "platform/dialogs/unattended.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,6 +129,43 @@ TEST_F(RecoveredDocuments, AFolderOfARunningProgramIsLeftAloneUntilItsLockGoes)
     EXPECT_EQ(docs[0].afrName, QStringLiteral("/p/Atelier.afr"));
     EXPECT_TRUE(DeleteRecoveredDocument(docs[0]));
     EXPECT_FALSE(QFileInfo::exists(live.folder));
+}
+
+TEST_F(RecoveredDocuments, AFolderThatARunWithoutAUserLeftIsDeletedOnceItsRunEnded)
+{
+    platform::Unattended::setActive(true);
+    TWorkingFolder batch;
+    const bool made = CreateWorkingFolder(QStringLiteral("/p/Atelier.afr"), batch);
+    platform::Unattended::setActive(false);
+    ASSERT_TRUE(made);
+    Write(batch.tmpFileName, WorkingCopyBytes(QStringLiteral("/p/Atelier.afr")));
+    TWorkingFolder user;
+    ASSERT_TRUE(CreateWorkingFolder(QStringLiteral("/p/Bureau.afr"), user));
+    Write(user.tmpFileName, WorkingCopyBytes(QStringLiteral("/p/Bureau.afr")));
+    // While its run holds it, the batch folder stays.
+    EXPECT_TRUE(FindRecoveredDocuments(root).empty());
+    EXPECT_TRUE(QFileInfo::exists(batch.folder));
+    // Both runs killed: the user's working copy is offered, the batch's is gone.
+    batch.lock.reset();
+    user.lock.reset();
+    const std::vector<TRecoveredDocument> docs = FindRecoveredDocuments(root);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(docs[0].afrName, QStringLiteral("/p/Bureau.afr"));
+    EXPECT_FALSE(QFileInfo::exists(batch.folder));
+    EXPECT_TRUE(QFileInfo::exists(user.tmpFileName));
+}
+
+TEST_F(RecoveredDocuments, AFolderWithNothingButItsLockAndNameGoesOneWithMoreStays)
+{
+    Write(In("FERbare1/instance.lock"), {});
+    Write(In("FERbare2/instance.lock"), {});
+    Write(In("FERbare2/project.name"), "/p/Atelier.afr");
+    Write(In("FERside/instance.lock"), {});
+    Write(In("FERside/afrbib.bib"), "library");
+    EXPECT_TRUE(FindRecoveredDocuments(root).empty());
+    EXPECT_FALSE(QFileInfo::exists(In("FERbare1")));
+    EXPECT_FALSE(QFileInfo::exists(In("FERbare2")));
+    EXPECT_TRUE(QFileInfo::exists(In("FERside/afrbib.bib")));
 }
 
 TEST_F(RecoveredDocuments, AWorkingCopyHeldOpenForWritingIsSkipped)

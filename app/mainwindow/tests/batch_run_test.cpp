@@ -3,6 +3,8 @@
 // stderr line tell what happened, the log explains it, and the project file is
 // either saved whole or left as it was.
 #include "document/project_file_container.h"
+#include "document/project_window_routines.h"
+#include "document/recovered_documents.h"
 #include "projectwindow/log_rtf.h"
 #include "records/rec_cir.h"
 #include "sizing/circuit_values_check.h"
@@ -16,10 +18,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <unistd.h>
 
 using namespace fer;
 using namespace fer::test;
@@ -36,12 +40,15 @@ struct BatchEnd {
 class BatchRun : public ::testing::Test {
 protected:
     QTemporaryDir dir;
+    int m_stages = 0;
+    int m_runs = 0;
 
     // Writes `bytes` as `name` in a folder of its own and runs the batch on it.
-    BatchEnd Run(const QString& name, const QByteArray& bytes, const QString& stage = QStringLiteral(FERLAN_STAGE_DIR))
+    BatchEnd Run(const QString& name, const QByteArray& bytes, const QString& stage = QStringLiteral(FERLAN_STAGE_DIR),
+                 const std::function<void(const QString& folder)>& prepare = {})
     {
         BatchEnd end;
-        end.folder = dir.filePath(name + QStringLiteral(".run"));
+        end.folder = dir.filePath(QStringLiteral("run%1").arg(++m_runs));
         QDir().mkpath(end.folder);
         const QString file = QDir(end.folder).filePath(name);
         QFile out(file);
@@ -57,6 +64,8 @@ protected:
             QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             env.insert(QLatin1String(var), sub);
         }
+        if (prepare)
+            prepare(end.folder);
         QProcess pravelo;
         pravelo.setProcessEnvironment(env);
         pravelo.setWorkingDirectory(end.folder);
@@ -99,6 +108,57 @@ protected:
         while (it.hasNext())
             found << it.next();
         return found;
+    }
+
+    // A staged tree of its own whose data may be damaged: the programs and
+    // libraries linked (else copied), the data and settings copied, the
+    // machine settings pointed at the copy.
+    QString PrivateStage()
+    {
+        const QString from = QStringLiteral(FERLAN_STAGE_DIR);
+        const QString to = dir.filePath(QStringLiteral("stage%1").arg(++m_stages));
+        for (const char* part : {"bin", "lib", "plugins", "share", "etc"}) {
+            const bool linked = std::strcmp(part, "share") != 0 && std::strcmp(part, "etc") != 0;
+            QDirIterator it(from + QLatin1Char('/') + QLatin1String(part),
+                            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                const QString target = to + file.mid(from.size());
+                if (it.fileInfo().isDir()) {
+                    QDir().mkpath(target);
+                    continue;
+                }
+                QDir().mkpath(QFileInfo(target).absolutePath());
+                if (!linked || ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0) {
+                    EXPECT_TRUE(QFile::copy(file, target)) << target.toStdString();
+                }
+                if (QFileInfo(file).isExecutable())
+                    QFile::setPermissions(target, QFile::permissions(file));
+            }
+        }
+        QFile ini(to + QStringLiteral("/etc/registry.ini"));
+        EXPECT_TRUE(ini.open(QIODevice::ReadOnly));
+        QByteArray text = ini.readAll();
+        ini.close();
+        text.replace(QFile::encodeName(from), QFile::encodeName(to));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text);
+        return to;
+    }
+
+    // A damaged copy of the sample run as `name`: it ends by itself with `status`.
+    struct TDamagedCase {
+        const char* name;
+        QByteArray bytes;
+        QString logged; // a line of the log tells it
+    };
+    BatchEnd RunCase(const TDamagedCase& c, int status)
+    {
+        const BatchEnd end = Run(QLatin1String(c.name), c.bytes);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, status) << end.stderrText.toStdString();
+        EXPECT_TRUE(WorkingFolders(end).isEmpty());
+        return end;
     }
 
     static QByteArray Bytes(const QString& name)
@@ -201,16 +261,13 @@ TEST_F(BatchRun, ADamagedConfigurationIsNamedOrStopsTheRunWithoutASave)
     EXPECT_TRUE(end.stderrText.contains(QStringLiteral("SectionCommerciale")));
     EXPECT_EQ(Bytes(Path(end, QStringLiteral("Colonne.afr"))), lost) << "a failed run writes nothing over the project";
     EXPECT_FALSE(QFileInfo::exists(Path(end, QStringLiteral("Colonne.~afr"))));
+    EXPECT_TRUE(WorkingFolders(end).isEmpty());
 }
 
 TEST_F(BatchRun, DamagedRecordsAreNamedAndTheSavedProjectHoldsEveryCircuit)
 {
     const QByteArray sample = SampleBytes();
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        QString logged;
-    } cases[] = {
+    const TDamagedCase cases[] = {
         {"Libre.afr", FreeMarked(sample, "C3"), "C3\tmarqué libre dans son en-tête : circuit repris"},
         {"Compte.afr", CircuitsCounted(sample, 1), "7 circuits lus, 1 dans l'en-tête de l'affaire"},
         {"Double.afr", WrittenTwice(sample, "C1"), "C1 : circuit en double à l'octet"},
@@ -218,9 +275,7 @@ TEST_F(BatchRun, DamagedRecordsAreNamedAndTheSavedProjectHoldsEveryCircuit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QLatin1String(c.name);
-        const BatchEnd end = Run(name, c.bytes);
-        EXPECT_TRUE(end.ended);
-        EXPECT_EQ(end.status, 0) << end.stderrText.toStdString();
+        const BatchEnd end = RunCase(c, 0);
         EXPECT_TRUE(end.stderrText.contains(QStringLiteral("était endommagée")));
         const QString stem = QFileInfo(name).completeBaseName();
         EXPECT_TRUE(Contains(LogLines(end, stem), QString(c.logged).replace('\t', QStringLiteral(" : "))))
@@ -228,18 +283,13 @@ TEST_F(BatchRun, DamagedRecordsAreNamedAndTheSavedProjectHoldsEveryCircuit)
         const QByteArray saved = Bytes(Path(end, name));
         EXPECT_EQ(Circuits(saved).keys(), (QStringList{"C1", "C2", "C3", "C4", "C5", "C6", "C7"}));
         EXPECT_EQ(ReadInfoCounters(saved).nbCirs, 7);
-        EXPECT_TRUE(WorkingFolders(end).isEmpty());
     }
 }
 
 TEST_F(BatchRun, ImpossibleInputsEndTheirCircuitInErrorAndNoResultIsNotANumber)
 {
     const QByteArray sample = SampleBytes();
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        QString logged;
-    } cases[] = {
+    const TDamagedCase cases[] = {
         {"Longueur.afr", FieldSet<int16_t>(sample, "C1", offsetof(TCirDataSais, Longueur), -32768),
          "Valeur impossible : Longueur = -32768"},
         {"CosPhi.afr", FieldSet<float>(sample, "C1", offsetof(TCirDataSais, CosPhi), -1.0f),
@@ -250,9 +300,7 @@ TEST_F(BatchRun, ImpossibleInputsEndTheirCircuitInErrorAndNoResultIsNotANumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QLatin1String(c.name);
-        const BatchEnd end = Run(name, c.bytes);
-        EXPECT_TRUE(end.ended);
-        EXPECT_EQ(end.status, 3) << end.stderrText.toStdString();
+        const BatchEnd end = RunCase(c, 3);
         EXPECT_TRUE(end.stderrText.contains(name + QStringLiteral(" : 1 circuit(s) en erreur sur 7 : C1 (code 3)")))
             << end.stderrText.toStdString();
         const QStringList log = LogLines(end, QFileInfo(name).completeBaseName());
@@ -267,4 +315,86 @@ TEST_F(BatchRun, ImpossibleInputsEndTheirCircuitInErrorAndNoResultIsNotANumber)
             EXPECT_EQ(ClearNonFiniteResults(rec), QStringList()) << it.key().toStdString();
         }
     }
+}
+
+TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
+{
+    const struct {
+        const char* name;
+        const char* file; // under share/ferlan
+        bool remove;      // else emptied
+        int status;
+        QStringList logged;
+    } cases[] = {
+        {"curves emptied", "Base/DiziModulaires25kA.crb", false, 3,
+         {"C1\tLe fichier de courbes", "DiziModulaires25kA.crb est vide ou illisible : les appareils du fichier "
+          "DiziModulaires25kA.dmi n'ont pas de courbes", "C4\tCircuit erroné"}},
+        {"curves gone", "Base/DiziModulaires25kA.crb", true, 3,
+         {"DiziModulaires25kA.crb est introuvable", "C2\tCircuit erroné"}},
+        {"coefficients emptied", "Config/C1510002.cof", false, 2,
+         {"SOURCE\tLe fichier", "C1510002.cof est endommagé : il ne contient aucun enregistrement"}},
+        {"device file gone", "Base/DiziModulaires25kA.dmi", true, 3,
+         {"C1\tCircuit à recalculer : Le fichier de protection DiziModulaires25kA.dmi n'a pu être chargé"}},
+    };
+    const QByteArray sample = SampleBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString stage = PrivateStage();
+        const QString damaged = stage + QStringLiteral("/share/ferlan/") + QLatin1String(c.file);
+        ASSERT_TRUE(QFile::remove(damaged));
+        if (!c.remove) {
+            QFile empty(damaged);
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
+        EXPECT_TRUE(end.stderrText.contains(QStringLiteral("(code %1)").arg(c.status))) << end.stderrText.toStdString();
+        const QStringList log = LogLines(end, QStringLiteral("Exemple"));
+        for (const QString& part : c.logged)
+            EXPECT_TRUE(Contains(log, part)) << part.toStdString() << "\n" << log.join('\n').toStdString();
+        // No circuit on the damaged data passes as sound.
+        EXPECT_FALSE(Contains(log, QStringLiteral("C1\tCircuit conforme")));
+    }
+}
+
+TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)
+{
+    const QByteArray sample = SampleBytes();
+    QString leftover;
+    const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR),
+                             [&](const QString& folder) {
+        // The backup name already a link of the project: what a save killed
+        // between its backup and its rename leaves.
+        const QByteArray project = QFile::encodeName(QDir(folder).filePath(QStringLiteral("Exemple.afr")));
+        const QByteArray backup = QFile::encodeName(QDir(folder).filePath(QStringLiteral("Exemple.~afr")));
+        ASSERT_EQ(::link(project.constData(), backup.constData()), 0);
+        // The temporary name of a backup link that a kill left before its rename.
+        const QByteArray linkTemp = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".Exemple.~afr.Ab12Cd")));
+        ASSERT_EQ(::link(project.constData(), linkTemp.constData()), 0);
+        // The working folder of a batch run that was killed.
+        const QString cache = QDir(folder).filePath(QStringLiteral("env/XDG_CACHE_HOME"));
+        const QString relative =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).relativeFilePath(GetTempPathForAfr());
+        leftover = QDir(cache).filePath(relative + QStringLiteral("/FERkilled"));
+        QDir().mkpath(leftover);
+        QFile mark(UnattendedFolderMarkName(leftover));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        mark.close();
+        QFile copy(QDir(leftover).filePath(QStringLiteral("Exemple.tmp")));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(sample);
+    });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 0) << end.stderrText.toStdString();
+    QStringList names = QDir(end.folder).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected{"Exemple.Dif", "Exemple.Ref", "Exemple.Tst", "Exemple.afr", "Exemple.rap", "Exemple.~afr",
+                         "Exemple~2.Dif"};
+    names.sort();
+    expected.sort();
+    EXPECT_EQ(names.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.~afr"))), sample) << "the backup holds the file before the save";
+    EXPECT_NE(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(WorkingFolders(end).isEmpty()) << WorkingFolders(end).join(' ').toStdString();
 }

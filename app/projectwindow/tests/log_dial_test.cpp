@@ -4,6 +4,7 @@
 #include "projectwindow/log_dial.h"
 #include "projectwindow/log_rtf.h"
 #include "projectwindow/mdi_child.h"
+#include "records/rec_cir.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 #include "services/main_window_services.h"
@@ -141,3 +142,38 @@ TEST_F(LogFile, HeadingsNeverShowABox)
 }
 
 } // namespace
+
+// A run without a user has nobody to read a box: a circuit's state line says
+// why it failed, unless a line of the section already says it.
+TEST_F(LogFile, TheStateLineOfASilentRunSaysWhyTheCircuitFailed)
+{
+    TRecCir rec{};
+    rec.DataSais.RepCir.setText("C1");
+    rec.DataResult.EtatCir = 2;
+    rec.IErreurCir = 123;
+    rec.CtrlX1.FicConst.setText("DiziModulaires25kA.dmi");
+    const QString why = QStringLiteral("C1\tCircuit à recalculer : Le fichier de protection DiziModulaires25kA.dmi "
+                                       "n'a pu être chargé.");
+    log.AfficherEtatCir(rec); // a user is there: the box told it
+    doc->FIgnorerAlerte = true; // the warnings are dropped
+    log.AfficherEtatCir(rec);
+    doc->FIgnorerAlerte = false;
+    doc->FCalculSansFenetre = true; // the warnings go to the log, no box opens
+    log.AfficherEtatCir(rec);
+    rec.IErreurCir = 0; // no code: nothing to add
+    log.AfficherEtatCir(rec);
+    EXPECT_EQ(log.Lines(), (QStringList{"C1\tCircuit à recalculer", why, why, "C1\tCircuit à recalculer"}));
+
+    // The reason already logged in this section is not said twice; a new section says it again.
+    log.Clear();
+    rec.IErreurCir = 123;
+    log.AddLogLine(TLogDial::WarningLine(QStringLiteral("C1"), QStringLiteral("Le fichier de protection "
+                                         "DiziModulaires25kA.dmi n'a pu être chargé.\rCalcul impossible.")), mtError);
+    log.AfficherEtatCir(rec);
+    log.AddLogLine(QStringLiteral("------------"), 4);
+    log.AfficherEtatCir(rec);
+    const QStringList lines = log.Lines();
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[1], "C1\tCircuit à recalculer");
+    EXPECT_EQ(lines[3], why);
+}

@@ -143,6 +143,70 @@ TEST(CurveFiles, LoadedOnceAndFoundByNameOrNumber)
     EXPECT_EQ(LitProtFichier(mem, folder, dis, a, b), 0);
 }
 
+// A curve file gone from beside its device file, emptied or cut, and a
+// tripping curve sought in a file whose damaged curves were set aside: told,
+// the whole file's loss marked; nothing told of a file that is whole.
+TEST(CurveFiles, LostAndDamagedCurvesAreTold)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    TakeCurveFileNotices();
+    const TDataCourbe sound = Curve({{10, 100}, {50, 0.01}}, "C", 7, 0, 0, 1);
+    const TDataCourbe sound1 = Curve({{20, 100}, {100, 0.01}}, "C", 7, 1, 0, 1);
+    const TDataCourbe damaged = Curve({{10, -100}, {50, 0.01}}, "D", 8, 0, 0, 1);
+    ASSERT_TRUE(WriteCurves(folder + "Whole.crb", {sound}));
+    ASSERT_TRUE(WriteCurves(folder + "Part.crb", {sound, sound1, damaged}));
+    QFile(folder + "Empty.crb").open(QIODevice::WriteOnly);
+    for (const char* device : {"Whole.dmi", "Part.dmi", "Empty.dmi", "Gone.dmi"})
+        QFile(folder + device).open(QIODevice::WriteOnly);
+    bool lost = true;
+    TCourbesEnMemoire mem;
+    EXPECT_EQ(ChargeFicCourbes(mem, folder, "Whole.dmi"), 1);
+    EXPECT_TRUE(TakeCurveFileNotices(&lost).isEmpty());
+    EXPECT_FALSE(lost);
+
+    mem = {};
+    EXPECT_EQ(ChargeFicCourbes(mem, folder, "Gone.dmi"), 0);
+    QStringList told = TakeCurveFileNotices(&lost);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("Gone.crb est introuvable")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Gone.dmi")) << told[0].toStdString();
+    EXPECT_TRUE(lost);
+    // A device file of its own kind without curves beside it is no loss: no device file, nothing told.
+    EXPECT_EQ(ChargeFicCourbes(mem, folder, "Other.dmi"), 0);
+    EXPECT_TRUE(TakeCurveFileNotices().isEmpty());
+
+    // Emptied: told at each circuit that looks for it.
+    for (int circuit = 0; circuit < 2; ++circuit) {
+        EXPECT_EQ(ChargeFicCourbes(mem, folder, "Empty.dmi"), 0);
+        told = TakeCurveFileNotices(&lost);
+        ASSERT_EQ(told.size(), 1) << circuit;
+        EXPECT_TRUE(told[0].contains("Empty.crb est vide ou illisible")) << told[0].toStdString();
+        EXPECT_TRUE(lost);
+    }
+
+    // One damaged curve: told as the file loads, not a loss; seeking it is.
+    mem = {};
+    EXPECT_EQ(ChargeFicCourbes(mem, folder, "Part.dmi"), 3);
+    told = TakeCurveFileNotices(&lost);
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_FALSE(lost);
+    TCurveRequest dis;
+    dis.Kind = 1;
+    dis.File = "Part.dmi";
+    dis.Number = 7;
+    TDataCourbe a, b;
+    EXPECT_GT(LitProtFichier(mem, folder, dis, a, b), 0);
+    EXPECT_TRUE(TakeCurveFileNotices().isEmpty());
+    dis.Number = 8;
+    EXPECT_EQ(LitProtFichier(mem, folder, dis, a, b), 0);
+    told = TakeCurveFileNotices(&lost);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("La courbe n° 8 est introuvable dans le fichier de courbes endommagé Part.crb"))
+        << told[0].toStdString();
+    EXPECT_TRUE(lost);
+}
+
 // The files read are kept for the next circuits, never past a change of the
 // file on the disk: rewritten in place (even with its old size and time put
 // back), replaced, or just written (within the file system clock's tick).

@@ -118,6 +118,21 @@ TEST(DurableFile, LinkOrCopyKeepsTheSourceAndReplacesTheBackup)
     EXPECT_TRUE(Leftovers(dir.path(), {"p.afr", "p.~afr"}).isEmpty());
 }
 
+TEST(DurableFile, ABackupThatAlreadyIsALinkOfTheSourceLeavesNoTemporaryName)
+{
+    // What a save cut short between its backup link and its rename leaves.
+    QTemporaryDir dir;
+    const QString source = dir.filePath("p.afr"), backup = dir.filePath("p.~afr");
+    ASSERT_TRUE(WriteFileAtomically(source, "current"));
+    ASSERT_EQ(::link(QFile::encodeName(source).constData(), QFile::encodeName(backup).constData()), 0);
+    EXPECT_TRUE(LinkOrCopyFile(source, backup));
+    EXPECT_EQ(Read(backup), "current");
+    EXPECT_EQ(Leftovers(dir.path(), {"p.afr", "p.~afr"}), QStringList());
+    // The save that follows replaces the source; the backup keeps the old bytes.
+    ASSERT_TRUE(WriteFileAtomically(source, "saved"));
+    EXPECT_EQ(Read(backup), "current");
+}
+
 // The file a link or a commit replaces is let go of later, on another thread:
 // it still ends up closed, and the names show only the new contents.
 TEST(DurableFile, AReplacedFileIsClosedAfterwards)

@@ -1,0 +1,56 @@
+#include "boarddiagram/project_images.h"
+
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "circuits/list_circuits.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "editing/current_distrib_ops.h"
+#include "helpers/message_dialogs.h"
+#include "services/folders.h"
+#include "services/main_window_services.h"
+
+#include <QFileInfo>
+
+namespace fer {
+
+namespace {
+
+bool SourceHas(const TSourceData* source, const QString& guid)
+{
+    return source && source->FData.GUID.text().compare(guid, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+TImageListContext ProjectImageListContext(TProjectDocument& doc)
+{
+    TImageListContext ctx;
+    ctx.Connection = [&doc] { return doc.DB_CFG; };
+    ctx.CurDistGUID = [&doc] { return GetCurDistGUID(doc); };
+    // Not the main window's busy counter: the save that flushes the images holds it.
+    ctx.Suspended = [&doc] { return doc.DocState() == tsInitialize; };
+    ctx.DistributionExists = [&doc](const QString& guid) {
+        return doc.Tableaux().NoItemByGUID(guid) > 0 || doc.KanaPrefs().NoItemByGUID(guid) > 0;
+    };
+    ctx.ColumnItemExists = [&doc](const QString& guid) {
+        return SourceHas(doc.SourceNormale(), guid) || SourceHas(doc.SourceSecours(), guid) ||
+               doc.Circuits().NoItemByGUID(guid) > 0 || doc.CircuitsAsso().NoItemByGUID(guid) > 0;
+    };
+    ctx.AbsolutePath = [&doc](const QString& file) {
+        return Folders().AbsolutePath(file, doc.FileName().isEmpty() ? QString() : QFileInfo(doc.FileName()).absolutePath());
+    };
+    ctx.FormsFolder = [] { return Folders().RepForms(); };
+    ctx.Progress = [](const QString& text) {
+        if (TMainWindowServices* main = MainWindowServices()) {
+            if (text.isEmpty())
+                main->ProgressEnd();
+            else
+                main->Progress(text, 0);
+        }
+    };
+    ctx.Report = [](const QString& text) { ShowMessageEx(text); };
+    return ctx;
+}
+
+} // namespace fer
