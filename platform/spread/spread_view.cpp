@@ -2,6 +2,7 @@
 
 #include "platform/spread/cell_painter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -321,6 +322,13 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &SpreadView::refreshNow);
+    // The grid loses its focus when the focus leaves it and its cell editors:
+    // going from a cell to its editor, or from editor to editor, stays within it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto within = [this](const QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        if (within(old) && !within(now))
+            m_sheet->command(SpreadCommand::KillFocus);
+    });
     m_tabs = new SpreadTabStrip(m_sheet.get());
     addScrollBarWidget(m_tabs, Qt::AlignLeft);
     m_tabs->beforeSheetSwitch = [this]() { finishEditing(); };
@@ -767,8 +775,9 @@ void SpreadView::focusInEvent(QFocusEvent* event)
 
 void SpreadView::focusOutEvent(QFocusEvent* event)
 {
+    // The loss of focus is told when the focus leaves the grid and its
+    // editors (see the constructor), which ends its edit and saves the row.
     QTableView::focusOutEvent(event);
-    m_sheet->command(SpreadCommand::KillFocus);
 }
 
 void SpreadView::scrollContentsBy(int dx, int dy)

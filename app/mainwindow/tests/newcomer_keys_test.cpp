@@ -322,6 +322,56 @@ TEST_F(NewcomerKeys, SaveAsStartsInTheProjectsOwnFolder)
     EXPECT_EQ(QDir(QFileInfo(proposed).absolutePath()), QDir(Folders().RepAFR()));
 }
 
+// A new circuit typed as a designer types it on the entry row: its mark, Tab,
+// its style, Tab, its load, then the next row. Moving from cell to cell does
+// not save the half-typed row (which would make a circuit of the editing
+// bar's style and then only change its style): the circuit is made of the
+// style typed, as the ribbon's "Nouveau" makes it.
+TEST_F(NewcomerKeys, AStyleTypedAfterTheMarkMakesTheCircuitOfThatStyle)
+{
+    TMDIChild* child = Open(QStringLiteral("saisie-styles.afr"));
+    ASSERT_NE(child, nullptr);
+    struct Case {
+        const char* mark;
+        const char* style;
+        const char* load;
+    } const cases[] = {{"NL1", "Eclairage", "1.5kW"}, {"NPC1", "PC", "16A"}, {"NM1", "Moteur", "11kW"},
+                       {"NCH1", "Chauffage", "18kW"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const int entry = sheet->Rows().Count() + 1;
+        Click(qcRepere, entry);
+        Type(QLatin1String(c.mark));
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(sheet->Rows().Count(), entry - 1) << "the row is saved when it is left, not its cells";
+        Type(QLatin1String(c.style));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        Type(QLatin1String(c.load));
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Down);
+        ASSERT_EQ(sheet->Rows().Count(), entry);
+        const TRecCir typed = Circuit(*child, QLatin1String(c.mark));
+        const int no = CirNew(*child, QLatin1String(c.style));
+        ASSERT_GT(no, 0);
+        TRecCir made{};
+        ASSERT_TRUE(child->LitCir(no, made));
+        EXPECT_EQ(typed.DataSais.Style.text(), QLatin1String(c.style));
+        EXPECT_EQ(typed.DataSais.TypRecepteur, made.DataSais.TypRecepteur);
+        EXPECT_EQ(typed.DataSais.CabContenu, made.DataSais.CabContenu);
+        EXPECT_EQ(typed.DataSais.ProtBase, made.DataSais.ProtBase);
+        EXPECT_EQ(typed.DataSais.ProtUC, made.DataSais.ProtUC);
+        EXPECT_EQ(typed.DataSais.CabMode, made.DataSais.CabMode);
+        EXPECT_EQ(typed.DataSais.TypCable.text(), made.DataSais.TypCable.text());
+        EXPECT_EQ(typed.DataSais.Consommation.text(), QLatin1String(c.load));
+        // The circuit made for the comparison goes again.
+        ASSERT_TRUE(child->EffaceCir(made.DataSais.RepCir.text()));
+        sheet->RefreshRows();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 namespace {

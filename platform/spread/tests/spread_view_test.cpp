@@ -8,7 +8,10 @@
 #include <QHeaderView>
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QThread>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -269,6 +272,46 @@ struct CommandRecorder : SpreadNotifySink {
     intptr_t spreadNotify(SpreadMessage, intptr_t) override { return 0; }
     void spreadCommand(SpreadCommand code) override { codes.push_back(code); }
 };
+
+// Moving from cell to cell opens each cell's editor: the focus stays within
+// the grid, which the owner must not see as the grid losing its focus (that
+// ends the row's edit and saves it half typed). Leaving for another widget does.
+TEST_F(SpreadViewTest, TheFocusGoingToACellsEditorIsNoLossOfFocus)
+{
+    QWidget window;
+    auto* view = new SpreadView(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 220);
+    view->resize(300, 200);
+    CommandRecorder rec;
+    HSS h = view->sheet();
+    SSSetMaxCols(h, 3);
+    SSSetMaxRows(h, 3);
+    view->refreshNow();
+    window.show();
+    window.activateWindow();
+    for (int i = 0; i < 200 && !window.isActiveWindow(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(window.isActiveWindow());
+    view->setFocus();
+    QCoreApplication::processEvents();
+    h->setSink(&rec);
+    const auto kills = [&rec] { return std::count(rec.codes.begin(), rec.codes.end(), SpreadCommand::KillFocus); };
+    auto* m = view->tableModel();
+    for (int col = 0; col < 3; ++col) {
+        view->setCurrentIndex(m->index(0, col));
+        view->edit(m->index(0, col));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(view->isAncestorOf(QApplication::focusWidget())) << col;
+    }
+    EXPECT_EQ(kills(), 0);
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kills(), 1);
+    h->setSink(nullptr);
+}
 
 TEST_F(SpreadViewTest, CommandChannelReportsBlocksAndScrolling)
 {
