@@ -7,6 +7,8 @@
 #include "folios/fer_composite_printer.h"
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/thread_locale.h"
+#include "platform/rtl/format_settings.h"
 #include "print/documents/document_model.h"
 #include "print/dossier_cover.h"
 #include "print/folio/folio.h"
@@ -175,12 +177,14 @@ void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
     if (!child)
         child = ActiveChild();
     // 3. (The board diagram keeps no folio mode of its own yet.)
-    // 4. The project's print parameters, lists and study record.
+    // 4. The project's print parameters, lists and study record; the pages'
+    //    numbers and dates are written in the print language.
     TPrintRunLocal local;
     if (child) {
         local.params = child->FParamImp;
         local.etude = child->FInfos;
         run.SetLocParamImp(local.params);
+        platform::SetThreadLocale(LocaleOfLanguageID(local.params.LangueImp, QLocale()));
         run.SetLocListDistToPrint(child->ListDistToPrint);
         run.SetLocListDistToPrintSecours(child->ListDistToPrintSecours);
     }
@@ -451,6 +455,11 @@ void TMainFerlan5::NamePrinter(int position, const TModeleDoc& model)
 
 // ---- the end of the run
 
+void TMainFerlan5::RestoreThreadLocale()
+{
+    platform::SetThreadLocale(ChooseThreadLocale(m_settings.RespectCurOptRegionales, FCurrentLCID));
+}
+
 void TMainFerlan5::DonePrinting()
 {
     // 1. The project window of the run.
@@ -509,6 +518,7 @@ void TMainFerlan5::DonePrinting()
     }
     CurDistBeforPrint.clear();
     m_compositePrinter->State = kept;
+    RestoreThreadLocale();
     // 11-13. (The preview asked from the print dialog is started by the print command.)
 }
 

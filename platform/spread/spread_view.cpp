@@ -245,15 +245,39 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
         // A key that opens the editor replaces the text, as in an edit cell.
         if (box->isEditable() && box->lineEdit())
             box->lineEdit()->selectAll();
+        box->setProperty(kShownText, box->currentText());
+        m_openList = box;
+        m_openIndex = index;
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
+namespace {
+
+bool untouched(const QComboBox& box)
+{
+    const QVariant shown = box.property(SpreadDelegate::kShownText);
+    return shown.isValid() && shown.toString() == box.currentText();
+}
+
+} // namespace
+
+void SpreadDelegate::refreshUntouchedList() const
+{
+    if (!m_openList || !m_openIndex.isValid() || !untouched(*m_openList))
+        return;
+    if (m_openIndex.data(Qt::EditRole).toString() != m_openList->currentText())
+        setEditorData(m_openList, m_openIndex);
+}
+
 void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
-        model->setData(index, box->currentText(), Qt::EditRole);
+        // A list left as it was shown writes nothing: the cell may have taken
+        // another text meanwhile, which the editor's old one must not undo.
+        if (!untouched(*box))
+            model->setData(index, box->currentText(), Qt::EditRole);
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
@@ -365,6 +389,8 @@ void SpreadView::refreshNow()
     if (layout)
         applyLayout();
     queryVirtualRows();
+    if (auto* d = qobject_cast<SpreadDelegate*>(itemDelegate()))
+        d->refreshUntouchedList();
     viewport()->update();
     if (m_frozen)
         m_frozen->viewport()->update();

@@ -6,6 +6,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
+#include "editing/circuit_insertion.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
 #include "services/folders.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSet>
 #include <QTest>
 
 using namespace fer;
@@ -318,6 +320,57 @@ TEST_F(NewcomerKeys, SaveAsStartsInTheProjectsOwnFolder)
     window->Settings().UseRepAff = true;
     window->ActFileSaveAsExecute(*child);
     EXPECT_EQ(QDir(QFileInfo(proposed).absolutePath()), QDir(Folders().RepAFR()));
+}
+
+} // namespace
+
+namespace {
+
+// A new row typed with Tab from cell to cell, as a newcomer does: the list
+// cells passed over (contents, count) keep what the style laid in them, so the
+// circuit is the one the "Nouveau" command makes of that style.
+TEST_F(NewcomerKeys, ARowTypedWithTabThroughItsListCellsTakesItsStylesContents)
+{
+    TMDIChild* child = Open(QStringLiteral("tabulation.afr"));
+    ASSERT_NE(child, nullptr);
+    struct Case {
+        const char* mark;
+        const char* style;
+        const char* load;
+    } cases[] = {{"E9", "Eclairage", "1.5kW"}, {"H9", "Chauffage", "3kW"}, {"M9", "Moteur", "5.5kW"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const int entry = sheet->Rows().Count() + 1;
+        Click(qcRepere, entry);
+        Type(QString::fromLatin1(c.mark));
+        Key(Qt::Key_Tab);
+        Type(QString::fromLatin1(c.style));
+        Key(Qt::Key_Tab); // contents
+        Key(Qt::Key_Tab); // count
+        Key(Qt::Key_Tab);
+        Type(QString::fromLatin1(c.load));
+        Key(Qt::Key_Tab);
+        Type(QStringLiteral("30"));
+        Key(Qt::Key_Down);
+        const TRecCir typed = Circuit(*child, QString::fromLatin1(c.mark));
+        ASSERT_EQ(typed.DataSais.RepCir.text(), QString::fromLatin1(c.mark)) << "the row made a circuit";
+        QSet<QString> before;
+        for (int i = 1; i <= child->Circuits().Count(); ++i)
+            before << child->Circuits().GetIdx(i)->Repere.text();
+        ASSERT_GT(CirNew(*child, QString::fromLatin1(c.style)), 0);
+        TRecCir styled{};
+        for (int i = 1; i <= child->Circuits().Count(); ++i)
+            if (!before.contains(child->Circuits().GetIdx(i)->Repere.text())) {
+                ASSERT_TRUE(child->LitCir(i, styled));
+            }
+        ASSERT_FALSE(styled.DataSais.RepCir.isEmpty()) << "the command made a circuit";
+        EXPECT_EQ(int(typed.DataSais.CabContenu), int(styled.DataSais.CabContenu));
+        EXPECT_EQ(typed.DataSais.ProtBase, styled.DataSais.ProtBase);
+        EXPECT_EQ(typed.DataSais.NbRecept, 1);
+        EXPECT_EQ(typed.DataSais.Longueur, 30);
+        EXPECT_EQ(typed.DataSais.Consommation.text(), QString::fromLatin1(c.load));
+        sheet->SpreadCircuits->View()->setFocus();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "print/framework/preview_windows.h"
 
+#include "controls/form_placement.h"
+
 #include "dxfexport/dxf_export.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -195,6 +197,8 @@ TFrmStdPreview::TFrmStdPreview(QObject* owner, QObject* registryStorage, QWidget
         }
     };
     resize(900, 700);
+    FormPlacement1 = std::make_unique<TFormPlacement>(*this, QStringLiteral("PrintPreviewForm"), true);
+    FormPlacement1->Restore();
 }
 
 TFrmStdPreview::~TFrmStdPreview()
@@ -519,6 +523,12 @@ void TFrmStdPreview::closeEvent(QCloseEvent* e)
     PPreview1->ClosePreview();
     EnableFrmStdPreviewButtons(false);
     QDialog::closeEvent(e);
+}
+
+void TFrmStdPreview::hideEvent(QHideEvent* e)
+{
+    FormPlacement1->Save();
+    QDialog::hideEvent(e);
 }
 
 void TFrmStdPreview::keyPressEvent(QKeyEvent* e)

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
@@ -338,6 +339,52 @@ TEST_F(SpreadViewTest, AListCellTakesTheEntryTypedInItsEditor)
         }
         d->setModelData(editor.get(), m, index);
         EXPECT_EQ(SSGetData(h, 1, 1), QString::fromUtf8(c.typed));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A list editor opened on a cell whose text then changes behind it (the row's
+// completion lays its style's values): left untouched, it keeps the new text
+// and, once the view refreshes, shows it; an item the user picks still goes in.
+TEST_F(SpreadViewTest, AnUntouchedListEditorNeverPutsBackTheTextItWasOpenedWith)
+{
+    SpreadView view;
+    HSS h = view.sheet();
+    SSSetMaxCols(h, 1);
+    SSSetMaxRows(h, 3);
+    TSS_CellType combo;
+    SSSetTypeComboBox(h, &combo, 0, QStringLiteral("3P+PE\tP+N+PE\t3P+N+PE"));
+    SSSetCellType(h, 1, -1, &combo);
+    view.refreshNow();
+    auto* m = view.tableModel();
+    QAbstractItemDelegate* d = view.itemDelegate();
+    struct Case {
+        bool refreshed;   // the view refreshed while the editor was open
+        int picked;       // the item the user picks, -1 for none
+        const char* cell; // the cell afterwards
+    } cases[] = {{false, -1, "P+N+PE"}, {true, -1, "P+N+PE"}, {true, 2, "3P+N+PE"}, {true, 0, "3P+PE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ASSERT_TRUE(SSSetData(h, 1, 1, QStringLiteral("3P+PE")));
+        const QModelIndex index = m->index(0, 0);
+        QStyleOptionViewItem option;
+        std::unique_ptr<QWidget> editor(d->createEditor(view.viewport(), option, index));
+        auto* box = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_TRUE(box);
+        d->setEditorData(box, index);
+        ASSERT_EQ(box->currentText(), "3P+PE");
+        ASSERT_TRUE(SSSetData(h, 1, 1, QStringLiteral("P+N+PE")));
+        if (c.refreshed) {
+            view.refreshNow();
+            EXPECT_EQ(box->currentText(), "P+N+PE") << "the untouched editor follows its cell";
+        }
+        if (c.picked >= 0)
+            box->setCurrentIndex(c.picked);
+        d->setModelData(box, m, index);
+        EXPECT_EQ(SSGetData(h, 1, 1), QString::fromUtf8(c.cell));
     }
 }
 
