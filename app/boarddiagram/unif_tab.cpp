@@ -518,6 +518,17 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         }
         return 255;
     }
+    case WM_RESELECT_AFTER_CALC: {
+        // The project window's selected circuit follows column LParam, unless several columns
+        // are selected or a dialog of the main window is open.
+        const auto [first, last] = selectedColumns();
+        const TMainWindowServices* main = MainWindowServices();
+        if ((g.IsBlockSelected() && last > first) || (main && main->GetIsDlgEnCours()))
+            return 0;
+        if (FCurAffaire->EditServices.AffectSelectorCir)
+            FCurAffaire->EditServices.AffectSelectorCir(int(lParam), 0);
+        return 0;
+    }
     case WM_GIVE_REVISION_INDEX:
         GiveRevisionIndex(*FCurAffaire, selectedCircuits());
         return 0;

@@ -133,6 +133,12 @@ TEST_F(WorkViews, TheBoardDiagramScrollsByTheWheelAndGivesTheRevisionIndex)
     EXPECT_EQ(c2.CtrlX2.Indice.text(), QStringLiteral("B"));
     EXPECT_NE(c1.CtrlX2.Indice.text(), QStringLiteral("B"));
 
+    // The project window's selection follows a column, unless several columns are selected.
+    std::vector<int> followed;
+    c.EditServices.AffectSelectorCir = [&](int column, int) { followed.push_back(column); };
+    board->Message(platform::WM_RESELECT_AFTER_CALC, 0, 4);
+    EXPECT_EQ(followed, std::vector<int>{4});
+
     // The selection's circuits handed to the project window's calculation (the incoming column aside).
     std::vector<int32_t> asked;
     c.EditServices.CalculerCircuits = [&](const std::vector<int32_t>& list) { asked = list; };
@@ -143,6 +149,8 @@ TEST_F(WorkViews, TheBoardDiagramScrollsByTheWheelAndGivesTheRevisionIndex)
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(board->Message(1385, 0, 0), 255);
     EXPECT_EQ(asked, (std::vector<int32_t>{2, c.Circuits().NoItem("C1"), c.Circuits().NoItem("C2")}));
+    board->Message(platform::WM_RESELECT_AFTER_CALC, 0, 2);
+    EXPECT_EQ(followed, std::vector<int>{4});
 }
 
 TEST_F(WorkViews, RedrawingAColumnBuildsItsSymbolLineAgain)
