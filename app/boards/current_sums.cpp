@@ -31,6 +31,18 @@ bool SameText(const WideText<N>& field, const QString& s)
     return view.compare(s, Qt::CaseInsensitive) == 0;
 }
 
+// The positions to look at for the circuits of board `tab`: its own while the
+// list gathers them (a calculation run), else the whole list.
+std::vector<int> CandidatePositions(TListCircuits& circuits, const QString& tab)
+{
+    if (const std::vector<int>* own = circuits.CircuitsOfBoard(tab))
+        return *own;
+    std::vector<int> all(size_t(circuits.Count()));
+    for (int i = 1; i <= circuits.Count(); ++i)
+        all[size_t(i - 1)] = i;
+    return all;
+}
+
 } // namespace
 
 void CalculIDispoSousJdB(TProjectDocument& doc, TRecCir& busbar, const QString& repTab, double factor)
@@ -81,7 +93,8 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
     // 2.
     TListCircuits& circuits = doc.Circuits();
     const QString tab = repTab.trimmed();
-    for (int i = 1; i <= circuits.Count(); ++i) {
+    const std::vector<int> positions = CandidatePositions(circuits, tab);
+    for (const int i : positions) {
         const TIdx* item = circuits.GetIdx(i);
         const uint8_t mode = std::min<uint8_t>(item->Cir.ModeCir, 7);
         if (!(modes & (1u << mode)) || !SameText(item->Cir.TabAmont, tab))
@@ -109,7 +122,7 @@ void CumulIPhases(TProjectDocument& doc, const QString& repTab, TContenu contenu
                 const QString jdb = c.DataSais.JdbAmont.text();
                 bool fed = false;
                 double v = 0;
-                for (int j = 1; j <= circuits.Count(); ++j) {
+                for (const int j : positions) {
                     const TIdx* bar = circuits.GetIdx(j);
                     if (!SameText(bar->Cir.TabAmont, tab) || !SameText(bar->Cir.JdBAval, jdb))
                         continue;

@@ -25,6 +25,32 @@ uint8_t ColonneTableIz(const TProjectDocument& doc, TContenu contenu)
     return pvc ? (trois ? p.MPVC3 : p.MPVC2) : (trois ? p.MPR3 : p.MPR2);
 }
 
+namespace {
+
+// The stored code is `key` but for letter case (a code page 1252 byte is one
+// character): plain ASCII compared from the bytes, any other text as Qt
+// compares it.
+template <std::size_t N>
+bool SameCode(const ShortString<N>& code, const QString& key)
+{
+    const std::size_t n = code.length();
+    if (qsizetype(n) != key.size())
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char b = static_cast<unsigned char>(code.bytes[i]);
+        const char16_t u = key[qsizetype(i)].unicode();
+        if (b >= 0x80 || u >= 0x80)
+            return code.text().compare(key, Qt::CaseInsensitive) == 0;
+        const char16_t lb = (b >= 'A' && b <= 'Z') ? char16_t(b + 32) : char16_t(b);
+        const char16_t lu = (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : u;
+        if (lb != lu)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>& reported, const QString& repCir,
                     TContenu contenu)
 {
@@ -33,8 +59,8 @@ int ChercheModePose(TProjectDocument& doc, const QString& pose, std::bitset<256>
     const int count = std::min<int>(t.nbTypPose, int(t.PoseCol.size()));
     const QString key = pose.trimmed();
     const auto matches = [&](int row) {
-        const QString code = t.PoseCol[std::size_t(row - 1)].Pose.text();
-        return code.isEmpty() || code.compare(key, Qt::CaseInsensitive) == 0;
+        const auto& code = t.PoseCol[std::size_t(row - 1)].Pose;
+        return code.length() == 0 || SameCode(code, key);
     };
     int row = 0;
     while (row < count) {

@@ -104,6 +104,14 @@ QString NomCritere(int n)
 
 bool IsCritere(int n, const QString& text)
 {
+    // The code is "#n": a text without it answers before the names are asked for.
+    if (n <= 0)
+        return false;
+    if (n <= 9) {
+        const QChar code[2] = {QLatin1Char('#'), QChar(char16_t(u'0' + n))};
+        if (!text.contains(QStringView(code, 2)))
+            return false;
+    }
     const QString code = CodeCritere(n);
     return !code.isEmpty() && text.contains(code);
 }

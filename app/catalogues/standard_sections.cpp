@@ -4,6 +4,7 @@
 #include "platform/rtl/float_text.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace fer {
 
@@ -36,14 +37,36 @@ double TStandardSections::Round(double section) const
     return std::nearbyint(section * scale) / scale; // halves to the even neighbour
 }
 
+namespace {
+
+// What a memo of texts or numbers holds at most before it starts again.
+constexpr qsizetype kMemo = 4096;
+
+} // namespace
+
 QString TStandardSections::LookupText(double section, bool round) const
 {
-    return NormaliseSeparateur(platform::FloatToStr(round ? Round(section) : section, m_fs));
+    quint64 bits;
+    std::memcpy(&bits, &section, sizeof bits);
+    QHash<quint64, QString>& memo = m_textOf[round ? 1 : 0];
+    if (const auto found = memo.constFind(bits); found != memo.constEnd())
+        return *found;
+    if (memo.size() >= kMemo)
+        memo.clear();
+    const QString text = NormaliseSeparateur(platform::FloatToStr(round ? Round(section) : section, m_fs));
+    memo.insert(bits, text);
+    return text;
 }
 
 double TStandardSections::NumberOf(const QString& text) const
 {
-    return platform::StrToFloatDef(text, 0.0, m_fs);
+    if (const auto found = m_numberOf.constFind(text); found != m_numberOf.constEnd())
+        return *found;
+    if (m_numberOf.size() >= kMemo)
+        m_numberOf.clear();
+    const double value = platform::StrToFloatDef(text, 0.0, m_fs);
+    m_numberOf.insert(text, value);
+    return value;
 }
 
 int TStandardSections::IndexOf(const QStringList& list, const QString& text) const
@@ -66,6 +89,7 @@ void TStandardSections::Load(const QString& idTable, const std::vector<TStandard
                              const std::vector<TStandardSectionRow>& nordicRows)
 {
     m_labels.clear(), m_reels.clear(), m_reduced.clear(), m_reducedUni.clear();
+    m_textOf[0].clear(), m_textOf[1].clear(), m_numberOf.clear();
     m_nordicLabels.clear(), m_nordicReels.clear();
     m_nordic = idTable == QLatin1String("NOR");
     m_isAWG = !rows.empty() && rows.front().typeCable.compare(QLatin1String("AWG"), Qt::CaseInsensitive) == 0;
@@ -135,6 +159,7 @@ void TStandardSections::LoadFromDatabase(TCatalogueConnection& db, const QString
 
 void TStandardSections::CalcDecimales()
 {
+    m_textOf[1].clear(); // the rounded texts follow the decimals
     m_dec = 0;
     for (QString entry : m_reels) {
         const int comma = int(entry.indexOf(QLatin1Char(',')));

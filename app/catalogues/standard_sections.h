@@ -8,6 +8,7 @@
 #include "platform/rtl/format_settings.h"
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -95,6 +96,10 @@ private:
     double m_sMin = 0;
     double m_sMax = 0;
     QStringList m_labels, m_reels, m_reduced, m_reducedUni, m_nordicLabels, m_nordicReels;
+    // The texts and numbers worked out so far: a sizing asks for the same
+    // sections again and again. They depend on the conventions above only.
+    mutable QHash<quint64, QString> m_textOf[2]; // by the section's bits, [round]
+    mutable QHash<QString, double> m_numberOf;
 };
 
 // A label without its unit ("mm²" for metric tables, "kcmil" otherwise); the

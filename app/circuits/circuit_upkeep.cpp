@@ -185,11 +185,15 @@ int TListCircuits::MajIdxMain(int index, int32_t aSeek, TRecCir& rec)
         const QString newJdb = rec.CtrlX2.JdBAval.text();
         if (!FCurDoc->NoControleChildAss && kind == 10 && !e->Cir.JdBAval.isEmpty() &&
             !SameRef(e->Cir.JdBAval, newJdb)) {
+            if (!e->Cir.TabAmont.sameText(rec.DataSais.TabAmont))
+                InvalidateBoardIndex();
             e->Cir.TabAmont = rec.DataSais.TabAmont;
             RenameJdbItems(*e, newJdb);
         }
         // 13. The entry takes the record's fields.
         TIdxCircuit& c = e->Cir;
+        if (appended || !c.TabAmont.sameText(rec.DataSais.TabAmont))
+            InvalidateBoardIndex();
         c.TabAmont = rec.DataSais.TabAmont;
         c.JdbAmont = rec.DataSais.JdbAmont;
         c.JdBAval = rec.CtrlX2.JdBAval;
@@ -276,6 +280,7 @@ void TListCircuits::RenameAssoJdb(TIdx& entry, const QString& newName)
     if (!bar)
         return;
     const QString x = bar->Cir.JdBAval.text();
+    InvalidateBoardIndex();
     entry.Cir.TabAmont = bar->Cir.TabAmont;
     const QString tab = entry.Cir.TabAmont.text();
     TRecCir r{};

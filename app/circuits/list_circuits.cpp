@@ -139,6 +139,7 @@ int TListCircuits::InsertItem(int& index)
     if (Count() > before) {
         if (TIdx* item = GetIdx(index))
             item->Cir.TabAmont.setText(Cut(FCurDoc->FCurDistrib.FName));
+        InvalidateBoardIndex();
         if (!FCirsAsso)
             BuildIdxCir(*FCurDoc);
     }
@@ -164,6 +165,13 @@ void SetDicItem(TAfrDicItems& dic, const QString& mark, const void* rec)
 
 int TListCircuits::IndexOf(const QString& repere) const
 {
+    // The marks of the main list are unique: while the dictionary holds one
+    // key per item it finds the only one of this mark; a miss (or another
+    // list) walks the list.
+    TIdx* item = nullptr;
+    if (!FCirsAsso && FDic.Count() == Count() && FDic.TryGetIdx(repere, item) && SameRef(item->Repere, repere))
+        if (const int position = PositionOf(item); position > 0)
+            return position;
     for (int i = 1; i <= Count(); ++i)
         if (SameRef(GetIdx(i)->Repere, repere))
             return i;
@@ -190,9 +198,8 @@ int TListCircuits::NoItem(const QString& value)
     if (!Dic().TryGetIdx(value, item))
         return Dic().Count() == Count() ? 0 : TAfrListItems::NoItem(value);
     if (SameRef(item->Repere, value))
-        for (size_t i = 0; i < FItems.size(); ++i)
-            if (FItems[i].get() == item)
-                return int(i) + 1;
+        if (const int position = PositionOf(item); position > 0)
+            return position;
     // A dictionary out of step with its list: the list answers.
     return TAfrListItems::NoItem(value);
 }
@@ -346,6 +353,7 @@ void TListCircuits::TabRenamed(const QString& oldName, const QString& newName)
         };
         if (SameRef(item->Cir.TabAmont, oldName)) {
             readOnce();
+            InvalidateBoardIndex();
             item->Cir.TabAmont.setText(Cut(newName));
             rec.DataSais.TabAmont.setText(Cut(newName));
         }

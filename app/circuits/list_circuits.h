@@ -8,6 +8,7 @@
 #include "document/afr_list_items.h"
 #include "records/rec_cir.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -87,6 +88,19 @@ public:
     int GetFirstLastCirInJdb(const QString& tab, const QString& jdb, bool bFirst) const;
     // Entry 0 first, then the positions of the circuits of the distribution.
     void GetCircuits(const QString& distrib, std::vector<int32_t>& list) const;
+
+    // ---- the circuits of each board, gathered once while a scope lasts
+    // While BeginBoardIndex is open (a calculation run asks for the circuits
+    // of every board, some several times), the positions of the circuits
+    // whose board is `tab` (as SameRef compares the names), in list order;
+    // nullptr without a scope, or for a name the index does not key: the
+    // caller walks the list then. The index follows the list's changes and
+    // the entries' boards written through MajIdx or TabRenamed.
+    const std::vector<int>* CircuitsOfBoard(const QString& tab);
+    void BeginBoardIndex();
+    void EndBoardIndex();
+    // What the index gathered is gathered again at the next question.
+    void InvalidateBoardIndex() { ++FBoardsRevision; }
     int GetNbJdb() const;
     bool JdbExist() const;
 
@@ -185,6 +199,20 @@ protected:
     bool MatchSearchItem(const TIdx& item) const override;
 
 private:
+    // What CircuitsOfBoard gathered: the circuits of the boards of plain
+    // ASCII names (lower-cased), those of the other names, and as of which
+    // state of the list.
+    struct TBoardIndex {
+        bool Built = false;
+        uint64_t Revision = 0, BoardsRevision = 0;
+        int Count = 0;
+        QHash<QString, std::vector<int>> ByBoard;
+        std::vector<int> Others;
+        std::vector<int> Answer;
+    };
+    std::unique_ptr<TBoardIndex> FBoardIndex;
+    int FBoardIndexScopes = 0;
+    uint64_t FBoardsRevision = 0;
     int MajIdxMain(int index, int32_t aSeek, TRecCir& rec);
     int MajIdxAsso(int index, int32_t aSeek, TRecCir& rec);
     void RenameDistribMark(const QString& oldName, const QString& newName);
@@ -220,5 +248,17 @@ void SetDicItem(TAfrDicItems& dic, const QString& mark, const void* rec);
 // Positions (1-based) of the circuits of `board` connected to busbar `jdb`,
 // descending into the busbars of the busbar circuits met (each busbar once).
 std::vector<int> CircuitsBelowBusbar(TAfrListItems& circuits, const QString& board, const QString& jdb);
+
+// The circuits of each board gathered once while it lives (see CircuitsOfBoard).
+class TBoardIndexScope {
+public:
+    explicit TBoardIndexScope(TListCircuits& circuits) : FCircuits(circuits) { FCircuits.BeginBoardIndex(); }
+    ~TBoardIndexScope() { FCircuits.EndBoardIndex(); }
+    TBoardIndexScope(const TBoardIndexScope&) = delete;
+    TBoardIndexScope& operator=(const TBoardIndexScope&) = delete;
+
+private:
+    TListCircuits& FCircuits;
+};
 
 } // namespace fer

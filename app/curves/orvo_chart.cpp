@@ -1,5 +1,8 @@
 #include "curves/orvo_chart.h"
 
+#include "helpers/number_helpers.h"
+
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -64,14 +67,6 @@ double Nice(int mode, double x)
             return StepUp(mode, k) / d;
         }
     return 0;
-}
-
-// A time rounded to five decimals as the chart reports it.
-double Round5(double t)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.5f", t);
-    return std::strtod(buf, nullptr);
 }
 
 bool IsSettingsMultipleCurve(int f)
@@ -277,7 +272,8 @@ double TCourbes::TimeAt(double currentKA) const
         return 0;
     const TChartGrid& grid = FParent->Grid();
     const std::int32_t a = grid.GetXToWinX(currentKA);
-    return Round5(grid.GetWinYToY(WinYAt(a)));
+    // A time rounded to five decimals as the chart reports it.
+    return RoundDecimals5(grid.GetWinYToY(WinYAt(a)));
 }
 
 // ---------------------------------------------------------------- chart

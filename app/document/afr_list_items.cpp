@@ -161,6 +161,7 @@ void TAfrListItems::Clear()
     FDic.Clear();
     FItems.clear();
     FPosition = 0;
+    ++FRevision;
 }
 
 void TAfrListItems::RaiseIndexError(int index)
@@ -171,6 +172,7 @@ void TAfrListItems::RaiseIndexError(int index)
 TIdx* TAfrListItems::Add()
 {
     FItems.push_back(std::make_unique<TIdx>());
+    ++FRevision;
     return FItems.back().get();
 }
 
@@ -186,6 +188,7 @@ int TAfrListItems::InsertItem(int& index)
     }
     index = std::min(index, Count() + 1);
     FItems.insert(FItems.begin() + (index - 1), std::make_unique<TIdx>());
+    ++FRevision;
     return Count();
 }
 
@@ -251,6 +254,7 @@ int TAfrListItems::DeleteItem(int index, bool forceDel)
     // The dictionary must not keep a pointer to a freed item.
     FDic.RemoveItem(item);
     FItems.erase(FItems.begin() + (index - 1));
+    ++FRevision;
     return Count();
 }
 
@@ -271,6 +275,22 @@ void TAfrListItems::SetIdx(int index, const TIdx& value)
 {
     if (TIdx* item = GetIdx(index))
         std::memcpy(static_cast<void*>(item), &value, sizeof(TIdx));
+    ++FRevision;
+}
+
+int TAfrListItems::PositionOf(const TIdx* item) const
+{
+    if (!item)
+        return 0;
+    if (FPositionsRevision != FRevision) {
+        FPositions.clear();
+        FPositions.reserve(FItems.size());
+        for (size_t i = 0; i < FItems.size(); ++i)
+            FPositions.emplace(FItems[i].get(), int(i) + 1);
+        FPositionsRevision = FRevision;
+    }
+    const auto found = FPositions.find(item);
+    return found == FPositions.end() ? 0 : found->second;
 }
 
 int TAfrListItems::Walk(int from, const TIterProc& proc)
@@ -494,6 +514,7 @@ bool TAfrListItems::Reorder(const std::vector<int>& order)
     for (const int p : order)
         items.push_back(std::move(FItems[size_t(p - 1)]));
     FItems = std::move(items);
+    ++FRevision;
     return true;
 }
 

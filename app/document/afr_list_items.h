@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace fer {
@@ -111,6 +112,11 @@ public:
     // 1-based access; none outside 1..Count.
     TIdx* GetIdx(int index) const;
     void SetIdx(int index, const TIdx& value);
+    // The 1-based position of an item of the list, 0 for any other pointer.
+    int PositionOf(const TIdx* item) const;
+    // Changes each time items are added, inserted, deleted, reordered, set
+    // or cleared (not when an item's own fields are written).
+    uint64_t Revision() const { return FRevision; }
 
     // Cursor (0-based inside).
     void First() { FPosition = 0; }
@@ -201,6 +207,12 @@ protected:
     uint8_t FTypeRec;
     bool FDelete = false;
     TAfrDicItems FDic;
+
+private:
+    uint64_t FRevision = 0;
+    // The positions of the items, as of FPositionsRevision (built on demand).
+    mutable std::unordered_map<const TIdx*, int> FPositions;
+    mutable uint64_t FPositionsRevision = ~uint64_t(0);
 };
 
 // A list of records of type R: Add indexes a record read from the file

@@ -24,8 +24,12 @@ void TListeCS::Clear()
 
 int TListeCS::LoadFromFile(const QString& name)
 {
-    const QString path = name.isEmpty() ? QString() : platform::findPathIgnoringCase(name);
-    FTrouvee = !path.isEmpty() && QFileInfo(path).isFile();
+    // A table that is not there is looked for through its folder only when the folder changed.
+    const QString path = FMissing.find(name, [](const QString& wanted) {
+        const QString found = platform::findPathIgnoringCase(wanted);
+        return !found.isEmpty() && QFileInfo(found).isFile() ? found : QString();
+    });
+    FTrouvee = !path.isEmpty();
     if (!FTrouvee)
         return FCount;
     FDiscordantes = false;

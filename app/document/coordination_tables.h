@@ -4,6 +4,8 @@
 // by the downstream one. A table is read into memory (or left on disk when
 // large) and an item is found by binary search inside the block of its
 // upstream code.
+#include "platform/paths/missing_path_memo.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -61,6 +63,7 @@ private:
     bool FDiscordantes = false;
     QByteArray FData;
     std::unique_ptr<QFile> FFile;
+    platform::MissingPathMemo FMissing;
 };
 
 #pragma pack(push, 1)

@@ -5,6 +5,7 @@
 #include "records/source_catalogue_records.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -37,9 +38,22 @@ enum TLigneChoixSec : int {
 struct TChoixSecTable {
     static constexpr int kLignes = 7, kColonnes = 256;
     std::array<std::array<TypFntrSec, kColonnes>, kLignes> Rows{};
-    TypFntrSec& operator()(int ligne, int n) { return Rows[std::size_t(ligne - 1)][std::size_t(n)]; }
+    TypFntrSec& operator()(int ligne, int n)
+    {
+        FUsed = std::max(FUsed, std::min(n + 1, int(kColonnes)));
+        return Rows[std::size_t(ligne - 1)][std::size_t(n)];
+    }
     const TypFntrSec& operator()(int ligne, int n) const { return Rows[std::size_t(ligne - 1)][std::size_t(n)]; }
-    void Clear() { Rows = {}; }
+    // Every cell back to zero (only the columns written since the last clear can hold anything).
+    void Clear()
+    {
+        for (auto& row : Rows)
+            std::fill(row.begin(), row.begin() + FUsed, TypFntrSec{});
+        FUsed = 0;
+    }
+
+private:
+    int FUsed = 0; // columns [0, FUsed) may have been written
 };
 
 struct TDtaCons2 {

@@ -332,6 +332,11 @@ public:
     virtual void EcritKanAval(int index, const TRecCir& rec, const TRecKan& oldAval, TRecKan aval) {}
     // The upstream data of `rec` (none: of the current distribution), normal and backup.
     virtual bool MajAmont(TRecCir* rec, bool fromSource) { return false; }
+    // While a work that reads many records lasts (a calculation run), they are
+    // read through one view of the working copy instead of one file read each;
+    // the calls nest (see TRecordReads).
+    virtual void BeginRecordReads() {}
+    virtual void EndRecordReads() {}
     // Composition of the vital network around a circuit (0 when sound), with
     // the reference of the faulty element.
     virtual uint8_t ReseauVitalOk(const TRecCir& rec, QString& faulty) { return 0; }
@@ -557,6 +562,18 @@ private:
     QString FCaption;
     // The views it parents go with the document.
     std::unique_ptr<QWidget> FOwnViewParent;
+};
+
+// The records read through one view of the working copy while it lives.
+class TRecordReads {
+public:
+    explicit TRecordReads(TProjectDocument& doc) : FDoc(doc) { FDoc.BeginRecordReads(); }
+    ~TRecordReads() { FDoc.EndRecordReads(); }
+    TRecordReads(const TRecordReads&) = delete;
+    TRecordReads& operator=(const TRecordReads&) = delete;
+
+private:
+    TProjectDocument& FDoc;
 };
 
 } // namespace fer

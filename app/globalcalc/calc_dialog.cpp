@@ -2,6 +2,7 @@
 // entry of the whole-project calculation.
 #include "globalcalc/calc_global.h"
 
+#include "circuits/list_circuits.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "services/main_window_services.h"
@@ -209,8 +210,7 @@ void TFCalcGlobal::showEvent(QShowEvent* event)
     PremLancement = true;
     FShift = FBilanFait = false;
     Inited = true;
-    meResults->clear();
-    meErreurs->clear();
+    ClearResults();
     acNotCalcEnabled = false;
     pcResults->setCurrentIndex(Options().ArretCirc == TCalcAutoArret::caa_Toujours ? 0 : 1);
 }
@@ -271,6 +271,10 @@ void CalculGlobalAffaire(TProjectDocument& doc, bool interactive, bool installed
     // its selection (message 1385), which a project whose supply is not yet
     // calculated refuses.
     const QScopedValueRollback running(doc.FCalculEnCours, true);
+    // The run reads every circuit and distribution, most of them more than
+    // once, and asks for the circuits of every distribution.
+    const TRecordReads reads(doc);
+    const TBoardIndexScope boards(doc.Circuits());
     const TOptCalcAuto remembered = main ? main->GetCalcAuto() : TOptCalcAuto{};
     bool undo = false;
     if (interactive) {

@@ -99,16 +99,22 @@ void TFCalcGlobal::MarqueCirsARecalculer(const QString& dist, const QString& jdb
     TListCircuits& circuits = CurDoc.Circuits();
     if (circuits.Count() == 0 || dist.isEmpty())
         return;
-    for (int i = 1; i <= circuits.Count(); ++i) {
-        TIdx* e = circuits.GetIdx(i);
-        if (!e || !SameRef(e->Cir.TabAmont.text(), dist))
-            continue;
+    const auto mark = [&](TIdx* e) {
         if (!jdb.isEmpty() && !SameRef(e->Cir.JdbAmont.text(), jdb))
-            continue;
+            return;
         const uint8_t mode = e->Cir.ModeCir;
         if ((mode < 8 && (modes & (1u << mode))) || mode == 2)
             e->Etat = 2;
+    };
+    if (const std::vector<int>* own = circuits.CircuitsOfBoard(dist)) {
+        for (int i : *own)
+            if (TIdx* e = circuits.GetIdx(i))
+                mark(e);
+        return;
     }
+    for (int i = 1; i <= circuits.Count(); ++i)
+        if (TIdx* e = circuits.GetIdx(i); e && SameRef(e->Cir.TabAmont.text(), dist))
+            mark(e);
 }
 
 bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
@@ -120,9 +126,12 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
     const QString reference = entry.Repere.text();
     // 1. The circuits of this distribution, in list order: each is visited once.
     std::vector<int> numbers;
-    for (int i = 1; i <= circuits.Count(); ++i)
-        if (const TIdx* c = circuits.GetIdx(i); c && SameRef(c->Cir.TabAmont.text(), reference))
-            numbers.push_back(i);
+    if (const std::vector<int>* own = circuits.CircuitsOfBoard(reference))
+        numbers = *own;
+    else
+        for (int i = 1; i <= circuits.Count(); ++i)
+            if (const TIdx* c = circuits.GetIdx(i); c && SameRef(c->Cir.TabAmont.text(), reference))
+                numbers.push_back(i);
     FCurNumCir = numbers.empty() ? 1 : numbers.front();
     Avertir = true;
     bool result = true;
@@ -301,6 +310,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
         CurDoc.AfficherEtatCir(DonCir);
         // 4.11
         if (FIsShowed) {
+            FlushResults();
             pcResults->setCurrentIndex(2);
             FCurNumCir = NumCirAtteindre = num;
             Button2->setEnabled(true);

@@ -10,6 +10,7 @@
 #include "records/tt_rec.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <vector>
@@ -22,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTimer;
 
 namespace fer {
 
@@ -101,8 +103,17 @@ public:
     void BilanNonCalcules();
     void RepriseApresAtteindre(int& position);
     const TIdx* TrouveDistrib(const QString& reference) const;
+    // A line of the results or of the errors: into their pages when the
+    // dialog is shown (gathered and written there at most every 50 ms, a
+    // line at a time costs the page a layout each), kept as plain lines in a
+    // silent run.
     void AddResult(const QString& line);
     void AddError(const QString& line);
+    QString ResultsText() const;
+    QString ErrorsText() const;
+    void ClearResults();
+    // The gathered lines and the current circuit's captions into the dialog now.
+    void FlushResults();
 
     // ---- controls
     QPushButton* Button1 = nullptr; // "&Calculer"
@@ -149,6 +160,16 @@ private:
     QString FCloseCaption;
     QEventLoop* FWait = nullptr;
     int FNbCirsProjet = 0;
+    QStringList FSilentResults, FSilentErrors;
+    // Shown: the lines and captions not in the dialog yet, and the timer that puts them there.
+    QStringList FPendingResults, FPendingErrors;
+    QString FPendingRepCir, FPendingTabAmont, FPendingDetail;
+    bool FPendingCaptions = false;
+    QTimer* FFlushTimer = nullptr;
+    void ScheduleFlush();
+    // The run lets events through, and shows its progress, at most this often.
+    static constexpr qint64 kPassageMs = 50;
+    QElapsedTimer FPassage, FBarreDistribs, FBarreCirs;
 };
 
 } // namespace fer

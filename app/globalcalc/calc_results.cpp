@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QPushButton>
+#include <QTimer>
 
 namespace fer {
 
@@ -32,16 +33,94 @@ bool Batterie(TProjectDocument& doc)
 
 } // namespace
 
-void TFCalcGlobal::AddResult(const QString& line) { meResults->appendPlainText(line); }
-void TFCalcGlobal::AddError(const QString& line) { meErreurs->appendPlainText(line); }
+void TFCalcGlobal::AddResult(const QString& line)
+{
+    if (FIsShowed) {
+        FPendingResults << line;
+        ScheduleFlush();
+    } else {
+        FSilentResults << line;
+    }
+}
+
+void TFCalcGlobal::AddError(const QString& line)
+{
+    if (FIsShowed) {
+        FPendingErrors << line;
+        ScheduleFlush();
+    } else {
+        FSilentErrors << line;
+    }
+}
+
+void TFCalcGlobal::ScheduleFlush()
+{
+    if (!FFlushTimer) {
+        FFlushTimer = new QTimer(this);
+        FFlushTimer->setSingleShot(true);
+        connect(FFlushTimer, &QTimer::timeout, this, [this] { FlushResults(); });
+    }
+    if (!FFlushTimer->isActive())
+        FFlushTimer->start(int(kPassageMs));
+}
+
+void TFCalcGlobal::FlushResults()
+{
+    if (FFlushTimer)
+        FFlushTimer->stop();
+    // One block of lines at a time: the page lays them out together.
+    if (!FPendingResults.isEmpty())
+        meResults->appendPlainText(FPendingResults.join(QLatin1Char('\n')));
+    if (!FPendingErrors.isEmpty())
+        meErreurs->appendPlainText(FPendingErrors.join(QLatin1Char('\n')));
+    FPendingResults.clear();
+    FPendingErrors.clear();
+    if (FPendingCaptions) {
+        lbRepCir->setText(FPendingRepCir);
+        lbTabAmont->setText(FPendingTabAmont);
+        lbDetail->setText(FPendingDetail);
+        FPendingCaptions = false;
+    }
+}
+
+QString TFCalcGlobal::ResultsText() const
+{
+    if (!FIsShowed)
+        return FSilentResults.join(QLatin1Char('\n'));
+    QStringList all{meResults->toPlainText()};
+    if (meResults->document()->isEmpty())
+        all.clear();
+    return (all + FPendingResults).join(QLatin1Char('\n'));
+}
+
+QString TFCalcGlobal::ErrorsText() const
+{
+    if (!FIsShowed)
+        return FSilentErrors.join(QLatin1Char('\n'));
+    QStringList all{meErreurs->toPlainText()};
+    if (meErreurs->document()->isEmpty())
+        all.clear();
+    return (all + FPendingErrors).join(QLatin1Char('\n'));
+}
+
+void TFCalcGlobal::ClearResults()
+{
+    meResults->clear();
+    meErreurs->clear();
+    FSilentResults.clear();
+    FSilentErrors.clear();
+    FPendingResults.clear();
+    FPendingErrors.clear();
+}
 
 void TFCalcGlobal::AfficheEnTeteCir()
 {
     if (!FIsShowed)
         return;
     const QString style = DonCir.DataSais.Style.text(), rep = DonCir.DataSais.RepCir.text();
-    lbRepCir->setText(QStringLiteral("%1 %2").arg(style, rep));
-    lbTabAmont->setText(DonCir.DataSais.TabAmont.text());
+    FPendingRepCir = QStringLiteral("%1 %2").arg(style, rep);
+    FPendingTabAmont = DonCir.DataSais.TabAmont.text();
+    FPendingCaptions = true;
     AddResult(QString());
     AddResult(QStringLiteral("Circuit %1: `%2` Contenu: %3.").arg(style, rep).arg(int(DonCir.DataSais.CabContenu)));
     AddResult(QStringLiteral("Prot.Base: %1 Prot.UC: %2.").arg(DonCir.DataSais.ProtBase).arg(DonCir.DataSais.ProtUC));
@@ -64,7 +143,9 @@ void TFCalcGlobal::AfficheResultatsCir()
     else
         AddResult(QStringLiteral("ΔU: %1% Câble: %2 Neutre: %3 PE: %4 Critère: %5.")
                       .arg(du, r.Cable.text(), r.Neutre.text(), r.PE.text(), r.Critere.text()));
-    lbDetail->setText(EtatCirTexte(r.EtatCir).replace(QLatin1String("%s"), QStringLiteral("Câble")));
+    FPendingDetail = EtatCirTexte(r.EtatCir).replace(QLatin1String("%s"), QStringLiteral("Câble"));
+    FPendingCaptions = true;
+    ScheduleFlush();
 }
 
 void TFCalcGlobal::AfficheAmontDistrib(uint8_t kind)
@@ -213,8 +294,7 @@ void TFCalcGlobal::BilanNonCalcules()
 void TFCalcGlobal::acNotCalcExecute(int item)
 {
     if (item == 0) {
-        meResults->clear();
-        meErreurs->clear();
+        ClearResults();
         return;
     }
     static const char* captions[] = {"", "Lister circuits conformes", "Lister circuits non conformes",
@@ -246,6 +326,8 @@ void TFCalcGlobal::acNotCalcExecute(int item)
             continue;
         AddResult(QStringLiteral("Circuit: `%1`.  (%2).").arg(e->Repere.text(), text));
     }
+    if (FIsShowed)
+        FlushResults();
 }
 
 void TFCalcGlobal::SelectionneCircuit(int position)
@@ -301,9 +383,13 @@ void TFCalcGlobal::acAtteindreExecute()
     bool opened = false;
     if (CurDoc.SaisCir)
         opened = CurDoc.SaisCir(NumCirAtteindre);
+    // The circuit sheet may have moved circuits between boards.
+    CurDoc.Circuits().InvalidateBoardIndex();
     if (opened && CurDoc.LitCir(NumCirAtteindre, DonCir)) {
         AfficheResultatsCir();
         AfficheEnTeteCir();
+        if (FIsShowed)
+            FlushResults();
         AtteindreExecute = true;
         if (CurDoc.FaEquilibrer)
             FBilanFait = false;

@@ -67,8 +67,7 @@ void TFCalcGlobal::acCalculerExecute()
     if (!PremLancement)
         return;
     FCalculTente = true;
-    meResults->clear();
-    meErreurs->clear();
+    ClearResults();
     FCurNumT = FCurNumK = FCurNumCir = 1;
     FCurNiveau = 0;
     if (!FBilanFait)
@@ -173,6 +172,8 @@ void TFCalcGlobal::LancerCalcul()
         }
         PremLancement = true;
         BilanNonCalcules();
+        if (FIsShowed)
+            FlushResults();
         pbDistribs->reset();
         if (logged)
             CurDoc.StopLog();
@@ -199,6 +200,7 @@ void TFCalcGlobal::LancerCalcul()
         }
         NumCirAtteindre = 0;
         if (FIsShowed && self) {
+            FlushResults();
             raise();
             if (CalcOk || !Avertir)
                 MessageDlgEx(QStringLiteral("Calcul achevé."), mtInformation, btn(mbOK), 0, this);
@@ -290,8 +292,15 @@ bool TFCalcGlobal::AttendreSuite(bool running)
     bFin = false;
     bCont = true;
     if (!FIsShowed || (running && Button1->text() == QLatin1String("&Pause"))) {
-        QCoreApplication::processEvents();
+        // The run goes on: the events (a press of Pause or Abandon, the
+        // paint of what changed) are let through at most every 50 ms.
+        if (!FPassage.isValid() || FPassage.hasExpired(kPassageMs)) {
+            QCoreApplication::processEvents();
+            FPassage.start();
+        }
     } else {
+        // The run waits: what it wrote shows first.
+        FlushResults();
         QEventLoop loop;
         FWait = &loop;
         while (self && !bFin)
@@ -308,7 +317,15 @@ bool TFCalcGlobal::AttendreSuite(bool running)
 
 void TFCalcGlobal::AfficheProgression(QProgressBar* bar, int minimum, int maximum, int position)
 {
+    // A progress bar repaints itself at once when its value changes: the
+    // bars (and the status line of a silent run) follow the run at most every
+    // 50 ms, and at the last step.
     if (FIsShowed) {
+        QElapsedTimer& shown = bar == pbDistribs ? FBarreDistribs : FBarreCirs;
+        const bool last = position >= maximum;
+        if (shown.isValid() && !shown.hasExpired(kPassageMs) && !last && bar->maximum() == std::max(maximum, 1))
+            return;
+        shown.start();
         bar->setMinimum(minimum);
         if (bar->maximum() > 0 || maximum > 0)
             bar->setMaximum(std::max(maximum, 1));
@@ -317,6 +334,9 @@ void TFCalcGlobal::AfficheProgression(QProgressBar* bar, int minimum, int maximu
     }
     if (maximum > 0) {
         ++FCompteurCir;
+        if (FBarreCirs.isValid() && !FBarreCirs.hasExpired(kPassageMs) && FCompteurCir < FNbCirsProjet)
+            return;
+        FBarreCirs.start();
         if (TMainWindowServices* main = MainWindowServices()) {
             main->Progress(QStringLiteral("Calcul du circuit : ") + DonCir.DataSais.RepCir.text(), FNbCirsProjet);
             main->ProgressStep(FCompteurCir);

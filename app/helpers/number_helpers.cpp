@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -71,6 +73,29 @@ char16_t* FloatToStrDecBuf(double x, int decimals, char16_t* buffer, int size)
         buffer[i] = t.at(i).unicode();
     buffer[n] = 0;
     return buffer;
+}
+
+double RoundDecimals5(double x)
+{
+    const double a = std::fabs(x);
+    if (!(a < 1e10)) {
+        // Out of the range where the steps below are exact (or not a number).
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.5f", x);
+        return std::strtod(buf, nullptr);
+    }
+    // a × 10⁵ = p + e exactly; its integer part k and exact fraction f.
+    const double p = a * 1e5;
+    const double e = std::fma(a, 1e5, -p);
+    double k = std::floor(p);
+    const double f = p - k;
+    // The sign of f + e − ½ (exact where it matters: f − ½ is exact for
+    // f ≥ ¼, and below that the sum is plainly negative).
+    const double d = (f - 0.5) + e;
+    if (d > 0 || (d == 0 && std::fmod(k, 2) != 0))
+        k += 1;
+    // k / 10⁵ correctly rounded, as reading the printed decimal gives it.
+    return std::copysign(k / 1e5, x);
 }
 
 int IntDigitCount(double x)

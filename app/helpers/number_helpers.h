@@ -23,6 +23,11 @@ inline QString FloatToStrDecStr(double x, int decimals) { return FloatToStrDec(x
 // Into a caller buffer of `size` characters (null-terminated, cut to fit).
 char16_t* FloatToStrDecBuf(double x, int decimals, char16_t* buffer, int size);
 
+// x rounded to five decimals: the double nearest to the decimal that "%.5f"
+// prints (exact ties to even), as printing and reading it back gives, with
+// the arithmetic only.
+double RoundDecimals5(double x);
+
 int IntDigitCount(double x);
 int DigitCountOfMax(double a, double b);
 int PowerRound(double base, double exponent);

@@ -221,6 +221,12 @@ void TMainFerlan5::createStatusLine()
     m_progress.hooks.viewGone = [](QObject*) { return false; };
     m_progress.hooks.pump = [] { QCoreApplication::processEvents(); };
     m_progress.hooks.show = [this](const TStatusLineState& state) { showStatusLine(state); };
+    m_progressFlush.setSingleShot(true);
+    connect(&m_progressFlush, &QTimer::timeout, this, [this] { m_progress.Flush(); });
+    m_progress.hooks.later = [this](int ms) {
+        if (!m_progressFlush.isActive())
+            m_progressFlush.start(ms);
+    };
 }
 
 void TMainFerlan5::formCreate()
@@ -421,7 +427,8 @@ void TMainFerlan5::showStatusLine(const TStatusLineState& state)
     m_progressBar->setRange(state.barMin, state.barMax > state.barMin ? state.barMax : state.barMin + 1);
     m_progressBar->setValue(qBound(m_progressBar->minimum(), state.barValue, m_progressBar->maximum()));
     m_progressBar->setVisible(state.barVisible);
-    statusBar()->repaint();
+    // Painted with the next events, with whatever else changed meanwhile.
+    statusBar()->update();
 }
 
 bool TMainFerlan5::event(QEvent* event)

@@ -630,6 +630,7 @@ private:
     TMDIChild* m_actionChild = nullptr;   // FActionChild
     QProgressBar* m_progressBar = nullptr;
     TProgressReporter m_progress;
+    QTimer m_progressFlush; // shows the progress kept since the last show
     TCommandSurfaces m_surfaces;
     TCustomToolbars m_customBars;
     QHash<QString, QToolBar*> m_customBarWidgets;

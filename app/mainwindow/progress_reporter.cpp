@@ -4,9 +4,41 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace fer {
+
+qint64 TProgressReporter::clock() const
+{
+    if (hooks.now)
+        return hooks.now();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void TProgressReporter::show(bool now)
+{
+    if (!hooks.show)
+        return;
+    const qint64 t = clock();
+    if (now || !m_shown || t - m_lastShow >= kShowInterval) {
+        m_shown = true;
+        m_pending = false;
+        m_lastShow = t;
+        hooks.show(m_state);
+        return;
+    }
+    if (!m_pending && hooks.later)
+        hooks.later(int(kShowInterval - (t - m_lastShow)));
+    m_pending = true;
+}
+
+void TProgressReporter::Flush()
+{
+    if (m_pending)
+        show(true);
+}
 
 void TProgressReporter::Progress(QObject* sender, int min, const QString& msg, int value, int max)
 {
@@ -39,8 +71,8 @@ void TProgressReporter::Progress(QObject* sender, int min, const QString& msg, i
     }
     if (!msg.isEmpty() || value == 0)
         m_state.panel0 = msg;
-    if (hooks.show)
-        hooks.show(m_state);
+    // The end of a work (nothing left to show) goes at once.
+    show(min == 0 && max == 0 && value == 0 && msg.isEmpty());
     m_inProgress = false;
     if (closed)
         throw ECloseMIChild();
@@ -70,8 +102,7 @@ void TProgressReporter::showUnnamed(const QString& msg, int value, int max)
         m_state.panel0Left = max <= 0;
     }
     m_state.barVisible = max > 0;
-    if (hooks.show)
-        hooks.show(m_state);
+    show(max <= 0 && value == 0 && msg.isEmpty());
     m_inProgress = false;
 }
 

@@ -1,6 +1,7 @@
 #include "projectwindow/log_window.h"
 
 #include <QScrollBar>
+#include <algorithm>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -12,26 +13,48 @@ TLogWindow::TLogWindow(QWidget* parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     IsShown = [this] { return isVisible(); };
+    FFlush.setSingleShot(true);
+    connect(&FFlush, &QTimer::timeout, this, [this] { FlushLines(); });
 }
 
 void TLogWindow::LineAdded(const TLogLine& line)
 {
-    QTextCharFormat f;
-    f.setForeground(line.type == 0 ? QColor(Qt::blue) : line.type == 1 ? QColor(Qt::red) : QColor(Qt::black));
-    f.setFontWeight(line.type <= 1 || line.type >= 5 ? QFont::Bold : QFont::Normal);
+    FPending.push_back(line);
+    if (!FShown.isValid() || FShown.hasExpired(kIntervalMs)) {
+        FlushLines();
+        return;
+    }
+    if (!FFlush.isActive())
+        FFlush.start(int(std::max<qint64>(1, kIntervalMs - FShown.elapsed())));
+}
+
+void TLogWindow::FlushLines()
+{
+    FFlush.stop();
+    FShown.start();
+    if (FPending.empty())
+        return;
     QTextCursor c(document());
+    c.beginEditBlock();
     c.movePosition(QTextCursor::End);
-    if (!document()->isEmpty() || document()->blockCount() > 1 || !document()->firstBlock().text().isEmpty())
-        c.insertBlock();
-    c.insertText((line.type <= 3 ? QStringLiteral("• ") : QString()) + line.text, f);
+    for (const TLogLine& line : FPending) {
+        QTextCharFormat f;
+        f.setForeground(line.type == 0 ? QColor(Qt::blue) : line.type == 1 ? QColor(Qt::red) : QColor(Qt::black));
+        f.setFontWeight(line.type <= 1 || line.type >= 5 ? QFont::Bold : QFont::Normal);
+        if (!document()->isEmpty() || document()->blockCount() > 1 || !document()->firstBlock().text().isEmpty())
+            c.insertBlock();
+        c.insertText((line.type <= 3 ? QStringLiteral("• ") : QString()) + line.text, f);
+    }
+    c.endEditBlock();
+    FPending.clear();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void TLogWindow::LinesReset()
 {
     clear();
-    for (const TLogLine& l : Entries())
-        LineAdded(l);
+    FPending.assign(Entries().begin(), Entries().end());
+    FlushLines();
 }
 
 } // namespace fer

@@ -117,6 +117,25 @@ void TMDIChild::AwaitWorkingCopy(int64_t offset, int64_t size)
         FWorkingCopyFill->Wait();
 }
 
+void TMDIChild::BeginRecordReads()
+{
+    if (FRecordReads++ > 0 || FRecordView.IsOpen() || FTmpFileName.isEmpty())
+        return;
+    AwaitWorkingCopy(-1, 0);
+    // Written records show in the view at once (a shared mapping of the same
+    // file); those appended after it was made are read from the file.
+    FRecordReadsView = FRecordView.Open(FTmpFileName);
+}
+
+void TMDIChild::EndRecordReads()
+{
+    if (FRecordReads == 0 || --FRecordReads > 0)
+        return;
+    if (FRecordReadsView)
+        FRecordView.Close();
+    FRecordReadsView = false;
+}
+
 bool TMDIChild::ReadAff(void* rec, int32_t size, int32_t fSeek)
 {
     if (!rec || size <= 0)

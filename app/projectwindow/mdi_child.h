@@ -304,6 +304,8 @@ public:
     // open (the opening's updates, the recalculation marks' walks); nothing
     // may shorten the file while it is open.
     platform::TFileView& RecordView() { return FRecordView; }
+    void BeginRecordReads() override;
+    void EndRecordReads() override;
     // A message to the active work view; 0 without one.
     intptr_t SendToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
     void PostToActiveView(uint32_t msg, intptr_t wParam, intptr_t lParam);
@@ -446,8 +448,11 @@ private:
     std::unique_ptr<TListIndices> FIndices;
     std::unique_ptr<TListASI> FAsiList;
     std::unique_ptr<TProjectUndo> FOwnedUndo;
-    // The working copy's bytes while the opening's updates read every record.
+    // The working copy's bytes while the opening's updates or a calculation
+    // read every record.
     platform::TFileView FRecordView;
+    int FRecordReads = 0;           // open BeginRecordReads
+    bool FRecordReadsView = false;  // the view is theirs
     // While the working copy is being filled (during a reading), only its
     // fixed part is there: an access to the rest waits for the copy.
     TWorkingCopyFill* FWorkingCopyFill = nullptr;

@@ -376,6 +376,8 @@ bool TProjectUndo::ReplayCreation(const uint8_t* rec, int32_t size, int32_t offs
         // The record was appended: the working copy gets its old length back.
         const bool wasOpen = FWindow.AffIsOpen();
         FWindow.FClose();
+        // No view of the working copy may outlast its end: reads go to the file.
+        FWindow.RecordView().Close();
         QFile::resize(FWindow.TmpFileName(), offset);
         if (wasOpen)
             FWindow.OpenAff();

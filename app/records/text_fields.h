@@ -37,8 +37,19 @@ struct [[gnu::packed]] WideText {
     // Stores at most N-1 units of `value` and a terminator, zeros after it.
     void setText(const QString& value) { textfield::writeWide(chars, N, value); }
     std::size_t length() const { return textfield::wideLength(chars, N); }
-    bool isEmpty() const { return length() == 0; }
+    bool isEmpty() const { return chars[0] == 0; }
     void clear() { setText(QString()); }
+    // The same text as `other` holds (what follows the terminators aside).
+    bool sameText(const WideText& other) const
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (chars[i] != other.chars[i])
+                return false;
+            if (chars[i] == 0)
+                return true;
+        }
+        return true;
+    }
 };
 
 template <std::size_t N>

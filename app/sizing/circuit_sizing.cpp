@@ -22,6 +22,7 @@
 #include "records/rec_tab.h"
 #include "sizing/calc_errors.h"
 #include "sizing/circuit_preparation.h"
+#include "sizing/clearing_time.h"
 #include "sizing/conductor_stage.h"
 #include "sizing/device_record.h"
 #include "sizing/final_checks.h"
@@ -170,6 +171,9 @@ void DimensionneCircuit(TProjectDocument& doc, TRecCir& rec, uint8_t mode, bool 
 {
     TRecCan& can = doc.FRecCan;
     const QString rep = rec.DataSais.RepCir.text();
+    // The sizing reads its candidates' clearing times at many currents: each
+    // device's curve is looked up once while it lasts.
+    const TTempsCoupureScope tempsLus;
 
     // ---- outer layer: the options, the standard's switch and the cable as given
     const TOptCalcul optionsEntree = doc.FOptCalc;

@@ -66,19 +66,20 @@ struct TAbaque {
 // folder, whichever curve file the project holds in memory meanwhile.
 struct TCourbesLues {
     const TCourbesEnMemoire* Courbes = nullptr;
-    QString Fichier, Dossier, Relais;
+    QString Dossier, Relais;
     TCurveRequest Demande;
     double Calibre = 0;
     TProtGraphData Data;
     TAbaque Abaque;
 
+    // `relais`: what the relay's curve depends on beyond the request. The
+    // request's own file is the entry's (its curve file follows from it).
     bool Vaut(const TCurveFiles& f, const TCurveRequest& r, double calibre, const QString& relais) const
     {
-        return Courbes == f.Courbes && Fichier.compare(CurveFileName(r.File), Qt::CaseInsensitive) == 0 &&
-               Dossier == f.Folder && Calibre == calibre && Relais == relais && Demande.Kind == r.Kind &&
-               Demande.File == r.File && Demande.Association == r.Association && Demande.Voltage == r.Voltage &&
-               Demande.CurveKind == r.CurveKind && Demande.Delay == r.Delay && Demande.NameText == r.NameText &&
-               Demande.Number == r.Number;
+        return Courbes == f.Courbes && Calibre == calibre && Demande.Kind == r.Kind && Demande.Number == r.Number &&
+               Demande.CurveKind == r.CurveKind && Demande.Delay == r.Delay &&
+               Demande.Association == r.Association && Demande.Voltage == r.Voltage && Demande.File == r.File &&
+               Demande.NameText == r.NameText && Relais == relais && Dossier == f.Folder;
     }
 };
 
@@ -103,34 +104,11 @@ TDataCourbe CourbeRelais(const TCurveFiles& f, const TRecCir& r, double calibre)
     return GetICCTableau(*f.Courbes, f.Folder, *f.Dta, in).AssocMax;
 }
 
-// The last few protections read are kept: a sizing alternates between a
+// The curves of the protection, read again unless a scope keeps them: the
+// last few protections read are kept, a sizing alternating between a
 // circuit's device and its upstream one.
 const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest& r, double calibre,
-                                      const TRecCir& rec)
-{
-    constexpr int kGardees = 4;
-    thread_local std::array<TCourbesLues, kGardees> gardees;
-    thread_local int suivante = 0;
-    const QString relais = rec.CtrlX1.RelaisTh.text().trimmed();
-    for (const TCourbesLues& l : gardees)
-        if (l.Vaut(f, r, calibre, relais))
-            return l;
-    TCourbesLues& lues = gardees[size_t(suivante)];
-    suivante = (suivante + 1) % kGardees;
-    {
-        lues.Data = GetProtGraphData(*f.Courbes, f.Folder, r, calibre);
-        lues.Courbes = f.Courbes;
-        lues.Fichier = CurveFileName(r.File);
-        lues.Dossier = f.Folder;
-        lues.Demande = r;
-        lues.Calibre = calibre;
-        lues.Relais = relais;
-        const bool named = lues.Data.HasCurve && lues.Data.Upper.Num > 0 &&
-                           !lues.Data.Upper.Nom.text().trimmed().isEmpty();
-        lues.Abaque.Construit(r.Kind, named ? lues.Data.Upper : TDataCourbe{}, CourbeRelais(f, rec, calibre), false);
-    }
-    return lues;
-}
+                                      const TRecCir& rec);
 
 // What a clearing time finds of a device in its files, kept while a
 // TTempsCoupureScope is open: the curve request and, for a gG fuse, its
@@ -138,8 +116,9 @@ const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest&
 struct TDemandeLue {
     const TDtaCons* Dta = nullptr;
     std::uint8_t Kind = 0;
-    QString Fichier, Ref;
-    double Calibre = 0;
+    decltype(TCirCtrlX1::FicConst) Fichier{};
+    decltype(TCirResultForc::RefInterne) Ref{};
+    float Calibre = 0;
     float Incc = 0;
     std::int16_t Tempo = 0;
     bool Ok = false;
@@ -164,18 +143,88 @@ struct TDemandeLue {
         return (slot ? slot->nb : -1) == NbDisj && (!slot || slot->Fic == FicDisj) && dta.Fus.nb == NbFus &&
                dta.Fus.Fic == FicFus;
     }
+    bool Vaut(const TDtaCons& dta, const TRecCir& r) const
+    {
+        return Dta == &dta && Kind == r.DataSais.ProtBase && Calibre == r.DataForc.ProtCalibre &&
+               Incc == r.DataForc.INCC && Tempo == r.CtrlX1.Tempo && Fichier.sameText(r.CtrlX1.FicConst) &&
+               Ref.sameText(r.DataForc.RefInterne) && MemesFichiers(dta);
+    }
 };
 
+// What the open scopes keep: the devices' requests and their curves. Both
+// are emptied as the last scope closes, so that nothing read survives the
+// work it was opened for (a file edited meanwhile is read again).
 struct TDemandesLues {
     int Ouverts = 0;
     std::array<TDemandeLue, 4> Lues;
     int Suivante = 0;
+    std::array<TCourbesLues, 4> Courbes;
+    int CourbeSuivante = 0;
+
+    void Vide()
+    {
+        Lues.fill(TDemandeLue{});
+        Suivante = 0;
+        for (TCourbesLues& c : Courbes) {
+            c.Courbes = nullptr; // matches nothing
+            c.Abaque.Chart.Clear();
+            c.Abaque.Vide = true;
+        }
+        CourbeSuivante = 0;
+    }
 };
 
 TDemandesLues& DemandesLues()
 {
     thread_local TDemandesLues d;
     return d;
+}
+
+void LitCourbes(TCourbesLues& lues, const TCurveFiles& f, const TCurveRequest& r, double calibre,
+                const TRecCir& rec, const QString& relais)
+{
+    lues.Data = GetProtGraphData(*f.Courbes, f.Folder, r, calibre);
+    lues.Courbes = f.Courbes;
+    lues.Dossier = f.Folder;
+    lues.Demande = r;
+    lues.Calibre = calibre;
+    lues.Relais = relais;
+    const bool named =
+        lues.Data.HasCurve && lues.Data.Upper.Num > 0 && !lues.Data.Upper.Nom.text().trimmed().isEmpty();
+    lues.Abaque.Construit(r.Kind, named ? lues.Data.Upper : TDataCourbe{}, CourbeRelais(f, rec, calibre), false);
+}
+
+// What the relay's curve depends on beyond the request (empty without relay).
+QString CleRelais(const TRecCir& r)
+{
+    const int kind = r.DataSais.ProtBase;
+    if (kind != 6 && kind != 8 && kind != 9)
+        return QString();
+    const QString relais = r.CtrlX1.RelaisTh.text().trimmed();
+    if (relais.isEmpty())
+        return QString();
+    return relais + QChar(0x1f) + r.CtrlX1.FicDTH.text().trimmed() + QChar(0x1f) + r.DataForc.RefInterne.text() +
+           QChar(0x1f) + QString::number(int(r.DataSais.CabContenu)) + QChar(0x1f) +
+           QString::number(int(r.CtrlX1.ProtNeutre));
+}
+
+const TCourbesLues& CourbesProtection(const TCurveFiles& f, const TCurveRequest& r, double calibre,
+                                      const TRecCir& rec)
+{
+    const QString relais = CleRelais(rec);
+    TDemandesLues& d = DemandesLues();
+    if (d.Ouverts == 0) {
+        thread_local TCourbesLues seules;
+        LitCourbes(seules, f, r, calibre, rec, relais);
+        return seules;
+    }
+    for (const TCourbesLues& l : d.Courbes)
+        if (l.Vaut(f, r, calibre, relais))
+            return l;
+    TCourbesLues& lues = d.Courbes[size_t(d.CourbeSuivante)];
+    d.CourbeSuivante = (d.CourbeSuivante + 1) % int(d.Courbes.size());
+    LitCourbes(lues, f, r, calibre, rec, relais);
+    return lues;
 }
 
 // The curve request of the circuit's own device and, for a gG fuse, the
@@ -185,8 +234,8 @@ TDemandeLue DemandeAppareil(const TDtaCons& dta, const TRecCir& r)
     TDemandeLue l;
     l.Dta = &dta;
     l.Kind = r.DataSais.ProtBase;
-    l.Fichier = r.CtrlX1.FicConst.text();
-    l.Ref = r.DataForc.RefInterne.text();
+    l.Fichier = r.CtrlX1.FicConst;
+    l.Ref = r.DataForc.RefInterne;
     l.Calibre = r.DataForc.ProtCalibre;
     l.Incc = r.DataForc.INCC;
     l.Tempo = r.CtrlX1.Tempo;
@@ -201,18 +250,16 @@ TDemandeLue DemandeAppareil(const TDtaCons& dta, const TRecCir& r)
     return l;
 }
 
-TDemandeLue DemandeAppareilLue(const TDtaCons& dta, const TRecCir& r)
+const TDemandeLue& DemandeAppareilLue(const TDtaCons& dta, const TRecCir& r)
 {
     TDemandesLues& d = DemandesLues();
-    if (d.Ouverts == 0)
-        return DemandeAppareil(dta, r);
-    const std::uint8_t kind = r.DataSais.ProtBase;
-    const double calibre = r.DataForc.ProtCalibre;
-    const float incc = r.DataForc.INCC;
-    const std::int16_t tempo = r.CtrlX1.Tempo;
+    if (d.Ouverts == 0) {
+        thread_local TDemandeLue seule;
+        seule = DemandeAppareil(dta, r);
+        return seule;
+    }
     for (const TDemandeLue& l : d.Lues)
-        if (l.Dta == &dta && l.Kind == kind && l.Calibre == calibre && l.Incc == incc && l.Tempo == tempo &&
-            l.Fichier == r.CtrlX1.FicConst.text() && l.Ref == r.DataForc.RefInterne.text() && l.MemesFichiers(dta))
+        if (l.Vaut(dta, r))
             return l;
     TDemandeLue& l = d.Lues[size_t(d.Suivante)];
     d.Suivante = (d.Suivante + 1) % int(d.Lues.size());
@@ -234,7 +281,8 @@ double TempsHorsCatalogue(int tempoMs)
 double TempsAppareil(TProjectDocument& doc, const TRecCir& r, double current)
 {
     const TCurveFiles files = CurveFilesOf(doc);
-    const TDemandeLue demande = files.Dta && files.Courbes ? DemandeAppareilLue(*files.Dta, r) : TDemandeLue{};
+    const TDemandeLue none;
+    const TDemandeLue& demande = files.Dta && files.Courbes ? DemandeAppareilLue(*files.Dta, r) : none;
     if (demande.Ok) {
         // A gG fuse does not melt below its conventional fusing current.
         if (demande.I2 > current)
@@ -282,7 +330,7 @@ TTempsCoupureScope::~TTempsCoupureScope()
 {
     TDemandesLues& d = DemandesLues();
     if (FOuvert && --d.Ouverts == 0)
-        d.Lues.fill(TDemandeLue{});
+        d.Vide();
 }
 
 bool GetTempsCoupureArc(TProjectDocument& doc, const TRecCir& rec, int kind, bool fromBoard, double current,

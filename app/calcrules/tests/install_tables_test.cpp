@@ -85,6 +85,27 @@ TEST_F(InstallTables, ShippedTablesLoadWithTheStandardAndListTheMethods)
     EXPECT_EQ(t.PoseCol[9].MPVC2, 0) << "G has no published two-loaded column";
 }
 
+TEST_F(InstallTables, AMethodIsFoundByItsCodeButForTheLetterCaseOnly)
+{
+    QString name = "C1510002";
+    ASSERT_TRUE(ChargeTablesModesPose(*window, name, kConfig));
+    TDtaCons2& t = can().DtaCons2;
+    t.PoseCol[2].Pose.setText(QString::fromUtf8("Éb")); // a code outside ASCII, third row
+    can().CabPol = MULTIPOL;
+    const struct {
+        const char* key;
+        int row; // 0: not found
+    } cases[] = {
+        {"a1", 1}, {" A2 ", 2}, {"éB", 3}, {"ÉB", 3}, {"Eb", 0}, {"B2", 4}, {"b", 0},
+        {"D", 0},  {"D1x", 0},  {"d2", 7}, {"G", 10}, {"", 0},   {"A", 0},
+    };
+    std::bitset<256> reported;
+    for (const auto& c : cases) {
+        ChercheModePose(*window, QString::fromUtf8(c.key), reported, "C1", TContenu::tc3PNT);
+        EXPECT_EQ(can().NumPoseCol, c.row) << c.key;
+    }
+}
+
 TEST_F(InstallTables, ReloadsOnlyForAnotherStandard)
 {
     QString name = "C1510002";

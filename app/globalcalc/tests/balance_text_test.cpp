@@ -32,7 +32,7 @@ TEST_F(BalanceText, BoardLinesOfAThreePhaseAndASinglePhaseCircuit)
     TFCalcGlobal dialog(*window, nullptr);
     dialog.bASuivre = true;
     EXPECT_FALSE(dialog.BilanTableaux());
-    const QString text = dialog.meResults->toPlainText();
+    const QString text = dialog.ResultsText();
     EXPECT_TRUE(text.contains(QStringLiteral("Circuit amont: SRC Distribution: TGBT"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(
         QStringLiteral("I autorisé: 160A I disponible: 55A Σ I circuits: 105.41A Cos φ moyen: 0.82")))
@@ -44,7 +44,7 @@ TEST_F(BalanceText, BoardFedByNothingEndsTheBalance)
     Add(Board("TD9", "PERSONNE"));
     TFCalcGlobal dialog(*window, nullptr);
     EXPECT_FALSE(dialog.BilanTableaux());
-    EXPECT_FALSE(dialog.meResults->toPlainText().contains("TD9"));
+    EXPECT_FALSE(dialog.ResultsText().contains("TD9"));
 }
 
 } // namespace

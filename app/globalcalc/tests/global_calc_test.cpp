@@ -8,6 +8,7 @@
 #include "sources/source.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 
 using namespace fer;
@@ -51,7 +52,8 @@ struct GlobalCalc : CalcFixture {
         dialog.FBilanFait = true;
         dialog.Inited = true;
         dialog.acCalculerExecute();
-        return dialog.meResults->toPlainText();
+        EXPECT_TRUE(dialog.meResults->document()->isEmpty()) << "no text laid out in a dialog nobody sees";
+        return dialog.ResultsText();
     }
 };
 

@@ -68,7 +68,7 @@ TEST_F(Loop, RunEndsAndListsTheLoopsCircuits)
         EXPECT_EQ(Etat(c), 2) << c;
     TFCalcGlobal dialog(*doc, nullptr);
     dialog.BilanNonCalcules();
-    EXPECT_TRUE(dialog.meResults->toPlainText().contains("3 circuits sur 7 n'ont pas pu être calculés."));
+    EXPECT_TRUE(dialog.ResultsText().contains("3 circuits sur 7 n'ont pas pu être calculés."));
     EXPECT_TRUE(dialog.acNotCalcEnabled);
 }
 

@@ -15,6 +15,8 @@
 namespace fer::test {
 
 struct SampleSizing : SampleProjectTest {
+    // The program's configuration files the test's configuration folder takes.
+    virtual QStringList ConfigFiles() const { return {QStringLiteral("C1510002.*"), QStringLiteral("Normes.nrm")}; }
     void SetUp() override
     {
         SampleProjectTest::SetUp();
@@ -24,7 +26,7 @@ struct SampleSizing : SampleProjectTest {
         // end currents would leave out the impedances upstream of its board.
         InstallUpstream();
         const QDir stage(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"));
-        for (const QString& f : stage.entryList({QStringLiteral("C1510002.*"), QStringLiteral("Normes.nrm")}, QDir::Files))
+        for (const QString& f : stage.entryList(ConfigFiles(), QDir::Files))
             QFile::copy(stage.filePath(f), QDir(Folders().GetRepCFG()).filePath(f));
         saved = Folders().RepBase();
         Folders().SetRepBase(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Base/"));

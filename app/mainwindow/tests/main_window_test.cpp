@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QToolBar>
+#include <QElapsedTimer>
 #include <QStatusTipEvent>
 
 using namespace fer;
@@ -311,6 +312,11 @@ TEST_F(MainWindowTest, HintsGoToTheFirstPanelOfTheStatusLine)
     ASSERT_EQ(MainWindowServices(), &window);
     MainWindowServices()->Progress(QStringLiteral("Mise à jour"), 10);
     MainWindowServices()->ProgressStep(4);
+    // Shown with the events of the next 50 ms at most, never later.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.ProgressBar()->isVisible() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(window.ProgressBar()->isVisible());
     EXPECT_EQ(window.ProgressBar()->value(), 4);
     EXPECT_EQ(window.StatusText(), QStringLiteral("Mise à jour"));

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace fer;
 
@@ -139,8 +140,38 @@ TEST_F(ProgressReporter, UnnamedWorkShowsWithoutPumpingOrStopping)
     EXPECT_TRUE(r.State().panel0.isEmpty());
     EXPECT_TRUE(r.State().panel0Left);
     EXPECT_EQ(pumps, 0);
-    EXPECT_EQ(repaints, 4);
+    // The two steps came at once after the beginning: kept, and passed over by the end.
+    EXPECT_EQ(repaints, 2);
     EXPECT_FALSE(r.ProcessInProgress());
+}
+
+// Steps show at most once every 50 ms, the last kept one when the interval
+// is over; the end of the work shows at once.
+TEST_F(ProgressReporter, StepsShowAtMostEveryFiftyMillisecondsAndTheEndAtOnce)
+{
+    qint64 now = 1000;
+    std::vector<int> asked;
+    std::vector<int> shownValues;
+    r.hooks.now = [&] { return now; };
+    r.hooks.later = [&](int ms) { asked.push_back(ms); };
+    r.hooks.show = [&](const TStatusLineState& s) { shownValues.push_back(s.barValue); };
+    r.Begin(QStringLiteral("Calcul du circuit : C1"), 1000);
+    for (int step = 1; step <= 12; ++step) {
+        now += 10;
+        r.Step(step);
+    }
+    // 0 at 1000 ms, then 5 at 1050 and 10 at 1100; 11 and 12 wait.
+    EXPECT_EQ(shownValues, (std::vector<int>{0, 5, 10}));
+    EXPECT_EQ(asked, (std::vector<int>{40, 40, 40})) << "one wake-up asked for each kept step after a show";
+    r.Flush();
+    EXPECT_EQ(shownValues.back(), 12) << "the kept step shown when asked";
+    r.Flush();
+    EXPECT_EQ(shownValues.size(), 4u) << "nothing kept: nothing shown";
+    now += 1;
+    r.Step(13);
+    r.End();
+    EXPECT_EQ(shownValues.size(), 5u);
+    EXPECT_FALSE(r.State().barVisible) << "the end shown at once";
 }
 
 TEST_F(ProgressReporter, UnnamedWorkWithoutStepsShowsOnlyItsText)

@@ -2,10 +2,13 @@
 // final circuits (10 a board, boards three deep below the main board fed by
 // a calculated transformer supply). First the run's own work (supply,
 // levels, distributions, upstream refresh, state marks, log) and the balance,
-// with a sizer that passes every circuit (goals: 500 circuits under 100 ms,
-// 5,000 under 1 s); then the whole calculation with the real sizing of every
-// circuit and its feeder passes (goal: 5,000 under 1 s). Median of 5 runs.
+// with a sizer that passes every circuit (goal: 5,000 within 100 ms); then
+// the whole calculation with the real sizing of every circuit and its feeder
+// passes (goals: 500 within 60 ms, 5,000 within 500 ms, and 10,000 within 2.2
+// times 5,000: the cost grows linearly). Minimum, median and maximum of 5 runs
+// and the time a circuit; exits non-zero when a goal is missed.
 // Run from the build tree (it reads the staged catalogues).
+#include "bench_goals.h"
 #include "sized_project.h"
 
 #include "circuits/list_circuits.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <cstdio>
 #include <vector>
@@ -46,7 +50,7 @@ int Calculated(TMDIChild& child)
 }
 
 struct TFigures {
-    double median = 0;
+    double min = 0, median = 0, max = 0;
     int calculated = 0;
     uint64_t digest = 0;
 };
@@ -65,7 +69,9 @@ TFigures Time(bench::TGeneratedProject& p)
         f.calculated = Calculated(p.child);
     }
     std::sort(ms.begin(), ms.end());
+    f.min = ms.front();
     f.median = ms[2];
+    f.max = ms.back();
     f.digest = bench::ResultsDigest(p.child);
     return f;
 }
@@ -88,9 +94,10 @@ int main(int argc, char** argv)
     passing.dimensionne = [](TProjectDocument&, TRecCir& r) { r.DataResult.EtatCir = 0; };
     const auto keep = [](TProjectDocument&, TRecCir&) {};
     passing.verifProtections = passing.verifAmont = passing.verifCourantsDefaut = passing.copieIDefautAmont = keep;
-    std::vector<int> sizes{50, 500, 5000};
+    std::vector<int> sizes{50, 500, 5000, 10000};
     if (argc > 1)
         sizes = {std::atoi(argv[1])};
+    std::map<int, double> sizedMedian;
     for (int finals : sizes) {
         const auto run = [&](const TCalcSizer& sizer) {
             CalcSizer() = sizer;
@@ -99,15 +106,25 @@ int main(int argc, char** argv)
             return std::pair{p.circuits, Time(p)};
         };
         const auto [circuits, alone] = run(passing);
-        std::printf("silent run and balance: %d circuits (%d final) on %d boards: median %.1f ms of 5 "
-                    "(%d calculated)\n",
-                    circuits, finals, std::max(1, finals / 10), alone.median, alone.calculated);
+        std::printf("silent run and balance: %d circuits (%d final) on %d boards: min %.1f / median %.1f / max %.1f ms "
+                    "of 5, %.2f us a circuit (%d calculated)\n",
+                    circuits, finals, std::max(1, finals / 10), alone.min, alone.median, alone.max,
+                    1000.0 * alone.median / circuits, alone.calculated);
         const TFigures sized = run(real).second;
-        std::printf("global calculation with the sizing: %d circuits (%d final): median %.1f ms of 5 "
-                    "(%d calculated); results digest %016llx\n",
-                    circuits, finals, sized.median, sized.calculated, static_cast<unsigned long long>(sized.digest));
+        std::printf("global calculation with the sizing: %d circuits (%d final): min %.1f / median %.1f / max %.1f ms "
+                    "of 5, %.2f us a circuit (%d calculated); results digest %016llx\n",
+                    circuits, finals, sized.min, sized.median, sized.max, 1000.0 * sized.median / circuits,
+                    sized.calculated, static_cast<unsigned long long>(sized.digest));
+        sizedMedian[finals] = sized.median;
+        if (finals == 5000)
+            bench::Report("the run alone, 5,000 finals", alone.median, 100);
+        if (finals == 500)
+            bench::Report("with the sizing, 500 finals", sized.median, 60);
+        if (finals == 5000)
+            bench::Report("with the sizing, 5,000 finals", sized.median, 500);
     }
-    std::printf("goals: the run alone, 500 circuits under 100 ms and 5,000 under 1 s; with the sizing, 5,000 "
-                "under 1 s\n");
-    return 0;
+    if (sizedMedian.count(5000) && sizedMedian.count(10000))
+        bench::Report("with the sizing, 10,000 finals (goal 2.2 x 5,000)", sizedMedian[10000],
+                      2.2 * sizedMedian[5000]);
+    return bench::failures == 0 ? 0 : 1;
 }

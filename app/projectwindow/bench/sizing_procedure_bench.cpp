@@ -5,7 +5,7 @@
 // pass over the protections of the board it feeds, the fed board written
 // back. Half the circuits are sized with the selectivity option on. Minimum,
 // median and maximum of 5 rounds, each on a freshly generated project
-// (goal: 5,000 circuits under 0.6 s, within the global calculation's 1 s).
+// (goal: 5,000 circuits within 0.4 s, inside the global calculation's 0.5 s).
 // Run from the build tree (it reads the staged catalogues).
 #include "sized_project.h"
 
@@ -63,6 +63,7 @@ TRound Run(int finals, const QString& config)
     int n = 0;
     QElapsedTimer timer;
     timer.start();
+    const TRecordReads reads(doc); // as the global calculation reads the records
     for (int b = 0; b < p.boards; ++b) {
         const QString board = bench::GeneratedBoardName(b);
         doc.LitTabKan(board, doc.FRecFer.Amont);
@@ -144,9 +145,9 @@ int main(int argc, char** argv)
         std::printf("\n  %s; results digest %016llx\n", qPrintable(last.sample),
                     static_cast<unsigned long long>(last.digest));
         if (finals == 5000)
-            goal = ms[kRounds / 2] < 600 ? 1 : 0;
+            goal = ms[kRounds / 2] <= 400 ? 1 : 0;
     }
-    std::printf("goal: 5,000 final circuits under 600 ms (median): %s\n",
+    std::printf("goal: 5,000 final circuits within 400 ms (median): %s\n",
                 goal < 0 ? "not run" : goal ? "met" : "NOT met");
-    return 0;
+    return goal == 0 ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 #include "sample_project_fixture.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -253,6 +254,11 @@ TEST_F(ToolWindowsTest, AFloatingLogAndTabbedResultsComeBackAfterSaveAndReopen)
     EXPECT_EQ(again.Document().LogDial(), tools.LogWindow());
     again.Document().Warning(QStringLiteral("TD1"), QStringLiteral("Tension de distribution incorrecte (corrigé)"), 0,
                              mtInformation);
+    // Shown with the events of the next 50 ms at most (the lines of a burst go together).
+    QElapsedTimer waited;
+    waited.start();
+    while (!tools.LogWindow()->toPlainText().contains(QStringLiteral("TD1")) && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(tools.LogWindow()->toPlainText().contains(QStringLiteral("TD1")));
     EXPECT_FALSE(again.Document().AffModified());
     // The tabs came back in their stored order, though the results are placed first.

@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace fer;
 
 namespace {
@@ -98,6 +101,30 @@ TEST(CoordinationTables, LargeTablesAreReadFromDisk)
     EXPECT_EQ(t.IcuAss(1, 1), 0);
     EXPECT_EQ(t.IcuAss(1, 2), 1);
     EXPECT_EQ(t.IcuAss(14, 1 + (n - 1) % 60000), n - 1);
+}
+
+TEST(CoordinationTables, ATableMissingAtFirstIsReadOnceItIsThere)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath("DIZI400.sel");
+    // A folder left alone for an hour: its misses are remembered.
+    timespec times[2]{};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir.path()).constData(), times, 0), 0);
+    TListSelec list;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list.LoadFromFile(name), 0);
+        EXPECT_FALSE(list.Trouvee());
+    }
+    WriteTable(dir, "dizi400.SEL", {{1, 2, 6.5}});
+    EXPECT_EQ(list.LoadFromFile(name), 1) << "found in another letter case";
+    EXPECT_TRUE(list.Trouvee());
+    EXPECT_DOUBLE_EQ(list.LimSel(1, 2), 6.5);
+    QFile::remove(dir.filePath("dizi400.SEL"));
+    list.LoadFromFile(name);
+    EXPECT_FALSE(list.Trouvee()) << "a table removed since is not there";
 }
 
 TEST(CoordinationTables, TableNames)

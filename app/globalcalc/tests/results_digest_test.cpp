@@ -1,0 +1,190 @@
+// Every figure a silent global calculation writes, pinned as digests: the two
+// shipped samples, a 500-circuit tree written by the sample writer and the
+// benchmarks' generated projects. A change that only makes the calculation
+// faster leaves every digest as it is; a change that moves a figure on
+// purpose puts the new digest here and says which rule moved it.
+#include "sample_sizing_fixture.h"
+
+#include "../../projectwindow/bench/sized_project.h"
+#include "../../projectwindow/bench/tree_description.h"
+
+#include "boards/board_list.h"
+#include "boards/trunking_list.h"
+#include "catalogues/catalogue_databases.h"
+#include "circuits/list_circuits.h"
+#include "document/idx.h"
+#include "globalcalc/calc_global.h"
+#include "projectwindow/project_undo.h"
+#include "projectwindow/sample_project.h"
+#include "records/rec_kan.h"
+#include "services/folders.h"
+#include "upstream/install_upstream.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+// FNV-1a over bytes.
+struct TDigest {
+    uint64_t h = 1469598103934665603ull;
+    void Add(const void* data, size_t size)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+    }
+    // A record's bytes after its head, but for the GUID made at the record's
+    // creation and the dates of its last changes (`skipped`: offset, size).
+    template <typename R>
+    void AddRecord(const R& rec, std::initializer_list<std::pair<size_t, size_t>> skipped)
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&rec);
+        std::vector<bool> keep(sizeof rec, true);
+        for (size_t i = 0; i < sizeof(TDebRec); ++i)
+            keep[i] = false;
+        for (const auto& [offset, size] : skipped)
+            for (size_t i = offset; i < offset + size; ++i)
+                keep[i] = false;
+        for (size_t i = 0; i < sizeof rec; ++i)
+            if (keep[i])
+                Add(bytes + i, 1);
+    }
+};
+
+// Every circuit, board and busbar trunking record of the project as it stands.
+uint64_t RecordsDigest(TMDIChild& doc)
+{
+    TDigest d;
+    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
+        TRecCir r{};
+        EXPECT_TRUE(doc.LitCir(i, r));
+        d.AddRecord(r, {{offsetof(TRecCir, CirEx) + offsetof(TCirEx, GUID), sizeof r.CirEx.GUID},
+                        {offsetof(TRecCir, DataHors) + offsetof(TCirDataHors, CirModif), 3 * sizeof(TDateTime)}});
+    }
+    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
+        TRecTab t{};
+        EXPECT_TRUE(doc.LitTab(i, t));
+        d.AddRecord(t, {{offsetof(TRecTab, TabEx) + offsetof(TTabEx, GUID), sizeof t.TabEx.GUID},
+                        {offsetof(TRecTab, HorsData) + offsetof(TTabHorsData, TabModif), sizeof(TDateTime)}});
+    }
+    for (int i = 1; i <= doc.KanaPrefs().Count(); ++i) {
+        TRecKan k{};
+        EXPECT_TRUE(doc.LitKan(i, k));
+        d.AddRecord(k, {{offsetof(TRecKan, KanEx) + offsetof(TKanEx, GUID), sizeof k.KanEx.GUID},
+                        {offsetof(TRecKan, HorsData) + offsetof(TKanHorsData, KanModif), sizeof(TDateTime)}});
+    }
+    return d.h;
+}
+
+struct ResultsDigest : SampleSizing {
+    // The program's defaults too, as the installed program reads them.
+    QStringList ConfigFiles() const override { return SampleSizing::ConfigFiles() << QStringLiteral("Pravelo.wpa"); }
+    QString CopyShipped(const char* name)
+    {
+        const QString p = dir.filePath(QStringLiteral("%1.afr").arg(QLatin1String(name)));
+        QFile::remove(p);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Samples/%1.afr").arg(QLatin1String(name)), p));
+        return p;
+    }
+    QString WriteTree(int finals)
+    {
+        const QString ini = dir.filePath(QStringLiteral("tree%1.ini").arg(finals));
+        QFile f(ini);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bench::TreeDescription(finals).toUtf8());
+        f.close();
+        const QString afr = dir.filePath(QStringLiteral("tree%1.afr").arg(finals));
+        QString error;
+        EXPECT_TRUE(WriteSampleProject(ini, afr, QString(), &error)) << error.toStdString();
+        return afr;
+    }
+};
+
+constexpr const char* kMoved = "a figure moved: a change meant to move it gives the new digest here, with the rule";
+
+TEST_F(ResultsDigest, TheShippedSamplesAndAWrittenTreeCalculateToTheirDigests)
+{
+    struct Case {
+        const char* name;
+        uint64_t digest, again;
+    } cases[] = {
+        {"Exemple", 0x55a012aa186ef3c7ull, 0x0029c212463c1cf3ull},
+        {"Exemple2", 0x2173a8fe5d93d5ecull, 0x1d738449c671a288ull},
+        {"tree500", 0x19382c80b4c38085ull, 0xd8bad1867cd8caf5ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenFile(QLatin1String(c.name) == QLatin1String("tree500") ? WriteTree(500) : CopyShipped(c.name));
+        ASSERT_GT(doc->Circuits().Count(), 0);
+        CalculGlobalAffaire(*doc, false, false);
+        EXPECT_EQ(RecordsDigest(*doc), c.digest) << kMoved;
+        // A second run starts from what the first wrote.
+        CalculGlobalAffaire(*doc, false, false);
+        EXPECT_EQ(RecordsDigest(*doc), c.again) << kMoved;
+    }
+}
+
+// Every record's bytes, in list order.
+QByteArray RecordBytes(TMDIChild& doc)
+{
+    QByteArray all;
+    for (int i = 1; i <= doc.Circuits().Count(); ++i) {
+        TRecCir r{};
+        doc.LitCir(i, r);
+        all.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
+    for (int i = 1; i <= doc.Tableaux().Count(); ++i) {
+        TRecTab t{};
+        doc.LitTab(i, t);
+        all.append(reinterpret_cast<const char*>(&t), sizeof t);
+    }
+    return all;
+}
+
+// A calculation made as one undo step and undone gives back every record as
+// it was, byte for byte, and a run of a project freshly calculated again.
+TEST_F(ResultsDigest, UndoAfterACalculationRestoresEveryRecordByteForByte)
+{
+    for (const char* name : {"Exemple", "tree500"}) {
+        SCOPED_TRACE(name);
+        OpenFile(QLatin1String(name) == QLatin1String("tree500") ? WriteTree(500) : CopyShipped(name));
+        ASSERT_TRUE(doc->FProjectUndo);
+        const QByteArray before = RecordBytes(*doc);
+        doc->BeginUndo(QStringLiteral("Calcul"));
+        CalculGlobalAffaire(*doc, false, false);
+        doc->EndUndo();
+        ASSERT_NE(RecordBytes(*doc), before) << "the run wrote its results";
+        doc->FProjectUndo->Journal().Undo(1);
+        EXPECT_TRUE(RecordBytes(*doc) == before);
+    }
+}
+
+// The digests the calculation benchmarks print for their generated projects.
+TEST_F(ResultsDigest, TheBenchmarksGeneratedProjectsCalculateToTheDigestsTheyPrint)
+{
+    const QString config = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config");
+    struct Case {
+        int finals;
+        uint64_t digest;
+    } cases[] = {{50, 0xd08492c2b1774501ull}, {500, 0x9e2d2b84354663e7ull}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finals);
+        bench::TGeneratedProject p;
+        bench::GenerateSizedProject(p, c.finals, config);
+        for (int i = 1; i <= p.child.Circuits().Count(); ++i)
+            p.child.Circuits().GetIdx(i)->Etat = 2;
+        CalculGlobalAffaire(p.child, false, false);
+        EXPECT_EQ(bench::ResultsDigest(p.child), c.digest) << kMoved;
+    }
+}
+
+} // namespace
