@@ -81,4 +81,35 @@ int ColOfNoCir(const TBoardDiagram& model, int number)
     return 0;
 }
 
+QString DroppedCircuitNeighbour(TBoardDiagram& model, int number, int from)
+{
+    QString out = QStringLiteral("\t");
+    const int n = model.SymbScr.Count();
+    const auto isCircuit = [&](int c) {
+        const int no = model.SymbScr.At(c - 1).wNoCir;
+        return no > 0 && no < kAssocCirBase;
+    };
+    int circuit = number;
+    bool right = false;
+    if (number > kAssocCirBase) {
+        const TIdx* idx = model.Doc.CircuitsAsso().GetIdx(number - kAssocCirBase);
+        circuit = idx ? model.Doc.Circuits().NoItem(idx->Cir.RepAval.text()) : 0;
+        right = idx && idx->Cir.PosCirAss > 0;
+    }
+    if (right) {
+        for (int c = std::max(from, 1); c <= n; ++c) {
+            const int no = model.SymbScr.At(c - 1).wNoCir;
+            if (no == 0)
+                break;
+            if (isCircuit(c) && no != circuit)
+                return out + QStringLiteral("\t") + model.SymbScr.At(c - 1).Name;
+        }
+        return out;
+    }
+    for (int c = std::min(from, n); c > model.FNbIdxArr && c >= 1; --c)
+        if (isCircuit(c) && model.SymbScr.At(c - 1).wNoCir != circuit)
+            return out + model.SymbScr.At(c - 1).Name;
+    return out;
+}
+
 } // namespace fer

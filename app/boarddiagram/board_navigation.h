@@ -5,6 +5,7 @@
 // circuit and the first column of a circuit. Columns are the grid's (1-based).
 #include "boarddiagram/board_model.h"
 
+#include <QString>
 #include <cstdint>
 
 namespace fer {
@@ -30,5 +31,11 @@ uint32_t NeighbourFlags(const TBoardDiagram& model, int col);
 int LastColumnNumber(const TBoardDiagram& model, bool skipAssociated);
 // The first circuit column holding circuit `number`; 0 when none.
 int ColOfNoCir(const TBoardDiagram& model, int number);
+// Where a circuit dragged from column `from` lands, as a text: a tab and the
+// mark of the circuit it goes before, or two tabs and the mark of the circuit
+// it goes after; a tab alone when there is none. `number` is the dragged
+// circuit (above 32767 an associated circuit, which moves with the circuit it
+// belongs to: after it when placed after it, searching right, else left).
+QString DroppedCircuitNeighbour(TBoardDiagram& model, int number, int from);
 
 } // namespace fer

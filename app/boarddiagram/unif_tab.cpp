@@ -1,5 +1,6 @@
 #include "boarddiagram/unif_tab.h"
 
+#include "boarddiagram/board_locks.h"
 #include "boarddiagram/board_navigation.h"
 #include "boarddiagram/project_images.h"
 
@@ -131,6 +132,14 @@ void TUnifTab::TrckbrZoomChange(double realZoom)
     }
     m_cells.clear();
     TailleCells();
+    SetTrackZoom();
+}
+
+void TUnifTab::SetTrackZoom()
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (main && FCurAffaire && main->ActiveChild() == FCurAffaire)
+        main->SetTrackZoom(TrackBarPosition(FGeometry.cellHeight, kReferenceCell));
 }
 
 void TUnifTab::invalidateCol(int col)
@@ -271,8 +280,10 @@ void TUnifTab::paintOverlay(QPainter& p)
 
 void TUnifTab::ActiveWork(bool actif)
 {
-    if (actif && FCurAffaire)
+    if (actif && FCurAffaire) {
         AfterChangeCurTab(FCurAffaire->CurTabIdx());
+        SetTrackZoom();
+    }
 }
 
 void TUnifTab::FocusWork() { FocusGrid(UnifTabGrid); }
@@ -296,6 +307,42 @@ void TUnifTab::loadImages()
         keep = first.DistributionGUID.text().compare(GetCurDistGUID(*FCurAffaire), Qt::CaseInsensitive) == 0;
     }
     ImageListUnif->BuildImageList(QString(), keep);
+}
+
+std::pair<int, int> TUnifTab::selectedColumns() const
+{
+    const TCustomFSpread8& g = *UnifTabGrid;
+    int first = g.ActiveCell().Col, last = first;
+    if (g.IsBlockSelected()) {
+        const TSS_SelBlock b = g.SelBlock();
+        first = b.UL.Col < 1 ? 1 : b.UL.Col;
+        last = b.LR.Col < 0 ? (FModel ? FModel->SymbScr.Count() : 0) : b.LR.Col;
+    }
+    return {first, last};
+}
+
+TLockCommands TUnifTab::LockCommands() const
+{
+    if (!FModel)
+        return {};
+    const auto [first, last] = selectedColumns();
+    return ColumnLockCommands(*FModel, first, last);
+}
+
+void TUnifTab::lockColumns(int range, bool lock)
+{
+    const auto [first, last] = selectedColumns();
+    TLockChange change;
+    {
+        TEditStep step(*FCurAffaire, QStringLiteral("Verrou"));
+        change = LockColumns(*FModel, TLockRange(std::clamp(range, 0, 2)), first, last, lock);
+    }
+    if (range == 2 || change.rebuild) {
+        ChangeCurTab(true);
+        return;
+    }
+    for (const int c : change.columns)
+        invalidateCol(c);
 }
 
 void TUnifTab::SaveImages()
@@ -374,6 +421,9 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
         }
         return 0;
     }
+    case WM_LOCK_CIRCUITS:
+        lockColumns(int(wParam), lParam != 0);
+        return 0;
     case WM_MAKE_CIRCUIT_CURRENT:
         if (const int c = ColOfNoCir(*FModel, int(lParam & 0xFFFF)); c > 0)
             g.SetActiveCell({c, active.Row >= 1 ? active.Row : 1});

@@ -6,12 +6,14 @@
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
 #include "boarddiagram/image_list.h"
+#include "circuits/quick_entry_commands.h"
 #include "controls/works.h"
 #include "platform/metafile/metafile.h"
 
 #include <QHash>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fer {
@@ -59,6 +61,8 @@ public:
     // The cell sizes of the grid from the cell height and the images option.
     void TailleCells();
     void TrckbrZoomChange(double realZoom);
+    // The main window's zoom track bar shows the diagram's zoom (this project window active).
+    void SetTrackZoom();
     // The page commands of the active column, each an undo step: a page
     // break before it toggled; blank pages before it set (the user gives
     // their number) or removed.
@@ -76,6 +80,8 @@ public:
     // Before the project is saved: the pictures written back, then those of
     // distributions and circuits that are gone removed.
     void SaveImages();
+    // Whether the lock and unlock commands apply to the selected columns.
+    TLockCommands LockCommands() const;
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
@@ -89,6 +95,10 @@ private:
     void refreshCircuit(int number);
     // Over the cells seen: the page marks, the earth bar, the terminals, the row texts.
     void paintOverlay(QPainter& p);
+    // The selected columns (the active cell's without a block).
+    std::pair<int, int> selectedColumns() const;
+    // The lock command: the selected columns (0), every circuit column (1) or every circuit of the project (2).
+    void lockColumns(int range, bool lock);
     // The pictures of the distribution shown, read again unless the list holds them.
     void loadImages();
     bool m_uptoDate = false;

@@ -1,5 +1,6 @@
 #include "circuits/style_service.h"
 
+#include "catalogues/cable_labels.h"
 #include "catalogues/catalogue_databases.h"
 #include "catalogues/fer_cables.h"
 #include "circuits/list_circuits.h"
@@ -57,6 +58,18 @@ bool HasLine(const QString& lines, const QString& value)
 }
 
 QString FirstLine(const QString& lines) { return lines.section(kCrLf, 0, 0); }
+
+// The line of a cable family in the list, which shows each family with its
+// temperature ("XLPE-1KV (90°C)"): the one the settings name, with or without
+// its temperature; empty when none.
+QString CableLine(const QString& lines, const QString& family)
+{
+    for (const QString& s : lines.split(kCrLf))
+        if (s.compare(family, Qt::CaseInsensitive) == 0 ||
+            FamilleCableSansTemperature(s).compare(family, Qt::CaseInsensitive) == 0)
+            return s;
+    return {};
+}
 
 // The style file of a project: afrsty.sty beside the working copy.
 QString ProjectStyleFile(const TProjectDocument& doc)
@@ -410,8 +423,10 @@ void TStyleDef::InitDefaultValues()
     DefaultCodeCPR = def.DefaultCodeCPRCable;
     DefaultCodeCPRForce = def.CodeCPRCableForce;
     LstCab = AsLines(MkLstCable());
-    if (!LstCab.isEmpty() && !HasLine(LstCab, DefaultCab))
-        DefaultCab = FirstLine(LstCab);
+    if (!LstCab.isEmpty()) {
+        const QString line = CableLine(LstCab, DefaultCab);
+        DefaultCab = line.isEmpty() ? FirstLine(LstCab) : line;
+    }
     LstPos = AsLines(MkLstPose(laNorme));
     if (!LstPos.isEmpty() && !HasLine(LstPos, DefaultMdP))
         DefaultMdP = FirstLine(LstPos);

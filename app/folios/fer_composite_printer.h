@@ -6,8 +6,11 @@
 // prepares the dossiers, before each dossier is drawn it fills it with the
 // printers of its documents, and when the run ends it frees them.
 #include "print/framework/composite_printer_out.h"
+#include "records/info_afr.h"
+#include "records/opt_print_afr.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 namespace fer {
@@ -24,6 +27,12 @@ public:
     // global cover alone); -1 the single dossier of a run not per distribution.
     int FNumDistribution = -1;
     QString FDistribution;
+    // The print parameters and the study record of this dossier (those of the
+    // project, with the distribution's own designation and plan number).
+    void SetLocParamImp(const TOptPrintAfr& params) { m_params = params; }
+    const TOptPrintAfr& LocParamImp() const { return m_params; }
+    void SetEtude(const TInfoAfr& etude) { m_etude = etude; }
+    const TInfoAfr& Etude() const { return m_etude; }
     // The dossier is filled with its documents' printers (set by the run).
     std::function<void(TFerCompositePrinterOut* dossier)> InitialisePrinting;
     bool Initialised = false;
@@ -33,6 +42,8 @@ public:
 
 private:
     QPointer<QObject> m_doc;
+    TOptPrintAfr m_params{};
+    TInfoAfr m_etude{};
 };
 
 class TFerCompositePrinterOutExt : public TCompositePrinterOutExt {
@@ -48,6 +59,19 @@ public:
     // The run: the dossiers made before the first page, the run ended.
     std::function<void(TFerCompositePrinterOutExt* run)> PreparePrinting;
     std::function<void(TFerCompositePrinterOutExt* run)> DonePrinting;
+    // The run's print parameters and its distributions to print, normal and backup side.
+    void SetLocParamImp(const TOptPrintAfr& params) { m_params = params; }
+    const TOptPrintAfr& LocParamImp() const { return m_params; }
+    void SetLocListDistToPrint(const QStringList& list) { m_distToPrint = list; }
+    void SetLocListDistToPrintSecours(const QStringList& list) { m_distToPrintSecours = list; }
+    const QStringList& LocListDistToPrint() const { return m_distToPrint; }
+    const QStringList& LocListDistToPrintSecours() const { return m_distToPrintSecours; }
+    // Empties both lists of distributions (the end of a run).
+    void ClearStringArray()
+    {
+        m_distToPrint.clear();
+        m_distToPrintSecours.clear();
+    }
     // A run is open (prepared and not yet done).
     bool Running() const { return m_running; }
     // The print dialog chose the preview instead.
@@ -65,6 +89,8 @@ public:
 
 private:
     QPointer<QObject> m_doc;
+    TOptPrintAfr m_params{};
+    QStringList m_distToPrint, m_distToPrintSecours;
     bool m_previewChosen = false;
     bool m_running = false;
 };

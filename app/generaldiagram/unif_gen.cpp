@@ -1,10 +1,13 @@
 #include "generaldiagram/unif_gen.h"
 
+#include "generaldiagram/general_zoom.h"
+
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/spread/spread_types.h"
+#include "platform/spread/spread_view.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
 #include "symbols/diagram_log.h"
@@ -12,6 +15,11 @@
 #include <QPainter>
 
 namespace fer {
+
+namespace {
+// The reference cell: 30 pixels at 96 dots per inch.
+constexpr int kGeneralReferenceCell = 30;
+} // namespace
 
 TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePanelGrid(QStringLiteral("UnifGenGrid")))
 {
@@ -62,13 +70,106 @@ void TUnifGen::UpdateUnifGen()
         g.SetTypeOwnerDraw(ct, 0);
         g.SetCellTypeRange(1, 1, cols, rows, ct);
         g.SetLockRange(1, 1, cols, rows, true);
-        for (int c = 1; c <= cols; ++c)
-            g.SetColWidthInPixels(c, int16_t(CellSize));
-        for (int r = 1; r <= rows; ++r)
-            g.SetRowHeightInPixels(r, int16_t(CellSize));
+        SetZoom();
     }
     g.SetProtect(true);
     g.update();
+}
+
+void TUnifGen::SetTrackZoom()
+{
+    TMainWindowServices* main = MainWindowServices();
+    if (main && FCurAffaire && main->ActiveChild() == FCurAffaire)
+        main->SetTrackZoom(GeneralTrackBarPosition(CellSize, kGeneralReferenceCell));
+}
+
+void TUnifGen::SetCellSize(int size)
+{
+    CellSize = std::max(2, size);
+    m_cells.clear();
+    TCustomFSpread8& g = *UnifGenGrid;
+    for (int c = 1; c <= g.MaxCols(); ++c)
+        g.SetColWidthInPixels(c, int16_t(CellSize));
+    for (int r = 1; r <= g.MaxRows(); ++r)
+        g.SetRowHeightInPixels(r, int16_t(CellSize));
+    g.update();
+    SetTrackZoom();
+}
+
+void TUnifGen::ApplyZoom(int zoom, bool store)
+{
+    int cell;
+    if (zoom == kZoomFit) {
+        const platform::spread::SpreadView* view = UnifGenGrid->View();
+        const QSize client = view ? view->viewport()->size() : UnifGenGrid->size();
+        cell = CalcZoomGlobal(client, UnifGenGrid->MaxCols(), UnifGenGrid->MaxRows(), kGeneralReferenceCell).cell;
+    } else {
+        cell = CellOfZoom(zoom, kGeneralReferenceCell);
+    }
+    SetCellSize(cell);
+    if (store && FCurAffaire) {
+        TPreferencesAfr prefs = FCurAffaire->FOptGen;
+        prefs.OptGrids.UGZoom.setValIndex(int16_t(ZoomIndex + 1));
+        if (VuePerso)
+            prefs.OptGrids.UGZoom.setValZoom(int16_t(std::min(zoom, 32767)));
+        FCurAffaire->SetOptGen(prefs);
+    }
+}
+
+void TUnifGen::SetZoom()
+{
+    if (!FCurAffaire)
+        return;
+    const TUGZoom& stored = FCurAffaire->FOptGen.OptGrids.UGZoom;
+    // 1. The stored position, else the custom zoom.
+    QStringList items = GeneralZoomItems(false);
+    int index = stored.ValIndex() - 1;
+    VuePerso = index < 0 || index >= items.size();
+    if (VuePerso) {
+        items = GeneralZoomItems(true);
+        index = int(items.size()) - 1;
+    }
+    ZoomIndex = index;
+    // 2-3. The last item: the custom zoom or the fit; any other its percentage.
+    int zoom;
+    if (index == items.size() - 1) {
+        zoom = VuePerso ? stored.ValZoom() : kZoomFit;
+        if (zoom < 10)
+            zoom = 100;
+    } else {
+        zoom = ZoomOfItem(items.at(index));
+    }
+    // 4. Applied.
+    ApplyZoom(zoom, false);
+}
+
+void TUnifGen::TrckbrZoomChange(int realZoom, bool fitToPage)
+{
+    const QStringList items = GeneralZoomItems(false);
+    if (fitToPage) {
+        VuePerso = false;
+        ZoomIndex = int(items.size()) - 1;
+        ApplyZoom(kZoomFit, true);
+        return;
+    }
+    const int at = int(items.indexOf(QStringLiteral("%1%").arg(realZoom)));
+    VuePerso = at < 0;
+    if (VuePerso)
+        OldZoom = ZoomIndex;
+    ZoomIndex = VuePerso ? int(items.size()) : at;
+    ApplyZoom(realZoom, true);
+}
+
+void TUnifGen::ZoomStep(bool zoomIn, int col, int row)
+{
+    const int cell = ZoomStepCell(CellSize, zoomIn);
+    if (!VuePerso)
+        OldZoom = ZoomIndex;
+    VuePerso = true;
+    ZoomIndex = int(GeneralZoomItems(false).size());
+    SetCellSize(cell);
+    if (col >= 1 && row >= 1)
+        UnifGenGrid->ShowCell(col, row, 4);
 }
 
 void TUnifGen::drawItem(int col, int row, intptr_t dc, const QRect& rect)
@@ -96,6 +197,8 @@ void TUnifGen::ActiveWork(bool actif)
 {
     if (actif && !UptoDate)
         UpdateUnifGen();
+    if (actif)
+        SetTrackZoom();
 }
 
 void TUnifGen::FocusWork() { FocusGrid(UnifGenGrid); }

@@ -27,6 +27,25 @@ public:
     std::unique_ptr<TGeneralDiagram> FDiagram;
     std::unique_ptr<TSystemLibrary> FSystemBib;
     int CellSize = 30;
+    // A custom zoom is in force ("Personnalisé" in the zoom list) and the list position before it.
+    bool VuePerso = false;
+    int OldZoom = -1;
+    // The position of the zoom list shown (0-based).
+    int ZoomIndex = 9;
+
+    // The cell side applied to every column and row.
+    void SetCellSize(int size);
+    // A percentage applied (kZoomFit: the diagram fitted in the window); the
+    // list position is stored in the project's preferences when `store`.
+    void ApplyZoom(int zoom, bool store);
+    // The zoom of the project's preferences (list position, custom zoom) applied.
+    void SetZoom();
+    // A zoom chosen on the main window's track bar: a percentage, or the fit.
+    void TrckbrZoomChange(int realZoom, bool fitToPage);
+    // The main window's zoom track bar shows the diagram's zoom (this project window active).
+    void SetTrackZoom();
+    // One zoom step in or out around a cell.
+    void ZoomStep(bool zoomIn, int col, int row);
 
     void FirstInit() override;
     // Opens the system symbol library again (after the configuration database changed).

@@ -235,6 +235,9 @@ void InstallEditingCommands(TMainFerlan5& main)
         if (TUnifTab* board = boardOf(child); board && board->FModel && board->UnifTabGrid) {
             c.boardActiveCol = board->UnifTabGrid->ActiveCell().Col;
             c.boardColumns = board->FModel->SymbScr.Count();
+            const TLockCommands locks = board->LockCommands();
+            c.lockEnabled = locks.lock;
+            c.unlockEnabled = locks.unlock;
         }
         if (TSRapide* sheet = sheetOf(child)) {
             const TLockCommands locks = sheet->LockCommands();
@@ -247,9 +250,11 @@ void InstallEditingCommands(TMainFerlan5& main)
     };
     for (const bool lock : {true, false})
         main.ProjectCommandHooks.insert(lock ? QStringLiteral("ActCirVerrouille") : QStringLiteral("ActCirDeverrouiller"),
-                                        [sheetOf, lock](TMDIChild& child) {
+                                        [sheetOf, boardOf, lock](TMDIChild& child) {
                                             if (TSRapide* sheet = sheetOf(child))
                                                 sheet->Message(platform::WM_LOCK_CIRCUITS, 0, lock ? 1 : 0);
+                                            else if (TUnifTab* board = boardOf(child))
+                                                board->Message(platform::WM_LOCK_CIRCUITS, 0, lock ? 1 : 0);
                                         });
     main.ProjectCommandHooks.insert(QStringLiteral("ActEditSheetFind"), [sheetOf](TMDIChild& child) {
         if (TSRapide* sheet = sheetOf(child))

@@ -27,6 +27,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QSet>
@@ -65,6 +66,7 @@ class TFerCompositePrinterOutExt;
 class TFerCompositePrinterOut;
 class TPrinterOut;
 struct TModeleDoc;
+struct TPrintRunLocal;
 class TFicConst;
 class TPageSetupDialogEx;
 class TMainSettingsStores;
@@ -229,6 +231,8 @@ public:
     void runBatch(const platform::TStringList& items);
     // The one line of a run without a user that did not end well: the file and the reason.
     void reportRunEnd(const QString& reason, int status);
+    // The project a run without a user works on: the active one, else the first named on its command line.
+    QString runFileName() const;
     // The exit status of the batch run (0 until it ends well or not).
     int BatchStatus() const { return m_batchStatus; }
 
@@ -290,6 +294,7 @@ public:
     // Status line, hints and progress.
     void SetHint(const QString& hint);
     void ShowStatusMessage(const QString& text) override { SetHint(text); }
+    void SetTrackZoom(int position) override;
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.
     void Progress(QObject* sender, int min, const QString& msg, int value, int max);
@@ -437,6 +442,27 @@ public:
     void InitialisePrinting(TFerCompositePrinterOut& dossier);
     // Ends a run: frees its printers and restores the project window.
     void DonePrinting();
+    // The dossier of the distribution at `index` of the list to print (-2 the
+    // general part, the global cover alone), with the run's local records.
+    void AddDistributionDossier(TFerCompositePrinterOutExt& run, int index, TPrintRunLocal& local);
+    // The folio printers of a document model in a dossier, named.
+    void AddDocumentPrinters(const TModeleDoc& model, int progress, TFerCompositePrinterOut& dossier);
+    // One general diagram of type `typUGen` (1 normal, 3 backup side).
+    void AddGeneralDiagramPrinter(TModeleDoc& model, uint8_t typUGen, TFerCompositePrinterOut& dossier);
+    // Names the run's printer at `position` after its model and the position,
+    // and sets its export prefix.
+    void NamePrinter(int position, const TModeleDoc& model);
+    // Every distribution of the project, the normal side's tree first, then
+    // the backup side's distributions not yet listed (each once, any case).
+    static QStringList AllDistributionsToPrint(TMDIChild& child);
+    // Whether a distribution lies on a side (mask 6 normal, 12 backup): an
+    // empty reference on every side, an unknown one on none.
+    static bool IsOnSourceSide(TMDIChild& child, const QString& reference, int mask);
+    // Makes the folio printer of a model for a dossier (tests set it; none:
+    // the kind's printer class).
+    std::function<TPrinterOut*(const TModeleDoc& model, TFerCompositePrinterOut& dossier)> CreateFolioPrinter;
+    // Reads a document model in a language (tests set it; none: the model database).
+    std::function<bool(int modelId, int languageId, TModeleDoc& model)> LoadDocModel;
     // The printers of the run, in creation order (the window owns them).
     QVector<QPointer<TPrinterOut>> PrinterOutArray;
     int32_t FirstPrinter = 0;
@@ -729,6 +755,8 @@ private:
     bool m_appClosing = false;
     bool m_openAfterFromSaveAs = false;
     TFerCompositePrinterOutExt* m_compositePrinter = nullptr;
+    // Started with each print run (the wait window's estimate).
+    QElapsedTimer m_runClock;
     std::unique_ptr<TPageSetupDialogEx> m_pageSetup;
     QString m_oldFileName;
     class TWatchDog* m_watchDog = nullptr;
@@ -736,6 +764,7 @@ private:
     QSet<QString> m_unbuiltOff; // commands DisableUnbuiltCommands turned off
     bool m_overtime = false;
     int m_batchStatus = 0; // exit status of a batch comparison run
+    bool m_runEndReported = false; // the line that tells how a run without a user ended is written
     // The reports of a run without a user, into the active project's log.
     TUnattendedLog m_unattendedLog{[this]() -> TProjectDocument* { return ActiveChild(); }};
     bool m_destroying = false;

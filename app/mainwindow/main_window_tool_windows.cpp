@@ -8,6 +8,7 @@
 #include "curves/sel_crb_frm.h"
 #include "projectwindow/mdi_child.h"
 #include "mainwindow/diagram_items.h"
+#include "mainwindow/zoom_track.h"
 #include "projectwindow/project_window.h"
 #include "records/fixed_part.h"
 
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
 #include <QToolBox>
@@ -70,6 +72,12 @@ void TMainFerlan5::createAdvPanel()
     m_zoomTrackBar->setFixedWidth(120);
     zoomRow->addWidget(m_zoomButton);
     zoomRow->addWidget(m_zoomTrackBar);
+    // A position chosen zooms the diagram the active project window shows.
+    connect(m_zoomTrackBar, &QSlider::valueChanged, this, [this](int position) {
+        m_zoomButton->setText(QStringLiteral("%1 %").arg(ZoomOfTrackPosition(position)));
+        if (TMDIChild* child = ActiveChild())
+            ApplyTrackZoom(*child, position);
+    });
     m_toolsUnifTab = new QWidget(m_advPanel);
     m_toolsUnifTab->setObjectName(QStringLiteral("PnlToolsUnifTab"));
     m_toolsUnifGen = new QWidget(m_advPanel);
@@ -82,6 +90,15 @@ void TMainFerlan5::createAdvPanel()
     m_toolsUnifTab->hide();
     m_toolsUnifGen->hide();
     statusBar()->addPermanentWidget(m_advPanel);
+}
+
+void TMainFerlan5::SetTrackZoom(int position)
+{
+    if (!m_zoomTrackBar)
+        return;
+    const QSignalBlocker quiet(m_zoomTrackBar);
+    m_zoomTrackBar->setValue(position);
+    m_zoomButton->setText(QStringLiteral("%1 %").arg(ZoomOfTrackPosition(m_zoomTrackBar->value())));
 }
 
 void TMainFerlan5::UpdateAdvPanel1(TShowVision showGrid)

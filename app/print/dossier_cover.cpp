@@ -11,11 +11,19 @@ namespace fer {
 
 void DrawDossierCover(TCanvas& canvas, const TPageRect& page, double dpi, TProjectDocument& doc)
 {
+    TCoverStudy study;
+    study.etude = doc.FInfos;
+    DrawDossierCover(canvas, page, dpi, doc, study);
+}
+
+void DrawDossierCover(TCanvas& canvas, const TPageRect& page, double dpi, TProjectDocument& doc,
+                      const TCoverStudy& study)
+{
     const auto at = [dpi](double millimetres) { return int(std::lround(millimetres * dpi / 25.4)); };
     // The values are copied out of the packed record before use.
-    const QString title = doc.FInfos.Affaire.text();
-    const QString reference = doc.FInfos.NoAffaire.text();
-    const QString revision = doc.FInfos.IndiceG.text();
+    const QString title = study.etude.Affaire.text();
+    const QString reference = study.etude.NoAffaire.text();
+    const QString revision = study.etude.IndiceG.text();
     const int boards = doc.FInfos.nbTabs;
     const int circuits = doc.FInfos.nbCirs;
 
@@ -38,7 +46,7 @@ void DrawDossierCover(TCanvas& canvas, const TPageRect& page, double dpi, TProje
     QFont body(QStringLiteral("Arial"));
     body.setPixelSize(std::max(1, at(4.2)));
     canvas.SetFont(body);
-    const QStringList rows = {
+    QStringList rows = {
         QStringLiteral("Dossier de l'affaire"),
         QStringLiteral("Fichier : %1").arg(QFileInfo(doc.FileName()).fileName()),
         QStringLiteral("N° d'affaire : %1").arg(reference),
@@ -46,6 +54,15 @@ void DrawDossierCover(TCanvas& canvas, const TPageRect& page, double dpi, TProje
         QStringLiteral("Distributions : %1    Circuits : %2").arg(boards).arg(circuits),
         QStringLiteral("Imprimé le %1").arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)),
     };
+    // The dossier of one distribution names it, with its designation and plan.
+    if (!study.distribution.isEmpty()) {
+        rows << QStringLiteral("Distribution : %1").arg(study.etude.Desi1.text());
+        const QString designation = study.etude.Desi2.text() + study.etude.Desi3.text();
+        if (!designation.isEmpty())
+            rows << designation;
+        if (!study.numeroPlan.isEmpty())
+            rows << QStringLiteral("N° de plan : %1").arg(study.numeroPlan);
+    }
     y += at(25);
     for (const QString& row : rows) {
         canvas.TextOut(left, y, row);
@@ -67,6 +84,8 @@ TDossierCoverPrinter::TDossierCoverPrinter(QObject* owner, TProjectDocument* doc
         const double dpi = PageDpi();
         if (m_draw)
             m_draw(*canvas, RectDraw, dpi, *d);
+        else if (m_hasStudy)
+            DrawDossierCover(*canvas, RectDraw, dpi, *d, m_study);
         else
             DrawDossierCover(*canvas, RectDraw, dpi, *d);
     };

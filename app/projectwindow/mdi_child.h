@@ -240,6 +240,10 @@ public:
     TWorks* ActiveWorkView() const;
     // The family of styles the library lists (the style selector's value, 0 to 4).
     uint8_t FActiveStylesKind = 0;
+    // The distributions ticked for printing, on the normal and the backup
+    // side (references), and the number of the first printed page.
+    QStringList ListDistToPrint, ListDistToPrintSecours;
+    int32_t FPrintStartPageNum = 1;
     // The distribution tree's last sort mode and direction.
     TTriNodes FOldModeTri = TTriNodes::tnSchema;
     TTriSens FOldSensTri = TTriSens::tsAscending;

@@ -46,6 +46,9 @@ public:
     virtual bool GetIsDlgEnCours() const { return false; }
     // A zoom action of the views is under way.
     virtual bool ZoomEnCours() const { return false; }
+    // The zoom track bar shows a view's zoom (its position: the percentage up to
+    // 100, then 100 + a third of what lies above), without applying it back.
+    virtual void SetTrackZoom(int position) { (void)position; }
     // Message 1444 (posted): the open dialogs come back to the front.
     virtual void PostRameneDialogues() {}
     // Message 1479 (posted): the tool windows that need an active project are hidden.

@@ -41,7 +41,7 @@ void ReactancesParDefaut(const TProjectDocument& doc, TResTerre& res)
 class TEtatRecherche {
 public:
     explicit TEtatRecherche(TProjectDocument& doc)
-        : FDoc(doc), FIgnorer(doc.FIgnorerAlerte), FLes(doc.FRecCan.LESnecessaire), FErr(doc.FRecCan.IErrDon),
+        : FDoc(doc), FIgnorer(doc.FIgnorerAlerte), FNoter(doc.FNoteRaisons), FLes(doc.FRecCan.LESnecessaire), FErr(doc.FRecCan.IErrDon),
           FR0(doc.FRecCan.R0TeCir), FR1(doc.FRecCan.R1TeCir), FX(doc.FRecCan.XTeCir)
     {
         if (TMainWindowServices* main = MainWindowServices()) {
@@ -52,13 +52,16 @@ public:
             muet.AvecRapport = false;
             main->SetCalcAuto(muet);
         }
+        // The trials' messages are neither shown nor kept as the circuit's reasons.
         doc.FIgnorerAlerte = true;
+        doc.FNoteRaisons = false;
         doc.FRecCan.LESnecessaire = false;
         doc.FRecCan.IsCalcSteTheoEnCours = true;
     }
     ~TEtatRecherche()
     {
         FDoc.FIgnorerAlerte = FIgnorer;
+        FDoc.FNoteRaisons = FNoter;
         FDoc.FRecCan.LESnecessaire = FLes;
         FDoc.FRecCan.IErrDon = FErr;
         FDoc.FRecCan.R0TeCir = FR0;
@@ -74,7 +77,7 @@ public:
 
 private:
     TProjectDocument& FDoc;
-    bool FIgnorer, FLes;
+    bool FIgnorer, FNoter, FLes;
     int32_t FErr;
     float FR0, FR1, FX;
     TOptCalcAuto FAuto{};

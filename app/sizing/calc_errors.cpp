@@ -285,6 +285,7 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
     // What the search changes comes back on every exit.
     const auto sauve = std::make_unique<TRecCir>(rec);
     const bool ignorer = doc.FIgnorerAlerte;
+    const bool noter = doc.FNoteRaisons;
     const bool les = can.LESnecessaire;
     const int32_t erreur = can.IErrDon;
     const bool enCours = can.IsCalcLMaxProtegeeEnCours;
@@ -296,11 +297,14 @@ void CalculLMaxProtegee(TProjectDocument& doc, TRecCir& rec)
         rec = *sauve;
         rec.CtrlX2.LMaxProtegee.setText(texte.left(12));
         doc.FIgnorerAlerte = ignorer;
+        doc.FNoteRaisons = noter;
         can.LESnecessaire = les;
         can.IErrDon = erreur;
         can.IsCalcLMaxProtegeeEnCours = enCours;
     }};
+    // The trials' messages are not the circuit's: neither shown nor kept as its reasons.
     doc.FIgnorerAlerte = true;
+    doc.FNoteRaisons = false;
     can.IsCalcLMaxProtegeeEnCours = true;
     TCirResultForc& f = rec.DataForc;
     f.NBCPHForce = f.SPHForce = f.NBCNForce = f.SNForce = f.NBCPEForce = f.SPEForce = f.ProtecForce = true;

@@ -2,6 +2,7 @@
 // columns of a board fed by the supply and of a board fed by a circuit, the
 // circuits in diagram order with the lines the builder gives them, and the
 // mapping from grid columns to project items.
+#include "boarddiagram/board_locks.h"
 #include "boarddiagram/board_model.h"
 #include "boarddiagram/board_navigation.h"
 #include "document/record_store.h"
@@ -10,6 +11,8 @@
 #include "editing/diagram_order.h"
 #include "symbols/base_dao.h"
 
+#include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -226,6 +229,99 @@ TEST_F(BoardModel, MovesStepOverAssociatedCircuits)
     EXPECT_EQ(LastColumnNumber(*model, true), number("C5"));
     EXPECT_EQ(ColOfNoCir(*model, number("C3")), 6);
     EXPECT_EQ(ColOfNoCir(*model, 0), 0);
+}
+
+namespace {
+
+// A0 before C1, A2 after C5 (associated circuits of TGBT).
+void AddAssociated(TProjectDocument& doc)
+{
+    for (const auto& [mark, base, after] : {std::tuple{"A0", "C1", false}, {"A2", "C5", true}}) {
+        TRecCir a{};
+        a.DebR.tRec = 11;
+        a.DataSais.RepCir.setText(mark);
+        a.DataSais.TabAmont.setText("TGBT");
+        a.DataSais.TypRecepteur = 11;
+        a.CtrlX2.RepAval.setText(base);
+        a.DataUnif.PosCirAss = after ? 1 : 0;
+        TRecordStore(doc).AddRecord(doc.CircuitsAsso(), &a);
+    }
+}
+
+} // namespace
+
+TEST_F(BoardModel, ADroppedCircuitLandsBesideItsNeighbour)
+{
+    AddAssociated(*doc);
+    Open("TGBT");
+    ASSERT_EQ(Names().mid(1), QStringList({"A0", "C1", "C2", "C3", "C4", "C5", "A2"}));
+    const auto number = [&](const char* mark) { return doc->Circuits().NoItem(QString::fromLatin1(mark)); };
+    const int a0 = model->SymbScr.At(1).wNoCir, a2 = model->SymbScr.At(7).wNoCir;
+    ASSERT_GT(a0, 32767);
+    const struct {
+        int number, from;
+        const char* result;
+    } cases[] = {
+        {number("C3"), 5, "\tC2"},  // before the circuit on its left
+        {number("C1"), 3, "\t"},    // nothing on its left but an associated circuit
+        {number("C5"), 8, "\tC4"},  // over its own associated circuit
+        {a2, 4, "\t\tC2"},         // placed after C5: the first other circuit on the right
+        {a2, 7, "\t"},              // none right of C5 but its own
+        {a0, 6, "\tC4"},            // placed before C1: searched leftwards
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DroppedCircuitNeighbour(*model, c.number, c.from), QString::fromLatin1(c.result))
+            << c.number << " from " << c.from;
+}
+
+TEST_F(BoardModel, LockingColumnsWritesTheUnlockedCircuitsAndTheirAssociatedOnes)
+{
+    AddAssociated(*doc);
+    {
+        TRecCir c2{};
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C2"), c2));
+        c2.DataSais.Verrou = true;
+        doc->EcritCir(QStringLiteral("C2"), c2, nullptr);
+    }
+    Open("TGBT");
+    const auto locked = [&](const char* mark) {
+        TRecCir r{};
+        EXPECT_TRUE(doc->LitCir(QString::fromLatin1(mark), r)) << mark;
+        return bool(r.DataSais.Verrou);
+    };
+    const auto assoLocked = [&](int col) {
+        TRecCir r{};
+        EXPECT_TRUE(doc->LitCirAss(model->SymbScr.At(col - 1).wNoCir - kAssocCirBase, r));
+        return bool(r.DataSais.Verrou);
+    };
+    ASSERT_TRUE(model->SymbScr.At(3).isLocked); // C2
+    EXPECT_TRUE(ColumnLockCommands(*model, 3, 5).lock);
+    EXPECT_TRUE(ColumnLockCommands(*model, 3, 5).unlock);
+    EXPECT_FALSE(ColumnLockCommands(*model, 4, 4).lock);
+
+    // C1, C2 (locked already) and C3: two circuits written, C1's associated A0 follows.
+    const TLockChange change = LockColumns(*model, TLockRange::Columns, 3, 5, true);
+    EXPECT_EQ(change.written, 2);
+    EXPECT_FALSE(change.rebuild);
+    EXPECT_TRUE(locked("C1") && locked("C2") && locked("C3"));
+    EXPECT_FALSE(locked("C4"));
+    EXPECT_TRUE(assoLocked(2));
+    EXPECT_FALSE(assoLocked(8));
+    for (int c : {2, 3, 4, 5})
+        EXPECT_TRUE(model->SymbScr.At(c - 1).isLocked) << c;
+    EXPECT_FALSE(model->SymbScr.At(5).isLocked);
+    std::vector<int> cols = change.columns;
+    std::sort(cols.begin(), cols.end());
+    EXPECT_EQ(cols, (std::vector<int>{2, 3, 5}));
+    EXPECT_FALSE(ColumnLockCommands(*model, 2, 5).lock);
+
+    // The whole project unlocked: every circuit and associated circuit.
+    LockColumns(*model, TLockRange::Project, 0, 0, false);
+    for (const char* mark : {"C1", "C2", "C3", "C4", "C5", "C6", "C7"})
+        EXPECT_FALSE(locked(mark)) << mark;
+    EXPECT_FALSE(assoLocked(2));
+    for (int c = 1; c <= model->SymbScr.Count(); ++c)
+        EXPECT_FALSE(model->SymbScr.At(c - 1).isLocked) << c;
 }
 
 TEST(BoardColumns, ABlockDecodesItsTextsBreakAndBlankPages)

@@ -67,11 +67,9 @@ struct NewProject : SampleSizing {
         EXPECT_TRUE(doc->LitCir(no, rec));
         rec.DataSais.Consommation.setText(QLatin1String(conso));
         rec.DataSais.CabContenu = contenu;
-        // The cable as the sheet's new rows take it from the program's defaults.
-        rec.DataSais.TypCable.setText(QStringLiteral("XLPE-1KV"));
-        rec.DataSais.Pose.setText(QStringLiteral("C"));
-        rec.DataSais.CabMode = TModePol::MULTI;
-        rec.DataSais.AmeCable = 1;
+        // The cable and its laying come from the style, which takes the program's defaults.
+        EXPECT_EQ(rec.DataSais.TypCable.text(), QStringLiteral("XLPE-1KV (90°C)"));
+        EXPECT_EQ(rec.DataSais.Pose.text(), QStringLiteral("C"));
         rec.DataSais.Longueur = 20;
         rec.DataSais.Dist1erRecep = 20;
         rec.DataResult.EtatCir = 2;
@@ -100,6 +98,8 @@ TEST_F(NewProject, TheCircuitsOfANewProjectAreAllCalculated)
         const uint8_t etat = doc->Circuits().GetIdx(doc->Circuits().IndexOf(mark))->Etat;
         EXPECT_TRUE(etat == 0 || etat == 4 || etat == 8) << int(etat) << " " << r.DataResult.Cable.text().toStdString();
         EXPECT_FALSE(r.DataResult.Cable.text().startsWith(QStringLiteral("Erreur")));
+        // The trials of the searches (the longest protected length…) are not its reasons.
+        EXPECT_TRUE(doc->RaisonsErreur(mark).isEmpty()) << doc->RaisonsErreur(mark).join(QLatin1Char('/')).toStdString();
         EXPECT_FALSE(r.DataForc.RefInterne.isEmpty()) << "a device chosen";
         EXPECT_GT(r.DataResult.ICCMaxAm, 10.0f) << "the main board of 400 kVA (kA)";
     }

@@ -5,6 +5,7 @@
 #include "document/project_file_container.h"
 #include "document/project_window_routines.h"
 #include "document/recovered_documents.h"
+#include "platform/files/durable_file.h"
 #include "projectwindow/log_rtf.h"
 #include "records/rec_cir.h"
 #include "sizing/circuit_values_check.h"
@@ -158,6 +159,22 @@ protected:
         EXPECT_TRUE(end.ended);
         EXPECT_EQ(end.status, status) << end.stderrText.toStdString();
         EXPECT_TRUE(WorkingFolders(end).isEmpty());
+        return end;
+    }
+
+    // The sample run on a private staged tree whose data file `file` (under
+    // share/ferlan) is removed, else emptied: it ends by itself.
+    BatchEnd RunOnDamagedData(const QString& file, bool remove, const QByteArray& sample)
+    {
+        const QString stage = PrivateStage();
+        const QString damaged = stage + QStringLiteral("/share/ferlan/") + file;
+        EXPECT_TRUE(QFile::remove(damaged)) << damaged.toStdString();
+        if (!remove) {
+            QFile empty(damaged);
+            EXPECT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
+        EXPECT_TRUE(end.ended);
         return end;
     }
 
@@ -339,15 +356,7 @@ TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
     const QByteArray sample = SampleBytes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString stage = PrivateStage();
-        const QString damaged = stage + QStringLiteral("/share/ferlan/") + QLatin1String(c.file);
-        ASSERT_TRUE(QFile::remove(damaged));
-        if (!c.remove) {
-            QFile empty(damaged);
-            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-        }
-        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
-        EXPECT_TRUE(end.ended);
+        const BatchEnd end = RunOnDamagedData(QLatin1String(c.file), c.remove, sample);
         EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
         EXPECT_TRUE(end.stderrText.contains(QStringLiteral("(code %1)").arg(c.status))) << end.stderrText.toStdString();
         const QStringList log = LogLines(end, QStringLiteral("Exemple"));
@@ -356,6 +365,65 @@ TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
         // No circuit on the damaged data passes as sound.
         EXPECT_FALSE(Contains(log, QStringLiteral("C1\tCircuit conforme")));
     }
+}
+
+// The program's own settings or labels damaged: no box waits, the start ends
+// with one line that names the file, and the project is left as it was. A
+// data folder without its mark only asks for another one: the run goes on.
+TEST_F(BatchRun, AStartOnDamagedProgramSettingsEndsByItselfNamingTheFile)
+{
+    const struct {
+        const char* name;
+        const char* file; // under share/ferlan
+        bool remove;      // else emptied
+        int status;
+        QStringList told; // on stderr
+    } cases[] = {
+        {"labels emptied", "Config/Pravelo.cdb", false, 1,
+         {"Exemple.afr : le démarrage de Pravelo a échoué : no such table: CablesTable", "Pravelo.cdb) (code 1)"}},
+        {"settings gone", "Config/Pravelo.wpa", true, 1,
+         {"Exemple.afr : le démarrage de Pravelo a échoué : Erreur lors de la lecture du fichier",
+          "Pravelo.wpa. Vérifiez que le fichier existe.", "(code 1)"}},
+        {"data folder mark gone", "Base/PraveloDB.inf", true, 0,
+         {"n'a pas été trouvé ou n'est pas valide", "folder chooser \"Dossier des bases de données\"", "-> cancelled"}},
+    };
+    const QByteArray sample = SampleBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchEnd end = RunOnDamagedData(QLatin1String(c.file), c.remove, sample);
+        EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
+        for (const QString& part : c.told)
+            EXPECT_TRUE(end.stderrText.contains(part)) << part.toStdString() << "\n" << end.stderrText.toStdString();
+        EXPECT_EQ(end.stderrText.count(QStringLiteral("(code ")), c.status == 0 ? 0 : 1) << end.stderrText.toStdString();
+        if (c.status != 0) {
+            EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample) << "a failed start writes nothing";
+        }
+        EXPECT_TRUE(WorkingFolders(end).isEmpty());
+    }
+}
+
+// A file another run holds: the sharing question takes No (no read-only
+// takeover), the open is cancelled, the run ends naming the file, and the
+// holder's file is untouched.
+TEST_F(BatchRun, AFileAnotherRunHoldsIsLeftToItWithStatusOne)
+{
+    const QByteArray sample = SampleBytes();
+    platform::TFileLock held;
+    const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR),
+                             [&](const QString& folder) {
+        ASSERT_TRUE(held.Lock(QDir(folder).filePath(QStringLiteral("Exemple.afr")), platform::TFileLock::TMode::Exclusive));
+    });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1) << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("est modifié par un autre utilisateur. Voulez-vous ouvrir le "
+                                                       "fichier en lecture seule ? -> No")))
+        << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("Exemple.afr : l'affaire n'a pas été ouverte")));
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("(code 1)")));
+    held.Unlock();
+    EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
+    EXPECT_FALSE(QFileInfo::exists(Path(end, QStringLiteral("Exemple.~afr"))));
+    EXPECT_TRUE(WorkingFolders(end).isEmpty());
 }
 
 TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)

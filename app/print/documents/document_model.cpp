@@ -9,6 +9,8 @@ bool LoadDocModelLang(int, int, TModeleDoc& model, int, bool)
     return false;
 }
 
+bool LoadSpecialDocModel(int, int languageId, TModeleDoc& model) { return LoadDocModelLang(0, languageId, model); }
+
 QVector<int> DossierModelIds(int) { return {}; }
 
 int ResolveModelFile(TProjectDocument*, TModeleDoc&, const QString&) { return 0; }

@@ -20,6 +20,8 @@ struct TModeleDoc {
     uint8_t TypUGen = 1;
     bool DistParPage = false;
     bool ArboComplete = false;
+    // The distribution a general diagram starts from (one page per distribution).
+    QString FirstDistrib;
     // The cable routes' kind.
     uint8_t TypeChemin = 0;
     // The attached file of a file-based document.
@@ -29,6 +31,9 @@ struct TModeleDoc {
 
 // Reads model `modelId` in a language into `model`; false, with IdxModel -1, when there is none.
 bool LoadDocModelLang(int modelId, int languageId, TModeleDoc& model, int dossierId = 0, bool programOnly = false);
+// Reads the program's first model of a special kind (1 the cover page, 2 the
+// list of folios) in a language; false, with IdxModel -1, when there is none.
+bool LoadSpecialDocModel(int kind, int languageId, TModeleDoc& model);
 // The models of a dossier model, in their order.
 QVector<int> DossierModelIds(int dossierId);
 // The resolver of a model's attached file: 0 none, 1, 2 and 4 found, 3 to be checked on disk.

@@ -88,6 +88,35 @@ TEST_F(WorkViews, TheDiagramsShowTheCurrentBoardsCircuitsAndEveryDistribution)
     EXPECT_FALSE(c.AffModified()); // showing views changes nothing
 }
 
+TEST_F(WorkViews, TheGeneralDiagramTakesItsStoredZoom)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* general = static_cast<TUnifGen*>(c.FWorks[2]);
+    TPreferencesAfr prefs = c.FOptGen;
+    prefs.OptGrids.UGZoom.setValIndex(5); // "50%"
+    c.SetOptGenTemp(prefs);
+    w.ShowView(TShowVision::tvUnifGen);
+    ASSERT_GT(general->UnifGenGrid->MaxCols(), 2);
+    EXPECT_EQ(general->CellSize, 15);
+    EXPECT_EQ(general->UnifGenGrid->GetColWidthInPixels(1), 15);
+    EXPECT_FALSE(general->VuePerso);
+    // A zoom that is no item of the list becomes the custom zoom, stored.
+    general->TrckbrZoomChange(75, false);
+    EXPECT_EQ(general->CellSize, 22);
+    EXPECT_TRUE(general->VuePerso);
+    EXPECT_EQ(c.FOptGen.OptGrids.UGZoom.ValZoom(), 75);
+    EXPECT_EQ(c.FOptGen.OptGrids.UGZoom.ValIndex(), 14);
+    general->TrckbrZoomChange(200, false);
+    EXPECT_EQ(general->CellSize, 60);
+    EXPECT_FALSE(general->VuePerso);
+    EXPECT_EQ(c.FOptGen.OptGrids.UGZoom.ValIndex(), 12);
+    general->ZoomStep(false, 1, 1);
+    EXPECT_EQ(general->CellSize, 48);
+    EXPECT_TRUE(general->VuePerso);
+}
+
 TEST_F(WorkViews, TheSheetTellsWhetherACircuitPrecedesOrFollowsTheActiveRow)
 {
     TProjectWindow w;

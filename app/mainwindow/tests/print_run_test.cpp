@@ -1,0 +1,291 @@
+// The print run over the sample project: one dossier per distribution (with
+// its designation and plan number on its cover), the distributions gathered
+// when none is ticked, and the printers a document model makes.
+#include "folios/fer_composite_printer.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/main_window.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/print/print_test_hook.h"
+#include "platform/print/printer.h"
+#include "print/documents/document_model.h"
+#include "print/framework/printer_out_folio.h"
+#include "projectwindow/mdi_child.h"
+#include "boards/board_list.h"
+#include "sample_projects_fixture.h"
+
+#include <QProcess>
+
+using namespace fer;
+
+namespace {
+
+QStringList pdfPagesText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+class PrintRun : public fer::test_support::SampleProjectsFixture {
+protected:
+    void SetUp() override
+    {
+        SampleProjectsFixture::SetUp();
+        platform::DialogTestHook::setHandler(
+            [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrOk, std::nullopt, QString()}; });
+        platform::Printer().ListPrinters = [] { return QStringList(); };
+        platform::Printer().SetPrinterIndex(-1);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        platform::PrintTestHook::reset();
+        platform::Printer().SetPrinterIndex(-1);
+        platform::Printer().ListPrinters = nullptr;
+        SampleProjectsFixture::TearDown();
+    }
+    TMDIChild& opened()
+    {
+        TMDIChild* child = openedCopy(QStringLiteral("Exemple.afr"));
+        EXPECT_NE(child, nullptr);
+        return *child;
+    }
+    // Writes a board's designation and plan number.
+    static void describeBoard(TMDIChild& child, const QString& board, const QString& designation,
+                              const QString& plan)
+    {
+        const int i = child.Tableaux().IndexOf(board);
+        ASSERT_GT(i, 0) << board.toStdString();
+        auto rec = std::make_unique<TRecTab>();
+        ASSERT_TRUE(child.LitTab(i, *rec));
+        rec->TabData.DesiTab.setText(designation);
+        rec->TabOptions.NumeroPlan.setText(plan);
+        child.EcritTab(i, *rec);
+    }
+    TFerCompositePrinterOut* dossier(int i)
+    {
+        return qobject_cast<TFerCompositePrinterOut*>(window->FerCompositePrinterOut().Items.value(i).data());
+    }
+};
+
+TEST_F(PrintRun, EveryDistributionIsListedOnceOnItsSide)
+{
+    shown();
+    TMDIChild& child = opened();
+    EXPECT_EQ(TMainFerlan5::AllDistributionsToPrint(child), QStringList({"TGBT", "TD1"}));
+    struct Case {
+        const char* reference;
+        int mask;
+        bool on;
+    } cases[] = {
+        {"TGBT", 6, true}, {"td1", 6, true}, {"TD1", 12, false}, {"", 12, true}, {"INCONNU", 6, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TMainFerlan5::IsOnSourceSide(child, QString::fromLatin1(c.reference), c.mask), c.on)
+            << c.reference << " " << c.mask;
+}
+
+TEST_F(PrintRun, ADossierPerDistributionPrintsEachCoverAfterTheGlobalOne)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    describeBoard(child, QStringLiteral("TD1"), QStringLiteral("Tableau atelier"), QStringLiteral("P-102"));
+    child.FParamImp.bDistri_Toutes = true;
+    child.FParamImp.DossierParTableau = true;
+    child.FParamImp.PageDeGardeGlobale = true;
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(child);
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 3);
+    const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Distribution :")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Distribution : TGBT")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Distribution : TD1")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Tableau atelier")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("N° de plan : P-102")));
+    // The run is over: nothing kept, the window not busy.
+    EXPECT_TRUE(w.PrinterOutArray.isEmpty());
+    EXPECT_FALSE(w.InPrinting());
+    EXPECT_FALSE(w.GetBusy());
+    EXPECT_TRUE(w.FerCompositePrinterOut().LocListDistToPrint().isEmpty());
+}
+
+TEST_F(PrintRun, TheDesignationBeyondFortyCharactersGoesOnTheThirdLine)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QString forty(40, QLatin1Char('A'));
+    describeBoard(child, QStringLiteral("TGBT"), forty, QStringLiteral("P-101"));
+    describeBoard(child, QStringLiteral("TD1"), forty + QLatin1Char('B'), QString());
+    child.FParamImp.DossierParTableau = true;
+    TFerCompositePrinterOutExt& run = w.FerCompositePrinterOut();
+    run.SetDocAff(&child);
+    w.PreparePrinting(run);
+    ASSERT_EQ(run.Count(), 2);
+    struct Case {
+        int item;
+        const char* distribution;
+        QString desi2, desi3, plan;
+    } cases[] = {
+        {0, "TGBT", forty, QString(), QStringLiteral("P-101")},
+        // The plan number is the board's own, even when empty.
+        {1, "TD1", forty, QStringLiteral("B"), QString()},
+    };
+    for (const Case& c : cases) {
+        TFerCompositePrinterOut* d = dossier(c.item);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->FNumDistribution, c.item);
+        EXPECT_EQ(d->FDistribution, QString::fromLatin1(c.distribution));
+        EXPECT_EQ(d->Etude().Desi1.text(), QString::fromLatin1(c.distribution));
+        EXPECT_EQ(d->Etude().Desi2.text(), c.desi2);
+        EXPECT_EQ(d->Etude().Desi3.text(), c.desi3);
+        EXPECT_EQ(d->LocParamImp().NumeroPlan.text(), c.plan);
+        EXPECT_FALSE(d->LocParamImp().bDistri_Toutes);
+    }
+    w.DonePrinting();
+    run.SetDocAff(nullptr);
+}
+
+TEST_F(PrintRun, WithNothingTickedTheRunListsEveryBoard)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.FParamImp.bDistri_Toutes = false;
+    child.ListDistToPrint.clear();
+    child.ListDistToPrintSecours.clear();
+    TFerCompositePrinterOutExt& run = w.FerCompositePrinterOut();
+    run.SetDocAff(&child);
+    w.PreparePrinting(run);
+    ASSERT_EQ(run.Count(), 1);
+    ASSERT_NE(dossier(0), nullptr);
+    EXPECT_EQ(dossier(0)->FNumDistribution, -1);
+    w.InitialisePrinting(*dossier(0));
+    EXPECT_EQ(child.ListDistToPrint, QStringList({"TGBT", "TD1"}));
+    // The dossier keeps its cover.
+    ASSERT_EQ(w.PrinterOutArray.size(), 1);
+    EXPECT_EQ(dossier(0)->Count(), 1);
+    w.DonePrinting();
+    EXPECT_TRUE(w.PrinterOutArray.isEmpty());
+    run.SetDocAff(nullptr);
+}
+
+// A single document model of kind 9 (the general diagram): which diagrams it makes.
+TEST_F(PrintRun, TheGeneralDiagramModelMakesADiagramPerSideAndDistribution)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    ASSERT_FALSE(child.SecoursExiste());
+    struct Case {
+        uint8_t typUGen;
+        bool distParPage;
+        QStringList made; // type and first distribution of each diagram
+        QStringList names;
+    } cases[] = {
+        // No backup source: no backup-side diagram.
+        {3, false, {}, {"PageDeGarde_0"}},
+        {1, false, {"1:"}, {"Schma2_0"}},
+        // Both sides for a dossier of every distribution: the normal side only.
+        {2, false, {"1:"}, {"Schma2_0"}},
+        // One page per distribution of the list, each named apart.
+        {2, true, {"1:TGBT", "1:TD1"}, {"Schma2_0", "Schma2_1"}},
+    };
+    for (const Case& c : cases) {
+        QStringList made;
+        w.LoadDocModel = [&c](int id, int, TModeleDoc& model) {
+            model = TModeleDoc{};
+            model.IdxModel = id;
+            model.ModelType = 9;
+            model.NomDoc = QStringLiteral("Schéma 2");
+            model.TitreDocument = QStringLiteral("Schéma général");
+            model.TypUGen = c.typUGen;
+            model.DistParPage = c.distParPage;
+            model.ArboComplete = true;
+            return true;
+        };
+        w.CreateFolioPrinter = [&made](const TModeleDoc& model, TFerCompositePrinterOut& d) {
+            made << QStringLiteral("%1:%2").arg(model.TypUGen).arg(model.FirstDistrib);
+            EXPECT_EQ(model.ArboComplete, !model.DistParPage);
+            return new TPrinterOut(&d);
+        };
+        child.FParamImp.TypeDoc = 1;
+        child.FParamImp.IDDoc = 7;
+        child.FParamImp.PageGarde = false;
+        child.FParamImp.bDistri_Toutes = true;
+        TFerCompositePrinterOutExt& run = w.FerCompositePrinterOut();
+        run.SetDocAff(&child);
+        w.PreparePrinting(run);
+        ASSERT_NE(dossier(0), nullptr);
+        w.InitialisePrinting(*dossier(0));
+        EXPECT_EQ(made, c.made) << int(c.typUGen) << c.distParPage;
+        QStringList names;
+        for (const auto& p : w.PrinterOutArray)
+            names << p->objectName();
+        EXPECT_EQ(names, c.names) << int(c.typUGen) << c.distParPage;
+        EXPECT_EQ(dossier(0)->Title, QStringLiteral("Schéma général"));
+        w.DonePrinting();
+        run.SetDocAff(nullptr);
+        run.Title = QStringLiteral("Dossier");
+    }
+    w.CreateFolioPrinter = nullptr;
+    // A kind left out of the run makes nothing: the dossier keeps its cover.
+    w.FPrintingFilter = {9};
+    TFerCompositePrinterOutExt& run = w.FerCompositePrinterOut();
+    run.SetDocAff(&child);
+    w.PreparePrinting(run);
+    w.InitialisePrinting(*dossier(0));
+    ASSERT_EQ(w.PrinterOutArray.size(), 1);
+    EXPECT_EQ(w.PrinterOutArray[0]->objectName(), QStringLiteral("PageDeGarde_0"));
+    w.DonePrinting();
+    run.SetDocAff(nullptr);
+    w.FPrintingFilter.clear();
+}
+
+// The folio of each printer takes its kind's export prefix and the model's index.
+TEST_F(PrintRun, APrintersFolioTakesItsKindsExportPrefix)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    struct Case {
+        uint8_t kind, typeChemin;
+        int idxModel;
+        const char* prefix;
+    } cases[] = {{5, 0, 12, "TAB12"}, {17, 2, 3, "ITN3"}, {35, 0, 0, "AFS0"}};
+    w.CreateFolioPrinter = [](const TModeleDoc&, TFerCompositePrinterOut& d) { return new TPrinterOutFolio(&d); };
+    child.FParamImp.TypeDoc = 1;
+    child.FParamImp.PageGarde = false;
+    for (const Case& c : cases) {
+        w.LoadDocModel = [&c](int, int, TModeleDoc& model) {
+            model = TModeleDoc{};
+            model.IdxModel = c.idxModel;
+            model.ModelType = c.kind;
+            model.TypeChemin = c.typeChemin;
+            model.NomDoc = QStringLiteral("Tableaux");
+            return true;
+        };
+        TFerCompositePrinterOutExt& run = w.FerCompositePrinterOut();
+        run.SetDocAff(&child);
+        w.PreparePrinting(run);
+        w.InitialisePrinting(*dossier(0));
+        ASSERT_EQ(w.PrinterOutArray.size(), 1);
+        auto* printer = qobject_cast<TPrinterOutFolio*>(w.PrinterOutArray[0].data());
+        ASSERT_NE(printer, nullptr);
+        ASSERT_NE(printer->Folio(), nullptr);
+        EXPECT_EQ(printer->Folio()->FPrefixExportDXF, QString::fromLatin1(c.prefix));
+        EXPECT_EQ(printer->objectName(), QStringLiteral("Tableaux_0"));
+        w.DonePrinting();
+        run.SetDocAff(nullptr);
+    }
+    w.CreateFolioPrinter = nullptr;
+    w.LoadDocModel = nullptr;
+}
+
+} // namespace
