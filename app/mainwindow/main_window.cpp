@@ -360,7 +360,14 @@ void TMainFerlan5::createUndoGallery(int ppi)
     m_undoSelectionInfo->setObjectName(QStringLiteral("bsSelectionInfo"));
     m_undoSelectionInfo->setEnabled(false);
     connect(gallery, &QMenu::aboutToShow, this, [this, gallery] { fillUndoGallery(gallery); });
-    undo->setMenu(gallery);
+    // The gallery drops from the undo buttons only: on the action itself it
+    // would turn Edition's "Annuler" into a submenu that a click opens
+    // instead of undoing.
+    for (QToolButton* button : findChildren<QToolButton*>())
+        if (button->defaultAction() == undo) {
+            button->setMenu(gallery);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
 }
 
 void TMainFerlan5::fillUndoGallery(QMenu* gallery)

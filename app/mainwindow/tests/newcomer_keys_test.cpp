@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 using namespace fer;
 
@@ -171,6 +172,17 @@ TEST_F(NewcomerKeys, CtrlZAndEditionAnnulerUndoTheLastCellTyped)
     ASSERT_NE(edition, nullptr);
     ASSERT_FALSE(edition->actions().isEmpty());
     EXPECT_EQ(edition->actions().first(), undo);
+    // A click on it undoes: it opens no submenu; the list of the actions to
+    // undo drops from the undo buttons.
+    EXPECT_EQ(undo->menu(), nullptr);
+    int galleries = 0;
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->defaultAction() == undo) {
+            ASSERT_NE(button->menu(), nullptr);
+            EXPECT_EQ(button->menu()->objectName(), QStringLiteral("rgiUndo"));
+            ++galleries;
+        }
+    EXPECT_GT(galleries, 0);
     struct Way {
         const char* what;
         std::function<void()> undo;
