@@ -19,6 +19,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QTableView>
 #include <QScreen>
 #include <cmath>
@@ -29,6 +30,8 @@ namespace {
 int Round(double v) { return int(std::nearbyint(v)); }
 // The reference cell: 30 pixels at 96 dots per inch.
 constexpr int kReferenceCell = 30;
+// The selection's circuits calculated (LParam not 0: only asked).
+constexpr uint32_t kMsgSelectedCircuits = 1385;
 } // namespace
 
 int BaseCellSize(int screenHeight, int menuBarHeight)
@@ -71,6 +74,29 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
     UnifTabGrid->OnDrawItem = [this](TCustomFSpread8*, int32_t col, int32_t row, intptr_t dc, const QRect& rect,
                                      int32_t, const QString&) { drawItem(col, row, dc, rect); };
     UnifTabGrid->OnPaint = [this](TCustomFSpread8*, QPainter& p, const QRect&) { paintOverlay(p); };
+    if (QTableView* view = UnifTabGrid->View())
+        view->viewport()->installEventFilter(this);
+}
+
+bool TUnifTab::eventFilter(QObject* watched, QEvent* event)
+{
+    // The wheel over the grid scrolls it one column: towards the right when turned towards the user.
+    if (event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+        ScrollColumns(delta <= 0 ? 1 : -1);
+        return true;
+    }
+    return TWorks::eventFilter(watched, event);
+}
+
+void TUnifTab::ScrollColumns(int count)
+{
+    int32_t col = 0, row = 0;
+    if (!UnifTabGrid->GetTopLeftCell(col, row) || col < 1)
+        return;
+    const int target = std::clamp(col + count, 1, std::max(1, UnifTabGrid->MaxCols()));
+    UnifTabGrid->ShowCell(target, std::max(row, 1), 0);
 }
 
 TUnifTab::~TUnifTab() = default;
@@ -321,6 +347,62 @@ std::pair<int, int> TUnifTab::selectedColumns() const
     return {first, last};
 }
 
+void TUnifTab::RedrawCir(bool reconstruction, bool emptyLine)
+{
+    if (!FModel || !FCurAffaire)
+        return;
+    const auto [first, last] = selectedColumns();
+    const int n = FModel->SymbScr.Count();
+    (void)reconstruction; // the incoming lines are rebuilt by their own loading (MajArrivees)
+    for (int c = std::max(first, 1); c <= std::min(last, n); ++c) {
+        TUserData& col = FModel->SymbScr.At(c - 1);
+        if (c <= FModel->FNbIdxArr && !col.IsAssociated())
+            continue;
+        // The column's line built again when it is next loaded (its own line emptied with Shift).
+        for (int k = c; k <= std::min(c + 1, n); ++k) {
+            TUserData& item = FModel->SymbScr.At(k - 1);
+            TRecCir rec{};
+            const bool asso = item.IsAssociated();
+            if (!(asso ? FCurAffaire->LitCirAss(item.wNoCir - kAssocCirBase, rec) : FCurAffaire->LitCir(item.wNoCir, rec)))
+                break;
+            rec.DataUnif.WfStPage |= 0x08;
+            item.IsLoaded = false;
+            {
+                std::unique_ptr<TEditStep> step;
+                if (emptyLine && rec.DataSais.TypRecepteur <= 10) {
+                    step = std::make_unique<TEditStep>(*FCurAffaire, QStringLiteral("Saisie circuit"));
+                    FModel->Bib().LineVide().To(rec.DataUnif.Symboles);
+                }
+                if (asso)
+                    FCurAffaire->EcritCirAss(item.wNoCir - kAssocCirBase, rec);
+                else
+                    FCurAffaire->EcritCir(item.wNoCir, rec, false, nullptr);
+            }
+            FModel->LoadCir(k);
+            invalidateCol(k);
+            // A busbar circuit: the column that hangs on it too.
+            if (k > c || rec.DataSais.TypRecepteur != 10)
+                break;
+        }
+    }
+    UnifTabGrid->update();
+}
+
+std::vector<int> TUnifTab::selectedCircuits() const
+{
+    // The circuits of the selected columns (associated circuits and incoming columns aside).
+    std::vector<int> globals;
+    if (!FModel)
+        return globals;
+    const auto [first, last] = selectedColumns();
+    for (int c = std::max(first, FModel->FNbIdxArr + 1); c <= std::min(last, FModel->SymbScr.Count()); ++c) {
+        const TUserData& col = FModel->SymbScr.At(c - 1);
+        if (!col.IsAssociated() && col.wNoCir > 0)
+            globals.push_back(col.wNoCir);
+    }
+    return globals;
+}
+
 TLockCommands TUnifTab::LockCommands() const
 {
     if (!FModel)
@@ -423,6 +505,32 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
     }
     case WM_LOCK_CIRCUITS:
         lockColumns(int(wParam), lParam != 0);
+        return 0;
+    case kMsgSelectedCircuits: {
+        // The selection's circuits, calculated by the project window unless only asked.
+        if (!g.IsBlockSelected())
+            return 0;
+        const std::vector<int> globals = selectedCircuits();
+        if (lParam == 0 && FCurAffaire->EditServices.CalculerCircuits) {
+            std::vector<int32_t> list{int32_t(globals.size())};
+            list.insert(list.end(), globals.begin(), globals.end());
+            FCurAffaire->EditServices.CalculerCircuits(list);
+        }
+        return 255;
+    }
+    case WM_RESELECT_AFTER_CALC: {
+        // The project window's selected circuit follows column LParam, unless several columns
+        // are selected or a dialog of the main window is open.
+        const auto [first, last] = selectedColumns();
+        const TMainWindowServices* main = MainWindowServices();
+        if ((g.IsBlockSelected() && last > first) || (main && main->GetIsDlgEnCours()))
+            return 0;
+        if (FCurAffaire->EditServices.AffectSelectorCir)
+            FCurAffaire->EditServices.AffectSelectorCir(int(lParam), 0);
+        return 0;
+    }
+    case WM_GIVE_REVISION_INDEX:
+        GiveRevisionIndex(*FCurAffaire, selectedCircuits());
         return 0;
     case WM_MAKE_CIRCUIT_CURRENT:
         if (const int c = ColOfNoCir(*FModel, int(lParam & 0xFFFF)); c > 0)

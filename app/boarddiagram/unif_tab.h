@@ -63,6 +63,8 @@ public:
     void TrckbrZoomChange(double realZoom);
     // The main window's zoom track bar shows the diagram's zoom (this project window active).
     void SetTrackZoom();
+    // Scrolls the grid by `count` columns (negative: towards the left).
+    void ScrollColumns(int count);
     // The page commands of the active column, each an undo step: a page
     // break before it toggled; blank pages before it set (the user gives
     // their number) or removed.
@@ -80,12 +82,18 @@ public:
     // Before the project is saved: the pictures written back, then those of
     // distributions and circuits that are gone removed.
     void SaveImages();
+    // The selected circuit columns' symbol lines built again; with `emptyLine` (Shift held)
+    // from the library's empty line, so that symbols chosen by hand go too.
+    void RedrawCir(bool reconstruction, bool emptyLine);
     // Whether the lock and unlock commands apply to the selected columns.
     TLockCommands LockCommands() const;
     int32_t GetCurrentCir(int32_t num, TRecCir& recCir) override;
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
     intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void drawItem(int col, int row, intptr_t dc, const QRect& rect);
@@ -97,6 +105,8 @@ private:
     void paintOverlay(QPainter& p);
     // The selected columns (the active cell's without a block).
     std::pair<int, int> selectedColumns() const;
+    // The global numbers of the circuits of the selected columns.
+    std::vector<int> selectedCircuits() const;
     // The lock command: the selected columns (0), every circuit column (1) or every circuit of the project (2).
     void lockColumns(int range, bool lock);
     // The pictures of the distribution shown, read again unless the list holds them.

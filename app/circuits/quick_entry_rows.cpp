@@ -13,6 +13,8 @@
 #include "records/tt_rec.h"
 #include "services/main_window_services.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace fer {
@@ -115,6 +117,34 @@ TEmptyCols TQuickEntryRows::EmptyColumnsOf(const TRecCir& rec)
     e.set(qcKFoison, s.KFoison == 0);
     e.set(qcKSimult, s.KSimult == 0);
     e.set(qcCosPhi, s.CosPhi == 0);
+    return e;
+}
+
+TEmptyCols TQuickEntryRows::ChangedColumnsOf(const TCirDataSais& a, const TCirDataSais& b)
+{
+    // Numbers go through the grid's text: equal to a few digits is the same.
+    const auto differ = [](float x, float y) { return std::fabs(x - y) > 1e-4f * std::max(1.0f, std::fabs(y)); };
+    TEmptyCols e;
+    e.set(qcContenu, a.CabContenu != b.CabContenu);
+    e.set(qcNb, a.NbRecept != b.NbRecept);
+    e.set(qcConsommation, a.Consommation.text() != b.Consommation.text());
+    e.set(qcLongueur, a.Longueur != b.Longueur);
+    e.set(qcProtection, a.ProtBase != b.ProtBase);
+    e.set(qcProtCI, a.ProtUC != b.ProtUC);
+    e.set(qcAlimentation, a.ModeCir != b.ModeCir);
+    e.set(qcDesignation, a.zDesiCir.text() != b.zDesiCir.text());
+    e.set(qcTypeCable, a.TypCable.text() != b.TypCable.text());
+    e.set(qcAme, a.AmeCable != b.AmeCable);
+    e.set(qcPole, a.CabMode != b.CabMode);
+    e.set(qcPose, a.Pose.text() != b.Pose.text());
+    e.set(qcDUMax, differ(a.DUmax, b.DUmax));
+    e.set(qcKTemp, differ(a.KT, b.KT));
+    e.set(qcKProx, differ(a.KN, b.KN));
+    e.set(qcKComplem, differ(a.KexP, b.KexP));
+    e.set(qcKUtil, differ(a.kUtil, b.kUtil));
+    e.set(qcKFoison, differ(a.KFoison, b.KFoison));
+    e.set(qcKSimult, differ(a.KSimult, b.KSimult));
+    e.set(qcCosPhi, differ(a.CosPhi, b.CosPhi));
     return e;
 }
 
@@ -225,7 +255,7 @@ TQuickEntryRows::TCellCheck TQuickEntryRows::CheckCell(int col, int row, const Q
     }
 }
 
-bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty, int typedCol)
+bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty)
 {
     if (FDoc.GetModifInterdite())
         return false;
@@ -285,12 +315,14 @@ bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty, i
             FEntryRow = row;
             FEntryAuto.reset();
             FEntryStyle.clear();
+            FEntryLaid.reset();
         }
+        // A column no longer holding what the last completion left there was typed.
+        if (FEntryLaid)
+            FEntryAuto &= ~ChangedColumnsOf(s, *FEntryLaid);
         FEntryAuto |= empty;
         FEntryAuto.reset(qcRepere);
         FEntryAuto.reset(qcStyle);
-        if (typedCol > 0 && typedCol < int(FEntryAuto.size()))
-            FEntryAuto.reset(size_t(typedCol));
         if (!SameRef(s.Style.text(), FEntryStyle)) {
             ApplyStyleValues(rec, s.Style.text(), FEntryAuto);
             FEntryStyle = s.Style.text();
@@ -317,6 +349,8 @@ bool TQuickEntryRows::CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty, i
     s.KFoison = DefaultCoefValue(qcKFoison, s.KFoison);
     s.KSimult = DefaultCoefValue(qcKSimult, s.KSimult);
     s.CosPhi = DefaultCoefValue(qcCosPhi, s.CosPhi);
+    if (!hasCircuit && row == FEntryRow)
+        FEntryLaid = s;
     std::memcpy(buffer, RowBuffer(rec), kRowBufferSize);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <bitset>
 #include <functional>
+#include <optional>
 
 namespace fer {
 
@@ -29,10 +30,10 @@ public:
     // (bits 1 and 2 of `empty`), a mark of another circuit refused (C98), the
     // receiver kind of the style, the counts and distances a kind implies, zero
     // coefficients raised to their lower bound. On the entry row the style
-    // gives every value the user has not typed (`typedCol`: the column just
-    // typed in, 0 when none), as a new circuit of that style would have it.
-    // False on a read-only project.
-    bool CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty, int typedCol = 0);
+    // gives every value the user has not typed (a column still holding what
+    // the style laid there counts as not typed), as a new circuit of that
+    // style would have it. False on a read-only project.
+    bool CompleteRow(int row, uint8_t* buffer, TEmptyCols& empty);
     // Saves a changed row: a circuit row through the circuit commit in the step
     // "Saisie circuit <mark>" (nothing when nothing changed; a wrong upstream
     // busbar refused, nothing written), the entry row as a new circuit of its
@@ -42,6 +43,8 @@ public:
 
     // The empty columns of a row's values.
     static TEmptyCols EmptyColumnsOf(const TRecCir& rec);
+    // The columns whose values differ between two rows.
+    static TEmptyCols ChangedColumnsOf(const TCirDataSais& a, const TCirDataSais& b);
     // The text a cell keeps when it is left with `typed` (it held `old` when it
     // was entered): the number of receivers must be a whole number above 0,
     // the utilisation factor 0 or more, cos phi above 0; a refused value puts
@@ -101,10 +104,12 @@ private:
     TProjectDocument& FDoc;
     int FSaving = 0;
     // The entry row being typed: its columns whose values the user has not
-    // typed (the grid's defaults or the style's), and the style that gave them.
+    // typed (the grid's defaults or the style's), the style that gave them and
+    // the row as its last completion left it.
     int FEntryRow = 0;
     TEmptyCols FEntryAuto;
     QString FEntryStyle;
+    std::optional<TCirDataSais> FEntryLaid;
 };
 
 } // namespace fer

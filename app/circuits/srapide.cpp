@@ -127,13 +127,11 @@ void TSRapide::FirstInit()
     g.SetProtect(true);
     g.OnGetMaxEditRows = [this](TCustomFSpread8*) { return FRows->Count(); };
     g.OnVReadData = [this](TCustomFSpread8*, platform::spread::TSS_VQueryData* q) { return VReadData(q); };
-    g.OnDefaultRow = [this](TCustomFSpread8* grid, int32_t row, TByteSet& empty, void*& data, int32_t size,
+    g.OnDefaultRow = [this](TCustomFSpread8*, int32_t row, TByteSet& empty, void*& data, int32_t size,
                             bool& changed) {
         if (!data || size < int32_t(kRowBufferSize))
             return;
-        // The row is completed on a change of its active cell.
-        const int typed = grid && grid->ActiveRow() == row ? grid->ActiveCol() : 0;
-        changed = FRows->CompleteRow(row, static_cast<uint8_t*>(data), empty, typed);
+        changed = FRows->CompleteRow(row, static_cast<uint8_t*>(data), empty);
     };
     g.OnVSaveData = [this](TCustomFSpread8*, int32_t row, const void* data, uint16_t len) {
         const int before = FRows->Count();

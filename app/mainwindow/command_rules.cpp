@@ -188,6 +188,7 @@ const QStringList& RuledCommands()
         QStringLiteral("ActEditSuppr"),
         QStringLiteral("ActEditPgBreak"),
         QStringLiteral("ActEditInsPg"),
+        QStringLiteral("ActMaintenanceRedessCir"),
         QStringLiteral("ActFileSave"),
         QStringLiteral("ActFileSaveAs"),
         QStringLiteral("ActFileSaveMdl"),
@@ -288,6 +289,9 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
             return false;
         return name == QLatin1String("ActEditInsPg") || c.boardActiveCol >= 2;
     }
+    // The symbol lines of the board diagram's selected columns built again.
+    if (name == QLatin1String("ActMaintenanceRedessCir"))
+        return c.p && c.view == V::tvUnifTab;
     // The file commands.
     if (name == QLatin1String("ActFileSave"))
         return c.p && c.editable && (c.modified || c.isNew);

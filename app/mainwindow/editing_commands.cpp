@@ -227,6 +227,10 @@ void InstallEditingCommands(TMainFerlan5& main)
         if (TUnifTab* board = boardOf(child))
             board->SautDePage();
     });
+    main.ProjectCommandHooks.insert(QStringLiteral("ActMaintenanceRedessCir"), [boardOf](TMDIChild& child) {
+        if (TUnifTab* board = boardOf(child))
+            board->RedrawCir(false, QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+    });
     main.ProjectCommandHooks.insert(QStringLiteral("ActEditInsPg"), [boardOf](TMDIChild& child) {
         if (TUnifTab* board = boardOf(child))
             board->InsertPage();

@@ -360,7 +360,14 @@ void TMainFerlan5::createUndoGallery(int ppi)
     m_undoSelectionInfo->setObjectName(QStringLiteral("bsSelectionInfo"));
     m_undoSelectionInfo->setEnabled(false);
     connect(gallery, &QMenu::aboutToShow, this, [this, gallery] { fillUndoGallery(gallery); });
-    undo->setMenu(gallery);
+    // The gallery drops from the undo buttons only: on the action itself it
+    // would turn Edition's "Annuler" into a submenu that a click opens
+    // instead of undoing.
+    for (QToolButton* button : findChildren<QToolButton*>())
+        if (button->defaultAction() == undo) {
+            button->setMenu(gallery);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
 }
 
 void TMainFerlan5::fillUndoGallery(QMenu* gallery)
@@ -868,21 +875,39 @@ void TMainFerlan5::runBatch(const platform::TStringList& items)
     if (outcome.status == bsDone)
         return;
     QString reason = outcome.reason;
-    if (outcome.status == bsNotOpened && !platform::Unattended::lastText().isEmpty())
-        reason += QStringLiteral(" : ") + platform::Unattended::lastText();
+    if (outcome.status == bsNotOpened) {
+        // What the boxes of the opening said about the file, first first
+        // (a full disk, then the opening given up).
+        const QString name = QFileInfo(runFileName()).fileName();
+        QStringList told;
+        for (const QString& t : platform::Unattended::texts())
+            if (!name.isEmpty() && t.contains(name) && !told.contains(t))
+                told << t;
+        if (told.isEmpty() && !platform::Unattended::lastText().isEmpty())
+            told << platform::Unattended::lastText();
+        if (!told.isEmpty())
+            reason += QStringLiteral(" : ") + told.join(QStringLiteral(" ; "));
+    }
     reportRunEnd(reason, outcome.status);
+}
+
+QString TMainFerlan5::runFileName() const
+{
+    if (const TMDIChild* child = ActiveChild(); child && !child->FileName().isEmpty())
+        return child->FileName();
+    return ParseCommandLine(platform::TStringList(m_arguments), platform::programFilePath()).files.value(0);
 }
 
 void TMainFerlan5::reportRunEnd(const QString& reason, int status)
 {
     // One line names the file and the reason.
-    QString file = ActiveChild() ? ActiveChild()->FileName() : QString();
-    if (file.isEmpty())
-        file = ParseCommandLine(platform::TStringList(m_arguments), platform::programFilePath()).files.value(0);
+    m_runEndReported = true;
+    const QString file = runFileName();
     // The file's name once: a reason that starts with it loses it.
     QString why = reason;
     for (const QString& prefix : {file + QStringLiteral(": "), file + QStringLiteral(" : ")})
-        why.replace(QStringLiteral(" : ") + prefix, QStringLiteral(" : "));
+        for (const QString& joint : {QStringLiteral(" : "), QStringLiteral(" ; ")})
+            why.replace(joint + prefix, joint);
     platform::Unattended::line(file.isEmpty() ? QStringLiteral("%1 (code %2)").arg(why).arg(status)
                                               : QStringLiteral("%1 : %2 (code %3)").arg(file, why).arg(status));
 }

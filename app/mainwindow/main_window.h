@@ -231,6 +231,8 @@ public:
     void runBatch(const platform::TStringList& items);
     // The one line of a run without a user that did not end well: the file and the reason.
     void reportRunEnd(const QString& reason, int status);
+    // The project a run without a user works on: the active one, else the first named on its command line.
+    QString runFileName() const;
     // The exit status of the batch run (0 until it ends well or not).
     int BatchStatus() const { return m_batchStatus; }
 
@@ -440,6 +442,9 @@ public:
     void InitialisePrinting(TFerCompositePrinterOut& dossier);
     // Ends a run: frees its printers and restores the project window.
     void DonePrinting();
+    // The displayed numbers and dates follow the regional options or the
+    // program's language again (a run writes its pages in the print language).
+    void RestoreThreadLocale();
     // The dossier of the distribution at `index` of the list to print (-2 the
     // general part, the global cover alone), with the run's local records.
     void AddDistributionDossier(TFerCompositePrinterOutExt& run, int index, TPrintRunLocal& local);
@@ -763,6 +768,7 @@ private:
     QSet<QString> m_unbuiltOff; // commands DisableUnbuiltCommands turned off
     bool m_overtime = false;
     int m_batchStatus = 0; // exit status of a batch comparison run
+    bool m_runEndReported = false; // the line that tells how a run without a user ended is written
     // The reports of a run without a user, into the active project's log.
     TUnattendedLog m_unattendedLog{[this]() -> TProjectDocument* { return ActiveChild(); }};
     bool m_destroying = false;

@@ -34,10 +34,16 @@ void TMainFerlan5::endFailedShowing(const QString& message, bool evenEmpty)
     if (!ErreurSignalee && (evenEmpty || !message.isEmpty()))
         MessageDlgEx(QStringLiteral("%1 (Code: %2)").arg(message).arg(StartupCode), mtError, btn(mbOK), 0, nullptr,
                      true);
-    if (!ErreurSignalee && platform::Unattended::active())
-        reportRunEnd(QStringLiteral("le démarrage de Pravelo a échoué : ") +
-                         (message.isEmpty() ? platform::Unattended::lastText() : message),
-                     1);
+    // Without a user the run's end is told once, even after a failure that
+    // showed its own box: the first box says what went wrong, the last what
+    // it led to.
+    if (platform::Unattended::active() && !m_runEndReported) {
+        QString why = message.isEmpty() ? platform::Unattended::lastText() : message;
+        const QString first = platform::Unattended::texts().value(0);
+        if (!first.isEmpty() && first.simplified() != why.simplified())
+            why = first + QStringLiteral(" ; ") + why;
+        reportRunEnd(QStringLiteral("le démarrage de Pravelo a échoué : ") + why, 1);
+    }
     ErreurSignalee = true;
     QTimer::singleShot(0, this, &QWidget::close);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -7,6 +7,8 @@
 #include "folios/fer_composite_printer.h"
 #include "helpers/fer_exceptions.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/thread_locale.h"
+#include "platform/rtl/format_settings.h"
 #include "print/documents/document_model.h"
 #include "print/dossier_cover.h"
 #include "print/folio/folio.h"
@@ -175,12 +177,14 @@ void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
     if (!child)
         child = ActiveChild();
     // 3. (The board diagram keeps no folio mode of its own yet.)
-    // 4. The project's print parameters, lists and study record.
+    // 4. The project's print parameters, lists and study record; the pages'
+    //    numbers and dates are written in the print language.
     TPrintRunLocal local;
     if (child) {
         local.params = child->FParamImp;
         local.etude = child->FInfos;
         run.SetLocParamImp(local.params);
+        platform::SetThreadLocale(LocaleOfLanguageID(local.params.LangueImp, QLocale()));
         run.SetLocListDistToPrint(child->ListDistToPrint);
         run.SetLocListDistToPrintSecours(child->ListDistToPrintSecours);
     }
@@ -282,7 +286,6 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
     const TPrintState runState = m_compositePrinter->State;
     m_compositePrinter->State = psNone;
     CurDistBeforPrint = child->FCurDistrib.FName;
-    SetBusy(true);
     SetInPrinting(true);
     FIgnorerAlerte = child->FIgnorerAlerte;
     child->FIgnorerAlerte = true;
@@ -451,6 +454,11 @@ void TMainFerlan5::NamePrinter(int position, const TModeleDoc& model)
 
 // ---- the end of the run
 
+void TMainFerlan5::RestoreThreadLocale()
+{
+    platform::SetThreadLocale(ChooseThreadLocale(m_settings.RespectCurOptRegionales, FCurrentLCID));
+}
+
 void TMainFerlan5::DonePrinting()
 {
     // 1. The project window of the run.
@@ -481,13 +489,8 @@ void TMainFerlan5::DonePrinting()
     // 5. The state is kept while the project window is restored.
     const TPrintState kept = m_compositePrinter->State;
     m_compositePrinter->State = psNone;
-    // 6. The run always ends with the window not busy, whatever the nesting.
-    while (m_busy.BusyCount() > 1)
-        m_busy.SetBusy(false);
-    if (m_busy.BusyCount() == 0)
-        m_busy.SetBusy(true);
+    // 6. The run is over.
     SetInPrinting(false);
-    m_busy.SetBusy(false);
     // 7. (The status bar and the panels were left as they were.)
     if (child) {
         // 8. The distribution that was current before the run.
@@ -509,6 +512,7 @@ void TMainFerlan5::DonePrinting()
     }
     CurDistBeforPrint.clear();
     m_compositePrinter->State = kept;
+    RestoreThreadLocale();
     // 11-13. (The preview asked from the print dialog is started by the print command.)
 }
 

@@ -348,8 +348,9 @@ void MarkDistributionNode(QTreeWidgetItem& item, const QString& reference)
 
 void SetUpTreeRename(QTreeWidget& tree, TMDIChild& child)
 {
-    tree.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked |
-                         QAbstractItemView::DoubleClicked);
+    // A double click opens the distribution's form: the name is edited with
+    // F2 or a click on the selected node.
+    tree.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     QObject::connect(&tree, &QTreeWidget::itemChanged, &tree, [&tree, &child](QTreeWidgetItem* item, int column) {
         if (!item || column != 0)
             return;

@@ -30,6 +30,9 @@
 #include "projectwindow/work_views.h"
 #include "editing/diagram_order.h"
 #include "document/record_types.h"
+#include "boardforms/board_edit.h"
+#include "boards/board_list.h"
+#include "boards/ups_list.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -242,6 +245,16 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         ShowDistribution(item ? item->text(0) : QString());
         if (m_nav->currentIndex() == kGroupStudy)
             AfficheImageEntete(NodeImage(item));
+    });
+    // A board or an LV/LV transformer double-clicked in the tree opens its form.
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+        if (!item || m_child->Tableaux().NoItem(item->text(0)) <= 0)
+            return;
+        TBoardEditContext ctx{*m_child, m_child->Tableaux(), m_child->AsiList(),
+                              [this](int index, const TRecTab& rec) { m_child->EcritTab(index, rec); },
+                              [this](int index, const TRecASI& rec) { m_child->EcritAsi(index, rec); }, {}};
+        if (ShowBoard(ctx, item->text(0), QString()))
+            m_child->RafraichitVueActive();
     });
     // The editing bar above the views, and distributions renamed in the tree.
     m_editingBar = new TEditingBar(*m_child, this);

@@ -33,7 +33,25 @@ void SetError(QString* out, const QString& text)
         *out = text;
 }
 
+// The circuits of a description: its "Circuit." sections.
+int CircuitCount(const QSettings& ini)
+{
+    const QStringList sections = ini.childGroups();
+    return int(std::count_if(sections.cbegin(), sections.cend(),
+                             [](const QString& g) { return g.startsWith(QLatin1String("Circuit.")); }));
+}
+
 } // namespace
+
+QString SampleLimitNotice(const QString& iniFile)
+{
+    const int circuits = CircuitCount(QSettings(iniFile, QSettings::IniFormat));
+    if (circuits <= MaxCirs())
+        return QString();
+    return QStringLiteral("%1 circuits : le programme n'ouvre que les projets d'au plus %2 circuits")
+        .arg(circuits)
+        .arg(MaxCirs());
+}
 
 bool WriteSampleProject(const QString& iniFile, const QString& target, const QString& storedName, QString* error)
 {
@@ -44,9 +62,7 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
     QSettings ini(iniFile, QSettings::IniFormat);
     // The circuit lists take every circuit of the description, up to what the
     // project format holds.
-    const QStringList sections = ini.childGroups();
-    const auto circuits = std::count_if(sections.cbegin(), sections.cend(),
-                                        [](const QString& g) { return g.startsWith(QLatin1String("Circuit.")); });
+    const int circuits = CircuitCount(ini);
     if (circuits > kMaxMaxCirs) {
         SetError(error, QStringLiteral("%1 circuits : un projet en contient au plus %2").arg(circuits).arg(kMaxMaxCirs));
         return false;
@@ -56,7 +72,7 @@ bool WriteSampleProject(const QString& iniFile, const QString& target, const QSt
         ~LimiteCircuits() { SetMaxCirs(avant); }
     } limite;
     if (circuits > MaxCirs())
-        SetMaxCirs(int(circuits));
+        SetMaxCirs(circuits);
     TMDIChild child;
     child.ShowSourceDialog = [&](TSource& source, bool) {
         TRecSource& s = source.FData;

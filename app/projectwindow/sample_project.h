@@ -5,6 +5,10 @@
 
 namespace fer {
 
+// Beyond the program's own limit of circuits a project (the format holds
+// more): the text that names it for the description `iniFile`; empty within it.
+QString SampleLimitNotice(const QString& iniFile);
+
 // Writes the project described by `iniFile` as `target`; the configuration
 // folder in use gives the library and styles. `storedName` is the project
 // file's name kept in the project's information, as a save there would keep

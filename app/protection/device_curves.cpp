@@ -141,6 +141,9 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
     // upstream devices name several in turn.
     static std::mutex guard;
     static QHash<QString, TCurveFileRead> read;
+    // What a file as it stands was found to hold goes once to the program's
+    // output; each circuit that meets it is still told.
+    static QHash<QString, platform::FileStamp> toldOnOutput;
     const std::lock_guard lock(guard);
     TCurveFileRead r;
     const auto kept = read.constFind(path);
@@ -161,8 +164,15 @@ int ChargeFicCourbes(TCourbesEnMemoire& curves, const QString& folder, const QSt
         // A damaged curve keeps its place (the curves after it keep their
         // numbers) but no search finds it; it is told once, as the file loads.
         r.Avertissements << EcarteCourbesEndommagees(r.Bytes, path);
+        const bool tell = !r.Avertissements.isEmpty() && toldOnOutput.value(path) != stamp;
+        if (tell) {
+            if (toldOnOutput.size() >= 64)
+                toldOnOutput.clear();
+            toldOnOutput.insert(path, stamp);
+        }
         for (const QString& w : std::as_const(r.Avertissements)) {
-            qWarning("%s", qPrintable(w));
+            if (tell)
+                qWarning("%s", qPrintable(w));
             Notice(w, r.Bytes.isEmpty());
         }
         if (read.size() >= 64)

@@ -1,6 +1,7 @@
 #include "sizing/calc_errors.h"
 
 #include "catalogues/arrondi_reglage.h"
+#include "catalogues/catalogue_header.h"
 #include "catalogues/dta_cons.h"
 #include "calcrules/protection_derating.h"
 #include "calcrules/theoretical_section.h"
@@ -49,8 +50,6 @@ QString Texte123(const QString& files)
     return files.isEmpty() ? QStringLiteral("Le fichier de protection n'a pu être chargé.\rCalcul impossible.")
                            : QStringLiteral("Le fichier de protection %1 n'a pu être chargé.\rCalcul impossible.").arg(files);
 }
-
-int Annee(const QByteArray& text) { return QString::fromLatin1(text).trimmed().left(4).toInt(); }
 
 double R7(double x) { return std::nearbyint(x * 1e7) / 1e7; }
 
@@ -159,7 +158,7 @@ float CalibreEquivalentI2(const TProjectDocument& doc, int protBase, double i2)
     bool gG = protBase == 7 || protBase == 9;
     if ((protBase == 19 || protBase == 20) && doc.FRecCan.DtaCons) {
         const TDtaCons& d = *doc.FRecCan.DtaCons;
-        gG = Annee((protBase == 19 ? d.FusGR : d.FusGS).Entete.Annee) > 2020;
+        gG = AnneeEnteteDis((protBase == 19 ? d.FusGR : d.FusGS).Entete) > 2020;
     }
     if (!gG)
         return float(i2 / 1.45);

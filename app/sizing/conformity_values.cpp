@@ -7,6 +7,7 @@
 #include "calculation/c_amont.h"
 #include "calculation/earth_network.h"
 #include "catalogues/cable_results.h"
+#include "catalogues/catalogue_header.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/puis_std.h"
 #include "document/project_document.h"
@@ -30,7 +31,6 @@ using C = TContenu;
 
 bool Monophase(C c) { return c == C::tcPNT || c == C::tcPN || c == C::tc1P || c == C::tc1PT; }
 double R7(double x) { return std::nearbyint(x * 1e7) / 1e7; }
-int Annee(const QByteArray& text) { return QString::fromLatin1(text).trimmed().left(4).toInt(); }
 
 // The limit touch voltage of a code.
 double TensionLimite(int code)
@@ -243,7 +243,7 @@ void CalculConformiteCir(TProjectDocument& doc, TRecCir& rec, int kanIndex)
     } else if (kind == 7 || kind == 19 || kind == 20) {
         bool parI2 = kind == 7;
         if (!parI2 && can.DtaCons)
-            parI2 = Annee((kind == 19 ? can.DtaCons->FusGR : can.DtaCons->FusGS).Entete.Annee) > 2020;
+            parI2 = AnneeEnteteDis((kind == 19 ? can.DtaCons->FusGR : can.DtaCons->FusGS).Entete) > 2020;
         if (parI2 && rec.CirCalcule != TTypeCalcul(4) && incc > 0)
             irth = R7(setting * conf.I2Prot / CoefTemp(doc, kind) / 1.45 / incc);
         else

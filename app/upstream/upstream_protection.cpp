@@ -4,6 +4,7 @@
 #include "upstream/upstream_walk.h"
 
 #include "calculation/upstream_services.h"
+#include "catalogues/catalogue_header.h"
 #include "catalogues/dta_cons.h"
 #include "curves/clearing_time.h"
 #include "helpers/protection_kinds.h"
@@ -16,8 +17,6 @@
 #include "document/source_data.h"
 #include "protection/protection_settings.h"
 #include "upstream/upstream_common.h"
-
-#include <QRegularExpression>
 
 namespace fer {
 
@@ -44,13 +43,6 @@ QString Famille(QString file)
         file.replace(a, 2, QStringLiteral("."));
     const int dot = file.lastIndexOf(QLatin1Char('.'));
     return (dot > 0 ? file.left(dot) : file).toUpper();
-}
-
-// The fuse's edition year from its catalogue header; 0 unknown.
-int AnneeTable(const TEnTeteDis& header)
-{
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d{4})")).match(QString::fromLatin1(header.Annee));
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 // The base breaker's catalogue record found by its internal reference in the
@@ -430,7 +422,7 @@ void TCAmontReseau::CalculInSurchDec()
                 i2Ph = f->I2;
             if (const TTypgG* f = slot.At(d.NumFusNeA))
                 i2Ne = f->I2;
-            annee = AnneeTable(slot.Entete);
+            annee = AnneeEnteteDis(slot.Entete);
         }
         const double ph = InSurchDecFusible(d.ProtCCA, d.KUAmAv, d.INCCA, i2Ph, annee);
         d.InSurSurchDecA = float(ph);

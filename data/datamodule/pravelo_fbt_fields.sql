@@ -224,4 +224,87 @@ En multiple de Ir'),
 Avec'),
 ('DISJ', 'AFD', 'FRA', 1036, 'Détection d''arcs', 136, '', 'Sans
 Intégrée
-Associée');
+Associée'),
+-- The board form's coded fields (the choice modes are coded from 0).
+('TAB', 'ProtTabN', 'FRA', 1036, 'Appareil d''arrivée', 13, '', 'Disj. Boitier moulé
+Disjonct. C
+Disjonct. B
+Disjonct. D
+Disjonct. Mot
+Disjonct.+Th
+Fusible gG
+Fusible aM+Th
+Fusible gG+Th
+Disj. Sans Th
+Interrupteur
+Sectionneur
+Contacteur
+Coupure
+Sans Prot.
+Fusible aM
+Disj. Ouvert
+Fusible type aR
+Fusible type gR
+Fusible type gS'),
+('TAB', 'ProtTabS', 'FRA', 1036, 'Appareil d''arrivée', 18, '', 'Disj. Boitier moulé
+Disjonct. C
+Disjonct. B
+Disjonct. D
+Disjonct. Mot
+Disjonct.+Th
+Fusible gG
+Fusible aM+Th
+Fusible gG+Th
+Disj. Sans Th
+Interrupteur
+Sectionneur
+Contacteur
+Coupure
+Sans Prot.
+Fusible aM
+Disj. Ouvert
+Fusible type aR
+Fusible type gR
+Fusible type gS'),
+('TAB', 'ProtUCN', 'FRA', 1036, 'Protection contacts indirects', 14, '', 'Sans
+Dif.300mA
+Dif.30mA
+Dif.10mA
+Dif.Régl
+LES
+Classe II
+-
+-
+Séparé'),
+('TAB', 'ProtUCS', 'FRA', 1036, 'Protection contacts indirects', 19, '', 'Sans
+Dif.300mA
+Dif.30mA
+Dif.10mA
+Dif.Régl
+LES
+Classe II
+-
+-
+Séparé'),
+('TAB', 'ModeChoixProtecN', 'FRA', 1036, 'Mode de choix de la protection', 27, '', 'Choix automatique économique
+Choix utilisateur par modèle
+Choix technique utilisateur (TKR)
+Choix hors catalogue'),
+('TAB', 'ModeChoixProtecS', 'FRA', 1036, 'Mode de choix de la protection', 45, '', 'Choix automatique économique
+Choix utilisateur par modèle
+Choix technique utilisateur (TKR)
+Choix hors catalogue'),
+('TAB', 'ContenuTab', 'FRA', 1036, 'Conducteurs', 115, '', '3P+PE
+3P+N+PE
+3P
+3P+N
+P+N+PE
+P+N
+3P+PEN
+2P
+2P+PE
+1P
+1P+PE'),
+('TAB', 'Couplage', 'FRA', 1036, 'Couplage', 310, '', 'Dyn
+Yyn
+Dzn');

@@ -33,5 +33,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    // Written whole, but beyond what the program opens: say so.
+    if (const QString notice = fer::SampleLimitNotice(QString::fromLocal8Bit(argv[1])); !notice.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(notice));
     return 0;
 }

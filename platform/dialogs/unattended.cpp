@@ -14,7 +14,10 @@ struct UnattendedState {
     bool inSink = false;
     std::optional<int> answer;
     QString lastText;
+    QStringList texts;
 };
+
+constexpr int kTextsKept = 200;
 
 UnattendedState& state()
 {
@@ -60,7 +63,10 @@ void Unattended::line(const QString& text)
 
 void Unattended::report(const QString& kind, const QString& title, const QString& text, const QString& answer)
 {
-    state().lastText = oneLine(text);
+    UnattendedState& s = state();
+    s.lastText = oneLine(text);
+    if (s.texts.size() < kTextsKept)
+        s.texts << s.lastText;
     QString l = kind;
     if (!title.trimmed().isEmpty())
         l += QStringLiteral(" \"%1\"").arg(oneLine(title));
@@ -71,6 +77,8 @@ void Unattended::report(const QString& kind, const QString& title, const QString
 }
 
 QString Unattended::lastText() { return state().lastText; }
+
+QStringList Unattended::texts() { return state().texts; }
 
 TUnattendedAnswer::TUnattendedAnswer(int result) : m_previous(state().answer) { state().answer = result; }
 

@@ -14,6 +14,7 @@
 // The test hook (dialog_test_hook.h) goes first: a test that answers dialogs
 // is answered, whatever the mode.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     static void line(const QString& text);
     // The text of the last dialog reported (on one line), empty before any.
     static QString lastText();
+    // The texts of the dialogs reported so far, first first (the first 200):
+    // what went wrong first, when a start or an opening fails after several boxes.
+    static QStringList texts();
 };
 
 // The answer a dialog shown inside the scope takes while unattended (a modal

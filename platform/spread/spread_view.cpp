@@ -2,6 +2,7 @@
 
 #include "platform/spread/cell_painter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -245,15 +246,39 @@ void SpreadDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
         // A key that opens the editor replaces the text, as in an edit cell.
         if (box->isEditable() && box->lineEdit())
             box->lineEdit()->selectAll();
+        box->setProperty(kShownText, box->currentText());
+        m_openList = box;
+        m_openIndex = index;
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
+namespace {
+
+bool untouched(const QComboBox& box)
+{
+    const QVariant shown = box.property(SpreadDelegate::kShownText);
+    return shown.isValid() && shown.toString() == box.currentText();
+}
+
+} // namespace
+
+void SpreadDelegate::refreshUntouchedList() const
+{
+    if (!m_openList || !m_openIndex.isValid() || !untouched(*m_openList))
+        return;
+    if (m_openIndex.data(Qt::EditRole).toString() != m_openList->currentText())
+        setEditorData(m_openList, m_openIndex);
+}
+
 void SpreadDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
-        model->setData(index, box->currentText(), Qt::EditRole);
+        // A list left as it was shown writes nothing: the cell may have taken
+        // another text meanwhile, which the editor's old one must not undo.
+        if (!untouched(*box))
+            model->setData(index, box->currentText(), Qt::EditRole);
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);
@@ -297,6 +322,13 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &SpreadView::refreshNow);
+    // The grid loses its focus when the focus leaves it and its cell editors:
+    // going from a cell to its editor, or from editor to editor, stays within it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto within = [this](const QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        if (within(old) && !within(now))
+            m_sheet->command(SpreadCommand::KillFocus);
+    });
     m_tabs = new SpreadTabStrip(m_sheet.get());
     addScrollBarWidget(m_tabs, Qt::AlignLeft);
     m_tabs->beforeSheetSwitch = [this]() { finishEditing(); };
@@ -365,6 +397,8 @@ void SpreadView::refreshNow()
     if (layout)
         applyLayout();
     queryVirtualRows();
+    if (auto* d = qobject_cast<SpreadDelegate*>(itemDelegate()))
+        d->refreshUntouchedList();
     viewport()->update();
     if (m_frozen)
         m_frozen->viewport()->update();
@@ -741,8 +775,9 @@ void SpreadView::focusInEvent(QFocusEvent* event)
 
 void SpreadView::focusOutEvent(QFocusEvent* event)
 {
+    // The loss of focus is told when the focus leaves the grid and its
+    // editors (see the constructor), which ends its edit and saves the row.
     QTableView::focusOutEvent(event);
-    m_sheet->command(SpreadCommand::KillFocus);
 }
 
 void SpreadView::scrollContentsBy(int dx, int dy)

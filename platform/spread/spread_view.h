@@ -8,6 +8,9 @@
 #include "platform/spread/spread_tab_strip.h"
 
 #include <QAbstractTableModel>
+#include <QComboBox>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -51,10 +54,17 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     // Owner-drawn cells are painted by the owner (DrawItem); a cell it does not draw is painted here.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // An open list editor the user has not touched follows its cell when the
+    // cell's text changes behind it (a row completed by its style).
+    void refreshUntouchedList() const;
+    // The property of a list editor that holds the text it was opened with.
+    static constexpr const char* kShownText = "spreadShownText";
 
 private:
     SpreadSheet* m_sheet;
     mutable CellFontCache m_fonts;
+    mutable QPointer<QComboBox> m_openList;
+    mutable QPersistentModelIndex m_openIndex;
 };
 
 class SpreadView : public QTableView, public SpreadGeometry {

@@ -310,7 +310,8 @@ TEST_F(OpenDataBaseTest, ShippedFilesOpenAndFillThePickLists)
     EXPECT_EQ(module.ASIDataBaseName, base + "Pravelo.ups");
     EXPECT_TRUE(module.LanguagesTable());
     EXPECT_EQ(module.FCurrentLanguageShort, QStringLiteral("FRA"));
-    EXPECT_EQ(module.ListeCataloguesASI(), QString());
+    // The shipped UPS database holds the generic catalogue.
+    EXPECT_EQ(module.ListeCataloguesASI(), QStringLiteral("Generic 2017\r"));
 
     TJvKprFerDataset* cirs = nullptr;
     for (TJvKprFerDataset* ds : PrintModuleRecordDatasets())
@@ -375,6 +376,8 @@ TEST_F(OpenDataBaseTest, UpsCatalogueNamesEndWithCarriageReturn)
     {
         SqlConnection c(base + "Pravelo.ups");
         c.open();
+        // The shipped catalogue's own rows out of the way.
+        c.execute(QStringLiteral("DELETE FROM UPSTable"));
         c.execute(QStringLiteral("INSERT INTO UPSTable (ASI_Catalogue) VALUES ('Alpha'), ('Beta'), ('Alpha')"));
     }
     module.OpenDataBase();

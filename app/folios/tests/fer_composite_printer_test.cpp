@@ -1,6 +1,7 @@
 // The dossier printer of a run: its dossiers made before the first page,
 // each filled before it is drawn, and the run ended once, on every path.
 #include "folios/fer_composite_printer.h"
+#include "print/framework/preview_windows.h"
 #include "print_test_support.h"
 
 using namespace fer;
@@ -95,6 +96,25 @@ TEST_F(Run, ThePreviewShowsTheFirstPageOfTheRun)
     EXPECT_TRUE(texts.contains(QStringLiteral("Page : 1/2")));
     EXPECT_EQ(done, 1);
     EXPECT_EQ(run.State, psNone);
+}
+
+// The preview window closed by Escape (its dialog rejected) ends the run as its close button does.
+TEST_F(Run, APreviewWindowClosedByItsKeysEndsTheRun)
+{
+    {
+        TFrmStdPreview window(&run, nullptr);
+        run.State = psPreview;
+        window.SetPrinterOut(&run);
+        EXPECT_EQ(prepared, 1);
+        EXPECT_TRUE(run.Running());
+        window.reject();
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(run.Running());
+        window.close();
+        EXPECT_EQ(done, 1);
+        run.State = psNone;
+    }
+    EXPECT_EQ(done, 1);
 }
 
 TEST(FolioPrinters, NoDocumentKindHasAPrinterYet)

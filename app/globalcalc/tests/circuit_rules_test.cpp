@@ -358,6 +358,8 @@ TEST_F(CircuitRules, TheSampleWriterWritesWhatTheProjectFormatHolds)
         ini += Circuit(QStringLiteral("C%1").arg(i).toLatin1().constData(), "1kW");
     QString error;
     const bool written = write(ini, QStringLiteral("cinq"), error);
+    EXPECT_EQ(SampleLimitNotice(dir.filePath(QStringLiteral("cinq.ini"))),
+              QStringLiteral("5 circuits : le programme n'ouvre que les projets d'au plus 3 circuits"));
     EXPECT_EQ(MaxCirs(), 3) << "the program's limit comes back";
     SetMaxCirs(limite);
     ASSERT_TRUE(written) << error.toStdString();
@@ -369,6 +371,73 @@ TEST_F(CircuitRules, TheSampleWriterWritesWhatTheProjectFormatHolds)
         trop += QStringLiteral("[Circuit.C%1]\nBoard=TGBT\n").arg(i);
     EXPECT_FALSE(write(trop, QStringLiteral("trop"), error));
     EXPECT_EQ(error, QStringLiteral("27307 circuits : un projet en contient au plus 27306"));
+}
+
+} // namespace
+
+namespace {
+
+// A tree of the benchmark's shape: 100 final circuits, ten a board, TGBT on a
+// 630 kVA transformer (Ik about 21 kA) and its finals on 25 kA modular
+// breakers; TD1-TD3 fed from TGBT, TD4-TD9 one level below, their finals on the
+// modular file that breaks 10 kA at most. Every circuit is calculated, or the log
+// names it with its reason: a final whose board stands above 10 kA ends in error
+// C11, and only such a final.
+TEST_F(CircuitRules, EveryCircuitOfATwoLevelTreeIsCalculatedOrNamedWithItsReason)
+{
+    QString ini = QString::fromLatin1(kHead).arg(3);
+    for (const auto& [from, to] : {std::pair{"PSource=1000", "PSource=630"},
+                                   {"Ukr=6", "Ukr=4"},
+                                   {"Pkr=7.6", "Pkr=6.5"},
+                                   {"NbConducteurs=4", "NbConducteurs=2"}})
+        ini.replace(QLatin1String(from), QLatin1String(to));
+    const int finals = 100, boards = 10, second = 3;
+    const auto name = [](int b) { return b == 0 ? QStringLiteral("TGBT") : QStringLiteral("TD%1").arg(b); };
+    const auto parent = [&](int b) { return b <= second ? 0 : 1 + (b - second - 1) % second; };
+    // Short feeders from TGBT (6-8 m) leave their boards above 10 kA, the longer
+    // ones below (10-15 m under them).
+    for (int b = 1; b < boards; ++b)
+        ini += QStringLiteral("[Board.TD%1]\nFeeder=F%1\nVoltage=400\nContenu=2\n"
+                              "[Circuit.F%1]\nBoard=%2\nType=6\nDesignation=Depart TD%1\nConsommation=1kW\n"
+                              "Length=%3\nContenu=2\nProtBase=1\n")
+                   .arg(b)
+                   .arg(name(parent(b)))
+                   .arg(b <= second ? 5 + b : 6 + b);
+    for (int i = 1; i <= finals; ++i) {
+        const int b = (i - 1) % boards;
+        ini += QStringLiteral("[Circuit.C%1]\nBoard=%2\nCatalogue=%3\nType=5\nDesignation=Charge %1\n"
+                              "Consommation=5kW\nLength=%4\nContenu=2\nProtBase=2\n")
+                   .arg(i)
+                   .arg(name(b))
+                   .arg(b == 0 ? QStringLiteral("DiziModulaires25kA.dmi") : QStringLiteral("DiziModulaires.dmi"))
+                   .arg(10 + (i * 7) % 60);
+    }
+    Calculate(ini);
+    EXPECT_FALSE(doc->FCalculEchoue);
+    const QStringList lines = log.all;
+    QStringList enErreur;
+    for (int i = 1; i <= doc->Circuits().Count(); ++i) {
+        TRecCir r{};
+        ASSERT_TRUE(doc->LitCir(i, r));
+        const QString ref = r.DataSais.RepCir.text();
+        const uint8_t etat = r.DataResult.EtatCir;
+        const bool calcule = etat == 0 || etat == 4 || etat == 8;
+        const bool modulaire = r.DataSais.ProtBase == 2 && r.DataSais.TabAmont.text() != QLatin1String("TGBT");
+        SCOPED_TRACE(ref.toStdString());
+        if (calcule) {
+            if (modulaire) {
+                EXPECT_LE(r.DataResult.ICCMaxAm, 10.0f) << "a modular breaker breaks 10 kA at most";
+            }
+            continue;
+        }
+        enErreur << ref;
+        EXPECT_TRUE(modulaire);
+        EXPECT_GT(r.DataResult.ICCMaxAm, 10.0f);
+        EXPECT_TRUE(lines.contains(ref + QStringLiteral("\tCourt-circuit présumé est trop élevé pour le type de "
+                                                         "protection (C11)")));
+    }
+    // The finals of TD1-TD3, the boards fed from TGBT.
+    EXPECT_EQ(enErreur.size(), 3 * finals / boards) << enErreur.join(u' ').toStdString();
 }
 
 } // namespace

@@ -134,6 +134,7 @@ TEST_P(DamagedCfg, IsKeptBesideTheProjectAndReplacedByTheModel)
     EXPECT_TRUE((shown.instruction + shown.content).contains(QDir::toNativeSeparators(kept)));
     ASSERT_TRUE(doc.connection && doc.connection->isOpen());
     EXPECT_TRUE(doc.connection->tableExists(QStringLiteral("PertesJoule")));
+    EXPECT_TRUE(doc.connection->tableExists(QStringLiteral("Armoire")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedCfg,
@@ -190,7 +191,7 @@ TEST_F(CfgOpening, OlderSchemaGetsTheModelsTablesAndKeepsItsOwn)
     FakeCfgDocument doc;
     open(doc);
     EXPECT_TRUE(doc.updated);
-    EXPECT_EQ(doc.connection->userVersion(), 2);
+    EXPECT_EQ(doc.connection->userVersion(), 3);
     EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ParamFichier")).size(), 16);
     EXPECT_EQ(doc.connection->tableColumns(QStringLiteral("ImagesDoc")).size(), 31);
     EXPECT_EQ(rowCount(cfg, QStringLiteral("ParamFichier")), 1);

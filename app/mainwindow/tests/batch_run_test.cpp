@@ -5,6 +5,7 @@
 #include "document/project_file_container.h"
 #include "document/project_window_routines.h"
 #include "document/recovered_documents.h"
+#include "platform/files/durable_file.h"
 #include "projectwindow/log_rtf.h"
 #include "records/rec_cir.h"
 #include "sizing/circuit_values_check.h"
@@ -158,6 +159,22 @@ protected:
         EXPECT_TRUE(end.ended);
         EXPECT_EQ(end.status, status) << end.stderrText.toStdString();
         EXPECT_TRUE(WorkingFolders(end).isEmpty());
+        return end;
+    }
+
+    // The sample run on a private staged tree whose data file `file` (under
+    // share/ferlan) is removed, else emptied: it ends by itself.
+    BatchEnd RunOnDamagedData(const QString& file, bool remove, const QByteArray& sample)
+    {
+        const QString stage = PrivateStage();
+        const QString damaged = stage + QStringLiteral("/share/ferlan/") + file;
+        EXPECT_TRUE(QFile::remove(damaged)) << damaged.toStdString();
+        if (!remove) {
+            QFile empty(damaged);
+            EXPECT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
+        EXPECT_TRUE(end.ended);
         return end;
     }
 
@@ -317,6 +334,44 @@ TEST_F(BatchRun, ImpossibleInputsEndTheirCircuitInErrorAndNoResultIsNotANumber)
     }
 }
 
+// A supply whose forced link cannot carry its transformer's current (3 x 240
+// mm² under 1000 kVA) stops the calculation: the run ends with the status of a
+// stopped calculation, and the log names the supply and the reason.
+TEST_F(BatchRun, ASupplyThatCannotBeCalculatedEndsTheRunAsStopped)
+{
+    const QString ini = dir.filePath(QStringLiteral("link.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Source]\nRepere=SOURCE\nPSource=1000\nUTransfo=400\nUnQ=20000\nUkr=6\nPkr=7.6\nPccHT=500\n"
+                "Couplage=1\nNatureAlim=2\nSchema=3\nNameNorme=C1510002\nFrequence=1\nCaractSource=4\n"
+                "PccHTMin=125\nLongueur=10\nNbConducteurs=3\nSection=240\nPose=F\nCable=XLPE-1KV\n"
+                "[Projet]\nAffaire=L\nNoAffaire=L\n"
+                "[Defaults]\nCable=XLPE-1KV\nMetal=1\nCabMode=1\nPose=C\nKT=1\nKexP=1\nCosPhi=0.85\n"
+                "[Board.TGBT]\nFeeder=SOURCE\nVoltage=400\nContenu=2\n"
+                "[Circuit.C1]\nBoard=TGBT\nType=5\nDesignation=C1\nConsommation=5kW\nLength=40\nContenu=2\n"
+                "ProtBase=1\n");
+    }
+    const QString afr = dir.filePath(QStringLiteral("Link.afr"));
+    // The build's own sample writer makes the project.
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    writer.setProcessEnvironment(env);
+    writer.start(QStringLiteral(FERLAN_STAGE_DIR "/../tools/ferlan_sample_writer"),
+                 {ini, QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config"), afr, QString()});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    const BatchEnd end = Run(QStringLiteral("Link.afr"), Bytes(afr));
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 2) << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("calcul interrompu : la source SOURCE n'a pas pu être calculée")))
+        << end.stderrText.toStdString();
+    const QStringList log = LogLines(end, QStringLiteral("Link"));
+    EXPECT_TRUE(Contains(log, QStringLiteral("SOURCE\tLa section forcée est trop faible (C49)")))
+        << log.join('\n').toStdString();
+}
+
 TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
 {
     const struct {
@@ -339,15 +394,7 @@ TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
     const QByteArray sample = SampleBytes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString stage = PrivateStage();
-        const QString damaged = stage + QStringLiteral("/share/ferlan/") + QLatin1String(c.file);
-        ASSERT_TRUE(QFile::remove(damaged));
-        if (!c.remove) {
-            QFile empty(damaged);
-            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-        }
-        const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, stage);
-        EXPECT_TRUE(end.ended);
+        const BatchEnd end = RunOnDamagedData(QLatin1String(c.file), c.remove, sample);
         EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
         EXPECT_TRUE(end.stderrText.contains(QStringLiteral("(code %1)").arg(c.status))) << end.stderrText.toStdString();
         const QStringList log = LogLines(end, QStringLiteral("Exemple"));
@@ -356,6 +403,65 @@ TEST_F(BatchRun, DamagedProgramDataIsNamedAndTheCircuitsOnItSayWhy)
         // No circuit on the damaged data passes as sound.
         EXPECT_FALSE(Contains(log, QStringLiteral("C1\tCircuit conforme")));
     }
+}
+
+// The program's own settings or labels damaged: no box waits, the start ends
+// with one line that names the file, and the project is left as it was. A
+// data folder without its mark only asks for another one: the run goes on.
+TEST_F(BatchRun, AStartOnDamagedProgramSettingsEndsByItselfNamingTheFile)
+{
+    const struct {
+        const char* name;
+        const char* file; // under share/ferlan
+        bool remove;      // else emptied
+        int status;
+        QStringList told; // on stderr
+    } cases[] = {
+        {"labels emptied", "Config/Pravelo.cdb", false, 1,
+         {"Exemple.afr : le démarrage de Pravelo a échoué : no such table: CablesTable", "Pravelo.cdb) (code 1)"}},
+        {"settings gone", "Config/Pravelo.wpa", true, 1,
+         {"Exemple.afr : le démarrage de Pravelo a échoué : Erreur lors de la lecture du fichier",
+          "Pravelo.wpa. Vérifiez que le fichier existe.", "(code 1)"}},
+        {"data folder mark gone", "Base/PraveloDB.inf", true, 0,
+         {"n'a pas été trouvé ou n'est pas valide", "folder chooser \"Dossier des bases de données\"", "-> cancelled"}},
+    };
+    const QByteArray sample = SampleBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchEnd end = RunOnDamagedData(QLatin1String(c.file), c.remove, sample);
+        EXPECT_EQ(end.status, c.status) << end.stderrText.toStdString();
+        for (const QString& part : c.told)
+            EXPECT_TRUE(end.stderrText.contains(part)) << part.toStdString() << "\n" << end.stderrText.toStdString();
+        EXPECT_EQ(end.stderrText.count(QStringLiteral("(code ")), c.status == 0 ? 0 : 1) << end.stderrText.toStdString();
+        if (c.status != 0) {
+            EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample) << "a failed start writes nothing";
+        }
+        EXPECT_TRUE(WorkingFolders(end).isEmpty());
+    }
+}
+
+// A file another run holds: the sharing question takes No (no read-only
+// takeover), the open is cancelled, the run ends naming the file, and the
+// holder's file is untouched.
+TEST_F(BatchRun, AFileAnotherRunHoldsIsLeftToItWithStatusOne)
+{
+    const QByteArray sample = SampleBytes();
+    platform::TFileLock held;
+    const BatchEnd end = Run(QStringLiteral("Exemple.afr"), sample, QStringLiteral(FERLAN_STAGE_DIR),
+                             [&](const QString& folder) {
+        ASSERT_TRUE(held.Lock(QDir(folder).filePath(QStringLiteral("Exemple.afr")), platform::TFileLock::TMode::Exclusive));
+    });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1) << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("est modifié par un autre utilisateur. Voulez-vous ouvrir le "
+                                                       "fichier en lecture seule ? -> No")))
+        << end.stderrText.toStdString();
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("Exemple.afr : l'affaire n'a pas été ouverte")));
+    EXPECT_TRUE(end.stderrText.contains(QStringLiteral("(code 1)")));
+    held.Unlock();
+    EXPECT_EQ(Bytes(Path(end, QStringLiteral("Exemple.afr"))), sample);
+    EXPECT_FALSE(QFileInfo::exists(Path(end, QStringLiteral("Exemple.~afr"))));
+    EXPECT_TRUE(WorkingFolders(end).isEmpty());
 }
 
 TEST_F(BatchRun, ASaveCutShortAndAKilledRunLeaveNothingBehindTheNextRun)

@@ -125,6 +125,9 @@ const RuleCase kCases[] = {
     {"BlankPagesWithoutNode", "ActEditInsPg", [] { return with(Study(V::tvUnifTab), [](auto& c) {
          c.node = false, c.boardActiveCol = 3, c.boardColumns = 6;
      }); }, Want::Off},
+    // The symbol lines redrawn: on the board diagram only.
+    {"RedrawOnBoardDiagram", "ActMaintenanceRedessCir", [] { return Study(V::tvUnifTab); }, Want::On},
+    {"RedrawOnTheSheet", "ActMaintenanceRedessCir", [] { return Study(); }, Want::Off},
     // Dists.
     {"OneDistributionDel", "ActDistDel", [] { return with(Study(), [](auto& c) { c.dists = false; }); }, Want::Off},
     {"SeveralDistributionsTri", "ActDistTri", [] { return Study(); }, Want::On},

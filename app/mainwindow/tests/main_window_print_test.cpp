@@ -12,12 +12,13 @@
 #include "platform/zip/zip_archive.h"
 #include "folios/fer_composite_printer.h"
 #include "projectwindow/project_window.h"
-#include "sample_projects_fixture.h"
+#include "printing_fixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QTreeWidget>
@@ -26,47 +27,7 @@ using namespace fer;
 
 namespace {
 
-class Printing : public fer::test_support::SampleProjectsFixture {
-protected:
-    void SetUp() override
-    {
-        SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
-            dialogs << s.instruction + QLatin1Char('\n') + s.content;
-            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
-        });
-        platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "Atelier"}); };
-        platform::Printer().SetPrinterIndex(-1);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        platform::PrintTestHook::reset();
-        platform::Printer().SetPrinterIndex(-1);
-        platform::Printer().ListPrinters = nullptr;
-        SampleProjectsFixture::TearDown();
-    }
-    TMDIChild& opened(const QString& name = QStringLiteral("Exemple.afr"))
-    {
-        TMDIChild* child = openedCopy(name);
-        EXPECT_NE(child, nullptr);
-        return *child;
-    }
-    bool shownText(const QString& part) const
-    {
-        for (const QString& d : dialogs)
-            if (d.contains(part))
-                return true;
-        return false;
-    }
-    QStringList kinds() const
-    {
-        QStringList k;
-        for (const platform::PrintSnapshot& s : platform::PrintTestHook::shown())
-            k << s.kind;
-        return k;
-    }
-};
+class Printing : public fer::test_support::PrintingFixture {};
 
 TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
 {
@@ -95,6 +56,13 @@ TEST_F(Printing, APreviewBalancesThePhasesWithoutWarningsAndShowsTheProject)
     EXPECT_FALSE(w.InPrinting());
     EXPECT_EQ(w.FerCompositePrinterOut().State, psNone);
     EXPECT_FALSE(w.DoPreview);
+    // The window takes commands again: a second preview opens too.
+    w.Command(QStringLiteral("ActFilePreview"))->trigger();
+    EXPECT_EQ(kinds(), QStringList({"preview", "preview"}));
+    EXPECT_FALSE(w.GetBusy());
+    EXPECT_TRUE(w.menuBar()->isEnabled());
+    ASSERT_NE(child.HostWidget(), nullptr);
+    EXPECT_TRUE(child.HostWidget()->isEnabled());
 }
 
 TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)

@@ -6,6 +6,7 @@
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
+#include "editing/circuit_insertion.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
 #include "services/folders.h"
@@ -24,7 +25,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 using namespace fer;
 
@@ -169,6 +172,17 @@ TEST_F(NewcomerKeys, CtrlZAndEditionAnnulerUndoTheLastCellTyped)
     ASSERT_NE(edition, nullptr);
     ASSERT_FALSE(edition->actions().isEmpty());
     EXPECT_EQ(edition->actions().first(), undo);
+    // A click on it undoes: it opens no submenu; the list of the actions to
+    // undo drops from the undo buttons.
+    EXPECT_EQ(undo->menu(), nullptr);
+    int galleries = 0;
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->defaultAction() == undo) {
+            ASSERT_NE(button->menu(), nullptr);
+            EXPECT_EQ(button->menu()->objectName(), QStringLiteral("rgiUndo"));
+            ++galleries;
+        }
+    EXPECT_GT(galleries, 0);
     struct Way {
         const char* what;
         std::function<void()> undo;
@@ -318,6 +332,107 @@ TEST_F(NewcomerKeys, SaveAsStartsInTheProjectsOwnFolder)
     window->Settings().UseRepAff = true;
     window->ActFileSaveAsExecute(*child);
     EXPECT_EQ(QDir(QFileInfo(proposed).absolutePath()), QDir(Folders().RepAFR()));
+}
+
+// A new circuit typed as a designer types it on the entry row: its mark, Tab,
+// its style, Tab, its load, then the next row. Moving from cell to cell does
+// not save the half-typed row (which would make a circuit of the editing
+// bar's style and then only change its style): the circuit is made of the
+// style typed, as the ribbon's "Nouveau" makes it.
+TEST_F(NewcomerKeys, AStyleTypedAfterTheMarkMakesTheCircuitOfThatStyle)
+{
+    TMDIChild* child = Open(QStringLiteral("saisie-styles.afr"));
+    ASSERT_NE(child, nullptr);
+    struct Case {
+        const char* mark;
+        const char* style;
+        const char* load;
+    } const cases[] = {{"NL1", "Eclairage", "1.5kW"}, {"NPC1", "PC", "16A"}, {"NM1", "Moteur", "11kW"},
+                       {"NCH1", "Chauffage", "18kW"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const int entry = sheet->Rows().Count() + 1;
+        Click(qcRepere, entry);
+        Type(QLatin1String(c.mark));
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(sheet->Rows().Count(), entry - 1) << "the row is saved when it is left, not its cells";
+        Type(QLatin1String(c.style));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        Type(QLatin1String(c.load));
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Down);
+        ASSERT_EQ(sheet->Rows().Count(), entry);
+        const TRecCir typed = Circuit(*child, QLatin1String(c.mark));
+        const int no = CirNew(*child, QLatin1String(c.style));
+        ASSERT_GT(no, 0);
+        TRecCir made{};
+        ASSERT_TRUE(child->LitCir(no, made));
+        EXPECT_EQ(typed.DataSais.Style.text(), QLatin1String(c.style));
+        EXPECT_EQ(typed.DataSais.TypRecepteur, made.DataSais.TypRecepteur);
+        EXPECT_EQ(typed.DataSais.CabContenu, made.DataSais.CabContenu);
+        EXPECT_EQ(typed.DataSais.ProtBase, made.DataSais.ProtBase);
+        EXPECT_EQ(typed.DataSais.ProtUC, made.DataSais.ProtUC);
+        EXPECT_EQ(typed.DataSais.CabMode, made.DataSais.CabMode);
+        EXPECT_EQ(typed.DataSais.TypCable.text(), made.DataSais.TypCable.text());
+        EXPECT_EQ(typed.DataSais.Consommation.text(), QLatin1String(c.load));
+        // The circuit made for the comparison goes again.
+        ASSERT_TRUE(child->EffaceCir(made.DataSais.RepCir.text()));
+        sheet->RefreshRows();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A new row typed with Tab from cell to cell, as a newcomer does: the list
+// cells passed over (contents, count) keep what the style laid in them, so the
+// circuit is the one the "Nouveau" command makes of that style.
+TEST_F(NewcomerKeys, ARowTypedWithTabThroughItsListCellsTakesItsStylesContents)
+{
+    TMDIChild* child = Open(QStringLiteral("tabulation.afr"));
+    ASSERT_NE(child, nullptr);
+    struct Case {
+        const char* mark;
+        const char* style;
+        const char* load;
+    } cases[] = {{"E9", "Eclairage", "1.5kW"}, {"H9", "Chauffage", "3kW"}, {"M9", "Moteur", "5.5kW"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        const int entry = sheet->Rows().Count() + 1;
+        Click(qcRepere, entry);
+        Type(QString::fromLatin1(c.mark));
+        Key(Qt::Key_Tab);
+        Type(QString::fromLatin1(c.style));
+        Key(Qt::Key_Tab); // contents
+        Key(Qt::Key_Tab); // count
+        Key(Qt::Key_Tab);
+        Type(QString::fromLatin1(c.load));
+        Key(Qt::Key_Tab);
+        Type(QStringLiteral("30"));
+        Key(Qt::Key_Down);
+        const TRecCir typed = Circuit(*child, QString::fromLatin1(c.mark));
+        ASSERT_EQ(typed.DataSais.RepCir.text(), QString::fromLatin1(c.mark)) << "the row made a circuit";
+        QSet<QString> before;
+        for (int i = 1; i <= child->Circuits().Count(); ++i)
+            before << child->Circuits().GetIdx(i)->Repere.text();
+        ASSERT_GT(CirNew(*child, QString::fromLatin1(c.style)), 0);
+        TRecCir styled{};
+        for (int i = 1; i <= child->Circuits().Count(); ++i)
+            if (!before.contains(child->Circuits().GetIdx(i)->Repere.text())) {
+                ASSERT_TRUE(child->LitCir(i, styled));
+            }
+        ASSERT_FALSE(styled.DataSais.RepCir.isEmpty()) << "the command made a circuit";
+        EXPECT_EQ(int(typed.DataSais.CabContenu), int(styled.DataSais.CabContenu));
+        EXPECT_EQ(typed.DataSais.ProtBase, styled.DataSais.ProtBase);
+        EXPECT_EQ(typed.DataSais.NbRecept, 1);
+        EXPECT_EQ(typed.DataSais.Longueur, 30);
+        EXPECT_EQ(typed.DataSais.Consommation.text(), QString::fromLatin1(c.load));
+        sheet->SpreadCircuits->View()->setFocus();
+    }
 }
 
 } // namespace

@@ -2,17 +2,14 @@
 // its designation and plan number on its cover), the distributions gathered
 // when none is ticked, and the printers a document model makes.
 #include "folios/fer_composite_printer.h"
-#include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
-#include "platform/dialogs/dialog_test_hook.h"
-#include "platform/print/print_test_hook.h"
-#include "platform/print/printer.h"
 #include "print/documents/document_model.h"
 #include "print/framework/printer_out_folio.h"
 #include "projectwindow/mdi_child.h"
 #include "boards/board_list.h"
-#include "sample_projects_fixture.h"
+#include "printing_fixture.h"
 
+#include <QDate>
 #include <QProcess>
 
 using namespace fer;
@@ -30,29 +27,13 @@ QStringList pdfPagesText(const QString& file)
     return pages;
 }
 
-class PrintRun : public fer::test_support::SampleProjectsFixture {
+class PrintRun : public fer::test_support::PrintingFixture {
 protected:
     void SetUp() override
     {
-        SampleProjectsFixture::SetUp();
-        platform::DialogTestHook::setHandler(
-            [](const platform::DialogSnapshot&) { return platform::DialogAnswer{mrOk, std::nullopt, QString()}; });
+        PrintingFixture::SetUp();
+        // A machine without a printer: the PDF output beside the project.
         platform::Printer().ListPrinters = [] { return QStringList(); };
-        platform::Printer().SetPrinterIndex(-1);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        platform::PrintTestHook::reset();
-        platform::Printer().SetPrinterIndex(-1);
-        platform::Printer().ListPrinters = nullptr;
-        SampleProjectsFixture::TearDown();
-    }
-    TMDIChild& opened()
-    {
-        TMDIChild* child = openedCopy(QStringLiteral("Exemple.afr"));
-        EXPECT_NE(child, nullptr);
-        return *child;
     }
     // Writes a board's designation and plan number.
     static void describeBoard(TMDIChild& child, const QString& board, const QString& designation,
@@ -176,6 +157,27 @@ TEST_F(PrintRun, WithNothingTickedTheRunListsEveryBoard)
     w.DonePrinting();
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     run.SetDocAff(nullptr);
+}
+
+// The pages are written in the print language; the program's own comes back after.
+TEST_F(PrintRun, ThePagesAreWrittenInThePrintLanguage)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QLocale before;
+    child.FParamImp.LangueImp = 1033; // English (United States)
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(child);
+    const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    const QString english = QLocale(QLocale::English, QLocale::UnitedStates)
+                                .toString(QDate::currentDate(), QLocale::LongFormat);
+    EXPECT_TRUE(pages[0].simplified().contains(english.simplified())) << pages[0].toStdString();
+    EXPECT_EQ(QLocale().name(), before.name());
 }
 
 // A single document model of kind 9 (the general diagram): which diagrams it makes.

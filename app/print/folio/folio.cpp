@@ -2,6 +2,7 @@
 
 #include "dxfexport/dxf_export.h"
 #include "helpers/timing_log.h"
+#include "platform/dxf/dxf_reader.h"
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QScopedValueRollback>
 #include <cmath>
 #include <stdexcept>
 
@@ -103,13 +105,19 @@ bool isCadName(const QString& f)
            f.endsWith(QLatin1String(".dwg"), Qt::CaseInsensitive);
 }
 
-// The message of a CAD background the program does not read.
-QString cadRefused(const QString& file)
+bool isDxfName(const QString& f) { return f.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive); }
+
+// Reads a CAD background: a DXF drawing, its texts through the CAD text hook;
+// the other CAD drawings are refused with a message naming the file.
+bool loadCadDrawing(const QString& file, platform::TMetafile& picture, QString& error)
 {
-    if (file.endsWith(QLatin1String(".dwg"), Qt::CaseInsensitive))
-        return platform::RefusedDrawingMessage(file);
-    return QStringLiteral("Le fond de folio %1 est un dessin DXF, que le programme ne lit pas encore.")
-        .arg(QFileInfo(file).fileName());
+    if (!isDxfName(file)) {
+        error = platform::RefusedDrawingMessage(file);
+        return false;
+    }
+    platform::TDxfReadOptions options;
+    options.textFilter = [](QString& text) { CadTextSubstitutionHook(text); };
+    return platform::LoadDxfFile(file, picture, &error, options);
 }
 
 } // namespace
@@ -383,7 +391,14 @@ void TFolio::ImportDictionaryFromFile(const QString& fileName)
                 logError(error);
         } else if (isCadName(WMFFile)) {
             AcadFile = true;
-            logError(cadRefused(WMFFile));
+            // Measured only: its texts are not translated for that.
+            const QScopedValueRollback noSubstitution(CadTextSubstitution, false);
+            platform::TMetafile picture;
+            QString error;
+            if (loadCadDrawing(WMFFile, picture, error))
+                SetSize(picture.MMWidth() / 10, picture.MMHeight() / 10);
+            else
+                logError(error);
         }
         const QString models = ini.ReadString(general, QStringLiteral("#MODEL"), QString()).trimmed();
         if (!models.isEmpty()) {
@@ -619,17 +634,40 @@ void TFolio::drawTemplate(TCanvas& canvas, const QString& file)
             logError(error);
         }
     } else if (isCadName(file)) {
-        logError(cadRefused(file));
+        FFondFolioPresent = true;
+        // While it draws, this folio translates the field codes of its texts.
+        platform::TMetafile picture;
+        QString error;
+        bool loaded = false;
+        {
+            const QScopedValueRollback converting(ConvertingFolio, this);
+            const QScopedValueRollback convertingFlag(FConvertingFolio, true);
+            loaded = loadCadDrawing(file, picture, error);
+        }
+        if (loaded) {
+            GraphicWidth = picture.MMWidth() / 10;
+            GraphicHeight = picture.MMHeight() / 10;
+            platform::PlayMetafile(canvas.painter(), picture, QRectF(0, 0, GraphicWidth, GraphicHeight));
+            m_scriptRect = {0, 0, 0, GraphicHeight};
+        } else {
+            logError(error);
+        }
     }
     if (DXFExportActive)
         canvas.Comment(DxfMarker(dxfEndBlock) + block + QStringLiteral(" 0 0"));
 }
 
-bool TFolio::DrawImage(TCanvas&, const TPageRect&, const QString& fileName)
+bool TFolio::DrawImage(TCanvas& canvas, const TPageRect& rect, const QString& fileName)
 {
-    // The CAD drawings are not read by the program (see cadRefused).
-    Q_UNUSED(fileName);
-    return false;
+    // DXF drawings only, stretched into the rectangle; nothing else is drawn here.
+    if (!isDxfName(fileName))
+        return false;
+    platform::TMetafile picture;
+    QString error;
+    if (!loadCadDrawing(fileName, picture, error))
+        return false;
+    platform::PlayMetafile(canvas.painter(), picture, QRectF(rect.Left, rect.Top, rect.Width(), rect.Height()));
+    return true;
 }
 
 // ---- mapping and drawing

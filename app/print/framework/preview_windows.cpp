@@ -1,5 +1,7 @@
 #include "print/framework/preview_windows.h"
 
+#include "controls/form_placement.h"
+
 #include "dxfexport/dxf_export.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
@@ -195,6 +197,8 @@ TFrmStdPreview::TFrmStdPreview(QObject* owner, QObject* registryStorage, QWidget
         }
     };
     resize(900, 700);
+    FormPlacement1 = std::make_unique<TFormPlacement>(*this, QStringLiteral("PrintPreviewForm"), true);
+    FormPlacement1->Restore();
 }
 
 TFrmStdPreview::~TFrmStdPreview()
@@ -214,6 +218,7 @@ void TFrmStdPreview::SetPrinterOut(TCustomPrinterOut* printerOut)
 {
     PPreview1->ClosePreview();
     PPreview1->SetPrinterOut(printerOut);
+    m_ended = false;
     if (printerOut) {
         printerOut->FrmStdPreview = this;
         PPreview1->Preview(2);
@@ -514,11 +519,31 @@ void TFrmStdPreview::PopupMenu1Popup()
     ActReinitializeColWidth->setVisible(active && active->property("Tab2Print").isValid());
 }
 
-void TFrmStdPreview::closeEvent(QCloseEvent* e)
+void TFrmStdPreview::endPreview()
 {
+    if (m_ended)
+        return;
+    m_ended = true;
     PPreview1->ClosePreview();
     EnableFrmStdPreviewButtons(false);
+}
+
+void TFrmStdPreview::closeEvent(QCloseEvent* e)
+{
+    endPreview();
     QDialog::closeEvent(e);
+}
+
+void TFrmStdPreview::done(int result)
+{
+    endPreview();
+    QDialog::done(result);
+}
+
+void TFrmStdPreview::hideEvent(QHideEvent* e)
+{
+    FormPlacement1->Save();
+    QDialog::hideEvent(e);
 }
 
 void TFrmStdPreview::keyPressEvent(QKeyEvent* e)

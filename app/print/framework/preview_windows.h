@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -23,6 +24,8 @@ class QStatusBar;
 class QToolBar;
 
 namespace fer {
+
+class TFormPlacement;
 
 class TFilePreview;
 
@@ -68,6 +71,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Closed by its keys (Escape) or its buttons: the preview ends as when the window is closed.
+    void done(int result) override;
+    // The window's place and size are kept when it is hidden (closed or ended).
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -78,6 +85,11 @@ private:
     QLabel* m_panels[4];
     bool FInPageProcess = false;
     QObject* m_storage;
+    // The preview ends once, however the window goes.
+    void endPreview();
+    bool m_ended = false;
+    // Its size and place between uses, under "PrintPreviewForm".
+    std::unique_ptr<TFormPlacement> FormPlacement1;
 };
 
 class TFrmPrevAction : public QWidget {

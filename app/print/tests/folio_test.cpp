@@ -191,6 +191,49 @@ TEST_F(Folio, CadTextsOfTheFolioDrawingItsBackgroundAreTranslated)
     CadTextSubstitutionFallback = nullptr;
 }
 
+TEST_F(Folio, ADxfBackgroundIsDrawnWithItsFieldCodesTranslated)
+{
+    writeFile(file("fond.dxf"),
+              QStringLiteral("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n"
+                             "0\nSECTION\n2\nENTITIES\n"
+                             "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n210\n20\n0\n"
+                             "10\n210\n20\n297\n10\n0\n20\n297\n"
+                             "0\nTEXT\n8\n0\n10\n20\n20\n20\n40\n5\n1\n@CLIENT\n"
+                             "0\nENDSEC\n0\nEOF\n"));
+    TFolio folio;
+    folio.ImportFromFile(writeFile(file("cad.inf"), QStringLiteral("BEGIN\nDRAWMETAFILE 0,0,fond.dxf\nEND\n"
+                                                                   "[GENERAL]\n#VERSION=4\n[FRA]\n#TITLE=t\n")));
+    EXPECT_TRUE(folio.LoadErrors.isEmpty()) << folio.LoadErrors.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(folio.FLanguages.isEmpty());
+    folio.FLanguages.at(0)->Entries.Add(QStringLiteral("@CLIENT=Client de l'affaire"));
+    EXPECT_TRUE(folio.AcadFile);
+    EXPECT_DOUBLE_EQ(folio.FFactEchelleTxt, 1.0);
+    platform::TMetafile page(2100, 2970, 254, 254);
+    {
+        platform::TMetafileCanvas c(page);
+        folio.Draw(c.canvas(), {0, 0, 2100, 2970});
+    }
+    EXPECT_TRUE(folio.FFondFolioPresent);
+    EXPECT_EQ(folio.GraphicWidth, 2100);
+    EXPECT_EQ(folio.GraphicHeight, 2970);
+    EXPECT_EQ(ConvertingFolio, nullptr);
+    EXPECT_FALSE(folio.FConvertingFolio);
+    QStringList texts;
+    for (const platform::TMetaRecord& r : page.Records())
+        if (r.Type == platform::emr::EXTTEXTOUTW)
+            texts << r.Text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Client de l'affaire"))) << texts.join(QLatin1Char('|')).toStdString();
+    // Drawn as a picture into a rectangle, too; other files are not.
+    platform::TMetafile picture(1000, 1000, 254, 254);
+    {
+        platform::TMetafileCanvas c(picture);
+        EXPECT_TRUE(TFolio::DrawImage(c.canvas(), {0, 0, 500, 500}, file("fond.dxf")));
+        EXPECT_FALSE(TFolio::DrawImage(c.canvas(), {0, 0, 500, 500}, file("fond.dwg")));
+        EXPECT_FALSE(TFolio::DrawImage(c.canvas(), {0, 0, 500, 500}, file("cad.inf")));
+    }
+    EXPECT_FALSE(picture.IsEmpty());
+}
+
 // ---- field texts
 
 struct FormatCase {

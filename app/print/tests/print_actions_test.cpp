@@ -57,3 +57,20 @@ TEST_F(Actions, ActionsWithoutPrinterOutDoNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The preview window opens with the size the user left it at.
+TEST_F(Actions, ThePreviewWindowKeepsItsSizeBetweenUses)
+{
+    {
+        TFrmStdPreview first(nullptr, nullptr);
+        first.show();
+        first.resize(1000, 600);
+        first.hide();
+    }
+    TFrmStdPreview second(nullptr, nullptr);
+    EXPECT_EQ(second.size(), QSize(1000, 600));
+}
+
+} // namespace

@@ -10,6 +10,8 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "platform/spread/spread_view.h"
+#include "platform/window_messages.h"
 #include "project_file_fixture.h"
 #include "projectwindow/project_window.h"
 #include "projectwindow/work_views.h"
@@ -17,7 +19,10 @@
 #include "studies/cheminements.h"
 #include "studies/list_chemins.h"
 
+#include <QApplication>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -86,6 +91,93 @@ TEST_F(WorkViews, TheDiagramsShowTheCurrentBoardsCircuitsAndEveryDistribution)
     EXPECT_GT(general->UnifGenGrid->MaxCols(), 2);
     EXPECT_GT(general->FDiagram->CirData.FindIndex("TD1"), 0);
     EXPECT_FALSE(c.AffModified()); // showing views changes nothing
+}
+
+TEST_F(WorkViews, TheBoardDiagramScrollsByTheWheelAndGivesTheRevisionIndex)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* board = static_cast<TUnifTab*>(c.FWorks[1]);
+    w.ShowView(TShowVision::tvUnifTab);
+    ASSERT_EQ(board->UnifTabGrid->MaxCols(), 6);
+    board->UnifTabGrid->setFixedSize(260, 300);
+    QApplication::processEvents();
+    const auto left = [&] {
+        int32_t col = 0, row = 0;
+        board->UnifTabGrid->GetTopLeftCell(col, row);
+        return col;
+    };
+    ASSERT_EQ(left(), 1);
+    QWidget* cells = board->UnifTabGrid->View()->viewport();
+    const auto turn = [&](int delta) {
+        QWheelEvent e(QPointF(20, 20), cells->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cells, &e);
+        QApplication::processEvents();
+    };
+    turn(-120); // towards the user: one column to the right
+    EXPECT_EQ(left(), 2);
+    turn(-120);
+    EXPECT_EQ(left(), 3);
+    turn(120);
+    EXPECT_EQ(left(), 2);
+
+    // The project's revision index goes to the circuit of the active column only.
+    c.FInfos.IndiceG.setText(QStringLiteral("B"));
+    board->UnifTabGrid->SetActiveCell({3, 1}); // C2
+    board->Message(platform::WM_GIVE_REVISION_INDEX, 0, 0);
+    TRecCir c1{}, c2{};
+    ASSERT_TRUE(c.LitCir(QStringLiteral("C1"), c1));
+    ASSERT_TRUE(c.LitCir(QStringLiteral("C2"), c2));
+    EXPECT_EQ(c2.CtrlX2.Indice.text(), QStringLiteral("B"));
+    EXPECT_NE(c1.CtrlX2.Indice.text(), QStringLiteral("B"));
+
+    // The project window's selection follows a column, unless several columns are selected.
+    std::vector<int> followed;
+    c.EditServices.AffectSelectorCir = [&](int column, int) { followed.push_back(column); };
+    board->Message(platform::WM_RESELECT_AFTER_CALC, 0, 4);
+    EXPECT_EQ(followed, std::vector<int>{4});
+
+    // The selection's circuits handed to the project window's calculation (the incoming column aside).
+    std::vector<int32_t> asked;
+    c.EditServices.CalculerCircuits = [&](const std::vector<int32_t>& list) { asked = list; };
+    EXPECT_EQ(board->Message(1385, 0, 0), 0); // no block
+    EXPECT_TRUE(asked.empty());
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({1, 1}, {3, 11}));
+    EXPECT_EQ(board->Message(1385, 0, 1), 255); // only asked
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(board->Message(1385, 0, 0), 255);
+    EXPECT_EQ(asked, (std::vector<int32_t>{2, c.Circuits().NoItem("C1"), c.Circuits().NoItem("C2")}));
+    board->Message(platform::WM_RESELECT_AFTER_CALC, 0, 2);
+    EXPECT_EQ(followed, std::vector<int>{4});
+}
+
+TEST_F(WorkViews, RedrawingAColumnBuildsItsSymbolLineAgain)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* board = static_cast<TUnifTab*>(c.FWorks[1]);
+    w.ShowView(TShowVision::tvUnifTab);
+    TRecCir c2{};
+    ASSERT_TRUE(c.LitCir(QStringLiteral("C2"), c2));
+    const TSymbolLine built = TSymbolLine::From(c2.DataUnif.Symboles);
+    ASSERT_NE(built[2], built[10]);
+    // A symbol put by hand in place of the line's second one.
+    TSymbolLine chosen = built;
+    chosen[2] = built[10];
+    chosen.To(c2.DataUnif.Symboles);
+    c.EcritCir(QStringLiteral("C2"), c2, nullptr);
+    board->UnifTabGrid->SetActiveCell({3, 1});
+    // Redrawn, the line keeps it; redrawn from the empty line (Shift), the line is the built one again.
+    board->RedrawCir(false, false);
+    ASSERT_TRUE(c.LitCir(QStringLiteral("C2"), c2));
+    EXPECT_EQ(TSymbolLine::From(c2.DataUnif.Symboles), chosen);
+    board->RedrawCir(false, true);
+    ASSERT_TRUE(c.LitCir(QStringLiteral("C2"), c2));
+    EXPECT_EQ(TSymbolLine::From(c2.DataUnif.Symboles), built);
+    EXPECT_EQ(board->FModel->SymbScr.At(2).ColLine, built);
 }
 
 TEST_F(WorkViews, TheGeneralDiagramTakesItsStoredZoom)

@@ -176,14 +176,21 @@ TEST(CurveFiles, LostAndDamagedCurvesAreTold)
     EXPECT_EQ(ChargeFicCourbes(mem, folder, "Other.dmi"), 0);
     EXPECT_TRUE(TakeCurveFileNotices().isEmpty());
 
-    // Emptied: told at each circuit that looks for it.
-    for (int circuit = 0; circuit < 2; ++circuit) {
+    // Emptied: told at each circuit that looks for it, once on the program's output.
+    static QStringList output;
+    output.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { output << text; });
+    for (int circuit = 0; circuit < 3; ++circuit) {
         EXPECT_EQ(ChargeFicCourbes(mem, folder, "Empty.dmi"), 0);
         told = TakeCurveFileNotices(&lost);
         ASSERT_EQ(told.size(), 1) << circuit;
         EXPECT_TRUE(told[0].contains("Empty.crb est vide ou illisible")) << told[0].toStdString();
         EXPECT_TRUE(lost);
     }
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(output.size(), 1) << output.join('\n').toStdString();
+    EXPECT_TRUE(output[0].contains("Empty.crb est vide ou illisible"));
 
     // One damaged curve: told as the file loads, not a loss; seeking it is.
     mem = {};

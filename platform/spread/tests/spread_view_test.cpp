@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QAbstractItemDelegate>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QThread>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -269,6 +273,46 @@ struct CommandRecorder : SpreadNotifySink {
     void spreadCommand(SpreadCommand code) override { codes.push_back(code); }
 };
 
+// Moving from cell to cell opens each cell's editor: the focus stays within
+// the grid, which the owner must not see as the grid losing its focus (that
+// ends the row's edit and saves it half typed). Leaving for another widget does.
+TEST_F(SpreadViewTest, TheFocusGoingToACellsEditorIsNoLossOfFocus)
+{
+    QWidget window;
+    auto* view = new SpreadView(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 220);
+    view->resize(300, 200);
+    CommandRecorder rec;
+    HSS h = view->sheet();
+    SSSetMaxCols(h, 3);
+    SSSetMaxRows(h, 3);
+    view->refreshNow();
+    window.show();
+    window.activateWindow();
+    for (int i = 0; i < 200 && !window.isActiveWindow(); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(window.isActiveWindow());
+    view->setFocus();
+    QCoreApplication::processEvents();
+    h->setSink(&rec);
+    const auto kills = [&rec] { return std::count(rec.codes.begin(), rec.codes.end(), SpreadCommand::KillFocus); };
+    auto* m = view->tableModel();
+    for (int col = 0; col < 3; ++col) {
+        view->setCurrentIndex(m->index(0, col));
+        view->edit(m->index(0, col));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(view->isAncestorOf(QApplication::focusWidget())) << col;
+    }
+    EXPECT_EQ(kills(), 0);
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(kills(), 1);
+    h->setSink(nullptr);
+}
+
 TEST_F(SpreadViewTest, CommandChannelReportsBlocksAndScrolling)
 {
     SpreadView view;
@@ -338,6 +382,52 @@ TEST_F(SpreadViewTest, AListCellTakesTheEntryTypedInItsEditor)
         }
         d->setModelData(editor.get(), m, index);
         EXPECT_EQ(SSGetData(h, 1, 1), QString::fromUtf8(c.typed));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A list editor opened on a cell whose text then changes behind it (the row's
+// completion lays its style's values): left untouched, it keeps the new text
+// and, once the view refreshes, shows it; an item the user picks still goes in.
+TEST_F(SpreadViewTest, AnUntouchedListEditorNeverPutsBackTheTextItWasOpenedWith)
+{
+    SpreadView view;
+    HSS h = view.sheet();
+    SSSetMaxCols(h, 1);
+    SSSetMaxRows(h, 3);
+    TSS_CellType combo;
+    SSSetTypeComboBox(h, &combo, 0, QStringLiteral("3P+PE\tP+N+PE\t3P+N+PE"));
+    SSSetCellType(h, 1, -1, &combo);
+    view.refreshNow();
+    auto* m = view.tableModel();
+    QAbstractItemDelegate* d = view.itemDelegate();
+    struct Case {
+        bool refreshed;   // the view refreshed while the editor was open
+        int picked;       // the item the user picks, -1 for none
+        const char* cell; // the cell afterwards
+    } cases[] = {{false, -1, "P+N+PE"}, {true, -1, "P+N+PE"}, {true, 2, "3P+N+PE"}, {true, 0, "3P+PE"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ASSERT_TRUE(SSSetData(h, 1, 1, QStringLiteral("3P+PE")));
+        const QModelIndex index = m->index(0, 0);
+        QStyleOptionViewItem option;
+        std::unique_ptr<QWidget> editor(d->createEditor(view.viewport(), option, index));
+        auto* box = qobject_cast<QComboBox*>(editor.get());
+        ASSERT_TRUE(box);
+        d->setEditorData(box, index);
+        ASSERT_EQ(box->currentText(), "3P+PE");
+        ASSERT_TRUE(SSSetData(h, 1, 1, QStringLiteral("P+N+PE")));
+        if (c.refreshed) {
+            view.refreshNow();
+            EXPECT_EQ(box->currentText(), "P+N+PE") << "the untouched editor follows its cell";
+        }
+        if (c.picked >= 0)
+            box->setCurrentIndex(c.picked);
+        d->setModelData(box, m, index);
+        EXPECT_EQ(SSGetData(h, 1, 1), QString::fromUtf8(c.cell));
     }
 }
 

@@ -1,0 +1,23 @@
+#include "boardforms/distribution_field_rules.h"
+
+#include "platform/rtl/format.h"
+
+#include <cmath>
+
+namespace fer {
+
+int16_t UVideTransfoDefaut(int16_t usTab)
+{
+    // A plain double product rounds 230 x 1.05 up to 242 V.
+    static_assert(sizeof(long double) > sizeof(double), "the no-load voltage needs the extended type");
+    volatile long double factor = 1.05L;
+    const long double product = static_cast<long double>(usTab) * factor;
+    return static_cast<int16_t>(std::nearbyintl(product));
+}
+
+QString KanReferencePGO(double calibre)
+{
+    return platform::Format(QStringLiteral("?KanPGO %.5gA"), {calibre}).left(20);
+}
+
+} // namespace fer

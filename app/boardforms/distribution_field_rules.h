@@ -1,0 +1,20 @@
+#pragma once
+// Field rules of the LV/LV transformer and busbar trunking forms that need no
+// window.
+#include <QString>
+#include <cstdint>
+
+namespace fer {
+
+// The default no-load voltage of an LV/LV transformer: UsTab x 1.05 rounded
+// to the nearest volt, halves to even, the product formed in extended
+// precision with 1.05 held as an extended constant (a little below 1.05):
+// 230 V gives 241 V, 310 V 326 V, 400 V 420 V.
+int16_t UVideTransfoDefaut(int16_t usTab);
+
+// The costing-tool reference of a busbar trunking chosen from its catalogue
+// row's rated current: "?KanPGO " and the current with up to five significant
+// digits, "A", on at most 20 characters.
+QString KanReferencePGO(double calibre);
+
+} // namespace fer

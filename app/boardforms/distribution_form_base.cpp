@@ -1,0 +1,334 @@
+#include "boardforms/distribution_form_base.h"
+
+#include "boardforms/distribution_form_host.h"
+#include "boardforms/ups_page.h"
+#include "catalogues/print_module.h"
+#include "controls/field_classes_ex.h"
+#include "controls/items_panel.h"
+#include "controls/record_dataset_definitions.h"
+#include "controls/value_lists.h"
+#include "document/afr_list_items.h"
+#include "document/auto_names.h"
+#include "document/project_document.h"
+#include "document/record_types.h"
+#include "helpers/message_dialogs.h"
+#include "helpers/misc_helpers.h"
+#include "platform/dataset/field.h"
+#include "platform/dbcontrols/data_source.h"
+#include "platform/dbcontrols/vertical_grid.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace fer {
+
+void LoadPickLists(TJvKprFerDataset& dataset, std::initializer_list<const char*> codedFromZero)
+{
+    if (TPrintModule1* module = PrintModule1())
+        module->InitPickLists(dataset, module->FCurrentLanguageShort);
+    for (const char* name : codedFromZero)
+        if (auto* coded = dynamic_cast<IBaseZeroField*>(dataset.FindField(QLatin1String(name))))
+            coded->SetBaseZero(true);
+}
+
+QString FormatUsTab(TPhase tabPhase, int16_t us)
+{
+    if (tabPhase == TPhase::TetraPh)
+        return QStringLiteral("\"%1\"/0 V").arg(int(double(us) / std::sqrt(3.0)));
+    return QStringLiteral("0 V");
+}
+
+TPhase PhaseOfContents(TContenu contents)
+{
+    switch (contents) {
+    case TContenu::tc3PNT:
+    case TContenu::tc3PN:
+    case TContenu::tc3PPEN:
+        return TPhase::TetraPh;
+    default:
+        return TPhase::TriPh;
+    }
+}
+
+TDistributionFormBase::TDistributionFormBase(TProjectDocument& doc, const QString& formName,
+                                             const QString& pageControl, QWidget* parent)
+    : QDialog(parent), CurDoc(doc)
+{
+    setObjectName(formName);
+    FerTabs = CreateRecordDataset(QStringLiteral("FerTabs"));
+    FerTabs->Open();
+    DataSource1 = std::make_unique<platform::TDataSource>(FerTabs.get());
+    FState.SetListFieldsNoRecalc(BoardFieldsNoRecalc());
+
+    auto* layout = new QVBoxLayout(this);
+    PanelDistribution = new QWidget(this);
+    PanelDistribution->setObjectName(QStringLiteral("PanelDistribution"));
+    auto* panelLayout = new QHBoxLayout(PanelDistribution);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    ItemsPanel = new TKprItemsPanel(PanelDistribution);
+    ItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
+    ItemsPanel->setFixedWidth(150);
+    panelLayout->addWidget(ItemsPanel);
+    PageControl = new QTabWidget(PanelDistribution);
+    PageControl->setObjectName(pageControl);
+    PageControl->tabBar()->hide();
+    panelLayout->addWidget(PageControl, 1);
+    layout->addWidget(PanelDistribution, 1);
+    ItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) {
+        auto* page = qobject_cast<QWidget*>(ItemsPanel->Objects(index));
+        if (!page)
+            return false;
+        PageControl->setCurrentWidget(page);
+        return true;
+    };
+}
+
+TDistributionFormBase::~TDistributionFormBase() = default;
+
+QWidget* TDistributionFormBase::AddPage(const QString& name, const QString& caption)
+{
+    auto* page = new QWidget(PageControl);
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PageControl->addTab(page, caption);
+    return page;
+}
+
+platform::TcxDBVerticalGrid* TDistributionFormBase::AddGrid(QWidget* page, const QString& name)
+{
+    auto* grid = new platform::TcxDBVerticalGrid(page);
+    grid->setObjectName(name);
+    grid->DataController().SetDataSource(DataSource1.get());
+    page->layout()->addWidget(grid);
+    FGrids << grid;
+    return grid;
+}
+
+platform::TcxDBEditorRow& TDistributionFormBase::AddRow(platform::TcxDBVerticalGrid* grid, const QString& name,
+                                                        const QString& field, const QString& caption,
+                                                        platform::TcxEditKind kind, platform::TcxCustomRow* parent)
+{
+    platform::TcxDBEditorRow& row = grid->AddEditorRow(field, caption, kind, parent);
+    row.setObjectName(name);
+    return row;
+}
+
+void TDistributionFormBase::WatchChanges(platform::TcxDBVerticalGrid* grid)
+{
+    for (platform::TcxCustomRow* row : grid->AllRows())
+        if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(row); editor &&
+            !editor->Properties().EditProperties().OnChange)
+            editor->Properties().EditProperties().OnChange = [this](QObject* sender) { FieldChanged(sender); };
+    if (platform::TcxDBEditorRow* asi = grid->RowByFieldName(QStringLiteral("ASI_Oui")))
+        asi->Properties().EditProperties().OnChange = [this](QObject* sender) {
+            FieldChanged(sender);
+            dxDBCKAvecAsiChange();
+        };
+}
+
+void TDistributionFormBase::AddUpsPage()
+{
+    TSASI = AddPage(QStringLiteral("TSASI"), tr("A.S.I."));
+    FASIForm = new TASIForm(CurDoc, TSASI);
+    TSASI->layout()->addWidget(FASIForm);
+    FASIForm->DisplayState = [this](bool value) {
+        if (value && DataTab.HorsData.ErroneTab == 0)
+            MarqueErrone();
+    };
+    FASIForm->UpsMarkUsed = [this](const QString& mark) {
+        TAfrListItems* ups = CurDoc.ListOfUndoType(kUndoASI);
+        if (!ups || mark.isEmpty())
+            return false;
+        for (int i = 1; i <= ups->Count(); ++i)
+            if (ups->GetIdx(i)->Asi.RepereASI.text().compare(mark, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+}
+
+void TDistributionFormBase::FinishCreate()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    BtnOK = new QPushButton(tr("OK"), this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->setDefault(true);
+    Button2 = new QPushButton(tr("Annuler"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    buttons->addWidget(BtnOK);
+    buttons->addWidget(Button2);
+    static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    LoadPickLists(*FerTabs, {"ModeChoixProtecN", "ModeChoixProtecS"});
+    InitFormDBEditors(this);
+    resize(720, 520);
+}
+
+void TDistributionFormBase::TransfertData(const TRecTab* rec)
+{
+    TReloadGuard reload(FState);
+    FerTabs->DisableControls();
+    try {
+        if (rec)
+            DataTab = *rec;
+        FerTabs->SetRec(-1, &DataTab, sizeof DataTab);
+    } catch (...) {
+        FerTabs->EnableControls();
+        throw;
+    }
+    FerTabs->EnableControls();
+    if (FerTabs->Active() && FerTabs->State() != platform::TDataSetState::dsEdit)
+        FerTabs->Edit();
+    InitChampsNonDB();
+}
+
+bool TDistributionFormBase::RelireDonnees(TRecTab& buffer)
+{
+    bool read = false;
+    try {
+        if (FState.FInitialized)
+            FState.SetModified(FState.FModified || FerTabs->Modified());
+        if (FerTabs->Active() && FerTabs->State() == platform::TDataSetState::dsEdit) {
+            if (FState.FInitialized)
+                FerTabs->Post();
+            FerTabs->GetRec(-1, &buffer, sizeof buffer);
+            InitChampsNonDB();
+            read = true;
+        } else if (buffer.DebR.tRec == 0) {
+            FerTabs->GetRec(-1, &buffer, sizeof buffer);
+        }
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()));
+        read = false;
+    }
+    if (FerTabs->Active() && FerTabs->State() != platform::TDataSetState::dsEdit)
+        FerTabs->Edit();
+    return read;
+}
+
+bool TDistributionFormBase::SelectPage(const QString& pageName)
+{
+    for (int i = 0; i < PageControl->count(); ++i)
+        if (PageControl->widget(i)->objectName().compare(pageName, Qt::CaseInsensitive) == 0) {
+            PageControl->setCurrentIndex(i);
+            for (int item = 0; item < ItemsPanel->Count(); ++item)
+                if (ItemsPanel->Objects(item) == PageControl->widget(i))
+                    ItemsPanel->SetItemIndex(item);
+            return true;
+        }
+    return false;
+}
+
+void TDistributionFormBase::RemplitNavigation()
+{
+    ItemsPanel->SetItems({});
+    for (int i = 0; i < PageControl->count(); ++i)
+        if (PageControl->isTabVisible(i))
+            ItemsPanel->AddItem(PageControl->tabText(i), PageControl->widget(i));
+    for (int item = 0; item < ItemsPanel->Count(); ++item)
+        if (ItemsPanel->Objects(item) == PageControl->currentWidget())
+            ItemsPanel->SetItemIndex(item);
+    PageControl->tabBar()->hide();
+}
+
+void TDistributionFormBase::ReinitNavigation()
+{
+    if (Host)
+        Host->ReinitItemsPanel();
+    else
+        RemplitNavigation();
+}
+
+void TDistributionFormBase::FieldChanged(QObject* sender)
+{
+    if (!FState.FInitialized)
+        return;
+    auto* bound = dynamic_cast<platform::IcxFieldBound*>(sender);
+    const QString field = bound ? bound->BoundFieldName() : QString();
+    bool readOnly = false;
+    if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(sender))
+        readOnly = editor->Properties().EditProperties().ReadOnly;
+    uint8_t errone = DataTab.HorsData.ErroneTab;
+    if (FState.NotifieChangement(field, readOnly, errone, CurDoc.GetModifInterdite()) && errone == 2)
+        MarqueErrone();
+}
+
+void TDistributionFormBase::MarqueErrone()
+{
+    if (CurDoc.GetModifInterdite() || FState.Verrouille)
+        return;
+    DataTab.HorsData.ErroneTab = 2;
+    FerTabs->SetFieldValue(QStringLiteral("ErroneTab"), uint8_t(2));
+    FState.DisplayState(FState.FModified, Host);
+}
+
+void TDistributionFormBase::InitPresenceASI()
+{
+    const bool possible = ASIPossible();
+    if (!possible && DataTab.HorsData.ASI_Oui) {
+        DataTab.HorsData.ASI_Oui = false;
+        FerTabs->SetFieldValue(QStringLiteral("ASI_Oui"), false);
+    }
+    const bool shown = possible && DataTab.HorsData.ASI_Oui;
+    PageControl->setTabVisible(PageControl->indexOf(TSASI), shown);
+    if (shown && (DataASi.AsiData.GUIDTab.isEmpty() || DataASi.AsiData.RepTab.isEmpty())) {
+        InitRecASI(DataTab.TabEx.GUID.text(), DataTab.TabData.RepTab.text(), DataTab.TabData.UsTab,
+                   DataTab.HorsData.ContenuTab, DataTab.TabData.TabNeutre, false,
+                   CurDoc.FOptCalc.NameCons.CatalogueASI.text(), TTypeAlimSecuriteVital{}, 0, DataASi);
+        if (TAfrListItems* ups = CurDoc.ListOfUndoType(kUndoASI); ups && ups->UsedNumbers())
+            DataASi.AsiData.ASI_Repere.setText(ups->UsedNumbers()->GetUniqueName().left(25));
+        FASIForm->SetDataAsi(DataASi);
+    }
+}
+
+void TDistributionFormBase::dxDBCKAvecAsiChange()
+{
+    if (!FState.FInitialized)
+        return;
+    RelireDonnees(DataTab);
+    const int page = PageControl->indexOf(TSASI);
+    const bool before = PageControl->isTabVisible(page);
+    InitPresenceASI();
+    if (before != PageControl->isTabVisible(page))
+        ReinitNavigation();
+}
+
+void TDistributionFormBase::CommitEdits()
+{
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    for (platform::TcxDBVerticalGrid* grid : FGrids)
+        grid->HideEdit();
+    RelireDonnees(DataTab);
+    if (DataTab.HorsData.ASI_Oui) {
+        DataASi = FASIForm->GetDataAsi();
+        if (FASIForm->GetModified())
+            FState.SetModified(true);
+    } else if (!DataASi.AsiData.ASI_Repere.isEmpty()) {
+        // A distribution without UPS frees the number its UPS mark carried.
+        if (TAfrListItems* ups = CurDoc.ListOfUndoType(kUndoASI); ups && ups->UsedNumbers())
+            ups->UsedNumbers()->SetUniqueName(DataASi.AsiData.ASI_Repere.text(), false);
+    }
+}
+
+bool TDistributionFormBase::ApplyOptChange()
+{
+    if (FerTabs->Active())
+        RelireDonnees(DataTab);
+    // No option of the distribution changes the project's calculation options yet.
+    FState.FOptionCalculModified = false;
+    return false;
+}
+
+void TDistributionFormBase::SetVoltageFormat(TPhase phase, int16_t us)
+{
+    if (auto* field = dynamic_cast<platform::TNumericField*>(&FerTabs->FieldByName(QStringLiteral("UsTab"))))
+        field->SetDisplayFormat(FormatUsTab(phase, us));
+}
+
+} // namespace fer

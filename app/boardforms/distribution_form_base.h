@@ -1,0 +1,122 @@
+#pragma once
+// What the board form and the LV/LV transformer form share: a page control
+// on the form's own panel with its navigation list, editors bound to the
+// board record dataset "FerTabs" (both edit a board record), the editing
+// state, the UPS page and the OK and Cancel buttons.
+#include "boardforms/distribution_edit_state.h"
+#include "records/rec_asi.h"
+#include "records/rec_tab.h"
+#include "records/shared_enums.h"
+
+#include <QDialog>
+#include <initializer_list>
+#include <memory>
+
+class QPushButton;
+class QTabWidget;
+
+namespace platform {
+class TDataSource;
+class TcxCustomRow;
+class TcxDBEditorRow;
+class TcxDBVerticalGrid;
+enum class TcxEditKind;
+} // namespace platform
+
+namespace fer {
+
+class IDistributionFormHost;
+class TASIForm;
+class TJvKprFerDataset;
+class TKprItemsPanel;
+class TProjectDocument;
+
+class TDistributionFormBase : public QDialog {
+public:
+    // `pageControl` names the page control ("PCTableau", "PCTransfo").
+    TDistributionFormBase(TProjectDocument& doc, const QString& formName, const QString& pageControl,
+                          QWidget* parent);
+    ~TDistributionFormBase() override;
+
+    // The record into the dataset (`rec` none: the form's own copy).
+    void TransfertData(const TRecTab* rec);
+    // The dataset back into `buffer`; true when the dataset was read.
+    bool RelireDonnees(TRecTab& buffer);
+    // Shows the page named `pageName` (component name, any case); false when none.
+    bool SelectPage(const QString& pageName);
+    void RemplitNavigation();
+    void ReinitNavigation();
+    // The calculation options of the distribution changed something in the project.
+    bool ApplyOptChange();
+
+    bool IsTabAval() const { return FIsTabAval; }
+    void SetIsTabAval(bool value) { FIsTabAval = value; }
+    bool Modified() const { return FState.FModified; }
+    bool OptionCalculModified() const { return FState.FOptionCalculModified; }
+    TDistributionEditState& State() { return FState; }
+    TJvKprFerDataset& Dataset() { return *FerTabs; }
+
+    TProjectDocument& CurDoc;
+    TRecTab DataTab{};
+    TRecTab FRecInitial{};
+    TRecASI DataASi{};
+    QString RepTabDeb;
+    QString FInitalRepereTab;
+    IDistributionFormHost* Host = nullptr; // the window the pages are docked in; none on the form's own panel
+
+    QWidget* PanelDistribution = nullptr;
+    TKprItemsPanel* ItemsPanel = nullptr;
+    QTabWidget* PageControl = nullptr;
+    QWidget* TSASI = nullptr;
+    TASIForm* FASIForm = nullptr; // the UPS page, docked in TSASI
+    QPushButton* BtnOK = nullptr;
+    QPushButton* Button2 = nullptr;
+
+protected:
+    QWidget* AddPage(const QString& name, const QString& caption);
+    platform::TcxDBVerticalGrid* AddGrid(QWidget* page, const QString& name);
+    platform::TcxDBEditorRow& AddRow(platform::TcxDBVerticalGrid* grid, const QString& name, const QString& field,
+                                     const QString& caption, platform::TcxEditKind kind,
+                                     platform::TcxCustomRow* parent);
+    // Every editor row of the grid reports its user changes to FieldChanged.
+    void WatchChanges(platform::TcxDBVerticalGrid* grid);
+    // The UPS page, after the pages placed before it.
+    void AddUpsPage();
+    // Ends the construction: the value lists, the OK and Cancel buttons.
+    void FinishCreate();
+
+    // A user change of a bound field.
+    virtual void FieldChanged(QObject* sender);
+    void MarqueErrone();
+    // The distribution may carry a UPS.
+    virtual bool ASIPossible() const = 0;
+    // The UPS page is shown when a UPS is possible and present; a UPS without
+    // a link to its distribution becomes a new UPS of this one.
+    void InitPresenceASI();
+    void dxDBCKAvecAsiChange();
+    // OK: pending values committed, the dataset read back, the UPS page's record taken.
+    void CommitEdits();
+    virtual void InitChampsNonDB() {}
+    // The voltage field's display format for the distribution's contents.
+    void SetVoltageFormat(TPhase phase, int16_t us);
+
+    std::unique_ptr<TJvKprFerDataset> FerTabs;
+    std::unique_ptr<platform::TDataSource> DataSource1;
+    TDistributionEditState FState;
+    bool FIsTabAval = false;
+    QList<platform::TcxDBVerticalGrid*> FGrids;
+};
+
+// The value lists of a dataset's coded fields from the program database, in
+// its current language (none without the data module); `codedFromZero` names
+// the fields whose first entry is code 0.
+void LoadPickLists(TJvKprFerDataset& dataset, std::initializer_list<const char*> codedFromZero);
+
+// The voltage format of a distribution: "U0/U V" for a four-wire three-phase
+// board (the phase-to-neutral voltage truncated; 400 V shows 230/400 V),
+// else "0 V".
+QString FormatUsTab(TPhase tabPhase, int16_t us);
+// Four-wire three-phase contents.
+TPhase PhaseOfContents(TContenu contents);
+
+} // namespace fer

@@ -1,0 +1,274 @@
+#include "circuits/tests/circuit_fixture.h"
+
+#include "boardforms/board_edit.h"
+#include "boardforms/board_form.h"
+#include "boardforms/transformer_form.h"
+#include "boardforms/board_mark_rule.h"
+#include "controls/items_panel.h"
+#include "boards/board_list.h"
+#include "controls/record_dataset.h"
+#include "document/posted_actions.h"
+#include "platform/dbcontrols/vertical_grid.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+
+namespace fer::circuittest {
+namespace {
+
+class BoardEdit : public CircuitFixture {
+protected:
+    void SetUp() override
+    {
+        CircuitFixture::SetUp();
+        Add(Board("TGBT", "SRC"));
+        TRecTab td1 = Board("TD1", "F1");
+        td1.TabData.DesiTab.setText("Ancien");
+        td1.TabData.UsTab = 400;
+        Add(td1);
+        Add(Feeder("F1", "TGBT", "X"));
+    }
+
+    TBoardEditContext Context()
+    {
+        return TBoardEditContext{*window, window->Tableaux(), window->AsiList(),
+                                 [this](int index, const TRecTab& rec) {
+                                     written.push_back(rec);
+                                     window->EcritTab(index, rec);
+                                 },
+                                 [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
+                                 [this](TDistributionFormBase& form) { return run(form); }};
+    }
+
+    // The user types in a row of the board page, as the grid's editor does.
+    // The row of a field on any page of the form.
+    static platform::TcxDBEditorRow* RowOf(TDistributionFormBase& form, const QString& field)
+    {
+        for (QTreeView* view : form.findChildren<QTreeView*>())
+            if (auto* grid = dynamic_cast<platform::TcxDBVerticalGrid*>(view))
+                if (platform::TcxDBEditorRow* row = grid->RowByFieldName(field))
+                    return row;
+        return nullptr;
+    }
+    template <typename V>
+    static void Type(TDistributionFormBase& form, const QString& field, const V& value)
+    {
+        form.Dataset().SetFieldValue(field, value);
+        platform::TcxDBEditorRow* row = RowOf(form, field);
+        ASSERT_NE(row, nullptr) << field.toStdString();
+        row->Properties().EditProperties().OnChange(row);
+    }
+
+    static bool Ok(TDistributionFormBase& form)
+    {
+        form.BtnOK->click();
+        return form.result() == QDialog::Accepted;
+    }
+
+    TRecTab ReadBoard(const QString& mark)
+    {
+        TRecTab rec{};
+        window->LitTab(window->Tableaux().NoItem(mark), rec);
+        return rec;
+    }
+
+    std::function<bool(TDistributionFormBase&)> run;
+    std::vector<TRecTab> written;
+};
+
+TEST_F(BoardEdit, CancelWritesNothing)
+{
+    run = [](TDistributionFormBase& form) {
+        Type(form, QStringLiteral("DesiTab"), QStringLiteral("Nouveau"));
+        return false;
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(ReadBoard("TD1").TabData.DesiTab.text(), QStringLiteral("Ancien"));
+    EXPECT_TRUE(PostedActions(*window).empty());
+}
+
+TEST_F(BoardEdit, OkWritesTheBoardAndItsFeeder)
+{
+    run = [](TDistributionFormBase& form) {
+        Type(form, QStringLiteral("DesiTab"), QStringLiteral("Nouveau"));
+        return Ok(form);
+    };
+    TBoardEditContext ctx = Context();
+    PostedActions(*window).resize(3);
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(ReadBoard("TD1").TabData.DesiTab.text(), QStringLiteral("Nouveau"));
+    // The feeder now feeds the board by its mark.
+    TRecCir f1{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), f1));
+    EXPECT_EQ(f1.CtrlX2.RepAval.text(), QStringLiteral("TD1"));
+    // The posted actions were carried out and dropped.
+    EXPECT_TRUE(PostedActions(*window).empty());
+}
+
+TEST_F(BoardEdit, OkWithoutAnyChangeWritesNothing)
+{
+    run = [](TDistributionFormBase& form) { return Ok(form); };
+    TBoardEditContext ctx = Context();
+    EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    EXPECT_TRUE(written.empty());
+}
+
+TEST_F(BoardEdit, RecalculationModeMarksTheBoardAndItsFeeder)
+{
+    window->FDistribARecalculer = true;
+    run = [](TDistributionFormBase& form) {
+        Type(form, QStringLiteral("DesiTab"), QStringLiteral("Nouveau"));
+        return Ok(form);
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].HorsData.ErroneTab, 2);
+    TRecCir f1{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), f1));
+    EXPECT_EQ(f1.DataResult.EtatCir, 2);
+}
+
+TEST_F(BoardEdit, TransformerFeederTakesThePowerAsConsumption)
+{
+    TRecTab tr = Board("TR1", "T1");
+    tr.DebR.tRec = kRecTransfo;
+    tr.BilanData.PTrBT = 100;
+    tr.TabData.UsTab = 230;
+    Add(tr);
+    Add(Feeder("T1", "TGBT", "TR1", 9));
+    run = [](TDistributionFormBase& form) {
+        // The transformer's own form, its no-load voltage given by default.
+        EXPECT_NE(dynamic_cast<TTrForm*>(&form), nullptr);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Transformateur alimenté par : T1"));
+        EXPECT_EQ(RowOf(form, QStringLiteral("UsTab"))->Properties().Caption, QStringLiteral("Tension secondaire:"));
+        EXPECT_EQ(RowOf(form, QStringLiteral("UVideTransfo"))->Properties().Value().toInt(), 241);
+        Type(form, QStringLiteral("DesiTab"), QStringLiteral("Transfo"));
+        return Ok(form);
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TR1"), QString()));
+    TRecCir t1{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("T1"), t1));
+    EXPECT_EQ(t1.DataSais.Consommation.text(), QStringLiteral("100.00kVA"));
+    EXPECT_EQ(ReadBoard("TR1").UVideTransfo, 241);
+}
+
+TEST_F(BoardEdit, BoardHangingOnNothingIsRefused)
+{
+    Add(Board("TD9", "NOWHERE"));
+    bool opened = false;
+    run = [&opened](TDistributionFormBase&) { return opened = true; };
+    TBoardEditContext ctx = Context();
+    EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD9"), QString()));
+    EXPECT_FALSE(opened);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains(QStringLiteral("Tableau erroné à supprimer (T1)")));
+    EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("NONE"), QString()));
+}
+
+TEST_F(BoardEdit, AnotherDistributionsMarkIsRefused)
+{
+    struct Case {
+        const char* typed;
+        const char* display;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"TGBT", "TD1", "Le repère TGBT est déjà utilisé pour une autre distribution (T3)"},
+        {"SRC", "TD1", "Le repère SRC est déjà utilisé pour une autre distribution (T3)"},
+        {"td1", "td1", ""},     // its own mark in another case
+        {"TD7", "TD7", ""},     // a free mark
+        {"  \t", "TD1", ""},    // blank: the mark it had
+    };
+    for (const Case& c : cases) {
+        const TRepTabValidation v =
+            ValideRepTab(QString::fromUtf8(c.typed), QStringLiteral("TD1"), QStringLiteral("TD1"),
+                         [this](const QString& mark) { return DistributionMarkUsed(*window, mark); });
+        EXPECT_EQ(v.display, QString::fromUtf8(c.display)) << c.typed;
+        EXPECT_EQ(v.errorText, QString::fromUtf8(c.error)) << c.typed;
+        if (*c.error) {
+            EXPECT_EQ(v.repTab, QStringLiteral("TD1"));
+        }
+    }
+    // Longer than 25 characters, the first 25 being the board's own mark:
+    // silently back, not modified.
+    const QString mark25 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
+    Add(Board(mark25, "F1"));
+    const TRepTabValidation longer = ValideRepTab(mark25 + QStringLiteral("Z"), mark25, mark25,
+                                                  [this](const QString& m) { return DistributionMarkUsed(*window, m); });
+    EXPECT_EQ(longer.display, mark25);
+    ASSERT_TRUE(longer.modified.has_value());
+    EXPECT_FALSE(*longer.modified);
+}
+
+TEST(BoardVoltage, FourWireBoardShowsBothVoltages)
+{
+    EXPECT_EQ(FormatUsTab(TPhase::TetraPh, 400), QStringLiteral("\"230\"/0 V"));
+    EXPECT_EQ(FormatUsTab(TPhase::TriPh, 400), QStringLiteral("0 V"));
+}
+
+} // namespace
+} // namespace fer::circuittest
+
+namespace fer::circuittest {
+namespace {
+
+class BoardUps : public BoardEdit {};
+
+TEST_F(BoardUps, PresenceShowsTheUpsPageAndOkWritesALinkedUps)
+{
+    TRecTab td1{};
+    window->LitTab(window->Tableaux().NoItem("TD1"), td1);
+    td1.TabEx.GUID.setText("{TD1-GUID}");
+    window->EcritTab(window->Tableaux().NoItem("TD1"), td1);
+    window->AsiList().UsedNumbers()->SetNamePrefix("ASI");
+    run = [](TDistributionFormBase& form) {
+        const int page = form.PageControl->indexOf(form.TSASI);
+        EXPECT_FALSE(form.PageControl->isTabVisible(page));
+        Type(form, QStringLiteral("ASI_Oui"), true);
+        EXPECT_TRUE(form.PageControl->isTabVisible(page));
+        EXPECT_TRUE(form.ItemsPanel->Items().contains(QStringLiteral("A.S.I.")));
+        EXPECT_FALSE(form.DataASi.AsiData.ASI_Repere.isEmpty());
+        return Ok(form);
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    const int ups = window->AsiList().NoItemByGUID(QStringLiteral("{TD1-GUID}"));
+    ASSERT_GT(ups, 0);
+    TRecASI rec{};
+    ASSERT_TRUE(window->LitAsi(ups, rec));
+    EXPECT_EQ(rec.AsiData.RepTab.text(), QStringLiteral("TD1"));
+    EXPECT_FALSE(rec.AsiData.ASI_Repere.isEmpty());
+}
+
+} // namespace
+} // namespace fer::circuittest
+
+namespace fer::circuittest {
+namespace {
+
+TEST_F(BoardEdit, ANewMarkRenamesTheBoardWithItsCircuits)
+{
+    Add(Circuit("C6", "TD1"));
+    run = [](TDistributionFormBase& form) {
+        Type(form, QStringLiteral("RepTab"), QStringLiteral("TD8"));
+        return Ok(form);
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    EXPECT_EQ(window->Tableaux().NoItem(QStringLiteral("TD1")), 0);
+    ASSERT_GT(window->Tableaux().NoItem(QStringLiteral("TD8")), 0);
+    TRecCir c6{}, f1{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("C6"), c6));
+    EXPECT_EQ(c6.DataSais.TabAmont.text(), QStringLiteral("TD8"));
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), f1));
+    EXPECT_EQ(f1.CtrlX2.RepAval.text(), QStringLiteral("TD8"));
+}
+
+} // namespace
+} // namespace fer::circuittest

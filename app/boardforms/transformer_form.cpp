@@ -1,0 +1,198 @@
+#include "boardforms/transformer_form.h"
+
+#include "boardforms/distribution_field_rules.h"
+#include "boardforms/ups_page.h"
+#include "circuits/list_circuits.h"
+#include "controls/record_dataset.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "platform/dbcontrols/vertical_grid.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace fer {
+
+using platform::TcxEditKind;
+
+TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
+    : TDistributionFormBase(doc, QStringLiteral("TrForm"), QStringLiteral("PCTransfo"), parent)
+{
+    setWindowTitle(tr("Transformateur BT/BT"));
+    PCTransfo = PageControl;
+    TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Transformateur"));
+    AddUpsPage();
+    TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
+    TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
+    BuildTransfoPage();
+    BuildIntensitePage();
+    BuildDiversPage();
+    FinishCreate();
+    connect(BtnOK, &QPushButton::clicked, this, [this] {
+        BtnOKClick();
+        accept();
+    });
+}
+
+TTrForm::~TTrForm() = default;
+
+void TTrForm::BuildTransfoPage()
+{
+    InspTransfo = AddGrid(TSTableau, QStringLiteral("InspTransfo"));
+    auto& data = InspTransfo->AddCategory(tr("Données du transformateur"));
+    struct RowDef {
+        const char* name;
+        const char* field;
+        const char* caption;
+        TcxEditKind kind;
+    };
+    const RowDef dataRows[] = {
+        {"dxDesiTab", "DesiTab", "Désignation", TcxEditKind::Text},
+        {"dxRepTab", "RepTab", "Repère", TcxEditKind::Text},
+        {"dxkFoistT", "kFoistT", "Coefficient de foisonnement", TcxEditKind::Spin},
+        {"dxPtTab", "PtTab", "Lieu Géographique:", TcxEditKind::Text},
+        {"dxCircAmontN", "CircAmontN", "Circuit Amont:", TcxEditKind::Text},
+        {"dxPTrBT", "PTrBT", "Puissance:", TcxEditKind::Spin},
+        {"dxUccTrBT", "UccTrBT", "Ukr:", TcxEditKind::Spin},
+        {"dxTypeTransfo", "TypeTransfo", "Type:", TcxEditKind::ImageCombo},
+        {"dxCouplage", "Couplage", "Couplage:", TcxEditKind::ImageCombo},
+        {"dxPkrT", "Pkrt", "Pertes en charge:", TcxEditKind::Spin},
+        {"dxXt", "Xt", "Xt:", TcxEditKind::Spin},
+        {"dxRt", "Rt", "Rt:", TcxEditKind::Spin},
+        {"dxCaractSource", "CaractSource", "Caract. d'après:", TcxEditKind::ImageCombo},
+    };
+    for (const RowDef& r : dataRows)
+        AddRow(InspTransfo, QLatin1String(r.name), QLatin1String(r.field), tr(r.caption), r.kind, &data);
+    InspTransfo->RowByFieldName(QStringLiteral("CircAmontN"))->Properties().EditProperties().ReadOnly = true;
+    auto& network = InspTransfo->AddCategory(tr("Réseau"));
+    const RowDef networkRows[] = {
+        {"dxTabNeutre", "TabNeutre", "S.L.T.:", TcxEditKind::ImageCombo},
+        {"dxUsTab", "UsTab", "Tension secondaire:", TcxEditKind::Spin},
+        {"dxUVideTransfo", "UVideTransfo", "Tension à vide:", TcxEditKind::Spin},
+        {"dxContenu", "ContenuTab", "Contenu:", TcxEditKind::ImageCombo},
+        {"dxIsRaccToLEP", "IsRaccToLEP", "Raccordement à la LEP", TcxEditKind::Check},
+        {"dxDBCKAvecAsi", "ASI_Oui", "Présence A.S.I.", TcxEditKind::Check},
+    };
+    for (const RowDef& r : networkRows)
+        AddRow(InspTransfo, QLatin1String(r.name), QLatin1String(r.field), tr(r.caption), r.kind, &network);
+    WatchChanges(InspTransfo);
+}
+
+void TTrForm::BuildIntensitePage()
+{
+    InspIntensite = AddGrid(TSIntensite, QStringLiteral("InspIntensite"));
+    auto& normal = InspIntensite->AddCategory(tr("Bilan des intensités                     Normal"));
+    for (const auto& [field, caption] : {std::pair{"IAutoriseTab", "I autorisée:"}, std::pair{"PTrBT", "Puissance:"}}) {
+        auto& row = AddRow(InspIntensite, QStringLiteral("dx") + QLatin1String(field) + QStringLiteral("N"),
+                           QLatin1String(field), tr(caption), TcxEditKind::Text, &normal);
+        row.Properties().EditProperties().ReadOnly = true;
+    }
+}
+
+void TTrForm::BuildDiversPage()
+{
+    InspDivers = AddGrid(TSDivers, QStringLiteral("InspDivers"));
+    auto& criteria = InspDivers->AddCategory(tr("Critères de calcul"));
+    for (const auto& [field, caption] :
+         {std::pair{"IsCalcSI", "Surcharges"}, std::pair{"IsCalcDU", "Chute de tension"},
+          std::pair{"IsCalcCI", "Contacts Indirects"}, std::pair{"IsCalcCC", "Court-circuit"}}) {
+        auto& row = AddRow(InspDivers, QStringLiteral("dxDB") + QLatin1String(field), QLatin1String(field),
+                           tr(caption), TcxEditKind::Check, &criteria);
+        row.Properties().EditProperties().OnChange = [this](QObject*) {
+            FState.FOptionCalculModified = true;
+            FState.SetModified(true);
+        };
+    }
+}
+
+void TTrForm::FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* recCir, bool verrou, bool tabAval)
+{
+    // 1, 3. The record at opening; no handler acts until the end.
+    FState.FActualState = -1;
+    FRecInitial = data;
+    FInitalRepereTab = data.TabData.RepTab.text();
+    FState.FInitialized = false;
+    // 5. The copies.
+    DataTab = data;
+    DataASi = asi;
+    FIsTabAval = tabAval;
+    FState.FModified = false;
+    // 7. The mark, the stored impedances.
+    RepTabDeb = data.TabData.RepTab.text().trimmed();
+    DonInfoData = data.InfoData;
+    RecCir = TRecCir{};
+    // 8. The feeding circuit.
+    FFromCir = recCir != nullptr;
+    if (recCir) {
+        RecCir = *recCir;
+    } else {
+        const QString feeder =
+            data.TabData.CircAmontN.isEmpty() ? data.TabData.CircAmontS.text() : data.TabData.CircAmontN.text();
+        if (!feeder.isEmpty() && CurDoc.Circuits().NoItem(feeder) > 0)
+            CurDoc.LitCir(feeder, RecCir);
+    }
+    for (const char* field : {"TabNeutre", "ContenuTab", "TypeTransfo"})
+        if (platform::TcxDBEditorRow* row = InspTransfo->RowByFieldName(QLatin1String(field)))
+            row->Properties().EditProperties().ReadOnly =
+                !FFromCir || (QLatin1String(field) != QLatin1String("TypeTransfo") && DataTab.TypeTransfo == 1);
+    // 9. The feeder's mark, the lock, the contents.
+    FRepCir = RecCir.DataSais.RepCir.text();
+    FState.Verrouille = RecCir.DataSais.Verrou || verrou;
+    FCirVerrouille = FState.Verrouille;
+    if (DataTab.HorsData.ContenuTab == TContenu::tcNeant)
+        DataTab.HorsData.ContenuTab = RecCir.DataSais.CabContenu;
+    FContenuPrim = RecCir.DataSais.CabContenu;
+    // 10. Into the dataset.
+    TransfertData(nullptr);
+    // 13. The voltage display.
+    SetVoltageFormat(PhaseOfContents(DataTab.HorsData.ContenuTab), DataTab.TabData.UsTab);
+    // 18. The stored UPS values.
+    FCalculASI = DataTab.CalculASI;
+    // 20. The UPS page.
+    FASIForm->FirstInit(DataASi, DataTab.HorsData.ErroneTab != 0, true);
+    InitPresenceASI();
+    // 21. The no-load voltage.
+    InitTensionVide();
+    // 15. A new UPS opens on its page.
+    if (DataTab.HorsData.ASI_Oui && DataASi.AsiData.ASI_Puissance == 0 &&
+        PageControl->isTabVisible(PageControl->indexOf(TSASI)))
+        PageControl->setCurrentWidget(TSASI);
+    // 24. The navigation list.
+    RemplitNavigation();
+    setWindowTitle(tr("Transformateur alimenté par : %1").arg(DataTab.TabData.CircAmontN.text()));
+    // 11, 14. The state picture; the form is ready.
+    FState.DisplayState(DataTab.HorsData.ErroneTab == 2, Host);
+    if (FerTabs->State() != platform::TDataSetState::dsEdit)
+        FerTabs->Edit();
+    FState.FInitialized = true;
+}
+
+void TTrForm::InitTensionVide()
+{
+    if (DataTab.UVideTransfo <= 0) {
+        DataTab.UVideTransfo = UVideTransfoDefaut(DataTab.TabData.UsTab);
+        FerTabs->SetFieldValue(QStringLiteral("UVideTransfo"), DataTab.UVideTransfo);
+    }
+    // Editable for the standards of group B only.
+    const int code = CurDoc.FRecCan.DefVar.CODE_NORME;
+    const bool groupB = (code >= 81 && code <= 199) || (code >= 221 && code <= 255);
+    if (platform::TcxDBEditorRow* row = InspTransfo->RowByFieldName(QStringLiteral("UVideTransfo")))
+        row->Properties().EditProperties().ReadOnly = code != 0 && !groupB;
+}
+
+void TTrForm::BtnOKClick()
+{
+    CommitEdits();
+    DataTab.InfoData = DonInfoData;
+    DataTab.CalculASI = FCalculASI;
+    TransfertData(nullptr);
+}
+
+bool TTrForm::ASIPossible() const
+{
+    const TSourceData* normale = CurDoc.SourceNormale();
+    const bool battery = normale && normale->FData.NatSource == 8;
+    return !battery && DataTab.TypeTransfo != 1 && DataTab.TypeTransfo != 2;
+}
+
+} // namespace fer

@@ -1,0 +1,48 @@
+#pragma once
+// The LV/LV transformer form ("Transformateur BT/BT"): a board record of
+// kind 28 whose secondary is a distribution, edited with its UPS.
+#include "boardforms/distribution_form_base.h"
+#include "records/rec_cir.h"
+
+namespace fer {
+
+class TTrForm : public TDistributionFormBase {
+public:
+    explicit TTrForm(TProjectDocument& doc, QWidget* parent = nullptr);
+    ~TTrForm() override;
+
+    // `recCir` the calling circuit (none: the circuit found by the
+    // transformer's feeder marks); `verrou` its lock; `tabAval` the form may
+    // change the transformer.
+    void FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* recCir, bool verrou, bool tabAval);
+    // OK: the edited copy brought to a consistent state (stored impedances
+    // and UPS values restored).
+    void BtnOKClick();
+
+    TRecTab& FDataTr = DataTab;
+    TRecCir RecCir{};
+    TTabInfoData DonInfoData{};
+    TCalculASI FCalculASI{};
+    TContenu FContenuPrim = TContenu::tcNeant;
+    QString FRepCir;
+    bool FFromCir = false;
+    bool FCirVerrouille = false;
+
+    QTabWidget* PCTransfo = nullptr;
+    QWidget* TSTableau = nullptr;
+    QWidget* TSIntensite = nullptr;
+    QWidget* TSDivers = nullptr;
+    platform::TcxDBVerticalGrid* InspTransfo = nullptr;
+    platform::TcxDBVerticalGrid* InspIntensite = nullptr;
+    platform::TcxDBVerticalGrid* InspDivers = nullptr;
+
+private:
+    void BuildTransfoPage();
+    void BuildIntensitePage();
+    void BuildDiversPage();
+    // The default no-load voltage when the record has none.
+    void InitTensionVide();
+    bool ASIPossible() const override;
+};
+
+} // namespace fer

@@ -1,0 +1,156 @@
+#include "boardforms/ups_page.h"
+
+#include "boardforms/distribution_form_base.h"
+#include "boardforms/ups_page_rules.h"
+#include "controls/record_dataset_definitions.h"
+#include "controls/value_lists.h"
+#include "document/project_document.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dbcontrols/data_source.h"
+#include "platform/dbcontrols/vertical_grid.h"
+
+#include <QVBoxLayout>
+
+namespace fer {
+
+using platform::TcxEditKind;
+
+namespace {
+
+const QString kNoRecalc = QStringLiteral("RepTab;GUIDTab;ErroneTab;HorsCataLogue;ASI_Catalogue;IDFabricant;"
+                                         "ASI_Reference;CodeTKR;ASI_Repere");
+
+} // namespace
+
+TASIForm::TASIForm(TProjectDocument& doc, QWidget* parent) : QWidget(parent), CurDoc(doc)
+{
+    setObjectName(QStringLiteral("ASIForm"));
+    FerASI = CreateRecordDataset(QStringLiteral("FerASI"));
+    FerASI->Open();
+    DataSource1 = std::make_unique<platform::TDataSource>(FerASI.get());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    InspectorASI = new platform::TcxDBVerticalGrid(this);
+    InspectorASI->setObjectName(QStringLiteral("InspectorASI"));
+    InspectorASI->DataController().SetDataSource(DataSource1.get());
+    layout->addWidget(InspectorASI);
+    BuildRows();
+}
+
+TASIForm::~TASIForm() = default;
+
+void TASIForm::BuildRows()
+{
+    auto row = [this](platform::TcxCustomRow* parent, const char* field, const QString& caption, TcxEditKind kind) {
+        platform::TcxDBEditorRow& r = InspectorASI->AddEditorRow(QLatin1String(field), caption, kind, parent);
+        r.setObjectName(QStringLiteral("dx") + QLatin1String(field));
+        const QString name = QLatin1String(field);
+        r.Properties().EditProperties().OnChange = [this, name](QObject*) { EditValueChanged(name); };
+        return &r;
+    };
+    auto& ident = InspectorASI->AddCategory(tr("Identification"));
+    platform::TcxDBEditorRow* mark = row(&ident, "ASI_Repere", tr("Repère"), TcxEditKind::Text);
+    mark->Properties().EditProperties().OnValidate = [this](QObject*, QVariant& value, QString&, bool& error) {
+        const QString stored = FDataAsi.AsiData.ASI_Repere.text();
+        std::function<bool(const QString&)> used = UpsMarkUsed;
+        if (!used)
+            used = [](const QString&) { return false; };
+        const QString refused = ValideRepereASI(value.toString().trimmed().toUpper(), stored, used);
+        if (!refused.isEmpty()) {
+            ShowMessageEx(refused);
+            value = stored;
+            error = false;
+        }
+    };
+    row(&ident, "HorsCataLogue", tr("Hors catalogue"), TcxEditKind::Check);
+    row(&ident, "ASI_Catalogue", tr("Catalogue"), TcxEditKind::Text);
+    row(&ident, "ASI_Reference", tr("Référence"), TcxEditKind::Button);
+    auto& network = InspectorASI->AddCategory(tr("Réseau"));
+    row(&network, "ASI_Puissance", tr("Puissance"), TcxEditKind::Spin);
+    auto& number = InspectorASI->AddCategory(tr("Nombre"));
+    for (const auto& [field, caption] : {std::pair{"ASI_Nbre", "Nbre"}, std::pair{"ASI_NbreMin", "Nbre Min"},
+                                         std::pair{"ASI_NbreMax", "Nbre Max"}}) {
+        platform::TcxDBEditorRow* r = row(&number, field, tr(caption), TcxEditKind::Spin);
+        const QString name = QLatin1String(field);
+        r->Properties().EditProperties().OnChange = [this, name](QObject*) { CountChanged(name); };
+    }
+    auto& caract = InspectorASI->AddCategory(tr("Caractéristiques"));
+    row(&caract, "WithIsoGalva", tr("Isolation galvanique"), TcxEditKind::Check);
+    row(&caract, "ASI_OffLine", tr("OffLine"), TcxEditKind::Check);
+    // Each row names the field its editor shows.
+    auto& seuils = InspectorASI->AddCategory(tr("Seuil I admissible Max/Min"));
+    for (const char* f : {"nI1Min", "nI1Max", "nI2Min", "nI2Max", "nI3Min", "nI3Max"})
+        row(&seuils, f, QLatin1String(f), TcxEditKind::Spin);
+    auto& temps = InspectorASI->AddCategory(tr("Temps admissible Max/Min"));
+    for (const char* f : {"t1Min", "t1Max", "t2Min", "t2Max", "t3Min", "t3Max"})
+        row(&temps, f, QLatin1String(f), TcxEditKind::Spin);
+    LoadPickLists(*FerASI, {"PosTransfo", "VitalAlimSecours"});
+    InitFormDBEditors(this);
+}
+
+void TASIForm::FirstInit(const TRecASI& data, bool tableauARecalculer, bool isTrBTBT)
+{
+    SetDataAsi(data);
+    FARecalculerTableau = tableauARecalculer;
+    FIsTrBTBT = isTrBTBT;
+    if (platform::TcxDBEditorRow* iso = InspectorASI->RowByFieldName(QStringLiteral("WithIsoGalva")))
+        iso->Properties().EditProperties().ReadOnly = isTrBTBT;
+}
+
+void TASIForm::SetDataAsi(const TRecASI& value)
+{
+    FDataAsi = value;
+    FerASI->SetRec(-1, &FDataAsi, sizeof FDataAsi);
+    if (FerASI->State() != platform::TDataSetState::dsEdit)
+        FerASI->Edit();
+    FModified = false;
+}
+
+TRecASI TASIForm::GetDataAsi()
+{
+    if (FerASI->Active() && FerASI->State() == platform::TDataSetState::dsEdit && FerASI->Modified())
+        FerASI->Post();
+    if (FModified || FerASI->Modified()) {
+        FModified = true;
+        FerASI->GetRec(-1, &FDataAsi, sizeof FDataAsi);
+    }
+    if (FerASI->Active() && FerASI->State() != platform::TDataSetState::dsEdit)
+        FerASI->Edit();
+    return FDataAsi;
+}
+
+bool TASIForm::GetModified()
+{
+    FModified = FModified || FerASI->Modified();
+    return FModified;
+}
+
+void TASIForm::EditValueChanged(const QString& field)
+{
+    FModified = true;
+    if (!FARecalculerTableau && !kNoRecalc.split(QLatin1Char(';')).contains(field, Qt::CaseInsensitive)) {
+        FARecalculerTableau = true;
+        if (DisplayState)
+            DisplayState(true);
+    }
+}
+
+void TASIForm::CountChanged(const QString& field)
+{
+    FerASI->GetRec(-1, &FDataAsi, sizeof FDataAsi);
+    TDataAsi& a = FDataAsi.AsiData;
+    uint8_t typed = 0;
+    FerASI->GetFieldValue(field, typed);
+    if (field == QLatin1String("ASI_Nbre"))
+        NbreChange(a, typed);
+    else if (field == QLatin1String("ASI_NbreMin"))
+        NbreMinChange(a, typed);
+    else
+        NbreMaxChange(a, typed);
+    FerASI->SetFieldValue(QStringLiteral("ASI_Nbre"), a.ASI_Nbre);
+    FerASI->SetFieldValue(QStringLiteral("ASI_NbreMin"), a.ASI_NbreMin);
+    FerASI->SetFieldValue(QStringLiteral("ASI_NbreMax"), a.ASI_NbreMax);
+    EditValueChanged(field);
+}
+
+} // namespace fer

@@ -1,0 +1,55 @@
+#pragma once
+// The UPS page of a board or an LV/LV transformer: the UPS record edited in
+// a vertical grid bound to the UPS dataset "FerASI". It is never a window of
+// its own: the host form moves its grid onto one of its pages and reads the
+// record back.
+#include "records/rec_asi.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class TDataSource;
+class TcxDBVerticalGrid;
+} // namespace platform
+
+namespace fer {
+
+class TJvKprFerDataset;
+class TProjectDocument;
+
+class TASIForm : public QWidget {
+public:
+    explicit TASIForm(TProjectDocument& doc, QWidget* parent = nullptr);
+    ~TASIForm() override;
+
+    void FirstInit(const TRecASI& data, bool tableauARecalculer, bool isTrBTBT);
+    void SetDataAsi(const TRecASI& value);
+    TRecASI GetDataAsi();
+    bool GetModified();
+
+    platform::TcxDBVerticalGrid* InspectorASI = nullptr;
+    bool FModifInterdite = false;
+    bool FARecalculerTableau = false;
+    bool FIsTrBTBT = false;
+    // Told when the distribution must be recalculated (the host's DisplayState).
+    std::function<void(bool)> DisplayState;
+    // Whether another UPS of the project carries a mark.
+    std::function<bool(const QString&)> UpsMarkUsed;
+
+    TJvKprFerDataset& Dataset() { return *FerASI; }
+
+private:
+    void BuildRows();
+    void CountChanged(const QString& field);
+    void EditValueChanged(const QString& field);
+
+    TProjectDocument& CurDoc;
+    TRecASI FDataAsi{};
+    bool FModified = false;
+    std::unique_ptr<TJvKprFerDataset> FerASI;
+    std::unique_ptr<platform::TDataSource> DataSource1;
+};
+
+} // namespace fer

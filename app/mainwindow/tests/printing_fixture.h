@@ -1,0 +1,55 @@
+#pragma once
+// The sample project's fixture for the printing commands: every message
+// answered (and kept), two printers that are not on this machine, and the
+// print windows answered through the print hook.
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/print/print_test_hook.h"
+#include "platform/print/printer.h"
+#include "sample_projects_fixture.h"
+
+namespace fer::test_support {
+
+class PrintingFixture : public SampleProjectsFixture {
+protected:
+    void SetUp() override
+    {
+        SampleProjectsFixture::SetUp();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            dialogs << s.instruction + QLatin1Char('\n') + s.content;
+            return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+        });
+        platform::Printer().ListPrinters = [] { return QStringList({"Bureau", "Atelier"}); };
+        platform::Printer().SetPrinterIndex(-1);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        platform::PrintTestHook::reset();
+        platform::Printer().SetPrinterIndex(-1);
+        platform::Printer().ListPrinters = nullptr;
+        SampleProjectsFixture::TearDown();
+    }
+    TMDIChild& opened(const QString& name = QStringLiteral("Exemple.afr"))
+    {
+        TMDIChild* child = openedCopy(name);
+        EXPECT_NE(child, nullptr);
+        return *child;
+    }
+    bool shownText(const QString& part) const
+    {
+        for (const QString& d : dialogs)
+            if (d.contains(part))
+                return true;
+        return false;
+    }
+    QStringList kinds() const
+    {
+        QStringList k;
+        for (const platform::PrintSnapshot& s : platform::PrintTestHook::shown())
+            k << s.kind;
+        return k;
+    }
+};
+
+} // namespace fer::test_support
