@@ -12,6 +12,7 @@
 #include "sized_project.h"
 
 #include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 #include "document/idx.h"
 #include "globalcalc/calc_circuit.h"
 #include "globalcalc/calc_global.h"
@@ -89,6 +90,10 @@ int main(int argc, char** argv)
     bench::UseStagedFolders(stage);
     const QString config = QDir(stage).filePath(QStringLiteral("share/ferlan/Config"));
     InstallUpstream();
+    // The program's style service, as its main window installs it at the start:
+    // without one, each circuit's preparation would build a style service of its own.
+    TStyleDef programStyles(nullptr);
+    TStyleDef::SetGlobal(&programStyles);
     const TCalcSizer real = CalcSizer();
     TCalcSizer passing = real;
     passing.dimensionne = [](TProjectDocument&, TRecCir& r) { r.DataResult.EtatCir = 0; };

@@ -14,6 +14,7 @@
 #include "calculation/c_amont.h"
 #include "calculation/small_routines.h"
 #include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 #include "globalcalc/calc_circuit.h"
 #include "sizing/circuit_sizing.h"
 #include "upstream/install_upstream.h"
@@ -122,6 +123,10 @@ int main(int argc, char** argv)
     bench::UseStagedFolders(stage);
     const QString config = QDir(stage).filePath(QStringLiteral("share/ferlan/Config"));
     InstallUpstream();
+    // The program's style service, as its main window installs it at the start:
+    // without one, each circuit's preparation would build a style service of its own.
+    TStyleDef programStyles(nullptr);
+    TStyleDef::SetGlobal(&programStyles);
     std::vector<int> sizes{50, 500, 5000};
     if (argc > 1)
         sizes = {std::atoi(argv[1])};
