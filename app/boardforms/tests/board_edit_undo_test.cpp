@@ -1,0 +1,124 @@
+// The board form's OK is one undoable action: undoing it gives the working
+// copy, its lists and its free chain back byte for byte.
+#include "document/undo/tests/undo_fixture.h"
+
+#include "boardforms/board_edit.h"
+#include "boardforms/board_form.h"
+#include "controls/record_dataset.h"
+#include "sources/source.h"
+#include "platform/dbcontrols/vertical_grid.h"
+
+#include <QPushButton>
+#include <QTreeView>
+
+namespace fer::undotest {
+namespace {
+
+class BoardEditUndo : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectFixture::SetUp();
+        window->FNormale = TSource::CreateNormale();
+        window->FSecours = TSource::CreateSecours();
+        window->FNormale->FData.Repere.setText("SRC");
+        window->Tableaux().UsedNumbers()->SetNamePrefix("TD");
+        window->AsiList().UsedNumbers()->SetNamePrefix("ASI");
+        window->FConserverRepere = true;
+        ASSERT_GT(Add(Board("TGBT", "SRC")), 0);
+        TRecTab td1 = Board("TD1", "F1");
+        td1.TabData.DesiTab.setText("Ancien");
+        td1.TabData.UsTab = 400;
+        td1.TabEx.GUID.setText("{TD1-GUID}");
+        ASSERT_GT(Add(td1), 0);
+        TRecCir f1 = Circuit("F1", "TGBT", 6);
+        f1.CtrlX2.RepAval.setText("X");
+        ASSERT_GT(Add(f1), 0);
+        ASSERT_GT(Add(Circuit("C6", "TD1")), 0);
+    }
+
+    TBoardEditContext Context()
+    {
+        return TBoardEditContext{*window, window->Tableaux(), window->AsiList(),
+                                 [this](int index, const TRecTab& rec) { window->EcritTab(index, rec); },
+                                 [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
+                                 [this](TDistributionFormBase& form) { return run(form); }};
+    }
+
+    // The user types in a row of the form, as the grid's editor does.
+    static void Type(TDistributionFormBase& form, const QString& field, const QVariant& value)
+    {
+        if (value.typeId() == QMetaType::Bool)
+            form.Dataset().SetFieldValue(field, value.toBool());
+        else
+            form.Dataset().SetFieldValue(field, value.toString());
+        for (QTreeView* view : form.findChildren<QTreeView*>())
+            if (auto* grid = dynamic_cast<platform::TcxDBVerticalGrid*>(view))
+                if (platform::TcxDBEditorRow* row = grid->RowByFieldName(field)) {
+                    row->Properties().EditProperties().OnChange(row);
+                    return;
+                }
+        ADD_FAILURE() << "no row " << field.toStdString();
+    }
+
+    std::function<bool(TDistributionFormBase&)> run;
+};
+
+TEST_F(BoardEditUndo, UndoAfterOkGivesEverythingBackByteForByte)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, QVariant>> typed;
+        const char* markAfter;
+        int upsAfter;
+    };
+    const Case cases[] = {
+        {"designation", {{"DesiTab", QStringLiteral("Nouveau")}}, "TD1", 0},
+        // The board and its circuits renamed, the feeder pointed at the new mark.
+        {"new mark", {{"RepTab", QStringLiteral("TD8")}}, "TD8", 0},
+        // A UPS record created and linked to the board.
+        {"UPS presence", {{"ASI_Oui", true}}, "TD1", 1},
+        {"mark and designation", {{"RepTab", QStringLiteral("TD9")}, {"DesiTab", QStringLiteral("Autre")}}, "TD9", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Snapshot start = Take();
+        const int before = undo->Journal().Count();
+        run = [&c](TDistributionFormBase& form) {
+            for (const auto& [field, value] : c.typed)
+                Type(form, QString::fromLatin1(field), value);
+            form.BtnOK->click();
+            return form.result() == QDialog::Accepted;
+        };
+        TBoardEditContext ctx = Context();
+        ASSERT_TRUE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+        ASSERT_NE(Take(), start) << "the form wrote nothing";
+        EXPECT_GT(window->Tableaux().NoItem(QString::fromLatin1(c.markAfter)), 0);
+        EXPECT_EQ(window->AsiList().Count(), c.upsAfter);
+        ASSERT_EQ(undo->Journal().Count(), before + 1);
+        EXPECT_EQ(undo->Journal().ListeUndo().last(), QStringLiteral("Saisie distribution"));
+
+        undo->HandleUndoMessage(0); // the last action
+        EXPECT_EQ(Take(), start);
+        EXPECT_EQ(undo->Journal().Count(), before);
+        ASSERT_GT(window->Tableaux().NoItem(QStringLiteral("TD1")), 0);
+        EXPECT_EQ(window->AsiList().Count(), 0);
+    }
+}
+
+TEST_F(BoardEditUndo, CancelLeavesNoActionToUndo)
+{
+    const Snapshot start = Take();
+    const int before = undo->Journal().Count();
+    run = [](TDistributionFormBase& form) {
+        Type(form, QStringLiteral("DesiTab"), QStringLiteral("Nouveau"));
+        return false;
+    };
+    TBoardEditContext ctx = Context();
+    EXPECT_FALSE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    EXPECT_EQ(Take(), start);
+    EXPECT_EQ(undo->Journal().Count(), before);
+}
+
+} // namespace
+} // namespace fer::undotest
