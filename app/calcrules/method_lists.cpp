@@ -121,7 +121,7 @@ QStringList ModesPoseCable(TProjectDocument& doc, const TRecCir& rec)
 {
     bool enterrable = true;
     if (doc.FerCables)
-        enterrable = TFerCables::IsEnterrable(&doc, rec.CableCodeConstTKR.text(), rec.DataSais.TypCable.text());
+        enterrable = doc.FerCables->EstEnterrable(rec.CableCodeConstTKR.text(), rec.DataSais.TypCable.text());
     TListeModePose lists(&doc);
     const QString text =
         lists.GetListeModePose(rec.CirCalcule == TTypeCalcul::tc_AutreReferentiel, rec.DataSais.CabMode,

@@ -148,6 +148,7 @@ void TFerCables::OublieSiCatalogueModifie()
         return;
     FSelections.clear();
     FSectionsFound.clear();
+    FEnterrables.clear();
     FCatalogueStamp = stamp;
 }
 
@@ -156,6 +157,7 @@ void TFerCables::ReInitDAOQuery(TProjectDocument* curDoc)
     CurDoc = curDoc;
     FSelections.clear();
     FSectionsFound.clear();
+    FEnterrables.clear();
     TCatalogueConnection& connection = Connection();
     connection.open();
     VerifTableCablesAffaire(curDoc, connection);
@@ -370,6 +372,20 @@ bool TFerCables::IsEnterrable(const TProjectDocument* curDoc, const QString& cod
         QStringLiteral("SELECT IsEnterrable FROM CablesTable WHERE CodeFabricant=? AND FamilleCable=? ORDER BY ID"),
         {codeFabricant, GetIsolant(famille)});
     return !q.isEmpty() && q.value(0).toLongLong() != 0;
+}
+
+bool TFerCables::EstEnterrable(const QString& codeFabricant, const QString& famille)
+{
+    OublieSiCatalogueModifie();
+    const QString key = codeFabricant + QLatin1Char('\t') + GetIsolant(famille);
+    const auto it = FEnterrables.constFind(key);
+    if (it != FEnterrables.constEnd())
+        return *it;
+    const bool enterrable = IsEnterrable(CurDoc, codeFabricant, famille);
+    if (FEnterrables.size() >= 64)
+        FEnterrables.clear();
+    FEnterrables.insert(key, enterrable);
+    return enterrable;
 }
 
 uint8_t TFerCables::FindFirstClasseOf(const TProjectDocument* curDoc, const QString& fabricant, const QString& famille)

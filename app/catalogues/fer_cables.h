@@ -67,6 +67,10 @@ public:
     static QString GetDefaultListeFamille(const TProjectDocument* curDoc, const QString& codeFabricant);
     static QString GetDefaultListeFamilleSansTemperature(const TProjectDocument* curDoc, const QString& codeFabricant);
     static bool IsEnterrable(const TProjectDocument* curDoc, const QString& codeFabricant, const QString& famille);
+    // The same answer on this object's document, kept by maker and family
+    // while the catalogue's content is unchanged (the sizing asks it of
+    // every circuit).
+    bool EstEnterrable(const QString& codeFabricant, const QString& famille);
     static uint8_t FindFirstClasseOf(const TProjectDocument* curDoc, const QString& fabricant, const QString& famille);
     static bool ClasseExisteDansDB(const TProjectDocument* curDoc, const QString& fabricant, const QString& famille,
                                    int classe);
@@ -329,6 +333,8 @@ private:
         double SMin, SMax;
     };
     QHash<QString, TSectionFound> FSectionsFound;
+    // Whether a maker's family may be buried, by maker and insulation name.
+    QHash<QString, bool> FEnterrables;
     // What the kept selections and cables were read from: any change of the
     // catalogue's content (here, by another connection or another program)
     // forgets them.

@@ -584,7 +584,7 @@ void TFerCables::SetSections(TRecCir& rec, bool fromSource, bool enSaisie, bool 
             const bool allForced =
                 bool(rec.DataForc.SPHForce) && bool(rec.DataForc.SNForce) && bool(rec.DataForc.SPEForce);
             if (!allForced && can.IErrDon == 46 && (FCabPol == MULTIPOL || FCabPol == TSEPAREE) && !twisted &&
-                !IsEnterrable(CurDoc, rec.CableCodeConstTKR.text(), family))
+                !EstEnterrable(rec.CableCodeConstTKR.text(), family))
                 Warn(rep, QStringLiteral("Tentez avec un câble en unipolaire."), 0, mtWarning, false);
             VerifSectionsForcees(rec, enSaisie, warn);
             const uint8_t st = rec.DataResult.EtatCir;

@@ -60,6 +60,7 @@ void TFerCables::SetData(int32_t code, const TCableDB& v)
 {
     FSelections.clear();
     FSectionsFound.clear();
+    FEnterrables.clear();
     TCatalogueConnection& c = Connection();
     TCatalogueRows q = c.select(QStringLiteral("SELECT ID FROM CablesTable WHERE ID=?"), {code});
     if (q.rowCount() != 1)

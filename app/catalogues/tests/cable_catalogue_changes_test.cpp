@@ -90,5 +90,45 @@ TEST_F(CableCatalogueChanges, AnEditOfTheCatalogueIsSeenByTheNextChoice)
     }
 }
 
+// Whether a family may be buried is kept by maker and family for the circuits
+// that follow, and asked again once the catalogue's content changed.
+TEST_F(CableCatalogueChanges, AnEditOfWhetherAFamilyMayBeBuriedIsSeenByTheNextQuestion)
+{
+    TFerCables::RelitFerCables(child.get(), QStringLiteral("DIZI"), QStringLiteral("C1"));
+    TFerCables& cables = *child->FerCables;
+    const QString xlpe = QStringLiteral("XLPE-1KV (90°C)"), pvc = QStringLiteral("PVC-1KV (70°C)");
+    ASSERT_TRUE(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe));
+    ASSERT_TRUE(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe));
+    ASSERT_FALSE(cables.EstEnterrable(QStringLiteral("DIZI"), pvc));
+    EXPECT_FALSE(cables.EstEnterrable(QStringLiteral("INT"), xlpe)) << "another maker has no such family";
+    const QString update =
+        QStringLiteral("UPDATE CablesTable SET IsEnterrable=? WHERE CodeFabricant='DIZI' AND FamilleCable=?");
+    struct Case {
+        const char* who;
+        bool enterrable;
+        std::function<void(bool)> edit;
+    } cases[] = {
+        {"another program", false,
+         [&](bool v) {
+             platform::SqlConnection other(dir.filePath(QStringLiteral("Pravelo.cdb")));
+             other.open();
+             ASSERT_GT(other.execute(update, {int(v), QStringLiteral("XLPE-1KV")}), 0);
+         }},
+        {"this program", true,
+         [&](bool v) { ASSERT_GT(CableDatabase().execute(update, {int(v), QStringLiteral("XLPE-1KV")}), 0); }},
+    };
+    for (const Case& c : cases) {
+        c.edit(c.enterrable);
+        EXPECT_EQ(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe), c.enterrable) << c.who << ", just written";
+        Age();
+        EXPECT_EQ(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe), c.enterrable) << c.who << ", settled";
+        EXPECT_EQ(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe), c.enterrable) << c.who << ", kept";
+        EXPECT_EQ(cables.EstEnterrable(QStringLiteral("DIZI"), xlpe),
+                  TFerCables::IsEnterrable(child.get(), QStringLiteral("DIZI"), xlpe))
+            << c.who;
+        EXPECT_FALSE(cables.EstEnterrable(QStringLiteral("DIZI"), pvc)) << c.who;
+    }
+}
+
 } // namespace
 } // namespace fer
