@@ -324,7 +324,7 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
     connect(&m_refresh, &QTimer::timeout, this, &SpreadView::refreshNow);
     // The grid loses its focus when the focus leaves it and its cell editors:
     // going from a cell to its editor, or from editor to editor, stays within it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto within = [this](const QWidget* w) { return w && (w == this || isAncestorOf(w)); };
         if (within(old) && !within(now))
             m_sheet->command(SpreadCommand::KillFocus);
@@ -375,6 +375,8 @@ SpreadView::SpreadView(QWidget* parent) : QTableView(parent), m_sheet(std::make_
 
 SpreadView::~SpreadView()
 {
+    // The widget's own destruction clears the focus, after this view's members are gone.
+    disconnect(m_focusWatch);
     m_sheet->geometry = nullptr;
     m_sheet->onChanged = nullptr;
     m_sheet->onLayoutChanged = nullptr;

@@ -131,6 +131,7 @@ private:
     TSS_CellCoord m_current{0, 0};
     QTableView* m_frozen = nullptr; // frozen columns, drawn over the left of the grid
     SpreadTabStrip* m_tabs = nullptr;
+    QMetaObject::Connection m_focusWatch; // the application's focus changes, for the grid's loss of focus
     EditTriggers m_ownerTriggers = NoEditTriggers;
     bool m_hasOwnerTriggers = false;
 
