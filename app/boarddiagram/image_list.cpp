@@ -2,6 +2,7 @@
 
 #include "boarddiagram/unif_cirs.h"
 #include "helpers/font_blob.h"
+#include "platform/dxf/dxf_reader.h"
 #include "platform/sql/sql_connection.h"
 #include "symbols/diagram_log.h"
 
@@ -50,11 +51,9 @@ QString UpdateSql()
     return QStringLiteral("UPDATE ImagesDoc SET %1 WHERE Num = ?").arg(sets.join(u','));
 }
 
-bool IsCadDrawing(const QString& fileName)
-{
-    const QString ext = QFileInfo(fileName).suffix().toLower();
-    return ext == QLatin1String("dxf") || ext == QLatin1String("dwg");
-}
+bool IsDwgDrawing(const QString& fileName) { return QFileInfo(fileName).suffix().toLower() == QLatin1String("dwg"); }
+
+bool IsDxfDrawing(const QString& fileName) { return QFileInfo(fileName).suffix().toLower() == QLatin1String("dxf"); }
 
 bool IsMetafileName(const QString& fileName)
 {
@@ -89,9 +88,15 @@ bool LoadDiagramPicture(const QString& fileName, TDiagramPicture& picture, QStri
 {
     picture = TDiagramPicture{};
     picture.FileName = fileName;
-    if (IsCadDrawing(fileName)) {
+    if (IsDwgDrawing(fileName)) {
         error = platform::RefusedDrawingMessage(fileName);
         return false;
+    }
+    // A DXF drawing becomes a recorded page like a metafile: its field codes
+    // are resolved for its column when it is drawn.
+    if (IsDxfDrawing(fileName)) {
+        picture.IsMetafile = true;
+        return platform::LoadDxfFile(fileName, picture.Metafile, &error);
     }
     if (IsMetafileName(fileName)) {
         picture.IsMetafile = true;

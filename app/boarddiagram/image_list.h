@@ -26,8 +26,9 @@ namespace fer {
 
 struct TUserData;
 
-// A loaded picture: an enhanced or Windows metafile (played so that its texts
-// resolve their field codes) or a raster picture.
+// A loaded picture: an enhanced or Windows metafile or a DXF drawing read
+// into a recorded page (played so that its texts resolve their field codes),
+// or a raster picture.
 struct TDiagramPicture {
     QString FileName; // absolute
     bool IsMetafile = false;
@@ -37,8 +38,8 @@ struct TDiagramPicture {
     QSize Pixels() const;
 };
 
-// Loads the picture of a file; false with the reason. CAD drawings (DXF, DWG)
-// are refused.
+// Loads the picture of a file; false with the reason. DWG drawings are
+// refused.
 bool LoadDiagramPicture(const QString& fileName, TDiagramPicture& picture, QString& error);
 
 // What the list asks of its project.

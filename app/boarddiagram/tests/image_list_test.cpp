@@ -370,3 +370,43 @@ TEST(FontBlob, StoredFontsOfBothLengthsAndTheRest)
 }
 
 } // namespace
+
+// The files a picture is read from: a DXF drawing becomes a recorded page of
+// its physical size; a DWG drawing and a damaged DXF are refused, naming the file.
+TEST(DiagramPictures, ADxfDrawingIsReadAsAPageAndDwgOrDamagedDrawingsAreRefused)
+{
+    QTemporaryDir dir;
+    const QByteArray frame = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n"
+                             "0\nSECTION\n2\nENTITIES\n"
+                             "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n75\n20\n0\n10\n75\n20\n25\n10\n0\n20\n25\n"
+                             "0\nTEXT\n8\n0\n10\n3\n20\n6\n40\n3\n1\nCartouche\n"
+                             "0\nENDSEC\n0\nEOF\n";
+    const struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {{"Cadre.dxf", frame, true},
+                 {"CADRE.DXF", frame, true},
+                 {"Cadre.dwg", "AC1027 binary", false},
+                 {"Abime.dxf", frame.left(60), false},
+                 {"Vide.dxf", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        TDiagramPicture picture;
+        QString error;
+        EXPECT_EQ(LoadDiagramPicture(path, picture, error), c.read) << error.toStdString();
+        if (c.read) {
+            EXPECT_TRUE(picture.IsMetafile);
+            // 75 x 25 mm at 96 dots per inch.
+            EXPECT_EQ(picture.Pixels(), QSize(283, 94));
+            EXPECT_TRUE(picture.Metafile.Texts().contains(QStringLiteral("Cartouche")));
+        } else {
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.name))) << error.toStdString();
+        }
+    }
+}

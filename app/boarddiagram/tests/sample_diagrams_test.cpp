@@ -144,17 +144,13 @@ TEST_F(SampleDiagrams, ThePageMarksStandBeforeTheirColumns)
     EXPECT_TRUE(texts.contains("3")) << texts.join('|').toStdString();
 }
 
-// A picture attached to C3's column is drawn on the page with its texts
-// resolved for C3 (its cable), and no longer once it is marked for deletion.
+// A picture attached to C3's column, a metafile or a DXF drawing, is drawn on
+// the page with its texts resolved for C3 (its cable), and no longer once it
+// is marked for deletion.
 TEST_F(SampleDiagrams, AColumnsPictureShowsItsFieldTextsForThatColumn)
 {
     OpenCopy();
     Show("TGBT");
-    const QString cfg = dir.filePath("images.cfg");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"), cfg));
-    QFile::setPermissions(cfg, QFile::ReadOwner | QFile::WriteOwner);
-    platform::SqlConnection db(cfg);
-    db.open();
     // The cable field code, as the conductors' symbols carry it.
     const QStringList codes = doc->Bibliot()->GetSymb(Id(2, 2, 0, 16)).FMeta->Texts();
     ASSERT_EQ(codes.size(), 1);
@@ -167,41 +163,61 @@ TEST_F(SampleDiagrams, AColumnsPictureShowsItsFieldTextsForThatColumn)
         c.End();
     }
     ASSERT_TRUE(title.SaveToFile(dir.filePath("title.emf")));
+    // The same title block drawn in millimetres: a 75 x 25 frame and its two texts.
+    const QString dxf = QStringLiteral(
+        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n10\n75\n20\n0\n10\n75\n20\n25\n10\n0\n20\n25\n"
+        "0\nTEXT\n8\n0\n10\n3\n20\n17\n40\n3\n1\nCartouche\n"
+        "0\nTEXT\n8\n0\n10\n3\n20\n6\n40\n3\n1\n%1\n"
+        "0\nENDSEC\n0\nEOF\n").arg(codes[0]);
+    QFile cad(dir.filePath("title.dxf"));
+    ASSERT_TRUE(cad.open(QIODevice::WriteOnly));
+    cad.write(dxf.toUtf8());
+    cad.close();
 
-    TImageListContext ctx;
-    ctx.CurDistGUID = [this] { return GetCurDistGUID(*doc); };
-    ctx.AbsolutePath = [this](const QString& f) { return dir.filePath(f); };
-    TListImageUnif list(&db, ctx);
-    TRecCir c3{};
-    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
-    TInsertImgEx image;
-    std::memset(&image, 0, sizeof image);
-    image.DistributionGUID.setText(GetCurDistGUID(*doc));
-    image.CircuitGUID.setText(c3.CirEx.GUID.text());
-    image.FileName.setText(QStringLiteral("title.emf"));
-    image.ProportionX = image.ProportionY = 100;
-    image.y0 = 20;
-    list.AddImage(image);
-    list.BuildImageList();
-    ASSERT_EQ(list.Count(), 1);
-    const qsizetype cables = Page().Texts().count("5G10");
-    model->ImageListUnif = &list;
+    for (const char* file : {"title.emf", "title.dxf"}) {
+        SCOPED_TRACE(file);
+        const QString cfg = dir.filePath(QStringLiteral("images-%1.cfg").arg(QString::fromLatin1(file)));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"), cfg));
+        QFile::setPermissions(cfg, QFile::ReadOwner | QFile::WriteOwner);
+        platform::SqlConnection db(cfg);
+        db.open();
+        TImageListContext ctx;
+        ctx.CurDistGUID = [this] { return GetCurDistGUID(*doc); };
+        ctx.AbsolutePath = [this](const QString& f) { return dir.filePath(f); };
+        TListImageUnif list(&db, ctx);
+        TRecCir c3{};
+        ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), c3));
+        TInsertImgEx image;
+        std::memset(&image, 0, sizeof image);
+        image.DistributionGUID.setText(GetCurDistGUID(*doc));
+        image.CircuitGUID.setText(c3.CirEx.GUID.text());
+        image.FileName.setText(QString::fromLatin1(file));
+        image.ProportionX = image.ProportionY = 100;
+        image.y0 = 20;
+        list.AddImage(image);
+        list.BuildImageList();
+        ASSERT_EQ(list.Count(), 1);
+        const qsizetype cables = Page().Texts().count("5G10");
+        model->ImageListUnif = &list;
 
-    QStringList texts = Page().Texts();
-    EXPECT_TRUE(texts.contains("Cartouche")) << texts.join('|').toStdString();
-    EXPECT_EQ(texts.count("5G10"), cables + 1) << texts.join('|').toStdString();
-    EXPECT_FALSE(texts.contains(codes[0]));
-    // Where it was drawn: C3 is the page's fourth column, the picture two cells down.
-    TInsertImgEx drawn;
-    list.GetItem(0, drawn);
-    platform::TRect where;
-    std::memcpy(&where, drawn.RectBmp, sizeof where);
-    EXPECT_EQ(where.Left, 3 * geometry.ColumnWidth());
-    EXPECT_EQ(where.Top, 2 * geometry.cellHeight);
+        QStringList texts = Page().Texts();
+        EXPECT_TRUE(texts.contains("Cartouche")) << texts.join('|').toStdString();
+        EXPECT_EQ(texts.count("5G10"), cables + 1) << texts.join('|').toStdString();
+        EXPECT_FALSE(texts.contains(codes[0]));
+        // Where it was drawn: C3 is the page's fourth column, the picture two cells down.
+        TInsertImgEx drawn;
+        list.GetItem(0, drawn);
+        platform::TRect where;
+        std::memcpy(&where, drawn.RectBmp, sizeof where);
+        EXPECT_EQ(where.Left, 3 * geometry.ColumnWidth());
+        EXPECT_EQ(where.Top, 2 * geometry.cellHeight);
 
-    list.SetImageToDel(0, true);
-    texts = Page().Texts();
-    EXPECT_FALSE(texts.contains("Cartouche"));
-    EXPECT_EQ(texts.count("5G10"), cables);
-    model->ImageListUnif = nullptr;
+        list.SetImageToDel(0, true);
+        texts = Page().Texts();
+        EXPECT_FALSE(texts.contains("Cartouche"));
+        EXPECT_EQ(texts.count("5G10"), cables);
+        model->ImageListUnif = nullptr;
+    }
 }
