@@ -2,7 +2,7 @@
 -- the default row (GUID "000", Repere "DEFAULT") new sheets take their values
 -- from: the first entry of the lists, position 2 (with a plinth), form 4 of
 -- IEC 61439-2, plinth and door, terminal blocks
--- and cables "indifferent", the specification respected. Dimensions stay empty.
+-- and cables "indifferent", the tender's technical clauses respected (RespectCCTP). Dimensions stay empty.
 CREATE TABLE Armoire (
   GUID TEXT(40) NOT NULL,
   Repere TEXT(25) NULL,
