@@ -15,6 +15,8 @@ PACKAGES=(
   # The fonts of the printed pages (metric-compatible with the fonts the
   # templates name) and the PDF tools the print tests read their output with.
   fonts-liberation2 poppler-utils
+  # The DXF tests write their CAD drawings and read exports back with ezdxf.
+  python3 python3-ezdxf
   # Qt's own dialogs (open, save, message-box buttons) in the program's language.
   qt6-translations-l10n
 )
