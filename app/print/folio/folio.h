@@ -232,16 +232,16 @@ using TAttribCallback = std::function<bool(const QString& attrib, TAttribInfos& 
 void FolioDrawText(TCanvas& dc, int pX, bool useGdi, TFolio* folio, const TAttribCallback& attribCallback,
                    const platform::TMetaRecord* text, const QString& newText, const QString& oldText, int pY);
 
-// The box and the letters of a field's format specification (after its "|").
+// The box and the letters of a field's format code (after its "|").
 struct TFieldFormat {
     bool bottom = false, hcenter = false, right = false, vcenter = false, justify = false, noTwoLines = false;
     bool hasBox = false;
     bool sizeForm = false; // a width and a height (else four edges)
     TPageRect box;
 };
-// Reads the specification (the text after the first "|"); x, y the reference point; f the text scale.
+// Reads the format code (the text after the first "|"); x, y the reference point; f the text scale.
 TFieldFormat ParseFieldFormat(const QString& spec, int x, int y, double f);
-// The numbers at the end of a specification, in their order (at most four).
+// The numbers at the end of a format code, in their order (at most four).
 QList<int> TrailingNumbers(const QString& spec);
 // Draws a text holding "Ohms" or "<font name=" into the box; false for any other text.
 bool TryDrawRichText(const QString& text, TCanvas& dc, const TPageRect& box, Qt::Alignment alignment);

@@ -1,6 +1,6 @@
 // The drawing of one field value of a folio: the value replaces the template
 // text at its reference point, aligned, fitted to the box that the field's
-// format specification gives ("|" then letters and numbers), with the two
+// format code gives ("|" then letters and numbers), with the two
 // kinds of rich text; in DXF export mode with the comments of the text layer
 // and of the DXF attributes.
 #include "dxfexport/dxf_export.h"
