@@ -30,10 +30,6 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     BuildIntensitePage();
     BuildDiversPage();
     FinishCreate();
-    connect(BtnOK, &QPushButton::clicked, this, [this] {
-        BtnOKClick();
-        accept();
-    });
 }
 
 TTabForm::~TTabForm() = default;

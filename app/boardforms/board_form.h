@@ -27,7 +27,7 @@ public:
     void DispositionN();
     void DispositionS();
     // The OK button: brings the edited copy to a consistent state.
-    void BtnOKClick();
+    void BtnOKClick() override;
 
     std::unique_ptr<TRecCir> RecCir; // the calling circuit; none when not opened from a circuit
     TRecCir DonCirN{}, DonCirS{};

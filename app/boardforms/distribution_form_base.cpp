@@ -164,6 +164,10 @@ void TDistributionFormBase::FinishCreate()
     buttons->addWidget(Button2);
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnOK, &QPushButton::clicked, this, [this] {
+        BtnOKClick();
+        accept();
+    });
     LoadPickLists(*FerTabs, {"ModeChoixProtecN", "ModeChoixProtecS"});
     InitFormDBEditors(this);
     resize(720, 520);

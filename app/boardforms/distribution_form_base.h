@@ -82,8 +82,10 @@ protected:
     void WatchChanges(platform::TcxDBVerticalGrid* grid);
     // The UPS page, after the pages placed before it.
     void AddUpsPage();
-    // Ends the construction: the value lists, the OK and Cancel buttons.
+    // Ends the construction: the value lists, the OK and Cancel buttons (OK
+    // brings the edited copy to a consistent state, then closes).
     void FinishCreate();
+    virtual void BtnOKClick() = 0;
 
     // A user change of a bound field.
     virtual void FieldChanged(QObject* sender);

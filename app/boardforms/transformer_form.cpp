@@ -28,10 +28,6 @@ TTrForm::TTrForm(TProjectDocument& doc, QWidget* parent)
     BuildIntensitePage();
     BuildDiversPage();
     FinishCreate();
-    connect(BtnOK, &QPushButton::clicked, this, [this] {
-        BtnOKClick();
-        accept();
-    });
 }
 
 TTrForm::~TTrForm() = default;

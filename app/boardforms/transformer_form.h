@@ -17,7 +17,7 @@ public:
     void FirstInit(const TRecTab& data, const TRecASI& asi, const TRecCir* recCir, bool verrou, bool tabAval);
     // OK: the edited copy brought to a consistent state (stored impedances
     // and UPS values restored).
-    void BtnOKClick();
+    void BtnOKClick() override;
 
     TRecTab& FDataTr = DataTab;
     TRecCir RecCir{};
