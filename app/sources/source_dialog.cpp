@@ -284,6 +284,9 @@ void TGenForm::BuildSource(QWidget* page)
     FRaccordNS->setToolTip(QStringLiteral("Sélectionner le tableau NORMAL à raccorder au SECOURS"));
     FCaract = Ligne(f, new QComboBox, QStringLiteral("dxCaractSource"), QStringLiteral("Caract. d'après:"),
                     QStringLiteral("LblCaractSource"));
+    Lecture(Ligne(f, new QLineEdit, QStringLiteral("MRUFicSource"), QStringLiteral("Fichier:"),
+                  QStringLiteral("LblFichierSource")));
+    Lecture(Ligne(f, new QLineEdit, QStringLiteral("dxTechnoTransfo"), QStringLiteral("Isolant:"), QStringLiteral("lbTechno")));
     FPuissance = Ligne(f, new QComboBox, QStringLiteral("dxPSource"), QStringLiteral("Puissance:"), QStringLiteral("LblPSource"));
     FPuissance->setEditable(true);
     FUcc = Ligne(f, new QLineEdit, QStringLiteral("dxUccOuXd"), QStringLiteral("Ukr:"), QStringLiteral("LblUkr"));
@@ -380,19 +383,29 @@ void TGenForm::BuildSource(QWidget* page)
     liste(FSchema, &TGenFormModel::SetSchema);
     liste(FContenu, &TGenFormModel::SetContenu);
     liste(FLiaison, &TGenFormModel::SetLiaison);
-    connect(FPuissance->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+    const auto puissance = [this] {
         if (!FInitialized)
             return;
         bool ok = false;
         const int p = FPuissance->currentText().trimmed().toInt(&ok);
-        FModel.SetPuissance(ok ? p : 0);
+        if ((ok ? p : 0) == FModel.Record().PSource)
+            return;
+        QString message;
+        FModel.SetPuissance(ok ? p : 0, message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtError, btn(mbOK), 0, this);
         Affiche();
-    });
-    connect(FPuissance, &QComboBox::activated, this, [this](int) {
-        if (FInitialized) {
-            FModel.SetPuissance(FPuissance->currentText().toInt());
-            Affiche();
-        }
+    };
+    connect(FPuissance->lineEdit(), &QLineEdit::editingFinished, this, puissance);
+    connect(FPuissance, &QComboBox::activated, this, puissance);
+    connect(FCaract, &QComboBox::activated, this, [this](int) {
+        if (!FInitialized)
+            return;
+        QString message;
+        FModel.SetCaractSource(FCaract->currentData().toInt(), message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtError, btn(mbOK), 0, this);
+        Affiche();
     });
     connect(FUTransfo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (FInitialized) {
@@ -590,6 +603,10 @@ void TGenForm::Affiche()
         FUTransfo->setEditText(QString::number(r.UTransfo));
     }
     FUcc->setText(Decimal(r.UccOuXd, 2));
+    findChild<QLineEdit*>(QStringLiteral("MRUFicSource"))->setText(r.FichierSource.text());
+    findChild<QLineEdit*>(QStringLiteral("dxTechnoTransfo"))
+        ->setText(r.TechnoTransfo == 1 ? QStringLiteral("Immergé")
+                                       : r.TechnoTransfo == 2 ? QStringLiteral("Sec") : QString());
     FUVide->setText(QString::number(r.UVideTransfo));
     findChild<QLineEdit*>(QStringLiteral("dxPkrT"))->setText(Decimal(r.Pkrt, 2));
     findChild<QLineEdit*>(QStringLiteral("dxRt"))->setText(Decimal(r.Rt * 1000, 2));
@@ -802,6 +819,16 @@ void TGenForm::BtnCalculClick()
     if (!f.permise) {
         MessageDlgEx(f.message, mtError, btn(mbOK), 0, this);
         return;
+    }
+    // A UPS without its data is reported against the main board, its page shown; the calculation runs.
+    if (const QString asi = FModel.AvertissementAsi(); !asi.isEmpty()) {
+        if (TProjectDocument* doc = FModel.Source().Affaire())
+            doc->Warning(FModel.Source().FTabAval.TabData.RepTab.text(), asi, 0, mtWarning);
+        if (FTabForm && FTabForm->TSASI && FPCTableau && FPCTableau->indexOf(FTabForm->TSASI) >= 0) {
+            FPCGen->setCurrentWidget(FTSTabAval);
+            FPCTableau->setCurrentWidget(FTabForm->TSASI);
+            InitItemsPanel(true);
+        }
     }
     FModel.Calcule();
     Affiche();

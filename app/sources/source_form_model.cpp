@@ -8,6 +8,7 @@
 #include "document/project_document.h"
 #include "editing/backup_supply.h"
 #include "helpers/misc_helpers.h"
+#include "helpers/ups_values.h"
 #include "services/main_window_services.h"
 #include "sources/source.h"
 
@@ -378,10 +379,81 @@ void TGenFormModel::SetContenu(int contenu)
 
 void TGenFormModel::SetPuissance(int kva)
 {
+    QString message;
+    SetPuissance(kva, message);
+}
+
+void TGenFormModel::SetPuissance(int kva, QString& message)
+{
+    message.clear();
     if (kva < 0 || kva > 32767 || kva == FRec.PSource)
         return;
     FRec.PSource = int16_t(kva);
     FRecHT.ckFerlanHT = 0;
+    PSourceChanged(message);
+    Change();
+    MajCourantsHT();
+}
+
+void TGenFormModel::PSourceChanged(QString& message)
+{
+    message.clear();
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || FRec.PSource <= 0 || genform::EstNatureAmont(FRec.NatSource))
+        return;
+    // The working copies stand in the supply while its catalogue is searched.
+    const TRecSource saved = FSource.FData;
+    const TRecSelectiviteHT savedHT = FSource.FRecSelectiviteHT;
+    FSource.FData = FRec;
+    FSource.FRecSelectiviteHT = FRecHT;
+    const int32_t erreur = doc->FRecCan.IErrDon;
+    int32_t r = 0;
+    try {
+        r = FSource.ChercheDonneesSource(FRec.NatSource);
+    } catch (const std::exception&) {
+        r = 1;
+    }
+    FRec = FSource.FData;
+    FRecHT = FSource.FRecSelectiviteHT;
+    FSource.FData = saved;
+    FSource.FRecSelectiviteHT = savedHT;
+    doc->FRecCan.IErrDon = erreur;
+    if (r == 1 && FRec.CaractSource == 1)
+        message = FRec.NatSource == 2
+                      ? QStringLiteral("Calcul impossible, puissance non normalisée... (G1)")
+                      : QStringLiteral("Calcul impossible: Il n'y aucun élément correspondant aux critères dans le "
+                                       "catalogue %1.")
+                            .arg(FRec.CatalogueTransfo.text());
+}
+
+void TGenFormModel::SetCaractSource(int caract, QString& message)
+{
+    message.clear();
+    if (caract < 1 || caract > 5 || caract == FRec.CaractSource)
+        return;
+    if (genform::MasqueCaractSource(FRec.NatSource, CodeNorme(), FRec.CouplageTr) & genform::Bit(caract))
+        return;
+    FRec.CaractSource = uint8_t(caract);
+    if (caract == 3) {
+        FRec.UccOuXd = 30;
+        FRec.Xo = 6;
+        FRec.XSubt = 17;
+    } else if (caract != 1) {
+        FRec.Pkrt = FRec.Rt = FRec.Xt = 0;
+        // The no-load voltages are derived again at the calculation.
+        FRec.UVideTransfo = 0;
+        FRec.UaVide = 0;
+    }
+    // The catalogue files of the nature, by default.
+    const uint8_t n = FRec.NatSource;
+    if (n == 1 || n == 2) {
+        FRec.FichierSource.setText(FSource.FichiersParDefaut(n).left(25));
+        FRec.CatalogueTransfo.setText(FSource.CatalogueParDefaut(n).left(60));
+        if (TProjectDocument* doc = FSource.Affaire(); doc && caract == 1)
+            doc->DonAppGen(n, FRec.FichierSource.text());
+    }
+    if (caract == 1)
+        PSourceChanged(message);
     Change();
     MajCourantsHT();
 }
@@ -703,6 +775,15 @@ bool TGenFormModel::RaccordeTableau(const QString& texte,
     FSource.FNumTableau = n;
     Change();
     return true;
+}
+
+QString TGenFormModel::AvertissementAsi() const
+{
+    const TRecTab& t = FSource.FTabAval;
+    if (!t.HorsData.ASI_Oui || CheckRecValues(FSource.FAsiAval.AsiData))
+        return {};
+    return QStringLiteral("Les données de l'ASI du réseau %1 sont incomplètes. Vérifiez les données.")
+        .arg(t.TabData.RepTab.text());
 }
 
 genform::TListePuissances TGenFormModel::ListePuissances() const

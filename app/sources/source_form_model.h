@@ -83,7 +83,15 @@ public:
     void SetNature(int nature);
     void SetSchema(int schema);
     void SetContenu(int contenu);
+    // The power; in catalogue mode the catalogue's data of that power are
+    // taken, and `message` says when the catalogue has none.
     void SetPuissance(int kva);        // 0 to 32767 kVA
+    void SetPuissance(int kva, QString& message);
+    // How the transformer or generator is given: 1 the catalogue (its
+    // default file, the data of the power), 2 Ukr or X'd, 3 the generator's
+    // per-cent reactances, 4 Ukr and PkrT, 5 Rt and Xt. A mode not offered
+    // is refused.
+    void SetCaractSource(int caract, QString& message);
     void SetTension(int volts);        // 1 to 30000 V
     void SetLiaison(int liaison);
     void SetLongueur(int metres);      // 0 to 255 m
@@ -125,6 +133,9 @@ public:
     // 1 normal, 2 an existing board fed by both networks, 3 backup only.
     uint8_t ModeCir() const { return FModeCir; }
 
+    // The warning of a main board whose UPS lacks data, naming the board; empty when none.
+    QString AvertissementAsi() const;
+
     // The power list of the record and the power it proposes.
     genform::TListePuissances ListePuissances() const;
     // The reference is free: no circuit, board or busbar trunking of the
@@ -143,6 +154,8 @@ private:
     // The rules of the layout applied to the working copy.
     void AppliqueRegles();
     void MajCourantsHT();
+    // The data of the power looked up in the catalogue; the message when none.
+    void PSourceChanged(QString& message);
     // The defaults of a nature left for another one.
     void AppliqueNature(uint8_t ancienne);
 

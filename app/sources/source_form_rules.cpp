@@ -380,11 +380,14 @@ TSpoContrainte SectionSpoContrainte(const TSpoDonnees& d)
         }
     }
     if (ok && n <= nMax && std::isfinite(sn)) {
-        double sec = d.getSection ? d.getSection(sn) : sn;
-        if (sec < d.minimum)
-            sec = d.getSection ? d.getSection(d.minimum) : d.minimum;
-        r.section = float(sec);
-        r.accepte = r.section > 0;
+        // Without a cable catalogue there is no listed section to give.
+        if (d.getSection) {
+            double sec = d.getSection(sn);
+            if (sec < d.minimum)
+                sec = d.getSection(d.minimum);
+            r.section = float(sec);
+        }
+        r.accepte = true;
     }
     r.nombre = uint8_t(n);
     return r;

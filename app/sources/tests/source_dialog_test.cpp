@@ -470,5 +470,21 @@ TEST_F(SourceDialog, TheBackupIsAttachedToTheBoardChosen)
     }
 }
 
+
+// A main board whose UPS lacks its data: the calculation says so, naming the board.
+TEST_F(SourceDialog, AnIncompleteUpsIsNamedByItsBoard)
+{
+    src().FTabAval.HorsData.ASI_Oui = true;
+    src().FTabAval.TabData.RepTab.setText("TGBT");
+    src().FAsiAval = TRecASI{};
+    TGenForm form(src());
+    form.FirstInit();
+    EXPECT_EQ(form.Model().AvertissementAsi(),
+              "Les données de l'ASI du réseau TGBT sont incomplètes. Vérifiez les données.");
+    form.BtnCalculClick();
+    EXPECT_EQ(shown.filter("Les données de l'ASI du réseau TGBT sont incomplètes.").size(), 1)
+        << qPrintable(shown.join("\n"));
+}
+
 } // namespace
 } // namespace fer::calctest
