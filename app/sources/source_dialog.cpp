@@ -785,12 +785,19 @@ void TGenForm::RepereEdite()
     AfficheTitre();
 }
 
+QString TGenForm::TextePuissance() const
+{
+    // The power as the model holds it: the editor hands its text over as it is left.
+    const int16_t p = FModel.Record().PSource;
+    return p > 0 ? QString::number(p) : QString();
+}
+
 bool TGenForm::BtnOKClick()
 {
     // The focused editor's pending text is taken first.
     if (QWidget* w = QApplication::focusWidget(); w && isAncestorOf(w))
         w->clearFocus();
-    const genform::TFermeture f = FModel.ControleFermeture(FPuissance->currentText());
+    const genform::TFermeture f = FModel.ControleFermeture(TextePuissance());
     if (!f.permise) {
         MessageDlgEx(f.message, mtError, btn(mbOK), 0, this);
         return false;
@@ -815,7 +822,7 @@ void TGenForm::BtnCalculClick()
 {
     if (FModel.Verrouille())
         return;
-    const genform::TFermeture f = FModel.ControleFermeture(FPuissance->currentText());
+    const genform::TFermeture f = FModel.ControleFermeture(TextePuissance());
     if (!f.permise) {
         MessageDlgEx(f.message, mtError, btn(mbOK), 0, this);
         return;

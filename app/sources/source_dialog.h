@@ -87,6 +87,7 @@ private:
     // Every editor of the dialog reports its key presses and clicks here.
     void FiltreEditeurs();
     bool EstEditeurFiltre(QObject* o) const;
+    QString TextePuissance() const;
 
     TGenFormModel FModel;
     bool FInitialized = false;
