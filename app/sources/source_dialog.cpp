@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -97,6 +98,8 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
 {
     setWindowTitle(QStringLiteral("Source"));
     setObjectName(QStringLiteral("GenForm"));
+    // Decimal numbers are typed and shown with a point, whatever the user's locale.
+    setLocale(QLocale::c());
     auto* layout = new QVBoxLayout(this);
     BuildTitre();
 
@@ -298,8 +301,40 @@ void TGenForm::BuildSource(QWidget* page)
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QString::fromLatin1(n + 2) + u':', QLatin1String(l)));
     auto* nb = Ligne(f, new QSpinBox, QStringLiteral("dxNbSourceInstallees"), QStringLiteral("Nb sources:"),
                      QStringLiteral("LblNbSourceInstallees"));
-    nb->setRange(1, 6);
-    nb->setEnabled(false);
+    auto* actives = new QWidget;
+    auto* al = new QHBoxLayout(actives);
+    al->setContentsMargins(0, 0, 0, 0);
+    auto* nbMin = new QSpinBox;
+    nbMin->setObjectName(QStringLiteral("dxNBSourceMin"));
+    auto* nbMax = new QSpinBox;
+    nbMax->setObjectName(QStringLiteral("dxNBSourceMax"));
+    al->addWidget(nbMin);
+    al->addWidget(new QLabel(QStringLiteral("à")));
+    al->addWidget(nbMax);
+    Ligne(f, actives, QStringLiteral("PnlNbSources"), QStringLiteral("Sources actives:"), QStringLiteral("LblNbSources"));
+    for (QSpinBox* b : {nb, nbMin, nbMax})
+        b->setRange(1, 6);
+    connect(nb, &QSpinBox::editingFinished, this, [this, nb] {
+        if (FInitialized) {
+            FModel.SetNbSources(nb->value());
+            Affiche();
+        }
+    });
+    connect(nbMin, &QSpinBox::editingFinished, this, [this, nbMin] {
+        if (!FInitialized)
+            return;
+        QString message;
+        FModel.SetNbSourceMin(nbMin->value(), message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+    });
+    connect(nbMax, &QSpinBox::editingFinished, this, [this, nbMax] {
+        if (FInitialized) {
+            FModel.SetNbSourceMax(nbMax->value());
+            Affiche();
+        }
+    });
 
     Panneau(inner, QStringLiteral("PnlReseau"), QStringLiteral("Réseau BT"), f);
     FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
@@ -309,6 +344,17 @@ void TGenForm::BuildSource(QWidget* page)
     FCosPhi = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxCosPhi"), QStringLiteral("Cos φ:"));
     FCosPhi->setRange(0.1, 1.0);
     FCosPhi->setSingleStep(0.01);
+    auto* harmo = Ligne(f, new QComboBox, QStringLiteral("dxHarmonic"), QStringLiteral("Harmoniques:"));
+    Remplit(harmo,
+            {{1, QStringLiteral("TH ≤ 15 %")}, {2, QStringLiteral("15 % < TH ≤ 33 %")}, {3, QStringLiteral("TH > 33 %")},
+             {4, QStringLiteral("33 % < TH ≤ 45 %")}, {5, QStringLiteral("TH > 45 %")}},
+            1);
+    connect(harmo, &QComboBox::activated, this, [this, harmo](int) {
+        if (FInitialized) {
+            FModel.SetTypeHarmoniq(harmo->currentData().toInt());
+            Affiche();
+        }
+    });
 
     Panneau(inner, QStringLiteral("PnlLiaison"), QStringLiteral("Liaison"), f);
     FLiaison = Ligne(f, new QComboBox, QStringLiteral("dxLiaisonTrTGBT"), QStringLiteral("Type:"));
@@ -380,7 +426,15 @@ void TGenForm::BuildSource(QWidget* page)
         });
     };
     liste(FNature, &TGenFormModel::SetNature);
-    liste(FSchema, &TGenFormModel::SetSchema);
+    connect(FSchema, &QComboBox::activated, this, [this](int) {
+        if (!FInitialized)
+            return;
+        QString message;
+        FModel.SetSchema(FSchema->currentData().toInt(), message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+    });
     liste(FContenu, &TGenFormModel::SetContenu);
     liste(FLiaison, &TGenFormModel::SetLiaison);
     const auto puissance = [this] {
@@ -479,7 +533,22 @@ void TGenForm::BuildVital(QWidget* page)
     Panneau(page, QStringLiteral("PnlAlimVital"), QStringLiteral("Alimentation de sécurité / de remplacement "), f);
     auto* type = Ligne(f, new QComboBox, QStringLiteral("cxVitalAlimSecours"), QStringLiteral("Type d'alimentation:"));
     Remplit(type, {{0, QStringLiteral("Aucune")}, {1, QStringLiteral("Remplacement")}, {2, QStringLiteral("Sécurité")}}, 0);
-    type->setEnabled(false);
+    auto* duree = Ligne(f, new QSpinBox, QStringLiteral("cxDureeFonctVital"),
+                        QStringLiteral("Durée assignée de fonctionnement:"));
+    duree->setRange(0, 255);
+    duree->setSuffix(QStringLiteral(" mn"));
+    connect(type, &QComboBox::activated, this, [this, type](int) {
+        if (FInitialized) {
+            FModel.SetVitalAlimSecours(type->currentData().toInt());
+            Affiche();
+        }
+    });
+    connect(duree, &QSpinBox::editingFinished, this, [this, duree] {
+        if (FInitialized) {
+            FModel.SetVitalDureeFonct(duree->value());
+            Affiche();
+        }
+    });
     static_cast<QVBoxLayout*>(page->layout())->addStretch();
 }
 
@@ -491,7 +560,7 @@ void TGenForm::BuildBoutons()
     FBtnVerrou = new QToolButton(band);
     FBtnVerrou->setObjectName(QStringLiteral("BtnVerrou"));
     FBtnVerrou->setCheckable(true);
-    FBtnVerrou->setText(QStringLiteral("🔒"));
+    FBtnVerrou->setText(QStringLiteral("Verrou"));
     FBtnVerrou->setToolTip(QStringLiteral("Verrouillage de la source"));
     auto* print = new QToolButton(band);
     print->setObjectName(QStringLiteral("btnPrint"));
@@ -613,7 +682,16 @@ void TGenForm::Affiche()
     findChild<QLineEdit*>(QStringLiteral("dxXt"))->setText(Decimal(r.Xt * 1000, 2));
     findChild<QLineEdit*>(QStringLiteral("dxXo"))->setText(Decimal(r.Xo, 2));
     findChild<QSpinBox*>(QStringLiteral("dxNbSourceInstallees"))->setValue(std::max<int>(r.NbSources, 1));
+    findChild<QSpinBox*>(QStringLiteral("dxNBSourceMin"))->setValue(std::max<int>(r.NbSourceMin, 1));
+    findChild<QSpinBox*>(QStringLiteral("dxNBSourceMax"))->setValue(std::max<int>(r.NbSourceMax, 1));
+    findChild<QLineEdit*>(QStringLiteral("dxMetalSPo"))
+        ->setText(r.MetalSPo == 1 ? QStringLiteral("Cuivre") : r.MetalSPo ? QStringLiteral("Aluminium") : QString());
     FCosPhi->setValue(r.CosPhi);
+    {
+        auto* harmo = findChild<QComboBox*>(QStringLiteral("dxHarmonic"));
+        const QSignalBlocker quiet(harmo);
+        harmo->setCurrentIndex(harmo->findData(int(r.TypeHarmoniq)));
+    }
     FLongueur->setValue(r.LTRTGBT);
     FPose->setText(r.PoseG.text());
     FType->setText(r.TypKanTr.text());
@@ -666,6 +744,14 @@ void TGenForm::Affiche()
         FRaccordNS->clear();
         FRaccordNS->addItems(FModel.TableauxRaccordables());
         FRaccordNS->setCurrentText(FModel.Source().FTabAval.TabData.RepTab.text());
+    }
+    {
+        auto* type = findChild<QComboBox*>(QStringLiteral("cxVitalAlimSecours"));
+        const QSignalBlocker quiet(type);
+        type->setCurrentIndex(type->findData(int(r.VitalAlimSecours)));
+        auto* duree = findChild<QSpinBox*>(QStringLiteral("cxDureeFonctVital"));
+        duree->setValue(r.VitalDureeFonct);
+        duree->setEnabled(r.VitalAlimSecours != TTypeAlimSecuriteVital::tasNeant);
     }
     FResultats->clear();
     FResultats->addItems(FModel.Resultats());

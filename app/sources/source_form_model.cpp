@@ -360,12 +360,116 @@ void TGenFormModel::AppliqueNature(uint8_t ancienne)
 
 void TGenFormModel::SetSchema(int schema)
 {
+    QString message;
+    SetSchema(schema, message);
+}
+
+void TGenFormModel::SetSchema(int schema, QString& message)
+{
+    message.clear();
     if (schema < 1 || schema > 4 || schema == FRec.Schema)
         return;
     FRec.Schema = uint8_t(schema);
+    FRecHT.ckFerlanHT = 0;
+    // An earth network is kept under TN only.
+    if (FRec.Schema != 3)
+        FRec.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_SansResTe;
+    const int a = int(FRec.NatureAlim);
+    if (FRec.NatSource != 8 && ((FRec.Schema == 1 && (a == 5 || a == 6)) || (FRec.Schema != 1 && (a == 8 || a == 9))) &&
+        FRec.INTransfo != 0)
+        message = QStringLiteral("Le passage en %1 modifie la polarité de la source.\rSi vous ne modifiez pas la "
+                                 "tension, l'intensité nominale sera modifiée.")
+                      .arg(LibelleDe(Schemas(), FRec.Schema));
     const std::vector<TValeurListe> permis = Contenus();
     if (!permis.empty() && LibelleDe(permis, int(FRec.NatureAlim)).isEmpty())
         FRec.NatureAlim = TContenu(permis.front().first);
+    if (message.isEmpty() && FRec.NatSource >= 5 && FRec.NatSource <= 7 && FRec.Schema == 3)
+        message = QStringLiteral("Vérifier que les conditions de mise en œuvre du TN sont conformes à la norme.");
+    // Phase and neutral: the neutral is the phase's.
+    if (FRec.NatureAlim == TContenu::tcPNT || FRec.NatureAlim == TContenu::tcPN) {
+        FRec.NbNEG = FRec.NbPHG;
+        FRec.SNEG = FRec.SPHG;
+    }
+    if (FRec.ImpedGforce && !genform::EstNatureAmont(FRec.NatSource))
+        FRec.ImpedGforce = false;
+    Change();
+}
+
+void TGenFormModel::SetNbSources(int n)
+{
+    if (n < 1 || n > 6 || n == FRec.NbSources)
+        return;
+    FRec.NbSources = uint8_t(n);
+    if (FRec.NbSources < FRec.NbSourceMax || FRec.NbSources > FRec.NbSourceMin + FRec.NbSourceMax) {
+        if (FRec.NbSourceMax > FRec.NbSources)
+            FRec.NbSourceMax = FRec.NbSources;
+        if (FRec.NbSourceMin > FRec.NbSourceMax)
+            FRec.NbSourceMin = FRec.NbSourceMax;
+        if (FRec.NbSourceMax == 1)
+            FRec.IsHTEnParallele = false;
+    }
+    FRecHT.ckFerlanHT = 0;
+    Change();
+}
+
+void TGenFormModel::SetNbSourceMin(int n, QString& message)
+{
+    message.clear();
+    if (n < 1 || n > 6 || n == FRec.NbSourceMin)
+        return;
+    FRec.NbSourceMin = uint8_t(n);
+    if (FRec.NbSourceMax < FRec.NbSourceMin) {
+        FRec.NbSourceMax = FRec.NbSourceMin;
+        if (FRec.NbSources < FRec.NbSourceMax)
+            FRec.NbSources = FRec.NbSourceMax;
+        if (FRec.NbSourceMin > 1)
+            message = QStringLiteral("Le nombre de sources mini est supérieur à 1. Assurez-vous que cette "
+                                     "configuration est correcte.");
+    }
+    Change();
+}
+
+void TGenFormModel::SetNbSourceMax(int n)
+{
+    if (n < 1 || n > 6 || n == FRec.NbSourceMax)
+        return;
+    FRecHT.ckFerlanHT = 0;
+    FRec.NbSourceMax = uint8_t(n);
+    // The minimum goes back to one, not to the new maximum.
+    if (FRec.NbSourceMax < FRec.NbSourceMin)
+        FRec.NbSourceMin = 1;
+    if (FRec.NbSources < FRec.NbSourceMax)
+        FRec.NbSources = FRec.NbSourceMax;
+    Change();
+}
+
+void TGenFormModel::SetVitalAlimSecours(int kind)
+{
+    if (kind < 0 || kind > 2 || kind == int(FRec.VitalAlimSecours))
+        return;
+    FRec.VitalAlimSecours = TTypeAlimSecuriteVital(kind);
+    if (FRec.VitalAlimSecours == TTypeAlimSecuriteVital::tasNeant)
+        FRec.VitalDureeFonct = 0;
+    else if (FRec.VitalDureeFonct == 0)
+        FRec.VitalDureeFonct = 60;
+    Change();
+}
+
+void TGenFormModel::SetVitalDureeFonct(int minutes)
+{
+    if (minutes < 0 || minutes > 255 || minutes == FRec.VitalDureeFonct ||
+        FRec.VitalAlimSecours == TTypeAlimSecuriteVital::tasNeant)
+        return;
+    FRec.VitalDureeFonct = uint8_t(minutes);
+    Change();
+}
+
+void TGenFormModel::SetTypeHarmoniq(int classe)
+{
+    if (classe < 1 || classe > 5 || classe == FRec.TypeHarmoniq)
+        return;
+    FRec.TypeHarmoniq = uint8_t(classe);
+    FRec.TauxHarmo = 0;
     Change();
 }
 
@@ -649,6 +753,32 @@ void TGenFormModel::SetLongueurCableHT(float metres)
     FRecHT.ckBoxHT = 0;
     FModified = true;
     AppliqueRegles();
+}
+
+void TGenFormModel::SetSeuilsHT(float iMax, float tMax, float iMin, float tMin)
+{
+    TRecProtHT& p = FRecHT.ProtHT;
+    if (!(iMax >= 0) || !(tMax >= 0) || !(iMin >= 0) || !(tMin >= 0))
+        return;
+    const bool iMaxChange = iMax != p.SeuilIHTMax, tMaxChange = tMax != p.SeuilTHTMax;
+    p.SeuilIHTMax = iMax;
+    p.SeuilTHTMax = tMax;
+    p.SeuilIHTMin = iMin;
+    p.SeuilTHTMin = tMin;
+    // The threshold just typed wins: the other follows it.
+    if (p.SeuilIHTMin > p.SeuilIHTMax) {
+        if (iMaxChange)
+            p.SeuilIHTMin = p.SeuilIHTMax;
+        else
+            p.SeuilIHTMax = p.SeuilIHTMin;
+    }
+    if (p.SeuilTHTMax > p.SeuilTHTMin) {
+        if (tMaxChange)
+            p.SeuilTHTMin = p.SeuilTHTMax;
+        else
+            p.SeuilTHTMax = p.SeuilTHTMin;
+    }
+    FModified = true;
 }
 
 namespace {

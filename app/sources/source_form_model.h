@@ -82,6 +82,7 @@ public:
     bool SetRepere(const QString& text, QString& message);
     void SetNature(int nature);
     void SetSchema(int schema);
+    void SetSchema(int schema, QString& message);
     void SetContenu(int contenu);
     // The power; in catalogue mode the catalogue's data of that power are
     // taken, and `message` says when the catalogue has none.
@@ -108,6 +109,20 @@ public:
     void SetKCompl(double value);
     void SetCosPhi(double value);
 
+    // The sources in parallel: installed, active for the minimum and for the
+    // maximum currents (1 to 6). Raising the minimum above 1 gives its
+    // warning in `message`.
+    void SetNbSources(int n);
+    void SetNbSourceMin(int n, QString& message);
+    void SetNbSourceMax(int n);
+    // The safety or replacement supply and its rated duration (minutes).
+    void SetVitalAlimSecours(int kind);
+    void SetVitalDureeFonct(int minutes);
+    // The harmonic class: the rate starts again from 0.
+    void SetTypeHarmoniq(int classe);
+    // The least harmonic rate (%) the class allows.
+    int TauxHarmoMin() const { return FRec.TypeHarmoniq == 5 ? 46 : 34; }
+
     // ---- the HV network, its protection and its cable
     void SetUnQ(int volts);
     void SetPccHTMax(double mva);
@@ -118,6 +133,8 @@ public:
     void SetFicFusHT(const QString& name);
     void SetCalibreFusHT(float rating);
     void SetLongueurCableHT(float metres);
+    // The thresholds of an HV breaker: I> never above I>>, T>> never above T>.
+    void SetSeuilsHT(float iMax, float tMax, float iMin, float tMin);
     QStringList CalibresFusHT() const;
     // The fuse files offered: the ".fsh" files of Base/Crb, an empty first item.
     QStringList FichiersFusHT() const;

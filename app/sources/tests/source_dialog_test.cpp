@@ -486,5 +486,89 @@ TEST_F(SourceDialog, AnIncompleteUpsIsNamedByItsBoard)
         << qPrintable(shown.join("\n"));
 }
 
+
+// The counts of sources in parallel keep minimum ≤ maximum ≤ installed.
+TEST_F(SourceDialog, TheSourceCountsStayConsistent)
+{
+    TGenFormModel model(src());
+    QString message;
+    model.SetNbSourceMax(3);
+    EXPECT_EQ(model.Record().NbSourceMax, 3);
+    EXPECT_EQ(model.Record().NbSources, 3) << "the installed sources follow the maximum";
+    model.SetNbSourceMin(3, message);
+    EXPECT_TRUE(message.isEmpty());
+    model.SetNbSourceMax(2);
+    EXPECT_EQ(model.Record().NbSourceMin, 1) << "a maximum below the minimum sets the minimum to 1";
+    model.SetNbSourceMin(4, message);
+    EXPECT_EQ(model.Record().NbSourceMax, 4);
+    EXPECT_EQ(message, "Le nombre de sources mini est supérieur à 1. Assurez-vous que cette configuration est correcte.");
+    model.SetNbSources(2);
+    EXPECT_EQ(model.Record().NbSourceMax, 2);
+    EXPECT_EQ(model.Record().NbSourceMin, 2);
+}
+
+TEST_F(SourceDialog, TheSafetySupplyAndTheHarmonicClass)
+{
+    TGenFormModel model(src());
+    model.SetVitalAlimSecours(1);
+    EXPECT_EQ(model.Record().VitalDureeFonct, 60) << "a replacement supply without a duration gets an hour";
+    model.SetVitalDureeFonct(90);
+    EXPECT_EQ(model.Record().VitalDureeFonct, 90);
+    model.SetVitalAlimSecours(0);
+    EXPECT_EQ(model.Record().VitalDureeFonct, 0);
+    model.SetVitalDureeFonct(30);
+    EXPECT_EQ(model.Record().VitalDureeFonct, 0) << "no duration without a safety supply";
+
+    src().FData.TauxHarmo = 40;
+    TGenFormModel h(src());
+    h.SetTypeHarmoniq(5);
+    EXPECT_EQ(h.Record().TauxHarmo, 0);
+    EXPECT_EQ(h.TauxHarmoMin(), 46);
+    h.SetTypeHarmoniq(2);
+    EXPECT_EQ(h.TauxHarmoMin(), 34);
+}
+
+TEST_F(SourceDialog, TheHVThresholdsKeepTheirOrder)
+{
+    TGenFormModel model(src());
+    model.SetSeuilsHT(1000, 0.1f, 400, 0.5f);
+    struct Case {
+        const char* name;
+        float iMax, tMax, iMin, tMin;
+        float iMaxApres, tMaxApres, iMinApres, tMinApres;
+    } cases[] = {
+        {"I> typed above I>> raises I>>", 1000, 0.1f, 1200, 0.5f, 1200, 0.1f, 1200, 0.5f},
+        {"I>> typed below I> lowers I>", 800, 0.1f, 1200, 0.5f, 800, 0.1f, 800, 0.5f},
+        {"T>> typed above T> raises T>", 800, 0.7f, 800, 0.5f, 800, 0.7f, 800, 0.7f},
+        {"T> typed below T>> lowers T>>", 800, 0.7f, 800, 0.3f, 800, 0.3f, 800, 0.3f},
+    };
+    for (const Case& c : cases) {
+        model.SetSeuilsHT(c.iMax, c.tMax, c.iMin, c.tMin);
+        const TRecProtHT& p = model.RecordHT().ProtHT;
+        EXPECT_FLOAT_EQ(p.SeuilIHTMax, c.iMaxApres) << c.name;
+        EXPECT_FLOAT_EQ(p.SeuilTHTMax, c.tMaxApres) << c.name;
+        EXPECT_FLOAT_EQ(p.SeuilIHTMin, c.iMinApres) << c.name;
+        EXPECT_FLOAT_EQ(p.SeuilTHTMin, c.tMinApres) << c.name;
+    }
+}
+
+// TT keeps no earth network; a phase-neutral supply changing earthing warns
+// of its polarity.
+TEST_F(SourceDialog, AnEarthingSystemChange)
+{
+    src().FData.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    TGenFormModel model(src());
+    QString message;
+    model.SetSchema(2, message);
+    EXPECT_EQ(model.Record().ReseauTerre.TypeResTerre, TTypeReseauTerre::rt_SansResTe);
+    EXPECT_TRUE(message.isEmpty()) << qPrintable(message);
+
+    src().FData.NatureAlim = TContenu::tcPNT;
+    src().FData.INTransfo = 100;
+    TGenFormModel pn(src());
+    pn.SetSchema(1, message);
+    EXPECT_TRUE(message.startsWith("Le passage en IT sans N modifie la polarité de la source.")) << qPrintable(message);
+}
+
 } // namespace
 } // namespace fer::calctest
