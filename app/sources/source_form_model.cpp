@@ -298,6 +298,9 @@ void TGenFormModel::SetNature(int nature)
     const std::vector<TValeurListe> permis = Contenus();
     if (!permis.empty() && LibelleDe(permis, int(FRec.NatureAlim)).isEmpty())
         FRec.NatureAlim = TContenu(permis.front().first);
+    // The equipment data of the nature's catalogue file.
+    if (TProjectDocument* doc = FSource.Affaire(); doc && (FRec.NatSource == 1 || FRec.NatSource == 2))
+        doc->DonAppGen(FRec.NatSource, FRec.FichierSource.text());
     FOldNatSource = ancienne;
     Change();
     FOldNatSource = FRec.NatSource;

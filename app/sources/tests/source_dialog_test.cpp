@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace fer::calctest {
@@ -568,6 +569,56 @@ TEST_F(SourceDialog, AnEarthingSystemChange)
     TGenFormModel pn(src());
     pn.SetSchema(1, message);
     EXPECT_TRUE(message.startsWith("Le passage en IT sans N modifie la polarité de la source.")) << qPrintable(message);
+}
+
+
+// The transformer from the shipped catalogue: 630 kVA of Transfos.ztr, oil,
+// 410 V at no load; under 250 MVA upstream, TGBT's 21.5 kA.
+TEST_F(SourceDialog, ATransformerFromTheCatalogue)
+{
+    src().PrepareStandAloneCalcul();
+    TGenForm form(src());
+    form.FirstInit();
+    TGenFormModel& m = form.Model();
+    QString message;
+    m.SetCaractSource(1, message);
+    EXPECT_TRUE(message.isEmpty()) << qPrintable(message);
+    EXPECT_EQ(m.Record().CaractSource, 1);
+    EXPECT_EQ(m.Record().FichierSource.text(), "Transfos.ztr");
+    EXPECT_EQ(m.Record().TechnoTransfo, 1) << "oil";
+    EXPECT_EQ(m.Record().PSource, 630);
+    EXPECT_NEAR(m.RecordHT().IbTrHT, 18.2, 0.05);
+    const genform::TListePuissances p = m.ListePuissances();
+    EXPECT_NE(std::find(p.puissances.begin(), p.puissances.end(), 630), p.puissances.end());
+    EXPECT_EQ(p.PUisN, 630);
+    m.SetPccHTMax(250);
+    EXPECT_NEAR(m.RecordHT().IkHT, 7.22, 0.01) << "250 MVA at 20 kV";
+    form.BtnCalculClick();
+    const TRecSource& r = m.Record();
+    EXPECT_FALSE(r.ARecalculer) << qPrintable(shown.join("\n"));
+    EXPECT_EQ(r.UVideTransfo, 410) << "the catalogue's no-load voltage";
+    EXPECT_3SF(r.Rt * 1000, 3.20);
+    EXPECT_3SF(r.Xt * 1000, 10.18);
+    EXPECT_3SF(r.ICCMaxG / 1000, 21.5);
+}
+
+// A generator set of the shipped catalogue: 250 kVA of Groupes.zge, x'd 22 %.
+TEST_F(SourceDialog, AGeneratorFromTheCatalogue)
+{
+    src().PrepareStandAloneCalcul();
+    TGenForm form(src());
+    form.FirstInit();
+    TGenFormModel& m = form.Model();
+    m.SetNature(2);
+    QString message;
+    m.SetCaractSource(1, message);
+    EXPECT_EQ(m.Record().FichierSource.text(), "Groupes.zge");
+    m.SetPuissance(250, message);
+    EXPECT_TRUE(message.isEmpty()) << qPrintable(message);
+    EXPECT_FLOAT_EQ(m.Record().UccOuXd, 22);
+    // A generator's link is sized again by the calculation.
+    form.BtnCalculClick();
+    EXPECT_3SF(m.Record().ICCMaxG / 1000, 1.80);
 }
 
 } // namespace
