@@ -5,6 +5,7 @@
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "sources/source.h"
+#include "sources/upstream_paste.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -518,6 +519,13 @@ void TGenForm::BuildComplement(QWidget* page)
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
     Lecture(contrib);
+    auto* coller = new QPushButton(QStringLiteral("Coller"));
+    coller->setObjectName(QStringLiteral("BtnCollerImpred"));
+    f->addRow(QString(), coller);
+    connect(coller, &QPushButton::clicked, this, [this] {
+        if (FInitialized && FModel.ColleDonnees())
+            Affiche();
+    });
     Panneau(page, QStringLiteral("PnlOptDim"), QStringLiteral("Options pour le dimensionnement de la liaison"), f);
     auto* ratio = Ligne(f, new QLineEdit, QStringLiteral("dxDBRatioIn"), QStringLiteral("Ratio:"), QStringLiteral("lbRatioIn"));
     Lecture(ratio);
@@ -753,6 +761,8 @@ void TGenForm::Affiche()
         duree->setValue(r.VitalDureeFonct);
         duree->setEnabled(r.VitalAlimSecours != TTypeAlimSecuriteVital::tasNeant);
     }
+    if (auto* coller = findChild<QPushButton*>(QStringLiteral("BtnCollerImpred")))
+        coller->setVisible(genform::DonneesCollables(FichierEchangeRX()) && !FModel.Verrouille());
     FResultats->clear();
     FResultats->addItems(FModel.Resultats());
     AppliqueMiseEnPage();

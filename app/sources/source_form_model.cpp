@@ -910,6 +910,25 @@ bool TGenFormModel::RaccordeTableau(const QString& texte,
     return true;
 }
 
+bool TGenFormModel::ColleDonnees()
+{
+    if (Verrouille())
+        return false;
+    const TRecSource saved = FSource.FData;
+    FSource.FData = FRec;
+    const bool ok = FSource.CollerDonnees();
+    if (ok)
+        FRec = FSource.FData;
+    FSource.FData = saved;
+    if (!ok)
+        return false;
+    const std::vector<TValeurListe> permis = Contenus();
+    if (!permis.empty() && LibelleDe(permis, int(FRec.NatureAlim)).isEmpty())
+        FRec.NatureAlim = TContenu(permis.front().first);
+    Change();
+    return true;
+}
+
 QString TGenFormModel::AvertissementAsi() const
 {
     const TRecTab& t = FSource.FTabAval;

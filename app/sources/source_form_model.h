@@ -153,6 +153,11 @@ public:
     // The warning of a main board whose UPS lacks data, naming the board; empty when none.
     QString AvertissementAsi() const;
 
+    // The upstream data copied from a board pasted into the supply (refused
+    // on a locked supply or without a valid copy); the record's conductors
+    // are kept among those the supply allows.
+    bool ColleDonnees();
+
     // The power list of the record and the power it proposes.
     genform::TListePuissances ListePuissances() const;
     // The reference is free: no circuit, board or busbar trunking of the

@@ -2,6 +2,7 @@
 
 #include "helpers/misc_helpers.h"
 #include "records/curve_record.h"
+#include "sources/recup_don_tab.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -391,6 +392,14 @@ TSpoContrainte SectionSpoContrainte(const TSpoDonnees& d)
     }
     r.nombre = uint8_t(n);
     return r;
+}
+
+bool DonneesCollables(const QString& fichier)
+{
+    if (fichier.isEmpty())
+        return false;
+    QFile f(fichier);
+    return f.open(QIODevice::ReadOnly) && f.size() >= qint64(sizeof(TRecupDonTab));
 }
 
 QString NomTableauRaccord(const QString& entree, bool* nouveau)

@@ -141,6 +141,11 @@ struct TSpoDonnees {
 };
 TSpoContrainte SectionSpoContrainte(const TSpoDonnees& d);
 
+// ---- paste
+// A copied set of upstream data can be pasted: the exchange file opens and
+// holds at least one whole record.
+bool DonneesCollables(const QString& fichier);
+
 // ---- the backup supply's board
 // The board name of a list entry: the text before " (Nouveau tableau)".
 QString NomTableauRaccord(const QString& entree, bool* nouveau = nullptr);

@@ -365,6 +365,21 @@ TEST(SourceFormRules, TheSubstationConductorByItsThermalStress)
     }
 }
 
+TEST(SourceFormRules, APasteNeedsAWholeCopiedRecord)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("CRCE_IKT");
+    for (int taille : {0, 2340, 2341, 4000}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(taille, '\0'));
+        f.close();
+        EXPECT_EQ(DonneesCollables(file), taille >= 2341) << taille;
+    }
+    EXPECT_FALSE(DonneesCollables(dir.filePath("absent")));
+    EXPECT_FALSE(DonneesCollables(QString()));
+}
+
 TEST(SourceFormRules, ANewBoardEntryNamesTheBoardAlone)
 {
     bool nouveau = false;
