@@ -527,12 +527,98 @@ void TGenForm::BuildComplement(QWidget* page)
             Affiche();
     });
     Panneau(page, QStringLiteral("PnlOptDim"), QStringLiteral("Options pour le dimensionnement de la liaison"), f);
+    BuildReseauTerre(page);
     auto* ratio = Ligne(f, new QLineEdit, QStringLiteral("dxDBRatioIn"), QStringLiteral("Ratio:"), QStringLiteral("lbRatioIn"));
     Lecture(ratio);
     Panneau(page, QStringLiteral("PnlResultats"), QStringLiteral("Résultats"), f);
     FResultats = new QListWidget;
     FResultats->setObjectName(QStringLiteral("Resultats"));
     f->addRow(FResultats);
+}
+
+void TGenForm::BuildReseauTerre(QWidget* page)
+{
+    QFormLayout* f = nullptr;
+    Panneau(page, QStringLiteral("PnlReseauTerre"), QStringLiteral("Réseau de terre cuivre nu"), f);
+    auto* type = Ligne(f, new QComboBox, QStringLiteral("cxDBTypeResTerre"), QStringLiteral("Réseau de terre:"));
+    Remplit(type, {{0, QStringLiteral("Aucun")}, {1, QStringLiteral("Mesuré")}, {2, QStringLiteral("Cuivre nu")}}, 0);
+    auto* mesure = new QWidget;
+    mesure->setObjectName(QStringLiteral("PnlResTerreMesure"));
+    auto* ml = new QHBoxLayout(mesure);
+    ml->setContentsMargins(0, 0, 0, 0);
+    auto* zte = new QDoubleSpinBox;
+    zte->setObjectName(QStringLiteral("cxDBZteMesure"));
+    zte->setRange(0, 1000);
+    zte->setDecimals(3);
+    zte->setSuffix(QStringLiteral(" Ω"));
+    ml->addWidget(zte);
+    f->addRow(QStringLiteral("Impédance mesurée:"), mesure);
+    // One run: length (m), conductors in parallel, section (mm²), reactance per metre (mΩ/m).
+    const auto element = [&](const QString& panel, const QString& prefixe, int index) {
+        auto* w = new QWidget;
+        w->setObjectName(panel + prefixe);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* lg = new QSpinBox;
+        lg->setObjectName(QStringLiteral("cxDB") + prefixe + QStringLiteral("Long"));
+        lg->setRange(0, 32767);
+        lg->setSuffix(QStringLiteral(" m"));
+        auto* nb = new QSpinBox;
+        nb->setObjectName(QStringLiteral("cxDB") + prefixe + QStringLiteral("Nbre"));
+        nb->setRange(0, 99);
+        auto* sec = new QDoubleSpinBox;
+        sec->setObjectName(QStringLiteral("cx") + prefixe + QStringLiteral("Section"));
+        sec->setRange(0, 1000);
+        sec->setDecimals(1);
+        sec->setSuffix(QStringLiteral(" mm²"));
+        auto* x = new QDoubleSpinBox;
+        x->setObjectName(QStringLiteral("cxDB") + prefixe + QStringLiteral("XTeParM"));
+        x->setRange(0, 10);
+        x->setDecimals(3);
+        x->setSuffix(QStringLiteral(" mΩ/m"));
+        for (QWidget* e : {static_cast<QWidget*>(lg), static_cast<QWidget*>(nb), static_cast<QWidget*>(sec),
+                           static_cast<QWidget*>(x)})
+            l->addWidget(e);
+        f->addRow(prefixe + u':', w);
+        const auto edite = [this, lg, nb, sec, x, index] {
+            if (!FInitialized)
+                return;
+            FModel.SetElementResTerre(index, lg->value(), nb->value(), float(sec->value()), float(x->value() / 1000.0));
+            Affiche();
+        };
+        connect(lg, &QSpinBox::editingFinished, this, edite);
+        connect(nb, &QSpinBox::editingFinished, this, edite);
+        connect(sec, &QDoubleSpinBox::editingFinished, this, edite);
+        connect(x, &QDoubleSpinBox::editingFinished, this, edite);
+    };
+    element(QStringLiteral("PnlResTerreCuivre"), QStringLiteral("CP"), 0);
+    auto* cpp = new QWidget;
+    cpp->setObjectName(QStringLiteral("PnlResTerreCuivreCPP"));
+    auto* cppLayout = new QFormLayout(cpp);
+    cppLayout->setContentsMargins(0, 0, 0, 0);
+    {
+        QFormLayout* keep = f;
+        f = cppLayout;
+        element(QStringLiteral("PnlResTerre"), QStringLiteral("CPP1"), 1);
+        element(QStringLiteral("PnlResTerre"), QStringLiteral("CPP2"), 2);
+        f = keep;
+    }
+    f->addRow(cpp);
+    Lecture(Ligne(f, new QLineEdit, QStringLiteral("PnlResTerreValues"), QStringLiteral("Rte / Xte:")));
+    connect(type, &QComboBox::activated, this, [this, type](int) {
+        if (!FInitialized)
+            return;
+        FModel.SetTypeResTerre(type->currentData().toInt(), [this](const QString& question) {
+            return MessageDlgEx(question, mtWarning, btn(mbYes) | btn(mbNo), 0, this) == mrYes;
+        });
+        Affiche();
+    });
+    connect(zte, &QDoubleSpinBox::editingFinished, this, [this, zte] {
+        if (FInitialized) {
+            FModel.SetZteMesure(float(zte->value()));
+            Affiche();
+        }
+    });
 }
 
 void TGenForm::BuildVital(QWidget* page)
@@ -760,6 +846,24 @@ void TGenForm::Affiche()
         auto* duree = findChild<QSpinBox*>(QStringLiteral("cxDureeFonctVital"));
         duree->setValue(r.VitalDureeFonct);
         duree->setEnabled(r.VitalAlimSecours != TTypeAlimSecuriteVital::tasNeant);
+    }
+    {
+        const TResTerre& t = r.ReseauTerre;
+        auto* type = findChild<QComboBox*>(QStringLiteral("cxDBTypeResTerre"));
+        const QSignalBlocker quiet(type);
+        type->setCurrentIndex(type->findData(int(t.TypeResTerre)));
+        findChild<QDoubleSpinBox*>(QStringLiteral("cxDBZteMesure"))->setValue(t.ZteMesure);
+        const auto element = [this](const QString& p, const TElementResTerre& e) {
+            findChild<QSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("Long"))->setValue(e.Long);
+            findChild<QSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("Nbre"))->setValue(e.Nbre);
+            findChild<QDoubleSpinBox*>(QStringLiteral("cx") + p + QStringLiteral("Section"))->setValue(e.SectionCu);
+            findChild<QDoubleSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("XTeParM"))->setValue(e.XTeParM * 1000);
+        };
+        element(QStringLiteral("CP"), t.CP);
+        element(QStringLiteral("CPP1"), t.CPP1);
+        element(QStringLiteral("CPP2"), t.CPP2);
+        findChild<QLineEdit*>(QStringLiteral("PnlResTerreValues"))
+            ->setText(QStringLiteral("%1 / %2 mΩ").arg(Decimal(t.Rte * 1000, 2), Decimal(t.Xte * 1000, 2)));
     }
     if (auto* coller = findChild<QPushButton*>(QStringLiteral("BtnCollerImpred")))
         coller->setVisible(genform::DonneesCollables(FichierEchangeRX()) && !FModel.Verrouille());

@@ -73,6 +73,7 @@ private:
     void BuildSource(QWidget* page);
     void BuildComplement(QWidget* page);
     void BuildVital(QWidget* page);
+    void BuildReseauTerre(QWidget* page);
     void BuildBoutons();
     void InitTableauAval();
     // A labelled editor on a form; the label is named `label` and follows the editor.

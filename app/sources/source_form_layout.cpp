@@ -228,6 +228,11 @@ const QStringList& EditeursToujoursActifs()
 
 } // namespace
 
+bool ReseauTerreApplicable(bool presence, uint8_t nature, uint8_t schema)
+{
+    return presence && ((nature >= 1 && nature <= 4) || nature == 8) && schema != 2;
+}
+
 bool TMiseEnPage::Visible(const QString& nom) const
 {
     const auto it = FEtats.constFind(nom);
@@ -295,6 +300,17 @@ TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, co
     m.Libelle(QStringLiteral("lbPo"), Contenu(s) == 7 ? QStringLiteral("Sʜᴛ:") : QStringLiteral("Sᴘᴏ:"));
     m.Libelle(QStringLiteral("lbMetalSPo"), Contenu(s) == 7 ? QStringLiteral("Métal ʜᴛ:") : QStringLiteral("Métal ᴘᴏ:"));
     m.Montre(QStringLiteral("PnlHT"), n == 1 && actifs);
+
+    // The earth network on "Complément".
+    {
+        const bool reseau = ReseauTerreApplicable(c.presenceReseauTerre, n, s.Schema);
+        const int t = int(s.ReseauTerre.TypeResTerre);
+        m.Montre(QStringLiteral("PnlReseauTerre"), reseau);
+        m.Montre(QStringLiteral("PnlResTerreValues"), reseau && (t == 1 || t == 2) && !amont);
+        m.Active(QStringLiteral("PnlResTerreMesure"), t == 1);
+        m.Active(QStringLiteral("PnlResTerreCuivreCPP"), t == 2);
+        m.Active(QStringLiteral("PnlResTerreCuivreCP"), t == 1 || t == 2);
+    }
 
     // The safety supply label.
     m.Montre(QStringLiteral("LblSrceVital"),

@@ -25,6 +25,7 @@ struct TContexteMiseEnPage {
     bool boxHT = false;           // the HV box program is offered
     uint8_t oldNatSource = 0;     // the nature before the current change
     bool raccordVisible = false;  // the backup's board choice is shown
+    bool presenceReseauTerre = false; // the project declares an earth network
 };
 
 struct TEtatEditeur {
@@ -57,6 +58,10 @@ private:
 
 // The whole layout of the pages "Source", "Réseau HT" and "Complément".
 TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, const TContexteMiseEnPage& c);
+
+// The supply's earth network applies: the project declares one, the nature
+// is 1 to 4 or 8 and the earthing system is not TT.
+bool ReseauTerreApplicable(bool presence, uint8_t nature, uint8_t schema);
 
 // The values a layout forces on the record: the frequency of a nature, the
 // HV times, the coupling, the zero-sequence voltage, the neutral's forcing,

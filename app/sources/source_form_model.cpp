@@ -2,6 +2,9 @@
 
 #include "boards/board_list.h"
 #include "catalogues/fer_cables.h"
+#include "calculation/earth_network.h"
+#include "calculation/supply_contents.h"
+#include "circuits/earth_network_removal.h"
 #include "circuits/list_circuits.h"
 #include "document/afr_list_items.h"
 #include "document/idx.h"
@@ -152,6 +155,7 @@ genform::TContexteMiseEnPage TGenFormModel::Contexte() const
         c.marine = doc->FRecCan.DefVar.IsTypeMarine;
         c.calcSpoParTab = doc->FOptCalc.OptCalc.CalcSpoParTab;
         c.awg = doc->FerCables && doc->FerCables->Sections().IsAWG();
+        c.presenceReseauTerre = doc->FOptCalc.OptCalcCab.PresenceReseauTerre;
     }
     return c;
 }
@@ -908,6 +912,69 @@ bool TGenFormModel::RaccordeTableau(const QString& texte,
     FSource.FNumTableau = n;
     Change();
     return true;
+}
+
+bool TGenFormModel::SetTypeResTerre(int kind, const std::function<bool(const QString& question)>& confirme)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (kind < 0 || kind > 2 || kind == int(FRec.ReseauTerre.TypeResTerre) || !doc)
+        return false;
+    const genform::TContexteMiseEnPage c = Contexte();
+    if (!genform::ReseauTerreApplicable(c.presenceReseauTerre, FRec.NatSource, FRec.Schema))
+        return false;
+    // A measured network is no choice for the upstream natures.
+    if (kind == 1 && genform::EstNatureAmont(FRec.NatSource))
+        return false;
+    if (kind == 0 && doc->Circuits().Count() > 0) {
+        if (!confirme || !confirme(QStringLiteral("Suppression du réseau de terre\rLa nature de l'affaire va changer "
+                                                  "!\rVoulez-vous supprimer le réseau de terre ?")))
+            return false;
+        SuppressionResTerre(*doc);
+    }
+    const bool sansAvant = FRec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_SansResTe;
+    FRec.ReseauTerre.TypeResTerre = TTypeReseauTerre(kind);
+    if (sansAvant)
+        InitResTerreDefaut(*doc, FRec.ReseauTerre);
+    TContenu contenu = FRec.NatureAlim;
+    if (kind != 0) {
+        AdapteContenuResTerre(FRec.ReseauTerre.TypeResTerre, contenu);
+    } else {
+        contenu = ContenuAvecPE(contenu);
+        FRec.NbPHGForce = false;
+    }
+    if (contenu != FRec.NatureAlim) {
+        FRec.NatureAlim = contenu;
+        const std::vector<TValeurListe> permis = Contenus();
+        if (!permis.empty() && LibelleDe(permis, int(FRec.NatureAlim)).isEmpty())
+            FRec.NatureAlim = TContenu(permis.front().first);
+    }
+    Change();
+    return true;
+}
+
+void TGenFormModel::SetElementResTerre(int element, int longueur, int nombre, float section, float xteParM)
+{
+    TElementResTerre* e = element == 0   ? &FRec.ReseauTerre.CP
+                          : element == 1 ? &FRec.ReseauTerre.CPP1
+                          : element == 2 ? &FRec.ReseauTerre.CPP2
+                                         : nullptr;
+    if (!e || longueur < 0 || longueur > 32767 || nombre < 0 || nombre > 99 || !(section >= 0) || !(xteParM >= 0))
+        return;
+    if (e->Long == longueur && e->Nbre == nombre && e->SectionCu == section && e->XTeParM == xteParM)
+        return;
+    e->Long = int16_t(longueur);
+    e->Nbre = int16_t(nombre);
+    e->SectionCu = section;
+    e->XTeParM = xteParM;
+    Change();
+}
+
+void TGenFormModel::SetZteMesure(float ohms)
+{
+    if (!(ohms >= 0) || ohms == FRec.ReseauTerre.ZteMesure)
+        return;
+    FRec.ReseauTerre.ZteMesure = ohms;
+    Change();
 }
 
 bool TGenFormModel::ColleDonnees()

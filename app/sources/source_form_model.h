@@ -153,6 +153,16 @@ public:
     // The warning of a main board whose UPS lacks data, naming the board; empty when none.
     QString AvertissementAsi() const;
 
+    // ---- the supply's earth network (none, measured, bare copper)
+    // A network removed from a project with circuits is asked first
+    // (`confirme`), and removed from every circuit too. The supply's
+    // conductors follow: no protective conductor with a network. False when
+    // nothing changed.
+    bool SetTypeResTerre(int kind, const std::function<bool(const QString& question)>& confirme);
+    // One run of the network: 0 the main conductor CP, 1 CPP1, 2 CPP2.
+    void SetElementResTerre(int element, int longueur, int nombre, float section, float xteParM);
+    void SetZteMesure(float ohms);
+
     // The upstream data copied from a board pasted into the supply (refused
     // on a locked supply or without a valid copy); the record's conductors
     // are kept among those the supply allows.

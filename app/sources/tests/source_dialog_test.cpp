@@ -621,5 +621,49 @@ TEST_F(SourceDialog, AGeneratorFromTheCatalogue)
     EXPECT_3SF(m.Record().ICCMaxG / 1000, 1.80);
 }
 
+
+// The supply's earth network: its conductors lose the protective one; its
+// removal from a project with circuits is asked and reaches every circuit.
+TEST_F(SourceDialog, TheEarthNetworkOfTheSupply)
+{
+    window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;
+    TRecCir c = Circuit("C1", "TGBT", 5);
+    c.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;
+    ASSERT_GT(Add(c), 0);
+    TGenFormModel model(src());
+    QStringList questions;
+    bool oui = true;
+    const auto confirme = [&](const QString& q) {
+        questions << q;
+        return oui;
+    };
+    ASSERT_TRUE(model.SetTypeResTerre(2, confirme));
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(model.Record().NatureAlim, TContenu::tc3PN) << "no protective conductor with a network";
+    EXPECT_TRUE(model.MiseEnPage().Visible("PnlReseauTerre"));
+    EXPECT_TRUE(model.MiseEnPage().Enabled("PnlResTerreCuivreCPP"));
+    model.SetElementResTerre(0, 30, 1, 35, 0.0008f);
+    EXPECT_EQ(model.Record().ReseauTerre.CP.Long, 30);
+    EXPECT_FLOAT_EQ(model.Record().ReseauTerre.CP.SectionCu, 35);
+
+    oui = false;
+    EXPECT_FALSE(model.SetTypeResTerre(0, confirme));
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.at(0).startsWith("Suppression du réseau de terre"));
+    EXPECT_EQ(model.Record().ReseauTerre.TypeResTerre, TTypeReseauTerre::rt_CuNuTe) << "No keeps the network";
+    oui = true;
+    EXPECT_TRUE(model.SetTypeResTerre(0, confirme));
+    EXPECT_EQ(model.Record().NatureAlim, TContenu::tc3PNT) << "the protective conductor is back";
+    TRecCir lu{};
+    ASSERT_TRUE(window->LitCir(QString("C1"), lu));
+    EXPECT_EQ(lu.ReseauTerre.TypeResTerre, TTypeReseauTerre::rt_SansResTe) << "the circuits lose it too";
+
+    // Under TT there is no network to choose.
+    src().FData.Schema = 2;
+    TGenFormModel tt(src());
+    EXPECT_FALSE(tt.SetTypeResTerre(2, confirme));
+    EXPECT_FALSE(tt.MiseEnPage().Visible("PnlReseauTerre"));
+}
+
 } // namespace
 } // namespace fer::calctest
