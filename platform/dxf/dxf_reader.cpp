@@ -1,5 +1,7 @@
 #include "platform/dxf/dxf_reader.h"
 
+#include "platform/dxf/aci_palette.h"
+
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 
@@ -309,11 +311,8 @@ double unitsToMillimetres(int insUnits)
 
 QColor aciColour(int index)
 {
-    static const QRgb basic[] = {qRgb(0, 0, 0),       qRgb(255, 0, 0),   qRgb(255, 255, 0), qRgb(0, 255, 0),
-                                 qRgb(0, 255, 255),   qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 0, 0),
-                                 qRgb(128, 128, 128), qRgb(192, 192, 192)};
-    // Colour 7 is the paper's opposite: black on paper.
-    return index >= 0 && index <= 9 ? QColor(basic[index]) : QColor(Qt::black);
+    // Colour 7 is the paper's opposite: black on paper; 0 (the block's colour) too.
+    return index >= 1 && index <= 255 && index != 7 ? QColor(AciRgb(index)) : QColor(Qt::black);
 }
 
 // The text of a paragraph without its formatting codes, one line per paragraph.

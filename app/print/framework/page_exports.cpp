@@ -6,6 +6,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/framework/composite_printer_out.h"
+#include "print/framework/dxf_wait_hooks.h"
 #include "print/framework/print_globals.h"
 #include "print/framework/printer_out_folio.h"
 #include "print/framework/rotated_text.h"
@@ -196,6 +197,7 @@ bool TCompositePrinterOut::SaveToDxfFile()
     ExportError.clear();
     SavedFiles.clear();
     TFlagScope exporting(GraphicExportActive, true);
+    InstallDxfWaitHooks();
     BeginPrintJob();
     struct TEnd {
         TCompositePrinterOut& p;
@@ -281,6 +283,7 @@ bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbC
     SavedFiles.clear();
     const bool outer = !ownedByExt();
     TFlagScope exporting(GraphicExportActive, true);
+    InstallDxfWaitHooks();
     if (outer)
         BeginPrintJob();
     struct TEnd {
