@@ -2,6 +2,7 @@
 // back by the Python DXF library, several pages in one drawing, and exports
 // that cannot be written.
 #include "dxfexport/dxf_export.h"
+#include "dxfexport/dxf_page_writer.h"
 #include "fixture_page.h"
 
 #include <QDir>

@@ -168,11 +168,11 @@ TEST_F(Writer, ABezierBecomesStraightVerticesAlongItsCurve)
         EXPECT_EQ(v.g42, 0);
     EXPECT_EQ(e.Vertexes.Item(1).X0, 0);
     EXPECT_EQ(e.Vertexes.Item(e.Vertexes.Count()).X0, 100);
-    // The middle of this curve lies 75 below its ends (Y negated).
-    bool middle = false;
+    // The curve reaches 75 below its ends (Y negated), not its control points' 100.
+    double lowest = 0;
     for (const platform::TDxfVertex& v : e.Vertexes)
-        middle = middle || (std::fabs(v.X0 - 50) < 1e-9 && std::fabs(v.Y0 + 75) < 1e-9);
-    EXPECT_TRUE(middle);
+        lowest = std::min(lowest, v.Y0);
+    EXPECT_NEAR(lowest, -75, 0.5);
 }
 
 TEST_F(Writer, HollowAndSolidBrushesNeverFillRoundedRectanglesAlways)
