@@ -52,13 +52,17 @@ TEST_F(GraphExport, TheDossierAsOneDxfDrawingReadsBackAndIsJournaled)
     p.start(QStringLiteral("/usr/bin/python3"),
             {QStringLiteral("-c"), QStringLiteral("import sys, ezdxf\nd = ezdxf.readfile(sys.argv[1])\n"
                                                   "a = d.audit()\nprint(d.loaded_dxfversion, len(a.errors))\n"
-                                                  "print(len(list(d.modelspace())))"),
+                                                  "print(len(list(d.modelspace())))\n"
+                                                  "print('|'.join(e.dxf.text for e in d.modelspace() "
+                                                  "if e.dxftype() == 'TEXT'))"),
              folder + files[0]});
     ASSERT_TRUE(p.waitForFinished(120000));
     const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    ASSERT_GE(out.size(), 2) << p.readAllStandardError().toStdString();
+    ASSERT_GE(out.size(), 3) << p.readAllStandardError().toStdString();
     EXPECT_EQ(out[0], QStringLiteral("AC1014 0"));
     EXPECT_GT(out[1].toInt(), 0);
+    // The cover's texts: the project's reference among them.
+    EXPECT_TRUE(out[2].contains(QLatin1String("EX-001"))) << out[2].toStdString();
     ASSERT_EQ(journal(child).size(), 1u);
     const TExchangeHistory& e = journal(child).front();
     EXPECT_EQ(e.IOType, TIOType::ioExportGraphic);

@@ -344,15 +344,9 @@ bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbC
             if (local < 1 || !active)
                 continue;
             lastActive = active;
-            int w = 0, h = 0;
-            if (auto* folio = dynamic_cast<TPrinterOutFolio*>(active)) {
-                w = folio->Folio()->FFolioWidth;
-                h = folio->Folio()->FFolioHeight;
-            }
-            if (active->PhysicalPageHeight() <= 11880 || active->PhysicalPageWidth() <= 11880) {
-                w *= 10;
-                h *= 10;
-            }
+            // A page without a folio template takes the A4 sheet of its orientation.
+            const QSize size = dxfPageSize(active, m_orientation);
+            const int w = size.width(), h = size.height();
             const QPoint corner = layout.Place(i, columns, w, h, presentation);
             active->SetRectPage({corner.x(), corner.y(), corner.x() + w, corner.y() + h});
             page.SetSize(corner.x() + w, corner.y() + h, 2540.0, 2540.0);
