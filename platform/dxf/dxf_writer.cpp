@@ -6,8 +6,10 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 
 namespace platform {
@@ -54,8 +56,12 @@ public:
     void code(int c)
     {
         char buf[16];
-        const int n = std::snprintf(buf, sizeof buf, "%3d\n", c);
-        m_bytes.append(buf, n);
+        char* e = std::to_chars(buf, buf + sizeof buf, c).ptr;
+        // Group codes right-aligned on three characters, as CAD programs write them.
+        for (qsizetype pad = 3 - (e - buf); pad > 0; --pad)
+            m_bytes.append(' ');
+        m_bytes.append(buf, e - buf);
+        m_bytes.append('\n');
     }
     void str(int c, const QString& value)
     {
@@ -73,16 +79,17 @@ public:
     {
         code(c);
         char buf[32];
-        const int n = std::snprintf(buf, sizeof buf, "%lld\n", value);
-        m_bytes.append(buf, n);
+        char* e = std::to_chars(buf, buf + sizeof buf, value).ptr;
+        m_bytes.append(buf, e - buf);
+        m_bytes.append('\n');
     }
     void real(int c, double value)
     {
         code(c);
         if (!std::isfinite(value) || value == 0)
             value = 0;
-        char buf[64];
-        int n = std::snprintf(buf, sizeof buf, "%.*f", m_precision, value);
+        char buf[400];
+        int n = int(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, m_precision).ptr - buf);
         // Trailing zeros left out, one digit kept after the point.
         while (n > 2 && buf[n - 1] == '0' && buf[n - 2] != '.')
             --n;
@@ -101,8 +108,11 @@ public:
     {
         code(c);
         char buf[16];
-        const int n = std::snprintf(buf, sizeof buf, "%X\n", h);
-        m_bytes.append(buf, n);
+        char* e = std::to_chars(buf, buf + sizeof buf, h, 16).ptr;
+        for (char* p = buf; p < e; ++p)
+            *p = char(std::toupper(static_cast<unsigned char>(*p)));
+        m_bytes.append(buf, e - buf);
+        m_bytes.append('\n');
     }
 
 private:
@@ -171,15 +181,24 @@ public:
 
 private:
     unsigned next() { return m_handle++; }
+    // The table name of a name, made once.
+    const QString& name(const QString& raw)
+    {
+        auto it = m_names.constFind(raw);
+        if (it == m_names.constEnd())
+            it = m_names.insert(raw, tableName(raw));
+        return *it;
+    }
 
     // ---- the entries of the tables: the drawing's, then those its entities name.
     void collectTables()
     {
-        auto addLayer = [this](const QString& name, int colour, const QString& lt) {
-            const QString n = tableName(name);
-            for (const TDxfLayer& l : m_layers)
-                if (sameName(l.LayerName, n))
-                    return;
+        auto addLayer = [this](const QString& raw, int colour, const QString& lt) {
+            const QString& n = name(raw);
+            const QString key = n.toUpper();
+            if (m_layerKeys.contains(key))
+                return;
+            m_layerKeys.insert(key);
             m_layers.push_back({n, colour == 0 || colour > 255 || colour < -255 ? 7 : colour, lt});
             if (!lt.isEmpty())
                 m_lineTypeNames.insert(lt.toUpper());
@@ -188,27 +207,35 @@ private:
         for (const TDxfLayer& l : m_d.Layers)
             addLayer(l.LayerName, l.LayerColor, l.LineType);
         for (const TDxfLineType& lt : m_d.LineTypes) {
-            const QString n = tableName(lt.LineTypeName);
+            const QString n = name(lt.LineTypeName);
             bool dup = isStandardLineType(n);
             for (const TDxfLineType* o : m_lineTypes)
-                dup = dup || sameName(tableName(o->LineTypeName), n);
+                dup = dup || sameName(name(o->LineTypeName), n);
             if (!dup)
                 m_lineTypes.push_back(&lt);
         }
         for (const TDxfStyle& s : m_d.Styles) {
-            const QString n = tableName(s.StyleName);
+            const QString n = name(s.StyleName);
             bool dup = false;
             for (const TDxfStyle& o : m_styles)
                 dup = dup || sameName(o.StyleName, n);
             if (!dup)
                 m_styles.push_back({n, s.FontName, s.FontFileName, s.WidthFactor});
         }
+        QString lastLayer, lastLineType, lastStyle;
         auto visit = [&](const TDxfEntity& e) {
-            addLayer(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName, 7, QString());
-            if (!e.LineType.isEmpty())
-                m_lineTypeNames.insert(tableName(e.LineType).toUpper());
-            if (!e.TextStyle.isEmpty())
+            if (e.LayerName != lastLayer || lastLayer.isNull()) {
+                lastLayer = e.LayerName.isNull() ? QStringLiteral("") : e.LayerName;
+                addLayer(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName, 7, QString());
+            }
+            if (!e.LineType.isEmpty() && e.LineType != lastLineType) {
+                lastLineType = e.LineType;
+                m_lineTypeNames.insert(name(e.LineType).toUpper());
+            }
+            if (!e.TextStyle.isEmpty() && e.TextStyle != lastStyle) {
+                lastStyle = e.TextStyle;
                 addStyle(e.TextStyle);
+            }
         };
         for (const TDxfEntity& e : m_d.Entities)
             visit(e);
@@ -222,16 +249,16 @@ private:
             addLayer(m_d.CurrentLayer, 7, QString());
         // Blocks: one per name (the first of equal names), named inserts must exist.
         for (const TDxfBlock& b : m_d.Blocks) {
-            bool dup = false;
-            for (const TDxfBlock* o : m_blocks)
-                dup = dup || sameName(tableName(o->BlockName), tableName(b.BlockName));
-            if (!dup)
+            const QString key = name(b.BlockName).toUpper();
+            if (!m_blockKeys.contains(key)) {
                 m_blocks.push_back(&b);
+                m_blockKeys.insert(key);
+            }
         }
     }
-    void addStyle(const QString& name)
+    void addStyle(const QString& raw)
     {
-        const QString n = tableName(name);
+        const QString n = name(raw);
         for (const TDxfStyle& s : m_styles)
             if (sameName(s.StyleName, n))
                 return;
@@ -242,13 +269,7 @@ private:
         return sameName(name, QStringLiteral("BYLAYER")) || sameName(name, QStringLiteral("BYBLOCK")) ||
                sameName(name, QStringLiteral("CONTINUOUS"));
     }
-    bool blockExists(const QString& name) const
-    {
-        for (const TDxfBlock* b : m_blocks)
-            if (sameName(tableName(b->BlockName), tableName(name)))
-                return true;
-        return false;
-    }
+    bool blockExists(const QString& raw) { return m_blockKeys.contains(name(raw).toUpper()); }
 
     // ---- sections
     void header()
@@ -279,7 +300,7 @@ private:
         m_out.str(9, QStringLiteral("$CELTSCALE"));
         m_out.real(40, m_celtscale > 0 ? m_celtscale : 1.0);
         m_out.str(9, QStringLiteral("$CLAYER"));
-        m_out.str(8, tableName(m_d.CurrentLayer));
+        m_out.str(8, name(m_d.CurrentLayer));
         m_out.raw(0, "ENDSEC");
     }
 
@@ -347,7 +368,7 @@ private:
                 continue;
             bool found = false;
             for (const TDxfLineType* lt : m_lineTypes)
-                found = found || sameName(tableName(lt->LineTypeName), n);
+                found = found || sameName(name(lt->LineTypeName), n);
             if (!found)
                 missing << n;
         }
@@ -377,7 +398,7 @@ private:
             double total = 0;
             for (const TDxfLineTypeElement& e : lt->LineTypeElements)
                 total += std::fabs(e.DashDotSpaceLength);
-            lineType(tableName(lt->LineTypeName), lt->DescriptiveText, total, &lt->LineTypeElements, 0);
+            lineType(name(lt->LineTypeName), lt->DescriptiveText, total, &lt->LineTypeElements, 0);
         }
         for (const QString& n : missing)
             lineType(n, QStringLiteral("Continuous Line"), 0, nullptr, 0);
@@ -389,7 +410,7 @@ private:
             m_out.str(2, l.LayerName);
             m_out.integer(70, 0);
             m_out.integer(62, l.LayerColor < 0 ? l.LayerColor : std::max(1, std::min(l.LayerColor, 255)));
-            m_out.str(6, l.LineType.isEmpty() ? QStringLiteral("CONTINUOUS") : tableName(l.LineType));
+            m_out.str(6, l.LineType.isEmpty() ? QStringLiteral("CONTINUOUS") : name(l.LineType));
         }
         m_out.raw(0, "ENDTAB");
         // Text styles.
@@ -434,7 +455,7 @@ private:
             m_modelSpace = record(QStringLiteral("*Model_Space"));
             m_paperSpace = record(QStringLiteral("*Paper_Space"));
             for (const TDxfBlock* b : m_blocks)
-                m_blockRecords.insert(tableName(b->BlockName).toUpper(), record(tableName(b->BlockName)));
+                m_blockRecords.insert(name(b->BlockName).toUpper(), record(name(b->BlockName)));
             m_out.raw(0, "ENDTAB");
         }
         m_out.raw(0, "ENDSEC");
@@ -482,13 +503,13 @@ private:
             blockEnd(m_paperSpace);
         }
         for (const TDxfBlock* b : m_blocks) {
-            const QString name = tableName(b->BlockName);
-            const unsigned record = m_blockRecords.value(name.toUpper());
+            const QString blockName = name(b->BlockName);
+            const unsigned record = m_blockRecords.value(blockName.toUpper());
             bool hasAttDef = false;
             for (const TDxfEntity& e : b->Entities)
                 hasAttDef = hasAttDef || (e.EntityType == QLatin1String("ATTDEF") && !e.TagString.trimmed().isEmpty());
-            blockBegin(name, record, hasAttDef ? 2 : 0, b->X0, b->Y0);
-            writeEntities(b->Entities, record, name);
+            blockBegin(blockName, record, hasAttDef ? 2 : 0, b->X0, b->Y0);
+            writeEntities(b->Entities, record, blockName);
             blockEnd(record);
         }
         m_out.raw(0, "ENDSEC");
@@ -534,9 +555,9 @@ private:
             m_out.handle(330, owner);
             m_out.raw(100, "AcDbEntity");
         }
-        m_out.str(8, tableName(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
+        m_out.str(8, name(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
         if (lineType && !e.LineType.isEmpty())
-            m_out.str(6, tableName(e.LineType));
+            m_out.str(6, name(e.LineType));
         // BYLAYER for a negative or out-of-range colour.
         const int colour = e.Color < 0 || e.Color > 256 ? 256 : e.Color;
         if (colour != 256)
@@ -555,7 +576,7 @@ private:
             m_out.handle(330, owner);
             m_out.raw(100, "AcDbEntity");
         }
-        m_out.str(8, tableName(layer.isEmpty() ? QStringLiteral("0") : layer));
+        m_out.str(8, name(layer.isEmpty() ? QStringLiteral("0") : layer));
     }
 
     struct TVertexOut {
@@ -579,7 +600,7 @@ private:
                 m_out.handle(330, h);
                 m_out.raw(100, "AcDbEntity");
             }
-            m_out.str(8, tableName(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
+            m_out.str(8, name(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
             if (!m_r12) {
                 m_out.raw(100, "AcDbVertex");
                 m_out.raw(100, "AcDb2dVertex");
@@ -627,7 +648,7 @@ private:
         if (e.g41 && *e.g41 > 0)
             m_out.real(41, *e.g41);
         if (!e.TextStyle.isEmpty())
-            m_out.str(7, tableName(e.TextStyle));
+            m_out.str(7, name(e.TextStyle));
         const int h = e.g72.value_or(0), v = e.g73.value_or(0);
         const bool aligned = (h >= 1 && h <= 5) || (v >= 1 && v <= 3);
         if (h >= 1 && h <= 5)
@@ -645,7 +666,7 @@ private:
             m_out.raw(100, definition ? "AcDbAttributeDefinition" : "AcDbAttribute");
         if (definition)
             m_out.str(3, e.PromptString);
-        m_out.str(2, tableName(e.TagString).replace(QLatin1Char(' '), QLatin1Char('_')));
+        m_out.str(2, QString(name(e.TagString)).replace(QLatin1Char(' '), QLatin1Char('_')));
         m_out.integer(70, e.g70.value_or(0) & 15);
         if (v >= 1 && v <= 3)
             m_out.integer(74, v);
@@ -696,7 +717,7 @@ private:
                     continue;
                 text("ATTDEF", e, owner, true, true);
             } else if (type == QLatin1String("INSERT")) {
-                if (!blockExists(e.BlockName) || sameName(tableName(e.BlockName), block))
+                if (!blockExists(e.BlockName) || sameName(name(e.BlockName), block))
                     continue;
                 // The attributes that follow the insert are its own.
                 int last = i;
@@ -708,7 +729,7 @@ private:
                 const unsigned h = entityHead("INSERT", e, owner, "AcDbBlockReference");
                 if (any)
                     m_out.integer(66, 1);
-                m_out.str(2, tableName(e.BlockName));
+                m_out.str(2, name(e.BlockName));
                 m_out.point(10, e.X0, e.Y0, e.Z0);
                 if (any) {
                     for (int k = i + 1; k <= last; ++k)
@@ -740,6 +761,9 @@ private:
     QSet<QString> m_lineTypeNames;
     std::vector<TDxfStyle> m_styles;
     QVector<const TDxfBlock*> m_blocks;
+    QHash<QString, QString> m_names;
+    QSet<QString> m_layerKeys;
+    QSet<QString> m_blockKeys;
 
 public:
     // The handle seed once everything is numbered.
