@@ -202,6 +202,9 @@ TExportGraphFrm::TExportGraphFrm(QWidget* owner) : QDialog(owner)
         PagesEdit->setFocus();
     });
     connect(Format, &QComboBox::currentIndexChanged, this, [this](int i) {
+        // While the window is filled the model is the source: nothing is read back.
+        if (m_filling)
+            return;
         Model.FormatIndex = i;
         updateDxfGroup();
     });

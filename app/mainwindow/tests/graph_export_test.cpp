@@ -72,23 +72,31 @@ TEST_F(GraphExport, TheDossierAsOneDxfDrawingReadsBackAndIsJournaled)
     EXPECT_FALSE(bool(e.IOPartiel));
 }
 
-TEST_F(GraphExport, EnhancedMetafilesReopenWithTheirTexts)
+TEST_F(GraphExport, MetafilesOfBothFormatsReopenWithTheSameTexts)
 {
     TMainFerlan5& w = shown();
     TMDIChild& child = opened();
-    const QString folder = projects + QStringLiteral("emf/");
-    answer(w, [&](TExportGraphModel& m) {
-        m.Folder = folder;
-        m.FormatIndex = 1;
-    });
-    w.ActImpExpGraphExecute(&child);
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.emf")}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    platform::TMetafile mf;
-    ASSERT_TRUE(mf.LoadFromFile(folder + files[0]));
-    EXPECT_FALSE(mf.Texts().isEmpty());
-    ASSERT_EQ(journal(child).size(), 1u);
-    EXPECT_EQ(journal(child).front().IOStatus, 1);
+    QStringList texts[2];
+    for (int format : {0, 1}) {
+        const QString folder = projects + (format == 0 ? QStringLiteral("wmf/") : QStringLiteral("emf/"));
+        answer(w, [&](TExportGraphModel& m) {
+            m.Folder = folder;
+            m.FormatIndex = format;
+        });
+        w.ActImpExpGraphExecute(&child);
+        const QStringList files =
+            QDir(folder).entryList({format == 0 ? QStringLiteral("*.wmf") : QStringLiteral("*.emf")}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << format;
+        platform::TMetafile mf;
+        ASSERT_TRUE(mf.LoadFromFile(folder + files[0]));
+        texts[format] = mf.Texts();
+    }
+    EXPECT_FALSE(texts[1].isEmpty());
+    EXPECT_EQ(texts[0], texts[1]);
+    ASSERT_EQ(journal(child).size(), 2u);
+    EXPECT_EQ(journal(child)[0].IOStatus, 1);
+    EXPECT_EQ(journal(child)[1].IOStatus, 1);
+    EXPECT_EQ(journal(child)[1].IONum, 2);
 }
 
 TEST_F(GraphExport, AFolderThatCannotBeMadeExportsNothingAndJournalsNothing)

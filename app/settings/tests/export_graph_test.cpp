@@ -168,3 +168,24 @@ TEST(ExportGraphForm, AUserChoosesAFolioListOfPagesAndTheDxfFormat)
     EXPECT_EQ(form.Model.ParamExp.OptPrint.TypeDoc, 2);
     EXPECT_TRUE(form.Model.ParamExp.OptPrint.ModeFolioActif);
 }
+
+TEST(ExportGraphForm, TheWindowOpensOnTheChoicesOfTheLastExport)
+{
+    platform::test_support::app();
+    TExportGraphModel::TInit init = project();
+    init.Options.OptExport.ExpType = eg_DXF;
+    init.Options.OptExport.UnSeulFichier = true;
+    init.Options.OptExport.Etendue_Toute = true;
+    init.Options.OptExport.DXFPresentation = p_Empilee;
+    init.Options.OptExport.ExpPrefix = QStringLiteral("EXP_");
+    TExportGraphFrm form;
+    form.FirstInit(init);
+    form.show();
+    EXPECT_EQ(form.Format->currentIndex(), 2);
+    EXPECT_TRUE(form.UnSeulFichier->isChecked());
+    EXPECT_TRUE(form.AllPages->isChecked());
+    EXPECT_TRUE(form.Empiles->isChecked());
+    EXPECT_EQ(form.Prefix->text(), QStringLiteral("EXP_"));
+    EXPECT_TRUE(form.Model.ToutesPages);
+    EXPECT_EQ(form.Model.DxfFiles, dxfUnSeulFichier);
+}
