@@ -142,3 +142,19 @@ TEST_F(GraphExport, ThePrintSettingsComeBackAndTheNextExportStartsFromTheLastCho
     EXPECT_EQ(checked, QStringList{QStringLiteral("TD1")});
     EXPECT_EQ(journal(child).size(), 1u);
 }
+
+TEST_F(GraphExport, AnExportThatCannotWriteItsFileIsJournaledAsFailed)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    // The prefix names a folder that does not exist: no drawing can be written.
+    answer(w, [&](TExportGraphModel& m) {
+        m.Folder = projects + QStringLiteral("dxf/");
+        m.Prefix = QStringLiteral("absent/EX_");
+        m.FormatIndex = 2;
+    });
+    w.ActImpExpGraphExecute(&child);
+    ASSERT_EQ(journal(child).size(), 1u);
+    EXPECT_EQ(journal(child).front().IOStatus, 8);
+    EXPECT_FALSE(dialogs.isEmpty());
+}
