@@ -4,6 +4,7 @@
 #include "dxfexport/dxf_export.h"
 #include "dxfexport/dxf_page_writer.h"
 #include "fixture_page.h"
+#include "platform/dxf/dxf_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,4 +119,19 @@ TEST(DxfExport, AStoppedExportAnswersFalseAndTheNextOneIsWhole)
     ASSERT_TRUE(SaveMetafileToDXF(file, fixture::page(), 14, &error));
     const QString report = checkWithEzdxf({file, QStringLiteral("AC1014")});
     EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+}
+
+TEST(DxfExport, TheSuitesOwnReaderReadsTheExportBack)
+{
+    QTemporaryDir dir;
+    for (int v : {12, 14}) {
+        const QString file = dir.filePath(QStringLiteral("page%1.dxf").arg(v));
+        ASSERT_TRUE(SaveMetafileToDXF(file, fixture::page(), v));
+        platform::TMetafile back;
+        QString error;
+        ASSERT_TRUE(platform::LoadDxfFile(file, back, &error)) << error.toStdString();
+        const QStringList texts = back.Texts();
+        for (const char* t : {"5G10", "C3", "C4", "Vertical", "Folio 1"})
+            EXPECT_TRUE(texts.contains(QLatin1String(t))) << v << " " << t << " " << texts.join(u',').toStdString();
+    }
 }
