@@ -81,18 +81,15 @@ void TDxfPageWriter::writeInsert(int block, int colour)
         return;
     const QString name = m_dxf.Blocks.Item(block).BlockName;
     TDxfEntity* e = nullptr;
-    bool inBlock = false;
     if (S.OpenBlock != 0 && S.OpenBlock <= m_dxf.Blocks.Count()) {
         platform::TDxfBlock& enclosing = m_dxf.Blocks.Item(S.OpenBlock);
         e = &enclosing.Entities.Add();
         e->LayerName = QStringLiteral("0");
-        inBlock = true;
     } else {
         m_dxf.AddEntity(QString(), -1);
         e = &m_dxf.Entities.Item(m_dxf.Entities.Count());
         e->LayerName = m_dxf.CurrentLayer;
     }
-    (void)inBlock;
     e->EntityType = QStringLiteral("INSERT");
     e->X0 = S.BlockOffset.X;
     e->Y0 = -S.BlockOffset.Y;

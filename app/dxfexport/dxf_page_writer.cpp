@@ -190,7 +190,7 @@ void TDxfPageWriter::Finish()
 int TDxfPageWriter::RecordsToDXF(int openBlock, int pageLayer, std::unique_ptr<TRecordList>& listField)
 {
     std::unique_ptr<TRecordList> list = std::move(listField);
-    int result = -1;
+    const int result = -1;
     struct TCleanUp {
         TDxfPageWriter& w;
         ~TCleanUp()
@@ -205,29 +205,24 @@ int TDxfPageWriter::RecordsToDXF(int openBlock, int pageLayer, std::unique_ptr<T
     if (!list)
         return result;
     ObjectTable = &list->ObjectTable;
+    // Any failure, the user's stop included, leaves through the clean-up with its exception.
     const int n = list->Count();
-    try {
-        for (int i = 1; i <= n; ++i) {
-            // 1. The user's stop.
-            if (hooks().cancelled && hooks().cancelled()) {
-                if (hooks().end)
-                    hooks().end(true);
-                throw EAbortExportDxfReader("Exportation annulée");
-            }
-            // 2. Progress.
-            if (hooks().progress)
-                hooks().progress(int(std::lround(double(i) / n * 100.0)));
-            // 3-5. The first element, handled.
-            Handle(list->Elements.front());
-            // 6. Freed.
-            list->Elements.pop_front();
+    for (int i = 1; i <= n; ++i) {
+        // 1. The user's stop.
+        if (hooks().cancelled && hooks().cancelled()) {
+            if (hooks().end)
+                hooks().end(true);
+            throw EAbortExportDxfReader("Exportation annulée");
         }
-        Finish();
-    } catch (...) {
-        result = -2;
-        (void)result;
-        throw;
+        // 2. Progress.
+        if (hooks().progress)
+            hooks().progress(int(std::lround(double(i) / n * 100.0)));
+        // 3-5. The first element, handled.
+        Handle(list->Elements.front());
+        // 6. Freed.
+        list->Elements.pop_front();
     }
+    Finish();
     return result;
 }
 
