@@ -152,9 +152,10 @@ void TDxfPageWriter::Handle(TElementDessin& e)
         arc(e, true);
         break;
     case 46: case 47:
-        // Chords and pies write nothing; the current position moves to the start point as recorded.
+        // Chords and pies write nothing; the current position moves to their start point (Y negated,
+        // as every other record stores it).
         if (const TCoordinate* s = param<TCoordinate>(e, 1))
-            S.CurrentPos = *s;
+            S.CurrentPos = {s->X, -s->Y};
         break;
     case 41:
         break;

@@ -429,3 +429,17 @@ TEST(DxfRun, AnEndMarkerWithoutItsBeginEndsTheRunWithAnError)
     EXPECT_THROW(RecordsToDXF(dxf, 0, 0, list), std::out_of_range);
     EXPECT_FALSE(list);
 }
+
+TEST_F(Writer, AChordWritesNothingAndALineAfterItStartsAtItsStartPoint)
+{
+    TRectangle box;
+    box.Left = 0, box.Top = 0, box.Right = 100, box.Bottom = 100;
+    run(element(46, {box, TCoordinate{100, 50}, TCoordinate{0, 50}}));
+    EXPECT_EQ(dxf.Entities.Count(), 0);
+    run(element(54, {TCoordinate{200, 50}}));
+    ASSERT_EQ(dxf.Entities.Count(), 1);
+    EXPECT_EQ(last().X0, 100);
+    EXPECT_EQ(last().Y0, -50);
+    EXPECT_EQ(last().X1, 200);
+    EXPECT_EQ(last().Y1, -50);
+}
