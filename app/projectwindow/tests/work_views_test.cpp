@@ -1,6 +1,8 @@
 // The project window's four work views: made once with their panels in the
 // document panel, one shown at a time, each showing the project's data.
 #include "boarddiagram/unif_tab.h"
+#include "platform/metafile/gdi_types.h"
+#include "platform/sql/sql_connection.h"
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
@@ -20,6 +22,8 @@
 #include "studies/list_chemins.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -317,4 +321,74 @@ TEST(WorkViewRows, TabSeparatedRowsSplitIntoTheirCells)
     EXPECT_EQ(rows[0], QStringList({"S1", "25"}));
     EXPECT_EQ(rows[1], QStringList({"TGBT", "TD1", "12"}));
     EXPECT_EQ(rows[2], QStringList({""}));
+}
+
+TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDiagram)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* board = static_cast<TUnifTab*>(c.FWorks[1]);
+    w.ShowView(TShowVision::tvUnifTab);
+    w.resize(1200, 900);
+    w.show();
+    ASSERT_EQ(board->UnifTabGrid->MaxCols(), 6);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString file = dir.filePath("plan.png");
+    ASSERT_TRUE(picture.save(file));
+    // On C3 from row 4: the default place, three rows down.
+    board->UnifTabGrid->SetActiveCell({4, 4});
+    board->DoInsertImage(file, 0, false, false);
+    ASSERT_EQ(board->ImageListUnif->Count(), 1);
+    TInsertImgEx r;
+    board->ImageListUnif->GetItem(0, r);
+    EXPECT_EQ(r.y0, 35);
+    EXPECT_TRUE(c.AffModified());
+    QWidget* cells = board->UnifTabGrid->View()->viewport();
+    cells->repaint();
+    board->ImageListUnif->GetItem(0, r);
+    platform::TRect where;
+    std::memcpy(&where, r.RectBmp, sizeof where);
+    ASSERT_GT(where.Right, where.Left);
+    const QPoint inside((where.Left + where.Right) / 2, (where.Top + where.Bottom) / 2);
+    EXPECT_EQ(board->ImageAt(inside), 0);
+    const auto mouse = [&](QEvent::Type type, const QPoint& at) {
+        QMouseEvent e(type, QPointF(at), cells->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cells, &e);
+        cells->repaint();
+    };
+    // The first press selects it; the second, on its body, drags it one row down.
+    mouse(QEvent::MouseButtonPress, inside);
+    mouse(QEvent::MouseButtonRelease, inside);
+    EXPECT_EQ(board->FImageSelected, 0);
+    const int cell = board->FGeometry.cellHeight;
+    mouse(QEvent::MouseButtonPress, inside);
+    mouse(QEvent::MouseMove, inside + QPoint(0, cell));
+    mouse(QEvent::MouseButtonRelease, inside + QPoint(0, cell));
+    board->ImageListUnif->GetItem(0, r);
+    EXPECT_EQ(r.y0, 45);
+    EXPECT_EQ(r.x0, 5);
+    // A press away from it leaves it.
+    mouse(QEvent::MouseButtonPress, QPoint(2, 2));
+    EXPECT_EQ(board->FImageSelected, -1);
+    // Copied, then pasted on C4: a second picture of the same file.
+    board->FImageSelected = 0;
+    board->DoCopy();
+    board->UnifTabGrid->SetActiveCell({5, 1});
+    board->DoPaste();
+    ASSERT_EQ(board->ImageListUnif->Count(), 2);
+    TInsertImgEx pasted;
+    board->ImageListUnif->GetItem(1, pasted);
+    EXPECT_EQ(pasted.FileName.text(), r.FileName.text());
+    EXPECT_NE(pasted.CircuitGUID.text(), r.CircuitGUID.text());
+    // Deleted with the selection.
+    board->FImageSelected = 0;
+    EXPECT_TRUE(board->DoDelete());
+    EXPECT_TRUE(board->ImageListUnif->GetImageToDel(0));
+    EXPECT_EQ(board->FImageSelected, -1);
+    // Saved, the table keeps the pasted one only.
+    board->SaveImages();
+    EXPECT_EQ(c.DB_CFG->select(QStringLiteral("SELECT COUNT(*) FROM ImagesDoc")).value(0).toLongLong(), 1);
 }
