@@ -523,6 +523,12 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
             else
                 ChangeCurTab(true);
         }
+        // The general diagram hears of it too; this diagram's state stays its own.
+        if (TWorks* general = FCurAffaire->FWorks[int(TShowVision::tvUnifGen) - 1]; general && general != this) {
+            const bool saved = m_uptoDate;
+            general->Message(msg, wParam, lParam);
+            m_uptoDate = saved;
+        }
         return 0;
     }
     case WM_LOCK_CIRCUITS:

@@ -22,6 +22,7 @@
 #include "studies/list_chemins.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTableView>
@@ -391,4 +392,51 @@ TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDia
     // Saved, the table keeps the pasted one only.
     board->SaveImages();
     EXPECT_EQ(c.DB_CFG->select(QStringLiteral("SELECT COUNT(*) FROM ImagesDoc")).value(0).toLongLong(), 1);
+}
+
+TEST_F(WorkViews, TheGeneralDiagramDrawsFromTheBaseChosenInItsToolBarAndAnswersItsMessages)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* general = static_cast<TUnifGen*>(c.FWorks[2]);
+    w.ShowView(TShowVision::tvUnifGen);
+    ASSERT_TRUE(general->FDiagram && general->FDiagram->TabBase);
+    const int whole = general->UnifGenGrid->MaxCols();
+    // The tool bar lists the distributions a diagram may start from.
+    QStringList bases;
+    for (int i = 0; i < general->BaseUGen->count(); ++i)
+        bases << general->BaseUGen->itemText(i);
+    ASSERT_TRUE(bases.contains(QStringLiteral("TD1"))) << bases.join(',').toStdString();
+    EXPECT_EQ(general->ZoomUGen->itemText(general->ZoomUGen->count() - 1), QStringLiteral("Taille écran"));
+    // From TD1: its feeder and two circuits only, the choice kept by the project.
+    general->CirBaseChange(QStringLiteral("TD1"));
+    ASSERT_TRUE(general->FDiagram->TabBase);
+    EXPECT_EQ(general->FDiagram->TabBase->NomTab, QStringLiteral("TD1"));
+    EXPECT_LT(general->UnifGenGrid->MaxCols(), whole);
+    EXPECT_EQ(c.FOptGen.OptGrids.UGNomTabBase.text(), QStringLiteral("TD1"));
+    EXPECT_EQ(general->BaseUGen->currentText(), QStringLiteral("TD1"));
+    // Rebuilt, it stays on that base.
+    general->BtnReconstruireClick();
+    EXPECT_EQ(general->FDiagram->TabBase->NomTab, QStringLiteral("TD1"));
+    EXPECT_TRUE(general->UptoDate);
+
+    // The active cell, low word its row and high word its column.
+    general->UnifGenGrid->SetActiveCell({7, 3});
+    EXPECT_EQ(general->Message(platform::WM_ACTIVE_CELL_POSITION, 0, 0), 7 * 65536 + 3);
+    // The columns of the selected block, which goes.
+    ASSERT_TRUE(general->UnifGenGrid->SetSelectBlock({4, 1}, {9, 2}));
+    EXPECT_EQ(general->Message(platform::WM_SELECTED_ROWS, 0, 0), 6);
+    EXPECT_FALSE(general->UnifGenGrid->IsBlockSelected());
+    EXPECT_EQ(general->Message(platform::WM_SELECTED_ROWS, 0, 0), 1);
+    // A change of circuit while another view is shown is kept for later.
+    w.ShowView(TShowVision::tvTableur);
+    general->Message(platform::WM_REFRESH_VIEW, 1, 3);
+    EXPECT_TRUE(general->FRefresh.Queued());
+    EXPECT_TRUE(general->UptoDate);
+    // A change of a circuit reaches the general diagram through the board diagram too.
+    auto* board = static_cast<TUnifTab*>(c.FWorks[1]);
+    board->Message(platform::WM_REFRESH_VIEW, 1, -1);
+    EXPECT_FALSE(general->UptoDate);
+    EXPECT_FALSE(general->FRefresh.Queued());
 }
