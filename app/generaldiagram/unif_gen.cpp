@@ -4,12 +4,14 @@
 
 #include "boarddiagram/unif_tab.h"
 
+#include "catalogues/print_module.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/spread/spread_types.h"
 #include "platform/spread/spread_view.h"
+#include "platform/spread/ss_api.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
 #include "symbols/diagram_log.h"
@@ -96,12 +98,25 @@ void TUnifGen::UpdateUnifGen()
     if (!FCurAffaire || !m_initialised || Updating)
         return;
     Updating = true;
+    // The spans of the labels drawn before go with them.
+    if (platform::spread::HSS h = UnifGenGrid->Handle())
+        for (const QPoint& at : m_spans)
+            platform::spread::SSRemoveCellSpan(h, at.x(), at.y());
+    m_spans.clear();
     try {
         FDiagram = std::make_unique<TGeneralDiagram>(*FCurAffaire);
         if (const TMainWindowServices* s = MainWindowServices())
             FDiagram->View = s->SourceSelectorIndex();
         // The base distribution the user chose last.
         FDiagram->BaseSelection = FCurAffaire->FOptGen.OptGrids.UGNomTabBase.text();
+        // With label columns, the labels of the fields chosen in the preferences.
+        FLabels.reset();
+        if (FCurAffaire->FOptGen.OptGrids.UGEtiquettes) {
+            FLabels = std::make_unique<TGeneralLabels>(*FCurAffaire);
+            TPrintModule1* pm = PrintModule1();
+            FLabels->ComposeChpsEtiq(FCurAffaire->FOptGen.OptEtiqUnif, pm ? &pm->TranslateDataBase : nullptr);
+            FDiagram->Etiquettes = FLabels.get();
+        }
         FDiagram->UpdateUnifGen();
     } catch (const std::exception& e) {
         qCWarning(lcDiagrams).noquote() << QString::fromUtf8(e.what());
@@ -118,6 +133,7 @@ void TUnifGen::UpdateUnifGen()
         g.SetTypeOwnerDraw(ct, 0);
         g.SetCellTypeRange(1, 1, cols, rows, ct);
         g.SetLockRange(1, 1, cols, rows, true);
+        setEtiqSpans();
         SetZoom();
     }
     g.SetProtect(true);
@@ -125,6 +141,23 @@ void TUnifGen::UpdateUnifGen()
     FRefresh.Clear();
     FRefresh.UptoDate = true;
     fillToolBar();
+}
+
+void TUnifGen::setEtiqSpans()
+{
+    platform::spread::HSS h = UnifGenGrid->Handle();
+    if (!h || !FDiagram || !FDiagram->Labels)
+        return;
+    for (const TCirEtiq& e : FDiagram->CirEtiq) {
+        // Five rows for a circuit, two (three compressed) for a distribution, three for a supply.
+        const int rows = e.EKind == 2 || e.EKind == 8 ? 5
+                         : e.EKind == 6              ? (FDiagram->Compressed ? 3 : 2)
+                         : e.EKind == 7 || e.EKind == 9 ? 3
+                                                       : 1;
+        if (rows > 1 && e.X >= 1 && e.Y >= 1 &&
+            platform::spread::SSAddCellSpan(h, e.X, e.Y, 1, std::min(rows, std::max(1, UnifGenGrid->MaxRows() - e.Y + 1))))
+            m_spans.push_back(QPoint(e.X, e.Y));
+    }
 }
 
 void TUnifGen::fillToolBar()
@@ -226,8 +259,15 @@ void TUnifGen::SetCellSize(int size)
     CellSize = std::max(2, size);
     m_cells.clear();
     TCustomFSpread8& g = *UnifGenGrid;
+    // With label columns, the even columns hold the labels.
+    const bool labels = FDiagram && FDiagram->Labels;
+    if (labels && FCurAffaire) {
+        const int stored = FCurAffaire->FOptGen.OptEtiqUnif.LargeurEtiq;
+        FWidthColEtiq = std::max(2, LabelWidthOfZoom(ZoomOfCell(CellSize, kGeneralReferenceCell),
+                                                     stored > 0 ? stored : 2 * kGeneralReferenceCell, 96));
+    }
     for (int c = 1; c <= g.MaxCols(); ++c)
-        g.SetColWidthInPixels(c, int16_t(CellSize));
+        g.SetColWidthInPixels(c, int16_t(labels && c % 2 == 0 ? FWidthColEtiq : CellSize));
     for (int r = 1; r <= g.MaxRows(); ++r)
         g.SetRowHeightInPixels(r, int16_t(CellSize));
     g.update();
@@ -317,18 +357,24 @@ void TUnifGen::drawItem(int col, int row, intptr_t dc, const QRect& rect)
         return;
     const quint64 key = (quint64(uint32_t(col)) << 32) | uint32_t(row);
     auto it = m_cells.find(key);
-    const int size = std::max(rect.width(), rect.height()) + 1;
-    if (it == m_cells.end() || it->Width() != size) {
-        platform::TMetafile page(size, size);
+    // A symbol cell is square; a label cell takes the rectangle its lines span.
+    const TCirData* data = FDiagram->CirData.CirDataFindItem(col, row);
+    const bool label = FDiagram->Labels && (!data || data->Symbole == FDiagram->IdcNul) && FDiagram->EtiqAt(col, row);
+    const int side = std::max(rect.width(), rect.height()) + 1;
+    const QSize size = label ? QSize(rect.width() + 1, rect.height() + 1) : QSize(side, side);
+    if (it == m_cells.end() || it->Width() != size.width() || it->Height() != size.height()) {
+        platform::TMetafile page(size.width(), size.height());
         {
             platform::TMetafileCanvas canvas(page);
             TGeneralPainter cells(*FDiagram, FSystemBib->Library());
             cells.Printing = false;
-            cells.DrawCell(canvas.painter(), col, row, QRect(0, 0, size, size));
+            cells.CellSize = CellSize;
+            cells.LabelWidth = FWidthColEtiq;
+            cells.DrawCell(canvas.painter(), col, row, QRect(QPoint(0, 0), size));
         }
         it = m_cells.insert(key, page);
     }
-    platform::PlayMetafile(*painter, *it, QRectF(rect.left(), rect.top(), size, size));
+    platform::PlayMetafile(*painter, *it, QRectF(QPointF(rect.left(), rect.top()), QSizeF(size)));
 }
 
 void TUnifGen::ActiveWork(bool actif)

@@ -5,6 +5,7 @@
 #include "controls/works.h"
 #include "generaldiagram/general_diagram.h"
 #include "generaldiagram/general_drawing.h"
+#include "generaldiagram/general_labels.h"
 #include "generaldiagram/general_refresh.h"
 #include "platform/metafile/metafile.h"
 
@@ -39,6 +40,10 @@ public:
     bool UptoDate = false;
     std::unique_ptr<TGeneralDiagram> FDiagram;
     std::unique_ptr<TSystemLibrary> FSystemBib;
+    // The labels' composer while label columns are on.
+    std::unique_ptr<TGeneralLabels> FLabels;
+    // The width of a label column in pixels.
+    int FWidthColEtiq = 60;
     int CellSize = 30;
     // A custom zoom is in force ("Personnalisé" in the zoom list) and the list position before it.
     bool VuePerso = false;
@@ -84,11 +89,15 @@ public:
     intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
 
 private:
+    // Each label cell merged with the cells below it that its lines take.
+    void setEtiqSpans();
     // The base list and the zoom list shown from the diagram.
     void fillToolBar();
     // The circuits changed (message 1343).
     void circuitsChanged(intptr_t wParam, intptr_t lParam);
     bool m_filling = false;
+    // The label spans set on the grid, removed before the next build.
+    std::vector<QPoint> m_spans;
     void drawItem(int col, int row, intptr_t dc, const QRect& rect);
     QHash<quint64, platform::TMetafile> m_cells;
 };
