@@ -250,6 +250,6 @@ TEST_F(ImageCommands, OnlyTheDrawingEditorOpensAPictureAndOnlyTheFilesItKnows)
     EXPECT_EQ(launch.program, QStringLiteral("/opt/draw/bin/draw"));
     EXPECT_EQ(launch.arguments, QStringList({QStringLiteral("/A=x"), dxf.fileName()}));
     EXPECT_FALSE(commands->EditSelected(QString(), {}).valid());
-    commands->Selected = commands->InsertImage(Png("photo.jpg"), 3, 3, 1, false, false).at(0);
+    commands->Selected = commands->InsertImage(Png("photo.bmp"), 3, 3, 1, false, false).at(0);
     EXPECT_FALSE(commands->EditSelected(QStringLiteral("/opt/draw/bin/draw"), {}).valid());
 }

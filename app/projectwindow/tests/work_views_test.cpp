@@ -334,6 +334,9 @@ TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDia
     w.resize(1200, 900);
     w.show();
     ASSERT_EQ(board->UnifTabGrid->MaxCols(), 6);
+    // Pictures shown.
+    board->FGeometry.displayImg = true;
+    board->TailleCells();
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     const QString file = dir.filePath("plan.png");
@@ -422,11 +425,12 @@ TEST_F(WorkViews, TheGeneralDiagramDrawsFromTheBaseChosenInItsToolBarAndAnswersI
     EXPECT_TRUE(general->UptoDate);
 
     // The active cell, low word its row and high word its column.
-    general->UnifGenGrid->SetActiveCell({7, 3});
-    EXPECT_EQ(general->Message(platform::WM_ACTIVE_CELL_POSITION, 0, 0), 7 * 65536 + 3);
+    ASSERT_GE(general->UnifGenGrid->MaxCols(), 4);
+    general->UnifGenGrid->SetActiveCell({3, 3});
+    EXPECT_EQ(general->Message(platform::WM_ACTIVE_CELL_POSITION, 0, 0), 3 * 65536 + 3);
     // The columns of the selected block, which goes.
-    ASSERT_TRUE(general->UnifGenGrid->SetSelectBlock({4, 1}, {9, 2}));
-    EXPECT_EQ(general->Message(platform::WM_SELECTED_ROWS, 0, 0), 6);
+    ASSERT_TRUE(general->UnifGenGrid->SetSelectBlock({2, 1}, {4, 2}));
+    EXPECT_EQ(general->Message(platform::WM_SELECTED_ROWS, 0, 0), 3);
     EXPECT_FALSE(general->UnifGenGrid->IsBlockSelected());
     EXPECT_EQ(general->Message(platform::WM_SELECTED_ROWS, 0, 0), 1);
     // A change of circuit while another view is shown is kept for later.
