@@ -84,21 +84,26 @@ std::vector<int> TImageCommands::InsertImage(const QString& file, int first, int
                                              bool replace)
 {
     std::vector<int> done;
+    QString chosen = file;
+    m_cancelled = false;
     if (first > last)
         std::swap(first, last);
     for (int col = std::max(first, 1); col <= std::min(last, m_model.SymbScr.Count()); ++col) {
         if (columnLocked(col))
             continue;
-        const int index = insertForColumn(col, row, file, showDialog, replace);
+        const int index = insertForColumn(col, row, chosen, showDialog, replace);
         if (index >= 0)
             done.push_back(index);
-        // The file chosen once serves every column of the block.
-        showDialog = false;
+        // The file chosen once serves every column of the block; a cancel ends the command.
+        if (m_cancelled)
+            break;
+        if (!chosen.isEmpty())
+            showDialog = false;
     }
     return done;
 }
 
-int TImageCommands::insertForColumn(int col, int row, QString file, bool showDialog, bool replace)
+int TImageCommands::insertForColumn(int col, int row, QString& file, bool showDialog, bool replace)
 {
     // 1. The column's circuit.
     TRecCir rec{};
@@ -135,8 +140,10 @@ int TImageCommands::insertForColumn(int col, int row, QString file, bool showDia
         if (folder.isEmpty())
             folder = m_host.UserFolder;
         file = m_host.ChoosePicture ? m_host.ChoosePicture(initial, folder) : QString();
-        if (file.isEmpty())
+        if (file.isEmpty()) {
+            m_cancelled = true;
             return -1;
+        }
     }
     if (file.isEmpty())
         return -1;

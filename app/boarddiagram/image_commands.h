@@ -71,13 +71,15 @@ public:
     int16_t DefaultY0(int row) const;
 
 private:
-    int insertForColumn(int col, int row, QString file, bool showDialog, bool replace);
+    int insertForColumn(int col, int row, QString& file, bool showDialog, bool replace);
     bool columnLocked(int col) const;
     bool ownerLocked(const QString& circuitGuid, bool& found) const;
 
     TBoardDiagram& m_model;
     TListImageUnif& m_list;
     TImageCommandHost m_host;
+    // The file dialog was cancelled: the command ends.
+    bool m_cancelled = false;
 };
 
 } // namespace fer

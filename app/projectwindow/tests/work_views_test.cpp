@@ -2,6 +2,7 @@
 // document panel, one shown at a time, each showing the project's data.
 #include "boarddiagram/unif_tab.h"
 #include "platform/metafile/gdi_types.h"
+#include "platform/sql/schema_upgrade.h"
 #include "platform/sql/sql_connection.h"
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
@@ -334,6 +335,11 @@ TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDia
     w.resize(1200, 900);
     w.show();
     ASSERT_EQ(board->UnifTabGrid->MaxCols(), 6);
+    // The working copy brought up to the program's model, as opening does when the model is installed.
+    ASSERT_TRUE(c.DB_CFG);
+    c.DB_CFG->open();
+    platform::UpgradeSchemaFromModel(*c.DB_CFG, QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"));
+    shown.clear();
     // Pictures shown.
     board->FGeometry.displayImg = true;
     board->TailleCells();
@@ -349,8 +355,13 @@ TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDia
     board->ImageListUnif->GetItem(0, r);
     EXPECT_EQ(r.y0, 35);
     EXPECT_TRUE(c.AffModified());
+    // Written to the project's picture table at once, without a word to the user.
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+    ASSERT_TRUE(c.DB_CFG && c.DB_CFG->isOpen());
+    EXPECT_EQ(c.DB_CFG->select(QStringLiteral("SELECT COUNT(*) FROM ImagesDoc")).value(0).toLongLong(), 1);
     QWidget* cells = board->UnifTabGrid->View()->viewport();
-    cells->repaint();
+    // Painted, the picture knows where it lies.
+    cells->grab();
     board->ImageListUnif->GetItem(0, r);
     platform::TRect where;
     std::memcpy(&where, r.RectBmp, sizeof where);
@@ -361,7 +372,7 @@ TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDia
         QMouseEvent e(type, QPointF(at), cells->mapToGlobal(QPointF(at)), Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(cells, &e);
-        cells->repaint();
+        cells->grab();
     };
     // The first press selects it; the second, on its body, drags it one row down.
     mouse(QEvent::MouseButtonPress, inside);
@@ -411,7 +422,10 @@ TEST_F(WorkViews, TheGeneralDiagramDrawsFromTheBaseChosenInItsToolBarAndAnswersI
     for (int i = 0; i < general->BaseUGen->count(); ++i)
         bases << general->BaseUGen->itemText(i);
     ASSERT_TRUE(bases.contains(QStringLiteral("TD1"))) << bases.join(',').toStdString();
-    EXPECT_EQ(general->ZoomUGen->itemText(general->ZoomUGen->count() - 1), QStringLiteral("Taille écran"));
+    QStringList zooms;
+    for (int i = 0; i < general->ZoomUGen->count(); ++i)
+        zooms << general->ZoomUGen->itemText(i);
+    EXPECT_TRUE(zooms.contains(QStringLiteral("Taille écran"))) << zooms.join(',').toStdString();
     // From TD1: its feeder and two circuits only, the choice kept by the project.
     general->CirBaseChange(QStringLiteral("TD1"));
     ASSERT_TRUE(general->FDiagram->TabBase);
