@@ -171,7 +171,8 @@ void TUnifTab::showImageStatus(int index)
         TRecCir rec{};
         if (const int n = FCurAffaire->Circuits().NoItemByGUID(guid); n > 0 && FCurAffaire->LitCir(n, rec))
             circuit = rec.DataSais.RepCir.text();
-        const QString file = Folders().AbsolutePath(r.FileName.text());
+        const QString file = Folders().AbsolutePath(
+            r.FileName.text(), FCurAffaire->FileName().isEmpty() ? QString() : QFileInfo(FCurAffaire->FileName()).absolutePath());
         text = ImageStatusText(circuit, QFileInfo(file).fileName(), RectOf(r), r.x0, r.y0, r.ProportionX,
                                r.ProportionY);
     }
@@ -476,7 +477,9 @@ void TUnifTab::DoCopy()
     std::memcpy(&image, record.constData(), sizeof image);
     auto* data = new QMimeData;
     data->setData(kImageClipboardFormat, record);
-    data->setText(Folders().AbsolutePath(image.FileName.text()));
+    data->setText(Folders().AbsolutePath(image.FileName.text(), FCurAffaire && !FCurAffaire->FileName().isEmpty()
+                                                                      ? QFileInfo(FCurAffaire->FileName()).absolutePath()
+                                                                      : QString()));
     QApplication::clipboard()->setMimeData(data);
 }
 
