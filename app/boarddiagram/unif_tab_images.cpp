@@ -10,6 +10,7 @@
 #include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
+#include "platform/dialogs/modal_dialogs.h"
 #include "helpers/message_dialogs.h"
 #include "platform/spread/spread_types.h"
 #include "platform/spread/spread_view.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -93,7 +93,7 @@ std::unique_ptr<TImageCommands> TUnifTab::imageCommands()
     host.RelativePath = [projectFolder](const QString& f) { return Folders().RelativePath(f, projectFolder); };
     host.Confirm = [](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0) == mrYes; };
     host.ChoosePicture = [this](const QString& file, const QString& folder) {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Insérer un schéma"), file.isEmpty() ? folder : file,
+        return platform::GetOpenFileName(this, QStringLiteral("Insérer un schéma"), file.isEmpty() ? folder : file,
                                             QStringLiteral("Schémas (*.emf *.wmf *.dxf *.png *.jpg *.jpeg *.bmp *.gif "
                                                            "*.svg);;Tous les fichiers (*)"));
     };
@@ -415,7 +415,7 @@ void TUnifTab::Propritsduschma1Click()
     if (const int n = FCurAffaire->Circuits().NoItemByGUID(image.CircuitGUID.text()); n > 0 && FCurAffaire->LitCir(n, rec))
         circuit = rec.DataSais.RepCir.text();
     TPropSchemaEx dialog(this, image, file, Folders().RepSchFer(), IsDrawingFile(file), distribution, circuit);
-    if (dialog.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(dialog) != QDialog::Accepted)
         return;
     TInsertImgEx r = dialog.InsertImage();
     if (r.Proportional)
