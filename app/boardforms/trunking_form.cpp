@@ -5,6 +5,7 @@
 #include "boardforms/distribution_form_base.h"
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/trunking_form_rules.h"
+#include "catalogues/dta_cons.h"
 #include "circuits/list_circuits.h"
 #include "controls/items_panel.h"
 #include "controls/record_dataset.h"
@@ -17,6 +18,7 @@
 #include "platform/dbcontrols/vertical_grid.h"
 #include "sizing/trunking_choice.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -365,6 +367,17 @@ void TKanForm::PCCanalisationChange()
             combo->Items.setItems(kept);
             contents->Properties().Changed();
         }
+    // The catalogue file: none yet, the one the project has loaded (its plain
+    // file name in the catalogue folder).
+    const bool kas = FDataKan.KanData.TypDistrKan == 5;
+    if (FDataKan.KanData.FicConstKan.isEmpty() && CurDoc.FRecCan.DtaCons) {
+        const QString loaded = QFileInfo((kas ? CurDoc.FRecCan.DtaCons->Kas : CurDoc.FRecCan.DtaCons->Kan).Fic).fileName();
+        if (!loaded.isEmpty()) {
+            FDataKan.KanData.FicConstKan.setText(loaded);
+            FerKans->SetFieldValue(QStringLiteral("FicConstKan"), loaded);
+        }
+    }
+    RemplitReferences();
     AffLPremAp();
 }
 
@@ -486,8 +499,7 @@ void TKanForm::BtnOKClick()
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
     // 2. The dataset back; the upstream data are never changed here.
-    if (RelireDonnees())
-        FState.FModified = FState.FModified || FerKans->Modified();
+    RelireDonnees();
     FDataKan.InfoData = DonInfoData;
     FDataKan.CalculASI = FCalculASI;
     // 4. To recalculate: the project's recalculation mode, the taps within the run.
