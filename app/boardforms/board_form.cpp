@@ -111,6 +111,9 @@ bool TTabForm::EditArmoire()
         FArmoireSource = std::make_unique<platform::TDataSource>(FerArmoire.get());
     }
     const QString guid = DataTab.TabEx.GUID.text();
+    // A sheet that could not be read was told once; its page stays read-only.
+    if (FArmoireEchec)
+        return true;
     // 2. Already loaded for this board.
     if (FerArmoire->Active() && FerArmoire->RecordCount() > 0) {
         platform::TField* g = FerArmoire->FindField(QStringLiteral("GUID"));

@@ -78,7 +78,7 @@ protected:
     {
         CircuitFixture::SetUp();
         Add(Board("TGBT", "SRC"));
-        TRecCir feeder = Feeder("C8", "TGBT", "KA1", 12);
+        TRecCir feeder = Feeder("C8", "TGBT", "KA1", 7);
         feeder.DataSais.CabContenu = TContenu::tc3PNT;
         Add(feeder);
         TRecCir tap = Circuit("C9", "KA1");

@@ -103,7 +103,8 @@ TEST_F(UpsCatalogueChoice, TheReferenceButtonShowsChoixAsiOnTheRecordsCatalogue)
     EXPECT_EQ(rows, 10);
     EXPECT_EQ(current, 3);
     EXPECT_EQ(label, QStringLiteral("Catalogue: Generic 2017"));
-    EXPECT_FALSE(page.GetModified());
+    EXPECT_EQ(page.GetDataAsi().AsiData.ASI_Reference.text(), QStringLiteral("UPS-040K-400"));
+    EXPECT_FALSE(recalc);
     // A double click on the 200 kVA unit.
     page.ChoixReference([](TListeASI& list) {
         list.cxGrid1->setCurrentCell(9, 0);

@@ -104,7 +104,7 @@ int main(int argc, char** argv)
         tr.HorsData.ModeTab = 1;
         tr.HorsData.ContenuTab = TContenu::tc3PNT;
         store.AddRecord(child.Tableaux(), &tr);
-        for (const auto& [rep, aval, kind] : {std::tuple{"FTR", "TR1", 9}, std::tuple{"FKA", "KA1", 12}}) {
+        for (const auto& [rep, aval, kind] : {std::tuple{"FTR", "TR1", 9}, std::tuple{"FKA", "KA1", 7}}) {
             TRecCir r{};
             r.DataSais.RepCir.setText(QLatin1String(rep));
             r.DataSais.TabAmont.setText(QStringLiteral("TGBT"));
