@@ -2,6 +2,7 @@
 
 #include "boardforms/board_mark_rule.h"
 #include "boardforms/distribution_form_host.h"
+#include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
 #include "editing/ups_possible.h"
 #include "catalogues/print_module.h"
@@ -258,7 +259,36 @@ void TTabForm::BuildTableauPage()
     AddRow(InspTableau, QStringLiteral("dxRepProtS"), QStringLiteral("RepereProtS"), tr("Repère de l'appareil"),
         TcxEditKind::Text, PnlSrcSecours);
 
+    for (const bool backup : {false, true}) {
+        platform::TcxDBEditorRow* mode =
+            InspTableau->RowByFieldName(backup ? QStringLiteral("ModeChoixProtecS") : QStringLiteral("ModeChoixProtecN"));
+        mode->Properties().EditProperties().OnChange = [this, backup](QObject* sender) {
+            FieldChanged(sender);
+            MajModeChoix(backup);
+        };
+    }
     WatchChanges(InspTableau);
+}
+
+void TTabForm::MajModeChoix(bool backup)
+{
+    if (!FState.FInitialized)
+        return;
+    RelireDonnees(DataTab);
+    TTabNSData& ns = DataTab.NSData;
+    uint8_t& mode = backup ? ns.ModeChoixProtecS : ns.ModeChoixProtecN;
+    Bool8& forced = backup ? ns.ProtecForceS : ns.ProtecForceN;
+    const uint8_t kind = backup ? DataTab.TabData.ProtTabS : DataTab.TabData.ProtTabN;
+    const TModeChoix r = fer::MajModeChoix(mode, forced, kind, DataTab.HorsData.ModeTab, backup);
+    const QString suffix = backup ? QStringLiteral("S") : QStringLiteral("N");
+    if (bool(forced) != r.forced) {
+        forced = r.forced;
+        FerTabs->SetFieldValue(QStringLiteral("ProtecForce") + suffix, r.forced);
+    }
+    if (mode != r.mode) {
+        mode = r.mode;
+        FerTabs->SetFieldValue(QStringLiteral("ModeChoixProtec") + suffix, r.mode);
+    }
 }
 
 void TTabForm::BuildIntensitePage()

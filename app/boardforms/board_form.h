@@ -41,6 +41,8 @@ public:
     bool EditArmoire();
     void InitialiseQry(const QString& guid);
     void BtnDefValuesClick();
+    // The choice mode of a supply's incoming device normalised after a change.
+    void MajModeChoix(bool backup);
     // The enclosure sheet was written back by OK.
     bool QryUpdated = false;
     // The enclosure page is read-only (not the board's own edit, project
