@@ -184,5 +184,36 @@ TEST_F(BoardEnclosurePage, TheDefaultOptionsBoxMakesTheStoredSheetTheDefault)
     EXPECT_EQ(Stored(kGuid, "IndiceIP").toInt(), 54);
 }
 
+using BoardChoiceMode = BoardEnclosurePage;
+
+TEST_F(BoardChoiceMode, TheAutomaticChoiceOnAForcedDeviceLeavesItTheUsersChoice)
+{
+    TRecTab td1{};
+    window->LitTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    td1.NSData.ProtecForceN = true;
+    td1.NSData.ModeChoixProtecN = 1;
+    td1.TabData.ProtTabN = 11;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    TBoardEditContext ctx{*window, window->Tableaux(), window->AsiList(),
+                          [this](int index, const TRecTab& rec) { window->EcritTab(index, rec); },
+                          [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
+                          [](TDistributionFormBase& form) {
+                              auto& tab = dynamic_cast<TTabForm&>(form);
+                              platform::TcxDBEditorRow* row =
+                                  tab.InspTableau->RowByFieldName(QStringLiteral("ModeChoixProtecN"));
+                              tab.Dataset().SetFieldValue(QStringLiteral("ModeChoixProtecN"), uint8_t(0));
+                              row->Properties().EditProperties().OnChange(row);
+                              uint8_t shown = 9;
+                              tab.Dataset().GetFieldValue(QStringLiteral("ModeChoixProtecN"), shown);
+                              EXPECT_EQ(shown, 1);
+                              return Ok(tab);
+                          }};
+    EXPECT_TRUE(ShowBoard(ctx, QStringLiteral("TD1"), QString()));
+    TRecTab after{};
+    window->LitTab(window->Tableaux().NoItem(QStringLiteral("TD1")), after);
+    EXPECT_EQ(after.NSData.ModeChoixProtecN, 1);
+    EXPECT_TRUE(bool(after.NSData.ProtecForceN));
+}
+
 } // namespace
 } // namespace fer::circuittest
