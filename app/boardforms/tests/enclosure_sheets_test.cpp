@@ -57,7 +57,7 @@ TEST_F(EnclosureSheets, ANewSheetTakesTheDefaultRowAndElseTheBuiltInValues)
     ds->Cancel();
 
     for (const char* setup : {"DELETE FROM Armoire WHERE GUID = '000'",
-                              "INSERT INTO Armoire (GUID, Repere, IndiceIP) VALUES ('000', 'DEFAULT', 65)"}) {
+                              "INSERT INTO Armoire (GUID, Repere, IndiceIP) VALUES ('000', 'DEFAULT', 65), ('000', 'DEFAULT', 66)"}) {
         db->execute(QLatin1String(setup));
         ds->Append();
         GetDefaultInfArmoire(*db, *ds);

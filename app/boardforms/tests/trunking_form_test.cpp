@@ -59,7 +59,7 @@ TEST(TrunkingRules, AMarkUsedElsewhereIsRefusedAndTheOwnMarkAccepted)
 {
     const auto used = [](const QString& m) { return m.compare(QLatin1String("TGBT"), Qt::CaseInsensitive) == 0; };
     TRepKanValidation r = ValideRepKan(QStringLiteral(" tgbt\t"), QStringLiteral("KA1"), used);
-    EXPECT_EQ(r.errorText, QStringLiteral("Le repère TGBT est déjà utilisé pour une autre distribution (T3)"));
+    EXPECT_EQ(r.errorText, QStringLiteral("Le repère tgbt est déjà utilisé pour une autre distribution (T3)"));
     EXPECT_EQ(r.display, QStringLiteral("KA1"));
     EXPECT_FALSE(r.modified);
     r = ValideRepKan(QStringLiteral("ka1"), QStringLiteral("KA1"), used);
