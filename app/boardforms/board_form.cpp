@@ -108,7 +108,6 @@ bool TTabForm::EditArmoire()
     // 1. The form's own enclosure dataset.
     if (!FerArmoire) {
         FerArmoire = CreateRecordDataset(QStringLiteral("FerArmoire"));
-        LoadPickLists(*FerArmoire, {});
         FArmoireSource = std::make_unique<platform::TDataSource>(FerArmoire.get());
     }
     const QString guid = DataTab.TabEx.GUID.text();
@@ -139,6 +138,8 @@ bool TTabForm::EditArmoire()
     }
     FerArmoire->Close();
     FerArmoire->Open();
+    // The coded fields' lists, once the fields exist.
+    LoadPickLists(*FerArmoire, {});
     try {
         if (CurDoc.DB_CFG) {
             if (!Qry)
