@@ -5,9 +5,11 @@
 #include "boardforms/board_form.h"
 #include "controls/enclosure_info_form.h"
 #include "controls/record_dataset.h"
+#include "helpers/message_dialogs.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "platform/sql/sql_connection.h"
 
 #include <QCheckBox>
@@ -182,6 +184,27 @@ TEST_F(BoardEnclosurePage, TheDefaultOptionsBoxMakesTheStoredSheetTheDefault)
     });
     EXPECT_EQ(Stored(QStringLiteral("000"), "IndiceIP").toInt(), 54);
     EXPECT_EQ(Stored(kGuid, "IndiceIP").toInt(), 54);
+}
+
+TEST_F(BoardEnclosurePage, TheDefaultValuesButtonAsksThenReloadsTheProjectDefaults)
+{
+    db->execute(QStringLiteral("UPDATE Armoire SET IndiceIP = 30 WHERE GUID = '000'"));
+    for (const int answer : {mrNo, mrYes}) {
+        QStringList asked;
+        platform::DialogTestHook::setHandler([&asked, answer](const platform::DialogSnapshot& s) {
+            asked << s.instruction + s.content;
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
+        });
+        Edit([&](TTabForm& form) {
+            Type(form, "IndiceIP", 44);
+            form.BtnDefValues->click();
+            return Ok(form);
+        });
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Remplacer les valeurs par les informations par défaut ?")));
+        EXPECT_EQ(Stored(kGuid, "IndiceIP").toInt(), answer == mrYes ? 30 : 44);
+        EXPECT_EQ(Stored(kGuid, "Repere").toString(), QStringLiteral("TD1"));
+    }
 }
 
 using BoardChoiceMode = BoardEnclosurePage;
