@@ -443,7 +443,6 @@ void TKanForm::dxTypKanTrChange(int position)
     FerKans->SetFieldValue(QStringLiteral("KanForce"), true);
     FerKans->SetFieldValue(QStringLiteral("KanReferencePGO"), FDataKan.KanReferencePGO.text());
     MarqueModifie(QStringLiteral("RefKan"));
-    FDataKan.HorsData.ErroneKan = CurDoc.GetModifInterdite() || FState.Verrouille ? FDataKan.HorsData.ErroneKan : 2;
 }
 
 void TKanForm::dxRepKanValidate(QVariant& displayValue, QString& errorText, bool& error)
