@@ -174,7 +174,13 @@ TIdx* TAfrListItems::Add()
 {
     FItems.push_back(std::make_unique<TIdx>());
     ++FRevision;
+    // An item added at the end leaves the others where they were: known positions grow by it.
+    const bool known = FPositionsRevision == FOrderRevision;
     ++FOrderRevision;
+    if (known) {
+        FPositions.emplace(FItems.back().get(), int(FItems.size()));
+        FPositionsRevision = FOrderRevision;
+    }
     return FItems.back().get();
 }
 

@@ -256,4 +256,14 @@ TEST(AfrListItems, PositionsFollowSetsInsertionsDeletionsAndReorders)
     EXPECT_EQ(list.PositionOf(c), 1);
     EXPECT_EQ(list.PositionOf(b), 3);
     EXPECT_EQ(list.PositionOf(nullptr), 0);
+
+    // Items added at the end after the positions were known.
+    TIdx* d = AddCircuit(list, "C4", "TD1");
+    TIdx* e = AddCircuit(list, "C5", "TD1");
+    EXPECT_EQ(list.PositionOf(e), 5);
+    EXPECT_EQ(list.PositionOf(d), 4);
+    EXPECT_EQ(list.PositionOf(c), 1);
+    list.DeleteItem(4, true); // d
+    EXPECT_EQ(list.PositionOf(e), 4);
+    EXPECT_EQ(list.PositionOf(d), 0);
 }
