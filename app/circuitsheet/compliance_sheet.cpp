@@ -301,7 +301,7 @@ void TConformiForm::TextesSimples()
     } else {
         const int contenuAmont = parTab ? int(amont.Tab.HorsData.ContenuTab) : int(amont.Kan.KanData.ContenuKan);
         int shown = u;
-        if (MonoPhase(s.CabContenu) && In(contenuAmont, {1, 2, 3, 4, 7}))
+        if (MonoPhase(s.CabContenu) && TriPhase(contenuAmont))
             shown = int(std::nearbyint(u / std::sqrt(3.0)));
         R("dxTension").Text = FmtI("%d V", shown);
     }
