@@ -113,7 +113,10 @@ TEST_F(CircuitSheetWalk, ALongerCableIsCalculatedOnTheSheetValidatedAsOneStepAnd
         f.SetActivePage(QStringLiteral("TSConformite"));
         EXPECT_EQ(f.ActivePage(), "TSConformite");
         EXPECT_EQ(Cell(f, QStringLiteral("dxAllDuMax"), 3), "1.16 %");
-        EXPECT_NEAR(Amperes(Cell(f, QStringLiteral("dxAllIk1IfCR"), 1)), 598, 6);
+        // The minimum fault current at the end of the 80 m (phase to neutral).
+        const QString ik1 = Cell(f, QStringLiteral("dxAllIk1IfCR"), 1);
+        EXPECT_NEAR(Amperes(ik1), 598, 6) << ik1.toStdString() << " / phases: "
+                                          << Cell(f, QStringLiteral("dxAllIk2IfCR"), 1).toStdString();
         EXPECT_EQ(Cell(f, QStringLiteral("dxLongueur"), 1), "80 m");
         EXPECT_TRUE(Cell(f, QStringLiteral("dxEtatCircuit"), 1).startsWith("Circuit conforme"));
         f.BtnOK->click();

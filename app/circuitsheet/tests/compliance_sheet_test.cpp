@@ -159,8 +159,13 @@ TEST_F(ComplianceSheet, ARowTheDirectCurrentRuleHidesLeavesTheDefectsToo)
     c.DataResult.Filiation = 1;
     c.CtrlX1.PCAssocie = 25;
     c.CirConformite.KS2PE_I2Lim = true;
+    c.CirConformite.Selec_Diff = true;
+    c.CirConformite.Tuc_TDR = true;
+    c.CtrlX1.zzTempoDiff = 300;
     const TConformiForm f = Fill(c);
     EXPECT_FALSE(f.Row("dxAllIcuIk")->Visible);
+    EXPECT_FALSE(f.Row("dxDBEtatSelDiff")->Visible);
+    EXPECT_FALSE(f.Row("dxAllTUCTfDDR")->Visible);
     EXPECT_FALSE(f.Row("dxAllKSPeILim")->Visible);
     EXPECT_TRUE(f.Defauts().empty()) << Names(f.Defauts()).join(' ').toStdString();
     EXPECT_EQ(f.Panel3Caption(), "Tous les résultats sont conformes");
