@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 
 namespace fer {
 
@@ -53,20 +54,62 @@ TCirFormModel::TCirFormModel(TProjectDocument& doc) : CurDoc(doc) {}
 
 void TCirFormModel::FirstInit(const TRecCir& rec, int no, bool interne)
 {
-    FInitialized = false;
-    RecCir = rec;
-    FCirInitial = rec;
-    FNumeroCir = no;
-    FIsNewCir = no == 0;
-    FOriginalRepCir = rec.DataSais.RepCir.text();
-    FIsTabAmontModified = false;
-    FModified = false;
-    // A value out of its range is brought back before the sheet shows it.
-    if (RecCir.DataSais.DUmax <= 0)
-        RecCir.DataSais.DUmax = 5;
-    if (RecCir.CtrlX1.ModeChoixProtec > 3)
-        RecCir.CtrlX1.ModeChoixProtec = 0;
     (void)interne;
+    // 1-2. The circuit as given.
+    FInitialized = false;
+    FModified = false;
+    FOriginalRepCir = rec.DataSais.RepCir.text();
+    FCirInitial = rec;
+    // 5. The working copy.
+    RecCir = rec;
+    TRecCir& r = RecCir;
+    // 6. A voltage-drop limit of 0 (or below) is 5 %.
+    if (!(r.DataSais.DUmax > 0))
+        r.DataSais.DUmax = 5;
+    // 7. A feeder without an admissible I²t takes that of the board or
+    // transformer it feeds, when that one has one.
+    const TTRec& aval = CurDoc.FRecFer.Aval;
+    const uint8_t kind = r.DataSais.TypRecepteur;
+    if (r.I2tAdm == 0 && (kind == 6 || kind == 9) && (aval.DebR.tRec == 26 || aval.DebR.tRec == 28) &&
+        aval.Tab.I2tAdm > 0)
+        r.I2tAdm = aval.Tab.I2tAdm;
+    // 8. A protection with a thermal overload relay has its second device.
+    if (r.DataSais.ProtBase == 6 || r.DataSais.ProtBase == 8 || r.DataSais.ProtBase == 9) {
+        r.Appareil2Data.Appareil2Present = true;
+        r.Appareil2Data.TypeAppareil2 = std::max<uint8_t>(r.Appareil2Data.TypeAppareil2, 19);
+    }
+    // 10. No upstream mark typed yet; a choice mode above 3 is automatic.
+    FIsTabAmontModified = false;
+    if (r.CtrlX1.ModeChoixProtec > 3)
+        r.CtrlX1.ModeChoixProtec = 0;
+    // 14. The conventional touch voltage fits the standard's current.
+    if (r.CtrlX2.ULMaxi == 0)
+        r.CtrlX2.ULMaxi = 1;
+    if (CurDoc.FRecCan.DefVar.NrmFrequence != 0) {
+        if (r.CtrlX2.ULMaxi > 2)
+            r.CtrlX2.ULMaxi = 1;
+    } else if (r.CtrlX2.ULMaxi <= 2) {
+        r.CtrlX2.ULMaxi = 3;
+    }
+    // 19-20. At least one conductor of each kind.
+    r.DataForc.NBCPH = std::max<int16_t>(r.DataForc.NBCPH, 1);
+    r.DataForc.NBCN = std::max<int16_t>(r.DataForc.NBCN, 1);
+    r.DataForc.NBCPE = std::max<int16_t>(r.DataForc.NBCPE, 1);
+    // 24. The circuit's number.
+    FIsNewCir = no == 0;
+    FNumeroCir = no;
+    CurDoc.FDistribARecalculer = false;
+    // 26. A conductor metal is always given.
+    if (r.DataSais.AmeCable == 0) {
+        r.DataSais.AmeCable = 1;
+        CurDoc.Warning(r.DataSais.RepCir.text(), QStringLiteral("Vérifiez le métal conducteur du câble."), 0, mtWarning);
+    }
+    // 55. A circuit without a consumption text uses the standard powers.
+    if (r.DataSais.Consommation.isEmpty())
+        r.UsePStd = true;
+    // 62. What the load changed must be stored even without an edit.
+    FForcerEnregistrement = std::memcmp(&r, &rec, sizeof(TRecCir)) != 0;
+    // 49. From now on the handlers react.
     FInitialized = true;
 }
 

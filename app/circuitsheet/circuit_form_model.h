@@ -28,6 +28,7 @@ public:
     bool FModified = false;
     bool FIsTabAmontModified = false;
     bool FIsNewCir = false;
+    bool FForcerEnregistrement = false; // the load itself changed the record
     int FNumeroCir = 0;
     QString FOriginalRepCir;
 

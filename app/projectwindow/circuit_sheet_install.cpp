@@ -20,7 +20,7 @@ void InstallCircuitSheet(TMDIChild& window)
             const bool ok = platform::ExecDialog(form) == QDialog::Accepted;
             if (ok) {
                 rec = form.Model().RecCir;
-                modified = form.Model().FModified;
+                modified = form.Model().FModified || form.Model().FForcerEnregistrement;
             }
             return ok;
         };

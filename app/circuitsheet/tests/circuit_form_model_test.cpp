@@ -12,6 +12,8 @@ protected:
     {
         TRecCir c = Circuit("C3", "TGBT", 1);
         c.DataSais.Longueur = 42;
+        c.DataSais.AmeCable = 1;
+        c.DataSais.Consommation.setText("7.5 kW");
         c.DataResult.EtatCir = 0;
         c.DataResult.NbCab = 1;
         c.DataResult.Cable.setText("5G10");
@@ -173,6 +175,53 @@ TEST_F(CircuitFormModel, AReadOnlyProjectIsShownButNotEdited)
     EXPECT_EQ(m.RecCir.DataSais.Longueur, 42);
     EXPECT_FALSE(m.FModified);
     EXPECT_FALSE(m.IsCompConformiteVisible());
+}
+
+TEST_F(CircuitFormModel, LoadingCompletesWhatTheRecordLacksAndSaysSo)
+{
+    window->FRecCan.DefVar.NrmFrequence = 50;
+    TRecTab board = Board("TD1", "TGBT");
+    board.DebR.tRec = 26;
+    board.I2tAdm = 4.0e5;
+    window->FRecFer.Aval = TTRec::from(board);
+    TRecCir c = Calcule();
+    c.DataSais.TypRecepteur = 6;
+    c.DataSais.AmeCable = 0;
+    c.DataSais.ProtBase = 6;
+    c.CtrlX2.ULMaxi = 3;
+    c.DataForc.NBCPH = 0;
+    c.DataSais.Consommation.setText(QString());
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    EXPECT_DOUBLE_EQ(m.RecCir.I2tAdm, 4.0e5) << "the fed board's admissible I²t";
+    EXPECT_EQ(m.RecCir.DataSais.AmeCable, 1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Vérifiez le métal conducteur du câble."));
+    EXPECT_TRUE(m.RecCir.Appareil2Data.Appareil2Present) << "a breaker with a thermal relay";
+    EXPECT_EQ(m.RecCir.Appareil2Data.TypeAppareil2, 19);
+    EXPECT_EQ(m.RecCir.CtrlX2.ULMaxi, 1) << "alternating current";
+    EXPECT_EQ(m.RecCir.DataForc.NBCPH, 1);
+    EXPECT_TRUE(m.RecCir.UsePStd) << "no consumption text";
+    EXPECT_TRUE(m.FForcerEnregistrement);
+    EXPECT_FALSE(m.FModified);
+    // A board without one leaves the feeder's I²t at 0; a feeder with its own keeps it.
+    board.I2tAdm = 0;
+    window->FRecFer.Aval = TTRec::from(board);
+    m.FirstInit(c, 3, false);
+    EXPECT_EQ(m.RecCir.I2tAdm, 0);
+    c.I2tAdm = 9.0e4;
+    board.I2tAdm = 4.0e5;
+    window->FRecFer.Aval = TTRec::from(board);
+    m.FirstInit(c, 3, false);
+    EXPECT_DOUBLE_EQ(m.RecCir.I2tAdm, 9.0e4);
+    // Direct current takes the values 3 and 4.
+    window->FRecCan.DefVar.NrmFrequence = 0;
+    c.CtrlX2.ULMaxi = 1;
+    m.FirstInit(c, 3, false);
+    EXPECT_EQ(m.RecCir.CtrlX2.ULMaxi, 3);
+    TCirFormModel same(*window);
+    same.FirstInit(m.RecCir, 3, false);
+    EXPECT_FALSE(same.FForcerEnregistrement) << "a complete record is stored only when edited";
 }
 
 } // namespace
