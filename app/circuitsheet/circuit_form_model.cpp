@@ -164,6 +164,62 @@ void TCirFormModel::SetCosPhi(double cosPhi)
     EditField(QStringLiteral("CosPhi"), [cosPhi](TRecCir& r) { r.DataSais.CosPhi = float(cosPhi); });
 }
 
+void TCirFormModel::SetForcageCable(bool value)
+{
+    auto& f = RecCir.DataForc;
+    f.NBCPHForce = f.SPHForce = f.NBCNForce = f.SNForce = f.NBCPEForce = f.SPEForce = value;
+}
+
+void TCirFormModel::SetNombreConducteurs(TCompte which, int value)
+{
+    if (!FInitialized || Verrouille() || CurDoc.GetModifInterdite() || value < 1 || value > 32767)
+        return;
+    auto& f = RecCir.DataForc;
+    if (which == TCompte::Phase)
+        f.NBCPH = int16_t(value);
+    else if (which == TCompte::Neutre)
+        f.NBCN = int16_t(value);
+    else
+        f.NBCPE = int16_t(value);
+    // With two conductors a pole only the phase count couples the others.
+    if (!(RecCir.IsDeuxConParPole && which != TCompte::Phase))
+        MajSections(which, true);
+    EstARecalculer();
+}
+
+void TCirFormModel::MajSections(TCompte which, bool forcer)
+{
+    // 1. Forcing flags.
+    SetForcageCable(forcer);
+    auto& f = RecCir.DataForc;
+    const TContenu contenu = RecCir.DataSais.CabContenu;
+    const int c = int(contenu);
+    const TModePol mode = RecCir.DataSais.CabMode;
+    const TypPol cabPol = CurDoc.FRecCan.CabPol;
+    // 4. Multi-core cables: the counts go together.
+    if (cabPol == MULTIPOL || cabPol == TSEPAREE || mode == TModePol::MULTI || mode == TModePol::MULTI_et_T) {
+        if (which == TCompte::Neutre)
+            f.NBCPH = f.NBCN;
+        else if (which == TCompte::PE && !RecCir.IsDeuxConParPole && (mode == TModePol::MULTI || cabPol == MULTIPOL))
+            f.NBCPH = f.NBCPE;
+        const bool neutre = c == 2 || (c >= 4 && c <= 7);
+        if (neutre)
+            f.NBCN = f.NBCPH;
+        const bool pe = c == 1 || c == 2 || c == 5 || c == 7 || c == 9 || c == 11;
+        if (pe && (mode == TModePol::MULTI || cabPol == MULTIPOL)) {
+            if (!RecCir.IsDeuxConParPole)
+                f.NBCPE = f.NBCPH;
+            else if (f.NBCPH < 2)
+                f.NBCPE = f.NBCPH;
+            else if (which == TCompte::Phase)
+                f.NBCPE = int16_t((f.NBCPH + 1) / 2);
+        }
+    }
+    // 5. The flags follow the phase section's.
+    if (bool(f.SPHForce) != forcer)
+        SetForcageCable(f.SPHForce);
+}
+
 void TCirFormModel::EstARecalculer()
 {
     // 1. Nothing in a read-only project.

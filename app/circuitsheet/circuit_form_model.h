@@ -43,6 +43,15 @@ public:
     void SetDUmax(double percent);
     void SetCosPhi(double cosPhi);
     void SetModified(bool value);
+    // The conductor counts typed (phase, neutral, PE): the cable becomes forced
+    // and the counts are coupled (MajSections).
+    enum class TCompte { Phase, Neutre, PE };
+    void SetNombreConducteurs(TCompte which, int value);
+    // The six forcing flags of counts and sections.
+    void SetForcageCable(bool value);
+    // Couples the conductor counts after `which` was edited (with `forcer`
+    // the cable's counts and sections become forced).
+    void MajSections(TCompte which, bool forcer);
     // True when an edit of the field needs no recalculation.
     static bool IsChampSansRecalcul(const QString& name);
     void EstARecalculer();

@@ -224,5 +224,35 @@ TEST_F(CircuitFormModel, LoadingCompletesWhatTheRecordLacksAndSaysSo)
     EXPECT_FALSE(same.FForcerEnregistrement) << "a complete record is stored only when edited";
 }
 
+// The counts typed on a multi-core cable go together; with two conductors a
+// pole the PE count is half the phase count, rounded up.
+TEST_F(CircuitFormModel, ConductorCountsOfAMultiCoreCableGoTogether)
+{
+    const struct {
+        bool deux;
+        TContenu contenu;
+        int phases, neutre, pe;
+    } cases[] = {
+        {false, TContenu::tc3PNT, 3, 3, 3}, {true, TContenu::tc3PNT, 5, 5, 3}, {true, TContenu::tc3PNT, 4, 4, 2},
+        {true, TContenu::tc3PNT, 1, 1, 1},  {false, TContenu::tc3P, 2, 1, 1},   {false, TContenu::tc3PT, 2, 1, 2},
+    };
+    for (const auto& k : cases) {
+        TRecCir c = Calcule();
+        c.DataSais.CabMode = TModePol::MULTI;
+        c.DataSais.CabContenu = k.contenu;
+        c.IsDeuxConParPole = k.deux;
+        c.DataForc.NBCPH = c.DataForc.NBCN = c.DataForc.NBCPE = 1;
+        TCirFormModel m(*window);
+        m.FirstInit(c, 3, false);
+        m.SetNombreConducteurs(TCirFormModel::TCompte::Phase, k.phases);
+        const auto& f = m.RecCir.DataForc;
+        EXPECT_EQ(f.NBCPH, k.phases) << k.deux << int(k.contenu) << k.phases;
+        EXPECT_EQ(f.NBCN, k.neutre) << k.deux << int(k.contenu) << k.phases;
+        EXPECT_EQ(f.NBCPE, k.pe) << k.deux << int(k.contenu) << k.phases;
+        EXPECT_TRUE(f.NBCPHForce && f.SPHForce && f.NBCPEForce) << "the cable is forced";
+        EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest
