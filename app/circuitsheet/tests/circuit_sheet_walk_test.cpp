@@ -121,9 +121,9 @@ TEST_F(CircuitSheetWalk, ALongerCableIsCalculatedOnTheSheetValidatedAsOneStepAnd
         EXPECT_TRUE(Cell(f, QStringLiteral("dxEtatCircuit"), 1).startsWith("Circuit conforme"));
         f.BtnOK->click();
     });
-    EXPECT_EQ(du42, "0.72 %");
     QString nom;
     EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(du42, "0.72 %");
     EXPECT_EQ(nom, "C3");
     EXPECT_EQ(Read("C3").DataSais.Longueur, 80);
     EXPECT_NEAR(Read("C3").DataResult.DUTotal, 1.16, 0.005);
