@@ -7,6 +7,7 @@
 #include "document/source_data.h"
 #include "editing/edit_rules.h"
 #include "globalcalc/calc_circuit.h"
+#include "services/main_window_services.h"
 
 #include <QStringList>
 
@@ -328,6 +329,21 @@ bool TCirFormModel::BtnCalculClick()
 
 void TCirFormModel::CalculCircuit()
 {
+    // 1. With reports on, the calculation's warnings go to a section of the
+    // log, closed on every way out.
+    struct TLogSection {
+        TProjectDocument& doc;
+        bool open = false, previous = false;
+        ~TLogSection()
+        {
+            if (open)
+                doc.EndLog(previous);
+        }
+    } section{CurDoc};
+    if (const TMainWindowServices* main = MainWindowServices(); main && main->GetCalcAuto().AvecRapport) {
+        section.previous = CurDoc.BeginLog(QString(), false);
+        section.open = true;
+    }
     // 2. Both supplies of a normal and backup circuit are tested.
     const uint8_t mode = RecCir.DataSais.ModeCir == 2 ? 0 : RecCir.DataSais.ModeCir;
     // 3. The busbars below and the circuit's distribution must be calculated.

@@ -72,6 +72,11 @@ TEST_F(ProximityCoefficient, CircuitsInContactAreLimitedAfterTheCoefficient)
         p.NbCirParal = int16_t(r.nb);
         p.EspacemtCir = uint8_t(r.spacing);
         p.Disposition = uint8_t(r.disposition);
+        // The shipped tables hold no tray method "31": its limit is the rule's own.
+        if (QLatin1String(r.pose) == QLatin1String("31")) {
+            EXPECT_EQ(LimiteNbCirParal(r.mode, QLatin1String(r.pose), p), r.expected) << int(r.mode);
+            continue;
+        }
         Kn(r.pose, p, 1, false, r.mode);
         EXPECT_EQ(p.NbCirParal, r.expected) << int(r.mode) << " " << r.pose;
     }
