@@ -6,6 +6,7 @@
 #include "sized_project.h"
 
 #include "circuits/list_circuits.h"
+#include "circuits/style_service.h"
 #include "circuitsheet/circuit_form.h"
 #include "editing/circuit_entry_prep.h"
 #include "globalcalc/calc_global.h"
@@ -40,11 +41,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::DialogTestHook::setHandler(
         [](const platform::DialogSnapshot&) { return platform::DialogAnswer{1, std::nullopt, QString()}; });
+    const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
+    bench::UseStagedFolders(stage);
     InstallUpstream();
+    // The program's style service, as its main window installs it.
+    TStyleDef programStyles(nullptr);
+    TStyleDef::SetGlobal(&programStyles);
     bench::TGeneratedProject p;
     TMDIChild& doc = p.child;
     doc.FIgnorerAlerte = true;
-    bench::GenerateSizedProject(p, 5000, QDir(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config")).path());
+    bench::GenerateSizedProject(p, 5000, QDir(stage).filePath(QStringLiteral("share/ferlan/Config")));
     CalculGlobalAffaire(doc, false, false);
     // The last final circuit of the project (a board three levels down).
     int no = doc.Circuits().Count();
