@@ -87,7 +87,8 @@ QTreeWidget* Grille(QWidget* parent, const QString& name)
     grid->setColumnWidth(1, 125);
     grid->setColumnWidth(2, 20);
     grid->setColumnWidth(3, 125);
-    grid->setColumnWidth(4, 24);
+    grid->setColumnWidth(4, 30);
+    grid->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return grid;
 }

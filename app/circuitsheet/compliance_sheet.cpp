@@ -10,6 +10,7 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/cir_predicates.h"
+#include "protection/selectivity_text.h"
 
 #include "platform/rtl/float_text.h"
 #include "platform/rtl/format.h"
@@ -424,7 +425,11 @@ void TConformiForm::EvalueProtection()
     selTh.Image = th ? (x1.SelTherm == 2 ? imNonConforme : imConforme) : kNoVerdict;
     selTh.Visible = th;
     TConformiRow& selCC = R("dxSelectivite");
-    selCC.Text = Data.DataResult.Selectivite.text();
+    selCC.Text = DecodeSelectivite(Data.DataResult.Selectivite.text(),
+                                   SheetPickList(QStringLiteral("WRK"), QStringLiteral("Selectivite")));
+    const QString modeSel = Data.ModeSelI != 255 ? Pick("CONF", "ModeSelI", Data.ModeSelI) : QString();
+    if (!modeSel.isEmpty() && !selCC.Text.isEmpty())
+        selCC.Text += QStringLiteral(" (%1)").arg(modeSel);
     selCC.Image = cf.TypeSelCC == 2 ? imNonConforme : cf.TypeSelCC == 3 ? kNoVerdict : imConforme;
     if (selCC.Text.isEmpty())
         selCC.Image = kNoVerdict;
