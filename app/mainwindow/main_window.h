@@ -297,6 +297,8 @@ public:
     // Status line, hints and progress.
     void SetHint(const QString& hint);
     void ShowStatusMessage(const QString& text) override { SetHint(text); }
+    QString DrawingEditor() const override { return m_drawingModule.path; }
+    QStringList DrawingEditorArguments() const override;
     void SetTrackZoom(int position) override;
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.
