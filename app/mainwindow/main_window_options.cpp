@@ -70,7 +70,9 @@ void TMainFerlan5::ActOutilOptionsExecute(TMDIChild* target)
     const bool battery = target && IsBatterySupply(*target);
 
     QWidget* owner = target ? qobject_cast<QWidget*>(target->parent()) : this;
-    TOptCalcForm dialog(ContextOf(target, GestNormes()), owner ? owner : this,
+    TOptCalcContext context = ContextOf(target, GestNormes());
+    context.arcFlashActive = m_settings.ArcFlashActif;
+    TOptCalcForm dialog(context, owner ? owner : this,
                         target ? target->FileName() : QString());
     // 4. The dialog's counting and the sections of the cable maker.
     const TFerCables* cables = target && target->FerCables ? target->FerCables.get() : GblFerCables();

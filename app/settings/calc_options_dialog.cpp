@@ -19,6 +19,20 @@ namespace fer {
 
 namespace {
 
+// The currency codes of the price page, in alphabetical order of their names.
+QStringList kCurrencyCodes()
+{
+    return QStringLiteral(
+               "AFN ZAR ALL DZD AOA ANG SAR ARS AMD AWG AUD AZN BSD BHD BDT BBD BYN BZD BMD BTN BOB BAM BWP BRL BND "
+               "BGN BIF KHR CAD CVE CLP CNY COP XOF XAF KMF XPF CDF CRC HRK CUC CUP DKK DJF EGP SVC ERN SZL ETB FJD "
+               "GMD GEL GHS GIP GTQ GNF GYD HTG HNL HKD HUF KYD SBD INR IDR IRR IQD ISK ILS JMD JPY JEP JOD KZT KES "
+               "KPW KRW KWD KGS LAK LSL LBP LRD LYD MOP MKD MGA MWK MYR MVR MAD MRU MUR MXN MDL MNT MZN MMK NAD NPR "
+               "NIO NGN NOK NZD OMR PKR PAB PGK PYG EUR PEN PHP PLN QAR DOP CZK RON RUB RWF SHP WST STN SPL RSD SCR "
+               "SLL SGD SOS LKR SDG SRD SEK CHF SYP TWD TJS TZS THB TOP TTD TND TRY TMT TVD UGX UAH AED GBP USD UYU "
+               "UZS VUV VEF VND YER ZMW ZWD")
+        .split(QLatin1Char(' '));
+}
+
 QFormLayout* FormOf(QWidget* page) { return static_cast<QFormLayout*>(page->layout()); }
 
 void AddRow(QWidget* page, const QString& caption, QWidget* editor)
@@ -270,6 +284,66 @@ void TOptCalcForm::BuildPages()
 
     // ---- Câbles
     QWidget* cab = AddPage(QStringLiteral("Câbles"));
+    AddSection(cab, QStringLiteral("Pertes Joule"));
+    Check(cab, QStringLiteral("Activer simulation des pertes et de leur coût"), "IsPJActiver",
+          [](const TOptCalcul& o) { return bool(o.OptPertesJoule.IsPJActiver); },
+          [this](bool on) { FModel.SetPJActiver(on); });
+    std::vector<QWidget*> pjControls;
+    pjControls.push_back(Check(cab, QStringLiteral("Calculer pour les circuits de distribution"), "IsCalculerCirDist",
+                               [](const TOptCalcul& o) { return bool(o.OptPertesJoule.IsCalculerCirDist); },
+                               [this](bool on) {
+                                   FModel.Edit([on](TOptCalcul& o) { o.OptPertesJoule.IsCalculerCirDist = on; });
+                               }));
+    pjControls.push_back(Check(cab, QStringLiteral("Calculer pour les circuits terminaux:"), "IsCalculerCirTerm",
+                               [](const TOptCalcul& o) { return bool(o.OptPertesJoule.IsCalculerCirTerm); },
+                               [this](bool on) { FModel.SetCalculerCirTerm(on); }));
+    const char* kindNames[] = {"IsCalculerCirEcl", "IsCalculerCirChauf", "IsCalculerCirMot",
+                               "IsCalculerCirPC",  "IsCalculerCirDiv",   "IsCalculerCirCond"};
+    const QString kindCaptions[] = {QStringLiteral("Circuits d'éclairage"), QStringLiteral("Circuits de chauffage"),
+                                    QStringLiteral("Circuits moteur"),      QStringLiteral("Circuits PC"),
+                                    QStringLiteral("Circuits divers"),      QStringLiteral("Circuits condensateur")};
+    for (int kind = 0; kind < 6; ++kind)
+        pjControls.push_back(Check(
+            cab, kindCaptions[kind], kindNames[kind], [this, kind](const TOptCalcul&) { return FModel.CalculerCirKind(kind); },
+            [this, kind](bool on) { FModel.SetCalculerCirKind(kind, on); }));
+    pjControls.push_back(Number(cab, QStringLiteral("Nb de sauts de sections pour simulation:"), "AugmenterSph", 1, 5,
+                                1, 0, [](const TOptCalcul& o) { return double(o.OptPertesJoule.AugmenterSph); },
+                                [this](double v) {
+                                    FModel.Edit([v](TOptCalcul& o) { o.OptPertesJoule.AugmenterSph = int16_t(v); });
+                                }));
+    auto* facteur = Number(cab, QStringLiteral("Facteur de charges:"), "FacteurPerte", 1, 100, 1, 2,
+                           [](const TOptCalcul& o) { return double(o.OptPertesJoule.FacteurPerte); },
+                           [this](double v) {
+                               FModel.Edit([v](TOptCalcul& o) { o.OptPertesJoule.FacteurPerte = float(v); });
+                           });
+    facteur->setSuffix(QStringLiteral("%"));
+    pjControls.push_back(facteur);
+    auto* prix = Number(cab, QStringLiteral("Tarif électricité:"), "PrixElectricite", 0, 10000, 0.01, 2,
+                        [](const TOptCalcul& o) { return double(o.OptPertesJoule.PrixElectricite); },
+                        [this](double v) { FModel.SetPrixElectricite(float(v)); });
+    pjControls.push_back(prix);
+    FStates.push_back([this, prix] {
+        prix->setSuffix(QStringLiteral(" ") + FModel.Rec().OptCalc.MonnaieAffaire.text() + QStringLiteral("/kWh"));
+    });
+    pjControls.push_back(Number(cab, QStringLiteral("Taux d'augmentation du tarif:"), "PrixElectriciteTauxAugmAnnuel",
+                                0, 100, 0.1, 2,
+                                [](const TOptCalcul& o) { return double(o.OptPertesJoule.PrixElectriciteTauxAugmAnnuel); },
+                                [this](double v) {
+                                    FModel.Edit([v](TOptCalcul& o) {
+                                        o.OptPertesJoule.PrixElectriciteTauxAugmAnnuel = float(v);
+                                    });
+                                }));
+    auto* duree = Number(cab, QStringLiteral("Durée d'exploitation:"), "AnneeMax", 2, 40, 1, 0,
+                         [](const TOptCalcul& o) { return double(o.OptPertesJoule.AnneeMax); },
+                         [this](double v) {
+                             FModel.Edit([v](TOptCalcul& o) { o.OptPertesJoule.AnneeMax = int16_t(v); });
+                         });
+    duree->setSuffix(QStringLiteral(" Ans"));
+    pjControls.push_back(duree);
+    FStates.push_back([this, pjControls] {
+        for (QWidget* w : pjControls)
+            w->setEnabled(FModel.PJControlsEnabled());
+    });
     QCheckBox* parallel =
         Check(cab, QStringLiteral("Afficher un message d'alerte si le nombre de conducteurs par phase est > 1"),
               "AppliquerFs", [](const TOptCalcul& o) { return bool(o.OptCalcCab.AppliquerFs); },
@@ -403,6 +477,52 @@ void TOptCalcForm::BuildPages()
            [](const TOptCalcul& o) { return double(o.OptChemin.NbCouches); },
            [this](double v) { FModel.SetNbCouches(uint8_t(v)); })
         ->setEnabled(false);
+
+    // ---- Prix
+    QWidget* price = AddPage(QStringLiteral("Prix"));
+    AddSection(price, QStringLiteral("Prix du circuit"));
+    Check(price, QStringLiteral("Afficher le prix"), "AffPrix", [](const TOptCalcul& o) { return bool(o.OptCalc.AffPrix); },
+          [this](bool on) { FModel.Edit([on](TOptCalcul& o) { o.OptCalc.AffPrix = on; }); });
+    AddSection(price, QStringLiteral("Devise"));
+    auto* monnaie = new QComboBox(price);
+    monnaie->setObjectName(QStringLiteral("MonnaieAffaire"));
+    monnaie->addItems(kCurrencyCodes());
+    AddRow(price, QStringLiteral("Monnaie : "), monnaie);
+    // The project's currency is the euro.
+    monnaie->setCurrentText(QStringLiteral("EUR"));
+    monnaie->setEnabled(false);
+
+    // ---- Calcul arc flash
+    if (FModel.Context().arcFlashActive) {
+        QWidget* arc = AddPage(QStringLiteral("Calcul arc flash"));
+        AddSection(arc, QStringLiteral("Paramètres de calcul"));
+        Choice(arc, QStringLiteral("Unité pour l'énergie"), "EnergyUnit",
+               {QStringLiteral("cal/cm²"), QStringLiteral("J/cm²")},
+               [](const TOptCalcul& o) { return int(o.OptArcFlash.EnergyUnit); },
+               [this](int i) { FModel.ChangeEnergyUnit(uint8_t(i)); });
+        Choice(arc, QStringLiteral("Unité de distance"), "DistanceUnit", {QStringLiteral("mm"), QStringLiteral("inches")},
+               [](const TOptCalcul& o) { return int(o.OptArcFlash.DistanceUnit); },
+               [this](int i) { FModel.Edit([i](TOptCalcul& o) { o.OptArcFlash.DistanceUnit = uint8_t(i); }); });
+        auto* limit = Number(arc, QStringLiteral("Limite d'énergie d'arc flash"), "EnergyLimit", 0, 1000, 0.1, 2,
+                             [](const TOptCalcul& o) { return o.OptArcFlash.EnergyLimit; },
+                             [this](double v) { FModel.SetEnergyLimit(v); });
+        limit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        auto* forced = new QCheckBox(arc);
+        forced->setObjectName(QStringLiteral("EnergyLimitForced"));
+        FormOf(arc)->addRow(forced);
+        connect(forced, &QCheckBox::toggled, this, [this](bool on) {
+            if (FLoading || on)
+                return;
+            FModel.UncheckEnergyLimitForced();
+            RefreshStates();
+        });
+        FStates.push_back([this, limit, forced] {
+            const int unit = FModel.Rec().OptArcFlash.EnergyUnit;
+            limit->setSuffix(unit == 1 ? QStringLiteral(" J/cm²") : QStringLiteral(" cal/cm²"));
+            forced->setChecked(FModel.EnergyLimitForced());
+            forced->setEnabled(FModel.EnergyForcedEnabled());
+        });
+    }
 
     // ---- Calcul automatique
     QWidget* autoPage = AddPage(QStringLiteral("Calcul automatique"));

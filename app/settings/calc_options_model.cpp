@@ -2,7 +2,9 @@
 
 #include "catalogues/standard_sections.h"
 
+#include <QLocale>
 #include <cmath>
+#include <kelvrawrap/unit_conversion_functions.h>
 
 namespace fer {
 
@@ -22,6 +24,26 @@ constexpr float kDefRho1 = 1.28f, kDefLambda = 0.13f, kDefK = 153.0f, kDefRho2 =
 } // namespace
 
 const QString TOptCalcFormModel::kToutesSections = QStringLiteral("Toutes sections");
+
+double ConvertEnergyToUnit(int unit, double value)
+{
+    switch (unit) {
+    case 0: return std::nearbyint(ConvertEnergyJoule2Cal(value) * 10) / 10;
+    case 1: return std::nearbyint(ConvertEnergyCal2Joule(value) * 10) / 10;
+    default: return value;
+    }
+}
+
+double DefaultEnergyLimit(int unit)
+{
+    return unit == 1 ? ConvertEnergyToUnit(1, 1.2) : 1.2;
+}
+
+bool IsEnergyLimitForced(int unit, double value)
+{
+    const QLocale locale;
+    return locale.toString(DefaultEnergyLimit(unit), 'f', 2) != locale.toString(value, 'f', 2);
+}
 
 bool NormeUsesPETable(int code)
 {
@@ -334,6 +356,92 @@ void TOptCalcFormModel::SetTypeCoefSimult(uint8_t value)
     if (value == 1 && FRecWPar.OptBilanPuis.DefaultkFoist != 1.0f)
         FRecWPar.OptBilanPuis.DefaultkFoist = 1.0f;
     FView.defaultkFoistEnabled = value == 0;
+    OptChanged();
+}
+
+void TOptCalcFormModel::SetPJActiver(bool on)
+{
+    FRecWPar.OptPertesJoule.IsPJActiver = on;
+    OptChanged();
+}
+
+void TOptCalcFormModel::SetCalculerCirTerm(bool on)
+{
+    TOptPertesJoule& pj = FRecWPar.OptPertesJoule;
+    pj.IsCalculerCirTerm = on;
+    for (int kind = 0; kind < 6; ++kind) {
+        switch (kind) {
+        case 0: pj.IsCalculerCirEcl = on; break;
+        case 1: pj.IsCalculerCirChauf = on; break;
+        case 2: pj.IsCalculerCirMot = on; break;
+        case 3: pj.IsCalculerCirPC = on; break;
+        case 4: pj.IsCalculerCirDiv = on; break;
+        default: pj.IsCalculerCirCond = on; break;
+        }
+    }
+    OptChanged();
+}
+
+bool TOptCalcFormModel::CalculerCirKind(int kind) const
+{
+    const TOptPertesJoule& pj = FRecWPar.OptPertesJoule;
+    switch (kind) {
+    case 0: return pj.IsCalculerCirEcl;
+    case 1: return pj.IsCalculerCirChauf;
+    case 2: return pj.IsCalculerCirMot;
+    case 3: return pj.IsCalculerCirPC;
+    case 4: return pj.IsCalculerCirDiv;
+    default: return pj.IsCalculerCirCond;
+    }
+}
+
+void TOptCalcFormModel::SetCalculerCirKind(int kind, bool on)
+{
+    TOptPertesJoule& pj = FRecWPar.OptPertesJoule;
+    switch (kind) {
+    case 0: pj.IsCalculerCirEcl = on; break;
+    case 1: pj.IsCalculerCirChauf = on; break;
+    case 2: pj.IsCalculerCirMot = on; break;
+    case 3: pj.IsCalculerCirPC = on; break;
+    case 4: pj.IsCalculerCirDiv = on; break;
+    default: pj.IsCalculerCirCond = on; break;
+    }
+    bool any = false;
+    for (int k = 0; k < 6; ++k)
+        any = any || CalculerCirKind(k);
+    pj.IsCalculerCirTerm = any;
+    OptChanged();
+}
+
+void TOptCalcFormModel::SetPrixElectricite(float price)
+{
+    FRecWPar.OptPertesJoule.PrixElectricite = price < 0 ? 0.0f : price;
+    OptChanged();
+}
+
+void TOptCalcFormModel::ChangeEnergyUnit(uint8_t unit)
+{
+    TOptArcFlash& a = FRecWPar.OptArcFlash;
+    if (unit == a.EnergyUnit)
+        return;
+    a.EnergyLimit = ConvertEnergyToUnit(unit, a.EnergyLimit);
+    a.EnergyUnit = unit;
+    OptChanged();
+}
+
+void TOptCalcFormModel::SetEnergyLimit(double value)
+{
+    FRecWPar.OptArcFlash.EnergyLimit = value;
+    FEnergyForced = IsEnergyLimitForced(FRecWPar.OptArcFlash.EnergyUnit, value);
+    OptChanged();
+}
+
+void TOptCalcFormModel::UncheckEnergyLimitForced()
+{
+    TOptArcFlash& a = FRecWPar.OptArcFlash;
+    if (IsEnergyLimitForced(a.EnergyUnit, a.EnergyLimit))
+        a.EnergyLimit = DefaultEnergyLimit(a.EnergyUnit);
+    FEnergyForced = false;
     OptChanged();
 }
 

@@ -25,6 +25,7 @@ struct TOptCalcContext {
     bool readOnly = false;
     bool oldOrigin = false;  // first saved by a version before 5.2.3 (offers the Spo table)
     bool sectionsAWG = false; // the cable maker gives its sections in AWG
+    bool arcFlashActive = true; // the program offers the arc-flash study
 };
 
 // Visibility and enabled state of the controls the rules decide.
@@ -47,6 +48,15 @@ struct TOptCalcView {
     bool okEnabled = true;
     bool defaultOptsVisible = false;
 };
+
+// The arc-flash energy limit: into unit 0 (cal/cm²) from J/cm², into unit 1
+// (J/cm²) from cal/cm², rounded to one decimal (halves to even); any other
+// unit keeps the value.
+double ConvertEnergyToUnit(int unit, double value);
+// The default limit, 1.2 cal/cm², in the unit.
+double DefaultEnergyLimit(int unit);
+// True when the limit, shown with two decimals, is not the unit's default.
+bool IsEnergyLimitForced(int unit, double value);
 
 // True for the standard codes whose PE sections come from the NF C 15-100 table.
 bool NormeUsesPETable(int codeNorme);
@@ -114,6 +124,27 @@ public:
     // The allowed poles from their dialog (only when it reports a change).
     void SetPolesAutorises(const TPolesBytes& poles);
 
+    // ---- Joule losses: the activation enables the other controls; the
+    // terminal-circuit box and the six circuit kinds follow each other.
+    bool PJControlsEnabled() const { return FRecWPar.OptPertesJoule.IsPJActiver; }
+    void SetPJActiver(bool on);
+    void SetCalculerCirTerm(bool on);
+    // 0 lighting, 1 heating, 2 motor, 3 socket outlets, 4 miscellaneous, 5 capacitors.
+    void SetCalculerCirKind(int kind, bool on);
+    bool CalculerCirKind(int kind) const;
+    // A negative price is 0.
+    void SetPrixElectricite(float price);
+
+    // ---- arc flash
+    // Another energy unit converts the stored limit into it.
+    void ChangeEnergyUnit(uint8_t unit);
+    // An edited limit: the force box is checked and enabled exactly when it is not the default.
+    void SetEnergyLimit(double value);
+    // Unchecking the force box brings the unit's default back and disables the box.
+    void UncheckEnergyLimitForced();
+    bool EnergyLimitForced() const { return FEnergyForced; }
+    bool EnergyForcedEnabled() const { return FEnergyForced; }
+
     // The label and real section of list 0, 1 or 2 (see SetSectionLabel).
     QString SectionLabel(int list) const;
     float SectionReal(int list) const;
@@ -133,6 +164,7 @@ private:
     QStringList FSections;
     const TStandardSections* FSectionTable = nullptr;
     bool FInited = false;
+    bool FEnergyForced = false;
     bool FParamChanged = false;
     bool FParamChemChange = false;
 };

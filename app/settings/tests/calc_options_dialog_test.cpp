@@ -132,6 +132,23 @@ TEST_F(OptionsDialog, TypingAnEarthValueChecksUserValuesAndOpensOnTheGivenPage)
     EXPECT_EQ(Find<QComboBox>(form, "SMaxMultiNorme")->currentText(), "95 mm²");
 }
 
+TEST_F(OptionsDialog, JouleLossControlsWaitForTheActivationAndTheCurrencyIsTheEuro)
+{
+    TOptCalcForm form(Project());
+    form.SetRecOptions(Options(), Table(), TOptCalcAuto{});
+    form.show();
+    EXPECT_FALSE(Find<QDoubleSpinBox>(form, "PrixElectricite")->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(form, "IsCalculerCirMot")->isEnabled());
+    Find<QCheckBox>(form, "IsPJActiver")->click();
+    EXPECT_TRUE(Find<QDoubleSpinBox>(form, "PrixElectricite")->isEnabled());
+    Find<QCheckBox>(form, "IsCalculerCirTerm")->click();
+    EXPECT_TRUE(Find<QCheckBox>(form, "IsCalculerCirMot")->isChecked());
+    EXPECT_TRUE(form.GetRec().OptPertesJoule.IsCalculerCirCond);
+    QComboBox* currency = Find<QComboBox>(form, "MonnaieAffaire");
+    EXPECT_EQ(currency->currentText(), "EUR");
+    EXPECT_FALSE(currency->isEnabled());
+}
+
 TEST_F(OptionsDialog, AViewOnlyDialogHasNoOkAndNoEditablePage)
 {
     TOptCalcForm form(Project());

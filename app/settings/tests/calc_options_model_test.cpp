@@ -244,4 +244,66 @@ TEST(CalcOptionsModel, AReadOnlyProjectGetsNoOk)
     EXPECT_FALSE(defaults.View().defaultOptsVisible); // no project: the defaults are what it edits
 }
 
+TEST(ArcFlashLimit, ConversionsRoundToOneDecimal)
+{
+    struct Case {
+        int unit;
+        double value, converted;
+    };
+    // 1.2 × 4.184 = 5.02; 5.0 / 4.184 = 1.195; 3.0 / 4.184 = 0.717.
+    for (const Case& c : {Case{1, 1.2, 5.0}, Case{0, 5.0, 1.2}, Case{0, 3.0, 0.7}, Case{1, 1.25, 5.2},
+                          Case{2, 1.234, 1.234}})
+        EXPECT_DOUBLE_EQ(ConvertEnergyToUnit(c.unit, c.value), c.converted) << c.unit << " " << c.value;
+    EXPECT_DOUBLE_EQ(DefaultEnergyLimit(1), 5.0);
+    EXPECT_FALSE(IsEnergyLimitForced(0, 1.2));
+    EXPECT_FALSE(IsEnergyLimitForced(0, 1.204)); // the same with two decimals
+    EXPECT_TRUE(IsEnergyLimitForced(0, 1.25));
+    EXPECT_FALSE(IsEnergyLimitForced(1, 5.0));
+    EXPECT_TRUE(IsEnergyLimitForced(1, 5.02));
+}
+
+TEST(ArcFlashLimit, AUnitChangeConvertsTheLimitAndUncheckingTheForceRestoresTheDefault)
+{
+    TOptCalcul o = Blank();
+    o.OptArcFlash.EnergyUnit = 0;
+    o.OptArcFlash.EnergyLimit = 1.23;
+    TOptCalcFormModel m(Project());
+    m.SetRecOptions(o, Table());
+    m.Show();
+    m.ChangeEnergyUnit(1);
+    EXPECT_DOUBLE_EQ(m.Rec().OptArcFlash.EnergyLimit, 5.1); // 1.23 × 4.184 = 5.146
+    m.ChangeEnergyUnit(0);
+    EXPECT_DOUBLE_EQ(m.Rec().OptArcFlash.EnergyLimit, 1.2); // back rounded
+    m.SetEnergyLimit(1.25);
+    EXPECT_TRUE(m.EnergyLimitForced());
+    m.UncheckEnergyLimitForced();
+    EXPECT_DOUBLE_EQ(m.Rec().OptArcFlash.EnergyLimit, 1.2);
+    EXPECT_FALSE(m.EnergyLimitForced());
+    m.SetEnergyLimit(1.2);
+    EXPECT_FALSE(m.EnergyLimitForced());
+}
+
+TEST(JouleLosses, TheTerminalBoxAndTheSixKindsFollowEachOther)
+{
+    TOptCalcFormModel m(Project());
+    m.SetRecOptions(Blank(), Table());
+    m.Show();
+    EXPECT_FALSE(m.PJControlsEnabled());
+    m.SetPJActiver(true);
+    EXPECT_TRUE(m.PJControlsEnabled());
+    m.SetCalculerCirTerm(true);
+    for (int kind = 0; kind < 6; ++kind)
+        EXPECT_TRUE(m.CalculerCirKind(kind)) << kind;
+    for (int kind = 0; kind < 5; ++kind)
+        m.SetCalculerCirKind(kind, false);
+    EXPECT_TRUE(m.Rec().OptPertesJoule.IsCalculerCirTerm); // capacitors still on
+    m.SetCalculerCirKind(5, false);
+    EXPECT_FALSE(m.Rec().OptPertesJoule.IsCalculerCirTerm);
+    m.SetCalculerCirKind(2, true);
+    EXPECT_TRUE(m.Rec().OptPertesJoule.IsCalculerCirTerm);
+    m.SetPrixElectricite(-3);
+    EXPECT_EQ(m.Rec().OptPertesJoule.PrixElectricite, 0.0f);
+    EXPECT_TRUE(m.ParamChanged());
+}
+
 } // namespace
