@@ -49,11 +49,16 @@ public:
     }
     ~TOptionsStep()
     {
+        // The options are written inside the step, so that one undo gives
+        // them back with everything else the step wrote.
         try {
-            FTarget.EndUndo();
             FTarget.EcritConfig();
         } catch (...) {
             // The step's own error is what the user is told.
+        }
+        try {
+            FTarget.EndUndo();
+        } catch (...) {
         }
         EndBusyCursor();
     }

@@ -580,7 +580,7 @@ void TOptCalcForm::RefreshStates()
         state();
     FLoading = loading;
     FOk->setEnabled(FModel.View().okEnabled);
-    FDefaultOpts->setVisible(FModel.View().defaultOptsVisible && FOk->isVisible());
+    FDefaultOpts->setVisible(FModel.View().defaultOptsVisible && !FOk->isHidden());
 }
 
 void TOptCalcForm::showEvent(QShowEvent* e)

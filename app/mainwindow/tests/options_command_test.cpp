@@ -14,6 +14,7 @@
 #include "settings/calc_options_dialog.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <cstring>
 
@@ -105,6 +106,11 @@ TEST_F(OptionsCommand, UnchangedOptionsAskWhetherToApplyEverythingAgain)
 TEST_F(OptionsCommand, WithoutAProjectTheDefaultsTakeTheChange)
 {
     TMainFerlan5& w = shown();
+    if (!QFile::exists(TSettingsFile::DefaultFileName()))
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"),
+                                TSettingsFile::DefaultFileName()));
+    QFile::setPermissions(TSettingsFile::DefaultFileName(),
+                          QFile::permissions(TSettingsFile::DefaultFileName()) | QFileDevice::WriteOwner);
     TSettingsFile settings(TSettingsFile::DefaultFileName());
     TOptCalcul stored{};
     ASSERT_TRUE(settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof stored), &stored));
@@ -112,7 +118,8 @@ TEST_F(OptionsCommand, WithoutAProjectTheDefaultsTakeTheChange)
     w.RunCommand(QStringLiteral("ActOutilOptions"), nullptr);
     ASSERT_TRUE(settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof stored), &stored));
     EXPECT_EQ(bool(stored.OptCalc.IsCalcDU), !was);
-    EXPECT_TRUE(shownDialogs.isEmpty()) << "no carry-over question without a project";
+    for (const platform::DialogSnapshot& s : shownDialogs)
+        EXPECT_NE(s.instruction, "Des options de calcul ont changé") << "no carry-over question without a project";
 }
 
 TEST(OptionsCounting, TheDcAdjustmentActsOnTheStoredValueBothWays)

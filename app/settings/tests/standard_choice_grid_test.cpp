@@ -93,6 +93,7 @@ struct GridUser : ::testing::Test {
         grid.UpdateNorme(kDescriptions, kNames, kFamilies, "C1510002");
         grid.show();
         grid.Grid()->expandAll();
+        QApplication::processEvents();
     }
     // The description cell of standard `value` in the view.
     QModelIndex CellOf(const QString& value) const
