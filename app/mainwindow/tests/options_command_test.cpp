@@ -106,9 +106,10 @@ TEST_F(OptionsCommand, UnchangedOptionsAskWhetherToApplyEverythingAgain)
 TEST_F(OptionsCommand, WithoutAProjectTheDefaultsTakeTheChange)
 {
     TMainFerlan5& w = shown();
-    if (!QFile::exists(TSettingsFile::DefaultFileName()))
+    if (!QFile::exists(TSettingsFile::DefaultFileName())) {
         ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"),
                                 TSettingsFile::DefaultFileName()));
+    }
     QFile::setPermissions(TSettingsFile::DefaultFileName(),
                           QFile::permissions(TSettingsFile::DefaultFileName()) | QFileDevice::WriteOwner);
     TSettingsFile settings(TSettingsFile::DefaultFileName());
