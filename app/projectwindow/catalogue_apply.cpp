@@ -137,7 +137,8 @@ TAffectConsResult AffectCons(TMDIChild& child, const TNameCons& names, const TBy
 }
 
 bool ParFicProc(TMDIChild& child, const TOptCalcul& chosen, bool constructeurCableChanged, bool cableChanged,
-                const std::set<int>& unavailable, const std::function<int(bool)>& ask)
+                const std::set<int>& unavailable, const std::function<int(bool)>& ask,
+                const std::function<void()>& insideStep)
 {
     const TSourceData* normale = child.SourceNormale();
     if (child.DocState() == tsCreateNew || !normale || normale->FData.Repere.isEmpty())
@@ -153,6 +154,14 @@ bool ParFicProc(TMDIChild& child, const TOptCalcul& chosen, bool constructeurCab
     const TByteSet changed = CatalogueChangeSet(child.FOptCalc.NameCons, chosen.NameCons, constructeurCableChanged,
                                                 cableChanged, unavailable, supplies);
     TUndoStep step(child, QStringLiteral("Options Fichiers"));
+    struct TLast {
+        const std::function<void()>& f;
+        ~TLast()
+        {
+            if (f)
+                f();
+        }
+    } last{insideStep};
     int answer = ask ? ask(changed.any()) : AffecterQuestion(changed.any(), qobject_cast<QWidget*>(child.parent()));
     const TByteSet set = CatalogueSetForAnswer(answer, changed);
     if (answer != kAffecterTous && answer != kAffecterTout)

@@ -25,7 +25,10 @@ TAffectConsResult AffectCons(TMDIChild& child, const TNameCons& names, const TBy
 // answer (`ask`, the main window's carry-over question by default) and the
 // walk, in one undo step "Options Fichiers" closed on every path. True when
 // the files were applied to the project's records.
+// `insideStep` runs last inside the step, also when the walk raised (the
+// options command writes the project's options there).
 bool ParFicProc(TMDIChild& child, const TOptCalcul& chosen, bool constructeurCableChanged, bool cableChanged,
-                const std::set<int>& unavailable, const std::function<int(bool changed)>& ask = {});
+                const std::set<int>& unavailable, const std::function<int(bool changed)>& ask = {},
+                const std::function<void()>& insideStep = {});
 
 } // namespace fer

@@ -7,7 +7,6 @@ namespace fer {
 namespace {
 
 bool Differs(float a, float b) { return std::isnan(a) || std::isnan(b) || a != b; }
-bool Differs(double a, double b) { return std::isnan(a) || std::isnan(b) || a != b; }
 bool Differs(Bool8 a, Bool8 b) { return bool(a) != bool(b); }
 template <class T>
 bool Differs(T a, T b)
