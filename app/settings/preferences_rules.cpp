@@ -33,12 +33,12 @@ bool PasswordsLetClose(TPasswordState& s, const TConfirmPassword& confirm,
     return check(s.readPW, s.readEdited) && check(s.writePW, s.writeEdited);
 }
 
-int ScaleToScreen(int value96, int dpi)
+int ScaleSizeToScreen(int value96, int dpi)
 {
     return int(std::nearbyint(double(value96) * dpi / 96.0));
 }
 
-int ScaleTo96(int valueScreen, int dpi)
+int ScaleSizeTo96(int valueScreen, int dpi)
 {
     return dpi > 0 ? int(std::nearbyint(double(valueScreen) * 96.0 / dpi)) : valueScreen;
 }

@@ -28,8 +28,8 @@ bool PasswordsLetClose(TPasswordState& state, const TConfirmPassword& confirm,
 
 // ---- screen density
 // A size stored at 96 dpi as the screen shows it, and back (halves to even).
-int ScaleToScreen(int value96, int dpi);
-int ScaleTo96(int valueScreen, int dpi);
+int ScaleSizeToScreen(int value96, int dpi);
+int ScaleSizeTo96(int valueScreen, int dpi);
 // The label width as the dialog takes it: above 16383, 100.
 int StoredLabelWidth(int value);
 

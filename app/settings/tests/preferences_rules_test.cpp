@@ -67,11 +67,11 @@ TEST(PreferencesDensity, SizesAndFontHeightsBetweenTheScreenAndTheRecord)
     };
     for (const Case& c : {Case{200, 144, 300}, Case{-16, 144, -24}, Case{100, 144, 150}, Case{100, 96, 100},
                           Case{9, 120, 11}}) {
-        EXPECT_EQ(ScaleToScreen(c.stored, c.dpi), c.shown) << c.stored << "@" << c.dpi;
-        EXPECT_EQ(ScaleTo96(c.shown, c.dpi), c.stored) << c.shown << "@" << c.dpi;
+        EXPECT_EQ(ScaleSizeToScreen(c.stored, c.dpi), c.shown) << c.stored << "@" << c.dpi;
+        EXPECT_EQ(ScaleSizeTo96(c.shown, c.dpi), c.stored) << c.shown << "@" << c.dpi;
     }
-    EXPECT_EQ(ScaleToScreen(5, 144), 8);  // 7.5 to the even neighbour
-    EXPECT_EQ(ScaleToScreen(3, 144), 4);  // 4.5 likewise
+    EXPECT_EQ(ScaleSizeToScreen(5, 144), 8);  // 7.5 to the even neighbour
+    EXPECT_EQ(ScaleSizeToScreen(3, 144), 4);  // 4.5 likewise
     EXPECT_EQ(StoredLabelWidth(20000), 100);
     EXPECT_EQ(StoredLabelWidth(16383), 16383);
 }
