@@ -59,8 +59,8 @@ bool HiddenRow(const QString& name, const QString& category, const TFicConstScop
         return true;
     if (category == QLatin1String("Interrupteurs") && absent({11}))
         return true;
-    if (s.isDC && (category == QLatin1String("Canalisations préfabriquées") ||
-                   category == QLatin1String("Transformateurs") || category == QLatin1String("Groupes électrogènes") ||
+    if (s.isDC && (category == QStringLiteral("Canalisations préfabriquées") ||
+                   category == QLatin1String("Transformateurs") || category == QStringLiteral("Groupes électrogènes") ||
                    category == QLatin1String("A.S.I.") || category == QLatin1String("Bornes IRVE")))
         return true;
     if (category == QLatin1String("Bases d'ouvrage") && !s.workLibraries)
