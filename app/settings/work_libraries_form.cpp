@@ -1,7 +1,8 @@
 #include "settings/work_libraries_form.h"
 
+#include "platform/dialogs/modal_dialogs.h"
+
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,7 +102,7 @@ TChoixBOForm::TChoixBOForm(const QString& userFolder, QWidget* parent)
         FDel->setEnabled(FList.CanDelete());
     });
     ChooseFile = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir la base d'ouvrage"), FUserFolder,
+        return platform::GetOpenFileName(this, QStringLiteral("Ouvrir la base d'ouvrage"), FUserFolder,
                                             QStringLiteral("Fichiers de base d'ouvrage (*.bbo)"));
     };
     Refresh();

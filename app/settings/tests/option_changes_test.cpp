@@ -3,7 +3,10 @@
 // changes and the DC adjustment of the power unit.
 #include "settings/option_changes.h"
 
+#include <cctype>
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,6 +36,8 @@ struct FieldCase {
     TChangements withParamChanged;
     TChangements withoutParamChanged;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.what; }
 
 class ChangeSetOfAField : public ::testing::TestWithParam<FieldCase> {};
 
@@ -72,7 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {Chgt_TransfertTypCalcCir}, {Chgt_TransfertTypCalcCir}},
         // Fields without a member.
         FieldCase{"ReglageTh", [](TOptCalcul& o) { o.OptCalc.ReglageTh = 3; }, {}, {}},
-        FieldCase{"IsCalculerCirTerm", [](TOptCalcul& o) { o.OptPertesJoule.IsCalculerCirTerm = true; }, {}, {}}));
+        FieldCase{"IsCalculerCirTerm", [](TOptCalcul& o) { o.OptPertesJoule.IsCalculerCirTerm = true; }, {}, {}}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
 
 TEST(ChangeSet, TheForcedMembersCountOnlyOneWay)
 {

@@ -83,10 +83,14 @@ TEST(StandardChoiceModel, TheShippedStandardsFileFillsTheGridForAnAcSupply)
     EXPECT_EQ(inGroups, m.Rows().size());
 }
 
-struct GridUser : ::testing::Test {
+// The application comes before the frame it holds.
+struct WithApplication {
+    WithApplication() { platform::test_support::app(); }
+};
+
+struct GridUser : ::testing::Test, WithApplication {
     GridUser()
     {
-        platform::test_support::app();
         grid.OnClosePopup = [this] { ++closed; };
         grid.OnChoose = [this](const QString& name) { chosen << name; };
         grid.resize(400, 300);
