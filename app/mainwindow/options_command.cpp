@@ -5,6 +5,7 @@
 #include "document/source_data.h"
 #include "helpers/busy_cursor.h"
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/option_changes_passes.h"
 
 #include <QDebug>
 #include <QWidget>
@@ -98,9 +99,11 @@ TOptionsApplication ApplyCalculationOptions(TMDIChild& target, const TOptCalcul&
     result.answer = answer;
     result.applied = changes;
 
-    auto* passes = dynamic_cast<IOptionChangesTarget*>(&target);
+    // The project window's own passes when it has them, else the least ones.
+    TOptionChangesPasses least(target);
+    IOptionChangesTarget* passes = dynamic_cast<IOptionChangesTarget*>(&target);
     if (!passes)
-        qWarning("The project window carries no change of options over: its passes are not installed");
+        passes = &least;
     if (answer != kAffecterTous && answer != kAffecterTout) {
         if (paramChanged && passes) {
             passes->ApplyChangesOptCalcDist(changes);

@@ -3,10 +3,12 @@
 // option in one undo step and stays once the project is saved and opened
 // again; without a project the defaults of the settings file take it; the
 // DC adjustment of the power unit acts on the stored value both ways.
+#include "circuits/list_circuits.h"
 #include "document/settings_file.h"
 #include "helpers/message_dialogs.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/options_command.h"
+#include "projectwindow/log_dial.h"
 #include "projectwindow/mdi_child.h"
 #include "projectwindow/project_undo.h"
 #include "records/fixed_part.h"
@@ -87,6 +89,52 @@ TEST_F(OptionsCommand, AVoltageDropTurnedOffIsAskedAboutAndKeptOnceSaved)
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->FOptCalc.OptCalc.IsCalcDU);
     EXPECT_TRUE(again->FOptCalc.OptCalc.IsCalcSI);
+}
+
+// The log's lines of the last section, as one text per line.
+QStringList LogTexts(TMDIChild& child)
+{
+    QStringList texts;
+    if (child.LogDial())
+        for (const TLogLine& line : child.LogDial()->Entries())
+            texts << line.text;
+    return texts;
+}
+
+TEST_F(OptionsCommand, EveryParameterAgainReachesTheCircuitsAndTheChangesOnlyTheBoards)
+{
+    struct Case {
+        int answer;
+        bool circuitsOff; // the circuits' voltage drop is turned off
+        const char* circuitsLine;
+        const char* boardsLine;
+    };
+    for (const Case& c : {Case{kAffecterTout, true, "circuits modifiés", "distributions modifiées"},
+                          Case{kAffecterTous, false, "Aucun circuit modifié", "distributions modifiées"}}) {
+        TMainFerlan5& w = shown();
+        TMDIChild* child = openedCopy(QStringLiteral("passes%1.afr").arg(c.answer));
+        ASSERT_NE(child, nullptr);
+        answer = c.answer;
+        w.RunCommand(QStringLiteral("ActOutilOptions"), nullptr);
+        const QString log = LogTexts(*child).join(QLatin1Char('\n'));
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.circuitsLine))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.boardsLine))) << log.toStdString();
+        int off = 0, toRecalculate = 0;
+        for (int i = 1; i <= child->Circuits().Count(); ++i) {
+            TRecCir rec{};
+            ASSERT_TRUE(child->LitCir(i, rec));
+            off += !rec.IsCalcDU;
+            toRecalculate += rec.DataResult.EtatCir == 2;
+        }
+        if (c.circuitsOff) {
+            EXPECT_EQ(off, child->Circuits().Count());
+            EXPECT_EQ(toRecalculate, child->Circuits().Count());
+            EXPECT_TRUE(log.contains("Chute de tension  (Calculé -> Non calculé)")) << log.toStdString();
+        } else {
+            EXPECT_EQ(off, 0);
+        }
+        window.reset();
+    }
 }
 
 TEST_F(OptionsCommand, UnchangedOptionsAskWhetherToApplyEverythingAgain)
