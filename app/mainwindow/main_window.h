@@ -263,6 +263,7 @@ public:
     const TCommandSurfaces& Surfaces() const { return m_surfaces; }
     QAction* Command(const QString& name) const override { return m_surfaces.action(name); }
     bool BullesAide() const override { return m_settings.HintGraphAfr; }
+    bool InfoArmoireVisible() const override { return m_settings.InfoArmoireVisible; }
     bool OngletsDistributionVisible() const override { return m_settings.OngletsDistributionVisible; }
     // "Afficher les onglets": the distribution tabs of the project windows
     // shown or hidden, kept in the settings; the target's tab bar follows in

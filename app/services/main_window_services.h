@@ -134,6 +134,8 @@ public:
     virtual bool CalcGlobalExists() const { return m_calcGlobalExists; }
     // The version-comparison option (record dumps on opening and saving).
     virtual bool CompareVersion() const { return false; }
+    // The board form shows its enclosure page ("Spécifications").
+    virtual bool InfoArmoireVisible() const { return true; }
     // The user option that fills a new project's study office from the defaults.
     virtual bool ChpsEtude() const { return true; }
     // The program is ending (every project window closes).
