@@ -115,22 +115,22 @@ public:
     TCoordinate TransformPos(const TCoordinate& pos) const;
 
 private:
-    // 26.105: state records
+    // State records: objects, pens, saved states, text scale
     void stateRecord(TElementDessin& e);
     void selectObject(uint32_t handle);
     void lineTypeOfPen(uint32_t style);
     void restoreDC();
     void recomputeTextScale();
-    // 26.106
+    // Polylines, polygons and curves
     void polyRecord(TElementDessin& e);
-    // 26.107
+    // Rectangles and lines
     void rectangle(TElementDessin& e, bool rounded);
     void lineTo(TElementDessin& e);
     void deleteObject(TElementDessin& e);
-    // 26.108
+    // Ellipses and arcs
     void ellipse(TElementDessin& e);
     void arc(TElementDessin& e, bool to);
-    // 26.109
+    // Paths, comments, markers, blocks and attributes
     void pathRecord(TElementDessin& e);
     void comment(TElementDessin& e);
     void marker(int index, const QString& text);
@@ -140,7 +140,7 @@ private:
     void push();
     void pop();
     int number(int index) const;
-    // 26.110
+    // Texts
     void text(TElementDessin& e);
 
     // The entity rule: the new entity of the drawing or the open block, null

@@ -161,18 +161,18 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
         const bool stop = main ? (feeder ? main->StopCirErrone() : main->StopCirTermErrone()) : true;
         return !stop || Calcule(etat);
     };
-    // 4.
+    // Step 4: the circuits in order.
     while (position < count) {
         const int num = numbers[size_t(position++)];
         FCurNumCir = num;
         const TIdx* c = circuits.GetIdx(num);
         if (!c)
             continue;
-        // 4.1
+        // Step 4.1
         NumCirAtteindre = mode == TCalcAutoArret::caa_Toujours ? num : 0;
         Button2->setEnabled(NumCirAtteindre > 0 && FIsShowed);
         AtteindreExecute = false;
-        // 4.2
+        // Step 4.2
         const uint8_t kind = c->Recept;
         int numAval = 0;
         if (kind == 6 || kind == 9)
@@ -180,13 +180,13 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
         else if (kind == 7)
             numAval = kans.NumKanAval(c->Repere.text());
         const TIdx* aval = EstDepart(kind) ? TrouveDistrib(c->Cir.RepAval.text()) : nullptr;
-        // 4.3
+        // Step 4.3
         if (opts.Limite && Calcule(c->Etat) && !(aval && aval->Etat == 2))
             continue;
-        // 4.4
+        // Step 4.4
         if (!Calcule(circuits.EtatAmontCir(num)))
             continue;
-        // 4.5
+        // Step 4.5
         if (!CurDoc.LitCir(num, DonCir))
             continue;
         if (DonCir.DataSais.ProtBase == 15)
@@ -200,7 +200,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
         bool reussi = true;
         bool ecrit = false;
         if (EstDepart(kind) && numAval == 0) {
-            // 4.6
+            // Step 4.6
             if (reporting)
                 CurDoc.Warning(DonCir.DataSais.RepCir.text(),
                                QStringLiteral("Distribution amont erronée, calcul impossible (T8)"), 508, mtError);
@@ -211,7 +211,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
         } else if (kind == 11) {
             DonCir.DataSais.kUtil = 0;
         } else {
-            // 4.7
+            // Step 4.7
             TTRec oldAval{};
             if (aval) {
                 CurDoc.LitAval(aval->Repere.text());
@@ -246,7 +246,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
             reussi = succes(kind, DonCir.DataResult.EtatCir);
             if (CurDoc.FRecCan.IErrDon == 0 && !DonCir.DataSais.Pose.text().startsWith(QLatin1Char('/')))
                 LibereNeutrePEN(DonCir);
-            // 4.8
+            // Step 4.8
             if (reussi) {
                 const TCalcSizer& sizer = CalcSizer();
                 if (kind == 6 || kind == 9) {
@@ -282,13 +282,13 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
                                           (1u << 1) | (1u << 2) | (1u << 3));
                 }
             }
-            // 4.9
+            // Step 4.9
             if (EstDepart(kind) || kind == 10)
                 reussi = succes(kind, DonCir.DataResult.EtatCir);
         }
         if (!self)
             return false;
-        // 4.10
+        // Step 4.10
         if (reussi) {
             LibereNeutrePEN(DonCir);
             CurDoc.EcritCir(num, DonCir, false, &oldRec);
@@ -308,7 +308,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
         if (!ecrit)
             CurDoc.EcritCir(num, DonCir, true, &oldRec);
         CurDoc.AfficherEtatCir(DonCir);
-        // 4.11
+        // Step 4.11
         if (FIsShowed) {
             FlushResults();
             pcResults->setCurrentIndex(2);
@@ -341,7 +341,7 @@ bool TFCalcGlobal::CalculDistribution(const TIdx& entry, bool reporting)
             }
             RepriseApresAtteindre(position);
         }
-        // 4.12: a silent run ignores failures.
+        // Step 4.12: a silent run ignores failures.
         result = true;
     }
     return result;

@@ -453,6 +453,8 @@ public:
     // The folder of an export: its own, else the projects folder or the current one.
     QString GraphExportFolder(const QString& expFolder, const QString& currentFolder) const;
     TExportGraphModel::TInit GraphExportInit(TMDIChild& child);
+    // The graphic exports of the project's journal, one line each ("Historique...").
+    static QString GraphExportHistoryText(TMDIChild& child);
     // Tests answer the export dialog; none: it is shown.
     std::function<int(TExportGraphFrm&)> RunExportGraphDialog;
     // The dossiers and document models the dialog lists (none: the project's dossier).

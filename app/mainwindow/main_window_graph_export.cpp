@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 namespace fer {
@@ -159,6 +160,22 @@ void TMainFerlan5::AddGraphExportHistory(TMDIChild& child, uint8_t status)
     TGestionExchangeHistory::Of(&child).AddEntry(entry);
 }
 
+QString TMainFerlan5::GraphExportHistoryText(TMDIChild& child)
+{
+    QStringList lines{QStringLiteral("Historique des exportations graphiques")};
+    for (const TExchangeHistory& e : TGestionExchangeHistory::Of(&child).Entries()) {
+        if (e.IOType != TIOType::ioExportGraphic)
+            continue;
+        const QDateTime at =
+            QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(std::llround(e.IODate * 86400000.0)));
+        lines << QStringLiteral("%1  %2  %3  %4")
+                     .arg(e.IONum)
+                     .arg(at.toString(QStringLiteral("dd/MM/yyyy hh:mm")), e.IONomFichier.text(),
+                          e.IOStatus == 1 ? QStringLiteral("exportée") : QStringLiteral("échec"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 TExportGraphModel::TInit TMainFerlan5::GraphExportInit(TMDIChild& child)
 {
     TExportGraphModel::TInit init;
@@ -219,6 +236,10 @@ void TMainFerlan5::ActImpExpGraphExecute(TMDIChild* child)
     dialog.FirstInit(GraphExportInit(*child));
     dialog.HistoryCount = [guard] {
         return guard ? TGestionExchangeHistory::Of(guard.data()).NbEntryOf(TIOType::ioExportGraphic) : 0;
+    };
+    dialog.ShowHistory = [this, guard] {
+        if (guard)
+            ShowMessageEx(GraphExportHistoryText(*guard), this);
     };
     FPrintingFilter = {21, 23, 32};
     // 6. The dialog, again after each preview it asked for.

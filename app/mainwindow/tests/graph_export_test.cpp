@@ -158,3 +158,25 @@ TEST_F(GraphExport, AnExportThatCannotWriteItsFileIsJournaledAsFailed)
     EXPECT_EQ(journal(child).front().IOStatus, 8);
     EXPECT_FALSE(dialogs.isEmpty());
 }
+
+TEST_F(GraphExport, TheHistoryButtonListsTheExportsOfTheJournal)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    answer(w, [&](TExportGraphModel& m) {
+        m.Folder = projects + QStringLiteral("h/");
+        m.Prefix = QStringLiteral("H_");
+    });
+    w.ActImpExpGraphExecute(&child);
+    int count = -1;
+    w.RunExportGraphDialog = [&](TExportGraphFrm& d) {
+        count = d.HistoryCount ? d.HistoryCount() : -1;
+        if (d.ShowHistory)
+            d.ShowHistory();
+        return int(QDialog::Rejected);
+    };
+    w.ActImpExpGraphExecute(&child);
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(shownText(projects + QStringLiteral("h/H_... (.wmf)")));
+    EXPECT_TRUE(shownText(QStringLiteral("exportée")));
+}

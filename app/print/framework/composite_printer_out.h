@@ -15,7 +15,7 @@
 namespace fer {
 
 
-// The page of a laid-out DXF drawing (24.108): its top-left corner for page
+// The page of a laid-out DXF drawing: its top-left corner for page
 // position `index` (0-based) with `columns` columns, advancing the running
 // state; `cell` is the running largest page side.
 struct TDxfLayout {
