@@ -45,6 +45,9 @@ TGenFormModel::~TGenFormModel() { RestoreOptions(); }
 void TGenFormModel::Apply() const
 {
     FSource.FData = FRec;
+    // Catalogue files are named by their base names in the catalogue folder.
+    FSource.FData.FichierSource.setText(genform::NomFichierSimple(FRec.FichierSource.text()));
+    FSource.FData.ConstrucKan.setText(genform::NomFichierSimple(FRec.ConstrucKan.text()));
     FSource.FRecSelectiviteHT = FRecHT;
 }
 
@@ -103,6 +106,8 @@ void TGenFormModel::FirstInit()
 {
     TProjectDocument* doc = FSource.Affaire();
     FOldNatSource = FRec.NatSource;
+    FRec.FichierSource.setText(genform::NomFichierSimple(FRec.FichierSource.text()));
+    FRec.ConstrucKan.setText(genform::NomFichierSimple(FRec.ConstrucKan.text()));
     SuspendOptions();
     if (doc)
         doc->FDistribARecalculer = false;

@@ -665,5 +665,19 @@ TEST_F(SourceDialog, TheEarthNetworkOfTheSupply)
     EXPECT_FALSE(tt.MiseEnPage().Visible("PnlReseauTerre"));
 }
 
+
+// A busbar catalogue or a source catalogue stored with a folder comes back a base name.
+TEST_F(SourceDialog, CatalogueFilesKeepTheirBaseNames)
+{
+    src().FData.ConstrucKan.setText("..\\..\\Autre.kan");
+    src().FData.FichierSource.setText("/tmp/Transfos.ztr");
+    TGenFormModel model(src());
+    model.FirstInit();
+    EXPECT_EQ(model.Record().ConstrucKan.text(), "Autre.kan");
+    EXPECT_EQ(model.Record().FichierSource.text(), "Transfos.ztr");
+    model.Apply();
+    EXPECT_EQ(src().FData.ConstrucKan.text(), "Autre.kan");
+}
+
 } // namespace
 } // namespace fer::calctest
