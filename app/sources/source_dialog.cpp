@@ -337,6 +337,43 @@ void TGenForm::BuildSource(QWidget* page)
         }
     });
 
+    Panneau(inner, QStringLiteral("PnlIntensite"), QStringLiteral("Intensités"), f);
+    {
+        static const char* const noms[] = {"dxINTRANSFO", "dxICCMaxG", "dxICCMaxMonoG", "dxIk2MinG",
+                                           "dxICCMonoG",  "dxIDG",     "dxIfMaxG"};
+        static const char* const libelles[] = {"Intensité disponible:", "Ik3 Max au tableau:", "Ik1 Max au tableau:",
+                                               "Ik2 Min au tableau:",   "Ik1 Min au tableau:", "Ief au tableau:",
+                                               "Ief Max au tableau:"};
+        for (int i = 0; i < TGenFormModel::kNbCourants; ++i) {
+            auto* b = Ligne(f, new QDoubleSpinBox, QLatin1String(noms[i]), QString::fromUtf8(libelles[i]),
+                            i == 1 ? QStringLiteral("lbICCMaxG") : QString());
+            b->setRange(0, i == 0 ? 100000 : 1000);
+            b->setDecimals(i == 0 ? 0 : 2);
+            b->setSuffix(i == 0 ? QStringLiteral(" A") : QStringLiteral(" kA"));
+            connect(b, &QDoubleSpinBox::editingFinished, this, [this, b, i] {
+                if (FInitialized) {
+                    FModel.SetCourant(i, float(i == 0 ? b->value() : b->value() * 1000.0));
+                    Affiche();
+                }
+            });
+        }
+        auto* init = new QPushButton(QStringLiteral("Init. Ik..."));
+        init->setObjectName(QStringLiteral("btInitIk"));
+        f->addRow(QString(), init);
+        connect(init, &QPushButton::clicked, this, [this] {
+            if (!FInitialized)
+                return;
+            QString message;
+            FModel.InitIkParDefaut(
+                [this](const QString& q) {
+                    return MessageDlgEx(q, mtConfirmation, btn(mbYes) | btn(mbCancel), 0, this) == mrYes;
+                },
+                message);
+            if (!message.isEmpty())
+                MessageDlgEx(message, mtError, btn(mbOK), 0, this);
+            Affiche();
+        });
+    }
     Panneau(inner, QStringLiteral("PnlReseau"), QStringLiteral("Réseau BT"), f);
     FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
     FContenu = Ligne(f, new QComboBox, QStringLiteral("dxNatureAlim"), QStringLiteral("Conducteurs:"));
@@ -519,6 +556,37 @@ void TGenForm::BuildComplement(QWidget* page)
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
     Lecture(contrib);
+    Panneau(page, QStringLiteral("PnlImpedances"), QStringLiteral("Impédances amont tableau"), f);
+    {
+        auto* force = new QCheckBox(QStringLiteral("Impédances forcées"));
+        force->setObjectName(QStringLiteral("dxImpedGforce"));
+        f->addRow(QString(), force);
+        connect(force, &QCheckBox::toggled, this, [this](bool on) {
+            if (FInitialized) {
+                FModel.SetImpedGforce(on);
+                Affiche();
+            }
+        });
+        static const char* const noms[] = {"dxR0PhPhG", "dxR1PhPhG", "dxXPhPhG",  "dxXPhG",
+                                           "dxR0PhNG",  "dxR1PhNG",  "dxXPhNG",   "dxXPhNGMin",
+                                           "dxR0PhPeG", "dxR1PhPeG", "dxXPhPeG",  "dxXPhPeMinG"};
+        static const char* const libelles[] = {"R0 Phase-Phase:", "R1 Phase-Phase:", "X Phase-Phase:", "X Phase:",
+                                               "R0 Phase-Neutre:", "R1 Phase-Neutre:", "X Phase-Neutre:",
+                                               "X min Phase-Neutre:", "R0 Phase-PE:", "R1 Phase-PE:", "X Phase-PE:",
+                                               "X min Phase-PE:"};
+        for (int i = 0; i < TGenFormModel::kNbImpedances; ++i) {
+            auto* b = Ligne(f, new QDoubleSpinBox, QLatin1String(noms[i]), QString::fromUtf8(libelles[i]));
+            b->setRange(0, 100000);
+            b->setDecimals(3);
+            b->setSuffix(QStringLiteral(" mΩ"));
+            connect(b, &QDoubleSpinBox::editingFinished, this, [this, b, i] {
+                if (FInitialized) {
+                    FModel.SetImpedance(i, float(b->value() / 1000.0));
+                    Affiche();
+                }
+            });
+        }
+    }
     auto* coller = new QPushButton(QStringLiteral("Coller"));
     coller->setObjectName(QStringLiteral("BtnCollerImpred"));
     f->addRow(QString(), coller);
@@ -864,6 +932,21 @@ void TGenForm::Affiche()
         element(QStringLiteral("CPP2"), t.CPP2);
         findChild<QLineEdit*>(QStringLiteral("PnlResTerreValues"))
             ->setText(QStringLiteral("%1 / %2 mΩ").arg(Decimal(t.Rte * 1000, 2), Decimal(t.Xte * 1000, 2)));
+    }
+    {
+        static const char* const courants[] = {"dxINTRANSFO", "dxICCMaxG", "dxICCMaxMonoG", "dxIk2MinG",
+                                               "dxICCMonoG",  "dxIDG",     "dxIfMaxG"};
+        for (int i = 0; i < TGenFormModel::kNbCourants; ++i)
+            findChild<QDoubleSpinBox*>(QLatin1String(courants[i]))
+                ->setValue(i == 0 ? FModel.Courant(i) : FModel.Courant(i) / 1000.0);
+        static const char* const impedances[] = {"dxR0PhPhG", "dxR1PhPhG", "dxXPhPhG", "dxXPhG",
+                                                 "dxR0PhNG",  "dxR1PhNG",  "dxXPhNG",  "dxXPhNGMin",
+                                                 "dxR0PhPeG", "dxR1PhPeG", "dxXPhPeG", "dxXPhPeMinG"};
+        for (int i = 0; i < TGenFormModel::kNbImpedances; ++i)
+            findChild<QDoubleSpinBox*>(QLatin1String(impedances[i]))->setValue(FModel.Impedance(i) * 1000.0);
+        auto* force = findChild<QCheckBox*>(QStringLiteral("dxImpedGforce"));
+        const QSignalBlocker quiet(force);
+        force->setChecked(r.ImpedGforce);
     }
     if (auto* coller = findChild<QPushButton*>(QStringLiteral("BtnCollerImpred")))
         coller->setVisible(genform::DonneesCollables(FichierEchangeRX()) && !FModel.Verrouille());

@@ -17,6 +17,8 @@
 
 #include <QDir>
 #include <bitset>
+#include <cstddef>
+#include <iterator>
 #include <cstring>
 
 namespace fer {
@@ -916,6 +918,103 @@ bool TGenFormModel::RaccordeTableau(const QString& texte,
     FSource.FTabAval = t;
     FSource.FNumTableau = n;
     Change();
+    return true;
+}
+
+namespace {
+
+// The fields of the panels by their place in the record (packed: read and
+// written by copy).
+constexpr std::size_t kCourants[] = {offsetof(TRecSource, INTransfo), offsetof(TRecSource, ICCMaxG),
+                                     offsetof(TRecSource, ICCMaxMonoG), offsetof(TRecSource, Ik2MinG),
+                                     offsetof(TRecSource, ICCMonoG),  offsetof(TRecSource, IDG),
+                                     offsetof(TRecSource, IfMaxG)};
+constexpr std::size_t kImpedances[] = {
+    offsetof(TRecSource, R0PhPhG), offsetof(TRecSource, R1PhPhG),  offsetof(TRecSource, XPhPhG),
+    offsetof(TRecSource, XPhG),    offsetof(TRecSource, R0PhNG),   offsetof(TRecSource, R1PhNG),
+    offsetof(TRecSource, XPhNG),   offsetof(TRecSource, XPhNGMin), offsetof(TRecSource, R0PhPeG),
+    offsetof(TRecSource, R1PhPeG), offsetof(TRecSource, XPhPeG),   offsetof(TRecSource, XPhPeMinG)};
+static_assert(std::size(kCourants) == TGenFormModel::kNbCourants);
+static_assert(std::size(kImpedances) == TGenFormModel::kNbImpedances);
+
+float LitChamp(const TRecSource& r, std::size_t offset)
+{
+    float v = 0;
+    std::memcpy(&v, reinterpret_cast<const char*>(&r) + offset, sizeof v);
+    return v;
+}
+
+void EcritChamp(TRecSource& r, std::size_t offset, float v)
+{
+    std::memcpy(reinterpret_cast<char*>(&r) + offset, &v, sizeof v);
+}
+
+bool Monophase(TContenu c)
+{
+    return c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
+}
+
+} // namespace
+
+float TGenFormModel::Courant(int i) const
+{
+    return i >= 0 && i < kNbCourants ? LitChamp(FRec, kCourants[i]) : 0.0f;
+}
+
+void TGenFormModel::SetCourant(int i, float amperes)
+{
+    if (i < 0 || i >= kNbCourants || !(amperes >= 0) || amperes > 1e7f || Courant(i) == amperes || Verrouille())
+        return;
+    EcritChamp(FRec, kCourants[i], amperes);
+    // Ik2 max follows Ik3 max.
+    if (i == 1)
+        FRec.Ik2MaxG = TSource::CalculIk2MaxG(FRec);
+    Change();
+}
+
+float TGenFormModel::Impedance(int i) const
+{
+    return i >= 0 && i < kNbImpedances ? LitChamp(FRec, kImpedances[i]) : 0.0f;
+}
+
+void TGenFormModel::SetImpedance(int i, float ohms)
+{
+    if (i < 0 || i >= kNbImpedances || !(ohms >= 0) || ohms > 1000 || Impedance(i) == ohms || Verrouille())
+        return;
+    EcritChamp(FRec, kImpedances[i], ohms);
+    Change();
+}
+
+void TGenFormModel::SetImpedGforce(bool on)
+{
+    // A board given by R and X has its impedances given always.
+    if (FRec.NatSource == 4 || on == bool(FRec.ImpedGforce) || Verrouille())
+        return;
+    FRec.ImpedGforce = on;
+    Change();
+}
+
+bool TGenFormModel::InitIkParDefaut(const std::function<bool(const QString& question)>& confirme, QString& message)
+{
+    message.clear();
+    TRecSource& r = FRec;
+    if (Verrouille() || (r.Ik2MinG == 0 && r.ICCMaxMonoG == 0 && r.IDG == 0 && r.IfMaxG == 0 && r.ICCMonoG == 0))
+        return false;
+    if (!confirme || !confirme(QStringLiteral("Réinitialiser les Ik avec les valeurs par défaut ?")))
+        return false;
+    const bool mono = Monophase(r.NatureAlim);
+    if (r.ICCMaxG <= 10 && !mono) {
+        message = QStringLiteral("Ik max doit être supérieur à 10A");
+        return false;
+    }
+    r.Ik2MinG = r.IDG = r.IfMaxG = r.ICCMonoG = 0;
+    r.Ip1SecHT = 0;
+    r.Ip3SecHT = 0;
+    if (!mono)
+        r.ICCMaxMonoG = 0;
+    FModified = true;
+    r.ARecalculer = true;
+    Calcule();
     return true;
 }
 

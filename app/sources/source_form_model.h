@@ -153,6 +153,24 @@ public:
     // The warning of a main board whose UPS lacks data, naming the board; empty when none.
     QString AvertissementAsi() const;
 
+    // ---- an upstream board given by its currents (A) or its impedances (Ω)
+    // The currents, in the order of the panel: In, Ik3 max, Ik1 max, Ik2 min,
+    // Ik1 min, Ief, Ief max.
+    static constexpr int kNbCourants = 7;
+    float Courant(int i) const;
+    void SetCourant(int i, float amperes);
+    // The impedances, in the order of the panel: R0, R1, X phase-phase, X
+    // phase, then R0, R1, X, X min phase-neutral, then R0, R1, X, X min
+    // phase-PE.
+    static constexpr int kNbImpedances = 12;
+    float Impedance(int i) const;
+    void SetImpedance(int i, float ohms);
+    void SetImpedGforce(bool on);
+    // "Init. Ik...": the default currents of an upstream board, asked first
+    // (`confirme`); refused with `message` when its Ik max is 10 A or less.
+    // True when the currents were reset and the supply calculated.
+    bool InitIkParDefaut(const std::function<bool(const QString& question)>& confirme, QString& message);
+
     // ---- the supply's earth network (none, measured, bare copper)
     // A network removed from a project with circuits is asked first
     // (`confirme`), and removed from every circuit too. The supply's

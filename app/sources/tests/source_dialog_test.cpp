@@ -380,18 +380,14 @@ TEST_F(SourceDialog, ALockedSupplyFiltersKeysAndClicks)
     EXPECT_EQ(form.Repere()->text(), "SOURCEA");
 }
 
-// A user's walk: the oversizing box, a nature changed and back, the power
-// from the list, OK.
+// A user's walk: natures changed and back, the oversizing box of an upstream
+// board, the power typed, OK.
 TEST_F(SourceDialog, AUserWalksTheDialog)
 {
     ExecGenForm = [this](TGenForm& form) {
         form.show();
         auto* ib = form.findChild<QCheckBox*>("IbForce1");
-        const uint8_t coef = form.Model().Record().CoefDes;
-        ib->click();
-        EXPECT_TRUE(form.Model().Record().IBForce);
-        EXPECT_EQ(form.Model().Record().KDesequil, 0.8);
-        EXPECT_EQ(form.Model().Record().CoefDes, coef) << "the oversizing box leaves Fs's code alone";
+        EXPECT_FALSE(ib->isEnabled()) << "the oversizing box is an upstream board's";
         QComboBox* nature = form.Nature();
         const auto choisit = [&](int code) {
             nature->setCurrentIndex(nature->findData(code));
@@ -402,6 +398,12 @@ TEST_F(SourceDialog, AUserWalksTheDialog)
         EXPECT_TRUE(form.findChild<QWidget*>("dxXo")->isVisibleTo(&form));
         choisit(3);
         EXPECT_FALSE(form.findChild<QWidget*>("PnlLiaison")->isVisibleTo(&form)) << "no link for an upstream board";
+        const uint8_t coef = form.Model().Record().CoefDes;
+        EXPECT_TRUE(ib->isEnabled());
+        ib->click();
+        EXPECT_TRUE(form.Model().Record().IBForce);
+        EXPECT_EQ(form.Model().Record().KDesequil, 0.8);
+        EXPECT_EQ(form.Model().Record().CoefDes, coef) << "the oversizing box leaves Fs's code alone";
         choisit(1);
         // Back from an upstream nature: the defaults of a supply with a link.
         const TRecSource& r = form.Model().Record();
@@ -677,6 +679,45 @@ TEST_F(SourceDialog, CatalogueFilesKeepTheirBaseNames)
     EXPECT_EQ(model.Record().FichierSource.text(), "Transfos.ztr");
     model.Apply();
     EXPECT_EQ(src().FData.ConstrucKan.text(), "Autre.kan");
+}
+
+
+// An upstream board given by its currents: the editors take them, "Init. Ik..."
+// gives the defaults back after asking, never from an Ik max of 10 A or less.
+TEST_F(SourceDialog, AnUpstreamBoardByItsCurrents)
+{
+    src().FData.NatSource = 3;
+    src().FData.ICCMaxG = 15000;
+    src().FData.Ik2MinG = 9000;
+    src().FData.IDG = 7000;
+    src().FData.PSource = 0;
+    TGenForm form(src());
+    form.FirstInit();
+    TGenFormModel& m = form.Model();
+    const genform::TMiseEnPage page = m.MiseEnPage();
+    EXPECT_TRUE(page.Visible("PnlIntensite"));
+    EXPECT_TRUE(page.Enabled("dxICCMaxG"));
+    EXPECT_TRUE(page.Visible("btInitIk"));
+    m.SetCourant(1, 20000);
+    EXPECT_FLOAT_EQ(m.Record().ICCMaxG, 20000);
+    EXPECT_NEAR(m.Record().Ik2MaxG, 20000 * std::sqrt(3.0) / 2, 1);
+    QStringList questions;
+    QString message;
+    ASSERT_TRUE(m.InitIkParDefaut(
+        [&](const QString& q) {
+            questions << q;
+            return true;
+        },
+        message))
+        << qPrintable(message);
+    EXPECT_EQ(questions, QStringList{"Réinitialiser les Ik avec les valeurs par défaut ?"});
+    EXPECT_GT(m.Record().Ik2MinG, 0) << "the calculation gives the minimum currents again";
+    EXPECT_LT(m.Record().Ik2MinG, 20000);
+
+    m.SetCourant(1, 8);
+    m.SetCourant(3, 5);
+    EXPECT_FALSE(m.InitIkParDefaut([](const QString&) { return true; }, message));
+    EXPECT_EQ(message, "Ik max doit être supérieur à 10A");
 }
 
 } // namespace
