@@ -290,7 +290,31 @@ void TGenForm::BuildSource(QWidget* page)
                     QStringLiteral("LblCaractSource"));
     Lecture(Ligne(f, new QLineEdit, QStringLiteral("MRUFicSource"), QStringLiteral("Fichier:"),
                   QStringLiteral("LblFichierSource")));
-    Lecture(Ligne(f, new QLineEdit, QStringLiteral("dxTechnoTransfo"), QStringLiteral("Isolant:"), QStringLiteral("lbTechno")));
+    auto* techno = Ligne(f, new QComboBox, QStringLiteral("dxTechnoTransfo"), QStringLiteral("Isolant:"),
+                         QStringLiteral("lbTechno"));
+    Remplit(techno, {{1, QStringLiteral("Immergé")}, {2, QStringLiteral("Sec")}}, 1);
+    auto* catalogue = Ligne(f, new QComboBox, QStringLiteral("dxCatalogueTransfo"), QStringLiteral("Catalogue:"),
+                            QStringLiteral("LbCatalogueTransfo"));
+    const auto message = [this](const QString& m) {
+        if (!m.isEmpty())
+            MessageDlgEx(m, mtError, btn(mbOK), 0, this);
+    };
+    connect(techno, &QComboBox::activated, this, [this, techno, message](int) {
+        if (!FInitialized)
+            return;
+        QString m;
+        FModel.SetTechnoTransfo(techno->currentData().toInt(), m);
+        message(m);
+        Affiche();
+    });
+    connect(catalogue, &QComboBox::activated, this, [this, catalogue, message](int) {
+        if (!FInitialized)
+            return;
+        QString m;
+        FModel.SetCatalogueTransfo(catalogue->currentText(), m);
+        message(m);
+        Affiche();
+    });
     FPuissance = Ligne(f, new QComboBox, QStringLiteral("dxPSource"), QStringLiteral("Puissance:"), QStringLiteral("LblPSource"));
     FPuissance->setEditable(true);
     FUcc = Ligne(f, new QLineEdit, QStringLiteral("dxUccOuXd"), QStringLiteral("Ukr:"), QStringLiteral("LblUkr"));
@@ -835,9 +859,18 @@ void TGenForm::Affiche()
     }
     FUcc->setText(Decimal(r.UccOuXd, 2));
     findChild<QLineEdit*>(QStringLiteral("MRUFicSource"))->setText(r.FichierSource.text());
-    findChild<QLineEdit*>(QStringLiteral("dxTechnoTransfo"))
-        ->setText(r.TechnoTransfo == 1 ? QStringLiteral("Immergé")
-                                       : r.TechnoTransfo == 2 ? QStringLiteral("Sec") : QString());
+    {
+        auto* techno = findChild<QComboBox*>(QStringLiteral("dxTechnoTransfo"));
+        const QSignalBlocker quiet(techno);
+        techno->setCurrentIndex(techno->findData(int(r.TechnoTransfo)));
+        auto* catalogue = findChild<QComboBox*>(QStringLiteral("dxCatalogueTransfo"));
+        const QSignalBlocker quiet2(catalogue);
+        catalogue->clear();
+        catalogue->addItems(FModel.CataloguesTransfo());
+        const int i = catalogue->findText(r.CatalogueTransfo.text().trimmed(), Qt::MatchFixedString);
+        if (i >= 0)
+            catalogue->setCurrentIndex(i);
+    }
     FUVide->setText(QString::number(r.UVideTransfo));
     findChild<QLineEdit*>(QStringLiteral("dxPkrT"))->setText(Decimal(r.Pkrt, 2));
     findChild<QLineEdit*>(QStringLiteral("dxRt"))->setText(Decimal(r.Rt * 1000, 2));

@@ -409,6 +409,36 @@ void TGenFormModel::SetSchema(int schema, QString& message)
     Change();
 }
 
+void TGenFormModel::SetTechnoTransfo(int techno, QString& message)
+{
+    message.clear();
+    if (techno < 1 || techno > 2 || techno == FRec.TechnoTransfo || FRec.NatSource != 1)
+        return;
+    FRec.TechnoTransfo = uint8_t(techno);
+    FRecHT.ckFerlanHT = 0;
+    if (FRec.CaractSource == 1)
+        PSourceChanged(message);
+    Change();
+}
+
+void TGenFormModel::SetCatalogueTransfo(const QString& catalogue, QString& message)
+{
+    message.clear();
+    const QString c = catalogue.trimmed().left(60);
+    if (FRec.NatSource != 1 || c.compare(FRec.CatalogueTransfo.text().trimmed(), Qt::CaseInsensitive) == 0)
+        return;
+    FRec.CatalogueTransfo.setText(c);
+    FRecHT.ckFerlanHT = 0;
+    if (FRec.CaractSource == 1)
+        PSourceChanged(message);
+    Change();
+}
+
+QStringList TGenFormModel::CataloguesTransfo() const
+{
+    return FSource.GetListeFabricantsTransfo().split(u'\n', Qt::SkipEmptyParts);
+}
+
 void TGenFormModel::SetNbSources(int n)
 {
     if (n < 1 || n > 6 || n == FRec.NbSources)

@@ -109,6 +109,12 @@ public:
     void SetKCompl(double value);
     void SetCosPhi(double value);
 
+    // The transformer's insulation (1 oil, 2 dry) and catalogue: the catalogue's
+    // data of the power are looked up again, `message` says when none.
+    void SetTechnoTransfo(int techno, QString& message);
+    void SetCatalogueTransfo(const QString& catalogue, QString& message);
+    QStringList CataloguesTransfo() const;
+
     // The sources in parallel: installed, active for the minimum and for the
     // maximum currents (1 to 6). Raising the minimum above 1 gives its
     // warning in `message`.

@@ -593,6 +593,13 @@ TEST_F(SourceDialog, ATransformerFromTheCatalogue)
     const genform::TListePuissances p = m.ListePuissances();
     EXPECT_NE(std::find(p.puissances.begin(), p.puissances.end(), 630), p.puissances.end());
     EXPECT_EQ(p.PUisN, 630);
+    EXPECT_FALSE(m.CataloguesTransfo().isEmpty());
+    EXPECT_TRUE(m.CataloguesTransfo().contains(m.Record().CatalogueTransfo.text().trimmed(), Qt::CaseInsensitive));
+    // A dry transformer of another catalogue that has none of that power is said so.
+    m.SetCatalogueTransfo("Aucun tel catalogue", message);
+    EXPECT_TRUE(message.startsWith("Calcul impossible: Il n'y aucun élément correspondant aux critères dans le catalogue"))
+        << qPrintable(message);
+    m.SetCatalogueTransfo(m.CataloguesTransfo().value(0), message);
     m.SetPccHTMax(250);
     EXPECT_NEAR(m.RecordHT().IkHT, 7.22, 0.01) << "250 MVA at 20 kV";
     form.BtnCalculClick();
