@@ -423,8 +423,10 @@ void TGenForm::BuildSource(QWidget* page)
     FLongueur = Ligne(f, new QSpinBox, QStringLiteral("dxLTrTGBT"), QStringLiteral("Longueur:"));
     FLongueur->setRange(0, 255);
     FLongueur->setSuffix(QStringLiteral(" m"));
-    FPose = Ligne(f, new QLineEdit, QStringLiteral("dxPoseG"), QStringLiteral("Pose:"), QStringLiteral("LblPoseG"));
-    FPose->setMaxLength(3);
+    FPose = Ligne(f, new QComboBox, QStringLiteral("dxPoseG"), QStringLiteral("Pose:"), QStringLiteral("LblPoseG"));
+    FPose->setEditable(true);
+    FPose->setInsertPolicy(QComboBox::NoInsert);
+    FPose->lineEdit()->setMaxLength(3);
     FType = Ligne(f, new QLineEdit, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
     FType->setMaxLength(30);
 
@@ -535,10 +537,14 @@ void TGenForm::BuildSource(QWidget* page)
             Affiche();
         }
     });
-    connect(FPose, &QLineEdit::editingFinished, this, [this] {
-        if (FInitialized)
-            FModel.SetPose(FPose->text());
-    });
+    const auto pose = [this] {
+        if (!FInitialized || FPose->currentText().trimmed() == FModel.Record().PoseG.text())
+            return;
+        FModel.SetPose(FPose->currentText());
+        Affiche();
+    };
+    connect(FPose->lineEdit(), &QLineEdit::editingFinished, this, pose);
+    connect(FPose, &QComboBox::activated, this, pose);
     connect(FType, &QLineEdit::editingFinished, this, [this] {
         if (FInitialized)
             FModel.SetTypeLiaison(FType->text());
@@ -888,7 +894,12 @@ void TGenForm::Affiche()
         harmo->setCurrentIndex(harmo->findData(int(r.TypeHarmoniq)));
     }
     FLongueur->setValue(r.LTRTGBT);
-    FPose->setText(r.PoseG.text());
+    {
+        const QSignalBlocker quiet(FPose);
+        FPose->clear();
+        FPose->addItems(FModel.ModesPose());
+        FPose->setEditText(r.PoseG.text());
+    }
     FType->setText(r.TypKanTr.text());
     FNbPhase->setValue(r.NbPHG);
     FSectionPhase->setValue(r.SPHG);

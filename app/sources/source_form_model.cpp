@@ -2,6 +2,7 @@
 
 #include "boards/board_list.h"
 #include "catalogues/fer_cables.h"
+#include "calcrules/method_lists.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
 #include "circuits/earth_network_removal.h"
@@ -634,11 +635,44 @@ void TGenFormModel::SetLongueur(int metres)
 
 void TGenFormModel::SetPose(const QString& pose)
 {
-    const QString p = pose.trimmed().left(3);
+    QString p = pose.trimmed().left(3);
+    if (p == FRec.PoseG.text())
+        return;
+    TProjectDocument* doc = FSource.Affaire();
+    const QStringList modes = ModesPose();
+    if (doc && !modes.isEmpty() && !modes.contains(p, Qt::CaseInsensitive)) {
+        // A method the cable does not allow: the check of the link proposes one.
+        TRecCir cir{};
+        const TRecSource saved = FSource.FData;
+        FSource.FData = FRec;
+        FSource.FData.PoseG.setText(p);
+        FSource.PrepareCirLiaison(cir);
+        FSource.FData = saved;
+        p = VerifModePoseCable(*doc, cir, false, false).left(3);
+        if (!modes.contains(p, Qt::CaseInsensitive))
+            p = modes.front().left(3);
+    }
     if (p == FRec.PoseG.text())
         return;
     FRec.PoseG.setText(p);
     Change();
+}
+
+QStringList TGenFormModel::ModesPose() const
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || !(FRec.LiaisonTrTGBT == TLiaison::tlCable || FRec.LiaisonTrTGBT == TLiaison::tlCableMulti))
+        return {};
+    TRecCir cir{};
+    const TRecSource saved = FSource.FData;
+    FSource.FData = FRec;
+    FSource.PrepareCirLiaison(cir);
+    FSource.FData = saved;
+    try {
+        return ModesPoseCable(*doc, cir);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void TGenFormModel::SetTypeLiaison(const QString& type)

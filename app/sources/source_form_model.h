@@ -96,7 +96,11 @@ public:
     void SetTension(int volts);        // 1 to 30000 V
     void SetLiaison(int liaison);
     void SetLongueur(int metres);      // 0 to 255 m
+    // The installation method of a cable link: one the standard offers for
+    // the link's cable, else the method the check of the link proposes.
     void SetPose(const QString& pose);
+    // The methods the standard offers for the link's cable (none for another link).
+    QStringList ModesPose() const;
     void SetTypeLiaison(const QString& type);
     // The phase conductors of the link, forced when `force`.
     void SetConducteursPhase(int nombre, double section, bool force);

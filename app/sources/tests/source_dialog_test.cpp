@@ -727,5 +727,20 @@ TEST_F(SourceDialog, AnUpstreamBoardByItsCurrents)
     EXPECT_EQ(message, "Ik max doit être supérieur à 10A");
 }
 
+
+// The link's installation method is one the standard offers for its cable.
+TEST_F(SourceDialog, TheLinksMethodIsOneOfItsCable)
+{
+    TGenFormModel model(src());
+    const QStringList modes = model.ModesPose();
+    ASSERT_FALSE(modes.isEmpty());
+    EXPECT_TRUE(modes.contains("F")) << qPrintable(modes.join(","));
+    const QString autre = modes.value(modes.size() - 1);
+    model.SetPose(autre);
+    EXPECT_EQ(model.Record().PoseG.text(), autre.left(3));
+    model.SetPose("ZZ9");
+    EXPECT_TRUE(modes.contains(model.Record().PoseG.text())) << qPrintable(model.Record().PoseG.text());
+}
+
 } // namespace
 } // namespace fer::calctest
