@@ -4,6 +4,7 @@
 #include "controls/items_panel.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/misc_helpers.h"
 #include "sources/source.h"
 #include "sources/upstream_paste.h"
 
@@ -585,7 +586,18 @@ void TGenForm::BuildComplement(QWidget* page)
     for (const auto& [n, l] : {std::pair{"dxNpo", "lbPo"}, std::pair{"dxMetalSPo", "lbMetalSPo"}})
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
-    Lecture(contrib);
+    connect(contrib, &QLineEdit::editingFinished, this, [this, contrib] {
+        if (!FInitialized)
+            return;
+        bool ok = false;
+        const double v = TrimToDigit(contrib->text().trimmed()).replace(u',', u'.').toDouble(&ok);
+        QString message;
+        if (ok)
+            FModel.SetContribMot(v, message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+    });
     Panneau(page, QStringLiteral("PnlImpedances"), QStringLiteral("Impédances amont tableau"), f);
     {
         auto* force = new QCheckBox(QStringLiteral("Impédances forcées"));
@@ -627,7 +639,14 @@ void TGenForm::BuildComplement(QWidget* page)
     Panneau(page, QStringLiteral("PnlOptDim"), QStringLiteral("Options pour le dimensionnement de la liaison"), f);
     BuildReseauTerre(page);
     auto* ratio = Ligne(f, new QLineEdit, QStringLiteral("dxDBRatioIn"), QStringLiteral("Ratio:"), QStringLiteral("lbRatioIn"));
-    Lecture(ratio);
+    connect(ratio, &QLineEdit::editingFinished, this, [this, ratio] {
+        if (!FInitialized)
+            return;
+        bool ok = false;
+        const double v = TrimToDigit(ratio->text().trimmed()).replace(u',', u'.').toDouble(&ok);
+        FModel.SetRatioIn(ok ? v : 0);
+        Affiche();
+    });
     Panneau(page, QStringLiteral("PnlResultats"), QStringLiteral("Résultats"), f);
     FResultats = new QListWidget;
     FResultats->setObjectName(QStringLiteral("Resultats"));

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <bitset>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <cstring>
@@ -438,6 +439,37 @@ void TGenFormModel::SetCatalogueTransfo(const QString& catalogue, QString& messa
 QStringList TGenFormModel::CataloguesTransfo() const
 {
     return FSource.GetListeFabricantsTransfo().split(u'\n', Qt::SkipEmptyParts);
+}
+
+void TGenFormModel::SetContribMot(double kva, QString& message)
+{
+    message.clear();
+    if (!(kva >= 0) || float(kva) == FRec.ContribMot)
+        return;
+    const int max = genform::ContributionMoteursMax(FRec);
+    if (kva > max) {
+        message = QStringLiteral("La contribution moteurs ne peut pas être supérieure à la puissance maxi de la "
+                                 "source (%1 kVA)")
+                      .arg(max);
+        return;
+    }
+    FRec.ContribMot = float(kva);
+    Change();
+}
+
+void TGenFormModel::SetRatioIn(double percent)
+{
+    if (!std::isfinite(percent))
+        return;
+    float r = percent < 1 ? 100.0f : float(percent);
+    const float max = FSource.RatioInMaxValue();
+    if (max > 0 && r > max)
+        r = max;
+    if (r == FRec.RatioIn)
+        return;
+    FRec.RatioIn = r;
+    FRec.InConso = FRec.INTransfo * FRec.RatioIn / 100.0f;
+    Change();
 }
 
 void TGenFormModel::SetNbSources(int n)

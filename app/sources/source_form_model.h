@@ -119,6 +119,12 @@ public:
     void SetCatalogueTransfo(const QString& catalogue, QString& message);
     QStringList CataloguesTransfo() const;
 
+    // The motor contribution (kVA), never above the source's largest power
+    // (refused with `message`).
+    void SetContribMot(double kva, QString& message);
+    // The share of the source's current the link is sized for (%): below 1 it is 100.
+    void SetRatioIn(double percent);
+
     // The sources in parallel: installed, active for the minimum and for the
     // maximum currents (1 to 6). Raising the minimum above 1 gives its
     // warning in `message`.

@@ -742,5 +742,25 @@ TEST_F(SourceDialog, TheLinksMethodIsOneOfItsCable)
     EXPECT_TRUE(modes.contains(model.Record().PoseG.text())) << qPrintable(model.Record().PoseG.text());
 }
 
+
+// The motor contribution of a board by R and X: at most its In × √3 × U.
+TEST_F(SourceDialog, TheMotorContributionHasItsCeiling)
+{
+    src().FData.NatSource = 4;
+    src().FData.INTransfo = 100;
+    src().FData.UTransfo = 400;
+    TGenFormModel model(src());
+    QString message;
+    model.SetContribMot(60, message);
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_FLOAT_EQ(model.Record().ContribMot, 60);
+    model.SetContribMot(70, message);
+    EXPECT_EQ(message,
+              "La contribution moteurs ne peut pas être supérieure à la puissance maxi de la source (69 kVA)");
+    EXPECT_FLOAT_EQ(model.Record().ContribMot, 60) << "the value before stays";
+    model.SetRatioIn(0.5);
+    EXPECT_FLOAT_EQ(model.Record().RatioIn, 100);
+}
+
 } // namespace
 } // namespace fer::calctest
