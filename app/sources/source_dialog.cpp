@@ -855,7 +855,7 @@ void TGenForm::Affiche()
     const bool init = FInitialized;
     FInitialized = false;
     FRepere->setText(r.Repere.text());
-    Remplit(FNature, TGenFormModel::Natures(), r.NatSource);
+    Remplit(FNature, FModel.NaturesPermises(), r.NatSource);
     Remplit(FSchema, TGenFormModel::Schemas(), r.Schema);
     Remplit(FContenu, FModel.Contenus(), int(r.NatureAlim));
     Remplit(FLiaison, TGenFormModel::Liaisons(), int(r.LiaisonTrTGBT));

@@ -233,6 +233,31 @@ std::vector<TValeurListe> TGenFormModel::Liaisons()
             {3, QStringLiteral("Câbles multipolaires")}};
 }
 
+std::vector<TValeurListe> TGenFormModel::NaturesPermises() const
+{
+    genform::TNaturesPermises p;
+    TProjectDocument* doc = FSource.Affaire();
+    p.secours = !FIsNormal;
+    if (doc) {
+        auto& circuits = doc->Circuits();
+        p.projetAvecCircuits = circuits.Count() > 0;
+        p.protTabN = FSource.FTabAval.TabData.ProtTabN;
+        p.c15100France = doc->FRecCan.DefVar.IsC15100France;
+        // A battery feeds no motor, busbar trunking, capacitor or transformer, and has no backup beside it.
+        p.batterieAutorisee = FIsNormal && !doc->SecoursExiste();
+        for (int i = 1; i <= circuits.Count() && p.batterieAutorisee; ++i)
+            if (const TIdx* idx = circuits.GetIdx(i); idx && (idx->Recept == 1 || idx->Recept == 7 ||
+                                                             idx->Recept == 8 || idx->Recept == 9))
+                p.batterieAutorisee = false;
+    }
+    const genform::TMasque masque = genform::MasqueNature(FRec.NatureAlim, FRec.NatSource, FOldNatSource, p);
+    std::vector<TValeurListe> l;
+    for (const TValeurListe& v : Natures())
+        if (v.first == FRec.NatSource || !(masque & genform::Bit(v.first)))
+            l.push_back(v);
+    return l;
+}
+
 std::vector<TValeurListe> TGenFormModel::Contenus() const
 {
     // The contents the supply's nature and earthing system exclude, as the

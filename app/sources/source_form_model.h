@@ -70,6 +70,8 @@ public:
     static std::vector<TValeurListe> Natures();
     static std::vector<TValeurListe> Schemas();
     static std::vector<TValeurListe> Liaisons();
+    // The natures offered to this supply in its project (the current one always).
+    std::vector<TValeurListe> NaturesPermises() const;
     // The supply contents the nature and earthing system allow.
     std::vector<TValeurListe> Contenus() const;
     static QString LibelleDe(const std::vector<TValeurListe>& liste, int valeur);

@@ -762,5 +762,25 @@ TEST_F(SourceDialog, TheMotorContributionHasItsCeiling)
     EXPECT_FLOAT_EQ(model.Record().RatioIn, 100);
 }
 
+
+// A project with circuits offers no utility connection; a motor rules the battery out.
+TEST_F(SourceDialog, TheNaturesOfferedFollowTheProject)
+{
+    const auto codes = [](const std::vector<TValeurListe>& l) {
+        std::vector<int> c;
+        for (const TValeurListe& v : l)
+            c.push_back(v.first);
+        return c;
+    };
+    TRecCir moteur = Circuit("M1", "TGBT", 1);
+    ASSERT_GT(Add(moteur), 0);
+    TGenFormModel model(src());
+    const std::vector<int> offertes = codes(model.NaturesPermises());
+    for (int absente : {5, 6, 7, 8})
+        EXPECT_EQ(std::count(offertes.begin(), offertes.end(), absente), 0) << absente;
+    for (int presente : {1, 2, 3, 4, 9, 10})
+        EXPECT_EQ(std::count(offertes.begin(), offertes.end(), presente), 1) << presente;
+}
+
 } // namespace
 } // namespace fer::calctest
