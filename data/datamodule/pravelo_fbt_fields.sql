@@ -52,6 +52,8 @@ P+N
 2P+PE
 1P
 1P+PE'),
+('CI', 'AmeCable', 'FRA', 1036, 'Ame', 19, '', 'Cuivre
+Aluminium'),
 ('CI', 'ModeCir', 'FRA', 1036, 'Mode d''alimentation', 15, '', 'Normal
 Normal et secours
 Secours'),
