@@ -4,6 +4,7 @@
 #include "controls/items_panel.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "helpers/misc_helpers.h"
 #include "sources/source.h"
 #include "sources/upstream_paste.h"
 
@@ -290,7 +291,31 @@ void TGenForm::BuildSource(QWidget* page)
                     QStringLiteral("LblCaractSource"));
     Lecture(Ligne(f, new QLineEdit, QStringLiteral("MRUFicSource"), QStringLiteral("Fichier:"),
                   QStringLiteral("LblFichierSource")));
-    Lecture(Ligne(f, new QLineEdit, QStringLiteral("dxTechnoTransfo"), QStringLiteral("Isolant:"), QStringLiteral("lbTechno")));
+    auto* techno = Ligne(f, new QComboBox, QStringLiteral("dxTechnoTransfo"), QStringLiteral("Isolant:"),
+                         QStringLiteral("lbTechno"));
+    Remplit(techno, {{1, QStringLiteral("Immergé")}, {2, QStringLiteral("Sec")}}, 1);
+    auto* catalogue = Ligne(f, new QComboBox, QStringLiteral("dxCatalogueTransfo"), QStringLiteral("Catalogue:"),
+                            QStringLiteral("LbCatalogueTransfo"));
+    const auto message = [this](const QString& m) {
+        if (!m.isEmpty())
+            MessageDlgEx(m, mtError, btn(mbOK), 0, this);
+    };
+    connect(techno, &QComboBox::activated, this, [this, techno, message](int) {
+        if (!FInitialized)
+            return;
+        QString m;
+        FModel.SetTechnoTransfo(techno->currentData().toInt(), m);
+        message(m);
+        Affiche();
+    });
+    connect(catalogue, &QComboBox::activated, this, [this, catalogue, message](int) {
+        if (!FInitialized)
+            return;
+        QString m;
+        FModel.SetCatalogueTransfo(catalogue->currentText(), m);
+        message(m);
+        Affiche();
+    });
     FPuissance = Ligne(f, new QComboBox, QStringLiteral("dxPSource"), QStringLiteral("Puissance:"), QStringLiteral("LblPSource"));
     FPuissance->setEditable(true);
     FUcc = Ligne(f, new QLineEdit, QStringLiteral("dxUccOuXd"), QStringLiteral("Ukr:"), QStringLiteral("LblUkr"));
@@ -337,6 +362,43 @@ void TGenForm::BuildSource(QWidget* page)
         }
     });
 
+    Panneau(inner, QStringLiteral("PnlIntensite"), QStringLiteral("Intensités"), f);
+    {
+        static const char* const noms[] = {"dxINTRANSFO", "dxICCMaxG", "dxICCMaxMonoG", "dxIk2MinG",
+                                           "dxICCMonoG",  "dxIDG",     "dxIfMaxG"};
+        static const char* const libelles[] = {"Intensité disponible:", "Ik3 Max au tableau:", "Ik1 Max au tableau:",
+                                               "Ik2 Min au tableau:",   "Ik1 Min au tableau:", "Ief au tableau:",
+                                               "Ief Max au tableau:"};
+        for (int i = 0; i < TGenFormModel::kNbCourants; ++i) {
+            auto* b = Ligne(f, new QDoubleSpinBox, QLatin1String(noms[i]), QString::fromUtf8(libelles[i]),
+                            i == 1 ? QStringLiteral("lbICCMaxG") : QString());
+            b->setRange(0, i == 0 ? 100000 : 1000);
+            b->setDecimals(i == 0 ? 0 : 2);
+            b->setSuffix(i == 0 ? QStringLiteral(" A") : QStringLiteral(" kA"));
+            connect(b, &QDoubleSpinBox::editingFinished, this, [this, b, i] {
+                if (FInitialized) {
+                    FModel.SetCourant(i, float(i == 0 ? b->value() : b->value() * 1000.0));
+                    Affiche();
+                }
+            });
+        }
+        auto* init = new QPushButton(QStringLiteral("Init. Ik..."));
+        init->setObjectName(QStringLiteral("btInitIk"));
+        f->addRow(QString(), init);
+        connect(init, &QPushButton::clicked, this, [this] {
+            if (!FInitialized)
+                return;
+            QString message;
+            FModel.InitIkParDefaut(
+                [this](const QString& q) {
+                    return MessageDlgEx(q, mtConfirmation, btn(mbYes) | btn(mbCancel), 0, this) == mrYes;
+                },
+                message);
+            if (!message.isEmpty())
+                MessageDlgEx(message, mtError, btn(mbOK), 0, this);
+            Affiche();
+        });
+    }
     Panneau(inner, QStringLiteral("PnlReseau"), QStringLiteral("Réseau BT"), f);
     FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
     FContenu = Ligne(f, new QComboBox, QStringLiteral("dxNatureAlim"), QStringLiteral("Conducteurs:"));
@@ -362,8 +424,10 @@ void TGenForm::BuildSource(QWidget* page)
     FLongueur = Ligne(f, new QSpinBox, QStringLiteral("dxLTrTGBT"), QStringLiteral("Longueur:"));
     FLongueur->setRange(0, 255);
     FLongueur->setSuffix(QStringLiteral(" m"));
-    FPose = Ligne(f, new QLineEdit, QStringLiteral("dxPoseG"), QStringLiteral("Pose:"), QStringLiteral("LblPoseG"));
-    FPose->setMaxLength(3);
+    FPose = Ligne(f, new QComboBox, QStringLiteral("dxPoseG"), QStringLiteral("Pose:"), QStringLiteral("LblPoseG"));
+    FPose->setEditable(true);
+    FPose->setInsertPolicy(QComboBox::NoInsert);
+    FPose->lineEdit()->setMaxLength(3);
     FType = Ligne(f, new QLineEdit, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
     FType->setMaxLength(30);
 
@@ -474,10 +538,14 @@ void TGenForm::BuildSource(QWidget* page)
             Affiche();
         }
     });
-    connect(FPose, &QLineEdit::editingFinished, this, [this] {
-        if (FInitialized)
-            FModel.SetPose(FPose->text());
-    });
+    const auto pose = [this] {
+        if (!FInitialized || FPose->currentText().trimmed() == FModel.Record().PoseG.text())
+            return;
+        FModel.SetPose(FPose->currentText());
+        Affiche();
+    };
+    connect(FPose->lineEdit(), &QLineEdit::editingFinished, this, pose);
+    connect(FPose, &QComboBox::activated, this, pose);
     connect(FType, &QLineEdit::editingFinished, this, [this] {
         if (FInitialized)
             FModel.SetTypeLiaison(FType->text());
@@ -518,7 +586,49 @@ void TGenForm::BuildComplement(QWidget* page)
     for (const auto& [n, l] : {std::pair{"dxNpo", "lbPo"}, std::pair{"dxMetalSPo", "lbMetalSPo"}})
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
-    Lecture(contrib);
+    connect(contrib, &QLineEdit::editingFinished, this, [this, contrib] {
+        if (!FInitialized)
+            return;
+        bool ok = false;
+        const double v = TrimToDigit(contrib->text().trimmed()).replace(u',', u'.').toDouble(&ok);
+        QString message;
+        if (ok)
+            FModel.SetContribMot(v, message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+    });
+    Panneau(page, QStringLiteral("PnlImpedances"), QStringLiteral("Impédances amont tableau"), f);
+    {
+        auto* force = new QCheckBox(QStringLiteral("Impédances forcées"));
+        force->setObjectName(QStringLiteral("dxImpedGforce"));
+        f->addRow(QString(), force);
+        connect(force, &QCheckBox::toggled, this, [this](bool on) {
+            if (FInitialized) {
+                FModel.SetImpedGforce(on);
+                Affiche();
+            }
+        });
+        static const char* const noms[] = {"dxR0PhPhG", "dxR1PhPhG", "dxXPhPhG",  "dxXPhG",
+                                           "dxR0PhNG",  "dxR1PhNG",  "dxXPhNG",   "dxXPhNGMin",
+                                           "dxR0PhPeG", "dxR1PhPeG", "dxXPhPeG",  "dxXPhPeMinG"};
+        static const char* const libelles[] = {"R0 Phase-Phase:", "R1 Phase-Phase:", "X Phase-Phase:", "X Phase:",
+                                               "R0 Phase-Neutre:", "R1 Phase-Neutre:", "X Phase-Neutre:",
+                                               "X min Phase-Neutre:", "R0 Phase-PE:", "R1 Phase-PE:", "X Phase-PE:",
+                                               "X min Phase-PE:"};
+        for (int i = 0; i < TGenFormModel::kNbImpedances; ++i) {
+            auto* b = Ligne(f, new QDoubleSpinBox, QLatin1String(noms[i]), QString::fromUtf8(libelles[i]));
+            b->setRange(0, 100000);
+            b->setDecimals(3);
+            b->setSuffix(QStringLiteral(" mΩ"));
+            connect(b, &QDoubleSpinBox::editingFinished, this, [this, b, i] {
+                if (FInitialized) {
+                    FModel.SetImpedance(i, float(b->value() / 1000.0));
+                    Affiche();
+                }
+            });
+        }
+    }
     auto* coller = new QPushButton(QStringLiteral("Coller"));
     coller->setObjectName(QStringLiteral("BtnCollerImpred"));
     f->addRow(QString(), coller);
@@ -529,7 +639,14 @@ void TGenForm::BuildComplement(QWidget* page)
     Panneau(page, QStringLiteral("PnlOptDim"), QStringLiteral("Options pour le dimensionnement de la liaison"), f);
     BuildReseauTerre(page);
     auto* ratio = Ligne(f, new QLineEdit, QStringLiteral("dxDBRatioIn"), QStringLiteral("Ratio:"), QStringLiteral("lbRatioIn"));
-    Lecture(ratio);
+    connect(ratio, &QLineEdit::editingFinished, this, [this, ratio] {
+        if (!FInitialized)
+            return;
+        bool ok = false;
+        const double v = TrimToDigit(ratio->text().trimmed()).replace(u',', u'.').toDouble(&ok);
+        FModel.SetRatioIn(ok ? v : 0);
+        Affiche();
+    });
     Panneau(page, QStringLiteral("PnlResultats"), QStringLiteral("Résultats"), f);
     FResultats = new QListWidget;
     FResultats->setObjectName(QStringLiteral("Resultats"));
@@ -738,7 +855,7 @@ void TGenForm::Affiche()
     const bool init = FInitialized;
     FInitialized = false;
     FRepere->setText(r.Repere.text());
-    Remplit(FNature, TGenFormModel::Natures(), r.NatSource);
+    Remplit(FNature, FModel.NaturesPermises(), r.NatSource);
     Remplit(FSchema, TGenFormModel::Schemas(), r.Schema);
     Remplit(FContenu, FModel.Contenus(), int(r.NatureAlim));
     Remplit(FLiaison, TGenFormModel::Liaisons(), int(r.LiaisonTrTGBT));
@@ -767,9 +884,18 @@ void TGenForm::Affiche()
     }
     FUcc->setText(Decimal(r.UccOuXd, 2));
     findChild<QLineEdit*>(QStringLiteral("MRUFicSource"))->setText(r.FichierSource.text());
-    findChild<QLineEdit*>(QStringLiteral("dxTechnoTransfo"))
-        ->setText(r.TechnoTransfo == 1 ? QStringLiteral("Immergé")
-                                       : r.TechnoTransfo == 2 ? QStringLiteral("Sec") : QString());
+    {
+        auto* techno = findChild<QComboBox*>(QStringLiteral("dxTechnoTransfo"));
+        const QSignalBlocker quiet(techno);
+        techno->setCurrentIndex(techno->findData(int(r.TechnoTransfo)));
+        auto* catalogue = findChild<QComboBox*>(QStringLiteral("dxCatalogueTransfo"));
+        const QSignalBlocker quiet2(catalogue);
+        catalogue->clear();
+        catalogue->addItems(FModel.CataloguesTransfo());
+        const int i = catalogue->findText(r.CatalogueTransfo.text().trimmed(), Qt::MatchFixedString);
+        if (i >= 0)
+            catalogue->setCurrentIndex(i);
+    }
     FUVide->setText(QString::number(r.UVideTransfo));
     findChild<QLineEdit*>(QStringLiteral("dxPkrT"))->setText(Decimal(r.Pkrt, 2));
     findChild<QLineEdit*>(QStringLiteral("dxRt"))->setText(Decimal(r.Rt * 1000, 2));
@@ -787,7 +913,12 @@ void TGenForm::Affiche()
         harmo->setCurrentIndex(harmo->findData(int(r.TypeHarmoniq)));
     }
     FLongueur->setValue(r.LTRTGBT);
-    FPose->setText(r.PoseG.text());
+    {
+        const QSignalBlocker quiet(FPose);
+        FPose->clear();
+        FPose->addItems(FModel.ModesPose());
+        FPose->setEditText(r.PoseG.text());
+    }
     FType->setText(r.TypKanTr.text());
     FNbPhase->setValue(r.NbPHG);
     FSectionPhase->setValue(r.SPHG);
@@ -864,6 +995,21 @@ void TGenForm::Affiche()
         element(QStringLiteral("CPP2"), t.CPP2);
         findChild<QLineEdit*>(QStringLiteral("PnlResTerreValues"))
             ->setText(QStringLiteral("%1 / %2 mΩ").arg(Decimal(t.Rte * 1000, 2), Decimal(t.Xte * 1000, 2)));
+    }
+    {
+        static const char* const courants[] = {"dxINTRANSFO", "dxICCMaxG", "dxICCMaxMonoG", "dxIk2MinG",
+                                               "dxICCMonoG",  "dxIDG",     "dxIfMaxG"};
+        for (int i = 0; i < TGenFormModel::kNbCourants; ++i)
+            findChild<QDoubleSpinBox*>(QLatin1String(courants[i]))
+                ->setValue(i == 0 ? FModel.Courant(i) : FModel.Courant(i) / 1000.0);
+        static const char* const impedances[] = {"dxR0PhPhG", "dxR1PhPhG", "dxXPhPhG", "dxXPhG",
+                                                 "dxR0PhNG",  "dxR1PhNG",  "dxXPhNG",  "dxXPhNGMin",
+                                                 "dxR0PhPeG", "dxR1PhPeG", "dxXPhPeG", "dxXPhPeMinG"};
+        for (int i = 0; i < TGenFormModel::kNbImpedances; ++i)
+            findChild<QDoubleSpinBox*>(QLatin1String(impedances[i]))->setValue(FModel.Impedance(i) * 1000.0);
+        auto* force = findChild<QCheckBox*>(QStringLiteral("dxImpedGforce"));
+        const QSignalBlocker quiet(force);
+        force->setChecked(r.ImpedGforce);
     }
     if (auto* coller = findChild<QPushButton*>(QStringLiteral("BtnCollerImpred")))
         coller->setVisible(genform::DonneesCollables(FichierEchangeRX()) && !FModel.Verrouille());

@@ -115,7 +115,7 @@ private:
     QComboBox* FCaract = nullptr;
     QComboBox* FRaccordNS = nullptr;
     QSpinBox* FLongueur = nullptr;
-    QLineEdit* FPose = nullptr;
+    QComboBox* FPose = nullptr;
     QLineEdit* FType = nullptr;
     QSpinBox* FNbPhase = nullptr;
     QDoubleSpinBox* FSectionPhase = nullptr;

@@ -301,6 +301,43 @@ TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, co
     m.Libelle(QStringLiteral("lbMetalSPo"), Contenu(s) == 7 ? QStringLiteral("Métal ʜᴛ:") : QStringLiteral("Métal ᴘᴏ:"));
     m.Montre(QStringLiteral("PnlHT"), n == 1 && actifs);
 
+    // The currents of an upstream board and the impedances upstream of the main board.
+    {
+        const int a = Contenu(s);
+        const bool reseauTerre = s.ReseauTerre.TypeResTerre != TTypeReseauTerre::rt_SansResTe;
+        const bool saisie = n == 3 && !s.ImpedGforce;
+        const auto courant = [&](const char* nom, bool visible, bool actif) {
+            m.Montre(QLatin1String(nom), visible);
+            m.Active(QLatin1String(nom), actif);
+        };
+        courant("dxICCMaxG", Parmi(a, {1, 2, 3, 4, 7, 8, 9}), saisie);
+        courant("dxICCMaxMonoG", Parmi(a, {2, 4, 5, 6, 7}), saisie);
+        courant("dxICCMonoG", Parmi(a, {2, 4, 5, 6, 7}), saisie);
+        courant("dxIk2MinG", !Parmi(a, {5, 6, 10, 11}), saisie);
+        const bool ief = reseauTerre || (Parmi(a, {1, 2, 5, 7, 9, 11}) && s.Schema != 2);
+        courant("dxIDG", ief, saisie && a != 7);
+        courant("dxIfMaxG", ief, saisie && a != 7);
+        m.Active(QStringLiteral("dxINTRANSFO"), Parmi(n, {3, 4, 8}));
+        m.Active(QStringLiteral("IbForce1"), Parmi(n, {3, 4, 8}));
+        m.Montre(QStringLiteral("btInitIk"), !s.Verrou && saisie);
+        m.Libelle(QStringLiteral("lbICCMaxG"),
+                  QStringLiteral("Ik%1 Max au tableau:").arg(a == 8 || a == 9 ? 2 : 3));
+        // The impedances: typed for a board by R and X, or when forced.
+        const bool typees = n == 4 || s.ImpedGforce;
+        m.Montre(QStringLiteral("dxImpedGforce"), n != 4);
+        const bool dc = s.Frequence == 3;
+        for (const char* nom : {"dxR0PhPhG", "dxR1PhPhG"})
+            courant(nom, true, typees && !Parmi(a, {5, 6}));
+        for (const char* nom : {"dxXPhPhG", "dxXPhG"})
+            courant(nom, !dc, typees && !Parmi(a, {5, 6}));
+        for (const char* nom : {"dxR0PhNG", "dxR1PhNG", "dxXPhNG", "dxXPhNGMin"})
+            courant(nom, !dc, typees && Parmi(a, {2, 4, 5, 6, 7}));
+        const bool pe = (Parmi(a, {1, 2, 5, 9, 11}) && s.Schema != 2) ||
+                        (s.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_CuNuTe && (n == 3 || n == 4));
+        for (const char* nom : {"dxR0PhPeG", "dxR1PhPeG", "dxXPhPeG", "dxXPhPeMinG"})
+            courant(nom, !dc, typees && pe);
+    }
+
     // The earth network on "Complément".
     {
         const bool reseau = ReseauTerreApplicable(c.presenceReseauTerre, n, s.Schema);
@@ -361,6 +398,9 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
         s.Ukr0 = 30;
     if (!DuOrigineVisible(s))
         s.DuOrigine = 0;
+    // A board given by R and X has its impedances given.
+    if (n == 4)
+        s.ImpedGforce = false;
     if (!(c.fireSafety && EstCable(s)))
         s.FireSafety = false;
     // Under group A the HV network is the standard's 20 kV one.

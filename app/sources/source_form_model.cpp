@@ -2,6 +2,7 @@
 
 #include "boards/board_list.h"
 #include "catalogues/fer_cables.h"
+#include "calcrules/method_lists.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
 #include "circuits/earth_network_removal.h"
@@ -17,6 +18,9 @@
 
 #include <QDir>
 #include <bitset>
+#include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <cstring>
 
 namespace fer {
@@ -45,6 +49,9 @@ TGenFormModel::~TGenFormModel() { RestoreOptions(); }
 void TGenFormModel::Apply() const
 {
     FSource.FData = FRec;
+    // Catalogue files are named by their base names in the catalogue folder.
+    FSource.FData.FichierSource.setText(genform::NomFichierSimple(FRec.FichierSource.text()));
+    FSource.FData.ConstrucKan.setText(genform::NomFichierSimple(FRec.ConstrucKan.text()));
     FSource.FRecSelectiviteHT = FRecHT;
 }
 
@@ -103,6 +110,8 @@ void TGenFormModel::FirstInit()
 {
     TProjectDocument* doc = FSource.Affaire();
     FOldNatSource = FRec.NatSource;
+    FRec.FichierSource.setText(genform::NomFichierSimple(FRec.FichierSource.text()));
+    FRec.ConstrucKan.setText(genform::NomFichierSimple(FRec.ConstrucKan.text()));
     SuspendOptions();
     if (doc)
         doc->FDistribARecalculer = false;
@@ -222,6 +231,31 @@ std::vector<TValeurListe> TGenFormModel::Liaisons()
             {1, QStringLiteral("Câbles unipolaires")},
             {2, QStringLiteral("Canalisation préfabriquée")},
             {3, QStringLiteral("Câbles multipolaires")}};
+}
+
+std::vector<TValeurListe> TGenFormModel::NaturesPermises() const
+{
+    genform::TNaturesPermises p;
+    TProjectDocument* doc = FSource.Affaire();
+    p.secours = !FIsNormal;
+    if (doc) {
+        auto& circuits = doc->Circuits();
+        p.projetAvecCircuits = circuits.Count() > 0;
+        p.protTabN = FSource.FTabAval.TabData.ProtTabN;
+        p.c15100France = doc->FRecCan.DefVar.IsC15100France;
+        // A battery feeds no motor, busbar trunking, capacitor or transformer, and has no backup beside it.
+        p.batterieAutorisee = FIsNormal && !doc->SecoursExiste();
+        for (int i = 1; i <= circuits.Count() && p.batterieAutorisee; ++i)
+            if (const TIdx* idx = circuits.GetIdx(i); idx && (idx->Recept == 1 || idx->Recept == 7 ||
+                                                             idx->Recept == 8 || idx->Recept == 9))
+                p.batterieAutorisee = false;
+    }
+    const genform::TMasque masque = genform::MasqueNature(FRec.NatureAlim, FRec.NatSource, FOldNatSource, p);
+    std::vector<TValeurListe> l;
+    for (const TValeurListe& v : Natures())
+        if (v.first == FRec.NatSource || !(masque & genform::Bit(v.first)))
+            l.push_back(v);
+    return l;
 }
 
 std::vector<TValeurListe> TGenFormModel::Contenus() const
@@ -399,6 +433,67 @@ void TGenFormModel::SetSchema(int schema, QString& message)
     }
     if (FRec.ImpedGforce && !genform::EstNatureAmont(FRec.NatSource))
         FRec.ImpedGforce = false;
+    Change();
+}
+
+void TGenFormModel::SetTechnoTransfo(int techno, QString& message)
+{
+    message.clear();
+    if (techno < 1 || techno > 2 || techno == FRec.TechnoTransfo || FRec.NatSource != 1)
+        return;
+    FRec.TechnoTransfo = uint8_t(techno);
+    FRecHT.ckFerlanHT = 0;
+    if (FRec.CaractSource == 1)
+        PSourceChanged(message);
+    Change();
+}
+
+void TGenFormModel::SetCatalogueTransfo(const QString& catalogue, QString& message)
+{
+    message.clear();
+    const QString c = catalogue.trimmed().left(60);
+    if (FRec.NatSource != 1 || c.compare(FRec.CatalogueTransfo.text().trimmed(), Qt::CaseInsensitive) == 0)
+        return;
+    FRec.CatalogueTransfo.setText(c);
+    FRecHT.ckFerlanHT = 0;
+    if (FRec.CaractSource == 1)
+        PSourceChanged(message);
+    Change();
+}
+
+QStringList TGenFormModel::CataloguesTransfo() const
+{
+    return FSource.GetListeFabricantsTransfo().split(u'\n', Qt::SkipEmptyParts);
+}
+
+void TGenFormModel::SetContribMot(double kva, QString& message)
+{
+    message.clear();
+    if (!(kva >= 0) || float(kva) == FRec.ContribMot)
+        return;
+    const int max = genform::ContributionMoteursMax(FRec);
+    if (kva > max) {
+        message = QStringLiteral("La contribution moteurs ne peut pas être supérieure à la puissance maxi de la "
+                                 "source (%1 kVA)")
+                      .arg(max);
+        return;
+    }
+    FRec.ContribMot = float(kva);
+    Change();
+}
+
+void TGenFormModel::SetRatioIn(double percent)
+{
+    if (!std::isfinite(percent))
+        return;
+    float r = percent < 1 ? 100.0f : float(percent);
+    const float max = FSource.RatioInMaxValue();
+    if (max > 0 && r > max)
+        r = max;
+    if (r == FRec.RatioIn)
+        return;
+    FRec.RatioIn = r;
+    FRec.InConso = FRec.INTransfo * FRec.RatioIn / 100.0f;
     Change();
 }
 
@@ -597,11 +692,44 @@ void TGenFormModel::SetLongueur(int metres)
 
 void TGenFormModel::SetPose(const QString& pose)
 {
-    const QString p = pose.trimmed().left(3);
+    QString p = pose.trimmed().left(3);
+    if (p == FRec.PoseG.text())
+        return;
+    TProjectDocument* doc = FSource.Affaire();
+    const QStringList modes = ModesPose();
+    if (doc && !modes.isEmpty() && !modes.contains(p, Qt::CaseInsensitive)) {
+        // A method the cable does not allow: the check of the link proposes one.
+        TRecCir cir{};
+        const TRecSource saved = FSource.FData;
+        FSource.FData = FRec;
+        FSource.FData.PoseG.setText(p);
+        FSource.PrepareCirLiaison(cir);
+        FSource.FData = saved;
+        p = VerifModePoseCable(*doc, cir, false, false).left(3);
+        if (!modes.contains(p, Qt::CaseInsensitive))
+            p = modes.front().left(3);
+    }
     if (p == FRec.PoseG.text())
         return;
     FRec.PoseG.setText(p);
     Change();
+}
+
+QStringList TGenFormModel::ModesPose() const
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || !(FRec.LiaisonTrTGBT == TLiaison::tlCable || FRec.LiaisonTrTGBT == TLiaison::tlCableMulti))
+        return {};
+    TRecCir cir{};
+    const TRecSource saved = FSource.FData;
+    FSource.FData = FRec;
+    FSource.PrepareCirLiaison(cir);
+    FSource.FData = saved;
+    try {
+        return ModesPoseCable(*doc, cir);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void TGenFormModel::SetTypeLiaison(const QString& type)
@@ -911,6 +1039,103 @@ bool TGenFormModel::RaccordeTableau(const QString& texte,
     FSource.FTabAval = t;
     FSource.FNumTableau = n;
     Change();
+    return true;
+}
+
+namespace {
+
+// The fields of the panels by their place in the record (packed: read and
+// written by copy).
+constexpr std::size_t kCourants[] = {offsetof(TRecSource, INTransfo), offsetof(TRecSource, ICCMaxG),
+                                     offsetof(TRecSource, ICCMaxMonoG), offsetof(TRecSource, Ik2MinG),
+                                     offsetof(TRecSource, ICCMonoG),  offsetof(TRecSource, IDG),
+                                     offsetof(TRecSource, IfMaxG)};
+constexpr std::size_t kImpedances[] = {
+    offsetof(TRecSource, R0PhPhG), offsetof(TRecSource, R1PhPhG),  offsetof(TRecSource, XPhPhG),
+    offsetof(TRecSource, XPhG),    offsetof(TRecSource, R0PhNG),   offsetof(TRecSource, R1PhNG),
+    offsetof(TRecSource, XPhNG),   offsetof(TRecSource, XPhNGMin), offsetof(TRecSource, R0PhPeG),
+    offsetof(TRecSource, R1PhPeG), offsetof(TRecSource, XPhPeG),   offsetof(TRecSource, XPhPeMinG)};
+static_assert(std::size(kCourants) == TGenFormModel::kNbCourants);
+static_assert(std::size(kImpedances) == TGenFormModel::kNbImpedances);
+
+float LitChamp(const TRecSource& r, std::size_t offset)
+{
+    float v = 0;
+    std::memcpy(&v, reinterpret_cast<const char*>(&r) + offset, sizeof v);
+    return v;
+}
+
+void EcritChamp(TRecSource& r, std::size_t offset, float v)
+{
+    std::memcpy(reinterpret_cast<char*>(&r) + offset, &v, sizeof v);
+}
+
+bool Monophase(TContenu c)
+{
+    return c == TContenu::tcPNT || c == TContenu::tcPN || c == TContenu::tc1P || c == TContenu::tc1PT;
+}
+
+} // namespace
+
+float TGenFormModel::Courant(int i) const
+{
+    return i >= 0 && i < kNbCourants ? LitChamp(FRec, kCourants[i]) : 0.0f;
+}
+
+void TGenFormModel::SetCourant(int i, float amperes)
+{
+    if (i < 0 || i >= kNbCourants || !(amperes >= 0) || amperes > 1e7f || Courant(i) == amperes || Verrouille())
+        return;
+    EcritChamp(FRec, kCourants[i], amperes);
+    // Ik2 max follows Ik3 max.
+    if (i == 1)
+        FRec.Ik2MaxG = TSource::CalculIk2MaxG(FRec);
+    Change();
+}
+
+float TGenFormModel::Impedance(int i) const
+{
+    return i >= 0 && i < kNbImpedances ? LitChamp(FRec, kImpedances[i]) : 0.0f;
+}
+
+void TGenFormModel::SetImpedance(int i, float ohms)
+{
+    if (i < 0 || i >= kNbImpedances || !(ohms >= 0) || ohms > 1000 || Impedance(i) == ohms || Verrouille())
+        return;
+    EcritChamp(FRec, kImpedances[i], ohms);
+    Change();
+}
+
+void TGenFormModel::SetImpedGforce(bool on)
+{
+    // A board given by R and X has its impedances given always.
+    if (FRec.NatSource == 4 || on == bool(FRec.ImpedGforce) || Verrouille())
+        return;
+    FRec.ImpedGforce = on;
+    Change();
+}
+
+bool TGenFormModel::InitIkParDefaut(const std::function<bool(const QString& question)>& confirme, QString& message)
+{
+    message.clear();
+    TRecSource& r = FRec;
+    if (Verrouille() || (r.Ik2MinG == 0 && r.ICCMaxMonoG == 0 && r.IDG == 0 && r.IfMaxG == 0 && r.ICCMonoG == 0))
+        return false;
+    if (!confirme || !confirme(QStringLiteral("Réinitialiser les Ik avec les valeurs par défaut ?")))
+        return false;
+    const bool mono = Monophase(r.NatureAlim);
+    if (r.ICCMaxG <= 10 && !mono) {
+        message = QStringLiteral("Ik max doit être supérieur à 10A");
+        return false;
+    }
+    r.Ik2MinG = r.IDG = r.IfMaxG = r.ICCMonoG = 0;
+    r.Ip1SecHT = 0;
+    r.Ip3SecHT = 0;
+    if (!mono)
+        r.ICCMaxMonoG = 0;
+    FModified = true;
+    r.ARecalculer = true;
+    Calcule();
     return true;
 }
 

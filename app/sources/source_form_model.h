@@ -70,6 +70,8 @@ public:
     static std::vector<TValeurListe> Natures();
     static std::vector<TValeurListe> Schemas();
     static std::vector<TValeurListe> Liaisons();
+    // The natures offered to this supply in its project (the current one always).
+    std::vector<TValeurListe> NaturesPermises() const;
     // The supply contents the nature and earthing system allow.
     std::vector<TValeurListe> Contenus() const;
     static QString LibelleDe(const std::vector<TValeurListe>& liste, int valeur);
@@ -96,7 +98,11 @@ public:
     void SetTension(int volts);        // 1 to 30000 V
     void SetLiaison(int liaison);
     void SetLongueur(int metres);      // 0 to 255 m
+    // The installation method of a cable link: one the standard offers for
+    // the link's cable, else the method the check of the link proposes.
     void SetPose(const QString& pose);
+    // The methods the standard offers for the link's cable (none for another link).
+    QStringList ModesPose() const;
     void SetTypeLiaison(const QString& type);
     // The phase conductors of the link, forced when `force`.
     void SetConducteursPhase(int nombre, double section, bool force);
@@ -108,6 +114,18 @@ public:
     void SetIbForce(bool coche);
     void SetKCompl(double value);
     void SetCosPhi(double value);
+
+    // The transformer's insulation (1 oil, 2 dry) and catalogue: the catalogue's
+    // data of the power are looked up again, `message` says when none.
+    void SetTechnoTransfo(int techno, QString& message);
+    void SetCatalogueTransfo(const QString& catalogue, QString& message);
+    QStringList CataloguesTransfo() const;
+
+    // The motor contribution (kVA), never above the source's largest power
+    // (refused with `message`).
+    void SetContribMot(double kva, QString& message);
+    // The share of the source's current the link is sized for (%): below 1 it is 100.
+    void SetRatioIn(double percent);
 
     // The sources in parallel: installed, active for the minimum and for the
     // maximum currents (1 to 6). Raising the minimum above 1 gives its
@@ -152,6 +170,24 @@ public:
 
     // The warning of a main board whose UPS lacks data, naming the board; empty when none.
     QString AvertissementAsi() const;
+
+    // ---- an upstream board given by its currents (A) or its impedances (Ω)
+    // The currents, in the order of the panel: In, Ik3 max, Ik1 max, Ik2 min,
+    // Ik1 min, Ief, Ief max.
+    static constexpr int kNbCourants = 7;
+    float Courant(int i) const;
+    void SetCourant(int i, float amperes);
+    // The impedances, in the order of the panel: R0, R1, X phase-phase, X
+    // phase, then R0, R1, X, X min phase-neutral, then R0, R1, X, X min
+    // phase-PE.
+    static constexpr int kNbImpedances = 12;
+    float Impedance(int i) const;
+    void SetImpedance(int i, float ohms);
+    void SetImpedGforce(bool on);
+    // "Init. Ik...": the default currents of an upstream board, asked first
+    // (`confirme`); refused with `message` when its Ik max is 10 A or less.
+    // True when the currents were reset and the supply calculated.
+    bool InitIkParDefaut(const std::function<bool(const QString& question)>& confirme, QString& message);
 
     // ---- the supply's earth network (none, measured, bare copper)
     // A network removed from a project with circuits is asked first

@@ -394,6 +394,19 @@ TSpoContrainte SectionSpoContrainte(const TSpoDonnees& d)
     return r;
 }
 
+QString NomFichierSimple(const QString& nom)
+{
+    QString n = nom.trimmed();
+    n.replace(u'\\', u'/');
+    n = n.section(u'/', -1);
+    // A drive letter without a separator ("C:name").
+    if (n.size() >= 2 && n.at(1) == u':' && n.at(0).isLetter())
+        n = n.mid(2);
+    if (n == QLatin1String(".") || n == QLatin1String(".."))
+        return {};
+    return n;
+}
+
 bool DonneesCollables(const QString& fichier)
 {
     if (fichier.isEmpty())

@@ -141,6 +141,11 @@ struct TSpoDonnees {
 };
 TSpoContrainte SectionSpoContrainte(const TSpoDonnees& d);
 
+// ---- catalogue file names
+// A catalogue file named by its base name only: a stored folder, a drive or
+// ".." is dropped, so that no name reaches outside the catalogue folder.
+QString NomFichierSimple(const QString& nom);
+
 // ---- paste
 // A copied set of upstream data can be pasted: the exchange file opens and
 // holds at least one whole record.

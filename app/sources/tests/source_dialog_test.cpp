@@ -380,18 +380,14 @@ TEST_F(SourceDialog, ALockedSupplyFiltersKeysAndClicks)
     EXPECT_EQ(form.Repere()->text(), "SOURCEA");
 }
 
-// A user's walk: the oversizing box, a nature changed and back, the power
-// from the list, OK.
+// A user's walk: natures changed and back, the oversizing box of an upstream
+// board, the power typed, OK.
 TEST_F(SourceDialog, AUserWalksTheDialog)
 {
     ExecGenForm = [this](TGenForm& form) {
         form.show();
         auto* ib = form.findChild<QCheckBox*>("IbForce1");
-        const uint8_t coef = form.Model().Record().CoefDes;
-        ib->click();
-        EXPECT_TRUE(form.Model().Record().IBForce);
-        EXPECT_EQ(form.Model().Record().KDesequil, 0.8);
-        EXPECT_EQ(form.Model().Record().CoefDes, coef) << "the oversizing box leaves Fs's code alone";
+        EXPECT_FALSE(ib->isEnabled()) << "the oversizing box is an upstream board's";
         QComboBox* nature = form.Nature();
         const auto choisit = [&](int code) {
             nature->setCurrentIndex(nature->findData(code));
@@ -402,6 +398,12 @@ TEST_F(SourceDialog, AUserWalksTheDialog)
         EXPECT_TRUE(form.findChild<QWidget*>("dxXo")->isVisibleTo(&form));
         choisit(3);
         EXPECT_FALSE(form.findChild<QWidget*>("PnlLiaison")->isVisibleTo(&form)) << "no link for an upstream board";
+        const uint8_t coef = form.Model().Record().CoefDes;
+        EXPECT_TRUE(ib->isEnabled());
+        ib->click();
+        EXPECT_TRUE(form.Model().Record().IBForce);
+        EXPECT_EQ(form.Model().Record().KDesequil, 0.8);
+        EXPECT_EQ(form.Model().Record().CoefDes, coef) << "the oversizing box leaves Fs's code alone";
         choisit(1);
         // Back from an upstream nature: the defaults of a supply with a link.
         const TRecSource& r = form.Model().Record();
@@ -591,6 +593,13 @@ TEST_F(SourceDialog, ATransformerFromTheCatalogue)
     const genform::TListePuissances p = m.ListePuissances();
     EXPECT_NE(std::find(p.puissances.begin(), p.puissances.end(), 630), p.puissances.end());
     EXPECT_EQ(p.PUisN, 630);
+    EXPECT_FALSE(m.CataloguesTransfo().isEmpty());
+    EXPECT_TRUE(m.CataloguesTransfo().contains(m.Record().CatalogueTransfo.text().trimmed(), Qt::CaseInsensitive));
+    // A dry transformer of another catalogue that has none of that power is said so.
+    m.SetCatalogueTransfo("Aucun tel catalogue", message);
+    EXPECT_TRUE(message.startsWith("Calcul impossible: Il n'y aucun élément correspondant aux critères dans le catalogue"))
+        << qPrintable(message);
+    m.SetCatalogueTransfo(m.CataloguesTransfo().value(0), message);
     m.SetPccHTMax(250);
     EXPECT_NEAR(m.RecordHT().IkHT, 7.22, 0.01) << "250 MVA at 20 kV";
     form.BtnCalculClick();
@@ -663,6 +672,114 @@ TEST_F(SourceDialog, TheEarthNetworkOfTheSupply)
     TGenFormModel tt(src());
     EXPECT_FALSE(tt.SetTypeResTerre(2, confirme));
     EXPECT_FALSE(tt.MiseEnPage().Visible("PnlReseauTerre"));
+}
+
+
+// A busbar catalogue or a source catalogue stored with a folder comes back a base name.
+TEST_F(SourceDialog, CatalogueFilesKeepTheirBaseNames)
+{
+    src().FData.ConstrucKan.setText("..\\..\\Autre.kan");
+    src().FData.FichierSource.setText("/tmp/Transfos.ztr");
+    TGenFormModel model(src());
+    model.FirstInit();
+    EXPECT_EQ(model.Record().ConstrucKan.text(), "Autre.kan");
+    EXPECT_EQ(model.Record().FichierSource.text(), "Transfos.ztr");
+    model.Apply();
+    EXPECT_EQ(src().FData.ConstrucKan.text(), "Autre.kan");
+}
+
+
+// An upstream board given by its currents: the editors take them, "Init. Ik..."
+// gives the defaults back after asking, never from an Ik max of 10 A or less.
+TEST_F(SourceDialog, AnUpstreamBoardByItsCurrents)
+{
+    src().FData.NatSource = 3;
+    src().FData.ICCMaxG = 15000;
+    src().FData.Ik2MinG = 9000;
+    src().FData.IDG = 7000;
+    src().FData.PSource = 0;
+    TGenForm form(src());
+    form.FirstInit();
+    TGenFormModel& m = form.Model();
+    const genform::TMiseEnPage page = m.MiseEnPage();
+    EXPECT_TRUE(page.Visible("PnlIntensite"));
+    EXPECT_TRUE(page.Enabled("dxICCMaxG"));
+    EXPECT_TRUE(page.Visible("btInitIk"));
+    m.SetCourant(1, 20000);
+    EXPECT_FLOAT_EQ(m.Record().ICCMaxG, 20000);
+    EXPECT_NEAR(m.Record().Ik2MaxG, 20000 * std::sqrt(3.0) / 2, 1);
+    QStringList questions;
+    QString message;
+    ASSERT_TRUE(m.InitIkParDefaut(
+        [&](const QString& q) {
+            questions << q;
+            return true;
+        },
+        message))
+        << qPrintable(message);
+    EXPECT_EQ(questions, QStringList{"Réinitialiser les Ik avec les valeurs par défaut ?"});
+    EXPECT_GT(m.Record().Ik2MinG, 0) << "the calculation gives the minimum currents again";
+    EXPECT_LT(m.Record().Ik2MinG, 20000);
+
+    m.SetCourant(1, 8);
+    m.SetCourant(3, 5);
+    EXPECT_FALSE(m.InitIkParDefaut([](const QString&) { return true; }, message));
+    EXPECT_EQ(message, "Ik max doit être supérieur à 10A");
+}
+
+
+// The link's installation method is one the standard offers for its cable.
+TEST_F(SourceDialog, TheLinksMethodIsOneOfItsCable)
+{
+    TGenFormModel model(src());
+    const QStringList modes = model.ModesPose();
+    ASSERT_FALSE(modes.isEmpty());
+    EXPECT_TRUE(modes.contains("F")) << qPrintable(modes.join(","));
+    const QString autre = modes.value(modes.size() - 1);
+    model.SetPose(autre);
+    EXPECT_EQ(model.Record().PoseG.text(), autre.left(3));
+    model.SetPose("ZZ9");
+    EXPECT_TRUE(modes.contains(model.Record().PoseG.text())) << qPrintable(model.Record().PoseG.text());
+}
+
+
+// The motor contribution of a board by R and X: at most its In × √3 × U.
+TEST_F(SourceDialog, TheMotorContributionHasItsCeiling)
+{
+    src().FData.NatSource = 4;
+    src().FData.INTransfo = 100;
+    src().FData.UTransfo = 400;
+    TGenFormModel model(src());
+    QString message;
+    model.SetContribMot(60, message);
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_FLOAT_EQ(model.Record().ContribMot, 60);
+    model.SetContribMot(70, message);
+    EXPECT_EQ(message,
+              "La contribution moteurs ne peut pas être supérieure à la puissance maxi de la source (69 kVA)");
+    EXPECT_FLOAT_EQ(model.Record().ContribMot, 60) << "the value before stays";
+    model.SetRatioIn(0.5);
+    EXPECT_FLOAT_EQ(model.Record().RatioIn, 100);
+}
+
+
+// A project with circuits offers no utility connection; a motor rules the battery out.
+TEST_F(SourceDialog, TheNaturesOfferedFollowTheProject)
+{
+    const auto codes = [](const std::vector<TValeurListe>& l) {
+        std::vector<int> c;
+        for (const TValeurListe& v : l)
+            c.push_back(v.first);
+        return c;
+    };
+    TRecCir moteur = Circuit("M1", "TGBT", 1);
+    ASSERT_GT(Add(moteur), 0);
+    TGenFormModel model(src());
+    const std::vector<int> offertes = codes(model.NaturesPermises());
+    for (int absente : {5, 6, 7, 8})
+        EXPECT_EQ(std::count(offertes.begin(), offertes.end(), absente), 0) << absente;
+    for (int presente : {1, 2, 3, 4, 9, 10})
+        EXPECT_EQ(std::count(offertes.begin(), offertes.end(), presente), 1) << presente;
 }
 
 } // namespace

@@ -365,6 +365,17 @@ TEST(SourceFormRules, TheSubstationConductorByItsThermalStress)
     }
 }
 
+TEST(SourceFormRules, CatalogueFilesAreBaseNames)
+{
+    struct Case {
+        const char* stored;
+        const char* kept;
+    } cases[] = {{"DiziCanalis.kan", "DiziCanalis.kan"}, {"..\\..\\x.kan", "x.kan"}, {"/etc/Transfos.ztr", "Transfos.ztr"},
+                 {"C:Groupes.zge", "Groupes.zge"},     {"..", ""},                   {" sub/a b.kan ", "a b.kan"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NomFichierSimple(c.stored), c.kept) << c.stored;
+}
+
 TEST(SourceFormRules, APasteNeedsAWholeCopiedRecord)
 {
     QTemporaryDir dir;
