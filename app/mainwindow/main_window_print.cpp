@@ -8,6 +8,8 @@
 #include "services/folders.h"
 #include "platform/print/printer.h"
 #include "folios/fer_composite_printer.h"
+#include "mainwindow/languages.h"
+#include "print/documents/document_model.h"
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"
 #include "settings/transfert_form.h"
@@ -59,6 +61,8 @@ QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& caption)
 
 void TMainFerlan5::createPrinting()
 {
+    // The document models are read in the print language's code.
+    DocModelLanguageExt = [](int languageId) { return LanguageExtFromID(languageId); };
     m_compositePrinter = new TFerCompositePrinterOutExt(this);
     m_compositePrinter->Title = QStringLiteral("Dossier");
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
