@@ -198,6 +198,13 @@ void TFerPrinterOutFolio::InitCurrentLanguage(const QString& language)
     if (code.isEmpty())
         code = program;
     SetCurrentLanguage(code);
+    // A variant of a language the template has (ENU for ENG).
+    if (CurrentLanguage().compare(code, Qt::CaseInsensitive) != 0 && Folio())
+        for (int i = 0; i < Folio()->FLanguages.size(); ++i)
+            if (Folio()->FLanguages.at(i)->Ext().left(2).compare(code.left(2), Qt::CaseInsensitive) == 0) {
+                SetCurrentLanguageIndex(i);
+                break;
+            }
     if (CurrentLanguage().isEmpty())
         SetCurrentLanguage(program);
     if (CurrentLanguage().isEmpty() && Folio() && !Folio()->FLanguages.isEmpty())

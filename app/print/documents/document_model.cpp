@@ -281,6 +281,10 @@ bool openProgramDatabase(platform::SqlConnection& c)
 std::function<QString(int)> DocModelLanguageExt = defaultLanguageExt;
 std::function<int(const QString&, const QString&)> DocModelFieldNumber = defaultFieldNumber;
 std::function<void(const QString&)> DocModelShowError = showError;
+std::function<QString()> DocModelFallbackLanguage = [] {
+    TPrintModule1* module = PrintModule1();
+    return module ? module->FCurrentLanguage : QStringLiteral("FRA");
+};
 std::function<void(const QString&)> DocModelLog = [](const QString& message) {
     qCWarning(lcModels).noquote() << message;
 };
@@ -502,6 +506,13 @@ bool LoadDocModelLang(int modelId, int languageId, TModeleDoc& model, int dossie
     ReadDocumentModel(nullptr, modelId, code, programOnly, dossierId, model);
     if (model.IdxModel == -1 && code.size() == 3)
         ReadDocumentModel(nullptr, modelId, code.left(2), programOnly, dossierId, model);
+    // A language the models have no names in (a variant such as ENU): the
+    // program's own names, so that the dossier still prints.
+    if (model.IdxModel == -1 && DocModelFallbackLanguage) {
+        const QString fallback = DocModelFallbackLanguage();
+        if (!fallback.isEmpty() && fallback != code && fallback != code.left(2))
+            ReadDocumentModel(nullptr, modelId, fallback, programOnly, dossierId, model);
+    }
     return model.IdxModel > 0;
 }
 

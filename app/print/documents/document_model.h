@@ -131,6 +131,9 @@ QString DocumentModelDatabase();
 void SetDocumentModelDatabase(const QString& fileName);
 // The three-letter code of a locale number (the main window installs its own).
 extern std::function<QString(int languageId)> DocModelLanguageExt;
+// The language whose names are read when a model has none in the print
+// language (the program's by default; none: no third try).
+extern std::function<QString()> DocModelFallbackLanguage;
 // How the field numbers of the printed columns are found (the data module's
 // record datasets by default): 0 or less when the table has no such field.
 extern std::function<int(const QString& signature, const QString& fieldName)> DocModelFieldNumber;
@@ -144,7 +147,8 @@ extern std::function<void(const QString& message)> DocModelLog;
 void ReadDocumentModel(const TProjectDocument* doc, int idDocument, const QString& language, bool skipProjectSettings,
                        int idDossier, TModeleDoc& model);
 // Reads model `modelId` in the language of a locale number (then of its
-// code's first two letters); false, with IdxModel -1, when there is none.
+// code's first two letters, then of the program's language); false, with
+// IdxModel -1, when there is none.
 bool LoadDocModelLang(int modelId, int languageId, TModeleDoc& model, int dossierId = 0, bool programOnly = false);
 // The first model (by position) of a kind code; false when none.
 bool ReadFirstDocModelOfType(int kind, int languageId, TModeleDoc& model);

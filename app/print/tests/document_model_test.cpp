@@ -161,6 +161,21 @@ TEST_F(ProgramDatabase, ANameInTheTwoLetterCodeIsFoundOnTheSecondTry)
     EXPECT_EQ(model.IdxModel, -1);
 }
 
+TEST_F(ProgramDatabase, ALanguageTheModelsHaveNoNamesInReadsTheProgramsNames)
+{
+    DocModelFallbackLanguage = [] { return QStringLiteral("FRA"); };
+    TModeleDoc model;
+    // German: no name in DEU nor DE, the French one.
+    ASSERT_TRUE(LoadDocModelLang(4, 1031, model));
+    EXPECT_EQ(model.TitreDocument, QStringLiteral("Circuits"));
+    ASSERT_TRUE(LoadDocModelLang(1, 1031, model));
+    EXPECT_EQ(model.TitreDocument, QStringLiteral("Page de garde"));
+    // Without a fallback, none.
+    DocModelFallbackLanguage = nullptr;
+    EXPECT_FALSE(LoadDocModelLang(1, 1031, model));
+    DocModelFallbackLanguage = [] { return QStringLiteral("FRA"); };
+}
+
 TEST_F(ProgramDatabase, ABillOfMaterialsTakesTheEntryOfItsKindFromTheCommaList)
 {
     const QString list = QStringLiteral("NC,NP,NK,NR,NN,NC,NA,NC");
