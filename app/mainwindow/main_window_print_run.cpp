@@ -177,6 +177,9 @@ void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
     TMDIChild* child = qobject_cast<TMDIChild*>(run.DocAff());
     if (!child)
         child = ActiveChild();
+    // Without a project window nothing is prepared: the command says so.
+    if (!child)
+        throw EFerError(QStringLiteral("MDIChild must exist"));
     // 3. (The board diagram keeps no folio mode of its own yet.)
     // 4. The project's print parameters, lists and study record; the pages'
     //    numbers and dates are written in the print language.

@@ -2,6 +2,7 @@
 // its designation and plan number on its cover), the distributions gathered
 // when none is ticked, and the printers a document model makes.
 #include "folios/fer_composite_printer.h"
+#include "helpers/fer_exceptions.h"
 #include "mainwindow/main_window.h"
 #include "print/documents/document_model.h"
 #include "print/framework/printer_out_folio.h"
@@ -296,6 +297,26 @@ TEST_F(PrintRun, APrintersFolioTakesItsKindsExportPrefix)
     }
     w.CreateFolioPrinter = nullptr;
     w.LoadDocModel = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// A run without any project window is an error the command shows, never an abort.
+TEST_F(PrintRun, WithoutAProjectWindowNothingIsPreparedAndTheRunSaysSo)
+{
+    TMainFerlan5& w = shown();
+    TFerCompositePrinterOutExt& run = w.FerCompositePrinterOut();
+    run.SetDocAff(nullptr);
+    try {
+        w.PreparePrinting(run);
+        FAIL() << "prepared without a project window";
+    } catch (const EFerError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("MDIChild must exist"));
+    }
+    EXPECT_EQ(run.Count(), 0);
+    EXPECT_TRUE(w.PrinterOutArray.isEmpty());
 }
 
 } // namespace
