@@ -148,7 +148,7 @@ void TPrintManagementWindow::fillModels(int focus)
     m_modelList->clear();
     m_available->clear();
     for (const TModelRow& r : m_models->Rows()) {
-        m_modelList->addItem((r.VerouOrvo ? QStringLiteral("🔒 ") : QString()) + r.Name);
+        m_modelList->addItem(r.VerouOrvo ? r.Name + QStringLiteral(" (verrouillé)") : r.Name);
         auto* item = new QListWidgetItem(r.Name, m_available);
         item->setData(Qt::UserRole, r.IDDocument);
     }
@@ -160,7 +160,7 @@ void TPrintManagementWindow::fillDossiers(int focus)
 {
     m_dossierList->clear();
     for (const TDossierRow& d : m_dossiers->Dossiers())
-        m_dossierList->addItem((d.VerouOrvo ? QStringLiteral("🔒 ") : QString()) + d.Name);
+        m_dossierList->addItem(d.VerouOrvo ? d.Name + QStringLiteral(" (verrouillé)") : d.Name);
     m_dossierList->setCurrentRow(std::clamp(focus, -1, int(m_dossierList->count()) - 1));
     fillComposition();
     updateCommands();
