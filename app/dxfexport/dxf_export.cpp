@@ -1,60 +1,119 @@
 #include "dxfexport/dxf_export.h"
 
+#include "dxfexport/dxf_page_writer.h"
 #include "helpers/message_dialogs.h"
-
-#include <QFileInfo>
+#include "platform/metafile/metafile.h"
 
 namespace fer {
 
-const QStringList& DxfMarkers()
+namespace {
+
+// Steps 1, 2 and 4 of preparing a drawing (the empty write is the caller's).
+void prepare(TDXFReader& dxf, int version)
 {
-    static const QStringList words = {
-        "BEGINBLOCK ",       "ENDBLOCK ",         "CHANGELAYER ",    "BEGINFOLIO ",      "ENDFOLIO ",
-        "BEGINADD2BLOCK ",   "ENDADD2BLOCK ",     "BEGINTABLEAU ",   "ENDTABLEAU ",      "BEGINDONOTHING ",
-        "ENDDONOTHING ",     "BEGINTEXTINBLOCK ", "ENDTEXTINBLOCK ", "BEGINATTDEF ",     "ENDATTDEF ",
-        "BEGINBLOCKATTRIB ", "ENDBLOCKATTRIB ",   "BEGINDXF ",       "ENDDXF ",          "BEGINLOGOREF ",
-        "ENDLOGOREF ",       "DRAWTABLE ",        "ENDDRAWTABLE ",
+    dxf.NewDrawing();
+    dxf.Clear();
+    dxf.ACADVersion = ACADVersionCode(version);
+}
+
+void ensureStandardStyle(TDXFReader& dxf)
+{
+    int index = FindStyle(dxf, QStringLiteral("STANDARD"));
+    if (index == 0) {
+        dxf.AddStyle(QStringLiteral("STANDARD"), QString());
+        index = dxf.Styles.Count();
+    }
+    dxf.Styles.Item(index).FontFileName = QStringLiteral("Romans");
+}
+
+QString messageOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+} // namespace
+
+int MetafileToDXF(TDXFReader& dxf, const platform::TMetafile& metafile)
+{
+    auto list = std::make_unique<TRecordList>();
+    TPageReplay replay;
+    replay.ReplayPage(metafile, *list);
+    int pageLayer = GetOrAddLayer(dxf, QStringLiteral("0"));
+    if (pageLayer != 0)
+        dxf.CurrentLayer = dxf.Layers.Item(pageLayer).LayerName;
+    TDxfPageWriter writer(dxf);
+    writer.RecordsToDXF(0, pageLayer, list);
+    return -1;
+}
+
+bool SaveMetafileToDXF(const QString& fileName, const platform::TMetafile& metafile, int version, QString* error)
+{
+    auto fail = [&](const QString& message) {
+        if (error)
+            *error = message;
+        else
+            ShowMessageEx(message);
+        return false;
     };
-    return words;
-}
-
-QString ValidDXFName(const QString& name)
-{
-    QString s = name;
-    for (QChar c : {u' ', u'.', u'+', u'/', u'\\'})
-        s.replace(c, QLatin1Char('_'));
-    if (s.size() > 30)
-        s.truncate(31);
-    return s;
-}
-
-QString DxfExportUnavailableMessage(const QString& fileName)
-{
-    return QStringLiteral("Le fichier DXF %1 n'a pas été écrit : l'exportation DXF n'est pas disponible.")
-        .arg(QFileInfo(fileName).fileName());
-}
-
-bool SaveMetafileToDXF(const QString& fileName, const platform::TMetafile&, int, QString* error)
-{
-    const QString message = DxfExportUnavailableMessage(fileName);
+    TDXFReader dxf;
+    prepare(dxf, version);
+    // The empty drawing at once: a failure is told later by the last write.
+    try {
+        dxf.WriteDXF(fileName, version, false, 6);
+    } catch (const std::exception&) {
+    }
+    ensureStandardStyle(dxf);
+    try {
+        MetafileToDXF(dxf, metafile);
+        dxf.Regen();
+        dxf.ZoomExtents();
+        SetDXFViewport(dxf, metafile.Height(), metafile.Width());
+        dxf.WriteDXF(fileName, version, false, 6);
+    } catch (const std::exception& e) {
+        return fail(messageOf(e));
+    }
     if (error)
-        *error = message;
-    else
-        ShowMessageEx(message);
-    return false;
+        error->clear();
+    return true;
 }
 
 TSaveDXFParTab::TSaveDXFParTab(QObject*, int version, const QString& fileName)
-    : m_fileName(fileName), m_version(version)
+    : m_listTmp(std::make_unique<TRecordList>())
 {
+    prepare(m_dxf, version);
+    try {
+        m_dxf.WriteDXF(fileName, version, false, 6);
+    } catch (const std::exception& e) {
+        m_error = messageOf(e);
+    }
+    ensureStandardStyle(m_dxf);
 }
 
-void TSaveDXFParTab::AddWMF2DXF(const platform::TMetafile&, int) { ++m_pages; }
+TSaveDXFParTab::~TSaveDXFParTab() = default;
 
-bool TSaveDXFParTab::SaveDXF(int, int)
+void TSaveDXFParTab::AddWMF2DXF(const platform::TMetafile& metafile, int page)
 {
-    m_error = DxfExportUnavailableMessage(m_fileName);
-    return false;
+    if (!m_listTmp)
+        return;
+    m_replay.SetCurrentPage(page);
+    m_replay.ReplayPage(metafile, *m_listTmp);
+    ++m_pages;
+}
+
+bool TSaveDXFParTab::SaveDXF(int height, int width)
+{
+    if (!m_error.isEmpty())
+        return false;
+    try {
+        TDxfPageWriter writer(m_dxf);
+        writer.RecordsToDXF(0, 0, m_listTmp);
+        m_dxf.Regen();
+        m_dxf.ZoomLimits();
+        SetDXFViewport(m_dxf, height, width);
+        m_dxf.WriteDXF(m_dxf.FileName(), ACADVersionNumber(m_dxf.ACADVersion), false, 6);
+    } catch (const std::exception& e) {
+        m_listTmp.reset();
+        m_error = messageOf(e);
+        return false;
+    }
+    return true;
 }
 
 } // namespace fer

@@ -1,14 +1,19 @@
 #pragma once
 // The export of printed pages to DXF drawings: one page metafile as one DXF
-// file, or several pages collected into one drawing (one tab per page when
-// stacked). The page replay is steered by the instruction words that the
-// pages carry as comments (BEGINFOLIO, CHANGELAYER, BEGINDXF ...).
+// file, or several pages collected into one drawing, each page placed by its
+// BEGINDXF instruction. The pages are replayed record by record and rebuilt by
+// the page writer; their instruction comments (dxf_markers.h) become blocks,
+// inserts, layers and attributes.
 //
-// The DXF writer itself is not built yet: every export answers false after
-// saying so, and the pages are left as they are.
+// A failed or stopped export answers false with its message ("Exportation
+// annulée" for a stop); the file then keeps what was last written to it.
+#include "dxfexport/dxf_declare.h"
+#include "dxfexport/dxf_markers.h"
+#include "dxfexport/dxf_objects.h"
+#include "dxfexport/dxf_replay.h"
+
 #include <QString>
-#include <QStringList>
-#include <stdexcept>
+#include <memory>
 
 class QObject;
 
@@ -18,69 +23,34 @@ class TMetafile;
 
 namespace fer {
 
-// The user stopped an export.
-class EAbortExportDxfReader : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The instruction words of the page comments, by index (each ends with one blank).
-enum TDxfMarker : int {
-    dxfBeginBlock = 0,
-    dxfEndBlock,
-    dxfChangeLayer,
-    dxfBeginFolio,
-    dxfEndFolio,
-    dxfBeginAdd2Block,
-    dxfEndAdd2Block,
-    dxfBeginTableau,
-    dxfEndTableau,
-    dxfBeginDoNothing,
-    dxfEndDoNothing,
-    dxfBeginTextInBlock,
-    dxfEndTextInBlock,
-    dxfBeginAttDef,
-    dxfEndAttDef,
-    dxfBeginBlockAttrib,
-    dxfEndBlockAttrib,
-    dxfBeginDxf,
-    dxfEndDxf,
-    dxfBeginLogoRef,
-    dxfEndLogoRef,
-    dxfDrawTable,
-    dxfEndDrawTable,
-};
-const QStringList& DxfMarkers();
-inline QString DxfMarker(TDxfMarker m) { return DxfMarkers().at(m); }
-
-// Every blank, ".", "+", "/" and "\" made "_"; cut to 31 characters when longer than 30.
-QString ValidDXFName(const QString& name);
-
-// The message of an export that cannot be written.
-QString DxfExportUnavailableMessage(const QString& fileName);
-
-// Writes one page as a DXF file of the version (2, 9 to 14); false with the
-// message shown when it cannot.
+// Writes one page as a DXF file of the version number (2, 9 to 21); false
+// with the message (shown when `error` is null) when it cannot.
 bool SaveMetafileToDXF(const QString& fileName, const platform::TMetafile& metafile, int version,
                        QString* error = nullptr);
+// Replays the page into the drawing and writes its entities there; -1. Raises
+// on failure or stop.
+int MetafileToDXF(TDXFReader& dxf, const platform::TMetafile& metafile);
 
 // A DXF drawing that receives several pages.
 class TSaveDXFParTab {
 public:
-    // `owner` is the printer-out that exports (not used by the drawing itself).
+    // Writes the empty drawing at once; `owner` (the printer-out) is not used.
     TSaveDXFParTab(QObject* owner, int version, const QString& fileName);
-    // Replays one page into the drawing.
+    ~TSaveDXFParTab();
+    // Replays one page into the drawing, its objects stamped with the page number.
     void AddWMF2DXF(const platform::TMetafile& metafile, int page);
-    // Writes the drawing with the given extent; false (the reason in Error()) when it cannot.
+    // Writes the drawing with the view of the extent; false (the reason in Error()) when it cannot.
     bool SaveDXF(int height, int width);
     QString Error() const { return m_error; }
     int Pages() const { return m_pages; }
+    TDXFReader& DXF() { return m_dxf; }
 
 private:
-    QString m_fileName;
-    int m_version;
-    int m_pages = 0;
+    TDXFReader m_dxf;
+    std::unique_ptr<TRecordList> m_listTmp;
+    TPageReplay m_replay;
     QString m_error;
+    int m_pages = 0;
 };
 
 } // namespace fer

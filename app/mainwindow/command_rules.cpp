@@ -296,7 +296,7 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
     if (name == QLatin1String("ActFileSave"))
         return c.p && c.editable && (c.modified || c.isNew);
     if (in(name, {"ActFileSaveAs", "ActFileSaveMdl", "ActFilePreview", "ActFilePrint", "ActFilePageSetup",
-                  "ActFileEnvoyer", "ActFileArchiver", "ActFileeTransmit", "ActFileClose"}))
+                  "ActFileEnvoyer", "ActFileArchiver", "ActFileeTransmit", "ActFileClose", "ActImpExpGraph"}))
         return c.p;
     if (name == QLatin1String("ActFileProperties"))
         return c.p && !(c.infoGroup && c.infoProjectNode);

@@ -21,6 +21,7 @@
 #include "projectwindow/mdi_child.h"
 #include "services/aux_controller.h"
 #include "services/main_window_services.h"
+#include "settings/export_graph_model.h"
 #include "platform/gdi/canvas.h"
 #include "platform/rtl/string_list.h"
 
@@ -51,6 +52,8 @@ class SqlConnection;
 }
 
 namespace fer {
+
+class TExportGraphFrm;
 
 class TAutoName;
 class TBaseDAO;
@@ -434,6 +437,26 @@ public:
     void ActFileArchiverExecute(TMDIChild& child);
     void ActFileeTransmitExecute(TMDIChild& child);
     bool Printing() const override { return InPrinting(); }
+
+    // ---- graphic export (main_window_graph_export.cpp)
+    // "Graphique...": the export dialog, then the pages written as metafiles or DXF drawings.
+    void ActImpExpGraphExecute(TMDIChild* child);
+    // Writes the files of one export of the project; false when it failed or was stopped.
+    bool ExportGrf(TMDIChild& child);
+    // Appends the export to the project's exchange journal with its status (1 done, 8 failed).
+    void AddGraphExportHistory(TMDIChild& child, uint8_t status);
+    // The DXF version number of the export options' AutoCAD version.
+    static uint8_t DxfFileVersion(uint8_t autocadVers);
+    // The folder of an export: its own, else the projects folder or the current one.
+    QString GraphExportFolder(const QString& expFolder, const QString& currentFolder) const;
+    TExportGraphModel::TInit GraphExportInit(TMDIChild& child);
+    // Tests answer the export dialog; none: it is shown.
+    std::function<int(TExportGraphFrm&)> RunExportGraphDialog;
+    // The dossiers and document models the dialog lists (none: the project's dossier).
+    std::function<QVector<TExportDocNode>(TMDIChild&)> ExportGraphDocuments;
+    // The folio arrangement kept from one export to the next, and the status of the last export.
+    int FExportGraphNbCols = -1;
+    uint8_t FLastGraphExportStatus = 0;
 
     // ---- the print run (main_window_print_run.cpp)
     // Builds the distribution dossiers of a run inside the run's dossier printer.

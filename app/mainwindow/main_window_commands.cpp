@@ -157,6 +157,7 @@ void TMainFerlan5::wireCommands()
     on("ActPrintDossiers", [this](TMDIChild* c) { ShowPrintManagement(c, 1); });
     on("ActFileArchiver", [this](TMDIChild* c) { ActFileArchiverExecute(*c); });
     on("ActFileeTransmit", [this](TMDIChild* c) { ActFileeTransmitExecute(*c); });
+    on("ActImpExpGraph", [this](TMDIChild* c) { ActImpExpGraphExecute(c); });
     on("ActCirCalcul", [this](TMDIChild* c) { ActCirCalculExecute(c); });
     on("ActHelpTips", [this](TMDIChild*) { ShowTips(); });
     on("ActWindowCascade", [this](TMDIChild*) { m_mdi->cascadeSubWindows(); });

@@ -216,6 +216,8 @@ void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
         dossier->SetDocAff(child);
         dossier->FileForExp = run.FileForExp;
         dossier->FileVers = run.FileVers;
+        dossier->PrintRange = run.PrintRange;
+        dossier->ListPages = run.ListPages;
         dossier->FNumDistribution = -1;
         dossier->SetLocParamImp(local.params);
         dossier->SetEtude(local.etude);
@@ -244,6 +246,8 @@ void TMainFerlan5::AddDistributionDossier(TFerCompositePrinterOutExt& run, int i
     dossier->FNumDistribution = index;
     dossier->FileForExp = run.FileForExp;
     dossier->FileVers = run.FileVers;
+    dossier->PrintRange = run.PrintRange;
+    dossier->ListPages = run.ListPages;
     dossier->InitialisePrinting = [this](TFerCompositePrinterOut* d) { InitialisePrinting(*d); };
     run.AddItem(dossier);
     // 4. Each dossier prints its own distribution.

@@ -3,6 +3,7 @@
 // fault current at the terminals during the operating time, or checked when
 // the user gave them.
 #include "sources/source.h"
+#include "sources/source_form_rules.h"
 
 #include "calcrules/install_method.h"
 #include "catalogues/fer_cables.h"
@@ -142,49 +143,33 @@ void TSource::CalculSectionPE()
         doc.Warning(ref, QStringLiteral("Section du conducteur %1 à vérifier. (C100)").arg(kPeOuPen), 300, mtWarning);
 }
 
-void TSource::CalculSectionPo(const QString& ref, bool force, float& section, uint8_t& count, double tMs,
-                              uint8_t metal)
+void TSource::CalculSpoContrainte(const QString& ref, bool force, float& section, uint8_t& count, double tMs,
+                                  uint8_t metal)
 {
     TProjectDocument& doc = *FAffaire;
     TRecCan& can = doc.FRecCan;
-    int n = force ? std::max<int>(count, 1) : 1;
-    section = 0;
-    const double k = GetKPo(metal);
-    const double s = SectionThermique(FOldIkMaxPe, tMs, k);
     TFerCables* cables = doc.FerCables.get();
-    const double limite = force ? (cables ? cables->SMaxFileReel() : 0.0) : double(can.DefVar.SECMAXUNI);
-    const int nMax = force ? 12 : 8;
-    double sn = s / n;
-    bool ok = false;
-    if (force) {
-        ok = s < limite;
-    } else {
-        while (true) {
-            if (sn < limite) {
-                ok = true;
-                break;
-            }
-            if (n >= 9)
-                break;
-            ++n;
-            sn = s / n;
-        }
+    genform::TSpoDonnees d;
+    d.force = force;
+    d.nombre = count;
+    d.ik = FOldIkMaxPe;
+    d.tMs = tMs;
+    d.k = GetKPo(metal);
+    d.limiteAuto = double(can.DefVar.SECMAXUNI);
+    d.limiteForce = cables ? cables->SMaxFileReel() : 0.0;
+    if (cables) {
+        d.minimum = cables->Constante(metal == 1 ? TFerCables::cteSpoMinCu : TFerCables::cteSpoMinAlu);
+        d.getSection = [cables](double s) { return double(cables->GetSection(s)); };
     }
-    // More conductors than allowed is no solution.
-    if (ok && n > nMax)
-        ok = false;
-    if (ok && cables) {
-        double r = cables->GetSection(sn);
-        const float mini = cables->Constante(metal == 1 ? TFerCables::cteSpoMinCu : TFerCables::cteSpoMinAlu);
-        if (r < mini)
-            r = cables->GetSection(mini);
-        section = float(r);
-    } else if (!ok && !force) {
+    const genform::TSpoContrainte r = genform::SectionSpoContrainte(d);
+    section = r.section;
+    count = r.nombre;
+    // A conductor without a section is never passed on silently, forced or not.
+    if (!r.accepte) {
         can.IErrDon = 248;
         doc.Warning(ref, QStringLiteral("Hors calcul : Contrainte thermique %1.").arg(QStringLiteral("ᴘᴏ ou ʜᴛ")), 0,
                     mtError);
     }
-    count = uint8_t(n);
 }
 
 void TSource::CalculConducteurPo()
@@ -208,7 +193,7 @@ void TSource::CalculConducteurPo()
             FData.TFoncHTMin = FData.TFoncHTMax;
         float s = SpoX;
         uint8_t n = NpoX;
-        CalculSectionPo(FData.Repere.text(), FData.SpoForce, s, n, FData.TFoncHTMax, FData.MetalSPo);
+        CalculSpoContrainte(FData.Repere.text(), FData.SpoForce, s, n, FData.TFoncHTMax, FData.MetalSPo);
         SpoX = s;
         NpoX = n;
         if (FData.SpoForce && ((doc.FRecCan.IErrDon == 0 && double(FData.Npo) * FData.Spo < double(NpoX) * SpoX) ||

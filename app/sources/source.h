@@ -185,7 +185,7 @@ public:
     void SectionPEContrainteThermique(const QString& ref, TLiaison liaison, float& section, uint8_t& count, double k,
                                       double ik, int kind, double tMs, uint8_t metal, bool force);
     // The equipotential conductor's section and count for the maximum PE fault current at the terminals.
-    void CalculSectionPo(const QString& ref, bool force, float& section, uint8_t& count, double tMs, uint8_t metal);
+    void CalculSpoContrainte(const QString& ref, bool force, float& section, uint8_t& count, double tMs, uint8_t metal);
     // The k factor of a separate conductor of the metal.
     static float GetKPo(uint8_t metal);
     // The current-capacity column of the link's installation method into the project's NumCol.

@@ -1,21 +1,32 @@
 #include "sources/source_dialog.h"
 
+#include "boardforms/board_form.h"
+#include "controls/items_panel.h"
+#include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "sources/source.h"
+#include "sources/upstream_paste.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace fer {
@@ -33,104 +44,380 @@ void Remplit(QComboBox* box, const std::vector<TValeurListe>& valeurs, int coura
     box->setCurrentIndex(box->findData(courante));
 }
 
+// Decimal texts are shown and read with a point, whatever the locale.
+QString Decimal(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
+void Lecture(QLineEdit* e)
+{
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+}
+
+QGroupBox* Panneau(QWidget* page, const QString& name, const QString& caption, QFormLayout*& form)
+{
+    auto* box = new QGroupBox(caption, page);
+    box->setObjectName(name);
+    form = new QFormLayout(box);
+    form->setLabelAlignment(Qt::AlignRight);
+    page->layout()->addWidget(box);
+    return box;
+}
+
+QWidget* NouvellePage(QTabWidget* pc, const QString& name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(6, 6, 6, 6);
+    pc->addTab(page, caption);
+    return page;
+}
+
+const std::vector<TValeurListe>& Caracteristiques()
+{
+    static const std::vector<TValeurListe> k{{1, QStringLiteral("Catalogue")},
+                                             {2, QStringLiteral("Ukr")},
+                                             {4, QStringLiteral("Ukr et PkrT")},
+                                             {5, QStringLiteral("Rt et Xt")}};
+    return k;
+}
+
 } // namespace
+
+template <typename W>
+W* TGenForm::Ligne(QFormLayout* form, W* editor, const QString& name, const QString& caption, const QString& label)
+{
+    editor->setObjectName(name);
+    auto* l = new QLabel(caption);
+    l->setObjectName(label.isEmpty() ? QStringLiteral("Lbl_") + name : label);
+    form->addRow(l, editor);
+    FLabels.insert(editor, l);
+    return editor;
+}
 
 TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(source)
 {
     setWindowTitle(QStringLiteral("Source"));
     setObjectName(QStringLiteral("GenForm"));
+    // Decimal numbers are typed and shown with a point, whatever the user's locale.
+    setLocale(QLocale::c());
     auto* layout = new QVBoxLayout(this);
-    // The title band: the supply's name and its kind.
-    auto* titre = new QHBoxLayout;
-    FTitre = new QLabel(QStringLiteral("Source"));
-    QFont f = FTitre->font();
+    BuildTitre();
+
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("Panel1"));
+    auto* bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    FItemsPanel = new TKprItemsPanel(body);
+    FItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
+    FItemsPanel->setFixedWidth(160);
+    bodyLayout->addWidget(FItemsPanel);
+    FPCGen = new QTabWidget(body);
+    FPCGen->setObjectName(QStringLiteral("PCGen"));
+    FPCGen->tabBar()->hide();
+    bodyLayout->addWidget(FPCGen, 1);
+    layout->addWidget(body, 1);
+
+    BuildReseauHT(NouvellePage(FPCGen, QStringLiteral("TSReseauHT"), QStringLiteral("Réseau HT")));
+    BuildSource(NouvellePage(FPCGen, QStringLiteral("TSSource"), QStringLiteral("Source")));
+    BuildComplement(NouvellePage(FPCGen, QStringLiteral("TSImpedances"), QStringLiteral("Complément")));
+    BuildVital(NouvellePage(FPCGen, QStringLiteral("TSVital"), QStringLiteral("Critique/Sécurité")));
+    NouvellePage(FPCGen, QStringLiteral("TSPertesJoule"), QStringLiteral("Pertes Joule"))->setObjectName(QStringLiteral("TSPertesJoule"));
+    FTSTabAval = NouvellePage(FPCGen, QStringLiteral("TSTabAval"), QStringLiteral("Tableau aval"));
+    BuildBoutons();
+
+    FItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) { return SelectionneItem(index); };
+    resize(879, 568);
+}
+
+TGenForm::~TGenForm()
+{
+    // The board's pages go back to their form before it goes: their editors
+    // are bound to the form's dataset.
+    if (FTabForm && FPCTableau) {
+        FPCTableau->setParent(FTabForm->PanelDistribution);
+        FPCTableau = nullptr;
+    }
+    FTabForm.reset();
+}
+
+void TGenForm::BuildTitre()
+{
+    auto* band = new QWidget(this);
+    band->setObjectName(QStringLiteral("PnlTitre"));
+    auto* titre = new QHBoxLayout(band);
+    FImage2 = new QLabel(band);
+    FImage2->setObjectName(QStringLiteral("Image2"));
+    FImage2->setFixedSize(32, 32);
+    FSrcName = new QLabel(QStringLiteral("Source"), band);
+    FSrcName->setObjectName(QStringLiteral("SrcName"));
+    QFont f = FSrcName->font();
     f.setBold(true);
     f.setPointSize(12);
-    FTitre->setFont(f);
-    FTitre->setStyleSheet(QStringLiteral("color: #1f3f9f"));
-    FStyle = new QLabel(QStringLiteral("Style"));
-    titre->addWidget(FTitre);
+    FSrcName->setFont(f);
+    FSrcName->setStyleSheet(QStringLiteral("color: #1f3f9f"));
+    FLabel1 = new QLabel(QStringLiteral("Style"), band);
+    FLabel1->setObjectName(QStringLiteral("Label1"));
+    FImage1 = new QLabel(band);
+    FImage1->setObjectName(QStringLiteral("Image1"));
+    titre->addWidget(FImage2);
+    titre->addWidget(FSrcName);
+    titre->addWidget(FLabel1);
     titre->addStretch();
-    titre->addWidget(FStyle);
-    layout->addLayout(titre);
+    titre->addWidget(FImage1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(band);
+}
 
-    FPages = new QTabWidget;
-    auto* page = new QWidget;
-    auto* form = new QFormLayout(page);
-    FRepere = new QLineEdit;
+void TGenForm::BuildReseauHT(QWidget* page)
+{
+    QFormLayout* f = nullptr;
+    Panneau(page, QStringLiteral("PnlCirHT"), QStringLiteral("Poste"), f);
+    auto* rep = Ligne(f, new QLineEdit, QStringLiteral("dxDBDRepCirHT"), QStringLiteral("Repère du poste HT:"));
+    rep->setMaxLength(50);
+    FUnQ = Ligne(f, new QSpinBox, QStringLiteral("dxUnQ"), QStringLiteral("UnQ:"), QStringLiteral("lbUnQ"));
+    FUnQ->setRange(0, 400000);
+    FUnQ->setSuffix(QStringLiteral(" V"));
+    FUnQ->setToolTip(QStringLiteral("Tension de service entre Phases du réseau HT"));
+    f->addRow(QString(), new QCheckBox(QStringLiteral("Sources HT en parallèle")));
+    f->itemAt(f->rowCount() - 1, QFormLayout::FieldRole)->widget()->setObjectName(QStringLiteral("dxIsHTEnParallele"));
+    FPccMax = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxPMTMax"), QStringLiteral("S\u2033kQ max:"), QStringLiteral("LblPMTMax"));
+    FPccMin = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxPMTMin"), QStringLiteral("S\u2033kQ min:"), QStringLiteral("LblPMTMin"));
+    for (QDoubleSpinBox* b : {FPccMax, FPccMin}) {
+        b->setRange(0, 100000);
+        b->setDecimals(0);
+        b->setSuffix(QStringLiteral(" MVA"));
+    }
+    FPccMax->setToolTip(QStringLiteral("(valeur standard : 500 MVA)"));
+    FPccMin->setToolTip(QStringLiteral("(valeur standard : 125 MVA)"));
+    for (const char* n : {"dxRQMax", "dxXQMax", "dxRQMin", "dxXQMin"})
+        Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QString::fromLatin1(n + 2) + QStringLiteral(" (mΩ):")));
+    FIbTrHt = Ligne(f, new QLineEdit, QStringLiteral("dxIbTrHt"), QStringLiteral("Iʙ HT:"));
+    Lecture(FIbTrHt);
+
+    Panneau(page, QStringLiteral("PnlProtHT"), QStringLiteral("Protection"), f);
+    FNatProtHT = Ligne(f, new QComboBox, QStringLiteral("dxNatProtHT"), QStringLiteral("Type:"));
+    Remplit(FNatProtHT, {{0, QStringLiteral("Non définie")}, {1, QStringLiteral("Disjoncteur")}, {2, QStringLiteral("Fusible")}}, 0);
+    Ligne(f, new QLineEdit, QStringLiteral("dxFabProtHT"), QStringLiteral("Fabricant:"));
+    Ligne(f, new QLineEdit, QStringLiteral("dxModelProtHT"), QStringLiteral("Modèle:"));
+    Ligne(f, new QLineEdit, QStringLiteral("dxDBRepProtHT"), QStringLiteral("Repère:"));
+    auto* temps = Ligne(f, new QSpinBox, QStringLiteral("dxTempFoncHT"), QStringLiteral("Temps de fonctionnement:"));
+    temps->setRange(0, 10000);
+    temps->setSuffix(QStringLiteral(" ms"));
+    temps->setToolTip(QStringLiteral("Temps de fonctionnement de la protection HT (200 ms par défaut)"));
+    FFicFusHT = Ligne(f, new QComboBox, QStringLiteral("dxFicFusHT"), QStringLiteral("Fichier fusibles:"));
+    FCalibreFusHT = Ligne(f, new QComboBox, QStringLiteral("dxDBCalibreFusHT"), QStringLiteral("Calibre:"));
+    FCalibreFusHT->setEditable(true);
+
+    Panneau(page, QStringLiteral("PnlCabHT"), QStringLiteral("Câble"), f);
+    FLongueurCableHT = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxLongueurCableHT"), QStringLiteral("Longueur:"));
+    FLongueurCableHT->setRange(0, 100000);
+    FLongueurCableHT->setDecimals(0);
+    FLongueurCableHT->setSuffix(QStringLiteral(" m"));
+    Ligne(f, new QLineEdit, QStringLiteral("dxDBRepCabHT"), QStringLiteral("Repère:"));
+    Ligne(f, new QLineEdit, QStringLiteral("dxDBTypeCabHT"), QStringLiteral("Famille:"));
+    static_cast<QVBoxLayout*>(page->layout())->addStretch();
+
+    connect(FUnQ, &QSpinBox::editingFinished, this, [this] {
+        if (FInitialized) {
+            FModel.SetUnQ(FUnQ->value());
+            Affiche();
+        }
+    });
+    connect(FPccMax, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (FInitialized) {
+            FModel.SetPccHTMax(FPccMax->value());
+            Affiche();
+        }
+    });
+    connect(FPccMin, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (FInitialized) {
+            FModel.SetPccHTMin(FPccMin->value());
+            Affiche();
+        }
+    });
+    connect(FNatProtHT, &QComboBox::activated, this, [this](int) {
+        if (FInitialized) {
+            FModel.SetNatProtHT(FNatProtHT->currentData().toInt());
+            Affiche();
+        }
+    });
+    connect(FFicFusHT, &QComboBox::activated, this, [this](int) {
+        if (FInitialized) {
+            FModel.SetFicFusHT(FFicFusHT->currentText());
+            Affiche();
+        }
+    });
+    connect(FCalibreFusHT->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (!FInitialized)
+            return;
+        QString t = FCalibreFusHT->currentText().trimmed();
+        t.replace(u',', u'.');
+        bool ok = false;
+        const float v = t.toFloat(&ok);
+        if (ok)
+            FModel.SetCalibreFusHT(v);
+        Affiche();
+    });
+    connect(FLongueurCableHT, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (FInitialized) {
+            FModel.SetLongueurCableHT(float(FLongueurCableHT->value()));
+            Affiche();
+        }
+    });
+}
+
+void TGenForm::BuildSource(QWidget* page)
+{
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* innerLayout = new QVBoxLayout(inner);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(inner);
+    page->layout()->addWidget(scroll);
+
+    QFormLayout* f = nullptr;
+    Panneau(inner, QStringLiteral("PnlSource"), QStringLiteral("Source"), f);
+    FRepere = Ligne(f, new QLineEdit, QStringLiteral("dxRepere"), QStringLiteral("Repère:"));
     FRepere->setMaxLength(25);
-    FRepere->setObjectName(QStringLiteral("dxRepere"));
-    form->addRow(QStringLiteral("Repère"), FRepere);
-    FNature = new QComboBox;
-    form->addRow(QStringLiteral("Nature"), FNature);
-    FPuissance = new QSpinBox;
-    FPuissance->setRange(0, 32767);
-    FPuissance->setSuffix(QStringLiteral(" kVA"));
-    form->addRow(QStringLiteral("Puissance"), FPuissance);
-    FTension = new QSpinBox;
-    FTension->setRange(1, 30000);
-    FTension->setSuffix(QStringLiteral(" V"));
-    form->addRow(QStringLiteral("Tension entre phases"), FTension);
-    FSchema = new QComboBox;
-    form->addRow(QStringLiteral("Schéma des liaisons à la terre"), FSchema);
-    FContenu = new QComboBox;
-    form->addRow(QStringLiteral("Conducteurs"), FContenu);
-    FVerrou = new QCheckBox(QStringLiteral("Verrouillage de la source"));
-    form->addRow(QString(), FVerrou);
-    FPages->addTab(page, QStringLiteral("Source"));
+    FRepere->setToolTip(QStringLiteral("Repère du circuit (25 caractères)"));
+    FNature = Ligne(f, new QComboBox, QStringLiteral("dxNatSource"), QStringLiteral("Nature:"));
+    FNature->setToolTip(QStringLiteral("Nature de la source"));
+    FRaccordNS = Ligne(f, new QComboBox, QStringLiteral("dxRaccordNS"), QStringLiteral("Tableau raccordé:"));
+    FRaccordNS->setToolTip(QStringLiteral("Sélectionner le tableau NORMAL à raccorder au SECOURS"));
+    FCaract = Ligne(f, new QComboBox, QStringLiteral("dxCaractSource"), QStringLiteral("Caract. d'après:"),
+                    QStringLiteral("LblCaractSource"));
+    Lecture(Ligne(f, new QLineEdit, QStringLiteral("MRUFicSource"), QStringLiteral("Fichier:"),
+                  QStringLiteral("LblFichierSource")));
+    Lecture(Ligne(f, new QLineEdit, QStringLiteral("dxTechnoTransfo"), QStringLiteral("Isolant:"), QStringLiteral("lbTechno")));
+    FPuissance = Ligne(f, new QComboBox, QStringLiteral("dxPSource"), QStringLiteral("Puissance:"), QStringLiteral("LblPSource"));
+    FPuissance->setEditable(true);
+    FUcc = Ligne(f, new QLineEdit, QStringLiteral("dxUccOuXd"), QStringLiteral("Ukr:"), QStringLiteral("LblUkr"));
+    FUVide = Ligne(f, new QLineEdit, QStringLiteral("dxUVideTransfo"), QStringLiteral("Tension à vide:"), QStringLiteral("LblUVide"));
+    FUVide->setToolTip(QStringLiteral("Par défaut = 1.05 * U en charge"));
+    Lecture(FUVide);
+    for (const auto& [n, l] : {std::pair{"dxPkrT", "LblPkrT"}, std::pair{"dxRt", "LblRt"}, std::pair{"dxXt", "LblXt"},
+                               std::pair{"dxXo", "LblX0"}})
+        Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QString::fromLatin1(n + 2) + u':', QLatin1String(l)));
+    auto* nb = Ligne(f, new QSpinBox, QStringLiteral("dxNbSourceInstallees"), QStringLiteral("Nb sources:"),
+                     QStringLiteral("LblNbSourceInstallees"));
+    auto* actives = new QWidget;
+    auto* al = new QHBoxLayout(actives);
+    al->setContentsMargins(0, 0, 0, 0);
+    auto* nbMin = new QSpinBox;
+    nbMin->setObjectName(QStringLiteral("dxNBSourceMin"));
+    auto* nbMax = new QSpinBox;
+    nbMax->setObjectName(QStringLiteral("dxNBSourceMax"));
+    al->addWidget(nbMin);
+    al->addWidget(new QLabel(QStringLiteral("à")));
+    al->addWidget(nbMax);
+    Ligne(f, actives, QStringLiteral("PnlNbSources"), QStringLiteral("Sources actives:"), QStringLiteral("LblNbSources"));
+    for (QSpinBox* b : {nb, nbMin, nbMax})
+        b->setRange(1, 6);
+    connect(nb, &QSpinBox::editingFinished, this, [this, nb] {
+        if (FInitialized) {
+            FModel.SetNbSources(nb->value());
+            Affiche();
+        }
+    });
+    connect(nbMin, &QSpinBox::editingFinished, this, [this, nbMin] {
+        if (!FInitialized)
+            return;
+        QString message;
+        FModel.SetNbSourceMin(nbMin->value(), message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+    });
+    connect(nbMax, &QSpinBox::editingFinished, this, [this, nbMax] {
+        if (FInitialized) {
+            FModel.SetNbSourceMax(nbMax->value());
+            Affiche();
+        }
+    });
 
-    auto* liaison = new QWidget;
-    auto* formL = new QFormLayout(liaison);
-    FLiaison = new QComboBox;
-    formL->addRow(QStringLiteral("Liaison source - tableau"), FLiaison);
-    FLongueur = new QSpinBox;
+    Panneau(inner, QStringLiteral("PnlReseau"), QStringLiteral("Réseau BT"), f);
+    FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
+    FContenu = Ligne(f, new QComboBox, QStringLiteral("dxNatureAlim"), QStringLiteral("Conducteurs:"));
+    FUTransfo = Ligne(f, new QComboBox, QStringLiteral("dxUTransfo"), QStringLiteral("Tension BT:"));
+    FUTransfo->setEditable(true);
+    FCosPhi = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxCosPhi"), QStringLiteral("Cos φ:"));
+    FCosPhi->setRange(0.1, 1.0);
+    FCosPhi->setSingleStep(0.01);
+    auto* harmo = Ligne(f, new QComboBox, QStringLiteral("dxHarmonic"), QStringLiteral("Harmoniques:"));
+    Remplit(harmo,
+            {{1, QStringLiteral("TH ≤ 15 %")}, {2, QStringLiteral("15 % < TH ≤ 33 %")}, {3, QStringLiteral("TH > 33 %")},
+             {4, QStringLiteral("33 % < TH ≤ 45 %")}, {5, QStringLiteral("TH > 45 %")}},
+            1);
+    connect(harmo, &QComboBox::activated, this, [this, harmo](int) {
+        if (FInitialized) {
+            FModel.SetTypeHarmoniq(harmo->currentData().toInt());
+            Affiche();
+        }
+    });
+
+    Panneau(inner, QStringLiteral("PnlLiaison"), QStringLiteral("Liaison"), f);
+    FLiaison = Ligne(f, new QComboBox, QStringLiteral("dxLiaisonTrTGBT"), QStringLiteral("Type:"));
+    FLongueur = Ligne(f, new QSpinBox, QStringLiteral("dxLTrTGBT"), QStringLiteral("Longueur:"));
     FLongueur->setRange(0, 255);
     FLongueur->setSuffix(QStringLiteral(" m"));
-    formL->addRow(QStringLiteral("Longueur"), FLongueur);
-    FPose = new QLineEdit;
+    FPose = Ligne(f, new QLineEdit, QStringLiteral("dxPoseG"), QStringLiteral("Pose:"), QStringLiteral("LblPoseG"));
     FPose->setMaxLength(3);
-    formL->addRow(QStringLiteral("Mode de pose"), FPose);
-    FType = new QLineEdit;
+    FType = Ligne(f, new QLineEdit, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
     FType->setMaxLength(30);
-    formL->addRow(QStringLiteral("Type de câble ou de canalisation"), FType);
-    auto* phases = new QHBoxLayout;
+
+    Panneau(inner, QStringLiteral("PnlCables"), QStringLiteral("Conducteurs"), f);
+    auto* phases = new QWidget;
+    auto* ph = new QHBoxLayout(phases);
+    ph->setContentsMargins(0, 0, 0, 0);
     FNbPhase = new QSpinBox;
+    FNbPhase->setObjectName(QStringLiteral("dxNbPHG"));
     FNbPhase->setRange(0, 99);
     FSectionPhase = new QDoubleSpinBox;
+    FSectionPhase->setObjectName(QStringLiteral("dxSPhNorme"));
     FSectionPhase->setRange(0, 10000);
     FSectionPhase->setDecimals(1);
     FSectionPhase->setSuffix(QStringLiteral(" mm²"));
     FForcePhase = new QCheckBox(QStringLiteral("Forcé"));
-    phases->addWidget(FNbPhase);
-    phases->addWidget(new QLabel(QStringLiteral("x")));
-    phases->addWidget(FSectionPhase);
-    phases->addWidget(FForcePhase);
-    formL->addRow(QStringLiteral("Phases"), phases);
-    FPages->addTab(liaison, QStringLiteral("Liaison"));
-
-    auto* resultats = new QWidget;
-    auto* formR = new QVBoxLayout(resultats);
-    FTableau = new QLabel;
-    formR->addWidget(FTableau);
-    FResultats = new QListWidget;
-    formR->addWidget(FResultats);
-    FPages->addTab(resultats, QStringLiteral("Intensités"));
-    layout->addWidget(FPages);
-
-    auto* boutons = new QDialogButtonBox;
-    QPushButton* calcul = boutons->addButton(QStringLiteral("Calculer"), QDialogButtonBox::ActionRole);
-    QPushButton* ok = boutons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    layout->addWidget(boutons);
-    connect(calcul, &QPushButton::clicked, this, [this] { BtnCalculClick(); });
-    connect(ok, &QPushButton::clicked, this, [this] {
-        BtnOKClick();
-        accept();
-    });
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    FForcePhase->setObjectName(QStringLiteral("dxNBPHGforce"));
+    ph->addWidget(FNbPhase);
+    ph->addWidget(new QLabel(QStringLiteral("x")));
+    ph->addWidget(FSectionPhase);
+    ph->addWidget(FForcePhase);
+    Ligne(f, phases, QStringLiteral("PnlPhase"), QStringLiteral("Phase:"), QStringLiteral("LblPhase"));
+    FCoefDes = new QCheckBox(QStringLiteral("Appliquer Fs"));
+    Ligne(f, FCoefDes, QStringLiteral("dxCoefDes"), QStringLiteral("Fs:"), QStringLiteral("lbFs"));
+    FIbForce = new QCheckBox(QStringLiteral("Appliquer facteur de surdimensionnement de 0.8 si Nph ou Nne > 1"));
+    f->addRow(QString(), FIbForce);
+    FIbForce->setObjectName(QStringLiteral("IbForce1"));
+    FKCompl = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxKCompl"), QStringLiteral("Complémentaire:"));
+    FKCompl->setRange(0.01, 10);
+    FKCompl->setSingleStep(0.01);
+    static_cast<QVBoxLayout*>(innerLayout)->addStretch();
 
     connect(FRepere, &QLineEdit::editingFinished, this, [this] { RepereEdite(); });
+    FRaccordNS->setEditable(true);
+    FRaccordNS->setInsertPolicy(QComboBox::NoInsert);
+    const auto raccorde = [this] {
+        // Only a board other than the one fed now is a change.
+        if (!FInitialized || genform::NomTableauRaccord(FRaccordNS->currentText()).compare(
+                                 FModel.Source().FTabAval.TabData.RepTab.text(), Qt::CaseInsensitive) == 0)
+            return;
+        QString message;
+        const bool change = FModel.RaccordeTableau(
+            FRaccordNS->currentText(),
+            [this](const QString& question) {
+                return MessageDlgEx(question, mtConfirmation, btn(mbYes) | btn(mbNo), 0, this) == mrYes;
+            },
+            message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+        (void)change;
+        Affiche();
+    };
+    connect(FRaccordNS, &QComboBox::activated, this, raccorde);
+    connect(FRaccordNS->lineEdit(), &QLineEdit::editingFinished, this, raccorde);
     const auto liste = [this](QComboBox* box, auto setter) {
         connect(box, &QComboBox::activated, this, [this, box, setter](int) {
             if (!FInitialized)
@@ -140,20 +427,53 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
         });
     };
     liste(FNature, &TGenFormModel::SetNature);
-    liste(FSchema, &TGenFormModel::SetSchema);
+    connect(FSchema, &QComboBox::activated, this, [this](int) {
+        if (!FInitialized)
+            return;
+        QString message;
+        FModel.SetSchema(FSchema->currentData().toInt(), message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+    });
     liste(FContenu, &TGenFormModel::SetContenu);
     liste(FLiaison, &TGenFormModel::SetLiaison);
-    const auto nombre = [this](QSpinBox* box, auto setter) {
-        connect(box, &QSpinBox::editingFinished, this, [this, box, setter] {
-            if (!FInitialized)
-                return;
-            (FModel.*setter)(box->value());
-            Affiche();
-        });
+    const auto puissance = [this] {
+        if (!FInitialized)
+            return;
+        bool ok = false;
+        const int p = FPuissance->currentText().trimmed().toInt(&ok);
+        if ((ok ? p : 0) == FModel.Record().PSource)
+            return;
+        QString message;
+        FModel.SetPuissance(ok ? p : 0, message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtError, btn(mbOK), 0, this);
+        Affiche();
     };
-    nombre(FPuissance, &TGenFormModel::SetPuissance);
-    nombre(FTension, &TGenFormModel::SetTension);
-    nombre(FLongueur, &TGenFormModel::SetLongueur);
+    connect(FPuissance->lineEdit(), &QLineEdit::editingFinished, this, puissance);
+    connect(FPuissance, &QComboBox::activated, this, puissance);
+    connect(FCaract, &QComboBox::activated, this, [this](int) {
+        if (!FInitialized)
+            return;
+        QString message;
+        FModel.SetCaractSource(FCaract->currentData().toInt(), message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtError, btn(mbOK), 0, this);
+        Affiche();
+    });
+    connect(FUTransfo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (FInitialized) {
+            FModel.SetTensionTexte(FUTransfo->currentText());
+            Affiche();
+        }
+    });
+    connect(FLongueur, &QSpinBox::editingFinished, this, [this] {
+        if (FInitialized) {
+            FModel.SetLongueur(FLongueur->value());
+            Affiche();
+        }
+    });
     connect(FPose, &QLineEdit::editingFinished, this, [this] {
         if (FInitialized)
             FModel.SetPose(FPose->text());
@@ -169,26 +489,252 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
     connect(FNbPhase, &QSpinBox::editingFinished, this, phasesEditees);
     connect(FSectionPhase, &QDoubleSpinBox::editingFinished, this, phasesEditees);
     connect(FForcePhase, &QCheckBox::toggled, this, phasesEditees);
-    connect(FVerrou, &QCheckBox::toggled, this, [this](bool on) {
+    connect(FCoefDes, &QCheckBox::toggled, this, [this](bool on) {
+        if (FInitialized) {
+            FModel.SetCoefDes(on);
+            Affiche();
+        }
+    });
+    connect(FIbForce, &QCheckBox::toggled, this, [this](bool on) {
+        if (FInitialized) {
+            FModel.SetIbForce(on);
+            Affiche();
+        }
+    });
+    connect(FKCompl, &QDoubleSpinBox::editingFinished, this, [this] {
         if (FInitialized)
-            FModel.SetVerrou(on);
+            FModel.SetKCompl(FKCompl->value());
+    });
+    connect(FCosPhi, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (FInitialized)
+            FModel.SetCosPhi(FCosPhi->value());
+    });
+}
+
+void TGenForm::BuildComplement(QWidget* page)
+{
+    QFormLayout* f = nullptr;
+    Panneau(page, QStringLiteral("PnlDivers"), QStringLiteral("Divers"), f);
+    for (const auto& [n, l] : {std::pair{"dxNpo", "lbPo"}, std::pair{"dxMetalSPo", "lbMetalSPo"}})
+        Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
+    auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
+    Lecture(contrib);
+    auto* coller = new QPushButton(QStringLiteral("Coller"));
+    coller->setObjectName(QStringLiteral("BtnCollerImpred"));
+    f->addRow(QString(), coller);
+    connect(coller, &QPushButton::clicked, this, [this] {
+        if (FInitialized && FModel.ColleDonnees())
+            Affiche();
+    });
+    Panneau(page, QStringLiteral("PnlOptDim"), QStringLiteral("Options pour le dimensionnement de la liaison"), f);
+    BuildReseauTerre(page);
+    auto* ratio = Ligne(f, new QLineEdit, QStringLiteral("dxDBRatioIn"), QStringLiteral("Ratio:"), QStringLiteral("lbRatioIn"));
+    Lecture(ratio);
+    Panneau(page, QStringLiteral("PnlResultats"), QStringLiteral("Résultats"), f);
+    FResultats = new QListWidget;
+    FResultats->setObjectName(QStringLiteral("Resultats"));
+    f->addRow(FResultats);
+}
+
+void TGenForm::BuildReseauTerre(QWidget* page)
+{
+    QFormLayout* f = nullptr;
+    Panneau(page, QStringLiteral("PnlReseauTerre"), QStringLiteral("Réseau de terre cuivre nu"), f);
+    auto* type = Ligne(f, new QComboBox, QStringLiteral("cxDBTypeResTerre"), QStringLiteral("Réseau de terre:"));
+    Remplit(type, {{0, QStringLiteral("Aucun")}, {1, QStringLiteral("Mesuré")}, {2, QStringLiteral("Cuivre nu")}}, 0);
+    auto* mesure = new QWidget;
+    mesure->setObjectName(QStringLiteral("PnlResTerreMesure"));
+    auto* ml = new QHBoxLayout(mesure);
+    ml->setContentsMargins(0, 0, 0, 0);
+    auto* zte = new QDoubleSpinBox;
+    zte->setObjectName(QStringLiteral("cxDBZteMesure"));
+    zte->setRange(0, 1000);
+    zte->setDecimals(3);
+    zte->setSuffix(QStringLiteral(" Ω"));
+    ml->addWidget(zte);
+    f->addRow(QStringLiteral("Impédance mesurée:"), mesure);
+    // One run: length (m), conductors in parallel, section (mm²), reactance per metre (mΩ/m).
+    const auto element = [&](const QString& panel, const QString& prefixe, int index) {
+        auto* w = new QWidget;
+        w->setObjectName(panel + prefixe);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* lg = new QSpinBox;
+        lg->setObjectName(QStringLiteral("cxDB") + prefixe + QStringLiteral("Long"));
+        lg->setRange(0, 32767);
+        lg->setSuffix(QStringLiteral(" m"));
+        auto* nb = new QSpinBox;
+        nb->setObjectName(QStringLiteral("cxDB") + prefixe + QStringLiteral("Nbre"));
+        nb->setRange(0, 99);
+        auto* sec = new QDoubleSpinBox;
+        sec->setObjectName(QStringLiteral("cx") + prefixe + QStringLiteral("Section"));
+        sec->setRange(0, 1000);
+        sec->setDecimals(1);
+        sec->setSuffix(QStringLiteral(" mm²"));
+        auto* x = new QDoubleSpinBox;
+        x->setObjectName(QStringLiteral("cxDB") + prefixe + QStringLiteral("XTeParM"));
+        x->setRange(0, 10);
+        x->setDecimals(3);
+        x->setSuffix(QStringLiteral(" mΩ/m"));
+        for (QWidget* e : {static_cast<QWidget*>(lg), static_cast<QWidget*>(nb), static_cast<QWidget*>(sec),
+                           static_cast<QWidget*>(x)})
+            l->addWidget(e);
+        f->addRow(prefixe + u':', w);
+        const auto edite = [this, lg, nb, sec, x, index] {
+            if (!FInitialized)
+                return;
+            FModel.SetElementResTerre(index, lg->value(), nb->value(), float(sec->value()), float(x->value() / 1000.0));
+            Affiche();
+        };
+        connect(lg, &QSpinBox::editingFinished, this, edite);
+        connect(nb, &QSpinBox::editingFinished, this, edite);
+        connect(sec, &QDoubleSpinBox::editingFinished, this, edite);
+        connect(x, &QDoubleSpinBox::editingFinished, this, edite);
+    };
+    element(QStringLiteral("PnlResTerreCuivre"), QStringLiteral("CP"), 0);
+    auto* cpp = new QWidget;
+    cpp->setObjectName(QStringLiteral("PnlResTerreCuivreCPP"));
+    auto* cppLayout = new QFormLayout(cpp);
+    cppLayout->setContentsMargins(0, 0, 0, 0);
+    {
+        QFormLayout* keep = f;
+        f = cppLayout;
+        element(QStringLiteral("PnlResTerre"), QStringLiteral("CPP1"), 1);
+        element(QStringLiteral("PnlResTerre"), QStringLiteral("CPP2"), 2);
+        f = keep;
+    }
+    f->addRow(cpp);
+    Lecture(Ligne(f, new QLineEdit, QStringLiteral("PnlResTerreValues"), QStringLiteral("Rte / Xte:")));
+    connect(type, &QComboBox::activated, this, [this, type](int) {
+        if (!FInitialized)
+            return;
+        FModel.SetTypeResTerre(type->currentData().toInt(), [this](const QString& question) {
+            return MessageDlgEx(question, mtWarning, btn(mbYes) | btn(mbNo), 0, this) == mrYes;
+        });
+        Affiche();
+    });
+    connect(zte, &QDoubleSpinBox::editingFinished, this, [this, zte] {
+        if (FInitialized) {
+            FModel.SetZteMesure(float(zte->value()));
+            Affiche();
+        }
+    });
+}
+
+void TGenForm::BuildVital(QWidget* page)
+{
+    QFormLayout* f = nullptr;
+    Panneau(page, QStringLiteral("PnlAlimVital"), QStringLiteral("Alimentation de sécurité / de remplacement "), f);
+    auto* type = Ligne(f, new QComboBox, QStringLiteral("cxVitalAlimSecours"), QStringLiteral("Type d'alimentation:"));
+    Remplit(type, {{0, QStringLiteral("Aucune")}, {1, QStringLiteral("Remplacement")}, {2, QStringLiteral("Sécurité")}}, 0);
+    auto* duree = Ligne(f, new QSpinBox, QStringLiteral("cxDureeFonctVital"),
+                        QStringLiteral("Durée assignée de fonctionnement:"));
+    duree->setRange(0, 255);
+    duree->setSuffix(QStringLiteral(" mn"));
+    connect(type, &QComboBox::activated, this, [this, type](int) {
+        if (FInitialized) {
+            FModel.SetVitalAlimSecours(type->currentData().toInt());
+            Affiche();
+        }
+    });
+    connect(duree, &QSpinBox::editingFinished, this, [this, duree] {
+        if (FInitialized) {
+            FModel.SetVitalDureeFonct(duree->value());
+            Affiche();
+        }
+    });
+    static_cast<QVBoxLayout*>(page->layout())->addStretch();
+}
+
+void TGenForm::BuildBoutons()
+{
+    auto* band = new QWidget(this);
+    band->setObjectName(QStringLiteral("Panel5"));
+    auto* l = new QHBoxLayout(band);
+    FBtnVerrou = new QToolButton(band);
+    FBtnVerrou->setObjectName(QStringLiteral("BtnVerrou"));
+    FBtnVerrou->setCheckable(true);
+    FBtnVerrou->setText(QStringLiteral("Verrou"));
+    FBtnVerrou->setToolTip(QStringLiteral("Verrouillage de la source"));
+    auto* print = new QToolButton(band);
+    print->setObjectName(QStringLiteral("btnPrint"));
+    print->setText(QStringLiteral("Imprimer"));
+    auto* menu = new QMenu(print);
+    menu->setObjectName(QStringLiteral("pmPrint"));
+    QAction* apercu = menu->addAction(QStringLiteral("Aperçu"));
+    apercu->setCheckable(true);
+    apercu->setChecked(true);
+    print->setMenu(menu);
+    print->setPopupMode(QToolButton::InstantPopup);
+    l->addWidget(FBtnVerrou);
+    l->addWidget(print);
+    l->addStretch();
+    auto* aide = new QPushButton(QStringLiteral("Aide"), band);
+    aide->setObjectName(QStringLiteral("BtnHelp"));
+    FBtnCancel = new QPushButton(QStringLiteral("Annuler"), band);
+    FBtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    FBtnOK = new QPushButton(QStringLiteral("OK"), band);
+    FBtnOK->setObjectName(QStringLiteral("BtnOK"));
+    FBtnOK->setDefault(true);
+    FBtnCalcul = new QPushButton(QStringLiteral("Calculer"), band);
+    FBtnCalcul->setObjectName(QStringLiteral("BtnCalcul"));
+    for (QPushButton* b : {aide, FBtnCancel, FBtnOK, FBtnCalcul})
+        l->addWidget(b);
+    static_cast<QVBoxLayout*>(layout())->addWidget(band);
+
+    connect(FBtnCalcul, &QPushButton::clicked, this, [this] { BtnCalculClick(); });
+    connect(FBtnOK, &QPushButton::clicked, this, [this] {
+        if (BtnOKClick())
+            accept();
+    });
+    connect(FBtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FBtnVerrou, &QToolButton::toggled, this, [this](bool on) {
+        if (!FInitialized)
+            return;
+        FModel.SetVerrou(on);
+        Affiche();
     });
 }
 
 void TGenForm::FirstInit()
 {
     FInitialized = false;
+    FActualState = -1;
     const TRecTab& t = FModel.Source().FTabAval;
     FOldSchema = t.TabData.TabNeutre;
+    FOldContenu = t.TabData.TabNeutre; // both receive the board's earthing, as the record is laid out
     FOldUTransfo = t.TabData.UsTab;
-    FOldContenu = uint8_t(t.HorsData.ContenuTab);
+    FModel.FirstInit();
+    InitTableauAval();
     Affiche();
+    FiltreEditeurs();
+    InitItemsPanel(false);
+    FPCGen->setCurrentWidget(FPCGen->findChild<QWidget*>(QStringLiteral("TSSource")));
+    InitItemsPanel(true);
     FInitialized = true;
+}
+
+void TGenForm::InitTableauAval()
+{
+    TProjectDocument* doc = FModel.Source().Affaire();
+    if (!doc || FTabForm)
+        return;
+    TSource& s = FModel.Source();
+    FTabForm = std::make_unique<TTabForm>(*doc, this);
+    FTabForm->hide();
+    FTabForm->SetIsTabAval(true);
+    FTabForm->FirstInit(s.FTabAval, s.FAsiAval, FModel.IsNormal() ? uint8_t(1) : uint8_t(3));
+    FPCTableau = FTabForm->PageControl;
+    FPCTableau->setParent(FTSTabAval);
+    FTSTabAval->layout()->addWidget(FPCTableau);
+    FPCTableau->tabBar()->hide();
+    FPCTableau->show();
 }
 
 void TGenForm::Affiche()
 {
     const TRecSource& r = FModel.Record();
+    const TRecSelectiviteHT& h = FModel.RecordHT();
     const bool init = FInitialized;
     FInitialized = false;
     FRepere->setText(r.Repere.text());
@@ -196,28 +742,236 @@ void TGenForm::Affiche()
     Remplit(FSchema, TGenFormModel::Schemas(), r.Schema);
     Remplit(FContenu, FModel.Contenus(), int(r.NatureAlim));
     Remplit(FLiaison, TGenFormModel::Liaisons(), int(r.LiaisonTrTGBT));
-    FPuissance->setValue(r.PSource);
-    FTension->setValue(r.UTransfo);
+    {
+        std::vector<TValeurListe> caract;
+        const uint64_t masque = genform::MasqueCaractSource(r.NatSource, FModel.CodeNorme(), r.CouplageTr);
+        for (const TValeurListe& v : Caracteristiques())
+            if (!(masque & genform::Bit(v.first)))
+                caract.push_back(v);
+        Remplit(FCaract, caract, r.CaractSource);
+    }
+    {
+        const QSignalBlocker quiet(FPuissance);
+        FPuissance->clear();
+        for (int p : FModel.ListePuissances().puissances)
+            FPuissance->addItem(QString::number(p));
+        // An unknown power shows empty, not "0".
+        FPuissance->setEditText(r.PSource > 0 ? QString::number(r.PSource) : QString());
+    }
+    {
+        const QSignalBlocker quiet(FUTransfo);
+        if (FUTransfo->count() == 0)
+            for (int u : {230, 400, 690})
+                FUTransfo->addItem(QString::number(u));
+        FUTransfo->setEditText(QString::number(r.UTransfo));
+    }
+    FUcc->setText(Decimal(r.UccOuXd, 2));
+    findChild<QLineEdit*>(QStringLiteral("MRUFicSource"))->setText(r.FichierSource.text());
+    findChild<QLineEdit*>(QStringLiteral("dxTechnoTransfo"))
+        ->setText(r.TechnoTransfo == 1 ? QStringLiteral("Immergé")
+                                       : r.TechnoTransfo == 2 ? QStringLiteral("Sec") : QString());
+    FUVide->setText(QString::number(r.UVideTransfo));
+    findChild<QLineEdit*>(QStringLiteral("dxPkrT"))->setText(Decimal(r.Pkrt, 2));
+    findChild<QLineEdit*>(QStringLiteral("dxRt"))->setText(Decimal(r.Rt * 1000, 2));
+    findChild<QLineEdit*>(QStringLiteral("dxXt"))->setText(Decimal(r.Xt * 1000, 2));
+    findChild<QLineEdit*>(QStringLiteral("dxXo"))->setText(Decimal(r.Xo, 2));
+    findChild<QSpinBox*>(QStringLiteral("dxNbSourceInstallees"))->setValue(std::max<int>(r.NbSources, 1));
+    findChild<QSpinBox*>(QStringLiteral("dxNBSourceMin"))->setValue(std::max<int>(r.NbSourceMin, 1));
+    findChild<QSpinBox*>(QStringLiteral("dxNBSourceMax"))->setValue(std::max<int>(r.NbSourceMax, 1));
+    findChild<QLineEdit*>(QStringLiteral("dxMetalSPo"))
+        ->setText(r.MetalSPo == 1 ? QStringLiteral("Cuivre") : r.MetalSPo ? QStringLiteral("Aluminium") : QString());
+    FCosPhi->setValue(r.CosPhi);
+    {
+        auto* harmo = findChild<QComboBox*>(QStringLiteral("dxHarmonic"));
+        const QSignalBlocker quiet(harmo);
+        harmo->setCurrentIndex(harmo->findData(int(r.TypeHarmoniq)));
+    }
     FLongueur->setValue(r.LTRTGBT);
     FPose->setText(r.PoseG.text());
     FType->setText(r.TypKanTr.text());
     FNbPhase->setValue(r.NbPHG);
     FSectionPhase->setValue(r.SPHG);
     FForcePhase->setChecked(r.NbPHGForce && r.SPHGForce);
-    FVerrou->setChecked(r.Verrou);
-    FTableau->setText(QStringLiteral("Tableau aval : %1").arg(FModel.Source().FTabAval.TabData.RepTab.text()));
+    FCoefDes->setChecked(r.CoefDes == 2);
+    FIbForce->setChecked(r.IBForce);
+    FKCompl->setValue(r.KCompl);
+    {
+        const QSignalBlocker quiet(FBtnVerrou);
+        FBtnVerrou->setChecked(r.Verrou);
+    }
+    // The HV network.
+    FUnQ->setValue(r.UnQ);
+    FPccMax->setValue(r.PccHTMax);
+    FPccMin->setValue(r.PccHTMin);
+    findChild<QLineEdit*>(QStringLiteral("dxRQMax"))->setText(Decimal(r.RQMax * 1000, 3));
+    findChild<QLineEdit*>(QStringLiteral("dxXQMax"))->setText(Decimal(r.XQMax * 1000, 3));
+    findChild<QLineEdit*>(QStringLiteral("dxRQMin"))->setText(Decimal(r.RQMin * 1000, 3));
+    findChild<QLineEdit*>(QStringLiteral("dxXQMin"))->setText(Decimal(r.XQMin * 1000, 3));
+    FIbTrHt->setText(h.IbTrHT > 0 ? Decimal(h.IbTrHT, 1) + QStringLiteral(" A") : QString());
+    findChild<QSpinBox*>(QStringLiteral("dxTempFoncHT"))->setValue(r.TFoncHTMax);
+    FNatProtHT->setCurrentIndex(FNatProtHT->findData(int(h.ProtHT.NatProtHT)));
+    {
+        const QSignalBlocker quiet(FFicFusHT);
+        FFicFusHT->clear();
+        FFicFusHT->addItems(FModel.FichiersFusHT());
+        const int i = FFicFusHT->findText(h.ProtHT.FicFusHT.text(), Qt::MatchFixedString);
+        if (i >= 0)
+            FFicFusHT->setCurrentIndex(i);
+        else if (!h.ProtHT.FicFusHT.isEmpty()) {
+            FFicFusHT->addItem(h.ProtHT.FicFusHT.text());
+            FFicFusHT->setCurrentIndex(FFicFusHT->count() - 1);
+        }
+    }
+    {
+        const QSignalBlocker quiet(FCalibreFusHT);
+        FCalibreFusHT->clear();
+        FCalibreFusHT->addItems(FModel.CalibresFusHT());
+        FCalibreFusHT->setEditText(h.ProtHT.CalibreFusHT > 0 ? QString::number(h.ProtHT.CalibreFusHT) : QString());
+    }
+    FLongueurCableHT->setValue(h.CableHT.LongueurCableHT);
+    findChild<QLineEdit*>(QStringLiteral("dxDBContribMot"))
+        ->setText(QString::number(r.ContribMot, 'f', 0) + QStringLiteral(" kVA"));
+    findChild<QLineEdit*>(QStringLiteral("dxDBRatioIn"))->setText(Decimal(r.RatioIn, 0) + QStringLiteral(" %"));
+    findChild<QLineEdit*>(QStringLiteral("dxNpo"))->setText(QStringLiteral("%1 x %2").arg(r.Npo).arg(r.SPoNorme.text()));
+    if (!FModel.IsNormal()) {
+        const QSignalBlocker quiet(FRaccordNS);
+        FRaccordNS->clear();
+        FRaccordNS->addItems(FModel.TableauxRaccordables());
+        FRaccordNS->setCurrentText(FModel.Source().FTabAval.TabData.RepTab.text());
+    }
+    {
+        auto* type = findChild<QComboBox*>(QStringLiteral("cxVitalAlimSecours"));
+        const QSignalBlocker quiet(type);
+        type->setCurrentIndex(type->findData(int(r.VitalAlimSecours)));
+        auto* duree = findChild<QSpinBox*>(QStringLiteral("cxDureeFonctVital"));
+        duree->setValue(r.VitalDureeFonct);
+        duree->setEnabled(r.VitalAlimSecours != TTypeAlimSecuriteVital::tasNeant);
+    }
+    {
+        const TResTerre& t = r.ReseauTerre;
+        auto* type = findChild<QComboBox*>(QStringLiteral("cxDBTypeResTerre"));
+        const QSignalBlocker quiet(type);
+        type->setCurrentIndex(type->findData(int(t.TypeResTerre)));
+        findChild<QDoubleSpinBox*>(QStringLiteral("cxDBZteMesure"))->setValue(t.ZteMesure);
+        const auto element = [this](const QString& p, const TElementResTerre& e) {
+            findChild<QSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("Long"))->setValue(e.Long);
+            findChild<QSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("Nbre"))->setValue(e.Nbre);
+            findChild<QDoubleSpinBox*>(QStringLiteral("cx") + p + QStringLiteral("Section"))->setValue(e.SectionCu);
+            findChild<QDoubleSpinBox*>(QStringLiteral("cxDB") + p + QStringLiteral("XTeParM"))->setValue(e.XTeParM * 1000);
+        };
+        element(QStringLiteral("CP"), t.CP);
+        element(QStringLiteral("CPP1"), t.CPP1);
+        element(QStringLiteral("CPP2"), t.CPP2);
+        findChild<QLineEdit*>(QStringLiteral("PnlResTerreValues"))
+            ->setText(QStringLiteral("%1 / %2 mΩ").arg(Decimal(t.Rte * 1000, 2), Decimal(t.Xte * 1000, 2)));
+    }
+    if (auto* coller = findChild<QPushButton*>(QStringLiteral("BtnCollerImpred")))
+        coller->setVisible(genform::DonneesCollables(FichierEchangeRX()) && !FModel.Verrouille());
     FResultats->clear();
     FResultats->addItems(FModel.Resultats());
+    AppliqueMiseEnPage();
     AfficheTitre();
+    AfficheEtatCalcul(r.ARecalculer);
+    FBtnCalcul->setEnabled(!FModel.Verrouille() && r.ARecalculer);
+    FBtnVerrou->setEnabled(!FModel.LectureSeule());
     FInitialized = init;
+}
+
+void TGenForm::AppliqueMiseEnPage()
+{
+    const genform::TMiseEnPage m = FModel.MiseEnPage();
+    for (auto it = m.Etats().constBegin(); it != m.Etats().constEnd(); ++it) {
+        auto* w = findChild<QWidget*>(it.key());
+        if (!w)
+            continue;
+        w->setVisible(it->visible);
+        w->setEnabled(it->enabled);
+        if (QWidget* label = FLabels.value(w); label && !m.Connu(label->objectName()))
+            label->setVisible(it->visible);
+    }
+    for (auto it = m.Libelles().constBegin(); it != m.Libelles().constEnd(); ++it)
+        if (auto* l = findChild<QLabel*>(it.key()))
+            l->setText(it.value());
+    for (auto it = m.Bulles().constBegin(); it != m.Bulles().constEnd(); ++it)
+        if (auto* w = findChild<QWidget*>(it.key()))
+            w->setToolTip(it.value());
+    // The caption of the transformer's or the generator's reactance.
+    if (auto* l = findChild<QLabel*>(QStringLiteral("LblUkr")))
+        l->setText(FModel.Record().NatSource == 2 ? QStringLiteral("X'd:") : QStringLiteral("Ukr:"));
+    if (FModel.Record().NatSource == 2) {
+        FUcc->setVisible(m.Visible(QStringLiteral("dxUccOuXd")));
+        if (QWidget* l = FLabels.value(FUcc))
+            l->setVisible(m.Visible(QStringLiteral("dxUccOuXd")));
+    }
+}
+
+void TGenForm::InitItemsPanel(bool reInit)
+{
+    (void)reInit;
+    QString choisie;
+    const int avant = FItemsPanel->ItemIndex();
+    if (avant >= 0 && avant < FItemsPanel->Count())
+        if (auto* w = qobject_cast<QWidget*>(FItemsPanel->Objects(avant)))
+            choisie = w->objectName();
+    FItemsPanel->SetItems({});
+    const QStringList pages = FModel.PagesVisibles();
+    for (int i = 0; i < FPCGen->count() - 1; ++i) {
+        QWidget* page = FPCGen->widget(i);
+        if (pages.contains(page->objectName()))
+            FItemsPanel->AddItem(FPCGen->tabText(i), page);
+    }
+    // The board's pages stand for "Tableau aval".
+    if (FPCTableau)
+        for (int i = 0; i < FPCTableau->count(); ++i)
+            if (FPCTableau->isTabVisible(i))
+                FItemsPanel->AddItem(FPCTableau->tabText(i), FPCTableau->widget(i));
+    int index = -1;
+    for (int i = 0; i < FItemsPanel->Count(); ++i) {
+        auto* w = qobject_cast<QWidget*>(FItemsPanel->Objects(i));
+        if (w && !choisie.isEmpty() && w->objectName().compare(choisie, Qt::CaseInsensitive) == 0)
+            index = i;
+    }
+    if (index < 0)
+        for (int i = 0; i < FItemsPanel->Count(); ++i)
+            if (FItemsPanel->Objects(i) == FPCGen->currentWidget())
+                index = i;
+    FItemsPanel->SetItemIndex(index < 0 ? 0 : index);
+}
+
+QStringList TGenForm::ItemsNavigateur() const { return FItemsPanel->Items(); }
+
+bool TGenForm::SelectionneItem(int index)
+{
+    auto* page = qobject_cast<QWidget*>(FItemsPanel->Objects(index));
+    if (!page)
+        return false;
+    if (FPCGen->indexOf(page) >= 0) {
+        FPCGen->setCurrentWidget(page);
+    } else if (FPCTableau && FPCTableau->indexOf(page) >= 0) {
+        FPCGen->setCurrentWidget(FTSTabAval);
+        FPCTableau->setCurrentWidget(page);
+    } else {
+        return false;
+    }
+    FItemsPanel->SetItemIndex(index);
+    return true;
 }
 
 void TGenForm::AfficheTitre()
 {
     const TRecSource& r = FModel.Record();
-    FTitre->setText(r.Repere.isEmpty() ? QStringLiteral("Source") : r.Repere.text());
-    FStyle->setText(TGenFormModel::LibelleDe(TGenFormModel::Natures(), r.NatSource) +
-                    (FModel.IsNormal() ? QStringLiteral(" - source normale") : QStringLiteral(" - source secours")));
+    FSrcName->setText(r.Repere.isEmpty() ? QStringLiteral("Source") : r.Repere.text());
+    FLabel1->setText(QStringLiteral(" Tableau alimenté : %1").arg(FModel.Source().FTabAval.TabData.RepTab.text()));
+    FImage2->setText(TGenFormModel::LibelleDe(TGenFormModel::Natures(), r.NatSource).left(1));
+}
+
+void TGenForm::AfficheEtatCalcul(bool state)
+{
+    if (int(state) == FActualState)
+        return;
+    FActualState = int(state);
+    FImage1->setText(state ? QStringLiteral("À calculer") : QStringLiteral("Calculée"));
+    FImage1->setStyleSheet(state ? QStringLiteral("color: #b03000") : QStringLiteral("color: #207020"));
 }
 
 void TGenForm::RepereEdite()
@@ -231,18 +985,115 @@ void TGenForm::RepereEdite()
     AfficheTitre();
 }
 
-void TGenForm::BtnOKClick()
+QString TGenForm::TextePuissance() const
 {
+    // The power as the model holds it: the editor hands its text over as it is left.
+    const int16_t p = FModel.Record().PSource;
+    return p > 0 ? QString::number(p) : QString();
+}
+
+bool TGenForm::BtnOKClick()
+{
+    // The focused editor's pending text is taken first.
+    if (QWidget* w = QApplication::focusWidget(); w && isAncestorOf(w))
+        w->clearFocus();
+    const genform::TFermeture f = FModel.ControleFermeture(TextePuissance());
+    if (!f.permise) {
+        MessageDlgEx(f.message, mtError, btn(mbOK), 0, this);
+        return false;
+    }
     TSource& s = FModel.Source();
+    FModel.AccepteOptions();
+    // The main board's edits made on its pages.
+    if (FTabForm && FTabForm->Modified()) {
+        FTabForm->BtnOKClick();
+        TRecTab t = FTabForm->DataTab;
+        t.TabData.CircAmontN = s.FTabAval.TabData.CircAmontN;
+        t.TabData.CircAmontS = s.FTabAval.TabData.CircAmontS;
+        s.FTabAval = t;
+    }
     FModel.Apply();
     s.CloseQuery();
     s.CloseEdit(FOldSchema, FOldUTransfo, this, FOldContenu);
+    return true;
 }
 
 void TGenForm::BtnCalculClick()
 {
+    if (FModel.Verrouille())
+        return;
+    const genform::TFermeture f = FModel.ControleFermeture(TextePuissance());
+    if (!f.permise) {
+        MessageDlgEx(f.message, mtError, btn(mbOK), 0, this);
+        return;
+    }
+    // A UPS without its data is reported against the main board, its page shown; the calculation runs.
+    if (const QString asi = FModel.AvertissementAsi(); !asi.isEmpty()) {
+        if (TProjectDocument* doc = FModel.Source().Affaire())
+            doc->Warning(FModel.Source().FTabAval.TabData.RepTab.text(), asi, 0, mtWarning);
+        if (FTabForm && FTabForm->TSASI && FPCTableau && FPCTableau->indexOf(FTabForm->TSASI) >= 0) {
+            FPCGen->setCurrentWidget(FTSTabAval);
+            FPCTableau->setCurrentWidget(FTabForm->TSASI);
+            InitItemsPanel(true);
+        }
+    }
     FModel.Calcule();
     Affiche();
+}
+
+void TGenForm::FiltreEditeurs()
+{
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+bool TGenForm::EstEditeurFiltre(QObject* o) const
+{
+    // The buttons of the band and the navigator stay usable on a locked supply.
+    for (QObject* p = o; p && p != this; p = p->parent()) {
+        const QString n = p->objectName();
+        if (n == QLatin1String("Panel5") || n == QLatin1String("ItemsPanel") || n == QLatin1String("PnlTitre"))
+            return false;
+    }
+    return qobject_cast<QWidget*>(o) != nullptr;
+}
+
+bool TGenForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!FModel.Verrouille() || !EstEditeurFiltre(watched))
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape || k == Qt::Key_F1)
+            return QDialog::eventFilter(watched, event);
+        return true;
+    }
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+void TGenForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F8) {
+        if (!FModel.Verrouille())
+            BtnCalculClick();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        // The help pages are not shipped: the key is taken, locked or not.
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace fer

@@ -1,38 +1,55 @@
 #pragma once
-// The supply dialog "Source": the supply's reference, nature, earthing
-// system, contents, power and voltage, its link to the main board and the
-// results of its calculation, over the editing model (source_form_model.h).
+// The supply dialog "Source": a title band, a navigator of its visible pages
+// ("Réseau HT", "Source", "Complément", "Critique/Sécurité" and the main
+// board's pages docked from the board form), and the buttons. The editors
+// show the editing model (source_form_model.h) and hand it the user's edits;
+// their layout by nature comes from the model.
 #include "sources/source_form_model.h"
 
 #include <QDialog>
+#include <QHash>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QToolButton;
 
 namespace fer {
 
+class TKprItemsPanel;
 class TSource;
+class TTabForm;
 
 class TGenForm : public QDialog {
 public:
     TGenForm(TSource& source, QWidget* parent = nullptr);
+    ~TGenForm() override;
 
     TGenFormModel& Model() { return FModel; }
-    // The editors filled from the supply; the board's earthing, voltage and
+    // The editors filled from the supply, the pages laid out for its nature,
+    // the main board's pages docked; the board's earthing, voltage and
     // contents kept as they are when the dialog opens.
     void FirstInit();
-    // OK: the record into the supply, the main board checked and aligned on
-    // it, the calculation offered (CloseQuery, CloseEdit).
-    void BtnOKClick();
+    // OK: refused with its message while the supply lacks its power (or its
+    // impedances); otherwise the record into the supply, the main board
+    // checked and aligned on it, the calculation offered. True when the
+    // dialog may close.
+    bool BtnOKClick();
     // "Calculer": the supply calculated from what the dialog holds.
     void BtnCalculClick();
+    // The navigator: the captions of the listed pages, in order.
+    QStringList ItemsNavigateur() const;
+    // Shows the page of a navigator item.
+    bool SelectionneItem(int index);
 
     // The editors, for the tests and the keyboard.
     QLineEdit* Repere() const { return FRepere; }
@@ -40,35 +57,87 @@ public:
     QComboBox* Schema() const { return FSchema; }
     QComboBox* Contenu() const { return FContenu; }
     QComboBox* Liaison() const { return FLiaison; }
+    QComboBox* Puissance() const { return FPuissance; }
     QListWidget* ResultatsListe() const { return FResultats; }
+    TKprItemsPanel* ItemsPanel() const { return FItemsPanel; }
+    QTabWidget* PCGen() const { return FPCGen; }
+    TTabForm* FormTableau() const { return FTabForm.get(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void BuildTitre();
+    void BuildReseauHT(QWidget* page);
+    void BuildSource(QWidget* page);
+    void BuildComplement(QWidget* page);
+    void BuildVital(QWidget* page);
+    void BuildReseauTerre(QWidget* page);
+    void BuildBoutons();
+    void InitTableauAval();
+    // A labelled editor on a form; the label is named `label` and follows the editor.
+    template <typename W>
+    W* Ligne(QFormLayout* form, W* editor, const QString& name, const QString& caption, const QString& label = {});
     void Affiche();
+    void AppliqueMiseEnPage();
+    void InitItemsPanel(bool reInit);
     void AfficheTitre();
+    void AfficheEtatCalcul(bool state);
     void RepereEdite();
+    // Every editor of the dialog reports its key presses and clicks here.
+    void FiltreEditeurs();
+    bool EstEditeurFiltre(QObject* o) const;
+    QString TextePuissance() const;
 
     TGenFormModel FModel;
     bool FInitialized = false;
     uint8_t FOldSchema = 0, FOldContenu = 0;
     int16_t FOldUTransfo = 0;
-    QLabel* FTitre = nullptr;
-    QLabel* FStyle = nullptr;
-    QTabWidget* FPages = nullptr;
+    int FActualState = -1;
+    QHash<QWidget*, QWidget*> FLabels; // editor -> its label
+    QLabel* FImage2 = nullptr;
+    QLabel* FSrcName = nullptr;
+    QLabel* FLabel1 = nullptr;
+    QLabel* FImage1 = nullptr;
+    TKprItemsPanel* FItemsPanel = nullptr;
+    QTabWidget* FPCGen = nullptr;
+    QWidget* FTSTabAval = nullptr;
+    std::unique_ptr<TTabForm> FTabForm;
+    QTabWidget* FPCTableau = nullptr;
     QLineEdit* FRepere = nullptr;
     QComboBox* FNature = nullptr;
     QComboBox* FSchema = nullptr;
     QComboBox* FContenu = nullptr;
-    QSpinBox* FPuissance = nullptr;
-    QSpinBox* FTension = nullptr;
+    QComboBox* FPuissance = nullptr;
+    QComboBox* FUTransfo = nullptr;
     QComboBox* FLiaison = nullptr;
+    QComboBox* FCaract = nullptr;
+    QComboBox* FRaccordNS = nullptr;
     QSpinBox* FLongueur = nullptr;
     QLineEdit* FPose = nullptr;
     QLineEdit* FType = nullptr;
     QSpinBox* FNbPhase = nullptr;
     QDoubleSpinBox* FSectionPhase = nullptr;
     QCheckBox* FForcePhase = nullptr;
-    QCheckBox* FVerrou = nullptr;
-    QLabel* FTableau = nullptr;
+    QCheckBox* FCoefDes = nullptr;
+    QCheckBox* FIbForce = nullptr;
+    QDoubleSpinBox* FKCompl = nullptr;
+    QDoubleSpinBox* FCosPhi = nullptr;
+    QLineEdit* FUcc = nullptr;
+    QLineEdit* FUVide = nullptr;
+    QSpinBox* FUnQ = nullptr;
+    QDoubleSpinBox* FPccMax = nullptr;
+    QDoubleSpinBox* FPccMin = nullptr;
+    QLineEdit* FIbTrHt = nullptr;
+    QComboBox* FNatProtHT = nullptr;
+    QComboBox* FFicFusHT = nullptr;
+    QComboBox* FCalibreFusHT = nullptr;
+    QDoubleSpinBox* FLongueurCableHT = nullptr;
+    QToolButton* FBtnVerrou = nullptr;
+    QPushButton* FBtnCalcul = nullptr;
+    QPushButton* FBtnOK = nullptr;
+    QPushButton* FBtnCancel = nullptr;
     QListWidget* FResultats = nullptr;
 };
 

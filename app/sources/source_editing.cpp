@@ -309,9 +309,8 @@ bool TSource::Show(bool newSource)
     form.FirstInit();
     bool accepted = false;
     if (ExecGenForm) {
-        accepted = ExecGenForm(form);
-        if (accepted)
-            form.BtnOKClick();
+        // OK refused (no power) ends as Cancel: nobody is there to answer.
+        accepted = ExecGenForm(form) && form.BtnOKClick();
     } else {
         accepted = platform::ExecDialog(form) == QDialog::Accepted;
     }

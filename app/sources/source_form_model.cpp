@@ -1,11 +1,23 @@
 #include "sources/source_form_model.h"
 
+#include "boards/board_list.h"
+#include "catalogues/fer_cables.h"
+#include "calculation/earth_network.h"
+#include "calculation/supply_contents.h"
+#include "circuits/earth_network_removal.h"
 #include "circuits/list_circuits.h"
 #include "document/afr_list_items.h"
+#include "document/idx.h"
 #include "document/project_document.h"
+#include "editing/backup_supply.h"
+#include "helpers/misc_helpers.h"
+#include "helpers/ups_values.h"
+#include "services/main_window_services.h"
 #include "sources/source.h"
 
+#include <QDir>
 #include <bitset>
+#include <cstring>
 
 namespace fer {
 
@@ -23,9 +35,166 @@ const std::vector<TValeurListe>& ContenusTous()
 
 } // namespace
 
-TGenFormModel::TGenFormModel(TSource& source) : FSource(source), FIsNormal(source.IsNormale()), FRec(source.FData) {}
+TGenFormModel::TGenFormModel(TSource& source)
+    : FSource(source), FIsNormal(source.IsNormale()), FRec(source.FData), FRecHT(source.FRecSelectiviteHT)
+{
+}
 
-void TGenFormModel::Apply() const { FSource.FData = FRec; }
+TGenFormModel::~TGenFormModel() { RestoreOptions(); }
+
+void TGenFormModel::Apply() const
+{
+    FSource.FData = FRec;
+    FSource.FRecSelectiviteHT = FRecHT;
+}
+
+void TGenFormModel::SuspendOptions()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || FOptionsSuspendues)
+        return;
+    FMemOptionCalc = doc->FOptCalc;
+    TOptCalcul options = FMemOptionCalc;
+    options.OptCalcProt.AutomatProt = false;
+    // The project is not marked modified by the dialog's own options.
+    const TDocState etat = doc->DocState();
+    doc->SetDocState(tsInitialize);
+    try {
+        doc->SetOptCalc(options);
+    } catch (...) {
+        doc->SetDocState(etat);
+        throw;
+    }
+    doc->SetDocState(etat);
+    FOptionsSuspendues = true;
+}
+
+void TGenFormModel::RestoreOptions()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || !FOptionsSuspendues)
+        return;
+    FOptionsSuspendues = false;
+    TOptCalcul options = FMemOptionCalc;
+    options.OptCalcCab.TypePEMin = doc->FOptCalc.OptCalcCab.TypePEMin;
+    if (FSource.FData.NatSource == 8)
+        options.OptCalcCab.XTeParM = 0;
+    const TDocState etat = doc->DocState();
+    doc->SetDocState(tsInitialize);
+    try {
+        doc->SetOptCalc(options);
+    } catch (...) {
+        // Nothing is passed on from here: the options are put back directly.
+        doc->SetOptCalcTemp(options);
+    }
+    doc->SetDocState(etat);
+}
+
+void TGenFormModel::AccepteOptions()
+{
+    // A battery supplies no device to choose automatically.
+    if (FRec.NatSource == 8) {
+        FMemOptionCalc.OptCalcProt.AutomatProt = false;
+        FMemOptionCalc.OptCalcProt.AvecSel = 2;
+    }
+}
+
+void TGenFormModel::FirstInit()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    FOldNatSource = FRec.NatSource;
+    SuspendOptions();
+    if (doc)
+        doc->FDistribARecalculer = false;
+    const bool nouvelle = FSource.FIsNewRec;
+    const QString refIk = doc ? doc->FRecCan.DefVar.RefCalculIk.text() : QString();
+    FContribMotZero = genform::DefautsEnregistrementIncomplet(FRec, nouvelle, refIk);
+    if (nouvelle && genform::EstNormeC15100Actuelle(CodeNorme()))
+        FRec.TypeHarmoniq = 2;
+    // A protective conductor without a section takes the neutral's.
+    if ((FRec.NatSource == 6 && FRec.NatureAlim == TContenu::tc3PPEN) || FRec.SPeNorme.text().trimmed().isEmpty()) {
+        FRec.STG = FRec.SNEG;
+        FRec.SPeNorme = FRec.SNeNorme;
+    }
+    if (FRec.Schema == 1)
+        FRec.NbNEGforce = FRec.SNEGForce = false;
+    // A mode the nature does not offer is replaced by the first it does.
+    const uint64_t masque = genform::MasqueCaractSource(FRec.NatSource, CodeNorme(), FRec.CouplageTr);
+    FRec.CaractSource = genform::PremiereValeurPermise(masque, FRec.CaractSource, 1, 5);
+    if (LectureSeule())
+        FRec.Verrou = true;
+    AppliqueRegles();
+    MajCourantsHT();
+}
+
+int TGenFormModel::CodeNorme() const
+{
+    const TProjectDocument* doc = FSource.Affaire();
+    return doc ? int(doc->FRecCan.DefVar.CODE_NORME) : 0;
+}
+
+bool TGenFormModel::LectureSeule() const
+{
+    const TProjectDocument* doc = FSource.Affaire();
+    return doc && doc->ModifInterdite();
+}
+
+bool TGenFormModel::Verrouille() const { return FRec.Verrou || LectureSeule(); }
+
+genform::TContexteMiseEnPage TGenFormModel::Contexte() const
+{
+    genform::TContexteMiseEnPage c;
+    const TProjectDocument* doc = FSource.Affaire();
+    c.normale = FIsNormal;
+    c.oldNatSource = FOldNatSource;
+    c.raccordVisible = !FIsNormal;
+    if (doc) {
+        c.codeNorme = doc->FRecCan.DefVar.CODE_NORME;
+        c.refIk = doc->FRecCan.DefVar.RefCalculIk.text();
+        c.cenelec = doc->FRecCan.DefVar.BCENELEC;
+        c.marine = doc->FRecCan.DefVar.IsTypeMarine;
+        c.calcSpoParTab = doc->FOptCalc.OptCalc.CalcSpoParTab;
+        c.awg = doc->FerCables && doc->FerCables->Sections().IsAWG();
+        c.presenceReseauTerre = doc->FOptCalc.OptCalcCab.PresenceReseauTerre;
+    }
+    return c;
+}
+
+genform::TMiseEnPage TGenFormModel::MiseEnPage() const { return genform::MiseEnPageSource(FRec, FRecHT, Contexte()); }
+
+QStringList TGenFormModel::PagesVisibles() const
+{
+    QStringList l;
+    for (const QString& nom : genform::NomsPages())
+        if (genform::PageVisible(nom, FRec.NatSource, CodeNorme(), FRec.NatSource != 6))
+            l << nom;
+    return l;
+}
+
+genform::TFermeture TGenFormModel::ControleFermeture(const QString& puissanceTexte) const
+{
+    const TRecSource saved = FSource.FData;
+    FSource.FData = FRec;
+    const bool completes = FSource.ImpedForceesCoherentes(FRec.NatSource);
+    FSource.FData = saved;
+    return genform::ControleFermeture(FRec.NatSource, puissanceTexte, completes);
+}
+
+void TGenFormModel::AppliqueRegles()
+{
+    const TProjectDocument* doc = FSource.Affaire();
+    const uint8_t frequence = doc ? FreqToCode(doc->FRecCan.DefVar.NrmFrequence) : uint8_t(1);
+    genform::ReglesMiseEnPage(FRec, FRecHT, Contexte(), frequence);
+}
+
+void TGenFormModel::MajCourantsHT()
+{
+    FRecHT.IbTrHT = TSource::CalculIbTrHT(FRec);
+    FRecHT.IkHT = TSource::CalculIkTrHT(FRec);
+    if (FRecHT.ProtHT.NatProtHT == TNatProtHT::pht_Fus && FRecHT.ProtHT.CalibreFusHT != 0)
+        FRecHT.ProtHT.CalibreFusHT =
+            genform::ValideCalibreFusHT(FRecHT.ProtHT.CalibreFusHT, CalibresFusHT(), -1, FRecHT.IbTrHT);
+}
 
 std::vector<TValeurListe> TGenFormModel::Natures()
 {
@@ -83,6 +252,7 @@ void TGenFormModel::Change()
 {
     FModified = true;
     FRec.ARecalculer = true;
+    AppliqueRegles();
 }
 
 bool TGenFormModel::ControleRepere(const QString& name) const
@@ -124,23 +294,189 @@ void TGenFormModel::SetNature(int nature)
 {
     if (nature < 1 || nature > 10 || nature == FRec.NatSource)
         return;
+    const uint8_t ancienne = FRec.NatSource;
     FRec.NatSource = uint8_t(nature);
+    AppliqueNature(ancienne);
     // The catalogue file of the new nature, and contents it allows.
     FSource.CtrlFicSource(FRec.NatSource, FRec);
     const std::vector<TValeurListe> permis = Contenus();
     if (!permis.empty() && LibelleDe(permis, int(FRec.NatureAlim)).isEmpty())
         FRec.NatureAlim = TContenu(permis.front().first);
+    // The equipment data of the nature's catalogue file.
+    if (TProjectDocument* doc = FSource.Affaire(); doc && (FRec.NatSource == 1 || FRec.NatSource == 2))
+        doc->DonAppGen(FRec.NatSource, FRec.FichierSource.text());
+    FOldNatSource = ancienne;
     Change();
+    FOldNatSource = FRec.NatSource;
+    MajCourantsHT();
+}
+
+void TGenFormModel::AppliqueNature(uint8_t ancienne)
+{
+    const uint8_t n = FRec.NatSource;
+    const bool amont = genform::EstNatureAmont(n);
+    // The working copy stands in the supply while its defaults are taken.
+    const TRecSource saved = FSource.FData;
+    FSource.FData = FRec;
+    if (amont) {
+        if (n == 3 || n == 8)
+            FSource.InitCourantsParDefaut();
+        if (n == 3 && FSource.FData.ICCMaxMonoG < 10)
+            FSource.FData.ICCMaxMonoG = 0.8f * FSource.FData.ICCMaxG;
+        if (n == 8) {
+            TRecSource& r = FSource.FData;
+            r.Frequence = 3;
+            const int a = int(r.NatureAlim);
+            if (a == 10 || a == 11 || r.Schema == 1 || r.Schema == 4)
+                r.WithPtMilieuDC = false;
+            if ((r.WithPtMilieuDC && a != 8 && a != 9) || a < 8 || a > 11)
+                r.NatureAlim = TContenu::tc2PT;
+        }
+        if (n == 3 || n == 8)
+            FSource.FData.SToNeutre = 0;
+    } else if (genform::EstNatureAmont(ancienne) || ancienne == 0) {
+        // A supply with a link takes the defaults of one.
+        TRecSource& r = FSource.FData;
+        FSource.InitPccHT(r);
+        r.CaractSource = 1;
+        r.FichierSource.clear();
+        r.UccOuXd = r.Xo = r.Pkrt = 0.1f;
+        r.Rt = r.Xt = 0;
+        r.PSource = 0;
+        r.NbSourceMax = r.NbSourceMin = r.NbSources = 1;
+        r.LTRTGBT = 10;
+        r.LiaisonTrTGBT = TLiaison::tlCable;
+        r.CabMode = TModePol::UNI_Trefle;
+        r.AmeLiaison = 1;
+        r.MetalSPo = 1;
+        const auto un = [](uint8_t v) { return v == 0 ? uint8_t(1) : v; };
+        r.NbPHG = un(FSource.NBPHGX);
+        r.SPHG = FSource.SPHGX;
+        r.NbNEG = un(FSource.NBNEGX);
+        r.SNEG = FSource.SNEGX;
+        r.NBTG = un(FSource.NBTGX);
+        r.STG = FSource.STGX;
+        r.Npo = un(FSource.NpoX);
+        r.Spo = FSource.SpoX;
+    }
+    FRec = FSource.FData;
+    FSource.FData = saved;
+    const uint64_t masque = genform::MasqueCaractSource(n, CodeNorme(), FRec.CouplageTr);
+    FRec.CaractSource = genform::PremiereValeurPermise(masque, FRec.CaractSource, 1, 5);
 }
 
 void TGenFormModel::SetSchema(int schema)
 {
+    QString message;
+    SetSchema(schema, message);
+}
+
+void TGenFormModel::SetSchema(int schema, QString& message)
+{
+    message.clear();
     if (schema < 1 || schema > 4 || schema == FRec.Schema)
         return;
     FRec.Schema = uint8_t(schema);
+    FRecHT.ckFerlanHT = 0;
+    // An earth network is kept under TN only.
+    if (FRec.Schema != 3)
+        FRec.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_SansResTe;
+    const int a = int(FRec.NatureAlim);
+    if (FRec.NatSource != 8 && ((FRec.Schema == 1 && (a == 5 || a == 6)) || (FRec.Schema != 1 && (a == 8 || a == 9))) &&
+        FRec.INTransfo != 0)
+        message = QStringLiteral("Le passage en %1 modifie la polarité de la source.\rSi vous ne modifiez pas la "
+                                 "tension, l'intensité nominale sera modifiée.")
+                      .arg(LibelleDe(Schemas(), FRec.Schema));
     const std::vector<TValeurListe> permis = Contenus();
     if (!permis.empty() && LibelleDe(permis, int(FRec.NatureAlim)).isEmpty())
         FRec.NatureAlim = TContenu(permis.front().first);
+    if (message.isEmpty() && FRec.NatSource >= 5 && FRec.NatSource <= 7 && FRec.Schema == 3)
+        message = QStringLiteral("Vérifier que les conditions de mise en œuvre du TN sont conformes à la norme.");
+    // Phase and neutral: the neutral is the phase's.
+    if (FRec.NatureAlim == TContenu::tcPNT || FRec.NatureAlim == TContenu::tcPN) {
+        FRec.NbNEG = FRec.NbPHG;
+        FRec.SNEG = FRec.SPHG;
+    }
+    if (FRec.ImpedGforce && !genform::EstNatureAmont(FRec.NatSource))
+        FRec.ImpedGforce = false;
+    Change();
+}
+
+void TGenFormModel::SetNbSources(int n)
+{
+    if (n < 1 || n > 6 || n == FRec.NbSources)
+        return;
+    FRec.NbSources = uint8_t(n);
+    if (FRec.NbSources < FRec.NbSourceMax || FRec.NbSources > FRec.NbSourceMin + FRec.NbSourceMax) {
+        if (FRec.NbSourceMax > FRec.NbSources)
+            FRec.NbSourceMax = FRec.NbSources;
+        if (FRec.NbSourceMin > FRec.NbSourceMax)
+            FRec.NbSourceMin = FRec.NbSourceMax;
+        if (FRec.NbSourceMax == 1)
+            FRec.IsHTEnParallele = false;
+    }
+    FRecHT.ckFerlanHT = 0;
+    Change();
+}
+
+void TGenFormModel::SetNbSourceMin(int n, QString& message)
+{
+    message.clear();
+    if (n < 1 || n > 6 || n == FRec.NbSourceMin)
+        return;
+    FRec.NbSourceMin = uint8_t(n);
+    if (FRec.NbSourceMax < FRec.NbSourceMin) {
+        FRec.NbSourceMax = FRec.NbSourceMin;
+        if (FRec.NbSources < FRec.NbSourceMax)
+            FRec.NbSources = FRec.NbSourceMax;
+        if (FRec.NbSourceMin > 1)
+            message = QStringLiteral("Le nombre de sources mini est supérieur à 1. Assurez-vous que cette "
+                                     "configuration est correcte.");
+    }
+    Change();
+}
+
+void TGenFormModel::SetNbSourceMax(int n)
+{
+    if (n < 1 || n > 6 || n == FRec.NbSourceMax)
+        return;
+    FRecHT.ckFerlanHT = 0;
+    FRec.NbSourceMax = uint8_t(n);
+    // The minimum goes back to one, not to the new maximum.
+    if (FRec.NbSourceMax < FRec.NbSourceMin)
+        FRec.NbSourceMin = 1;
+    if (FRec.NbSources < FRec.NbSourceMax)
+        FRec.NbSources = FRec.NbSourceMax;
+    Change();
+}
+
+void TGenFormModel::SetVitalAlimSecours(int kind)
+{
+    if (kind < 0 || kind > 2 || kind == int(FRec.VitalAlimSecours))
+        return;
+    FRec.VitalAlimSecours = TTypeAlimSecuriteVital(kind);
+    if (FRec.VitalAlimSecours == TTypeAlimSecuriteVital::tasNeant)
+        FRec.VitalDureeFonct = 0;
+    else if (FRec.VitalDureeFonct == 0)
+        FRec.VitalDureeFonct = 60;
+    Change();
+}
+
+void TGenFormModel::SetVitalDureeFonct(int minutes)
+{
+    if (minutes < 0 || minutes > 255 || minutes == FRec.VitalDureeFonct ||
+        FRec.VitalAlimSecours == TTypeAlimSecuriteVital::tasNeant)
+        return;
+    FRec.VitalDureeFonct = uint8_t(minutes);
+    Change();
+}
+
+void TGenFormModel::SetTypeHarmoniq(int classe)
+{
+    if (classe < 1 || classe > 5 || classe == FRec.TypeHarmoniq)
+        return;
+    FRec.TypeHarmoniq = uint8_t(classe);
+    FRec.TauxHarmo = 0;
     Change();
 }
 
@@ -154,10 +490,83 @@ void TGenFormModel::SetContenu(int contenu)
 
 void TGenFormModel::SetPuissance(int kva)
 {
+    QString message;
+    SetPuissance(kva, message);
+}
+
+void TGenFormModel::SetPuissance(int kva, QString& message)
+{
+    message.clear();
     if (kva < 0 || kva > 32767 || kva == FRec.PSource)
         return;
     FRec.PSource = int16_t(kva);
+    FRecHT.ckFerlanHT = 0;
+    PSourceChanged(message);
     Change();
+    MajCourantsHT();
+}
+
+void TGenFormModel::PSourceChanged(QString& message)
+{
+    message.clear();
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || FRec.PSource <= 0 || genform::EstNatureAmont(FRec.NatSource))
+        return;
+    // The working copies stand in the supply while its catalogue is searched.
+    const TRecSource saved = FSource.FData;
+    const TRecSelectiviteHT savedHT = FSource.FRecSelectiviteHT;
+    FSource.FData = FRec;
+    FSource.FRecSelectiviteHT = FRecHT;
+    const int32_t erreur = doc->FRecCan.IErrDon;
+    int32_t r = 0;
+    try {
+        r = FSource.ChercheDonneesSource(FRec.NatSource);
+    } catch (const std::exception&) {
+        r = 1;
+    }
+    FRec = FSource.FData;
+    FRecHT = FSource.FRecSelectiviteHT;
+    FSource.FData = saved;
+    FSource.FRecSelectiviteHT = savedHT;
+    doc->FRecCan.IErrDon = erreur;
+    if (r == 1 && FRec.CaractSource == 1)
+        message = FRec.NatSource == 2
+                      ? QStringLiteral("Calcul impossible, puissance non normalisée... (G1)")
+                      : QStringLiteral("Calcul impossible: Il n'y aucun élément correspondant aux critères dans le "
+                                       "catalogue %1.")
+                            .arg(FRec.CatalogueTransfo.text());
+}
+
+void TGenFormModel::SetCaractSource(int caract, QString& message)
+{
+    message.clear();
+    if (caract < 1 || caract > 5 || caract == FRec.CaractSource)
+        return;
+    if (genform::MasqueCaractSource(FRec.NatSource, CodeNorme(), FRec.CouplageTr) & genform::Bit(caract))
+        return;
+    FRec.CaractSource = uint8_t(caract);
+    if (caract == 3) {
+        FRec.UccOuXd = 30;
+        FRec.Xo = 6;
+        FRec.XSubt = 17;
+    } else if (caract != 1) {
+        FRec.Pkrt = FRec.Rt = FRec.Xt = 0;
+        // The no-load voltages are derived again at the calculation.
+        FRec.UVideTransfo = 0;
+        FRec.UaVide = 0;
+    }
+    // The catalogue files of the nature, by default.
+    const uint8_t n = FRec.NatSource;
+    if (n == 1 || n == 2) {
+        FRec.FichierSource.setText(FSource.FichiersParDefaut(n).left(25));
+        FRec.CatalogueTransfo.setText(FSource.CatalogueParDefaut(n).left(60));
+        if (TProjectDocument* doc = FSource.Affaire(); doc && caract == 1)
+            doc->DonAppGen(n, FRec.FichierSource.text());
+    }
+    if (caract == 1)
+        PSourceChanged(message);
+    Change();
+    MajCourantsHT();
 }
 
 void TGenFormModel::SetTension(int volts)
@@ -224,6 +633,393 @@ void TGenFormModel::SetVerrou(bool value)
         return;
     FRec.Verrou = value;
     FModified = true;
+}
+
+void TGenFormModel::SetTensionTexte(const QString& texte)
+{
+    const int16_t v = genform::TensionBTSaisie(texte, FRec.NatSource);
+    if (v == FRec.UTransfo)
+        return;
+    FRec.UTransfo = v;
+    // The no-load voltages are derived again from the new one.
+    FRec.UVideTransfo = 0;
+    FRec.UaVide = 0;
+    FRecHT.ckFerlanHT = 0;
+    Change();
+}
+
+void TGenFormModel::SetCoefDes(bool coche)
+{
+    genform::AppliqueFs(FRec, coche, false);
+    Change();
+}
+
+void TGenFormModel::SetIbForce(bool coche)
+{
+    genform::AppliqueFs(FRec, coche, true);
+    Change();
+}
+
+void TGenFormModel::SetKCompl(double value)
+{
+    if (!(value > 0) || value > 10 || float(value) == FRec.KCompl)
+        return;
+    FRec.KCompl = float(value);
+    Change();
+}
+
+void TGenFormModel::SetCosPhi(double value)
+{
+    if (!(value >= 0.1) || value > 1 || float(value) == FRec.CosPhi)
+        return;
+    FRec.CosPhi = float(value);
+    Change();
+}
+
+void TGenFormModel::SetUnQ(int volts)
+{
+    if (volts <= 0 || volts == FRec.UnQ)
+        return;
+    FRec.UnQ = volts;
+    FRecHT.ckBoxHT = 0;
+    Change();
+    MajCourantsHT();
+}
+
+void TGenFormModel::SetPccHTMax(double mva)
+{
+    if (!(mva > 0) || mva == FRec.PccHTMax)
+        return;
+    FRec.PccHTMax = mva;
+    if (FRec.PccHTMin > FRec.PccHTMax)
+        FRec.PccHTMin = FRec.PccHTMax;
+    FRecHT.ckFerlanHT = 0;
+    Change();
+    MajCourantsHT();
+}
+
+void TGenFormModel::SetPccHTMin(double mva)
+{
+    if (!(mva > 0) || mva == FRec.PccHTMin)
+        return;
+    FRec.PccHTMin = mva;
+    if (FRec.PccHTMax < FRec.PccHTMin)
+        FRec.PccHTMax = FRec.PccHTMin;
+    FRecHT.ckFerlanHT = 0;
+    Change();
+    MajCourantsHT();
+}
+
+void TGenFormModel::SetNatProtHT(int kind)
+{
+    if (kind < 0 || kind > 2 || kind == int(FRecHT.ProtHT.NatProtHT))
+        return;
+    FRecHT.ProtHT.NatProtHT = TNatProtHT(kind);
+    // A new kind of protection starts empty.
+    FRecHT.ProtHT.FabProtHT.clear();
+    FRecHT.ProtHT.ModelProtHT.clear();
+    FRecHT.ProtHT.FicFusHT.clear();
+    FRecHT.ProtHT.TypeCourbeProtHT = 0;
+    FRecHT.ProtHT.CalibreFusHT = 0;
+    FRecHT.ProtHT.SeuilIHTMax = FRecHT.ProtHT.SeuilTHTMax = 0;
+    FRecHT.ProtHT.SeuilIHTMin = FRecHT.ProtHT.SeuilTHTMin = 0;
+    FRecHT.ckFerlanHT = 0;
+    Change();
+}
+
+void TGenFormModel::SetFicFusHT(const QString& name)
+{
+    // A base name only: the file is looked for under Base/Crb.
+    QString nom = QString(name).replace(u'\\', u'/').section(u'/', -1).trimmed().left(50);
+    if (nom == QLatin1String(".") || nom == QLatin1String(".."))
+        nom.clear();
+    if (nom == FRecHT.ProtHT.FicFusHT.text())
+        return;
+    FRecHT.ProtHT.FicFusHT.setText(nom);
+    FRecHT.ckFerlanHT = 0;
+    FRecHT.ProtHT.CalibreFusHT = genform::PremierCalibreFusHT(CalibresFusHT(), FRecHT.IbTrHT);
+    Change();
+}
+
+void TGenFormModel::SetCalibreFusHT(float rating)
+{
+    if (!(rating >= 0))
+        return;
+    const float v = genform::ValideCalibreFusHT(rating, CalibresFusHT(), -1, FRecHT.IbTrHT);
+    if (v == FRecHT.ProtHT.CalibreFusHT)
+        return;
+    FRecHT.ProtHT.CalibreFusHT = v;
+    Change();
+}
+
+void TGenFormModel::SetLongueurCableHT(float metres)
+{
+    if (!(metres >= 0) || metres == FRecHT.CableHT.LongueurCableHT)
+        return;
+    FRecHT.CableHT.LongueurCableHT = metres;
+    FRecHT.ckBoxHT = 0;
+    FModified = true;
+    AppliqueRegles();
+}
+
+void TGenFormModel::SetSeuilsHT(float iMax, float tMax, float iMin, float tMin)
+{
+    TRecProtHT& p = FRecHT.ProtHT;
+    if (!(iMax >= 0) || !(tMax >= 0) || !(iMin >= 0) || !(tMin >= 0))
+        return;
+    const bool iMaxChange = iMax != p.SeuilIHTMax, tMaxChange = tMax != p.SeuilTHTMax;
+    p.SeuilIHTMax = iMax;
+    p.SeuilTHTMax = tMax;
+    p.SeuilIHTMin = iMin;
+    p.SeuilTHTMin = tMin;
+    // The threshold just typed wins: the other follows it.
+    if (p.SeuilIHTMin > p.SeuilIHTMax) {
+        if (iMaxChange)
+            p.SeuilIHTMin = p.SeuilIHTMax;
+        else
+            p.SeuilIHTMax = p.SeuilIHTMin;
+    }
+    if (p.SeuilTHTMax > p.SeuilTHTMin) {
+        if (tMaxChange)
+            p.SeuilTHTMin = p.SeuilTHTMax;
+        else
+            p.SeuilTHTMax = p.SeuilTHTMin;
+    }
+    FModified = true;
+}
+
+namespace {
+QString RepBase()
+{
+    const TMainWindowServices* main = MainWindowServices();
+    return main ? main->GetRepBase() : QString();
+}
+} // namespace
+
+QStringList TGenFormModel::CalibresFusHT() const
+{
+    return genform::LitCalibresFusHT(genform::CheminFichierFusHT(RepBase(), FRecHT.ProtHT.FicFusHT.text()));
+}
+
+QStringList TGenFormModel::FichiersFusHT() const
+{
+    QStringList l{QString()};
+    const QString base = RepBase();
+    if (base.isEmpty())
+        return l;
+    const QDir crb(QDir(base).filePath(QStringLiteral("Crb")));
+    for (const QString& f : crb.entryList({QStringLiteral("*.fsh"), QStringLiteral("*.FSH")}, QDir::Files, QDir::Name))
+        l << f;
+    return l;
+}
+
+QStringList TGenFormModel::TableauxRaccordables() const
+{
+    QStringList l;
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || FIsNormal)
+        return l;
+    const QString r = FSource.FTabAval.TabData.RepTab.text();
+    TAfrListItems& items = doc->TableauxItems();
+    // The board to attach: the current one when it is fed by the backup
+    // alone, else a new name no board has.
+    QString aRaccorder;
+    const int n = r.isEmpty() ? 0 : items.NoItem(r);
+    if (n > 0 && items.GetIdx(n) && items.GetIdx(n)->Distrib.ModeSecTab == 3) {
+        aRaccorder = r;
+    } else {
+        aRaccorder = QStringLiteral("TGBTS");
+        while (items.NoItem(aRaccorder) > 0)
+            aRaccorder += u'_';
+    }
+    QString texte;
+    doc->Tableaux().ListeTabNRaccordab(false, r, texte, FSource.FTabAval.HorsData.ContenuTab,
+                                       FSource.FTabAval.TabData.UsTab, FSource.FTabAval.TabData.TabNeutre, aRaccorder);
+    l = texte.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (!r.isEmpty() && !l.contains(r)) {
+        const TSourceData* normale = doc->SourceNormale();
+        if (!(normale && normale->FData.NatSource == 6))
+            l.prepend(r);
+    }
+    return l;
+}
+
+bool TGenFormModel::RaccordeTableau(const QString& texte,
+                                    const std::function<bool(const QString& question)>& confirme, QString& message)
+{
+    message.clear();
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || FIsNormal)
+        return false;
+    TListTableaux& boards = doc->Tableaux();
+    const int nb = doc->TableauxItems().Count();
+    QString entree = texte.trimmed();
+    if (entree.isEmpty())
+        entree = FSource.FTabAval.TabData.RepTab.text();
+    const QString nom = genform::NomTableauRaccord(entree);
+    if (nom.isEmpty())
+        return false;
+    int n = boards.NoItem(nom);
+    // A name no board has makes a new board: the question says so.
+    if (confirme) {
+        const QString montre = n > 0 ? nom : nom + QStringLiteral(" (Nouveau tableau)");
+        if (!confirme(QStringLiteral("Raccorder le tableau %1 au réseau secours ?").arg(montre)))
+            return false;
+    }
+    const int cible = n > 0 ? n : nb + 1;
+    const int actuel = FSource.FNumTableau;
+    if (cible != FSource.OldNumTab && actuel > 0 && !VerifBouclage(*doc, actuel, cible)) {
+        message = QStringLiteral("Impossible, risques de bouclage (C113)");
+        return false;
+    }
+    FModified = true;
+    const TRecTab ancien = FSource.FTabAval;
+    TRecTab t{};
+    bool lu = false;
+    if (n > 0 && n != actuel) {
+        lu = doc->LitTab(n, t);
+        if (lu && t.HorsData.ASI_Oui)
+            doc->LitAsi(t.TabEx.GUID.text(), FSource.FAsiAval);
+    } else if (n > 0) {
+        t = ancien;
+        lu = true;
+    }
+    if (!lu) {
+        n = nb + 1;
+        t = TRecTab{};
+        t.DebR.Signature = 0x24524424; // "$DR$"
+        t.DebR.tRec = ancien.DebR.tRec;
+        t.TabData.kFoistT = doc->FOptCalc.OptBilanPuis.DefaultkFoist;
+    }
+    RestoreOldProtS(ancien, t);
+    if (t.TabData.CircAmontS.isEmpty())
+        t.TabData.CircAmontS.setText(FRec.Repere.text().left(25));
+    if (t.TabData.ProtTabS == 0)
+        t.TabData.ProtTabS = 15;
+    if (t.TabData.ProtUCS == 0)
+        t.TabData.ProtUCS = 1;
+    if (n == nb + 1 || t.TabData.CircAmontN.isEmpty()) {
+        t.TabData.ProtTabN = 15;
+        FModeCir = 3;
+        t.TabData.RepTab.setText(nom);
+        t.TabData.CircAmontN.clear();
+        FRec.ARecalculer = true;
+    } else {
+        FModeCir = 2;
+    }
+    t.HorsData.ModeTab = FModeCir;
+    FSource.FTabAval = t;
+    FSource.FNumTableau = n;
+    Change();
+    return true;
+}
+
+bool TGenFormModel::SetTypeResTerre(int kind, const std::function<bool(const QString& question)>& confirme)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (kind < 0 || kind > 2 || kind == int(FRec.ReseauTerre.TypeResTerre) || !doc)
+        return false;
+    const genform::TContexteMiseEnPage c = Contexte();
+    if (!genform::ReseauTerreApplicable(c.presenceReseauTerre, FRec.NatSource, FRec.Schema))
+        return false;
+    // A measured network is no choice for the upstream natures.
+    if (kind == 1 && genform::EstNatureAmont(FRec.NatSource))
+        return false;
+    if (kind == 0 && doc->Circuits().Count() > 0) {
+        if (!confirme || !confirme(QStringLiteral("Suppression du réseau de terre\rLa nature de l'affaire va changer "
+                                                  "!\rVoulez-vous supprimer le réseau de terre ?")))
+            return false;
+        SuppressionResTerre(*doc);
+    }
+    const bool sansAvant = FRec.ReseauTerre.TypeResTerre == TTypeReseauTerre::rt_SansResTe;
+    FRec.ReseauTerre.TypeResTerre = TTypeReseauTerre(kind);
+    if (sansAvant)
+        InitResTerreDefaut(*doc, FRec.ReseauTerre);
+    TContenu contenu = FRec.NatureAlim;
+    if (kind != 0) {
+        AdapteContenuResTerre(FRec.ReseauTerre.TypeResTerre, contenu);
+    } else {
+        contenu = ContenuAvecPE(contenu);
+        FRec.NbPHGForce = false;
+    }
+    if (contenu != FRec.NatureAlim) {
+        FRec.NatureAlim = contenu;
+        const std::vector<TValeurListe> permis = Contenus();
+        if (!permis.empty() && LibelleDe(permis, int(FRec.NatureAlim)).isEmpty())
+            FRec.NatureAlim = TContenu(permis.front().first);
+    }
+    Change();
+    return true;
+}
+
+void TGenFormModel::SetElementResTerre(int element, int longueur, int nombre, float section, float xteParM)
+{
+    TElementResTerre* e = element == 0   ? &FRec.ReseauTerre.CP
+                          : element == 1 ? &FRec.ReseauTerre.CPP1
+                          : element == 2 ? &FRec.ReseauTerre.CPP2
+                                         : nullptr;
+    if (!e || longueur < 0 || longueur > 32767 || nombre < 0 || nombre > 99 || !(section >= 0) || !(xteParM >= 0))
+        return;
+    if (e->Long == longueur && e->Nbre == nombre && e->SectionCu == section && e->XTeParM == xteParM)
+        return;
+    e->Long = int16_t(longueur);
+    e->Nbre = int16_t(nombre);
+    e->SectionCu = section;
+    e->XTeParM = xteParM;
+    Change();
+}
+
+void TGenFormModel::SetZteMesure(float ohms)
+{
+    if (!(ohms >= 0) || ohms == FRec.ReseauTerre.ZteMesure)
+        return;
+    FRec.ReseauTerre.ZteMesure = ohms;
+    Change();
+}
+
+bool TGenFormModel::ColleDonnees()
+{
+    if (Verrouille())
+        return false;
+    const TRecSource saved = FSource.FData;
+    FSource.FData = FRec;
+    const bool ok = FSource.CollerDonnees();
+    if (ok)
+        FRec = FSource.FData;
+    FSource.FData = saved;
+    if (!ok)
+        return false;
+    const std::vector<TValeurListe> permis = Contenus();
+    if (!permis.empty() && LibelleDe(permis, int(FRec.NatureAlim)).isEmpty())
+        FRec.NatureAlim = TContenu(permis.front().first);
+    Change();
+    return true;
+}
+
+QString TGenFormModel::AvertissementAsi() const
+{
+    const TRecTab& t = FSource.FTabAval;
+    if (!t.HorsData.ASI_Oui || CheckRecValues(FSource.FAsiAval.AsiData))
+        return {};
+    return QStringLiteral("Les données de l'ASI du réseau %1 sont incomplètes. Vérifiez les données.")
+        .arg(t.TabData.RepTab.text());
+}
+
+genform::TListePuissances TGenFormModel::ListePuissances() const
+{
+    std::vector<int> catalogue;
+    const TProjectDocument* doc = FSource.Affaire();
+    if (doc && FRec.CaractSource == 1) {
+        if (FRec.NatSource == 1) {
+            for (const TTypTR& tr : doc->FRecCan.DtaCons2.TabTR)
+                if (TSource::IsTransfoOk(tr, FRec, false, 0))
+                    catalogue.push_back(int(std::lround(double(tr.Srt) * 1000.0)));
+        } else if (FRec.NatSource == 2) {
+            for (const auto& ge : doc->FRecCan.DtaCons2.TabGE)
+                catalogue.push_back(ge.PNominale);
+        }
+    }
+    return genform::BuildListePTransfo(FRec.NatSource, FRec.CaractSource, FRec.PSource, catalogue);
 }
 
 bool TGenFormModel::Calcule()

@@ -3,10 +3,15 @@
 // supply's record, the value lists its editors offer, the rules a change of
 // a field applies, and the checks of its reference. The dialog (TGenForm)
 // only shows the model and hands it the user's edits.
+#include "records/opt_calcul.h"
 #include "records/rec_source.h"
+#include "records/selectivite_ht.h"
+#include "sources/source_form_layout.h"
+#include "sources/source_form_rules.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,12 +25,44 @@ using TValeurListe = std::pair<int, QString>;
 class TGenFormModel {
 public:
     explicit TGenFormModel(TSource& source);
+    // Gives the project its calculation options back when they were suspended.
+    ~TGenFormModel();
+    TGenFormModel(const TGenFormModel&) = delete;
+    TGenFormModel& operator=(const TGenFormModel&) = delete;
 
     TSource& Source() const { return FSource; }
     bool IsNormal() const { return FIsNormal; }
     // The working copy; Apply puts it into the supply.
     const TRecSource& Record() const { return FRec; }
+    const TRecSelectiviteHT& RecordHT() const { return FRecHT; }
     void Apply() const;
+
+    // ---- the opening: the project's automatic protection choice is off
+    // while the dialog is open, the incomplete record takes its defaults,
+    // and the layout's rules are applied. The options come back when the
+    // model goes, whichever way the dialog ends.
+    void FirstInit();
+    void SuspendOptions();
+    void RestoreOptions();
+    // OK: the options handed back take what the accepted supply needs.
+    void AccepteOptions();
+    const TOptCalcul& OptionsOuverture() const { return FMemOptionCalc; }
+    bool OptionsSuspendues() const { return FOptionsSuspendues; }
+    // The motor contribution shown as "0 kVA" on opening.
+    bool ContribMotZero() const { return FContribMotZero; }
+
+    // ---- layout
+    genform::TContexteMiseEnPage Contexte() const;
+    genform::TMiseEnPage MiseEnPage() const;
+    // The pages of the navigator: the dialog's visible pages by component name.
+    QStringList PagesVisibles() const;
+    int CodeNorme() const;
+    // The supply is locked, or the project may not be modified.
+    bool Verrouille() const;
+    bool LectureSeule() const;
+
+    // ---- OK: whether the dialog may close with what it holds.
+    genform::TFermeture ControleFermeture(const QString& puissanceTexte) const;
     // A change the user made since the dialog opened.
     bool Modified() const { return FModified; }
 
@@ -45,8 +82,17 @@ public:
     bool SetRepere(const QString& text, QString& message);
     void SetNature(int nature);
     void SetSchema(int schema);
+    void SetSchema(int schema, QString& message);
     void SetContenu(int contenu);
+    // The power; in catalogue mode the catalogue's data of that power are
+    // taken, and `message` says when the catalogue has none.
     void SetPuissance(int kva);        // 0 to 32767 kVA
+    void SetPuissance(int kva, QString& message);
+    // How the transformer or generator is given: 1 the catalogue (its
+    // default file, the data of the power), 2 Ukr or X'd, 3 the generator's
+    // per-cent reactances, 4 Ukr and PkrT, 5 Rt and Xt. A mode not offered
+    // is refused.
+    void SetCaractSource(int caract, QString& message);
     void SetTension(int volts);        // 1 to 30000 V
     void SetLiaison(int liaison);
     void SetLongueur(int metres);      // 0 to 255 m
@@ -55,7 +101,75 @@ public:
     // The phase conductors of the link, forced when `force`.
     void SetConducteursPhase(int nombre, double section, bool force);
     void SetVerrou(bool value);
+    // The typed LV voltage ("5" is 24 V, a battery's 12 V).
+    void SetTensionTexte(const QString& texte);
+    // The symmetry factor box and the oversizing box.
+    void SetCoefDes(bool coche);
+    void SetIbForce(bool coche);
+    void SetKCompl(double value);
+    void SetCosPhi(double value);
 
+    // The sources in parallel: installed, active for the minimum and for the
+    // maximum currents (1 to 6). Raising the minimum above 1 gives its
+    // warning in `message`.
+    void SetNbSources(int n);
+    void SetNbSourceMin(int n, QString& message);
+    void SetNbSourceMax(int n);
+    // The safety or replacement supply and its rated duration (minutes).
+    void SetVitalAlimSecours(int kind);
+    void SetVitalDureeFonct(int minutes);
+    // The harmonic class: the rate starts again from 0.
+    void SetTypeHarmoniq(int classe);
+    // The least harmonic rate (%) the class allows.
+    int TauxHarmoMin() const { return FRec.TypeHarmoniq == 5 ? 46 : 34; }
+
+    // ---- the HV network, its protection and its cable
+    void SetUnQ(int volts);
+    void SetPccHTMax(double mva);
+    void SetPccHTMin(double mva);
+    void SetNatProtHT(int kind);
+    // A fuse characteristics file by its base name under Base/Crb; the
+    // rating becomes the first not below the HV operating current.
+    void SetFicFusHT(const QString& name);
+    void SetCalibreFusHT(float rating);
+    void SetLongueurCableHT(float metres);
+    // The thresholds of an HV breaker: I> never above I>>, T>> never above T>.
+    void SetSeuilsHT(float iMax, float tMax, float iMin, float tMin);
+    QStringList CalibresFusHT() const;
+    // The fuse files offered: the ".fsh" files of Base/Crb, an empty first item.
+    QStringList FichiersFusHT() const;
+    // The backup supply's board chosen in the list: a name no board has is
+    // a new board, asked as "... (Nouveau tableau)".
+    QStringList TableauxRaccordables() const;
+    // The backup supply's board chosen: `confirme` is asked first (none while
+    // the dialog fills itself), with the name a new board will take followed
+    // by " (Nouveau tableau)". A loop is refused with its message. True when
+    // the main board changed.
+    bool RaccordeTableau(const QString& texte, const std::function<bool(const QString& question)>& confirme,
+                         QString& message);
+    // 1 normal, 2 an existing board fed by both networks, 3 backup only.
+    uint8_t ModeCir() const { return FModeCir; }
+
+    // The warning of a main board whose UPS lacks data, naming the board; empty when none.
+    QString AvertissementAsi() const;
+
+    // ---- the supply's earth network (none, measured, bare copper)
+    // A network removed from a project with circuits is asked first
+    // (`confirme`), and removed from every circuit too. The supply's
+    // conductors follow: no protective conductor with a network. False when
+    // nothing changed.
+    bool SetTypeResTerre(int kind, const std::function<bool(const QString& question)>& confirme);
+    // One run of the network: 0 the main conductor CP, 1 CPP1, 2 CPP2.
+    void SetElementResTerre(int element, int longueur, int nombre, float section, float xteParM);
+    void SetZteMesure(float ohms);
+
+    // The upstream data copied from a board pasted into the supply (refused
+    // on a locked supply or without a valid copy); the record's conductors
+    // are kept among those the supply allows.
+    bool ColleDonnees();
+
+    // The power list of the record and the power it proposes.
+    genform::TListePuissances ListePuissances() const;
     // The reference is free: no circuit, board or busbar trunking of the
     // project, nor the other supply, has it (letter case ignored).
     bool ControleRepere(const QString& name) const;
@@ -69,11 +183,24 @@ public:
 
 private:
     void Change();
+    // The rules of the layout applied to the working copy.
+    void AppliqueRegles();
+    void MajCourantsHT();
+    // The data of the power looked up in the catalogue; the message when none.
+    void PSourceChanged(QString& message);
+    // The defaults of a nature left for another one.
+    void AppliqueNature(uint8_t ancienne);
 
     TSource& FSource;
     bool FIsNormal;
     TRecSource FRec;
+    TRecSelectiviteHT FRecHT;
     bool FModified = false;
+    bool FOptionsSuspendues = false;
+    bool FContribMotZero = false;
+    uint8_t FOldNatSource = 0;
+    uint8_t FModeCir = 1;
+    TOptCalcul FMemOptionCalc{};
 };
 
 } // namespace fer

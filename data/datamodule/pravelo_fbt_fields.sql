@@ -161,6 +161,62 @@ Branchement BT
 Batterie
 Arrivée
 Arrivée par ASI'),
+-- The supply's other value lists. Codes from 1 unless the dialog reads the
+-- field from code 0 (VitalAlimSecours, TypeResTerre and the HV protection and
+-- cable codes of SHT start at 0: "Aucune", "Non définie").
+('GEN', 'CaractSource', 'FRA', 1036, 'Caract. d''après', 9, '', 'Catalogue
+Ukr
+Réactances
+Ukr et PkrT
+Rt et Xt'),
+('GEN', 'TypeHarmoniq', 'FRA', 1036, 'Harmoniques', 68, '', 'TH ≤ 15 %
+15 % < TH ≤ 33 %
+TH > 33 %
+33 % < TH ≤ 45 %
+TH > 45 %'),
+('GEN', 'CouplageTr', 'FRA', 1036, 'Couplage', 238, '', 'Dyn
+Yyn
+Dzn
+YNyn'),
+('GEN', 'TechnoTransfo', 'FRA', 1036, 'Isolant', 248, '', 'Immergé
+Sec'),
+('GEN', 'CabMode', 'FRA', 1036, 'Mode de pose', 257, '', 'Multiconducteur
+Multiconducteur et PE
+Mixte
+Unipolaires en trèfle
+Unipolaires jointifs
+Unipolaires espacés
+Conducteurs isolés
+Canalisation préfabriquée'),
+('GEN', 'TypeResTerre', 'FRA', 1036, 'Réseau de terre', 277, '', 'Aucun
+Mesuré
+Cuivre nu'),
+('GEN', 'VitalAlimSecours', 'FRA', 1036, 'Type d''alimentation', 295, '', 'Aucune
+Remplacement
+Sécurité'),
+('SHT', 'NatProtHT', 'FRA', 1036, 'Type de protection haute tension', 5, '', 'Non définie
+Disjoncteur
+Fusible'),
+('SHT', 'TypeCourbeProtHT', 'FRA', 1036, 'Courbe de déclenchement', 9, '', 'Non définie
+Temps indépendant
+Inverse
+Très inverse
+Extrêmement inverse
+Inverse long'),
+('SHT', 'IsolantCableHT', 'FRA', 1036, 'Isolant', 21, '', 'Non défini
+PR
+PE
+EPR'),
+('SHT', 'DisposiCableHT', 'FRA', 1036, 'Pôles', 22, '', 'Non défini
+Unipolaire
+Tripolaire'),
+('SHT', 'AmeCableHT', 'FRA', 1036, 'Ame', 23, '', 'Non défini
+Cuivre
+Aluminium'),
+('WRK', 'SchemaDC', 'FRA', 1036, 'S.L.T.', 0, '', 'IT sans N
+TT
+TN
+IT avec N'),
 -- The auxiliaries of a protection: the motor control, the coils ("200" to "213"),
 -- the auxiliary contacts ("100" to "117") and the contact symbols ("1" to "7"), in
 -- code order (the auxiliaries controller reads the four lists one after the other).

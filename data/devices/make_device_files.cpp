@@ -533,6 +533,22 @@ void Steps(const QString& src, const QString& out)
 
 } // namespace
 
+// The HV fuse table of the supplies' HV protection: one curve record per
+// rating, the rating as the record's name, in the base's folder Crb.
+void HvFuses(const QString& src, const QString& out)
+{
+    std::vector<TDataCourbe> records;
+    int num = 0;
+    for (const QStringList& row : ReadTable(src + "/hv_fuses.tsv", 1)) {
+        TDataCourbe r{};
+        r.Num = ++num;
+        r.Nom.setText(row.at(0).trimmed());
+        records.push_back(r);
+    }
+    QDir().mkpath(out + "/Crb");
+    Save(out + "/Crb/HT-IEC60282.fsh", Bytes(records));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -552,6 +568,7 @@ int main(int argc, char** argv)
         Switches(src, out);
         Trunking(src, out);
         Steps(src, out);
+        HvFuses(src, out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

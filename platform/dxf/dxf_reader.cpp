@@ -1,5 +1,7 @@
 #include "platform/dxf/dxf_reader.h"
 
+#include "platform/dxf/aci_palette.h"
+
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile_canvas.h"
 
@@ -95,6 +97,7 @@ struct TPrimitive {
     int vAlign = 0;   // 0 baseline, 1 bottom, 2 middle, 3 top
     int colour = 7;
     int lineWeight = -1; // 0.01 mm
+    bool filled = false; // a solid: the outline filled in its colour
 };
 
 // ---- reading the groups
@@ -309,11 +312,8 @@ double unitsToMillimetres(int insUnits)
 
 QColor aciColour(int index)
 {
-    static const QRgb basic[] = {qRgb(0, 0, 0),       qRgb(255, 0, 0),   qRgb(255, 255, 0), qRgb(0, 255, 0),
-                                 qRgb(0, 255, 255),   qRgb(0, 0, 255),   qRgb(255, 0, 255), qRgb(0, 0, 0),
-                                 qRgb(128, 128, 128), qRgb(192, 192, 192)};
-    // Colour 7 is the paper's opposite: black on paper.
-    return index >= 0 && index <= 9 ? QColor(basic[index]) : QColor(Qt::black);
+    // Colour 7 is the paper's opposite: black on paper; 0 (the block's colour) too.
+    return index >= 1 && index <= 255 && index != 7 ? QColor(AciRgb(index)) : QColor(Qt::black);
 }
 
 // The text of a paragraph without its formatting codes, one line per paragraph.
@@ -486,7 +486,20 @@ private:
             return;
         const int weight = e.integer(370, -1);
         const QString& type = e.type;
-        if (type == QLatin1String("LINE")) {
+        if (type == QLatin1String("SOLID") || type == QLatin1String("TRACE")) {
+            // The corners come in the order 1, 2, 4, 3 around the outline; a
+            // triangle repeats its third corner as the fourth.
+            const QPolygonF corners({QPointF(e.num(10), e.num(20)), QPointF(e.num(11), e.num(21)),
+                                     QPointF(e.num(13, e.num(12)), e.num(23, e.num(22))),
+                                     QPointF(e.num(12), e.num(22))});
+            TPrimitive p;
+            p.points = t.map(corners);
+            p.closed = true;
+            p.filled = true;
+            p.colour = colour;
+            p.lineWeight = weight;
+            add(std::move(p));
+        } else if (type == QLatin1String("LINE")) {
             polyline(QPolygonF({QPointF(e.num(10), e.num(20)), QPointF(e.num(11), e.num(21))}), false, t, colour,
                      weight);
         } else if (type == QLatin1String("LWPOLYLINE")) {
@@ -660,6 +673,12 @@ void drawPrimitives(TMetafile& page, const QVector<TPrimitive>& prims, const QRe
             points.reserve(p.points.size() + 1);
             for (const QPointF& q : p.points)
                 points << toPage(q);
+            if (p.filled) {
+                painter.setBrush(colour);
+                canvas.Polygon(points);
+                painter.setBrush(Qt::NoBrush);
+                continue;
+            }
             if (p.closed)
                 points << points.first();
             canvas.Polyline(points);

@@ -6,6 +6,7 @@
 // previewed, printed and exported (page metafiles, DXF files) like one
 // document. The items are not owned.
 #include "print/framework/printer_out.h"
+#include "records/opt_export_graph.h"
 
 #include <QPointer>
 #include <QVector>
@@ -13,7 +14,6 @@
 
 namespace fer {
 
-enum TDXFPresentation { p_Etalee, p_Empilee };
 
 // The page of a laid-out DXF drawing (24.108): its top-left corner for page
 // position `index` (0-based) with `columns` columns, advancing the running

@@ -6,6 +6,7 @@
 #include "helpers/message_dialogs.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "print/framework/composite_printer_out.h"
+#include "print/framework/dxf_wait_hooks.h"
 #include "print/framework/print_globals.h"
 #include "print/framework/printer_out_folio.h"
 #include "print/framework/rotated_text.h"
@@ -196,6 +197,7 @@ bool TCompositePrinterOut::SaveToDxfFile()
     ExportError.clear();
     SavedFiles.clear();
     TFlagScope exporting(GraphicExportActive, true);
+    InstallDxfWaitHooks();
     BeginPrintJob();
     struct TEnd {
         TCompositePrinterOut& p;
@@ -281,6 +283,7 @@ bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbC
     SavedFiles.clear();
     const bool outer = !ownedByExt();
     TFlagScope exporting(GraphicExportActive, true);
+    InstallDxfWaitHooks();
     if (outer)
         BeginPrintJob();
     struct TEnd {
@@ -341,15 +344,9 @@ bool TCompositePrinterOut::SaveToDxfFileP(TDXFPresentation presentation, int nbC
             if (local < 1 || !active)
                 continue;
             lastActive = active;
-            int w = 0, h = 0;
-            if (auto* folio = dynamic_cast<TPrinterOutFolio*>(active)) {
-                w = folio->Folio()->FFolioWidth;
-                h = folio->Folio()->FFolioHeight;
-            }
-            if (active->PhysicalPageHeight() <= 11880 || active->PhysicalPageWidth() <= 11880) {
-                w *= 10;
-                h *= 10;
-            }
+            // A page without a folio template takes the A4 sheet of its orientation.
+            const QSize size = dxfPageSize(active, m_orientation);
+            const int w = size.width(), h = size.height();
             const QPoint corner = layout.Place(i, columns, w, h, presentation);
             active->SetRectPage({corner.x(), corner.y(), corner.x() + w, corner.y() + h});
             page.SetSize(corner.x() + w, corner.y() + h, 2540.0, 2540.0);

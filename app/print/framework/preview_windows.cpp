@@ -3,6 +3,7 @@
 #include "controls/form_placement.h"
 
 #include "dxfexport/dxf_export.h"
+#include "print/framework/dxf_wait_hooks.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/print/print_test_hook.h"
@@ -469,9 +470,9 @@ void TFrmStdPreview::ActWMFExecute()
 
 void TFrmStdPreview::ActDXFExecute()
 {
-    const QString filter = QStringLiteral("Dessin DXF (*.dxf)|*.dxf");
+    const QString filter = QStringLiteral("Autocad R14 DXF (*.dxf)|*.dxf");
     QString file = ChooseFileName ? ChooseFileName(filter, QString())
-                                  : chooseFile(this, QStringLiteral("Dessin DXF (*.dxf)"), QString());
+                                  : chooseFile(this, QStringLiteral("Autocad R14 DXF (*.dxf)"), QString());
     if (file.isEmpty())
         return;
     const QFileInfo info(file);
@@ -482,6 +483,7 @@ void TFrmStdPreview::ActDXFExecute()
         PPreview1->SaveToMetaFile(page);
     }
     QString error;
+    InstallDxfWaitHooks();
     // The reason of a failed export is told (the export is the user's command).
     if (!SaveMetafileToDXF(file, page, 14, &error))
         ShowMessageEx(error, this);

@@ -1,12 +1,14 @@
 #include "print/framework/print_globals.h"
 
+#include "helpers/dxf_export_flag.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
 
 namespace fer {
 
-bool DXFExportActive = false;
+bool& DXFExportActive = DxfExportFlag;
 bool GraphicExportActive = false;
 uint8_t CurrentFolioCharSet = 1;
 bool UseGDIPlus = true;

@@ -169,7 +169,8 @@ TEST_F(Composite, ADxfExportThatCannotWriteAnswersFalseWithItsMessage)
     TPages a(1);
     TCompositePrinterOut composite;
     composite.AddItem(&a);
-    composite.FileForExp = file("dxf_");
+    // A folder that does not exist: nothing can be written there.
+    composite.FileForExp = file("absent/dxf_");
     EXPECT_FALSE(composite.SaveToDxfFile());
     EXPECT_TRUE(composite.ExportError.contains(QLatin1String(".dxf")));
     EXPECT_FALSE(composite.SaveToDxfFileP(p_Etalee, -1));

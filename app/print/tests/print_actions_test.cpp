@@ -2,10 +2,13 @@
 // actions without a printer-out.
 #include "print/framework/preview_windows.h"
 #include "print/framework/print_actions.h"
+#include "print/framework/print_globals.h"
 #include "print_test_support.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 
 using namespace fer;
 using namespace fer::print_test;
@@ -71,6 +74,38 @@ TEST_F(Actions, ThePreviewWindowKeepsItsSizeBetweenUses)
     }
     TFrmStdPreview second(nullptr, nullptr);
     EXPECT_EQ(second.size(), QSize(1000, 600));
+}
+
+} // namespace
+
+namespace {
+
+// "Enregistrer un DXF" writes the page on show as an R14 drawing with its texts.
+TEST_F(Actions, ThePageOnShowIsSavedAsADxfDrawing)
+{
+    QTemporaryDir dir;
+    TPrinterOut printer;
+    numberedPages(printer, 2, QStringLiteral("Folio "));
+    TFrmStdPreview preview(nullptr, nullptr);
+    preview.show();
+    preview.SetPrinterOut(&printer);
+    QString filter;
+    preview.ChooseFileName = [&](const QString& f, const QString&) {
+        filter = f;
+        return dir.filePath(QStringLiteral("page"));
+    };
+    // The state the printer-out is in while its preview shows.
+    printer.State = psPreview;
+    preview.ActDXFExecute();
+    EXPECT_EQ(filter, QStringLiteral("Autocad R14 DXF (*.dxf)|*.dxf"));
+    QFile file(dir.filePath(QStringLiteral("page.dxf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray dxf = file.readAll();
+    EXPECT_TRUE(dxf.contains("AC1014"));
+    EXPECT_TRUE(dxf.contains("\nFolio 1\n"));
+    // Drawn for the export only: the instructions are off again.
+    EXPECT_FALSE(DXFExportActive);
+    printer.State = psNone;
 }
 
 } // namespace

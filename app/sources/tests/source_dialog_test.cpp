@@ -6,10 +6,20 @@
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
 
+#include "boardforms/board_form.h"
+#include "controls/items_panel.h"
+
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QTabWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <stdexcept>
 
 namespace fer::calctest {
 namespace {
@@ -22,6 +32,10 @@ protected:
         platform::AnswerDialogsFrom(shown, answer);
         window->FSecours->FData.Repere.setText("SECOURS");
         window->FSecours->FData.Schema = 3;
+        // Under the shipped standard (group A) a transformer is given by its
+        // Ukr (mode 2); mode 4 is not offered there and would be replaced.
+        src().FData.CaractSource = 2;
+        window->FOptCalc.OptCalcProt.AutomatProt = true;
     }
     void TearDown() override
     {
@@ -211,6 +225,444 @@ TEST_F(SourceDialog, WithoutADisplayNoWindowOpens)
     src().FData.Repere.clear();
     EXPECT_TRUE(src().Show(true)) << "a new project's supply with its defaults";
     EXPECT_EQ(src().FData.Repere.text(), "SOURCE");
+}
+
+
+// The project's automatic protection choice is off while the dialog is
+// open and back after it, however the dialog ends.
+TEST_F(SourceDialog, TheAutomaticChoiceIsSuspendedWhileTheDialogIsOpen)
+{
+    enum class Fin { Ok, Cancel, Exception };
+    for (Fin fin : {Fin::Ok, Fin::Cancel, Fin::Exception}) {
+        window->FOptCalc.OptCalcProt.AutomatProt = true;
+        bool pendant = true;
+        ExecGenForm = [&](TGenForm&) {
+            pendant = window->FOptCalc.OptCalcProt.AutomatProt;
+            if (fin == Fin::Exception)
+                throw std::runtime_error("interrupted");
+            return fin == Fin::Ok;
+        };
+        if (fin == Fin::Exception) {
+            EXPECT_THROW(src().Show(false), std::runtime_error);
+        } else {
+            EXPECT_EQ(src().Show(false), fin == Fin::Ok);
+        }
+        EXPECT_FALSE(pendant) << int(fin);
+        EXPECT_TRUE(window->FOptCalc.OptCalcProt.AutomatProt) << int(fin);
+    }
+}
+
+// OK without a power keeps the dialog open and says why, for every nature
+// that needs one.
+TEST_F(SourceDialog, OkWithoutAPowerSaysWhy)
+{
+    for (uint8_t nature : {uint8_t(1), uint8_t(2), uint8_t(5), uint8_t(9), uint8_t(10)}) {
+        shown.clear();
+        src().FData.NatSource = nature;
+        src().FData.PSource = 0;
+        TGenForm form(src());
+        form.FirstInit();
+        form.Puissance()->setEditText("0");
+        EXPECT_FALSE(form.BtnOKClick()) << int(nature);
+        EXPECT_EQ(shown.filter("La puissance de la source n'est pas définie").size(), 1) << int(nature);
+    }
+    // Through the supply: the refused OK ends as a Cancel, nothing written.
+    src().FData = Transformer630();
+    src().FData.CaractSource = 2;
+    src().FData.NatSource = 9;
+    src().FData.PSource = 0;
+    const TRecSource before = src().FData;
+    ExecGenForm = [](TGenForm&) { return true; };
+    EXPECT_FALSE(src().Show(false));
+    EXPECT_EQ(std::memcmp(&before, &src().FData, sizeof before), 0);
+}
+
+// A source given by R and X: OK closes with its impedances; Cancel copies nothing.
+TEST_F(SourceDialog, AnUpstreamBoardByRAndX)
+{
+    TRecSource& r = src().FData;
+    r.NatSource = 4;
+    r.PSource = 0;
+    r.ImpedGforce = true;
+    r.R0PhPhG = r.R1PhPhG = 0.001f;
+    r.XPhPhG = r.XPhG = 0.004f;
+    r.R0PhNG = r.R1PhNG = 0.002f;
+    r.XPhNG = r.XPhNGMin = 0.004f;
+    r.R0PhPeG = r.R1PhPeG = 0.002f;
+    r.XPhPeG = r.XPhPeMinG = 0.004f;
+    const TRecSource before = r;
+    ExecGenForm = [](TGenForm& form) {
+        form.Model().SetLongueur(30);
+        return false;
+    };
+    EXPECT_FALSE(src().Show(false));
+    EXPECT_EQ(std::memcmp(&before, &src().FData, sizeof before), 0);
+    EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join("\n"));
+
+    TGenForm form(src());
+    form.FirstInit();
+    form.Puissance()->setEditText("");
+    EXPECT_TRUE(form.BtnOKClick()) << qPrintable(shown.join("\n"));
+}
+
+// The navigator of a transformer under the shipped standard: its pages and
+// the main board's, never "Tableau aval" itself.
+TEST_F(SourceDialog, TheNavigatorListsThePagesAndTheBoards)
+{
+    TGenForm form(src());
+    form.FirstInit();
+    const QStringList items = form.ItemsNavigateur();
+    ASSERT_GE(items.size(), 4) << qPrintable(items.join(", "));
+    EXPECT_EQ(items.mid(0, 3), (QStringList{"Réseau HT", "Source", "Complément"}));
+    for (const char* absent : {"Critique/Sécurité", "Pertes Joule", "Tableau aval"})
+        EXPECT_FALSE(items.contains(absent)) << absent;
+    ASSERT_TRUE(form.FormTableau());
+    QTabWidget* board = form.FormTableau()->PageControl;
+    EXPECT_EQ(items.at(3), board->tabText(0)) << "the main board's first page";
+    // A board page shows "Tableau aval" with that page; the selection survives the rebuild.
+    ASSERT_TRUE(form.SelectionneItem(3));
+    EXPECT_EQ(form.PCGen()->currentWidget()->objectName(), "TSTabAval");
+    EXPECT_EQ(board->currentIndex(), 0);
+    EXPECT_EQ(form.ItemsPanel()->ItemIndex(), 3);
+    ASSERT_TRUE(form.SelectionneItem(1));
+    EXPECT_EQ(form.PCGen()->currentWidget()->objectName(), "TSSource");
+
+    // A generator under a standard of the safety supplies.
+    window->FRecCan.DefVar.CODE_NORME = 104;
+    src().FData.NatSource = 2;
+    TGenForm groupe(src());
+    groupe.FirstInit();
+    EXPECT_EQ(groupe.ItemsNavigateur().mid(0, 3), (QStringList{"Source", "Complément", "Critique/Sécurité"}));
+}
+
+// A locked supply, or a project that may not be modified: the editors take
+// no click, and no key but Enter, Escape and F1.
+TEST_F(SourceDialog, ALockedSupplyFiltersKeysAndClicks)
+{
+    enum class Verrou { Source, LectureSeule };
+    for (Verrou v : {Verrou::Source, Verrou::LectureSeule}) {
+        src().FData.Verrou = v == Verrou::Source;
+        window->FLectureSeule = v == Verrou::LectureSeule;
+        TGenForm form(src());
+        form.FirstInit();
+        form.show();
+        EXPECT_TRUE(form.Model().Verrouille());
+        QLineEdit* repere = form.Repere();
+        QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "A");
+        QApplication::sendEvent(repere, &a);
+        EXPECT_EQ(repere->text(), "SOURCE") << int(v);
+        auto* fs = form.findChild<QCheckBox*>("IbForce1");
+        ASSERT_TRUE(fs);
+        const bool avant = fs->isChecked();
+        const QPointF centre(fs->rect().center());
+        QMouseEvent press(QEvent::MouseButtonPress, centre, fs->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, fs->mapToGlobal(centre), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(fs, &press);
+        QApplication::sendEvent(fs, &release);
+        EXPECT_EQ(fs->isChecked(), avant) << int(v);
+        EXPECT_EQ(form.Model().Record().IBForce, avant) << int(v);
+        if (v == Verrou::LectureSeule) {
+            EXPECT_TRUE(form.Model().Record().Verrou) << "a read-only project opens its supply locked";
+            EXPECT_FALSE(form.findChild<QWidget*>("BtnVerrou")->isEnabled());
+        }
+        EXPECT_FALSE(form.findChild<QWidget*>("BtnCalcul")->isEnabled());
+    }
+    window->FLectureSeule = false;
+    src().FData.Verrou = false;
+    // Unlocked, the same key and click reach the editors.
+    TGenForm form(src());
+    form.FirstInit();
+    form.show();
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "A");
+    QApplication::sendEvent(form.Repere(), &a);
+    EXPECT_EQ(form.Repere()->text(), "SOURCEA");
+}
+
+// A user's walk: the oversizing box, a nature changed and back, the power
+// from the list, OK.
+TEST_F(SourceDialog, AUserWalksTheDialog)
+{
+    ExecGenForm = [this](TGenForm& form) {
+        form.show();
+        auto* ib = form.findChild<QCheckBox*>("IbForce1");
+        const uint8_t coef = form.Model().Record().CoefDes;
+        ib->click();
+        EXPECT_TRUE(form.Model().Record().IBForce);
+        EXPECT_EQ(form.Model().Record().KDesequil, 0.8);
+        EXPECT_EQ(form.Model().Record().CoefDes, coef) << "the oversizing box leaves Fs's code alone";
+        QComboBox* nature = form.Nature();
+        const auto choisit = [&](int code) {
+            nature->setCurrentIndex(nature->findData(code));
+            emit nature->activated(nature->currentIndex());
+        };
+        choisit(2);
+        EXPECT_EQ(form.Model().Record().NatSource, 2);
+        EXPECT_TRUE(form.findChild<QWidget*>("dxXo")->isVisibleTo(&form));
+        choisit(3);
+        EXPECT_FALSE(form.findChild<QWidget*>("PnlLiaison")->isVisibleTo(&form)) << "no link for an upstream board";
+        choisit(1);
+        // Back from an upstream nature: the defaults of a supply with a link.
+        const TRecSource& r = form.Model().Record();
+        EXPECT_EQ(r.CaractSource, 1);
+        EXPECT_EQ(r.PSource, 0);
+        EXPECT_EQ(r.NbSources, 1);
+        EXPECT_EQ(r.LTRTGBT, 10);
+        EXPECT_EQ(r.LiaisonTrTGBT, TLiaison::tlCable);
+        EXPECT_EQ(r.CabMode, TModePol::UNI_Trefle);
+        form.Puissance()->setEditText("630");
+        emit form.Puissance()->lineEdit()->editingFinished();
+        EXPECT_EQ(form.Model().Record().PSource, 630);
+        EXPECT_NEAR(form.Model().RecordHT().IbTrHT, 18.19, 0.01) << "630 kVA under 20 kV";
+        return true;
+    };
+    EXPECT_TRUE(src().Show(false)) << qPrintable(shown.join("\n"));
+    EXPECT_EQ(src().FData.PSource, 630);
+    EXPECT_TRUE(src().FData.IBForce);
+}
+
+
+// The backup supply's board: a name no board has is asked as a new board.
+TEST_F(SourceDialog, TheBackupIsAttachedToTheBoardChosen)
+{
+    struct Case {
+        const char* typed;
+        bool answer;
+        const char* question;
+        bool changed;
+        const char* board;
+        uint8_t mode;
+    } cases[] = {
+        {"TGBS2", true, "Raccorder le tableau TGBS2 (Nouveau tableau) au réseau secours ?", true, "TGBS2", 3},
+        {"TGBS3 (Nouveau tableau)", true, "Raccorder le tableau TGBS3 (Nouveau tableau) au réseau secours ?", true,
+         "TGBS3", 3},
+        {"tgbt", false, "Raccorder le tableau tgbt au réseau secours ?", false, "", 0},
+        {"TGBT", true, "Raccorder le tableau TGBT au réseau secours ?", true, "TGBT", 2},
+    };
+    for (const Case& c : cases) {
+        TSource& b = *window->FSecours;
+        b.FTabAval = TRecTab{};
+        b.FNumTableau = 0;
+        TGenFormModel model(b);
+        QStringList questions;
+        QString message;
+        const bool changed = model.RaccordeTableau(
+            c.typed,
+            [&](const QString& q) {
+                questions << q;
+                return c.answer;
+            },
+            message);
+        EXPECT_EQ(questions, QStringList{c.question}) << c.typed;
+        EXPECT_EQ(changed, c.changed) << c.typed;
+        EXPECT_TRUE(message.isEmpty()) << c.typed;
+        EXPECT_EQ(b.FTabAval.TabData.RepTab.text(), c.board) << c.typed;
+        if (c.changed) {
+            EXPECT_EQ(model.ModeCir(), c.mode) << c.typed;
+            EXPECT_EQ(b.FTabAval.HorsData.ModeTab, c.mode) << c.typed;
+            EXPECT_EQ(b.FTabAval.TabData.CircAmontS.text(), "SECOURS") << c.typed;
+            if (c.mode == 3) {
+                EXPECT_EQ(b.FTabAval.TabData.ProtTabN, 15) << c.typed;
+            } else {
+                EXPECT_EQ(b.FTabAval.TabData.CircAmontN.text(), "SOURCE") << "the normal side stays";
+            }
+        }
+    }
+}
+
+
+// A main board whose UPS lacks its data: the calculation says so, naming the board.
+TEST_F(SourceDialog, AnIncompleteUpsIsNamedByItsBoard)
+{
+    src().FTabAval.HorsData.ASI_Oui = true;
+    src().FTabAval.TabData.RepTab.setText("TGBT");
+    src().FAsiAval = TRecASI{};
+    TGenForm form(src());
+    form.FirstInit();
+    EXPECT_EQ(form.Model().AvertissementAsi(),
+              "Les données de l'ASI du réseau TGBT sont incomplètes. Vérifiez les données.");
+    form.BtnCalculClick();
+    EXPECT_EQ(shown.filter("Les données de l'ASI du réseau TGBT sont incomplètes.").size(), 1)
+        << qPrintable(shown.join("\n"));
+}
+
+
+// The counts of sources in parallel keep minimum ≤ maximum ≤ installed.
+TEST_F(SourceDialog, TheSourceCountsStayConsistent)
+{
+    TGenFormModel model(src());
+    QString message;
+    model.SetNbSourceMax(3);
+    EXPECT_EQ(model.Record().NbSourceMax, 3);
+    EXPECT_EQ(model.Record().NbSources, 3) << "the installed sources follow the maximum";
+    model.SetNbSourceMin(3, message);
+    EXPECT_TRUE(message.isEmpty());
+    model.SetNbSourceMax(2);
+    EXPECT_EQ(model.Record().NbSourceMin, 1) << "a maximum below the minimum sets the minimum to 1";
+    model.SetNbSourceMin(4, message);
+    EXPECT_EQ(model.Record().NbSourceMax, 4);
+    EXPECT_EQ(message, "Le nombre de sources mini est supérieur à 1. Assurez-vous que cette configuration est correcte.");
+    model.SetNbSources(2);
+    EXPECT_EQ(model.Record().NbSourceMax, 2);
+    EXPECT_EQ(model.Record().NbSourceMin, 2);
+}
+
+TEST_F(SourceDialog, TheSafetySupplyAndTheHarmonicClass)
+{
+    TGenFormModel model(src());
+    model.SetVitalAlimSecours(1);
+    EXPECT_EQ(model.Record().VitalDureeFonct, 60) << "a replacement supply without a duration gets an hour";
+    model.SetVitalDureeFonct(90);
+    EXPECT_EQ(model.Record().VitalDureeFonct, 90);
+    model.SetVitalAlimSecours(0);
+    EXPECT_EQ(model.Record().VitalDureeFonct, 0);
+    model.SetVitalDureeFonct(30);
+    EXPECT_EQ(model.Record().VitalDureeFonct, 0) << "no duration without a safety supply";
+
+    src().FData.TauxHarmo = 40;
+    TGenFormModel h(src());
+    h.SetTypeHarmoniq(5);
+    EXPECT_EQ(h.Record().TauxHarmo, 0);
+    EXPECT_EQ(h.TauxHarmoMin(), 46);
+    h.SetTypeHarmoniq(2);
+    EXPECT_EQ(h.TauxHarmoMin(), 34);
+}
+
+TEST_F(SourceDialog, TheHVThresholdsKeepTheirOrder)
+{
+    TGenFormModel model(src());
+    model.SetSeuilsHT(1000, 0.1f, 400, 0.5f);
+    struct Case {
+        const char* name;
+        float iMax, tMax, iMin, tMin;
+        float iMaxApres, tMaxApres, iMinApres, tMinApres;
+    } cases[] = {
+        {"I> typed above I>> raises I>>", 1000, 0.1f, 1200, 0.5f, 1200, 0.1f, 1200, 0.5f},
+        {"I>> typed below I> lowers I>", 800, 0.1f, 1200, 0.5f, 800, 0.1f, 800, 0.5f},
+        {"T>> typed above T> raises T>", 800, 0.7f, 800, 0.5f, 800, 0.7f, 800, 0.7f},
+        {"T> typed below T>> lowers T>>", 800, 0.7f, 800, 0.3f, 800, 0.3f, 800, 0.3f},
+    };
+    for (const Case& c : cases) {
+        model.SetSeuilsHT(c.iMax, c.tMax, c.iMin, c.tMin);
+        const TRecProtHT& p = model.RecordHT().ProtHT;
+        EXPECT_FLOAT_EQ(p.SeuilIHTMax, c.iMaxApres) << c.name;
+        EXPECT_FLOAT_EQ(p.SeuilTHTMax, c.tMaxApres) << c.name;
+        EXPECT_FLOAT_EQ(p.SeuilIHTMin, c.iMinApres) << c.name;
+        EXPECT_FLOAT_EQ(p.SeuilTHTMin, c.tMinApres) << c.name;
+    }
+}
+
+// TT keeps no earth network; a phase-neutral supply changing earthing warns
+// of its polarity.
+TEST_F(SourceDialog, AnEarthingSystemChange)
+{
+    src().FData.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_MesureTe;
+    TGenFormModel model(src());
+    QString message;
+    model.SetSchema(2, message);
+    EXPECT_EQ(model.Record().ReseauTerre.TypeResTerre, TTypeReseauTerre::rt_SansResTe);
+    EXPECT_TRUE(message.isEmpty()) << qPrintable(message);
+
+    src().FData.NatureAlim = TContenu::tcPNT;
+    src().FData.INTransfo = 100;
+    TGenFormModel pn(src());
+    pn.SetSchema(1, message);
+    EXPECT_TRUE(message.startsWith("Le passage en IT sans N modifie la polarité de la source.")) << qPrintable(message);
+}
+
+
+// The transformer from the shipped catalogue: 630 kVA of Transfos.ztr, oil,
+// 410 V at no load; under 250 MVA upstream, TGBT's 21.5 kA.
+TEST_F(SourceDialog, ATransformerFromTheCatalogue)
+{
+    src().PrepareStandAloneCalcul();
+    TGenForm form(src());
+    form.FirstInit();
+    TGenFormModel& m = form.Model();
+    QString message;
+    m.SetCaractSource(1, message);
+    EXPECT_TRUE(message.isEmpty()) << qPrintable(message);
+    EXPECT_EQ(m.Record().CaractSource, 1);
+    EXPECT_EQ(m.Record().FichierSource.text(), "Transfos.ztr");
+    EXPECT_EQ(m.Record().TechnoTransfo, 1) << "oil";
+    EXPECT_EQ(m.Record().PSource, 630);
+    EXPECT_NEAR(m.RecordHT().IbTrHT, 18.2, 0.05);
+    const genform::TListePuissances p = m.ListePuissances();
+    EXPECT_NE(std::find(p.puissances.begin(), p.puissances.end(), 630), p.puissances.end());
+    EXPECT_EQ(p.PUisN, 630);
+    m.SetPccHTMax(250);
+    EXPECT_NEAR(m.RecordHT().IkHT, 7.22, 0.01) << "250 MVA at 20 kV";
+    form.BtnCalculClick();
+    const TRecSource& r = m.Record();
+    EXPECT_FALSE(r.ARecalculer) << qPrintable(shown.join("\n"));
+    EXPECT_EQ(r.UVideTransfo, 410) << "the catalogue's no-load voltage";
+    EXPECT_3SF(r.Rt * 1000, 3.20);
+    EXPECT_3SF(r.Xt * 1000, 10.18);
+    EXPECT_3SF(r.ICCMaxG / 1000, 21.5);
+}
+
+// A generator set of the shipped catalogue: 250 kVA of Groupes.zge, x'd 22 %.
+TEST_F(SourceDialog, AGeneratorFromTheCatalogue)
+{
+    src().PrepareStandAloneCalcul();
+    TGenForm form(src());
+    form.FirstInit();
+    TGenFormModel& m = form.Model();
+    m.SetNature(2);
+    QString message;
+    m.SetCaractSource(1, message);
+    EXPECT_EQ(m.Record().FichierSource.text(), "Groupes.zge");
+    m.SetPuissance(250, message);
+    EXPECT_TRUE(message.isEmpty()) << qPrintable(message);
+    EXPECT_FLOAT_EQ(m.Record().UccOuXd, 22);
+    // A generator's link is sized again by the calculation.
+    form.BtnCalculClick();
+    EXPECT_3SF(m.Record().ICCMaxG / 1000, 1.80);
+}
+
+
+// The supply's earth network: its conductors lose the protective one; its
+// removal from a project with circuits is asked and reaches every circuit.
+TEST_F(SourceDialog, TheEarthNetworkOfTheSupply)
+{
+    window->FOptCalc.OptCalcCab.PresenceReseauTerre = true;
+    TRecCir c = Circuit("C1", "TGBT", 5);
+    c.ReseauTerre.TypeResTerre = TTypeReseauTerre::rt_CuNuTe;
+    ASSERT_GT(Add(c), 0);
+    TGenFormModel model(src());
+    QStringList questions;
+    bool oui = true;
+    const auto confirme = [&](const QString& q) {
+        questions << q;
+        return oui;
+    };
+    ASSERT_TRUE(model.SetTypeResTerre(2, confirme));
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(model.Record().NatureAlim, TContenu::tc3PN) << "no protective conductor with a network";
+    EXPECT_TRUE(model.MiseEnPage().Visible("PnlReseauTerre"));
+    EXPECT_TRUE(model.MiseEnPage().Enabled("PnlResTerreCuivreCPP"));
+    model.SetElementResTerre(0, 30, 1, 35, 0.0008f);
+    EXPECT_EQ(model.Record().ReseauTerre.CP.Long, 30);
+    EXPECT_FLOAT_EQ(model.Record().ReseauTerre.CP.SectionCu, 35);
+
+    oui = false;
+    EXPECT_FALSE(model.SetTypeResTerre(0, confirme));
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.at(0).startsWith("Suppression du réseau de terre"));
+    EXPECT_EQ(model.Record().ReseauTerre.TypeResTerre, TTypeReseauTerre::rt_CuNuTe) << "No keeps the network";
+    oui = true;
+    EXPECT_TRUE(model.SetTypeResTerre(0, confirme));
+    EXPECT_EQ(model.Record().NatureAlim, TContenu::tc3PNT) << "the protective conductor is back";
+    TRecCir lu{};
+    ASSERT_TRUE(window->LitCir(QString("C1"), lu));
+    EXPECT_EQ(lu.ReseauTerre.TypeResTerre, TTypeReseauTerre::rt_SansResTe) << "the circuits lose it too";
+
+    // Under TT there is no network to choose.
+    src().FData.Schema = 2;
+    TGenFormModel tt(src());
+    EXPECT_FALSE(tt.SetTypeResTerre(2, confirme));
+    EXPECT_FALSE(tt.MiseEnPage().Visible("PnlReseauTerre"));
 }
 
 } // namespace

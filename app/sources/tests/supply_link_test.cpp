@@ -177,14 +177,14 @@ TEST_F(SupplyLink, EquipotentialConductorByTheThermalStress)
         {"twice the largest", 1.5, false, 1, 2, std::max(cables.GetSection(0.75 * l), mini), false},
         {"beyond eight", 9.0, false, 1, 9, 0, true},
         {"forced three", 0.9, true, 3, 3, std::max(cables.GetSection(0.3 * l), cables.GetSection(mini)), false},
-        {"forced beyond the catalogue", 1.0 + cables.SMaxFileReel() / l, true, 3, 3, 0, false},
+        {"forced beyond the catalogue", 1.0 + cables.SMaxFileReel() / l, true, 3, 3, 0, true},
     };
     for (const Case& c : cases) {
         can().IErrDon = 0;
         shown.clear();
         float section = 0;
         uint8_t count = c.count;
-        src().CalculSectionPo("SOURCE", c.force, section, count, tPour(c.f), 1);
+        src().CalculSpoContrainte("SOURCE", c.force, section, count, tPour(c.f), 1);
         EXPECT_NEAR(section, c.section, 1e-3) << c.name;
         EXPECT_EQ(count, c.countAfter) << c.name;
         EXPECT_EQ(can().IErrDon, c.error ? 248 : 0) << c.name;

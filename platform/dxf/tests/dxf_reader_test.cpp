@@ -242,3 +242,27 @@ TEST(DxfDrawing, ADrawingOfACadLibraryIsRead)
 }
 
 } // namespace
+
+TEST(DxfDrawing, SolidsAreFilledInTheirPaletteColour)
+{
+    // A square solid of colour 8 (grey 128) and a triangle of colour 30 (orange).
+    const QString entities = QStringLiteral(
+        "0\nSOLID\n8\n0\n62\n8\n10\n0\n20\n0\n11\n10\n21\n0\n12\n0\n22\n10\n13\n10\n23\n10\n"
+        "0\nSOLID\n8\n0\n62\n30\n10\n20\n20\n0\n11\n30\n21\n0\n12\n25\n22\n10\n13\n25\n23\n10\n");
+    TMetafile page;
+    QString error;
+    ASSERT_TRUE(LoadDxfFromBytes(drawing(entities), QStringLiteral("s.dxf"), page, &error)) << error.toStdString();
+    QVector<QVector<QPoint>> polygons;
+    QVector<uint32_t> brushes;
+    for (const TMetaRecord& r : page.Records()) {
+        if (r.Type == emr::POLYGON || r.Type == emr::POLYGON16)
+            polygons << r.Points;
+        if (r.Type == emr::CREATEBRUSHINDIRECT && r.Brush.Style == gdi::BS_SOLID)
+            brushes << (r.Brush.Color & 0xFFFFFF);
+    }
+    ASSERT_EQ(polygons.size(), 2);
+    // The corners in the order around the outline: (0, 0), (10, 0), (10, 10), (0, 10), Y downwards.
+    EXPECT_EQ(polygons[0], QVector<QPoint>({{0, 100}, {100, 100}, {100, 0}, {0, 0}}));
+    EXPECT_TRUE(brushes.contains(0x808080u));
+    EXPECT_TRUE(brushes.contains(0x007FFFu)); // (255, 127, 0)
+}

@@ -1,0 +1,137 @@
+// Whole exports: the fixture page written as R12 and R14 drawings and read
+// back by the Python DXF library, several pages in one drawing, and exports
+// that cannot be written.
+#include "dxfexport/dxf_export.h"
+#include "dxfexport/dxf_page_writer.h"
+#include "fixture_page.h"
+#include "platform/dxf/dxf_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+// Runs the check script on the drawings; its report when it fails.
+QString checkWithEzdxf(const QStringList& filesAndVersions)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral(FERLAN_TEST_DATA_DIR "/check_fixture.py")} + filesAndVersions);
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("the check did not end");
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    return QString();
+}
+
+QByteArray readAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(DxfExport, TheFixturePageReadsBackAsR12AndR14)
+{
+    QTemporaryDir dir;
+    const platform::TMetafile page = fixture::page();
+    const QString r12 = dir.filePath(QStringLiteral("page12.dxf")), r14 = dir.filePath(QStringLiteral("page14.dxf"));
+    QString error;
+    ASSERT_TRUE(SaveMetafileToDXF(r12, page, 12, &error)) << error.toStdString();
+    ASSERT_TRUE(SaveMetafileToDXF(r14, page, 14, &error)) << error.toStdString();
+    EXPECT_TRUE(readAll(r12).contains("AC1009"));
+    const QString report = checkWithEzdxf({r12, QStringLiteral("AC1009"), r14, QStringLiteral("AC1014")});
+    EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+}
+
+TEST(DxfExport, TheLaterVersionsLoadToo)
+{
+    QTemporaryDir dir;
+    const platform::TMetafile page = fixture::page();
+    QStringList args;
+    for (int v : {13, 15, 18, 21}) {
+        const QString file = dir.filePath(QStringLiteral("page%1.dxf").arg(v));
+        ASSERT_TRUE(SaveMetafileToDXF(file, page, v));
+        args << file << ACADVersionCode(v);
+    }
+    const QString report = checkWithEzdxf(args);
+    EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+}
+
+TEST(DxfExport, PagesOfADossierLandSideBySideInOneDrawing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dossier.dxf"));
+    TSaveDXFParTab drawing(nullptr, 14, file);
+    for (int p = 1; p <= 2; ++p) {
+        platform::TMetafile page(6000, 2100);
+        platform::TMetafileRecorder r(page);
+        const int x = (p - 1) * 3000;
+        fixture::comment(r, DxfMarker(dxfBeginDxf) + QStringLiteral("%1 0 %2").arg(x).arg(p));
+        r.SetPen({platform::gdi::PS_SOLID, 0, p == 1 ? 0x0000FFu : 0xFF0000u});
+        r.Polyline({QPoint(x + 10, 10), QPoint(x + 20, 20)});
+        fixture::text(r, x + 100, 100, QStringLiteral("Page %1").arg(p));
+        fixture::comment(r, DxfMarker(dxfEndDxf) + QStringLiteral("0 0 %1").arg(p));
+        drawing.AddWMF2DXF(page, p);
+    }
+    ASSERT_TRUE(drawing.SaveDXF(2100, 6000)) << drawing.Error().toStdString();
+    const TDXFReader& dxf = drawing.DXF();
+    ASSERT_EQ(dxf.Entities.Count(), 4);
+    // Each page's pen is its own although both pages number it 1.
+    EXPECT_EQ(dxf.Entities.Item(1).Color, 1);
+    EXPECT_EQ(dxf.Entities.Item(3).Color, 5);
+    EXPECT_EQ(dxf.Entities.Item(4).X0, 3100);
+    EXPECT_EQ(dxf.Entities.Item(4).Text, QStringLiteral("Page 2"));
+    EXPECT_TRUE(readAll(file).contains("Page 2"));
+}
+
+TEST(DxfExport, AnExportThatCannotBeWrittenAnswersFalseWithItsMessage)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("absent/page.dxf"));
+    QString error;
+    EXPECT_FALSE(SaveMetafileToDXF(file, fixture::page(), 14, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("page.dxf"))) << error.toStdString();
+    TSaveDXFParTab drawing(nullptr, 14, file);
+    drawing.AddWMF2DXF(fixture::page(), 1);
+    EXPECT_FALSE(drawing.SaveDXF(100, 100));
+    EXPECT_TRUE(drawing.Error().contains(QLatin1String("page.dxf")));
+}
+
+TEST(DxfExport, AStoppedExportAnswersFalseAndTheNextOneIsWhole)
+{
+    QTemporaryDir dir;
+    int polls = 0;
+    TDxfWaitHooks hooks;
+    hooks.cancelled = [&] { return ++polls == 5; };
+    SetDxfWaitHooks(hooks);
+    const QString file = dir.filePath(QStringLiteral("page.dxf"));
+    QString error;
+    EXPECT_FALSE(SaveMetafileToDXF(file, fixture::page(), 14, &error));
+    EXPECT_EQ(error, QStringLiteral("Exportation annulée"));
+    SetDxfWaitHooks({});
+    ASSERT_TRUE(SaveMetafileToDXF(file, fixture::page(), 14, &error));
+    const QString report = checkWithEzdxf({file, QStringLiteral("AC1014")});
+    EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+}
+
+TEST(DxfExport, TheSuitesOwnReaderReadsTheExportBack)
+{
+    QTemporaryDir dir;
+    for (int v : {12, 14}) {
+        const QString file = dir.filePath(QStringLiteral("page%1.dxf").arg(v));
+        ASSERT_TRUE(SaveMetafileToDXF(file, fixture::page(), v));
+        platform::TMetafile back;
+        QString error;
+        ASSERT_TRUE(platform::LoadDxfFile(file, back, &error)) << error.toStdString();
+        const QStringList texts = back.Texts();
+        for (const char* t : {"5G10", "C3", "C4", "Vertical", "Folio 1"})
+            EXPECT_TRUE(texts.contains(QLatin1String(t))) << v << " " << t << " " << texts.join(u',').toStdString();
+    }
+}

@@ -1,0 +1,7 @@
+#include "helpers/dxf_export_flag.h"
+
+namespace fer {
+
+bool DxfExportFlag = false;
+
+} // namespace fer

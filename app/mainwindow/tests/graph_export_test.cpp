@@ -1,0 +1,160 @@
+// "Graphique..." over the sample project: the dossier written as one DXF
+// drawing or as metafiles, each export in the project's journal, a folder
+// that cannot be made, and the print settings given back after the dialog.
+#include "exchange/exchange_history.h"
+#include "folios/fer_composite_printer.h"
+#include "mainwindow/main_window.h"
+#include "platform/metafile/metafile.h"
+#include "projectwindow/mdi_child.h"
+#include "settings/export_graph_form.h"
+#include "printing_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+
+using namespace fer;
+
+namespace {
+
+class GraphExport : public fer::test_support::PrintingFixture {
+protected:
+    // The dialog answered with OK after `choose` set its model.
+    void answer(TMainFerlan5& w, std::function<void(TExportGraphModel&)> choose)
+    {
+        w.RunExportGraphDialog = [choose](TExportGraphFrm& d) {
+            choose(d.Model);
+            return d.Model.Ok(nullptr) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+    }
+    const std::vector<TExchangeHistory>& journal(TMDIChild& child)
+    {
+        return TGestionExchangeHistory::Of(&child).Entries();
+    }
+};
+
+} // namespace
+
+TEST_F(GraphExport, TheDossierAsOneDxfDrawingReadsBackAndIsJournaled)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    const QString folder = projects + QStringLiteral("export/");
+    answer(w, [&](TExportGraphModel& m) {
+        m.Folder = folder;
+        m.Prefix = QStringLiteral("EX_");
+        m.FormatIndex = 2;
+        m.DxfFiles = dxfUnSeulFichier;
+    });
+    w.ActImpExpGraphExecute(&child);
+    const QStringList files = QDir(folder).entryList({QStringLiteral("EX_*.dxf")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << QDir(folder).entryList().join(QLatin1Char(' ')).toStdString();
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QStringLiteral("import sys, ezdxf\nd = ezdxf.readfile(sys.argv[1])\n"
+                                                  "a = d.audit()\nprint(d.loaded_dxfversion, len(a.errors))\n"
+                                                  "print(len(list(d.modelspace())))\n"
+                                                  "print('|'.join(e.dxf.text for e in d.modelspace() "
+                                                  "if e.dxftype() == 'TEXT'))"),
+             folder + files[0]});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QStringList out = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    ASSERT_GE(out.size(), 3) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(out[0], QStringLiteral("AC1014 0"));
+    EXPECT_GT(out[1].toInt(), 0);
+    // The cover's texts: the project's reference among them.
+    EXPECT_TRUE(out[2].contains(QLatin1String("EX-001"))) << out[2].toStdString();
+    ASSERT_EQ(journal(child).size(), 1u);
+    const TExchangeHistory& e = journal(child).front();
+    EXPECT_EQ(e.IOType, TIOType::ioExportGraphic);
+    EXPECT_EQ(e.IOStatus, 1);
+    EXPECT_EQ(e.IONum, 1);
+    EXPECT_EQ(e.IONomFichier.text(), folder + QStringLiteral("EX_... (.dxf)"));
+    EXPECT_FALSE(bool(e.IOPartiel));
+}
+
+TEST_F(GraphExport, MetafilesOfBothFormatsReopenWithTheSameTexts)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    QStringList texts[2];
+    for (int format : {0, 1}) {
+        const QString folder = projects + (format == 0 ? QStringLiteral("wmf/") : QStringLiteral("emf/"));
+        answer(w, [&](TExportGraphModel& m) {
+            m.Folder = folder;
+            m.FormatIndex = format;
+        });
+        w.ActImpExpGraphExecute(&child);
+        const QStringList files =
+            QDir(folder).entryList({format == 0 ? QStringLiteral("*.wmf") : QStringLiteral("*.emf")}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << format;
+        platform::TMetafile mf;
+        ASSERT_TRUE(mf.LoadFromFile(folder + files[0]));
+        texts[format] = mf.Texts();
+    }
+    EXPECT_FALSE(texts[1].isEmpty());
+    EXPECT_EQ(texts[0], texts[1]);
+    ASSERT_EQ(journal(child).size(), 2u);
+    EXPECT_EQ(journal(child)[0].IOStatus, 1);
+    EXPECT_EQ(journal(child)[1].IOStatus, 1);
+    EXPECT_EQ(journal(child)[1].IONum, 2);
+}
+
+TEST_F(GraphExport, AFolderThatCannotBeMadeExportsNothingAndJournalsNothing)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    QFile blocker(projects + QStringLiteral("plain-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    answer(w, [&](TExportGraphModel& m) {
+        m.Folder = projects + QStringLiteral("plain-file/sub");
+        m.FormatIndex = 2;
+    });
+    w.ActImpExpGraphExecute(&child);
+    EXPECT_TRUE(shownText(QStringLiteral("Impossible de créer le dossier")));
+    EXPECT_TRUE(journal(child).empty());
+}
+
+TEST_F(GraphExport, ThePrintSettingsComeBackAndTheNextExportStartsFromTheLastChoice)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    child.ListDistToPrint = QStringList{QStringLiteral("TGBT")};
+    child.FParamImp.PageGarde = true;
+    w.RunExportGraphDialog = [&](TExportGraphFrm& d) {
+        d.Model.Toutes = false;
+        d.Model.ClickDistribution(2, true);
+        d.Model.PageGarde = false;
+        d.Model.Folder = projects + QStringLiteral("wmf/");
+        return d.Model.Ok(nullptr) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    w.ActImpExpGraphExecute(&child);
+    EXPECT_EQ(child.ListDistToPrint, QStringList{QStringLiteral("TGBT")});
+    EXPECT_TRUE(bool(child.FParamImp.PageGarde));
+    QStringList checked;
+    w.RunExportGraphDialog = [&](TExportGraphFrm& d) {
+        for (const TExportDistNode& n : d.Model.Distributions)
+            if (n.Checked)
+                checked << n.Text;
+        return int(QDialog::Rejected);
+    };
+    w.ActImpExpGraphExecute(&child);
+    EXPECT_EQ(checked, QStringList{QStringLiteral("TD1")});
+    EXPECT_EQ(journal(child).size(), 1u);
+}
+
+TEST_F(GraphExport, AnExportThatCannotWriteItsFileIsJournaledAsFailed)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    // The prefix names a folder that does not exist: no drawing can be written.
+    answer(w, [&](TExportGraphModel& m) {
+        m.Folder = projects + QStringLiteral("dxf/");
+        m.Prefix = QStringLiteral("absent/EX_");
+        m.FormatIndex = 2;
+    });
+    w.ActImpExpGraphExecute(&child);
+    ASSERT_EQ(journal(child).size(), 1u);
+    EXPECT_EQ(journal(child).front().IOStatus, 8);
+    EXPECT_FALSE(dialogs.isEmpty());
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The wait window of printing given to the DXF export (its progress and its stop).
+namespace fer {
+
+void InstallDxfWaitHooks();
+
+} // namespace fer

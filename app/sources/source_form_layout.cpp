@@ -1,0 +1,389 @@
+#include "sources/source_form_layout.h"
+
+#include "sources/source.h"
+#include "sources/source_form_rules.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace fer::genform {
+
+namespace {
+
+int Contenu(const TRecSource& s) { return int(s.NatureAlim); }
+bool EstCable(const TRecSource& s)
+{
+    return s.LiaisonTrTGBT == TLiaison::tlCable || s.LiaisonTrTGBT == TLiaison::tlCableMulti;
+}
+bool EstCEP(const TRecSource& s) { return s.LiaisonTrTGBT == TLiaison::tlCEP; }
+bool Parmi(int v, std::initializer_list<int> l)
+{
+    for (int x : l)
+        if (x == v)
+            return true;
+    return false;
+}
+bool AvecPE(const TRecSource& s) { return Parmi(Contenu(s), {1, 2, 5, 9}) && EstCable(s); }
+
+// The label of an editor follows it.
+void Paire(TMiseEnPage& m, const QString& editeur, const QString& label, bool visible)
+{
+    m.Montre(editeur, visible);
+    if (!label.isEmpty())
+        m.Montre(label, visible);
+}
+
+void Conducteurs(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEnPage& c)
+{
+    const bool neutre = EstCable(s) && Parmi(Contenu(s), {2, 4, 5, 6, 7}) && s.Schema != 1;
+    m.Montre(QStringLiteral("LblNEG"), neutre);
+    m.Montre(QStringLiteral("dxNBNEG"), neutre);
+    m.Montre(QStringLiteral("dxSNeNorme"), neutre);
+    m.Montre(QStringLiteral("dxSNEG"), neutre && c.awg);
+    const bool neutreActif = neutre && Parmi(Contenu(s), {2, 4, 7});
+    m.Active(QStringLiteral("dxNBNEG"), neutreActif);
+    m.Active(QStringLiteral("dxSNeNorme"), neutreActif);
+    m.Active(QStringLiteral("dxSNEG"), neutreActif);
+    m.Libelle(QStringLiteral("LblNEG"), s.Schema == 3 && Contenu(s) == 7 ? QStringLiteral("PEN:") : QStringLiteral("Neutre :"));
+    const bool pe = AvecPE(s);
+    m.Montre(QStringLiteral("lbPE"), pe);
+    m.Montre(QStringLiteral("dxSPeNorme"), pe);
+    m.Montre(QStringLiteral("dxNBTG"), pe && !c.calcSpoParTab);
+    m.Montre(QStringLiteral("dxSTG"), pe && c.awg);
+    const bool ame = EstCable(s) || EstCEP(s) || pe;
+    Paire(m, QStringLiteral("dxAmeLiaison"), QStringLiteral("LblAme"), ame);
+    m.Active(QStringLiteral("dxAmeLiaison"), EstCable(s) || pe);
+}
+
+void LibellesAme(TMiseEnPage& m, const TRecSource& s)
+{
+    if (EstCable(s) || AvecPE(s)) {
+        m.Libelle(QStringLiteral("LblAme"), QStringLiteral("Ame:"));
+        m.Bulle(QStringLiteral("dxAmeLiaison"), QStringLiteral("Ame du câble"));
+        m.Bulle(QStringLiteral("dxLTrTGBT"),
+                QStringLiteral("Longueur moyenne liaison%1 de bornes source à bornes TGBT").arg(QStringLiteral(" câbles")));
+    } else {
+        m.Libelle(QStringLiteral("LblAme"), QStringLiteral("Métal:"));
+        m.Bulle(QStringLiteral("dxAmeLiaison"), QStringLiteral("Métal de la canalisation"));
+        m.Bulle(QStringLiteral("dxLTrTGBT"),
+                QStringLiteral("Longueur moyenne liaison%1 de bornes source à bornes TGBT").arg(QString()));
+    }
+}
+
+void Fs(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEnPage& c)
+{
+    const bool v = !EstCEP(s) && Parmi(c.codeNorme, {1, 13, 81, 85, 102, 103, 118, 122, 123}) && s.NatSource != 6 &&
+                   s.NatSource != 8;
+    m.Montre(QStringLiteral("dxCoefDes"), v);
+    m.Montre(QStringLiteral("lbFs"), v);
+    m.Montre(QStringLiteral("dxDBValFS"), v);
+}
+
+void Fichier(TMiseEnPage& m, const TRecSource& s, const TRecSelectiviteHT& h)
+{
+    const uint8_t n = s.NatSource;
+    const bool fichier = Parmi(n, {1, 2, 9, 10}) && s.CaractSource == 1;
+    m.Montre(QStringLiteral("LblFichierSource"), fichier);
+    m.Montre(QStringLiteral("MRUFicSource"), fichier);
+    const bool techno = (fichier && (n == 1 || n == 6)) || h.ckFerlanHT == 1;
+    for (const char* nom : {"lbTechno", "dxTechnoTransfo", "LbCatalogueTransfo", "dxCatalogueTransfo"})
+        m.Montre(QLatin1String(nom), techno);
+}
+
+void Caracteristiques(TMiseEnPage& m, const TRecSource& s, const TRecSelectiviteHT& h, const TContexteMiseEnPage& c)
+{
+    const uint8_t n = s.NatSource;
+    const bool amont = EstNatureAmont(n);
+    const bool ht = HTApplicable(n, c.codeNorme);
+    m.Montre(QStringLiteral("dxUccOuXd"), !amont && s.CaractSource != 5);
+    const bool groupe = n == 2;
+    Paire(m, QStringLiteral("dxXo"), QStringLiteral("LblX0"), groupe);
+    m.Montre(QStringLiteral("LblXd"), groupe);
+    const bool ukr = m.Visible(QStringLiteral("dxUccOuXd")) && !groupe;
+    m.Montre(QStringLiteral("LblUkr"), ukr);
+    if (ukr)
+        m.Bulle(QStringLiteral("dxUccOuXd"), QStringLiteral("Ukr du transformateur"));
+    else if (groupe)
+        m.Bulle(QStringLiteral("dxUccOuXd"), QStringLiteral("Réactance directe transitoire (standard : 30%)"));
+    const bool transitoire = groupe && EstReferenceC15500(c.refIk);
+    Paire(m, QStringLiteral("dxXSubt"), QStringLiteral("LblXSubt"), transitoire);
+    Paire(m, QStringLiteral("dxTrans"), QStringLiteral("LblTrans"), transitoire);
+    for (const char* nom : {"LblNe", "dxDBNe", "LblTe", "dxDBTe", "dxDBTeNeForce"})
+        m.Montre(QLatin1String(nom), ht);
+    const bool rx = !groupe && ht && s.CaractSource == 5;
+    Paire(m, QStringLiteral("dxRt"), QStringLiteral("LblRt"), rx);
+    Paire(m, QStringLiteral("dxXt"), QStringLiteral("LblXt"), rx);
+    const bool pkrt = n == 1 && !groupe && !rx && !EstGroupeA(c.codeNorme) &&
+                      (s.CaractSource == 1 || (s.CaractSource == 4 && ukr));
+    Paire(m, QStringLiteral("dxPkrT"), QStringLiteral("LblPkrT"), pkrt);
+    const bool saisie = s.CaractSource != 1;
+    for (const char* nom : {"dxUccOuXd", "dxPkrT", "dxXo", "dxXSubt"})
+        m.Active(QLatin1String(nom), saisie);
+    m.Active(QStringLiteral("dxRt"), s.CaractSource == 5);
+    m.Active(QStringLiteral("dxXt"), s.CaractSource == 5);
+    Fichier(m, s, h);
+    Paire(m, QStringLiteral("dxCouplageTr"), QStringLiteral("LblCouplageTr"), n == 1 && Parmi(Contenu(s), {1, 2, 3, 4, 7}));
+    m.Montre(QStringLiteral("dxDBContribMotButton"), n >= 1 && n <= 4 && s.Frequence != 3);
+    Paire(m, QStringLiteral("dxXt0"), QStringLiteral("LblXt0"), rx && s.CouplageTr == 4);
+    Paire(m, QStringLiteral("dxUkr0"), QStringLiteral("LblUkr0"),
+          n == 1 && m.Visible(QStringLiteral("dxUccOuXd")) && s.CouplageTr == 4);
+}
+
+void ReseauHT(TMiseEnPage& m, const TRecSource& s, const TRecSelectiviteHT& h, const TContexteMiseEnPage& c)
+{
+    const bool ht = HTApplicable(s.NatSource, c.codeNorme);
+    const bool importe = h.ckFerlanHT == 1;
+    m.Montre(QStringLiteral("dxRXQForce"), ht);
+    m.Active(QStringLiteral("dxRXQForce"), ht && !importe);
+    m.Active(QStringLiteral("dxUnQ"), ht && !importe);
+    const bool parPcc = s.NatSource == 1 && !s.RXQForce;
+    for (const char* nom : {"PnlCabHT", "dxPMTMax", "dxPMTMin", "LblPMTMax", "LblPMTMin"})
+        m.Montre(QLatin1String(nom), parPcc);
+    for (const char* nom : {"dxRQMax", "dxXQMax", "dxRQMin", "dxXQMin"}) {
+        m.Montre(QLatin1String(nom), s.NatSource == 1);
+        m.Active(QLatin1String(nom), ht && s.RXQForce);
+    }
+    // The protection and the cable.
+    const auto k = h.ProtHT.NatProtHT;
+    const bool avecProt = k == TNatProtHT::pht_Disj || k == TNatProtHT::pht_Fus;
+    for (const char* nom : {"dxDBRepProtHT", "dxFabProtHT", "dxModelProtHT"})
+        m.Montre(QLatin1String(nom), avecProt);
+    const bool disj = k == TNatProtHT::pht_Disj;
+    for (const char* nom : {"dxTypeCourbeProtHT", "dxDBSeuilIHTMax", "dxDBSeuilTHTMax", "dxDBSeuilIHTMin",
+                            "dxDBSeuilTHTMin", "PnlSeuilsProtHT"})
+        m.Montre(QLatin1String(nom), disj);
+    const bool fus = k == TNatProtHT::pht_Fus;
+    m.Montre(QStringLiteral("dxDBCalibreFusHT"), fus);
+    m.Montre(QStringLiteral("dxFicFusHT"), fus);
+    const bool cable = h.CableHT.LongueurCableHT > 0;
+    for (const char* nom : {"dxDBRepCabHT", "dxDBTypeCabHT", "dxNbrCond", "dxDisposiCableHT", "dxAmeCableHT",
+                            "dxIsolantCableHT", "dxSectionCableHT"})
+        m.Montre(QLatin1String(nom), cable);
+    m.Montre(QStringLiteral("LblVerifFerlanHTReseau"), importe);
+    m.Montre(QStringLiteral("A_UtilitaireBoxHT"), c.boxHT && !importe);
+    m.Active(QStringLiteral("A_UtilitaireBoxHT"), ht && !s.Verrou);
+    m.Montre(QStringLiteral("lbUnQ"), s.NatSource == 1);
+    m.Montre(QStringLiteral("dxUnQ"), s.NatSource == 1);
+    m.Montre(QStringLiteral("dxIsHTEnParallele"), s.NatSource == 1);
+}
+
+void Liaison(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEnPage& c)
+{
+    const bool amont = EstNatureAmont(s.NatSource);
+    const bool cable = EstCable(s);
+    m.Montre(QStringLiteral("dxPoseKan"), !cable && !amont);
+    m.Libelle(QStringLiteral("LblPoseG"), cable ? QStringLiteral("Pose:") : QStringLiteral("Disposition:"));
+    m.Montre(QStringLiteral("LblPoseG"), !amont || EstCEP(s));
+    m.Montre(QStringLiteral("dxPoseG"), !amont);
+    if (!amont) {
+        m.Montre(QStringLiteral("dxKNGButton"), !EstCEP(s));
+        for (const char* nom : {"LblPhase", "dxNBPHGforce", "dxNbPHG", "dxSPhNorme"})
+            m.Montre(QLatin1String(nom), !EstCEP(s));
+        m.Montre(QStringLiteral("dxSPHG"), !EstCEP(s) && c.awg);
+        for (const char* nom : {"dxKNGforce", "dxKNG", "lbProxi"})
+            m.Montre(QLatin1String(nom), !EstCEP(s));
+    }
+    m.Montre(QStringLiteral("dxTypKGforce"), EstCEP(s));
+    m.Montre(QStringLiteral("LblRefCana"), EstCEP(s));
+    m.Montre(QStringLiteral("MRUCep"), EstCEP(s));
+    m.Libelle(QStringLiteral("LblCana"), cable ? QStringLiteral("Famille de câbles:") : QStringLiteral("Constructeur canalisation:"));
+    const bool neCharge = Parmi(Contenu(s), {2, 4, 7});
+    for (const char* nom : {"dxIsNeCharge", "LblKNeuCharge", "dxKNeuCharge"})
+        m.Montre(QLatin1String(nom), neCharge && s.NatSource != 6);
+    for (const char* nom : {"dxDBFabCable", "LblFabCable", "dxClasse", "LblClasse", "dxClasseForce"})
+        m.Montre(QLatin1String(nom), !EstCEP(s));
+    if (EstCEP(s)) {
+        m.Bulle(QStringLiteral("dxKNG"), QStringLiteral("Coefficient de pose (1.0 pour des conditions standards)"));
+        m.Bulle(QStringLiteral("dxKTG"), QStringLiteral("Coefficient de température de la Canalisation"));
+        m.Bulle(QStringLiteral("dxTypKanTr"), QStringLiteral("Référence de la Canalisation Préfabriquée"));
+    } else {
+        m.Bulle(QStringLiteral("dxKNG"), QStringLiteral("Facteur de proximité sur Iz (de 0.2 à 1) suivant le mode de pose"));
+        m.Bulle(QStringLiteral("dxKTG"), QStringLiteral("Coefficient de température (0,4 à 1,3)"));
+        m.Bulle(QStringLiteral("dxTypKanTr"), QString());
+    }
+    m.Montre(QStringLiteral("dxKTGButton"), cable);
+    m.Montre(QStringLiteral("dxFireSafety"), c.fireSafety && cable);
+    m.Montre(QStringLiteral("dxFireSafetyHelp"), c.fireSafety && cable);
+    m.Montre(QStringLiteral("btNbcPh"), !EstCEP(s));
+}
+
+bool DuOrigineVisible(const TRecSource& s)
+{
+    const uint8_t n = s.NatSource;
+    return n == 3 || n == 4 || (n == 6 && s.IsCalcDU);
+}
+
+// A monitored-power connection has its editors fixed but these.
+const QStringList& EditeursToujoursActifs()
+{
+    static const QStringList k{
+        "dxDuOrigine", "dxSPHG",       "dxNbPHG",         "dxSNEG",         "dxNBNEG",     "dxNBTG",
+        "dxSTG",       "dxNpo",        "dxSpo",           "dxNorme",        "dxMRUNorme",  "dxUTransfo",
+        "dxSchema",    "dxUccOuXd",    "BtnVerrou",       "dxDBFabCable",   "dxTypKanTr",  "dxDBRatioIn",
+        "dxDBInConso", "dxAmeLiaison", "dxLiaisonTrTGBT", "dxPoseG",        "lbRapRatioIn", "dxUVideTransfo",
+        "dxIbTrHt",    "CkImportHT",   "btnPrint",        "CrbSelectiviteBtn", "dxNatSource", "dxLTrTGBT",
+        "dxRepere",    "dxPSource",    "dxNormePSurveillee"};
+    return k;
+}
+
+} // namespace
+
+bool ReseauTerreApplicable(bool presence, uint8_t nature, uint8_t schema)
+{
+    return presence && ((nature >= 1 && nature <= 4) || nature == 8) && schema != 2;
+}
+
+bool TMiseEnPage::Visible(const QString& nom) const
+{
+    const auto it = FEtats.constFind(nom);
+    return it == FEtats.constEnd() || it->visible;
+}
+
+bool TMiseEnPage::Enabled(const QString& nom) const
+{
+    const auto it = FEtats.constFind(nom);
+    return it == FEtats.constEnd() || it->enabled;
+}
+
+TMiseEnPage MiseEnPageSource(const TRecSource& s, const TRecSelectiviteHT& h, const TContexteMiseEnPage& c)
+{
+    TMiseEnPage m;
+    const uint8_t n = s.NatSource;
+    const bool amont = EstNatureAmont(n);
+    const bool actifs = n != 6;
+
+    // The nature.
+    m.Active(QStringLiteral("dxFrequence"), c.normale && !(n >= 5 && n <= 7));
+    m.Montre(QStringLiteral("PnlCoefs"), n != 6);
+    m.Montre(QStringLiteral("PnlLiaison"), !amont);
+    m.Montre(QStringLiteral("PnlCables"), !amont);
+    m.Montre(QStringLiteral("PnlIntensite"), n == 3 || n == 4);
+    m.Montre(QStringLiteral("LblHorsAvisTech1"), (n == 3 || n == 4) && c.cenelec && !c.marine);
+    Paire(m, QStringLiteral("dxCaractSource"), QStringLiteral("LblCaractSource"), !amont);
+    for (const char* nom : {"LblNbSources", "dxNBSourceMin", "dxNBSourceMax", "dxNbSourceInstallees", "LblNbSourceInstallees"})
+        m.Montre(QLatin1String(nom), !amont);
+    Paire(m, QStringLiteral("dxPSource"), QStringLiteral("LblPSource"), !amont);
+    m.Active(QStringLiteral("dxLiaisonTrTGBT"), !amont);
+    m.Montre(QStringLiteral("PanelDC"), n == 8);
+    m.Montre(QStringLiteral("PnlReseau"), n != 8);
+    m.Montre(QStringLiteral("dxTempFoncHT"), n == 1);
+    m.Active(QStringLiteral("dxTempFoncHT"), !c.calcSpoParTab && !(n >= 5 && n <= 7));
+    m.Active(QStringLiteral("dxWithPtMilieuDC"), n == 8 && Contenu(s) != 10 && Contenu(s) != 11 &&
+                                                   (s.Schema == 2 || s.Schema == 3) &&
+                                                   !Parmi(c.codeNorme, {225, 230, 233}));
+
+    ReseauHT(m, s, h, c);
+    Liaison(m, s, c);
+    Fs(m, s, c);
+    Conducteurs(m, s, c);
+    if (m.Visible(QStringLiteral("dxAmeLiaison")))
+        LibellesAme(m, s);
+    Caracteristiques(m, s, h, c);
+
+    // Ratio, no-load voltage, origin voltage drop.
+    for (const char* nom : {"dxDBRatioIn", "lbRapRatioIn", "lbRatioIn", "dxDBInConso"})
+        m.Montre(QLatin1String(nom), n != 3 && n != 4);
+    m.Montre(QStringLiteral("dxUVideTransfo"), !Parmi(n, {3, 4, 5, 7}));
+    m.Montre(QStringLiteral("LblUVide"), !Parmi(n, {3, 4, 5, 7}));
+    m.Montre(QStringLiteral("dxDuOrigine"), DuOrigineVisible(s));
+    m.Montre(QStringLiteral("dxNormePSurveillee"), n == 6);
+    m.Montre(QStringLiteral("LblNormePSurveillee"), n == 6);
+    m.Active(QStringLiteral("dxNorme"), c.normale);
+    m.Active(QStringLiteral("dxMRUNorme"), c.normale);
+    m.Montre(QStringLiteral("dxRaccordNS"), c.raccordVisible);
+
+    // The substation's conductor on "Complément".
+    const bool po = n == 1;
+    for (const char* nom : {"lbPo", "dxSpoForce", "dxNpo", "dxSPoNorme", "dxMetalSPo", "lbMetalSPo"})
+        m.Montre(QLatin1String(nom), po);
+    m.Montre(QStringLiteral("dxSpo"), po && c.awg);
+    m.Libelle(QStringLiteral("lbPo"), Contenu(s) == 7 ? QStringLiteral("Sʜᴛ:") : QStringLiteral("Sᴘᴏ:"));
+    m.Libelle(QStringLiteral("lbMetalSPo"), Contenu(s) == 7 ? QStringLiteral("Métal ʜᴛ:") : QStringLiteral("Métal ᴘᴏ:"));
+    m.Montre(QStringLiteral("PnlHT"), n == 1 && actifs);
+
+    // The earth network on "Complément".
+    {
+        const bool reseau = ReseauTerreApplicable(c.presenceReseauTerre, n, s.Schema);
+        const int t = int(s.ReseauTerre.TypeResTerre);
+        m.Montre(QStringLiteral("PnlReseauTerre"), reseau);
+        m.Montre(QStringLiteral("PnlResTerreValues"), reseau && (t == 1 || t == 2) && !amont);
+        m.Active(QStringLiteral("PnlResTerreMesure"), t == 1);
+        m.Active(QStringLiteral("PnlResTerreCuivreCPP"), t == 2);
+        m.Active(QStringLiteral("PnlResTerreCuivreCP"), t == 1 || t == 2);
+    }
+
+    // The safety supply label.
+    m.Montre(QStringLiteral("LblSrceVital"),
+             NormeAvecSourceVitale(c.codeNorme) && s.VitalAlimSecours != TTypeAlimSecuriteVital::tasNeant);
+
+    // A monitored-power connection: its data are fixed.
+    if (!actifs) {
+        for (const QString& nom : m.Etats().keys())
+            if (!EditeursToujoursActifs().contains(nom) && !nom.startsWith(QLatin1String("Lbl")) &&
+                !nom.startsWith(QLatin1String("lb")) && !nom.startsWith(QLatin1String("Pnl")))
+                m.Active(nom, false);
+        for (const char* nom : {"dxKTG", "dxKNG", "dxCaractSource", "dxKCompl", "dxCosPhi", "dxFrequence",
+                                "dxHarmonic", "dxTauxHarmo", "dxNatureAlim", "dxUnQ"})
+            m.Active(QLatin1String(nom), false);
+        for (const char* nom : {"dxDBIsCalcSI", "dxIsCalcDU", "dxDBIsCalcCC", "PnlCoefs", "dxCoefDes", "lbFs",
+                                "dxDBValFS", "dxIsNeCharge", "LblKNeuCharge", "dxKNeuCharge", "dxImpedGforce"})
+            m.Montre(QLatin1String(nom), false);
+    }
+    return m;
+}
+
+bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEnPage& c, uint8_t frequenceNorme)
+{
+    const TRecSource avant = s;
+    const TRecSelectiviteHT hAvant = h;
+    const uint8_t n = s.NatSource;
+    if (n != 8 && s.Frequence == 3)
+        s.Frequence = frequenceNorme;
+    if (n != 1 && !(n >= 5 && n <= 7)) {
+        if (s.TFoncHTMax < 20)
+            s.TFoncHTMax = 200;
+        if (s.TFoncHTMin > s.TFoncHTMax)
+            s.TFoncHTMin = s.TFoncHTMax;
+    }
+    // Natures without a link to the board.
+    if (!Parmi(n, {1, 2, 5, 6, 7}))
+        s.LiaisonTrTGBT = TLiaison::tlNeant;
+    if (s.LiaisonTrTGBT == TLiaison::tlCable || s.LiaisonTrTGBT == TLiaison::tlCableMulti)
+        s.TypKGForce = false;
+    const bool neutreActif = EstCable(s) && Parmi(Contenu(s), {2, 4, 7}) && s.Schema != 1;
+    if (!neutreActif || s.Schema == 1) {
+        s.NbNEGforce = false;
+        s.SNEGForce = false;
+    }
+    if (s.CouplageTr < 1 || s.CouplageTr > 4)
+        s.CouplageTr = 1;
+    if (n == 1 && s.CaractSource != 5 && s.CouplageTr == 4 && s.Ukr0 < 0.1f)
+        s.Ukr0 = 30;
+    if (!DuOrigineVisible(s))
+        s.DuOrigine = 0;
+    if (!(c.fireSafety && EstCable(s)))
+        s.FireSafety = false;
+    // Under group A the HV network is the standard's 20 kV one.
+    if (EstGroupeA(c.codeNorme) && (n == 1 || n == 6)) {
+        s.RXQForce = false;
+        if (s.UnQ != 20000) {
+            s.UnQ = 20000;
+            h.IbTrHT = TSource::CalculIbTrHT(s);
+        }
+    }
+    // The HV cable's codes follow its presence.
+    const uint8_t code = h.CableHT.LongueurCableHT != 0 ? 1 : 0;
+    if ((h.CableHT.NbrCondHT != 0) != (code != 0)) {
+        h.CableHT.NbrCondHT = h.CableHT.IsolantCableHT = h.CableHT.DisposiCableHT = h.CableHT.AmeCableHT = code;
+    }
+    // The data of a monitored-power connection are all forced, and left
+    // free again when it becomes another nature.
+    if (n == 6 || c.oldNatSource == 6 || s.LiaisonTrTGBT == TLiaison::tlNeant) {
+        const bool force = n == 6;
+        s.KTGForce = s.KNGForce = s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = force;
+    }
+    TempsProtectionHT(s, n == 1);
+    return std::memcmp(&avant, &s, sizeof s) != 0 || std::memcmp(&hAvant, &h, sizeof h) != 0;
+}
+
+} // namespace fer::genform

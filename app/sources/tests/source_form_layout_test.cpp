@@ -1,0 +1,272 @@
+// The supply dialog's layout by nature, characteristics and link, and the
+// values a layout forces on the record, worked out without a window.
+#include "sources/source_form_layout.h"
+#include "sources/source_form_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace fer::genform {
+namespace {
+
+TRecSource Transfo(uint8_t caract)
+{
+    TRecSource s{};
+    s.NatSource = 1;
+    s.CaractSource = caract;
+    s.Schema = 3;
+    s.NatureAlim = TContenu::tc3PNT;
+    s.LiaisonTrTGBT = TLiaison::tlCable;
+    s.CouplageTr = 1;
+    s.Frequence = 1;
+    return s;
+}
+
+TContexteMiseEnPage Norme(int code, const QString& refIk = {})
+{
+    TContexteMiseEnPage c;
+    c.codeNorme = code;
+    c.refIk = refIk;
+    return c;
+}
+
+TEST(SourceFormLayout, AGeneratorShowsItsReactances)
+{
+    TRecSource s = Transfo(2);
+    s.NatSource = 2;
+    const TRecSelectiviteHT h{};
+    for (const QString& ref : {QStringLiteral("C15 500 (2020)"), QStringLiteral("IEC 60909")}) {
+        const TMiseEnPage m = MiseEnPageSource(s, h, Norme(122, ref));
+        EXPECT_TRUE(m.Visible("dxXo"));
+        EXPECT_TRUE(m.Visible("LblX0"));
+        EXPECT_TRUE(m.Visible("LblXd"));
+        EXPECT_FALSE(m.Visible("LblUkr"));
+        EXPECT_EQ(m.BulleDe("dxUccOuXd"), "Réactance directe transitoire (standard : 30%)");
+        const bool guide = ref.startsWith("C15 500");
+        EXPECT_EQ(m.Visible("dxXSubt"), guide) << qPrintable(ref);
+        EXPECT_EQ(m.Visible("dxTrans"), guide) << qPrintable(ref);
+        EXPECT_FALSE(m.Visible("dxPkrT"));
+    }
+}
+
+TEST(SourceFormLayout, ATransformerByItsCharacteristicsMode)
+{
+    struct Case {
+        uint8_t caract;
+        int code;
+        bool ukr, ukrActif, pkrt, pkrtActif, rt, rtActif;
+    } cases[] = {
+        {5, 122, false, true, false, true, true, true},
+        {1, 122, true, false, true, false, false, false},
+        {4, 122, true, true, true, true, false, false},
+        {2, 13, true, true, false, true, false, false},
+    };
+    const TRecSelectiviteHT h{};
+    for (const Case& c : cases) {
+        const TMiseEnPage m = MiseEnPageSource(Transfo(c.caract), h, Norme(c.code));
+        EXPECT_EQ(m.Visible("dxUccOuXd"), c.ukr) << int(c.caract);
+        EXPECT_EQ(m.Visible("LblUkr"), c.ukr) << int(c.caract);
+        if (c.ukr) {
+            EXPECT_EQ(m.Enabled("dxUccOuXd"), c.ukrActif) << int(c.caract);
+        }
+        EXPECT_EQ(m.Visible("dxPkrT"), c.pkrt) << int(c.caract);
+        if (c.pkrt) {
+            EXPECT_EQ(m.Enabled("dxPkrT"), c.pkrtActif) << int(c.caract);
+        }
+        EXPECT_EQ(m.Visible("dxRt"), c.rt) << int(c.caract);
+        EXPECT_EQ(m.Visible("dxXt"), c.rt) << int(c.caract);
+        EXPECT_EQ(m.Enabled("dxRt"), c.caract == 5) << int(c.caract);
+    }
+}
+
+TEST(SourceFormLayout, ABusbarLinkShowsItsArrangementAndItsMaker)
+{
+    TRecSource s = Transfo(1);
+    s.LiaisonTrTGBT = TLiaison::tlCEP;
+    const TMiseEnPage m = MiseEnPageSource(s, TRecSelectiviteHT{}, Norme(13));
+    EXPECT_EQ(m.LibelleDe("LblPoseG"), "Disposition:");
+    EXPECT_TRUE(m.Visible("dxPoseKan"));
+    EXPECT_TRUE(m.Visible("MRUCep"));
+    EXPECT_TRUE(m.Visible("LblRefCana"));
+    EXPECT_FALSE(m.Visible("dxDBFabCable"));
+    EXPECT_FALSE(m.Visible("dxClasse"));
+    EXPECT_FALSE(m.Visible("dxNbPHG"));
+    EXPECT_EQ(m.LibelleDe("LblCana"), "Constructeur canalisation:");
+
+    s.LiaisonTrTGBT = TLiaison::tlCable;
+    const TMiseEnPage c = MiseEnPageSource(s, TRecSelectiviteHT{}, Norme(13));
+    EXPECT_EQ(c.LibelleDe("LblPoseG"), "Pose:");
+    EXPECT_FALSE(c.Visible("dxPoseKan"));
+    EXPECT_TRUE(c.Visible("dxDBFabCable"));
+    EXPECT_EQ(c.LibelleDe("LblCana"), "Famille de câbles:");
+}
+
+TEST(SourceFormLayout, TheNeutralAndTheProtectiveConductorByContents)
+{
+    struct Case {
+        TContenu contenu;
+        uint8_t schema;
+        bool neutre, neutreActif, pe;
+        const char* libelle;
+    } cases[] = {
+        {TContenu::tc3PNT, 3, true, true, true, "Neutre :"},
+        {TContenu::tc3PPEN, 3, true, true, false, "PEN:"},
+        {TContenu::tc3PT, 3, false, false, true, "Neutre :"},
+        {TContenu::tcPNT, 2, true, false, true, "Neutre :"},
+        {TContenu::tc3PNT, 1, false, false, true, "Neutre :"},
+    };
+    for (const Case& c : cases) {
+        TRecSource s = Transfo(1);
+        s.NatureAlim = c.contenu;
+        s.Schema = c.schema;
+        const TMiseEnPage m = MiseEnPageSource(s, TRecSelectiviteHT{}, Norme(13));
+        EXPECT_EQ(m.Visible("dxNBNEG"), c.neutre) << int(c.contenu);
+        if (c.neutre) {
+            EXPECT_EQ(m.Enabled("dxNBNEG"), c.neutreActif) << int(c.contenu);
+        }
+        EXPECT_EQ(m.Visible("dxSPeNorme"), c.pe) << int(c.contenu);
+        EXPECT_EQ(m.LibelleDe("LblNEG"), c.libelle) << int(c.contenu);
+    }
+}
+
+TEST(SourceFormLayout, TheHVPageFollowsTheProtectionAndTheCable)
+{
+    TRecSource s = Transfo(1);
+    TRecSelectiviteHT h{};
+    struct Case {
+        TNatProtHT kind;
+        float longueur;
+        bool seuils, fusible, references, cable;
+    } cases[] = {
+        {TNatProtHT::pht_NonDefini, 0, false, false, false, false},
+        {TNatProtHT::pht_Disj, 0, true, false, true, false},
+        {TNatProtHT::pht_Fus, 150, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        h.ProtHT.NatProtHT = c.kind;
+        h.CableHT.LongueurCableHT = c.longueur;
+        const TMiseEnPage m = MiseEnPageSource(s, h, Norme(122));
+        EXPECT_EQ(m.Visible("dxDBSeuilIHTMax"), c.seuils) << int(c.kind);
+        EXPECT_EQ(m.Visible("dxFicFusHT"), c.fusible) << int(c.kind);
+        EXPECT_EQ(m.Visible("dxDBCalibreFusHT"), c.fusible) << int(c.kind);
+        EXPECT_EQ(m.Visible("dxFabProtHT"), c.references) << int(c.kind);
+        EXPECT_EQ(m.Visible("dxDBRepCabHT"), c.cable) << int(c.kind);
+    }
+    // The network's impedances are typed only when forced, under group B.
+    s.RXQForce = true;
+    EXPECT_TRUE(MiseEnPageSource(s, h, Norme(122)).Enabled("dxRQMax"));
+    EXPECT_FALSE(MiseEnPageSource(s, h, Norme(122)).Visible("dxPMTMax"));
+    s.RXQForce = false;
+    EXPECT_FALSE(MiseEnPageSource(s, h, Norme(122)).Enabled("dxRQMax"));
+    EXPECT_TRUE(MiseEnPageSource(s, h, Norme(122)).Visible("dxPMTMax"));
+}
+
+TEST(SourceFormLayout, AMonitoredPowerConnectionHasItsDataFixed)
+{
+    TRecSource s = Transfo(1);
+    s.NatSource = 6;
+    const TMiseEnPage m = MiseEnPageSource(s, TRecSelectiviteHT{}, Norme(13));
+    EXPECT_FALSE(m.Enabled("dxKCompl"));
+    EXPECT_FALSE(m.Enabled("dxCaractSource"));
+    EXPECT_TRUE(m.Enabled("dxPoseG"));
+    EXPECT_TRUE(m.Enabled("dxLTrTGBT"));
+    EXPECT_TRUE(m.Enabled("dxNatSource"));
+    EXPECT_FALSE(m.Visible("PnlCoefs"));
+    EXPECT_TRUE(m.Visible("dxNormePSurveillee"));
+
+    TRecSelectiviteHT h{};
+    ReglesMiseEnPage(s, h, Norme(13), 1);
+    EXPECT_TRUE(s.KTGForce && s.KNGForce && s.NbPHGForce && s.SPHGForce && s.NbNEGforce && s.SNEGForce);
+    // Left for a transformer, the data are free again.
+    s.NatSource = 1;
+    TContexteMiseEnPage c = Norme(13);
+    c.oldNatSource = 6;
+    ReglesMiseEnPage(s, h, c, 1);
+    EXPECT_FALSE(s.KTGForce || s.KNGForce || s.NbPHGForce || s.SPHGForce || s.NbNEGforce || s.SNEGForce);
+}
+
+TEST(SourceFormLayout, WhatALayoutForcesOnTheRecord)
+{
+    struct Case {
+        const char* name;
+        uint8_t nature;
+        float duOrigine;
+        bool isCalcDU;
+        float duApres;
+        TLiaison liaisonApres;
+        int16_t tMaxApres, tMinApres;
+    } cases[] = {
+        {"a utility connection keeps no origin drop", 5, 2.0f, false, 0, TLiaison::tlCable, 0, 0},
+        {"an upstream board keeps its drop, has no link", 3, 2.0f, false, 2.0f, TLiaison::tlNeant, 200, 0},
+        {"monitored power with the drop calculated", 6, 1.5f, true, 1.5f, TLiaison::tlCable, 0, 0},
+        {"a generator: 200 ms, no minimum", 2, 1.0f, false, 0, TLiaison::tlCable, 200, 0},
+        {"a transformer: both 200 ms", 1, 1.0f, false, 0, TLiaison::tlCable, 200, 200},
+    };
+    for (const Case& c : cases) {
+        TRecSource s = Transfo(1);
+        s.NatSource = c.nature;
+        s.DuOrigine = c.duOrigine;
+        s.IsCalcDU = c.isCalcDU;
+        s.TFoncHTMax = 0;
+        s.TFoncHTMin = 0;
+        TRecSelectiviteHT h{};
+        ReglesMiseEnPage(s, h, Norme(13), 1);
+        EXPECT_EQ(s.DuOrigine, c.duApres) << c.name;
+        EXPECT_EQ(s.LiaisonTrTGBT, c.liaisonApres) << c.name;
+        EXPECT_EQ(s.TFoncHTMax, c.tMaxApres) << c.name;
+        EXPECT_EQ(s.TFoncHTMin, c.tMinApres) << c.name;
+    }
+}
+
+TEST(SourceFormLayout, TheHVCableCodesFollowItsLength)
+{
+    TRecSource s = Transfo(1);
+    TRecSelectiviteHT h{};
+    const auto codes = [&] {
+        return std::vector<int>{h.CableHT.NbrCondHT, h.CableHT.IsolantCableHT, h.CableHT.DisposiCableHT,
+                                h.CableHT.AmeCableHT};
+    };
+    h.CableHT.LongueurCableHT = 150;
+    ReglesMiseEnPage(s, h, Norme(122), 1);
+    EXPECT_EQ(codes(), (std::vector<int>{1, 1, 1, 1}));
+    h.CableHT.NbrCondHT = 2;
+    h.CableHT.LongueurCableHT = 200;
+    ReglesMiseEnPage(s, h, Norme(122), 1);
+    EXPECT_EQ(codes(), (std::vector<int>{2, 1, 1, 1})) << "a length changed keeps the codes";
+    h.CableHT.LongueurCableHT = 0;
+    ReglesMiseEnPage(s, h, Norme(122), 1);
+    EXPECT_EQ(codes(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST(SourceFormLayout, TheCharacteristicsAndCableModeMasks)
+{
+    // Under group A a transformer keeps the catalogue and Ukr only.
+    EXPECT_EQ(PremiereValeurPermise(MasqueCaractSource(1, 50, 1), 4, 1, 5), 1);
+    EXPECT_EQ(PremiereValeurPermise(MasqueCaractSource(1, 50, 1), 2, 1, 5), 2);
+    EXPECT_EQ(PremiereValeurPermise(MasqueCaractSource(1, 50, 4), 1, 1, 5), 2);
+    EXPECT_EQ(PremiereValeurPermise(MasqueCaractSource(1, 122, 1), 4, 1, 5), 4);
+    EXPECT_EQ(PremiereValeurPermise(MasqueCaractSource(2, 122, 1), 4, 1, 5), 1);
+    // A twisted family hides the single-core touching and separate modes.
+    const TMasque m = MasqueCabMode(1, true, true, TContenu::tc3PNT);
+    EXPECT_TRUE(m & Bit(5));
+    EXPECT_TRUE(m & Bit(6));
+    EXPECT_EQ(CabModePermis(m, 5), 4);
+    EXPECT_EQ(CabModePermis(MasqueCabMode(1, false, true, TContenu::tc3P), 2), 1);
+    EXPECT_EQ(CabModePermis(MasqueCabMode(6, false, true, TContenu::tc3PNT), 8), 4);
+}
+
+TEST(SourceFormLayout, TheNaturesOffered)
+{
+    TNaturesPermises p;
+    p.projetAvecCircuits = true;
+    const TMasque m = MasqueNature(TContenu::tc3PNT, 1, 1, p);
+    EXPECT_TRUE(m & Bit(5) && m & Bit(6) && m & Bit(7)) << "a project with circuits gets no utility connection";
+    EXPECT_FALSE(m & Bit(2));
+    EXPECT_TRUE(MasqueNature(TContenu::tcPN, 1, 1, p) & Bit(2)) << "a generator is no phase-neutral supply";
+    p.batterieAutorisee = false;
+    EXPECT_TRUE(MasqueNature(TContenu::tc3PNT, 1, 1, p) & Bit(8));
+    TNaturesPermises vide;
+    EXPECT_EQ(MasqueNature(TContenu::tc3PNT, 1, 1, vide), 0u);
+}
+
+} // namespace
+} // namespace fer::genform

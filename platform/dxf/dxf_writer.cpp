@@ -1,0 +1,960 @@
+#include "platform/dxf/dxf_writer.h"
+
+#include "platform/dxf/aci_palette.h"
+#include "platform/rtl/cp1252.h"
+
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cctype>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// A name of a table entry with the characters the format forbids made "_".
+QString tableName(const QString& name)
+{
+    QString s = name.trimmed();
+    for (QChar& c : s)
+        if (c.unicode() < 32 || QStringLiteral("<>/\\\":;?*|=`").contains(c))
+            c = QLatin1Char('_');
+    return s.isEmpty() ? QStringLiteral("0") : s;
+}
+
+// The version of the file layout: R12 (no handles) or later.
+bool isR12(const QString& code)
+{
+    bool ok = false;
+    const int n = code.mid(2).toInt(&ok);
+    return !ok || n <= 1009;
+}
+
+int versionNumber(const QString& code)
+{
+    bool ok = false;
+    const int n = code.mid(2).toInt(&ok);
+    return ok ? n : 1014;
+}
+
+class TOut {
+public:
+    TOut(int precision, bool utf8) : m_precision(std::max(6, std::min(precision, 16))), m_utf8(utf8)
+    {
+        m_bytes.reserve(1 << 20);
+    }
+    QByteArray& bytes() { return m_bytes; }
+
+    void code(int c)
+    {
+        char buf[16];
+        char* e = std::to_chars(buf, buf + sizeof buf, c).ptr;
+        // Group codes right-aligned on three characters, as CAD programs write them.
+        for (qsizetype pad = 3 - (e - buf); pad > 0; --pad)
+            m_bytes.append(' ');
+        m_bytes.append(buf, e - buf);
+        m_bytes.append('\n');
+    }
+    void str(int c, const QString& value)
+    {
+        code(c);
+        appendText(value);
+        m_bytes.append('\n');
+    }
+    void raw(int c, const char* value)
+    {
+        code(c);
+        m_bytes.append(value);
+        m_bytes.append('\n');
+    }
+    void integer(int c, long long value)
+    {
+        code(c);
+        char buf[32];
+        char* e = std::to_chars(buf, buf + sizeof buf, value).ptr;
+        m_bytes.append(buf, e - buf);
+        m_bytes.append('\n');
+    }
+    void real(int c, double value)
+    {
+        code(c);
+        if (!std::isfinite(value) || value == 0)
+            value = 0;
+        char buf[400];
+        int n = int(std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, m_precision).ptr - buf);
+        // Trailing zeros left out, one digit kept after the point.
+        while (n > 2 && buf[n - 1] == '0' && buf[n - 2] != '.')
+            --n;
+        if (n == 4 && std::strncmp(buf, "-0.0", 4) == 0)
+            std::memmove(buf, buf + 1, size_t(--n));
+        m_bytes.append(buf, n);
+        m_bytes.append('\n');
+    }
+    void point(int c, double x, double y, double z = 0)
+    {
+        real(c, x);
+        real(c + 10, y);
+        real(c + 20, z);
+    }
+    void handle(int c, unsigned h)
+    {
+        code(c);
+        char buf[16];
+        char* e = std::to_chars(buf, buf + sizeof buf, h, 16).ptr;
+        for (char* p = buf; p < e; ++p)
+            *p = char(std::toupper(static_cast<unsigned char>(*p)));
+        m_bytes.append(buf, e - buf);
+        m_bytes.append('\n');
+    }
+
+private:
+    void appendText(const QString& value)
+    {
+        if (m_utf8) {
+            QString s = value;
+            s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            m_bytes.append(s.toUtf8());
+            return;
+        }
+        for (QChar ch : value) {
+            const char16_t u = ch.unicode();
+            if (u == '\r' || u == '\n') {
+                m_bytes.append(' ');
+            } else if (u < 0x80) {
+                m_bytes.append(char(u));
+            } else {
+                unsigned char b = 0;
+                if (unicodeToCp1252(u, b)) {
+                    m_bytes.append(char(b));
+                } else {
+                    char buf[16];
+                    const int n = std::snprintf(buf, sizeof buf, "\\U+%04X", unsigned(u));
+                    m_bytes.append(buf, n);
+                }
+            }
+        }
+    }
+    QByteArray m_bytes;
+    int m_precision;
+    bool m_utf8;
+};
+
+// What one write needs beside the drawing: handles, owners, the entries added.
+class TFileWriter {
+public:
+    TFileWriter(const TDXFReader& d, int precision, double extents[4], double limits[4], const TDxfViewPort& view,
+                float celtscale)
+        : m_d(d), m_r12(isR12(d.ACADVersion)), m_out(precision, versionNumber(d.ACADVersion) >= 1021),
+          m_celtscale(celtscale), m_view(view)
+    {
+        for (int i = 0; i < 4; ++i) {
+            m_ext[i] = extents[i];
+            m_lim[i] = limits[i];
+        }
+        collectTables();
+    }
+
+    QByteArray write()
+    {
+        header();
+        if (!m_r12) {
+            m_out.raw(0, "SECTION");
+            m_out.raw(2, "CLASSES");
+            m_out.raw(0, "ENDSEC");
+        }
+        tables();
+        blocks();
+        entitiesSection();
+        if (!m_r12)
+            objects();
+        m_out.raw(0, "EOF");
+        return std::move(m_out.bytes());
+    }
+
+private:
+    unsigned next() { return m_handle++; }
+    // The table name of a name, made once.
+    const QString& name(const QString& raw)
+    {
+        auto it = m_names.constFind(raw);
+        if (it == m_names.constEnd())
+            it = m_names.insert(raw, tableName(raw));
+        return *it;
+    }
+
+    // ---- the entries of the tables: the drawing's, then those its entities name.
+    void collectTables()
+    {
+        auto addLayer = [this](const QString& raw, int colour, const QString& lt) {
+            const QString& n = name(raw);
+            const QString key = n.toUpper();
+            if (m_layerKeys.contains(key))
+                return;
+            m_layerKeys.insert(key);
+            m_layers.push_back({n, colour == 0 || colour > 255 || colour < -255 ? 7 : colour, lt});
+            if (!lt.isEmpty())
+                m_lineTypeNames.insert(lt.toUpper());
+        };
+        addLayer(QStringLiteral("0"), 7, QString());
+        for (const TDxfLayer& l : m_d.Layers)
+            addLayer(l.LayerName, l.LayerColor, l.LineType);
+        for (const TDxfLineType& lt : m_d.LineTypes) {
+            const QString n = name(lt.LineTypeName);
+            bool dup = isStandardLineType(n);
+            for (const TDxfLineType* o : m_lineTypes)
+                dup = dup || sameName(name(o->LineTypeName), n);
+            if (!dup)
+                m_lineTypes.push_back(&lt);
+        }
+        for (const TDxfStyle& s : m_d.Styles) {
+            const QString n = name(s.StyleName);
+            bool dup = false;
+            for (const TDxfStyle& o : m_styles)
+                dup = dup || sameName(o.StyleName, n);
+            if (!dup)
+                m_styles.push_back({n, s.FontName, s.FontFileName, s.WidthFactor});
+        }
+        QString lastLayer, lastLineType, lastStyle;
+        auto visit = [&](const TDxfEntity& e) {
+            if (e.LayerName != lastLayer || lastLayer.isNull()) {
+                lastLayer = e.LayerName.isNull() ? QStringLiteral("") : e.LayerName;
+                addLayer(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName, 7, QString());
+            }
+            if (!e.LineType.isEmpty() && e.LineType != lastLineType) {
+                lastLineType = e.LineType;
+                m_lineTypeNames.insert(name(e.LineType).toUpper());
+            }
+            if (!e.TextStyle.isEmpty() && e.TextStyle != lastStyle) {
+                lastStyle = e.TextStyle;
+                addStyle(e.TextStyle);
+            }
+        };
+        for (const TDxfEntity& e : m_d.Entities)
+            visit(e);
+        for (const TDxfBlock& b : m_d.Blocks)
+            for (const TDxfEntity& e : b.Entities)
+                visit(e);
+        addStyle(QStringLiteral("STANDARD"));
+        if (!m_d.CurrentTextStyle.isEmpty())
+            addStyle(m_d.CurrentTextStyle);
+        if (!m_d.CurrentLayer.isEmpty())
+            addLayer(m_d.CurrentLayer, 7, QString());
+        // Blocks: one per name (the first of equal names), named inserts must exist.
+        for (const TDxfBlock& b : m_d.Blocks) {
+            const QString key = name(b.BlockName).toUpper();
+            if (!m_blockKeys.contains(key)) {
+                m_blocks.push_back(&b);
+                m_blockKeys.insert(key);
+            }
+        }
+    }
+    void addStyle(const QString& raw)
+    {
+        const QString n = name(raw);
+        for (const TDxfStyle& s : m_styles)
+            if (sameName(s.StyleName, n))
+                return;
+        m_styles.push_back({n, QString(), QStringLiteral("Romans"), 1});
+    }
+    static bool isStandardLineType(const QString& name)
+    {
+        return sameName(name, QStringLiteral("BYLAYER")) || sameName(name, QStringLiteral("BYBLOCK")) ||
+               sameName(name, QStringLiteral("CONTINUOUS"));
+    }
+    bool blockExists(const QString& raw) { return m_blockKeys.contains(name(raw).toUpper()); }
+
+    // ---- sections
+    void header()
+    {
+        m_out.raw(0, "SECTION");
+        m_out.raw(2, "HEADER");
+        m_out.str(9, QStringLiteral("$ACADVER"));
+        m_out.str(1, m_d.ACADVersion);
+        if (!m_r12) {
+            m_out.str(9, QStringLiteral("$HANDSEED"));
+            m_handseedAt = m_out.bytes().size();
+            m_out.raw(5, "FFFFFFFF");
+        }
+        m_out.str(9, QStringLiteral("$DWGCODEPAGE"));
+        m_out.raw(3, "ANSI_1252");
+        m_out.str(9, QStringLiteral("$INSBASE"));
+        m_out.point(10, 0, 0);
+        m_out.str(9, QStringLiteral("$EXTMIN"));
+        m_out.point(10, m_ext[0], m_ext[1]);
+        m_out.str(9, QStringLiteral("$EXTMAX"));
+        m_out.point(10, m_ext[2], m_ext[3]);
+        m_out.str(9, QStringLiteral("$LIMMIN"));
+        m_out.real(10, m_lim[0]);
+        m_out.real(20, m_lim[1]);
+        m_out.str(9, QStringLiteral("$LIMMAX"));
+        m_out.real(10, m_lim[2]);
+        m_out.real(20, m_lim[3]);
+        m_out.str(9, QStringLiteral("$CELTSCALE"));
+        m_out.real(40, m_celtscale > 0 ? m_celtscale : 1.0);
+        m_out.str(9, QStringLiteral("$CLAYER"));
+        m_out.str(8, name(m_d.CurrentLayer));
+        m_out.raw(0, "ENDSEC");
+    }
+
+    unsigned tableHead(const char* name, int count)
+    {
+        m_out.raw(0, "TABLE");
+        m_out.raw(2, name);
+        unsigned h = 0;
+        if (!m_r12) {
+            h = next();
+            m_out.handle(5, h);
+            m_out.raw(330, "0");
+            m_out.raw(100, "AcDbSymbolTable");
+        }
+        m_out.integer(70, count);
+        return h;
+    }
+    void recordHead(const char* type, unsigned table, const char* subclass, int handleCode = 5)
+    {
+        m_out.raw(0, type);
+        if (!m_r12) {
+            m_out.handle(handleCode, next());
+            m_out.handle(330, table);
+            m_out.raw(100, "AcDbSymbolTableRecord");
+            m_out.raw(100, subclass);
+        }
+    }
+
+    void tables()
+    {
+        m_out.raw(0, "SECTION");
+        m_out.raw(2, "TABLES");
+        // The view.
+        unsigned t = tableHead("VPORT", 1);
+        recordHead("VPORT", t, "AcDbViewportTableRecord");
+        m_out.raw(2, "*ACTIVE");
+        m_out.integer(70, 0);
+        m_out.real(10, 0);
+        m_out.real(20, 0);
+        m_out.real(11, 1);
+        m_out.real(21, 1);
+        m_out.real(12, m_view.CenterX);
+        m_out.real(22, m_view.CenterY);
+        m_out.real(13, 0);
+        m_out.real(23, 0);
+        m_out.real(14, 10);
+        m_out.real(24, 10);
+        m_out.real(15, 10);
+        m_out.real(25, 10);
+        m_out.point(16, 0, 0, 1);
+        m_out.point(17, 0, 0, 0);
+        m_out.real(40, m_view.ViewHeight > 0 ? m_view.ViewHeight : 297);
+        m_out.real(41, m_view.AspectRatio > 0 ? m_view.AspectRatio : 1);
+        m_out.real(42, m_view.LensLength > 0 ? m_view.LensLength : 50);
+        m_out.real(43, 0);
+        m_out.real(44, 0);
+        m_out.real(50, 0);
+        m_out.real(51, 0);
+        m_out.raw(0, "ENDTAB");
+        // Line types.
+        QVector<const TDxfLineType*> extra;
+        QStringList missing;
+        for (const QString& n : m_lineTypeNames) {
+            if (isStandardLineType(n))
+                continue;
+            bool found = false;
+            for (const TDxfLineType* lt : m_lineTypes)
+                found = found || sameName(name(lt->LineTypeName), n);
+            if (!found)
+                missing << n;
+        }
+        missing.sort();
+        t = tableHead("LTYPE", 3 + int(m_lineTypes.size()) + int(missing.size()));
+        auto lineType = [&](const QString& name, const QString& text, double length,
+                            const TDxfCollection<TDxfLineTypeElement>* elements, int flag) {
+            recordHead("LTYPE", t, "AcDbLinetypeTableRecord");
+            m_out.str(2, name);
+            m_out.integer(70, flag);
+            m_out.str(3, text);
+            m_out.integer(72, 65);
+            m_out.integer(73, elements ? elements->Count() : 0);
+            m_out.real(40, elements && elements->Count() ? length : 0);
+            if (elements)
+                for (const TDxfLineTypeElement& e : *elements) {
+                    m_out.real(49, e.DashDotSpaceLength);
+                    if (!m_r12)
+                        m_out.integer(74, 0);
+                }
+        };
+        lineType(QStringLiteral("BYBLOCK"), QString(), 0, nullptr, 0);
+        lineType(QStringLiteral("BYLAYER"), QString(), 0, nullptr, 0);
+        lineType(QStringLiteral("CONTINUOUS"), QStringLiteral("Solid line"), 0, nullptr, 0);
+        for (const TDxfLineType* lt : m_lineTypes) {
+            // The pattern length is the sum of the dash lengths whatever was set.
+            double total = 0;
+            for (const TDxfLineTypeElement& e : lt->LineTypeElements)
+                total += std::fabs(e.DashDotSpaceLength);
+            lineType(name(lt->LineTypeName), lt->DescriptiveText, total, &lt->LineTypeElements, 0);
+        }
+        for (const QString& n : missing)
+            lineType(n, QStringLiteral("Continuous Line"), 0, nullptr, 0);
+        m_out.raw(0, "ENDTAB");
+        // Layers.
+        t = tableHead("LAYER", int(m_layers.size()));
+        for (const TDxfLayer& l : m_layers) {
+            recordHead("LAYER", t, "AcDbLayerTableRecord");
+            m_out.str(2, l.LayerName);
+            m_out.integer(70, 0);
+            m_out.integer(62, l.LayerColor < 0 ? l.LayerColor : std::max(1, std::min(l.LayerColor, 255)));
+            m_out.str(6, l.LineType.isEmpty() ? QStringLiteral("CONTINUOUS") : name(l.LineType));
+        }
+        m_out.raw(0, "ENDTAB");
+        // Text styles.
+        t = tableHead("STYLE", int(m_styles.size()));
+        for (const TDxfStyle& s : m_styles) {
+            recordHead("STYLE", t, "AcDbTextStyleTableRecord");
+            m_out.str(2, s.StyleName);
+            m_out.integer(70, 0);
+            m_out.real(40, 0);
+            m_out.real(41, s.WidthFactor > 0 ? s.WidthFactor : 1);
+            m_out.real(50, 0);
+            m_out.integer(71, 0);
+            m_out.real(42, 2.5);
+            m_out.str(3, s.FontFileName.isEmpty() ? s.FontName : s.FontFileName);
+            m_out.str(4, QString());
+        }
+        m_out.raw(0, "ENDTAB");
+        t = tableHead("VIEW", 0);
+        m_out.raw(0, "ENDTAB");
+        t = tableHead("UCS", 0);
+        m_out.raw(0, "ENDTAB");
+        t = tableHead("APPID", 1);
+        recordHead("APPID", t, "AcDbRegAppTableRecord");
+        m_out.raw(2, "ACAD");
+        m_out.integer(70, 0);
+        m_out.raw(0, "ENDTAB");
+        t = tableHead("DIMSTYLE", 1);
+        if (!m_r12)
+            m_out.raw(100, "AcDbDimStyleTable");
+        recordHead("DIMSTYLE", t, "AcDbDimStyleTableRecord", 105);
+        m_out.raw(2, "STANDARD");
+        m_out.integer(70, 0);
+        m_out.raw(0, "ENDTAB");
+        if (!m_r12) {
+            t = tableHead("BLOCK_RECORD", 2 + int(m_blocks.size()));
+            auto record = [&](const QString& name) {
+                const unsigned h = m_handle;
+                recordHead("BLOCK_RECORD", t, "AcDbBlockTableRecord");
+                m_out.str(2, name);
+                return h;
+            };
+            m_modelSpace = record(QStringLiteral("*Model_Space"));
+            m_paperSpace = record(QStringLiteral("*Paper_Space"));
+            for (const TDxfBlock* b : m_blocks)
+                m_blockRecords.insert(name(b->BlockName).toUpper(), record(name(b->BlockName)));
+            m_out.raw(0, "ENDTAB");
+        }
+        m_out.raw(0, "ENDSEC");
+    }
+
+    void blockBegin(const QString& name, unsigned record, int flag, double x, double y)
+    {
+        m_out.raw(0, "BLOCK");
+        if (!m_r12) {
+            m_out.handle(5, next());
+            m_out.handle(330, record);
+            m_out.raw(100, "AcDbEntity");
+        }
+        m_out.raw(8, "0");
+        if (!m_r12)
+            m_out.raw(100, "AcDbBlockBegin");
+        m_out.str(2, name);
+        m_out.integer(70, flag);
+        m_out.point(10, x, y);
+        m_out.str(3, name);
+        if (!m_r12)
+            m_out.str(1, QString());
+    }
+    void blockEnd(unsigned record)
+    {
+        m_out.raw(0, "ENDBLK");
+        if (!m_r12) {
+            m_out.handle(5, next());
+            m_out.handle(330, record);
+            m_out.raw(100, "AcDbEntity");
+        }
+        m_out.raw(8, "0");
+        if (!m_r12)
+            m_out.raw(100, "AcDbBlockEnd");
+    }
+
+    void blocks()
+    {
+        m_out.raw(0, "SECTION");
+        m_out.raw(2, "BLOCKS");
+        if (!m_r12) {
+            blockBegin(QStringLiteral("*Model_Space"), m_modelSpace, 0, 0, 0);
+            blockEnd(m_modelSpace);
+            blockBegin(QStringLiteral("*Paper_Space"), m_paperSpace, 0, 0, 0);
+            blockEnd(m_paperSpace);
+        }
+        for (const TDxfBlock* b : m_blocks) {
+            const QString blockName = name(b->BlockName);
+            const unsigned record = m_blockRecords.value(blockName.toUpper());
+            bool hasAttDef = false;
+            for (const TDxfEntity& e : b->Entities)
+                hasAttDef = hasAttDef || (e.EntityType == QLatin1String("ATTDEF") && !e.TagString.trimmed().isEmpty());
+            blockBegin(blockName, record, hasAttDef ? 2 : 0, b->X0, b->Y0);
+            writeEntities(b->Entities, record, blockName);
+            blockEnd(record);
+        }
+        m_out.raw(0, "ENDSEC");
+    }
+
+    void entitiesSection()
+    {
+        m_out.raw(0, "SECTION");
+        m_out.raw(2, "ENTITIES");
+        writeEntities(m_d.Entities, m_modelSpace, QString());
+        m_out.raw(0, "ENDSEC");
+    }
+
+    void objects()
+    {
+        m_out.raw(0, "SECTION");
+        m_out.raw(2, "OBJECTS");
+        const unsigned root = next(), groups = next();
+        m_out.raw(0, "DICTIONARY");
+        m_out.handle(5, root);
+        m_out.raw(330, "0");
+        m_out.raw(100, "AcDbDictionary");
+        m_out.integer(281, 1);
+        m_out.raw(3, "ACAD_GROUP");
+        m_out.handle(350, groups);
+        m_out.raw(0, "DICTIONARY");
+        m_out.handle(5, groups);
+        m_out.handle(330, root);
+        m_out.raw(100, "AcDbDictionary");
+        m_out.integer(281, 1);
+        m_out.raw(0, "ENDSEC");
+    }
+
+    // ---- entities
+    unsigned entityHead(const char* type, const TDxfEntity& e, unsigned owner, const char* subclass,
+                        bool lineType = true)
+    {
+        m_out.raw(0, type);
+        unsigned h = 0;
+        if (!m_r12) {
+            h = next();
+            m_out.handle(5, h);
+            m_out.handle(330, owner);
+            m_out.raw(100, "AcDbEntity");
+        }
+        m_out.str(8, name(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
+        if (lineType && !e.LineType.isEmpty())
+            m_out.str(6, name(e.LineType));
+        // BYLAYER for a negative or out-of-range colour.
+        const int colour = e.Color < 0 || e.Color > 256 ? 256 : e.Color;
+        if (colour != 256)
+            m_out.integer(62, colour);
+        if (lineType && e.LineTypeScale && *e.LineTypeScale > 0 && *e.LineTypeScale != 1.0)
+            m_out.real(48, *e.LineTypeScale);
+        if (!m_r12 && subclass)
+            m_out.raw(100, subclass);
+        return h;
+    }
+    void seqend(unsigned owner, const QString& layer)
+    {
+        m_out.raw(0, "SEQEND");
+        if (!m_r12) {
+            m_out.handle(5, next());
+            m_out.handle(330, owner);
+            m_out.raw(100, "AcDbEntity");
+        }
+        m_out.str(8, name(layer.isEmpty() ? QStringLiteral("0") : layer));
+    }
+
+    struct TVertexOut {
+        double x, y, startWidth, endWidth, bulge;
+    };
+    void polyline(const TDxfEntity& e, unsigned owner, const QVector<TVertexOut>& vertices, int flags)
+    {
+        if (vertices.size() < 2)
+            return;
+        const unsigned h = entityHead("POLYLINE", e, owner, "AcDb2dPolyline");
+        m_out.integer(66, 1);
+        m_out.point(10, 0, 0);
+        m_out.integer(70, flags);
+        for (const TVertexOut& v : vertices) {
+            TDxfEntity ve;
+            ve.LayerName = e.LayerName;
+            ve.Color = 256;
+            m_out.raw(0, "VERTEX");
+            if (!m_r12) {
+                m_out.handle(5, next());
+                m_out.handle(330, h);
+                m_out.raw(100, "AcDbEntity");
+            }
+            m_out.str(8, name(e.LayerName.isEmpty() ? QStringLiteral("0") : e.LayerName));
+            if (!m_r12) {
+                m_out.raw(100, "AcDbVertex");
+                m_out.raw(100, "AcDb2dVertex");
+            }
+            m_out.point(10, v.x, v.y);
+            if (v.startWidth > 0)
+                m_out.real(40, v.startWidth);
+            if (v.endWidth > 0)
+                m_out.real(41, v.endWidth);
+            if (v.bulge != 0)
+                m_out.real(42, v.bulge);
+            m_out.integer(70, 0);
+        }
+        seqend(h, e.LayerName);
+    }
+
+    // The points of an ellipse's arc, for R12.
+    static QVector<TVertexOut> ellipsePoints(const TDxfEntity& e)
+    {
+        const double mx = e.X1, my = e.Y1;
+        const double ratio = e.g40.value_or(1);
+        double t0 = e.g41.value_or(0), t1 = e.g42.value_or(2 * kPi);
+        while (t1 <= t0)
+            t1 += 2 * kPi;
+        const int n = std::max(8, int(std::ceil((t1 - t0) / (2 * kPi) * 72)));
+        QVector<TVertexOut> v;
+        v.reserve(n + 1);
+        for (int i = 0; i <= n; ++i) {
+            const double t = t0 + (t1 - t0) * i / n;
+            const double c = std::cos(t), s = std::sin(t);
+            v.push_back({e.X0 + mx * c - ratio * my * s, e.Y0 + my * c + ratio * mx * s, 0, 0, 0});
+        }
+        return v;
+    }
+
+    void text(const char* type, const TDxfEntity& e, unsigned owner, bool attribute, bool definition)
+    {
+        entityHead(type, e, owner, "AcDbText");
+        m_out.point(10, e.X0, e.Y0);
+        const double height = e.g40.value_or(1);
+        m_out.real(40, height > 0 ? height : 1);
+        m_out.str(1, e.Text);
+        if (e.g50 && *e.g50 != 0)
+            m_out.real(50, *e.g50);
+        if (e.g41 && *e.g41 > 0)
+            m_out.real(41, *e.g41);
+        if (!e.TextStyle.isEmpty())
+            m_out.str(7, name(e.TextStyle));
+        const int h = e.g72.value_or(0), v = e.g73.value_or(0);
+        const bool aligned = (h >= 1 && h <= 5) || (v >= 1 && v <= 3);
+        if (h >= 1 && h <= 5)
+            m_out.integer(72, h);
+        if (aligned)
+            m_out.point(11, e.X1, e.Y1);
+        if (!attribute) {
+            if (!m_r12)
+                m_out.raw(100, "AcDbText");
+            if (v >= 1 && v <= 3)
+                m_out.integer(73, v);
+            return;
+        }
+        if (!m_r12)
+            m_out.raw(100, definition ? "AcDbAttributeDefinition" : "AcDbAttribute");
+        if (definition)
+            m_out.str(3, e.PromptString);
+        m_out.str(2, QString(name(e.TagString)).replace(QLatin1Char(' '), QLatin1Char('_')));
+        m_out.integer(70, e.g70.value_or(0) & 15);
+        if (v >= 1 && v <= 3)
+            m_out.integer(74, v);
+    }
+
+    void writeEntities(const TDxfCollection<TDxfEntity>& list, unsigned owner, const QString& block)
+    {
+        const int n = list.Count();
+        for (int i = 1; i <= n; ++i) {
+            const TDxfEntity& e = list.Item(i);
+            const QString& type = e.EntityType;
+            if (type == QLatin1String("LINE")) {
+                entityHead("LINE", e, owner, "AcDbLine");
+                m_out.point(10, e.X0, e.Y0, e.Z0);
+                m_out.point(11, e.X1, e.Y1, e.Z1);
+            } else if (type == QLatin1String("SOLID")) {
+                entityHead("SOLID", e, owner, "AcDbTrace", false);
+                m_out.point(10, e.X0, e.Y0, e.Z0);
+                m_out.point(11, e.X1, e.Y1, e.Z1);
+                m_out.point(12, e.X2, e.Y2, e.Z2);
+                m_out.point(13, e.X3, e.Y3, e.Z3);
+            } else if (type == QLatin1String("POLYLINE")) {
+                QVector<TVertexOut> v;
+                v.reserve(e.Vertexes.Count());
+                for (const TDxfVertex& p : e.Vertexes)
+                    v.push_back({p.X0, p.Y0, p.g40, p.g41, p.g42});
+                polyline(e, owner, v, e.g70.value_or(0) & 1);
+            } else if (type == QLatin1String("ELLIPSE")) {
+                const double major = std::hypot(e.X1, e.Y1);
+                const double ratio = e.g40.value_or(1);
+                if (!(major > 1e-9))
+                    continue;
+                if (m_r12) {
+                    polyline(e, owner, ellipsePoints(e), 0);
+                    continue;
+                }
+                entityHead("ELLIPSE", e, owner, "AcDbEllipse");
+                m_out.point(10, e.X0, e.Y0);
+                m_out.point(11, e.X1, e.Y1);
+                m_out.point(210, 0, 0, 1);
+                m_out.real(40, std::max(1e-6, std::min(std::fabs(ratio), 1.0)));
+                m_out.real(41, e.g41.value_or(0));
+                m_out.real(42, e.g42.value_or(2 * kPi));
+            } else if (type == QLatin1String("TEXT")) {
+                text("TEXT", e, owner, false, false);
+            } else if (type == QLatin1String("ATTDEF")) {
+                if (block.isEmpty() || e.TagString.trimmed().isEmpty())
+                    continue;
+                text("ATTDEF", e, owner, true, true);
+            } else if (type == QLatin1String("INSERT")) {
+                if (!blockExists(e.BlockName) || sameName(name(e.BlockName), block))
+                    continue;
+                // The attributes that follow the insert are its own.
+                int last = i;
+                while (last + 1 <= n && list.Item(last + 1).EntityType == QLatin1String("ATTRIB"))
+                    ++last;
+                bool any = false;
+                for (int k = i + 1; k <= last; ++k)
+                    any = any || !list.Item(k).TagString.trimmed().isEmpty();
+                const unsigned h = entityHead("INSERT", e, owner, "AcDbBlockReference");
+                if (any)
+                    m_out.integer(66, 1);
+                m_out.str(2, name(e.BlockName));
+                m_out.point(10, e.X0, e.Y0, e.Z0);
+                if (any) {
+                    for (int k = i + 1; k <= last; ++k)
+                        if (!list.Item(k).TagString.trimmed().isEmpty())
+                            text("ATTRIB", list.Item(k), h, true, false);
+                    seqend(h, e.LayerName);
+                }
+                i = last;
+            } else if (type == QLatin1String("ATTRIB")) {
+                // An attribute without its insert stays readable as a text.
+                if (!e.Text.isEmpty())
+                    text("TEXT", e, owner, false, false);
+            }
+        }
+    }
+
+    const TDXFReader& m_d;
+    bool m_r12;
+    TOut m_out;
+    float m_celtscale;
+    TDxfViewPort m_view;
+    double m_ext[4], m_lim[4];
+    unsigned m_handle = 0x20;
+    qsizetype m_handseedAt = -1;
+    unsigned m_modelSpace = 0, m_paperSpace = 0;
+    QHash<QString, unsigned> m_blockRecords;
+    std::vector<TDxfLayer> m_layers;
+    QVector<const TDxfLineType*> m_lineTypes;
+    QSet<QString> m_lineTypeNames;
+    std::vector<TDxfStyle> m_styles;
+    QVector<const TDxfBlock*> m_blocks;
+    QHash<QString, QString> m_names;
+    QSet<QString> m_layerKeys;
+    QSet<QString> m_blockKeys;
+
+public:
+    // The handle seed once everything is numbered.
+    void patchHandseed(QByteArray& bytes) const
+    {
+        if (m_handseedAt < 0)
+            return;
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%08X", m_handle);
+        // "  5\nFFFFFFFF\n": the value starts 4 bytes after the group.
+        bytes.replace(m_handseedAt + 4, 8, buf, 8);
+    }
+};
+
+} // namespace
+
+TDXFReader::TDXFReader() = default;
+
+void TDXFReader::NewDrawing()
+{
+    Clear();
+    ACADVersion = QStringLiteral("AC1014");
+    CurrentLayer = QStringLiteral("0");
+    CurrentLineType.clear();
+    CurrentTextStyle = QStringLiteral("STANDARD");
+    CELTSCALE = 1;
+}
+
+void TDXFReader::Clear()
+{
+    Layers.Clear();
+    LineTypes.Clear();
+    Styles.Clear();
+    Blocks.Clear();
+    Entities.Clear();
+    m_hasExtents = false;
+}
+
+void TDXFReader::AddLayer(const QString& layerName, int layerColor, const QString& lineType)
+{
+    TDxfLayer& l = Layers.Add();
+    l.LayerName = layerName;
+    l.LayerColor = layerColor;
+    l.LineType = lineType;
+}
+
+void TDXFReader::AddLineType(const QString& lineTypeName, int elementsNumber)
+{
+    TDxfLineType& t = LineTypes.Add();
+    t.LineTypeName = lineTypeName;
+    for (int i = 0; i < elementsNumber; ++i)
+        t.LineTypeElements.Add();
+}
+
+void TDXFReader::AddStyle(const QString& styleName, const QString& fontName)
+{
+    TDxfStyle& s = Styles.Add();
+    s.StyleName = styleName;
+    s.FontName = fontName;
+}
+
+void TDXFReader::AddBlock(const QString& blockName) { Blocks.Add().BlockName = blockName; }
+
+void TDXFReader::AddEntity(const QString& layerName, int color)
+{
+    TDxfEntity& e = Entities.Add();
+    e.LayerName = layerName;
+    e.Color = color;
+}
+
+TDxfBlock* TDXFReader::BlockNamed(const QString& blockName)
+{
+    for (TDxfBlock& b : Blocks)
+        if (sameName(b.BlockName, blockName))
+            return &b;
+    return nullptr;
+}
+
+void TDXFReader::AddBlockEntity(const QString& blockName, const QString& layerName, int color)
+{
+    TDxfBlock* b = BlockNamed(blockName);
+    if (!b)
+        throw EDxfWriteError(QStringLiteral("Le bloc \"%1\" n'existe pas.").arg(blockName).toStdString());
+    TDxfEntity& e = b->Entities.Add();
+    e.LayerName = layerName;
+    e.Color = color;
+}
+
+void TDXFReader::AddVertex(int entityNumber, const QString& blockName)
+{
+    TDxfCollection<TDxfEntity>* list = &Entities;
+    if (!blockName.isEmpty()) {
+        TDxfBlock* b = BlockNamed(blockName);
+        if (!b)
+            throw EDxfWriteError(QStringLiteral("Le bloc \"%1\" n'existe pas.").arg(blockName).toStdString());
+        list = &b->Entities;
+    }
+    if (entityNumber < 1 || entityNumber > list->Count())
+        throw EDxfWriteError(QStringLiteral("L'entité %1 n'existe pas.").arg(entityNumber).toStdString());
+    list->Item(entityNumber).Vertexes.Add();
+}
+
+void TDXFReader::Regen()
+{
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false;
+    auto take = [&](double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        if (!any) {
+            minX = maxX = x;
+            minY = maxY = y;
+            any = true;
+            return;
+        }
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    };
+    for (const TDxfEntity& e : Entities) {
+        if (e.EntityType == QLatin1String("POLYLINE")) {
+            for (const TDxfVertex& v : e.Vertexes)
+                take(v.X0, v.Y0);
+        } else if (e.EntityType == QLatin1String("ELLIPSE")) {
+            const double r = std::hypot(e.X1, e.Y1);
+            take(e.X0 - r, e.Y0 - r);
+            take(e.X0 + r, e.Y0 + r);
+        } else {
+            take(e.X0, e.Y0);
+            if (e.EntityType == QLatin1String("LINE") || e.EntityType == QLatin1String("SOLID"))
+                take(e.X1, e.Y1);
+            if (e.EntityType == QLatin1String("SOLID")) {
+                take(e.X2, e.Y2);
+                take(e.X3, e.Y3);
+            }
+        }
+    }
+    m_hasExtents = any;
+    m_extMinX = minX, m_extMinY = minY, m_extMaxX = maxX, m_extMaxY = maxY;
+}
+
+void TDXFReader::ZoomExtents()
+{
+    if (!m_hasExtents)
+        return;
+    const double w = std::max(1.0, m_extMaxX - m_extMinX), h = std::max(1.0, m_extMaxY - m_extMinY);
+    m_viewPort.ViewHeight = h;
+    m_viewPort.AspectRatio = w / h;
+    m_viewPort.CenterX = (m_extMinX + m_extMaxX) / 2;
+    m_viewPort.CenterY = (m_extMinY + m_extMaxY) / 2;
+}
+
+void TDXFReader::ZoomLimits()
+{
+    const double w = std::max(1.0, m_limMaxX - m_limMinX), h = std::max(1.0, std::fabs(m_limMaxY - m_limMinY));
+    m_viewPort.ViewHeight = h;
+    m_viewPort.AspectRatio = w / h;
+    m_viewPort.CenterX = (m_limMinX + m_limMaxX) / 2;
+    m_viewPort.CenterY = (m_limMinY + m_limMaxY) / 2;
+}
+
+void TDXFReader::SetLimits(double x1, double y1, double x2, double y2)
+{
+    m_limMinX = std::min(x1, x2), m_limMaxX = std::max(x1, x2);
+    m_limMinY = std::min(y1, y2), m_limMaxY = std::max(y1, y2);
+}
+
+QByteArray TDXFReader::ToDxf(int precision) const
+{
+    double ext[4] = {m_extMinX, m_extMinY, m_extMaxX, m_extMaxY};
+    double lim[4] = {m_limMinX, m_limMinY, m_limMaxX, m_limMaxY};
+    TFileWriter w(*this, precision, ext, lim, m_viewPort, CELTSCALE);
+    QByteArray bytes = w.write();
+    w.patchHandseed(bytes);
+    return bytes;
+}
+
+void TDXFReader::WriteDXF(const QString& fileName, int, bool, int precision)
+{
+    m_fileName = fileName;
+    const QByteArray bytes = ToDxf(precision);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EDxfWriteError(QStringLiteral("Impossible d'écrire le fichier DXF \"%1\" : %2")
+                                 .arg(fileName, file.errorString())
+                                 .toStdString());
+}
+
+int TDXFReader::GetACIColor(uint32_t rgbColor)
+{
+    const QRgb rgb = qRgb(int(rgbColor & 0xFF), int((rgbColor >> 8) & 0xFF), int((rgbColor >> 16) & 0xFF));
+    return AciNearestIndex(rgb);
+}
+
+} // namespace platform

@@ -1,0 +1,187 @@
+#pragma once
+// A DXF drawing built in memory and written as an ASCII DXF file: layers,
+// line types, text styles, blocks with their entities, the drawing's own
+// entities and the vertices of its polylines, each in a collection numbered
+// from 1 (an item just added is the last one).
+//
+// The version code (ACADVersion) chooses the file written: "AC1009" and older
+// codes give the handle-less R12 layout; "AC1012" to "AC1021" add handles,
+// subclass markers, the block records and the objects section. R12 has no
+// ellipse: ellipses are written there as polylines along the curve. A
+// negative entity colour is written as the layer's (256). Layers, line types
+// and text styles that entities name without defining them are added when the
+// file is written. The writer knows nothing of pages or metafiles.
+#include <QString>
+#include <QVector>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+
+namespace platform {
+
+// A failed write of a drawing (the message names the file).
+class EDxfWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A collection numbered from 1; items keep their place while others are added.
+template <class T>
+class TDxfCollection {
+public:
+    int Count() const { return int(m_items.size()); }
+    T& Item(int index) { return m_items.at(size_t(index - 1)); }
+    const T& Item(int index) const { return m_items.at(size_t(index - 1)); }
+    T& Add() { return m_items.emplace_back(); }
+    void Clear() { m_items.clear(); }
+    auto begin() { return m_items.begin(); }
+    auto end() { return m_items.end(); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::deque<T> m_items;
+};
+
+struct TDxfLayer {
+    QString LayerName;
+    int LayerColor = 7;
+    QString LineType;
+};
+
+struct TDxfLineTypeElement {
+    int Complex = 0, XOffset = 0, YOffset = 0, ShapeNumber = 0;
+    double DashDotSpaceLength = 0;
+};
+
+struct TDxfLineType {
+    QString LineTypeName;
+    QString DescriptiveText;
+    int AlignmentCode = 65;
+    double PatternLength = 0;
+    int Flag = 0;
+    TDxfCollection<TDxfLineTypeElement> LineTypeElements;
+};
+
+struct TDxfStyle {
+    QString StyleName;
+    QString FontName;
+    QString FontFileName;
+    double WidthFactor = 1;
+};
+
+struct TDxfVertex {
+    double X0 = 0, Y0 = 0;
+    double g40 = 0, g41 = 0, g42 = 0;
+    std::optional<int> Color;
+    QString LayerName;
+};
+
+// One entity: its type names the groups that count ("LINE" X0-X1, "SOLID"
+// X0-X3, "POLYLINE" its vertices, "ELLIPSE" the centre X0, the axis X1, the
+// ratio g40 and the parameters g41, g42, "TEXT", "ATTDEF", "ATTRIB" the
+// points X0, X1, the height g40, the width g41, the angle g50 and the
+// justification g72, g73, "INSERT" the block and its point X0).
+struct TDxfEntity {
+    QString EntityType;
+    QString LayerName;
+    int Color = 256;
+    QString LineType;
+    std::optional<double> LineTypeScale;
+    double X0 = 0, X1 = 0, X2 = 0, X3 = 0;
+    double Y0 = 0, Y1 = 0, Y2 = 0, Y3 = 0;
+    double Z0 = 0, Z1 = 0, Z2 = 0, Z3 = 0;
+    std::optional<double> g40, g41, g42, g50;
+    std::optional<int> g70, g72, g73;
+    // The text of a TEXT, the value of an ATTRIB, the default of an ATTDEF.
+    QString Text;
+    QString TextStyle;
+    QString TagString;
+    QString PromptString;
+    QString BlockName;
+    TDxfCollection<TDxfVertex> Vertexes;
+};
+
+struct TDxfBlock {
+    QString BlockName;
+    double X0 = 0, Y0 = 0;
+    int Flag = 0;
+    QString LayerName = QStringLiteral("0");
+    TDxfCollection<TDxfEntity> Entities;
+};
+
+// The view of the drawing.
+struct TDxfViewPort {
+    double LensLength = 50;
+    double ViewHeight = 0;
+    double AspectRatio = 1;
+    double CenterX = 0, CenterY = 0;
+};
+
+// The drawing (it stands where the CAD writer control of the export stood).
+class TDXFReader {
+public:
+    TDXFReader();
+
+    // An empty drawing: no layer, line type, style, block or entity.
+    void NewDrawing();
+    void Clear();
+
+    // The version code written into the header ("AC1009", "AC1014" ...).
+    QString ACADVersion = QStringLiteral("AC1014");
+    // The file of the last write.
+    QString FileName() const { return m_fileName; }
+
+    // Writes the whole drawing (the version of the file is the code's; the
+    // version number, entities-only switch and precision are taken as given:
+    // precision digits after the point, at least 6). Raises EDxfWriteError;
+    // the file keeps its previous content when the write fails.
+    void WriteDXF(const QString& fileName, int dxfVersion, bool onlyEntities, int precision);
+    // The drawing as the file's text.
+    QByteArray ToDxf(int precision = 6) const;
+
+    // The extent of what is drawn (Regen) and the view fitted to it; the limits.
+    void Regen();
+    void ZoomExtents();
+    void ZoomLimits();
+    void SetLimits(double x1, double y1, double x2, double y2);
+    float MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    TDxfViewPort* ViewPort() { return &m_viewPort; }
+
+    // Settings of later entities.
+    QString CurrentLayer = QStringLiteral("0");
+    QString CurrentLineType;
+    QString CurrentTextStyle = QStringLiteral("STANDARD");
+    float CELTSCALE = 1;
+    int FontCharset = 1;
+
+    TDxfCollection<TDxfLayer> Layers;
+    TDxfCollection<TDxfLineType> LineTypes;
+    TDxfCollection<TDxfStyle> Styles;
+    TDxfCollection<TDxfBlock> Blocks;
+    TDxfCollection<TDxfEntity> Entities;
+
+    void AddLayer(const QString& layerName, int layerColor, const QString& lineType);
+    void AddLineType(const QString& lineTypeName, int elementsNumber);
+    void AddStyle(const QString& styleName, const QString& fontName);
+    void AddBlock(const QString& blockName);
+    void AddEntity(const QString& layerName, int color);
+    // Raises EDxfWriteError for a block that does not exist.
+    void AddBlockEntity(const QString& blockName, const QString& layerName, int color);
+    // A vertex of the entity of the drawing (blockName empty) or of the block.
+    void AddVertex(int entityNumber, const QString& blockName);
+    // The block of that name (ASCII case ignored), or null.
+    TDxfBlock* BlockNamed(const QString& blockName);
+
+    // The index nearest a Windows colour (0x00BBGGRR); 7 for black.
+    static int GetACIColor(uint32_t rgbColor);
+
+private:
+    QString m_fileName;
+    TDxfViewPort m_viewPort;
+    double m_extMinX = 0, m_extMinY = 0, m_extMaxX = 0, m_extMaxY = 0;
+    double m_limMinX = 0, m_limMinY = 0, m_limMaxX = 420, m_limMaxY = 297;
+    bool m_hasExtents = false;
+};
+
+} // namespace platform
