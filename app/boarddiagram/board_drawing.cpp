@@ -504,7 +504,7 @@ bool TBoardPainter::ImagePaintFromDB(QPainter& p, int col, const QPoint& origin,
             if (image.AngleRotation != 0) {
                 const QPointF centre = QRectF(rect).center();
                 p.translate(centre);
-                p.rotate(-image.AngleRotation);
+                p.rotate(image.AngleRotation); // clockwise on screen, as the hit tests turn it
                 p.translate(-centre);
             }
             drawn = DrawImageEx(p, col, image, rect);

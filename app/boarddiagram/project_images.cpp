@@ -9,6 +9,8 @@
 #include "helpers/message_dialogs.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
+#include "platform/sql/sql_connection.h"
+#include "symbols/diagram_log.h"
 
 #include <QFileInfo>
 
@@ -26,7 +28,18 @@ bool SourceHas(const TSourceData* source, const QString& guid)
 TImageListContext ProjectImageListContext(TProjectDocument& doc)
 {
     TImageListContext ctx;
-    ctx.Connection = [&doc] { return doc.DB_CFG; };
+    // The project's configuration database opens on first use; a picture written before anything
+    // else read it would otherwise fail on a closed connection.
+    ctx.Connection = [&doc]() -> platform::SqlConnection* {
+        if (doc.DB_CFG && !doc.DB_CFG->isOpen()) {
+            try {
+                doc.DB_CFG->open();
+            } catch (const platform::ESqlError& e) {
+                qCWarning(lcDiagrams).noquote() << e.message();
+            }
+        }
+        return doc.DB_CFG;
+    };
     ctx.CurDistGUID = [&doc] { return GetCurDistGUID(doc); };
     // Not the main window's busy counter: the save that flushes the images holds it.
     ctx.Suspended = [&doc] { return doc.DocState() == tsInitialize; };

@@ -2,6 +2,7 @@
 
 #include "boarddiagram/board_locks.h"
 #include "boarddiagram/board_navigation.h"
+#include "boarddiagram/image_commands.h"
 #include "boarddiagram/project_images.h"
 
 #include "controls/fspread8.h"
@@ -18,6 +19,8 @@
 #include "services/main_window_services.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QTableView>
@@ -74,12 +77,27 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
     UnifTabGrid->OnDrawItem = [this](TCustomFSpread8*, int32_t col, int32_t row, intptr_t dc, const QRect& rect,
                                      int32_t, const QString&) { drawItem(col, row, dc, rect); };
     UnifTabGrid->OnPaint = [this](TCustomFSpread8*, QPainter& p, const QRect&) { paintOverlay(p); };
-    if (QTableView* view = UnifTabGrid->View())
+    if (QTableView* view = UnifTabGrid->View()) {
         view->viewport()->installEventFilter(this);
+        view->viewport()->setMouseTracking(true);
+    }
+    // The picture commands of the popup menu.
+    PopupMenu1 = new QMenu(this);
+    Editerleschma1 = PopupMenu1->addAction(QStringLiteral("Editer le schéma"), this, [this] { Editerleschma1Click(); });
+    Insreruneimage1 =
+        PopupMenu1->addAction(QStringLiteral("Insérer un schéma"), this, [this] { Insreruneimage1Click(); });
+    Supprimerleschma1 =
+        PopupMenu1->addAction(QStringLiteral("Supprimer le schéma"), this, [this] { Supprimerleschma1Click(); });
+    Propritsduschma1 =
+        PopupMenu1->addAction(QStringLiteral("Propriétés du schéma"), this, [this] { Propritsduschma1Click(); });
+    Propritsduschma1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
 bool TUnifTab::eventFilter(QObject* watched, QEvent* event)
 {
+    // The pictures over the cells take the pointer first.
+    if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() && imageMouse(event))
+        return true;
     // The wheel over the grid scrolls it one column: towards the right when turned towards the user.
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
@@ -297,6 +315,7 @@ void TUnifTab::paintOverlay(QPainter& p)
         if (const TMainWindowServices* s = MainWindowServices())
             painter.ColorCirUnifTab = s->ColorCirUnifTab();
         DrawBoardOverlay(p, painter, left, std::min<int>(right, n), top, std::min<int>(bottom, 10), cell);
+        paintGrips(p);
     } catch (...) {
         // The overlay stops; the cells stay drawn.
     }
@@ -316,6 +335,9 @@ void TUnifTab::FocusWork() { FocusGrid(UnifTabGrid); }
 
 void TUnifTab::BeforChangeCurTab(const TCurDist& value)
 {
+    // A picture stays selected only on its own distribution.
+    FImageSelected = FOnPict = -1;
+    m_capture = TImageCapture();
     if (ImageListUnif)
         ImageListUnif->FlushImages();
     TWorks::BeforChangeCurTab(value);
@@ -500,6 +522,12 @@ intptr_t TUnifTab::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
                 m_uptoDate = false;
             else
                 ChangeCurTab(true);
+        }
+        // The general diagram hears of it too; this diagram's state stays its own.
+        if (TWorks* general = FCurAffaire->FWorks[int(TShowVision::tvUnifGen) - 1]; general && general != this) {
+            const bool saved = m_uptoDate;
+            general->Message(msg, wParam, lParam);
+            m_uptoDate = saved;
         }
         return 0;
     }

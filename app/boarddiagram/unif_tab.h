@@ -5,20 +5,27 @@
 // its connections, the column's name) recorded once and played.
 #include "boarddiagram/board_drawing.h"
 #include "boarddiagram/board_model.h"
+#include "boarddiagram/image_geometry.h"
 #include "boarddiagram/image_list.h"
 #include "circuits/quick_entry_commands.h"
 #include "controls/works.h"
 #include "platform/metafile/metafile.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <utility>
 #include <vector>
 
+class QAction;
+class QMenu;
+class QProcess;
+
 namespace fer {
 
 class TCustomFSpread8;
+class TImageCommands;
 
 // The columns of the board diagram for the current distribution of `doc`: the
 // columns' names as titles, then the rows designation and receiver kind.
@@ -92,6 +99,34 @@ public:
     int32_t DistributionAval() override { return 0; }
     intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
 
+    // ---- pictures over the columns
+    // The selected picture (an index of ImageListUnif), the one under the pointer; -1 for none.
+    int FImageSelected = -1;
+    int FOnPict = -1;
+    // The picture commands of the popup menu.
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Editerleschma1 = nullptr;
+    QAction* Insreruneimage1 = nullptr;
+    QAction* Supprimerleschma1 = nullptr;
+    QAction* Propritsduschma1 = nullptr;
+    // Inserts or replaces a picture on grid column `col` (0: the active one;
+    // every column of a selected block), at the active row.
+    void DoInsertImage(const QString& fileName, int col, bool showDialog, bool replace);
+    void Insreruneimage1Click();
+    void Editerleschma1Click();
+    void Supprimerleschma1Click();
+    void Propritsduschma1Click();
+    // The selected picture read again from its file after an outside edit.
+    void AfterModifImage();
+    // Repaints a rectangle grown by half a cell, else the selected picture's area.
+    void InvalidateImage(const QRect& rect = QRect());
+    // The picture under a point of the grid's cells; -1 when none.
+    int ImageAt(const QPoint& p) const;
+    // Copy, paste and delete act on the selected picture when there is one.
+    bool DoDelete() override;
+    void DoCopy() override;
+    void DoPaste() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -111,6 +146,18 @@ private:
     void lockColumns(int range, bool lock);
     // The pictures of the distribution shown, read again unless the list holds them.
     void loadImages();
+    // The picture commands over the list, with the main window's defaults of the moment.
+    std::unique_ptr<TImageCommands> imageCommands();
+    bool selectedImage(TInsertImgEx& image, QRect& rect) const;
+    void selectImage(int index);
+    // The pointer over the pictures; true when the event is the picture's.
+    bool imageMouse(QEvent* event);
+    void paintGrips(QPainter& p);
+    void showImageStatus(int index);
+    TImageCapture m_capture;
+    TImageGrips m_grips;
+    QRect m_captureRect;
+    QPointer<QProcess> m_editor;
     bool m_uptoDate = false;
     bool m_overlayBusy = false;
     QHash<quint64, platform::TMetafile> m_cells;

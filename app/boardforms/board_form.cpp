@@ -2,16 +2,28 @@
 
 #include "boardforms/board_mark_rule.h"
 #include "boardforms/distribution_form_host.h"
+#include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
 #include "editing/ups_possible.h"
+#include "catalogues/print_module.h"
+#include "controls/enclosure_info_form.h"
 #include "controls/record_dataset.h"
+#include "controls/record_dataset_definitions.h"
+#include "document/enclosure_sheets.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
+#include "platform/dataset/field.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "platform/sql/sql_connection.h"
+#include "services/main_window_services.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace fer {
 
@@ -26,13 +38,176 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     AddUpsPage();
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
+    TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
     BuildTableauPage();
     BuildIntensitePage();
     BuildDiversPage();
+    BuildArmoirePage();
     FinishCreate();
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { PCTableauChange(); });
 }
 
-TTabForm::~TTabForm() = default;
+TTabForm::~TTabForm()
+{
+    // The sheet as stored becomes the project's default when asked.
+    try {
+        if (FIsTabAval && Qry && CHKDefaultOpts->isChecked() && CurDoc.DB_CFG && !FArmoireEchec) {
+            if (!Qry->Active() || Qry->Editing())
+                InitialiseQry(DataTab.TabEx.GUID.text());
+            SetDefaultInfArmoire(*CurDoc.DB_CFG, *Qry);
+        }
+    } catch (...) {
+    }
+    if (FInfosArmoireForm)
+        FInfosArmoireForm->FormClose();
+}
+
+void TTabForm::BuildArmoirePage()
+{
+    PnlArmoire = new QWidget(TSArmoire);
+    PnlArmoire->setObjectName(QStringLiteral("PnlArmoire"));
+    auto* layout = new QVBoxLayout(PnlArmoire);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TSArmoire->layout()->addWidget(PnlArmoire);
+    auto* bottom = new QHBoxLayout;
+    CHKDefaultOpts = new QCheckBox(tr("Options par défaut"), TSArmoire);
+    CHKDefaultOpts->setObjectName(QStringLiteral("CHKDefaultOpts"));
+    BtnDefValues = new QPushButton(tr("Appliquer les valeurs par défaut"), TSArmoire);
+    BtnDefValues->setObjectName(QStringLiteral("BtnDefValues"));
+    bottom->addWidget(CHKDefaultOpts);
+    bottom->addStretch(1);
+    bottom->addWidget(BtnDefValues);
+    static_cast<QVBoxLayout*>(TSArmoire->layout())->addLayout(bottom);
+    connect(BtnDefValues, &QPushButton::clicked, this, [this] { BtnDefValuesClick(); });
+    const TMainWindowServices* main = MainWindowServices();
+    PageControl->setTabVisible(PageControl->indexOf(TSArmoire), !main || main->InfoArmoireVisible());
+}
+
+bool TTabForm::ArmoireReadOnly() const
+{
+    return !FIsTabAval || CurDoc.GetModifInterdite() || FState.Verrouille || FArmoireEchec || !CurDoc.DB_CFG;
+}
+
+void TTabForm::PCTableauChange()
+{
+    if (!FState.FInitialized)
+        return;
+    if (PageControl->currentWidget() == TSArmoire)
+        EditArmoire();
+}
+
+void TTabForm::InitialiseQry(const QString& guid)
+{
+    Qry->InitialiseQry(guid);
+}
+
+bool TTabForm::EditArmoire()
+{
+    if (!FState.FInitialized)
+        return false;
+    // 1. The form's own enclosure dataset.
+    if (!FerArmoire) {
+        FerArmoire = CreateRecordDataset(QStringLiteral("FerArmoire"));
+        FArmoireSource = std::make_unique<platform::TDataSource>(FerArmoire.get());
+    }
+    const QString guid = DataTab.TabEx.GUID.text();
+    // A sheet that could not be read was told once; its page stays read-only.
+    if (FArmoireEchec)
+        return true;
+    // 2. Already loaded for this board.
+    if (FerArmoire->Active() && FerArmoire->RecordCount() > 0) {
+        platform::TField* g = FerArmoire->FindField(QStringLiteral("GUID"));
+        FerArmoire->First();
+        if (g && g->AsString().compare(guid, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    // 3. The enclosure form's grid moves into the page, then the sheet is loaded.
+    FState.FInitialized = false;
+    if (!FInfosArmoireForm) {
+        FInfosArmoireForm = new TInfosArmoireForm(this);
+        FInfosArmoireForm->hide();
+        PnlArmoire->layout()->addWidget(FInfosArmoireForm->dxDBEnhInspector1);
+        FInfosArmoireForm->FCurDoc = &CurDoc;
+        FInfosArmoireForm->SetDataSource(FArmoireSource.get());
+        FInfosArmoireForm->LabelOfField = [](const QString& field) {
+            TPrintModule1* module = PrintModule1();
+            return module ? module->LabelOfField(false, QStringLiteral("ARM"), false, module->FCurrentLanguageShort,
+                                                 field)
+                          : QString();
+        };
+    }
+    FerArmoire->Close();
+    FerArmoire->Open();
+    // The coded fields' lists, once the fields exist.
+    LoadPickLists(*FerArmoire, {});
+    try {
+        if (CurDoc.DB_CFG) {
+            if (!Qry)
+                Qry = std::make_unique<TArmoireQry>(*CurDoc.DB_CFG);
+            InitialiseQry(guid);
+            if (Qry->RecordCount() == 0 && !guid.isEmpty()) {
+                FerArmoire->Append();
+                FerArmoire->Field(0).SetAsString(guid);
+                FerArmoire->Field(1).SetAsString(DataTab.TabData.RepTab.text());
+                GetDefaultInfArmoire(*CurDoc.DB_CFG, *FerArmoire);
+                FerArmoire->Post();
+            } else if (Qry->RecordCount() > 0) {
+                ArmoireQry2FerDB(*Qry, *FerArmoire);
+            }
+        }
+    } catch (const std::exception& e) {
+        // Told once; the page stays read-only so that no edit is lost silently.
+        FArmoireEchec = true;
+        if (FerArmoire->State() != platform::TDataSetState::dsBrowse)
+            FerArmoire->Cancel();
+        ShowMessageEx(tr("La fiche de fabrication de l'armoire n'a pas pu être lue :\n%1").arg(QString::fromUtf8(e.what())),
+                      this);
+    }
+    if (FerArmoire->Active())
+        FerArmoire->First();
+    FInfosArmoireForm->FModifInterdite = ArmoireReadOnly();
+    FInfosArmoireForm->dxEdit1->setText(DataTab.TabData.DesiTab.text().left(50));
+    FInfosArmoireForm->FormShow();
+    BtnDefValues->setEnabled(!FInfosArmoireForm->FModifInterdite);
+    FState.FInitialized = true;
+    return true;
+}
+
+void TTabForm::BtnDefValuesClick()
+{
+    if (FInfosArmoireForm)
+        FInfosArmoireForm->BtnDefValuesClick();
+}
+
+void TTabForm::WriteArmoire()
+{
+    QryUpdated = false;
+    if (CurDoc.GetModifInterdite() || !Qry || !FerArmoire || !FInfosArmoireForm || FArmoireEchec ||
+        !FerArmoire->Active())
+        return;
+    FInfosArmoireForm->dxDBEnhInspector1->HideEdit();
+    const bool modified = FInfosArmoireForm->FModified || FerArmoire->Modified();
+    if (!modified)
+        return;
+    try {
+        if (FerArmoire->State() == platform::TDataSetState::dsEdit ||
+            FerArmoire->State() == platform::TDataSetState::dsInsert)
+            FerArmoire->Post();
+        if (!Qry->Active())
+            InitialiseQry(DataTab.TabEx.GUID.text());
+        QStringList errors;
+        ArmoireFerDB2Qry(*Qry, *FerArmoire, [&errors](const QString& e) { errors << e; });
+        if (!errors.isEmpty())
+            ShowMessageEx(errors.join(QLatin1Char('\n')), this);
+        QryUpdated = true;
+        FInfosArmoireForm->FModified = false;
+        CurDoc.SetAffModified(true);
+    } catch (const std::exception& e) {
+        ShowMessageEx(tr("La fiche de fabrication de l'armoire n'a pas pu être enregistrée :\n%1")
+                          .arg(QString::fromUtf8(e.what())),
+                      this);
+    }
+}
 
 void TTabForm::BuildTableauPage()
 {
@@ -85,7 +260,36 @@ void TTabForm::BuildTableauPage()
     AddRow(InspTableau, QStringLiteral("dxRepProtS"), QStringLiteral("RepereProtS"), tr("Repère de l'appareil"),
         TcxEditKind::Text, PnlSrcSecours);
 
+    for (const bool backup : {false, true}) {
+        platform::TcxDBEditorRow* mode =
+            InspTableau->RowByFieldName(backup ? QStringLiteral("ModeChoixProtecS") : QStringLiteral("ModeChoixProtecN"));
+        mode->Properties().EditProperties().OnChange = [this, backup](QObject* sender) {
+            FieldChanged(sender);
+            MajModeChoix(backup);
+        };
+    }
     WatchChanges(InspTableau);
+}
+
+void TTabForm::MajModeChoix(bool backup)
+{
+    if (!FState.FInitialized)
+        return;
+    RelireDonnees(DataTab);
+    TTabNSData& ns = DataTab.NSData;
+    uint8_t& mode = backup ? ns.ModeChoixProtecS : ns.ModeChoixProtecN;
+    Bool8& forced = backup ? ns.ProtecForceS : ns.ProtecForceN;
+    const uint8_t kind = backup ? DataTab.TabData.ProtTabS : DataTab.TabData.ProtTabN;
+    const TModeChoix r = fer::MajModeChoix(mode, forced, kind, DataTab.HorsData.ModeTab, backup);
+    const QString suffix = backup ? QStringLiteral("S") : QStringLiteral("N");
+    if (bool(forced) != r.forced) {
+        forced = r.forced;
+        FerTabs->SetFieldValue(QStringLiteral("ProtecForce") + suffix, r.forced);
+    }
+    if (mode != r.mode) {
+        mode = r.mode;
+        FerTabs->SetFieldValue(QStringLiteral("ModeChoixProtec") + suffix, r.mode);
+    }
 }
 
 void TTabForm::BuildIntensitePage()
@@ -188,6 +392,7 @@ void TTabForm::BtnOKClick()
 {
     CommitEdits();
     TransfertData(nullptr);
+    WriteArmoire();
 }
 
 bool TTabForm::ASIPossible() const

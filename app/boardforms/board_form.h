@@ -7,11 +7,16 @@
 
 #include <memory>
 
+class QCheckBox;
+
 namespace platform {
 class TcxCategoryRow;
 }
 
 namespace fer {
+
+class TArmoireQry;
+class TInfosArmoireForm;
 
 class TTabForm : public TDistributionFormBase {
 public:
@@ -28,6 +33,21 @@ public:
     void DispositionS();
     // The OK button: brings the edited copy to a consistent state.
     void BtnOKClick() override;
+    // The page shown changed: the pages made of other forms are prepared.
+    void PCTableauChange();
+    // The enclosure page: the board's sheet loaded once into the enclosure
+    // dataset (a new sheet from the project's defaults). A sheet that cannot
+    // be read is told once and its page stays read-only.
+    bool EditArmoire();
+    void InitialiseQry(const QString& guid);
+    void BtnDefValuesClick();
+    // The choice mode of a supply's incoming device normalised after a change.
+    void MajModeChoix(bool backup);
+    // The enclosure sheet was written back by OK.
+    bool QryUpdated = false;
+    // The enclosure page is read-only (not the board's own edit, project
+    // locked, or its sheet could not be read).
+    bool ArmoireReadOnly() const;
 
     std::unique_ptr<TRecCir> RecCir; // the calling circuit; none when not opened from a circuit
     TRecCir DonCirN{}, DonCirS{};
@@ -41,6 +61,12 @@ public:
     QWidget* TSTableau = nullptr;
     QWidget* TSIntensite = nullptr;
     QWidget* TSDivers = nullptr;
+    QWidget* TSArmoire = nullptr;
+    QWidget* PnlArmoire = nullptr;
+    QCheckBox* CHKDefaultOpts = nullptr;
+    QPushButton* BtnDefValues = nullptr;
+    TInfosArmoireForm* FInfosArmoireForm = nullptr;
+    std::unique_ptr<TJvKprFerDataset> FerArmoire;
     platform::TcxDBVerticalGrid* InspTableau = nullptr;
     platform::TcxDBVerticalGrid* InspIntensite = nullptr;
     platform::TcxDBVerticalGrid* InspDivers = nullptr;
@@ -53,6 +79,12 @@ private:
     void BuildTableauPage();
     void BuildIntensitePage();
     void BuildDiversPage();
+    void BuildArmoirePage();
+    // OK: the enclosure dataset written into the board's sheet.
+    void WriteArmoire();
+    std::unique_ptr<platform::TDataSource> FArmoireSource;
+    std::unique_ptr<TArmoireQry> Qry;
+    bool FArmoireEchec = false;
     void dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error);
     bool ASIPossible() const override;
 };

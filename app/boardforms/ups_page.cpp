@@ -1,13 +1,18 @@
 #include "boardforms/ups_page.h"
 
 #include "boardforms/distribution_form_base.h"
+#include "boardforms/ups_catalogue_choice.h"
+#include "boardforms/ups_catalogue_list.h"
 #include "boardforms/ups_page_rules.h"
+#include "catalogues/print_module.h"
 #include "controls/record_dataset_definitions.h"
 #include "controls/value_lists.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "platform/dbcontrols/data_source.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "platform/dialogs/modal_dialogs.h"
+#include "platform/sql/sql_connection.h"
 
 #include <QVBoxLayout>
 
@@ -64,7 +69,12 @@ void TASIForm::BuildRows()
     };
     row(&ident, "HorsCataLogue", tr("Hors catalogue"), TcxEditKind::Check);
     row(&ident, "ASI_Catalogue", tr("Catalogue"), TcxEditKind::Text);
-    row(&ident, "ASI_Reference", tr("Référence"), TcxEditKind::Button);
+    platform::TcxDBEditorRow* reference = row(&ident, "ASI_Reference", tr("Référence"), TcxEditKind::Button);
+    if (auto* button = dynamic_cast<platform::TcxButtonEditProperties*>(&reference->Properties().EditProperties()))
+        button->OnButtonClick = [this](QObject*, int index) {
+            if (index == 0)
+                ChoixReference();
+        };
     auto& network = InspectorASI->AddCategory(tr("Réseau"));
     row(&network, "ASI_Puissance", tr("Puissance"), TcxEditKind::Spin);
     auto& number = InspectorASI->AddCategory(tr("Nombre"));
@@ -151,6 +161,40 @@ void TASIForm::CountChanged(const QString& field)
     FerASI->SetFieldValue(QStringLiteral("ASI_NbreMin"), a.ASI_NbreMin);
     FerASI->SetFieldValue(QStringLiteral("ASI_NbreMax"), a.ASI_NbreMax);
     EditValueChanged(field);
+}
+
+void TASIForm::ChoixReference(const std::function<bool(TListeASI&)>& run)
+{
+    if (FModifInterdite)
+        return;
+    FerASI->GetRec(-1, &FDataAsi, sizeof FDataAsi);
+    TDataAsi& a = FDataAsi.AsiData;
+    if (a.HorsCataLogue)
+        return;
+    platform::SqlConnection* db = nullptr;
+    if (UpsDatabase)
+        db = UpsDatabase();
+    else if (TPrintModule1* module = PrintModule1())
+        db = &module->ASIDatabase;
+    if (!db)
+        return;
+    try {
+        TListeASI list(this);
+        list.FirstInit(*db, a.ASI_Catalogue.text(), a.ASI_Un, a.RegNeSortie, int(a.ContenuEntree));
+        list.SetFocusedReference(a.ASI_Reference.text());
+        const bool ok = run ? run(list) : platform::ExecDialog(list) == QDialog::Accepted;
+        const platform::SqlRecordset* chosen = ok ? list.CurrentRow() : nullptr;
+        if (!chosen)
+            return;
+        CopyUpsReference(*chosen, a, FIsTrBTBT);
+        FerASI->SetRec(-1, &FDataAsi, sizeof FDataAsi);
+        if (FerASI->State() != platform::TDataSetState::dsEdit)
+            FerASI->Edit();
+        FModified = true;
+        EditValueChanged(QStringLiteral("ASI_Puissance"));
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()), this);
+    }
 }
 
 } // namespace fer

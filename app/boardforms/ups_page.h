@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace platform {
+class SqlConnection;
 class TDataSource;
 class TcxDBVerticalGrid;
 } // namespace platform
@@ -17,6 +18,7 @@ class TcxDBVerticalGrid;
 namespace fer {
 
 class TJvKprFerDataset;
+class TListeASI;
 class TProjectDocument;
 
 class TASIForm : public QWidget {
@@ -37,6 +39,11 @@ public:
     std::function<void(bool)> DisplayState;
     // Whether another UPS of the project carries a mark.
     std::function<bool(const QString&)> UpsMarkUsed;
+    // The program's UPS database; none set: the data module's.
+    std::function<platform::SqlConnection*()> UpsDatabase;
+    // The button of "Référence": a reference of the UPS's catalogue chosen
+    // in "Choix ASI" (`run` shows the list; none: modally) fills the record.
+    void ChoixReference(const std::function<bool(TListeASI&)>& run = {});
 
     TJvKprFerDataset& Dataset() { return *FerASI; }
 

@@ -2,8 +2,8 @@
 
 #include "catalogues/fer_cables.h"
 #include "catalogues/puis_std.h"
-#include "circuitsheet/mode_pose_table.h"
-#include "circuitsheet/proximity_coefficient.h"
+#include "calcrules/mode_pose_table.h"
+#include "calcrules/proximity_coefficient.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "document/source_data.h"

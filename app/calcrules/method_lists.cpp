@@ -79,14 +79,25 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
     const TRecCan& can = doc.FRecCan;
     const TDtaCons2& t = can.DtaCons2;
     const int code = can.DefVar.CODE_NORME;
+    // Only the lists asked for are written (the charging points' or the others', of this kind):
+    // a list left empty is written by the call that asks for it.
+    const bool poses = kind == TTypeListModePose::mdp_ModePose;
+    const bool designations = kind == TTypeListModePose::mdp_Designation;
+    const bool both = kind == TTypeListModePose::mdp_PoseDesignation;
     for (int i = 0; i < t.nbTypPose; ++i) {
         const TTypPos& p = t.PoseCol[std::size_t(i)];
-        const QString pose = p.Pose.text(), desi = p.Desi.text();
-        if (p.EVSE) {
-            ListDesignationPoseIRVE += desi + QStringLiteral("\r\n");
-            ListPoseIRVE += QLatin1Char('\t') + pose;
-            ListModePoseExIRVE += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
+        const QString pose = p.Pose.text();
+        const QString desi = poses ? QString() : p.Desi.text();
+        if (p.EVSE && irve) {
+            if (designations)
+                ListDesignationPoseIRVE += desi + QStringLiteral("\r\n");
+            if (poses)
+                ListPoseIRVE += QLatin1Char('\t') + pose;
+            if (both)
+                ListModePoseExIRVE += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
         }
+        if (irve)
+            continue;
         const bool typeOk = p.TypePose == 0 || p.TypePose == 2 || (p.TypePose == 1 && enterrable);
         bool filtre = true;
         if (puissanceSurveillee && (code == 122 || code == 123))
@@ -95,9 +106,12 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
             filtre = SurveilleePosition(i);
         if (!typeOk || !IsPosesOk(doc, typeCond, p.TypeCond) || !filtre)
             continue;
-        ListDesignationPose += desi + QStringLiteral("\r\n");
-        ListPose += QLatin1Char('\t') + pose;
-        ListModePoseEx += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
+        if (designations)
+            ListDesignationPose += desi + QStringLiteral("\r\n");
+        if (poses)
+            ListPose += QLatin1Char('\t') + pose;
+        if (both)
+            ListModePoseEx += pose + QLatin1Char('=') + desi + QStringLiteral("\r\n");
     }
     QString result = irve ? pick(ListPoseIRVE, ListDesignationPoseIRVE, ListModePoseExIRVE)
                           : pick(ListPose, ListDesignationPose, ListModePoseEx);
@@ -108,9 +122,12 @@ QString TListeModePose::GetListeModePose(bool puissanceSurveillee, TModePol type
                     0, mtError);
         for (int i = 0; i < t.nbTypPose; ++i) {
             const TTypPos& p = t.PoseCol[std::size_t(i)];
-            ListDesignationPose += p.Desi.text() + QStringLiteral("\r\n");
-            ListPose += QLatin1Char('\t') + p.Pose.text();
-            ListModePoseEx += p.Pose.text() + QLatin1Char('=') + p.Desi.text() + QStringLiteral("\r\n");
+            if (designations)
+                ListDesignationPose += p.Desi.text() + QStringLiteral("\r\n");
+            if (poses)
+                ListPose += QLatin1Char('\t') + p.Pose.text();
+            if (both)
+                ListModePoseEx += p.Pose.text() + QLatin1Char('=') + p.Desi.text() + QStringLiteral("\r\n");
         }
         result = pick(ListPose, ListDesignationPose, ListModePoseEx);
     }

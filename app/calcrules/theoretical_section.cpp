@@ -185,12 +185,13 @@ float CoefSymetrieFs(const TProjectDocument& doc, int nbCables, int avecCoefDes,
     if (avecCoefDes == 1)
         return 0.8f;
     const TRecCan& can = doc.FRecCan;
+    // The cheap conditions first: the criterion's code is looked for only when they hold.
+    if (can.NotAppliFs || nbCables < 2 || nbCables % 2 != 1 || can.CabPol != UNIPOL ||
+        !IsNormeCoefSymetrie(can.DefVar.CODE_NORME))
+        return 1.0f;
     const bool type2 = doc.FerCables && doc.FerCables->DataDB().TypeConduct == 2;
     const bool applique = parCourant ? !(i > can.SI) : IsCritere(2, critere);
-    if (!can.NotAppliFs && nbCables >= 2 && applique && IsNormeCoefSymetrie(can.DefVar.CODE_NORME) && !type2 &&
-        nbCables % 2 == 1 && can.CabPol == UNIPOL)
-        return 0.8f;
-    return 1.0f;
+    return applique && !type2 ? 0.8f : 1.0f;
 }
 
 double GetCoefParalleles(const TProjectDocument& doc, int nbCables, int avecCoefDes, const QString& critere)

@@ -108,9 +108,9 @@ bool IsCritere(int n, const QString& text)
     if (n <= 0)
         return false;
     if (n <= 9) {
+        // The code is these two characters: only the count of the names is left to check.
         const QChar code[2] = {QLatin1Char('#'), QChar(char16_t(u'0' + n))};
-        if (!text.contains(QStringView(code, 2)))
-            return false;
+        return text.contains(QStringView(code, 2)) && n <= NomsCriteres().size();
     }
     const QString code = CodeCritere(n);
     return !code.isEmpty() && text.contains(code);

@@ -91,8 +91,13 @@ const QStringList& autreExts()
 
 QString AnsiBytesText(const QByteArray& bytes)
 {
-    QStringDecoder decoder("windows-1252");
-    return decoder.isValid() ? QString(decoder(bytes)) : QString::fromLatin1(bytes);
+    // A decoder found by its name costs more than most texts it decodes: one a thread, its state
+    // cleared before each text.
+    thread_local QStringDecoder decoder("windows-1252");
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    decoder.resetState();
+    return QString(decoder(bytes));
 }
 
 bool ReadEnTeteDis(const QByteArray& b, TEnTeteDis& h)

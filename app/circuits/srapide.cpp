@@ -1,5 +1,7 @@
 #include "circuits/srapide.h"
 
+#include <QApplication>
+
 #include "circuits/circuit_clipboard.h"
 #include "circuits/list_circuits.h"
 #include "circuits/quick_entry_changes.h"
@@ -512,6 +514,22 @@ bool TSRapide::PasteRows(int32_t row, int32_t row2, bool& handled)
         RefreshRows();
     }
     return pasted;
+}
+
+bool TSRapide::EditCirAtRow(int32_t row)
+{
+    if (row < 1 || !FRows->IsCircuitRow(row) || !FCurAffaire->SaisCir || QApplication::activeModalWidget())
+        return false;
+    const int global = FCurAffaire->NoCirLoc2Gbl(row);
+    if (global <= 0)
+        return false;
+    if (HasPendingEdit() && !CommitPendingEdit())
+        return true;
+    if (SpreadCircuits->IsEditing())
+        SpreadCircuits->SetEditMode(false);
+    if (FCurAffaire->SaisCir(global))
+        RefreshRows();
+    return true;
 }
 
 bool TSRapide::PasteArrayAt(TCirArray& records, int32_t row, int copies, const QString& stepName)

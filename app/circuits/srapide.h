@@ -53,6 +53,9 @@ public:
     void EditCir() override {}
     int32_t DistributionAval() override { return 0; }
     bool HasPendingEdit() const override;
+    // Opens the circuit sheet on the circuit of grid row `row` (the pending
+    // row saved first); false when the row holds no circuit or no sheet opens.
+    bool EditCirAtRow(int32_t row);
     bool CommitPendingEdit() override;
     // The messages of the project window and the views (platform/window_messages.h):
     // the rows read again, the active row's circuit and its neighbours, moves,

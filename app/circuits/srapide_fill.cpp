@@ -250,10 +250,16 @@ bool TSRapide::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseButtonDblClick: {
-        // The second press of a double click counts as a second click.
         auto* m = static_cast<QMouseEvent*>(event);
-        if (m->button() == Qt::LeftButton && widget == viewport && ClickOnCell(cellAt(inViewport(event))))
-            return true;
+        if (m->button() == Qt::LeftButton && widget == viewport) {
+            // A double click on a circuit's row opens its circuit sheet; elsewhere
+            // the second press counts as a second click.
+            const auto cell = cellAt(inViewport(event));
+            if (EditCirAtRow(cell.Row))
+                return true;
+            if (ClickOnCell(cell))
+                return true;
+        }
         break;
     }
     case QEvent::MouseMove: {

@@ -162,6 +162,7 @@ void TAfrListItems::Clear()
     FItems.clear();
     FPosition = 0;
     ++FRevision;
+    ++FOrderRevision;
 }
 
 void TAfrListItems::RaiseIndexError(int index)
@@ -173,6 +174,13 @@ TIdx* TAfrListItems::Add()
 {
     FItems.push_back(std::make_unique<TIdx>());
     ++FRevision;
+    // An item added at the end leaves the others where they were: known positions grow by it.
+    const bool known = FPositionsRevision == FOrderRevision;
+    ++FOrderRevision;
+    if (known) {
+        FPositions.emplace(FItems.back().get(), int(FItems.size()));
+        FPositionsRevision = FOrderRevision;
+    }
     return FItems.back().get();
 }
 
@@ -189,6 +197,7 @@ int TAfrListItems::InsertItem(int& index)
     index = std::min(index, Count() + 1);
     FItems.insert(FItems.begin() + (index - 1), std::make_unique<TIdx>());
     ++FRevision;
+    ++FOrderRevision;
     return Count();
 }
 
@@ -255,6 +264,7 @@ int TAfrListItems::DeleteItem(int index, bool forceDel)
     FDic.RemoveItem(item);
     FItems.erase(FItems.begin() + (index - 1));
     ++FRevision;
+    ++FOrderRevision;
     return Count();
 }
 
@@ -275,6 +285,7 @@ void TAfrListItems::SetIdx(int index, const TIdx& value)
 {
     if (TIdx* item = GetIdx(index))
         std::memcpy(static_cast<void*>(item), &value, sizeof(TIdx));
+    // A set item stays where it was: the positions hold.
     ++FRevision;
 }
 
@@ -282,12 +293,12 @@ int TAfrListItems::PositionOf(const TIdx* item) const
 {
     if (!item)
         return 0;
-    if (FPositionsRevision != FRevision) {
+    if (FPositionsRevision != FOrderRevision) {
         FPositions.clear();
         FPositions.reserve(FItems.size());
         for (size_t i = 0; i < FItems.size(); ++i)
             FPositions.emplace(FItems[i].get(), int(i) + 1);
-        FPositionsRevision = FRevision;
+        FPositionsRevision = FOrderRevision;
     }
     const auto found = FPositions.find(item);
     return found == FPositions.end() ? 0 : found->second;
@@ -515,6 +526,7 @@ bool TAfrListItems::Reorder(const std::vector<int>& order)
         items.push_back(std::move(FItems[size_t(p - 1)]));
     FItems = std::move(items);
     ++FRevision;
+    ++FOrderRevision;
     return true;
 }
 

@@ -195,6 +195,12 @@ protected:
     bool IsDistributionList() const;
     [[noreturn]] static void RaiseIndexError(int index);
     int Walk(int from, const TIterProc& proc);
+    // For a descendant that adds, removes or moves FItems itself.
+    void ItemsMoved()
+    {
+        ++FRevision;
+        ++FOrderRevision;
+    }
 
     std::vector<std::unique_ptr<TIdx>> FItems;
     int32_t FPosition = 0;
@@ -210,6 +216,8 @@ protected:
 
 private:
     uint64_t FRevision = 0;
+    // Changes when items come, go or move (not when one is set in place).
+    uint64_t FOrderRevision = 0;
     // The positions of the items, as of FPositionsRevision (built on demand).
     mutable std::unordered_map<const TIdx*, int> FPositions;
     mutable uint64_t FPositionsRevision = ~uint64_t(0);

@@ -120,6 +120,7 @@ bool TListLibre::Delete(int32_t aSeek)
     }
     Trace(QStringLiteral("Suppression Libre: "), taken.TypeRec, aSeek);
     FItems.erase(FItems.begin() + (p - 1));
+    ItemsMoved();
     libre1 = Count() > 0 ? Items(1).Position : 0;
     return true;
 }

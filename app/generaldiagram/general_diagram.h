@@ -14,6 +14,7 @@ namespace fer {
 
 class TProjectDocument;
 class TBaseDAO;
+class TGeneralLabels;
 class TSymboles;
 struct TIdx;
 
@@ -88,6 +89,16 @@ public:
     void CalcLargTab(TCir* node, int level);
     int GetLargeurGauche(TCir* node);
     int GetLargeurDroite(TCir* node);
+
+    // ---- labels
+    // Composes the labels while the tree is placed with label columns; none: no labels.
+    TGeneralLabels* Etiquettes = nullptr;
+    // The label of a node (kind 2 or 8 a circuit, 6 its distribution, 7 a
+    // supply) stored at (x, y) when it has a text; an existing label of that
+    // cell takes the new text.
+    void AddEtiq(const TCir* node, int x, int kind, int y);
+    // The label of a cell; none when there is none.
+    const TCirEtiq* EtiqAt(int x, int y) const;
 
     // ---- placement
     int FilterSymboles(const TSymbolLine& line, TSymbolLine& out) const;

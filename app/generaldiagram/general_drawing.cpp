@@ -1,6 +1,7 @@
 #include "generaldiagram/general_drawing.h"
 
 #include "circuits/list_circuits.h"
+#include "controls/editor_utilities.h"
 #include "document/project_document.h"
 #include "dxfexport/dxf_markers.h"
 #include "platform/metafile/gdi_types.h"
@@ -137,8 +138,19 @@ void TGeneralPainter::DessineNS(QPainter& p, const QRect& rect, const TCirData& 
 void TGeneralPainter::DrawCell(QPainter& p, int col, int row, const QRect& rect) const
 {
     const TCirData* data = Diagram.CirData.CirDataFindItem(col, row);
-    if (!data || data->Symbole == Diagram.IdcNul)
+    if (!data || data->Symbole == Diagram.IdcNul) {
+        // A label cell: its text in the state of the cell on its left, else of its node's first cell.
+        const TCirEtiq* etiq = Diagram.Labels ? Diagram.EtiqAt(col, row) : nullptr;
+        if (!etiq)
+            return;
+        const TCirData* left = Diagram.CirData.CirDataFindItem(col - 1, row);
+        if (!left)
+            left = Diagram.CirData.FindFirstItemByIndex(etiq->Index);
+        if (!left)
+            left = Diagram.CirData.FindFirstItemByIndex(etiq->Index + kDistribIndex);
+        DrawEtiqCell(p, rect, left ? left->Errone : 0, *etiq);
         return;
+    }
     // The field codes of the symbols' texts name a board diagram's column: the
     // general diagram does not draw those texts rather than draw them as codes.
     const TMetafileTextHook previous = MetafileTextHook();
@@ -159,6 +171,55 @@ void TGeneralPainter::DrawCell(QPainter& p, int col, int row, const QRect& rect)
         p.restore();
     }
     DessineNS(p, r, *data);
+}
+
+void TGeneralPainter::DrawEtiqCell(QPainter& p, const QRect& rect, uint8_t state, const TCirEtiq& etiq) const
+{
+    const TOptEtiqUnif& o = Diagram.Doc.FOptGen.OptEtiqUnif;
+    // 1. The label font, smaller with smaller cells.
+    QFont font = o.FontEtiq.lfFaceName.isEmpty() ? QFont(QStringLiteral("Arial")) : FontOfLogFont(o.FontEtiq, 96);
+    const int height = std::abs(o.FontEtiq.lfHeight) > 0 ? std::abs(o.FontEtiq.lfHeight) : 12;
+    const int size = int(height * 2.0 / 3.0 * CellSize / 30.0);
+    if (size <= 0)
+        return;
+    font.setPixelSize(size);
+    // 2. The text in the state's colour.
+    TRecCir rec{};
+    const QColor colour = platform::FromColorRef(Diagram.Doc.GetCirColor(rec, state, -1));
+    // 3. The background of its kind.
+    const int32_t background = etiq.EKind == 2 || etiq.EKind == 8 ? o.ClFondCir
+                               : etiq.EKind == 6                    ? o.ClFondTab
+                               : etiq.EKind == 7                    ? o.ClFondGen
+                               : etiq.EKind == 9                    ? o.ClFondASI
+                                                                    : 0xFFFFFF;
+    const QRect cell = rect.adjusted(3, 3, -3, -3);
+    const QRect text = cell.adjusted(0, 0, -3, 0);
+    p.save();
+    p.setFont(font);
+    // 4. The room the text takes.
+    const QRect measured = p.boundingRect(text, Qt::TextWordWrap, etiq.Etiq);
+    QRect drawn = cell.adjusted(0, 3, 0, 0);
+    drawn.setRight(std::min(drawn.right(), text.right()));
+    drawn.setBottom(std::min(drawn.bottom(), measured.bottom() + 3));
+    // 5. The frame.
+    const QRect frame(QPoint(text.left() - 2, drawn.top() - 5), QPoint(drawn.left() + LabelWidth - 5, drawn.bottom() + 6));
+    if (o.Cadre)
+        p.fillRect(frame, platform::FromColorRef(uint32_t(background)));
+    // 6. The lines.
+    p.setPen(colour);
+    p.drawText(drawn, Qt::TextWordWrap, etiq.Etiq);
+    // 7. Outline and shadow.
+    p.setBrush(Qt::NoBrush);
+    if (o.Cadre) {
+        p.setPen(Qt::black);
+        p.drawRect(frame);
+    }
+    if (o.Ombre) {
+        p.setPen(QPen(Qt::gray, 2));
+        p.drawLine(frame.left() + 4, frame.bottom() + 1, frame.right() + 1, frame.bottom() + 1);
+        p.drawLine(frame.right() + 1, frame.top() + 4, frame.right() + 1, frame.bottom() + 1);
+    }
+    p.restore();
 }
 
 void DrawGeneralPage(QPainter& p, TGeneralDiagram& diagram, const TSymboles& system, int cellSize)

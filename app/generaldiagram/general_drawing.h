@@ -29,6 +29,12 @@ public:
     void DessineRepSansEtiq(QPainter& p, const QRect& rect, const TCirData& data) const;
     // "N", "N S" or "S" on the busbar cells when the project has a backup supply.
     void DessineNS(QPainter& p, const QRect& rect, const TCirData& data) const;
+    // A label: its lines in the label font, on its kind's background, framed
+    // and shadowed as the project's label options say; `state` colours the text.
+    void DrawEtiqCell(QPainter& p, const QRect& rect, uint8_t state, const TCirEtiq& etiq) const;
+    // The width of a label column and the side of a cell, in pixels.
+    int LabelWidth = 60;
+    int CellSize = 30;
     // One grid cell (1-based column and row).
     void DrawCell(QPainter& p, int col, int row, const QRect& rect) const;
 };

@@ -1,6 +1,7 @@
 // The widths of the general diagram's subtrees (plain and compressed
 // layouts) and the placement of the tree on the cells of the grid.
 #include "generaldiagram/general_diagram.h"
+#include "generaldiagram/general_labels.h"
 
 #include "boards/board_list.h"
 #include "calculation/distribution_state.h"
@@ -632,6 +633,10 @@ int TGeneralDiagram::PlaceSources(TCir* node, int x, bool center, int view, int 
         PlaceRecepteur(node, px, rb);
         node->NoIndex = saved;
         CirData.SetData(x, top, QString(), node, symbol);
+        if (Labels && i == 0) {
+            AddEtiq(node, x + 1, 6, Compressed ? rb - 2 : rb - 1);
+            AddEtiq(&supply, x + 1, 7, top);
+        }
         x += S;
     }
     node->NoIndex = savedIndex;
@@ -667,6 +672,8 @@ void TGeneralDiagram::secondSupply(TCir* node, int& x, int r0, bool calculPosX)
             for (int y = std::max(1, r0 - R); y <= r0 - R + 3; ++y)
                 CirData.SetData(x, y, QString(), feeder, IdcNul);
             CirData.SetData(x, r0 - R + 4, feeder->NomCir, feeder, 263);
+            if (r0 - R > 0)
+                AddEtiq(feeder, x + 1, 8, r0 - R);
             CirData.SetData(x, r0 - R + 5, QString(), feeder, idcVert);
             if (Compressed)
                 CirData.SetData(x, r0 - R + 6, QString(), feeder, idcVert);
@@ -681,6 +688,8 @@ void TGeneralDiagram::secondSupply(TCir* node, int& x, int r0, bool calculPosX)
         if (calculPosX)
             CirData.SetData(x, r0 + 1, node->NomTab, feeder, 258, true);
         feeder->NomTab = node->NomTab;
+        if (Labels)
+            AddEtiq(feeder, x + 1, 6, Compressed ? r0 - 2 : r0 - 1);
         x += S();
     } else {
         TCir blank;
@@ -735,6 +744,8 @@ void TGeneralDiagram::PlaceCir(TCir* node, int X, bool calculPosX, int Y)
             count = std::max(count, r5);
         count = std::min(count, 10);
         const int markAt = k == 10 ? r5 - 1 : 4;
+        if (Labels)
+            AddEtiq(node, X + 1, 2, Y + 1);
         int placed = 0;
         for (int i = 1; i <= count; ++i) {
             const uint8_t id = filtered[i];
@@ -753,6 +764,12 @@ void TGeneralDiagram::PlaceCir(TCir* node, int X, bool calculPosX, int Y)
         if (k == 6 || k == 7 || k == 9 || k == 10) {
             // 5. A distribution feeder: its incoming device and the head cell.
             ++y;
+            if (k != 10 && Labels) {
+                // With label columns a line more, beside which the distribution's label stands.
+                CirData.SetData(X, y, QString(), node, idcVert);
+                AddEtiq(node, X + 1, 6, Compressed ? y - 1 : y);
+                ++y;
+            }
             if (k != 10) {
                 int px = X;
                 PlaceRecepteur(node, px, y);
@@ -778,6 +795,8 @@ void TGeneralDiagram::PlaceCir(TCir* node, int X, bool calculPosX, int Y)
         // 4. A distribution chosen as base.
         if (k == 6 || k == 7 || k == 9) {
             CirData.SetData(Labels ? X - 1 : X, y - 1, node->NomCir, node, idcVert);
+            if (Labels)
+                AddEtiq(node, X, 6, y - 1);
             int px = X;
             PlaceRecepteur(node, px, y);
             ++y;
@@ -927,6 +946,39 @@ void TGeneralDiagram::DessineTableauBase(const QString& nom, bool calculPosX)
     GridRows = CirData.MaxY + 1;
     while (CirData.GetSymbol(GridColumns, Rb() + 1, IdcNul) != IdcNul)
         GridColumns += S;
+}
+
+// ---------------------------------------------------------------- labels
+
+void TGeneralDiagram::AddEtiq(const TCir* node, int x, int kind, int y)
+{
+    if (!node || !Etiquettes)
+        return;
+    const bool normal = !Same(node->NomCir, SourceS.NomCir) || Same(node->NomCir, SourceN.NomCir);
+    const QString text = Etiquettes->ComposeEtiq(*node, kind, kind == 7 ? normal : true);
+    if (text.isEmpty())
+        return;
+    for (TCirEtiq& e : CirEtiq)
+        if (e.X == x && e.Y == y) {
+            e.Etiq = text;
+            return;
+        }
+    TCirEtiq e;
+    e.X = x;
+    e.Y = y;
+    e.Index = node->NoIndex;
+    e.EKind = uint8_t(kind);
+    e.CKind = node->Recept;
+    e.Etiq = text;
+    CirEtiq.push_back(e);
+}
+
+const TCirEtiq* TGeneralDiagram::EtiqAt(int x, int y) const
+{
+    for (const TCirEtiq& e : CirEtiq)
+        if (e.X == x && e.Y == y)
+            return &e;
+    return nullptr;
 }
 
 } // namespace fer

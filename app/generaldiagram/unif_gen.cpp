@@ -2,29 +2,77 @@
 
 #include "generaldiagram/general_zoom.h"
 
+#include "boarddiagram/unif_tab.h"
+
+#include "catalogues/print_module.h"
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "platform/metafile/metafile_canvas.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/spread/spread_types.h"
 #include "platform/spread/spread_view.h"
+#include "platform/spread/ss_api.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
 #include "symbols/diagram_log.h"
 
+#include "platform/window_messages.h"
+
+#include <QComboBox>
 #include <QPainter>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace fer {
 
 namespace {
 // The reference cell: 30 pixels at 96 dots per inch.
 constexpr int kGeneralReferenceCell = 30;
+// The grid repainted whole, and what is pending in it.
+constexpr uint32_t kMsgRepaint = 1473, kMsgPaintPending = 1485;
 } // namespace
 
 TUnifGen::TUnifGen(TProjectDocument* owner) : TWorks(owner), UnifGenGrid(MakePanelGrid(QStringLiteral("UnifGenGrid")))
 {
     UnifGenGrid->OnDrawItem = [this](TCustomFSpread8*, int32_t col, int32_t row, intptr_t dc, const QRect& rect,
                                      int32_t, const QString&) { drawItem(col, row, dc, rect); };
+    UGenToolBar = new QToolBar(QStringLiteral("Unifiaire général"), Panel1);
+    UGenToolBar->setObjectName(QStringLiteral("UGenToolBar"));
+    BaseUGen = new QComboBox;
+    BaseUGen->setObjectName(QStringLiteral("BaseUGen"));
+    BaseUGen->setFixedWidth(150);
+    BaseUGen->setToolTip(QStringLiteral("Distribution de départ pour la représentation de l'unifilaire général"));
+    ZoomUGen = new QComboBox;
+    ZoomUGen->setObjectName(QStringLiteral("ZoomUGen"));
+    ZoomUGen->setFixedWidth(100);
+    ZoomUGen->setToolTip(QStringLiteral("Facteur d'échelle"));
+    ZoomUGen->addItems(GeneralZoomItems(false));
+    BtnReconstruire = new QToolButton;
+    BtnReconstruire->setText(QStringLiteral("Reconstruire"));
+    BtnReconstruire->setToolTip(QStringLiteral("Reconstruire le schéma"));
+    BtnRedressiner = new QToolButton;
+    BtnRedressiner->setText(QStringLiteral("Redessiner"));
+    BtnRedressiner->setToolTip(QStringLiteral("Redessiner le schéma"));
+    UGenToolBar->addWidget(BaseUGen);
+    UGenToolBar->addWidget(ZoomUGen);
+    UGenToolBar->addWidget(BtnReconstruire);
+    UGenToolBar->addWidget(BtnRedressiner);
+    if (auto* layout = qobject_cast<QVBoxLayout*>(Panel1->layout()))
+        layout->addWidget(UGenToolBar);
+    connect(BaseUGen, &QComboBox::activated, this, [this] { CirBaseChanged(); });
+    connect(ZoomUGen, &QComboBox::activated, this, [this](int index) {
+        if (m_filling)
+            return;
+        const QStringList items = GeneralZoomItems(false);
+        if (index < 0 || index >= items.size())
+            return;
+        // The last item fits the diagram in the window.
+        TrckbrZoomChange(index == items.size() - 1 ? 100 : ZoomOfItem(items.at(index)), index == items.size() - 1);
+    });
+    connect(BtnReconstruire, &QToolButton::clicked, this, [this] { BtnReconstruireClick(); });
+    connect(BtnRedressiner, &QToolButton::clicked, this, [this] { BtnRedressinerClick(); });
 }
 
 TUnifGen::~TUnifGen() = default;
@@ -50,10 +98,25 @@ void TUnifGen::UpdateUnifGen()
     if (!FCurAffaire || !m_initialised || Updating)
         return;
     Updating = true;
+    // The spans of the labels drawn before go with them.
+    if (platform::spread::HSS h = UnifGenGrid->Handle())
+        for (const QPoint& at : m_spans)
+            platform::spread::SSRemoveCellSpan(h, at.x(), at.y());
+    m_spans.clear();
     try {
         FDiagram = std::make_unique<TGeneralDiagram>(*FCurAffaire);
         if (const TMainWindowServices* s = MainWindowServices())
             FDiagram->View = s->SourceSelectorIndex();
+        // The base distribution the user chose last.
+        FDiagram->BaseSelection = FCurAffaire->FOptGen.OptGrids.UGNomTabBase.text();
+        // With label columns, the labels of the fields chosen in the preferences.
+        FLabels.reset();
+        if (FCurAffaire->FOptGen.OptGrids.UGEtiquettes) {
+            FLabels = std::make_unique<TGeneralLabels>(*FCurAffaire);
+            TPrintModule1* pm = PrintModule1();
+            FLabels->ComposeChpsEtiq(FCurAffaire->FOptGen.OptEtiqUnif, pm ? &pm->TranslateDataBase : nullptr);
+            FDiagram->Etiquettes = FLabels.get();
+        }
         FDiagram->UpdateUnifGen();
     } catch (const std::exception& e) {
         qCWarning(lcDiagrams).noquote() << QString::fromUtf8(e.what());
@@ -70,10 +133,118 @@ void TUnifGen::UpdateUnifGen()
         g.SetTypeOwnerDraw(ct, 0);
         g.SetCellTypeRange(1, 1, cols, rows, ct);
         g.SetLockRange(1, 1, cols, rows, true);
+        setEtiqSpans();
         SetZoom();
     }
     g.SetProtect(true);
     g.update();
+    FRefresh.Clear();
+    FRefresh.UptoDate = true;
+    fillToolBar();
+}
+
+void TUnifGen::setEtiqSpans()
+{
+    platform::spread::HSS h = UnifGenGrid->Handle();
+    if (!h || !FDiagram || !FDiagram->Labels)
+        return;
+    for (const TCirEtiq& e : FDiagram->CirEtiq) {
+        // Five rows for a circuit, two (three compressed) for a distribution, three for a supply.
+        const int rows = e.EKind == 2 || e.EKind == 8 ? 5
+                         : e.EKind == 6              ? (FDiagram->Compressed ? 3 : 2)
+                         : e.EKind == 7 || e.EKind == 9 ? 3
+                                                       : 1;
+        if (rows > 1 && e.X >= 1 && e.Y >= 1 &&
+            platform::spread::SSAddCellSpan(h, e.X, e.Y, 1, std::min(rows, std::max(1, UnifGenGrid->MaxRows() - e.Y + 1))))
+            m_spans.push_back(QPoint(e.X, e.Y));
+    }
+}
+
+void TUnifGen::fillToolBar()
+{
+    m_filling = true;
+    BaseUGen->clear();
+    if (FDiagram) {
+        BaseUGen->addItems(FDiagram->BaseList);
+        const QString base = FDiagram->TabBase ? FDiagram->TabBase->NomTab : QString();
+        BaseUGen->setCurrentIndex(int(FDiagram->BaseList.indexOf(base)));
+    }
+    ZoomUGen->clear();
+    ZoomUGen->addItems(GeneralZoomItems(VuePerso));
+    ZoomUGen->setCurrentIndex(std::min(ZoomIndex, ZoomUGen->count() - 1));
+    m_filling = false;
+}
+
+void TUnifGen::CirBaseChanged()
+{
+    if (!m_filling && BaseUGen->currentIndex() >= 0)
+        CirBaseChange(BaseUGen->currentText());
+}
+
+void TUnifGen::CirBaseChange(const QString& name)
+{
+    // 1. Nothing while building, for no name, or for the base already drawn.
+    if (!FCurAffaire || Updating || name.isEmpty() ||
+        (FDiagram && FDiagram->TabBase && FDiagram->TabBase->NomTab.compare(name, Qt::CaseInsensitive) == 0))
+        return;
+    // 5. The choice kept in the preferences, then the diagram drawn from it.
+    TPreferencesAfr prefs = FCurAffaire->FOptGen;
+    prefs.OptGrids.UGNomTabBase.setText(name.left(25));
+    FCurAffaire->SetOptGen(prefs);
+    UpdateUnifGen();
+}
+
+void TUnifGen::BtnReconstruireClick()
+{
+    UptoDate = false;
+    UpdateUnifGen();
+}
+
+void TUnifGen::BtnRedressinerClick()
+{
+    m_cells.clear();
+    UnifGenGrid->update();
+    if (QTableView* view = UnifGenGrid->View())
+        view->viewport()->update();
+}
+
+void TUnifGen::DoAfterBusy()
+{
+    FRefresh.UptoDate = UptoDate;
+    if (FRefresh.NeedsRefresh(false))
+        QMetaObject::invokeMethod(
+            this, [this] { Message(platform::WM_REFRESH_VIEW, 1, 0); }, Qt::QueuedConnection);
+}
+
+void TUnifGen::circuitsChanged(intptr_t wParam, intptr_t lParam)
+{
+    if (!FCurAffaire)
+        return;
+    TGeneralRefreshState state;
+    const TMainWindowServices* main = MainWindowServices();
+    state.activeProject = !main || !main->ActiveChild() || main->ActiveChild() == FCurAffaire;
+    state.closing = FCurAffaire->FFermetureEnCours;
+    state.printing = main && main->Printing();
+    state.updating = Updating;
+    state.sorting = FCurAffaire->TriCirsEncours;
+    state.busy = main && main->GetBusy();
+    state.shown = FCurAffaire->ShowGrid() == TShowVision::tvUnifGen;
+    FRefresh.UptoDate = UptoDate && m_initialised;
+    const TGeneralRefreshDecision d = FRefresh.CircuitsChanged(state, wParam, lParam);
+    UptoDate = FRefresh.UptoDate;
+    switch (d.action) {
+    case TGeneralRefreshAction::Refresh:
+    case TGeneralRefreshAction::Rebuild:
+        // The diagram is built again whole: its cells then match the project.
+        UptoDate = false;
+        UpdateUnifGen();
+        break;
+    default: break;
+    }
+    // The board diagram follows when it is next shown.
+    if (d.followUp)
+        if (auto* board = dynamic_cast<TUnifTab*>(FCurAffaire->FWorks[int(TShowVision::tvUnifTab) - 1]))
+            board->SetUptoDate(false);
 }
 
 void TUnifGen::SetTrackZoom()
@@ -88,8 +259,15 @@ void TUnifGen::SetCellSize(int size)
     CellSize = std::max(2, size);
     m_cells.clear();
     TCustomFSpread8& g = *UnifGenGrid;
+    // With label columns, the even columns hold the labels.
+    const bool labels = FDiagram && FDiagram->Labels;
+    if (labels && FCurAffaire) {
+        const int stored = FCurAffaire->FOptGen.OptEtiqUnif.LargeurEtiq;
+        FWidthColEtiq = std::max(2, LabelWidthOfZoom(ZoomOfCell(CellSize, kGeneralReferenceCell),
+                                                     stored > 0 ? stored : 2 * kGeneralReferenceCell, 96));
+    }
     for (int c = 1; c <= g.MaxCols(); ++c)
-        g.SetColWidthInPixels(c, int16_t(CellSize));
+        g.SetColWidthInPixels(c, int16_t(labels && c % 2 == 0 ? FWidthColEtiq : CellSize));
     for (int r = 1; r <= g.MaxRows(); ++r)
         g.SetRowHeightInPixels(r, int16_t(CellSize));
     g.update();
@@ -179,18 +357,24 @@ void TUnifGen::drawItem(int col, int row, intptr_t dc, const QRect& rect)
         return;
     const quint64 key = (quint64(uint32_t(col)) << 32) | uint32_t(row);
     auto it = m_cells.find(key);
-    const int size = std::max(rect.width(), rect.height()) + 1;
-    if (it == m_cells.end() || it->Width() != size) {
-        platform::TMetafile page(size, size);
+    // A symbol cell is square; a label cell takes the rectangle its lines span.
+    const TCirData* data = FDiagram->CirData.CirDataFindItem(col, row);
+    const bool label = FDiagram->Labels && (!data || data->Symbole == FDiagram->IdcNul) && FDiagram->EtiqAt(col, row);
+    const int side = std::max(rect.width(), rect.height()) + 1;
+    const QSize size = label ? QSize(rect.width() + 1, rect.height() + 1) : QSize(side, side);
+    if (it == m_cells.end() || it->Width() != size.width() || it->Height() != size.height()) {
+        platform::TMetafile page(size.width(), size.height());
         {
             platform::TMetafileCanvas canvas(page);
             TGeneralPainter cells(*FDiagram, FSystemBib->Library());
             cells.Printing = false;
-            cells.DrawCell(canvas.painter(), col, row, QRect(0, 0, size, size));
+            cells.CellSize = CellSize;
+            cells.LabelWidth = FWidthColEtiq;
+            cells.DrawCell(canvas.painter(), col, row, QRect(QPoint(0, 0), size));
         }
         it = m_cells.insert(key, page);
     }
-    platform::PlayMetafile(*painter, *it, QRectF(rect.left(), rect.top(), size, size));
+    platform::PlayMetafile(*painter, *it, QRectF(QPointF(rect.left(), rect.top()), QSizeF(size)));
 }
 
 void TUnifGen::ActiveWork(bool actif)
@@ -207,14 +391,34 @@ void TUnifGen::AfterChangeCurTab(const TCurDist& value) { FOldCurTab = value; }
 
 intptr_t TUnifGen::Message(uint32_t msg, intptr_t wParam, intptr_t lParam)
 {
-    (void)wParam, (void)lParam;
-    // Circuits changed: the diagram is out of date, rebuilt when shown.
-    if (msg == 1343) {
-        UptoDate = false;
-        if (FCurAffaire && FCurAffaire->ShowGrid() == TShowVision::tvUnifGen)
-            UpdateUnifGen();
+    using namespace platform;
+    TCustomFSpread8& g = *UnifGenGrid;
+    switch (msg) {
+    case WM_REFRESH_VIEW:
+        circuitsChanged(wParam, lParam);
+        return 0;
+    case WM_ACTIVE_CELL_POSITION: {
+        const TSS_CellCoord a = g.ActiveCell();
+        if (a.Col < 1 && a.Row < 1)
+            return 0;
+        return intptr_t(std::max(0, a.Row) & 0xFFFF) | (intptr_t(std::max(0, a.Col) & 0xFFFF) << 16);
     }
-    return 0;
+    case WM_CIRCUIT_COLUMNS:
+        return 0;
+    case WM_SELECTED_ROWS: {
+        if (!g.IsBlockSelected())
+            return 1;
+        const TSS_SelBlock b = g.SelBlock();
+        const int32_t last = b.LR.Col < 0 ? g.MaxCols() : b.LR.Col;
+        g.DeSelectBlock();
+        return std::max(1, last - std::max(1, b.UL.Col) + 1);
+    }
+    case kMsgRepaint:
+    case kMsgPaintPending:
+        BtnRedressinerClick();
+        return 0;
+    default: return 0;
+    }
 }
 
 } // namespace fer

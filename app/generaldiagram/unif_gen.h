@@ -5,10 +5,16 @@
 #include "controls/works.h"
 #include "generaldiagram/general_diagram.h"
 #include "generaldiagram/general_drawing.h"
+#include "generaldiagram/general_labels.h"
+#include "generaldiagram/general_refresh.h"
 #include "platform/metafile/metafile.h"
 
 #include <QHash>
 #include <memory>
+
+class QComboBox;
+class QToolBar;
+class QToolButton;
 
 namespace fer {
 
@@ -21,11 +27,23 @@ public:
     ~TUnifGen() override;
 
     TCustomFSpread8* UnifGenGrid = nullptr; // lives in Panel1
+    // The tool bar under the grid: the base distribution, the zoom, rebuild and redraw.
+    QToolBar* UGenToolBar = nullptr;
+    QComboBox* BaseUGen = nullptr;
+    QComboBox* ZoomUGen = nullptr;
+    QToolButton* BtnReconstruire = nullptr;
+    QToolButton* BtnRedressiner = nullptr;
+    // The circuits changed while the diagram could not follow.
+    TGeneralRefreshQueue FRefresh;
     // The diagram is being rebuilt (the window refuses to close meanwhile).
     bool Updating = false;
     bool UptoDate = false;
     std::unique_ptr<TGeneralDiagram> FDiagram;
     std::unique_ptr<TSystemLibrary> FSystemBib;
+    // The labels' composer while label columns are on.
+    std::unique_ptr<TGeneralLabels> FLabels;
+    // The width of a label column in pixels.
+    int FWidthColEtiq = 60;
     int CellSize = 30;
     // A custom zoom is in force ("Personnalisé" in the zoom list) and the list position before it.
     bool VuePerso = false;
@@ -53,6 +71,15 @@ public:
     // Rebuilds the diagram from the project.
     void UpdateUnifGen();
 
+    // The diagram drawn from another base distribution (stored in the preferences).
+    void CirBaseChange(const QString& name);
+    // The base distribution the list shows.
+    void CirBaseChanged();
+    void BtnReconstruireClick();
+    void BtnRedressinerClick();
+    // After a busy spell, the changes noted meanwhile are drawn.
+    void DoAfterBusy() override;
+
     void ActiveWork(bool actif) override;
     void FocusWork() override;
     void AfterChangeCurTab(const TCurDist& value) override;
@@ -62,6 +89,15 @@ public:
     intptr_t Message(uint32_t msg, intptr_t wParam, intptr_t lParam) override;
 
 private:
+    // Each label cell merged with the cells below it that its lines take.
+    void setEtiqSpans();
+    // The base list and the zoom list shown from the diagram.
+    void fillToolBar();
+    // The circuits changed (message 1343).
+    void circuitsChanged(intptr_t wParam, intptr_t lParam);
+    bool m_filling = false;
+    // The label spans set on the grid, removed before the next build.
+    std::vector<QPoint> m_spans;
     void drawItem(int col, int row, intptr_t dc, const QRect& rect);
     QHash<quint64, platform::TMetafile> m_cells;
 };

@@ -66,6 +66,12 @@ void SplitMessage(const QString& msg, QString& instruction, QString& content);
 // HelpCtx: a topic number of the help-topics file (0: none).
 int MessageDlgEx(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, int helpCtx,
                  QWidget* parentWnd = nullptr, bool noParent = false);
+// A single button named by itself (`mbOK`), not taken for a set of buttons.
+inline int MessageDlgEx(const QString& msg, TMsgDlgType dlgType, TMsgDlgBtn button, int helpCtx,
+                        QWidget* parentWnd = nullptr, bool noParent = false)
+{
+    return MessageDlgEx(msg, dlgType, btn(button), helpCtx, parentWnd, noParent);
+}
 // The same with a help text of the caller's own (shown with mbHelp).
 int MessageDlgEx(const QString& msg, TMsgDlgType dlgType, TMsgDlgButtons buttons, const QString& helpText,
                  QWidget* parentWnd = nullptr, bool noParent = false);

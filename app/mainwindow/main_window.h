@@ -263,6 +263,7 @@ public:
     const TCommandSurfaces& Surfaces() const { return m_surfaces; }
     QAction* Command(const QString& name) const override { return m_surfaces.action(name); }
     bool BullesAide() const override { return m_settings.HintGraphAfr; }
+    bool InfoArmoireVisible() const override { return m_settings.InfoArmoireVisible; }
     bool OngletsDistributionVisible() const override { return m_settings.OngletsDistributionVisible; }
     // "Afficher les onglets": the distribution tabs of the project windows
     // shown or hidden, kept in the settings; the target's tab bar follows in
@@ -297,6 +298,8 @@ public:
     // Status line, hints and progress.
     void SetHint(const QString& hint);
     void ShowStatusMessage(const QString& text) override { SetHint(text); }
+    QString DrawingEditor() const override { return m_drawingModule.path; }
+    QStringList DrawingEditorArguments() const override;
     void SetTrackZoom(int position) override;
     // Progress of the work of `sender` (a project window, or none); raises
     // ECloseMIChild when the active project window went while events ran.

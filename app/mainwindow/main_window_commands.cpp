@@ -510,4 +510,11 @@ bool TMainFerlan5::ActDispFerDessExecute()
                                    DrawingModuleArguments(m_drawingModule, GetFileVersionInfoStr(program, vkFileVersion)));
 }
 
+QStringList TMainFerlan5::DrawingEditorArguments() const
+{
+    const QString& program = UtilitaireFerlanDessin();
+    return program.isEmpty() ? QStringList()
+                             : DrawingModuleArguments(m_drawingModule, GetFileVersionInfoStr(program, vkFileVersion));
+}
+
 } // namespace fer

@@ -1,4 +1,5 @@
 #include "projectwindow/mdi_child.h"
+#include "projectwindow/circuit_sheet_install.h"
 #include "projectwindow/working_copy_scope.h"
 #include <cerrno>
 #include <unistd.h>
@@ -74,6 +75,7 @@ TMDIChild::TMDIChild(QObject* parent) : TProjectDocument(parent)
             PolariteJdbAval(feeder.DataSais.CabContenu, phAm, penAm);
     };
     InstallEditing(*this);
+    InstallCircuitSheet(*this);
 }
 
 TSourceData* TMDIChild::SourceNormale() const { return FNormale.get(); }

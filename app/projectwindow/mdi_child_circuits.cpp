@@ -12,6 +12,7 @@
 #include "document/record_store.h"
 #include "document/record_types.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace fer {
@@ -19,6 +20,15 @@ namespace fer {
 namespace {
 
 QString F3(double v) { return QString::asprintf("%.3f", v); }
+
+// Whether two values differ once written with three decimals. Equal values of the
+// same sign write the same text: only others are written.
+bool DiffersAt3(double a, double b)
+{
+    if (a == b && std::signbit(a) == std::signbit(b))
+        return false;
+    return F3(a) != F3(b);
+}
 
 // Two contents that differ only by the protective conductor.
 bool SameButProtective(TContenu a, TContenu b)
@@ -44,13 +54,13 @@ bool CalculationChange(const TRecCir& r, const TRecCir& o)
     const TCirCtrlX1 c1 = r.CtrlX1, d1 = o.CtrlX1;
     const TCirCtrlX2 c2 = r.CtrlX2, d2 = o.CtrlX2;
     using C = TContenu;
-    if (TextDiffers(s.TabAmont, t.TabAmont) || F3(x.IBC) != F3(y.IBC) || TextDiffers(s.JdbAmont, t.JdbAmont) ||
+    if (TextDiffers(s.TabAmont, t.TabAmont) || DiffersAt3(x.IBC, y.IBC) || TextDiffers(s.JdbAmont, t.JdbAmont) ||
         s.CabContenu != t.CabContenu || s.NbRecept != t.NbRecept || s.Longueur != t.Longueur ||
         s.ProtBase != t.ProtBase || s.ProtUC != t.ProtUC || s.DistOrigine != t.DistOrigine || s.ModeCir != t.ModeCir ||
         TextDiffers(s.PtRecepteur, t.PtRecepteur) || TextDiffers(s.TypCable, t.TypCable) || s.AmeCable != t.AmeCable ||
         s.CabMode != t.CabMode || TextDiffers(s.Pose, t.Pose) || s.Dist1erRecep != t.Dist1erRecep ||
-        F3(s.DUmax) != F3(t.DUmax) || F3(s.KT) != F3(t.KT) || F3(s.KN) != F3(t.KN) || F3(s.KexP) != F3(t.KexP) ||
-        F3(s.KFoison) != F3(t.KFoison) || s.TypRecepteur != t.TypRecepteur || f.NBCPH != g.NBCPH || f.SPH != g.SPH)
+        DiffersAt3(s.DUmax, t.DUmax) || DiffersAt3(s.KT, t.KT) || DiffersAt3(s.KN, t.KN) || DiffersAt3(s.KexP, t.KexP) ||
+        DiffersAt3(s.KFoison, t.KFoison) || s.TypRecepteur != t.TypRecepteur || f.NBCPH != g.NBCPH || f.SPH != g.SPH)
         return true;
     const C content = s.CabContenu;
     if ((content == C::tc3PNT || content == C::tc3PN || content == C::tcPNT || content == C::tcPN) &&
@@ -59,10 +69,10 @@ bool CalculationChange(const TRecCir& r, const TRecCir& o)
     if (!(content == C::tc3P || content == C::tc3PN || content == C::tcPN || content == C::tc2P) &&
         (f.NBCPE != g.NBCPE || f.SPE != g.SPE))
         return true;
-    return f.RefInterne.text() != g.RefInterne.text() || F3(f.ProtCalibre) != F3(g.ProtCalibre) ||
-           F3(f.INSUR) != F3(g.INSUR) || F3(f.INCC) != F3(g.INCC) || x.NbCab != y.NbCab ||
-           TextDiffers(c1.FicConst, d1.FicConst) || c1.Tempo != d1.Tempo || F3(c1.zzIrDiff) != F3(d1.zzIrDiff) ||
-           c1.zzTempoDiff != d1.zzTempoDiff || F3(s.CosPhi) != F3(t.CosPhi) || F3(s.kUtil) != F3(t.kUtil) ||
+    return f.RefInterne.text() != g.RefInterne.text() || DiffersAt3(f.ProtCalibre, g.ProtCalibre) ||
+           DiffersAt3(f.INSUR, g.INSUR) || DiffersAt3(f.INCC, g.INCC) || x.NbCab != y.NbCab ||
+           TextDiffers(c1.FicConst, d1.FicConst) || c1.Tempo != d1.Tempo || DiffersAt3(c1.zzIrDiff, d1.zzIrDiff) ||
+           c1.zzTempoDiff != d1.zzTempoDiff || DiffersAt3(s.CosPhi, t.CosPhi) || DiffersAt3(s.kUtil, t.kUtil) ||
            c2.ULMaxi != d2.ULMaxi;
 }
 

@@ -31,7 +31,9 @@
 #include "editing/diagram_order.h"
 #include "document/record_types.h"
 #include "boardforms/board_edit.h"
+#include "boardforms/trunking_edit.h"
 #include "boards/board_list.h"
+#include "boards/trunking_list.h"
 #include "boards/ups_list.h"
 
 #include <QCloseEvent>
@@ -246,10 +248,18 @@ TProjectWindow::TProjectWindow(QWidget* parent) : QMainWindow(parent)
         if (m_nav->currentIndex() == kGroupStudy)
             AfficheImageEntete(NodeImage(item));
     });
-    // A board or an LV/LV transformer double-clicked in the tree opens its form.
+    // A board, an LV/LV transformer or a busbar trunking double-clicked in the tree opens its form.
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
-        if (!item || m_child->Tableaux().NoItem(item->text(0)) <= 0)
+        if (!item)
             return;
+        if (m_child->Tableaux().NoItem(item->text(0)) <= 0) {
+            if (m_child->KanaPrefs().NoItem(item->text(0)) <= 0)
+                return;
+            TKanEditContext kan{*m_child, m_child->KanaPrefs(), {}};
+            if (ShowKan(kan, item->text(0), QString()))
+                m_child->RafraichitVueActive();
+            return;
+        }
         TBoardEditContext ctx{*m_child, m_child->Tableaux(), m_child->AsiList(),
                               [this](int index, const TRecTab& rec) { m_child->EcritTab(index, rec); },
                               [this](int index, const TRecASI& rec) { m_child->EcritAsi(index, rec); }, {}};

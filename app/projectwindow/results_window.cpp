@@ -116,8 +116,11 @@ void TResultDial::UpdateResults(const TRecCir* data, TResultats kind, bool force
     if (data)
         CurData = *data;
     const TResultContext ctx = Context ? Context(CurData) : TResultContext{};
-    const bool fault = ctx.etat != 0 && ctx.etat != 32;
-    LblConforme->setText(CurData.DataSais.RepCir.isEmpty() ? QString() : StateText(ctx.etat));
+    bool fault = ctx.etat != 0 && ctx.etat != 32;
+    QString label = CurData.DataSais.RepCir.isEmpty() ? QString() : StateText(ctx.etat);
+    if (StateLabel && !CurData.DataSais.RepCir.isEmpty())
+        label = StateLabel(CurData, fault);
+    LblConforme->setText(label);
     LblConforme->setStyleSheet(fault ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
     if (!changed)
         return;

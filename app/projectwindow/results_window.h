@@ -37,6 +37,9 @@ public:
     // the circuit given, from the distribution the project holds upstream; none
     // set: no rows for those kinds.
     std::function<std::vector<TResultRow>(const TRecCir&, TResultats, const TResultContext&)> DistributionRows;
+    // The state label of a circuit and whether it is an alert (none set: the
+    // label of the state alone).
+    std::function<QString(const TRecCir&, bool& alert)> StateLabel;
 
     const std::vector<TResultRow>& Rows() const { return FRows; }
     // The tip of a label (column 2) or a value cell (column 3), its lines on lines of their own.

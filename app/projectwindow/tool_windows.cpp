@@ -1,6 +1,7 @@
 #include "projectwindow/tool_windows.h"
 
 #include "boarddiagram/symbol_tools.h"
+#include "circuitsheet/circuit_state_text.h"
 #include "circuits/style_service.h"
 #include "controls/works.h"
 #include "projectwindow/log_window.h"
@@ -100,6 +101,9 @@ TToolWindows::TToolWindows(QMainWindow& frame, TMDIChild& doc, QComboBox* styleS
     m_results->Context = [this](const TRecCir& rec) { return ResultContextOf(m_doc, rec); };
     m_results->DistributionRows = [this](const TRecCir& feeder, TResultats kind, const TResultContext& ctx) {
         return DistributionResultRows(m_doc, feeder, kind, ctx);
+    };
+    m_results->StateLabel = [this](const TRecCir& rec, bool& alert) {
+        return GetCirStateText(m_doc, rec, alert, false, false);
     };
     m_doc.Views.ShowResults = [this](const TRecCir& rec) { m_results->UpdateResults(&rec, TResultats::trNone, false); };
     m_doc.Views.ResultsShown = [this] { return m_results->CurResType() != TResultats::trNone; };

@@ -732,19 +732,20 @@ TAutoChoiceOutput ChoixDisjoncteurAvecListe(TChoiceContext& ctx, TParamProt& p, 
         rejects |= 1u << 11;
         return out;
     }
-    // The possible breakers in the candidate tables; the previous device's row.
-    const int previousRow = StockeLignesCandidats(ctx, before, lists);
+    // The list, when the user chooses.
+    const TBreakerListService& service = BreakerChoiceListService();
+    const TMainWindowServices* main = MainWindowServices();
+    const bool listShown = !ctx.Options().AutomatProt && in.Automatic && service && !(main && main->IsModeCompare());
+    // The possible breakers in the candidate tables (their texts for the list); the previous device's row.
+    const int previousRow = StockeLignesCandidats(ctx, before, lists, listShown);
     const int rows = int(ctx.Doc.FRecCan.NumDisPossible.size());
     // The row the candidate pass settled on; a device chosen by model keeps its row.
     int row = std::max(position, 1);
     const bool byModel = before.ModeChoixProt == 1 && previousRow > 0;
     if (byModel)
         row = previousRow;
-    // The list, when the user chooses.
     std::optional<TParamDlg> taken;
-    const TBreakerListService& service = BreakerChoiceListService();
-    const TMainWindowServices* main = MainWindowServices();
-    if (!ctx.Options().AutomatProt && in.Automatic && service && rows > 0 && !(main && main->IsModeCompare())) {
+    if (listShown && rows > 0) {
         TBreakerListRequest request;
         request.Poles = poles;
         request.IsTab = in.IsTab;

@@ -8,7 +8,9 @@
 #include "platform/rtl/format_settings.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cfenv>
+#include <cmath>
 #include <cstdio>
 
 namespace fer {
@@ -99,6 +101,35 @@ QString OneDecimal(double v, bool upward)
 
 QString Plain(double v) { return platform::FloatToStr(v); }
 
+// The longest text of Plain (15 significant digits, a sign, a separator and
+// an exponent: "-1.23456789012345E-308" or "-0.000123456789012345").
+constexpr int kPlainMax = 24;
+
+// The longest text of OneDecimal for a value below 10^15; -1 beyond.
+int OneDecimalMax(double v) { return std::isfinite(v) && std::fabs(v) < 1e15 ? 19 : (std::isfinite(v) ? -1 : 4); }
+
+int LongestTripUnitName()
+{
+    static const int longest = [] {
+        int n = 0;
+        for (const QString& name : TripUnitNames())
+            n = std::max(n, int(name.size()));
+        return n;
+    }();
+    return longest;
+}
+
+TIcuSelection IcusOf(const TArrayDisj& entry)
+{
+    TIcuSelection icus;
+    icus.IsCoordDisPossible = entry.IsCoordDisPossible;
+    icus.IcuAssDis = entry.IcuAssDis;
+    icus.LimFilSelRenforcee = entry.LimFilSelRenforcee;
+    icus.IsCoordSelRenf = entry.IsCoordSelRenf;
+    icus.IcuAssSqrt3Dis = entry.IcuAssSqrt3Dis;
+    return icus;
+}
+
 } // namespace
 
 QString TripUnitName(int code) { return TripUnitNames().value(code); }
@@ -143,6 +174,28 @@ QString LigneChoixDisjTexte(const TDonDisjCir& d, const TIcuSelection& icus, boo
     return cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
 }
 
+int LongueurMaxLigneChoixDisj(const TDonDisjCir& d, const TIcuSelection& icus, bool battery,
+                              const QStringList& afdLabels)
+{
+    // The references and their two spaces, three plain values, the flags, the
+    // trip unit, the arc-fault label, twelve tabs and CR LF.
+    int n = int(d.RefCoupure.length() + d.RefDecl.length() + d.RefDR.length()) + 2 + 3 * kPlainMax + 3 +
+            LongestTripUnitName() + (d.AFD < afdLabels.size() ? int(afdLabels.at(d.AFD).size()) : 0) + 12 + 2;
+    if (battery)
+        return n + 1;
+    const int own = OneDecimalMax(d.PdcNom);
+    if (own < 0)
+        return -1;
+    n += own;
+    if (icus.IcuAssDis > 0 || icus.LimFilSelRenforcee > 0) {
+        const int ass = OneDecimalMax(icus.IcuAssDis);
+        if (ass < 0)
+            return -1;
+        n += 3 + ass;
+    }
+    return n;
+}
+
 void ViderTablesCandidats(TRecCan& can)
 {
     can.ChoixDis.clear();
@@ -159,12 +212,7 @@ void LigneChoixDisj(TChoiceContext& ctx, const TParamProt& p, bool withText, con
         return;
     TRecCan& can = ctx.Doc.FRecCan;
     const TDonDisjCir& d = entry.Don;
-    TIcuSelection icus;
-    icus.IsCoordDisPossible = entry.IsCoordDisPossible;
-    icus.IcuAssDis = entry.IcuAssDis;
-    icus.LimFilSelRenforcee = entry.LimFilSelRenforcee;
-    icus.IsCoordSelRenf = entry.IsCoordSelRenf;
-    icus.IcuAssSqrt3Dis = entry.IcuAssSqrt3Dis;
+    const TIcuSelection icus = IcusOf(entry);
     const QString row = withText ? LigneChoixDisjTexte(d, icus, ctx.Battery(), afdLabels) : QString();
     // The tables hold 800 rows and 80,000 characters: a longer list ends at a whole row.
     if (state.Rows >= kMaxCandidateRows || can.ChoixDis.size() + row.size() > kMaxCandidateText) {
@@ -198,14 +246,43 @@ void LigneChoixDisj(TChoiceContext& ctx, const TParamProt& p, bool withText, con
     }
 }
 
-int StockeLignesCandidats(TChoiceContext& ctx, const TParamProt& p, const TBreakerLists& lists)
+namespace {
+
+// Whether the texts of the retained rows could reach the tables' length before
+// their count ends them: only then do the texts decide where the tables end.
+bool TextsMayEndTheTables(const TChoiceContext& ctx, const TBreakerLists& lists, const QStringList& afd)
+{
+    int rows = 0;
+    qint64 length = 0;
+    for (int k : lists.Retained) {
+        if (k < 1 || k > int(lists.Base.size()))
+            continue;
+        if (rows >= kMaxCandidateRows)
+            return false;
+        const TArrayDisj& entry = lists.Base[size_t(k - 1)];
+        const int most = LongueurMaxLigneChoixDisj(entry.Don, IcusOf(entry), ctx.Battery(), afd);
+        if (most < 0)
+            return true;
+        length += most;
+        if (length > kMaxCandidateText)
+            return true;
+        ++rows;
+    }
+    return false;
+}
+
+} // namespace
+
+int StockeLignesCandidats(TChoiceContext& ctx, const TParamProt& p, const TBreakerLists& lists, bool withText)
 {
     ViderTablesCandidats(ctx.Doc.FRecCan);
     const QStringList afd = ArcFaultLabels();
+    // Rows without their texts end where the texts would have ended them.
+    const bool texts = withText || TextsMayEndTheTables(ctx, lists, afd);
     TLigneChoixState state;
     for (int k : lists.Retained)
         if (k >= 1 && k <= int(lists.Base.size()))
-            LigneChoixDisj(ctx, p, true, lists.Base[size_t(k - 1)], state, afd);
+            LigneChoixDisj(ctx, p, texts, lists.Base[size_t(k - 1)], state, afd);
     return state.Found ? state.FoundRow : 0;
 }
 

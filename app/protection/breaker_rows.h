@@ -39,8 +39,15 @@ void LigneChoixDisj(TChoiceContext& ctx, const TParamProt& p, bool withText, con
 void ViderTablesCandidats(TRecCan& can);
 
 // The rows of the breakers kept by a choice (its retained list, in order) into the tables;
-// the row of the breaker looked for, 0 when it is not among them.
-int StockeLignesCandidats(TChoiceContext& ctx, const TParamProt& p, const TBreakerLists& lists);
+// the row of the breaker looked for, 0 when it is not among them. Without `withText` (no
+// list will show them) the rows' texts may be left empty; the tables end where the texts
+// would have ended them all the same.
+int StockeLignesCandidats(TChoiceContext& ctx, const TParamProt& p, const TBreakerLists& lists, bool withText);
+
+// At least the length of the row LigneChoixDisjTexte writes; -1 when a value is too
+// large to bound without writing it.
+int LongueurMaxLigneChoixDisj(const TDonDisjCir& d, const TIcuSelection& icus, bool battery,
+                              const QStringList& afdLabels);
 
 // The labels of the arc-fault codes of the data module's breaker records.
 QStringList ArcFaultLabels();

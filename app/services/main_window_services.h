@@ -22,6 +22,18 @@ class TCirArray;
 class TProjectDocument;
 struct TOptCalcul;
 
+// The main window's defaults for new board diagram pictures: their place (x in
+// percent of a column, y in percent of the ten symbol rows), their scales
+// (both the X one for a picture that keeps its proportions) and whether every
+// picture keeps its proportions.
+struct TImageDefaultValues {
+    int16_t x0 = 5;
+    int16_t y0 = 5;
+    float xCoef = 12.5f;
+    float yCoef = 12.5f;
+    bool proportional = false;
+};
+
 class TMainWindowServices {
 public:
     virtual ~TMainWindowServices() = default;
@@ -122,6 +134,8 @@ public:
     virtual bool CalcGlobalExists() const { return m_calcGlobalExists; }
     // The version-comparison option (record dumps on opening and saving).
     virtual bool CompareVersion() const { return false; }
+    // The board form shows its enclosure page ("Spécifications").
+    virtual bool InfoArmoireVisible() const { return true; }
     // The user option that fills a new project's study office from the defaults.
     virtual bool ChpsEtude() const { return true; }
     // The program is ending (every project window closes).
@@ -185,12 +199,19 @@ public:
     virtual int ChooseTypicalBlock() const { return -1; }
     // The register of the style names of the program's style library; none before it is made.
     virtual TAutoName* StyleSet() const { return nullptr; }
+    // The drawing editor (empty when none is installed) and the arguments it starts with.
+    virtual QString DrawingEditor() const { return {}; }
+    virtual QStringList DrawingEditorArguments() const { return {}; }
+    // The place and scales new board diagram pictures take; the properties dialog may set them.
+    virtual TImageDefaultValues ImageDefaults() const { return m_imageDefaults; }
+    virtual void SetImageDefaults(const TImageDefaultValues& value) { m_imageDefaults = value; }
 
 private:
     bool m_calcLogSwitch = false;
     bool m_calcMessagesSwitch = true;
     TOptCalcAuto m_calcAuto{{0}, TCalcAutoArret::caa_SurErreur, {1}, {0}, {1}, {1}, {1}};
     bool m_calcGlobalExists = false;
+    TImageDefaultValues m_imageDefaults;
 };
 
 // The main window's services; null while no main window exists.

@@ -3,7 +3,7 @@
 #include "calcrules/theoretical_section.h"
 #include "calculation/small_routines.h"
 #include "catalogues/fer_cables.h"
-#include "circuitsheet/proximity_coefficient.h"
+#include "calcrules/proximity_coefficient.h"
 #include "document/project_document.h"
 #include "records/rec_cir.h"
 #include "services/folders.h"

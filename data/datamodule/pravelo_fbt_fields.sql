@@ -52,6 +52,8 @@ P+N
 2P+PE
 1P
 1P+PE'),
+('CI', 'AmeCable', 'FRA', 1036, 'Ame', 19, '', 'Cuivre
+Aluminium'),
 ('CI', 'ModeCir', 'FRA', 1036, 'Mode d''alimentation', 15, '', 'Normal
 Normal et secours
 Secours'),
@@ -363,4 +365,81 @@ P+N
 1P+PE'),
 ('TAB', 'Couplage', 'FRA', 1036, 'Couplage', 310, '', 'Dyn
 Yyn
-Dzn');
+Dzn'),
+-- The enclosure sheet's coded fields; the last "Autre" of a list opens its free text.
+('ARM', 'MarqueApp', 'FRA', 1036, 'Marque appareillage', 3, '', 'Indifférent
+Selon CCTP
+Identique à l''existant
+Autre'),
+('ARM', 'TypeEnv', 'FRA', 1036, 'Type enveloppe', 5, '', 'Coffret
+Armoire
+Cellule
+Pupitre
+Autre'),
+('ARM', 'Couleur', 'FRA', 1036, 'Couleur', 7, '', 'RAL 7035 (gris clair)
+RAL 7032 (gris silex)
+RAL 9010 (blanc)
+RAL 9005 (noir)
+Autre'),
+('ARM', 'Matiere', 'FRA', 1036, 'Matière', 9, '', 'Tôle d''acier peinte
+Acier inoxydable
+Polyester
+Aluminium
+Autre'),
+('ARM', 'Position', 'FRA', 1036, 'Position', 11, '', 'Murale
+Au sol
+Encastrée'),
+('ARM', 'Dimensions', 'FRA', 1036, 'Dimensions', 12, '', 'Selon constructeur
+Imposées'),
+('ARM', 'Forme', 'FRA', 1036, 'Forme', 17, '', 'Forme 1
+Forme 2
+Forme 3
+Forme 4'),
+('ARM', 'IndiceService', 'FRA', 1036, 'Indice de service', 20, '', 'Indifférent
+IS 111
+IS 211
+IS 212
+IS 222
+IS 223
+IS 232
+IS 233
+IS 333
+Autre'),
+('ARM', 'GaineCable', 'FRA', 1036, 'Gaine à câbles', 23, '', 'Sans
+Intégrée
+Accolée'),
+('ARM', 'Charniere', 'FRA', 1036, 'Charnière', 25, '', 'À droite
+À gauche
+Indifférent'),
+('ARM', 'Serrure', 'FRA', 1036, 'Serrure', 26, '', 'Sans
+Clé standard
+Triangle
+Carré
+Autre'),
+('ARM', 'Etiquette', 'FRA', 1036, 'Etiquette', 28, '', 'Gravée
+Adhésive
+Sérigraphiée'),
+('ARM', 'CoupureGeneral', 'FRA', 1036, 'Coupure générale', 34, '', 'Commande frontale
+Commande rotative extérieure
+Sans'),
+('ARM', 'Disjoncteurs', 'FRA', 1036, 'Disjoncteurs', 35, '', 'Fixes
+Débrochables
+Déconnectables'),
+('ARM', 'Alimentation', 'FRA', 1036, 'Alimentation', 37, '', 'Par le haut
+Par le bas'),
+('ARM', 'DepartCables', 'FRA', 1036, 'Départ de câbles', 38, '', 'Par le haut
+Par le bas'),
+('ARM', 'BorniersPosition', 'FRA', 1036, 'Position des borniers', 39, '', 'En haut
+En bas
+Latéral'),
+('ARM', 'BorniersType', 'FRA', 1036, 'Type de bornier', 40, '', 'Sans
+À vis
+À ressort'),
+('ARM', 'DispositionJdbHrz', 'FRA', 1036, 'Disposition jdb horizontal', 41, '', 'En haut
+En bas
+Indifférent'),
+('ARM', 'ImplantationMateriel', 'FRA', 1036, 'Implantation matériels', 42, '', 'Selon plan
+Indifférent'),
+('ARM', 'ReperageType', 'FRA', 1036, 'Repérages', 46, '', 'Personnalisé
+Aucun
+Selon CCTP');

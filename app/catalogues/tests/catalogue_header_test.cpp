@@ -300,3 +300,23 @@ TEST(ManufacturerList, MutatedListsReadSoundOrAreRefused)
     }
     EXPECT_GT(refused, 0);
 }
+
+// The maker's texts of a header are Windows-1252: each text decodes on its own,
+// whatever came before it.
+TEST(CatalogueHeader, AnsiTextsDecodeOneByOne)
+{
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {QByteArray("DIZI"), QStringLiteral("DIZI")},
+        {QByteArray("\x80 \xe9t\xe9", 5), QStringLiteral("€ été")},
+        {QByteArray(), QString()},
+        {QByteArray("\x9c\x8c", 2), QStringLiteral("œŒ")},
+        {QByteArray("A"), QStringLiteral("A")},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases)
+            EXPECT_EQ(AnsiBytesText(c.bytes), c.text) << c.bytes.toHex().constData();
+}

@@ -224,3 +224,46 @@ TEST(AfrListItems, RecordTypeTable)
     EXPECT_TRUE(TypeRecName(35, label));
     EXPECT_EQ(label, "Indice de Révison");
 }
+
+// The positions of the items follow the list through every kind of change: an
+// item set in place keeps them, an insertion, a deletion or a reorder moves them.
+TEST(AfrListItems, PositionsFollowSetsInsertionsDeletionsAndReorders)
+{
+    TMemoryOwner owner;
+    TAfrListItems list(&owner, 100, 1);
+    TIdx* a = AddCircuit(list, "C1", "TGBT");
+    TIdx* b = AddCircuit(list, "C2", "TGBT");
+    TIdx* c = AddCircuit(list, "C3", "TD1");
+    EXPECT_EQ(list.PositionOf(c), 3);
+
+    TIdx changed = *list.GetIdx(2);
+    changed.Etat = 2;
+    list.SetIdx(2, changed);
+    EXPECT_EQ(list.GetIdx(2)->Etat, 2);
+    EXPECT_EQ(list.PositionOf(b), 2);
+    EXPECT_EQ(list.PositionOf(c), 3);
+
+    int at = 1;
+    list.InsertItem(at);
+    EXPECT_EQ(list.PositionOf(a), 2);
+    EXPECT_EQ(list.PositionOf(c), 4);
+
+    list.DeleteItem(2, true); // a
+    EXPECT_EQ(list.PositionOf(b), 2);
+    EXPECT_EQ(list.PositionOf(c), 3);
+
+    ASSERT_TRUE(list.Reorder({3, 1, 2}));
+    EXPECT_EQ(list.PositionOf(c), 1);
+    EXPECT_EQ(list.PositionOf(b), 3);
+    EXPECT_EQ(list.PositionOf(nullptr), 0);
+
+    // Items added at the end after the positions were known.
+    TIdx* d = AddCircuit(list, "C4", "TD1");
+    TIdx* e = AddCircuit(list, "C5", "TD1");
+    EXPECT_EQ(list.PositionOf(e), 5);
+    EXPECT_EQ(list.PositionOf(d), 4);
+    EXPECT_EQ(list.PositionOf(c), 1);
+    list.DeleteItem(4, true); // d
+    EXPECT_EQ(list.PositionOf(e), 4);
+    EXPECT_EQ(list.PositionOf(d), 0);
+}

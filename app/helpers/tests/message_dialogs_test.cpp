@@ -42,6 +42,21 @@ TEST_F(DialogsTest, FirstLineIsTheInstruction)
     }
 }
 
+// A single button given alone used to be read as a set: mbOK (2) showed "No".
+TEST_F(DialogsTest, ASingleButtonGivenAloneIsThatButton)
+{
+    const struct {
+        TMsgDlgBtn button;
+        const char* caption;
+    } cases[] = {{mbOK, "OK"}, {mbYes, "&Yes"}, {mbNo, "&No"}, {mbCancel, "Cancel"}};
+    for (const auto& c : cases) {
+        DialogTestHook::push(mrOk);
+        MessageDlgEx(QStringLiteral("Q"), mtWarning, c.button, 0);
+        EXPECT_EQ(DialogTestHook::shown().back().commonButtons, QStringList{QString::fromLatin1(c.caption)})
+            << c.caption;
+    }
+}
+
 TEST_F(DialogsTest, ButtonsAndResults)
 {
     DialogTestHook::push(7);

@@ -1,14 +1,20 @@
 // Times the board form on a project of 5,000 circuits on 50 boards: the main
 // board's form opened from the tree with every page laid out (target: 300 ms)
 // and its OK, the board and its feeders written as one undo step (target:
-// 100 ms); medians of 11 edits, minimum and maximum beside them.
+// 100 ms); the same for an LV/LV transformer's form and a busbar trunking's
+// form on that project; medians of 11 edits, minimum and maximum beside them.
 #include "boardforms/board_edit.h"
 #include "boardforms/board_form.h"
+#include "boardforms/transformer_form.h"
+#include "boardforms/trunking_edit.h"
+#include "boardforms/trunking_form.h"
 #include "boards/board_list.h"
+#include "boards/trunking_list.h"
 #include "boards/ups_list.h"
 #include "circuits/list_circuits.h"
 #include "controls/record_dataset.h"
 #include "document/project_file_layout.h"
+#include "document/record_types.h"
 #include "document/record_store.h"
 #include "platform/dbcontrols/vertical_grid.h"
 #include "platform/dialogs/dialog_test_hook.h"
@@ -20,6 +26,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
+#include <tuple>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -85,6 +93,37 @@ int main(int argc, char** argv)
         store.AddRecord(child.Circuits(), &r);
     }
 
+    // An LV/LV transformer and a busbar trunking on the main board.
+    {
+        TRecTab tr{};
+        tr.DebR.tRec = kRecTransfo;
+        tr.TabData.RepTab.setText(QStringLiteral("TR1"));
+        tr.TabData.CircAmontN.setText(QStringLiteral("FTR"));
+        tr.TabData.UsTab = 230;
+        tr.BilanData.PTrBT = 100;
+        tr.HorsData.ModeTab = 1;
+        tr.HorsData.ContenuTab = TContenu::tc3PNT;
+        store.AddRecord(child.Tableaux(), &tr);
+        for (const auto& [rep, aval, kind] : {std::tuple{"FTR", "TR1", 9}, std::tuple{"FKA", "KA1", 7}}) {
+            TRecCir r{};
+            r.DataSais.RepCir.setText(QLatin1String(rep));
+            r.DataSais.TabAmont.setText(QStringLiteral("TGBT"));
+            r.DataSais.TypRecepteur = uint8_t(kind);
+            r.CtrlX2.RepAval.setText(QLatin1String(aval));
+            r.DataSais.ModeCir = 1;
+            r.DataSais.CabContenu = TContenu::tc3PNT;
+            store.AddRecord(child.Circuits(), &r);
+        }
+        TRecKan k{};
+        k.KanData.RepKan.setText(QStringLiteral("KA1"));
+        k.KanData.CircAmontKan.setText(QStringLiteral("FKA"));
+        k.KanData.TypDistrKan = 2;
+        k.KanData.LongKan = 100;
+        k.KanData.ContenuKan = TContenu::tc3PNT;
+        k.HorsData.ModeKan = 1;
+        store.AddRecord(child.KanaPrefs(), &k);
+    }
+
     std::vector<double> open, ok;
     QElapsedTimer timer;
     for (int run = 0; run < 11; ++run) {
@@ -113,5 +152,60 @@ int main(int argc, char** argv)
     }
     Report("TGBT's board form opened, every page laid out", open, 300);
     Report("TGBT's board form OK, board and feeders written", ok, 100);
+
+    // The transformer's form.
+    std::vector<double> trOpen, trOk;
+    for (int run = 0; run < 11; ++run) {
+        TBoardEditContext ctx{child, child.Tableaux(), child.AsiList(),
+                              [&child](int index, const TRecTab& rec) { child.EcritTab(index, rec); },
+                              [&child](int index, const TRecASI& rec) { child.EcritAsi(index, rec); },
+                              [&](TDistributionFormBase& form) {
+                                  form.show();
+                                  for (int i = 0; i < form.PageControl->count(); ++i) {
+                                      form.PageControl->setCurrentIndex(i);
+                                      QApplication::processEvents();
+                                  }
+                                  trOpen.push_back(double(timer.nsecsElapsed()) / 1e6);
+                                  form.Dataset().SetFieldValue(QStringLiteral("DesiTab"),
+                                                               QStringLiteral("Transfo %1").arg(run));
+                                  for (QTreeView* view : form.findChildren<QTreeView*>())
+                                      if (auto* grid = dynamic_cast<platform::TcxDBVerticalGrid*>(view))
+                                          if (auto* row = grid->RowByFieldName(QStringLiteral("DesiTab")))
+                                              row->Properties().EditProperties().OnChange(row);
+                                  timer.restart();
+                                  form.BtnOK->click();
+                                  return true;
+                              }};
+        timer.start();
+        ShowBoard(ctx, QStringLiteral("TR1"), QString());
+        trOk.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    Report("TR1's transformer form opened, every page laid out", trOpen, 300);
+    Report("TR1's transformer form OK, transformer and feeder written", trOk, 100);
+
+    // The busbar trunking's form.
+    std::vector<double> kanOpen, kanOk;
+    for (int run = 0; run < 11; ++run) {
+        TKanEditContext ctx{child, child.KanaPrefs(), [&](TKanForm& form) {
+                                form.show();
+                                for (int i = 0; i < form.PCCanalisation->count(); ++i) {
+                                    form.PCCanalisation->setCurrentIndex(i);
+                                    QApplication::processEvents();
+                                }
+                                kanOpen.push_back(double(timer.nsecsElapsed()) / 1e6);
+                                form.Dataset().SetFieldValue(QStringLiteral("DesiKan"),
+                                                             QStringLiteral("Canalisation %1").arg(run));
+                                auto* row = form.InspKana->RowByFieldName(QStringLiteral("DesiKan"));
+                                row->Properties().EditProperties().OnChange(row);
+                                timer.restart();
+                                form.BtnOK->click();
+                                return true;
+                            }};
+        timer.start();
+        ShowKan(ctx, QStringLiteral("KA1"), QString());
+        kanOk.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    Report("KA1's trunking form opened, every page laid out", kanOpen, 300);
+    Report("KA1's trunking form OK, trunking and feeder written", kanOk, 100);
     return 0;
 }

@@ -1,13 +1,15 @@
 // Benchmark (run by hand, not a test): opening a generated project of 5,000
 // circuits, then a fast and a compacting save in place, against copying the
-// same file in its folder with cp and flushing it with sync. Target: opening
-// plus a fast or a compacting save in place within twice the copy. The
+// same file in its folder with cp and flushing it with sync; then the same on
+// a copy of the shipped sample "Exemple.afr" with the staged catalogues.
+// Target: opening plus a fast or a compacting save in place within twice the copy. The
 // generated project stands compacted, as a project saved by the program does;
 // a last figure takes the same project with its boards after its circuits,
 // which a compacting save moves, so that the window reads the file back. Each figure is taken over
 // several rounds (min / median / max); the verdict line gives the median and
 // the worst ratio.
 //   project_save_bench [folder] [rounds]
+#include "generated_project.h"
 #include "projectwindow/mdi_child.h"
 #include "document/project_file_container.h"
 #include "document/record_types.h"
@@ -232,10 +234,53 @@ int main(int argc, char** argv)
         std::printf("verdict: none, %d messages: the project was repaired on opening\n", messages);
         return 1;
     }
+
+    // The shipped sample, on the staged catalogues and configuration, as the program opens it.
+    const QString stage = QStringLiteral(FERLAN_STAGE_DIR);
+    bench::UseStagedFolders(stage);
+    const QString shipped = stage + QStringLiteral("/share/ferlan/Samples/Exemple.afr");
+    const QString sample = dir.filePath(QStringLiteral("Exemple.afr"));
+    const QString sampleCopy = dir.filePath(QStringLiteral("ExempleCopy.afr"));
+    TFigures sampleCopyMs, sampleOpen, sampleSave, sampleRatio;
+    for (int round = 0; round < rounds; ++round) {
+        QFile::remove(sample);
+        if (!QFile::copy(shipped, sample)) {
+            std::printf("the shipped sample %s could not be copied\n", qPrintable(shipped));
+            return 1;
+        }
+        QFile::setPermissions(sample, QFile::ReadOwner | QFile::WriteOwner);
+        SyncToDisk(sample);
+        QFile::remove(sampleCopy);
+        QElapsedTimer t;
+        t.start();
+        QProcess::execute(QStringLiteral("cp"), {sample, sampleCopy});
+        QProcess::execute(QStringLiteral("sync"), {sampleCopy});
+        const double c = Ms(t);
+        const auto [o, w] = run(true, sample);
+        if (o < 0 || w < 0) {
+            std::printf("sample round %d: the sample could not be opened or saved\n", round + 1);
+            return 1;
+        }
+        sampleCopyMs.values.push_back(c);
+        sampleOpen.values.push_back(o);
+        sampleSave.values.push_back(w);
+        sampleRatio.values.push_back((o + w) / c);
+    }
+    std::printf("shipped sample: %lld bytes, %d rounds\n", static_cast<long long>(QFileInfo(shipped).size()), rounds);
+    Print("sample cp + sync:", sampleCopyMs, "ms");
+    Print("sample open:", sampleOpen, "ms");
+    Print("sample save:", sampleSave, "ms");
+    Print("sample open + save / copy:", sampleRatio, "x");
+    if (messages > 0) {
+        std::printf("verdict: none, %d messages on opening the sample\n", messages);
+        return 1;
+    }
     const bool within = fastRatio.Median() <= 2.0 && compactRatio.Median() <= 2.0;
+    const bool sampleWithin = sampleRatio.Median() <= 2.0;
     std::printf(
         "verdict: open + fast save = %.2f x, open + compacting save = %.2f x cp + sync (medians): %s the 2 x "
-        "target\n",
-        fastRatio.Median(), compactRatio.Median(), within ? "within" : "over");
-    return 0;
+        "target; the shipped sample's open + save = %.2f x: %s\n",
+        fastRatio.Median(), compactRatio.Median(), within ? "within" : "over", sampleRatio.Median(),
+        sampleWithin ? "within" : "over");
+    return within && sampleWithin ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 // The project window's four work views: made once with their panels in the
 // document panel, one shown at a time, each showing the project's data.
 #include "boarddiagram/unif_tab.h"
+#include "platform/metafile/gdi_types.h"
+#include "platform/sql/schema_upgrade.h"
+#include "platform/sql/sql_connection.h"
 #include "circuits/list_circuits.h"
 #include "circuits/srapide.h"
 #include "controls/fspread8.h"
@@ -20,6 +23,9 @@
 #include "studies/list_chemins.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -317,4 +323,138 @@ TEST(WorkViewRows, TabSeparatedRowsSplitIntoTheirCells)
     EXPECT_EQ(rows[0], QStringList({"S1", "25"}));
     EXPECT_EQ(rows[1], QStringList({"TGBT", "TD1", "12"}));
     EXPECT_EQ(rows[2], QStringList({""}));
+}
+
+TEST_F(WorkViews, APictureIsInsertedSelectedDraggedCopiedAndDeletedOnTheBoardDiagram)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* board = static_cast<TUnifTab*>(c.FWorks[1]);
+    w.ShowView(TShowVision::tvUnifTab);
+    w.resize(1200, 900);
+    w.show();
+    ASSERT_EQ(board->UnifTabGrid->MaxCols(), 6);
+    // The working copy brought up to the program's model, as opening does when the model is installed.
+    ASSERT_TRUE(c.DB_CFG);
+    c.DB_CFG->open();
+    platform::UpgradeSchemaFromModel(*c.DB_CFG, QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"));
+    shown.clear();
+    // Pictures shown.
+    board->FGeometry.displayImg = true;
+    board->TailleCells();
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString file = dir.filePath("plan.png");
+    ASSERT_TRUE(picture.save(file));
+    // On C3 from row 4: the default place, three rows down.
+    board->UnifTabGrid->SetActiveCell({4, 4});
+    board->DoInsertImage(file, 0, false, false);
+    ASSERT_EQ(board->ImageListUnif->Count(), 1);
+    TInsertImgEx r;
+    board->ImageListUnif->GetItem(0, r);
+    EXPECT_EQ(r.y0, 35);
+    EXPECT_TRUE(c.AffModified());
+    // Written to the project's picture table at once, without a word to the user.
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+    ASSERT_TRUE(c.DB_CFG && c.DB_CFG->isOpen());
+    EXPECT_EQ(c.DB_CFG->select(QStringLiteral("SELECT COUNT(*) FROM ImagesDoc")).value(0).toLongLong(), 1);
+    QWidget* cells = board->UnifTabGrid->View()->viewport();
+    // Painted, the picture knows where it lies.
+    cells->grab();
+    board->ImageListUnif->GetItem(0, r);
+    platform::TRect where;
+    std::memcpy(&where, r.RectBmp, sizeof where);
+    ASSERT_GT(where.Right, where.Left);
+    const QPoint inside((where.Left + where.Right) / 2, (where.Top + where.Bottom) / 2);
+    EXPECT_EQ(board->ImageAt(inside), 0);
+    const auto mouse = [&](QEvent::Type type, const QPoint& at) {
+        QMouseEvent e(type, QPointF(at), cells->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cells, &e);
+        cells->grab();
+    };
+    // The first press selects it; the second, on its body, drags it one row down.
+    mouse(QEvent::MouseButtonPress, inside);
+    mouse(QEvent::MouseButtonRelease, inside);
+    EXPECT_EQ(board->FImageSelected, 0);
+    const int cell = board->FGeometry.cellHeight;
+    mouse(QEvent::MouseButtonPress, inside);
+    mouse(QEvent::MouseMove, inside + QPoint(0, cell));
+    mouse(QEvent::MouseButtonRelease, inside + QPoint(0, cell));
+    board->ImageListUnif->GetItem(0, r);
+    EXPECT_EQ(r.y0, 45);
+    EXPECT_EQ(r.x0, 5);
+    // A press away from it leaves it.
+    mouse(QEvent::MouseButtonPress, QPoint(2, 2));
+    EXPECT_EQ(board->FImageSelected, -1);
+    // Copied, then pasted on C4: a second picture of the same file.
+    board->FImageSelected = 0;
+    board->DoCopy();
+    board->UnifTabGrid->SetActiveCell({5, 1});
+    board->DoPaste();
+    ASSERT_EQ(board->ImageListUnif->Count(), 2);
+    TInsertImgEx pasted;
+    board->ImageListUnif->GetItem(1, pasted);
+    EXPECT_EQ(pasted.FileName.text(), r.FileName.text());
+    EXPECT_NE(pasted.CircuitGUID.text(), r.CircuitGUID.text());
+    // Deleted with the selection.
+    board->FImageSelected = 0;
+    EXPECT_TRUE(board->DoDelete());
+    EXPECT_TRUE(board->ImageListUnif->GetImageToDel(0));
+    EXPECT_EQ(board->FImageSelected, -1);
+    // Saved, the table keeps the pasted one only.
+    board->SaveImages();
+    EXPECT_EQ(c.DB_CFG->select(QStringLiteral("SELECT COUNT(*) FROM ImagesDoc")).value(0).toLongLong(), 1);
+}
+
+TEST_F(WorkViews, TheGeneralDiagramDrawsFromTheBaseChosenInItsToolBarAndAnswersItsMessages)
+{
+    TProjectWindow w;
+    ASSERT_TRUE(w.Open(CopySample(dir)));
+    TMDIChild& c = w.Document();
+    auto* general = static_cast<TUnifGen*>(c.FWorks[2]);
+    w.ShowView(TShowVision::tvUnifGen);
+    ASSERT_TRUE(general->FDiagram && general->FDiagram->TabBase);
+    const int whole = general->UnifGenGrid->MaxCols();
+    // The tool bar lists the distributions a diagram may start from.
+    QStringList bases;
+    for (int i = 0; i < general->BaseUGen->count(); ++i)
+        bases << general->BaseUGen->itemText(i);
+    ASSERT_TRUE(bases.contains(QStringLiteral("TD1"))) << bases.join(',').toStdString();
+    QStringList zooms;
+    for (int i = 0; i < general->ZoomUGen->count(); ++i)
+        zooms << general->ZoomUGen->itemText(i);
+    EXPECT_TRUE(zooms.contains(QStringLiteral("Taille écran"))) << zooms.join(',').toStdString();
+    // From TD1: its feeder and two circuits only, the choice kept by the project.
+    general->CirBaseChange(QStringLiteral("TD1"));
+    ASSERT_TRUE(general->FDiagram->TabBase);
+    EXPECT_EQ(general->FDiagram->TabBase->NomTab, QStringLiteral("TD1"));
+    EXPECT_LT(general->UnifGenGrid->MaxCols(), whole);
+    EXPECT_EQ(c.FOptGen.OptGrids.UGNomTabBase.text(), QStringLiteral("TD1"));
+    EXPECT_EQ(general->BaseUGen->currentText(), QStringLiteral("TD1"));
+    // Rebuilt, it stays on that base.
+    general->BtnReconstruireClick();
+    EXPECT_EQ(general->FDiagram->TabBase->NomTab, QStringLiteral("TD1"));
+    EXPECT_TRUE(general->UptoDate);
+
+    // The active cell, low word its row and high word its column.
+    ASSERT_GE(general->UnifGenGrid->MaxCols(), 4);
+    general->UnifGenGrid->SetActiveCell({3, 3});
+    EXPECT_EQ(general->Message(platform::WM_ACTIVE_CELL_POSITION, 0, 0), 3 * 65536 + 3);
+    // The columns of the selected block, which goes.
+    ASSERT_TRUE(general->UnifGenGrid->SetSelectBlock({2, 1}, {4, 2}));
+    EXPECT_EQ(general->Message(platform::WM_SELECTED_ROWS, 0, 0), 3);
+    EXPECT_FALSE(general->UnifGenGrid->IsBlockSelected());
+    EXPECT_EQ(general->Message(platform::WM_SELECTED_ROWS, 0, 0), 1);
+    // A change of circuit while another view is shown is kept for later.
+    w.ShowView(TShowVision::tvTableur);
+    general->Message(platform::WM_REFRESH_VIEW, 1, 3);
+    EXPECT_TRUE(general->FRefresh.Queued());
+    EXPECT_TRUE(general->UptoDate);
+    // A change of a circuit reaches the general diagram through the board diagram too.
+    auto* board = static_cast<TUnifTab*>(c.FWorks[1]);
+    board->Message(platform::WM_REFRESH_VIEW, 1, -1);
+    EXPECT_FALSE(general->UptoDate);
+    EXPECT_FALSE(general->FRefresh.Queued());
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace fer;
 
 namespace {
@@ -67,7 +69,7 @@ TEST_F(CandidateTables, RecognitionAndLimits)
         lists.Retained.push_back(i);
     }
     const int before = int(shown.size());
-    EXPECT_EQ(StockeLignesCandidats(ctx, p, lists), 3);
+    EXPECT_EQ(StockeLignesCandidats(ctx, p, lists, true), 3);
     const TRecCan& can = window->FRecCan;
     EXPECT_EQ(int(can.NumDisPossible.size()), kMaxCandidateRows);
     EXPECT_EQ(can.RefIntDisPossible.at(2), QStringLiteral("X3"));
@@ -84,11 +86,101 @@ TEST_F(CandidateTables, RecognitionAndLimits)
     }
     p.RefInt = QStringLiteral("none");
     p.RefC = QStringLiteral("DZ");
-    EXPECT_EQ(StockeLignesCandidats(ctx, p, lists), 0);
+    EXPECT_EQ(StockeLignesCandidats(ctx, p, lists, true), 0);
     EXPECT_LE(can.ChoixDis.size(), kMaxCandidateText);
     EXPECT_TRUE(can.ChoixDis.endsWith(QStringLiteral("\r\n")));
     EXPECT_EQ(can.ChoixDis.count(QLatin1Char('\r')), int(can.NumDisPossible.size()));
     EXPECT_LT(int(can.NumDisPossible.size()), kMaxCandidateRows);
+}
+
+// The longest row a device can write is never longer than its bound, whatever
+// its values; a value no bound covers says so.
+TEST(BreakerRowsTest, ARowIsNeverLongerThanItsBound)
+{
+    const QStringList afd{QStringLiteral("Sans"), QStringLiteral("Intégrée"), QStringLiteral("Associée à un long nom")};
+    struct Case {
+        double rating, icu, assoc, reinforced;
+        int trip, afdCode;
+        bool battery;
+    };
+    const Case cases[] = {
+        {16, 25.0000025, 25.04, 10, 2, 1, false},
+        {-1.23456789012345e-300, -0.000123456789012345, 0, 0, 100, 2, false},
+        {1.0 / 3, 999999999999999.0 - 0.5, 999999999999999.0 - 0.5, 0, 357, 2, false},
+        {-1e300, -98765432109876.5, -98765432109876.5, 1, 322, 0, false},
+        {2.5e-5, 6, 0, 0, 200, 7, true},
+        {6300.123456789, std::nan(""), 0, 0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        TDonDisjCir d = Breaker("X", c.rating, c.icu);
+        d.RefCoupure.setText(QString(25, QChar(0x00e9)));
+        d.RefDecl.setText(QString(25, QLatin1Char('D')));
+        d.CaliBlocCoupure = -c.rating / 7;
+        d.IrThMin = c.rating * 0.123456789;
+        d.Declencheur = c.trip;
+        d.AFD = c.afdCode;
+        TIcuSelection icus;
+        icus.IcuAssDis = c.assoc;
+        icus.LimFilSelRenforcee = c.reinforced;
+        const QString row = LigneChoixDisjTexte(d, icus, c.battery, afd);
+        EXPECT_GE(LongueurMaxLigneChoixDisj(d, icus, c.battery, afd), row.size()) << qPrintable(row);
+    }
+    TIcuSelection none;
+    EXPECT_EQ(LongueurMaxLigneChoixDisj(Breaker("X", 16, 1e20), none, false, afd), -1);
+    EXPECT_GT(LongueurMaxLigneChoixDisj(Breaker("X", 16, 1e20), none, true, afd), 0) << "a battery shows no capacity";
+}
+
+// Without the texts (no list will show them) the tables hold the same rows,
+// references, places and found row, and end at the same row, as with them:
+// rows cut by their count, by their texts' length, and a list short of both.
+TEST_F(CandidateTables, WithoutTextsTheTablesEndAtTheSameRow)
+{
+    TChoiceContext ctx(*window);
+    struct Case {
+        int devices;
+        int refLength;
+    };
+    for (const Case c : {Case{900, 2}, Case{900, 25}, Case{850, 12}, Case{40, 25}}) {
+        SCOPED_TRACE(c.devices * 100 + c.refLength);
+        TBreakerLists lists;
+        for (int i = 1; i <= c.devices; ++i) {
+            TArrayDisj e;
+            e.Index = i;
+            e.Don = Breaker(QStringLiteral("X%1").arg(i).toLatin1().constData(), 10 + i, 25);
+            e.Don.RefCoupure.setText(QString(c.refLength, QLatin1Char('R')));
+            e.Don.RefDecl.setText(QString(c.refLength, QLatin1Char('D')));
+            e.Don.RefDR.setText(QString(c.refLength, QLatin1Char('F')));
+            lists.Base.push_back(e);
+            if (i % 9 != 0)
+                lists.Retained.push_back(i);
+        }
+        lists.Retained.push_back(c.devices + 5); // outside the base: left out
+        TParamProt p;
+        p.RefInt = QStringLiteral("X%1").arg(c.devices - 3);
+        struct Tables {
+            int found = 0;
+            std::vector<QString> refs;
+            std::vector<int32_t> places;
+            int logLines = 0;
+        };
+        Tables t[2];
+        for (const bool withText : {true, false}) {
+            const int before = int(shown.size());
+            Tables& x = t[withText ? 0 : 1];
+            x.found = StockeLignesCandidats(ctx, p, lists, withText);
+            x.refs = window->FRecCan.RefIntDisPossible;
+            x.places = window->FRecCan.NumDisPossible;
+            x.logLines = int(shown.size()) - before;
+            if (withText) {
+                EXPECT_EQ(window->FRecCan.ChoixDis.count(QLatin1Char('\r')), int(x.refs.size()));
+            }
+            EXPECT_EQ(window->FRecCan.IcuDisSelection.size(), x.refs.size());
+        }
+        EXPECT_EQ(t[0].found, t[1].found);
+        EXPECT_EQ(t[0].refs, t[1].refs);
+        EXPECT_EQ(t[0].places, t[1].places);
+        EXPECT_EQ(t[0].logLines, t[1].logLines);
+    }
 }
 
 } // namespace

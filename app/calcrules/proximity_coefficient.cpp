@@ -1,8 +1,9 @@
-#include "circuitsheet/proximity_coefficient.h"
+#include "calcrules/proximity_coefficient.h"
 
-#include "circuitsheet/mode_pose_table.h"
+#include "calcrules/mode_pose_table.h"
 #include "document/project_document.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -72,8 +73,23 @@ bool CalculCoefProximite(bool isAuto, const QString& fileName, const QString& co
     if (skip)
         return false;
     TModePose& table = *TabModePose(doc, fileName);
+    // A file whose load stopped half way gives no factor: its tables are incomplete.
+    if (table.FErreurFatale) {
+        doc.Warning(QString(),
+                    QStringLiteral("Fichier des coef. de proximité %1 incomplet : coefficient de proximité non calculé")
+                        .arg(QDir::toNativeSeparators(fileName)),
+                    0, mtWarning);
+        return false;
+    }
     TCirParal p = isAuto ? TCirParal{} : cirParal;
-    table.GetLigModePose(codePose);
+    // A method the table does not hold gives no factor (not the first row's).
+    if (table.GetLigModePose(codePose) < 0 && !table.Modes().empty()) {
+        doc.Warning(QString(),
+                    QStringLiteral("Mode de pose \"%1\" absent du fichier %2 : coefficient de proximité non calculé")
+                        .arg(codePose, QFileInfo(fileName).fileName()),
+                    0, mtWarning);
+        return false;
+    }
     double k = 1;
     if (table.IsSousConduit()) {
         p.EspacemtCir = 2;

@@ -1,6 +1,6 @@
 #include "calcrules/tests/calc_fixture.h"
 
-#include "circuitsheet/mode_pose_table.h"
+#include "calcrules/mode_pose_table.h"
 #include "services/folders.h"
 
 #include "platform/testing/file_mutations.h"

@@ -14,7 +14,9 @@ class TProjectDocument;
 // True when `kn` and `cirParal` were produced. `nbPh`: the circuit's cables
 // per phase, each one a circuit of the group. In automatic mode the stored
 // grouping is not used (only the circuit's own cables are grouped). A missing
-// file gives false, with its warning when `show` is set.
+// file gives false, with its warning when `show` is set; a file whose load
+// failed half way and a method the file does not hold give false with a
+// warning line, `kn` and `cirParal` untouched.
 bool CalculCoefProximite(bool isAuto, const QString& fileName, const QString& codePose, int nbPh, float& kn,
                          TCirParal& cirParal, bool skip, bool show, bool& fileFound, TProjectDocument& doc,
                          TModePol cabMode);

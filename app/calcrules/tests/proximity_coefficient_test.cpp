@@ -1,7 +1,9 @@
 #include "calcrules/tests/calc_fixture.h"
 
-#include "circuitsheet/proximity_coefficient.h"
+#include "calcrules/proximity_coefficient.h"
 #include "services/folders.h"
+
+#include <QFile>
 
 namespace fer::calctest {
 namespace {
@@ -70,6 +72,11 @@ TEST_F(ProximityCoefficient, CircuitsInContactAreLimitedAfterTheCoefficient)
         p.NbCirParal = int16_t(r.nb);
         p.EspacemtCir = uint8_t(r.spacing);
         p.Disposition = uint8_t(r.disposition);
+        // The shipped tables hold no tray method "31": its limit is the rule's own.
+        if (QLatin1String(r.pose) == QLatin1String("31")) {
+            EXPECT_EQ(LimiteNbCirParal(r.mode, QLatin1String(r.pose), p), r.expected) << int(r.mode);
+            continue;
+        }
         Kn(r.pose, p, 1, false, r.mode);
         EXPECT_EQ(p.NbCirParal, r.expected) << int(r.mode) << " " << r.pose;
     }
@@ -115,6 +122,59 @@ TEST_F(ProximityCoefficient, MissingFileOrSkip)
     EXPECT_TRUE(found);
     EXPECT_EQ(kn, 0.5f);
     EXPECT_EQ(p.NbCirParal, 4);
+}
+
+// A method code the file does not hold used to get the first row's factor;
+// codes are matched whatever their letter case.
+TEST_F(ProximityCoefficient, AnUnknownMethodGivesNoFactorAndALogLine)
+{
+    const struct {
+        const char* pose;
+        bool given;
+        float kn;
+    } rows[] = {{"c", true, 0.79f}, {"C", true, 0.79f}, {"a1", true, 0.70f}, {"Z9", false, 0.5f}, {"", false, 0.5f}};
+    for (const auto& r : rows) {
+        shown.clear();
+        TCirParal p{};
+        p.NbCirParal = 2;
+        float kn = 0.5f;
+        bool found = false;
+        EXPECT_EQ(CalculCoefProximite(false, kFile, r.pose, 1, kn, p, false, false, found, *window, TModePol::MULTI),
+                  r.given)
+            << r.pose;
+        EXPECT_FLOAT_EQ(kn, r.kn) << r.pose;
+        EXPECT_EQ(shown.size(), r.given ? 0 : 1) << r.pose;
+        if (!r.given) {
+            EXPECT_EQ(p.NbCirParal, 2) << "the grouping is left as it was";
+            EXPECT_TRUE(shown.value(0).contains("non calculé")) << shown.value(0).toStdString();
+        }
+    }
+}
+
+// A file whose reading stopped on a bad number holds only the tables read
+// before it: no factor is taken from it.
+TEST_F(ProximityCoefficient, AHalfReadFileGivesNoFactor)
+{
+    QFile shipped(kFile);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray bytes = shipped.readAll();
+    const qsizetype at = bytes.indexOf("TAB52GK");
+    ASSERT_GT(at, 0);
+    bytes.insert(at, QByteArray("TAB52GFGG1=1\tdeux\r\n"));
+    const QString path = dir.filePath("C1510002.dat");
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+    TCirParal p{};
+    p.NbCirParal = 2;
+    float kn = 0.5f;
+    bool found = false;
+    EXPECT_FALSE(CalculCoefProximite(false, path, "C", 1, kn, p, false, false, found, *window, TModePol::MULTI));
+    EXPECT_TRUE(found);
+    EXPECT_FLOAT_EQ(kn, 0.5f);
+    ASSERT_EQ(shown.size(), 2) << "the reading error, then the refusal";
+    EXPECT_TRUE(shown[1].contains("incomplet")) << shown[1].toStdString();
 }
 
 } // namespace

@@ -67,8 +67,9 @@ public:
     const TTab2Double& Table(TTableProx t) const { return FTables[std::size_t(t)]; }
     const std::vector<double>& Couches() const { return FCoef52M; }
 
-    // The 0-based row of a method (exact code), which becomes the current
-    // row; -1 when absent (the current row is then 0) or without a method table.
+    // The 0-based row of a method (code compared without letter case), which
+    // becomes the current row; -1 when absent (the current row is then 0) or
+    // without a method table.
     int GetLigModePose(const QString& codePose);
     // Layer factor of `nbCouche` layers for the current method.
     double GetCoeffCouches(int nbCouche) const;
@@ -89,7 +90,7 @@ public:
     bool IsEnterre() const;
     bool GetAvecCouche() const;
 
-    bool FErreurFatale = false; // the load stopped on a malformed number
+    bool FErreurFatale = false; // the load stopped on a malformed number: the tables are incomplete
     int FNumPose = 1;
 
 private:

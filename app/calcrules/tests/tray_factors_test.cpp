@@ -1,7 +1,7 @@
 #include "calcrules/tests/calc_fixture.h"
 
-#include "circuitsheet/mode_pose_table.h"
-#include "circuitsheet/proximity_coefficient.h"
+#include "calcrules/mode_pose_table.h"
+#include "calcrules/proximity_coefficient.h"
 
 #include <QFile>
 

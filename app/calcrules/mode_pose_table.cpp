@@ -1,4 +1,4 @@
-#include "circuitsheet/mode_pose_table.h"
+#include "calcrules/mode_pose_table.h"
 
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
@@ -240,7 +240,7 @@ int TModePose::GetLigModePose(const QString& codePose)
     if (FPTabModePose.empty())
         return -1;
     for (std::size_t i = 0; i < FPTabModePose.size() && !codePose.isEmpty(); ++i)
-        if (FPTabModePose[i].Pose == codePose) {
+        if (FPTabModePose[i].Pose.compare(codePose, Qt::CaseInsensitive) == 0) {
             FNumPose = int(i);
             return FNumPose;
         }

@@ -1,0 +1,216 @@
+#include "boarddiagram/image_properties_dialog.h"
+
+#include "controls/form_placement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace fer {
+
+namespace {
+
+QDoubleSpinBox* FloatSpin(double low, double high, int decimals = 2)
+{
+    auto* s = new QDoubleSpinBox;
+    s->setRange(low, high);
+    s->setDecimals(decimals);
+    return s;
+}
+
+QSpinBox* IntSpin(int low, int high)
+{
+    auto* s = new QSpinBox;
+    s->setRange(low, high);
+    return s;
+}
+
+QComboBox* List(const QStringList& items)
+{
+    auto* c = new QComboBox;
+    c->addItems(items);
+    return c;
+}
+
+} // namespace
+
+TPropSchemaEx::TPropSchemaEx(QWidget* parent, const TInsertImgEx& image, const QString& absoluteFile,
+                             const QString& standardFolder, bool drawing, const QString& distribution,
+                             const QString& circuit)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PropSchemaEx"));
+    Model.SetInsertImage(image, absoluteFile, standardFolder, drawing);
+    setWindowTitle(Model.Caption());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Distribution : %1").arg(distribution)));
+    layout->addWidget(new QLabel(QStringLiteral("Circuit : %1").arg(circuit)));
+    layout->addWidget(new QLabel(Model.FileLabel()));
+    layout->addWidget(new QLabel(Model.SizeLabel()));
+
+    auto* geometry = new QGroupBox(QStringLiteral("Géométrie"));
+    auto* g = new QFormLayout(geometry);
+    g->addRow(QStringLiteral("Y"), RowTop = IntSpin(-32768, 110));
+    g->addRow(QStringLiteral("X"), RowLeft = IntSpin(-32768, 32767));
+    RowProportional = new QCheckBox;
+    g->addRow(QStringLiteral("Proportionnel"), RowProportional);
+    g->addRow(Model.ScaleXCaption(), RowScaleX = FloatSpin(1, 200));
+    g->addRow(QStringLiteral("Echelle Y"), RowScaleY = FloatSpin(1, 200));
+    RowRotate = FloatSpin(-360, 360, 0);
+    RowRotate->setSuffix(QStringLiteral(" °"));
+    g->addRow(QStringLiteral("Angle"), RowRotate);
+    g->setRowVisible(RowProportional, Model.ShowsProportional());
+    g->setRowVisible(RowScaleY, Model.ShowsScaleY());
+    g->setRowVisible(RowRotate, Model.ShowsAngle());
+    layout->addWidget(geometry);
+
+    auto* line = new QGroupBox(QStringLiteral("Ligne"));
+    auto* l = new QFormLayout(line);
+    l->addRow(QStringLiteral("Type de ligne"), m_lineStyle = List(TImagePropertiesModel::LineStyles()));
+    l->addRow(QStringLiteral("Epaisseur de ligne"), m_lineWidth = IntSpin(0, 20));
+    l->addRow(QStringLiteral("Echelle du type de ligne"), m_lineScale = IntSpin(1, 250));
+    line->setVisible(Model.ShowsLine());
+    layout->addWidget(line);
+
+    auto* text = new QGroupBox(QStringLiteral("Texte"));
+    auto* t = new QFormLayout(text);
+    RowCaption = new QLineEdit;
+    RowCaption->setMaxLength(50);
+    t->addRow(QStringLiteral("Texte"), RowCaption);
+    t->addRow(QStringLiteral("Alignement horizontal"), m_alignH = List(TImagePropertiesModel::HorizontalPlaces()));
+    t->addRow(QStringLiteral("Position horizontale"), m_posH = List(TImagePropertiesModel::HorizontalPlaces()));
+    t->addRow(QStringLiteral("Position verticale"), m_posV = List(TImagePropertiesModel::VerticalPlaces()));
+    m_captionRotation = IntSpin(-360, 360);
+    m_captionRotation->setSuffix(QStringLiteral(" °"));
+    t->addRow(QStringLiteral("Rotation"), m_captionRotation);
+    t->addRow(QStringLiteral("Facteur de largeur"), m_captionScale = FloatSpin(0.1, 3));
+    m_visible = new QCheckBox;
+    t->addRow(QStringLiteral("Visible"), m_visible);
+    t->addRow(QStringLiteral("Nom"), m_fontName = new QFontComboBox);
+    t->addRow(QStringLiteral("Hauteur"), m_fontHeight = IntSpin(3, 120));
+    m_bold = new QCheckBox(QStringLiteral("Gras"));
+    m_italic = new QCheckBox(QStringLiteral("Italique"));
+    m_underline = new QCheckBox(QStringLiteral("Souligné"));
+    m_strike = new QCheckBox(QStringLiteral("Barré"));
+    for (QCheckBox* c : {m_bold, m_italic, m_underline, m_strike})
+        t->addRow(QString(), c);
+    text->setVisible(Model.ShowsText());
+    layout->addWidget(text);
+
+    chkDefault = new QCheckBox(QStringLiteral("Options par défaut"));
+    layout->addWidget(chkDefault);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    showValues();
+    connect(RowProportional, &QCheckBox::toggled, this, [this] { proportionalChanged(); });
+    connect(RowScaleX, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (RowProportional->isChecked())
+            RowScaleY->setValue(RowScaleX->value());
+    });
+    m_placement = std::make_unique<TFormPlacement>(*this, QStringLiteral("PropSchemaExForm\\"), true);
+    m_placement->Restore();
+}
+
+TPropSchemaEx::~TPropSchemaEx()
+{
+    if (m_placement)
+        m_placement->Save();
+}
+
+bool TPropSchemaEx::DefaultValues() const { return chkDefault->isChecked(); }
+
+void TPropSchemaEx::showValues()
+{
+    const TImagePropertyValues& v = Model.Values();
+    RowTop->setValue(v.y0);
+    RowLeft->setValue(v.x0);
+    RowProportional->setChecked(v.proportional);
+    RowScaleX->setValue(v.scaleX);
+    RowScaleY->setValue(v.scaleY);
+    RowRotate->setValue(v.angle);
+    m_lineStyle->setCurrentIndex(v.lineStyle);
+    m_lineWidth->setValue(v.lineWidth);
+    m_lineScale->setValue(v.lineScale);
+    RowCaption->setText(v.caption);
+    m_alignH->setCurrentIndex(v.alignH);
+    m_posH->setCurrentIndex(v.positionH);
+    m_posV->setCurrentIndex(v.positionV);
+    m_captionRotation->setValue(v.captionRotation);
+    m_captionScale->setValue(v.captionScale);
+    m_visible->setChecked(v.visible);
+    if (!v.fontName.isEmpty())
+        m_fontName->setCurrentFont(QFont(v.fontName));
+    m_fontHeight->setValue(v.fontHeight);
+    m_bold->setChecked(v.bold);
+    m_italic->setChecked(v.italic);
+    m_underline->setChecked(v.underline);
+    m_strike->setChecked(v.strikeOut);
+    proportionalChanged();
+}
+
+void TPropSchemaEx::proportionalChanged()
+{
+    // The Y scale is the X scale while the picture keeps its proportions.
+    const bool kept = RowProportional->isChecked();
+    if (kept)
+        RowScaleY->setValue(RowScaleX->value());
+    RowScaleY->setReadOnly(kept);
+    RowScaleY->setEnabled(!kept);
+}
+
+void TPropSchemaEx::readValues()
+{
+    TImagePropertyValues v = Model.Values();
+    // A value typed but not yet confirmed by its editor counts too.
+    for (QAbstractSpinBox* s : findChildren<QAbstractSpinBox*>())
+        s->interpretText();
+    v.y0 = RowTop->value();
+    v.x0 = RowLeft->value();
+    v.proportional = RowProportional->isChecked();
+    v.scaleX = RowScaleX->value();
+    v.scaleY = RowScaleY->value();
+    v.angle = RowRotate->value();
+    if (Model.ShowsLine()) {
+        v.lineStyle = m_lineStyle->currentIndex();
+        v.lineWidth = m_lineWidth->value();
+        v.lineScale = m_lineScale->value();
+    }
+    if (Model.ShowsText()) {
+        v.caption = RowCaption->text();
+        v.alignH = m_alignH->currentIndex();
+        v.positionH = m_posH->currentIndex();
+        v.positionV = m_posV->currentIndex();
+        v.captionRotation = m_captionRotation->value();
+        v.captionScale = m_captionScale->value();
+        v.visible = m_visible->isChecked();
+        v.fontName = m_fontName->currentFont().family();
+        v.fontHeight = m_fontHeight->value();
+        v.bold = m_bold->isChecked();
+        v.italic = m_italic->isChecked();
+        v.underline = m_underline->isChecked();
+        v.strikeOut = m_strike->isChecked();
+    }
+    Model.SetValues(v);
+}
+
+void TPropSchemaEx::accept()
+{
+    readValues();
+    QDialog::accept();
+}
+
+} // namespace fer

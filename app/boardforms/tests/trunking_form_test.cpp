@@ -1,0 +1,183 @@
+// The busbar trunking form, its field rules and its edit from the list.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "boardforms/trunking_edit.h"
+#include "boardforms/trunking_form.h"
+#include "boardforms/trunking_form_rules.h"
+#include "boards/trunking_list.h"
+#include "controls/record_dataset.h"
+#include "document/posted_actions.h"
+#include "platform/dbcontrols/edit_properties.h"
+#include "platform/dbcontrols/vertical_grid.h"
+
+#include <QPushButton>
+
+namespace fer::circuittest {
+namespace {
+
+TEST(TrunkingRules, ContentsOfferedFollowTheFeeder)
+{
+    const struct {
+        int feeder, norme;
+        bool earth;
+        QSet<int> hidden;
+    } cases[] = {
+        {2, 0, false, {7}},                             // 3P+N+PE: all but the PEN
+        {1, 0, false, {7, 2, 4, 5, 6}},                 // 3P+PE: nothing with a neutral
+        {7, 0, false, {}},                              // 3P+PEN: everything
+        {5, 0, false, {1, 2, 3, 4, 7, 8, 9}},           // single-phase feeder
+        {8, 0, false, {1, 2, 3, 4, 7, 5, 6}},           // two-phase feeder
+        {2, 104, false, {7, 3, 4, 6, 8}},               // a standard without unearthed contents
+        {7, 0, true, {1, 2, 5, 7, 9, 11}},              // an earth network in use
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HiddenKanContents(c.feeder, c.norme, c.earth), c.hidden) << c.feeder << " " << c.norme;
+}
+
+TEST(TrunkingRules, FirstDeviceDistanceAndTapsStayWithinTheRun)
+{
+    const struct {
+        int type, receivers;
+        int16_t lPremApp, longKan, want;
+        bool visible;
+    } first[] = {
+        {4, 3, 20, 50, 20, true}, {4, 3, 80, 50, 50, true}, {4, 1, 20, 50, 0, false}, {2, 3, 20, 50, 0, false},
+    };
+    for (const auto& c : first) {
+        EXPECT_EQ(LPremAppVisible(c.type, c.receivers), c.visible) << c.type << " " << c.receivers;
+        EXPECT_EQ(LPremAppOf(c.type, c.receivers, c.lPremApp, c.longKan), c.want) << c.type << " " << c.receivers;
+    }
+    const struct {
+        int type;
+        int16_t dist, longKan, want;
+    } taps[] = {{1, 10, 40, 40}, {3, 60, 40, 40}, {2, 10, 40, 10}, {2, 60, 40, 40}, {4, 0, 40, 40}, {5, -3, 40, 40}};
+    for (const auto& c : taps)
+        EXPECT_EQ(TapDistance(c.type, c.dist, c.longKan), c.want) << c.type << " " << c.dist;
+}
+
+TEST(TrunkingRules, AMarkUsedElsewhereIsRefusedAndTheOwnMarkAccepted)
+{
+    const auto used = [](const QString& m) { return m.compare(QLatin1String("TGBT"), Qt::CaseInsensitive) == 0; };
+    TRepKanValidation r = ValideRepKan(QStringLiteral(" tgbt\t"), QStringLiteral("KA1"), used);
+    EXPECT_EQ(r.errorText, QStringLiteral("Le repère tgbt est déjà utilisé pour une autre distribution (T3)"));
+    EXPECT_EQ(r.display, QStringLiteral("KA1"));
+    EXPECT_FALSE(r.modified);
+    r = ValideRepKan(QStringLiteral("ka1"), QStringLiteral("KA1"), used);
+    EXPECT_TRUE(r.errorText.isEmpty());
+    EXPECT_FALSE(r.modified);
+    r = ValideRepKan(QString(), QStringLiteral("KA1"), used);
+    EXPECT_EQ(r.display, QStringLiteral("KA1"));
+    r = ValideRepKan(QStringLiteral("KA2"), QStringLiteral("KA1"), used);
+    EXPECT_TRUE(r.modified);
+    EXPECT_EQ(r.display, QStringLiteral("KA2"));
+}
+
+class TrunkingEdit : public CircuitFixture {
+protected:
+    void SetUp() override
+    {
+        CircuitFixture::SetUp();
+        Add(Board("TGBT", "SRC"));
+        TRecCir feeder = Feeder("C8", "TGBT", "KA1", 7);
+        feeder.DataSais.CabContenu = TContenu::tc3PNT;
+        Add(feeder);
+        TRecCir tap = Circuit("C9", "KA1");
+        tap.DataSais.DistOrigine = 70;
+        Add(tap);
+        AddKan("KA1", "C8");
+        TRecKan kan = ReadKan();
+        kan.KanData.TypDistrKan = 2;
+        kan.KanData.LongKan = 100;
+        kan.KanData.ContenuKan = TContenu::tc3PNT;
+        kan.KanData.DesiKan.setText("Atelier");
+        window->KanaPrefs().SetItems(1, kan);
+    }
+    TRecKan ReadKan()
+    {
+        TRecKan k{};
+        window->KanaPrefs().GetItems(window->KanaPrefs().NoItem(QStringLiteral("KA1")), k);
+        return k;
+    }
+    bool Edit(const std::function<bool(TKanForm&)>& act)
+    {
+        TKanEditContext ctx{*window, window->KanaPrefs(), act};
+        return ShowKan(ctx, QStringLiteral("KA1"), QString());
+    }
+    static void Type(TKanForm& form, const char* field, const QVariant& value)
+    {
+        platform::TcxDBEditorRow* row = nullptr;
+        for (platform::TcxDBVerticalGrid* g : {form.InspKana, form.InspDivers})
+            if (!row)
+                row = g->RowByFieldName(QLatin1String(field));
+        ASSERT_NE(row, nullptr) << field;
+        form.Dataset().FieldByName(QLatin1String(field)).SetValue(value);
+        row->Properties().EditProperties().OnChange(row);
+    }
+    static bool Ok(TKanForm& form)
+    {
+        form.BtnOK->click();
+        return form.result() == QDialog::Accepted;
+    }
+};
+
+TEST_F(TrunkingEdit, The800ATypeGivesItsCostingReferenceAndOkWritesTheTrunking)
+{
+    EXPECT_TRUE(Edit([](TKanForm& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Canalisation préfabriquée KA1"));
+        form.FReferences = {QStringLiteral("630.000000 A"), QStringLiteral("800.000000 A")};
+        form.Dataset().FieldByName(QStringLiteral("RefKan")).SetAsString(QStringLiteral("800.000000 A"));
+        form.dxTypKanTr->Properties().EditProperties().OnChange(form.dxTypKanTr);
+        return Ok(form);
+    }));
+    const TRecKan k = ReadKan();
+    EXPECT_EQ(k.KanReferencePGO.text(), QStringLiteral("?KanPGO 800A"));
+    EXPECT_TRUE(bool(k.KanData.KanForce));
+    EXPECT_EQ(k.KanData.RefKan.text(), QStringLiteral("800.000000 A"));
+    EXPECT_EQ(k.HorsData.ErroneKan, 2);
+    TRecCir c8{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("C8"), c8));
+    EXPECT_EQ(c8.CtrlX2.RepAval.text(), QStringLiteral("KA1"));
+    EXPECT_TRUE(PostedActions(*window).empty());
+}
+
+TEST_F(TrunkingEdit, AShortenedCombRunPullsBackTheTapsBeyondItsEnd)
+{
+    EXPECT_TRUE(Edit([](TKanForm& form) {
+        Type(form, "LongKan", 50);
+        return Ok(form);
+    }));
+    EXPECT_EQ(ReadKan().KanData.LongKan, 50);
+    TRecCir c9{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("C9"), c9));
+    EXPECT_EQ(c9.DataSais.DistOrigine, 50);
+}
+
+TEST_F(TrunkingEdit, TheMarkAloneNeedsNoRecalculationAndCancelWritesNothing)
+{
+    EXPECT_FALSE(Edit([](TKanForm& form) {
+        Type(form, "DesiKan", QStringLiteral("Autre"));
+        return false;
+    }));
+    EXPECT_EQ(ReadKan().KanData.DesiKan.text(), QStringLiteral("Atelier"));
+    EXPECT_TRUE(Edit([](TKanForm& form) {
+        Type(form, "DesiKan", QStringLiteral("Quai"));
+        return Ok(form);
+    }));
+    EXPECT_EQ(ReadKan().KanData.DesiKan.text(), QStringLiteral("Quai"));
+    EXPECT_EQ(ReadKan().HorsData.ErroneKan, 0);
+}
+
+TEST_F(TrunkingEdit, ATrunkingWithoutAKnownFeederIsRefused)
+{
+    TRecKan k = ReadKan();
+    k.KanData.CircAmontKan.setText("SRC");
+    window->KanaPrefs().SetItems(1, k);
+    bool opened = false;
+    EXPECT_FALSE(Edit([&opened](TKanForm&) { return opened = true; }));
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.value(0).contains(QStringLiteral("(K2)")));
+}
+
+} // namespace
+} // namespace fer::circuittest

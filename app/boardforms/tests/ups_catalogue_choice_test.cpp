@@ -1,0 +1,123 @@
+// The references of a UPS catalogue and the copy of the chosen one.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "boardforms/ups_catalogue_choice.h"
+#include "boardforms/ups_catalogue_list.h"
+#include "boardforms/ups_page.h"
+#include "controls/record_dataset.h"
+#include "platform/sql/sql_connection.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace fer::circuittest {
+namespace {
+
+using platform::SqlConnection;
+
+class UpsCatalogueChoice : public CircuitFixture {
+protected:
+    void SetUp() override
+    {
+        CircuitFixture::SetUp();
+        const QString shipped = QDir(QStringLiteral(FERLAN_STAGE_DIR)).filePath(QStringLiteral("share/ferlan/Base/Pravelo.ups"));
+        const QString copy = dir.filePath(QStringLiteral("p.ups"));
+        ASSERT_TRUE(QFile::copy(shipped, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        db = std::make_unique<SqlConnection>(copy);
+        db->open();
+    }
+    std::unique_ptr<SqlConnection> db;
+};
+
+TEST_F(UpsCatalogueChoice, TheShippedCatalogueListsItsActiveUnitsInOrderByABoundName)
+{
+    platform::SqlRecordset rows = SelectUpsReferences(*db, QStringLiteral("Generic 2017"));
+    ASSERT_EQ(rows.rowCount(), 10);
+    EXPECT_EQ(rows.asString(QStringLiteral("ASI_Reference")), QStringLiteral("UPS-010K-400"));
+    EXPECT_EQ(FindUpsReference(rows, QStringLiteral("ups-100k-400")), 6);
+    EXPECT_EQ(FindUpsReference(rows, QStringLiteral("UPS-999")), -1);
+    // An inactive unit is not offered; a name with quotes is a plain value.
+    db->execute(QStringLiteral("UPDATE UPSTable SET ASI_Actif = 0 WHERE ASI_Reference = 'UPS-010K-400'"));
+    EXPECT_EQ(SelectUpsReferences(*db, QStringLiteral("Generic 2017")).rowCount(), 9);
+    EXPECT_EQ(SelectUpsReferences(*db, QStringLiteral("x' OR '1'='1")).rowCount(), 0);
+}
+
+TEST_F(UpsCatalogueChoice, TheChosenUnitFillsTheRecordAndItsCodeFallsBackOnTheMaker)
+{
+    const struct {
+        const char* code;
+        bool transformer;
+        const char* wantCode;
+        bool wantIso;
+    } cases[] = {
+        {"", false, "GEN", false},
+        {"K-100", false, "K-100", false},
+        {"", true, "GEN", true}, // a transformer's UPS keeps its isolation
+    };
+    for (const auto& c : cases) {
+        db->execute(QStringLiteral("UPDATE UPSTable SET CodeTKR = ? WHERE ASI_Reference = 'UPS-100K-400'"),
+                    {QLatin1String(c.code)});
+        platform::SqlRecordset rows = SelectUpsReferences(*db, QStringLiteral("Generic 2017"));
+        for (int i = FindUpsReference(rows, QStringLiteral("UPS-100K-400")); i > 0; --i)
+            rows.next();
+        TDataAsi a{};
+        a.WithIsoGalva = c.transformer;
+        CopyUpsReference(rows, a, c.transformer);
+        EXPECT_EQ(a.ASI_Reference.text(), QStringLiteral("UPS-100K-400"));
+        EXPECT_EQ(a.CodeTKR.text(), QLatin1String(c.wantCode)) << c.code;
+        EXPECT_EQ(bool(a.WithIsoGalva), c.wantIso);
+        EXPECT_FLOAT_EQ(a.ASI_Puissance, 100.0f);
+        EXPECT_EQ(a.ASI_Un, 400);
+        EXPECT_FLOAT_EQ(a.nI3Max, 433.0f);
+        EXPECT_EQ(a.t3Max, 100);
+        EXPECT_EQ(a.t1Min, 5000);
+        EXPECT_FLOAT_EQ(a.tSurchA, 600.0f); // ten minutes at 110 %
+        EXPECT_EQ(int(a.ContenuSortie), 4);
+    }
+}
+
+TEST_F(UpsCatalogueChoice, TheReferenceButtonShowsChoixAsiOnTheRecordsCatalogue)
+{
+    TASIForm page(*window);
+    page.UpsDatabase = [this] { return db.get(); };
+    TRecASI rec{};
+    rec.AsiData.ASI_Catalogue.setText("Generic 2017");
+    rec.AsiData.ASI_Reference.setText("UPS-040K-400");
+    rec.AsiData.ASI_Repere.setText("ASI1");
+    page.FirstInit(rec, false, false);
+    bool recalc = false;
+    page.DisplayState = [&recalc](bool v) { recalc = v; };
+    QString title, label;
+    int rows = 0, current = -1;
+    // Cancelled: nothing changes.
+    page.ChoixReference([&](TListeASI& list) {
+        title = list.windowTitle();
+        rows = list.cxGrid1->rowCount();
+        current = list.cxGrid1->currentRow();
+        label = list.LblCatalogue->text();
+        return false;
+    });
+    EXPECT_EQ(title, QStringLiteral("Choix ASI"));
+    EXPECT_EQ(rows, 10);
+    EXPECT_EQ(current, 3);
+    EXPECT_EQ(label, QStringLiteral("Catalogue: Generic 2017"));
+    EXPECT_EQ(page.GetDataAsi().AsiData.ASI_Reference.text(), QStringLiteral("UPS-040K-400"));
+    EXPECT_FALSE(recalc);
+    // A double click on the 200 kVA unit.
+    page.ChoixReference([](TListeASI& list) {
+        list.cxGrid1->setCurrentCell(9, 0);
+        emit list.cxGrid1->cellDoubleClicked(9, 0);
+        return list.result() == QDialog::Accepted;
+    });
+    const TRecASI got = page.GetDataAsi();
+    EXPECT_EQ(got.AsiData.ASI_Reference.text(), QStringLiteral("UPS-200K-400"));
+    EXPECT_FLOAT_EQ(got.AsiData.ASI_Puissance, 200.0f);
+    EXPECT_EQ(got.AsiData.ASI_Repere.text(), QStringLiteral("ASI1"));
+    EXPECT_TRUE(page.GetModified());
+    EXPECT_TRUE(recalc);
+}
+
+} // namespace
+} // namespace fer::circuittest

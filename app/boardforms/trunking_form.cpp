@@ -1,0 +1,546 @@
+#include "boardforms/trunking_form.h"
+
+#include "boardforms/board_mark_rule.h"
+#include "boardforms/distribution_field_rules.h"
+#include "boardforms/distribution_form_base.h"
+#include "boardforms/distribution_form_host.h"
+#include "boardforms/trunking_form_rules.h"
+#include "catalogues/dta_cons.h"
+#include "circuits/list_circuits.h"
+#include "controls/items_panel.h"
+#include "controls/record_dataset.h"
+#include "controls/record_dataset_definitions.h"
+#include "controls/value_lists.h"
+#include "document/project_document.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dataset/field.h"
+#include "platform/dbcontrols/data_source.h"
+#include "platform/dbcontrols/vertical_grid.h"
+#include "sizing/trunking_choice.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace fer {
+
+using platform::TcxEditKind;
+
+TKanForm::TKanForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), CurDoc(doc)
+{
+    setObjectName(QStringLiteral("KanForm"));
+    setWindowTitle(tr("Canalisation préfabriquée"));
+    FerKans = CreateRecordDataset(QStringLiteral("FerKans"));
+    FerKans->Open();
+    DataSource1 = std::make_unique<platform::TDataSource>(FerKans.get());
+    FState.SetListFieldsNoRecalc(KanFieldsNoRecalc());
+
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(Label1);
+    PanelDistribution = new QWidget(this);
+    PanelDistribution->setObjectName(QStringLiteral("PanelDistribution"));
+    auto* panelLayout = new QHBoxLayout(PanelDistribution);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    ItemsPanel = new TKprItemsPanel(PanelDistribution);
+    ItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
+    ItemsPanel->setFixedWidth(150);
+    panelLayout->addWidget(ItemsPanel);
+    PCCanalisation = new QTabWidget(PanelDistribution);
+    PCCanalisation->setObjectName(QStringLiteral("PCCanalisation"));
+    PCCanalisation->tabBar()->hide();
+    panelLayout->addWidget(PCCanalisation, 1);
+    layout->addWidget(PanelDistribution, 1);
+    ItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) {
+        auto* page = qobject_cast<QWidget*>(ItemsPanel->Objects(index));
+        if (!page)
+            return false;
+        PCCanalisation->setCurrentWidget(page);
+        return true;
+    };
+
+    TSKana = AddPage(QStringLiteral("TSKana"), tr("Canalisation préfabriquée"));
+    TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
+    TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
+    BuildKanaPage();
+    BuildIntensitePage();
+    BuildDiversPage();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    BtnOK = new QPushButton(tr("OK"), this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->setDefault(true);
+    Button2 = new QPushButton(tr("Annuler"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    buttons->addWidget(BtnOK);
+    buttons->addWidget(Button2);
+    layout->addLayout(buttons);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnOK, &QPushButton::clicked, this, [this] {
+        BtnOKClick();
+        accept();
+    });
+    connect(PCCanalisation, &QTabWidget::currentChanged, this, [this] { PCCanalisationChange(); });
+    LoadPickLists(*FerKans, {});
+    InitFormDBEditors(this);
+    resize(720, 520);
+}
+
+TKanForm::~TKanForm() = default;
+
+QWidget* TKanForm::AddPage(const QString& name, const QString& caption)
+{
+    auto* page = new QWidget(PCCanalisation);
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PCCanalisation->addTab(page, caption);
+    return page;
+}
+
+platform::TcxDBVerticalGrid* TKanForm::AddGrid(QWidget* page, const QString& name)
+{
+    auto* grid = new platform::TcxDBVerticalGrid(page);
+    grid->setObjectName(name);
+    grid->DataController().SetDataSource(DataSource1.get());
+    page->layout()->addWidget(grid);
+    FGrids << grid;
+    return grid;
+}
+
+namespace {
+
+platform::TcxDBEditorRow& Row(platform::TcxDBVerticalGrid* grid, const char* field, const QString& caption,
+                              TcxEditKind kind, platform::TcxCustomRow* parent, bool readOnly = false)
+{
+    platform::TcxDBEditorRow& r = grid->AddEditorRow(QLatin1String(field), caption, kind, parent);
+    r.setObjectName(QStringLiteral("dx") + QLatin1String(field));
+    r.Properties().EditProperties().ReadOnly = readOnly;
+    return r;
+}
+
+} // namespace
+
+void TKanForm::BuildKanaPage()
+{
+    InspKana = AddGrid(TSKana, QStringLiteral("InspKana"));
+    auto& kana = InspKana->AddCategory(tr("Canalisation préfabriquée"));
+    Row(InspKana, "DesiKan", tr("Désignation"), TcxEditKind::Text, &kana);
+    dxRepKan = &Row(InspKana, "RepKan", tr("Repère (25 caractères)"), TcxEditKind::Text, &kana);
+    dxRepKan->Properties().EditProperties().OnValidate = [this](QObject*, QVariant& value, QString& text, bool& error) {
+        dxRepKanValidate(value, text, error);
+    };
+    Row(InspKana, "CircAmontKan", tr("Circuit amont"), TcxEditKind::Text, &kana, true);
+    Row(InspKana, "TypDistrKan", tr("Type de distribution"), TcxEditKind::ImageCombo, &kana);
+    Row(InspKana, "LongKan", tr("Longueur"), TcxEditKind::Spin, &kana);
+    dxLPremApp = &Row(InspKana, "LPremApp", tr("Distance 1er app."), TcxEditKind::Spin, &kana);
+    Row(InspKana, "ContenuKan", tr("Contenu"), TcxEditKind::ImageCombo, &kana, true);
+    Row(InspKana, "UsKan", tr("Tension"), TcxEditKind::Spin, &kana, true);
+    Row(InspKana, "KFoistK", tr("Coefficient de simultanéité"), TcxEditKind::Spin, &kana);
+    auto& cata = InspKana->AddCategory(tr("Catalogue"));
+    Row(InspKana, "FicConstKan", tr("Fichier constructeur"), TcxEditKind::Text, &cata, true);
+    dxTypKanTr = &Row(InspKana, "RefKan", tr("Type"), TcxEditKind::Combo, &cata);
+    dxTypKanTr->Properties().EditProperties().OnInitPopup = [this](QObject*) { RemplitReferences(); };
+    Row(InspKana, "KanForce", tr("Forçage de la canalisation"), TcxEditKind::Check, &cata);
+    Row(InspKana, "PoseKan", tr("Disposition"), TcxEditKind::ImageCombo, &cata);
+    Row(InspKana, "KNKan", tr("Coefficient de pose"), TcxEditKind::Spin, &cata);
+    Row(InspKana, "KTKan", tr("Coefficient de température"), TcxEditKind::Spin, &cata);
+    Row(InspKana, "KanReferencePGO", tr("Référence chiffrage"), TcxEditKind::Text, &cata, true);
+
+    for (platform::TcxCustomRow* row : InspKana->AllRows())
+        if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(row))
+            if (!editor->Properties().EditProperties().OnChange) {
+                const QString field = editor->Properties().DataBinding.FieldName;
+                editor->Properties().EditProperties().OnChange = [this, field](QObject*) {
+                    if (!FState.FInitialized)
+                        return;
+                    if (field.compare(QLatin1String("RefKan"), Qt::CaseInsensitive) == 0) {
+                        dxTypKanTrChange(FReferences.indexOf(FerKans->GetStringField(field)));
+                        return;
+                    }
+                    MarqueModifie(field);
+                    if (field == QLatin1String("TypDistrKan") || field == QLatin1String("LongKan"))
+                        AffLPremAp();
+                };
+            }
+}
+
+void TKanForm::BuildIntensitePage()
+{
+    InspIntensite = AddGrid(TSIntensite, QStringLiteral("InspIntensite"));
+    auto& normal = InspIntensite->AddCategory(tr("Bilan des intensités"));
+    for (const auto& [field, caption] :
+         {std::pair{"IBkan", "I tableau"}, std::pair{"IAutoriseKan", "I autorisée"},
+          std::pair{"IDispoKan", "I disponible"}, std::pair{"SigmaIK", "I installée"}})
+        Row(InspIntensite, field, tr(caption), TcxEditKind::Text, &normal, true);
+}
+
+void TKanForm::BuildDiversPage()
+{
+    InspDivers = AddGrid(TSDivers, QStringLiteral("InspDivers"));
+    auto& criteria = InspDivers->AddCategory(tr("Critères de calcul"));
+    for (const auto& [field, caption] :
+         {std::pair{"IsCalcSI", "Surcharges"}, std::pair{"IsCalcDU", "Chute de tension"},
+          std::pair{"IsCalcCI", "Contacts Indirects"}, std::pair{"IsCalcCC", "Court-circuit"}}) {
+        auto& row = Row(InspDivers, field, tr(caption), TcxEditKind::Check, &criteria);
+        row.Properties().EditProperties().OnChange = [this](QObject*) {
+            if (!FState.FInitialized)
+                return;
+            FState.FOptionCalculModified = true;
+            FState.SetModified(true);
+        };
+    }
+}
+
+void TKanForm::TransfertData(const TRecKan* rec)
+{
+    TReloadGuard reload(FState);
+    if (rec)
+        FDataKan = *rec;
+    FerKans->DisableControls();
+    try {
+        FerKans->SetRec(-1, &FDataKan, sizeof FDataKan);
+    } catch (...) {
+        FerKans->EnableControls();
+        throw;
+    }
+    FerKans->EnableControls();
+    if (FerKans->Active() && FerKans->State() != platform::TDataSetState::dsEdit)
+        FerKans->Edit();
+}
+
+bool TKanForm::RelireDonnees()
+{
+    bool editing = false;
+    try {
+        for (platform::TcxDBVerticalGrid* grid : FGrids)
+            grid->HideEdit();
+        if (FerKans->Active() && FerKans->State() == platform::TDataSetState::dsEdit) {
+            FerKans->Post();
+            FerKans->GetRec(-1, &FDataKan, sizeof FDataKan);
+            editing = true;
+        } else if (FDataKan.DebR.tRec == 0) {
+            FerKans->GetRec(-1, &FDataKan, sizeof FDataKan);
+        }
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()), this);
+    }
+    if (FerKans->Active() && FerKans->State() != platform::TDataSetState::dsEdit)
+        FerKans->Edit();
+    return editing;
+}
+
+void TKanForm::MarqueModifie(const QString& field)
+{
+    FState.FModified = true;
+    if (field.isEmpty() || !FState.NeedsNoRecalc(field)) {
+        if (CurDoc.GetModifInterdite() || FState.Verrouille)
+            return;
+        FDataKan.HorsData.ErroneKan = 2;
+        FerKans->SetFieldValue(QStringLiteral("ErroneKan"), uint8_t(2));
+        FState.DisplayState(true, Host);
+    }
+}
+
+void TKanForm::FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, const TRecCir* recCir)
+{
+    FState.FInitialized = false;
+    // 1.
+    FState.FActualState = -1;
+    FRecInitial = data;
+    // 4.
+    FInitalRepereTab = data.KanData.RepKan.text();
+    // 6. An EV-charging link cannot be single- or two-phase.
+    FDataKan = data;
+    const int contenu = int(FDataKan.KanData.ContenuKan);
+    const bool monoBi = contenu == 5 || contenu == 6 || contenu == 8 || contenu == 9;
+    if (FDataKan.KanData.TypDistrKan == 5 && monoBi) {
+        FDataKan.KanData.ContenuKan = TContenu(0);
+        FDataKan.KanData.RefKan.setText(QString());
+        FReferences.clear();
+    }
+    // 7.
+    TransfertData(nullptr);
+    DonInfoData = FDataKan.InfoData;
+    FCalculASI = FDataKan.CalculASI;
+    FIsKanAval = isKAval;
+    FState.FModified = false;
+    MemKfoison = FDataKan.KanData.KFoistK;
+    RepKanDeb = FDataKan.KanData.RepKan.text().trimmed();
+    ModeAliK = modeCir;
+    FFromCir = recCir != nullptr;
+    // 8. The feeder circuit.
+    if (recCir) {
+        RecCir = *recCir;
+        FNbRecepteursSurCircuit = -1;
+    } else if (const QString feeder = FDataKan.KanData.CircAmontKan.text(); !feeder.isEmpty() &&
+               CurDoc.Circuits().NoItem(feeder) > 0 && CurDoc.LitCir(feeder, RecCir)) {
+        FNbRecepteursSurCircuit = RecCir.DataSais.NbRecept;
+    }
+    // 9. The contents of the feeder.
+    const int feederContenu = int(RecCir.DataSais.CabContenu);
+    if (feederContenu != 0 && feederContenu != int(FDataKan.KanData.ContenuKan)) {
+        const bool feederMonoBi = feederContenu == 5 || feederContenu == 6 || feederContenu == 8 || feederContenu == 9;
+        if (!(FDataKan.KanData.TypDistrKan == 5 && feederMonoBi))
+            FDataKan.KanData.ContenuKan = RecCir.DataSais.CabContenu;
+        FDataKan.KanData.KanForce = false;
+        FDataKan.KanData.RefKan.setText(QString());
+        TransfertData(nullptr);
+    }
+    // 10.
+    VerrouKan();
+    if (auto* field = dynamic_cast<platform::TNumericField*>(FerKans->FindField(QStringLiteral("UsKan"))))
+        field->SetDisplayFormat(FormatUsTab(FDataKan.HorsData.KanPhase, FDataKan.KanData.UsKan));
+    // 11.
+    FState.FInitialized = true;
+    AffLPremAp();
+    PCCanalisationChange();
+    // 12.
+    FState.DisplayState(FDataKan.HorsData.ErroneKan != 0, Host);
+    // 13. Titles.
+    Label1->setText(tr("Canalisation préfabriquée alimentée par : %1").arg(FDataKan.KanData.CircAmontKan.text()));
+    setWindowTitle(tr("Canalisation préfabriquée %1").arg(RepKanDeb));
+    // 16. The navigation list.
+    RemplitNavigation();
+}
+
+void TKanForm::VerrouKan()
+{
+    FState.Verrouille = RecCir.DataSais.Verrou;
+    FCirVerrouille = FState.Verrouille;
+}
+
+void TKanForm::AffLPremAp()
+{
+    const int type = FDataKan.KanData.TypDistrKan;
+    int receivers = RecCir.DataSais.NbRecept;
+    if (type != 4 && receivers > 1) {
+        RecCir.DataSais.NbRecept = 1;
+        receivers = 1;
+    }
+    if (FerKans->Active() && FState.FInitialized) {
+        int16_t typed = 0, longueur = 0;
+        FerKans->GetFieldValue(QStringLiteral("LPremApp"), typed);
+        FerKans->GetFieldValue(QStringLiteral("LongKan"), longueur);
+        FDataKan.LPremApp = typed;
+        FDataKan.KanData.LongKan = longueur;
+    }
+    dxLPremApp->SetVisible(LPremAppVisible(type, receivers));
+    const int16_t value = LPremAppOf(type, receivers, FDataKan.LPremApp, FDataKan.KanData.LongKan);
+    if (value != FDataKan.LPremApp || !FState.FInitialized) {
+        FDataKan.LPremApp = value;
+        if (FerKans->Active())
+            FerKans->SetFieldValue(QStringLiteral("LPremApp"), value);
+    }
+}
+
+void TKanForm::PCCanalisationChange()
+{
+    if (!FState.FInitialized)
+        return;
+    if (PCCanalisation->currentWidget() != TSKana)
+        return;
+    // The trunking page: editing only when the form edits the trunking itself.
+    const bool readOnly = !FIsKanAval || FState.Verrouille || CurDoc.GetModifInterdite();
+    static const QStringList fixed{QStringLiteral("CircAmontKan"), QStringLiteral("ContenuKan"),
+                                   QStringLiteral("UsKan"), QStringLiteral("FicConstKan"),
+                                   QStringLiteral("KanReferencePGO")};
+    for (platform::TcxCustomRow* row : InspKana->AllRows())
+        if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(row))
+            editor->Properties().EditProperties().ReadOnly =
+                readOnly || fixed.contains(editor->Properties().DataBinding.FieldName);
+    // The contents the feeder allows.
+    if (platform::TcxDBEditorRow* contents = InspKana->RowByFieldName(QStringLiteral("ContenuKan")))
+        if (auto* combo = dynamic_cast<platform::TcxImageComboBoxProperties*>(&contents->Properties().EditProperties())) {
+            const QSet<int> hidden = HiddenKanContents(int(RecCir.DataSais.CabContenu),
+                                                       CurDoc.FRecCan.DefVar.CODE_NORME, false);
+            QList<platform::TcxImageComboBoxItem> kept;
+            for (const platform::TcxImageComboBoxItem& item : combo->Items.items())
+                if (!hidden.contains(item.Value.toInt()) || item.Value.toInt() == int(FDataKan.KanData.ContenuKan))
+                    kept << item;
+            combo->Items.setItems(kept);
+            contents->Properties().Changed();
+        }
+    // The catalogue file: none yet, the one the project has loaded (its plain
+    // file name in the catalogue folder).
+    const bool kas = FDataKan.KanData.TypDistrKan == 5;
+    if (FDataKan.KanData.FicConstKan.isEmpty() && CurDoc.FRecCan.DtaCons) {
+        const QString loaded = QFileInfo((kas ? CurDoc.FRecCan.DtaCons->Kas : CurDoc.FRecCan.DtaCons->Kan).Fic).fileName();
+        if (!loaded.isEmpty()) {
+            FDataKan.KanData.FicConstKan.setText(loaded);
+            FerKans->SetFieldValue(QStringLiteral("FicConstKan"), loaded);
+        }
+    }
+    RemplitReferences();
+    AffLPremAp();
+}
+
+void TKanForm::RemplitReferences()
+{
+    if (!FState.FInitialized)
+        return;
+    const int contenu = int(FDataKan.KanData.ContenuKan);
+    if (FDataKan.KanData.TypDistrKan == 5 && (contenu == 5 || contenu == 6 || contenu == 8 || contenu == 9))
+        return;
+    RelireDonnees();
+    const QString current = FDataKan.KanData.RefKan.text();
+    const double k = RecCir.FireSafety ? 1.0 : (RecCir.DataSais.KexP > 0 ? double(RecCir.DataSais.KexP) : 1.0);
+    TKanaCritere c;
+    c.typeHarmonique = RecCir.DataSais.TypeHarmoniq;
+    c.type = FDataKan.KanData.TypDistrKan;
+    c.chargeNeutre = RecCir.DataSais.IsNeCharge;
+    c.ig = RecCir.ConfHarmoV5.I2ProtNe / 1.45 / k;
+    c.contenu = RecCir.DataSais.CabContenu;
+    c.protNeutre = RecCir.CtrlX1.ProtNeutre;
+    c.position = FDataKan.KanData.PoseKan;
+    c.ir = RecCir.CirConformite.I2Prot / k;
+    c.kt = FDataKan.KanData.KTKan;
+    TKanaChoix choix;
+    choix.reference = FDataKan.KanData.RepKan.text();
+    choix.mode = 2;
+    choix.force = FDataKan.KanData.KanForce;
+    choix.famille = current;
+    choix.i2k = c.ir;
+    float kn = FDataKan.KanData.KNKan, kNeu = 1;
+    int index = 0;
+    QString liste;
+    ChoixTypeKana(CurDoc, kn, liste, c, choix, index, kNeu);
+    FDataKan.KanData.KNKan = kn;
+    FReferences = liste.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    if (auto* combo = dynamic_cast<platform::TcxComboBoxProperties*>(&dxTypKanTr->Properties().EditProperties())) {
+        combo->Items = FReferences;
+        dxTypKanTr->Properties().Changed();
+    }
+    FerKans->SetFieldValue(QStringLiteral("KNKan"), kn);
+}
+
+void TKanForm::dxTypKanTrChange(int position)
+{
+    RelireDonnees();
+    const int idx = std::max(1, position + 1);
+    CurDoc.FRecCan.IdxOfArrayCEP = idx;
+    const int type = FDataKan.KanData.TypDistrKan;
+    const int row = idx <= 100 ? CurDoc.FRecCan.ArrayNumCEP[idx - 1] : 0;
+    FDataKan.MetalCEP = GetMetalKana(CurDoc, row, type);
+    FDataKan.KanData.KanForce = true;
+    // The costing reference from the chosen row's rating.
+    double calibre = 0;
+    if (position >= 0 && position < FReferences.size())
+        calibre = FReferences.at(position).section(QLatin1Char(' '), 0, 0).toDouble();
+    FDataKan.KanReferencePGO.setText(KanReferencePGO(calibre));
+    // The laying coefficient of the row.
+    if (row > 0) {
+        FDataKan.KanData.KNKan = GetKPoseKana(CurDoc, FDataKan.KanData.PoseKan, row, type);
+        FerKans->SetFieldValue(QStringLiteral("KNKan"), FDataKan.KanData.KNKan);
+    }
+    FerKans->SetFieldValue(QStringLiteral("MetalCEP"), FDataKan.MetalCEP);
+    FerKans->SetFieldValue(QStringLiteral("KanForce"), true);
+    FerKans->SetFieldValue(QStringLiteral("KanReferencePGO"), FDataKan.KanReferencePGO.text());
+    MarqueModifie(QStringLiteral("RefKan"));
+}
+
+void TKanForm::dxRepKanValidate(QVariant& displayValue, QString& errorText, bool& error)
+{
+    error = false;
+    const TRepKanValidation r = ValideRepKan(displayValue.toString(), RepKanDeb, [this](const QString& mark) {
+        return DistributionMarkUsed(CurDoc, mark);
+    });
+    displayValue = r.display;
+    errorText.clear();
+    if (!r.errorText.isEmpty())
+        ShowMessageEx(r.errorText, this);
+    else if (r.modified)
+        FState.FModified = true;
+    setWindowTitle(tr("Canalisation préfabriquée %1").arg(r.display));
+}
+
+void TKanForm::RemplitNavigation()
+{
+    ItemsPanel->SetItems({});
+    for (int i = 0; i < PCCanalisation->count(); ++i)
+        if (PCCanalisation->isTabVisible(i))
+            ItemsPanel->AddItem(PCCanalisation->tabText(i), PCCanalisation->widget(i));
+    for (int item = 0; item < ItemsPanel->Count(); ++item)
+        if (ItemsPanel->Objects(item) == PCCanalisation->currentWidget())
+            ItemsPanel->SetItemIndex(item);
+}
+
+bool TKanForm::SelectPage(const QString& pageName)
+{
+    for (int i = 0; i < PCCanalisation->count(); ++i)
+        if (PCCanalisation->widget(i)->objectName().compare(pageName, Qt::CaseInsensitive) == 0) {
+            PCCanalisation->setCurrentIndex(i);
+            RemplitNavigation();
+            return true;
+        }
+    // An unknown page name opens the first page.
+    PCCanalisation->setCurrentIndex(0);
+    RemplitNavigation();
+    return false;
+}
+
+bool TKanForm::ApplyOptChange()
+{
+    RelireDonnees();
+    FState.FOptionCalculModified = false;
+    return false;
+}
+
+void TKanForm::BtnOKClick()
+{
+    // 1. A pending edit ends.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    // 2. The dataset back; the upstream data are never changed here.
+    RelireDonnees();
+    FDataKan.InfoData = DonInfoData;
+    FDataKan.CalculASI = FCalculASI;
+    // 4. To recalculate: the project's recalculation mode, the taps within the run.
+    if (CirForceModif || (FState.FModified && FDataKan.HorsData.ErroneKan == 2)) {
+        if (FDataKan.KanData.KFoistK != MemKfoison)
+            CurDoc.FaEquilibrer = true;
+        for (int col = 1; col <= 12; ++col)
+            if (FDataKan.TypColArr.at(col) & 4)
+                FDataKan.TypColArr.set(col, uint8_t(FDataKan.TypColArr.at(col) | 8));
+        FDataKan.DataUnif.WfStPage |= 8;
+        CurDoc.FDistribARecalculer = true;
+        const QString mark = FInitalRepereTab;
+        TListCircuits& circuits = CurDoc.Circuits();
+        for (int i = 1; i <= circuits.Count(); ++i) {
+            const TIdx* entry = circuits.GetIdx(i);
+            if (!entry || entry->Cir.TabAmont.text().compare(mark, Qt::CaseInsensitive) != 0)
+                continue;
+            TRecCir cir{};
+            const QString rep = entry->Repere.text();
+            if (!CurDoc.LitCir(rep, cir))
+                continue;
+            const int16_t moved =
+                TapDistance(FDataKan.KanData.TypDistrKan, cir.DataSais.DistOrigine, FDataKan.KanData.LongKan);
+            if (moved == cir.DataSais.DistOrigine)
+                continue;
+            const TRecCir old = cir;
+            cir.DataSais.DistOrigine = moved;
+            CurDoc.EcritCir(rep, cir, &old);
+        }
+    }
+    // 5.
+    TransfertData(nullptr);
+    // 6. The feeder carries the lock.
+    if (FState.Verrouille != FCirVerrouille && !FFromCir) {
+        const QString feeder = FDataKan.KanData.CircAmontKan.text();
+        TRecCir cir{};
+        if (!feeder.isEmpty() && CurDoc.LitCir(feeder, cir)) {
+            const TRecCir old = cir;
+            cir.DataSais.Verrou = FState.Verrouille;
+            CurDoc.EcritCir(feeder, cir, &old);
+        }
+    }
+}
+
+} // namespace fer

@@ -1,0 +1,110 @@
+#pragma once
+// The busbar trunking form ("Canalisation préfabriquée"): the pages of one
+// trunking, their editors bound to the trunking record through the record
+// dataset "FerKans". It edits a private copy; the caller reads it back
+// after OK.
+#include "boardforms/distribution_edit_state.h"
+#include "records/rec_cir.h"
+#include "records/rec_kan.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace platform {
+class TDataSource;
+class TcxDBEditorRow;
+class TcxDBVerticalGrid;
+} // namespace platform
+
+namespace fer {
+
+class IDistributionFormHost;
+class TJvKprFerDataset;
+class TKprItemsPanel;
+class TProjectDocument;
+
+class TKanForm : public QDialog {
+public:
+    explicit TKanForm(TProjectDocument& doc, QWidget* parent = nullptr);
+    ~TKanForm() override;
+
+    // Loads the trunking (`modeCir` its supply mode; `recCir` the calling
+    // circuit, none: the circuit named as its feeder) and ends the first
+    // initialisation.
+    void FirstInit(const TRecKan& data, uint8_t modeCir, bool isKAval, const TRecCir* recCir);
+    // The record into the dataset (`rec` none: the form's own copy).
+    void TransfertData(const TRecKan* rec);
+    // The dataset back into the form's copy; true when it was being edited.
+    bool RelireDonnees();
+    void VerrouKan();
+    void AffLPremAp();
+    void PCCanalisationChange();
+    // The candidate catalogue types for the feeder's currents, as the value
+    // list of "RefKan".
+    void RemplitReferences();
+    // A catalogue type chosen at `position` (0-based) of the offered list.
+    void dxTypKanTrChange(int position);
+    void BtnOKClick();
+    bool SelectPage(const QString& pageName);
+    bool ApplyOptChange();
+    bool Modified() const { return FState.FModified; }
+    TJvKprFerDataset& Dataset() { return *FerKans; }
+
+    TProjectDocument& CurDoc;
+    TRecKan FDataKan{};
+    TRecKan FRecInitial{};
+    TRecCir RecCir{};
+    QString RepKanDeb;
+    QString FInitalRepereTab;
+    uint8_t ModeAliK = 1;
+    bool FIsKanAval = false;
+    bool FFromCir = false;
+    bool FCirVerrouille = false;
+    int FNbRecepteursSurCircuit = -1;
+    float MemKfoison = 0;
+    bool CirForceModif = false;
+    IDistributionFormHost* Host = nullptr;
+    // The candidate types offered (their texts, in the list's order).
+    QStringList FReferences;
+
+    QWidget* PanelDistribution = nullptr;
+    TKprItemsPanel* ItemsPanel = nullptr;
+    QTabWidget* PCCanalisation = nullptr;
+    QWidget* TSKana = nullptr;
+    QWidget* TSIntensite = nullptr;
+    QWidget* TSDivers = nullptr;
+    platform::TcxDBVerticalGrid* InspKana = nullptr;
+    platform::TcxDBVerticalGrid* InspIntensite = nullptr;
+    platform::TcxDBVerticalGrid* InspDivers = nullptr;
+    platform::TcxDBEditorRow* dxRepKan = nullptr;
+    platform::TcxDBEditorRow* dxTypKanTr = nullptr;
+    platform::TcxDBEditorRow* dxLPremApp = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* BtnOK = nullptr;
+    QPushButton* Button2 = nullptr;
+
+private:
+    QWidget* AddPage(const QString& name, const QString& caption);
+    platform::TcxDBVerticalGrid* AddGrid(QWidget* page, const QString& name);
+    void BuildKanaPage();
+    void BuildIntensitePage();
+    void BuildDiversPage();
+    void RemplitNavigation();
+    // A user change of a bound field: the form is modified and, for a field
+    // that counts, the trunking goes to recalculate.
+    void MarqueModifie(const QString& field);
+    void dxRepKanValidate(QVariant& displayValue, QString& errorText, bool& error);
+
+    std::unique_ptr<TJvKprFerDataset> FerKans;
+    std::unique_ptr<platform::TDataSource> DataSource1;
+    TDistributionEditState FState;
+    TKanInfoData DonInfoData{};
+    TCalculASI FCalculASI{};
+    QList<platform::TcxDBVerticalGrid*> FGrids;
+};
+
+} // namespace fer

@@ -1,0 +1,41 @@
+#pragma once
+// Field rules of the busbar trunking form that need no window: the mark,
+// the contents a feeder allows, the distance of the first device and the
+// taps pulled back within a shortened run.
+#include <QSet>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace fer {
+
+// The fields of a trunking whose change needs no recalculation.
+QString KanFieldsNoRecalc();
+
+struct TRepKanValidation {
+    QString display;   // the mark the editor keeps
+    QString errorText; // shown in the information box; empty when accepted
+    bool modified = false;
+};
+// A typed trunking mark: tabs become blanks, the text is trimmed, empty
+// gives the mark at opening; the mark at opening (any case) changes
+// nothing; a mark a supply, board or trunking uses is refused (T3).
+TRepKanValidation ValideRepKan(const QString& typed, const QString& repKanDeb,
+                               const std::function<bool(const QString&)>& used);
+
+// The contents codes hidden in the trunking's contents list for a feeder of
+// contents `feeder`, the standard code and whether the feeder uses an earth network.
+QSet<int> HiddenKanContents(int feeder, int codeNorme, bool earthNetwork);
+
+// "Distance 1er app.": shown only for a distributed-load trunking (type 4)
+// whose feeder has several receivers; otherwise 0; never beyond the run.
+bool LPremAppVisible(int typDistr, int receivers);
+int16_t LPremAppOf(int typDistr, int receivers, int16_t lPremApp, int16_t longKan);
+
+// The distance from the origin of a circuit tapped on the trunking after a
+// validation in recalculation mode: the end of the run for a transport
+// trunking (types 1, 3); for the others the end of the run only when the
+// tap lies outside it.
+int16_t TapDistance(int typDistr, int16_t distOrigine, int16_t longKan);
+
+} // namespace fer

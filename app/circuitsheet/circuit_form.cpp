@@ -1,0 +1,436 @@
+#include "circuitsheet/circuit_form.h"
+
+#include "circuitsheet/circuit_state_text.h"
+#include "document/project_document.h"
+#include "helpers/message_dialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace fer {
+
+namespace {
+
+const char* const kPageCircuit = "TSCircuit";
+const char* const kPageConformite = "TSConformite";
+
+QColor Couleur(int image)
+{
+    switch (image) {
+    case imNonConforme: return QColor(0xC0, 0x00, 0x00);
+    case imConforme: return QColor(0x00, 0x80, 0x00);
+    case imNonApplicable: return QColor(0x80, 0x80, 0x80);
+    default: return QColor();
+    }
+}
+
+QString Verdict(int image)
+{
+    switch (image) {
+    case imNonConforme: return QStringLiteral("Non conforme");
+    case imConforme: return QStringLiteral("Conforme");
+    case imNonApplicable: return QStringLiteral("Non applicable");
+    default: return QString();
+    }
+}
+
+// One row of the compliance grid: caption, left value, "≥", right value.
+QTreeWidgetItem* Ligne(const TConformiRow& r)
+{
+    auto* item = new QTreeWidgetItem;
+    if (r.Criterion) {
+        item->setText(0, r.LeftCaption + QStringLiteral(" ≥ ") + r.RightCaption);
+        item->setText(1, r.LeftText);
+        item->setText(2, QStringLiteral("≥"));
+        item->setText(3, r.RightText);
+    } else {
+        item->setText(0, r.Caption);
+        item->setText(1, r.Text);
+    }
+    item->setData(0, Qt::UserRole, r.Name);
+    item->setData(0, Qt::UserRole + 1, r.Image);
+    if (r.Image != kNoVerdict) {
+        item->setText(4, QStringLiteral("●"));
+        item->setForeground(4, Couleur(r.Image));
+        item->setToolTip(4, Verdict(r.Image));
+    }
+    if (r.Image == imNonConforme)
+        for (int c = 0; c < 4; ++c)
+            item->setForeground(c, Couleur(imNonConforme));
+    return item;
+}
+
+QTreeWidget* Grille(QWidget* parent, const QString& name)
+{
+    auto* grid = new QTreeWidget(parent);
+    grid->setObjectName(name);
+    grid->setColumnCount(5);
+    grid->setHeaderLabels({QStringLiteral("Critère"), QStringLiteral("Valeur"), QString(), QStringLiteral("Valeur"),
+                           QString()});
+    grid->header()->setStretchLastSection(false);
+    grid->setColumnWidth(0, 350);
+    grid->setColumnWidth(1, 125);
+    grid->setColumnWidth(2, 20);
+    grid->setColumnWidth(3, 125);
+    grid->setColumnWidth(4, 30);
+    grid->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
+}
+
+} // namespace
+
+TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FModel(doc)
+{
+    setObjectName(QStringLiteral("CirForm"));
+    setWindowTitle(QStringLiteral("Fiche circuit"));
+    auto* main = new QVBoxLayout(this);
+    // Title: the style labels and the state.
+    auto* titre = new QHBoxLayout;
+    ShortStyle = new QLabel(this);
+    ShortStyle->setObjectName(QStringLiteral("ShortStyle"));
+    LongStyle = new QLabel(this);
+    LongStyle->setObjectName(QStringLiteral("LongStyle"));
+    QFont bold = LongStyle->font();
+    bold.setBold(true);
+    LongStyle->setFont(bold);
+    LblEtat = new QLabel(this);
+    LblEtat->setObjectName(QStringLiteral("LblEtat"));
+    BtnVerrou = new QToolButton(this);
+    BtnVerrou->setObjectName(QStringLiteral("BtnVerrou"));
+    BtnVerrou->setText(QStringLiteral("Verrouillage du circuit"));
+    BtnVerrou->setCheckable(true);
+    titre->addWidget(ShortStyle);
+    titre->addWidget(LongStyle, 1);
+    titre->addWidget(LblEtat);
+    titre->addWidget(BtnVerrou);
+    main->addLayout(titre);
+    // Navigation list and pages.
+    auto* corps = new QHBoxLayout;
+    Items = new QListWidget(this);
+    Items->setObjectName(QStringLiteral("Items"));
+    Items->setMaximumWidth(180);
+    PCCircuit = new QStackedWidget(this);
+    PCCircuit->setObjectName(QStringLiteral("PCCircuit"));
+    corps->addWidget(Items);
+    corps->addWidget(PCCircuit, 1);
+    main->addLayout(corps, 1);
+    BuildCircuitPage();
+    BuildConformitePage();
+    // Bottom row.
+    auto* bas = new QHBoxLayout;
+    BtnCalcul = new QPushButton(QStringLiteral("Calculer"), this);
+    BtnCalcul->setObjectName(QStringLiteral("BtnCalcul"));
+    BtnOK = new QPushButton(QStringLiteral("OK"), this);
+    BtnOK->setObjectName(QStringLiteral("BtnOK"));
+    BtnOK->setDefault(true);
+    BtnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    bas->addStretch(1);
+    bas->addWidget(BtnCalcul);
+    bas->addWidget(BtnOK);
+    bas->addWidget(BtnAnnuler);
+    main->addLayout(bas);
+    resize(900, 620);
+
+    connect(Items, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) {
+            PCCircuit->setCurrentIndex(row);
+            PCCircuitChange();
+        }
+    });
+    connect(BtnCalcul, &QPushButton::clicked, this, &TCirForm::BtnCalculClick);
+    connect(BtnOK, &QPushButton::clicked, this, &TCirForm::BtnOKClick);
+    connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnVerrou, &QToolButton::clicked, this, &TCirForm::BtnVerrouClick);
+}
+
+void TCirForm::BuildCircuitPage()
+{
+    auto* page = new QWidget(PCCircuit);
+    page->setObjectName(QLatin1String(kPageCircuit));
+    auto* form = new QFormLayout(page);
+    dxRepCir = new QLineEdit(page);
+    dxRepCir->setObjectName(QStringLiteral("dxRepCir"));
+    dxRepCir->setReadOnly(true);
+    dxTabAmont = new QLabel(page);
+    dxTabAmont->setObjectName(QStringLiteral("dxTabAmont"));
+    dxzDesiCir = new QLineEdit(page);
+    dxzDesiCir->setObjectName(QStringLiteral("dxzDesiCir"));
+    dxzDesiCir->setMaxLength(51);
+    dxConsommation = new QLineEdit(page);
+    dxConsommation->setObjectName(QStringLiteral("dxConsommation"));
+    dxConsommation->setMaxLength(13);
+    dxLongueur = new QSpinBox(page);
+    dxLongueur->setObjectName(QStringLiteral("dxLongueur"));
+    dxLongueur->setRange(0, 32767);
+    dxLongueur->setSuffix(QStringLiteral(" m"));
+    dxDUMax = new QDoubleSpinBox(page);
+    dxDUMax->setObjectName(QStringLiteral("dxDUMax"));
+    dxDUMax->setRange(0.01, 100);
+    dxDUMax->setSuffix(QStringLiteral(" %"));
+    dxCosPhi = new QDoubleSpinBox(page);
+    dxCosPhi->setObjectName(QStringLiteral("dxCosPhi"));
+    dxCosPhi->setRange(0.01, 1);
+    dxCosPhi->setSingleStep(0.05);
+    dxCable = new QLabel(page);
+    dxCable->setObjectName(QStringLiteral("dxCable"));
+    dxNeutre = new QLabel(page);
+    dxNeutre->setObjectName(QStringLiteral("dxNeutre"));
+    dxPE = new QLabel(page);
+    dxPE->setObjectName(QStringLiteral("dxPE"));
+    form->addRow(QStringLiteral("Repère"), dxRepCir);
+    form->addRow(QStringLiteral("Tableau amont"), dxTabAmont);
+    form->addRow(QStringLiteral("Désignation"), dxzDesiCir);
+    form->addRow(QStringLiteral("Consommation"), dxConsommation);
+    form->addRow(QStringLiteral("Longueur"), dxLongueur);
+    form->addRow(QStringLiteral("ΔU max"), dxDUMax);
+    form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
+    form->addRow(QStringLiteral("Câble"), dxCable);
+    form->addRow(QStringLiteral("Neutre"), dxNeutre);
+    form->addRow(QStringLiteral("PE"), dxPE);
+    PCCircuit->addWidget(page);
+    Items->addItem(QStringLiteral("Circuit"));
+
+    // Edits reach the model when the user leaves the editor.
+    connect(dxLongueur, &QSpinBox::editingFinished, this, [this] {
+        if (!FRefilling && dxLongueur->value() != FModel.RecCir.DataSais.Longueur) {
+            FModel.SetLongueur(dxLongueur->value());
+            AfficheChamps();
+        }
+    });
+    connect(dxDUMax, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (!FRefilling && float(dxDUMax->value()) != FModel.RecCir.DataSais.DUmax) {
+            FModel.SetDUmax(dxDUMax->value());
+            AfficheChamps();
+        }
+    });
+    connect(dxCosPhi, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (!FRefilling && float(dxCosPhi->value()) != FModel.RecCir.DataSais.CosPhi) {
+            FModel.SetCosPhi(dxCosPhi->value());
+            AfficheChamps();
+        }
+    });
+    connect(dxConsommation, &QLineEdit::editingFinished, this, [this] {
+        if (!FRefilling && dxConsommation->text() != FModel.RecCir.DataSais.Consommation.text()) {
+            FModel.SetConsommation(dxConsommation->text());
+            AfficheChamps();
+        }
+    });
+    connect(dxzDesiCir, &QLineEdit::editingFinished, this, [this] {
+        if (!FRefilling && dxzDesiCir->text() != FModel.RecCir.DataSais.zDesiCir.text()) {
+            FModel.SetDesignation(dxzDesiCir->text());
+            AfficheChamps();
+        }
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
+        w->installEventFilter(this);
+}
+
+void TCirForm::BuildConformitePage()
+{
+    auto* page = new QWidget(PCCircuit);
+    page->setObjectName(QLatin1String(kPageConformite));
+    auto* layout = new QVBoxLayout(page);
+    PCConformite = new QTabWidget(page);
+    PCConformite->setObjectName(QStringLiteral("PCConformite"));
+    auto* tout = new QWidget(PCConformite);
+    auto* l1 = new QVBoxLayout(tout);
+    Panel1 = new QLabel(tout);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    dxInspectorAll = Grille(tout, QStringLiteral("dxInspectorAll"));
+    l1->addWidget(Panel1);
+    l1->addWidget(dxInspectorAll, 1);
+    auto* defauts = new QWidget(PCConformite);
+    auto* l3 = new QVBoxLayout(defauts);
+    Panel3 = new QLabel(defauts);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    dxInspectorDefaults = Grille(defauts, QStringLiteral("dxInspectorDefaults"));
+    l3->addWidget(Panel3);
+    l3->addWidget(dxInspectorDefaults, 1);
+    for (QLabel* panel : {Panel1, Panel3}) {
+        QFont f = panel->font();
+        f.setBold(true);
+        f.setPixelSize(16);
+        panel->setFont(f);
+    }
+    PCConformite->addTab(tout, QStringLiteral("Tout"));
+    PCConformite->addTab(defauts, QStringLiteral("Défauts"));
+    layout->addWidget(PCConformite);
+    PCCircuit->addWidget(page);
+    Items->addItem(QStringLiteral("Conformité"));
+}
+
+void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
+{
+    FModel.FirstInit(rec, no, interne);
+    // The compliance page shows only where it may.
+    Items->item(1)->setHidden(!FModel.IsCompConformiteVisible());
+    AfficheChamps();
+    Items->setCurrentRow(0);
+}
+
+void TCirForm::SetActivePage(const QString& name)
+{
+    for (int i = 0; i < PCCircuit->count(); ++i)
+        if (PCCircuit->widget(i)->objectName().compare(name, Qt::CaseInsensitive) == 0 && !Items->item(i)->isHidden()) {
+            Items->setCurrentRow(i);
+            return;
+        }
+    Items->setCurrentRow(0);
+}
+
+QString TCirForm::ActivePage() const { return PCCircuit->currentWidget()->objectName(); }
+
+void TCirForm::AfficheChamps()
+{
+    FRefilling = true;
+    const TRecCir& r = FModel.RecCir;
+    dxRepCir->setText(r.DataSais.RepCir.text());
+    dxTabAmont->setText(r.DataSais.TabAmont.text());
+    dxzDesiCir->setText(r.DataSais.zDesiCir.text());
+    dxConsommation->setText(r.DataSais.Consommation.text());
+    dxLongueur->setValue(r.DataSais.Longueur);
+    dxDUMax->setValue(r.DataSais.DUmax);
+    dxCosPhi->setValue(r.DataSais.CosPhi);
+    dxCable->setText(r.DataResult.Cable.text());
+    dxNeutre->setText(r.DataResult.Neutre.text());
+    dxPE->setText(r.DataResult.PE.text());
+    FRefilling = false;
+    UpdateEtat();
+}
+
+void TCirForm::UpdateEtat()
+{
+    LongStyle->setText(FModel.LongStyleCaption());
+    ShortStyle->setText(FModel.ShortStyleCaption());
+    bool alert = false;
+    LblEtat->setText(GetCirStateText(FModel.CurDoc, FModel.RecCir, alert, true, true));
+    LblEtat->setStyleSheet(alert ? QStringLiteral("color: #c00000; font-weight: bold;") : QString());
+    BtnCalcul->setEnabled(FModel.CalculerEnabled());
+    BtnVerrou->setChecked(FModel.Verrouille());
+    const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
+    for (QWidget* w : std::initializer_list<QWidget*>{dxzDesiCir, dxConsommation, dxLongueur, dxDUMax, dxCosPhi})
+        w->setFocusPolicy(libre ? Qt::StrongFocus : Qt::NoFocus);
+    if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
+        AfficheConformite();
+}
+
+void TCirForm::PCCircuitChange()
+{
+    if (ActivePage() == QLatin1String(kPageConformite))
+        AfficheConformite();
+}
+
+void TCirForm::AfficheConformite()
+{
+    FModel.RemplirConformite();
+    const TConformiForm& c = FModel.Conformite();
+    Panel1->setText(c.Panel1Caption());
+    Panel1->setVisible(!c.Panel1Caption().isEmpty());
+    Panel3->setText(c.Panel3Caption());
+    Panel3->setVisible(!c.Panel3Caption().isEmpty());
+    dxInspectorAll->clear();
+    dxInspectorDefaults->clear();
+    dxInspectorAll->setVisible(c.GridsVisible());
+    for (const TConformiCategory& cat : c.Categories()) {
+        if (!cat.Visible)
+            continue;
+        auto* top = new QTreeWidgetItem(dxInspectorAll, {cat.Caption});
+        QFont f = top->font(0);
+        f.setBold(true);
+        top->setFont(0, f);
+        top->setData(0, Qt::UserRole, cat.Name);
+        for (const TConformiRow& r : cat.Rows)
+            if (r.Visible)
+                top->addChild(Ligne(r));
+        top->setExpanded(cat.Expanded);
+    }
+    dxInspectorDefaults->setVisible(c.DefautsVisible());
+    for (const TConformiRow& r : c.Defauts())
+        dxInspectorDefaults->addTopLevelItem(Ligne(r));
+}
+
+void TCirForm::BtnCalculClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The editor being typed in commits its value first.
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+    BtnOK->setFocus();
+    const bool done = FModel.BtnCalculClick();
+    QApplication::restoreOverrideCursor();
+    if (!done && !FModel.FMessageCalcul.isEmpty())
+        MessageDlgEx(FModel.FMessageCalcul, mtWarning, mbOK, 0, this);
+    AfficheChamps();
+}
+
+void TCirForm::BtnVerrouClick()
+{
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+    FModel.BtnVerrouClick();
+    AfficheChamps();
+}
+
+void TCirForm::BtnOKClick()
+{
+    // The focused editor commits its value, then the record is read back.
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+    BtnOK->setFocus();
+    FModel.BtnOKClick();
+    accept();
+}
+
+void TCirForm::keyPressEvent(QKeyEvent* event)
+{
+    if (FModel.FormShortCut(event->key())) {
+        if (event->key() == Qt::Key_F8)
+            AfficheChamps();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The lock: clicks and keys on the sheet's editors are swallowed while the
+// circuit is locked.
+bool TCirForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FModel.Verrouille() || FModel.CurDoc.GetModifInterdite()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape && key != Qt::Key_Tab &&
+                key != Qt::Key_Backtab)
+                return true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace fer

@@ -1,0 +1,91 @@
+#pragma once
+// The circuit sheet ("Fiche circuit") without widgets: the working copy of one
+// circuit, the handlers of its fields, the calculation on the spot, the lock,
+// the compliance sheet and the validation. The dialog binds its editors to it.
+#include "circuitsheet/compliance_sheet.h"
+#include "records/rec_cir.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace fer {
+
+class TProjectDocument;
+
+class TCirFormModel {
+public:
+    explicit TCirFormModel(TProjectDocument& doc);
+
+    // Loads circuit `rec` (number `no` of the project's circuit list, 0 a new
+    // circuit); `interne` when the sheet moves to another circuit itself.
+    void FirstInit(const TRecCir& rec, int no, bool interne);
+
+    TProjectDocument& CurDoc;
+    TRecCir RecCir{};      // the working copy every handler reads and writes
+    TRecCir FCirInitial{}; // the record as it was loaded
+    bool FInitialized = false;
+    bool FModified = false;
+    bool FIsTabAmontModified = false;
+    bool FIsNewCir = false;
+    bool FForcerEnregistrement = false; // the load itself changed the record
+    int FNumeroCir = 0;
+    QString FOriginalRepCir;
+
+    // ---- field handlers (user edits; nothing happens while not initialised)
+    // The field `name` of the working copy was changed by `edit`: the sheet
+    // becomes modified and, unless the field needs no recalculation, the
+    // circuit is to recalculate.
+    void EditField(const QString& name, const std::function<void(TRecCir&)>& edit);
+    void SetLongueur(int metres);
+    void SetConsommation(const QString& text);
+    void SetDesignation(const QString& text);
+    void SetDUmax(double percent);
+    void SetCosPhi(double cosPhi);
+    void SetModified(bool value);
+    // The conductor counts typed (phase, neutral, PE): the cable becomes forced
+    // and the counts are coupled (MajSections).
+    enum class TCompte { Phase, Neutre, PE };
+    void SetNombreConducteurs(TCompte which, int value);
+    // The six forcing flags of counts and sections.
+    void SetForcageCable(bool value);
+    // Couples the conductor counts after `which` was edited (with `forcer`
+    // the cable's counts and sections become forced).
+    void MajSections(TCompte which, bool forcer);
+    // True when an edit of the field needs no recalculation.
+    static bool IsChampSansRecalcul(const QString& name);
+    void EstARecalculer();
+    void UpdateEtatCir();
+
+    // ---- calculation
+    bool CalculerEnabled() const; // the "Calculer" button
+    void VerifCirCalcule();
+    // "Calculer" (also F8); false when nothing was calculated.
+    bool BtnCalculClick();
+    // A refused calculation's message ("Calcul impossible ..."), shown by the caller.
+    QString FMessageCalcul;
+
+    // ---- lock, title, compliance
+    void BtnVerrouClick();
+    bool Verrouille() const { return RecCir.DataSais.Verrou; }
+    QString LongStyleCaption() const;
+    QString ShortStyleCaption() const;
+    bool IsCompConformiteVisible() const;
+    const TConformiForm& Conformite() const { return FConformite; }
+    void RemplirConformite();
+
+    // ---- validation: the record read back, the sheet no longer initialised.
+    void BtnOKClick();
+
+    // Keys of the sheet: on a locked circuit every key but Enter and Escape is
+    // swallowed; F8 calculates. True when the key was handled here.
+    bool FormShortCut(int key);
+
+private:
+    void PrepareCalcul();
+    void CalculCircuit();
+
+    TConformiForm FConformite;
+};
+
+} // namespace fer

@@ -1,0 +1,694 @@
+#include "circuitsheet/compliance_sheet.h"
+
+#include "calcrules/earth_presence.h"
+#include "calcrules/install_tables.h"
+#include "calculation/c_amont.h"
+#include "calculation/earth_network.h"
+#include "calculation/small_routines.h"
+#include "circuitsheet/circuit_state_text.h"
+#include "circuitsheet/sheet_pick_lists.h"
+#include "document/project_document.h"
+#include "document/source_data.h"
+#include "helpers/cir_predicates.h"
+#include "protection/selectivity_text.h"
+
+#include "platform/rtl/float_text.h"
+#include "platform/rtl/format.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace fer {
+
+namespace {
+
+bool In(int v, std::initializer_list<int> set)
+{
+    for (int s : set)
+        if (v == s)
+            return true;
+    return false;
+}
+
+// A value that is not a number passes "> 0" and "≠ 0", as the records may hold one.
+bool Pos(double v) { return std::isnan(v) || v > 0; }
+bool NonZero(double v) { return std::isnan(v) || v != 0; }
+
+bool GroupeS(int k) { return In(k, {7, 11, 16, 18, 19, 20}); }
+bool GroupeF(int k) { return In(k, {7, 8, 9, 16, 18, 19, 20}); }
+bool GroupeB(int k) { return In(k, {1, 2, 3, 4, 5, 6, 10, 17}); }
+bool GroupeT(int k) { return In(k, {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 19, 20}); }
+bool MonoPhase(TContenu c) { return In(int(c), {5, 6, 10, 11}); }
+bool TriPhase(int c) { return In(c, {1, 2, 3, 4, 7}); }
+
+QString Fmt(const char* format, double v) { return platform::Format(QString::fromLatin1(format), {v}); }
+QString FmtI(const char* format, int v) { return platform::Format(QString::fromLatin1(format), {v}); }
+QString FF(const char* pattern, double v, const char* unit)
+{
+    return platform::FormatFloat(QString::fromLatin1(pattern), v) + QString::fromUtf8(unit);
+}
+// k²S² and I²t values in A²s, written by their magnitude.
+QString A2s(double v)
+{
+    if (std::isfinite(v) && std::fabs(v) >= 1e7)
+        return platform::Format(QStringLiteral("%.3e"), {v}) + QStringLiteral(" A²s");
+    return FF("0", v, " A²s");
+}
+
+struct TRowDef {
+    const char* name;
+    const char* left; // criterion rows: left caption; single rows: caption
+    const char* right; // null for single rows
+};
+
+struct TCatDef {
+    const char* name;
+    const char* caption;
+    std::initializer_list<TRowDef> rows;
+};
+
+// The categories and rows in display order. The rows of a busbar trunking fed
+// by the circuit are not part of this sheet.
+const TCatDef kLayout[] = {
+    {"dxTitreCir",
+     "Circuit",
+     {{"dxRepCir", "Repère", nullptr},
+      {"dxIndice", "Indice de révision", nullptr},
+      {"dxNorme", "Norme", nullptr},
+      {"dxConsommation", "Consommation", nullptr},
+      {"dxKFoison", "Coefficient de foisonnement", nullptr},
+      {"dxTension", "Tension en charge", nullptr},
+      {"dxTypRecepteur", "Type de circuit", nullptr}}},
+    {"dxTitreProt",
+     "Dispositif de protection",
+     {{"dxProtBase", "Type", nullptr},
+      {"dxFicConst", "Constructeur", nullptr},
+      {"dxProtFamille", "Famille", nullptr},
+      {"dxkSurC", "Coefficient de surcalibrage", nullptr},
+      {"dxInsAllRowIcm", "Icm", "Ip amont"},
+      {"dxAllIcuIk", "Icu", "Ip ou Ik Max"},
+      {"dxAllIcuAssoIk", "Icu avec association", "Ik Max"},
+      {"dxDBEtatSelDiff", "Sélectivité différentielle", nullptr},
+      {"dxSelectivite", "Sélectivité sur Ik", nullptr},
+      {"dxDBEtatSelTherm", "Sélectivité thermique", nullptr},
+      {"dxInReglage", "In ou Ir nominal", nullptr},
+      {"dxAllCalDecIB", "Calibre déclassé", "Ib × k surdim."},
+      {"dxAllI2tLimI2tAdmRec", "I²t adm. (Tol. 20%)", "I²t limité fus."}}},
+    {"dxTitreCab",
+     "Câble",
+     {{"dxCabContenu", "Polarité", nullptr},
+      {"dxLongueur", "Longueur", nullptr},
+      {"dxAmeCable", "Ame", nullptr},
+      {"dxCabMode", "Pôle", nullptr},
+      {"dxTypCable", "Type", nullptr},
+      {"dxCable", "Section Phase", nullptr},
+      {"dxDBNeutre", "Section Neutre", nullptr},
+      {"dxPE", "Section PE(PEN)", nullptr},
+      {"dxDBResTerreCuNu", "Réseau de terre cuivre nu", nullptr}}},
+    {"dxTitreSurchCab",
+     "Surcharges câbles",
+     {{"dxPose", "Mode de pose", nullptr},
+      {"dxTolInSurch", "Tolérance calculs de surcharge", nullptr},
+      {"dxKN", "Coefficient de groupement", nullptr},
+      {"dxKT", "Coefficient de température", nullptr},
+      {"dxKexp", "Coefficient complémentaire", nullptr},
+      {"dxAvecCoefDes", "Coefficient de déséquilibre", nullptr},
+      {"dxAllInTolIrForc", "Iz", "I Fonct."},
+      {"dxAll145IzI2", "1.45Iz", "I2"},
+      {"dxAllSForcSCalc", "n × Sph", "n × Sph Calculée (avec tol.)"}}},
+    {"dxTitreDuCab",
+     "Chute de tension câble",
+     {{"dxCosPhi", "Cosinus φ", nullptr},
+      {"dxAllDuMax", "Seuil Admis.", "ΔU"},
+      {"dxAllDuD", "Seuil Admis. Dém.", "ΔU Dém."}}},
+    {"dxTitreUC",
+     "Contacts indirects",
+     {{"dxProtUC", "Type de protection", nullptr},
+      {"dxUcUl", "Uʟ", "Uc"},
+      {"dxULMaxi", "Uʟ", nullptr},
+      {"dxAllTUCTfDDR", "T. Admis.", "Tempo Diff."},
+      {"dxAllIfIrCR", "Ief", "I Fonct. Mag."},
+      {"dxAllUCTfFus", "T. Admis.", "T Fonct."},
+      {"dxUC", "Uc circuit", nullptr}}},
+    {"dxTitreIkPhCab",
+     "Ik phases câble",
+     {{"dxAllIk2IfCR", "Ik Min", "I Fonct. Max"},
+      {"dxAllKSPhItFus", "K²S²", "Ik² Min × Tf Fusible"},
+      {"dxAllKSPhItMx", "K²S²", "Ik² Max × Tf Disj."},
+      {"dxAllKSPhILim", "K²S²", "I² t limité"}}},
+    {"dxTitreIkNeCab",
+     "Ik Neutre Câble",
+     {{"dxAllIk1IfCR", "Ik Min", "I Fonct. Max"},
+      {"dxAllKSNeItFus", "K²S²", "Ik² Min × Tf Fusible"},
+      {"dxAllKSNeItMx", "K²S²", "Ik² Max × Tf Disj."},
+      {"dxAllKSNeILim", "K²S²", "I² t limité"}}},
+    {"dxTitreIkPeCab",
+     "Ief PE(N) Câble",
+     {{"dxAllIfIrCC", "Ief Min", "I Fonct. Max"},
+      {"dxAllKSPeItFus", "K²S²", "Ief² Min × Tf Fusible"},
+      {"dxAllKSPeItMx", "K²S²", "Ief² Max × Tf Disj."},
+      {"dxAllKSPeILim", "K²S²", "I² t limité"}}},
+    {"dxTitreEtat",
+     "Etat circuit",
+     {{"dxEtatCircuit", "Etat du circuit", nullptr},
+      {"dxInspectorAllCritere", "Conditions de dimensionnement", nullptr},
+      {"dxLMaxProtegee", "Longueur maximale protégée", nullptr}}},
+};
+
+} // namespace
+
+TConformiForm::TConformiForm() { Build(); }
+
+void TConformiForm::Build()
+{
+    FCategories.clear();
+    for (const TCatDef& c : kLayout) {
+        TConformiCategory cat;
+        cat.Name = QString::fromLatin1(c.name);
+        cat.Caption = QString::fromUtf8(c.caption);
+        for (const TRowDef& r : c.rows) {
+            TConformiRow row;
+            row.Name = QString::fromLatin1(r.name);
+            row.Criterion = r.right != nullptr;
+            if (row.Criterion) {
+                row.LeftCaption = QString::fromUtf8(r.left);
+                row.RightCaption = QString::fromUtf8(r.right);
+            } else {
+                row.Caption = QString::fromUtf8(r.left);
+            }
+            cat.Rows.push_back(row);
+        }
+        FCategories.push_back(cat);
+    }
+}
+
+const TConformiRow* TConformiForm::Row(const QString& name) const
+{
+    for (const TConformiCategory& c : FCategories)
+        for (const TConformiRow& r : c.Rows)
+            if (r.Name == name)
+                return &r;
+    return nullptr;
+}
+
+const TConformiCategory* TConformiForm::Category(const QString& name) const
+{
+    for (const TConformiCategory& c : FCategories)
+        if (c.Name == name)
+            return &c;
+    return nullptr;
+}
+
+TConformiRow& TConformiForm::R(const QString& name) { return *const_cast<TConformiRow*>(Row(name)); }
+TConformiCategory& TConformiForm::C(const QString& name) { return *const_cast<TConformiCategory*>(Category(name)); }
+
+QString TConformiForm::Pick(const char* table, const char* field, int code) const
+{
+    if (code <= 0)
+        return {};
+    return SheetPickList(QString::fromLatin1(table), QString::fromLatin1(field)).value(code - 1);
+}
+
+void TConformiForm::AjouteDefaut(const TConformiRow& row)
+{
+    if (row.Image != imNonConforme)
+        return;
+    for (const TConformiRow& d : FDefauts)
+        if (d.Name == row.Name)
+            return;
+    FDefauts.push_back(row);
+}
+
+void TConformiForm::RetireDefaut(const QString& name)
+{
+    for (auto it = FDefauts.begin(); it != FDefauts.end(); ++it)
+        if (it->Name == name) {
+            FDefauts.erase(it);
+            return;
+        }
+}
+
+// A criterion whose values are not numbers is never compliant.
+void TConformiForm::Verdict(TConformiRow& row, bool ok, std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (std::isnan(v))
+            ok = false;
+    row.Image = ok ? imConforme : imNonConforme;
+}
+
+void TConformiForm::FirstInit(const TRecCir& rec, const TTRec& aval, TProjectDocument& doc)
+{
+    // 1. Copies of the circuit, the distribution it feeds and the window.
+    FInitialized = false;
+    FCurDoc = &doc;
+    Data = rec;
+    DataAval = aval;
+    Build();
+    FDefauts.clear();
+    const TSourceData* normale = doc.SourceNormale();
+    FDC = normale != nullptr && normale->FData.NatSource == 8;
+    FHasCable = Data.DataSais.Longueur > 0;
+    FKan = DataAval.DebR.tRec == 27;
+    // 2. Grids shown unless the circuit is to be recalculated or erroneous.
+    FPanel1.clear();
+    FPanel3.clear();
+    const uint8_t etat = Data.DataResult.EtatCir;
+    FGridsVisible = etat != 2 && etat != 16;
+    // 3. The defects of the previous circuit are gone (done above).
+    // 4. Not calculated: the message on every page and nothing else.
+    if (!FGridsVisible) {
+        FPanel1 = FPanel3 = QStringLiteral("Le circuit n'a pas été calculé");
+        for (TConformiCategory& c : FCategories)
+            c.Visible = false;
+        return;
+    }
+    // 5. Protection criteria, unless the circuit has no device of its own.
+    FInitialized = true;
+    TextesSimples();
+    if (Data.DataSais.ProtBase != 15)
+        EvalueProtection();
+    // 6. Overloads, voltage drop, indirect contacts, fault currents.
+    EvalueSurcharges();
+    EvalueChuteTension();
+    EvalueContactsIndirects();
+    EvalueCourtsCircuits();
+    // 7. The defects page, or its caption when everything complies.
+    if (FDefauts.empty())
+        FPanel3 = QStringLiteral("Tous les résultats sont conformes");
+    // 8. Direct-current rules, then the final visibility.
+    RegleCourantContinu();
+    VisibiliteFinale();
+}
+
+void TConformiForm::TextesSimples()
+{
+    const auto& s = Data.DataSais;
+    TProjectDocument& doc = *FCurDoc;
+    R("dxRepCir").Text = s.RepCir.text();
+    R("dxIndice").Text = Data.CtrlX2.Indice.text();
+    if (const TSourceData* n = doc.SourceNormale())
+        R("dxNorme").Text = n->FData.NameNorme.text();
+    R("dxConsommation").Text = s.Consommation.text();
+    R("dxKFoison").Text = Fmt("%.2f", s.KFoison);
+    // Voltage: that of the upstream distribution, divided by √3 for a
+    // single-phase circuit under three-phase contents.
+    const TTRec& amont = doc.FRecFer.Amont;
+    const bool parTab = amont.DebR.tRec != 27;
+    const int u = parTab ? amont.Tab.TabData.UsTab : amont.Kan.KanData.UsKan;
+    if (FDC) {
+        const int fin = doc.SourceNormale() ? int(doc.SourceNormale()->FData.UnFinDech) : 0;
+        R("dxTension").Text = platform::Format(QStringLiteral("Décharge=%d V - Fin décharge=%d V"), {u, fin});
+    } else {
+        const int contenuAmont = parTab ? int(amont.Tab.HorsData.ContenuTab) : int(amont.Kan.KanData.ContenuKan);
+        int shown = u;
+        if (MonoPhase(s.CabContenu) && TriPhase(contenuAmont))
+            shown = int(std::nearbyint(u / std::sqrt(3.0)));
+        R("dxTension").Text = FmtI("%d V", shown);
+    }
+    R("dxTypRecepteur").Text = Pick("CI", "TypRecepteur", s.TypRecepteur);
+    R("dxProtBase").Text = Pick("CI", "ProtBase", s.ProtBase);
+    R("dxFicConst").Text = s.ProtBase == 15 ? QString() : Data.CtrlX1.FicConst.text();
+    R("dxProtFamille").Text = Data.DataForc.ProtFamille1.text();
+    R("dxkSurC").Text = Fmt("%.2f", Data.DataHors.KSurC);
+    R("dxCabContenu").Text = Pick("CI", "CabContenu", int(s.CabContenu));
+    R("dxLongueur").Text = FmtI("%d m", s.Longueur);
+    R("dxAmeCable").Text = Pick("CI", "AmeCable", s.AmeCable);
+    R("dxCabMode").Text = Pick("WRK", "CabMode", int(s.CabMode));
+    R("dxTypCable").Text = s.TypCable.text();
+    R("dxCable").Text = Data.DataResult.Cable.text();
+    const auto section = [](const QString& t) { return t.isEmpty() || t.mid(1, 1) == QLatin1String("+") ? QString() : t; };
+    R("dxDBNeutre").Text = section(Data.DataResult.Neutre.text());
+    R("dxPE").Text = section(Data.DataResult.PE.text());
+    R("dxPE").Caption = FDC ? QStringLiteral("PE") : QStringLiteral("Section PE(PEN)");
+    R("dxPose").Text = s.Pose.text();
+    R("dxTolInSurch").Text = FmtI("%d %%", doc.FOptCalc.OptCalcCab.TolInSurch);
+    R("dxKN").Text = Fmt("%.2f", s.KN);
+    R("dxKT").Text = Fmt("%.2f", s.KT);
+    R("dxKexp").Text = Fmt("%.2f", s.KexP);
+    R("dxAvecCoefDes").Text = Fmt("%.2f", Data.DataHors.KDesequil);
+    R("dxCosPhi").Text = FDC ? QString() : Fmt("%.2f ", s.CosPhi);
+    R("dxProtUC").Text = Pick("CI", "ProtUC", s.ProtUC);
+    R("dxULMaxi").Text = Pick("CI", "ULMaxi", Data.CtrlX2.ULMaxi);
+    bool alert = false;
+    R("dxEtatCircuit").Text = GetCirStateText(doc, Data, alert, false, true);
+    R("dxInspectorAllCritere").Text = CritereCodeToTexte(Data.DataResult.Critere.text());
+    R("dxLMaxProtegee").Text = CritereCodeToTexte(Data.CtrlX2.LMaxProtegee.text());
+}
+
+void TConformiForm::EvalueProtection()
+{
+    TProjectDocument& doc = *FCurDoc;
+    const auto& cf = Data.CirConformite;
+    const auto& x1 = Data.CtrlX1;
+    const int kind = Data.DataSais.ProtBase;
+    const auto& prot = doc.FOptCalc.OptCalcProt;
+
+    // Derated rating against the design current.
+    TConformiRow& cal = R("dxAllCalDecIB");
+    cal.LeftText = In(kind, {2, 3, 4}) ? Fmt("%.2f A", Data.CalibreDeclasse) : Fmt("%f A", Data.CalibreDeclasse);
+    cal.RightText = Fmt("%.2f A", Data.DataResult.IBC * Data.DataHors.KSurC);
+    Verdict(cal, !cf.Irth_Ib, {Data.CalibreDeclasse});
+    AjouteDefaut(cal);
+
+    // Making capacity: checked whenever the option asks for it and the device
+    // has one, whatever the overload current compared with the peak.
+    TConformiRow& icm = R("dxInsAllRowIcm");
+    icm.Visible = false;
+    const double pdf = Data.CirEx.PdFDisj;
+    const bool groupe = x1.ModeChoixProtec == 3 ? GroupeS(kind) || kind == 8 || kind == 9 : GroupeS(kind);
+    const bool aVerifier = prot.VerifPdFInter && pdf > 0.001 && pdf < 254 && groupe;
+    const bool marine = doc.FRecCan.DefVar.IsTypeMarine;
+    if (aVerifier || marine) {
+        const auto r3 = [](double v) { return std::nearbyint(v * 1000) / 1000; };
+        const double ipAmont = r3(Data.IpAmont), ipLim = r3(cf.IpLimAmont);
+        const bool amont = ipAmont <= ipLim || std::nearbyint(Data.IpAmont * 100) / 100 <= pdf;
+        const double ref = amont ? ipAmont : ipLim;
+        icm.RightCaption = amont ? QStringLiteral("Ip amont") : QStringLiteral("Ip amont limité");
+        icm.LeftText = Fmt("%.1f kA", pdf);
+        icm.RightText = Fmt("%.1f kA", ref);
+        Verdict(icm, r3(pdf) >= ref, {ref});
+        icm.Visible = true;
+        if (pdf == 0)
+            icm.Image = kNoVerdict;
+        AjouteDefaut(icm);
+    }
+
+    // Breaking capacity.
+    TConformiRow& icu = R("dxAllIcuIk");
+    TConformiRow& asso = R("dxAllIcuAssoIk");
+    const double v = Data.PCProtectionVerifIcu > 0 ? Data.PCProtectionVerifIcu : x1.PCProtection;
+    if (FDC) {
+        icu.LeftText.clear();
+        icu.RightText.clear();
+    } else if (GroupeS(kind)) {
+        icu.LeftCaption = QStringLiteral("Icw (t)");
+        icu.RightCaption = QStringLiteral("I Fonct. (t)");
+        const bool icw = prot.VerIcw && Data.TForIcw != 0;
+        icu.LeftText = icw && v > 0 && v < 254 ? platform::Format(QStringLiteral("%.1f kA (%.1f s)"), {v, double(Data.TForIcw)}) : QString();
+        icu.RightText = icw && x1.PCProtection > 0 && x1.PCProtection < 254
+                            ? platform::Format(QStringLiteral("%.1f kA (%.1f s)"), {double(Data.IkForIcw), double(Data.TForIcw)})
+                            : QString();
+    } else {
+        icu.LeftText = v > 0 ? Fmt("%.1f kA", v) : QString();
+        icu.RightText = x1.PCProtection == 0 ? QString()
+                        : Data.IkMaxChoixProt > 0 ? Fmt("%.1f kA", Data.DataResult.ICCMaxAm)
+                                                  : QString();
+    }
+    Verdict(icu, !cf.PdC_Ik, {v});
+    const bool noVerdictIcu = GroupeS(kind) ? !(prot.VerIcw && Data.TForIcw != 0 && x1.PCProtection > 0 && x1.PCProtection < 254)
+                                            : x1.PCProtection == 0;
+    if (noVerdictIcu)
+        icu.Image = kNoVerdict;
+    icu.Visible = !icu.LeftText.isEmpty();
+    asso.LeftCaption = GroupeS(kind) ? QStringLiteral("Icm/Icu asso. vérifié") : icu.LeftCaption + QStringLiteral(" avec association");
+    asso.RightCaption = GroupeS(kind) ? QStringLiteral("Ip ou Ik Max") : QStringLiteral("Ik Max");
+    const bool enAsso = (Data.DataResult.Filiation == 1 || x1.ModeChoixProtec == 3) && x1.PCAssocie > 0 && x1.PCAssocie < 254;
+    asso.LeftText = !FDC && enAsso ? Fmt("%.1f kA", x1.PCAssocie) : QString();
+    asso.RightText = !FDC && enAsso ? Fmt("%.1f kA", GroupeS(kind) ? Data.IpAmont : Data.DataResult.ICCMaxAm) : QString();
+    Verdict(asso, !cf.PdCFilia_Ik);
+    if (!enAsso)
+        asso.Image = imNonApplicable;
+    asso.Visible = cf.PdC_Ik && !asso.LeftText.isEmpty();
+    if (asso.Visible) {
+        AjouteDefaut(icu);
+        AjouteDefaut(asso);
+    }
+
+    // Selectivity: thermal, on short circuit, residual current.
+    const TCAmont* amont = doc.Amont();
+    const int protA = amont ? amont->FData.ProtA : 15;
+    TConformiRow& selTh = R("dxDBEtatSelTherm");
+    const bool th = GroupeT(kind) && GroupeT(protA) && x1.SelTherm != 4;
+    const QStringList selWords = SheetPickList(QStringLiteral("CI"), QStringLiteral("SelTherm"));
+    selTh.Text = th && x1.SelTherm > 0 && x1.SelTherm < selWords.size() ? selWords.value(x1.SelTherm - 1) : QString();
+    selTh.Image = th ? (x1.SelTherm == 2 ? imNonConforme : imConforme) : kNoVerdict;
+    selTh.Visible = th;
+    TConformiRow& selCC = R("dxSelectivite");
+    selCC.Text = DecodeSelectivite(Data.DataResult.Selectivite.text(),
+                                   SheetPickList(QStringLiteral("WRK"), QStringLiteral("Selectivite")));
+    const QString modeSel = Data.ModeSelI != 255 ? Pick("CONF", "ModeSelI", Data.ModeSelI) : QString();
+    if (!modeSel.isEmpty() && !selCC.Text.isEmpty())
+        selCC.Text += QStringLiteral(" (%1)").arg(modeSel);
+    selCC.Image = cf.TypeSelCC == 2 ? imNonConforme : cf.TypeSelCC == 3 ? kNoVerdict : imConforme;
+    if (selCC.Text.isEmpty())
+        selCC.Image = kNoVerdict;
+    selCC.Visible = !selCC.Text.isEmpty();
+    AjouteDefaut(selCC);
+    TConformiRow& selDiff = R("dxDBEtatSelDiff");
+    selDiff.Text = x1.SelectDiff == 0 ? QString() : Pick("CI", "SelectDiff", x1.SelectDiff);
+    Verdict(selDiff, !cf.Selec_Diff);
+    AjouteDefaut(selDiff);
+
+    // Limited I²t of a fuse against the receiver's admissible I²t.
+    TConformiRow& i2t = R("dxAllI2tLimI2tAdmRec");
+    const int fictive = doc.FRecCan.ProtFictiveCir;
+    i2t.Visible = In(fictive, {18, 19, 20}) && Data.I2tLimAval > 0.00001 && Data.I2tAdm > 0.00001;
+    i2t.LeftText = FF("0.0", Data.I2tAdm, " A²s");
+    i2t.RightText = FF("#.#", Data.I2tLimAval, " A²s");
+    if (i2t.Visible) {
+        Verdict(i2t, !Data.I2tURSupI2tRec, {Data.I2tAdm, Data.I2tLimAval});
+        AjouteDefaut(i2t);
+    }
+    R("dxInReglage").Visible = marine;
+}
+
+void TConformiForm::EvalueSurcharges()
+{
+    TProjectDocument& doc = *FCurDoc;
+    const auto& cf = Data.CirConformite;
+    const int tol = doc.FOptCalc.OptCalcCab.TolInSurch;
+    const QString pose = Data.DataSais.Pose.text();
+    TConformiRow& iz = R("dxAllInTolIrForc");
+    if (tol != 0 && IsPose3135Norme(&doc, pose, int(Data.DataSais.CabMode)))
+        iz.LeftCaption = QStringLiteral("Iz (sans tolérance)");
+    else
+        iz.LeftCaption = QStringLiteral("Iz (avec tolérance %1 %)").arg(tol);
+    iz.LeftText = FF("0.0", cf.InSurchToler, " A");
+    iz.RightText = FF("0.0", cf.IrthForce, " A");
+    Verdict(iz, !cf.Iz_In, {cf.InSurchToler, cf.IrthForce});
+    AjouteDefaut(iz);
+    TConformiRow& i2 = R("dxAll145IzI2");
+    i2.LeftText = Fmt("%.2f A", 1.45 * cf.InSurchToler);
+    i2.RightText = FF("#.##", cf.I2Prot, " A");
+    Verdict(i2, !cf.Iz145_I2, {cf.InSurchToler, cf.I2Prot});
+    AjouteDefaut(i2);
+    TConformiRow& s = R("dxAllSForcSCalc");
+    s.LeftText = FF("0.00", cf.NxSForce, " mm²");
+    s.RightText = FF("0.00", cf.NxSCalcule, " mm²");
+    Verdict(s, !cf.Sph_SphCal, {cf.NxSForce, cf.NxSCalcule});
+    AjouteDefaut(s);
+    const int code = doc.FRecCan.DefVar.CODE_NORME;
+    const bool pose3135 = code == 122 && QStringList{"31", "32", "34", "35", "72", "73"}.contains(pose, Qt::CaseInsensitive);
+    R("dxTolInSurch").Visible = !pose3135 && tol != 0;
+}
+
+void TConformiForm::EvalueChuteTension()
+{
+    const auto& cf = Data.CirConformite;
+    TConformiRow& du = R("dxAllDuMax");
+    du.LeftText = Fmt("%.2f %%", Data.DataSais.DUmax);
+    du.RightText = Fmt("%.2f %%", Data.DataResult.DUTotal);
+    Verdict(du, !cf.DU_Seuil, {Data.DataSais.DUmax, Data.DataResult.DUTotal});
+    AjouteDefaut(du);
+    TConformiRow& dud = R("dxAllDuD");
+    dud.LeftText = FF("#", cf.SeuilDuD, " %");
+    dud.RightText = Fmt("%.2f %%", Data.CtrlX2.DUD);
+    Verdict(dud, !cf.DUDem_Seuil, {Data.CtrlX2.DUD});
+    AjouteDefaut(dud);
+}
+
+void TConformiForm::EvalueContactsIndirects()
+{
+    TProjectDocument& doc = *FCurDoc;
+    const auto& cf = Data.CirConformite;
+    const auto& x1 = Data.CtrlX1;
+    const int kind = Data.DataSais.ProtBase;
+    const bool resTerre = ReseauTerrePossible(doc, Data) && (Data.ReseauTerre.TypeResTerre == TTypeReseauTerre(1) ||
+                                                              Data.ReseauTerre.TypeResTerre == TTypeReseauTerre(2));
+    const uint8_t remed = Data.TfSupTAdmUC_RemediationUc;
+
+    TConformiRow& ucul = R("dxUcUl");
+    ucul.LeftText = R("dxULMaxi").Text;
+    ucul.RightText = FF("0", Data.UCCalc, " V");
+    ucul.Image = cf.UL_UC ? imConforme : imNonConforme;
+    if (ucul.Image == imNonConforme && (remed & 4))
+        ucul.Image = kNoVerdict;
+    ucul.Visible = resTerre;
+    R("dxULMaxi").Visible = Data.DataForc.SPE > 0;
+
+    TConformiRow& tdr = R("dxAllTUCTfDDR");
+    const bool ddr = !FDC && In(Data.DataSais.ProtUC, {2, 3, 4, 5});
+    tdr.LeftText = ddr ? FmtI("%d ms", x1.tUC) : QString();
+    tdr.RightText = ddr ? FmtI("%d ms", x1.zzTempoDiff) : QString();
+    Verdict(tdr, !cf.Tuc_TDR);
+    if (x1.zzTempoDiff < 1)
+        tdr.Image = kNoVerdict;
+    tdr.Visible = x1.zzTempoDiff > 0 && !FDC;
+    AjouteDefaut(tdr);
+
+    TConformiRow& ifir = R("dxAllIfIrCR");
+    ifir.LeftText = Fmt("%.2f A", x1.ID);
+    ifir.RightText = FF("#.##", cf.IFoncMag, " A");
+    const bool ifShown = GroupeB(kind) && NonZero(cf.IFoncMag) && (Data.DataSais.ProtUC == 1 || x1.zzTempoDiff >= 1);
+    Verdict(ifir, !cf.Id_Irm, {x1.ID, cf.IFoncMag});
+    ifir.Visible = ifShown;
+    if (!ifShown || (ifir.Image == imNonConforme && (remed & 8)))
+        ifir.Image = kNoVerdict;
+    AjouteDefaut(ifir);
+
+    TConformiRow& fus = R("dxAllUCTfFus");
+    fus.LeftText = FmtI("%d ms", x1.tUC);
+    fus.RightText = FF("0", cf.Tfusible, " ms");
+    const int fictive = doc.FRecCan.ProtFictiveCir;
+    Verdict(fus, GroupeF(fictive) ? !cf.Tuc_Tfus : !cf.Tuc_Tfm, {cf.Tfusible});
+    if (fus.Image == imNonConforme && (remed & 2))
+        fus.Image = kNoVerdict;
+    AjouteDefaut(fus);
+    if (cf.Tfusible == 0)
+        fus.Image = kNoVerdict;
+    fus.Visible = Pos(cf.Tfusible) && cf.Tfusible != 0;
+
+    TConformiRow& uc = R("dxUC");
+    uc.Visible = doc.FRecCan.DefVar.CALCUL_UC == 1 && !resTerre;
+    if (doc.FRecCan.DefVar.CALCUL_UC == 1 || resTerre)
+        uc.Text = FmtI("%d V", Data.UCCalc);
+
+    // Indirect contacts apply: a protection that is not residual-current
+    // based and no residual-current device upstream.
+    const TCAmont* amontN = doc.Amont();
+    const TCAmont* amontS = doc.AmontS();
+    const bool applique = !In(Data.DataSais.ProtUC, {2, 3, 4, 5, 7}) && !(amontN && amontN->FData.IsDDRInDistA) &&
+                          !(amontS && amontS->FisDataInitialise && amontS->FData.IsDDRInDistA);
+    TConformiCategory& cat = C("dxTitreUC");
+    cat.Visible = (applique && Data.IsCalcCI && x1.ID > 0 && Data.DataForc.SPE > 0) || resTerre;
+    cat.Expanded = cat.Visible;
+}
+
+void TConformiForm::EvalueCourtsCircuits()
+{
+    TProjectDocument& doc = *FCurDoc;
+    const auto& cf = Data.CirConformite;
+    const auto& x1 = Data.CtrlX1;
+    const int kind = Data.DataSais.ProtBase;
+    const int code = doc.FRecCan.DefVar.CODE_NORME;
+    const int fictive = doc.FRecCan.ProtFictiveCir;
+    TContenu contenu = Data.DataSais.CabContenu;
+    const bool resTerreUtilise = AdapteContenuResTerre(Data.ReseauTerre.TypeResTerre, contenu);
+    const uint8_t remed = Data.TfSupTAdmUC_RemediationUc;
+
+    // Phases.
+    TConformiRow& ik2 = R("dxAllIk2IfCR");
+    const double ikMin = MonoPhase(Data.DataSais.CabContenu) ? x1.ICC1 : x1.ICC2Min;
+    ik2.LeftText = Fmt("%.2f A", ikMin);
+    ik2.RightText = FF("#.##", cf.IFoncMag, " A");
+    Verdict(ik2, !cf.ImiPH_Irm, {ikMin, cf.IFoncMag});
+    const bool ik2None = cf.IFoncMag == 0 || (Data.DataSais.Longueur <= 3 && !In(code, {119, 120, 121, 231, 232, 233}));
+    if (ik2None || (ik2.Image == imNonConforme && (remed & 8)))
+        ik2.Image = kNoVerdict;
+    ik2.Visible = !ik2None;
+    AjouteDefaut(ik2);
+
+    // k²S² against an I²t: shown while the I²t is set.
+    const auto ks2 = [&](const char* name, double ks, double it, bool flag, bool shown, bool noVerdict) {
+        TConformiRow& r = R(QString::fromLatin1(name));
+        r.Visible = shown;
+        r.LeftText = shown ? A2s(ks) : QString();
+        r.RightText = shown ? A2s(it) : QString();
+        Verdict(r, !flag, {ks, it});
+        if (noVerdict)
+            r.Image = kNoVerdict;
+        AjouteDefaut(r);
+        return &r;
+    };
+    ks2("dxAllKSPhItFus", cf.KS2PH, cf.I2miTfuPH, cf.KS2PH_I2miTfu, NonZero(cf.I2miTfuPH), cf.I2miTfuPH == 0);
+    ks2("dxAllKSPhILim", cf.KS2PH, cf.I2LimPH, cf.KS2PH_I2Lim, NonZero(cf.I2LimPH) && !FDC, cf.I2LimPH == 0 || FDC);
+    ks2("dxAllKSPhItMx", cf.KS2PH, cf.I2mxTpmPH, cf.KS2PH_I2mxTpm, NonZero(cf.I2mxTpmPH), cf.I2mxTpmPH == 0);
+
+    // Neutral.
+    TConformiRow& ik1 = R("dxAllIk1IfCR");
+    ik1.LeftText = Fmt("%.2f A", x1.ICC1);
+    ik1.RightText = FF("#.##", cf.IFoncMag, " A");
+    Verdict(ik1, !cf.ImiNE_Irm, {x1.ICC1, cf.IFoncMag});
+    if (cf.IFoncMag == 0)
+        ik1.Image = kNoVerdict;
+    ik1.Visible = NonZero(cf.IFoncMag);
+    AjouteDefaut(ik1);
+    const bool neFus = NonZero(cf.KS2NE) && GroupeF(fictive);
+    ks2("dxAllKSNeItFus", cf.KS2NE, cf.I2miTfuNE, cf.KS2NE_I2miTfu, neFus, !neFus);
+    ks2("dxAllKSNeItMx", cf.KS2NE, cf.I2mxTpmNE, cf.KS2NE_I2mxTpm, NonZero(cf.I2mxTpmNE), cf.I2mxTpmNE == 0);
+    ks2("dxAllKSNeILim", cf.KS2NE, cf.I2LimNE, cf.KS2NE_I2Lim, NonZero(cf.I2LimNE), cf.I2LimNE == 0);
+
+    // Protective conductor.
+    TConformiRow& ifcc = R("dxAllIfIrCC");
+    ifcc.LeftText = Fmt("%.2f A", x1.ID);
+    ifcc.RightText = FF("#.##", cf.IFoncMag, " A");
+    const bool ifccShown = NonZero(cf.IFoncMag) && GroupeB(kind);
+    Verdict(ifcc, !cf.Id_Irm, {x1.ID, cf.IFoncMag});
+    ifcc.Visible = ifccShown;
+    if (!ifccShown || (resTerreUtilise && ifcc.Image == imNonConforme && (remed & 8)))
+        ifcc.Image = kNoVerdict;
+    AjouteDefaut(ifcc);
+    TConformiRow* peFus =
+        ks2("dxAllKSPeItFus", cf.KS2PE, cf.I2miTfuPE, cf.KS2PE_I2miTfu, NonZero(cf.I2miTfuPE), cf.I2miTfuPE == 0);
+    if (resTerreUtilise && peFus->Image == imNonConforme && (remed & 2)) {
+        peFus->Image = kNoVerdict;
+        RetireDefaut(peFus->Name);
+    }
+    ks2("dxAllKSPeItMx", cf.KS2PE, cf.I2mxTpmPE, cf.KS2PE_I2mxTpm, NonZero(cf.I2mxTpmPE), cf.I2mxTpmPE == 0);
+    // A failing limited-I²t row is shown whatever the other flag says.
+    ks2("dxAllKSPeILim", cf.KS2PE, cf.I2LimPE, cf.KS2PE_I2Lim, NonZero(cf.I2LimPE) && !FDC, cf.I2LimPE == 0 || FDC);
+
+    const bool cc = FHasCable && Data.IsCalcCC;
+    C("dxTitreIkPhCab").Visible = cc;
+    C("dxTitreIkNeCab").Visible = cc && Pos(x1.ICC1) && x1.ICC1 != 0 && Pos(Data.DataForc.SN) && Data.DataForc.SN != 0;
+    const bool resTerre = ReseauTerrePossible(doc, Data) && (Data.ReseauTerre.TypeResTerre == TTypeReseauTerre(1) ||
+                                                              Data.ReseauTerre.TypeResTerre == TTypeReseauTerre(2));
+    TConformiCategory& pe = C("dxTitreIkPeCab");
+    pe.Caption = Data.DataForc.SPE > 0 ? QStringLiteral("Ief PE(N) Câble") : QStringLiteral("Ief Terre");
+    pe.Visible = (cc && x1.ID > 0 && Data.DataForc.SPE > 0) || resTerre;
+}
+
+void TConformiForm::RegleCourantContinu()
+{
+    if (!FDC)
+        return;
+    // A row hidden for a direct-current source leaves the defects too.
+    for (const char* name : {"dxAllIcuIk", "dxAllIcuAssoIk", "dxDBEtatSelDiff", "dxAllTUCTfDDR", "dxAllKSPhILim",
+                             "dxAllKSPeILim"}) {
+        TConformiRow& r = R(QString::fromLatin1(name));
+        r.Visible = false;
+        r.Image = kNoVerdict;
+        RetireDefaut(r.Name);
+    }
+    R("dxCosPhi").Visible = false;
+    if (FDefauts.empty())
+        FPanel3 = QStringLiteral("Tous les résultats sont conformes");
+}
+
+void TConformiForm::VisibiliteFinale()
+{
+    const bool trunkingCircuit = Data.DataSais.TypRecepteur == 7;
+    TConformiCategory& prot = C("dxTitreProt");
+    prot.Visible = Data.DataSais.ProtBase != 15 || trunkingCircuit;
+    if (Data.DataSais.ProtBase == 15)
+        for (TConformiRow& r : prot.Rows)
+            if (r.Criterion || r.Name.startsWith(QLatin1String("dxDBEtat")) || r.Name == QLatin1String("dxSelectivite") ||
+                r.Name == QLatin1String("dxInReglage"))
+                r.Visible = false;
+    TConformiCategory& cab = C("dxTitreCab");
+    cab.Visible = cab.Expanded = FHasCable;
+    R("dxDBNeutre").Visible = !R("dxDBNeutre").Text.isEmpty();
+    R("dxPE").Visible = !R("dxPE").Text.isEmpty();
+    TProjectDocument& doc = *FCurDoc;
+    const bool resTerre = Data.ReseauTerre.TypeResTerre == TTypeReseauTerre(1) ||
+                          Data.ReseauTerre.TypeResTerre == TTypeReseauTerre(2);
+    R("dxDBResTerreCuNu").Visible =
+        ReseauTerrePossible(doc, Data) && (In(Data.DataSais.TypRecepteur, {6, 7, 9}) || resTerre);
+    C("dxTitreSurchCab").Visible = FHasCable && Data.IsCalcSI;
+    C("dxTitreDuCab").Visible = FHasCable && Data.IsCalcDU;
+    for (TConformiCategory& c : FCategories)
+        c.Expanded = c.Visible;
+}
+
+} // namespace fer

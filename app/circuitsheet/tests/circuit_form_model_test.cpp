@@ -1,0 +1,258 @@
+#include "circuits/tests/circuit_fixture.h"
+
+#include "circuitsheet/circuit_form_model.h"
+#include "document/source_data.h"
+
+namespace fer::circuittest {
+namespace {
+
+class CircuitFormModel : public CircuitFixture {
+protected:
+    static TRecCir Calcule()
+    {
+        TRecCir c = Circuit("C3", "TGBT", 1);
+        c.DataSais.Longueur = 42;
+        c.DataSais.AmeCable = 1;
+        c.DataSais.Consommation.setText("7.5 kW");
+        c.DataResult.EtatCir = 0;
+        c.DataResult.NbCab = 1;
+        c.DataResult.Cable.setText("5G10");
+        c.DataResult.Neutre.setText("1x10");
+        c.DataResult.PE.setText("1x10");
+        c.IsCalcSI = c.IsCalcDU = c.IsCalcCI = c.IsCalcCC = true;
+        return c;
+    }
+};
+
+TEST_F(CircuitFormModel, ALengthEditMakesTheCircuitToRecalculateAndClearsItsCableTexts)
+{
+    TCirFormModel m(*window);
+    m.FirstInit(Calcule(), 3, false);
+    EXPECT_FALSE(m.CalculerEnabled()) << "a calculated circuit";
+    m.SetLongueur(80);
+    EXPECT_EQ(m.RecCir.DataSais.Longueur, 80);
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+    EXPECT_TRUE(m.RecCir.DataResult.Cable.isEmpty());
+    EXPECT_TRUE(m.RecCir.DataResult.Neutre.isEmpty());
+    EXPECT_TRUE(m.RecCir.DataResult.PE.isEmpty());
+    EXPECT_EQ(m.RecCir.DataResult.NbCab, 0);
+    EXPECT_TRUE(m.FModified);
+    EXPECT_TRUE(m.CalculerEnabled());
+    EXPECT_EQ(m.FCirInitial.DataSais.Longueur, 42) << "the loaded record is kept";
+}
+
+TEST_F(CircuitFormModel, FieldsThatNeedNoCalculationOnlyMarkTheSheetModified)
+{
+    const struct {
+        const char* field;
+        bool recalcule;
+    } cases[] = {{"RepCir", false}, {"zDesiCir", false}, {"Texte3", false}, {"Cable", false},
+                 {"Longueur", true}, {"CabMode", true},  {"Pose", true}};
+    for (const auto& k : cases) {
+        TCirFormModel m(*window);
+        m.FirstInit(Calcule(), 3, false);
+        m.EditField(QLatin1String(k.field), [](TRecCir&) {});
+        EXPECT_TRUE(m.FModified) << k.field;
+        EXPECT_EQ(m.RecCir.DataResult.EtatCir, k.recalcule ? 2 : 0) << k.field;
+        EXPECT_EQ(m.RecCir.DataResult.Cable.isEmpty(), k.recalcule) << k.field;
+    }
+}
+
+TEST_F(CircuitFormModel, ALockedCircuitKeepsItsStateAndRefusesTheCalculation)
+{
+    TCirFormModel m(*window);
+    TRecCir c = Calcule();
+    c.DataResult.EtatCir = 2;
+    m.FirstInit(c, 3, false);
+    EXPECT_TRUE(m.CalculerEnabled());
+    m.BtnVerrouClick();
+    EXPECT_TRUE(m.Verrouille());
+    EXPECT_TRUE(m.FModified);
+    EXPECT_FALSE(m.CalculerEnabled());
+    EXPECT_TRUE(m.LongStyleCaption().endsWith(" Circuit verrouillé.")) << m.LongStyleCaption().toStdString();
+    m.SetLongueur(99);
+    EXPECT_EQ(m.RecCir.DataSais.Longueur, 42) << "the lock keeps the fields";
+    EXPECT_TRUE(m.FormShortCut(Qt::Key_F8)) << "swallowed";
+    EXPECT_TRUE(m.FormShortCut(Qt::Key_A));
+    EXPECT_FALSE(m.FormShortCut(Qt::Key_Escape));
+    EXPECT_FALSE(m.FormShortCut(Qt::Key_Return));
+    m.BtnVerrouClick();
+    EXPECT_FALSE(m.LongStyleCaption().contains("verrouillé"));
+    EXPECT_TRUE(m.CalculerEnabled());
+}
+
+TEST_F(CircuitFormModel, AnUpstreamMarkBeingTypedStopsTheCalculation)
+{
+    TCirFormModel m(*window);
+    TRecCir c = Calcule();
+    c.DataResult.EtatCir = 2;
+    m.FirstInit(c, 3, false);
+    m.FIsTabAmontModified = true;
+    EXPECT_FALSE(m.CalculerEnabled());
+    EXPECT_FALSE(m.BtnCalculClick());
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+    EXPECT_FALSE(m.FModified);
+}
+
+// The calculation choice follows the check flags before every calculation and validation.
+TEST_F(CircuitFormModel, TheCalculationChoiceFollowsItsCheckFlags)
+{
+    using T = TTypeCalcul;
+    const struct {
+        T avant;
+        bool si, du, ci, cc, icu;
+        T apres;
+    } cases[] = {
+        {T::tc_HorsEtude, false, true, false, false, false, T::tc_Partiel},
+        {T::tc_Partiel, false, false, false, false, false, T::tc_HorsEtude},
+        {T::tc_Partiel, true, true, true, true, true, T::tc_Complet},
+        {T::tc_HorsEtude, true, true, true, true, true, T::tc_Complet},
+        {T::tc_Partiel, false, false, false, false, true, T::tc_Protection},
+        {T::tc_Partiel, true, false, false, true, false, T::tc_Partiel},
+        {T::tc_Complet, true, true, true, true, true, T::tc_Complet},
+    };
+    for (const auto& k : cases) {
+        TCirFormModel m(*window);
+        TRecCir c = Calcule();
+        c.CirCalcule = k.avant;
+        c.IsCalcSI = k.si;
+        c.IsCalcDU = k.du;
+        c.IsCalcCI = k.ci;
+        c.IsCalcCC = k.cc;
+        c.IsVerifIcu = k.icu;
+        c.DataSais.ProtBase = 2;
+        m.FirstInit(c, 3, false);
+        m.VerifCirCalcule();
+        EXPECT_EQ(int(m.RecCir.CirCalcule), int(k.apres)) << int(k.avant) << k.si << k.du << k.ci << k.cc << k.icu;
+    }
+    // A complete calculation checks the breaking capacity of a device, none without one.
+    TCirFormModel m(*window);
+    TRecCir c = Calcule();
+    c.DataSais.ProtBase = 15;
+    c.IsVerifIcu = true;
+    m.FirstInit(c, 3, false);
+    m.VerifCirCalcule();
+    EXPECT_FALSE(m.RecCir.IsVerifIcu);
+}
+
+TEST_F(CircuitFormModel, ACompliantCircuitWithALengthButNoCableBecomesErroneous)
+{
+    TCirFormModel m(*window);
+    TRecCir c = Calcule();
+    c.DataResult.Cable.setText(QString());
+    m.FirstInit(c, 3, false);
+    m.UpdateEtatCir();
+    EXPECT_EQ(m.RecCir.DataResult.EtatCir, 16);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Ecriture câble impossible."));
+}
+
+TEST_F(CircuitFormModel, LoadingBringsTheVoltageDropLimitAndChoiceModeIntoRange)
+{
+    const struct {
+        float du;
+        uint8_t mode;
+        float duApres;
+        uint8_t modeApres;
+    } cases[] = {{0, 4, 5, 0}, {-1, 9, 5, 0}, {3, 2, 3, 2}, {8, 3, 8, 3}};
+    for (const auto& k : cases) {
+        TCirFormModel m(*window);
+        TRecCir c = Calcule();
+        c.DataSais.DUmax = k.du;
+        c.CtrlX1.ModeChoixProtec = k.mode;
+        m.FirstInit(c, 3, false);
+        EXPECT_FLOAT_EQ(m.RecCir.DataSais.DUmax, k.duApres);
+        EXPECT_EQ(m.RecCir.CtrlX1.ModeChoixProtec, k.modeApres);
+    }
+}
+
+TEST_F(CircuitFormModel, AReadOnlyProjectIsShownButNotEdited)
+{
+    window->FLectureSeule = true;
+    TCirFormModel m(*window);
+    m.FirstInit(Calcule(), 3, false);
+    m.SetLongueur(80);
+    EXPECT_EQ(m.RecCir.DataSais.Longueur, 42);
+    EXPECT_FALSE(m.FModified);
+    EXPECT_FALSE(m.IsCompConformiteVisible());
+}
+
+TEST_F(CircuitFormModel, LoadingCompletesWhatTheRecordLacksAndSaysSo)
+{
+    window->FRecCan.DefVar.NrmFrequence = 50;
+    TRecTab board = Board("TD1", "TGBT");
+    board.DebR.tRec = 26;
+    board.I2tAdm = 4.0e5;
+    window->FRecFer.Aval = TTRec::from(board);
+    TRecCir c = Calcule();
+    c.DataSais.TypRecepteur = 6;
+    c.DataSais.AmeCable = 0;
+    c.DataSais.ProtBase = 6;
+    c.CtrlX2.ULMaxi = 3;
+    c.DataForc.NBCPH = 0;
+    c.DataSais.Consommation.setText(QString());
+    TCirFormModel m(*window);
+    m.FirstInit(c, 3, false);
+    EXPECT_DOUBLE_EQ(m.RecCir.I2tAdm, 4.0e5) << "the fed board's admissible I²t";
+    EXPECT_EQ(m.RecCir.DataSais.AmeCable, 1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("Vérifiez le métal conducteur du câble."));
+    EXPECT_TRUE(m.RecCir.Appareil2Data.Appareil2Present) << "a breaker with a thermal relay";
+    EXPECT_EQ(m.RecCir.Appareil2Data.TypeAppareil2, 19);
+    EXPECT_EQ(m.RecCir.CtrlX2.ULMaxi, 1) << "alternating current";
+    EXPECT_EQ(m.RecCir.DataForc.NBCPH, 1);
+    EXPECT_TRUE(m.RecCir.UsePStd) << "no consumption text";
+    EXPECT_TRUE(m.FForcerEnregistrement);
+    EXPECT_FALSE(m.FModified);
+    // A board without one leaves the feeder's I²t at 0; a feeder with its own keeps it.
+    board.I2tAdm = 0;
+    window->FRecFer.Aval = TTRec::from(board);
+    m.FirstInit(c, 3, false);
+    EXPECT_EQ(m.RecCir.I2tAdm, 0);
+    c.I2tAdm = 9.0e4;
+    board.I2tAdm = 4.0e5;
+    window->FRecFer.Aval = TTRec::from(board);
+    m.FirstInit(c, 3, false);
+    EXPECT_DOUBLE_EQ(m.RecCir.I2tAdm, 9.0e4);
+    // Direct current takes the values 3 and 4.
+    window->FRecCan.DefVar.NrmFrequence = 0;
+    c.CtrlX2.ULMaxi = 1;
+    m.FirstInit(c, 3, false);
+    EXPECT_EQ(m.RecCir.CtrlX2.ULMaxi, 3);
+    TCirFormModel same(*window);
+    same.FirstInit(m.RecCir, 3, false);
+    EXPECT_FALSE(same.FForcerEnregistrement) << "a complete record is stored only when edited";
+}
+
+// The counts typed on a multi-core cable go together; with two conductors a
+// pole the PE count is half the phase count, rounded up.
+TEST_F(CircuitFormModel, ConductorCountsOfAMultiCoreCableGoTogether)
+{
+    const struct {
+        bool deux;
+        TContenu contenu;
+        int phases, neutre, pe;
+    } cases[] = {
+        {false, TContenu::tc3PNT, 3, 3, 3}, {true, TContenu::tc3PNT, 5, 5, 3}, {true, TContenu::tc3PNT, 4, 4, 2},
+        {true, TContenu::tc3PNT, 1, 1, 1},  {false, TContenu::tc3P, 2, 1, 1},   {false, TContenu::tc3PT, 2, 1, 2},
+    };
+    for (const auto& k : cases) {
+        TRecCir c = Calcule();
+        c.DataSais.CabMode = TModePol::MULTI;
+        c.DataSais.CabContenu = k.contenu;
+        c.IsDeuxConParPole = k.deux;
+        c.DataForc.NBCPH = c.DataForc.NBCN = c.DataForc.NBCPE = 1;
+        TCirFormModel m(*window);
+        m.FirstInit(c, 3, false);
+        m.SetNombreConducteurs(TCirFormModel::TCompte::Phase, k.phases);
+        const auto& f = m.RecCir.DataForc;
+        EXPECT_EQ(f.NBCPH, k.phases) << k.deux << int(k.contenu) << k.phases;
+        EXPECT_EQ(f.NBCN, k.neutre) << k.deux << int(k.contenu) << k.phases;
+        EXPECT_EQ(f.NBCPE, k.pe) << k.deux << int(k.contenu) << k.phases;
+        EXPECT_TRUE(f.NBCPHForce && f.SPHForce && f.NBCPEForce) << "the cable is forced";
+        EXPECT_EQ(m.RecCir.DataResult.EtatCir, 2);
+    }
+}
+
+} // namespace
+} // namespace fer::circuittest

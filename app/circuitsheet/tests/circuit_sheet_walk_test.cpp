@@ -1,0 +1,193 @@
+// The circuit sheet on the shipped sample, walked as a user would: a circuit
+// opened, its length changed, calculated on the spot, checked on the
+// compliance page, validated as one undo step, or cancelled.
+#include "globalcalc/tests/sample_sizing_fixture.h"
+
+#include "boards/board_list.h"
+#include "circuitsheet/circuit_form.h"
+#include "editing/circuit_sheet_entry.h"
+#include "globalcalc/calc_global.h"
+#include "projectwindow/project_undo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace fer::test {
+namespace {
+
+struct CircuitSheetWalk : SampleSizing {
+    void SetUp() override
+    {
+        SampleSizing::SetUp();
+        if (HasFatalFailure())
+            return;
+        saved = CircuitSheetOpener().Show;
+        Open("Exemple");
+        ASSERT_TRUE(doc->FProjectUndo);
+        CalculGlobalAffaire(*doc, false, false);
+        no = doc->Circuits().IndexOf(QStringLiteral("C3"));
+        ASSERT_GT(no, 0);
+    }
+    void TearDown() override
+    {
+        CircuitSheetOpener().Show = saved;
+        SampleSizing::TearDown();
+    }
+    // The sheet as the user drives it: `drive` acts on the open form and
+    // says whether it closed with OK.
+    void Drive(const std::function<void(TCirForm&)>& drive)
+    {
+        CircuitSheetOpener().Show = [drive](TProjectDocument& d, TRecCir& rec, int n, const QString&, bool& modified) {
+            TCirForm form(d, nullptr);
+            form.FirstInit(rec, n, false);
+            drive(form);
+            const bool ok = form.result() == QDialog::Accepted;
+            if (ok) {
+                rec = form.Model().RecCir;
+                modified = form.Model().FModified;
+            }
+            return ok;
+        };
+    }
+    static void TypeLength(TCirForm& f, int metres)
+    {
+        f.dxLongueur->setValue(metres);
+        emit f.dxLongueur->editingFinished();
+    }
+    // The text of compliance row `name` (column 1 left value, 3 right value).
+    static QString Cell(TCirForm& f, const QString& name, int column)
+    {
+        QTreeWidget* g = f.dxInspectorAll;
+        for (int i = 0; i < g->topLevelItemCount(); ++i)
+            for (int j = 0; j < g->topLevelItem(i)->childCount(); ++j) {
+                QTreeWidgetItem* item = g->topLevelItem(i)->child(j);
+                if (item->data(0, Qt::UserRole).toString() == name)
+                    return item->text(column);
+            }
+        return QStringLiteral("<absent>");
+    }
+    static double Amperes(const QString& text) { return QString(text).remove(QStringLiteral(" A")).toDouble(); }
+    QByteArray Bytes()
+    {
+        QByteArray all;
+        for (int i = 1; i <= doc->Circuits().Count(); ++i) {
+            TRecCir r{};
+            doc->LitCir(i, r);
+            all.append(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        for (int i = 1; i <= doc->Tableaux().Count(); ++i) {
+            TRecTab t{};
+            doc->LitTab(i, t);
+            all.append(reinterpret_cast<const char*>(&t), sizeof t);
+        }
+        return all;
+    }
+    std::function<bool(TProjectDocument&, TRecCir&, int, const QString&, bool&)> saved;
+    int no = 0;
+};
+
+TEST_F(CircuitSheetWalk, ALongerCableIsCalculatedOnTheSheetValidatedAsOneStepAndUndone)
+{
+    QString du42;
+    Drive([&](TCirForm& f) {
+        EXPECT_EQ(f.windowTitle(), "Fiche circuit");
+        EXPECT_TRUE(f.LongStyle->text().startsWith("C3 sur TGBT")) << f.LongStyle->text().toStdString();
+        EXPECT_EQ(f.dxLongueur->value(), 42);
+        f.SetActivePage(QStringLiteral("TSConformite"));
+        du42 = Cell(f, QStringLiteral("dxAllDuMax"), 3);
+        f.SetActivePage(QStringLiteral("TSCircuit"));
+        EXPECT_FALSE(f.BtnCalcul->isEnabled()) << "a calculated circuit";
+        TypeLength(f, 80);
+        EXPECT_TRUE(f.dxCable->text().isEmpty()) << "the cable texts go with the length";
+        EXPECT_TRUE(f.BtnCalcul->isEnabled());
+        f.BtnCalcul->click();
+        EXPECT_EQ(f.dxCable->text(), "5G10");
+        EXPECT_FALSE(f.BtnCalcul->isEnabled());
+        f.SetActivePage(QStringLiteral("TSConformite"));
+        EXPECT_EQ(f.ActivePage(), "TSConformite");
+        EXPECT_EQ(Cell(f, QStringLiteral("dxAllDuMax"), 3), "1.16 %");
+        // The minimum fault current at the end of the 80 m (phase to neutral).
+        const QString ik1 = Cell(f, QStringLiteral("dxAllIk1IfCR"), 1);
+        EXPECT_NEAR(Amperes(ik1), 598, 6) << ik1.toStdString() << " / phases: "
+                                          << Cell(f, QStringLiteral("dxAllIk2IfCR"), 1).toStdString();
+        EXPECT_EQ(Cell(f, QStringLiteral("dxLongueur"), 1), "80 m");
+        EXPECT_TRUE(Cell(f, QStringLiteral("dxEtatCircuit"), 1).startsWith("Circuit conforme"));
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_EQ(du42, "0.72 %");
+    EXPECT_EQ(nom, "C3");
+    EXPECT_EQ(Read("C3").DataSais.Longueur, 80);
+    EXPECT_NEAR(Read("C3").DataResult.DUTotal, 1.16, 0.005);
+    EXPECT_EQ(doc->FProjectUndo->Journal().ListeUndo().last(), "Saisie circuit C3");
+    doc->FProjectUndo->Journal().Undo(1);
+    EXPECT_EQ(Read("C3").DataSais.Longueur, 42);
+    EXPECT_NEAR(Read("C3").DataResult.DUTotal, 0.72, 0.005);
+}
+
+TEST_F(CircuitSheetWalk, CancelLeavesEveryRecordAsItWas)
+{
+    const QByteArray before = Bytes();
+    const int steps = doc->FProjectUndo->Journal().ListeUndo().size();
+    Drive([](TCirForm& f) {
+        TypeLength(f, 80);
+        f.BtnCalcul->click();
+        f.BtnVerrou->click();
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_EQ(Read("C3").DataSais.Longueur, 42);
+    EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 1);
+}
+
+TEST_F(CircuitSheetWalk, TheLockIsShownStopsTheCalculationAndIsKept)
+{
+    Drive([](TCirForm& f) {
+        TypeLength(f, 60);
+        f.BtnVerrou->click();
+        EXPECT_TRUE(f.LongStyle->text().endsWith(" Circuit verrouillé.")) << f.LongStyle->text().toStdString();
+        EXPECT_FALSE(f.BtnCalcul->isEnabled());
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, no, nom));
+    EXPECT_TRUE(Read("C3").DataSais.Verrou);
+    Drive([](TCirForm& f) {
+        EXPECT_TRUE(f.BtnVerrou->isChecked());
+        EXPECT_TRUE(f.LongStyle->text().endsWith(" Circuit verrouillé."));
+        TypeLength(f, 90);
+        EXPECT_EQ(f.Model().RecCir.DataSais.Longueur, 60) << "a locked circuit is not edited";
+        f.BtnAnnuler->click();
+    });
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
+}
+
+TEST_F(CircuitSheetWalk, NoSheetOpensOnANumberOutsideTheListOrWhileOneIsOpen)
+{
+    const int steps = doc->FProjectUndo->Journal().ListeUndo().size();
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, 0, nom));
+    EXPECT_FALSE(SaisCir(*doc, doc->Circuits().Count() + 1, nom));
+    bool inner = true;
+    Drive([&](TCirForm& f) {
+        QString n2;
+        inner = SaisCir(*doc, no, n2);
+        f.BtnAnnuler->click();
+    });
+    EXPECT_FALSE(SaisCir(*doc, no, nom));
+    EXPECT_FALSE(inner) << "a second sheet";
+    EXPECT_LE(doc->FProjectUndo->Journal().ListeUndo().size(), steps + 1);
+}
+
+} // namespace
+} // namespace fer::test

@@ -1,0 +1,289 @@
+#include "circuits/tests/circuit_fixture.h"
+
+#include "circuitsheet/circuit_state_text.h"
+#include "circuitsheet/compliance_sheet.h"
+#include "document/source_data.h"
+
+#include <cmath>
+#include <limits>
+
+namespace fer::circuittest {
+namespace {
+
+class ComplianceSheet : public CircuitFixture {
+protected:
+    // A calculated, compliant three-phase circuit of 80 m under TGBT.
+    static TRecCir Calcule()
+    {
+        TRecCir c = Circuit("C3", "TGBT", 1);
+        c.DataSais.Longueur = 80;
+        c.DataSais.ProtBase = 2;
+        c.DataSais.CabContenu = TContenu::tc3PNT;
+        c.DataSais.DUmax = 5;
+        c.DataResult.DUTotal = 1.157f;
+        c.DataResult.EtatCir = 0;
+        c.DataResult.Cable.setText("5G10");
+        c.DataForc.SPE = 10;
+        c.DataForc.SN = 10;
+        c.CtrlX1.ICC2Min = 598.4f;
+        c.CtrlX1.ICC1 = 650;
+        c.CtrlX1.ID = 560;
+        c.CtrlX1.PCProtection = 10;
+        c.CirConformite.IFoncMag = 200;
+        c.CirConformite.InSurchToler = 57;
+        c.CirConformite.IrthForce = 16;
+        c.CirConformite.I2Prot = 23.2f;
+        c.CirConformite.KS2PE = 2.0e6f;
+        c.CirConformite.I2LimPE = 3.0e4f;
+        c.IsCalcSI = c.IsCalcDU = c.IsCalcCI = c.IsCalcCC = true;
+        return c;
+    }
+    TConformiForm Fill(const TRecCir& c)
+    {
+        TConformiForm f;
+        f.FirstInit(c, TTRec{}, *window);
+        return f;
+    }
+    static QStringList Names(const std::vector<TConformiRow>& rows)
+    {
+        QStringList out;
+        for (const TConformiRow& r : rows)
+            out << r.Name;
+        return out;
+    }
+};
+
+TEST_F(ComplianceSheet, ACircuitNotCalculatedShowsTheMessageAndNoRowsThenACalculatedOneShowsThemAgain)
+{
+    TRecCir c = Calcule();
+    TConformiForm f;
+    for (uint8_t etat : {uint8_t(2), uint8_t(16)}) {
+        c.DataResult.EtatCir = etat;
+        f.FirstInit(c, TTRec{}, *window);
+        EXPECT_FALSE(f.GridsVisible()) << int(etat);
+        EXPECT_FALSE(f.Initialized());
+        EXPECT_EQ(f.Panel1Caption(), "Le circuit n'a pas été calculé");
+        EXPECT_EQ(f.Panel3Caption(), "Le circuit n'a pas été calculé");
+        EXPECT_TRUE(f.Defauts().empty());
+        EXPECT_TRUE(f.Row("dxAllDuMax")->RightText.isEmpty()) << "nothing formatted";
+    }
+    c.DataResult.EtatCir = 0;
+    f.FirstInit(c, TTRec{}, *window);
+    EXPECT_TRUE(f.GridsVisible());
+    EXPECT_TRUE(f.Panel1Caption().isEmpty());
+    EXPECT_EQ(f.Panel3Caption(), "Tous les résultats sont conformes");
+    EXPECT_FALSE(f.DefautsVisible());
+}
+
+TEST_F(ComplianceSheet, VoltageDropAndMinimumCurrentShowTheCalculatedFigures)
+{
+    const TConformiForm f = Fill(Calcule());
+    const TConformiRow* du = f.Row("dxAllDuMax");
+    EXPECT_EQ(du->LeftText, "5.00 %");
+    EXPECT_EQ(du->RightText, "1.16 %");
+    EXPECT_EQ(du->Image, imConforme);
+    const TConformiRow* ik = f.Row("dxAllIk2IfCR");
+    EXPECT_EQ(ik->LeftCaption, "Ik Min");
+    EXPECT_EQ(ik->LeftText, "598.40 A");
+    EXPECT_TRUE(ik->Visible);
+    EXPECT_EQ(f.Row("dxLongueur")->Text, "80 m");
+    EXPECT_EQ(f.Row("dxCable")->Text, "5G10");
+    EXPECT_EQ(f.Row("dxEtatCircuit")->Text, "Circuit conforme");
+    EXPECT_TRUE(f.Category("dxTitreDuCab")->Visible);
+    EXPECT_TRUE(f.Category("dxTitreIkPhCab")->Visible);
+}
+
+// Each defect flag makes its own row red and lists it once on the defects page.
+TEST_F(ComplianceSheet, EachFailedCriterionIsListedOnceInTheOrderOfEvaluation)
+{
+    const struct {
+        void (*set)(TRecCir&);
+        QStringList defects;
+    } cases[] = {
+        {[](TRecCir& c) { c.CirConformite.DU_Seuil = true; }, {"dxAllDuMax"}},
+        {[](TRecCir& c) { c.CirConformite.DU_Seuil = c.CirConformite.DUDem_Seuil = true; }, {"dxAllDuMax", "dxAllDuD"}},
+        {[](TRecCir& c) { c.CirConformite.Iz_In = true; }, {"dxAllInTolIrForc"}},
+        {[](TRecCir& c) { c.CirConformite.ImiPH_Irm = true; c.CirConformite.Irth_Ib = true; },
+         {"dxAllCalDecIB", "dxAllIk2IfCR"}},
+        {[](TRecCir& c) { c.CirConformite.PdC_Ik = true; }, {}},
+        {[](TRecCir& c) { c.CirConformite.PdC_Ik = true; c.DataResult.Filiation = 1; c.CtrlX1.PCAssocie = 25; },
+         {"dxAllIcuIk"}},
+    };
+    for (const auto& k : cases) {
+        TRecCir c = Calcule();
+        k.set(c);
+        const TConformiForm f = Fill(c);
+        EXPECT_EQ(Names(f.Defauts()), k.defects);
+        EXPECT_EQ(f.DefautsVisible(), !k.defects.isEmpty());
+        for (const QString& n : k.defects)
+            EXPECT_EQ(f.Row(n)->Image, imNonConforme) << n.toStdString();
+    }
+}
+
+TEST_F(ComplianceSheet, AnAssociationRowShowsOnlyWhileTheBreakingCapacityFails)
+{
+    TRecCir c = Calcule();
+    c.CirConformite.PdC_Ik = true;
+    c.DataResult.Filiation = 1;
+    c.CtrlX1.PCAssocie = 25;
+    TConformiForm f = Fill(c);
+    EXPECT_TRUE(f.Row("dxAllIcuAssoIk")->Visible);
+    EXPECT_EQ(f.Row("dxAllIcuAssoIk")->Image, imConforme);
+    EXPECT_EQ(f.Row("dxAllIcuIk")->Image, imNonConforme);
+    c.CtrlX1.PCAssocie = 300;
+    f = Fill(c);
+    EXPECT_FALSE(f.Row("dxAllIcuAssoIk")->Visible) << "outside (0, 254): no association";
+    EXPECT_TRUE(f.Row("dxAllIcuAssoIk")->LeftText.isEmpty());
+}
+
+// A failing limited-I²t row of the protective conductor used to be hidden when
+// the other I²t check had passed.
+TEST_F(ComplianceSheet, AFailingLimitedLetThroughRowOfThePeIsNeverHidden)
+{
+    TRecCir c = Calcule();
+    c.CirConformite.KS2PE_I2Lim = true;
+    c.CirConformite.KS2PE_I2mxTpm = false;
+    const TConformiForm f = Fill(c);
+    const TConformiRow* row = f.Row("dxAllKSPeILim");
+    EXPECT_TRUE(row->Visible);
+    EXPECT_EQ(row->Image, imNonConforme);
+    EXPECT_TRUE(Names(f.Defauts()).contains("dxAllKSPeILim"));
+}
+
+// Rows hidden for a direct-current source used to stay on the defects page.
+TEST_F(ComplianceSheet, ARowTheDirectCurrentRuleHidesLeavesTheDefectsToo)
+{
+    window->FNormale->FData.NatSource = 8;
+    TRecCir c = Calcule();
+    c.CirConformite.PdC_Ik = true;
+    c.DataResult.Filiation = 1;
+    c.CtrlX1.PCAssocie = 25;
+    c.CirConformite.KS2PE_I2Lim = true;
+    c.CirConformite.Selec_Diff = true;
+    c.CirConformite.Tuc_TDR = true;
+    c.CtrlX1.zzTempoDiff = 300;
+    const TConformiForm f = Fill(c);
+    EXPECT_FALSE(f.Row("dxAllIcuIk")->Visible);
+    EXPECT_FALSE(f.Row("dxDBEtatSelDiff")->Visible);
+    EXPECT_FALSE(f.Row("dxAllTUCTfDDR")->Visible);
+    EXPECT_FALSE(f.Row("dxAllKSPeILim")->Visible);
+    EXPECT_TRUE(f.Defauts().empty()) << Names(f.Defauts()).join(' ').toStdString();
+    EXPECT_EQ(f.Panel3Caption(), "Tous les résultats sont conformes");
+    EXPECT_EQ(f.Row("dxPE")->Caption, "PE");
+    EXPECT_FALSE(f.Row("dxCosPhi")->Visible);
+}
+
+TEST_F(ComplianceSheet, AValueThatIsNotANumberIsNeverCompliant)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* row;
+        void (*set)(TRecCir&, float);
+    } cases[] = {
+        {"dxAllDuMax", [](TRecCir& c, float v) { c.DataResult.DUTotal = v; }},
+        {"dxAllIk2IfCR", [](TRecCir& c, float v) { c.CtrlX1.ICC2Min = v; }},
+        {"dxAllInTolIrForc", [](TRecCir& c, float v) { c.CirConformite.InSurchToler = v; }},
+        {"dxAllKSPeILim", [](TRecCir& c, float v) { c.CirConformite.KS2PE = v; }},
+    };
+    for (const auto& k : cases) {
+        TRecCir c = Calcule();
+        k.set(c, nan);
+        const TConformiForm f = Fill(c);
+        EXPECT_EQ(f.Row(k.row)->Image, imNonConforme) << k.row;
+        EXPECT_TRUE(Names(f.Defauts()).contains(k.row)) << k.row;
+    }
+}
+
+// The making-capacity row used to stay hidden when trunc(14.5 × Iz) happened
+// to equal trunc(10 × Ip limited), comparing amperes with kiloamperes.
+TEST_F(ComplianceSheet, TheMakingCapacityIsCheckedWhateverTheOverloadCurrent)
+{
+    window->FOptCalc.OptCalcProt.VerifPdFInter = true;
+    TRecCir c = Calcule();
+    c.DataSais.ProtBase = 11; // a switch
+    c.CirEx.PdFDisj = 2.0f;
+    // trunc(10 × 1.45 × 2.0) and trunc(10 × 2.9) are both 29.
+    c.CirConformite.InSurchToler = 2.0f;
+    c.CirConformite.IpLimAmont = 2.9f;
+    c.IpAmont = 2.9f;
+    const TConformiForm f = Fill(c);
+    const TConformiRow* icm = f.Row("dxInsAllRowIcm");
+    EXPECT_TRUE(icm->Visible);
+    EXPECT_EQ(icm->LeftText, "2.0 kA");
+    EXPECT_EQ(icm->RightText, "2.9 kA");
+    EXPECT_EQ(icm->Image, imNonConforme);
+    EXPECT_TRUE(Names(f.Defauts()).contains("dxInsAllRowIcm"));
+}
+
+TEST_F(ComplianceSheet, ASingleDeviceLessCircuitHidesTheProtectionCategory)
+{
+    TRecCir c = Calcule();
+    c.DataSais.ProtBase = 15;
+    EXPECT_FALSE(Fill(c).Category("dxTitreProt")->Visible);
+    c.DataSais.TypRecepteur = 7;
+    const TConformiForm f = Fill(c);
+    EXPECT_TRUE(f.Category("dxTitreProt")->Visible) << "a trunking feeder keeps its single rows";
+    EXPECT_FALSE(f.Row("dxAllCalDecIB")->Visible);
+}
+
+TEST_F(ComplianceSheet, ASingleCircuitUnderAThreePhaseBoardShowsTheSimpleVoltage)
+{
+    TRecTab board = Board("TGBT", "");
+    board.TabData.UsTab = 400;
+    board.HorsData.ContenuTab = TContenu::tc3PNT;
+    window->FRecFer.Amont = TTRec::from(board);
+    TRecCir c = Calcule();
+    EXPECT_EQ(Fill(c).Row("dxTension")->Text, "400 V");
+    c.DataSais.CabContenu = TContenu::tcPN;
+    EXPECT_EQ(Fill(c).Row("dxTension")->Text, "231 V");
+}
+
+TEST(CircuitStateText, StatesAndTheCriteriaChecked)
+{
+    const struct {
+        uint8_t etat;
+        bool si, du, ci, cc;
+        const char* text;
+        bool alert;
+    } cases[] = {
+        {0, true, true, true, true, "Circuit conforme", false},
+        {0, true, true, false, true, "Circuit conforme (Courant admissible Chute de tension Court-circuit)", false},
+        {0, false, true, false, false, "Circuit conforme (Chute de tension)", false},
+        {0, false, false, false, false, "Circuit non vérifié", false},
+        {2, true, true, true, true, "Circuit à recalculer", true},
+        {4, true, true, true, true, "Câble non conforme", true},
+        {8, true, true, true, true, "Prot. non conforme", true},
+        {16, true, true, true, true, "Circuit erroné", true},
+        {32, true, true, true, true, "Circuit non vérifié", false},
+        {7, true, true, true, true, "?", false},
+    };
+    platform::test_support::app();
+    TMDIChild doc;
+    for (const auto& k : cases) {
+        TRecCir c{};
+        c.DataSais.RepCir.setText("C1");
+        c.DataResult.Cable.setText("3G2.5");
+        c.DataResult.EtatCir = k.etat;
+        c.IsCalcSI = k.si;
+        c.IsCalcDU = k.du;
+        c.IsCalcCI = k.ci;
+        c.IsCalcCC = k.cc;
+        bool alert = !k.alert;
+        EXPECT_EQ(GetCirStateText(doc, c, alert, false, true), k.text) << int(k.etat);
+        EXPECT_EQ(alert, k.alert) << int(k.etat);
+    }
+    TRecCir c{};
+    bool alert = true;
+    EXPECT_TRUE(GetCirStateText(doc, c, alert, false, true).isEmpty()) << "no mark";
+    EXPECT_TRUE(alert) << "left as it was";
+    c.DataSais.RepCir.setText("C1");
+    c.IsCalcSI = true;
+    EXPECT_EQ(GetCirStateText(doc, c, alert, true, true), "Circuit conforme") << "short form";
+    c.DataSais.TypRecepteur = 7;
+    EXPECT_EQ(GetNonConformeText(c), "Cana. Préf. non conforme");
+    c.DataSais.Longueur = 20;
+    EXPECT_EQ(GetNonConformeText(c), "Liaison non conforme");
+}
+
+} // namespace
+} // namespace fer::circuittest

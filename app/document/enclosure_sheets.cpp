@@ -1,0 +1,253 @@
+#include "document/enclosure_sheets.h"
+
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/field.h"
+#include "platform/sql/jet_types.h"
+#include "platform/sql/sql_connection.h"
+
+#include <QStringList>
+#include <exception>
+
+namespace fer {
+
+namespace {
+
+using platform::QuoteIdentifier;
+
+// The columns from the third on: the first two (GUID, Repere) are a row's identity.
+constexpr int kFirstSheetColumn = 2;
+
+QString Table() { return QuoteIdentifier(QLatin1String(kArmoireTable)); }
+
+platform::SqlRecordset SelectDefault(platform::SqlConnection& db)
+{
+    return db.select(QStringLiteral("SELECT * FROM %1 WHERE Repere = ? AND GUID = ?").arg(Table()),
+                     {QLatin1String(kArmoireDefaultRepere), QLatin1String(kArmoireDefaultGuid)});
+}
+
+// A value as the table stores it: Booleans as 0/1, nulls kept.
+QVariant StoredValue(const platform::TField& field)
+{
+    if (field.IsNull())
+        return {};
+    const QVariant v = field.Value();
+    if (v.typeId() == QMetaType::Bool)
+        return QVariant(qint64(v.toBool() ? 1 : 0));
+    return v;
+}
+
+void Assign(platform::TField& field, const QVariant& value)
+{
+    if (value.isNull())
+        field.Clear();
+    else
+        field.SetValue(value);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the query
+
+void TArmoireQry::InitialiseQry(const QString& guid)
+{
+    Close();
+    FGuid = guid;
+    FRows = FDb.select(QStringLiteral("SELECT * FROM %1 WHERE GUID = ?").arg(Table()), {guid});
+    FRows.first();
+    FActive = true;
+}
+
+void TArmoireQry::Close()
+{
+    FRows = {};
+    FActive = false;
+    FEditing = false;
+    FExisting = false;
+    FBuffer.clear();
+}
+
+void TArmoireQry::Edit()
+{
+    if (!FActive)
+        InitialiseQry(FGuid);
+    if (FRows.columns().isEmpty()) {
+        // An empty result still names its columns from the table.
+        QList<platform::SqlColumn> columns = FDb.tableColumns(QLatin1String(kArmoireTable));
+        FRows = platform::SqlRecordset(columns, {});
+    }
+    FBuffer.clear();
+    FExisting = !FRows.eof();
+    FExistingGuid.clear();
+    for (int i = 0; i < ColumnCount(); ++i)
+        FBuffer << (FExisting ? FRows.value(i) : QVariant());
+    if (FExisting)
+        FExistingGuid = FRows.value(QStringLiteral("GUID")).toString();
+    FEditing = true;
+}
+
+QVariant TArmoireQry::Value(const QString& column) const
+{
+    if (FEditing) {
+        const int i = FRows.indexOf(column);
+        return i >= 0 ? FBuffer.value(i) : QVariant();
+    }
+    return FRows.eof() ? QVariant() : FRows.value(column);
+}
+
+void TArmoireQry::SetValue(const QString& column, const QVariant& value)
+{
+    if (!FEditing)
+        Edit();
+    const int i = FRows.indexOf(column);
+    if (i >= 0)
+        FBuffer[i] = value;
+}
+
+void TArmoireQry::Post()
+{
+    if (!FEditing)
+        return;
+    QStringList names;
+    for (int i = 0; i < ColumnCount(); ++i)
+        names << QuoteIdentifier(ColumnName(i));
+    if (FExisting) {
+        QStringList sets;
+        for (const QString& n : names)
+            sets << n + QStringLiteral(" = ?");
+        QVariantList values = FBuffer;
+        values << FExistingGuid;
+        FDb.execute(QStringLiteral("UPDATE %1 SET %2 WHERE GUID = ?").arg(Table(), sets.join(QStringLiteral(", "))),
+                    values);
+    } else {
+        QStringList marks;
+        for (int i = 0; i < ColumnCount(); ++i)
+            marks << QStringLiteral("?");
+        FDb.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(Table(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                    FBuffer);
+    }
+    // The selection shows what was written.
+    const QString written = FBuffer.value(FRows.indexOf(QStringLiteral("GUID"))).toString();
+    InitialiseQry(written);
+}
+
+// ---------------------------------------------------------------- default values
+
+void SetBuiltInInfArmoire(platform::TDataSet& ds)
+{
+    const auto set = [&ds](const char* name, const QVariant& value) {
+        if (platform::TField* f = ds.FindField(QLatin1String(name)))
+            Assign(*f, value);
+    };
+    for (const char* n : {"MarqueApp", "TypeEnv", "Couleur", "Matiere", "Dimensions", "IndiceIP", "IndiceIK",
+                          "IndiceService", "GaineCable", "Charniere", "Serrure", "Etiquette", "CoupureGeneral",
+                          "Disjoncteurs", "Alimentation", "DepartCables", "BorniersPosition", "BorniersType",
+                          "DispositionJdbHrz", "ImplantationMateriel"})
+        set(n, 1);
+    set("Position", 2);
+    set("Forme", 4);
+    set("ReperageType", 2);
+    for (const char* n : {"DimensionH", "DimensionL", "DimensionP", "SeparationTrspt"})
+        set(n, QVariant());
+    for (const char* n : {"Socle", "Porte", "RepDepart", "RepGoulottes", "RepPlastrons", "RepCellules", "PortePlans",
+                          "TerreBorneIndif", "CableIndif", "JdbRepartPhaseIndif", "RespectCCTP"})
+        set(n, true);
+    for (const char* n : {"ReperageFils", "ReperageDeparts", "ReperageMateriel", "TerreBorne", "TerreCollBarrette",
+                          "CableToron", "CableGoulotte", "JdbRepartPhasePoly", "JdbRepartPhaseMultic",
+                          "JdbRepartPhaseRepart"})
+        set(n, false);
+}
+
+void GetDefaultInfArmoire(platform::SqlConnection& db, platform::TDataSet& dataset)
+{
+    platform::SqlRecordset def = SelectDefault(db);
+    if (def.rowCount() != 1) {
+        SetBuiltInInfArmoire(dataset);
+        return;
+    }
+    def.first();
+    for (int i = kFirstSheetColumn; i < def.fieldCount(); ++i)
+        if (platform::TField* f = dataset.FindField(def.column(i).name))
+            Assign(*f, def.value(i));
+}
+
+void SetDefaultInfArmoire(platform::SqlConnection& db, platform::TDataSet& dataset)
+{
+    try {
+        TArmoireQry qry(db);
+        qry.InitialiseQry(QLatin1String(kArmoireDefaultGuid));
+        // The default row is the one named DEFAULT among the rows of GUID "000".
+        qry.Edit();
+        for (int i = kFirstSheetColumn; i < qry.ColumnCount(); ++i)
+            if (platform::TField* f = dataset.FindField(qry.ColumnName(i)))
+                qry.SetValue(qry.ColumnName(i), StoredValue(*f));
+        qry.SetValue(QStringLiteral("Repere"), QLatin1String(kArmoireDefaultRepere));
+        qry.SetValue(QStringLiteral("GUID"), QLatin1String(kArmoireDefaultGuid));
+        qry.Post();
+    } catch (const std::exception&) {
+        // A failing default never blocks the board operation.
+    }
+}
+
+void SetDefaultInfArmoire(platform::SqlConnection& db, const TArmoireQry& sheet)
+{
+    try {
+        if (!sheet.Active() || sheet.RecordCount() == 0)
+            return;
+        TArmoireQry qry(db);
+        qry.InitialiseQry(QLatin1String(kArmoireDefaultGuid));
+        qry.Edit();
+        for (int i = kFirstSheetColumn; i < qry.ColumnCount(); ++i)
+            if (sheet.Rows().hasField(qry.ColumnName(i)))
+                qry.SetValue(qry.ColumnName(i), sheet.Value(qry.ColumnName(i)));
+        qry.SetValue(QStringLiteral("Repere"), QLatin1String(kArmoireDefaultRepere));
+        qry.SetValue(QStringLiteral("GUID"), QLatin1String(kArmoireDefaultGuid));
+        qry.Post();
+    } catch (const std::exception&) {
+        // A failing default never blocks the board operation.
+    }
+}
+
+// ---------------------------------------------------------------- query <-> dataset
+
+void ArmoireQry2FerDB(const TArmoireQry& qry, platform::TDataSet& ferDS)
+{
+    if (!ferDS.Active())
+        ferDS.Open();
+    ferDS.First();
+    ferDS.Append();
+    const platform::SqlRecordset& rows = qry.Rows();
+    for (int i = 0; i < rows.fieldCount(); ++i)
+        if (platform::TField* f = ferDS.FindField(rows.column(i).name))
+            Assign(*f, qry.Value(rows.column(i).name));
+    platform::TField* guid = ferDS.FindField(QStringLiteral("GUID"));
+    if (guid && !guid->AsString().isEmpty())
+        ferDS.Post();
+}
+
+void GetArmoireFerDB2Qry(TArmoireQry& qry, platform::TDataSet& ferDS, const std::function<void(const QString&)>& report)
+{
+    qry.Edit();
+    if (!ferDS.Active())
+        ferDS.Open();
+    ferDS.First();
+    for (int i = 0; i < qry.ColumnCount(); ++i) {
+        const QString name = qry.ColumnName(i);
+        try {
+            if (platform::TField* f = ferDS.FindField(name))
+                qry.SetValue(name, StoredValue(*f));
+        } catch (const std::exception& e) {
+            if (report)
+                report(QStringLiteral("%1 : %2").arg(name, QString::fromUtf8(e.what())));
+        }
+    }
+}
+
+void ArmoireFerDB2Qry(TArmoireQry& qry, platform::TDataSet& ferDS, const std::function<void(const QString&)>& report)
+{
+    GetArmoireFerDB2Qry(qry, ferDS, report);
+    if (!qry.Value(QStringLiteral("GUID")).toString().isEmpty())
+        qry.Post();
+}
+
+} // namespace fer

@@ -1,0 +1,121 @@
+#include "editing/circuit_sheet_entry.h"
+
+#include "boards/board_list.h"
+#include "circuits/list_circuits.h"
+#include "document/project_document.h"
+#include "editing/circuit_entry_prep.h"
+#include "editing/current_distrib_ops.h"
+#include "editing/entry_updates.h"
+#include "editing/sheet_services.h"
+#include "helpers/rec_array.h"
+
+#include "platform/window_messages.h"
+
+namespace fer {
+
+namespace {
+
+// One circuit sheet at a time.
+bool gSheetOpen = false;
+
+struct TSheetOpenFlag {
+    TSheetOpenFlag() { gSheetOpen = true; }
+    ~TSheetOpenFlag() { gSheetOpen = false; }
+};
+
+bool SameText(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+TCircuitSheetOpener& CircuitSheetOpener()
+{
+    static TCircuitSheetOpener opener;
+    return opener;
+}
+
+bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage)
+{
+    // 2. A number beyond its list, and associated circuits, which have their own dialog.
+    if (no <= 0 || no >= 32767 || no > doc.Circuits().Count())
+        return false;
+    doc.RefreshSpread = false;
+    // 3. No second sheet; none without a sheet installed.
+    if (gSheetOpen || !CircuitSheetOpener().Show)
+        return false;
+    const TSheetOpenFlag open;
+    bool result = false;
+    {
+        // 4. One undo step named after the circuit, closed on every way out.
+        const TIdx* e = doc.Circuits().GetIdx(no);
+        const QString repere = e ? e->Repere.text() : QString();
+        TEditStep step(doc, QStringLiteral("Saisie circuit ") + repere);
+        try {
+            // 5-6.1. The records prepared.
+            TCirArray records;
+            int kPos = 0;
+            if (PrepSaisCir(doc, no, records, kPos)) {
+                // 6.2. The active view makes the circuit current.
+                doc.SendDocActive(platform::WM_MAKE_CIRCUIT_CURRENT, 0, no);
+                // 6.3-6.4. The circuit on screen; the board it feeds.
+                doc.FRecFer.DonEcranCir = records.Items(kPos).Cir;
+                doc.FRecFer.NumTabSel = doc.FRecFer.DonEcranCir.DataSais.TypRecepteur == 6
+                                            ? doc.Tableaux().NoItem(doc.FRecFer.Aval.Tab.TabData.RepTab.text())
+                                            : -1;
+                doc.FRecFer.bRaccordTabNenNS = false;
+                // 6.6. The sheet, modally.
+                doc.PositionCir = no;
+                TRecCir rec = doc.FRecFer.DonEcranCir;
+                bool modified = false;
+                const bool ok = CircuitSheetOpener().Show(doc, rec, no, activePage, modified);
+                // 6.7. Confirmed in a project that may be changed: committed.
+                if (ok && !doc.GetModifInterdite()) {
+                    result = AfterSaisCir(doc, doc.PositionCir, rec, modified);
+                } else {
+                    // 6.8. Cancelled: the distribution fed is read again.
+                    doc.LitTabKan(doc.FRecFer.DonEcranCir.CtrlX2.RepAval.text(), doc.FRecFer.Aval);
+                }
+            }
+        } catch (...) {
+            doc.LitCir(doc.PositionCir, doc.FRecFer.DonEcranCir);
+            throw;
+        }
+        // 5. The circuit then current read again.
+        doc.LitCir(doc.PositionCir, doc.FRecFer.DonEcranCir);
+        nomCir = doc.FRecFer.DonEcranCir.DataSais.RepCir.text();
+    }
+    return result;
+}
+
+bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modified)
+{
+    // 2. Nothing to write.
+    if (!modified || doc.GetModifInterdite())
+        return false;
+    // 3. The sheet's record; the view's selection takes its lock.
+    TRecCir& cir = doc.FRecFer.DonEcranCir;
+    const TRecCir initial = cir;
+    cir = rec;
+    doc.SendDocActive(platform::WM_LOCK_CIRCUITS, 0, cir.DataSais.Verrou ? 1 : 0);
+    // 4. The linked circuit.
+    MajCircuitLie(doc);
+    // 9. A busbar circuit passes a change of its drive attribute on.
+    if (cir.DataSais.TypRecepteur == 10)
+        CheckVariateurJdB(doc, initial, cir);
+    // 10. The circuit written.
+    if (doc.EditServices.EcritCirSais)
+        doc.EditServices.EcritCirSais(cir, GlobalToLocal(doc, no), true, cir.DataResult.EtatCir != 0);
+    // 13. The view refreshed: the whole view when the circuit moved.
+    const TRecCir& old = doc.FRecFer.OldCur;
+    const bool toute = cir.DataSais.ModeCir != old.DataSais.ModeCir ||
+                       !SameText(cir.DataSais.TabAmont.text(), old.DataSais.TabAmont.text()) ||
+                       !SameText(cir.DataSais.JdbAmont.text(), old.DataSais.JdbAmont.text()) ||
+                       cir.DataSais.CabContenu != old.DataSais.CabContenu;
+    doc.SendDocActive(platform::WM_REFRESH_VIEW, 1, toute ? -1 : no);
+    // 16. Cell editing left; the distribution's currents and the one fed.
+    doc.SendDocActive(platform::WM_CIR_SAVED_FROM_SHEET, 0, 0);
+    CurDistSigmaI(doc);
+    MajBilanAval(doc, cir);
+    return true;
+}
+
+} // namespace fer

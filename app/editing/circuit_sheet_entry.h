@@ -1,0 +1,33 @@
+#pragma once
+// The project window's side of editing one circuit in the circuit sheet: the
+// records prepared, the sheet opened modally inside one undo step named after
+// the circuit, what the user confirmed committed, the views brought up to date.
+#include <QString>
+
+#include <functional>
+
+namespace fer {
+
+class TProjectDocument;
+struct TRecCir;
+
+// The circuit sheet as the entry opens it, installed by the project window.
+struct TCircuitSheetOpener {
+    // Shows the sheet on `rec` (circuit number `no`) at the page named
+    // `activePage` (empty: the sheet's own choice). True when it closed with
+    // OK: `rec` then holds the validated record and `modified` whether the
+    // sheet changed anything.
+    std::function<bool(TProjectDocument& doc, TRecCir& rec, int no, const QString& activePage, bool& modified)> Show;
+};
+TCircuitSheetOpener& CircuitSheetOpener();
+
+// Opens the sheet on circuit `no` of the circuit list; true when the edit was
+// confirmed and committed. `nomCir` receives the mark of the circuit current
+// at the end. A number outside the list, 0, an associated circuit, an open
+// sheet or no installed sheet: false, nothing changed and no undo step.
+bool SaisCir(TProjectDocument& doc, int no, QString& nomCir, const QString& activePage = QString());
+
+// Commits the record the sheet confirmed for circuit `no`; true when written.
+bool AfterSaisCir(TProjectDocument& doc, int no, const TRecCir& rec, bool modified);
+
+} // namespace fer

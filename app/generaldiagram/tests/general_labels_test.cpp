@@ -1,0 +1,162 @@
+// The labels of the general diagram: coded values shown as their pick-list
+// items, the side of a board its mode leaves out, and, on the calculated
+// sample, the circuit labels placed beside their columns with the values of
+// the fields chosen.
+#include "boarddiagram/tests/calculated_sample.h"
+#include "catalogues/field_numbers.h"
+#include "controls/field_classes_ex.h"
+#include "controls/record_dataset_definitions.h"
+#include "generaldiagram/general_diagram.h"
+#include "generaldiagram/general_labels.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+// A preference list: its count, then its numbers, as 16-bit words.
+template <std::size_t N>
+void SetChosen(uint8_t (&words)[N], std::initializer_list<int> numbers)
+{
+    std::memset(words, 0, N);
+    int i = 0;
+    words[0] = uint8_t(numbers.size());
+    for (const int n : numbers) {
+        ++i;
+        words[2 * i] = uint8_t(n & 0xFF);
+        words[2 * i + 1] = uint8_t(n >> 8);
+    }
+}
+
+} // namespace
+
+TEST(GeneralLabels, ACodedValueShowsItsPickListItem)
+{
+    const QStringList abc{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C\r")};
+    TByteFieldEx fromZero, fromOne;
+    fromZero.FieldName = QStringLiteral("Mode");
+    fromZero.SetBaseZero(true);
+    fromOne.FieldName = QStringLiteral("Mode");
+    fromOne.SetBaseZero(false);
+    TBooleanFieldEx flag, vital;
+    flag.FieldName = QStringLiteral("Verrou");
+    vital.FieldName = QStringLiteral("VitalTab");
+    TByteFieldEx vitalCode;
+    vitalCode.FieldName = QStringLiteral("VitalTab");
+    vitalCode.SetBaseZero(false);
+    const QStringList yesNo{QStringLiteral("Non"), QStringLiteral("Oui"), QStringLiteral("Peut-être")};
+    struct Case {
+        const char* value;
+        const QStringList* pick;
+        const platform::TField* field;
+        const char* shown;
+    } cases[] = {
+        {"2", &abc, &fromZero, "C"},  // counted from 0; the trailing CR goes
+        {"2", &abc, &fromOne, "B"},   // counted from 1
+        {"0", &abc, &fromOne, ""},    // 0 shows nothing then
+        {"7", &abc, &fromZero, ""},   // beyond the list
+        {"1", &yesNo, &flag, "Oui"},  // a Boolean: the second line for 1
+        {"1", &yesNo, &vital, "Peut-être"},
+        {"2", &abc, &vitalCode, "C"}, // VitalTab counts one further
+        {"2,5", &abc, &fromZero, "2,5"},
+        {"", &abc, &fromZero, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LabelPickValue(QString::fromUtf8(c.value), *c.pick, *c.field), QString::fromUtf8(c.shown))
+            << c.value << " " << c.field->FieldName.toStdString();
+    const QStringList none;
+    EXPECT_EQ(LabelPickValue(QStringLiteral("2"), none, fromZero), QStringLiteral("2"));
+}
+
+TEST(GeneralLabels, ABoardFedOnOneSideNeverShowsTheOther)
+{
+    struct Case {
+        const char* field;
+        uint8_t mode;
+        bool hidden;
+    } cases[] = {
+        {"ProtTabS", 1, true}, {"CircAmontS", 1, true}, {"ProtTabN", 1, false}, {"ProtTabN", 3, true},
+        {"ProtTabS", 3, false}, {"ProtTabS", 0, false}, {"ProtTabS", 2, false}, {"RepTab", 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BoardFieldHidden(QString::fromLatin1(c.field), c.mode), c.hidden) << c.field << " " << int(c.mode);
+}
+
+TEST(GeneralLabels, AFieldNumberWithoutAListRowIsTheFieldAtThatPositionAfterTheHeader)
+{
+    const std::unique_ptr<TJvKprFerDataset> cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
+    ASSERT_TRUE(cirs);
+    cirs->Open();
+    ASSERT_TRUE(IsTRecInclu(*cirs));
+    const int longueur = FieldNameToChpNum(QStringLiteral("Longueur"), *cirs);
+    ASSERT_GT(longueur, 0);
+    const int at = FieldOfOrdre(longueur - 1, *cirs, nullptr);
+    ASSERT_GE(at, 3);
+    EXPECT_EQ(cirs->Field(at).FieldName, QStringLiteral("Longueur"));
+    EXPECT_EQ(FieldOfOrdre(100000, *cirs, nullptr), -1);
+}
+
+struct SampleLabels : test::CalculatedSample {};
+
+TEST_F(SampleLabels, EachCircuitsLabelStandsBesideItsColumnWithTheValuesChosen)
+{
+    OpenCopy();
+    const std::unique_ptr<TJvKprFerDataset> cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
+    cirs->Open();
+    TPreferencesAfr prefs = doc->FOptGen;
+    TOptEtiqUnif& o = prefs.OptEtiqUnif;
+    o.AfficheCir = true;
+    o.Labels = false;
+    SetChosen(o.ChampsCir, {FieldNameToChpNum(QStringLiteral("Longueur"), *cirs),
+                            FieldNameToChpNum(QStringLiteral("RepCir"), *cirs)});
+    doc->SetOptGenTemp(prefs);
+    TGeneralLabels labels(*doc);
+    labels.ComposeChpsEtiq(o, nullptr);
+    ASSERT_EQ(labels.Fields().cir.size(), 2u);
+    TGeneralDiagram diagram(*doc);
+    diagram.Labels = true;
+    diagram.Etiquettes = &labels;
+    diagram.UpdateUnifGen();
+    for (const char* name : {"C1", "C3", "C5"}) {
+        SCOPED_TRACE(name);
+        TRecCir rec{};
+        ASSERT_TRUE(doc->LitCir(QString::fromLatin1(name), rec));
+        const TCirEtiq* found = nullptr;
+        for (const TCirEtiq& e : diagram.CirEtiq)
+            if (e.EKind == 2 && e.Etiq.endsWith(QLatin1Char('\r') + QString::fromLatin1(name)))
+                found = &e;
+        ASSERT_TRUE(found);
+        // Values alone, one line each: the length, then the mark.
+        const QStringList lines = found->Etiq.split(QLatin1Char('\r'));
+        ASSERT_EQ(lines.size(), 2);
+        QString length = lines[0];
+        length.replace(u',', u'.');
+        EXPECT_NEAR(length.section(u' ', 0, 0).toDouble(), double(rec.DataSais.Longueur), 0.01);
+        // In the label column right of the circuit's column, the row below its first cell.
+        EXPECT_EQ(found->X % 2, 0);
+        const TCirData* beside = diagram.CirData.CirDataFindItem(found->X - 1, found->Y);
+        ASSERT_TRUE(beside);
+        EXPECT_EQ(diagram.EtiqAt(found->X, found->Y), found);
+    }
+    // With the labels option, "label:value" lines.
+    o.Labels = true;
+    labels.ComposeChpsEtiq(o, nullptr);
+    TGeneralDiagram labelled(*doc);
+    labelled.Labels = true;
+    labelled.Etiquettes = &labels;
+    labelled.UpdateUnifGen();
+    bool colon = false;
+    for (const TCirEtiq& e : labelled.CirEtiq)
+        colon = colon || (e.EKind == 2 && e.Etiq.contains(QStringLiteral(":C3")));
+    EXPECT_TRUE(colon);
+    // No circuit labels when they are not shown.
+    o.AfficheCir = false;
+    labels.ComposeChpsEtiq(o, nullptr);
+    TGeneralDiagram hidden(*doc);
+    hidden.Labels = true;
+    hidden.Etiquettes = &labels;
+    hidden.UpdateUnifGen();
+    for (const TCirEtiq& e : hidden.CirEtiq)
+        EXPECT_NE(e.EKind, 2);
+}
