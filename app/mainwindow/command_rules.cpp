@@ -334,7 +334,7 @@ bool IsSenderAware(const QString& name)
 
 bool RunsWithoutProject(const QString& name)
 {
-    return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
+    return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
                      "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips", "ActPrintDocument",
                      "ActPrintDossiers"});
 }

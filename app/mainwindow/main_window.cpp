@@ -274,6 +274,8 @@ void TMainFerlan5::formCreate()
         InstallEditingCommands(*this);
         setUpViewActions();
         setUpToolWindowCommands();
+        setUpOptionsCommands();
+        setUpCatalogueFilesCommands();
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});
         rest.push_back({QStringLiteral("Initialisation des menus"), 1100, false, [this] {

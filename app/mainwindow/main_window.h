@@ -652,6 +652,10 @@ private:
     void installKeyStates();
     void setUpViewActions();
     void setUpToolWindowCommands();
+    void setUpOptionsCommands();
+    void ActOutilOptionsExecute(TMDIChild* target);
+    void setUpCatalogueFilesCommands();
+    void ActOutilConstructeursExecute(TMDIChild* target);
     bool m_senderIsProject = false; // the running command was asked by a project window
     bool m_processingActiveWorks = false; // FProcessingActiveWorks
     bool m_forUpdateControl = false;      // FForUpdateControl: the fonts are set by code

@@ -177,10 +177,10 @@ void GdipDrawImageFile(TCanvas& canvas, TPageRect& r, const TPageRect& limit, co
     const double s = std::abs(std::sin(a * kDeg)), c = std::abs(std::cos(a * kDeg));
     TPageRect placed;
     QPointF origin;
+    bool fits = false;
     for (int round = 0;; ++round) {
         placed = FitImageRect(image.size(), r, false);
         const double X = placed.Left, Y = placed.Top, w = placed.Width(), h = placed.Height();
-        bool fits;
         if (h < 1) {
             fits = true;
             origin = QPointF(X, Y);
@@ -196,6 +196,10 @@ void GdipDrawImageFile(TCanvas& canvas, TPageRect& r, const TPageRect& limit, co
         r.Right -= std::max(1, platform::MulDiv(r.Right, 2, 100));
         r.Bottom -= std::max(1, platform::MulDiv(r.Bottom, 2, 100));
     }
+    // A limit that no reduction satisfies (it misses the rectangle's corner)
+    // draws nothing rather than an image outside it.
+    if (!fits || placed.Width() < 1 || placed.Height() < 1)
+        return;
     QPainter& p = canvas.painter();
     p.save();
     p.translate(origin);

@@ -75,10 +75,14 @@ protected:
     }
 };
 
+// An outer level as it was when an inner one opened: it comes back with its
+// own progress bar shown or hidden, its estimate running or not.
 struct TSavedLevel {
     QString caption;
     int position;
     QDateTime depart;
+    bool withProgress;
+    double remainTime;
 };
 
 QPointer<TFAttente>& window()
@@ -116,8 +120,12 @@ QString WaitEstimateText(double leftMs)
 {
     if (leftMs <= 0)
         return QString();
-    const QTime t = QTime(0, 0).addMSecs(qint64(leftMs + 1000));
-    return QStringLiteral("Temps restant: ") + t.toString(QStringLiteral("HH:mm:ss"));
+    // Hours, minutes, seconds; the hours go on past a day rather than wrap to 0.
+    const qint64 s = qint64(leftMs + 1000) / 1000;
+    return QStringLiteral("Temps restant: %1:%2:%3")
+        .arg(s / 3600)
+        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 void DebutAttente(const QString& msg, bool withProgress)
@@ -127,7 +135,8 @@ void DebutAttente(const QString& msg, bool withProgress)
     TFAttente* w = window();
     const bool created = !w;
     if (w) {
-        stack().append({w->lmsg->text(), w->pbAttente->value(), w->FDepart});
+        stack().append({w->lmsg->text(), w->pbAttente->value(), w->FDepart, !w->pbAttente->isHidden(),
+                        w->FRemainTime});
     } else {
         // Over the window that was active, which keeps its activation.
         w = new TFAttente(QApplication::activeWindow());
@@ -137,6 +146,7 @@ void DebutAttente(const QString& msg, bool withProgress)
     w->pbAttente->setVisible(withProgress);
     w->lEstimation->setVisible(withProgress);
     w->pbAttente->setValue(0);
+    w->FRemainTime = 0;
     w->FDepart = QDateTime::currentDateTime();
     if (withProgress)
         w->timEstimation.start();
@@ -167,11 +177,17 @@ void FinAttente(bool all)
     }
     const TSavedLevel top = stack().takeLast();
     w->lmsg->setText(top.caption);
-    w->pbAttente->setVisible(true);
+    w->pbAttente->setVisible(top.withProgress);
     w->pbAttente->setValue(top.position);
     w->FDepart = top.depart;
-    if (w->timEstimation.isActive())
+    w->FRemainTime = top.remainTime;
+    if (top.withProgress) {
+        w->timEstimation.start();
         w->UpdateEstimate();
+    } else {
+        w->timEstimation.stop();
+        w->lEstimation->setVisible(false);
+    }
     w->repaint();
 }
 

@@ -9,6 +9,9 @@
 #include "print_test_support.h"
 
 #include <QCloseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QFileInfo>
 
@@ -216,6 +219,44 @@ TEST(RotatedText, SpaceOfATurnedText)
     EXPECT_EQ(FitImageRect(QSize(200, 100), {0, 0, 100, 100}, true), TPageRect(0, 25, 100, 75));
 }
 
+// Red pixels of an image after drawing a red square image file on white.
+int RedPixelsAfterDrawing(const TPageRect& rect, const TPageRect& limit, double angle)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("carre.png");
+    QImage square(100, 100, QImage::Format_RGB32);
+    square.fill(Qt::red);
+    EXPECT_TRUE(square.save(file));
+    QImage page(400, 400, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        TCanvas canvas(painter);
+        TPageRect r = rect;
+        GdipDrawImageFile(canvas, r, limit, file, angle, 0);
+    }
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            red += page.pixelColor(x, y) == QColor(Qt::red);
+    return red;
+}
+
+TEST(RotatedImage, ALimitNoReductionMeetsDrawsNothingAndEnds)
+{
+    struct Case {
+        TPageRect rect, limit;
+        double angle;
+        bool drawn;
+    };
+    for (const Case& c : {Case{{10, 10, 110, 110}, {0, 0, 400, 400}, 0, true},
+                          Case{{10, 10, 110, 110}, {0, 0, 400, 400}, 30, true},
+                          // the limit misses the rectangle's top-left corner
+                          Case{{200, 200, 300, 300}, {0, 0, 100, 100}, 0, false},
+                          Case{{200, 200, 300, 300}, {0, 0, 100, 100}, 135, false}})
+        EXPECT_EQ(RedPixelsAfterDrawing(c.rect, c.limit, c.angle) > 0, c.drawn) << c.rect.Left << " " << c.angle;
+}
+
 // ---- the wait window
 
 struct Wait : ::testing::Test {
@@ -245,6 +286,31 @@ TEST_F(Wait, NestedLevelsGiveBackTheOuterMessage)
     EXPECT_EQ(GetFormAttente(), nullptr);
 }
 
+QProgressBar* WaitBar()
+{
+    return GetFormAttente() ? GetFormAttente()->findChild<QProgressBar*>() : nullptr;
+}
+
+TEST_F(Wait, AnOuterLevelComesBackWithItsOwnProgressState)
+{
+    // Without progress outside, with progress inside: the outer level shows no bar again.
+    DebutAttente(QStringLiteral("Lecture"), false);
+    DebutAttente(QStringLiteral("Calcul"), true);
+    AttenteProgression(QString(), 70);
+    FinAttente();
+    ASSERT_NE(WaitBar(), nullptr);
+    EXPECT_TRUE(WaitBar()->isHidden());
+    FinAttente();
+    // With progress at 40 outside: the bar and its position come back.
+    DebutAttente(QStringLiteral("Calcul"), true);
+    AttenteProgression(QString(), 40);
+    DebutAttente(QStringLiteral("Impression"), false);
+    FinAttente();
+    ASSERT_NE(WaitBar(), nullptr);
+    EXPECT_FALSE(WaitBar()->isHidden());
+    EXPECT_EQ(WaitBar()->value(), 40);
+}
+
 TEST_F(Wait, AStopIsAskedOnceAndARefusalForgetsIt)
 {
     int asked = 0;
@@ -270,7 +336,13 @@ TEST_F(Wait, AStopIsAskedOnceAndARefusalForgetsIt)
 TEST(WaitEstimate, TimeLeftFromTheProgress)
 {
     EXPECT_DOUBLE_EQ(WaitEstimateMs(25, 30000, 0), 90000);
-    EXPECT_EQ(WaitEstimateText(90000), QStringLiteral("Temps restant: 00:01:31"));
+    struct Case {
+        double leftMs;
+        const char* text;
+    };
+    for (const Case& c : {Case{90000, "Temps restant: 0:01:31"}, Case{3599000, "Temps restant: 1:00:00"},
+                          Case{25 * 3600000.0, "Temps restant: 25:00:01"}, Case{1, "Temps restant: 0:00:01"}})
+        EXPECT_EQ(WaitEstimateText(c.leftMs), QString::fromUtf8(c.text)) << c.leftMs;
     EXPECT_DOUBLE_EQ(WaitEstimateMs(0, 30000, 500), 500);
     EXPECT_TRUE(WaitEstimateText(0).isEmpty());
 }

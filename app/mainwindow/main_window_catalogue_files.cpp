@@ -1,0 +1,159 @@
+// The main window's "Fichiers constructeurs" command: the catalogue files of
+// the target project (or of new projects) in their dialog, carried over to
+// the project's devices, checked against the project's country, and kept as
+// defaults when asked.
+#include "mainwindow/main_window.h"
+
+#include "catalogues/catalogue_header.h"
+#include "catalogues/fic_const.h"
+#include "document/settings_file.h"
+#include "document/source_data.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/catalogue_files_command.h"
+#include "platform/rtl/ini_file.h"
+#include "projectwindow/catalogue_apply.h"
+#include "projectwindow/mdi_child.h"
+#include "records/fixed_part.h"
+#include "services/folders.h"
+#include "services/standards_lists.h"
+#include "settings/catalogue_files_dialog.h"
+
+#include <QDir>
+#include <cstring>
+
+namespace fer {
+
+std::set<int> GetProtMasqueFromDat(const TFicConst* files)
+{
+    std::set<int> absent;
+    for (int prot = 1; prot <= 20; ++prot) {
+        const int list = TFicConst::IndexOfProt(uint8_t(prot), false);
+        if (!files || list < 0 || files->GetFilesOfType(list).isEmpty())
+            absent.insert(prot);
+    }
+    return absent;
+}
+
+TCatalogueChoices CatalogueChoicesOf(const TFicConst* files, int kind)
+{
+    TCatalogueChoices c;
+    const TStringListConst* list = files ? files->GetFilesOfTypeEx(kind) : nullptr;
+    if (!list)
+        return c;
+    for (int i = 0; i < list->Count(); ++i) {
+        const THeaderFicConst* header = list->Objects(i);
+        c.manufacturers << list->Strings(i);
+        c.files << (header ? header->FileName : QString());
+    }
+    return c;
+}
+
+void TMainFerlan5::setUpCatalogueFilesCommands()
+{
+    m_commandHandlers.insert(QStringLiteral("ActOutilConstructeurs"),
+                             [this](TMDIChild* target) { ActOutilConstructeursExecute(target); });
+}
+
+void TMainFerlan5::ActOutilConstructeursExecute(TMDIChild* target)
+{
+    TSettingsFile settings(TSettingsFile::DefaultFileName());
+    TOptCalcul options{};
+    if (target)
+        options = target->FOptCalc;
+    else
+        settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof options), &options);
+
+    TFicConstScope scope;
+    scope.absentProtections = GetProtMasqueFromDat(FichiersConstructeurs());
+    if (target) {
+        scope.codeNorme = target->FRecCan.DefVar.CODE_NORME;
+        scope.isDC = !target->FRecCan.DefVar.NORME.text().isEmpty() && target->FRecCan.DefVar.NrmFrequence == 0;
+        if (target->DocState() != tsCreateNew) {
+            auto supply = [&scope](const TSourceData* s) {
+                if (!s)
+                    return;
+                if (s->FData.NatSource == 1) {
+                    scope.transformerFile = s->FData.FichierSource.text();
+                    scope.transformerCatalogue = s->FData.CatalogueTransfo.text();
+                } else if (s->FData.NatSource == 2) {
+                    scope.generatorFile = s->FData.FichierSource.text();
+                }
+            };
+            const TSourceData* secours = target->SecoursExiste() ? target->SourceSecours() : nullptr;
+            if (secours && target->SourceNormale() &&
+                secours->FData.NatSource != target->SourceNormale()->FData.NatSource)
+                supply(secours);
+            supply(target->SourceNormale());
+        }
+    } else if (GestNormes()) {
+        scope.codeNorme = GestNormes()->GetCodeNorme();
+    }
+    TFicConst* files = FichiersConstructeurs();
+    QWidget* owner = target ? qobject_cast<QWidget*>(target->parent()) : this;
+    TFicConstructeursFrm dialog(options.NameCons, scope, target != nullptr, target && target->GetModifInterdite(),
+                                [files](int kind) { return CatalogueChoicesOf(files, kind); }, owner ? owner : this);
+    if (!dialog.Execute())
+        return;
+    const TNameCons chosenNames = dialog.NameCons();
+    const bool filesChanged = std::memcmp(&chosenNames, &options.NameCons, sizeof chosenNames) != 0;
+    TOptCalcul chosen = options;
+    chosen.NameCons = chosenNames;
+    if (target) {
+        ParFicProc(*target, chosen, false, false, scope.absentProtections, {}, [target, &chosen] {
+            target->SetOptCalc(chosen);
+            target->EcritConfig();
+        });
+        // The catalogues against the project's country.
+        const QString pays = target->FInfos.LocAffaire.Pays.text();
+        if ((filesChanged || target->DocState() == tsCreateNew) && !pays.isEmpty()) {
+            const platform::TIniFile countries(Folders().GetRepCFG() + QStringLiteral("Countries.ini"), false);
+            QStringList lines;
+            const bool conform = dialog.Model().ControlePaysCatalogue(
+                pays, &countries,
+                [files](int kind, const QString& file) -> const TEnTeteDis* {
+                    const TStringListConst* list = files ? files->GetFilesOfTypeEx(kind) : nullptr;
+                    const THeaderFicConst* h = list ? list->HeaderOfShortName(file) : nullptr;
+                    return h ? &h->Header : nullptr;
+                },
+                lines);
+            if (!conform) {
+                const QString expand = QStringLiteral("Afficher l'aide pour prendre connaissance des risques encourus");
+                MessageDlgHelpText(CountryWarningText() + QStringLiteral("\r\r") + lines.join(QStringLiteral("\r")),
+                                   mtInformation, mbOK, QVariant(CountryWarningHelp()), this, nullptr, &expand);
+            }
+        }
+    }
+    if (dialog.DefaultOptsChecked() || !target) {
+        TOptCalcul defaults = chosen;
+        if (target && settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof defaults), &defaults))
+            defaults.NameCons = chosenNames;
+        settings.StoreWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof defaults), &defaults);
+    }
+}
+
+} // namespace fer
+
+namespace fer {
+
+QString CountryWarningText()
+{
+    return QStringLiteral(
+        "Conformité des catalogues avec le pays de l'installation.\rUn ou des catalogues que vous utilisez peuvent "
+        "ne pas correspondre au pays auquel vous destinez l'installation étudiée.\rCe qui signifie que le matériel "
+        "choisi dans Pravelo pourrait ne pas être commercialisé dans le pays concerné.\r\rLa société Lumet se "
+        "dégage de toute responsabilité en cas de litige résultant d'un calcul effectué dans les conditions "
+        "énoncées ci-dessous et vous engage à prendre contact avec les services clients des fabricants dans chaque "
+        "pays concerné.");
+}
+
+QString CountryWarningHelp()
+{
+    return QStringLiteral(
+        "En particulier le matériel choisi pourrait :\r   • ne pas porter les marquages réglementaires\r   • ne pas "
+        "correspondre aux normes et règle de l'art en usage dans le pays concerné\r   • ne pas être supporté par "
+        "les services clients locaux et les documentations locales du fabricant\r   • ne pas figurer dans les "
+        "documentations locales du fabricant\r   • faire l'objet d'un refus de mise en service par les organismes de "
+        "contrôle.");
+}
+
+} // namespace fer

@@ -1,0 +1,127 @@
+#include "mainwindow/options_command.h"
+
+#include "circuits/list_circuits.h"
+#include "editing/recalc_marks.h"
+#include "document/source_data.h"
+#include "helpers/busy_cursor.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/option_changes_passes.h"
+
+#include <QDebug>
+#include <QWidget>
+
+namespace fer {
+
+bool IsBatterySupply(const TProjectDocument& doc)
+{
+    const TSourceData* normale = doc.SourceNormale();
+    return normale && normale->FData.NatSource == 8;
+}
+
+TOptCalcul OptionsForDialog(const TOptCalcul& stored, bool batterySupply)
+{
+    TOptCalcul shown = stored;
+    shown.OptCalc.UConsom = DCAdjustUConsom(shown.OptCalc.UConsom, batterySupply);
+    OptionsToDialogCounting(shown);
+    return shown;
+}
+
+TOptCalcul OptionsFromDialog(const TOptCalcul& shown, bool batterySupply)
+{
+    TOptCalcul stored = shown;
+    OptionsFromDialogCounting(stored);
+    // On the stored value, as on the way in: adjusting the shown value would
+    // map other values and make the unit drift at each opening.
+    stored.OptCalc.UConsom = DCAdjustUConsom(stored.OptCalc.UConsom, batterySupply);
+    return stored;
+}
+
+namespace {
+
+// The undo step, the busy cursor and the project's options on its file, closed
+// on every path.
+class TOptionsStep {
+public:
+    explicit TOptionsStep(TMDIChild& target)
+        : FTarget(target)
+    {
+        BeginBusyCursor();
+        FTarget.BeginUndo(QStringLiteral("Paramètres de calcul"));
+    }
+    ~TOptionsStep()
+    {
+        // The options are written inside the step, so that one undo gives
+        // them back with everything else the step wrote.
+        try {
+            FTarget.EcritConfig();
+        } catch (...) {
+            // The step's own error is what the user is told.
+        }
+        try {
+            FTarget.EndUndo();
+        } catch (...) {
+        }
+        EndBusyCursor();
+    }
+    TOptionsStep(const TOptionsStep&) = delete;
+    TOptionsStep& operator=(const TOptionsStep&) = delete;
+
+private:
+    TMDIChild& FTarget;
+};
+
+} // namespace
+
+TOptionsApplication ApplyCalculationOptions(TMDIChild& target, const TOptCalcul& chosen, bool paramChanged,
+                                            const std::function<int(bool)>& ask)
+{
+    TOptionsApplication result;
+    TOptionsStep step(target);
+    const TOptCalcul old = target.FOptCalc;
+    result.significant = IsSignificantOptionChange(old, chosen, paramChanged);
+    const bool hasCircuits = target.Circuits().CirExiste();
+    if (!hasCircuits && !result.significant) {
+        if (old.OptBilanPuis.TypeCoefSimult != chosen.OptBilanPuis.TypeCoefSimult)
+            target.SetaEquilibrer(true);
+        target.SetOptCalc(chosen);
+        return result;
+    }
+    TChangements changes = ComputeChangements(old, chosen, paramChanged);
+    if (old.OptBilanPuis.TypeCoefSimult != chosen.OptBilanPuis.TypeCoefSimult)
+        target.SetaEquilibrer(true);
+    target.SetOptCalc(chosen);
+    if (IsBatterySupply(target))
+        changes.Exclude(Chgt_IsVerifIcu);
+
+    const bool changement = paramChanged && !changes.IsEmpty();
+    int answer = ask ? ask(changement) : AffecterQuestion(changement, qobject_cast<QWidget*>(target.parent()));
+    answer = PromoteAffecterResult(answer, changes);
+    result.answer = answer;
+    result.applied = changes;
+
+    // The project window's own passes when it has them, else the least ones.
+    TOptionChangesPasses least(target);
+    IOptionChangesTarget* passes = dynamic_cast<IOptionChangesTarget*>(&target);
+    if (!passes)
+        passes = &least;
+    if (answer != kAffecterTous && answer != kAffecterTout) {
+        if (paramChanged && passes) {
+            passes->ApplyChangesOptCalcDist(changes);
+            result.appliedToDistribs = true;
+        }
+        return result;
+    }
+    bool modified = false;
+    if (!changes.IsEmpty() && passes) {
+        modified = passes->ApplyChanges(changes, 0);
+        result.appliedToAll = true;
+    }
+    for (TChangement m : {Chgt_BornesSectionMax, Chgt_IsDiagSelMasq, Chgt_ReservePuissanceDistribution,
+                          Chgt_TypeCalculBP, Chgt_ReseauTerre})
+        changes.Exclude(m);
+    if (paramChanged && !changes.IsEmpty() && modified)
+        AffaireArecalculer(target, result.significant);
+    return result;
+}
+
+} // namespace fer

@@ -1,0 +1,120 @@
+// Manufacturers' catalogue files carried over to a copy of the sample: every
+// file applied again gives the circuits still naming another breaker file the
+// project's one, logged, to be recalculated, in one undo step that Ctrl+Z
+// takes back whole; answering "only new ones" changes no circuit.
+#include "circuits/list_circuits.h"
+#include "mainwindow/main_window.h"
+#include "projectwindow/catalogue_apply.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "sample_projects_fixture.h"
+#include "settings/option_changes.h"
+
+using namespace fer;
+
+namespace {
+
+class CatalogueApply : public fer::test_support::SampleProjectsFixture {};
+
+struct TBreaker {
+    int index;
+    QString mark, file;
+};
+
+// The circuits of curve B/C/D breakers whose file is not the project's.
+std::vector<TBreaker> OutdatedBreakers(TMDIChild& child)
+{
+    std::vector<TBreaker> out;
+    const QString file = child.FOptCalc.NameCons.PdjFichier.text();
+    for (int i = 1; i <= child.Circuits().Count(); ++i) {
+        TRecCir rec{};
+        if (!child.LitCir(i, rec))
+            continue;
+        const int prot = rec.DataSais.ProtBase;
+        if (prot >= 2 && prot <= 4 && !rec.DataSais.Verrou &&
+            rec.CtrlX1.FicConst.text().compare(file, Qt::CaseInsensitive) != 0)
+            out.push_back({i, rec.DataSais.RepCir.text(), rec.CtrlX1.FicConst.text()});
+    }
+    return out;
+}
+
+// Gives the first curve breaker of the project another file than the project's.
+void Outdate(TMDIChild& child, const QString& file)
+{
+    for (int i = 1; i <= child.Circuits().Count(); ++i) {
+        TRecCir rec{};
+        if (!child.LitCir(i, rec) || rec.DataSais.Verrou || rec.DataSais.ProtBase < 2 || rec.DataSais.ProtBase > 4)
+            continue;
+        const TRecCir old = rec;
+        rec.CtrlX1.FicConst.setText(file);
+        ASSERT_TRUE(child.EcritCir(i, rec, false, &old));
+        return;
+    }
+    FAIL() << "no curve breaker in the sample";
+}
+
+TEST_F(CatalogueApply, EveryFileAgainBringsOutdatedBreakersToTheProjectsFileAndUndoTakesItBack)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = openedCopy(QStringLiteral("fichiers.afr"));
+    ASSERT_NE(child, nullptr);
+    if (OutdatedBreakers(*child).empty())
+        Outdate(*child, QStringLiteral("Ancien25kA.dmi"));
+    const std::vector<TBreaker> before = OutdatedBreakers(*child);
+    ASSERT_FALSE(before.empty());
+
+    bool askedWithChange = true;
+    EXPECT_TRUE(ParFicProc(*child, child->FOptCalc, false, false, {}, [&](bool changed) {
+        askedWithChange = changed;
+        return kAffecterTout;
+    }));
+    EXPECT_FALSE(askedWithChange) << "the same files: nothing changed";
+    EXPECT_TRUE(OutdatedBreakers(*child).empty());
+    TRecCir rec{};
+    ASSERT_TRUE(child->LitCir(before.front().index, rec));
+    EXPECT_EQ(rec.DataResult.EtatCir, 2);
+    EXPECT_FALSE(rec.DataForc.ProtecForce);
+    EXPECT_EQ(child->FProjectUndo->Journal().ListeUndo().last(), "Options Fichiers");
+
+    w.RunCommand(QStringLiteral("ActEditUndo"), nullptr);
+    ASSERT_TRUE(child->LitCir(before.front().index, rec));
+    EXPECT_EQ(rec.CtrlX1.FicConst.text(), before.front().file);
+    EXPECT_EQ(OutdatedBreakers(*child).size(), before.size());
+}
+
+TEST_F(CatalogueApply, OnlyNewOnesLeaveTheCircuitsAndAChangedFuseFileReachesItsFuses)
+{
+    shown();
+    TMDIChild* child = openedCopy(QStringLiteral("nouveaux.afr"));
+    ASSERT_NE(child, nullptr);
+    if (OutdatedBreakers(*child).empty())
+        Outdate(*child, QStringLiteral("Ancien25kA.dmi"));
+    const size_t outdated = OutdatedBreakers(*child).size();
+    TOptCalcul chosen = child->FOptCalc;
+    chosen.NameCons.PdjFichier.setText(QStringLiteral("Autre.dmi"));
+    EXPECT_FALSE(ParFicProc(*child, chosen, false, false, {}, [](bool) { return kAffecterNouveaux; }));
+    EXPECT_EQ(OutdatedBreakers(*child).size(), outdated);
+
+    // An aM fuse file changed alone reaches the aM fuses.
+    TMDIChild& doc = *child;
+    int fuse = 0;
+    for (int i = 1; i <= doc.Circuits().Count() && !fuse; ++i) {
+        TRecCir r{};
+        if (doc.LitCir(i, r) && !r.DataSais.Verrou && r.CirCalcule != TTypeCalcul::tc_AutreReferentiel) {
+            const TRecCir old = r;
+            r.DataSais.ProtBase = 16;
+            r.CtrlX1.FicConst.setText(QStringLiteral("Ancien.fsa"));
+            ASSERT_TRUE(doc.EcritCir(i, r, false, &old));
+            fuse = i;
+        }
+    }
+    ASSERT_GT(fuse, 0);
+    chosen = child->FOptCalc;
+    chosen.NameCons.FaMFichier.setText(QStringLiteral("Nouveau.fsa"));
+    EXPECT_TRUE(ParFicProc(*child, chosen, false, false, {}, [](bool) { return kAffecterTous; }));
+    TRecCir r{};
+    ASSERT_TRUE(doc.LitCir(fuse, r));
+    EXPECT_EQ(r.CtrlX1.FicConst.text(), "Nouveau.fsa");
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// "Options de calcul..." from the main window: on a copy of the sample a
+// criterion turned off asks the carry-over question, becomes the project's
+// option in one undo step and stays once the project is saved and opened
+// again; without a project the defaults of the settings file take it; the
+// DC adjustment of the power unit acts on the stored value both ways.
+#include "circuits/list_circuits.h"
+#include "document/settings_file.h"
+#include "helpers/message_dialogs.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/options_command.h"
+#include "projectwindow/log_dial.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "records/fixed_part.h"
+#include "sample_projects_fixture.h"
+#include "settings/calc_options_dialog.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <cstring>
+
+using namespace fer;
+
+namespace {
+
+class OptionsCommand : public fer::test_support::SampleProjectsFixture {
+protected:
+    void SetUp() override
+    {
+        SampleProjectsFixture::SetUp();
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            shownDialogs << s;
+            return platform::DialogAnswer{answer, std::nullopt, QString()};
+        });
+        ExecOptCalcForm = [this](TOptCalcForm& form) {
+            for (const char* name : clicks) {
+                QCheckBox* box = form.findChild<QCheckBox*>(QLatin1String(name));
+                EXPECT_NE(box, nullptr) << name;
+                if (box)
+                    box->click();
+            }
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        ExecOptCalcForm = nullptr;
+        SampleProjectsFixture::TearDown();
+    }
+    int answer = kAffecterNouveaux;
+    std::vector<const char*> clicks{"IsCalcDU"};
+    QList<platform::DialogSnapshot> shownDialogs;
+};
+
+TEST_F(OptionsCommand, AVoltageDropTurnedOffIsAskedAboutAndKeptOnceSaved)
+{
+    TMainFerlan5& w = shown();
+    const QString path = sampleCopy(QStringLiteral("options.afr"));
+    TMDIChild* child = w.OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(child->FOptCalc.OptCalc.IsCalcDU);
+    const TOptCalcul before = child->FOptCalc;
+
+    w.RunCommand(QStringLiteral("ActOutilOptions"), nullptr);
+    EXPECT_FALSE(child->FOptCalc.OptCalc.IsCalcDU);
+    // The seven fields counted from 0 in the dialog came back counted from 1.
+    const TOptCalcul& after = child->FOptCalc;
+    EXPECT_EQ(after.OptCalcProt.AvecSel, before.OptCalcProt.AvecSel);
+    EXPECT_EQ(after.OptCalc.OptUC, before.OptCalc.OptUC);
+    EXPECT_EQ(after.OptCalc.UConsom, before.OptCalc.UConsom);
+    EXPECT_EQ(after.OptCalc.OptMagBas, before.OptCalc.OptMagBas);
+    EXPECT_EQ(after.OptCalcCab.PECondT, before.OptCalcCab.PECondT);
+    EXPECT_EQ(after.OptCalcCab.NbCabPE, before.OptCalcCab.NbCabPE);
+    EXPECT_EQ(after.OptCalc.ReglageTh, before.OptCalc.ReglageTh);
+    EXPECT_EQ(after.NameCons.DisFichier.text(), before.NameCons.DisFichier.text());
+    ASSERT_FALSE(shownDialogs.isEmpty());
+    EXPECT_EQ(shownDialogs.last().instruction, "Des options de calcul ont changé");
+    EXPECT_EQ(shownDialogs.last().customButtons.size(), 3);
+    EXPECT_EQ(child->FProjectUndo->Journal().ListeUndo().last(), "Paramètres de calcul");
+
+    child->SetAffModified(true);
+    w.RunCommand(QStringLiteral("ActFileSave"), nullptr);
+    child->SetAffModified(false);
+    ASSERT_TRUE(w.SubWindowOf(child)->close());
+    QCoreApplication::processEvents();
+    TMDIChild* again = w.OpenOrCreateDocument(path, false, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->FOptCalc.OptCalc.IsCalcDU);
+    EXPECT_TRUE(again->FOptCalc.OptCalc.IsCalcSI);
+}
+
+// The log's lines of the last section, as one text per line.
+QStringList LogTexts(TMDIChild& child)
+{
+    QStringList texts;
+    if (child.LogDial())
+        for (const TLogLine& line : child.LogDial()->Entries())
+            texts << line.text;
+    return texts;
+}
+
+TEST_F(OptionsCommand, EveryParameterAgainReachesTheCircuitsAndTheChangesOnlyTheBoards)
+{
+    struct Case {
+        int answer;
+        bool circuitsOff; // the circuits' voltage drop is turned off
+        const char* circuitsLine;
+        const char* boardsLine;
+    };
+    for (const Case& c : {Case{kAffecterTout, true, "circuits modifiés", "distributions modifiées"},
+                          Case{kAffecterTous, false, "Aucun circuit modifié", "distributions modifiées"}}) {
+        TMainFerlan5& w = shown();
+        TMDIChild* child = openedCopy(QStringLiteral("passes%1.afr").arg(c.answer));
+        ASSERT_NE(child, nullptr);
+        answer = c.answer;
+        w.RunCommand(QStringLiteral("ActOutilOptions"), nullptr);
+        const QString log = LogTexts(*child).join(QLatin1Char('\n'));
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.circuitsLine))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.boardsLine))) << log.toStdString();
+        int off = 0, toRecalculate = 0;
+        for (int i = 1; i <= child->Circuits().Count(); ++i) {
+            TRecCir rec{};
+            ASSERT_TRUE(child->LitCir(i, rec));
+            off += !rec.IsCalcDU;
+            toRecalculate += rec.DataResult.EtatCir == 2;
+        }
+        if (c.circuitsOff) {
+            EXPECT_EQ(off, child->Circuits().Count());
+            EXPECT_EQ(toRecalculate, child->Circuits().Count());
+            EXPECT_TRUE(log.contains("Chute de tension  (Calculé -> Non calculé)")) << log.toStdString();
+        } else {
+            EXPECT_EQ(off, 0);
+        }
+        window.reset();
+    }
+}
+
+TEST_F(OptionsCommand, UnchangedOptionsAskWhetherToApplyEverythingAgain)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = openedCopy(QStringLiteral("inchange.afr"));
+    ASSERT_NE(child, nullptr);
+    clicks.clear();
+    const TOptCalcul before = child->FOptCalc;
+    w.RunCommand(QStringLiteral("ActOutilOptions"), nullptr);
+    ASSERT_FALSE(shownDialogs.isEmpty());
+    EXPECT_TRUE((shownDialogs.last().instruction + shownDialogs.last().content)
+                    .contains("Réappliquer tous les paramètres à tous les circuits et distributions ? (C77)"));
+    EXPECT_EQ(child->FOptCalc.OptCalc.IsCalcDU, before.OptCalc.IsCalcDU);
+}
+
+TEST_F(OptionsCommand, WithoutAProjectTheDefaultsTakeTheChange)
+{
+    TMainFerlan5& w = shown();
+    if (!QFile::exists(TSettingsFile::DefaultFileName())) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.wpa"),
+                                TSettingsFile::DefaultFileName()));
+    }
+    QFile::setPermissions(TSettingsFile::DefaultFileName(),
+                          QFile::permissions(TSettingsFile::DefaultFileName()) | QFileDevice::WriteOwner);
+    TSettingsFile settings(TSettingsFile::DefaultFileName());
+    TOptCalcul stored{};
+    ASSERT_TRUE(settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof stored), &stored));
+    const bool was = stored.OptCalc.IsCalcDU;
+    w.RunCommand(QStringLiteral("ActOutilOptions"), nullptr);
+    ASSERT_TRUE(settings.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof stored), &stored));
+    EXPECT_EQ(bool(stored.OptCalc.IsCalcDU), !was);
+    for (const platform::DialogSnapshot& s : shownDialogs)
+        EXPECT_NE(s.instruction, "Des options de calcul ont changé") << "no carry-over question without a project";
+}
+
+TEST(OptionsCounting, TheDcAdjustmentActsOnTheStoredValueBothWays)
+{
+    struct Case {
+        uint8_t shown; // counted from 0, as the dialog shows it
+        bool battery;
+        uint8_t stored;
+    };
+    // Shown 3 and 5 stand for the stored 4 and 6, which a battery supply maps to 2.
+    for (const Case& c : {Case{3, true, 2}, Case{5, true, 2}, Case{4, true, 3}, Case{1, true, 2}, Case{3, false, 4},
+                          Case{5, false, 6}}) {
+        TOptCalcul shown;
+        std::memset(&shown, 0, sizeof shown);
+        shown.OptCalc.UConsom = c.shown;
+        EXPECT_EQ(OptionsFromDialog(shown, c.battery).OptCalc.UConsom, c.stored) << int(c.shown) << c.battery;
+    }
+    TOptCalcul stored;
+    std::memset(&stored, 0, sizeof stored);
+    stored.OptCalc.UConsom = 5;
+    stored.OptCalc.ReglageTh = 2;
+    const TOptCalcul shown = OptionsForDialog(stored, true);
+    EXPECT_EQ(shown.OptCalc.UConsom, 2);
+    EXPECT_EQ(shown.OptCalc.ReglageTh, 1);
+    EXPECT_EQ(OptionsFromDialog(shown, true).OptCalc.UConsom, 3);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "settings/preferences_rules.h"
+
+#include "document/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <cmath>
+
+namespace fer {
+
+bool PasswordsLetClose(TPasswordState& s, const TConfirmPassword& confirm,
+                       const std::function<void(const QString&)>& mismatch)
+{
+    auto check = [&](QString& pw, bool& edited) {
+        if (!edited || pw.isEmpty())
+            return true;
+        QString typed;
+        if (!confirm || !confirm(typed)) {
+            pw.clear();
+            edited = false;
+            return false;
+        }
+        if (typed != pw) {
+            if (mismatch)
+                mismatch(QStringLiteral("Non concordance du mot de passe de confirmation."));
+            return false;
+        }
+        return true;
+    };
+    return check(s.readPW, s.readEdited) && check(s.writePW, s.writeEdited);
+}
+
+int ScaleSizeToScreen(int value96, int dpi)
+{
+    return int(std::nearbyint(double(value96) * dpi / 96.0));
+}
+
+int ScaleSizeTo96(int valueScreen, int dpi)
+{
+    return dpi > 0 ? int(std::nearbyint(double(valueScreen) * 96.0 / dpi)) : valueScreen;
+}
+
+int StoredLabelWidth(int value) { return value > 16383 ? 100 : value; }
+
+int RotationFromPosition(int position) { return position < 0 ? -position : 360 - position; }
+
+int PositionFromRotation(int angle)
+{
+    return angle < 270 ? -angle : 360 - angle;
+}
+
+bool GiveSettingsFileTo(const QString& newConfigFolder, const QString& currentSettingsFile)
+{
+    QString folder = newConfigFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString target = TSettingsFile::GetWPAName(folder, QString());
+    if (QFileInfo::exists(target))
+        return true;
+    return QFile::copy(currentSettingsFile, target);
+}
+
+namespace {
+
+// A stored name written with either separator.
+QString BaseName(const QString& stored)
+{
+    QString s = stored;
+    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return s.section(QLatin1Char('/'), -1);
+}
+
+bool SameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QDir(a).absolutePath()).compare(QDir::cleanPath(QDir(b).absolutePath()),
+                                                           Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString LogoFilePath(const QString& logosFolder, const QString& stored, int slot)
+{
+    if (stored.isEmpty())
+        return QString();
+    if (slot == 4)
+        return stored;
+    return QDir(logosFolder).filePath(BaseName(stored));
+}
+
+QString CheckLogoFile(const QString& logosFolder, const QString& file, int slot)
+{
+    if (file.isEmpty())
+        return QString();
+    const QFileInfo info(file);
+    if (slot == 4)
+        return file.size() > 255 ? QStringLiteral("Nom de fichier ou chemin trop long (max %1)").arg(255) : QString();
+    if (!SameFolder(info.absolutePath(), logosFolder))
+        return QStringLiteral("Utiliser les logos placés dans le dossier :\r%1").arg(logosFolder);
+    if (info.fileName().size() >= 26)
+        return QStringLiteral("Nom de fichier ou chemin trop long (max %1)").arg(25);
+    return QString();
+}
+
+bool LogoNeedsReducedCopy(const QString& file, const QSize& size)
+{
+    const QString ext = QFileInfo(file).suffix().toLower();
+    const bool reducible = ext == QLatin1String("jpg") || ext == QLatin1String("jpeg") || ext == QLatin1String("png");
+    return reducible && (size.width() > 800 || size.height() > 800);
+}
+
+QSize ReducedLogoSize(const QSize& size)
+{
+    return size.scaled(800, 800, Qt::KeepAspectRatio);
+}
+
+QString ReducedLogoFile(const QString& logosFolder, const QString& file, int slot)
+{
+    const QFileInfo info(file);
+    if (slot == 4)
+        return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(" Copie.bmp");
+    return QDir(logosFolder).filePath(info.completeBaseName().left(245) + QStringLiteral(" Copie.bmp"));
+}
+
+QString WriteReducedLogo(const QString& logosFolder, const QString& file, int slot)
+{
+    QImageReader reader(file);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return QString();
+    const QImage reduced = picture.scaled(ReducedLogoSize(picture.size()), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+    const QString copy = ReducedLogoFile(logosFolder, file, slot);
+    if (!reduced.save(copy, "BMP"))
+        return QString();
+    return slot == 4 ? copy : QFileInfo(copy).fileName();
+}
+
+} // namespace fer

@@ -1,0 +1,163 @@
+// The calculation options dialog walked as a user would: a criterion turned
+// off, the coupled association boxes, a battery supply's hidden options, the
+// page it opens on.
+#include "catalogues/standard_sections.h"
+#include "platform/testing/test_application.h"
+#include "settings/calc_options_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QTest>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+const TStandardSections& Table()
+{
+    static const TStandardSections t = [] {
+        std::vector<TStandardSectionRow> rows;
+        for (double s : {1.5, 2.5, 4.0, 6.0, 10.0, 16.0, 25.0, 35.0, 50.0, 70.0, 95.0, 120.0, 150.0, 185.0, 240.0}) {
+            TStandardSectionRow r;
+            r.sectionTxt = QString::number(s) + QStringLiteral(" mm²");
+            r.sectionReelle = r.sectionReduite = r.sectionReduiteUni = s;
+            r.typeCable = QStringLiteral("METRIC");
+            rows.push_back(r);
+        }
+        TStandardSections table;
+        table.Load(QStringLiteral("MM2"), rows);
+        return table;
+    }();
+    return t;
+}
+
+TOptCalcul Options()
+{
+    TOptCalcul o;
+    std::memset(&o, 0, sizeof o);
+    o.OptCalc.IsCalcSI = o.OptCalc.IsCalcDU = o.OptCalc.IsCalcCI = o.OptCalc.IsCalcCC = true;
+    o.OptCalc.IsVerifIcu = true;
+    o.OptCalcProt.AvecLim = true;
+    return o;
+}
+
+TOptCalcContext Project()
+{
+    TOptCalcContext c;
+    c.hasProject = true;
+    c.codeNorme = 13;
+    return c;
+}
+
+template <class W>
+W* Find(QWidget& form, const char* name)
+{
+    W* w = form.findChild<W*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+struct OptionsDialog : ::testing::Test {
+    OptionsDialog() { platform::test_support::app(); }
+};
+
+TEST_F(OptionsDialog, TurningOffTheVoltageDropIsReadBackAsAChange)
+{
+    TOptCalcForm form(Project(), nullptr, "/tmp/Exemple.afr");
+    form.SetRecOptions(Options(), Table(), TOptCalcAuto{});
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Options de calcul [Exemple.afr]");
+    QCheckBox* du = Find<QCheckBox>(form, "IsCalcDU");
+    ASSERT_TRUE(du);
+    EXPECT_TRUE(du->isChecked());
+    EXPECT_FALSE(form.ParamChanged());
+    du->click();
+    EXPECT_TRUE(form.ParamChanged());
+    EXPECT_FALSE(form.GetRec().OptCalc.IsCalcDU);
+    EXPECT_TRUE(form.GetRec().OptCalc.IsCalcSI);
+    EXPECT_TRUE(Find<QCheckBox>(form, "CHKDefaultOpts")->isVisible());
+}
+
+TEST_F(OptionsDialog, TheThreeAssociationBoxesShowOneState)
+{
+    TOptCalcForm form(Project());
+    form.SetRecOptions(Options(), Table(), TOptCalcAuto{});
+    form.show();
+    form.findChild<QListWidget*>("NavigationList")->setCurrentRow(1); // Protection
+    Find<QCheckBox>(form, "FiliationDisjInter2")->click();
+    EXPECT_TRUE(form.GetRec().OptCalcProt.FiliationFus);
+    EXPECT_TRUE(Find<QCheckBox>(form, "FiliationFus")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(form, "FiliationDisjInter1")->isChecked());
+    Find<QCheckBox>(form, "FiliationFus")->click();
+    EXPECT_FALSE(Find<QCheckBox>(form, "FiliationDisjInter2")->isChecked());
+    // Without any limitation the curve selectivity turns off and is disabled.
+    Find<QCheckBox>(form, "IsPseudoChrono")->click();
+    EXPECT_TRUE(form.GetRec().OptCalcProt.IsPseudoChrono);
+    Find<QCheckBox>(form, "AvecLim")->click();
+    EXPECT_FALSE(Find<QCheckBox>(form, "IsPseudoChrono")->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(form, "IsPseudoChrono")->isChecked());
+    EXPECT_FALSE(form.GetRec().OptCalcProt.IsPseudoChrono);
+}
+
+TEST_F(OptionsDialog, ABatterySupplyHidesTheProtectionSectionAndTheIcuCheck)
+{
+    TOptCalcContext c = Project();
+    c.batterySupply = true;
+    TOptCalcForm form(c);
+    form.SetRecOptions(Options(), Table(), TOptCalcAuto{});
+    form.show();
+    EXPECT_FALSE(Find<QCheckBox>(form, "IsVerifIcu")->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(form, "IsVerifIcu")->isChecked());
+    EXPECT_TRUE(Find<QWidget>(form, "SectionProtection")->isHidden());
+    EXPECT_TRUE(Find<QDoubleSpinBox>(form, "XTeParM")->isHidden());
+}
+
+TEST_F(OptionsDialog, TypingAnEarthValueChecksUserValuesAndOpensOnTheGivenPage)
+{
+    TOptCalcForm form(Project());
+    TOptCalcAuto autoCalc{};
+    autoCalc.ArretCirc = TCalcAutoArret::caa_Jamais;
+    form.SetRecOptions(Options(), Table(), autoCalc, 2);
+    form.show();
+    EXPECT_EQ(form.ActivePage(), 2);
+    Find<QDoubleSpinBox>(form, "KRho1Te")->setValue(2.5);
+    EXPECT_TRUE(Find<QCheckBox>(form, "ValDefResTerre")->isChecked());
+    EXPECT_TRUE(form.GetRec().OptCalcCab.ValDefResTerre);
+    EXPECT_FLOAT_EQ(form.GetRec().OptCalcCab.KRho1Te, 2.5f);
+    EXPECT_EQ(Find<QComboBox>(form, "ArretCirc")->currentIndex(), 2);
+    EXPECT_EQ(Find<QComboBox>(form, "SMaxMultiNorme")->currentText(), "95 mm²");
+}
+
+TEST_F(OptionsDialog, JouleLossControlsWaitForTheActivationAndTheCurrencyIsTheEuro)
+{
+    TOptCalcForm form(Project());
+    form.SetRecOptions(Options(), Table(), TOptCalcAuto{});
+    form.show();
+    EXPECT_FALSE(Find<QDoubleSpinBox>(form, "PrixElectricite")->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(form, "IsCalculerCirMot")->isEnabled());
+    Find<QCheckBox>(form, "IsPJActiver")->click();
+    EXPECT_TRUE(Find<QDoubleSpinBox>(form, "PrixElectricite")->isEnabled());
+    Find<QCheckBox>(form, "IsCalculerCirTerm")->click();
+    EXPECT_TRUE(Find<QCheckBox>(form, "IsCalculerCirMot")->isChecked());
+    EXPECT_TRUE(form.GetRec().OptPertesJoule.IsCalculerCirCond);
+    QComboBox* currency = Find<QComboBox>(form, "MonnaieAffaire");
+    EXPECT_EQ(currency->currentText(), "EUR");
+    EXPECT_FALSE(currency->isEnabled());
+}
+
+TEST_F(OptionsDialog, AViewOnlyDialogHasNoOkAndNoEditablePage)
+{
+    TOptCalcForm form(Project());
+    form.SetRecOptions(Options(), Table(), TOptCalcAuto{});
+    form.SetViewOnly();
+    form.show();
+    EXPECT_FALSE(Find<QWidget>(form, "BtnOK")->isVisible());
+    EXPECT_FALSE(Find<QCheckBox>(form, "IsCalcDU")->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(form, "CHKDefaultOpts")->isVisible());
+}
+
+} // namespace
