@@ -120,6 +120,8 @@ TEST_F(Run, APreviewWindowClosedByItsKeysEndsTheRun)
 
 TEST(FolioPrinters, EachDocumentKindHasItsPrinter)
 {
+    // The dossier's printer needs the application, whichever test runs first.
+    platform::test_support::app();
     TFerCompositePrinterOut dossier;
     struct Case {
         int kind, route;
