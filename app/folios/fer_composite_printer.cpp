@@ -1,6 +1,11 @@
 #include "folios/fer_composite_printer.h"
 
 #include "document/project_document.h"
+#include "folios/print_list.h"
+#include "helpers/fer_exceptions.h"
+#include "print/framework/wait_window.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,7 +13,11 @@
 
 namespace fer {
 
-TFerCompositePrinterOut::TFerCompositePrinterOut(QObject* owner) : TCompositePrinterOut(owner) {}
+TFerCompositePrinterOut::TFerCompositePrinterOut(QObject* owner) : TCompositePrinterOut(owner)
+{
+    if (auto* run = qobject_cast<TFerCompositePrinterOutExt*>(owner))
+        StartPageNumber = run->StartPageNumber;
+}
 
 TProjectDocument* TFerCompositePrinterOut::FDocAff() const { return qobject_cast<TProjectDocument*>(m_doc.data()); }
 
@@ -21,6 +30,43 @@ void TFerCompositePrinterOut::BeginPrintJob()
         InitialisePrinting(this);
     }
     TCompositePrinterOut::BeginPrintJob();
+}
+
+void TFerCompositePrinterOut::GetPageCount()
+{
+    TCustomPrinterOut::GetPageCount();
+    PageCount = 0;
+    FTrueFromPage = FTrueToPage = 0;
+    const TPrintState state = State;
+    const auto countOne = [this](TPrinterOut* item) {
+        item->ResizingRectPage = ResizingRectPage;
+        item->GetPageCount();
+        item->ResizingRectPage = false;
+        PageCount += item->PageCount;
+    };
+    {
+        TStateScope counting(*this, psCalcPage);
+        for (const QPointer<TPrinterOut>& held : Items) {
+            TPrinterOut* item = held.data();
+            if (!item || qobject_cast<TPrintList*>(item))
+                continue;
+            QCoreApplication::processEvents();
+            if (AttenteAnnulee()) {
+                FinAttente(true);
+                throw EFerAbortPreview(QStringLiteral("Opération annulée"));
+            }
+            countOne(item);
+        }
+    }
+    State = state;
+    // The lists of folios, when the others are counted.
+    for (const QPointer<TPrinterOut>& held : Items)
+        if (auto* list = qobject_cast<TPrintList*>(held.data()))
+            countOne(list);
+    MinPage = std::min(PageCount, 1);
+    MaxPage = std::max(PageCount, 0);
+    FTrueFromPage = std::min(MinPage, 1);
+    FTrueToPage = std::max(MaxPage, 0);
 }
 
 TFerCompositePrinterOutExt::TFerCompositePrinterOutExt(QObject* owner) : TCompositePrinterOutExt(owner) {}
@@ -103,7 +149,5 @@ bool TFerCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* 
         EndPrintJob();
     return answer;
 }
-
-TPrinterOut* CreateDoc(int, TFerCompositePrinterOut*) { return nullptr; }
 
 } // namespace fer

@@ -29,21 +29,36 @@ public:
     QString FDistribution;
     // The print parameters and the study record of this dossier (those of the
     // project, with the distribution's own designation and plan number).
-    void SetLocParamImp(const TOptPrintAfr& params) { m_params = params; }
+    void SetLocParamImp(const TOptPrintAfr& params)
+    {
+        m_params = params;
+        m_paramsLoaded = true;
+    }
     const TOptPrintAfr& LocParamImp() const { return m_params; }
-    void SetEtude(const TInfoAfr& etude) { m_etude = etude; }
+    bool IsParamImpCharge() const { return m_paramsLoaded; }
+    void SetEtude(const TInfoAfr& etude)
+    {
+        m_etude = etude;
+        m_etudeLoaded = true;
+    }
     const TInfoAfr& Etude() const { return m_etude; }
+    bool IsEtudeCharge() const { return m_etudeLoaded; }
     // The dossier is filled with its documents' printers (set by the run).
     std::function<void(TFerCompositePrinterOut* dossier)> InitialisePrinting;
     bool Initialised = false;
 
     void BeginPrintJob() override;
+    // Counts its documents in order, the lists of folios last (they list the
+    // pages of the others, which the dossier's count then holds).
+    void GetPageCount() override;
     bool ParamsChanged() override { return false; }
 
 private:
     QPointer<QObject> m_doc;
     TOptPrintAfr m_params{};
     TInfoAfr m_etude{};
+    bool m_paramsLoaded = false;
+    bool m_etudeLoaded = false;
 };
 
 class TFerCompositePrinterOutExt : public TCompositePrinterOutExt {
@@ -95,8 +110,10 @@ private:
     bool m_running = false;
 };
 
-// The folio printer of a document kind (ModelType) for a dossier: none is
-// built yet, so every kind answers none and the dossier keeps its cover.
-TPrinterOut* CreateDoc(int modelType, TFerCompositePrinterOut* dossier);
+struct TModeleDoc;
+
+// The folio printer of a document model's kind (ModelType) for a dossier;
+// none for a kind that has no printer.
+TPrinterOut* CreateDoc(const TModeleDoc& model, TFerCompositePrinterOut* dossier);
 
 } // namespace fer

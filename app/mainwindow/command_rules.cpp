@@ -302,6 +302,9 @@ std::optional<bool> CommandEnabled(const QString& name, const TCommandContext& c
         return c.p && !(c.infoGroup && c.infoProjectNode);
     if (in(name, {"ActFileDelete", "ActFileExit", "ActFileNew1", "ActFileNew"}))
         return true;
+    // The print management window, with or without a project.
+    if (in(name, {"ActPrintDocument", "ActPrintDossiers"}))
+        return true;
     if (name == QLatin1String("ActFirst"))
         return false;
     // The view commands.
@@ -332,7 +335,8 @@ bool IsSenderAware(const QString& name)
 bool RunsWithoutProject(const QString& name)
 {
     return in(name, {"ActEditCut", "ActEditSuppr", "ActCirBlockDel", "ActOutilGrpChps", "ActOutilOptions", "ActOutilConstructeurs", "ActMenuLangue", "ActFileNew1", "ActFileNew", "ActFileOpen",
-                     "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips"});
+                     "ActFileOpenMRU", "ActFileDelete", "ActFileExit", "ActHelpTips", "ActPrintDocument",
+                     "ActPrintDossiers"});
 }
 
 } // namespace fer

@@ -466,6 +466,8 @@ public:
     // ---- the print run (main_window_print_run.cpp)
     // Builds the distribution dossiers of a run inside the run's dossier printer.
     void PreparePrinting(TFerCompositePrinterOutExt& run);
+    // The print management window on its documents (0) or dossiers (1) page.
+    void ShowPrintManagement(TMDIChild* child, int page);
     // Builds and chains the folio printers of one dossier.
     void InitialisePrinting(TFerCompositePrinterOut& dossier);
     // Ends a run: frees its printers and restores the project window.

@@ -153,6 +153,8 @@ void TMainFerlan5::wireCommands()
     on("ActFilePreview", [this](TMDIChild* c) { ActFilePreviewExecute(*c); });
     on("ActFilePrint", [this](TMDIChild* c) { ActFilePrintExecute(*c); });
     on("ActFilePageSetup", [this](TMDIChild* c) { ActFilePageSetupExecute(c); });
+    on("ActPrintDocument", [this](TMDIChild* c) { ShowPrintManagement(c, 0); });
+    on("ActPrintDossiers", [this](TMDIChild* c) { ShowPrintManagement(c, 1); });
     on("ActFileArchiver", [this](TMDIChild* c) { ActFileArchiverExecute(*c); });
     on("ActFileeTransmit", [this](TMDIChild* c) { ActFileeTransmitExecute(*c); });
     on("ActImpExpGraph", [this](TMDIChild* c) { ActImpExpGraphExecute(c); });

@@ -27,7 +27,7 @@
 #include "mainwindow/startup_configuration.h"
 #include "mainwindow/tips_dialog.h"
 #include "platform/paths/install_layout.h"
-#include "print/document_models.h"
+#include "print/documents/model_documents.h"
 #include "platform/sql/sql_connection.h"
 #include "platform/sql/sql_recordset.h"
 #include "records/fixed_part.h"

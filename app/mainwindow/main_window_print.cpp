@@ -8,6 +8,10 @@
 #include "services/folders.h"
 #include "platform/print/printer.h"
 #include "folios/fer_composite_printer.h"
+#include "mainwindow/languages.h"
+#include "print/documents/document_model.h"
+#include "print/documents/models_window.h"
+#include "services/app_language.h"
 #include "print/framework/print_dialogs.h"
 #include "projectwindow/project_window.h"
 #include "settings/transfert_form.h"
@@ -59,6 +63,8 @@ QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& caption)
 
 void TMainFerlan5::createPrinting()
 {
+    // The document models are read in the print language's code.
+    DocModelLanguageExt = [](int languageId) { return LanguageExtFromID(languageId); };
     m_compositePrinter = new TFerCompositePrinterOutExt(this);
     m_compositePrinter->Title = QStringLiteral("Dossier");
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };
@@ -70,6 +76,28 @@ void TMainFerlan5::createPrinting()
         FActivePrinterIndex = platform::Printer().PrinterIndex();
         QTimer::singleShot(0, this, [this] { PreviewAfterPageSetup(); });
     };
+}
+
+void TMainFerlan5::ShowPrintManagement(TMDIChild* child, int page)
+{
+    const QString database = DocumentModelDatabase();
+    if (database.isEmpty() || !QFileInfo(database).isFile()) {
+        ShowMessageEx(QStringLiteral("Fichier %1 non trouvé").arg(database.isEmpty() ? QStringLiteral("Pravelo.fbt")
+                                                                                        : database),
+                      this);
+        return;
+    }
+    TModelListSettings settings;
+    settings.SelectiviteVisible = m_settings.SelectiviteVisible;
+    settings.CoordinationVisible = m_settings.CoordinationVisible;
+    settings.PertesJouleActif = child ? bool(child->FOptCalc.OptPertesJoule.IsPJActiver) : true;
+    try {
+        TPrintManagementWindow window(database, AppLanguage, GetModelTypesList(settings), GetDocModelTypes(child), page,
+                                      this);
+        platform::ExecDialog(window);
+    } catch (const std::exception& e) {
+        ShowMessageEx(QString::fromUtf8(e.what()), this);
+    }
 }
 
 void TMainFerlan5::ActFilePreviewExecute(TMDIChild& child)

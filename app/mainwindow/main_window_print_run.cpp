@@ -10,7 +10,8 @@
 #include "mainwindow/thread_locale.h"
 #include "platform/rtl/format_settings.h"
 #include "print/documents/document_model.h"
-#include "print/dossier_cover.h"
+#include "folios/print_pdg.h"
+#include "mainwindow/languages.h"
 #include "print/folio/folio.h"
 #include "print/framework/printer_out_folio.h"
 #include "print/framework/wait_window.h"
@@ -176,6 +177,9 @@ void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
     TMDIChild* child = qobject_cast<TMDIChild*>(run.DocAff());
     if (!child)
         child = ActiveChild();
+    // Without a project window nothing is prepared: the command says so.
+    if (!child)
+        throw EFerError(QStringLiteral("MDIChild must exist"));
     // 3. (The board diagram keeps no folio mode of its own yet.)
     // 4. The project's print parameters, lists and study record; the pages'
     //    numbers and dates are written in the print language.
@@ -191,7 +195,8 @@ void TMainFerlan5::PreparePrinting(TFerCompositePrinterOutExt& run)
     // 5. No dossier yet; the wait window shows the dossiers' progress.
     run.ClearItems();
     TWaitLevel wait(run.Title, local.params.DossierParTableau);
-    run.StartPageNumber = child ? child->FPrintStartPageNum : 1;
+    // A first page number below 1 (one dossier per distribution stores 0) numbers from 1.
+    run.StartPageNumber = child ? std::max(child->FPrintStartPageNum, 1) : 1;
     FTrackingListeModeles.clear();
     // 6. Every distribution, when all are printed.
     if (child && local.params.bDistri_Toutes)
@@ -353,9 +358,15 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
             if (params.PageDeGardeGlobale && LoadSpecialDocModel(1, params.LangueImp, model))
                 AddDocumentPrinters(model, 1, dossier);
         } else {
-            const QVector<int> models = DossierModelIds(params.IDDoc);
+            // A project that names no dossier (a new one, the samples) prints the first.
+            const int dossierId = DossierToPrint(params.IDDoc);
+            if (const QString name = DossierName(dossierId, LanguageExtFromID(params.LangueImp)); !name.isEmpty()) {
+                m_compositePrinter->Title = name;
+                dossier.Title = params.DossierParTableau ? name + QLatin1Char(' ') + dossier.FDistribution : name;
+            }
+            const QVector<int> models = DossierModelIds(dossierId);
             for (int i = 0; i < models.size(); ++i) {
-                if (!loadModel(models[i], params.LangueImp, model, params.IDDoc))
+                if (!loadModel(models[i], params.LangueImp, model, dossierId))
                     continue;
                 if (!FTrackingListeModeles.contains(model.TitreDocument))
                     FTrackingListeModeles << model.TitreDocument;
@@ -364,15 +375,22 @@ void TMainFerlan5::InitialisePrinting(TFerCompositePrinterOut& dossier)
             }
         }
     }
-    // A dossier without a document's printer keeps its cover page, which names
-    // the dossier's distribution.
+    // A dossier without a document's printer keeps its cover page.
     if (PrinterOutArray.size() == FirstPrinter) {
-        auto* cover = new TDossierCoverPrinter(&dossier, child, DrawCover);
-        if (dossier.FNumDistribution >= 0)
-            cover->SetStudy({dossier.Etude(), dossier.FDistribution, dossier.LocParamImp().NumeroPlan.text()});
-        cover->setObjectName(MakePrinterName(QStringLiteral("PageDeGarde"), int(PrinterOutArray.size())));
-        PrinterOutArray << cover;
+        TModeleDoc cover;
+        if (LoadSpecialDocModel(1, params.LangueImp, cover)) {
+            auto* printer = new TPrintPdG(&dossier, cover);
+            printer->setObjectName(MakePrinterName(QStringLiteral("PageDeGarde"), int(PrinterOutArray.size())));
+            PrinterOutArray << printer;
+        }
     }
+    // The cover's own drawing, when one is given.
+    if (DrawCover)
+        for (int i = FirstPrinter; i < PrinterOutArray.size(); ++i)
+            if (auto* cover = qobject_cast<TPrintPdG*>(PrinterOutArray[i].data()))
+                cover->DrawPage = [this, child](TCanvas& canvas, const TPageRect& page, double dpi) {
+                    DrawCover(canvas, page, dpi, *child);
+                };
     // 8. The dossier chains its printers.
     dossier.ClearItems();
     if (!dossier.IsExportGrf() && !FPrintMargins.IsEmpty())
@@ -428,7 +446,7 @@ void TMainFerlan5::AddDocumentPrinters(const TModeleDoc& source, int progress, T
             }
         }
     } else if (TPrinterOut* printer = CreateFolioPrinter ? CreateFolioPrinter(model, dossier)
-                                                         : CreateDoc(model.ModelType, &dossier)) {
+                                                         : CreateDoc(model, &dossier)) {
         PrinterOutArray << printer;
     }
     // 4. Each printer made for the model is named after its own place in the
@@ -441,7 +459,7 @@ void TMainFerlan5::AddGeneralDiagramPrinter(TModeleDoc& model, uint8_t typUGen, 
 {
     model.TypUGen = typUGen;
     if (TPrinterOut* printer =
-            CreateFolioPrinter ? CreateFolioPrinter(model, dossier) : CreateDoc(model.ModelType, &dossier))
+            CreateFolioPrinter ? CreateFolioPrinter(model, dossier) : CreateDoc(model, &dossier))
         PrinterOutArray << printer;
 }
 

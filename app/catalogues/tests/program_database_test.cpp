@@ -86,6 +86,14 @@ TEST(ShippedProgramDatabase, HasEveryTableWithItsColumns)
         {"ModeleImportExport", {"ID"}},
         {"ElemImportExport", {"ID", "GlobalFieldName", "Position", "TableName"}},
         {"StylesFavoris", {"StyleName", "Position"}},
+        {"ParamTableur", {"IDDoc", "TypBord", "TypVLine", "TypHLine"}},
+        {"ChampsTableur", {"IDDoc", "GlobalFieldName", "ColWidth"}},
+        {"ParamUnifGen", {"IDDoc"}},
+        {"ParamUnifTab", {"IDDoc"}},
+        {"ParamCourbesSel", {"IDDoc", "ImpCourbeVide"}},
+        {"ParamFichier", {"IDDossier", "IDDoc", "CheminFic", "NomFic"}},
+        {"ParamPrix", {"IDDoc"}},
+        {"ChampsPrix", {"IDDoc", "GlobalFieldName", "ColWidth"}},
     };
     EXPECT_EQ(c.tableNames().size(), tables.size());
     for (const auto& [table, columns] : tables) {

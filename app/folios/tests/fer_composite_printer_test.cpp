@@ -1,6 +1,7 @@
 // The dossier printer of a run: its dossiers made before the first page,
 // each filled before it is drawn, and the run ended once, on every path.
 #include "folios/fer_composite_printer.h"
+#include "print/documents/document_model.h"
 #include "print/framework/preview_windows.h"
 #include "print_test_support.h"
 
@@ -117,11 +118,32 @@ TEST_F(Run, APreviewWindowClosedByItsKeysEndsTheRun)
     EXPECT_EQ(done, 1);
 }
 
-TEST(FolioPrinters, NoDocumentKindHasAPrinterYet)
+TEST(FolioPrinters, EachDocumentKindHasItsPrinter)
 {
+    // The dossier's printer needs the application, whichever test runs first.
+    platform::test_support::app();
     TFerCompositePrinterOut dossier;
-    for (int kind : {1, 4, 9, 17, 255})
-        EXPECT_EQ(CreateDoc(kind, &dossier), nullptr);
+    struct Case {
+        int kind, route;
+        const char* printer; // none: the kind has no printer here
+    } cases[] = {{1, 0, "fer::TPrintPdG"},  {2, 0, "fer::TPrintList"}, {3, 0, "fer::TPrintTabs"},
+                 {4, 0, "fer::TPrintTabs"}, {7, 0, "fer::TPrintTabs"}, {31, 0, "fer::TPrintTabs"},
+                 {17, 1, "fer::TPrintTabs"}, {17, 3, nullptr},          {9, 0, nullptr},
+                 {14, 0, nullptr},          {255, 0, nullptr}};
+    for (const Case& c : cases) {
+        TModeleDoc model;
+        model.ModelType = uint8_t(c.kind);
+        model.TypeChemin = uint8_t(c.route);
+        std::unique_ptr<TPrinterOut> printer(CreateDoc(model, &dossier));
+        if (!c.printer) {
+            EXPECT_EQ(printer, nullptr) << c.kind;
+            continue;
+        }
+        ASSERT_NE(printer, nullptr) << c.kind;
+        EXPECT_STREQ(printer->metaObject()->className(), c.printer) << c.kind;
+        // The dossier owns its documents' printers for their life.
+        EXPECT_EQ(printer->parent(), &dossier);
+    }
 }
 
 } // namespace

@@ -99,7 +99,9 @@ TEST_F(Printing, PrintWritesTheDossierOnTheChosenPrinterAndReselectsTheTreeNode)
     EXPECT_EQ(w.NodeBeforePrinting, caption);
     ASSERT_NE(tree->currentItem(), nullptr);
     EXPECT_EQ(tree->currentItem()->text(0), caption);
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 1);
+    // Cover, list of folios, supplies and boards: the circuits of the sample,
+    // not calculated yet, are left out.
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 4);
     EXPECT_EQ(w.FerCompositePrinterOut().DocAff(), nullptr);
     EXPECT_TRUE(frame->updatesEnabled());
     EXPECT_FALSE(w.DoPreview);
@@ -118,8 +120,8 @@ TEST_F(Printing, PrintingToThePdfOutputWritesTheDossierFile)
     platform::Printer().ListPrinters = [] { return QStringList(); };
     w.ActFilePrintExecute(child);
     EXPECT_EQ(kinds(), QStringList({"print"}));
-    EXPECT_EQ(platform::PrintTestHook::shown()[0].pages, 1);
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 1);
+    EXPECT_EQ(platform::PrintTestHook::shown()[0].pages, 4);
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 4);
     QFile pdf(projects + QStringLiteral("Exemple.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));

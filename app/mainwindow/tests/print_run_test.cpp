@@ -2,6 +2,7 @@
 // its designation and plan number on its cover), the distributions gathered
 // when none is ticked, and the printers a document model makes.
 #include "folios/fer_composite_printer.h"
+#include "helpers/fer_exceptions.h"
 #include "mainwindow/main_window.h"
 #include "print/documents/document_model.h"
 #include "print/framework/printer_out_folio.h"
@@ -84,15 +85,22 @@ TEST_F(PrintRun, ADossierPerDistributionPrintsEachCoverAfterTheGlobalOne)
         return a;
     });
     w.ActFilePrintExecute(child);
-    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 3);
+    // The global cover, then each distribution's dossier: its cover, list of
+    // folios, supplies and its board (the circuits, not calculated, are left out).
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, 9);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_FALSE(pages[0].contains(QStringLiteral("Distribution :")));
+    ASSERT_EQ(pages.size(), 9);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("Distribution : TGBT")));
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("Distribution : TD1")));
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("Tableau atelier")));
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("N° de plan : P-102")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("TGBT")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("TGBT")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Page de garde")));
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("Tableau atelier")));
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("P-102")));
+    // Each dossier's board table holds its own board only.
+    EXPECT_TRUE(pages[4].contains(QStringLiteral("TGBT")));
+    EXPECT_FALSE(pages[4].contains(QStringLiteral("TD1 ")));
+    EXPECT_TRUE(pages[8].contains(QStringLiteral("TD1")));
     // The run is over: nothing kept, the window not busy.
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     EXPECT_FALSE(w.InPrinting());
@@ -151,9 +159,9 @@ TEST_F(PrintRun, WithNothingTickedTheRunListsEveryBoard)
     EXPECT_EQ(dossier(0)->FNumDistribution, -1);
     w.InitialisePrinting(*dossier(0));
     EXPECT_EQ(child.ListDistToPrint, QStringList({"TGBT", "TD1"}));
-    // The dossier keeps its cover.
-    ASSERT_EQ(w.PrinterOutArray.size(), 1);
-    EXPECT_EQ(dossier(0)->Count(), 1);
+    // The shipped dossier: cover, list of folios, supplies, boards, circuits.
+    ASSERT_EQ(w.PrinterOutArray.size(), 5);
+    EXPECT_EQ(dossier(0)->Count(), 5);
     w.DonePrinting();
     EXPECT_TRUE(w.PrinterOutArray.isEmpty());
     run.SetDocAff(nullptr);
@@ -173,10 +181,11 @@ TEST_F(PrintRun, ThePagesAreWrittenInThePrintLanguage)
     });
     w.ActFilePrintExecute(child);
     const QStringList pages = pdfPagesText(projects + QStringLiteral("Exemple.pdf"));
-    ASSERT_EQ(pages.size(), 1);
-    const QString english = QLocale(QLocale::English, QLocale::UnitedStates)
-                                .toString(QDate::currentDate(), QLocale::LongFormat);
-    EXPECT_TRUE(pages[0].simplified().contains(english.simplified())) << pages[0].toStdString();
+    ASSERT_EQ(pages.size(), 4);
+    // The templates' English captions.
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Project number"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Design office")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("N° d'affaire")));
     EXPECT_EQ(QLocale().name(), before.name());
 }
 
@@ -288,6 +297,26 @@ TEST_F(PrintRun, APrintersFolioTakesItsKindsExportPrefix)
     }
     w.CreateFolioPrinter = nullptr;
     w.LoadDocModel = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// A run without any project window is an error the command shows, never an abort.
+TEST_F(PrintRun, WithoutAProjectWindowNothingIsPreparedAndTheRunSaysSo)
+{
+    TMainFerlan5& w = shown();
+    TFerCompositePrinterOutExt& run = w.FerCompositePrinterOut();
+    run.SetDocAff(nullptr);
+    try {
+        w.PreparePrinting(run);
+        FAIL() << "prepared without a project window";
+    } catch (const EFerError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("MDIChild must exist"));
+    }
+    EXPECT_EQ(run.Count(), 0);
+    EXPECT_TRUE(w.PrinterOutArray.isEmpty());
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "platform/print/printer.h"
 #include "sample_projects_fixture.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace fer::test_support {
 
 class PrintingFixture : public SampleProjectsFixture {
@@ -15,6 +18,13 @@ protected:
     void SetUp() override
     {
         SampleProjectsFixture::SetUp();
+        // The shipped document models and dossier, and the folio templates they name.
+        const QString stage = QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/");
+        QFile::remove(install + QStringLiteral("Config/Pravelo.fbt"));
+        QFile::copy(stage + QStringLiteral("Config/Pravelo.fbt"), install + QStringLiteral("Config/Pravelo.fbt"));
+        QFile::setPermissions(install + QStringLiteral("Config/Pravelo.fbt"), QFile::ReadOwner | QFile::WriteOwner);
+        for (const QString& name : QDir(stage + QStringLiteral("Folios")).entryList(QDir::Files))
+            QFile::copy(stage + QStringLiteral("Folios/") + name, install + QStringLiteral("Folios/") + name);
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             dialogs << s.instruction + QLatin1Char('\n') + s.content;
             return platform::DialogAnswer{mrOk, std::nullopt, QString()};

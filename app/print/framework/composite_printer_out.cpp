@@ -278,14 +278,18 @@ bool TCompositePrinterOut::Print(bool bCanPreview, bool bPrompt, QWidget* parent
             ShowMessageEx(NoPageToPrintMessage());
         } else {
             printer().Title = Title;
+            // Each page is laid out in its document's orientation before it begins.
+            GetPrintOutPage(pages[0]);
             printer().BeginDoc();
             TCanvas printerCanvas(*printer().Canvas());
             for (int i = 0; i < pages.size(); ++i) {
                 QCoreApplication::processEvents();
                 if (printer().Aborted())
                     break;
-                if (i > 0)
+                if (i > 0) {
+                    GetPrintOutPage(pages[i]);
                     printer().NewPage();
+                }
                 printerCanvas.painter().save();
                 BeginPage(printerCanvas, pages[i], PrinterRectPage());
                 printerCanvas.painter().restore();
@@ -540,14 +544,23 @@ bool TCompositePrinterOutExt::Print(bool bCanPreview, bool bPrompt, QWidget* par
                 ShowMessageEx(NoPageToPrintMessage());
             } else {
                 printer().Title = Title;
+                // Each page is laid out in its document's orientation before it begins.
+                const auto orient = [this](int page) {
+                    const int local = GetPrintOutPage(page);
+                    if (TCompositePrinterOut* c = ActiveCompositePrinterOut(); c && local > 0)
+                        c->GetPrintOutPage(local);
+                };
+                orient(pages[0]);
                 printer().BeginDoc();
                 TCanvas printerCanvas(*printer().Canvas());
                 for (int i = 0; i < pages.size(); ++i) {
                     QCoreApplication::processEvents();
                     if (printer().Aborted())
                         break;
-                    if (i > 0)
+                    if (i > 0) {
+                        orient(pages[i]);
                         printer().NewPage();
+                    }
                     printerCanvas.painter().save();
                     BeginPage(printerCanvas, pages[i], PrinterRectPage());
                     printerCanvas.painter().restore();

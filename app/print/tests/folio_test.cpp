@@ -451,7 +451,7 @@ TEST_F(Folio, AThreePageFolioDocumentPrintsToPdfAndSavesEachPageAsAMetafile)
         const QString field = old.section(QLatin1Char('|'), 0, 0);
         if (field == QLatin1String("@CA 4/@CA 10"))
             value = QStringLiteral("%1/%2").arg(printer.ActualPage()).arg(printer.PageCount);
-        else if (field == QLatin1String("@TITRE"))
+        else if (field == QLatin1String("@ETD 1"))
             value = QStringLiteral("Hôpital Nord");
         else if (field.startsWith(QLatin1Char('@')))
             value.clear();

@@ -1,4 +1,4 @@
-#include "print/document_models.h"
+#include "print/documents/model_documents.h"
 
 namespace fer {
 

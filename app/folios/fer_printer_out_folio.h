@@ -1,0 +1,98 @@
+#pragma once
+// The base of every folio printer of a dossier: a printer-out built from a
+// document model, drawing its pages inside the model's folio template and
+// answering the template's field codes ("@CA 4", "@@CI 12", "@LDF 2") from
+// the record datasets of the central data module, which the document kinds
+// fill with the records of each page. It keeps the template's parameters,
+// one folio record per page, the title block of the page being drawn and the
+// lines it gives the dossier's list of folios.
+#include "folios/folio_list.h"
+#include "print/documents/document_model.h"
+#include "print/framework/printer_out_folio.h"
+#include "document/project_document.h"
+#include "records/opt_print_afr.h"
+
+#include <QPointer>
+#include <QVector>
+
+namespace fer {
+
+class TProjectDocument;
+class TCompositePrinterOut;
+struct TChampsDef;
+
+// The language code of the folio printer initialised last.
+extern QString LangueImpEnCours;
+
+class TFerPrinterOutFolio : public TPrinterOutFolio {
+    Q_OBJECT
+public:
+    TFerPrinterOutFolio(QObject* owner, const TModeleDoc& model);
+    ~TFerPrinterOutFolio() override;
+
+    // The range of distributions to print (1-based over boards then busbar trunking).
+    int32_t MinDist = 1, MaxDist = 0;
+    // Template parameters.
+    int32_t FNbCirPerPage = 0;
+    bool SourceOnly = false;
+    int32_t FNbreIndice = 0, FHauteurIndice = 0;
+    int32_t FRowNb = 0, FRowHeight = 0, FTitleHeight = 0, FColNb = 0;
+    int32_t FImageCol = 0;
+    int32_t PremiereLigneLdf = 0;
+    QString TypeSource;
+    TListFolios TabRFolio;
+    TOptPrintAfr LocParamImp{};
+
+    const TModeleDoc& FModele() const { return m_modele; }
+    // The project window whose records are printed.
+    TProjectDocument* DocAff() const;
+    void SetDocAff(TProjectDocument* doc) { m_doc = doc; }
+
+    void SetModele(const TModeleDoc& value);
+    void InitCurrentLanguage(const QString& language);
+    // Offers a revision index to a folio: taken when the project knows it and
+    // its date is a later day than the folio's.
+    void AffecterIndice(TRFolio& folio, const QString& value);
+    // The date of a revision index of the project; false when it has none of that name.
+    bool IndexDate(const QString& indice, double& date) const;
+
+    // The folio lines of the printer's pages, from position `index` on.
+    virtual void GetFolios(QVector<TLFolio>& list, int& index);
+    // Fills the title-block dataset for page `page` of the printer.
+    void InitCartouche(int page);
+    // Progress in the wait window with the printer out of its state meanwhile.
+    void ProgressionHorsEtat(const QString& text, int percent);
+
+    void DoFolioLoaded() override;
+    void UpdatePrinterFontDPI() override;
+    bool IsExportGrf() override;
+
+    // The field-text handler of the template (installed on OnFolioGetText).
+    void DoFolioGetText(QObject* sender, const QString& oldValue, QString& newValue, TCanvas* dc,
+                        const platform::TMetaRecord* text, bool& handled);
+    // One code of a template text.
+    void TexteChampUnique(const QString& code, bool& handled, const platform::TMetaRecord* text, TCanvas* dc,
+                          QString& newValue);
+
+    // The composite printer the printer's pages belong to (its owner, or its
+    // owner's owner); none.
+    TCompositePrinterOut* OwnerComposite() const;
+
+protected:
+    // Draws a text at (x, y) in the style of the template's text record (-10: at the record's place).
+    void drawText(TCanvas* dc, const platform::TMetaRecord* text, int x, int y, const QString& newText,
+                  const QString& oldText);
+    // The label of a field in the template's language.
+    QString labelOf(const TChampsDef& def) const;
+    // The text of a field on a row of its dataset, coded values decoded.
+    QString valueText(TChampsDef& def, int row);
+    // Draws the rows of a list field (folio list, revision indices).
+    void drawListRows(std::vector<TChampsDef>& fields, const QString& oldValue, TCanvas* dc,
+                      const platform::TMetaRecord* text);
+    QString composition(const QString& oldValue, const std::vector<TChampsDef>& fields) const;
+
+    TModeleDoc m_modele;
+    QPointer<QObject> m_doc;
+};
+
+} // namespace fer

@@ -1,0 +1,171 @@
+// The page arithmetic of the folio printers: the pages of a list of folios,
+// the folio a table page shows, the field codes of the templates and the
+// arithmetic suffix of a field.
+#include "catalogues/field_references.h"
+#include "controls/record_dataset.h"
+#include "controls/record_dataset_definitions.h"
+#include "folios/field_operations.h"
+#include "folios/print_list.h"
+#include "folios/print_tabs.h"
+#include "platform/dataset/field.h"
+#include "platform/testing/test_application.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+struct ListPagesCase {
+    int others, perPage, pages;
+};
+
+class ListPages : public ::testing::TestWithParam<ListPagesCase> {};
+
+TEST_P(ListPages, TheListCountsItsOwnPagesAmongTheFolios)
+{
+    const ListPagesCase c = GetParam();
+    EXPECT_EQ(TPrintList::ListPageCount(c.others, c.perPage), c.pages) << c.others << " / " << c.perPage;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListPages,
+                         ::testing::Values(ListPagesCase{49, 50, 2},  // 50 / 50 = 1, + 1/50: two pages
+                                           ListPagesCase{99, 50, 3},  // 100 / 50 = 2, + 2/50: three
+                                           ListPagesCase{48, 50, 1},  // 49 lines and the list fit one page
+                                           ListPagesCase{0, 50, 1},   // the list alone
+                                           ListPagesCase{4, 1, 10},   // one line a page: x = 5 + 5
+                                           ListPagesCase{7, 0, 16})); // no rows in the template: one a page
+
+TEST(ListPagesOneAPage, ATemplateWithoutRowsTakesOneLinePerPage)
+{
+    // 5 pages before: P = 6, x = 6 + 6 = 12 pages of one line each.
+    EXPECT_EQ(TPrintList::ListPageCount(5, 1), 12);
+}
+
+struct FolioCase {
+    bool byCols;
+    int page, folio;
+};
+
+class TableFolios : public ::testing::TestWithParam<FolioCase> {};
+
+TEST_P(TableFolios, APageShowsTheFolioOfItsColumnPageAndRowPage)
+{
+    platform::test_support::app();
+    const FolioCase c = GetParam();
+    TModeleDoc model;
+    model.ModelType = 4;
+    model.TitreDocument = QStringLiteral("Circuits");
+    TPrintTabs printer(nullptr, model);
+    printer.Tab2Print()->PagesByCols = c.byCols;
+    // Three column pages of four row pages: folios 1-4 are column page 1.
+    printer.SetPageGrid(3, 4);
+    for (int i = 0; i < 12; ++i) {
+        TRFolio& f = printer.TabRFolio.Add();
+        f.Deb = (i % 4) * 10 + 1;
+        f.Fin = f.Deb + 9;
+        f.FirstChp = 1;
+    }
+    int first = 0, last = 0, colPage = 0;
+    EXPECT_EQ(printer.DoGetFirstLast(c.page, first, last, colPage), c.folio);
+    const TRFolio expected = printer.TabRFolio.GetItems(c.folio - 1);
+    EXPECT_EQ(first, expected.Deb);
+    EXPECT_EQ(last, expected.Fin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableFolios,
+                         ::testing::Values(FolioCase{false, 1, 1}, FolioCase{false, 2, 5}, FolioCase{false, 3, 9},
+                                           FolioCase{false, 4, 2}, FolioCase{false, 12, 12},
+                                           FolioCase{true, 2, 2}, FolioCase{true, 5, 5}));
+
+TEST(TableFoliosBeyond, APageBeyondTheFoliosLoadsNothing)
+{
+    platform::test_support::app();
+    TModeleDoc model;
+    model.ModelType = 4;
+    TPrintTabs printer(nullptr, model);
+    printer.SetPageGrid(1, 1);
+    printer.TabRFolio.Add() = TRFolio{};
+    int first = 7, last = 7, colPage = 7;
+    printer.DoGetFirstLast(3, first, last, colPage);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 0);
+    EXPECT_EQ(colPage, 0);
+}
+
+struct CodeCase {
+    const char* text;
+    const char* signature;
+    int number;
+    bool label;
+};
+
+class FieldCodes : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(FieldCodes, ACodeNamesItsDatasetAndField)
+{
+    platform::test_support::app();
+    const CodeCase c = GetParam();
+    TChampsDef def;
+    ASSERT_TRUE(ExpandChamp(QString::fromUtf8(c.text), def)) << c.text;
+    ASSERT_NE(def.Table, nullptr);
+    EXPECT_EQ(def.Table->Signature, QString::fromLatin1(c.signature));
+    EXPECT_EQ(def.ChpNum, c.number);
+    EXPECT_EQ(def.Entitie == teName, c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldCodes,
+                         ::testing::Values(CodeCase{"@CI12|x", "CI", 12, false}, CodeCase{"@CI!12", "CI", 12, false},
+                                           CodeCase{"@GENN3", "GEN", 3, false}, CodeCase{"@SHTS 2", "SHT", 2, false},
+                                           CodeCase{"@CO 5", "CONF", 5, false}, CodeCase{"@@TAB 4", "TAB", 4, true},
+                                           CodeCase{"@DIC 7", "DIC", 7, true}, CodeCase{"@CA 4*2", "CA", 4, false}));
+
+TEST(FieldCodeTexts, EveryCodeOfATextIsListedWithItsCompanion)
+{
+    platform::test_support::app();
+    std::vector<TChampsDef> list;
+    ASSERT_TRUE(ExpandChamps(QStringLiteral("@CA 4/@CA 10"), list));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Texte, QStringLiteral("@CA 4"));
+    EXPECT_EQ(list[1].Texte, QStringLiteral("@CA 10"));
+    list.clear();
+    ASSERT_TRUE(ExpandChamps(QStringLiteral("Ib : @CI 63 et @CONF 2"), list));
+    ASSERT_EQ(list.size(), 2u);
+    ASSERT_NE(list[0].Table2, nullptr);
+    EXPECT_EQ(list[0].Table2->Signature, QStringLiteral("CONF"));
+    ASSERT_NE(list[1].Table2, nullptr);
+    EXPECT_EQ(list[1].Table2->Signature, QStringLiteral("CI"));
+    list.clear();
+    EXPECT_FALSE(ExpandChamps(QStringLiteral("@XYZ 3 and no code"), list));
+}
+
+TEST(Expressions, TheFourOperationsAndBrackets)
+{
+    EXPECT_DOUBLE_EQ(*EvaluateExpression(QStringLiteral("2 + 3 * 4")), 14);
+    EXPECT_DOUBLE_EQ(*EvaluateExpression(QStringLiteral("(2 + 3) * 4")), 20);
+    EXPECT_DOUBLE_EQ(*EvaluateExpression(QStringLiteral("-3 / 4")), -0.75);
+    EXPECT_DOUBLE_EQ(*EvaluateExpression(QStringLiteral("1.5e3 - 1")), 1499);
+    EXPECT_FALSE(EvaluateExpression(QStringLiteral("12 A * 2")).has_value());
+    EXPECT_FALSE(EvaluateExpression(QStringLiteral("4 / 0")).has_value());
+    EXPECT_FALSE(EvaluateExpression(QStringLiteral("(1 + 2")).has_value());
+}
+
+TEST(Operations, TheArithmeticStartsFromTheStoredValueNotItsRoundedText)
+{
+    platform::test_support::app();
+    std::unique_ptr<TJvKprFerDataset> cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
+    ASSERT_NE(cirs, nullptr);
+    cirs->Open();
+    cirs->Append();
+    platform::TField& field = cirs->FieldByName(QStringLiteral("SPH"));
+    field.SetAsFloat(0.0254);
+    cirs->Post();
+    // Shown "0.025 mm²" (three decimals): 0.0254 × 1000, not 0.025 × 1000.
+    EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm² *1000")), QStringLiteral("25.4 mm²"));
+    EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm² *1000|x")), QStringLiteral("25.4 mm² x"));
+    // No operation, or one that does not compute: the text as it is.
+    EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm²")), QStringLiteral("0.025 mm²"));
+    EXPECT_EQ(ParseValueForOperation(field, QStringLiteral("0.025 mm² *x")), QStringLiteral("0.025 mm² *x"));
+}
+
+} // namespace

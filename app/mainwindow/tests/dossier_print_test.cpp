@@ -1,0 +1,132 @@
+// The shipped dossier printed from a calculated copy of the sample: the
+// cover, the list of folios numbered like the title blocks, the supply, the
+// boards and each board's circuits with their calculated figures.
+#include "folios/fer_composite_printer.h"
+#include "mainwindow/main_window.h"
+#include "printing_fixture.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+using namespace fer;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList pdfPages(const QString& file)
+{
+    QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The words of a text with their runs of blanks made one.
+QString simplified(const QString& text) { return text.simplified(); }
+
+class DossierPrint : public fer::test_support::PrintingFixture {
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        platform::Printer().ListPrinters = [] { return QStringList(); };
+    }
+    // A copy of the sample calculated and saved by the program in batch mode.
+    QString calculatedCopy()
+    {
+        const QString file = sampleCopy(QStringLiteral("copy.afr"));
+        QProcess pravelo;
+        // The program as installed, with a home of its own.
+        QProcessEnvironment env;
+        QDir().mkpath(root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/batch"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        pravelo.setProcessEnvironment(env);
+        pravelo.start(QStringLiteral(FERLAN_STAGE_DIR "/bin/Pravelo"),
+                      {QStringLiteral("/C=Y"), QStringLiteral("/SAVE=Y"), QStringLiteral("/NOTIMELIMIT=Y"), file});
+        EXPECT_TRUE(pravelo.waitForFinished(120000));
+        EXPECT_EQ(pravelo.exitCode(), 0) << pravelo.readAllStandardError().toStdString();
+        return file;
+    }
+};
+
+TEST_F(DossierPrint, TheSamplesDossierPrintsItsFiguresOnNumberedFolios)
+{
+    const QString file = calculatedCopy();
+    TMainFerlan5& w = shown();
+    TMDIChild* child = w.OpenOrCreateDocument(file, false, false);
+    ASSERT_NE(child, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(child->IsModified());
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(*child);
+    const QString pdf = projects + QStringLiteral("copy.pdf");
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Dossier d'étude")))) << info.toStdString();
+    const QStringList pages = pdfPages(pdf);
+    const int n = int(pages.size());
+    // Cover, list, supplies, boards, the circuits of TGBT and of TD1.
+    ASSERT_EQ(n, 6) << pages.join(QStringLiteral("\n----\n")).toStdString() << "\nmessages: "
+                    << dialogs.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w.FerCompositePrinterOut().FPageCount, n);
+    // Every title block numbers its page in the dossier.
+    for (int i = 0; i < n; ++i)
+        EXPECT_TRUE(simplified(pages[i]).contains(QStringLiteral("%1/%2").arg(i + 1).arg(n)))
+            << i + 1 << "\n" << pages[i].toStdString();
+    // The cover.
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Exemple")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("EX-001")));
+    // The list: one row per page, numbered 1 to n.
+    const QString list = simplified(pages[1]);
+    for (const char* row : {"1 Page de garde", "2 Liste des folios", "3 Sources", "4 Tableaux", "5 Circuits TGBT",
+                            "6 Circuits TD1"})
+        EXPECT_TRUE(list.contains(QString::fromUtf8(row))) << row << "\n" << list.toStdString();
+    // The supply and the boards.
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("SOURCE")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("630")));
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("TGBT")));
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("400 V")));
+    // Each board's circuits on its own page.
+    for (const char* c : {"C1", "C2", "C3", "C4", "C5"})
+        EXPECT_TRUE(pages[4].contains(QString::fromLatin1(c))) << c;
+    for (const char* c : {"C6", "C7"}) {
+        EXPECT_TRUE(pages[5].contains(QString::fromLatin1(c))) << c;
+        EXPECT_FALSE(pages[4].contains(QString::fromLatin1(c) + QLatin1Char(' '))) << c;
+    }
+    // C3 and C4 with their calculated figures.
+    const QStringList lines = pages[4].split(QLatin1Char('\n'));
+    const auto rowOf = [&lines](const QString& mark) {
+        for (const QString& l : lines)
+            if (l.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(mark))))
+                return simplified(l);
+        return QString();
+    };
+    const QString c3 = rowOf(QStringLiteral("C3"));
+    // The figures in the print language's decimal separator.
+    for (const char* part : {"Pompe de relevage", "42 m", "5G10", "12[.,]7 A", "0[.,]72 %"})
+        EXPECT_TRUE(c3.contains(QRegularExpression(QString::fromUtf8(part)))) << part << "\n" << c3.toStdString();
+    const QString c4 = rowOf(QStringLiteral("C4"));
+    for (const char* part : {"5G10", "61[.,]1 A"})
+        EXPECT_TRUE(c4.contains(QRegularExpression(QString::fromUtf8(part)))) << part << "\n" << c4.toStdString();
+    // Printing leaves the project as it was.
+    EXPECT_FALSE(child->IsModified());
+    EXPECT_TRUE(w.PrinterOutArray.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,286 @@
+#include "print/documents/models_window.h"
+
+#include "helpers/message_dialogs.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace fer {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, QLayout* layout)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    layout->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QString& language,
+                                               const QString& hiddenTypes, const QString& acdc, int page,
+                                               QWidget* parent)
+    : QDialog(parent),
+      m_models(std::make_unique<TDocumentModelsEditor>(database, language, hiddenTypes, acdc)),
+      m_dossiers(std::make_unique<TDossiersEditor>(database, language, hiddenTypes, acdc))
+{
+    setWindowTitle(QStringLiteral("Gestion des impressions"));
+    const auto confirm = [this](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, this) == mrYes; };
+    const auto show = [this](const QString& m) { ShowMessageEx(m, this); };
+    m_models->Confirm = confirm;
+    m_models->ShowError = show;
+    m_dossiers->Confirm = confirm;
+    m_dossiers->ShowError = show;
+
+    m_pages = new QTabWidget(this);
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(m_pages);
+
+    // The documents.
+    auto* docs = new QWidget(m_pages);
+    docs->setObjectName(QStringLiteral("Documents"));
+    auto* dl = new QVBoxLayout(docs);
+    dl->addWidget(new QLabel(QStringLiteral("Nom des documents"), docs));
+    m_modelList = new QListWidget(docs);
+    m_modelList->setObjectName(QStringLiteral("DBTL_Documents"));
+    dl->addWidget(m_modelList);
+    m_newName = new QLineEdit(docs);
+    m_newName->setObjectName(QStringLiteral("InsertModelName"));
+    m_newName->setPlaceholderText(QStringLiteral("Nom du nouveau document"));
+    dl->addWidget(m_newName);
+    auto* db = new QHBoxLayout;
+    dl->addLayout(db);
+    connect(button(docs, QStringLiteral("Nouveau"), QStringLiteral("Nouveau"), db), &QPushButton::clicked, this,
+            &TPrintManagementWindow::NewModel);
+    connect(button(docs, QStringLiteral("Supprimer"), QStringLiteral("Supprimer"), db), &QPushButton::clicked, this,
+            &TPrintManagementWindow::DeleteModel);
+    connect(button(docs, QStringLiteral("DocUp"), QStringLiteral("Monter"), db), &QPushButton::clicked, this,
+            [this] { MoveModel(true); });
+    connect(button(docs, QStringLiteral("DocDown"), QStringLiteral("Descendre"), db), &QPushButton::clicked, this,
+            [this] { MoveModel(false); });
+    // The composition dialogs of the kinds are not part of this window yet.
+    button(docs, QStringLiteral("BtnSuite"), QStringLiteral("Détails..."), db)->setEnabled(false);
+    m_pages->addTab(docs, QStringLiteral("Documents"));
+
+    // The dossiers.
+    auto* folders = new QWidget(m_pages);
+    folders->setObjectName(QStringLiteral("Dossiers"));
+    auto* fl = new QHBoxLayout(folders);
+    auto* left = new QVBoxLayout;
+    fl->addLayout(left);
+    left->addWidget(new QLabel(QStringLiteral("Dossiers"), folders));
+    m_dossierList = new QListWidget(folders);
+    m_dossierList->setObjectName(QStringLiteral("FoldersList"));
+    left->addWidget(m_dossierList);
+    m_newDossier = new QLineEdit(folders);
+    m_newDossier->setObjectName(QStringLiteral("InsertFolder"));
+    m_newDossier->setPlaceholderText(QStringLiteral("Nom du nouveau dossier"));
+    left->addWidget(m_newDossier);
+    auto* fb = new QHBoxLayout;
+    left->addLayout(fb);
+    connect(button(folders, QStringLiteral("A_AddFolder"), QStringLiteral("Nouveau"), fb), &QPushButton::clicked, this,
+            &TPrintManagementWindow::NewDossier);
+    connect(button(folders, QStringLiteral("A_DelFolder"), QStringLiteral("Supprimer"), fb), &QPushButton::clicked,
+            this, &TPrintManagementWindow::DeleteDossier);
+    auto* middle = new QVBoxLayout;
+    fl->addLayout(middle);
+    middle->addWidget(new QLabel(QStringLiteral("Composition du dossier"), folders));
+    m_composition = new QListWidget(folders);
+    m_composition->setObjectName(QStringLiteral("Composition"));
+    middle->addWidget(m_composition);
+    auto* cb = new QHBoxLayout;
+    middle->addLayout(cb);
+    connect(button(folders, QStringLiteral("DelDoc"), QStringLiteral("Retirer"), cb), &QPushButton::clicked, this,
+            &TPrintManagementWindow::RemoveFromDossier);
+    connect(button(folders, QStringLiteral("ElemUp"), QStringLiteral("Monter"), cb), &QPushButton::clicked, this,
+            [this] { MoveElement(true); });
+    connect(button(folders, QStringLiteral("ElemDown"), QStringLiteral("Descendre"), cb), &QPushButton::clicked, this,
+            [this] { MoveElement(false); });
+    auto* right = new QVBoxLayout;
+    fl->addLayout(right);
+    right->addWidget(new QLabel(QStringLiteral("Documents disponibles"), folders));
+    m_available = new QListWidget(folders);
+    m_available->setObjectName(QStringLiteral("DocsTreeList"));
+    m_available->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    right->addWidget(m_available);
+    connect(button(folders, QStringLiteral("AddDoc"), QStringLiteral("Ajouter"), right), &QPushButton::clicked, this,
+            &TPrintManagementWindow::AddToDossier);
+    m_pages->addTab(folders, QStringLiteral("Dossiers"));
+
+    auto* close = new QPushButton(QStringLiteral("Fermer"), this);
+    close->setObjectName(QStringLiteral("Fermer"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    root->addWidget(close, 0, Qt::AlignRight);
+
+    connect(m_modelList, &QListWidget::currentRowChanged, this, [this] { updateCommands(); });
+    connect(m_dossierList, &QListWidget::currentRowChanged, this, [this] {
+        fillComposition();
+        updateCommands();
+    });
+    connect(m_composition, &QListWidget::currentRowChanged, this, [this] { updateCommands(); });
+    connect(m_newName, &QLineEdit::returnPressed, this, &TPrintManagementWindow::NewModel);
+    connect(m_newDossier, &QLineEdit::returnPressed, this, &TPrintManagementWindow::NewDossier);
+
+    m_models->Open();
+    m_dossiers->Open();
+    fillModels(0);
+    fillDossiers(0);
+    m_pages->setCurrentIndex(page == 1 ? 1 : 0);
+    resize(760, 480);
+}
+
+TPrintManagementWindow::~TPrintManagementWindow() = default;
+
+QPushButton* TPrintManagementWindow::Button(const QString& name) const { return findChild<QPushButton*>(name); }
+
+void TPrintManagementWindow::fillModels(int focus)
+{
+    m_modelList->clear();
+    m_available->clear();
+    for (const TModelRow& r : m_models->Rows()) {
+        m_modelList->addItem(r.VerouOrvo ? r.Name + QStringLiteral(" (verrouillé)") : r.Name);
+        auto* item = new QListWidgetItem(r.Name, m_available);
+        item->setData(Qt::UserRole, r.IDDocument);
+    }
+    m_modelList->setCurrentRow(std::clamp(focus, -1, int(m_modelList->count()) - 1));
+    updateCommands();
+}
+
+void TPrintManagementWindow::fillDossiers(int focus)
+{
+    m_dossierList->clear();
+    for (const TDossierRow& d : m_dossiers->Dossiers())
+        m_dossierList->addItem(d.VerouOrvo ? d.Name + QStringLiteral(" (verrouillé)") : d.Name);
+    m_dossierList->setCurrentRow(std::clamp(focus, -1, int(m_dossierList->count()) - 1));
+    fillComposition();
+    updateCommands();
+}
+
+void TPrintManagementWindow::fillComposition()
+{
+    const int focus = m_composition->currentRow();
+    m_composition->clear();
+    for (const TModelRow& r : m_dossiers->Composition(m_dossierList->currentRow())) {
+        auto* item = new QListWidgetItem(r.Name, m_composition);
+        item->setData(Qt::UserRole, r.IDDocument);
+    }
+    if (focus >= 0 && focus < m_composition->count())
+        m_composition->setCurrentRow(focus);
+}
+
+void TPrintManagementWindow::updateCommands()
+{
+    const int m = m_modelList->currentRow();
+    const int d = m_dossierList->currentRow();
+    const int e = m_composition->currentRow();
+    const bool ro = m_models->ReadOnly();
+    Button(QStringLiteral("Nouveau"))->setEnabled(!ro);
+    Button(QStringLiteral("Supprimer"))->setEnabled(m_models->CanDelete(m));
+    Button(QStringLiteral("DocUp"))->setEnabled(!ro && m > 0);
+    Button(QStringLiteral("DocDown"))->setEnabled(!ro && m >= 0 && m < m_modelList->count() - 1);
+    Button(QStringLiteral("A_AddFolder"))->setEnabled(!ro);
+    Button(QStringLiteral("A_DelFolder"))->setEnabled(m_dossiers->CanChange(d));
+    Button(QStringLiteral("AddDoc"))->setEnabled(m_dossiers->CanChange(d));
+    Button(QStringLiteral("DelDoc"))->setEnabled(m_dossiers->CanChange(d) && e >= 0);
+    Button(QStringLiteral("ElemUp"))->setEnabled(m_dossiers->CanChange(d) && e > 0);
+    Button(QStringLiteral("ElemDown"))->setEnabled(m_dossiers->CanChange(d) && e >= 0 && e < m_composition->count() - 1);
+}
+
+void TPrintManagementWindow::NewModel()
+{
+    const QString name = m_newName->text();
+    m_newName->clear();
+    if (m_models->NewModel(name, m_modelList->currentRow()) > 0)
+        fillModels(int(m_models->Rows().size()) - 1);
+}
+
+void TPrintManagementWindow::DeleteModel()
+{
+    const int i = m_modelList->currentRow();
+    if (m_models->DeleteModel(i)) {
+        fillModels(std::min(i, int(m_models->Rows().size()) - 1));
+        m_dossiers->Refresh();
+        fillComposition();
+    }
+}
+
+void TPrintManagementWindow::MoveModel(bool up)
+{
+    const int i = m_modelList->currentRow();
+    if (up ? m_models->MoveUp(i) : m_models->MoveDown(i))
+        fillModels(up ? i - 1 : i + 1);
+}
+
+void TPrintManagementWindow::NewDossier()
+{
+    const QString name = m_newDossier->text();
+    m_newDossier->clear();
+    if (m_dossiers->NewDossier(name) > 0)
+        fillDossiers(int(m_dossiers->Dossiers().size()) - 1);
+}
+
+void TPrintManagementWindow::DeleteDossier()
+{
+    const int i = m_dossierList->currentRow();
+    if (m_dossiers->DeleteDossier(i))
+        fillDossiers(std::min(i, int(m_dossiers->Dossiers().size()) - 1));
+}
+
+void TPrintManagementWindow::AddToDossier()
+{
+    QVector<int> ids;
+    for (QListWidgetItem* item : m_available->selectedItems())
+        ids << item->data(Qt::UserRole).toInt();
+    if (m_dossiers->AddModels(m_dossierList->currentRow(), ids) > 0)
+        fillComposition();
+    updateCommands();
+}
+
+void TPrintManagementWindow::RemoveFromDossier()
+{
+    QListWidgetItem* item = m_composition->currentItem();
+    if (item && m_dossiers->RemoveModels(m_dossierList->currentRow(), {item->data(Qt::UserRole).toInt()}))
+        fillComposition();
+    updateCommands();
+}
+
+void TPrintManagementWindow::MoveElement(bool up)
+{
+    const int d = m_dossierList->currentRow();
+    const int e = m_composition->currentRow();
+    if (up ? m_dossiers->MoveElementUp(d, e) : m_dossiers->MoveElementDown(d, e)) {
+        fillComposition();
+        m_composition->setCurrentRow(up ? e - 1 : e + 1);
+    }
+    updateCommands();
+}
+
+void TPrintManagementWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Insert names a new one, Delete runs the delete command (whose rules keep locked ones).
+    if (event->key() == Qt::Key_Delete && m_modelList->hasFocus()) {
+        DeleteModel();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && m_dossierList->hasFocus()) {
+        DeleteDossier();
+        return;
+    }
+    if (event->key() == Qt::Key_Insert && (m_modelList->hasFocus() || m_dossierList->hasFocus())) {
+        (m_modelList->hasFocus() ? m_newName : m_newDossier)->setFocus();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace fer

@@ -1,0 +1,63 @@
+#pragma once
+// The print management window: the document models on its "Documents" page
+// and the dossiers with their composition on its "Dossiers" page, bound to
+// the editors of the program database. Its rules are the editors'; it only
+// hands them the user's choices.
+#include "print/documents/model_editors.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace fer {
+
+class TPrintManagementWindow : public QDialog {
+    Q_OBJECT
+public:
+    // `page` 0 the documents, 1 the dossiers.
+    TPrintManagementWindow(const QString& database, const QString& language, const QString& hiddenTypes,
+                           const QString& acdc, int page, QWidget* parent = nullptr);
+    ~TPrintManagementWindow() override;
+
+    TDocumentModelsEditor& Models() { return *m_models; }
+    TDossiersEditor& DossiersEditor() { return *m_dossiers; }
+    QTabWidget* Pages() const { return m_pages; }
+    QListWidget* ModelList() const { return m_modelList; }
+    QLineEdit* NewName() const { return m_newName; }
+    QListWidget* DossierList() const { return m_dossierList; }
+    QListWidget* CompositionList() const { return m_composition; }
+    QListWidget* AvailableList() const { return m_available; }
+    QLineEdit* NewDossierName() const { return m_newDossier; }
+    QPushButton* Button(const QString& name) const;
+
+    // The commands, as the buttons and keys run them.
+    void NewModel();
+    void DeleteModel();
+    void MoveModel(bool up);
+    void NewDossier();
+    void DeleteDossier();
+    void AddToDossier();
+    void RemoveFromDossier();
+    void MoveElement(bool up);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void fillModels(int focus);
+    void fillDossiers(int focus);
+    void fillComposition();
+    void updateCommands();
+
+    std::unique_ptr<TDocumentModelsEditor> m_models;
+    std::unique_ptr<TDossiersEditor> m_dossiers;
+    QTabWidget* m_pages = nullptr;
+    QListWidget *m_modelList = nullptr, *m_dossierList = nullptr, *m_composition = nullptr, *m_available = nullptr;
+    QLineEdit *m_newName = nullptr, *m_newDossier = nullptr;
+};
+
+} // namespace fer

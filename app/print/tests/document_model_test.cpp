@@ -1,0 +1,306 @@
+// The document models and dossiers of the program database: kinds and their
+// tables, the lists' filters, reading a model with its columns, the dossier
+// printed when a project names none, and the names of attached files.
+#include "platform/sql/sql_connection.h"
+#include "platform/testing/test_application.h"
+#include "print/documents/attached_files.h"
+#include "print/documents/document_model.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+// A writable copy of the shipped program database, read by the model loaders.
+struct ProgramDatabase : ::testing::Test {
+    QTemporaryDir dir;
+    QString file;
+    QStringList logged;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        file = dir.filePath(QStringLiteral("Pravelo.fbt"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        SetDocumentModelDatabase(file);
+        DocModelLog = [this](const QString& m) { logged << m; };
+        DocModelShowError = [this](const QString& m) { logged << QStringLiteral("error: ") + m; };
+    }
+    void TearDown() override
+    {
+        SetDocumentModelDatabase(QString());
+        DocModelLog = nullptr;
+        DocModelShowError = nullptr;
+    }
+    void exec(const QString& sql, const QVariantList& values = {})
+    {
+        platform::SqlConnection c(file);
+        c.open();
+        c.execute(sql, values);
+    }
+    // A model of a stored type with one name and a table parameter row.
+    void addModel(int id, int type, const QString& code, const QString& language, int typeNomenclature = 0)
+    {
+        exec(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
+                            "FolioName, Position, VerouOrvo) VALUES (?, 0, ?, ?, 0, '', ?, 0)"),
+             {id, type, code, id});
+        exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (?, ?, 2, ?)"),
+             {id, language, QStringLiteral("Essai %1").arg(id)});
+        exec(QStringLiteral("INSERT INTO ParamTableur (IDDoc, TypeNomenclature) VALUES (?, ?)"), {id, typeNomenclature});
+    }
+};
+
+TEST(ModelKinds, TheKindCodeSkipsEighteenToTwenty)
+{
+    const int cases[][2] = {{0, 1}, {1, 2}, {3, 4}, {16, 17}, {17, 21}, {21, 25}, {27, 31}, {32, 36}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(KindCodeOfModelType(c[0]), c[1]) << c[0];
+        EXPECT_EQ(ModelTypeOfKindCode(c[1]), c[0]) << c[1];
+    }
+    for (int k = 18; k <= 20; ++k)
+        EXPECT_EQ(ModelTypeOfKindCode(k), -1);
+    for (int t = 0; t <= 32; ++t) {
+        const int k = KindCodeOfModelType(t);
+        EXPECT_TRUE(k < 18 || k > 20) << t;
+    }
+    EXPECT_EQ(ModelTypeNames().size(), 33);
+    EXPECT_EQ(ModelTypeNames().at(16), QStringLiteral("Cheminements"));
+}
+
+TEST(ModelKinds, CategoriesNameTheirTables)
+{
+    struct {
+        int kind, category;
+        const char *params, *fields;
+    } cases[] = {{4, 0, "ParamTableur", "ChampsTableur"}, {9, 1, "ParamUnifGen", ""}, {10, 6, "ParamUnifTab", ""},
+                 {12, 2, "ParamFichier", ""},             {14, 4, "ParamPrix", "ChampsPrix"}, {1, -1, "", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ModelTypeToCategory(c.kind), c.category) << c.kind;
+        QString p, f;
+        GetDocParamTables(c.category, p, f);
+        EXPECT_EQ(p, QString::fromLatin1(c.params));
+        EXPECT_EQ(f, QString::fromLatin1(c.fields));
+    }
+}
+
+TEST(ModelLists, TheHiddenTypesFollowTheSettings)
+{
+    EXPECT_EQ(GetModelTypesList({}), QStringLiteral("13"));
+    TModelListSettings off;
+    off.SelectiviteVisible = off.CoordinationVisible = off.ArcFlashActif = off.PertesJouleActif = false;
+    EXPECT_EQ(GetModelTypesList(off), QStringLiteral("13,17,28,19,30,31,32"));
+    TModelListSettings arc;
+    arc.ArcFlashActif = false;
+    EXPECT_EQ(GetModelTypesList(arc), QStringLiteral("13,30,31"));
+    EXPECT_EQ(GetDocModelTypes(nullptr), QStringLiteral("0,1,2"));
+}
+
+TEST_F(ProgramDatabase, TheShippedCircuitModelReadsItsColumnsAndTemplate)
+{
+    TModeleDoc model;
+    ASSERT_TRUE(LoadDocModelLang(4, 1036, model));
+    EXPECT_EQ(model.IdxModel, 4);
+    EXPECT_EQ(model.ModelType, 4);
+    EXPECT_EQ(model.Signature, QStringLiteral("CI"));
+    EXPECT_EQ(model.TitreDocument, QStringLiteral("Circuits"));
+    EXPECT_EQ(model.NomFdFolio, QStringLiteral("A4_Paysage.inf"));
+    EXPECT_FALSE(model.ModePortrait);
+    EXPECT_EQ(model.Params.SeparateurTable, 2);
+    ASSERT_EQ(model.ColumnCount(), 11);
+    EXPECT_EQ(model.LstChp[1].GlobalName, QStringLiteral("RepCir"));
+    for (int i = 1; i <= model.ColumnCount(); ++i) {
+        EXPECT_EQ(model.LstChp[i].TableSig, QStringLiteral("CI"));
+        EXPECT_GT(model.LstChp[i].No, 0) << model.LstChp[i].GlobalName.toStdString();
+    }
+    EXPECT_TRUE(model.LstChp[12].GlobalName.isEmpty());
+    // English names.
+    TModeleDoc english;
+    ASSERT_TRUE(LoadDocModelLang(3, 2057, english));
+    EXPECT_EQ(english.TitreDocument, QStringLiteral("Supplies"));
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ProgramDatabase, ADossierThatDoesNotExistPrintsTheFirstByPosition)
+{
+    EXPECT_EQ(DossierToPrint(0), 1);
+    EXPECT_EQ(DossierToPrint(77), 1);
+    EXPECT_EQ(DossierModelIds(0), QVector<int>({1, 2, 3, 5, 4}));
+    EXPECT_EQ(DossierName(1, QStringLiteral("FRA")), QStringLiteral("Dossier d'étude"));
+    // A second dossier placed first is the one printed.
+    exec(QStringLiteral("INSERT INTO Dossiers (ID, ACDCDoc, Position, VerouOrvo) VALUES (2, 0, 0, 0)"));
+    exec(QStringLiteral("INSERT INTO ElemDossier (ID, IDDoc, Position) VALUES (2, 4, 2), (2, 1, 1)"));
+    EXPECT_EQ(DossierToPrint(0), 2);
+    EXPECT_EQ(DossierModelIds(0), QVector<int>({1, 4}));
+    EXPECT_EQ(DossierModelIds(1), QVector<int>({1, 2, 3, 5, 4}));
+}
+
+TEST_F(ProgramDatabase, ASpecialModelIsTheFirstOfItsKind)
+{
+    TModeleDoc cover;
+    ASSERT_TRUE(LoadSpecialDocModel(1, 1036, cover));
+    EXPECT_EQ(cover.IdxModel, 1);
+    EXPECT_EQ(cover.NomFdFolio, QStringLiteral("A4_PageDeGarde.inf"));
+    TModeleDoc list;
+    ASSERT_TRUE(LoadSpecialDocModel(2, 1036, list));
+    EXPECT_EQ(list.ModelType, 2);
+    TModeleDoc none;
+    EXPECT_FALSE(LoadSpecialDocModel(19, 1036, none));
+    EXPECT_EQ(none.IdxModel, -1);
+}
+
+TEST_F(ProgramDatabase, ANameInTheTwoLetterCodeIsFoundOnTheSecondTry)
+{
+    addModel(50, 3, QStringLiteral("CI"), QStringLiteral("EN"));
+    TModeleDoc model;
+    EXPECT_TRUE(LoadDocModelLang(50, 2057, model));
+    EXPECT_EQ(model.IdxModel, 50);
+    EXPECT_FALSE(LoadDocModelLang(50, 1036, model));
+    EXPECT_EQ(model.IdxModel, -1);
+}
+
+TEST_F(ProgramDatabase, ALanguageTheModelsHaveNoNamesInReadsTheProgramsNames)
+{
+    DocModelFallbackLanguage = [] { return QStringLiteral("FRA"); };
+    TModeleDoc model;
+    // German: no name in DEU nor DE, the French one.
+    ASSERT_TRUE(LoadDocModelLang(4, 1031, model));
+    EXPECT_EQ(model.TitreDocument, QStringLiteral("Circuits"));
+    ASSERT_TRUE(LoadDocModelLang(1, 1031, model));
+    EXPECT_EQ(model.TitreDocument, QStringLiteral("Page de garde"));
+    // Without a fallback, none.
+    DocModelFallbackLanguage = nullptr;
+    EXPECT_FALSE(LoadDocModelLang(1, 1031, model));
+    DocModelFallbackLanguage = [] { return QStringLiteral("FRA"); };
+}
+
+TEST_F(ProgramDatabase, ABillOfMaterialsTakesTheEntryOfItsKindFromTheCommaList)
+{
+    const QString list = QStringLiteral("NC,NP,NK,NR,NN,NC,NA,NC");
+    addModel(60, 12, list, QStringLiteral("FRA"), 3);
+    addModel(61, 12, list, QStringLiteral("FRA"), 8);
+    TModeleDoc model;
+    ASSERT_TRUE(LoadDocModelLang(60, 1036, model));
+    EXPECT_EQ(model.ModelType, 13);
+    EXPECT_EQ(model.Signature, QStringLiteral("NR"));
+    ASSERT_TRUE(LoadDocModelLang(61, 1036, model));
+    EXPECT_TRUE(model.Signature.isEmpty());
+}
+
+TEST_F(ProgramDatabase, AComplianceColumnOfACircuitTableReadsTheComplianceRecord)
+{
+    addModel(70, 3, QStringLiteral("CI"), QStringLiteral("FRA"));
+    exec(QStringLiteral("INSERT INTO ChampsTableur (IDDoc, GlobalFieldName, ColWidth) VALUES "
+                        "(70, 'RepCir', NULL), (70, 'RepereProt', 12), (70, 'Longueur', 0)"));
+    TModeleDoc model;
+    ASSERT_TRUE(LoadDocModelLang(70, 1036, model));
+    ASSERT_EQ(model.ColumnCount(), 3);
+    EXPECT_EQ(model.LstChp[1].TableSig, QStringLiteral("CI"));
+    EXPECT_EQ(model.LstChp[1].WidthCol, 0);
+    EXPECT_EQ(model.LstChp[2].TableSig, QStringLiteral("CONF"));
+    EXPECT_GT(model.LstChp[2].No, 0);
+    EXPECT_EQ(model.LstChp[2].WidthCol, 12);
+    EXPECT_EQ(model.LstChp[3].TableSig, QStringLiteral("CI"));
+}
+
+TEST_F(ProgramDatabase, AFieldListLongerThanAModelHoldsIsCutAndLogged)
+{
+    addModel(80, 3, QStringLiteral("CI"), QStringLiteral("FRA"));
+    {
+        platform::SqlConnection c(file);
+        c.open();
+        c.beginTransaction();
+        for (int i = 0; i < 300; ++i)
+            c.execute(QStringLiteral("INSERT INTO ChampsTableur (IDDoc, GlobalFieldName, ColWidth) VALUES (80, ?, 0)"),
+                      {i % 2 ? QStringLiteral("RepCir") : QStringLiteral("Longueur")});
+        c.commit();
+    }
+    TModeleDoc model;
+    ASSERT_TRUE(LoadDocModelLang(80, 1036, model));
+    EXPECT_EQ(model.ColumnCount(), kMaxChamps);
+    EXPECT_EQ(model.LstChp[kMaxChamps].GlobalName, QStringLiteral("Longueur"));
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("300"))) << logged[0].toStdString();
+}
+
+TEST_F(ProgramDatabase, DeletingTheSettingsOfACategoryTouchesOnlyItsTables)
+{
+    exec(QStringLiteral("INSERT INTO ParamUnifGen (IDDoc, UnifType) VALUES (90, 1), (91, 2)"));
+    exec(QStringLiteral("INSERT INTO ParamTableur (IDDoc) VALUES (90)"));
+    platform::SqlConnection c(file);
+    c.open();
+    EXPECT_TRUE(DeleteDocElements(c, 1, 90));
+    EXPECT_EQ(c.select(QStringLiteral("SELECT IDDoc FROM ParamUnifGen")).rowCount(), 1);
+    EXPECT_EQ(c.select(QStringLiteral("SELECT IDDoc FROM ParamTableur WHERE IDDoc=90")).rowCount(), 1);
+    EXPECT_TRUE(DeleteDocElements(c, 0, 90));
+    EXPECT_EQ(c.select(QStringLiteral("SELECT IDDoc FROM ParamTableur WHERE IDDoc=90")).rowCount(), 0);
+    // A category without tables deletes nothing.
+    EXPECT_TRUE(DeleteDocElements(c, 7, 90));
+}
+
+TEST_F(ProgramDatabase, AMissingDatabaseFindsNothingAndSaysNothing)
+{
+    SetDocumentModelDatabase(dir.filePath(QStringLiteral("absent.fbt")));
+    TModeleDoc model;
+    EXPECT_FALSE(LoadDocModelLang(4, 1036, model));
+    EXPECT_EQ(model.IdxModel, -1);
+    EXPECT_TRUE(DossierModelIds(0).isEmpty());
+    EXPECT_TRUE(logged.isEmpty());
+}
+
+struct PatternCase {
+    const char *pattern, *extension, *project, *dist, *result;
+};
+
+TEST(AttachedFiles, PatternsNameTheFileOfEachProjectAndDistribution)
+{
+    const PatternCase cases[] = {
+        {"[proj]_[Dist]", ".pdf", "C:\\Aff\\Usine.afr", "TGBT", "C:\\Aff\\Usine_TGBT.pdf"},
+        {"[Proj]_[DIST]", ".pdf", "/home/a/Usine.afr", "TD1", "/home/a/Usine_TD1.pdf"},
+        {"D:\\plans\\[Proj]", ".dxf", "C:\\Aff\\Usine.afr", "", "D:\\plans\\Usine.dxf"},
+        {"\\\\srv\\[Proj]", ".txt", "C:\\Aff\\Usine.afr", "", "\\\\srv\\Usine.txt"},
+        {"[Proj]_[Mdl]", ".rtf", "Nouveau.afr", "", "Nouveau_Note.rtf"},
+        {"", ".pdf", "C:\\Aff\\Usine.afr", "TGBT", ""},
+    };
+    for (const PatternCase& c : cases)
+        EXPECT_EQ(ExpandFileNamePattern(QString::fromLatin1(c.pattern), QString::fromLatin1(c.extension),
+                                        QString::fromLatin1(c.project), QStringLiteral("Note"),
+                                        QString::fromLatin1(c.dist)),
+                  QString::fromLatin1(c.result))
+            << c.pattern;
+    EXPECT_EQ(CollapseFileNamePattern(QStringLiteral("Usine_TGBT"), QStringLiteral(".pdf"),
+                                      QStringLiteral("C:\\Aff\\Usine.afr"), QString(), QStringLiteral("TGBT")),
+              QStringLiteral("[Proj]_[Dist].pdf"));
+}
+
+TEST(AttachedFiles, AFileModelWithoutPatternOrFileAnswersByItsAlwaysPrintedPage)
+{
+    TModeleDoc model;
+    uint8_t kind = 9;
+    EXPECT_EQ(ResolveAttachedFile(QStringLiteral("/a/b.afr"), model, QString(), kind), 0);
+    model.AllwaysImpPg = true;
+    EXPECT_EQ(ResolveAttachedFile(QStringLiteral("/a/b.afr"), model, QString(), kind), 2);
+    EXPECT_EQ(kind, 1);
+    // A fixed file wins over the patterns.
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("plan.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    TModeleDoc fixed;
+    fixed.DefiniAfr = true;
+    fixed.Fichier = dir.filePath(QStringLiteral("plan.pdf"));
+    fixed.NomGenerique = QStringLiteral("[Proj]");
+    EXPECT_EQ(ResolveAttachedFile(QStringLiteral("/a/b.afr"), fixed, QString(), kind), 1);
+    EXPECT_EQ(fixed.Fichier, dir.filePath(QStringLiteral("plan.pdf")));
+    // A pattern: the name is built, whether or not the file is there.
+    TModeleDoc generic;
+    generic.NomGenerique = QStringLiteral("[Proj]_[Dist]");
+    generic.Extension = QStringLiteral(".pdf");
+    EXPECT_EQ(ResolveAttachedFile(QStringLiteral("/a/Usine.afr"), generic, QStringLiteral("TGBT"), kind), 3);
+    EXPECT_EQ(generic.Fichier, QStringLiteral("/a/Usine_TGBT.pdf"));
+    EXPECT_EQ(kind, 2);
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// The print management window walked as a user would, offscreen: a model
+// "Essai" named, moved up and deleted; a dossier of two documents made and
+// reordered, found again when the window opens anew.
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "platform/testing/test_application.h"
+#include "print/documents/models_window.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+struct Window : ::testing::Test {
+    QTemporaryDir dir;
+    QString file;
+    QStringList asked;
+    void SetUp() override
+    {
+        platform::test_support::app();
+        file = dir.filePath(QStringLiteral("Pravelo.fbt"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Config/Pravelo.fbt"), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
+            asked << s.instruction + s.content;
+            return platform::DialogAnswer{mrYes, std::nullopt, QString()};
+        });
+    }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+    std::unique_ptr<TPrintManagementWindow> open(int page)
+    {
+        auto w = std::make_unique<TPrintManagementWindow>(file, QStringLiteral("FRA"), QStringLiteral("13"),
+                                                          QStringLiteral("0,1,2"), page);
+        w->show();
+        return w;
+    }
+    static void press(QWidget* target, Qt::Key key)
+    {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+    }
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->insert(text);
+    }
+    static QStringList texts(QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+};
+
+TEST_F(Window, AModelIsNamedMovedUpAndDeleted)
+{
+    auto w = open(0);
+    EXPECT_EQ(w->Pages()->currentIndex(), 0);
+    QListWidget* list = w->ModelList();
+    const int before = list->count();
+    ASSERT_GE(before, 9);
+    // The shipped models are locked: no delete.
+    list->setCurrentRow(0);
+    EXPECT_FALSE(w->Button(QStringLiteral("Supprimer"))->isEnabled());
+    list->setFocus();
+    press(w.get(), Qt::Key_Delete);
+    EXPECT_EQ(list->count(), before);
+    EXPECT_TRUE(asked.isEmpty());
+    // A new one after the circuits' model.
+    list->setCurrentRow(3);
+    type(w->NewName(), QStringLiteral("Essai"));
+    w->Button(QStringLiteral("Nouveau"))->click();
+    ASSERT_EQ(list->count(), before + 1);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Essai"));
+    EXPECT_TRUE(w->NewName()->text().isEmpty());
+    w->Button(QStringLiteral("DocUp"))->click();
+    EXPECT_EQ(list->item(before - 1)->text(), QStringLiteral("Essai"));
+    EXPECT_EQ(list->currentRow(), before - 1);
+    ASSERT_TRUE(w->Button(QStringLiteral("Supprimer"))->isEnabled());
+    w->Button(QStringLiteral("Supprimer"))->click();
+    EXPECT_EQ(list->count(), before);
+    EXPECT_FALSE(texts(list).contains(QStringLiteral("Essai")));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("Essai")));
+}
+
+TEST_F(Window, ADossierOfTwoDocumentsIsMadeReorderedAndKept)
+{
+    {
+        auto w = open(1);
+        EXPECT_EQ(w->Pages()->currentIndex(), 1);
+        type(w->NewDossierName(), QStringLiteral("Essai dossier"));
+        w->Button(QStringLiteral("A_AddFolder"))->click();
+        ASSERT_EQ(w->DossierList()->currentItem()->text(), QStringLiteral("Essai dossier"));
+        // The supplies and the circuits, chosen together.
+        QListWidget* available = w->AvailableList();
+        for (int i = 0; i < available->count(); ++i)
+            if (available->item(i)->text() == QLatin1String("Sources") ||
+                available->item(i)->text() == QLatin1String("Circuits"))
+                available->item(i)->setSelected(true);
+        w->Button(QStringLiteral("AddDoc"))->click();
+        EXPECT_EQ(texts(w->CompositionList()), QStringList({"Sources", "Circuits"}));
+        w->CompositionList()->setCurrentRow(0);
+        w->Button(QStringLiteral("ElemDown"))->click();
+        EXPECT_EQ(texts(w->CompositionList()), QStringList({"Circuits", "Sources"}));
+    }
+    // Opened again: the dossier and its order are there.
+    auto w = open(1);
+    const QStringList dossiers = texts(w->DossierList());
+    const int i = int(dossiers.indexOf(QStringLiteral("Essai dossier")));
+    ASSERT_GE(i, 0) << dossiers.join(QLatin1Char('|')).toStdString();
+    w->DossierList()->setCurrentRow(i);
+    EXPECT_EQ(texts(w->CompositionList()), QStringList({"Circuits", "Sources"}));
+    // The shipped dossier keeps its documents.
+    w->DossierList()->setCurrentRow(0);
+    EXPECT_FALSE(w->Button(QStringLiteral("A_DelFolder"))->isEnabled());
+    EXPECT_FALSE(w->Button(QStringLiteral("AddDoc"))->isEnabled());
+}
+
+} // namespace
