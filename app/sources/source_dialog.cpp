@@ -903,18 +903,29 @@ void TGenForm::BuildBoutons()
 void TGenForm::FirstInit()
 {
     FInitialized = false;
+    // 1. No calculation state drawn yet.
     FActualState = -1;
+    // 14. The main board's earthing and voltage when the dialog opens.
     const TRecTab& t = FModel.Source().FTabAval;
     FOldSchema = t.TabData.TabNeutre;
     FOldContenu = t.TabData.TabNeutre; // both receive the board's earthing, as the record is laid out
     FOldUTransfo = t.TabData.UsTab;
+    // 2-60 on the record: the model's opening, step by step.
     FModel.FirstInit();
+    // 13. The conductor counts within the fields' bounds.
+    for (QSpinBox* spin : {FNbPhase})
+        if (spin) {
+            const auto [lo, hi] = FModel.BornesNombre(QStringLiteral("NBPHG"));
+            spin->setRange(lo, hi > 0 ? hi : 99);
+        }
     InitTableauAval();
+    // 24-40. The editors shown for the record, the title band, the locks.
     Affiche();
     FiltreEditeurs();
     InitItemsPanel(false);
     FPCGen->setCurrentWidget(FPCGen->findChild<QWidget*>(QStringLiteral("TSSource")));
     InitItemsPanel(true);
+    // 41. Filled: the change handlers answer from now on.
     FInitialized = true;
 }
 
