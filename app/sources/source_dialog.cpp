@@ -672,6 +672,34 @@ void TGenForm::BuildComplement(QWidget* page)
     Panneau(page, QStringLiteral("PnlDivers"), QStringLiteral("Divers"), f);
     for (const auto& [n, l] : {std::pair{"dxNpo", "lbPo"}, std::pair{"dxMetalSPo", "lbMetalSPo"}})
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
+    // The earth resistance of a TT supply, the impedance-earthed TN-S neutral.
+    const auto ohms = [](QDoubleSpinBox* e) {
+        e->setRange(0, 100000);
+        e->setDecimals(3);
+        e->setSuffix(QStringLiteral(" Ω"));
+        return e;
+    };
+    auto* ra = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxResTerre"), QStringLiteral("RA:"), QStringLiteral("LblResTerre")));
+    connect(ra, &QDoubleSpinBox::editingFinished, this, [this, ra] {
+        if (FInitialized) {
+            FModel.SetResTerre(ra->value());
+            Affiche();
+        }
+    });
+    auto* tns = new QCheckBox(QStringLiteral("TNS Impédant"));
+    tns->setObjectName(QStringLiteral("dxIsTnsImpedant"));
+    f->addRow(QString(), tns);
+    auto* rn = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxRNTns"), QStringLiteral("Rn:"), QStringLiteral("LblRNTns")));
+    auto* xn = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxXNTns"), QStringLiteral("Xn:"), QStringLiteral("LblXNTns")));
+    const auto neutre = [this, tns, rn, xn] {
+        if (FInitialized) {
+            FModel.SetTnsImpedant(tns->isChecked(), rn->value(), xn->value());
+            Affiche();
+        }
+    };
+    connect(tns, &QCheckBox::toggled, this, neutre);
+    connect(rn, &QDoubleSpinBox::editingFinished, this, neutre);
+    connect(xn, &QDoubleSpinBox::editingFinished, this, neutre);
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
     connect(contrib, &QLineEdit::editingFinished, this, [this, contrib] {
         if (!FInitialized)
@@ -1059,6 +1087,13 @@ void TGenForm::Affiche()
         FCalibreFusHT->setEditText(h.ProtHT.CalibreFusHT > 0 ? QString::number(h.ProtHT.CalibreFusHT) : QString());
     }
     FLongueurCableHT->setValue(h.CableHT.LongueurCableHT);
+    {
+        const QSignalBlocker q1(findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant")));
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxResTerre"))->setValue(r.ResTerre);
+        findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant"))->setChecked(r.IsTnsImpedant);
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxRNTns"))->setValue(r.RnTns);
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxXNTns"))->setValue(r.XnTns);
+    }
     findChild<QLineEdit*>(QStringLiteral("dxDBContribMot"))
         ->setText(QString::number(r.ContribMot, 'f', 0) + QStringLiteral(" kVA"));
     findChild<QLineEdit*>(QStringLiteral("dxDBRatioIn"))->setText(Decimal(r.RatioIn, 0) + QStringLiteral(" %"));

@@ -349,6 +349,7 @@ genform::TContexteMiseEnPage TGenFormModel::Contexte() const
         c.calcSpoParTab = doc->FOptCalc.OptCalc.CalcSpoParTab;
         c.awg = doc->FerCables && doc->FerCables->Sections().IsAWG();
         c.presenceReseauTerre = doc->FOptCalc.OptCalcCab.PresenceReseauTerre;
+        c.tnImpedAutorise = doc->FRecCan.DefVar.IsTNImpedAutorise;
     }
     return c;
 }
@@ -745,6 +746,26 @@ void TGenFormModel::SetContribMot(double kva, QString& message)
         return;
     }
     FRec.ContribMot = float(kva);
+    Change();
+}
+
+void TGenFormModel::SetResTerre(double ohms)
+{
+    if (!std::isfinite(ohms) || ohms < 0 || float(ohms) == FRec.ResTerre)
+        return;
+    FRec.ResTerre = float(ohms);
+    Change();
+}
+
+void TGenFormModel::SetTnsImpedant(bool on, double rn, double xn)
+{
+    if (!std::isfinite(rn) || !std::isfinite(xn) || rn < 0 || xn < 0)
+        return;
+    if (on == bool(FRec.IsTnsImpedant) && float(rn) == FRec.RnTns && float(xn) == FRec.XnTns)
+        return;
+    FRec.IsTnsImpedant = on;
+    FRec.RnTns = float(rn);
+    FRec.XnTns = float(xn);
     Change();
 }
 

@@ -145,6 +145,10 @@ public:
     // The motor contribution (kVA), never above the source's largest power
     // (refused with `message`).
     void SetContribMot(double kva, QString& message);
+    // The earth resistance RA of a TT supply (Ω).
+    void SetResTerre(double ohms);
+    // The impedance-earthed TN-S neutral with its resistance and reactance (Ω).
+    void SetTnsImpedant(bool on, double rn, double xn);
     // The share of the source's current the link is sized for (%): below 1 it is 100.
     void SetRatioIn(double percent);
 
