@@ -3,12 +3,18 @@
 // stacked widget chosen from a navigation list, bound to TCirFormModel.
 #include "circuitsheet/circuit_form_model.h"
 #include "circuitsheet/circuit_pred_succ.h"
+#include "circuitsheet/circuit_protection_modes.h"
+#include "circuitsheet/complementary_grid.h"
 
 #include <QDialog>
 
 #include <memory>
 
+class QAction;
+class QCheckBox;
+class QFormLayout;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -39,6 +45,8 @@ public:
     TCirFormModel& Model() { return FModel; }
     TCirPredSucc& PredSucc() { return FPredSucc; }
     TSheetDistributions& Distributions() { return *FDistributions; }
+    TCirProtectionModes& ProtectionModes() { return FModes; }
+    const TDonneesComplementaires& DonneesComplementaires() const { return FDonneesComplementaires; }
 
     // Controls, named after the sheet's fields.
     QLabel* LongStyle = nullptr;
@@ -55,6 +63,18 @@ public:
     QDoubleSpinBox* dxCosPhi = nullptr;
     QLineEdit* dxKT = nullptr;
     QToolButton* dxKTButton = nullptr;
+    // The protection panel: the device, its choice mode and its lock.
+    QLabel* dxProtection = nullptr;
+    QToolButton* tlModeChoix = nullptr;
+    QMenu* ppModes = nullptr;
+    QAction* ChoixFerlan1 = nullptr;
+    QAction* ChoixUtilisateur1 = nullptr;
+    QAction* ChoixtechniqueTKR1 = nullptr;
+    QAction* ChoixHorsCatalogue1 = nullptr;
+    QCheckBox* dxDBVerrou = nullptr;
+    QCheckBox* dxRetardCCRequis = nullptr;
+    QCheckBox* dxRetardDDRRequis = nullptr;
+    QCheckBox* dxIsDeuxConParPole = nullptr;
     QLabel* dxCable = nullptr;
     QLabel* dxNeutre = nullptr;
     QLabel* dxPE = nullptr;
@@ -67,6 +87,8 @@ public:
     QPushButton* BtnCalcul = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnAnnuler = nullptr;
+    QWidget* TSDonneeSup = nullptr;
+    QTreeWidget* dxInspCompEdit = nullptr;
     QWidget* TSTabAmont = nullptr;
     QWidget* TSTabAval = nullptr;
     QToolButton* BtnPred = nullptr;
@@ -97,8 +119,15 @@ private:
 
     TCirFormModel FModel;
     TCirPredSucc FPredSucc{FModel};
+    TCirProtectionModes FModes{FModel};
+    void BuildProtectionPanel(QWidget* page, QFormLayout* form);
+    void UpdateModeChoix();
     std::unique_ptr<TSheetDistributions> FDistributions;
     void BuildDistributionPages();
+    void BuildDonneesComplementairesPage();
+    // The page "Données complémentaires" filled from the record.
+    void InitDonneesComplementaires();
+    TDonneesComplementaires FDonneesComplementaires;
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
     bool FRefilling = false;

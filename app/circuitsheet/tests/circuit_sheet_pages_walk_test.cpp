@@ -16,7 +16,12 @@
 
 #include "platform/dialogs/dialog_test_hook.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -177,6 +183,75 @@ TEST_F(CircuitSheetPagesWalk, ATemperatureOutsideTheCablesRangeIsRefusedAndChang
         EXPECT_TRUE(error.startsWith("La température ambiante (")) << error.toStdString();
         EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KT, 1.0f);
         EXPECT_FALSE(f.Model().FModified);
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+}
+
+TEST_F(CircuitSheetPagesWalk, ACancelledOutOfCatalogueEntryAndTheLockKeepTheDevice)
+{
+    const TRecCir before = Read("C4");
+    const QString device = before.DataForc.RefInterne.text();
+    EXPECT_EQ(device, "DZCX63");
+    Drive([&](TCirForm& f) {
+        EXPECT_EQ(f.dxProtection->text(), device);
+        EXPECT_EQ(f.tlModeChoix->text(), "Choix automatique");
+        EXPECT_FALSE(f.ChoixtechniqueTKR1->isEnabled()) << "no costing tool";
+        // The out-of-catalogue dialog opens on the circuit and is cancelled.
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                dialog->reject();
+            }
+        });
+        f.ChoixHorsCatalogue1->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(f.Model().RecCir.CtrlX1.ModeChoixProtec, before.CtrlX1.ModeChoixProtec);
+        EXPECT_EQ(f.Model().RecCir.DataForc.RefInterne.text(), device);
+        EXPECT_EQ(f.Model().RecCir.CtrlX1.FicConst.text(), before.CtrlX1.FicConst.text());
+        EXPECT_EQ(f.tlModeChoix->text(), "Choix automatique");
+        // Locked, the device goes through a calculation.
+        f.dxDBVerrou->click();
+        EXPECT_TRUE(f.Model().RecCir.DataForc.ProtecForce);
+        EXPECT_EQ(f.Model().RecCir.CtrlX1.ModeChoixProtec, 1);
+        f.dxLongueur->setValue(60);
+        emit f.dxLongueur->editingFinished();
+        QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QApplication::sendEvent(&f, &f8);
+        EXPECT_EQ(f.Model().RecCir.DataResult.EtatCir, 0);
+        EXPECT_EQ(f.Model().RecCir.DataForc.RefInterne.text(), device);
+        EXPECT_EQ(f.dxProtection->text(), device);
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, c4, nom));
+    EXPECT_EQ(Read("C4").DataForc.RefInterne.text(), device);
+    EXPECT_TRUE(Read("C4").DataForc.ProtecForce);
+}
+
+TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCriteria)
+{
+    Drive([&](TCirForm& f) {
+        QListWidgetItem* page = Item(f, "TSDonneeSup");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->text(), "Données complémentaires");
+        f.SetActivePage(QStringLiteral("TSDonneeSup"));
+        QStringList shown;
+        for (int i = 0; i < f.dxInspCompEdit->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* cat = f.dxInspCompEdit->topLevelItem(i);
+            shown << cat->text(0);
+            for (int j = 0; j < cat->childCount(); ++j)
+                shown << cat->child(j)->text(0);
+        }
+        EXPECT_TRUE(shown.contains("Appareil principal de protection ou commande ")) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains("Catalogue de la protection"));
+        EXPECT_TRUE(shown.contains("Câble"));
+        EXPECT_TRUE(shown.contains("Critères de calcul"));
+        const TCompRow* catalogue = f.DonneesComplementaires().Row(QStringLiteral("dxInspConstructeur"));
+        ASSERT_TRUE(catalogue);
+        EXPECT_FALSE(catalogue->Value.isEmpty());
         f.BtnAnnuler->click();
     });
     QString nom;
