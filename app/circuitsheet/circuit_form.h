@@ -99,6 +99,8 @@ public:
     void BtnOKClick();
     // The previous (`next` false) or next circuit of the work view.
     void BtnPredSuccClick(bool next);
+    // The page "Données complémentaires" filled from the record.
+    void InitDonneesComplementaires();
     void UpdatePredSucc();
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
@@ -125,8 +127,6 @@ private:
     std::unique_ptr<TSheetDistributions> FDistributions;
     void BuildDistributionPages();
     void BuildDonneesComplementairesPage();
-    // The page "Données complémentaires" filled from the record.
-    void InitDonneesComplementaires();
     TDonneesComplementaires FDonneesComplementaires;
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
