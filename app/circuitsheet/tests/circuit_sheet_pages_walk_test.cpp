@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -108,6 +109,7 @@ TEST_F(CircuitSheetPagesWalk, NextDocksTheFedBoardAndPreviousBringsTheEditedCirc
         ASSERT_TRUE(d.DockedAval());
         EXPECT_EQ(d.DockedAval()->parentWidget(), f.TSTabAval) << "TD1's pages in the sheet's page";
         EXPECT_GT(d.DockedAval()->count(), 0);
+        EXPECT_FALSE(d.DockedAval()->tabBar()->isHidden()) << "TD1's pages reached by their tabs";
         f.BtnPred->click();
         EXPECT_TRUE(f.LongStyle->text().startsWith("C4 sur")) << f.LongStyle->text().toStdString();
         EXPECT_EQ(f.dxLongueur->value(), 55);
@@ -167,6 +169,18 @@ TEST_F(CircuitSheetPagesWalk, AnAmbientTemperatureGivesItsFactorAndTheCalculatio
     EXPECT_TRUE(SaisCir(*doc, c4, nom));
     EXPECT_NEAR(Read("C4").DataSais.KT, 0.9129, 0.0005);
     EXPECT_EQ(Read("C4").DataResult.EtatCir, 0);
+}
+
+TEST_F(CircuitSheetPagesWalk, AProjectJustOpenedShowsTheFactorAtItsStandardsTemperature)
+{
+    // Opened again, not calculated: the standard's reference temperatures are
+    // not loaded yet when the sheet first shows the factor.
+    Open("Exemple");
+    TRecCir c4rec = Read("C4");
+    c4rec.DataSais.KT = 0.9129f;
+    EXPECT_EQ(TexteKT(*doc, c4rec), "0.91 (40°C)");
+    c4rec.DataSais.KT = 1.0f;
+    EXPECT_EQ(TexteKT(*doc, c4rec), "1.00 (30°C)");
 }
 
 TEST_F(CircuitSheetPagesWalk, ATemperatureOutsideTheCablesRangeIsRefusedAndChangesNothing)
