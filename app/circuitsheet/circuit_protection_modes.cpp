@@ -2,6 +2,7 @@
 
 #include "catalogues/catalogue_files.h"
 #include "circuitsheet/circuit_form_model.h"
+#include "controls/record_dataset_definitions.h"
 #include "document/project_document.h"
 #include "protection/hors_catalogue_form.h"
 #include "protection/magnetic_tolerances.h"
@@ -131,12 +132,20 @@ void TCirProtectionModes::SaisieHorsCatalogue()
     if (DialogueHorsCatalogue) {
         confirmed = DialogueHorsCatalogue(entered);
     } else {
+        // The dialog's editors are bound to datasets of the circuit's copy.
+        auto cirs = CreateRecordDataset(QStringLiteral("FerCirs"));
+        auto conf = CreateRecordDataset(QStringLiteral("CirConf"));
+        cirs->Open();
+        conf->Open();
+        SetCirRec(*cirs, -1, entered);
+        SetCirConfRec(*conf, -1, entered);
         THorsCatRequest request;
         request.Doc = &doc;
         request.Mark = r.DataSais.RepCir.text();
         TRecTab aval = doc.FRecFer.Aval.Tab;
         request.Tab = &aval;
         request.Cir = &entered;
+        request.Datasets = {cirs.get(), conf.get(), nullptr};
         confirmed = ShowHorsCatalogue(request);
         if (confirmed)
             doc.FRecFer.Aval.Tab = aval;

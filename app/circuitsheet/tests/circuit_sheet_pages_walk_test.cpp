@@ -13,6 +13,9 @@
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/project_undo.h"
+#include "protection/hors_catalogue_form.h"
+
+#include "platform/dbcontrols/db_edit.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
 
@@ -214,14 +217,20 @@ TEST_F(CircuitSheetPagesWalk, ACancelledOutOfCatalogueEntryAndTheLockKeepTheDevi
         EXPECT_FALSE(f.ChoixtechniqueTKR1->isEnabled()) << "no costing tool";
         // The out-of-catalogue dialog opens on the circuit and is cancelled.
         bool shown = false;
+        QString rating;
         QTimer::singleShot(0, [&] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 shown = true;
+                // The dialog shows the circuit's device.
+                if (auto* hc = dynamic_cast<TFHorsCat*>(dialog))
+                    if (auto* e = dynamic_cast<platform::TcxCustomEdit*>(hc->Control(QStringLiteral("dxProtCalibre"))))
+                        rating = e->EditValue().toString();
                 dialog->reject();
             }
         });
         f.ChoixHorsCatalogue1->trigger();
         EXPECT_TRUE(shown);
+        EXPECT_EQ(rating, QStringLiteral("%1 A").arg(before.DataForc.ProtCalibre)) << "the device's rating";
         EXPECT_EQ(f.Model().RecCir.CtrlX1.ModeChoixProtec, before.CtrlX1.ModeChoixProtec);
         EXPECT_EQ(f.Model().RecCir.DataForc.RefInterne.text(), device);
         EXPECT_EQ(f.Model().RecCir.CtrlX1.FicConst.text(), before.CtrlX1.FicConst.text());
