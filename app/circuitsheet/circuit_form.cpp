@@ -39,6 +39,7 @@ const char* const kPageCircuit = "TSCircuit";
 const char* const kPageConformite = "TSConformite";
 const char* const kPageAmont = "TSTabAmont";
 const char* const kPageDonneeSup = "TSDonneeSup";
+const char* const kPageResultSup = "TSResultSup";
 const char* const kPageAval = "TSTabAval";
 
 QColor Couleur(int image)
@@ -153,6 +154,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BuildCircuitPage();
     BuildConformitePage();
     BuildDonneesComplementairesPage();
+    BuildResultatsComplementairesPage();
     BuildDistributionPages();
     // Bottom row.
     auto* bas = new QHBoxLayout;
@@ -300,17 +302,32 @@ void TCirForm::BuildDonneesComplementairesPage()
     Items->addItem(QStringLiteral("Données complémentaires"));
 }
 
-void TCirForm::InitDonneesComplementaires()
+void TCirForm::BuildResultatsComplementairesPage()
 {
-    FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
-    // The grid is rebuilt in one update, ended on every way out.
-    dxInspCompEdit->setUpdatesEnabled(false);
-    dxInspCompEdit->clear();
+    TSResultSup = new QWidget(PCCircuit);
+    TSResultSup->setObjectName(QLatin1String(kPageResultSup));
+    auto* layout = new QVBoxLayout(TSResultSup);
+    dxInspCompl = new QTreeWidget(TSResultSup);
+    dxInspCompl->setObjectName(QStringLiteral("dxInspCompl"));
+    dxInspCompl->setColumnCount(2);
+    dxInspCompl->setHeaderHidden(true);
+    dxInspCompl->setColumnWidth(0, 320);
+    dxInspCompl->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(dxInspCompl);
+    PCCircuit->addWidget(TSResultSup);
+    Items->addItem(QStringLiteral("Résultats complémentaires"));
+}
+
+void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule)
+{
+    // The grid is rebuilt in one update.
+    grid->setUpdatesEnabled(false);
+    grid->clear();
     const QColor disabled = palette().color(QPalette::Disabled, QPalette::Text);
-    for (const TCompCategory& cat : FDonneesComplementaires.Categories()) {
+    for (const TCompCategory& cat : categories) {
         if (!cat.Visible)
             continue;
-        auto* top = new QTreeWidgetItem(dxInspCompEdit, {cat.Caption});
+        auto* top = new QTreeWidgetItem(grid, {cat.Caption});
         QFont f = top->font(0);
         f.setBold(true);
         top->setFont(0, f);
@@ -321,13 +338,25 @@ void TCirForm::InitDonneesComplementaires()
                 continue;
             auto* item = new QTreeWidgetItem(top, {r.Caption, r.Value});
             item->setData(0, Qt::UserRole, r.Name);
-            if (!cat.Enabled || !r.Enabled || FDonneesComplementaires.ReadOnly())
+            if (!cat.Enabled || !r.Enabled || lectureSeule)
                 for (int c = 0; c < 2; ++c)
                     item->setForeground(c, disabled);
         }
         top->setExpanded(true);
     }
-    dxInspCompEdit->setUpdatesEnabled(true);
+    grid->setUpdatesEnabled(true);
+}
+
+void TCirForm::InitDonneesComplementaires()
+{
+    FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
+    RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
+}
+
+void TCirForm::InitResultatsComplementaires()
+{
+    FResultatsComplementaires.Init(FModel.CurDoc, FModel.RecCir);
+    RemplitGrille(dxInspCompl, FResultatsComplementaires.Categories(), false);
 }
 
 void TCirForm::BuildDistributionPages()
@@ -623,6 +652,8 @@ void TCirForm::UpdateEtat()
         AfficheConformite();
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))
         InitDonneesComplementaires();
+    if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageResultSup))
+        InitResultatsComplementaires();
 }
 
 void TCirForm::PCCircuitPageChanging()
@@ -643,6 +674,8 @@ void TCirForm::PCCircuitChange()
         AfficheConformite();
     else if (page == QLatin1String(kPageDonneeSup))
         InitDonneesComplementaires();
+    else if (page == QLatin1String(kPageResultSup))
+        InitResultatsComplementaires();
     else if (page == QLatin1String(kPageAmont))
         FDistributions->AfficheDistribAmont();
     else if (page == QLatin1String(kPageAval))

@@ -5,6 +5,7 @@
 #include "circuitsheet/circuit_pred_succ.h"
 #include "circuitsheet/circuit_protection_modes.h"
 #include "circuitsheet/complementary_grid.h"
+#include "circuitsheet/complementary_results.h"
 
 #include <QDialog>
 
@@ -89,6 +90,8 @@ public:
     QPushButton* BtnAnnuler = nullptr;
     QWidget* TSDonneeSup = nullptr;
     QTreeWidget* dxInspCompEdit = nullptr;
+    QWidget* TSResultSup = nullptr;
+    QTreeWidget* dxInspCompl = nullptr;
     QWidget* TSTabAmont = nullptr;
     QWidget* TSTabAval = nullptr;
     QToolButton* BtnPred = nullptr;
@@ -101,6 +104,9 @@ public:
     void BtnPredSuccClick(bool next);
     // The page "Données complémentaires" filled from the record.
     void InitDonneesComplementaires();
+    // The page "Résultats complémentaires" filled from the record.
+    void InitResultatsComplementaires();
+    const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
     void UpdatePredSucc();
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
@@ -128,6 +134,10 @@ private:
     void BuildDistributionPages();
     void BuildDonneesComplementairesPage();
     TDonneesComplementaires FDonneesComplementaires;
+    TResultatsComplementaires FResultatsComplementaires;
+    void BuildResultatsComplementairesPage();
+    // A read-only grid of sections filled from their rows.
+    void RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule);
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
     bool FRefilling = false;

@@ -275,6 +275,14 @@ TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCr
         const TCompRow* catalogue = f.DonneesComplementaires().Row(QStringLiteral("dxInspConstructeur"));
         ASSERT_TRUE(catalogue);
         EXPECT_FALSE(catalogue->Value.isEmpty());
+        // The results page shows the calculated breaking time of the phases.
+        f.SetActivePage(QStringLiteral("TSResultSup"));
+        EXPECT_EQ(f.ActivePage(), "TSResultSup");
+        const TCompRow* tph = f.ResultatsComplementaires().Row(QStringLiteral("dxtPH"));
+        ASSERT_TRUE(tph);
+        EXPECT_EQ(tph->Value, f.Model().RecCir.CtrlX1.tPH > 0 ? QStringLiteral("%1 ms").arg(f.Model().RecCir.CtrlX1.tPH)
+                                                              : QString());
+        EXPECT_GT(f.dxInspCompl->topLevelItemCount(), 0);
         f.BtnAnnuler->click();
     });
     QString nom;

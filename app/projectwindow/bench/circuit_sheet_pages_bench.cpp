@@ -2,8 +2,9 @@
 // circuits, calculated once: 100 moves to the next circuit, each circuit
 // edited and written back before the next one is loaded with its docked
 // distribution forms (goal: 5 s for the 100), and the page "Données
-// complémentaires" refilled (goal: 20 ms); minimum, median and maximum of 11
-// rounds of the page. Run from the build tree (it reads the staged catalogues).
+// complémentaires" refilled (goal: 20 ms) and the page "Résultats
+// complémentaires" (goal: 10 ms); minimum, median and maximum of 11 rounds of
+// each page. Run from the build tree (it reads the staged catalogues).
 #include "sized_project.h"
 
 #include "circuits/list_circuits.h"
@@ -117,5 +118,12 @@ int main(int argc, char** argv)
         page.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     Report("\"Données complémentaires\" refilled", page, 20);
+    std::vector<double> results;
+    for (int run = 0; run < 11; ++run) {
+        timer.restart();
+        form.InitResultatsComplementaires();
+        results.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    Report("\"Résultats complémentaires\" refilled", results, 10);
     return 0;
 }
