@@ -717,6 +717,15 @@ void TGenForm::BuildComplement(QWidget* page)
     connect(tns, &QCheckBox::toggled, this, neutre);
     connect(rn, &QDoubleSpinBox::editingFinished, this, neutre);
     connect(xn, &QDoubleSpinBox::editingFinished, this, neutre);
+    auto* accole = new QCheckBox(QStringLiteral("PE jointif"));
+    accole->setObjectName(QStringLiteral("dxIsPEAccole"));
+    f->addRow(QString(), accole);
+    connect(accole, &QCheckBox::toggled, this, [this](bool on) {
+        if (FInitialized) {
+            FModel.SetIsPEAccole(on);
+            Affiche();
+        }
+    });
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
     connect(contrib, &QLineEdit::editingFinished, this, [this, contrib] {
         if (!FInitialized)
@@ -1130,6 +1139,9 @@ void TGenForm::Affiche()
         const QSignalBlocker q1(findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant")));
         findChild<QDoubleSpinBox*>(QStringLiteral("dxResTerre"))->setValue(r.ResTerre);
         findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant"))->setChecked(r.IsTnsImpedant);
+        auto* accole = findChild<QCheckBox*>(QStringLiteral("dxIsPEAccole"));
+        const QSignalBlocker q2(accole);
+        accole->setChecked(r.IsPEAccole);
         findChild<QDoubleSpinBox*>(QStringLiteral("dxRNTns"))->setValue(r.RnTns);
         findChild<QDoubleSpinBox*>(QStringLiteral("dxXNTns"))->setValue(r.XnTns);
     }

@@ -266,6 +266,8 @@ void MiseEnPageDivers(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEn
     m.Montre(QStringLiteral("dxRNTns"), e.tnsVisible && s.IsTnsImpedant);
     m.Montre(QStringLiteral("dxXNTns"), e.tnsVisible && s.IsTnsImpedant);
     m.Montre(QStringLiteral("dxDBContribMot"), s.NatSource == 1 || s.NatSource == 2);
+    m.Montre(QStringLiteral("dxIsPEAccole"), EstCable(s) && c.peJointifVisible);
+    m.Active(QStringLiteral("dxIsPEAccole"), EstCable(s) && c.peJointifEnabled);
 }
 
 } // namespace
@@ -459,6 +461,9 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
         s.IsTnsImpedant = false;
         s.RnTns = s.XnTns = 0;
     }
+    // "PE jointif": the guide's value unless the user may set it.
+    if (EstCable(s) && !(c.peJointifVisible && c.peJointifEnabled))
+        s.IsPEAccole = c.peJointifValeur;
     return std::memcmp(&avant, &s, sizeof s) != 0 || std::memcmp(&hAvant, &h, sizeof h) != 0;
 }
 

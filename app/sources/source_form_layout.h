@@ -27,6 +27,11 @@ struct TContexteMiseEnPage {
     bool raccordVisible = false;  // the backup's board choice is shown
     bool presenceReseauTerre = false; // the project declares an earth network
     bool tnImpedAutorise = false; // the standard allows an impedance-earthed TN neutral
+    // The box "PE jointif" of a cable link by the calculation guide's rules:
+    // shown, enabled, and the value it takes when the user cannot set it.
+    bool peJointifVisible = false;
+    bool peJointifEnabled = false;
+    bool peJointifValeur = false;
 };
 
 // The panel "Divers": the earth resistance RA of a TT transformer or

@@ -2,6 +2,7 @@
 
 #include "boards/board_list.h"
 #include "catalogues/fer_cables.h"
+#include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
 #include "calculation/earth_network.h"
@@ -473,6 +474,11 @@ genform::TContexteMiseEnPage TGenFormModel::Contexte() const
         c.awg = doc->FerCables && doc->FerCables->Sections().IsAWG();
         c.presenceReseauTerre = doc->FOptCalc.OptCalcCab.PresenceReseauTerre;
         c.tnImpedAutorise = doc->FRecCan.DefVar.IsTNImpedAutorise;
+        // The calculation guide's rules of the link's "PE jointif".
+        bool valeur = FRec.IsPEAccole;
+        ParamGuideC15500(*doc, c.peJointifVisible, c.peJointifEnabled, valeur, FRec.KNG, doc->FRecCan.CabPol,
+                         FRec.CabMode, FRec.NatureAlim);
+        c.peJointifValeur = valeur;
     }
     return c;
 }
@@ -869,6 +875,16 @@ void TGenFormModel::SetContribMot(double kva, QString& message)
         return;
     }
     FRec.ContribMot = float(kva);
+    Change();
+}
+
+void TGenFormModel::SetIsPEAccole(bool on)
+{
+    const genform::TMiseEnPage m = MiseEnPage();
+    if (on == bool(FRec.IsPEAccole) || !m.Visible(QStringLiteral("dxIsPEAccole")) ||
+        !m.Enabled(QStringLiteral("dxIsPEAccole")))
+        return;
+    FRec.IsPEAccole = on;
     Change();
 }
 

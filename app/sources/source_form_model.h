@@ -165,6 +165,8 @@ public:
     // end gives the project the tables of the standard it opened with.
     void AccepteNorme() { FNormeAcceptee = true; }
 
+    // "PE jointif" of a cable link, where the calculation guide lets the user set it.
+    void SetIsPEAccole(bool on);
     // The earth resistance RA of a TT supply (Ω).
     void SetResTerre(double ohms);
     // The impedance-earthed TN-S neutral with its resistance and reactance (Ω).

@@ -205,5 +205,42 @@ TEST_F(SourceFirstInit, TheStandardsEditor)
     EXPECT_FALSE(secours.Model().SetNorme("CEI60364", avertissements));
 }
 
+// "PE jointif" of the link by the calculation guide: the user's choice
+// where the box is offered, the guide's value where it is not.
+TEST_F(SourceFirstInit, ThePeJointifFollowsTheCalculationGuide)
+{
+    struct Case {
+        const char* ref;
+        float kng;
+        TModePol mode;
+        TContenu contenu;
+        bool visible, valeur;
+    } cases[] = {
+        {"IEC 60909", 1.0f, TModePol::UNI_Trefle, TContenu::tc3PNT, false, false},      // no guide
+        {"C15 500 (2020)", 0.8f, TModePol::UNI_Trefle, TContenu::tc3PNT, true, true},   // offered: kept
+        {"C15 500 (2020)", 1.0f, TModePol::UNI_Trefle, TContenu::tc3PNT, false, true},  // attached
+        {"C15 500 (2020)", 1.0f, TModePol::UNI_Separe, TContenu::tc3PNT, false, false}, // spaced
+        {"C15 500 (2020)", 1.0f, TModePol::UNI_Trefle, TContenu::tc3PN, false, false},  // no PE
+    };
+    for (const Case& c : cases) {
+        window->FRecCan.DefVar.RefCalculIk.setText(c.ref);
+        src().FData.KNG = c.kng;
+        src().FData.KNGForce = true;
+        src().FData.CabMode = c.mode;
+        src().FData.NatureAlim = c.contenu;
+        src().FData.IsPEAccole = true;
+        TGenFormModel model(src());
+        model.FirstInit();
+        ASSERT_EQ(model.Record().NatureAlim, c.contenu);
+        ASSERT_EQ(model.Record().CabMode, c.mode);
+        const std::string cas = std::string(c.ref) + " " + std::to_string(c.kng) + " " +
+                                std::to_string(int(c.mode)) + " " + std::to_string(int(c.contenu));
+        EXPECT_EQ(model.MiseEnPage().Visible("dxIsPEAccole"), c.visible) << cas;
+        EXPECT_EQ(bool(model.Record().IsPEAccole), c.valeur) << cas;
+        model.SetIsPEAccole(false);
+        EXPECT_EQ(bool(model.Record().IsPEAccole), c.visible ? false : c.valeur) << cas << " unticked";
+    }
+}
+
 } // namespace
 } // namespace fer::calctest

@@ -59,11 +59,10 @@ TEST_F(SourceFormLists, TheCableModesFollowTheLink)
     // Without a protective conductor the multi-core mode with PE is hidden.
     model.SetLiaison(3);
     model.SetContenu(3); // 3P
-    if (model.Record().NatureAlim == TContenu::tc3P) {
-        EXPECT_EQ(Codes(model.ModesCable()), (std::vector<int>{1}));
-        EXPECT_EQ(model.Record().CabMode, TModePol::MULTI);
-        EXPECT_TRUE(model.Datasets().Masque("CabMode") & genform::Bit(2));
-    }
+    ASSERT_EQ(model.Record().NatureAlim, TContenu::tc3P);
+    EXPECT_EQ(Codes(model.ModesCable()), (std::vector<int>{1}));
+    EXPECT_EQ(model.Record().CabMode, TModePol::MULTI);
+    EXPECT_TRUE(model.Datasets().Masque("CabMode") & genform::Bit(2));
 }
 
 // The lists the editors offer are those the datasets' masks leave: a
@@ -86,9 +85,8 @@ TEST_F(SourceFormLists, TheDatasetsHoldTheMasksOfTheLists)
         offertes.push_back(v.first);
     EXPECT_EQ(Codes(ds.ValeursOffertes("NatSource")), offertes) << "the editor and the dataset agree";
     model.SetNature(8);
-    if (model.Record().NatSource == 8) {
-        EXPECT_EQ(Codes(ds.ValeursOffertes("Schema")), (std::vector<int>{1, 3}));
-    }
+    ASSERT_EQ(model.Record().NatSource, 8);
+    EXPECT_EQ(Codes(ds.ValeursOffertes("Schema")), (std::vector<int>{1, 3}));
 }
 
 // OK writes the records through the datasets: what the supply gets is the
