@@ -632,7 +632,17 @@ void TGenForm::BuildSource(QWidget* page)
     });
     connect(FUTransfo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (FInitialized) {
-            FModel.SetTensionTexte(FUTransfo->currentText());
+            QString message;
+            const int16_t avant = FModel.Record().UTransfo;
+            FModel.SetTensionTexte(FUTransfo->currentText(), message);
+            QStringList liste;
+            for (int i = 0; i < FUTransfo->count(); ++i)
+                liste << FUTransfo->itemText(i);
+            if (const QString icu = genform::AvertissementIcuIcm(FModel.Record().UTransfo, liste);
+                FModel.Record().UTransfo != avant && !icu.isEmpty())
+                MessageDlgEx(icu, mtWarning, btn(mbOK), 0, this);
+            if (!message.isEmpty())
+                MessageDlgEx(message, mtError, btn(mbOK), 0, this);
             Affiche();
         }
     });

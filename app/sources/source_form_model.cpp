@@ -1195,6 +1195,13 @@ void TGenFormModel::SetVerrou(bool value)
 
 void TGenFormModel::SetTensionTexte(const QString& texte)
 {
+    QString message;
+    SetTensionTexte(texte, message);
+}
+
+void TGenFormModel::SetTensionTexte(const QString& texte, QString& message)
+{
+    message.clear();
     const int16_t v = genform::TensionBTSaisie(texte, FRec.NatSource);
     if (v == FRec.UTransfo)
         return;
@@ -1203,7 +1210,11 @@ void TGenFormModel::SetTensionTexte(const QString& texte)
     FRec.UVideTransfo = 0;
     FRec.UaVide = 0;
     FRecHT.ckFerlanHT = 0;
+    // A catalogue transformer of that voltage.
+    if (FRec.CaractSource == 1 && (FRec.NatSource == 1 || FRec.NatSource == 2))
+        PSourceChanged(message);
     Change();
+    MajCourantsHT();
 }
 
 void TGenFormModel::SetCoefDes(bool coche)

@@ -128,8 +128,11 @@ public:
     // The phase conductors of the link, forced when `force`.
     void SetConducteursPhase(int nombre, double section, bool force);
     void SetVerrou(bool value);
-    // The typed LV voltage ("5" is 24 V, a battery's 12 V).
+    // The typed LV voltage ("5" is 24 V, a battery's 12 V); a catalogue
+    // transformer's data are looked up again (`message` when the catalogue
+    // has none).
     void SetTensionTexte(const QString& texte);
+    void SetTensionTexte(const QString& texte, QString& message);
     // The symmetry factor box and the oversizing box.
     void SetCoefDes(bool coche);
     void SetIbForce(bool coche);

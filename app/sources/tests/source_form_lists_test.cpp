@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -129,6 +130,30 @@ TEST_F(SourceFormLists, RaIsATtSuppliesOwn)
     EXPECT_EQ(form.Model().Record().Schema, 3);
     EXPECT_TRUE(ra->isHidden());
     EXPECT_FLOAT_EQ(form.Model().Record().ResTerre, 0.0f);
+    platform::DialogTestHook::reset();
+}
+
+// "5" typed as the LV voltage is 24 V, far below the list's 230 V: the
+// devices' breaking capacities are to be checked.
+TEST_F(SourceFormLists, ALowVoltageTypedWarnsOfTheBreakingCapacities)
+{
+    platform::AnswerDialogsFrom(shown, mrOk);
+    TGenForm form(src());
+    form.FirstInit();
+    form.show();
+    auto* u = form.findChild<QComboBox*>("dxUTransfo");
+    ASSERT_TRUE(u);
+    u->setEditText("5");
+    emit u->lineEdit()->editingFinished();
+    EXPECT_EQ(form.Model().Record().UTransfo, 24);
+    EXPECT_TRUE(shown.join("\n").contains(
+        "Vérifiez les incidences de la tension 24 V sur les Icu et Icm des organes de coupure et de protection."))
+        << qPrintable(shown.join("\n"));
+    shown.clear();
+    u->setEditText("400");
+    emit u->lineEdit()->editingFinished();
+    EXPECT_EQ(form.Model().Record().UTransfo, 400);
+    EXPECT_FALSE(shown.join("\n").contains("Icu")) << qPrintable(shown.join("\n"));
     platform::DialogTestHook::reset();
 }
 
