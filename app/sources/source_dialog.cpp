@@ -531,8 +531,10 @@ void TGenForm::BuildSource(QWidget* page)
     FPose->setEditable(true);
     FPose->setInsertPolicy(QComboBox::NoInsert);
     FPose->lineEdit()->setMaxLength(3);
-    FType = Ligne(f, new QLineEdit, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
-    FType->setMaxLength(30);
+    FType = Ligne(f, new QComboBox, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
+    FType->setEditable(true);
+    FType->setInsertPolicy(QComboBox::NoInsert);
+    FType->lineEdit()->setMaxLength(30);
 
     Panneau(inner, QStringLiteral("PnlCables"), QStringLiteral("Conducteurs"), f);
     auto* phases = new QWidget;
@@ -660,10 +662,17 @@ void TGenForm::BuildSource(QWidget* page)
     };
     connect(FPose->lineEdit(), &QLineEdit::editingFinished, this, pose);
     connect(FPose, &QComboBox::activated, this, pose);
-    connect(FType, &QLineEdit::editingFinished, this, [this] {
-        if (FInitialized)
-            FModel.SetTypeLiaison(FType->text());
-    });
+    const auto type = [this] {
+        if (!FInitialized || FType->currentText().trimmed() == FModel.Record().TypKanTr.text())
+            return;
+        QString message;
+        FModel.SetTypeLiaison(FType->currentText(), message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtError, btn(mbOK), 0, this);
+        Affiche();
+    };
+    connect(FType->lineEdit(), &QLineEdit::editingFinished, this, type);
+    connect(FType, &QComboBox::activated, this, type);
     const auto phasesEditees = [this] {
         if (FInitialized)
             FModel.SetConducteursPhase(FNbPhase->value(), FSectionPhase->value(), FForcePhase->isChecked());
@@ -1104,7 +1113,12 @@ void TGenForm::Affiche()
         FPose->addItems(FModel.ModesPose());
         FPose->setEditText(r.PoseG.text());
     }
-    FType->setText(r.TypKanTr.text());
+    {
+        const QSignalBlocker quiet(FType);
+        FType->clear();
+        FType->addItems(FModel.TypesLiaison());
+        FType->setEditText(r.TypKanTr.text());
+    }
     FNbPhase->setValue(r.NbPHG);
     FSectionPhase->setValue(r.SPHG);
     FForcePhase->setChecked(r.NbPHGForce && r.SPHGForce);

@@ -148,7 +148,7 @@ private:
     QComboBox* FRaccordNS = nullptr;
     QSpinBox* FLongueur = nullptr;
     QComboBox* FPose = nullptr;
-    QLineEdit* FType = nullptr;
+    QComboBox* FType = nullptr;
     QSpinBox* FNbPhase = nullptr;
     QDoubleSpinBox* FSectionPhase = nullptr;
     QCheckBox* FForcePhase = nullptr;

@@ -5,6 +5,7 @@
 #include "calcrules/guide_c15500.h"
 #include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
+#include "calcrules/temperature_factors.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
 #include "circuits/earth_network_removal.h"
@@ -17,6 +18,7 @@
 #include "helpers/ups_values.h"
 #include "services/main_window_services.h"
 #include "services/standards_lists.h"
+#include "sizing/cable_kind.h"
 #include "sizing/supply_checks.h"
 #include "sources/source.h"
 
@@ -229,8 +231,10 @@ void TGenFormModel::FirstInit()
         FRec.STG = FRec.SNEG;
         FRec.SPeNorme = FRec.SNeNorme;
     }
-    // 26. The conductors among those the supply allows.
+    // 26. The conductors among those the supply allows; a busbar trunking
+    // link's types for the supply's current.
     ValideContenu();
+    RafraichitCanalisation();
     // 28. The lists, the characteristics and the layout of the nature.
     AppliqueRegles();
     // 30. Without a neutral, nothing of the neutral is forced.
@@ -1109,6 +1113,7 @@ void TGenFormModel::SetLiaison(int liaison)
     if (liaison != 0)
         FRec.CabMode = TModePol(ValideCaractSource(uint8_t(FRec.CabMode), uint8_t(liaison),
                                                    !FRec.PE.text().trimmed().isEmpty()));
+    RafraichitCanalisation();
     Change();
 }
 
@@ -1164,12 +1169,100 @@ QStringList TGenFormModel::ModesPose() const
 
 void TGenFormModel::SetTypeLiaison(const QString& type)
 {
+    QString message;
+    SetTypeLiaison(type, message);
+}
+
+void TGenFormModel::SetTypeLiaison(const QString& type, QString& message)
+{
+    message.clear();
     const QString t = type.trimmed().left(30);
     if (t == FRec.TypKanTr.text())
         return;
+    const QString ancienne = FRec.TypKanTr.text();
     FRec.TypKanTr.setText(t);
     FRec.TypKGForce = FRec.LiaisonTrTGBT == TLiaison::tlCEP && !t.isEmpty();
+    if ((FRec.LiaisonTrTGBT == TLiaison::tlCable || FRec.LiaisonTrTGBT == TLiaison::tlCableMulti) && !t.isEmpty())
+        CoefTemperature(ancienne, message);
+    RafraichitCanalisation();
     Change();
+}
+
+QStringList TGenFormModel::TypesLiaison() const
+{
+    const TProjectDocument* doc = FSource.Affaire();
+    if (FRec.LiaisonTrTGBT == TLiaison::tlCEP)
+        return FTypesKan;
+    if (!doc || !doc->FerCables || !(FRec.LiaisonTrTGBT == TLiaison::tlCable || FRec.LiaisonTrTGBT == TLiaison::tlCableMulti))
+        return {};
+    try {
+        return doc->FerCables->GetFamilles(FRec.CabMode).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void TGenFormModel::RafraichitCanalisation()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    const uint8_t n = FRec.NatSource;
+    if (!doc || FRec.LiaisonTrTGBT != TLiaison::tlCEP || n == 3 || n == 4 || n == 6 || n == 8)
+        return;
+    // The choice the calculation makes, on the working copy; the project's
+    // error state is the calculation's, not the dialog's.
+    const int32_t erreur = doc->FRecCan.IErrDon;
+    const float kng = FRec.KNG;
+    try {
+        SurLaSource([&] { FSource.ChoixCanalisationLiaison(); });
+    } catch (const std::exception&) {
+    }
+    doc->FRecCan.IErrDon = erreur;
+    FTypesKan = FSource.FTypesKanOfferts;
+    FDatasets->ChangerListe(QStringLiteral("TypKanTr"), FTypesKan.join(QLatin1Char('\n')));
+    const bool offert = FTypesKan.contains(FRec.TypKanTr.text().trimmed(), Qt::CaseInsensitive);
+    if ((!offert || !FRec.TypKGForce) && !FRec.KNGForce) {
+        FRec.KNG = kng;
+        if (FTypesKan.isEmpty()) {
+            FRec.TypKanTr.clear();
+            FRec.TypKGForce = false;
+        } else {
+            FRec.TypKanTr.setText(FTypesKan.front().left(30));
+        }
+    }
+}
+
+void TGenFormModel::CoefTemperature(const QString& ancienne, QString& message)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc || !doc->FerCables)
+        return;
+    TRecCir cir{};
+    SurLaSource([&] { FSource.PrepareCirLiaison(cir); });
+    cir.DataSais.TypCable.setText(FRec.TypKanTr.text());
+    try {
+        if (SelectSectionsCir(*doc, cir) == 0)
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    const bool enterre = IsPoseEnterree(*doc, FRec.PoseG.text());
+    const QString famille = FRec.TypKanTr.text();
+    // The same ambient temperature for the new family; a previous family
+    // whose insulation is unknown stands for no temperature, and the factor
+    // is kept.
+    const QString avant = ancienne.isEmpty() ? famille : ancienne;
+    if (!FRec.KTGForce && TempMaxIsolant(*doc, avant) > 0) {
+        const double t = std::nearbyint(CalculTempAmbiante(*doc, avant, enterre, FRec.KTG));
+        FRec.KTG = CalculKT(*doc, famille, t, enterre);
+    }
+    const int t = int(std::nearbyint(CalculTempAmbiante(*doc, famille, enterre, FRec.KTG)));
+    const TCableDB& db = doc->FerCables->DataDB();
+    if (db.TempAmbMax > 0 && (t < db.TempAmbMin || t > db.TempAmbMax))
+        message = QStringLiteral("La température ambiante (%1 °C) est en dehors de la fourchette de températures "
+                                 "d'usage (%2 à %3 °C) du câble sélectionné")
+                      .arg(t)
+                      .arg(db.TempAmbMin)
+                      .arg(db.TempAmbMax);
 }
 
 void TGenFormModel::SetConducteursPhase(int nombre, double section, bool force)

@@ -2,6 +2,9 @@
 // datasets hold once the model has filled itself.
 #include "sources/tests/source_calc_fixture.h"
 
+#include "calcrules/install_tables.h"
+#include "calcrules/temperature_factors.h"
+#include "catalogues/fer_cables.h"
 #include "document/project_document.h"
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
@@ -10,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -240,6 +244,48 @@ TEST_F(SourceFirstInit, ThePeJointifFollowsTheCalculationGuide)
         model.SetIsPEAccole(false);
         EXPECT_EQ(bool(model.Record().IsPEAccole), c.visible ? false : c.valeur) << cas << " unticked";
     }
+}
+
+// A new cable family keeps the ambient temperature of the link's factor:
+// 40 °C on the 90 °C family is the factor of 40 °C on the 70 °C one.
+TEST_F(SourceFirstInit, ANewCableFamilyKeepsTheAmbientTemperature)
+{
+    const QStringList familles = window->FerCables->GetFamilles(TModePol::UNI_Trefle).split(QRegularExpression("[\r\n\t]+"), Qt::SkipEmptyParts);
+    QString pvc, pr;
+    for (const QString& f : familles) {
+        if (f.contains("(70°C)"))
+            pvc = f;
+        if (f.contains("(90°C)"))
+            pr = f;
+    }
+    ASSERT_FALSE(pvc.isEmpty()) << qPrintable(familles.join(","));
+    ASSERT_FALSE(pr.isEmpty()) << qPrintable(familles.join(","));
+    const bool enterre = IsPoseEnterree(*window, "F");
+    src().FData.TypKanTr.setText(pr);
+    src().FData.KTG = CalculKT(*window, pr, 40, enterre);
+    src().FData.KTGForce = false;
+    TGenFormModel model(src());
+    model.FirstInit();
+    QString message;
+    model.SetTypeLiaison(pvc, message);
+    EXPECT_EQ(model.Record().TypKanTr.text(), pvc);
+    EXPECT_FLOAT_EQ(model.Record().KTG, CalculKT(*window, pvc, 40, enterre)) << qPrintable(pvc);
+    EXPECT_NE(model.Record().KTG, src().FData.KTG);
+    EXPECT_NEAR(CalculTempAmbiante(*window, pvc, enterre, model.Record().KTG), 40, 0.5);
+    EXPECT_TRUE(message.isEmpty()) << qPrintable(message);
+    // From a family the catalogue does not know, the factor is kept.
+    src().FData.TypKanTr.setText("INCONNUE");
+    TGenFormModel inconnue(src());
+    inconnue.FirstInit();
+    inconnue.SetTypeLiaison(pvc, message);
+    EXPECT_FLOAT_EQ(inconnue.Record().KTG, src().FData.KTG);
+    src().FData.TypKanTr.setText(pr);
+    // A forced factor stays as it is.
+    src().FData.KTGForce = true;
+    TGenFormModel force(src());
+    force.FirstInit();
+    force.SetTypeLiaison(pvc, message);
+    EXPECT_FLOAT_EQ(force.Record().KTG, src().FData.KTG);
 }
 
 } // namespace
