@@ -1102,9 +1102,16 @@ void TGenForm::Affiche()
         ->setText(r.MetalSPo == 1 ? QStringLiteral("Cuivre") : r.MetalSPo ? QStringLiteral("Aluminium") : QString());
     FCosPhi->setValue(r.CosPhi);
     {
+        // The classes of the standard: five under the standards that give a
+        // harmonic rate, three under the others.
         auto* harmo = findChild<QComboBox*>(QStringLiteral("dxHarmonic"));
         const QSignalBlocker quiet(harmo);
-        harmo->setCurrentIndex(harmo->findData(int(r.TypeHarmoniq)));
+        static const std::vector<TValeurListe> classes{
+            {1, QStringLiteral("TH ≤ 15 %")},        {2, QStringLiteral("15 % < TH ≤ 33 %")},
+            {3, QStringLiteral("TH > 33 %")},        {4, QStringLiteral("33 % < TH ≤ 45 %")},
+            {5, QStringLiteral("TH > 45 %")}};
+        const int classeMax = genform::EstNormeC15100Actuelle(FModel.CodeNorme()) ? 5 : 3;
+        Remplit(harmo, std::vector<TValeurListe>(classes.begin(), classes.begin() + classeMax), r.TypeHarmoniq);
     }
     FLongueur->setValue(r.LTRTGBT);
     {

@@ -452,6 +452,10 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
         s.KTGForce = s.KNGForce = s.NbPHGForce = s.SPHGForce = s.NbNEGforce = s.SNEGForce = force;
     }
     TempsProtectionHT(s, n == 1);
+    // The harmonic class within those of the standard.
+    const uint8_t classeMax = EstNormeC15100Actuelle(c.codeNorme) ? 5 : 3;
+    if (s.TypeHarmoniq == 0 || s.TypeHarmoniq > classeMax)
+        s.TypeHarmoniq = 1;
     // "Divers": no RA where it is not asked, no impedant neutral where it
     // cannot be chosen or is not.
     const TEtatDivers divers = EtatDivers(s, c);

@@ -998,7 +998,8 @@ void TGenFormModel::SetVitalDureeFonct(int minutes)
 
 void TGenFormModel::SetTypeHarmoniq(int classe)
 {
-    if (classe < 1 || classe > 5 || classe == FRec.TypeHarmoniq)
+    const int classeMax = genform::EstNormeC15100Actuelle(CodeNorme()) ? 5 : 3;
+    if (classe < 1 || classe > classeMax || classe == FRec.TypeHarmoniq)
         return;
     FRec.TypeHarmoniq = uint8_t(classe);
     FRec.TauxHarmo = 0;
