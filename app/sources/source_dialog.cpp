@@ -10,6 +10,7 @@
 #include "platform/settings/settings_store.h"
 #include "sources/source.h"
 #include "sources/upstream_paste.h"
+#include "symbols/symbols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -1335,7 +1338,32 @@ void TGenForm::AfficheTitre()
     const TRecSource& r = FModel.Record();
     FSrcName->setText(r.Repere.isEmpty() ? QStringLiteral("Source") : r.Repere.text());
     FLabel1->setText(QStringLiteral(" Tableau alimenté : %1").arg(FModel.Source().FTabAval.TabData.RepTab.text()));
-    FImage2->setText(TGenFormModel::LibelleDe(TGenFormModel::Natures(), r.NatSource).left(1));
+    AfficheSymbole(r.NatSource);
+}
+
+uint8_t TGenForm::SymboleSource(const TSymboles& bib, uint8_t nature)
+{
+    // A transformer, a generator, and every other supply as one kind.
+    const int genre = nature <= 2 ? nature : 3;
+    return bib.SearchID16(sfSource, genre, 0, kContTopBottom);
+}
+
+void TGenForm::AfficheSymbole(uint8_t nature)
+{
+    // The picture cleared with the band's colour; the symbol of the source
+    // kind from the project's library drawn in the name's colour.
+    FSymboleId = 0;
+    QPixmap image(FImage2->size());
+    image.fill(FImage2->parentWidget()->palette().color(QPalette::Window));
+    const TProjectDocument* doc = FModel.Source().Affaire();
+    if (const TSymboles* bib = doc ? doc->Bibliot() : nullptr) {
+        if (const uint8_t id = SymboleSource(*bib, nature); id != 0) {
+            QPainter p(&image);
+            bib->GetSymb(id).Draw(p, image.rect(), true, QColor(0x1f, 0x3f, 0x9f));
+            FSymboleId = id;
+        }
+    }
+    FImage2->setPixmap(image);
 }
 
 void TGenForm::AfficheEtatCalcul(bool state)

@@ -9,6 +9,7 @@
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
 #include "sources/source_navigator.h"
+#include "symbols/tests/shipped_library.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -155,6 +156,21 @@ TEST_F(SourceFormLists, ALowVoltageTypedWarnsOfTheBreakingCapacities)
     EXPECT_EQ(form.Model().Record().UTransfo, 400);
     EXPECT_FALSE(shown.join("\n").contains("Icu")) << qPrintable(shown.join("\n"));
     platform::DialogTestHook::reset();
+}
+
+// The title band's symbol: a transformer's, a generator's, and one for
+// every other kind of supply.
+TEST(SourceSymbol, EveryOtherSupplyShowsTheSameKind)
+{
+    const TSymboles& bib = test::ShippedLibrary();
+    const uint8_t transfo = TGenForm::SymboleSource(bib, 1), groupe = TGenForm::SymboleSource(bib, 2);
+    const uint8_t autre = TGenForm::SymboleSource(bib, 3);
+    EXPECT_NE(transfo, 0);
+    EXPECT_NE(autre, 0);
+    EXPECT_NE(transfo, autre);
+    EXPECT_NE(groupe, transfo);
+    for (uint8_t n : {4, 5, 6, 7, 8, 9, 10})
+        EXPECT_EQ(TGenForm::SymboleSource(bib, n), autre) << int(n);
 }
 
 TEST(SourceNavigator, Widths)
