@@ -4,8 +4,10 @@
 #include "helpers/message_dialogs.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
+#include "print/documents/composition_preview.h"
 #include "print/documents/models_window.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +127,46 @@ TEST_F(Window, ADossierOfTwoDocumentsIsMadeReorderedAndKept)
     w->DossierList()->setCurrentRow(0);
     EXPECT_FALSE(w->Button(QStringLiteral("A_DelFolder"))->isEnabled());
     EXPECT_FALSE(w->Button(QStringLiteral("AddDoc"))->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Window, ANewModelIsTurnedToPortraitAndLaidOnThePortraitTemplate)
+{
+    auto w = open(0);
+    w->SetFoliosFolder(QStringLiteral(FERLAN_STAGE_DIR "/share/ferlan/Folios"));
+    QListWidget* list = w->ModelList();
+    // A shipped model: its template shown, nothing to change.
+    list->setCurrentRow(3);
+    EXPECT_EQ(w->TemplateBox()->currentText(), QStringLiteral("A4_Paysage.inf (A4 paysage)"));
+    EXPECT_FALSE(w->TemplateBox()->isEnabled());
+    EXPECT_FALSE(w->OrientationBox()->isEnabled());
+    EXPECT_EQ(w->Preview()->DrawingCount(), 1);
+    // The cover's template is offered to the cover model only.
+    list->setCurrentRow(0);
+    EXPECT_EQ(w->TemplateBox()->findText(QStringLiteral("A4_PageDeGarde.inf (Page de garde A4)")), 0);
+    EXPECT_EQ(w->TemplateBox()->findText(QStringLiteral("A4_ListeFolios.inf (Liste des folios A4)")), -1);
+    // A new model like the circuits' one, turned to portrait: the portrait templates.
+    list->setCurrentRow(3);
+    type(w->NewName(), QStringLiteral("Essai"));
+    w->Button(QStringLiteral("Nouveau"))->click();
+    ASSERT_EQ(list->currentItem()->text(), QStringLiteral("Essai"));
+    ASSERT_TRUE(w->OrientationBox()->isEnabled());
+    w->ChooseOrientation(0);
+    QStringList offered;
+    for (int i = 0; i < w->TemplateBox()->count(); ++i)
+        offered << w->TemplateBox()->itemText(i);
+    EXPECT_EQ(offered, QStringList{QStringLiteral("A4_Portrait.inf (A4 portrait)")});
+    w->ChooseTemplate(0);
+    const TModelRow& row = w->Models().Rows()[list->currentRow()];
+    EXPECT_EQ(row.Orientation, 0);
+    EXPECT_EQ(row.FolioName, QStringLiteral("A4_Portrait.inf"));
+    EXPECT_EQ(row.ACDCDoc, 0);
+    EXPECT_EQ(w->TemplateBox()->currentText(), QStringLiteral("A4_Portrait.inf (A4 portrait)"));
+    EXPECT_EQ(w->Preview()->DrawingCount(), 1);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
