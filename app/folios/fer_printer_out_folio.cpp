@@ -1,4 +1,6 @@
 #include "folios/fer_printer_out_folio.h"
+#include "folios/folio_drawing_helpers.h"
+#include "print/folio/folio_languages.h"
 
 #include "catalogues/field_references.h"
 #include "catalogues/print_module.h"
@@ -107,6 +109,11 @@ TFerPrinterOutFolio::TFerPrinterOutFolio(QObject* owner, const TModeleDoc& model
     OnFolioGetText = [this](QObject* sender, const QString& oldValue, QString& newValue, TCanvas* dc,
                             const platform::TMetaRecord* text, bool& handled) {
         DoFolioGetText(sender, oldValue, newValue, dc, text, handled);
+    };
+    // A field code of the template becomes its attribute in a DXF drawing.
+    OnGetAttributInfos = [this](QObject*, const QString& attrib, TAttribInfos& infos) {
+        return GetImageAttribInfos(attrib, infos, qobject_cast<TFerCompositePrinterOut*>(parent()) != nullptr,
+                                   CurrentLanguage());
     };
     // 5. No model yet.
     m_modele.IdxModel = -1;
