@@ -1,4 +1,5 @@
 #include "print/documents/document_model.h"
+#include "print/documents/logfont_blob.h"
 
 #include "catalogues/field_numbers.h"
 #include "catalogues/print_module.h"
@@ -69,6 +70,14 @@ bool boolOf(const platform::SqlRecordset& rs, const char* column, bool fallback 
     return intOf(rs, column, fallback ? 1 : 0) != 0;
 }
 
+QByteArray blobOf(const platform::SqlRecordset& rs, const char* column)
+{
+    const QString name = QString::fromLatin1(column);
+    if (!rs.hasField(name) || rs.isNull(name))
+        return QByteArray();
+    return rs.value(name).toByteArray();
+}
+
 QString textOf(const platform::SqlRecordset& rs, const char* column, int maxLength = -1)
 {
     const QString name = QString::fromLatin1(column);
@@ -123,8 +132,21 @@ void readTableParams(platform::SqlConnection& c, TModeleDoc& model, int idDocume
         d.TitreTable = boolOf(p, "TitreTable");
         d.UserRowHeader = boolOf(p, "UserRowHeader");
         d.FontCellsColor = uint32_t(intOf(p, "FontCellsColor"));
-        // The fonts are stored as blobs that this program does not write: a
-        // model without them prints in the printer's default fonts.
+        d.FontHeaderColor = uint32_t(intOf(p, "FontHeaderColor"));
+        // The fonts: LOGFONTW blobs. One that cannot be read leaves its font
+        // unset (the printer's default), and the header its colour too.
+        if (const auto header = LogFontFromBlob(blobOf(p, "FontHeader"))) {
+            d.FontHeaderName = header->FaceName;
+            d.FontHeaderSize = LogFontPoints(*header);
+            d.FontHeaderBold = header->Weight >= 600;
+        } else {
+            d.FontHeaderColor = 0;
+        }
+        if (const auto cells = LogFontFromBlob(blobOf(p, "FontCells"))) {
+            d.FontCellsName = cells->FaceName;
+            d.FontCellsSize = LogFontPoints(*cells);
+            d.FontCellsBold = cells->Weight >= 600;
+        }
         d.TypeNomenclature = uint8_t(intOf(p, "TypeNomenclature"));
         d.TypeChemin = uint8_t(intOf(p, "TypeCheminement"));
         d.TypePrix = uint8_t(intOf(p, "TypePrix"));

@@ -5,6 +5,7 @@
 #include "platform/testing/test_application.h"
 #include "print/documents/attached_files.h"
 #include "print/documents/document_model.h"
+#include "print/documents/logfont_blob.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -301,6 +302,60 @@ TEST(AttachedFiles, AFileModelWithoutPatternOrFileAnswersByItsAlwaysPrintedPage)
     EXPECT_EQ(ResolveAttachedFile(QStringLiteral("/a/Usine.afr"), generic, QStringLiteral("TGBT"), kind), 3);
     EXPECT_EQ(generic.Fichier, QStringLiteral("/a/Usine_TGBT.pdf"));
     EXPECT_EQ(kind, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LogFontBlobs, AFontGoesThroughItsBlobAndAShortOrNamelessBlobIsNone)
+{
+    platform::TLogFont f;
+    f.Height = -16;
+    f.Weight = 700;
+    f.Italic = 1;
+    f.FaceName = QStringLiteral("Liberation Sans");
+    const QByteArray blob = LogFontToBlob(f);
+    ASSERT_EQ(blob.size(), kLogFontBytes);
+    const auto back = LogFontFromBlob(blob);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, f);
+    EXPECT_DOUBLE_EQ(LogFontPoints(*back), 12.0);
+    EXPECT_FALSE(LogFontFromBlob(blob.left(91)));
+    EXPECT_FALSE(LogFontFromBlob(QByteArray(kLogFontBytes, '\0')));
+    // A face of 32 units without its zero stops at the blob's end.
+    f.FaceName = QString(40, QLatin1Char('A'));
+    EXPECT_EQ(LogFontFromBlob(LogFontToBlob(f))->FaceName, QString(31, QLatin1Char('A')));
+}
+
+TEST_F(ProgramDatabase, ATableModelPrintsInItsStoredFontsAndAnUnreadableOneInTheDefault)
+{
+    platform::TLogFont header;
+    header.Height = -16;
+    header.Weight = 700;
+    header.FaceName = QStringLiteral("Liberation Serif");
+    platform::TLogFont cells;
+    cells.Height = -12;
+    cells.FaceName = QStringLiteral("Liberation Mono");
+    exec(QStringLiteral("UPDATE ParamTableur SET FontHeader=?, FontCells=?, FontHeaderColor=255, FontCellsColor=128 "
+                        "WHERE IDDoc=4"),
+         {LogFontToBlob(header), LogFontToBlob(cells)});
+    TModeleDoc model;
+    ASSERT_TRUE(LoadDocModelLang(4, 1036, model));
+    EXPECT_EQ(model.Params.FontHeaderName, QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(model.Params.FontHeaderSize, 12.0);
+    EXPECT_TRUE(model.Params.FontHeaderBold);
+    EXPECT_EQ(model.Params.FontHeaderColor, 255u);
+    EXPECT_EQ(model.Params.FontCellsName, QStringLiteral("Liberation Mono"));
+    EXPECT_DOUBLE_EQ(model.Params.FontCellsSize, 9.0);
+    EXPECT_FALSE(model.Params.FontCellsBold);
+    // A damaged header blob: the default font, and no header colour; the cells keep theirs.
+    exec(QStringLiteral("UPDATE ParamTableur SET FontHeader=? WHERE IDDoc=4"), {QByteArray(10, '\x01')});
+    ASSERT_TRUE(LoadDocModelLang(4, 1036, model));
+    EXPECT_TRUE(model.Params.FontHeaderName.isEmpty());
+    EXPECT_EQ(model.Params.FontHeaderColor, 0u);
+    EXPECT_EQ(model.Params.FontCellsColor, 128u);
+    EXPECT_EQ(model.Params.FontCellsName, QStringLiteral("Liberation Mono"));
 }
 
 } // namespace
