@@ -7,9 +7,11 @@
 #include "document/project_document.h"
 #include "document/source_data.h"
 #include "helpers/message_dialogs.h"
+#include "platform/rtl/ini_file.h"
 #include "platform/sql/sql_connection.h"
 #include "services/folders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -561,6 +563,80 @@ bool ReadFirstDocModelOfType(int kind, int languageId, TModeleDoc& model)
             DocModelShowError(QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+bool FolioDeclaresSourceTable(const QString& folioName)
+{
+    if (folioName.isEmpty())
+        return false;
+    const QString file = QDir(Folders().RepFolios()).filePath(folioName);
+    if (!QFileInfo(file).isFile())
+        return false;
+    const platform::TIniFile ini(file, false);
+    const QString general = QStringLiteral("GENERAL");
+    return ini.ReadBool(general, QStringLiteral("#TABSRC"), false) ||
+           ini.ReadString(general, QStringLiteral("#TABSRC"), QString()).trimmed().compare(QLatin1String("O"),
+                                                                                        Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+// The ids of the models of a kind code, in position order.
+QVector<int> modelIdsOfKind(int kind)
+{
+    QVector<int> ids;
+    const int stored = ModelTypeOfKindCode(kind);
+    if (stored < 0)
+        return ids;
+    platform::SqlConnection c;
+    if (!openProgramDatabase(c))
+        return ids;
+    platform::SqlRecordset rs = c.select(
+        QStringLiteral("SELECT IDDocument FROM Document WHERE ModelType=? ORDER BY Position, IDDocument"), {stored});
+    for (; !rs.eof(); rs.next())
+        ids << intOf(rs, "IDDocument");
+    return ids;
+}
+
+} // namespace
+
+bool FindDocModelOfType(const TProjectDocument* doc, bool skipProjectSettings, int kind, TModeleDoc& model,
+                        bool excludeSourceTables, const QString& language)
+{
+    clearDocModel(model);
+    model.IdxModel = -1;
+    try {
+        const QVector<int> ids = modelIdsOfKind(kind);
+        for (int id : ids) {
+            ReadDocumentModel(doc, id, language, skipProjectSettings, 0, model);
+            if (!(kind == 8 && excludeSourceTables) || !FolioDeclaresSourceTable(model.NomFdFolio))
+                break;
+        }
+        return !ids.isEmpty() && model.IdxModel >= 0;
+    } catch (const std::exception& e) {
+        if (DocModelShowError)
+            DocModelShowError(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+QVector<TModeleDoc> GetListModelesDoc(const TProjectDocument* doc, bool skipProjectSettings, int kind,
+                                      bool excludeSourceTables, const QString& language)
+{
+    QVector<TModeleDoc> list;
+    try {
+        for (int id : modelIdsOfKind(kind)) {
+            TModeleDoc model;
+            ReadDocumentModel(doc, id, language, skipProjectSettings, 0, model);
+            if (kind == 8 && excludeSourceTables && FolioDeclaresSourceTable(model.NomFdFolio))
+                continue;
+            list << model;
+        }
+    } catch (const std::exception& e) {
+        if (DocModelShowError)
+            DocModelShowError(QString::fromUtf8(e.what()));
+    }
+    return list;
 }
 
 bool LoadSpecialDocModel(int kind, int languageId, TModeleDoc& model)

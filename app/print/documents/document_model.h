@@ -155,6 +155,20 @@ bool ReadFirstDocModelOfType(int kind, int languageId, TModeleDoc& model);
 // The program's first model of a special kind (1 the cover page, 2 the
 // list of folios) in a language; false, with IdxModel -1, when there is none.
 bool LoadSpecialDocModel(int kind, int languageId, TModeleDoc& model);
+// Whether a model's folio template (in the program's folios folder)
+// declares a source table: "#TABSRC" of its section GENERAL true, or "O" in
+// any case.
+bool FolioDeclaresSourceTable(const QString& folioName);
+// The first model (by position) of a kind code in a language; for kind 8
+// with `excludeSourceTables`, the first whose template declares no source
+// table (the last read when all do). False, the model cleared, when none.
+bool FindDocModelOfType(const TProjectDocument* doc, bool skipProjectSettings, int kind, TModeleDoc& model,
+                        bool excludeSourceTables, const QString& language);
+// Every model of a kind code in position order, each read in the language
+// (kind 8 with `excludeSourceTables`: those declaring a source table left
+// out). Empty without the program database; errors are shown.
+QVector<TModeleDoc> GetListModelesDoc(const TProjectDocument* doc, bool skipProjectSettings, int kind,
+                                      bool excludeSourceTables, const QString& language);
 // The models of a dossier, in their order; a dossier that does not exist
 // (0: none chosen yet) gives the first dossier by position.
 QVector<int> DossierModelIds(int dossierId);

@@ -6,6 +6,7 @@
 #include "print/documents/attached_files.h"
 #include "print/documents/document_model.h"
 #include "print/documents/logfont_blob.h"
+#include "services/folders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -356,6 +357,55 @@ TEST_F(ProgramDatabase, ATableModelPrintsInItsStoredFontsAndAnUnreadableOneInThe
     EXPECT_EQ(model.Params.FontHeaderColor, 0u);
     EXPECT_EQ(model.Params.FontCellsColor, 128u);
     EXPECT_EQ(model.Params.FontCellsName, QStringLiteral("Liberation Mono"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramDatabase, TheBoardDiagramModelsOfTemplatesWithASourceTableAreLeftOutWhenAsked)
+{
+    // Three board-diagram models (kind 8, stored type 7): the first two on
+    // templates that declare a source table ("1", then "o"), the third not.
+    QTemporaryDir folios;
+    const auto folio = [&](const char* name, const char* value) {
+        QFile f(folios.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("[GENERAL]\n#VERSION=4\n") + (*value ? QByteArray("#TABSRC=") + value + "\n" : ""));
+    };
+    folio("src1.inf", "1");
+    folio("srco.inf", "o");
+    folio("plain.inf", "");
+    const QString before = Folders().RepFolios();
+    Folders().SetRepFolios(folios.path() + QLatin1Char('/'));
+    int position = 100;
+    for (const auto& [id, template_] : {std::pair{61, "src1.inf"}, std::pair{62, "srco.inf"}, std::pair{63, "plain.inf"}}) {
+        exec(QStringLiteral("INSERT INTO Document (IDDocument, ACDCDoc, ModelType, CodeTabAssoc, Orientation, "
+                            "FolioName, Position, VerouOrvo) VALUES (?, 0, 7, '', 1, ?, ?, 0)"),
+             {id, QString::fromLatin1(template_), position++});
+        exec(QStringLiteral("INSERT INTO NameEntity (IDEntity, Langue, TypeEntity, DisplayLabel) VALUES (?, 'FRA', 2, ?)"),
+             {id, QStringLiteral("Schéma %1").arg(id)});
+    }
+    EXPECT_TRUE(FolioDeclaresSourceTable(QStringLiteral("src1.inf")));
+    EXPECT_TRUE(FolioDeclaresSourceTable(QStringLiteral("srco.inf")));
+    EXPECT_FALSE(FolioDeclaresSourceTable(QStringLiteral("plain.inf")));
+    EXPECT_FALSE(FolioDeclaresSourceTable(QStringLiteral("missing.inf")));
+
+    TModeleDoc model;
+    ASSERT_TRUE(FindDocModelOfType(nullptr, true, 8, model, false, QStringLiteral("FRA")));
+    EXPECT_EQ(model.NomDoc, QStringLiteral("Schéma 61"));
+    ASSERT_TRUE(FindDocModelOfType(nullptr, true, 8, model, true, QStringLiteral("FRA")));
+    EXPECT_EQ(model.NomDoc, QStringLiteral("Schéma 63"));
+    const QVector<TModeleDoc> all = GetListModelesDoc(nullptr, true, 8, false, QStringLiteral("FRA"));
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[1].NomDoc, QStringLiteral("Schéma 62"));
+    const QVector<TModeleDoc> plain = GetListModelesDoc(nullptr, true, 8, true, QStringLiteral("FRA"));
+    ASSERT_EQ(plain.size(), 1);
+    EXPECT_EQ(plain[0].NomDoc, QStringLiteral("Schéma 63"));
+    // A kind without models: nothing.
+    EXPECT_FALSE(FindDocModelOfType(nullptr, true, 30, model, false, QStringLiteral("FRA")));
+    EXPECT_TRUE(GetListModelesDoc(nullptr, true, 30, false, QStringLiteral("FRA")).isEmpty());
+    Folders().SetRepFolios(before);
 }
 
 } // namespace
