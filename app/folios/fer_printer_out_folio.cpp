@@ -1,5 +1,8 @@
 #include "folios/fer_printer_out_folio.h"
 #include "folios/folio_drawing_helpers.h"
+#include "folios/folio_printer_shared.h"
+#include "controls/start_pictures.h"
+#include "document/source_data.h"
 #include "print/folio/folio_languages.h"
 
 #include "catalogues/field_references.h"
@@ -146,6 +149,21 @@ TFerPrinterOutFolio::TFerPrinterOutFolio(QObject* owner, const TModeleDoc& model
         if (const QString name = p.LogoAffaire4.text(); !name.isEmpty() && QFileInfo::exists(name)) {
             Folio()->FRefLogo4 = name;
             load(name, Folio()->FLogo4);
+        }
+    }
+    // 7. The label logo of the edition and of the project's standard.
+    if (TProjectDocument* doc = DocAff(); doc && Folio()) {
+        const TSourceData* supply = doc->SourceNormale();
+        const QString key = LabelLogoKey(FolioEditionCode ? FolioEditionCode() : QString(),
+                                         supply ? supply->FData.NameNorme.text() : QString());
+        if (!key.isEmpty()) {
+            Folio()->FRefLogoOmra = QStringLiteral("LogoOMRA");
+            std::unique_ptr<QImage> picture;
+            try {
+                picture = LoadStartImage(key);
+            } catch (const std::exception&) {
+            }
+            Folio()->FLogoOMRA = picture ? *picture : QImage();
         }
     }
     // 8. The model.

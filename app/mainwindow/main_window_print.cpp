@@ -11,6 +11,8 @@
 #include "mainwindow/languages.h"
 #include "mainwindow/thread_locale.h"
 #include "catalogues/print_languages.h"
+#include "folios/folio_printer_shared.h"
+#include "mainwindow/startup_configuration.h"
 #include "print/documents/document_model.h"
 #include "print/documents/models_window.h"
 #include "print/documents/page_setup_form.h"
@@ -72,6 +74,8 @@ void TMainFerlan5::createPrinting()
     // A print language's locale from the program's table; the user's own by his settings.
     PrintLocaleOfLanguageID = [](int lcid) { return LocaleOfLanguageID(lcid, QLocale()); };
     UserDefaultLanguageID = [] { return LanguageIDOfLocale(QLocale::system()); };
+    // The folio printers' label logo follows the installation's edition.
+    FolioEditionCode = [] { return EditionCode; };
     m_compositePrinter = new TFerCompositePrinterOutExt(this);
     m_compositePrinter->Title = QStringLiteral("Dossier");
     m_compositePrinter->PreparePrinting = [this](TFerCompositePrinterOutExt* run) { PreparePrinting(*run); };

@@ -1,0 +1,56 @@
+// The label logo by edition and standard, the smallest value, and the names
+// found in a page's texts.
+#include "folios/folio_printer_shared.h"
+#include "platform/metafile/gdi_constants.h"
+#include "platform/metafile/metafile.h"
+
+#include <gtest/gtest.h>
+
+using namespace fer;
+
+namespace {
+
+TEST(LabelLogo, TheEditionAndTheStandardChooseIt)
+{
+    const struct {
+        const char *edition, *standard, *key;
+    } cases[] = {
+        {"RX_DEU", "C15100-20", ""},          {"veldan_me", "C15100-20", ""},
+        {"ORVO", "C15100-20", "Logo_OMRA2023"}, {"", "c15100-20", "Logo_OMRA2023"},
+        {"", "c1510024", "Logo_OMRA2025"},     {"", "C15100-24", ""},
+        {"", "NFC15100", "Logo_OMRA"},         {"AUTRE", "C1510002", "Logo_OMRA"},
+        {"", "c15100x", ""},                   {"", "IEC60364", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LabelLogoKey(QString::fromLatin1(c.edition), QString::fromLatin1(c.standard)),
+                  QString::fromLatin1(c.key))
+            << c.edition << " " << c.standard;
+}
+
+TEST(MinReal, TheSmallestValue)
+{
+    EXPECT_DOUBLE_EQ(MinReel({3.5, -1, 2, -1}), -1);
+    EXPECT_DOUBLE_EQ(MinReel({7}), 7);
+    EXPECT_DOUBLE_EQ(MinReel({}), 0);
+}
+
+TEST(PageTexts, EachTextMarksTheFirstUnmarkedNameItHolds)
+{
+    platform::TMetafile page;
+    page.Add(platform::emr::EXTTEXTOUTW).Text = QStringLiteral("TGBT et TD1");
+    page.Add(platform::emr::LINETO).Text = QStringLiteral("TD2");
+    page.Add(platform::emr::EXTTEXTOUTA).Text = QStringLiteral("Tableau TGBT");
+    QVector<std::pair<QString, bool>> names{{QStringLiteral("TGBT"), false}, {QStringLiteral("TD1"), false},
+                                            {QStringLiteral("TD2"), false}};
+    EnumFolioTexts(page, names);
+    // The first text marks TGBT only; the second (not a text) nothing; the
+    // third holds TGBT again, already marked, and no other name.
+    EXPECT_TRUE(names[0].second);
+    EXPECT_FALSE(names[1].second);
+    EXPECT_FALSE(names[2].second);
+    page.Add(platform::emr::EXTTEXTOUTW).Text = QStringLiteral("TD1");
+    EnumFolioTexts(page, names);
+    EXPECT_TRUE(names[1].second);
+}
+
+} // namespace
