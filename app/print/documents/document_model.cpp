@@ -702,6 +702,46 @@ QString DossierName(int dossierId, const QString& language)
     return QString();
 }
 
+bool StoreColumnWidths(int idDoc, int kind, const QVector<TColumnWidth>& columns)
+{
+    QString paramTable, fieldTable;
+    GetDocParamTables(ModelTypeToCategory(kind), paramTable, fieldTable);
+    const QString file = DocumentModelDatabase();
+    if (fieldTable.isEmpty() || idDoc < 0 || file.isEmpty() || !QFileInfo(file).isFile())
+        return false;
+    try {
+        platform::SqlConnection c(file);
+        c.open();
+        const QString table = platform::QuoteIdentifier(fieldTable);
+        platform::SqlRecordset rows =
+            c.select(QStringLiteral("SELECT rowid AS R, GlobalFieldName, ColWidth FROM %1 WHERE IDDoc=?").arg(table),
+                     {idDoc});
+        if (rows.isEmpty())
+            return true;
+        platform::SqlTransaction t(c);
+        for (const TColumnWidth& col : columns) {
+            for (rows.first(); !rows.eof(); rows.next()) {
+                if (textOf(rows, "GlobalFieldName").compare(col.globalName, Qt::CaseInsensitive) != 0)
+                    continue;
+                const bool isNull = rows.isNull(QStringLiteral("ColWidth"));
+                const int stored = intOf(rows, "ColWidth");
+                if (isNull || (!col.forced && stored > 0) || (col.forced && stored != col.width))
+                    c.execute(QStringLiteral("UPDATE %1 SET ColWidth=? WHERE rowid=?").arg(table),
+                              {col.forced ? col.width : 0, intOf(rows, "R")});
+                break;
+            }
+        }
+        t.commit();
+        return true;
+    } catch (const std::exception& e) {
+        if (DocModelLog)
+            DocModelLog(QStringLiteral("Largeurs de colonnes du modèle %1 non enregistrées : %2")
+                            .arg(idDoc)
+                            .arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
 bool DeleteDocElements(platform::SqlConnection& connection, int category, int idDoc)
 {
     QString paramTable, fieldTable;

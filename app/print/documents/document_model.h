@@ -177,6 +177,18 @@ QVector<int> DossierModelIds(int dossierId);
 int DossierToPrint(int dossierId);
 // The name of a dossier in a language code; empty when none.
 QString DossierName(int dossierId, const QString& language);
+// A printed column's width as the table printer ended with it.
+struct TColumnWidth {
+    QString globalName;
+    int width = 0;
+    bool forced = false;
+};
+// Keeps a table model's column widths in its field table: each stored row of
+// a column is rewritten when its width is NULL, when an automatic column has
+// a width, or when a forced column's width changed (automatic columns store
+// 0). Rows are never added. False, the error logged, when the database
+// refuses.
+bool StoreColumnWidths(int idDoc, int kind, const QVector<TColumnWidth>& columns);
 // Deletes a model's settings of a category (its parameter row, its columns);
 // false, the error shown, when the database refuses.
 bool DeleteDocElements(platform::SqlConnection& connection, int category, int idDoc);

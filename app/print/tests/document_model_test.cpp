@@ -409,3 +409,43 @@ TEST_F(ProgramDatabase, TheBoardDiagramModelsOfTemplatesWithASourceTableAreLeftO
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramDatabase, ColumnWidthsAreRewrittenOnlyWhereTheyChangedAndNoRowIsAdded)
+{
+    exec(QStringLiteral("UPDATE ChampsTableur SET ColWidth=NULL WHERE IDDoc=4 AND GlobalFieldName='Pose'"));
+    const auto width = [this](const char* field) {
+        platform::SqlConnection c(file);
+        c.open();
+        platform::SqlRecordset rs = c.select(
+            QStringLiteral("SELECT ColWidth FROM ChampsTableur WHERE IDDoc=4 AND GlobalFieldName=?"),
+            {QString::fromLatin1(field)});
+        return rs.isNull(QStringLiteral("ColWidth")) ? -1 : rs.value(QStringLiteral("ColWidth")).toInt();
+    };
+    const auto rows = [this] {
+        platform::SqlConnection c(file);
+        c.open();
+        return c.select(QStringLiteral("SELECT COUNT(*) AS N FROM ChampsTableur")).value(QStringLiteral("N")).toInt();
+    };
+    const int before = rows();
+    // The kind code of the circuits' model is 4.
+    ASSERT_TRUE(StoreColumnWidths(4, 4,
+                                  {{QStringLiteral("repcir"), 600, true},      // forced, changed
+                                   {QStringLiteral("zDesiCir"), 1800, true},   // forced, same
+                                   {QStringLiteral("Cable"), 900, false},      // automatic: 0
+                                   {QStringLiteral("Pose"), 300, false},       // NULL: rewritten
+                                   {QStringLiteral("Inconnu"), 500, true}}));  // no row: none added
+    EXPECT_EQ(width("RepCir"), 600);
+    EXPECT_EQ(width("zDesiCir"), 1800);
+    EXPECT_EQ(width("Cable"), 0);
+    EXPECT_EQ(width("Pose"), 0);
+    EXPECT_EQ(width("IBC"), 650);
+    EXPECT_EQ(rows(), before);
+    // A model without stored columns, or a kind without field table: nothing.
+    EXPECT_TRUE(StoreColumnWidths(999, 4, {{QStringLiteral("RepCir"), 100, true}}));
+    EXPECT_FALSE(StoreColumnWidths(4, 1, {{QStringLiteral("RepCir"), 100, true}}));
+    EXPECT_EQ(width("RepCir"), 600);
+}
+
+} // namespace
