@@ -63,6 +63,13 @@ public:
     // Progress in the wait window with the printer out of its state meanwhile.
     void ProgressionHorsEtat(const QString& text, int percent);
 
+    // The page decorations: the project file's name along the frame, the
+    // stamp of the project's preferences, and the special text's area.
+    void DoCopyRight(TCanvas& canvas, int page, QString& copyright, bool& handled);
+    void DoTampon(TCanvas& canvas, int page, QString& tampon, TPageRect& rect, float& angle, QColor& color,
+                  uint8_t& blendFactor, bool& handled);
+    void DoSpecialText(TCanvas& canvas, int page, TPageRect& rect, QString& metaFileName, bool& handled);
+
     void DoFolioLoaded() override;
     void UpdatePrinterFontDPI() override;
     bool IsExportGrf() override;

@@ -1,6 +1,12 @@
 // The label logo by edition and standard, the smallest value, and the names
 // found in a page's texts.
 #include "folios/folio_printer_shared.h"
+#include "folios/print_tabs.h"
+#include "platform/gdi/canvas.h"
+#include "platform/testing/test_application.h"
+
+#include <QImage>
+#include <QPainter>
 #include "platform/metafile/gdi_constants.h"
 #include "platform/metafile/metafile.h"
 
@@ -51,6 +57,29 @@ TEST(PageTexts, EachTextMarksTheFirstUnmarkedNameItHolds)
     page.Add(platform::emr::EXTTEXTOUTW).Text = QStringLiteral("TD1");
     EnumFolioTexts(page, names);
     EXPECT_TRUE(names[1].second);
+}
+
+} // namespace
+
+
+namespace {
+
+TEST(SpecialTextArea, TheAreaShrinksByATenthOnEachSideAndRisesByATenth)
+{
+    platform::test_support::app();
+    TModeleDoc model;
+    model.ModelType = 4;
+    TPrintTabs printer(nullptr, model);
+    TPageRect r(0, 0, 1000, 2000);
+    QString file;
+    bool handled = true;
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    platform::TCanvas canvas(painter);
+    printer.DoSpecialText(canvas, 1, r, file, handled);
+    // 100 and 200 off each side, then up by a tenth of the 1600 left.
+    EXPECT_EQ(r, TPageRect(100, 40, 900, 1640));
+    EXPECT_FALSE(handled);
 }
 
 } // namespace

@@ -137,3 +137,38 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ModelAlone,
                          });
 
 } // namespace
+
+namespace {
+
+TEST_F(PageSetupRun, EveryPageCarriesTheProjectFileAndTheStampOfThePreferences)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild& child = opened();
+    TOptTampon& stamp = child.FOptGen.OptTampon;
+    stamp.TamponTexte = 1;
+    stamp.TexteOuPath.setText(QStringLiteral("PROVISOIRE"));
+    stamp.Scale = 100;
+    stamp.OffsetX = 10;
+    stamp.OffsetY = 10;
+    stamp.FonteTexte.setText(QStringLiteral("Liberation Sans"));
+    platform::ScopedPrintAnswers answers([](const platform::PrintSnapshot&) {
+        platform::PrintAnswer a;
+        a.accepted = true;
+        return a;
+    });
+    w.ActFilePrintExecute(child);
+    const QStringList pages = pdfPages(projects + QStringLiteral("Exemple.pdf"));
+    ASSERT_GE(pages.size(), 3);
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("PROVISOIRE"))) << i + 1;
+        EXPECT_TRUE(pages[i].simplified().contains(QStringLiteral("Fichier : Exemple.afr"))) << i + 1;
+    }
+    // Without a stamp, the file line alone.
+    stamp.TamponTexte = 0;
+    w.ActFilePrintExecute(child);
+    const QString text = pdfPages(projects + QStringLiteral("Exemple.pdf")).join(QLatin1Char('\f'));
+    EXPECT_FALSE(text.contains(QStringLiteral("PROVISOIRE")));
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Fichier : Exemple.afr")));
+}
+
+} // namespace
