@@ -6,6 +6,8 @@
 #include "print/documents/folio_template_choice.h"
 #include "print/documents/print_folders.h"
 #include "services/folders.h"
+#include "settings/name_translations.h"
+#include "platform/dialogs/modal_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +46,7 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
       m_models(std::make_unique<TDocumentModelsEditor>(database, language, hiddenTypes, acdc)),
       m_dossiers(std::make_unique<TDossiersEditor>(database, language, hiddenTypes, acdc))
 {
-    setWindowTitle(QStringLiteral("Gestion des impressions"));
+    setWindowTitle(QStringLiteral("Gestionnaire d'impressions"));
     const auto confirm = [this](const QString& q) { return MessageDlgEx(q, mtConfirmation, mbYes | mbNo, 0, this) == mrYes; };
     const auto show = [this](const QString& m) { ShowMessageEx(m, this); };
     m_models->Confirm = confirm;
@@ -56,6 +58,7 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     auto* root = new QVBoxLayout(this);
     root->addWidget(m_pages);
 
+    m_database = database;
     m_language = language;
     m_foliosFolder = Folders().RepFolios();
     // The project's AC/DC type from the types listed: "0,1" AC, "0,2" DC, all: no project.
@@ -113,6 +116,8 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
             [this] { MoveModel(true); });
     connect(button(docs, QStringLiteral("DocDown"), QStringLiteral("Descendre"), db), &QPushButton::clicked, this,
             [this] { MoveModel(false); });
+    connect(button(docs, QStringLiteral("BtnTraduire"), QStringLiteral("Traduire..."), db), &QPushButton::clicked,
+            this, &TPrintManagementWindow::TranslateModel);
     // The composition dialogs of the kinds are not part of this window yet.
     button(docs, QStringLiteral("BtnSuite"), QStringLiteral("Détails..."), db)->setEnabled(false);
     m_pages->addTab(docs, QStringLiteral("Documents"));
@@ -162,6 +167,11 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
             &TPrintManagementWindow::AddToDossier);
     m_pages->addTab(folders, QStringLiteral("Dossiers"));
 
+    // The languages of the field labels: their form is not part of this window yet.
+    auto* translations = new QWidget(m_pages);
+    translations->setObjectName(QStringLiteral("Traductions"));
+    m_pages->addTab(translations, QStringLiteral("Traductions"));
+
     auto* close = new QPushButton(QStringLiteral("Fermer"), this);
     close->setObjectName(QStringLiteral("Fermer"));
     close->setAutoDefault(false);
@@ -184,7 +194,7 @@ TPrintManagementWindow::TPrintManagementWindow(const QString& database, const QS
     m_dossiers->Open();
     fillModels(0);
     fillDossiers(0);
-    m_pages->setCurrentIndex(page == 1 ? 1 : 0);
+    m_pages->setCurrentIndex(std::clamp(page, 0, 2));
     resize(760, 480);
 }
 
@@ -254,6 +264,29 @@ void TPrintManagementWindow::fillDefinition()
     m_filling = false;
 }
 
+void TPrintManagementWindow::TranslateModel()
+{
+    const int i = m_modelList->currentRow();
+    if (i < 0 || i >= m_models->Rows().size() || m_models->Rows()[i].VerouOrvo || m_models->ReadOnly())
+        return;
+    TNameTranslations names(m_database, m_models->Rows()[i].IDDocument, 2);
+    QString error;
+    if (!names.Load(&error)) {
+        ShowMessageEx(error, this);
+        return;
+    }
+    if (TranslationDialog)
+        TranslationDialog(names);
+    else {
+        TF_Traduction dialog(names, this);
+        platform::ExecDialog(dialog);
+    }
+    m_models->Refresh();
+    fillModels(i);
+    m_dossiers->Refresh();
+    fillComposition();
+}
+
 void TPrintManagementWindow::ChooseType(int modelType)
 {
     const int i = m_modelList->currentRow();
@@ -314,6 +347,8 @@ void TPrintManagementWindow::updateCommands()
     const bool ro = m_models->ReadOnly();
     Button(QStringLiteral("Nouveau"))->setEnabled(!ro);
     Button(QStringLiteral("Supprimer"))->setEnabled(m_models->CanDelete(m));
+    Button(QStringLiteral("BtnTraduire"))
+        ->setEnabled(!ro && m >= 0 && m < m_models->Rows().size() && !m_models->Rows()[m].VerouOrvo);
     Button(QStringLiteral("DocUp"))->setEnabled(!ro && m > 0);
     Button(QStringLiteral("DocDown"))->setEnabled(!ro && m >= 0 && m < m_modelList->count() - 1);
     Button(QStringLiteral("A_AddFolder"))->setEnabled(!ro);

@@ -6,6 +6,7 @@
 #include "print/documents/model_editors.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -18,6 +19,7 @@ class QTabWidget;
 namespace fer {
 
 class TCompositionPreview;
+class TNameTranslations;
 
 class TPrintManagementWindow : public QDialog {
     Q_OBJECT
@@ -60,6 +62,10 @@ public:
     void ChooseType(int modelType);
     void ChooseOrientation(int orientation);
     void ChooseTemplate(int index);
+    // The focused model's name in every language ("Traduction"); a locked one is never translated.
+    void TranslateModel();
+    // Replaces the translation dialog (tests); none: the dialog opens.
+    std::function<void(TNameTranslations& names)> TranslationDialog;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -79,7 +85,7 @@ private:
     QComboBox *m_type = nullptr, *m_orientation = nullptr, *m_template = nullptr;
     QCheckBox* m_byTemplate = nullptr;
     TCompositionPreview* m_preview = nullptr;
-    QString m_language, m_foliosFolder;
+    QString m_database, m_language, m_foliosFolder;
     // The project's AC/DC type (-1: no project).
     int m_projectAcdc = -1;
     bool m_filling = false;

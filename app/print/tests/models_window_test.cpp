@@ -170,3 +170,58 @@ TEST_F(Window, ANewModelIsTurnedToPortraitAndLaidOnThePortraitTemplate)
 }
 
 } // namespace
+
+#include "settings/name_translations.h"
+
+namespace {
+
+TEST_F(Window, ANewModelIsTranslatedAndALockedOneIsNot)
+{
+    auto w = open(0);
+    QListWidget* list = w->ModelList();
+    list->setCurrentRow(0);
+    EXPECT_FALSE(w->Button(QStringLiteral("BtnTraduire"))->isEnabled());
+    int asked = 0;
+    w->TranslationDialog = [&](TNameTranslations&) { ++asked; };
+    w->TranslateModel();
+    EXPECT_EQ(asked, 0);
+    type(w->NewName(), QStringLiteral("Essai"));
+    w->Button(QStringLiteral("Nouveau"))->click();
+    ASSERT_TRUE(w->Button(QStringLiteral("BtnTraduire"))->isEnabled());
+    // The dialog shows one row per language; its English name changed.
+    QStringList languages;
+    w->TranslationDialog = [&](TNameTranslations& names) {
+        for (int i = 0; i < names.Rows().size(); ++i) {
+            languages << names.Rows()[i].language;
+            if (names.Rows()[i].language == QLatin1String("ENG")) {
+                EXPECT_TRUE(names.SetLabel(i, QStringLiteral("Trial")));
+            }
+        }
+        EXPECT_FALSE(names.SetLabel(0, QStringLiteral("  ")));
+        EXPECT_TRUE(names.ModifCurLanguage(QStringLiteral("eng")));
+        EXPECT_FALSE(names.ModifCurLanguage(QStringLiteral("FRA")));
+        EXPECT_TRUE(names.Save());
+    };
+    w->TranslateModel();
+    EXPECT_EQ(languages, (QStringList{QStringLiteral("ENG"), QStringLiteral("FRA")}));
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Essai"));
+    const int id = w->Models().Rows()[list->currentRow()].IDDocument;
+    TNameTranslations back(file, id, 2);
+    ASSERT_TRUE(back.Load());
+    ASSERT_EQ(back.Rows().size(), 2);
+    EXPECT_EQ(back.Rows()[0].label, QStringLiteral("Trial"));
+    EXPECT_EQ(back.Rows()[1].label, QStringLiteral("Essai"));
+    // Names keep 50 characters.
+    EXPECT_TRUE(back.SetLabel(0, QString(80, QLatin1Char('n'))));
+    EXPECT_EQ(back.Rows()[0].label.size(), 50);
+}
+
+TEST_F(Window, LanguagesOfPrintingOpenOnTheTranslationsPage)
+{
+    auto w = open(2);
+    EXPECT_EQ(w->Pages()->currentIndex(), 2);
+    EXPECT_EQ(w->Pages()->tabText(2), QStringLiteral("Traductions"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestionnaire d'impressions"));
+}
+
+} // namespace
