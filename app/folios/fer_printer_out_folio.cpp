@@ -18,6 +18,9 @@
 #include "platform/rtl/date_time.h"
 #include "print/framework/wait_window.h"
 #include "records/print_tables.h"
+#include "circuits/list_circuits.h"
+#include "records/rec_cir.h"
+#include "records/tt_rec.h"
 #include "services/folders.h"
 #include "services/main_window_services.h"
 
@@ -361,6 +364,41 @@ void TFerPrinterOutFolio::InitCurrentLanguage(const QString& language)
     if (CurrentLanguage().isEmpty() && Folio() && !Folio()->FLanguages.isEmpty())
         SetCurrentLanguageIndex(0);
     LangueImpEnCours = CurrentLanguage().isEmpty() ? program : CurrentLanguage();
+}
+
+bool TFerPrinterOutFolio::GetCirAmontRecent(QString& circuit) const
+{
+    TProjectDocument* doc = DocAff();
+    if (!doc || doc->FCurDistrib.FName.isEmpty())
+        return false;
+    auto rec = std::make_unique<TTRec>();
+    if (!doc->LitTabKan(doc->FCurDistrib.FName, *rec))
+        return false;
+    QString normal, backup;
+    if (rec->recordType() == 27) {
+        normal = rec->Kan.KanData.CircAmontKan.text();
+    } else {
+        normal = rec->Tab.TabData.CircAmontN.text();
+        backup = rec->Tab.TabData.CircAmontS.text();
+    }
+    const auto side = [&](const QString& name) {
+        TIncomingSide s;
+        s.set = !name.isEmpty();
+        auto cir = std::make_unique<TRecCir>();
+        s.found = s.set && doc->Circuits().NoItem(name) > 0 && doc->LitCir(name, *cir);
+        if (s.found) {
+            s.index = cir->CtrlX2.Indice.text();
+            double date = 0;
+            if (IndexDate(s.index, date))
+                s.date = date;
+        }
+        return s;
+    };
+    switch (ChooseRecentIncoming(side(normal), side(backup))) {
+    case 1: circuit = normal; return true;
+    case 2: circuit = backup; return true;
+    default: return false;
+    }
 }
 
 bool TFerPrinterOutFolio::IndexDate(const QString& indice, double& date) const

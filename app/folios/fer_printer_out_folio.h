@@ -55,6 +55,10 @@ public:
     void AffecterIndice(TRFolio& folio, const QString& value);
     // The date of a revision index of the project; false when it has none of that name.
     bool IndexDate(const QString& indice, double& date) const;
+    // The incoming circuit of the project's current distribution whose
+    // revision index is the most recent (the normal supply's unless the
+    // backup one's is later); false when it has none the project knows.
+    bool GetCirAmontRecent(QString& circuit) const;
 
     // The folio lines of the printer's pages, from position `index` on.
     virtual void GetFolios(QVector<TLFolio>& list, int& index);

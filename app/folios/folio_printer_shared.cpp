@@ -24,6 +24,25 @@ QString LabelLogoKey(const QString& editionCode, const QString& standardName)
     return QString();
 }
 
+int ChooseRecentIncoming(const TIncomingSide& normal, const TIncomingSide& backup)
+{
+    // 1. The normal supply's circuit, unless the backup one's index is the more recent.
+    if (normal.set && normal.found) {
+        if (backup.set && backup.found) {
+            if (normal.index.isEmpty() && !backup.index.isEmpty())
+                return 2;
+            if (!normal.index.isEmpty() && !backup.index.isEmpty() && normal.date >= 0 && backup.date >= 0)
+                return normal.date > backup.date ? 1 : 2;
+        }
+        return 1;
+    }
+    // 2. The backup supply's alone.
+    if (!normal.set && backup.set && backup.found)
+        return 2;
+    // 3.
+    return 0;
+}
+
 double MinReel(const QVector<double>& values)
 {
     if (values.isEmpty())

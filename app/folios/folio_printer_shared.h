@@ -20,6 +20,17 @@ extern std::function<QString()> FolioEditionCode;
 // The start-picture key of the label logo ("Logo_OMRA2023" ...), empty for none.
 QString LabelLogoKey(const QString& editionCode, const QString& standardName);
 
+// Which incoming circuit of a distribution carries its most recent revision
+// index: 1 the normal supply's, 2 the backup supply's, 0 none. A side is
+// `set` when the distribution names a circuit and `found` when the project
+// has it; a date is given for an index the project knows (negative: none).
+struct TIncomingSide {
+    bool set = false, found = false;
+    QString index;
+    double date = -1;
+};
+int ChooseRecentIncoming(const TIncomingSide& normal, const TIncomingSide& backup);
+
 // The smallest value; 0 for none.
 double MinReel(const QVector<double>& values);
 

@@ -83,3 +83,27 @@ TEST(SpecialTextArea, TheAreaShrinksByATenthOnEachSideAndRisesByATenth)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RecentIncoming, TheNormalSideUnlessTheBackupOnesIndexIsMoreRecent)
+{
+    const TIncomingSide none;
+    const TIncomingSide plain{true, true, QString(), -1};
+    const TIncomingSide a10{true, true, QStringLiteral("A"), 10};
+    const TIncomingSide b20{true, true, QStringLiteral("B"), 20};
+    const TIncomingSide unknown{true, true, QStringLiteral("Z"), -1};
+    const TIncomingSide missing{true, false, QString(), -1};
+    const struct {
+        TIncomingSide normal, backup;
+        int chosen;
+    } cases[] = {
+        {plain, none, 1},   {plain, b20, 2},   {a10, plain, 1},     {a10, b20, 2},   {b20, a10, 1},
+        {a10, a10, 2},      {a10, unknown, 1}, {unknown, b20, 1},   {none, b20, 2},  {none, missing, 0},
+        {missing, b20, 0},  {none, none, 0},   {plain, missing, 1},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ChooseRecentIncoming(cases[i].normal, cases[i].backup), cases[i].chosen) << i;
+}
+
+} // namespace
