@@ -1,9 +1,12 @@
 #include "boardforms/board_form.h"
 
 #include "boardforms/board_mark_rule.h"
+#include "boardforms/board_protection_rows.h"
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
+#include "editing/supply_modes.h"
+#include "records/tt_rec.h"
 #include "editing/ups_possible.h"
 #include "catalogues/print_module.h"
 #include "controls/enclosure_info_form.h"
@@ -35,11 +38,13 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     setWindowTitle(tr("Tableau"));
     PCTableau = PageControl;
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Tableau"));
+    TSProtection = AddPage(QStringLiteral("TSProtection"), tr("Protection"));
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     AddUpsPage();
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
     BuildTableauPage();
+    BuildProtectionPage();
     BuildIntensitePage();
     BuildDiversPage();
     BuildArmoirePage();
@@ -261,6 +266,10 @@ void TTabForm::BuildTableauPage()
         TcxEditKind::Text, PnlSrcSecours);
 
     for (const bool backup : {false, true}) {
+        platform::TcxDBEditorRow* kind = InspTableau->RowByFieldName(SideField("ProtTab", backup));
+        kind->Properties().EditProperties().OnChange = [this, backup](QObject*) { dxProtTabChange(backup); };
+        platform::TcxDBEditorRow* uc = InspTableau->RowByFieldName(SideField("ProtUC", backup));
+        uc->Properties().EditProperties().OnChange = [this, backup](QObject*) { dxProtUCChange(backup); };
         platform::TcxDBEditorRow* mode =
             InspTableau->RowByFieldName(backup ? QStringLiteral("ModeChoixProtecS") : QStringLiteral("ModeChoixProtecN"));
         mode->Properties().EditProperties().OnChange = [this, backup](QObject* sender) {
@@ -327,15 +336,38 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FRecInitial = rec;
     DataASi = asi;
     DataTab.HorsData.ModeTab = modeTab ? modeTab : rec.HorsData.ModeTab;
+    // Defaults: no device, no indirect-contact protection of its own, a
+    // missing device chosen automatically.
+    for (const bool backup : {false, true}) {
+        TProtSide s = GetProtSide(DataTab, backup);
+        if (s.ProtTab == 0)
+            s.ProtTab = 15;
+        if (s.ProtUC == 0 || s.ProtUC == 6 || s.ProtUC == 7)
+            s.ProtUC = 1;
+        if (s.ProtTab == 15)
+            s.ModeChoixProtec = 0;
+        SetProtSide(DataTab, backup, s);
+    }
     RepTabDeb = rec.TabData.RepTab.text().trimmed();
     FInitalRepereTab = RepTabDeb;
     MemKfoison = rec.TabData.kFoistT;
-    FAvecProtNormal = AvecAlimN();
-    FAvecProtSecours = AvecAlimS() && !rec.TabData.CircAmontS.isEmpty();
+    {
+        TTRec copy{};
+        copy.Tab = rec;
+        FSecSepare = NetSSepares(copy);
+    }
+    // The devices edited: the normal one serves both supplies in mode 2
+    // without a separate backup network.
+    const uint8_t mode = GetModeTabActuel();
+    FAvecProtNormal = DataTab.TabData.ProtTabN != 15 && (FSecSepare || mode == 1 || mode == 2);
+    FAvecProtSecours = DataTab.TabData.ProtTabS != 15 && (FSecSepare || mode == 3);
+    ValideProtection(DataTab, true);
     TransfertData(nullptr);
     SetVoltageFormat(PhaseOfContents(rec.HorsData.ContenuTab), rec.TabData.UsTab);
     DispositionN();
     DispositionS();
+    TypeFichier(false);
+    TypeFichier(true);
     FASIForm->FirstInit(DataASi, rec.HorsData.ErroneTab == 2, rec.DebR.tRec == 28);
     InitPresenceASI();
     RemplitNavigation();
@@ -343,6 +375,19 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FState.FActualState = -1;
     FState.DisplayState(rec.HorsData.ErroneTab == 2, Host);
     FState.FModified = false;
+    // The protection rows of the edited devices; a rule that changed the
+    // record reloads the dataset.
+    FOldProtBase = 15;
+    FOldProtUC = 0;
+    if (FAvecProtNormal)
+        GereChampsProtN(DataTab);
+    if (FAvecProtSecours)
+        GereChampsProtS(DataTab);
+    if (FState.FModified)
+        TransfertData(nullptr);
+    for (const bool backup : {false, true})
+        if (platform::TcxDBEditorRow* mark = InspTableau->RowByFieldName(SideField("RepereProt", backup)))
+            mark->SetVisible(GetProtSide(DataTab, backup).ProtTab != 15);
     FState.FInitialized = true;
 }
 
@@ -364,11 +409,13 @@ bool TTabForm::AvecAlimS() const
 void TTabForm::DispositionN()
 {
     PnlSrcNormale->SetVisible(FSecSepare || GetModeTabActuel() != 3);
+    ProtNInspector->setVisible(FAvecProtNormal);
 }
 
 void TTabForm::DispositionS()
 {
     PnlSrcSecours->SetVisible(FSecSepare || GetModeTabActuel() == 3 || DataTab.HorsData.ModeTab == 2);
+    ProtSInspector->setVisible(FAvecProtSecours);
 }
 
 void TTabForm::dxRepTabValidate(QVariant& displayValue, QString& errorText, bool& error)

@@ -8,9 +8,11 @@
 #include <memory>
 
 class QCheckBox;
+class QMenu;
 
 namespace platform {
 class TcxCategoryRow;
+class TcxCustomRow;
 }
 
 namespace fer {
@@ -43,6 +45,37 @@ public:
     void BtnDefValuesClick();
     // The choice mode of a supply's incoming device normalised after a change.
     void MajModeChoix(bool backup);
+    // The Protection page: the inspector rows of one supply laid out by its
+    // device, its choice mode and its catalogue record; may change `rec`.
+    void GereChampsProtN(TRecTab& rec) { GereChampsProt(rec, false); }
+    void GereChampsProtS(TRecTab& rec) { GereChampsProt(rec, true); }
+    void GereChampsProt(TRecTab& rec, bool backup);
+    void ValideProtection(const TRecTab& rec, bool initialisation);
+    // User changes of a supply's device kind and indirect-contact protection.
+    void dxProtTabChange(bool backup);
+    void dxProtUCChange(bool backup);
+    // The choice modes: the menu of a supply, the Protection row's buttons
+    // (0 the device, 1 the mode menu) and the choice in each mode.
+    void ppModesPopup(bool backup);
+    void ProtectionRowButtonClick(bool backup, int button);
+    void dxProtFamilleButtonClick(bool backup);
+    void ChoixFerlanClick();
+    void ChoixUtilisateurClick();
+    void ChoixHorsCatalogueClick();
+    void PpModesChange(bool backup);
+    void PrepareFicConstTab(bool backup);
+    void ChoisirProtectionTab(bool backup);
+    bool ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec);
+    bool ChoixHorsCatalogueTab(TRecCir& pseudo, bool backup);
+    QMenu* ppModesN = nullptr;
+    QMenu* PpModesS = nullptr;
+    bool isSecoursSelected = false;
+    uint8_t FModeChoix = 0;
+    // The protection row's text of a supply.
+    QString ProtectionRowText(bool backup) const;
+    uint8_t FOldProtBase = 15;
+    uint8_t FOldProtUC = 0;
+    int32_t FTypeFichierN = 0, FTypeFichierS = 0;
     // The enclosure sheet was written back by OK.
     bool QryUpdated = false;
     // The enclosure page is read-only (not the board's own edit, project
@@ -61,6 +94,12 @@ public:
     QWidget* TSTableau = nullptr;
     QWidget* TSIntensite = nullptr;
     QWidget* TSDivers = nullptr;
+    QWidget* TSProtection = nullptr;
+    platform::TcxDBVerticalGrid* ProtNInspector = nullptr;
+    platform::TcxDBVerticalGrid* ProtSInspector = nullptr;
+    // A row of a supply's inspector by its name without side ("ProtectionRow"
+    // gives ProtectionNRow or ProtectionSRow).
+    platform::TcxCustomRow* ProtRow(const QString& name, bool backup) const;
     QWidget* TSArmoire = nullptr;
     QWidget* PnlArmoire = nullptr;
     QCheckBox* CHKDefaultOpts = nullptr;
@@ -80,6 +119,12 @@ private:
     void BuildIntensitePage();
     void BuildDiversPage();
     void BuildArmoirePage();
+    void BuildProtectionPage();
+    void BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup);
+    // The catalogue-file format of a supply's device (1: a breaker file with settings).
+    int32_t TypeFichier(bool backup);
+    void dxProtTabEnter(bool backup);
+    QMenu* BuildModesMenu(bool backup);
     // OK: the enclosure dataset written into the board's sheet.
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;

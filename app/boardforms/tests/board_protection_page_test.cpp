@@ -1,0 +1,187 @@
+// The board form's page "Protection": the incoming devices' inspectors as
+// the user meets them, and the changes of the device kind on the first page.
+#include "circuits/tests/circuit_fixture.h"
+
+#include "boardforms/board_edit.h"
+#include "boardforms/board_form.h"
+#include "controls/record_dataset.h"
+#include "platform/dataset/field.h"
+#include "platform/dbcontrols/edit_properties.h"
+#include "platform/dbcontrols/vertical_grid.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace fer::circuittest {
+namespace {
+
+class BoardProtectionPage : public CircuitFixture {
+protected:
+    void SetUp() override
+    {
+        CircuitFixture::SetUp();
+        Add(Board("TGBT", "SRC"));
+        TRecTab td1 = Board("TD1", "F1");
+        td1.TabData.ProtTabN = 2;
+        td1.TabData.ProtUCN = 1;
+        td1.NSData.FicConstTN.setText(QStringLiteral("Modulaires.dmi"));
+        td1.NSData.RefInterneN.setText(QStringLiteral("DZC63"));
+        td1.NSData.FamProtN1.setText(QStringLiteral("DZC"));
+        td1.NSData.CalProtN = 63;
+        td1.NSData.PolProtN = 4;
+        td1.RepereAppN.RepereProt.setText(QStringLiteral("Q1"));
+        Add(td1);
+        Add(Feeder("F1", "TGBT", "X"));
+    }
+
+    bool Edit(const std::function<bool(TTabForm&)>& act)
+    {
+        TBoardEditContext ctx{*window, window->Tableaux(), window->AsiList(),
+                              [this](int index, const TRecTab& rec) { window->EcritTab(index, rec); },
+                              [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
+                              [&act](TDistributionFormBase& form) { return act(dynamic_cast<TTabForm&>(form)); }};
+        return ShowBoard(ctx, QStringLiteral("TD1"), QString());
+    }
+    // The user picks a value in an editor of the first page.
+    static void Pick(TTabForm& form, const char* field, const QVariant& value)
+    {
+        platform::TcxDBEditorRow* row = form.InspTableau->RowByFieldName(QLatin1String(field));
+        ASSERT_NE(row, nullptr) << field;
+        form.Dataset().FieldByName(QLatin1String(field)).SetValue(value);
+        row->Properties().EditProperties().OnChange(row);
+    }
+    static bool Shown(TTabForm& form, const char* row, bool backup = false)
+    {
+        platform::TcxCustomRow* r = form.ProtRow(QLatin1String(row), backup);
+        EXPECT_NE(r, nullptr) << row;
+        return r && r->Visible();
+    }
+    static bool PageShown(TTabForm& form)
+    {
+        return form.PageControl->isTabVisible(form.PageControl->indexOf(form.TSProtection));
+    }
+    TRecTab Stored()
+    {
+        TRecTab rec{};
+        window->LitTab(window->Tableaux().NoItem(QStringLiteral("TD1")), rec);
+        return rec;
+    }
+};
+
+TEST_F(BoardProtectionPage, AModularBreakerShowsItsRowsAndItsText)
+{
+    Edit([](TTabForm& form) {
+        EXPECT_TRUE(PageShown(form));
+        EXPECT_TRUE(form.ProtNInspector->isVisibleTo(&form));
+        EXPECT_FALSE(form.ProtSInspector->isVisibleTo(&form));
+        EXPECT_TRUE(form.ProtectionRowText(false).startsWith(QStringLiteral("DZC   63A"))) << form.ProtectionRowText(false).toStdString();
+        EXPECT_TRUE(Shown(form, "Declencheur"));
+        EXPECT_FALSE(Shown(form, "InSurchProt"));
+        EXPECT_FALSE(Shown(form, "DeclFus"));
+        auto* isd = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("INCCProt"), false));
+        EXPECT_TRUE(isd->Properties().EditProperties().ReadOnly);
+        EXPECT_EQ(isd->Properties().Caption, QStringLiteral("Isd"));
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, NoDeviceHidesThePageAndClearsTheDeviceMark)
+{
+    TRecTab kept{};
+    EXPECT_TRUE(Edit([&](TTabForm& form) {
+        Pick(form, "ProtTabN", 15);
+        EXPECT_FALSE(PageShown(form));
+        EXPECT_FALSE(form.FAvecProtNormal);
+        EXPECT_FALSE(form.InspTableau->RowByFieldName(QStringLiteral("RepereProtN"))->Visible());
+        form.BtnOK->click();
+        kept = form.DataTab;
+        return form.result() == QDialog::Accepted;
+    }));
+    const TRecTab rec = Stored();
+    EXPECT_EQ(rec.TabData.ProtTabN, 15);
+    EXPECT_TRUE(rec.RepereAppN.RepereProt.isEmpty());
+    EXPECT_TRUE(rec.NSData.FicConstTN.isEmpty());
+    EXPECT_TRUE(rec.NSData.RefInterneN.isEmpty());
+    EXPECT_EQ(rec.NSData.PolProtN, 20);
+}
+
+TEST_F(BoardProtectionPage, AKindChangeKeepsTheDeviceOnlyBetweenGeneralPurposeBreakers)
+{
+    // 1 → 17 keeps the chosen device; 17 → 7 drops it.
+    TRecTab td1 = Stored();
+    td1.TabData.ProtTabN = 1;
+    td1.NSData.FicConstTN.setText(QStringLiteral("Boitiers.dmo"));
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    EXPECT_TRUE(Edit([](TTabForm& form) {
+        Pick(form, "ProtTabN", 17);
+        EXPECT_EQ(form.DataTab.NSData.RefInterneN.text(), QStringLiteral("DZC63"));
+        EXPECT_EQ(form.DataTab.NSData.CalProtN, 63);
+        Pick(form, "ProtTabN", 7);
+        EXPECT_TRUE(form.DataTab.NSData.RefInterneN.isEmpty());
+        EXPECT_EQ(form.DataTab.NSData.CalProtN, 0);
+        // A fuse shows its fuse rows.
+        EXPECT_TRUE(Shown(form, "DeclFus"));
+        EXPECT_FALSE(Shown(form, "Declencheur"));
+        auto* rating = static_cast<platform::TcxDBEditorRow*>(form.ProtRow(QStringLiteral("INCCProt"), false));
+        EXPECT_EQ(rating->Properties().Caption, QStringLiteral("Cal. Fus."));
+        form.BtnOK->click();
+        return form.result() == QDialog::Accepted;
+    }));
+    EXPECT_EQ(Stored().TabData.ProtTabN, 7);
+}
+
+TEST_F(BoardProtectionPage, ACutOffDeviceIsOutOfCatalogueAsCoupure)
+{
+    Edit([](TTabForm& form) {
+        Pick(form, "ProtTabN", 14);
+        EXPECT_EQ(form.DataTab.NSData.FamProtN1.text(), QStringLiteral("Coupure"));
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 3);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 3);
+        EXPECT_FALSE(Shown(form, "FicConstT"));
+        EXPECT_FALSE(Shown(form, "FamProtForce"));
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, TheModeMenuIsDisabledOnALockedBoardAndChecksTheModeOtherwise)
+{
+    Edit([](TTabForm& form) {
+        form.ppModesPopup(false);
+        QList<QAction*> items = form.ppModesN->actions();
+        if (items.size() != 4) {
+            ADD_FAILURE() << items.size();
+            return false;
+        }
+        EXPECT_TRUE(items[0]->isChecked());
+        EXPECT_TRUE(items[3]->isEnabled());
+        EXPECT_FALSE(items[2]->isVisible()); // no costing tool
+        form.State().Verrouille = true;
+        form.ppModesPopup(false);
+        for (QAction* a : items) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+            EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+        }
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, TheAutomaticChoiceOnAForcedDeviceStaysTheUsersChoice)
+{
+    TRecTab td1 = Stored();
+    td1.NSData.ProtecForceN = true;
+    td1.NSData.ModeChoixProtecN = 1;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([](TTabForm& form) {
+        form.isSecoursSelected = false;
+        form.ChoixFerlanClick();
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 1);
+        EXPECT_TRUE(form.DataTab.NSData.ProtecForceN);
+        EXPECT_TRUE(form.Modified());
+        return false;
+    });
+}
+
+} // namespace
+} // namespace fer::circuittest
