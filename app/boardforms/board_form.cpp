@@ -362,12 +362,16 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FAvecProtNormal = DataTab.TabData.ProtTabN != 15 && (FSecSepare || mode == 1 || mode == 2);
     FAvecProtSecours = DataTab.TabData.ProtTabS != 15 && (FSecSepare || mode == 3);
     ValideProtection(DataTab, true);
+    // The setting rows of each device.
+    FTypeFichierN = FTypeFichierS = 0;
+    if (DataTab.TabData.ProtTabN != 15)
+        GereReglagesProt(ReglagesEditables(false), TypeFichier(false), false);
+    if (!DataTab.TabData.CircAmontS.isEmpty() && DataTab.TabData.ProtTabS != 15)
+        GereReglagesProt(ReglagesEditables(true), TypeFichier(true), true);
     TransfertData(nullptr);
     SetVoltageFormat(PhaseOfContents(rec.HorsData.ContenuTab), rec.TabData.UsTab);
     DispositionN();
     DispositionS();
-    TypeFichier(false);
-    TypeFichier(true);
     FASIForm->FirstInit(DataASi, rec.HorsData.ErroneTab == 2, rec.DebR.tRec == 28);
     InitPresenceASI();
     RemplitNavigation();

@@ -51,6 +51,11 @@ public:
     void GereChampsProtS(TRecTab& rec) { GereChampsProt(rec, true); }
     void GereChampsProt(TRecTab& rec, bool backup);
     void ValideProtection(const TRecTab& rec, bool initialisation);
+    // The setting rows of a supply (`editable`: its settings are offered)
+    // and the four flags of DataTab they decide.
+    void GereReglagesProt(bool editable, int32_t fileKind, bool backup);
+    // The settings are offered: the supply applies and a rating is set.
+    bool ReglagesEditables(bool backup) const;
     // User changes of a supply's device kind and indirect-contact protection.
     void dxProtTabChange(bool backup);
     void dxProtUCChange(bool backup);

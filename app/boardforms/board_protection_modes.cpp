@@ -166,7 +166,8 @@ void TTabForm::ChoixHorsCatalogueClick()
 
 void TTabForm::PpModesChange(bool backup)
 {
-    // The rows of the supply as its mode leaves them.
+    // The setting rows of the supply as its mode leaves them.
+    GereReglagesProt(ReglagesEditables(backup), backup ? FTypeFichierS : FTypeFichierN, backup);
     if (platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector)
         grid->viewport()->update();
 }

@@ -4,6 +4,7 @@
 #include "boardforms/board_form.h"
 
 #include "boardforms/board_protection_rows.h"
+#include "boardforms/board_protection_settings.h"
 #include "catalogues/catalogue_header.h"
 #include "catalogues/dta_cons.h"
 #include "catalogues/print_module.h"
@@ -15,7 +16,9 @@
 #include "helpers/protection_kinds.h"
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "protection/device_curves.h"
 #include "protection/device_files.h"
+#include "protection/protection_settings.h"
 #include "protection/field_texts.h"
 #include "protection/fuse_choice.h"
 #include "protection/magnetic_tolerances.h"
@@ -137,6 +140,10 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
                 FerTabs->SetFieldValue(SideField("ModeChoixProtec", backup), uint8_t(0));
                 MajModeChoix(backup);
             }
+            GereReglagesProt(ReglagesEditables(backup), backup ? FTypeFichierS : FTypeFichierN, backup);
+            const TProtSide after = GetProtSide(DataTab, backup);
+            FerTabs->SetFieldValue(SideField("IsCCRetarde", backup), after.IsCCRetarde);
+            FerTabs->SetFieldValue(SideField("IsDDRRetarde", backup), after.IsDDRRetarde);
             if (cc) {
                 FieldChanged(sender);
                 FState.SetModified(true);
@@ -296,6 +303,94 @@ void TTabForm::GereChampsProt(TRecTab& rec, bool backup)
     grid->viewport()->update();
 }
 
+bool TTabForm::ReglagesEditables(bool backup) const
+{
+    const TProtSide s = GetProtSide(DataTab, backup);
+    return (backup ? AvecAlimS() : AvecAlimN()) && (s.InSurchProt > 0 || s.CalProt > 0);
+}
+
+void TTabForm::GereReglagesProt(bool editable, int32_t fileKind, bool backup)
+{
+    platform::TcxDBVerticalGrid* grid = backup ? ProtSInspector : ProtNInspector;
+    if (!grid)
+        return;
+    TProtSide s = GetProtSide(DataTab, backup);
+    TReglagesInput in;
+    in.Editable = editable;
+    in.FileKind = fileKind;
+    in.Kind = s.ProtTab;
+    in.Mode = s.ModeChoixProtec;
+    in.Forced = s.ProtecForce;
+    in.ProtUC = s.ProtUC;
+    in.TempoDiffT = s.TempoDiffT;
+    in.IsCCRetarde = s.IsCCRetarde;
+    in.IsDDRRetarde = s.IsDDRRetarde;
+    in.IInstantOnOff = s.IInstantOnOff;
+    in.I2TOnOff = s.I2TOnOff;
+    const auto visible = [&](const char* name) {
+        platform::TcxCustomRow* r = ProtRow(QLatin1String(name), backup);
+        return r && r->Visible();
+    };
+    in.I2TRowVisible = visible("I2TOnOff");
+    in.IsRetardCCRowVisible = visible("IsRetardCC");
+    // The catalogue record and the tripping curve of a breaker.
+    TTypDIS dis{};
+    const TCurveFiles cf = CurveFilesOf(CurDoc);
+    if (IsBreakerKind(s.ProtTab) && cf.Dta && s.ModeChoixProtec != 3 && !s.FicConstT.trimmed().isEmpty()) {
+        TProtFiles pf = ProtFilesOf(CurDoc);
+        TEnTeteDis header;
+        if (GetTypDisByRef(pf, s.FicConstT.trimmed(), s.ProtTab, false, dis, header, s.RefInterne) > 0) {
+            in.Dis = &dis;
+            bool flags[4] = {bool(dis.DDR.at(1)), bool(dis.DDR.at(2)), bool(dis.DDR.at(3)), bool(dis.DDR.at(4))};
+            in.ResidualSettingsPossible =
+                VerifReglagePossible(s.ProtUC, s.IrDiffT, flags, dis.IrDiff_Min, dis.IrDiff_Max) &&
+                s.TempoDiffT >= dis.TempoDiff_Min && s.TempoDiffT <= dis.TempoDiff_Max;
+            const bool adjustable = s.ProtTab == 1 || s.ProtTab == 6 || s.ProtTab == 10 || s.ProtTab == 17;
+            if (adjustable && cf.Courbes) {
+                TCurveRequest request;
+                request.Kind = s.ProtTab;
+                request.File = s.FicConstT.trimmed();
+                request.Delay = s.TempoT;
+                request.Number = dis.CrbesDecl;
+                TDataCourbe first{}, second{};
+                if (LitProtFichier(*cf.Courbes, cf.Folder, request, first, second) > 0) {
+                    in.CurveFound = true;
+                    in.CurveFnc = first.fnc;
+                    in.CurveI6 = first.PtData.at(6).x;
+                    in.CurveI7 = first.PtData.at(7).x;
+                }
+            }
+        }
+    }
+    const TReglagesLayout l = fer::GereReglagesProt(in);
+    for (auto it = l.Rows.cbegin(); it != l.Rows.cend(); ++it) {
+        if (it.key() == QLatin1String("ProtectionButton0")) {
+            if (auto* p = dynamic_cast<platform::TcxDBEditorRow*>(ProtRow(QStringLiteral("Protection"), backup))) {
+                auto& props = static_cast<platform::TcxButtonEditProperties&>(p->Properties().EditProperties());
+                if (props.Buttons.size() == 2 && it->Visible)
+                    props.Buttons[0].Visible = *it->Visible;
+            }
+            continue;
+        }
+        platform::TcxCustomRow* r = ProtRow(it.key(), backup);
+        if (!r)
+            continue;
+        if (it->Visible)
+            r->SetVisible(*it->Visible);
+        if (it->Enabled)
+            ApplyRowStyles(r, *it->Enabled, nullptr, nullptr);
+        if (it->ReadOnly)
+            if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(r))
+                editor->Properties().EditProperties().ReadOnly = *it->ReadOnly;
+    }
+    // The four flags go back to the record.
+    s.IsCCRetarde = l.IsCCRetarde;
+    s.IsDDRRetarde = l.IsDDRRetarde;
+    s.IInstantOnOff = l.IInstantOnOff;
+    s.I2TOnOff = l.I2TOnOff;
+    SetProtSide(DataTab, backup, s);
+}
+
 void TTabForm::dxProtTabEnter(bool backup)
 {
     const TProtSide s = GetProtSide(DataTab, backup);
@@ -333,7 +428,7 @@ void TTabForm::dxProtTabChange(bool backup)
         s.InSurchProt = choice.InSurch;
         SetProtSide(DataTab, backup, s);
         ResetProtection(DataTab, backup, FSecSepare, GetModeTabActuel());
-        TypeFichier(backup);
+        GereReglagesProt(ReglagesEditables(backup), TypeFichier(backup), backup);
         FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
         GereChampsProt(DataTab, backup);
         TransfertData(nullptr);
@@ -400,8 +495,8 @@ void TTabForm::dxProtUCChange(bool backup)
     SetProtSide(DataTab, backup, s);
     TransfertData(nullptr);
     MajModeChoix(backup);
-    // 5.
-    TypeFichier(backup);
+    // 5. The setting rows of the new protection.
+    GereReglagesProt(ReglagesEditables(backup), TypeFichier(backup), backup);
     FState.DisplayState(FState.FModified, Host);
     GereChampsProt(DataTab, backup);
     TransfertData(nullptr);
