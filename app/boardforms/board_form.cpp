@@ -336,6 +336,11 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     FRecInitial = rec;
     DataASi = asi;
     DataTab.HorsData.ModeTab = modeTab ? modeTab : rec.HorsData.ModeTab;
+    // The lists' masks of the previous board cleared.
+    MasqueListeChamp(QStringLiteral("ProtTabN"), 0);
+    MasqueListeChamp(QStringLiteral("ProtTabS"), 0);
+    MasqueListeChamp(QStringLiteral("I2TOnOffN"), (1 << 3) | (1 << 4));
+    MasqueListeChamp(QStringLiteral("I2TOnOffS"), (1 << 3) | (1 << 4));
     // Defaults: no device, no indirect-contact protection of its own, a
     // missing device chosen automatically.
     for (const bool backup : {false, true}) {
@@ -361,6 +366,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     const uint8_t mode = GetModeTabActuel();
     FAvecProtNormal = DataTab.TabData.ProtTabN != 15 && (FSecSepare || mode == 1 || mode == 2);
     FAvecProtSecours = DataTab.TabData.ProtTabS != 15 && (FSecSepare || mode == 3);
+    VerrouTab();
     ValideProtection(DataTab, true);
     // The setting rows of each device.
     FTypeFichierN = FTypeFichierS = 0;
@@ -369,6 +375,11 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     if (!DataTab.TabData.CircAmontS.isEmpty() && DataTab.TabData.ProtTabS != 15)
         GereReglagesProt(ReglagesEditables(true), TypeFichier(true), true);
     TransfertData(nullptr);
+    // The device kinds and indirect-contact protections offered.
+    MasqueProtUC(false);
+    MasqueProtUC(true);
+    MasqueProtTab(false);
+    MasqueProtTab(true);
     SetVoltageFormat(PhaseOfContents(rec.HorsData.ContenuTab), rec.TabData.UsTab);
     DispositionN();
     DispositionS();
@@ -389,6 +400,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
         GereChampsProtS(DataTab);
     if (FState.FModified)
         TransfertData(nullptr);
+    EtatChampsAlim();
     for (const bool backup : {false, true})
         if (platform::TcxDBEditorRow* mark = InspTableau->RowByFieldName(SideField("RepereProt", backup)))
             mark->SetVisible(GetProtSide(DataTab, backup).ProtTab != 15);

@@ -59,6 +59,18 @@ public:
     // User changes of a supply's device kind and indirect-contact protection.
     void dxProtTabChange(bool backup);
     void dxProtUCChange(bool backup);
+    // The lock from the feeders (or the project), and the read-only state of
+    // each supply's incoming-device editors by mode.
+    void VerrouTab();
+    void EtatChampsAlimN(bool readOnly) { EtatChampsAlimSide(false, readOnly); }
+    void EtatChampsAlimS(bool readOnly) { EtatChampsAlimSide(true, readOnly); }
+    void EtatChampsAlim();
+    // Hides the codes of a mask (bit n: code n) in a field's list and its editors.
+    void MasqueListeChamp(const QString& field, std::int64_t mask);
+    // The device kinds a supply offers by what feeds it; the indirect-contact
+    // protections a board offers.
+    void MasqueProtTab(bool backup);
+    void MasqueProtUC(bool backup);
     // The choice modes: the menu of a supply, the Protection row's buttons
     // (0 the device, 1 the mode menu) and the choice in each mode.
     void ppModesPopup(bool backup);
@@ -130,6 +142,8 @@ private:
     int32_t TypeFichier(bool backup);
     void dxProtTabEnter(bool backup);
     QMenu* BuildModesMenu(bool backup);
+    bool SideLocked(bool backup);
+    void EtatChampsAlimSide(bool backup, bool readOnly);
     // OK: the enclosure dataset written into the board's sheet.
     void WriteArmoire();
     std::unique_ptr<platform::TDataSource> FArmoireSource;

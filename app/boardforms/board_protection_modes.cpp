@@ -202,6 +202,7 @@ void TTabForm::ChoisirProtectionTab(bool backup)
     TRecCir& pseudo = backup ? DonCirS : DonCirN;
     if (ChoixProtectionTab(pseudo, backup, DataTab))
         GereChampsProt(DataTab, backup);
+    EtatChampsAlim();
     // 4. One upstream circuit for both supplies: the other side takes the device.
     if (GetModeTabActuel() == 2 && !FSecSepare) {
         TProtSide other = GetProtSide(DataTab, !backup);
@@ -240,6 +241,7 @@ void TTabForm::ChoisirProtectionTab(bool backup)
     // 5. The dataset from the record.
     TransfertData(nullptr);
     FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
+    EtatChampsAlim();
 }
 
 bool TTabForm::ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec)

@@ -36,13 +36,28 @@ protected:
         Add(Feeder("F1", "TGBT", "X"));
     }
 
-    bool Edit(const std::function<bool(TTabForm&)>& act)
+    bool Edit(const std::function<bool(TTabForm&)>& act, const QString& mark = QStringLiteral("TD1"))
     {
         TBoardEditContext ctx{*window, window->Tableaux(), window->AsiList(),
                               [this](int index, const TRecTab& rec) { window->EcritTab(index, rec); },
                               [this](int index, const TRecASI& rec) { window->EcritAsi(index, rec); },
                               [&act](TDistributionFormBase& form) { return act(dynamic_cast<TTabForm&>(form)); }};
-        return ShowBoard(ctx, QStringLiteral("TD1"), QString());
+        return ShowBoard(ctx, mark, QString());
+    }
+    // The device kinds the first page offers for a supply.
+    static QList<int> OfferedKinds(TTabForm& form, const char* field)
+    {
+        QList<int> kinds;
+        platform::TcxDBEditorRow* row = form.InspTableau->RowByFieldName(QLatin1String(field));
+        const auto& items = static_cast<platform::TcxImageComboBoxProperties&>(row->Properties().EditProperties()).Items;
+        for (int i = 0; i < items.Count(); ++i)
+            kinds << items.Item(i).Value.toInt();
+        return kinds;
+    }
+    static QString KindText(TTabForm& form, const char* field, int kind)
+    {
+        platform::TcxDBEditorRow* row = form.InspTableau->RowByFieldName(QLatin1String(field));
+        return static_cast<platform::TcxImageComboBoxProperties&>(row->Properties().EditProperties()).DescriptionOf(kind);
     }
     // The user picks a value in an editor of the first page.
     static void Pick(TTabForm& form, const char* field, const QVariant& value)
@@ -179,6 +194,56 @@ TEST_F(BoardProtectionPage, TheAutomaticChoiceOnAForcedDeviceStaysTheUsersChoice
         EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 1);
         EXPECT_TRUE(form.DataTab.NSData.ProtecForceN);
         EXPECT_TRUE(form.Modified());
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, TheOfferedDeviceKindsDependOnWhatFeedsTheBoard)
+{
+    // Fed by a circuit: no fuse with thermal relay, no breaker without thermal release.
+    Edit([](TTabForm& form) {
+        const QList<int> kinds = OfferedKinds(form, "ProtTabN");
+        for (int k : {8, 9, 10})
+            EXPECT_FALSE(kinds.contains(k)) << k;
+        for (int k : {1, 2, 7, 11, 14, 15, 17})
+            EXPECT_TRUE(kinds.contains(k)) << k;
+        EXPECT_EQ(KindText(form, "ProtTabN", 7), QStringLiteral("Fusible gG"));
+        return false;
+    });
+    // Fed directly by the project's source.
+    Edit([](TTabForm& form) {
+        const QList<int> kinds = OfferedKinds(form, "ProtTabN");
+        for (int k : {4, 5, 6, 8, 9, 10, 14, 16, 18, 19, 20})
+            EXPECT_FALSE(kinds.contains(k)) << k;
+        EXPECT_TRUE(kinds.contains(1));
+        EXPECT_TRUE(kinds.contains(7));
+        return false;
+    }, QStringLiteral("TGBT"));
+    // ... by a monitored-power utility connection: only 1, 11 and 15, no "Fusible aD" to show.
+    window->FNormale->FData.NatSource = 6;
+    Edit([](TTabForm& form) {
+        EXPECT_EQ(OfferedKinds(form, "ProtTabN"), (QList<int>{1, 11, 15}));
+        return false;
+    }, QStringLiteral("TGBT"));
+}
+
+TEST_F(BoardProtectionPage, AFeederLockedOrAReadOnlyProjectLocksTheBoard)
+{
+    TRecCir f1{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), f1));
+    f1.DataSais.Verrou = true;
+    window->EcritCir(QStringLiteral("F1"), f1, nullptr);
+    Edit([](TTabForm& form) {
+        EXPECT_TRUE(form.State().Verrouille);
+        form.ppModesPopup(false);
+        for (QAction* a : form.ppModesN->actions())
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        return false;
+    });
+    f1.DataSais.Verrou = false;
+    window->EcritCir(QStringLiteral("F1"), f1, nullptr);
+    Edit([](TTabForm& form) {
+        EXPECT_FALSE(form.State().Verrouille);
         return false;
     });
 }
