@@ -5,6 +5,11 @@
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
+#include "boards/board_list.h"
+#include "calcrules/board_feeders.h"
+#include "circuits/list_circuits.h"
+#include "controls/editor_helpers.h"
+#include "document/source_data.h"
 #include "editing/supply_modes.h"
 #include "records/tt_rec.h"
 #include "editing/ups_possible.h"
@@ -95,10 +100,98 @@ bool TTabForm::ArmoireReadOnly() const
 
 void TTabForm::PCTableauChange()
 {
+    QWidget* page = PageControl->currentWidget();
+    // The page left.
+    if (FPageActive && FPageActive != page)
+        PCTableauPageChanging(FPageActive);
+    FPageActive = page;
     if (!FState.FInitialized)
         return;
-    if (PageControl->currentWidget() == TSArmoire)
+    // 2. The edits of the page left, read back.
+    if (FIsTabAval && page != TSIntensite)
+        RelireDonnees(DataTab);
+    // 3. The feeders as they are now.
+    if (page == TSIntensite || page == TSProtection)
+        RefreshFeeders();
+    // 5. The calculation criteria.
+    if (page == TSDivers) {
+        const bool otherNetwork = DonCirN.TypeReseau == TTypeReseau(2) || DonCirN.TypeReseau == TTypeReseau(3);
+        const bool enabled = !otherNetwork || DataTab.TabData.ProtTabN == 1;
+        for (const char* field : {"IsCalcSI", "IsCalcDU", "IsCalcCI", "IsCalcCC"})
+            if (platform::TcxDBEditorRow* row = InspDivers->RowByFieldName(QLatin1String(field)))
+                ApplyRowStyles(row, enabled, nullptr, nullptr);
+    }
+    // 7. The Protection page.
+    if (page == TSProtection)
+        ProtectionPageShown();
+    if (page == TSArmoire)
         EditArmoire();
+}
+
+void TTabForm::RefreshFeeders()
+{
+    const uint8_t mode = GetModeTabActuel();
+    const bool backup = mode == 3;
+    TRecCir& feeder = backup ? DonCirS : DonCirN;
+    const QString mark = (backup ? DataTab.TabData.CircAmontS : DataTab.TabData.CircAmontN).text();
+    if (RecCir) {
+        feeder = *RecCir;
+    } else if (!CurDoc.LitCir(mark, feeder)) {
+        const TSourceData* source = backup ? CurDoc.SourceSecours() : CurDoc.SourceNormale();
+        feeder = TRecCir{};
+        feeder.DataResult.IBC = source ? source->FData.InConso : 0;
+        feeder.DataHors.KSurC = 1.0f;
+    }
+}
+
+void TTabForm::ProtectionPageShown()
+{
+    // 3. A supply the board does not have carries no device.
+    const auto clear = [&](bool backup) {
+        TProtSide s = GetProtSide(DataTab, backup);
+        if (!s.FicConstT.isEmpty())
+            FerTabs->SetFieldValue(SideField("FicConstT", backup), QString());
+        if (!s.RefInterne.isEmpty())
+            FerTabs->SetFieldValue(SideField("RefInterne", backup), QString());
+        if (s.CalProt != 0)
+            FerTabs->SetFieldValue(SideField("CalProt", backup), 0.0);
+        s.FicConstT.clear();
+        s.RefInterne.clear();
+        s.CalProt = 0;
+        SetProtSide(DataTab, backup, s);
+    };
+    if (DataTab.HorsData.ModeTab == 1)
+        clear(true);
+    else if (DataTab.HorsData.ModeTab == 3)
+        clear(false);
+    // 4. The inspectors of the devices edited.
+    ProtNInspector->setVisible(FAvecProtNormal);
+    ProtSInspector->setVisible(FAvecProtSecours);
+    FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
+    // 8-9. Choice modes and read-only states of each side.
+    const uint8_t mode = GetModeTabActuel();
+    if (mode == 1 || mode == 2) {
+        MajModeChoix(false);
+        EtatChampsAlimN(!FIsTabAval || FState.Verrouille || DataTab.TabData.ProtTabN == 15);
+    }
+    if (mode == 3 || FSecSepare) {
+        MajModeChoix(true);
+        EtatChampsAlimS(mode == 1 || !FIsTabAval || FState.Verrouille || DataTab.TabData.ProtTabS == 15);
+    }
+}
+
+void TTabForm::PCTableauPageChanging(QWidget* left)
+{
+    // Leaving the UPS page: its changes ask for the board's recalculation.
+    if (left == TSASI && FASIForm) {
+        if (FASIForm->FARecalculerTableau && DataTab.HorsData.ErroneTab != 2) {
+            DataTab.HorsData.ErroneTab = 2;
+            FerTabs->SetFieldValue(QStringLiteral("ErroneTab"), uint8_t(2));
+            FState.DisplayState(true, Host);
+        }
+        DataASi = FASIForm->GetDataAsi();
+        FState.FModified = FState.FModified || FASIForm->GetModified();
+    }
 }
 
 void TTabForm::InitialiseQry(const QString& guid)
@@ -453,9 +546,71 @@ void TTabForm::dxRepTabValidate(QVariant& displayValue, QString& errorText, bool
 
 void TTabForm::BtnOKClick()
 {
+    // 1. Pending values committed; the page left as when the user leaves it.
     CommitEdits();
+    PCTableauPageChanging(PageControl->currentWidget());
+    // 4. The PEN rules of the board.
+    VerifProtTabPEN(DataTab);
+    // 6. Redraw and recalculation marks.
+    if (CirForceModif || (FState.FModified && DataTab.HorsData.ErroneTab == 2)) {
+        if (MemKfoison != DataTab.TabData.kFoistT)
+            CurDoc.SetaEquilibrer(true);
+        for (int i = 1; i <= 12; ++i)
+            if (DataTab.TypColArr.at(i) & 3)
+                DataTab.TypColArr.set(i, uint8_t(DataTab.TypColArr.at(i) | 8));
+        DataTab.DataUnifN.WfStPage |= 8;
+        DataTab.DataUnifS.WfStPage |= 8;
+        if (DataTab.HorsData.ErroneTab == 2)
+            CurDoc.FDistribARecalculer = true;
+    }
+    // 8. The board's sums under the mark the list knows it by.
+    if (!CurDoc.GetModifInterdite() && !Host && CurDoc.Circuits().Count() > 0) {
+        const QString mark = DataTab.TabData.RepTab.text();
+        DataTab.TabData.RepTab.setText(FInitalRepereTab);
+        try {
+            CurDoc.Tableaux().SigmaIT(DataTab);
+        } catch (...) {
+            DataTab.TabData.RepTab.setText(mark);
+            throw;
+        }
+        DataTab.TabData.RepTab.setText(mark);
+    }
+    // 9.
     TransfertData(nullptr);
+    // 10. The enclosure sheet.
     WriteArmoire();
+    // 11. A lock changed here is the feeders'.
+    if (FState.Verrouille != FCirVerrouille)
+        WriteLock();
+}
+
+void TTabForm::WriteLock()
+{
+    const bool locked = FState.Verrouille;
+    const QString n = DataTab.TabData.CircAmontN.text();
+    const QString s = DataTab.TabData.CircAmontS.text();
+    TSourceData* normal = CurDoc.SourceNormale();
+    TSourceData* backup = CurDoc.SourceSecours();
+    if (normal && !n.isEmpty() && n.compare(normal->FData.Repere.text(), Qt::CaseInsensitive) == 0) {
+        normal->FData.Verrou = locked;
+        CurDoc.EcritSource(true);
+    } else if (backup && !s.isEmpty() && s.compare(backup->FData.Repere.text(), Qt::CaseInsensitive) == 0) {
+        backup->FData.Verrou = locked;
+        CurDoc.EcritSource(false);
+    } else {
+        // Both feeders, once when they are the same circuit.
+        for (int side = 0; side < 2; ++side) {
+            const QString& mark = side == 0 ? n : s;
+            if (mark.isEmpty() || (side == 1 && s.compare(n, Qt::CaseInsensitive) == 0))
+                continue;
+            TRecCir feeder{};
+            if (!CurDoc.LitCir(mark, feeder))
+                continue;
+            const TRecCir old = feeder;
+            feeder.DataSais.Verrou = locked;
+            CurDoc.EcritCir(mark, feeder, &old);
+        }
+    }
 }
 
 bool TTabForm::ASIPossible() const

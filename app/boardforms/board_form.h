@@ -35,8 +35,12 @@ public:
     void DispositionS();
     // The OK button: brings the edited copy to a consistent state.
     void BtnOKClick() override;
-    // The page shown changed: the pages made of other forms are prepared.
+    // The page shown changed: the page left is finished, the one shown is
+    // prepared (feeders, criteria, protection rows, the pages made of other forms).
     void PCTableauChange();
+    void PCTableauPageChanging(QWidget* left);
+    // The board is treated as modified at OK (set by the caller).
+    bool CirForceModif = false;
     // The enclosure page: the board's sheet loaded once into the enclosure
     // dataset (a new sheet from the project's defaults). A sheet that cannot
     // be read is told once and its page stays read-only.
@@ -142,6 +146,11 @@ private:
     int32_t TypeFichier(bool backup);
     void dxProtTabEnter(bool backup);
     QMenu* BuildModesMenu(bool backup);
+    void RefreshFeeders();
+    void ProtectionPageShown();
+    // OK: a lock set or cleared here is the feeders' (or the source's).
+    void WriteLock();
+    QWidget* FPageActive = nullptr;
     bool SideLocked(bool backup);
     void EtatChampsAlimSide(bool backup, bool readOnly);
     // OK: the enclosure dataset written into the board's sheet.
