@@ -325,8 +325,15 @@ void TTabForm::BuildTableauPage()
         TcxEditKind::ImageCombo, &board);
     AddRow(InspTableau, QStringLiteral("dxTabNeutre"), QStringLiteral("TabNeutre"), tr("Schéma de liaison à la terre"),
         TcxEditKind::ImageCombo, &board);
-    dxUsTab = &AddRow(InspTableau, QStringLiteral("dxUsTab"), QStringLiteral("UsTab"), tr("Tension"),
+    // The network comes from upstream: never typed here.
+    dxUsTab = &AddRow(InspTableau, QStringLiteral("dxUsTab"), QStringLiteral("UsTab"), tr("Tension de service en charge"),
                    TcxEditKind::Spin, &board);
+    dxUsTab->Properties().EditProperties().ReadOnly = true;
+    dxU0Tab = &AddRow(InspTableau, QStringLiteral("dxU0Tab"), QStringLiteral("U0Tab"), tr("Tension à vide"),
+                      TcxEditKind::Spin, &board);
+    dxU0Tab->Properties().EditProperties().ReadOnly = true;
+    for (const char* field : {"ContenuTab", "TabNeutre"})
+        InspTableau->RowByFieldName(QLatin1String(field))->Properties().EditProperties().ReadOnly = true;
     AddRow(InspTableau, QStringLiteral("dxDBCKAvecAsi"), QStringLiteral("ASI_Oui"), tr("Présence A.S.I."),
         TcxEditKind::Check, &board);
 
@@ -409,6 +416,32 @@ void TTabForm::BuildIntensitePage()
 void TTabForm::BuildDiversPage()
 {
     InspDivers = AddGrid(TSDivers, QStringLiteral("InspDivers"));
+    // Temperatures and derating: the feeders whose device they concern are to recalculate.
+    auto& temperature = InspDivers->AddCategory(tr("Température ambiante des disjoncteurs"));
+    auto& derating = InspDivers->AddCategory(tr("Déclassement en fonction de la température"));
+    struct Option {
+        const char* name;
+        const char* field;
+        const char* caption;
+        platform::TcxCategoryRow* parent;
+    };
+    for (const Option& o : {Option{"dxDBTetaProtDis", "LocTetaProtDis", QT_TR_NOOP("Disjoncteurs d'usage général:"), &temperature},
+                            Option{"dxDBTetaProtPdj", "LocTetaProtPdj", QT_TR_NOOP("Disjoncteurs de distribution:"), &temperature},
+                            Option{"dxDBIdxTempInter", "IdxTempInter", QT_TR_NOOP("Interrupteurs:"), &temperature},
+                            Option{"dxDBkDeclasstTh", "LocDeclasstTh",
+                                   QT_TR_NOOP("Coefficient sur thermique des aM+Th et gG+Th:"), &derating},
+                            Option{"dxDBkDeclasstFus", "LocDeclasstFus", QT_TR_NOOP("Coefficient sur fusible:"), &derating}}) {
+        auto& row = AddRow(InspDivers, QLatin1String(o.name), QLatin1String(o.field), tr(o.caption), TcxEditKind::Spin,
+                           o.parent);
+        const QString name = QLatin1String(o.name);
+        row.Properties().EditProperties().OnChange = [this, name](QObject* sender) {
+            if (!FState.FInitialized)
+                return;
+            FieldChanged(sender);
+            RelireDonnees(DataTab);
+            MarqueAmontARecalculer(name);
+        };
+    }
     auto& criteria = InspDivers->AddCategory(tr("Critères de calcul"));
     for (const auto& [field, caption] :
          {std::pair{"IsCalcSI", "Surcharges"}, std::pair{"IsCalcDU", "Chute de tension"},
@@ -419,6 +452,27 @@ void TTabForm::BuildDiversPage()
             FState.FOptionCalculModified = true;
             FState.SetModified(true);
         };
+    }
+}
+
+void TTabForm::MarqueAmontARecalculer(const QString& editorName)
+{
+    for (const bool backup : {false, true}) {
+        if (!OptionMattersForKind(editorName, GetProtSide(DataTab, backup).ProtTab))
+            continue;
+        const QString mark = (backup ? DataTab.TabData.CircAmontS : DataTab.TabData.CircAmontN).text();
+        TSourceData* source = backup ? CurDoc.SourceSecours() : CurDoc.SourceNormale();
+        if (source && !mark.isEmpty() && mark.compare(source->FData.Repere.text(), Qt::CaseInsensitive) == 0) {
+            source->SetRecalculerSource(true);
+            CurDoc.EcritSource(!backup);
+            continue;
+        }
+        TRecCir feeder{};
+        if (mark.isEmpty() || !CurDoc.LitCir(mark, feeder))
+            continue;
+        const TRecCir old = feeder;
+        feeder.DataResult.EtatCir = 2;
+        CurDoc.EcritCir(mark, feeder, &old);
     }
 }
 
@@ -494,6 +548,8 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     if (FState.FModified)
         TransfertData(nullptr);
     EtatChampsAlim();
+    // The no-load voltage where the standard gives it a factor.
+    dxU0Tab->SetVisible(CurDoc.FRecCan.DefVar.COEF_U_VIDE > 1);
     for (const bool backup : {false, true})
         if (platform::TcxDBEditorRow* mark = InspTableau->RowByFieldName(SideField("RepereProt", backup)))
             mark->SetVisible(GetProtSide(DataTab, backup).ProtTab != 15);

@@ -134,6 +134,9 @@ public:
     platform::TcxCategoryRow* PnlSrcSecours = nullptr;
     platform::TcxDBEditorRow* dxRepTab = nullptr;
     platform::TcxDBEditorRow* dxUsTab = nullptr;
+    platform::TcxDBEditorRow* dxU0Tab = nullptr;
+    // A temperature or derating option changed: the feeders it concerns are to recalculate.
+    void MarqueAmontARecalculer(const QString& editorName);
 
 private:
     void BuildTableauPage();

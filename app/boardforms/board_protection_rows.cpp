@@ -295,6 +295,20 @@ void ResetProtection(TRecTab& rec, bool backup, bool secSepare, uint8_t currentM
     }
 }
 
+bool OptionMattersForKind(const QString& editorName, uint8_t kind)
+{
+    const auto is = [&](const char* name) { return editorName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("dxDBTetaProtDis"))
+        return kind == 1 || kind == 5 || kind == 17;
+    if (is("dxDBTetaProtPdj"))
+        return kind >= 2 && kind <= 4;
+    if (is("dxDBkDeclasstTh"))
+        return kind == 6 || kind == 8 || kind == 9;
+    if (is("dxDBkDeclasstFus"))
+        return kind == 7;
+    return false;
+}
+
 void ClearArcFaultUnlessModular(TRecTab& rec, bool backup)
 {
     TProtSide s = GetProtSide(rec, backup);

@@ -119,6 +119,10 @@ bool ProtTabChangeResets(uint8_t mode, uint8_t oldKind, uint8_t newKind);
 // chosen again, no file for kind 15; in mode 2 without separate backup
 // network the other supply takes the kind and the file.
 void ResetProtection(TRecTab& rec, bool backup, bool secSepare, uint8_t currentMode);
+// A temperature or derating option of the board (editor name, any case)
+// matters for the device kind of a supply: the feeder is then to recalculate.
+bool OptionMattersForKind(const QString& editorName, uint8_t kind);
+
 // After a kind change: the arc-fault detection only on modular breakers.
 void ClearArcFaultUnlessModular(TRecTab& rec, bool backup);
 

@@ -248,5 +248,26 @@ TEST_F(BoardProtectionPage, AFeederLockedOrAReadOnlyProjectLocksTheBoard)
     });
 }
 
+TEST_F(BoardProtectionPage, ADistributionBreakerTemperatureMarksOnlyTheFeederOfSuchADevice)
+{
+    Add(Feeder("F2", "TGBT", "X"));
+    TRecTab td1 = Stored();
+    td1.TabData.CircAmontS.setText(QStringLiteral("F2"));
+    td1.TabData.ProtTabS = 1;
+    td1.HorsData.ModeTab = 2;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([](TTabForm& form) {
+        platform::TcxDBEditorRow* row = form.InspDivers->RowByFieldName(QStringLiteral("LocTetaProtPdj"));
+        form.Dataset().FieldByName(QStringLiteral("LocTetaProtPdj")).SetValue(3);
+        row->Properties().EditProperties().OnChange(row);
+        return false;
+    });
+    TRecCir f1{}, f2{};
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F1"), f1));
+    ASSERT_TRUE(window->LitCir(QStringLiteral("F2"), f2));
+    EXPECT_EQ(f1.DataResult.EtatCir, 2);  // normal device of kind 2
+    EXPECT_NE(f2.DataResult.EtatCir, 2);  // backup device of kind 1
+}
+
 } // namespace
 } // namespace fer::circuittest

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <cstring>
 
 namespace fer {
@@ -380,6 +381,31 @@ TEST(BoardProtectionRows, ArcFaultDetectionStaysOnlyOnModularBreakers)
         EXPECT_EQ(bool(rec.ProtArcFaultN), modular) << kind;
         EXPECT_EQ(rec.ProtArcFaultTypeN, modular ? 2 : 0) << kind;
     }
+}
+
+} // namespace
+} // namespace fer
+
+namespace fer {
+namespace {
+
+TEST(BoardProtectionRows, ATemperatureOptionConcernsOnlyTheDevicesItDerates)
+{
+    struct Case {
+        const char* editor;
+        QList<int> kinds; // the kinds it concerns, among 1..20
+    };
+    const Case cases[] = {
+        {"dxDBTetaProtDis", {1, 5, 17}},
+        {"DXDBTETAPROTPDJ", {2, 3, 4}}, // told apart without case
+        {"dxDBkDeclasstTh", {6, 8, 9}},
+        {"dxDBkDeclasstFus", {7}},
+        {"dxDBIdxTempInter", {}},
+    };
+    for (const Case& c : cases)
+        for (int kind = 1; kind <= 20; ++kind)
+            EXPECT_EQ(OptionMattersForKind(QLatin1String(c.editor), uint8_t(kind)), c.kinds.contains(kind))
+                << c.editor << " " << kind;
 }
 
 } // namespace
