@@ -366,6 +366,14 @@ void TTabForm::BuildTableauPage()
         TcxEditKind::Text, PnlSrcSecours);
 
     for (const bool backup : {false, true}) {
+        // Device marks: the letters before the first digit in upper case.
+        platform::TcxDBEditorRow* mark = InspTableau->RowByFieldName(SideField("RepereProt", backup));
+        mark->Properties().EditProperties().OnValidate = [this](QObject*, QVariant& value, QString&, bool& error) {
+            error = false;
+            value = DeviceMark(value.toString());
+            if (FState.FInitialized)
+                FState.SetModified(true);
+        };
         platform::TcxDBEditorRow* kind = InspTableau->RowByFieldName(SideField("ProtTab", backup));
         kind->Properties().EditProperties().OnChange = [this, backup](QObject*) { dxProtTabChange(backup); };
         platform::TcxDBEditorRow* uc = InspTableau->RowByFieldName(SideField("ProtUC", backup));

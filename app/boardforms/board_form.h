@@ -8,6 +8,7 @@
 #include <memory>
 
 class QCheckBox;
+class QAction;
 class QMenu;
 
 namespace platform {
@@ -92,6 +93,11 @@ public:
     QMenu* PpModesS = nullptr;
     bool isSecoursSelected = false;
     uint8_t FModeChoix = 0;
+    // The inspectors' menus: the head protection's curves copied.
+    void PopupMenuCrbePopup(bool backup);
+    void ActionCopyCrbeExecute(bool backup);
+    QAction* ActionCopyCrbeN = nullptr;
+    QAction* ActionCopyCrbeS = nullptr;
     // The protection row's text of a supply.
     QString ProtectionRowText(bool backup) const;
     uint8_t FOldProtBase = 15;

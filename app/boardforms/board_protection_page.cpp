@@ -19,11 +19,14 @@
 #include "protection/device_curves.h"
 #include "protection/device_files.h"
 #include "protection/protection_settings.h"
+#include "protection/curve_clipboard.h"
 #include "protection/field_texts.h"
 #include "protection/fuse_choice.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/manufacturer_file.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTabWidget>
 
 namespace fer {
@@ -153,6 +156,42 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     }
     protection.Properties().EditProperties().OnChange = nullptr;
     WatchChanges(grid);
+    // The inspector's menu: the head protection's curves to the clipboard.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(backup ? QStringLiteral("PopupMenuCrbeS") : QStringLiteral("PopupMenuCrbeN"));
+    QAction* copy = menu->addAction(backup ? tr("Copier la courbe protection S") : tr("Copier la courbe protection N"));
+    copy->setObjectName(backup ? QStringLiteral("ActionCopyCrbeS") : QStringLiteral("ActionCopyCrbeN"));
+    (backup ? ActionCopyCrbeS : ActionCopyCrbeN) = copy;
+    connect(copy, &QAction::triggered, this, [this, backup] { ActionCopyCrbeExecute(backup); });
+    connect(menu, &QMenu::aboutToShow, this, [this, backup] { PopupMenuCrbePopup(backup); });
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, menu,
+            [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+}
+
+void TTabForm::PopupMenuCrbePopup(bool backup)
+{
+    RelireDonnees(DataTab);
+    const TProtSide s = GetProtSide(DataTab, backup);
+    bool found = false;
+    if (IsBreakerKind(s.ProtTab)) {
+        TProtFiles pf = ProtFilesOf(CurDoc);
+        TTypDIS dis{};
+        TEnTeteDis header;
+        found = pf.DtaCons && !s.FicConstT.trimmed().isEmpty() &&
+                GetTypDisByRef(pf, s.FicConstT.trimmed(), s.ProtTab, false, dis, header, s.RefInterne) > 0;
+    }
+    (backup ? ActionCopyCrbeS : ActionCopyCrbeN)
+        ->setEnabled(CurveCopyPossible(DataTab.HorsData.ErroneTab, s.ProtTab, found));
+}
+
+void TTabForm::ActionCopyCrbeExecute(bool backup)
+{
+    const uint8_t kind = GetProtSide(DataTab, backup).ProtTab;
+    if (DataTab.HorsData.ErroneTab != 0 || !((kind >= 1 && kind <= 10) || (kind >= 16 && kind <= 20)))
+        return;
+    const TRecTab copy = DataTab;
+    CopyCourbesProtClipboard(CurDoc, backup ? 3 : 1, false, nullptr, &copy);
 }
 
 int32_t TTabForm::TypeFichier(bool backup)

@@ -295,6 +295,27 @@ void ResetProtection(TRecTab& rec, bool backup, bool secSepare, uint8_t currentM
     }
 }
 
+QString DeviceMark(const QString& typed)
+{
+    QString mark = typed;
+    for (QChar& c : mark) {
+        if (c.isDigit())
+            break;
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = c.toUpper();
+    }
+    return mark.left(25);
+}
+
+bool CurveCopyPossible(uint8_t erroneTab, uint8_t kind, bool breakerFound)
+{
+    if (erroneTab != 0)
+        return false;
+    if (IsBreakerKind(kind))
+        return breakerFound;
+    return IsFuseKind(kind);
+}
+
 bool OptionMattersForKind(const QString& editorName, uint8_t kind)
 {
     const auto is = [&](const char* name) { return editorName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };

@@ -123,6 +123,14 @@ void ResetProtection(TRecTab& rec, bool backup, bool secSepare, uint8_t currentM
 // matters for the device kind of a supply: the feeder is then to recalculate.
 bool OptionMattersForKind(const QString& editorName, uint8_t kind);
 
+// A device mark as typed: the letters a to z before the first digit in
+// upper case, the rest as typed, at most 25 characters.
+QString DeviceMark(const QString& typed);
+
+// The head protection's curves may be copied: a calculated board, a breaker
+// found in its catalogue file, or a fuse kind.
+bool CurveCopyPossible(uint8_t erroneTab, uint8_t kind, bool breakerFound);
+
 // After a kind change: the arc-fault detection only on modular breakers.
 void ClearArcFaultUnlessModular(TRecTab& rec, bool backup);
 

@@ -410,3 +410,33 @@ TEST(BoardProtectionRows, ATemperatureOptionConcernsOnlyTheDevicesItDerates)
 
 } // namespace
 } // namespace fer
+
+namespace fer {
+namespace {
+
+TEST(BoardProtectionRows, ADeviceMarkIsUpperCaseUpToItsFirstDigit)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"q1a", "Q1a"},   {"qf12b", "QF12b"}, {"Qs", "QS"},  {"1q", "1q"},
+        {"q-é2x", "Q-é2x"}, {"", ""},
+        {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXY"},
+    };
+    for (const auto& [typed, mark] : cases)
+        EXPECT_EQ(DeviceMark(QString::fromUtf8(typed)), QString::fromUtf8(mark)) << typed;
+}
+
+TEST(BoardProtectionRows, CurvesAreCopiedOnlyFromACalculatedBoardsKnownDevice)
+{
+    struct Case {
+        int errone, kind;
+        bool found, copy;
+    };
+    for (const Case& c : {Case{0, 1, true, true}, Case{0, 1, false, false}, Case{2, 1, true, false},
+                          Case{0, 7, false, true}, Case{0, 20, false, true}, Case{0, 11, true, false},
+                          Case{0, 15, false, false}, Case{1, 7, false, false}})
+        EXPECT_EQ(CurveCopyPossible(uint8_t(c.errone), uint8_t(c.kind), c.found), c.copy)
+            << c.errone << " " << c.kind << c.found;
+}
+
+} // namespace
+} // namespace fer
