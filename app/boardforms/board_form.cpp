@@ -561,6 +561,12 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     for (const bool backup : {false, true})
         if (platform::TcxDBEditorRow* mark = InspTableau->RowByFieldName(SideField("RepereProt", backup)))
             mark->SetVisible(GetProtSide(DataTab, backup).ProtTab != 15);
+    // What the rules wrote into an unmodified form is its starting point.
+    if (!FState.FModified && FerTabs->Active()) {
+        if (FerTabs->State() == platform::TDataSetState::dsEdit)
+            FerTabs->Post();
+        FerTabs->Edit();
+    }
     FState.FInitialized = true;
 }
 

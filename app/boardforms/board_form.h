@@ -154,6 +154,7 @@ private:
     // The catalogue-file format of a supply's device (1: a breaker file with settings).
     int32_t TypeFichier(bool backup);
     void dxProtTabEnter(bool backup);
+    void InitChampsNonDB() override;
     QMenu* BuildModesMenu(bool backup);
     void RefreshFeeders();
     void ProtectionPageShown();

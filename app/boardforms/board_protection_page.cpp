@@ -107,7 +107,7 @@ void TTabForm::BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup
     row("TLongRetard", "TLongRetard", tr("Temporisation long retard"), TcxEditKind::Spin, nullptr);
     row("IsRetardCC", "IsCCRetarde", tr("Court-circuit retardé"), TcxEditKind::Check, nullptr);
     row("TempoT", "TempoT", tr("Temporisation court retard (ms)"), TcxEditKind::Spin, nullptr);
-    row("I2TOnOff", "I2TOnOff", tr("I²t"), TcxEditKind::ImageCombo, nullptr);
+    row("I2TOnOff", "I2TOnOff", tr("I²t"), TcxEditKind::Spin, nullptr);
     row("IrDiffT", "IrDiffT", tr("Sensibilité différentielle"), TcxEditKind::Spin, nullptr);
     row("IsRetardDDR", "IsDDRRetarde", tr("Différentiel retardé"), TcxEditKind::Check, nullptr);
     row("TempoDiffT", "TempoDiffT", tr("Temporisation différentielle (ms)"), TcxEditKind::Spin, nullptr);
@@ -192,6 +192,17 @@ void TTabForm::ActionCopyCrbeExecute(bool backup)
         return;
     const TRecTab copy = DataTab;
     CopyCourbesProtClipboard(CurDoc, backup ? 3 : 1, false, nullptr, &copy);
+}
+
+void TTabForm::InitChampsNonDB()
+{
+    // The protection rows follow the record while their page is shown.
+    if (PageControl->currentWidget() != TSProtection || !ProtNInspector)
+        return;
+    if (FAvecProtNormal)
+        GereChampsProt(DataTab, false);
+    if (FAvecProtSecours)
+        GereChampsProt(DataTab, true);
 }
 
 int32_t TTabForm::TypeFichier(bool backup)
