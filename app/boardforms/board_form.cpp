@@ -2,6 +2,7 @@
 
 #include "boardforms/board_mark_rule.h"
 #include "boardforms/board_protection_rows.h"
+#include "boardforms/short_circuit_rows.h"
 #include "boardforms/distribution_form_host.h"
 #include "boardforms/protection_choice_modes.h"
 #include "boardforms/ups_page.h"
@@ -44,12 +45,14 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     PCTableau = PageControl;
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Tableau"));
     TSProtection = AddPage(QStringLiteral("TSProtection"), tr("Protection"));
-    TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     AddUpsPage();
+    TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
+    TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
     BuildTableauPage();
     BuildProtectionPage();
+    BuildIkPage();
     BuildIntensitePage();
     BuildDiversPage();
     BuildArmoirePage();
@@ -108,7 +111,7 @@ void TTabForm::PCTableauChange()
     if (!FState.FInitialized)
         return;
     // 2. The edits of the page left, read back.
-    if (FIsTabAval && page != TSIntensite)
+    if (FIsTabAval && page != TSIntensite && page != TSICC_Du)
         RelireDonnees(DataTab);
     // 3. The feeders as they are now.
     if (page == TSIntensite || page == TSProtection)
@@ -124,6 +127,9 @@ void TTabForm::PCTableauChange()
     // 7. The Protection page.
     if (page == TSProtection)
         ProtectionPageShown();
+    // 9. The short-circuit page.
+    if (page == TSICC_Du)
+        IkPageShown();
     if (page == TSArmoire)
         EditArmoire();
 }
@@ -406,6 +412,78 @@ void TTabForm::MajModeChoix(bool backup)
     if (mode != r.mode) {
         mode = r.mode;
         FerTabs->SetFieldValue(QStringLiteral("ModeChoixProtec") + suffix, r.mode);
+    }
+}
+
+void TTabForm::BuildIkPage()
+{
+    struct Line {
+        const char* name;
+        const char* field;
+        const char* caption;
+        int parent; // index of the parent line, -1 the category
+    };
+    const Line lines[] = {
+        {"dxInspICCMaxTabTri", "ICCMaxTabTri", "Ik3 Max", -1}, {"dxInspIpTri", "Ip", "Ip", 0},
+        {"dxInspKAsymTri", "KAsym", "K Asym", 0},              {"dxInspICCMaxTab2", "Ik2Max", "Ik2 Max", -1},
+        {"dxInspIp2", "Ip2", "Ip", 3},                         {"dxInspKAsym2", "KAsym2", "K Asym", 3},
+        {"dxInspICCMaxTabMono", "ICCMaxTabMono", "Ik1 Max", -1}, {"dxInspIPMono", "IpMono", "Ip", 6},
+        {"dxInspKAsymMono", "KAsymMono", "K Asym", 6},        {"dxInspIDTab", "IDTab", "Ief Max", -1},
+        {"dxInspIpPE", "IpPE", "Ip", 9},                       {"dxInspKAsymPE", "KAsymPE", "K Asym", 9},
+        {"dxInspIk3Min", "Ik3Min", "Ik3 Min", -1},             {"dxInspICC2Tab", "Ik2Min", "Ik2 Min", -1},
+        {"dxInspICC1Tab", "ICC1Tab", "Ik1 Min", -1},           {"dxInspIDMinTab", "IfMin", "Ief Min", -1},
+    };
+    for (const bool backup : {false, true}) {
+        const QChar side = backup ? QLatin1Char('S') : QLatin1Char('N');
+        platform::TcxDBVerticalGrid* grid =
+            AddGrid(TSICC_Du, backup ? QStringLiteral("dxDBEnhInspectorICCdUS") : QStringLiteral("dxDBEnhInspectorICCdUN"));
+        (backup ? dxDBEnhInspectorICCdUS : dxDBEnhInspectorICCdUN) = grid;
+        auto& ik = grid->AddCategory(backup ? tr("Ik Secours") : tr("Ik Normal"));
+        QList<platform::TcxDBEditorRow*> made;
+        for (const Line& l : lines) {
+            platform::TcxCustomRow* parent = l.parent < 0 ? static_cast<platform::TcxCustomRow*>(&ik) : made.at(l.parent);
+            auto& row = AddRow(grid, QLatin1String(l.name) + side, QLatin1String(l.field) + side, tr(l.caption),
+                               TcxEditKind::Text, parent);
+            row.Properties().EditProperties().ReadOnly = true;
+            made << &row;
+        }
+        auto& drop = grid->AddCategory(tr("Chute de tension"));
+        auto& du = AddRow(grid, QStringLiteral("dxInspDUamontTab") + side, QStringLiteral("DUamontTab") + side,
+                          tr("ΔU"), TcxEditKind::Text, &drop);
+        du.Properties().EditProperties().ReadOnly = true;
+    }
+}
+
+void TTabForm::IkPageShown()
+{
+    const TSourceData* normal = CurDoc.SourceNormale();
+    const bool dc = normal && normal->FData.NatSource == 8;
+    for (const bool backup : {false, true}) {
+        platform::TcxDBVerticalGrid* grid = backup ? dxDBEnhInspectorICCdUS : dxDBEnhInspectorICCdUN;
+        const uint8_t mode = DataTab.HorsData.ModeTab;
+        grid->setVisible(backup ? (mode == 2 || mode == 3) : (mode == 1 || mode == 2));
+        TIkRowsInput in;
+        in.Contents = uint8_t(DataTab.HorsData.ContenuTab);
+        in.TabAvecN = DataTab.HorsData.TabAvecN;
+        in.TabAvecT = DataTab.HorsData.TabAvecT;
+        in.TabAvecPEN = DataTab.HorsData.TabAvecPEN;
+        in.IDTab = backup ? DataTab.NSData.IDTabS : DataTab.NSData.IDTabN;
+        in.DC = dc;
+        const QHash<QString, TIkRow> rows = IkRows(in);
+        for (platform::TcxCustomRow* r : grid->AllRows()) {
+            QString name = r->objectName();
+            if (name.isEmpty())
+                continue;
+            name.chop(1);
+            const auto it = rows.constFind(name);
+            if (it == rows.cend())
+                continue;
+            r->SetVisible(it->Visible);
+            ApplyRowStyles(r, it->Enabled, nullptr, nullptr);
+            if (!it->Caption.isEmpty())
+                if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(r))
+                    editor->Properties().Caption = it->Caption;
+        }
     }
 }
 

@@ -122,6 +122,9 @@ public:
     QWidget* TSIntensite = nullptr;
     QWidget* TSDivers = nullptr;
     QWidget* TSProtection = nullptr;
+    QWidget* TSICC_Du = nullptr;
+    platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUN = nullptr;
+    platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUS = nullptr;
     platform::TcxDBVerticalGrid* ProtNInspector = nullptr;
     platform::TcxDBVerticalGrid* ProtSInspector = nullptr;
     // A row of a supply's inspector by its name without side ("ProtectionRow"
@@ -150,6 +153,8 @@ private:
     void BuildDiversPage();
     void BuildArmoirePage();
     void BuildProtectionPage();
+    void BuildIkPage();
+    void IkPageShown();
     void BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup);
     // The catalogue-file format of a supply's device (1: a breaker file with settings).
     int32_t TypeFichier(bool backup);
