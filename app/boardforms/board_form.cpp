@@ -8,6 +8,8 @@
 #include "boardforms/ups_page.h"
 #include "boards/board_list.h"
 #include "calcrules/board_feeders.h"
+#include "calcrules/earth_presence.h"
+#include "calculation/upstream_impedances.h"
 #include "circuits/list_circuits.h"
 #include "controls/editor_helpers.h"
 #include "document/source_data.h"
@@ -47,12 +49,14 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     TSProtection = AddPage(QStringLiteral("TSProtection"), tr("Protection"));
     AddUpsPage();
     TSICC_Du = AddPage(QStringLiteral("TSICC_Du"), tr("Ik/ΔU"));
+    TSImpedance = AddPage(QStringLiteral("TSImpedance"), tr("Impédances"));
     TSIntensite = AddPage(QStringLiteral("TSIntensite"), tr("Intensités"));
     TSDivers = AddPage(QStringLiteral("TSDivers"), tr("Options"));
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
     BuildTableauPage();
     BuildProtectionPage();
     BuildIkPage();
+    BuildImpedancePage();
     BuildIntensitePage();
     BuildDiversPage();
     BuildArmoirePage();
@@ -111,7 +115,7 @@ void TTabForm::PCTableauChange()
     if (!FState.FInitialized)
         return;
     // 2. The edits of the page left, read back.
-    if (FIsTabAval && page != TSIntensite && page != TSICC_Du)
+    if (FIsTabAval && page != TSIntensite && page != TSICC_Du && page != TSImpedance)
         RelireDonnees(DataTab);
     // 3. The feeders as they are now.
     if (page == TSIntensite || page == TSProtection)
@@ -127,6 +131,9 @@ void TTabForm::PCTableauChange()
     // 7. The Protection page.
     if (page == TSProtection)
         ProtectionPageShown();
+    // 8. The impedance page.
+    if (page == TSImpedance)
+        ImpedancePageShown();
     // 9. The short-circuit page.
     if (page == TSICC_Du)
         IkPageShown();
@@ -454,6 +461,84 @@ void TTabForm::BuildIkPage()
     }
 }
 
+void TTabForm::BuildImpedancePage()
+{
+    struct Line {
+        const char* field; // without side
+        const char* caption;
+        bool reactance;
+    };
+    struct Group {
+        const char* name;
+        const char* caption;
+        std::initializer_list<Line> lines;
+    };
+    const Group groups[] = {
+        {"dxPhPh", QT_TR_NOOP("Phase-Phase"),
+         {{"R0PhPhAm", "R0", false}, {"R1PhPhAm", "R1", false}, {"XPhAm", "Xd", true}, {"XPhPhAm", "Xb", true}}},
+        {"dxPhNe", QT_TR_NOOP("Phase-Neutre"), {{"R0PhNeAm", "R0", false}, {"R1PhNeAm", "R1", false}, {"XPhNAm", "Xb", true}}},
+        {"dxPhPe", QT_TR_NOOP("Phase-PE"), {{"R0PhPeAm", "R0", false}, {"R1PhPEAm", "R1", false}, {"XPhPEAm", "Xb", true}}},
+        {"dxPhTe", QT_TR_NOOP("Phase-Terre"), {{"R0PhTeAm", "R0", false}, {"R1PhTeAm", "R1", false}, {"XPhTeAm", "Xb", true}}},
+    };
+    for (const bool backup : {false, true}) {
+        const QChar side = backup ? QLatin1Char('S') : QLatin1Char('N');
+        platform::TcxDBVerticalGrid* grid =
+            AddGrid(TSImpedance, backup ? QStringLiteral("dxDBInspecSecours") : QStringLiteral("dxDBInspecNormal"));
+        (backup ? dxDBInspecSecours : dxDBInspecNormal) = grid;
+        for (const Group& g : groups) {
+            auto& category = grid->AddCategory(tr(g.caption));
+            category.setObjectName(QLatin1String(g.name) + side);
+            for (const Line& l : g.lines) {
+                auto& row = AddRow(grid, QStringLiteral("dx") + QLatin1String(l.field) + side,
+                                   QLatin1String(l.field) + side, QLatin1String(l.caption), TcxEditKind::Text, &category);
+                row.Properties().EditProperties().ReadOnly = true;
+                row.setProperty("reactance", l.reactance);
+            }
+        }
+    }
+}
+
+void TTabForm::ImpedancePageShown()
+{
+    // The impedances seen by the board, shown; the stored ones go back at OK.
+    FKuSrceBTBTN = FKuSrceBTBTS = 1.0;
+    TRecTab shown = DataTab;
+    shown.InfoData = DonInfoData;
+    CalculZSourceTab(CurDoc, FCalculASI, FKuSrceBTBTS, FKuSrceBTBTN, DonInfoData, DataTab.HorsData.ModeTab, shown);
+    DataTab.InfoData = shown.InfoData;
+    TransfertData(nullptr);
+    const TSourceData* normal = CurDoc.SourceNormale();
+    const bool dc = normal && normal->FData.NatSource == 8;
+    const uint8_t contents = uint8_t(DataTab.HorsData.ContenuTab);
+    const bool earth = CurDoc.FOptCalc.OptCalcCab.PresenceReseauTerre;
+    for (const bool backup : {false, true}) {
+        platform::TcxDBVerticalGrid* grid = backup ? dxDBInspecSecours : dxDBInspecNormal;
+        const uint8_t mode = DataTab.HorsData.ModeTab;
+        grid->setVisible(backup ? (mode == 2 || mode == 3) : (mode == 1 || mode == 2));
+        for (platform::TcxCustomRow* r : grid->AllRows()) {
+            QString name = r->objectName();
+            name.chop(1);
+            if (r->Kind() == platform::TcxRowKind::Category) {
+                auto* category = static_cast<platform::TcxCategoryRow*>(r);
+                if (name == QLatin1String("dxPhPh")) {
+                    r->SetVisible(contents != 5 && contents != 6);
+                    category->Properties.Caption = dc ? tr("Pôles +/-") : tr("Phase-Phase");
+                } else if (name == QLatin1String("dxPhNe")) {
+                    r->SetVisible(DataTab.HorsData.TabAvecN && !dc);
+                } else if (name == QLatin1String("dxPhPe")) {
+                    r->SetVisible(DataTab.HorsData.TabAvecT || DataTab.HorsData.TabAvecPEN);
+                    category->Properties.Caption = dc ? tr("Pôle PE") : tr("Phase-PE");
+                } else if (name == QLatin1String("dxPhTe")) {
+                    r->SetVisible(earth && PresenceReseauTerre(CurDoc, !backup));
+                }
+            } else if (r->property("reactance").toBool()) {
+                // No reactance on a DC network.
+                r->SetVisible(!dc);
+            }
+        }
+    }
+}
+
 void TTabForm::IkPageShown()
 {
     const TSourceData* normal = CurDoc.SourceNormale();
@@ -588,6 +673,20 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     }
     RepTabDeb = rec.TabData.RepTab.text().trimmed();
     FInitalRepereTab = RepTabDeb;
+    DonInfoData = rec.InfoData;
+    FCalculASI = rec.CalculASI;
+    // Fed directly by the project's sources: no upstream impedance of its own.
+    {
+        const auto sameMark = [](const QString& a, const TSourceData* src) {
+            return src && a.compare(src->FData.Repere.text(), Qt::CaseInsensitive) == 0;
+        };
+        FIsSource = true;
+        if (!rec.TabData.CircAmontN.isEmpty())
+            FIsSource = sameMark(rec.TabData.CircAmontN.text(), CurDoc.SourceNormale());
+        if (!rec.TabData.CircAmontS.isEmpty() && FIsSource)
+            FIsSource = sameMark(rec.TabData.CircAmontS.text(), CurDoc.SourceSecours());
+        PageControl->setTabVisible(PageControl->indexOf(TSImpedance), !FIsSource);
+    }
     MemKfoison = rec.TabData.kFoistT;
     {
         TTRec copy{};
@@ -711,6 +810,9 @@ void TTabForm::BtnOKClick()
         if (DataTab.HorsData.ErroneTab == 2)
             CurDoc.FDistribARecalculer = true;
     }
+    // 7. The stored upstream data, not the ones shown.
+    DataTab.InfoData = DonInfoData;
+    DataTab.CalculASI = FCalculASI;
     // 8. The board's sums under the mark the list knows it by.
     if (!CurDoc.GetModifInterdite() && !Host && CurDoc.Circuits().Count() > 0) {
         const QString mark = DataTab.TabData.RepTab.text();

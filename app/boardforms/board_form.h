@@ -123,6 +123,15 @@ public:
     QWidget* TSDivers = nullptr;
     QWidget* TSProtection = nullptr;
     QWidget* TSICC_Du = nullptr;
+    QWidget* TSImpedance = nullptr;
+    platform::TcxDBVerticalGrid* dxDBInspecNormal = nullptr;
+    platform::TcxDBVerticalGrid* dxDBInspecSecours = nullptr;
+    // The upstream data as stored, and the ratios of an LV/LV transformer on the way.
+    TTabInfoData DonInfoData{};
+    TCalculASI FCalculASI{};
+    double FKuSrceBTBTN = 1.0, FKuSrceBTBTS = 1.0;
+    // Fed directly by the project's sources.
+    bool FIsSource = false;
     platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUN = nullptr;
     platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUS = nullptr;
     platform::TcxDBVerticalGrid* ProtNInspector = nullptr;
@@ -155,6 +164,8 @@ private:
     void BuildProtectionPage();
     void BuildIkPage();
     void IkPageShown();
+    void BuildImpedancePage();
+    void ImpedancePageShown();
     void BuildProtInspector(platform::TcxDBVerticalGrid* grid, bool backup);
     // The catalogue-file format of a supply's device (1: a breaker file with settings).
     int32_t TypeFichier(bool backup);
