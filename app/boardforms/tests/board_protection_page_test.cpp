@@ -269,5 +269,42 @@ TEST_F(BoardProtectionPage, ADistributionBreakerTemperatureMarksOnlyTheFeederOfS
     EXPECT_NE(f2.DataResult.EtatCir, 2);  // backup device of kind 1
 }
 
+TEST_F(BoardProtectionPage, TheImpedancePageIsOnlyForABoardFedByACircuit)
+{
+    const auto shown = [](TTabForm& form) {
+        return form.PageControl->isTabVisible(form.PageControl->indexOf(form.TSImpedance));
+    };
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(shown(form));
+        return false;
+    });
+    Edit([&](TTabForm& form) {
+        EXPECT_FALSE(shown(form));
+        return false;
+    }, QStringLiteral("TGBT"));
+}
+
+TEST_F(BoardProtectionPage, TheShortCircuitPageShowsTheBoardsCurrentsByItsConductors)
+{
+    TRecTab td1 = Stored();
+    td1.HorsData.ContenuTab = TContenu::tc3PT;
+    td1.HorsData.TabAvecT = true;
+    td1.NSData.ICCMaxTabTriN = 12.5f;
+    td1.NSData.IDTabN = 0;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    Edit([](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSICC_Du")));
+        platform::TcxDBVerticalGrid* grid = form.dxDBEnhInspectorICCdUN;
+        EXPECT_TRUE(grid->isVisibleTo(&form));
+        EXPECT_FALSE(form.dxDBEnhInspectorICCdUS->isVisibleTo(&form));
+        platform::TcxDBEditorRow* ik3 = grid->RowByFieldName(QStringLiteral("ICCMaxTabTriN"));
+        EXPECT_EQ(ik3->Properties().Value().toFloat(), 12.5f);
+        EXPECT_EQ(ik3->Tag, 0); // enabled: three-phase
+        EXPECT_EQ(grid->RowByFieldName(QStringLiteral("ICCMaxTabMonoN"))->Tag, 1); // no neutral
+        EXPECT_FALSE(grid->RowByFieldName(QStringLiteral("IDTabN"))->Visible()); // no earth-fault current
+        return false;
+    });
+}
+
 } // namespace
 } // namespace fer::circuittest
