@@ -8,6 +8,7 @@
 #include "platform/dataset/field.h"
 #include "platform/dbcontrols/edit_properties.h"
 #include "platform/dbcontrols/vertical_grid.h"
+#include "projectwindow/tests/shipped_data_module.h"
 
 #include <QAction>
 #include <QMenu>
@@ -89,8 +90,8 @@ TEST_F(BoardProtectionPage, AModularBreakerShowsItsRowsAndItsText)
 {
     Edit([](TTabForm& form) {
         EXPECT_TRUE(PageShown(form));
-        EXPECT_TRUE(form.ProtNInspector->isVisibleTo(&form));
-        EXPECT_FALSE(form.ProtSInspector->isVisibleTo(&form));
+        EXPECT_FALSE(form.ProtNInspector->isHidden());
+        EXPECT_TRUE(form.ProtSInspector->isHidden());
         EXPECT_TRUE(form.ProtectionRowText(false).startsWith(QStringLiteral("DZC   63A"))) << form.ProtectionRowText(false).toStdString();
         EXPECT_TRUE(Shown(form, "Declencheur"));
         EXPECT_FALSE(Shown(form, "InSurchProt"));
@@ -200,6 +201,8 @@ TEST_F(BoardProtectionPage, TheAutomaticChoiceOnAForcedDeviceStaysTheUsersChoice
 
 TEST_F(BoardProtectionPage, TheOfferedDeviceKindsDependOnWhatFeedsTheBoard)
 {
+    // The program's pick lists.
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
     // Fed by a circuit: no fuse with thermal relay, no breaker without thermal release.
     Edit([](TTabForm& form) {
         const QList<int> kinds = OfferedKinds(form, "ProtTabN");
@@ -295,8 +298,8 @@ TEST_F(BoardProtectionPage, TheShortCircuitPageShowsTheBoardsCurrentsByItsConduc
     Edit([](TTabForm& form) {
         EXPECT_TRUE(form.SelectPage(QStringLiteral("TSICC_Du")));
         platform::TcxDBVerticalGrid* grid = form.dxDBEnhInspectorICCdUN;
-        EXPECT_TRUE(grid->isVisibleTo(&form));
-        EXPECT_FALSE(form.dxDBEnhInspectorICCdUS->isVisibleTo(&form));
+        EXPECT_FALSE(grid->isHidden());
+        EXPECT_TRUE(form.dxDBEnhInspectorICCdUS->isHidden());
         platform::TcxDBEditorRow* ik3 = grid->RowByFieldName(QStringLiteral("ICCMaxTabTriN"));
         EXPECT_EQ(ik3->Properties().Value().toFloat(), 12.5f);
         EXPECT_EQ(ik3->Tag, 0); // enabled: three-phase
