@@ -702,10 +702,14 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     ValideProtection(DataTab, true);
     // The setting rows of each device.
     FTypeFichierN = FTypeFichierS = 0;
+    MajLignesRetard(false);
     if (DataTab.TabData.ProtTabN != 15)
-        GereReglagesProt(ReglagesEditables(false), TypeFichier(false), false);
-    if (!DataTab.TabData.CircAmontS.isEmpty() && DataTab.TabData.ProtTabS != 15)
-        GereReglagesProt(ReglagesEditables(true), TypeFichier(true), true);
+        GereReglagesProt(ReglagesEditables(false), FTypeFichierN, false);
+    if (!DataTab.TabData.CircAmontS.isEmpty()) {
+        MajLignesRetard(true);
+        if (DataTab.TabData.ProtTabS != 15)
+            GereReglagesProt(ReglagesEditables(true), FTypeFichierS, true);
+    }
     TransfertData(nullptr);
     // The device kinds and indirect-contact protections offered.
     MasqueProtUC(false);

@@ -5,6 +5,7 @@
 #include "boardforms/distribution_form_base.h"
 #include "records/rec_cir.h"
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -59,6 +60,10 @@ public:
     // The setting rows of a supply (`editable`: its settings are offered)
     // and the four flags of DataTab they decide.
     void GereReglagesProt(bool editable, int32_t fileKind, bool backup);
+    // The delay rows of a supply and the catalogue-file format they follow.
+    void MajLignesRetard(bool backup);
+    // The pole arrangements a supply's device may have, best first (0 ends).
+    std::array<uint8_t, 8> PossiblePoles(bool backup);
     // The settings are offered: the supply applies and a rating is set.
     bool ReglagesEditables(bool backup) const;
     // User changes of a supply's device kind and indirect-contact protection.

@@ -98,6 +98,7 @@ void TTabForm::dxProtFamilleButtonClick(bool backup)
     if (s.ModeChoixProtec == 0) {
         s.ModeChoixProtec = 1;
         SetProtSide(DataTab, backup, s);
+        FerTabs->SetFieldValue(SideField("ModeChoixProtec", backup), uint8_t(1));
     }
     // No costing tool: its mode offers nothing to do.
     if (s.ModeChoixProtec == 2)
@@ -158,6 +159,7 @@ void TTabForm::ChoixHorsCatalogueClick()
     FModeChoix = s.ModeChoixProtec;
     s.ModeChoixProtec = 3;
     SetProtSide(DataTab, backup, s);
+    FerTabs->SetFieldValue(SideField("ModeChoixProtec", backup), uint8_t(3));
     ChoisirProtectionTab(backup);
     PpModesChange(backup);
     PCTableauChange();
@@ -251,10 +253,10 @@ bool TTabForm::ChoixProtectionTab(TRecCir& pseudo, bool backup, TRecTab& rec)
     if (s.ModeChoixProtec == 3) {
         chosen = ChoixHorsCatalogueTab(pseudo, backup);
     } else if (s.ModeChoixProtec != 2) {
-        // The choice lists of the catalogue devices are opened from the
-        // circuit that feeds the board; here the mode only is kept.
-        s.ModeChoixProtec = FModeChoix == 3 ? 0 : FModeChoix;
-        SetProtSide(rec, backup, s);
+        // The catalogue devices' choice lists run on the candidates the
+        // calculation finds: the user's mode is kept and the list is offered
+        // by the calculation of the board.
+        FerTabs->SetFieldValue(SideField("ModeChoixProtec", backup), s.ModeChoixProtec);
     }
     MajModeChoix(backup);
     return chosen;
@@ -273,6 +275,9 @@ bool TTabForm::ChoixHorsCatalogueTab(TRecCir& pseudo, bool backup)
     request.Cir = &pseudo;
     request.CallingForm = this;
     request.Datasets.Tab = FerTabs.get();
+    const std::array<uint8_t, 8> poles = PossiblePoles(backup);
+    for (int i = 0; i < 8; ++i)
+        request.Poles.set(i + 1, poles[size_t(i)]);
     bool ok = false;
     {
         TReloadGuard guard(FState);
@@ -286,6 +291,7 @@ bool TTabForm::ChoixHorsCatalogueTab(TRecCir& pseudo, bool backup)
         s.ModeChoixProtec = 3;
         SetProtSide(DataTab, backup, s);
         FerTabs->SetFieldValue(SideField("FicConstT", backup), QString());
+        FerTabs->SetFieldValue(SideField("ModeChoixProtec", backup), uint8_t(3));
         if (auto* file = dynamic_cast<platform::TcxDBEditorRow*>(ProtRow(QStringLiteral("FicConstT"), backup)))
             ApplyRowStyles(file, false, nullptr, nullptr);
         MajModeChoix(backup);

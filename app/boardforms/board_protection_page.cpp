@@ -24,6 +24,7 @@
 #include "protection/fuse_choice.h"
 #include "protection/magnetic_tolerances.h"
 #include "protection/manufacturer_file.h"
+#include "protection/pole_arrangements.h"
 
 #include <QAction>
 #include <QMenu>
@@ -298,8 +299,10 @@ void TTabForm::GereChampsProt(TRecTab& rec, bool backup)
     show("InFusNe", l.InFusNeVisible);
     show("DeclFus", l.DeclFusVisible);
     show("TailleFus", l.TailleFusVisible);
-    show("IInstant", l.IInstantVisible);
-    show("IInstantOnOff", l.IInstantOnOffVisible);
+    if (l.IInstantVisible)
+        show("IInstant", *l.IInstantVisible);
+    if (l.IInstantOnOffVisible)
+        show("IInstantOnOff", *l.IInstantOnOffVisible);
     show("IrDiffT", l.IrDiffTVisible);
     show("TempoDiffT", l.TempoDiffTVisible);
     show("IsRetardDDR", l.IsRetardDDRVisible);
@@ -314,6 +317,15 @@ void TTabForm::GereChampsProt(TRecTab& rec, bool backup)
     if (row("T3Logic"))
         ApplyRowStyles(row("T3Logic"), l.T3LogicEnabled, nullptr, nullptr);
 
+    // 9. Poles not chosen yet: the first arrangement possible.
+    if ((before.PolProt == 0 || before.PolProt == 20) && before.ProtTab != 14 && before.ProtTab != 15) {
+        const std::array<uint8_t, 8> poles = PossiblePoles(backup);
+        if (poles[0] != 0 && poles[0] != before.PolProt) {
+            (backup ? rec.NSData.PolProtS : rec.NSData.PolProtN) = poles[0];
+            FerTabs->SetFieldValue(SideField("PolProt", backup), poles[0]);
+            FState.FModified = true;
+        }
+    }
     // 8, 10, 12, 13. The record follows the layout.
     if (platform::TField* f = FerTabs->FindField(SideField("IsSelLogic", backup)))
         (backup ? rec.IsSelLogicS : rec.IsSelLogicN) = f->AsBoolean();
@@ -351,6 +363,60 @@ void TTabForm::GereChampsProt(TRecTab& rec, bool backup)
             FState.FModified = FState.FModified || old.compare(text, Qt::CaseInsensitive) != 0;
     }
     grid->viewport()->update();
+}
+
+void TTabForm::MajLignesRetard(bool backup)
+{
+    TProtSide s = GetProtSide(DataTab, backup);
+    const int kind = s.ProtTab;
+    const auto row = [&](const char* name) { return ProtRow(QLatin1String(name), backup); };
+    if (platform::TcxCustomRow* tempo = row("TempoT"))
+        tempo->SetVisible((kind >= 1 && kind <= 5) || kind == 17);
+    const int32_t fileKind = TypeFichier(backup);
+    // The short-time delay the file format allows.
+    TSelectivityFlags flags;
+    flags.Tempo = s.TempoT;
+    flags.IsCCRetarde = s.IsCCRetarde;
+    flags.RequiredBoxShown = row("IsRetardCC") && row("IsRetardCC")->Visible();
+    InitFlagsSelectivite(fileKind == 1, 0, kind, flags.RequiredBoxShown, flags);
+    if (platform::TcxCustomRow* box = row("IsRetardCC"))
+        box->SetVisible(flags.RequiredBoxShown);
+    if (platform::TcxCustomRow* tempoDiff = row("TempoDiffT"))
+        tempoDiff->SetVisible(kind != 14 && kind != 15);
+    if (s.IsCCRetarde != flags.IsCCRetarde || s.TempoT != flags.Tempo) {
+        s.IsCCRetarde = flags.IsCCRetarde;
+        s.TempoT = flags.Tempo;
+        SetProtSide(DataTab, backup, s);
+        FerTabs->SetFieldValue(SideField("IsCCRetarde", backup), s.IsCCRetarde);
+        FerTabs->SetFieldValue(SideField("TempoT", backup), s.TempoT);
+    }
+}
+
+std::array<uint8_t, 8> TTabForm::PossiblePoles(bool backup)
+{
+    const TProtSide s = GetProtSide(DataTab, backup);
+    const TRecCir& feeder = backup ? DonCirS : DonCirN;
+    TPolesInput in;
+    in.SchemaN = DataTab.TabData.TabNeutre;
+    in.HasBackup = !DataTab.TabData.CircAmontS.isEmpty();
+    in.CodeNorme = CurDoc.FRecCan.DefVar.CODE_NORME;
+    in.Is1P1DAuto = CurDoc.FRecCan.DefVar.Is1P1DAuto;
+    in.AutomatProt = CurDoc.FOptCalc.OptCalcProt.AutomatProt;
+    in.Mode = s.ModeChoixProtec;
+    in.Verify = DataTab.IsVerifIcu;
+    in.PenCode = s.ProtUC;
+    in.ReducedNeutral = true;
+    in.AutoReset = true;
+    in.PenSpecial = true;
+    in.LoadedNeutral = feeder.DataSais.IsNeCharge;
+    in.Harmonic = feeder.DataSais.TypeHarmoniq ? feeder.DataSais.TypeHarmoniq : 1;
+    in.Contents = uint8_t(DataTab.HorsData.ContenuTab);
+    in.ResidualCurrent = (s.ProtUC >= 2 && s.ProtUC <= 5) || (feeder.DataSais.ProtUC >= 2 && feeder.DataSais.ProtUC <= 5);
+    in.Kind = s.ProtTab;
+    in.Receiver = 6;
+    const TSourceData* normal = CurDoc.SourceNormale();
+    in.SourceBatterie = normal && normal->FData.NatSource == 8;
+    return ChoixPolesProtection(in);
 }
 
 bool TTabForm::ReglagesEditables(bool backup) const
@@ -478,7 +544,8 @@ void TTabForm::dxProtTabChange(bool backup)
         s.InSurchProt = choice.InSurch;
         SetProtSide(DataTab, backup, s);
         ResetProtection(DataTab, backup, FSecSepare, GetModeTabActuel());
-        GereReglagesProt(ReglagesEditables(backup), TypeFichier(backup), backup);
+        MajLignesRetard(backup);
+        GereReglagesProt(ReglagesEditables(backup), backup ? FTypeFichierS : FTypeFichierN, backup);
         FState.DisplayState(DataTab.HorsData.ErroneTab != 0, Host);
         GereChampsProt(DataTab, backup);
         TransfertData(nullptr);
@@ -545,8 +612,9 @@ void TTabForm::dxProtUCChange(bool backup)
     SetProtSide(DataTab, backup, s);
     TransfertData(nullptr);
     MajModeChoix(backup);
-    // 5. The setting rows of the new protection.
-    GereReglagesProt(ReglagesEditables(backup), TypeFichier(backup), backup);
+    // 5. The delay and setting rows of the new protection.
+    MajLignesRetard(backup);
+    GereReglagesProt(ReglagesEditables(backup), backup ? FTypeFichierS : FTypeFichierN, backup);
     FState.DisplayState(FState.FModified, Host);
     GereChampsProt(DataTab, backup);
     TransfertData(nullptr);

@@ -185,7 +185,6 @@ TProtRowsLayout ProtRowsLayout(const TProtRowsInput& in)
     l.DeclFusVisible = IsFuseKind(k);
     l.TailleFusVisible = in.FuseSizes;
     // 5. The instantaneous setting.
-    l.IInstantOnOffVisible = in.IInstantOnOffShown;
     if (in.IInstantOnOffShown)
         l.IInstantVisible = !in.IInstantOnOff;
     if (outOfCatalogue && !(in.IInstant > 0.01f)) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace fer {
 
@@ -82,8 +83,9 @@ struct TProtRowsLayout {
     bool InFusNeVisible = false;
     bool DeclFusVisible = false;
     bool TailleFusVisible = false;
-    bool IInstantVisible = true;
-    bool IInstantOnOffVisible = false;
+    // Unset: as the setting rows left them.
+    std::optional<bool> IInstantVisible;
+    std::optional<bool> IInstantOnOffVisible;
     bool IrDiffTVisible = false;
     bool TempoDiffTVisible = false;
     bool IsRetardDDRVisible = false;

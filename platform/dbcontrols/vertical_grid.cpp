@@ -472,7 +472,9 @@ Qt::ItemFlags TcxVGridModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     TcxEditorRowProperties* p = TcxDBVerticalGrid::editorOf(row, index.column());
-    if (p && p->Options.Editing && !p->EditProperties().ReadOnly) {
+    // A read-only button editor still opens, for its buttons; its text stays read-only.
+    const bool buttons = p && p->EditProperties().Kind() == TcxEditKind::Button;
+    if (p && p->Options.Editing && (!p->EditProperties().ReadOnly || buttons)) {
         if (p->EditProperties().Kind() == TcxEditKind::Check)
             f |= Qt::ItemIsUserCheckable;
         else

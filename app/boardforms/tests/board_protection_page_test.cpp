@@ -11,6 +11,9 @@
 #include "projectwindow/tests/shipped_data_module.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -305,6 +308,43 @@ TEST_F(BoardProtectionPage, TheShortCircuitPageShowsTheBoardsCurrentsByItsConduc
         EXPECT_EQ(ik3->Tag, 0); // enabled: three-phase
         EXPECT_EQ(grid->RowByFieldName(QStringLiteral("ICCMaxTabMonoN"))->Tag, 1); // no neutral
         EXPECT_FALSE(grid->RowByFieldName(QStringLiteral("IDTabN"))->Visible()); // no earth-fault current
+        return false;
+    });
+}
+
+TEST_F(BoardProtectionPage, OutOfCatalogueIsChosenInItsDialogAndCancelGivesTheModeBack)
+{
+    TRecTab td1 = Stored();
+    td1.TabData.ProtTabN = 11;
+    td1.NSData.FicConstTN.setText(QStringLiteral("DiziInter.itr"));
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    const auto answer = [](bool ok) {
+        QTimer::singleShot(0, [ok] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                ok ? dialog->accept() : dialog->reject();
+            else
+                ADD_FAILURE() << "no dialog";
+        });
+    };
+    Edit([&](TTabForm& form) {
+        EXPECT_TRUE(form.SelectPage(QStringLiteral("TSProtection")));
+        form.isSecoursSelected = false;
+        answer(false);
+        form.ChoixHorsCatalogueClick();
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 0);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 0);
+        EXPECT_EQ(form.DataTab.NSData.FicConstTN.text(), QStringLiteral("DiziInter.itr"));
+
+        answer(true);
+        form.ChoixHorsCatalogueClick();
+        EXPECT_EQ(form.DataTab.NSData.ModeChoixProtecN, 3);
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ModeChoixProtecN")).Value().toInt(), 3);
+        EXPECT_TRUE(form.DataTab.NSData.FicConstTN.isEmpty());
+        EXPECT_EQ(form.DataTab.HorsData.ErroneTab, 2);
+        EXPECT_TRUE(form.Modified());
+        // Out of catalogue: no file row, the rating is the user's.
+        EXPECT_FALSE(Shown(form, "FicConstT"));
+        EXPECT_EQ(form.ProtRow(QStringLiteral("CalProt"), false)->Tag, 0);
         return false;
     });
 }

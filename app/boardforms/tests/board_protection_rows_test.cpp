@@ -167,16 +167,20 @@ TEST(BoardProtectionRows, InstantaneousRowsFollowTheirSwitch)
     in.IInstantOnOff = true;
     in.IInstant = 10;
     TProtRowsLayout l = ProtRowsLayout(in);
-    EXPECT_TRUE(l.IInstantOnOffVisible);
-    EXPECT_FALSE(l.IInstantVisible);
+    EXPECT_FALSE(l.IInstantOnOffVisible.has_value()); // left as the setting rows put it
+    EXPECT_EQ(l.IInstantVisible, false);
     in.IInstantOnOff = false;
-    EXPECT_TRUE(ProtRowsLayout(in).IInstantVisible);
+    EXPECT_EQ(ProtRowsLayout(in).IInstantVisible, true);
+    // Without its switch the row is the setting rows' to show.
+    in.IInstantOnOffShown = false;
+    EXPECT_FALSE(ProtRowsLayout(in).IInstantVisible.has_value());
+    in.IInstantOnOffShown = true;
     // Out of catalogue without an instantaneous setting: neither row.
     in.Mode = 3;
     in.IInstant = 0.01f;
     l = ProtRowsLayout(in);
-    EXPECT_FALSE(l.IInstantVisible);
-    EXPECT_FALSE(l.IInstantOnOffVisible);
+    EXPECT_EQ(l.IInstantVisible, false);
+    EXPECT_EQ(l.IInstantOnOffVisible, false);
 }
 
 TEST(BoardProtectionRows, LogicSelectivityDelaysOnlyWithAnSchFile)
