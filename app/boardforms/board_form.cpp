@@ -30,6 +30,7 @@
 #include "services/main_window_services.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,19 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
 {
     setWindowTitle(tr("Tableau"));
     PCTableau = PageControl;
+    // The title labels above the pages: the board's mark and what feeds it.
+    auto* titles = new QHBoxLayout;
+    ShortStyle = new QLabel(this);
+    ShortStyle->setObjectName(QStringLiteral("ShortStyle"));
+    QFont bold = ShortStyle->font();
+    bold.setBold(true);
+    ShortStyle->setFont(bold);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    titles->addWidget(ShortStyle);
+    titles->addStretch(1);
+    titles->addWidget(Label1);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, titles);
     TSTableau = AddPage(QStringLiteral("TSTableau"), tr("Tableau"));
     TSProtection = AddPage(QStringLiteral("TSProtection"), tr("Protection"));
     AddUpsPage();
@@ -55,7 +69,7 @@ TTabForm::TTabForm(TProjectDocument& doc, QWidget* parent)
     TSArmoire = AddPage(QStringLiteral("TSArmoire"), tr("Spécifications"));
     BuildTableauPage();
     BuildProtectionPage();
-    BuildIkPage();
+    BuildShortCircuitPage(TSICC_Du);
     BuildImpedancePage();
     BuildIntensitePage();
     BuildDiversPage();
@@ -422,45 +436,6 @@ void TTabForm::MajModeChoix(bool backup)
     }
 }
 
-void TTabForm::BuildIkPage()
-{
-    struct Line {
-        const char* name;
-        const char* field;
-        const char* caption;
-        int parent; // index of the parent line, -1 the category
-    };
-    const Line lines[] = {
-        {"dxInspICCMaxTabTri", "ICCMaxTabTri", "Ik3 Max", -1}, {"dxInspIpTri", "Ip", "Ip", 0},
-        {"dxInspKAsymTri", "KAsym", "K Asym", 0},              {"dxInspICCMaxTab2", "Ik2Max", "Ik2 Max", -1},
-        {"dxInspIp2", "Ip2", "Ip", 3},                         {"dxInspKAsym2", "KAsym2", "K Asym", 3},
-        {"dxInspICCMaxTabMono", "ICCMaxTabMono", "Ik1 Max", -1}, {"dxInspIPMono", "IpMono", "Ip", 6},
-        {"dxInspKAsymMono", "KAsymMono", "K Asym", 6},        {"dxInspIDTab", "IDTab", "Ief Max", -1},
-        {"dxInspIpPE", "IpPE", "Ip", 9},                       {"dxInspKAsymPE", "KAsymPE", "K Asym", 9},
-        {"dxInspIk3Min", "Ik3Min", "Ik3 Min", -1},             {"dxInspICC2Tab", "Ik2Min", "Ik2 Min", -1},
-        {"dxInspICC1Tab", "ICC1Tab", "Ik1 Min", -1},           {"dxInspIDMinTab", "IfMin", "Ief Min", -1},
-    };
-    for (const bool backup : {false, true}) {
-        const QChar side = backup ? QLatin1Char('S') : QLatin1Char('N');
-        platform::TcxDBVerticalGrid* grid =
-            AddGrid(TSICC_Du, backup ? QStringLiteral("dxDBEnhInspectorICCdUS") : QStringLiteral("dxDBEnhInspectorICCdUN"));
-        (backup ? dxDBEnhInspectorICCdUS : dxDBEnhInspectorICCdUN) = grid;
-        auto& ik = grid->AddCategory(backup ? tr("Ik Secours") : tr("Ik Normal"));
-        QList<platform::TcxDBEditorRow*> made;
-        for (const Line& l : lines) {
-            platform::TcxCustomRow* parent = l.parent < 0 ? static_cast<platform::TcxCustomRow*>(&ik) : made.at(l.parent);
-            auto& row = AddRow(grid, QLatin1String(l.name) + side, QLatin1String(l.field) + side, tr(l.caption),
-                               TcxEditKind::Text, parent);
-            row.Properties().EditProperties().ReadOnly = true;
-            made << &row;
-        }
-        auto& drop = grid->AddCategory(tr("Chute de tension"));
-        auto& du = AddRow(grid, QStringLiteral("dxInspDUamontTab") + side, QStringLiteral("DUamontTab") + side,
-                          tr("ΔU"), TcxEditKind::Text, &drop);
-        du.Properties().EditProperties().ReadOnly = true;
-    }
-}
-
 void TTabForm::BuildImpedancePage()
 {
     struct Line {
@@ -542,34 +517,7 @@ void TTabForm::ImpedancePageShown()
 void TTabForm::IkPageShown()
 {
     const TSourceData* normal = CurDoc.SourceNormale();
-    const bool dc = normal && normal->FData.NatSource == 8;
-    for (const bool backup : {false, true}) {
-        platform::TcxDBVerticalGrid* grid = backup ? dxDBEnhInspectorICCdUS : dxDBEnhInspectorICCdUN;
-        const uint8_t mode = DataTab.HorsData.ModeTab;
-        grid->setVisible(backup ? (mode == 2 || mode == 3) : (mode == 1 || mode == 2));
-        TIkRowsInput in;
-        in.Contents = uint8_t(DataTab.HorsData.ContenuTab);
-        in.TabAvecN = DataTab.HorsData.TabAvecN;
-        in.TabAvecT = DataTab.HorsData.TabAvecT;
-        in.TabAvecPEN = DataTab.HorsData.TabAvecPEN;
-        in.IDTab = backup ? DataTab.NSData.IDTabS : DataTab.NSData.IDTabN;
-        in.DC = dc;
-        const QHash<QString, TIkRow> rows = IkRows(in);
-        for (platform::TcxCustomRow* r : grid->AllRows()) {
-            QString name = r->objectName();
-            if (name.isEmpty())
-                continue;
-            name.chop(1);
-            const auto it = rows.constFind(name);
-            if (it == rows.cend())
-                continue;
-            r->SetVisible(it->Visible);
-            ApplyRowStyles(r, it->Enabled, nullptr, nullptr);
-            if (!it->Caption.isEmpty())
-                if (auto* editor = dynamic_cast<platform::TcxDBEditorRow*>(r))
-                    editor->Properties().Caption = it->Caption;
-        }
-    }
+    ShowShortCircuitRows(normal && normal->FData.NatSource == 8, false);
 }
 
 void TTabForm::BuildIntensitePage()
@@ -624,6 +572,13 @@ void TTabForm::BuildDiversPage()
             FState.SetModified(true);
         };
     }
+}
+
+void TTabForm::MajTitresTab()
+{
+    ShortStyle->setText(DataTab.TabData.RepTab.text());
+    Label1->setText(tr("Tableau alimenté par : %1")
+                        .arg(DataTab.TabData.CircAmontN.text() + QLatin1Char('/') + DataTab.TabData.CircAmontS.text()));
 }
 
 void TTabForm::MarqueAmontARecalculer(const QString& editorName)
@@ -737,6 +692,17 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
     if (FState.FModified)
         TransfertData(nullptr);
     EtatChampsAlim();
+    MajTitresTab();
+    // The location is typed only for a board the sources feed directly, unlocked.
+    {
+        const auto sameMark = [](const QString& a, const TSourceData* src) {
+            return src && !a.isEmpty() && a.compare(src->FData.Repere.text(), Qt::CaseInsensitive) == 0;
+        };
+        const bool bySource = sameMark(DataTab.TabData.CircAmontN.text(), CurDoc.SourceNormale()) ||
+                              (FIsSource && sameMark(DataTab.TabData.CircAmontS.text(), CurDoc.SourceSecours()));
+        if (platform::TcxDBEditorRow* place = InspTableau->RowByFieldName(QStringLiteral("PtTab")))
+            place->Properties().EditProperties().ReadOnly = !bySource || FState.Verrouille;
+    }
     // The no-load voltage where the standard gives it a factor.
     dxU0Tab->SetVisible(CurDoc.FRecCan.DefVar.COEF_U_VIDE > 1);
     for (const bool backup : {false, true})
@@ -793,6 +759,7 @@ void TTabForm::dxRepTabValidate(QVariant& displayValue, QString& errorText, bool
         errorText.clear();
         ShowMessageEx(result.errorText);
     }
+    ShortStyle->setText(result.display);
 }
 
 void TTabForm::BtnOKClick()

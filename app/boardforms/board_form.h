@@ -9,6 +9,7 @@
 #include <memory>
 
 class QCheckBox;
+class QLabel;
 class QAction;
 class QMenu;
 
@@ -137,8 +138,6 @@ public:
     double FKuSrceBTBTN = 1.0, FKuSrceBTBTS = 1.0;
     // Fed directly by the project's sources.
     bool FIsSource = false;
-    platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUN = nullptr;
-    platform::TcxDBVerticalGrid* dxDBEnhInspectorICCdUS = nullptr;
     platform::TcxDBVerticalGrid* ProtNInspector = nullptr;
     platform::TcxDBVerticalGrid* ProtSInspector = nullptr;
     // A row of a supply's inspector by its name without side ("ProtectionRow"
@@ -158,6 +157,10 @@ public:
     platform::TcxDBEditorRow* dxRepTab = nullptr;
     platform::TcxDBEditorRow* dxUsTab = nullptr;
     platform::TcxDBEditorRow* dxU0Tab = nullptr;
+    QLabel* ShortStyle = nullptr;
+    QLabel* Label1 = nullptr;
+    // The title labels: the mark, "Tableau alimenté par : N/S".
+    void MajTitresTab();
     // A temperature or derating option changed: the feeders it concerns are to recalculate.
     void MarqueAmontARecalculer(const QString& editorName);
 
@@ -167,7 +170,6 @@ private:
     void BuildDiversPage();
     void BuildArmoirePage();
     void BuildProtectionPage();
-    void BuildIkPage();
     void IkPageShown();
     void BuildImpedancePage();
     void ImpedancePageShown();

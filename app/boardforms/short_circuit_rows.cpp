@@ -1,16 +1,45 @@
 #include "boardforms/short_circuit_rows.h"
 
 #include <QCoreApplication>
+#include <cmath>
+#include <initializer_list>
 
 namespace fer {
 
+namespace {
+
+QHash<QString, TIkRow> TransformerIkRows(const TIkRowsInput& in)
+{
+    QHash<QString, TIkRow> rows;
+    const auto set = [&](std::initializer_list<const char*> names, bool active) {
+        for (const char* name : names) {
+            TIkRow& r = rows[QLatin1String(name)];
+            r.Enabled = active;
+            r.Expanded = active;
+        }
+    };
+    const int c = in.Contents;
+    set({"dxInspICCMaxTabTri", "dxInspIpTri", "dxInspKAsymTri"}, !(c == 5 || c == 6 || (c >= 8 && c <= 11)));
+    set({"dxInspICCMaxTabMono", "dxInspIPMono", "dxInspKAsymMono"}, in.TabAvecN || in.TabAvecPEN);
+    const bool fault = !std::isnan(in.IDTab) && in.IDTab > 0 && (in.TabAvecT || in.TabAvecPEN);
+    set({"dxInspIDTab", "dxInspIpPE", "dxInspKAsymPE", "dxInspIDMinTab"}, fault);
+    set({"dxInspICC1Tab"}, c == 2 || (c >= 4 && c <= 7));
+    set({"dxInspIk3Min"}, (c >= 1 && c <= 4) || c == 7);
+    set({"dxInspICCMaxTab2", "dxInspIp2", "dxInspKAsym2", "dxInspICC2Tab"}, (c >= 1 && c <= 4) || (c >= 7 && c <= 9));
+    return rows;
+}
+
+} // namespace
+
 QHash<QString, TIkRow> IkRows(const TIkRowsInput& in)
 {
+    if (in.Transformer)
+        return TransformerIkRows(in);
     QHash<QString, TIkRow> rows;
     const auto row = [&](const char* name) -> TIkRow& { return rows[QLatin1String(name)]; };
     const int c = in.Contents;
     // An earth-fault current that flows through a protective conductor or an earth network.
-    const bool p = in.IDTab > 0 && (in.TabAvecT || in.TabAvecPEN || in.FeederEarthNetwork);
+    const bool p = !std::isnan(in.IDTab) && in.IDTab > 0 && (in.TabAvecT || in.TabAvecPEN || in.FeederEarthNetwork);
     row("dxInspIDMinTab").Visible = p;
     row("dxInspIDMinTab").Enabled = p;
     if (in.DC) {

@@ -14,6 +14,8 @@ struct TIkRowsInput {
     float IDTab = 0;      // the supply's earth-fault current
     bool FeederEarthNetwork = false; // the supply's feeder has an earth network (type 1 or 2)
     bool DC = false;
+    // The LV/LV transformer's rules: rows are never hidden, only greyed.
+    bool Transformer = false;
 };
 
 struct TIkRow {
@@ -23,7 +25,8 @@ struct TIkRow {
     QString Caption; // empty: the row's own
 };
 
-// By row name without side ("dxInspICCMaxTabTri" ...).
+// By row name without side ("dxInspICCMaxTabTri" ...). An earth-fault current
+// that is not a number leaves its rows greyed.
 QHash<QString, TIkRow> IkRows(const TIkRowsInput& in);
 
 } // namespace fer

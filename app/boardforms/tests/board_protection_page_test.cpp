@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QDialog>
 #include <QTimer>
 #include <QMenu>
@@ -347,6 +348,24 @@ TEST_F(BoardProtectionPage, OutOfCatalogueIsChosenInItsDialogAndCancelGivesTheMo
         EXPECT_EQ(form.ProtRow(QStringLiteral("CalProt"), false)->Tag, 0);
         return false;
     });
+}
+
+TEST_F(BoardProtectionPage, TitlesNameTheFeedersAndOnlyASourceFedBoardTakesALocation)
+{
+    const auto placeReadOnly = [](TTabForm& form) {
+        return form.InspTableau->RowByFieldName(QStringLiteral("PtTab"))->Properties().EditProperties().ReadOnly;
+    };
+    Edit([&](TTabForm& form) {
+        EXPECT_EQ(form.ShortStyle->text(), QStringLiteral("TD1"));
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("Tableau alimenté par : F1/"));
+        EXPECT_TRUE(placeReadOnly(form));
+        return false;
+    });
+    Edit([&](TTabForm& form) {
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("Tableau alimenté par : SRC/"));
+        EXPECT_FALSE(placeReadOnly(form));
+        return false;
+    }, QStringLiteral("TGBT"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace fer {
 namespace {
 
@@ -71,6 +73,47 @@ TEST(ShortCircuitRows, ADcNetworkShowsOnlyIkMaxIkMinAndTheFaultCurrents)
     for (const char* hidden : {"dxInspIpTri", "dxInspICCMaxTabMono", "dxInspICC1Tab", "dxInspIk3Min", "dxInspIpPE"})
         EXPECT_FALSE(rows.value(hidden).Visible) << hidden;
     EXPECT_TRUE(rows.value("dxInspIDTab").Visible);
+}
+
+} // namespace
+} // namespace fer
+
+namespace fer {
+namespace {
+
+TEST(ShortCircuitRows, ATransformerGreysRowsWithoutHidingThem)
+{
+    struct Case {
+        int contents;
+        bool tri, one, two;
+    };
+    for (const Case& c : {Case{0, true, false, false}, Case{2, true, true, true}, Case{6, false, true, false},
+                          Case{9, false, false, true}, Case{11, false, false, false}}) {
+        TIkRowsInput in;
+        in.Transformer = true;
+        in.Contents = uint8_t(c.contents);
+        const QHash<QString, TIkRow> rows = IkRows(in);
+        EXPECT_EQ(rows.value("dxInspICCMaxTabTri").Enabled, c.tri) << c.contents;
+        EXPECT_EQ(rows.value("dxInspICCMaxTabTri").Expanded, c.tri) << c.contents;
+        EXPECT_EQ(rows.value("dxInspICC1Tab").Enabled, c.one) << c.contents;
+        EXPECT_EQ(rows.value("dxInspICC2Tab").Enabled, c.two) << c.contents;
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+            EXPECT_TRUE(it->Visible) << it.key().toStdString();
+    }
+}
+
+TEST(ShortCircuitRows, AFaultCurrentThatIsNoNumberGreysItsRows)
+{
+    for (const bool transformer : {false, true}) {
+        TIkRowsInput in;
+        in.Transformer = transformer;
+        in.Contents = 1;
+        in.TabAvecT = true;
+        in.IDTab = std::numeric_limits<float>::quiet_NaN();
+        const QHash<QString, TIkRow> rows = IkRows(in);
+        EXPECT_FALSE(rows.value("dxInspIDTab").Enabled) << transformer;
+        EXPECT_FALSE(rows.value("dxInspIDMinTab").Enabled) << transformer;
+    }
 }
 
 } // namespace
