@@ -17,6 +17,7 @@
 #include "records/tt_rec.h"
 #include "editing/ups_possible.h"
 #include "catalogues/print_module.h"
+#include "catalogues/puis_std.h"
 #include "controls/enclosure_info_form.h"
 #include "controls/record_dataset.h"
 #include "controls/record_dataset_definitions.h"
@@ -523,12 +524,103 @@ void TTabForm::IkPageShown()
 void TTabForm::BuildIntensitePage()
 {
     InspIntensite = AddGrid(TSIntensite, QStringLiteral("InspIntensite"));
-    auto& normal = InspIntensite->AddCategory(tr("Normal"));
-    for (const auto& [field, caption] :
-         {std::pair{"IAutoriseTab", "Intensité admissible"}, std::pair{"PTrBT", "Puissance"}}) {
-        auto& row = AddRow(InspIntensite, QStringLiteral("dx") + QLatin1String(field), QLatin1String(field),
-                        tr(caption), TcxEditKind::Text, &normal);
-        row.Properties().EditProperties().ReadOnly = true;
+    struct Line {
+        const char* name; // component name without side
+        const char* normal;
+        const char* backup;
+        const char* caption;
+        int group; // 0 currents, 1 powers, 2 cos φ, 3 compensation
+    };
+    const Line lines[] = {
+        {"dxIAutoriseTab", "IAutoriseTab", "IAutoriseTabS", QT_TR_NOOP("I autorisée:"), 0},
+        {"dxIDispoTab", "IDispoTab", "IDispoTabS", QT_TR_NOOP("I disponible:"), 0},
+        {"dxPAutoriseTab", "PAutoriseN", "PAutoriseS", QT_TR_NOOP("P autorisée:"), 1},
+        {"dxPDispoTab", "PDisponibleN", "PDisponibleS", QT_TR_NOOP("P disponible:"), 1},
+        {"dxIPh1", "IPh1N", "IPh1S", QT_TR_NOOP("I phase 1:"), 0},
+        {"dxIPh2", "IPh2N", "IPh2S", QT_TR_NOOP("I phase 2:"), 0},
+        {"dxIPh3", "IPh3N", "IPh3S", QT_TR_NOOP("I phase 3:"), 0},
+        {"dxPPh1", "PPh1N", "PPh1S", QT_TR_NOOP("P phase 1:"), 1},
+        {"dxPPh2", "PPh2N", "PPh2S", QT_TR_NOOP("P phase 2:"), 1},
+        {"dxPPh3", "PPh3N", "PPh3S", QT_TR_NOOP("P phase 3:"), 1},
+        {"dxIMoyInstal", "IMoyInstalN", "IMoyInstalS", QT_TR_NOOP("I installée"), 0},
+        {"dxPMoyInstal", "PMoyInstalN", "PMoyInstalS", QT_TR_NOOP("P installée"), 1},
+        {"dxSigmaITab", "SigmaITab", "SigmaITabS", QT_TR_NOOP("I tableau:"), 0},
+        {"dxCosPhiTab", "CosPhiTab", "CosPhiTabS", QT_TR_NOOP("Cos φ moyen:"), 2},
+        {"dxCompensationPReact", "CompensationPReactiveN", "CompensationPReactiveS",
+         QT_TR_NOOP("Compensation réactive:"), 3},
+        {"dxINonCompense", "INonCompenseN", "INonCompenseS", QT_TR_NOOP("I autorisé Sans compensation:"), 3},
+        {"dxPNonCompense", "PNonCompenseN", "PNonCompenseS", QT_TR_NOOP("P sans compensation:"), 3},
+    };
+    for (const bool backup : {false, true}) {
+        auto& category = InspIntensite->AddCategory(backup ? tr("Bilan des intensités                    Secours")
+                                                           : tr("Bilan des intensités                     Normal"));
+        category.setObjectName(backup ? QStringLiteral("PnlIntensitesS") : QStringLiteral("PnlIntensitesN"));
+        for (const Line& l : lines) {
+            auto& row = AddRow(InspIntensite, QLatin1String(l.name) + (backup ? QLatin1Char('S') : QLatin1Char('N')),
+                               QLatin1String(backup ? l.backup : l.normal), tr(l.caption), TcxEditKind::Text, &category);
+            row.Properties().EditProperties().ReadOnly = true;
+            row.setProperty("balanceGroup", l.group);
+        }
+    }
+}
+
+void TTabForm::InitIntensites()
+{
+    const TSourceData* normal = CurDoc.SourceNormale();
+    const TSourceData* backupSource = CurDoc.SourceSecours();
+    const bool dc = normal && normal->FData.NatSource == 8;
+    const int unit = CurDoc.PuisStd ? CurDoc.PuisStd->UniteElecBilan() : 2;
+    const uint8_t mode = DataTab.HorsData.ModeTab;
+    for (const bool backup : {false, true}) {
+        const bool shown = backup ? (mode == 2 || mode == 3) : (mode == 1 || mode == 2);
+        // Powers: a balance in a power unit (a battery's in kW or W only).
+        const bool powers = backup ? unit != 1 : (unit != 1 && unit >= 2 && unit <= (dc ? 3 : 5));
+        const bool cosPhi = backup ? !(backupSource && backupSource->FData.NatSource == 8) : !dc;
+        for (platform::TcxCustomRow* r : InspIntensite->AllRows()) {
+            const QString name = r->objectName();
+            if (!name.endsWith(backup ? QLatin1Char('S') : QLatin1Char('N')))
+                continue;
+            if (r->Kind() == platform::TcxRowKind::Category) {
+                r->SetVisible(shown);
+                continue;
+            }
+            switch (r->property("balanceGroup").toInt()) {
+            case 1: r->SetVisible(powers); break;
+            case 2: r->SetVisible(cosPhi); break;
+            case 3: r->SetVisible(false); break; // no capacitor-bank balance yet
+            default: break;
+            }
+        }
+        // Phase balancing pending: the stored per-phase figures are out of date.
+        if (shown && CurDoc.FaEquilibrer) {
+            const QString side = backup ? QStringLiteral("S") : QStringLiteral("N");
+            TITotalDistEquil& i = DataTab.ITotalDistEquil;
+            TPTotalDistEquil& p = DataTab.PTotalDistEquil;
+            const auto clearPhase = [&](const QString& field, float value, auto reset) {
+                if (value != 0) {
+                    reset();
+                    FerTabs->SetFieldValue(field + side, 0.0f);
+                }
+            };
+            if (backup) {
+                clearPhase(QStringLiteral("IPh1"), i.IPh1S, [&] { i.IPh1S = 0; });
+                clearPhase(QStringLiteral("IPh2"), i.IPh2S, [&] { i.IPh2S = 0; });
+                clearPhase(QStringLiteral("IPh3"), i.IPh3S, [&] { i.IPh3S = 0; });
+            } else {
+                clearPhase(QStringLiteral("IPh1"), i.IPh1N, [&] { i.IPh1N = 0; });
+                clearPhase(QStringLiteral("IPh2"), i.IPh2N, [&] { i.IPh2N = 0; });
+                clearPhase(QStringLiteral("IPh3"), i.IPh3N, [&] { i.IPh3N = 0; });
+            }
+            if (powers && backup) {
+                clearPhase(QStringLiteral("PPh1"), p.PPh1S, [&] { p.PPh1S = 0; });
+                clearPhase(QStringLiteral("PPh2"), p.PPh2S, [&] { p.PPh2S = 0; });
+                clearPhase(QStringLiteral("PPh3"), p.PPh3S, [&] { p.PPh3S = 0; });
+            } else if (powers) {
+                clearPhase(QStringLiteral("PPh1"), p.PPh1N, [&] { p.PPh1N = 0; });
+                clearPhase(QStringLiteral("PPh2"), p.PPh2N, [&] { p.PPh2N = 0; });
+                clearPhase(QStringLiteral("PPh3"), p.PPh3N, [&] { p.PPh3N = 0; });
+            }
+        }
     }
 }
 
@@ -693,6 +785,7 @@ void TTabForm::FirstInit(const TRecTab& rec, const TRecASI& asi, uint8_t modeTab
         TransfertData(nullptr);
     EtatChampsAlim();
     MajTitresTab();
+    InitIntensites();
     // The location is typed only for a board the sources feed directly, unlocked.
     {
         const auto sameMark = [](const QString& a, const TSourceData* src) {

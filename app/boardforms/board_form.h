@@ -161,6 +161,9 @@ public:
     QLabel* Label1 = nullptr;
     // The title labels: the mark, "Tableau alimenté par : N/S".
     void MajTitresTab();
+    // The balance page's rows by the supplies, the balance unit and a DC
+    // network; pending phase balancing clears the stored per-phase figures.
+    void InitIntensites();
     // A temperature or derating option changed: the feeders it concerns are to recalculate.
     void MarqueAmontARecalculer(const QString& editorName);
 

@@ -368,5 +368,29 @@ TEST_F(BoardProtectionPage, TitlesNameTheFeedersAndOnlyASourceFedBoardTakesALoca
     }, QStringLiteral("TGBT"));
 }
 
+TEST_F(BoardProtectionPage, PendingPhaseBalancingClearsTheStoredPhaseCurrentsOfTheSuppliesShown)
+{
+    TRecTab td1 = Stored();
+    td1.ITotalDistEquil.IPh1N = 12;
+    td1.ITotalDistEquil.IPh2N = 8;
+    td1.ITotalDistEquil.IPh1S = 5; // mode 1: the backup figures are not shown, not touched
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TD1")), td1);
+    for (const bool pending : {false, true}) {
+        window->FaEquilibrer = pending;
+        Edit([&](TTabForm& form) {
+            EXPECT_EQ(form.DataTab.ITotalDistEquil.IPh1N, pending ? 0.0f : 12.0f) << pending;
+            EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("IPh2N")).Value().toFloat(), pending ? 0.0f : 8.0f);
+            EXPECT_EQ(form.DataTab.ITotalDistEquil.IPh1S, 5.0f);
+            EXPECT_FALSE(form.Modified()); // figures brought up to date, not an edit
+            bool backupShown = true;
+            for (platform::TcxCustomRow* r : form.InspIntensite->AllRows())
+                if (r->objectName() == QLatin1String("PnlIntensitesS"))
+                    backupShown = r->Visible();
+            EXPECT_FALSE(backupShown);
+            return false;
+        });
+    }
+}
+
 } // namespace
 } // namespace fer::circuittest
