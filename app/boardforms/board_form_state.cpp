@@ -82,6 +82,11 @@ void TTabForm::MasqueProtTab(bool backup)
         }
     }
     const QString field = SideField("ProtTab", backup);
+    // The board's own device stays offered: a hidden current value would be
+    // replaced by the list's first entry, changing the device unasked.
+    const uint8_t current = GetProtSide(DataTab, backup).ProtTab;
+    if (current < 64)
+        excluded &= ~(TLstMask(1) << current);
     MasqueListeChamp(field, excluded);
     platform::TcxDBEditorRow* row = InspTableau->RowByFieldName(field);
     if (!row || row->Properties().EditProperties().Kind() != platform::TcxEditKind::ImageCombo)

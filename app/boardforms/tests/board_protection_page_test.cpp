@@ -392,5 +392,25 @@ TEST_F(BoardProtectionPage, PendingPhaseBalancingClearsTheStoredPhaseCurrentsOfT
     }
 }
 
+TEST_F(BoardProtectionPage, ABoardsOwnDeviceKindStaysWhenWhatFeedsItNoLongerOffersIt)
+{
+    const test::TShippedDataModule shipped(QStringLiteral("FRA"));
+    TRecTab tgbt{};
+    window->LitTab(window->Tableaux().NoItem(QStringLiteral("TGBT")), tgbt);
+    tgbt.TabData.ProtTabN = 5; // a motor breaker, not offered for a board the source feeds
+    tgbt.NSData.PolProtN = 4;
+    window->EcritTab(window->Tableaux().NoItem(QStringLiteral("TGBT")), tgbt);
+    Edit([](TTabForm& form) {
+        const QList<int> kinds = OfferedKinds(form, "ProtTabN");
+        EXPECT_TRUE(kinds.contains(5));
+        EXPECT_FALSE(kinds.contains(4));
+        EXPECT_EQ(form.Dataset().FieldByName(QStringLiteral("ProtTabN")).Value().toInt(), 5);
+        form.BtnOK->click();
+        EXPECT_EQ(form.DataTab.TabData.ProtTabN, 5);
+        EXPECT_FALSE(form.Modified());
+        return false;
+    }, QStringLiteral("TGBT"));
+}
+
 } // namespace
 } // namespace fer::circuittest
