@@ -71,6 +71,8 @@ public:
     QWidget* TSTabAval = nullptr;
     QToolButton* BtnPred = nullptr;
     QToolButton* BtnSucc = nullptr;
+    QToolButton* BtnAmont = nullptr;
+    QToolButton* BtnAval = nullptr;
 
     void BtnCalculClick();
     void BtnVerrouClick();
@@ -78,6 +80,12 @@ public:
     // The previous (`next` false) or next circuit of the work view.
     void BtnPredSuccClick(bool next);
     void UpdatePredSucc();
+    // Validates the sheet and asks the project window for the upstream or the
+    // downstream distribution of the circuit.
+    void BtnAmontClick();
+    void BtnAvalClick();
+    // The distribution asked for by those buttons (empty: none).
+    const QString& DistributionDemandee() const { return FDistributionDemandee; }
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
 
@@ -102,6 +110,8 @@ private:
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
     bool FRefilling = false;
+    QString FDistributionDemandee;
+    void UpdateDistribButtons();
 };
 
 } // namespace fer
