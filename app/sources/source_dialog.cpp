@@ -672,6 +672,34 @@ void TGenForm::BuildComplement(QWidget* page)
     Panneau(page, QStringLiteral("PnlDivers"), QStringLiteral("Divers"), f);
     for (const auto& [n, l] : {std::pair{"dxNpo", "lbPo"}, std::pair{"dxMetalSPo", "lbMetalSPo"}})
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
+    // The earth resistance of a TT supply, the impedance-earthed TN-S neutral.
+    const auto ohms = [](QDoubleSpinBox* e) {
+        e->setRange(0, 100000);
+        e->setDecimals(3);
+        e->setSuffix(QStringLiteral(" Ω"));
+        return e;
+    };
+    auto* ra = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxResTerre"), QStringLiteral("RA:"), QStringLiteral("LblResTerre")));
+    connect(ra, &QDoubleSpinBox::editingFinished, this, [this, ra] {
+        if (FInitialized) {
+            FModel.SetResTerre(ra->value());
+            Affiche();
+        }
+    });
+    auto* tns = new QCheckBox(QStringLiteral("TNS Impédant"));
+    tns->setObjectName(QStringLiteral("dxIsTnsImpedant"));
+    f->addRow(QString(), tns);
+    auto* rn = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxRNTns"), QStringLiteral("Rn:"), QStringLiteral("LblRNTns")));
+    auto* xn = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxXNTns"), QStringLiteral("Xn:"), QStringLiteral("LblXNTns")));
+    const auto neutre = [this, tns, rn, xn] {
+        if (FInitialized) {
+            FModel.SetTnsImpedant(tns->isChecked(), rn->value(), xn->value());
+            Affiche();
+        }
+    };
+    connect(tns, &QCheckBox::toggled, this, neutre);
+    connect(rn, &QDoubleSpinBox::editingFinished, this, neutre);
+    connect(xn, &QDoubleSpinBox::editingFinished, this, neutre);
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
     connect(contrib, &QLineEdit::editingFinished, this, [this, contrib] {
         if (!FInitialized)
@@ -903,18 +931,29 @@ void TGenForm::BuildBoutons()
 void TGenForm::FirstInit()
 {
     FInitialized = false;
+    // 1. No calculation state drawn yet.
     FActualState = -1;
+    // 14. The main board's earthing and voltage when the dialog opens.
     const TRecTab& t = FModel.Source().FTabAval;
     FOldSchema = t.TabData.TabNeutre;
     FOldContenu = t.TabData.TabNeutre; // both receive the board's earthing, as the record is laid out
     FOldUTransfo = t.TabData.UsTab;
+    // 2-60 on the record: the model's opening, step by step.
     FModel.FirstInit();
+    // 13. The conductor counts within the fields' bounds.
+    for (QSpinBox* spin : {FNbPhase})
+        if (spin) {
+            const auto [lo, hi] = FModel.BornesNombre(QStringLiteral("NBPHG"));
+            spin->setRange(lo, hi > 0 ? hi : 99);
+        }
     InitTableauAval();
+    // 24-40. The editors shown for the record, the title band, the locks.
     Affiche();
     FiltreEditeurs();
     InitItemsPanel(false);
     FPCGen->setCurrentWidget(FPCGen->findChild<QWidget*>(QStringLiteral("TSSource")));
     InitItemsPanel(true);
+    // 41. Filled: the change handlers answer from now on.
     FInitialized = true;
 }
 
@@ -1048,6 +1087,13 @@ void TGenForm::Affiche()
         FCalibreFusHT->setEditText(h.ProtHT.CalibreFusHT > 0 ? QString::number(h.ProtHT.CalibreFusHT) : QString());
     }
     FLongueurCableHT->setValue(h.CableHT.LongueurCableHT);
+    {
+        const QSignalBlocker q1(findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant")));
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxResTerre"))->setValue(r.ResTerre);
+        findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant"))->setChecked(r.IsTnsImpedant);
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxRNTns"))->setValue(r.RnTns);
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxXNTns"))->setValue(r.XnTns);
+    }
     findChild<QLineEdit*>(QStringLiteral("dxDBContribMot"))
         ->setText(QString::number(r.ContribMot, 'f', 0) + QStringLiteral(" kVA"));
     findChild<QLineEdit*>(QStringLiteral("dxDBRatioIn"))->setText(Decimal(r.RatioIn, 0) + QStringLiteral(" %"));
