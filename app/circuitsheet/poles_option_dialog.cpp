@@ -1,5 +1,7 @@
 #include "circuitsheet/poles_option_dialog.h"
 
+#include "platform/dialogs/modal_dialogs.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -112,7 +114,7 @@ bool EditPolesAutorises(TPolesBytes& poles, QWidget* parent)
 {
     TPolesAutorises dialog(parent);
     dialog.FirstInit(poles);
-    if (dialog.exec() != QDialog::Accepted || !dialog.Modified())
+    if (platform::ExecDialog(dialog) != QDialog::Accepted || !dialog.Modified())
         return false;
     poles = Booleans2PolesAutorises(dialog.GetPolesAutorises());
     return true;

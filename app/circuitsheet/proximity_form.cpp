@@ -4,6 +4,8 @@
 #include "document/project_document.h"
 #include "helpers/msg_dlg_type.h"
 
+#include "platform/dialogs/modal_dialogs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -216,7 +218,7 @@ bool SaisirCoefProximite(TProjectDocument& doc, const QString& fileName, const Q
     TFProxi form(*table, doc.FRecCan.DefVar.CODE_NORME, parent);
     form.HelpFile = HelpFileOf(fileName);
     form.Executer(codePose, nbPh, cabMode, cirParal);
-    if (form.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(form) != QDialog::Accepted)
         return false;
     cirParal = form.Model().Don();
     kn = float(form.Model().KN());
