@@ -100,6 +100,7 @@ bool TOptionChangesPasses::ApplyChanges(const TChangements& changes, uint8_t fro
 {
     FCircuits = FDistributions = 0;
     FSourceModified[0] = FSourceModified[1] = false;
+    FJouleErreur = false;
     if (changes.IsEmpty())
         return false;
     TMDIChild& c = FChild;
@@ -337,8 +338,18 @@ void TOptionChangesPasses::ApplyToCircuit(const TChangements& changes, const TDi
     // 3.10 Without consumption classes, a circuit leaves its class.
     if (changes.Contains(Chgt_TypeCoefSimult) && o.OptBilanPuis.TypeCoefSimult == 0 && rec.DataSais.ClasseConso != 0)
         modified |= ConsumptionClassStep(log, rec);
-    // 3.11 and 3.12 The Joule-loss study of the circuit.
-    JouleLossSteps(changes, rec, modified);
+    // 3.11 and 3.12 The Joule-loss study of the circuit. Studies that cannot
+    // be read or written (no study table in the project) are said once and
+    // left; the other options still reach every circuit.
+    if (!FJouleErreur) {
+        try {
+            JouleLossSteps(changes, rec, modified);
+        } catch (const std::exception& e) {
+            FJouleErreur = true;
+            c.LogLine(rec.DataSais.RepCir.text(),
+                      QStringLiteral("Pertes Joule non mises à jour : %1").arg(QString::fromUtf8(e.what())), mtWarning);
+        }
+    }
 }
 
 bool TOptionChangesPasses::TransferCheckFlags(const TChangements& changes, const TDistFlags& dist, TChangeLog& log,

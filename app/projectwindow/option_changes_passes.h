@@ -76,6 +76,7 @@ private:
     int FDistributions = 0;
     bool FSourceModified[2] = {false, false};
     QString FSourceName[2];
+    bool FJouleErreur = false;
 };
 
 } // namespace fer

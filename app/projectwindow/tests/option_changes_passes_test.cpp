@@ -2,6 +2,7 @@
 // what each pass changes, logs, marks to recalculate and leaves alone; the
 // reduced pass for new circuits; a distribution's flags given to its circuits.
 #include "boards/board_list.h"
+#include "boards/trunking_list.h"
 #include "circuits/list_circuits.h"
 #include "document/afr_list_items.h"
 #include "document/source_data.h"
@@ -165,12 +166,6 @@ TEST_F(OptionPasses, AnEarthNetworkGivenUpIsAskedAboutAndDeclinedKeepsTheOption)
 
 TEST_F(OptionPasses, TransferredFlagsComeFromTheOptionWhenItChangedElseFromTheDistribution)
 {
-    // The circuits' distributions check overload; the option does not.
-    for (int j = 1; j <= doc->Tableaux().Count(); ++j) {
-        TRecTab tab = Tab(j);
-        tab.IsCalcSI = true;
-        doc->EcritTab(j, tab);
-    }
     ResetCircuits(false);
     doc->FOptCalc.OptCalc.IsCalcSI = false;
     doc->FOptCalc.OptCalc.TransfertTypCalcCir = true;
@@ -180,6 +175,13 @@ TEST_F(OptionPasses, TransferredFlagsComeFromTheOptionWhenItChangedElseFromTheDi
     };
     for (const Case& c : {Case{{Chgt_TransfertTypCalcCir, Chgt_IsCalcSI}, false},
                           Case{{Chgt_TransfertTypCalcCir}, true}}) {
+        // The circuits' distributions check overload (the board pass of the
+        // option's own member turns them off again); the option does not.
+        for (int j = 1; j <= doc->Tableaux().Count(); ++j) {
+            TRecTab tab = Tab(j);
+            tab.IsCalcSI = true;
+            doc->EcritTab(j, tab);
+        }
         ResetCircuits(false);
         Apply(c.set);
         int onBoards = 0;
@@ -226,6 +228,24 @@ TEST_F(OptionPasses, FuseDeratingSparesForcedAndLockedCircuitsAndSwitchesGetNone
     EXPECT_TRUE(Lines().contains(line)) << Lines().join('\n').toStdString();
 }
 
+TEST_F(OptionPasses, JouleLossesSwitchedOffLeaveTheOtherChangesOfTheRunStoredAndCounted)
+{
+    ResetCircuits(true);
+    doc->FOptCalc.OptPertesJoule.IsPJActiver = false;
+    doc->FOptCalc.OptCalc.IsDiagSelMasq = !Cir(1).IsDiagSelMasq;
+    Apply({Chgt_PertesJouleActiver, Chgt_IsDiagSelMasq});
+    int unlocked = 0;
+    for (int i = 1; i <= doc->Circuits().Count(); ++i) {
+        const TRecCir rec = Cir(i);
+        unlocked += !rec.DataSais.Verrou;
+        if (!rec.DataSais.Verrou)
+            EXPECT_EQ(bool(rec.IsDiagSelMasq), bool(doc->FOptCalc.OptCalc.IsDiagSelMasq)) << i;
+    }
+    EXPECT_EQ(circuits, unlocked);
+    // Studies the project cannot keep are said once, not once per circuit.
+    EXPECT_LE(Lines().filter(QStringLiteral("Pertes Joule non mises à jour")).size(), 1);
+}
+
 TEST_F(OptionPasses, BoardsAreMarkedToRecalculateOnlyForWhatTheirCalculationReads)
 {
     const int j = 1;
@@ -264,11 +284,20 @@ TEST_F(OptionPasses, ABatterySupplyNeverKeepsABreakingCapacityCheck)
 
 TEST_F(OptionPasses, ForNewCircuitsOnlyTheCircuitsBelowAChangedFuseDeratingKeepTheirOwn)
 {
-    TRecTab tab = Tab(1);
-    const QString board = tab.TabData.RepTab.text();
-    tab.TabOptions.LocDeclasstFus = 1.0f;
-    doc->EcritTab(1, tab);
+    // Only the first board's fuse derating differs from the new option.
     doc->FOptCalc.OptCalcProt.kDeclasstFus = 0.9f;
+    for (int j = 1; j <= doc->Tableaux().Count(); ++j) {
+        TRecTab other = Tab(j);
+        other.TabOptions.LocDeclasstFus = j == 1 ? 1.0f : 0.9f;
+        doc->EcritTab(j, other);
+    }
+    for (int k = 1; k <= doc->KanaPrefs().Count(); ++k) {
+        TRecKan kan{};
+        ASSERT_TRUE(doc->LitKan(k, kan));
+        kan.TabOptions.LocDeclasstFus = 0.9f;
+        doc->EcritKan(k, kan);
+    }
+    const QString board = Tab(1).TabData.RepTab.text();
     int below = 0, forcedBefore = 0;
     for (int i = 1; i <= doc->Circuits().Count(); ++i) {
         TRecCir rec = Cir(i);
