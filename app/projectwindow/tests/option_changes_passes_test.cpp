@@ -238,8 +238,9 @@ TEST_F(OptionPasses, JouleLossesSwitchedOffLeaveTheOtherChangesOfTheRunStoredAnd
     for (int i = 1; i <= doc->Circuits().Count(); ++i) {
         const TRecCir rec = Cir(i);
         unlocked += !rec.DataSais.Verrou;
-        if (!rec.DataSais.Verrou)
+        if (!rec.DataSais.Verrou) {
             EXPECT_EQ(bool(rec.IsDiagSelMasq), bool(doc->FOptCalc.OptCalc.IsDiagSelMasq)) << i;
+        }
     }
     EXPECT_EQ(circuits, unlocked);
     // Studies the project cannot keep are said once, not once per circuit.
