@@ -164,7 +164,7 @@ void TChoixBorneIRVEFM::Recherche()
         FProduits.push_back(Produit(rows));
         FDetails.push_back(Details(rows));
     }
-    platform::SqlRecordset infos = db.select(QStringLiteral("SELECT * FROM DbInfos"));
+    platform::SqlRecordset infos = db.select(QStringLiteral("SELECT * FROM DBInfos"));
     if (!infos.eof()) {
         FCodeConstructeur = Text(infos, "CodeConstructeur");
         const QString fabricant = Text(infos, "Fabricant");

@@ -26,6 +26,8 @@ public:
     // The circuit and its project: the upstream distribution of the project's
     // working record and the normal supply's frequency set the search.
     void FirstInit(const TRecCir& rec, TProjectDocument& doc);
+    // The circuit alone: Amont and Frequence as set.
+    void FirstInit(const TRecCir& rec) { FRecCir = rec; }
     TTRec Amont{};
     int Frequence = 50;
     const TRecCir& GetRecCir() const { return FRecCir; }

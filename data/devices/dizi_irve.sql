@@ -2,7 +2,13 @@
 -- boxes with one type 2 socket (IEC 61851-1, IEC 62196-2), a type A
 -- residual-current device and 6 mA DC detection (IEC 62955). No reference is
 -- a real product.
-CREATE TABLE DbInfos (
+-- The header the catalogue service checks: the maker's line 1 of Orvo.CST,
+-- format 1, the catalogues' signature and this kind's version 1.
+CREATE TABLE DBInfos (
+  CodeConstr       SMALLINT,
+  FormatType       SMALLINT,
+  Signature        INTEGER,
+  Version          SMALLINT,
   Fabricant        TEXT(60),
   CodeConstructeur TEXT(10),
   Titre            TEXT(100),
@@ -12,7 +18,7 @@ CREATE TABLE DbInfos (
   DateCreation     TEXT(30),
   Maj              TEXT(30)
 );
-INSERT INTO DbInfos VALUES ('DIZI', 'DIZI', 'Bornes de recharge génériques', 'FR',
+INSERT INTO DBInfos VALUES (1, 1, 666867, 1, 'DIZI', 'DIZI', 'Bornes de recharge génériques', 'FR',
   'IEC 61851-1, IEC 62196-2, IEC 62955', '2026', '2026-12-30T00:00:00', '2026-12-30T00:00:00');
 
 -- Technologie 1 charging point; NbPoles 14 P+N+PE, 34 3P+N+PE; TypeDifferentiel 3 type A;

@@ -3,6 +3,8 @@
 
 #include "records/tt_rec.h"
 
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
 #include "platform/testing/test_application.h"
 
 #include <QDir>
@@ -142,6 +144,12 @@ TEST(EvChargingChoice, TheProductIsWrittenIntoTheCircuitAsTheCatalogueGivesIt)
 TEST(EvChargingChoice, TheShippedCatalogueOffersWhatTheCircuitCanFeed)
 {
     platform::test_support::app();
+    // An error box is an answered failure, never a wait.
+    QStringList shown;
+    platform::DialogTestHook::setHandler([&shown](const platform::DialogSnapshot& s) {
+        shown << s.instruction + s.content;
+        return platform::DialogAnswer{mrOk, std::nullopt, QString()};
+    });
     const QString base = QStringLiteral(FERLAN_STAGE_DIR) + QStringLiteral("/share/ferlan/Base");
     struct Case {
         TContenu contenu;
@@ -156,6 +164,7 @@ TEST(EvChargingChoice, TheShippedCatalogueOffersWhatTheCircuitCanFeed)
         rec.DataSais.CabContenu = c.contenu;
         rec.BorneIRVE.IrveFichierConst.setText(QStringLiteral("DiziIrve.irve"));
         rec.BorneIRVE.IrveReferenceInterne.setText(c.refs.last());
+        dialog.FirstInit(rec);
         dialog.Dossier = base;
         dialog.Amont = Amont(26, 400, TContenu::tc3PNT);
         dialog.FormShow();
@@ -169,6 +178,8 @@ TEST(EvChargingChoice, TheShippedCatalogueOffersWhatTheCircuitCanFeed)
         EXPECT_EQ(dialog.GetRecCir().ReceptCodeConstTKR.text(), "DIZI");
         EXPECT_EQ(dialog.windowTitle(), "Choix de la borne IRVE dans le catalogue DIZI");
     }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+    platform::DialogTestHook::reset();
 }
 
 } // namespace
