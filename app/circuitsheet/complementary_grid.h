@@ -18,6 +18,7 @@ struct TCompRow {
     QString Value;
     bool Visible = true;
     bool Enabled = true;
+    bool Editable = false; // typed into on the page
 };
 
 struct TCompCategory {

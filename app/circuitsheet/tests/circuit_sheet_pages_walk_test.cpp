@@ -283,6 +283,18 @@ TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCr
         EXPECT_EQ(tph->Value, f.Model().RecCir.CtrlX1.tPH > 0 ? QStringLiteral("%1 ms").arg(f.Model().RecCir.CtrlX1.tPH)
                                                               : QString());
         EXPECT_GT(f.dxInspCompl->topLevelItemCount(), 0);
+        // The protection's mark typed on the complementary page.
+        f.SetActivePage(QStringLiteral("TSDonneeSup"));
+        QTreeWidgetItem* repere = nullptr;
+        for (int i = 0; i < f.dxInspCompEdit->topLevelItemCount(); ++i)
+            for (int j = 0; j < f.dxInspCompEdit->topLevelItem(i)->childCount(); ++j)
+                if (f.dxInspCompEdit->topLevelItem(i)->child(j)->data(0, Qt::UserRole) == "dxInspRepereProt")
+                    repere = f.dxInspCompEdit->topLevelItem(i)->child(j);
+        ASSERT_TRUE(repere);
+        EXPECT_TRUE(repere->flags() & Qt::ItemIsEditable);
+        repere->setText(1, QStringLiteral("q4"));
+        EXPECT_EQ(f.Model().RecCir.ReperesApp.RepereProt.text(), "Q4");
+        EXPECT_TRUE(f.Model().FModified);
         f.BtnAnnuler->click();
     });
     QString nom;
