@@ -485,6 +485,23 @@ void TGenForm::BuildSource(QWidget* page)
         });
     }
     Panneau(inner, QStringLiteral("PnlReseau"), QStringLiteral("Réseau BT"), f);
+    // The calculation standard, chosen in the normal supply's dialog.
+    FNorme = Ligne(f, new QComboBox, QStringLiteral("dxNorme"), QStringLiteral("Norme:"), QStringLiteral("LblNorme"));
+    FNormeNonTrouvee = new QLabel;
+    FNormeNonTrouvee->setObjectName(QStringLiteral("LblNormeNonTrouvee"));
+    FNormeNonTrouvee->setStyleSheet(QStringLiteral("color: #c00000"));
+    FNormeNonTrouvee->hide();
+    f->addRow(QString(), FNormeNonTrouvee);
+    connect(FNorme, &QComboBox::activated, this, [this](int) {
+        if (!FInitialized)
+            return;
+        QStringList avertissements;
+        FModel.SetNorme(FNorme->currentData().toString(), avertissements);
+        for (const QString& a : avertissements)
+            MessageDlgEx(a, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+        AppliqueMiseEnPage();
+    });
     FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
     FContenu = Ligne(f, new QComboBox, QStringLiteral("dxNatureAlim"), QStringLiteral("Conducteurs:"));
     FUTransfo = Ligne(f, new QComboBox, QStringLiteral("dxUTransfo"), QStringLiteral("Tension BT:"));
@@ -957,6 +974,27 @@ void TGenForm::FirstInit()
     FInitialized = true;
 }
 
+void TGenForm::AfficheNorme()
+{
+    const QSignalBlocker quiet(FNorme);
+    FNorme->clear();
+    const QStringList valeurs = FModel.NormesValeurs(), libelles = FModel.NormesLibelles();
+    for (int i = 0; i < valeurs.size(); ++i)
+        FNorme->addItem(i < libelles.size() && !libelles.at(i).trimmed().isEmpty() ? libelles.at(i) : valeurs.at(i),
+                        valeurs.at(i));
+    const QString nom = FModel.Record().NameNorme.text().trimmed();
+    int index = -1;
+    for (int i = 0; i < valeurs.size() && index < 0; ++i)
+        if (valeurs.at(i).compare(nom, Qt::CaseInsensitive) == 0)
+            index = i;
+    FNorme->setCurrentIndex(index);
+    // A standard the nature's list lacks is named, not chosen.
+    const bool trouvee = index >= 0 || nom.isEmpty();
+    FNormeVisible = trouvee;
+    FNormeNonTrouvee->setText(trouvee ? QString() : QStringLiteral("%1 non trouvée").arg(nom));
+    FNorme->setEnabled(FModel.IsNormal() && !FModel.Verrouille());
+}
+
 void TGenForm::InitTableauAval()
 {
     TProjectDocument* doc = FModel.Source().Affaire();
@@ -986,6 +1024,7 @@ void TGenForm::Affiche()
     Remplit(FContenu, FModel.Contenus(), int(r.NatureAlim));
     Remplit(FLiaison, TGenFormModel::Liaisons(), int(r.LiaisonTrTGBT));
     Remplit(FCabMode, FModel.ModesCable(), int(r.CabMode));
+    AfficheNorme();
     {
         std::vector<TValeurListe> caract;
         const uint64_t masque = genform::MasqueCaractSource(r.NatSource, FModel.CodeNorme(), r.CouplageTr);
@@ -1175,6 +1214,11 @@ void TGenForm::AppliqueMiseEnPage()
     for (auto it = m.Bulles().constBegin(); it != m.Bulles().constEnd(); ++it)
         if (auto* w = findChild<QWidget*>(it.key()))
             w->setToolTip(it.value());
+    // The standard's list, or the name of a standard it lacks.
+    FNorme->setVisible(FNormeVisible);
+    if (QWidget* l = FLabels.value(FNorme))
+        l->setVisible(true);
+    FNormeNonTrouvee->setVisible(!FNormeVisible);
     // The cable mode with the installation method, for a link.
     const bool mode = m.Visible(QStringLiteral("dxPoseG")) && FModel.Record().LiaisonTrTGBT != TLiaison::tlNeant;
     FCabMode->setVisible(mode);
@@ -1290,6 +1334,7 @@ bool TGenForm::BtnOKClick()
     }
     TSource& s = FModel.Source();
     FModel.AccepteOptions();
+    FModel.AccepteNorme();
     // The main board's edits made on its pages.
     if (FTabForm && FTabForm->Modified()) {
         FTabForm->BtnOKClick();

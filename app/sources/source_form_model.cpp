@@ -2,6 +2,7 @@
 
 #include "boards/board_list.h"
 #include "catalogues/fer_cables.h"
+#include "calcrules/install_tables.h"
 #include "calcrules/method_lists.h"
 #include "calculation/earth_network.h"
 #include "calculation/supply_contents.h"
@@ -14,6 +15,7 @@
 #include "helpers/misc_helpers.h"
 #include "helpers/ups_values.h"
 #include "services/main_window_services.h"
+#include "services/standards_lists.h"
 #include "sizing/supply_checks.h"
 #include "sources/source.h"
 
@@ -47,7 +49,19 @@ TGenFormModel::TGenFormModel(TSource& source)
 {
 }
 
-TGenFormModel::~TGenFormModel() { RestoreOptions(); }
+TGenFormModel::~TGenFormModel()
+{
+    RestoreOptions();
+    // A standard chosen but not accepted: the project calculates under the
+    // standard its supply still names.
+    if (FNormeIsChanged && !FNormeAcceptee) {
+        QString nom = FNormeOuverture, message;
+        try {
+            ChargeNorme(nom, message);
+        } catch (...) {
+        }
+    }
+}
 
 void TGenFormModel::Apply() const
 {
@@ -245,7 +259,116 @@ void TGenFormModel::FirstInit()
     // source's current the link is sized for, at most the source's.
     FDatasets->SetBornes(QStringLiteral("RatioIn"), 0, FSource.RatioInMaxValue());
     // 60. The standard's code when the dialog opened.
-    FCodeNormeInit = CodeNorme();
+    FCodeNormeInit = FCodeNormeOld = CodeNorme();
+    FNormeIsChanged = false;
+    FNormeOuverture = FRec.NameNorme.text();
+}
+
+QStringList TGenFormModel::NormesValeurs() const
+{
+    const TGestionNormes normes(FDossierConfig.isEmpty() ? TGestionNormes::DefaultFileName()
+                                                         : FDossierConfig + QStringLiteral("Normes.nrm"));
+    QString l = normes.ChargeNormeList(FRec.NatSource, 1);
+    l.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return l.isEmpty() ? QStringList() : l.split(QLatin1Char('\n'));
+}
+
+QStringList TGenFormModel::NormesLibelles() const
+{
+    const TGestionNormes normes(FDossierConfig.isEmpty() ? TGestionNormes::DefaultFileName()
+                                                         : FDossierConfig + QStringLiteral("Normes.nrm"));
+    QString l = normes.ChargeNormeList(FRec.NatSource, 0);
+    l.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return l.isEmpty() ? QStringList() : l.split(QLatin1Char('\n'));
+}
+
+bool TGenFormModel::NormeTrouvee() const
+{
+    return NormesValeurs().contains(FRec.NameNorme.text().trimmed(), Qt::CaseInsensitive);
+}
+
+bool TGenFormModel::ChargeNorme(QString& nom, QString& message)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    if (!doc)
+        return true;
+    try {
+        ChargeTablesModesPose(*doc, nom, FDossierConfig.isEmpty() ? DossierConfiguration() : FDossierConfig);
+        return true;
+    } catch (const EErrFichiersNormes& e) {
+        message = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool TGenFormModel::SetNorme(const QString& choisi, QStringList& avertissements)
+{
+    TProjectDocument* doc = FSource.Affaire();
+    const QString ancienne = FRec.NameNorme.text();
+    QString nom = choisi.trimmed().left(12);
+    if (!FIsNormal || Verrouille() || nom.isEmpty() || nom.compare(ancienne, Qt::CaseInsensitive) == 0)
+        return false;
+    // The tables of the standard; missing, the previous standard stays.
+    QString message;
+    if (!ChargeNorme(nom, message)) {
+        if (doc) {
+            doc->Warning(FRec.Repere.text(), message, 0, mtError);
+            doc->FRecCan.NormeLoad.clear();
+        }
+        avertissements << message;
+        QString retour = ancienne;
+        QString ignore;
+        ChargeNorme(retour, ignore);
+        return false;
+    }
+    FRec.NameNorme.setText(nom.left(12));
+    const int codeNouveau = CodeNorme();
+    // The frequency of the standard.
+    if (doc) {
+        const int16_t hz = doc->FRecCan.DefVar.NrmFrequence;
+        const uint8_t frequence = hz == 0 ? 3 : (hz == 60 ? 2 : 1);
+        if (FRec.NatSource != 8 && FRec.Frequence != frequence)
+            FRec.Frequence = frequence;
+    }
+    // A nature the standard does not allow becomes a transformer.
+    if (MasqueNatures() & genform::Bit(FRec.NatSource) && FRec.NatSource != 1)
+        SetNature(1);
+    // The warning of a change of standard, for a link with its method.
+    static const std::initializer_list<int> mappes{13, 85, 102, 103, 118, 200, 221};
+    static const std::initializer_list<int> cibles{122, 123, 234, 235};
+    const auto parmi = [](int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); };
+    if (MiseEnPage().Visible(QStringLiteral("dxPoseG")) && MiseEnPage().Visible(QStringLiteral("PnlLiaison"))) {
+        if (!parmi(FCodeNormeOld, mappes) || !parmi(codeNouveau, cibles) || FNormeIsChanged)
+            avertissements << QStringLiteral("Attention au changement de norme.\rAdaptez si nécessaire les modes de "
+                                             "pose à la norme sélectionnée (%1).")
+                                  .arg(nom);
+        else
+            avertissements << QStringLiteral("Attention au changement de norme.\rMerci de sauvegarder votre projet "
+                                             "avant de valider cette modification (%1).")
+                                  .arg(nom);
+    }
+    AdaptePoseNorme();
+    FNormeIsChanged = true;
+    FCodeNormeOld = codeNouveau;
+    // The harmonic rate starts again.
+    FRec.TauxHarmo = 0;
+    if (FRec.TypeHarmoniq > (genform::EstNormeC15100Actuelle(codeNouveau) ? 5 : 3))
+        FRec.TypeHarmoniq = 1;
+    Change();
+    MajCourantsHT();
+    return true;
+}
+
+void TGenFormModel::AdaptePoseNorme()
+{
+    TProjectDocument* doc = FSource.Affaire();
+    const QStringList modes = ModesPose();
+    if (!doc || modes.isEmpty() || modes.contains(FRec.PoseG.text().trimmed(), Qt::CaseInsensitive))
+        return;
+    // The project's default method when the standard offers it, else its first.
+    const QString defaut = doc->FOptGen.OptDefValues.DefaultMdp.text().trimmed();
+    const QString pose = modes.contains(defaut, Qt::CaseInsensitive) ? defaut : modes.front();
+    FRec.PoseG.setText(pose.left(3));
 }
 
 void TGenFormModel::EffaceMasques()

@@ -6,6 +6,10 @@
 #include "sources/source_dialog.h"
 #include "sources/source_form_model.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QLabel>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -108,6 +112,97 @@ TEST_F(SourceFirstInit, TheCurrentCircuitIsTheLink)
     EXPECT_EQ(c.DataSais.CabContenu, TContenu::tc3PNT);
     EXPECT_EQ(model.Record().CabMode, TModePol::UNI_Trefle);
     EXPECT_EQ(src().iGenre, TLiaison::tlCable);
+}
+
+// The standard is chosen among those of the nature; its tables come into
+// the project, the change is warned of, and a dialog that is not accepted
+// gives the project its standard back.
+TEST_F(SourceFirstInit, AStandardChosenComesIntoTheProjectOnlyWhenAccepted)
+{
+    src().FData.NameNorme.setText("C1510002");
+    const auto code = window->FRecCan.DefVar.CODE_NORME;
+    for (const bool accepte : {false, true}) {
+        {
+            TGenFormModel model(src());
+            model.SetDossierConfiguration(StageConfig());
+            model.FirstInit();
+            const QStringList normes = model.NormesValeurs();
+            ASSERT_TRUE(normes.contains("C1510002")) << qPrintable(normes.join(","));
+            ASSERT_TRUE(normes.contains("CEI60364")) << qPrintable(normes.join(","));
+            EXPECT_EQ(model.NormesLibelles().size(), normes.size());
+            EXPECT_TRUE(model.NormeTrouvee());
+            QStringList avertissements;
+            ASSERT_TRUE(model.SetNorme("CEI60364", avertissements));
+            EXPECT_EQ(model.Record().NameNorme.text(), "CEI60364");
+            EXPECT_EQ(window->FRecCan.NormeLoad, "CEI60364");
+            EXPECT_NE(window->FRecCan.DefVar.CODE_NORME, code);
+            ASSERT_EQ(avertissements.size(), 1);
+            EXPECT_TRUE(avertissements.front().startsWith("Attention au changement de norme.\rAdaptez si nécessaire"))
+                << qPrintable(avertissements.front());
+            EXPECT_TRUE(model.Record().ARecalculer);
+            EXPECT_FALSE(model.SetNorme("cei60364", avertissements)) << "the same standard";
+            if (accepte) {
+                model.AccepteNorme();
+                model.Apply();
+            }
+        }
+        EXPECT_EQ(window->FRecCan.NormeLoad, accepte ? "CEI60364" : "C1510002") << accepte;
+        EXPECT_EQ(window->FRecCan.DefVar.CODE_NORME == code, !accepte) << accepte;
+    }
+}
+
+// A standard whose tables are missing is refused: the project and the
+// supply keep theirs.
+TEST_F(SourceFirstInit, AStandardWithoutItsTablesIsRefused)
+{
+    QTemporaryDir dir;
+    const QString cfg = dir.path() + QStringLiteral("/");
+    for (const char* f : {"Normes.nrm", "C1510002.pse", "C1510002.cof", "C1510002.dat"})
+        ASSERT_TRUE(QFile::copy(StageConfig() + f, cfg + f)) << f;
+    src().FData.NameNorme.setText("C1510002");
+    const auto code = window->FRecCan.DefVar.CODE_NORME;
+    TGenFormModel model(src());
+    model.SetDossierConfiguration(cfg);
+    model.FirstInit();
+    ASSERT_TRUE(model.NormesValeurs().contains("CEI60364"));
+    QStringList avertissements;
+    EXPECT_FALSE(model.SetNorme("CEI60364", avertissements));
+    ASSERT_EQ(avertissements.size(), 1);
+    EXPECT_TRUE(avertissements.front().contains("CEI60364.pse")) << qPrintable(avertissements.front());
+    EXPECT_EQ(model.Record().NameNorme.text(), "C1510002");
+    EXPECT_EQ(window->FRecCan.NormeLoad, "C1510002");
+    EXPECT_EQ(window->FRecCan.DefVar.CODE_NORME, code);
+    EXPECT_FALSE(model.NormeChangee());
+}
+
+// The backup supply's dialog does not choose the standard; a standard the
+// nature's list lacks is named "... non trouvée".
+TEST_F(SourceFirstInit, TheStandardsEditor)
+{
+    src().FData.NameNorme.setText("XYZ");
+    TGenForm form(src());
+    form.Model().SetDossierConfiguration(StageConfig());
+    form.FirstInit();
+    form.show();
+    EXPECT_FALSE(form.Norme()->isVisibleTo(&form));
+    auto* label = form.findChild<QLabel*>("LblNormeNonTrouvee");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->isVisibleTo(&form));
+    EXPECT_EQ(label->text(), "XYZ non trouvée");
+    src().FData.NameNorme.setText("C1510002");
+    TGenForm normale(src());
+    normale.Model().SetDossierConfiguration(StageConfig());
+    normale.FirstInit();
+    normale.show();
+    EXPECT_TRUE(normale.Norme()->isVisibleTo(&normale));
+    EXPECT_TRUE(normale.Norme()->isEnabled());
+    EXPECT_EQ(normale.Norme()->currentData().toString(), "C1510002");
+    TGenForm secours(*window->FSecours);
+    secours.Model().SetDossierConfiguration(StageConfig());
+    secours.FirstInit();
+    EXPECT_FALSE(secours.Norme()->isEnabled());
+    QStringList avertissements;
+    EXPECT_FALSE(secours.Model().SetNorme("CEI60364", avertissements));
 }
 
 } // namespace
