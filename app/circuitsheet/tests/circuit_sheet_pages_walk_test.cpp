@@ -15,7 +15,9 @@
 #include "projectwindow/project_undo.h"
 #include "protection/hors_catalogue_form.h"
 
+#include "platform/dataset/field.h"
 #include "platform/dbcontrols/db_edit.h"
+#include "controls/record_dataset.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
 
@@ -137,6 +139,12 @@ TEST_F(CircuitSheetPagesWalk, TheUpstreamPageShowsTheCircuitsBoardReadOnly)
         EXPECT_EQ(d.DockedAmont()->parentWidget(), f.TSTabAmont);
         EXPECT_TRUE(d.FDistAmontInited);
         EXPECT_EQ(d.FModeTabAmont, 1);
+        // Shown, not edited here: the sheet does not store the upstream board.
+        ASSERT_TRUE(d.TabAmont());
+        platform::TDataSet& data = d.TabAmont()->Dataset();
+        ASSERT_GT(data.FieldCount(), 0);
+        for (int i = 0; i < data.FieldCount(); ++i)
+            EXPECT_TRUE(data.Field(i).ReadOnly) << data.Field(i).FieldName.toStdString();
         f.BtnAnnuler->click();
     });
     QString nom;
