@@ -1,6 +1,7 @@
 #include "circuitsheet/circuit_form.h"
 
 #include "circuitsheet/cable_mark_rows.h"
+#include "circuitsheet/calculation_criteria.h"
 #include "circuitsheet/catalogue_rows.h"
 #include "circuitsheet/circuit_state_text.h"
 #include "circuitsheet/correction_factors.h"
@@ -361,6 +362,12 @@ void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& cate
                 item->setFlags(item->flags() | Qt::ItemIsEditable);
                 item->setData(1, Qt::UserRole, true);
             }
+            if (r.Check) {
+                item->setText(1, QString());
+                item->setCheckState(1, r.Checked ? Qt::Checked : Qt::Unchecked);
+                if (!actif)
+                    item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            }
         }
         top->setExpanded(true);
     }
@@ -389,6 +396,16 @@ void TCirForm::dxInspCompEditChange(QTreeWidgetItem* item)
         SetSectionMin(FModel, text, [&doc, &code](const QString& label) {
             return TFerCables::GetSecReelNorme(&doc, code, label);
         });
+    } else if (name.startsWith(QLatin1String("dxIsCalc")) || name == QLatin1String("dxIsVerifIcu")) {
+        const bool checked = item->checkState(1) == Qt::Checked;
+        const TCritereCalcul which = name == QLatin1String("dxIsCalcSI")   ? TCritereCalcul::Surcharges
+                                     : name == QLatin1String("dxIsCalcDU") ? TCritereCalcul::ChuteTension
+                                     : name == QLatin1String("dxIsCalcCI") ? TCritereCalcul::ContactsIndirects
+                                     : name == QLatin1String("dxIsCalcCC") ? TCritereCalcul::CourtCircuit
+                                                                           : TCritereCalcul::Icu;
+        SetCritereCalcul(FModel, which, checked);
+    } else if (name == QLatin1String("dxCirInterne")) {
+        SetCirInterne(FModel, item->checkState(1) == Qt::Checked);
     } else if (name == QLatin1String("dxInspConstructeur")) {
         const TFicConst* fic = doc.FCatalogues ? doc.FCatalogues->FicConst() : nullptr;
         const TStringListConst* list =

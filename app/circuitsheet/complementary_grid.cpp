@@ -261,6 +261,8 @@ void TDonneesComplementaires::CaractCircuit(TProjectDocument& doc, const TRecCir
     c.Rows << Ligne("dxCirRepere", QStringLiteral("Repère"), rec.CtrlX2.RepRecept.text());
     TCompRow interne = Ligne("dxCirInterne", QStringLiteral("Circuit interne"), Oui(rec.CirInterne));
     interne.Enabled = kind != 10;
+    interne.Check = true;
+    interne.Checked = rec.CirInterne;
     c.Rows << interne;
     // Under a DC battery the attributes have no meaning.
     const bool batterie = Batterie(doc);
@@ -280,11 +282,17 @@ void TDonneesComplementaires::CriteresCalcul(TProjectDocument& doc, const TRecCi
 {
     (void)doc;
     TCompCategory c = Categorie("dxCriteresCalcul", QStringLiteral("Critères de calcul"));
-    c.Rows << Ligne("dxIsCalcSI", QStringLiteral("Surcharges"), Oui(rec.IsCalcSI));
-    c.Rows << Ligne("dxIsCalcDU", QStringLiteral("Chute de tension"), Oui(rec.IsCalcDU));
-    c.Rows << Ligne("dxIsCalcCI", QStringLiteral("Contacts Indirects"), Oui(rec.IsCalcCI));
-    c.Rows << Ligne("dxIsCalcCC", QStringLiteral("Court-circuit"), Oui(rec.IsCalcCC));
-    TCompRow icu = Ligne("dxIsVerifIcu", QStringLiteral("Icu/Icm/Icw appareillage "), Oui(rec.IsVerifIcu));
+    const auto boite = [](const char* name, const QString& caption, bool value) {
+        TCompRow r = Ligne(name, caption, Oui(value));
+        r.Check = true;
+        r.Checked = value;
+        return r;
+    };
+    c.Rows << boite("dxIsCalcSI", QStringLiteral("Surcharges"), rec.IsCalcSI);
+    c.Rows << boite("dxIsCalcDU", QStringLiteral("Chute de tension"), rec.IsCalcDU);
+    c.Rows << boite("dxIsCalcCI", QStringLiteral("Contacts Indirects"), rec.IsCalcCI);
+    c.Rows << boite("dxIsCalcCC", QStringLiteral("Court-circuit"), rec.IsCalcCC);
+    TCompRow icu = boite("dxIsVerifIcu", QStringLiteral("Icu/Icm/Icw appareillage "), rec.IsVerifIcu);
     icu.Enabled = rec.DataSais.ProtBase != 15;
     c.Rows << icu;
     TCompRow motif = Ligne("dxMotifNonCalcul", QStringLiteral("Motif de non calcul"), rec.MotifNonCalcul.text());

@@ -19,6 +19,8 @@ struct TCompRow {
     bool Visible = true;
     bool Enabled = true;
     bool Editable = false; // typed into on the page
+    bool Check = false;    // a box: Checked is its state
+    bool Checked = false;
 };
 
 struct TCompCategory {

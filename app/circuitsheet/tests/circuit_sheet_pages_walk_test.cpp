@@ -303,6 +303,18 @@ TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCr
         repere->setText(1, QStringLiteral("q4"));
         EXPECT_EQ(f.Model().RecCir.ReperesApp.RepereProt.text(), "Q4");
         EXPECT_TRUE(f.Model().FModified);
+        QApplication::processEvents();
+        // A criterion box unchecked on the page.
+        QTreeWidgetItem* surcharges = nullptr;
+        for (int i = 0; i < f.dxInspCompEdit->topLevelItemCount(); ++i)
+            for (int j = 0; j < f.dxInspCompEdit->topLevelItem(i)->childCount(); ++j)
+                if (f.dxInspCompEdit->topLevelItem(i)->child(j)->data(0, Qt::UserRole) == "dxIsCalcSI")
+                    surcharges = f.dxInspCompEdit->topLevelItem(i)->child(j);
+        ASSERT_TRUE(surcharges);
+        EXPECT_EQ(surcharges->checkState(1), Qt::Checked);
+        surcharges->setCheckState(1, Qt::Unchecked);
+        EXPECT_FALSE(f.Model().RecCir.IsCalcSI);
+        EXPECT_EQ(f.Model().RecCir.DataResult.EtatCir, 2);
         f.BtnAnnuler->click();
     });
     QString nom;
