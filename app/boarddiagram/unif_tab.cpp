@@ -2,6 +2,7 @@
 
 #include "boarddiagram/board_locks.h"
 #include "boarddiagram/board_navigation.h"
+#include "boarddiagram/board_pointer.h"
 #include "boarddiagram/image_commands.h"
 #include "boarddiagram/project_images.h"
 
@@ -77,6 +78,25 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
     UnifTabGrid->OnDrawItem = [this](TCustomFSpread8*, int32_t col, int32_t row, intptr_t dc, const QRect& rect,
                                      int32_t, const QString&) { drawItem(col, row, dc, rect); };
     UnifTabGrid->OnPaint = [this](TCustomFSpread8*, QPainter& p, const QRect&) { paintOverlay(p); };
+    // The tips: the column passed while scrolling sideways, a cell's texts.
+    UnifTabGrid->SetHasHTips(true);
+    UnifTabGrid->OnHScrollTip = [this](TCustomFSpread8*, int32_t locate, QString& caption) {
+        caption = FModel ? HScrollTip(*FModel, locate) : QString();
+        return true;
+    };
+    UnifTabGrid->OnTextTipFetch = [this](TCustomFSpread8*, int32_t col, int32_t row, int16_t& multiLine, int16_t&,
+                                         QString& tipText, bool& showTip) {
+        tipText = FModel ? CellTextTip(*FModel, col, row, FGeometry.displayImg) : QString();
+        multiLine = 2;
+        showTip = true;
+    };
+    UnifTabGrid->OnDragDropBlock = [this](TCustomFSpread8*, platform::spread::SS_DragDropPacket& p) {
+        bool dataOnly = p.DataOnly != 0, cancel = p.Cancel != 0;
+        UnifTabGridDragDropBlock(p.Col, p.Row, p.Col2, p.Row2, p.NewCol, p.NewRow, p.NewCol2, p.NewRow2, dataOnly,
+                                 cancel);
+        p.DataOnly = dataOnly ? 1 : 0;
+        p.Cancel = cancel ? 1 : 0;
+    };
     if (QTableView* view = UnifTabGrid->View()) {
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
@@ -97,6 +117,8 @@ bool TUnifTab::eventFilter(QObject* watched, QEvent* event)
 {
     // The pictures over the cells take the pointer first.
     if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() && imageMouse(event))
+        return true;
+    if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() && gridPointer(event))
         return true;
     // The wheel over the grid scrolls it one column: towards the right when turned towards the user.
     if (event->type() == QEvent::Wheel) {

@@ -8,6 +8,7 @@
 #include "boarddiagram/image_geometry.h"
 #include "boarddiagram/image_list.h"
 #include "circuits/quick_entry_commands.h"
+#include "controls/spread8_types.h"
 #include "controls/works.h"
 #include "platform/metafile/metafile.h"
 
@@ -126,6 +127,11 @@ public:
     bool DoDelete() override;
     void DoCopy() override;
     void DoPaste() override;
+    // A block dragged inside the grid and dropped: a symbol moved in its
+    // column, a circuit or an associated circuit moved; the columns built
+    // again from the project. The grid itself never moves the cells.
+    void UnifTabGridDragDropBlock(int col, int row, int col2, int row2, int newCol, int newRow, int newCol2,
+                                  int newRow2, bool& dataOnly, bool& cancel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -152,6 +158,18 @@ private:
     void selectImage(int index);
     // The pointer over the pictures; true when the event is the picture's.
     bool imageMouse(QEvent* event);
+    // The pointer over the cells: the selection's border grabbed and dropped,
+    // the page-break hints; true when the event is taken.
+    bool gridPointer(QEvent* event);
+    // The selection's outline in the viewport (whole columns or the active cell).
+    QRect selectionOutline(bool& blockSelected, bool& wholeColumns) const;
+    // A viewport point as the grid's cell (0 outside the cells).
+    TSS_CellCoord cellAt(const QPoint& viewportPoint) const;
+    // The selection's border is under the pointer; the grid is dragging the selection.
+    bool FinSpreadDrag = false;
+    bool SpreadDragProcess = false;
+    // The block grabbed (whole columns have rows of -1).
+    TSS_CellCoord DragCellUL{}, DragCellLR{};
     void paintGrips(QPainter& p);
     void showImageStatus(int index);
     TImageCapture m_capture;
