@@ -9,6 +9,7 @@
 #include "controls/fspread8.h"
 #include "document/project_document.h"
 #include "document/record_types.h"
+#include "document/undo_extensions.h"
 #include "editing/current_distrib_ops.h"
 #include "helpers/input_real.h"
 #include "platform/metafile/metafile_canvas.h"
@@ -101,6 +102,9 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
     }
+    // A picture's gesture undone: its place, scales and turn back in the list.
+    SetUndoEntryReplay(owner, kUndoDiagramImage,
+                       [this](const uint8_t* data, int32_t size, int32_t) { return restoreImageGesture(data, size); });
     // The picture commands of the popup menu.
     PopupMenu1 = new QMenu(this);
     Editerleschma1 = PopupMenu1->addAction(QStringLiteral("Editer le schéma"), this, [this] { Editerleschma1Click(); });
@@ -139,7 +143,7 @@ void TUnifTab::ScrollColumns(int count)
     UnifTabGrid->ShowCell(target, std::max(row, 1), 0);
 }
 
-TUnifTab::~TUnifTab() = default;
+TUnifTab::~TUnifTab() { SetUndoEntryReplay(FCurAffaire, kUndoDiagramImage, {}); }
 
 void TUnifTab::FirstInit()
 {

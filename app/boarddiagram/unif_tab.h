@@ -171,8 +171,13 @@ private:
     // The block grabbed (whole columns have rows of -1).
     TSS_CellCoord DragCellUL{}, DragCellLR{};
     void paintGrips(QPainter& p);
+    // A picture's gesture undone: its place, scales and turn back; false when
+    // the entry names no picture.
+    bool restoreImageGesture(const uint8_t* data, int32_t size);
     void showImageStatus(int index);
     TImageCapture m_capture;
+    // The selected picture as it was when the gesture began, for its undo.
+    TInsertImgEx m_captureBefore{};
     TImageGrips m_grips;
     QRect m_captureRect;
     QPointer<QProcess> m_editor;

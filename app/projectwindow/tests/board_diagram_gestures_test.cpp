@@ -1,0 +1,169 @@
+// The board diagram walked with the pointer: a circuit column grabbed by the
+// border of its selection and dropped after another, a picture dragged; each
+// gesture one step that one undo takes back.
+#include "boarddiagram/image_list.h"
+#include "boarddiagram/unif_tab.h"
+#include "controls/fspread8.h"
+#include "platform/metafile/gdi_types.h"
+#include "platform/sql/schema_upgrade.h"
+#include "platform/sql/sql_connection.h"
+#include "projectwindow/mdi_child.h"
+#include "projectwindow/project_undo.h"
+#include "projectwindow/project_window.h"
+#include "projectwindow/work_views.h"
+#include "sample_project_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace fer;
+using namespace fer::test;
+
+namespace {
+
+struct BoardGestures : ProjectFolderTest {
+    std::unique_ptr<TProjectWindow> w;
+    TUnifTab* board = nullptr;
+    QWidget* cells = nullptr;
+    void Open()
+    {
+        w = std::make_unique<TProjectWindow>();
+        ASSERT_TRUE(w->Open(CopySample(dir)));
+        board = static_cast<TUnifTab*>(Doc().FWorks[1]);
+        w->ShowView(TShowVision::tvUnifTab);
+        w->resize(1200, 900);
+        w->show();
+        cells = board->UnifTabGrid->View()->viewport();
+    }
+    TMDIChild& Doc() { return w->Document(); }
+    QStringList Steps() { return Doc().FProjectUndo->Journal().ListeUndo(); }
+    void Undo() { Doc().FProjectUndo->HandleUndoMessage(0); }
+    void Mouse(QEvent::Type type, const QPoint& at)
+    {
+        QMouseEvent e(type, QPointF(at), cells->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cells, &e);
+        cells->grab();
+    }
+    QStringList Names() const
+    {
+        QStringList n;
+        for (int i = 0; i < board->FModel->SymbScr.Count(); ++i)
+            n << board->FModel->SymbScr.At(i).Name;
+        return n;
+    }
+    QRect CellRect(int col, int row) const
+    {
+        const QTableView* view = board->UnifTabGrid->View();
+        return view->visualRect(view->model()->index(row - 1, col - 1));
+    }
+};
+
+TEST_F(BoardGestures, ACircuitColumnGrabbedByItsBorderAndDroppedAfterAnotherMovesInOneStep)
+{
+    Open();
+    ASSERT_EQ(Names().mid(1), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+    // C2's whole column selected: its left edge is the border to grab.
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({3, -1}, {3, -1}));
+    const QRect c2 = CellRect(3, 5);
+    const QPoint border(c2.left() + 1, c2.center().y());
+    Mouse(QEvent::MouseMove, border);
+    EXPECT_EQ(cells->cursor().shape(), Qt::SizeHorCursor);
+    // Four pixels inside is not the border: the default cursor.
+    Mouse(QEvent::MouseMove, QPoint(c2.left() + 4, c2.center().y()));
+    EXPECT_NE(cells->cursor().shape(), Qt::SizeHorCursor);
+    const QStringList before = Steps();
+    Mouse(QEvent::MouseMove, border);
+    Mouse(QEvent::MouseButtonPress, border);
+    const QPoint onC4 = CellRect(5, 5).center();
+    Mouse(QEvent::MouseMove, onC4);
+    Mouse(QEvent::MouseButtonRelease, onC4);
+    EXPECT_EQ(Names().mid(1), QStringList({"C1", "C3", "C4", "C2", "C5"}));
+    ASSERT_EQ(Steps().size(), before.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Déplacer"));
+    // The quick-entry sheet's order follows the list.
+    Undo();
+    board->ChangeCurTab(true);
+    EXPECT_EQ(Names().mid(1), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+    EXPECT_EQ(Steps(), before);
+}
+
+TEST_F(BoardGestures, ASymbolGrabbedByTheActiveCellsBorderMovesDownItsColumn)
+{
+    Open();
+    board->UnifTabGrid->DeSelectBlock();
+    board->UnifTabGrid->SetActiveCell({4, 2}); // C3's breaker
+    TRecCir before{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), before));
+    const uint8_t breaker = before.DataUnif.Symboles[1];
+    const QRect cell = CellRect(4, 2);
+    const QPoint border(cell.center().x(), cell.top() + 1);
+    Mouse(QEvent::MouseMove, border);
+    EXPECT_EQ(cells->cursor().shape(), Qt::SizeVerCursor);
+    Mouse(QEvent::MouseButtonPress, border);
+    const QPoint row4 = CellRect(4, 4).center();
+    Mouse(QEvent::MouseMove, row4);
+    Mouse(QEvent::MouseButtonRelease, row4);
+    TRecCir after{};
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), after));
+    EXPECT_EQ(after.DataUnif.Symboles[3], breaker);
+    EXPECT_EQ(after.DataUnif.Symboles[1], before.DataUnif.Symboles[2]);
+    EXPECT_TRUE(Steps().last().startsWith(QStringLiteral("Saisie circuit")));
+    Undo();
+    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), after));
+    EXPECT_EQ(std::memcmp(after.DataUnif.Symboles, before.DataUnif.Symboles, 10), 0);
+}
+
+TEST_F(BoardGestures, APictureDraggedIsOneStepThatUndoPutsBack)
+{
+    Open();
+    TMDIChild& c = Doc();
+    ASSERT_TRUE(c.DB_CFG);
+    c.DB_CFG->open();
+    platform::UpgradeSchemaFromModel(*c.DB_CFG, QStringLiteral(FERLAN_STAGE_DIR "/bin/ModelAfr.cfg"));
+    board->FGeometry.displayImg = true;
+    board->TailleCells();
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString file = dir.filePath("plan.png");
+    ASSERT_TRUE(picture.save(file));
+    board->UnifTabGrid->SetActiveCell({4, 4});
+    board->DoInsertImage(file, 0, false, false);
+    ASSERT_EQ(board->ImageListUnif->Count(), 1);
+    cells->grab();
+    TInsertImgEx r;
+    board->ImageListUnif->GetItem(0, r);
+    ASSERT_EQ(r.y0, 35);
+    platform::TRect where;
+    std::memcpy(&where, r.RectBmp, sizeof where);
+    const QPoint inside((where.Left + where.Right) / 2, (where.Top + where.Bottom) / 2);
+    // Selected, then dragged one row down.
+    Mouse(QEvent::MouseButtonPress, inside);
+    Mouse(QEvent::MouseButtonRelease, inside);
+    ASSERT_EQ(board->FImageSelected, 0);
+    const QStringList before = Steps();
+    const int cell = board->FGeometry.cellHeight;
+    Mouse(QEvent::MouseButtonPress, inside);
+    Mouse(QEvent::MouseMove, inside + QPoint(0, cell));
+    Mouse(QEvent::MouseButtonRelease, inside + QPoint(0, cell));
+    board->ImageListUnif->GetItem(0, r);
+    EXPECT_EQ(r.y0, 45);
+    ASSERT_EQ(Steps().size(), before.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Modification schéma annexe"));
+    Undo();
+    ASSERT_GE(board->ImageListUnif->Count(), 1);
+    board->ImageListUnif->GetItem(0, r);
+    EXPECT_EQ(r.y0, 35);
+    EXPECT_EQ(r.x0, 5);
+    EXPECT_EQ(Steps(), before);
+    // Written back, the table keeps the place the undo gave back.
+    board->SaveImages();
+    EXPECT_EQ(c.DB_CFG->select(QStringLiteral("SELECT y0 FROM ImagesDoc")).value(0).toInt(), 35);
+}
+
+} // namespace
