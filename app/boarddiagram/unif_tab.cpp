@@ -21,6 +21,7 @@
 #include "services/main_window_services.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
@@ -98,7 +99,9 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
         p.DataOnly = dataOnly ? 1 : 0;
         p.Cancel = cancel ? 1 : 0;
     };
+    UnifTabGrid->OnDblClick = [this](TCustomFSpread8*, int32_t col, int32_t row) { UnifTabGridDblClick(col, row); };
     if (QTableView* view = UnifTabGrid->View()) {
+        view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         view->viewport()->setMouseTracking(true);
     }
@@ -124,6 +127,11 @@ bool TUnifTab::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (QTableView* view = UnifTabGrid->View(); view && watched == view->viewport() && gridPointer(event))
         return true;
+    if (QTableView* view = UnifTabGrid->View(); view && watched == view && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (UnifTabGridKeyDown(key->key(), key->modifiers()))
+            return true;
+    }
     // The wheel over the grid scrolls it one column: towards the right when turned towards the user.
     if (event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);

@@ -127,6 +127,16 @@ public:
     bool DoDelete() override;
     void DoCopy() override;
     void DoPaste() override;
+    // A key in the grid: Enter edits the active cell (or the selected
+    // picture's properties); Home, End, Page Up and Page Down move among the
+    // columns (Shift selects them); the selected picture's nudges, each an
+    // undo step. True when the key was taken.
+    bool UnifTabGridKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A double click: the cell's item edited, or the selected picture's properties.
+    void UnifTabGridDblClick(int col, int row);
+    // Opens what the cell stands for: the circuit sheet of a circuit column,
+    // the supply dialog for a supply's symbol.
+    void EditCell(int col, int row, int imageIndex);
     // A block dragged inside the grid and dropped: a symbol moved in its
     // column, a circuit or an associated circuit moved; the columns built
     // again from the project. The grid itself never moves the cells.

@@ -93,6 +93,21 @@ TEST_F(BoardGestures, ACircuitColumnGrabbedByItsBorderAndDroppedAfterAnotherMove
     EXPECT_EQ(Steps(), before);
 }
 
+TEST_F(BoardGestures, EndAndHomeMoveAlongTheBoardsColumnsAndShiftSelectsThem)
+{
+    Open();
+    board->UnifTabGrid->SetActiveCell({3, 2});
+    EXPECT_TRUE(board->UnifTabGridKeyDown(Qt::Key_End, Qt::NoModifier));
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell().Col, 6); // C5, the last column of TGBT
+    EXPECT_TRUE(board->UnifTabGridKeyDown(Qt::Key_Home, Qt::ShiftModifier));
+    EXPECT_EQ(board->UnifTabGrid->ActiveCell().Col, 1);
+    TSS_CellCoord ul{}, lr{};
+    ASSERT_TRUE(board->UnifTabGrid->GetSelectBlock(ul, lr));
+    EXPECT_EQ(ul.Col, 1);
+    EXPECT_EQ(lr.Col, 6);
+    EXPECT_FALSE(board->UnifTabGridKeyDown(Qt::Key_A, Qt::NoModifier));
+}
+
 TEST_F(BoardGestures, ASymbolGrabbedByTheActiveCellsBorderMovesDownItsColumn)
 {
     Open();
@@ -161,6 +176,19 @@ TEST_F(BoardGestures, APictureDraggedIsOneStepThatUndoPutsBack)
     EXPECT_EQ(r.y0, 35);
     EXPECT_EQ(r.x0, 5);
     EXPECT_EQ(Steps(), before);
+    // A key nudges it: Ctrl+Down one step lower, one undo step too.
+    board->FImageSelected = 0;
+    EXPECT_TRUE(board->UnifTabGridKeyDown(Qt::Key_Down, Qt::ControlModifier));
+    board->ImageListUnif->GetItem(0, r);
+    EXPECT_EQ(r.y0, 36);
+    EXPECT_EQ(Steps().size(), before.size() + 1);
+    Undo();
+    board->ImageListUnif->GetItem(0, r);
+    EXPECT_EQ(r.y0, 35);
+    // Escape leaves it.
+    board->FImageSelected = 0;
+    EXPECT_TRUE(board->UnifTabGridKeyDown(Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_EQ(board->FImageSelected, -1);
     // Written back, the table keeps the place the undo gave back.
     board->SaveImages();
     EXPECT_EQ(c.DB_CFG->select(QStringLiteral("SELECT y0 FROM ImagesDoc")).value(0).toInt(), 35);
