@@ -108,16 +108,7 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
     // A picture's gesture undone: its place, scales and turn back in the list.
     SetUndoEntryReplay(owner, kUndoDiagramImage,
                        [this](const uint8_t* data, int32_t size, int32_t) { return restoreImageGesture(data, size); });
-    // The picture commands of the popup menu.
-    PopupMenu1 = new QMenu(this);
-    Editerleschma1 = PopupMenu1->addAction(QStringLiteral("Editer le schéma"), this, [this] { Editerleschma1Click(); });
-    Insreruneimage1 =
-        PopupMenu1->addAction(QStringLiteral("Insérer un schéma"), this, [this] { Insreruneimage1Click(); });
-    Supprimerleschma1 =
-        PopupMenu1->addAction(QStringLiteral("Supprimer le schéma"), this, [this] { Supprimerleschma1Click(); });
-    Propritsduschma1 =
-        PopupMenu1->addAction(QStringLiteral("Propriétés du schéma"), this, [this] { Propritsduschma1Click(); });
-    Propritsduschma1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    buildPopupMenu();
 }
 
 bool TUnifTab::eventFilter(QObject* watched, QEvent* event)

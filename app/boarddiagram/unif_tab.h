@@ -106,6 +106,11 @@ public:
     int FOnPict = -1;
     // The picture commands of the popup menu.
     QMenu* PopupMenu1 = nullptr;
+    QMenu* Schema = nullptr;
+    QAction* Editer1 = nullptr;
+    QAction* InformationsDistribution1 = nullptr;
+    QAction* ProprieteSymbole = nullptr;
+    QAction* InsererImageFerlan = nullptr;
     QAction* Editerleschma1 = nullptr;
     QAction* Insreruneimage1 = nullptr;
     QAction* Supprimerleschma1 = nullptr;
@@ -113,6 +118,10 @@ public:
     // Inserts or replaces a picture on grid column `col` (0: the active one;
     // every column of a selected block), at the active row.
     void DoInsertImage(const QString& fileName, int col, bool showDialog, bool replace);
+    // Before the popup menu shows: the active cell moved under the pointer
+    // (`viewportPoint`) unless a block is selected, its circuit selected in
+    // the project window, the items enabled for what lies there.
+    void PopupMenu1Popup(const QPoint& viewportPoint);
     void Insreruneimage1Click();
     void Editerleschma1Click();
     void Supprimerleschma1Click();
@@ -184,6 +193,8 @@ private:
     // A picture's gesture undone: its place, scales and turn back; false when
     // the entry names no picture.
     bool restoreImageGesture(const uint8_t* data, int32_t size);
+    // The popup menu's items, the main window's commands among them.
+    void buildPopupMenu();
     void showImageStatus(int index);
     TImageCapture m_capture;
     // The selected picture as it was when the gesture began, for its undo.

@@ -287,17 +287,7 @@ bool TUnifTab::imageMouse(QEvent* event)
     case QEvent::ContextMenu: {
         if (!PopupMenu1 || DialogOpen())
             return false;
-        TInsertImgEx image;
-        QRect rect;
-        const bool selected = selectedImage(image, rect);
-        const std::unique_ptr<TImageCommands> commands = imageCommands();
-        const TMainWindowServices* main = MainWindowServices();
-        Editerleschma1->setEnabled(selected && commands && main &&
-                                   commands->EditSelected(main->DrawingEditor(), main->DrawingEditorArguments()).valid());
-        Supprimerleschma1->setEnabled(selected);
-        Propritsduschma1->setEnabled(selected);
-        Insreruneimage1->setEnabled(UnifTabGrid->ActiveCell().Col >= 1 &&
-                                    UnifTabGrid->ActiveCell().Col <= FModel->SymbScr.Count());
+        PopupMenu1Popup(static_cast<QContextMenuEvent*>(event)->pos());
         PopupMenu1->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
