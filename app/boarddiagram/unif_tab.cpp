@@ -99,6 +99,23 @@ TUnifTab::TUnifTab(TProjectDocument* owner) : TWorks(owner), UnifTabGrid(MakePan
         p.DataOnly = dataOnly ? 1 : 0;
         p.Cancel = cancel ? 1 : 0;
     };
+    // The grid's clipboard acts on the circuits of the columns.
+    UnifTabGrid->OnCopy = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifTabGridCopy(c, r, c2, r2);
+    };
+    UnifTabGrid->OnCut = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifTabGridCut(c, r, c2, r2);
+    };
+    UnifTabGrid->OnPaste = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifTabGridPaste(c, r, c2, r2);
+    };
+    UnifTabGrid->OnDel = [this](TCustomFSpread8*, int32_t c, int32_t r, int32_t c2, int32_t r2, bool& handled) {
+        handled = true;
+        return UnifTabGridDel(c, r, c2, r2);
+    };
     UnifTabGrid->OnDblClick = [this](TCustomFSpread8*, int32_t col, int32_t row) { UnifTabGridDblClick(col, row); };
     if (QTableView* view = UnifTabGrid->View()) {
         view->installEventFilter(this);

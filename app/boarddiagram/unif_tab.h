@@ -146,6 +146,12 @@ public:
     // Opens what the cell stands for: the circuit sheet of a circuit column,
     // the supply dialog for a supply's symbol.
     void EditCell(int col, int row, int imageIndex);
+    // The grid's clipboard on blocks of columns: their circuits copied, cut,
+    // pasted (as many copies as the selected columns hold) or deleted; true when done.
+    bool UnifTabGridCopy(int col, int row, int col2, int row2);
+    bool UnifTabGridCut(int col, int row, int col2, int row2);
+    bool UnifTabGridPaste(int col, int row, int col2, int row2);
+    bool UnifTabGridDel(int col, int row, int col2, int row2);
     // A block dragged inside the grid and dropped: a symbol moved in its
     // column, a circuit or an associated circuit moved; the columns built
     // again from the project. The grid itself never moves the cells.

@@ -3,7 +3,9 @@
 // gesture one step that one undo takes back.
 #include "boarddiagram/image_list.h"
 #include "boarddiagram/unif_tab.h"
+#include "circuits/list_circuits.h"
 #include "controls/fspread8.h"
+#include "editing/diagram_order.h"
 #include "platform/metafile/gdi_types.h"
 #include "platform/sql/schema_upgrade.h"
 #include "platform/sql/sql_connection.h"
@@ -192,6 +194,92 @@ TEST_F(BoardGestures, APictureDraggedIsOneStepThatUndoPutsBack)
     // Written back, the table keeps the place the undo gave back.
     board->SaveImages();
     EXPECT_EQ(c.DB_CFG->select(QStringLiteral("SELECT y0 FROM ImagesDoc")).value(0).toInt(), 35);
+}
+
+} // namespace
+
+namespace {
+
+struct BoardClipboard : BoardGestures {
+    void ShowBoard(const char* name)
+    {
+        ASSERT_TRUE(SetCurrentDistribution(Doc(), QString::fromLatin1(name)));
+        board->ChangeCurTab(true);
+    }
+    int Col(const char* mark) const { return int(Names().indexOf(QString::fromLatin1(mark))) + 1; }
+};
+
+TEST_F(BoardClipboard, TwoCircuitsCopiedFromOneBoardArePastedOnAnotherInOneStep)
+{
+    Open();
+    ShowBoard("TD1");
+    ASSERT_GE(Col("C6"), 1);
+    ASSERT_EQ(Col("C7"), Col("C6") + 1);
+    ASSERT_TRUE(board->UnifTabGridCopy(Col("C6"), -1, Col("C7"), -1));
+    ShowBoard("TGBT");
+    const int circuits = Doc().Circuits().Count();
+    const int empty = board->FModel->SymbScr.Count() + 1;
+    const QStringList before = Steps();
+    ASSERT_TRUE(board->UnifTabGridPaste(empty, 1, empty, 1));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 2);
+    EXPECT_EQ(board->FModel->SymbScr.Count(), empty + 1);
+    ASSERT_EQ(Steps().size(), before.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Coller"));
+    Undo();
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+}
+
+TEST_F(BoardClipboard, ABlockOfTwoOverSixColumnsPastesThreeCopies)
+{
+    Open();
+    ShowBoard("TD1");
+    ASSERT_TRUE(board->UnifTabGridCopy(Col("C6"), -1, Col("C7"), -1));
+    ShowBoard("TGBT");
+    const int circuits = Doc().Circuits().Count();
+    ASSERT_TRUE(board->UnifTabGridPaste(Col("C1"), -1, Col("C1") + 5, -1));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 6);
+    // Over five columns: a single copy.
+    Undo();
+    ASSERT_EQ(Doc().Circuits().Count(), circuits);
+    board->ChangeCurTab(true);
+    ASSERT_TRUE(board->UnifTabGridPaste(Col("C1"), -1, Col("C1") + 4, -1));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 2);
+}
+
+TEST_F(BoardClipboard, OrdinaryCircuitsAreNotPastedOnAnIncomingColumn)
+{
+    Open();
+    ShowBoard("TGBT");
+    ASSERT_TRUE(board->UnifTabGridCopy(Col("C3"), -1, Col("C3"), -1));
+    const int circuits = Doc().Circuits().Count();
+    const QStringList before = Steps();
+    shown.clear();
+    EXPECT_FALSE(board->UnifTabGridPaste(1, 2, 1, 2));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    EXPECT_EQ(Steps(), before);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("Impossible de copier des circuits dans le schéma d'arrivée.")));
+}
+
+TEST_F(BoardClipboard, WholeColumnsAreDeletedInOneStepAndCellsAreNot)
+{
+    Open();
+    ShowBoard("TGBT");
+    const int circuits = Doc().Circuits().Count();
+    // A block of cells that are not whole columns deletes nothing.
+    EXPECT_FALSE(board->UnifTabGridDel(Col("C2"), 2, Col("C2"), 4));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits);
+    const QStringList before = Steps();
+    ASSERT_TRUE(board->UnifTabGridDel(Col("C2"), -1, Col("C2"), -1));
+    EXPECT_EQ(Doc().Circuits().Count(), circuits - 1);
+    EXPECT_EQ(Names().mid(1), QStringList({"C1", "C3", "C4", "C5"}));
+    ASSERT_EQ(Steps().size(), before.size() + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Couper"));
+    // The incoming column is never deleted.
+    EXPECT_FALSE(board->UnifTabGridDel(1, -1, 1, -1));
+    Undo();
+    board->ChangeCurTab(true);
+    EXPECT_EQ(Names().mid(1), QStringList({"C1", "C2", "C3", "C4", "C5"}));
 }
 
 } // namespace
