@@ -124,7 +124,9 @@ TEST_F(ColumnMoves, DropsAreTakenOrRefusedByWhatIsDraggedAndWhere)
         {"the incoming column dragged", Whole(1, Column("C2")), 1, TColumnDropKind::Cancel, Column("C2")},
         {"a column that does not exist", Whole(n + 1, Column("C2")), 1, TColumnDropKind::Cancel, Column("C2")},
         // Onto an associated circuit: the nearest circuit towards the origin.
-        {"C5 onto A1 to its left", Whole(Column("C5"), Column("A1")), 1, TColumnDropKind::CircuitMove, Column("C5")},
+        {"C5 onto A1, only associated circuits between", Whole(Column("C5"), Column("A1")), 1, TColumnDropKind::Cancel,
+         Column("A1")},
+        {"C1 onto A1 to its right", Whole(Column("C1"), Column("A1")), 1, TColumnDropKind::CircuitMove, Column("C4")},
         {"C2 onto A2 to its right", Whole(Column("C2"), Column("A2")), 1, TColumnDropKind::CircuitMove, Column("C4")},
         {"associated circuit", Whole(Column("A2"), Column("C2")), 1, TColumnDropKind::AssociatedMove, Column("C2")},
         {"associated circuit after the last", Whole(Column("A2"), n + 1), 1, TColumnDropKind::AssociatedMove, n + 1},
