@@ -1,10 +1,13 @@
 #include "sources/source_dialog.h"
 
 #include "boardforms/board_form.h"
+#include "controls/form_placement.h"
 #include "controls/items_panel.h"
 #include "document/project_document.h"
 #include "helpers/message_dialogs.h"
 #include "helpers/misc_helpers.h"
+#include "helpers/program_identity.h"
+#include "platform/settings/settings_store.h"
 #include "sources/source.h"
 #include "sources/upstream_paste.h"
 
@@ -109,10 +112,8 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
     body->setObjectName(QStringLiteral("Panel1"));
     auto* bodyLayout = new QHBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
-    FItemsPanel = new TKprItemsPanel(body);
-    FItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
-    FItemsPanel->setFixedWidth(160);
-    bodyLayout->addWidget(FItemsPanel);
+    BuildNavigateur(body);
+    bodyLayout->addWidget(FPnlTabsSupply);
     FPCGen = new QTabWidget(body);
     FPCGen->setObjectName(QStringLiteral("PCGen"));
     FPCGen->tabBar()->hide();
@@ -129,6 +130,90 @@ TGenForm::TGenForm(TSource& source, QWidget* parent) : QDialog(parent), FModel(s
 
     FItemsPanel->OnItemClick = [this](TKprItemsPanel*, int index) { return SelectionneItem(index); };
     resize(879, 568);
+    // The dialog opens where it was left, the navigator pinned or not as it was.
+    FFormPlacement = std::make_unique<TFormPlacement>(*this, QStringLiteral("SourceForm\\"), false);
+    FFormPlacement->Restore();
+    FFormStorage->RestoreValues();
+    if (!FBtnTabsSupply->isChecked())
+        OuvreNavigateur(false, false);
+}
+
+void TGenForm::BuildNavigateur(QWidget* body)
+{
+    FPnlTabsSupply = new QWidget(body);
+    FPnlTabsSupply->setObjectName(QStringLiteral("PnlTabsSupply"));
+    auto* nav = new QHBoxLayout(FPnlTabsSupply);
+    nav->setContentsMargins(kMargeNavigateur, 0, kMargeNavigateur, 0);
+    nav->setSpacing(0);
+    // The strip shown while the list is collapsed: a click opens it.
+    FTabsPageControl = new QToolButton(FPnlTabsSupply);
+    FTabsPageControl->setObjectName(QStringLiteral("TabsPageControl"));
+    FTabsPageControl->setText(QStringLiteral("»"));
+    FTabsPageControl->setToolTip(QStringLiteral("Pages"));
+    FTabsPageControl->setFixedWidth(kBandeNavigateur);
+    FTabsPageControl->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    FTabsPageControl->hide();
+    nav->addWidget(FTabsPageControl);
+    FJvPanel1 = new QWidget(FPnlTabsSupply);
+    FJvPanel1->setObjectName(QStringLiteral("JvPanel1"));
+    auto* liste = new QVBoxLayout(FJvPanel1);
+    liste->setContentsMargins(0, 0, 0, 0);
+    FBtnTabsSupply = new QToolButton(FJvPanel1);
+    FBtnTabsSupply->setObjectName(QStringLiteral("BtnTabsSupply"));
+    FBtnTabsSupply->setCheckable(true);
+    FBtnTabsSupply->setChecked(true);
+    FBtnTabsSupply->setText(QStringLiteral("«"));
+    FBtnTabsSupply->setToolTip(QStringLiteral("Épingler le panneau de navigation"));
+    liste->addWidget(FBtnTabsSupply, 0, Qt::AlignRight);
+    FItemsPanel = new TKprItemsPanel(FJvPanel1);
+    FItemsPanel->setObjectName(QStringLiteral("ItemsPanel"));
+    liste->addWidget(FItemsPanel, 1);
+    nav->addWidget(FJvPanel1, 1);
+    FLargeurs = genform::TLargeursNavigateur::Depuis(kLargeurNavigateur, kBandeNavigateur, kMargeNavigateur, 0);
+    FPnlTabsSupply->setFixedWidth(FLargeurs.normale);
+    connect(FBtnTabsSupply, &QToolButton::clicked, this, [this](bool down) { OuvreNavigateur(down, false); });
+    connect(FTabsPageControl, &QToolButton::clicked, this, [this] {
+        FBtnTabsSupply->setChecked(true);
+        OuvreNavigateur(true, false);
+    });
+
+    // The pinned width and the pin kept between dialogs.
+    FFormStorage = std::make_unique<platform::TSettingsStore>(
+        platform::HKEY::HKEY_CURRENT_USER, ProductRegKey + u'\\' + VersionKey + QStringLiteral("\\Options"));
+    FFormStorage->AddInteger(
+        genform::kPnlTabsSupplyWidth, 0,
+        [this](int& stored) {
+            FLargeurs = genform::TLargeursNavigateur::Depuis(kLargeurNavigateur, kBandeNavigateur, kMargeNavigateur,
+                                                             stored);
+            FPnlTabsSupply->setFixedWidth(FLargeurs.normale);
+        },
+        [this] { return FLargeurs.normale; });
+    FFormStorage->AddBool(
+        genform::kPnlTabsSupplyDown, true, [this](bool& down) { FBtnTabsSupply->setChecked(down); },
+        [this] { return FBtnTabsSupply->isChecked(); });
+}
+
+void TGenForm::OuvreNavigateur(bool open, bool fromCurrentWidth)
+{
+    // The navigator's width is always fixed.
+    const int actuelle = FPnlTabsSupply->maximumWidth();
+    const int ecart = FLargeurs.Ecart(open, fromCurrentWidth, actuelle);
+    if (ecart == 0 && FJvPanel1->isHidden() != open)
+        return;
+    FJvPanel1->setVisible(open);
+    FTabsPageControl->setVisible(!open);
+    FPnlTabsSupply->setFixedWidth(FLargeurs.Largeur(open));
+    // The dialog grows when the list opens and shrinks when it collapses.
+    resize(width() + ecart, height());
+}
+
+void TGenForm::done(int r)
+{
+    if (FFormPlacement)
+        FFormPlacement->Save();
+    if (FFormStorage)
+        FFormStorage->SaveValues();
+    QDialog::done(r);
 }
 
 TGenForm::~TGenForm()
@@ -421,6 +506,7 @@ void TGenForm::BuildSource(QWidget* page)
 
     Panneau(inner, QStringLiteral("PnlLiaison"), QStringLiteral("Liaison"), f);
     FLiaison = Ligne(f, new QComboBox, QStringLiteral("dxLiaisonTrTGBT"), QStringLiteral("Type:"));
+    FCabMode = Ligne(f, new QComboBox, QStringLiteral("dxCabMode"), QStringLiteral("Mode de pose:"));
     FLongueur = Ligne(f, new QSpinBox, QStringLiteral("dxLTrTGBT"), QStringLiteral("Longueur:"));
     FLongueur->setRange(0, 255);
     FLongueur->setSuffix(QStringLiteral(" m"));
@@ -502,6 +588,7 @@ void TGenForm::BuildSource(QWidget* page)
     });
     liste(FContenu, &TGenFormModel::SetContenu);
     liste(FLiaison, &TGenFormModel::SetLiaison);
+    liste(FCabMode, &TGenFormModel::SetCabMode);
     const auto puissance = [this] {
         if (!FInitialized)
             return;
@@ -859,6 +946,7 @@ void TGenForm::Affiche()
     Remplit(FSchema, TGenFormModel::Schemas(), r.Schema);
     Remplit(FContenu, FModel.Contenus(), int(r.NatureAlim));
     Remplit(FLiaison, TGenFormModel::Liaisons(), int(r.LiaisonTrTGBT));
+    Remplit(FCabMode, FModel.ModesCable(), int(r.CabMode));
     {
         std::vector<TValeurListe> caract;
         const uint64_t masque = genform::MasqueCaractSource(r.NatSource, FModel.CodeNorme(), r.CouplageTr);
@@ -1041,6 +1129,12 @@ void TGenForm::AppliqueMiseEnPage()
     for (auto it = m.Bulles().constBegin(); it != m.Bulles().constEnd(); ++it)
         if (auto* w = findChild<QWidget*>(it.key()))
             w->setToolTip(it.value());
+    // The cable mode with the installation method, for a link.
+    const bool mode = m.Visible(QStringLiteral("dxPoseG")) && FModel.Record().LiaisonTrTGBT != TLiaison::tlNeant;
+    FCabMode->setVisible(mode);
+    if (QWidget* l = FLabels.value(FCabMode))
+        l->setVisible(mode);
+    FCabMode->setEnabled(!FModel.Verrouille());
     // The caption of the transformer's or the generator's reactance.
     if (auto* l = findChild<QLabel*>(QStringLiteral("LblUkr")))
         l->setText(FModel.Record().NatSource == 2 ? QStringLiteral("X'd:") : QStringLiteral("Ukr:"));

@@ -14,6 +14,7 @@
 #include "helpers/misc_helpers.h"
 #include "helpers/ups_values.h"
 #include "services/main_window_services.h"
+#include "sizing/supply_checks.h"
 #include "sources/source.h"
 
 #include <QDir>
@@ -40,7 +41,8 @@ const std::vector<TValeurListe>& ContenusTous()
 } // namespace
 
 TGenFormModel::TGenFormModel(TSource& source)
-    : FSource(source), FIsNormal(source.IsNormale()), FRec(source.FData), FRecHT(source.FRecSelectiviteHT)
+    : FSource(source), FDatasets(std::make_unique<TGenFormDatasets>()), FIsNormal(source.IsNormale()),
+      FRec(source.FData), FRecHT(source.FRecSelectiviteHT)
 {
 }
 
@@ -48,11 +50,18 @@ TGenFormModel::~TGenFormModel() { RestoreOptions(); }
 
 void TGenFormModel::Apply() const
 {
-    FSource.FData = FRec;
+    // The rows hold the working copies; a row that cannot be read gives way
+    // to the working copy itself.
+    bool modified = false;
+    FDatasets->ChargeSource(FRec);
+    FDatasets->ChargeSelectiviteHT(FRecHT);
+    if (!FDatasets->RecupereSource(FSource.FData, true, modified))
+        FSource.FData = FRec;
+    if (!FDatasets->RecupereSelectiviteHT(FSource.FRecSelectiviteHT, true, modified))
+        FSource.FRecSelectiviteHT = FRecHT;
     // Catalogue files are named by their base names in the catalogue folder.
     FSource.FData.FichierSource.setText(genform::NomFichierSimple(FRec.FichierSource.text()));
     FSource.FData.ConstrucKan.setText(genform::NomFichierSimple(FRec.ConstrucKan.text()));
-    FSource.FRecSelectiviteHT = FRecHT;
 }
 
 void TGenFormModel::SuspendOptions()
@@ -194,6 +203,103 @@ void TGenFormModel::AppliqueRegles()
     const TProjectDocument* doc = FSource.Affaire();
     const uint8_t frequence = doc ? FreqToCode(doc->FRecCan.DefVar.NrmFrequence) : uint8_t(1);
     genform::ReglesMiseEnPage(FRec, FRecHT, Contexte(), frequence);
+    MasqueListes();
+    Synchronise();
+}
+
+void TGenFormModel::Synchronise()
+{
+    FDatasets->ChargeSource(FRec);
+    FDatasets->ChargeSelectiviteHT(FRecHT);
+}
+
+genform::TMasque TGenFormModel::MasqueNatures() const
+{
+    genform::TNaturesPermises p;
+    TProjectDocument* doc = FSource.Affaire();
+    p.secours = !FIsNormal;
+    if (doc) {
+        auto& circuits = doc->Circuits();
+        p.projetAvecCircuits = circuits.Count() > 0;
+        p.protTabN = FSource.FTabAval.TabData.ProtTabN;
+        p.c15100France = doc->FRecCan.DefVar.IsC15100France;
+        // A battery feeds no motor, busbar trunking, capacitor or transformer, and has no backup beside it.
+        p.batterieAutorisee = FIsNormal && !doc->SecoursExiste();
+        for (int i = 1; i <= circuits.Count() && p.batterieAutorisee; ++i)
+            if (const TIdx* idx = circuits.GetIdx(i); idx && (idx->Recept == 1 || idx->Recept == 7 ||
+                                                             idx->Recept == 8 || idx->Recept == 9))
+                p.batterieAutorisee = false;
+    }
+    return genform::MasqueNature(FRec.NatureAlim, FRec.NatSource, FOldNatSource, p);
+}
+
+void TGenFormModel::MasqueListes()
+{
+    using genform::Bit;
+    TGenFormDatasets& ds = *FDatasets;
+    // The natures: the current one stays offered.
+    ds.MasquerValeurs(QStringLiteral("NatSource"), TLstMask(MasqueNatures() & ~Bit(FRec.NatSource)));
+    // The characteristics modes, the record's replaced by the first offered.
+    const genform::TMasque caract = genform::MasqueCaractSource(FRec.NatSource, CodeNorme(), FRec.CouplageTr);
+    ds.MasquerValeurs(QStringLiteral("CaractSource"), TLstMask(caract));
+    if (FRec.NatSource == 1 || FRec.NatSource == 2)
+        FRec.CaractSource = genform::PremiereValeurPermise(caract, FRec.CaractSource, 1, 5);
+    // The cable modes of the link; a hidden mode is replaced.
+    const genform::TMasque cab = MasqueCabModes();
+    ds.MasquerValeurs(QStringLiteral("CabMode"), TLstMask(cab));
+    if (FRec.LiaisonTrTGBT != TLiaison::tlNeant)
+        FRec.CabMode = TModePol(genform::CabModePermis(cab, uint8_t(FRec.CabMode)));
+    // A battery's earthing: no TT, no IT with neutral.
+    ds.MasquerValeurs(QStringLiteral("Schema"), FRec.NatSource == 8 ? TLstMask(Bit(2) | Bit(4)) : TLstMask(0));
+    // The coupling YNyn only under the standards that define it.
+    const int code = CodeNorme();
+    ds.MasquerValeurs(QStringLiteral("CouplageTr"), code == 96 || code == 110 ? TLstMask(0) : TLstMask(Bit(4)));
+    // The conductors the supply allows.
+    TLstMask contenus = 0;
+    const std::vector<TValeurListe> permis = Contenus();
+    for (int v = 1; v <= 11; ++v)
+        if (LibelleDe(permis, v).isEmpty())
+            contenus |= TLstMask(Bit(v));
+    ds.MasquerValeurs(QStringLiteral("NatureAlim"), contenus);
+    // The HV curves 6 to 11 are never offered.
+    TLstMask courbes = 0;
+    for (int v = 6; v <= 11; ++v)
+        courbes |= TLstMask(Bit(v));
+    ds.MasquerValeursHT(QStringLiteral("TypeCourbeProtHT"), courbes);
+}
+
+genform::TMasque TGenFormModel::MasqueCabModes() const
+{
+    const TProjectDocument* doc = FSource.Affaire();
+    const bool torsade = doc && doc->FerCables && !FRec.TypKanTr.text().isEmpty() &&
+                         doc->FerCables->IsFamilleTorsade(FRec.TypKanTr.text());
+    const bool cenelec = doc ? bool(doc->FRecCan.DefVar.BCENELEC) : true;
+    return genform::MasqueCabMode(FRec.NatSource, torsade, cenelec, FRec.NatureAlim);
+}
+
+std::vector<TValeurListe> TGenFormModel::ModesCable() const
+{
+    static const std::vector<TValeurListe> tous{{1, QStringLiteral("Multiconducteur")},
+                                                {2, QStringLiteral("Multiconducteur et PE")},
+                                                {4, QStringLiteral("Unipolaires en trèfle")},
+                                                {5, QStringLiteral("Unipolaires jointifs")},
+                                                {6, QStringLiteral("Unipolaires espacés")},
+                                                {8, QStringLiteral("Canalisation préfabriquée")}};
+    const genform::TMasque masque = MasqueCabModes();
+    const uint8_t genre = uint8_t(FRec.LiaisonTrTGBT);
+    std::vector<TValeurListe> l;
+    for (const TValeurListe& v : tous)
+        if (!(masque & genform::Bit(v.first)) && ValideCaractSource(uint8_t(v.first), genre, true) == v.first)
+            l.push_back(v);
+    return l;
+}
+
+void TGenFormModel::SetCabMode(int mode)
+{
+    if (mode == int(FRec.CabMode) || LibelleDe(ModesCable(), mode).isEmpty())
+        return;
+    FRec.CabMode = TModePol(mode);
+    Change();
 }
 
 void TGenFormModel::MajCourantsHT()
@@ -235,22 +341,7 @@ std::vector<TValeurListe> TGenFormModel::Liaisons()
 
 std::vector<TValeurListe> TGenFormModel::NaturesPermises() const
 {
-    genform::TNaturesPermises p;
-    TProjectDocument* doc = FSource.Affaire();
-    p.secours = !FIsNormal;
-    if (doc) {
-        auto& circuits = doc->Circuits();
-        p.projetAvecCircuits = circuits.Count() > 0;
-        p.protTabN = FSource.FTabAval.TabData.ProtTabN;
-        p.c15100France = doc->FRecCan.DefVar.IsC15100France;
-        // A battery feeds no motor, busbar trunking, capacitor or transformer, and has no backup beside it.
-        p.batterieAutorisee = FIsNormal && !doc->SecoursExiste();
-        for (int i = 1; i <= circuits.Count() && p.batterieAutorisee; ++i)
-            if (const TIdx* idx = circuits.GetIdx(i); idx && (idx->Recept == 1 || idx->Recept == 7 ||
-                                                             idx->Recept == 8 || idx->Recept == 9))
-                p.batterieAutorisee = false;
-    }
-    const genform::TMasque masque = genform::MasqueNature(FRec.NatureAlim, FRec.NatSource, FOldNatSource, p);
+    const genform::TMasque masque = MasqueNatures();
     std::vector<TValeurListe> l;
     for (const TValeurListe& v : Natures())
         if (v.first == FRec.NatSource || !(masque & genform::Bit(v.first)))
@@ -679,6 +770,10 @@ void TGenFormModel::SetLiaison(int liaison)
     FRec.LiaisonTrTGBT = TLiaison(liaison);
     FRec.TypKanTr.clear();
     FRec.TypKGForce = false;
+    // The cable mode one the new kind of link takes.
+    if (liaison != 0)
+        FRec.CabMode = TModePol(ValideCaractSource(uint8_t(FRec.CabMode), uint8_t(liaison),
+                                                   !FRec.PE.text().trimmed().isEmpty()));
     Change();
 }
 

@@ -6,12 +6,14 @@
 #include "records/opt_calcul.h"
 #include "records/rec_source.h"
 #include "records/selectivite_ht.h"
+#include "sources/source_form_datasets.h"
 #include "sources/source_form_layout.h"
 #include "sources/source_form_rules.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -35,7 +37,12 @@ public:
     // The working copy; Apply puts it into the supply.
     const TRecSource& Record() const { return FRec; }
     const TRecSelectiviteHT& RecordHT() const { return FRecHT; }
+    // The records go back to the supply through the datasets' rows.
     void Apply() const;
+    // The record datasets "FerGen" and "FerSHT": they hold the working
+    // copies (loaded again after every change) and the masks of the values
+    // the editors do not offer.
+    TGenFormDatasets& Datasets() const { return *FDatasets; }
 
     // ---- the opening: the project's automatic protection choice is off
     // while the dialog is open, the incomplete record takes its defaults,
@@ -96,7 +103,14 @@ public:
     // is refused.
     void SetCaractSource(int caract, QString& message);
     void SetTension(int volts);        // 1 to 30000 V
+    // The kind of link; the cable mode follows it (one the kind and the
+    // mask allow).
     void SetLiaison(int liaison);
+    // The cable mode of the link: 1, 2 multi-core, 4 to 6 single-core, 8
+    // busbar trunking; a mode the link's kind or the mask does not offer is
+    // refused.
+    void SetCabMode(int mode);
+    std::vector<TValeurListe> ModesCable() const;
     void SetLongueur(int metres);      // 0 to 255 m
     // The installation method of a cable link: one the standard offers for
     // the link's cable, else the method the check of the link proposes.
@@ -224,10 +238,20 @@ private:
     void MajCourantsHT();
     // The data of the power looked up in the catalogue; the message when none.
     void PSourceChanged(QString& message);
+    // The masks of the value lists for what the record holds now, the
+    // values they hide replaced: natures, characteristics modes, cable
+    // modes, earthing of a battery, transformer couplings, conductors and
+    // the HV curves.
+    void MasqueListes();
+    // The working copies into the datasets.
+    void Synchronise();
+    genform::TMasque MasqueNatures() const;
+    genform::TMasque MasqueCabModes() const;
     // The defaults of a nature left for another one.
     void AppliqueNature(uint8_t ancienne);
 
     TSource& FSource;
+    std::unique_ptr<TGenFormDatasets> FDatasets;
     bool FIsNormal;
     TRecSource FRec;
     TRecSelectiviteHT FRecHT;
