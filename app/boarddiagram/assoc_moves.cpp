@@ -53,9 +53,6 @@ bool IsMainOf(const TBoardDiagram& model, int col, const QString& group)
     return idx && SameGroup(idx->Repere.text(), group);
 }
 
-// A regular circuit column (kind below 11).
-bool IsRegular(const TBoardDiagram& model, int col) { return HasColumn(model, col) && Column(model, col).TypR < 11; }
-
 } // namespace
 
 bool IsCirAsso(const TBoardDiagram& model, int col, bool absolute)
