@@ -1,5 +1,6 @@
 // The board diagram view: its keys and the editing of a cell.
 #include "boarddiagram/board_keys.h"
+#include "boarddiagram/image_commands.h"
 #include "boarddiagram/image_undo.h"
 #include "boarddiagram/unif_tab.h"
 
@@ -10,7 +11,11 @@
 #include "services/main_window_services.h"
 #include "symbols/symbols.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QKeySequence>
 #include <QTableView>
 
 namespace fer {
@@ -45,6 +50,29 @@ bool TUnifTab::UnifTabGridKeyDown(int key, Qt::KeyboardModifiers modifiers)
             UnifTabGridDblClick(active.Col, active.Row);
         else
             Propritsduschma1Click();
+        return true;
+    }
+    // The clipboard keys act on the pictures or the circuits of the columns,
+    // as the editing commands do (the grid would copy its cells' texts).
+    const QKeyCombination combination(modifiers, Qt::Key(key));
+    const QKeySequence typed(combination);
+    if (typed == QKeySequence(QKeySequence::Copy)) {
+        if (FImageSelected >= 0)
+            DoCopy();
+        else
+            g.CopyToClipBoard();
+        return true;
+    }
+    if (typed == QKeySequence(QKeySequence::Cut)) {
+        g.CutToClipBoard();
+        return true;
+    }
+    if (typed == QKeySequence(QKeySequence::Paste)) {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        if (data && data->hasFormat(kImageClipboardFormat))
+            DoPaste();
+        else
+            g.PasteFromClipBoard();
         return true;
     }
     const QTableView* view = g.View();

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -280,6 +281,30 @@ TEST_F(BoardClipboard, WholeColumnsAreDeletedInOneStepAndCellsAreNot)
     Undo();
     board->ChangeCurTab(true);
     EXPECT_EQ(Names().mid(1), QStringList({"C1", "C2", "C3", "C4", "C5"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoardClipboard, CtrlCAndCtrlVInTheGridCopyAndPasteCircuits)
+{
+    Open();
+    ShowBoard("TGBT");
+    QTableView* view = board->UnifTabGrid->View();
+    const auto key = [&](int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::ControlModifier);
+        QApplication::sendEvent(view, &press);
+    };
+    ASSERT_TRUE(board->UnifTabGrid->SetSelectBlock({Col("C3"), -1}, {Col("C3"), -1}));
+    board->UnifTabGrid->SetActiveCell({Col("C3"), 1});
+    key(Qt::Key_C);
+    const int circuits = Doc().Circuits().Count();
+    board->UnifTabGrid->SetActiveCell({Col("C5"), 2});
+    board->UnifTabGrid->DeSelectBlock();
+    key(Qt::Key_V);
+    EXPECT_EQ(Doc().Circuits().Count(), circuits + 1);
+    EXPECT_EQ(Steps().last(), QStringLiteral("Coller"));
 }
 
 } // namespace
