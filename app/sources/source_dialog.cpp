@@ -485,6 +485,23 @@ void TGenForm::BuildSource(QWidget* page)
         });
     }
     Panneau(inner, QStringLiteral("PnlReseau"), QStringLiteral("Réseau BT"), f);
+    // The calculation standard, chosen in the normal supply's dialog.
+    FNorme = Ligne(f, new QComboBox, QStringLiteral("dxNorme"), QStringLiteral("Norme:"), QStringLiteral("LblNorme"));
+    FNormeNonTrouvee = new QLabel;
+    FNormeNonTrouvee->setObjectName(QStringLiteral("LblNormeNonTrouvee"));
+    FNormeNonTrouvee->setStyleSheet(QStringLiteral("color: #c00000"));
+    FNormeNonTrouvee->hide();
+    f->addRow(QString(), FNormeNonTrouvee);
+    connect(FNorme, &QComboBox::activated, this, [this](int) {
+        if (!FInitialized)
+            return;
+        QStringList avertissements;
+        FModel.SetNorme(FNorme->currentData().toString(), avertissements);
+        for (const QString& a : avertissements)
+            MessageDlgEx(a, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+        AppliqueMiseEnPage();
+    });
     FSchema = Ligne(f, new QComboBox, QStringLiteral("dxSchema"), QStringLiteral("S.L.T.:"));
     FContenu = Ligne(f, new QComboBox, QStringLiteral("dxNatureAlim"), QStringLiteral("Conducteurs:"));
     FUTransfo = Ligne(f, new QComboBox, QStringLiteral("dxUTransfo"), QStringLiteral("Tension BT:"));
@@ -672,6 +689,34 @@ void TGenForm::BuildComplement(QWidget* page)
     Panneau(page, QStringLiteral("PnlDivers"), QStringLiteral("Divers"), f);
     for (const auto& [n, l] : {std::pair{"dxNpo", "lbPo"}, std::pair{"dxMetalSPo", "lbMetalSPo"}})
         Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QStringLiteral("Sᴘᴏ:"), QLatin1String(l)));
+    // The earth resistance of a TT supply, the impedance-earthed TN-S neutral.
+    const auto ohms = [](QDoubleSpinBox* e) {
+        e->setRange(0, 100000);
+        e->setDecimals(3);
+        e->setSuffix(QStringLiteral(" Ω"));
+        return e;
+    };
+    auto* ra = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxResTerre"), QStringLiteral("RA:"), QStringLiteral("LblResTerre")));
+    connect(ra, &QDoubleSpinBox::editingFinished, this, [this, ra] {
+        if (FInitialized) {
+            FModel.SetResTerre(ra->value());
+            Affiche();
+        }
+    });
+    auto* tns = new QCheckBox(QStringLiteral("TNS Impédant"));
+    tns->setObjectName(QStringLiteral("dxIsTnsImpedant"));
+    f->addRow(QString(), tns);
+    auto* rn = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxRNTns"), QStringLiteral("Rn:"), QStringLiteral("LblRNTns")));
+    auto* xn = ohms(Ligne(f, new QDoubleSpinBox, QStringLiteral("dxXNTns"), QStringLiteral("Xn:"), QStringLiteral("LblXNTns")));
+    const auto neutre = [this, tns, rn, xn] {
+        if (FInitialized) {
+            FModel.SetTnsImpedant(tns->isChecked(), rn->value(), xn->value());
+            Affiche();
+        }
+    };
+    connect(tns, &QCheckBox::toggled, this, neutre);
+    connect(rn, &QDoubleSpinBox::editingFinished, this, neutre);
+    connect(xn, &QDoubleSpinBox::editingFinished, this, neutre);
     auto* contrib = Ligne(f, new QLineEdit, QStringLiteral("dxDBContribMot"), QStringLiteral("Contribution moteurs:"));
     connect(contrib, &QLineEdit::editingFinished, this, [this, contrib] {
         if (!FInitialized)
@@ -903,19 +948,51 @@ void TGenForm::BuildBoutons()
 void TGenForm::FirstInit()
 {
     FInitialized = false;
+    // 1. No calculation state drawn yet.
     FActualState = -1;
+    // 14. The main board's earthing and voltage when the dialog opens.
     const TRecTab& t = FModel.Source().FTabAval;
     FOldSchema = t.TabData.TabNeutre;
     FOldContenu = t.TabData.TabNeutre; // both receive the board's earthing, as the record is laid out
     FOldUTransfo = t.TabData.UsTab;
+    // 2-60 on the record: the model's opening, step by step.
     FModel.FirstInit();
+    // 13. The conductor counts within the fields' bounds.
+    for (QSpinBox* spin : {FNbPhase})
+        if (spin) {
+            const auto [lo, hi] = FModel.BornesNombre(QStringLiteral("NBPHG"));
+            spin->setRange(lo, hi > 0 ? hi : 99);
+        }
     InitTableauAval();
+    // 24-40. The editors shown for the record, the title band, the locks.
     Affiche();
     FiltreEditeurs();
     InitItemsPanel(false);
     FPCGen->setCurrentWidget(FPCGen->findChild<QWidget*>(QStringLiteral("TSSource")));
     InitItemsPanel(true);
+    // 41. Filled: the change handlers answer from now on.
     FInitialized = true;
+}
+
+void TGenForm::AfficheNorme()
+{
+    const QSignalBlocker quiet(FNorme);
+    FNorme->clear();
+    const QStringList valeurs = FModel.NormesValeurs(), libelles = FModel.NormesLibelles();
+    for (int i = 0; i < valeurs.size(); ++i)
+        FNorme->addItem(i < libelles.size() && !libelles.at(i).trimmed().isEmpty() ? libelles.at(i) : valeurs.at(i),
+                        valeurs.at(i));
+    const QString nom = FModel.Record().NameNorme.text().trimmed();
+    int index = -1;
+    for (int i = 0; i < valeurs.size() && index < 0; ++i)
+        if (valeurs.at(i).compare(nom, Qt::CaseInsensitive) == 0)
+            index = i;
+    FNorme->setCurrentIndex(index);
+    // A standard the nature's list lacks is named, not chosen.
+    const bool trouvee = index >= 0 || nom.isEmpty();
+    FNormeVisible = trouvee;
+    FNormeNonTrouvee->setText(trouvee ? QString() : QStringLiteral("%1 non trouvée").arg(nom));
+    FNorme->setEnabled(FModel.IsNormal() && !FModel.Verrouille());
 }
 
 void TGenForm::InitTableauAval()
@@ -947,6 +1024,7 @@ void TGenForm::Affiche()
     Remplit(FContenu, FModel.Contenus(), int(r.NatureAlim));
     Remplit(FLiaison, TGenFormModel::Liaisons(), int(r.LiaisonTrTGBT));
     Remplit(FCabMode, FModel.ModesCable(), int(r.CabMode));
+    AfficheNorme();
     {
         std::vector<TValeurListe> caract;
         const uint64_t masque = genform::MasqueCaractSource(r.NatSource, FModel.CodeNorme(), r.CouplageTr);
@@ -1048,6 +1126,13 @@ void TGenForm::Affiche()
         FCalibreFusHT->setEditText(h.ProtHT.CalibreFusHT > 0 ? QString::number(h.ProtHT.CalibreFusHT) : QString());
     }
     FLongueurCableHT->setValue(h.CableHT.LongueurCableHT);
+    {
+        const QSignalBlocker q1(findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant")));
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxResTerre"))->setValue(r.ResTerre);
+        findChild<QCheckBox*>(QStringLiteral("dxIsTnsImpedant"))->setChecked(r.IsTnsImpedant);
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxRNTns"))->setValue(r.RnTns);
+        findChild<QDoubleSpinBox*>(QStringLiteral("dxXNTns"))->setValue(r.XnTns);
+    }
     findChild<QLineEdit*>(QStringLiteral("dxDBContribMot"))
         ->setText(QString::number(r.ContribMot, 'f', 0) + QStringLiteral(" kVA"));
     findChild<QLineEdit*>(QStringLiteral("dxDBRatioIn"))->setText(Decimal(r.RatioIn, 0) + QStringLiteral(" %"));
@@ -1129,6 +1214,11 @@ void TGenForm::AppliqueMiseEnPage()
     for (auto it = m.Bulles().constBegin(); it != m.Bulles().constEnd(); ++it)
         if (auto* w = findChild<QWidget*>(it.key()))
             w->setToolTip(it.value());
+    // The standard's list, or the name of a standard it lacks.
+    FNorme->setVisible(FNormeVisible);
+    if (QWidget* l = FLabels.value(FNorme))
+        l->setVisible(true);
+    FNormeNonTrouvee->setVisible(!FNormeVisible);
     // The cable mode with the installation method, for a link.
     const bool mode = m.Visible(QStringLiteral("dxPoseG")) && FModel.Record().LiaisonTrTGBT != TLiaison::tlNeant;
     FCabMode->setVisible(mode);
@@ -1244,6 +1334,7 @@ bool TGenForm::BtnOKClick()
     }
     TSource& s = FModel.Source();
     FModel.AccepteOptions();
+    FModel.AccepteNorme();
     // The main board's edits made on its pages.
     if (FTabForm && FTabForm->Modified()) {
         FTabForm->BtnOKClick();

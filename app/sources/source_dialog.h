@@ -65,6 +65,7 @@ public:
     QComboBox* Contenu() const { return FContenu; }
     QComboBox* Liaison() const { return FLiaison; }
     QComboBox* CabMode() const { return FCabMode; }
+    QComboBox* Norme() const { return FNorme; }
     QComboBox* Puissance() const { return FPuissance; }
     QListWidget* ResultatsListe() const { return FResultats; }
     TKprItemsPanel* ItemsPanel() const { return FItemsPanel; }
@@ -102,6 +103,7 @@ private:
     void AppliqueMiseEnPage();
     void InitItemsPanel(bool reInit);
     void AfficheTitre();
+    void AfficheNorme();
     void AfficheEtatCalcul(bool state);
     void RepereEdite();
     // Every editor of the dialog reports its key presses and clicks here.
@@ -139,6 +141,9 @@ private:
     QComboBox* FUTransfo = nullptr;
     QComboBox* FLiaison = nullptr;
     QComboBox* FCabMode = nullptr;
+    QComboBox* FNorme = nullptr;
+    QLabel* FNormeNonTrouvee = nullptr;
+    bool FNormeVisible = true;
     QComboBox* FCaract = nullptr;
     QComboBox* FRaccordNS = nullptr;
     QSpinBox* FLongueur = nullptr;

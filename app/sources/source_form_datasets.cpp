@@ -149,32 +149,20 @@ std::vector<std::pair<int, QString>> TGenFormDatasets::ValeursOffertes(const QSt
 
 void TGenFormDatasets::SetBornes(const QString& field, double minimum, double maximum)
 {
-    platform::TField* f = FFerGen->FindField(field);
-    if (!f)
-        f = FFerSHT->FindField(field);
-    if (auto* i = dynamic_cast<platform::TIntegerField*>(f)) {
-        i->MinValue = qint64(minimum);
-        i->MaxValue = qint64(maximum);
-    } else if (auto* r = dynamic_cast<platform::TFloatField*>(f)) {
-        r->MinValue = minimum;
-        r->MaxValue = maximum;
-    } else {
+    // Kept beside the fields: a record loaded as it is stored may hold a
+    // value out of them (an upstream board's 0 conductors), which the
+    // fields' own ranges would refuse.
+    const QString key = field.toLower();
+    if (FBornes.contains(key) && FBornes.value(key) == std::pair(minimum, maximum))
         return;
-    }
+    FBornes.insert(key, {minimum, maximum});
     if (OnEditeursAjour)
         OnEditeursAjour(field);
 }
 
 std::pair<double, double> TGenFormDatasets::Bornes(const QString& field) const
 {
-    platform::TField* f = FFerGen->FindField(field);
-    if (!f)
-        f = FFerSHT->FindField(field);
-    if (auto* i = dynamic_cast<platform::TIntegerField*>(f))
-        return {double(i->MinValue), double(i->MaxValue)};
-    if (auto* r = dynamic_cast<platform::TFloatField*>(f))
-        return {r->MinValue, r->MaxValue};
-    return {0.0, 0.0};
+    return FBornes.value(field.toLower(), {0.0, 0.0});
 }
 
 int16_t TGenFormDatasets::BorneEntier(const QString& field, int16_t value) const

@@ -9,6 +9,7 @@
 #include "records/rec_source.h"
 #include "records/selectivite_ht.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -55,7 +56,7 @@ public:
     // hidden values left out, in code order.
     std::vector<std::pair<int, QString>> ValeursOffertes(const QString& field) const;
 
-    // A numeric field's bounds; 0 for a bound means none.
+    // A numeric field's bounds for its editors; 0 for a bound means none.
     void SetBornes(const QString& field, double minimum, double maximum);
     std::pair<double, double> Bornes(const QString& field) const;
     // A value raised to the field's minimum and lowered to its maximum.
@@ -72,6 +73,7 @@ private:
 
     std::unique_ptr<TJvKprFerDataset> FFerGen;
     std::unique_ptr<TJvKprFerDataset> FFerSHT;
+    QHash<QString, std::pair<double, double>> FBornes; // by field name in lower case
 };
 
 } // namespace fer

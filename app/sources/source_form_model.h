@@ -55,6 +55,13 @@ public:
     void AccepteOptions();
     const TOptCalcul& OptionsOuverture() const { return FMemOptionCalc; }
     bool OptionsSuspendues() const { return FOptionsSuspendues; }
+    // The bounds of a count the editors keep to (min, max; 0 is none).
+    std::pair<int, int> BornesNombre(const QString& champ) const;
+    // The supply's catalogue file and its standard (when not the program's
+    // default) when the dialog opened; the standard's code then.
+    const QString& FicSource() const { return FFicSource; }
+    const QString& OldNameNorme() const { return FOldNameNorme; }
+    int CodeNormeInit() const { return FCodeNormeInit; }
     // The motor contribution shown as "0 kVA" on opening.
     bool ContribMotZero() const { return FContribMotZero; }
 
@@ -138,6 +145,30 @@ public:
     // The motor contribution (kVA), never above the source's largest power
     // (refused with `message`).
     void SetContribMot(double kva, QString& message);
+    // ---- the calculation standard (the normal supply's; it is the project's)
+    // The standards offered for the supply's nature: names and captions.
+    QStringList NormesValeurs() const;
+    QStringList NormesLibelles() const;
+    // The record's standard is one of those offered.
+    bool NormeTrouvee() const;
+    // A standard chosen: its installation-method tables loaded into the
+    // project (a standard whose tables are missing is refused with
+    // `avertissements`, the previous one kept); the nature, the link's
+    // method and the lists follow it. The warning of a change of standard
+    // is added to `avertissements`. True when the standard changed.
+    bool SetNorme(const QString& nom, QStringList& avertissements);
+    bool NormeChangee() const { return FNormeIsChanged; }
+    // The folder of the standards file and of their tables (the program's
+    // configuration folder by default).
+    void SetDossierConfiguration(const QString& dossier) { FDossierConfig = dossier; }
+    // OK: the project keeps the standard chosen. Without it, the dialog's
+    // end gives the project the tables of the standard it opened with.
+    void AccepteNorme() { FNormeAcceptee = true; }
+
+    // The earth resistance RA of a TT supply (Ω).
+    void SetResTerre(double ohms);
+    // The impedance-earthed TN-S neutral with its resistance and reactance (Ω).
+    void SetTnsImpedant(bool on, double rn, double xn);
     // The share of the source's current the link is sized for (%): below 1 it is 100.
     void SetRatioIn(double percent);
 
@@ -245,6 +276,21 @@ private:
     void MasqueListes();
     // The working copies into the datasets.
     void Synchronise();
+    // The tables of the standard `nom` into the project; false (and the
+    // message) when they cannot be read.
+    bool ChargeNorme(QString& nom, QString& message);
+    // The link's installation method offered by the new standard.
+    void AdaptePoseNorme();
+    // A supply's operation run on the working copy standing in its record.
+    void SurLaSource(const std::function<void()>& f);
+    void EffaceMasques();
+    // The project's option of the C 15-500 guide set by the standard's Ik reference.
+    void OptionC15500();
+    void BornesConducteurs();
+    // The project's current circuit filled with the link.
+    void CircuitCourant();
+    // The conductors replaced by the first allowed when they are not.
+    void ValideContenu();
     genform::TMasque MasqueNatures() const;
     genform::TMasque MasqueCabModes() const;
     // The defaults of a nature left for another one.
@@ -259,6 +305,14 @@ private:
     bool FOptionsSuspendues = false;
     bool FContribMotZero = false;
     uint8_t FOldNatSource = 0;
+    TContenu FOldPolarite = TContenu{};
+    QString FFicSource, FOldNameNorme;
+    int FCodeNormeInit = 0;
+    int FCodeNormeOld = 0;
+    bool FNormeIsChanged = false;
+    bool FNormeAcceptee = false;
+    QString FNormeOuverture;
+    QString FDossierConfig;
     uint8_t FModeCir = 1;
     TOptCalcul FMemOptionCalc{};
 };

@@ -11,6 +11,7 @@
 #include "sources/source_navigator.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
         window->FSecours->FData.Repere.setText("SECOURS");
     }
     test::TShippedDataModule data{QStringLiteral("FRA")};
+    QStringList shown;
 };
 
 std::vector<int> Codes(const std::vector<std::pair<int, QString>>& l)
@@ -105,6 +107,31 @@ TEST_F(SourceFormLists, TheRecordsReachTheSupplyThroughTheDatasets)
     EXPECT_FLOAT_EQ(src().FRecSelectiviteHT.CableHT.LongueurCableHT, 75.5f);
     EXPECT_EQ(std::memcmp(&src().FData, &model.Record(), sizeof(TRecSource)), 0);
     EXPECT_EQ(std::memcmp(&src().FRecSelectiviteHT, &model.RecordHT(), sizeof(TRecSelectiviteHT)), 0);
+}
+
+// A TT transformer asks for RA; switched to TN it hides RA and clears it.
+TEST_F(SourceFormLists, RaIsATtSuppliesOwn)
+{
+    platform::AnswerDialogsFrom(shown, mrOk);
+    src().FData.Schema = 2;
+    src().FData.ResTerre = 20;
+    TGenForm form(src());
+    form.FirstInit();
+    form.show();
+    auto* ra = form.findChild<QDoubleSpinBox*>("dxResTerre");
+    ASSERT_TRUE(ra);
+    EXPECT_FALSE(ra->isHidden());
+    EXPECT_DOUBLE_EQ(ra->value(), 20.0);
+    ra->setValue(35);
+    emit ra->editingFinished();
+    EXPECT_FLOAT_EQ(form.Model().Record().ResTerre, 35.0f);
+    QComboBox* schema = form.Schema();
+    schema->setCurrentIndex(schema->findData(3));
+    emit schema->activated(schema->currentIndex());
+    EXPECT_EQ(form.Model().Record().Schema, 3);
+    EXPECT_TRUE(ra->isHidden());
+    EXPECT_FLOAT_EQ(form.Model().Record().ResTerre, 0.0f);
+    platform::DialogTestHook::reset();
 }
 
 TEST(SourceNavigator, Widths)
