@@ -55,14 +55,18 @@ TCirDataUnif* IncomingBlock(TProjectDocument& doc, const TUserData& col, TTRec& 
     return col.ModeCir == 3 ? &dist.Tab.DataUnifS : &dist.Tab.DataUnifN;
 }
 
+// The column's line as drawn (the builder's, when the stored one is empty)
+// with the symbol moved, written into the block with the article identifiers.
 void MoveInBlock(TCirDataUnif& block, int row, int newRow, TUserData& col)
 {
-    TSymbolLine line = TSymbolLine::From(block.Symboles);
+    TSymbolLine line = col.ColLine;
     int32_t ids[10];
     std::memcpy(ids, block.IdArticles, sizeof ids);
     MoveSymbolInLine(line, ids, row, newRow);
     std::memcpy(block.IdArticles, ids, sizeof ids);
     line.To(block.Symboles);
+    // Placed by hand: the builder leaves the line as it is.
+    block.WfStPage &= uint8_t(~8u);
     col.ColLine = line;
 }
 
@@ -181,6 +185,8 @@ TColumnDropResult ExecuteColumnDrop(TBoardDiagram& model, TColumnDropKind kind, 
         return result;
     TProjectDocument& doc = model.Doc;
     const int col = model.GetAbsCol(d.Col);
+    // The column's line as drawn.
+    model.LoadCir(col);
     TUserData column = Column(model, col);
     // 1. One undo step, closed on every path.
     TEditStep step(doc, kind == TColumnDropKind::CircuitMove

@@ -187,9 +187,8 @@ TEST_F(ColumnMoves, ASymbolMovedInACircuitColumnIsWrittenUnlessTheCircuitIsLocke
 {
     Open();
     const int c3 = Column("C3");
-    TRecCir old{};
-    ASSERT_TRUE(doc->LitCir(QStringLiteral("C3"), old));
-    const TSymbolLine line = TSymbolLine::From(old.DataUnif.Symboles);
+    // The line as drawn: the breaker in row 2, the line down to the contents.
+    const TSymbolLine line = model->SymbScr.At(c3 - 1).ColLine;
     ASSERT_NE(line[2], line[5]);
     TColumnDrop drop = Cell(c3, 2, c3, 5);
     ASSERT_EQ(AcceptColumnDrop(*model, drop, 1), TColumnDropKind::SymbolMove);

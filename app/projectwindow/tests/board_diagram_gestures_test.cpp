@@ -112,37 +112,37 @@ TEST_F(BoardGestures, EndAndHomeMoveAlongTheBoardsColumnsAndShiftSelectsThem)
     EXPECT_FALSE(board->UnifTabGridKeyDown(Qt::Key_A, Qt::NoModifier));
 }
 
-// Off until the circuit writes of a window whose board diagram has been shown
-// are journaled again: the step of the move is not listed there.
-TEST_F(BoardGestures, DISABLED_ASymbolGrabbedByTheActiveCellsBorderMovesDownItsColumn)
+TEST_F(BoardGestures, ASymbolGrabbedByTheActiveCellsBorderMovesUpItsColumn)
 {
     Open();
     board->UnifTabGrid->DeSelectBlock();
-    board->UnifTabGrid->SetActiveCell({4, 2}); // C3's breaker
-    TRecCir before{};
-    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), before));
-    const uint8_t breaker = before.DataUnif.Symboles[1];
+    board->UnifTabGrid->SetActiveCell({4, 9}); // C3's conductors
+    // The line as drawn.
+    board->FModel->LoadCir(4);
+    const TSymbolLine before = board->FModel->SymbScr.At(3).ColLine;
+    const uint8_t conductors = before[9];
+    ASSERT_NE(conductors, before[8]);
     const QStringList stepsBefore = Steps();
-    EXPECT_FALSE(Doc().FProjectUndo->Journal().UndoActif(8)) << "a step is open before the drag";
-    const QRect cell = CellRect(4, 2);
+    const QRect cell = CellRect(4, 9);
     const QPoint border(cell.center().x(), cell.top() + 1);
     Mouse(QEvent::MouseMove, border);
     EXPECT_EQ(cells->cursor().shape(), Qt::SizeVerCursor);
     Mouse(QEvent::MouseButtonPress, border);
-    EXPECT_FALSE(Doc().FProjectUndo->Journal().UndoActif(8)) << "a step is open after the press";
-    const QPoint row4 = CellRect(4, 4).center();
-    Mouse(QEvent::MouseMove, row4);
-    Mouse(QEvent::MouseButtonRelease, row4);
+    const QPoint row6 = CellRect(4, 6).center();
+    Mouse(QEvent::MouseMove, row6);
+    Mouse(QEvent::MouseButtonRelease, row6);
+    // Rows 6 to 9: the conductors, then what was in rows 6 to 8.
     TRecCir after{};
     ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), after));
-    EXPECT_EQ(after.DataUnif.Symboles[3], breaker);
-    EXPECT_EQ(after.DataUnif.Symboles[1], before.DataUnif.Symboles[2]);
-    ASSERT_FALSE(Steps().isEmpty());
-    EXPECT_TRUE(Steps().last().startsWith(QStringLiteral("Saisie circuit")))
-        << Steps().join('|').toStdString() << " before: " << stepsBefore.join('|').toStdString();
+    EXPECT_EQ(after.DataUnif.Symboles[5], conductors);
+    EXPECT_EQ(after.DataUnif.Symboles[8], before[8]);
+    EXPECT_EQ(board->FModel->SymbScr.At(3).ColLine, TSymbolLine::From(after.DataUnif.Symboles));
+    ASSERT_EQ(Steps().size(), stepsBefore.size() + 1);
+    EXPECT_TRUE(Steps().last().startsWith(QStringLiteral("Saisie circuit")));
     Undo();
-    ASSERT_TRUE(Doc().LitCir(QStringLiteral("C3"), after));
-    EXPECT_EQ(std::memcmp(after.DataUnif.Symboles, before.DataUnif.Symboles, 10), 0);
+    board->ChangeCurTab(true);
+    board->FModel->LoadCir(4);
+    EXPECT_EQ(board->FModel->SymbScr.At(3).ColLine, before);
 }
 
 TEST_F(BoardGestures, APictureDraggedIsOneStepThatUndoPutsBack)
