@@ -656,6 +656,9 @@ private:
     void setUpToolWindowCommands();
     void setUpOptionsCommands();
     void ActOutilOptionsExecute(TMDIChild* target);
+    // The project tools' commands (main_window_project_tools.cpp).
+    void setUpProjectToolCommands();
+    void ActCirBlockDelExecute();
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);
     bool m_senderIsProject = false; // the running command was asked by a project window

@@ -404,6 +404,8 @@ TEST_F(QuickEntryCommands, ATypicalBlockIsSavedFromTheSelectionAndInsertedAtTheA
 
 TEST(TypicalBlockFile, ABlockIsWrittenInSlotsAndAFileOfAnotherLayoutIsLeftAlone)
 {
+    // The file of another layout is said to fail its conversion.
+    platform::ScopedDialogAnswers answers;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Pravelo.blk"));
     TBlockSchema blocks(path);
