@@ -1,7 +1,11 @@
 #include "circuitsheet/circuit_form.h"
 
 #include "circuitsheet/circuit_state_text.h"
+#include "circuitsheet/correction_factors.h"
+#include "circuitsheet/distribution_page_rules.h"
+#include "circuitsheet/sheet_distributions.h"
 #include "document/project_document.h"
+#include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
 
 #include <QApplication>
@@ -22,12 +26,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace fer {
 
 namespace {
 
 const char* const kPageCircuit = "TSCircuit";
 const char* const kPageConformite = "TSConformite";
+const char* const kPageAmont = "TSTabAmont";
+const char* const kPageAval = "TSTabAval";
 
 QColor Couleur(int image)
 {
@@ -119,6 +127,14 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     titre->addWidget(LongStyle, 1);
     titre->addWidget(LblEtat);
     titre->addWidget(BtnVerrou);
+    BtnPred = new QToolButton(this);
+    BtnPred->setObjectName(QStringLiteral("BtnPred"));
+    BtnPred->setText(QStringLiteral("Circuit précédent"));
+    BtnSucc = new QToolButton(this);
+    BtnSucc->setObjectName(QStringLiteral("BtnSucc"));
+    BtnSucc->setText(QStringLiteral("Circuit suivant"));
+    titre->addWidget(BtnPred);
+    titre->addWidget(BtnSucc);
     main->addLayout(titre);
     // Navigation list and pages.
     auto* corps = new QHBoxLayout;
@@ -132,6 +148,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     main->addLayout(corps, 1);
     BuildCircuitPage();
     BuildConformitePage();
+    BuildDistributionPages();
     // Bottom row.
     auto* bas = new QHBoxLayout;
     BtnCalcul = new QPushButton(QStringLiteral("Calculer"), this);
@@ -150,6 +167,7 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
 
     connect(Items, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
+            PCCircuitPageChanging();
             PCCircuit->setCurrentIndex(row);
             PCCircuitChange();
         }
@@ -158,6 +176,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     connect(BtnOK, &QPushButton::clicked, this, &TCirForm::BtnOKClick);
     connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnVerrou, &QToolButton::clicked, this, &TCirForm::BtnVerrouClick);
+    connect(BtnPred, &QToolButton::clicked, this, [this] { BtnPredSuccClick(false); });
+    connect(BtnSucc, &QToolButton::clicked, this, [this] { BtnPredSuccClick(true); });
 }
 
 void TCirForm::BuildCircuitPage()
@@ -188,6 +208,19 @@ void TCirForm::BuildCircuitPage()
     dxCosPhi->setObjectName(QStringLiteral("dxCosPhi"));
     dxCosPhi->setRange(0.01, 1);
     dxCosPhi->setSingleStep(0.05);
+    auto* kt = new QWidget(page);
+    auto* ktLayout = new QHBoxLayout(kt);
+    ktLayout->setContentsMargins(0, 0, 0, 0);
+    dxKT = new QLineEdit(kt);
+    dxKT->setObjectName(QStringLiteral("dxKT"));
+    dxKT->setReadOnly(true);
+    dxKTButton = new QToolButton(kt);
+    dxKTButton->setObjectName(QStringLiteral("dxKTButton"));
+    dxKTButton->setText(QStringLiteral("..."));
+    dxKTButton->setToolTip(QStringLiteral("Calcul coefficient de température"));
+    ktLayout->addWidget(dxKT, 1);
+    ktLayout->addWidget(dxKTButton);
+    connect(dxKTButton, &QToolButton::clicked, this, &TCirForm::dxKTButtonClick);
     dxCable = new QLabel(page);
     dxCable->setObjectName(QStringLiteral("dxCable"));
     dxNeutre = new QLabel(page);
@@ -201,6 +234,7 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("Longueur"), dxLongueur);
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
+    form->addRow(QStringLiteral("Température:"), kt);
     form->addRow(QStringLiteral("Câble"), dxCable);
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
     form->addRow(QStringLiteral("PE"), dxPE);
@@ -242,6 +276,43 @@ void TCirForm::BuildCircuitPage()
         w->installEventFilter(this);
 }
 
+TCirForm::~TCirForm() = default;
+
+void TCirForm::BuildDistributionPages()
+{
+    TSTabAmont = new QWidget(PCCircuit);
+    TSTabAmont->setObjectName(QLatin1String(kPageAmont));
+    PCCircuit->addWidget(TSTabAmont);
+    Items->addItem(QStringLiteral("Tableau amont"));
+    TSTabAval = new QWidget(PCCircuit);
+    TSTabAval->setObjectName(QLatin1String(kPageAval));
+    PCCircuit->addWidget(TSTabAval);
+    Items->addItem(QStringLiteral("Tableau aval"));
+    FDistributions = std::make_unique<TSheetDistributions>(FModel, TSTabAmont, TSTabAval);
+    FDistributions->OnCalcul = [this] { BtnCalculClick(); };
+    // The calculation completes the transformer fed first and gives the
+    // docked downstream form what it changed.
+    FModel.OnVerifTrAval = [this] { FDistributions->VerifTrAval(); };
+    FModel.OnTransfertAval = [this] { FDistributions->TransfertAval(); };
+    // A move writes the distribution fed back with the circuit.
+    FPredSucc.BeforeWriteBack = [this] { FDistributions->VerifTrAval(); };
+}
+
+void TCirForm::UpdateDistributionPages()
+{
+    const int amont = PCCircuit->indexOf(TSTabAmont);
+    const int aval = PCCircuit->indexOf(TSTabAval);
+    Items->item(amont)->setText(FDistributions->AmontCaption());
+    const uint8_t kind = FModel.RecCir.DataSais.TypRecepteur;
+    const bool avalVisible = DistribAvalVisible(FDistributions->FAutoriseAvalVisible, kind);
+    Items->item(aval)->setHidden(!avalVisible);
+    if (avalVisible)
+        Items->item(aval)->setText(FDistributions->AvalCaption());
+    // A hidden page shown before gives way to the circuit page.
+    if (!avalVisible && PCCircuit->currentIndex() == aval)
+        Items->setCurrentRow(0);
+}
+
 void TCirForm::BuildConformitePage()
 {
     auto* page = new QWidget(PCCircuit);
@@ -280,9 +351,59 @@ void TCirForm::FirstInit(const TRecCir& rec, int no, bool interne)
 {
     FModel.FirstInit(rec, no, interne);
     // The compliance page shows only where it may.
-    Items->item(1)->setHidden(!FModel.IsCompConformiteVisible());
+    Items->item(PCCircuit->indexOf(PCCircuit->findChild<QWidget*>(QLatin1String(kPageConformite))))
+        ->setHidden(!FModel.IsCompConformiteVisible());
+    FDistributions->CreeDistribAmont();
+    FDistributions->CreeDistribAval();
+    UpdateDistributionPages();
     AfficheChamps();
     Items->setCurrentRow(0);
+    UpdatePredSucc();
+}
+
+void TCirForm::UpdatePredSucc()
+{
+    const TPredSuccState s = FPredSucc.UpdatePredSucc(FModel.RecCir.DataSais.RepCir.text());
+    BtnPred->setEnabled(s.Pred);
+    BtnPred->setToolTip(QString(s.PredHint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    BtnSucc->setEnabled(s.Succ);
+    BtnSucc->setToolTip(QString(s.SuccHint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void TCirForm::BtnPredSuccClick(bool next)
+{
+    if (FPredSucc.Actif())
+        return;
+    // The editor being typed in commits its value first.
+    if (QWidget* w = focusWidget())
+        w->clearFocus();
+    BtnOK->setFocus();
+    PCCircuitPageChanging();
+    setUpdatesEnabled(false);
+    QString error;
+    TCirPredSucc::TResult result = TCirPredSucc::TResult::Ignored;
+    try {
+        result = FPredSucc.BtnPredSuccClick(next, error);
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    setUpdatesEnabled(true);
+    if (!error.isEmpty())
+        MessageDlgEx(error, mtError, mbOK, 0, this);
+    if (result == TCirPredSucc::TResult::Moved || result == TCirPredSucc::TResult::Stayed) {
+        // The docked forms of the circuit left go; those of the circuit now
+        // on the sheet are made, and the active page shows it.
+        const QString page = ActivePage();
+        FDistributions = std::make_unique<TSheetDistributions>(FModel, TSTabAmont, TSTabAval);
+        FDistributions->OnCalcul = [this] { BtnCalculClick(); };
+        FDistributions->CreeDistribAmont();
+        FDistributions->CreeDistribAval();
+        UpdateDistributionPages();
+        AfficheChamps();
+        SetActivePage(page);
+        PCCircuitChange();
+    }
+    UpdatePredSucc();
 }
 
 void TCirForm::SetActivePage(const QString& name)
@@ -309,6 +430,7 @@ void TCirForm::AfficheChamps()
     dxDUMax->setValue(r.DataSais.DUmax);
     dxCosPhi->setValue(r.DataSais.CosPhi);
     dxCable->setText(r.DataResult.Cable.text());
+    dxKT->setText(TexteKT(FModel.CurDoc, r));
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
     FRefilling = false;
@@ -331,10 +453,26 @@ void TCirForm::UpdateEtat()
         AfficheConformite();
 }
 
+void TCirForm::PCCircuitPageChanging()
+{
+    // The page being left commits what it edits apart from the record.
+    if (!FModel.FInitialized)
+        return;
+    if (ActivePage() == QLatin1String(kPageAval)) {
+        FDistributions->QuitteAval();
+        AfficheChamps();
+    }
+}
+
 void TCirForm::PCCircuitChange()
 {
-    if (ActivePage() == QLatin1String(kPageConformite))
+    const QString page = ActivePage();
+    if (page == QLatin1String(kPageConformite))
         AfficheConformite();
+    else if (page == QLatin1String(kPageAmont))
+        FDistributions->AfficheDistribAmont();
+    else if (page == QLatin1String(kPageAval))
+        FDistributions->AfficheDistribAval(false);
 }
 
 void TCirForm::AfficheConformite()
@@ -380,6 +518,26 @@ void TCirForm::BtnCalculClick()
     AfficheChamps();
 }
 
+void TCirForm::dxKTButtonClick()
+{
+    if (!FModel.FInitialized || FModel.Verrouille() || FModel.CurDoc.GetModifInterdite())
+        return;
+    TPlageTemperature plage;
+    if (!PlageTemperature(FModel.CurDoc, FModel.RecCir, plage))
+        return;
+    double temperature = plage.Actuelle;
+    if (InputReal(QStringLiteral("Calcul coefficient de température"),
+                  QStringLiteral("T° ambiante des locaux traversés par les câbles de %1 à %2°C)")
+                      .arg(plage.Min)
+                      .arg(plage.Max),
+                  temperature, plage.Min, plage.Max, 0)) {
+        QString error;
+        if (!AppliqueTemperature(FModel, int(std::nearbyint(temperature)), plage, error) && !error.isEmpty())
+            MessageDlgEx(error, mtError, mbOK, 0, this);
+    }
+    AfficheChamps();
+}
+
 void TCirForm::BtnVerrouClick()
 {
     if (QWidget* w = focusWidget())
@@ -394,6 +552,7 @@ void TCirForm::BtnOKClick()
     if (QWidget* w = focusWidget())
         w->clearFocus();
     BtnOK->setFocus();
+    PCCircuitPageChanging();
     FModel.BtnOKClick();
     accept();
 }

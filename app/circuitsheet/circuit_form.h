@@ -2,8 +2,11 @@
 // The circuit sheet dialog "Fiche circuit": the pages of one circuit in a
 // stacked widget chosen from a navigation list, bound to TCirFormModel.
 #include "circuitsheet/circuit_form_model.h"
+#include "circuitsheet/circuit_pred_succ.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -19,11 +22,13 @@ class QTreeWidget;
 namespace fer {
 
 class TProjectDocument;
+class TSheetDistributions;
 
 class TCirForm : public QDialog {
     Q_OBJECT
 public:
     TCirForm(TProjectDocument& doc, QWidget* parent);
+    ~TCirForm() override;
 
     // Loads circuit `rec` (number `no`) into the sheet.
     void FirstInit(const TRecCir& rec, int no, bool interne);
@@ -32,6 +37,8 @@ public:
     QString ActivePage() const;
 
     TCirFormModel& Model() { return FModel; }
+    TCirPredSucc& PredSucc() { return FPredSucc; }
+    TSheetDistributions& Distributions() { return *FDistributions; }
 
     // Controls, named after the sheet's fields.
     QLabel* LongStyle = nullptr;
@@ -46,6 +53,8 @@ public:
     QSpinBox* dxLongueur = nullptr;
     QDoubleSpinBox* dxDUMax = nullptr;
     QDoubleSpinBox* dxCosPhi = nullptr;
+    QLineEdit* dxKT = nullptr;
+    QToolButton* dxKTButton = nullptr;
     QLabel* dxCable = nullptr;
     QLabel* dxNeutre = nullptr;
     QLabel* dxPE = nullptr;
@@ -58,10 +67,19 @@ public:
     QPushButton* BtnCalcul = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnAnnuler = nullptr;
+    QWidget* TSTabAmont = nullptr;
+    QWidget* TSTabAval = nullptr;
+    QToolButton* BtnPred = nullptr;
+    QToolButton* BtnSucc = nullptr;
 
     void BtnCalculClick();
     void BtnVerrouClick();
     void BtnOKClick();
+    // The previous (`next` false) or next circuit of the work view.
+    void BtnPredSuccClick(bool next);
+    void UpdatePredSucc();
+    // The temperature factor's button: the factor of an ambient temperature.
+    void dxKTButtonClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,8 +92,15 @@ private:
     void AfficheConformite();
     void UpdateEtat();
     void PCCircuitChange();
+    // The page being left commits its edits before the new page shows.
+    void PCCircuitPageChanging();
 
     TCirFormModel FModel;
+    TCirPredSucc FPredSucc{FModel};
+    std::unique_ptr<TSheetDistributions> FDistributions;
+    void BuildDistributionPages();
+    // The pages of the distributions around the circuit shown or hidden.
+    void UpdateDistributionPages();
     bool FRefilling = false;
 };
 
