@@ -13,6 +13,7 @@
 #include "editing/assignments.h"
 #include "platform/dialogs/modal_dialogs.h"
 #include "platform/window_messages.h"
+#include "projectwindow/erase_marks_dialog.h"
 #include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
 #include "settings/assign_form.h"
@@ -128,6 +129,8 @@ void TMainFerlan5::setUpProjectToolCommands()
         if (!child.GetModifInterdite())
             ShowRevisionIndices(child, child.Indices(), QString(), this);
     });
+    ProjectCommandHooks.insert(QStringLiteral("ActOutilSupprimeReperes"),
+                               [this](TMDIChild& child) { ActOutilSupprimeReperes(child, this); });
     m_commandHandlers.insert(QStringLiteral("ActOutilAffecter"),
                              [this](TMDIChild* target) { ActOutilAffecterExecute(target); });
 }
