@@ -378,6 +378,8 @@ public:
     // The assignment dialog, shown and answered in place of its modal run
     // (tests): true for OK. None: the dialog runs modally.
     std::function<bool(class TAffecterFrm& form)> AffecterFormHook;
+    // The same for the rising main assistant.
+    std::function<bool(class TColonneForm& form)> ColonneFormHook;
     // Opens the project's revision indices with a new index of that name; true when confirmed.
     std::function<bool(TMDIChild& child, const QString& name)> RevisionIndexCreator;
     // ---- view commands (main_window_views.cpp)
@@ -665,6 +667,7 @@ private:
     void setUpProjectToolCommands();
     void ActCirBlockDelExecute();
     void ActOutilAffecterExecute(TMDIChild* target);
+    void ActDistColonneExecute(TMDIChild& child);
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);
     bool m_senderIsProject = false; // the running command was asked by a project window

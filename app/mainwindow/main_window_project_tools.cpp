@@ -17,6 +17,11 @@
 #include "projectwindow/mdi_child.h"
 #include "records/rec_cir.h"
 #include "settings/assign_form.h"
+#include "settings/rising_main_form.h"
+#include "print/framework/wait_window.h"
+#include "protection/manufacturer_file.h"
+#include "editing/network_types.h"
+#include "document/source_data.h"
 
 #include <exception>
 
@@ -118,8 +123,40 @@ void TMainFerlan5::ActOutilAffecterExecute(TMDIChild* target)
     ApplyAssignments(*this, *target, form.Model());
 }
 
+void TMainFerlan5::ActDistColonneExecute(TMDIChild& child)
+{
+    if (child.GetModifInterdite() || child.FCurDistrib.FName.isEmpty())
+        return;
+    TRecCir probe{};
+    probe.DataSais.TabAmont.setText(child.FCurDistrib.FName);
+    probe.DataSais.TypRecepteur = 6;
+    const TColonneInput start = ColonneFirstInit(child, IsProtBaseModifiable(child, probe));
+    const bool battery = child.SourceNormale() && child.SourceNormale()->FData.NatSource == kSourceBatterie;
+    TColonneLabels labels;
+    labels.protections = PickListOr(QStringLiteral("CI"), QStringLiteral("ProtBase"), {});
+    labels.contacts = PickListOr(QStringLiteral("CI"), QStringLiteral("ProtUC"), {});
+    labels.conducteurs = PickListOr(QStringLiteral("CI"), QStringLiteral("CabContenu"), {});
+    TColonneForm form(start, battery, labels, this);
+    if (ColonneFormHook) {
+        if (!ColonneFormHook(form))
+            return;
+    } else if (platform::ExecDialog(form) != QDialog::Accepted) {
+        return;
+    }
+    const int source = SourceSelectorIndex();
+    SetBusy(true);
+    TWaitLevel wait(QStringLiteral("Création d'une colonne montante"), true);
+    CreateRisingMain(child, form.Input(), [](const QString& msg, int percent) { AttenteProgression(msg, percent); });
+    SetSourceSelectorIndex(source);
+    SetBusy(false);
+    child.RafraichitVueActive();
+    if (child.RebuildTreeView)
+        child.RebuildTreeView();
+}
+
 void TMainFerlan5::setUpProjectToolCommands()
 {
+    ProjectCommandHooks.insert(QStringLiteral("ActDistColonne"), [this](TMDIChild& child) { ActDistColonneExecute(child); });
     // Works without a project: a block leaves the typical-block file.
     m_commandHandlers.insert(QStringLiteral("ActCirBlockDel"), [this](TMDIChild*) { ActCirBlockDelExecute(); });
     RevisionIndexCreator = [this](TMDIChild& child, const QString& name) {

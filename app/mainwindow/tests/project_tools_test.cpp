@@ -2,6 +2,7 @@
 // from the main window: "Affecter" on the current distribution (the earth
 // network, a new revision index) in one undo step each, and the revision
 // indices' dialog.
+#include "boards/board_list.h"
 #include "circuits/list_circuits.h"
 #include "circuits/list_indices.h"
 #include "circuits/revision_indices_form.h"
@@ -13,8 +14,10 @@
 #include "records/rec_cir.h"
 #include "sample_projects_fixture.h"
 #include "settings/assign_form.h"
+#include "settings/rising_main_form.h"
 
 #include <QComboBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -119,6 +122,49 @@ TEST_F(ProjectTools, ANewRevisionIndexIsCreatedThenCarriedByTheDistributionsCirc
         const bool onTgbt = rec.DataSais.TabAmont.text() == QLatin1String("TGBT") && !rec.DataSais.Verrou;
         EXPECT_EQ(rec.CtrlX2.Indice.text() == QLatin1String("B"), onTgbt) << mark.toStdString();
     }
+}
+
+TEST_F(ProjectTools, ARisingMainOfThreeLevelsHangsEachBoardBelowThePreviousOneInOneStep)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = openedCopy(QStringLiteral("colonne.afr"));
+    ASSERT_NE(child, nullptr);
+    SetTabName(*child, QStringLiteral("TGBT"));
+    const int circuits = child->Circuits().Count();
+    const auto before = CircuitsOf(*child);
+    const int steps = child->FProjectUndo->Journal().ListeUndo().size();
+    w.ColonneFormHook = [](TColonneForm& form) {
+        form.Niveaux->setValue(3);
+        form.Consommation->setText(QStringLiteral("10 kVA"));
+        return true;
+    };
+    w.RunCommand(QStringLiteral("ActDistColonne"), nullptr);
+    w.ColonneFormHook = nullptr;
+    ASSERT_EQ(child->Circuits().Count(), circuits + 3);
+    EXPECT_EQ(child->FProjectUndo->Journal().ListeUndo().size(), steps + 1);
+    EXPECT_EQ(child->FProjectUndo->Journal().ListeUndo().last(), "Colonne");
+    QString upstream = QStringLiteral("TGBT");
+    const QStringList wanted = {QStringLiteral("30 kVA"), QStringLiteral("20 kVA"), QStringLiteral("10 kVA")};
+    std::vector<TRecCir> added;
+    for (const auto& [mark, rec] : CircuitsOf(*child))
+        if (!before.count(mark))
+            added.push_back(rec);
+    ASSERT_EQ(added.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        const auto it = std::find_if(added.begin(), added.end(),
+                                     [&](const TRecCir& r) { return r.DataSais.TabAmont.text() == upstream; });
+        ASSERT_NE(it, added.end()) << "no level on " << upstream.toStdString();
+        const TRecCir rec = *it;
+        EXPECT_EQ(rec.DataSais.Consommation.text(), wanted[k]) << k;
+        EXPECT_EQ(rec.DataSais.TabAmont.text(), upstream) << k;
+        EXPECT_EQ(rec.DataSais.TypRecepteur, 6);
+        upstream = rec.CtrlX2.RepAval.text();
+        EXPECT_FALSE(upstream.isEmpty());
+        EXPECT_GT(child->Tableaux().NoItem(upstream), 0) << upstream.toStdString();
+    }
+    EXPECT_EQ(child->FCurDistrib.FName, "TGBT") << "the distribution current before";
+    w.RunCommand(QStringLiteral("ActEditUndo"), nullptr);
+    EXPECT_EQ(child->Circuits().Count(), circuits);
 }
 
 } // namespace
