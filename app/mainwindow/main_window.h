@@ -380,6 +380,7 @@ public:
     std::function<bool(class TAffecterFrm& form)> AffecterFormHook;
     // The same for the rising main assistant.
     std::function<bool(class TColonneForm& form)> ColonneFormHook;
+    std::function<bool(class TSaveHistoryFrm& form)> SaveHistoryFormHook;
     // Opens the project's revision indices with a new index of that name; true when confirmed.
     std::function<bool(TMDIChild& child, const QString& name)> RevisionIndexCreator;
     // ---- view commands (main_window_views.cpp)
@@ -668,6 +669,7 @@ private:
     void ActCirBlockDelExecute();
     void ActOutilAffecterExecute(TMDIChild* target);
     void ActDistColonneExecute(TMDIChild& child);
+    void ActOutilSaveHistoryExecute(TMDIChild& child);
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);
     bool m_senderIsProject = false; // the running command was asked by a project window

@@ -18,6 +18,9 @@
 #include "records/rec_cir.h"
 #include "settings/assign_form.h"
 #include "settings/rising_main_form.h"
+#include "settings/save_history_form.h"
+#include "helpers/message_dialogs.h"
+#include "platform/sql/sql_connection.h"
 #include "print/framework/wait_window.h"
 #include "protection/manufacturer_file.h"
 #include "editing/network_types.h"
@@ -154,8 +157,28 @@ void TMainFerlan5::ActDistColonneExecute(TMDIChild& child)
         child.RebuildTreeView();
 }
 
+void TMainFerlan5::ActOutilSaveHistoryExecute(TMDIChild& child)
+{
+    if (!child.DB_CFG || !child.DB_CFG->tableExists(QStringLiteral("SaveHistory")))
+        return;
+    try {
+        TSaveHistoryModel model(*child.DB_CFG);
+        TSaveHistoryFrm form(model, PickListOr(QStringLiteral("ETD"), QStringLiteral("Status"), {}), this);
+        const bool ok = SaveHistoryFormHook ? SaveHistoryFormHook(form) : platform::ExecDialog(form) == QDialog::Accepted;
+        if (!ok) {
+            model.Reject();
+            return;
+        }
+        if (model.Accept())
+            child.SetAffModified(true);
+    } catch (const std::exception& e) {
+        MessageDlgEx(QString::fromUtf8(e.what()), mtError, mbOK, 0);
+    }
+}
+
 void TMainFerlan5::setUpProjectToolCommands()
 {
+    ProjectCommandHooks.insert(QStringLiteral("ActOutilSaveHistory"), [this](TMDIChild& child) { ActOutilSaveHistoryExecute(child); });
     ProjectCommandHooks.insert(QStringLiteral("ActDistColonne"), [this](TMDIChild& child) { ActDistColonneExecute(child); });
     // Works without a project: a block leaves the typical-block file.
     m_commandHandlers.insert(QStringLiteral("ActCirBlockDel"), [this](TMDIChild*) { ActCirBlockDelExecute(); });
