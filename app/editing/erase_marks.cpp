@@ -10,6 +10,8 @@
 #include "records/rec_tab.h"
 #include "records/tt_rec.h"
 
+#include <vector>
+
 namespace fer {
 
 namespace {
@@ -48,29 +50,24 @@ class TEraser {
 public:
     TEraser(TProjectDocument& doc, const TEraseMarks& c) : FDoc(doc), FChoice(c), FCurDistrib(doc.FCurDistrib.FName) {}
 
+    // The kinds touch separate fields, so each record takes every kind chosen
+    // in one read and one write, in the order receivers, cables, protections,
+    // terminal blocks, terminals.
     void Run()
     {
         if (FChoice.Recepteurs)
-            Circuits(TKind::Recepteurs);
-        if (FChoice.Cables) {
-            Circuits(TKind::Cables);
-            Associated(TKind::Cables);
-        }
-        if (FChoice.Protections) {
-            Distributions(TKind::Protections);
-            Circuits(TKind::Protections);
-            Associated(TKind::Protections);
-        }
-        if (FChoice.Borniers) {
-            Distributions(TKind::Borniers);
-            Circuits(TKind::Borniers);
-            Associated(TKind::Borniers);
-        }
-        if (FChoice.Bornes) {
-            Distributions(TKind::Bornes);
-            Circuits(TKind::Bornes);
-            Associated(TKind::Bornes);
-        }
+            FKinds.push_back(TKind::Recepteurs);
+        if (FChoice.Cables)
+            FKinds.push_back(TKind::Cables);
+        if (FChoice.Protections)
+            FKinds.push_back(TKind::Protections);
+        if (FChoice.Borniers)
+            FKinds.push_back(TKind::Borniers);
+        if (FChoice.Bornes)
+            FKinds.push_back(TKind::Bornes);
+        Distributions();
+        Circuits();
+        Associated();
     }
 
 private:
@@ -113,24 +110,35 @@ private:
         return false;
     }
 
-    void Circuits(TKind kind)
+    void Circuits()
     {
         TListCircuits& list = FDoc.Circuits();
         for (int i = 1; i <= list.Count(); ++i) {
             if (!InScope(*list.GetIdx(i)))
                 continue;
             TRecCir rec{};
-            if (!FDoc.LitCir(i, rec) || CircuitProtected(rec, kind))
+            if (!FDoc.LitCir(i, rec))
                 continue;
             const TRecCir old = rec;
-            if (Clear(rec, kind))
+            const bool forced = rec.Bornier.ForceBorne;
+            bool changed = false;
+            for (TKind kind : FKinds) {
+                // Forced terminals keep their block and numbers.
+                TRecCir probe = old;
+                probe.Bornier.ForceBorne = forced;
+                if (!CircuitProtected(probe, kind))
+                    changed = Clear(rec, kind) || changed;
+            }
+            if (changed)
                 FDoc.EcritCir(i, rec, true, &old);
         }
     }
 
     // Associated circuits are written back whether they changed or not.
-    void Associated(TKind kind)
+    void Associated()
     {
+        if (!FChoice.Cables && !FChoice.Protections && !FChoice.Borniers && !FChoice.Bornes)
+            return;
         TListCircuits& list = FDoc.CircuitsAsso();
         for (int i = 1; i <= list.Count(); ++i) {
             if (!InScope(*list.GetIdx(i)))
@@ -138,18 +146,20 @@ private:
             TRecCir rec{};
             if (!FDoc.LitCirAss(i, rec))
                 continue;
-            if (!CircuitProtected(rec, kind) && kind != TKind::Recepteurs)
-                Clear(rec, kind);
+            const bool forced = rec.Bornier.ForceBorne;
+            for (TKind kind : FKinds) {
+                TRecCir probe = rec;
+                probe.Bornier.ForceBorne = forced;
+                if (kind != TKind::Recepteurs && !CircuitProtected(probe, kind))
+                    Clear(rec, kind);
+            }
             FDoc.EcritCirAss(i, rec);
         }
     }
 
-    void Distributions(TKind kind)
+    void Distributions()
     {
         for (TAfrListItems* list : {static_cast<TAfrListItems*>(&FDoc.Tableaux()), static_cast<TAfrListItems*>(&FDoc.KanaPrefs())}) {
-            const bool trunkings = list == static_cast<TAfrListItems*>(&FDoc.KanaPrefs());
-            if (trunkings && kind == TKind::Protections)
-                continue; // a busbar trunking has no protection marks
             for (int i = 1; i <= list->Count(); ++i) {
                 const TIdx& item = *list->GetIdx(i);
                 const QString name = item.Repere.text();
@@ -158,18 +168,24 @@ private:
                 TTRec rec{};
                 if (!FDoc.LitTabKan(name, rec))
                     continue;
-                bool had = false;
-                if (rec.DebR.tRec == 27) {
-                    had = ClearBornier(rec.Kan.Bornier, kind == TKind::Borniers);
-                } else if (kind == TKind::Protections) {
-                    ClearApp(rec.Tab.RepereAppN);
-                    ClearApp(rec.Tab.RepereAppS);
-                    had = true; // a board's protection marks are always written back
-                } else {
-                    had = ClearBornier(rec.Tab.BornierN, kind == TKind::Borniers);
-                    had = ClearBornier(rec.Tab.BornierS, kind == TKind::Borniers) || had;
+                bool write = false;
+                for (TKind kind : FKinds) {
+                    if (kind == TKind::Recepteurs || kind == TKind::Cables)
+                        continue;
+                    if (rec.DebR.tRec == 27) {
+                        // A busbar trunking has no protection marks.
+                        if (kind != TKind::Protections)
+                            write = ClearBornier(rec.Kan.Bornier, kind == TKind::Borniers) || write;
+                    } else if (kind == TKind::Protections) {
+                        ClearApp(rec.Tab.RepereAppN);
+                        ClearApp(rec.Tab.RepereAppS);
+                        write = true; // a board's protection marks are always written back
+                    } else {
+                        write = ClearBornier(rec.Tab.BornierN, kind == TKind::Borniers) || write;
+                        write = ClearBornier(rec.Tab.BornierS, kind == TKind::Borniers) || write;
+                    }
                 }
-                if (had)
+                if (write)
                     FDoc.EcritTabKan(name, rec);
             }
         }
@@ -178,6 +194,7 @@ private:
     TProjectDocument& FDoc;
     const TEraseMarks& FChoice;
     QString FCurDistrib;
+    std::vector<TKind> FKinds;
 };
 
 } // namespace
