@@ -9,6 +9,7 @@
 #include "helpers/program_identity.h"
 #include "platform/settings/settings_store.h"
 #include "sources/source.h"
+#include "sources/source_edit_actions.h"
 #include "sources/upstream_paste.h"
 #include "symbols/symbols.h"
 
@@ -998,6 +999,8 @@ void TGenForm::FirstInit()
     // 24-40. The editors shown for the record, the title band, the locks.
     Affiche();
     FiltreEditeurs();
+    // The editors' context menu of edit actions.
+    genform::InstalleMenusEdition(*this, [this] { return FModel.Verrouille(); });
     InitItemsPanel(false);
     FPCGen->setCurrentWidget(FPCGen->findChild<QWidget*>(QStringLiteral("TSSource")));
     InitItemsPanel(true);
