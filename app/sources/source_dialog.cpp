@@ -268,8 +268,28 @@ void TGenForm::BuildReseauHT(QWidget* page)
     FUnQ->setRange(0, 400000);
     FUnQ->setSuffix(QStringLiteral(" V"));
     FUnQ->setToolTip(QStringLiteral("Tension de service entre Phases du réseau HT"));
-    f->addRow(QString(), new QCheckBox(QStringLiteral("Sources HT en parallèle")));
-    f->itemAt(f->rowCount() - 1, QFormLayout::FieldRole)->widget()->setObjectName(QStringLiteral("dxIsHTEnParallele"));
+    auto* parallele = new QCheckBox(QStringLiteral("Sources HT en parallèle"));
+    parallele->setObjectName(QStringLiteral("dxIsHTEnParallele"));
+    f->addRow(QString(), parallele);
+    connect(parallele, &QCheckBox::toggled, this, [this](bool on) {
+        if (!FInitialized)
+            return;
+        QString message;
+        FModel.SetIsHTEnParallele(on, message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtInformation, btn(mbOK), 0, this);
+        Affiche();
+    });
+    auto* rxq = new QCheckBox(QStringLiteral("R X utilisateur"));
+    rxq->setObjectName(QStringLiteral("dxRXQForce"));
+    rxq->setToolTip(QStringLiteral("Saisie manuelle des RQ et XQ (Les S\"kQ seront ignorées)"));
+    f->addRow(QString(), rxq);
+    connect(rxq, &QCheckBox::toggled, this, [this](bool on) {
+        if (FInitialized) {
+            FModel.SetRXQForce(on);
+            Affiche();
+        }
+    });
     FPccMax = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxPMTMax"), QStringLiteral("S\u2033kQ max:"), QStringLiteral("LblPMTMax"));
     FPccMin = Ligne(f, new QDoubleSpinBox, QStringLiteral("dxPMTMin"), QStringLiteral("S\u2033kQ min:"), QStringLiteral("LblPMTMin"));
     for (QDoubleSpinBox* b : {FPccMax, FPccMin}) {
@@ -279,8 +299,23 @@ void TGenForm::BuildReseauHT(QWidget* page)
     }
     FPccMax->setToolTip(QStringLiteral("(valeur standard : 500 MVA)"));
     FPccMin->setToolTip(QStringLiteral("(valeur standard : 125 MVA)"));
-    for (const char* n : {"dxRQMax", "dxXQMax", "dxRQMin", "dxXQMin"})
-        Lecture(Ligne(f, new QLineEdit, QLatin1String(n), QString::fromLatin1(n + 2) + QStringLiteral(" (mΩ):")));
+    {
+        // The network's R and X referred to the LV side, typed in mΩ when they are the user's.
+        int champ = 0;
+        for (const char* n : {"dxRQMax", "dxXQMax", "dxRQMin", "dxXQMin"}) {
+            auto* e = Ligne(f, new QLineEdit, QLatin1String(n), QString::fromLatin1(n + 2) + QStringLiteral(" (mΩ):"));
+            connect(e, &QLineEdit::editingFinished, this, [this, e, champ] {
+                if (!FInitialized || !e->isModified())
+                    return;
+                bool ok = false;
+                const double v = TrimToDigit(e->text().trimmed()).replace(u',', u'.').toDouble(&ok);
+                if (ok)
+                    FModel.SetImpedanceHT(champ, v / 1000.0);
+                Affiche();
+            });
+            ++champ;
+        }
+    }
     FIbTrHt = Ligne(f, new QLineEdit, QStringLiteral("dxIbTrHt"), QStringLiteral("Iʙ HT:"));
     Lecture(FIbTrHt);
 
@@ -1146,6 +1181,11 @@ void TGenForm::Affiche()
     FUnQ->setValue(r.UnQ);
     FPccMax->setValue(r.PccHTMax);
     FPccMin->setValue(r.PccHTMin);
+    for (const char* n : {"dxIsHTEnParallele", "dxRXQForce"}) {
+        auto* box = findChild<QCheckBox*>(QLatin1String(n));
+        const QSignalBlocker quiet(box);
+        box->setChecked(n[2] == 'I' ? bool(r.IsHTEnParallele) : bool(r.RXQForce));
+    }
     findChild<QLineEdit*>(QStringLiteral("dxRQMax"))->setText(Decimal(r.RQMax * 1000, 3));
     findChild<QLineEdit*>(QStringLiteral("dxXQMax"))->setText(Decimal(r.XQMax * 1000, 3));
     findChild<QLineEdit*>(QStringLiteral("dxRQMin"))->setText(Decimal(r.RQMin * 1000, 3));

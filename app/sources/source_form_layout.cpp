@@ -164,7 +164,9 @@ void ReseauHT(TMiseEnPage& m, const TRecSource& s, const TRecSelectiviteHT& h, c
     m.Active(QStringLiteral("A_UtilitaireBoxHT"), ht && !s.Verrou);
     m.Montre(QStringLiteral("lbUnQ"), s.NatSource == 1);
     m.Montre(QStringLiteral("dxUnQ"), s.NatSource == 1);
-    m.Montre(QStringLiteral("dxIsHTEnParallele"), s.NatSource == 1);
+    // HV supplies in parallel: a transformer's, with sources in parallel.
+    m.Montre(QStringLiteral("dxIsHTEnParallele"), s.NatSource == 1 && c.codeNorme != 96 && c.codeNorme != 110);
+    m.Active(QStringLiteral("dxIsHTEnParallele"), s.NatSource == 1 && s.NbSourceMax > 1 && !s.Verrou);
 }
 
 void Liaison(TMiseEnPage& m, const TRecSource& s, const TContexteMiseEnPage& c)
@@ -456,6 +458,9 @@ bool ReglesMiseEnPage(TRecSource& s, TRecSelectiviteHT& h, const TContexteMiseEn
     const uint8_t classeMax = EstNormeC15100Actuelle(c.codeNorme) ? 5 : 3;
     if (s.TypeHarmoniq == 0 || s.TypeHarmoniq > classeMax)
         s.TypeHarmoniq = 1;
+    // No HV supplies in parallel without sources in parallel.
+    if (s.NbSourceMax <= 1)
+        s.IsHTEnParallele = false;
     // "Divers": no RA where it is not asked, no impedant neutral where it
     // cannot be chosen or is not.
     const TEtatDivers divers = EtatDivers(s, c);

@@ -1373,6 +1373,53 @@ void TGenFormModel::SetPccHTMin(double mva)
     MajCourantsHT();
 }
 
+void TGenFormModel::SetRXQForce(bool on)
+{
+    if (on == bool(FRec.RXQForce) || !MiseEnPage().Enabled(QStringLiteral("dxRXQForce")))
+        return;
+    FRec.RXQForce = on;
+    Change();
+    MajCourantsHT();
+}
+
+void TGenFormModel::SetImpedanceHT(int champ, double ohms)
+{
+    if (champ < 0 || champ > 3 || !std::isfinite(ohms) || ohms < 0 || !FRec.RXQForce)
+        return;
+    float valeurs[] = {FRec.RQMax, FRec.XQMax, FRec.RQMin, FRec.XQMin};
+    if (valeurs[champ] == float(ohms))
+        return;
+    valeurs[champ] = float(ohms);
+    FRec.RQMax = valeurs[0];
+    FRec.XQMax = valeurs[1];
+    FRec.RQMin = valeurs[2];
+    FRec.XQMin = valeurs[3];
+    // A maximum follows its minimum up, a minimum its maximum down.
+    if (champ == 2 && FRec.RQMax < FRec.RQMin)
+        FRec.RQMax = FRec.RQMin;
+    if (champ == 3 && FRec.XQMax < FRec.XQMin)
+        FRec.XQMax = FRec.XQMin;
+    if (champ == 0 && FRec.RQMin > FRec.RQMax)
+        FRec.RQMin = FRec.RQMax;
+    if (champ == 1 && FRec.XQMin > FRec.XQMax)
+        FRec.XQMin = FRec.XQMax;
+    Change();
+}
+
+void TGenFormModel::SetIsHTEnParallele(bool on, QString& message)
+{
+    message.clear();
+    if (on == bool(FRec.IsHTEnParallele) || !MiseEnPage().Enabled(QStringLiteral("dxIsHTEnParallele")))
+        return;
+    FRec.IsHTEnParallele = on;
+    if (on)
+        message = QStringLiteral("Activer cette option provoquera la mise en parallèle des alimentations HT avec les "
+                                 "transfos (Une alimentation HT différente pour chaque transfo en parallèle).\rNe "
+                                 "cocher que dans ce cas ou pour compatibilité avec les affaires avant la version 53 "
+                                 "de Pravelo.");
+    Change();
+}
+
 void TGenFormModel::SetNatProtHT(int kind)
 {
     if (kind < 0 || kind > 2 || kind == int(FRecHT.ProtHT.NatProtHT))

@@ -203,6 +203,15 @@ public:
     void SetUnQ(int volts);
     void SetPccHTMax(double mva);
     void SetPccHTMin(double mva);
+    // The HV network's resistances and reactances given by the user ("R X
+    // utilisateur"): S″kQ are then ignored.
+    void SetRXQForce(bool on);
+    // One of them (Ω): 0 RQ max, 1 XQ max, 2 RQ min, 3 XQ min; a maximum is
+    // never below its minimum.
+    void SetImpedanceHT(int champ, double ohms);
+    // One HV supply per transformer in parallel; `message` the information
+    // given when it is set.
+    void SetIsHTEnParallele(bool on, QString& message);
     void SetNatProtHT(int kind);
     // A fuse characteristics file by its base name under Base/Crb; the
     // rating becomes the first not below the HV operating current.

@@ -288,5 +288,74 @@ TEST_F(SourceFirstInit, ANewCableFamilyKeepsTheAmbientTemperature)
     EXPECT_FLOAT_EQ(force.Record().KTG, src().FData.KTG);
 }
 
+// The HV network's R and X given by the user where the HV data apply: a
+// maximum never below its minimum.
+TEST_F(SourceFirstInit, TheUsersHvImpedancesKeepTheirOrder)
+{
+    {
+        TGenFormModel model(src()); // group A: the standard's 20 kV network
+        model.FirstInit();
+        model.SetRXQForce(true);
+        EXPECT_FALSE(model.Record().RXQForce);
+    }
+    window->FRecCan.DefVar.CODE_NORME = 100;
+    TGenFormModel model(src());
+    model.FirstInit();
+    model.SetImpedanceHT(0, 0.5e-3);
+    EXPECT_NE(model.Record().RQMax, 0.5e-3f) << "computed from S''kQ until forced";
+    model.SetRXQForce(true);
+    ASSERT_TRUE(model.Record().RXQForce);
+    EXPECT_TRUE(model.MiseEnPage().Enabled("dxRQMax"));
+    struct Case {
+        int champ;
+        double ohms;
+        float rqMax, xqMax, rqMin, xqMin;
+    } cases[] = {
+        {0, 0.3e-3, 0.3e-3f, -1, -1, -1},     // RQ max
+        {2, 0.5e-3, 0.5e-3f, -1, 0.5e-3f, -1}, // RQ min above it raises it
+        {0, 0.2e-3, 0.2e-3f, -1, 0.2e-3f, -1}, // RQ max below the min lowers it
+        {1, 0.7e-3, -1, 0.7e-3f, -1, -1},
+        {3, 0.9e-3, -1, 0.9e-3f, -1, 0.9e-3f},
+    };
+    for (const Case& c : cases) {
+        model.SetImpedanceHT(c.champ, c.ohms);
+        const TRecSource& r = model.Record();
+        if (c.rqMax >= 0) {
+            EXPECT_FLOAT_EQ(r.RQMax, c.rqMax) << c.champ << " " << c.ohms;
+        }
+        if (c.xqMax >= 0) {
+            EXPECT_FLOAT_EQ(r.XQMax, c.xqMax) << c.champ << " " << c.ohms;
+        }
+        if (c.rqMin >= 0) {
+            EXPECT_FLOAT_EQ(r.RQMin, c.rqMin) << c.champ << " " << c.ohms;
+        }
+        if (c.xqMin >= 0) {
+            EXPECT_FLOAT_EQ(r.XQMin, c.xqMin) << c.champ << " " << c.ohms;
+        }
+    }
+}
+
+// HV supplies in parallel: for transformers in parallel only, with its
+// information; gone when the sources are no longer in parallel.
+TEST_F(SourceFirstInit, HvSuppliesInParallelNeedSourcesInParallel)
+{
+    TGenFormModel model(src());
+    model.FirstInit();
+    QString message;
+    model.SetIsHTEnParallele(true, message);
+    EXPECT_FALSE(model.Record().IsHTEnParallele) << "one source";
+    model.SetNbSources(2);
+    model.SetNbSourceMax(2);
+    ASSERT_EQ(model.Record().NbSourceMax, 2);
+    model.SetIsHTEnParallele(true, message);
+    EXPECT_TRUE(model.Record().IsHTEnParallele);
+    EXPECT_TRUE(message.startsWith("Activer cette option provoquera la mise en parallèle des alimentations HT"))
+        << qPrintable(message);
+    model.SetNbSourceMax(1);
+    EXPECT_FALSE(model.Record().IsHTEnParallele);
+    window->FRecCan.DefVar.CODE_NORME = 96;
+    EXPECT_FALSE(model.MiseEnPage().Visible("dxIsHTEnParallele"));
+}
+
 } // namespace
 } // namespace fer::calctest
