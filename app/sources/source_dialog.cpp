@@ -570,6 +570,14 @@ void TGenForm::BuildSource(QWidget* page)
     FPose->setEditable(true);
     FPose->setInsertPolicy(QComboBox::NoInsert);
     FPose->lineEdit()->setMaxLength(3);
+    auto* fabricant = Ligne(f, new QComboBox, QStringLiteral("dxDBFabCable"), QStringLiteral("Fabricant de câbles:"),
+                            QStringLiteral("LblFabCable"));
+    connect(fabricant, &QComboBox::activated, this, [this, fabricant](int) {
+        if (FInitialized) {
+            FModel.SetFabricantCable(fabricant->currentText());
+            Affiche();
+        }
+    });
     FType = Ligne(f, new QComboBox, QStringLiteral("dxTypKanTr"), QStringLiteral("Famille de câbles:"), QStringLiteral("LblCana"));
     FType->setEditable(true);
     FType->setInsertPolicy(QComboBox::NoInsert);
@@ -1162,6 +1170,13 @@ void TGenForm::Affiche()
         FPose->setEditText(r.PoseG.text());
     }
     {
+        auto* fabricant = findChild<QComboBox*>(QStringLiteral("dxDBFabCable"));
+        const QSignalBlocker quiet(fabricant);
+        if (fabricant->count() == 0)
+            fabricant->addItems(FModel.FabricantsCables());
+        fabricant->setCurrentIndex(fabricant->findText(r.CableCodeConstTKR.text(), Qt::MatchFixedString));
+    }
+    {
         const QSignalBlocker quiet(FType);
         FType->clear();
         FType->addItems(FModel.TypesLiaison());
@@ -1448,7 +1463,7 @@ bool TGenForm::BtnOKClick()
     }
     TSource& s = FModel.Source();
     FModel.AccepteOptions();
-    FModel.AccepteNorme();
+    FModel.AccepteChoixProjet();
     // The main board's edits made on its pages.
     if (FTabForm && FTabForm->Modified()) {
         FTabForm->BtnOKClick();

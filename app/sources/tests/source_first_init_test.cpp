@@ -146,7 +146,7 @@ TEST_F(SourceFirstInit, AStandardChosenComesIntoTheProjectOnlyWhenAccepted)
             EXPECT_TRUE(model.Record().ARecalculer);
             EXPECT_FALSE(model.SetNorme("cei60364", avertissements)) << "the same standard";
             if (accepte) {
-                model.AccepteNorme();
+                model.AccepteChoixProjet();
                 model.Apply();
             }
         }
@@ -355,6 +355,40 @@ TEST_F(SourceFirstInit, HvSuppliesInParallelNeedSourcesInParallel)
     EXPECT_FALSE(model.Record().IsHTEnParallele);
     window->FRecCan.DefVar.CODE_NORME = 96;
     EXPECT_FALSE(model.MiseEnPage().Visible("dxIsHTEnParallele"));
+}
+
+// Another cable manufacturer: the project takes its catalogue and the link
+// one of its families; a dialog not accepted gives the project its own back.
+TEST_F(SourceFirstInit, AnotherCableManufacturerComesIntoTheProjectOnlyWhenAccepted)
+{
+    QStringList fabricants;
+    {
+        TGenFormModel model(src());
+        model.FirstInit();
+        fabricants = model.FabricantsCables();
+    }
+    fabricants.removeAll(window->FerCables->CodeFabricant());
+    if (fabricants.isEmpty())
+        GTEST_SKIP() << "one cable manufacturer only";
+    const QString autre = fabricants.front();
+    for (const bool accepte : {false, true}) {
+        src().FData.CableCodeConstTKR.setText("DIZI");
+        TFerCables::RelitFerCables(window.get(), "DIZI", "SOURCE");
+        {
+            TGenFormModel model(src());
+            model.FirstInit();
+            model.SetFabricantCable(autre);
+            EXPECT_EQ(model.Record().CableCodeConstTKR.text(), autre);
+            EXPECT_EQ(window->FerCables->CodeFabricant(), autre);
+            const QStringList familles = model.TypesLiaison();
+            EXPECT_TRUE(familles.isEmpty() ? model.Record().TypKanTr.isEmpty()
+                                           : familles.contains(model.Record().TypKanTr.text()))
+                << qPrintable(model.Record().TypKanTr.text());
+            if (accepte)
+                model.AccepteChoixProjet();
+        }
+        EXPECT_EQ(window->FerCables->CodeFabricant(), accepte ? autre : QString("DIZI")) << accepte;
+    }
 }
 
 } // namespace
