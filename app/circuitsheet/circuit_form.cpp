@@ -8,7 +8,10 @@
 #include "helpers/input_real.h"
 #include "helpers/message_dialogs.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -35,6 +38,8 @@ namespace {
 const char* const kPageCircuit = "TSCircuit";
 const char* const kPageConformite = "TSConformite";
 const char* const kPageAmont = "TSTabAmont";
+const char* const kPageDonneeSup = "TSDonneeSup";
+const char* const kPageResultSup = "TSResultSup";
 const char* const kPageAval = "TSTabAval";
 
 QColor Couleur(int image)
@@ -148,6 +153,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     main->addLayout(corps, 1);
     BuildCircuitPage();
     BuildConformitePage();
+    BuildDonneesComplementairesPage();
+    BuildResultatsComplementairesPage();
     BuildDistributionPages();
     // Bottom row.
     auto* bas = new QHBoxLayout;
@@ -235,6 +242,7 @@ void TCirForm::BuildCircuitPage()
     form->addRow(QStringLiteral("ΔU max"), dxDUMax);
     form->addRow(QStringLiteral("Cos φ"), dxCosPhi);
     form->addRow(QStringLiteral("Température:"), kt);
+    BuildProtectionPanel(page, form);
     form->addRow(QStringLiteral("Câble"), dxCable);
     form->addRow(QStringLiteral("Neutre"), dxNeutre);
     form->addRow(QStringLiteral("PE"), dxPE);
@@ -278,6 +286,79 @@ void TCirForm::BuildCircuitPage()
 
 TCirForm::~TCirForm() = default;
 
+void TCirForm::BuildDonneesComplementairesPage()
+{
+    TSDonneeSup = new QWidget(PCCircuit);
+    TSDonneeSup->setObjectName(QLatin1String(kPageDonneeSup));
+    auto* layout = new QVBoxLayout(TSDonneeSup);
+    dxInspCompEdit = new QTreeWidget(TSDonneeSup);
+    dxInspCompEdit->setObjectName(QStringLiteral("dxInspCompEdit"));
+    dxInspCompEdit->setColumnCount(2);
+    dxInspCompEdit->setHeaderHidden(true);
+    dxInspCompEdit->setColumnWidth(0, 320);
+    dxInspCompEdit->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(dxInspCompEdit);
+    PCCircuit->addWidget(TSDonneeSup);
+    Items->addItem(QStringLiteral("Données complémentaires"));
+}
+
+void TCirForm::BuildResultatsComplementairesPage()
+{
+    TSResultSup = new QWidget(PCCircuit);
+    TSResultSup->setObjectName(QLatin1String(kPageResultSup));
+    auto* layout = new QVBoxLayout(TSResultSup);
+    dxInspCompl = new QTreeWidget(TSResultSup);
+    dxInspCompl->setObjectName(QStringLiteral("dxInspCompl"));
+    dxInspCompl->setColumnCount(2);
+    dxInspCompl->setHeaderHidden(true);
+    dxInspCompl->setColumnWidth(0, 320);
+    dxInspCompl->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(dxInspCompl);
+    PCCircuit->addWidget(TSResultSup);
+    Items->addItem(QStringLiteral("Résultats complémentaires"));
+}
+
+void TCirForm::RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule)
+{
+    // The grid is rebuilt in one update.
+    grid->setUpdatesEnabled(false);
+    grid->clear();
+    const QColor disabled = palette().color(QPalette::Disabled, QPalette::Text);
+    for (const TCompCategory& cat : categories) {
+        if (!cat.Visible)
+            continue;
+        auto* top = new QTreeWidgetItem(grid, {cat.Caption});
+        QFont f = top->font(0);
+        f.setBold(true);
+        top->setFont(0, f);
+        top->setData(0, Qt::UserRole, cat.Name);
+        top->setFirstColumnSpanned(true);
+        for (const TCompRow& r : cat.Rows) {
+            if (!r.Visible)
+                continue;
+            auto* item = new QTreeWidgetItem(top, {r.Caption, r.Value});
+            item->setData(0, Qt::UserRole, r.Name);
+            if (!cat.Enabled || !r.Enabled || lectureSeule)
+                for (int c = 0; c < 2; ++c)
+                    item->setForeground(c, disabled);
+        }
+        top->setExpanded(true);
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+void TCirForm::InitDonneesComplementaires()
+{
+    FDonneesComplementaires.Init(FModel.CurDoc, FModel.RecCir);
+    RemplitGrille(dxInspCompEdit, FDonneesComplementaires.Categories(), FDonneesComplementaires.ReadOnly());
+}
+
+void TCirForm::InitResultatsComplementaires()
+{
+    FResultatsComplementaires.Init(FModel.CurDoc, FModel.RecCir);
+    RemplitGrille(dxInspCompl, FResultatsComplementaires.Categories(), false);
+}
+
 void TCirForm::BuildDistributionPages()
 {
     TSTabAmont = new QWidget(PCCircuit);
@@ -311,6 +392,123 @@ void TCirForm::UpdateDistributionPages()
     // A hidden page shown before gives way to the circuit page.
     if (!avalVisible && PCCircuit->currentIndex() == aval)
         Items->setCurrentRow(0);
+}
+
+void TCirForm::BuildProtectionPanel(QWidget* page, QFormLayout* form)
+{
+    dxProtection = new QLabel(page);
+    dxProtection->setObjectName(QStringLiteral("dxProtection"));
+    tlModeChoix = new QToolButton(page);
+    tlModeChoix->setObjectName(QStringLiteral("tlModeChoix"));
+    tlModeChoix->setPopupMode(QToolButton::MenuButtonPopup);
+    ppModes = new QMenu(tlModeChoix);
+    ppModes->setObjectName(QStringLiteral("ppModes"));
+    auto item = [this](const char* name, const QString& caption, const QString& hint) {
+        QAction* a = ppModes->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+        return a;
+    };
+    ChoixFerlan1 = item("ChoixFerlan1", QStringLiteral("Choix automatique"),
+                        QStringLiteral("Choix automatique de la protection"));
+    ChoixUtilisateur1 = item("ChoixUtilisateur1", QStringLiteral("Choix utilisateur par modèle"),
+                             QStringLiteral("Sélectionner une protection dans la liste"));
+    ChoixtechniqueTKR1 = item("ChoixtechniqueTKR1", QStringLiteral("Choix technique utilisateur (TKR)"),
+                              QStringLiteral("Choix de la protection par le TKR"));
+    ChoixHorsCatalogue1 = item("ChoixHorsCatalogue1", QStringLiteral("Choix hors catalogue"),
+                               QStringLiteral("Définir une protection hors catalogue"));
+    tlModeChoix->setMenu(ppModes);
+    dxDBVerrou = new QCheckBox(QStringLiteral("Verrouillage de la protection"), page);
+    dxDBVerrou->setObjectName(QStringLiteral("dxDBVerrou"));
+    dxRetardCCRequis = new QCheckBox(QStringLiteral("Retardé uniquement"), page);
+    dxRetardCCRequis->setObjectName(QStringLiteral("dxRetardCCRequis"));
+    dxRetardDDRRequis = new QCheckBox(QStringLiteral("Retardé uniquement"), page);
+    dxRetardDDRRequis->setObjectName(QStringLiteral("dxRetardDDRRequis"));
+    dxIsDeuxConParPole = new QCheckBox(QStringLiteral("2 conducteurs en parallèle dans le câble"), page);
+    dxIsDeuxConParPole->setObjectName(QStringLiteral("dxIsDeuxConParPole"));
+    auto* mode = new QWidget(page);
+    auto* modeLayout = new QHBoxLayout(mode);
+    modeLayout->setContentsMargins(0, 0, 0, 0);
+    modeLayout->addWidget(dxProtection, 1);
+    modeLayout->addWidget(tlModeChoix);
+    form->addRow(QStringLiteral("Protection"), mode);
+    form->addRow(QString(), dxDBVerrou);
+    form->addRow(QStringLiteral("Court-circuit"), dxRetardCCRequis);
+    form->addRow(QStringLiteral("Différentiel"), dxRetardDDRRequis);
+    form->addRow(QString(), dxIsDeuxConParPole);
+
+    // Each mode's item; a click on the button repeats the current mode's action.
+    auto after = [this] {
+        UpdateModeChoix();
+        AfficheChamps();
+    };
+    connect(ChoixFerlan1, &QAction::triggered, this, [this, after] {
+        BtnOK->setFocus();
+        FModes.ChoixFerlan();
+        after();
+    });
+    connect(ChoixUtilisateur1, &QAction::triggered, this, [this, after] {
+        BtnOK->setFocus();
+        FModes.ChoixUtilisateur();
+        after();
+    });
+    connect(ChoixtechniqueTKR1, &QAction::triggered, this, [this, after] {
+        FModes.ChoixTechniqueTKR();
+        after();
+    });
+    connect(ChoixHorsCatalogue1, &QAction::triggered, this, [this, after] {
+        BtnOK->setFocus();
+        FModes.ChoixHorsCatalogue();
+        after();
+    });
+    connect(tlModeChoix, &QToolButton::clicked, this, [this] {
+        const uint8_t m = FModes.Mode();
+        QAction* current = m == 1 ? ChoixUtilisateur1 : m == 2 ? ChoixtechniqueTKR1 : m == 3 ? ChoixHorsCatalogue1
+                                                                                          : ChoixFerlan1;
+        if (current->isEnabled())
+            current->trigger();
+    });
+    connect(dxDBVerrou, &QCheckBox::clicked, this, [this, after](bool checked) {
+        FModes.SetVerrou(checked);
+        after();
+    });
+    using C = TCirProtectionModes::TCritere;
+    const std::pair<QCheckBox*, C> criteres[] = {
+        {dxRetardCCRequis, C::RetardCC}, {dxRetardDDRRequis, C::RetardDDR}, {dxIsDeuxConParPole, C::DeuxConParPole}};
+    for (const auto& [box, which] : criteres)
+        connect(box, &QCheckBox::clicked, this, [this, after, which = which](bool checked) {
+            FModes.SetCritere(which, checked);
+            after();
+        });
+}
+
+void TCirForm::UpdateModeChoix()
+{
+    const TRecCir& r = FModel.RecCir;
+    const bool libre = !FModel.Verrouille() && !FModel.CurDoc.GetModifInterdite();
+    dxProtection->setText(r.DataForc.RefInterne.text());
+    tlModeChoix->setText(FModes.CaptionMode());
+    tlModeChoix->setToolTip(FModes.HintMode());
+    tlModeChoix->setEnabled(FModes.BoutonModeActif());
+    ChoixtechniqueTKR1->setEnabled(TCirProtectionModes::TKRDisponible());
+    ChoixUtilisateur1->setEnabled(FModes.UtilisateurActif());
+    for (QAction* a : {ChoixFerlan1, ChoixUtilisateur1, ChoixtechniqueTKR1, ChoixHorsCatalogue1}) {
+        a->setCheckable(true);
+        a->setChecked(false);
+    }
+    const uint8_t m = FModes.Mode();
+    (m == 1 ? ChoixUtilisateur1 : m == 2 ? ChoixtechniqueTKR1 : m == 3 ? ChoixHorsCatalogue1 : ChoixFerlan1)
+        ->setChecked(true);
+    dxDBVerrou->setVisible(FModes.VerrouVisible());
+    dxDBVerrou->setChecked(r.DataForc.ProtecForce);
+    dxDBVerrou->setEnabled(libre);
+    dxRetardDDRRequis->setVisible(FModes.RetardDDRVisible());
+    dxRetardCCRequis->setChecked(r.CtrlX1.IsCCRetarde);
+    dxRetardDDRRequis->setChecked(r.CtrlX1.IsDDRRetarde);
+    dxIsDeuxConParPole->setChecked(r.IsDeuxConParPole);
+    for (QCheckBox* box : {dxRetardCCRequis, dxRetardDDRRequis, dxIsDeuxConParPole})
+        box->setEnabled(libre);
 }
 
 void TCirForm::BuildConformitePage()
@@ -431,6 +629,7 @@ void TCirForm::AfficheChamps()
     dxCosPhi->setValue(r.DataSais.CosPhi);
     dxCable->setText(r.DataResult.Cable.text());
     dxKT->setText(TexteKT(FModel.CurDoc, r));
+    UpdateModeChoix();
     dxNeutre->setText(r.DataResult.Neutre.text());
     dxPE->setText(r.DataResult.PE.text());
     FRefilling = false;
@@ -451,6 +650,10 @@ void TCirForm::UpdateEtat()
         w->setFocusPolicy(libre ? Qt::StrongFocus : Qt::NoFocus);
     if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageConformite))
         AfficheConformite();
+    if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageDonneeSup))
+        InitDonneesComplementaires();
+    if (PCCircuit->currentWidget() && PCCircuit->currentWidget()->objectName() == QLatin1String(kPageResultSup))
+        InitResultatsComplementaires();
 }
 
 void TCirForm::PCCircuitPageChanging()
@@ -469,6 +672,10 @@ void TCirForm::PCCircuitChange()
     const QString page = ActivePage();
     if (page == QLatin1String(kPageConformite))
         AfficheConformite();
+    else if (page == QLatin1String(kPageDonneeSup))
+        InitDonneesComplementaires();
+    else if (page == QLatin1String(kPageResultSup))
+        InitResultatsComplementaires();
     else if (page == QLatin1String(kPageAmont))
         FDistributions->AfficheDistribAmont();
     else if (page == QLatin1String(kPageAval))

@@ -5,6 +5,7 @@
 #include "catalogues/fer_cables.h"
 #include "circuitsheet/circuit_form_model.h"
 #include "document/project_document.h"
+#include "document/source_data.h"
 #include "helpers/circuit_adjustments.h"
 #include "sizing/cable_kind.h"
 
@@ -21,10 +22,27 @@ int Arrondi(double value) { return int(std::nearbyint(value)); } // halves to ev
 
 bool Enterre(TProjectDocument& doc, const TRecCir& rec) { return IsPoseEnterree(doc, rec.DataSais.Pose.text()); }
 
+// The reference temperatures are the standard's: the normal supply's standard
+// is loaded when no calculation loaded it yet (a project just opened). A
+// missing table is told by the calculation; the factor is shown meanwhile.
+void ChargeNorme(TProjectDocument& doc, const TRecCir& rec)
+{
+    if (doc.FRecCan.DefVar.CODE_NORME != 0)
+        return;
+    const TSourceData* src = doc.SourceNormale();
+    QString name = src ? src->FData.NameNorme.text().trimmed() : QString();
+    try {
+        ChargeTablesModesPose(doc, name, DossierConfiguration());
+    } catch (const EErrFichiersNormes& e) {
+        doc.Warning(rec.DataSais.RepCir.text(), QString::fromUtf8(e.what()), 0, mtError);
+    }
+}
+
 } // namespace
 
 bool PlageTemperature(TProjectDocument& doc, TRecCir& rec, TPlageTemperature& plage)
 {
+    ChargeNorme(doc, rec);
     // 1. The sections of the cable.
     if (!doc.FerCables || SelectSectionsCir(doc, rec) == 0)
         return false;
@@ -70,6 +88,7 @@ bool AppliqueTemperature(TCirFormModel& model, int temperature, const TPlageTemp
 
 QString TexteKT(TProjectDocument& doc, const TRecCir& rec)
 {
+    ChargeNorme(doc, rec);
     const int t = Arrondi(CalculTempAmbiante(doc, rec.DataSais.TypCable.text(), Enterre(doc, rec), rec.DataSais.KT));
     return QStringLiteral("%1 (%2°C)").arg(double(rec.DataSais.KT), 0, 'f', 2).arg(t);
 }

@@ -16,6 +16,7 @@
 #include "platform/dataset/field.h"
 
 #include <QLayout>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -72,12 +73,17 @@ void TSheetDistributions::Dock(QTabWidget* pages, QWidget* page, QTabWidget*& do
     docked = pages;
     pages->setParent(page);
     page->layout()->addWidget(pages);
+    // The form's own navigation list stays on its panel: the pages are reached
+    // through their tabs here.
+    pages->setProperty("tabBarHiddenAtHome", pages->tabBar()->isHidden());
+    pages->tabBar()->show();
     pages->show();
 }
 
 void TSheetDistributions::Undock(QTabWidget*& docked, QWidget* home)
 {
     if (docked && home) {
+        docked->tabBar()->setHidden(docked->property("tabBarHiddenAtHome").toBool());
         docked->setParent(home);
         if (home->layout())
             home->layout()->addWidget(docked);

@@ -13,17 +13,27 @@
 #include "editing/circuit_sheet_entry.h"
 #include "globalcalc/calc_global.h"
 #include "projectwindow/project_undo.h"
+#include "protection/hors_catalogue_form.h"
+
+#include "platform/dbcontrols/db_edit.h"
 
 #include "platform/dialogs/dialog_test_hook.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -102,6 +112,7 @@ TEST_F(CircuitSheetPagesWalk, NextDocksTheFedBoardAndPreviousBringsTheEditedCirc
         ASSERT_TRUE(d.DockedAval());
         EXPECT_EQ(d.DockedAval()->parentWidget(), f.TSTabAval) << "TD1's pages in the sheet's page";
         EXPECT_GT(d.DockedAval()->count(), 0);
+        EXPECT_FALSE(d.DockedAval()->tabBar()->isHidden()) << "TD1's pages reached by their tabs";
         f.BtnPred->click();
         EXPECT_TRUE(f.LongStyle->text().startsWith("C4 sur")) << f.LongStyle->text().toStdString();
         EXPECT_EQ(f.dxLongueur->value(), 55);
@@ -163,6 +174,18 @@ TEST_F(CircuitSheetPagesWalk, AnAmbientTemperatureGivesItsFactorAndTheCalculatio
     EXPECT_EQ(Read("C4").DataResult.EtatCir, 0);
 }
 
+TEST_F(CircuitSheetPagesWalk, AProjectJustOpenedShowsTheFactorAtItsStandardsTemperature)
+{
+    // Opened again, not calculated: the standard's reference temperatures are
+    // not loaded yet when the sheet first shows the factor.
+    Open("Exemple");
+    TRecCir c4rec = Read("C4");
+    c4rec.DataSais.KT = 0.9129f;
+    EXPECT_EQ(TexteKT(*doc, c4rec), "0.91 (40°C)");
+    c4rec.DataSais.KT = 1.0f;
+    EXPECT_EQ(TexteKT(*doc, c4rec), "1.00 (30°C)");
+}
+
 TEST_F(CircuitSheetPagesWalk, ATemperatureOutsideTheCablesRangeIsRefusedAndChangesNothing)
 {
     platform::ScopedDialogAnswers answers;
@@ -177,6 +200,89 @@ TEST_F(CircuitSheetPagesWalk, ATemperatureOutsideTheCablesRangeIsRefusedAndChang
         EXPECT_TRUE(error.startsWith("La température ambiante (")) << error.toStdString();
         EXPECT_FLOAT_EQ(f.Model().RecCir.DataSais.KT, 1.0f);
         EXPECT_FALSE(f.Model().FModified);
+        f.BtnAnnuler->click();
+    });
+    QString nom;
+    EXPECT_FALSE(SaisCir(*doc, c4, nom));
+}
+
+TEST_F(CircuitSheetPagesWalk, ACancelledOutOfCatalogueEntryAndTheLockKeepTheDevice)
+{
+    const TRecCir before = Read("C4");
+    const QString device = before.DataForc.RefInterne.text();
+    EXPECT_EQ(device, "DZCX63");
+    Drive([&](TCirForm& f) {
+        EXPECT_EQ(f.dxProtection->text(), device);
+        EXPECT_EQ(f.tlModeChoix->text(), "Choix automatique");
+        EXPECT_FALSE(f.ChoixtechniqueTKR1->isEnabled()) << "no costing tool";
+        // The out-of-catalogue dialog opens on the circuit and is cancelled.
+        bool shown = false;
+        QString rating;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                // The dialog shows the circuit's device.
+                if (auto* hc = dynamic_cast<TFHorsCat*>(dialog))
+                    if (auto* e = dynamic_cast<platform::TcxCustomEdit*>(hc->Control(QStringLiteral("dxProtCalibre"))))
+                        rating = e->EditValue().toString();
+                dialog->reject();
+            }
+        });
+        f.ChoixHorsCatalogue1->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(rating, QStringLiteral("%1 A").arg(before.DataForc.ProtCalibre)) << "the device's rating";
+        EXPECT_EQ(f.Model().RecCir.CtrlX1.ModeChoixProtec, before.CtrlX1.ModeChoixProtec);
+        EXPECT_EQ(f.Model().RecCir.DataForc.RefInterne.text(), device);
+        EXPECT_EQ(f.Model().RecCir.CtrlX1.FicConst.text(), before.CtrlX1.FicConst.text());
+        EXPECT_EQ(f.tlModeChoix->text(), "Choix automatique");
+        // Locked, the device goes through a calculation.
+        f.dxDBVerrou->click();
+        EXPECT_TRUE(f.Model().RecCir.DataForc.ProtecForce);
+        EXPECT_EQ(f.Model().RecCir.CtrlX1.ModeChoixProtec, 1);
+        f.dxLongueur->setValue(60);
+        emit f.dxLongueur->editingFinished();
+        QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QApplication::sendEvent(&f, &f8);
+        EXPECT_EQ(f.Model().RecCir.DataResult.EtatCir, 0);
+        EXPECT_EQ(f.Model().RecCir.DataForc.RefInterne.text(), device);
+        EXPECT_EQ(f.dxProtection->text(), device);
+        f.BtnOK->click();
+    });
+    QString nom;
+    EXPECT_TRUE(SaisCir(*doc, c4, nom));
+    EXPECT_EQ(Read("C4").DataForc.RefInterne.text(), device);
+    EXPECT_TRUE(Read("C4").DataForc.ProtecForce);
+}
+
+TEST_F(CircuitSheetPagesWalk, TheComplementaryPageShowsTheDeviceTheCableAndTheCriteria)
+{
+    Drive([&](TCirForm& f) {
+        QListWidgetItem* page = Item(f, "TSDonneeSup");
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->text(), "Données complémentaires");
+        f.SetActivePage(QStringLiteral("TSDonneeSup"));
+        QStringList shown;
+        for (int i = 0; i < f.dxInspCompEdit->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* cat = f.dxInspCompEdit->topLevelItem(i);
+            shown << cat->text(0);
+            for (int j = 0; j < cat->childCount(); ++j)
+                shown << cat->child(j)->text(0);
+        }
+        EXPECT_TRUE(shown.contains("Appareil principal de protection ou commande ")) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown.contains("Catalogue de la protection"));
+        EXPECT_TRUE(shown.contains("Câble"));
+        EXPECT_TRUE(shown.contains("Critères de calcul"));
+        const TCompRow* catalogue = f.DonneesComplementaires().Row(QStringLiteral("dxInspConstructeur"));
+        ASSERT_TRUE(catalogue);
+        EXPECT_FALSE(catalogue->Value.isEmpty());
+        // The results page shows the calculated breaking time of the phases.
+        f.SetActivePage(QStringLiteral("TSResultSup"));
+        EXPECT_EQ(f.ActivePage(), "TSResultSup");
+        const TCompRow* tph = f.ResultatsComplementaires().Row(QStringLiteral("dxtPH"));
+        ASSERT_TRUE(tph);
+        EXPECT_EQ(tph->Value, f.Model().RecCir.CtrlX1.tPH > 0 ? QStringLiteral("%1 ms").arg(f.Model().RecCir.CtrlX1.tPH)
+                                                              : QString());
+        EXPECT_GT(f.dxInspCompl->topLevelItemCount(), 0);
         f.BtnAnnuler->click();
     });
     QString nom;
