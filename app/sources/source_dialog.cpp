@@ -1049,6 +1049,16 @@ void TGenForm::FirstInit()
     InitItemsPanel(true);
     // 41. Filled: the change handlers answer from now on.
     FInitialized = true;
+    // 42. A new backup supply is attached at once to the board its list
+    // proposes, without a question.
+    if (!FModel.IsNormal() && FModel.Source().FIsNewRec && !FModel.Verrouille() &&
+        !FRaccordNS->currentText().trimmed().isEmpty()) {
+        QString message;
+        FModel.RaccordeTableau(FRaccordNS->currentText(), [](const QString&) { return true; }, message);
+        if (!message.isEmpty())
+            MessageDlgEx(message, mtWarning, btn(mbOK), 0, this);
+        Affiche();
+    }
 }
 
 void TGenForm::AfficheNorme()

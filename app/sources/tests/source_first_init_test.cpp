@@ -391,5 +391,26 @@ TEST_F(SourceFirstInit, AnotherCableManufacturerComesIntoTheProjectOnlyWhenAccep
     }
 }
 
+// A new backup supply is attached to the board its list proposes when its
+// dialog opens, without a question; an existing one stays where it is.
+TEST_F(SourceFirstInit, ANewBackupIsAttachedToTheProposedBoard)
+{
+    TSource& b = *window->FSecours;
+    for (const bool nouvelle : {false, true}) {
+        b.FTabAval = TRecTab{};
+        b.FTabAval.TabData.RepTab.setText("TGBT");
+        b.FNumTableau = 0;
+        b.FIsNewRec = nouvelle;
+        TGenForm form(b);
+        form.FirstInit();
+        auto* raccord = form.findChild<QComboBox*>("dxRaccordNS");
+        ASSERT_TRUE(raccord);
+        EXPECT_EQ(raccord->currentText(), "TGBT");
+        EXPECT_EQ(b.FTabAval.TabData.CircAmontS.text() == "SECOURS", nouvelle) << nouvelle;
+        EXPECT_EQ(form.Model().ModeCir(), nouvelle ? 2 : 1) << nouvelle;
+    }
+    b.FIsNewRec = false;
+}
+
 } // namespace
 } // namespace fer::calctest
