@@ -25,6 +25,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace fer {
 
@@ -144,8 +145,11 @@ private:
     TDonneesComplementaires FDonneesComplementaires;
     TResultatsComplementaires FResultatsComplementaires;
     void BuildResultatsComplementairesPage();
-    // A read-only grid of sections filled from their rows.
+    // A grid of sections filled from their rows (editable rows only when not read-only).
     void RemplitGrille(QTreeWidget* grid, const QList<TCompCategory>& categories, bool lectureSeule);
+    // A row of the complementary data typed into.
+    void dxInspCompEditChange(QTreeWidgetItem* item);
+    bool FRemplitGrille = false;
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
     bool FRefilling = false;
