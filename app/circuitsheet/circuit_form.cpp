@@ -151,6 +151,14 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     BtnSucc->setText(QStringLiteral("Circuit suivant"));
     titre->addWidget(BtnPred);
     titre->addWidget(BtnSucc);
+    BtnAval = new QToolButton(this);
+    BtnAval->setObjectName(QStringLiteral("BtnAval"));
+    BtnAval->setText(QStringLiteral("Distribution aval"));
+    BtnAmont = new QToolButton(this);
+    BtnAmont->setObjectName(QStringLiteral("BtnAmont"));
+    BtnAmont->setText(QStringLiteral("Distribution amont"));
+    titre->addWidget(BtnAval);
+    titre->addWidget(BtnAmont);
     main->addLayout(titre);
     // Navigation list and pages.
     auto* corps = new QHBoxLayout;
@@ -196,6 +204,8 @@ TCirForm::TCirForm(TProjectDocument& doc, QWidget* parent) : QDialog(parent), FM
     connect(BtnVerrou, &QToolButton::clicked, this, &TCirForm::BtnVerrouClick);
     connect(BtnPred, &QToolButton::clicked, this, [this] { BtnPredSuccClick(false); });
     connect(BtnSucc, &QToolButton::clicked, this, [this] { BtnPredSuccClick(true); });
+    connect(BtnAmont, &QToolButton::clicked, this, &TCirForm::BtnAmontClick);
+    connect(BtnAval, &QToolButton::clicked, this, &TCirForm::BtnAvalClick);
 }
 
 void TCirForm::BuildCircuitPage()
@@ -648,6 +658,31 @@ void TCirForm::UpdatePredSucc()
     BtnPred->setToolTip(QString(s.PredHint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     BtnSucc->setEnabled(s.Succ);
     BtnSucc->setToolTip(QString(s.SuccHint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    UpdateDistribButtons();
+}
+
+void TCirForm::UpdateDistribButtons()
+{
+    const TRecCir& rec = FModel.RecCir;
+    const uint8_t kind = rec.DataSais.TypRecepteur;
+    BtnAmont->setEnabled(!rec.DataSais.TabAmont.isEmpty());
+    BtnAval->setEnabled((kind == 6 || kind == 7 || kind == 9) && !rec.CtrlX2.RepAval.isEmpty());
+}
+
+void TCirForm::BtnAmontClick()
+{
+    if (!BtnAmont->isEnabled())
+        return;
+    BtnOKClick();
+    FDistributionDemandee = FModel.RecCir.DataSais.TabAmont.text();
+}
+
+void TCirForm::BtnAvalClick()
+{
+    if (!BtnAval->isEnabled())
+        return;
+    BtnOKClick();
+    FDistributionDemandee = FModel.RecCir.CtrlX2.RepAval.text();
 }
 
 void TCirForm::BtnPredSuccClick(bool next)

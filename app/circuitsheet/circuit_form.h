@@ -98,6 +98,8 @@ public:
     QWidget* TSTabAval = nullptr;
     QToolButton* BtnPred = nullptr;
     QToolButton* BtnSucc = nullptr;
+    QToolButton* BtnAmont = nullptr;
+    QToolButton* BtnAval = nullptr;
 
     void BtnCalculClick();
     void BtnVerrouClick();
@@ -110,6 +112,12 @@ public:
     void InitResultatsComplementaires();
     const TResultatsComplementaires& ResultatsComplementaires() const { return FResultatsComplementaires; }
     void UpdatePredSucc();
+    // Validates the sheet and asks the project window for the upstream or the
+    // downstream distribution of the circuit.
+    void BtnAmontClick();
+    void BtnAvalClick();
+    // The distribution asked for by those buttons (empty: none).
+    const QString& DistributionDemandee() const { return FDistributionDemandee; }
     // The temperature factor's button: the factor of an ambient temperature.
     void dxKTButtonClick();
 
@@ -146,6 +154,8 @@ private:
     // The pages of the distributions around the circuit shown or hidden.
     void UpdateDistributionPages();
     bool FRefilling = false;
+    QString FDistributionDemandee;
+    void UpdateDistribButtons();
 };
 
 } // namespace fer
