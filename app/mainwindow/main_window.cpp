@@ -275,6 +275,7 @@ void TMainFerlan5::formCreate()
         setUpViewActions();
         setUpToolWindowCommands();
         setUpOptionsCommands();
+        setUpPrefsCommands();
         setUpCatalogueFilesCommands();
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});

@@ -655,6 +655,8 @@ private:
     void setUpViewActions();
     void setUpToolWindowCommands();
     void setUpOptionsCommands();
+    void setUpPrefsCommands();
+    void ActOutilPrefsExecute();
     void ActOutilOptionsExecute(TMDIChild* target);
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);
