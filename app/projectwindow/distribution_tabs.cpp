@@ -9,6 +9,13 @@
 
 namespace fer {
 
+namespace {
+
+// The handler of the posted refresh: the tree rebuilt once for the burst.
+void MajCurdistPost(TMDIChild& child, bool selectNode, bool rebuild);
+
+} // namespace
+
 bool TMDIChild::MajFSection(const QString& item, const QString& newItem, int typMaj)
 {
     const auto find = [this](const QString& caption) {
@@ -44,27 +51,31 @@ bool TMDIChild::MajFSection(const QString& item, const QString& newItem, int typ
         QPointer<TMDIChild> self(this);
         QTimer::singleShot(0, this, [self, rebuild] {
             if (self)
-                self->MajCurdistPost(rebuild, rebuild);
+                MajCurdistPost(*self, rebuild, rebuild);
         });
     }
     return done;
 }
 
-void TMDIChild::MajCurdistPost(bool selectNode, bool rebuild)
+namespace {
+
+void MajCurdistPost(TMDIChild& child, bool selectNode, bool rebuild)
 {
     // 1. The message is handled, whatever follows.
     struct Handled {
         TMDIChild& child;
         ~Handled() { child.FDiffereMajCurdistPost = false; }
-    } handled{*this};
+    } handled{child};
     // 2. Only for the active project, once it is open.
     TMainWindowServices* main = MainWindowServices();
-    if (DocState() != tsOperational || !main || main->ActiveChild() != this)
+    if (child.DocState() != tsOperational || !main || main->ActiveChild() != &child)
         return;
     // 4. The tree rebuilt; it selects the current distribution's node.
     Q_UNUSED(selectNode);
-    if (rebuild && RebuildTreeView)
-        RebuildTreeView();
+    if (rebuild && child.RebuildTreeView)
+        child.RebuildTreeView();
 }
+
+} // namespace
 
 } // namespace fer

@@ -139,8 +139,6 @@ public:
     QString RepereTGBTN() const override;
     QString RepereTGBTS() const override;
     bool MajFSection(const QString& item, const QString& newItem, int typMaj) override;
-    // The refresh that a burst of tab changes posted: the tree rebuilt once.
-    void MajCurdistPost(bool selectNode, bool rebuild);
     TTypeVital DistributionVitale(const TRecTab& rec, uint8_t& tempsFonct) const override;
     TTypeVital DistributionVitale(const TRecKan& rec, uint8_t& tempsFonct) const override;
     void RemplaceGUIDFromTab(const QString& oldGuid, const QString& newGuid) override;
