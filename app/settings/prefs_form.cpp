@@ -22,6 +22,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+// The getter and setter of a colour field of a packed record.
+#define PREFS_FIELD(field) [=] { return int32_t(field); }, [=](int32_t v) { field = v; }
+
 namespace fer {
 
 std::function<bool(QDialog&)> ExecPrefsDialog;
@@ -461,7 +464,7 @@ void TPrefsForm::BuildDiagramPages()
     Check(unif, QStringLiteral("Afficher la grille"), "UnifShowGrid", [g] { return bool(g->UnifShowGrid); },
           [g](bool on) { g->UnifShowGrid = on; });
     Font(unif, QStringLiteral("Police des textes:"), "UnifTextFont", &g->UnifTextFont);
-    Colour(unif, QStringLiteral("Couleur des textes:"), "UnifTextColor", &g->UnifTextColor, Track::Plain);
+    Colour(unif, QStringLiteral("Couleur des textes:"), "UnifTextColor", PREFS_FIELD(g->UnifTextColor), Track::Plain);
     Check(unif, QStringLiteral("Afficher les textes des symboles"), "UnifShowSymbText",
           [g] { return bool(g->UnifShowSymbText); }, [g](bool on) { g->UnifShowSymbText = on; });
     std::vector<QWidget*> symbOptions;
@@ -527,16 +530,16 @@ void TPrefsForm::BuildDiagramPages()
     AddSection(gen, QStringLiteral("Etiquettes"));
     Check(gen, QStringLiteral("Sources"), "AfficheGen", [e] { return bool(e->AfficheGen); },
           [e](bool on) { e->AfficheGen = on; }, Track::UnifGen);
-    Colour(gen, QStringLiteral("Fond des sources:"), "ClFondGen", &e->ClFondGen, Track::UnifGen);
+    Colour(gen, QStringLiteral("Fond des sources:"), "ClFondGen", PREFS_FIELD(e->ClFondGen), Track::UnifGen);
     Check(gen, QStringLiteral("Distributions"), "AfficheTab", [e] { return bool(e->AfficheTab); },
           [e](bool on) { e->AfficheTab = on; }, Track::UnifGen);
-    Colour(gen, QStringLiteral("Fond des distributions:"), "ClFondTab", &e->ClFondTab, Track::UnifGen);
+    Colour(gen, QStringLiteral("Fond des distributions:"), "ClFondTab", PREFS_FIELD(e->ClFondTab), Track::UnifGen);
     Check(gen, QStringLiteral("Circuits"), "AfficheCir", [e] { return bool(e->AfficheCir); },
           [e](bool on) { e->AfficheCir = on; }, Track::UnifGen);
-    Colour(gen, QStringLiteral("Fond des circuits:"), "ClFondCir", &e->ClFondCir, Track::UnifGen);
+    Colour(gen, QStringLiteral("Fond des circuits:"), "ClFondCir", PREFS_FIELD(e->ClFondCir), Track::UnifGen);
     Check(gen, QStringLiteral("A.S.I."), "AfficheASI", [e] { return bool(e->AfficheASI); },
           [e](bool on) { e->AfficheASI = on; }, Track::UnifGen);
-    Colour(gen, QStringLiteral("Fond des A.S.I.:"), "ClFondASI", &e->ClFondASI, Track::UnifGen);
+    Colour(gen, QStringLiteral("Fond des A.S.I.:"), "ClFondASI", PREFS_FIELD(e->ClFondASI), Track::UnifGen);
     Check(gen, QStringLiteral("Libellés"), "Labels", [e] { return bool(e->Labels); },
           [e](bool on) { e->Labels = on; }, Track::UnifGen);
     Check(gen, QStringLiteral("Ombre"), "Ombre", [e] { return bool(e->Ombre); }, [e](bool on) { e->Ombre = on; },

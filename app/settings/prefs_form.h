@@ -10,6 +10,8 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -87,12 +89,12 @@ private:
                      std::function<void(bool)> set, Track track = Track::Plain);
     QLineEdit* Text(QWidget* page, const QString& caption, const char* name, int maxLength,
                     std::function<QString()> get, std::function<void(const QString&)> set, Track track = Track::Plain);
-    class QComboBox* Choice(QWidget* page, const QString& caption, const char* name, const QStringList& items,
+    QComboBox* Choice(QWidget* page, const QString& caption, const char* name, const QStringList& items,
                             std::function<int()> get, std::function<void(int)> set, Track track = Track::Plain);
-    class QSpinBox* Number(QWidget* page, const QString& caption, const char* name, int min, int max,
+    QSpinBox* Number(QWidget* page, const QString& caption, const char* name, int min, int max,
                            std::function<int()> get, std::function<void(int)> set, Track track = Track::Plain);
-    QPushButton* Colour(QWidget* page, const QString& caption, const char* name, int32_t* value,
-                        Track track = Track::Colours);
+    QPushButton* Colour(QWidget* page, const QString& caption, const char* name, std::function<int32_t()> get,
+                        std::function<void(int32_t)> set, Track track = Track::Colours);
     QLineEdit* Font(QWidget* page, const QString& caption, const char* name, tagLOGFONTW* font,
                     Track track = Track::Plain);
     void Changed(Track track);

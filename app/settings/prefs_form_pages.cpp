@@ -26,6 +26,9 @@
 #include <QSpinBox>
 #include <algorithm>
 
+// The getter and setter of a colour field of a packed record.
+#define PREFS_FIELD(field) [=] { return int32_t(field); }, [=](int32_t v) { field = v; }
+
 namespace fer {
 
 namespace {
@@ -57,14 +60,15 @@ void PaintSwatch(QPushButton* button, int32_t colour)
 std::function<bool(QColor&)> PickPrefsColour;
 std::function<bool(QFont&)> PickPrefsFont;
 
-QPushButton* TPrefsForm::Colour(QWidget* page, const QString& caption, const char* name, int32_t* value, Track track)
+QPushButton* TPrefsForm::Colour(QWidget* page, const QString& caption, const char* name, std::function<int32_t()> get,
+                                std::function<void(int32_t)> set, Track track)
 {
     auto* button = new QPushButton(page);
     button->setObjectName(QLatin1String(name));
     FormOf(page)->addRow(caption, button);
-    FLoaders.push_back([button, value] { PaintSwatch(button, *value); });
-    connect(button, &QPushButton::clicked, this, [this, button, value, track] {
-        QColor c = platform::FromColorRef(uint32_t(*value));
+    FLoaders.push_back([button, get] { PaintSwatch(button, get()); });
+    connect(button, &QPushButton::clicked, this, [this, button, get, set, track] {
+        QColor c = platform::FromColorRef(uint32_t(get()));
         bool ok = false;
         if (PickPrefsColour) {
             ok = PickPrefsColour(c);
@@ -78,9 +82,9 @@ QPushButton* TPrefsForm::Colour(QWidget* page, const QString& caption, const cha
         if (!ok)
             return;
         const int32_t chosen = int32_t(platform::ColorRef(c));
-        if (chosen == *value)
+        if (chosen == get())
             return;
-        *value = chosen;
+        set(chosen);
         PaintSwatch(button, chosen);
         Changed(track);
     });
@@ -104,7 +108,7 @@ QLineEdit* TPrefsForm::Font(QWidget* page, const QString& caption, const char* n
     connect(button, &QPushButton::clicked, this, [this, edit, font, track] {
         // The record holds the height at the screen's density while the dialog is open.
         const int dpi = FModel.Context().dpi;
-        QFont f = platform::FontOfLogFont(*font, dpi);
+        QFont f = FontOfLogFont(*font, dpi);
         bool ok = false;
         if (PickPrefsFont)
             ok = PickPrefsFont(f);
@@ -112,7 +116,7 @@ QLineEdit* TPrefsForm::Font(QWidget* page, const QString& caption, const char* n
             f = platform::GetFont(&ok, f, this);
         if (!ok)
             return;
-        *font = platform::LogFontOf(f, dpi);
+        *font = LogFontOf(f, dpi);
         edit->setText(font->lfFaceName.text());
         Changed(track);
     });
@@ -392,7 +396,7 @@ void TPrefsForm::BuildPrintPage()
         t->Transparence = int16_t(v);
         FModel.MarkModified();
     });
-    QPushButton* colour = Colour(page, QStringLiteral("Couleur du texte:"), "CouleurTexte", &t->CouleurTexte,
+    QPushButton* colour = Colour(page, QStringLiteral("Couleur du texte:"), "CouleurTexte", PREFS_FIELD(t->CouleurTexte),
                                  Track::Plain);
     QLineEdit* font = Text(page, QStringLiteral("Police du texte:"), "FonteTexte", 32,
                            [t] { return t->FonteTexte.text(); },
@@ -429,59 +433,59 @@ void TPrefsForm::BuildColourPages()
     TGlobalData* c = &FModel.EditMain().Colours;
     QWidget* page = AddPage(9);
     AddSection(page, QStringLiteral("Couleurs des cheminements"));
-    Colour(page, QStringLiteral("Tronçons:"), "ColorChem", &c->ColorChem);
-    Colour(page, QStringLiteral("Itinéraire:"), "ColorItin", &c->ColorItin);
+    Colour(page, QStringLiteral("Tronçons:"), "ColorChem", PREFS_FIELD(c->ColorChem));
+    Colour(page, QStringLiteral("Itinéraire:"), "ColorItin", PREFS_FIELD(c->ColorItin));
     AddSection(page, QStringLiteral("Couleurs de la coordination Câble/Protection"));
-    Colour(page, QStringLiteral("Zones à faible probabilités de court-circuit:"), "ColorFaibProb", &c->ColorFaibProb);
-    Colour(page, QStringLiteral("Zones à forte probabilités de court-circuit:"), "ColorFortProb", &c->ColorFortProb);
-    Colour(page, QStringLiteral("Protection:"), "ColorCoordProt", &c->ColorCoordProt);
+    Colour(page, QStringLiteral("Zones à faible probabilités de court-circuit:"), "ColorFaibProb", PREFS_FIELD(c->ColorFaibProb));
+    Colour(page, QStringLiteral("Zones à forte probabilités de court-circuit:"), "ColorFortProb", PREFS_FIELD(c->ColorFortProb));
+    Colour(page, QStringLiteral("Protection:"), "ColorCoordProt", PREFS_FIELD(c->ColorCoordProt));
     AddSection(page, QStringLiteral("Couleurs des courbes de sélectivité"));
-    Colour(page, QStringLiteral("Protection amont:"), "ColorSelAmont", &c->ColorSelAmont);
-    Colour(page, QStringLiteral("Protection aval:"), "ColorSelAval", &c->ColorSelAval);
-    Colour(page, QStringLiteral("Courbe collée:"), "ColorSelColler", &c->ColorSelColler);
+    Colour(page, QStringLiteral("Protection amont:"), "ColorSelAmont", PREFS_FIELD(c->ColorSelAmont));
+    Colour(page, QStringLiteral("Protection aval:"), "ColorSelAval", PREFS_FIELD(c->ColorSelAval));
+    Colour(page, QStringLiteral("Courbe collée:"), "ColorSelColler", PREFS_FIELD(c->ColorSelColler));
     AddSection(page, QStringLiteral("Couleurs des courbes de limitation"));
-    Colour(page, QStringLiteral("Limite:"), "ColorLimitation", &c->ColorLimitation);
+    Colour(page, QStringLiteral("Limite:"), "ColorLimitation", PREFS_FIELD(c->ColorLimitation));
 
     QWidget* states = AddPage(10);
     AddSection(states, QStringLiteral("Couleurs des circuits"));
-    Colour(states, QStringLiteral("Conformes:"), "ColorEtat", &c->ColorEtat);
+    Colour(states, QStringLiteral("Conformes:"), "ColorEtat", PREFS_FIELD(c->ColorEtat));
     // The critical and safety row only for the standards that have such circuits.
     if (CriticalColoursShown(FModel.Context().codeNorme)) {
-        Colour(states, QStringLiteral("Critiques conformes:"), "ColorEtatCritique", &c->ColorEtatCritique);
-        Colour(states, QStringLiteral("Sécurité conformes:"), "ColorEtatSecurite", &c->ColorEtatSecurite);
+        Colour(states, QStringLiteral("Critiques conformes:"), "ColorEtatCritique", PREFS_FIELD(c->ColorEtatCritique));
+        Colour(states, QStringLiteral("Sécurité conformes:"), "ColorEtatSecurite", PREFS_FIELD(c->ColorEtatSecurite));
     }
-    Colour(states, QStringLiteral("Non conformes:"), "ColorNCFEtat", &c->ColorNCFEtat);
-    Colour(states, QStringLiteral("A recalculer:"), "ColorFEtat", &c->ColorFEtat);
+    Colour(states, QStringLiteral("Non conformes:"), "ColorNCFEtat", PREFS_FIELD(c->ColorNCFEtat));
+    Colour(states, QStringLiteral("A recalculer:"), "ColorFEtat", PREFS_FIELD(c->ColorFEtat));
     AddSection(states, QStringLiteral("Critères de non conformité (NC)"));
-    Colour(states, QStringLiteral("FORC:"), "ColorForc", &c->ColorForc);
-    Colour(states, QStringLiteral("IN:"), "ColorIN", &c->ColorIN);
-    Colour(states, QStringLiteral("CC:"), "ColorCC", &c->ColorCC);
-    Colour(states, QStringLiteral("CI:"), "ColorCI", &c->ColorCI);
-    Colour(states, QStringLiteral("ΔU:"), "ColorDU", &c->ColorDU);
-    Colour(states, QStringLiteral("Prot NC:"), "ColorProtNC", &c->ColorProtNC);
-    Colour(states, QStringLiteral("+1NC:"), "Color1NC", &c->Color1NC);
-    Colour(states, QStringLiteral("Non calculé:"), "ColorNcalc", &c->ColorNcalc);
-    Colour(states, QStringLiteral("Conforme:"), "ColorConfNC", &c->ColorConfNC);
+    Colour(states, QStringLiteral("FORC:"), "ColorForc", PREFS_FIELD(c->ColorForc));
+    Colour(states, QStringLiteral("IN:"), "ColorIN", PREFS_FIELD(c->ColorIN));
+    Colour(states, QStringLiteral("CC:"), "ColorCC", PREFS_FIELD(c->ColorCC));
+    Colour(states, QStringLiteral("CI:"), "ColorCI", PREFS_FIELD(c->ColorCI));
+    Colour(states, QStringLiteral("ΔU:"), "ColorDU", PREFS_FIELD(c->ColorDU));
+    Colour(states, QStringLiteral("Prot NC:"), "ColorProtNC", PREFS_FIELD(c->ColorProtNC));
+    Colour(states, QStringLiteral("+1NC:"), "Color1NC", PREFS_FIELD(c->Color1NC));
+    Colour(states, QStringLiteral("Non calculé:"), "ColorNcalc", PREFS_FIELD(c->ColorNcalc));
+    Colour(states, QStringLiteral("Conforme:"), "ColorConfNC", PREFS_FIELD(c->ColorConfNC));
     AddSection(states, QStringLiteral("Critères d'optimisation (OP)"));
-    Colour(states, QStringLiteral("FORC:"), "ColorForcOp", &c->ColorForcOp);
-    Colour(states, QStringLiteral("IN:"), "ColorInOp", &c->ColorInOp);
-    Colour(states, QStringLiteral("CC:"), "ColorCcOp", &c->ColorCcOp);
-    Colour(states, QStringLiteral("CI:"), "ColorCiOp", &c->ColorCiOp);
-    Colour(states, QStringLiteral("ΔU:"), "ColorDuOp", &c->ColorDuOp);
-    Colour(states, QStringLiteral("MINI:"), "ColorMiniOp", &c->ColorMiniOp);
-    Colour(states, QStringLiteral("+1OP:"), "Color1Op", &c->Color1Op);
-    Colour(states, QStringLiteral("Non calculé:"), "ColorNcalcOp", &c->ColorNcalcOp);
-    Colour(states, QStringLiteral("Non conforme:"), "ColorNconfOp", &c->ColorNconfOp);
+    Colour(states, QStringLiteral("FORC:"), "ColorForcOp", PREFS_FIELD(c->ColorForcOp));
+    Colour(states, QStringLiteral("IN:"), "ColorInOp", PREFS_FIELD(c->ColorInOp));
+    Colour(states, QStringLiteral("CC:"), "ColorCcOp", PREFS_FIELD(c->ColorCcOp));
+    Colour(states, QStringLiteral("CI:"), "ColorCiOp", PREFS_FIELD(c->ColorCiOp));
+    Colour(states, QStringLiteral("ΔU:"), "ColorDuOp", PREFS_FIELD(c->ColorDuOp));
+    Colour(states, QStringLiteral("MINI:"), "ColorMiniOp", PREFS_FIELD(c->ColorMiniOp));
+    Colour(states, QStringLiteral("+1OP:"), "Color1Op", PREFS_FIELD(c->Color1Op));
+    Colour(states, QStringLiteral("Non calculé:"), "ColorNcalcOp", PREFS_FIELD(c->ColorNcalcOp));
+    Colour(states, QStringLiteral("Non conforme:"), "ColorNconfOp", PREFS_FIELD(c->ColorNconfOp));
     AddSection(states, QStringLiteral("Sélectivité"));
-    Colour(states, QStringLiteral("Totale"), "ColorIKTHTotalop", &c->ColorIKTHTotalOp);
-    Colour(states, QStringLiteral("Partielle"), "ColorIKTHPartialOp", &c->ColorIKTHPartialOp);
-    Colour(states, QStringLiteral("Nulle"), "ColorIKTHNullOp", &c->ColorIKTHNullOp);
+    Colour(states, QStringLiteral("Totale"), "ColorIKTHTotalop", PREFS_FIELD(c->ColorIKTHTotalOp));
+    Colour(states, QStringLiteral("Partielle"), "ColorIKTHPartialOp", PREFS_FIELD(c->ColorIKTHPartialOp));
+    Colour(states, QStringLiteral("Nulle"), "ColorIKTHNullOp", PREFS_FIELD(c->ColorIKTHNullOp));
     AddSection(states, QStringLiteral("Sélectivité différentielle"));
-    Colour(states, QStringLiteral("Totale"), "ColorDifferentialTotalOp", &c->ColorDifferentialTotalOp);
-    Colour(states, QStringLiteral("Partielle"), "ColorDifferentialPartialOp", &c->ColorDifferentialPartialOp);
-    Colour(states, QStringLiteral("Nulle"), "ColorDifferentialNullOp", &c->ColorDifferentialNullOp);
+    Colour(states, QStringLiteral("Totale"), "ColorDifferentialTotalOp", PREFS_FIELD(c->ColorDifferentialTotalOp));
+    Colour(states, QStringLiteral("Partielle"), "ColorDifferentialPartialOp", PREFS_FIELD(c->ColorDifferentialPartialOp));
+    Colour(states, QStringLiteral("Nulle"), "ColorDifferentialNullOp", PREFS_FIELD(c->ColorDifferentialNullOp));
     Colour(states, QStringLiteral("Non applicable"), "ColorDifferentialNotApplicableOp",
-           &c->ColorDifferentialNotapplicableOp);
+           PREFS_FIELD(c->ColorDifferentialNotapplicableOp));
 }
 
 // ---- Valeurs par défaut

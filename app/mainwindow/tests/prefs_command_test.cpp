@@ -103,8 +103,9 @@ TEST_F(PrefsCommand, ACircuitPrefixNamesTheNextNewCircuitAndStaysOnceSaved)
         EXPECT_EQ(opened, 1);
         opened = 0;
         EXPECT_EQ(child->FOptGen.OptPrefix.PrefixBase.PrefixCirs.text(), QString::fromUtf8(c.prefix).toUpper());
-        if (QString::fromUtf8(c.prefix) != "C")
+        if (QString::fromUtf8(c.prefix) != "C") {
             EXPECT_EQ(child->FProjectUndo->Journal().ListeUndo().last(), "Préférences utilisateur");
+        }
         EXPECT_EQ(NewCircuitOnTgbt(w, child), c.firstNew);
 
         child->SetAffModified(true);

@@ -5,6 +5,7 @@
 #include "boards/list_distributions.h"
 #include "circuits/list_circuits.h"
 #include "document/idx.h"
+#include "document/record_types.h"
 #include "document/record_store.h"
 #include "projectwindow/distribution_compose.h"
 #include "projectwindow/mdi_child.h"

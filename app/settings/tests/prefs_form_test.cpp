@@ -222,9 +222,10 @@ TEST_F(PrefsForm, AnEditedPasswordIsConfirmedBeforeOkCloses)
         EXPECT_EQ(form->TryOk(), c.closes) << c.again;
         EXPECT_EQ(form->Model().Rec().PreferencesAfr.OptEnregAfr.ReadPW.text(), QString::fromUtf8(c.kept));
         EXPECT_EQ(!shown.isEmpty(), c.message);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(shown.first().instruction + shown.first().content,
                       "Non concordance du mot de passe de confirmation.");
+        }
     }
     // A password already stored and not edited lets OK close without a question.
     rec.PreferencesAfr.OptEnregAfr.WritePW.setText(QStringLiteral("stored"));
@@ -262,8 +263,9 @@ TEST_F(PrefsForm, ALargePngLogoIsOfferedAsAReducedBitmapCopy)
         EXPECT_EQ(!shown.isEmpty(), c.asked) << c.file;
         EXPECT_EQ(form->Model().Rec().PreferencesAfr.OptPrintAfr.LogoAffaire2.text(), QString::fromUtf8(c.stored));
         EXPECT_EQ(child<QLineEdit>(*form, "DefaultLogo2")->text(), QString::fromUtf8(c.stored));
-        if (c.copySize.isValid())
+        if (c.copySize.isValid()) {
             EXPECT_EQ(QImage(dir.filePath(QString::fromUtf8(c.stored))).size(), c.copySize);
+        }
     }
     // A logo from another folder is refused, nothing stored.
     shown.clear();
