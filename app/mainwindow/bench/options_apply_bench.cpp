@@ -3,6 +3,8 @@
 // again to every circuit and distribution (answer 102) in one undo step, that
 // step undone, and a changed manufacturers' file applied to the project's
 // circuits and boards.
+#include "boards/list_distributions.h"
+#include "circuits/list_circuits.h"
 #include "mainwindow/options_command.h"
 #include "platform/dialogs/dialog_test_hook.h"
 #include "projectwindow/bench/bench_goals.h"
