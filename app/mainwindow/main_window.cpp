@@ -276,6 +276,7 @@ void TMainFerlan5::formCreate()
         setUpToolWindowCommands();
         setUpOptionsCommands();
         setUpPrefsCommands();
+        setUpGridLookCommands();
         setUpCatalogueFilesCommands();
         std::vector<TCreationStage> rest;
         rest.push_back({QString(), 1008, true, [this] { InitCalcBoxes(); }});

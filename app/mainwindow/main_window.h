@@ -657,6 +657,14 @@ private:
     void setUpOptionsCommands();
     void setUpPrefsCommands();
     void ActOutilPrefsExecute();
+    void setUpGridLookCommands();
+    // The sheet's grid lines and row headers: inverted in the project by the
+    // command, else the stored value applied.
+    void ActGridSRapideGrilleExecute(TMDIChild* target, bool invert);
+    void ActGridSRapideRowHeaderExecute(TMDIChild* target, bool invert);
+    // The diagram-mode commands checked as the active project's diagrams are.
+    void UpdateUnifTabButtons();
+    void UpdateUnifGenButtons();
     void ActOutilOptionsExecute(TMDIChild* target);
     void setUpCatalogueFilesCommands();
     void ActOutilConstructeursExecute(TMDIChild* target);

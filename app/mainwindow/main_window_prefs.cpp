@@ -273,6 +273,11 @@ void TMainFerlan5::ActOutilPrefsExecute()
                     child->SetOptCalc(chosen.PreferencesCalc);
                 child->EcritPref();
                 child->MajPrefixes();
+                // The sheet and the diagrams take the stored look.
+                ActGridSRapideGrilleExecute(child, false);
+                ActGridSRapideRowHeaderExecute(child, false);
+                UpdateUnifTabButtons();
+                UpdateUnifGenButtons();
                 // A new default cable maker becomes the program's.
                 const QString maker = chosen.PreferencesAfr.OptDefValues.DefaultConstructeurCable.text();
                 if (!maker.isEmpty() && maker.compare(CodeFabricantCableDefaut(), Qt::CaseInsensitive) != 0)

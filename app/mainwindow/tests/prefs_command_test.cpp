@@ -14,6 +14,7 @@
 #include "sample_projects_fixture.h"
 #include "settings/prefs_form.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -132,4 +133,28 @@ TEST_F(PrefsCommand, WithoutAProjectTheDefaultsOfTheSettingsFileTakeThePreferenc
     TPreferencesAfr stored{};
     ASSERT_TRUE(settings.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof stored), &stored));
     EXPECT_EQ(stored.OptPrefix.PrefixBase.PrefixCirs.text(), "Z");
+}
+
+TEST_F(PrefsCommand, TheGridCommandsInvertTheProjectsLookAndShowIt)
+{
+    TMainFerlan5& w = shown();
+    TMDIChild* child = openedCopy(QStringLiteral("grid.afr"));
+    ASSERT_NE(child, nullptr);
+    struct Case {
+        const char* command;
+        std::function<bool(const TMDIChild&)> flag;
+    };
+    const Case cases[] = {
+        {"ActGridSRapideGrille", [](const TMDIChild& c) { return bool(c.FOptGen.OptGrids.ShowGrid); }},
+        {"ActGridSRapideRowHeader", [](const TMDIChild& c) { return bool(c.FOptGen.OptGrids.ShowRowsHeader); }},
+    };
+    for (const Case& c : cases) {
+        const bool before = c.flag(*child);
+        w.RunCommand(QLatin1String(c.command), nullptr);
+        EXPECT_EQ(c.flag(*child), !before) << c.command;
+        ASSERT_NE(w.Command(QLatin1String(c.command)), nullptr);
+        EXPECT_EQ(w.Command(QLatin1String(c.command))->isChecked(), !before) << c.command;
+        w.RunCommand(QLatin1String(c.command), nullptr);
+        EXPECT_EQ(c.flag(*child), before) << c.command;
+    }
 }
