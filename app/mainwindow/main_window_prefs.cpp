@@ -9,6 +9,7 @@
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
 #include "document/settings_file.h"
+#include "mainwindow/data_folders.h"
 #include "helpers/busy_cursor.h"
 #include "helpers/message_dialogs.h"
 #include "projectwindow/mdi_child.h"
@@ -192,6 +193,20 @@ void TMainFerlan5::ActOutilPrefsExecute()
             return QStringList();
         }
     };
+    sources.folderValid = [](TPrefsFolder tag, const QString& folder) {
+        QString checked = folder;
+        return tag == TPrefsFolder::Cfg ? fer::CheckConfigFolder(checked) : fer::CheckBaseFolder(checked);
+    };
+    sources.configPreferences = [](const QString& folder, TPreferencesGlobal& into) {
+        TSettingsFile file(TSettingsFile::DefaultFileName());
+        if (!file.LoadWPA(int32_t(fixedpart::kPreferencesOffset), int32_t(sizeof into.PreferencesAfr),
+                          &into.PreferencesAfr, folder))
+            return false;
+        file.LoadWPA(int32_t(fixedpart::kOptCalculOffset), int32_t(sizeof into.PreferencesCalc), &into.PreferencesCalc,
+                     folder);
+        return true;
+    };
+    sources.currentSettingsFile = TSettingsFile::DefaultFileName();
     // The current cable maker is the defaults'.
     rec.PreferencesAfr.OptDefValues.DefaultConstructeurCable.setText(
         child ? child->FOptGen.OptDefValues.DefaultConstructeurCable.text() : CodeFabricantCableDefaut());

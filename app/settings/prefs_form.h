@@ -47,6 +47,13 @@ struct TPrefsSources {
     // The route view's origins for `VueApartir`, and its height range.
     QStringList routeOrigins;
     int16_t routeLow = 0, routeHigh = 0;
+    // Whether a folder may be the configuration (or database) folder.
+    std::function<bool(TPrefsFolder, const QString& folder)> folderValid;
+    // Reads the preferences and calculation options stored for a
+    // configuration folder; false when it has none.
+    std::function<bool(const QString& folder, TPreferencesGlobal& rec)> configPreferences;
+    // The settings file of the configuration in use.
+    QString currentSettingsFile;
 };
 
 class TPrefsForm : public QDialog {
@@ -78,6 +85,9 @@ public:
     // A chosen picture file for logo `slot` (1-4): checked, offered reduced
     // when too large, then stored.
     void SetLogoFile(int slot, const QString& file);
+    // A folder chosen by the browse button of its field: checked, taken, and
+    // for the configuration folder its preferences shown (or its settings file given).
+    void BrowseFolderTo(TPrefsFolder tag, const QString& chosen);
 
 protected:
     void showEvent(QShowEvent* e) override;

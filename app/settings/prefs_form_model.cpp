@@ -84,6 +84,13 @@ uint8_t TerminalPositionUnder(uint8_t positionBornier, uint8_t positionBorne)
     }
 }
 
+QString RefusedFolderMessage(TPrefsFolder tag, const QString& folder)
+{
+    return QStringLiteral("Le répertoire '%1' n'est pas valide.\rChoisissez un autre répertoire pour %2")
+        .arg(folder, tag == TPrefsFolder::Cfg ? QStringLiteral("les fichiers de configuration")
+                                              : QStringLiteral("les fichiers de constructeurs"));
+}
+
 TPrefsFormModel::TPrefsFormModel(const TPrefsContext& context, const TPreferencesGlobal& rec,
                                  const TPrefsMainValues& main)
     : FContext(context), FRec(rec), FMain(main), FSnapshot(rec)
@@ -318,6 +325,24 @@ void TPrefsFormModel::AcceptDefaultStandard(bool defaultOptsChecked, uint8_t nor
         }
     }
     defaultIndice = FMain.DefaultIndice;
+}
+
+bool TPrefsFormModel::BrowseFolder(TPrefsFolder tag, const QString& chosen,
+                                   const std::function<bool(TPrefsFolder, const QString&)>& valid, QString& refusal)
+{
+    refusal.clear();
+    QString& folder = FMain.Folders[int(tag)];
+    if (chosen.isEmpty() || chosen.compare(folder, Qt::CaseInsensitive) == 0)
+        return false;
+    if ((tag == TPrefsFolder::Cfg || tag == TPrefsFolder::Base) && valid && !valid(tag, chosen)) {
+        refusal = RefusedFolderMessage(tag, chosen);
+        return false;
+    }
+    folder = chosen;
+    if (tag == TPrefsFolder::Cfg && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    MarkModified();
+    return true;
 }
 
 bool TPrefsFormModel::LeaveFolder(TPrefsFolder tag, const QString& typed)

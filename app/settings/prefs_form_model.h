@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace fer {
 
@@ -75,6 +76,10 @@ inline constexpr int kPrefsPagePrint = 8;
 inline constexpr int kPrefsPageChxApps = 11;
 inline constexpr int kPrefsPageDefValues = 12;
 inline constexpr int kPrefsPageFolders = 13;
+
+// "Le répertoire '%s' n'est pas valide.\rChoisissez un autre répertoire pour %s"
+// with the folder and what the folder holds.
+QString RefusedFolderMessage(TPrefsFolder tag, const QString& folder);
 
 // Whether the critical and safety colour row is shown for a standard's code:
 // 104, 107, 110, 119, 120, 121 and 228 to 233.
@@ -187,6 +192,12 @@ public:
     // A folder edited by the folders page; `typed` texts holding "..." are
     // shortened displays and not taken. True when the folder changed.
     bool LeaveFolder(TPrefsFolder tag, const QString& typed);
+    // A browsed folder: none, the same folder in another letter case, or one
+    // refused by `valid` (the configuration and database folders) changes
+    // nothing; `refusal` then receives the error for a refused one. The
+    // configuration folder is kept with a trailing separator. True when taken.
+    bool BrowseFolder(TPrefsFolder tag, const QString& chosen, const std::function<bool(TPrefsFolder, const QString&)>& valid,
+                      QString& refusal);
     void SetPathCfgModified(bool v) { FPathCfgModified = v; }
     void SetModified(bool v) { FModified = v; }
     void SetColourBoxes(bool spread, bool unifTab)

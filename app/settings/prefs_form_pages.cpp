@@ -588,7 +588,43 @@ void TPrefsForm::BuildFolderPage()
             if (!FLoading)
                 FModel.LeaveFolder(tag, edit->text());
         });
+        auto* browse = new QPushButton(QStringLiteral("..."), page);
+        browse->setObjectName(QLatin1String(r.name) + QStringLiteral("Btn"));
+        FormOf(page)->addRow(QString(), browse);
+        FLoaders.push_back([this, browse, tag] {
+            if (tag == TPrefsFolder::Base || tag == TPrefsFolder::Cfg)
+                browse->setEnabled(FModel.BaseAndCfgFoldersEnabled());
+        });
+        const QString hint = QString::fromUtf8(r.hint);
+        connect(browse, &QPushButton::clicked, this, [this, tag, hint] {
+            QString start = FModel.Main().Folders[int(tag)];
+            while (start.size() > 1 && (start.endsWith(QLatin1Char('/')) || start.endsWith(QLatin1Char('\\'))))
+                start.chop(1);
+            BrowseFolderTo(tag, platform::GetExistingDirectory(this, hint, start));
+        });
     }
+}
+
+void TPrefsForm::BrowseFolderTo(TPrefsFolder tag, const QString& chosen)
+{
+    QString refusal;
+    if (!FModel.BrowseFolder(tag, chosen, FSources.folderValid, refusal)) {
+        if (!refusal.isEmpty())
+            MessageDlgEx(refusal, mtError, mbOK, 0, this);
+        return;
+    }
+    if (tag == TPrefsFolder::Cfg) {
+        // The preferences of the new configuration, else it gets the current settings file.
+        const QString folder = FModel.Main().Folders[int(TPrefsFolder::Cfg)];
+        TPreferencesGlobal rec = FModel.Rec();
+        if (FSources.configPreferences && FSources.configPreferences(folder, rec)) {
+            FModel.EditRec().PreferencesAfr = rec.PreferencesAfr;
+            FModel.EditRec().PreferencesCalc = rec.PreferencesCalc;
+        } else if (!FSources.currentSettingsFile.isEmpty()) {
+            GiveSettingsFileTo(folder, FSources.currentSettingsFile);
+        }
+    }
+    Load();
 }
 
 } // namespace fer

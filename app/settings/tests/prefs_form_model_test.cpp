@@ -293,3 +293,37 @@ TEST(PrefsDefaultStandard, AStandardWithoutTheSpecialTablesTakesTheSmallestPeBac
         EXPECT_EQ(indice, (!c.project || c.defaultOpts) ? "B" : "A");
     }
 }
+
+TEST(PrefsFolders, ABrowsedConfigurationOrDatabaseFolderIsChecked)
+{
+    struct Case {
+        TPrefsFolder tag;
+        const char* chosen;
+        bool valid, taken;
+        const char* folder;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {TPrefsFolder::Cfg, "/srv/cfg", false, false, "/etc/old/",
+         "Le répertoire '/srv/cfg' n'est pas valide.\rChoisissez un autre répertoire pour les fichiers de configuration"},
+        {TPrefsFolder::Base, "/srv/base", false, false, "/base/",
+         "Le répertoire '/srv/base' n'est pas valide.\rChoisissez un autre répertoire pour les fichiers de constructeurs"},
+        {TPrefsFolder::Cfg, "/srv/cfg", true, true, "/srv/cfg/", ""},
+        {TPrefsFolder::Cfg, "/ETC/OLD/", true, false, "/etc/old/", ""}, // the same in another letter case
+        {TPrefsFolder::Cfg, "", true, false, "/etc/old/", ""},          // no choice
+        {TPrefsFolder::Folios, "/srv/folios", false, true, "/srv/folios", ""}, // no check for the others
+    };
+    for (const Case& c : cases) {
+        TPrefsFormModel m = MakeModel();
+        m.EditMain().Folders[int(TPrefsFolder::Cfg)] = QStringLiteral("/etc/old/");
+        m.EditMain().Folders[int(TPrefsFolder::Base)] = QStringLiteral("/base/");
+        m.MarkInitialized();
+        QString refusal;
+        EXPECT_EQ(m.BrowseFolder(c.tag, QString::fromUtf8(c.chosen),
+                                 [&c](TPrefsFolder, const QString&) { return c.valid; }, refusal),
+                  c.taken)
+            << c.chosen;
+        EXPECT_EQ(m.Main().Folders[int(c.tag)], QString::fromUtf8(c.folder));
+        EXPECT_EQ(refusal, QString::fromUtf8(c.refusal));
+    }
+}

@@ -318,3 +318,30 @@ TEST_F(PrefsForm, FoldersOnlyShowsTheFoldersPageAlone)
     EXPECT_FALSE(child<QCheckBox>(*form, "CHKDefaultOpts")->isVisibleTo(form.get()));
     EXPECT_TRUE(child<QLineEdit>(*form, "DEdtRepCFG")->isEnabled());
 }
+
+TEST_F(PrefsForm, ANewConfigurationFolderShowsItsPreferencesOrGetsTheSettingsFile)
+{
+    context.hasProject = false;
+    QTemporaryDir current, target;
+    const QString settings = current.filePath(QStringLiteral("Pravelo_.wpa"));
+    {
+        QFile f(settings);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("settings");
+    }
+    sources.folderValid = [](TPrefsFolder, const QString&) { return true; };
+    sources.currentSettingsFile = settings;
+    for (const bool stored : {true, false}) {
+        sources.configPreferences = [stored](const QString&, TPreferencesGlobal& r) {
+            if (stored)
+                r.PreferencesAfr.OptPrefix.PrefixBase.PrefixCirs.setText(QStringLiteral("Q"));
+            return stored;
+        };
+        auto form = open(kPrefsPageFolders);
+        form->BrowseFolderTo(TPrefsFolder::Cfg, target.path());
+        EXPECT_EQ(form->Model().Main().Folders[int(TPrefsFolder::Cfg)], target.path() + QLatin1Char('/'));
+        EXPECT_EQ(form->Model().Rec().PreferencesAfr.OptPrefix.PrefixBase.PrefixCirs.text(), stored ? "Q" : "C");
+        EXPECT_EQ(QFile::exists(target.filePath(QStringLiteral("Pravelo_.wpa"))), !stored);
+        EXPECT_EQ(child<QLineEdit>(*form, "DEdtRepCFG")->text(), target.path() + QLatin1Char('/'));
+    }
+}
