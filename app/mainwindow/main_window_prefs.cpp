@@ -8,6 +8,7 @@
 #include "catalogues/fer_cables.h"
 #include "catalogues/field_labels.h"
 #include "catalogues/print_module.h"
+#include "circuits/style_service.h"
 #include "document/settings_file.h"
 #include "mainwindow/data_folders.h"
 #include "helpers/busy_cursor.h"
@@ -313,6 +314,9 @@ void TMainFerlan5::ActOutilPrefsExecute()
         // 5. Without a project the defaults are what the dialog edits.
         if (!child)
             defaultOpts = true;
+        // 6. The styles take the new default values when they next give a circuit.
+        if (TStyleDef* styles = TStyleDef::Global())
+            styles->DefaultValuesInitialized = false;
         // 8. The user's preferences.
         m_settings.OptGenU = chosen.PreferencesU;
         Q_UNUSED(shrinkBefore);
