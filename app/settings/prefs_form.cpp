@@ -39,13 +39,6 @@ void AddSection(QWidget* page, const QString& caption)
     FormOf(page)->addRow(new QLabel(QStringLiteral("<b>%1</b>").arg(caption.toHtmlEscaped()), page));
 }
 
-bool RunModal(QDialog& dialog)
-{
-    if (ExecPrefsDialog)
-        return ExecPrefsDialog(dialog);
-    return platform::ExecDialog(dialog) == QDialog::Accepted;
-}
-
 bool AskPasswordAgain(QWidget* parent, QString& typed)
 {
     if (ConfirmPrefsPassword)
