@@ -10,6 +10,8 @@
 
 #include <QAction>
 
+#include <utility>
+
 namespace fer {
 
 void TMainFerlan5::setUpGridLookCommands()
@@ -20,6 +22,18 @@ void TMainFerlan5::setUpGridLookCommands()
                              [this](TMDIChild* target) { ActGridSRapideRowHeaderExecute(target, true); });
     m_commandHandlers.insert(QStringLiteral("ActSucc"), [](TMDIChild*) {});
     m_commandHandlers.insert(QStringLiteral("ActSupprimerFolio"), [](TMDIChild*) {});
+    // The two grid commands are on no menu of their own: they are made here when absent.
+    for (const auto& [name, caption] :
+         {std::pair{"ActGridSRapideGrille", "Affiche la grille du tableur"},
+          std::pair{"ActGridSRapideRowHeader", "Affiche l'entête des lignes dans le tableur"}}) {
+        QAction*& a = m_surfaces.actions[QLatin1String(name)];
+        if (!a) {
+            a = new QAction(QString::fromUtf8(caption), this);
+            a->setObjectName(QLatin1String(name));
+            const QString command = QLatin1String(name);
+            connect(a, &QAction::triggered, this, [this, command] { RunCommand(command, nullptr); });
+        }
+    }
     for (const char* name : {"ActGridSRapideGrille", "ActGridSRapideRowHeader", "ActSchemaSimple", "ActSchemaComplet",
                              "ActSchemaFolios", "ActUGenSimple", "ActUGenEtiq"})
         if (QAction* a = Command(QLatin1String(name)))

@@ -12,6 +12,13 @@
 #include "records/rec_cir.h"
 #include "records/rec_tab.h"
 
+#include "platform/testing/test_application.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "project_file_fixture.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -79,6 +86,18 @@ struct DistributionCompose : ::testing::Test {
         AddFeeder(c, "C5", "TGBT", "TD5", 3); // backup supply only
         AddFeeder(c, "C6", "TGBT", "", 1);    // a feeder without its board yet
     }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+    // The application, the answered dialogs and the configuration folder
+    // come before the project window.
+    QApplication& application = platform::test_support::app();
+    QTemporaryDir dir;
+    QStringList shown;
+    int answer = mrNo;
+    bool configured = [this] {
+        platform::AnswerDialogsFrom(shown, answer);
+        fer::test::SetUpConfigFolder(dir.filePath("cfg"));
+        return true;
+    }();
     TMDIChild c;
 };
 

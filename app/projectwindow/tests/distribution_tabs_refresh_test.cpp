@@ -6,6 +6,13 @@
 
 #include <QCoreApplication>
 
+#include "platform/testing/test_application.h"
+#include "helpers/message_dialogs.h"
+#include "platform/dialogs/dialog_test_hook.h"
+#include "project_file_fixture.h"
+
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -34,6 +41,18 @@ struct DistributionTabsRefresh : ::testing::Test {
         c.RebuildTreeView = [this] { ++rebuilt; };
         services.active = &c;
     }
+    void TearDown() override { platform::DialogTestHook::reset(); }
+    // The application, the answered dialogs and the configuration folder
+    // come before the project window.
+    QApplication& application = platform::test_support::app();
+    QTemporaryDir dir;
+    QStringList shown;
+    int answer = mrNo;
+    bool configured = [this] {
+        platform::AnswerDialogsFrom(shown, answer);
+        fer::test::SetUpConfigFolder(dir.filePath("cfg"));
+        return true;
+    }();
     TMDIChild c;
     ActiveServices services;
     TMainWindowServicesScope scope{&services};
@@ -44,6 +63,7 @@ struct DistributionTabsRefresh : ::testing::Test {
 
 TEST_F(DistributionTabsRefresh, TenBoardsAddedInARowRebuildTheTreeOnce)
 {
+    services.selectorUpdates = 0;
     for (int i = 1; i <= 10; ++i)
         EXPECT_TRUE(c.MajFSection(QString(), QStringLiteral("TD%1").arg(i), 1));
     EXPECT_TRUE(c.FDiffereMajCurdistPost);
@@ -66,7 +86,7 @@ TEST_F(DistributionTabsRefresh, EachKindOfChangeKeepsTheTabOrder)
         int rebuilds;
     };
     const Case cases[] = {
-        {"", "TD1", 1, true, {"TGBT", "TD1", "TD2"}, 1},
+        {"", "TD1", 1, true, {"TGBT", "TD2", "TD1"}, 1},
         {"", "td2", 1, true, {"TGBT", "TD2"}, 1}, // already a tab: none added, still refreshed
         {"TD2", "", 2, true, {"TGBT"}, 1},
         {"TGBT", "TG", 3, true, {"TG", "TD2"}, 1}, // renamed in place

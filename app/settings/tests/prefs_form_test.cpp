@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/testing/test_application.h"
+
 #include <gtest/gtest.h>
 
 using namespace fer;
@@ -28,6 +30,7 @@ class PrefsForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        platform::test_support::app();
         platform::DialogTestHook::reset();
         platform::DialogTestHook::setHandler([this](const platform::DialogSnapshot& s) {
             shown << s;
